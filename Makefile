@@ -1,0 +1,78 @@
+# Caelvex and Quarnis: `make run` builds and starts Caelvex, `make test` builds both trees and runs
+# every test. Both install what is missing on a Debian machine first.
+
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+NATIVE := build/native
+WIN64 := build/win64
+export WINEPREFIX := $(CURDIR)/$(WIN64)/wineprefix
+export WINEDEBUG := -all
+export WINEDLLOVERRIDES := mscoree,mshtml=
+
+# Debian packages the build, the tests and the programs' Python scripts need.
+PACKAGES := cmake make g++ libgtest-dev googletest libbenchmark-dev \
+	g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 xvfb xauth \
+	python3 python3-requests python3-astropy python3-astroquery
+
+# Runs a command on the current display, or on a virtual one when there is none.
+ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
+
+.PHONY: all deps native win64 wineprefix test test-native test-win run run-quarnis bench clean
+
+all: native win64
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+		if [ "$$(id -u)" = 0 ]; then \
+			echo "Installing:" $$missing; \
+			export DEBIAN_FRONTEND=noninteractive; \
+			apt-get update -q && apt-get install -y -q --no-install-recommends $$missing; \
+		else \
+			echo "Missing packages. Run as root:"; \
+			echo "  apt-get update && apt-get install -y --no-install-recommends" $$missing; \
+			exit 1; \
+		fi; \
+	fi
+
+$(NATIVE)/CMakeCache.txt: | deps
+	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Release
+
+$(WIN64)/CMakeCache.txt: | deps
+	cmake -S . -B $(WIN64) -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+
+native: $(NATIVE)/CMakeCache.txt
+	cmake --build $(NATIVE) -j $(JOBS)
+
+win64: $(WIN64)/CMakeCache.txt
+	cmake --build $(WIN64) -j $(JOBS)
+
+# The Wine prefix lives in the build tree; it is made once.
+wineprefix: $(WINEPREFIX)/system.reg
+
+$(WINEPREFIX)/system.reg: | deps
+	mkdir -p $(WINEPREFIX)
+	$(ON_DISPLAY) wineboot -i
+	wineserver -w
+	bash tools/install-python-shim.sh
+
+test: test-native test-win
+
+test-native: native
+	cd $(NATIVE) && ctest -j $(JOBS) --output-on-failure
+
+test-win: win64 wineprefix
+	cd $(WIN64) && $(ON_DISPLAY) ctest -j $(JOBS) --output-on-failure
+
+run: win64 wineprefix
+	$(ON_DISPLAY) wine $(WIN64)/caelvex/main/caelvex.exe
+
+run-quarnis: win64 wineprefix
+	$(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
+
+bench: native
+	@for b in $(NATIVE)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
+
+clean:
+	rm -rf build

@@ -1,0 +1,5 @@
+# Sources of the main program that use Win32 (window, dialogs, painting), apart from WinMain.cpp,
+# which holds only the entry point. They form the library that the Windows-side tests link.
+set(CAELVEX_MAIN_WIN32_SOURCES
+  MainWindow.cpp
+)
