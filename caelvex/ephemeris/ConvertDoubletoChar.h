@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// The value as a text stream writes it by default: general notation, at most six significant
+// digits (0.25 gives "0.25", 123.456789 gives "123.457").
+std::string ConvertDoubletoChar(double value);

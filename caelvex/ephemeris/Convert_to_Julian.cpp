@@ -1,0 +1,13 @@
+#include "Convert_to_Julian.h"
+
+int Convert_to_Julian(int month, int day, int year)
+{
+    // Counted from March, so that February, with its varying length, ends the count year.
+    // The integer divisions truncate toward zero; 64-bit intermediates keep years far beyond the
+    // calendar's range free of overflow without changing any result that fits.
+    const long long a = (14LL - month) / 12;
+    const long long y = static_cast<long long>(year) + 4800 - a;
+    const long long m = month + 12 * a - 3;
+    const long long jdn = day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+    return static_cast<int>(jdn);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Julian day number of a date of the Gregorian calendar (extended backwards without a switch to
+// the Julian calendar; astronomical year numbering). The number marks the day whose noon it is:
+// 1 January 2000 gives 2451545. The day enters linearly, so day 0 is the last day of the month
+// before and day 32 of January is 1 February. 0 h UT of the date is the result minus 0.5.
+int Convert_to_Julian(int month, int day, int year);
