@@ -1,0 +1,25 @@
+#include "AddDaytoDays.h"
+
+#include "MonthLength.h"
+
+int AddDaytoDays(HDC* /*dc*/, int* month, int* day, int* year)
+{
+    int m = *month;
+    int d = *day;
+    int y = *year;
+    // d >= length is d + 1 > length without the increment's overflow at the int's end.
+    if (d >= MonthLength(m, y)) {
+        ++m;
+        if (m > 12) {
+            ++y;
+            m = 1;
+        }
+        d = 1;
+    } else {
+        ++d;
+    }
+    *day = d;
+    *month = m;
+    *year = y;
+    return 0;
+}

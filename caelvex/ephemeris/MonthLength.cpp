@@ -1,0 +1,18 @@
+#include "MonthLength.h"
+
+#include "Leap_Year_Test.h"
+
+int MonthLength(int month, int year)
+{
+    switch (month) {
+    case 2:
+        return Leap_Year_Test(year) == 1 ? 29 : 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    default:
+        return 31;
+    }
+}

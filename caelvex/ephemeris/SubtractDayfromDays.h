@@ -1,0 +1,8 @@
+#pragma once
+
+#include "DeviceContext.h"
+
+// Moves the date (month, day, year) one day back in place: from the 1st (or any day 1 or below)
+// to the last day of the month before, from January to December of the year before, with the
+// month lengths of MonthLength. The device context is not used. Returns 0.
+int SubtractDayfromDays(HDC* dc, int* month, int* day, int* year);

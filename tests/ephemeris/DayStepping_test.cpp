@@ -1,0 +1,75 @@
+#include "AddDaytoDays.h"
+#include "Convert_to_Julian.h"
+#include "SubtractDayfromDays.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Step {
+    int month, day, year;
+    int toMonth, toDay, toYear;
+};
+
+TEST(AddDaytoDays, StepsOneDayForward)
+{
+    const Step steps[] = {
+        {2, 28, 2000, 2, 29, 2000},  {2, 29, 2000, 3, 1, 2000},   {2, 28, 2100, 3, 1, 2100},
+        {2, 28, 2208, 3, 1, 2208},   {2, 28, 2204, 2, 29, 2204},  {2, 28, 1896, 3, 1, 1896},
+        {12, 31, 2099, 1, 1, 2100},  {4, 30, 2024, 5, 1, 2024},   {6, 30, 2024, 7, 1, 2024},
+        {7, 31, 2024, 8, 1, 2024},   {5, 0, 2024, 5, 1, 2024},    {1, 15, 2024, 1, 16, 2024},
+        // A day at or past its month's length becomes the 1st of the next month.
+        {2, 30, 2023, 3, 1, 2023},   {4, 31, 2023, 5, 1, 2023},
+    };
+    for (const Step& s : steps) {
+        int m = s.month, d = s.day, y = s.year;
+        HDC* unusedDc = nullptr;
+        EXPECT_EQ(AddDaytoDays(unusedDc, &m, &d, &y), 0);
+        EXPECT_EQ(m, s.toMonth) << s.year << "-" << s.month << "-" << s.day;
+        EXPECT_EQ(d, s.toDay) << s.year << "-" << s.month << "-" << s.day;
+        EXPECT_EQ(y, s.toYear) << s.year << "-" << s.month << "-" << s.day;
+    }
+}
+
+TEST(SubtractDayfromDays, StepsOneDayBack)
+{
+    const Step steps[] = {
+        {1, 1, 2000, 12, 31, 1999}, {1, 1, 1900, 12, 31, 1899}, {1, 1, 2205, 12, 31, 2204},
+        {5, 1, 2024, 4, 30, 2024},  {8, 1, 2024, 7, 31, 2024},  {3, 1, 2024, 2, 29, 2024},
+        {3, 1, 2023, 2, 28, 2023},  {3, 1, 2000, 2, 29, 2000},  {3, 1, 2100, 2, 28, 2100},
+        {3, 1, 2208, 2, 28, 2208},  {3, 15, 2024, 3, 14, 2024}, {7, 0, 2024, 6, 30, 2024},
+    };
+    for (const Step& s : steps) {
+        int m = s.month, d = s.day, y = s.year;
+        EXPECT_EQ(SubtractDayfromDays(nullptr, &m, &d, &y), 0);
+        EXPECT_EQ(m, s.toMonth) << s.year << "-" << s.month << "-" << s.day;
+        EXPECT_EQ(d, s.toDay) << s.year << "-" << s.month << "-" << s.day;
+        EXPECT_EQ(y, s.toYear) << s.year << "-" << s.month << "-" << s.day;
+    }
+}
+
+// Walks every date from 1 January 1900 to 31 December 2204: each forward step is the next
+// Julian day number, and a backward step returns to the date before it.
+TEST(DayStepping, ForwardThenBackReturnsEveryDate1900To2204)
+{
+    int m = 1, d = 1, y = 1900;
+    int steps = 0;
+    while (y <= 2204) {
+        const int jdn = Convert_to_Julian(m, d, y);
+        int nm = m, nd = d, ny = y;
+        AddDaytoDays(nullptr, &nm, &nd, &ny);
+        ASSERT_EQ(Convert_to_Julian(nm, nd, ny), jdn + 1) << y << "-" << m << "-" << d;
+        int bm = nm, bd = nd, by = ny;
+        SubtractDayfromDays(nullptr, &bm, &bd, &by);
+        ASSERT_EQ(bm, m);
+        ASSERT_EQ(bd, d);
+        ASSERT_EQ(by, y);
+        m = nm;
+        d = nd;
+        y = ny;
+        ++steps;
+    }
+    EXPECT_EQ(steps, Convert_to_Julian(1, 1, 2205) - Convert_to_Julian(1, 1, 1900));
+}
+
+} // namespace
