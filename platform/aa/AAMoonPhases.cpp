@@ -59,23 +59,32 @@ double CAAMoonPhases::MeanPhase(double k)
          0.00000000073 * T4;
 }
 
-double CAAMoonPhases::TruePhase(double k)
+CAAMoonPhaseArguments CAAMoonPhases::Arguments(double k)
 {
   const double T = k / 1236.85;
   const double T2 = T * T;
   const double T3 = T2 * T;
   const double T4 = T3 * T;
 
-  const double E = 1.0 - 0.002516 * T - 0.0000074 * T2;
-  const double M = std::fmod(2.5534 + 29.10535670 * k - 0.0000014 * T2 - 0.00000011 * T3, 360.0);
-  const double Mp = std::fmod(201.5643 + 385.81693528 * k + 0.0107582 * T2 + 0.00001238 * T3 -
-                                  0.000000058 * T4, 360.0);
-  const double F = std::fmod(160.7108 + 390.67050284 * k - 0.0016118 * T2 - 0.00000227 * T3 +
-                                 0.000000011 * T4, 360.0);
-  const double Omega = std::fmod(124.7746 - 1.56375588 * k + 0.0020672 * T2 + 0.00000215 * T3, 360.0);
+  CAAMoonPhaseArguments a;
+  a.T = T;
+  a.E = 1.0 - 0.002516 * T - 0.0000074 * T2;
+  a.M = std::fmod(2.5534 + 29.10535670 * k - 0.0000014 * T2 - 0.00000011 * T3, 360.0);
+  a.Mp = std::fmod(201.5643 + 385.81693528 * k + 0.0107582 * T2 + 0.00001238 * T3 - 0.000000058 * T4,
+                   360.0);
+  a.F = std::fmod(160.7108 + 390.67050284 * k - 0.0016118 * T2 - 0.00000227 * T3 + 0.000000011 * T4,
+                  360.0);
+  a.Omega = std::fmod(124.7746 - 1.56375588 * k + 0.0020672 * T2 + 0.00000215 * T3, 360.0);
+  return a;
+}
 
-  // The fraction of k picks the phase; compare with a tolerance since k is a sum of quarters.
-  double fraction = k - std::floor(k);
+double CAAMoonPhases::TruePhase(double k)
+{
+  const CAAMoonPhaseArguments a = Arguments(k);
+  const double E = a.E, M = a.M, Mp = a.Mp, F = a.F, Omega = a.Omega;
+
+  // The fraction of k picks the phase (tolerant bands around 0, 0.25, 0.5, 0.75).
+  const double fraction = k - std::floor(k);
   double correction = 0.0;
   if (fraction < 0.125 || fraction >= 0.875)
     correction = SumPhaseTerms(g_NewMoonTerms, E, M, Mp, F, Omega);
@@ -91,8 +100,8 @@ double CAAMoonPhases::TruePhase(double k)
   }
 
   double additional = 0.0;
-  for (const MoonPhasePlanetaryArgument& a : g_PlanetaryArguments)
-    additional += a.amplitude * std::sin((a.constant + a.rate * k + a.t2 * T2) * kDegToRad);
+  for (const MoonPhasePlanetaryArgument& p : g_PlanetaryArguments)
+    additional += p.amplitude * std::sin((p.constant + p.rate * k + p.t2 * a.T * a.T) * kDegToRad);
 
   return MeanPhase(k) + correction + additional;
 }

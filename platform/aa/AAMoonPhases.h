@@ -3,6 +3,17 @@
 // 2000 January 6. Instants are Julian Ephemeris Days (TT).
 #pragma once
 
+// The fundamental arguments of a lunation (degrees, reduced to -360..360) and its time in centuries.
+struct CAAMoonPhaseArguments
+{
+  double T;      // k / 1236.85
+  double E;      // eccentricity factor of the Earth's orbit
+  double M;      // Sun's mean anomaly
+  double Mp;     // Moon's mean anomaly
+  double F;      // Moon's argument of latitude
+  double Omega;  // longitude of the Moon's ascending node
+};
+
 class CAAMoonPhases
 {
 public:
@@ -11,6 +22,9 @@ public:
 
   // Mean phase (no periodic terms).
   static double MeanPhase(double k);
+
+  // E, M, M', F and Omega of lunation k (shared with the eclipses).
+  static CAAMoonPhaseArguments Arguments(double k);
 
   // True phase: the mean phase with the periodic and planetary corrections. A k that is not a
   // whole number plus 0, 0.25, 0.5 or 0.75 gives a meaningless instant.

@@ -1,0 +1,50 @@
+// Solar and lunar eclipses at a New or Full Moon, from the lunation number (k = 0: New Moon of
+// 2000 January 6; a whole k for a New Moon, k + 0.5 for a Full Moon). Instants are JDE (TT).
+#pragma once
+
+#include <cstdint>
+
+struct CAASolarEclipseDetails
+{
+  // Bits of Flags: exactly one of the kinds (1, 2, 4, 16) and one of 8 / 32; 0 = no eclipse.
+  enum
+  {
+    TOTAL_ECLIPSE = 1,
+    ANNULAR_ECLIPSE = 2,
+    ANNULAR_TOTAL_ECLIPSE = 4,
+    CENTRAL_ECLIPSE = 8,
+    PARTIAL_ECLIPSE = 16,
+    NON_CENTRAL_ECLIPSE = 32
+  };
+
+  std::uint32_t Flags = 0;
+  double TimeOfMaximumEclipse = 0;  // JDE of greatest eclipse (meaningful only when Flags != 0)
+  double F = 0;                     // Moon's argument of latitude, degrees 0..360
+  double u = 0;                     // radius of the umbral cone in the fundamental plane, Earth radii
+  double gamma = 0;                 // least distance of the shadow axis from the Earth's centre, Earth radii
+  double GreatestMagnitude = 0;     // magnitude of a partial eclipse (0 otherwise)
+  double PenumbralRadius = 0;       // u + 0.5461, Earth radii
+};
+
+struct CAALunarEclipseDetails
+{
+  bool bEclipse = false;            // penumbral magnitude > 0
+  double TimeOfMaximumEclipse = 0;  // JDE (TT)
+  double F = 0;                     // degrees 0..360
+  double u = 0;
+  double gamma = 0;
+  double rho = 0;                   // penumbral radius, Earth radii
+  double sigma = 0;                 // umbral radius, Earth radii
+  double PenumbralMagnitude = 0;    // may be negative: no eclipse
+  double UmbralMagnitude = 0;       // may be negative: no umbral eclipse
+  double PartialPhaseSemiDuration = 0;           // minutes (0 when the umbra is not reached)
+  double TotalPhaseSemiDuration = 0;             // minutes (0 when not total)
+  double PartialPhasePenumbraSemiDuration = 0;   // minutes, penumbral phase
+};
+
+class CAAEclipses
+{
+public:
+  static CAASolarEclipseDetails CalculateSolar(double k);
+  static CAALunarEclipseDetails CalculateLunar(double k);
+};
