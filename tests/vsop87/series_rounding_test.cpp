@@ -1,0 +1,49 @@
+// The compiled series round every operation on its own: they agree bit for bit with a
+// term-by-term evaluation whose intermediates are forced to double, and a fused multiply-add
+// for C*t + B would move the reference values the tests check.
+#include "VSOP87.h"
+#include "all_series.h"
+#include "series_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(SeriesRounding, CompiledSeriesEqualSeparatelyRoundedEvaluation)
+{
+    const double times[] = {0.0, -0.1, 0.025000684462696782, 0.1, 1.0, -2.3, 0.0000137};
+    for (const NamedSeries& s : AllSeries()) {
+        const SourceSeries& series = GeneratedSeries(s.name);
+        for (double t : times) {
+            const double compiled = s.function(t);
+            const double reference = EvaluateSeparately(series, t);
+            EXPECT_TRUE(SameBits(compiled, reference))
+                << s.name << " at t = " << t << ": " << compiled << " vs " << reference;
+        }
+    }
+}
+
+// With C*t + B fused, Mercury_Y0 at t = -0.1 moves by about 1.7e-13 AU to -0.140802237227544,
+// and Mercury_X0 by about 5e-15 AU: the build must not contract these operations.
+TEST(SeriesRounding, FusedMultiplyAddWouldChangeTheReferenceValues)
+{
+    const double t = (2415020.0 - 2451545.0) / 365250.0;
+    const double y0Fused = EvaluateFused(GeneratedSeries("Mercury_Y0"), t);
+    EXPECT_NEAR(y0Fused, -0.140802237227544, 0.6e-15);
+    EXPECT_GT(std::fabs(y0Fused - -0.14080223722737112), 1e-13);
+    EXPECT_NEAR(Mercury_Y0(t), -0.14080223722737112, 6e-17);
+
+    const double x0Fused = EvaluateFused(GeneratedSeries("Mercury_X0"), t);
+    EXPECT_GT(std::fabs(x0Fused - -0.3930406204918377), 1e-15);
+    EXPECT_NEAR(Mercury_X0(t), -0.3930406204918377, 1.2e-16);
+}
+
+}  // namespace

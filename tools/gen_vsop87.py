@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Generate the VSOP87C series sources of caelvex/vsop87 from the published tables.
+
+Reads the eight VSOP87 version C files (VSOP87C.mer ... VSOP87C.nep: heliocentric rectangular
+coordinates, ecliptic and equinox of date) and writes one straight-line C++ source per planet,
+<Planet>_VSOP87.cpp, with one function per coordinate and power of time (Earth_X0 ... Neptune_Z5),
+and the header VSOP87.h declaring all of them.
+
+Every term becomes one statement, in the published order:
+    s = s + A * std::cos(C * t + B);
+so that C*t, +B, the cosine, *A and the addition are each rounded on their own (the build uses
+-ffp-contract=off). A term of frequency 0 is a constant, +A for phase 0 and -A for phase pi
+(3.14159265359, whose cosine rounds to exactly -1); it is added without a cosine at its place.
+After the last term the sum is multiplied by t once per power of time. Series that the tables do
+not have (the Earth's Z of order 5) return 0 multiplied by t.
+
+The coefficients are written exactly as the tables print them, so the compiler's correctly
+rounded decimal conversion gives the double nearest each published value.
+
+Usage: gen_vsop87.py [--data DIR] [--out DIR] [--check]
+  --data   directory of the VSOP87C.* files (default: ../shared/data/vsop87c beside the repository)
+  --out    output directory (default: caelvex/vsop87 of the repository)
+  --check  write nothing; exit 1 if a generated file differs from what is on disk
+"""
+
+import argparse
+import os
+import re
+import sys
+
+PLANETS = [
+    ("Mercury", "mer"),
+    ("Venus", "ven"),
+    ("Earth", "ear"),
+    ("Mars", "mar"),
+    ("Jupiter", "jup"),
+    ("Saturn", "sat"),
+    ("Uranus", "ura"),
+    ("Neptune", "nep"),
+]
+COORDINATES = "XYZ"
+ORDERS = range(6)
+
+HEADER_RE = re.compile(
+    r"^ VSOP87 VERSION C\d\s+(\w+)\s+VARIABLE (\d) \(XYZ\)\s+\*T\*\*(\d)\s+(\d+) TERMS?\s")
+DECIMAL_RE = re.compile(r"^-?\d+\.\d+$")
+
+# Term record, Fortran format (1x,4i1,i5,12i3,f15.11,2f18.11,f14.11,f20.11): the columns of
+# the term number and of the amplitude A, phase B and frequency C (0-based slices).
+TERM_NUMBER = slice(5, 10)
+COL_A = slice(79, 97)
+COL_B = slice(97, 111)
+COL_C = slice(111, 131)
+
+PHASE_ZERO = "0.00000000000"
+PHASE_PI = "3.14159265359"
+
+
+class TableError(Exception):
+    pass
+
+
+def field(line, cols, what, where):
+    text = line[cols].strip()
+    if not DECIMAL_RE.match(text):
+        raise TableError("%s: %s column is not a decimal: %r" % (where, what, line[cols]))
+    return text
+
+
+def read_table(path, planet):
+    """Return {(coordinate, order): [(A, B, C), ...]} with the decimals as published."""
+    series = {}
+    current = None
+    expected = 0
+    name = os.path.basename(path)
+    with open(path, "r", encoding="ascii") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\r\n")
+            where = "%s:%d" % (name, number)
+            if not line.strip():
+                continue
+            m = HEADER_RE.match(line)
+            if m:
+                if current is not None and len(series[current]) != expected:
+                    raise TableError("%s: series %s has %d terms, header said %d"
+                                     % (where, current, len(series[current]), expected))
+                body, variable, order, count = m.groups()
+                if body != planet.upper():
+                    raise TableError("%s: body %s in the table of %s" % (where, body, planet))
+                current = (COORDINATES[int(variable) - 1], int(order))
+                if current in series:
+                    raise TableError("%s: series %s given twice" % (where, current))
+                series[current] = []
+                expected = int(count)
+                continue
+            if current is None:
+                raise TableError("%s: term before the first header" % where)
+            terms = series[current]
+            if int(line[TERM_NUMBER]) != len(terms) + 1:
+                raise TableError("%s: term number %s out of sequence" % (where, line[TERM_NUMBER]))
+            a = field(line, COL_A, "A", where)
+            b = field(line, COL_B, "B", where)
+            c = field(line, COL_C, "C", where)
+            if a.startswith("-") or c.startswith("-") or b.startswith("-"):
+                raise TableError("%s: negative A, B or C" % where)
+            if float(c) == 0.0 and b not in (PHASE_ZERO, PHASE_PI):
+                raise TableError("%s: frequency-0 term with phase %s" % (where, b))
+            terms.append((a, b, c))
+    if current is not None and len(series[current]) != expected:
+        raise TableError("%s: last series has %d terms, header said %d"
+                         % (name, len(series[current]), expected))
+    return series
+
+
+def term_statement(term):
+    a, b, c = term
+    if float(c) == 0.0:
+        sign = "+" if b == PHASE_ZERO else "-"
+        return "    s = s %s %s;  // frequency 0: A cos(%s)\n" % (sign, a, b)
+    return "    s = s + %s * std::cos(%s * t + %s);\n" % (a, c, b)
+
+
+def function_source(planet, coordinate, order, terms):
+    out = ["double %s_%s%d(double t)\n{\n" % (planet, coordinate, order)]
+    if not terms:
+        out.append("    // The published series has no term of this order.\n")
+    out.append("    double s = 0.0;\n")
+    out.extend(term_statement(term) for term in terms)
+    out.extend("    s = s * t;\n" for _ in range(order))
+    out.append("    return s;\n}\n")
+    return "".join(out)
+
+
+def planet_source(planet, suffix, series):
+    parts = [
+        "// %s: VSOP87 version C series, heliocentric rectangular coordinates X, Y, Z in\n"
+        "// astronomical units, ecliptic and equinox of date; t in Julian millennia from J2000.0.\n"
+        "// Generated by tools/gen_vsop87.py from the published table VSOP87C.%s; do not edit.\n"
+        "// Each function returns t^k times the sum of its terms A cos(B + C t), added one by one\n"
+        "// in the published order from +0.0, every operation rounded on its own.\n"
+        "#include \"VSOP87.h\"\n\n#include <cmath>\n" % (planet, suffix)
+    ]
+    for coordinate in COORDINATES:
+        for order in ORDERS:
+            terms = series.get((coordinate, order), [])
+            parts.append("\n// %d terms\n" % len(terms))
+            parts.append(function_source(planet, coordinate, order, terms))
+    return "".join(parts)
+
+
+def header_source():
+    lines = [
+        "// VSOP87 version C series of the planets: heliocentric rectangular coordinates of date.\n",
+        "// Generated by tools/gen_vsop87.py; do not edit.\n",
+        "//\n",
+        "// <Planet>_<coordinate><k>(t): t in Julian millennia from J2000.0, t = (JD - 2451545.0) /\n",
+        "// 365250; returns the order-k part of the coordinate in astronomical units, t^k included.\n",
+        "// A coordinate is the sum of its orders 0 to 4 added from order 0 upward.\n",
+        "#ifndef CAELVEX_VSOP87_H\n#define CAELVEX_VSOP87_H\n",
+    ]
+    for planet, _ in PLANETS:
+        lines.append("\n")
+        for coordinate in COORDINATES:
+            lines.extend("double %s_%s%d(double t);\n" % (planet, coordinate, k) for k in ORDERS)
+    lines.append("\n#endif\n")
+    return "".join(lines)
+
+
+def generate(data_dir):
+    files = {"VSOP87.h": header_source()}
+    for planet, suffix in PLANETS:
+        series = read_table(os.path.join(data_dir, "VSOP87C." + suffix), planet)
+        files["%s_VSOP87.cpp" % planet] = planet_source(planet, suffix, series)
+    return files
+
+
+def main():
+    repo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--data", default=os.path.join(repo, "..", "shared", "data", "vsop87c"))
+    parser.add_argument("--out", default=os.path.join(repo, "caelvex", "vsop87"))
+    parser.add_argument("--check", action="store_true")
+    args = parser.parse_args()
+    try:
+        files = generate(args.data)
+    except (OSError, TableError) as e:
+        print("gen_vsop87: %s" % e, file=sys.stderr)
+        return 2
+    stale = []
+    for name, text in sorted(files.items()):
+        path = os.path.join(args.out, name)
+        if args.check:
+            try:
+                with open(path, "r", encoding="ascii") as f:
+                    if f.read() != text:
+                        stale.append(name)
+            except OSError:
+                stale.append(name)
+        else:
+            with open(path + ".tmp", "w", encoding="ascii", newline="\n") as f:
+                f.write(text)
+            os.replace(path + ".tmp", path)
+    if stale:
+        print("gen_vsop87: out of date: %s" % ", ".join(stale), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
