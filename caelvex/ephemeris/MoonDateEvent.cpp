@@ -1,0 +1,6 @@
+#include "MoonDateEvent.h"
+
+const char* MoonDateEvent(double /*JD*/)
+{
+  return "Mo X";
+}
