@@ -1,0 +1,12 @@
+#pragma once
+
+// Reduction of a position of the VSOP87 theory (dynamical ecliptic and equinox) to the FK5 frame.
+// JD a Julian day (used as given); L and B the heliocentric ecliptic longitude and latitude in
+// radians. Both return radians, to be added to the angle they correct. The longitude correction
+// grows without bound as B nears +-90 degrees (tan B); planets stay far from there.
+
+// Correction of the longitude: -0.09033" + 0.03916" (cos L' + sin L') tan B.
+double FK_5_deltaLong(double JD, double L, double B);
+
+// Correction of the latitude: 0.03916" (cos L' - sin L'); B is accepted and not used.
+double FK_5_deltaLat(double JD, double L, double B);
