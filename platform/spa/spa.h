@@ -49,9 +49,11 @@ struct spa_data {
     int year;             // calendar year (Gregorian from 15 October 1582, Julian before)
     int month;            // 1..12
     int day;              // 1..31
-    int hour;             // local standard time, 0..24 (24 only as 24:00:00, the next day's 0 h)
+    int hour;             // local standard time, 0..24; 24 only as 24:00:00, which is accepted and
+                          // computed as the next day's 0 h (across month and year ends)
     int minute;           // 0..59
-    double second;        // 0 <= second < 60
+    double second;        // 0 <= second < 60; 60 (a leap second or a split that rounded up) is
+                          // rejected with SPA_INVALID_SECOND, not carried into the minute
     double delta_ut1;     // UT1 - UTC, seconds
     double delta_t;       // TT - UT1, seconds
     double timezone;      // hours, positive east of Greenwich
