@@ -1,0 +1,58 @@
+#include "AAEarth.h"
+
+#include "AACoordinateTransformation.h"
+#include "AASpherical.h"
+#include "VSOP87.h"
+
+CAA3DCoordinate CAAEarth::RectangularCoordinates(double JD)
+{
+    const double t = (JD - 2451545.0) / 365250;
+    // Orders added from 0 upward.
+    const double X = Earth_X0(t) + Earth_X1(t) + Earth_X2(t) + Earth_X3(t) + Earth_X4(t)
+                     + Earth_X5(t);
+    const double Y = Earth_Y0(t) + Earth_Y1(t) + Earth_Y2(t) + Earth_Y3(t) + Earth_Y4(t)
+                     + Earth_Y5(t);
+    const double Z = Earth_Z0(t) + Earth_Z1(t) + Earth_Z2(t) + Earth_Z3(t) + Earth_Z4(t)
+                     + Earth_Z5(t);
+    return CAA3DCoordinate(X, Y, Z);
+}
+
+double CAAEarth::EclipticLongitude(double JD, bool)
+{
+    return AASphericalOf(RectangularCoordinates(JD)).longitude;
+}
+
+double CAAEarth::EclipticLatitude(double JD, bool)
+{
+    return AASphericalOf(RectangularCoordinates(JD)).latitude;
+}
+
+double CAAEarth::RadiusVector(double JD, bool)
+{
+    return AASphericalOf(RectangularCoordinates(JD)).radius;
+}
+
+double CAAEarth::SunMeanAnomaly(double JD)
+{
+    const double T = (JD - 2451545.0) / 36525;
+    return CAACoordinateTransformation::MapTo0To360Range(
+        357.5291092 + 35999.0502909 * T - 0.0001536 * T * T + T * T * T / 24490000);
+}
+
+double CAAEarth::Eccentricity(double JD)
+{
+    const double T = (JD - 2451545.0) / 36525;
+    return 1 - 0.002516 * T - 0.0000074 * T * T;
+}
+
+double CAAEarth::OrbitalEccentricity(double JD)
+{
+    const double T = (JD - 2451545.0) / 36525;
+    return 0.016708634 - 0.000042037 * T - 0.0000001267 * T * T;
+}
+
+double CAAEarth::LongitudeOfPerihelion(double JD)
+{
+    const double T = (JD - 2451545.0) / 36525;
+    return 102.93735 + 1.71946 * T + 0.00046 * T * T;
+}

@@ -1,0 +1,13 @@
+// Heliocentric spherical coordinates from rectangular ones (shared by the planet classes).
+#pragma once
+
+#include "AA3DCoordinate.h"
+
+struct AASphericalPlace
+{
+    double longitude;  // degrees [0, 360)
+    double latitude;   // degrees
+    double radius;     // same unit as the rectangular coordinates
+};
+
+AASphericalPlace AASphericalOf(const CAA3DCoordinate& rectangular);
