@@ -1,0 +1,103 @@
+// The Sun's apparent place (textbook chapter 25, high-accuracy method): the Earth's series,
+// FK5 reduction, nutation in longitude and annual aberration.
+#include "AASun.h"
+
+#include "AACoordinateTransformation.h"
+#include "AAEarth.h"
+#include "AAFK5.h"
+#include "AANutation.h"
+#include "AASpherical.h"
+
+#include <cmath>
+
+namespace {
+
+struct SunVariationTerm
+{
+    int tauPower;
+    double amplitude;  // arcseconds per day
+    double phase;      // degrees
+    double frequency;  // degrees per Julian millennium
+};
+
+#include "AASunTerms.inc"
+
+using CT = CAACoordinateTransformation;
+
+// Geometric geocentric Sun from the Earth's heliocentric place: opposite longitude and
+// latitude, same distance.
+AASphericalPlace GeometricSun(double JD)
+{
+    AASphericalPlace earth = AASphericalOf(CAAEarth::RectangularCoordinates(JD));
+    earth.longitude = CT::MapTo0To360Range(earth.longitude + 180);
+    earth.latitude = -earth.latitude;
+    return earth;
+}
+
+double FK5Longitude(const AASphericalPlace& sun, double JD)
+{
+    return CT::MapTo0To360Range(
+        sun.longitude + CAAFK5::CorrectionInLongitude(sun.longitude, sun.latitude, JD));
+}
+
+double FK5Latitude(const AASphericalPlace& sun, double JD)
+{
+    // Both corrections from the same uncorrected longitude, as in the textbook.
+    return sun.latitude + CAAFK5::CorrectionInLatitude(sun.longitude, JD);
+}
+
+// Aberration in longitude, degrees.
+double Aberration(double JD, double R, bool bHighPrecision)
+{
+    // 0.005775518 d is the light time for one astronomical unit.
+    if (bHighPrecision)
+        return -0.005775518 * R * CAASun::VariationGeometricEclipticLongitude(JD) / 3600;
+    return -20.4898 / R / 3600;
+}
+
+} // namespace
+
+double CAASun::GeometricEclipticLongitude(double JD, bool)
+{
+    return GeometricSun(JD).longitude;
+}
+
+double CAASun::GeometricEclipticLatitude(double JD, bool)
+{
+    return GeometricSun(JD).latitude;
+}
+
+double CAASun::GeometricFK5EclipticLongitude(double JD, bool)
+{
+    return FK5Longitude(GeometricSun(JD), JD);
+}
+
+double CAASun::GeometricFK5EclipticLatitude(double JD, bool)
+{
+    return FK5Latitude(GeometricSun(JD), JD);
+}
+
+double CAASun::ApparentEclipticLongitude(double JD, bool bHighPrecision)
+{
+    const AASphericalPlace sun = GeometricSun(JD);
+    return CT::MapTo0To360Range(FK5Longitude(sun, JD) + CAANutation::NutationInLongitude(JD) / 3600
+                                + Aberration(JD, sun.radius, bHighPrecision));
+}
+
+double CAASun::ApparentEclipticLatitude(double JD, bool)
+{
+    return FK5Latitude(GeometricSun(JD), JD);
+}
+
+double CAASun::VariationGeometricEclipticLongitude(double JD)
+{
+    // Time derivative of the Earth's longitude series referred to a fixed ecliptic, so that the
+    // aberration follows the Earth's true velocity.
+    const double tau = (JD - 2451545.0) / 365250;
+    double sum = 3548.193;
+    for (const SunVariationTerm& t : g_SunVariationTerms) {
+        const double argument = CT::DegreesToRadians(t.phase + t.frequency * tau);
+        sum += t.amplitude * std::pow(tau, t.tauPower) * std::sin(argument);
+    }
+    return sum;
+}
