@@ -1,0 +1,10 @@
+#include "RAandDecforVenus.h"
+
+#include "GetPlanetRADecByJulian.h"
+
+int RAandDecforVenus(double JD, double* RA, double* Dec)
+{
+    const double shift = 0.0007387731481481481;  // 63.83 s in days
+    GetPlanetRaDecByJulian(JD + shift, 1, *RA, *Dec);
+    return 0;
+}

@@ -1,0 +1,128 @@
+// Apparent places of the planets from the VSOP87C series.
+#include "GetPlanetRADecByJulian.h"
+#include "RAandDecforVenus.h"
+#include "VSOP87.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The textbook's worked example: Venus on 1992 December 20 at 0h TD, full VSOP87 series,
+// alpha 21h04m41.454s, delta -18 deg 53' 16.84".
+TEST(PlanetPlace, VenusWorkedExample)
+{
+    double RA = 0.0, Dec = 0.0;
+    GetPlanetRaDecByJulian(2448976.5, 1, RA, Dec);
+    const double expectedRA = (21.0 + 4.0 / 60.0 + 41.454 / 3600.0) * 15.0;
+    const double expectedDec = -(18.0 + 53.0 / 60.0 + 16.84 / 3600.0);
+    ASSERT_LT(RA, 0.0);  // 316 degrees comes out as RA - 360
+    const double raError = (RA + 360.0 - expectedRA) * 3600.0;
+    const double decError = (Dec - expectedDec) * 3600.0;
+    std::printf("Venus 1992-12-20: RA off by %.4f\", Dec off by %.4f\"\n", raError, decError);
+    EXPECT_LE(std::fabs(raError), 2.0);
+    EXPECT_LE(std::fabs(decError), 2.0);
+}
+
+// Distances of the same example: the retarded Venus 0.72460237 AU from the Sun and 0.9109477 AU
+// from the Earth.
+TEST(PlanetPlace, VenusDistancesAfterLightTime)
+{
+    const double JD = 2448976.5;
+    PlanetApparentPlace place;
+    ASSERT_TRUE(ComputePlanetApparentPlace(1, JD, EarthPositionVSOP87((JD - 2451545.0) / 365250.0),
+                                           place));
+    EXPECT_NEAR(place.sunDistance, 0.72460237, 0.6e-8);
+    EXPECT_NEAR(place.earthDistance, 0.9109477, 0.6e-7);
+    double RA, Dec;
+    GetPlanetRaDecByJulian(JD, 1, RA, Dec);
+    EXPECT_TRUE(SameBits(RA, place.RA));
+    EXPECT_TRUE(SameBits(Dec, place.Dec));
+}
+
+TEST(PlanetPlace, PositionsAreSumsOfOrdersZeroToFour)
+{
+    const double t = 0.0123;
+    HeliocentricXYZ mars;
+    ASSERT_TRUE(PlanetPositionVSOP87(2, t, mars));
+    EXPECT_TRUE(SameBits(mars.X, (((Mars_X0(t) + Mars_X1(t)) + Mars_X2(t)) + Mars_X3(t)) + Mars_X4(t)));
+    EXPECT_TRUE(SameBits(mars.Z, (((Mars_Z0(t) + Mars_Z1(t)) + Mars_Z2(t)) + Mars_Z3(t)) + Mars_Z4(t)));
+    const HeliocentricXYZ earth = EarthPositionVSOP87(t);
+    EXPECT_TRUE(
+        SameBits(earth.Y, (((Earth_Y0(t) + Earth_Y1(t)) + Earth_Y2(t)) + Earth_Y3(t)) + Earth_Y4(t)));
+    // At J2000.0 only the order-0 series count.
+    HeliocentricXYZ venus;
+    ASSERT_TRUE(PlanetPositionVSOP87(1, 0.0, venus));
+    EXPECT_EQ(venus.X, Venus_X0(0.0));
+    EXPECT_EQ(EarthPositionVSOP87(0.0).Z, Earth_Z0(0.0));
+}
+
+TEST(PlanetPlace, RangesAndPlausibleDistancesForEveryPlanet)
+{
+    struct Range {
+        double nearest, farthest;  // AU from the Earth
+    } const ranges[7] = {{0.5, 1.5}, {0.25, 1.75}, {0.35, 2.7}, {3.9, 6.5},
+                         {7.9, 11.1}, {17.2, 21.2}, {28.7, 31.4}};
+    for (double JD = 2415020.0; JD < 2488070.0; JD += 3652.5 + 17.3) {
+        const HeliocentricXYZ earth = EarthPositionVSOP87((JD - 2451545.0) / 365250.0);
+        for (int planet = 0; planet < 7; ++planet) {
+            PlanetApparentPlace place;
+            ASSERT_TRUE(ComputePlanetApparentPlace(planet, JD, earth, place));
+            EXPECT_GT(place.RA, -180.0);
+            EXPECT_LE(place.RA, 180.0);
+            EXPECT_GE(place.Dec, -35.0);
+            EXPECT_LE(place.Dec, 35.0);
+            EXPECT_GE(place.earthDistance, ranges[planet].nearest) << planet << " " << JD;
+            EXPECT_LE(place.earthDistance, ranges[planet].farthest) << planet << " " << JD;
+        }
+    }
+}
+
+TEST(PlanetPlace, RepeatableAndIndependentOfOrder)
+{
+    const double JD = 2460676.5;
+    double first[7][2], second[7][2];
+    for (int planet = 0; planet < 7; ++planet) {
+        GetPlanetRaDecByJulian(JD, planet, first[planet][0], first[planet][1]);
+    }
+    for (int planet = 6; planet >= 0; --planet) {
+        GetPlanetRaDecByJulian(JD, planet, second[planet][0], second[planet][1]);
+    }
+    for (int planet = 0; planet < 7; ++planet) {
+        EXPECT_TRUE(SameBits(first[planet][0], second[planet][0])) << planet;
+        EXPECT_TRUE(SameBits(first[planet][1], second[planet][1])) << planet;
+    }
+}
+
+TEST(PlanetPlace, VenusVariantIsTheShiftedDay)
+{
+    const double JD = 2448976.5;
+    double RA = 0.0, Dec = 0.0, shiftedRA = 0.0, shiftedDec = 0.0;
+    EXPECT_EQ(RAandDecforVenus(JD, &RA, &Dec), 0);
+    GetPlanetRaDecByJulian(JD + 0.0007387731481481481, 1, shiftedRA, shiftedDec);
+    EXPECT_TRUE(SameBits(RA, shiftedRA));
+    EXPECT_TRUE(SameBits(Dec, shiftedDec));
+}
+
+TEST(PlanetPlace, IndexOutsideTheSevenPlanetsHasNoPlace)
+{
+    for (int planet : {-1, 7, 100}) {
+        double RA = 1.0, Dec = 1.0;
+        GetPlanetRaDecByJulian(2451545.0, planet, RA, Dec);
+        EXPECT_TRUE(std::isnan(RA)) << planet;
+        EXPECT_TRUE(std::isnan(Dec)) << planet;
+        HeliocentricXYZ p = {1.0, 2.0, 3.0};
+        EXPECT_FALSE(PlanetPositionVSOP87(planet, 0.0, p));
+        EXPECT_EQ(p.X, 1.0);
+    }
+}
+
+}  // namespace
