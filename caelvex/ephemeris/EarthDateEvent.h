@@ -1,0 +1,8 @@
+// Equinoxes and solstices on a date: each query answers its text when its event of the date's
+// year falls on the Gregorian calendar date of JD in UTC, otherwise the empty text. Never null.
+#pragma once
+
+const char* EarthSpringEquin(double JD);   // "Earth at Spring Equinox"
+const char* EarthSummerSolst(double JD);   // "Earth at Summer Solstice"
+const char* EarthFallEquin(double JD);     // "Earth at Fall Equinox"
+const char* EarthWinterSolst(double JD);   // "Earth at Winter Solstice"

@@ -1,0 +1,28 @@
+// Instants of the equinoxes and solstices as Julian Ephemeris Days (TT): the mean instant with
+// its periodic terms, refined on the Sun's apparent longitude to about a second.
+#pragma once
+
+class CAAEquinoxesAndSolstices
+{
+public:
+  // bHighPrecision selects the Sun used in the refinement (see CAASun); both give the instant
+  // within a second.
+  static double NorthwardEquinox(long Year, bool bHighPrecision);   // March
+  static double NorthernSolstice(long Year, bool bHighPrecision);   // June
+  static double SouthwardEquinox(long Year, bool bHighPrecision);   // September
+  static double SouthernSolstice(long Year, bool bHighPrecision);   // December
+
+  enum Season
+  {
+    MARCH_EQUINOX = 0,
+    JUNE_SOLSTICE = 1,
+    SEPTEMBER_EQUINOX = 2,
+    DECEMBER_SOLSTICE = 3
+  };
+
+  // The unrefined instant (mean instant plus periodic terms, about a minute from the true one).
+  static double MeanPlusPeriodicInstant(long Year, Season season);
+
+  // The refined instant of any season.
+  static double Instant(long Year, Season season, bool bHighPrecision);
+};
