@@ -1,0 +1,47 @@
+// Variable-order, variable-step Adams predictor-corrector integrator of y' = f(x, y)
+// (Shampine-Gordon DE/STEP/INTRP). All arrays are 1-based: element 0 is never read.
+#pragma once
+
+#include <vector>
+
+namespace apc {
+
+enum DE_STATE {
+    DE_Start = 1,           // input: first call or restart
+    DE_Reached = 2,         // tout reached
+    DE_ToleranceRaised = 3, // relerr/abserr raised and returned; call again to continue
+    DE_StepLimit = 4,       // 500 steps taken in this call; call again to continue
+    DE_StiffSuspected = 5,  // as DE_StepLimit, and the equations appear stiff
+    DE_BadInput = 6         // invalid arguments; nothing was done
+};
+
+typedef void (*DEfunct)(double x, double y[], double yp[]);
+
+class SolverDE {
+public:
+    SolverDE(DEfunct F, int Neqn);
+
+    SolverDE(const SolverDE&) = delete;
+    SolverDE& operator=(const SolverDE&) = delete;
+
+    // Integrates from t to tout; y[1..n_eqn] holds the solution at t on entry and on exit.
+    void Integ(double y[], double& t, double tout, double& relerr, double& abserr, DE_STATE& State,
+               bool PermitTOUT = true);
+
+private:
+    void Step(double& X, double y[], double& eps, bool& crash);
+    void Intrp(double xx, const double y[], double xout, double yout[], double ypout_[]);
+    double& Phi(int l, int i) { return phi[l * 17 + i]; }
+
+    DEfunct f;
+    int n_eqn;
+    std::vector<double> yy, wt, p, yp, ypout;
+    std::vector<double> phi;  // n_eqn+1 rows of 17
+    double alpha[13], beta[13], v[13], w[13], psi[13];
+    double sig[14], g[14];
+    double x, h, hold, told, delsgn;
+    int ns, k, kold;
+    bool OldPermit, phase1, start, nornd;
+};
+
+}  // namespace apc

@@ -1,0 +1,167 @@
+// Time scales, calendar conversion and date/time output.
+#include "APC_Time.h"
+
+#include <cmath>
+#include <iomanip>
+#include <ostream>
+
+#include "APC_Const.h"
+#include "APC_Math.h"
+
+namespace apc {
+
+double Mjd(int Year, int Month, int Day, int Hour, int Min, double Sec)
+{
+    if (Month <= 2) {
+        Month += 12;
+        --Year;
+    }
+    long long b;
+    if ((10000LL * Year + 100LL * Month + Day) <= 15821004LL)
+        b = (Year + 4716) / 4 - 1181;  // Julian calendar
+    else
+        b = (Year / 400) - (Year / 100) + (Year / 4);  // Gregorian calendar
+
+    const double MjdMidnight = 365.0 * Year - 679004.0 + b + int(30.6001 * (Month + 1)) + Day;
+    const double FracOfDay = Ddd(Hour, Min, Sec) / 24.0;
+    return MjdMidnight + FracOfDay;
+}
+
+void CalDat(double Mjd, int& Year, int& Month, int& Day, double& Hour)
+{
+    const long a = long(Mjd + 2400001.0);
+    long c;
+    if (a <= 2299160) {
+        c = a + 1524;  // Julian calendar
+    } else {
+        const long b = long((a - 1867216.25) / 36524.25);
+        c = a + b - (b / 4) + 1525;
+    }
+    const long d = long((c - 122.1) / 365.25);
+    const long e = 365 * d + d / 4;
+    const long f = long((c - e) / 30.6001);
+
+    Day = int(c - e - long(30.6001 * f));
+    Month = int(f - 1 - 12 * (f / 14));
+    Year = int(d - 4715 - ((7 + Month) / 10));
+    Hour = 24.0 * (Mjd - std::floor(Mjd));
+}
+
+void CalDat(double Mjd, int& Year, int& Month, int& Day, int& Hour, int& Min, double& Sec)
+{
+    double Hours;
+    CalDat(Mjd, Year, Month, Day, Hours);
+    DMS(Hours, Hour, Min, Sec);
+}
+
+void ETminUT(double T, double& DeltaT, bool& valid)
+{
+    const int i = int(std::floor(T / 0.25));
+    double t = T - i * 0.25;
+
+    if (T < -1.75 || 0.05 < T) {
+        valid = false;
+        DeltaT = 0.0;
+        return;
+    }
+    valid = true;
+    switch (i) {
+    case -7: DeltaT = 10.4 + t * (-80.8 + t * (413.9 + t * (-572.3))); break;  // 1825-1850
+    case -6: DeltaT = 6.6 + t * (46.3 + t * (-358.4 + t * (18.8))); break;     // 1850-1875
+    case -5: DeltaT = -3.9 + t * (-10.8 + t * (-166.2 + t * (867.4))); break;  // 1875-1900
+    case -4: DeltaT = -2.6 + t * (114.1 + t * (327.5 + t * (-1467.4))); break; // 1900-1925
+    case -3: DeltaT = 24.2 + t * (-6.3 + t * (-8.2 + t * (483.4))); break;     // 1925-1950
+    case -2: DeltaT = 29.3 + t * (32.5 + t * (-3.8 + t * (550.7))); break;     // 1950-1975
+    case 0: t += 0.25;  // 2000-2005: the 1975-2000 piece continued
+        [[fallthrough]];
+    case -1: DeltaT = 45.3 + t * (130.5 + t * (-570.5 + t * (1516.7))); break; // 1975-2000
+    default: DeltaT = 0.0; break;
+    }
+}
+
+double GMST(double Mjd)
+{
+    const double Secs = 86400.0;
+    const double Mjd_0 = std::floor(Mjd);
+    const double UT = Secs * (Mjd - Mjd_0);
+    const double T_0 = (Mjd_0 - 51544.5) / 36525.0;
+    const double T = (Mjd - 51544.5) / 36525.0;
+
+    const double gmst = 24110.54841 + 8640184.812866 * T_0 + 1.0027379093 * UT +
+                        (0.093104 - 0.0000062 * T) * T * T;
+    return 7.27220521664304e-05 * Modulo(gmst, Secs);
+}
+
+std::ostream& operator<<(std::ostream& os, const DateTime& DT)
+{
+    os << std::right;
+
+    double Mjd = DT.m_Mjd;
+    switch (DT.m_Format) {
+    case DateOnly: case DateFracDay: break;
+    case DateHourFrac: Mjd = std::floor(240.0 * Mjd + 0.5) / 240.0 + 0.0001; break;
+    case DateHourMin: Mjd = std::floor(1440.0 * Mjd + 0.5) / 1440.0 + 0.00001; break;
+    case DateHourMinSec: Mjd = std::floor(86400.0 * Mjd + 0.5) / 86400.0 + 0.000001; break;
+    default: return os;
+    }
+
+    int Year, Month, Day, H, Min;
+    double Hour, S;
+    CalDat(Mjd, Year, Month, Day, Hour);
+
+    os << std::setfill('0') << std::setw(4) << Year << "/" << std::setw(2) << Month << "/";
+    switch (DT.m_Format) {
+    case DateOnly:
+        os << std::setw(2) << Day;
+        break;
+    case DateFracDay:
+        os << std::fixed << std::setw(int(os.precision()) + 3) << Day + Hour / 24.0;
+        break;
+    case DateHourFrac:
+        os << std::setw(2) << Day << " " << std::fixed << std::setprecision(1) << std::setw(4)
+           << Hour;
+        break;
+    case DateHourMin:
+        DMS(Hour, H, Min, S);
+        os << std::setw(2) << Day << " " << std::setw(2) << H << ":" << std::setw(2) << Min;
+        break;
+    default:  // DateHourMinSec
+        DMS(Hour, H, Min, S);
+        os << std::setw(2) << Day << " " << std::setw(2) << H << ":" << std::setw(2) << Min << ":"
+           << std::setw(2) << int(S);
+        break;
+    }
+    os << std::setfill(' ');
+    return os;
+}
+
+std::ostream& operator<<(std::ostream& os, const Time& T)
+{
+    os << std::right;
+
+    int H, M;
+    double S;
+    switch (T.m_Format) {
+    case DateHourFrac:
+        os << std::fixed << std::setprecision(1) << std::setw(4) << T.m_Hour;
+        break;
+    case DateHourMin: {
+        const double v = std::floor(60.0 * T.m_Hour + 0.5) / 60.0 + 0.00001;
+        DMS(v, H, M, S);
+        os << std::setfill('0') << std::setw(2) << H << ":" << std::setw(2) << M << std::setfill(' ');
+        break;
+    }
+    case DateHourMinSec: {
+        const double v = std::floor(3600.0 * T.m_Hour + 0.5) / 3600.0 + 0.0000001;
+        DMS(v, H, M, S);
+        os << std::setfill('0') << std::setw(2) << H << ":" << std::setw(2) << M << ":"
+           << std::setw(2) << int(S) << std::setfill(' ');
+        break;
+    }
+    default:
+        break;
+    }
+    return os;
+}
+
+}  // namespace apc

@@ -1,0 +1,112 @@
+// Modified Julian Dates, calendar dates, ET - UT, sidereal time, date and time output.
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <sstream>
+
+#include "APC_Const.h"
+#include "APC_Time.h"
+
+using namespace apc;
+
+TEST(Time, MjdOfCalendarDates)
+{
+    EXPECT_EQ(Mjd(2000, 1, 1, 12, 0, 0), MJD_J2000);
+    EXPECT_EQ(Mjd(1858, 11, 17, 0, 0, 0), 0.0);
+    EXPECT_EQ(Mjd(1582, 10, 15) - Mjd(1582, 10, 4), 1.0);  // Julian to Gregorian
+    EXPECT_EQ(Mjd(2024, 10, 17), 60600.0);
+    EXPECT_DOUBLE_EQ(Mjd(2000, 1, 1, 0, -30, 0), 51544.0 - 0.5 / 24.0);  // negative part
+}
+
+TEST(Time, CalDatOfMjd)
+{
+    struct Case { double mjd; int year, month, day; double hour; };
+    for (const Case& c : {Case{51544.75, 2000, 1, 1, 18.0}, Case{-100841, 1582, 10, 4, 0.0},
+                          Case{-100840, 1582, 10, 15, 0.0}, Case{-100841.5, 1582, 10, 3, 12.0},
+                          Case{60600.0, 2024, 10, 17, 0.0}}) {
+        int Y, M, D;
+        double H;
+        CalDat(c.mjd, Y, M, D, H);
+        EXPECT_EQ(Y, c.year) << c.mjd;
+        EXPECT_EQ(M, c.month) << c.mjd;
+        EXPECT_EQ(D, c.day) << c.mjd;
+        EXPECT_DOUBLE_EQ(H, c.hour) << c.mjd;
+    }
+    int Y, Mo, D, H, Mi;
+    double S;
+    CalDat(51544.0 + (13.5 + 0.25 / 60) / 24, Y, Mo, D, H, Mi, S);
+    EXPECT_EQ(H, 13);
+    EXPECT_EQ(Mi, 30);
+    EXPECT_NEAR(S, 15.0, 1e-5);
+}
+
+TEST(Time, ETminUTTable)
+{
+    double dT;
+    bool valid;
+    ETminUT(-1.75, dT, valid);
+    EXPECT_TRUE(valid);
+    EXPECT_DOUBLE_EQ(dT, 10.4);
+    ETminUT(0.05, dT, valid);
+    EXPECT_TRUE(valid);
+    const double t = 0.30;
+    EXPECT_NEAR(dT, ((1516.7 * t - 570.5) * t + 130.5) * t + 45.3, 1e-9);
+    ETminUT(0.0500001, dT, valid);
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(dT, 0.0);
+    ETminUT(-1.7500001, dT, valid);
+    EXPECT_FALSE(valid);
+}
+
+TEST(Time, GreenwichMeanSiderealTime)
+{
+    EXPECT_NEAR(GMST(51544.5), 4.8949612, 5e-8);
+    EXPECT_NEAR(GMST(51544.0), 1.7447672, 5e-8);
+    for (double mjd : {-10000.3, 0.0, 60600.99})
+        EXPECT_TRUE(GMST(mjd) >= 0.0 && GMST(mjd) < pi2) << mjd;
+}
+
+namespace {
+
+std::string Text(const DateTime& dt, int precision = 6)
+{
+    std::ostringstream os;
+    os << std::setprecision(precision) << dt;
+    return os.str();
+}
+
+std::string Text(const Time& t)
+{
+    std::ostringstream os;
+    os << t;
+    return os.str();
+}
+
+}  // namespace
+
+TEST(DateTimeOutput, Formats)
+{
+    EXPECT_EQ(Text(DateTime(51544.99999, DateHourMin)), "2000/01/02 00:00");
+    EXPECT_EQ(Text(DateTime(51544.99999, DateOnly)), "2000/01/01");
+    EXPECT_EQ(Text(DateTime(51544.75, DateFracDay), 2), "2000/01/01.75");
+    EXPECT_EQ(Text(DateTime(51544.75, DateHourMinSec)), "2000/01/01 18:00:00");
+    EXPECT_EQ(Text(DateTime(51544.0 + 5.5 / 24, DateHourFrac)), "2000/01/01 05.5");
+    EXPECT_EQ(Text(DateTime(51544.0, TimeFormat(7))), "");
+}
+
+TEST(DateTimeOutput, HourFracLeavesFixedPrecisionOne)
+{
+    std::ostringstream os;
+    os << std::setprecision(6) << DateTime(60600.25, DateHourFrac) << " " << std::setw(8) << 2.9523;
+    EXPECT_EQ(os.str(), "2024/10/17 06.0      3.0");
+    EXPECT_EQ(os.fill(), ' ');
+}
+
+TEST(TimeOutput, Formats)
+{
+    EXPECT_EQ(Text(Time(23.9999, DateHourMinSec)), "24:00:00");
+    EXPECT_EQ(Text(Time(5.5, DateHourFrac)), " 5.5");
+    EXPECT_EQ(Text(Time(7.25, DateHourMin)), "07:15");
+    EXPECT_EQ(Text(Time(7.25, DateOnly)), "");
+    EXPECT_EQ(Text(Time(7.25, DateFracDay)), "");
+}
