@@ -1,0 +1,18 @@
+// Jupiter's heliocentric place from the complete VSOP87 version C series (ecliptic and equinox
+// of date, no FK5 correction).
+#pragma once
+
+#include "AA3DCoordinate.h"
+
+class CAAJupiter
+{
+public:
+  // Heliocentric rectangular coordinates of date, AU (orders 0 to 5 of the series).
+  static CAA3DCoordinate RectangularCoordinates(double JD);
+
+  // Longitude [0, 360) and latitude in degrees, radius vector in AU; the full series is used
+  // whatever the flag.
+  static double EclipticLongitude(double JD, bool bHighPrecision = true);
+  static double EclipticLatitude(double JD, bool bHighPrecision = true);
+  static double RadiusVector(double JD, bool bHighPrecision = true);
+};
