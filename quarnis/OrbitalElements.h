@@ -1,0 +1,70 @@
+// The orbital-elements answer of the orbit-search service and the orbital-elements text
+// (the file that Caelvex opens): which answer line holds which element, how its value is cut
+// out, and the 13 lines of the text.
+#pragma once
+#include <string>
+#include <vector>
+
+enum class ObjectKind { MinorPlanet, Comet };
+
+// The eleven elements in the order of the text's lines 3 to 13.
+enum ElementId {
+    kEccentricity,
+    kSemiMajorAxis,
+    kInclination,
+    kAscendingNode,
+    kArgPerihelion,
+    kMeanAnomaly,
+    kMeanDailyMotion,
+    kEpoch,
+    kPerihelionDate,
+    kPeriod,
+    kLastObservation,
+    kElementCount
+};
+
+struct ElementLayout {
+    int minorPlanetLine;  // line number in a minor-planet answer, first line 0
+    int cometLine;        // line number in a comet answer
+    int lead;             // characters removed after the line's first character
+    int tail;             // characters removed from the end
+    int minorPlanetStore; // number of the TextNstr that holds the value line (minor planet)
+    int cometStore;       // the same for a comet
+    const char* label;
+    const char* caption;  // the element's name in messages
+};
+
+extern const ElementLayout kElementLayout[kElementCount];
+
+// Cuts the value out of an answer line: the line's first character followed by what remains
+// after removing `lead` characters behind it and `tail` characters at the end. A line shorter
+// than lead + tail holds no value: false.
+bool CutElementValue(const std::string& line, int lead, int tail, std::string& value);
+
+// The lines of an answer as a text-mode reader numbers them: a trailing CR of each line is
+// dropped, and a text ending with a line end gives one more, empty, line.
+std::vector<std::string> AnswerLines(const std::string& fileText);
+
+struct ElementValues {
+    bool found[kElementCount] = {};
+    std::string value[kElementCount];
+};
+
+// Takes every element whose line the answer has and whose line is long enough for its cut.
+ElementValues ParseElementsAnswer(const std::vector<std::string>& lines, ObjectKind kind);
+
+// The elements that are missing or, for all but the last observation date, do not read as a
+// number: an error page, an empty or a short answer gives these, never a text to save.
+std::vector<int> UnusableElements(const ElementValues& values);
+
+// One value line of the text: label, value, for the period " years", then CR LF.
+std::string ElementValueLine(int element, const std::string& value);
+
+// "Orbital Elements" CR LF and the kind label ("Minor Planet: " or "Comet: ").
+std::string ElementsHeading(ObjectKind kind);
+
+// The whole orbital-elements text: heading, name, CR LF and the eleven value lines.
+std::string OrbitalElementsText(ObjectKind kind, const std::string& name, const ElementValues& values);
+
+// The message shown when an answer cannot be used.
+std::string UnusableAnswerMessage(const std::vector<int>& elements);

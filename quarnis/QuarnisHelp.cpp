@@ -1,0 +1,86 @@
+// The reference dialogs: the orbital-element definitions with their pictures.
+#include "QuarnisCommands.h"
+#include "QuarnisGlobals.h"
+#include "QuarnisHost.h"
+#include "resource.h"
+
+namespace {
+
+HBITMAP g_hBitmap_1;
+
+struct ElementHelp {
+    int bitmap;
+    const char* text;
+};
+
+// Rows for the element buttons 140 to 150; "\xB0" is the degree sign of the ANSI code page.
+const ElementHelp kElementHelp[] = {
+    {IDB_NAME_NUMBER,
+     "\r\nThe MPC assigns minor planets temporary designations based on their discovery date and number. Once a "
+     "minor planet's orbit is well-determined, it receives a permanent number and is given a proper name by the "
+     "IAU."},
+    {IDB_ECCENTRICITY,
+     "\r\nEccentricity refers to the shape of an ellipse as compared to a circle. For a circle,  e = 0 ;  e "
+     "increases as the circle becomes more elliptical. If e = 1 the orbital path is parabolic and if e > 1 it is a "
+     "hyperbola."},
+    {IDB_SEMIMAJOR_AXIS,
+     "\r\nThe semimajor axis is calculated by adding the perihelion and aphelion distances and divide by 2.\r\nThis "
+     "is the average distance between the Sun and the minor planet.\r\nUnits are au."},
+    {IDB_INCLINATION,
+     "\r\nThis is the tilt of the ellipse with respect to the ecliptic (reference plane). It is measured at the "
+     "ascending node.\r\nUnits are degrees (\xB0)."},
+    {IDB_ASCENDING_NODE,
+     "\r\nThis is the point where the orbiting minor planet passes upward through the ecliptic (plane of "
+     "reference).\r\nUnits are degrees (\xB0)."},
+    {IDB_ARG_PERIHELION,
+     "\r\nThe perihelion is the closest point that the minor planet comes to the Sun.\r\nThe argument of perihelion "
+     "is the angle from the ascending node to the point of perihelion.\r\nUnits are degrees (\xB0)."},
+    {IDB_MEAN_ANOMALY,
+     "This is the angle from the perihelion to a point along the path of the orbit. The angle is based on the mean "
+     "average speed of the minor planet and the amount of time it has been travelling on that orbital path since it "
+     "left the point of perihelion. The mean anomaly is an estimate at where the minor planet actually is, since "
+     "the speed of the minor planet is not constant - it varies as the minor planet orbits around the Sun. The mean "
+     "anomaly is often specified at a particular time and date (epoch). The mean anomaly at epoch states the "
+     "position of the orbiting minor planet along the ellipse at a specific time. Units are degrees (\xB0)."},
+    {IDB_MEAN_ANOMALY,
+     "\r\nMean daily motion is an approximation of the actual orbital speed and is used to calculate a minor "
+     "planet's position in its orbit.\r\nIt has units of degrees per day (\xB0/day)"},
+    {IDB_MEAN_ANOMALY,
+     "\r\nAn epoch is a point in time for which the position or the orbital elements of a minor planet are "
+     "specified.\r\nIt can be stated either as a Julian Day (JD) or as a calendar date and time."},
+    {IDB_MEAN_ANOMALY,
+     "\r\nThis is when a minor planet reaches its closest point to the Sun in its orbit.\r\nIt can be stated either "
+     "as a Julian Day (JD) or as a calendar date and time."},
+    {IDB_MEAN_ANOMALY, "\r\nThe orbital period is the time it takes to complete one orbit around the Sun.\r\nThe units "
+                       "are years."},
+};
+
+} // namespace
+
+void InitElementHelp(HWND dialog)
+{
+    SendDlgItemMessageA(dialog, IDC_ELEMENT_FIRST, BM_SETCHECK, BST_CHECKED, 0);
+    SetDlgItemTextA(dialog, IDC_ELEMENT_TEXT,
+                    "\r\nThe MPC assigns minor planets temporary designations based on their discovery date and "
+                    "number. Once an minor planet's orbit is well-determined, it receives a permanent number and is "
+                    "given a proper name by the IAU.");
+}
+
+void OnElementButton(int id, int notification)
+{
+    if (notification != BN_CLICKED)
+        return;
+    const ElementHelp& row = kElementHelp[id - IDC_ELEMENT_FIRST];
+    CheckRadioButton(g_hOrbEle, IDC_ELEMENT_FIRST, IDC_ELEMENT_LAST, id);
+    HWND picture = GetDlgItem(g_hOrbEle, IDC_ELEMENT_PICTURE);
+    g_hBitmap_1 = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(row.bitmap));
+    if (g_hBitmap_1) {
+        HBITMAP previous = reinterpret_cast<HBITMAP>(
+            SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(g_hBitmap_1)));
+        if (previous && previous != g_hBitmap_1)
+            DeleteObject(previous);
+    } else {
+        QuarnisMessageBox(g_hOrbEle, "Failed to load bitmap!", "Error", MB_OK | MB_ICONERROR);
+    }
+    SetDlgItemTextA(g_hOrbEle, IDC_ELEMENT_TEXT, row.text);
+}

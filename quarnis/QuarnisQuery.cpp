@@ -1,0 +1,349 @@
+// Selection dialogs, Get commands, the Search commands with their three query branches, and
+// the command that runs a Python file of the user's choice.
+#include "Designation.h"
+#include "ObjectLists.h"
+#include "QueryScripts.h"
+#include "QuarnisCommands.h"
+#include "QuarnisGlobals.h"
+#include "QuarnisHost.h"
+#include "resource.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+void FillCombo(HWND combo, const char* rows, int rowCount, int rowWidth)
+{
+    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    for (int row = 0; row < rowCount; ++row)
+        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rows + row * rowWidth));
+    SendMessageA(combo, CB_SETCURSEL, 0, 0);
+    SendMessageA(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(ListItem));
+}
+
+struct GetCommand {
+    int id;
+    HWND* selection;
+    HWND* search;
+    int edit;
+    const char* defaultText;
+    int button;
+    int searchCommand;
+    HWND* target;
+    int flags[5]; // getObservations, selectAsteroid, selectComet, selectAsteroidEph, selectCometEph
+};
+
+const GetCommand kGetCommands[] = {
+    {IDC_GET_ELEMENTS, &g_hSelectAsteroid, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS, IDC_SEARCH,
+     &g_hNameEditor, {0, 1, 0, 0, 0}},
+    {IDC_GET_OBSERVATIONS, &g_hSelectAsteroid, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS,
+     IDC_SEARCH, &g_hNameEditor, {1, 0, 0, 0, 0}},
+    {IDC_GET_EPHEMERIS, &g_hSelectAsteroid, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS, IDC_SEARCH,
+     &g_hNameEditor, {0, 0, 0, 1, 0}},
+    {IDC_GET_COMET_ELEMENTS, &g_hSelectComet, &g_hCometNameEditor, IDC_COMET_SEARCH_EDIT, "1P Halley",
+     IDC_OPEN_COMET_ELEMENTS, IDC_COMET_SEARCH, &g_hCometNameEditor, {0, 0, 1, 0, 0}},
+    {IDC_GET_COMET_OBSERVATIONS, &g_hSelectComet, &g_hNameEditor, IDC_SEARCH_EDIT, "1P Halley", IDC_OPEN_ELEMENTS,
+     IDC_COMET_SEARCH, &g_hCometNameEditor, {1, 0, 0, 0, 0}},
+    {IDC_GET_COMET_EPHEMERIS, &g_hSelectComet, &g_hCometNameEditor, IDC_COMET_SEARCH_EDIT, "1P Halley",
+     IDC_OPEN_COMET_ELEMENTS, IDC_COMET_SEARCH, &g_hCometNameEditor, {0, 0, 0, 0, 1}},
+};
+
+void SetModeFlags(const int flags[5])
+{
+    getObservations = flags[0];
+    selectAsteroid = flags[1];
+    selectComet = flags[2];
+    selectAsteroidEph = flags[3];
+    selectCometEph = flags[4];
+}
+
+// Reads an edit's whole text into Namestr and derives the designation into Numberstr.
+void ExtractDesignation(HWND dialog, int editId)
+{
+    Namestr = DialogItemText(dialog, editId);
+    DesignationFromObjectText(Namestr, Numberstr);
+}
+
+// A query runs only for a designation of plain designation characters; otherwise a message.
+bool DesignationUsable(HWND owner)
+{
+    if (IsPlainDesignation(Numberstr))
+        return true;
+    const std::string message = Numberstr.empty()
+        ? std::string("There is no object to search for.\r\nSelect a minor planet or comet in the list.")
+        : "The designation \"" + Numberstr + "\" holds characters that a designation cannot hold.\r\nNothing was searched.";
+    QuarnisMessageBox(owner, message.c_str(), "Error", MB_OK | MB_ICONINFORMATION);
+    return false;
+}
+
+// Every query starts from empty result stores, so nothing of an earlier object can show.
+void EmptyResultStores()
+{
+    for (int number = 0; number <= 17; ++number)
+        TextStore(number).clear();
+    TextXstr.clear();
+}
+
+void EchoScript(HWND dialog, int editId, const std::string& script)
+{
+    SendDlgItemMessageA(dialog, editId, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(script.c_str()));
+}
+
+void ReportUnwritable(HWND owner, const std::string& fileName)
+{
+    const std::string message = "Quarnis could not write its query file \"" + fileName +
+        "\" in the current folder.\r\nNothing was searched.";
+    QuarnisMessageBox(owner, message.c_str(), "Error", MB_OK | MB_ICONERROR);
+}
+
+void ReportScriptFailure(HWND owner, int status)
+{
+    const std::string message = ScriptFailureMessage(status);
+    QuarnisMessageBox(owner, message.c_str(), "Minor Planet Center Search", MB_OK | MB_ICONERROR);
+}
+
+void SendCommand(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+void OrbitBranch(ObjectKind kind)
+{
+    const bool minorPlanet = kind == ObjectKind::MinorPlanet;
+    HWND search = minorPlanet ? g_hNameEditor : g_hCometNameEditor;
+    const int button = minorPlanet ? IDC_OPEN_ELEMENTS : IDC_OPEN_COMET_ELEMENTS;
+    EmptyResultStores();
+    if (!DesignationUsable(search))
+        return;
+    const std::string script = minorPlanet ? MinorPlanetOrbitScript() : CometOrbitScript();
+    EchoScript(search, minorPlanet ? IDC_SCRIPT_EDIT : IDC_COMET_SCRIPT_EDIT, script);
+    RemoveIfPresent("MPC_data.txt");
+    if (!WriteHiddenFile("mpc-fetch.py", script)) {
+        RemoveIfPresent("mpc-fetch.py");
+        ReportUnwritable(search, "mpc-fetch.py");
+        return;
+    }
+    // No "& exit" after the command: the command processor must hand on the script's status.
+    const int status = RunQueryCommand("python mpc-fetch.py number " + Numberstr);
+    DeleteQueryFile("mpc-fetch.py");
+    if (status != 0) {
+        RemoveIfPresent("MPC_data.txt");
+        ReportScriptFailure(search, status);
+        return;
+    }
+    if (HWND open = GetDlgItem(search, button))
+        EnableWindow(open, TRUE);
+    SendCommand(search, button);
+}
+
+void ObservationBranch()
+{
+    HWND search = g_hNameEditor;
+    if (!DesignationUsable(search))
+        return;
+    RemoveIfPresent("MPC_obs_data.txt");
+    if (!WriteHiddenParameterFile("obsName.dat", Numberstr)) {
+        RemoveIfPresent("obsName.dat");
+        ReportUnwritable(search, "obsName.dat");
+        return;
+    }
+    const std::string script = ObservationScript();
+    EchoScript(search, IDC_SCRIPT_EDIT, script);
+    if (!WriteHiddenFile("mpc-fetch-obs.py", script)) {
+        RemoveIfPresent("mpc-fetch-obs.py");
+        RemoveIfPresent("obsName.dat");
+        ReportUnwritable(search, "mpc-fetch-obs.py");
+        return;
+    }
+    const int status = RunQueryCommand("python mpc-fetch-obs.py");
+    DeleteQueryFile("obsName.dat");
+    DeleteQueryFile("mpc-fetch-obs.py");
+    if (status != 0) {
+        RemoveIfPresent("MPC_obs_data.txt");
+        ReportScriptFailure(search, status);
+        return;
+    }
+    SendDlgItemMessageA(search, IDC_OPEN_OBSERVATIONS, BM_CLICK, 0, 0);
+}
+
+std::string EphemerisDateText()
+{
+    int year = 0, month = 0, day = 0;
+    TodayUtc(year, month, day);
+    return std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
+}
+
+void EphemerisBranch(ObjectKind kind)
+{
+    const bool minorPlanet = kind == ObjectKind::MinorPlanet;
+    HWND search = minorPlanet ? g_hNameEditor : g_hCometNameEditor;
+    if (minorPlanet)
+        ExtractDesignation(g_hNameEditor, IDC_SEARCH_EDIT);
+    if (!DesignationUsable(search))
+        return;
+    RemoveIfPresent("MPC_data.csv");
+    const char* const parameterFiles[] = {"EphNumber.dat", "EphDate.dat"};
+    const std::string parameters[] = {Numberstr, EphemerisDateText()};
+    for (int k = 0; k < 2; ++k) {
+        if (!WriteHiddenParameterFile(parameterFiles[k], parameters[k])) {
+            for (const char* name : parameterFiles)
+                RemoveIfPresent(name);
+            ReportUnwritable(search, parameterFiles[k]);
+            return;
+        }
+    }
+    const std::string script = minorPlanet ? MinorPlanetEphemerisScript() : CometEphemerisScript();
+    EchoScript(search, minorPlanet ? IDC_SCRIPT_EDIT : IDC_COMET_SCRIPT_EDIT, script);
+    if (!WriteHiddenFile("mpc-fetch.py", script)) {
+        RemoveIfPresent("mpc-fetch.py");
+        for (const char* name : parameterFiles)
+            RemoveIfPresent(name);
+        ReportUnwritable(search, "mpc-fetch.py");
+        return;
+    }
+    const int status = RunQueryCommand("python mpc-fetch.py");
+    DeleteQueryFile("mpc-fetch.py");
+    if (status != 0) {
+        RemoveIfPresent("MPC_data.csv");
+        for (const char* name : parameterFiles)
+            RemoveIfPresent(name);
+        ReportScriptFailure(search, status);
+        return;
+    }
+    if (HWND open = GetDlgItem(g_hCometNameEditor, IDC_OPEN_COMET_ELEMENTS))
+        EnableWindow(open, TRUE);
+    SendCommand(g_hCometNameEditor, IDC_OPEN_EPHEMERIS);
+}
+
+bool ObservationMode()
+{
+    return getObservations == 1 && selectAsteroid == 0 && selectComet == 0 && selectAsteroidEph == 0 &&
+        selectCometEph == 0;
+}
+
+} // namespace
+
+void FillAsteroidCombo()
+{
+    hWndComboBox1 = GetDlgItem(g_hSelectAsteroid, IDC_ASTEROID_COMBO);
+    FillCombo(hWndComboBox1, &AsteroidList[0][0], kAsteroidRows, kAsteroidRowWidth);
+}
+
+void FillCometCombo()
+{
+    hWndComboBoxComet = GetDlgItem(g_hSelectComet, IDC_COMET_COMBO);
+    FillCombo(hWndComboBoxComet, &CometList[0][0], kCometRows, kCometRowWidth);
+}
+
+void OnSelectionNotification(HWND combo, int notification)
+{
+    const int cleared[5] = {0, 0, 0, 0, 0};
+    SetModeFlags(cleared);
+    if (notification != CBN_SELCHANGE)
+        return;
+    const LRESULT row = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    if (row == CB_ERR)
+        return;
+    // A row never exceeds ListItem (rows are at most 34 characters); check anyway.
+    if (SendMessageA(combo, CB_GETLBTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof ListItem))
+        SendMessageA(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(ListItem));
+}
+
+void OnGetCommand(int id)
+{
+    for (const GetCommand& command : kGetCommands) {
+        if (command.id != id)
+            continue;
+        ShowWindow(*command.selection, SW_HIDE);
+        SetModeFlags(command.flags);
+        HWND search = *command.search;
+        ShowWindow(search, SW_SHOW);
+        SendDlgItemMessageA(search, command.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
+        if (IsHeadingRow(ListItem)) {
+            QuarnisMessageBox(*command.selection, "Invalid Object\r\nTry Again", "Error", MB_OK | MB_ICONINFORMATION);
+            ShowWindow(search, SW_HIDE);
+            return;
+        }
+        SetDlgItemTextA(search, command.edit, ListItem[0] ? ListItem : command.defaultText);
+        if (HWND button = GetDlgItem(search, command.button))
+            EnableWindow(button, FALSE);
+        SendCommand(*command.target, command.searchCommand);
+        return;
+    }
+}
+
+void OnSelectionHelp(HWND dialog, int id)
+{
+    if (id == IDC_ASTEROID_HELP)
+        QuarnisMessageBox(dialog,
+                          "Select a minor planet in the combo box, then click the button to 'Get Orbital Elements', "
+                          "'Get Observations' or 'Get Ephemeris'.\r\n\r\nOnly a few of the NAMED minor planets are "
+                          "listed here.\n\r\n\r",
+                          "Minor Planet Select Help", MB_OK | MB_ICONINFORMATION);
+    else
+        QuarnisMessageBox(dialog,
+                          "Select a comet in the combo box, then click the button to 'Get Orbital Elements', 'Get "
+                          "Observations' or 'Get Ephemeris'.\r\n\r\nOnly a few of the NAMED comets are listed "
+                          "here.\n\r\n\r",
+                          "Comet Select Help", MB_OK | MB_ICONINFORMATION);
+}
+
+void OnMinorPlanetSearch()
+{
+    if (HWND load = GetDlgItem(g_hTextEditor, IDC_LOAD_INTO_CAELVEX))
+        EnableWindow(load, FALSE);
+    ExtractDesignation(g_hNameEditor, IDC_SEARCH_EDIT);
+    if (selectAsteroid == 1 && getObservations == 0 && selectComet == 0 && selectAsteroidEph == 0 && selectCometEph == 0)
+        OrbitBranch(ObjectKind::MinorPlanet);
+    else if (ObservationMode())
+        ObservationBranch();
+    else if (selectAsteroidEph == 1 && selectAsteroid == 0 && getObservations == 0 && selectComet == 0 &&
+             selectCometEph == 0)
+        EphemerisBranch(ObjectKind::MinorPlanet);
+}
+
+void OnCometSearch()
+{
+    if (selectComet == 1 && getObservations == 0) {
+        ExtractDesignation(g_hCometNameEditor, IDC_COMET_SEARCH_EDIT);
+        OrbitBranch(ObjectKind::Comet);
+    } else if (ObservationMode()) {
+        ExtractDesignation(g_hNameEditor, IDC_SEARCH_EDIT);
+        ObservationBranch();
+    } else if (selectCometEph == 1 && selectAsteroid == 0 && selectComet == 0 && getObservations == 0 &&
+               selectAsteroidEph == 0) {
+        ExtractDesignation(g_hCometNameEditor, IDC_COMET_SEARCH_EDIT);
+        EphemerisBranch(ObjectKind::Comet);
+    }
+}
+
+int OpenPythonFile(HWND window)
+{
+    char fileName[MAX_PATH] = {};
+    if (!ChooseOpenFile(window, fileName)) {
+        fileName[0] = '\0';
+        QuarnisMessageBox(window, "No file selected.", "Open File", MB_OK);
+    }
+    std::ifstream input(fileName);
+    if (!input.is_open()) {
+        DiagnosticError("Error: Could not open the file!");
+        QuarnisMessageBox(window, "Error: Could not open the file!", "Error", MB_OK);
+        return 1;
+    }
+    std::string script;
+    std::string line;
+    while (std::getline(input, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        script += line + "\n";
+    }
+    input.close();
+    if (!WriteHiddenFile("mpc-fetch.py", script))
+        return 1;
+    std::fflush(nullptr);
+    std::system("python mpc-fetch.py");
+    DeleteQueryFile("mpc-fetch.py");
+    return 0;
+}

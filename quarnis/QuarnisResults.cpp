@@ -1,0 +1,127 @@
+// The orbital-elements result dialogs: building the text from the service's answer, saving it
+// as the orbital-elements file, closing and help.
+#include "OrbitalElements.h"
+#include "QuarnisCommands.h"
+#include "QuarnisGlobals.h"
+#include "QuarnisHost.h"
+#include "resource.h"
+
+namespace {
+
+struct ElementsDialogs {
+    HWND search;
+    int openButton;
+    HWND result;
+    int edit;
+    int saveButton;
+};
+
+ElementsDialogs DialogsOf(ObjectKind kind)
+{
+    if (kind == ObjectKind::MinorPlanet)
+        return {g_hNameEditor, IDC_OPEN_ELEMENTS, g_hTextEditor, IDC_ELEMENTS_EDIT, IDC_ELEMENTS_SAVE};
+    return {g_hCometNameEditor, IDC_OPEN_COMET_ELEMENTS, g_hCometTextEditor, IDC_COMET_ELEMENTS_EDIT,
+            IDC_COMET_ELEMENTS_SAVE};
+}
+
+// Places the search dialog beside the client area of the dialog that received the command.
+void MoveSearchDialog(HWND dialog, HWND search)
+{
+    RECT client;
+    GetClientRect(dialog, &client);
+    SetWindowPos(search, nullptr, client.right + 100, client.bottom - 40, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int StoreOf(ObjectKind kind, int element)
+{
+    return kind == ObjectKind::MinorPlanet ? kElementLayout[element].minorPlanetStore : kElementLayout[element].cometStore;
+}
+
+// Reads the answer into the value stores; true when every element has a usable value.
+bool ReadElementsAnswer(HWND owner, ObjectKind kind, const std::string& fileText)
+{
+    const std::vector<std::string> lines = AnswerLines(fileText);
+    Text1str = ElementsHeading(kind);
+    const ElementValues values = ParseElementsAnswer(lines, kind);
+    for (int e = 0; e < kElementCount; ++e)
+        if (values.found[e])
+            TextStore(StoreOf(kind, e)) = ElementValueLine(e, values.value[e]);
+    TextXstr = lines.back();
+    const std::vector<int> unusable = UnusableElements(values);
+    if (unusable.empty())
+        return true;
+    const std::string message = UnusableAnswerMessage(unusable);
+    QuarnisMessageBox(owner, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
+    return false;
+}
+
+void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
+{
+    SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
+    Text0str = Text1str + Namestr + "\r\n";
+    for (int e = 0; e < kElementCount; ++e)
+        Text0str += TextStore(StoreOf(kind, e));
+    SetDlgItemTextA(dialogs.result, dialogs.edit, Text0str.c_str());
+    ShowWindow(dialogs.result, SW_SHOW);
+    if (HWND save = GetDlgItem(dialogs.result, dialogs.saveButton))
+        SetFocus(save);
+}
+
+} // namespace
+
+void OnOpenElements(HWND dialog, ObjectKind kind)
+{
+    const ElementsDialogs dialogs = DialogsOf(kind);
+    MoveSearchDialog(dialog, dialogs.search);
+    std::string fileText;
+    if (!ReadWholeFile("MPC_data.txt", fileText)) {
+        Text1str = "Unable to Open MPC Text File";
+        QuarnisMessageBox(dialog, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
+    } else {
+        DeleteQueryFile("MPC_data.txt");
+        if (ReadElementsAnswer(dialog, kind, fileText))
+            ShowElementsText(kind, dialogs);
+    }
+    RemoveIfPresent("MPC_data.txt");
+    if (HWND open = GetDlgItem(dialogs.search, dialogs.openButton))
+        EnableWindow(open, FALSE);
+}
+
+void OnSaveElements(ObjectKind kind)
+{
+    const ElementsDialogs dialogs = DialogsOf(kind);
+    if (ChooseSaveFile(dialogs.result, szFileName))
+        SaveResultText(dialogs.result, szFileName, DialogItemText(dialogs.result, dialogs.edit));
+    RemoveIfPresent("MPC_data.txt");
+}
+
+void OnCloseElements(ObjectKind kind)
+{
+    const ElementsDialogs dialogs = DialogsOf(kind);
+    SetDlgItemTextA(dialogs.result, dialogs.edit, "");
+    for (std::string* text : {&Text0str, &Text1str, &Text6str, &Text5str, &Text7str, &Text9str, &Text8str, &Text10str,
+                              &Namestr})
+        text->clear();
+    if (kind == ObjectKind::Comet)
+        for (int number : {1, 2, 3, 4, 11, 12, 13, 14, 15, 16})
+            TextStore(number).clear();
+    ShowWindow(dialogs.search, SW_HIDE);
+    ShowWindow(dialogs.result, SW_HIDE);
+}
+
+void OnElementsHelp(HWND dialog, ObjectKind kind)
+{
+    const char* text = kind == ObjectKind::MinorPlanet
+        ? "This is a list of orbital elements of a minor planet obtained from the Minor Planet Center (MPC).\n\r\n\r"
+          "The six standard orbital elements are Eccentricity (e), Semi-major axis (a), Inclination (i), Longitude "
+          "of Ascending Node (node), Argument of Perihelion (peri), and Mean Anomaly (M).\n\r\n\rSave this list of "
+          "orbital elements and then open it in the Caelvex program.\r\n\r\nThe orbital elements can then be used "
+          "to calculate the orbit of the minor planet.\n\r\n\r"
+        : "This is a list of orbital elements of a comet obtained from the Minor Planet Center (MPC).\n\r\n\r"
+          "The six standard orbital elements are Eccentricity (e), Semi-major axis (a), Inclination (i), Longitude "
+          "of Ascending Node (node), Argument of Perihelion (peri), and Mean Anomaly (M).\n\r\n\rSave this list of "
+          "orbital elements and then open it in the Caelvex program.\r\n\r\nThe orbital elements can then be used "
+          "to calculate the orbit of the comet.\n\r\n\r";
+    QuarnisMessageBox(dialog, text, "Orbital Elements Help", MB_OK | MB_ICONINFORMATION);
+}

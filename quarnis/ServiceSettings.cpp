@@ -1,0 +1,97 @@
+// Where the query scripts find the Minor Planet Center and with which credential.
+#include "ServiceSettings.h"
+
+#include <sstream>
+
+const char kOrbitServiceVariable[] = "QUARNIS_ORBIT_SERVICE";
+const char kObservationServiceVariable[] = "QUARNIS_OBSERVATION_SERVICE";
+const char kEphemerisServiceVariable[] = "QUARNIS_EPHEMERIS_SERVICE";
+const char kUserVariable[] = "QUARNIS_MPC_USER";
+const char kPasswordVariable[] = "QUARNIS_MPC_PASSWORD";
+
+ServiceSettings DefaultServiceSettings()
+{
+    ServiceSettings settings;
+    settings.orbitService = "https://minorplanetcenter.net";
+    settings.observationService = "https://data.minorplanetcenter.net";
+    settings.ephemerisService = "https://cgi.minorplanetcenter.net/cgi-bin/mpeph2.cgi";
+    settings.user = "rvt_qe";
+    settings.password = "tql##kz";
+    return settings;
+}
+
+namespace {
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return std::string();
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::string* SettingOfKey(const std::string& key, ServiceSettings& settings)
+{
+    if (key == "orbit_service")
+        return &settings.orbitService;
+    if (key == "observation_service")
+        return &settings.observationService;
+    if (key == "ephemeris_service")
+        return &settings.ephemerisService;
+    if (key == "user")
+        return &settings.user;
+    if (key == "password")
+        return &settings.password;
+    return nullptr;
+}
+
+} // namespace
+
+void ApplyIniText(const std::string& iniText, ServiceSettings& settings)
+{
+    std::istringstream lines(iniText);
+    std::string line;
+    bool inService = false;
+    while (std::getline(lines, line)) {
+        line = Trimmed(line);
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line[0] == '[') {
+            inService = line == "[service]";
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inService || equals == std::string::npos)
+            continue;
+        if (std::string* setting = SettingOfKey(Trimmed(line.substr(0, equals)), settings))
+            *setting = Trimmed(line.substr(equals + 1));
+    }
+}
+
+void ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSettings& settings)
+{
+    const std::pair<const char*, std::string*> pairs[] = {
+        {kOrbitServiceVariable, &settings.orbitService},
+        {kObservationServiceVariable, &settings.observationService},
+        {kEphemerisServiceVariable, &settings.ephemerisService},
+        {kUserVariable, &settings.user},
+        {kPasswordVariable, &settings.password},
+    };
+    for (const auto& pair : pairs) {
+        const char* value = lookup(pair.first);
+        if (value && *value)
+            *pair.second = value;
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> ScriptEnvironment(const ServiceSettings& settings)
+{
+    return {
+        {kOrbitServiceVariable, settings.orbitService},
+        {kObservationServiceVariable, settings.observationService},
+        {kEphemerisServiceVariable, settings.ephemerisService},
+        {kUserVariable, settings.user},
+        {kPasswordVariable, settings.password},
+    };
+}

@@ -1,0 +1,108 @@
+// The orbital-elements answer: cuts, line numbering, the 13-line text and unusable answers.
+#include "OrbitalElements.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadFixture(const char* name)
+{
+    std::ifstream file(std::string(CAELVEX_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+const char kCeresText[] =
+    "Orbital Elements\r\n"
+    "Minor Planet: 1 Ceres\r\n"
+    "Eccentricity (e) =  0.0789126\r\n"
+    "Semi-major axis (a) (units au) =  2.7660857\r\n"
+    "Inclination (i) (units deg.) =  10.5868796\r\n"
+    "Long of ascending node (node) (units deg.) =  80.2502383\r\n"
+    "Arg of perihelion (peri) (units deg.) =  73.2917957\r\n"
+    "Mean anomaly at epoch (M) (units deg.) =  60.0789149\r\n"
+    "Mean daily motion (n) (units deg./day) =  0.21424115\r\n"
+    "Epoch (tx) (Julian Day) =  2460600.5\r\n"
+    "Perihelion date (tp) (Julian Day) =  2460320.0693\r\n"
+    "Period =  4.6 years\r\n"
+    "Last Observation Date Used =  2024-09-25\r\n";
+
+} // namespace
+
+TEST(CutElementValue, KeepsFirstCharacterAndDropsLeadAndTail)
+{
+    struct Case {
+        std::string line;
+        int lead, tail;
+        bool ok;
+        std::string value;
+    } cases[] = {
+        {"    <eccentricity>0.0785</eccentricity>", 17, 15, true, " 0.0785"},
+        {"    <period>4.6</period>", 11, 9, true, " 4.6"},
+        {"    <eccentricity></eccentricity>", 17, 15, true, " "},   // L = lead + tail + 1
+        {std::string(32, 'x'), 17, 15, true, ""},                    // L = lead + tail: empty
+        {std::string(31, 'x'), 17, 15, false, ""},                   // shorter: no value
+        {"", 17, 15, false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string value = "unchanged";
+        EXPECT_EQ(CutElementValue(c.line, c.lead, c.tail, value), c.ok) << c.line;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.line;
+        }
+    }
+}
+
+TEST(AnswerLines, NumbersLinesAsATextReaderDoes)
+{
+    EXPECT_EQ(AnswerLines("a\nb\n"), (std::vector<std::string>{"a", "b", ""}));
+    EXPECT_EQ(AnswerLines("a\r\nb"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(AnswerLines(""), (std::vector<std::string>{""}));
+}
+
+TEST(OrbitalElementsText, MinorPlanetAnswerGivesThe13LineFile)
+{
+    const ElementValues values = ParseElementsAnswer(AnswerLines(ReadFixture("ceres_answer.txt")), ObjectKind::MinorPlanet);
+    EXPECT_TRUE(UnusableElements(values).empty());
+    EXPECT_EQ(OrbitalElementsText(ObjectKind::MinorPlanet, "1 Ceres", values), kCeresText);
+}
+
+TEST(OrbitalElementsText, CometAnswerUsesCometLines)
+{
+    const ElementValues values = ParseElementsAnswer(AnswerLines(ReadFixture("halley_answer.txt")), ObjectKind::Comet);
+    EXPECT_TRUE(UnusableElements(values).empty());
+    const std::string text = OrbitalElementsText(ObjectKind::Comet, "1P Halley", values);
+    EXPECT_EQ(text.substr(0, 48), "Orbital Elements\r\nComet: 1P Halley\r\nEccentricity");
+    EXPECT_NE(text.find("Semi-major axis (a) (units au) =  17.9283\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Period =  75.91 years\r\nLast Observation Date Used =  1994-01-11\r\n"), std::string::npos);
+    // Read as a minor-planet answer, the comet's lines give no usable elements.
+    EXPECT_FALSE(UnusableElements(ParseElementsAnswer(AnswerLines(ReadFixture("halley_answer.txt")),
+                                                      ObjectKind::MinorPlanet)).empty());
+}
+
+TEST(UnusableElements, ShortEmptyAndErrorAnswersAreRefused)
+{
+    const std::vector<int> shortAnswer =
+        UnusableElements(ParseElementsAnswer(AnswerLines(ReadFixture("ceres_short_answer.txt")), ObjectKind::MinorPlanet));
+    EXPECT_EQ(shortAnswer, std::vector<int>{kSemiMajorAxis});
+    EXPECT_NE(UnusableAnswerMessage(shortAnswer).find("Semi-major axis (a)"), std::string::npos);
+
+    EXPECT_EQ(UnusableElements(ParseElementsAnswer(AnswerLines(""), ObjectKind::MinorPlanet)).size(),
+              static_cast<std::size_t>(kElementCount));
+    std::string page = "<html><head><title>500 Internal Server Error</title></head>\n";
+    for (int k = 0; k < 60; ++k)
+        page += "<p>The server encountered an internal error and could not complete the request.</p>\n";
+    // Every numeric element is refused; the last observation date is free text.
+    EXPECT_EQ(UnusableElements(ParseElementsAnswer(AnswerLines(page), ObjectKind::MinorPlanet)).size(),
+              static_cast<std::size_t>(kElementCount - 1));
+}
+
+TEST(ElementLayout, EveryUsedLineHasTailTwoLessThanLead)
+{
+    for (const ElementLayout& layout : kElementLayout)
+        EXPECT_EQ(layout.tail, layout.lead - 2) << layout.label;
+}

@@ -1,0 +1,418 @@
+#!/usr/bin/env python3
+"""Draws Quarnis's pictures and icons: diagrams of the orbital elements, of right ascension and
+declination, the main picture and the two icons. Standard library only; writes 24-bit BMPs and
+32-bit ICOs into quarnis/resources/. Run from anywhere: python3 tools/gen_quarnis_bitmaps.py"""
+import math
+import os
+import struct
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "quarnis", "resources")
+
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+NAVY = (12, 18, 48)
+GREY = (150, 150, 150)
+LIGHT = (225, 230, 240)
+BLUE = (40, 90, 200)
+RED = (200, 40, 40)
+GREEN = (30, 140, 60)
+ORANGE = (230, 140, 20)
+YELLOW = (250, 210, 40)
+
+# 5 x 7 glyphs, one string of 35 characters per glyph ("#" = ink), rows from the top.
+GLYPHS = {
+    "A": " ### #   ##   #######   ##   ##   #", "B": "#### #   ##   ##### #   ##   ##### ",
+    "C": " ### #   ##    #    #    #   # ### ", "D": "#### #   ##   ##   ##   ##   ##### ",
+    "E": "######    #    #### #    #    #####", "F": "######    #    #### #    #    #    ",
+    "G": " ### #   ##    # ####   ##   # ####", "H": "#   ##   ##   #######   ##   ##   #",
+    "I": " ###   #    #    #    #    #   ### ", "J": "  ###   #    #    #    ##   # ###  ",
+    "K": "#   ##  # # #  ##   # #  #  # #   #", "L": "#    #    #    #    #    #    #####",
+    "M": "#   ### ### # ##   ##   ##   ##   #", "N": "#   ###  ## # ##  ###   ##   ##   #",
+    "O": " ### #   ##   ##   ##   ##   # ### ", "P": "#### #   ##   ##### #    #    #    ",
+    "Q": " ### #   ##   ##   ## # ##  #  ## #", "R": "#### #   ##   ##### # #  #  # #   #",
+    "S": " #####    #     ###     #    ##### ", "T": "#####  #    #    #    #    #    #  ",
+    "U": "#   ##   ##   ##   ##   ##   # ### ", "V": "#   ##   ##   ##   ##   # # #   #  ",
+    "W": "#   ##   ##   ## # ## # ### ###   #", "X": "#   ##   # # #   #   # # #   ##   #",
+    "Y": "#   ##   # # #   #    #    #    #  ", "Z": "#####    #   #   #   #   #    #####",
+    "a": "          ###     # #### #   # ####", "e": "          ### #   #######    ####  ",
+    "i": "  #         ##    #    #    #   ###", "n": "          # ## ##  ##   ##   ##   #",
+    "q": "           #### #   # ####    #    #",
+    "r": "          # ## ##   #    #    #    ",
+    "u": "          #   ##   ##   ##  ## ## #", "t": " #    #   ###  #    #    #  #  ##  ",
+    "p": "          #### #   ##### #    #    ", "x": "          #   # # #   #   # # #   #",
+    "0": " ### #   ##  ### # ###  ##   # ### ", "1": "  #   ##    #    #    #    #   ### ",
+    "2": " ### #   #    #   #   #   #   #####", "3": "#####   #   #      #    ##   # ### ",
+    "4": "   #   ##  # # #  # #####   #    # ", "5": "######    ####     #    ##   # ### ",
+    "6": "  ##  #   #    #### #   ##   # ### ", "7": "#####    #   #   #   #    #    #   ",
+    "8": " ### #   ##   # ### #   ##   # ### ", "9": " ### #   ##   # ####    #   #  ##  ",
+    " ": " " * 35, "(": "   #   #   #    #    #     #     # ", ")": " #     #     #    #    #   #   #   ",
+    "=": "          #####     #####          ", "+": "       #    #  #####  #    #       ",
+    "-": "               #####               ", "/": "    #    #   #   #   #   #    #    ",
+    ".": "                         ##   ##   ", ",": "                    ##   ##  #  #  ",
+    ":": "      ##   ##        ##   ##       ",
+    ";": "      ##   ##        ##   ##  #    ", "'": "  #    #   #                       ",
+    "<": "   #   #   #   #     #     #     # ", ">": " #     #     #     #   #   #   #   ",
+    "*": "       # # # # ### # # # #         ", "?": " ### #   #    #   #   #         #  ",
+    "_": "                              #####",
+}
+DEGREE = {"d": " ##  #  # #  #  ##                 "}
+
+
+class Canvas:
+    def __init__(self, width, height, background):
+        self.width, self.height = width, height
+        self.pixels = bytearray(bytes(background) * (width * height))
+
+    def dot(self, x, y, colour):
+        x, y = int(round(x)), int(round(y))
+        if 0 <= x < self.width and 0 <= y < self.height:
+            k = 3 * (y * self.width + x)
+            self.pixels[k:k + 3] = bytes(colour)
+
+    def disk(self, cx, cy, radius, colour):
+        r = int(math.ceil(radius))
+        for dy in range(-r, r + 1):
+            for dx in range(-r, r + 1):
+                if dx * dx + dy * dy <= radius * radius:
+                    self.dot(cx + dx, cy + dy, colour)
+
+    def line(self, x0, y0, x1, y1, colour, width=2, dash=0):
+        steps = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) + 1
+        for s in range(steps + 1):
+            if dash and (s // (2 * dash)) % 2:
+                continue
+            t = s / steps
+            self.disk(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
+
+    def polyline(self, points, colour, width=2, dash=0):
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            self.line(x0, y0, x1, y1, colour, width, dash)
+
+    def arrow(self, x0, y0, x1, y1, colour, width=2):
+        self.line(x0, y0, x1, y1, colour, width)
+        angle = math.atan2(y1 - y0, x1 - x0)
+        for side in (-1, 1):
+            a = angle + math.pi + side * 0.45
+            self.line(x1, y1, x1 + 12 * math.cos(a), y1 + 12 * math.sin(a), colour, width)
+
+    def text(self, x, y, words, colour, scale=2):
+        for k, char in enumerate(words):
+            glyph = DEGREE["d"] if char == "\u00b0" else GLYPHS.get(char, GLYPHS["?"])
+            for row in range(7):
+                for col in range(5):
+                    if glyph[row * 5 + col] == "#":
+                        for sy in range(scale):
+                            for sx in range(scale):
+                                self.dot(x + k * 6 * scale + col * scale + sx, y + row * scale + sy, colour)
+
+    def text_width(self, words, scale=2):
+        return len(words) * 6 * scale
+
+    def centred_text(self, cx, y, words, colour, scale=2):
+        self.text(cx - self.text_width(words, scale) // 2, y, words, colour, scale)
+
+    def save_bmp(self, name):
+        row = (3 * self.width + 3) & ~3
+        data = bytearray()
+        for y in range(self.height - 1, -1, -1):
+            line = bytearray()
+            for x in range(self.width):
+                r, g, b = self.pixels[3 * (y * self.width + x):3 * (y * self.width + x) + 3]
+                line += bytes((b, g, r))
+            data += line + bytes(row - len(line))
+        header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
+        info = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+        with open(os.path.join(OUT, name), "wb") as out:
+            out.write(header + info + data)
+
+
+def ellipse_points(cx, cy, a, b, tilt=0.0, start=0.0, end=2 * math.pi, count=360):
+    points = []
+    for k in range(count + 1):
+        t = start + (end - start) * k / count
+        x, y = a * math.cos(t), b * math.sin(t)
+        points.append((cx + x * math.cos(tilt) - y * math.sin(tilt), cy + x * math.sin(tilt) + y * math.cos(tilt)))
+    return points
+
+
+def arc(canvas, cx, cy, radius, start, end, colour, width=2):
+    canvas.polyline(ellipse_points(cx, cy, radius, radius, 0, start, end, 60), colour, width)
+
+
+def sun(canvas, x, y):
+    canvas.disk(x, y, 11, ORANGE)
+    canvas.disk(x, y, 8, YELLOW)
+
+
+def titled(width, height, title):
+    canvas = Canvas(width, height, WHITE)
+    canvas.centred_text(width // 2, 16, title, NAVY, 3)
+    return canvas
+
+
+def orbit_geometry(canvas, cx, cy, a, e):
+    """An ellipse of semi-major axis a (pixels) and eccentricity e, major axis horizontal, with the
+    Sun at its right focus; returns the focus and the perihelion and aphelion points."""
+    b = a * math.sqrt(1 - e * e)
+    canvas.polyline(ellipse_points(cx, cy, a, b), BLUE, 3)
+    focus = (cx + a * e, cy)
+    return focus, (cx + a, cy), (cx - a, cy), b
+
+
+def name_and_number():
+    c = titled(560, 500, "NAME AND NUMBER")
+    c.centred_text(280, 80, "(1) Ceres", NAVY, 5)
+    c.arrow(205, 140, 205, 180, RED)
+    c.text(120, 190, "PERMANENT NUMBER", RED)
+    c.arrow(360, 140, 360, 230, GREEN)
+    c.text(300, 240, "NAME", GREEN)
+    c.centred_text(280, 300, "1801 A", NAVY, 4)
+    c.centred_text(280, 350, "PROVISIONAL DESIGNATION:", GREY)
+    c.centred_text(280, 375, "YEAR + HALF-MONTH LETTER", GREY)
+    c.centred_text(280, 400, "+ ORDER LETTER AND NUMBER", GREY)
+    c.centred_text(280, 450, "NUMBER AND NAME COME ONCE THE ORBIT IS SURE", NAVY)
+    return c
+
+
+def eccentricity():
+    c = titled(560, 500, "ECCENTRICITY (e)")
+    cx, cy, a = 280, 270, 190
+    for e, colour in ((0.0, GREEN), (0.6, BLUE), (0.9, RED)):
+        b = a * math.sqrt(1 - e * e)
+        c.polyline(ellipse_points(cx - a * e, cy, a, b), colour, 3)
+    sun(c, cx, cy)
+    c.text(30, 440, "e = 0 CIRCLE", GREEN)
+    c.text(210, 440, "e = 0.6", BLUE)
+    c.text(340, 440, "e = 0.9", RED)
+    c.centred_text(280, 470, "SUN AT ONE FOCUS OF EVERY ORBIT", NAVY)
+    return c
+
+
+def semimajor_axis():
+    c = titled(560, 500, "SEMIMAJOR AXIS (a)")
+    cx, cy, a, e = 280, 250, 220, 0.55
+    focus, peri, aph, b = orbit_geometry(c, cx, cy, a, e)
+    sun(c, *focus)
+    c.disk(*peri, 6, RED)
+    c.disk(*aph, 6, RED)
+    c.line(aph[0], cy, peri[0], cy, GREY, 1, dash=4)
+    c.arrow(focus[0], cy + 30, peri[0], cy + 30, GREEN)
+    c.arrow(focus[0], cy + 30, aph[0], cy + 30, ORANGE)
+    c.text(focus[0] + 5, cy + 40, "q", GREEN)
+    c.text(cx - 60, cy + 40, "Q", ORANGE)
+    c.arrow(cx, cy + 90, aph[0], cy + 90, NAVY)
+    c.arrow(aph[0], cy + 90, cx, cy + 90, NAVY)
+    c.line(cx, cy - 10, cx, cy + 100, GREY, 1, dash=3)
+    c.text(cx - 120, cy + 100, "a", NAVY, 3)
+    c.text(peri[0] - 100, cy - 30, "PERIHELION", RED)
+    c.text(aph[0] + 10, cy - 30, "APHELION", RED)
+    c.centred_text(280, 440, "a = (q + Q) / 2", NAVY, 3)
+    c.centred_text(280, 475, "UNITS: au", GREY)
+    return c
+
+
+def plane(canvas, cx, cy, width, depth, colour, tilt=0.0):
+    canvas.polyline(ellipse_points(cx, cy, width, depth, tilt), colour, 2)
+
+
+def inclination():
+    c = titled(560, 500, "INCLINATION (i)")
+    cx, cy = 280, 270
+    plane(c, cx, cy, 230, 70, GREY)
+    c.text(40, cy + 80, "ECLIPTIC PLANE", GREY)
+    tilt = -math.radians(25)
+    c.polyline(ellipse_points(cx, cy, 210, 80, tilt), BLUE, 3)
+    sun(c, cx, cy)
+    node = (cx + 210 * math.cos(tilt) * 1.0, cy + 210 * math.sin(tilt))
+    c.line(cx - 240, cy, cx + 240, cy, GREY, 1, dash=4)
+    start = (cx + 200, cy)
+    c.disk(*start, 6, RED)
+    arc(c, cx, cy, 150, tilt, 0, RED, 3)
+    c.text(cx + 160, cy - 45, "i", RED, 4)
+    c.text(node[0] - 80, node[1] - 40, "ORBIT", BLUE)
+    c.centred_text(280, 440, "TILT OF THE ORBIT TO THE ECLIPTIC", NAVY)
+    c.centred_text(280, 470, "UNITS: DEGREES (\u00b0)", GREY)
+    return c
+
+
+def ascending_node():
+    c = titled(561, 500, "LONG. OF ASCENDING NODE")
+    cx, cy = 280, 270
+    plane(c, cx, cy, 240, 90, GREY)
+    sun(c, cx, cy)
+    # The orbit: the part above the ecliptic solid, the part below dashed.
+    pts = ellipse_points(cx, cy, 200, 90, math.radians(-10))
+    lifted = [(x, y - 60 * math.sin(2 * math.pi * k / 360)) for k, (x, y) in enumerate(pts)]
+    above = [p for k, p in enumerate(lifted) if k <= 180]
+    below = [p for k, p in enumerate(lifted) if k >= 180]
+    c.polyline(above, BLUE, 3)
+    c.polyline(below, BLUE, 2, dash=4)
+    node = lifted[0]
+    c.disk(*node, 7, RED)
+    c.text(node[0] - 170, node[1] - 30, "ASCENDING NODE", RED)
+    vernal = (cx - 60, cy + 85)
+    c.arrow(cx, cy, *vernal, GREEN)
+    c.text(vernal[0] - 80, vernal[1] + 10, "VERNAL EQUINOX", GREEN)
+    c.line(cx, cy, *node, RED, 2)
+    a0 = math.atan2(vernal[1] - cy, vernal[0] - cx)
+    a1 = math.atan2(node[1] - cy, node[0] - cx) + 2 * math.pi
+    arc(c, cx, cy, 55, a1 - 2 * math.pi, a0, ORANGE, 3)
+    c.text(cx + 40, cy + 40, "NODE", ORANGE)
+    c.centred_text(280, 440, "ANGLE IN THE ECLIPTIC FROM THE EQUINOX", NAVY)
+    c.centred_text(280, 470, "UNITS: DEGREES (\u00b0)", GREY)
+    return c
+
+
+def arg_perihelion():
+    c = titled(560, 500, "ARG. OF PERIHELION")
+    cx, cy, a, e = 260, 260, 200, 0.5
+    tilt = math.radians(-35)
+    b = a * math.sqrt(1 - e * e)
+    centre = (cx, cy)
+    c.polyline(ellipse_points(cx, cy, a, b, tilt), BLUE, 3)
+    focus = (cx + a * e * math.cos(tilt), cy + a * e * math.sin(tilt))
+    sun(c, *focus)
+    peri = (cx + a * math.cos(tilt), cy + a * math.sin(tilt))
+    c.disk(*peri, 7, RED)
+    c.text(peri[0] - 40, peri[1] - 30, "PERIHELION", RED)
+    # Line of nodes: the orbit crosses the ecliptic here.
+    node_angle = math.radians(200)
+    orbit = ellipse_points(cx, cy, a, b, tilt)
+
+    def on_orbit(angle):
+        return min(orbit, key=lambda p: abs(math.remainder(math.atan2(p[1] - focus[1], p[0] - focus[0]) - angle,
+                                                           2 * math.pi)))
+    node = on_orbit(node_angle + math.pi)
+    back = on_orbit(node_angle)
+    c.line(*back, *node, GREY, 2, dash=4)
+    c.disk(*node, 6, GREEN)
+    c.text(node[0] - 200, node[1] + 12, "ASCENDING NODE", GREEN)
+    a0 = math.atan2(node[1] - focus[1], node[0] - focus[0])
+    a1 = math.atan2(peri[1] - focus[1], peri[0] - focus[0])
+    c.line(*focus, *peri, RED, 2)
+    arc(c, focus[0], focus[1], 60, min(a0, a1), max(a0, a1), ORANGE, 3)
+    c.text(focus[0] + 55, focus[1] + 5, "peri", ORANGE)
+    del centre
+    c.centred_text(280, 440, "ANGLE FROM THE NODE TO PERIHELION", NAVY)
+    c.centred_text(280, 470, "UNITS: DEGREES (\u00b0)", GREY)
+    return c
+
+
+def mean_anomaly():
+    c = titled(560, 500, "MEAN ANOMALY (M)")
+    cx, cy, a, e = 260, 250, 190, 0.6
+    focus, peri, aph, b = orbit_geometry(c, cx, cy, a, e)
+    c.polyline(ellipse_points(cx, cy, a, a), GREY, 1, dash=4)
+    sun(c, *focus)
+    c.disk(*peri, 6, RED)
+    c.text(peri[0] - 30, cy + 15, "PERIHELION", RED)
+    # The object at mean anomaly M = 60 degrees: Kepler's equation for its place on the ellipse.
+    m = math.radians(60)
+    ecc = m
+    for _ in range(30):
+        ecc = m + e * math.sin(ecc)
+    body = (cx + a * math.cos(ecc), cy - b * math.sin(ecc))
+    mean_point = (focus[0] + 120 * math.cos(m), cy - 120 * math.sin(m))
+    c.line(*focus, *mean_point, GREEN, 2, dash=3)
+    arc(c, focus[0], cy, 40, -m, 0, GREEN, 3)
+    c.text(focus[0] + 45, cy - 40, "M", GREEN, 3)
+    c.line(*focus, *body, BLUE, 2)
+    c.disk(*body, 8, NAVY)
+    c.text(body[0] - 40, body[1] - 30, "OBJECT", NAVY)
+    c.centred_text(280, 410, "M GROWS BY n (\u00b0/DAY) EVERY DAY", NAVY)
+    c.centred_text(280, 440, "M AT EPOCH tx; M = 0 AT PERIHELION tp", NAVY)
+    c.centred_text(280, 470, "PERIOD = 360 / n DAYS", GREY)
+    return c
+
+
+def ra_dec():
+    c = titled(575, 500, "RIGHT ASCENSION AND DECLINATION")
+    cx, cy, r = 287, 265, 170
+    c.polyline(ellipse_points(cx, cy, r, r), NAVY, 3)
+    c.polyline(ellipse_points(cx, cy, r, 50, 0, 0, math.pi), BLUE, 3)
+    c.polyline(ellipse_points(cx, cy, r, 50, 0, math.pi, 2 * math.pi), BLUE, 2, dash=4)
+    c.text(cx + r - 215, cy + 90, "CELESTIAL EQUATOR", BLUE)
+    c.arrow(cx, cy, cx, cy - r - 30, GREY)
+    c.text(cx + 10, cy - r - 30, "NORTH POLE", GREY)
+    c.disk(cx, cy, 10, GREEN)
+    c.disk(cx, cy, 7, BLUE)
+    c.text(cx + 14, cy - 20, "EARTH", BLUE)
+    equinox = (cx - 90, cy + 42)
+    c.disk(*equinox, 6, GREEN)
+    c.text(equinox[0] - 150, equinox[1] + 14, "VERNAL EQUINOX", GREEN)
+    foot_t = math.radians(60)
+    foot = (cx + r * math.cos(foot_t), cy + 50 * math.sin(foot_t))
+    star = (foot[0] - 10, foot[1] - 120)
+    c.polyline(ellipse_points(cx, cy, r, 50, 0, math.radians(115), foot_t, 40)[::-1], GREEN, 4)
+    c.text(cx - 20, cy + 62, "RA", GREEN, 3)
+    c.line(*foot, *star, RED, 4)
+    c.text(star[0] + 12, (foot[1] + star[1]) / 2, "DEC", RED, 3)
+    c.disk(*star, 8, ORANGE)
+    c.text(star[0] + 12, star[1] - 20, "OBJECT", ORANGE)
+    c.centred_text(287, 455, "RA: HOURS EAST ALONG THE EQUATOR", GREEN)
+    c.centred_text(287, 478, "DEC: DEGREES NORTH (+) OR SOUTH (-)", RED)
+    return c
+
+
+def main_picture():
+    c = Canvas(846, 650, NAVY)
+    # Stars scattered by a fixed rule, so the picture is the same every run.
+    seed = 12345
+    for _ in range(400):
+        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+        x = seed % 846
+        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+        y = seed % 650
+        c.dot(x, y, (200, 200, 220))
+    cx, cy = 423, 360
+    for a, colour in ((70, (120, 160, 255)), (110, (100, 200, 130)), (170, (230, 120, 90))):
+        c.polyline(ellipse_points(cx, cy, a, a * 0.55), colour, 2)
+    a, e = 260, 0.62
+    b = a * math.sqrt(1 - e * e)
+    c.polyline(ellipse_points(cx - a * e, cy, a, b * 0.55), YELLOW, 2)
+    sun(c, cx, cy)
+    c.centred_text(423, 60, "QUARNIS", WHITE, 6)
+    c.centred_text(423, 125, "ORBITAL DATA FROM THE MINOR PLANET CENTER", LIGHT, 2)
+    c.centred_text(423, 590, "FILE MENU: SELECT A MINOR PLANET OR A COMET", LIGHT, 2)
+    return c
+
+
+def save_ico(name, canvas):
+    size = canvas.width
+    xor = bytearray()
+    for y in range(size - 1, -1, -1):
+        for x in range(size):
+            r, g, b = canvas.pixels[3 * (y * size + x):3 * (y * size + x) + 3]
+            alpha = 0 if (r, g, b) == (255, 0, 255) else 255
+            xor += bytes((b, g, r, alpha))
+    mask = bytes(size * size // 8)
+    info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    image = info + xor + mask
+    header = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 0, 0, 0, 0, 1, 32, len(image), 22)
+    with open(os.path.join(OUT, name), "wb") as out:
+        out.write(header + image)
+
+
+def icon():
+    c = Canvas(128, 128, (255, 0, 255))
+    c.disk(64, 64, 60, NAVY)
+    c.polyline(ellipse_points(56, 64, 48, 26, math.radians(-20)), YELLOW, 3)
+    sun(c, 64, 64)
+    c.disk(100, 46, 6, WHITE)
+    return c
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, build in (("main.bmp", main_picture), ("name_number.bmp", name_and_number),
+                        ("eccentricity.bmp", eccentricity), ("semimajor_axis.bmp", semimajor_axis),
+                        ("inclination.bmp", inclination), ("ascending_node.bmp", ascending_node),
+                        ("arg_perihelion.bmp", arg_perihelion), ("mean_anomaly.bmp", mean_anomaly),
+                        ("ra_dec.bmp", ra_dec)):
+        build().save_bmp(name)
+    save_ico("quarnis.ico", icon())
+    save_ico("about.ico", icon())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""A stand-in for the Minor Planet Center services that Quarnis's scripts call, for tests.
+
+Serves on 127.0.0.1 on a free port (written to --port-file once listening):
+  GET  /web_service/search_orbits?number=N        orbital elements of a minor planet
+  GET  /web_service/search_comet_orbits?number=NP  orbital elements of a periodic comet
+  GET  /api/get-obs  (JSON body)                   observations as ADES XML inside JSON
+  POST /cgi-bin/mpeph2.cgi                         ephemeris page as astroquery reads it
+The orbit searches need HTTP basic authentication with --user and --password. Every request is
+appended to --log as one JSON line (path, query, body, whether the credential matched, and the
+user name; never the password). The answer mode is read from --mode-file at each request:
+  ok           normal answers (the default when the file is missing or empty)
+  unauthorized 401 for every request
+  error-page   an HTML error page with status 500
+  html-200     an HTML error page with status 200
+  short        the orbit answer one line short (its last element line is missing)
+  empty        the observation API answers an empty array
+  obs-4xx      the observation API answers 400 with an error text
+  malformed    observation records without right ascension or declination, ephemeris
+               without its table
+  many-obs N   N observations of the object
+Standard library only."""
+import argparse
+import base64
+import json
+import math
+import os
+import sys
+import threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qs, urlparse
+
+# Lines of the orbit answers that hold each element (first line 0); the answer is XML, one
+# element per line, indented by four blanks, so that Quarnis's cuts give the values.
+MINOR_PLANET_LINES = {6: "argument_of_perihelion", 7: "ascending_node", 12: "eccentricity", 14: "epoch_jd",
+                      17: "inclination", 20: "last_observation_date_used", 23: "mean_anomaly",
+                      24: "mean_daily_motion", 37: "perihelion_date_jd", 39: "period", 47: "semimajor_axis"}
+COMET_LINES = {4: "argument_of_perihelion", 5: "ascending_node", 10: "eccentricity", 12: "epoch_jd",
+               15: "inclination", 18: "last_observation_date_used", 20: "mean_anomaly", 21: "mean_daily_motion",
+               43: "perihelion_date_jd", 45: "period", 57: "semimajor_axis"}
+
+MINOR_PLANETS = {
+    "1": {"name": "Ceres", "eccentricity": "0.0789126", "semimajor_axis": "2.7660857", "inclination": "10.5868796",
+          "ascending_node": "80.2502383", "argument_of_perihelion": "73.2917957", "mean_anomaly": "60.0789149",
+          "mean_daily_motion": "0.21424115", "epoch_jd": "2460600.5", "perihelion_date_jd": "2460320.0693",
+          "period": "4.6", "last_observation_date_used": "2024-09-25"},
+    "433": {"name": "Eros", "eccentricity": "0.2228359", "semimajor_axis": "1.4581871", "inclination": "10.8285",
+            "ascending_node": "304.2823", "argument_of_perihelion": "178.9297", "mean_anomaly": "310.5543",
+            "mean_daily_motion": "0.5597723", "epoch_jd": "2460600.5", "perihelion_date_jd": "2460724.6",
+            "period": "1.76", "last_observation_date_used": "2024-10-01"},
+}
+COMETS = {
+    "1P": {"name": "Halley", "eccentricity": "0.9679221", "semimajor_axis": "17.9283", "inclination": "162.1905",
+           "ascending_node": "59.0964", "argument_of_perihelion": "112.2414", "mean_anomaly": "38.3842",
+           "mean_daily_motion": "0.01296", "epoch_jd": "2439907.5", "perihelion_date_jd": "2446470.9543",
+           "period": "75.91", "last_observation_date_used": "1994-01-11"},
+}
+
+
+def orbit_answer(designation, comet, short=False):
+    table = COMETS if comet else MINOR_PLANETS
+    layout = COMET_LINES if comet else MINOR_PLANET_LINES
+    values = table.get(designation)
+    if values is None:
+        return '<?xml version="1.0" encoding="UTF-8"?>\n<objects>\n</objects>\n'
+    last = max(layout)
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<objects>", "  <object>"]
+    for number in range(3, last + 1):
+        tag = layout.get(number, "field_%d" % number)
+        value = values.get(tag, str(number)) if tag in layout.values() else str(number)
+        lines.append("    <%s>%s</%s>" % (tag, value, tag))
+    lines += ["    <name>%s</name>" % values["name"], "  </object>", "</objects>"]
+    if short:
+        lines = lines[:last]
+    return "\n".join(lines) + "\n"
+
+
+def observation_records(designation, count, malformed=False):
+    """`count` observations of the object, one a day from 2015-03-07, moving steadily."""
+    records = []
+    for k in range(count):
+        day = 7 + k
+        year, month = 2015 + (day - 1) // 336, 3 + ((day - 1) // 28) % 12
+        date = "%04d-%02d-%02dT21:04:%02d.12Z" % (year, month, (day - 1) % 28 + 1, k % 60)
+        ra = (150.6259 + 0.37 * k) % 360
+        dec = -7.5042 + 0.05 * k
+        if malformed:
+            records.append("<optical>\n      <permID>%s</permID>\n      <obsTime>%s</obsTime>\n    </optical>"
+                           % (designation, date))
+        else:
+            records.append("<optical>\n      <permID>%s</permID>\n      <obsTime>%s</obsTime>\n"
+                           "      <ra>%.4f</ra>\n      <dec>%.4f</dec>\n      <stn>G96</stn>\n    </optical>"
+                           % (designation, date, ra, dec))
+    return records
+
+
+def observation_answer(designation, count, malformed=False):
+    xml = ('<?xml version="1.0" encoding="UTF-8"?>\n<ades version="2022">\n  <obsBlock>\n    <obsData>\n    '
+           + "\n    ".join(observation_records(designation, count, malformed))
+           + "\n    </obsData>\n  </obsBlock>\n</ades>\n")
+    return json.dumps([{"designation": designation, "XML": xml}])
+
+
+def ephemeris_page(target, start, number, malformed=False):
+    """The ephemeris service's page as astroquery's parser reads it: the table inside <pre>."""
+    if malformed:
+        return "<html><body><p>No ephemeris for %s.</p></body></html>" % target
+    year, month, day = (int(part) for part in start.split("-")[:3])
+    import datetime
+    first = datetime.date(year, month, day)
+    rows = []
+    for k in range(number):
+        date = first + datetime.timedelta(days=k)
+        ra_hours = (8.0 + 0.05 * k) % 24
+        dec = 5.0 + 0.2 * k
+        h, m = int(ra_hours), (ra_hours - int(ra_hours)) * 60
+        s = (m - int(m)) * 60
+        d, dm = int(abs(dec)), (abs(dec) - int(abs(dec))) * 60
+        ds = (dm - int(dm)) * 60
+        rows.append("%04d %02d %02d %02d%02d%02d %02d %02d %04.1f %s%02d %02d %02d   1.234   2.345  100.0  10.0  "
+                    "8.5    0.123  100.0   -10   20   0.5   /  90  30  -20.0" %
+                    (date.year, date.month, date.day, 0, 0, 0, h, int(m), s, "+" if dec >= 0 else "-", d, int(dm),
+                     int(round(ds)) % 60))
+    return ("<html><body><pre>\n" + "\n".join(rows) + "\n</pre></body></html>")
+
+
+class StandIn(BaseHTTPRequestHandler):
+    server_version = "MPCStandIn/1"
+
+    def log_message(self, *arguments):
+        pass
+
+    def mode(self):
+        try:
+            with open(self.server.mode_file) as f:
+                words = f.read().split()
+        except OSError:
+            words = []
+        return words or ["ok"]
+
+    def credential(self):
+        header = self.headers.get("Authorization", "")
+        if not header.startswith("Basic "):
+            return "missing", ""
+        user, _, password = base64.b64decode(header[6:]).decode("utf-8", "replace").partition(":")
+        ok = user == self.server.user and password == self.server.password
+        return ("ok" if ok else "wrong"), user
+
+    def record(self, body):
+        url = urlparse(self.path)
+        auth, user = self.credential()
+        entry = {"method": self.command, "path": url.path, "query": parse_qs(url.query), "body": body,
+                 "auth": auth, "user": user}
+        with self.server.lock, open(self.server.log, "a") as log:
+            log.write(json.dumps(entry) + "\n")
+        return url, auth
+
+    def answer(self, status, text, content_type="text/plain"):
+        data = text.encode("utf-8")
+        self.send_response(status)
+        self.send_header("Content-Type", content_type + "; charset=utf-8")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+    def body(self):
+        length = int(self.headers.get("Content-Length", "0") or 0)
+        return self.rfile.read(length).decode("utf-8", "replace") if length else ""
+
+    def handle_request(self):
+        body = self.body()
+        url, auth = self.record(body)
+        mode = self.mode()
+        page = "<html><head><title>500 Internal Server Error</title></head><body><h1>Server Error</h1></body></html>"
+        if mode[0] == "unauthorized":
+            return self.answer(401, "Unauthorized")
+        if mode[0] == "error-page":
+            return self.answer(500, page, "text/html")
+        if mode[0] == "html-200":
+            return self.answer(200, page, "text/html")
+        query = parse_qs(url.query)
+        if url.path in ("/web_service/search_orbits", "/web_service/search_comet_orbits"):
+            if auth != "ok":
+                return self.answer(401, "Unauthorized")
+            designation = query.get("number", [""])[0]
+            comet = url.path.endswith("comet_orbits")
+            return self.answer(200, orbit_answer(designation, comet, mode[0] == "short"), "application/xml")
+        if url.path == "/api/get-obs":
+            if mode[0] == "obs-4xx":
+                return self.answer(400, '{"error": "unknown designation"}', "application/json")
+            if mode[0] == "empty":
+                return self.answer(200, "[]", "application/json")
+            try:
+                designation = json.loads(body)["desigs"][0]
+            except (ValueError, LookupError, TypeError):
+                return self.answer(400, '{"error": "bad request"}', "application/json")
+            count = int(mode[1]) if mode[0] == "many-obs" and len(mode) > 1 else 5
+            return self.answer(200, observation_answer(designation, count, mode[0] == "malformed"),
+                               "application/json")
+        if url.path == "/cgi-bin/mpeph2.cgi":
+            fields = parse_qs(body)
+            target = fields.get("TextArea", [""])[0]
+            start = fields.get("d", ["2025-01-01"])[0]
+            number = int(fields.get("l", ["20"])[0])
+            return self.answer(200, ephemeris_page(target, start, number, mode[0] == "malformed"), "text/html")
+        return self.answer(404, "Not Found")
+
+    do_GET = handle_request
+    do_POST = handle_request
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--port-file", required=True)
+    parser.add_argument("--log", required=True)
+    parser.add_argument("--mode-file", required=True)
+    parser.add_argument("--user", default="rvt_qe")
+    parser.add_argument("--password", default="tql##kz")
+    arguments = parser.parse_args()
+    server = ThreadingHTTPServer(("127.0.0.1", 0), StandIn)
+    server.log, server.mode_file = arguments.log, arguments.mode_file
+    server.user, server.password = arguments.user, arguments.password
+    server.lock = threading.Lock()
+    temporary = arguments.port_file + ".part"
+    with open(temporary, "w") as f:
+        f.write(str(server.server_address[1]))
+    os.replace(temporary, arguments.port_file)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
