@@ -1,0 +1,71 @@
+// A year of daily rising, transit and setting of the Sun and of the Moon for one place
+// (Greenwich), as the rise/transit/set tables compute them: the body's place at 0 h UT of the
+// day before, the day and the day after, then the rise/transit/set solution.
+#include "AADate.h"
+#include "AARiseTransitSet.h"
+#include "GetLunarRaDecByJulian.h"
+#include "GetSolarRaDecByJulian.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const double kLatitude = 51.4772;
+const double kWestLongitude = 0.0;
+const int kDays = 365;
+
+struct Place
+{
+    double alpha, delta;
+};
+
+Place SunAt(double jd)
+{
+    Place p;
+    double lambda, beta, epsilon;
+    GetSolarRaDecByJulian(jd, true, p.alpha, p.delta, lambda, beta, epsilon);
+    return p;
+}
+
+Place MoonAt(double jd)
+{
+    Place p;
+    GetLunarRaDecByJulian(jd, p.alpha, p.delta);
+    return p;
+}
+
+template <typename Body>
+void RiseTransitSetYear(benchmark::State& state, Body body, double h0)
+{
+    const double start = CAADate(2024, 1, 1, true).Julian();
+    for (auto _ : state) {
+        for (int day = 0; day < kDays; ++day) {
+            const double jd = start + day;
+            const Place p1 = body(jd - 1), p2 = body(jd), p3 = body(jd + 1);
+            double rise, transit, set;
+            bool riseValid, transitValid, setValid;
+            CAARiseTransitSet::Calculate(jd, p1.alpha, p1.delta, p2.alpha, p2.delta, p3.alpha,
+                                         p3.delta, kWestLongitude, kLatitude, h0, rise, transit,
+                                         set, riseValid, transitValid, setValid);
+            benchmark::DoNotOptimize(rise + transit + set);
+        }
+    }
+    // Time per day of the table.
+    state.counters["per_day"] = benchmark::Counter(
+        kDays, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_SunRiseTransitSetYear(benchmark::State& state)
+{
+    RiseTransitSetYear(state, SunAt, -0.8333);
+}
+
+void BM_MoonRiseTransitSetYear(benchmark::State& state)
+{
+    RiseTransitSetYear(state, MoonAt, 0.125);
+}
+
+} // namespace
+
+BENCHMARK(BM_SunRiseTransitSetYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoonRiseTransitSetYear)->Unit(benchmark::kMillisecond);
