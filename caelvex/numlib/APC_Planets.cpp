@@ -1,0 +1,364 @@
+// Planetary perturbation series and Keplerian planet positions.
+#include "APC_Planets.h"
+
+#include <cmath>
+
+#include "APC_Kepler.h"
+#include "APC_Math.h"
+#include "APC_PlanetTables.h"
+#include "APC_PrecNut.h"
+#include "APC_Sun.h"
+
+namespace apc {
+
+namespace {
+
+const int o = 16;           // index offset of the multiple tables
+const int dim = 2 * o + 1;  // multiples -16 .. +16
+
+// Series engine: sums the rows of one group in the planet's anomaly M (with phase phi)
+// and the perturber's anomaly M'. Every multiple comes from the addition theorem.
+class Pert {
+public:
+    void Init(double T, double M, int kmin, int kmax, double Mp, int jmin, int jmax, double phi_);
+    void Term(int k, int j, int n, double lc, double ls, double rc, double rs, double bc, double bs);
+    double dl() const { return dlSum; }
+    double dr() const { return drSum; }
+    double db() const { return dbSum; }
+
+private:
+    double tCent;
+    double cosM, sinM;
+    double cosK[dim], sinK[dim];
+    double cosJ[dim], sinJ[dim];
+    double dlSum, dbSum, drSum;
+    double termCos, termSin;
+};
+
+void Pert::Init(double T, double M, int kmin, int kmax, double Mp, int jmin, int jmax, double phi_)
+{
+    dlSum = dbSum = drSum = 0.0;
+    tCent = T;
+    cosM = std::cos(M);
+    sinM = std::sin(M);
+
+    cosK[o] = std::cos(phi_);
+    sinK[o] = std::sin(phi_);
+    for (int k = 0; k < kmax; k++)
+        AddThe(cosK[o + k], sinK[o + k], cosM, sinM, cosK[o + k + 1], sinK[o + k + 1]);
+    for (int k = 0; k > kmin; k--)
+        AddThe(cosK[o + k], sinK[o + k], cosM, -sinM, cosK[o + k - 1], sinK[o + k - 1]);
+
+    cosJ[o] = 1.0;
+    sinJ[o] = 0.0;
+    cosJ[o + 1] = std::cos(Mp);
+    sinJ[o + 1] = std::sin(Mp);
+    cosJ[o - 1] = cosJ[o + 1];
+    sinJ[o - 1] = -sinJ[o + 1];
+    for (int j = 1; j < jmax; j++)
+        AddThe(cosJ[o + j], sinJ[o + j], cosJ[o + 1], sinJ[o + 1], cosJ[o + j + 1], sinJ[o + j + 1]);
+    for (int j = -1; j > jmin; j--)
+        AddThe(cosJ[o + j], sinJ[o + j], cosJ[o - 1], sinJ[o - 1], cosJ[o + j - 1], sinJ[o + j - 1]);
+}
+
+void Pert::Term(int k, int j, int n, double lc, double ls, double rc, double rs, double bc, double bs)
+{
+    if (n == 0) {
+        AddThe(cosK[o + k], sinK[o + k], cosJ[o + j], sinJ[o + j], termCos, termSin);
+    } else {
+        termCos *= tCent;
+        termSin *= tCent;
+    }
+    dlSum += lc * termCos + ls * termSin;
+    drSum += rc * termCos + rs * termSin;
+    dbSum += bc * termCos + bs * termSin;
+}
+
+struct Sums {
+    double dl = 0.0, dr = 0.0, db = 0.0;
+};
+
+// One group: a fresh engine over the group's rows, its sums added to the planet's.
+void AddGroup(Sums& s, double T, double M, int kmin, int kmax, double Mp, int jmin, int jmax,
+              const PertRows& rows, double phase = 0.0)
+{
+    Pert pert;
+    pert.Init(T, M, kmin, kmax, Mp, jmin, jmax, phase);
+    for (int i = 0; i < rows.count; i++) {
+        const PertRow& w = rows.rows[i];
+        pert.Term(w.k, w.j, w.n, w.lc, w.ls, w.rc, w.rs, w.bc, w.bs);
+    }
+    s.dl += pert.dl();
+    s.dr += pert.dr();
+    s.db += pert.db();
+}
+
+// Mean anomaly 2 pi Frac(a + b T).
+double Anomaly(double a, double b, double T) { return pi2 * Frac(a + b * T); }
+
+// Longitude of the final expression: 2 pi Frac(lambda0 + M/(2 pi) + ((s1 + s2 T) T + dl)/1296000).
+double Longitude(double lambda0, double M, double sigma1, double sigma2, double T, double dl)
+{
+    return pi2 * Frac(lambda0 + M / pi2 + ((sigma1 + sigma2 * T) * T + dl) / 1296000.0);
+}
+
+}  // namespace
+
+Vec3D MercuryPos(double T)
+{
+    const double M1 = Anomaly(0.4855407, 415.2014314, T);
+    const double M2 = Anomaly(0.1394222, 162.5490444, T);
+    const double M3 = Anomaly(0.9937861, 99.9978139, T);
+    const double M5 = Anomaly(0.0558417, 8.4298417, T);
+    const double M6 = Anomaly(0.8823333, 3.3943333, T);
+
+    Sums s;
+    AddGroup(s, T, M1, -1, 9, M2, -5, 0, Mercury_Venus);
+    AddGroup(s, T, M1, 0, 2, M3, -4, -1, Mercury_Earth);
+    AddGroup(s, T, M1, -1, 3, M5, -3, -1, Mercury_Jupiter);
+    AddGroup(s, T, M1, 1, 1, M6, -2, -2, Mercury_Saturn);
+
+    s.dl += 2.8 + 3.2 * T;
+
+    const double l = Longitude(0.2151379, M1, 5601.7, 1.1, T, s.dl);
+    const double r_ = 0.3952829 + 0.0000016 * T + 0.000001 * s.dr;
+    const double b = (-2522.15 + (-30.18) * T + 0.04 * T * T + s.db) / Arcs;
+    return Vec3D(Polar(l, b, r_));
+}
+
+Vec3D VenusPos(double T)
+{
+    const double M1 = Anomaly(0.4861431, 415.2018375, T);
+    const double M2 = Anomaly(0.1400197, 162.5494552, T);
+    const double M3 = Anomaly(0.9944153, 99.9982208, T);
+    const double M4 = Anomaly(0.0556297, 53.1674631, T);
+    const double M5 = Anomaly(0.0567028, 8.4305083, T);
+    const double M6 = Anomaly(0.8830539, 3.3947206, T);
+
+    Sums s;
+    AddGroup(s, T, M2, 1, 5, M1, -2, -1, Venus_Mercury);
+    AddGroup(s, T, M2, 1, 8, M3, -8, 0, Venus_Earth);
+    AddGroup(s, T, M2, 1, 2, M4, -3, -2, Venus_Mars);
+    AddGroup(s, T, M2, 0, 3, M5, -3, -1, Venus_Jupiter);
+    AddGroup(s, T, M2, 0, 1, M6, -1, -1, Venus_Saturn);
+
+    s.dl += 2.74 * std::sin(pi2 * (0.0764 + 0.4174 * T)) + 0.27 * std::sin(pi2 * (0.9201 + 0.3307 * T));
+    s.dl += 1.9 + 1.8 * T;
+
+    const double l = Longitude(0.3654783, M2, 5071.2, 1.1, T, s.dl);
+    const double r_ = 0.7233482 - 0.0000002 * T + 0.000001 * s.dr;
+    const double b = (-67.7 + 0.04 * T + 0.01 * T * T + s.db) / Arcs;
+    return Vec3D(Polar(l, b, r_));
+}
+
+Vec3D MarsPos(double T)
+{
+    const double M2 = Anomaly(0.1382208, 162.5482542, T);
+    const double M3 = Anomaly(0.9926208, 99.9970236, T);
+    const double M4 = Anomaly(0.0538553, 53.1662736, T);
+    const double M5 = Anomaly(0.0548944, 8.4290611, T);
+    const double M6 = Anomaly(0.8811167, 3.3935250, T);
+
+    Sums s;
+    AddGroup(s, T, M4, 0, 7, M2, -2, -1, Mars_Venus);
+    AddGroup(s, T, M4, -1, 16, M3, -9, 0, Mars_Earth);
+    AddGroup(s, T, M4, -2, 5, M5, -5, -1, Mars_Jupiter);
+    AddGroup(s, T, M4, -1, 3, M6, -4, -1, Mars_Saturn);
+
+    s.dl += 52.49 * std::sin(pi2 * (0.1868 + 0.0549 * T)) + 0.61 * std::sin(pi2 * (0.9220 + 0.3307 * T)) +
+            0.32 * std::sin(pi2 * (0.4731 + 2.1485 * T)) + 0.28 * std::sin(pi2 * (0.9467 + 0.1133 * T));
+    s.dl += 0.14 + 0.87 * T - 0.11 * T * T;
+
+    const double l = Longitude(0.9334591, M4, 6615.5, 1.1, T, s.dl);
+    const double r_ = 1.5303352 + 0.0000131 * T + 0.000001 * s.dr;
+    const double b = (596.32 + (-2.92) * T + (-0.10) * T * T + s.db) / Arcs;
+    return Vec3D(Polar(l, b, r_));
+}
+
+Vec3D JupiterPos(double T)
+{
+    const double M5 = Anomaly(0.0565314, 8.4302963, T);
+    const double M6 = Anomaly(0.8829867, 3.3947688, T);
+    const double M7 = Anomaly(0.3969537, 1.1902586, T);
+
+    Sums s;
+    AddGroup(s, T, M5, -1, 5, M6, -10, 0, Jupiter_Saturn);
+    AddGroup(s, T, M5, 1, 1, M7, -2, -1, Jupiter_Uranus);
+
+    double phi_ = 2 * M5 - 6 * M6 + 3 * M7;
+    s.dl += -0.8 * std::cos(phi_) + 8.5 * std::sin(phi_);
+    s.dr += -0.1 * std::cos(phi_);
+    phi_ = 3 * M5 - 6 * M6 + 3 * M7;
+    s.dl += 0.4 * std::cos(phi_) + 0.5 * std::sin(phi_);
+    s.dr += -0.7 * std::cos(phi_) + 0.5 * std::sin(phi_);
+    s.db += -0.1 * std::cos(phi_);
+
+    const double l = Longitude(0.0388910, M5, 5025.2, 0.8, T, s.dl);
+    const double r_ = 5.208873 + 0.000041 * T + 0.00001 * s.dr;
+    const double b = (227.3 - 0.3 * T + s.db) / Arcs;
+    return Vec3D(Polar(l, b, r_));
+}
+
+Vec3D SaturnPos(double T)
+{
+    const double M5 = Anomaly(0.0565314, 8.4302963, T);
+    const double M6 = Anomaly(0.8829867, 3.3947688, T);
+    const double M7 = Anomaly(0.3969537, 1.1902586, T);
+    const double M8 = Anomaly(0.7208473, 0.6068623, T);
+
+    Sums s;
+    AddGroup(s, T, M6, 0, 11, M5, -6, 0, Saturn_Jupiter);
+    AddGroup(s, T, M6, 0, 3, M7, -5, -1, Saturn_Uranus);
+    AddGroup(s, T, M6, 1, 2, M8, -2, -1, Saturn_Neptune);
+
+    double phi_ = -2 * M5 + 5 * M6 - 3 * M7;
+    s.dl += -0.8 * std::cos(phi_) - 0.1 * std::sin(phi_);
+    s.dr += -0.2 * std::cos(phi_) + 1.8 * std::sin(phi_);
+    s.db += 0.3 * std::cos(phi_) + 0.5 * std::sin(phi_);
+    phi_ = -2 * M5 + 6 * M6 - 3 * M7;
+    s.dl += (2.4 - 0.7 * T) * std::cos(phi_) + (27.8 - 0.4 * T) * std::sin(phi_);
+    s.dr += 2.1 * std::cos(phi_) - 0.2 * std::sin(phi_);
+    phi_ = -2 * M5 + 7 * M6 - 3 * M7;
+    s.dl += 0.1 * std::cos(phi_) + 1.6 * std::sin(phi_);
+    s.dr += -3.6 * std::cos(phi_) + 0.3 * std::sin(phi_);
+    s.db += -0.2 * std::cos(phi_) + 0.6 * std::sin(phi_);
+
+    const double l = Longitude(0.2561136, M6, 5018.6, 1.9, T, s.dl);
+    const double r_ = 9.557584 - 0.000186 * T + 0.00001 * s.dr;
+    const double b = (175.1 - 10.2 * T + s.db) / Arcs;
+    return Vec3D(Polar(l, b, r_));
+}
+
+Vec3D UranusPos(double T)
+{
+    const double M5 = Anomaly(0.0564472, 8.4302889, T);
+    const double M6 = Anomaly(0.8829611, 3.3947583, T);
+    const double M7 = Anomaly(0.3967117, 1.1902849, T);
+    const double M8 = Anomaly(0.7216833, 0.6068528, T);
+
+    Sums s;
+    AddGroup(s, T, M7, -1, 3, M5, -2, -1, Uranus_Jupiter);
+    AddGroup(s, T, M7, 0, 11, M6, -6, 0, Uranus_Saturn);
+    AddGroup(s, T, M7, -1, 7, M8, -8, 0, Uranus_Neptune);
+    AddGroup(s, T, M7, -2, 4, M6, -6, -4, Uranus_SaturnPhase2M5, 2 * M5);
+
+    const double l = Longitude(0.4734843, M7, 5082.3, 34.2, T, s.dl);
+    const double r_ = 19.211991 - 0.000333 * T - 0.000005 * T * T + 0.00001 * s.dr;
+    const double b = (-130.61 - 0.54 * T + 0.04 * T * T + s.db) / Arcs;
+    return Vec3D(Polar(l, b, r_));
+}
+
+Vec3D NeptunePos(double T)
+{
+    const double M5 = Anomaly(0.0563867, 8.4298907, T);
+    const double M6 = Anomaly(0.8825086, 3.3957748, T);
+    const double M7 = Anomaly(0.3965358, 1.1902851, T);
+    const double M8 = Anomaly(0.7214906, 0.6068526, T);
+
+    Sums s;
+    AddGroup(s, T, M8, 0, 2, M5, -2, 0, Neptune_Jupiter);
+    AddGroup(s, T, M8, 0, 2, M6, -2, 0, Neptune_Saturn);
+    AddGroup(s, T, M8, 1, 6, M7, -6, 0, Neptune_Uranus);
+
+    const double l = Longitude(0.1254046, M8, 4982.8, -21.3, T, s.dl);
+    const double r_ = 30.072984 + 0.001234 * T + 0.000003 * T * T + 0.00001 * s.dr;
+    const double b = (54.77 + 0.26 * T + 0.06 * T * T + s.db) / Arcs;
+    return Vec3D(Polar(l, b, r_));
+}
+
+Vec3D PlutoPos(double T)
+{
+    const double M5 = Anomaly(0.0565314, 8.4302963, T);
+    const double M6 = Anomaly(0.8829867, 3.3947688, T);
+    const double M9 = Anomaly(0.0385795, 0.4026667, T);
+
+    Sums s;
+    AddGroup(s, T, M9, 0, 6, M5, -2, 1, Pluto_Jupiter);
+    AddGroup(s, T, M9, 0, 3, M6, -2, 1, Pluto_Saturn);
+
+    double phi_ = M5 - M6;
+    s.dl += -9.11 * std::cos(phi_) + 0.12 * std::sin(phi_);
+    s.dr += -3.4 * std::cos(phi_) - 3.3 * std::sin(phi_);
+    s.db += 0.81 * std::cos(phi_) + 0.78 * std::sin(phi_);
+    phi_ = M5 - M6 + M9;
+    s.dl += 5.92 * std::cos(phi_) + 0.25 * std::sin(phi_);
+    s.dr += 2.3 * std::cos(phi_) - 3.8 * std::sin(phi_);
+    s.db += -0.67 * std::cos(phi_) - 0.51 * std::sin(phi_);
+
+    // The series refers to the ecliptic and equinox of B1950.
+    const double l = Longitude(0.6232469, M9, 0.0, 0.0, T, s.dl);
+    const double r_ = 40.7247248 + 0.00001 * s.dr;
+    const double b = s.db / Arcs - 0.068232495189412;  // -3.909434 deg
+    return PrecMatrix_Ecl(T_B1950, T) * Vec3D(Polar(l, b, r_));
+}
+
+Vec3D PertPosition(PlanetType Planet, double T)
+{
+    switch (Planet) {
+    case Mercury: return MercuryPos(T);
+    case Venus: return VenusPos(T);
+    case Earth: return -SunPos(T);
+    case Mars: return MarsPos(T);
+    case Jupiter: return JupiterPos(T);
+    case Saturn: return SaturnPos(T);
+    case Uranus: return UranusPos(T);
+    case Neptune: return NeptunePos(T);
+    case Pluto: return PlutoPos(T);
+    default: return Vec3D(0.0, 0.0, 0.0);
+    }
+}
+
+namespace {
+
+// Mean orbital elements of J2000: a, e, M0 (deg), n (deg/cy), Omega, i, varpi (deg).
+struct MeanElements {
+    double a, e, M0, n, O, i, w;
+};
+
+const MeanElements KepElements[10] = {
+    {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},  // Sun
+    {0.387099, 0.205634, 174.7947, 149472.6738, 48.331, 7.0048, 77.4552},
+    {0.723332, 0.006773, 50.4071, 58517.8149, 76.680, 3.3946, 131.5718},
+    {1.000000, 0.016709, 357.5256, 35999.3720, 174.876, 0.0000, 102.9400},
+    {1.523692, 0.093405, 19.3879, 19140.3023, 49.557, 1.8496, 336.0590},
+    {5.204267, 0.048775, 18.8185, 3033.6272, 100.4908, 1.3046, 15.5576},
+    {9.582018, 0.055723, 320.3477, 1213.8664, 113.6427, 2.4852, 89.6567},
+    {19.229412, 0.044406, 142.9559, 426.9282, 73.9893, 0.7726, 170.5310},
+    {30.103658, 0.011214, 267.7649, 217.9599, 131.7942, 1.7680, 37.4435},
+    {39.264230, 0.244672, 15.0233, 146.3183, 110.2867, 17.1514, 224.0499},
+};
+
+}  // namespace
+
+void State(PlanetType Planet, double T, Vec3D& r_, Vec3D& v)
+{
+    if (Planet < Mercury || Planet > Pluto) {
+        // The Sun is the origin; no other body has elements here.
+        r_ = Vec3D(0.0, 0.0, 0.0);
+        v = Vec3D(0.0, 0.0, 0.0);
+        return;
+    }
+    const MeanElements& el = KepElements[Planet];
+    const double T0 = 0.0;
+    const double M = Rad * (el.M0 + el.n * (T - T0));
+    Ellip(GM_Sun, M, el.a, el.e, r_, v);
+    const Mat3D P = GaussVec(Rad * (el.O + 1.397 * T), Rad * el.i, Rad * (el.w - el.O));
+    r_ = P * r_;
+    v = P * v;
+}
+
+Vec3D KepPosition(PlanetType Planet, double T)
+{
+    Vec3D r_, v;
+    State(Planet, T, r_, v);
+    return r_;
+}
+
+Vec3D KepVelocity(PlanetType Planet, double T)
+{
+    Vec3D r_, v;
+    State(Planet, T, r_, v);
+    return v;
+}
+
+}  // namespace apc

@@ -1,0 +1,15 @@
+// Geocentric position of the Sun. T: Julian centuries since J2000.
+#pragma once
+
+#include "APC_VecMat3D.h"
+
+namespace apc {
+
+// Mean ecliptic and equinox of date, AU (polar form valid: longitude, latitude, distance).
+Vec3D SunPos(double T);
+// True equator and equinox of date, AU.
+Vec3D SunEqu(double T);
+// Low-precision right ascension and declination (radians).
+void MiniSun(double T, double& RA, double& Dec);
+
+}  // namespace apc
