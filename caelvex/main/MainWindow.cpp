@@ -1,46 +1,493 @@
-// The main window of Caelvex and its message loop.
+// The main window: class and window, the message loop, the work done on every message, painting,
+// start-up (creation of every dialog), the animation timer, the scroll bars and the mouse.
 #include "MainWindow.h"
+
+#include <cstdio>
+
+#include "Convert_to_Julian.h"
+#include "DialogProcedure.h"
+#include "FormatNumber.h"
+#include "MainState.h"
+#include "MenuCommands.h"
+#include "PlanetMeanElements.h"
+#include "ResourceIds.h"
+#include "ShellServices.h"
+#include "UtcClock.h"
+#include "ViewPainters.h"
 
 namespace {
 
-const char kMainClassName[] = "CaelvexMainWindow";
+// ---- Dialogs created at start-up ------------------------------------------------------------
+struct StartupDialog {
+    int templateId;
+    HWND* handle;
+    const char* failureText;
+};
 
-LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+const char kCreateXX[] = "Create  xx Dialog returned NULL";
+const char kCreate[] = "CreateDialog returned NULL";
+
+// Created before the default location is put into "Set Location" (which is the last of them).
+const StartupDialog kFirstDialogs[] = {
+    {IDD_ABOUT, &g_hAbout, kCreateXX},
+    {IDD_NOTES, &g_hNotes, kCreateXX},
+    {IDD_SUN_TABLES, &g_hSunTab, kCreateXX},
+    {IDD_MOON_TABLES, &g_hMoonTab, kCreateXX},
+    {IDD_PLANET_TABLES, &g_hPlanetTab, kCreateXX},
+    {IDD_TEXT_EDITOR, &g_hTextEditor, kCreate},
+    {IDD_ECLIPTIC_VIEW, &g_hEclipticProjection, kCreate},
+    {IDD_JUPITERS_MOONS, &g_hJupitersMoons, kCreate},
+    {IDD_SATURNS_MOONS, &g_hSaturnsMoons, kCreate},
+    {IDD_SATURNS_RINGS, &g_hSaturnsRings, kCreate},
+    {IDD_SKY_VIEW, &g_hSkyView, kCreate},
+    {IDD_SOLAR_ECLIPSE_PATH, &g_hSolarEclipsePath, kCreate},
+    {IDD_LUNAR_LIBRATION, &g_hLunarLibration, kCreate},
+    {IDD_LUNAR_PHASES, &g_hLunarPhases, kCreate},
+    {IDD_LUNAR_CALENDAR, &g_hLunarCalendar, kCreate},
+    {IDD_CONV_JULIAN_DAY, &g_hConTransJDCalendar, kCreateXX},
+    {IDD_CONV_DMS_DEGREES, &g_hConTransDMSdegree, kCreateXX},
+    {IDD_CONV_EQUATORIAL_ECLIPTIC, &g_hConTransEquatEclip, kCreateXX},
+    {IDD_CONV_SIDEREAL, &g_hConTransSiderealDateTime, kCreateXX},
+    {IDD_SUN_DATA, &g_hSunData, kCreate},
+    {IDD_SUN_EPHEMERIS, &g_hSunEphem, kCreate},
+    {IDD_SUN_RISE_TRANSIT_SET, &g_hSunRiseTransitSet, kCreate},
+    {IDD_SOLAR_ECLIPSE_TABLE, &g_hSunEclipseTable, kCreate},
+    {IDD_MOON_DATA, &g_hMoonData, kCreate},
+    {IDD_MOON_EPHEMERIS, &g_hMoonEphem, kCreate},
+    {IDD_MOON_RISE_TRANSIT_SET, &g_hMoonRiseTransitSet, kCreate},
+    {IDD_MOON_PHASE, &g_hMoonPhase, kCreate},
+    {IDD_MOON_PHASE_QUARTERLY, &g_hMoonPhaseX, kCreate},
+    {IDD_LUNAR_ECLIPSE_TABLE, &g_hLunarEclipse, kCreate},
+    {IDD_EQUINOX_SOLSTICE, &g_hEarthEquinoxSolstice, kCreate},
+    {IDD_PLANET_DATA, &g_hPlanetData, kCreate},
+    {IDD_PLANET_EPHEMERIS, &g_hPlanetEphem, kCreate},
+    {IDD_PLANET_RISE_TRANSIT_SET, &g_hPlanetRiseTransitSet, kCreate},
+    {IDD_PLANET_PHENOMENA, &g_hPlanetPhenomena, kCreate},
+    {IDD_MINOR_PLANET_EPHEMERIS, &g_hAsteroidEphem, kCreate},
+    {IDD_SELECT_DATE, &g_hSelectDate, kCreate},
+    {IDD_SET_YOUR_LOCATION, &g_hYourLatLong, kCreate},
+    {IDD_SET_LOCATION, &g_hLatitudeLongitude, kCreate},
+};
+
+// Created afterwards; their resets give the count fields and the "Set Location" lists their
+// final defaults.
+const StartupDialog kLastDialogs[] = {
+    {IDD_SELECT_PLANETS, &g_hSelectPlanetsView, kCreate},
+    {IDD_ORBITAL_SPEED, &g_hOrbitalMotion, kCreate},
+    {IDD_INCREMENTAL_MOTION, &g_hOrbitalIncrementalMotion, kCreate},
+    {IDD_ORBIT_SCALE, &g_hOrbitalScale, kCreate},
+    {IDD_OFFSET, &g_hOffsetCenter, kCreate},
+};
+
+void CreateStartupDialogs(HWND window, const StartupDialog* dialogs, std::size_t count)
 {
-    switch (message) {
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    for (std::size_t k = 0; k < count; ++k) {
+        HWND dialog = CreateDialogParamA(hInst, MAKEINTRESOURCEA(dialogs[k].templateId), window, DlgProc, 0);
+        *dialogs[k].handle = dialog;
+        if (dialog)
+            ShowWindow(dialog, SW_HIDE);
+        else
+            CaelvexMessageBox(window, dialogs[k].failureText, "Warning!", MB_OK | MB_ICONINFORMATION);
     }
+}
+
+// Hemisphere of the latitude or longitude into "Set Location": flags, radio buttons, letter.
+void ApplyHemisphere(const std::string& side, const char* first, const char* second, int* firstFlag,
+                     int* secondFlag, int firstRadio, int secondRadio, int letterEdit, const char* firstLetter,
+                     const char* secondLetter)
+{
+    HWND dialog = g_hLatitudeLongitude;
+    const bool isFirst = side == first;
+    const bool isSecond = side == second;
+    *firstFlag = isFirst ? 1 : 0;
+    *secondFlag = isSecond ? 1 : 0;
+    SendDlgItemMessageA(dialog, firstRadio, BM_SETCHECK, isFirst ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendDlgItemMessageA(dialog, secondRadio, BM_SETCHECK, isSecond ? BST_CHECKED : BST_UNCHECKED, 0);
+    SetDlgItemTextA(dialog, letterEdit, isFirst ? firstLetter : isSecond ? secondLetter : "");
+}
+
+void SetDefaultLocation()
+{
+    if (Latitude_String.empty() && Longitude_String.empty() && TimeZone_String.empty() &&
+        CityName_String.empty()) {
+        Latitude_String = "51.4772";
+        Longitude_String = "0";
+        TimeZone_String = "0";
+        CityName_String = "Prime_Meridian";
+        LongEastWest_String = "";
+        LatNorthSouth_String = "North";
+    }
+    HWND dialog = g_hLatitudeLongitude;
+    SetDlgItemTextA(dialog, 1554, Latitude_String.c_str());
+    SetDlgItemTextA(dialog, 1556, Longitude_String.c_str());
+    SetDlgItemTextA(dialog, 1566, CityName_String.c_str());
+    SetDlgItemTextA(dialog, 1572, TimeZone_String.c_str());
+    ApplyHemisphere(LatNorthSouth_String, "North", "South", &LatNorth, &LatSouth, 1590, 1591, 1594, "N", "S");
+    ApplyHemisphere(LongEastWest_String, "East", "West", &LongEast, &LongWest, 1586, 1587, 1595, "E", "W");
+}
+
+void TakeTodayAsSimulationDate()
+{
+    const UtcTime now = TodayUtc();
+    FormatNumber(now.month, KeepNotation, 0, X_Month_CharX);
+    FormatNumber(now.day, KeepNotation, 0, X_Day_CharX);
+    FormatNumber(now.year, KeepNotation, 0, X_Year_CharX);
+    CopyToBuffer(UTC_Month_Char, sizeof UTC_Month_Char, X_Month_CharX);
+    CopyToBuffer(UTC_Day_Char, sizeof UTC_Day_Char, X_Day_CharX);
+    CopyToBuffer(UTC_Year_Char, sizeof UTC_Year_Char, X_Year_CharX);
+    UTC_DayX = now.day;
+    UTC_MonthX = now.month;
+    UTC_YearX = now.year;
+    double* epochs[][3] = {
+        {&Ele_month_Mercury, &Ele_day_Mercury, &Ele_year_Mercury}, {&Ele_month_Venus, &Ele_day_Venus, &Ele_year_Venus},
+        {&Ele_month_Earth, &Ele_day_Earth, &Ele_year_Earth},       {&Ele_month_Mars, &Ele_day_Mars, &Ele_year_Mars},
+        {&Ele_month_Jupiter, &Ele_day_Jupiter, &Ele_year_Jupiter}, {&Ele_month_Saturn, &Ele_day_Saturn, &Ele_year_Saturn},
+        {&Ele_month_Uranus, &Ele_day_Uranus, &Ele_year_Uranus},    {&Ele_month_Neptune, &Ele_day_Neptune, &Ele_year_Neptune},
+    };
+    for (auto& epoch : epochs) {
+        *epoch[0] = UTC_MonthX;
+        *epoch[1] = UTC_DayX;
+        *epoch[2] = UTC_YearX;
+    }
+    Current_month = now.month;
+    Current_day = now.day;
+    Current_year = now.year;
+    Current_hour = now.hour;
+    Current_minute = now.minute;
+    Current_second = now.second;
+}
+
+void SetViewOptions(HWND window)
+{
+    HMENU menu = GetMenu(window);
+    ObjectInfoPACheck = 0;
+    InfoTextFlag = 0;
+    CheckMenuItem(menu, IDM_VIEW_PERIHELION, MF_BYCOMMAND | MF_UNCHECKED);
+    StatusBarCheck = 1;
+    CheckMenuItem(menu, IDM_VIEW_STATUS_LINE, MF_BYCOMMAND | MF_CHECKED);
+    ToolBarCheck = 0;
+    ShowDateCheck = 1;
+    CheckMenuItem(menu, IDM_VIEW_SHOW_DATE, MF_BYCOMMAND | MF_CHECKED);
+}
+
+void StoreWindowSize(HWND window)
+{
+    RECT frame;
+    GetWindowRect(window, &frame);
+    win_width = frame.right - frame.left;
+    win_height = frame.bottom - frame.top;
+}
+
+void SetUpScrollBars(HWND window)
+{
+    VCurPosX = 120;
+    Vsi = {};
+    Vsi.cbSize = sizeof Vsi;
+    Vsi.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    Vsi.nMin = 0;
+    Vsi.nMax = 189;
+    Vsi.nPage = 10;
+    Vsi.nPos = 120;
+    SetScrollInfo(window, SB_VERT, &Vsi, TRUE);
+    HCurPosX = 180;
+    Hsi = Vsi;
+    Hsi.nMax = 369;
+    Hsi.nPos = 180;
+    SetScrollInfo(window, SB_HORZ, &Hsi, TRUE);
+}
+
+LRESULT OnCreate(HWND window)
+{
+    CheckMenuItem(GetMenu(window), IDM_ORBITS_PLANETS, MF_BYCOMMAND | MF_CHECKED);
+    CreateStartupDialogs(window, kFirstDialogs, sizeof kFirstDialogs / sizeof kFirstDialogs[0]);
+    SetDefaultLocation();
+    CreateStartupDialogs(window, kLastDialogs, sizeof kLastDialogs / sizeof kLastDialogs[0]);
+    TakeTodayAsSimulationDate();
+    CenterWindow(window);
+    SetViewOptions(window);
+    SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
+    StoreWindowSize(window);
+    SetUpScrollBars(window);
+    JD = Convert_to_Julian(static_cast<int>(UTC_MonthX), static_cast<int>(UTC_DayX), static_cast<int>(UTC_YearX)) - 0.5;
+    ComputeMeanElementsOfPlanets(JD);
+    return 0;
+}
+
+// ---- Work done on every message: the view mode drives the menu checks and the scroll bars ----
+void CheckItem(HMENU menu, UINT id, bool on)
+{
+    CheckMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void ApplyViewModeToMenuAndBars(HWND window)
+{
+    static bool applying = false; // showing a bar sends messages that come back here
+    HMENU menu = GetMenu(window);
+    if (applying || !menu)
+        return;
+    applying = true;
+    if (OrbitingPlanetsViewCheck == 1) {
+        CheckItem(menu, IDM_ORBITS_PLANETS, true);
+        ShowScrollBar(window, SB_VERT, TRUE);
+        ShowScrollBar(window, SB_HORZ, TRUE);
+    } else {
+        CheckItem(menu, IDM_ORBITS_PLANETS, false);
+        OrbitingPlanetsViewCheck = 0;
+    }
+    if (AltAzViewCheck == 1) {
+        CheckItem(menu, IDM_ORBITS_SKY_VIEW, true);
+        ShowScrollBar(window, SB_VERT, FALSE);
+        ShowScrollBar(window, SB_HORZ, TRUE);
+    } else {
+        CheckItem(menu, IDM_ORBITS_SKY_VIEW, false);
+        AltAzViewCheck = 0;
+    }
+    if (ApparentSunPositionCheck == 1) {
+        CheckItem(menu, IDM_ORBITS_APPARENT_SUN, true);
+        ShowScrollBar(window, SB_VERT, TRUE);
+        ShowScrollBar(window, SB_HORZ, TRUE);
+    } else {
+        CheckItem(menu, IDM_ORBITS_APPARENT_SUN, false);
+        ApparentSunPositionCheck = 0;
+    }
+    if (EarthMoonSunViewCheck == 1) {
+        CheckItem(menu, IDM_ORBITS_EARTH_MOON_SUN, true);
+        ShowScrollBar(window, SB_VERT, TRUE);
+        ShowScrollBar(window, SB_HORZ, TRUE);
+        OrbScale = 350.0;
+    } else {
+        CheckItem(menu, IDM_ORBITS_EARTH_MOON_SUN, false);
+        EarthMoonSunViewCheck = 0;
+    }
+    CheckItem(menu, IDM_VIEW_MINOR_PLANET, ShowAstOrbit == 1);
+    CheckItem(menu, IDM_VIEW_PLANET_NAMES, ObjectNameInfoCheck == 1);
+    CheckItem(menu, IDM_VIEW_PERIHELION, ObjectInfoPACheck == 1);
+    CheckItem(menu, IDM_VIEW_STATUS_LINE, StatusBarCheck == 1);
+    CheckItem(menu, IDM_VIEW_SHOW_DATE, ShowDateCheck == 1);
+    applying = false;
+}
+
+// ---- Painting ------------------------------------------------------------------------------
+bool OnlySkyView()
+{
+    return AltAzViewCheck == 1 && ApparentSunPositionCheck == 0 && EarthMoonSunViewCheck == 0 &&
+           OrbitingPlanetsViewCheck == 0;
+}
+
+void OnPaint(HWND window)
+{
+    hdc = BeginPaint(window, &ps);
+    if (OnlySkyView()) {
+        RECT client;
+        GetClientRect(window, &client);
+        HBRUSH skyBlue = CreateSolidBrush(RGB(0, 0, 80));
+        FillRect(hdc, &client, skyBlue);
+        DeleteObject(skyBlue);
+    }
+    EndPaint(window, &ps);
+}
+
+// One frame of the main view. The timer handler owns the paint cycle; the painter never ends
+// it, and a tick dispatched by a nested message loop while a frame is being painted is skipped.
+void PaintFrame(HWND window)
+{
+    static bool painting = false;
+    if (painting)
+        return;
+    painting = true;
+    hdc = BeginPaint(window, &ps);
+    Draw_Screens(window, hdc);
+    EndPaint(window, &ps);
+    painting = false;
+}
+
+// ---- Timer, scroll bars, mouse ---------------------------------------------------------------
+void OnTimer(HWND window, WPARAM timerId)
+{
+    if (EndDialogFlag == 1) {
+        HMENU menu = GetMenu(window);
+        EnableMenuItem(menu, IDM_TABLES_SUN, MF_BYCOMMAND | MF_ENABLED);
+        EnableMenuItem(menu, IDM_TABLES_MOON, MF_BYCOMMAND | MF_ENABLED);
+        EnableMenuItem(menu, IDM_TABLES_PLANET, MF_BYCOMMAND | MF_ENABLED);
+        EndDialogFlag = 0;
+        TabSelectedFlag = 0;
+    }
+    if (SaveAsFlag == 1) {
+        SaveAsFlag = 0;
+        DoFileOpenSave(window, 1);
+        return;
+    }
+    if (timerId == kAnimationTimer)
+        PaintFrame(window);
+}
+
+void OnVerticalScroll(HWND window, WPARAM wParam)
+{
+    VCurPosX = GetScrollPos(window, SB_VERT);
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP: VCurPosX -= 5; break;
+    case SB_LINEDOWN: VCurPosX += 5; break;
+    case SB_PAGEUP: VCurPosX -= 20; break;
+    case SB_PAGEDOWN: VCurPosX += 20; break;
+    case SB_THUMBTRACK: VCurPosX = HIWORD(wParam); break;
+    default: break;
+    }
+    Vsi.nPos = static_cast<int>(VCurPosX);
+    SetScrollPos(window, SB_VERT, Vsi.nPos, TRUE);
+}
+
+void OnHorizontalScroll(HWND window, WPARAM wParam)
+{
+    switch (LOWORD(wParam)) {
+    case SB_LINELEFT: HCurPosX -= 5; break;
+    case SB_LINERIGHT: HCurPosX += 5; break;
+    case SB_PAGELEFT: HCurPosX -= 20; break;
+    case SB_PAGERIGHT: HCurPosX += 20; break;
+    case SB_THUMBTRACK: HCurPosX = HIWORD(wParam); break;
+    default: break;
+    }
+    SetScrollPos(window, SB_HORZ, static_cast<int>(HCurPosX), TRUE);
+}
+
+void OnLeftButtonUp()
+{
+    struct OpenView {
+        const int* flag;
+        HWND* dialog;
+    };
+    const OpenView views[] = {
+        {&Ecliptic_View_Flag, &g_hEclipticProjection}, {&Lunar_Calendar_Flag, &g_hLunarCalendar},
+        {&Lunar_Libration_Flag, &g_hLunarLibration},   {&Jupiters_Moons_Flag, &g_hJupitersMoons},
+        {&Saturns_Moons_Flag, &g_hSaturnsMoons},       {&Saturns_Rings_Flag, &g_hSaturnsRings},
+    };
+    for (const OpenView& view : views) {
+        if (*view.flag != 1)
+            continue;
+        ClickButtonByCaption(*view.dialog, "Go");
+        ClickButtonByCaption(*view.dialog, "Go");
+    }
+}
+
+void OnMainWindowDestroy(HWND window)
+{
+    DestroyWindow(g_hSunTab);
+    DestroyWindow(g_hMoonTab);
+    DestroyWindow(g_hPlanetTab);
+    PostQuitMessage(18);
+    OnDestroy(window);
+}
+
+bool RegisterMainWindowClass(HINSTANCE instance)
+{
+    WNDCLASSEXA existing = {};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExA(instance, szClassName, &existing))
+        return true; // a second start in the same process (the Windows-side tests)
+    NewBrush = CreateSolidBrush(RGB(0, 0, 0));
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = WindowProcedure;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_CAELVEX));
+    wc.hIconSm = LoadIconA(instance, MAKEINTRESOURCEA(IDI_CAELVEX));
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = NewBrush;
+    wc.lpszMenuName = "IDR_MAINMENU";
+    wc.lpszClassName = szClassName;
+    return RegisterClassExA(&wc) != 0;
 }
 
 } // namespace
 
-int RunCaelvex(HINSTANCE hInstance, int nCmdShow)
+HWND StartCaelvex(HINSTANCE instance, int showCommand)
 {
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = WindowProcedure;
-    wc.hInstance = hInstance;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    wc.lpszClassName = kMainClassName;
-    if (!RegisterClassExA(&wc))
-        return 1;
+    hInst = instance;
+    if (!RegisterMainWindowClass(instance))
+        return nullptr;
+    HWND window = CreateWindowExA(0, szClassName, "Caelvex",
+                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+    if (!window)
+        return nullptr;
+    ShowWindow(window, showCommand);
+    return window;
+}
 
-    HWND hwnd = CreateWindowExA(0, kMainClassName, "Caelvex", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL,
-                                CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr, nullptr, hInstance, nullptr);
-    if (!hwnd)
-        return 1;
-    ShowWindow(hwnd, nCmdShow);
-    UpdateWindow(hwnd);
+void DispatchProgramMessage(MSG* msg)
+{
+    HWND active = GetActiveWindow();
+    if (active && IsWindow(active) && IsDialogMessageA(active, msg))
+        return;
+    TranslateMessage(msg);
+    DispatchMessageA(msg);
+}
 
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+int RunMessageLoop()
+{
+    MSG msg = {};
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+        DispatchProgramMessage(&msg);
     return static_cast<int>(msg.wParam);
+}
+
+void CenterWindow(HWND window)
+{
+    RECT frame;
+    if (!GetWindowRect(window, &frame))
+        return;
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void OnDestroy(HWND window)
+{
+    (void)window; // the main window keeps no image list of its own
+    PostQuitMessage(0);
+}
+
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ApplyViewModeToMenuAndBars(window);
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate(window);
+    case WM_SIZE:
+        InvalidateRect(window, nullptr, TRUE);
+        UpdateWindow(window);
+        BringWindowToTop(window);
+        OnPaint(window);
+        return 0;
+    case WM_PAINT:
+        OnPaint(window);
+        return 0;
+    case WM_MOVE:
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(window);
+        return 0;
+    case WM_DESTROY:
+        OnMainWindowDestroy(window);
+        return 0;
+    case WM_COMMAND:
+        OnMenuCommand(window, wParam);
+        return 0;
+    case WM_TIMER:
+        OnTimer(window, wParam);
+        return 0;
+    case WM_VSCROLL:
+        OnVerticalScroll(window, wParam);
+        return 0;
+    case WM_HSCROLL:
+        OnHorizontalScroll(window, wParam);
+        return 0;
+    case WM_LBUTTONUP:
+        OnLeftButtonUp();
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
 }

@@ -1,5 +1,10 @@
 # Sources of the main program that use Win32 (window, dialogs, painting), apart from WinMain.cpp,
 # which holds only the entry point. They form the library that the Windows-side tests link.
 set(CAELVEX_MAIN_WIN32_SOURCES
+  DialogProcedure.cpp
+  DialogReset.cpp
   MainWindow.cpp
+  MenuCommands.cpp
+  PendingPainters.cpp
+  ShellServices.cpp
 )

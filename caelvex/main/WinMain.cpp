@@ -1,10 +1,13 @@
 // Entry point of Caelvex.
 #include <windows.h>
+
 #include "MainWindow.h"
 
-int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand)
 {
-    (void)hPrevInstance;
-    (void)lpCmdLine;
-    return RunCaelvex(hInstance, nCmdShow);
+    (void)previous;
+    (void)commandLine;
+    if (!StartCaelvex(instance, showCommand))
+        return 0;
+    return RunMessageLoop();
 }

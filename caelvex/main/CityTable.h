@@ -1,0 +1,27 @@
+#pragma once
+// The built-in places of the "Set Location" dialog: the 52 entries of its list in list order and,
+// for the entries that stand for a place, the texts the city selection puts into the dialog.
+#include <cstddef>
+
+enum CityHemisphere { CityNoSide = 0, CityWest = 1 };
+
+struct CityEntry {
+    const char* listText;  // text shown in the list (at most 24 characters)
+    const char* placeName; // place name for the location; nullptr for entries without a place
+    const char* latitude;  // unsigned decimal degrees, north
+    const char* longitude; // unsigned decimal degrees
+    const char* timeZone;  // offset from UTC in hours
+    CityHemisphere side;   // west of Greenwich, or neither east nor west (the prime meridian)
+};
+
+constexpr std::size_t kCityCount = 52;
+constexpr std::size_t kCityListTextSize = 25; // 24 characters and the terminating zero
+constexpr int kCityYourLocationEntry = 50;
+
+extern const CityEntry kCityTable[kCityCount];
+
+// The entry of a list index, or nullptr outside 0..51.
+const CityEntry* CityAt(int index);
+// True when the entry carries a place (separators 1 and 49, "Your_Location" and the empty last
+// entry do not; separator 33 carries the prime meridian).
+bool CityHasPlace(int index);

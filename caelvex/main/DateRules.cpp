@@ -1,0 +1,47 @@
+#include "DateRules.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "Leap_Year_Test.h"
+
+bool IsYearInRange(int year)
+{
+    return year >= kFirstYear && year <= kLastYear;
+}
+
+int DaysInMonth(int month, int year)
+{
+    switch (month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+        return 31;
+    case 4: case 6: case 9: case 11:
+        return 30;
+    case 2:
+        return Leap_Year_Test(year) == 1 ? 29 : 28;
+    default:
+        return 0;
+    }
+}
+
+bool IsDayInMonth(int day, int month, int year)
+{
+    return day >= 1 && day <= DaysInMonth(month, year);
+}
+
+bool ParseYearText(const char* text, int* year)
+{
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (end == text) {
+        *year = 0; // no digits: atoi gives 0
+        return true;
+    }
+    if (errno == ERANGE || value > INT_MAX || value < INT_MIN)
+        return false;
+    *year = static_cast<int>(value);
+    return true;
+}

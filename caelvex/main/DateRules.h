@@ -1,0 +1,19 @@
+#pragma once
+// Date rules shared by the dialogs' date checks.
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2100;
+
+// The years the user interface accepts: 1900 to 2100, both included.
+bool IsYearInRange(int year);
+
+// The month-length rule: 31 days for months 1, 3, 5, 7, 8, 10, 12, 30 for 4, 6, 9, 11, and for
+// February 29 when Leap_Year_Test of the year gives 1, else 28. Other month numbers give 0.
+int DaysInMonth(int month, int year);
+
+// A day from 1 to the month's length.
+bool IsDayInMonth(int day, int month, int year);
+
+// Reads a typed year as the dialogs do (atoi of at most 18 characters), refusing text whose number
+// does not fit an int: such text counts as out of range. True when the text held a year.
+bool ParseYearText(const char* text, int* year);

@@ -1,0 +1,191 @@
+// Definitions of the process-wide state with the values of the program image. Start-up values
+// that depend on the clock or on the window are applied when the main window is created.
+#include "MainState.h"
+
+// Simulated date and time
+double UTC_DayX = 21, UTC_MonthX = 6, UTC_YearX = 2015;
+int UTC_DayZ = 0, UTC_MonthZ = 0, UTC_YearZ = 0;
+int days_CalX = 0, months_CalX = 0, years_CalX = 0;
+int Current_day = 0, Current_month = 0, Current_year = 0;
+int Current_hour = 0, Current_minute = 0, Current_second = 0;
+double Pos_day_Moon = 0, Pos_month_Moon = 0, Pos_year_Moon = 0;
+double JD = 0;
+double utc_MonthX = 0;
+char X_Day_CharX[32], X_Month_CharX[32], X_Year_CharX[80];
+char UTC_Day_Char[10], UTC_Month_Char[10], UTC_Year_Char[10];
+int InvalidDateFlag = 0, CheckDateOK = 0, UTC_ResetFlag = 0;
+double NewDay = 0, NewMonth = 0, NewYear = 0;
+char NewDay_Char[32], NewMonth_Char[32], NewYear_Char[80];
+int Yearcount = 0;
+int* daysptrCal = nullptr;
+int* monthsptrCal = nullptr;
+int* yearsptrCal = nullptr;
+
+// Observer location (empty until start-up sets the Greenwich defaults)
+std::string Latitude_String, Longitude_String, TimeZone_String, CityName_String;
+std::string LatNorthSouth_String, LongEastWest_String;
+int LatNorth = 1, LatSouth = 0, LongEast = 0, LongWest = 0;
+double Latitude = 0, Longitude = 0, Timezone_Offset = 0;
+
+// Main view settings
+int OrbitingPlanetsViewCheck = 1, EarthMoonSunViewCheck = 0, ApparentSunPositionCheck = 0, AltAzViewCheck = 0;
+double OrbScale = 100.0, CurPosX = 100.0, VCurPosX = 100.0, HCurPosX = 100.0;
+double VoffsetMain = 0, HoffsetMain = 0;
+char RotXBuf[32] = "0", RotZBuf[20] = "0";
+double OrbSpeed = 0.005;
+int Forward = 1, Reverse = 0, Stop = 0;
+int LMouseDownFlag = 3;
+int StatusBarCheck = 1, ShowDateCheck = 1, ShowTipsCheck = 0;
+int ObjectNameInfoCheck = 1, NameTextFlag = 1, ObjectInfoPACheck = 0, InfoTextFlag = 1;
+int selectedPlanetsCheck = 1, ToolBarCheck = 1;
+int SkyView_X_Constellation_Flag = 0, SkyView_X_Star_Name_Flag = 1, SkyView_X_Lines_Flag = 1,
+    SkyView_X_Great_Circles_Flag = 1;
+int win_width = 0, win_height = 0;
+
+// Open view dialogs
+int Ecliptic_View_Flag = 0, Sky_View_Flag = 0, Lunar_Calendar_Flag = 0, Lunar_Libration_Flag = 0;
+int Jupiters_Moons_Flag = 0, Saturns_Moons_Flag = 0, Saturns_Rings_Flag = 0, Sky_View_X_Flag = 0;
+int Ecliptic_View_Sun_Flag = 1, Ecliptic_View_Moon_Flag = 1, Ecliptic_View_Planets_Flag = 1;
+
+// Bodies drawn in the orrery
+int ShowMercuryOrbit = 1, ShowVenusOrbit = 1, ShowEarthOrbit = 1, ShowMarsOrbit = 1, ShowJupiterOrbit = 1,
+    ShowSaturnOrbit = 1, ShowUranusOrbit = 1, ShowNeptuneOrbit = 1;
+int ShowMercuryOrbitPath = 1, ShowVenusOrbitPath = 1, ShowEarthOrbitPath = 1, ShowMarsOrbitPath = 1,
+    ShowJupiterOrbitPath = 1, ShowSaturnOrbitPath = 0, ShowUranusOrbitPath = 0, ShowNeptuneOrbitPath = 0;
+int ShowAstOrbit = 1, ShowAstOrbitPath = 1;
+
+// The current minor planet or comet
+double eAstZ, aAstZ, iAstZ, OAstZ, wAstZ, pAstZ, MAstZ, LAstZ;
+double Ele_year_AstZ, Ele_month_AstZ, Ele_day_AstZ;
+double eAstX, aAstX, iAstX, OAstX, wAstX, pAstX, MAstX, LAstX;
+double Ele_year_AstX, Ele_month_AstX, Ele_day_AstX;
+double eccX, aX, incX, OX, wX, MoX, EquinoxX;
+int yearQ, monthQ, dayQ;
+std::string ObjectName;
+char HeaderName[128], Eph_Num_Char[24], buffzz[32], Ephem_Char[320], Asteroid_Name[120];
+char charline1[256], charline2[256], charline3[256], charline4[256], charline5[256], charline6[256],
+    charline7[256], charline8[256], charline9[256], charline10[256], charline11[256], charline12[256],
+    charline13[256], charline14[256];
+char szFileName[264], open_Filename[512];
+std::string openFilename;
+
+// Planet elements for the orrery
+#define CAELVEX_MEAN_ELEMENT_SET(P)                                                                \
+    double P##_semiMajor_a, P##_eccent_e, P##_inclin_i, P##_ascNode_N, P##_longPeri_p, P##_meanLong_L, \
+        P##_argPeri_w, P##_meanAnom_M;
+CAELVEX_MEAN_ELEMENT_SET(Merc)
+CAELVEX_MEAN_ELEMENT_SET(Venu)
+CAELVEX_MEAN_ELEMENT_SET(Eart)
+CAELVEX_MEAN_ELEMENT_SET(Mars)
+CAELVEX_MEAN_ELEMENT_SET(Jupi)
+CAELVEX_MEAN_ELEMENT_SET(Satu)
+CAELVEX_MEAN_ELEMENT_SET(Uran)
+CAELVEX_MEAN_ELEMENT_SET(Nept)
+CAELVEX_MEAN_ELEMENT_SET(Moon)
+#undef CAELVEX_MEAN_ELEMENT_SET
+double w_Moon, M_Moon;
+
+#define CAELVEX_DRAWN_ELEMENT_SET(B)                                                               \
+    double a##B##X, e##B##X, i##B##X, O##B##X, p##B##X, L##B##X;                                   \
+    double Ele_month_##B, Ele_day_##B, Ele_year_##B;
+CAELVEX_DRAWN_ELEMENT_SET(Mercury)
+CAELVEX_DRAWN_ELEMENT_SET(Venus)
+CAELVEX_DRAWN_ELEMENT_SET(Earth)
+CAELVEX_DRAWN_ELEMENT_SET(Mars)
+CAELVEX_DRAWN_ELEMENT_SET(Jupiter)
+CAELVEX_DRAWN_ELEMENT_SET(Saturn)
+CAELVEX_DRAWN_ELEMENT_SET(Uranus)
+CAELVEX_DRAWN_ELEMENT_SET(Neptune)
+CAELVEX_DRAWN_ELEMENT_SET(Moon)
+#undef CAELVEX_DRAWN_ELEMENT_SET
+std::string namePlanet;
+
+// Requests between the dialogs and the main window
+int SaveAsFlag = 0, TabSelectedFlag = 0, EndDialogFlag = 0;
+int SunTabFlag = 0, MoonTabFlag = 0, PlanetTabFlag = 0;
+int sundataflag = 0, moondataflag = 0, planetdataflag = 0;
+
+// Combo-box selections
+int ComboBoxIndex, ComboBox1Index, ComboBoxDateIndex, ComboBox2DateIndex, ComboBox2XDateIndex;
+int ComboBox4Index, ComboBox5Index, ComboBox9Index, ComboBox9XIndex, ComboBox9XXIndex;
+int ComboBox9ZXIndex, ComboBox9ZXIndexChange, ComboBox9ZX1Index, ComboBox_X_9ZXIndex;
+int ComboBox10Index, ComboBoxNSIndex, ComboBoxEWIndex;
+int ComboBoxLunCalIndex, ComboBoxJupitersMoonsIndex;
+int startIndex, stopIndex;
+
+// Table pages
+int SunRTSNumberofDays, MoonRTSNumberofDays, MoonPhaseNumberofDays, PlanetRTSNumberofDays;
+int PlanetEphemNumberDays, SunEphemNumberofDays, MoonEphemNumberofDays;
+int SunEclipseNumberofYears, MoonEclipseNumberofYears, EquinSolstNumberofYears;
+int PlanetPhenomenaNumberofEvents;
+char PlanetEphemNumberDays_Char[8];
+int SunDialogRadioUT, SunDialogRadioLT, MoonDialogRadioUT, MoonDialogRadioLT;
+int MoonPhaseDialogRadioUT, MoonPhaseDialogRadioLT, MoonPhaseDialogRadioUTX, MoonPhaseDialogRadioLTX;
+int PlanetRTSDialogRadioUT, PlanetRTSDialogRadioLT;
+int EquinSolstDialogRadioUT, EquinSolstDialogRadioTT, EquinSolstDialogRadioLT;
+int PlanetPhenomenaDialogRadioConj = 1, PlanetPhenomenaDialogRadioOppo = 0,
+    PlanetPhenomenaDialogRadioElong = 0, PlanetPhenomenaDialogRadioStat = 0, PlanetPhenomenaDialogIsActive = 0;
+int DecPos, DecNeg, EquatHorizFlag;
+int JupMoonsSwitchEW = 0, JupMoonsSwitchNS = 0;
+
+// Conversions
+char Convert_hourX[19], Convert_hour_CharX[19];
+int Convert_day, Convert_month, Convert_year;
+char Convert_day_Char[32], Convert_month_Char[32], Convert_year_Char[32], Convert_julian_Char[32];
+
+// Sky view star
+std::string StarName;
+double RAStar, DecStar;
+
+// Shared scratch
+std::ostringstream ConvertX, convertX, convertNum, convertEph, convertdayx, strs;
+std::string str, varX, EphStrX, EphStr1, EphStr2, EphStr3, EphStr4, EphStr5, varephemeris, vardayx;
+std::string str_Lat, str_Long, str_TZ, str_City, str_NS, str_EW;
+std::string str_Year, str_Month, str_Day, str_Hour, str_Minute, str_Second;
+std::string str_JD, str_RA, str_Dec, str_semidiameter, str_LocalHourAngle, str_Zenith, str_Az, str_Dist,
+    str_Alt, str_EOT, str_nu, str_lambda, str_beta, str_RadVector;
+std::string str_Dist_Earth, str_Dist_Sun, str_Planet_Phase_Angle, str_Planet_Mag, str_Planet_Semidiameter,
+    str_Planet_Name;
+double X0, X1, X2, X3, X4, Y0, Y1, Y2, Y3, Y4, Z0, Z1, Z2, Z3, Z4;
+double Xearth, Yearth, Zearth, Xmercury, Ymercury, Zmercury, Xdist, Ydist, Zdist;
+double Long, Lat, LongH, LatH, Lsun, deltaLambda, deltaBeta, RAobject, Decl_object, Rsun, JCE;
+int ArcDegrees, ArcMinutes, ArcSeconds, Hours, Minutes, Seconds;
+double ArcMin, ArcSec, Min, Sec;
+double Pi = 3.14159265;
+double eclip = 23.439292;
+int nTabs[4] = {100, 180, 260, 330};
+
+// Fonts and titles
+int fontHeight = 0, fontWeight = 400, fontItalic = 0, fontSize = 14;
+std::string fontFace = "Times New Roman";
+std::string headerText = "Caelvex";
+
+int XXX = 1;
+
+#ifdef _WIN32
+HINSTANCE hInst;
+char szClassName[] = "Caelvex";
+HWND g_hAbout, g_hNotes, g_hSunTab, g_hMoonTab, g_hPlanetTab, g_hTextEditor;
+HWND g_hEclipticProjection, g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings, g_hSkyView;
+HWND g_hSolarEclipsePath, g_hLunarLibration, g_hLunarPhases, g_hLunarCalendar;
+HWND g_hConTransJDCalendar, g_hConTransDMSdegree, g_hConTransEquatEclip, g_hConTransSiderealDateTime;
+HWND g_hSunData, g_hSunEphem, g_hSunRiseTransitSet, g_hSunEclipseTable;
+HWND g_hMoonData, g_hMoonEphem, g_hMoonRiseTransitSet, g_hMoonPhase, g_hMoonPhaseX, g_hLunarEclipse;
+HWND g_hEarthEquinoxSolstice, g_hPlanetData, g_hPlanetEphem, g_hPlanetRiseTransitSet, g_hPlanetPhenomena;
+HWND g_hAsteroidEphem, g_hSelectDate, g_hYourLatLong, g_hLatitudeLongitude;
+HWND g_hSelectPlanetsView, g_hOrbitalMotion, g_hOrbitalIncrementalMotion, g_hOrbitalScale, g_hOffsetCenter;
+HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination;
+HWND hTabCntrl, hWndToolbar, ButtonHandle;
+HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, ListTextMoonPhase, ListTextMoonPhaseX,
+    ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse, ListTextMoonEclipse,
+    ListTextEquinSolst, ListTextPlanetPhenomena, ListTextMoonData, ListTextSunData, ListTextPlanetData,
+    ListTextAstEphem;
+
+SCROLLINFO Vsi, Hsi, HsiSkyView;
+HBRUSH NewBrush;
+HDC hdc, hdcMemBlank;
+PAINTSTRUCT ps;
+RECT rect;
+HBITMAP testImage;
+LOGFONTA lf;
+#endif

@@ -1,0 +1,209 @@
+#pragma once
+// Process-wide state of Caelvex's user interface: the one declaration of every variable that the
+// main window, the dialog procedure, the table pages and the view painters share. The values are
+// defined in MainState.cpp with their program-image values; the main window's creation applies the
+// start-up values (MainWindow.cpp). Window and GDI handles exist only in the Windows build.
+#include <sstream>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+// ---- Simulated date and time --------------------------------------------------------------
+extern double UTC_DayX, UTC_MonthX, UTC_YearX;   // the date every view shows (21 June 2015 in the image)
+extern int UTC_DayZ, UTC_MonthZ, UTC_YearZ;      // a date entered in a dialog, not yet applied (0: none)
+extern int days_CalX, months_CalX, years_CalX;   // the date the painter draws the orbits for
+extern int Current_day, Current_month, Current_year;
+extern int Current_hour, Current_minute, Current_second;
+extern double Pos_day_Moon, Pos_month_Moon, Pos_year_Moon;
+extern double JD;
+extern double utc_MonthX;
+extern char X_Day_CharX[32], X_Month_CharX[32], X_Year_CharX[80];
+extern char UTC_Day_Char[10], UTC_Month_Char[10], UTC_Year_Char[10];
+extern int InvalidDateFlag, CheckDateOK, UTC_ResetFlag;
+extern double NewDay, NewMonth, NewYear;
+extern char NewDay_Char[32], NewMonth_Char[32], NewYear_Char[80];
+extern int Yearcount;
+extern int* daysptrCal;
+extern int* monthsptrCal;
+extern int* yearsptrCal;
+
+// ---- Observer location --------------------------------------------------------------------
+extern std::string Latitude_String, Longitude_String, TimeZone_String, CityName_String;
+extern std::string LatNorthSouth_String, LongEastWest_String;
+extern int LatNorth, LatSouth, LongEast, LongWest;
+extern double Latitude, Longitude, Timezone_Offset;
+
+// ---- Main view settings -------------------------------------------------------------------
+extern int OrbitingPlanetsViewCheck, EarthMoonSunViewCheck, ApparentSunPositionCheck, AltAzViewCheck;
+extern double OrbScale, CurPosX, VCurPosX, HCurPosX;
+extern double VoffsetMain, HoffsetMain;
+extern char RotXBuf[32], RotZBuf[20];
+extern double OrbSpeed;
+extern int Forward, Reverse, Stop;
+extern int LMouseDownFlag;
+extern int StatusBarCheck, ShowDateCheck, ShowTipsCheck;
+extern int ObjectNameInfoCheck, NameTextFlag, ObjectInfoPACheck, InfoTextFlag;
+extern int selectedPlanetsCheck, ToolBarCheck;
+extern int SkyView_X_Constellation_Flag, SkyView_X_Star_Name_Flag, SkyView_X_Lines_Flag,
+    SkyView_X_Great_Circles_Flag;
+extern int win_width, win_height;
+
+// ---- Open view dialogs ----------------------------------------------------------------------
+extern int Ecliptic_View_Flag, Sky_View_Flag, Lunar_Calendar_Flag, Lunar_Libration_Flag;
+extern int Jupiters_Moons_Flag, Saturns_Moons_Flag, Saturns_Rings_Flag, Sky_View_X_Flag;
+extern int Ecliptic_View_Sun_Flag, Ecliptic_View_Moon_Flag, Ecliptic_View_Planets_Flag;
+
+// ---- Bodies drawn in the orrery -------------------------------------------------------------
+extern int ShowMercuryOrbit, ShowVenusOrbit, ShowEarthOrbit, ShowMarsOrbit, ShowJupiterOrbit,
+    ShowSaturnOrbit, ShowUranusOrbit, ShowNeptuneOrbit;
+extern int ShowMercuryOrbitPath, ShowVenusOrbitPath, ShowEarthOrbitPath, ShowMarsOrbitPath,
+    ShowJupiterOrbitPath, ShowSaturnOrbitPath, ShowUranusOrbitPath, ShowNeptuneOrbitPath;
+extern int ShowAstOrbit, ShowAstOrbitPath;
+
+// ---- The current minor planet or comet --------------------------------------------------------
+extern double eAstZ, aAstZ, iAstZ, OAstZ, wAstZ, pAstZ, MAstZ, LAstZ;
+extern double Ele_year_AstZ, Ele_month_AstZ, Ele_day_AstZ;
+extern double eAstX, aAstX, iAstX, OAstX, wAstX, pAstX, MAstX, LAstX;
+extern double Ele_year_AstX, Ele_month_AstX, Ele_day_AstX;
+extern double eccX, aX, incX, OX, wX, MoX, EquinoxX;
+extern int yearQ, monthQ, dayQ;
+extern std::string ObjectName;
+extern char HeaderName[128], Eph_Num_Char[24], buffzz[32], Ephem_Char[320], Asteroid_Name[120];
+extern char charline1[256], charline2[256], charline3[256], charline4[256], charline5[256],
+    charline6[256], charline7[256], charline8[256], charline9[256], charline10[256], charline11[256],
+    charline12[256], charline13[256], charline14[256];
+extern char szFileName[264], open_Filename[512];
+extern std::string openFilename;
+
+// ---- Planet elements for the orrery ------------------------------------------------------------
+// Mean elements of date: semi-major axis (AU), eccentricity, inclination, node, longitude of
+// perihelion, mean longitude, argument of perihelion and mean anomaly (degrees).
+#define CAELVEX_MEAN_ELEMENT_SET(P)                                                                \
+    extern double P##_semiMajor_a, P##_eccent_e, P##_inclin_i, P##_ascNode_N, P##_longPeri_p,      \
+        P##_meanLong_L, P##_argPeri_w, P##_meanAnom_M;
+CAELVEX_MEAN_ELEMENT_SET(Merc)
+CAELVEX_MEAN_ELEMENT_SET(Venu)
+CAELVEX_MEAN_ELEMENT_SET(Eart)
+CAELVEX_MEAN_ELEMENT_SET(Mars)
+CAELVEX_MEAN_ELEMENT_SET(Jupi)
+CAELVEX_MEAN_ELEMENT_SET(Satu)
+CAELVEX_MEAN_ELEMENT_SET(Uran)
+CAELVEX_MEAN_ELEMENT_SET(Nept)
+CAELVEX_MEAN_ELEMENT_SET(Moon)
+#undef CAELVEX_MEAN_ELEMENT_SET
+extern double w_Moon, M_Moon;
+
+// The copies the painter draws from (a, e, i, node, longitude of perihelion, mean longitude) and
+// their epochs.
+#define CAELVEX_DRAWN_ELEMENT_SET(B)                                                               \
+    extern double a##B##X, e##B##X, i##B##X, O##B##X, p##B##X, L##B##X;                            \
+    extern double Ele_month_##B, Ele_day_##B, Ele_year_##B;
+CAELVEX_DRAWN_ELEMENT_SET(Mercury)
+CAELVEX_DRAWN_ELEMENT_SET(Venus)
+CAELVEX_DRAWN_ELEMENT_SET(Earth)
+CAELVEX_DRAWN_ELEMENT_SET(Mars)
+CAELVEX_DRAWN_ELEMENT_SET(Jupiter)
+CAELVEX_DRAWN_ELEMENT_SET(Saturn)
+CAELVEX_DRAWN_ELEMENT_SET(Uranus)
+CAELVEX_DRAWN_ELEMENT_SET(Neptune)
+CAELVEX_DRAWN_ELEMENT_SET(Moon)
+#undef CAELVEX_DRAWN_ELEMENT_SET
+extern std::string namePlanet;
+
+// ---- Requests between the dialogs and the main window ----------------------------------------------
+extern int SaveAsFlag, TabSelectedFlag, EndDialogFlag;
+extern int SunTabFlag, MoonTabFlag, PlanetTabFlag;
+extern int sundataflag, moondataflag, planetdataflag;
+
+// ---- Combo-box selections (0-based) ------------------------------------------------------------
+extern int ComboBoxIndex, ComboBox1Index, ComboBoxDateIndex, ComboBox2DateIndex, ComboBox2XDateIndex;
+extern int ComboBox4Index, ComboBox5Index, ComboBox9Index, ComboBox9XIndex, ComboBox9XXIndex;
+extern int ComboBox9ZXIndex, ComboBox9ZXIndexChange, ComboBox9ZX1Index, ComboBox_X_9ZXIndex;
+extern int ComboBox10Index, ComboBoxNSIndex, ComboBoxEWIndex;
+extern int ComboBoxLunCalIndex, ComboBoxJupitersMoonsIndex;
+extern int startIndex, stopIndex;
+
+// ---- Table pages: counts and time bases -------------------------------------------------------
+extern int SunRTSNumberofDays, MoonRTSNumberofDays, MoonPhaseNumberofDays, PlanetRTSNumberofDays;
+extern int PlanetEphemNumberDays, SunEphemNumberofDays, MoonEphemNumberofDays;
+extern int SunEclipseNumberofYears, MoonEclipseNumberofYears, EquinSolstNumberofYears;
+extern int PlanetPhenomenaNumberofEvents;
+extern char PlanetEphemNumberDays_Char[8];
+extern int SunDialogRadioUT, SunDialogRadioLT, MoonDialogRadioUT, MoonDialogRadioLT;
+extern int MoonPhaseDialogRadioUT, MoonPhaseDialogRadioLT, MoonPhaseDialogRadioUTX, MoonPhaseDialogRadioLTX;
+extern int PlanetRTSDialogRadioUT, PlanetRTSDialogRadioLT;
+extern int EquinSolstDialogRadioUT, EquinSolstDialogRadioTT, EquinSolstDialogRadioLT;
+extern int PlanetPhenomenaDialogRadioConj, PlanetPhenomenaDialogRadioOppo,
+    PlanetPhenomenaDialogRadioElong, PlanetPhenomenaDialogRadioStat, PlanetPhenomenaDialogIsActive;
+extern int DecPos, DecNeg, EquatHorizFlag;
+extern int JupMoonsSwitchEW, JupMoonsSwitchNS;
+
+// ---- Conversions --------------------------------------------------------------------------------
+extern char Convert_hourX[19], Convert_hour_CharX[19];
+extern int Convert_day, Convert_month, Convert_year;
+extern char Convert_day_Char[32], Convert_month_Char[32], Convert_year_Char[32], Convert_julian_Char[32];
+
+// ---- Sky view star --------------------------------------------------------------------------------
+extern std::string StarName;
+extern double RAStar, DecStar;
+
+// ---- Shared scratch --------------------------------------------------------------------------------
+// Number formatters; each use empties the text, the format flags persist.
+extern std::ostringstream ConvertX, convertX, convertNum, convertEph, convertdayx, strs;
+extern std::string str, varX, EphStrX, EphStr1, EphStr2, EphStr3, EphStr4, EphStr5, varephemeris, vardayx;
+extern std::string str_Lat, str_Long, str_TZ, str_City, str_NS, str_EW;
+extern std::string str_Year, str_Month, str_Day, str_Hour, str_Minute, str_Second;
+extern std::string str_JD, str_RA, str_Dec, str_semidiameter, str_LocalHourAngle, str_Zenith, str_Az,
+    str_Dist, str_Alt, str_EOT, str_nu, str_lambda, str_beta, str_RadVector;
+extern std::string str_Dist_Earth, str_Dist_Sun, str_Planet_Phase_Angle, str_Planet_Mag,
+    str_Planet_Semidiameter, str_Planet_Name;
+extern double X0, X1, X2, X3, X4, Y0, Y1, Y2, Y3, Y4, Z0, Z1, Z2, Z3, Z4;
+extern double Xearth, Yearth, Zearth, Xmercury, Ymercury, Zmercury, Xdist, Ydist, Zdist;
+extern double Long, Lat, LongH, LatH, Lsun, deltaLambda, deltaBeta, RAobject, Decl_object, Rsun, JCE;
+extern int ArcDegrees, ArcMinutes, ArcSeconds, Hours, Minutes, Seconds;
+extern double ArcMin, ArcSec, Min, Sec;
+extern double Pi;
+extern double eclip;
+extern int nTabs[4];
+
+// ---- Fonts and titles ------------------------------------------------------------------------------
+extern int fontHeight, fontWeight, fontItalic, fontSize;
+extern std::string fontFace;
+extern std::string headerText;
+
+// Always 1: every test of it is true.
+extern int XXX;
+
+#ifdef _WIN32
+// ---- Window handles --------------------------------------------------------------------------------
+extern HINSTANCE hInst;
+extern char szClassName[];
+extern HWND g_hAbout, g_hNotes, g_hSunTab, g_hMoonTab, g_hPlanetTab, g_hTextEditor;
+extern HWND g_hEclipticProjection, g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings, g_hSkyView;
+extern HWND g_hSolarEclipsePath, g_hLunarLibration, g_hLunarPhases, g_hLunarCalendar;
+extern HWND g_hConTransJDCalendar, g_hConTransDMSdegree, g_hConTransEquatEclip, g_hConTransSiderealDateTime;
+extern HWND g_hSunData, g_hSunEphem, g_hSunRiseTransitSet, g_hSunEclipseTable;
+extern HWND g_hMoonData, g_hMoonEphem, g_hMoonRiseTransitSet, g_hMoonPhase, g_hMoonPhaseX, g_hLunarEclipse;
+extern HWND g_hEarthEquinoxSolstice, g_hPlanetData, g_hPlanetEphem, g_hPlanetRiseTransitSet,
+    g_hPlanetPhenomena;
+extern HWND g_hAsteroidEphem, g_hSelectDate, g_hYourLatLong, g_hLatitudeLongitude;
+extern HWND g_hSelectPlanetsView, g_hOrbitalMotion, g_hOrbitalIncrementalMotion, g_hOrbitalScale,
+    g_hOffsetCenter;
+extern HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination;
+extern HWND hTabCntrl, hWndToolbar, ButtonHandle;
+extern HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, ListTextMoonPhase,
+    ListTextMoonPhaseX, ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse,
+    ListTextMoonEclipse, ListTextEquinSolst, ListTextPlanetPhenomena, ListTextMoonData,
+    ListTextSunData, ListTextPlanetData, ListTextAstEphem;
+
+// ---- Scroll bars, painting, fonts -------------------------------------------------------------------
+extern SCROLLINFO Vsi, Hsi, HsiSkyView;
+extern HBRUSH NewBrush;
+extern HDC hdc, hdcMemBlank;
+extern PAINTSTRUCT ps;
+extern RECT rect;
+extern HBITMAP testImage;
+extern LOGFONTA lf;
+#endif

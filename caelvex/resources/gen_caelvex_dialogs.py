@@ -1,0 +1,692 @@
+#!/usr/bin/env python3
+"""Writes caelvex/resources/dialogs.rc: every dialog template of Caelvex.
+
+Each dialog is listed once below with its controls (kind, id, caption, position and size in
+dialog units). Controls that only carry values between commands sit beyond the dialog's right
+edge (x >= the dialog width), where they are never seen. Run it after changing a template:
+
+    python3 caelvex/resources/gen_caelvex_dialogs.py
+
+It also checks that no two visible controls of a dialog overlap (group boxes excepted) and prints
+the pairs that do.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# ---- control kinds ---------------------------------------------------------------------------
+LIST_STYLE = "LBS_NOTIFY | LBS_USETABSTOPS | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP"
+
+
+def esc(text):
+    return text.replace('"', '""')
+
+
+class C:
+    """One control: kind, id, caption, x, y, w, h and extra style flags."""
+
+    def __init__(self, kind, cid, text, x, y, w, h, extra=""):
+        self.kind, self.cid, self.text = kind, cid, text
+        self.x, self.y, self.w, self.h, self.extra = x, y, w, h, extra
+
+    def rc(self):
+        k, i, t = self.kind, self.cid, esc(self.text)
+        pos = f"{self.x}, {self.y}, {self.w}, {self.h}"
+        ex = f" | {self.extra}" if self.extra else ""
+        if k == "label":
+            return f'    LTEXT           "{t}", {i}, {pos}{ex}'
+        if k == "clabel":
+            return f'    CTEXT           "{t}", {i}, {pos}{ex}'
+        if k == "edit":
+            return f"    EDITTEXT        {i}, {pos}, ES_AUTOHSCROLL{ex}"
+        if k == "num":  # digits only, centred
+            return f"    EDITTEXT        {i}, {pos}, ES_AUTOHSCROLL | ES_NUMBER | ES_CENTER{ex}"
+        if k == "ro":  # read-only, centred
+            return f"    EDITTEXT        {i}, {pos}, ES_AUTOHSCROLL | ES_READONLY | ES_CENTER{ex}"
+        if k == "combo":  # drop-down list; the height includes the open list
+            return f"    COMBOBOX        {i}, {pos}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP{ex}"
+        if k == "list":
+            return f"    LISTBOX         {i}, {pos}, {LIST_STYLE}{ex}"
+        if k == "button":
+            return f'    PUSHBUTTON      "{t}", {i}, {pos}{ex}'
+        if k == "default":
+            return f'    DEFPUSHBUTTON   "{t}", {i}, {pos}{ex}'
+        if k == "check":
+            return f'    AUTOCHECKBOX    "{t}", {i}, {pos}{ex}'
+        if k == "radio":
+            return f'    AUTORADIOBUTTON "{t}", {i}, {pos}{ex}'
+        if k == "group":
+            return f'    GROUPBOX        "{t}", {i}, {pos}{ex}'
+        if k == "vscroll":
+            return f"    SCROLLBAR       {i}, {pos}, SBS_VERT{ex}"
+        if k == "picture":  # a static that shows a bitmap set at run time
+            return f'    CONTROL         "", {i}, "Static", SS_BITMAP | SS_SUNKEN{ex}, {pos}'
+        if k == "blank":  # a picture static that is given no image: it shows nothing
+            return f'    CONTROL         "", {i}, "Static", SS_BITMAP{ex}, {pos}'
+        if k == "frame":  # an empty area that a command paints on
+            return f'    CONTROL         "", {i}, "Static", SS_ETCHEDFRAME{ex}, {pos}'
+        if k == "multiline":
+            return (f"    EDITTEXT        {i}, {pos}, ES_MULTILINE | ES_READONLY | ES_WANTRETURN | "
+                    f"ES_AUTOVSCROLL | WS_VSCROLL | WS_HSCROLL{ex}")
+        if k == "icon":
+            return f'    ICON            "{t}", {i}, {self.x}, {self.y}, 21, 20'
+        raise ValueError(k)
+
+
+def label(t, x, y, w=None, h=9, cid=-1):
+    return C("label", cid, t, x, y, w if w is not None else max(12, 4 * len(t) + 4), h)
+
+
+def clabel(t, x, y, w, h=9, cid=-1):
+    return C("clabel", cid, t, x, y, w, h)
+
+
+POPUP = "DS_SETFONT | DS_MODALFRAME | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU"
+HOST = "DS_SETFONT | DS_MODALFRAME | DS_3DLOOK | WS_POPUP | WS_CAPTION"
+# The templates are not visible: every dialog is hidden right after its creation anyway, and a
+# window that appears and vanishes at once costs a round trip to the display server under Wine.
+PAGE = "DS_SETFONT | DS_MODALFRAME | DS_3DLOOK | WS_POPUP | WS_CHILD | WS_CAPTION"
+VIEW = "DS_SETFONT | DS_MODALFRAME | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU"
+VIEW_CHILD = "DS_SETFONT | DS_MODALFRAME | DS_3DLOOK | WS_POPUP | WS_CHILD | WS_CAPTION"
+
+
+class D:
+    def __init__(self, did, caption, w, h, controls, source, style=POPUP, x=40, y=40):
+        self.did, self.caption, self.w, self.h = did, caption, w, h
+        self.controls, self.source, self.style, self.x, self.y = controls, source, style, x, y
+
+    def rc(self):
+        lines = [f"// {self.caption} ({self.source})",
+                 f"{self.did} DIALOGEX {self.x}, {self.y}, {self.w}, {self.h}",
+                 f"STYLE {self.style}",
+                 f'CAPTION "{esc(self.caption)}"',
+                 'FONT 8, "MS Shell Dlg", 400, 0, 0x1',
+                 "BEGIN"]
+        lines += [c.rc() for c in self.controls]
+        lines.append("END")
+        return "\n".join(lines)
+
+
+OUT = 620  # x of the value-carrying controls beyond the right edge of the pages
+
+
+# ---- shared pieces of the table pages -----------------------------------------------------------
+def ok_cancel_outside(y=300):
+    return [C("button", 1, "&OK", OUT, y, 50, 14), C("button", 2, "Cancel", OUT + 60, y, 50, 14)]
+
+
+def table_page(did, caption, source, year, go, help_id, list_id, day=None, month_edits=(),
+               month_combo=True, count=None, count_labels=("Number of", "Days in Table"),
+               year_label=" Year", planet_combo=None, extra=(), ok_cancel=True):
+    """A table page: the start date and the count on one row, "Go" and "?", the list below."""
+    c = []
+    x = 10
+    if planet_combo:
+        c += [label("Planet", x + 2, 4, 40), C("combo", planet_combo, "", x, 16, 60, 120)]
+        x += 70
+    c += [label(year_label, x + 2, 4, 46), C("num", year, "", x, 16, 40, 14)]
+    x += 48
+    if month_combo:
+        c += [label(" Month ", x + 2, 4, 40), C("combo", 1520, "", x, 16, 60, 150)]
+        for k, mid in enumerate(month_edits):  # month number, zero width under the combo
+            c.append(C("edit", mid, "", x + 10 * k, 16, 0, 14))
+        x += 68
+    else:
+        for k, mid in enumerate(month_edits):
+            c.append(C("edit", mid, "", x + 10 * k, 16, 0, 14))
+    if day is not None:
+        c += [label(" Day ", x + 2, 4, 30), C("num", day, "", x, 16, 30, 14)]
+        x += 40
+    if count is not None:
+        c += [label(count_labels[0], x, 0, 50, 8), label(count_labels[1], x, 8, 50, 8),
+              C("num", count, "", x, 18, 30, 14)]
+        x += 58
+    c += [C("default", go, "Go", x, 15, 45, 16), C("button", help_id, "?", x + 52, 15, 25, 16)]
+    c += list(extra)
+    c.append(C("list", list_id, "", 10, 40, 445, 140))
+    if ok_cancel:
+        c += ok_cancel_outside()
+    return D(did, caption, 590, 325, c, source, style=PAGE)
+
+
+def location_and_date_block(lat_id_note, date_ids, time_ids, date_title):
+    """Visible part of the Sun, Moon and Planet Data pages (the Sun Data page's layout)."""
+    y_id, m_id, d_id = date_ids
+    h_id, mi_id, s_id = time_ids
+    return [
+        label("Location", 36, 0, 40), label("Time Zone", 143, 0, 40),
+        C("ro", 1193, "", 30, 12, 60, 12), C("ro", 1191, "", 147, 12, 25, 12),
+        label("Latitude", 46, 32, 40), label("Longitude", 145, 32, 40),
+        C("ro", 1194, "", 30, 44, 60, 14), C("ro", 1195, "", 130, 44, 60, 14),
+        label(date_title, 32, 97, 120),
+        label("Year", 39, 110, 25), label("Month", 99, 110, 25), label("Day", 167, 110, 20),
+        C("ro", y_id, "", 24, 123, 50, 12, "ES_NUMBER"), C("ro", m_id, "", 83, 123, 50, 12, "ES_NUMBER"),
+        C("ro", d_id, "", 148, 123, 50, 12, "ES_NUMBER"),
+        label("Hour", 39, 143, 25), label("Minute", 99, 143, 25), label("Second", 159, 143, 30),
+        C("ro", h_id, "", 24, 156, 50, 12, "ES_NUMBER"), C("ro", mi_id, "", 83, 156, 50, 12, "ES_NUMBER"),
+        C("ro", s_id, "", 148, 156, 50, 12, "ES_NUMBER"),
+    ]
+
+
+def hidden_position_fields(x, ra_text_id, dec_text_id):
+    """Working fields of the data pages, beyond the right edge: hemispheres, RA, Dec, sign."""
+    return [
+        C("group", -1, "North or South", x, 0, 110, 40),
+        C("edit", 4764, "", x + 5, 10, 40, 12),
+        C("radio", 4760, "North", x + 50, 10, 50, 10, "WS_GROUP"), C("radio", 4762, "South", x + 50, 24, 50, 10),
+        C("group", -1, " East or West", x, 45, 110, 40),
+        C("edit", 4766, "", x + 5, 55, 40, 12),
+        C("radio", 4756, "East", x + 50, 55, 50, 10, "WS_GROUP"), C("radio", 4758, "West", x + 50, 69, 50, 10),
+        C("group", -1, "Right Ascension", x, 90, 110, 40),
+        label("Hrs", x + 5, 98, 20), label("Min", x + 40, 98, 20), label("Sec", x + 75, 98, 20),
+        C("edit", 4718, "", x + 5, 110, 30, 12), C("edit", 4720, "", x + 40, 110, 30, 12),
+        C("edit", 4722, "", x + 75, 110, 30, 12),
+        C("group", -1, "Declination", x, 135, 110, 40),
+        label("Deg", x + 5, 143, 20), label("ArcMin", x + 40, 143, 25), label("ArcSec", x + 75, 143, 25),
+        C("edit", 4724, "", x + 5, 155, 30, 12), C("edit", 4726, "", x + 40, 155, 30, 12),
+        C("edit", 4728, "", x + 75, 155, 30, 12),
+        C("radio", 4776, "Pos", x + 5, 180, 30, 10, "WS_GROUP"), C("radio", 4778, "Neg", x + 40, 180, 30, 10),
+        label("Right Ascension", x + 120, 0, 60), C("edit", ra_text_id, "", x + 120, 10, 80, 12),
+        label("Declination", x + 120, 25, 60), C("edit", dec_text_id, "", x + 120, 35, 80, 12),
+        label("Azimuth", x + 120, 50, 60), C("edit", 4740, "", x + 120, 60, 80, 12),
+        label("Elev. Angle (Altitude)", x + 120, 75, 80), C("edit", 4738, "", x + 120, 85, 80, 12),
+    ]
+
+
+def vfields(x, y, pairs, w=80):
+    """Labelled value fields stacked downwards (beyond the right edge)."""
+    out = []
+    for k, (text, cid) in enumerate(pairs):
+        out += [label(text, x, y + 25 * k, w), C("edit", cid, "", x, y + 10 + 25 * k, w, 12)]
+    return out
+
+
+def date_row(x, y, year, month_combo, day, month_edit=None, hour=None, year_text=" Year",
+             day_text=" Day ", hour_text=" Hour"):
+    """Year, month combo, day (and hour) with their labels above."""
+    c = [label(year_text, x + 2, y, 30), C("num", year, "", x, y + 12, 35, 14),
+         label(" Month ", x + 45, y, 30), C("combo", month_combo, "", x + 43, y + 12, 55, 150)]
+    if month_edit is not None:
+        c.append(C("edit", month_edit, "", x + 43, y + 12, 0, 14))
+    c += [label(day_text, x + 106, y, 25), C("num", day, "", x + 104, y + 12, 30, 14)]
+    if hour is not None:
+        c += [label(hour_text, x + 142, y, 25), C("num", hour, "", x + 140, y + 12, 30, 14)]
+    return c
+
+
+def dialogs():
+    ds = []
+
+    # ---- Tables windows: hosts and pages -------------------------------------------------------
+    for did, caption, tab_id, tab_x, tab_y, ok_id in ((378, "Sun Tables", 6002, 315, 238, 657),
+                                                     (380, "Moon Tables", 6006, 315, 238, 658),
+                                                     (382, "Planet Tables", 6010, 600, 250, 659)):
+        name = caption.split()[0] + " Tabs"
+        ds.append(D(did, caption, 465, 280,
+                    [C("button", tab_id, name, tab_x, tab_y, 1, 1),
+                     C("button", ok_id, "OK", 270, 245, 50, 21),
+                     C("button", 1, "OK1", 600, 10, 50, 14)],
+                    "tables windows", style=HOST, x=200, y=200))
+
+    sun_data = location_and_date_block(None, (1110, 1108, 1107), (1118, 1120, 1122),
+                                       "Date - Time Unadjusted (UT)")
+    sun_data += [label("Sun Data", 310, 0, 60), C("list", 1196, "", 225, 15, 217, 150),
+                 C("button", 1189, "?", 360, 177, 30, 18),
+                 C("default", 1135, "Change Location", 100, 190, 0, 0),
+                 C("button", 1198, "Calculate Data", 210, 185, 1, 1)]
+    sun_data += hidden_position_fields(OUT, 1124, 1126)
+    sun_data += vfields(OUT + 210, 0, [("Hour Angle", 1131), ("Zenith", 1132), ("Distance", 1142),
+                                      ("Equation of Time", 1182)])
+    sun_data += ok_cancel_outside()
+    ds.append(D(304, "Sun Data Table", 590, 325, sun_data, "Sun Data page", style=PAGE))
+
+    moon_data = location_and_date_block(None, (1210, 1208, 1206), (1218, 1220, 1222), "Date - Time (UT)")
+    moon_data += [label("Moon Data", 310, 0, 60), C("list", 1268, "", 225, 15, 217, 150),
+                  C("button", 1272, "?", 360, 177, 30, 18),
+                  C("button", 1, "&OK", 83, 270, 50, 14),
+                  C("default", 1230, "Change Location", 100, 190, 0, 0),
+                  C("button", 1226, "Calculate Data", 210, 185, 1, 1),
+                  C("button", 2, "Cancel", OUT + 60, 300, 0, 0)]
+    moon_data += hidden_position_fields(OUT, 1232, 1234)
+    moon_data += vfields(OUT + 210, 0, [(f"Value {k}", 1240 + 2 * k) for k in range(14)])
+    ds.append(D(310, "Moon Data Table", 590, 325, moon_data, "Moon Data page", style=PAGE))
+
+    planet_data = location_and_date_block(None, (4810, 4808, 4806), (4818, 4820, 4822), "Date - Time (UT)")
+    planet_data += [label("Planet", 24, 70, 30), C("combo", 1501, "", 24, 80, 70, 120),
+                    label("Planet Data", 310, 0, 60), C("list", 4842, "", 225, 15, 217, 150),
+                    C("button", 4846, "?", 360, 177, 30, 18),
+                    C("default", 4834, "Change Location", 100, 190, 0, 0),
+                    C("button", 4830, "Select Planet", OUT, 230, 1, 1),
+                    C("button", 4826, "Calculate Data", OUT + 10, 230, 1, 1)]
+    planet_data += hidden_position_fields(OUT, 4836, 4838)
+    planet_data += ok_cancel_outside()
+    ds.append(D(325, "Planet Data Table", 590, 325, planet_data, "Planet Data page", style=PAGE))
+
+    ds.append(table_page(305, "Sun Ephemeris", "Sun ephemeris table", 1320, 1300, 1342, 1340, day=1312,
+                         month_edits=(1314,), count=1338))
+    ds.append(table_page(306, "Sun Rise, Transit, Set", "Sun rising, transit and setting table", 3020, 3000,
+                         3032, 3030, day=3012, month_edits=(3014,), count=3028))
+    ds.append(table_page(308, "Solar Eclipse Table", "Solar eclipse table", 3120, 3100, 3133, 3130,
+                         month_edits=(3114,), count=3128, count_labels=("Number", "of Years"),
+                         extra=[C("button", 3132, "Show Path of Eclipse", 330, 15, 90, 16)]))
+    ds.append(table_page(312, "Moon Rise Transit Set", "Moon rising, transit and setting table", 3220, 3200,
+                         3232, 3230, day=3212, month_edits=(3214, 3218), count=3228))
+    ds.append(table_page(314, "Moon Ephemeris", "Moon ephemeris table", 1420, 1400, 1442, 1440, day=1412,
+                         month_edits=(1414,), count=1434))
+    ds.append(table_page(316, "Daily Moon Phase Angles", "Daily Moon phase angles", 3420, 3400, 3442, 3428,
+                         day=3410, month_edits=(3414, 3418), count=3426, ok_cancel=False))
+    ds.append(table_page(318, "Quarterly Phases of the Moon", "Quarterly phases of the Moon", 5420, 5400,
+                         5442, 5428, month_edits=(5414, 5418),
+                         extra=[C("button", 5431, "Lunar Phases", 250, 15, 60, 16),
+                                C("button", 658, "OK", OUT, 280, 50, 14),
+                                C("frame", 155, "", OUT, 20, 250, 250)]))
+    ds.append(table_page(320, "Lunar Eclipse Table", "Lunar eclipse table", 3320, 3300, 3332, 3330,
+                         month_edits=(3314, 3318), count=3328, count_labels=("Number", "of Years")))
+    ds.append(table_page(324, "Earth Equinox and Solstice Table", "Equinox and solstice table", 3520, 3500,
+                         3532, 3530, month_combo=False, count=3528, count_labels=("Number", "of Years"),
+                         year_label="Start Year"))
+    ds.append(table_page(326, "Planet Rise, Transit, and Set Table", "Planet rising, transit and setting table",
+                         3270, 3250, 3282, 3280, day=3262, month_edits=(3264, 3268), count=3278,
+                         planet_combo=1501))
+    ds.append(table_page(328, "Ephemeris of the Planets", "Ephemeris of the planets", 1506, 1503, 1531, 1514,
+                         day=1502, month_edits=(1504, 1522), count=1532, planet_combo=1501,
+                         extra=[C("button", 1500, "Go-2", 440, 5, 1, 1)]))
+    phen = table_page(340, "Planetary Phenomena Table", "Planetary phenomena table", 3620, 3600, 3632, 3630,
+                      month_combo=False, month_edits=(3614,), count=3628, count_labels=("Number", "of Events"),
+                      year_label=" Start Year", planet_combo=3616)
+    # the event kinds take the room beside "Go"; the list starts lower
+    for ctrl in phen.controls:
+        if ctrl.kind == "list":
+            ctrl.y, ctrl.h = 60, 120
+    phen.controls += [C("group", -1, "Mercury and Venus", 270, 2, 85, 52),
+                      C("radio", 3636, "Conjunc", 278, 16, 60, 10, "WS_GROUP"),
+                      C("radio", 3638, "Elong", 278, 32, 60, 10),
+                      C("group", -1, "Mars to Neptune", 362, 2, 85, 52),
+                      C("radio", 3645, "Opp,Con", 370, 16, 60, 10, "WS_GROUP"),
+                      C("radio", 3647, "Sta's'", 370, 32, 60, 10)]
+    ds.append(phen)
+
+    # ---- Orrery controls -----------------------------------------------------------------------
+    planets = ["Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"]
+    sel = [C("group", 1800, "Select Planets  +  Orbital Path for View", 7, 5, 190, 150),
+           label("Planet", 20, 18, 40), label("Orbital Path", 105, 18, 50)]
+    for k, name in enumerate(planets):
+        sel += [C("check", 1802 + 2 * k, name, 20, 32 + 14 * k, 70, 10),
+                C("check", 1818 + 2 * k, " ", 115, 32 + 14 * k, 20, 10)]
+    sel.append(C("default", 1834, "OK", 75, 162, 50, 16))
+    ds.append(D(300, "Select Planets", 205, 186, sel, "orrery controls"))
+
+    ds.append(D(364, "Position Planets at a Date", 220, 100,
+                date_row(10, 8, 2012, 2020, 2016, month_edit=2014) +
+                [C("default", 2000, "Set/Reset Date", 150, 19, 62, 16),
+                 C("button", 2023, "OK", 60, 70, 50, 16), C("button", 2022, "?", 120, 70, 30, 16)],
+                "orrery controls"))
+
+    ds.append(D(368, "Offset", 190, 100,
+                [label("Vertical Offset (AU, -10 to 10)", 10, 10, 120), C("edit", 1704, "", 135, 8, 45, 14),
+                 label("Horizontal Offset (AU, -10 to 10)", 10, 32, 120), C("edit", 1708, "", 135, 30, 45, 14),
+                 C("default", 1712, "OK", 50, 70, 50, 16), C("button", 1714, "?", 110, 70, 30, 16)],
+                "orrery controls"))
+
+    ds.append(D(370, "Orbit Scale", 120, 170,
+                [label("Zoom", 10, 8, 40), C("vscroll", 1902, "", 15, 22, 12, 110),
+                 label("Scale", 45, 60, 30), C("ro", 1904, "", 45, 72, 40, 12, "WS_BORDER"),
+                 C("default", 1912, "OK", 10, 145, 50, 16), C("button", 1910, "?", 70, 145, 30, 16)],
+                "orrery controls"))
+
+    ds.append(D(372, "Orbital Speed", 160, 150,
+                [C("group", -1, "Orbital Speed", 8, 4, 144, 62),
+                 C("radio", 2110, " 3", 20, 18, 40, 10, "WS_GROUP"), C("radio", 2112, " 2", 20, 32, 40, 10),
+                 C("radio", 2114, " 1", 20, 46, 40, 10),
+                 C("radio", 2122, "Default", 200, 18, 50, 10), C("radio", 2120, "Pause", 200, 32, 50, 10),
+                 label("fast", 70, 18, 60), label("medium", 70, 32, 60), label("slow", 70, 46, 60),
+                 C("button", 2134, "<", 20, 76, 30, 16), C("button", 2136, "||", 65, 76, 30, 16),
+                 C("button", 2132, ">", 110, 76, 30, 16),
+                 C("default", 2146, "OK", 35, 115, 50, 16), C("button", 2144, "?", 95, 115, 30, 16)],
+                "orrery controls"))
+
+    ds.append(D(373, "Incremental Motion", 160, 110,
+                [label("Step", 12, 8, 40), C("combo", 2124, "", 12, 20, 90, 100),
+                 C("button", 2130, "<", 30, 45, 30, 16), C("button", 2126, ">", 90, 45, 30, 16),
+                 C("default", 2148, "OK", 35, 80, 50, 16), C("button", 2145, "?", 95, 80, 30, 16)],
+                "orrery controls"))
+
+    # ---- View dialogs --------------------------------------------------------------------------
+    ds.append(D(301, "Ecliptic View", 520, 230,
+                [C("picture", 7130, "", 5, 5, 500, 154), C("frame", 155, "", 620, 5, 20, 20)] +
+                date_row(10, 165, 7110, 7113, 7108) +
+                [C("default", 7112, "Go", 160, 176, 40, 16),
+                 C("check", 7114, "Sun", 220, 168, 50, 10), C("check", 7116, "Moon", 220, 181, 50, 10),
+                 C("check", 7118, "Planets", 220, 194, 50, 10),
+                 C("button", 7128, "OK", 390, 176, 50, 16), C("button", 7126, "?", 450, 176, 30, 16)],
+                "Ecliptic View", style=POPUP))
+
+    ds.append(D(398, "Ecliptic - Equator View", 420, 420,
+                [C("group", 916, "", 20, 12, 380, 350),
+                 clabel("North", 190, 3, 40), clabel("South", 190, 364, 40),
+                 label("East", 2, 180, 18), label("West", 402, 180, 18),
+                 label("Month", 20, 377, 30), C("combo", 907, "", 20, 388, 70, 150),
+                 label("Star", 100, 377, 30), C("combo", 917, "", 100, 388, 110, 150),
+                 C("button", 922, "Equatorial Coordinates", 218, 387, 90, 16),
+                 C("default", 906, "OK", 315, 387, 45, 16), C("button", 905, "?", 366, 387, 30, 16),
+                 label("(Refer to help notes - click the ?)", 230, 405, 150),
+                 C("num", 909, "", 450, 20, 30, 14), C("num", 910, "", 450, 40, 40, 14),
+                 C("button", 911, "Go", 450, 60, 40, 14), C("button", 921, "Find", 450, 80, 40, 14)],
+                "Ecliptic - Equator View", style=VIEW))
+
+    ds.append(D(391, "Select Hour and View Options", 220, 130,
+                [label(" Month ", 12, 8, 30), C("combo", 932, "", 10, 20, 60, 150),
+                 C("edit", 933, "", 10, 20, 0, 14),
+                 label(" Day ", 80, 8, 25), C("num", 934, "", 78, 20, 30, 14),
+                 label(" Year", 118, 8, 25), C("num", 935, "", 116, 20, 35, 14),
+                 label(" Hour", 160, 8, 25), C("num", 950, "", 158, 20, 30, 14),
+                 C("check", 965, "Constellations", 12, 45, 80, 10), C("check", 966, "Star Names", 12, 60, 80, 10),
+                 C("check", 969, "Lines", 110, 45, 80, 10), C("check", 970, "Great Circles", 110, 60, 80, 10),
+                 C("default", 974, "Go", 85, 90, 50, 16)],
+                "monthly sky-chart view"))
+
+    jup = [C("frame", -1, "", 5, 5, 500, 150)]
+    jup += date_row(10, 160, 7606, 7603, 7605, hour=7608)
+    jup += [C("edit", 7604, "", 540, 20, 30, 14),
+            C("default", 7607, "Go", 190, 171, 40, 16),
+            C("button", 7610, "+", 236, 171, 20, 16), C("button", 7611, "-", 260, 171, 20, 16),
+            C("button", 7612, "Switch East <-> West", 290, 162, 95, 14),
+            C("button", 7613, "Switch North <-> South", 290, 180, 95, 14),
+            C("button", 7602, "OK", 400, 171, 45, 16), C("button", 7601, "?", 452, 171, 30, 16)]
+    ds.append(D(397, "Jupiter's Moons", 510, 205, jup, "moons of Jupiter and Saturn"))
+    sat = [C("frame", -1, "", 5, 5, 500, 150)]
+    sat += date_row(10, 160, 7635, 7603, 7634, hour=7636)
+    sat += [C("edit", 7633, "", 540, 20, 30, 14),
+            C("default", 7632, "Go", 190, 171, 40, 16),
+            C("button", 7637, "+", 236, 171, 20, 16), C("button", 7638, "-", 260, 171, 20, 16),
+            C("button", 7639, "Switch East <-> West", 290, 162, 95, 14),
+            C("button", 7640, "Switch North <-> South", 290, 180, 95, 14),
+            C("button", 7631, "OK", 400, 171, 45, 16), C("button", 7630, "?", 452, 171, 30, 16)]
+    ds.append(D(388, "Saturns Moons", 510, 205, sat, "moons of Jupiter and Saturn"))
+    rings = [C("frame", -1, "", 5, 5, 400, 150)]
+    rings += date_row(10, 160, 7646, 7603, 7645)
+    rings += [C("edit", 7644, "", 440, 20, 30, 14),
+              C("default", 7643, "Go", 150, 171, 40, 16),
+              C("button", 7648, "+", 196, 171, 20, 16), C("button", 7649, "-", 220, 171, 20, 16),
+              C("button", 7642, "OK", 300, 171, 45, 16), C("button", 7641, "?", 352, 171, 30, 16)]
+    ds.append(D(389, "Saturns Rings", 410, 205, rings, "tilt of Saturn's rings"))
+
+    ds.append(D(393, "Solar Eclipse Path", 440, 265,
+                [C("frame", 155, "", 0, 0, 434, 217),
+                 label("Year", 10, 222, 30), C("ro", 7355, "", 10, 232, 35, 12),
+                 label("Month", 50, 222, 30), C("ro", 7353, "", 50, 232, 25, 12),
+                 label("Day", 80, 222, 25), C("ro", 7354, "", 80, 232, 25, 12),
+                 label("Hour", 110, 222, 25), C("ro", 7357, "", 110, 232, 25, 12),
+                 label("Minute", 140, 222, 30), C("ro", 7358, "", 140, 232, 25, 12),
+                 label("Kind", 175, 222, 30), C("ro", 7359, "", 175, 232, 50, 12),
+                 C("default", 7351, "OK", 320, 230, 45, 16), C("button", 7352, "?", 375, 230, 30, 16),
+                 C("button", 7356, "Go", 500, 20, 40, 14)],
+                "solar eclipse path", style=VIEW))
+
+    ds.append(D(386, "Lunar Phases", 360, 270,
+                [C("picture", 155, "", 5, 5, 347, 234),
+                 C("default", 7348, "OK", 240, 246, 50, 16), C("button", 7349, "?", 300, 246, 30, 16)],
+                "Lunar Phases dialog", style=VIEW))
+
+    ds.append(D(399, "Lunar Calendar", 407, 385,
+                [C("group", 7100, "Date (UT)", 27, 315, 126, 46),
+                 label(" Year", 50, 325, 30, cid=7106), label(" Month ", 95, 325, 35, cid=7104),
+                 C("num", 7306, "", 40, 335, 35, 14), C("combo", 7303, "", 85, 335, 55, 150),
+                 label(">>", 167, 337, 16, 14, cid=3601),
+                 C("default", 7307, "Go", 190, 335, 45, 18), C("button", 7302, "OK", 295, 335, 45, 18),
+                 C("button", 7301, "?", 350, 335, 30, 18),
+                 C("edit", 7304, "", 800, 185, 35, 14), C("edit", 7305, "", 800, 355, 35, 14)],
+                "lunar calendar", style=VIEW_CHILD))
+
+    ds.append(D(387, "Lunar Libration", 390, 225,
+                [C("blank", 155, "", 100, 25, 250, 250),
+                 label("Year", 210, 40, 25, cid=7328), label("Month ", 260, 40, 30, cid=7329),
+                 label(" Day ", 320, 40, 25, cid=7330),
+                 C("num", 7331, "", 200, 53, 35, 14), C("combo", 7603, "", 245, 53, 55, 150),
+                 C("num", 7333, "", 310, 53, 35, 14),
+                 label(">>", 247, 90, 14, 14, cid=3601),
+                 C("button", 7316, "Go", 262, 88, 35, 14), C("button", 7327, "?", 235, 140, 30, 14),
+                 C("button", 7320, "OK", 285, 140, 50, 14)],
+                "lunar libration", style=VIEW_CHILD))
+
+    # ---- Help ----------------------------------------------------------------------------------
+    topics = ["Ecliptic Latitude Longitude", "RA and Dec", "Perihelion", "Sidereal Day", "Solar Eclipse",
+              "Annular Eclipse", "Alt-Az Coordinates", "Zenith", "Hour_Angle", "Moon Phases", "Lunar Eclipse",
+              "Conjunctions- Oppositions", "Equinox-Solstice", "Seasons"]
+    ill = [C("group", 7006, "Illustrations", 5, 5, 130, 232)]
+    for k, t in enumerate(topics):
+        ill.append(C("radio", 7010 + 2 * k, t, 12, 18 + 15 * k, 118, 10, "WS_GROUP" if k == 0 else ""))
+    ill += [C("picture", 155, "", 145, 5, 383, 308),
+            label("", 5, 245, 135, 60, cid=156),
+            C("button", 7049, ">> Ecliptic - Equatorial View", 5, 316, 120, 16),
+            C("default", 7048, "OK", 470, 318, 50, 16)]
+    ds.append(D(390, "Illustrations", 535, 340, ill, "Illustrations, Notes and About"))
+
+    notes = ["Universal Time (UT)", "Ecliptic Latitude Longitude", "RA and Dec", "Alt-Az Coordinates",
+             "Sidereal Time", "Hour Angle"]
+    nt = [C("group", 7050, "Notes", 5, 5, 120, 110)]
+    for k, t in enumerate(notes):
+        nt.append(C("radio", 7052 + 2 * k, t, 12, 18 + 15 * k, 108, 10, "WS_GROUP" if k == 0 else ""))
+    nt += [C("list", 7064, "", 132, 8, 330, 200), C("default", 7066, "OK", 410, 214, 50, 16)]
+    ds.append(D(392, "Notes", 470, 236, nt, "Illustrations, Notes and About"))
+
+    ds.append(D(374, "About Caelvex", 230, 140,
+                [C("icon", -1, "IDR_ICON2", 12, 12, 21, 20),
+                 label("Caelvex, Version 3.2", 45, 12, 170),
+                 label("An astronomy simulation: the orrery, the Sun, the Moon", 45, 28, 180),
+                 label("and the planets, tables, conversions and sky charts.", 45, 38, 180),
+                 label("The calculations rest on a textbook of astronomical", 45, 54, 180),
+                 label("algorithms, the VSOP87 planetary theory, the NREL Solar", 45, 64, 180),
+                 label("Position Algorithm, the ELP-2000/82 lunar theory and", 45, 74, 180),
+                 label("two further textbooks of practical astronomy.", 45, 84, 180),
+                 C("default", 2210, "OK", 90, 112, 50, 16)],
+                "Illustrations, Notes and About"))
+
+    # ---- Minor planet ----------------------------------------------------------------------------
+    ds.append(D(376, "Text Editor", 450, 280,
+                [C("multiline", 5004, "", 30, 20, 390, 200, "WS_BORDER"),
+                 C("button", 6014, "Close File", 225, 240, 60, 18),
+                 C("button", 5002, "?", 300, 240, 40, 18),
+                 C("button", 6018, "Save Orbital Elements As...", 30, 640, 183, 18),
+                 C("button", 841, "Show Orbit", 250, 660, 70, 20),
+                 C("button", 842, "Ephemeris", 228, 640, 60, 18),
+                 C("button", 7432, "How to Get Data from the Minor Planet Center", 2030, 275, 180, 20),
+                 C("button", 5007, "Hidden File", 2100, 310, 60, 18)],
+                "minor planet text editor", x=0, y=0))
+
+    ds.append(D(344, "Minor Planet Ephemeris", 480, 265,
+                [C("group", 4005, "Start Date", 40, 7, 164, 46),
+                 label(" Year", 59, 16, 30, cid=4016), label(" Month ", 106, 16, 35, cid=4014),
+                 label(" Day ", 164, 16, 25, cid=4012),
+                 C("num", 4010, "", 52, 28, 35, 14), C("combo", 4020, "", 96, 28, 55, 150),
+                 C("num", 4006, "", 158, 28, 30, 14), C("edit", 4024, "", 170, 1, 0, 14),
+                 C("edit", 4008, "", 96, 28, 0, 14),
+                 label("Number of Days", 238, 16, 60, cid=4034), C("num", 4046, "", 248, 28, 26, 14),
+                 label(">>", 320, 29, 14, cid=2726),
+                 C("default", 4004, "Go", 370, 20, 50, 24),
+                 C("list", 4018, "", 40, 60, 401, 150),
+                 label(" Equinox", 70, 719, 40, cid=4000), C("edit", 4001, "", 60, 732, 40, 14),
+                 C("button", 1, "&OK", 325, 222, 50, 24), C("button", 4048, "?", 386, 222, 30, 24),
+                 C("button", 2, "Cancel", 600, 400, 0, 0)],
+                "minor planet ephemeris"))
+
+    ds.append(D(394, "Orbital Data", 450, 280,
+                [C("multiline", 838, "", 30, 20, 390, 200, "WS_BORDER"), C("button", 844, "?", 300, 240, 40, 18)],
+                "text editor files"))
+    ds.append(D(395, "Observation Log", 450, 280,
+                [C("multiline", 7406, "", 30, 20, 390, 200, "WS_BORDER"), C("button", 7428, "?", 300, 240, 40, 18)],
+                "text editor files"))
+
+    # ---- Location ----------------------------------------------------------------------------------
+    ds.append(D(366, "Set Location", 225, 185,
+                [label("Latitude", 12, 10, 40, cid=1550), C("ro", 1554, "", 12, 22, 60, 14),
+                 C("ro", 1594, "", 74, 22, 14, 14),
+                 label("Longitude", 100, 10, 40, cid=1552), C("ro", 1556, "", 100, 22, 60, 14),
+                 C("ro", 1595, "", 162, 22, 14, 14),
+                 label("Location Name", 12, 45, 60, cid=1564), C("ro", 1566, "", 12, 57, 100, 14),
+                 label(" Time Zone", 125, 45, 45, cid=1568), label("Offset Hours", 170, 45, 50, cid=1570),
+                 C("ro", 1572, "", 125, 57, 40, 14),
+                 label("Choose Location", 12, 85, 70, cid=1576), label("    From a List", 12, 95, 70, cid=1578),
+                 C("combo", 1580, "", 85, 88, 110, 160),
+                 C("default", 1562, "&OK", 60, 155, 50, 16), C("button", 1558, "?", 120, 155, 30, 16),
+                 C("group", 1584, "North or South", 260, 5, 90, 40),
+                 C("radio", 1590, "North", 268, 17, 40, 10, "WS_GROUP"), C("radio", 1591, "South", 268, 30, 40, 10),
+                 C("group", 1582, " East or West", 260, 50, 90, 40),
+                 C("radio", 1586, "East", 268, 62, 40, 10, "WS_GROUP"), C("radio", 1587, "West", 268, 75, 40, 10),
+                 C("combo", 1592, "", 260, 100, 40, 60), C("combo", 1593, "", 310, 100, 40, 60),
+                 C("button", 1597, "Your_Location", 260, 125, 60, 14),
+                 C("button", 2, "Cancel", 300, 170, 0, 0)],
+                "observer location dialogs"))
+
+    ds.append(D(367, "Set Your Location", 240, 160,
+                [label("Latitude", 12, 10, 40, cid=7500), C("edit", 7508, "", 12, 22, 60, 14),
+                 C("ro", 7504, "", 76, 22, 14, 14),
+                 C("button", 7526, "N", 94, 22, 16, 14), C("button", 7528, "S", 112, 22, 16, 14),
+                 label("Longitude", 12, 45, 40, cid=7502), C("edit", 7510, "", 12, 57, 60, 14),
+                 C("ro", 7506, "", 76, 57, 14, 14),
+                 C("button", 7530, "E", 94, 57, 16, 14), C("button", 7532, "W", 112, 57, 16, 14),
+                 label("Location Name", 140, 10, 60, cid=7512), C("edit", 7514, "", 140, 22, 90, 14),
+                 label(" Time Zone", 140, 45, 45, cid=7516), label("Offset Hours", 185, 45, 50, cid=7518),
+                 C("edit", 7520, "", 140, 57, 40, 14),
+                 C("default", 7524, "&OK", 40, 125, 50, 16), C("button", 7525, "Cancel", 100, 125, 50, 16),
+                 C("button", 7522, "?", 160, 125, 30, 16)],
+                "observer location dialogs"))
+
+    # ---- Conversions ---------------------------------------------------------------------------------
+    ds.append(D(354, "Date-Time <> Julian Day Conversion", 227, 272,
+                [label("Enter Calendar Date", 12, 8, 100, cid=1600),
+                 label("Year", 14, 24, 30, cid=1606), label("Month", 70, 24, 30, cid=1602),
+                 label("Day", 150, 24, 25, cid=1604),
+                 C("num", 1618, "", 12, 36, 45, 14), C("combo", 1627, "", 66, 36, 70, 150),
+                 C("edit", 1616, "", 66, 36, 0, 14), C("num", 1614, "", 148, 36, 30, 14),
+                 label("Hour", 14, 58, 30, cid=1608), label("Minute", 60, 58, 30, cid=1610),
+                 label("Second", 106, 58, 30, cid=1612),
+                 C("num", 1620, "", 12, 70, 35, 14), C("num", 1622, "", 58, 70, 35, 14),
+                 C("num", 1624, "", 104, 70, 35, 14),
+                 C("default", 1632, "Convert to Julian Day", 12, 94, 100, 16),
+                 label("Enter Julian Day Number", 12, 124, 100, cid=1628), C("edit", 1630, "", 12, 136, 100, 14),
+                 C("button", 1634, "Convert to Calendar Date", 12, 158, 100, 16),
+                 label("0 hours corresponds to Julian Day fraction of .5 ", 12, 186, 200, cid=1636),
+                 label("12 hours corresponds to Julian Day fraction of .0 ", 12, 198, 200, cid=1636),
+                 C("button", 1638, "?", 120, 240, 30, 16), C("button", 1640, "OK", 160, 240, 50, 16),
+                 C("button", 2, "Cancel", 300, 240, 0, 0)],
+                "date and time conversions"))
+
+    ds.append(D(362, "Greenwich Date-Time -> Sidereal Conversion", 218, 240,
+                [label("Enter Date-Time at Greenwich (UT/GMT)", 12, 8, 160, cid=4900),
+                 label("Year", 14, 24, 30, cid=4906), label("Month", 70, 24, 30, cid=4902),
+                 label("Day", 150, 24, 25, cid=4904),
+                 C("num", 4918, "", 12, 36, 45, 14), C("combo", 1627, "", 66, 36, 70, 150),
+                 C("edit", 4916, "", 66, 36, 0, 14), C("num", 4914, "", 148, 36, 30, 14),
+                 label("Hour", 14, 58, 30, cid=4908), label("Minute", 60, 58, 30, cid=4910),
+                 label("Second", 106, 58, 30, cid=4912),
+                 C("num", 4920, "", 12, 70, 35, 14), C("num", 9222, "", 58, 70, 35, 14),
+                 C("num", 9224, "", 104, 70, 35, 14),
+                 C("default", 4954, "Convert to Sidereal Time", 12, 94, 110, 16),
+                 label("Mean Sidereal Time at Greenwich", 12, 124, 140, cid=4928),
+                 label("Hour", 14, 138, 30, cid=4930), label("Minute", 60, 138, 30, cid=9232),
+                 label("Second", 106, 138, 30, cid=9234),
+                 C("ro", 4942, "", 12, 150, 35, 14), C("ro", 4944, "", 58, 150, 35, 14),
+                 C("ro", 4946, "", 104, 150, 45, 14),
+                 C("button", 4958, "?", 110, 205, 30, 16), C("button", 4959, "OK", 150, 205, 50, 16),
+                 C("button", 2, "Cancel", 300, 205, 0, 0)],
+                "date and time conversions"))
+
+    ds.append(D(356, "DMS <> Degree Conversion", 195, 270,
+                [label("Enter Degrees, Minutes, Seconds", 12, 8, 150, cid=4960),
+                 label("Deg", 14, 24, 30, cid=4962), label("Min", 64, 24, 30, cid=4964),
+                 label("Sec", 114, 24, 30, cid=4966),
+                 C("num", 4968, "", 12, 36, 40, 14), C("num", 4070, "", 62, 36, 40, 14),
+                 C("edit", 4972, "", 112, 36, 55, 14),
+                 C("button", 4974, "Convert DMS to Degrees", 12, 60, 110, 16),
+                 label("Enter Degrees", 12, 100, 80, cid=4976), C("edit", 4980, "", 12, 112, 80, 14),
+                 label("(degrees)", 98, 114, 40, cid=4982),
+                 C("button", 4984, "Convert Degrees to DMS", 12, 136, 110, 16),
+                 C("button", 4986, "?", 80, 235, 30, 16), C("default", 4988, "OK", 120, 235, 50, 16),
+                 C("button", 2, "Cancel", 300, 235, 0, 0)],
+                "angle and coordinate conversions"))
+
+    ds.append(D(358, "Equatorial <> Ecliptic Conversion", 280, 300,
+                [label("Enter Equatorial Coordinates", 12, 6, 150, cid=4600),
+                 C("group", 4602, "Right Ascension", 10, 18, 130, 46),
+                 label("Hrs", 18, 30, 25), label("Min", 58, 30, 25), label("Sec", 98, 30, 25),
+                 C("edit", 4618, "", 16, 42, 35, 14), C("num", 4620, "", 56, 42, 35, 14),
+                 C("edit", 4622, "", 96, 42, 38, 14),
+                 C("group", 4610, "Declination", 146, 18, 126, 46),
+                 label("+/-", 152, 30, 14, cid=4649), C("edit", 4650, "", 152, 42, 14, 14),
+                 label("Deg", 172, 30, 25), label("ArcMin", 204, 30, 25), label("ArcSec", 236, 30, 28),
+                 C("edit", 4624, "", 170, 42, 30, 14), C("num", 4626, "", 202, 42, 30, 14),
+                 C("edit", 4628, "", 234, 42, 34, 14),
+                 C("button", 4630, "Convert Equatorial to Ecliptic Coordinates", 10, 72, 170, 16),
+                 label("Enter Ecliptic Coordinates", 12, 110, 150, cid=4632),
+                 label("Longitude (lambda)", 12, 126, 80, cid=4636), C("edit", 4640, "", 100, 124, 70, 14),
+                 label("(degrees)", 176, 126, 40, cid=4646),
+                 label("Latitude (beta)", 12, 148, 80, cid=4634),
+                 label("+/-", 80, 148, 14, cid=4651), C("edit", 4652, "", 96, 146, 0, 14),
+                 C("edit", 4638, "", 100, 146, 70, 14), label("(degrees)", 176, 148, 40, cid=4644),
+                 C("button", 4642, "Convert Ecliptic to Equatorial Coordinates", 10, 172, 170, 16),
+                 C("default", 1, "&OK", 160, 265, 50, 16), C("button", 4648, "?", 220, 265, 30, 16),
+                 C("button", 2, "Cancel", 400, 265, 0, 0)],
+                "angle and coordinate conversions"))
+    return ds
+
+
+def fix_latitude_sign_edit(ds):
+    # The ecliptic latitude's sign edit is narrow, left of the latitude.
+    for d in ds:
+        if d.did == 358:
+            for c in d.controls:
+                if c.cid == 4652:
+                    c.x, c.w = 80, 14
+                if c.cid == 4651:
+                    c.x, c.y = 80, 136
+                if c.kind == "label" and c.text == "Latitude (beta)":
+                    c.w = 66
+
+
+def visible(c, d):
+    return c.w > 1 and c.h > 1 and c.x < d.w and c.y < d.h and c.x + c.w > 0
+
+
+def overlaps(a, b):
+    return a.x < b.x + b.w and b.x < a.x + a.w and a.y < b.y + b.h and b.y < a.y + a.h
+
+
+def report_overlaps(ds):
+    found = []
+    for d in ds:
+        cs = [c for c in d.controls if visible(c, d) and c.kind not in ("group", "frame", "blank")]
+        for i, a in enumerate(cs):
+            for b in cs[i + 1:]:
+                if not overlaps(a, b):
+                    continue
+                # a combo's height includes its drop-down list: only its closed box counts
+                if a.kind == "combo" or b.kind == "combo":
+                    aa = C(a.kind, a.cid, a.text, a.x, a.y, a.w, 14 if a.kind == "combo" else a.h)
+                    bb = C(b.kind, b.cid, b.text, b.x, b.y, b.w, 14 if b.kind == "combo" else b.h)
+                    if not overlaps(aa, bb):
+                        continue
+                found.append((d.did, a.cid, a.text, b.cid, b.text))
+    return found
+
+
+def main():
+    ds = dialogs()
+    fix_latitude_sign_edit(ds)
+    ids = [d.did for d in ds]
+    assert len(ids) == len(set(ids)), "a dialog id twice"
+    out = ["// Dialog templates of Caelvex. Written by gen_caelvex_dialogs.py; edit that script.",
+           "#include <windows.h>", "#include <commctrl.h>", ""]
+    out += [d.rc() + "\n" for d in ds]
+    with open(os.path.join(HERE, "dialogs.rc"), "w", encoding="cp1252", newline="\n") as f:
+        f.write("\n".join(out))
+    problems = report_overlaps(ds)
+    for p in problems:
+        print("overlap in dialog %d: %s %r / %s %r" % p)
+    print(f"{len(ds)} dialogs written")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Writes the bitmap and icon resources of Caelvex into caelvex/resources/bitmaps/.
+
+Each bitmap is a plain placeholder of the size the program loads it at: a dark field with a
+frame, a few guide lines and its name written in a small block font, so that a missing or
+mis-numbered picture is obvious on screen. The pictures' real content is drawn later in their
+place. The bitmaps are 8-bit run-length encoded BMP files (small, read by LoadImage); the icons
+are 32 x 32 true-colour ICO files. Only the standard library is used.
+
+    python3 tools/gen_caelvex_bitmaps.py
+"""
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "caelvex", "resources", "bitmaps")
+
+# Palette: index -> (r, g, b)
+PALETTE = [
+    (0, 0, 0),        # 0 black
+    (16, 24, 64),     # 1 night blue
+    (200, 200, 200),  # 2 light grey
+    (255, 220, 80),   # 3 yellow
+    (90, 140, 255),   # 4 blue
+    (220, 60, 60),    # 5 red
+    (60, 180, 90),    # 6 green
+    (255, 255, 255),  # 7 white
+    (0, 0, 80),       # 8 sky-view blue
+]
+
+# (resource id, width, height, title) of every bitmap the program loads
+BITMAPS = [(116 + k, 575, 500, t) for k, t in enumerate([
+    "ECLIPTIC LATITUDE LONGITUDE", "RA AND DEC", "PERIHELION", "SIDEREAL DAY", "SOLAR ECLIPSE",
+    "ANNULAR ECLIPSE", "ALT-AZ COORDINATES", "ZENITH", "HOUR ANGLE", "MOON PHASES", "LUNAR ECLIPSE",
+    "CONJUNCTIONS - OPPOSITIONS", "EQUINOX - SOLSTICE", "SEASONS"])]
+BITMAPS += [(140, 750, 250, "ECLIPTIC VIEW STAR CHART")]
+BITMAPS += [(140 + m, 525, 525, "SKY CHART " + name) for m, name in enumerate([
+    "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER", "OCTOBER",
+    "NOVEMBER", "DECEMBER"], start=1)]
+BITMAPS += [(154, 650, 352, "WORLD MAP"), (281, 520, 380, "LUNAR PHASES"), (285, 251, 274, "MOON NEAR SIDE")]
+
+# 5 x 7 block font: each glyph is seven rows of five bits.
+FONT = {
+    "A": "01110 10001 10001 11111 10001 10001 10001", "B": "11110 10001 10001 11110 10001 10001 11110",
+    "C": "01110 10001 10000 10000 10000 10001 01110", "D": "11110 10001 10001 10001 10001 10001 11110",
+    "E": "11111 10000 10000 11110 10000 10000 11111", "F": "11111 10000 10000 11110 10000 10000 10000",
+    "G": "01110 10001 10000 10111 10001 10001 01111", "H": "10001 10001 10001 11111 10001 10001 10001",
+    "I": "01110 00100 00100 00100 00100 00100 01110", "J": "00111 00010 00010 00010 00010 10010 01100",
+    "K": "10001 10010 10100 11000 10100 10010 10001", "L": "10000 10000 10000 10000 10000 10000 11111",
+    "M": "10001 11011 10101 10101 10001 10001 10001", "N": "10001 10001 11001 10101 10011 10001 10001",
+    "O": "01110 10001 10001 10001 10001 10001 01110", "P": "11110 10001 10001 11110 10000 10000 10000",
+    "Q": "01110 10001 10001 10001 10101 10010 01101", "R": "11110 10001 10001 11110 10100 10010 10001",
+    "S": "01111 10000 10000 01110 00001 00001 11110", "T": "11111 00100 00100 00100 00100 00100 00100",
+    "U": "10001 10001 10001 10001 10001 10001 01110", "V": "10001 10001 10001 10001 10001 01010 00100",
+    "W": "10001 10001 10001 10101 10101 10101 01010", "X": "10001 10001 01010 00100 01010 10001 10001",
+    "Y": "10001 10001 01010 00100 00100 00100 00100", "Z": "11111 00001 00010 00100 01000 10000 11111",
+    "0": "01110 10001 10011 10101 11001 10001 01110", "1": "00100 01100 00100 00100 00100 00100 01110",
+    "2": "01110 10001 00001 00010 00100 01000 11111", "3": "11111 00010 00100 00010 00001 10001 01110",
+    "4": "00010 00110 01010 10010 11111 00010 00010", "5": "11111 10000 11110 00001 00001 10001 01110",
+    "6": "00110 01000 10000 11110 10001 10001 01110", "7": "11111 00001 00010 00100 01000 01000 01000",
+    "8": "01110 10001 10001 01110 10001 10001 01110", "9": "01110 10001 10001 01111 00001 00010 01100",
+    "-": "00000 00000 00000 11111 00000 00000 00000", " ": "00000 00000 00000 00000 00000 00000 00000",
+}
+
+
+class Canvas:
+    def __init__(self, w, h, fill):
+        self.w, self.h = w, h
+        self.px = [bytearray([fill]) * w for _ in range(h)]
+
+    def set(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = c
+
+    def rect(self, x0, y0, x1, y1, c):
+        for x in range(x0, x1 + 1):
+            self.set(x, y0, c)
+            self.set(x, y1, c)
+        for y in range(y0, y1 + 1):
+            self.set(x0, y, c)
+            self.set(x1, y, c)
+
+    def hline(self, x0, x1, y, c):
+        for x in range(x0, x1 + 1):
+            self.set(x, y, c)
+
+    def vline(self, x, y0, y1, c):
+        for y in range(y0, y1 + 1):
+            self.set(x, y, c)
+
+    def circle(self, cx, cy, r, c):
+        # midpoint circle outline
+        x, y, err = r, 0, 1 - r
+        while x >= y:
+            for dx, dy in ((x, y), (y, x), (-y, x), (-x, y), (-x, -y), (-y, -x), (y, -x), (x, -y)):
+                self.set(cx + dx, cy + dy, c)
+            y += 1
+            if err < 0:
+                err += 2 * y + 1
+            else:
+                x -= 1
+                err += 2 * (y - x) + 1
+
+    def text(self, x, y, s, c, scale):
+        for ch in s:
+            rows = FONT.get(ch, FONT[" "]).split()
+            for ry, row in enumerate(rows):
+                for rx, bit in enumerate(row):
+                    if bit == "1":
+                        for sy in range(scale):
+                            for sx in range(scale):
+                                self.set(x + rx * scale + sx, y + ry * scale + sy, c)
+            x += 6 * scale
+
+    def centred_text(self, y, s, c, scale):
+        width = len(s) * 6 * scale - scale
+        while width > self.w - 8 and scale > 1:
+            scale -= 1
+            width = len(s) * 6 * scale - scale
+        self.text(max(4, (self.w - width) // 2), y, s, c, scale)
+
+
+def placeholder(rid, w, h, title):
+    sky = rid in range(141, 153)
+    cv = Canvas(w, h, 0 if sky else 1)
+    cv.rect(0, 0, w - 1, h - 1, 2)
+    cv.rect(3, 3, w - 4, h - 4, 4)
+    if sky:  # a round field like the real monthly charts
+        cv.circle(w // 2, h // 2, min(w, h) // 2 - 12, 2)
+        cv.hline(w // 2 - 6, w // 2 + 6, h // 2, 3)
+        cv.vline(w // 2, h // 2 - 6, h // 2 + 6, 3)
+    elif rid in (140, 154):  # a chart or map grid
+        for k in range(1, 8):
+            cv.vline(k * w // 8, 8, h - 9, 6)
+        for k in range(1, 4):
+            cv.hline(8, w - 9, k * h // 4, 6)
+        cv.hline(8, w - 9, h // 2, 5)
+    else:
+        cv.circle(w // 2, h // 2 + 20, min(w, h) // 4, 3)
+    cv.centred_text(14, title, 7, 3)
+    cv.centred_text(h - 40, "PLACEHOLDER %d" % rid, 2, 2)
+    return cv
+
+
+def rle8_rows(cv):
+    """BI_RLE8 data, bottom row first: runs of one colour, end-of-line after each row."""
+    data = bytearray()
+    for y in range(cv.h - 1, -1, -1):
+        row = cv.px[y]
+        x = 0
+        while x < cv.w:
+            c = row[x]
+            n = 1
+            while x + n < cv.w and row[x + n] == c and n < 255:
+                n += 1
+            data += bytes([n, c])
+            x += n
+        data += b"\x00\x00"  # end of line
+    data[-2:] = b"\x00\x01"  # end of bitmap replaces the last end of line
+    return bytes(data)
+
+
+def write_bmp(path, cv):
+    pixels = rle8_rows(cv)
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in PALETTE)
+    palette += b"\x00\x00\x00\x00" * (256 - len(PALETTE))
+    info = struct.pack("<IiiHHIIiiII", 40, cv.w, cv.h, 1, 8, 1, len(pixels), 2835, 2835, 256, 0)
+    offset = 14 + len(info) + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    with open(path, "wb") as f:
+        f.write(header + info + palette + pixels)
+
+
+def write_ico(path, ring, centre):
+    """32 x 32 true-colour icon: a planet with a ring on transparent ground."""
+    size = 32
+    xor = bytearray()
+    for y in range(size - 1, -1, -1):  # bottom-up
+        for x in range(size):
+            dx, dy = x - 15.5, y - 15.5
+            r2 = dx * dx + dy * dy
+            ring_d = (dx * dx) / 15.5 ** 2 + (dy * dy) / 5.0 ** 2
+            if r2 <= 9.0 ** 2:
+                b, g, r, a = centre[2], centre[1], centre[0], 255
+            elif 0.8 <= ring_d <= 1.0:
+                b, g, r, a = ring[2], ring[1], ring[0], 255
+            else:
+                b, g, r, a = 0, 0, 0, 0
+            xor += bytes([b, g, r, a])
+    and_mask = bytes(size * 4)  # 32 bits per row, all opaque (alpha decides)
+    info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(xor) + len(and_mask), 0, 0, 0, 0)
+    image = info + bytes(xor) + and_mask
+    header = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), 6 + 16)
+    with open(path, "wb") as f:
+        f.write(header + entry + image)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for rid, w, h, title in BITMAPS:
+        write_bmp(os.path.join(OUT, "bitmap%d.bmp" % rid), placeholder(rid, w, h, title))
+    write_ico(os.path.join(OUT, "caelvex.ico"), (90, 140, 255), (255, 220, 80))
+    write_ico(os.path.join(OUT, "caelvex_about.ico"), (200, 200, 200), (90, 140, 255))
+    with open(os.path.join(OUT, "bitmaps.rc"), "w", newline="\n") as f:
+        f.write("// Bitmap resources of Caelvex. Written by tools/gen_caelvex_bitmaps.py.\n")
+        for rid, w, h, title in BITMAPS:
+            f.write('%d BITMAP "bitmaps/bitmap%d.bmp" // %d x %d, %s\n' % (rid, rid, w, h, title.lower()))
+    print("%d bitmaps and 2 icons written to %s" % (len(BITMAPS), OUT))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
