@@ -1,0 +1,81 @@
+// The built-in places of the "Set Location" list.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "CityTable.h"
+
+TEST(CityTable, HasFiftyTwoEntriesWithSeparatorsYourLocationAndEmptyLast)
+{
+    ASSERT_EQ(kCityCount, 52u);
+    EXPECT_STREQ(kCityTable[0].listText, "Prime_Meridian");
+    for (int separator : {1, 33, 49})
+        EXPECT_STREQ(kCityTable[separator].listText, "---------") << separator;
+    EXPECT_STREQ(kCityTable[50].listText, "Your_Location");
+    EXPECT_STREQ(kCityTable[51].listText, "");
+    for (const CityEntry& entry : kCityTable)
+        EXPECT_LT(std::strlen(entry.listText), kCityListTextSize) << entry.listText;
+}
+
+TEST(CityTable, OnlyPlaceEntriesCarryAPlace)
+{
+    for (int index : {1, 49, 50, 51, -1, 52})
+        EXPECT_FALSE(CityHasPlace(index)) << index;
+    for (int index : {0, 2, 32, 33, 34, 48})
+        EXPECT_TRUE(CityHasPlace(index)) << index;
+    EXPECT_EQ(CityAt(52), nullptr);
+    EXPECT_EQ(CityAt(-1), nullptr);
+}
+
+struct PlaceRow {
+    int entry;
+    const char* listText;
+    const char* name;
+    const char* latitude;
+    const char* longitude;
+    const char* timeZone;
+    CityHemisphere side;
+};
+
+// Rows whose list text differs from the name, the separator carrying the prime meridian, and the
+// rows corrected to the published coordinates and time zones.
+const PlaceRow kRows[] = {
+    {0, "Prime_Meridian", "Prime_Meridian", "51.4772", "0", "0", CityNoSide},
+    {33, "---------", "Prime_Meridian", "51.4772", "0", "0", CityNoSide},
+    {6, "Chicago IL", "Chicago_IL", "41.8781", "87.6298", "-6", CityWest},
+    {45, "St_Johns_NL", "St_John's_NL", "47.5615", "52.7126", "-3.5", CityWest},
+    {4, "Baltimore_MD", "Baltimore_MD", "39.2904", "76.6122", "-5", CityWest},
+    {24, "Oklahoma_City_OK", "Oklahoma_City_OK", "35.4676", "97.5164", "-6", CityWest},
+    {22, "Nashville_TN", "Nashville_TN", "36.1627", "86.7816", "-6", CityWest},
+    {18, "Las_Vegas_NV", "Las_Vegas_NV", "36.1699", "115.1398", "-8", CityWest},
+    {48, "Winnipeg_MB", "Winnipeg_MB", "49.8951", "97.1384", "-6", CityWest},
+};
+
+TEST(CityTable, PlaceRowsGiveTheirTexts)
+{
+    for (const PlaceRow& row : kRows) {
+        const CityEntry& entry = kCityTable[row.entry];
+        SCOPED_TRACE(row.entry);
+        EXPECT_STREQ(entry.listText, row.listText);
+        EXPECT_STREQ(entry.placeName, row.name);
+        EXPECT_STREQ(entry.latitude, row.latitude);
+        EXPECT_STREQ(entry.longitude, row.longitude);
+        EXPECT_STREQ(entry.timeZone, row.timeZone);
+        EXPECT_EQ(entry.side, row.side);
+    }
+}
+
+TEST(CityTable, EveryPlaceIsNorthAndAllButTheMeridianWest)
+{
+    for (int index = 0; index < static_cast<int>(kCityCount); ++index) {
+        if (!CityHasPlace(index))
+            continue;
+        const CityEntry& entry = kCityTable[index];
+        const double latitude = std::stod(entry.latitude);
+        EXPECT_GT(latitude, 25.0) << entry.placeName;
+        EXPECT_LT(latitude, 54.0) << entry.placeName;
+        const bool meridian = std::string(entry.placeName) == "Prime_Meridian";
+        EXPECT_EQ(entry.side, meridian ? CityNoSide : CityWest) << entry.placeName;
+    }
+}

@@ -1,0 +1,51 @@
+// Number formatting through the shared stream, into bounded buffers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "FormatNumber.h"
+#include "MainState.h"
+
+TEST(FormatNumber, FixedNotationWithPrecision)
+{
+    char buffer[32];
+    FormatNumber(51.4772, FixedNotation, 3, buffer);
+    EXPECT_STREQ(buffer, "51.477");
+    EXPECT_EQ(str, "51.477");
+    FormatNumber(-0.5, FixedNotation, 0, buffer);
+    EXPECT_STREQ(buffer, "-0");
+    FormatNumber(31, FixedNotation, 2, buffer);
+    EXPECT_STREQ(buffer, "31"); // an int prints all its digits, no decimals
+}
+
+TEST(FormatNumber, NotationPersistsInTheSharedStream)
+{
+    char buffer[32];
+    FormatNumber(2.5, FixedNotation, 2, buffer);
+    EXPECT_STREQ(buffer, "2.50");
+    FormatNumber(1.0 / 3.0, KeepNotation, 4, buffer); // still fixed from the use before
+    EXPECT_STREQ(buffer, "0.3333");
+}
+
+TEST(FormatNumber, NeverWritesPastTheBuffer)
+{
+    char guard[16];
+    std::memset(guard, 'x', sizeof guard);
+    FormatNumber(123456789.125, FixedNotation, 3, guard, 6);
+    EXPECT_STREQ(guard, "12345");
+    EXPECT_EQ(guard[6], 'x');
+    EXPECT_EQ(str, "123456789.125");
+
+    char tiny[1] = {'x'};
+    FormatNumber(7, KeepNotation, 0, tiny);
+    EXPECT_EQ(tiny[0], '\0');
+}
+
+TEST(CopyToBuffer, CutsAndTerminates)
+{
+    char buffer[4];
+    CopyToBuffer(buffer, sizeof buffer, "abcdef");
+    EXPECT_STREQ(buffer, "abc");
+    CopyToBuffer(buffer, sizeof buffer, "");
+    EXPECT_STREQ(buffer, "");
+}
