@@ -1,5 +1,9 @@
 // Solar and lunar eclipses at a New or Full Moon, from the lunation number (k = 0: New Moon of
 // 2000 January 6; a whole k for a New Moon, k + 0.5 for a Full Moon). Instants are JDE (TT).
+// Textbook chapter 54: greatest eclipse within about 1.5 minutes of a precise ephemeris; a few
+// borderline kinds differ from it (1927 Jan 3 hybrid given as annular, 1957 Apr 30 non-central
+// given as central, the lunar eclipse of 2015 Apr 4 given as partial, umbral magnitude 0.9956).
+// Global circumstances only: no local contacts, paths or magnitudes at a place.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // Instants of the equinoxes and solstices as Julian Ephemeris Days (TT): the mean instant with
-// its periodic terms, refined on the Sun's apparent longitude to about a second.
+// its periodic terms (textbook chapter 27, about a minute), refined on the Sun's apparent
+// longitude from the complete VSOP87 series (within 0.5 s of the textbook's 1996-2005 list).
 #pragma once
 
 class CAAEquinoxesAndSolstices
