@@ -1,6 +1,10 @@
-// Eclipses 1900-2100 and a century of planetary phenomena.
+// Eclipses 1900-2100, a century of planetary phenomena, and one call of each satellite and ring
+// computation (the satellite views call them once per drawn instant).
 #include "AAEclipses.h"
+#include "AAGalileanMoons.h"
 #include "AAPlanetaryPhenomena.h"
+#include "AASaturnMoons.h"
+#include "AASaturnRings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,5 +81,38 @@ void BM_PlanetaryPhenomenaOneCentury(benchmark::State& state)
   state.counters["events"] = static_cast<double>(events);
 }
 BENCHMARK(BM_PlanetaryPhenomenaOneCentury)->Unit(benchmark::kMicrosecond);
+
+void BM_GalileanMoons(benchmark::State& state)
+{
+  double jd = 2460000.5;
+  for (auto _ : state)
+  {
+    benchmark::DoNotOptimize(CAAGalileanMoons::Calculate(jd, true));
+    jd += 0.01;
+  }
+}
+BENCHMARK(BM_GalileanMoons)->Unit(benchmark::kMicrosecond);
+
+void BM_SaturnMoons(benchmark::State& state)
+{
+  double jd = 2460000.5;
+  for (auto _ : state)
+  {
+    benchmark::DoNotOptimize(CAASaturnMoons::Calculate(jd, true));
+    jd += 0.01;
+  }
+}
+BENCHMARK(BM_SaturnMoons)->Unit(benchmark::kMicrosecond);
+
+void BM_SaturnRings(benchmark::State& state)
+{
+  double jd = 2460000.5;
+  for (auto _ : state)
+  {
+    benchmark::DoNotOptimize(CAASaturnRings::Calculate(jd, true));
+    jd += 1.0;
+  }
+}
+BENCHMARK(BM_SaturnRings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
