@@ -1,0 +1,293 @@
+// Perturbed orbit of a minor planet.
+#include "NumInt.h"
+
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <istream>
+#include <limits>
+#include <ostream>
+
+#include "AADate.h"
+#include "APC_DE.h"
+#include "APC_Kepler.h"
+#include "APC_Planets.h"
+#include "APC_PrecNut.h"
+#include "APC_Sun.h"
+#include "APC_Time.h"
+
+namespace apc {
+
+namespace {
+
+// Gravitational parameters (AU^3/d^2) indexed by PlanetType; Pluto is not used.
+const double GM[10] = {
+    GM_Sun,
+    GM_Sun / 6023600.0,   // Mercury
+    GM_Sun / 408523.5,    // Venus
+    GM_Sun / 328900.5,    // Earth with the Moon
+    GM_Sun / 3098710.0,   // Mars
+    GM_Sun / 1047.355,    // Jupiter
+    GM_Sun / 3498.5,      // Saturn
+    GM_Sun / 22869.0,     // Uranus
+    GM_Sun / 19314.0,     // Neptune
+    GM_Sun / 3000000.0,   // Pluto
+};
+
+Vec3D SunAccel(const Vec3D& r_)
+{
+    const double d = Norm(r_);
+    return (-GM_Sun / (d * d * d)) * r_;
+}
+
+}  // namespace
+
+Vec3D Accel(double Mjd, const Vec3D& r_)
+{
+    Vec3D a = SunAccel(r_);
+
+    const double T = (Mjd - MJD_J2000) / 36525.0;
+    const Mat3D P = PrecMatrix_Ecl(T, 0.0);  // ecliptic of date to J2000
+
+    for (int p = Mercury; p <= Neptune; p++) {
+        const Vec3D r_p = P * PertPosition(PlanetType(p), T);
+        const Vec3D d = r_ - r_p;
+        const double dn = Norm(d), rn = Norm(r_p);
+        a += (-GM[p]) * (d / (dn * dn * dn));   // direct
+        a += (-GM[p]) * (r_p / (rn * rn * rn)); // indirect: the Sun's acceleration by the planet
+    }
+    return a;
+}
+
+namespace {
+
+thread_local long forceEvaluations = 0;
+
+void StoreDerivative(double y[], double dydt[], const Vec3D& a)
+{
+    ++forceEvaluations;
+    dydt[0] = 0.0;
+    for (int i = 1; i <= 3; i++) dydt[i] = y[i + 3];
+    for (int i = 4; i <= 6; i++) dydt[i] = a[xyz_index(i - 4)];
+}
+
+}  // namespace
+
+void F(double t, double y[], double dydt[])
+{
+    StoreDerivative(y, dydt, Accel(t, Vec3D(y[1], y[2], y[3])));
+}
+
+void F_SunOnly(double, double y[], double dydt[])
+{
+    StoreDerivative(y, dydt, SunAccel(Vec3D(y[1], y[2], y[3])));
+}
+
+long NumIntForceEvaluations() { return forceEvaluations; }
+
+namespace {
+
+// Interrupted Integ calls (500 steps each, or raised tolerances) allowed in one operation: about
+// a million steps, thousands of years of a main-belt orbit, a few seconds; ends any runaway.
+const int MaxRestarts = 2000;
+
+// MJD of a Gregorian calendar date; the day may carry a fraction.
+double GregorianMjd(int year, int month, double day)
+{
+    return CAADate::DateToJD(year, month, day, true) - 2400000.5;
+}
+
+bool Finite(const double y[])
+{
+    for (int l = 1; l <= 6; l++)
+        if (!std::isfinite(y[l])) return false;
+    return true;
+}
+
+// Integrates to tout, continuing interrupted calls; relerr and abserr keep raised values.
+NumIntStatus IntegrateTo(SolverDE& solver, double y[], double& t, double tout, double& relerr,
+                         double& abserr, DE_STATE& State, int& restarts)
+{
+    for (;;) {
+        solver.Integ(y, t, tout, relerr, abserr, State, true);
+        if (State == DE_BadInput) return NumInt_IntegratorFailed;
+        if (!Finite(y)) return NumInt_NotFinite;
+        if (State <= DE_Reached) return NumInt_OK;
+        if (++restarts > MaxRestarts) return NumInt_TooManySteps;
+    }
+}
+
+bool ElementsUsable(const NumIntElements& el)
+{
+    const double v[] = {el.a, el.e, el.i, el.Omega, el.omega, el.M, el.day, el.equinox};
+    for (double x_ : v)
+        if (!std::isfinite(x_)) return false;
+    return el.a > 0.0 && el.e >= 0.0 && el.e < 1.0;
+}
+
+}  // namespace
+
+NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month, int day, int count,
+                             double step, std::vector<NumIntRow>& rows, NumIntForces forces)
+{
+    rows.clear();
+    if (!ElementsUsable(elements)) return NumInt_NotElliptic;
+    if (count < 0 || !std::isfinite(step)) return NumInt_BadRequest;
+
+    const double T_eqx = (int(elements.equinox) - 2000) / 100.0;
+    const double Mjd0 = GregorianMjd(elements.year, elements.month, elements.day);
+    const double MjdStart = GregorianMjd(year, month, day);
+
+    const double toRad = 0.0174532925;
+    const Mat3D PQR = PrecMatrix_Ecl(T_eqx, 0.0) *
+                      GaussVec(elements.Omega * toRad, elements.i * toRad, elements.omega * toRad);
+    const Mat3D P = PrecMatrix_Ecl(0.0, T_eqx);
+
+    Vec3D r_, v;
+    Ellip(GM_Sun, elements.M * toRad, elements.a, elements.e, r_, v);
+    r_ = PQR * r_;
+    v = PQR * v;
+    double Y[7] = {0.0, r_[x], r_[y], r_[z], v[x], v[y], v[z]};  // Y[0] is never read
+
+    SolverDE solver(forces == NumInt_SunOnly ? F_SunOnly : F, 6);
+    double t = Mjd0;
+    double relerr = 1e-10, abserr = 0.0;
+    DE_STATE State = DE_Start;
+    int restarts = 0;
+
+    NumIntStatus status = IntegrateTo(solver, Y, t, MjdStart, relerr, abserr, State, restarts);
+    if (status != NumInt_OK) return status;
+
+    const Mat3D Ecl2Equ = Ecl2EquMatrix(T_eqx);
+    rows.reserve(std::size_t(count) + 1);
+    for (int n = 0; n <= count; n++) {
+        status = IntegrateTo(solver, Y, t, MjdStart + n * step, relerr, abserr, State, restarts);
+        if (status != NumInt_OK) return status;
+
+        NumIntRow row;
+        row.mjd = t;
+        row.r = P * Vec3D(Y[1], Y[2], Y[3]);
+        const Vec3D vel = P * Vec3D(Y[4], Y[5], Y[6]);
+
+        const double T = (t - MJD_J2000) / 36525.0;
+        const Vec3D R_Sun = PrecMatrix_Ecl(T, T_eqx) * SunPos(T);
+
+        Vec3D r_geo = row.r + R_Sun;
+        row.delta = Norm(r_geo);
+        r_geo = r_geo - (0.00578 * row.delta) * vel;  // light time, 0.00578 d/AU
+        row.r_equ = Ecl2Equ * r_geo;
+        rows.push_back(row);
+    }
+    return NumInt_OK;
+}
+
+const char* NumIntStatusText(NumIntStatus status)
+{
+    switch (status) {
+    case NumInt_OK: return "The orbit was integrated.";
+    case NumInt_NotElliptic:
+        return "The orbital elements do not describe an elliptic orbit (0 <= e < 1 and a > 0 are needed).";
+    case NumInt_BadRequest: return "The dates of the ephemeris cannot be used.";
+    case NumInt_IntegratorFailed: return "The orbit integration failed (invalid parameters).";
+    case NumInt_TooManySteps: return "The orbit integration needs too many steps and was stopped.";
+    case NumInt_NotFinite: return "The orbit integration gave no finite position.";
+    }
+    return "The orbit integration failed.";
+}
+
+std::ostream& WriteElm(std::ostream& os, double Mjd, double a, double e, double i, double Omega,
+                       double omega, double M, double T_eqx)
+{
+    os << "  Epoch (y m d)           " << "  " << std::setprecision(2) << DateTime(Mjd, DateFracDay)
+       << std::endl
+       << "  Semi-major axis (a)     " << std::setprecision(7) << std::setw(14) << a << " AU" << std::endl
+       << "  Eccentricity (e)        " << std::setprecision(7) << std::setw(14) << e << std::endl
+       << "  Inclination (i)         " << std::setprecision(5) << std::setw(12) << Deg * i << " deg"
+       << std::endl
+       << "  Long. of ascending node " << std::setprecision(5) << std::setw(12) << Deg * Omega << " deg"
+       << std::endl
+       << "  Argument of perihelion  " << std::setprecision(5) << std::setw(12) << Deg * omega << " deg"
+       << std::endl
+       << "  Mean anomaly (M)        " << std::setprecision(5) << std::setw(12) << Deg * M << " deg"
+       << std::endl
+       << "  Equinox                 " << std::setprecision(2) << std::setw(9) << 100.0 * T_eqx + 2000.0
+       << std::endl
+       << std::endl;
+    return os;
+}
+
+namespace {
+
+void SkipLine(std::istream& is) { is.ignore(81, '\n'); }
+
+}  // namespace
+
+bool GetElm(const std::string& filename, double& Mjd0, double& a, double& e, double& M, Mat3D& PQR,
+            double& T_eqx0, std::ostream& os)
+{
+    std::ifstream inp(filename.c_str());
+    if (!inp) return false;
+
+    int year = 0, month = 0;
+    double day = 0, a_ = 0, e_ = 0, i_ = 0, Omega_ = 0, omega_ = 0, M_ = 0, eqx = 0;
+    inp >> year >> month >> day; SkipLine(inp);
+    inp >> a_; SkipLine(inp);
+    inp >> e_; SkipLine(inp);
+    inp >> i_; SkipLine(inp);
+    inp >> Omega_; SkipLine(inp);
+    inp >> omega_; SkipLine(inp);
+    inp >> M_; SkipLine(inp);
+    inp >> eqx; SkipLine(inp);
+    if (inp.fail()) return false;
+
+    i_ *= Rad;
+    Omega_ *= Rad;
+    omega_ *= Rad;
+    M_ *= Rad;
+
+    Mjd0 = Mjd(year, month, int(day)) + (day - int(day));
+    a = a_;
+    e = e_;
+    M = M_;
+    T_eqx0 = (eqx - 2000.0) / 100.0;
+    PQR = GaussVec(Omega_, i_, omega_);
+
+    os << " Orbital elements from file " << filename << ":" << std::endl << std::endl;
+    WriteElm(os, Mjd0, a, e, i_, Omega_, omega_, M, T_eqx0);
+    return true;
+}
+
+bool GetEph(std::istream& is, std::ostream& os, double& MjdStart, double& Step, double& MjdEnd,
+            double& T_eqx)
+{
+    int year, month, day, days;
+    double hour, hours, eqx;
+
+    os << " Begin and end of the ephemeris: " << std::endl;
+    os << "  First date (yyyy mm dd hh.hhh)           ... ";
+    is >> year >> month >> day >> hour; SkipLine(is);
+    if (is.fail()) return false;
+    const double start = Mjd(year, month, day) + hour / 24.0;
+
+    os << "  Final date (yyyy mm dd hh.hhh)           ... ";
+    is >> year >> month >> day >> hour; SkipLine(is);
+    if (is.fail()) return false;
+    const double end = Mjd(year, month, day) + hour / 24.0;
+
+    os << "  Step size (dd hh.hh)                     ... ";
+    is >> days >> hours; SkipLine(is);
+    if (is.fail()) return false;
+    os << std::endl;
+
+    os << " Desired equinox of the ephemeris (yyyy.y) ... ";
+    is >> eqx; SkipLine(is);
+    if (is.fail()) return false;
+
+    MjdStart = start;
+    MjdEnd = end;
+    Step = days + hours / 24.0;
+    T_eqx = (eqx - 2000.0) / 100.0;
+    return true;
+}
+
+}  // namespace apc

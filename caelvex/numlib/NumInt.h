@@ -1,0 +1,75 @@
+// Perturbed orbit of a minor planet: force model (Sun and the eight planets Mercury..Neptune),
+// the right-hand side for SolverDE, the ephemeris operation and the console element routines.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "APC_VecMat3D.h"
+
+namespace apc {
+
+// Heliocentric acceleration (AU/d^2) of a massless body at r (AU, ecliptic J2000) at Mjd.
+Vec3D Accel(double Mjd, const Vec3D& r);
+// y[1..3] position, y[4..6] velocity (ecliptic J2000); writes dydt[0..6].
+void F(double t, double y[], double dydt[]);
+// The same with the Sun's attraction only (two-body motion).
+void F_SunOnly(double t, double y[], double dydt[]);
+// Evaluations of F and F_SunOnly made on the calling thread so far (for measurements).
+long NumIntForceEvaluations();
+
+// Osculating elements; angles in degrees, epoch a Gregorian date at 0 h plus the fraction of
+// day, equinox as a year.
+struct NumIntElements {
+    double a;
+    double e;
+    double i;
+    double Omega;
+    double omega;
+    double M;
+    int year;
+    int month;
+    double day;
+    double equinox;
+};
+
+struct NumIntRow {
+    double mjd;
+    Vec3D r;       // heliocentric ecliptic, AU, equinox of the elements
+    double delta;  // geocentric distance before the light-time correction, AU
+    Vec3D r_equ;   // geocentric equatorial, light-time corrected; phi = RA, theta = Dec
+};
+
+enum NumIntStatus {
+    NumInt_OK = 0,
+    NumInt_NotElliptic,      // e outside [0, 1), a <= 0, or elements not finite
+    NumInt_BadRequest,       // negative count, step or date not usable
+    NumInt_IntegratorFailed, // the integrator refused its arguments
+    NumInt_TooManySteps,     // the restart bound was reached
+    NumInt_NotFinite         // the integration produced no finite state
+};
+
+enum NumIntForces { NumInt_Planets, NumInt_SunOnly };
+
+// One row per date first, first + step, ... (count + 1 rows), integrating from the elements'
+// epoch. rows is cleared first and holds only complete rows on failure.
+NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month, int day, int count,
+                             double step, std::vector<NumIntRow>& rows,
+                             NumIntForces forces = NumInt_Planets);
+// A sentence for the caller's message.
+const char* NumIntStatusText(NumIntStatus status);
+
+// Nine lines and an empty line: epoch, a, e, i, Omega, omega, M (radians in), equinox.
+std::ostream& WriteElm(std::ostream& os, double Mjd, double a, double e, double i, double Omega,
+                       double omega, double M, double T_eqx);
+// Reads an eight-line element file and reports it on os; false when the file cannot be opened
+// or a value cannot be read (the outputs are then unchanged).
+bool GetElm(const std::string& filename, double& Mjd0, double& a, double& e, double& M, Mat3D& PQR,
+            double& T_eqx0, std::ostream& os);
+// Asks on os for the ephemeris span, step and equinox and reads them from is; false when an
+// answer is not a number (the outputs are then unchanged).
+bool GetEph(std::istream& is, std::ostream& os, double& MjdStart, double& Step, double& MjdEnd,
+            double& T_eqx);
+
+}  // namespace apc

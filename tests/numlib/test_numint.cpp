@@ -1,0 +1,321 @@
+// Perturbed orbit of a minor planet: force model, ephemeris rows, failure statuses, the real
+// orbit of (1) Ceres against a full planetary model, and the console element routines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "APC_Kepler.h"
+#include "APC_Math.h"
+#include "APC_Time.h"
+#include "NumInt.h"
+
+using namespace apc;
+
+namespace {
+
+const double DegLiteral = 0.0174532925;  // the degree factor of the ephemeris operation
+
+// Ceres, osculating at 2024 Oct 17 0 h, ecliptic and equinox J2000 (file values).
+const NumIntElements Ceres = {2.7666200, 0.0791838, 10.58791, 80.25408, 73.28567, 145.84924,
+                              2024, 10, 17.0, 2000.0};
+const double CeresEpochMjd = 60600.0;
+
+double AngleBetween(const Vec3D& a, const Vec3D& b)
+{
+    return std::atan2(Norm(Cross(a, b)), Dot(a, b));
+}
+
+std::vector<NumIntRow> Ephemeris(const NumIntElements& el, int year, int month, int day, int count,
+                           NumIntForces forces = NumInt_Planets)
+{
+    std::vector<NumIntRow> rows;
+    EXPECT_EQ(NumIntEphemeris(el, year, month, day, count, 1.0, rows, forces), NumInt_OK);
+    return rows;
+}
+
+// Two-body heliocentric ecliptic position of an element set at an MJD.
+Vec3D TwoBody(const NumIntElements& el, double epochMjd, double mjd)
+{
+    const double n = std::sqrt(GM_Sun / (el.a * el.a * el.a));
+    Vec3D r_, v;
+    Ellip(GM_Sun, el.M * DegLiteral + n * (mjd - epochMjd), el.a, el.e, r_, v);
+    return GaussVec(el.Omega * DegLiteral, el.i * DegLiteral, el.omega * DegLiteral) * r_;
+}
+
+}  // namespace
+
+TEST(Accel, SunDominatesAndPlanetsPerturb)
+{
+    const Vec3D r_(2.0, -2.0, 0.3);
+    const Vec3D a = Accel(60600.0, r_);
+    const double sun = GM_Sun / Dot(r_, r_);
+    EXPECT_NEAR(Norm(a), sun, 1e-3 * sun);
+    EXPECT_GT(Norm(a + (GM_Sun / std::pow(Norm(r_), 3)) * r_), 1e-5 * sun);
+}
+
+TEST(Accel, RightHandSides)
+{
+    double y[7] = {0.0, 1.0, 0.5, -0.1, 0.01, 0.012, 0.0};
+    double dydt[7];
+    F(60000.0, y, dydt);
+    EXPECT_EQ(dydt[0], 0.0);
+    EXPECT_EQ(dydt[1], 0.01);
+    EXPECT_EQ(dydt[2], 0.012);
+    EXPECT_EQ(dydt[3], 0.0);
+    const Vec3D a = Accel(60000.0, Vec3D(1.0, 0.5, -0.1));
+    EXPECT_EQ(dydt[4], a[x]);
+    EXPECT_EQ(dydt[6], a[z]);
+    F_SunOnly(60000.0, y, dydt);
+    const double r3 = std::pow(std::sqrt(1.0 + 0.25 + 0.01), 3);
+    EXPECT_DOUBLE_EQ(dydt[4], -GM_Sun * 1.0 / r3);
+}
+
+TEST(NumIntEphemeris, RowCountsAndDates)
+{
+    std::vector<NumIntRow> rows = Ephemeris(Ceres, 2024, 12, 1, 0);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].mjd, Mjd(2024, 12, 1));
+
+    rows = Ephemeris(Ceres, 2024, 12, 1, 32);
+    ASSERT_EQ(rows.size(), 33u);
+    for (int k = 0; k <= 32; k++) EXPECT_EQ(rows[k].mjd, Mjd(2024, 12, 1) + k);
+}
+
+TEST(NumIntEphemeris, FirstDateAtTheEpochIsTheTwoBodyStart)
+{
+    const std::vector<NumIntRow> rows = Ephemeris(Ceres, 2024, 10, 17, 0);
+    const Vec3D start = TwoBody(Ceres, CeresEpochMjd, CeresEpochMjd);
+    for (xyz_index i : {x, y, z}) EXPECT_NEAR(rows[0].r[i], start[i], 1e-14);
+}
+
+TEST(NumIntEphemeris, WithoutPlanetsItIsTwoBodyMotion)
+{
+    const std::vector<NumIntRow> rows = Ephemeris(Ceres, 2025, 1, 1, 365, NumInt_SunOnly);
+    ASSERT_EQ(rows.size(), 366u);
+    double worst = 0;
+    for (const NumIntRow& row : rows)
+        worst = std::fmax(worst, Norm(row.r - TwoBody(Ceres, CeresEpochMjd, row.mjd)));
+    EXPECT_LT(worst, 1e-8);  // AU
+
+    // ... while the planets move Ceres by thousands of kilometres within a year
+    const std::vector<NumIntRow> perturbed = Ephemeris(Ceres, 2025, 1, 1, 365);
+    EXPECT_GT(Norm(perturbed.back().r - rows.back().r), 1e-5);
+}
+
+TEST(NumIntEphemeris, BackwardAndForwardAgree)
+{
+    // Back from the epoch to September, then forward again through the epoch.
+    const std::vector<NumIntRow> round = Ephemeris(Ceres, 2024, 9, 1, 60);
+    const Vec3D start = TwoBody(Ceres, CeresEpochMjd, CeresEpochMjd);
+    EXPECT_LT(Norm(round[46].r - start), 1e-9);  // 2024 Oct 17
+
+    // A date before the epoch reached directly and on the way of a longer run.
+    const std::vector<NumIntRow> direct = Ephemeris(Ceres, 2024, 10, 5, 0);
+    EXPECT_LT(Norm(round[34].r - direct[0].r), 1e-9);  // 2024 Oct 5
+    EXPECT_LT(AngleBetween(round[34].r_equ, direct[0].r_equ) * Arcs, 1e-3);
+}
+
+TEST(NumIntEphemeris, KeepsTheFractionOfTheEpochDay)
+{
+    const double n = std::sqrt(GM_Sun / std::pow(Ceres.a, 3)) / DegLiteral;  // deg/day
+    NumIntElements noon = Ceres;
+    noon.day = 17.5;
+    NumIntElements midnight = Ceres;
+    midnight.M = Ceres.M - 0.5 * n;
+    const std::vector<NumIntRow> a = Ephemeris(noon, 2025, 2, 1, 0, NumInt_SunOnly);
+    const std::vector<NumIntRow> b = Ephemeris(midnight, 2025, 2, 1, 0, NumInt_SunOnly);
+    EXPECT_LT(Norm(a[0].r - b[0].r), 1e-9);
+}
+
+TEST(NumIntEphemeris, ZeroInclinationFinishes)
+{
+    for (double e : {0.0791838, 0.0}) {
+        NumIntElements flat = Ceres;
+        flat.i = 0.0;
+        flat.e = e;
+        const std::vector<NumIntRow> rows = Ephemeris(flat, 2026, 1, 1, 10);
+        ASSERT_EQ(rows.size(), 11u);
+        EXPECT_LT(std::fabs(rows.back().r[z]), 1e-4);  // only the planets lift it off the plane
+        EXPECT_NEAR(Norm(rows.back().r), flat.a * (1 + flat.e), 0.25);
+    }
+}
+
+TEST(NumIntEphemeris, RefusesWhatItCannotIntegrate)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case { double a, e, M; };
+    for (const Case& c : {Case{2.0, 1.2, 10.0}, Case{2.0, 1.0, 10.0}, Case{-2.0, 0.5, 10.0},
+                          Case{0.0, 0.5, 10.0}, Case{2.0, -0.1, 10.0}, Case{nan, 0.5, 10.0},
+                          Case{2.0, 0.5, inf}}) {
+        NumIntElements el = Ceres;
+        el.a = c.a;
+        el.e = c.e;
+        el.M = c.M;
+        std::vector<NumIntRow> rows(3);
+        EXPECT_EQ(NumIntEphemeris(el, 2025, 1, 1, 5, 1.0, rows), NumInt_NotElliptic) << c.a << " " << c.e;
+        EXPECT_TRUE(rows.empty());
+    }
+    std::vector<NumIntRow> rows;
+    EXPECT_EQ(NumIntEphemeris(Ceres, 2025, 1, 1, -1, 1.0, rows), NumInt_BadRequest);
+    EXPECT_EQ(NumIntEphemeris(Ceres, 2025, 1, 1, 3, nan, rows), NumInt_BadRequest);
+    for (NumIntStatus s : {NumInt_OK, NumInt_NotElliptic, NumInt_BadRequest, NumInt_IntegratorFailed,
+                           NumInt_TooManySteps, NumInt_NotFinite})
+        EXPECT_GT(std::string(NumIntStatusText(s)).size(), 10u);
+}
+
+TEST(NumIntEphemeris, DistanceIsTakenBeforeTheLightTimeCorrection)
+{
+    const std::vector<NumIntRow> rows = Ephemeris(Ceres, 2025, 3, 1, 0);
+    EXPECT_NE(rows[0].delta, Norm(rows[0].r_equ));
+    EXPECT_NEAR(rows[0].delta, Norm(rows[0].r_equ), 1e-4 * rows[0].delta);
+}
+
+namespace {
+
+struct CeresPlace {
+    double jd, ra_h, dec_deg, delta, r;
+};
+
+std::vector<CeresPlace> ReadCeresPlaces()
+{
+    std::vector<CeresPlace> places;
+    std::ifstream in(std::string(CAELVEX_TEST_DATA) + "/ceres-positions.tsv");
+    std::string line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (header) {  // column names
+            header = false;
+            continue;
+        }
+        std::istringstream fields(line);
+        CeresPlace p;
+        std::string date;
+        fields >> p.jd >> date >> p.ra_h >> p.dec_deg >> p.delta >> p.r;
+        if (fields) places.push_back(p);
+    }
+    return places;
+}
+
+// The value after the first "=" of the line that starts with label.
+double FileValue(const std::string& text, const std::string& label)
+{
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return std::numeric_limits<double>::quiet_NaN();
+    return std::stod(text.substr(text.find('=', at) + 1));
+}
+
+}  // namespace
+
+TEST(NumIntEphemeris, CeresFollowsTheFullPlanetaryModel)
+{
+    std::ifstream file(std::string(CAELVEX_TEST_DATA) + "/ceres.dat", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+
+    // The file's elements, started at its epoch with its mean anomaly.
+    const double epochJD = FileValue(text, "Epoch (tx)");
+    int year, month, day;
+    double hour;
+    CalDat(epochJD - 2400000.5, year, month, day, hour);
+    const NumIntElements el = {FileValue(text, "Semi-major axis"), FileValue(text, "Eccentricity"),
+                               FileValue(text, "Inclination"), FileValue(text, "Long of ascending node"),
+                               FileValue(text, "Arg of perihelion"), FileValue(text, "Mean anomaly"),
+                               year, month, day + hour / 24.0, 2000.0};
+    EXPECT_EQ(el.a, Ceres.a);
+    EXPECT_EQ(el.M, Ceres.M);
+
+    const std::vector<CeresPlace> places = ReadCeresPlaces();
+    ASSERT_EQ(places.size(), 9u);
+    const std::vector<NumIntRow> rows = Ephemeris(el, year, month, day, 200);
+    const std::vector<NumIntRow> kepler = Ephemeris(el, year, month, day, 200, NumInt_SunOnly);
+    ASSERT_EQ(rows.size(), 201u);
+
+    double worst = 0, worstKepler = 0;
+    for (const CeresPlace& p : places) {
+        const int k = int(p.jd - epochJD);
+        ASSERT_EQ(rows[k].mjd, p.jd - 2400000.5);
+        const Vec3D ref(Polar(p.ra_h * 15.0 * Rad, p.dec_deg * Rad, 1.0));
+        const double err = AngleBetween(rows[k].r_equ, ref) * Arcs;
+        EXPECT_LT(err, 10.0) << "day " << k;
+        EXPECT_NEAR(rows[k].delta, p.delta, 2e-5) << "day " << k;
+        EXPECT_NEAR(Norm(rows[k].r), p.r, 2e-5) << "day " << k;
+        worst = std::fmax(worst, err);
+        worstKepler = std::fmax(worstKepler, AngleBetween(kepler[k].r_equ, ref) * Arcs);
+    }
+    // Two-body motion alone drifts by several arcseconds in 200 days; the planets remove it.
+    EXPECT_GT(worstKepler, 5.0);
+    EXPECT_LT(worst, worstKepler / 5.0);
+    RecordProperty("worst_arcsec", std::to_string(worst));
+    RecordProperty("worst_two_body_arcsec", std::to_string(worstKepler));
+}
+
+TEST(ConsoleElements, WriteElm)
+{
+    std::ostringstream os;
+    WriteElm(os, 60600.0, 2.76662, 0.0791838, 10.58791 * Rad, 80.25408 * Rad, 73.28567 * Rad,
+             145.84924 * Rad, 0.0);
+    EXPECT_EQ(os.str(),
+              "  Epoch (y m d)             2024/10/17.00\n"
+              "  Semi-major axis (a)          2.7666200 AU\n"
+              "  Eccentricity (e)             0.0791838\n"
+              "  Inclination (i)             10.58791 deg\n"
+              "  Long. of ascending node     80.25408 deg\n"
+              "  Argument of perihelion      73.28567 deg\n"
+              "  Mean anomaly (M)           145.84924 deg\n"
+              "  Equinox                   2000.00\n"
+              "\n");
+}
+
+TEST(ConsoleElements, GetElmReadsAnElementFile)
+{
+    const std::string name = testing::TempDir() + "numlib_elements.txt";
+    {
+        std::ofstream f(name);
+        f << "2024 10 17.25   ! epoch\n2.76662 ! a\n0.0791838\n10.58791\n80.25408\n73.28567\n"
+             "145.84924\n2000.0 ! equinox\n";
+    }
+    double Mjd0 = 0, a = 0, e = 0, M = 0, T_eqx = 1;
+    Mat3D PQR;
+    std::ostringstream os;
+    ASSERT_TRUE(GetElm(name, Mjd0, a, e, M, PQR, T_eqx, os));
+    EXPECT_EQ(Mjd0, 60600.25);
+    EXPECT_EQ(a, 2.76662);
+    EXPECT_EQ(e, 0.0791838);
+    EXPECT_DOUBLE_EQ(M, 145.84924 * Rad);
+    EXPECT_EQ(T_eqx, 0.0);
+    const Mat3D G = GaussVec(80.25408 * Rad, 10.58791 * Rad, 73.28567 * Rad);
+    EXPECT_EQ(PQR(2, 1), G(2, 1));
+    EXPECT_EQ(os.str().rfind(" Orbital elements from file " + name + ":\n\n", 0), 0u);
+    std::remove(name.c_str());
+
+    EXPECT_FALSE(GetElm(testing::TempDir() + "no_such_numlib_file.txt", Mjd0, a, e, M, PQR, T_eqx, os));
+    EXPECT_EQ(Mjd0, 60600.25);  // unchanged
+}
+
+TEST(ConsoleElements, GetEphReadsFromTheGivenStream)
+{
+    std::istringstream in("2024 10 17 12.0\n2024 11 6 0.0\n2 12.0\n2000.0\n");
+    std::ostringstream out;
+    double start = 0, step = 0, end = 0, T_eqx = 1;
+    ASSERT_TRUE(GetEph(in, out, start, step, end, T_eqx));
+    EXPECT_EQ(start, 60600.5);
+    EXPECT_EQ(end, 60620.0);
+    EXPECT_EQ(step, 2.5);
+    EXPECT_EQ(T_eqx, 0.0);
+    EXPECT_EQ(out.str().rfind(" Begin and end of the ephemeris: \n  First date", 0), 0u);
+
+    std::istringstream bad("2024 x\n");
+    start = 7;
+    EXPECT_FALSE(GetEph(bad, out, start, step, end, T_eqx));
+    EXPECT_EQ(start, 7.0);
+    std::istringstream empty("");  // no input attached: returns at once
+    EXPECT_FALSE(GetEph(empty, out, start, step, end, T_eqx));
+}
