@@ -8,6 +8,7 @@
 #include "AASidereal.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,9 @@ using CT = CAACoordinateTransformation;
 const double kSiderealRate = 360.985647;  // degrees of sidereal time per day
 const int kMaximumPasses = 10;
 const double kSettled = 0.00001;           // day, about one second
+// The places span the day before to the day after; a solution beyond would be extrapolated.
+const double kEarliest = -1;
+const double kLatest = 2;
 
 struct Places
 {
@@ -63,7 +67,43 @@ bool RefineTransit(const Places& p, const Observer& o, double& m)
         if (!std::isfinite(m))
             return false;
         if (std::fabs(dm) < kSettled)
+            return m >= kEarliest && m < kLatest;
+    }
+    return false;
+}
+
+// Altitude of the body at fraction m of the day, degrees.
+double Altitude(const Places& p, const Observer& o, double m)
+{
+    const double H = CT::DegreesToRadians(HourAngle(p, o, m));
+    const double delta = CT::DegreesToRadians(Interpolate(p.delta, m));
+    return CT::RadiansToDegrees(std::asin(std::sin(o.latitude) * std::sin(delta)
+                                          + std::cos(o.latitude) * std::cos(delta) * std::cos(H)));
+}
+
+// First crossing of h0 within the day in the given direction, found by stepping through the
+// day and halving the step that contains it. For the days where the estimates from the day's
+// declination fail: at high latitudes the declination of the Moon (or of the Sun near the
+// polar circles) changes enough within a day to start or end a spell of polar day or night.
+bool ScanForCrossing(const Places& p, const Observer& o, bool rising, double& m)
+{
+    const int steps = 288;  // five minutes
+    double before = Altitude(p, o, 0) - o.h0;
+    for (int i = 1; i <= steps; ++i) {
+        const double after = Altitude(p, o, static_cast<double>(i) / steps) - o.h0;
+        const bool crossing = rising ? (before < 0 && after >= 0) : (before >= 0 && after < 0);
+        if (crossing) {
+            double low = static_cast<double>(i - 1) / steps;
+            double high = static_cast<double>(i) / steps;
+            for (int halving = 0; halving < 30; ++halving) {
+                const double middle = (low + high) / 2;
+                const bool below = Altitude(p, o, middle) - o.h0 < 0;
+                (below == rising ? low : high) = middle;
+            }
+            m = (low + high) / 2;
             return true;
+        }
+        before = after;
     }
     return false;
 }
@@ -73,17 +113,16 @@ bool RefineRiseOrSet(const Places& p, const Observer& o, double& m)
     for (int pass = 0; pass < kMaximumPasses; ++pass) {
         const double H = CT::DegreesToRadians(HourAngle(p, o, m));
         const double delta = CT::DegreesToRadians(Interpolate(p.delta, m));
-        const double h = CT::RadiansToDegrees(std::asin(
-            std::sin(o.latitude) * std::sin(delta)
-            + std::cos(o.latitude) * std::cos(delta) * std::cos(H)));
+        const double h = Altitude(p, o, m);
         const double dm =
             (h - o.h0) / (360 * std::cos(delta) * std::cos(o.latitude) * std::sin(H));
         m += dm;
         if (!std::isfinite(m))
             return false;
         if (std::fabs(dm) < kSettled)
-            return true;
+            return m >= kEarliest && m < kLatest;
     }
+    // No crossing of h0 near the estimate: the body does not reach that altitude there.
     return false;
 }
 
@@ -137,22 +176,42 @@ void CAARiseTransitSet::Calculate(double JD, double Alpha1, double Delta1, doubl
     }
 
     // Hour angle of the body at altitude h0 with the day's declination; outside [-1, 1] the
-    // body stays above (circumpolar) or below h0 the whole day.
+    // body stays above (circumpolar) or below h0 at that declination.
     const double delta2 = CT::DegreesToRadians(Delta2);
     const double cosH0 = (std::sin(CT::DegreesToRadians(h0))
                           - std::sin(observer.latitude) * std::sin(delta2))
                          / (std::cos(observer.latitude) * std::cos(delta2));
-    if (!(cosH0 >= -1 && cosH0 <= 1))
-        return;
-    const double H0 = CT::RadiansToDegrees(std::acos(cosH0));
+    double rise = 0, set = 0;
+    bool riseFound = false, setFound = false;
+    if (cosH0 >= -1 && cosH0 <= 1) {
+        const double H0 = CT::RadiansToDegrees(std::acos(cosH0));
+        rise = ReduceDay(m0 - H0 / 360);
+        set = ReduceDay(m0 + H0 / 360);
+        riseFound = RefineRiseOrSet(places, observer, rise);
+        setFound = RefineRiseOrSet(places, observer, set);
+        // The correction finds a crossing of h0 without telling rising from setting. Near the
+        // circumpolar limit both estimates can land on the crossings around the lower
+        // culmination, each on the other's side: the body rises east of the meridian (negative
+        // hour angle) and sets west of it.
+        const bool riseIsRising = riseFound && HourAngle(places, observer, rise) < 0;
+        const bool setIsSetting = setFound && HourAngle(places, observer, set) > 0;
+        if (riseFound && setFound && !riseIsRising && !setIsSetting) {
+            std::swap(rise, set);
+        } else {
+            riseFound = riseIsRising;
+            setFound = setIsSetting;
+        }
+    }
+    if (!riseFound)
+        riseFound = ScanForCrossing(places, observer, true, rise);
+    if (!setFound)
+        setFound = ScanForCrossing(places, observer, false, set);
 
-    double rise = ReduceDay(m0 - H0 / 360);
-    if (RefineRiseOrSet(places, observer, rise)) {
+    if (riseFound) {
         Rise = 24 * ReduceDay(rise);
         bRiseValid = true;
     }
-    double set = ReduceDay(m0 + H0 / 360);
-    if (RefineRiseOrSet(places, observer, set)) {
+    if (setFound) {
         Set = 24 * ReduceDay(set);
         bSetValid = true;
     }

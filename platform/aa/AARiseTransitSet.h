@@ -12,7 +12,7 @@ public:
     // Rise, Transit and Set come back in hours of UT from 0 h of the day, reduced into [0, 24):
     // an event tied to the day's transit can belong to the day before or after. An event that
     // does not occur (the body stays above or below h0 all day) has its flag false and the
-    // value 0; the transit always occurs.
+    // value 0, never a made-up time; the transit always occurs.
     static void Calculate(double JD, double Alpha1, double Delta1, double Alpha2, double Delta2,
                           double Alpha3, double Delta3, double Longitude, double Latitude,
                           double h0, double& Rise, double& Transit, double& Set,

@@ -1,12 +1,15 @@
 #include "AACoordinateTransformation.h"
 #include "AADate.h"
 #include "AARiseTransitSet.h"
+#include "AASidereal.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetSolarRaDecByJulian.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -162,6 +165,128 @@ TEST(AARiseTransitSet, MoonOnADayWithoutMoonrise)
         }
     }
     EXPECT_EQ(found, 1);
+}
+
+// Altitude (degrees) and hour angle (degrees, -180..180) of a body at a UT instant, from its
+// place at that very instant rather than from the interpolation.
+template <typename Body>
+void AltitudeAt(Body body, double jd, double westLongitude, double latitude, double& altitude,
+                double& hourAngle)
+{
+    const Place p = body(jd);
+    const double H = CT::HoursToDegrees(CAASidereal::ApparentGreenwichSiderealTime(jd) - p.alpha)
+                     - westLongitude;
+    hourAngle = CT::MapToMinus180To180Range(H);
+    altitude = CT::Equatorial2Horizontal(CT::DegreesToHours(H), p.delta, latitude).Y;
+}
+
+struct Site
+{
+    double west, latitude;
+};
+
+// Checks that every event reported for the days is a real crossing of h0 (or a real meridian
+// passage) on the day or, reduced into it, on a neighbouring day: the method never makes up a
+// time. Returns the number of days without a rise.
+template <typename Body>
+int CheckEventsAreReal(Body body, const Site& site, double h0, int days, int stride)
+{
+    int missing = 0;
+    double worst = 0;
+    const double start = CAADate(2024, 1, 1, true).Julian();
+    for (int day = 0; day < days; day += stride) {
+        const double jd0 = start + day;
+        const Events e = EventsOf(body, jd0, site.west, site.latitude, h0);
+        EXPECT_TRUE(e.transitValid);
+        missing += !e.riseValid;
+        const struct { bool valid; double hours; bool transit; } events[] = {
+            {e.riseValid, e.rise, false}, {e.transitValid, e.transit, true},
+            {e.setValid, e.set, false}};
+        for (const auto& ev : events) {
+            if (!ev.valid)
+                continue;
+            double best = 1e9;
+            for (int shift = -1; shift <= 1; ++shift) {
+                double altitude, hourAngle;
+                AltitudeAt(body, jd0 + shift + ev.hours / 24, site.west, site.latitude, altitude,
+                           hourAngle);
+                best = std::min(best, std::fabs(ev.transit ? hourAngle : altitude - h0));
+            }
+            // The three-point interpolation of the Moon's place over two days is good to a few
+            // hundredths of a degree.
+            EXPECT_LT(best, 0.1) << "day " << day << " at " << ev.hours << " h";
+            worst = std::max(worst, best);
+        }
+    }
+    std::printf("latitude %.2f: worst %.4f deg, %d days without a rise\n", site.latitude, worst,
+                missing);
+    return missing;
+}
+
+TEST(AARiseTransitSet, EveryReportedEventIsReal)
+{
+    // A year of Moon days at a middle and at a high latitude (where the Moon stays up or down
+    // for days), and of Sun days inside the polar circle and near the pole.
+    EXPECT_EQ(CheckEventsAreReal(MoonAt, Site{0, 51.4772}, 0.125, 366, 1), 0);
+    EXPECT_GT(CheckEventsAreReal(MoonAt, Site{-18.96, 69.65}, 0.125, 366, 1), 150);
+    EXPECT_GT(CheckEventsAreReal(SunAt, Site{-18.96, 69.65}, -0.8333, 366, 3), 30);
+    EXPECT_GT(CheckEventsAreReal(SunAt, Site{0, 89}, -0.8333, 366, 3), 100);
+}
+
+TEST(AARiseTransitSet, NoRealMoonriseOrMoonsetIsMissed)
+{
+    // Tromso, 2024: wherever the Moon really crosses h0 during the UT day (scanned every ten
+    // minutes from its true places), the method reports that event, except where the Moon only
+    // grazes h0 by less than the interpolation's error.
+    const double h0 = 0.125, west = -18.96, latitude = 69.65;
+    const double start = CAADate(2024, 1, 1, true).Julian();
+    int daysWithBoth = 0;
+    for (int day = 0; day < 366; ++day) {
+        const double jd0 = start + day;
+        const Events e = EventsOf(MoonAt, jd0, west, latitude, h0);
+        bool rises = false, sets = false;
+        double lowest = 1e9, highest = -1e9;  // of the altitude above h0 during the day
+        double altitude, hourAngle;
+        AltitudeAt(MoonAt, jd0, west, latitude, altitude, hourAngle);
+        double before = altitude - h0;
+        for (int step = 1; step <= 144; ++step) {
+            AltitudeAt(MoonAt, jd0 + step / 144.0, west, latitude, altitude, hourAngle);
+            const double after = altitude - h0;
+            rises = rises || (before < 0 && after >= 0);
+            sets = sets || (before >= 0 && after < 0);
+            lowest = std::min(lowest, after);
+            highest = std::max(highest, after);
+            before = after;
+        }
+        daysWithBoth += rises && sets;
+        const bool grazing = std::min(-lowest, highest) < 0.05;
+        if (rises && !e.riseValid && !grazing)
+            ADD_FAILURE() << "day " << day << " rise missed";
+        if (sets && !e.setValid && !grazing)
+            ADD_FAILURE() << "day " << day << " set missed";
+    }
+    EXPECT_GT(daysWithBoth, 150);
+}
+
+TEST(AARiseTransitSet, MoonThatNeitherRisesNorSets)
+{
+    // Tromso, 2024 January: with the declination beyond 20.35 degrees the Moon stays below
+    // (south) or above (north) the horizon all day.
+    const double start = CAADate(2024, 1, 1, true).Julian();
+    int below = 0, above = 0;
+    for (int day = 0; day < 31; ++day) {
+        const Events e = EventsOf(MoonAt, start + day, -18.96, 69.65, 0.125);
+        const Place p = MoonAt(start + day);
+        if (p.delta < -21.5 || p.delta > 21.5) {
+            EXPECT_FALSE(e.riseValid) << day;
+            EXPECT_FALSE(e.setValid) << day;
+            EXPECT_EQ(e.rise + e.set, 0);
+            EXPECT_TRUE(e.transitValid);
+            (p.delta < 0 ? below : above) += 1;
+        }
+    }
+    EXPECT_GT(below, 3);
+    EXPECT_GT(above, 3);
 }
 
 TEST(AARiseTransitSet, NoTimeFromAnImpossiblePlace)
