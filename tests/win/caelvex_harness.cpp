@@ -1,0 +1,114 @@
+#include "caelvex_harness.h"
+
+#include "MainWindow.h"
+#include "ShellServices.h"
+
+namespace harness {
+
+const UtcTime kToday = {2026, 7, 4, 12, 34, 56};
+
+namespace {
+
+std::vector<RecordedBox> g_boxes;
+
+int RecordBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    g_boxes.push_back({owner, text ? text : "", caption ? caption : "", type});
+    return IDOK;
+}
+
+} // namespace
+
+HWND MainWindow()
+{
+    static HWND window = nullptr;
+    if (!window) {
+        SetTodayUtcOverride(&kToday);
+        SetMessageBoxSink(RecordBox);
+        window = StartCaelvex(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
+        Pump(200);
+    }
+    return window;
+}
+
+void Pump(int milliseconds)
+{
+    const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT)
+                continue;
+            DispatchProgramMessage(&msg);
+        }
+        Sleep(5);
+    } while (GetTickCount() < end);
+}
+
+std::vector<RecordedBox> TakeMessageBoxes()
+{
+    std::vector<RecordedBox> boxes;
+    boxes.swap(g_boxes);
+    return boxes;
+}
+
+std::string ControlText(HWND dialog, int id)
+{
+    char text[512] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+std::vector<std::string> ComboEntries(HWND dialog, int id)
+{
+    std::vector<std::string> entries;
+    const LRESULT count = SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0);
+    for (LRESULT k = 0; k < count; ++k) {
+        char text[256] = "";
+        SendDlgItemMessageA(dialog, id, CB_GETLBTEXT, k, reinterpret_cast<LPARAM>(text));
+        entries.push_back(text);
+    }
+    return entries;
+}
+
+int ComboSelection(HWND dialog, int id)
+{
+    return static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0));
+}
+
+std::vector<std::string> ListLines(HWND dialog, int id)
+{
+    std::vector<std::string> lines;
+    const LRESULT count = SendDlgItemMessageA(dialog, id, LB_GETCOUNT, 0, 0);
+    for (LRESULT k = 0; k < count; ++k) {
+        char text[1024] = "";
+        SendDlgItemMessageA(dialog, id, LB_GETTEXT, k, reinterpret_cast<LPARAM>(text));
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+bool IsChecked(HWND dialog, int id)
+{
+    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::string MenuCaption(HWND window, UINT id)
+{
+    char text[128] = "";
+    if (GetMenuStringA(GetMenu(window), id, text, sizeof text, MF_BYCOMMAND) <= 0)
+        return "<missing>";
+    return text;
+}
+
+bool MenuChecked(HWND window, UINT id)
+{
+    return (GetMenuState(GetMenu(window), id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+bool MenuEnabled(HWND window, UINT id)
+{
+    return (GetMenuState(GetMenu(window), id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
+} // namespace harness

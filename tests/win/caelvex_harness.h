@@ -1,0 +1,42 @@
+#pragma once
+// Windows-side test harness of Caelvex: starts the program's main window as WinMain does (with a
+// fixed "today" and message boxes recorded instead of shown), pumps its messages, and reads the
+// dialogs' controls back.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "UtcClock.h"
+
+namespace harness {
+
+// The instant the program takes for "now" in the tests.
+extern const UtcTime kToday;
+
+struct RecordedBox {
+    HWND owner;
+    std::string text;
+    std::string caption;
+    UINT type;
+};
+
+// Starts Caelvex once per process and returns its main window.
+HWND MainWindow();
+
+// Dispatches the program's messages (as its message loop does) for about the given time.
+void Pump(int milliseconds);
+
+// Message boxes shown since the last call (then forgotten).
+std::vector<RecordedBox> TakeMessageBoxes();
+
+std::string ControlText(HWND dialog, int id);
+std::vector<std::string> ComboEntries(HWND dialog, int id);
+int ComboSelection(HWND dialog, int id);
+std::vector<std::string> ListLines(HWND dialog, int id);
+bool IsChecked(HWND dialog, int id);
+std::string MenuCaption(HWND window, UINT id);
+bool MenuChecked(HWND window, UINT id);
+bool MenuEnabled(HWND window, UINT id);
+
+} // namespace harness

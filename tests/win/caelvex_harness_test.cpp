@@ -1,0 +1,519 @@
+// Caelvex started as WinMain starts it: the main window, its menu, the dialogs created at
+// start-up, the dialog reset and the dialog procedure's frame, driven by simulated clicks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BuiltInLists.h"
+#include "CityTable.h"
+#include "DialogProcedure.h"
+#include "MainState.h"
+#include "MainWindow.h"
+#include "ResourceIds.h"
+#include "caelvex_harness.h"
+
+using namespace harness;
+
+namespace {
+
+struct DialogRow {
+    HWND* handle;
+    int templateId;
+    const char* caption;
+};
+
+const DialogRow kStartupDialogs[] = {
+    {&g_hAbout, 374, "About Caelvex"},
+    {&g_hNotes, 392, "Notes"},
+    {&g_hSunTab, 378, "Sun Tables"},
+    {&g_hMoonTab, 380, "Moon Tables"},
+    {&g_hPlanetTab, 382, "Planet Tables"},
+    {&g_hTextEditor, 376, "Text Editor"},
+    {&g_hEclipticProjection, 301, "Ecliptic View"},
+    {&g_hJupitersMoons, 397, "Jupiter's Moons"},
+    {&g_hSaturnsMoons, 388, "Saturns Moons"},
+    {&g_hSaturnsRings, 389, "Saturns Rings"},
+    {&g_hSkyView, 398, "Ecliptic - Equator View"},
+    {&g_hSolarEclipsePath, 393, "Solar Eclipse Path"},
+    {&g_hLunarLibration, 387, "Lunar Libration"},
+    {&g_hLunarPhases, 386, "Lunar Phases"},
+    {&g_hLunarCalendar, 399, "Lunar Calendar"},
+    {&g_hConTransJDCalendar, 354, "Date-Time <> Julian Day Conversion"},
+    {&g_hConTransDMSdegree, 356, "DMS <> Degree Conversion"},
+    {&g_hConTransEquatEclip, 358, "Equatorial <> Ecliptic Conversion"},
+    {&g_hConTransSiderealDateTime, 362, "Greenwich Date-Time -> Sidereal Conversion"},
+    {&g_hSunData, 304, "Sun Data Table"},
+    {&g_hSunEphem, 305, "Sun Ephemeris"},
+    {&g_hSunRiseTransitSet, 306, "Sun Rise, Transit, Set"},
+    {&g_hSunEclipseTable, 308, "Solar Eclipse Table"},
+    {&g_hMoonData, 310, "Moon Data Table"},
+    {&g_hMoonEphem, 314, "Moon Ephemeris"},
+    {&g_hMoonRiseTransitSet, 312, "Moon Rise Transit Set"},
+    {&g_hMoonPhase, 316, "Daily Moon Phase Angles"},
+    {&g_hMoonPhaseX, 318, "Quarterly Phases of the Moon"},
+    {&g_hLunarEclipse, 320, "Lunar Eclipse Table"},
+    {&g_hEarthEquinoxSolstice, 324, "Earth Equinox and Solstice Table"},
+    {&g_hPlanetData, 325, "Planet Data Table"},
+    {&g_hPlanetEphem, 328, "Ephemeris of the Planets"},
+    {&g_hPlanetRiseTransitSet, 326, "Planet Rise, Transit, and Set Table"},
+    {&g_hPlanetPhenomena, 340, "Planetary Phenomena Table"},
+    {&g_hAsteroidEphem, 344, "Minor Planet Ephemeris"},
+    {&g_hSelectDate, 364, "Position Planets at a Date"},
+    {&g_hYourLatLong, 367, "Set Your Location"},
+    {&g_hLatitudeLongitude, 366, "Set Location"},
+    {&g_hSelectPlanetsView, 300, "Select Planets"},
+    {&g_hOrbitalMotion, 372, "Orbital Speed"},
+    {&g_hOrbitalIncrementalMotion, 373, "Incremental Motion"},
+    {&g_hOrbitalScale, 370, "Orbit Scale"},
+    {&g_hOffsetCenter, 368, "Offset"},
+};
+
+std::string WindowText(HWND window)
+{
+    char text[256] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+} // namespace
+
+TEST(StartUp, MainWindowHasTheClassTitleAndBothScrollBars)
+{
+    HWND window = MainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(WindowText(window), "Caelvex");
+    EXPECT_EQ(hInst, GetModuleHandleA(nullptr));
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_VSCROLL);
+    EXPECT_TRUE(style & WS_HSCROLL);
+    EXPECT_TRUE(style & WS_CLIPCHILDREN);
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST(StartUp, FortyThreeDialogsAreLiveHiddenAndCaptioned)
+{
+    MainWindow();
+    ASSERT_EQ(sizeof kStartupDialogs / sizeof kStartupDialogs[0], 43u);
+    for (const DialogRow& row : kStartupDialogs) {
+        SCOPED_TRACE(row.caption);
+        HWND dialog = *row.handle;
+        ASSERT_TRUE(IsWindow(dialog));
+        EXPECT_FALSE(IsWindowVisible(dialog));
+        EXPECT_EQ(WindowText(dialog), row.caption);
+    }
+    EXPECT_EQ(g_hTabsQ, nullptr); // "Illustrations" is created by its menu command only
+    EXPECT_EQ(g_hSkyView_X, nullptr);
+    EXPECT_TRUE(TakeMessageBoxes().empty()); // no creation failed
+}
+
+TEST(StartUp, DefaultLocationInSetLocation)
+{
+    MainWindow();
+    HWND location = g_hLatitudeLongitude;
+    EXPECT_EQ(ControlText(location, 1554), "51.4772");
+    EXPECT_EQ(ControlText(location, 1556), "0");
+    EXPECT_EQ(ControlText(location, 1572), "0");
+    EXPECT_EQ(ControlText(location, 1566), "Prime_Meridian");
+    EXPECT_TRUE(IsChecked(location, 1590));
+    EXPECT_FALSE(IsChecked(location, 1591));
+    EXPECT_EQ(ControlText(location, 1594), "N");
+    EXPECT_FALSE(IsChecked(location, 1586));
+    EXPECT_FALSE(IsChecked(location, 1587));
+    EXPECT_EQ(ControlText(location, 1595), "");
+    EXPECT_EQ(LatNorthSouth_String, "North");
+    EXPECT_EQ(LongEastWest_String, "");
+    EXPECT_EQ(LatNorth, 1);
+    EXPECT_EQ(LongEast + LongWest, 0);
+}
+
+TEST(StartUp, TodayBecomesTheSimulationDate)
+{
+    MainWindow();
+    EXPECT_EQ(UTC_DayX, kToday.day);
+    EXPECT_EQ(UTC_MonthX, kToday.month);
+    EXPECT_EQ(UTC_YearX, kToday.year);
+    EXPECT_STREQ(X_Day_CharX, "4");
+    EXPECT_STREQ(X_Month_CharX, "7");
+    EXPECT_STREQ(UTC_Year_Char, "2026");
+    EXPECT_EQ(Current_hour, 12);
+    EXPECT_EQ(Current_second, 56);
+    EXPECT_EQ(Ele_month_Neptune, 7.0);
+    EXPECT_EQ(JD, 2461225.5); // 0 h UT of 4 July 2026
+    EXPECT_NEAR(aJupiterX, 5.2026, 0.001);
+    EXPECT_EQ(aJupiterX, Jupi_semiMajor_a);
+}
+
+TEST(StartUp, TimerAndScrollBars)
+{
+    HWND window = MainWindow();
+    // The animation timer exists: killing it succeeds; it is started again at once.
+    EXPECT_TRUE(KillTimer(window, kAnimationTimer));
+    SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
+
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(window, SB_VERT, &si));
+    EXPECT_EQ(si.nMin, 0);
+    EXPECT_EQ(si.nMax, 189);
+    EXPECT_EQ(si.nPage, 10u);
+    EXPECT_EQ(si.nPos, 120);
+    ASSERT_TRUE(GetScrollInfo(window, SB_HORZ, &si));
+    EXPECT_EQ(si.nMin, 0);
+    EXPECT_EQ(si.nMax, 369);
+    EXPECT_EQ(si.nPos, 180);
+    EXPECT_EQ(VCurPosX, 120.0);
+    EXPECT_EQ(HCurPosX, 180.0);
+}
+
+TEST(StartUp, WindowIsCentredOnTheScreen)
+{
+    HWND window = MainWindow();
+    RECT frame;
+    GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    EXPECT_EQ(win_width, width);
+}
+
+TEST(Menu, EveryItemExistsWithItsCaption)
+{
+    HWND window = MainWindow();
+    struct Item {
+        UINT id;
+        const char* caption;
+    };
+    const Item items[] = {
+        {420, "Clear All"}, {402, "Open Minor Planet Orbital Elements File..."}, {412, "Exit"},
+        {502, "Status Line"}, {522, "Show Date"}, {542, "Show Tips"}, {506, "Select Planets for View..."},
+        {508, "Show Planet Names"}, {510, "Show Perihelion, Aphelion Points"},
+        {534, "Show Minor Planet and Orbital Path"}, {523, "Orbiting Planets (Opening Screen)"},
+        {524, "Earth Moon Sun"}, {525, "Apparent Sun Position"}, {540, "Sky View with Orbiting Planets"},
+        {6004, "Sun Tables"}, {6008, "Moon Tables"}, {6012, "Planet Tables"}, {519, "Ecliptic View..."},
+        {521, "Jupiter's Moons..."}, {526, "Lunar Calendar..."}, {539, "Saturn's Moons..."},
+        {541, "Lunar Libration..."}, {543, "Saturn's Rings..."}, {700, "Select a Date..."},
+        {804, "Orbital Speed..."}, {806, "Incremental Motion..."}, {802, "Orbit Scale (Zoom)..."},
+        {800, "Offset from Center..."}, {750, "Date-Time <> Julian Day..."},
+        {758, "Greenwich Date-Time -> Sidereal..."}, {754, "Equatorial <> Ecliptic..."},
+        {752, "DMS <> Degrees..."}, {902, "The Orbits"}, {901, "Notes"}, {903, "Illustrations"},
+        {900, "About Caelvex..."},
+    };
+    ASSERT_EQ(sizeof items / sizeof items[0], 36u);
+    for (const Item& item : items)
+        EXPECT_EQ(MenuCaption(window, item.id), item.caption) << item.id;
+
+    HMENU menu = GetMenu(window);
+    const char* menus[] = {"File", "View", "Orbits", "Tables", "Dialogs", "Tools", "Conversions", "Help"};
+    ASSERT_EQ(GetMenuItemCount(menu), 8);
+    for (int k = 0; k < 8; ++k) {
+        char text[32] = "";
+        GetMenuStringA(menu, k, text, sizeof text, MF_BYPOSITION);
+        EXPECT_STREQ(text, menus[k]);
+    }
+}
+
+TEST(Menu, CheckMarksFollowTheViewFlags)
+{
+    HWND window = MainWindow();
+    Pump(50);
+    EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_PLANETS));
+    EXPECT_FALSE(MenuChecked(window, IDM_ORBITS_EARTH_MOON_SUN));
+    EXPECT_TRUE(MenuChecked(window, IDM_VIEW_STATUS_LINE));
+    EXPECT_TRUE(MenuChecked(window, IDM_VIEW_SHOW_DATE));
+    EXPECT_FALSE(MenuChecked(window, IDM_VIEW_PERIHELION));
+    EXPECT_TRUE(MenuChecked(window, IDM_VIEW_PLANET_NAMES));
+    EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
+
+    // A toggle from the menu, then back.
+    SendMessageA(window, WM_COMMAND, IDM_VIEW_SHOW_DATE, 0);
+    EXPECT_EQ(ShowDateCheck, 0);
+    EXPECT_FALSE(MenuChecked(window, IDM_VIEW_SHOW_DATE));
+    SendMessageA(window, WM_COMMAND, IDM_VIEW_SHOW_DATE, 0);
+    EXPECT_EQ(ShowDateCheck, 1);
+    EXPECT_TRUE(MenuChecked(window, IDM_VIEW_SHOW_DATE));
+}
+
+TEST(Menu, SkyViewKeepsTheVerticalBarHidden)
+{
+    HWND window = MainWindow();
+    OrbitingPlanetsViewCheck = 0;
+    AltAzViewCheck = 1;
+    SendMessageA(window, WM_NULL, 0, 0);
+    SCROLLBARINFO bar = {};
+    bar.cbSize = sizeof bar;
+    GetScrollBarInfo(window, OBJID_VSCROLL, &bar);
+    EXPECT_TRUE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+    EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_SKY_VIEW));
+    EXPECT_FALSE(MenuChecked(window, IDM_ORBITS_PLANETS));
+
+    AltAzViewCheck = 0;
+    OrbitingPlanetsViewCheck = 1;
+    SendMessageA(window, WM_NULL, 0, 0);
+    GetScrollBarInfo(window, OBJID_VSCROLL, &bar);
+    EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+    EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_PLANETS));
+}
+
+TEST(Scrolling, LineStepsTiltAndRotate)
+{
+    HWND window = MainWindow();
+    SendMessageA(window, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(VCurPosX, 125.0);
+    EXPECT_EQ(GetScrollPos(window, SB_VERT), 125);
+    SendMessageA(window, WM_VSCROLL, SB_PAGEUP, 0);
+    EXPECT_EQ(VCurPosX, 105.0);
+    SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 120), 0);
+    EXPECT_EQ(VCurPosX, 120.0);
+
+    SendMessageA(window, WM_HSCROLL, SB_LINELEFT, 0);
+    EXPECT_EQ(HCurPosX, 175.0);
+    SendMessageA(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 180), 0);
+    EXPECT_EQ(HCurPosX, 180.0);
+    SendMessageA(window, WM_HSCROLL, SB_THUMBPOSITION, 0);
+    EXPECT_EQ(HCurPosX, 180.0);
+}
+
+TEST(DialogReset, CountFieldsReturnTo31And12)
+{
+    MainWindow();
+    SetDlgItemTextA(g_hSunRiseTransitSet, 3028, "5");
+    SetDlgItemTextA(g_hSunEclipseTable, 3128, "7");
+    SetDlgItemTextA(g_hPlanetPhenomena, 3628, "3");
+    ResetDialog(g_hOffsetCenter);
+    EXPECT_EQ(ControlText(g_hSunRiseTransitSet, 3028), "31");
+    EXPECT_EQ(ControlText(g_hSunEclipseTable, 3128), "12");
+    EXPECT_EQ(ControlText(g_hPlanetPhenomena, 3628), "12");
+    EXPECT_EQ(ControlText(g_hPlanetEphem, 1532), "31");
+    EXPECT_EQ(ControlText(g_hMoonPhase, 3426), "31");
+    EXPECT_EQ(SunRTSNumberofDays, 31);
+    EXPECT_EQ(EquinSolstNumberofYears, 12);
+}
+
+TEST(DialogReset, PlacesAndStarsAreFilledInOrder)
+{
+    MainWindow();
+    const std::vector<std::string> places = ComboEntries(g_hLatitudeLongitude, 1580);
+    ASSERT_EQ(places.size(), kCityCount);
+    for (std::size_t k = 0; k < kCityCount; ++k)
+        EXPECT_EQ(places[k], kCityTable[k].listText) << k;
+    EXPECT_EQ(places[18], "Las_Vegas_NV");
+    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, 1580), 0);
+    EXPECT_EQ(ComboEntries(g_hLatitudeLongitude, 1592), (std::vector<std::string>{"N", "S"}));
+    EXPECT_EQ(ComboEntries(g_hLatitudeLongitude, 1593), (std::vector<std::string>{"W", "E"}));
+
+    const std::vector<std::string> stars = ComboEntries(g_hSkyView, 917);
+    ASSERT_EQ(stars.size(), kStarCount);
+    for (std::size_t k = 0; k < kStarCount; ++k)
+        EXPECT_EQ(stars[k], kStarListNames[k]) << k;
+    EXPECT_EQ(ComboEntries(g_hSkyView, 907).size(), 12u);
+}
+
+TEST(DialogReset, CombosAreNeverDuplicatedAndFollowTheMonth)
+{
+    MainWindow();
+    ResetDialog(g_hSelectDate);
+    ResetDialog(g_hSelectDate);
+    const std::vector<std::string> months = ComboEntries(g_hSelectDate, 2020);
+    ASSERT_EQ(months.size(), 12u);
+    EXPECT_EQ(ComboSelection(g_hSelectDate, 2020), 6); // July, the simulation month
+    EXPECT_EQ(ComboBoxDateIndex, 6);
+    EXPECT_EQ(ControlText(g_hSelectDate, 2016), "4");
+    EXPECT_EQ(ControlText(g_hSelectDate, 2012), "2026");
+
+    ResetDialog(g_hOrbitalIncrementalMotion);
+    EXPECT_EQ(ComboEntries(g_hOrbitalIncrementalMotion, 2124).size(), kIncrementCount);
+    EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, 2124), 0);
+    EXPECT_EQ(ComboBoxIndex, 0);
+
+    ResetDialog(g_hPlanetEphem);
+    EXPECT_EQ(ComboEntries(g_hPlanetEphem, 1501).size(), kPlanetChoiceCount);
+    EXPECT_EQ(ComboEntries(g_hPlanetEphem, 1520).size(), 12u);
+    EXPECT_EQ(ComboSelection(g_hPlanetEphem, 1520), 0);
+}
+
+TEST(DialogReset, ChoosingACityIsUndoneByAnyReset)
+{
+    MainWindow();
+    SendDlgItemMessageA(g_hLatitudeLongitude, 1580, CB_SETCURSEL, 5, 0); // Boston_MA
+    ResetDialog(g_hAbout);
+    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, 1580), 0);
+    EXPECT_EQ(Latitude_String, "51.4772"); // the location itself is not changed
+}
+
+TEST(DialogReset, OrbitScaleBarAndSelectPlanetsBoxes)
+{
+    HWND window = MainWindow();
+    CurPosX = 100.0;
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_ORBIT_SCALE, 0);
+    EXPECT_TRUE(IsWindowVisible(g_hOrbitalScale));
+    EXPECT_EQ(ControlText(g_hOrbitalScale, 1904), "100");
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL;
+    GetScrollInfo(GetDlgItem(g_hOrbitalScale, 1902), SB_CTL, &si);
+    EXPECT_EQ(si.nMax, 309);
+    EXPECT_EQ(si.nPage, 10u);
+    EXPECT_EQ(si.nPos, 100);
+
+    ClickButtonByCaption(g_hOrbitalScale, "OK"); // the shared "OK" is control 1; this one is 1912
+    ShowWindow(g_hOrbitalScale, SW_HIDE);
+
+    ShowSaturnOrbitPath = 1;
+    ResetDialog(g_hSelectPlanetsView);
+    EXPECT_TRUE(IsChecked(g_hSelectPlanetsView, 1802));
+    EXPECT_TRUE(IsChecked(g_hSelectPlanetsView, 1828));
+    EXPECT_FALSE(IsChecked(g_hSelectPlanetsView, 1832));
+    ShowSaturnOrbitPath = 0;
+    ResetDialog(g_hSelectPlanetsView);
+    EXPECT_FALSE(IsChecked(g_hSelectPlanetsView, 1828));
+}
+
+TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
+{
+    MainWindow();
+    ASSERT_FALSE(IsWindowVisible(g_hSunEphem));
+    // A pending date is committed by the page's "&OK" (control 1), a hidden button of a hidden page.
+    UTC_DayZ = 29;
+    UTC_MonthZ = 2;
+    UTC_YearZ = 2024;
+    OrbSpeed = 0.5;
+    HWND okButton = GetDlgItem(g_hSunEphem, IDOK);
+    ASSERT_NE(okButton, nullptr);
+    ASSERT_FALSE(IsWindowVisible(okButton));
+    ClickButtonByCaption(g_hSunEphem, "&OK");
+    EXPECT_EQ(UTC_DayX, 29.0);
+    EXPECT_EQ(UTC_MonthX, 2.0);
+    EXPECT_EQ(UTC_YearX, 2024.0);
+    EXPECT_EQ(UTC_MonthZ, 0);
+    EXPECT_FALSE(IsWindowVisible(g_hSunEphem));
+    // "OK" also clicked "Default" of "Orbital Speed", a hidden radio button of a hidden dialog:
+    // the nested click left its button in the shared ButtonHandle.
+    EXPECT_EQ(ButtonHandle, GetDlgItem(g_hOrbitalMotion, 2122));
+    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2122));
+
+    // Without a pending date the simulation date stays.
+    ClickButtonByCaption(g_hMoonEphem, "&OK");
+    EXPECT_EQ(UTC_DayX, 29.0);
+
+    UTC_DayX = kToday.day;
+    UTC_MonthX = kToday.month;
+    UTC_YearX = kToday.year;
+    OrbSpeed = 0.005;
+}
+
+TEST(DialogFrame, ClickWithAnUnknownCaptionDoesNothing)
+{
+    MainWindow();
+    ClickButtonByCaption(g_hSunEphem, "No Such Button");
+    EXPECT_EQ(ButtonHandle, nullptr);
+    ClickButtonByCaption(nullptr, "Go");
+    EXPECT_EQ(ButtonHandle, nullptr);
+}
+
+TEST(DialogFrame, CancelHidesAShownDialog)
+{
+    MainWindow();
+    ShowWindow(g_hConTransJDCalendar, SW_SHOW);
+    ASSERT_TRUE(IsWindowVisible(g_hConTransJDCalendar));
+    SendMessageA(g_hConTransJDCalendar, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_FALSE(IsWindowVisible(g_hConTransJDCalendar));
+    EXPECT_TRUE(IsWindow(g_hConTransJDCalendar)); // hidden, not destroyed
+
+    // The same through its "Cancel" button, which has no size at all.
+    ShowWindow(g_hConTransJDCalendar, SW_SHOW);
+    ClickButtonByCaption(g_hConTransJDCalendar, "Cancel");
+    EXPECT_NE(ButtonHandle, nullptr);
+    EXPECT_FALSE(IsWindowVisible(g_hConTransJDCalendar));
+}
+
+TEST(DialogFrame, ComboSelectionIsRememberedOnSelChangeOnly)
+{
+    MainWindow();
+    HWND combo = GetDlgItem(g_hLunarCalendar, 7303);
+    SendMessageA(combo, CB_SETCURSEL, 8, 0);
+    SendMessageA(g_hLunarCalendar, WM_COMMAND, MAKEWPARAM(7303, CBN_DROPDOWN), reinterpret_cast<LPARAM>(combo));
+    EXPECT_EQ(ComboBoxLunCalIndex, 0);
+    SendMessageA(g_hLunarCalendar, WM_COMMAND, MAKEWPARAM(7303, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    EXPECT_EQ(ComboBoxLunCalIndex, 8);
+
+    HWND dateCombo = GetDlgItem(g_hSelectDate, 2020);
+    SendMessageA(dateCombo, CB_SETCURSEL, 2, 0);
+    SendMessageA(g_hSelectDate, WM_COMMAND, MAKEWPARAM(2020, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dateCombo));
+    EXPECT_EQ(ComboBoxDateIndex, 2);
+    EXPECT_EQ(ComboBox1Index, 2);
+}
+
+TEST(DialogFrame, CheckYearRangeKeeps1900To2100)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    EXPECT_EQ(CheckYearRange(g_hSunEphem, 1320, 1900), 1900);
+    EXPECT_EQ(CheckYearRange(g_hSunEphem, 1320, 2100), 2100);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+
+    for (const char* typed : {"1899", "2101", "99999999999999999999"}) {
+        SetDlgItemTextA(g_hSunEphem, 1320, typed);
+        EXPECT_EQ(CheckYearRange(g_hSunEphem, 1320), kToday.year) << typed;
+        EXPECT_EQ(ControlText(g_hSunEphem, 1320), "2026");
+        const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Invalid Year");
+        EXPECT_EQ(boxes[0].caption, "Notice");
+        EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+        EXPECT_EQ(boxes[0].owner, g_hSunEphem);
+    }
+}
+
+TEST(DialogFrame, UnknownCommandReturnsFalse)
+{
+    MainWindow();
+    EXPECT_EQ(SendMessageA(g_hSunEphem, WM_COMMAND, MAKEWPARAM(9999, BN_CLICKED), 0), FALSE);
+}
+
+TEST(Resources, BitmapsLoadAtTheirSizes)
+{
+    MainWindow();
+    struct Size {
+        int id, width, height;
+    };
+    const Size sizes[] = {{116, 575, 500}, {129, 575, 500}, {140, 750, 250}, {141, 525, 525},
+                          {152, 525, 525}, {154, 650, 352}, {281, 520, 380}, {285, 251, 274}};
+    for (const Size& s : sizes) {
+        HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(hInst, MAKEINTRESOURCEA(s.id), IMAGE_BITMAP, 0, 0, 0));
+        ASSERT_NE(bitmap, nullptr) << s.id;
+        BITMAP info = {};
+        GetObjectA(bitmap, sizeof info, &info);
+        EXPECT_EQ(info.bmWidth, s.width) << s.id;
+        EXPECT_EQ(info.bmHeight, s.height) << s.id;
+        DeleteObject(bitmap);
+    }
+    EXPECT_NE(LoadIconA(hInst, MAKEINTRESOURCEA(100)), nullptr);
+    EXPECT_NE(LoadIconA(hInst, "IDR_ICON2"), nullptr);
+}
+
+TEST(Resources, EveryLaterDialogTemplateCanBeCreated)
+{
+    HWND window = MainWindow();
+    for (int id : {390, 391, 394, 395}) {
+        HWND dialog = CreateDialogParamA(hInst, MAKEINTRESOURCEA(id), window, DlgProc, 0);
+        EXPECT_NE(dialog, nullptr) << id;
+        DestroyWindow(dialog);
+    }
+}
+
+TEST(Timer, TicksPaintWithoutTroubleAndServeTheTablesRequest)
+{
+    HWND window = MainWindow();
+    EnableMenuItem(GetMenu(window), IDM_TABLES_SUN, MF_BYCOMMAND | MF_GRAYED);
+    TabSelectedFlag = 1;
+    EndDialogFlag = 1;
+    SendMessageA(window, WM_TIMER, 42, 0); // another id: the request is served, nothing painted
+    EXPECT_EQ(EndDialogFlag, 0);
+    EXPECT_EQ(TabSelectedFlag, 0);
+    EXPECT_TRUE(MenuEnabled(window, IDM_TABLES_SUN));
+    Pump(700); // two real ticks
+    EXPECT_TRUE(IsWindow(window));
+}
