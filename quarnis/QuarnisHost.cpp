@@ -177,13 +177,18 @@ void RemoveIfPresent(const std::string& fileName)
 
 int RunQueryCommand(const std::string& commandLine)
 {
+    // The settings go into the environment for the run only; what was set before comes back.
     const auto variables = ScriptEnvironment(CurrentSettings());
-    for (const auto& variable : variables)
+    std::vector<std::string> previous;
+    for (const auto& variable : variables) {
+        const char* value = std::getenv(variable.first.c_str());
+        previous.push_back(value ? value : "");
         SetVariable(variable.first, variable.second);
+    }
     std::fflush(nullptr);
     const int status = std::system(commandLine.c_str());
-    for (const auto& variable : variables)
-        SetVariable(variable.first, std::string());
+    for (std::size_t k = 0; k < variables.size(); ++k)
+        SetVariable(variables[k].first, previous[k]);
     return status;
 }
 

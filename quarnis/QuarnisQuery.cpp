@@ -115,6 +115,11 @@ void OrbitBranch(ObjectKind kind)
     HWND search = minorPlanet ? g_hNameEditor : g_hCometNameEditor;
     const int button = minorPlanet ? IDC_OPEN_ELEMENTS : IDC_OPEN_COMET_ELEMENTS;
     EmptyResultStores();
+    // The result edit is emptied too, so a failed query leaves nothing of an earlier object to save.
+    if (minorPlanet)
+        SetDlgItemTextA(g_hTextEditor, IDC_ELEMENTS_EDIT, "");
+    else
+        SetDlgItemTextA(g_hCometTextEditor, IDC_COMET_ELEMENTS_EDIT, "");
     if (!DesignationUsable(search))
         return;
     const std::string script = minorPlanet ? MinorPlanetOrbitScript() : CometOrbitScript();

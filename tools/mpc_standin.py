@@ -19,7 +19,7 @@ user name; never the password). The answer mode is read from --mode-file at each
   malformed    observation records without right ascension or declination, ephemeris
                without its table
   many-obs N   N observations of the object
-Standard library only."""
+The server ends when --stop-file appears or after --lifetime seconds. Standard library only."""
 import argparse
 import base64
 import json
@@ -209,6 +209,16 @@ class StandIn(BaseHTTPRequestHandler):
     do_POST = handle_request
 
 
+def watch(server, stop_file, lifetime):
+    """Ends the server when the stop file appears or the lifetime is over: a test that starts
+    the stand-in from Wine cannot signal a Unix process."""
+    import time
+    end = time.monotonic() + lifetime
+    while time.monotonic() < end and not (stop_file and os.path.exists(stop_file)):
+        time.sleep(0.2)
+    server.shutdown()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--port-file", required=True)
@@ -216,6 +226,8 @@ def main():
     parser.add_argument("--mode-file", required=True)
     parser.add_argument("--user", default="rvt_qe")
     parser.add_argument("--password", default="tql##kz")
+    parser.add_argument("--stop-file", help="the server ends once this file exists")
+    parser.add_argument("--lifetime", type=float, default=900, help="seconds after which the server ends")
     arguments = parser.parse_args()
     server = ThreadingHTTPServer(("127.0.0.1", 0), StandIn)
     server.log, server.mode_file = arguments.log, arguments.mode_file
@@ -225,6 +237,7 @@ def main():
     with open(temporary, "w") as f:
         f.write(str(server.server_address[1]))
     os.replace(temporary, arguments.port_file)
+    threading.Thread(target=watch, args=(server, arguments.stop_file, arguments.lifetime), daemon=True).start()
     try:
         server.serve_forever()
     except KeyboardInterrupt:

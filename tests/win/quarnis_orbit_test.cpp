@@ -1,0 +1,229 @@
+// Quarnis end to end: orbital elements of a minor planet and a comet fetched by the real
+// generated scripts and the real Python from the stand-in service, shown and saved; and every
+// failure path ending in a clear message with nothing saved and nothing left behind.
+#include "quarnis_support.h"
+
+#include "QuarnisGlobals.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarnis_test;
+
+namespace {
+
+const char kCeresFile[] =
+    "Orbital Elements\r\n"
+    "Minor Planet: 1 Ceres\r\n"
+    "Eccentricity (e) =  0.0789126\r\n"
+    "Semi-major axis (a) (units au) =  2.7660857\r\n"
+    "Inclination (i) (units deg.) =  10.5868796\r\n"
+    "Long of ascending node (node) (units deg.) =  80.2502383\r\n"
+    "Arg of perihelion (peri) (units deg.) =  73.2917957\r\n"
+    "Mean anomaly at epoch (M) (units deg.) =  60.0789149\r\n"
+    "Mean daily motion (n) (units deg./day) =  0.21424115\r\n"
+    "Epoch (tx) (Julian Day) =  2460600.5\r\n"
+    "Perihelion date (tp) (Julian Day) =  2460320.0693\r\n"
+    "Period =  4.6 years\r\n"
+    "Last Observation Date Used =  2024-09-25\r\n";
+
+const char kHalleyFile[] =
+    "Orbital Elements\r\n"
+    "Comet: 1P Halley\r\n"
+    "Eccentricity (e) =  0.9679221\r\n"
+    "Semi-major axis (a) (units au) =  17.9283\r\n"
+    "Inclination (i) (units deg.) =  162.1905\r\n"
+    "Long of ascending node (node) (units deg.) =  59.0964\r\n"
+    "Arg of perihelion (peri) (units deg.) =  112.2414\r\n"
+    "Mean anomaly at epoch (M) (units deg.) =  38.3842\r\n"
+    "Mean daily motion (n) (units deg./day) =  0.01296\r\n"
+    "Epoch (tx) (Julian Day) =  2439907.5\r\n"
+    "Perihelion date (tp) (Julian Day) =  2446470.9543\r\n"
+    "Period =  75.91 years\r\n"
+    "Last Observation Date Used =  1994-01-11\r\n";
+
+class QuarnisOrbit : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        MainWindow();
+        StartStandIn();
+    }
+    static void TearDownTestSuite() { StopStandIn(); }
+    void SetUp() override
+    {
+        ASSERT_NE(MainWindow(), nullptr);
+        ASSERT_NE(StandInPort(), 0) << "the stand-in service did not start";
+        SetStandInMode("ok");
+        TakeBoxes();
+        TakeStandInLog();
+    }
+
+    // Opens the selection dialog from the menu and clicks "Get Orbital Elements" for row 0.
+    void GetElements(bool comet)
+    {
+        SendMessageA(MainWindow(), WM_COMMAND, comet ? IDM_SELECT_COMET : IDM_SELECT_MINOR_PLANET, 0);
+        ASSERT_TRUE(ClickButton(comet ? g_hSelectComet : g_hSelectAsteroid, "Get Orbital Elements"));
+    }
+};
+
+TEST_F(QuarnisOrbit, MinorPlanetElementsAreFetchedShownAndSaved)
+{
+    GetElements(false);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(IsWindowVisible(g_hTextEditor));
+    EXPECT_EQ(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
+
+    ChooseSavePath(WorkDirectory() + "\\ceres.dat");
+    ASSERT_TRUE(ClickButton(g_hTextEditor, "Save Orbital Elements As..."));
+    std::string saved;
+    ASSERT_TRUE(ReadFile("ceres.dat", saved));
+    EXPECT_EQ(saved, kCeresFile);
+
+    const std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"path\": \"/web_service/search_orbits\""), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("\"query\": {\"number\": [\"1\"]}"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("\"auth\": \"ok\", \"user\": \"rvt_qe\""), std::string::npos) << log[0];
+    for (const std::string& name : FilesLeft())
+        EXPECT_TRUE(name == "ceres.dat" || name.rfind("standin.", 0) == 0) << "left behind: " << name;
+    DeleteFileA("ceres.dat");
+    ClickButton(g_hTextEditor, "Close");
+    EXPECT_FALSE(IsWindowVisible(g_hTextEditor));
+}
+
+TEST_F(QuarnisOrbit, CometElementsAreFetchedShownAndSaved)
+{
+    GetElements(true);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(IsWindowVisible(g_hCometTextEditor));
+    EXPECT_EQ(ItemText(g_hCometTextEditor, IDC_COMET_ELEMENTS_EDIT), kHalleyFile);
+
+    ChooseSavePath(WorkDirectory() + "\\halley.dat");
+    ASSERT_TRUE(ClickButton(g_hCometTextEditor, "Save Orbital Elements As..."));
+    std::string saved;
+    ASSERT_TRUE(ReadFile("halley.dat", saved));
+    EXPECT_EQ(saved, kHalleyFile);
+
+    const std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"path\": \"/web_service/search_comet_orbits\""), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("\"query\": {\"number\": [\"1P\"]}"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("\"auth\": \"ok\""), std::string::npos) << log[0];
+    DeleteFileA("halley.dat");
+    ClickButton(g_hCometTextEditor, "Close");
+}
+
+TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
+{
+    struct Case {
+        const char* name;
+        const char* mode;
+        bool serviceDown;
+        bool noPython;
+        const char* message;
+    } cases[] = {
+        {"stand-in down", "ok", true, false, "could not be reached"},
+        {"HTTP 401", "unauthorized", false, false, "refused the query's credential"},
+        {"HTML error page", "error-page", false, false, "answered the query with an error"},
+        {"HTML page with success status", "html-200", false, false, "holds no usable value"},
+        {"answer one line short", "short", false, false, "Semi-major axis (a)"},
+        {"Python missing", "ok", false, true, "Python could not be started"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What a good earlier query leaves: the failure must show or save none of it.
+        SetDlgItemTextA(g_hTextEditor, IDC_ELEMENTS_EDIT, kCeresFile);
+        Text5str = "Semi-major axis (a) (units au) =  2.7660857\r\n";
+        Text17str = "Epoch (tx) (Julian Day) =  2460600.5\r\n";
+
+        SetStandInMode(c.mode);
+        std::string path;
+        if (c.serviceDown)
+            _putenv("QUARNIS_ORBIT_SERVICE=http://127.0.0.1:9");
+        if (c.noPython) {
+            char buffer[4096];
+            GetEnvironmentVariableA("PATH", buffer, sizeof buffer);
+            path = buffer;
+            _putenv("PATH=C:\\no-python-here");
+        }
+        GetElements(false);
+        if (c.serviceDown)
+            _putenv(("QUARNIS_ORBIT_SERVICE=http://127.0.0.1:" + std::to_string(StandInPort())).c_str());
+        if (c.noPython)
+            _putenv(("PATH=" + path).c_str());
+
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find(c.message), std::string::npos) << boxes[0].text;
+        EXPECT_FALSE(IsWindowVisible(g_hTextEditor));
+        EXPECT_EQ(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT), "");
+        EXPECT_EQ(Text5str, ""); // the missing semi-major axis never comes from an earlier query
+
+        // Save from the result dialog writes nothing: there are no values to write.
+        ChooseSavePath(WorkDirectory() + "\\failed.dat");
+        SendMessageA(g_hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+        TakeBoxes();
+        std::string bytes;
+        EXPECT_FALSE(ReadFile("failed.dat", bytes));
+        for (const std::string& name : FilesLeft())
+            EXPECT_EQ(name.rfind("standin.", 0), 0u) << "left behind: " << name;
+    }
+    ChooseSavePath("");
+}
+
+TEST_F(QuarnisOrbit, InvalidDesignationIsRefusedBeforeAnythingRuns)
+{
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
+    lstrcpyA(ListItem, "1&calc Ceres");
+    ClickButton(g_hSelectAsteroid, "Get Orbital Elements");
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("holds characters that a designation cannot hold"), std::string::npos);
+    EXPECT_TRUE(TakeStandInLog().empty());
+    for (const std::string& name : FilesLeft())
+        EXPECT_EQ(name.rfind("standin.", 0), 0u) << "left behind: " << name;
+}
+
+TEST_F(QuarnisOrbit, HiddenLeftoverOfAnEarlierQueryDoesNotBlockTheNext)
+{
+    {
+        HANDLE file = CreateFileA("mpc-fetch.py", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        CloseHandle(file);
+        SetFileAttributesA("mpc-fetch.py", FILE_ATTRIBUTE_HIDDEN);
+    }
+    GetElements(false);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
+    ClickButton(g_hTextEditor, "Close");
+}
+
+TEST_F(QuarnisOrbit, HeadingRowIsRejected)
+{
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
+    SendMessageA(hWndComboBox1, CB_SETCURSEL, 51, 0);
+    SendMessageA(g_hSelectAsteroid, WM_COMMAND, MAKEWPARAM(IDC_ASTEROID_COMBO, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(hWndComboBox1));
+    EXPECT_STREQ(ListItem, "NEO's");
+    ClickButton(g_hSelectAsteroid, "Get Orbital Elements");
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid Object\r\nTry Again");
+    EXPECT_FALSE(IsWindowVisible(g_hSelectAsteroid));
+    EXPECT_FALSE(IsWindowVisible(g_hNameEditor));
+    EXPECT_TRUE(TakeStandInLog().empty());
+}
+
+// Runs last in this file: everything the runs above left is searched for the password.
+TEST_F(QuarnisOrbit, ZzNoPasswordInAnythingTheRunsLeft)
+{
+    GetElements(false);
+    const std::string all = EverythingLeft();
+    EXPECT_NE(all.find("Successfully wrote"), std::string::npos); // diagnostics were captured
+    EXPECT_EQ(all.find("tql##kz"), std::string::npos);
+    EXPECT_NE(all.find("Contacting Minor Planet Center"), std::string::npos); // the script echo is there
+    ClickButton(g_hTextEditor, "Close");
+}
+
+} // namespace
