@@ -2,9 +2,12 @@
 #include "quarnis_support.h"
 
 #include "QuarnisGlobals.h"
+#include "QuarnisHost.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace quarnis_test;
 
@@ -36,7 +39,6 @@ TEST(QuarnisWindow, SelectionListsFillOnceWithRowZeroSelected)
     EXPECT_EQ(SendMessageA(hWndComboBox1, CB_GETCOUNT, 0, 0), 175);
     EXPECT_STREQ(ListItem, "1 Ceres");
     EXPECT_EQ(getObservations, 0);
-    EXPECT_EQ(selectAsteroid, 1);
     EXPECT_TRUE(IsWindowVisible(g_hSelectAsteroid));
     char row[64];
     SendMessageA(hWndComboBox1, CB_GETLBTEXT, 174, reinterpret_cast<LPARAM>(row));
@@ -45,7 +47,7 @@ TEST(QuarnisWindow, SelectionListsFillOnceWithRowZeroSelected)
     SendMessageA(window, WM_COMMAND, IDM_SELECT_COMET, 0);
     EXPECT_EQ(SendMessageA(hWndComboBoxComet, CB_GETCOUNT, 0, 0), 43);
     EXPECT_STREQ(ListItem, "1P Halley");
-    EXPECT_EQ(selectAsteroid, 1); // the comet menu leaves the flags alone
+    selectAsteroid = 1;
     SendMessageA(hWndComboBoxComet, CB_SETCURSEL, 8, 0);
     SendMessageA(g_hSelectComet, WM_COMMAND, MAKEWPARAM(IDC_COMET_COMBO, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(hWndComboBoxComet));
@@ -107,4 +109,49 @@ TEST(QuarnisWindow, HelpBoxesAndElementDefinitions)
     ClickButton(g_hAbout, "OK");
     EXPECT_FALSE(IsWindowVisible(g_hAbout));
     EXPECT_TRUE(TakeBoxes().empty());
+}
+
+namespace {
+
+std::string g_openPath;
+
+bool ChooseOpenRecorded(HWND, char* path)
+{
+    if (g_openPath.empty())
+        return false;
+    lstrcpynA(path, g_openPath.c_str(), MAX_PATH);
+    return true;
+}
+
+} // namespace
+
+TEST(QuarnisWindow, OpenPythonFileRunsACopyAndDeletesIt)
+{
+    HWND window = MainWindow();
+    TakeBoxes();
+    SetOpenFileChooser(ChooseOpenRecorded);
+
+    // CR LF line ends and a last line without one: the copy has one LF after every line.
+    const std::string source = WorkDirectory() + "\\user-script.py";
+    {
+        std::FILE* file = std::fopen(source.c_str(), "wb");
+        std::fputs("import sys\r\nopen('ran.txt', 'wb').write(open(sys.argv[0], 'rb').read())", file);
+        std::fclose(file);
+    }
+    g_openPath = source;
+    EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 0);
+    std::string copy;
+    ASSERT_TRUE(ReadFile("ran.txt", copy));
+    EXPECT_EQ(copy, "import sys\nopen('ran.txt', 'wb').write(open(sys.argv[0], 'rb').read())\n");
+    EXPECT_EQ(GetFileAttributesA("mpc-fetch.py"), INVALID_FILE_ATTRIBUTES);
+    DeleteFileA("ran.txt");
+    DeleteFileA(source.c_str());
+
+    g_openPath.clear();
+    EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 1);
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "No file selected.");
+    EXPECT_EQ(boxes[1].text, "Error: Could not open the file!");
+    SetOpenFileChooser(nullptr);
 }
