@@ -1,29 +1,541 @@
-// The main menu's commands that show a dialog, switch a drawing option or end the program.
+// Commands of the main menu: view modes, drawing options, the tables windows, the view dialogs,
+// the date and motion tools, the conversions and help.
 #include "MenuCommands.h"
 
+#include <string>
+
+#include "AADate.h"
 #include "DialogProcedure.h"
+#include "FormatNumber.h"
 #include "MainState.h"
 #include "ResourceIds.h"
+#include "ShellServices.h"
+#include "UtcClock.h"
+#include "ViewPainters.h"
 
 namespace {
+
+// ---- small helpers ---------------------------------------------------------------------------
+void SetItemCheck(HWND window, UINT item, bool on)
+{
+    CheckMenuItem(GetMenu(window), item, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void SetItemEnabled(HWND window, UINT item, bool on)
+{
+    EnableMenuItem(GetMenu(window), item, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+}
 
 // A toggle: 1 becomes 0, anything else 1; the item's check mark follows.
 void Toggle(HWND window, int* flag, UINT item)
 {
     *flag = *flag == 1 ? 0 : 1;
-    CheckMenuItem(GetMenu(window), item, MF_BYCOMMAND | (*flag == 1 ? MF_CHECKED : MF_UNCHECKED));
+    SetItemCheck(window, item, *flag == 1);
 }
 
-void ShowAndActivate(HWND dialog)
+void SetNumberText(HWND dialog, int id, int value)
+{
+    char text[16];
+    FormatNumber(value, KeepNotation, 0, text);
+    SetDlgItemTextA(dialog, id, text);
+}
+
+void SelectComboEntry(HWND dialog, int comboId, int index)
+{
+    SendDlgItemMessageA(dialog, comboId, CB_SETCURSEL, index, 0);
+}
+
+// Today's UTC date as the pending date and as text in the X_..._CharX buffers.
+UtcTime TodayIntoPendingDate()
+{
+    const UtcTime today = TodayUtc();
+    UTC_MonthZ = today.month;
+    UTC_DayZ = today.day;
+    UTC_YearZ = today.year;
+    FormatNumber(today.month, KeepNotation, 0, X_Month_CharX);
+    FormatNumber(today.day, KeepNotation, 0, X_Day_CharX);
+    FormatNumber(today.year, KeepNotation, 0, X_Year_CharX);
+    return today;
+}
+
+void ScrollBarSetting(SCROLLINFO* si, int minimum, int maximum, int position)
+{
+    *si = {};
+    si->cbSize = sizeof *si;
+    si->fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si->nMin = minimum;
+    si->nMax = maximum;
+    si->nPage = 10;
+    si->nPos = position;
+}
+
+void SetBars(HWND window, int verticalMinimum)
+{
+    VCurPosX = 120;
+    ScrollBarSetting(&Vsi, verticalMinimum, 189, 120);
+    SetScrollInfo(window, SB_VERT, &Vsi, TRUE);
+    HCurPosX = 180;
+    ScrollBarSetting(&Hsi, 0, 369, 180);
+    SetScrollInfo(window, SB_HORZ, &Hsi, TRUE);
+    SetScrollPos(window, SB_HORZ, 180, TRUE);
+    ShowScrollBar(window, SB_BOTH, TRUE);
+}
+
+// Closes an open tables window; with request set, the next tick enables the Tables items.
+void CloseTablesWindows(HWND window, bool request)
+{
+    if (request && TabSelectedFlag == 1) {
+        EndDialogFlag = 1;
+        SetActiveWindow(window);
+    }
+    SunTabFlag = MoonTabFlag = PlanetTabFlag = 0;
+    if (hTabCntrl)
+        ShowWindow(hTabCntrl, SW_HIDE);
+    for (HWND host : {g_hSunTab, g_hMoonTab, g_hPlanetTab}) {
+        HWND owner = host ? GetWindow(host, GW_OWNER) : nullptr;
+        if (owner && owner != window)
+            EndDialog(owner, IDOK);
+    }
+}
+
+void ResetOffsets()
+{
+    ShowWindow(g_hOffsetCenter, SW_SHOW);
+    VoffsetMain = 0;
+    HoffsetMain = 0;
+    CopyToBuffer(RotXBuf, sizeof RotXBuf, "0");
+    CopyToBuffer(RotZBuf, sizeof RotZBuf, "0");
+    SetDlgItemTextA(g_hOffsetCenter, 1704, "0");
+    SetDlgItemTextA(g_hOffsetCenter, 1708, "0");
+    ShowWindow(g_hOffsetCenter, SW_HIDE);
+}
+
+// ---- view modes --------------------------------------------------------------------------------
+void SetViewMode(HWND window, UINT item)
+{
+    OrbitingPlanetsViewCheck = item == IDM_ORBITS_PLANETS;
+    EarthMoonSunViewCheck = item == IDM_ORBITS_EARTH_MOON_SUN;
+    ApparentSunPositionCheck = item == IDM_ORBITS_APPARENT_SUN;
+    AltAzViewCheck = item == IDM_ORBITS_SKY_VIEW;
+    for (UINT mode : {IDM_ORBITS_PLANETS, IDM_ORBITS_EARTH_MOON_SUN, IDM_ORBITS_APPARENT_SUN, IDM_ORBITS_SKY_VIEW})
+        SetItemCheck(window, mode, mode == item);
+}
+
+void OrbitingPlanetsView(HWND window)
+{
+    for (UINT item : {IDM_VIEW_STATUS_LINE, IDM_VIEW_SELECT_PLANETS, IDM_VIEW_PLANET_NAMES, IDM_VIEW_PERIHELION})
+        SetItemEnabled(window, item, true);
+    SetViewMode(window, IDM_ORBITS_PLANETS);
+    Sky_View_Flag = 0;
+    CloseTablesWindows(window, false);
+    OrbScale = 100.0;
+    CurPosX = 100.0;
+    SetBars(window, 0);
+    SetItemEnabled(window, IDM_TOOLS_ORBIT_SCALE, true);
+    SetItemEnabled(window, IDM_TOOLS_OFFSET, true);
+}
+
+// Elements of the Moon's orbit for the Earth Moon Sun view, at 2000 January 1.5.
+double ReduceTo360(double angle)
+{
+    while (angle >= 360.0)
+        angle -= 360.0;
+    while (angle < 0.0)
+        angle += 360.0;
+    return angle;
+}
+
+void EarthMoonSunView(HWND window)
+{
+    SetItemEnabled(window, IDM_VIEW_STATUS_LINE, true);
+    SetItemEnabled(window, IDM_VIEW_PERIHELION, true);
+    SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
+    SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
+    SetViewMode(window, IDM_ORBITS_EARTH_MOON_SUN);
+    Sky_View_Flag = 0;
+    ShowWindow(g_hOrbitalScale, SW_HIDE);
+    CloseTablesWindows(window, true);
+    ResetOffsets();
+    CurPosX = 100;
+    Ele_month_Moon = 1.0;
+    Ele_day_Moon = 1.5;
+    Ele_year_Moon = 2000.0;
+    if (UTC_MonthX == 0) {
+        const UtcTime today = TodayUtc();
+        UTC_DayX = today.day;
+        UTC_MonthX = today.month;
+        UTC_YearX = today.year;
+    }
+    JD = CAADate::DateToJD(static_cast<long>(UTC_YearX), static_cast<long>(UTC_MonthX), UTC_DayX + 0.5, true);
+    Pos_year_Moon = UTC_YearX;
+    Pos_month_Moon = UTC_MonthX;
+    Pos_day_Moon = UTC_DayX + 0.5;
+    years_CalX = Current_year = static_cast<int>(UTC_YearX);
+    months_CalX = Current_month = static_cast<int>(UTC_MonthX);
+    days_CalX = Current_day = static_cast<int>(Pos_day_Moon);
+
+    const double w = ReduceTo360(318.0634);
+    const double M = ReduceTo360(115.3654);
+    const double N = ReduceTo360(125.1228);
+    const double L = ReduceTo360(w + M + N);
+    const double p = ReduceTo360(N + w);
+    Moon_semiMajor_a = 0.15;
+    Moon_eccent_e = 0.0549;
+    Moon_inclin_i = 5.1454;
+    Moon_ascNode_N = N;
+    Moon_longPeri_p = p;
+    Moon_meanLong_L = L;
+    Moon_argPeri_w = w;
+    Moon_meanAnom_M = M;
+    w_Moon = w;
+    M_Moon = M;
+    aMoonX = Moon_semiMajor_a;
+    eMoonX = Moon_eccent_e;
+    iMoonX = Moon_inclin_i;
+    OMoonX = N;
+    pMoonX = p;
+    LMoonX = L;
+
+    OrbScale = CurPosX;
+    CurPosX = static_cast<int>(CurPosX);
+    LMouseDownFlag = 3;
+    SetBars(window, 25);
+    SetItemCheck(window, IDM_ORBITS_EARTH_MOON_SUN, true);
+    SetItemEnabled(window, IDM_TOOLS_ORBIT_SCALE, false);
+    SetItemEnabled(window, IDM_TOOLS_OFFSET, false);
+}
+
+void ApparentSunView(HWND window)
+{
+    SetItemEnabled(window, IDM_VIEW_STATUS_LINE, true);
+    SetItemEnabled(window, IDM_VIEW_PERIHELION, true);
+    SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
+    SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
+    SetViewMode(window, IDM_ORBITS_APPARENT_SUN);
+    Sky_View_Flag = 0;
+    ShowWindow(g_hOrbitalScale, SW_HIDE);
+    CloseTablesWindows(window, true);
+    ResetOffsets();
+    OrbScale = 310.0;
+    CurPosX = 310.0;
+    SetBars(window, 0);
+    SetItemEnabled(window, IDM_TOOLS_ORBIT_SCALE, false);
+    SetItemEnabled(window, IDM_TOOLS_OFFSET, false);
+}
+
+void SkyView(HWND window)
+{
+    for (UINT item : {IDM_VIEW_STATUS_LINE, IDM_VIEW_SELECT_PLANETS, IDM_VIEW_PLANET_NAMES, IDM_VIEW_PERIHELION,
+                      IDM_TOOLS_ORBIT_SCALE, IDM_TOOLS_OFFSET})
+        SetItemEnabled(window, item, false);
+    SetViewMode(window, IDM_ORBITS_SKY_VIEW);
+    SkyView_X_Constellation_Flag = 1;
+    ScrollBarSetting(&HsiSkyView, 0, 1509, 0);
+    SetScrollInfo(window, SB_HORZ, &HsiSkyView, TRUE);
+    RECT frame;
+    GetWindowRect(window, &frame);
+    win_width = frame.right - frame.left;
+    win_height = frame.bottom - frame.top;
+}
+
+// ---- tables windows ------------------------------------------------------------------------------
+void OpenTables(HWND window, HWND host, const char* tabsCaption)
+{
+    ShowWindow(g_hYourLatLong, SW_HIDE);
+    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+    ShowWindow(g_hSelectDate, SW_HIDE);
+    for (UINT item : {IDM_TABLES_SUN, IDM_TABLES_MOON, IDM_TABLES_PLANET})
+        SetItemEnabled(window, item, false);
+    TabSelectedFlag = 1;
+    ShowWindow(host, SW_SHOW);
+    ClickButtonByCaption(host, tabsCaption);
+}
+
+// ---- view dialogs opened for today -----------------------------------------------------------------
+struct ViewDialog {
+    UINT item;
+    HWND* dialog;
+    int* flag;
+    int* monthIndex;
+    int monthCombo;
+    int yearEdit, monthEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
+};
+
+void OpenViewForToday(const ViewDialog& view)
+{
+    HWND views[] = {g_hEclipticProjection, g_hSkyView, g_hLunarCalendar, g_hLunarLibration,
+                    g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings};
+    for (HWND other : views)
+        if (other != *view.dialog)
+            ShowWindow(other, SW_HIDE);
+    // The calendar and the rings are on the screen before their "Go" draws them.
+    if (view.item == IDM_DIALOGS_LUNAR_CALENDAR || view.item == IDM_DIALOGS_SATURNS_RINGS)
+        ShowWindow(*view.dialog, SW_SHOW);
+    for (int* flag : {&Ecliptic_View_Flag, &Sky_View_Flag, &Lunar_Calendar_Flag, &Lunar_Libration_Flag,
+                      &Jupiters_Moons_Flag, &Saturns_Moons_Flag, &Saturns_Rings_Flag})
+        *flag = 0;
+    *view.flag = 1;
+
+    const UtcTime today = TodayIntoPendingDate();
+    HWND dialog = *view.dialog;
+    *view.monthIndex = today.month - 1;
+    SelectComboEntry(dialog, view.monthCombo, today.month - 1);
+    if (view.yearEdit)
+        SetNumberText(dialog, view.yearEdit, today.year);
+    if (view.monthEdit)
+        SetNumberText(dialog, view.monthEdit, today.month);
+    if (view.dayEdit)
+        SetNumberText(dialog, view.dayEdit, today.day);
+    if (view.hourEdit)
+        SetNumberText(dialog, view.hourEdit, today.hour);
+
+    switch (view.item) {
+    case IDM_DIALOGS_ECLIPTIC_VIEW:
+        Projection_View(dialog, nullptr);
+        ShowWindow(dialog, SW_HIDE);
+        Projection_View(dialog, nullptr);
+        ShowWindow(dialog, SW_SHOW);
+        break;
+    case IDM_DIALOGS_JUPITERS_MOONS:
+    case IDM_DIALOGS_SATURNS_MOONS:
+        ShowWindow(dialog, SW_SHOW);
+        ClickButtonByCaption(dialog, "Go");
+        ShowWindow(dialog, SW_SHOW);
+        break;
+    case IDM_DIALOGS_LUNAR_CALENDAR:
+        ClickButtonByCaption(dialog, "Go");
+        break;
+    case IDM_DIALOGS_LUNAR_LIBRATION:
+        ClickButtonByCaption(dialog, "Go");
+        break;
+    case IDM_DIALOGS_SATURNS_RINGS:
+        ClickButtonByCaption(dialog, "Go");
+        ShowWindow(dialog, SW_SHOW);
+        break;
+    default:
+        break;
+    }
+}
+
+const ViewDialog kViewDialogs[] = {
+    {IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection, &Ecliptic_View_Flag, &ComboBox9XIndex, 7113, 7110, 0, 7108, 0},
+    {IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons, &Jupiters_Moons_Flag, &ComboBoxJupitersMoonsIndex, 7603, 7606,
+     7604, 7605, 7608},
+    {IDM_DIALOGS_LUNAR_CALENDAR, &g_hLunarCalendar, &Lunar_Calendar_Flag, &ComboBoxLunCalIndex, 7303, 7306, 7304,
+     7305, 0},
+    {IDM_DIALOGS_SATURNS_MOONS, &g_hSaturnsMoons, &Saturns_Moons_Flag, &ComboBoxJupitersMoonsIndex, 7603, 7635, 7633,
+     7634, 7636},
+    {IDM_DIALOGS_LUNAR_LIBRATION, &g_hLunarLibration, &Lunar_Libration_Flag, &ComboBoxJupitersMoonsIndex, 7603, 7331,
+     0, 7333, 0},
+    {IDM_DIALOGS_SATURNS_RINGS, &g_hSaturnsRings, &Saturns_Rings_Flag, &ComboBoxJupitersMoonsIndex, 7603, 7646, 7644,
+     7645, 0},
+};
+
+// ---- date and motion tools ----------------------------------------------------------------------------
+// "Position Planets at a Date" filled from the simulation date (shown while it is filled).
+void FillSelectDateFromSimulationDate()
+{
+    ShowWindow(g_hSelectDate, SW_SHOW);
+    UTC_DayZ = static_cast<int>(UTC_DayX);
+    UTC_MonthZ = static_cast<int>(UTC_MonthX);
+    UTC_YearZ = static_cast<int>(UTC_YearX);
+    FormatNumber(UTC_DayZ, KeepNotation, 0, X_Day_CharX);
+    FormatNumber(UTC_MonthZ, KeepNotation, 0, X_Month_CharX);
+    FormatNumber(UTC_YearZ, KeepNotation, 0, X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, 2016, X_Day_CharX);
+    SetDlgItemTextA(g_hSelectDate, 2014, X_Month_CharX);
+    SetDlgItemTextA(g_hSelectDate, 2012, X_Year_CharX);
+    ComboBox1Index = ComboBoxDateIndex = UTC_MonthZ - 1;
+    SelectComboEntry(g_hSelectDate, 2020, ComboBoxDateIndex);
+    ShowWindow(g_hSelectDate, SW_HIDE);
+}
+
+void CopySimulationDateToPending()
+{
+    UTC_DayZ = static_cast<int>(UTC_DayX);
+    UTC_MonthZ = static_cast<int>(UTC_MonthX);
+    UTC_YearZ = static_cast<int>(UTC_YearX);
+}
+
+void SelectADate()
+{
+    Yearcount = 0;
+    ResetDialog(g_hOrbitalMotion);
+    ClickButtonByCaption(g_hOrbitalMotion, "Default");
+    EndDialog(g_hOrbitalMotion, IDOK);
+    const UtcTime today = TodayIntoPendingDate();
+    UTC_DayX = today.day;
+    UTC_MonthX = today.month;
+    UTC_YearX = today.year;
+    SetDlgItemTextA(g_hSelectDate, 2016, X_Day_CharX);
+    SetDlgItemTextA(g_hSelectDate, 2014, X_Month_CharX);
+    SetDlgItemTextA(g_hSelectDate, 2012, X_Year_CharX);
+    ComboBoxDateIndex = ComboBox1Index = today.month - 1;
+    SelectComboEntry(g_hSelectDate, 2020, today.month - 1);
+    ShowWindow(g_hSelectDate, SW_SHOW);
+    SetActiveWindow(g_hSelectDate);
+    ClickButtonByCaption(g_hEclipticProjection, "OK");
+    SetFocus(g_hSelectDate);
+}
+
+void OrbitalSpeed(HWND window)
+{
+    CloseTablesWindows(window, true);
+    ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
+    ClickButtonByCaption(g_hOrbitalMotion, ">");
+    FillSelectDateFromSimulationDate();
+    EndDialog(g_hPlanetEphem, IDOK);
+    ShowWindow(g_hOrbitalMotion, SW_SHOW);
+    ResetDialog(g_hOrbitalMotion);
+    CopySimulationDateToPending();
+    SetActiveWindow(g_hOrbitalMotion);
+    RefreshOpenViews();
+    SetFocus(g_hOrbitalMotion);
+}
+
+void IncrementalMotion(HWND window)
+{
+    CloseTablesWindows(window, true);
+    EndDialog(g_hSelectDate, IDOK);
+    ClickButtonByCaption(g_hOrbitalMotion, "Default");
+    ShowWindow(g_hOrbitalMotion, SW_HIDE);
+    FillSelectDateFromSimulationDate();
+    EndDialog(g_hPlanetEphem, IDOK);
+    ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
+    EndDialog(g_hOrbitalIncrementalMotion, IDOK);
+    SelectComboEntry(g_hOrbitalIncrementalMotion, 2124, 0);
+    ShowWindow(g_hOrbitalIncrementalMotion, SW_SHOW);
+    ResetDialog(g_hOrbitalMotion);
+    CopySimulationDateToPending();
+    SetActiveWindow(g_hOrbitalIncrementalMotion);
+    RefreshOpenViews();
+    SetFocus(g_hOrbitalIncrementalMotion);
+}
+
+void ShowActiveRefreshFocus(HWND dialog)
 {
     ShowWindow(dialog, SW_SHOW);
     SetActiveWindow(dialog);
+    RefreshOpenViews();
+    SetFocus(dialog);
+}
+
+// ---- conversions ---------------------------------------------------------------------------------------
+void DateConversion(HWND dialog, int yearEdit, int monthEdit, int dayEdit, const int timeEdits[3], bool emptyJulian)
+{
+    const UtcTime today = TodayIntoPendingDate();
+    SetNumberText(dialog, yearEdit, today.year);
+    SetNumberText(dialog, monthEdit, today.month);
+    SetNumberText(dialog, dayEdit, today.day);
+    ComboBox2XDateIndex = today.month - 1;
+    SelectComboEntry(dialog, 1627, ComboBox2XDateIndex);
+    for (int k = 0; k < 3; ++k)
+        SetDlgItemTextA(dialog, timeEdits[k], "0");
+    if (emptyJulian)
+        SetDlgItemTextA(dialog, 1630, "");
+    ShowActiveRefreshFocus(dialog);
+}
+
+void EmptiedConversion(HWND dialog, std::initializer_list<int> edits)
+{
+    for (int id : edits)
+        SetDlgItemTextA(dialog, id, "");
+    ShowWindow(dialog, SW_SHOW);
+    ResetDialog(dialog);
+    SetActiveWindow(dialog);
+    RefreshOpenViews();
+    SetFocus(dialog);
+}
+
+// ---- help ------------------------------------------------------------------------------------------------
+const char* const kUniversalTimeNote[] = {
+    "",
+    "Universal Time (UT) is based on the rotation of the Earth.\n",
+    "Because Earth's rotation is slowing down with unpredictable irregularities\n",
+    "(due to braking action of the tides), UT is not a uniform time.\n",
+    "",
+    "Astronomers use 'Dynamical Time' (TD) also called Terrestrial \n",
+    "Time (TT) which is based on atomic clocks. The difference between TD  \n",
+    "and UT is called Delta T. Delta T = TD - UT.  The exact value of Delta T \n",
+    "can only be determined by observation as it varies from year to year.\n",
+    "",
+    "Since it is impossible to predict Delta T then UT is used for most of the \n",
+    "Sun, Moon and Planet calculations in this program. \n",
+};
+
+} // namespace
+
+void ShowHelpNotes(HINSTANCE instance, HWND window)
+{
+    (void)instance;
+    (void)window;
+    SendDlgItemMessageA(g_hNotes, 7052, BM_SETCHECK, BST_CHECKED, 0);
+    ShowWindow(g_hNotes, SW_SHOW);
+    SendMessageA(ListTextNotes, LB_RESETCONTENT, 0, 0);
+    for (const char* line : kUniversalTimeNote)
+        SendMessageA(ListTextNotes, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
+}
+
+namespace {
+
+void HelpNotes(HWND window)
+{
+    SendDlgItemMessageA(g_hNotes, 7052, BM_SETCHECK, BST_CHECKED, 0);
+    for (int id : {7054, 7056, 7058, 7060, 7062})
+        SendDlgItemMessageA(g_hNotes, id, BM_SETCHECK, BST_UNCHECKED, 0);
+    ListTextNotes = GetDlgItem(g_hNotes, 7064);
+    ShowHelpNotes(hInst, window);
+}
+
+void HelpTheOrbits(HWND window)
+{
+    CaelvexMessageBox(window,
+                      "The bright part of the orbital path as shown on the view screen indicates where the orbit "
+                      "is above the ecliptic plane. The darker part of the orbital path indicates where the orbit "
+                      "is below the ecliptic plane.\n\nThe red line points to the Vernal Equinox, also called the "
+                      "First Point of Aries. This is the point at which the Sun crosses the celestial equator as it "
+                      "moves from south to north along the ecliptic.",
+                      "The Orbits", MB_OK);
+    RefreshOpenViews();
+    SetFocus(window);
+}
+
+void HelpIllustrations(HWND window)
+{
+    g_hTabsQ = CreateDialogParamA(hInst, MAKEINTRESOURCEA(IDD_ILLUSTRATIONS), window, DlgProc, 0);
+    if (!g_hTabsQ)
+        return;
+    SendDlgItemMessageA(g_hTabsQ, 7010, BM_SETCHECK, BST_CHECKED, 0);
+    if (GetDlgItem(g_hTabsQ, 156))
+        SetDlgItemTextA(g_hTabsQ, 156,
+                        "Ecliptic longitude is measured along the ecliptic from the vernal equinox.\n\r"
+                        "Ecliptic latitude is perpendicular to the ecliptic.\n\r");
+    HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(IDB_ILLUSTRATION_FIRST), IMAGE_BITMAP, 575, 500, 0);
+    HANDLE previous = reinterpret_cast<HANDLE>(
+        SendDlgItemMessageA(g_hTabsQ, 155, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
+    if (previous && previous != picture)
+        DeleteObject(previous);
+    ShowWindow(g_hTabsQ, SW_SHOW);
 }
 
 } // namespace
 
+void ShowHelpAboutFPADlg(HINSTANCE instance, HWND window)
+{
+    (void)instance;
+    (void)window;
+    ShowWindow(g_hAbout, SW_SHOW);
+    SetActiveWindow(g_hAbout);
+}
+
 void OnMenuCommand(HWND window, WPARAM wParam)
 {
+    for (const ViewDialog& view : kViewDialogs) {
+        if (wParam == view.item) {
+            OpenViewForToday(view);
+            return;
+        }
+    }
     switch (wParam) {
     case IDM_FILE_EXIT:
         DestroyWindow(window);
@@ -56,6 +568,36 @@ void OnMenuCommand(HWND window, WPARAM wParam)
         ShowWindow(g_hSelectPlanetsView, SW_SHOW);
         selectedPlanetsCheck = 1;
         break;
+    case IDM_ORBITS_PLANETS:
+        OrbitingPlanetsView(window);
+        break;
+    case IDM_ORBITS_EARTH_MOON_SUN:
+        EarthMoonSunView(window);
+        break;
+    case IDM_ORBITS_APPARENT_SUN:
+        ApparentSunView(window);
+        break;
+    case IDM_ORBITS_SKY_VIEW:
+        SkyView(window);
+        break;
+    case IDM_TABLES_SUN:
+        OpenTables(window, g_hSunTab, "Sun Tabs");
+        break;
+    case IDM_TABLES_MOON:
+        OpenTables(window, g_hMoonTab, "Moon Tabs");
+        break;
+    case IDM_TABLES_PLANET:
+        OpenTables(window, g_hPlanetTab, "Planet Tabs");
+        break;
+    case IDM_TOOLS_SELECT_DATE:
+        SelectADate();
+        break;
+    case IDM_TOOLS_ORBITAL_SPEED:
+        OrbitalSpeed(window);
+        break;
+    case IDM_TOOLS_INCREMENTAL_MOTION:
+        IncrementalMotion(window);
+        break;
     case IDM_TOOLS_ORBIT_SCALE:
         ShowWindow(g_hOrbitalScale, SW_SHOW);
         ResetDialog(g_hOrbitalScale);
@@ -68,8 +610,33 @@ void OnMenuCommand(HWND window, WPARAM wParam)
         RefreshOpenViews();
         SetFocus(g_hOffsetCenter);
         break;
+    case IDM_CONV_JULIAN_DAY: {
+        const int times[3] = {1620, 1622, 1624};
+        DateConversion(g_hConTransJDCalendar, 1618, 1616, 1614, times, true);
+        break;
+    }
+    case IDM_CONV_SIDEREAL: {
+        const int times[3] = {4920, 9222, 9224};
+        DateConversion(g_hConTransSiderealDateTime, 4918, 4916, 4914, times, false);
+        break;
+    }
+    case IDM_CONV_DMS_DEGREES:
+        EmptiedConversion(g_hConTransDMSdegree, {4968, 4070, 4972, 4980});
+        break;
+    case IDM_CONV_EQUATORIAL_ECLIPTIC:
+        EmptiedConversion(g_hConTransEquatEclip, {4618, 4620, 4622, 4624, 4626, 4628, 4640, 4638, 4652, 4650});
+        break;
     case IDM_HELP_ABOUT:
-        ShowAndActivate(g_hAbout);
+        ShowHelpAboutFPADlg(hInst, window);
+        break;
+    case IDM_HELP_NOTES:
+        HelpNotes(window);
+        break;
+    case IDM_HELP_THE_ORBITS:
+        HelpTheOrbits(window);
+        break;
+    case IDM_HELP_ILLUSTRATIONS:
+        HelpIllustrations(window);
         break;
     default:
         break;

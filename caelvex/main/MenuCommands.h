@@ -3,3 +3,7 @@
 #include <windows.h>
 
 void OnMenuCommand(HWND window, WPARAM wParam);
+
+// Help, About: shows "About Caelvex". Help, Notes: shows "Notes" with the Universal Time note.
+void ShowHelpAboutFPADlg(HINSTANCE instance, HWND window);
+void ShowHelpNotes(HINSTANCE instance, HWND window);

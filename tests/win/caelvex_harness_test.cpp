@@ -2,12 +2,16 @@
 // start-up, the dialog reset and the dialog procedure's frame, driven by simulated clicks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
 #include "BuiltInLists.h"
 #include "CityTable.h"
 #include "DialogProcedure.h"
+#include "FormatNumber.h"
 #include "MainState.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"
@@ -516,4 +520,199 @@ TEST(Timer, TicksPaintWithoutTroubleAndServeTheTablesRequest)
     EXPECT_TRUE(MenuEnabled(window, IDM_TABLES_SUN));
     Pump(700); // two real ticks
     EXPECT_TRUE(IsWindow(window));
+}
+
+TEST(MenuCommands, IllustrationsAreCreatedAnewWithTheirFirstPicture)
+{
+    HWND window = MainWindow();
+    SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
+    HWND first = g_hTabsQ;
+    ASSERT_TRUE(IsWindow(first));
+    EXPECT_EQ(WindowText(first), "Illustrations");
+    EXPECT_TRUE(IsWindowVisible(first));
+    EXPECT_TRUE(IsChecked(first, 7010));
+    EXPECT_EQ(ControlText(first, 156).rfind("Ecliptic longitude is measured along the ecliptic", 0), 0u);
+    HBITMAP picture = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(first, 155, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(picture, nullptr);
+    BITMAP info = {};
+    GetObjectA(picture, sizeof info, &info);
+    EXPECT_EQ(info.bmWidth, 575);
+    EXPECT_EQ(info.bmHeight, 500);
+
+    SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
+    EXPECT_NE(g_hTabsQ, first);
+    EXPECT_TRUE(IsWindow(first)); // the earlier one is not destroyed
+    DestroyWindow(first);
+    DestroyWindow(g_hTabsQ);
+    g_hTabsQ = nullptr;
+}
+
+TEST(MenuCommands, NotesShowTheUniversalTimeNote)
+{
+    HWND window = MainWindow();
+    SendMessageA(window, WM_COMMAND, IDM_HELP_NOTES, 0);
+    EXPECT_TRUE(IsWindowVisible(g_hNotes));
+    EXPECT_TRUE(IsChecked(g_hNotes, 7052));
+    const std::vector<std::string> lines = ListLines(g_hNotes, 7064);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "Universal Time (UT) is based on the rotation of the Earth.\n");
+    EXPECT_EQ(lines[11], "Sun, Moon and Planet calculations in this program. \n");
+    SendMessageA(window, WM_COMMAND, IDM_HELP_NOTES, 0);
+    EXPECT_EQ(ListLines(g_hNotes, 7064).size(), 12u);
+    ShowWindow(g_hNotes, SW_HIDE);
+}
+
+TEST(MenuCommands, TheOrbitsIsAMessageBox)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    SendMessageA(window, WM_COMMAND, IDM_HELP_THE_ORBITS, 0);
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "The Orbits");
+    EXPECT_EQ(boxes[0].owner, window);
+    EXPECT_EQ(boxes[0].text.rfind("The bright part of the orbital path", 0), 0u);
+}
+
+TEST(MenuCommands, ConversionDialogsGetTodayOrAreEmptied)
+{
+    HWND window = MainWindow();
+    SetDlgItemTextA(g_hConTransJDCalendar, 1630, "2451545.0");
+    SendMessageA(window, WM_COMMAND, IDM_CONV_JULIAN_DAY, 0);
+    EXPECT_TRUE(IsWindowVisible(g_hConTransJDCalendar));
+    EXPECT_EQ(ControlText(g_hConTransJDCalendar, 1618), "2026");
+    EXPECT_EQ(ControlText(g_hConTransJDCalendar, 1616), "7");
+    EXPECT_EQ(ControlText(g_hConTransJDCalendar, 1614), "4");
+    EXPECT_EQ(ControlText(g_hConTransJDCalendar, 1622), "0");
+    EXPECT_EQ(ControlText(g_hConTransJDCalendar, 1630), "");
+    EXPECT_EQ(ComboSelection(g_hConTransJDCalendar, 1627), 6);
+    ShowWindow(g_hConTransJDCalendar, SW_HIDE);
+    UTC_DayZ = UTC_MonthZ = UTC_YearZ = 0;
+
+    SetDlgItemTextA(g_hConTransDMSdegree, 4980, "12.5");
+    SendMessageA(window, WM_COMMAND, IDM_CONV_DMS_DEGREES, 0);
+    EXPECT_EQ(ControlText(g_hConTransDMSdegree, 4980), "");
+    ShowWindow(g_hConTransDMSdegree, SW_HIDE);
+}
+
+TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
+{
+    HWND window = MainWindow();
+    CopyToBuffer(RotXBuf, sizeof RotXBuf, "3");
+    VoffsetMain = 3;
+    SendMessageA(window, WM_COMMAND, IDM_ORBITS_EARTH_MOON_SUN, 0);
+    SendMessageA(window, WM_NULL, 0, 0);
+    EXPECT_EQ(EarthMoonSunViewCheck, 1);
+    EXPECT_EQ(OrbitingPlanetsViewCheck, 0);
+    EXPECT_EQ(OrbScale, 350.0);
+    EXPECT_EQ(VoffsetMain, 0.0);
+    EXPECT_STREQ(RotXBuf, "0");
+    EXPECT_EQ(ControlText(g_hOffsetCenter, 1704), "0");
+    EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
+    EXPECT_NEAR(Moon_meanLong_L, 198.5516, 1e-9);
+    EXPECT_NEAR(Moon_longPeri_p, 83.1862, 1e-9);
+    EXPECT_FALSE(MenuEnabled(window, IDM_TOOLS_ORBIT_SCALE));
+    EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_EARTH_MOON_SUN));
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL;
+    GetScrollInfo(window, SB_VERT, &si);
+    EXPECT_EQ(si.nMin, 25);
+
+    SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
+    SendMessageA(window, WM_NULL, 0, 0);
+    EXPECT_EQ(OrbitingPlanetsViewCheck, 1);
+    EXPECT_EQ(OrbScale, 100.0);
+    EXPECT_TRUE(MenuEnabled(window, IDM_TOOLS_ORBIT_SCALE));
+    EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_PLANETS));
+    EXPECT_FALSE(MenuChecked(window, IDM_ORBITS_EARTH_MOON_SUN));
+    GetScrollInfo(window, SB_VERT, &si);
+    EXPECT_EQ(si.nMin, 0);
+}
+
+TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
+{
+    HWND window = MainWindow();
+    SendMessageA(window, WM_COMMAND, IDM_TABLES_SUN, 0);
+    EXPECT_TRUE(IsWindowVisible(g_hSunTab));
+    EXPECT_EQ(TabSelectedFlag, 1);
+    EXPECT_FALSE(MenuEnabled(window, IDM_TABLES_MOON));
+    ClickButtonByCaption(g_hSunTab, "OK1"); // the shared "OK" of the host
+    EXPECT_FALSE(IsWindowVisible(g_hSunTab));
+    EXPECT_EQ(EndDialogFlag, 1);
+    SendMessageA(window, WM_TIMER, kAnimationTimer, 0);
+    EXPECT_TRUE(MenuEnabled(window, IDM_TABLES_MOON));
+    EXPECT_EQ(TabSelectedFlag, 0);
+}
+
+// Shows the main window and dialogs one after the other for screenshots; run on purpose with
+// --gtest_also_run_disabled_tests. CAELVEX_SHOWCASE_FLAG names a file (a Windows path) that this
+// test creates while a dialog is on the screen and that the caller deletes after its picture.
+TEST(DISABLED_Showcase, ShowDialogsOneAfterTheOther)
+{
+    HWND window = MainWindow();
+    const char* flag = getenv("CAELVEX_SHOWCASE_FLAG");
+    ASSERT_NE(flag, nullptr);
+    auto waitForPicture = [&](const char* name) {
+        FILE* f = fopen(flag, "w");
+        ASSERT_NE(f, nullptr);
+        fputs(name, f);
+        fclose(f);
+        for (int k = 0; k < 600 && GetFileAttributesA(flag) != INVALID_FILE_ATTRIBUTES; ++k)
+            Pump(100);
+    };
+    Pump(1500);
+    waitForPicture("main");
+    struct Shown {
+        const char* name;
+        UINT menuItem;
+        HWND* dialog;
+    };
+    const Shown shown[] = {
+        {"select-planets", IDM_VIEW_SELECT_PLANETS, &g_hSelectPlanetsView},
+        {"select-date", IDM_TOOLS_SELECT_DATE, &g_hSelectDate},
+        {"orbital-speed", IDM_TOOLS_ORBITAL_SPEED, &g_hOrbitalMotion},
+        {"julian-day", IDM_CONV_JULIAN_DAY, &g_hConTransJDCalendar},
+        {"equatorial-ecliptic", IDM_CONV_EQUATORIAL_ECLIPTIC, &g_hConTransEquatEclip},
+        {"illustrations", IDM_HELP_ILLUSTRATIONS, &g_hTabsQ},
+        {"notes", IDM_HELP_NOTES, &g_hNotes},
+        {"about", IDM_HELP_ABOUT, &g_hAbout},
+        {"jupiters-moons", IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons},
+        {"lunar-calendar", IDM_DIALOGS_LUNAR_CALENDAR, &g_hLunarCalendar},
+        {"sun-tables", IDM_TABLES_SUN, &g_hSunTab},
+        {"set-location", 0, &g_hLatitudeLongitude},
+        {"minor-planet-ephemeris", 0, &g_hAsteroidEphem},
+        {"ecliptic-equator-view", 0, &g_hSkyView},
+        {"set-your-location", 0, &g_hYourLatLong},
+        {"dms-degrees", IDM_CONV_DMS_DEGREES, &g_hConTransDMSdegree},
+        {"sidereal", IDM_CONV_SIDEREAL, &g_hConTransSiderealDateTime},
+        {"incremental-motion", IDM_TOOLS_INCREMENTAL_MOTION, &g_hOrbitalIncrementalMotion},
+        {"orbit-scale", IDM_TOOLS_ORBIT_SCALE, &g_hOrbitalScale},
+        {"offset", IDM_TOOLS_OFFSET, &g_hOffsetCenter},
+        {"ecliptic-view", IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection},
+        {"solar-eclipse-path", 0, &g_hSolarEclipsePath},
+        {"lunar-phases", 0, &g_hLunarPhases},
+        {"text-editor", 0, &g_hTextEditor},
+        {"saturns-rings", IDM_DIALOGS_SATURNS_RINGS, &g_hSaturnsRings},
+    };
+    for (const Shown& s : shown) {
+        if (s.menuItem)
+            SendMessageA(window, WM_COMMAND, s.menuItem, 0);
+        ShowWindow(*s.dialog, SW_SHOW);
+        SetWindowPos(*s.dialog, HWND_TOP, 10, 10, 0, 0, SWP_NOSIZE);
+        Pump(400);
+        waitForPicture(s.name);
+        ShowWindow(*s.dialog, SW_HIDE);
+    }
+    // Table pages as they stand alone (they are children of the main window until paged).
+    for (HWND* page : {&g_hSunData, &g_hSunRiseTransitSet, &g_hPlanetPhenomena, &g_hMoonData, &g_hPlanetEphem,
+                       &g_hMoonPhaseX, &g_hPlanetData}) {
+        SetWindowPos(*page, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        Pump(400);
+        char name[64];
+        GetWindowTextA(*page, name, sizeof name);
+        waitForPicture(name);
+        ShowWindow(*page, SW_HIDE);
+    }
 }
