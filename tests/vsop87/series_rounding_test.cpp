@@ -37,7 +37,9 @@ TEST(SeriesRounding, FusedMultiplyAddWouldChangeTheReferenceValues)
 {
     const double t = (2415020.0 - 2451545.0) / 365250.0;
     const double y0Fused = EvaluateFused(GeneratedSeries("Mercury_Y0"), t);
-    EXPECT_NEAR(y0Fused, -0.140802237227544, 0.6e-15);
+    // The emulated fusion relies on the C library's fma, which is not exact everywhere (the
+    // MinGW runtime's lands 7.5e-15 away): only its distance from the true result counts.
+    EXPECT_NEAR(y0Fused, -0.140802237227544, 2e-14);
     EXPECT_GT(std::fabs(y0Fused - -0.14080223722737112), 1e-13);
     EXPECT_NEAR(Mercury_Y0(t), -0.14080223722737112, 6e-17);
 
