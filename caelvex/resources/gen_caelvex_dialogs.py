@@ -471,16 +471,16 @@ def dialogs():
     nt += [C("list", 7064, "", 132, 8, 330, 200), C("default", 7066, "OK", 410, 214, 50, 16)]
     ds.append(D(392, "Notes", 470, 236, nt, "Illustrations, Notes and About"))
 
-    ds.append(D(374, "About Caelvex", 230, 140,
+    ds.append(D(374, "About Caelvex", 270, 140,
                 [C("icon", -1, "IDR_ICON2", 12, 12, 21, 20),
-                 label("Caelvex, Version 3.2", 45, 12, 170),
-                 label("An astronomy simulation: the orrery, the Sun, the Moon", 45, 28, 180),
-                 label("and the planets, tables, conversions and sky charts.", 45, 38, 180),
-                 label("The calculations rest on a textbook of astronomical", 45, 54, 180),
-                 label("algorithms, the VSOP87 planetary theory, the NREL Solar", 45, 64, 180),
-                 label("Position Algorithm, the ELP-2000/82 lunar theory and", 45, 74, 180),
-                 label("two further textbooks of practical astronomy.", 45, 84, 180),
-                 C("default", 2210, "OK", 90, 112, 50, 16)],
+                 label("Caelvex, Version 3.2", 45, 12, 215),
+                 label("An astronomy simulation: the orrery, the Sun, the Moon", 45, 28, 215),
+                 label("and the planets, tables, conversions and sky charts.", 45, 38, 215),
+                 label("The calculations rest on a textbook of astronomical", 45, 54, 215),
+                 label("algorithms, the VSOP87 planetary theory, the NREL Solar", 45, 64, 215),
+                 label("Position Algorithm, the ELP-2000/82 lunar theory and", 45, 74, 215),
+                 label("two further textbooks of practical astronomy.", 45, 84, 215),
+                 C("default", 2210, "OK", 110, 112, 50, 16)],
                 "Illustrations, Notes and About"))
 
     # ---- Minor planet ----------------------------------------------------------------------------
