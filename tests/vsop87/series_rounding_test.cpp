@@ -31,6 +31,36 @@ TEST(SeriesRounding, CompiledSeriesEqualSeparatelyRoundedEvaluation)
     }
 }
 
+// A frequency-0 term is added as +A (phase 0) or -A (phase 3.14159265359) without a cosine; the
+// cosine form A cos(0 t + B) gives the same bits, since the cosine of that phase rounds to -1.
+TEST(SeriesRounding, ConstantTermsEqualTheirCosineForm)
+{
+    EXPECT_EQ(std::cos(3.14159265359), -1.0);
+    const double times[] = {0.0, -0.1, 0.025000684462696782, 1.0, -2.3};
+    int constants = 0;
+    for (const NamedSeries& s : AllSeries()) {
+        SourceSeries series = GeneratedSeries(s.name);
+        bool hasConstant = false;
+        for (SourceTerm& term : series.terms) {
+            if (term.constant) {
+                term.constant = false;
+                term.B = term.sign > 0 ? 0.0 : 3.14159265359;
+                term.C = 0.0;
+                hasConstant = true;
+                ++constants;
+            }
+        }
+        if (!hasConstant) {
+            continue;
+        }
+        for (double t : times) {
+            EXPECT_TRUE(SameBits(s.function(t), EvaluateSeparately(series, t))) << s.name << " " << t;
+        }
+    }
+    // Earth 2, Mercury 6, Venus 6, Mars 6, Jupiter 5, Saturn 6, Uranus 5, Neptune 4.
+    EXPECT_EQ(constants, 40);
+}
+
 // With C*t + B fused, Mercury_Y0 at t = -0.1 moves by about 1.7e-13 AU to -0.140802237227544,
 // and Mercury_X0 by about 5e-15 AU: the build must not contract these operations.
 TEST(SeriesRounding, FusedMultiplyAddWouldChangeTheReferenceValues)
