@@ -150,6 +150,49 @@ int* ComboIndexVariable(int controlId)
     }
 }
 
+// "Orbital Speed": each speed radio sets the speed and is the only one checked; the arrows set
+// the direction. "OK" and "Cancel" of every dialog click "Default" here.
+struct SpeedRadio {
+    int id;
+    double speed;
+};
+const SpeedRadio kSpeedRadios[] = {{2122, 0.005}, {2110, 1.0}, {2112, 0.5}, {2114, 0.1}, {2120, 0.0}};
+
+INT_PTR SelectSpeed(HWND dialog, int radioId, double speed)
+{
+    OrbSpeed = speed;
+    if (radioId == 2110) {
+        Pos_month_Moon = UTC_MonthX;
+        Pos_day_Moon = UTC_DayX;
+        Pos_year_Moon = UTC_YearX;
+    }
+    for (const SpeedRadio& radio : kSpeedRadios)
+        SendDlgItemMessageA(dialog, radio.id, BM_SETCHECK, radio.id == radioId ? BST_CHECKED : BST_UNCHECKED, 0);
+    return FALSE;
+}
+
+INT_PTR OnSpeedCommand(HWND dialog, int id)
+{
+    for (const SpeedRadio& radio : kSpeedRadios)
+        if (radio.id == id)
+            return SelectSpeed(dialog, id, radio.speed);
+    switch (id) {
+    case 2136: // "||"
+        SelectSpeed(dialog, 2120, 0.0);
+        return TRUE;
+    case 2132: // ">"
+        Forward = 1;
+        Reverse = 0;
+        return TRUE;
+    case 2134: // "<"
+        Forward = 0;
+        Reverse = 1;
+        return TRUE;
+    default:
+        return -1;
+    }
+}
+
 INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
@@ -160,6 +203,11 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
         return SharedCancel(dialog);
     default:
         break;
+    }
+    if (dialog == g_hOrbitalMotion && dialog != nullptr) {
+        const INT_PTR handled = OnSpeedCommand(dialog, id);
+        if (handled != -1)
+            return handled;
     }
     if (int* index = ComboIndexVariable(id)) {
         RememberComboSelection(index, wParam, lParam);

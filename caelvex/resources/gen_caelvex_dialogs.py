@@ -515,7 +515,11 @@ def dialogs():
                 [C("multiline", 838, "", 30, 20, 390, 200, "WS_BORDER"), C("button", 844, "?", 300, 240, 40, 18)],
                 "text editor files"))
     ds.append(D(395, "Observation Log", 450, 280,
-                [C("multiline", 7406, "", 30, 20, 390, 200, "WS_BORDER"), C("button", 7428, "?", 300, 240, 40, 18)],
+                [C("multiline", 7406, "", 30, 20, 390, 200, "WS_BORDER"),
+                 label("Number of Observations", 30, 226, 90), C("num", 7410, "", 30, 238, 40, 14),
+                 label("(%) Percent Change", 125, 226, 80), C("edit", 7412, "", 125, 238, 40, 14),
+                 C("button", 7414, "Calculate Orbital Elements and Show", 30, 258, 150, 16),
+                 C("button", 7428, "?", 300, 240, 40, 18)],
                 "text editor files"))
 
     # ---- Location ----------------------------------------------------------------------------------

@@ -646,6 +646,44 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
     EXPECT_EQ(TabSelectedFlag, 0);
 }
 
+TEST(DialogFrame, EscapeHidesTheActiveDialogAndTheSpeedReturnsToDefault)
+{
+    MainWindow();
+    OrbSpeed = 0.5;
+    ShowWindow(g_hOffsetCenter, SW_SHOW);
+    SetActiveWindow(g_hOffsetCenter);
+    HWND edit = GetDlgItem(g_hOffsetCenter, 1704);
+    SetFocus(edit);
+    Pump(50);
+    ASSERT_EQ(GetActiveWindow(), g_hOffsetCenter);
+    PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageA(edit, WM_KEYUP, VK_ESCAPE, 0);
+    Pump(100);
+    EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
+    EXPECT_EQ(OrbSpeed, 0.005);
+    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2122));
+    EXPECT_FALSE(IsChecked(g_hOrbitalMotion, 2112));
+}
+
+TEST(DialogFrame, SpeedRadiosAndDirection)
+{
+    MainWindow();
+    ClickButtonByCaption(g_hOrbitalMotion, " 2");
+    EXPECT_EQ(OrbSpeed, 0.5);
+    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2112));
+    EXPECT_FALSE(IsChecked(g_hOrbitalMotion, 2122));
+    ClickButtonByCaption(g_hOrbitalMotion, "||");
+    EXPECT_EQ(OrbSpeed, 0.0);
+    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2120));
+    ClickButtonByCaption(g_hOrbitalMotion, "<");
+    EXPECT_EQ(Reverse, 1);
+    ClickButtonByCaption(g_hOrbitalMotion, ">");
+    EXPECT_EQ(Forward, 1);
+    EXPECT_EQ(Reverse, 0);
+    ClickButtonByCaption(g_hOrbitalMotion, "Default");
+    EXPECT_EQ(OrbSpeed, 0.005);
+}
+
 // Shows the main window and dialogs one after the other for screenshots; run on purpose with
 // --gtest_also_run_disabled_tests. CAELVEX_SHOWCASE_FLAG names a file (a Windows path) that this
 // test creates while a dialog is on the screen and that the caller deletes after its picture.
