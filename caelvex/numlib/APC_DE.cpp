@@ -37,9 +37,10 @@ void SolverDE::Integ(double y[], double& t, double tout, double& relerr, double&
     if (t == tout) return;
 
     const double epsilon = max(relerr, abserr);
-    // Non-finite times or tolerances would let the step loop run without end.
-    const bool finite = std::isfinite(t) && std::isfinite(tout) && std::isfinite(relerr) &&
-                        std::isfinite(abserr);
+    // Non-finite times, tolerances or states would let the step loop run without end.
+    bool finite = std::isfinite(t) && std::isfinite(tout) && std::isfinite(relerr) &&
+                  std::isfinite(abserr);
+    for (int l = 1; l <= n_eqn && finite; l++) finite = std::isfinite(y[l]);
     if (n_eqn < 1 || relerr < 0.0 || abserr < 0.0 || epsilon <= 0.0 || State > DE_BadInput ||
         (State != DE_Start && t != told) || !finite) {
         State = DE_BadInput;
@@ -297,6 +298,13 @@ void SolverDE::Step(double& X, double y[], double& eps, bool& crash)
             for (int l = 1; l <= n_eqn; l++) Phi(l, i) = temp1 * (Phi(l, i) - Phi(l, i + 1));
         }
         for (int i = 2; i <= k; i++) psi[i - 1] = psi[i] - h;
+
+        // An error estimate that is not a number never shrinks with the step: at x = 0 the
+        // step-size test below could not end the halving.
+        if (std::isnan(err)) {
+            crash = true;
+            return;
+        }
 
         ifail++;
         double temp2 = 0.5;

@@ -23,7 +23,7 @@ class Vec3D {
 public:
     Vec3D();
     Vec3D(double X, double Y, double Z);
-    explicit Vec3D(const Polar& polar);
+    Vec3D(const Polar& polar);
 
     double operator[](xyz_index index) const { return m_Vec[index]; }
     // Fills the polar cache when it is stale; 1 gives theta, 2 the radius, anything else phi.

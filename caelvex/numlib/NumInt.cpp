@@ -117,12 +117,13 @@ NumIntStatus IntegrateTo(SolverDE& solver, double y[], double& t, double tout, d
     }
 }
 
-bool ElementsUsable(const NumIntElements& el)
+bool ElementsFinite(const NumIntElements& el)
 {
     const double v[] = {el.a, el.e, el.i, el.Omega, el.omega, el.M, el.day, el.equinox};
     for (double x_ : v)
         if (!std::isfinite(x_)) return false;
-    return el.a > 0.0 && el.e >= 0.0 && el.e < 1.0;
+    // The equinox is truncated to an integer year and the day goes into the calendar.
+    return std::fabs(el.equinox) < 1e6 && std::fabs(el.day) < 1e6;
 }
 
 }  // namespace
@@ -131,7 +132,8 @@ NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month
                              double step, std::vector<NumIntRow>& rows, NumIntForces forces)
 {
     rows.clear();
-    if (!ElementsUsable(elements)) return NumInt_NotElliptic;
+    if (!ElementsFinite(elements)) return NumInt_BadElements;
+    if (!(elements.a > 0.0 && elements.e >= 0.0 && elements.e < 1.0)) return NumInt_NotElliptic;
     if (count < 0 || !std::isfinite(step)) return NumInt_BadRequest;
 
     const double T_eqx = (int(elements.equinox) - 2000) / 100.0;
@@ -187,6 +189,7 @@ const char* NumIntStatusText(NumIntStatus status)
     case NumInt_OK: return "The orbit was integrated.";
     case NumInt_NotElliptic:
         return "The orbital elements do not describe an elliptic orbit (0 <= e < 1 and a > 0 are needed).";
+    case NumInt_BadElements: return "The orbital elements cannot be used (a value is out of range).";
     case NumInt_BadRequest: return "The dates of the ephemeris cannot be used.";
     case NumInt_IntegratorFailed: return "The orbit integration failed (invalid parameters).";
     case NumInt_TooManySteps: return "The orbit integration needs too many steps and was stopped.";

@@ -43,7 +43,8 @@ struct NumIntRow {
 
 enum NumIntStatus {
     NumInt_OK = 0,
-    NumInt_NotElliptic,      // e outside [0, 1), a <= 0, or elements not finite
+    NumInt_NotElliptic,      // e outside [0, 1) or a <= 0
+    NumInt_BadElements,      // a value that is not finite, or an epoch or equinox out of range
     NumInt_BadRequest,       // negative count, step or date not usable
     NumInt_IntegratorFailed, // the integrator refused its arguments
     NumInt_TooManySteps,     // the restart bound was reached

@@ -12,6 +12,8 @@ namespace {
 
 void Exponential(double, double y[], double yp[]) { yp[1] = y[1]; }
 
+void NotANumber(double, double[], double yp[]) { yp[1] = std::nan(""); }
+
 void Oscillator(double, double y[], double yp[])
 {
     yp[1] = y[2];
@@ -138,4 +140,27 @@ TEST(SolverDE, ComponentExactlyZeroUnderPureRelativeTest)
     while (State > DE_Reached && ++calls < 20);
     EXPECT_EQ(State, DE_Reached);
     EXPECT_EQ(y[1], 0.0);
+}
+
+TEST(SolverDE, NonFiniteStateIsBadInput)
+{
+    SolverDE solver(Exponential, 1);
+    double y[2] = {0.0, std::numeric_limits<double>::infinity()};
+    double t = 0.0, relerr = 1e-10, abserr = 0.0;
+    DE_STATE State = DE_Start;
+    solver.Integ(y, t, 1.0, relerr, abserr, State, true);
+    EXPECT_EQ(State, DE_BadInput);
+}
+
+TEST(SolverDE, RightHandSideWithoutANumberReturnsFromZero)
+{
+    // Starting at x = 0 the step could be halved for ever; the call must come back.
+    SolverDE solver(NotANumber, 1);
+    double y[2] = {0.0, 1.0};
+    double t = 0.0, relerr = 1e-10, abserr = 0.0;
+    DE_STATE State = DE_Start;
+    solver.Integ(y, t, 1.0, relerr, abserr, State, true);
+    EXPECT_EQ(State, DE_ToleranceRaised);
+    EXPECT_EQ(t, 0.0);
+    EXPECT_EQ(y[1], 1.0);
 }

@@ -150,22 +150,28 @@ TEST(NumIntEphemeris, RefusesWhatItCannotIntegrate)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { double a, e, M; };
-    for (const Case& c : {Case{2.0, 1.2, 10.0}, Case{2.0, 1.0, 10.0}, Case{-2.0, 0.5, 10.0},
-                          Case{0.0, 0.5, 10.0}, Case{2.0, -0.1, 10.0}, Case{nan, 0.5, 10.0},
-                          Case{2.0, 0.5, inf}}) {
+    struct Case { double a, e, M, equinox; NumIntStatus status; };
+    for (const Case& c : {Case{2.0, 1.2, 10.0, 2000.0, NumInt_NotElliptic},
+                          Case{2.0, 1.0, 10.0, 2000.0, NumInt_NotElliptic},
+                          Case{-2.0, 0.5, 10.0, 2000.0, NumInt_NotElliptic},
+                          Case{0.0, 0.5, 10.0, 2000.0, NumInt_NotElliptic},
+                          Case{2.0, -0.1, 10.0, 2000.0, NumInt_NotElliptic},
+                          Case{nan, 0.5, 10.0, 2000.0, NumInt_BadElements},
+                          Case{2.0, 0.5, inf, 2000.0, NumInt_BadElements},
+                          Case{2.0, 0.5, 10.0, 1e300, NumInt_BadElements}}) {
         NumIntElements el = Ceres;
         el.a = c.a;
         el.e = c.e;
         el.M = c.M;
+        el.equinox = c.equinox;
         std::vector<NumIntRow> rows(3);
-        EXPECT_EQ(NumIntEphemeris(el, 2025, 1, 1, 5, 1.0, rows), NumInt_NotElliptic) << c.a << " " << c.e;
+        EXPECT_EQ(NumIntEphemeris(el, 2025, 1, 1, 5, 1.0, rows), c.status) << c.a << " " << c.e;
         EXPECT_TRUE(rows.empty());
     }
     std::vector<NumIntRow> rows;
     EXPECT_EQ(NumIntEphemeris(Ceres, 2025, 1, 1, -1, 1.0, rows), NumInt_BadRequest);
     EXPECT_EQ(NumIntEphemeris(Ceres, 2025, 1, 1, 3, nan, rows), NumInt_BadRequest);
-    for (NumIntStatus s : {NumInt_OK, NumInt_NotElliptic, NumInt_BadRequest, NumInt_IntegratorFailed,
+    for (NumIntStatus s : {NumInt_OK, NumInt_NotElliptic, NumInt_BadElements, NumInt_BadRequest, NumInt_IntegratorFailed,
                            NumInt_TooManySteps, NumInt_NotFinite})
         EXPECT_GT(std::string(NumIntStatusText(s)).size(), 10u);
 }
