@@ -2,6 +2,8 @@
 // start-up (creation of every dialog), the animation timer, the scroll bars and the mouse.
 #include "MainWindow.h"
 
+#include <commctrl.h>
+
 #include <cstdio>
 
 #include "Convert_to_Julian.h"
@@ -445,7 +447,10 @@ void CenterWindow(HWND window)
 
 void OnDestroy(HWND window)
 {
-    (void)window; // the main window keeps no image list of its own
+    // A window that answers the tab control's image-list question owns that list.
+    HIMAGELIST images = reinterpret_cast<HIMAGELIST>(SendMessageA(window, TCM_GETIMAGELIST, 0, 0));
+    if (images)
+        ImageList_Destroy(images);
     PostQuitMessage(0);
 }
 

@@ -520,6 +520,10 @@ TEST(Timer, TicksPaintWithoutTroubleAndServeTheTablesRequest)
     EXPECT_TRUE(MenuEnabled(window, IDM_TABLES_SUN));
     Pump(700); // two real ticks
     EXPECT_TRUE(IsWindow(window));
+
+    SaveAsFlag = 1; // the Text Editor's request is served by the next tick, once
+    SendMessageA(window, WM_TIMER, kAnimationTimer, 0);
+    EXPECT_EQ(SaveAsFlag, 0);
 }
 
 TEST(MenuCommands, IllustrationsAreCreatedAnewWithTheirFirstPicture)
