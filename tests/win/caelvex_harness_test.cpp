@@ -477,6 +477,31 @@ TEST(DialogFrame, UnknownCommandReturnsFalse)
     EXPECT_EQ(SendMessageA(g_hSunEphem, WM_COMMAND, MAKEWPARAM(9999, BN_CLICKED), 0), FALSE);
 }
 
+TEST(Resources, EveryCaptionThatCommandsClickIsAButton)
+{
+    MainWindow();
+    struct Click {
+        HWND* dialog;
+        const char* caption;
+    };
+    const Click clicks[] = {
+        {&g_hOrbitalMotion, "Default"}, {&g_hOrbitalMotion, ">"}, {&g_hOrbitalMotion, "||"},
+        {&g_hOrbitalIncrementalMotion, "OK"}, {&g_hSelectDate, "Set/Reset Date"}, {&g_hSunTab, "Sun Tabs"},
+        {&g_hMoonTab, "Moon Tabs"}, {&g_hPlanetTab, "Planet Tabs"}, {&g_hSunData, "Calculate Data"},
+        {&g_hMoonData, "Calculate Data"}, {&g_hPlanetData, "Calculate Data"}, {&g_hPlanetData, "Select Planet"},
+        {&g_hSkyView, "Find"}, {&g_hSkyView, "Go"}, {&g_hEclipticProjection, "Go"}, {&g_hEclipticProjection, "OK"},
+        {&g_hLunarCalendar, "Go"}, {&g_hLunarLibration, "Go"}, {&g_hJupitersMoons, "Go"}, {&g_hSaturnsMoons, "Go"},
+        {&g_hSaturnsRings, "Go"}, {&g_hSolarEclipsePath, "Go"}, {&g_hSolarEclipsePath, "OK"},
+        {&g_hAsteroidEphem, "&OK"}, {&g_hLatitudeLongitude, "Your_Location"}, {&g_hPlanetEphem, "Go-2"},
+        {&g_hSunEphem, "Go"}, {&g_hSunRiseTransitSet, "Go"}, {&g_hSunEclipseTable, "Go"},
+        {&g_hMoonRiseTransitSet, "Go"}, {&g_hMoonEphem, "Go"}, {&g_hMoonPhase, "Go"}, {&g_hMoonPhaseX, "Go"},
+        {&g_hLunarEclipse, "Go"}, {&g_hEarthEquinoxSolstice, "Go"}, {&g_hPlanetRiseTransitSet, "Go"},
+        {&g_hPlanetEphem, "Go"}, {&g_hPlanetPhenomena, "Go"},
+    };
+    for (const Click& click : clicks)
+        EXPECT_NE(FindWindowExA(*click.dialog, nullptr, "Button", click.caption), nullptr) << click.caption;
+}
+
 TEST(Resources, BitmapsLoadAtTheirSizes)
 {
     MainWindow();
