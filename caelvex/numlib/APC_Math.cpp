@@ -26,6 +26,12 @@ double Ddd(int D, int M, double S)
 
 void DMS(double Dd, int& D, int& M, double& S)
 {
+    // No integer degrees for values beyond int (or not a number): all goes to S.
+    if (!(std::fabs(Dd) < 2e9)) {
+        D = M = 0;
+        S = Dd;
+        return;
+    }
     double x = std::fabs(Dd);
     D = int(x);
     x = (x - D) * 60.0;

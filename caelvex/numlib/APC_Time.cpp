@@ -29,19 +29,25 @@ double Mjd(int Year, int Month, int Day, int Hour, int Min, double Sec)
 
 void CalDat(double Mjd, int& Year, int& Month, int& Day, double& Hour)
 {
-    const long a = long(Mjd + 2400001.0);
-    long c;
+    // Beyond the range of the integer arithmetic (or not a number) there is no date.
+    if (!(std::fabs(Mjd) < 1e9)) {
+        Year = Month = Day = 0;
+        Hour = 0.0;
+        return;
+    }
+    const long long a = (long long)(Mjd + 2400001.0);
+    long long c;
     if (a <= 2299160) {
         c = a + 1524;  // Julian calendar
     } else {
-        const long b = long((a - 1867216.25) / 36524.25);
+        const long long b = (long long)((a - 1867216.25) / 36524.25);
         c = a + b - (b / 4) + 1525;
     }
-    const long d = long((c - 122.1) / 365.25);
-    const long e = 365 * d + d / 4;
-    const long f = long((c - e) / 30.6001);
+    const long long d = (long long)((c - 122.1) / 365.25);
+    const long long e = 365 * d + d / 4;
+    const long long f = (long long)((c - e) / 30.6001);
 
-    Day = int(c - e - long(30.6001 * f));
+    Day = int(c - e - (long long)(30.6001 * f));
     Month = int(f - 1 - 12 * (f / 14));
     Year = int(d - 4715 - ((7 + Month) / 10));
     Hour = 24.0 * (Mjd - std::floor(Mjd));
@@ -56,14 +62,14 @@ void CalDat(double Mjd, int& Year, int& Month, int& Day, int& Hour, int& Min, do
 
 void ETminUT(double T, double& DeltaT, bool& valid)
 {
-    const int i = int(std::floor(T / 0.25));
-    double t = T - i * 0.25;
-
-    if (T < -1.75 || 0.05 < T) {
+    // Outside 1825..2005 (or not a number): no value.
+    if (!(T >= -1.75 && T <= 0.05)) {
         valid = false;
         DeltaT = 0.0;
         return;
     }
+    const int i = int(std::floor(T / 0.25));
+    double t = T - i * 0.25;
     valid = true;
     switch (i) {
     case -7: DeltaT = 10.4 + t * (-80.8 + t * (413.9 + t * (-572.3))); break;  // 1825-1850

@@ -48,6 +48,18 @@ TEST(Math, DmsPutsTheSignOnTheFirstNonZeroPart)
     }
 }
 
+TEST(Math, DmsOfValuesBeyondInt)
+{
+    int D = 1, M = 1;
+    double S;
+    DMS(1e12, D, M, S);
+    EXPECT_EQ(D, 0);
+    EXPECT_EQ(M, 0);
+    EXPECT_EQ(S, 1e12);
+    DMS(std::nan(""), D, M, S);
+    EXPECT_TRUE(std::isnan(S));
+}
+
 TEST(Math, QuadRootsAndExtremum)
 {
     double xe, ye, root1 = 99, root2 = 99;

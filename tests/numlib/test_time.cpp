@@ -1,7 +1,9 @@
 // Modified Julian Dates, calendar dates, ET - UT, sidereal time, date and time output.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 
 #include "APC_Const.h"
@@ -56,6 +58,24 @@ TEST(Time, ETminUTTable)
     EXPECT_EQ(dT, 0.0);
     ETminUT(-1.7500001, dT, valid);
     EXPECT_FALSE(valid);
+    ETminUT(std::nan(""), dT, valid);
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(dT, 0.0);
+}
+
+TEST(Time, NoDateForMjdBeyondTheCalendarArithmetic)
+{
+    for (double mjd : {std::nan(""), 1e300, -std::numeric_limits<double>::infinity()}) {
+        int Y = 1, M = 1, D = 1;
+        double H = 1;
+        CalDat(mjd, Y, M, D, H);
+        EXPECT_EQ(Y, 0);
+        EXPECT_EQ(M, 0);
+        EXPECT_EQ(D, 0);
+        std::ostringstream os;
+        os << DateTime(mjd, DateHourMinSec);  // writes a placeholder date, does not crash
+        EXPECT_EQ(os.str(), "0000/00/00 00:00:00");
+    }
 }
 
 TEST(Time, GreenwichMeanSiderealTime)
