@@ -1,12 +1,143 @@
-// The observation and ephemeris list dialogs.
+// The observation and ephemeris list dialogs: building the lists from the scripts' result
+// files, saving them, help.
+#include "EphemerisList.h"
+#include "ObservationList.h"
 #include "QuarnisCommands.h"
 #include "QuarnisGlobals.h"
 #include "QuarnisHost.h"
 #include "resource.h"
 
-void OnOpenObservations(HWND) {}
-void OnSaveObservations() {}
-void OnObservationsHelp(HWND) {}
-void OnOpenEphemeris(HWND) {}
-void OnSaveEphemeris() {}
-void OnEphemerisHelp(HWND) {}
+namespace {
+
+// Places the minor-planet search dialog beside the client area of the dialog that received
+// the command.
+void MoveNameEditor(HWND dialog)
+{
+    RECT client;
+    GetClientRect(dialog, &client);
+    SetWindowPos(g_hNameEditor, nullptr, client.right + 100, client.bottom - 40, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SaveListOf(HWND listDialog, int edit, const char* resultFile)
+{
+    // The Save As dialog is owned by the (hidden) orbital-elements dialog, as for every list.
+    if (ChooseSaveFile(g_hTextEditor, szFileName))
+        SaveResultText(listDialog, szFileName, DialogItemText(listDialog, edit));
+    RemoveIfPresent(resultFile);
+}
+
+} // namespace
+
+void OnOpenObservations(HWND dialog)
+{
+    MoveNameEditor(dialog);
+    Text1str.clear();
+    TextXXXstr.clear();
+    TextXXXXstr.clear();
+    const bool answered = FileExists("MPC_obs_data.txt");
+    const std::vector<std::string> lines =
+        extract_multiple_between_substrings("MPC_obs_data.txt", "<obsTime>", "</dec>");
+    RemoveIfPresent("MPC_obs_data.txt");
+    if (lines.empty()) {
+        // Nothing to list: a message instead of an empty list that could be saved as data.
+        const char* message = answered ? "The answer of the Minor Planet Center holds no observations since the "
+                                         "year 2000 for this object.\r\n\r\nNothing was listed or saved."
+                                       : "The observation query left no answer to read.\r\n\r\nNothing was listed "
+                                         "or saved.";
+        QuarnisMessageBox(dialog, message, "Observation Data", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    Text0str = ObservationHeading(Namestr);
+    Text1str = ObservationRule();
+    TextXXXstr = ObservationBody(lines);
+    TextXXXXstr = Text0str + Text1str + TextXXXstr;
+    SetDlgItemTextA(g_hObsEditor, IDC_OBSERVATIONS_EDIT, TextXXXXstr.c_str());
+    ShowWindow(g_hObsEditor, SW_SHOW);
+    SendDlgItemMessageA(g_hObsEditor, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+}
+
+void OnSaveObservations() { SaveListOf(g_hObsEditor, IDC_OBSERVATIONS_EDIT, "MPC_obs_data.txt"); }
+
+void OnObservationsHelp(HWND dialog)
+{
+    QuarnisMessageBox(dialog,
+                      "This is a list of observations of a minor planet or comet obtained from the Minor Planet "
+                      "Center (MPC).\n\r\n\rThe list contains the observations since year 2000.\n\r\n\rThe "
+                      "observations listed here state the date and time, the right ascension (RA) and the "
+                      "Declination (Dec) of the selected minor planet or comet.\n\r\n\r",
+                      "Observation Help", MB_OK | MB_ICONINFORMATION);
+}
+
+namespace {
+
+void KeepEphemerisPieces(const EphemerisPieces& pieces)
+{
+    Text2str = pieces.text2;
+    Text3str = pieces.text3;
+    Text4str = pieces.text4;
+    Text5str = pieces.text5;
+    Text6str = pieces.text6;
+    Text7str = pieces.text7;
+    Text10str = pieces.text10;
+    Text11str = pieces.text11;
+    Text12str = pieces.text12;
+    for (int index = 0; index < 65; ++index)
+        if (!pieces.line[index].empty())
+            Linestr[index] = pieces.line[index];
+    LineXstr = pieces.lineX;
+}
+
+void ShowEphemeris()
+{
+    SendDlgItemMessageA(g_hEphEditor, IDC_EPHEMERIS_EDIT, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
+    Text0str = Text1str + Text2str + Text3str + Text4str + Text5str + Text6str + Text7str;
+    Text0str += LineXstr;
+    SetDlgItemTextA(g_hEphEditor, IDC_EPHEMERIS_EDIT, Text0str.c_str());
+    ShowWindow(g_hEphEditor, SW_SHOW);
+    if (HWND save = GetDlgItem(g_hEphEditor, IDC_EPHEMERIS_SAVE))
+        SetFocus(save);
+}
+
+} // namespace
+
+void OnOpenEphemeris(HWND dialog)
+{
+    MoveNameEditor(dialog);
+    std::string fileText;
+    if (!ReadWholeFile("MPC_data.csv", fileText)) {
+        Text1str = "Unable to Open MPC Text File";
+        QuarnisMessageBox(dialog, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
+    } else {
+        LineXstr.clear();
+        const bool comet = selectCometEph == 1 && selectAsteroidEph == 0;
+        Text1str = EphemerisHeading(comet, Namestr);
+        const EphemerisPieces pieces = ReadEphemerisFields(EphemerisFields(fileText));
+        KeepEphemerisPieces(pieces);
+        DeleteQueryFile("MPC_data.csv");
+        if (pieces.ignoredFields > 0)
+            DiagnosticError("Ephemeris: " + std::to_string(pieces.ignoredFields) + " fields beyond the 20th day left out");
+        if (pieces.days == 0)
+            QuarnisMessageBox(dialog, "The ephemeris of the Minor Planet Center holds no days.\r\n\r\nNothing was "
+                                      "listed or saved.",
+                              "Ephemeris Data", MB_OK | MB_ICONINFORMATION);
+        else
+            ShowEphemeris();
+    }
+    RemoveIfPresent("EphNumber.dat");
+    RemoveIfPresent("EphDate.dat");
+    if (HWND open = GetDlgItem(g_hNameEditor, IDC_OPEN_ELEMENTS))
+        EnableWindow(open, FALSE);
+}
+
+void OnSaveEphemeris() { SaveListOf(g_hEphEditor, IDC_EPHEMERIS_EDIT, "MPC_data.csv"); }
+
+void OnEphemerisHelp(HWND dialog)
+{
+    QuarnisMessageBox(dialog,
+                      "This is an ephemeris of a minor planet or comet obtained from the Minor Planet Center "
+                      "(MPC).\n\r\n\rThe ephemeris states the date and time, the right ascension (RA) and the "
+                      "Declination (Dec) of the selected minor planet or comet.\n\r\n\rThe list is for for 20 days "
+                      "starting at the present date.",
+                      "Ephemeris Help", MB_OK | MB_ICONINFORMATION);
+}

@@ -143,9 +143,21 @@ void OrbitBranch(ObjectKind kind)
     SendCommand(search, button);
 }
 
+// A list query starts from empty stores and an empty, hidden list dialog.
+void EmptyList(HWND listDialog, int edit)
+{
+    EmptyResultStores();
+    LineXstr.clear();
+    TextXXXstr.clear();
+    TextXXXXstr.clear();
+    SetDlgItemTextA(listDialog, edit, "");
+    ShowWindow(listDialog, SW_HIDE);
+}
+
 void ObservationBranch()
 {
     HWND search = g_hNameEditor;
+    EmptyList(g_hObsEditor, IDC_OBSERVATIONS_EDIT);
     if (!DesignationUsable(search))
         return;
     RemoveIfPresent("MPC_obs_data.txt");
@@ -186,6 +198,7 @@ void EphemerisBranch(ObjectKind kind)
     HWND search = minorPlanet ? g_hNameEditor : g_hCometNameEditor;
     if (minorPlanet)
         ExtractDesignation(g_hNameEditor, IDC_SEARCH_EDIT);
+    EmptyList(g_hEphEditor, IDC_EPHEMERIS_EDIT);
     if (!DesignationUsable(search))
         return;
     RemoveIfPresent("MPC_data.csv");

@@ -118,9 +118,15 @@ print("Contacting Minor Planet Center")
 print("Please wait...")
 MPC.MPES_URL = os.environ["QUARNIS_EPHEMERIS_SERVICE"]
 try:
-    table = MPC.get_ephemeris(target, start=start, step="1d", number=20,
-                              ra_format={"sep": ":", "unit": "hourangle", "precision": 1},
-                              dec_format={"sep": ":", "precision": 0})
+    # Always a fresh answer: a cached page would hide what the service says today.
+    from astroquery.query import suspend_cache
+    with suspend_cache(MPC):
+        table = MPC.get_ephemeris(target, start=start, step="1d", number=20,
+                                  ra_format={"sep": ":", "unit": "hourangle", "precision": 1},
+                                  dec_format={"sep": ":", "precision": 0})
+except requests.HTTPError as error:
+    print("Error: the ephemeris service answered", error.response.status_code, file=sys.stderr)
+    sys.exit(4 if error.response.status_code in (401, 403) else 5)
 except requests.RequestException:
     print("Error: the ephemeris service could not be reached", file=sys.stderr)
     sys.exit(3)
@@ -160,7 +166,8 @@ std::string ScriptFailureMessage(int status)
         return "A Python package that the query needs is missing.\r\n\r\nInstall requests, astropy and "
                "astroquery for the Python that runs as \"python\".";
     case kScriptUnexpectedAnswer:
-        return "The Minor Planet Center's answer holds no data for this object.";
+        return "The Minor Planet Center's answer holds no data for this object (or it is an error "
+               "page).\r\n\r\nNothing was listed or saved.";
     case kCommandNotFound:
         return "Python could not be started.\r\n\r\nInstall Python 3 so that the command \"python\" runs it.";
     default:

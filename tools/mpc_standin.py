@@ -102,26 +102,27 @@ def observation_answer(designation, count, malformed=False):
 
 
 def ephemeris_page(target, start, number, malformed=False):
-    """The ephemeris service's page as astroquery's parser reads it: the table inside <pre>."""
-    if malformed:
-        return "<html><body><p>No ephemeris for %s.</p></body></html>" % target
-    year, month, day = (int(part) for part in start.split("-")[:3])
+    """The ephemeris service's page as astroquery reads it: a fixed-column table inside <pre>,
+    one row a day from the start date, the object moving steadily."""
     import datetime
-    first = datetime.date(year, month, day)
+    if malformed:
+        return "<html><body><p>%s: no ephemeris.</p></body></html>" % target
+    first = datetime.datetime.strptime(start.split()[0], "%Y-%m-%d").date()
     rows = []
     for k in range(number):
         date = first + datetime.timedelta(days=k)
-        ra_hours = (8.0 + 0.05 * k) % 24
-        dec = 5.0 + 0.2 * k
-        h, m = int(ra_hours), (ra_hours - int(ra_hours)) * 60
-        s = (m - int(m)) * 60
-        d, dm = int(abs(dec)), (abs(dec) - int(abs(dec))) * 60
-        ds = (dm - int(dm)) * 60
-        rows.append("%04d %02d %02d %02d%02d%02d %02d %02d %04.1f %s%02d %02d %02d   1.234   2.345  100.0  10.0  "
-                    "8.5    0.123  100.0   -10   20   0.5   /  90  30  -20.0" %
-                    (date.year, date.month, date.day, 0, 0, 0, h, int(m), s, "+" if dec >= 0 else "-", d, int(dm),
-                     int(round(ds)) % 60))
-    return ("<html><body><pre>\n" + "\n".join(rows) + "\n</pre></body></html>")
+        ra = 8.0 + 0.05 * k                      # hours
+        dec = 5.0 + 0.25 * k                     # degrees
+        tenths = int(round(ra * 36000))          # tenths of a second of time
+        h, m, s = tenths // 36000, (tenths // 600) % 60, (tenths % 600) / 10
+        seconds = int(round(dec * 3600))         # seconds of arc
+        d, dm, ds = seconds // 3600, (seconds // 60) % 60, seconds % 60
+        rows.append("%04d %02d %02d 000000" % (date.year, date.month, date.day)
+                    + " %02d %02d %04.1f" % (h, m, s) + " %s%02d %02d %02d" % ("+", d, dm, ds)
+                    + " %8.3f%9.3f%6.1f%7.1f%4.1f%8.2f%9.1f" % (1.234, 2.345, 100.0, 10.0, 8.5, 0.12, 100.0))
+    header = ("Date       UT      R.A. (J2000) Decl.  Delta     r     El.    Ph.   V      Sky Motion\n"
+              "            h m s                                                            \"/min    P.A.\n")
+    return "<html><body><pre>\n" + header + "\n".join(rows) + "\n</pre></body></html>"
 
 
 class StandIn(BaseHTTPRequestHandler):

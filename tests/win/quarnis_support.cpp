@@ -70,7 +70,13 @@ std::string WorkDirectory()
     if (g_workDirectory.empty()) {
         char current[MAX_PATH];
         GetCurrentDirectoryA(MAX_PATH, current);
-        g_workDirectory = std::string(current) + "\\quarnis-run";
+        // One folder per test program: the programs run at the same time under CTest.
+        char program[MAX_PATH] = {};
+        GetModuleFileNameA(nullptr, program, MAX_PATH);
+        std::string name = program;
+        name = name.substr(name.find_last_of("\\/") + 1);
+        name = name.substr(0, name.find('.'));
+        g_workDirectory = std::string(current) + "\\" + name + "-run";
         CreateDirectoryA(g_workDirectory.c_str(), nullptr);
         // Start from an empty folder: files of an earlier run of the test must not count.
         WIN32_FIND_DATAA found;

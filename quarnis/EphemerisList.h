@@ -1,0 +1,33 @@
+// The ephemeris list: the fields of the ephemeris table ("MPC_data.csv") taken in threes and
+// laid out as the list text.
+#pragma once
+#include <string>
+#include <vector>
+
+// Number of the last field that the table of day lines can hold: the 20th day's declination.
+constexpr int kLastEphemerisField = 62;
+
+// The fields of the file's text: every line (without its CR LF or LF) followed by ",", all joined,
+// then split at each ",". A text that ends with a line end gives one more, empty field.
+std::vector<std::string> EphemerisFields(const std::string& fileText);
+
+// The pieces of the list, as the list command keeps them.
+struct EphemerisPieces {
+    std::string text2, text3, text4;   // column names with their separators
+    std::string text5, text6, text7;   // the first day
+    std::string text10, text11, text12; // date, right ascension, declination of the last day read
+    std::string line[65];              // day lines from the second day on, at 3k + 2 for day k
+    std::string lineX;                 // those lines joined
+    int days = 0;                      // days with all three fields
+    int ignoredFields = 0;             // fields beyond the 20th day, left out
+};
+
+// Reads the fields in threes. Fields beyond the 20th day are counted in ignoredFields and never
+// stored (the table of day lines ends at index 64).
+EphemerisPieces ReadEphemerisFields(const std::vector<std::string>& fields);
+
+// "Ephemeris" CR LF, "Minor Planet: " or "Comet: ", the name, CR LF.
+std::string EphemerisHeading(bool comet, const std::string& name);
+
+// The whole list: heading, column line, first day, further days.
+std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces);

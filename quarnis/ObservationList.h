@@ -1,0 +1,38 @@
+// The observation list: observation records cut out of the observation service's answer
+// (ADES XML carried inside JSON) and written as lines of date, right ascension and declination.
+#pragma once
+#include <string>
+#include <vector>
+
+// First year listed.
+constexpr int yearObs = 2000;
+
+// Replaces every occurrence of `search` in `text` by `replacement`, left to right; the
+// inserted text is never searched again. An empty search text changes nothing.
+void replaceAll(std::string& text, const std::string& search, const std::string& replacement);
+
+// One record text (from after "<obsTime>" to before "</dec>") as an observation line. False
+// when the record is older than yearObs or malformed (time shorter than 19 characters, a year
+// that is not a number, no "<ra>", "</ra>" or "<dec>", or a value that is not a number).
+bool ObservationLine(const std::string& record, std::string& line);
+
+// Observation lines of every record between `start` and the next `end` in `text`, in order.
+// `skipped` counts the malformed records left out (not those before yearObs).
+std::vector<std::string> ObservationLinesOfText(const std::string& text, const std::string& start,
+                                                const std::string& end, int* skipped = nullptr);
+
+// Reads the file (text mode, its lines joined again with LF) and returns its observation lines;
+// an unreadable file gives the line "Error: Could not open file " + name on standard error and
+// an empty list.
+std::vector<std::string> extract_multiple_between_substrings(const std::string& fileName, const std::string& start,
+                                                             const std::string& end);
+
+// A line with the characters that never belong to one replaced (the cleaning of the list).
+std::string CleanedObservationLine(std::string line);
+
+// The heading of the list: title line, empty line and column line (each ended by CR LF).
+std::string ObservationHeading(const std::string& name);
+// The rule below the heading: 127 hyphens and CR LF.
+std::string ObservationRule();
+// The body: every cleaned line and CR LF, then nine blanks and CR LF.
+std::string ObservationBody(const std::vector<std::string>& lines);

@@ -1,0 +1,117 @@
+// The observation list: records to lines, cleaning, and the displayed text.
+#include "ObservationList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+std::string Record(const std::string& time, const std::string& ra, const std::string& dec)
+{
+    return time + "</obsTime>\\n      <ra>" + ra + "</ra>\\n      <dec>" + dec;
+}
+
+std::string LineOf(const std::string& record)
+{
+    std::string line;
+    EXPECT_TRUE(ObservationLine(record, line)) << record;
+    return line;
+}
+
+} // namespace
+
+TEST(ObservationLine, WorkedExamples)
+{
+    EXPECT_EQ(LineOf("2015-03-07T21:04:09.12Z</obsTime>\\n      <ra>150.6259</ra>\\n      <dec>-7.5042"),
+              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]");
+    EXPECT_EQ(LineOf(Record("2021-11-30T02:15:47.8Z", "45.0", "12.25")),
+              "2021-11-30 T 02:15:47               3 h  0 m  0 s       12 \xB0  15 '  0 \" ");
+}
+
+TEST(ObservationLine, EdgeValues)
+{
+    struct Case {
+        const char* ra;
+        const char* dec;
+        const char* raText;
+        const char* decText;
+    } cases[] = {
+        {"359.99999", "0", "23 h  59 m  60.00 s", "0 \xB0  0 '  0 \" "},
+        {"45", "-0.5", "3 h  0 m  0 s", "- [0 \xB0  30 '  0 \" ]"},
+        {"0", "89.999999999", "0 h  0 m  0 s", "89 \xB0  59 '  60.00 \" "},
+    };
+    for (const Case& c : cases) {
+        const std::string line = LineOf(Record("2020-01-01T00:00:00Z", c.ra, c.dec));
+        EXPECT_EQ(line.substr(21 + 15), std::string(c.raText) + std::string(7, ' ') + c.decText) << c.ra << " " << c.dec;
+    }
+    // The fraction of the second is dropped, not rounded.
+    EXPECT_EQ(LineOf(Record("2020-01-01T21:04:09.999Z", "0", "0")).substr(0, 21), "2020-01-01 T 21:04:09");
+}
+
+TEST(ObservationLinesOfText, YearsMalformedRecordsAndUnendedRecords)
+{
+    const std::string text = "[{\"XML\": \"<obsTime>" + Record("1999-12-31T23:59:59Z", "1", "1") + "</dec>\\n<obsTime>" +
+        Record("2000-01-01T00:00:00Z", "15", "1") + "</dec><obsTime>2001-01-01T00:00:00Z</obsTime></dec>" +
+        "<obsTime>20x1-01-01T00:00:00Z<ra>1</ra><dec>1</dec><obsTime>short</dec>" + "<obsTime>" +
+        Record("2002-02-02T02:02:02Z", "30", "2") + "</dec><obsTime>" + Record("2003-01-01T00:00:00Z", "1", "1") + "\"}]";
+    int skipped = 0;
+    const std::vector<std::string> lines = ObservationLinesOfText(text, "<obsTime>", "</dec>", &skipped);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 10), "2000-01-01");
+    EXPECT_EQ(lines[1].substr(0, 10), "2002-02-02");
+    EXPECT_EQ(skipped, 3); // no ra/dec, a year that is no number, a record too short
+}
+
+TEST(ObservationLinesOfText, ARecordWithoutItsOwnEndTakesTheNextOnesValues)
+{
+    const std::string text = "<obsTime>2010-01-01T00:00:00Z</obsTime><obsTime>" + Record("2011-01-01T00:00:00Z", "15", "1") + "</dec>";
+    const std::vector<std::string> lines = ObservationLinesOfText(text, "<obsTime>", "</dec>");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 10), "2010-01-01");
+    EXPECT_NE(lines[0].find("1 h  0 m  0 s"), std::string::npos);
+}
+
+TEST(ReplaceAll, LeftToRightWithoutLooping)
+{
+    struct Case {
+        const char* text;
+        const char* search;
+        const char* replacement;
+        const char* result;
+    } cases[] = {
+        {"aaa", "a", "aa", "aaaaaa"}, {"aaa", "aa", "b", "ba"}, {"abc", "", "x", "abc"}, {"a/b/", "/", "  ", "a  b  "},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        replaceAll(text, c.search, c.replacement);
+        EXPECT_EQ(text, c.result);
+    }
+    // A well-formed observation line holds nothing that cleaning changes.
+    const std::string line = LineOf(Record("2015-03-07T21:04:09.12Z", "150.6259", "-7.5042"));
+    EXPECT_EQ(CleanedObservationLine(line), line);
+}
+
+TEST(ObservationText, HeadingRuleAndBody)
+{
+    EXPECT_EQ(ObservationHeading("433 Eros"), "433 Eros     Observations Since the Year 2000\r\n\r\n"
+                                              "Date and Time\t\t      Right Ascension            Declination\r\n");
+    EXPECT_EQ(ObservationRule(), std::string(127, '-') + "\r\n");
+    EXPECT_EQ(ObservationBody({}), "         \r\n");
+    EXPECT_EQ(ObservationBody({"a", "b"}), "a\r\nb\r\n         \r\n");
+}
+
+TEST(ExtractMultipleBetweenSubstrings, ReadsTheFileAndJoinsItsLines)
+{
+    const std::string path = testing::TempDir() + "quarnis_obs_fixture.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "<obsTime>2015-03-07T21:04:09.12Z</obsTime>\r\n<ra>150.6259</ra>\r\n<dec>-7.5042</dec>\r\n";
+    }
+    const std::vector<std::string> lines = extract_multiple_between_substrings(path, "<obsTime>", "</dec>");
+    std::remove(path.c_str());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("10 h  2 m  30.22 s"), std::string::npos);
+    EXPECT_TRUE(extract_multiple_between_substrings(path, "<obsTime>", "</dec>").empty());
+}

@@ -1,0 +1,208 @@
+// Quarnis end to end: observations of (433) Eros and an ephemeris of 1P/Halley through the real
+// scripts and Python from the stand-in, listed, saved; long lists saved whole; the service's
+// error, empty and malformed answers ending in a clear message with nothing listed or saved.
+#include "quarnis_support.h"
+
+#include "ObservationList.h"
+#include "QuarnisGlobals.h"
+#include "QuarnisHost.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarnis_test;
+
+namespace {
+
+void FixedToday(int& year, int& month, int& day)
+{
+    year = 2025;
+    month = 1;
+    day = 5;
+}
+
+int CountLines(const std::string& text)
+{
+    int lines = 0;
+    for (std::size_t k = 0; (k = text.find("\r\n", k)) != std::string::npos; k += 2)
+        ++lines;
+    return lines;
+}
+
+class QuarnisLists : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        MainWindow();
+        StartStandIn();
+        SetTodayProvider(FixedToday);
+    }
+    static void TearDownTestSuite()
+    {
+        SetTodayProvider(nullptr);
+        StopStandIn();
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(MainWindow(), nullptr);
+        ASSERT_NE(StandInPort(), 0) << "the stand-in service did not start";
+        SetStandInMode("ok");
+        TakeBoxes();
+        TakeStandInLog();
+        ChooseSavePath("");
+    }
+
+    // Selects a row of the minor-planet list and clicks one of its Get buttons.
+    void GetForMinorPlanet(int row, const char* button)
+    {
+        SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
+        SendMessageA(hWndComboBox1, CB_SETCURSEL, row, 0);
+        SendMessageA(g_hSelectAsteroid, WM_COMMAND, MAKEWPARAM(IDC_ASTEROID_COMBO, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(hWndComboBox1));
+        ASSERT_TRUE(ClickButton(g_hSelectAsteroid, button));
+    }
+    void GetForComet(const char* button)
+    {
+        SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
+        ASSERT_TRUE(ClickButton(g_hSelectComet, button));
+    }
+    void ExpectNothingLeft()
+    {
+        for (const std::string& name : FilesLeft())
+            EXPECT_EQ(name.rfind("standin.", 0), 0u) << "left behind: " << name;
+    }
+};
+
+const int kErosRow = 53;
+
+TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
+{
+    GetForMinorPlanet(kErosRow, "Get Observations");
+    EXPECT_TRUE(TakeBoxes().empty());
+    ASSERT_TRUE(IsWindowVisible(g_hObsEditor));
+    const std::string text = ItemText(g_hObsEditor, IDC_OBSERVATIONS_EDIT);
+    const std::string heading = "433 Eros     Observations Since the Year 2000\r\n\r\n"
+                                "Date and Time\t\t      Right Ascension            Declination\r\n" +
+        std::string(127, '-') + "\r\n";
+    ASSERT_EQ(text.substr(0, heading.size()), heading);
+    EXPECT_EQ(text.substr(heading.size(), text.find("\r\n", heading.size()) + 2 - heading.size()),
+              "2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]\r\n");
+    EXPECT_EQ(CountLines(text), 4 + 5 + 1);
+    EXPECT_EQ(text.substr(text.size() - 11), "         \r\n");
+
+    ChooseSavePath(WorkDirectory() + "\\eros-obs.dat");
+    ASSERT_TRUE(ClickButton(g_hObsEditor, "Save Observation Data As..."));
+    std::string saved;
+    ASSERT_TRUE(ReadFile("eros-obs.dat", saved));
+    EXPECT_EQ(saved, text);
+    DeleteFileA("eros-obs.dat");
+
+    const std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"path\": \"/api/get-obs\""), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("\\\"desigs\\\": [\\\"433\\\"]"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("\\\"output_format\\\": [\\\"XML\\\"]"), std::string::npos) << log[0];
+    ExpectNothingLeft();
+    ClickButton(g_hObsEditor, "Close");
+    EXPECT_FALSE(IsWindowVisible(g_hObsEditor));
+}
+
+TEST_F(QuarnisLists, TwoThousandObservationsAreListedAndSavedWhole)
+{
+    SetStandInMode("many-obs 2000");
+    GetForMinorPlanet(kErosRow, "Get Observations");
+    EXPECT_TRUE(TakeBoxes().empty());
+    const std::string text = ItemText(g_hObsEditor, IDC_OBSERVATIONS_EDIT);
+    EXPECT_EQ(CountLines(text), 4 + 2000 + 1);
+    EXPECT_GT(text.size(), 100000u);
+    ChooseSavePath(WorkDirectory() + "\\eros-many.dat");
+    ASSERT_TRUE(ClickButton(g_hObsEditor, "Save Observation Data As..."));
+    std::string saved;
+    ASSERT_TRUE(ReadFile("eros-many.dat", saved));
+    EXPECT_EQ(saved, text);
+    DeleteFileA("eros-many.dat");
+    ExpectNothingLeft();
+    ClickButton(g_hObsEditor, "Close");
+}
+
+TEST_F(QuarnisLists, EphemerisOfHalleyIsListedAndSaved)
+{
+    GetForComet("Get Ephemeris");
+    EXPECT_TRUE(TakeBoxes().empty());
+    ASSERT_TRUE(IsWindowVisible(g_hEphEditor));
+    const std::string text = ItemText(g_hEphEditor, IDC_EPHEMERIS_EDIT);
+    EXPECT_EQ(CountLines(text), 23);
+    const std::string start = "Ephemeris\r\nComet: 1P Halley\r\nDate\t\t    RA\t   Dec\r\n"
+                              "2025-01-05 00:00:00.000    8:00:00.0    5:00:00\r\n"
+                              "2025-01-06 00:00:00.000    8:03:00.0    5:15:00\r\n";
+    EXPECT_EQ(text.substr(0, start.size()), start);
+    EXPECT_NE(text.find("2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n"), std::string::npos);
+    EXPECT_EQ(Linestr[62], "2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n");
+
+    ChooseSavePath(WorkDirectory() + "\\halley-eph.dat");
+    ASSERT_TRUE(ClickButton(g_hEphEditor, "Save Ephemeris Data As..."));
+    std::string saved;
+    ASSERT_TRUE(ReadFile("halley-eph.dat", saved));
+    EXPECT_EQ(saved, text);
+    DeleteFileA("halley-eph.dat");
+
+    const std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("TextArea=1P&"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("d=2025-01-05+000000"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("l=20&"), std::string::npos) << log[0];
+    ExpectNothingLeft();
+    ClickButton(g_hEphEditor, "Close");
+    EXPECT_FALSE(IsWindowVisible(g_hEphEditor));
+}
+
+TEST_F(QuarnisLists, MinorPlanetEphemerisHasItsHeading)
+{
+    GetForMinorPlanet(kErosRow, "Get Ephemeris");
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(ItemText(g_hEphEditor, IDC_EPHEMERIS_EDIT).substr(0, 35), "Ephemeris\r\nMinor Planet: 433 Eros\r\n");
+    ExpectNothingLeft();
+    ClickButton(g_hEphEditor, "Close");
+}
+
+TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
+{
+    struct Case {
+        const char* name;
+        const char* mode;
+        bool ephemeris;
+        const char* message;
+    } cases[] = {
+        {"observations: 4xx", "obs-4xx", false, "answered the query with an error"},
+        {"observations: empty array", "empty", false, "holds no data for this object"},
+        {"observations: malformed records", "malformed", false, "holds no observations since the year 2000"},
+        {"ephemeris: malformed page", "malformed", true, "holds no data for this object"},
+        {"ephemeris: error page", "error-page", true, "or it is an error page"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What an earlier list leaves in the edits: a failed run must neither show nor save it.
+        SetDlgItemTextA(g_hObsEditor, IDC_OBSERVATIONS_EDIT, "earlier list");
+        SetDlgItemTextA(g_hEphEditor, IDC_EPHEMERIS_EDIT, "earlier list");
+        SetStandInMode(c.mode);
+        if (c.ephemeris)
+            GetForComet("Get Ephemeris");
+        else
+            GetForMinorPlanet(kErosRow, "Get Observations");
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find(c.message), std::string::npos) << boxes[0].text;
+        HWND list = c.ephemeris ? g_hEphEditor : g_hObsEditor;
+        const int edit = c.ephemeris ? IDC_EPHEMERIS_EDIT : IDC_OBSERVATIONS_EDIT;
+        EXPECT_FALSE(IsWindowVisible(list));
+        EXPECT_EQ(ItemText(list, edit), "");
+        ChooseSavePath(WorkDirectory() + "\\failed.dat");
+        SendMessageA(list, WM_COMMAND, c.ephemeris ? IDC_EPHEMERIS_SAVE : IDC_OBSERVATIONS_SAVE, 0);
+        TakeBoxes();
+        std::string bytes;
+        EXPECT_FALSE(ReadFile("failed.dat", bytes));
+        ExpectNothingLeft();
+    }
+}
+
+} // namespace
