@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <string>
 
 #include "APC_VecMat3D.h"
 
@@ -67,5 +68,23 @@ int ImprovedOrbit(int n, double* out);
 int Program_1(int n, double* out);
 int Program_2(int n, double* out);
 int Program_3(int n, double* out);
+
+}  // namespace apc
+
+namespace apc {
+
+// One orbit determination as the Orbital Data dialog runs it: Start, GaussMethod for every root
+// (the elements of the last root remain), DumpElem. The report (eleven lines) is built in memory,
+// so no file next to the user's astrometry file is created, truncated or deleted.
+struct GaussRun {
+    GaussStatus status;   // GaussOK, GaussNoConvergence (elements usable, with a warning) or a failure
+    char name[64];        // the object's name, cut to the buffer
+    int n_sol;
+    double Mjd_p, q, ecc, inc, Omega, omega, T_eqx;
+    std::string report;   // empty on failure
+};
+
+// year, month, day: the epoch of the report (0 h UTC); pass 0 for today from the system clock.
+GaussRun RunGaussOrbit(const char* astrometryFile, int year = 0, int month = 0, int day = 0);
 
 }  // namespace apc

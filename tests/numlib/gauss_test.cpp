@@ -221,6 +221,21 @@ TEST(Gauss, ReportOfTheFixtureFileWithAFixedClock)
     EXPECT_NEAR((2460600.5 - values[8]) * values[6], values[5], 1e-4 * std::fabs(values[5]) + 1e-6);
 }
 
+TEST(Gauss, RunGaussOrbitBuildsTheReportInMemory)
+{
+    const std::string path = std::string(CAELVEX_TEST_DATA) + "/gauss_ceres_2023.txt";
+    const GaussRun run = RunGaussOrbit(path.c_str(), 2024, 10, 17);
+    ASSERT_EQ(GaussOK, run.status);
+    EXPECT_EQ(RunGauss(path).report, run.report);
+    EXPECT_STREQ("1_Ceres", run.name);
+    EXPECT_EQ(2, run.n_sol);
+    std::ifstream outFile(path + "-out");
+    EXPECT_FALSE(outFile.good());  // nothing written beside the astrometry file
+    const GaussRun bad = RunGaussOrbit((::testing::TempDir() + "gauss_no_such_file.txt").c_str());
+    EXPECT_EQ(GaussFileUnreadable, bad.status);
+    EXPECT_TRUE(bad.report.empty());
+}
+
 TEST(Gauss, MalformedAndDegenerateFilesEndInAReportedFailure)
 {
     const std::string good1 = "2023 11 27.0   15 55 34.81   -17 27 55.8\n";
