@@ -45,6 +45,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(MainWindow(), nullptr);
+        ASSERT_TRUE(PythonShimInstalled()) << "run: WINEPREFIX=<prefix> bash tools/install-python-shim.sh";
         ASSERT_NE(StandInPort(), 0) << "the stand-in service did not start";
         SetStandInMode("ok");
         TakeBoxes();
@@ -105,6 +106,20 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     ExpectNothingLeft();
     ClickButton(g_hObsEditor, "Close");
     EXPECT_FALSE(IsWindowVisible(g_hObsEditor));
+}
+
+TEST_F(QuarnisLists, CometObservationsGoThroughTheMinorPlanetSearchEdit)
+{
+    GetForComet("Get Observations");
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(ItemText(g_hNameEditor, IDC_SEARCH_EDIT), "1P Halley");
+    ASSERT_TRUE(IsWindowVisible(g_hObsEditor));
+    EXPECT_EQ(ItemText(g_hObsEditor, IDC_OBSERVATIONS_EDIT).substr(0, 48), "1P Halley     Observations Since the Year 2000\r\n");
+    const std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\\\"desigs\\\": [\\\"1P\\\"]"), std::string::npos) << log[0];
+    ExpectNothingLeft();
+    ClickButton(g_hObsEditor, "Close");
 }
 
 TEST_F(QuarnisLists, TwoThousandObservationsAreListedAndSavedWhole)

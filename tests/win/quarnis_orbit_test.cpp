@@ -53,6 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(MainWindow(), nullptr);
+        ASSERT_TRUE(PythonShimInstalled()) << "run: WINEPREFIX=<prefix> bash tools/install-python-shim.sh";
         ASSERT_NE(StandInPort(), 0) << "the stand-in service did not start";
         SetStandInMode("ok");
         TakeBoxes();

@@ -122,6 +122,13 @@ HWND MainWindow()
     return window;
 }
 
+bool PythonShimInstalled()
+{
+    char windows[MAX_PATH] = {};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    return GetFileAttributesA((std::string(windows) + "\\python.exe").c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 void StartStandIn()
 {
     if (g_port)

@@ -24,6 +24,10 @@ std::string WorkDirectory();
 // Unix path of a file in the working directory (for the stand-in).
 std::string UnixPath(const std::string& fileName);
 
+// True when the Wine prefix has the python.exe of tools/install-python-shim.sh (an older
+// prefix may hold a batch shim that cannot wait for Python).
+bool PythonShimInstalled();
+
 // The stand-in service: started once, pointed at by the service-address settings.
 void StartStandIn();
 void StopStandIn();
