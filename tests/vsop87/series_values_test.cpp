@@ -183,6 +183,52 @@ TEST(SeriesValues, OuterPlanetCoordinates)
     EXPECT_NEAR(p[2], -0.36907680, 0.5e-8);
 }
 
+// Heliocentric coordinates of body at t from the orders 0 to 4 of its series.
+void HeliocentricPosition(const std::string& body, double t, double p[3])
+{
+    for (int c = 0; c < 3; ++c) {
+        const std::string prefix = body + "_" + "XYZ"[c];
+        double orders[5] = {0, 0, 0, 0, 0};
+        for (const NamedSeries& s : AllSeries()) {
+            if (s.name.compare(0, prefix.size(), prefix) == 0 && s.name.size() == prefix.size() + 1 &&
+                s.name.back() <= '4') {
+                orders[s.name.back() - '0'] = s.function(t);
+            }
+        }
+        p[c] = (((orders[0] + orders[1]) + orders[2]) + orders[3]) + orders[4];
+    }
+}
+
+// Spherical coordinates of date from the series at dates of the textbook's worked examples, as
+// the textbook's data kit gives them (L, B in degrees to 7 decimals, R in AU).
+TEST(SeriesValues, WorkedExamplePositions)
+{
+    struct Row {
+        const char* body;
+        double jd;
+        double L, B, R;
+    } const rows[] = {
+        {"Earth", 2448976.5, 88.3570047, 0.0001663, 0.98382417},
+        {"Earth", 2448908.5, 19.9072969, -0.000206646, 0.99760852},
+        {"Venus", 2448976.5, 26.1141196, -2.6206029, 0.72460168},
+        {"Saturn", 2458418.5, 279.5108429, 0.6140712, 10.06265985},
+        {"Saturn", 2448972.50068, 319.1935489, -1.0752714, 9.86786876},
+    };
+    const double degrees = 180.0 / 3.141592653589793;
+    for (const Row& row : rows) {
+        double p[3];
+        HeliocentricPosition(row.body, SeriesTime(row.jd), p);
+        double L = std::atan2(p[1], p[0]) * degrees;
+        L = L < 0 ? L + 360.0 : L;
+        const double B = std::atan2(p[2], std::sqrt(p[0] * p[0] + p[1] * p[1])) * degrees;
+        const double R = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+        const std::string what = std::string(row.body) + " " + std::to_string(row.jd);
+        EXPECT_NEAR(L, row.L, 0.6e-7) << what;
+        EXPECT_NEAR(B, row.B, 0.6e-7) << what;
+        EXPECT_NEAR(R, row.R, 0.6e-8) << what;
+    }
+}
+
 // At t = 0 the orders 1 to 5 give a zero with the sign of their sum of terms.
 TEST(SeriesValues, SignedZerosAtJ2000)
 {
