@@ -294,6 +294,16 @@ TEST(SeriesValues, NonFiniteTimeGivesNaN)
     }
 }
 
+// Nothing is clamped: a product by t overflows to an infinity, an overflowing C t to NaN.
+TEST(SeriesValues, ExtremeTimesOverflow)
+{
+    EXPECT_TRUE(std::isinf(Saturn_Y2(1e200)));
+    EXPECT_TRUE(std::isinf(Uranus_X2(1e200)));
+    EXPECT_TRUE(std::isfinite(Saturn_Y1(1e200)));
+    EXPECT_TRUE(std::isnan(Saturn_Y1(1e306)));
+    EXPECT_TRUE(std::isnan(Uranus_X0(-1e306)));
+}
+
 TEST(SeriesValues, SameTimeSameBits)
 {
     for (const NamedSeries& s : AllSeries()) {
