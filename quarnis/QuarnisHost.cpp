@@ -116,8 +116,13 @@ void UnhideLeftover(const std::string& fileName)
         SetFileAttributesA(fileName.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-bool WriteAndHide(const std::string& fileName, const std::string& text, bool parameterFile)
+// Which diagnostic lines a write gives: a script all of them, a parameter file none for its
+// creation and write, a user's script all but the final "set as hidden" line.
+enum class WriteLines { Script, Parameter, UserScript };
+
+bool WriteAndHide(const std::string& fileName, const std::string& text, WriteLines lines)
 {
+    const bool parameterFile = lines == WriteLines::Parameter;
     UnhideLeftover(fileName);
     HANDLE file = CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -145,18 +150,27 @@ bool WriteAndHide(const std::string& fileName, const std::string& text, bool par
         CloseHandle(file);
         return false;
     }
-    DiagnosticLine("File '" + fileName + "' successfully set as hidden.");
+    if (lines != WriteLines::UserScript)
+        DiagnosticLine("File '" + fileName + "' successfully set as hidden.");
     CloseHandle(file);
     return true;
 }
 
 } // namespace
 
-bool WriteHiddenFile(const std::string& fileName, const std::string& text) { return WriteAndHide(fileName, text, false); }
+bool WriteHiddenFile(const std::string& fileName, const std::string& text)
+{
+    return WriteAndHide(fileName, text, WriteLines::Script);
+}
 
 bool WriteHiddenParameterFile(const std::string& fileName, const std::string& text)
 {
-    return WriteAndHide(fileName, text, true);
+    return WriteAndHide(fileName, text, WriteLines::Parameter);
+}
+
+bool WriteHiddenUserScript(const std::string& fileName, const std::string& text)
+{
+    return WriteAndHide(fileName, text, WriteLines::UserScript);
 }
 
 void DeleteQueryFile(const std::string& fileName)

@@ -34,6 +34,8 @@ bool WriteHiddenFile(const std::string& fileName, const std::string& text);
 // The same with the diagnostic lines of a parameter file: none on a failed creation or write,
 // no "Successfully wrote" line.
 bool WriteHiddenParameterFile(const std::string& fileName, const std::string& text);
+// The same without the final "set as hidden" line (the copy of a user's script).
+bool WriteHiddenUserScript(const std::string& fileName, const std::string& text);
 void DeleteQueryFile(const std::string& fileName);
 // Deletes the file when it exists, without a line when it does not.
 void RemoveIfPresent(const std::string& fileName);

@@ -358,7 +358,7 @@ int OpenPythonFile(HWND window)
         script += line + "\n";
     }
     input.close();
-    if (!WriteHiddenFile("mpc-fetch.py", script))
+    if (!WriteHiddenUserScript("mpc-fetch.py", script))
         return 1;
     std::fflush(nullptr);
     std::system("python mpc-fetch.py");

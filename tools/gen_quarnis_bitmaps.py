@@ -373,7 +373,7 @@ def main_picture():
     sun(c, cx, cy)
     c.centred_text(423, 60, "QUARNIS", WHITE, 6)
     c.centred_text(423, 125, "ORBITAL DATA FROM THE MINOR PLANET CENTER", LIGHT, 2)
-    c.centred_text(423, 590, "FILE MENU: SELECT A MINOR PLANET OR A COMET", LIGHT, 2)
+    c.centred_text(423, 545, "FILE MENU: SELECT A MINOR PLANET OR A COMET", LIGHT, 2)
     return c
 
 
