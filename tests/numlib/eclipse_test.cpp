@@ -171,3 +171,20 @@ TEST(Eclipse, GetInputWindowAndPrompt)
     EXPECT_EQ(-1.0, step);
     EXPECT_TRUE(out.str().empty());
 }
+
+TEST(Eclipse, AnnularEclipseOf2023October14)
+{
+    // The annular path crossed south Texas, west of San Antonio, about 16:53 UT.
+    double dT;
+    const std::vector<TrackPoint> track = CentralTrack(2023, 10, 14, 18.0, dT);
+    ASSERT_GT(track.size(), 60u);
+    for (const TrackPoint& p : track) {
+        EXPECT_EQ(PhaseAnnularCentral, p.phase);
+        EXPECT_GT(p.duration, 0.0);
+    }
+    bool overTexas = false;
+    for (const TrackPoint& p : track)
+        if (std::fabs(HoursOfDay(p.mjd) - (16 + 53.0 / 60)) < 1.0 / 120)
+            overTexas = p.latDeg > 28.5 && p.latDeg < 30.5 && p.lonDeg > -100.5 && p.lonDeg < -98.5;
+    EXPECT_TRUE(overTexas);
+}
