@@ -55,14 +55,10 @@ std::ostream& DumpElem(std::ostream& out, double Mjd_p, double q, double ecc, do
                        double Omega, double omega, double T_eqx)
 {
     const std::time_t now = std::time(nullptr);
-    std::tm utc = {};
-#ifdef _WIN32
-    gmtime_s(&utc, &now);
-#else
-    gmtime_r(&now, &utc);
-#endif
-    return DumpElem(out, Mjd_p, q, ecc, inc, Omega, omega, T_eqx, utc.tm_year + 1900,
-                    utc.tm_mon + 1, utc.tm_mday);
+    const std::tm* utc = std::gmtime(&now);  // read at once, on the one GUI thread
+    if (!utc) return DumpElem(out, Mjd_p, q, ecc, inc, Omega, omega, T_eqx, 2000, 1, 1);
+    return DumpElem(out, Mjd_p, q, ecc, inc, Omega, omega, T_eqx, utc->tm_year + 1900,
+                    utc->tm_mon + 1, utc->tm_mday);
 }
 
 }  // namespace apc
