@@ -123,13 +123,16 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
         bool serviceDown;
         bool noPython;
         const char* message;
+        const char* password; // the credential setting, when not the default
     } cases[] = {
-        {"stand-in down", "ok", true, false, "could not be reached"},
-        {"HTTP 401", "unauthorized", false, false, "refused the query's credential"},
-        {"HTML error page", "error-page", false, false, "answered the query with an error"},
-        {"HTML page with success status", "html-200", false, false, "holds no usable value"},
-        {"answer one line short", "short", false, false, "Semi-major axis (a)"},
-        {"Python missing", "ok", false, true, "Python could not be started"},
+        {"stand-in down", "ok", true, false, "could not be reached", nullptr},
+        {"HTTP 401", "unauthorized", false, false, "refused the query's credential", nullptr},
+        {"HTML error page", "error-page", false, false, "answered the query with an error", nullptr},
+        {"HTML page with success status", "html-200", false, false, "holds no usable value", nullptr},
+        {"answer one line short", "short", false, false, "Semi-major axis (a)", nullptr},
+        {"Python missing", "ok", false, true, "Python could not be started", nullptr},
+        {"credential setting the service does not know", "ok", false, false, "refused the query's credential",
+         "not-the-password"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +145,8 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
         std::string path;
         if (c.serviceDown)
             _putenv("QUARNIS_ORBIT_SERVICE=http://127.0.0.1:9");
+        if (c.password)
+            _putenv((std::string("QUARNIS_MPC_PASSWORD=") + c.password).c_str());
         if (c.noPython) {
             char buffer[4096];
             GetEnvironmentVariableA("PATH", buffer, sizeof buffer);
@@ -153,6 +158,8 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
             _putenv(("QUARNIS_ORBIT_SERVICE=http://127.0.0.1:" + std::to_string(StandInPort())).c_str());
         if (c.noPython)
             _putenv(("PATH=" + path).c_str());
+        if (c.password)
+            _putenv("QUARNIS_MPC_PASSWORD=");
 
         const std::vector<RecordedBox> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
