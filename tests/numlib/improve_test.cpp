@@ -171,6 +171,20 @@ TEST(Improve, OnePassRecoversTheObservedState)
     EXPECT_EQ(0u, second.report.find("\nResiduals in RA and Dec\n\nTA[i]        DA[i]             DD[i]\n"));
 }
 
+TEST(Improve, ObservationsInAnyOrder)
+{
+    // Each observation is propagated from the one before it, backwards in time where needed.
+    ImproveReset();
+    const Observations obs = MakeObservations(Ceres, {45, 0, 60, 15, 30});
+    double truth[7];
+    StateAt(Ceres, Ceres.T0, truth);
+    double start[7];
+    for (int m = 1; m <= 6; ++m) start[m] = truth[m] * (m <= 3 ? 1.0005 : 0.9995);
+    const PassResult first = RunImprove(obs, 5, 1, Ceres.T0, start, 0);
+    ASSERT_EQ(OrbitOK, first.status);
+    EXPECT_LT(MaxPositionError(first.E, truth), 1e-4);
+}
+
 TEST(Improve, RightAscensionAcrossZeroHours)
 {
     // Ceres passes 0 h in May 2025: the observed and computed hours straddle 24/0.
