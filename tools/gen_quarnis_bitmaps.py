@@ -85,8 +85,20 @@ class Canvas:
             self.disk(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
 
     def polyline(self, points, colour, width=2, dash=0):
+        if not dash:
+            for (x0, y0), (x1, y1) in zip(points, points[1:]):
+                self.line(x0, y0, x1, y1, colour, width)
+            return
+        # Dashes follow the length along the whole curve, not each short segment.
+        travelled = 0.0
         for (x0, y0), (x1, y1) in zip(points, points[1:]):
-            self.line(x0, y0, x1, y1, colour, width, dash)
+            length = math.hypot(x1 - x0, y1 - y0)
+            steps = int(length * 2) + 1
+            for k in range(steps + 1):
+                t = k / steps
+                if int((travelled + t * length) / (3 * dash)) % 2 == 0:
+                    self.disk(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
+            travelled += length
 
     def arrow(self, x0, y0, x1, y1, colour, width=2):
         self.line(x0, y0, x1, y1, colour, width)
@@ -211,25 +223,65 @@ def semimajor_axis():
     return c
 
 
-def plane(canvas, cx, cy, width, depth, colour, tilt=0.0):
-    canvas.polyline(ellipse_points(cx, cy, width, depth, tilt), colour, 2)
+class View:
+    """A view of the ecliptic from above its plane: turned by `azimuth` about the ecliptic
+    pole, then looked at from `elevation` above the plane. Ecliptic x points to the vernal
+    equinox, z to the north ecliptic pole."""
+
+    def __init__(self, cx, cy, azimuth, elevation):
+        self.cx, self.cy = cx, cy
+        self.ca, self.sa = math.cos(math.radians(azimuth)), math.sin(math.radians(azimuth))
+        self.ce, self.se = math.cos(math.radians(elevation)), math.sin(math.radians(elevation))
+
+    def __call__(self, x, y, z):
+        xr = x * self.ca - y * self.sa
+        yr = x * self.sa + y * self.ca
+        return (self.cx + xr, self.cy + yr * self.se - z * self.ce)
+
+
+def orbit_point(radius, t, inclination, node):
+    """A point of a circular orbit: angle t from the ascending node, in a plane inclined by
+    `inclination` whose ascending node lies at longitude `node` (degrees)."""
+    i, n = math.radians(inclination), math.radians(node)
+    x, y, z = radius * math.cos(t), radius * math.sin(t) * math.cos(i), radius * math.sin(t) * math.sin(i)
+    return (x * math.cos(n) - y * math.sin(n), x * math.sin(n) + y * math.cos(n), z)
+
+
+def draw_orbit(canvas, view, radius, inclination, node, colour):
+    """The orbit solid above the ecliptic and dashed below it."""
+    points = [orbit_point(radius, 2 * math.pi * k / 360, inclination, node) for k in range(361)]
+    above = [view(*p) for p in points[:181]]
+    below = [view(*p) for p in points[180:]]
+    canvas.polyline(above, colour, 3)
+    canvas.polyline(below, colour, 2, dash=3)
+
+
+def draw_ecliptic(canvas, view, radius):
+    canvas.polyline([view(radius * math.cos(t), radius * math.sin(t), 0)
+                     for t in (2 * math.pi * k / 360 for k in range(361))], GREY, 2)
 
 
 def inclination():
     c = titled(560, 500, "INCLINATION (i)")
-    cx, cy = 280, 270
-    plane(c, cx, cy, 230, 70, GREY)
-    c.text(40, cy + 80, "ECLIPTIC PLANE", GREY)
-    tilt = -math.radians(25)
-    c.polyline(ellipse_points(cx, cy, 210, 80, tilt), BLUE, 3)
-    sun(c, cx, cy)
-    node = (cx + 210 * math.cos(tilt) * 1.0, cy + 210 * math.sin(tilt))
-    c.line(cx - 240, cy, cx + 240, cy, GREY, 1, dash=4)
-    start = (cx + 200, cy)
-    c.disk(*start, 6, RED)
-    arc(c, cx, cy, 150, tilt, 0, RED, 3)
-    c.text(cx + 160, cy - 45, "i", RED, 4)
-    c.text(node[0] - 80, node[1] - 40, "ORBIT", BLUE)
+    view = View(280, 240, 30, 55)
+    radius, incl = 180, 25
+    draw_ecliptic(c, view, radius)
+    draw_orbit(c, view, radius, incl, 0, BLUE)
+    sun(c, *view(0, 0, 0))
+    c.line(*view(radius, 0, 0), *view(-radius, 0, 0), GREY, 1, dash=4)
+    c.disk(*view(radius, 0, 0), 6, RED)
+    # The angle between the two planes, at right angles to the line of nodes.
+    arc_points = [view(0, 150 * math.cos(math.radians(a)), 150 * math.sin(math.radians(a))) for a in range(0, incl + 1)]
+    c.line(*view(0, 0, 0), *view(0, radius, 0), GREY, 2)
+    c.line(*view(0, 0, 0), *view(*orbit_point(radius, math.pi / 2, incl, 0)), BLUE, 2)
+    c.polyline(arc_points, RED, 4)
+    label = view(0, 150 * math.cos(math.radians(incl / 2)), 150 * math.sin(math.radians(incl / 2)))
+    c.text(label[0] - 34, label[1] - 8, "i", RED, 4)
+    node = view(radius, 0, 0)
+    c.text(node[0] - 150, node[1] + 14, "ASCENDING NODE", RED)
+    far = view(*orbit_point(radius, math.radians(250), incl, 0))
+    c.text(far[0] - 30, far[1] - 26, "ORBIT", BLUE)
+    c.text(30, 400, "ECLIPTIC PLANE", GREY)
     c.centred_text(280, 440, "TILT OF THE ORBIT TO THE ECLIPTIC", NAVY)
     c.centred_text(280, 470, "UNITS: DEGREES (\u00b0)", GREY)
     return c
@@ -237,28 +289,26 @@ def inclination():
 
 def ascending_node():
     c = titled(561, 500, "LONG. OF ASCENDING NODE")
-    cx, cy = 280, 270
-    plane(c, cx, cy, 240, 90, GREY)
-    sun(c, cx, cy)
-    # The orbit: the part above the ecliptic solid, the part below dashed.
-    pts = ellipse_points(cx, cy, 200, 90, math.radians(-10))
-    lifted = [(x, y - 60 * math.sin(2 * math.pi * k / 360)) for k, (x, y) in enumerate(pts)]
-    above = [p for k, p in enumerate(lifted) if k <= 180]
-    below = [p for k, p in enumerate(lifted) if k >= 180]
-    c.polyline(above, BLUE, 3)
-    c.polyline(below, BLUE, 2, dash=4)
-    node = lifted[0]
-    c.disk(*node, 7, RED)
-    c.text(node[0] - 170, node[1] - 30, "ASCENDING NODE", RED)
-    vernal = (cx - 60, cy + 85)
-    c.arrow(cx, cy, *vernal, GREEN)
-    c.text(vernal[0] - 80, vernal[1] + 10, "VERNAL EQUINOX", GREEN)
-    c.line(cx, cy, *node, RED, 2)
-    a0 = math.atan2(vernal[1] - cy, vernal[0] - cx)
-    a1 = math.atan2(node[1] - cy, node[0] - cx) + 2 * math.pi
-    arc(c, cx, cy, 55, a1 - 2 * math.pi, a0, ORANGE, 3)
-    c.text(cx + 40, cy + 40, "NODE", ORANGE)
-    c.centred_text(280, 440, "ANGLE IN THE ECLIPTIC FROM THE EQUINOX", NAVY)
+    view = View(280, 250, 20, 28)
+    radius, incl, node = 200, 30, 70
+    draw_ecliptic(c, view, radius)
+    draw_orbit(c, view, radius, incl, node, BLUE)
+    sun(c, *view(0, 0, 0))
+    equinox = view(radius + 40, 0, 0)
+    c.arrow(*view(0, 0, 0), *equinox, GREEN)
+    c.text(equinox[0] - 170, equinox[1] - 34, "VERNAL EQUINOX", GREEN)
+    n = math.radians(node)
+    node_point = view(radius * math.cos(n), radius * math.sin(n), 0)
+    c.line(*view(0, 0, 0), *node_point, RED, 2)
+    c.disk(*node_point, 7, RED)
+    c.text(node_point[0] - 170, node_point[1] + 8, "ASCENDING NODE", RED)
+    arc_points = [view(70 * math.cos(math.radians(a)), 70 * math.sin(math.radians(a)), 0) for a in range(0, node + 1)]
+    c.polyline(arc_points, ORANGE, 3)
+    middle = view(95 * math.cos(n / 2), 95 * math.sin(n / 2), 0)
+    c.text(middle[0], middle[1], "NODE", ORANGE)
+    c.text(30, 380, "ECLIPTIC PLANE", GREY)
+    c.centred_text(280, 420, "ORBIT: SOLID ABOVE THE ECLIPTIC", BLUE)
+    c.centred_text(280, 445, "ANGLE IN THE ECLIPTIC FROM THE EQUINOX", NAVY)
     c.centred_text(280, 470, "UNITS: DEGREES (\u00b0)", GREY)
     return c
 
