@@ -6,7 +6,7 @@
 
 namespace apc {
 
-enum DE_STATE {
+enum DE_STATE : int {
     DE_Start = 1,           // input: first call or restart
     DE_Reached = 2,         // tout reached
     DE_ToleranceRaised = 3, // relerr/abserr raised and returned; call again to continue

@@ -25,7 +25,7 @@ typedef double (*PegasusFunct)(double x);
 void Pegasus(PegasusFunct f, double LowerBound, double UpperBound, double Accuracy, double& Root,
              bool& Success);
 
-enum AngleFormat { Decimal = 0, DegMin = 1, DegMinFrac = 2, DegMinSec = 3, DegMinSecFrac = 4 };
+enum AngleFormat : int { Decimal = 0, DegMin = 1, DegMinFrac = 2, DegMinSec = 3, DegMinSecFrac = 4 };
 
 // An angle (or hour value) with the format its stream output uses.
 class Angle {

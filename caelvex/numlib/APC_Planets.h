@@ -7,7 +7,7 @@
 
 namespace apc {
 
-enum PlanetType {
+enum PlanetType : int {
     Sun = 0, Mercury = 1, Venus = 2, Earth = 3, Mars = 4,
     Jupiter = 5, Saturn = 6, Uranus = 7, Neptune = 8, Pluto = 9
 };

@@ -14,7 +14,7 @@ void ETminUT(double T, double& DeltaT, bool& valid);
 // Greenwich mean sidereal time (radians, [0, 2 pi)) of an MJD in UT.
 double GMST(double Mjd);
 
-enum TimeFormat { DateOnly = 0, DateFracDay = 1, DateHourFrac = 2, DateHourMin = 3, DateHourMinSec = 4 };
+enum TimeFormat : int { DateOnly = 0, DateFracDay = 1, DateHourFrac = 2, DateHourMin = 3, DateHourMinSec = 4 };
 
 // An MJD with the format its stream output writes it in.
 class DateTime {

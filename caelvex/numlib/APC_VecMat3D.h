@@ -7,8 +7,8 @@
 
 namespace apc {
 
-enum xyz_index { x = 0, y = 1, z = 2 };
-enum pol_index { phi = 0, theta = 1, r = 2 };
+enum xyz_index : int { x = 0, y = 1, z = 2 };
+enum pol_index : int { phi = 0, theta = 1, r = 2 };
 
 // Azimuth, elevation (radians) and radius.
 struct Polar {
