@@ -174,7 +174,7 @@ HWND g_hMoonData, g_hMoonEphem, g_hMoonRiseTransitSet, g_hMoonPhase, g_hMoonPhas
 HWND g_hEarthEquinoxSolstice, g_hPlanetData, g_hPlanetEphem, g_hPlanetRiseTransitSet, g_hPlanetPhenomena;
 HWND g_hAsteroidEphem, g_hSelectDate, g_hYourLatLong, g_hLatitudeLongitude;
 HWND g_hSelectPlanetsView, g_hOrbitalMotion, g_hOrbitalIncrementalMotion, g_hOrbitalScale, g_hOffsetCenter;
-HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination;
+HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination, g_hPlanetElem;
 HWND hTabCntrl, hWndToolbar, ButtonHandle;
 HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, ListTextMoonPhase, ListTextMoonPhaseX,
     ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse, ListTextMoonEclipse,

@@ -191,7 +191,7 @@ extern HWND g_hEarthEquinoxSolstice, g_hPlanetData, g_hPlanetEphem, g_hPlanetRis
 extern HWND g_hAsteroidEphem, g_hSelectDate, g_hYourLatLong, g_hLatitudeLongitude;
 extern HWND g_hSelectPlanetsView, g_hOrbitalMotion, g_hOrbitalIncrementalMotion, g_hOrbitalScale,
     g_hOffsetCenter;
-extern HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination;
+extern HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination, g_hPlanetElem;
 extern HWND hTabCntrl, hWndToolbar, ButtonHandle;
 extern HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, ListTextMoonPhase,
     ListTextMoonPhaseX, ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse,
