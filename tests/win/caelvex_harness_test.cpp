@@ -280,6 +280,21 @@ TEST(Scrolling, LineStepsTiltAndRotate)
     EXPECT_EQ(HCurPosX, 180.0);
 }
 
+TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
+{
+    HWND window = MainWindow();
+    ButtonHandle = nullptr;
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
+    EXPECT_EQ(ButtonHandle, nullptr); // no view open: nothing clicked
+
+    Lunar_Calendar_Flag = 1;
+    Saturns_Rings_Flag = 1;
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
+    EXPECT_EQ(ButtonHandle, FindWindowExA(g_hSaturnsRings, nullptr, "Button", "Go")); // the last open view
+    Lunar_Calendar_Flag = 0;
+    Saturns_Rings_Flag = 0;
+}
+
 TEST(DialogReset, CountFieldsReturnTo31And12)
 {
     MainWindow();
