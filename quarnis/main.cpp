@@ -352,7 +352,6 @@ HWND CreateQuarnisMainWindow(HINSTANCE instance)
     return window;
 }
 
-#ifndef QUARNIS_NO_WINMAIN
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
 {
     if (!CreateQuarnisMainWindow(hInstance))
@@ -364,4 +363,3 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
     }
     return static_cast<int>(msg.wParam);
 }
-#endif
