@@ -62,6 +62,9 @@ TEST(AADynamicalTime, PolynomialAtWholeYears)
 {
     EXPECT_NEAR(CAADynamicalTime::DeltaTPolynomial(2000), 63.86, 1e-12);
     EXPECT_NEAR(CAADynamicalTime::DeltaTPolynomial(2060), 113.67, 0.005);
+    // Ex. 10.b (AD 333.1): the textbook's eq. 10.1 gives 6146 s; the program's one model is the
+    // canon polynomial.
+    EXPECT_NEAR(CAADynamicalTime::DeltaTPolynomial(333.1), 7358.75, 0.01);
 }
 
 TEST(AADynamicalTime, NewMoonOf1977February)
