@@ -13,6 +13,18 @@ inline spa_data cleared_record()
     return s;
 }
 
+// The atmosphere, the tilted surface and the outputs of the published test case, which the
+// other records share.
+inline void with_example_surface(spa_data& s)
+{
+    s.pressure = 820.0;
+    s.temperature = 11.0;
+    s.slope = 30.0;
+    s.azm_rotation = -10.0;
+    s.atmos_refract = 0.5667;
+    s.function = SPA_ALL;
+}
+
 // The published test case: 17 October 2003, 12:30:30 local standard time at zone -7
 // (19:30:30 UT), delta_t 67 s, Golden, Colorado.
 inline spa_data worked_example_record()
@@ -30,12 +42,7 @@ inline spa_data worked_example_record()
     s.longitude = -105.1786;
     s.latitude = 39.742476;
     s.elevation = 1830.14;
-    s.pressure = 820.0;
-    s.temperature = 11.0;
-    s.slope = 30.0;
-    s.azm_rotation = -10.0;
-    s.atmos_refract = 0.5667;
-    s.function = SPA_ALL;
+    with_example_surface(s);
     return s;
 }
 
@@ -48,11 +55,6 @@ inline spa_data greenwich_record(int year, int month, int day, int hour)
     s.day = day;
     s.hour = hour;
     s.latitude = 51.4772;
-    s.pressure = 820.0;
-    s.temperature = 11.0;
-    s.slope = 30.0;
-    s.azm_rotation = -10.0;
-    s.atmos_refract = 0.5667;
-    s.function = SPA_ALL;
+    with_example_surface(s);
     return s;
 }
