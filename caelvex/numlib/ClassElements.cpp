@@ -61,11 +61,7 @@ void WriteElementReport(std::ostream& out, const Elements6& el, double T0)
     if (el.period != 0) {
         int Yr, Mo, D, H, Mi;
         double S;
-        CalendarOfJulianDay(T0, Yr, Mo, D, H, Mi, S);
-        out << "\nEpoch Time To = " << T0 << std::endl;
-        out << "\nThe Epoch Time is Julian Day " << T0 << std::endl;
-        out << "\nYear " << Yr << "    " << "Month " << Mo << "    " << "Day " << D << "    "
-            << "Hour " << H << "    " << "Min " << Mi << "    " << "Sec " << S << std::endl;
+        WriteEpochTime(out, T0, Yr, Mo, D, H, Mi, S);
         out << "\nPeriod = " << el.period << std::endl;
         out << "\nExtra Orbital Elements" << std::endl;
         out << "\nLongitude of Perihelion  w-bar = " << el.w + el.node << std::endl;
@@ -83,12 +79,7 @@ int ClassElements(std::ostream& out, std::istream& in, double obliquity, std::st
     out << std::setw(15) << "Classical Elements" << std::endl;
     out << "\n" << std::endl;
     out << std::setprecision(10) << "\n" << "\n";
-    out << "Obliquity of Ecliptic: " << obliquity << std::endl;
-    out << "Object Name: " << name << std::endl;
-    out << "Epoch: " << epoch << std::endl;
-    out << "Gravitational Constant: " << k << std::endl;
-    out << "Combined Mass: " << mass << std::endl;
-    out << std::setprecision(14) << "T0: " << T0 << std::endl;
+    WriteOrbitInputs(out, obliquity, name, epoch, k, mass, T0);
     out << "\nThe Position of the object " << std::endl;
     out << "R0[1] " << x << "   " << "R0[2] " << y << "   " << "R0[3] " << z << std::endl;
     out << "\nThe Velocity of the object " << std::endl;
@@ -200,9 +191,7 @@ int ClassElements(std::ostream& out, std::istream& in, double obliquity, std::st
     nodeOut = el.node;
     wOut = el.w;
     orbitType = el.type;
-    out << "\nEnd of Main Program - Close this box before recompiling.\n";
-    in.get();
-    out << std::endl;
+    PressEnter(out, in, "\nEnd of Main Program - Close this box before recompiling.\n");
     return OrbitOK;
 }
 

@@ -14,6 +14,37 @@
 
 namespace apc {
 
+bool SunVector(double JD, double* RR)
+{
+    spa_data s = {};
+    long Y, Mo, D, H, Mi;
+    CAADate(JD, true).Get(Y, Mo, D, H, Mi, s.second);
+    s.year = static_cast<int>(Y);
+    s.month = static_cast<int>(Mo);
+    s.day = static_cast<int>(D);
+    s.hour = static_cast<int>(H);
+    s.minute = static_cast<int>(Mi);
+    s.delta_ut1 = 0;
+    s.delta_t = 67;
+    s.timezone = 0;
+    s.longitude = 0;
+    s.latitude = 51.4772;
+    s.elevation = 0;
+    s.pressure = 820;
+    s.temperature = 11;
+    s.slope = 30;
+    s.azm_rotation = -10;
+    s.atmos_refract = 0.5667;
+    s.function = SPA_ALL;
+    if (spa_calculate(&s) != SPA_OK) return false;
+    const double pi = 3.141592653589793;
+    const double a = s.alpha * pi / 180, d = s.delta * pi / 180;
+    RR[1] = s.r * std::cos(d) * std::cos(a);
+    RR[2] = s.r * std::cos(d) * std::sin(a);
+    RR[3] = s.r * std::sin(d);
+    return true;
+}
+
 namespace {
 
 const double Q1 = 0.017453293;   // degrees to radians of this module
@@ -179,45 +210,6 @@ void WriteOpening(std::ostream& out, double T0)
     out << "E0[4]: " << g.E0[4] << "   " << "E0[5]: " << g.E0[5] << "   " << "E0[6]: " << g.E0[6] << std::endl;
 }
 
-void WriteClosing(std::ostream& out, std::istream& in)
-{
-    out << "\n\nEnd of Main Program - Close this box before recompiling.\n";
-    in.get();
-    out << std::endl;
-}
-
-// Geocentric equatorial Sun (AU) at the Julian day JD from the solar position layer.
-bool SunVector(double JD, double* RR)
-{
-    spa_data s = {};
-    long Y, Mo, D, H, Mi;
-    CAADate(JD, true).Get(Y, Mo, D, H, Mi, s.second);
-    s.year = static_cast<int>(Y);
-    s.month = static_cast<int>(Mo);
-    s.day = static_cast<int>(D);
-    s.hour = static_cast<int>(H);
-    s.minute = static_cast<int>(Mi);
-    s.delta_ut1 = 0;
-    s.delta_t = 67;
-    s.timezone = 0;
-    s.longitude = 0;
-    s.latitude = 51.4772;
-    s.elevation = 0;
-    s.pressure = 820;
-    s.temperature = 11;
-    s.slope = 30;
-    s.azm_rotation = -10;
-    s.atmos_refract = 0.5667;
-    s.function = SPA_ALL;
-    if (spa_calculate(&s) != SPA_OK) return false;
-    const double pi = 3.141592653589793;
-    const double a = s.alpha * pi / 180, d = s.delta * pi / 180;
-    RR[1] = s.r * std::cos(d) * std::cos(a);
-    RR[2] = s.r * std::cos(d) * std::sin(a);
-    RR[3] = s.r * std::sin(d);
-    return true;
-}
-
 // Steps 1 to 7 of a first pass: store the inputs and observations, the Sun and the series.
 int FirstPass(std::ostream& out, std::istream& in, const double* TA, const double* AO,
               const double* DO, int n, int PC, double obliquity, const std::string& name,
@@ -236,9 +228,7 @@ int FirstPass(std::ostream& out, std::istream& in, const double* TA, const doubl
     WriteOpening(out, T0);
     if (n <= 2) {
         out << "\nNote: There are an insufficient number of observations.\n" << std::endl;
-        out << "\nEnd of Main Program - Close this box before recompiling.\n";
-        in.get();
-        out << std::endl;
+        PressEnter(out, in, "\nEnd of Main Program - Close this box before recompiling.\n");
         return OrbitTooFewObservations;
     }
     for (int j = 1; j <= n; ++j) {
@@ -324,7 +314,7 @@ int CorrectionPass(std::ostream& out, std::istream& in, double* DAout, double* D
     for (int m = 1; m <= 6; ++m) out << "\nE[" << m << "]  " << g.E0[m];
     out << "\n\nConclude by Printing New Residuals Using Improved Elements" << "\n";
     out << "\n" << g.name << "\n";
-    WriteClosing(out, in);
+    PressEnter(out, in, "\n\nEnd of Main Program - Close this box before recompiling.\n");
     return OrbitOK;
 }
 

@@ -30,6 +30,10 @@ int Improve(std::ostream& out, std::istream& in, double* DAout, double* DDout, c
 // Forgets the stored observations and state (the state a process starts with).
 void ImproveReset();
 
+// Geocentric equatorial place of the Sun (AU) at the Julian day JD, from the solar position layer,
+// written to RR[1..3]. False (RR untouched) when the layer refuses the date.
+bool SunVector(double JD, double* RR);
+
 // A right-ascension difference in hours reduced to [-12, 12), so 23h59m to 0h01m is 2 minutes.
 double WrapHours(double dRA);
 

@@ -19,13 +19,6 @@ struct Perifocal {
     double xp, yp, vxp, vyp;
 };
 
-void PressEnter(std::ostream& out, std::istream& in, const char* text)
-{
-    out << text;
-    in.get();
-    out << std::endl;
-}
-
 void WriteF(std::ostream& out, double F) { out << "\nF = " << F << std::endl; }
 
 bool SolveElliptic(std::ostream& out, double a, double e, double M, double mass, Perifocal& p)
@@ -114,6 +107,34 @@ void CalendarOfJulianDay(double JD, int& year, int& month, int& day, int& hour, 
     minute = static_cast<int>(Mi);
 }
 
+void PressEnter(std::ostream& out, std::istream& in, const char* text)
+{
+    out << text;
+    in.get();
+    out << std::endl;
+}
+
+void WriteOrbitInputs(std::ostream& out, double obliquity, const std::string& name,
+                      const std::string& epoch, double k, double mass, double T0)
+{
+    out << "Obliquity of Ecliptic: " << obliquity << std::endl;
+    out << "Object Name: " << name << std::endl;
+    out << "Epoch: " << epoch << std::endl;
+    out << "Gravitational Constant: " << k << std::endl;
+    out << "Combined Mass: " << mass << std::endl;
+    out << std::setprecision(14) << "T0: " << T0 << std::endl;
+}
+
+void WriteEpochTime(std::ostream& out, double T0, int& year, int& month, int& day, int& hour,
+                    int& minute, double& second)
+{
+    CalendarOfJulianDay(T0, year, month, day, hour, minute, second);
+    out << "\nEpoch Time To = " << T0 << std::endl;
+    out << "\nThe Epoch Time is Julian Day " << T0 << std::endl;
+    out << "\nYear " << year << "    " << "Month " << month << "    " << "Day " << day << "    "
+        << "Hour " << hour << "    " << "Min " << minute << "    " << "Sec " << second << std::endl;
+}
+
 int PosVel(std::ostream& out, std::istream& in, double obliquity, std::string name,
            std::string epoch, double k, double mass, double T0, double a, double e, double M,
            double i, double N, double w, char* /*nameBuffer*/, char* /*epochBuffer*/, int& year,
@@ -123,12 +144,7 @@ int PosVel(std::ostream& out, std::istream& in, double obliquity, std::string na
     out << std::setw(15) << "Position and Velocity" << std::endl;
     out << "\n" << std::endl;
     out << std::setprecision(10) << "\n";
-    out << "Obliquity of Ecliptic: " << obliquity << std::endl;
-    out << "Object Name: " << name << std::endl;
-    out << "Epoch: " << epoch << std::endl;
-    out << "Gravitational Constant: " << k << std::endl;
-    out << "Combined Mass: " << mass << std::endl;
-    out << std::setprecision(14) << "T0: " << T0 << std::endl;
+    WriteOrbitInputs(out, obliquity, name, epoch, k, mass, T0);
     out << "Semi-Majot Axis a: " << a << std::endl;
     out << "Eccentricity e: " << e << std::endl;
     out << "Mean Anomaly M: " << M << std::endl;
@@ -182,20 +198,7 @@ int PosVel(std::ostream& out, std::istream& in, double obliquity, std::string na
     out << "\nVelocity" << std::endl;
     out << VX << "    " << VY << "    " << VZ << std::endl;
 
-    int Yr, Mo, D, H, Mi;
-    double S;
-    CalendarOfJulianDay(T0, Yr, Mo, D, H, Mi, S);
-    out << "\nEpoch Time To = " << T0 << std::endl;
-    out << "\nThe Epoch Time is Julian Day " << T0 << std::endl;
-    out << "\nYear " << Yr << "    " << "Month " << Mo << "    " << "Day " << D << "    "
-        << "Hour " << H << "    " << "Min " << Mi << "    " << "Sec " << S << std::endl;
-
-    year = Yr;
-    month = Mo;
-    day = D;
-    hour = H;
-    minute = Mi;
-    second = S;
+    WriteEpochTime(out, T0, year, month, day, hour, minute, second);
     T0Out = T0;
     x = X;
     y = Y;

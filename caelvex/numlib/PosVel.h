@@ -30,4 +30,15 @@ double FNCH(double x);
 void CalendarOfJulianDay(double JD, int& year, int& month, int& day, int& hour, int& minute,
                          double& second);
 
+// Report pieces the orbit programs share.
+// Writes text, waits for one character from in, ends the line.
+void PressEnter(std::ostream& out, std::istream& in, const char* text);
+// The input lines: obliquity, object name, epoch, k, combined mass and T0 (T0 with 14 digits,
+// which stay in force for what follows).
+void WriteOrbitInputs(std::ostream& out, double obliquity, const std::string& name,
+                      const std::string& epoch, double k, double mass, double T0);
+// The epoch lines: T0 as a Julian day and as a calendar date, which is given back.
+void WriteEpochTime(std::ostream& out, double T0, int& year, int& month, int& day, int& hour,
+                    int& minute, double& second);
+
 }  // namespace apc

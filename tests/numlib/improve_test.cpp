@@ -5,9 +5,6 @@
 #include "OrbitPrograms.h"
 #include "PosVel.h"
 
-#include "AADate.h"
-#include "spa.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,30 +39,7 @@ void StateAt(const Orbit& o, double t, double s[7])
                               H, Mi, S, T0Out, s[1], s[2], s[3], s[4], s[5], s[6]));
 }
 
-void SunAt(double JD, double RR[4])
-{
-    spa_data sp = {};
-    long Y, Mo, D, H, Mi;
-    CAADate(JD, true).Get(Y, Mo, D, H, Mi, sp.second);
-    sp.year = Y;
-    sp.month = Mo;
-    sp.day = D;
-    sp.hour = H;
-    sp.minute = Mi;
-    sp.delta_t = 67;
-    sp.latitude = 51.4772;
-    sp.pressure = 820;
-    sp.temperature = 11;
-    sp.slope = 30;
-    sp.azm_rotation = -10;
-    sp.atmos_refract = 0.5667;
-    sp.function = SPA_ALL;
-    ASSERT_EQ(SPA_OK, spa_calculate(&sp));
-    const double a = sp.alpha * M_PI / 180, d = sp.delta * M_PI / 180;
-    RR[1] = sp.r * std::cos(d) * std::cos(a);
-    RR[2] = sp.r * std::cos(d) * std::sin(a);
-    RR[3] = sp.r * std::sin(d);
-}
+void SunAt(double JD, double RR[4]) { ASSERT_TRUE(SunVector(JD, RR)); }
 
 // Observed right ascension (hours) and declination (degrees) at the Julian day JD, light time
 // included, seen from the centre of the Earth.
