@@ -1,5 +1,6 @@
 // What Quarnis takes from its surroundings, and the shared steps of every query.
 #include "QuarnisHost.h"
+#include "QuarnisGlobals.h"
 #include "ServiceSettings.h"
 
 #include <commdlg.h>
@@ -255,6 +256,17 @@ std::string DialogItemText(HWND dialog, int id)
     std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
     const int read = GetWindowTextA(control, buffer.data(), length + 1);
     return std::string(buffer.data(), static_cast<std::size_t>(read > 0 ? read : 0));
+}
+
+void DrawFailureText(const std::string& text)
+{
+    if (!g_hMainWindow)
+        return;
+    HDC context = GetDC(g_hMainWindow);
+    if (!context)
+        return;
+    TextOutA(context, 10, 15, text.c_str(), static_cast<int>(text.size()));
+    ReleaseDC(g_hMainWindow, context);
 }
 
 HFONT ResultFont()

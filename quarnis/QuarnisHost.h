@@ -56,5 +56,9 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
 // The whole text of a dialog's control.
 std::string DialogItemText(HWND dialog, int id);
 
+// Draws a failure text at (10, 15) of the main window's client area, with a device context
+// taken for the purpose (the one of the last paint is no longer valid).
+void DrawFailureText(const std::string& text);
+
 // The result edits' font (Arial 16 x 8, weight 300), made once and kept for the program's life.
 HFONT ResultFont();

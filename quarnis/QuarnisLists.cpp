@@ -107,6 +107,7 @@ void OnOpenEphemeris(HWND dialog)
     std::string fileText;
     if (!ReadWholeFile("MPC_data.csv", fileText)) {
         Text1str = "Unable to Open MPC Text File";
+        DrawFailureText(Text1str);
         QuarnisMessageBox(dialog, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else {
         LineXstr.clear();

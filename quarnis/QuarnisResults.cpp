@@ -77,6 +77,7 @@ void OnOpenElements(HWND dialog, ObjectKind kind)
     std::string fileText;
     if (!ReadWholeFile("MPC_data.txt", fileText)) {
         Text1str = "Unable to Open MPC Text File";
+        DrawFailureText(Text1str);
         QuarnisMessageBox(dialog, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
