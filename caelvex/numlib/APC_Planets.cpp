@@ -5,104 +5,12 @@
 
 #include "APC_Kepler.h"
 #include "APC_Math.h"
+#include "APC_Pert.h"
 #include "APC_PlanetTables.h"
 #include "APC_PrecNut.h"
 #include "APC_Sun.h"
 
 namespace apc {
-
-namespace {
-
-const int o = 16;           // index offset of the multiple tables
-const int dim = 2 * o + 1;  // multiples -16 .. +16
-
-// Series engine: sums the rows of one group in the planet's anomaly M (with phase phi)
-// and the perturber's anomaly M'. Every multiple comes from the addition theorem.
-class Pert {
-public:
-    void Init(double T, double M, int kmin, int kmax, double Mp, int jmin, int jmax, double phi_);
-    void Term(int k, int j, int n, double lc, double ls, double rc, double rs, double bc, double bs);
-    double dl() const { return dlSum; }
-    double dr() const { return drSum; }
-    double db() const { return dbSum; }
-
-private:
-    double tCent;
-    double cosM, sinM;
-    double cosK[dim], sinK[dim];
-    double cosJ[dim], sinJ[dim];
-    double dlSum, dbSum, drSum;
-    double termCos, termSin;
-};
-
-void Pert::Init(double T, double M, int kmin, int kmax, double Mp, int jmin, int jmax, double phi_)
-{
-    dlSum = dbSum = drSum = 0.0;
-    tCent = T;
-    cosM = std::cos(M);
-    sinM = std::sin(M);
-
-    cosK[o] = std::cos(phi_);
-    sinK[o] = std::sin(phi_);
-    for (int k = 0; k < kmax; k++)
-        AddThe(cosK[o + k], sinK[o + k], cosM, sinM, cosK[o + k + 1], sinK[o + k + 1]);
-    for (int k = 0; k > kmin; k--)
-        AddThe(cosK[o + k], sinK[o + k], cosM, -sinM, cosK[o + k - 1], sinK[o + k - 1]);
-
-    cosJ[o] = 1.0;
-    sinJ[o] = 0.0;
-    cosJ[o + 1] = std::cos(Mp);
-    sinJ[o + 1] = std::sin(Mp);
-    cosJ[o - 1] = cosJ[o + 1];
-    sinJ[o - 1] = -sinJ[o + 1];
-    for (int j = 1; j < jmax; j++)
-        AddThe(cosJ[o + j], sinJ[o + j], cosJ[o + 1], sinJ[o + 1], cosJ[o + j + 1], sinJ[o + j + 1]);
-    for (int j = -1; j > jmin; j--)
-        AddThe(cosJ[o + j], sinJ[o + j], cosJ[o - 1], sinJ[o - 1], cosJ[o + j - 1], sinJ[o + j - 1]);
-}
-
-void Pert::Term(int k, int j, int n, double lc, double ls, double rc, double rs, double bc, double bs)
-{
-    if (n == 0) {
-        AddThe(cosK[o + k], sinK[o + k], cosJ[o + j], sinJ[o + j], termCos, termSin);
-    } else {
-        termCos *= tCent;
-        termSin *= tCent;
-    }
-    dlSum += lc * termCos + ls * termSin;
-    drSum += rc * termCos + rs * termSin;
-    dbSum += bc * termCos + bs * termSin;
-}
-
-struct Sums {
-    double dl = 0.0, dr = 0.0, db = 0.0;
-};
-
-// One group: a fresh engine over the group's rows, its sums added to the planet's.
-void AddGroup(Sums& s, double T, double M, int kmin, int kmax, double Mp, int jmin, int jmax,
-              const PertRows& rows, double phase = 0.0)
-{
-    Pert pert;
-    pert.Init(T, M, kmin, kmax, Mp, jmin, jmax, phase);
-    for (int i = 0; i < rows.count; i++) {
-        const PertRow& w = rows.rows[i];
-        pert.Term(w.k, w.j, w.n, w.lc, w.ls, w.rc, w.rs, w.bc, w.bs);
-    }
-    s.dl += pert.dl();
-    s.dr += pert.dr();
-    s.db += pert.db();
-}
-
-// Mean anomaly 2 pi Frac(a + b T).
-double Anomaly(double a, double b, double T) { return pi2 * Frac(a + b * T); }
-
-// Longitude of the final expression: 2 pi Frac(lambda0 + M/(2 pi) + ((s1 + s2 T) T + dl)/1296000).
-double Longitude(double lambda0, double M, double sigma1, double sigma2, double T, double dl)
-{
-    return pi2 * Frac(lambda0 + M / pi2 + ((sigma1 + sigma2 * T) * T + dl) / 1296000.0);
-}
-
-}  // namespace
 
 Vec3D MercuryPos(double T)
 {
@@ -112,11 +20,11 @@ Vec3D MercuryPos(double T)
     const double M5 = Anomaly(0.0558417, 8.4298417, T);
     const double M6 = Anomaly(0.8823333, 3.3943333, T);
 
-    Sums s;
-    AddGroup(s, T, M1, -1, 9, M2, -5, 0, Mercury_Venus);
-    AddGroup(s, T, M1, 0, 2, M3, -4, -1, Mercury_Earth);
-    AddGroup(s, T, M1, -1, 3, M5, -3, -1, Mercury_Jupiter);
-    AddGroup(s, T, M1, 1, 1, M6, -2, -2, Mercury_Saturn);
+    PertSums s;
+    AddPertGroup(s, T, M1, -1, 9, M2, -5, 0, Mercury_Venus);
+    AddPertGroup(s, T, M1, 0, 2, M3, -4, -1, Mercury_Earth);
+    AddPertGroup(s, T, M1, -1, 3, M5, -3, -1, Mercury_Jupiter);
+    AddPertGroup(s, T, M1, 1, 1, M6, -2, -2, Mercury_Saturn);
 
     s.dl += 2.8 + 3.2 * T;
 
@@ -135,12 +43,12 @@ Vec3D VenusPos(double T)
     const double M5 = Anomaly(0.0567028, 8.4305083, T);
     const double M6 = Anomaly(0.8830539, 3.3947206, T);
 
-    Sums s;
-    AddGroup(s, T, M2, 1, 5, M1, -2, -1, Venus_Mercury);
-    AddGroup(s, T, M2, 1, 8, M3, -8, 0, Venus_Earth);
-    AddGroup(s, T, M2, 1, 2, M4, -3, -2, Venus_Mars);
-    AddGroup(s, T, M2, 0, 3, M5, -3, -1, Venus_Jupiter);
-    AddGroup(s, T, M2, 0, 1, M6, -1, -1, Venus_Saturn);
+    PertSums s;
+    AddPertGroup(s, T, M2, 1, 5, M1, -2, -1, Venus_Mercury);
+    AddPertGroup(s, T, M2, 1, 8, M3, -8, 0, Venus_Earth);
+    AddPertGroup(s, T, M2, 1, 2, M4, -3, -2, Venus_Mars);
+    AddPertGroup(s, T, M2, 0, 3, M5, -3, -1, Venus_Jupiter);
+    AddPertGroup(s, T, M2, 0, 1, M6, -1, -1, Venus_Saturn);
 
     s.dl += 2.74 * std::sin(pi2 * (0.0764 + 0.4174 * T)) + 0.27 * std::sin(pi2 * (0.9201 + 0.3307 * T));
     s.dl += 1.9 + 1.8 * T;
@@ -159,11 +67,11 @@ Vec3D MarsPos(double T)
     const double M5 = Anomaly(0.0548944, 8.4290611, T);
     const double M6 = Anomaly(0.8811167, 3.3935250, T);
 
-    Sums s;
-    AddGroup(s, T, M4, 0, 7, M2, -2, -1, Mars_Venus);
-    AddGroup(s, T, M4, -1, 16, M3, -9, 0, Mars_Earth);
-    AddGroup(s, T, M4, -2, 5, M5, -5, -1, Mars_Jupiter);
-    AddGroup(s, T, M4, -1, 3, M6, -4, -1, Mars_Saturn);
+    PertSums s;
+    AddPertGroup(s, T, M4, 0, 7, M2, -2, -1, Mars_Venus);
+    AddPertGroup(s, T, M4, -1, 16, M3, -9, 0, Mars_Earth);
+    AddPertGroup(s, T, M4, -2, 5, M5, -5, -1, Mars_Jupiter);
+    AddPertGroup(s, T, M4, -1, 3, M6, -4, -1, Mars_Saturn);
 
     s.dl += 52.49 * std::sin(pi2 * (0.1868 + 0.0549 * T)) + 0.61 * std::sin(pi2 * (0.9220 + 0.3307 * T)) +
             0.32 * std::sin(pi2 * (0.4731 + 2.1485 * T)) + 0.28 * std::sin(pi2 * (0.9467 + 0.1133 * T));
@@ -181,9 +89,9 @@ Vec3D JupiterPos(double T)
     const double M6 = Anomaly(0.8829867, 3.3947688, T);
     const double M7 = Anomaly(0.3969537, 1.1902586, T);
 
-    Sums s;
-    AddGroup(s, T, M5, -1, 5, M6, -10, 0, Jupiter_Saturn);
-    AddGroup(s, T, M5, 1, 1, M7, -2, -1, Jupiter_Uranus);
+    PertSums s;
+    AddPertGroup(s, T, M5, -1, 5, M6, -10, 0, Jupiter_Saturn);
+    AddPertGroup(s, T, M5, 1, 1, M7, -2, -1, Jupiter_Uranus);
 
     double phi_ = 2 * M5 - 6 * M6 + 3 * M7;
     s.dl += -0.8 * std::cos(phi_) + 8.5 * std::sin(phi_);
@@ -206,10 +114,10 @@ Vec3D SaturnPos(double T)
     const double M7 = Anomaly(0.3969537, 1.1902586, T);
     const double M8 = Anomaly(0.7208473, 0.6068623, T);
 
-    Sums s;
-    AddGroup(s, T, M6, 0, 11, M5, -6, 0, Saturn_Jupiter);
-    AddGroup(s, T, M6, 0, 3, M7, -5, -1, Saturn_Uranus);
-    AddGroup(s, T, M6, 1, 2, M8, -2, -1, Saturn_Neptune);
+    PertSums s;
+    AddPertGroup(s, T, M6, 0, 11, M5, -6, 0, Saturn_Jupiter);
+    AddPertGroup(s, T, M6, 0, 3, M7, -5, -1, Saturn_Uranus);
+    AddPertGroup(s, T, M6, 1, 2, M8, -2, -1, Saturn_Neptune);
 
     double phi_ = -2 * M5 + 5 * M6 - 3 * M7;
     s.dl += -0.8 * std::cos(phi_) - 0.1 * std::sin(phi_);
@@ -236,11 +144,11 @@ Vec3D UranusPos(double T)
     const double M7 = Anomaly(0.3967117, 1.1902849, T);
     const double M8 = Anomaly(0.7216833, 0.6068528, T);
 
-    Sums s;
-    AddGroup(s, T, M7, -1, 3, M5, -2, -1, Uranus_Jupiter);
-    AddGroup(s, T, M7, 0, 11, M6, -6, 0, Uranus_Saturn);
-    AddGroup(s, T, M7, -1, 7, M8, -8, 0, Uranus_Neptune);
-    AddGroup(s, T, M7, -2, 4, M6, -6, -4, Uranus_SaturnPhase2M5, 2 * M5);
+    PertSums s;
+    AddPertGroup(s, T, M7, -1, 3, M5, -2, -1, Uranus_Jupiter);
+    AddPertGroup(s, T, M7, 0, 11, M6, -6, 0, Uranus_Saturn);
+    AddPertGroup(s, T, M7, -1, 7, M8, -8, 0, Uranus_Neptune);
+    AddPertGroup(s, T, M7, -2, 4, M6, -6, -4, Uranus_SaturnPhase2M5, 2 * M5);
 
     const double l = Longitude(0.4734843, M7, 5082.3, 34.2, T, s.dl);
     const double r_ = 19.211991 - 0.000333 * T - 0.000005 * T * T + 0.00001 * s.dr;
@@ -255,10 +163,10 @@ Vec3D NeptunePos(double T)
     const double M7 = Anomaly(0.3965358, 1.1902851, T);
     const double M8 = Anomaly(0.7214906, 0.6068526, T);
 
-    Sums s;
-    AddGroup(s, T, M8, 0, 2, M5, -2, 0, Neptune_Jupiter);
-    AddGroup(s, T, M8, 0, 2, M6, -2, 0, Neptune_Saturn);
-    AddGroup(s, T, M8, 1, 6, M7, -6, 0, Neptune_Uranus);
+    PertSums s;
+    AddPertGroup(s, T, M8, 0, 2, M5, -2, 0, Neptune_Jupiter);
+    AddPertGroup(s, T, M8, 0, 2, M6, -2, 0, Neptune_Saturn);
+    AddPertGroup(s, T, M8, 1, 6, M7, -6, 0, Neptune_Uranus);
 
     const double l = Longitude(0.1254046, M8, 4982.8, -21.3, T, s.dl);
     const double r_ = 30.072984 + 0.001234 * T + 0.000003 * T * T + 0.00001 * s.dr;
@@ -272,9 +180,9 @@ Vec3D PlutoPos(double T)
     const double M6 = Anomaly(0.8829867, 3.3947688, T);
     const double M9 = Anomaly(0.0385795, 0.4026667, T);
 
-    Sums s;
-    AddGroup(s, T, M9, 0, 6, M5, -2, 1, Pluto_Jupiter);
-    AddGroup(s, T, M9, 0, 3, M6, -2, 1, Pluto_Saturn);
+    PertSums s;
+    AddPertGroup(s, T, M9, 0, 6, M5, -2, 1, Pluto_Jupiter);
+    AddPertGroup(s, T, M9, 0, 3, M6, -2, 1, Pluto_Saturn);
 
     double phi_ = M5 - M6;
     s.dl += -9.11 * std::cos(phi_) + 0.12 * std::sin(phi_);

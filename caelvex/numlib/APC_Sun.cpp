@@ -4,66 +4,13 @@
 #include <cmath>
 
 #include "APC_Math.h"
+#include "APC_Pert.h"
 #include "APC_PlanetTables.h"
 #include "APC_PrecNut.h"
 
 namespace apc {
 
 namespace {
-
-const int o = 10;           // index offset of the multiple tables
-const int dim = 2 * o + 1;  // multiples -10 .. +10
-
-// Series engine of the solar theory: sums rows in k M + j M'.
-class Pert {
-public:
-    void Init(double T, double M, int kmin, int kmax, double Mp, int jmin, int jmax);
-    void Term(int k, int j, int n, double lc, double ls, double rc, double rs, double bc, double bs);
-    double dl() const { return dlSum; }
-    double dr() const { return drSum; }
-    double db() const { return dbSum; }
-
-private:
-    double tCent;
-    double cosK[dim], sinK[dim];
-    double cosJ[dim], sinJ[dim];
-    double dlSum, dbSum, drSum;
-    double termCos, termSin;
-};
-
-// Cosines and sines of the multiples kmin..kmax (and always -1, 0, +1) of an angle.
-void Multiples(double angle, int kmin, int kmax, double* C, double* S)
-{
-    C[o] = 1.0;
-    S[o] = 0.0;
-    C[o + 1] = std::cos(angle);
-    S[o + 1] = std::sin(angle);
-    C[o - 1] = C[o + 1];
-    S[o - 1] = -S[o + 1];
-    for (int k = 1; k < kmax; k++) AddThe(C[o + k], S[o + k], C[o + 1], S[o + 1], C[o + k + 1], S[o + k + 1]);
-    for (int k = -1; k > kmin; k--) AddThe(C[o + k], S[o + k], C[o - 1], S[o - 1], C[o + k - 1], S[o + k - 1]);
-}
-
-void Pert::Init(double T, double M, int kmin, int kmax, double Mp, int jmin, int jmax)
-{
-    dlSum = dbSum = drSum = 0.0;
-    tCent = T;
-    Multiples(M, kmin, kmax, cosK, sinK);
-    Multiples(Mp, jmin, jmax, cosJ, sinJ);
-}
-
-void Pert::Term(int k, int j, int n, double lc, double ls, double rc, double rs, double bc, double bs)
-{
-    if (n == 0) {
-        AddThe(cosK[o + k], sinK[o + k], cosJ[o + j], sinJ[o + j], termCos, termSin);
-    } else {
-        termCos *= tCent;
-        termSin *= tCent;
-    }
-    dlSum += lc * termCos + ls * termSin;
-    drSum += rc * termCos + rs * termSin;
-    dbSum += bc * termCos + bs * termSin;
-}
 
 // Rows (k, j, n: lc, ls, rc, rs, bc, bs); lc..bs in arcseconds, rc and rs in 1e-6 AU.
 const PertRow VenusRows[23] = {
@@ -130,56 +77,39 @@ const PertRow SaturnRows[4] = {
     {2, -2, 0, 0.04, 0.10, -0.35, 0.13, 0.0, 0.0},
 };
 
-void AddGroup(double T, double M, int kmin, int kmax, double Mp, int jmin, int jmax,
-              const PertRow* rows, int count, double& dl, double& dr, double& db)
-{
-    Pert pert;
-    pert.Init(T, M, kmin, kmax, Mp, jmin, jmax);
-    for (int i = 0; i < count; i++) {
-        const PertRow& w = rows[i];
-        pert.Term(w.k, w.j, w.n, w.lc, w.ls, w.rc, w.rs, w.bc, w.bs);
-    }
-    dl += pert.dl();
-    dr += pert.dr();
-    db += pert.db();
-}
-
-template <int N>
-int Count(const PertRow (&)[N]) { return N; }
-
 }  // namespace
 
 Vec3D SunPos(double T)
 {
-    const double M2 = pi2 * Frac(0.1387306 + 162.5485917 * T);  // Venus
-    const double M3 = pi2 * Frac(0.9931266 + 99.9973604 * T);   // Earth
-    const double M4 = pi2 * Frac(0.0543250 + 53.1666028 * T);   // Mars
-    const double M5 = pi2 * Frac(0.0551750 + 8.4293972 * T);    // Jupiter
-    const double M6 = pi2 * Frac(0.8816500 + 3.3938722 * T);    // Saturn
+    const double M2 = Anomaly(0.1387306, 162.5485917, T);  // Venus
+    const double M3 = Anomaly(0.9931266, 99.9973604, T);   // Earth
+    const double M4 = Anomaly(0.0543250, 53.1666028, T);   // Mars
+    const double M5 = Anomaly(0.0551750, 8.4293972, T);    // Jupiter
+    const double M6 = Anomaly(0.8816500, 3.3938722, T);    // Saturn
     const double D = pi2 * Frac(0.8274 + 1236.8531 * T);        // Moon's mean elongation
     const double A = pi2 * Frac(0.3749 + 1325.5524 * T);        // Moon's mean anomaly
     const double U = pi2 * Frac(0.2591 + 1342.2278 * T);        // Moon's argument of latitude
 
-    double dl = 0.0, dr = 0.0, db = 0.0;
-    AddGroup(T, M3, 0, 7, M2, -6, 0, VenusRows, Count(VenusRows), dl, dr, db);
-    AddGroup(T, M3, 1, 5, M4, -8, -1, MarsRows, Count(MarsRows), dl, dr, db);
-    AddGroup(T, M3, -1, 3, M5, -4, -1, JupiterRows, Count(JupiterRows), dl, dr, db);
-    AddGroup(T, M3, 0, 2, M6, -2, -1, SaturnRows, Count(SaturnRows), dl, dr, db);
+    PertSums s;
+    AddPertGroup(s, T, M3, 0, 7, M2, -6, 0, RowsOf(VenusRows));
+    AddPertGroup(s, T, M3, 1, 5, M4, -8, -1, RowsOf(MarsRows));
+    AddPertGroup(s, T, M3, -1, 3, M5, -4, -1, RowsOf(JupiterRows));
+    AddPertGroup(s, T, M3, 0, 2, M6, -2, -1, RowsOf(SaturnRows));
 
     // Earth about the Earth-Moon barycentre
-    dl += 6.45 * std::sin(D) - 0.42 * std::sin(D - A) + 0.18 * std::sin(D + A) +
+    s.dl += 6.45 * std::sin(D) - 0.42 * std::sin(D - A) + 0.18 * std::sin(D + A) +
           0.17 * std::sin(D - M3) - 0.06 * std::sin(D + M3);
-    dr += 30.76 * std::cos(D) - 3.06 * std::cos(D - A) + 0.85 * std::cos(D + A) -
+    s.dr += 30.76 * std::cos(D) - 3.06 * std::cos(D - A) + 0.85 * std::cos(D + A) -
           0.58 * std::cos(D + M3) + 0.57 * std::cos(D - M3);
-    db += 0.576 * std::sin(U);
+    s.db += 0.576 * std::sin(U);
 
     // Long-period perturbations
-    dl += 6.40 * std::sin(pi2 * (0.6983 + 0.0561 * T)) + 1.87 * std::sin(pi2 * (0.5764 + 0.4174 * T)) +
+    s.dl += 6.40 * std::sin(pi2 * (0.6983 + 0.0561 * T)) + 1.87 * std::sin(pi2 * (0.5764 + 0.4174 * T)) +
           0.27 * std::sin(pi2 * (0.4189 + 0.3306 * T)) + 0.20 * std::sin(pi2 * (0.3581 + 2.4814 * T));
 
-    const double l = pi2 * Frac(0.7859453 + M3 / pi2 + ((6191.2 + 1.1 * T) * T + dl) / 1296000.0);
-    const double r_ = 1.0001398 - 0.0000007 * T + 0.000001 * dr;
-    const double b = db / Arcs;
+    const double l = Longitude(0.7859453, M3, 6191.2, 1.1, T, s.dl);
+    const double r_ = 1.0001398 - 0.0000007 * T + 0.000001 * s.dr;
+    const double b = s.db / Arcs;
     return Vec3D(Polar(l, b, r_));
 }
 
