@@ -63,11 +63,27 @@ Elements ElementsAt(const Planet& planet, double jd)
 const double kSixDecimals = 5e-7 + 1e-9;
 const double kNineDecimals = 5e-10 + 1e-12;
 
+// Every planet's elements at jd against its row, each element within its tolerance (0: exactly).
+void ExpectElementsAt(double jd, const Elements (&rows)[8], const Elements& tolerance)
+{
+    for (int k = 0; k < 8; ++k) {
+        const Elements el = ElementsAt(kPlanets[k], jd);
+        const Elements& r = rows[k];
+        SCOPED_TRACE(kPlanets[k].name);
+        EXPECT_NEAR(el.a, r.a, tolerance.a);
+        EXPECT_NEAR(el.e, r.e, tolerance.e);
+        EXPECT_NEAR(el.i, r.i, tolerance.i);
+        EXPECT_NEAR(el.N, r.N, tolerance.N);
+        EXPECT_NEAR(el.p, r.p, tolerance.p);
+        EXPECT_NEAR(el.L, r.L, tolerance.L);
+        EXPECT_NEAR(el.w, r.w, tolerance.w);
+        EXPECT_NEAR(el.M, r.M, tolerance.M);
+    }
+}
+
 TEST(OrbElements, AtJ2000EveryPolynomialIsItsConstant)
 {
-    const struct {
-        double a, e, i, N, p, L, w, M;
-    } rows[8] = {
+    const Elements rows[8] = {
         {0.38709831, 0.20563175, 7.004986, 48.330893, 77.456119, 252.250906, 29.125226, 174.794787},
         {0.72332982, 0.00677188, 3.394662, 76.67992, 131.563707, 181.979801, 54.883787, 50.416094},
         {1.000001018, 0.01670862, 0, 0, 102.937348, 100.466449, 102.937348, 357.529101},
@@ -77,26 +93,14 @@ TEST(OrbElements, AtJ2000EveryPolynomialIsItsConstant)
         {19.218446062, 0.0462959, 0.773196, 74.005947, 173.005159, 314.055005, 98.999212, 141.049846},
         {30.110386869, 0.00898809, 1.769952, 131.784057, 48.123691, 304.348665, -83.660366, 256.224974},
     };
-    for (int k = 0; k < 8; ++k) {
-        const Elements el = ElementsAt(kPlanets[k], 2451545.0);
-        const auto& r = rows[k];
-        SCOPED_TRACE(kPlanets[k].name);
-        EXPECT_EQ(el.a, r.a);
-        EXPECT_EQ(el.e, r.e);
-        EXPECT_EQ(el.i, r.i);
-        EXPECT_EQ(el.N, r.N);
-        EXPECT_EQ(el.p, r.p);
-        EXPECT_EQ(el.L, r.L);
-        EXPECT_NEAR(el.w, r.w, kSixDecimals);
-        EXPECT_NEAR(el.M, r.M, kSixDecimals);
-    }
+    // The polynomials' constants come back to the last bit; w and M are differences of them.
+    const Elements tolerance = {0, 0, 0, 0, 0, 0, kSixDecimals, kSixDecimals};
+    ExpectElementsAt(2451545.0, rows, tolerance);
 }
 
 TEST(OrbElements, At2025January1)
 {
-    const struct {
-        double a, e, i, N, p, L, w, M;
-    } rows[8] = {
+    const Elements rows[8] = {
         {0.387098310, 0.205636850, 7.005440, 48.627459, 77.845268, 181.792082, 29.217808, 103.946814},
         {0.723329820, 0.006759944, 3.394913, 76.905231, 131.914204, 52.183620, 55.008973, 280.269416},
         {1.000001018, 0.016698103, 0, 0, 103.367270, 100.905336, 103.367270, 357.538065},
@@ -106,19 +110,9 @@ TEST(OrbElements, At2025January1)
         {19.218446053, 0.046289071, 0.773392, 74.136316, 173.376777, 61.523980, 99.240461, 248.147203},
         {30.110386827, 0.008989692, 1.767624, 132.059632, 48.480291, 359.321017, -83.579341, 310.840725},
     };
-    for (int k = 0; k < 8; ++k) {
-        const Elements el = ElementsAt(kPlanets[k], 2460676.5);
-        const auto& r = rows[k];
-        SCOPED_TRACE(kPlanets[k].name);
-        EXPECT_NEAR(el.a, r.a, kNineDecimals);
-        EXPECT_NEAR(el.e, r.e, kNineDecimals);
-        EXPECT_NEAR(el.i, r.i, kSixDecimals);
-        EXPECT_NEAR(el.N, r.N, kSixDecimals);
-        EXPECT_NEAR(el.p, r.p, kSixDecimals);
-        EXPECT_NEAR(el.L, r.L, kSixDecimals);
-        EXPECT_NEAR(el.w, r.w, kSixDecimals);
-        EXPECT_NEAR(el.M, r.M, kSixDecimals);
-    }
+    const Elements tolerance = {kNineDecimals, kNineDecimals, kSixDecimals, kSixDecimals,
+                                kSixDecimals,  kSixDecimals,  kSixDecimals, kSixDecimals};
+    ExpectElementsAt(2460676.5, rows, tolerance);
 }
 
 TEST(OrbElements, ReducedAnglesOverTwoCenturies)
