@@ -11,9 +11,11 @@
 #include "OrbElements_Uranus.h"
 #include "OrbElements_Venus.h"
 
-// One planet: the six elements of date, then the argument of perihelion from (jd, perihelion,
-// node) and the mean anomaly from (jd, mean longitude, perihelion).
+// One planet, named in namePlanet while it is computed: the six elements of date, then the
+// argument of perihelion from (jd, perihelion, node) and the mean anomaly from (jd, mean
+// longitude, perihelion).
 #define CAELVEX_PLANET_ELEMENTS(S, Body)                                                           \
+    namePlanet = #Body;                                                                            \
     S##_semiMajor_a = semiMajor_a_##S(jd);                                                         \
     S##_eccent_e = eccent_e_##S(jd);                                                               \
     S##_inclin_i = inclin_i_##S(jd);                                                               \
@@ -31,20 +33,12 @@
 
 void ComputeMeanElementsOfPlanets(double jd)
 {
-    namePlanet = "Mercury";
     CAELVEX_PLANET_ELEMENTS(Merc, Mercury)
-    namePlanet = "Venus";
     CAELVEX_PLANET_ELEMENTS(Venu, Venus)
-    namePlanet = "Earth";
     CAELVEX_PLANET_ELEMENTS(Eart, Earth)
-    namePlanet = "Mars";
     CAELVEX_PLANET_ELEMENTS(Mars, Mars)
-    namePlanet = "Jupiter";
     CAELVEX_PLANET_ELEMENTS(Jupi, Jupiter)
-    namePlanet = "Saturn";
     CAELVEX_PLANET_ELEMENTS(Satu, Saturn)
-    namePlanet = "Uranus";
     CAELVEX_PLANET_ELEMENTS(Uran, Uranus)
-    namePlanet = "Neptune";
     CAELVEX_PLANET_ELEMENTS(Nept, Neptune)
 }
