@@ -48,13 +48,16 @@ native: $(NATIVE)/CMakeCache.txt
 win64: $(WIN64)/CMakeCache.txt
 	cmake --build $(WIN64) -j $(JOBS)
 
-# The Wine prefix lives in the build tree; it is made once.
-wineprefix: $(WINEPREFIX)/system.reg
+# The Wine prefix lives in the build tree; it is made once. The python shim in it is rebuilt
+# whenever its source changes.
+wineprefix: $(WINEPREFIX)/system.reg $(WINEPREFIX)/drive_c/windows/python.exe
 
 $(WINEPREFIX)/system.reg: | deps
 	mkdir -p $(WINEPREFIX)
 	$(ON_DISPLAY) wineboot -i
 	wineserver -w
+
+$(WINEPREFIX)/drive_c/windows/python.exe: tools/python-shim.c tools/install-python-shim.sh $(WINEPREFIX)/system.reg
 	bash tools/install-python-shim.sh
 
 test: test-native test-win

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "DateRules.h"
+#include "DialogCommands.h"
 #include "FormatNumber.h"
 #include "MainState.h"
 #include "ShellServices.h"
@@ -218,14 +219,28 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     return FALSE;
 }
 
+// The command groups, offered each message in turn after the frame's prologue.
+const DialogMessageHandler kCommandGroups[] = {
+    SunMoonTableMessages,
+    PlanetTableMessages,
+    MinorPlanetMessages,
+    SkyViewMessages,
+};
+
 } // namespace
 
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     RunPrologue(dialog, message, lParam);
+    if (message == WM_INITDIALOG)
+        ResetDialogControls(dialog);
+    for (DialogMessageHandler group : kCommandGroups) {
+        const INT_PTR handled = group(dialog, message, wParam, lParam);
+        if (handled != -1)
+            return message == WM_INITDIALOG ? FALSE : handled;
+    }
     switch (message) {
     case WM_INITDIALOG:
-        ResetDialogControls(dialog);
         return FALSE;
     case WM_NOTIFY:
         return FALSE;
