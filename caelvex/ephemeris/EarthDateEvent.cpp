@@ -1,38 +1,21 @@
 #include "EarthDateEvent.h"
 
-#include "AADate.h"
 #include "AADynamicalTime.h"
 #include "AAEquinoxesAndSolstices.h"
+#include "EventCalendarDay.h"
 
 namespace
 {
 
 using SeasonInstant = double (*)(long, bool);
 
-struct CalendarDate
-{
-  long year, month, day;
-};
-
-CalendarDate GregorianDateOf(double JD)
-{
-  CAADate date;
-  date.Set(JD, true);
-  CalendarDate d;
-  long hour, minute;
-  double second;
-  date.Get(d.year, d.month, d.day, hour, minute, second);
-  return d;
-}
-
 // The event of the asked date's own year (TT instant converted to UTC) compared by date only.
 const char* SeasonDateEvent(double JD, SeasonInstant instant, const char* text)
 {
-  const CalendarDate asked = GregorianDateOf(JD);
+  const CalendarDay asked = CalendarDayOf(JD, true);
   const double jde = instant(asked.year, false);
-  const CalendarDate event = GregorianDateOf(CAADynamicalTime::TT2UTC(jde));
-  const bool match = event.year == asked.year && event.month == asked.month && event.day == asked.day;
-  return match ? text : "";
+  const CalendarDay event = CalendarDayOf(CAADynamicalTime::TT2UTC(jde), true);
+  return SameCalendarDay(event, asked) ? text : "";
 }
 
 }  // namespace

@@ -1,30 +1,10 @@
 #include "PhenomenonDateEvent.h"
 
-#include "AADate.h"
-
-namespace
-{
-
-struct CalendarDate
-{
-  long year, month, day;
-};
-
-CalendarDate GregorianDateOf(double JD)
-{
-  const CAADate date(JD, true);
-  CalendarDate d;
-  long hour, minute;
-  double second;
-  date.Get(d.year, d.month, d.day, hour, minute, second);
-  return d;
-}
-
-}  // namespace
+#include "EventCalendarDay.h"
 
 const char* PhenomenonDateEvent(const PhenomenonQuery& query, double JD)
 {
-  const CalendarDate asked = GregorianDateOf(JD);
+  const CalendarDay asked = CalendarDayOf(JD, true);
 
   // Decimal years Y, Y + 0.1, ..., Y + 1.1 (repeated addition): their cycle numbers cover every
   // event of the kind in year Y without a gap, since every synodic period exceeds 0.1 year.
@@ -34,8 +14,8 @@ const char* PhenomenonDateEvent(const PhenomenonQuery& query, double JD)
   {
     const double k = CAAPlanetaryPhenomena::K(year, query.planet, query.cycleKind);
     const double jde = CAAPlanetaryPhenomena::True(k, query.planet, query.eventKind);
-    const CalendarDate event = GregorianDateOf(jde);
-    if (event.year == asked.year && event.month == asked.month && event.day == asked.day)
+    const CalendarDay event = CalendarDayOf(jde, true);
+    if (SameCalendarDay(event, asked))
       found = true;
     year += 0.1;
   }

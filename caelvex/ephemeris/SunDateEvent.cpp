@@ -1,7 +1,7 @@
 #include "SunDateEvent.h"
 
-#include "AADate.h"
 #include "AAEclipses.h"
+#include "EventCalendarDay.h"
 
 #include <cmath>
 
@@ -12,21 +12,6 @@ const double kLunationOrigin = 2451549.5;  // 2000 January 6, 0 h
 const double kSynodicMonth = 29.530588;
 const int kExtraLunations = 12;             // integer part of 365.25 / 29.530588
 const double kGregorianStart = 2299160.5;   // 1582 October 15, 0 h
-
-struct CalendarDate
-{
-  long year, month, day;
-};
-
-CalendarDate DateOf(double JD, bool bGregorian)
-{
-  const CAADate date(JD, bGregorian);
-  CalendarDate d;
-  long hour, minute;
-  double second;
-  date.Get(d.year, d.month, d.day, hour, minute, second);
-  return d;
-}
 
 // The kind named by the flag word, tested in the order 1, 2, 4, 16 (a later bit wins).
 const char* EclipseText(std::uint32_t flags)
@@ -57,7 +42,7 @@ const char* SunDateEvent(double JD)
 {
   if (!std::isfinite(JD))
     return "";
-  const CalendarDate asked = DateOf(JD, true);
+  const CalendarDay asked = CalendarDayOf(JD, true);
   const long k0 = SunDateEventFirstLunation(JD);
 
   const char* answer = "";
@@ -67,8 +52,8 @@ const char* SunDateEvent(double JD)
     if (details.Flags == 0)
       continue;
     const double t = details.TimeOfMaximumEclipse;
-    const CalendarDate eclipse = DateOf(t, t >= kGregorianStart);
-    if (eclipse.year == asked.year && eclipse.month == asked.month && eclipse.day == asked.day)
+    const CalendarDay eclipse = CalendarDayOf(t, t >= kGregorianStart);
+    if (SameCalendarDay(eclipse, asked))
       answer = EclipseText(details.Flags);
   }
   return answer;
