@@ -5,13 +5,17 @@
 
 using DialogMessageHandler = INT_PTR (*)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Tab paging, the Sun and Moon data pages and their tables.
-INT_PTR SunMoonTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// The planet data page and tables, phenomena, seasons, the moons of Jupiter and Saturn, Saturn's
-// rings, the observer location and the conversions.
+// Tab paging of the table windows, the Sun data page and the Sun's tables and eclipse path.
+INT_PTR SunTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The Moon data page, the Moon's tables and phases, the lunar calendar and libration.
+INT_PTR MoonTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The planet data page and tables, phenomena, seasons, the moons of Jupiter and Saturn and
+// Saturn's rings.
 INT_PTR PlanetTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// The minor planet (text editor, ephemeris), the lunar calendar and libration, the eclipse path,
-// the orrery controls, illustrations, notes and about.
+// The observer location, the date, time, angle and coordinate conversions, the orrery controls,
+// illustrations, notes and about.
+INT_PTR LocationConversionMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The minor planet: text editor and its files, the ephemeris and the perturbed orbit.
 INT_PTR MinorPlanetMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The Ecliptic View and Ecliptic - Equator View dialogs and the sky-view controls.
 INT_PTR SkyViewMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

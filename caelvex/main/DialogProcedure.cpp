@@ -221,8 +221,10 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
 
 // The command groups, offered each message in turn after the frame's prologue.
 const DialogMessageHandler kCommandGroups[] = {
-    SunMoonTableMessages,
+    SunTableMessages,
+    MoonTableMessages,
     PlanetTableMessages,
+    LocationConversionMessages,
     MinorPlanetMessages,
     SkyViewMessages,
 };

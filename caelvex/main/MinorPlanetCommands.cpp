@@ -1,4 +1,4 @@
-// Commands of the minor planet, lunar calendar and libration, eclipse path and orrery controls.
+// Commands of the minor planet: text editor, files and ephemeris.
 #include "DialogCommands.h"
 
 INT_PTR MinorPlanetMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

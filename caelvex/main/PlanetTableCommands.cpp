@@ -1,4 +1,4 @@
-// Commands of the planet tables, location and conversions.
+// Commands of the planet data page and tables.
 #include "DialogCommands.h"
 
 INT_PTR PlanetTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

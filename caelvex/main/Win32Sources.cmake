@@ -9,8 +9,10 @@ set(CAELVEX_MAIN_WIN32_SOURCES
   PendingPainters.cpp
   ShellServices.cpp
   # Command groups of the dialog procedure
-  SunMoonTableCommands.cpp
+  SunTableCommands.cpp
+  MoonTableCommands.cpp
   PlanetTableCommands.cpp
+  LocationConversionCommands.cpp
   MinorPlanetCommands.cpp
   SkyViewCommands.cpp
 )
