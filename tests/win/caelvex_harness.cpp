@@ -17,6 +17,24 @@ int RecordBox(HWND owner, const char* text, const char* caption, UINT type)
     return IDOK;
 }
 
+// Every item of a list box or combo box, each read into a buffer of its own length (the text
+// messages write the whole item, however long); an item that cannot be read is "".
+std::vector<std::string> ItemTexts(HWND dialog, int id, UINT countMessage, UINT lengthMessage,
+                                   UINT textMessage)
+{
+    std::vector<std::string> items;
+    const LRESULT count = SendDlgItemMessageA(dialog, id, countMessage, 0, 0);
+    for (LRESULT k = 0; k < count; ++k) {
+        const LRESULT length = SendDlgItemMessageA(dialog, id, lengthMessage, k, 0);
+        std::string text(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
+        const LRESULT got =
+            SendDlgItemMessageA(dialog, id, textMessage, k, reinterpret_cast<LPARAM>(&text[0]));
+        text.resize(got > 0 && length > 0 ? static_cast<size_t>(got < length ? got : length) : 0);
+        items.push_back(text);
+    }
+    return items;
+}
+
 } // namespace
 
 HWND MainWindow()
@@ -61,14 +79,7 @@ std::string ControlText(HWND dialog, int id)
 
 std::vector<std::string> ComboEntries(HWND dialog, int id)
 {
-    std::vector<std::string> entries;
-    const LRESULT count = SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0);
-    for (LRESULT k = 0; k < count; ++k) {
-        char text[256] = "";
-        SendDlgItemMessageA(dialog, id, CB_GETLBTEXT, k, reinterpret_cast<LPARAM>(text));
-        entries.push_back(text);
-    }
-    return entries;
+    return ItemTexts(dialog, id, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
 int ComboSelection(HWND dialog, int id)
@@ -78,14 +89,7 @@ int ComboSelection(HWND dialog, int id)
 
 std::vector<std::string> ListLines(HWND dialog, int id)
 {
-    std::vector<std::string> lines;
-    const LRESULT count = SendDlgItemMessageA(dialog, id, LB_GETCOUNT, 0, 0);
-    for (LRESULT k = 0; k < count; ++k) {
-        char text[1024] = "";
-        SendDlgItemMessageA(dialog, id, LB_GETTEXT, k, reinterpret_cast<LPARAM>(text));
-        lines.push_back(text);
-    }
-    return lines;
+    return ItemTexts(dialog, id, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
 }
 
 bool IsChecked(HWND dialog, int id)
