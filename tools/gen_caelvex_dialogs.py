@@ -5,7 +5,7 @@ Each dialog is listed once below with its controls (kind, id, caption, position 
 dialog units). Controls that only carry values between commands sit beyond the dialog's right
 edge (x >= the dialog width), where they are never seen. Run it after changing a template:
 
-    python3 caelvex/resources/gen_caelvex_dialogs.py
+    python3 tools/gen_caelvex_dialogs.py
 
 It also checks that no two visible controls of a dialog overlap (group boxes excepted) and prints
 the pairs that do.
@@ -13,7 +13,8 @@ the pairs that do.
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DIALOGS_RC = os.path.join(ROOT, "caelvex", "resources", "dialogs.rc")
 
 # ---- control kinds ---------------------------------------------------------------------------
 LIST_STYLE = "LBS_NOTIFY | LBS_USETABSTOPS | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP"
@@ -680,10 +681,10 @@ def main():
     fix_latitude_sign_edit(ds)
     ids = [d.did for d in ds]
     assert len(ids) == len(set(ids)), "a dialog id twice"
-    out = ["// Dialog templates of Caelvex. Written by gen_caelvex_dialogs.py; edit that script.",
+    out = ["// Dialog templates of Caelvex. Written by tools/gen_caelvex_dialogs.py; edit that script.",
            "#include <windows.h>", "#include <commctrl.h>", ""]
     out += [d.rc() + "\n" for d in ds]
-    with open(os.path.join(HERE, "dialogs.rc"), "w", encoding="cp1252", newline="\n") as f:
+    with open(DIALOGS_RC, "w", encoding="cp1252", newline="\n") as f:
         f.write("\n".join(out))
     problems = report_overlaps(ds)
     for p in problems:
