@@ -82,37 +82,22 @@ void BM_PlanetaryPhenomenaOneCentury(benchmark::State& state)
 }
 BENCHMARK(BM_PlanetaryPhenomenaOneCentury)->Unit(benchmark::kMicrosecond);
 
-void BM_GalileanMoons(benchmark::State& state)
+// One Calculate call an iteration, the Julian day moving on by step each time.
+template <typename Calculate>
+void BM_MoonsAndRings(benchmark::State& state, Calculate calculate, double step)
 {
   double jd = 2460000.5;
   for (auto _ : state)
   {
-    benchmark::DoNotOptimize(CAAGalileanMoons::Calculate(jd, true));
-    jd += 0.01;
+    benchmark::DoNotOptimize(calculate(jd, true));
+    jd += step;
   }
 }
-BENCHMARK(BM_GalileanMoons)->Unit(benchmark::kMicrosecond);
-
-void BM_SaturnMoons(benchmark::State& state)
-{
-  double jd = 2460000.5;
-  for (auto _ : state)
-  {
-    benchmark::DoNotOptimize(CAASaturnMoons::Calculate(jd, true));
-    jd += 0.01;
-  }
-}
-BENCHMARK(BM_SaturnMoons)->Unit(benchmark::kMicrosecond);
-
-void BM_SaturnRings(benchmark::State& state)
-{
-  double jd = 2460000.5;
-  for (auto _ : state)
-  {
-    benchmark::DoNotOptimize(CAASaturnRings::Calculate(jd, true));
-    jd += 1.0;
-  }
-}
-BENCHMARK(BM_SaturnRings)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MoonsAndRings, GalileanMoons, CAAGalileanMoons::Calculate, 0.01)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MoonsAndRings, SaturnMoons, CAASaturnMoons::Calculate, 0.01)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MoonsAndRings, SaturnRings, CAASaturnRings::Calculate, 1.0)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
