@@ -1,0 +1,98 @@
+// Lines of the minor planet's ephemeris list.
+#include "MinorPlanetEphemeris.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iomanip>
+#include <sstream>
+
+#include "APC_Time.h"
+#include "DateRules.h"
+
+namespace {
+
+const char kInvalidDay[] = "Invalid Day. Day Reset to 1. \nCheck the Month.";
+const char kInvalidFebruaryDay[] = "Invalid Day. Day Reset to 1. \nCheck the Month and Year";
+const char kInvalidNumberOfDays[] = "Invalid Number of Days";
+
+// Right ascension from the polar angle: hours, minutes and seconds. The minutes and seconds are
+// carried in single precision, as the list has always shown them.
+void WriteRightAscension(std::ostream& os, double phi)
+{
+    double alpha = 180.0 * phi / 3.1415926;
+    if (alpha < 0.0)
+        alpha += 360.0;
+    const double h = 24.0 * alpha / 360.0;
+    const int H = static_cast<int>(h);
+    const float m = static_cast<float>((h - H) * 60.0);
+    const int M = static_cast<int>(m);
+    const float s = std::fabs((m - M) * 60.0f);
+    os << H << " h  " << M << " m  " << std::fixed << std::setprecision(2) << s << " s  ";
+}
+
+// Declination: sign, degrees, arcminutes and arcseconds; the sign is written apart so that
+// -0 degrees keeps its minus.
+void WriteDeclination(std::ostream& os, double theta)
+{
+    const double delta = theta * 57.29577951308232;
+    const int D = static_cast<int>(delta);
+    const float m = static_cast<float>((delta - D) * 60.0);
+    const int M = static_cast<int>(m);
+    const float s = (m - M) * 60.0f;
+    os << (delta >= 0.0 ? "+ " : "- ") << std::abs(D) << " \xB0  " << std::abs(M) << " '  " << std::fixed
+       << std::setprecision(2) << std::fabs(s) << " ''  ";
+}
+
+} // namespace
+
+std::vector<std::string> MinorPlanetEphemerisTitleRows(const char* headerName)
+{
+    return {
+        std::string("Name :\t") + headerName + "\t  (Coordinates for 0 hours UT)",
+        "",
+        "Date (yyyy/mm/dd hh)\tRight Ascension\t  Declination \t Distance (Sun) \t Distance (Earth)",
+        std::string(99, '='),
+    };
+}
+
+std::string MinorPlanetEphemerisRow(const apc::NumIntRow& row)
+{
+    apc::Vec3D r = row.r;
+    apc::Vec3D q = row.r_equ;
+    std::ostringstream os; // one stream per date: the flags carry from piece to piece
+    os << apc::DateTime(row.mjd, apc::DateHourFrac) << "\t ";
+    WriteRightAscension(os, q[apc::phi]);
+    os << "\t";
+    WriteDeclination(os, q[apc::theta]);
+    os << "\t " << std::fixed << std::setprecision(5) << std::setw(7) << r[apc::r] << " au";
+    os << "\t " << std::fixed << std::setprecision(5) << std::setw(11) << row.delta << " au";
+    return os.str();
+}
+
+std::vector<std::string> CheckEphemerisStartDate(int year, int month, int day, int numberOfDays, bool& dayReset)
+{
+    std::vector<std::string> notices;
+    dayReset = false;
+    const int length = DaysInMonth(month, year);
+    if (length != 0 && (day > length || day < 1)) {
+        notices.push_back(month == 2 ? kInvalidFebruaryDay : kInvalidDay);
+        dayReset = true;
+    }
+    if (numberOfDays < 1 || numberOfDays > 365)
+        notices.push_back(kInvalidNumberOfDays);
+    return notices;
+}
+
+apc::NumIntStatus AppendMinorPlanetEphemerisRows(const apc::NumIntElements& elements, int year, int month,
+                                                 int day, int numberOfDays, std::vector<std::string>& lines)
+{
+    std::vector<apc::NumIntRow> rows;
+    const apc::NumIntStatus status = apc::NumIntEphemeris(elements, year, month, day, numberOfDays, 1.0, rows);
+    if (status != apc::NumInt_OK)
+        return status;
+    for (const apc::NumIntRow& row : rows) {
+        lines.push_back(MinorPlanetEphemerisRow(row));
+        lines.push_back("");
+    }
+    return status;
+}

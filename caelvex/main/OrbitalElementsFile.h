@@ -1,0 +1,51 @@
+#pragma once
+// The orbital-elements file of a minor planet or comet (the text Quarnis saves): read by line
+// position, checked before anything of it is used, and turned into the dates and the element
+// set that the program draws and integrates.
+#include <string>
+
+#include "NumInt.h"
+
+// Raw texts are cut to the buffers they are copied into (charline1..charline12).
+constexpr int kElementsTextSize = 256;
+// The largest file taken as an orbital-elements file (the real ones are well under 1 KB).
+constexpr long kElementsFileMaxBytes = 1 << 20;
+
+struct OrbitalElementsFile {
+    char title[kElementsTextSize];           // line 1
+    char name[kElementsTextSize];            // line 2 after the first ":", with the blank after it
+    char values[10][kElementsTextSize];      // lines 3..12 after the first "="
+    double e, a, i, node, peri, M, n;        // degrees, AU, degrees per day
+    double epochJd, perihelionJd, periodYears;
+};
+
+// Line 3..12 values in file order, indexes into OrbitalElementsFile::values.
+enum ElementsValue {
+    ValueE = 0, ValueA, ValueI, ValueNode, ValuePeri, ValueM, ValueN, ValueEpoch, ValuePerihelion, ValuePeriod
+};
+
+// Parses the text of a file (LF or CR LF line ends). True when lines 2..12 are present with their
+// ":" or "=", every value is a number, 0 <= e < 1, a > 0 and the file dates its elements (an
+// epoch or a perihelion date); otherwise false with a sentence for the user in message, and out
+// is left unchanged.
+bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message);
+
+// Reads and parses a file; a file that cannot be read, or is larger than kElementsFileMaxBytes,
+// is refused with its message.
+bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& message);
+
+// The perihelion date (JD): the file's, or epoch - M / n when the file gives 0 and the epoch, M and
+// n are positive.
+double PerihelionJulianDay(const OrbitalElementsFile& file);
+
+// A Julian day as a Gregorian calendar date; the day carries the fraction of the day.
+struct CalendarInstant {
+    int year;
+    int month;
+    double day;
+};
+CalendarInstant GregorianFromJulianDay(double jd);
+
+// The set to integrate: at the file's epoch with its mean anomaly; a file without an epoch
+// (epoch 0) at its perihelion date, fraction of the day kept, with M = 0. Equinox 2000.
+apc::NumIntElements IntegrationElements(const OrbitalElementsFile& file);

@@ -1,0 +1,199 @@
+// Reading and checking orbital-elements files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "OrbitalElementsFile.h"
+
+namespace {
+
+// The file Quarnis saves, byte for byte (CR LF line ends, two blanks after each "=").
+const char kQuarnisCeres[] =
+    "Orbital Elements\r\n"
+    "Minor Planet: 1 Ceres\r\n"
+    "Eccentricity (e) =  0.0789126\r\n"
+    "Semi-major axis (a) (units au) =  2.7660857\r\n"
+    "Inclination (i) (units deg.) =  10.5868796\r\n"
+    "Long of ascending node (node) (units deg.) =  80.2502383\r\n"
+    "Arg of perihelion (peri) (units deg.) =  73.2917957\r\n"
+    "Mean anomaly at epoch (M) (units deg.) =  60.0789149\r\n"
+    "Mean daily motion (n) (units deg./day) =  0.21424115\r\n"
+    "Epoch (tx) (Julian Day) =  2460600.5\r\n"
+    "Perihelion date (tp) (Julian Day) =  2460320.0693\r\n"
+    "Period =  4.6 years\r\n"
+    "Last Observation Date Used =  2024-09-25\r\n";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+} // namespace
+
+TEST(OrbitalElementsFile, ReadsTheFileQuarnisSaves)
+{
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ParseOrbitalElementsText(kQuarnisCeres, file, message)) << message;
+    EXPECT_STREQ(file.title, "Orbital Elements");
+    EXPECT_STREQ(file.name, " 1 Ceres"); // the blank after ":" is kept, the CR is not
+    EXPECT_STREQ(file.values[ValueE], "  0.0789126");
+    EXPECT_STREQ(file.values[ValuePeriod], "  4.6 years");
+    EXPECT_DOUBLE_EQ(file.e, 0.0789126);
+    EXPECT_DOUBLE_EQ(file.a, 2.7660857);
+    EXPECT_DOUBLE_EQ(file.i, 10.5868796);
+    EXPECT_DOUBLE_EQ(file.node, 80.2502383);
+    EXPECT_DOUBLE_EQ(file.peri, 73.2917957);
+    EXPECT_DOUBLE_EQ(file.M, 60.0789149);
+    EXPECT_DOUBLE_EQ(file.n, 0.21424115);
+    EXPECT_DOUBLE_EQ(file.epochJd, 2460600.5);
+    EXPECT_DOUBLE_EQ(file.perihelionJd, 2460320.0693);
+    EXPECT_DOUBLE_EQ(file.periodYears, 4.6);
+    EXPECT_TRUE(message.empty());
+}
+
+TEST(OrbitalElementsFile, ReadsCometsAndLinefeedOnlyFiles)
+{
+    std::string text = Replaced(kQuarnisCeres, "Minor Planet: 1 Ceres", "Comet: 1P Halley");
+    std::string unix;
+    for (char c : text)
+        if (c != '\r')
+            unix += c;
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ParseOrbitalElementsText(unix, file, message)) << message;
+    EXPECT_STREQ(file.name, " 1P Halley");
+    EXPECT_DOUBLE_EQ(file.a, 2.7660857);
+}
+
+TEST(OrbitalElementsFile, ReadsTheCeresFixture)
+{
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ReadOrbitalElementsFile(CAELVEX_TEST_DATA "/ceres.dat", file, message)) << message;
+    EXPECT_STREQ(file.name, " 1 Ceres");
+    EXPECT_DOUBLE_EQ(file.e, 0.0791838);
+    EXPECT_DOUBLE_EQ(file.a, 2.76662);
+    EXPECT_DOUBLE_EQ(file.M, 145.84924);
+    EXPECT_DOUBLE_EQ(file.periodYears, 4.60185);
+    EXPECT_DOUBLE_EQ(PerihelionJulianDay(file), 2459919.53567);
+
+    // The perihelion date as the loaded set's date: 2022-12-06 00:51:21.9.
+    const CalendarInstant tp = GregorianFromJulianDay(PerihelionJulianDay(file));
+    EXPECT_EQ(tp.year, 2022);
+    EXPECT_EQ(tp.month, 12);
+    EXPECT_NEAR(tp.day, 6.035670, 1e-6);
+
+    // The integration starts at the epoch with the file's mean anomaly.
+    const apc::NumIntElements start = IntegrationElements(file);
+    EXPECT_EQ(start.year, 2024);
+    EXPECT_EQ(start.month, 10);
+    EXPECT_DOUBLE_EQ(start.day, 17.0);
+    EXPECT_DOUBLE_EQ(start.M, 145.84924);
+    EXPECT_DOUBLE_EQ(start.a, 2.76662);
+    EXPECT_DOUBLE_EQ(start.Omega, 80.25408);
+    EXPECT_DOUBLE_EQ(start.omega, 73.28567);
+    EXPECT_DOUBLE_EQ(start.equinox, 2000.0);
+}
+
+TEST(OrbitalElementsFile, PerihelionDateRules)
+{
+    OrbitalElementsFile file;
+    std::string message;
+    // tp 0 with a positive epoch, M and n: M 10 and n 0.2 put the perihelion 50 days before.
+    std::string text = Replaced(kQuarnisCeres, "=  2460320.0693", "=  0");
+    text = Replaced(text, "=  60.0789149", "=  10");
+    text = Replaced(text, "=  0.21424115", "=  0.2");
+    ASSERT_TRUE(ParseOrbitalElementsText(text, file, message)) << message;
+    EXPECT_DOUBLE_EQ(PerihelionJulianDay(file), 2460550.5);
+
+    // A perihelion at 6 h carries a quarter day.
+    const CalendarInstant sixHours = GregorianFromJulianDay(2460320.75);
+    EXPECT_EQ(sixHours.year, 2024);
+    EXPECT_EQ(sixHours.month, 1);
+    EXPECT_NEAR(sixHours.day, 11.25, 1e-9);
+
+    // Without an epoch the integration starts at the perihelion date, fraction kept, M = 0.
+    text = Replaced(kQuarnisCeres, "=  2460600.5", "=  0");
+    text = Replaced(text, "=  2460320.0693", "=  2460320.75");
+    ASSERT_TRUE(ParseOrbitalElementsText(text, file, message)) << message;
+    const apc::NumIntElements start = IntegrationElements(file);
+    EXPECT_EQ(start.year, 2024);
+    EXPECT_EQ(start.month, 1);
+    EXPECT_NEAR(start.day, 11.25, 1e-9);
+    EXPECT_EQ(start.M, 0.0);
+}
+
+TEST(OrbitalElementsFile, CircularOrbitAndLongNamesAreRead)
+{
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ParseOrbitalElementsText(Replaced(kQuarnisCeres, "=  0.0789126", "=  0.0"), file, message));
+    EXPECT_EQ(file.e, 0.0);
+
+    const std::string longName(600, 'x');
+    ASSERT_TRUE(ParseOrbitalElementsText(Replaced(kQuarnisCeres, " 1 Ceres", " " + longName), file, message));
+    EXPECT_EQ(std::string(file.name).size(), std::size_t(kElementsTextSize - 1));
+}
+
+// Each malformed file is refused with a message naming the fault; the record passed in is kept.
+TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    };
+    const std::string full = kQuarnisCeres;
+    const Case cases[] = {
+        {"empty", "", "line 1 is missing"},
+        {"short", full.substr(0, full.find("Period")), "line 12 is missing"},
+        {"no colon", Replaced(full, "Minor Planet:", "Minor Planet"), "line 2 has no \":\""},
+        {"no equals", Replaced(full, "Inclination (i) (units deg.) =", "Inclination (i) (units deg.)"),
+         "line 5 (inclination) has no \"=\""},
+        {"no digits", Replaced(full, "=  0.0789126", "=  n/a"), "the eccentricity on line 3 is not a number"},
+        {"empty value", Replaced(full, "=  2.7660857", "="), "the semi-major axis on line 4 is not a number"},
+        {"glued text", Replaced(full, "=  80.2502383", "=  80.25x"),
+         "the longitude of the ascending node on line 6 is not a number"},
+        {"infinite", Replaced(full, "=  73.2917957", "=  inf"), "the argument of perihelion on line 7"},
+        {"hyperbolic", Replaced(full, "=  0.0789126", "=  1.2"), "eccentricity must be at least 0 and less than 1"},
+        {"parabolic", Replaced(full, "=  0.0789126", "=  1"), "eccentricity must be at least 0 and less than 1"},
+        {"negative e", Replaced(full, "=  0.0789126", "=  -0.1"), "eccentricity must be at least 0"},
+        {"zero a", Replaced(full, "=  2.7660857", "=  0"), "semi-major axis must be greater than 0"},
+        {"undated", Replaced(Replaced(full, "=  2460600.5", "=  0"), "=  2460320.0693", "=  0"),
+         "neither an epoch nor a perihelion date"},
+    };
+    for (const Case& c : cases) {
+        OrbitalElementsFile current = {};
+        std::string message;
+        ASSERT_TRUE(ParseOrbitalElementsText(kQuarnisCeres, current, message));
+        EXPECT_FALSE(ParseOrbitalElementsText(c.text, current, message)) << c.what;
+        EXPECT_NE(message.find("The orbital elements file cannot be used: "), std::string::npos) << c.what;
+        EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
+        EXPECT_STREQ(current.name, " 1 Ceres") << c.what;
+        EXPECT_DOUBLE_EQ(current.a, 2.7660857) << c.what;
+    }
+}
+
+TEST(OrbitalElementsFile, UnreadableAndOversizedFilesAreRefused)
+{
+    OrbitalElementsFile file = {};
+    std::string message;
+    EXPECT_FALSE(ReadOrbitalElementsFile(CAELVEX_TEST_DATA "/no-such-file.dat", file, message));
+    EXPECT_EQ(message, "Load of file failed.");
+
+    const std::string big = ::testing::TempDir() + "minor_big.dat";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << kQuarnisCeres << std::string(kElementsFileMaxBytes, ' ');
+    }
+    EXPECT_FALSE(ReadOrbitalElementsFile(big.c_str(), file, message));
+    EXPECT_NE(message.find("too large"), std::string::npos);
+    std::remove(big.c_str());
+}

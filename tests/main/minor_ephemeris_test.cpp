@@ -1,0 +1,173 @@
+// Lines of the minor planet's ephemeris list.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "MinorPlanetEphemeris.h"
+#include "OrbitalElementsFile.h"
+
+TEST(MinorPlanetEphemeris, TitleRows)
+{
+    const std::vector<std::string> rows = MinorPlanetEphemerisTitleRows(" 1 Ceres");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], "Name :\t 1 Ceres\t  (Coordinates for 0 hours UT)");
+    EXPECT_EQ(rows[1], "");
+    EXPECT_EQ(rows[2], "Date (yyyy/mm/dd hh)\tRight Ascension\t  Declination \t Distance (Sun) \t Distance (Earth)");
+    EXPECT_EQ(rows[3], std::string(99, '='));
+}
+
+TEST(MinorPlanetEphemeris, RowFormat)
+{
+    // A negative right ascension is brought into 0..360 degrees; a declination between -1 and 0
+    // degrees keeps its minus with 0 degrees.
+    apc::NumIntRow row;
+    row.mjd = 60600.0;
+    row.r = apc::Vec3D(1.0, 2.0, 2.0);
+    row.delta = 2.5;
+    row.r_equ = apc::Vec3D(apc::Polar(-0.1, -0.005, 2.4));
+    EXPECT_EQ(MinorPlanetEphemerisRow(row),
+              "2024/10/17 00.0\t 23 h  37 m  4.90 s  \t- 0 \xB0  17 '  11.32 ''  \t 3.00000 au\t     2.50000 au");
+
+    row.r_equ = apc::Vec3D(apc::Polar(0.5, 0.3, 1.0));
+    row.delta = 12.345678;
+    const std::string north = MinorPlanetEphemerisRow(row);
+    EXPECT_NE(north.find("\t+ 17 \xB0  11 '  19.44 ''  \t"), std::string::npos) << north;
+    EXPECT_NE(north.find("\t 1 h  54 m  35.49 s  \t"), std::string::npos) << north;
+    EXPECT_NE(north.find("\t    12.34568 au"), std::string::npos) << north;
+}
+
+TEST(MinorPlanetEphemeris, StartDateCheck)
+{
+    struct Case {
+        int year, month, day, days;
+        std::vector<std::string> notices;
+        bool dayReset;
+    };
+    const std::string month = "Invalid Day. Day Reset to 1. \nCheck the Month.";
+    const std::string february = "Invalid Day. Day Reset to 1. \nCheck the Month and Year";
+    const std::string days = "Invalid Number of Days";
+    const Case cases[] = {
+        {2024, 10, 17, 32, {}, false},
+        {2023, 2, 31, 32, {february}, true},
+        {2023, 2, 1, 32, {}, false},
+        {2000, 2, 29, 32, {}, false},
+        {1920, 2, 29, 32, {}, false}, // a leap year of the Gregorian calendar
+        {2100, 2, 29, 32, {february}, true},
+        {2024, 4, 31, 32, {month}, true},
+        {2024, 12, 32, 32, {month}, true},
+        {2024, 1, 0, 1, {month}, true},
+        {2024, 1, 1, 365, {}, false},
+        {2024, 1, 1, 0, {days}, false},
+        {2024, 1, 1, 366, {days}, false},
+        {2024, 1, 0, 400, {month, days}, true},
+        {2024, 13, 40, 32, {}, false}, // a month outside 1..12 skips the day check
+    };
+    for (const Case& c : cases) {
+        bool reset = !c.dayReset;
+        EXPECT_EQ(CheckEphemerisStartDate(c.year, c.month, c.day, c.days, reset), c.notices)
+            << c.year << "/" << c.month << "/" << c.day << " " << c.days;
+        EXPECT_EQ(reset, c.dayReset) << c.year << "/" << c.month << "/" << c.day;
+    }
+}
+
+namespace {
+
+struct Reference {
+    double raHours, decDegrees, delta, r;
+};
+
+std::vector<Reference> CeresReference()
+{
+    std::ifstream in(CAELVEX_TEST_DATA "/ceres-positions.tsv");
+    std::vector<Reference> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line.compare(0, 5, "jd_tt") == 0)
+            continue;
+        std::istringstream fields(line);
+        double jd;
+        std::string date;
+        Reference ref;
+        fields >> jd >> date >> ref.raHours >> ref.decDegrees >> ref.delta >> ref.r;
+        rows.push_back(ref);
+    }
+    return rows;
+}
+
+// Reads a dated row back: right ascension (hours), declination (degrees), distances.
+bool ParseRow(const std::string& row, Reference& out)
+{
+    int year, month, day, h, m, d, dm;
+    double hour, s, ds;
+    char sign;
+    if (std::sscanf(row.c_str(), "%d/%d/%d %lf\t %d h  %d m  %lf s  \t%c %d \xB0  %d '  %lf ''  \t %lf au\t %lf au", &year,
+                    &month, &day, &hour, &h, &m, &s, &sign, &d, &dm, &ds, &out.r, &out.delta) != 13)
+        return false;
+    out.raHours = h + m / 60.0 + s / 3600.0;
+    out.decDegrees = (sign == '-' ? -1 : 1) * (d + dm / 60.0 + ds / 3600.0);
+    return true;
+}
+
+} // namespace
+
+// Ceres from its elements file, integrated from the epoch: 200 days against the reference
+// positions (full model, astrometric J2000).
+TEST(MinorPlanetEphemeris, CeresFromItsFileMatchesTheReferencePositions)
+{
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ReadOrbitalElementsFile(CAELVEX_TEST_DATA "/ceres.dat", file, message)) << message;
+    std::vector<std::string> lines;
+    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), 2024, 10, 17, 200, lines), apc::NumInt_OK);
+    ASSERT_EQ(lines.size(), 2u * 201u);
+    EXPECT_EQ(lines[0].substr(0, 16), "2024/10/17 00.0\t");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[400].substr(0, 16), "2025/05/05 00.0\t");
+
+    const std::vector<Reference> reference = CeresReference();
+    ASSERT_EQ(reference.size(), 9u);
+    double worst = 0.0;
+    for (std::size_t k = 0; k < reference.size(); k++) {
+        Reference row;
+        ASSERT_TRUE(ParseRow(lines[2 * 25 * k], row)) << lines[2 * 25 * k];
+        const Reference& ref = reference[k];
+        const double dec = ref.decDegrees * M_PI / 180.0;
+        const double dRa = (row.raHours - ref.raHours) * 15.0 * 3600.0 * std::cos(dec);
+        const double dDec = (row.decDegrees - ref.decDegrees) * 3600.0;
+        const double arcsec = std::hypot(dRa, dDec);
+        worst = std::max(worst, arcsec);
+        EXPECT_LT(arcsec, 1.0) << "day " << 25 * k << ": " << lines[2 * 25 * k];
+        EXPECT_NEAR(row.r, ref.r, 2e-5) << "day " << 25 * k;
+        EXPECT_NEAR(row.delta, ref.delta, 2e-5) << "day " << 25 * k;
+    }
+    RecordProperty("worst_arcsec", std::to_string(worst));
+    std::printf("Ceres, 200 days from the epoch: worst %.2f arcsec\n", worst);
+}
+
+TEST(MinorPlanetEphemeris, BackwardsAndShortSpans)
+{
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ReadOrbitalElementsFile(CAELVEX_TEST_DATA "/ceres.dat", file, message)) << message;
+    std::vector<std::string> lines;
+    // One day: two dated rows. Before the epoch: integrated backwards.
+    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), 2024, 3, 5, 1, lines), apc::NumInt_OK);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].substr(0, 16), "2024/03/05 00.0\t");
+    EXPECT_EQ(lines[2].substr(0, 16), "2024/03/06 00.0\t");
+    Reference row;
+    EXPECT_TRUE(ParseRow(lines[0], row)) << lines[0];
+}
+
+TEST(MinorPlanetEphemeris, FailureAppendsNothing)
+{
+    apc::NumIntElements bad = {0.0, 0.1, 10.0, 80.0, 70.0, 0.0, 2024, 10, 17.0, 2000.0};
+    std::vector<std::string> lines = {"title"};
+    EXPECT_EQ(AppendMinorPlanetEphemerisRows(bad, 2024, 10, 17, 5, lines), apc::NumInt_NotElliptic);
+    EXPECT_EQ(lines.size(), 1u);
+}
