@@ -1,0 +1,255 @@
+// The Planet Data page's computations and report.
+#include "PlanetDataPage.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "AACoordinateTransformation.h"
+#include "AADate.h"
+#include "AAIlluminatedFraction.h"
+#include "AASaturnRings.h"
+#include "AASidereal.h"
+#include "GetPlanetRADecByJulian.h"
+#include "PlanetTables.h"
+#include "spa.h"
+
+namespace {
+
+std::string Fixed(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string IntText(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+double Length(double x, double y, double z)
+{
+    return std::sqrt(x * x + y * y + z * z);
+}
+
+// The Earth-Sun distance from the solar position routine at the observer's local time; the
+// series' radius vector when the routine refuses the inputs.
+double EarthSunDistance(const PlanetDataInstant& instant, double timeZone, double longitudeEast,
+                        double latitude, double seriesRadius)
+{
+    const double localJd =
+        CAADate::DateToJD(instant.year, instant.month,
+                          instant.day + instant.hour / 24.0 + instant.minute / 1440.0 + instant.second / 86400.0,
+                          true) +
+        timeZone / 24.0;
+    long year, month, day, hour, minute;
+    double second;
+    CAADate(localJd, true).Get(year, month, day, hour, minute, second);
+    spa_data spa{};
+    spa.year = static_cast<int>(year);
+    spa.month = static_cast<int>(month);
+    spa.day = static_cast<int>(day);
+    spa.hour = static_cast<int>(hour);
+    spa.minute = static_cast<int>(minute);
+    spa.second = second;
+    spa.delta_ut1 = 0.0;
+    spa.delta_t = 0.0;
+    spa.timezone = timeZone;
+    spa.longitude = longitudeEast;
+    spa.latitude = latitude;
+    spa.elevation = 0.0;
+    spa.pressure = 820.0;
+    spa.temperature = 11.0;
+    spa.slope = 30.0;
+    spa.azm_rotation = -10.0;
+    spa.atmos_refract = 0.5667;
+    spa.function = SPA_ALL;
+    if (spa_calculate(&spa) != 0 || !std::isfinite(spa.r))
+        return seriesRadius;
+    return spa.r;
+}
+
+} // namespace
+
+double PlanetMagnitude(int planet, double r, double delta, double i, double ringB, double ringDeltaU)
+{
+    const double L = 5.0 * std::log10(r * delta);
+    switch (planet) {
+    case 0: return -0.42 + L + 0.038 * i - 0.000273 * i * i + 0.000002 * i * i * i;
+    case 1: return -4.40 + L + 0.0009 * i + 0.000239 * i * i - 0.00000065 * i * i * i;
+    case 2: return -1.52 + L + 0.016 * i;
+    case 3: return -9.40 + L + 0.005 * i;
+    case 4: {
+        const double b = ringB * M_PI / 180.0;
+        return -8.88 + L + 0.044 * std::fabs(ringDeltaU) - 2.60 * std::sin(std::fabs(b)) +
+               1.25 * std::sin(b) * std::sin(b);
+    }
+    case 5: return -7.19 + L;
+    case 6: return -6.87 + L;
+    default: return NAN;
+    }
+}
+
+double PlanetSemidiameter(int planet, double delta)
+{
+    static const double kAtOneAu[] = {3.36, 8.34, 4.68, 98.44, 82.73, 35.02, 33.50};
+    return planet >= 0 && planet <= 6 ? kAtOneAu[planet] / delta : NAN;
+}
+
+std::string MagnitudeText(double magnitude)
+{
+    return (magnitude > 0.0 ? "+ " : "") + Fixed(magnitude, 1);
+}
+
+void RightAscensionTexts(double alphaDegrees, std::string fields[3], std::string& text)
+{
+    const double hours = alphaDegrees / 15.0;
+    const int H = static_cast<int>(hours);
+    const double M = (hours - H) * 60.0;
+    const int Mi = static_cast<int>(M);
+    const double S = (M - Mi) * 60.0;
+    fields[0] = IntText(H);
+    fields[1] = IntText(Mi);
+    fields[2] = Fixed(S, 0);
+    text = fields[0] + " h " + fields[1] + " m " + fields[2] + " s ";
+}
+
+void DeclinationTexts(double deltaDegrees, std::string fields[3], std::string& text)
+{
+    const int D = static_cast<int>(deltaDegrees);
+    const double A = (deltaDegrees - D) * 60.0;
+    const int Ai = static_cast<int>(A);
+    const double S = (A - Ai) * 60.0;
+    fields[0] = IntText(D);
+    fields[1] = IntText(Ai);
+    fields[2] = Fixed(S, 0);
+    const double a = std::fabs(deltaDegrees);
+    const int aD = static_cast<int>(a);
+    const double aA = (a - aD) * 60.0;
+    const int aAi = static_cast<int>(aA);
+    const double aS = (aA - aAi) * 60.0;
+    text = std::string(deltaDegrees < 0.0 ? "- " : "+ ") + IntText(aD) + " \xB0 " + IntText(aAi) + " ' " +
+           Fixed(aS, 0) + " '' ";
+}
+
+PlanetDataResult ComputePlanetData(int planet, const PlanetDataInstant& instant, double timeZone,
+                                   double longitudeEast, double latitude)
+{
+    PlanetDataResult result;
+    const char* name = PlanetName(planet);
+    if (!name)
+        return result;
+    result.name = name;
+    CAADate date;
+    date.Set(instant.year, instant.month, instant.day, instant.hour, instant.minute, instant.second, true);
+    const double J = date.Julian();
+    result.julianDay = Fixed(J, 6);
+
+    const HeliocentricXYZ earth = EarthPositionVSOP87((J - 2451545.0) / 365250.0);
+    PlanetApparentPlace place{};
+    ComputePlanetApparentPlace(planet, J, earth, place);
+    result.ra = place.RA < 0.0 ? place.RA + 360.0 : place.RA;
+    result.dec = place.Dec;
+    result.r = place.sunDistance;
+    result.delta = place.earthDistance;
+    result.sunDistance = Fixed(result.r, 3);
+    result.earthDistance = Fixed(result.delta, 3);
+
+    result.earthSunDistance =
+        EarthSunDistance(instant, timeZone, longitudeEast, latitude, Length(earth.X, earth.Y, earth.Z));
+    result.phase = CAAIlluminatedFraction::PhaseAngle(result.r, result.earthSunDistance, result.delta);
+    result.phaseAngle = Fixed(result.phase, 1);
+
+    double ringB = 0.0, ringDeltaU = 0.0;
+    if (planet == 4) {
+        const CAASaturnRingDetails rings = CAASaturnRings::Calculate(J, true);
+        ringB = rings.B;
+        ringDeltaU = rings.DeltaU;
+    }
+    result.mag = PlanetMagnitude(planet, result.r, result.delta, result.phase, ringB, ringDeltaU);
+    result.magnitude = MagnitudeText(result.mag);
+    result.semidiameter = Fixed(PlanetSemidiameter(planet, result.delta), 2);
+
+    result.declinationNegative = result.dec < 0.0;
+    RightAscensionTexts(result.ra, result.raFields, result.raText);
+    DeclinationTexts(result.dec, result.decFields, result.decText);
+    result.valid = true;
+    return result;
+}
+
+PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const double decParts[3],
+                                               const PlanetDataInstant& instant, double latitude,
+                                               double longitudeWest)
+{
+    PlanetHorizontalResult result;
+    const double alpha = raParts[0] + raParts[1] / 60.0 + raParts[2] / 3600.0;
+    const double delta = decParts[0] + decParts[1] / 60.0 + decParts[2] / 3600.0;
+    CAADate date;
+    date.Set(instant.year, instant.month, instant.day, instant.hour, instant.minute, instant.second, true);
+    const double theta = CAASidereal::ApparentGreenwichSiderealTime(date.Julian());
+    double H = theta - longitudeWest / 15.0 - alpha;
+    if (H < 0.0)
+        H += 24.0;
+    if (H < 0.0)
+        H += 24.0;
+    if (H > 24.0)
+        H -= 24.0;
+    const CAA2DCoordinate horizontal = CAACoordinateTransformation::Equatorial2Horizontal(H, delta, latitude);
+    result.az = horizontal.X - 180.0;
+    if (result.az < 0.0)
+        result.az += 360.0;
+    result.alt = horizontal.Y;
+    result.azimuth = Fixed(result.az, 3) + " \xB0 ";
+    result.altitude = Fixed(result.alt, 3) + " \xB0 ";
+    const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(
+        CAACoordinateTransformation::DMSToDegrees(raParts[0], raParts[1], raParts[2], true),
+        CAACoordinateTransformation::DMSToDegrees(decParts[0], decParts[1], decParts[2], true), 23.4392911);
+    result.lambda = ecliptic.X;
+    result.beta = ecliptic.Y;
+    result.eclipticLongitude = Fixed(result.lambda, 5);
+    result.eclipticLatitude = Fixed(result.beta, 5);
+    return result;
+}
+
+std::vector<std::string> PlanetDataReportLines(const PlanetReportTexts& t)
+{
+    std::vector<std::string> lines;
+    const bool inner = t.name == "Mercury" || t.name == "Venus";
+    const bool ringed = t.name == "Jupiter" || t.name == "Saturn";
+    lines.push_back("Planet Name : " + t.name);
+    lines.push_back("");
+    lines.push_back("Date - Time (Greenwich) :  " + t.year + "/" + t.month + "/" + t.day + "   -   " + t.hour + ":" +
+                    t.minute + ":" + t.second);
+    lines.push_back("");
+    lines.push_back("Julian Day : " + t.julianDay);
+    lines.push_back("");
+    lines.push_back("Distance Earth to Planet = " + t.earthDistance + " au ");
+    lines.push_back("Distance Sun to Planet = " + t.sunDistance + " au ");
+    if (inner)
+        lines.push_back("Planet Phase Angle = " + t.phaseAngle + " \xB0 ");
+    lines.push_back("Planet Magnitude = " + t.magnitude);
+    lines.push_back(std::string(ringed ? "Planet Equatorial Semidiameter = " : "Planet Semidiameter = ") +
+                    t.semidiameter + " '' ");
+    lines.push_back("");
+    lines.push_back("Planet Equatorial Coordinates at Date-Time :");
+    lines.push_back("Right Ascension (alpha) : " + t.ra);
+    lines.push_back("Declination (delta) : " + t.dec);
+    lines.push_back("");
+    lines.push_back("Ecliptic Coordinates at Date-Time :");
+    lines.push_back("Ecliptic Longitude (lambda) : " + t.eclipticLongitude);
+    lines.push_back("Ecliptic Latitude (beta) : " + t.eclipticLatitude);
+    lines.push_back("");
+    lines.push_back("Horizontal Coordinates (based on date, time and location) : ");
+    lines.push_back("Observer Location : " + t.city + "     " + "Time Zone : " + t.timeZone);
+    lines.push_back("Latitude : " + t.latitude + (t.northSouth != "NULL" ? " \xB0 " + t.northSouth : "") + "    " +
+                    "Longitude : " + t.longitude + (t.eastWest != "NULL" ? " \xB0 " + t.eastWest : ""));
+    lines.push_back("Azimuth Angle (Eastward from North) : " + t.azimuth);
+    lines.push_back("Elevation Angle (Alt) = " + t.altitude);
+    lines.push_back("");
+    lines.push_back("Refer to Help Notes and Illustrations for more information.");
+    lines.push_back("");
+    lines.push_back(std::string(90, '='));
+    return lines;
+}

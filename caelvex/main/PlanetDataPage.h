@@ -1,0 +1,74 @@
+#pragma once
+// The Planet Data page's computations: the planet's place and physical data for one UTC instant,
+// the texts of its working fields, the horizontal and ecliptic coordinates from those fields and
+// the report lines. The dialog commands only move these texts in and out of the page.
+#include <string>
+#include <vector>
+
+struct PlanetDataInstant {
+    int year, month;
+    double day, hour, minute, second; // UTC
+};
+
+// Texts of the page's working fields and the report strings that depend on the planet.
+struct PlanetDataResult {
+    bool valid = false;          // false for a planet index outside 0..6
+    std::string name;            // "Mercury" .. "Neptune"
+    std::string julianDay;       // six decimals
+    std::string sunDistance;     // three decimals
+    std::string earthDistance;   // three decimals
+    std::string phaseAngle;      // one decimal
+    std::string magnitude;       // one decimal, "+ " before a positive value
+    std::string semidiameter;    // two decimals
+    bool declinationNegative = false;
+    std::string raFields[3];     // hours, minutes, seconds (0 decimals)
+    std::string decFields[3];    // degrees, arcminutes, arcseconds, each with the sign
+    std::string raText;          // "h h m m s s "
+    std::string decText;         // "+ d ° m ' s '' "
+    // The numbers behind the texts, for checks.
+    double ra = 0.0, dec = 0.0, r = 0.0, delta = 0.0, earthSunDistance = 0.0, phase = 0.0, mag = 0.0;
+};
+
+// The place and physical data of the planet at the instant. timeZone (hours east) and the
+// observer's longitude (east-positive) and latitude go into the Sun's distance from the solar
+// position routine at the observer's local time; when that routine refuses its inputs the
+// Earth's radius vector from the series is used instead.
+PlanetDataResult ComputePlanetData(int planet, const PlanetDataInstant& instant, double timeZone,
+                                   double longitudeEast, double latitude);
+
+// Visual magnitude of the planet from r, delta (AU) and the phase angle (degrees); Saturn's needs
+// the ring tilt B and the difference of longitudes deltaU (degrees).
+double PlanetMagnitude(int planet, double r, double delta, double phaseAngle, double ringB, double ringDeltaU);
+// Semidiameter in arcseconds at delta AU.
+double PlanetSemidiameter(int planet, double delta);
+// "+ 0.3", "-1.5", "0.0".
+std::string MagnitudeText(double magnitude);
+
+// Right ascension fields and text from alpha in degrees; declination fields and text.
+void RightAscensionTexts(double alphaDegrees, std::string fields[3], std::string& text);
+void DeclinationTexts(double deltaDegrees, std::string fields[3], std::string& text);
+
+// What "Calculate Data" derives from the working fields.
+struct PlanetHorizontalResult {
+    std::string azimuth;   // three decimals + " ° "
+    std::string altitude;
+    std::string eclipticLongitude; // five decimals
+    std::string eclipticLatitude;
+    double az = 0.0, alt = 0.0, lambda = 0.0, beta = 0.0;
+};
+
+// raParts: hours, minutes, seconds; decParts: degrees, arcminutes, arcseconds (each signed).
+// latitude north-positive, longitudeWest west-positive.
+PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const double decParts[3],
+                                               const PlanetDataInstant& instant, double latitude,
+                                               double longitudeWest);
+
+// Everything the report shows.
+struct PlanetReportTexts {
+    std::string name, year, month, day, hour, minute, second, julianDay;
+    std::string earthDistance, sunDistance, phaseAngle, magnitude, semidiameter, ra, dec;
+    std::string eclipticLongitude, eclipticLatitude;
+    std::string city, timeZone, latitude, northSouth, longitude, eastWest, azimuth, altitude;
+};
+
+std::vector<std::string> PlanetDataReportLines(const PlanetReportTexts& texts);

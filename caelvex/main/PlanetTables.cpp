@@ -1,0 +1,316 @@
+// Lines of the planet tables.
+#include "PlanetTables.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "AADate.h"
+#include "AADynamicalTime.h"
+#include "AAElliptical.h"
+#include "AAEquinoxesAndSolstices.h"
+#include "AAPlanetaryPhenomena.h"
+#include "AARiseTransitSet.h"
+#include "AddDaytoDays.h"
+#include "Convert_from_Julian.h"
+#include "Convert_to_Julian.h"
+#include "GetPlanetRADecByJulian.h"
+
+namespace {
+
+const char* const kPlanetNames[] = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
+
+std::string IntText(long value)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%ld", value);
+    return text;
+}
+
+// Two digits with a leading "0" for one-digit values.
+std::string TwoDigits(long value)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, value >= 0 && value <= 9 ? "0%ld" : "%ld", value);
+    return text;
+}
+
+std::string Fixed(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// Whole seconds rounded, with a leading "0" when the text has one character.
+std::string RoundedSeconds(float seconds)
+{
+    std::string text = Fixed(std::fabs(static_cast<double>(seconds)), 0);
+    return text.size() == 1 ? "0" + text : text;
+}
+
+std::string Rule(int length)
+{
+    return std::string(static_cast<std::size_t>(length), '=');
+}
+
+std::string DateText(long year, long month, long day)
+{
+    return IntText(year) + "/" + TwoDigits(month) + "/" + TwoDigits(day);
+}
+
+// Calendar date of an instant (Gregorian), year, month and day only.
+void CalendarDate(double jd, long& year, long& month, long& day)
+{
+    long hour = 0, minute = 0;
+    double second = 0.0;
+    CAADate(jd, true).Get(year, month, day, hour, minute, second);
+}
+
+} // namespace
+
+const char* PlanetName(int planet)
+{
+    return planet >= 0 && planet <= 6 ? kPlanetNames[planet] : nullptr;
+}
+
+// ---- Ephemeris ---------------------------------------------------------------------------------
+
+std::string EphemerisRightAscensionText(double raDegrees)
+{
+    const double hours = raDegrees * 24.0 / 360.0;
+    const int wholeHours = static_cast<int>(hours);
+    const float minutes = static_cast<float>((hours - wholeHours) * 60.0);
+    const int wholeMinutes = static_cast<int>(minutes);
+    const float seconds = static_cast<float>((minutes - wholeMinutes) * 60.0);
+    return TwoDigits(wholeHours) + " h  " + TwoDigits(wholeMinutes) + " m  " + RoundedSeconds(seconds) + " s  ";
+}
+
+std::string EphemerisDeclinationText(double decDegrees)
+{
+    const int degrees = static_cast<int>(decDegrees);
+    const float minutes = static_cast<float>((decDegrees - degrees) * 60.0);
+    const int wholeMinutes = static_cast<int>(minutes);
+    const float seconds = static_cast<float>((minutes - wholeMinutes) * 60.0);
+    return std::string(decDegrees < 0.0 ? "- " : "+ ") + TwoDigits(std::abs(degrees)) + " \xB0  " +
+           TwoDigits(std::abs(wholeMinutes)) + " '  " + RoundedSeconds(seconds) + " ''  ";
+}
+
+TableLines PlanetEphemerisLines(int planet, int day, int month, int year, int rows)
+{
+    TableLines lines;
+    const char* name = PlanetName(planet);
+    if (!name)
+        return lines;
+    const int count = rows > kPlanetEphemerisMaxRows ? kPlanetEphemerisMaxRows : (rows < 0 ? 0 : rows);
+    lines.push_back(std::string("Planet Ephemeris   (Coordinates for 0 hours UT)   Planet Name :") + "  " + name);
+    lines.push_back("");
+    lines.push_back("Date (yyyy/mm/dd)\t   Right Ascension\t   Declination\tDistance (Sun)\tDistance (Earth)");
+    lines.push_back(Rule(96));
+
+    const double firstDay = Convert_to_Julian(month, day, year) - 0.5;
+    int labelMonth = month, labelDay = day, labelYear = year;
+    for (int i = 0; i < count; ++i) {
+        const double jd = firstDay + i;
+        const HeliocentricXYZ earth = EarthPositionVSOP87((jd - 2451545.0) / 365250.0);
+        PlanetApparentPlace place{};
+        ComputePlanetApparentPlace(planet, jd, earth, place);
+        const double ra = place.RA < 0.0 ? place.RA + 360.0 : place.RA;
+        lines.push_back(" " + DateText(labelYear, labelMonth, labelDay) + "\t" + " " +
+                        EphemerisRightAscensionText(ra) + "\t" + EphemerisDeclinationText(place.Dec) + "\t" +
+                        " " + Fixed(place.sunDistance, 2) + " au  " + "\t" + " " +
+                        Fixed(place.earthDistance, 2) + " au  ");
+        lines.push_back("");
+        AddDaytoDays(nullptr, &labelMonth, &labelDay, &labelYear);
+    }
+    return lines;
+}
+
+// ---- Planetary phenomena -----------------------------------------------------------------------
+
+namespace {
+
+struct PhenomenaLayout {
+    const char* firstHeader;
+    const char* secondHeader;
+    bool keyIsFirst; // stations: station 1 decides; otherwise the second column
+};
+
+PhenomenaLayout LayoutOf(PhenomenaKind kind)
+{
+    switch (kind) {
+    case PhenomenaConjunctions: return {"Superior Conjunction", "Inferior Conjunction", false};
+    case PhenomenaElongations: return {"Eastern Elongation", "Western Elongation", false};
+    case PhenomenaOppositions: return {"Conjunction", "Opposition", false};
+    default: return {"Station 1 Date", "Station 2 Date", true};
+    }
+}
+
+// The instants of the row's two columns for the decimal year y.
+void PhenomenaPair(PhenomenaKind kind, int planet, double y, double& first, double& second)
+{
+    using P = CAAPlanetaryPhenomena;
+    const auto object = static_cast<P::PlanetaryObject>(planet);
+    switch (kind) {
+    case PhenomenaConjunctions:
+        second = P::True(P::K(y, object, P::INFERIOR_CONJUNCTION), object, P::INFERIOR_CONJUNCTION);
+        first = P::True(P::K(y, object, P::SUPERIOR_CONJUNCTION), object, P::SUPERIOR_CONJUNCTION);
+        break;
+    case PhenomenaElongations: {
+        const double k = P::K(y, object, P::INFERIOR_CONJUNCTION);
+        second = P::True(k, object, P::WESTERN_ELONGATION);
+        first = P::True(k, object, P::EASTERN_ELONGATION);
+        break;
+    }
+    case PhenomenaOppositions:
+        second = P::True(P::K(y, object, P::OPPOSITION), object, P::OPPOSITION);
+        first = P::True(P::K(y, object, P::CONJUNCTION), object, P::CONJUNCTION);
+        break;
+    case PhenomenaStations: {
+        const double k = P::K(y, object, P::OPPOSITION);
+        first = P::True(k, object, P::STATION1);
+        second = P::True(k, object, P::STATION2);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, int events)
+{
+    TableLines lines;
+    const char* name = PlanetName(planet);
+    if (!name)
+        return lines;
+    const int count = events > kPlanetPhenomenaMaxEvents ? kPlanetPhenomenaMaxEvents : events;
+    const PhenomenaLayout layout = LayoutOf(kind);
+    const bool innerPlanet = planet <= 1;
+    // The elongation tables begin with their column header.
+    if (kind != PhenomenaElongations) {
+        lines.push_back(std::string("Planetary Phenomena   (UT)   Planet Name: ") + name);
+        lines.push_back("");
+    }
+    lines.push_back(std::string("    ") + layout.firstHeader + "  (yyyy/mm/dd)" + (innerPlanet ? "\t\t" : "   \t\t") +
+                    layout.secondHeader + "  (yyyy/mm/dd)");
+    lines.push_back(Rule(116));
+
+    double y = startYear;
+    int listed = 1;
+    bool anyListed = false;
+    double previousKey = 0.0;
+    while (listed <= count) {
+        double first = 0.0, second = 0.0;
+        PhenomenaPair(kind, planet, y, first, second);
+        const double key = layout.keyIsFirst ? first : second;
+        long y1, m1, d1, y2, m2, d2;
+        CalendarDate(first, y1, m1, d1);
+        CalendarDate(second, y2, m2, d2);
+        const long keyYear = layout.keyIsFirst ? y1 : y2;
+        if ((!anyListed || key != previousKey) && keyYear >= startYear) {
+            previousKey = key;
+            anyListed = true;
+            ++listed;
+            lines.push_back("          " + DateText(y1, m1, d1) + "  \t\t\t        " + DateText(y2, m2, d2));
+            lines.push_back("");
+        }
+        y += 0.1;
+        if (y < 1900.0 || y > 2100.0)
+            break;
+    }
+    return lines;
+}
+
+// ---- Rising, transit and setting ---------------------------------------------------------------
+
+std::string RtsClockText(double localValue)
+{
+    const double fraction = localValue - std::floor(localValue);
+    const double hours = fraction * 24.0;
+    const int hour = static_cast<int>(hours);
+    const int minute = static_cast<int>((hours - hour) * 60.0);
+    return TwoDigits(hour) + " h" + " " + TwoDigits(minute) + " m" + " ";
+}
+
+TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, int rows,
+                                     const RtsObserver& observer)
+{
+    TableLines lines;
+    const char* name = PlanetName(planet);
+    if (!name)
+        return lines;
+    const int count = rows > kPlanetRtsMaxRows ? kPlanetRtsMaxRows : rows;
+    lines.push_back(std::string("Rise, Transit, Set Times  (UT))          Planet Name: ") + name);
+    lines.push_back("");
+    lines.push_back("Date (yyyy/mm/dd)" + std::string(19, ' ') + "Rise" + std::string(34, ' ') + "Transit" +
+                    std::string(34, ' ') + "Set");
+    lines.push_back(Rule(92));
+
+    const float tz = static_cast<float>(observer.timeZone);
+    const double firstDay = CAADate(year, month, day, true).Julian();
+    for (int i = 1; i <= count; ++i) {
+        const double jd = firstDay + i - 1;
+        const int rowYear = Convert_Year_from_Julian(jd + 0.5);
+        const int rowMonth = Convert_Month_from_Julian(jd + 0.5);
+        const int rowDay = static_cast<int>(Convert_Day_from_Julian(jd + 0.5));
+        double alpha[3], delta[3];
+        for (int k = 0; k < 3; ++k) {
+            const CAAEllipticalPlanetaryDetails place = CAAElliptical::Calculate(jd - 1 + k, planet + 1, false);
+            alpha[k] = place.ApparentGeocentricRA;
+            delta[k] = place.ApparentGeocentricDeclination;
+        }
+        double times[3] = {0.0, 0.0, 0.0};
+        bool valid[3] = {false, false, false};
+        CAARiseTransitSet::Calculate(jd, alpha[0], delta[0], alpha[1], delta[1], alpha[2], delta[2],
+                                     observer.longitudeWest, observer.latitude, -0.5667, times[0], times[1],
+                                     times[2], valid[0], valid[1], valid[2]);
+        std::string clock[3];
+        for (int k = 0; k < 3; ++k) {
+            double local = 0.0;
+            if (valid[k])
+                local = tz / 24.0 + (times[k] / 24.0 + jd - 0.5);
+            clock[k] = RtsClockText(local);
+        }
+        lines.push_back("      " + DateText(rowYear, rowMonth, rowDay) + "\t" + std::string(14, ' ') + clock[0] +
+                        "\t" + std::string(25, ' ') + clock[1] + "\t" + std::string(19, ' ') + clock[2]);
+        lines.push_back("");
+    }
+    return lines;
+}
+
+// ---- Equinoxes and solstices -------------------------------------------------------------------
+
+TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone)
+{
+    TableLines lines;
+    lines.push_back("Earth Equinox Solstice Table   (UT) \t\t\t(yyyy/mm/dd    hh:mm) ");
+    lines.push_back(Rule(116));
+    const float tz = static_cast<float>(timeZone);
+    using E = CAAEquinoxesAndSolstices;
+    struct Season {
+        double (*instant)(long, bool);
+        const char* label;
+    };
+    // Listed in this order: March, June, September, December.
+    const Season seasons[4] = {
+        {E::NorthwardEquinox, "March Equinox (beginning of astronomical spring) :\t"},
+        {E::NorthernSolstice, "June Solstice (beginning of astronomical summer) :\t"},
+        {E::SouthwardEquinox, "September Equinox (beginning of astronomical autumn) :\t"},
+        {E::SouthernSolstice, "December Solstice (beginning of astronomical winter) :\t"},
+    };
+    for (int y = startYear; y <= startYear + years; ++y) {
+        lines.push_back("    " + IntText(y));
+        lines.push_back("");
+        for (const Season& season : seasons) {
+            const double jd = CAADynamicalTime::TT2UTC(season.instant(y, false));
+            CAADate date;
+            date.Set(jd + tz / 24.0, true);
+            long year, month, day, hour, minute;
+            double second;
+            date.Get(year, month, day, hour, minute, second);
+            lines.push_back("    " + std::string(season.label) + " " + DateText(year, month, day) + "   " +
+                            TwoDigits(hour) + ":" + TwoDigits(minute));
+        }
+        lines.push_back(Rule(72));
+    }
+    return lines;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The list-box lines of the planet tables: ephemeris, phenomena, rising/transit/setting and the
+// equinoxes and solstices. Plain functions from inputs to lines; the dialog commands read the
+// page, check the date and put these lines into the list.
+#include <string>
+#include <vector>
+
+using TableLines = std::vector<std::string>;
+
+// Names of the planets by index 0 (Mercury) to 6 (Neptune); nullptr outside.
+const char* PlanetName(int planet);
+
+// Largest row counts the pages accept.
+constexpr int kPlanetEphemerisMaxRows = 40;
+constexpr int kPlanetRtsMaxRows = 40;
+constexpr int kPlanetPhenomenaMaxEvents = 12;
+
+// Ephemeris of one planet at 0 h UT of `rows` consecutive days from (day, month, year). The day
+// enters the Julian day linearly (day 0 is the previous month's last day); the row labels start
+// at the date as entered and advance by one calendar day. Rows are cut to 40; an index outside
+// 0..6 gives no lines at all.
+TableLines PlanetEphemerisLines(int planet, int day, int month, int year, int rows);
+
+// The right ascension and declination fields of one ephemeris row (RA and Dec in degrees).
+std::string EphemerisRightAscensionText(double raDegrees);
+std::string EphemerisDeclinationText(double decDegrees);
+
+// Kinds of phenomena table, as the page's four radio buttons choose them.
+enum PhenomenaKind { PhenomenaConjunctions, PhenomenaElongations, PhenomenaOppositions, PhenomenaStations };
+
+// Up to `events` (cut to 12) rows of the kind's events from the start year on, the search
+// stopping at 2100.
+TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, int events);
+
+// Observer for rising and setting: latitude north-positive, longitude west-positive (degrees),
+// time zone in hours east of Greenwich.
+struct RtsObserver {
+    double latitude;
+    double longitudeWest;
+    double timeZone;
+};
+
+// Rising, transit and setting in local standard time for `rows` days (cut to 40) from the date.
+TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, int rows,
+                                     const RtsObserver& observer);
+
+// One event's hour and minute as the table writes them: "hh h mm m " of the local value.
+std::string RtsClockText(double localValue);
+
+// Equinoxes and solstices of the years startYear to startYear + years, in UT + timeZone hours.
+// A negative count gives the title and rule only.
+TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone);

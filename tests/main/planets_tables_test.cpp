@@ -1,0 +1,184 @@
+// Lines of the planet ephemeris, phenomena, rising/transit/setting and equinox tables.
+#include "PlanetTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "AAElliptical.h"
+
+namespace {
+
+const std::string kDeg = "\xB0";
+
+std::size_t RowCount(const TableLines& lines, std::size_t headerLines)
+{
+    return (lines.size() - headerLines) / 2;
+}
+
+TEST(PlanetsEphemeris, FieldTexts)
+{
+    struct Case {
+        double dec;
+        const char* text;
+    };
+    const Case decs[] = {
+        {-(30.0 / 60.0 + 5.0 / 3600.0), "- 00 \xB0  30 '  05 ''  "},
+        {5.0 + 7.0 / 60.0, "+ 05 \xB0  07 '  00 ''  "},
+        {-12.5, "- 12 \xB0  30 '  00 ''  "},
+    };
+    for (const Case& c : decs)
+        EXPECT_EQ(EphemerisDeclinationText(c.dec), c.text) << c.dec;
+    // 23 h 59 m 59.7 s: the seconds round to 60 without a carry.
+    EXPECT_EQ(EphemerisRightAscensionText((23.0 + 59.0 / 60.0 + 59.7 / 3600.0) * 15.0), "23 h  59 m  60 s  ");
+    EXPECT_EQ(EphemerisRightAscensionText(2.5 * 15.0), "02 h  30 m  00 s  ");
+}
+
+TEST(PlanetsEphemeris, HeadingAndRowLimit)
+{
+    const TableLines lines = PlanetEphemerisLines(3, 7, 3, 2024, 45);
+    ASSERT_EQ(lines.size(), 4u + 80u);
+    EXPECT_EQ(lines[0], "Planet Ephemeris   (Coordinates for 0 hours UT)   Planet Name :  Jupiter");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\t   Right Ascension\t   Declination\tDistance (Sun)\tDistance (Earth)");
+    EXPECT_EQ(lines[3], std::string(96, '='));
+    EXPECT_EQ(lines[4].substr(0, 12), " 2024/03/07\t");
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[4 + 2 * 39].substr(0, 12), " 2024/04/15\t"); // start + 39 days
+    EXPECT_TRUE(PlanetEphemerisLines(7, 1, 1, 2024, 5).empty());
+    EXPECT_EQ(PlanetEphemerisLines(0, 1, 1, 2024, 0).size(), 4u);
+    EXPECT_EQ(PlanetEphemerisLines(0, 1, 1, 2024, -3).size(), 4u);
+}
+
+// A row agrees with the textbook-chain apparent place of the platform layer to the second.
+TEST(PlanetsEphemeris, RowMatchesIndependentPlace)
+{
+    const TableLines lines = PlanetEphemerisLines(1, 20, 12, 1992, 1);
+    ASSERT_EQ(RowCount(lines, 4), 1u);
+    const CAAEllipticalPlanetaryDetails venus = CAAElliptical::Calculate(2448976.5, 2, true);
+    const std::string expectedRa = EphemerisRightAscensionText(venus.ApparentGeocentricRA * 15.0);
+    const std::string row = lines[4];
+    // " 1992/12/20\t 21 h  04 m  4x s  \t- 18 °  53 '  xx ''  \t 0.72 au  \t 0.91 au  "
+    EXPECT_EQ(row.substr(0, 13), " 1992/12/20\t ");
+    EXPECT_EQ(row.substr(13, 12), expectedRa.substr(0, 12)); // hours and minutes
+    EXPECT_NE(row.find("\t- 18 " + kDeg + "  53 '  "), std::string::npos) << row;
+    EXPECT_NE(row.find("\t 0.72 au  \t 0.91 au  "), std::string::npos) << row;
+}
+
+// 31 April: labelled 04/31, computed for 1 May; the next row is labelled 05/01 and is 2 May.
+TEST(PlanetsEphemeris, ImpossibleDayRunsOnLinearly)
+{
+    const TableLines april = PlanetEphemerisLines(2, 31, 4, 2024, 2);
+    const TableLines may = PlanetEphemerisLines(2, 1, 5, 2024, 2);
+    EXPECT_EQ(april[4].substr(0, 11), " 2024/04/31");
+    EXPECT_EQ(april[6].substr(0, 11), " 2024/05/01");
+    EXPECT_EQ(april[4].substr(11), may[4].substr(11));
+    EXPECT_EQ(april[6].substr(11), may[6].substr(11));
+    const TableLines dayZero = PlanetEphemerisLines(2, 0, 5, 2024, 2);
+    EXPECT_EQ(dayZero[4].substr(0, 11), " 2024/05/00");
+    EXPECT_EQ(dayZero[6].substr(0, 11), " 2024/05/01");
+    EXPECT_EQ(dayZero[4].substr(11), PlanetEphemerisLines(2, 30, 4, 2024, 1)[4].substr(11));
+}
+
+TEST(PlanetsPhenomena, HeadersByKind)
+{
+    const TableLines venusConj = PlanetPhenomenaLines(1, PhenomenaConjunctions, 2020, 1);
+    EXPECT_EQ(venusConj[0], "Planetary Phenomena   (UT)   Planet Name: Venus");
+    EXPECT_EQ(venusConj[1], "");
+    EXPECT_EQ(venusConj[2], "    Superior Conjunction  (yyyy/mm/dd)\t\tInferior Conjunction  (yyyy/mm/dd)");
+    EXPECT_EQ(venusConj[3], std::string(116, '='));
+    const TableLines venusElong = PlanetPhenomenaLines(1, PhenomenaElongations, 2020, 1);
+    EXPECT_EQ(venusElong[0], "    Eastern Elongation  (yyyy/mm/dd)\t\tWestern Elongation  (yyyy/mm/dd)");
+    const TableLines marsOpp = PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 0);
+    ASSERT_EQ(marsOpp.size(), 4u);
+    EXPECT_EQ(marsOpp[2], "    Conjunction  (yyyy/mm/dd)   \t\tOpposition  (yyyy/mm/dd)");
+    const TableLines jupiterStations = PlanetPhenomenaLines(3, PhenomenaStations, 2020, 0);
+    EXPECT_EQ(jupiterStations[2], "    Station 1 Date  (yyyy/mm/dd)   \t\tStation 2 Date  (yyyy/mm/dd)");
+}
+
+// Published dates: Mars opposition 2020 October 13, 2022 December 8; Venus inferior
+// conjunction 2020 June 3, 2022 January 9.
+TEST(PlanetsPhenomena, KnownEvents)
+{
+    const TableLines mars = PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 2);
+    ASSERT_EQ(mars.size(), 4u + 4u);
+    EXPECT_EQ(mars[4].substr(0, 10), std::string(10, ' '));
+    EXPECT_EQ(mars[4].substr(20), "  \t\t\t        2020/10/13");
+    EXPECT_EQ(mars[6].substr(20), "  \t\t\t        2022/12/08");
+    const TableLines venus = PlanetPhenomenaLines(1, PhenomenaConjunctions, 2020, 2);
+    EXPECT_EQ(venus[4].substr(20), "  \t\t\t        2020/06/03");
+    EXPECT_EQ(venus[6].substr(20), "  \t\t\t        2022/01/09");
+    // More than 12 events are cut to 12.
+    EXPECT_EQ(PlanetPhenomenaLines(0, PhenomenaConjunctions, 2000, 20).size(), 4u + 24u);
+}
+
+TEST(PlanetsPhenomena, SearchStopsAt2100)
+{
+    EXPECT_LE(PlanetPhenomenaLines(3, PhenomenaOppositions, 2100, 12).size(), 4u + 2u);
+    // Uranus has no stations: nothing is listed, and the search ends.
+    EXPECT_EQ(PlanetPhenomenaLines(5, PhenomenaStations, 2090, 5).size(), 4u);
+}
+
+TEST(PlanetsRiseTransitSet, ClockTexts)
+{
+    // 23:30 UT with time zone +2: 01 h 30 m on the same row.
+    const double ut = 2460000.0 + 23.5 / 24.0 + 1e-7;
+    EXPECT_EQ(RtsClockText(ut), "23 h 30 m ");
+    // Minutes are truncated: 12 h 22.5 m gives 22.
+    EXPECT_EQ(RtsClockText(2460000.5 + 1.0 / 64.0), "12 h 22 m ");
+    EXPECT_EQ(RtsClockText(2.0 / 24.0 + ut), "01 h 30 m ");
+    EXPECT_EQ(RtsClockText(0.0), "00 h 00 m ");
+    EXPECT_EQ(RtsClockText(-1.0 / 24.0), "23 h 00 m ");
+}
+
+TEST(PlanetsRiseTransitSet, TableShape)
+{
+    const RtsObserver greenwich{51.4772, 0.0, 0.0};
+    const TableLines lines = PlanetRiseTransitSetLines(3, 1, 3, 2024, 45, greenwich);
+    ASSERT_EQ(lines.size(), 4u + 80u);
+    EXPECT_EQ(lines[0], "Rise, Transit, Set Times  (UT))          Planet Name: Jupiter");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)" + std::string(19, ' ') + "Rise" + std::string(34, ' ') + "Transit" +
+                            std::string(34, ' ') + "Set");
+    EXPECT_EQ(lines[3], std::string(92, '='));
+    const std::string& row = lines[4];
+    EXPECT_EQ(row.substr(0, 17), "      2024/03/01\t");
+    EXPECT_EQ(row.substr(17, 14), std::string(14, ' '));
+    EXPECT_EQ(lines[4 + 2 * 39].substr(0, 16), "      2024/04/09");
+    EXPECT_EQ(PlanetRiseTransitSetLines(3, 1, 3, 2024, 0, greenwich).size(), 4u);
+}
+
+// Jupiter is circumpolar nowhere at 51 N but never rises at 80 S in June 2024 (declination +20):
+// rise and set show 00 h 00 m whatever the time zone.
+TEST(PlanetsRiseTransitSet, MissingEventsShowZero)
+{
+    const RtsObserver south{-80.0, 0.0, 5.0};
+    const TableLines lines = PlanetRiseTransitSetLines(3, 15, 6, 2024, 1, south);
+    const std::string& row = lines[4];
+    const std::string zero = "00 h 00 m ";
+    EXPECT_EQ(row.substr(17 + 14, zero.size()), zero) << row;
+    EXPECT_EQ(row.substr(row.size() - zero.size()), zero) << row;
+}
+
+TEST(PlanetsEquinox, Blocks)
+{
+    const TableLines lines = EquinoxSolsticeLines(2024, 0, 0.0);
+    ASSERT_EQ(lines.size(), 2u + 7u);
+    EXPECT_EQ(lines[0], "Earth Equinox Solstice Table   (UT) \t\t\t(yyyy/mm/dd    hh:mm) ");
+    EXPECT_EQ(lines[1], std::string(116, '='));
+    EXPECT_EQ(lines[2], "    2024");
+    EXPECT_EQ(lines[3], "");
+    // Published instants of 2024: 20 Mar 03:06, 20 Jun 20:51, 22 Sep 12:44, 21 Dec 09:20/21 UT.
+    EXPECT_EQ(lines[4], "    March Equinox (beginning of astronomical spring) :\t 2024/03/20   03:06");
+    EXPECT_EQ(lines[5], "    June Solstice (beginning of astronomical summer) :\t 2024/06/20   20:50");
+    EXPECT_EQ(lines[6], "    September Equinox (beginning of astronomical autumn) :\t 2024/09/22   12:43");
+    EXPECT_EQ(lines[7].rfind("    December Solstice (beginning of astronomical winter) :\t 2024/12/21   09:", 0), 0u);
+    EXPECT_EQ(lines[8], std::string(72, '='));
+    // Time zone +10 moves the June solstice into 21 June.
+    EXPECT_EQ(EquinoxSolsticeLines(2024, 0, 10.0)[5],
+              "    June Solstice (beginning of astronomical summer) :\t 2024/06/21   06:50");
+    EXPECT_EQ(EquinoxSolsticeLines(2024, -1, 0.0).size(), 2u);
+    EXPECT_EQ(EquinoxSolsticeLines(2090, 10, 0.0).size(), 2u + 77u);
+}
+
+} // namespace
