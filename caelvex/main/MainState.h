@@ -139,6 +139,9 @@ extern int PlanetPhenomenaDialogRadioConj, PlanetPhenomenaDialogRadioOppo,
     PlanetPhenomenaDialogRadioElong, PlanetPhenomenaDialogRadioStat, PlanetPhenomenaDialogIsActive;
 extern int DecPos, DecNeg, EquatHorizFlag;
 extern int JupMoonsSwitchEW, JupMoonsSwitchNS;
+// Apparent rectangular coordinates of the satellites of the last moons picture (planet radii).
+extern double Sat1X, Sat1Y, Sat1Z, Sat2X, Sat2Y, Sat2Z, Sat3X, Sat3Y, Sat3Z, Sat4X, Sat4Y, Sat4Z;
+extern double Sat5X, Sat5Y, Sat5Z, Sat6X, Sat6Y, Sat6Z, Sat7X, Sat7Y, Sat7Z, Sat8X, Sat8Y, Sat8Z;
 
 // ---- Conversions --------------------------------------------------------------------------------
 extern char Convert_hourX[19], Convert_hour_CharX[19];
