@@ -1,0 +1,44 @@
+#pragma once
+// The Lunar Calendar: the days of a month on which the principal phases fall, the picture kind of
+// every day and the drawing of the month grid with the day numbers, phase names and pictures.
+#include <string>
+#include <vector>
+
+#include "LunarDrawing.h"
+
+enum LunarPhaseType { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kThirdQuarter = 3 };
+
+// First and second day of the month of each phase type (0: none).
+struct LunarPhaseDays {
+    int first[4] = {0, 0, 0, 0};
+    int second[4] = {0, 0, 0, 0};
+};
+
+// The phase search: phases whose dynamical-time date lies in the month (pi taken as 3.1415926).
+LunarPhaseDays FindLunarPhaseDays(int year, int month);
+
+enum class MoonPicture {
+    None, WaxingCrescent, WaningCrescent, WaxingGibbous, WaningGibbous, NewMoon, FirstQuarter, FullMoon, ThirdQuarter
+};
+const char* MoonPictureName(MoonPicture picture);
+
+// The kind from the illumination alone: x = 180 - phase angle, waxing/waning from the change of the
+// illuminated fraction since the day before.
+MoonPicture PictureFromIllumination(double x, bool waxing, bool waning);
+// The kind after the rules near the phase days.
+MoonPicture PictureOfDay(int day, MoonPicture fromIllumination, const LunarPhaseDays& phases);
+
+// Everything one month's drawing needs.
+struct LunarCalendarMonth {
+    int year = 0, month = 0;
+    int firstWeekday = 0; // weekday of day 1, 0 = Sunday
+    int length = 0;       // days in the month
+    LunarPhaseDays phases;
+    std::vector<MoonPicture> pictures; // one per day
+};
+
+// Computes the month (the illumination of every day at 0 h UT and the phase table).
+LunarCalendarMonth ComputeLunarCalendarMonth(int year, int month, int firstWeekday);
+
+// The drawing of the month in pixels of the dialog's client area.
+LunarDrawing LunarCalendarDrawing(const LunarCalendarMonth& month);

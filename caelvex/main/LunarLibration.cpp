@@ -1,0 +1,53 @@
+#include "LunarLibration.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "AADate.h"
+#include "AAMoon.h"
+#include "AAPhysicalMoon.h"
+#include "MoonText.h"
+
+LunarLibration ComputeLunarLibration(int year, int month, int day)
+{
+    const double jd = CAADate::DateToJD(year, month, day, true);
+    LunarLibration result;
+    result.lambda = CAAMoon::EclipticLongitude(jd);
+    result.beta = CAAMoon::EclipticLatitude(jd);
+    const CAAPhysicalMoonDetails details = CAAPhysicalMoon::CalculateGeocentric(jd);
+    result.l = details.ldash + details.ldash2;
+    result.b = details.bdash + details.bdash2;
+    // The position angle as the arcsine gives it (-90 to 90), rounded to 2 decimals through its
+    // text, then taken into 0 to 360.
+    double P = details.P > 180 ? details.P - 360 : details.P;
+    P = std::atof(MoonFixed(P, 2).c_str());
+    if (P < 0)
+        P += 360;
+    result.P = P;
+    return result;
+}
+
+double LibrationDotAngle(double l, double b, double P)
+{
+    double a = 0;
+    if (l != 0) {
+        a = std::atan(std::fabs(b) / std::fabs(l)) * 180 / 3.14159;
+        if (l < 0 && b >= 0)
+            a = 180 - a;
+        else if (l < 0 && b < 0)
+            a = a + 180;
+        else if (l > 0 && b < 0)
+            a = -a;
+    }
+    if (P >= 0 && P <= 45)
+        a += P;
+    else if (P >= 315 && P < 360)
+        a -= 360 - P;
+    return a;
+}
+
+LibrationDot LibrationDotPosition(double l, double b, double P)
+{
+    const double theta = 3.1415 * LibrationDotAngle(l, b, P) / 180;
+    return {static_cast<int>(144 + 115 * std::cos(theta)), static_cast<int>(166 - 115 * std::sin(theta))};
+}

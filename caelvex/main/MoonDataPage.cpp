@@ -1,0 +1,134 @@
+#include "MoonDataPage.h"
+
+#include <cmath>
+
+#include "AADate.h"
+#include "AADynamicalTime.h"
+#include "AAMoon.h"
+#include "AASidereal.h"
+#include "GetLunarRaDecByJulian.h"
+#include "MainState.h"
+#include "MoonText.h"
+
+MoonDataPlace ComputeMoonDataPlace(int year, int month, double day, double hour, double minute, double second)
+{
+    CAADate date;
+    date.Set(year, month, day, hour, minute, second, true);
+    MoonDataPlace place;
+    place.jd = date.Julian();
+    const double jde = CAADynamicalTime::UTC2TT(place.jd);
+    place.lambda = CAAMoon::EclipticLongitude(jde);
+    place.beta = CAAMoon::EclipticLatitude(jde);
+    GetLunarRaDecByJulian(place.jd, place.ra, place.dec);
+    place.distance = CAAMoon::RadiusVector(jde);
+    place.semidiameter = MoonSemidiameter(CAAMoon::RadiusVectorToHorizontalParallax(place.distance));
+    return place;
+}
+
+double MoonSemidiameter(double parallax)
+{
+    return (180 / Pi) * std::asin(0.2725 * std::sin(Pi * parallax / 180));
+}
+
+namespace {
+
+// Whole units, minutes and seconds of x, each truncated toward zero (signs kept).
+void TruncatedParts(double x, int* whole, int* minutes, int* seconds)
+{
+    const double w = std::trunc(x);
+    const double m = std::trunc((x - w) * 60);
+    const double s = std::trunc(((x - w) * 60 - m) * 60);
+    *whole = static_cast<int>(w);
+    *minutes = static_cast<int>(m);
+    *seconds = static_cast<int>(s);
+}
+
+} // namespace
+
+MoonDataTexts MoonDataPlaceTexts(const MoonDataPlace& place)
+{
+    MoonDataTexts texts;
+    texts.jd = MoonFixed(place.jd, 6);
+    texts.lambda = MoonFixed(place.lambda, 3);
+    texts.beta = MoonFixed(place.beta, 3);
+    texts.radVector = MoonFixed(place.distance, 3);
+    texts.semidiameter = MoonFixed(place.semidiameter, 3);
+    TruncatedParts(place.ra, &texts.raHours, &texts.raMinutes, &texts.raSeconds);
+    texts.raText = MoonInt(texts.raHours) + " h " + MoonInt(texts.raMinutes) + " m " + MoonInt(texts.raSeconds) + " s ";
+    TruncatedParts(place.dec, &texts.decDegrees, &texts.decMinutes, &texts.decSeconds);
+    texts.negative = place.dec < 0;
+    int d = 0, m = 0, s = 0;
+    TruncatedParts(std::fabs(place.dec), &d, &m, &s);
+    texts.decText = std::string(texts.negative ? "- " : "+ ") + MoonInt(d) + " \xB0 " + MoonInt(m) + " ' " +
+                    MoonInt(s) + " '' ";
+    return texts;
+}
+
+MoonHorizontal ComputeMoonHorizontal(int year, int month, double day, double hour, double minute, double second,
+                                     double latitude, double longitude, double ra, double dec)
+{
+    CAADate date;
+    date.Set(year, month, day, hour, minute, second, true);
+    const double theta = CAASidereal::ApparentGreenwichSiderealTime(date.Julian());
+    double H = theta - longitude / 15 - ra;
+    if (H < 0)
+        H += 24;
+    if (H > 24)
+        H -= 24;
+    const double h = H * 0.26179938779914946;
+    const double phi = latitude * 0.017453292519943295;
+    const double delta = dec * 0.017453292519943295;
+    MoonHorizontal result;
+    double A = std::atan2(std::sin(h), std::cos(h) * std::sin(phi) - std::cos(phi) * std::tan(delta)) *
+               57.29577951308232;
+    A -= 180;
+    if (A < 0)
+        A += 360;
+    result.azimuth = A;
+    result.elevation =
+        std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h)) * 57.29577951308232;
+    return result;
+}
+
+std::string MoonAngleText(double degrees)
+{
+    return MoonFixed(degrees, 3) + " \xB0 ";
+}
+
+std::vector<std::string> MoonDataReportLines(const MoonDataReport& r)
+{
+    std::string location = "Latitude : " + r.latitude;
+    if (r.northSouth != "NULL")
+        location += " \xB0 " + r.northSouth;
+    location += "    Longitude : " + r.longitude;
+    if (r.eastWest != "NULL")
+        location += " \xB0 " + r.eastWest;
+    return {
+        "",
+        "Date - Time (Greenwich) :  " + r.year + "/" + r.month + "/" + r.day + "   -   " + r.hour + ":" + r.minute + ":" +
+            r.second,
+        "",
+        "Julian Day : " + r.jd,
+        "",
+        "Distance : " + r.radVector + " km ",
+        "Semi Diameter : " + r.semidiameter + " \xB0 ",
+        "",
+        "Lunar Equatorial Coordinates at Date-Time :",
+        "Right Ascension (alpha) : " + r.ra,
+        "Declination (delta) : " + r.dec,
+        "",
+        "Ecliptic Coordinates at Date-Time :",
+        "Ecliptic Longitude (lambda) : " + r.lambda + " \xB0 ",
+        "Ecliptic Latitude (beta) : " + r.beta + " \xB0 ",
+        "",
+        "Horizontal Coordinates (based on date, time and location) : ",
+        "Observer Location : " + r.city + "     Time Zone : " + r.timeZone,
+        location,
+        "Azimuth Angle (Eastward from North) : " + r.azimuth,
+        "Elevation Angle (Alt) : " + r.altitude,
+        "",
+        "Refer to Help Notes and Illustrations for more information.",
+        "",
+        std::string(90, '='),
+    };
+}

@@ -1,0 +1,404 @@
+#include "MoonTables.h"
+
+#include <cmath>
+
+#include "AADate.h"
+#include "AAEclipses.h"
+#include "AAMoon.h"
+#include "AAMoonPhases.h"
+#include "AARiseTransitSet.h"
+#include "Convert_from_Julian.h"
+#include "GetLunarRaDecByJulian.h"
+#include "MoonText.h"
+
+namespace {
+
+// The instant's calendar date as a table row writes it: year, then "/mm/dd".
+struct RowDate {
+    int year, month, day;
+};
+
+RowDate DateOfDay(double jd)
+{
+    return {Convert_Year_from_Julian(jd + 0.5), Convert_Month_from_Julian(jd + 0.5),
+            static_cast<int>(Convert_Day_from_Julian(jd + 0.5))};
+}
+
+std::string DateText(const RowDate& date)
+{
+    return MoonInt(date.year) + "/" + MoonTwoDigits(date.month) + "/" + MoonTwoDigits(date.day);
+}
+
+double StartOfDay(int year, int month, int day)
+{
+    return CAADate(year, month, day, true).Julian();
+}
+
+void AddRow(std::vector<std::string>& lines, const std::string& row)
+{
+    lines.push_back(row);
+    lines.push_back("");
+}
+
+} // namespace
+
+// ---- Rising, transit and setting ----------------------------------------------------------------
+
+std::string MoonEventClock(double localValue)
+{
+    double whole = 0;
+    const double hours = std::modf(localValue, &whole) * 24;
+    const int hour = static_cast<int>(hours);
+    const int minute = static_cast<int>((hours - hour) * 60);
+    return MoonTwoDigits(hour) + " h " + MoonTwoDigits(minute) + " m ";
+}
+
+std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days, double latitude,
+                                                 double longitude, double timeZone)
+{
+    std::vector<std::string> lines = {
+        "Moon Rise, Transit, Set Times   (UT)",
+        "",
+        "Date (yyyy/mm/dd)" + MoonRun(17) + "Moon Rise" + MoonRun(20) + "Transit" + MoonRun(24) + "Moon Set",
+        std::string(90, '='),
+    };
+    const float tz = static_cast<float>(timeZone);
+    const double jd0 = StartOfDay(year, month, day);
+    for (int i = 1; i <= days; ++i) {
+        const double jd = jd0 + i - 1;
+        double ra[3], dec[3];
+        for (int j = 0; j < 3; ++j)
+            GetLunarRaDecByJulian(jd - 1 + j, ra[j], dec[j]);
+        double rise = 0, transit = 0, set = 0;
+        bool riseValid = false, transitValid = false, setValid = false;
+        CAARiseTransitSet::Calculate(jd, ra[0], dec[0], ra[1], dec[1], ra[2], dec[2], longitude, latitude, 0.125,
+                                     rise, transit, set, riseValid, transitValid, setValid);
+        auto local = [&](double hours, bool valid) { return valid ? tz / 24 + (hours / 24 + jd - 0.5) : 0.0; };
+        AddRow(lines, "    " + DateText(DateOfDay(jd)) + "\t" + MoonRun(17) + MoonEventClock(local(rise, riseValid)) +
+                          "\t    " + MoonEventClock(local(transit, transitValid)) + "\t        " +
+                          MoonEventClock(local(set, setValid)));
+    }
+    return lines;
+}
+
+// ---- Ephemeris -------------------------------------------------------------------------------------
+
+namespace {
+
+// Whole units, minutes and seconds of x, minutes and seconds in single precision, all truncated.
+void SinglePrecisionParts(double x, int* whole, int* minutes, int* seconds)
+{
+    const int w = static_cast<int>(x);
+    const float m = static_cast<float>((x - w) * 60);
+    const int mi = static_cast<int>(m);
+    *whole = w;
+    *minutes = mi;
+    *seconds = static_cast<int>((m - mi) * 60);
+}
+
+std::string ArcText(const std::string& sign, const std::string& degrees, int minutes, int seconds)
+{
+    return sign + degrees + " \xB0  " + MoonTwoDigits(minutes) + " '  " + MoonTwoDigits(seconds) + " ''  ";
+}
+
+void AbsoluteParts(double angle, int* d, int* m, int* s)
+{
+    SinglePrecisionParts(angle, d, m, s);
+    *d = std::abs(*d);
+    *m = std::abs(*m);
+    *s = std::abs(*s);
+}
+
+} // namespace
+
+std::string MoonEphemerisRaText(double hours)
+{
+    int h = 0, m = 0, s = 0;
+    SinglePrecisionParts(hours, &h, &m, &s);
+    return MoonTwoDigits(h) + " h  " + MoonTwoDigits(m) + " m  " + MoonTwoDigits(s) + " s ";
+}
+
+std::string MoonEphemerisDecText(double degrees)
+{
+    int d = 0, m = 0, s = 0;
+    AbsoluteParts(degrees, &d, &m, &s);
+    return ArcText(degrees < 0 ? "- " : "+ ", MoonTwoDigits(d), m, s);
+}
+
+std::string MoonEphemerisLongitudeText(double degrees)
+{
+    int d = 0, m = 0, s = 0;
+    AbsoluteParts(degrees, &d, &m, &s);
+    return ArcText(degrees < 0 ? "- " : "", MoonInt(d), m, s);
+}
+
+std::string MoonEphemerisLatitudeText(double degrees)
+{
+    int d = 0, m = 0, s = 0;
+    AbsoluteParts(degrees, &d, &m, &s);
+    return ArcText(degrees > 0 ? "+ " : (degrees < 0 ? "- " : ""), MoonInt(d), m, s);
+}
+
+std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int days)
+{
+    std::vector<std::string> lines = {
+        "Moon Ephemeris   (Coordinates for 0 hours UT)",
+        "     \t\t" + MoonRun(16) + "Equatorial Coordinates" + MoonRun(38) + "Ecliptic Coordinates ",
+        "Date (yyyy/mm/dd)" + MoonRun(17) + "RA" + MoonRun(25) + "Dec" + MoonRun(32) + "Longitude" + MoonRun(17) +
+            "Latitude",
+        std::string(100, '='),
+    };
+    const double jd0 = StartOfDay(year, month, day);
+    for (int i = 1; i <= days; ++i) {
+        const double jd = jd0 + i - 1;
+        const double lambda = CAAMoon::EclipticLongitude(jd);
+        const double beta = CAAMoon::EclipticLatitude(jd);
+        double ra = 0, dec = 0;
+        GetLunarRaDecByJulian(jd, ra, dec);
+        AddRow(lines, "  " + DateText(DateOfDay(jd)) + MoonRun(14) + MoonEphemerisRaText(ra) + MoonRun(7) +
+                          MoonEphemerisDecText(dec) + "      \t" + MoonEphemerisLongitudeText(lambda) + "   \t" +
+                          MoonEphemerisLatitudeText(beta));
+    }
+    return lines;
+}
+
+// ---- Daily phase angles -----------------------------------------------------------------------------
+
+const char* MoonDailyPhaseName(double D, bool waxing, bool waning)
+{
+    if (D < 1)
+        return "New Moon";
+    if (D > 89 && D < 91 && waxing)
+        return "First Quarter";
+    if (D > 179)
+        return "Full Moon";
+    if (D > 89 && D < 91 && waning)
+        return "Third Quarter";
+    if (waxing && D > 0 && D < 90)
+        return "Waxing Crescent";
+    if (waxing && D > 90 && D < 180)
+        return "Waxing Gibbous";
+    if (waning && D > 0 && D < 90)
+        return "Waning Crescent";
+    if (waning && D > 90 && D < 180)
+        return "Waning Gibbous";
+    return "";
+}
+
+std::string MoonIlluminationText(double fraction)
+{
+    const std::string text = MoonFixed(100 * fraction, 1);
+    return text.size() <= 3 ? "0" + text : text;
+}
+
+std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int days)
+{
+    std::vector<std::string> lines = {
+        "Daily Moon Phase Angle   (0 hours UT) ",
+        "",
+        "Date (yyyy/mm/dd)" + MoonRun(28) + "Phase Angle" + MoonRun(32) + "Illumination",
+        std::string(90, '='),
+    };
+    const double jd0 = StartOfDay(year, month, day);
+    for (int n = 1; n <= days; ++n) {
+        const double jd = jd0 + n - 1;
+        const MoonIllumination before = MoonIlluminationAt(jd - 1);
+        const MoonIllumination now = MoonIlluminationAt(jd);
+        const double D = 180 - now.phaseAngle;
+        const bool waxing = now.fraction > before.fraction;
+        const bool waning = before.fraction > now.fraction;
+        AddRow(lines, "    " + DateText(DateOfDay(jd)) + "  \t    " + "\t   " + MoonFixed(D, 1) + "\xB0" + "  " +
+                          MoonDailyPhaseName(D, waxing, waning) + "\t" + MoonRun(18) +
+                          MoonIlluminationText(now.fraction) + "%");
+    }
+    return lines;
+}
+
+// ---- Quarterly phases ----------------------------------------------------------------------------------
+
+namespace {
+
+// The generated correction tables of the phase algorithm, shared with the AA layer.
+struct MoonPhaseTerm {
+    double coefficient;
+    int ePower;
+    int kM, kMp, kF, kOmega;
+};
+struct MoonPhasePlanetaryArgument {
+    double constant, rate, t2, amplitude;
+};
+#include "AAMoonPhasesTerms.inc"
+
+template <int N>
+double SumPhaseTerms(const MoonPhaseTerm (&terms)[N], const CAAMoonPhaseArguments& a, double toRadians)
+{
+    double sum = 0;
+    for (const MoonPhaseTerm& t : terms) {
+        const double angle = t.kM * a.M + t.kMp * a.Mp + t.kF * a.F + t.kOmega * a.Omega;
+        const double e = t.ePower == 0 ? 1.0 : (t.ePower == 1 ? a.E : a.E * a.E);
+        sum += t.coefficient * e * std::sin(angle * toRadians);
+    }
+    return sum;
+}
+
+} // namespace
+
+double MoonPhaseInstant(double k, double pi)
+{
+    const double toRadians = pi / 180.0;
+    const CAAMoonPhaseArguments a = CAAMoonPhases::Arguments(k);
+    const double fraction = k - std::floor(k);
+    double correction = 0;
+    if (fraction < 0.125 || fraction >= 0.875) {
+        correction = SumPhaseTerms(g_NewMoonTerms, a, toRadians);
+    } else if (fraction >= 0.375 && fraction < 0.625) {
+        correction = SumPhaseTerms(g_FullMoonTerms, a, toRadians);
+    } else {
+        correction = SumPhaseTerms(g_QuarterTerms, a, toRadians);
+        const double W = 0.00306 - 0.00038 * a.E * std::cos(a.M * toRadians) + 0.00026 * std::cos(a.Mp * toRadians) -
+                         0.00002 * std::cos((a.Mp - a.M) * toRadians) + 0.00002 * std::cos((a.Mp + a.M) * toRadians) +
+                         0.00002 * std::cos(2 * a.F * toRadians);
+        correction += fraction < 0.5 ? W : -W;
+    }
+    double additional = 0;
+    for (const MoonPhasePlanetaryArgument& p : g_PlanetaryArguments)
+        additional += p.amplitude * std::sin((p.constant + p.rate * k + p.t2 * a.T * a.T) * toRadians);
+    return CAAMoonPhases::MeanPhase(k) + correction + additional;
+}
+
+double QuarterlyPhaseDeltaT(int year)
+{
+    const double y = year;
+    if (year <= 1919) {
+        const double t = y - 1900;
+        return -2.79 + 1.494119 * t - 0.0598939 * t * t + 0.0061966 * t * t * t - 0.000197 * t * t * t * t;
+    }
+    if (year <= 1940) {
+        const double t = y - 1920;
+        return 21.20 + 0.84493 * t - 0.0761 * t * t + 0.0020936 * t * t * t;
+    }
+    if (year <= 1960) {
+        const double t = y - 1950;
+        return 29.07 + 0.407 * t - t * t / 233 + t * t * t / 2547;
+    }
+    if (year <= 1985) {
+        const double t = y - 1975;
+        return 45.45 + 1.067 * t - t * t / 260 - t * t * t / 718;
+    }
+    if (year <= 2004) {
+        const double t = y - 2000;
+        return 63.86 + 0.3345 * t - 0.060374 * t * t + 0.0017275 * t * t * t + 0.000651814 * t * t * t * t +
+               0.00002373599 * t * t * t * t * t;
+    }
+    if (year <= 2049) {
+        const double t = y - 2000;
+        return 62.92 + 0.32217 * t + 0.005589 * t * t;
+    }
+    const double u = (y - 1820) / 100;
+    return -20 + 32 * u * u - 0.5628 * (2150 - y);
+}
+
+int FirstLunationOfMonth(int year, int month)
+{
+    // Day of the year of the month's first day, counted from 0, from the Julian day.
+    const int dayOfYear = static_cast<int>(CAADate(year, month, 1, true).DayOfYear()) - 1;
+    const double decimalYear = year + dayOfYear / 365.25;
+    int k0 = static_cast<int>((decimalYear - 2000) * 12.3685);
+    if (k0 < 0)
+        k0 -= 1;
+    return k0;
+}
+
+std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
+{
+    static const char* const kPhaseTexts[4] = {
+        "\t                  New Moon                         0\xB0",
+        "\t                  First Quarter                      90\xB0",
+        "\t                  Full Moon                       180\xB0",
+        "\t                  Last Quarter                      90\xB0",
+    };
+    std::vector<std::string> lines = {
+        "Quarterly Phases of the Moon   (UT)",
+        "",
+        "Date-Time (yyyy/mm/dd - hh:mm)\tMoon Phase" + MoonRun(15) + "Phase Angle",
+        std::string(90, '='),
+    };
+    const int k0 = FirstLunationOfMonth(year, month);
+    const double deltaT = QuarterlyPhaseDeltaT(year);
+    for (int n = 1; n <= 89; ++n) {
+        const double k = k0 + 0.25 * (n - 1);
+        const double jd = MoonPhaseInstant(k, 3.14159265) - deltaT / 86400;
+        long y = 0, m = 0, d = 0, h = 0, mi = 0;
+        double s = 0;
+        CAADate(jd, true).Get(y, m, d, h, mi, s);
+        if (y != year || m != month)
+            continue;
+        AddRow(lines, " " + MoonInt(y) + "/" + MoonTwoDigits(m) + "/" + MoonTwoDigits(d) + "  -  " + MoonTwoDigits(h) +
+                          ":" + MoonTwoDigits(mi) + MoonRun(5) + kPhaseTexts[(n - 1) % 4]);
+    }
+    return lines;
+}
+
+// ---- Lunar eclipses -----------------------------------------------------------------------------------
+
+std::string EclipseContactText(double minutes)
+{
+    const int n = static_cast<int>(minutes);
+    return MoonTwoDigits(n / 60) + ":" + MoonTwoDigits(n % 60);
+}
+
+int LimitEclipseYears(int startYear, int years)
+{
+    return 2100 - startYear < years ? 2100 - startYear : years;
+}
+
+std::vector<std::string> LunarEclipseLines(int year, int month, int years)
+{
+    std::vector<std::string> lines = {
+        "Lunar Eclipse Table   (UT) ",
+        "",
+        "Date (yyyy/mm/dd)      Description      First Contact Umbra     Begin Total Phase     Middle of Totality     "
+        "End Total Phase    Last Contact Umbra",
+        std::string(116, '='),
+    };
+    const double jdStart = CAADate::DateToJD(year, month, 0, true);
+    double k = std::trunc((jdStart - 2450708.283495) / 29.530588) - 28.5;
+    const double kEnd = k + std::trunc(years * 365.25 / 29.530588);
+    long lastYear = 0, lastMonth = 0, lastDay = 0;
+    for (; k <= kEnd; k += 1) {
+        const CAALunarEclipseDetails eclipse = CAAEclipses::CalculateLunar(k);
+        long Y = 0, M = 0, D = 0, h = 0, mi = 0;
+        double s = 0;
+        CAADate(eclipse.TimeOfMaximumEclipse, true).Get(Y, M, D, h, mi, s);
+        std::string kind;
+        if (eclipse.PenumbralMagnitude > 0)
+            kind = "Penumbral";
+        if (eclipse.UmbralMagnitude > 0 && eclipse.UmbralMagnitude < 1)
+            kind = "Partial";
+        if (eclipse.UmbralMagnitude >= 1)
+            kind = "Total";
+        if (kind.empty() || Y < year || (Y == year && M < month))
+            continue;
+        if (Y == lastYear && M == lastMonth && D == lastDay)
+            continue;
+        lastYear = Y;
+        lastMonth = M;
+        lastDay = D;
+        const double c = h * 60 + mi + s / 60;
+        const double partial = eclipse.PartialPhaseSemiDuration;
+        const double total = eclipse.TotalPhaseSemiDuration;
+        std::string row = "    " + MoonInt(static_cast<int>(Y)) + "/" + MoonTwoDigits(static_cast<int>(M)) + "/" +
+                          MoonTwoDigits(static_cast<int>(D)) + "   \t        " + kind;
+        if (kind != "Penumbral")
+            row += "  \t     " + EclipseContactText(c - partial);
+        if (kind == "Total") {
+            row += "     \t      " + EclipseContactText(c - total) + "      \t       " +
+                   MoonTwoDigits(static_cast<int>(h)) + ":" + MoonTwoDigits(static_cast<int>(mi)) + "      \t       " +
+                   EclipseContactText(c + total) + "      \t       " + EclipseContactText(c + partial);
+        } else if (kind == "Partial") {
+            row += "      \t     \t     \t     \t     \t     \t     \t       " + EclipseContactText(c + partial);
+        }
+        AddRow(lines, row);
+    }
+    return lines;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The lines of the Moon's tables: rising, transit and setting; the ephemeris; the daily phase
+// angles; the quarterly phases; the lunar eclipses. Each function gives the whole list, heading
+// lines first, every row followed by an empty line.
+#include <string>
+#include <vector>
+
+// ---- Rising, transit and setting ----------------------------------------------------------------
+// latitude north-positive and longitude west-positive (degrees); timeZone in hours east.
+std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days, double latitude,
+                                                 double longitude, double timeZone);
+// One event's local clock text "hh h mm m " from its local value (0 when the event does not occur).
+std::string MoonEventClock(double localValue);
+
+// ---- Ephemeris -------------------------------------------------------------------------------------
+std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int days);
+std::string MoonEphemerisRaText(double hours);
+std::string MoonEphemerisDecText(double degrees);
+std::string MoonEphemerisLongitudeText(double degrees);
+std::string MoonEphemerisLatitudeText(double degrees);
+
+// ---- Daily phase angles -----------------------------------------------------------------------------
+std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int days);
+// The name of the phase for D = 180 - phase angle and the change of the illuminated fraction.
+const char* MoonDailyPhaseName(double D, bool waxing, bool waning);
+// 100 k with 1 decimal, a leading "0" when the text has 3 characters or fewer.
+std::string MoonIlluminationText(double fraction);
+
+// ---- Quarterly phases ----------------------------------------------------------------------------------
+// The instant (JDE) of the principal phase of lunation k, degrees converted with the given pi.
+double MoonPhaseInstant(double k, double pi);
+// Delta T in seconds for the table's year (polynomial bands, 1900 to 2100).
+double QuarterlyPhaseDeltaT(int year);
+// The first lunation number of a month's search (k0 of the phase search).
+int FirstLunationOfMonth(int year, int month);
+std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month);
+
+// ---- Lunar eclipses -----------------------------------------------------------------------------------
+// A contact time in minutes from 0 h as "h:mm" (integer division keeping the sign).
+std::string EclipseContactText(double minutes);
+std::vector<std::string> LunarEclipseLines(int year, int month, int years);
+// The number of years after the limit that keeps the table within 2100.
+int LimitEclipseYears(int startYear, int years);

@@ -1,0 +1,135 @@
+// The Lunar Calendar's phase days, pictures and drawing, and the Lunar Libration's dot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "AAMoon.h"
+#include "LunarCalendar.h"
+#include "LunarLibration.h"
+
+namespace {
+
+int CountSteps(const LunarDrawing& drawing, LunarShape shape)
+{
+    int n = 0;
+    for (const LunarDrawStep& step : drawing)
+        n += step.shape == shape;
+    return n;
+}
+
+bool HasText(const LunarDrawing& drawing, const std::string& text, int x, int y)
+{
+    for (const LunarDrawStep& step : drawing)
+        if (step.shape == LunarShape::Text && step.text == text && step.x1 == x && step.y1 == y)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(LunarCalendar, January2024)
+{
+    const LunarCalendarMonth month = ComputeLunarCalendarMonth(2024, 1, 1);
+    EXPECT_EQ(month.length, 31);
+    EXPECT_EQ(month.phases.first[kNewMoon], 11);
+    EXPECT_EQ(month.phases.first[kFirstQuarter], 18);
+    EXPECT_EQ(month.phases.first[kFullMoon], 25);
+    EXPECT_EQ(month.phases.first[kThirdQuarter], 4);
+    const char* expected[31] = {
+        "Waning_Gibbous", "Waning_Gibbous", "Waning_Gibbous", "Third_Quarter", "Waning_Crescent",
+        "Waning_Crescent", "Waning_Crescent", "Waning_Crescent", "Waning_Crescent", "Waning_Crescent",
+        "New_Moon", "Waxing_Crescent", "Waxing_Crescent", "Waxing_Crescent", "Waxing_Crescent",
+        "Waxing_Crescent", "Waxing_Crescent", "First_Quarter", "Waxing_Gibbous", "Waxing_Gibbous",
+        "Waxing_Gibbous", "Waxing_Gibbous", "Waxing_Gibbous", "Waxing_Gibbous", "Full_Moon",
+        "Waning_Gibbous", "Waning_Gibbous", "Waning_Gibbous", "Waning_Gibbous", "Waning_Gibbous",
+        "Waning_Gibbous"};
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_STREQ(MoonPictureName(month.pictures[day - 1]), expected[day - 1]) << day;
+}
+
+TEST(LunarCalendar, MonthLengthsAndTwoFullMoons)
+{
+    EXPECT_EQ(ComputeLunarCalendarMonth(2024, 2, 4).length, 29);
+    EXPECT_EQ(ComputeLunarCalendarMonth(2023, 2, 3).length, 28);
+    // August 2023 has full moons on the 1st and the 31st.
+    const LunarPhaseDays august = FindLunarPhaseDays(2023, 8);
+    EXPECT_EQ(august.first[kFullMoon], 1);
+    EXPECT_EQ(august.second[kFullMoon], 31);
+    const LunarDrawing drawing = LunarCalendarDrawing(ComputeLunarCalendarMonth(2023, 8, 2));
+    // Day 1 in the Tuesday column, day 31 in the fifth row's Thursday column.
+    EXPECT_TRUE(HasText(drawing, "Full Moon", 150 + 57, 48));
+    EXPECT_TRUE(HasText(drawing, "Full Moon", 300 + 57, 300 + 48));
+}
+
+TEST(LunarCalendar, OverridesNearThePhaseDays)
+{
+    LunarPhaseDays phases;
+    phases.first[kNewMoon] = 11;
+    phases.first[kFirstQuarter] = 18;
+    phases.first[kFullMoon] = 25;
+    phases.first[kThirdQuarter] = 4;
+    EXPECT_EQ(PictureOfDay(19, MoonPicture::None, phases), MoonPicture::WaxingGibbous);   // after first quarter
+    EXPECT_EQ(PictureOfDay(24, MoonPicture::None, phases), MoonPicture::WaxingGibbous);   // before full moon
+    EXPECT_EQ(PictureOfDay(10, MoonPicture::WaxingGibbous, phases), MoonPicture::WaningCrescent);
+    EXPECT_EQ(PictureOfDay(2, MoonPicture::None, phases), MoonPicture::WaningGibbous);    // before the 3rd quarter
+    EXPECT_EQ(PictureOfDay(25, MoonPicture::WaxingGibbous, phases), MoonPicture::FullMoon);
+    EXPECT_EQ(PictureOfDay(15, MoonPicture::None, phases), MoonPicture::None);
+    // An absent phase counts as day 0, so day 1 is "the day after" it.
+    LunarPhaseDays sparse = phases;
+    sparse.first[kThirdQuarter] = 0;
+    EXPECT_EQ(PictureOfDay(1, MoonPicture::WaningGibbous, sparse), MoonPicture::WaxingCrescent);
+    EXPECT_EQ(PictureFromIllumination(45, true, false), MoonPicture::WaxingCrescent);
+    EXPECT_EQ(PictureFromIllumination(135, false, true), MoonPicture::WaningGibbous);
+    EXPECT_EQ(PictureFromIllumination(90, true, false), MoonPicture::None);
+}
+
+TEST(LunarCalendar, DrawingOfJanuary2024)
+{
+    const LunarDrawing drawing = LunarCalendarDrawing(ComputeLunarCalendarMonth(2024, 1, 1));
+    // Weekday names, the grid's frame and lines.
+    EXPECT_TRUE(HasText(drawing, "Sunday", 54, 20));
+    EXPECT_TRUE(HasText(drawing, "Saturday", 499, 20));
+    EXPECT_EQ(CountSteps(drawing, LunarShape::Polyline), 1 + 6 + 5);
+    // Day 1 in the Monday column, day 10 written further left, day 31 in the fifth row.
+    EXPECT_TRUE(HasText(drawing, "1", 75 + 73, 55));
+    EXPECT_TRUE(HasText(drawing, "10", 75 * 3 + 66, 75 + 55));
+    EXPECT_TRUE(HasText(drawing, "31", 75 * 3 + 66, 300 + 55));
+    EXPECT_TRUE(HasText(drawing, "New Moon", 75 * 4 + 56, 75 + 48));
+    EXPECT_TRUE(HasText(drawing, "Third Quarter", 75 * 4 + 48, 48));
+    // Every day has a picture: a disk and an outline each.
+    EXPECT_EQ(CountSteps(drawing, LunarShape::Ellipse) - 31 * 2, 6 + 6 /* crescents */ + 3 + 6 + 6 /* gibbous */ + 1);
+    // The New Moon of the 11th (Thursday of row 1): a black disk inside the grey one.
+    bool newMoonDisk = false;
+    for (const LunarDrawStep& step : drawing)
+        newMoonDisk = newMoonDisk || (step.shape == LunarShape::Ellipse && step.x1 == 300 + 69 && step.y1 == 75 + 83 &&
+                                      step.x2 == 300 + 90 && step.y2 == 75 + 104 && !step.hollow &&
+                                      step.brush.r == 0 && step.brush.g == 0 && step.brush.b == 0);
+    EXPECT_TRUE(newMoonDisk);
+}
+
+TEST(LunarLibration, FirstDayOf2024)
+{
+    const LunarLibration libration = ComputeLunarLibration(2024, 1, 1);
+    EXPECT_DOUBLE_EQ(libration.lambda, CAAMoon::EclipticLongitude(2460310.5));
+    EXPECT_DOUBLE_EQ(libration.beta, CAAMoon::EclipticLatitude(2460310.5));
+    EXPECT_NEAR(libration.l, 0.0408, 1e-4);
+    EXPECT_NEAR(libration.b, -4.6589, 1e-4);
+    EXPECT_DOUBLE_EQ(libration.P, 20.75);
+    const LibrationDot dot = LibrationDotPosition(libration.l, libration.b, libration.P);
+    EXPECT_EQ(dot.x, 185);
+    EXPECT_EQ(dot.y, 273);
+}
+
+TEST(LunarLibration, DotQuadrantsAndTilt)
+{
+    EXPECT_NEAR(LibrationDotAngle(0, 5, 100), 0, 1e-12);      // no libration in longitude: the east side
+    EXPECT_NEAR(LibrationDotAngle(0, -5, 20), 20, 1e-12);
+    EXPECT_NEAR(LibrationDotAngle(-3, 3, 100), 135, 1e-3);   // upper left
+    EXPECT_NEAR(LibrationDotAngle(-3, -3, 100), 225, 1e-3);  // lower left
+    EXPECT_NEAR(LibrationDotAngle(3, -3, 100), -45, 1e-3);   // lower right
+    EXPECT_NEAR(LibrationDotAngle(3, 3, 20), 65, 1e-3);      // turned counter-clockwise
+    EXPECT_NEAR(LibrationDotAngle(3, 3, 340), 25, 1e-3);     // turned clockwise
+    const LibrationDot east = LibrationDotPosition(0, 0, 100);
+    EXPECT_EQ(east.x, 259);
+    EXPECT_EQ(east.y, 166);
+}

@@ -1,0 +1,117 @@
+// The Moon Data page: the Moon's place and its texts, the horizontal coordinates and the report.
+#include <gtest/gtest.h>
+
+#include "AADate.h"
+#include "AAMoon.h"
+#include "AASidereal.h"
+#include "MoonDataPage.h"
+#include "MoonText.h"
+
+TEST(MoonDataPage, PlaceAndTextsAtTheStartOf2024)
+{
+    const MoonDataPlace place = ComputeMoonDataPlace(2024, 1, 1, 0, 0, 0);
+    const MoonDataTexts texts = MoonDataPlaceTexts(place);
+    EXPECT_EQ(texts.jd, "2460310.500000");
+    EXPECT_EQ(texts.lambda, "155.993");
+    EXPECT_EQ(texts.beta, "3.567");
+    EXPECT_EQ(texts.radVector, "404670.525");
+    EXPECT_EQ(texts.semidiameter, "0.246");
+    EXPECT_EQ(texts.raText, "10 h 36 m 28 s ");
+    EXPECT_EQ(texts.decText, "+ 12 \xB0 37 ' 37 '' ");
+    EXPECT_FALSE(texts.negative);
+    // The ecliptic place is taken at dynamical time, the Julian day is the UT instant.
+    EXPECT_GT(place.lambda, CAAMoon::EclipticLongitude(place.jd));
+}
+
+TEST(MoonDataPage, FractionsOfTheDayAndTime)
+{
+    const MoonDataPlace place = ComputeMoonDataPlace(2024, 1, 1.5, 6, 0, 0);
+    EXPECT_EQ(MoonDataPlaceTexts(place).jd, "2460311.250000");
+}
+
+TEST(MoonDataPage, PartsAreTruncatedNeverRounded)
+{
+    MoonDataPlace place = {};
+    place.ra = 5 + 59.0 / 60 + 59.9 / 3600;
+    place.dec = -0.5;
+    const MoonDataTexts texts = MoonDataPlaceTexts(place);
+    EXPECT_EQ(texts.raText, "5 h 59 m 59 s ");
+    EXPECT_EQ(texts.decText, "- 0 \xB0 30 ' 0 '' ");
+    EXPECT_EQ(texts.decDegrees, 0);
+    EXPECT_EQ(texts.decMinutes, -30);
+    EXPECT_EQ(texts.decSeconds, 0);
+    EXPECT_TRUE(texts.negative);
+    EXPECT_EQ(MoonFixed(MoonSemidiameter(0.951), 3), "0.259");
+}
+
+TEST(MoonDataPage, HorizontalCoordinates)
+{
+    // A declination of +90 degrees stands at the latitude's elevation.
+    EXPECT_NEAR(ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, 40, 75, 3, 90).elevation, 40, 1e-9);
+    // On the meridian with a declination below the latitude: due south.
+    const double theta = CAASidereal::ApparentGreenwichSiderealTime(CAADate(2024, 1, 1, 0, 0, 0, true).Julian());
+    const double ra = theta - 75.0 / 15;
+    const MoonHorizontal south = ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, 40, 75, ra, 10);
+    EXPECT_NEAR(south.azimuth, 180, 1e-9);
+    EXPECT_NEAR(south.elevation, 60, 1e-9);
+    // Above the pole's side of the zenith the azimuth of 180 before the shift becomes 0, not 360.
+    const MoonHorizontal north = ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, 40, 75, ra, 60);
+    EXPECT_EQ(MoonAngleText(north.azimuth), "0.000 \xB0 ");
+}
+
+TEST(MoonDataPage, ReportLines)
+{
+    MoonDataReport r;
+    r.year = "2024";
+    r.month = "1";
+    r.day = "1";
+    r.hour = "7";
+    r.minute = "4";
+    r.second = "9";
+    r.jd = "2460310.794549";
+    r.radVector = "404670.525";
+    r.semidiameter = "0.246";
+    r.ra = "10 h 36 m 28 s ";
+    r.dec = "+ 12 \xB0 37 ' 37 '' ";
+    r.lambda = "155.993";
+    r.beta = "3.567";
+    r.city = "Prime_Meridian";
+    r.timeZone = "0";
+    r.latitude = "51.4772";
+    r.longitude = "0";
+    r.northSouth = "North";
+    r.eastWest = "NULL";
+    r.azimuth = "250.000 \xB0 ";
+    r.altitude = "-10.500 \xB0 ";
+    const std::vector<std::string> expected = {
+        "",
+        "Date - Time (Greenwich) :  2024/1/1   -   7:4:9",
+        "",
+        "Julian Day : 2460310.794549",
+        "",
+        "Distance : 404670.525 km ",
+        "Semi Diameter : 0.246 \xB0 ",
+        "",
+        "Lunar Equatorial Coordinates at Date-Time :",
+        "Right Ascension (alpha) : 10 h 36 m 28 s ",
+        "Declination (delta) : + 12 \xB0 37 ' 37 '' ",
+        "",
+        "Ecliptic Coordinates at Date-Time :",
+        "Ecliptic Longitude (lambda) : 155.993 \xB0 ",
+        "Ecliptic Latitude (beta) : 3.567 \xB0 ",
+        "",
+        "Horizontal Coordinates (based on date, time and location) : ",
+        "Observer Location : Prime_Meridian     Time Zone : 0",
+        "Latitude : 51.4772 \xB0 North    Longitude : 0",
+        "Azimuth Angle (Eastward from North) : 250.000 \xB0 ",
+        "Elevation Angle (Alt) : -10.500 \xB0 ",
+        "",
+        "Refer to Help Notes and Illustrations for more information.",
+        "",
+        std::string(90, '='),
+    };
+    EXPECT_EQ(MoonDataReportLines(r), expected);
+    r.northSouth = "NULL";
+    r.eastWest = "West";
+    EXPECT_EQ(MoonDataReportLines(r)[18], "Latitude : 51.4772    Longitude : 0 \xB0 West");
+}
