@@ -15,4 +15,23 @@ set(CAELVEX_MAIN_WIN32_SOURCES
   LocationConversionCommands.cpp
   MinorPlanetCommands.cpp
   SkyViewCommands.cpp
+  # planets: the moons and rings painters
+  PlanetMoonsPainter.cpp
+  # views: the main view painter
+  MainViewPainter.cpp
+  # sky: the Sky View, Ecliptic View and monthly chart painters
+  SkyViewPainter.cpp
+  SkyViewDialogs.cpp
+  # sun: date checks, table tab windows, page initialisers, the Sun data page
+  DateChecksReset.cpp
+  TabWindows.cpp
+  PageInitialisers.cpp
+  SunDataPageWin.cpp
+  # location: orrery controls and help dialogs (the group file above calls them)
+  OrreryControlsCommands.cpp
+  HelpDialogsCommands.cpp
+  # minor: orbital-elements file menu, Text Editor files, file dialogs
+  MinorPlanetFileMenu.cpp
+  TextEditorFiles.cpp
+  FileDialogs.cpp
 )

@@ -1,0 +1,188 @@
+#include "SkyEclipticView.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "AACoordinateTransformation.h"
+#include "AADate.h"
+#include "AADynamicalTime.h"
+#include "AAMoonIlluminatedFraction.h"
+#include "AANutation.h"
+#include "AASun.h"
+#include "GetLunarRaDecByJulian.h"
+#include "GetPlanetRADecByJulian.h"
+#include "spa.h"
+
+int EclipticChartX(double raDegrees)
+{
+    return static_cast<int>((360 - raDegrees) / 360 * 646 + 70);
+}
+
+int EclipticChartY(double decDegrees)
+{
+    return static_cast<int>(106 - 56.5 * decDegrees / 23.45);
+}
+
+MoonIllumination MoonIlluminationAt(double julianDay)
+{
+    const double tt = CAADynamicalTime::UTC2TT(julianDay);
+    const double sunLongitude = CAASun::ApparentEclipticLongitude(tt, true);
+    const double sunLatitude = CAASun::ApparentEclipticLatitude(tt, true);
+    const double obliquity = CAANutation::TrueObliquityOfEcliptic(tt);
+    const CAA2DCoordinate sun = CAACoordinateTransformation::Ecliptic2Equatorial(sunLongitude, sunLatitude, obliquity);
+    double moonRA = 0, moonDec = 0;
+    GetLunarRaDecByJulian(julianDay, moonRA, moonDec);
+    const double elongation = CAAMoonIlluminatedFraction::GeocentricElongation(moonRA, moonDec, sun.X, sun.Y);
+    MoonIllumination result;
+    result.phaseAngle = CAAMoonIlluminatedFraction::PhaseAngle(elongation, 368410, 149971520);
+    result.fraction = CAAMoonIlluminatedFraction::IlluminatedFraction(result.phaseAngle);
+    return result;
+}
+
+const char* EclipticViewPhaseName(double k0, double k1, double e)
+{
+    const bool waxing = k1 > k0;
+    const bool waning = k0 > k1;
+    bool crescent = (waxing || waning) && 0 < e && e < 90;
+    bool gibbous = (waxing || waning) && 90 < e && e < 180;
+    // The quarter windows do not overlap; each replaces the shape.
+    if (e < 1 && waning)
+        return "New_Moon";
+    if (78 < e && e < 91 && waxing && crescent)
+        return "First_Quarter";
+    if (165 < e && e < 180 && waxing && gibbous)
+        return "Full_Moon";
+    if (95 < e && e < 105 && waning && gibbous)
+        return "Third_Quarter";
+    if (waxing && crescent)
+        return "Waxing_Crescent";
+    if (waxing && gibbous)
+        return "Waxing_Gibbous";
+    if (waning && crescent)
+        return "Waning_Crescent";
+    if (waning && gibbous)
+        return "Waning_Gibbous";
+    return "";
+}
+
+MoonShading EclipticMoonShading(const char* phaseName, int x, int y)
+{
+    MoonShading s = {};
+    auto vertical = [&](int dx, int top, int bottom) { return ChartLine{x + dx, y + top, x + dx, y + bottom}; };
+    auto seed = [&](int dx) {
+        s.fill = true;
+        s.seedX = x + dx;
+        s.seedY = y + 5;
+    };
+    const std::string name = phaseName ? phaseName : "";
+    if (name == "Waxing_Crescent") {
+        s.blackLines = 2;
+        s.black[0] = vertical(7, -2, 12);
+        s.black[1] = vertical(8, 2, 8);
+        seed(2);
+    } else if (name == "Waning_Crescent") {
+        s.blackLines = 2;
+        s.black[0] = vertical(3, -2, 12);
+        s.black[1] = vertical(2, 2, 8);
+        seed(7);
+    } else if (name == "Waxing_Gibbous") {
+        s.blackLines = 1;
+        s.black[0] = vertical(3, -2, 12);
+        seed(1);
+        s.greyLine = true;
+        s.grey = vertical(3, 2, 8);
+    } else if (name == "Waning_Gibbous") {
+        s.blackLines = 1;
+        s.black[0] = vertical(7, -2, 12);
+        seed(8);
+        s.greyLine = true;
+        s.grey = vertical(7, 2, 8);
+    } else if (name == "New_Moon") {
+        seed(8);
+    } else if (name == "First_Quarter") {
+        s.blackLines = 1;
+        s.black[0] = vertical(5, -2, 12);
+        seed(3);
+    } else if (name == "Third_Quarter") {
+        s.blackLines = 1;
+        s.black[0] = vertical(5, -2, 12);
+        seed(7);
+    }
+    return s;
+}
+
+namespace {
+
+// The Sun's geocentric place at 0 h UT from the solar position algorithm, for Greenwich.
+bool SunPlace(int year, int month, int day, double* ra, double* dec)
+{
+    spa_data spa = {};
+    spa.year = year;
+    spa.month = month;
+    spa.day = day;
+    spa.hour = 0;
+    spa.minute = 0;
+    spa.second = 0;
+    spa.delta_ut1 = 0;
+    spa.delta_t = 0;
+    spa.timezone = 0;
+    spa.longitude = 0;
+    spa.latitude = 51.4772;
+    spa.elevation = 0;
+    spa.pressure = 820;
+    spa.temperature = 11;
+    spa.slope = 30;
+    spa.azm_rotation = -10;
+    spa.atmos_refract = 0.5667;
+    spa.function = SPA_ALL;
+    if (spa_calculate(&spa) != SPA_OK)
+        return false;
+    *ra = spa.alpha;
+    *dec = spa.delta;
+    return true;
+}
+
+}  // namespace
+
+void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces* places)
+{
+    places->julianDay = CAADate(year, month, day, true).Julian();
+    const double jd = places->julianDay;
+    places->sunRA = places->sunDec = 0;
+    places->sunValid = SunPlace(year, month, day, &places->sunRA, &places->sunDec);
+
+    double moonRA = 0, moonDec = 0;
+    GetLunarRaDecByJulian(jd, moonRA, moonDec);
+    places->moonRA = 15 * moonRA;
+    places->moonDec = moonDec;
+
+    for (int p = 0; p < 7; ++p) {
+        double ra = 0, dec = 0;
+        GetPlanetRaDecByJulian(jd, p, ra, dec);
+        if (ra < 0)
+            ra += 360;
+        places->planetRA[p] = ra;
+        places->planetDec[p] = dec;
+    }
+
+    const double k0 = MoonIlluminationAt(jd - 1).fraction;
+    const MoonIllumination today = MoonIlluminationAt(jd);
+    places->moonPhase = EclipticViewPhaseName(k0, today.fraction, 180 - today.phaseAngle);
+}
+
+apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, int year, int month, int day,
+                                   double* raDegrees, double* decDegrees)
+{
+    std::vector<apc::NumIntRow> rows;
+    const apc::NumIntStatus status = apc::NumIntEphemeris(elements, year, month, day, 0, 1.0, rows);
+    if (status != apc::NumInt_OK || rows.empty())
+        return status != apc::NumInt_OK ? status : apc::NumInt_NotFinite;
+    double ra = rows[0].r_equ[apc::phi] * 180 / 3.1415926;
+    if (ra < 0)
+        ra += 360;
+    *raDegrees = ra;
+    *decDegrees = rows[0].r_equ[apc::theta] * 57.29577951308232;
+    return apc::NumInt_OK;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// What the Ecliptic View shows, computed apart from the painting: the chart position of a right
+// ascension and declination, the places of the Sun, the Moon, the planets and the minor planet for
+// 0 h UT of a date, and the Moon's phase with the shading that marks it.
+#include "NumInt.h"
+
+// The chart bitmap (750 x 250): right ascension 360 degrees at x = 70, 0 at x = 716; declination 0
+// at y = 106, +-23.45 degrees at 49 and 162. Truncated toward zero; nothing is clipped.
+int EclipticChartX(double raDegrees);
+int EclipticChartY(double decDegrees);
+
+// The Moon's illuminated fraction k and phase angle i (degrees) at a universal-time Julian day:
+// the Sun's apparent place from its ecliptic place and the true obliquity, the Moon's from the
+// ephemeris core, the distances fixed at 368410 km and 149971520 km.
+struct MoonIllumination {
+    double fraction;
+    double phaseAngle;
+};
+MoonIllumination MoonIlluminationAt(double julianDay);
+
+// The phase name from the fraction of the day before (k0), of the day (k1) and e = 180 - i1:
+// "New_Moon", "First_Quarter", "Full_Moon", "Third_Quarter", "Waxing_Crescent", "Waxing_Gibbous",
+// "Waning_Crescent", "Waning_Gibbous", or "" when none applies.
+const char* EclipticViewPhaseName(double k0, double k1, double e);
+
+// The shading of the Moon's disc for a phase name, at the Moon's chart position (x, y) (the disc
+// spans x - 2 to x + 12): black lines, then a black flood fill from the seed bounded by black, then
+// a grey line.
+struct ChartLine {
+    int x1, y1, x2, y2;
+};
+struct MoonShading {
+    int blackLines;
+    ChartLine black[2];
+    bool fill;
+    int seedX, seedY;
+    bool greyLine;
+    ChartLine grey;
+};
+MoonShading EclipticMoonShading(const char* phaseName, int x, int y);
+
+// Every place the view draws, for 0 h UT of (year, month, day). Right ascensions and declinations in
+// degrees, right ascension in 0 to 360.
+struct EclipticViewPlaces {
+    double julianDay;
+    bool sunValid;  // false when the solar position algorithm refuses the date
+    double sunRA, sunDec;
+    double moonRA, moonDec;
+    double planetRA[7], planetDec[7];  // 0 Mercury .. 6 Neptune
+    const char* moonPhase;
+};
+void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces* places);
+
+// The minor planet's geocentric place (light time applied) at 0 h UT of (year, month, day), by
+// integrating its perturbed orbit from the elements' epoch. Right ascension in 0 to 360 degrees.
+// On a failure the place is left unchanged and the status returned.
+apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, int year, int month, int day,
+                                   double* raDegrees, double* decDegrees);

@@ -1,0 +1,162 @@
+// The Ecliptic View's computations: chart positions, the Moon's phase and shading, the places of the
+// bodies and the minor planet.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "SkyEclipticView.h"
+
+TEST(EclipticChart, RightAscensionAndDeclinationToPixels)
+{
+    EXPECT_EQ(EclipticChartX(0), 716);
+    EXPECT_EQ(EclipticChartX(90), 554);
+    EXPECT_EQ(EclipticChartX(180), 393);
+    EXPECT_EQ(EclipticChartX(270), 231);
+    EXPECT_EQ(EclipticChartX(359.9999), 70);
+    EXPECT_EQ(EclipticChartX(360), 70);
+    EXPECT_EQ(EclipticChartX(-90 + 360), 231);
+    EXPECT_EQ(EclipticChartY(0), 106);
+    EXPECT_EQ(EclipticChartY(10), 81);
+    EXPECT_EQ(EclipticChartY(-10), 130);
+    EXPECT_EQ(EclipticChartY(23.45), 49);
+    EXPECT_EQ(EclipticChartY(-23.45), 162);
+}
+
+TEST(EclipticMoonPhase, NamesFromFractionsAndElongation)
+{
+    struct Case {
+        double k0, k1, e;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0.5, 0.5, 120, ""},                  // equal fractions: no name
+        {0.4, 0.5, 90, ""},                   // e exactly 90
+        {0.02, 0.01, 0.5, "New_Moon"},        // waning below 1
+        {0.01, 0.02, 0.5, "Waxing_Crescent"},  // waxing below 1
+        {0.00, 0.01, 0.0, ""},                // waxing at e = 0
+        {0.3, 0.4, 80, "First_Quarter"},
+        {0.3, 0.4, 90.5, "Waxing_Gibbous"},  // 78 < e < 91 but gibbous
+        {0.3, 0.4, 78, "Waxing_Crescent"},
+        {0.9, 0.95, 170, "Full_Moon"},
+        {0.9, 0.95, 165, "Waxing_Gibbous"},
+        {0.95, 0.9, 170, "Waning_Gibbous"},
+        {0.6, 0.5, 100, "Third_Quarter"},
+        {0.6, 0.5, 95, "Waning_Gibbous"},
+        {0.3, 0.2, 40, "Waning_Crescent"},
+        {0.2, 0.3, 40, "Waxing_Crescent"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(EclipticViewPhaseName(c.k0, c.k1, c.e), c.name) << c.k0 << " " << c.k1 << " " << c.e;
+}
+
+TEST(EclipticMoonPhase, ShadingOfEachPhase)
+{
+    const MoonShading waxing = EclipticMoonShading("Waxing_Crescent", 100, 50);
+    ASSERT_EQ(waxing.blackLines, 2);
+    EXPECT_EQ(waxing.black[0].x1, 107);
+    EXPECT_EQ(waxing.black[0].y1, 48);
+    EXPECT_EQ(waxing.black[0].y2, 62);
+    EXPECT_EQ(waxing.black[1].x1, 108);
+    EXPECT_EQ(waxing.black[1].y1, 52);
+    EXPECT_EQ(waxing.black[1].y2, 58);
+    EXPECT_TRUE(waxing.fill);
+    EXPECT_EQ(waxing.seedX, 102);
+    EXPECT_EQ(waxing.seedY, 55);
+    EXPECT_FALSE(waxing.greyLine);
+
+    const MoonShading gibbous = EclipticMoonShading("Waning_Gibbous", 100, 50);
+    EXPECT_EQ(gibbous.blackLines, 1);
+    EXPECT_EQ(gibbous.seedX, 108);
+    ASSERT_TRUE(gibbous.greyLine);
+    EXPECT_EQ(gibbous.grey.x1, 107);
+    EXPECT_EQ(gibbous.grey.y1, 52);
+    EXPECT_EQ(gibbous.grey.y2, 58);
+
+    const MoonShading newMoon = EclipticMoonShading("New_Moon", 0, 0);
+    EXPECT_EQ(newMoon.blackLines, 0);
+    EXPECT_TRUE(newMoon.fill);
+    EXPECT_EQ(newMoon.seedX, 8);
+    EXPECT_EQ(EclipticMoonShading("First_Quarter", 0, 0).seedX, 3);
+    EXPECT_EQ(EclipticMoonShading("Third_Quarter", 0, 0).seedX, 7);
+    for (const char* none : {"Full_Moon", ""}) {
+        const MoonShading s = EclipticMoonShading(none, 0, 0);
+        EXPECT_EQ(s.blackLines, 0);
+        EXPECT_FALSE(s.fill);
+        EXPECT_FALSE(s.greyLine);
+    }
+}
+
+TEST(EclipticViewPlaces, SolsticeSunPlanetsAndMoon)
+{
+    EclipticViewPlaces places;
+    ComputeEclipticViewPlaces(2015, 6, 21, &places);
+    EXPECT_EQ(places.julianDay, 2457194.5);
+    ASSERT_TRUE(places.sunValid);
+    // 0 h UT on 21 June 2015, 16.6 hours before the solstice: 90 - 0.66 / cos(23.44) degrees.
+    EXPECT_NEAR(places.sunRA, 89.28, 0.02);
+    EXPECT_NEAR(places.sunDec, 23.43, 0.02);
+    for (int p = 0; p < 7; ++p) {
+        EXPECT_GE(places.planetRA[p], 0.0);
+        EXPECT_LT(places.planetRA[p], 360.0);
+        EXPECT_LT(std::fabs(places.planetDec[p]), 30.0);
+    }
+    // Venus near its greatest eastern elongation, about 45 degrees east of the Sun.
+    EXPECT_NEAR(places.planetRA[1] - places.sunRA, 45, 6);
+    // Four days after new Moon (16 June 2015).
+    EXPECT_STREQ(places.moonPhase, "Waxing_Crescent");
+}
+
+TEST(EclipticViewPlaces, PhasesAroundFullMoonAndQuarter)
+{
+    EclipticViewPlaces places;
+    ComputeEclipticViewPlaces(2015, 7, 31, &places);  // full Moon 31 July 2015, 10:43 UT
+    EXPECT_STREQ(places.moonPhase, "Full_Moon");
+    ComputeEclipticViewPlaces(2015, 7, 24, &places);  // first quarter 24 July 2015, 04:04 UT
+    EXPECT_STREQ(places.moonPhase, "First_Quarter");
+}
+
+TEST(EclipticViewPlaces, SunNotGivenWhereTheSolarAlgorithmRefusesTheDate)
+{
+    EclipticViewPlaces places;
+    ComputeEclipticViewPlaces(2015, 0, 10, &places);  // nothing selected in the month combo
+    EXPECT_FALSE(places.sunValid);
+    ComputeEclipticViewPlaces(2015, 5, 0, &places);
+    EXPECT_FALSE(places.sunValid);
+}
+
+namespace {
+
+apc::NumIntElements Ceres()
+{
+    // Elements of 1 Ceres at 2024-10-17 (JD 2460600.5), equinox J2000.
+    return apc::NumIntElements{2.7666200, 0.0791838, 10.58791, 80.25408, 73.28567, 145.84924, 2024, 10, 17.0, 2000};
+}
+
+}  // namespace
+
+TEST(EclipticViewMinorPlanet, CeresAgainstTheFullModel)
+{
+    struct Case {
+        int year, month, day;
+        double raHours, decDegrees;
+    };
+    // Astrometric J2000 places from a full planetary model (0 h TT).
+    const Case cases[] = {{2024, 10, 17, 19.07235075, -29.9723821}, {2025, 3, 16, 22.80675154, -15.8661123}};
+    for (const Case& c : cases) {
+        double ra = -1, dec = -1;
+        ASSERT_EQ(MinorPlanetPlace(Ceres(), c.year, c.month, c.day, &ra, &dec), apc::NumInt_OK);
+        EXPECT_NEAR(ra / 15, c.raHours, 2.0 / 60 / 15);  // 2 arcminutes
+        EXPECT_NEAR(dec, c.decDegrees, 2.0 / 60);
+    }
+}
+
+TEST(EclipticViewMinorPlanet, FailedIntegrationLeavesThePlaceAlone)
+{
+    apc::NumIntElements hyperbolic = Ceres();
+    hyperbolic.e = 1.2;
+    double ra = 123, dec = 45;
+    EXPECT_NE(MinorPlanetPlace(hyperbolic, 2025, 1, 1, &ra, &dec), apc::NumInt_OK);
+    EXPECT_EQ(ra, 123);
+    EXPECT_EQ(dec, 45);
+}
