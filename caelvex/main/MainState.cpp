@@ -41,6 +41,9 @@ int selectedPlanetsCheck = 1, ToolBarCheck = 1;
 int SkyView_X_Constellation_Flag = 0, SkyView_X_Star_Name_Flag = 1, SkyView_X_Lines_Flag = 1,
     SkyView_X_Great_Circles_Flag = 1;
 int win_width = 0, win_height = 0;
+int HOUR = 0, MINUTE = 0, YearP, MonthP, DayP, HourP;
+double JDXX, GST, CircleRadius, X_Centre, Y_Centre, Y_Temp2, RASunXX;
+int X_Start, X_End, Y_Start, Y_End, LeftSideToPolaris, PolarisToCentreX;
 
 // Open view dialogs
 int Ecliptic_View_Flag = 0, Sky_View_Flag = 0, Lunar_Calendar_Flag = 0, Lunar_Libration_Flag = 0;
@@ -61,6 +64,9 @@ double eAstX, aAstX, iAstX, OAstX, wAstX, pAstX, MAstX, LAstX;
 double Ele_year_AstX, Ele_month_AstX, Ele_day_AstX;
 double eccX, aX, incX, OX, wX, MoX, EquinoxX;
 int yearQ, monthQ, dayQ;
+int startyear, startmonth, startday;
+double AsteroidRAX, AsteroidDecX;
+int RAAsteroidpixels, DecAsteroidpixels;
 std::string ObjectName;
 char HeaderName[128], Eph_Num_Char[24], buffzz[32], Ephem_Char[320], Asteroid_Name[120];
 char charline1[256], charline2[256], charline3[256], charline4[256], charline5[256], charline6[256],

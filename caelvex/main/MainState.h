@@ -49,6 +49,10 @@ extern int selectedPlanetsCheck, ToolBarCheck;
 extern int SkyView_X_Constellation_Flag, SkyView_X_Star_Name_Flag, SkyView_X_Lines_Flag,
     SkyView_X_Great_Circles_Flag;
 extern int win_width, win_height;
+// The Sky View's instant (UT hour and minute, date), sidereal time and chart geometry.
+extern int HOUR, MINUTE, YearP, MonthP, DayP, HourP;
+extern double JDXX, GST, CircleRadius, X_Centre, Y_Centre, Y_Temp2, RASunXX;
+extern int X_Start, X_End, Y_Start, Y_End, LeftSideToPolaris, PolarisToCentreX;
 
 // ---- Open view dialogs ----------------------------------------------------------------------
 extern int Ecliptic_View_Flag, Sky_View_Flag, Lunar_Calendar_Flag, Lunar_Libration_Flag;
@@ -69,6 +73,10 @@ extern double eAstX, aAstX, iAstX, OAstX, wAstX, pAstX, MAstX, LAstX;
 extern double Ele_year_AstX, Ele_month_AstX, Ele_day_AstX;
 extern double eccX, aX, incX, OX, wX, MoX, EquinoxX;
 extern int yearQ, monthQ, dayQ;
+// The date the minor planet is placed for, and its last place on the Ecliptic View.
+extern int startyear, startmonth, startday;
+extern double AsteroidRAX, AsteroidDecX;
+extern int RAAsteroidpixels, DecAsteroidpixels;
 extern std::string ObjectName;
 extern char HeaderName[128], Eph_Num_Char[24], buffzz[32], Ephem_Char[320], Asteroid_Name[120];
 extern char charline1[256], charline2[256], charline3[256], charline4[256], charline5[256],
