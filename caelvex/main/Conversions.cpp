@@ -1,0 +1,230 @@
+#include "Conversions.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "AACoordinateTransformation.h"
+#include "AADate.h"
+#include "AASidereal.h"
+#include "DateRules.h"
+#include "FormatNumber.h"
+
+namespace {
+
+std::string Fixed(double value, int decimals)
+{
+    char text[400];
+    FormatNumber(value + 0.0, FixedNotation, decimals, text); // + 0.0: no "-0" for a negative zero
+    return text;
+}
+
+std::string Plain(long value)
+{
+    char text[32];
+    FormatNumber(static_cast<int>(value), KeepNotation, 0, text);
+    return text;
+}
+
+// The whole part of a value already known to be small and finite, as decimal text.
+std::string WholePartText(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 1e9)
+        value = 0;
+    return Plain(static_cast<long>(value));
+}
+
+bool Outside(double value, double lowest, double highest)
+{
+    return !std::isfinite(value) || value < lowest || value > highest;
+}
+
+} // namespace
+
+double FieldNumber(const char* text)
+{
+    const double value = text ? std::atof(text) : 0.0;
+    return std::isfinite(value) ? value : 0.0;
+}
+
+// ---- Date and time -----------------------------------------------------------------------------
+
+std::vector<DateTimeFault> CheckDateTimeFields(DateTimeFields* fields, const UtcTime& now)
+{
+    std::vector<DateTimeFault> faults;
+    fields->year = std::trunc(fields->year);
+    fields->day = std::trunc(fields->day);
+    if (Outside(fields->year, kFirstYear, kLastYear)) {
+        fields->year = now.year;
+        faults.push_back({DateTimeField::Year, "Invalid Year", now.year});
+    }
+    if (Outside(fields->second, 0, 60)) {
+        fields->second = now.second;
+        faults.push_back({DateTimeField::Second, "Invalid Seconds", now.second});
+    }
+    if (Outside(fields->minute, 0, 60)) {
+        fields->minute = now.minute;
+        faults.push_back({DateTimeField::Minute, "Invalid Minutes", now.minute});
+    }
+    if (Outside(fields->hour, 0, 24)) {
+        fields->hour = now.hour;
+        faults.push_back({DateTimeField::Hour, "Invalid Hours", now.hour});
+    }
+    const int length = DaysInMonth(fields->month, static_cast<int>(fields->year));
+    if (Outside(fields->day, 1, length)) {
+        fields->day = now.day;
+        faults.push_back({DateTimeField::Day, "Invalid Number of Days in Month", now.day});
+    }
+    return faults;
+}
+
+double CalendarToJulianDay(const DateTimeFields& fields)
+{
+    return CAADate(static_cast<long>(fields.year), fields.month, fields.day, fields.hour, fields.minute,
+                   fields.second, true);
+}
+
+std::string JulianDayText(double julianDay)
+{
+    return Fixed(julianDay, 6);
+}
+
+CalendarTexts JulianDayToCalendarTexts(double julianDay)
+{
+    CalendarTexts texts{};
+    long year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double second = 0;
+    CAADate(julianDay, true).Get(year, month, day, hour, minute, second);
+    texts.valid = std::isfinite(second) && month >= 1 && month <= 12;
+    if (!texts.valid)
+        return texts;
+    texts.monthIndex = static_cast<int>(month - 1);
+    texts.year = Plain(year);
+    texts.month = Plain(month);
+    texts.day = Plain(day);
+    texts.hour = Plain(hour);
+    texts.minute = Plain(minute);
+    texts.second = Fixed(second, 1);
+    return texts;
+}
+
+SiderealTexts SiderealSplitTexts(double hours)
+{
+    const double h = std::trunc(hours);
+    const double minutesOfHour = (hours - h) * 3600 / 60;
+    const double m = std::trunc(minutesOfHour);
+    const double s = (minutesOfHour - m) * 60;
+    return {Fixed(h, 0), Fixed(m, 0), Fixed(s, 4)};
+}
+
+SiderealTexts GreenwichSiderealTexts(const DateTimeFields& fields)
+{
+    CAADate date;
+    date.Set(static_cast<long>(fields.year), fields.month, fields.day, fields.hour, fields.minute, fields.second,
+             true);
+    return SiderealSplitTexts(CAASidereal::MeanGreenwichSiderealTime(date.Julian()));
+}
+
+// ---- Angles and coordinates ----------------------------------------------------------------------
+
+std::string DmsToDegreesText(double degrees, double minutes, double seconds)
+{
+    return Fixed(CAACoordinateTransformation::DMSToDegrees(degrees, minutes, seconds, true), 5);
+}
+
+DmsTexts DegreesToDmsTexts(double degrees)
+{
+    const double d = std::trunc(degrees);
+    const double f = (degrees - d) * 60;
+    const double m = std::trunc(f);
+    const double s = (f - m) * 60;
+    return {Fixed(d, 0), Fixed(m, 0), Fixed(s, 0)};
+}
+
+const char* SignFieldNotice(const std::string& sign)
+{
+    if (sign == "=")
+        return "Error: Do not use = sign";
+    if (sign.empty())
+        return "Include a + or - sign";
+    return nullptr;
+}
+
+EclipticTexts EquatorialToEclipticTexts(const EquatorialFields& fields)
+{
+    EclipticTexts texts;
+    if (const char* notice = SignFieldNotice(fields.declinationSign))
+        texts.notices.push_back(notice);
+    const double sign = fields.declinationSign == "-" ? -1.0 : 1.0;
+    const double alpha =
+        CAACoordinateTransformation::DMSToDegrees(fields.raHours, fields.raMinutes, fields.raSeconds, true);
+    const double delta = CAACoordinateTransformation::DMSToDegrees(
+        sign * fields.decDegrees, sign * fields.decMinutes, sign * fields.decSeconds, true);
+    const CAA2DCoordinate ecliptic =
+        CAACoordinateTransformation::Equatorial2Ecliptic(alpha, delta, kConversionObliquity);
+    texts.latitudeSign = ecliptic.Y >= 0 ? "+" : "-";
+    texts.longitude = Fixed(ecliptic.X, 7);
+    texts.latitude = Fixed(std::fabs(ecliptic.Y), 7);
+    return texts;
+}
+
+EquatorialTexts EclipticToEquatorialTexts(const EclipticFields& fields)
+{
+    EquatorialTexts texts;
+    if (const char* notice = SignFieldNotice(fields.latitudeSign))
+        texts.notices.push_back(notice);
+    double beta = fields.latitude;
+    if (fields.latitudeSign == "-") {
+        beta = -beta;
+        texts.latitudeSign = "-";
+    } else {
+        texts.latitudeSign = "+";
+    }
+    const CAA2DCoordinate equatorial =
+        CAACoordinateTransformation::Ecliptic2Equatorial(fields.longitude, beta, kConversionObliquity);
+    const double alpha = equatorial.X;
+    const double h = std::trunc(alpha);
+    const double f = (alpha - h) * 60;
+    const double m = std::trunc(f);
+    const double s = std::trunc((f - m) * 60);
+    texts.raHours = Fixed(h, 0);
+    texts.raMinutes = Fixed(m, 0);
+    texts.raSeconds = Fixed(s, 0);
+
+    const double delta = equatorial.Y;
+    texts.declinationSign = delta < 0 ? "-" : "+";
+    const double a = std::fabs(delta);
+    const double d = std::trunc(a);
+    const double arcMinutes = std::fabs(std::trunc((a - d) * 60));
+    const double arcSeconds = std::fabs(((a - d) * 60 - arcMinutes) * 60);
+    texts.decDegrees = WholePartText(d);
+    texts.decMinutes = WholePartText(arcMinutes);
+    texts.decSeconds = WholePartText(arcSeconds);
+    return texts;
+}
+
+// ---- Help texts -------------------------------------------------------------------------------------
+
+const char* const kJulianDayHelpText =
+    "The Julian Day (JD) is a continuous count of days from the beginning of the year -4712. The Julian Day "
+    "begins at Greenwich mean noon (at 12 h UT).\n\r\n\r"
+    "For example, the JD corresponding to 1957 October 4 at 19 hours 26 minutes 24 seconds is equal to "
+    "2436116.31.";
+
+const char* const kSiderealHelpText =
+    "The mean sidereal time is the angle measured along the celestial equator from the mean vernal point "
+    "(that is the point of intersection between the ecliptic and the equator) to the observer's meridian. "
+    "Local mean sidereal time is therefore the right ascension (RA) of a star, the Sun, Moon or planet on an "
+    "observer's meridian.\n\n"
+    "For an observer at Greenwich the mean sidereal time is called Greenwich mean sidereal time (GMST or "
+    "just GST).\n\n"
+    "Local mean sidereal time (LMST), often just called LST, tells the observer's position relative to the "
+    "Sun, Moon or planets.";
+
+const char* const kDmsHelpText =
+    "This function converts back and forth between decimal degrees to units of degrees, minutes and seconds "
+    "(DMS). The conversion is based on 1 degree = 60 minutes and 1 minute = 60 seconds.\n\r\n\r"
+    "For example 20\xB0 30' 36'' converts to 20.510 degrees. ";
+
+const char* const kEquatorialEclipticHelpText =
+    "This function converts back and forth between Equatorial coordinates and Ecliptic coordinates.\n\r"
+    "For more information see menu Help, Illustrations - compare Ecliptic Latitude Longitude to RA and Dec.";

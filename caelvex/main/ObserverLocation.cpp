@@ -1,0 +1,160 @@
+#include "ObserverLocation.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "CityTable.h"
+#include "MainState.h"
+
+namespace {
+
+double NumberOf(const std::string& text)
+{
+    const double value = std::atof(text.c_str());
+    return std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
+
+const char* NorthSouthWord(const HemisphereFlags& flags)
+{
+    if (flags.latNorth == 1)
+        return "North";
+    if (flags.latSouth == 1)
+        return "South";
+    return "NULL";
+}
+
+const char* EastWestWord(const HemisphereFlags& flags)
+{
+    if (flags.longEast == 1)
+        return "East";
+    if (flags.longWest == 1)
+        return "West";
+    return "";
+}
+
+const char* NorthSouthLetter(const HemisphereFlags& flags)
+{
+    if (flags.latNorth == 1)
+        return "N";
+    if (flags.latSouth == 1)
+        return "S";
+    return "";
+}
+
+const char* EastWestLetter(const HemisphereFlags& flags)
+{
+    if (flags.longEast == 1)
+        return "E";
+    if (flags.longWest == 1)
+        return "W";
+    return "";
+}
+
+std::string LatitudeLabel(const std::string& degrees, const HemisphereFlags& flags)
+{
+    const std::string letter = NorthSouthLetter(flags);
+    return degrees + " \xB0 " + (letter.empty() ? "" : letter + " ");
+}
+
+std::string LongitudeLabel(const std::string& degrees, const HemisphereFlags& flags)
+{
+    const std::string letter = EastWestLetter(flags);
+    return degrees + " \xB0 " + (letter.empty() ? "" : letter + " ");
+}
+
+LocationRecord RecordFromDialog(const LocationDialogState& state)
+{
+    return {state.latitude,  state.longitude,
+            state.timeZone,  state.placeName,
+            NorthSouthWord(state.flags), EastWestWord(state.flags)};
+}
+
+LocationRecord DefaultLocationRecord()
+{
+    return {"51.4772", "0", "0", "Prime_Meridian", "North", ""};
+}
+
+HemisphereFlags DefaultHemisphereFlags()
+{
+    return {1, 0, 0, 0};
+}
+
+bool IsLocationEmpty(const LocationDialogState& state)
+{
+    return state.latitude.empty() && state.longitude.empty() && state.timeZone.empty() && state.placeName.empty();
+}
+
+bool ApplyCitySelection(int index, LocationDialogState* state)
+{
+    if (!CityHasPlace(index))
+        return false;
+    const CityEntry* city = CityAt(index);
+    state->latitude = city->latitude;
+    state->longitude = city->longitude;
+    state->timeZone = city->timeZone;
+    state->placeName = city->placeName;
+    state->flags.latNorth = 1;
+    state->flags.latSouth = 0;
+    state->flags.longEast = 0;
+    state->flags.longWest = city->side == CityWest ? 1 : 0;
+    return true;
+}
+
+std::vector<const char*> YourLocationFaults(const YourLocationFields& fields)
+{
+    struct Check {
+        const std::string* text;
+        const char* notice;
+    };
+    const Check checks[] = {
+        {&fields.northSouth, "Invalid N-S Selection"}, {&fields.eastWest, "Invalid E-W Selection"},
+        {&fields.latitude, "Invalid Latitude Selection"}, {&fields.longitude, "Invalid Longitude Selection"},
+        {&fields.name, "Invalid Name Selection"},       {&fields.timeZone, "Invalid Time Zone Selection"},
+    };
+    std::vector<const char*> faults;
+    for (const Check& check : checks)
+        if (check.text->empty())
+            faults.push_back(check.notice);
+    return faults;
+}
+
+HemisphereFlags FlagsFromRecord(const LocationRecord& record)
+{
+    HemisphereFlags flags{};
+    flags.latNorth = record.latNorthSouth == "North";
+    flags.latSouth = record.latNorthSouth == "South";
+    flags.longEast = record.longEastWest == "East";
+    flags.longWest = record.longEastWest == "West";
+    return flags;
+}
+
+LocationRecord CurrentLocationRecord()
+{
+    return {Latitude_String, Longitude_String,     TimeZone_String,
+            CityName_String, LatNorthSouth_String, LongEastWest_String};
+}
+
+void StoreLocationRecord(const LocationRecord& record)
+{
+    LatNorthSouth_String = record.latNorthSouth;
+    LongEastWest_String = record.longEastWest;
+    TimeZone_String = record.timeZone;
+    CityName_String = record.cityName;
+    Latitude_String = record.latitude;
+    Longitude_String = record.longitude;
+}
+
+ObserverCoordinates ObserverFromRecord(const LocationRecord& record)
+{
+    const HemisphereFlags flags = FlagsFromRecord(record);
+    const double latitude = NumberOf(record.latitude);
+    const double longitude = NumberOf(record.longitude);
+    ObserverCoordinates observer{};
+    observer.latitudeNorth = flags.latSouth == 1 ? -latitude : latitude;
+    observer.longitudeWest = flags.longEast == 1 ? -longitude : longitude;
+    observer.longitudeEast = -observer.longitudeWest;
+    observer.timeZoneHours = NumberOf(record.timeZone);
+    return observer;
+}

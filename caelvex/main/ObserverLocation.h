@@ -1,0 +1,74 @@
+#pragma once
+// The observer's location: the texts the "Set Location" dialog shows, the location of record
+// (the six process-wide strings) made from them, and the observer's coordinates in the sign
+// convention each computation needs. The longitude and latitude are kept as entered (unsigned
+// degrees and a hemisphere); only the conversions below give them a sign.
+#include <string>
+#include <vector>
+
+// The hemisphere flags LatNorth, LatSouth, LongEast, LongWest.
+struct HemisphereFlags {
+    int latNorth, latSouth, longEast, longWest;
+};
+
+// The state of "Set Location": its four texts and the hemisphere flags.
+struct LocationDialogState {
+    std::string latitude, longitude, timeZone, placeName;
+    HemisphereFlags flags;
+};
+
+// The location of record: the six strings of the same names.
+struct LocationRecord {
+    std::string latitude, longitude, timeZone, cityName, latNorthSouth, longEastWest;
+};
+
+// "North", then "South", "NULL" when neither flag is 1.
+const char* NorthSouthWord(const HemisphereFlags& flags);
+// "East", then "West", "" when neither flag is 1.
+const char* EastWestWord(const HemisphereFlags& flags);
+// "N", then "S", ""; and "E", then "W", "" (the narrow edits beside the degrees).
+const char* NorthSouthLetter(const HemisphereFlags& flags);
+const char* EastWestLetter(const HemisphereFlags& flags);
+
+// The data pages' labels: the degrees followed by " ° N ", " ° S " or " ° " (latitude) and
+// " ° E ", " ° W " or " ° " (longitude); the degree sign is the byte 0xB0.
+std::string LatitudeLabel(const std::string& degrees, const HemisphereFlags& flags);
+std::string LongitudeLabel(const std::string& degrees, const HemisphereFlags& flags);
+
+// The location of record made from the dialog's state.
+LocationRecord RecordFromDialog(const LocationDialogState& state);
+
+// The default place, "Prime_Meridian" at 51.4772 N, 0, time zone 0.
+LocationRecord DefaultLocationRecord();
+HemisphereFlags DefaultHemisphereFlags();
+
+// True when the four texts are all empty: "&OK" of "Set Location" then takes the default place.
+bool IsLocationEmpty(const LocationDialogState& state);
+
+// The dialog's state after choosing list entry index; false for entries without a place (the
+// state is then left as it was).
+bool ApplyCitySelection(int index, LocationDialogState* state);
+
+// The six fields of "Set Your Location" in the order they are checked.
+struct YourLocationFields {
+    std::string northSouth, eastWest, latitude, longitude, name, timeZone;
+};
+// The notice of every empty field, in order ("Invalid N-S Selection", ...); empty when all are set.
+std::vector<const char*> YourLocationFaults(const YourLocationFields& fields);
+
+// The hemisphere flags of a record's words ("North"/"South", "East"/"West"; other words: both 0).
+HemisphereFlags FlagsFromRecord(const LocationRecord& record);
+
+// The process-wide location of record (Latitude_String ... LongEastWest_String), read and written.
+LocationRecord CurrentLocationRecord();
+void StoreLocationRecord(const LocationRecord& record);
+
+// The observer's coordinates from a record, for the computations: each routine takes the sign
+// convention it needs. Text that is not a number counts as 0.
+struct ObserverCoordinates {
+    double latitudeNorth;  // degrees, north positive
+    double longitudeWest;  // degrees, west positive (rising and setting, the AA layer)
+    double longitudeEast;  // degrees, east positive (the solar position)
+    double timeZoneHours;  // local standard time = UT + this
+};
+ObserverCoordinates ObserverFromRecord(const LocationRecord& record);

@@ -1,0 +1,164 @@
+#include "OrreryControls.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "DateRules.h"
+
+namespace {
+
+int MonthsOf(int increment)
+{
+    switch (increment) {
+    case OneMonth: return 1;
+    case ThreeMonths: return 3;
+    case SixMonths: return 6;
+    default: return 0;
+    }
+}
+
+// Brings the month into 1 to 12, carrying whole years.
+void WrapMonth(SimulationDate* date)
+{
+    while (date->month > 12) {
+        date->month -= 12;
+        date->year += 1;
+    }
+    while (date->month < 1) {
+        date->month += 12;
+        date->year -= 1;
+    }
+}
+
+// A day the month does not have: day 1 of the next month going forward, the month's last day
+// going back.
+void SettleDay(SimulationDate* date, bool forward)
+{
+    const int length = DaysInMonth(date->month, date->year);
+    if (date->day <= length)
+        return;
+    if (forward) {
+        date->day = 1;
+        date->month += 1;
+        WrapMonth(date);
+    } else {
+        date->day = length;
+    }
+}
+
+SimulationDate StepOneDay(SimulationDate date, bool forward)
+{
+    if (forward) {
+        if (date.day <= DaysInMonth(date.month, date.year))
+            date.day += 1;
+        if (date.day > DaysInMonth(date.month, date.year)) {
+            date.day = 1;
+            date.month += 1;
+            WrapMonth(&date);
+        }
+        return date;
+    }
+    date.day -= 1;
+    if (date.day < 1) {
+        date.month -= 1;
+        WrapMonth(&date);
+        date.day = DaysInMonth(date.month, date.year);
+    }
+    return date;
+}
+
+} // namespace
+
+SimulationDate StepSimulationDate(SimulationDate date, int increment, bool forward)
+{
+    WrapMonth(&date);
+    const int direction = forward ? 1 : -1;
+    switch (increment) {
+    case OneDay:
+        return StepOneDay(date, forward);
+    case OneMonth:
+    case ThreeMonths:
+    case SixMonths:
+        date.month += direction * MonthsOf(increment);
+        WrapMonth(&date);
+        SettleDay(&date, forward);
+        return date;
+    case OneYear:
+        date.year += direction;
+        SettleDay(&date, forward);
+        return date;
+    default:
+        return date;
+    }
+}
+
+bool IsOffsetInRange(double offset)
+{
+    return offset >= -10.0 && offset <= 10.0;
+}
+
+int DateFieldNumber(const char* text)
+{
+    if (!text)
+        return 0;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    if (end == text)
+        return 0;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+int WholeDateValue(double value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+bool IsMissingDateText(const char* text)
+{
+    return text == nullptr || text[0] == '\0' || (text[0] == '0' && text[1] == '\0');
+}
+
+namespace {
+
+const HelpBox kHelpBoxes[] = {
+    {2022, "Select a Date Help",
+     "Enter a Date in the dialog box.\n\n"
+     "This date is used for determining position of planets as shown on the main screen.\n\r\n\r"
+     "It is not used for calculations in the Sun, Moon, or Planet Tables."},
+    {1714, "Offset Help",
+     "Enter a vertical and horizontal offset in the dialog box.\n\n"
+     "This offset will move the orbital center (Sun) to wherever you want it on the screen.\n\n"
+     "This is useful for viewing planets far from the Sun"},
+    {1910, "Orbit Scale Help", "Slide the scroller up to zoom out\n\nSlide the scroller down to zoom in."},
+    {2144, "Motion Control Help",
+     "Use the radio buttons to select an Orbital Speed.\n\n"
+     "The directional arrows below the radio buttons allow you to choose direction of rotation (moving "
+     "forward or backward in time)."},
+    {2145, "Incremental Motion Control Help",
+     "For Incremental Motion, use the combo box to select either a day, month, 3 months, 6 months, or a "
+     "year.\n\n"
+     "Then use the directional arrows above to go forward or backward in time."},
+};
+
+} // namespace
+
+const HelpBox* OrreryHelpBox(int buttonId)
+{
+    for (const HelpBox& box : kHelpBoxes)
+        if (box.buttonId == buttonId)
+            return &box;
+    return nullptr;
+}

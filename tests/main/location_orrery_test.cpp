@@ -1,0 +1,101 @@
+// Date steps, offsets and typed date fields of the orrery control dialogs.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "OrreryControls.h"
+
+namespace {
+
+struct StepCase {
+    SimulationDate from;
+    int increment;
+    bool forward;
+    SimulationDate to;
+};
+
+TEST(LocationOrrery, IncrementalSteps)
+{
+    const StepCase cases[] = {
+        {{31, 1, 2023}, OneMonth, true, {1, 3, 2023}},
+        {{31, 3, 2024}, OneMonth, false, {29, 2, 2024}},
+        {{31, 3, 2023}, OneMonth, false, {28, 2, 2023}},
+        {{1, 1, 2000}, OneDay, false, {31, 12, 1999}},
+        {{31, 12, 1999}, OneDay, true, {1, 1, 2000}},
+        {{28, 2, 2024}, OneDay, true, {29, 2, 2024}},
+        {{28, 2, 2023}, OneDay, true, {1, 3, 2023}},
+        {{1, 3, 2024}, OneDay, false, {29, 2, 2024}},
+        {{29, 2, 2024}, OneYear, true, {1, 3, 2025}},
+        {{29, 2, 2024}, OneYear, false, {28, 2, 2023}},
+        {{15, 6, 2015}, OneYear, true, {15, 6, 2016}},
+        {{30, 11, 2020}, ThreeMonths, true, {1, 3, 2021}},
+        {{31, 8, 2020}, SixMonths, true, {1, 3, 2021}},
+        {{31, 8, 2020}, SixMonths, false, {29, 2, 2020}},
+        {{15, 2, 2020}, ThreeMonths, false, {15, 11, 2019}},
+        {{15, 6, 2015}, 7, true, {15, 6, 2015}},
+    };
+    for (const StepCase& c : cases) {
+        const SimulationDate to = StepSimulationDate(c.from, c.increment, c.forward);
+        EXPECT_EQ(to.day, c.to.day) << c.from.day << "." << c.from.month << "." << c.from.year << " step "
+                                    << c.increment << (c.forward ? " >" : " <");
+        EXPECT_EQ(to.month, c.to.month) << c.from.day << "." << c.from.month << "." << c.from.year;
+        EXPECT_EQ(to.year, c.to.year) << c.from.day << "." << c.from.month << "." << c.from.year;
+    }
+}
+
+TEST(LocationOrrery, OffsetRange)
+{
+    EXPECT_TRUE(IsOffsetInRange(10));
+    EXPECT_TRUE(IsOffsetInRange(-10));
+    EXPECT_TRUE(IsOffsetInRange(0));
+    EXPECT_FALSE(IsOffsetInRange(10.5));
+    EXPECT_FALSE(IsOffsetInRange(-10.0001));
+    EXPECT_FALSE(IsOffsetInRange(std::nan("")));
+}
+
+TEST(LocationOrrery, DateFieldNumbers)
+{
+    EXPECT_EQ(DateFieldNumber("2015"), 2015);
+    EXPECT_EQ(DateFieldNumber(""), 0);
+    EXPECT_EQ(DateFieldNumber("x"), 0);
+    EXPECT_EQ(DateFieldNumber("12x"), 12);
+    EXPECT_EQ(DateFieldNumber("99999999999999999999"), INT_MAX);
+    EXPECT_EQ(DateFieldNumber("-99999999999999999999"), INT_MIN);
+    EXPECT_TRUE(IsMissingDateText(""));
+    EXPECT_TRUE(IsMissingDateText("0"));
+    EXPECT_FALSE(IsMissingDateText("00"));
+    EXPECT_FALSE(IsMissingDateText("10"));
+}
+
+TEST(LocationOrrery, HelpBoxes)
+{
+    const HelpBox* date = OrreryHelpBox(2022);
+    ASSERT_NE(date, nullptr);
+    EXPECT_STREQ(date->caption, "Select a Date Help");
+    EXPECT_EQ(std::string(date->text),
+              "Enter a Date in the dialog box.\n\nThis date is used for determining position of planets as shown "
+              "on the main screen.\n\r\n\rIt is not used for calculations in the Sun, Moon, or Planet Tables.");
+    const HelpBox* scale = OrreryHelpBox(1910);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(std::string(scale->text), "Slide the scroller up to zoom out\n\nSlide the scroller down to zoom in.");
+    for (int id : {1714, 2144, 2145})
+        EXPECT_NE(OrreryHelpBox(id), nullptr) << id;
+    EXPECT_EQ(OrreryHelpBox(1834), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LocationOrrery, WholeDateValues)
+{
+    EXPECT_EQ(WholeDateValue(21.75), 21);
+    EXPECT_EQ(WholeDateValue(-3.5), -3);
+    EXPECT_EQ(WholeDateValue(1e300), INT_MAX);
+    EXPECT_EQ(WholeDateValue(-1e300), INT_MIN);
+    EXPECT_EQ(WholeDateValue(std::nan("")), 0);
+}
+
+} // namespace
