@@ -1,0 +1,38 @@
+#pragma once
+// The animation clock of the main view: once per frame it moves the clock's date (Current_day,
+// Current_month, Current_year) by the speed and direction settings, copies it into the displayed
+// date (days_CalX, months_CalX, years_CalX) and keeps that date within 1900 to 2100.
+
+// Painter-owned clock state (process-wide).
+extern double timeCount;  // tick accumulator of the faster speeds
+extern int NumSeconds;    // seconds of the clock's time of day
+extern double AddDay, SubDay;  // latches of the real-clock steps
+
+// Which open views the year reset refreshes.
+enum class ClockRefresh { Full, EclipticOnly, None };
+
+// What the frame's window side does for the clock: the day check (1 = the day did not exist and
+// the date was reset) and the reset of the dialogs after a year outside 1900..2100.
+struct ClockHooks {
+    int (*checkDate)(int day, int month, int year) = nullptr;
+    void (*resetDialogs)(ClockRefresh refresh) = nullptr;
+};
+
+struct ClockResult {
+    bool caption = false;          // write the date caption
+    int red = 0, green = 0, blue = 0;  // in this colour
+    bool invalidNotice = false;    // write "Date is Invalid - Reset Date"
+};
+
+// True for the speeds that step by the real clock ("Default" 0.005 and "Pause" 0).
+bool IsRealClockSpeed(double speed);
+
+// The accumulator after one frame at a faster speed; a speed none of the known ones keeps it.
+double NextTimeCount(double timeCount, double speed);
+
+// One frame's step (forward, backward or nothing) with the year check; hooks may be null.
+ClockResult StepAnimationClock(const ClockHooks& hooks);
+
+// The year check after the copy: outside 1900..2100 everything goes back to today's UTC date.
+// Returns true when it reset.
+bool CheckDisplayedYear(const ClockHooks& hooks, ClockRefresh refresh);

@@ -1,0 +1,173 @@
+#include "MainViewTexts.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+const char* const kApparentSunTips[] = {
+    "Imagine a line connecting the Earth to the Sun",
+    "and extending beyond the Sun to intersect the",
+    "blue circle of stars. This gives an approximation",
+    "of the RA of the Sun. Compare to the position of",
+    "the Sun in the Dialog - Ecliptic View.",
+    "Imagine a line connecting the Sun to the Earth",
+    "and extending beyond to intersect the blue circle of stars.",
+    "This gives an approximation of the RA of the sky at night.",
+    "Change the Orbits menu to show Sky View and Orbiting Planets",
+    "Observe the orientation of the Right Ascension 'clock' at Polaris.",
+};
+const char* const kEarthMoonSunTips[] = {
+    "The bright part of the Moon's' orbital path is above the ecliptic",
+    "plane. A solar eclipse occurs when the position of the Moon is exactly",
+    "between the brighter and darker part of it's' orbit (at the node), and",
+    "the Moon is directly between the Earth and Sun. A lunar eclipse occurs",
+    "when the Moon is at the node on the opposite side of the orbit.",
+};
+const char* const kOrbitingPlanetsTips[] = {
+    "Use the Orbit Scale tool to zoom in or out.",
+    "The Tables provide information about the Sun, Moon and planets.",
+    "The Motion tools simulate the motion of planets in their orbit.",
+    "The bright part of the orbital path is above the ecliptic plane.",
+    "The red line points to the Vernal Equinox (First Point of Aries).",
+};
+
+const char* const kMonthNames[12] = {"January", "February", "March",     "April",
+                                     "May",     "June",     "July",      "August",
+                                     "September", "October", "November", "December"};
+const int kMonthCorrection[12] = {2, 2, 7, -2, 11, 5, 1, 3, 7, 2, 11, 11};
+
+struct ElementRow {
+    int y;
+    const char* label;
+    int valueX;
+    int digits;
+};
+const ElementRow kElementRows[10] = {
+    {200, "Eccentricity (e) = ", 162, 7},
+    {220, "Semi-major axis (a) (au) = ", 233, 5},
+    {240, "Inclination (i) (\xB0) = ", 165, 5},
+    {260, "Longitude of ascending node (node) (\xB0) = ", 353, 6},
+    {280, "Argument of perihelion (peri) (\xB0) = ", 293, 5},
+    {300, "Mean anomaly at epoch (M) (\xB0) = ", 290, 5},
+    {320, "Mean daily motion (n) (\xB0/day) = ", 271, 7},
+    {340, "Epoch (tx) (JD) = ", 166, 2},
+    {360, "Perihelion Date (tp) (JD) = ", 235, 5},
+    {380, "Period (yrs) = ", 135, 2},
+};
+
+// Integer of a double truncated toward zero, pinned into the int range.
+long long Truncate(double value)
+{
+    if (!(value == value))
+        return 0;
+    if (value > 9.0e15)
+        return 9000000000000000LL;
+    if (value < -9.0e15)
+        return -9000000000000000LL;
+    return static_cast<long long>(value);
+}
+
+}  // namespace
+
+std::vector<PlacedText> TipsLines(TipsView view, int windowHeight)
+{
+    const char* const* lines = kOrbitingPlanetsTips;
+    int count = 5;
+    if (view == TipsView::ApparentSun) {
+        lines = kApparentSunTips;
+        count = 10;
+    } else if (view == TipsView::EarthMoonSun) {
+        lines = kEarthMoonSunTips;
+    }
+    std::vector<PlacedText> out;
+    const int first = windowHeight - 175 - 25 * (count - 1);
+    for (int i = 0; i < count; ++i)
+        out.push_back({30, first + 25 * i, lines[i]});
+    return out;
+}
+
+std::vector<PlacedText> DateCaption(int day, int month, int year, int toolBarCheck)
+{
+    std::vector<PlacedText> out;
+    if (month < 1 || month > 12)
+        return out;
+    const int y = toolBarCheck != 0 ? 10 : -2;
+    const std::string name = kMonthNames[month - 1];
+    const int L = static_cast<int>(name.size());
+    const int xd = 8 * L + 12 + kMonthCorrection[month - 1];
+    const bool shortDay = day <= 9;
+    const int xComma = shortDay ? xd + 10 : xd + 18;
+    const int xYear = xComma + (shortDay ? 11 : 13);
+    const int xUt = xYear + (shortDay ? 41 : 43);
+    out.push_back({10, y, name});
+    out.push_back({xd, y, std::to_string(day)});
+    out.push_back({xComma, y, ","});
+    out.push_back({xYear, y, std::to_string(year)});
+    out.push_back({xUt, y, "(0 hrs) UT"});
+    return out;
+}
+
+std::string SpeedName(double speed)
+{
+    if (speed == 0)
+        return "Pause";
+    if (speed == 0.005)
+        return "Default";
+    if (speed == 0.1)
+        return "1";
+    if (speed == 0.5)
+        return "2";
+    if (speed == 1)
+        return "3";
+    return "";
+}
+
+std::string DefaultNumber(double value)
+{
+    std::ostringstream stream;
+    stream << value;
+    return stream.str();
+}
+
+std::vector<PlacedText> StatusLine(int windowWidth, int windowHeight, double vCurPos, double hCurPos,
+                                   double speed, double scale, double hOffset, double vOffset)
+{
+    const int y = windowHeight - 119;
+    const int x0 = (windowWidth - 790) / 2;
+    std::vector<PlacedText> out;
+    out.push_back({x0 - 30, y, "Tilt :   " + std::to_string(Truncate(vCurPos - 90)) + " \xB0"});
+    out.push_back({x0 + 60, y, "Rotation :   " + std::to_string(Truncate(hCurPos)) + " \xB0"});
+    out.push_back({x0 + 197, y, "Speed Setting :    " + SpeedName(speed)});
+    out.push_back({x0 + 385, y, "Scale :    " + DefaultNumber(scale) + " %"});
+    out.push_back({x0 + 515, y, " Horizontal-offset :   " + DefaultNumber(hOffset) + " au"});
+    out.push_back({x0 + 688, y, " Vertical-offset :    " + DefaultNumber(vOffset) + " au"});
+    return out;
+}
+
+std::string ElementValue(const char* text, int digits)
+{
+    const double value = text ? std::strtod(text, nullptr) : 0.0;
+    char buffer[64];
+    // A huge number would not fit the buffer in fixed notation: such a value is shown with %g.
+    if (std::fabs(value) < 1e30)
+        std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+    else
+        std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
+std::vector<PlacedText> ElementList(const std::string& name, const char* const values[10])
+{
+    std::vector<PlacedText> out;
+    out.push_back({20, 160, "Orbital Elements:"});
+    out.push_back({20, 180, name.substr(0, 23)});
+    for (int i = 0; i < 10; ++i) {
+        const ElementRow& row = kElementRows[i];
+        out.push_back({20, row.y, row.label});
+        out.push_back({row.valueX, row.y, ElementValue(values[i], row.digits)});
+    }
+    return out;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The texts written over the main view: tips, the minor planet's element list, the date caption
+// and the status line. Plain functions give each text and its place; the painter writes them.
+#include <string>
+#include <vector>
+
+struct PlacedText {
+    int x = 0, y = 0;
+    std::string text;
+};
+
+enum class TipsView { ApparentSun, EarthMoonSun, OrbitingPlanets };
+
+// The tips of a view at x = 30, one line every 25 pixels, the last at windowHeight - 175.
+std::vector<PlacedText> TipsLines(TipsView view, int windowHeight);
+
+// The date caption: month name, day, comma, year and "(0 hrs) UT" on one line.
+std::vector<PlacedText> DateCaption(int day, int month, int year, int toolBarCheck);
+
+// The speed's name in the status line: "Pause", "Default", "1", "2", "3", or "".
+std::string SpeedName(double speed);
+
+// A number in the default notation of a string stream (6 significant digits).
+std::string DefaultNumber(double value);
+
+// The six items of the status line (windowWidth, windowHeight: outer size of the main window).
+std::vector<PlacedText> StatusLine(int windowWidth, int windowHeight, double vCurPos, double hCurPos,
+                                   double speed, double scale, double hOffset, double vOffset);
+
+// The value of an element line as the list shows it: the leading number of the text, fixed
+// notation with the given digits (a text without a number gives 0).
+std::string ElementValue(const char* text, int digits);
+
+// The element list of the minor planet: heading, name (cut to 23 characters) and ten lines.
+// values: the ten raw value texts of the file (e, a, i, node, peri, M, n, epoch, tp, period).
+std::vector<PlacedText> ElementList(const std::string& name, const char* const values[10]);

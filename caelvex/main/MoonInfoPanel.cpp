@@ -1,0 +1,288 @@
+#include "MoonInfoPanel.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "AACoordinateTransformation.h"
+#include "AADate.h"
+#include "AADynamicalTime.h"
+#include "AAEclipses.h"
+#include "AAEquinoxesAndSolstices.h"
+#include "AAMoon.h"
+#include "AAMoonIlluminatedFraction.h"
+#include "AAMoonPhases.h"
+#include "AANutation.h"
+#include "AASun.h"
+#include "GetLunarRaDecByJulian.h"
+
+namespace {
+
+std::string Fixed(double value, int digits)
+{
+    char buffer[64];
+    if (!std::isfinite(value) || std::fabs(value) >= 1e30)
+        std::snprintf(buffer, sizeof buffer, "%g", value);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+    return buffer;
+}
+
+struct DateTime {
+    long year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double second = 0;
+};
+
+DateTime CalendarOf(double jd, bool gregorian)
+{
+    DateTime t;
+    CAADate date(jd, gregorian);
+    date.Get(t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return t;
+}
+
+bool SameDate(const DateTime& t, int year, int month, int day)
+{
+    return t.year == year && t.month == month && t.day == day;
+}
+
+double FractionOn(double jd, double* phaseAngle)
+{
+    double moonRa = 0, moonDec = 0;
+    GetLunarRaDecByJulian(jd, moonRa, moonDec);
+    const double T = CAADynamicalTime::UTC2TT(jd);
+    const double lambda = CAASun::ApparentEclipticLongitude(T, true);
+    const double beta = CAASun::ApparentEclipticLatitude(T, true);
+    const double epsilon = CAANutation::TrueObliquityOfEcliptic(T);
+    const CAA2DCoordinate sun = CAACoordinateTransformation::Ecliptic2Equatorial(lambda, beta, epsilon);
+    const double elongation =
+        CAAMoonIlluminatedFraction::GeocentricElongation(moonRa, moonDec, sun.X, sun.Y);
+    const double angle = CAAMoonIlluminatedFraction::PhaseAngle(elongation, 368410, 149971520);
+    if (phaseAngle)
+        *phaseAngle = angle;
+    return CAAMoonIlluminatedFraction::IlluminatedFraction(angle);
+}
+
+void SeasonEvent(std::vector<PlacedText>& out, int Y, int Mo, int D)
+{
+    typedef double (*Instant)(long, bool);
+    const Instant instants[4] = {CAAEquinoxesAndSolstices::NorthwardEquinox,
+                                 CAAEquinoxesAndSolstices::SouthwardEquinox,
+                                 CAAEquinoxesAndSolstices::NorthernSolstice,
+                                 CAAEquinoxesAndSolstices::SouthernSolstice};
+    const char* const texts[4] = {"Earth at Spring Equinox", "Earth at Fall Equinox",
+                                  "Earth at Summer Solstice", "Earth at Winter Solstice"};
+    for (int i = 0; i < 4; ++i) {
+        const double ut = CAADynamicalTime::TT2UTC(instants[i](Y, false));
+        if (SameDate(CalendarOf(ut, true), Y, Mo, D))
+            out.push_back({10, 40, texts[i]});
+    }
+}
+
+void SolarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, int D)
+{
+    const double reference = Y > 1999 ? 2451549.5 : 2451903.5;
+    long long k0 = static_cast<long long>((JD0 - reference) / 29.530588);
+    if (k0 == 0)
+        k0 = 1;
+    for (long long k = k0; k <= k0 + 12; ++k) {
+        const CAASolarEclipseDetails details = CAAEclipses::CalculateSolar(static_cast<double>(k));
+        if (details.Flags == 0)
+            continue;
+        const double jd = details.TimeOfMaximumEclipse;
+        const DateTime t = CalendarOf(jd, jd >= 2299160.5);
+        if (!SameDate(t, Y, Mo, D))
+            continue;
+        std::string type, centrality;
+        if (details.Flags & CAASolarEclipseDetails::TOTAL_ECLIPSE)
+            type = "Total";
+        if (details.Flags & CAASolarEclipseDetails::ANNULAR_ECLIPSE)
+            type = "Annular";
+        if (details.Flags & CAASolarEclipseDetails::ANNULAR_TOTAL_ECLIPSE)
+            type = "Annular-Total";
+        if (details.Flags & CAASolarEclipseDetails::PARTIAL_ECLIPSE)
+            type = "Partial";
+        if (details.Flags & CAASolarEclipseDetails::CENTRAL_ECLIPSE)
+            centrality = "Central";
+        if (details.Flags & CAASolarEclipseDetails::NON_CENTRAL_ECLIPSE)
+            centrality = "Non-Central";
+        if (!type.empty())
+            out.push_back({10, 180, "Solar Eclipse: "});
+        out.push_back({97, 180, TwoDigits(t.hour)});
+        out.push_back({110, 180, " : "});
+        out.push_back({120, 180, TwoDigits(t.minute)});
+        out.push_back({140, 180, ","});
+        out.push_back({150, 180, type});
+        out.push_back({165 + 5 * static_cast<int>(type.size()), 180, centrality});
+    }
+}
+
+void TimeRow(std::vector<PlacedText>& out, int y, const char* label, long hour, long minute)
+{
+    out.push_back({10, y, label});
+    out.push_back({60, y, TwoDigits(hour)});
+    out.push_back({75, y, " : "});
+    out.push_back({87, y, TwoDigits(minute)});
+}
+
+void TotalLunarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, int D)
+{
+    const double reference = Y > 1996 ? 2450708.283495 : 2450737.656944;
+    const double offset = Y > 1996 ? 28.5 : 29.5;
+    const double k0 = static_cast<double>(static_cast<long long>((JD0 - reference) / 29.530588)) -
+                      offset;
+    for (double k = k0; k <= k0 + 12; k += 1) {
+        const CAALunarEclipseDetails details = CAAEclipses::CalculateLunar(k);
+        const DateTime t = CalendarOf(details.TimeOfMaximumEclipse, true);
+        if (!SameDate(t, Y, Mo, D) || details.UmbralMagnitude < 1)
+            continue;
+        const double minutes = t.hour * 60 + t.minute + t.second / 60;
+        const long begin = static_cast<long>(minutes - details.TotalPhaseSemiDuration);
+        const long end = static_cast<long>(minutes + details.TotalPhaseSemiDuration);
+        out.push_back({10, 180, "Total Lunar Eclipse: "});
+        TimeRow(out, 200, "Begin : ", begin / 60, begin % 60);
+        TimeRow(out, 220, "Middle : ", t.hour, t.minute);
+        TimeRow(out, 240, "End : ", end / 60, end % 60);
+    }
+}
+
+}  // namespace
+
+std::string MoonPhaseName(double A, bool waxing, bool waning)
+{
+    if (A < 1.5)
+        return "New Moon";
+    if (A > 178.5)
+        return "Full Moon";
+    if (88.5 < A && A < 91.5 && waxing)
+        return "First Quarter";
+    if (88.5 < A && A < 91.5 && waning)
+        return "Third Quarter";
+    if (waxing && 0 < A && A < 90)
+        return "Waxing Crescent";
+    if (waxing && 90 < A && A < 180)
+        return "Waxing Gibbous";
+    if (waning && 0 < A && A < 90)
+        return "Waning Crescent";
+    if (waning && 90 < A && A < 180)
+        return "Waning Gibbous";
+    return "";
+}
+
+int PanelValueWidth(const std::string& text)
+{
+    if (text.size() == 5)
+        return 30;
+    if (text.size() == 4)
+        return 23;
+    return 16;
+}
+
+double PanelDeltaT(int Y)
+{
+    if (Y > 1899 && Y <= 1919) {
+        const double t = Y - 1900;
+        return -2.79 + 1.494119 * t - 0.0598939 * t * t + 0.0061966 * t * t * t -
+               0.000197 * t * t * t * t;
+    }
+    if (Y > 1919 && Y <= 1940) {
+        const double t = Y - 1920;
+        return 21.2 + 0.84493 * t - 0.0761 * t * t + 0.0020936 * t * t * t;
+    }
+    if (Y > 1940 && Y <= 1960) {
+        const double t = Y - 1950;
+        return 29.07 + 0.407 * t - t * t / 233 + t * t * t / 2547;
+    }
+    if (Y > 1960 && Y <= 1985) {
+        const double t = Y - 1975;
+        return 45.45 + 1.067 * t - t * t / 260 - t * t * t / 718;
+    }
+    if (Y > 1985 && Y <= 2004) {
+        const double t = Y - 2000;
+        return 63.86 + 0.3345 * t - 0.060374 * t * t + 0.0017275 * t * t * t +
+               0.000651814 * t * t * t * t + 0.00002373599 * t * t * t * t * t;
+    }
+    if (Y > 2004 && Y <= 2049) {
+        const double t = Y - 2000;
+        return 62.92 + 0.32217 * t + 0.005589 * t * t;
+    }
+    const double u = (Y - 1820) / 100.0;
+    if (Y > 2049 && Y < 2150)
+        return -20 + 32 * u * u - 0.5628 * (2150 - Y);
+    if (Y >= 2150)
+        return -20 + 32 * u * u;
+    return 0;  // before 1900 the panel is not shown (the displayed year is kept within 1900..2100)
+}
+
+std::string TwoDigits(long value)
+{
+    std::string text = std::to_string(value);
+    if (text.size() == 1)
+        text = "0" + text;
+    return text.substr(0, 2);
+}
+
+std::string PhaseInstantText(int Y, int Mo, int D)
+{
+    static const char* const labels[4] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
+    const int dayOfYear = static_cast<int>(CAADate(Y, Mo, 1, true).DayOfYear()) - 1;
+    const double f = Y + dayOfYear / 365.25;
+    long long k0 = static_cast<long long>((f - 2000) * 12.3685);
+    if (k0 < 0)
+        k0 -= 1;
+    const double deltaT = PanelDeltaT(Y);
+    std::string text;
+    for (int j = 0; j <= 88; ++j) {
+        const double k = static_cast<double>(k0) + 0.25 * j;
+        const double jd = CAAMoonPhases::TruePhase(k) - deltaT / 86400;
+        const DateTime t = CalendarOf(jd, true);
+        if (SameDate(t, Y, Mo, D))
+            text = std::string(labels[j % 4]) + " at " + TwoDigits(t.hour) + ":" + TwoDigits(t.minute);
+    }
+    return text;
+}
+
+std::vector<PlacedText> MoonPanelTexts(int Y, int Mo, int D)
+{
+    std::vector<PlacedText> out;
+    const double JD0 = CAADate::DateToJD(Y, Mo, D, true);
+    const double TT0 = CAADynamicalTime::UTC2TT(JD0);
+
+    SeasonEvent(out, Y, Mo, D);
+
+    double ra = 0, dec = 0;
+    GetLunarRaDecByJulian(JD0, ra, dec);
+    out.push_back({10, 60, "Moon RA = "});
+    out.push_back({90, 60, Fixed(ra, 6).substr(0, 8)});
+    out.push_back({142, 60, " hr"});
+    out.push_back({10, 80, "Moon Dec = "});
+    out.push_back({90, 80, Fixed(dec, 6).substr(0, 8)});
+    out.push_back({142, 80, " \xB0"});
+    out.push_back({10, 100, "Moon Distance = "});
+    out.push_back({120, 100, Fixed(CAAMoon::RadiusVector(TT0), 3).substr(0, 9)});
+    out.push_back({185, 100, "km"});
+
+    const double f1 = FractionOn(JD0 - 1, nullptr);
+    double i = 0;
+    const double f = FractionOn(JD0, &i);
+    const double A = 180 - i;
+    const std::string angle = Fixed(A, 1);
+    const int w = PanelValueWidth(angle);
+    out.push_back({10, 120, "Phase Angle = "});
+    out.push_back({100, 120, angle});
+    out.push_back({100 + w, 120, " \xB0"});
+    const std::string name = MoonPhaseName(A, f > f1, f1 > f);
+    if (!name.empty())
+        out.push_back({120 + w, 120, name});
+    const std::string percent = Fixed(100 * f, 1);
+    out.push_back({10, 140, "Illumination = "});
+    out.push_back({100, 140, percent});
+    out.push_back({100 + PanelValueWidth(percent), 140, " %"});
+
+    SolarEclipse(out, JD0, Y, Mo, D);
+    TotalLunarEclipse(out, JD0, Y, Mo, D);
+
+    const std::string instant = PhaseInstantText(Y, Mo, D);
+    if (!instant.empty())
+        out.push_back({10, 160, instant});
+    return out;
+}

@@ -1,0 +1,234 @@
+#include "OrreryProjection.h"
+
+#include <cmath>
+
+#include "CalculateDays.h"
+#include "KeplersEqn.h"
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+constexpr double kSiderealYear = 365.256898326;
+
+// Brings an angle into [0, 360] by whole turns: above 360 down, below 0 up (360 stays 360).
+double ReduceClosed(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return degrees;
+    if (degrees > 360.0) {
+        degrees = std::fmod(degrees, 360.0);
+        return degrees == 0 ? 360.0 : degrees;
+    }
+    if (degrees < 0) {
+        degrees = std::fmod(degrees, 360.0);
+        if (degrees < 0)
+            degrees += 360.0;
+    }
+    return degrees;
+}
+}  // namespace
+
+double OrreryRadians(double degrees)
+{
+    return degrees / 360.0 * 2.0 * kPi;
+}
+
+OrreryView MakeOrreryView(int viewWidth, int viewHeight, double hDrag, double vDrag, double scale,
+                          double vOffset, double hOffset)
+{
+    OrreryView view;
+    view.rho = OrreryRadians(-hDrag);
+    view.tau = OrreryRadians(-vDrag);
+    view.halfWidth = viewWidth / 2;
+    view.halfHeight = viewHeight / 2;
+    view.xS = view.halfWidth + scale * hOffset;
+    view.yS = view.halfHeight + scale * vOffset;
+    view.scale = scale;
+    return view;
+}
+
+Ecliptic3 OrbitPoint(double e, double a, double N, double i, double P, double v)
+{
+    const double r = a * (1.0 - e * e) / (1.0 + e * std::cos(v));
+    const double u = v + P - N;
+    Ecliptic3 p;
+    p.X = r * (std::cos(N) * std::cos(u) - std::sin(N) * std::sin(u) * std::cos(i));
+    p.Y = r * (std::sin(N) * std::cos(u) + std::cos(N) * std::sin(u) * std::cos(i));
+    p.Z = r * std::sin(u) * std::sin(i);
+    return p;
+}
+
+ScreenPoint ProjectAround(const OrbitShape& orbit, const OrreryView& view, double v, double fx,
+                          double fy)
+{
+    const double N = OrreryRadians(orbit.node) + view.rho;
+    const double P = OrreryRadians(orbit.periLong) + view.rho;
+    const Ecliptic3 p =
+        OrbitPoint(orbit.e, orbit.a * view.scale, N, OrreryRadians(orbit.incl), P, v);
+    const double yTilted = p.Y * std::cos(view.tau) - p.Z * std::sin(view.tau);
+    ScreenPoint s;
+    s.px = fx + p.X;
+    s.py = fy - yTilted;
+    s.Z = p.Z;
+    return s;
+}
+
+ScreenPoint ProjectTrueAnomaly(const OrbitShape& orbit, const OrreryView& view, double v)
+{
+    return ProjectAround(orbit, view, v, view.xS, view.yS);
+}
+
+double TrueAnomalyFromMean(double e, double M)
+{
+    return KeplersEqn::alphaToTheta(KeplersEqn::solve(e, M), e);
+}
+
+double PathTrueAnomaly(double e, int k)
+{
+    return TrueAnomalyFromMean(e, k * 2.0 * kPi / 360.0);
+}
+
+double DaysFromEpoch(double epochMonth, double epochDay, double epochYear, double displayMonth,
+                     double displayDay, double displayYear)
+{
+    return CalculateDays(epochMonth, epochDay, epochYear, displayMonth, displayDay, displayYear);
+}
+
+double MeanAnomalyAfter(const OrbitShape& orbit, double days)
+{
+    const double n = 360.0 / (kSiderealYear * std::sqrt(orbit.a * orbit.a * orbit.a));
+    double M = days * n + orbit.meanLong - orbit.periLong;
+    if (!std::isfinite(M))
+        return 0;  // no usable orbit: the caller draws the body at its perihelion
+    M = std::fmod(M, 360.0);
+    if (M < 0)
+        M += 360.0;
+    if (M >= 360.0)
+        M -= 360.0;
+    return M;
+}
+
+double TrueAnomalyAfter(const OrbitShape& orbit, double days)
+{
+    return TrueAnomalyFromMean(orbit.e, OrreryRadians(MeanAnomalyAfter(orbit, days)));
+}
+
+Ecliptic3 HeliocentricAt(const OrbitShape& orbit, double v)
+{
+    return OrbitPoint(orbit.e, orbit.a, OrreryRadians(orbit.node), OrreryRadians(orbit.incl),
+                      OrreryRadians(orbit.periLong), v);
+}
+
+double NextDayCounter(double current, double days, double speed, int forward, int reverse)
+{
+    if (forward == 1 && reverse == 0)
+        return days + speed;
+    if (forward == 0 && reverse == 1)
+        return days - speed;
+    return current;
+}
+
+bool InCentreBox(double px, double py, int viewWidth, int viewHeight, double xLow, double xHigh)
+{
+    const double cx = viewWidth / 2, cy = viewHeight / 2;
+    return cx + xLow < px && px < cx + xHigh && cy - 6.0 < py && py < cy + 5.0;
+}
+
+bool BehindSunSquare(double px, double py, double xS, double yS)
+{
+    const int sx = Pixel(xS), sy = Pixel(yS);
+    return sy - 7 <= py && py < sy && sx - 7 < px && px < sx + 7;
+}
+
+int Pixel(double value)
+{
+    // Out-of-range values (an unusable orbit) are pinned instead of overflowing the conversion.
+    if (!(value > -1.0e9))
+        return -1000000000;
+    if (value > 1.0e9)
+        return 1000000000;
+    return static_cast<int>(value);
+}
+
+double FrameWorkingScale(double orbitScale)
+{
+    return orbitScale == 350 ? 100 : orbitScale;
+}
+
+FrameOffset VernalEquinoxOffset(const OrreryView& view)
+{
+    OrbitShape reference;
+    reference.a = 1;
+    const ScreenPoint p = ProjectTrueAnomaly(reference, view, PathTrueAnomaly(0, 0));
+    FrameOffset offset;
+    offset.x = p.px - view.xS;
+    offset.y = view.yS - p.py;
+    return offset;
+}
+
+double EquinoxLineFactor(int viewHeight, double x)
+{
+    return 4.4 * (viewHeight + 2.8 * std::fabs(x));
+}
+
+bool GreyLineHidden(double hDrag)
+{
+    return -hDrag == 270;
+}
+
+int SunDiscRadius(double orbitScale)
+{
+    return orbitScale == 350 ? 20 : 7;
+}
+
+double EarthWorkingScale(double orbitScale)
+{
+    return orbitScale == 310 ? 150 : orbitScale;
+}
+
+int EarthMarkWidth(double orbitScale)
+{
+    if (orbitScale == 310)
+        return 12;
+    if (EarthWorkingScale(orbitScale) == 350)
+        return 20;
+    return 7;
+}
+
+double EarthAxisFactor(double vDrag)
+{
+    const double t = std::fabs(vDrag) / 180.0 * 3.14159;
+    const double s = std::sin(t);
+    return s * s * s;
+}
+
+ScreenPoint SkyRingPoint(const ScreenPoint& pathPoint, const OrreryView& view)
+{
+    ScreenPoint ring = pathPoint;
+    ring.px = view.xS + 2.5 * (pathPoint.px - view.xS);
+    ring.py = view.yS + 2.5 * (pathPoint.py - view.yS);
+    return ring;
+}
+
+MoonOfDate MoonElementsOfDate(double node, double argPerigee, double meanAnomaly, double epochMonth,
+                              double epochDay, double epochYear, double displayMonth,
+                              double displayDay, double displayYear)
+{
+    MoonOfDate moon;
+    moon.days = CalculateDays(epochMonth, epochDay, epochYear, displayMonth, displayDay,
+                              displayYear) + 1.5;
+    moon.node = ReduceClosed(node - 0.0529538083 * moon.days);
+    moon.argPerigee = ReduceClosed(argPerigee + 0.1643573223 * moon.days);
+    moon.meanAnomaly = ReduceClosed(meanAnomaly + 13.0649929509 * moon.days);
+    moon.periLong = ReduceClosed(moon.node + moon.argPerigee);
+    return moon;
+}
+
+bool InEarthBox(int px, int py, double earthX, double earthY)
+{
+    return earthY - 9 <= py && py < earthY && earthX - 9 < px && px < earthX + 9;
+}
+
+bool SunCoversEarth(double vDrag, double earthY, double yS)
+{
+    return (vDrag >= 90 && earthY >= yS) || (vDrag <= 90 && earthY <= yS);
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Geometry of the orrery: the view turn and tilt, the Sun point, the projection of an orbit onto
+// the screen, a body's place on a date and the drawers' day counter. No window is involved, so
+// the drawers of caelvex/orrery and the unit tests share these functions.
+
+// The view of one drawer call: turn rho and tilt tau (radians), the Sun point and the scale.
+struct OrreryView {
+    double rho = 0, tau = 0;
+    double xS = 0, yS = 0;     // Sun point, pixels, not truncated
+    double scale = 0;          // pixels per AU
+    int halfWidth = 0, halfHeight = 0;
+};
+
+// e, a (AU), node, inclination, mean longitude at the epoch, perihelion longitude (degrees).
+struct OrbitShape {
+    double e = 0, a = 0, node = 0, incl = 0, meanLong = 0, periLong = 0;
+};
+
+struct ScreenPoint {
+    double px = 0, py = 0;  // not truncated
+    double Z = 0;           // height above the ecliptic before the tilt (pixels)
+};
+
+struct Ecliptic3 {
+    double X = 0, Y = 0, Z = 0;
+};
+
+// Degrees to radians as the drawers turn them: x / 360 * 2 * pi.
+double OrreryRadians(double degrees);
+
+// rho = -hDrag, tau = -vDrag; Sun point = half the view (integer division) + scale * offset.
+OrreryView MakeOrreryView(int viewWidth, int viewHeight, double hDrag, double vDrag, double scale,
+                          double vOffset, double hOffset);
+
+// Ecliptic coordinates of the point at true anomaly v (radians) of an orbit with node N,
+// inclination i and perihelion longitude P (radians) and semi-major axis a (any unit).
+Ecliptic3 OrbitPoint(double e, double a, double N, double i, double P, double v);
+
+// Screen point of true anomaly v: turned node and perihelion, scaled axis, tilt, focus (fx, fy).
+ScreenPoint ProjectAround(const OrbitShape& orbit, const OrreryView& view, double v, double fx,
+                          double fy);
+// The same with the Sun as the focus.
+ScreenPoint ProjectTrueAnomaly(const OrbitShape& orbit, const OrreryView& view, double v);
+
+// True anomaly (radians) for the mean anomaly M (radians): solve, then alphaToTheta.
+double TrueAnomalyFromMean(double e, double M);
+
+// True anomaly of path point k (k = 0..360, equally spaced in mean anomaly).
+double PathTrueAnomaly(double e, int k);
+
+// Days from the epoch (month, day, year) to the displayed date.
+double DaysFromEpoch(double epochMonth, double epochDay, double epochYear, double displayMonth,
+                     double displayDay, double displayYear);
+
+// Mean anomaly in degrees, [0, 360), after days: days * n + L - P, n from the axis alone.
+double MeanAnomalyAfter(const OrbitShape& orbit, double days);
+// True anomaly (radians) after days from the epoch.
+double TrueAnomalyAfter(const OrbitShape& orbit, double days);
+
+// Heliocentric ecliptic coordinates (AU) of the body at true anomaly v, unturned elements.
+Ecliptic3 HeliocentricAt(const OrbitShape& orbit, double v);
+
+// The day counter after a frame: days + speed forward, days - speed backward, else unchanged.
+double NextDayCounter(double current, double days, double speed, int forward, int reverse);
+
+// Path point near the view centre (offsets not included), where every segment is bright.
+bool InCentreBox(double px, double py, int viewWidth, int viewHeight, double xLow, double xHigh);
+
+// Upper half of the Sun's square: a mark there is hidden behind the Sun.
+bool BehindSunSquare(double px, double py, double xS, double yS);
+
+// Pixel coordinate as GDI gets it: truncated toward zero.
+int Pixel(double value);
+
+// ---- The reference frame ----------------------------------------------------------------------
+// Offset (right, up) of the vernal-equinox point one AU from the Sun, at the working scale.
+struct FrameOffset {
+    double x = 0, y = 0;
+};
+double FrameWorkingScale(double orbitScale);  // 350 becomes 100
+FrameOffset VernalEquinoxOffset(const OrreryView& view);
+double EquinoxLineFactor(int viewHeight, double x);  // 4.4 * (viewHeight + 2.8 |x|)
+bool GreyLineHidden(double hDrag);                  // a turn of exactly 270 degrees
+int SunDiscRadius(double orbitScale);               // 20 at 350, else 7
+
+// ---- The Earth drawer ----------------------------------------------------------------------------
+double EarthWorkingScale(double orbitScale);  // 150 at 310, else the scale
+// Mark width: 12 in the apparent-Sun view, 20 at 350, 7 up to 300; 7 also above 300.
+int EarthMarkWidth(double orbitScale);
+// Axis half-length factor (sin t)^3 with t = |vDrag| / 180 * 3.14159.
+double EarthAxisFactor(double vDrag);
+// Ring point: the path point enlarged 2.5 times about the Sun.
+ScreenPoint SkyRingPoint(const ScreenPoint& pathPoint, const OrreryView& view);
+
+// ---- The Moon drawer ------------------------------------------------------------------------------
+struct MoonOfDate {
+    double days = 0;          // from 1999 December 31, 0 h
+    double node = 0, argPerigee = 0, meanAnomaly = 0, periLong = 0;  // degrees
+};
+// Elements of date from the epoch elements; each angle reduced to 0..360 (360 stays 360).
+MoonOfDate MoonElementsOfDate(double node, double argPerigee, double meanAnomaly, double epochMonth,
+                              double epochDay, double epochYear, double displayMonth,
+                              double displayDay, double displayYear);
+// Segment colour rule of the Moon's path: in the box just above the Earth's centre.
+bool InEarthBox(int px, int py, double earthX, double earthY);
+// The Sun is drawn again over the Earth in the Earth-Moon-Sun view.
+bool SunCoversEarth(double vDrag, double earthY, double yS);

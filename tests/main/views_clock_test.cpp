@@ -1,0 +1,238 @@
+// The animation clock: steps per speed and direction, the real-clock latches, the caption colour
+// and the reset of a year outside 1900..2100.
+#include <gtest/gtest.h>
+
+#include "AnimationClock.h"
+#include "MainState.h"
+#include "UtcClock.h"
+
+namespace {
+
+class ViewsClock : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        today_ = UtcTime{2026, 3, 14, 12, 0, 0};
+        SetTodayUtcOverride(&today_);
+        SetClock(21, 6, 2015);
+        Current_hour = 12;
+        Current_minute = 0;
+        Current_second = 0;
+        timeCount = 0;
+        AddDay = SubDay = 0;
+        Forward = 1;
+        Reverse = 0;
+        OrbSpeed = 0.005;
+        InvalidDateFlag = 0;
+        CheckDateOK = 0;
+        ShowDateCheck = 1;
+    }
+    void TearDown() override { SetTodayUtcOverride(nullptr); }
+
+    static void SetClock(int day, int month, int year)
+    {
+        Current_day = day;
+        Current_month = month;
+        Current_year = year;
+    }
+    // Frames until the displayed day changes (at most limit).
+    static int FramesPerDay(int limit)
+    {
+        const int start = days_CalX = Current_day;
+        for (int frame = 1; frame <= limit; ++frame) {
+            StepAnimationClock(ClockHooks{});
+            if (days_CalX != start)
+                return frame;
+        }
+        return -1;
+    }
+    UtcTime today_;
+};
+
+TEST_F(ViewsClock, FasterSpeedsStepEvery1_2_Or_11Frames)
+{
+    struct Case {
+        double speed;
+        int frames;
+    } cases[] = {{1, 1}, {0.5, 2}, {0.1, 11}, {0.05, 20}, {0.01, 100}};
+    for (const Case& c : cases) {
+        SetClock(21, 6, 2015);
+        timeCount = 0;
+        OrbSpeed = c.speed;
+        EXPECT_EQ(FramesPerDay(200), c.frames) << c.speed;
+    }
+}
+
+TEST_F(ViewsClock, SpeedOneMovesADayPerFrameWithAGreenCaption)
+{
+    OrbSpeed = 1;
+    const ClockResult result = StepAnimationClock(ClockHooks{});
+    EXPECT_EQ(days_CalX, 22);
+    EXPECT_EQ(Current_day, 22);
+    EXPECT_TRUE(result.caption);
+    EXPECT_EQ(result.red, 0);
+    EXPECT_EQ(result.green, 255);
+    EXPECT_EQ(result.blue, 0);
+    Forward = 0;
+    Reverse = 1;
+    StepAnimationClock(ClockHooks{});
+    EXPECT_EQ(days_CalX, 21);
+}
+
+TEST_F(ViewsClock, ChangingSpeedKeepsTheGatheredTicks)
+{
+    OrbSpeed = 0.1;
+    for (int i = 0; i < 7; ++i)
+        StepAnimationClock(ClockHooks{});
+    EXPECT_EQ(days_CalX, 21);
+    EXPECT_NEAR(timeCount, 0.7, 1e-12);
+    OrbSpeed = 0.5;
+    StepAnimationClock(ClockHooks{});  // 0.7 + 0.5 = 1.2: a day
+    EXPECT_EQ(days_CalX, 22);
+    EXPECT_EQ(timeCount, 0);
+}
+
+TEST_F(ViewsClock, UnknownFasterSpeedKeepsTheDateAndSlowerSpeedsWriteNoCaption)
+{
+    OrbSpeed = 0.3;
+    for (int i = 0; i < 5; ++i)
+        StepAnimationClock(ClockHooks{});
+    EXPECT_EQ(days_CalX, 21);
+    OrbSpeed = 0.001;
+    EXPECT_FALSE(StepAnimationClock(ClockHooks{}).caption);
+    Forward = 1;
+    Reverse = 1;
+    OrbSpeed = 1;
+    EXPECT_FALSE(StepAnimationClock(ClockHooks{}).caption);
+    EXPECT_EQ(Current_day, 21);
+}
+
+TEST_F(ViewsClock, DefaultAndPauseAtNoonNeverMoveForward)
+{
+    ClockResult result;
+    for (int i = 0; i < 5; ++i)
+        result = StepAnimationClock(ClockHooks{});
+    EXPECT_EQ(days_CalX, 21);
+    EXPECT_EQ(result.red, 255);
+    EXPECT_EQ(result.green, 255);
+    EXPECT_EQ(result.blue, 255);
+    OrbSpeed = 0;
+    result = StepAnimationClock(ClockHooks{});
+    EXPECT_EQ(days_CalX, 21);
+    EXPECT_EQ(result.red, 255);
+    EXPECT_EQ(result.green, 0);
+    EXPECT_EQ(result.blue, 120);
+}
+
+TEST_F(ViewsClock, StartAt235959AddsOneDayOnce)
+{
+    Current_hour = 23;
+    Current_minute = 59;
+    Current_second = 59;
+    for (int i = 0; i < 4; ++i)
+        StepAnimationClock(ClockHooks{});
+    EXPECT_EQ(days_CalX, 22);
+    EXPECT_EQ(AddDay, 1);
+}
+
+TEST_F(ViewsClock, BackwardAtDefaultGoesBackExactlyOneDay)
+{
+    Forward = 0;
+    Reverse = 1;
+    for (int i = 0; i < 4; ++i)
+        StepAnimationClock(ClockHooks{});
+    EXPECT_EQ(days_CalX, 20);
+    // Started at exactly midnight: nothing is taken off.
+    SetClock(21, 6, 2015);
+    SubDay = 0;
+    Current_hour = 0;
+    StepAnimationClock(ClockHooks{});
+    EXPECT_EQ(days_CalX, 21);
+}
+
+int resets = 0;
+ClockRefresh lastRefresh = ClockRefresh::None;
+// The dialogs answer as the Orbital Speed "OK" does: default speed, forward, date applied.
+void AnswerLikeTheDialogs(ClockRefresh refresh)
+{
+    ++resets;
+    lastRefresh = refresh;
+    InvalidDateFlag = 0;
+    OrbSpeed = 0.005;
+    Forward = 1;
+    Reverse = 0;
+}
+
+TEST_F(ViewsClock, YearAfter2100GoesBackToTodayWithTheDialogsReset)
+{
+    SetClock(31, 12, 2100);
+    OrbSpeed = 1;
+    resets = 0;
+    ClockHooks hooks;
+    hooks.resetDialogs = AnswerLikeTheDialogs;
+    const ClockResult result = StepAnimationClock(hooks);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(lastRefresh, ClockRefresh::EclipticOnly);
+    EXPECT_EQ(years_CalX, 2026);
+    EXPECT_EQ(months_CalX, 3);
+    EXPECT_EQ(days_CalX, 14);
+    EXPECT_EQ(Current_year, 2026);
+    EXPECT_EQ(UTC_YearZ, 2026);
+    EXPECT_EQ(UTC_DayX, 14);
+    EXPECT_TRUE(result.caption);  // today's date, in the frame's green
+    EXPECT_EQ(result.green, 255);
+    EXPECT_EQ(result.red, 0);
+    EXPECT_FALSE(result.invalidNotice);
+}
+
+TEST_F(ViewsClock, YearBefore1900GoesBackToTodayWithoutRefresh)
+{
+    SetClock(1, 1, 1900);
+    Forward = 0;
+    Reverse = 1;
+    OrbSpeed = 1;
+    resets = 0;
+    ClockHooks hooks;
+    hooks.resetDialogs = AnswerLikeTheDialogs;
+    StepAnimationClock(hooks);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(lastRefresh, ClockRefresh::None);
+    EXPECT_EQ(years_CalX, 2026);
+    EXPECT_EQ(Forward, 1);
+}
+
+TEST_F(ViewsClock, UnansweredResetShowsTheNoticeInsteadOfTheCaption)
+{
+    SetClock(31, 12, 2100);
+    OrbSpeed = 1;
+    const ClockResult result = StepAnimationClock(ClockHooks{});
+    EXPECT_TRUE(result.invalidNotice);
+    EXPECT_FALSE(result.caption);
+}
+
+int FailingCheck(int, int, int)
+{
+    return 1;
+}
+
+TEST_F(ViewsClock, FailedDayCheckPausesThisFrameAndReturnsToDefault)
+{
+    OrbSpeed = 1;
+    ClockHooks hooks;
+    hooks.checkDate = FailingCheck;
+    const ClockResult result = StepAnimationClock(hooks);
+    EXPECT_EQ(CheckDateOK, 1);
+    EXPECT_EQ(result.red, 255);
+    EXPECT_EQ(result.green, 0);
+    EXPECT_EQ(result.blue, 120);
+    EXPECT_EQ(OrbSpeed, 0.005);
+    EXPECT_EQ(days_CalX, 21);
+}
+
+TEST_F(ViewsClock, HiddenDateWritesNoCaption)
+{
+    ShowDateCheck = 0;
+    EXPECT_FALSE(StepAnimationClock(ClockHooks{}).caption);
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// Orrery geometry: the view, the projection of an orbit, a body's place on a date, the day
+// counter and the helpers of the frame, Earth and Moon drawers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "OrreryProjection.h"
+
+namespace {
+
+OrbitShape Circle(double a, double periLong)
+{
+    OrbitShape s;
+    s.a = a;
+    s.periLong = periLong;
+    s.meanLong = periLong;
+    return s;
+}
+
+TEST(ViewsProjection, SunPointIsHalfTheViewPlusScaledOffsets)
+{
+    const OrreryView odd = MakeOrreryView(801, 600, 0, 0, 100, 0, 0);
+    EXPECT_EQ(odd.xS, 400);
+    EXPECT_EQ(odd.yS, 300);
+    const OrreryView shifted = MakeOrreryView(800, 600, 0, 0, 100, 0.5, -1.0);
+    EXPECT_EQ(shifted.xS, 300);  // offset -1 AU at 100 px/AU: left
+    EXPECT_EQ(shifted.yS, 350);  // positive offset: down
+}
+
+TEST(ViewsProjection, UnturnedCircleAroundTheCentreStartsAtThePerihelionLongitude)
+{
+    const OrreryView view = MakeOrreryView(800, 600, 0, 0, 100, 0, 0);
+    const OrbitShape orbit = Circle(1.5, 90);
+    for (int k = 0; k <= 360; k += 15) {
+        const ScreenPoint p = ProjectTrueAnomaly(orbit, view, PathTrueAnomaly(0, k));
+        EXPECT_NEAR(std::hypot(p.px - 400, p.py - 300), 150, 1e-9) << k;
+    }
+    // Point 0 ("peri") at 90 degrees counter-clockwise from the right: straight up on screen.
+    const ScreenPoint peri = ProjectTrueAnomaly(orbit, view, PathTrueAnomaly(0, 0));
+    EXPECT_NEAR(peri.px, 400, 1e-9);
+    EXPECT_NEAR(peri.py, 150, 1e-9);
+    const ScreenPoint aph = ProjectTrueAnomaly(orbit, view, PathTrueAnomaly(0, 180));
+    EXPECT_NEAR(aph.py, 450, 1e-9);
+}
+
+TEST(ViewsProjection, RotationArgumentsOtherThanTheDragsDoNotEnter)
+{
+    // The turn and tilt come from hDrag and vDrag only: the view has no other angle.
+    const OrreryView a = MakeOrreryView(800, 600, -330, 60, 100, 0, 0);
+    EXPECT_NEAR(a.rho, OrreryRadians(330), 1e-15);
+    EXPECT_NEAR(a.tau, OrreryRadians(-60), 1e-15);
+}
+
+TEST(ViewsProjection, StartUpViewPutsTheEquinoxPointRightAndBelowTheSun)
+{
+    // hDrag -330 and vDrag 60 (scroll positions 180 and 120), scale 100.
+    const OrreryView view = MakeOrreryView(800, 600, -330, 60, 100, 0, 0);
+    const FrameOffset offset = VernalEquinoxOffset(view);
+    EXPECT_NEAR(offset.x, 86.60254, 1e-4);
+    EXPECT_NEAR(offset.y, -25.0, 1e-9);
+}
+
+TEST(ViewsProjection, EdgeOnTiltPutsTheEquinoxPointOnTheSunsRow)
+{
+    const OrreryView view = MakeOrreryView(800, 600, -330, 90, 100, 0, 0);
+    const FrameOffset offset = VernalEquinoxOffset(view);
+    EXPECT_NEAR(offset.y, 0, 1e-12);
+    EXPECT_NEAR(offset.x, 100 * std::cos(OrreryRadians(330)), 1e-9);
+}
+
+TEST(ViewsProjection, FrameScaleLineFactorGreyLineAndSunRadius)
+{
+    EXPECT_EQ(FrameWorkingScale(350), 100);
+    EXPECT_EQ(FrameWorkingScale(250), 250);
+    EXPECT_DOUBLE_EQ(EquinoxLineFactor(520, -10), 4.4 * (520 + 28));
+    EXPECT_TRUE(GreyLineHidden(-270));
+    EXPECT_FALSE(GreyLineHidden(-265));
+    EXPECT_FALSE(GreyLineHidden(-275));
+    EXPECT_EQ(SunDiscRadius(350), 20);
+    EXPECT_EQ(SunDiscRadius(100), 7);
+    EXPECT_EQ(SunDiscRadius(310), 7);
+}
+
+TEST(ViewsProjection, BodyAtPerihelionOnItsEpochStandsOnPathPointZero)
+{
+    OrbitShape orbit;
+    orbit.e = 0.0934;
+    orbit.a = 1.5237;
+    orbit.node = 49.56;
+    orbit.incl = 1.85;
+    orbit.periLong = 336.06;
+    orbit.meanLong = 336.06;
+    EXPECT_EQ(MeanAnomalyAfter(orbit, 0), 0);
+    const OrreryView view = MakeOrreryView(900, 700, -330, 60, 100, 0, 0);
+    const ScreenPoint body = ProjectTrueAnomaly(orbit, view, TrueAnomalyAfter(orbit, 0));
+    const ScreenPoint peri = ProjectTrueAnomaly(orbit, view, PathTrueAnomaly(orbit.e, 0));
+    EXPECT_DOUBLE_EQ(body.px, peri.px);
+    EXPECT_DOUBLE_EQ(body.py, peri.py);
+}
+
+TEST(ViewsProjection, MeanAnomalyIsBroughtIntoOneTurnBeforeAndAfterTheEpoch)
+{
+    const OrbitShape earth = Circle(1.0, 102.93735);
+    const double n = 360.0 / 365.256898326;
+    struct Case {
+        double days, expected;
+    } cases[] = {{0, 0}, {-1, 360 - n}, {365.256898326 * 3 + 10, 10 * n}, {-365.256898326 * 2 - 5, 360 - 5 * n}};
+    for (const Case& c : cases) {
+        const double M = MeanAnomalyAfter(earth, c.days);
+        EXPECT_GE(M, 0);
+        EXPECT_LT(M, 360);
+        EXPECT_NEAR(M, c.expected, 1e-9) << c.days;
+    }
+}
+
+TEST(ViewsProjection, EarthAtJ2000FromItsMeanElements)
+{
+    // Mean elements of 2000 January 1.5: L 100.46457, perihelion 102.93735, e 0.01671, a 1.
+    OrbitShape earth;
+    earth.e = 0.01671022;
+    earth.a = 1.00000261;
+    earth.meanLong = 100.46457166;
+    earth.periLong = 102.93768193;
+    const Ecliptic3 h = HeliocentricAt(earth, TrueAnomalyAfter(earth, 0));
+    const double longitude = std::atan2(h.Y, h.X) * 180 / 3.141592653589793;
+    EXPECT_NEAR(longitude, 100.38, 0.02);  // the Earth's heliocentric longitude at J2000
+    EXPECT_NEAR(std::hypot(h.X, h.Y), 0.98333, 0.0002);
+    EXPECT_EQ(h.Z, 0);
+}
+
+TEST(ViewsProjection, HeliocentricPointsOfAnInclinedOrbitCrossTheEclipticAtTheNode)
+{
+    OrbitShape orbit;
+    orbit.e = 0.2056;
+    orbit.a = 0.3871;
+    orbit.node = 48.33;
+    orbit.incl = 7.005;
+    orbit.periLong = 77.46;
+    // At the ascending node the argument of latitude is 0: v = node - perihelion longitude.
+    const double v = OrreryRadians(orbit.node - orbit.periLong + 360);
+    const Ecliptic3 h = HeliocentricAt(orbit, v);
+    EXPECT_NEAR(h.Z, 0, 1e-12);
+    EXPECT_NEAR(std::atan2(h.Y, h.X) * 180 / 3.141592653589793, 48.33, 1e-9);
+    const double r = orbit.a * (1 - orbit.e * orbit.e) / (1 + orbit.e * std::cos(v));
+    EXPECT_NEAR(std::hypot(h.X, h.Y), r, 1e-12);
+}
+
+TEST(ViewsProjection, DayCounterFollowsTheDirection)
+{
+    EXPECT_DOUBLE_EQ(NextDayCounter(7, 100, 0.5, 1, 0), 100.5);
+    EXPECT_DOUBLE_EQ(NextDayCounter(7, 100, 0.5, 0, 1), 99.5);
+    EXPECT_DOUBLE_EQ(NextDayCounter(7, 100, 0.5, 0, 0), 7);
+    EXPECT_DOUBLE_EQ(NextDayCounter(7, 100, 0.5, 1, 1), 7);
+}
+
+TEST(ViewsProjection, BrightBoxAndSunSquare)
+{
+    // Jupiter's box runs from centre - 3.5 to + 8.0, the others' from - 4.5 to + 7.0.
+    EXPECT_TRUE(InCentreBox(396, 300, 800, 600, -4.5, 7.0));
+    EXPECT_FALSE(InCentreBox(396, 300, 800, 600, -3.5, 8.0));
+    EXPECT_TRUE(InCentreBox(407.5, 300, 800, 600, -3.5, 8.0));
+    EXPECT_FALSE(InCentreBox(407.5, 300, 800, 600, -4.5, 7.0));
+    EXPECT_FALSE(InCentreBox(400, 294, 800, 600, -4.5, 7.0));
+    EXPECT_TRUE(InCentreBox(400, 304.9, 800, 600, -4.5, 7.0));
+    // Upper half of the Sun's square: yS - 7 <= py < yS, xS - 7 < px < xS + 7.
+    EXPECT_TRUE(BehindSunSquare(400, 293, 400, 300));
+    EXPECT_TRUE(BehindSunSquare(406.9, 299.9, 400, 300));
+    EXPECT_FALSE(BehindSunSquare(400, 300, 400, 300));
+    EXPECT_FALSE(BehindSunSquare(407, 295, 400, 300));
+    EXPECT_FALSE(BehindSunSquare(400, 292.9, 400, 300));
+}
+
+TEST(ViewsProjection, EarthDrawerScalesMarksAndAxis)
+{
+    EXPECT_EQ(EarthWorkingScale(310), 150);
+    EXPECT_EQ(EarthWorkingScale(150), 150);
+    EXPECT_EQ(EarthMarkWidth(310), 12);
+    EXPECT_EQ(EarthMarkWidth(350), 20);
+    EXPECT_EQ(EarthMarkWidth(100), 7);
+    EXPECT_EQ(EarthMarkWidth(300), 7);
+    EXPECT_NEAR(EarthAxisFactor(90), 1, 1e-10);
+    EXPECT_NEAR(EarthAxisFactor(0), 0, 1e-12);
+    EXPECT_NEAR(EarthAxisFactor(180), 0, 1e-10);
+    // The sky ring is the path enlarged 2.5 times about the Sun.
+    const OrreryView view = MakeOrreryView(800, 600, 0, 0, 150, 0, 0);
+    const ScreenPoint ring = SkyRingPoint(ProjectTrueAnomaly(Circle(1, 0), view, 0), view);
+    EXPECT_NEAR(ring.px, 400 + 375, 1e-9);
+    EXPECT_NEAR(ring.py, 300, 1e-9);
+}
+
+TEST(ViewsProjection, MoonElementsOfDateCountFromDecember31)
+{
+    // The painter's epoch 2000 January 1.5; a displayed 1999 December 31 gives d = 0 exactly.
+    MoonOfDate m = MoonElementsOfDate(360, 720, -360, 1, 1.5, 2000, 12, 31, 1999);
+    EXPECT_EQ(m.days, 0);
+    EXPECT_EQ(m.node, 360);          // exactly 360 stays 360
+    EXPECT_EQ(m.argPerigee, 360);    // 720 comes down to 360
+    EXPECT_EQ(m.meanAnomaly, 0);     // -360 goes up to 0
+    m = MoonElementsOfDate(125.1228, 318.0634, 115.3654, 1, 1.5, 2000, 1, 1, 2000);
+    EXPECT_DOUBLE_EQ(m.days, 1);
+    EXPECT_NEAR(m.node, 125.1228 - 0.0529538083, 1e-9);
+    EXPECT_NEAR(m.argPerigee, 318.0634 + 0.1643573223, 1e-9);
+    EXPECT_NEAR(m.meanAnomaly, 115.3654 + 13.0649929509, 1e-9);
+    EXPECT_NEAR(m.periLong, 125.1228 - 0.0529538083 + 318.0634 + 0.1643573223 - 360, 1e-9);
+    // Before the epoch: the node grows, the others decrease, all stay within 0..360.
+    m = MoonElementsOfDate(125.1228, 318.0634, 115.3654, 1, 1.5, 2000, 6, 1, 1950);
+    EXPECT_LT(m.days, 0);
+    for (double angle : {m.node, m.argPerigee, m.meanAnomaly, m.periLong}) {
+        EXPECT_GE(angle, 0);
+        EXPECT_LE(angle, 360);
+    }
+}
+
+TEST(ViewsProjection, MoonPathBoxAndSunCover)
+{
+    EXPECT_TRUE(InEarthBox(300, 191, 300, 200));   // 9 pixels above the centre
+    EXPECT_FALSE(InEarthBox(300, 200, 300, 200));  // at the centre's height
+    EXPECT_FALSE(InEarthBox(300, 190, 300, 200));
+    EXPECT_FALSE(InEarthBox(309, 195, 300, 200));  // 9 to the side
+    EXPECT_TRUE(InEarthBox(308, 195, 300, 200));
+    EXPECT_TRUE(SunCoversEarth(90, 10, 300));
+    EXPECT_TRUE(SunCoversEarth(90, 500, 300));
+    EXPECT_TRUE(SunCoversEarth(120, 300, 300));
+    EXPECT_FALSE(SunCoversEarth(120, 299, 300));
+    EXPECT_FALSE(SunCoversEarth(60, 301, 300));
+}
+
+TEST(ViewsProjection, PixelsTruncateTowardZero)
+{
+    EXPECT_EQ(Pixel(12.9), 12);
+    EXPECT_EQ(Pixel(-12.9), -12);
+    EXPECT_EQ(Pixel(std::nan("")), -1000000000);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Texts of the main view: tips, date caption, status line and the minor planet's element list.
+#include <gtest/gtest.h>
+
+#include "MainViewTexts.h"
+
+namespace {
+
+void ExpectTexts(const std::vector<PlacedText>& got, const std::vector<PlacedText>& expected)
+{
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].x, expected[i].x) << i;
+        EXPECT_EQ(got[i].y, expected[i].y) << i;
+        EXPECT_EQ(got[i].text, expected[i].text) << i;
+    }
+}
+
+TEST(ViewsTexts, CaptionPlacesTheDateByMonthNameAndDayLength)
+{
+    ExpectTexts(DateCaption(21, 6, 2015, 0), {{10, -2, "June"},
+                                              {49, -2, "21"},
+                                              {67, -2, ","},
+                                              {80, -2, "2015"},
+                                              {123, -2, "(0 hrs) UT"}});
+    ExpectTexts(DateCaption(5, 3, 2024, 1), {{10, 10, "March"},
+                                             {59, 10, "5"},
+                                             {69, 10, ","},
+                                             {80, 10, "2024"},
+                                             {121, 10, "(0 hrs) UT"}});
+    // Within a month a short day puts comma, year and "(0 hrs) UT" 8, 10 and 12 pixels further left.
+    const auto shortDay = DateCaption(9, 9, 2000, 0), longDay = DateCaption(10, 9, 2000, 0);
+    EXPECT_EQ(longDay[2].x - shortDay[2].x, 8);
+    EXPECT_EQ(longDay[3].x - shortDay[3].x, 10);
+    EXPECT_EQ(longDay[4].x - shortDay[4].x, 12);
+    EXPECT_TRUE(DateCaption(1, 13, 2000, 0).empty());
+}
+
+TEST(ViewsTexts, StatusLineAtDefaultSettings)
+{
+    ExpectTexts(StatusLine(1000, 800, 120, 180, 0.005, 100, 0, 0),
+                {{75, 681, "Tilt :   30 \xB0"},
+                 {165, 681, "Rotation :   180 \xB0"},
+                 {302, 681, "Speed Setting :    Default"},
+                 {490, 681, "Scale :    100 %"},
+                 {620, 681, " Horizontal-offset :   0 au"},
+                 {793, 681, " Vertical-offset :    0 au"}});
+    // A 790-pixel window puts "Tilt" at x = -30; an odd width halves toward zero.
+    EXPECT_EQ(StatusLine(790, 800, 120, 180, 0, 100, 0, 0)[0].x, -30);
+    EXPECT_EQ(StatusLine(789, 800, 120, 180, 0, 100, 0, 0)[0].x, -30);
+    const auto line = StatusLine(1000, 800, 10.7, 359.9, 0.05, 2.5, -1.25, 0.333333333);
+    EXPECT_EQ(line[0].text, "Tilt :   -79 \xB0");
+    EXPECT_EQ(line[1].text, "Rotation :   359 \xB0");
+    EXPECT_EQ(line[2].text, "Speed Setting :    ");
+    EXPECT_EQ(line[3].text, "Scale :    2.5 %");
+    EXPECT_EQ(line[4].text, " Horizontal-offset :   -1.25 au");
+    EXPECT_EQ(line[5].text, " Vertical-offset :    0.333333 au");
+}
+
+TEST(ViewsTexts, SpeedNames)
+{
+    EXPECT_EQ(SpeedName(0), "Pause");
+    EXPECT_EQ(SpeedName(0.005), "Default");
+    EXPECT_EQ(SpeedName(0.1), "1");
+    EXPECT_EQ(SpeedName(0.5), "2");
+    EXPECT_EQ(SpeedName(1), "3");
+    EXPECT_EQ(SpeedName(0.01), "");
+}
+
+TEST(ViewsTexts, TipsEndAt175AboveTheWindowBottom)
+{
+    const auto sun = TipsLines(TipsView::ApparentSun, 800);
+    ASSERT_EQ(sun.size(), 10u);
+    EXPECT_EQ(sun.front().y, 400);
+    EXPECT_EQ(sun.back().y, 625);
+    EXPECT_EQ(sun.back().text, "Observe the orientation of the Right Ascension 'clock' at Polaris.");
+    const auto moon = TipsLines(TipsView::EarthMoonSun, 800);
+    ASSERT_EQ(moon.size(), 5u);
+    EXPECT_EQ(moon.front().y, 525);
+    EXPECT_EQ(moon.front().x, 30);
+    EXPECT_EQ(moon.front().text, "The bright part of the Moon's' orbital path is above the ecliptic");
+    const auto planets = TipsLines(TipsView::OrbitingPlanets, 800);
+    EXPECT_EQ(planets[4].text, "The red line points to the Vernal Equinox (First Point of Aries).");
+    EXPECT_EQ(planets[4].y, 625);
+}
+
+TEST(ViewsTexts, ElementListShowsTheFilesOwnValues)
+{
+    const char* const values[10] = {" 0.0785",      "2.7658 AU", "10.59", "80.3",  "73.6",
+                                    "  291.4",      "0.2141",    "2460600.5", "", "4.6"};
+    const auto list = ElementList("(1) Ceres", values);
+    ASSERT_EQ(list.size(), 22u);
+    EXPECT_EQ(list[0].text, "Orbital Elements:");
+    EXPECT_EQ(list[0].y, 160);
+    EXPECT_EQ(list[1].text, "(1) Ceres");
+    EXPECT_EQ(list[2].text, "Eccentricity (e) = ");
+    EXPECT_EQ(list[3].x, 162);
+    EXPECT_EQ(list[3].text, "0.0785000");
+    EXPECT_EQ(list[5].text, "2.76580");
+    EXPECT_EQ(list[6].text, "Inclination (i) (\xB0) = ");
+    EXPECT_EQ(list[9].x, 353);
+    EXPECT_EQ(list[9].text, "80.300000");
+    EXPECT_EQ(list[17].text, "2460600.50");
+    EXPECT_EQ(list[19].text, "0.00000");  // no number
+    EXPECT_EQ(list[21].x, 135);
+    EXPECT_EQ(list[21].y, 380);
+    EXPECT_EQ(list[21].text, "4.60");
+    // A long name is cut to the 24-character buffer.
+    EXPECT_EQ(ElementList(std::string(40, 'x'), values)[1].text.size(), 23u);
+    EXPECT_EQ(ElementList(" Halley", values)[1].text, " Halley");
+}
+
+}  // namespace
