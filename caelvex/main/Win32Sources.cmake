@@ -17,6 +17,8 @@ set(CAELVEX_MAIN_WIN32_SOURCES
   SkyViewCommands.cpp
   # planets: the moons and rings painters
   PlanetMoonsPainter.cpp
+  # planets: the moons and rings painters
+  PlanetMoonsPainter.cpp
   # views: the main view painter
   MainViewPainter.cpp
   # sky: the Sky View, Ecliptic View and monthly chart painters

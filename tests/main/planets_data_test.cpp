@@ -1,0 +1,144 @@
+// The Planet Data page's computations and report, and the layout of the moons and rings pictures.
+#include "PlanetDataPage.h"
+#include "PlanetMoons.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+TEST(PlanetsData, MagnitudeAndSemidiameter)
+{
+    // Venus at phase angle 90: 5 log10(r delta) - 2.85695.
+    EXPECT_NEAR(PlanetMagnitude(1, 0.7, 1.1, 90.0, 0, 0) - 5.0 * std::log10(0.77), -2.85695, 1e-9);
+    // Saturn at B = 0: only the term in delta U beside L.
+    EXPECT_NEAR(PlanetMagnitude(4, 9.5, 8.5, 0.0, 0.0, 4.0), -8.88 + 5.0 * std::log10(9.5 * 8.5) + 0.176, 1e-9);
+    EXPECT_DOUBLE_EQ(PlanetSemidiameter(3, 2.0), 49.22);
+    EXPECT_EQ(MagnitudeText(0.3), "+ 0.3");
+    EXPECT_EQ(MagnitudeText(0.03), "+ 0.0");
+    EXPECT_EQ(MagnitudeText(-1.5), "-1.5");
+    EXPECT_EQ(MagnitudeText(0.0), "0.0");
+}
+
+TEST(PlanetsData, CoordinateFieldTexts)
+{
+    std::string fields[3], text;
+    DeclinationTexts(-(30.0 / 60.0 + 5.0 / 3600.0), fields, text);
+    EXPECT_EQ(fields[0], "0");
+    EXPECT_EQ(fields[1], "-30");
+    EXPECT_EQ(fields[2], "-5");
+    EXPECT_EQ(text, "- 0 \xB0 30 ' 5 '' ");
+    RightAscensionTexts((23.0 + 59.0 / 60.0 + 59.7 / 3600.0) * 15.0, fields, text);
+    EXPECT_EQ(text, "23 h 59 m 60 s "); // seconds rounded, minutes and hours truncated
+}
+
+// Right ascension 2 h 30 m, declination 0: lambda 35.14588, beta -14.01355.
+TEST(PlanetsData, EclipticFromFields)
+{
+    const double ra[3] = {2, 30, 0};
+    const double dec[3] = {0, 0, 0};
+    const PlanetDataInstant instant{2024, 3, 7, 0, 0, 0};
+    const PlanetHorizontalResult sky = ComputePlanetHorizontal(ra, dec, instant, 51.4772, 0.0);
+    EXPECT_EQ(sky.eclipticLongitude, "35.14588");
+    EXPECT_EQ(sky.eclipticLatitude, "-14.01355");
+    EXPECT_GE(sky.az, 0.0);
+    EXPECT_LT(sky.az, 360.0);
+}
+
+// Venus on 1992 December 20, 0 h: the textbook's worked example of the apparent place.
+TEST(PlanetsData, VenusOfTheWorkedExample)
+{
+    const PlanetDataInstant instant{1992, 12, 20, 0, 0, 0};
+    const PlanetDataResult venus = ComputePlanetData(1, instant, 0.0, 0.0, 51.4772);
+    ASSERT_TRUE(venus.valid);
+    EXPECT_EQ(venus.julianDay, "2448976.500000");
+    EXPECT_EQ(venus.raText, "21 h 4 m 41 s ");
+    EXPECT_EQ(venus.decText, "- 18 \xB0 53 ' 17 '' ");
+    EXPECT_TRUE(venus.declinationNegative);
+    EXPECT_EQ(venus.earthDistance, "0.911");
+    EXPECT_EQ(venus.sunDistance, "0.725"); // r = 0.724603
+    EXPECT_NEAR(venus.phase, 72.96, 0.05);
+    EXPECT_EQ(venus.magnitude, "-4.2");
+    EXPECT_FALSE(ComputePlanetData(7, instant, 0, 0, 0).valid);
+}
+
+TEST(PlanetsData, ReportLines)
+{
+    PlanetReportTexts t;
+    t.name = "Jupiter";
+    t.year = "2024";
+    t.month = "3";
+    t.day = "7";
+    t.hour = "5";
+    t.minute = "6";
+    t.second = "7";
+    t.northSouth = "";
+    t.eastWest = "NULL";
+    t.latitude = "51.4772";
+    t.longitude = "0";
+    const std::vector<std::string> lines = PlanetDataReportLines(t);
+    ASSERT_EQ(lines.size(), 28u);
+    EXPECT_EQ(lines[2], "Date - Time (Greenwich) :  2024/3/7   -   5:6:7");
+    EXPECT_EQ(lines[9].rfind("Planet Equatorial Semidiameter = ", 0), 0u);
+    EXPECT_EQ(lines[21], "Latitude : 51.4772 \xB0     Longitude : 0");
+    t.name = "Venus";
+    EXPECT_EQ(PlanetDataReportLines(t)[8], "Planet Phase Angle =  \xB0 ");
+    EXPECT_EQ(PlanetDataReportLines(t).size(), 29u);
+}
+
+TEST(PlanetsMoons, Placement)
+{
+    // x = 410 -/+ f X, y = 140 +/- 2 f Y, truncated; hidden only inside the band and behind.
+    MoonMark m = PlaceMoon(GiantJupiter, 2.55, -1.0, 5.0, 0, 0);
+    EXPECT_EQ(m.x, 384);
+    EXPECT_EQ(m.y, 120);
+    EXPECT_FALSE(m.hidden);
+    m = PlaceMoon(GiantJupiter, 0.5, 0.0, 5.0, 1, 1);
+    EXPECT_EQ(m.x, 415);
+    EXPECT_TRUE(m.hidden);
+    EXPECT_FALSE(PlaceMoon(GiantJupiter, 0.5, 0.0, -5.0, 0, 0).hidden); // in transit
+    m = PlaceMoon(GiantSaturn, -1.5, 0.5, 1.0, 0, 0);
+    EXPECT_EQ(m.x, 422);
+    EXPECT_FALSE(m.hidden); // 422 is not strictly inside Saturn's band
+    EXPECT_EQ(MoonMarks(GiantJupiter, 2460500.5, 0, 0).size(), 4u);
+    EXPECT_EQ(MoonMarks(GiantSaturn, 2460500.5, 0, 0).size(), 8u);
+}
+
+TEST(PlanetsMoons, AxisLabels)
+{
+    auto texts = [](GiantPlanet p, int ew, int ns) {
+        std::string s;
+        for (const PlacedText& t : MoonAxisLabels(p, ew, ns))
+            s += std::string(t.text) + "@" + std::to_string(t.x) + "," + std::to_string(t.y) + " ";
+        return s;
+    };
+    EXPECT_EQ(texts(GiantJupiter, 0, 0), "North@393,50 Jupiter@391,220 East@90,127 West@700,127 ");
+    EXPECT_EQ(texts(GiantJupiter, 1, 1), "Jupiter@391,50 North@393,220 West@90,127 East@700,127 ");
+    EXPECT_EQ(texts(GiantSaturn, 0, 0), "Saturn@391,50 North@393,220 West@90,127 East@700,127 ");
+    EXPECT_EQ(texts(GiantSaturn, 1, 1), "North@393,50 Saturn@391,220 East@90,127 West@700,127 ");
+}
+
+TEST(PlanetsRings, Picture)
+{
+    const RingPicture flat = SaturnRingPicture(0.0);
+    EXPECT_EQ(flat.x1, 220);
+    EXPECT_EQ(flat.y1, 140);
+    EXPECT_EQ(flat.x2, 320);
+    EXPECT_EQ(flat.y2, 140);
+    EXPECT_EQ(flat.letterX, 210);
+    EXPECT_EQ(flat.letterY, 134);
+    EXPECT_EQ(flat.letterColour.g, 128);
+    EXPECT_EQ(flat.valueText, "B = Tilt Angle of Saturn's Rings = 0.0 \xB0");
+    const RingPicture tilted = SaturnRingPicture(20.0);
+    EXPECT_LT(tilted.y2, tilted.y1); // the right end is raised
+    EXPECT_EQ(tilted.valueText, "B = Tilt Angle of Saturn's Rings = +20.0 \xB0");
+    EXPECT_EQ(tilted.letterColour.r, 250);
+    EXPECT_EQ(SaturnRingPicture(-5.0).letterColour.g, 255);
+    // The rings were edge-on in 2025 March and open by about 26 degrees in 2017.
+    EXPECT_NEAR(SaturnRingTilt(2025, 3, 23), 0.0, 0.5);
+    EXPECT_GT(SaturnRingTilt(2017, 10, 16), 26.0);
+}
+
+} // namespace
