@@ -8,6 +8,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "MinorPlanetFileMenu.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "UtcClock.h"
@@ -537,6 +538,12 @@ void OnMenuCommand(HWND window, WPARAM wParam)
         }
     }
     switch (wParam) {
+    case IDM_FILE_OPEN:
+        OpenMinorPlanetFile(window);
+        break;
+    case IDM_FILE_CLEAR_ALL:
+        ClearAllMinorPlanet(window);
+        break;
     case IDM_FILE_EXIT:
         DestroyWindow(window);
         break;

@@ -1,11 +1,241 @@
-// Commands of the minor planet: text editor, files and ephemeris.
+// Commands of the minor planet: the Text Editor (dialog 376) and the "Minor Planet Ephemeris"
+// dialog (344).
 #include "DialogCommands.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BuiltInLists.h"
+#include "DialogProcedure.h"
+#include "FormatNumber.h"
+#include "MainState.h"
+#include "MinorPlanetEphemeris.h"
+#include "MinorPlanetFileMenu.h"
+#include "ShellServices.h"
+#include "UtcClock.h"
+
+namespace {
+
+// Text Editor
+constexpr int kShowOrbit = 841;
+constexpr int kEphemeris = 842;
+constexpr int kEditorHelp = 5002;
+constexpr int kCloseFile = 6014;
+constexpr int kSaveAs = 6018;
+constexpr int kMpcHelp = 7432;
+// Minor Planet Ephemeris
+constexpr int kGo = 4004;
+constexpr int kDayEdit = 4006;
+constexpr int kYearEdit = 4010;
+constexpr int kList = 4018;
+constexpr int kMonthCombo = 4020;
+constexpr int kMonthNumberEdit = 4024;
+constexpr int kDaysEdit = 4046;
+constexpr int kEphemerisHelp = 4048;
+constexpr int kEquinoxEdit = 4001;
+
+const char kEphemerisHelpText[] =
+    "Select the year, month and day; then click the 'Go' button to see an ephemeris of the minor planet.\n\n"
+    "This ephemeris is computed here by integrating the orbit under the attraction of the Sun and the "
+    "planets, so it may differ slightly from the one listed at the Minor Planet Center. An accurate "
+    "ephemeris can be obtained from the Minor Planet Center with Quarnis.";
+
+const char kOrbitalElementsHelpText[] =
+    "This Orbital Elements text box is provided to list orbital elements of minor planets and comets "
+    "obtained from the Minor Planet Center (MPC).\n\n"
+    "The six standard orbital elements are: Eccentricity (e), Semi-major axis (a), Inclination (i), "
+    "Longitude of Ascending Node (node), Argument of Perihelion (peri) and Mean Anomaly (M).\n\n"
+    "The elements show the minor planet's orbit in the opening screen and its position in the Sky View "
+    "and \"Eliptic View\" menu items.";
+
+const char kMpcHelpText[] =
+    "The Minor Planet Center (MPC) is the official body for observing and reporting on minor planets "
+    "under the auspices of the International Astronomical Union (IAU).\n\n"
+    "Search the Minor Planet Center's database for the object by its name. The answer shows a table of "
+    "the object's orbital elements and, below it, an astrometric listing of its observations (date, RA, "
+    "Dec).\n\n"
+    "The element tables can be used in this program to plot the orbit and the ephemeris, or the "
+    "astrometry to calculate the elements.";
+
+void Notice(HWND owner, const char* text)
+{
+    CaelvexMessageBox(owner, text, "Notice", MB_OK | MB_ICONINFORMATION);
+}
+
+void Help(HWND owner, const char* text, const char* caption)
+{
+    CaelvexMessageBox(owner, text, caption, MB_OK | MB_ICONINFORMATION);
+}
+
+// A field read as a leading signed decimal integer (at most 9 characters; 0 when none).
+int ReadInteger(HWND dialog, int id)
+{
+    char text[10] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return static_cast<int>(std::strtol(text, nullptr, 10));
+}
+
+void SetInteger(HWND dialog, int id, int value)
+{
+    SetDlgItemTextA(dialog, id, std::to_string(value).c_str());
+}
+
+void AddLines(HWND list, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+// The steps that "Ephemeris" and "Go" share: title rows, the start-date check, the dated rows.
+void ComputeEphemeris(HWND dialog, int month)
+{
+    char equinox[16];
+    FormatNumber(EquinoxX, FixedNotation, 1, equinox);
+    SetDlgItemTextA(dialog, kEquinoxEdit, equinox);
+    SetFocus(GetDlgItem(dialog, kGo));
+
+    HWND list = GetDlgItem(dialog, kList);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    SendMessageA(list, LB_SETTABSTOPS, 4, reinterpret_cast<LPARAM>(nTabs));
+    AddLines(list, MinorPlanetEphemerisTitleRows(HeaderName));
+
+    const int year = ReadInteger(dialog, kYearEdit);
+    const int day = ReadInteger(dialog, kDayEdit);
+    const int days = ReadInteger(dialog, kDaysEdit);
+    bool dayReset = false;
+    const std::vector<std::string> notices = CheckEphemerisStartDate(year, month, day, days, dayReset);
+    for (const std::string& notice : notices) {
+        Notice(dialog, notice.c_str());
+        if (dayReset && notice.rfind("Invalid Day", 0) == 0)
+            SetDlgItemTextA(dialog, kDayEdit, "1");
+    }
+
+    if (notices.empty()) {
+        const OrbitalElementsFile* file = LoadedOrbitalElements();
+        if (!file) {
+            Notice(dialog, "No minor planet is loaded. Open an orbital elements file with File, "
+                           "\"Open Minor Planet Orbital Elements File...\" first.");
+        } else {
+            std::vector<std::string> rows;
+            const apc::NumIntStatus status =
+                AppendMinorPlanetEphemerisRows(IntegrationElements(*file), year, month, day, days, rows);
+            if (status == apc::NumInt_OK)
+                AddLines(list, rows);
+            else
+                CaelvexMessageBox(dialog, apc::NumIntStatusText(status), "Error", MB_OK | MB_ICONWARNING);
+        }
+    }
+    ShowWindow(dialog, SW_SHOW);
+}
+
+// "Ephemeris": the loaded elements become the working set, today's date and 32 days the request.
+INT_PTR OnEphemeris()
+{
+    CopyToBuffer(HeaderName, sizeof HeaderName, ObjectName.c_str());
+    const OrbitalElementsFile* file = LoadedOrbitalElements();
+    if (file) {
+        const apc::NumIntElements start = IntegrationElements(*file);
+        yearQ = start.year;
+        monthQ = start.month;
+        dayQ = static_cast<int>(start.day);
+        MoX = start.M;
+    }
+    aX = aAstZ;
+    eccX = eAstZ;
+    incX = iAstZ;
+    OX = OAstZ;
+    wX = wAstZ;
+    EquinoxX = 2000.0;
+
+    const UtcTime today = TodayUtc();
+    UTC_MonthX = today.month;
+    UTC_DayX = today.day;
+    UTC_YearX = today.year;
+    varephemeris = kMonthNames[today.month - 1];
+    ComboBox9XXIndex = today.month - 1;
+    HWND dialog = g_hAsteroidEphem;
+    SendDlgItemMessageA(dialog, kMonthCombo, CB_SETCURSEL, ComboBox9XXIndex, 0);
+    SetInteger(dialog, kYearEdit, today.year);
+    SetInteger(dialog, kDayEdit, today.day);
+    SetInteger(dialog, kMonthNumberEdit, today.month);
+    SetDlgItemTextA(dialog, kDaysEdit, "32");
+    ComputeEphemeris(dialog, ReadInteger(dialog, kMonthNumberEdit));
+    return FALSE;
+}
+
+INT_PTR OnGo(HWND dialog)
+{
+    ComputeEphemeris(dialog, ComboBox9XXIndex + 1);
+    return FALSE;
+}
+
+INT_PTR OnCloseFile(HWND dialog)
+{
+    ShowWindow(dialog, SW_HIDE);
+    EndDialog(dialog, IDOK);
+    RefreshOpenViews();
+    SetFocus(g_hTextEditor);
+    return TRUE;
+}
+
+INT_PTR TextEditorCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case kEphemeris:
+        return OnEphemeris();
+    case kEditorHelp:
+        Help(dialog, kOrbitalElementsHelpText, "Orbital Elements Help");
+        RefreshOpenViews();
+        SetFocus(g_hTextEditor);
+        return TRUE;
+    case kCloseFile:
+        return OnCloseFile(dialog);
+    case kSaveAs:
+        SaveAsFlag = 1;
+        return TRUE;
+    case kMpcHelp:
+        Help(dialog, kMpcHelpText, "Searching the MPC for Data");
+        return TRUE;
+    case kShowOrbit:
+        // Its file name is always empty here: the orbit-determination workflow is not offered.
+        Notice(dialog, "Invalid File Name ");
+        return TRUE;
+    default:
+        return -1;
+    }
+}
+
+INT_PTR EphemerisDialogCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case kGo:
+        return OnGo(dialog);
+    case kList:
+        startIndex = static_cast<int>(SendDlgItemMessageA(dialog, kList, LB_GETANCHORINDEX, 0, 0));
+        stopIndex = static_cast<int>(SendDlgItemMessageA(dialog, kList, LB_GETCARETINDEX, 0, 0));
+        return FALSE;
+    case kEphemerisHelp:
+        Help(dialog, kEphemerisHelpText, "Ephemeris Help");
+        ShowWindow(dialog, SW_SHOW);
+        RefreshOpenViews();
+        return TRUE;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
 
 INT_PTR MinorPlanetMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    (void)dialog;
-    (void)message;
-    (void)wParam;
     (void)lParam;
+    if (message != WM_COMMAND || dialog == nullptr)
+        return -1;
+    const int id = LOWORD(wParam);
+    if (dialog == g_hTextEditor)
+        return TextEditorCommand(dialog, id);
+    if (dialog == g_hAsteroidEphem)
+        return EphemerisDialogCommand(dialog, id);
     return -1;
 }

@@ -37,10 +37,3 @@ int Sky_View(HWND dialog, HDC unused)
     Sky_View_Flag = 1;
     return 0;
 }
-
-int DoFileOpenSave(HWND owner, int save)
-{
-    (void)owner;
-    (void)save;
-    return 1;
-}

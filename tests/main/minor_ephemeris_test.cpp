@@ -105,7 +105,12 @@ bool ParseRow(const std::string& row, Reference& out)
     int year, month, day, h, m, d, dm;
     double hour, s, ds;
     char sign;
-    if (std::sscanf(row.c_str(), "%d/%d/%d %lf\t %d h  %d m  %lf s  \t%c %d \xB0  %d '  %lf ''  \t %lf au\t %lf au", &year,
+    // The degree sign becomes "d" first: some C runtimes do not match bytes above 127 in a format.
+    std::string text = row;
+    for (char& c : text)
+        if (c == '\xB0')
+            c = 'd';
+    if (std::sscanf(text.c_str(), "%d/%d/%d %lf\t %d h  %d m  %lf s  \t%c %d d  %d '  %lf ''  \t %lf au\t %lf au", &year,
                     &month, &day, &hour, &h, &m, &s, &sign, &d, &dm, &ds, &out.r, &out.delta) != 13)
         return false;
     out.raHours = h + m / 60.0 + s / 3600.0;

@@ -1,0 +1,203 @@
+// Opening an orbital-elements file and forgetting the current object.
+#include "MinorPlanetFileMenu.h"
+
+#include <cstring>
+#include <string>
+
+#include "DialogProcedure.h"
+#include "FileDialogs.h"
+#include "FormatNumber.h"
+#include "MainState.h"
+#include "ShellServices.h"
+#include "TextEditorFiles.h"
+
+namespace {
+
+constexpr int kEditorEdit = 5004;
+constexpr int kEphemerisButton = 842;
+
+OrbitalElementsFile g_loaded;
+bool g_hasLoaded = false;
+HFONT g_fileFont = nullptr; // the font of height 18 that an opened file is shown in
+
+void ForgetLoadedSet()
+{
+    eAstZ = aAstZ = 0.0;
+    Ele_year_AstZ = Ele_month_AstZ = Ele_day_AstZ = 0.0;
+    eAstX = aAstX = 0.0;
+    Ele_year_AstX = Ele_month_AstX = Ele_day_AstX = 0.0;
+    g_hasLoaded = false;
+}
+
+void ForgetCurrentObject()
+{
+    char* const lines[] = {charline1, charline2, charline3, charline4, charline5, charline6, charline7,
+                           charline8, charline9, charline10, charline11, charline12, charline13, charline14};
+    for (char* line : lines)
+        line[0] = '\0';
+    ObjectName.clear();
+    Eph_Num_Char[0] = '\0';
+    buffzz[0] = '\0';
+    ForgetLoadedSet();
+    openFilename.clear();
+    open_Filename[0] = '\0';
+    szFileName[0] = '\0';
+}
+
+// The raw texts of the file into charline1..charline12.
+void KeepRawLines(const OrbitalElementsFile& file)
+{
+    char* const values[10] = {charline3, charline4, charline5, charline6, charline7,
+                              charline8, charline9, charline10, charline11, charline12};
+    CopyToBuffer(charline1, sizeof charline1, file.title);
+    CopyToBuffer(charline2, sizeof charline2, file.name);
+    for (int k = 0; k < 10; k++)
+        CopyToBuffer(values[k], sizeof charline3, file.values[k]);
+}
+
+// Shows the opened file in a font of 18 pixels' height; the previous such font is released.
+void SetFileFont(HWND edit)
+{
+    LOGFONTA font;
+    ZeroMemory(&font, sizeof font);
+    font.lfHeight = -18;
+    font.lfCharSet = DEFAULT_CHARSET;
+    HFONT created = CreateFontIndirectA(&font);
+    if (!created)
+        return;
+    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
+    if (g_fileFont)
+        DeleteObject(g_fileFont);
+    g_fileFont = created;
+}
+
+// The loaded set's date is the perihelion date, the day with its fraction.
+void SetLoadedDate(const OrbitalElementsFile& file)
+{
+    const CalendarInstant tp = GregorianFromJulianDay(PerihelionJulianDay(file));
+    Ele_year_AstZ = tp.year;
+    Ele_month_AstZ = tp.month;
+    Ele_day_AstZ = tp.day;
+}
+
+bool IsUsable()
+{
+    return !ObjectName.empty() && aAstZ != 0.0 && eAstZ != 0.0 && Ele_month_AstZ != 0.0 && Ele_day_AstZ != 0.0 &&
+           Ele_year_AstZ != 0.0;
+}
+
+// The drawn set and the Show Orbit set take the object over.
+void TakeOverForDrawing()
+{
+    aAstX = aAstZ;
+    eAstX = eAstZ;
+    iAstX = iAstZ;
+    OAstX = OAstZ;
+    wAstX = wAstZ;
+    pAstX = OAstX + wAstX;
+    MAstX = MAstZ;
+    LAstX = MAstX + pAstX;
+    Ele_month_AstX = Ele_month_AstZ;
+    Ele_day_AstX = Ele_day_AstZ;
+    Ele_year_AstX = Ele_year_AstZ;
+    CopyToBuffer(HeaderName, sizeof HeaderName, ObjectName.c_str());
+    eccX = eAstX;
+    aX = aAstX;
+    OX = OAstX;
+    incX = iAstX;
+    wX = wAstX;
+    monthQ = static_cast<int>(Ele_month_AstX);
+    dayQ = static_cast<int>(Ele_day_AstX);
+    yearQ = static_cast<int>(Ele_year_AstX);
+}
+
+void ShowOpenError(HWND window, const std::string& message)
+{
+    CaelvexMessageBox(window, message.c_str(), "Error", MB_OK | MB_ICONWARNING);
+}
+
+} // namespace
+
+void OpenMinorPlanetFile(HWND window)
+{
+    char path[MAX_PATH] = "";
+    OPENFILENAMEA dialog;
+    ZeroMemory(&dialog, sizeof dialog);
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = window;
+    dialog.lpstrFilter = "Orbital Elements Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrDefExt = "dat";
+    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    if (!ChooseFileName(&dialog, 0) || std::strlen(path) < 4)
+        return;
+
+    // The file is read and checked before anything of the current object is given up.
+    OrbitalElementsFile file;
+    std::string message;
+    if (!ReadOrbitalElementsFile(path, file, message)) {
+        ShowOpenError(window, message);
+        return;
+    }
+
+    ForgetCurrentObject();
+    CopyToBuffer(szFileName, sizeof szFileName, path);
+    openFilename = szFileName;
+    CopyToBuffer(open_Filename, sizeof open_Filename, szFileName);
+    KeepRawLines(file);
+    ObjectName = charline2;
+    CopyToBuffer(Ephem_Char, sizeof Ephem_Char, charline2);
+
+    HWND edit = GetDlgItem(g_hTextEditor, kEditorEdit);
+    if (!LoadFile(edit, szFileName)) {
+        ShowOpenError(window, "Load of file failed.");
+        return;
+    }
+    SetFileFont(edit);
+    SetLoadedDate(file);
+    SetWindowTextA(g_hTextEditor, (std::string("Orbital Data: ") + szFileName).c_str());
+    ShowWindow(g_hTextEditor, SW_SHOW);
+
+    CopyToBuffer(Eph_Num_Char, sizeof Eph_Num_Char, ObjectName.c_str());
+    CopyToBuffer(buffzz, sizeof buffzz, ObjectName.c_str());
+    eAstZ = file.e;
+    aAstZ = file.a;
+    iAstZ = file.i;
+    OAstZ = file.node;
+    wAstZ = file.peri;
+    const bool usable = IsUsable();
+    if (usable) {
+        TakeOverForDrawing();
+        g_loaded = file;
+        g_hasLoaded = true;
+    }
+    days_CalX = static_cast<int>(UTC_DayX);
+    months_CalX = static_cast<int>(UTC_MonthX);
+    years_CalX = static_cast<int>(UTC_YearX);
+    EnableWindow(GetDlgItem(g_hTextEditor, kEphemerisButton), usable ? TRUE : FALSE);
+}
+
+void ClearAllMinorPlanet(HWND window)
+{
+    (void)window;
+    ShowWindow(g_hTextEditor, SW_HIDE);
+    ObjectName.clear();
+    if (Ecliptic_View_Flag == 1)
+        ClickButtonByCaption(g_hEclipticProjection, "Go");
+    Eph_Num_Char[0] = '\0';
+    HeaderName[0] = '\0';
+    Asteroid_Name[0] = '\0';
+    buffzz[0] = '\0';
+    SetWindowTextA(g_hTextEditor, "");
+    SetDlgItemTextA(g_hTextEditor, kEditorEdit, "");
+    openFilename.clear();
+    open_Filename[0] = '\0';
+    ClickButtonByCaption(g_hAsteroidEphem, "&OK");
+    ForgetLoadedSet();
+}
+
+const OrbitalElementsFile* LoadedOrbitalElements()
+{
+    return g_hasLoaded ? &g_loaded : nullptr;
+}

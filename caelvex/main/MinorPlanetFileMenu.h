@@ -1,0 +1,16 @@
+#pragma once
+// File, "Open Minor Planet Orbital Elements File..." (402) and File, "Clear All" (420): the
+// current minor planet or comet of the program.
+#include <windows.h>
+
+#include "OrbitalElementsFile.h"
+
+// Chooses an orbital-elements file, checks it, and makes it the current object shown in the
+// Text Editor. A cancelled choice or a refused file keeps the current object.
+void OpenMinorPlanetFile(HWND window);
+
+// Forgets the current object; hides and empties the Text Editor, closes the ephemeris dialog.
+void ClearAllMinorPlanet(HWND window);
+
+// The elements of the current object as read from its file; nullptr when there is none.
+const OrbitalElementsFile* LoadedOrbitalElements();

@@ -1,0 +1,310 @@
+// The minor planet end to end: File, Open with an orbital-elements file (the file dialog answered
+// by the test), the Text Editor, the ephemeris list, a refused file, Save As and Clear All.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FileDialogs.h"
+#include "MainState.h"
+#include "MainWindow.h"
+#include "MinorPlanetEphemeris.h"
+#include "OrbitalElementsFile.h"
+#include "ResourceIds.h"
+#include "caelvex_harness.h"
+
+using namespace harness;
+
+namespace {
+
+// The file Quarnis saves, byte for byte.
+const char kCeres[] =
+    "Orbital Elements\r\n"
+    "Minor Planet: 1 Ceres\r\n"
+    "Eccentricity (e) =  0.0789126\r\n"
+    "Semi-major axis (a) (units au) =  2.7660857\r\n"
+    "Inclination (i) (units deg.) =  10.5868796\r\n"
+    "Long of ascending node (node) (units deg.) =  80.2502383\r\n"
+    "Arg of perihelion (peri) (units deg.) =  73.2917957\r\n"
+    "Mean anomaly at epoch (M) (units deg.) =  60.0789149\r\n"
+    "Mean daily motion (n) (units deg./day) =  0.21424115\r\n"
+    "Epoch (tx) (Julian Day) =  2460600.5\r\n"
+    "Perihelion date (tp) (Julian Day) =  2460320.0693\r\n"
+    "Period =  4.6 years\r\n"
+    "Last Observation Date Used =  2024-09-25\r\n";
+
+// The file dialog's answer: the path to give, or cancel; what the program asked for is kept.
+std::string g_answer;
+bool g_cancel = false;
+int g_asked = 0;
+int g_askedSave = -1;
+std::string g_filter;
+DWORD g_flags = 0;
+
+BOOL AnswerFileDialog(OPENFILENAMEA* dialog, int save)
+{
+    g_asked++;
+    g_askedSave = save;
+    const char* filter = dialog->lpstrFilter;
+    g_filter.clear();
+    while (filter && *filter) { // double-zero-terminated pairs
+        g_filter += filter;
+        g_filter += '|';
+        filter += std::strlen(filter) + 1;
+    }
+    g_flags = dialog->Flags;
+    if (g_cancel)
+        return FALSE;
+    std::snprintf(dialog->lpstrFile, dialog->nMaxFile, "%s", g_answer.c_str());
+    return TRUE;
+}
+
+std::string TempPath(const char* name)
+{
+    char dir[MAX_PATH];
+    GetTempPathA(sizeof dir, dir);
+    return std::string(dir) + name;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Exists(const std::string& path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string WindowText(HWND window)
+{
+    char text[4096] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+void Command(HWND window, int id, int code = BN_CLICKED)
+{
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, code), 0);
+}
+
+// File, Open answered with path.
+void OpenFile(const std::string& path)
+{
+    SetFileChooser(AnswerFileDialog);
+    g_answer = path;
+    g_cancel = false;
+    Command(MainWindow(), IDM_FILE_OPEN);
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+class MinorPlanet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MainWindow();
+        TakeMessageBoxes();
+        ceres = TempPath("caelvex_minor_ceres.dat");
+        WriteBytes(ceres, kCeres);
+    }
+    void TearDown() override
+    {
+        SetFileChooser(nullptr);
+        std::remove(ceres.c_str());
+    }
+    std::string ceres;
+};
+
+} // namespace
+
+TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
+{
+    OpenFile(ceres);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(g_askedSave, 0);
+    EXPECT_EQ(g_filter, "Orbital Elements Files (*.dat)|*.dat|All Files (*.*)|*.*|");
+    EXPECT_TRUE(g_flags & OFN_FILEMUSTEXIST);
+
+    EXPECT_TRUE(IsWindowVisible(g_hTextEditor));
+    EXPECT_EQ(WindowText(g_hTextEditor), "Orbital Data: " + ceres);
+    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, 5004)), kCeres);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(g_hTextEditor, 842)));
+
+    EXPECT_EQ(ObjectName, " 1 Ceres");
+    EXPECT_STREQ(HeaderName, " 1 Ceres");
+    EXPECT_STREQ(charline12, "  4.6 years");
+    EXPECT_EQ(szFileName, ceres);
+    EXPECT_EQ(openFilename, ceres);
+    EXPECT_DOUBLE_EQ(eAstZ, 0.0789126);
+    EXPECT_DOUBLE_EQ(aAstX, 2.7660857);
+    EXPECT_DOUBLE_EQ(pAstX, 80.2502383 + 73.2917957);
+    // The perihelion date 2460320.0693 is 2024-01-10 13:39:47.
+    EXPECT_EQ(Ele_year_AstZ, 2024.0);
+    EXPECT_EQ(Ele_month_AstZ, 1.0);
+    EXPECT_NEAR(Ele_day_AstZ, 10.5693, 1e-4);
+    EXPECT_EQ(yearQ, 2024);
+    EXPECT_EQ(dayQ, 10);
+}
+
+TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
+{
+    OpenFile(ceres);
+    Command(g_hTextEditor, 842);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_TRUE(IsWindowVisible(g_hAsteroidEphem));
+    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4010), "2026");
+    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4006), "4");
+    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4024), "7");
+    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4046), "32");
+    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4001), "2000.0");
+    EXPECT_EQ(ComboSelection(g_hAsteroidEphem, 4020), 6);
+    EXPECT_EQ(UTC_YearX, 2026.0);
+    EXPECT_EQ(UTC_MonthX, 7.0);
+    EXPECT_EQ(UTC_DayX, 4.0);
+
+    const std::vector<std::string> lines = ListLines(g_hAsteroidEphem, 4018);
+    ASSERT_EQ(lines.size(), 4u + 2u * 33u);
+    EXPECT_EQ(lines[0], "Name :\t 1 Ceres\t  (Coordinates for 0 hours UT)");
+    EXPECT_EQ(lines[3], std::string(99, '='));
+    // The rows are those of the portable ephemeris, integrated from the file's epoch.
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ParseOrbitalElementsText(kCeres, file, message));
+    std::vector<std::string> expected;
+    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), 2026, 7, 4, 32, expected), apc::NumInt_OK);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), expected);
+    EXPECT_EQ(lines[4].substr(0, 16), "2026/07/04 00.0\t");
+    EXPECT_EQ(lines[68].substr(0, 16), "2026/08/05 00.0\t");
+}
+
+TEST_F(MinorPlanet, GoRefusesAnInvalidStartDate)
+{
+    OpenFile(ceres);
+    Command(g_hTextEditor, 842);
+    SendDlgItemMessageA(g_hAsteroidEphem, 4020, CB_SETCURSEL, 1, 0);
+    SendMessageA(g_hAsteroidEphem, WM_COMMAND, MAKEWPARAM(4020, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(g_hAsteroidEphem, 4020)));
+    SetDlgItemTextA(g_hAsteroidEphem, 4010, "2023");
+    SetDlgItemTextA(g_hAsteroidEphem, 4006, "31");
+    TakeMessageBoxes();
+    Command(g_hAsteroidEphem, 4004);
+    std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid Day. Day Reset to 1. \nCheck the Month and Year");
+    EXPECT_EQ(boxes[0].caption, "Notice");
+    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4006), "1");
+    EXPECT_EQ(ListLines(g_hAsteroidEphem, 4018).size(), 4u);
+
+    Command(g_hAsteroidEphem, 4004); // again: from 1 February 2023
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    const std::vector<std::string> lines = ListLines(g_hAsteroidEphem, 4018);
+    ASSERT_EQ(lines.size(), 4u + 2u * 33u);
+    EXPECT_EQ(lines[4].substr(0, 16), "2023/02/01 00.0\t");
+}
+
+TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
+{
+    OpenFile(ceres);
+    const std::string bad = TempPath("caelvex_minor_bad.dat");
+    WriteBytes(bad, Replaced(kCeres, "=  0.0789126", "=  1.5"));
+    OpenFile(bad);
+    std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].text,
+              "The orbital elements file cannot be used: the eccentricity must be at least 0 and less than 1 "
+              "(an elliptic orbit).");
+    EXPECT_EQ(ObjectName, " 1 Ceres");
+    EXPECT_DOUBLE_EQ(eAstZ, 0.0789126);
+    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, 5004)), kCeres);
+    EXPECT_EQ(szFileName, ceres);
+    std::remove(bad.c_str());
+
+    // A cancelled choice changes nothing either.
+    SetFileChooser(AnswerFileDialog);
+    g_cancel = true;
+    Command(MainWindow(), IDM_FILE_OPEN);
+    g_cancel = false;
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(ObjectName, " 1 Ceres");
+    EXPECT_DOUBLE_EQ(aAstZ, 2.7660857);
+}
+
+TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
+{
+    OpenFile(ceres);
+    const std::string target = TempPath("caelvex_minor_saved.dat");
+    WriteBytes(target, "an older file");
+    g_answer = target;
+    Command(g_hTextEditor, 6018);
+    EXPECT_EQ(SaveAsFlag, 1);
+    SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
+    EXPECT_EQ(SaveAsFlag, 0);
+    EXPECT_EQ(g_askedSave, 1);
+    EXPECT_EQ(g_filter, "Dat Files (*.dat)|*.dat|All Files (*.*)|*.*|");
+    EXPECT_TRUE(g_flags & OFN_OVERWRITEPROMPT);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(ReadBytes(target), kCeres); // byte for byte, CR LF kept
+    EXPECT_FALSE(Exists(target + ".tmp~"));
+
+    // A target that cannot be written: reported, nothing left behind.
+    const std::string unreachable = TempPath("caelvex_minor_no_such_dir\\x.dat");
+    g_answer = unreachable;
+    Command(g_hTextEditor, 6018);
+    SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
+    std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("Save file failed.", 0), 0u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONWARNING));
+    std::remove(target.c_str());
+}
+
+TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
+{
+    OpenFile(ceres);
+    Command(g_hTextEditor, 842);
+    ASSERT_TRUE(IsWindowVisible(g_hAsteroidEphem));
+    Command(MainWindow(), IDM_FILE_CLEAR_ALL);
+    EXPECT_FALSE(IsWindowVisible(g_hTextEditor));
+    EXPECT_FALSE(IsWindowVisible(g_hAsteroidEphem));
+    EXPECT_EQ(ControlText(g_hTextEditor, 5004), "");
+    EXPECT_EQ(WindowText(g_hTextEditor), "");
+    EXPECT_EQ(ObjectName, "");
+    EXPECT_EQ(aAstZ, 0.0);
+    EXPECT_EQ(aAstX, 0.0);
+    EXPECT_EQ(openFilename, "");
+
+    // Save As of the empty editor: refused before any file is chosen.
+    const std::string target = TempPath("caelvex_minor_kept.dat");
+    WriteBytes(target, "keep me");
+    g_answer = target;
+    const int asked = g_asked;
+    TakeMessageBoxes();
+    Command(g_hTextEditor, 6018);
+    SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
+    EXPECT_EQ(g_asked, asked);
+    std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("Save file failed.", 0), 0u);
+    EXPECT_EQ(ReadBytes(target), "keep me");
+    std::remove(target.c_str());
+}
