@@ -1,0 +1,86 @@
+// Commands of the Illustrations (390), Notes (392) and About Caelvex (374) dialogs.
+#include "HelpDialogsCommands.h"
+
+#include "DialogProcedure.h"
+#include "HelpDialogsTexts.h"
+#include "LocationDialogs.h"
+#include "MainState.h"
+
+namespace {
+
+constexpr int kPicture = 155;
+constexpr int kPictureText = 156;
+constexpr int kEquatorialViewButton = 7049;
+
+// Every Illustrations dialog sends its topics here; the commands act on the newest, g_hTabsQ.
+INT_PTR OnIllustrationTopic(const IllustrationTopic& topic)
+{
+    HWND dialog = g_hTabsQ;
+    if (!dialog)
+        return FALSE;
+    if (GetDlgItem(dialog, kPictureText))
+        SetDlgItemTextA(dialog, kPictureText, topic.text);
+    HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(topic.bitmapId), IMAGE_BITMAP, 575, 500, 0);
+    HANDLE previous = reinterpret_cast<HANDLE>(
+        SendDlgItemMessageA(dialog, kPicture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
+    // The dialog owns its pictures: the one replaced is freed.
+    if (previous && previous != picture)
+        DeleteObject(previous);
+    EnableWindow(GetDlgItem(dialog, kEquatorialViewButton), topic.enablesEquatorialView ? TRUE : FALSE);
+    return FALSE;
+}
+
+bool IsIllustrationsDialog(HWND dialog)
+{
+    return dialog == g_hTabsQ || (GetDlgItem(dialog, kPicture) && GetDlgItem(dialog, 7006));
+}
+
+} // namespace
+
+void ShowNoteTopic(int radioId)
+{
+    const NoteTopic* note = NoteTopicOf(radioId);
+    if (!note)
+        return;
+    ShowWindow(g_hNotes, SW_SHOW);
+    HWND list = GetDlgItem(g_hNotes, 7064);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    for (std::size_t k = 0; k < note->lineCount; ++k)
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(note->lines[k]));
+}
+
+INT_PTR HelpDialogsMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    (void)lParam;
+    if (message != WM_COMMAND || dialog == nullptr)
+        return -1;
+    const int id = LOWORD(wParam);
+    if (IsIllustrationsDialog(dialog)) {
+        if (const IllustrationTopic* topic = IllustrationTopicOf(id))
+            return OnIllustrationTopic(*topic);
+        if (id == 7048) {
+            ShowWindow(g_hTabsQ, SW_HIDE);
+            RefreshOpenViews();
+            return TRUE;
+        }
+        return -1; // ">> Ecliptic - Equatorial View" belongs to the sky views
+    }
+    if (dialog == g_hNotes) {
+        if (NoteTopicOf(id)) {
+            ShowNoteTopic(id);
+            return TRUE;
+        }
+        if (id == 7066) {
+            ShowWindow(g_hNotes, SW_HIDE);
+            RefreshViewsButJupitersMoons();
+            return TRUE;
+        }
+        return -1;
+    }
+    if (dialog == g_hAbout && id == 2210) {
+        ShowWindow(g_hAbout, SW_HIDE);
+        RefreshOpenViews();
+        return TRUE;
+    }
+    return -1;
+}

@@ -1,0 +1,236 @@
+// The observer location dialogs, the conversions, the orrery controls and the help dialogs driven
+// end to end: choices and clicks in the real dialogs, the fields and messages that result.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DialogProcedure.h"
+#include "MainState.h"
+#include "ResourceIds.h"
+#include "caelvex_harness.h"
+
+using namespace harness;
+
+namespace {
+
+void ChooseEntry(HWND dialog, int comboId, int index)
+{
+    HWND combo = GetDlgItem(dialog, comboId);
+    SendMessageA(combo, CB_SETCURSEL, index, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+}
+
+std::vector<std::string> Texts(const std::vector<RecordedBox>& boxes)
+{
+    std::vector<std::string> texts;
+    for (const RecordedBox& box : boxes)
+        texts.push_back(box.text);
+    return texts;
+}
+
+void SetText(HWND dialog, int id, const char* text)
+{
+    SetDlgItemTextA(dialog, id, text);
+}
+
+TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    ChooseEntry(g_hLatitudeLongitude, 1580, 2); // Atlanta_GA
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1554), "33.7490");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1556), "84.3880");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1572), "-5");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1566), "Atlanta_GA");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1594), "N");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1595), "W");
+    EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, 1587));
+    EXPECT_EQ(LongEastWest_String, "West");
+    EXPECT_EQ(CityName_String, "Atlanta_GA");
+    for (HWND page : {g_hSunData, g_hMoonData, g_hPlanetData}) {
+        EXPECT_EQ(ControlText(page, 4764), "33.7490");
+        EXPECT_EQ(ControlText(page, 4766), "84.3880");
+        EXPECT_EQ(ControlText(page, 1193), "Atlanta_GA");
+        EXPECT_EQ(ControlText(page, 1191), "-5");
+        EXPECT_TRUE(IsChecked(page, 4758));
+    }
+
+    ChooseEntry(g_hLatitudeLongitude, 1580, 33); // the separator that carries the prime meridian
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1566), "Prime_Meridian");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1595), "");
+    EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1586));
+    EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1587));
+    EXPECT_EQ(LongEastWest_String, "");
+    EXPECT_EQ(Latitude_String, "51.4772");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    ChooseEntry(g_hLatitudeLongitude, 1580, 50); // Your_Location
+    EXPECT_FALSE(IsWindowVisible(g_hLatitudeLongitude));
+    EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
+    EXPECT_EQ(ControlText(g_hYourLatLong, 7508), "");
+
+    ClickButtonByCaption(g_hYourLatLong, "&OK");
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    EXPECT_EQ(Texts(boxes), (std::vector<std::string>{"Invalid N-S Selection", "Invalid E-W Selection",
+                                                      "Invalid Latitude Selection", "Invalid Longitude Selection",
+                                                      "Invalid Name Selection", "Invalid Time Zone Selection"}));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].caption, "Your Location");
+    EXPECT_EQ(boxes[0].owner, g_hYourLatLong);
+    EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
+
+    ClickButtonByCaption(g_hYourLatLong, "S");
+    ClickButtonByCaption(g_hYourLatLong, "E");
+    SetText(g_hYourLatLong, 7508, "33.9");
+    SetText(g_hYourLatLong, 7510, "18.4");
+    SetText(g_hYourLatLong, 7514, "Cape_Town");
+    SetText(g_hYourLatLong, 7520, "-3.5");
+    ClickButtonByCaption(g_hYourLatLong, "&OK");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(LatNorthSouth_String, "South");
+    EXPECT_EQ(LongEastWest_String, "East");
+    EXPECT_EQ(TimeZone_String, "-3.5");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1594), "S");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1595), "E");
+    EXPECT_EQ(ControlText(g_hMoonData, 1191), "-3.5");
+    EXPECT_FALSE(IsWindowVisible(g_hYourLatLong));
+    EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
+    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, 1580), 50);
+
+    // "&OK" of Set Location with North checked puts the place back in the north.
+    SendDlgItemMessageA(g_hLatitudeLongitude, 1591, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendDlgItemMessageA(g_hLatitudeLongitude, 1590, BM_SETCHECK, BST_CHECKED, 0);
+    ClickButtonByCaption(g_hLatitudeLongitude, "&OK");
+    EXPECT_EQ(LatNorthSouth_String, "North");
+    EXPECT_EQ(LatNorth, 1);
+    EXPECT_EQ(LatSouth, 0);
+    EXPECT_FALSE(IsWindowVisible(g_hLatitudeLongitude));
+    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+}
+
+TEST(Conversions, JulianDayBothWays)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    HWND dialog = g_hConTransJDCalendar;
+    ChooseEntry(dialog, 1627, 9); // October
+    SetText(dialog, 1618, "1957");
+    SetText(dialog, 1614, "4");
+    SetText(dialog, 1620, "19");
+    SetText(dialog, 1622, "26");
+    SetText(dialog, 1624, "24");
+    ClickButtonByCaption(dialog, "Convert to Julian Day");
+    EXPECT_EQ(ControlText(dialog, 1630), "2436116.310000");
+    EXPECT_EQ(ControlText(dialog, 1616), "10");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+
+    SetText(dialog, 1630, "2451545");
+    ClickButtonByCaption(dialog, "Convert to Calendar Date");
+    EXPECT_EQ(ControlText(dialog, 1618), "2000");
+    EXPECT_EQ(ComboSelection(dialog, 1627), 0);
+    EXPECT_EQ(ControlText(dialog, 1614), "1");
+    EXPECT_EQ(ControlText(dialog, 1620), "12");
+    EXPECT_EQ(ControlText(dialog, 1624), "0.0");
+    EXPECT_EQ(ComboBox2XDateIndex, 0);
+}
+
+TEST(Conversions, BadYearIsReportedAndReplacedByThisYear)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    HWND dialog = g_hConTransJDCalendar;
+    ChooseEntry(dialog, 1627, 0);
+    SetText(dialog, 1618, "1899");
+    SetText(dialog, 1614, "1");
+    SetText(dialog, 1620, "12");
+    SetText(dialog, 1622, "0");
+    SetText(dialog, 1624, "0");
+    ClickButtonByCaption(dialog, "Convert to Julian Day");
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid Year");
+    EXPECT_EQ(boxes[0].caption, "Notice");
+    EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+    EXPECT_EQ(ControlText(dialog, 1618), "2026");
+    EXPECT_EQ(ControlText(dialog, 1630), "2461042.000000"); // 2026 January 1, 12 h
+
+    SetText(dialog, 1630, "1e13");
+    ClickButtonByCaption(dialog, "Convert to Calendar Date");
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Julian Day"});
+    EXPECT_EQ(ControlText(dialog, 1630), "");
+    EXPECT_EQ(ControlText(dialog, 1618), "2026");
+}
+
+TEST(Conversions, SiderealDmsAndCoordinates)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    HWND sidereal = g_hConTransSiderealDateTime;
+    ChooseEntry(sidereal, 1627, 3); // April
+    SetText(sidereal, 4918, "1987");
+    SetText(sidereal, 4914, "10");
+    SetText(sidereal, 4920, "19");
+    SetText(sidereal, 9222, "21");
+    SetText(sidereal, 9224, "0");
+    ClickButtonByCaption(sidereal, "Convert to Sidereal Time");
+    EXPECT_EQ(ControlText(sidereal, 4942), "8");
+    EXPECT_EQ(ControlText(sidereal, 4944), "34");
+    EXPECT_EQ(ControlText(sidereal, 4946), "57.0896");
+
+    HWND dms = g_hConTransDMSdegree;
+    SetText(dms, 4968, "20");
+    SetText(dms, 4070, "30");
+    SetText(dms, 4972, "36");
+    ClickButtonByCaption(dms, "Convert DMS to Degrees");
+    EXPECT_EQ(ControlText(dms, 4980), "20.51000");
+    SetText(dms, 4980, "-20.51");
+    ClickButtonByCaption(dms, "Convert Degrees to DMS");
+    EXPECT_EQ(ControlText(dms, 4968), "-20");
+    EXPECT_EQ(ControlText(dms, 4070), "-30");
+    EXPECT_EQ(ControlText(dms, 4972), "-36");
+
+    HWND coordinates = g_hConTransEquatEclip;
+    for (int id : {4618, 4620, 4622, 4624, 4626, 4628, 4650})
+        SetText(coordinates, id, "0");
+    SetText(coordinates, 4650, "");
+    ClickButtonByCaption(coordinates, "Convert Equatorial to Ecliptic Coordinates");
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Include a + or - sign"});
+    EXPECT_EQ(ControlText(coordinates, 4640), "0.0000000");
+    EXPECT_EQ(ControlText(coordinates, 4638), "0.0000000");
+    EXPECT_EQ(ControlText(coordinates, 4652), "+");
+}
+
+TEST(HelpDialogs, NotesAndIllustrations)
+{
+    HWND window = MainWindow();
+    ClickButtonByCaption(g_hNotes, "RA and Dec");
+    ClickButtonByCaption(g_hNotes, "RA and Dec");
+    const std::vector<std::string> lines = ListLines(g_hNotes, 7064);
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[1], "The equatorial coordinate system is most commonly preferred by ");
+    EXPECT_TRUE(IsWindowVisible(g_hNotes));
+    SendMessageA(g_hNotes, WM_COMMAND, MAKEWPARAM(7066, BN_CLICKED), 0);
+    EXPECT_FALSE(IsWindowVisible(g_hNotes));
+
+    SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
+    HWND illustrations = g_hTabsQ;
+    ASSERT_TRUE(IsWindow(illustrations));
+    ClickButtonByCaption(illustrations, "Perihelion");
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(illustrations, 7049)));
+    EXPECT_EQ(ControlText(illustrations, 156).rfind("The perihelion is the point", 0), 0u);
+    ClickButtonByCaption(illustrations, "RA and Dec");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(illustrations, 7049)));
+    SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(7048, BN_CLICKED), 0);
+    EXPECT_FALSE(IsWindowVisible(illustrations));
+    DestroyWindow(illustrations);
+    g_hTabsQ = nullptr;
+}
+
+} // namespace
