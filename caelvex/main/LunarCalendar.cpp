@@ -4,6 +4,7 @@
 #include "DateRules.h"
 #include "MoonTables.h"
 #include "MoonText.h"
+#include "SkyEclipticView.h"
 
 LunarPhaseDays FindLunarPhaseDays(int year, int month)
 {

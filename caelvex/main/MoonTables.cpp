@@ -10,6 +10,7 @@
 #include "Convert_from_Julian.h"
 #include "GetLunarRaDecByJulian.h"
 #include "MoonText.h"
+#include "SkyEclipticView.h"
 
 namespace {
 
@@ -44,8 +45,10 @@ void AddRow(std::vector<std::string>& lines, const std::string& row)
 
 // ---- Rising, transit and setting ----------------------------------------------------------------
 
-std::string MoonEventClock(double localValue)
+std::string MoonEventClock(double localValue, bool occurs)
 {
+    if (!occurs)
+        return "-- h -- m ";
     double whole = 0;
     const double hours = std::modf(localValue, &whole) * 24;
     const int hour = static_cast<int>(hours);
@@ -73,10 +76,11 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
         bool riseValid = false, transitValid = false, setValid = false;
         CAARiseTransitSet::Calculate(jd, ra[0], dec[0], ra[1], dec[1], ra[2], dec[2], longitude, latitude, 0.125,
                                      rise, transit, set, riseValid, transitValid, setValid);
-        auto local = [&](double hours, bool valid) { return valid ? tz / 24 + (hours / 24 + jd - 0.5) : 0.0; };
-        AddRow(lines, "    " + DateText(DateOfDay(jd)) + "\t" + MoonRun(17) + MoonEventClock(local(rise, riseValid)) +
-                          "\t    " + MoonEventClock(local(transit, transitValid)) + "\t        " +
-                          MoonEventClock(local(set, setValid)));
+        auto clock = [&](double hours, bool valid) {
+            return MoonEventClock(valid ? tz / 24 + (hours / 24 + jd - 0.5) : 0.0, valid);
+        };
+        AddRow(lines, "    " + DateText(DateOfDay(jd)) + "\t" + MoonRun(17) + clock(rise, riseValid) + "\t    " +
+                          clock(transit, transitValid) + "\t        " + clock(set, setValid));
     }
     return lines;
 }

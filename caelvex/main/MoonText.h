@@ -1,6 +1,6 @@
 #pragma once
-// Text pieces shared by the Moon's pages and views: numbers through the shared formatter, two-digit
-// fields and the illumination of the Moon at an instant.
+// Text pieces shared by the Moon's pages and views: numbers through the shared formatter and
+// two-digit fields.
 #include <string>
 
 // value in fixed notation with the given number of decimals (the shared formatter).
@@ -12,10 +12,3 @@ std::string MoonTwoDigits(int value);
 // A run of n copies of c.
 std::string MoonRun(int n, char c = ' ');
 
-// The Moon's illuminated fraction (0 to 1) and phase angle (degrees, 0 at Full Moon) at a UT
-// Julian day, with the Earth-Moon and Earth-Sun distances fixed at 368410 and 149971520 km.
-struct MoonIllumination {
-    double fraction;
-    double phaseAngle;
-};
-MoonIllumination MoonIlluminationAt(double jd);

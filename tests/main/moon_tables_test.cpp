@@ -42,9 +42,9 @@ TEST(MoonRiseTransitSet, HeadingAndRowsAtGreenwich)
 TEST(MoonRiseTransitSet, LocalTimesWrapWithinTheDayAndNoRowsForNoDays)
 {
     // A UT transit at 23 h 30 m is 01 h 30 m at UT + 2.
-    EXPECT_EQ(MoonEventClock(2.0 / 24 + (23.5 / 24 + 2460310.5 - 0.5)), "01 h 30 m ");
-    // An event that does not occur keeps the value 0.
-    EXPECT_EQ(MoonEventClock(0.0), "00 h 00 m ");
+    EXPECT_EQ(MoonEventClock(2.0 / 24 + (23.5 / 24 + 2460310.5 - 0.5), true), "01 h 30 m ");
+    // An event that does not occur shows no time (midnight would read as a real event).
+    EXPECT_EQ(MoonEventClock(0.0, false), "-- h -- m ");
     EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 0, 51.4772, 0, 0).size(), 4u);
     EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, -3, 51.4772, 0, 0).size(), 4u);
     // Two hours east: every time two hours later than at time zone 0.
@@ -52,12 +52,12 @@ TEST(MoonRiseTransitSet, LocalTimesWrapWithinTheDayAndNoRowsForNoDays)
     EXPECT_EQ(local[0], "    2024/01/01\t                 23 h 52 m \t    06 h 02 m \t        13 h 05 m ");
 }
 
-TEST(MoonRiseTransitSet, PolarNightShowsMidnightForTheMissingEvents)
+TEST(MoonRiseTransitSet, DaysWithoutARiseShowNoTime)
 {
-    // 78° N in the summer: a Moon that stays up or down all day has no rise or set.
+    // 78° N: a Moon that stays up or down all day has no rise or set.
     bool sawMissing = false;
     for (const std::string& row : Rows(MoonRiseTransitSetLines(2024, 6, 1, 30, 78.2, -15.6, 0)))
-        sawMissing = sawMissing || row.find("\t                 00 h 00 m ") != std::string::npos;
+        sawMissing = sawMissing || row.find("\t                 -- h -- m ") != std::string::npos;
     EXPECT_TRUE(sawMissing);
 }
 
