@@ -15,6 +15,7 @@
 #include "MinorPlanetEphemeris.h"
 #include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
+#include "ViewPainters.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -307,4 +308,40 @@ TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
     EXPECT_EQ(boxes[0].text.rfind("Save file failed.", 0), 0u);
     EXPECT_EQ(ReadBytes(target), "keep me");
     std::remove(target.c_str());
+}
+
+TEST_F(MinorPlanet, OpenModeLoadsRawTextWithTheEditorFont)
+{
+    SetFileChooser(AnswerFileDialog);
+    const std::string raw = TempPath("caelvex_minor_raw.dat");
+    WriteBytes(raw, std::string("ab\r\ncd\0ef", 10)); // shown up to the zero byte
+    g_answer = raw;
+    EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 1);
+    EXPECT_EQ(g_askedSave, 0);
+    EXPECT_EQ(g_filter, "Dat Files (*.dat)|*.dat|All Files (*.*)|*.*|");
+    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, 5004)), "ab\r\ncd");
+    EXPECT_EQ(openFilename, raw);
+    EXPECT_EQ(std::string(open_Filename), raw);
+    EXPECT_STREQ(lf.lfFaceName, "Verdana");
+    EXPECT_EQ(fontSize, 12);
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(fontHeight, -MulDiv(120, GetDeviceCaps(screen, LOGPIXELSY), 720));
+    ReleaseDC(nullptr, screen);
+
+    WriteBytes(raw, ""); // an empty file is an empty text
+    EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 1);
+    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, 5004)), "");
+    std::remove(raw.c_str());
+
+    TakeMessageBoxes();
+    EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 0); // the file is gone
+    std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Load of file failed.");
+    EXPECT_EQ(boxes[0].caption, "Error");
+
+    g_cancel = true; // a cancelled dialog: nothing shown, result 1
+    EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 1);
+    g_cancel = false;
+    EXPECT_TRUE(TakeMessageBoxes().empty());
 }
