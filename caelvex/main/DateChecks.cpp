@@ -1,0 +1,20 @@
+#include "DateChecks.h"
+
+#include "AADate.h"
+#include "DateRules.h"
+
+int dayofweek(int day, int month, int year)
+{
+    return static_cast<int>(CAADate(year, month, day, true).DayOfWeek());
+}
+
+const char* InvalidDayNotice(int day, int month, int year)
+{
+    if (day <= 0)
+        day = 1;
+    const int length = DaysInMonth(month, year);
+    if (length == 0 || day <= length)
+        return nullptr;
+    return month == 2 ? "Invalid Number of Days - Check the Month and Year"
+                      : "Invalid Number of Days - Check the Month";
+}

@@ -1,0 +1,57 @@
+// CheckDate's reset of an impossible date to today's UTC date through the Select a Date dialog.
+#include <windows.h>
+
+#include "DateChecks.h"
+#include "DialogProcedure.h"
+#include "FormatNumber.h"
+#include "MainState.h"
+#include "ShellServices.h"
+#include "UtcClock.h"
+
+namespace {
+
+constexpr int kSelectDateDay = 2016;
+constexpr int kSelectDateMonth = 2014;
+constexpr int kSelectDateYear = 2012;
+
+void ResetSimulationDateToToday()
+{
+    const UtcTime today = TodayUtc();
+    UTC_MonthZ = today.month;
+    UTC_DayZ = today.day;
+    UTC_YearZ = today.year;
+    UTC_DayX = today.day;
+    UTC_MonthX = today.month;
+    UTC_YearX = today.year;
+    char day[16], month[16], year[16];
+    FormatNumber(today.day, KeepNotation, 0, day);
+    FormatNumber(today.month, KeepNotation, 0, month);
+    FormatNumber(today.year, KeepNotation, 0, year);
+    ComboBox1Index = today.month - 1;
+    SetDlgItemTextA(g_hSelectDate, kSelectDateDay, day);
+    SetDlgItemTextA(g_hSelectDate, kSelectDateMonth, month);
+    SetDlgItemTextA(g_hSelectDate, kSelectDateYear, year);
+    // The dialog's own set-date command applies the date (and checks it again, which passes).
+    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    if (g_hSelectDate)
+        EndDialog(g_hSelectDate, IDOK);
+}
+
+} // namespace
+
+int CheckDate(int day, int month, int year)
+{
+    const char* notice = InvalidDayNotice(day, month, year);
+    if (!notice)
+        return 0;
+    CaelvexMessageBox(nullptr, notice, "Notice", MB_OK | MB_ICONINFORMATION);
+    ResetSimulationDateToToday();
+    return 1;
+}
+
+void ReportInvalidDate(HWND page)
+{
+    if (g_hSelectDate)
+        ShowWindow(g_hSelectDate, SW_HIDE);
+    CaelvexMessageBox(page, "Invalid Date", "Notice", MB_OK | MB_ICONINFORMATION);
+}

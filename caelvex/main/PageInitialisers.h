@@ -1,0 +1,31 @@
+#pragma once
+// Initialisers of the table pages. How a page is initialised: the tab window moves the page into
+// its tab control and sizes it (TabWindows.cpp), then calls the page's initialiser with the
+// program instance and a window (both unused: every initialiser reaches its page through its
+// process-wide handle), then shows the page. An initialiser computes nothing itself: it writes
+// today's UTC date (TodayUtc) into the page's year, day and month fields and the month combo 1520,
+// sets the page's presets (time-basis flags and the like), empties the list and clicks the page's
+// "Go" button by caption, so the page's own "Go" command fills the list inside that click, before
+// the page is shown. The data pages (Sun, Moon, Planet Data) compute their reports themselves.
+#include <windows.h>
+
+typedef void (*PageInitialiser)(HINSTANCE instance, HWND window);
+
+// Data pages (each sets its own data-page flag to 1 and the two others to 0).
+void CalculateSunDataTableDlg(HINSTANCE instance, HWND window);    // SunDataPageWin.cpp
+void CalculateMoonDataX(HINSTANCE instance, HWND window);          // the Moon Data page
+void CalculatePlanetDataTableDlg(HINSTANCE instance, HWND window); // the Planet Data page
+
+// The other pages: today's date into the page, then "Go" (PageInitialisers.cpp).
+void CalculateSunRiseTransitSetDlg(HINSTANCE instance, HWND window);
+void CalculateSunEphemeridesDlg(HINSTANCE instance, HWND window);
+void CalculateSunEclipseTableDlg(HINSTANCE instance, HWND window);
+void CalculateMoonRiseTransitSetDlg(HINSTANCE instance, HWND window);
+void CalculateMoonEphemeridesDlg(HINSTANCE instance, HWND window);
+void CalculateMoonPhaseDlg(HINSTANCE instance, HWND window);
+void CalculateMoonPhaseXDlg(HINSTANCE instance, HWND window);
+void CalculateLunarEclipseDlg(HINSTANCE instance, HWND window);
+void CalculatePlanetRiseTransitSetDlg(HINSTANCE instance, HWND window);
+void CalculatePlanetEphemeridesX(HINSTANCE instance, HWND window);
+void CalculatePlanetPhenomenaDlg(HINSTANCE instance, HWND window);
+void CalculateEarthEquinoxSolsticeDlg(HINSTANCE instance, HWND window);

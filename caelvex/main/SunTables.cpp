@@ -1,0 +1,287 @@
+#include "SunTables.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "AACoordinateTransformation.h"
+#include "AADate.h"
+#include "AAEclipses.h"
+#include "AARiseTransitSet.h"
+#include "Convert_from_Julian.h"
+#include "GetSolarRaDecByJulian.h"
+#include "spa.h"
+
+namespace {
+
+constexpr double kFixedObliquity = 23.4392911;
+constexpr const char* kDegree = "\xB0";
+
+// A number in fixed notation with no decimals (rounded), as the shared formatter writes it.
+std::string Whole(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
+
+// A one-digit text gets a leading "0".
+std::string TwoDigits(const std::string& text)
+{
+    return text.size() == 1 ? "0" + text : text;
+}
+
+std::string TwoDigits(double value)
+{
+    return TwoDigits(Whole(value));
+}
+
+std::string RowDate(double jd)
+{
+    const double at = jd + 0.5;
+    return std::to_string(Convert_Year_from_Julian(at)) + "/" + TwoDigits(Convert_Month_from_Julian(at)) + "/" +
+           TwoDigits(std::floor(Convert_Day_from_Julian(at)));
+}
+
+// The Sun's geocentric right ascension and declination (degrees) at 0 h UT of a day, from the
+// solar position algorithm at the reference observer.
+bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta)
+{
+    spa_data spa = {};
+    spa.year = year;
+    spa.month = month;
+    spa.day = day;
+    spa.latitude = 51.4772;
+    spa.pressure = 820;
+    spa.temperature = 11;
+    spa.slope = 30;
+    spa.azm_rotation = -10;
+    spa.atmos_refract = 0.5667;
+    spa.function = SPA_ALL;
+    if (spa_calculate(&spa) != SPA_OK)
+        return false;
+    *alpha = spa.alpha;
+    *delta = spa.delta;
+    return true;
+}
+
+std::string RightAscensionText(double alpha)
+{
+    const double h = alpha / 15.0;
+    const double H = std::trunc(h);
+    const double m = (h - H) * 60.0;
+    const double M = std::trunc(m);
+    const double S = (m - M) * 60.0;
+    return TwoDigits(H) + " h " + TwoDigits(M) + " m " + TwoDigits(S) + " s ";
+}
+
+std::string DeclinationText(double delta)
+{
+    const double a = std::fabs(delta);
+    const double D = std::trunc(a);
+    const double m = (a - D) * 60.0;
+    const double M = std::trunc(m);
+    const double S = (m - M) * 60.0;
+    const std::string degrees = D < 10 ? "0" + Whole(D) : Whole(D);
+    return std::string(delta < 0 ? "- " : "+ ") + degrees + " " + kDegree + " " + TwoDigits(M) + " ' " +
+           TwoDigits(S) + " '' ";
+}
+
+// Degrees, minutes and truncated seconds of an ecliptic angle; minutes and seconds in single
+// precision.
+std::string EclipticAngleText(const std::string& sign, double v)
+{
+    const int degrees = static_cast<int>(v);
+    const float minutesF = static_cast<float>((v - degrees) * 60.0);
+    const int minutes = static_cast<int>(minutesF);
+    const float secondsF = (minutesF - static_cast<float>(minutes)) * 60.0f;
+    const int seconds = static_cast<int>(secondsF);
+    return sign + std::to_string(std::abs(degrees)) + " " + kDegree + "  " + TwoDigits(std::to_string(std::abs(minutes))) +
+           " '  " + TwoDigits(std::to_string(std::abs(seconds))) + " ''  ";
+}
+
+std::string EphemerisRow(double jd, double alpha, double delta)
+{
+    const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(alpha / 15.0, delta, kFixedObliquity);
+    const double lambda = ecliptic.X;
+    const double beta = ecliptic.Y;
+    const std::string lambdaSign = lambda < 0 ? "- " : "";
+    const std::string betaSign = beta > 0 ? "+ " : (beta < 0 ? "- " : "");
+    return "    " + RowDate(jd) + std::string(16, ' ') + RightAscensionText(alpha) + std::string(10, ' ') +
+           DeclinationText(delta) + "    \t" + EclipticAngleText(lambdaSign, lambda) + "    \t      " +
+           EclipticAngleText(betaSign, beta);
+}
+
+// Hours and whole minutes of the time of day of a Julian-day value.
+std::string ClockText(double value)
+{
+    const double dayFraction = value - std::floor(value);
+    const double hours = dayFraction * 24.0;
+    const double hour = std::trunc(hours);
+    const double minute = std::trunc((hours - hour) * 60.0);
+    return TwoDigits(hour) + " h" + " " + TwoDigits(minute) + " m" + " ";
+}
+
+std::string DurationText(double hours)
+{
+    const double whole = std::trunc(hours);
+    const double minutes = std::trunc((hours - whole) * 60.0);
+    return TwoDigits(whole) + " h" + " " + TwoDigits(minutes) + " m" + " ";
+}
+
+std::string RiseTransitSetRow(double jd, const RiseSetObserver& observer, bool localTime)
+{
+    double ra[3], dec[3];
+    for (int i = 0; i < 3; ++i) {
+        double lambda, beta, epsilon;
+        GetSolarRaDecByJulian(jd - 1 + i, true, ra[i], dec[i], lambda, beta, epsilon);
+    }
+    double rise = 0, transit = 0, set = 0;
+    bool riseValid = false, transitValid = false, setValid = false;
+    CAARiseTransitSet::Calculate(jd, ra[0], dec[0], ra[1], dec[1], ra[2], dec[2], observer.longitudeWest,
+                                 observer.latitude, -0.8333, rise, transit, set, riseValid, transitValid, setValid);
+    const float tz = static_cast<float>(observer.timeZone);
+    double ut[3] = {0, 0, 0}, local[3] = {0, 0, 0};
+    const double hours[3] = {rise, transit, set};
+    const bool valid[3] = {riseValid, transitValid, setValid};
+    for (int i = 0; i < 3; ++i) {
+        if (!valid[i])
+            continue;
+        ut[i] = hours[i] / 24.0 + jd - 0.5;
+        local[i] = tz / 24.0 + ut[i];
+    }
+    // A set (or transit) that falls before the rise belongs to the next day.
+    if (ut[0] > ut[1])
+        ut[1] += 1;
+    if (ut[0] > ut[2])
+        ut[2] += 1;
+    const double* shown = localTime ? local : ut;
+    return "    " + RowDate(jd) + "\t                 " + ClockText(shown[0]) + "\t   " + ClockText(shown[1]) + "\t   " +
+           ClockText(shown[2]) + "\t  " + DurationText((ut[2] - ut[0]) * 24.0);
+}
+
+std::string EclipseKind(unsigned flags)
+{
+    std::string kind;
+    if (flags & CAASolarEclipseDetails::TOTAL_ECLIPSE)
+        kind = "Total";
+    if (flags & CAASolarEclipseDetails::ANNULAR_ECLIPSE)
+        kind = "Annular";
+    if (flags & CAASolarEclipseDetails::ANNULAR_TOTAL_ECLIPSE)
+        kind = "Annular-Total";
+    if (flags & CAASolarEclipseDetails::PARTIAL_ECLIPSE)
+        kind = "Partial";
+    return kind;
+}
+
+std::string EclipseCentrality(unsigned flags)
+{
+    if (flags & CAASolarEclipseDetails::CENTRAL_ECLIPSE)
+        return "Central";
+    if (flags & CAASolarEclipseDetails::NON_CENTRAL_ECLIPSE)
+        return "Non-Central";
+    return "";
+}
+
+} // namespace
+
+std::vector<std::string> SunEphemerisLines(int year, int month, int day, int rows)
+{
+    std::vector<std::string> lines = {
+        "Sun Ephemeris        (Coordinates for 0 hours UT)",
+        "     \t\t" + std::string(19, ' ') + "Equatorial Coordinates" + std::string(38, ' ') + "Ecliptic Coordinates ",
+        "Date (yyyy/mm/dd)" + std::string(18, ' ') + "RA" + std::string(28, ' ') + "Dec" + std::string(23, ' ') +
+            "Solar Longitude" + std::string(15, ' ') + "Solar Latitude",
+        std::string(100, '='),
+    };
+    const double jd0 = CAADate(year, month, day, true).Julian();
+    for (int i = 1; i <= rows; ++i) {
+        const double jd = jd0 + i - 1;
+        const double at = jd + 0.5;
+        double alpha = 0, delta = 0;
+        // A day the solar position cannot be computed for is left out rather than shown as data.
+        if (SunPlaceAtZeroHours(Convert_Year_from_Julian(at), Convert_Month_from_Julian(at),
+                                static_cast<int>(Convert_Day_from_Julian(at)), &alpha, &delta))
+            lines.push_back(EphemerisRow(jd, alpha, delta));
+        lines.push_back("");
+    }
+    return lines;
+}
+
+std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, int rows,
+                                                const RiseSetObserver& observer, bool localTime)
+{
+    std::vector<std::string> lines = {
+        "Sun Rise, Transit, Set Times   (UT)",
+        "",
+        "Date (yyyy/mm/dd)" + std::string(18, ' ') + "Sun Rise" + std::string(21, ' ') + "Transit" +
+            std::string(21, ' ') + "Sun Set" + std::string(8, ' ') + "\tLength of Day",
+        std::string(90, '='),
+    };
+    const double jd0 = CAADate(year, month, day, true).Julian();
+    for (int i = 1; i <= rows; ++i) {
+        lines.push_back(RiseTransitSetRow(jd0 + i - 1, observer, localTime));
+        lines.push_back("");
+    }
+    return lines;
+}
+
+int LimitEclipseYears(int years, int typedYear)
+{
+    return 2100 - typedYear < years ? 2100 - typedYear : years;
+}
+
+std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int years)
+{
+    std::vector<std::string> lines = {
+        "Solar Eclipse Table         (UT)",
+        "",
+        "Date (yyyy/mm/dd)" + std::string(7, ' ') + "Time of Maximum" + std::string(18, ' ') + "Description" +
+            std::string(12, ' '),
+        std::string(111, '='),
+    };
+    long k0 = static_cast<long>((CAADate::DateToJD(startYear, startMonth, 0, true) - 2451549.5) / 29.530588);
+    if (k0 == 0)
+        k0 = 1;
+    const long n = static_cast<long>(years * 365.25 / 29.530588);
+    for (long k = k0; k <= k0 + n; ++k) {
+        const CAASolarEclipseDetails details = CAAEclipses::CalculateSolar(static_cast<double>(k));
+        if (details.Flags == 0)
+            continue;
+        const double t = details.TimeOfMaximumEclipse;
+        long Y, M, D, H, Mi;
+        double seconds;
+        CAADate(t, t >= 2299160.5).Get(Y, M, D, H, Mi, seconds);
+        if (Y < startYear || (Y == startYear && M < startMonth))
+            continue;
+        lines.push_back("    " + std::to_string(Y) + "/" + TwoDigits(std::to_string(M)) + "/" +
+                        TwoDigits(std::to_string(D)) + "      \t             " + TwoDigits(std::to_string(H)) + ":" +
+                        TwoDigits(std::to_string(Mi)) + "       \t                " + EclipseKind(details.Flags) +
+                        "  ;  " + EclipseCentrality(details.Flags));
+        lines.push_back("");
+    }
+    return lines;
+}
+
+EclipsePathFields SelectedEclipseFields(const std::vector<std::string>& selectedLines)
+{
+    EclipsePathFields fields = {false, "", "", "", "", "", ""};
+    std::size_t total = 0;
+    std::string joined;
+    for (const std::string& line : selectedLines) {
+        total += line.size() + 2;
+        joined += line + "\r\n";
+    }
+    if (total <= 9 || total > 90)
+        return fields;
+    auto cut = [&joined](std::size_t from, std::size_t count) {
+        return from < joined.size() ? joined.substr(from, count) : std::string();
+    };
+    fields.year = cut(4, 4);
+    fields.month = cut(9, 2);
+    fields.day = cut(12, 2);
+    fields.hour = cut(34, 2);
+    fields.minute = cut(37, 2);
+    fields.kind = cut(63, 7);
+    fields.ok = !fields.year.empty();
+    return fields;
+}

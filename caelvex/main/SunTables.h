@@ -1,0 +1,39 @@
+#pragma once
+// Lines of the Sun's tables (ephemeris, rising-transit-setting, solar eclipses) and the fields of
+// a selected eclipse row: plain functions of their inputs, filled into the list boxes by the
+// dialog commands.
+#include <string>
+#include <vector>
+
+// Sun Ephemeris: header and, for each of rows days from the start date, the Sun's right
+// ascension and declination at 0 h UT with its ecliptic longitude and latitude, each row followed
+// by an empty line. rows < 1 gives the header only.
+std::vector<std::string> SunEphemerisLines(int year, int month, int day, int rows);
+
+// The observer as the rising and setting routine takes it: degrees north-positive and
+// west-positive, and the time zone in hours (positive east).
+struct RiseSetObserver {
+    double latitude;
+    double longitudeWest;
+    double timeZone;
+};
+
+// Sun Rise, Transit, Set: header and one row per day with the times in local standard time
+// (UT + time zone) or in UT, and the length of the day.
+std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, int rows,
+                                                const RiseSetObserver& observer, bool localTime);
+
+// Solar Eclipse Table: the eclipses from the start month of the start year for the number of
+// years, with date, time of greatest eclipse and kind.
+std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int years);
+
+// The number of years the eclipse table lists: cut to 2100 minus the year as typed.
+int LimitEclipseYears(int years, int typedYear);
+
+// Fields of the eclipse row(s) selected for "Show Path of Eclipse". ok is false when the
+// selection gives no row to draw (nothing, only empty lines, or more than one row).
+struct EclipsePathFields {
+    bool ok;
+    std::string year, month, day, hour, minute, kind;
+};
+EclipsePathFields SelectedEclipseFields(const std::vector<std::string>& selectedLines);

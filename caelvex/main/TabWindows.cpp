@@ -1,0 +1,269 @@
+// Tab windows of the Sun, Moon and Planet tables: building, paging and closing.
+#include "TabWindows.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "DateRules.h"
+#include "DialogProcedure.h"
+#include "FormatNumber.h"
+#include "MainState.h"
+#include "PageInitialisers.h"
+#include "ResourceIds.h"
+
+namespace {
+
+constexpr int kTabStripHeight = 37;
+constexpr int kPlanetCombo = 1501;
+
+struct TabPage {
+    const char* text;
+    int position; // the index the tab is inserted at
+    HWND* page;
+    PageInitialiser initialiser;
+    bool dataPage; // called with the page itself, not the host
+};
+
+struct TabSet {
+    int hostTemplate;
+    HWND* host;
+    int tabControlId;
+    const TabPage* pages;
+    int pageCount;
+    int* tabFlag;
+    int* dataFlag;
+    bool selectFirstTab;
+    bool planetCombo; // pages 0 to 3 open on the first planet
+};
+
+const TabPage kSunPages[] = {
+    {"Sun Data", 0, &g_hSunData, CalculateSunDataTableDlg, true},
+    {"Sun Rise, Transit, Set", 1, &g_hSunRiseTransitSet, CalculateSunRiseTransitSetDlg, false},
+    {"Sun Ephemeris", 2, &g_hSunEphem, CalculateSunEphemeridesDlg, false},
+    {"Solar Eclipse Tables", 3, &g_hSunEclipseTable, CalculateSunEclipseTableDlg, false},
+};
+const TabPage kMoonPages[] = {
+    {"Moon Data", 0, &g_hMoonData, CalculateMoonDataX, true},
+    {"Moon Rise, Transit, Set", 1, &g_hMoonRiseTransitSet, CalculateMoonRiseTransitSetDlg, false},
+    {"Moon Ephemeris", 2, &g_hMoonEphem, CalculateMoonEphemeridesDlg, false},
+    {"Daily Moon Phase Angles", 3, &g_hMoonPhase, CalculateMoonPhaseDlg, false},
+    {"Quarterly Phases of the Moon", 4, &g_hMoonPhaseX, CalculateMoonPhaseXDlg, false},
+    {"Lunar Eclipse Tables", 5, &g_hLunarEclipse, CalculateLunarEclipseDlg, false},
+};
+// The last tab is inserted at 5 while four exist: it is appended and reported as index 4.
+const TabPage kPlanetPages[] = {
+    {"Planet Data", 0, &g_hPlanetData, CalculatePlanetDataTableDlg, true},
+    {"Planet Rise, Transit, Set", 1, &g_hPlanetRiseTransitSet, CalculatePlanetRiseTransitSetDlg, false},
+    {"Planet Ephemerides", 2, &g_hPlanetEphem, CalculatePlanetEphemeridesX, false},
+    {"Planetary Phenomena", 3, &g_hPlanetPhenomena, CalculatePlanetPhenomenaDlg, false},
+    {"Earth Equinox / Solstice Dates", 5, &g_hEarthEquinoxSolstice, CalculateEarthEquinoxSolsticeDlg, false},
+};
+
+const TabSet kSunSet = {IDD_SUN_TABLES, &g_hSunTab, 6002, kSunPages, 4, &SunTabFlag, &sundataflag, true, false};
+const TabSet kMoonSet = {IDD_MOON_TABLES, &g_hMoonTab, 6006, kMoonPages, 6, &MoonTabFlag, &moondataflag, false, false};
+const TabSet kPlanetSet = {IDD_PLANET_TABLES, &g_hPlanetTab, 6010, kPlanetPages, 5, &PlanetTabFlag, &planetdataflag,
+                           false, true};
+
+void MarkDataPage(const TabSet& set)
+{
+    sundataflag = moondataflag = planetdataflag = 0;
+    *set.dataFlag = 1;
+}
+
+RECT OuterRect(HWND window)
+{
+    RECT frame = {0, 0, 0, 0};
+    if (window)
+        GetWindowRect(window, &frame);
+    return frame;
+}
+
+// Moves a page into hTabCntrl below the tab strip, sized to the set's current host.
+void PlacePage(const TabSet& set, HWND page)
+{
+    SetWindowLongA(page, GWL_STYLE, WS_POPUP);
+    const RECT frame = OuterRect(*set.host);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    SetWindowPos(hTabCntrl, nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
+    SetParent(page, hTabCntrl);
+    SetWindowPos(page, nullptr, 0, kTabStripHeight, width - 2, height - 145, SWP_NOZORDER);
+}
+
+void ShowOnly(const TabSet& set, HWND shown)
+{
+    ShowWindow(shown, SW_SHOW);
+    for (int i = 0; i < set.pageCount; ++i)
+        if (*set.pages[i].page != shown)
+            ShowWindow(*set.pages[i].page, SW_HIDE);
+}
+
+void CentreOnScreen(HWND window)
+{
+    const RECT frame = OuterRect(window);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+LRESULT BuildTabWindow(const TabSet& set, HWND window)
+{
+    *set.host = CreateDialogParamA(hInst, MAKEINTRESOURCEA(set.hostTemplate), window, DlgProc, 0);
+    CentreOnScreen(*set.host);
+    StartCommonControls(ICC_TAB_CLASSES);
+    hTabCntrl = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 700, 365, window,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(set.tabControlId)), nullptr, nullptr);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(hTabCntrl));
+    for (int i = 0; i < set.pageCount; ++i)
+        InsertItem(hTabCntrl, set.pages[i].text, set.pages[i].position, set.pages[i].position, TCIF_TEXT | TCIF_IMAGE);
+    if (set.selectFirstTab) {
+        SendMessageA(hTabCntrl, TCM_SETCURSEL, 0, 0);
+        SendMessageA(hTabCntrl, TCM_SETCURFOCUS, 0, 0);
+    }
+    const TabPage& data = set.pages[0];
+    HWND page = *data.page;
+    PlacePage(set, page);
+    ShowWindow(page, SW_HIDE);
+    MarkDataPage(set);
+    data.initialiser(hInst, page);
+    ShowOnly(set, page);
+    if (set.planetCombo)
+        ShowWindow(g_hPlanetElem, SW_HIDE);
+    SendMessageA(hTabCntrl, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    return 0;
+}
+
+const TabSet* ActiveSet()
+{
+    if (SunTabFlag == 1)
+        return &kSunSet;
+    if (MoonTabFlag == 1)
+        return &kMoonSet;
+    if (PlanetTabFlag == 1)
+        return &kPlanetSet;
+    return nullptr;
+}
+
+void PageIn(const TabSet& set, int index, HWND host)
+{
+    const TabPage& tab = set.pages[index];
+    HWND page = *tab.page;
+    if (set.planetCombo && index <= 3) {
+        SendDlgItemMessageA(page, kPlanetCombo, CB_SETCURSEL, 0, 0);
+        ComboBox4Index = 0;
+    }
+    PlacePage(set, page);
+    if (tab.dataPage) {
+        ShowWindow(page, SW_HIDE);
+        MarkDataPage(set);
+    }
+    tab.initialiser(hInst, tab.dataPage ? page : host);
+    ShowOnly(set, page);
+}
+
+// The date fields of "Position Planets at a Date", read as the dialogs read fields.
+int DateFieldValue(int id, char* text, std::size_t size)
+{
+    GetDlgItemTextA(g_hSelectDate, id, text, static_cast<int>(size < 20 ? size : 20));
+    int value = 0;
+    if (!ParseYearText(text, &value))
+        return 0; // beyond an int: no date
+    return value;
+}
+
+} // namespace
+
+void StartCommonControls(unsigned long classes)
+{
+    INITCOMMONCONTROLSEX controls;
+    controls.dwSize = sizeof controls;
+    controls.dwICC = classes;
+    InitCommonControlsEx(&controls);
+}
+
+int InsertItem(HWND tab, const char* text, int position, int image, unsigned mask)
+{
+    (void)image;
+    char copy[64];
+    CopyToBuffer(copy, sizeof copy, text);
+    TCITEMA item = {};
+    item.mask = mask;
+    item.pszText = copy;
+    item.cchTextMax = static_cast<int>(std::strlen(copy));
+    item.iImage = 0;
+    return static_cast<int>(SendMessageA(tab, TCM_INSERTITEMA, position, reinterpret_cast<LPARAM>(&item)));
+}
+
+LRESULT OnCreateSunTabs(HWND window, LPCREATESTRUCT)
+{
+    return BuildTabWindow(kSunSet, window);
+}
+
+LRESULT OnCreateMoonTabs(HWND window, LPCREATESTRUCT)
+{
+    return BuildTabWindow(kMoonSet, window);
+}
+
+LRESULT OnCreatePlanetTabs(HWND window, LPCREATESTRUCT)
+{
+    return BuildTabWindow(kPlanetSet, window);
+}
+
+void OnSize(HWND window, int width, int height, UINT)
+{
+    HWND tab = reinterpret_cast<HWND>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!tab)
+        return;
+    MoveWindow(tab, 2, 2, width - 4, height - 4, TRUE);
+    hTabCntrl = tab;
+}
+
+bool PageToSelectedTab(const NMHDR* notification)
+{
+    if (!notification || !hTabCntrl || notification->hwndFrom != hTabCntrl ||
+        notification->code != static_cast<UINT>(TCN_SELCHANGE))
+        return false;
+    const int index = static_cast<int>(SendMessageA(hTabCntrl, TCM_GETCURSEL, 0, 0));
+    const TabSet* set = ActiveSet();
+    if (set && index >= 0 && index < set->pageCount)
+        PageIn(*set, index, GetParent(hTabCntrl));
+    return true;
+}
+
+void CloseTabWindow(HWND host, int okId)
+{
+    if (okId == 657)
+        ClickButtonByCaption(g_hSolarEclipsePath, "OK");
+    if (okId == 658) {
+        ShowWindow(g_hLunarLibration, SW_HIDE);
+        ShowWindow(g_hLunarPhases, SW_HIDE);
+    }
+    if (TabSelectedFlag == 1) {
+        EndDialogFlag = 1;
+        SetActiveWindow(host);
+    }
+    SunTabFlag = MoonTabFlag = PlanetTabFlag = 0;
+    ShowWindow(host, SW_HIDE);
+    RefreshOpenViews();
+    SetFocus(host);
+    SetFocus(g_hSelectDate);
+    if (!g_hSelectDate)
+        return;
+    const int day = DateFieldValue(2016, X_Day_CharX, sizeof X_Day_CharX);
+    const int month = DateFieldValue(2014, X_Month_CharX, sizeof X_Month_CharX);
+    const int year = DateFieldValue(2012, X_Year_CharX, sizeof X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, 2012, X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, 2014, X_Month_CharX);
+    SetDlgItemTextA(g_hSelectDate, 2016, X_Day_CharX);
+    // An empty or impossible date in that dialog leaves the simulation date as it is.
+    if (!IsYearInRange(year) || !IsDayInMonth(day, month, year))
+        return;
+    UTC_DayZ = day;
+    UTC_MonthZ = month;
+    UTC_YearZ = year;
+    UTC_DayX = day;
+    UTC_MonthX = month;
+    UTC_YearX = year;
+}

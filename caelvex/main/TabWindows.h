@@ -1,0 +1,31 @@
+#pragma once
+// The Sun, Moon and Planet Tables tab windows. A Tables menu item shows the current host and
+// clicks its hidden tab button; the command of that button (SunTableCommands.cpp) calls the
+// builder below, which creates the next host, builds a tab control inside the shown host, moves
+// the data page into it and fills it. Selecting another tab pages that page in the same way and
+// runs its initialiser (PageInitialisers.h).
+#include <windows.h>
+
+// Registers the common-control classes given (ICC_TAB_CLASSES = 8 for the tab control).
+void StartCommonControls(unsigned long classes);
+
+// Inserts a tab with the text at the position (a position beyond the last tab appends); the
+// image argument is not used. Returns the new tab's index, or -1.
+int InsertItem(HWND tab, const char* text, int position, int image, unsigned mask);
+
+// Build the tab window of their table inside window; return 0.
+LRESULT OnCreateSunTabs(HWND window, LPCREATESTRUCT unused);
+LRESULT OnCreateMoonTabs(HWND window, LPCREATESTRUCT unused);
+LRESULT OnCreatePlanetTabs(HWND window, LPCREATESTRUCT unused);
+
+// (OnDestroy, which posts the quit message with code 0, belongs to the main window.)
+// Fits the tab control kept in the window's user data to the window and makes it hTabCntrl.
+void OnSize(HWND window, int width, int height, UINT flags);
+
+// WM_NOTIFY of a host: on TCN_SELCHANGE from hTabCntrl, pages to the selected tab of the active
+// set. True when the notification was the tab control's selection change.
+bool PageToSelectedTab(const NMHDR* notification);
+
+// The host "OK" (657 Sun, 658 Moon, 659 Planet): closes the tab window and takes the simulation
+// date from "Position Planets at a Date".
+void CloseTabWindow(HWND host, int okId);
