@@ -7,6 +7,8 @@
 #include "AADate.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
+#include "HelpDialogsCommands.h"
+#include "HelpDialogsTexts.h"
 #include "MainState.h"
 #include "MinorPlanetFileMenu.h"
 #include "ResourceIds.h"
@@ -448,22 +450,6 @@ void EmptiedConversion(HWND dialog, std::initializer_list<int> edits)
     SetFocus(dialog);
 }
 
-// ---- help ------------------------------------------------------------------------------------------------
-const char* const kUniversalTimeNote[] = {
-    "",
-    "Universal Time (UT) is based on the rotation of the Earth.\n",
-    "Because Earth's rotation is slowing down with unpredictable irregularities\n",
-    "(due to braking action of the tides), UT is not a uniform time.\n",
-    "",
-    "Astronomers use 'Dynamical Time' (TD) also called Terrestrial \n",
-    "Time (TT) which is based on atomic clocks. The difference between TD  \n",
-    "and UT is called Delta T. Delta T = TD - UT.  The exact value of Delta T \n",
-    "can only be determined by observation as it varies from year to year.\n",
-    "",
-    "Since it is impossible to predict Delta T then UT is used for most of the \n",
-    "Sun, Moon and Planet calculations in this program. \n",
-};
-
 } // namespace
 
 void ShowHelpNotes(HINSTANCE instance, HWND window)
@@ -471,10 +457,7 @@ void ShowHelpNotes(HINSTANCE instance, HWND window)
     (void)instance;
     (void)window;
     SendDlgItemMessageA(g_hNotes, 7052, BM_SETCHECK, BST_CHECKED, 0);
-    ShowWindow(g_hNotes, SW_SHOW);
-    SendMessageA(ListTextNotes, LB_RESETCONTENT, 0, 0);
-    for (const char* line : kUniversalTimeNote)
-        SendMessageA(ListTextNotes, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
+    ShowNoteTopic(7052);
 }
 
 namespace {
@@ -507,11 +490,10 @@ void HelpIllustrations(HWND window)
     if (!g_hTabsQ)
         return;
     SendDlgItemMessageA(g_hTabsQ, 7010, BM_SETCHECK, BST_CHECKED, 0);
+    const IllustrationTopic* first = IllustrationTopicOf(7010);
     if (GetDlgItem(g_hTabsQ, 156))
-        SetDlgItemTextA(g_hTabsQ, 156,
-                        "Ecliptic longitude is measured along the ecliptic from the vernal equinox.\n\r"
-                        "Ecliptic latitude is perpendicular to the ecliptic.\n\r");
-    HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(IDB_ILLUSTRATION_FIRST), IMAGE_BITMAP, 575, 500, 0);
+        SetDlgItemTextA(g_hTabsQ, 156, first->text);
+    HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(first->bitmapId), IMAGE_BITMAP, 575, 500, 0);
     HANDLE previous = reinterpret_cast<HANDLE>(
         SendDlgItemMessageA(g_hTabsQ, 155, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     if (previous && previous != picture)
