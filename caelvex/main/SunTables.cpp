@@ -225,11 +225,6 @@ std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, in
     return lines;
 }
 
-int LimitEclipseYears(int years, int typedYear)
-{
-    return 2100 - typedYear < years ? 2100 - typedYear : years;
-}
-
 std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int years)
 {
     std::vector<std::string> lines = {

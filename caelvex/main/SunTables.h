@@ -27,8 +27,7 @@ std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, in
 // years, with date, time of greatest eclipse and kind.
 std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int years);
 
-// The number of years the eclipse table lists: cut to 2100 minus the year as typed.
-int LimitEclipseYears(int years, int typedYear);
+// (The number of years is cut to 2100 minus the typed year by LimitEclipseYears, MoonTables.h.)
 
 // Fields of the eclipse row(s) selected for "Show Path of Eclipse". ok is false when the
 // selection gives no row to draw (nothing, only empty lines, or more than one row).

@@ -1,0 +1,138 @@
+// Lines of the Sun's ephemeris, rising-transit-setting and solar eclipse tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SunTables.h"
+
+namespace {
+
+const std::string kEphemerisHeader[] = {
+    "Sun Ephemeris        (Coordinates for 0 hours UT)",
+    "     \t\t                   Equatorial Coordinates                                      Ecliptic Coordinates ",
+    "Date (yyyy/mm/dd)                  RA                            Dec                       Solar Longitude   "
+    "            Solar Latitude",
+    std::string(100, '='),
+};
+
+} // namespace
+
+TEST(SunEphemerisLines, RunsAcrossTheYearEndWithAnEmptyLineAfterEachRow)
+{
+    const std::vector<std::string> lines = SunEphemerisLines(2023, 12, 30, 5);
+    ASSERT_EQ(lines.size(), 4u + 2 * 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lines[i], kEphemerisHeader[i]);
+    EXPECT_EQ(kEphemerisHeader[2].size(), 135u);
+    EXPECT_EQ(lines[4], "    2023/12/30                18 h 34 m 50 s           - 23 \xB0 11 ' 48 ''     \t278 \xB0  00 '  01 "
+                        "''      \t      + 0 \xB0  00 '  03 ''  ");
+    EXPECT_EQ(lines[6], "    2023/12/31                18 h 39 m 16 s           - 23 \xB0 07 ' 53 ''     \t279 \xB0  01 '  09 "
+                        "''      \t      + 0 \xB0  00 '  03 ''  ");
+    EXPECT_EQ(lines[12], "    2024/01/03                18 h 52 m 30 s           - 22 \xB0 53 ' 23 ''     \t282 \xB0  04 '  34 "
+                         "''      \t      + 0 \xB0  00 '  03 ''  ");
+    for (std::size_t i = 5; i < lines.size(); i += 2)
+        EXPECT_EQ(lines[i], "");
+}
+
+TEST(SunEphemerisLines, NoRowsGiveTheHeaderOnly)
+{
+    EXPECT_EQ(SunEphemerisLines(2024, 1, 1, 0).size(), 4u);
+    EXPECT_EQ(SunEphemerisLines(2024, 1, 1, -3).size(), 4u);
+}
+
+TEST(SunEphemerisLines, DeclinationNorthOfTheEquatorHasThePlusSign)
+{
+    const std::vector<std::string> lines = SunEphemerisLines(2024, 6, 21, 1);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_NE(lines[4].find("+ 23 \xB0 2"), std::string::npos) << lines[4];
+}
+
+TEST(SunRiseTransitSetLines, GreenwichAtMidsummer)
+{
+    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 2, {51.4772, 0, 0}, true);
+    const std::vector<std::string> expected = {
+        "Sun Rise, Transit, Set Times   (UT)",
+        "",
+        "Date (yyyy/mm/dd)                  Sun Rise                     Transit                     Sun Set        "
+        "\tLength of Day",
+        std::string(90, '='),
+        "    2024/06/20\t                 03 h 42 m \t   12 h 01 m \t   20 h 20 m \t  16 h 38 m ",
+        "",
+        "    2024/06/21\t                 03 h 42 m \t   12 h 01 m \t   20 h 20 m \t  16 h 38 m ",
+        "",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZone)
+{
+    // Paris: 2.35 degrees east is -2.35 west-positive; time zone +1.
+    const RiseSetObserver paris = {48.85, -2.35, 1};
+    EXPECT_EQ(SunRiseTransitSetLines(2024, 6, 20, 1, paris, true)[4],
+              "    2024/06/20\t                 04 h 46 m \t   12 h 52 m \t   20 h 57 m \t  16 h 10 m ");
+    EXPECT_EQ(SunRiseTransitSetLines(2024, 6, 20, 1, paris, false)[4],
+              "    2024/06/20\t                 03 h 46 m \t   11 h 52 m \t   19 h 57 m \t  16 h 10 m ");
+}
+
+TEST(SunRiseTransitSetLines, FarWestTheSetCountsOnTheNextDay)
+{
+    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 1, {40.0, 120.0, 0}, false);
+    EXPECT_EQ(lines[4], "    2024/06/20\t                 12 h 31 m \t   20 h 01 m \t   03 h 32 m \t  15 h 00 m ");
+}
+
+TEST(SunRiseTransitSetLines, PolarDayShowsMissingEventsAsZero)
+{
+    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 21, 1, {80.0, 0, 0}, true);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4].substr(0, 36), "    2024/06/21\t                 00 h");
+}
+
+TEST(SolarEclipseLines, TheYear2017)
+{
+    const std::vector<std::string> expected = {
+        "Solar Eclipse Table         (UT)",
+        "",
+        "Date (yyyy/mm/dd)       Time of Maximum                  Description            ",
+        std::string(111, '='),
+        "    2017/02/26      \t             14:54       \t                Annular  ;  Central",
+        "",
+        "    2017/08/21      \t             18:27       \t                Total  ;  Central",
+        "",
+    };
+    EXPECT_EQ(SolarEclipseLines(2017, 1, 1), expected);
+    EXPECT_EQ(expected[2].size(), 80u);
+}
+
+TEST(SolarEclipseLines, AnEclipseBeforeTheStartMonthIsLeftOut)
+{
+    const std::vector<std::string> lines = SolarEclipseLines(2017, 3, 1);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[4].substr(4, 10), "2017/08/21");
+}
+
+TEST(SolarEclipseLines, NoYearsExamineOneLunation)
+{
+    EXPECT_EQ(SolarEclipseLines(2100, 1, 0).size(), 4u);
+}
+
+TEST(SelectedEclipseFields, OneRowIsCutByPosition)
+{
+    const EclipsePathFields fields =
+        SelectedEclipseFields({"    2017/08/21      \t             18:27       \t                Total  ;  Central"});
+    ASSERT_TRUE(fields.ok);
+    EXPECT_EQ(fields.year, "2017");
+    EXPECT_EQ(fields.month, "08");
+    EXPECT_EQ(fields.day, "21");
+    EXPECT_EQ(fields.hour, "18");
+    EXPECT_EQ(fields.minute, "27");
+    EXPECT_EQ(fields.kind, "Total  ");
+}
+
+TEST(SelectedEclipseFields, NothingUsableIsRefused)
+{
+    EXPECT_FALSE(SelectedEclipseFields({}).ok);
+    EXPECT_FALSE(SelectedEclipseFields({""}).ok);
+    const std::string row = "    2017/08/21      \t             18:27       \t                Total  ;  Central";
+    EXPECT_FALSE(SelectedEclipseFields({row, "", row}).ok);
+}
