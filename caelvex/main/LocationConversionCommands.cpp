@@ -1,5 +1,5 @@
-// Commands of the observer location dialogs and of the Conversions menu's dialogs; the help
-// dialogs have a file of their own, offered the message from here.
+// Commands of the observer location dialogs and of the Conversions menu's dialogs; the orrery
+// controls and the help dialogs have files of their own, offered the message from here.
 #include <string>
 
 #include "Conversions.h"
@@ -10,6 +10,7 @@
 #include "LocationDialogs.h"
 #include "MainState.h"
 #include "ObserverLocation.h"
+#include "OrreryControlsCommands.h"
 #include "ShellServices.h"
 #include "UtcClock.h"
 
@@ -631,6 +632,9 @@ void LoadSetLocationFromRecord()
 
 INT_PTR LocationConversionMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const INT_PTR orrery = OrreryControlsMessages(dialog, message, wParam, lParam);
+    if (orrery != -1)
+        return orrery;
     const INT_PTR help = HelpDialogsMessages(dialog, message, wParam, lParam);
     if (help != -1)
         return help;

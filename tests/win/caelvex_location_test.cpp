@@ -207,6 +207,108 @@ TEST(Conversions, SiderealDmsAndCoordinates)
     EXPECT_EQ(ControlText(coordinates, 4652), "+");
 }
 
+TEST(Orrery, OffsetOutsideTenIsRefused)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    ShowWindow(g_hOffsetCenter, SW_SHOW);
+    SetText(g_hOffsetCenter, 1704, "10");
+    SetText(g_hOffsetCenter, 1708, "10.5");
+    SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Offset"});
+    EXPECT_EQ(VoffsetMain, 10.0);
+    EXPECT_EQ(HoffsetMain, 0.0);
+    EXPECT_STREQ(RotZBuf, "0");
+    EXPECT_EQ(ControlText(g_hOffsetCenter, 1708), "0");
+    EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
+    SetText(g_hOffsetCenter, 1704, "0");
+    SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
+}
+
+TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkReturnsToToday)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    UTC_DayX = 31;
+    UTC_MonthX = 1;
+    UTC_YearX = 2023;
+    ChooseEntry(g_hOrbitalIncrementalMotion, 2124, 1); // One Month
+    ClickButtonByCaption(g_hOrbitalIncrementalMotion, ">");
+    EXPECT_EQ(UTC_DayX, 1);
+    EXPECT_EQ(UTC_MonthX, 3);
+    EXPECT_EQ(UTC_YearX, 2023);
+    EXPECT_EQ(days_CalX, 1);
+    EXPECT_EQ(months_CalX, 3);
+    EXPECT_EQ(OrbSpeed, 0.005);
+    EXPECT_EQ(CheckDateOK, 0);
+
+    ClickButtonByCaption(g_hOrbitalMotion, "<");
+    ClickButtonByCaption(g_hOrbitalMotion, "OK");
+    EXPECT_EQ(OrbSpeed, 0.005);
+    EXPECT_EQ(Forward, 1);
+    EXPECT_EQ(Reverse, 0);
+    EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, 2124), 0);
+    EXPECT_EQ(UTC_DayX, kToday.day);
+    EXPECT_EQ(UTC_MonthX, kToday.month);
+    EXPECT_EQ(UTC_YearX, kToday.year);
+    EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+TEST(Orrery, InvalidYearIsReportedOncePerOpening)
+{
+    HWND window = MainWindow();
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
+    TakeMessageBoxes();
+    SetText(g_hSelectDate, 2012, "2150");
+    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year"});
+    EXPECT_EQ(ControlText(g_hSelectDate, 2012), "2026");
+    EXPECT_EQ(UTC_YearX, 2026);
+    SetText(g_hSelectDate, 2012, "2150");
+    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
+    SetText(g_hSelectDate, 2012, "2150");
+    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year"});
+    ClickButtonByCaption(g_hSelectDate, "OK");
+    EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
+}
+
+TEST(Orrery, ImpossibleDayIsResetToToday)
+{
+    HWND window = MainWindow();
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
+    TakeMessageBoxes();
+    ChooseEntry(g_hSelectDate, 2020, 3); // April
+    SetText(g_hSelectDate, 2016, "31");
+    SetText(g_hSelectDate, 2012, "2020");
+    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Number of Days - Check the Month"});
+    EXPECT_EQ(CheckDateOK, 1);
+    EXPECT_EQ(UTC_DayX, kToday.day);
+    EXPECT_EQ(UTC_MonthX, kToday.month);
+    EXPECT_EQ(UTC_YearX, kToday.year);
+    EXPECT_EQ(ControlText(g_hSelectDate, 2016), "4");
+    EXPECT_EQ(OrbSpeed, 0.005);
+    ClickButtonByCaption(g_hSelectDate, "OK");
+}
+
+TEST(Orrery, SelectPlanetsBoxesSetTheirFlags)
+{
+    MainWindow();
+    ShowWindow(g_hSelectPlanetsView, SW_SHOW);
+    const int before = ShowMarsOrbitPath;
+    ClickButtonByCaption(g_hSelectPlanetsView, "Mars");
+    EXPECT_EQ(ShowMarsOrbit, IsChecked(g_hSelectPlanetsView, 1808) ? 1 : 0);
+    EXPECT_EQ(ShowMarsOrbitPath, before);
+    ClickButtonByCaption(g_hSelectPlanetsView, "Mars");
+    EXPECT_EQ(ShowMarsOrbit, IsChecked(g_hSelectPlanetsView, 1808) ? 1 : 0);
+    SendMessageA(g_hSelectPlanetsView, WM_COMMAND, MAKEWPARAM(1834, BN_CLICKED), 0);
+    EXPECT_FALSE(IsWindowVisible(g_hSelectPlanetsView));
+}
+
 TEST(HelpDialogs, NotesAndIllustrations)
 {
     HWND window = MainWindow();

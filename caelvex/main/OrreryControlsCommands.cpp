@@ -1,0 +1,406 @@
+// Commands of the orrery control dialogs. The speed radios, the direction arrows and the
+// orbit-scale bar are served by the dialog procedure's frame; the rest is here.
+#include "OrreryControlsCommands.h"
+
+#include <cstdlib>
+
+#include "DateChecks.h"
+#include "DialogProcedure.h"
+#include "FormatNumber.h"
+#include "MainState.h"
+#include "OrreryControls.h"
+#include "ShellServices.h"
+#include "UtcClock.h"
+
+namespace {
+
+// "Position Planets at a Date"
+constexpr int kSetResetDate = 2000;
+constexpr int kYearEdit = 2012;
+constexpr int kMonthEdit = 2014;
+constexpr int kDayEdit = 2016;
+constexpr int kMonthCombo = 2020;
+constexpr int kSelectDateOk = 2023;
+// "Incremental Motion"
+constexpr int kIncrementCombo = 2124;
+constexpr int kStepForward = 2126;
+constexpr int kStepBack = 2130;
+constexpr int kIncrementalOk = 2148;
+
+constexpr int kFieldSize = 19;
+
+void ReadField(HWND dialog, int id, char* buffer, std::size_t bufferSize)
+{
+    char text[kFieldSize] = "";
+    if (dialog)
+        GetDlgItemTextA(dialog, id, text, sizeof text);
+    CopyToBuffer(buffer, bufferSize, text);
+}
+
+double FieldNumberOf(HWND dialog, int id)
+{
+    char text[kFieldSize] = "";
+    ReadField(dialog, id, text, sizeof text);
+    return std::atof(text);
+}
+
+void SetNumberField(HWND dialog, int id, int value)
+{
+    char text[16];
+    FormatNumber(value, KeepNotation, 0, text);
+    SetDlgItemTextA(dialog, id, text);
+}
+
+void Notice(HWND owner, const char* text)
+{
+    CaelvexMessageBox(owner, text, "Notice", MB_OK | MB_ICONINFORMATION);
+}
+
+INT_PTR HideAndRefresh(HWND dialog)
+{
+    ShowWindow(dialog, SW_HIDE);
+    RefreshOpenViews();
+    return TRUE;
+}
+
+INT_PTR ShowHelp(HWND dialog, int buttonId)
+{
+    const HelpBox* box = OrreryHelpBox(buttonId);
+    CaelvexMessageBox(dialog, box->text, box->caption, MB_OK);
+    RefreshOpenViews();
+    SetFocus(dialog);
+    return FALSE;
+}
+
+SimulationDate SimulationDateNow()
+{
+    return {WholeDateValue(UTC_DayX), WholeDateValue(UTC_MonthX), WholeDateValue(UTC_YearX)};
+}
+
+void SetSimulationDate(const SimulationDate& date)
+{
+    UTC_DayX = date.day;
+    UTC_MonthX = date.month;
+    UTC_YearX = date.year;
+}
+
+void SetPendingDate(const SimulationDate& date)
+{
+    UTC_DayZ = date.day;
+    UTC_MonthZ = date.month;
+    UTC_YearZ = date.year;
+}
+
+SimulationDate Today()
+{
+    const UtcTime today = TodayUtc();
+    return {today.day, today.month, today.year};
+}
+
+// The calendar copies of the simulation date: the animation clock, the Moon's date, the
+// displayed date.
+void CopySimulationDateToCalendars()
+{
+    Pos_month_Moon = UTC_MonthX;
+    Pos_day_Moon = UTC_DayX;
+    Pos_year_Moon = UTC_YearX;
+    const SimulationDate date = SimulationDateNow();
+    months_CalX = Current_month = date.month;
+    days_CalX = Current_day = date.day;
+    years_CalX = Current_year = date.year;
+}
+
+void DateIntoBuffers(const SimulationDate& date)
+{
+    FormatNumber(date.month, KeepNotation, 0, X_Month_CharX);
+    FormatNumber(date.year, KeepNotation, 0, X_Year_CharX);
+    FormatNumber(date.day, KeepNotation, 0, X_Day_CharX);
+}
+
+void BuffersIntoSelectDate()
+{
+    SetDlgItemTextA(g_hSelectDate, kDayEdit, X_Day_CharX);
+    SetDlgItemTextA(g_hSelectDate, kMonthEdit, X_Month_CharX);
+    SetDlgItemTextA(g_hSelectDate, kYearEdit, X_Year_CharX);
+}
+
+void SelectMonth(int month)
+{
+    ComboBox1Index = ComboBoxDateIndex = month - 1;
+    SendDlgItemMessageA(g_hSelectDate, kMonthCombo, CB_SETCURSEL, month - 1, 0);
+}
+
+void ClickSetResetDate()
+{
+    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+}
+
+// ---- Position Planets at a Date (364) -----------------------------------------------------------
+
+INT_PTR OnSetResetDate(HWND dialog)
+{
+    InvalidDateFlag = 0;
+    ComboBoxDateIndex = ComboBox1Index;
+    SetNumberField(g_hSelectDate, kMonthEdit, ComboBox1Index + 1);
+
+    ReadField(dialog, kDayEdit, X_Day_CharX, sizeof X_Day_CharX);
+    ReadField(dialog, kMonthEdit, X_Month_CharX, sizeof X_Month_CharX);
+    ReadField(dialog, kYearEdit, X_Year_CharX, sizeof X_Year_CharX);
+    SimulationDate pending = {DateFieldNumber(X_Day_CharX), DateFieldNumber(X_Month_CharX),
+                              DateFieldNumber(X_Year_CharX)};
+    if (pending.day == 0 || pending.year == 0 || IsMissingDateText(X_Day_CharX) ||
+        IsMissingDateText(X_Month_CharX) || IsMissingDateText(X_Year_CharX))
+        pending = Today();
+    SetPendingDate(pending);
+
+    SetSimulationDate(pending);
+    DateIntoBuffers(pending);
+    SetDlgItemTextA(dialog, kYearEdit, X_Year_CharX);
+    SetDlgItemTextA(dialog, kMonthEdit, X_Month_CharX);
+    SetDlgItemTextA(dialog, kDayEdit, X_Day_CharX);
+
+    utc_MonthX = ComboBox1Index + 1;
+    SetNumberField(dialog, kMonthEdit, ComboBox1Index + 1);
+
+    const int day = WholeDateValue(FieldNumberOf(dialog, kDayEdit));
+    const int year = WholeDateValue(FieldNumberOf(dialog, kYearEdit));
+    CheckDateOK = CheckDate(day, static_cast<int>(utc_MonthX), year);
+    if (CheckDateOK == 1) {
+        // The check has put today's date into the dialog and applied it.
+        RefreshOpenViews();
+        OrbSpeed = 0.005;
+        ShowWindow(dialog, SW_SHOW);
+        return FALSE;
+    }
+
+    UTC_DayX = FieldNumberOf(dialog, kDayEdit);
+    UTC_MonthX = utc_MonthX;
+
+    UTC_ResetFlag = 1;
+    CopySimulationDateToCalendars();
+    NewMonth = UTC_MonthX;
+    NewDay = UTC_DayX;
+    NewYear = UTC_YearX;
+    ReadField(dialog, kMonthEdit, NewMonth_Char, sizeof NewMonth_Char);
+    ReadField(dialog, kDayEdit, NewDay_Char, sizeof NewDay_Char);
+    ReadField(dialog, kYearEdit, NewYear_Char, sizeof NewYear_Char);
+
+    const double typedYear = FieldNumberOf(dialog, kYearEdit);
+    if (!(typedYear >= 1900 && typedYear <= 2100)) {
+        Yearcount += 1;
+        if (Yearcount == 1)
+            Notice(dialog, "Invalid Year");
+        Yearcount += 1;
+        const int thisYear = TodayUtc().year;
+        UTC_YearZ = thisYear;
+        UTC_YearX = thisYear;
+        SetNumberField(dialog, kYearEdit, thisYear);
+    }
+    ShowWindow(dialog, SW_SHOW);
+    return FALSE;
+}
+
+INT_PTR OnSelectDateOk(HWND dialog)
+{
+    ShowWindow(g_hOrbitalMotion, SW_HIDE);
+    ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
+    const SimulationDate today = Today();
+    SetSimulationDate(today);
+    SetPendingDate(today);
+    utc_MonthX = today.month;
+    DateIntoBuffers(today);
+    SelectMonth(today.month);
+    BuffersIntoSelectDate();
+    // The displayed date follows the simulation date back to today.
+    ClickSetResetDate();
+    ShowWindow(dialog, SW_HIDE);
+    return TRUE;
+}
+
+INT_PTR SelectDateCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case kSetResetDate: return OnSetResetDate(dialog);
+    case kSelectDateOk: return OnSelectDateOk(dialog);
+    case 2022: return ShowHelp(dialog, id);
+    default: return -1; // the month combo belongs to the frame
+    }
+}
+
+// ---- Offset (368) -------------------------------------------------------------------------------------
+
+double ReadOffset(HWND dialog, int editId, char* buffer, std::size_t bufferSize)
+{
+    ReadField(dialog, editId, buffer, bufferSize);
+    const double offset = std::atof(buffer);
+    if (IsOffsetInRange(offset))
+        return offset;
+    Notice(dialog, "Invalid Offset");
+    CopyToBuffer(buffer, bufferSize, "0");
+    SetDlgItemTextA(dialog, editId, "0");
+    ShowWindow(dialog, SW_HIDE);
+    return 0;
+}
+
+INT_PTR OffsetCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case 1712:
+        VoffsetMain = ReadOffset(dialog, 1704, RotXBuf, sizeof RotXBuf);
+        HoffsetMain = ReadOffset(dialog, 1708, RotZBuf, sizeof RotZBuf);
+        return HideAndRefresh(dialog);
+    case 1714: return ShowHelp(dialog, id);
+    default: return -1;
+    }
+}
+
+// ---- Select Planets (300) ------------------------------------------------------------------------------
+
+int* PlanetFlagOfBox(int id)
+{
+    int* const flags[] = {&ShowMercuryOrbit,     &ShowVenusOrbit,     &ShowEarthOrbit,      &ShowMarsOrbit,
+                          &ShowJupiterOrbit,     &ShowSaturnOrbit,    &ShowUranusOrbit,     &ShowNeptuneOrbit,
+                          &ShowMercuryOrbitPath, &ShowVenusOrbitPath, &ShowEarthOrbitPath,  &ShowMarsOrbitPath,
+                          &ShowJupiterOrbitPath, &ShowSaturnOrbitPath, &ShowUranusOrbitPath, &ShowNeptuneOrbitPath};
+    if (id < 1802 || id > 1832 || id % 2 != 0)
+        return nullptr;
+    return flags[(id - 1802) / 2];
+}
+
+INT_PTR SelectPlanetsCommand(HWND dialog, int id)
+{
+    if (int* flag = PlanetFlagOfBox(id)) {
+        *flag = SenderCheckState() == BST_CHECKED ? 1 : 0;
+        return TRUE;
+    }
+    if (id == 1834)
+        return HideAndRefresh(dialog);
+    return -1;
+}
+
+// ---- Orbit Scale (370) ---------------------------------------------------------------------------------
+
+INT_PTR OrbitScaleCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case 1912: return HideAndRefresh(dialog);
+    case 1910: return ShowHelp(dialog, id);
+    default: return -1;
+    }
+}
+
+// ---- Orbital Speed (372) and Incremental Motion (373) ---------------------------------------------------
+
+// "Default", "||", "Default" of Orbital Speed: the speed ends at its default with "Default" checked.
+void DefaultSpeed()
+{
+    ClickButtonByCaption(g_hOrbitalMotion, "Default");
+    ClickButtonByCaption(g_hOrbitalMotion, "||");
+    ClickButtonByCaption(g_hOrbitalMotion, "Default");
+}
+
+void CloseMotionDialogs()
+{
+    ShowWindow(g_hOrbitalMotion, SW_HIDE);
+    SendDlgItemMessageA(g_hOrbitalIncrementalMotion, kIncrementCombo, CB_SETCURSEL, 0, 0);
+    ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
+}
+
+// Applies date through "Position Planets at a Date" as the motion dialogs' "OK" do: twice with
+// the date in its fields, then once more with the simulation date that results.
+void ApplyDateThroughSelectDate(const SimulationDate& date)
+{
+    ShowWindow(g_hSelectDate, SW_SHOW);
+    SetPendingDate(date);
+    DateIntoBuffers(date);
+    BuffersIntoSelectDate(); // "Set/Reset Date" reads the fields, not the buffers
+    SelectMonth(date.month);
+    ClickSetResetDate();
+    ClickSetResetDate();
+    ShowWindow(g_hSelectDate, SW_HIDE);
+    const SimulationDate simulation = SimulationDateNow();
+    DateIntoBuffers(simulation);
+    BuffersIntoSelectDate();
+    SelectMonth(simulation.month);
+    ClickSetResetDate();
+    ShowWindow(g_hSelectDate, SW_HIDE);
+}
+
+INT_PTR OnOrbitalSpeedOk()
+{
+    ClickButtonByCaption(g_hOrbitalIncrementalMotion, "OK");
+    ClickButtonByCaption(g_hOrbitalMotion, ">");
+    CloseMotionDialogs();
+    DefaultSpeed();
+    const SimulationDate today = Today();
+    SetSimulationDate(today);
+    ApplyDateThroughSelectDate(today);
+    RefreshOpenViews();
+    return TRUE;
+}
+
+INT_PTR OnIncrementalOk()
+{
+    DefaultSpeed();
+    CloseMotionDialogs();
+    ApplyDateThroughSelectDate(SimulationDateNow());
+    const SimulationDate today = Today();
+    SetSimulationDate(today);
+    ApplyDateThroughSelectDate(today);
+    RefreshOpenViews();
+    return TRUE;
+}
+
+INT_PTR OnStep(bool forward)
+{
+    Current_day = WholeDateValue(UTC_DayX);
+    OrbSpeed = 0.005;
+    const SimulationDate next = StepSimulationDate(SimulationDateNow(), ComboBoxIndex, forward);
+    SetSimulationDate(next);
+    CopySimulationDateToCalendars();
+    CheckDateOK = CheckDate(next.day, next.month, next.year);
+    return FALSE;
+}
+
+INT_PTR OrbitalSpeedCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case 2146: return OnOrbitalSpeedOk();
+    case 2144: return ShowHelp(dialog, id);
+    default: return -1; // speed radios and arrows belong to the frame
+    }
+}
+
+INT_PTR IncrementalMotionCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case kStepForward: return OnStep(true);
+    case kStepBack: return OnStep(false);
+    case kIncrementalOk: return OnIncrementalOk();
+    case 2145: return ShowHelp(dialog, id);
+    default: return -1; // the increment combo belongs to the frame
+    }
+}
+
+} // namespace
+
+INT_PTR OrreryControlsMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    (void)lParam;
+    if (message != WM_COMMAND || dialog == nullptr)
+        return -1;
+    const int id = LOWORD(wParam);
+    if (dialog == g_hSelectPlanetsView)
+        return SelectPlanetsCommand(dialog, id);
+    if (dialog == g_hSelectDate)
+        return SelectDateCommand(dialog, id);
+    if (dialog == g_hOffsetCenter)
+        return OffsetCommand(dialog, id);
+    if (dialog == g_hOrbitalScale)
+        return OrbitScaleCommand(dialog, id);
+    if (dialog == g_hOrbitalMotion)
+        return OrbitalSpeedCommand(dialog, id);
+    if (dialog == g_hOrbitalIncrementalMotion)
+        return IncrementalMotionCommand(dialog, id);
+    return -1;
+}
