@@ -1,0 +1,409 @@
+// Draw_Screens: one frame of the main view, built in an off-screen bitmap and copied into the
+// window. The timer handler owns the paint cycle (BeginPaint/EndPaint); this painter only draws.
+#include <string>
+#include <vector>
+
+#include "AnimationClock.h"
+#include "DialogProcedure.h"
+#include "MainState.h"
+#include "MainViewTexts.h"
+#include "OrbitDrawers.h"
+#include "ViewPainters.h"
+
+#if __has_include("DateChecks.h")
+#include "DateChecks.h"
+#define CAELVEX_HAVE_CHECKDATE 1
+#else
+#include "DateRules.h"
+#endif
+#if __has_include("SkyViewPainter.h")
+#include "SkyViewPainter.h"
+#define CAELVEX_HAVE_SKY_VIEW 1
+#endif
+
+// ---- State of the painter (process-wide) --------------------------------------------------------
+HDC hdcBlank = nullptr;
+HBITMAP hbmMemBlank = nullptr;
+HGDIOBJ hOldBlank = nullptr;
+char header[64];
+double Hpos = 0, Vpos = 0, InitialHpos = 0, InitialVpos = 0;
+double RotX = 0, RotY = 0, RotZ = 0;
+int ShowPlanetXOrbit = 1;
+double daysX_PlanetX = 0, daysMercury = 0, daysVenus = 0, daysEarth = 0, daysMoon = 0, daysMars = 0,
+       daysJupiter = 0, daysSaturn = 0, daysUranus = 0, daysNeptune = 0, daysAst = 0;
+double daysCalcO = 0;
+double* daysCalcptr = &daysCalcO;
+double X_Merccoord = 0, Y_Merccoord = 0, Z_Merccoord = 0, X_Vcoord = 0, Y_Vcoord = 0, Z_Vcoord = 0;
+double X_Ecoord = 0, Y_Ecoord = 0, Z_Ecoord = 0, X_Marscoord = 0, Y_Marscoord = 0, Z_Marscoord = 0;
+double X_Jcoord = 0, Y_Jcoord = 0, Z_Jcoord = 0, X_Scoord = 0, Y_Scoord = 0, Z_Scoord = 0;
+double X_Ucoord = 0, Y_Ucoord = 0, Z_Ucoord = 0, X_Ncoord = 0, Y_Ncoord = 0, Z_Ncoord = 0;
+double X_Mooncoord = 0, Y_Mooncoord = 0, Z_Mooncoord = 0, X_Astcoord = 0, Y_Astcoord = 0,
+       Z_Astcoord = 0;
+double XcurrentEarthPos = 0, YcurrentEarthPos = 0, XcurrentEarthPos1 = 0, YcurrentEarthPos1 = 0;
+int orbElemType = 0, PlanetsCheck = 1, PlanetInfoCheck = 1;
+int ShowMoonOrbit = 1, ShowMoonOrbitPath = 1;
+int msgnum = 1;
+int* msgptr = &msgnum;
+
+namespace {
+
+double frameOut[3];  // the reference frame's out cells (not used afterwards)
+
+void WriteTexts(HDC dc, const std::vector<PlacedText>& texts, int height, int width, COLORREF colour)
+{
+    HFONT font = CreateOrreryFont(height, width);
+    HGDIOBJ previous = SelectObject(dc, font);
+    SetTextColor(dc, colour);
+    for (const PlacedText& item : texts)
+        TextOutA(dc, item.x, item.y, item.text.c_str(), static_cast<int>(item.text.size()));
+    SelectObject(dc, previous);
+    DeleteObject(font);
+}
+
+OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
+{
+    OrreryDrawerArgs head;
+    head.hdcTarget = &hdcMemBlank;
+    head.viewWidth = win_width - 40;
+    head.viewHeight = win_height - 80;
+    head.rotX = RotX;
+    head.rotY = RotY;
+    head.rotZ = RotZ;
+    head.dayCounter = dayCounter;
+    if (UTC_ResetFlag == 1 && dayCounter)
+        *dayCounter = 0;
+    head.hDrag = Hpos + InitialHpos;
+    head.vDrag = Vpos + InitialVpos;
+    head.nameTextFlag = NameTextFlag;
+    head.infoTextFlag = InfoTextFlag;
+    head.orbitScale = scale;
+    head.orbitSpeed = OrbSpeed;
+    head.displayDay = days_CalX;
+    head.displayMonth = months_CalX;
+    head.displayYear = years_CalX;
+    head.vOffset = VoffsetMain;
+    head.hOffset = HoffsetMain;
+    head.forward = Forward;
+    head.reverse = Reverse;
+    return head;
+}
+
+OrbitElementArgs Elements(double* x, double* y, double* z, double e, double a, double node,
+                          double incl, double meanLong, double periLong, double month, double day,
+                          double year, int showOrbit)
+{
+    OrbitElementArgs orbit;
+    orbit.outX = x;
+    orbit.outY = y;
+    orbit.outZ = z;
+    orbit.eccentricity = e;
+    orbit.semiMajorAxis = a;
+    orbit.ascendingNode = node;
+    orbit.inclination = incl;
+    orbit.meanLongitude = meanLong;
+    orbit.perihelionLongitude = periLong;
+    orbit.epochMonth = month;
+    orbit.epochDay = day;
+    orbit.epochYear = year;
+    orbit.showOrbit = showOrbit;
+    return orbit;
+}
+
+bool OrreryOnly()
+{
+    return EarthMoonSunViewCheck != 1 && ApparentSunPositionCheck != 1 && AltAzViewCheck == 0;
+}
+
+void DrawReferenceFrame()
+{
+    ShowPlanetXOrbit = 1;
+    if (ShowPlanetXOrbit == 1) {
+        PlanetX_Orbit(DrawerHead(&daysX_PlanetX, OrbScale),
+                      Elements(&frameOut[0], &frameOut[1], &frameOut[2], 0, 1, 0, 0, 0, 0, 1, 1,
+                               2000, 1));
+        Show_Sun(DrawerHead(nullptr, OrbScale));
+    }
+    msgnum = 1;
+    msgptr = &msgnum;
+}
+
+void DrawInnerPlanets()
+{
+    if (ShowMercuryOrbit == 1 && OrreryOnly())
+        Mercury_Orbit(DrawerHead(&daysMercury, OrbScale),
+                      Elements(&X_Merccoord, &Y_Merccoord, &Z_Merccoord, eMercuryX, aMercuryX,
+                               OMercuryX, iMercuryX, LMercuryX, pMercuryX, Ele_month_Mercury,
+                               Ele_day_Mercury, Ele_year_Mercury, ShowMercuryOrbitPath),
+                      msgptr);
+    if (ShowVenusOrbit == 1 && OrreryOnly())
+        Venus_Orbit(DrawerHead(&daysVenus, OrbScale),
+                    Elements(&X_Vcoord, &Y_Vcoord, &Z_Vcoord, eVenusX, aVenusX, OVenusX, iVenusX,
+                             LVenusX, pVenusX, Ele_month_Venus, Ele_day_Venus, Ele_year_Venus,
+                             ShowVenusOrbitPath),
+                    msgptr);
+}
+
+void DrawEarth()
+{
+    if (ShowEarthOrbit != 1 || AltAzViewCheck != 0)
+        return;
+    const double scale = ApparentSunPositionCheck == 1 ? 310 : OrbScale;
+    Earth_Orbit(DrawerHead(&daysEarth, scale),
+                Elements(&X_Ecoord, &Y_Ecoord, &Z_Ecoord, eEarthX, aEarthX, OEarthX, iEarthX,
+                         LEarthX, pEarthX, Ele_month_Earth, Ele_day_Earth, Ele_year_Earth,
+                         ShowEarthOrbitPath),
+                &XcurrentEarthPos, &YcurrentEarthPos, msgptr);
+}
+
+void DrawMoonView()
+{
+    if (ShowTipsCheck == 1)
+        WriteTexts(hdcMemBlank, TipsLines(TipsView::EarthMoonSun, win_height), 12, 7,
+                   RGB(200, 200, 200));
+    XcurrentEarthPos1 = XcurrentEarthPos;
+    YcurrentEarthPos1 = YcurrentEarthPos;
+    if (days_CalX != Pos_day_Moon || months_CalX != Pos_month_Moon || years_CalX != Pos_year_Moon) {
+        Pos_day_Moon = days_CalX;
+        Pos_month_Moon = months_CalX;
+        Pos_year_Moon = years_CalX;
+    }
+    Moon_Orbit(DrawerHead(&daysMoon, OrbScale),
+               Elements(&X_Mooncoord, &Y_Mooncoord, &Z_Mooncoord, eMoonX, aMoonX, OMoonX, iMoonX,
+                        LMoonX, pMoonX, Ele_month_Moon, Ele_day_Moon, Ele_year_Moon,
+                        ShowMoonOrbitPath),
+               XcurrentEarthPos1, YcurrentEarthPos1, w_Moon, M_Moon);
+}
+
+void DrawSkyView(HWND window)
+{
+#ifdef CAELVEX_HAVE_SKY_VIEW
+    Draw_Sky_View(window, hdcMemBlank);
+#else
+    (void)window;
+    RECT client;
+    GetClientRect(window, &client);
+    HBRUSH sky = CreateSolidBrush(RGB(0, 0, 80));
+    FillRect(hdcMemBlank, &client, sky);
+    DeleteObject(sky);
+#endif
+}
+
+void DrawOuterPlanets()
+{
+    if (!OrreryOnly())
+        return;
+    if (ShowMarsOrbit == 1)
+        Mars_Orbit(DrawerHead(&daysMars, OrbScale),
+                   Elements(&X_Marscoord, &Y_Marscoord, &Z_Marscoord, eMarsX, aMarsX, OMarsX,
+                            iMarsX, LMarsX, pMarsX, Ele_month_Mars, Ele_day_Mars, Ele_year_Mars,
+                            ShowMarsOrbitPath),
+                   msgptr);
+    if (ShowJupiterOrbit == 1)
+        Jupiter_Orbit(DrawerHead(&daysJupiter, OrbScale),
+                      Elements(&X_Jcoord, &Y_Jcoord, &Z_Jcoord, eJupiterX, aJupiterX, OJupiterX,
+                               iJupiterX, LJupiterX, pJupiterX, Ele_month_Jupiter, Ele_day_Jupiter,
+                               Ele_year_Jupiter, ShowJupiterOrbitPath),
+                      msgptr);
+    if (ShowSaturnOrbit == 1)
+        Saturn_Orbit(DrawerHead(&daysSaturn, OrbScale),
+                     Elements(&X_Scoord, &Y_Scoord, &Z_Scoord, eSaturnX, aSaturnX, OSaturnX,
+                              iSaturnX, LSaturnX, pSaturnX, Ele_month_Saturn, Ele_day_Saturn,
+                              Ele_year_Saturn, ShowSaturnOrbitPath),
+                     msgptr);
+    if (ShowUranusOrbit == 1)
+        Uranus_Orbit(DrawerHead(&daysUranus, OrbScale),
+                     Elements(&X_Ucoord, &Y_Ucoord, &Z_Ucoord, eUranusX, aUranusX, OUranusX,
+                              iUranusX, LUranusX, pUranusX, Ele_month_Uranus, Ele_day_Uranus,
+                              Ele_year_Uranus, ShowUranusOrbitPath),
+                     msgptr);
+    if (ShowNeptuneOrbit == 1)
+        Neptune_Orbit(DrawerHead(&daysNeptune, OrbScale),
+                      Elements(&X_Ncoord, &Y_Ncoord, &Z_Ncoord, eNeptuneX, aNeptuneX, ONeptuneX,
+                               iNeptuneX, LNeptuneX, pNeptuneX, Ele_month_Neptune, Ele_day_Neptune,
+                               Ele_year_Neptune, ShowNeptuneOrbitPath),
+                      msgptr);
+}
+
+void DrawMinorPlanet()
+{
+    if (AltAzViewCheck != 0 || EarthMoonSunViewCheck != 0 || ApparentSunPositionCheck != 0 ||
+        OrbitingPlanetsViewCheck != 1 || ShowAstOrbit != 1 || OrbScale == 350 || OrbScale == 310 ||
+        aAstX == 0)
+        return;
+    Asteroid_Orbit(DrawerHead(&daysAst, OrbScale),
+                   Elements(&X_Astcoord, &Y_Astcoord, &Z_Astcoord, eAstX, aAstX, OAstX, iAstX,
+                            LAstX, pAstX, Ele_month_AstX, Ele_day_AstX, Ele_year_AstX,
+                            ShowAstOrbitPath),
+                   msgptr, buffzz);
+    lstrcpynA(Eph_Num_Char, ObjectName.c_str(), sizeof Eph_Num_Char);
+    const char* const values[10] = {charline3, charline4, charline5, charline6,  charline7,
+                                    charline8, charline9, charline10, charline11, charline12};
+    WriteTexts(hdcMemBlank, ElementList(Eph_Num_Char, values), 14, 9, RGB(0, 255, 0));
+}
+
+int ClockCheckDate(int day, int month, int year)
+{
+#ifdef CAELVEX_HAVE_CHECKDATE
+    return CheckDate(day, month, year);
+#else
+    // Without the date-check service the clock only holds dates the day steppers made.
+    (void)day;
+    (void)month;
+    (void)year;
+    return 0;
+#endif
+}
+
+void HideClickShowClick(HWND dialog)
+{
+    ShowWindow(dialog, SW_HIDE);
+    ClickButtonByCaption(dialog, "Go");
+    ShowWindow(dialog, SW_SHOW);
+    ClickButtonByCaption(dialog, "Go");
+}
+
+// After a year outside 1900..2100: the Orbital Speed dialog back to "Default" and forward, the
+// Select a Date dialog applies today's date, and the open views of the branch are refreshed.
+void ResetClockDialogs(ClockRefresh refresh)
+{
+    if (g_hOrbitalMotion) {
+        SendMessageA(g_hOrbitalMotion, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
+        ClickButtonByCaption(g_hOrbitalMotion, "Default");
+        ClickButtonByCaption(g_hOrbitalMotion, "OK");
+        EndDialog(g_hOrbitalMotion, 1);
+    }
+    if (g_hSelectDate)
+        ShowWindow(g_hSelectDate, SW_HIDE);
+    if (refresh == ClockRefresh::None)
+        return;
+    if (Ecliptic_View_Flag == 1 && g_hEclipticProjection) {
+        ShowWindow(g_hEclipticProjection, SW_HIDE);
+        Projection_View(g_hEclipticProjection, nullptr);
+        ShowWindow(g_hEclipticProjection, SW_SHOW);
+    }
+    if (refresh != ClockRefresh::Full)
+        return;
+    if (Sky_View_Flag == 1 && g_hSkyView)
+        Sky_View(g_hSkyView, nullptr);
+    if (Lunar_Calendar_Flag == 1 && g_hLunarCalendar)
+        HideClickShowClick(g_hLunarCalendar);
+    if (Jupiters_Moons_Flag == 1 && g_hJupitersMoons)
+        HideClickShowClick(g_hJupitersMoons);
+}
+
+void StepClockAndCaption()
+{
+    ClockHooks hooks;
+    hooks.checkDate = ClockCheckDate;
+    hooks.resetDialogs = ResetClockDialogs;
+    const ClockResult result = StepAnimationClock(hooks);
+    if (result.invalidNotice)
+        WriteTexts(hdcMemBlank, {PlacedText{10, 10, "Date is Invalid - Reset Date"}}, 14, 8,
+                   RGB(255, 255, 255));
+    if (result.caption)
+        WriteTexts(hdcMemBlank, DateCaption(days_CalX, months_CalX, years_CalX, ToolBarCheck), 14, 8,
+                   RGB(result.red, result.green, result.blue));
+}
+
+void WriteStatusLine(HWND window)
+{
+    if (StatusBarCheck != 1 || AltAzViewCheck != 0)
+        return;
+    RECT frame;
+    GetWindowRect(window, &frame);
+    WriteTexts(hdcMemBlank,
+               StatusLine(frame.right - frame.left, frame.bottom - frame.top, VCurPosX, HCurPosX,
+                          OrbSpeed, OrbScale, HoffsetMain, VoffsetMain),
+               12, 7, RGB(240, 240, 240));
+}
+
+// Steps 5 to 14 of a frame: the bodies of the current view.
+void DrawViewBodies(HWND window)
+{
+    InitialHpos = -270;
+    InitialHpos = InitialHpos - 60;
+    InitialVpos = 90;
+    if (AltAzViewCheck == 0)
+        DrawReferenceFrame();
+    DrawInnerPlanets();
+    DrawEarth();
+    if (ApparentSunPositionCheck == 1 && EarthMoonSunViewCheck == 0 && AltAzViewCheck == 0 &&
+        ShowTipsCheck == 1)
+        WriteTexts(hdcMemBlank, TipsLines(TipsView::ApparentSun, win_height), 12, 7,
+                   RGB(200, 200, 200));
+    if (ShowMoonOrbit == 1 && OrbScale == 350 && EarthMoonSunViewCheck == 1 && AltAzViewCheck == 0)
+        DrawMoonView();
+    if (AltAzViewCheck == 1 && ApparentSunPositionCheck == 0 && EarthMoonSunViewCheck == 0 &&
+        OrbitingPlanetsViewCheck == 0)
+        DrawSkyView(window);
+    if (OrbitingPlanetsViewCheck == 1 && ShowTipsCheck == 1 && AltAzViewCheck == 0)
+        WriteTexts(hdcMemBlank, TipsLines(TipsView::OrbitingPlanets, win_height), 12, 7,
+                   RGB(200, 200, 200));
+    ShowScrollBar(window, SB_VERT, TRUE);
+    ShowScrollBar(window, SB_HORZ, TRUE);
+    DrawOuterPlanets();
+}
+
+}  // namespace
+
+void Draw_Screens(HWND window, HDC unusedPaintDc)
+{
+    (void)unusedPaintDc;
+    GetWindowRect(window, &rect);
+    win_width = rect.right - rect.left;
+    win_height = rect.bottom - rect.top;
+    Hpos = 180 - HCurPosX;
+    Vpos = 90 - VCurPosX;
+    if (OrbScale != 350)
+        OrbScale = CurPosX;
+
+    headerText = "Caelvex";
+    lstrcpynA(header, headerText.c_str(), sizeof header);
+    SetWindowTextA(window, header);
+
+    hdcBlank = GetDC(window);
+    if (!hdcBlank)
+        return;
+    hdcMemBlank = CreateCompatibleDC(hdcBlank);
+    const int bitmapWidth = win_width - 40 > 1 ? win_width - 40 : 1;
+    const int bitmapHeight = win_height - 80 > 1 ? win_height - 80 : 1;
+    hbmMemBlank = hdcMemBlank ? CreateCompatibleBitmap(hdcBlank, bitmapWidth, bitmapHeight) : nullptr;
+    if (!hdcMemBlank || !hbmMemBlank) {
+        if (hbmMemBlank)
+            DeleteObject(hbmMemBlank);
+        if (hdcMemBlank)
+            DeleteDC(hdcMemBlank);
+        hbmMemBlank = nullptr;
+        hdcMemBlank = nullptr;
+        ReleaseDC(window, hdcBlank);
+        return;
+    }
+    hOldBlank = SelectObject(hdcMemBlank, hbmMemBlank);
+    HFONT frameFont = CreateOrreryFont(10, 6);
+    HGDIOBJ previousFont = SelectObject(hdcMemBlank, frameFont);
+    SetTextColor(hdcMemBlank, RGB(150, 150, 150));
+    GetClientRect(window, &rect);
+    NewBrush = CreateSolidBrush(RGB(0, 0, 0));
+    FillRect(hdcMemBlank, &rect, NewBrush);
+    DeleteObject(NewBrush);
+    NewBrush = nullptr;
+    SetBkMode(hdcMemBlank, TRANSPARENT);
+
+    if (selectedPlanetsCheck == 1)
+        DrawViewBodies(window);
+    DrawMinorPlanet();
+    if (UTC_ResetFlag == 1)
+        UTC_ResetFlag = 0;
+    StepClockAndCaption();
+    WriteStatusLine(window);
+
+    BitBlt(hdcBlank, 0, 29, win_width - 40, win_height - 110, hdcMemBlank, 0, 0, SRCCOPY);
+    SelectObject(hdcMemBlank, previousFont);
+    DeleteObject(frameFont);
+    SelectObject(hdcMemBlank, hOldBlank);
+    DeleteObject(hbmMemBlank);
+    hbmMemBlank = nullptr;
+    ReleaseDC(window, hdcBlank);
+    DeleteDC(hdcMemBlank);
+    hdcMemBlank = nullptr;
+}

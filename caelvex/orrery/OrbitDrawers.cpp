@@ -1,0 +1,409 @@
+// The orrery's orbit drawers: one common design (path, position, mark, name, day counter) with
+// the colours, texts and events of each body.
+#include "OrbitDrawers.h"
+
+#include "AADate.h"
+#include "EarthDateEvent.h"
+#include "JupiterDateEvent.h"
+#include "MarsDateEvent.h"
+#include "MercuryDateEvent.h"
+#include "NeptuneDateEvent.h"
+#include "OrreryProjection.h"
+#include "SaturnDateEvent.h"
+#include "UranusDateEvent.h"
+#include "VenusDateEvent.h"
+
+namespace {
+
+const COLORREF kMarkOrange = RGB(250, 120, 0);
+const COLORREF kPathAbove = RGB(255, 255, 100);
+const COLORREF kPathBelow = RGB(140, 120, 20);
+const COLORREF kSunYellow = RGB(255, 255, 60);
+const COLORREF kTextGreen = RGB(0, 255, 0);
+
+typedef const char* (*DateEventQuery)(double JD);
+
+struct BodyStyle {
+    const char* name;
+    int markWidth;
+    COLORREF markColour;
+    bool hidesBehindSun;
+    double boxLow, boxHigh;  // x bounds of the bright box around the view centre
+    COLORREF above, below;
+    COLORREF nameColour;
+    const DateEventQuery* events;  // phenomena of the body, null-terminated
+};
+
+// The pen, brush and font selected into a device context for one scope; the previous objects are
+// put back and the new ones deleted when it ends, on every path.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object)
+    {
+        previous_ = object ? SelectObject(dc, object) : nullptr;
+    }
+    ~Selected()
+    {
+        if (object_) {
+            SelectObject(dc_, previous_);
+            DeleteObject(object_);
+        }
+    }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ object_;
+    HGDIOBJ previous_ = nullptr;
+};
+
+void WriteText(HDC dc, double x, double y, const char* text, int length)
+{
+    TextOutA(dc, Pixel(x), Pixel(y), text, length);
+}
+
+void WriteText(HDC dc, double x, double y, const char* text)
+{
+    WriteText(dc, x, y, text, lstrlenA(text));
+}
+
+void Dot(HDC dc, const ScreenPoint& p, int width, COLORREF colour)
+{
+    Selected pen(dc, CreatePen(PS_SOLID, width, colour));
+    MoveToEx(dc, Pixel(p.px), Pixel(p.py), nullptr);
+    LineTo(dc, Pixel(p.px), Pixel(p.py));
+}
+
+// The perihelion or aphelion mark: a 6-pixel dot and its text (none when text is null).
+void ApsisMark(HDC dc, const ScreenPoint& p, const char* text)
+{
+    Dot(dc, p, 6, kMarkOrange);
+    if (text) {
+        SetTextColor(dc, kMarkOrange);
+        WriteText(dc, p.px, p.py - 15, text);
+    }
+}
+
+OrbitShape ShapeOf(const OrbitElementArgs& orbit)
+{
+    OrbitShape shape;
+    shape.e = orbit.eccentricity;
+    shape.a = orbit.semiMajorAxis;
+    shape.node = orbit.ascendingNode;
+    shape.incl = orbit.inclination;
+    shape.meanLong = orbit.meanLongitude;
+    shape.periLong = orbit.perihelionLongitude;
+    return shape;
+}
+
+double DaysOf(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit)
+{
+    return DaysFromEpoch(orbit.epochMonth, orbit.epochDay, orbit.epochYear, head.displayMonth,
+                         head.displayDay, head.displayYear);
+}
+
+void UpdateDayCounter(const OrreryDrawerArgs& head, double days)
+{
+    if (head.dayCounter)
+        *head.dayCounter = NextDayCounter(*head.dayCounter, days, head.orbitSpeed, head.forward,
+                                          head.reverse);
+}
+
+void StoreHeliocentric(const OrbitElementArgs& orbit, const OrbitShape& shape, double v)
+{
+    const Ecliptic3 h = HeliocentricAt(shape, v);
+    if (orbit.outX)
+        *orbit.outX = h.X;
+    if (orbit.outY)
+        *orbit.outY = h.Y;
+    if (orbit.outZ)
+        *orbit.outZ = h.Z;
+}
+
+// The orbital path of a planet or minor planet: 361 points, the apsis marks, pens by height.
+void DrawPlanetPath(HDC dc, const OrreryDrawerArgs& head, const OrbitShape& shape,
+                    const OrreryView& view, const BodyStyle& style)
+{
+    HPEN above = CreatePen(PS_SOLID, 1, style.above);
+    HPEN below = CreatePen(PS_SOLID, 1, style.below);
+    HPEN bright = CreatePen(PS_SOLID, 1, kPathAbove);
+    HGDIOBJ previousPen = SelectObject(dc, above);
+    Selected font(dc, CreateOrreryFont(10, 6));
+    for (int k = 0; k <= 360; ++k) {
+        const ScreenPoint p = ProjectTrueAnomaly(shape, view, PathTrueAnomaly(shape.e, k));
+        if (k == 0) {
+            if (head.infoTextFlag == 1)
+                ApsisMark(dc, p, "peri");
+            MoveToEx(dc, Pixel(p.px), Pixel(p.py), nullptr);
+        }
+        HPEN pen = p.Z >= 0 ? above : below;
+        if (InCentreBox(p.px, p.py, head.viewWidth, head.viewHeight, style.boxLow, style.boxHigh))
+            pen = bright;
+        SelectObject(dc, pen);
+        LineTo(dc, Pixel(p.px), Pixel(p.py));
+        if (k == 180 && head.infoTextFlag == 1) {
+            ApsisMark(dc, p, "aph");
+            MoveToEx(dc, Pixel(p.px), Pixel(p.py), nullptr);
+        }
+    }
+    SelectObject(dc, previousPen);
+    DeleteObject(above);
+    DeleteObject(below);
+    DeleteObject(bright);
+}
+
+// The body's mark: a line from the previous mark point to the new one.
+void DrawMark(HDC dc, const ScreenPoint& p, const OrreryView& view, int width, COLORREF colour,
+              bool hidesBehindSun, int& markX, int& markY)
+{
+    const bool hidden = hidesBehindSun && BehindSunSquare(p.px, p.py, view.xS, view.yS);
+    Selected pen(dc, hidden ? CreatePen(PS_SOLID, 0, kSunYellow) : CreatePen(PS_SOLID, width, colour));
+    MoveToEx(dc, markX, markY, nullptr);
+    markX = Pixel(p.px);
+    markY = Pixel(p.py);
+    LineTo(dc, markX, markY);
+}
+
+void WriteName(HDC dc, const char* name, COLORREF colour, int markX, int markY)
+{
+    Selected font(dc, CreateOrreryFont(12, 8));
+    SetTextColor(dc, colour);
+    WriteText(dc, markX - 15, markY - 15, name, lstrlenA(name));
+}
+
+double DisplayedJulianDay(const OrreryDrawerArgs& head)
+{
+    return CAADate::DateToJD(static_cast<long>(head.displayYear),
+                             static_cast<long>(head.displayMonth),
+                             static_cast<long>(head.displayDay), true);
+}
+
+// One line per event of the displayed date, below the lines written before in the frame.
+void WriteEvents(HDC dc, const OrreryDrawerArgs& head, const DateEventQuery* events, int* msgLine)
+{
+    if (!events || !msgLine)
+        return;
+    Selected font(dc, CreateOrreryFont(12, 7));
+    SetTextColor(dc, kTextGreen);
+    const double jd = DisplayedJulianDay(head);
+    int count = *msgLine;
+    for (const DateEventQuery* query = events; *query; ++query) {
+        const char* text = (*query)(jd);
+        if (!text || !*text)
+            continue;
+        ++count;
+        *msgLine = count;
+        WriteText(dc, 10, 20.0 * count, text);
+    }
+}
+
+int DrawBody(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, const BodyStyle& style,
+             int* msgLine, const char* name, int& markX, int& markY)
+{
+    if (!head.hdcTarget)
+        return 0;
+    HDC dc = *head.hdcTarget;
+    const OrbitShape shape = ShapeOf(orbit);
+    const double days = DaysOf(head, orbit);
+    const OrreryView view = MakeOrreryView(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
+                                           head.orbitScale, head.vOffset, head.hOffset);
+    SetBkMode(dc, TRANSPARENT);
+    if (orbit.showOrbit == 1)
+        DrawPlanetPath(dc, head, shape, view, style);
+    UpdateDayCounter(head, days);
+    const double v = TrueAnomalyAfter(shape, days);
+    StoreHeliocentric(orbit, shape, v);
+    const ScreenPoint p = ProjectTrueAnomaly(shape, view, v);
+    DrawMark(dc, p, view, style.markWidth, style.markColour, style.hidesBehindSun, markX, markY);
+    if (head.nameTextFlag == 1) {
+        WriteName(dc, name, style.nameColour, markX, markY);
+        WriteEvents(dc, head, style.events, msgLine);
+    }
+    return 0;
+}
+
+const DateEventQuery kMercuryEvents[] = {MercuryInfConj, MercurySupConj, MercuryWestElong,
+                                         MercuryEastElong, nullptr};
+const DateEventQuery kVenusEvents[] = {VenusInfConj, VenusSupConj, VenusWestElong, VenusEastElong,
+                                       nullptr};
+const DateEventQuery kMarsEvents[] = {MarsOpposition, MarsConjunction, MarsStation1, MarsStation2,
+                                      nullptr};
+const DateEventQuery kJupiterEvents[] = {JupiterOpposition, JupiterConjunction, JupiterStation1,
+                                         JupiterStation2, nullptr};
+const DateEventQuery kSaturnEvents[] = {SaturnOpposition, SaturnConjunction, SaturnStation1,
+                                        SaturnStation2, nullptr};
+const DateEventQuery kUranusEvents[] = {UranusOpposition, UranusConjunction, nullptr};
+const DateEventQuery kNeptuneEvents[] = {NeptuneOpposition, NeptuneConjunction, nullptr};
+
+BodyStyle PlanetStyle(const char* name, int width, COLORREF colour, bool hides, double boxLow,
+                      double boxHigh, const DateEventQuery* events)
+{
+    return BodyStyle{name, width, colour, hides, boxLow, boxHigh, kPathAbove, kPathBelow,
+                     kTextGreen, events};
+}
+
+// Mark points kept between frames, one pair per drawer.
+int newpoint_xMercury = 0, newpoint_yMercury = 0, newpoint_xVenus = 0, newpoint_yVenus = 0;
+int newpoint_xMars = 0, newpoint_yMars = 0, newpoint_xJupiter = 0, newpoint_yJupiter = 0;
+int newpoint_xSaturn = 0, newpoint_ySaturn = 0, newpoint_xUranus = 0, newpoint_yUranus = 0;
+int newpoint_xNeptune = 0, newpoint_yNeptune = 0, newpoint_xAst = 0, newpoint_yAst = 0;
+
+}  // namespace
+
+HFONT CreateOrreryFont(int height, int width)
+{
+    return CreateFontA(height, width, 0, 0, 300, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
+}
+
+int Mercury_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
+{
+    static const BodyStyle style =
+        PlanetStyle("Mercury", 7, RGB(245, 227, 7), false, -4.5, 7.0, kMercuryEvents);
+    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xMercury, newpoint_yMercury);
+}
+
+int Venus_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
+{
+    static const BodyStyle style =
+        PlanetStyle("Venus", 7, RGB(239, 179, 15), false, -4.5, 7.0, kVenusEvents);
+    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xVenus, newpoint_yVenus);
+}
+
+int Mars_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
+{
+    static const BodyStyle style =
+        PlanetStyle("Mars", 7, RGB(255, 0, 0), false, -4.5, 7.0, kMarsEvents);
+    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xMars, newpoint_yMars);
+}
+
+int Jupiter_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
+{
+    static const BodyStyle style =
+        PlanetStyle("Jupiter", 9, RGB(219, 171, 40), false, -3.5, 8.0, kJupiterEvents);
+    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xJupiter, newpoint_yJupiter);
+}
+
+int Saturn_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
+{
+    static const BodyStyle style =
+        PlanetStyle("Saturn", 8, RGB(251, 239, 94), true, -4.5, 7.0, kSaturnEvents);
+    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xSaturn, newpoint_ySaturn);
+}
+
+int Uranus_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
+{
+    static const BodyStyle style =
+        PlanetStyle("Uranus", 8, RGB(52, 229, 176), true, -4.5, 7.0, kUranusEvents);
+    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xUranus, newpoint_yUranus);
+}
+
+int Neptune_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
+{
+    static const BodyStyle style =
+        PlanetStyle("Neptune", 8, RGB(52, 194, 229), true, -4.5, 7.0, kNeptuneEvents);
+    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xNeptune, newpoint_yNeptune);
+}
+
+int Asteroid_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine,
+                   const char* name)
+{
+    (void)msgLine;  // the minor planet reports no phenomena
+    static const BodyStyle style{"", 6, RGB(255, 255, 255), true, -4.5, 7.0, RGB(0, 200, 200),
+                                 RGB(0, 80, 200), RGB(255, 120, 120), nullptr};
+    return DrawBody(head, orbit, style, nullptr, name ? name : "", newpoint_xAst, newpoint_yAst);
+}
+
+// ---- Reference frame and Sun --------------------------------------------------------------------
+
+int Draw_Axis(HDC* hdcTarget, int viewWidth, int viewHeight, double tau, double unusedAngle,
+              double rho, double semiMajorAxis, double eccentricity, double vOffsetPixels,
+              double hOffsetPixels)
+{
+    (void)tau;
+    (void)unusedAngle;
+    (void)rho;
+    (void)semiMajorAxis;
+    (void)eccentricity;
+    if (!hdcTarget)
+        return 0;
+    HDC dc = *hdcTarget;
+    const int x = Pixel(viewWidth / 2 + hOffsetPixels);
+    const int y = Pixel(viewHeight / 2 + vOffsetPixels);
+    Selected pen(dc, CreatePen(PS_SOLID, 1, RGB(100, 100, 100)));
+    MoveToEx(dc, x, y, nullptr);
+    LineTo(dc, x, 0);
+    MoveToEx(dc, x, y, nullptr);
+    LineTo(dc, x, viewHeight - 52);
+    return 0;
+}
+
+int ImagetoClipboard(HDC* hdcTarget, int unused1, int unused2)
+{
+    (void)hdcTarget;
+    (void)unused1;
+    (void)unused2;
+    return 0;
+}
+
+namespace {
+void SunDisc(HDC dc, double xS, double yS, int r, int penWidth)
+{
+    Selected pen(dc, CreatePen(PS_SOLID, penWidth, kSunYellow));
+    Selected brush(dc, CreateSolidBrush(kSunYellow));
+    const int cx = Pixel(xS), cy = Pixel(yS);
+    Ellipse(dc, cx - r, cy + r, cx + r, cy - r);
+}
+}  // namespace
+
+int PlanetX_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit)
+{
+    if (!head.hdcTarget)
+        return 0;
+    HDC dc = *head.hdcTarget;
+    const double scale = FrameWorkingScale(head.orbitScale);
+    const OrreryView view = MakeOrreryView(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
+                                           scale, head.vOffset, head.hOffset);
+    SetBkMode(dc, TRANSPARENT);
+    Draw_Axis(head.hdcTarget, head.viewWidth, head.viewHeight, view.tau, OrreryRadians(head.rotY),
+              view.rho, orbit.semiMajorAxis, orbit.eccentricity, head.vOffset * scale,
+              head.hOffset * scale);
+    SunDisc(dc, view.xS, view.yS, 7, 0);
+    UpdateDayCounter(head, 0);
+    const OrbitShape shape = ShapeOf(orbit);
+    const double v = TrueAnomalyAfter(shape, 0);
+    StoreHeliocentric(orbit, shape, v);
+    const ScreenPoint p = ProjectTrueAnomaly(shape, view, v);
+    const double x = p.px - view.xS, y = view.yS - p.py;
+    const double F = EquinoxLineFactor(head.viewHeight, x);
+    {
+        Selected red(dc, CreatePen(PS_SOLID, 1, RGB(255, 0, 0)));
+        MoveToEx(dc, Pixel(view.xS), Pixel(view.yS), nullptr);
+        LineTo(dc, Pixel(view.xS + F * x), Pixel(view.yS - F * y));
+    }
+    {
+        Selected font(dc, CreateOrreryFont(10, 6));
+        SetTextColor(dc, RGB(255, 255, 0));
+        const double xT = view.xS + 4 * x, yT = view.yS - 4 * y;
+        WriteText(dc, xT, yT - 10, "To First", 8);
+        WriteText(dc, xT, yT, "Point of", 8);
+        WriteText(dc, xT, yT + 12, " Aries", 6);
+    }
+    if (!GreyLineHidden(head.hDrag)) {
+        Selected grey(dc, CreatePen(PS_SOLID, 1, RGB(100, 100, 100)));
+        MoveToEx(dc, Pixel(view.xS), Pixel(view.yS), nullptr);
+        LineTo(dc, Pixel(view.xS - 4 * x), Pixel(view.yS + 4 * y));
+    }
+    return 0;
+}
+
+int Show_Sun(const OrreryDrawerArgs& head)
+{
+    if (!head.hdcTarget)
+        return 0;
+    const double xS = head.viewWidth / 2 + head.orbitScale * head.hOffset;
+    const double yS = head.viewHeight / 2 + head.orbitScale * head.vOffset;
+    SunDisc(*head.hdcTarget, xS, yS, SunDiscRadius(head.orbitScale), 0);
+    return 0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The orbit drawers of the orrery: the reference frame and the Sun, the planets, the Earth, the
+// Moon and a loaded minor planet. Each draws one body into the frame's device context.
+#include <windows.h>
+
+// The twenty orrery drawer arguments every drawer begins with.
+struct OrreryDrawerArgs {
+    HDC* hdcTarget = nullptr;
+    int viewWidth = 0, viewHeight = 0;
+    double rotX = 0, rotY = 0, rotZ = 0;  // not used: the turn and tilt come from hDrag, vDrag
+    double* dayCounter = nullptr;
+    double hDrag = 0, vDrag = 0;
+    int nameTextFlag = 1, infoTextFlag = 1;
+    double orbitScale = 100, orbitSpeed = 0;
+    double displayDay = 1, displayMonth = 1, displayYear = 2000;
+    double vOffset = 0, hOffset = 0;
+    int forward = 1, reverse = 0;
+};
+
+// The thirteen orbit element arguments that follow them.
+struct OrbitElementArgs {
+    double* outX = nullptr;
+    double* outY = nullptr;
+    double* outZ = nullptr;
+    double eccentricity = 0, semiMajorAxis = 1, ascendingNode = 0, inclination = 0;
+    double meanLongitude = 0, perihelionLongitude = 0;
+    double epochMonth = 1, epochDay = 1, epochYear = 2000;
+    int showOrbit = 1;
+};
+
+int PlanetX_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit);
+int Show_Sun(const OrreryDrawerArgs& head);
+int Draw_Axis(HDC* hdcTarget, int viewWidth, int viewHeight, double tau, double unusedAngle,
+              double rho, double semiMajorAxis, double eccentricity, double vOffsetPixels,
+              double hOffsetPixels);
+int ImagetoClipboard(HDC* hdcTarget, int unused1, int unused2);
+
+int Mercury_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
+int Venus_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
+int Mars_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
+int Jupiter_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
+int Saturn_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
+int Uranus_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
+int Neptune_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
+
+// The loaded minor planet or comet with its name (written whole, leading blanks included).
+int Asteroid_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine,
+                   const char* name);
+
+// The Earth; its screen point goes out through earthX, earthY (for the Moon drawer). The nine
+// arguments the drawer does not use are left out.
+int Earth_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, double* earthX,
+                double* earthY, int* msgLine);
+
+// The Moon's orbit around the Earth's screen point, then the information panel.
+int Moon_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, double earthScreenX,
+               double earthScreenY, double perigeeArgument, double meanAnomalyAtEpoch);
+
+// The Moon label and the information panel of the Earth-Moon-Sun view.
+void Moon_Info_Panel(HDC* hdcTarget, double displayDay, double displayMonth, double displayYear,
+                     int moonX, int moonY);
+
+// A font of the drawers: Arial, weight 300, swiss, of the given height and width.
+HFONT CreateOrreryFont(int height, int width);

@@ -1,0 +1,278 @@
+// The main view's painters rendered into off-screen bitmaps: the drawers on their own (the Sun at
+// the centre, orbits, marks, the sky ring, the Moon panel) and whole frames of the four views
+// painted by Draw_Screens into the running main window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "MainState.h"
+#include "OrbitDrawers.h"
+#include "ResourceIds.h"
+#include "ViewPainters.h"
+#include "caelvex_harness.h"
+
+using namespace harness;
+
+namespace {
+
+// A 32-bit top-down DIB selected into a memory device context, cleared to black.
+class Canvas {
+public:
+    Canvas(int width, int height) : width_(width), height_(height)
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        dc = CreateCompatibleDC(nullptr);
+        bitmap_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_),
+                                   nullptr, 0);
+        old_ = SelectObject(dc, bitmap_);
+        RECT all = {0, 0, width, height};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }
+    ~Canvas()
+    {
+        SelectObject(dc, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc);
+    }
+    COLORREF At(int x, int y) const
+    {
+        GdiFlush();
+        const DWORD p = bits_[y * width_ + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    int Count(COLORREF colour, RECT area) const
+    {
+        int n = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (At(x, y) == colour)
+                    ++n;
+        return n;
+    }
+    int Count(COLORREF colour) const { return Count(colour, RECT{0, 0, width_, height_}); }
+
+    HDC dc = nullptr;
+
+private:
+    int width_, height_;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    DWORD* bits_ = nullptr;
+};
+
+OrreryDrawerArgs Head(HDC* dc, double scale, double hDrag, double vDrag)
+{
+    OrreryDrawerArgs head;
+    head.hdcTarget = dc;
+    head.viewWidth = 800;
+    head.viewHeight = 600;
+    head.hDrag = hDrag;
+    head.vDrag = vDrag;
+    head.orbitScale = scale;
+    head.displayDay = 21;
+    head.displayMonth = 6;
+    head.displayYear = 2015;
+    return head;
+}
+
+const COLORREF kSun = RGB(255, 255, 60);
+const COLORREF kPath = RGB(255, 255, 100);
+
+TEST(ViewsDrawers, SunAndReferenceFrameAtTheCentre)
+{
+    Canvas canvas(800, 600);
+    const OrreryDrawerArgs head = Head(&canvas.dc, 100, -330, 60);
+    OrbitElementArgs frame;
+    double out[3];
+    frame.outX = &out[0];
+    frame.outY = &out[1];
+    frame.outZ = &out[2];
+    double counter = 0;
+    OrreryDrawerArgs withCounter = head;
+    withCounter.dayCounter = &counter;
+    PlanetX_Orbit(withCounter, frame);
+    Show_Sun(head);
+    EXPECT_EQ(canvas.At(400, 300), kSun);
+    EXPECT_EQ(canvas.At(405, 300), kSun);
+    EXPECT_NE(canvas.At(409, 300), kSun);
+    EXPECT_NEAR(out[0], 1, 1e-12);
+    EXPECT_GT(canvas.Count(RGB(255, 0, 0)), 200);           // line towards the equinox
+    EXPECT_GT(canvas.Count(RGB(100, 100, 100), RECT{399, 0, 402, 290}), 250);  // axis above
+    EXPECT_GT(canvas.Count(RGB(255, 255, 0)), 20);           // "To First Point of Aries"
+    // Earth-Moon-Sun scale: the Sun disc has radius 20.
+    Canvas big(800, 600);
+    Show_Sun(Head(&big.dc, 350, -330, 60));
+    EXPECT_EQ(big.At(418, 300), kSun);
+    EXPECT_EQ(big.At(400, 282), kSun);
+}
+
+TEST(ViewsDrawers, PlanetOrbitDrawnAsACircleWithItsMarkAndName)
+{
+    Canvas canvas(800, 600);
+    OrreryDrawerArgs head = Head(&canvas.dc, 100, 0, 0);
+    double days = 0;
+    head.dayCounter = &days;
+    head.forward = 1;
+    head.orbitSpeed = 1;
+    OrbitElementArgs mars;
+    double x = 0, y = 0, z = 0;
+    mars.outX = &x;
+    mars.outY = &y;
+    mars.outZ = &z;
+    mars.semiMajorAxis = 2;
+    mars.epochDay = 21;
+    mars.epochMonth = 6;
+    mars.epochYear = 2015;  // at perihelion on the displayed date, longitude 0: right of the Sun
+    int msg = 1;
+    Mars_Orbit(head, mars, &msg);
+    EXPECT_EQ(canvas.At(400, 100), kPath);  // the circle of radius 200 crosses straight up
+    EXPECT_EQ(canvas.At(200, 300), kPath);
+    EXPECT_EQ(canvas.At(600, 300), RGB(255, 0, 0));  // the red mark over point 0
+    EXPECT_GT(canvas.Count(RGB(250, 120, 0)), 30);   // perihelion and aphelion dots and texts
+    EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{570, 270, 640, 300}), 10);  // "Mars"
+    EXPECT_NEAR(x, 2, 1e-12);
+    EXPECT_DOUBLE_EQ(days, 1);  // days 0 + speed
+    EXPECT_EQ(msg, 1);
+}
+
+TEST(ViewsDrawers, ApparentSunViewHasTheSkyRingAndALargerSun)
+{
+    Canvas canvas(1000, 900);
+    OrreryDrawerArgs head = Head(&canvas.dc, 310, -330, 60);
+    head.viewWidth = 1000;
+    head.viewHeight = 900;
+    OrbitElementArgs earth;
+    earth.eccentricity = 0.0167;
+    earth.semiMajorAxis = 1;
+    earth.meanLongitude = 100.46;
+    earth.perihelionLongitude = 102.94;
+    double ex = 0, ey = 0;
+    int msg = 1;
+    Earth_Orbit(head, earth, &ex, &ey, &msg);
+    EXPECT_EQ(canvas.At(500, 450), kSun);
+    EXPECT_EQ(canvas.At(513, 450), kSun);  // radius 15
+    EXPECT_GT(canvas.Count(RGB(50, 100, 200)), 800);      // the ring, 2.5 times the orbit
+    EXPECT_GT(canvas.Count(RGB(255, 255, 255)), 80);      // the zodiac stars
+    EXPECT_GT(canvas.Count(RGB(0, 255, 0)), 100);         // hour circles, labels, name
+    EXPECT_GT(canvas.Count(RGB(91, 208, 216)), 50);       // the Earth's 12-pixel mark
+    EXPECT_NEAR(std::hypot(ex - 500, (ey - 450) / 0.5), 150, 6);  // orbit at scale 150
+}
+
+TEST(ViewsDrawers, MoonOrbitAroundTheEarthWithItsPanel)
+{
+    Canvas canvas(1000, 800);
+    OrreryDrawerArgs head = Head(&canvas.dc, 350, -330, 60);
+    head.viewWidth = 1000;
+    head.viewHeight = 800;
+    OrbitElementArgs moon;
+    moon.eccentricity = 0.0549;
+    moon.semiMajorAxis = 0.15;
+    moon.ascendingNode = 125.1228;
+    moon.inclination = 5.1454;
+    moon.epochMonth = 1;
+    moon.epochDay = 1.5;
+    moon.epochYear = 2000;
+    double counter = 0;
+    head.dayCounter = &counter;
+    Moon_Orbit(head, moon, 700, 300, 318.0634, 115.3654);
+    const int pathPixels = canvas.Count(RGB(179, 166, 230)) + canvas.Count(RGB(140, 120, 20));
+    EXPECT_GT(pathPixels, 150);                         // the orbit, radius about 52 pixels
+    EXPECT_GT(canvas.Count(RGB(91, 208, 216)), 0);      // the Earth's colour just above the Earth
+    EXPECT_GT(canvas.Count(RGB(175, 180, 170)), 10);    // the Moon
+    EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{0, 50, 300, 150}), 100);  // the panel's texts
+    EXPECT_DOUBLE_EQ(counter, 5651);  // 5649.5 days from 2000 January 1.5, + 1.5; speed 0
+}
+
+// ---- Whole frames of the main window ---------------------------------------------------------
+
+// Copies the main window's client area into a canvas after one painted frame.
+void PaintFrameInto(Canvas& canvas, HWND window)
+{
+    Draw_Screens(window, nullptr);
+    HDC windowDc = GetDC(window);
+    RECT client;
+    GetClientRect(window, &client);
+    BitBlt(canvas.dc, 0, 0, client.right, client.bottom, windowDc, 0, 0, SRCCOPY);
+    ReleaseDC(window, windowDc);
+}
+
+void ChooseView(HWND window, UINT command)
+{
+    SendMessageA(window, WM_COMMAND, command, 0);
+    Pump(50);
+}
+
+struct ViewCase {
+    UINT command;
+    const char* name;
+};
+
+class ViewsFrames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_ = MainWindow();
+        ShowWindow(window_, SW_SHOW);
+        SetWindowPos(window_, HWND_TOP, 0, 0, 1100, 900, SWP_SHOWWINDOW);
+        Pump(50);
+    }
+    void TearDown() override { ChooseView(window_, IDM_ORBITS_PLANETS); }
+    HWND window_ = nullptr;
+};
+
+TEST_F(ViewsFrames, OrbitingPlanetsFrameHasTheSunOrbitsCaptionAndStatusLine)
+{
+    ChooseView(window_, IDM_ORBITS_PLANETS);
+    Canvas canvas(1100, 900);
+    PaintFrameInto(canvas, window_);
+    const int cx = (win_width - 40) / 2, cy = (win_height - 80) / 2 + 29;
+    EXPECT_EQ(canvas.At(cx, cy), kSun);
+    EXPECT_GT(canvas.Count(kPath), 500);                                   // orbital paths
+    EXPECT_GT(canvas.Count(RGB(255, 255, 255), RECT{0, 25, 300, 50}), 30);  // caption in white
+    EXPECT_GT(canvas.Count(RGB(240, 240, 240)), 100);                      // status line
+    char title[32];
+    GetWindowTextA(window_, title, sizeof title);
+    EXPECT_STREQ(title, "Caelvex");
+}
+
+TEST_F(ViewsFrames, EarthMoonSunFrameHasTheMoonsOrbitAndPanel)
+{
+    ChooseView(window_, IDM_ORBITS_EARTH_MOON_SUN);
+    Canvas canvas(1100, 900);
+    PaintFrameInto(canvas, window_);
+    PaintFrameInto(canvas, window_);  // the Moon is centred on the Earth of the previous frame
+    EXPECT_EQ(OrbScale, 350);
+    EXPECT_GT(canvas.Count(RGB(179, 166, 230)) + canvas.Count(RGB(140, 120, 20)), 100);
+    EXPECT_GT(canvas.Count(RGB(175, 180, 170)), 10);
+    EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{0, 80, 300, 200}), 100);  // "Moon RA = " ...
+    EXPECT_EQ(Pos_day_Moon, days_CalX);
+}
+
+TEST_F(ViewsFrames, ApparentSunFrameHasTheSkyRing)
+{
+    ChooseView(window_, IDM_ORBITS_APPARENT_SUN);
+    Canvas canvas(1100, 900);
+    PaintFrameInto(canvas, window_);
+    EXPECT_GT(canvas.Count(RGB(50, 100, 200)), 500);
+    EXPECT_GT(canvas.Count(RGB(255, 255, 255)), 80);
+    const int cx = (win_width - 40) / 2, cy = (win_height - 80) / 2 + 29;
+    EXPECT_EQ(canvas.At(cx + 12, cy), kSun);
+}
+
+TEST_F(ViewsFrames, SkyViewFrameDrawsNoOrbitAndNoStatusLine)
+{
+    ChooseView(window_, IDM_ORBITS_SKY_VIEW);
+    Canvas canvas(1100, 900);
+    PaintFrameInto(canvas, window_);
+    EXPECT_EQ(canvas.Count(kPath), 0);
+    EXPECT_EQ(canvas.Count(RGB(240, 240, 240)), 0);
+    EXPECT_GT(canvas.Count(RGB(255, 255, 255), RECT{0, 25, 300, 50}), 30);  // the caption goes on
+}
+
+}  // namespace
