@@ -1,11 +1,232 @@
-// Commands of the table windows' tab paging, the Sun data page and the Sun's tables.
+// Commands of the table windows' tab paging, the Sun data page and the Sun's tables, and the
+// solar eclipse path.
 #include <windows.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "DateChecks.h"
+#include "DateRules.h"
 #include "DialogCommands.h"
+#include "DialogProcedure.h"
+#include "FormatNumber.h"
 #include "MainState.h"
+#include "MoonTables.h"
+#include "ShellServices.h"
+#include "SolarEclipsePathWin.h"
+#include "SunDataPageWin.h"
+#include "SunTables.h"
 #include "TabWindows.h"
 
 namespace {
+
+constexpr int kMaxDays = 40;
+
+std::string FieldText(HWND dialog, int id)
+{
+    char text[19] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+// atoi of a field, refusing numbers beyond an int (they count as 0).
+int IntegerField(HWND dialog, int id)
+{
+    int value = 0;
+    if (!ParseYearText(FieldText(dialog, id).c_str(), &value))
+        value = 0;
+    return value;
+}
+
+// The integer part of atof of a field, range-checked before the conversion.
+int CountField(HWND dialog, int id)
+{
+    const double value = std::atof(FieldText(dialog, id).c_str());
+    if (!(value > -1e6))
+        return 0;
+    return value > 1e6 ? 1000000 : static_cast<int>(value);
+}
+
+// The number of days of a daily table: more than 39 becomes 40, written back.
+int DaysField(HWND dialog, int id)
+{
+    int days = CountField(dialog, id);
+    if (days > kMaxDays - 1) {
+        days = kMaxDays;
+        SetDlgItemTextA(dialog, id, "40");
+    }
+    return days;
+}
+
+void FillList(HWND list, const std::vector<std::string>& lines)
+{
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& line : lines) {
+        CopyToBuffer(Ephem_Char, sizeof Ephem_Char, line.c_str());
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Ephem_Char));
+    }
+}
+
+// The start date of a daily table: the year kept within 1900 to 2100, the day checked against
+// its month. False when the date was impossible (it has been reset and the user told).
+bool ReadStartDate(HWND page, int dayId, int yearId, int* day, int* month, int* year)
+{
+    *month = ComboBox9Index + 1;
+    *day = dayId ? IntegerField(page, dayId) : 0;
+    const int entered = IntegerField(page, yearId);
+    *year = CheckYearRange(page, yearId, entered);
+    CheckDateOK = CheckDate(*day, *month, entered);
+    if (CheckDateOK == 1) {
+        ReportInvalidDate(page);
+        return false;
+    }
+    return true;
+}
+
+INT_PTR SunEphemerisGo(HWND page)
+{
+    const int rows = DaysField(page, 1338);
+    int day, month, year;
+    if (ReadStartDate(page, 1312, 1320, &day, &month, &year))
+        FillList(GetDlgItem(page, 1340), SunEphemerisLines(year, month, day, rows));
+    return TRUE;
+}
+
+// The observer for the rising and setting routine: north-positive, west-positive degrees. The
+// location of record is only read; no converted sign is left behind for other pages.
+RiseSetObserver ObserverWestPositive()
+{
+    RiseSetObserver observer = {std::atof(Latitude_String.c_str()), std::atof(Longitude_String.c_str()),
+                                std::atof(TimeZone_String.c_str())};
+    Timezone_Offset = observer.timeZone;
+    if (LatNorthSouth_String == "South")
+        observer.latitude = -observer.latitude;
+    if (LongEastWest_String == "East")
+        observer.longitudeWest = -observer.longitudeWest;
+    return observer;
+}
+
+INT_PTR SunRiseTransitSetGo(HWND page)
+{
+    const int rows = DaysField(page, 3028);
+    int day, month, year;
+    if (ReadStartDate(page, 3012, 3020, &day, &month, &year))
+        FillList(GetDlgItem(page, 3030),
+                 SunRiseTransitSetLines(year, month, day, rows, ObserverWestPositive(), SunDialogRadioLT == 1));
+    return TRUE;
+}
+
+INT_PTR SolarEclipseGo(HWND page)
+{
+    int years = CountField(page, 3128);
+    const int typedYear = CountField(page, 3120);
+    const int limited = LimitEclipseYears(typedYear, years);
+    if (limited != years) {
+        years = limited;
+        char text[16];
+        FormatNumber(years, KeepNotation, 0, text);
+        SetDlgItemTextA(page, 3128, text);
+    }
+    int day, month, year;
+    if (ReadStartDate(page, 0, 3120, &day, &month, &year))
+        FillList(GetDlgItem(page, 3130), SolarEclipseLines(year, month, years));
+    return TRUE;
+}
+
+void WarnNoEclipseSelected(HWND page)
+{
+    CaelvexMessageBox(page,
+                      "You must first select one line of data in the solar eclipse table, and then click the button "
+                      "to Show Path of Eclipse.",
+                      "Solar Eclipse Path", MB_OK | MB_ICONINFORMATION);
+}
+
+INT_PTR ShowPathOfEclipse(HWND page)
+{
+    ShowWindow(g_hEclipticProjection, SW_HIDE);
+    ShowWindow(g_hSkyView, SW_HIDE);
+    ShowWindow(g_hLunarCalendar, SW_HIDE);
+    Sky_View_Flag = Ecliptic_View_Flag = Lunar_Calendar_Flag = Jupiters_Moons_Flag = 0;
+    HWND list = GetDlgItem(page, 3130);
+    const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    if (startIndex == 0) {
+        WarnNoEclipseSelected(page);
+        startIndex = stopIndex = 4;
+        ClickButtonByCaption(g_hSolarEclipsePath, "OK");
+        return FALSE;
+    }
+    // Indexes of another page's list that this list does not have select nothing.
+    std::vector<std::string> selected;
+    if (startIndex > 0 && startIndex <= stopIndex && stopIndex < count) {
+        for (int i = startIndex; i <= stopIndex; ++i) {
+            const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, i, 0);
+            std::string line(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
+            const LRESULT got = SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&line[0]));
+            line.resize(got > 0 ? static_cast<size_t>(got) : 0);
+            selected.push_back(line);
+        }
+    }
+    const EclipsePathFields fields = SelectedEclipseFields(selected);
+    if (!fields.ok) {
+        WarnNoEclipseSelected(page);
+        ClickButtonByCaption(g_hSolarEclipsePath, "OK");
+        return FALSE;
+    }
+    SetDlgItemTextA(g_hSolarEclipsePath, 7355, fields.year.c_str());
+    SetDlgItemTextA(g_hSolarEclipsePath, 7353, fields.month.c_str());
+    SetDlgItemTextA(g_hSolarEclipsePath, 7354, fields.day.c_str());
+    SetDlgItemTextA(g_hSolarEclipsePath, 7357, fields.hour.c_str());
+    SetDlgItemTextA(g_hSolarEclipsePath, 7358, fields.minute.c_str());
+    SetDlgItemTextA(g_hSolarEclipsePath, 7359, fields.kind.c_str());
+    startIndex = 4;
+    ClickButtonByCaption(g_hSolarEclipsePath, "Go");
+    return FALSE;
+}
+
+INT_PTR Help(HWND owner, const char* text, const char* caption, HWND focus)
+{
+    CaelvexMessageBox(owner, text, caption, MB_OK | MB_ICONINFORMATION);
+    RefreshOpenViews();
+    SetFocus(focus);
+    return TRUE;
+}
+
+INT_PTR RememberListSelection(HWND dialog, int listId)
+{
+    HWND list = GetDlgItem(dialog, listId);
+    startIndex = static_cast<int>(SendMessageA(list, LB_GETANCHORINDEX, 0, 0));
+    stopIndex = static_cast<int>(SendMessageA(list, LB_GETCARETINDEX, 0, 0));
+    return FALSE;
+}
+
+// "Change Location" of the Sun Data page: the location into "Set Location" and the page, the
+// page recomputed for the date and time in its fields, "Set Location" opened.
+INT_PTR ChangeLocation()
+{
+    sundataflag = 1;
+    moondataflag = planetdataflag = 0;
+    HWND location = g_hLatitudeLongitude;
+    SetDlgItemTextA(location, 1554, Latitude_String.c_str());
+    SetDlgItemTextA(location, 1556, Longitude_String.c_str());
+    SetDlgItemTextA(location, 1566, CityName_String.c_str());
+    SetDlgItemTextA(location, 1572, TimeZone_String.c_str());
+    const bool north = LatNorthSouth_String == "North", south = LatNorthSouth_String == "South";
+    const bool east = LongEastWest_String == "East", west = LongEastWest_String == "West";
+    LatNorth = north;
+    LatSouth = south;
+    LongEast = east;
+    LongWest = west;
+    SendDlgItemMessageA(location, 1590, BM_SETCHECK, north ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendDlgItemMessageA(location, 1591, BM_SETCHECK, south ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendDlgItemMessageA(location, 1586, BM_SETCHECK, east ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendDlgItemMessageA(location, 1587, BM_SETCHECK, west ? BST_CHECKED : BST_UNCHECKED, 0);
+    RecomputeSunDataForItsFields();
+    ShowWindow(location, SW_SHOW);
+    SetActiveWindow(location);
+    return FALSE;
+}
 
 INT_PTR OnTabWindowCommand(HWND dialog, int id, LPARAM lParam)
 {
@@ -32,6 +253,67 @@ INT_PTR OnTabWindowCommand(HWND dialog, int id, LPARAM lParam)
     }
 }
 
+INT_PTR OnSunCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case 1300:
+        return SunEphemerisGo(dialog);
+    case 3000:
+        return SunRiseTransitSetGo(dialog);
+    case 3100:
+        return SolarEclipseGo(dialog);
+    case 3132:
+        return ShowPathOfEclipse(dialog);
+    case 1340:
+    case 3030:
+    case 3130:
+    case 1196:
+        return RememberListSelection(dialog, id);
+    case 1342:
+        return Help(dialog,
+                    "Select the date at the top of the dialog box. Enter the number of days then click the button "
+                    "'Go'\n\r\n\rThe table gives the Sun's equatorial coordinates (right ascension and declination) "
+                    "and its geocentric ecliptic coordinates at 0 hours UT.\n\r\n\rEcliptic coordinates are useful "
+                    "besides RA and Dec: the ecliptic latitude tells whether a body is above or below the ecliptic.",
+                    "Sun Ephemeris Help", dialog);
+    case 3032:
+        return Help(dialog,
+                    "Choose the start date for the year, month, and day. Enter the number of days to display, then "
+                    "click the 'Go' button.\n\n",
+                    "Sun Rise Transit Set Help", dialog);
+    case 3133:
+        return Help(dialog,
+                    "Select the year and month at the top of the dialog box. Enter the number of years then click "
+                    "the button 'Go'\n\r\n\rThe table gives the dates and times (UT) of solar eclipses. Select one "
+                    "row of a total or annular eclipse and click the button 'Show Path of Eclipse' to open a world "
+                    "map with the path of the eclipse. For example, try the total, central eclipse of 2017 August 21 "
+                    "at 18h 27m.",
+                    "Sun Eclipse Help", dialog);
+    case 1189:
+        return Help(dialog,
+                    "The Sun Data tab calculates data that includes equatorial, ecliptic and horizontal coordinates, "
+                    "and other data for the Sun.\n\nThe hour angle for the Sun represents the time before (negative) "
+                    "or after (positive) the Sun passes over the observer. At solar noon the hour angle is 0.",
+                    "Sun Data Help", dialog);
+    case 1198: // "Calculate Data" of the Sun Data page: nothing to do
+        return FALSE;
+    case 1135:
+        return ChangeLocation();
+    case 7356:
+        return DrawSolarEclipsePath(dialog);
+    case 7351:
+        return CloseSolarEclipsePath(dialog);
+    case 7352:
+        return Help(dialog,
+                    "This map shows the path for total and annular eclipses of the Sun. Partial eclipses are not "
+                    "shown.\n\nSelect one line of data in the eclipse table and then click the button 'Show Path of "
+                    "Eclipse'.",
+                    "Sun Eclipse Help", g_hSunEclipseTable);
+    default:
+        return -1;
+    }
+}
+
 } // namespace
 
 INT_PTR SunTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -41,8 +323,12 @@ INT_PTR SunTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         if (PageToSelectedTab(reinterpret_cast<const NMHDR*>(lParam)))
             return FALSE;
         return -1;
-    case WM_COMMAND:
-        return OnTabWindowCommand(dialog, LOWORD(wParam), lParam);
+    case WM_COMMAND: {
+        const INT_PTR handled = OnTabWindowCommand(dialog, LOWORD(wParam), lParam);
+        if (handled != -1)
+            return handled;
+        return OnSunCommand(dialog, LOWORD(wParam));
+    }
     default:
         return -1;
     }

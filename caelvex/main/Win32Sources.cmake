@@ -30,6 +30,7 @@ set(CAELVEX_MAIN_WIN32_SOURCES
   PageInitialisers.cpp
   SunDataPageWin.cpp
   TabWindowsPending.cpp
+  SolarEclipsePathWin.cpp
   # location: orrery controls and help dialogs (the group file above calls them)
   OrreryControlsCommands.cpp
   HelpDialogsCommands.cpp

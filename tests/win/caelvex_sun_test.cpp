@@ -12,6 +12,7 @@
 #include "DialogProcedure.h"
 #include "MainState.h"
 #include "ResourceIds.h"
+#include "SunTables.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -141,4 +142,117 @@ TEST(SunTabWindows, MoonTablesPageBackToTheDataPage)
     EXPECT_EQ(sundataflag + planetdataflag, 0);
     CloseTables(shownHost, 658);
     TakeMessageBoxes();
+}
+
+namespace {
+
+// Opens the Sun Tables and pages to a tab; returns the shown host.
+HWND OpenSunTab(int index)
+{
+    OpenTables(IDM_TABLES_SUN);
+    HWND host = GetParent(hTabCntrl);
+    if (index != 0)
+        SelectTab(index);
+    return host;
+}
+
+void ClickGo(HWND page, int goId)
+{
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(goId, BN_CLICKED), 0);
+}
+
+} // namespace
+
+TEST(SunDataPage, FillsForNowAtTheDefaultLocation)
+{
+    HWND host = OpenSunTab(0);
+    const std::vector<std::string> report = ListLines(g_hSunData, 1196);
+    ASSERT_EQ(report.size(), 34u);
+    EXPECT_EQ(report[1], "Date - Time (Greenwich) :  2026/7/4   -   12:34:56");
+    EXPECT_EQ(report[17], "Observer Location : Prime_Meridian     Time Zone : 0");
+    EXPECT_EQ(report[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
+    EXPECT_EQ(report[33], std::string(90, '='));
+    EXPECT_EQ(ControlText(g_hSunData, 1194), "51.4772 \xB0 N ");
+    EXPECT_EQ(ControlText(g_hSunData, 1195), "0 \xB0 ");
+    EXPECT_EQ(ControlText(g_hSunData, 1110), "2026");
+    EXPECT_EQ(ControlText(g_hSunData, 1118), "12");
+    EXPECT_TRUE(IsChecked(g_hSunData, 4776)); // declination north in July
+    CloseTables(host, 657);
+    TakeMessageBoxes();
+}
+
+TEST(SunTablePages, GoGivesTheTablesLines)
+{
+    HWND host = OpenSunTab(2);
+    // The initialiser filled the ephemeris for today with the page's number of days.
+    SetDlgItemTextA(g_hSunEphem, 1320, "2023");
+    SendDlgItemMessageA(g_hSunEphem, 1520, CB_SETCURSEL, 11, 0);
+    ComboBox9Index = 11;
+    SetDlgItemTextA(g_hSunEphem, 1312, "30");
+    SetDlgItemTextA(g_hSunEphem, 1338, "5");
+    ClickGo(g_hSunEphem, 1300);
+    EXPECT_EQ(ListLines(g_hSunEphem, 1340), SunEphemerisLines(2023, 12, 30, 5));
+    SetDlgItemTextA(g_hSunEphem, 1338, "41");
+    ClickGo(g_hSunEphem, 1300);
+    EXPECT_EQ(ControlText(g_hSunEphem, 1338), "40");
+    EXPECT_EQ(ListLines(g_hSunEphem, 1340).size(), 4u + 80);
+
+    SelectTab(1);
+    EXPECT_EQ(SunDialogRadioLT, 1);
+    SetDlgItemTextA(g_hSunRiseTransitSet, 3020, "2024");
+    ComboBox9Index = 5;
+    SetDlgItemTextA(g_hSunRiseTransitSet, 3012, "20");
+    SetDlgItemTextA(g_hSunRiseTransitSet, 3028, "2");
+    ClickGo(g_hSunRiseTransitSet, 3000);
+    const std::vector<std::string> rts = ListLines(g_hSunRiseTransitSet, 3030);
+    ASSERT_EQ(rts.size(), 8u);
+    EXPECT_EQ(rts[4], "    2024/06/20\t                 03 h 42 m \t   12 h 01 m \t   20 h 20 m \t  16 h 38 m ");
+
+    SelectTab(3);
+    SetDlgItemTextA(g_hSunEclipseTable, 3120, "2017");
+    ComboBox9Index = 0;
+    SetDlgItemTextA(g_hSunEclipseTable, 3128, "1");
+    ClickGo(g_hSunEclipseTable, 3100);
+    const std::vector<std::string> eclipses = ListLines(g_hSunEclipseTable, 3130);
+    ASSERT_EQ(eclipses.size(), 8u);
+    EXPECT_EQ(eclipses[6], "    2017/08/21      \t             18:27       \t                Total  ;  Central");
+    // The August row drawn on the map: its fields reach the path dialog.
+    startIndex = stopIndex = 6;
+    SendMessageA(g_hSunEclipseTable, WM_COMMAND, MAKEWPARAM(3132, BN_CLICKED), 0);
+    EXPECT_EQ(ControlText(g_hSolarEclipsePath, 7355), "2017");
+    EXPECT_EQ(ControlText(g_hSolarEclipsePath, 7357), "18");
+    EXPECT_EQ(ControlText(g_hSolarEclipsePath, 7359), "Total  ");
+    EXPECT_TRUE(IsWindowVisible(g_hSolarEclipsePath));
+    TakeMessageBoxes();
+    CloseTables(host, 657);
+    EXPECT_FALSE(IsWindowVisible(g_hSolarEclipsePath));
+}
+
+TEST(SunTablePages, BadDatesAreReported)
+{
+    HWND host = OpenSunTab(2);
+    TakeMessageBoxes();
+    ComboBox9Index = 3; // April
+    SetDlgItemTextA(g_hSunEphem, 1320, "2024");
+    SetDlgItemTextA(g_hSunEphem, 1312, "31");
+    SetDlgItemTextA(g_hSunEphem, 1338, "3");
+    SendDlgItemMessageA(g_hSunEphem, 1340, LB_RESETCONTENT, 0, 0);
+    ClickGo(g_hSunEphem, 1300);
+    std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Invalid Number of Days - Check the Month");
+    EXPECT_EQ(boxes.back().text, "Invalid Date");
+    EXPECT_EQ(ListLines(g_hSunEphem, 1340).size(), 0u); // nothing computed
+    EXPECT_EQ(UTC_YearX, 2026); // the simulation date reset to today
+    EXPECT_EQ(UTC_MonthX, 7);
+
+    SetDlgItemTextA(g_hSunEphem, 1320, "1800");
+    SetDlgItemTextA(g_hSunEphem, 1312, "1");
+    ClickGo(g_hSunEphem, 1300);
+    boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid Year");
+    EXPECT_EQ(ControlText(g_hSunEphem, 1320), "2026");
+    EXPECT_EQ(ListLines(g_hSunEphem, 1340).size(), 4u + 6);
+    CloseTables(host, 657);
 }

@@ -1,0 +1,94 @@
+#include "SolarEclipsePathWin.h"
+
+#include <cstdlib>
+
+#include "DialogProcedure.h"
+#include "MainState.h"
+#include "ResourceIds.h"
+#include "SolarEclipsePath.h"
+#include "ViewPainters.h"
+
+namespace {
+
+int FieldNumber(HWND dialog, int id)
+{
+    char text[19] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    const long value = std::strtol(text, nullptr, 10);
+    return value > 100000 || value < -100000 ? 0 : static_cast<int>(value);
+}
+
+} // namespace
+
+void PaintSolarEclipsePath(HDC dc, HBITMAP map, int year, int month, int day, int hour, int minute)
+{
+    if (map) {
+        HDC source = CreateCompatibleDC(dc);
+        HGDIOBJ previous = SelectObject(source, map);
+        BITMAP size = {};
+        GetObject(map, sizeof size, &size);
+        BitBlt(dc, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+        SelectObject(source, previous);
+        DeleteDC(source);
+    }
+    HFONT font = CreateFontA(12, 7, 0, 0, 300, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_SWISS, "Arial");
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    TextOutA(dc, 60, 23, "Eclipse Path", 12);
+    HPEN pen = CreatePen(PS_SOLID, 3, RGB(255, 0, 0));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    for (const MapDot& dot : EclipsePathDots(ComputeEclipsePath(year, month, day, hour, minute))) {
+        MoveToEx(dc, dot.x, dot.y, nullptr);
+        LineTo(dc, dot.x, dot.y);
+    }
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldFont);
+    DeleteObject(pen);
+    DeleteObject(font);
+}
+
+INT_PTR DrawSolarEclipsePath(HWND dialog)
+{
+    const int year = FieldNumber(dialog, 7355);
+    const int month = FieldNumber(dialog, 7353);
+    const int day = FieldNumber(dialog, 7354);
+    const int hour = FieldNumber(dialog, 7357);
+    const int minute = FieldNumber(dialog, 7358);
+    SetFocus(GetDlgItem(dialog, 155));
+    // The dialog owns its map bitmap: the previous one is freed when a new one is loaded.
+    HBITMAP map = static_cast<HBITMAP>(LoadImageA(hInst, MAKEINTRESOURCEA(IDB_WORLD_MAP), IMAGE_BITMAP, 650, 352, 0));
+    if (testImage)
+        DeleteObject(testImage);
+    testImage = map;
+    ShowWindow(dialog, SW_HIDE);
+    ShowWindow(dialog, SW_SHOW);
+    HDC dc = GetDC(dialog);
+    if (dc) {
+        PaintSolarEclipsePath(dc, map, year, month, day, hour, minute);
+        ReleaseDC(dialog, dc);
+    }
+    ShowWindow(dialog, SW_SHOW);
+    return TRUE;
+}
+
+INT_PTR CloseSolarEclipsePath(HWND dialog)
+{
+    ShowWindow(dialog, SW_HIDE);
+    Lunar_Calendar_Flag = 0;
+    ShowWindow(g_hLunarCalendar, SW_HIDE);
+    if (Sky_View_Flag == 1)
+        Sky_View(g_hSkyView, nullptr);
+    if (Ecliptic_View_Flag == 1) {
+        ShowWindow(g_hEclipticProjection, SW_HIDE);
+        Projection_View(g_hEclipticProjection, nullptr);
+        ShowWindow(g_hEclipticProjection, SW_SHOW);
+    }
+    if (Jupiters_Moons_Flag == 1) {
+        ShowWindow(g_hJupitersMoons, SW_HIDE);
+        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        ShowWindow(g_hJupitersMoons, SW_SHOW);
+        ClickButtonByCaption(g_hJupitersMoons, "Go");
+    }
+    return TRUE;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The "Solar Eclipse Path" dialog: "Go" computes the central line and draws it on the world map;
+// "OK" closes it and refreshes the open views.
+#include <windows.h>
+
+INT_PTR DrawSolarEclipsePath(HWND dialog);
+INT_PTR CloseSolarEclipsePath(HWND dialog);
+// Draws the map, the title and the dots of the path onto a device context.
+void PaintSolarEclipsePath(HDC dc, HBITMAP map, int year, int month, int day, int hour, int minute);

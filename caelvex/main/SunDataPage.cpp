@@ -1,0 +1,207 @@
+#include "SunDataPage.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "AACoordinateTransformation.h"
+#include "AADate.h"
+#include "spa.h"
+
+namespace {
+
+constexpr const char* kDegree = "\xB0";
+constexpr double kPi = 3.14159265;
+
+// A number in fixed notation with the given decimals; a negative zero is written as 0.
+std::string Fixed(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value + 0.0);
+    std::string result = text;
+    if (result[0] == '-' && std::atof(result.c_str()) == 0.0)
+        result.erase(0, 1);
+    return result;
+}
+
+std::string Suffix(int first, int second, const char* firstLetter, const char* secondLetter)
+{
+    if (first == 1 && second == 0)
+        return std::string(" ") + kDegree + " " + firstLetter + " ";
+    if (first == 0 && second == 1)
+        return std::string(" ") + kDegree + " " + secondLetter + " ";
+    return std::string(" ") + kDegree + " ";
+}
+
+void Hemisphere(const std::string& text, const char* positive, const char* negative, int* isPositive, int* isNegative)
+{
+    *isPositive = text == positive ? 1 : 0;
+    *isNegative = text == negative ? 1 : 0;
+}
+
+void ApplyLocation(const SunDataInput& input, SunDataResult* result)
+{
+    Hemisphere(input.northSouth, "North", "South", &result->latNorth, &result->latSouth);
+    Hemisphere(input.eastWest, "East", "West", &result->longEast, &result->longWest);
+    const std::string latitude = FieldText(input.latitude);
+    const std::string longitude = FieldText(input.longitude);
+    result->latitudeField = FieldText(latitude + Suffix(result->latNorth, result->latSouth, "N", "S"));
+    result->longitudeField = FieldText(longitude + Suffix(result->longEast, result->longWest, "E", "W"));
+    result->latitude = std::atof(latitude.c_str());
+    result->longitude = std::atof(longitude.c_str());
+    if (result->latNorth == 0 && result->latSouth == 1)
+        result->latitude = -result->latitude;
+    if (result->longEast == 0 && result->longWest == 1)
+        result->longitude = -result->longitude;
+}
+
+// Whole units, truncated minutes and unrounded seconds of a value (signs kept).
+void Sexagesimal(double x, double* whole, double* minutes, double* seconds)
+{
+    *whole = std::trunc(x);
+    *minutes = std::trunc((x - *whole) * 60.0);
+    *seconds = ((x - *whole) * 60.0 - *minutes) * 60.0;
+}
+
+void FillEquatorial(const spa_data& spa, SunDataResult* result)
+{
+    double H, N, S;
+    Sexagesimal(spa.alpha / 15.0, &H, &N, &S);
+    result->raHours = Fixed(H, 0);
+    result->raMinutes = Fixed(N, 0);
+    result->raSeconds = Fixed(S, 0);
+    result->rightAscension = Fixed(H, 0) + " h " + Fixed(N, 0) + " m " + Fixed(S, 0) + " s ";
+    double D, M, A;
+    Sexagesimal(spa.delta, &D, &M, &A);
+    result->decDegrees = Fixed(D, 0);
+    result->decMinutes = Fixed(M, 0);
+    result->decSeconds = Fixed(A, 0);
+    result->declinationNegative = spa.delta < 0;
+    Sexagesimal(std::fabs(spa.delta), &D, &M, &A);
+    result->declination = std::string(spa.delta < 0 ? "- " : "+ ") + Fixed(D, 0) + " " + kDegree + " " + Fixed(M, 0) +
+                          " ' " + Fixed(A, 0) + " '' ";
+}
+
+spa_data SolarPosition(const SunDataInput& input, const SunDataResult& located, double timeZone)
+{
+    const double jd = CAADate::DateToJD(static_cast<long>(input.year), static_cast<long>(input.month),
+                                        input.day + input.hour / 24 + input.minute / 1440 + input.second / 86400, true) +
+                      timeZone / 24;
+    long year, month, day, hour, minute;
+    double second;
+    CAADate(jd, true).Get(year, month, day, hour, minute, second);
+    spa_data spa = {};
+    spa.year = static_cast<int>(year);
+    spa.month = static_cast<int>(month);
+    spa.day = static_cast<int>(day);
+    spa.hour = static_cast<int>(hour);
+    spa.minute = static_cast<int>(minute);
+    spa.second = second;
+    spa.timezone = timeZone;
+    spa.longitude = located.longitude;
+    spa.latitude = located.latitude;
+    spa.pressure = 820;
+    spa.temperature = 11;
+    spa.slope = 30;
+    spa.azm_rotation = -10;
+    spa.atmos_refract = 0.5667;
+    spa.function = SPA_ALL;
+    return spa;
+}
+
+std::string LocationLine(const SunDataInput& input)
+{
+    std::string line = "Latitude : " + input.latitude;
+    if (input.northSouth != "NULL")
+        line += std::string(" ") + kDegree + " " + input.northSouth;
+    line += "    Longitude : " + input.longitude;
+    if (input.eastWest != "NULL")
+        line += std::string(" ") + kDegree + " " + input.eastWest;
+    return line;
+}
+
+std::string DateLine(const SunDataInput& input)
+{
+    return "Date - Time (Greenwich) :  " + input.yearText + "/" + input.monthText + "/" + input.dayText + "   -   " +
+           input.hourText + ":" + input.minuteText + ":" + input.secondText;
+}
+
+void BuildReport(const SunDataInput& input, const spa_data& spa, SunDataResult* r)
+{
+    const double semi = 180.0 * std::atan(695500.0 / (spa.r * 149597871.0)) / kPi;
+    const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(spa.alpha / 15.0, spa.delta, 23.4392911);
+    const std::string gst = Fixed(spa.nu / 15.0, 5);
+    r->julianDay = Fixed(spa.jd, 6);
+    r->semiDiameter = Fixed(semi, 3);
+    r->siderealTime = gst + " hrs ";
+    r->report = {
+        "",
+        DateLine(input),
+        "",
+        "Julian Day : " + r->julianDay,
+        "",
+        "Distance = " + r->distance,
+        "Semi Diameter = " + r->semiDiameter + " " + kDegree + " ",
+        "",
+        "Solar Equatorial Coordinates at Date-Time : ",
+        "Sun Right Ascension (alpha) : " + r->rightAscension,
+        "Sun Declination (delta) : " + r->declination,
+        "",
+        "Ecliptic Coordinates at Date-Time :",
+        "Ecliptic Longitude (lambda) : " + Fixed(ecliptic.X, 5),
+        "Ecliptic Latitude (beta) : " + Fixed(ecliptic.Y, 5),
+        "",
+        "Horizontal Coordinates (based on date, time and location) : ",
+        "Observer Location : " + input.city + "     Time Zone : " + input.timeZone,
+        LocationLine(input),
+        "Azimuth Angle (Eastward from North) : " + r->azimuth,
+        "Elevation Angle : " + r->elevation,
+        "Zenith Angle : " + r->zenith,
+        "",
+        "Greenwich Sidereal Time (GST) = " + gst + " hrs ",
+        "Local Sidereal Time (LST) = " + Fixed((r->longitude + spa.nu) / 15.0, 5) + " hrs ",
+        "Note: LST = GST - Longitude of Observer (in hours)",
+        "",
+        "Local Hour Angle = " + Fixed(spa.h / 15.0, 3) + " hrs ",
+        "Note: Local (Observer) Hour Angle = LST - RA of Sun (hours) ",
+        "",
+        "",
+        "Refer to Help Notes and Illustrations for more information.",
+        "",
+        std::string(90, '='),
+    };
+}
+
+} // namespace
+
+std::string FieldText(const std::string& text)
+{
+    return text.substr(0, 18);
+}
+
+SunDataResult ComputeSunData(const SunDataInput& input)
+{
+    SunDataResult result = {};
+    ApplyLocation(input, &result);
+    const double timeZone = std::atof(FieldText(input.timeZone).c_str());
+    spa_data spa = SolarPosition(input, result, timeZone);
+    if (spa_calculate(&spa) != SPA_OK) {
+        // Nothing of an uncomputed record is shown: the report says why instead.
+        result.computed = false;
+        result.report = {"", DateLine(input), "",
+                         "The Sun's position cannot be computed for this location and time zone.",
+                         "Check the latitude (-90 to 90), the longitude (-180 to 180) and the time zone (-18 to 18).",
+                         "", std::string(90, '=')};
+        return result;
+    }
+    result.computed = true;
+    FillEquatorial(spa, &result);
+    result.hourAngle = Fixed(spa.h, 3);
+    result.zenith = Fixed(spa.zenith, 3) + " " + kDegree + " ";
+    result.azimuth = Fixed(spa.azimuth, 3) + " " + kDegree + " ";
+    result.distance = Fixed(spa.r, 2) + " a.u. ";
+    result.elevation = Fixed(spa.e, 3) + " " + kDegree + " ";
+    result.equationOfTime = Fixed(spa.eot, 3) + " min ";
+    BuildReport(input, spa, &result);
+    return result;
+}

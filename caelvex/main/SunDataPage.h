@@ -1,0 +1,33 @@
+#pragma once
+// The Sun Data page's values and report for one instant at the observer location: a plain
+// function of the location texts and the UTC date and time, which the page writes into its
+// fields and list box.
+#include <string>
+#include <vector>
+
+struct SunDataInput {
+    // Observer location texts as the location dialogs keep them.
+    std::string latitude, longitude, timeZone, city, northSouth, eastWest;
+    // The UTC instant, and the texts the report shows for it (as written in the page's fields).
+    double year, month, day, hour, minute, second;
+    std::string yearText, monthText, dayText, hourText, minuteText, secondText;
+};
+
+struct SunDataResult {
+    bool computed; // false: the solar position could not be computed; no value below is data
+    // Location: the suffixed field texts, hemisphere flags and signed degrees (north, east positive).
+    std::string latitudeField, longitudeField;
+    int latNorth, latSouth, longEast, longWest;
+    double latitude, longitude;
+    // Hidden value fields.
+    std::string raHours, raMinutes, raSeconds, decDegrees, decMinutes, decSeconds;
+    bool declinationNegative;
+    std::string rightAscension, declination, hourAngle, zenith, azimuth, distance, elevation, equationOfTime;
+    std::string julianDay, semiDiameter, siderealTime; // str_JD, str_semidiameter, str_nu
+    std::vector<std::string> report;
+};
+
+SunDataResult ComputeSunData(const SunDataInput& input);
+
+// The first 18 characters of a field text, as the page reads its fields back.
+std::string FieldText(const std::string& text);
