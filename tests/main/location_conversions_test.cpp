@@ -1,6 +1,7 @@
 // Date, time, angle and coordinate conversions of the Conversions menu's dialogs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -45,7 +46,7 @@ TEST(LocationConversions, JulianDayToCalendar)
 
 TEST(LocationConversions, JulianDayWithoutCalendarDateIsRefused)
 {
-    for (double julianDay : {1e12, -1e12, std::atof("nan"), std::atof("inf")})
+    for (double julianDay : {1e12, -1e12, std::nan(""), HUGE_VAL})
         EXPECT_FALSE(JulianDayToCalendarTexts(julianDay).valid) << julianDay;
 }
 
