@@ -12,8 +12,8 @@
 namespace {
 
 const char* const kNumerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
-constexpr Rgb kGrey{210, 210, 210};
-constexpr Rgb kGreyLabel{180, 180, 180};
+constexpr PictureRgb kGrey{210, 210, 210};
+constexpr PictureRgb kGreyLabel{180, 180, 180};
 constexpr int kCentreX = 410;
 constexpr int kCentreY = 140;
 
@@ -44,8 +44,8 @@ std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd, int switchEW, int
     std::vector<MoonMark> marks;
     if (planet == GiantJupiter) {
         const CAAGalileanMoonsDetails moons = CAAGalileanMoons::Calculate(jd, true);
-        const Rgb colours[4] = {{209, 156, 70}, {123, 186, 209}, kGrey, kGrey};
-        const Rgb labels[4] = {{209, 156, 70}, {123, 186, 209}, kGreyLabel, kGreyLabel};
+        const PictureRgb colours[4] = {{209, 156, 70}, {123, 186, 209}, kGrey, kGrey};
+        const PictureRgb labels[4] = {{209, 156, 70}, {123, 186, 209}, kGreyLabel, kGreyLabel};
         for (int i = 0; i < 4; ++i) {
             const CAA3DCoordinate& c = moons[i].ApparentRectangularCoordinates;
             MoonMark mark = PlaceMoon(planet, c.X, c.Y, c.Z, switchEW, switchNS);
@@ -66,7 +66,7 @@ std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd, int switchEW, int
     return marks;
 }
 
-std::vector<PlacedText> MoonLegend(GiantPlanet planet)
+std::vector<PictureText> MoonLegend(GiantPlanet planet)
 {
     if (planet == GiantJupiter)
         return {{60, 20, "I = Io"}, {110, 20, "II = Europa"}, {197, 20, "III = Ganymede"}, {310, 20, "IV = Callisto"}};
@@ -75,15 +75,15 @@ std::vector<PlacedText> MoonLegend(GiantPlanet planet)
             {560, 20, "VII = Hyperion"}, {663, 20, "VIII = Iapetus"}};
 }
 
-std::vector<PlacedText> MoonAxisLabels(GiantPlanet planet, int switchEW, int switchNS)
+std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int switchNS)
 {
     const char* name = planet == GiantJupiter ? "Jupiter" : "Saturn";
     // Jupiter's picture has north up and east left with both switches at 0; Saturn's the reverse.
     const bool northUp = (planet == GiantJupiter) == (switchNS == 0);
     const bool eastLeft = (planet == GiantJupiter) == (switchEW == 0);
-    std::vector<PlacedText> labels;
-    labels.push_back(northUp ? PlacedText{393, 50, "North"} : PlacedText{391, 50, name});
-    labels.push_back(northUp ? PlacedText{391, 220, name} : PlacedText{393, 220, "North"});
+    std::vector<PictureText> labels;
+    labels.push_back(northUp ? PictureText{393, 50, "North"} : PictureText{391, 50, name});
+    labels.push_back(northUp ? PictureText{391, 220, name} : PictureText{393, 220, "North"});
     labels.push_back({90, 127, eastLeft ? "East" : "West"});
     labels.push_back({700, 127, eastLeft ? "West" : "East"});
     return labels;

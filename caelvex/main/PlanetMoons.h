@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct Rgb {
+struct PictureRgb {
     int r, g, b;
 };
 
@@ -12,8 +12,8 @@ struct MoonMark {
     int x, y;            // centre of the satellite's circle
     bool hidden;         // behind the planet's disc: not drawn
     const char* numeral; // "I" .. "VIII"
-    Rgb fill;
-    Rgb label;
+    PictureRgb fill;
+    PictureRgb label;
     double X, Y, Z;      // apparent rectangular coordinates, planet radii
 };
 
@@ -26,20 +26,20 @@ std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd, int switchEW, int
 // Placement of one satellite from its coordinates (exposed for checks of the formulas).
 MoonMark PlaceMoon(GiantPlanet planet, double X, double Y, double Z, int switchEW, int switchNS);
 
-struct PlacedText {
+struct PictureText {
     int x, y;
     const char* text;
 };
 
 // The legend at y = 20 and the four axis labels for the switches.
-std::vector<PlacedText> MoonLegend(GiantPlanet planet);
-std::vector<PlacedText> MoonAxisLabels(GiantPlanet planet, int switchEW, int switchNS);
+std::vector<PictureText> MoonLegend(GiantPlanet planet);
+std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int switchNS);
 
 // The ring picture for the tilt B (degrees).
 struct RingPicture {
     int x1, y1, x2, y2;   // the ring line
     int letterX, letterY; // the "B" marking its left end
-    Rgb letterColour;
+    PictureRgb letterColour;
     std::string valueText; // "B = Tilt Angle of Saturn's Rings = +26.0 °"
 };
 RingPicture SaturnRingPicture(double B);

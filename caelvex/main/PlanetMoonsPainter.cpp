@@ -3,7 +3,7 @@
 
 namespace {
 
-COLORREF Colour(const Rgb& rgb)
+COLORREF Colour(const PictureRgb& rgb)
 {
     return RGB(rgb.r, rgb.g, rgb.b);
 }
@@ -94,11 +94,11 @@ void PaintGiantPlanetMoons(HDC dc, GiantPlanet planet, const std::vector<MoonMar
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    for (const PlacedText& legend : MoonLegend(planet))
+    for (const PictureText& legend : MoonLegend(planet))
         Text(dc, legend.x, legend.y, legend.text);
     Field(dc, 780);
     SetTextColor(dc, RGB(255, 255, 255));
-    for (const PlacedText& label : MoonAxisLabels(planet, switchEW, switchNS))
+    for (const PictureText& label : MoonAxisLabels(planet, switchEW, switchNS))
         Text(dc, label.x, label.y, label.text);
     PenLine(dc, 1, RGB(0, 255, 0), 90, 140, 730, 140);
     PenLine(dc, 1, RGB(0, 255, 0), 410, 80, 410, 200);

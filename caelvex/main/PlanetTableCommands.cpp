@@ -1,11 +1,899 @@
-// Commands of the planet data page and tables.
+// Commands of the planet data page and tables, the moons of Jupiter and Saturn and Saturn's rings.
+// The lines and numbers come from PlanetTables, PlanetDataPage and PlanetMoons; this file reads the
+// pages' fields, checks the dates and writes the results back.
 #include "DialogCommands.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "AADate.h"
+#include "DateChecks.h"
+#include "DateRules.h"
+#include "DialogProcedure.h"
+#include "MainState.h"
+#include "PageInitialisers.h"
+#include "PlanetDataPage.h"
+#include "PlanetMoons.h"
+#include "PlanetMoonsPainter.h"
+#include "PlanetTables.h"
+#include "ShellServices.h"
+#include "UtcClock.h"
+#include "ViewPainters.h"
+
+namespace {
+
+// ---- Field access ------------------------------------------------------------------------------
+
+std::string FieldText(HWND dialog, int id)
+{
+    char text[19] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+// Numbers typed by the user are kept within a range no date or count ever needs before they
+// become ints.
+constexpr double kFieldLimit = 1.0e6;
+
+double FieldNumber(HWND dialog, int id)
+{
+    const double value = std::atof(FieldText(dialog, id).c_str());
+    if (!std::isfinite(value))
+        return 0.0;
+    return std::fmax(-kFieldLimit, std::fmin(kFieldLimit, value));
+}
+
+int FieldInt(HWND dialog, int id)
+{
+    return static_cast<int>(FieldNumber(dialog, id));
+}
+
+void SetField(HWND dialog, int id, const std::string& text)
+{
+    SetDlgItemTextA(dialog, id, text.c_str());
+}
+
+void SetFieldInt(HWND dialog, int id, int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    SetDlgItemTextA(dialog, id, text);
+}
+
+void Check(HWND dialog, int id, bool checked)
+{
+    SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void FillList(HWND list, const TableLines& lines, bool ephemerisTabs = false)
+{
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    if (ephemerisTabs) {
+        nTabs[0] = 100;
+        nTabs[1] = 180;
+        nTabs[2] = 260;
+        nTabs[3] = 330;
+        SendMessageA(list, LB_SETTABSTOPS, 4, reinterpret_cast<LPARAM>(nTabs));
+    }
+    for (const std::string& line : lines)
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+void Notice(HWND owner, const char* text)
+{
+    CaelvexMessageBox(owner, text, "Notice", MB_OK | MB_ICONINFORMATION);
+}
+
+void HideAndShow(HWND dialog)
+{
+    ShowWindow(dialog, SW_HIDE);
+    ShowWindow(dialog, SW_SHOW);
+}
+
+void RememberListSelection(HWND list)
+{
+    startIndex = static_cast<int>(SendMessageA(list, LB_GETANCHORINDEX, 0, 0));
+    stopIndex = static_cast<int>(SendMessageA(list, LB_GETCARETINDEX, 0, 0));
+}
+
+// A table page's "?": the help text, then the open views are brought up to date.
+INT_PTR TableHelp(HWND page, const char* text, const char* caption, UINT icon)
+{
+    CaelvexMessageBox(page, text, caption, MB_OK | icon);
+    RefreshOpenViews();
+    SetFocus(page);
+    return TRUE;
+}
+
+// ---- The observer ------------------------------------------------------------------------------
+
+// The hemisphere flags from the location texts: "NULL" clears a pair, an unknown text leaves it.
+void ParseHemispheres()
+{
+    if (LongEastWest_String == "West") {
+        LongWest = 1;
+        LongEast = 0;
+    } else if (LongEastWest_String == "East") {
+        LongWest = 0;
+        LongEast = 1;
+    } else if (LongEastWest_String == "NULL") {
+        LongWest = LongEast = 0;
+    }
+    if (LatNorthSouth_String == "North") {
+        LatNorth = 1;
+        LatSouth = 0;
+    } else if (LatNorthSouth_String == "South") {
+        LatNorth = 0;
+        LatSouth = 1;
+    } else if (LatNorthSouth_String == "NULL") {
+        LatNorth = LatSouth = 0;
+    }
+}
+
+// The observer for rising and setting: north-positive latitude, west-positive longitude. The
+// location of record keeps its unsigned numbers and hemisphere texts.
+RtsObserver ObserverOfRecord()
+{
+    ParseHemispheres();
+    Timezone_Offset = std::atof(TimeZone_String.c_str());
+    RtsObserver observer{};
+    observer.latitude = std::atof(Latitude_String.c_str());
+    observer.longitudeWest = std::atof(Longitude_String.c_str());
+    observer.timeZone = Timezone_Offset;
+    if (LatSouth == 1)
+        observer.latitude = -observer.latitude;
+    if (LongEast == 1)
+        observer.longitudeWest = -observer.longitudeWest;
+    return observer;
+}
+
+// ---- Planet Data page --------------------------------------------------------------------------
+
+const char* HemisphereMark(const std::string& text, const char* first, const char* second, const char* firstMark,
+                           const char* secondMark)
+{
+    if (text == first)
+        return firstMark;
+    if (text == second)
+        return secondMark;
+    return " \xB0 ";
+}
+
+// The location of record into the page: copies, hidden fields, radios and the shown texts.
+void WriteLocationToPlanetPage(HWND page)
+{
+    str_Lat = Latitude_String;
+    str_Long = Longitude_String;
+    str_TZ = TimeZone_String;
+    str_City = CityName_String;
+    str_EW = LongEastWest_String;
+    str_NS = LatNorthSouth_String;
+    SetField(page, 4764, Latitude_String);
+    SetField(page, 4766, Longitude_String);
+    SetField(page, 1193, CityName_String);
+    SetField(page, 1191, TimeZone_String);
+    LatNorth = LatNorthSouth_String == "North";
+    LatSouth = LatNorthSouth_String == "South";
+    LongEast = LongEastWest_String == "East";
+    LongWest = LongEastWest_String == "West";
+    Check(page, 4760, LatNorth == 1);
+    Check(page, 4762, LatSouth == 1);
+    Check(page, 4756, LongEast == 1);
+    Check(page, 4758, LongWest == 1);
+    SetField(page, 1194, FieldText(page, 4764) +
+                             HemisphereMark(LatNorthSouth_String, "North", "South", " \xB0 N ", " \xB0 S "));
+    SetField(page, 1195, FieldText(page, 4766) +
+                             HemisphereMark(LongEastWest_String, "East", "West", " \xB0 E ", " \xB0 W "));
+}
+
+// The planet's data into the working fields and report strings, then "Calculate Data".
+void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instant)
+{
+    const double timeZone = std::atof(TimeZone_String.c_str());
+    double latitude = std::atof(Latitude_String.c_str());
+    double longitudeEast = std::atof(Longitude_String.c_str());
+    if (LatSouth == 1)
+        latitude = -latitude;
+    if (LongWest == 1)
+        longitudeEast = -longitudeEast;
+    const PlanetDataResult data = ComputePlanetData(planet, instant, timeZone, longitudeEast, latitude);
+    if (!data.valid)
+        return;
+    str_JD = data.julianDay;
+    str_Planet_Name = data.name;
+    str_Dist_Sun = data.sunDistance;
+    str_Dist_Earth = data.earthDistance;
+    str_Planet_Phase_Angle = data.phaseAngle;
+    str_Planet_Mag = data.magnitude;
+    str_Planet_Semidiameter = data.semidiameter;
+    DecPos = data.declinationNegative ? 0 : 1;
+    DecNeg = data.declinationNegative ? 1 : 0;
+    Check(page, 4778, DecNeg == 1);
+    Check(page, 4776, DecPos == 1);
+    const int raIds[3] = {4718, 4720, 4722};
+    const int decIds[3] = {4724, 4726, 4728};
+    for (int k = 0; k < 3; ++k) {
+        SetField(page, raIds[k], data.raFields[k]);
+        SetField(page, decIds[k], data.decFields[k]);
+    }
+    SetField(page, 4836, data.raText);
+    SetField(page, 4838, data.decText);
+    str_RA = data.raText;
+    str_Dec = data.decText;
+    ClickButtonByCaption(page, "Calculate Data");
+}
+
+// "Select Planet": the page's instant for the planet of ComboBox4Index.
+INT_PTR SelectPlanet(HWND page)
+{
+    sundataflag = 0;
+    moondataflag = 0;
+    planetdataflag = 1;
+    const std::string dayText = FieldText(page, 4806);
+    const std::string hourText = FieldText(page, 4818);
+    const std::string minuteText = FieldText(page, 4820);
+    const std::string secondText = FieldText(page, 4822);
+    PlanetDataInstant instant{};
+    instant.day = FieldNumber(page, 4806);
+    instant.hour = FieldNumber(page, 4818);
+    instant.minute = FieldNumber(page, 4820);
+    instant.second = FieldNumber(page, 4822);
+    instant.month = ComboBox2DateIndex + 1;
+    // The year check of this command leaves the page as it is (it may be a hidden tab page).
+    if (!ParseYearText(FieldText(page, 4810).c_str(), &instant.year) || !IsYearInRange(instant.year)) {
+        Notice(page, "Invalid Year");
+        instant.year = TodayUtc().year;
+        SetFieldInt(page, 4810, instant.year);
+    }
+    CheckDateOK = CheckDate(static_cast<int>(instant.day), instant.month, instant.year);
+    if (instant.hour > 24 || instant.minute > 60 || instant.second > 60)
+        CheckDateOK = 1;
+    if (CheckDateOK == 1) {
+        ReportInvalidDate(page);
+        return TRUE;
+    }
+    str_Month = std::to_string(instant.month);
+    str_Year = FieldText(page, 4810);
+    str_Day = dayText;
+    str_Hour = hourText;
+    str_Minute = minuteText;
+    str_Second = secondText;
+    WriteLocationToPlanetPage(page);
+    ComputeAndShowPlanet(page, ComboBox4Index, instant);
+    return TRUE;
+}
+
+// "Calculate Data": horizontal and ecliptic coordinates from the working fields, then the report.
+INT_PTR CalculatePlanetReport(HWND page)
+{
+    const double ra[3] = {FieldNumber(page, 4718), FieldNumber(page, 4720), FieldNumber(page, 4722)};
+    const double dec[3] = {FieldNumber(page, 4724), FieldNumber(page, 4726), FieldNumber(page, 4728)};
+    PlanetDataInstant instant{};
+    instant.year = FieldInt(page, 4810);
+    instant.month = ComboBox2DateIndex + 1;
+    instant.day = FieldNumber(page, 4806);
+    instant.hour = FieldNumber(page, 4818);
+    instant.minute = FieldNumber(page, 4820);
+    instant.second = FieldNumber(page, 4822);
+    // The hidden fields hold unsigned numbers; the radios carry the hemispheres.
+    double latitude = FieldNumber(page, 4764);
+    double longitudeWest = FieldNumber(page, 4766);
+    if (IsDlgButtonChecked(page, 4762) == BST_CHECKED)
+        latitude = -latitude;
+    if (IsDlgButtonChecked(page, 4756) == BST_CHECKED)
+        longitudeWest = -longitudeWest;
+    const PlanetHorizontalResult sky = ComputePlanetHorizontal(ra, dec, instant, latitude, longitudeWest);
+    str_Az = sky.azimuth;
+    str_Alt = sky.altitude;
+    SetField(page, 4740, str_Az);
+    SetField(page, 4738, str_Alt);
+    str_Year = FieldText(page, 4810);
+
+    PlanetReportTexts texts;
+    texts.name = str_Planet_Name;
+    texts.year = str_Year;
+    texts.month = str_Month;
+    texts.day = str_Day;
+    texts.hour = str_Hour;
+    texts.minute = str_Minute;
+    texts.second = str_Second;
+    texts.julianDay = str_JD;
+    texts.earthDistance = str_Dist_Earth;
+    texts.sunDistance = str_Dist_Sun;
+    texts.phaseAngle = str_Planet_Phase_Angle;
+    texts.magnitude = str_Planet_Mag;
+    texts.semidiameter = str_Planet_Semidiameter;
+    texts.ra = str_RA;
+    texts.dec = str_Dec;
+    texts.eclipticLongitude = sky.eclipticLongitude;
+    texts.eclipticLatitude = sky.eclipticLatitude;
+    texts.city = str_City;
+    texts.timeZone = str_TZ;
+    texts.latitude = str_Lat;
+    texts.northSouth = str_NS;
+    texts.longitude = str_Long;
+    texts.eastWest = str_EW;
+    texts.azimuth = str_Az;
+    texts.altitude = str_Alt;
+    FillList(GetDlgItem(page, 4842), PlanetDataReportLines(texts));
+    return TRUE;
+}
+
+// "Change Location": the Set Location dialog pre-filled with the location of record.
+INT_PTR ChangeLocation()
+{
+    sundataflag = 0;
+    moondataflag = 0;
+    planetdataflag = 1;
+    const std::string latitude = Latitude_String, longitude = Longitude_String, zone = TimeZone_String,
+                      city = CityName_String, eastWest = LongEastWest_String, northSouth = LatNorthSouth_String;
+    HWND set = g_hLatitudeLongitude;
+    SetField(set, 1554, latitude);
+    SetField(set, 1556, longitude);
+    SetField(set, 1566, city);
+    SetField(set, 1572, zone);
+    for (HWND page : {g_hSunData, g_hMoonData, g_hPlanetData}) {
+        SetField(page, 4764, latitude);
+        SetField(page, 4766, longitude);
+        SetField(page, 1193, city);
+        SetField(page, 1191, zone);
+    }
+    LatNorth = northSouth == "North";
+    LatSouth = northSouth == "South";
+    LongEast = eastWest == "East";
+    LongWest = eastWest == "West";
+    Check(set, 1590, LatNorth == 1);
+    Check(set, 1591, LatSouth == 1);
+    Check(set, 1586, LongEast == 1);
+    Check(set, 1587, LongWest == 1);
+    EquatHorizFlag = 1;
+    ShowWindow(set, SW_SHOW);
+    SetActiveWindow(set);
+    return TRUE;
+}
+
+INT_PTR PlanetDataCommand(HWND page, int id)
+{
+    switch (id) {
+    case 4830: return SelectPlanet(page);
+    case 4826: return CalculatePlanetReport(page);
+    case 4834: return ChangeLocation();
+    case 4846:
+        return TableHelp(page,
+                         "The Planet Data tab calculates data that includes planet distances, magnitudes, equatorial "
+                         "and horizontal coordinates, and other data for each of the Planets.\n\n",
+                         "Planet Data Help", MB_ICONINFORMATION);
+    default: return -1;
+    }
+}
+
+// The planet combo 1501 of the data, ephemeris and rising pages.
+INT_PTR PlanetCombo(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)
+        return FALSE;
+    ComboBox4Index = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
+    ClickButtonByCaption(g_hPlanetData, "Select Planet");
+    return FALSE;
+}
+
+// ---- Ephemeris of the planets ------------------------------------------------------------------
+
+INT_PTR PlanetEphemerisGo2(HWND page)
+{
+    HWND list = GetDlgItem(page, 1514);
+    FillList(list, {}, true);
+    const int month = ComboBox9Index + 1;
+    const int year = CheckYearRange(page, 1506);
+    const int day = FieldInt(page, 1502);
+    CheckDateOK = CheckDate(day, month, year);
+    if (CheckDateOK == 1) {
+        ReportInvalidDate(page);
+        return TRUE;
+    }
+    const int rows = FieldInt(page, 1532);
+    PlanetEphemNumberDays = rows;
+    if (rows > kPlanetEphemerisMaxRows)
+        SetField(page, 1532, "40");
+    FillList(list, PlanetEphemerisLines(ComboBox4Index, day, month, year, rows), true);
+    return TRUE;
+}
+
+INT_PTR PlanetEphemerisCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
+{
+    switch (id) {
+    case 1500: return PlanetEphemerisGo2(page);
+    case 1503:
+        ClickButtonByCaption(page, "Go-2");
+        ClickButtonByCaption(page, "Go-2");
+        return TRUE;
+    case 1501: return PlanetCombo(wParam, lParam);
+    case 1531:
+        return TableHelp(page,
+                         "Select the Start Date at the top of the dialog box.\n\rSelect the planet from the combo box "
+                         "and then click the button 'Go'\n\r\n\rThe data lists the RA, Dec, and distance for the "
+                         "selected planet.\n\n",
+                         "Planet Ephemeris Help", 0);
+    default: return -1;
+    }
+}
+
+// ---- Planet rising, transit and setting --------------------------------------------------------
+
+// The displayed date follows the Select a Date dialog's fields, when they hold a date.
+void TakeSelectDate()
+{
+    HWND select = g_hSelectDate;
+    if (!select)
+        return;
+    SetFocus(select);
+    const std::string day = FieldText(select, 2016), month = FieldText(select, 2014), year = FieldText(select, 2012);
+    SetField(select, 2016, day);
+    SetField(select, 2014, month);
+    SetField(select, 2012, year);
+    const int d = std::atoi(day.c_str()), m = std::atoi(month.c_str()), y = std::atoi(year.c_str());
+    if (!IsYearInRange(y) || !IsDayInMonth(d, m, y))
+        return;
+    UTC_DayZ = d;
+    UTC_MonthZ = m;
+    UTC_YearZ = y;
+    UTC_DayX = d;
+    UTC_MonthX = m;
+    UTC_YearX = y;
+}
+
+INT_PTR PlanetRiseTransitSetGo(HWND page)
+{
+    int rows = FieldInt(page, 3278);
+    if (rows > 39) {
+        rows = kPlanetRtsMaxRows;
+        SetField(page, 3278, "40");
+    }
+    const int month = ComboBox9Index + 1;
+    const int day = FieldInt(page, 3262);
+    const int year = CheckYearRange(page, 3270);
+    CheckDateOK = CheckDate(day, month, year);
+    HWND list = GetDlgItem(page, 3280);
+    if (CheckDateOK == 1) {
+        SendMessageA(list, LB_RESETCONTENT, 0, 0);
+        ReportInvalidDate(page);
+        return TRUE;
+    }
+    const RtsObserver observer = ObserverOfRecord();
+    FillList(list, PlanetRiseTransitSetLines(ComboBox4Index, day, month, year, rows, observer));
+    TakeSelectDate();
+    return TRUE;
+}
+
+INT_PTR PlanetRiseTransitSetCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
+{
+    switch (id) {
+    case 3250: return PlanetRiseTransitSetGo(page);
+    case 3280:
+        RememberListSelection(GetDlgItem(page, 3280));
+        return FALSE;
+    case 1501: return PlanetCombo(wParam, lParam);
+    case 3282:
+        return TableHelp(page,
+                         "Choose the Start Date for the year, month, and day. Enter the number of days to show, "
+                         "Select a Planet and then click the 'Go' button.\n\nThe times are in 24-hour clock format."
+                         "\n\nRising and setting are derived from the time of transit, so a rise may belong to the "
+                         "previous day (for example a rise at 23 h 10 m before a transit at 04 h 30 m) or a set to "
+                         "the next day (for example a set at 01 h 20 m after a transit at 19 h 00 m).\n\n",
+                         "Planet Rise Transit Set Help", MB_ICONINFORMATION);
+    default: return -1;
+    }
+}
+
+// ---- Planetary phenomena -----------------------------------------------------------------------
+
+const int kKindButtons[4] = {3636, 3638, 3645, 3647};
+int* const kKindFlags[4] = {&PlanetPhenomenaDialogRadioConj, &PlanetPhenomenaDialogRadioElong,
+                            &PlanetPhenomenaDialogRadioOppo, &PlanetPhenomenaDialogRadioStat};
+
+void SetKind(HWND page, int kind)
+{
+    for (int k = 0; k < 4; ++k) {
+        *kKindFlags[k] = k == kind ? 1 : 0;
+        Check(page, kKindButtons[k], k == kind);
+    }
+}
+
+PhenomenaKind KindOfFlags()
+{
+    if (PlanetPhenomenaDialogRadioElong == 1)
+        return PhenomenaElongations;
+    if (PlanetPhenomenaDialogRadioOppo == 1)
+        return PhenomenaOppositions;
+    if (PlanetPhenomenaDialogRadioStat == 1)
+        return PhenomenaStations;
+    return PhenomenaConjunctions;
+}
+
+// After a planet change "Go" puts the kind back to the planet's default and enables its buttons.
+void DefaultKindForPlanet(HWND page, int planet)
+{
+    const bool inner = planet <= 1;
+    const bool stations = planet >= 2 && planet <= 4;
+    EnableWindow(GetDlgItem(page, 3636), inner);
+    EnableWindow(GetDlgItem(page, 3638), inner);
+    EnableWindow(GetDlgItem(page, 3645), !inner);
+    EnableWindow(GetDlgItem(page, 3647), stations);
+    SetKind(page, inner ? 0 : 2);
+}
+
+INT_PTR PlanetPhenomenaGo(HWND page)
+{
+    int events = FieldInt(page, 3628);
+    if (events > kPlanetPhenomenaMaxEvents) {
+        events = kPlanetPhenomenaMaxEvents;
+        SetField(page, 3628, "12");
+    }
+    const int month = ComboBox9Index >= 0 && ComboBox9Index <= 11 ? ComboBox9Index + 1 : 0;
+    const int year = CheckYearRange(page, 3620);
+    CheckDateOK = CheckDate(0, month, year);
+    if (PlanetPhenomenaDialogIsActive == 1) {
+        PlanetPhenomenaDialogIsActive = 0;
+        DefaultKindForPlanet(page, ComboBox5Index);
+    }
+    FillList(GetDlgItem(page, 3630), PlanetPhenomenaLines(ComboBox5Index, KindOfFlags(), year, events));
+    return TRUE;
+}
+
+INT_PTR PlanetPhenomenaCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
+{
+    switch (id) {
+    case 3600: return PlanetPhenomenaGo(page);
+    case 3616:
+        if (HIWORD(wParam) == CBN_SELCHANGE && lParam != 0) {
+            ComboBox5Index = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
+            PlanetPhenomenaDialogIsActive = 1;
+        }
+        return FALSE;
+    case 3636:
+    case 3638:
+    case 3645:
+    case 3647:
+        for (int k = 0; k < 4; ++k)
+            if (kKindButtons[k] == id)
+                SetKind(page, k);
+        ClickButtonByCaption(page, "Go");
+        return FALSE;
+    case 3630:
+        RememberListSelection(GetDlgItem(page, 3630));
+        return FALSE;
+    case 3632:
+        return TableHelp(page,
+                         "Select the Start Year at the top of the dialog box.\n\rSelect the number of events, choose "
+                         "a planet and then click the button 'Go'.\n\r\n\rThe table gives the dates of planetary "
+                         "conjunctions, elongations and oppositions.\n\rStation 1 is the date on which the planet "
+                         "stops and turns retrograde; Station 2 the date on which it stops again and resumes direct "
+                         "motion.\n\r\n\rNote: Stations 1 and 2 are only listed for Mars, Jupiter and Saturn; not for "
+                         "Uranus or Neptune.",
+                         "Planetary Phenomena Help", 0);
+    default: return -1;
+    }
+}
+
+// ---- Equinoxes and solstices -------------------------------------------------------------------
+
+INT_PTR EquinoxSolsticeGo(HWND page)
+{
+    int years = FieldInt(page, 3528);
+    const int startLimit = FieldInt(page, 3520);
+    if (2100 - startLimit < years) {
+        years = 2100 - startLimit;
+        SetFieldInt(page, 3528, years);
+    }
+    const int month = ComboBox9Index + 1;
+    int start = 0;
+    if (!ParseYearText(FieldText(page, 3520).c_str(), &start) || !IsYearInRange(start)) {
+        start = CheckYearRange(page, 3520, 0);
+        SetField(page, 3528, "12");
+        years = 12;
+    }
+    CheckDateOK = CheckDate(0, month, start);
+    const RtsObserver observer = ObserverOfRecord();
+    FillList(GetDlgItem(page, 3530), EquinoxSolsticeLines(start, years, observer.timeZone));
+    return TRUE;
+}
+
+INT_PTR EquinoxSolsticeCommand(HWND page, int id)
+{
+    switch (id) {
+    case 3500: return EquinoxSolsticeGo(page);
+    case 3530:
+        RememberListSelection(GetDlgItem(page, 3530));
+        return FALSE;
+    case 3532:
+        return TableHelp(page,
+                         "Select the Starting Year at the top of the dialog box.\n\rEnter the number of years to show "
+                         "and then click the button 'Go'.\n\r\n\rThis table provides dates and times (UT) of the "
+                         "equinoxes and solstices for Earth.\n\n",
+                         "Earth Equinox and Solstice Help", MB_ICONINFORMATION);
+    default: return -1;
+    }
+}
+
+// ---- Moons of Jupiter and Saturn, Saturn's rings -----------------------------------------------
+
+struct MoonsDialog {
+    HWND* handle;
+    GiantPlanet planet;
+    int year, day, hour, go, plus, minus, switchEW, switchNS, ok, help;
+    const char* helpCaption;
+    const char* helpStart;
+};
+
+const MoonsDialog kMoonsDialogs[] = {
+    {&g_hJupitersMoons, GiantJupiter, 7606, 7605, 7608, 7607, 7610, 7611, 7612, 7613, 7602, 7601, "Jupiter's Moons",
+     "Jupiter's moons shows the position of the four Galilean moons for each day and hour of the selected month. "
+     "Select the year, month, day and hour then click the 'Go' button."},
+    {&g_hSaturnsMoons, GiantSaturn, 7635, 7634, 7636, 7632, 7637, 7638, 7639, 7640, 7631, 7630, "Saturn's Moons",
+     "Saturn's moons shows the position of the eight major satellites for each day and hour of the selected month. "
+     "Select the year, month, day and hour then click the 'Go' button."},
+};
+
+// The painters run once at a time: a click during a paint (from a nested message loop) is dropped.
+bool g_painting = false;
+
+template <typename Paint>
+void PaintDialog(HWND dialog, Paint paint)
+{
+    if (g_painting)
+        return;
+    g_painting = true;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(dialog, &ps);
+    if (dc)
+        paint(dc);
+    EndPaint(dialog, &ps);
+    g_painting = false;
+}
+
+INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
+{
+    HideAndShow(dialog);
+    if (d.planet == GiantJupiter)
+        Jupiters_Moons_Flag = 1;
+    int month = ComboBoxJupitersMoonsIndex + 1;
+    int hour = FieldInt(dialog, d.hour);
+    int day = FieldInt(dialog, d.day);
+    if (hour > 24) {
+        SetField(dialog, d.hour, "24");
+        hour = 24;
+        HideAndShow(dialog);
+    } else if (hour < 0) {
+        SetField(dialog, d.hour, "0");
+        hour = 0;
+        HideAndShow(dialog);
+    }
+    int typedYear = 0;
+    const bool yearValid = ParseYearText(FieldText(dialog, d.year).c_str(), &typedYear) && IsYearInRange(typedYear);
+    int year = CheckYearRange(dialog, d.year);
+    if (!yearValid && d.planet == GiantJupiter)
+        UTC_YearZ = year;
+    const UtcTime today = TodayUtc();
+    if (!IsDayInMonth(day, month, year)) {
+        Notice(dialog, "Invalid Number of Days in Month");
+        if (d.planet == GiantJupiter) {
+            month = today.month;
+            year = today.year;
+        }
+        day = today.day;
+        SetFieldInt(dialog, d.day, day);
+        HideAndShow(dialog);
+    }
+    CheckDateOK = 0;
+    const double jd = CAADate::DateToJD(year, month, day + hour / 24.0, true);
+    const std::vector<MoonMark> marks = MoonMarks(d.planet, jd, JupMoonsSwitchEW, JupMoonsSwitchNS);
+    double* targets[8][3] = {{&Sat1X, &Sat1Y, &Sat1Z}, {&Sat2X, &Sat2Y, &Sat2Z}, {&Sat3X, &Sat3Y, &Sat3Z},
+                             {&Sat4X, &Sat4Y, &Sat4Z}, {&Sat5X, &Sat5Y, &Sat5Z}, {&Sat6X, &Sat6Y, &Sat6Z},
+                             {&Sat7X, &Sat7Y, &Sat7Z}, {&Sat8X, &Sat8Y, &Sat8Z}};
+    for (std::size_t i = 0; i < marks.size() && i < 8; ++i) {
+        *targets[i][0] = marks[i].X;
+        *targets[i][1] = marks[i].Y;
+        *targets[i][2] = marks[i].Z;
+    }
+    PaintDialog(dialog, [&](HDC dc) { PaintGiantPlanetMoons(dc, d.planet, marks, JupMoonsSwitchEW, JupMoonsSwitchNS); });
+    return TRUE;
+}
+
+// The open views other than the moons dialogs, after "OK".
+void RefreshOtherViews()
+{
+    if (Sky_View_Flag == 1)
+        Sky_View(g_hSkyView, nullptr);
+    if (Ecliptic_View_Flag == 1) {
+        ShowWindow(g_hEclipticProjection, SW_HIDE);
+        Projection_View(g_hEclipticProjection, nullptr);
+        ShowWindow(g_hEclipticProjection, SW_SHOW);
+    }
+    if (Lunar_Calendar_Flag == 1)
+        ClickButtonByCaption(g_hLunarCalendar, "Go");
+}
+
+// After a help box of the moons and rings dialogs.
+void RefreshAfterHelp(bool jupitersOwnHelp)
+{
+    if (Sky_View_Flag == 1) {
+        ShowWindow(g_hSkyView, SW_HIDE);
+        Sky_View(g_hSkyView, nullptr);
+        ShowWindow(g_hSkyView, SW_SHOW);
+    }
+    if (Ecliptic_View_Flag == 1) {
+        ShowWindow(g_hEclipticProjection, SW_HIDE);
+        Projection_View(g_hEclipticProjection, nullptr);
+        ShowWindow(g_hEclipticProjection, SW_SHOW);
+    }
+    if (Lunar_Calendar_Flag == 1)
+        ClickButtonByCaption(g_hLunarCalendar, "Go");
+    if (Jupiters_Moons_Flag == 1) {
+        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        if (jupitersOwnHelp) {
+            ShowWindow(g_hJupitersMoons, SW_HIDE);
+            ClickButtonByCaption(g_hJupitersMoons, "Go");
+            ShowWindow(g_hJupitersMoons, SW_SHOW);
+            ClickButtonByCaption(g_hJupitersMoons, "Go");
+        }
+    }
+}
+
+INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
+{
+    if (id == d.go)
+        return MoonsGo(dialog, d);
+    if (id == d.plus || id == d.minus) {
+        const int hour = FieldInt(dialog, d.hour) + (id == d.plus ? 1 : -1);
+        SetFieldInt(dialog, d.hour, hour);
+        ClickButtonByCaption(dialog, "Go");
+        if (hour > 24 || hour < 0) {
+            SetField(dialog, d.hour, hour > 24 ? "24" : "0");
+            ClickButtonByCaption(dialog, "Go");
+        }
+        return TRUE;
+    }
+    if (id == d.switchEW || id == d.switchNS) {
+        int& flag = id == d.switchEW ? JupMoonsSwitchEW : JupMoonsSwitchNS;
+        flag = 1 - flag;
+        ClickButtonByCaption(dialog, "Go");
+        return TRUE;
+    }
+    if (id == d.ok) {
+        if (d.planet == GiantJupiter)
+            Jupiters_Moons_Flag = 0;
+        ShowWindow(dialog, SW_HIDE);
+        if (d.planet == GiantSaturn)
+            Saturns_Moons_Flag = 0;
+        RefreshOtherViews();
+        return TRUE;
+    }
+    if (id == d.help) {
+        const std::string text = std::string(d.helpStart) +
+                                 "\n\r\n\rRemember, the Date and Time is UT, not local time.\n\r\n\rThe sizes of the "
+                                 "planet and its moons are not to scale, but the distances between the planet's "
+                                 "centre and its moons are.";
+        CaelvexMessageBox(dialog, text.c_str(), d.helpCaption, MB_OK | MB_ICONINFORMATION);
+        RefreshAfterHelp(d.planet == GiantJupiter);
+        return TRUE;
+    }
+    return -1;
+}
+
+INT_PTR RingsGo(HWND dialog)
+{
+    HideAndShow(dialog);
+    const int month = ComboBoxJupitersMoonsIndex + 1;
+    int day = FieldInt(dialog, 7645);
+    const int year = CheckYearRange(dialog, 7646);
+    if (!IsDayInMonth(day, month, year)) {
+        Notice(dialog, "Invalid Number of Days in Month");
+        day = TodayUtc().day;
+        SetFieldInt(dialog, 7645, day);
+        HideAndShow(dialog);
+    }
+    CheckDateOK = 0;
+    const double B = SaturnRingTilt(year, month, day);
+    PaintDialog(dialog, [&](HDC dc) { PaintSaturnRings(dc, B); });
+    return TRUE;
+}
+
+INT_PTR RingsCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case 7643: return RingsGo(dialog);
+    case 7648:
+    case 7649: {
+        const int year = FieldInt(dialog, 7646) + (id == 7648 ? 1 : -1);
+        SetFieldInt(dialog, 7646, year);
+        ClickButtonByCaption(dialog, "Go");
+        if (year > 2100 || year <= 1899) {
+            SetField(dialog, 7646, year > 2100 ? "2100" : "1900");
+            ClickButtonByCaption(dialog, "Go");
+        }
+        return TRUE;
+    }
+    case 7642:
+        ShowWindow(dialog, SW_HIDE);
+        Saturns_Rings_Flag = 0;
+        RefreshOtherViews();
+        return TRUE;
+    case 7641:
+        CaelvexMessageBox(dialog,
+                          "Saturn's Rings shows the tilt angle  of the rings for each day, month and year. Select the "
+                          "date then click the 'Go' button. \n\r\n\rB is the tilt angle of the rings with respect to "
+                          "the celestial equator.\n\r\n\rThe rings are tilted below the celestial equator when the "
+                          "angle is positive and above it when the angle is negative.\n\r\n\nThe sizes of Saturn and "
+                          "its rings are not to scale.",
+                          "Saturn's Rings", MB_OK | MB_ICONINFORMATION);
+        RefreshAfterHelp(false);
+        return TRUE;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+// The Planet Data page for the present moment: Mercury at the location of record.
+void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
+{
+    HWND page = g_hPlanetData;
+    if (!page)
+        return;
+    sundataflag = 0;
+    moondataflag = 0;
+    planetdataflag = 1;
+    WriteLocationToPlanetPage(page);
+    const UtcTime now = TodayUtc();
+    std::snprintf(X_Month_CharX, sizeof X_Month_CharX, "%d", now.month);
+    std::snprintf(X_Year_CharX, sizeof X_Year_CharX, "%d", now.year);
+    std::snprintf(X_Day_CharX, sizeof X_Day_CharX, "%d", now.day);
+    ComboBox2DateIndex = now.month - 1;
+    SetFieldInt(page, 4810, now.year);
+    SetFieldInt(page, 4806, now.day);
+    SetFieldInt(page, 4808, now.month);
+    SetFieldInt(page, 4818, now.hour);
+    SetFieldInt(page, 4820, now.minute);
+    SetFieldInt(page, 4822, now.second);
+    str_Month = std::to_string(now.month);
+    str_Year = X_Year_CharX;
+    str_Day = X_Day_CharX;
+    str_Hour = std::to_string(now.hour);
+    str_Minute = std::to_string(now.minute);
+    str_Second = std::to_string(now.second);
+    ComboBox4Index = 0;
+    PlanetDataInstant instant{now.year, now.month, static_cast<double>(now.day), static_cast<double>(now.hour),
+                              static_cast<double>(now.minute), static_cast<double>(now.second)};
+    ComputeAndShowPlanet(page, 0, instant);
+}
 
 INT_PTR PlanetTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    (void)dialog;
-    (void)message;
-    (void)wParam;
-    (void)lParam;
+    if (message != WM_COMMAND || dialog == nullptr)
+        return -1;
+    const int id = LOWORD(wParam);
+    if (id == IDOK || id == IDCANCEL)
+        return -1;
+    if (dialog == g_hPlanetData) {
+        if (id == 1501)
+            return PlanetCombo(wParam, lParam);
+        return PlanetDataCommand(dialog, id);
+    }
+    if (dialog == g_hPlanetEphem)
+        return PlanetEphemerisCommand(dialog, id, wParam, lParam);
+    if (dialog == g_hPlanetRiseTransitSet)
+        return PlanetRiseTransitSetCommand(dialog, id, wParam, lParam);
+    if (dialog == g_hPlanetPhenomena)
+        return PlanetPhenomenaCommand(dialog, id, wParam, lParam);
+    if (dialog == g_hEarthEquinoxSolstice)
+        return EquinoxSolsticeCommand(dialog, id);
+    for (const MoonsDialog& moons : kMoonsDialogs)
+        if (dialog == *moons.handle)
+            return MoonsCommand(dialog, moons, id);
+    if (dialog == g_hSaturnsRings)
+        return RingsCommand(dialog, id);
     return -1;
 }

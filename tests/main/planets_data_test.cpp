@@ -110,7 +110,7 @@ TEST(PlanetsMoons, AxisLabels)
 {
     auto texts = [](GiantPlanet p, int ew, int ns) {
         std::string s;
-        for (const PlacedText& t : MoonAxisLabels(p, ew, ns))
+        for (const PictureText& t : MoonAxisLabels(p, ew, ns))
             s += std::string(t.text) + "@" + std::to_string(t.x) + "," + std::to_string(t.y) + " ";
         return s;
     };

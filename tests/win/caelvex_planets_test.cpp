@@ -1,0 +1,272 @@
+// The planet pages, the moons of Jupiter and Saturn and Saturn's rings, end to end: fields typed,
+// "Go" clicked, the list read back against the portable table functions; pictures drawn.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DialogProcedure.h"
+#include "MainState.h"
+#include "PageInitialisers.h"
+#include "PlanetMoons.h"
+#include "PlanetMoonsPainter.h"
+#include "PlanetTables.h"
+#include "caelvex_harness.h"
+
+using namespace harness;
+
+namespace {
+
+void Type(HWND dialog, int id, const char* text)
+{
+    SetDlgItemTextA(dialog, id, text);
+}
+
+bool HasBox(const std::vector<RecordedBox>& boxes, const std::string& text)
+{
+    for (const RecordedBox& box : boxes)
+        if (box.text == text)
+            return true;
+    return false;
+}
+
+TEST(PlanetPages, EphemerisGoGivesTheTableLines)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    ComboBox4Index = 3;
+    ComboBox9Index = 2;
+    Type(g_hPlanetEphem, 1506, "2024");
+    Type(g_hPlanetEphem, 1502, "7");
+    Type(g_hPlanetEphem, 1532, "45");
+    ClickButtonByCaption(g_hPlanetEphem, "Go");
+    EXPECT_EQ(ListLines(g_hPlanetEphem, 1514), PlanetEphemerisLines(3, 7, 3, 2024, 40));
+    EXPECT_EQ(ControlText(g_hPlanetEphem, 1532), "40");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+TEST(PlanetPages, EphemerisInvalidYearAndDay)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    ComboBox4Index = 0;
+    ComboBox9Index = 0;
+    Type(g_hPlanetEphem, 1506, "1899");
+    Type(g_hPlanetEphem, 1502, "1");
+    Type(g_hPlanetEphem, 1532, "2");
+    ClickButtonByCaption(g_hPlanetEphem, "Go-2");
+    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year"));
+    EXPECT_EQ(ControlText(g_hPlanetEphem, 1506), std::to_string(kToday.year));
+    EXPECT_EQ(ListLines(g_hPlanetEphem, 1514), PlanetEphemerisLines(0, 1, 1, kToday.year, 2));
+
+    ComboBox9Index = 3; // April
+    Type(g_hPlanetEphem, 1506, "2024");
+    Type(g_hPlanetEphem, 1502, "31");
+    ClickButtonByCaption(g_hPlanetEphem, "Go-2");
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    EXPECT_TRUE(HasBox(boxes, "Invalid Number of Days - Check the Month"));
+    EXPECT_TRUE(HasBox(boxes, "Invalid Date"));
+    EXPECT_TRUE(ListLines(g_hPlanetEphem, 1514).empty()); // nothing computed for a date that does not exist
+}
+
+TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    ComboBox5Index = 2;
+    PlanetPhenomenaDialogIsActive = 1;
+    Type(g_hPlanetPhenomena, 3620, "2020");
+    Type(g_hPlanetPhenomena, 3628, "3");
+    ClickButtonByCaption(g_hPlanetPhenomena, "Go");
+    EXPECT_EQ(ListLines(g_hPlanetPhenomena, 3630), PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 3));
+    EXPECT_TRUE(IsChecked(g_hPlanetPhenomena, 3645));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(g_hPlanetPhenomena, 3636)));
+    ClickButtonByCaption(g_hPlanetPhenomena, "Sta's'");
+    EXPECT_EQ(ListLines(g_hPlanetPhenomena, 3630), PlanetPhenomenaLines(2, PhenomenaStations, 2020, 3));
+
+    ComboBox4Index = 4;
+    ComboBox9Index = 5;
+    Type(g_hPlanetRiseTransitSet, 3270, "2024");
+    Type(g_hPlanetRiseTransitSet, 3262, "10");
+    Type(g_hPlanetRiseTransitSet, 3278, "5");
+    ClickButtonByCaption(g_hPlanetRiseTransitSet, "Go");
+    const RtsObserver greenwich{51.4772, 0.0, 0.0};
+    EXPECT_EQ(ListLines(g_hPlanetRiseTransitSet, 3280), PlanetRiseTransitSetLines(4, 10, 6, 2024, 5, greenwich));
+
+    Type(g_hEarthEquinoxSolstice, 3520, "2099");
+    Type(g_hEarthEquinoxSolstice, 3528, "5");
+    ClickButtonByCaption(g_hEarthEquinoxSolstice, "Go");
+    EXPECT_EQ(ControlText(g_hEarthEquinoxSolstice, 3528), "1");
+    EXPECT_EQ(ListLines(g_hEarthEquinoxSolstice, 3530), EquinoxSolsticeLines(2099, 1, 0.0));
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    CalculatePlanetDataTableDlg(nullptr, nullptr);
+    std::vector<std::string> lines = ListLines(g_hPlanetData, 4842);
+    ASSERT_EQ(lines.size(), 29u);
+    EXPECT_EQ(lines[0], "Planet Name : Mercury");
+    EXPECT_EQ(lines[8].rfind("Planet Phase Angle = ", 0), 0u);
+    EXPECT_EQ(lines[28], std::string(90, '='));
+    EXPECT_EQ(ControlText(g_hPlanetData, 4810), std::to_string(kToday.year));
+    EXPECT_EQ(ControlText(g_hPlanetData, 1194), "51.4772 \xB0 N ");
+
+    ComboBox4Index = 3;
+    ClickButtonByCaption(g_hPlanetData, "Select Planet");
+    lines = ListLines(g_hPlanetData, 4842);
+    ASSERT_EQ(lines.size(), 28u); // no phase angle line for Jupiter
+    EXPECT_EQ(lines[0], "Planet Name : Jupiter");
+    EXPECT_EQ(lines[9].rfind("Planet Equatorial Semidiameter = ", 0), 0u);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+
+    Type(g_hPlanetData, 4810, "1800");
+    ClickButtonByCaption(g_hPlanetData, "Select Planet");
+    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year"));
+    EXPECT_EQ(ControlText(g_hPlanetData, 4810), std::to_string(kToday.year));
+    EXPECT_FALSE(IsWindowVisible(g_hPlanetData));
+    lines = ListLines(g_hPlanetData, 4842);
+
+    Type(g_hPlanetData, 4818, "25");
+    ClickButtonByCaption(g_hPlanetData, "Select Planet");
+    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Date"));
+    EXPECT_EQ(ListLines(g_hPlanetData, 4842), lines); // the previous report stays
+}
+
+// The dialog's client area as the screen shows it, written as a 24-bit bitmap file; returns the
+// pixel at (x, y).
+COLORREF CaptureClient(HWND dialog, const char* saveAs, int x, int y)
+{
+    RECT client;
+    GetClientRect(dialog, &client);
+    const int width = client.right, height = client.bottom;
+    HDC source = GetDC(dialog);
+    HDC dc = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateCompatibleBitmap(source, width, height);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    BitBlt(dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    const COLORREF pixel = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>((width * 3 + 3) & ~3) * height);
+    GetDIBits(dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+    if (FILE* out = std::fopen(saveAs, "wb")) {
+        std::fwrite(&file, sizeof file, 1, out);
+        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+        std::fwrite(pixels.data(), 1, pixels.size(), out);
+        std::fclose(out);
+    }
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(dialog, source);
+    return pixel;
+}
+
+COLORREF PixelAfterPainting(void (*paint)(HDC), int x, int y, const char* saveAs)
+{
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 800, 280);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all = {0, 0, 800, 280};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    paint(dc);
+    const COLORREF pixel = GetPixel(dc, x, y);
+    if (saveAs) {
+        // An uncompressed 24-bit bitmap file of the picture, for looking at it.
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = 800;
+        info.bmiHeader.biHeight = 280;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 24;
+        std::vector<unsigned char> pixels(800 * 3 * 280);
+        SelectObject(dc, old);
+        GetDIBits(dc, bitmap, 0, 280, pixels.data(), &info, DIB_RGB_COLORS);
+        BITMAPFILEHEADER file{};
+        file.bfType = 0x4D42;
+        file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+        file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+        if (FILE* out = std::fopen(saveAs, "wb")) {
+            std::fwrite(&file, sizeof file, 1, out);
+            std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+            std::fwrite(pixels.data(), 1, pixels.size(), out);
+            std::fclose(out);
+        }
+    } else {
+        SelectObject(dc, old);
+    }
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixel;
+}
+
+void PaintJupiter(HDC dc)
+{
+    PaintGiantPlanetMoons(dc, GiantJupiter, MoonMarks(GiantJupiter, 2460500.5, 0, 0), 0, 0);
+}
+void PaintSaturn(HDC dc)
+{
+    PaintGiantPlanetMoons(dc, GiantSaturn, MoonMarks(GiantSaturn, 2460500.5, 0, 0), 0, 0);
+}
+void PaintRings(HDC dc)
+{
+    PaintSaturnRings(dc, SaturnRingTilt(2024, 7, 1));
+}
+
+TEST(PlanetViews, MoonsAndRingsDraw)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    // The dialogs' own "Go" runs end to end.
+    ComboBoxJupitersMoonsIndex = 6;
+    for (HWND dialog : {g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings})
+        ShowWindow(dialog, SW_SHOW);
+    Type(g_hJupitersMoons, 7606, "2024");
+    Type(g_hJupitersMoons, 7605, "14");
+    Type(g_hJupitersMoons, 7608, "6");
+    ClickButtonByCaption(g_hJupitersMoons, "Go");
+    EXPECT_EQ(Jupiters_Moons_Flag, 1);
+    EXPECT_NE(Sat1X, 0.0);
+    EXPECT_EQ(CaptureClient(g_hJupitersMoons, "dialog_jupiter.bmp", 60, 60), RGB(0, 0, 0));
+    Type(g_hSaturnsMoons, 7635, "2024");
+    Type(g_hSaturnsMoons, 7634, "31"); // 31 July exists
+    Type(g_hSaturnsMoons, 7636, "30");
+    ClickButtonByCaption(g_hSaturnsMoons, "Go");
+    EXPECT_EQ(ControlText(g_hSaturnsMoons, 7636), "24");
+    EXPECT_NE(Sat8X, 0.0);
+    EXPECT_EQ(CaptureClient(g_hSaturnsMoons, "dialog_saturn.bmp", 60, 60), RGB(0, 0, 0));
+    Type(g_hSaturnsRings, 7646, "2024");
+    Type(g_hSaturnsRings, 7645, "31");
+    ComboBoxJupitersMoonsIndex = 1; // 31 February
+    ClickButtonByCaption(g_hSaturnsRings, "Go");
+    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Number of Days in Month"));
+    EXPECT_EQ(ControlText(g_hSaturnsRings, 7645), std::to_string(kToday.day));
+    EXPECT_EQ(CaptureClient(g_hSaturnsRings, "dialog_rings.bmp", 59, 140), RGB(50, 250, 250));
+    Pump(300);
+    for (HWND dialog : {g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings})
+        ShowWindow(dialog, SW_HIDE);
+    Jupiters_Moons_Flag = 0;
+
+    // The painters: black field, the planet's colour on its disc, Saturn's disc in the rings view.
+    EXPECT_EQ(PixelAfterPainting(PaintJupiter, 60, 60, "planets_jupiter.bmp"), RGB(0, 0, 0));
+    EXPECT_EQ(PixelAfterPainting(PaintJupiter, 404, 130, nullptr), RGB(250, 206, 100));
+    EXPECT_EQ(PixelAfterPainting(PaintSaturn, 404, 132, "planets_saturn.bmp"), RGB(250, 237, 163));
+    EXPECT_EQ(PixelAfterPainting(PaintRings, 262, 126, "planets_rings.bmp"), RGB(250, 237, 163));
+    EXPECT_EQ(PixelAfterPainting(PaintRings, 59, 140, nullptr), RGB(50, 250, 250)); // the Earth
+}
+
+} // namespace
