@@ -12,9 +12,9 @@
 #include "ObserverLocation.h"
 #include "OrreryControlsCommands.h"
 #include "ShellServices.h"
+#include "SunDataPageWin.h"
 #include "UtcClock.h"
 
-void (*RecomputeSunDataPage)() = nullptr;
 void (*RecomputeMoonDataPage)() = nullptr;
 
 namespace {
@@ -148,8 +148,7 @@ void RecomputeDataPageInUse()
     } else if (sundataflag == 1) {
         planetdataflag = moondataflag = 0;
         WriteDataPageLabels(g_hSunData);
-        if (RecomputeSunDataPage)
-            RecomputeSunDataPage();
+        RecomputeSunDataForItsFields();
     }
 }
 

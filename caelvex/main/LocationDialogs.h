@@ -6,9 +6,8 @@
 // (sundataflag, moondataflag, planetdataflag).
 void ApplyObserverLocation();
 
-// The data pages' recomputations for the date and time already in their fields, set by the
-// pages' own code (nullptr: that page is not recomputed when the location changes).
-extern void (*RecomputeSunDataPage)();
+// The Moon Data page's recomputation for the date and time already in its fields, set by the
+// page's own code (nullptr: the page is not recomputed when the location changes).
 extern void (*RecomputeMoonDataPage)();
 
 // Steps 1 to 3 of RefreshOpenViews: the Ecliptic View, the Sky View and the Lunar Calendar, not

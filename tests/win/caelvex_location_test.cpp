@@ -66,6 +66,24 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
+TEST(Location, ChoosingACityRecomputesTheSunDataPageInUse)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    sundataflag = 1;
+    moondataflag = planetdataflag = 0;
+    ChooseEntry(g_hLatitudeLongitude, 1580, 5); // Boston_MA
+    bool named = false;
+    for (const std::string& line : ListLines(g_hSunData, 1196))
+        named = named || line.find("Boston_MA") != std::string::npos;
+    EXPECT_TRUE(named);
+    EXPECT_EQ(ControlText(g_hSunData, 1194), "42.3601 \xB0 N ");
+    EXPECT_EQ(ControlText(g_hSunData, 1195), "71.0589 \xB0 W ");
+    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    sundataflag = 0;
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
 TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
 {
     MainWindow();
