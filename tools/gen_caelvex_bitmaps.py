@@ -4,7 +4,8 @@
 Each bitmap is a plain placeholder of the size the program loads it at: a dark field with a
 frame, a few guide lines and its name written in a small block font, so that a missing or
 mis-numbered picture is obvious on screen. The pictures' real content is drawn later in their
-place. The bitmaps are 8-bit run-length encoded BMP files (small, read by LoadImage); the icons
+place. The Moon's near side (285) is drawn already: the libration view places its dot on that
+disk's limb. The bitmaps are 8-bit run-length encoded BMP files (small, read by LoadImage); the icons
 are 32 x 32 true-colour ICO files. Only the standard library is used.
 
     python3 tools/gen_caelvex_bitmaps.py
@@ -143,6 +144,32 @@ def placeholder(rid, w, h, title):
     return cv
 
 
+def moon_near_side(w, h):
+    """The Moon's near side as the libration view needs it: the disk centred 126 pixels from the
+    left and 125 from the top with a radius of 115, north up, a grid of selenographic latitude and
+    longitude at 20 and 40 degrees, and a caption under the disk."""
+    import math
+    cx, cy, r = 126, 125, 115
+    cv = Canvas(w, h, 1)
+    for y in range(cy - r, cy + r + 1):
+        half = int(math.sqrt(max(0, r * r - (y - cy) ** 2)))
+        cv.hline(cx - half, cx + half, y, 2)
+    for lat in (-40, -20, 0, 20, 40):  # parallels: straight lines in the orthographic view
+        y = cy - int(round(r * math.sin(math.radians(lat))))
+        half = int(r * math.cos(math.radians(lat)))
+        cv.hline(cx - half, cx + half, y, 4)
+    for lon in (-40, -20, 0, 20, 40):  # meridians: half ellipses through the poles
+        for k in range(-900, 901):
+            lat = math.radians(k / 10.0)
+            x = cx + int(round(r * math.cos(lat) * math.sin(math.radians(lon))))
+            y = cy - int(round(r * math.sin(lat)))
+            cv.set(x, y, 4)
+    cv.circle(cx, cy, r, 0)
+    cv.centred_text(h - 26, "LOOK FOR THE RED DOT", 7, 1)
+    cv.centred_text(h - 15, "ALONG THE LIMB", 7, 1)
+    return cv
+
+
 def rle8_rows(cv):
     """BI_RLE8 data, bottom row first: runs of one colour, end-of-line after each row."""
     data = bytearray()
@@ -200,7 +227,8 @@ def write_ico(path, ring, centre):
 def main():
     os.makedirs(OUT, exist_ok=True)
     for rid, w, h, title in BITMAPS:
-        write_bmp(os.path.join(OUT, "bitmap%d.bmp" % rid), placeholder(rid, w, h, title))
+        picture = moon_near_side(w, h) if rid == 285 else placeholder(rid, w, h, title)
+        write_bmp(os.path.join(OUT, "bitmap%d.bmp" % rid), picture)
     write_ico(os.path.join(OUT, "caelvex.ico"), (90, 140, 255), (255, 220, 80))
     write_ico(os.path.join(OUT, "caelvex_about.ico"), (200, 200, 200), (90, 140, 255))
     with open(os.path.join(OUT, "bitmaps.rc"), "w", newline="\n") as f:

@@ -1,11 +1,819 @@
-// Commands of the Moon data page and tables, the lunar calendar and libration.
+// Commands of the Moon data page and tables, the lunar phases, the lunar calendar and libration.
+#include "MoonTableCommands.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "DateChecks.h"
+#include "DateRules.h"
 #include "DialogCommands.h"
+#include "DialogProcedure.h"
+#include "FormatNumber.h"
+#include "LunarCalendar.h"
+#include "LunarLibration.h"
+#include "LunarPainters.h"
+#include "MainState.h"
+#include "MoonDataPage.h"
+#include "MoonTables.h"
+#include "MoonText.h"
+#include "ResourceIds.h"
+#include "ShellServices.h"
+#include "UtcClock.h"
+#include "ViewPainters.h"
+
+namespace {
+
+// ---- field helpers -------------------------------------------------------------------------------
+
+// A field's text as the commands read it: at most 18 characters.
+std::string FieldText(HWND dialog, int id)
+{
+    char text[19] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+double FieldNumber(HWND dialog, int id)
+{
+    return std::atof(FieldText(dialog, id).c_str());
+}
+
+// atoi of a field, a number beyond an int taken as the nearest int.
+int FieldInt(HWND dialog, int id)
+{
+    const std::string text = FieldText(dialog, id);
+    errno = 0;
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+// The integer part of a number typed for a count, kept within [-1000000, 1000000] before the
+// conversion (a count outside that is cut by the command's own limit anyway).
+int CountOf(double value)
+{
+    if (!(value > -1000000))
+        return value > 0 ? 1000000 : -1000000; // NaN falls here as well
+    if (value > 1000000)
+        return 1000000;
+    return static_cast<int>(value);
+}
+
+void SetField(HWND dialog, int id, const std::string& text)
+{
+    SetDlgItemTextA(dialog, id, text.c_str());
+}
+
+void FillList(HWND list, const std::vector<std::string>& lines)
+{
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& line : lines)
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+void CheckRadio(HWND dialog, int id, bool checked)
+{
+    SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool IsRadioChecked(HWND dialog, int id)
+{
+    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// Month of the shared month combo 1520 (an index outside 0 to 11 gives month 0).
+int TableMonth()
+{
+    return ComboBox9Index >= 0 && ComboBox9Index <= 11 ? ComboBox9Index + 1 : 0;
+}
+
+// A table list's selection notification.
+INT_PTR RememberListSelection(HWND dialog, int listId)
+{
+    HWND list = GetDlgItem(dialog, listId);
+    startIndex = static_cast<int>(SendMessageA(list, LB_GETANCHORINDEX, 0, 0));
+    stopIndex = static_cast<int>(SendMessageA(list, LB_GETCARETINDEX, 0, 0));
+    return FALSE;
+}
+
+INT_PTR ShowHelp(HWND dialog, const char* text, const char* caption, bool refresh)
+{
+    CaelvexMessageBox(dialog, text, caption, MB_OK | MB_ICONINFORMATION);
+    if (refresh) {
+        RefreshOpenViews();
+        SetFocus(dialog);
+    }
+    return TRUE;
+}
+
+// Number of rows of a daily table: at most 40, and the field then reads "40".
+int DailyRowCount(HWND dialog, int countId)
+{
+    int rows = CountOf(FieldNumber(dialog, countId));
+    if (rows > 39) {
+        rows = 40;
+        SetField(dialog, countId, "40");
+    }
+    return rows;
+}
+
+// The date checks of a table "Go": the year within 1900 to 2100 (corrected with a notice) and the
+// day within its month. False when the day does not exist: CheckDate has reset the date and the
+// command stops after telling the user.
+bool CheckTableDate(HWND dialog, int yearId, int day, int month, int* year)
+{
+    const int entered = FieldInt(dialog, yearId);
+    *year = CheckYearRange(dialog, yearId, entered);
+    CheckDateOK = CheckDate(day, month, entered);
+    if (CheckDateOK != 0) {
+        ReportInvalidDate(dialog);
+        return false;
+    }
+    return true;
+}
+
+// ---- Moon Data page ------------------------------------------------------------------------------
+
+constexpr int kDataYear = 1210, kDataMonth = 1208, kDataDay = 1206;
+constexpr int kDataHour = 1218, kDataMinute = 1220, kDataSecond = 1222;
+constexpr int kDataLatitude = 4764, kDataLongitude = 4766;
+
+const char* Suffix(int first, int second, const char* firstText, const char* secondText)
+{
+    if (first == 1 && second == 0)
+        return firstText;
+    if (first == 0 && second == 1)
+        return secondText;
+    return " \xB0 ";
+}
+
+// Location set-up of a data page: fields, report texts, hemisphere flags and radios, labels.
+void WriteLocationIntoDataPage(HWND page)
+{
+    SetField(page, kDataLatitude, Latitude_String);
+    SetField(page, kDataLongitude, Longitude_String);
+    SetField(page, 1193, CityName_String);
+    SetField(page, 1191, TimeZone_String);
+    str_Lat = Latitude_String;
+    str_Long = Longitude_String;
+    str_TZ = TimeZone_String;
+    str_City = CityName_String;
+    str_EW = LongEastWest_String;
+    str_NS = LatNorthSouth_String;
+    if (LatNorthSouth_String == "North") {
+        LatNorth = 1, LatSouth = 0;
+        CheckRadio(page, 4760, true);
+    } else if (LatNorthSouth_String == "South") {
+        LatNorth = 0, LatSouth = 1;
+        CheckRadio(page, 4762, true);
+    } else {
+        LatNorth = LatSouth = 0;
+        CheckRadio(page, 4760, false);
+        CheckRadio(page, 4762, false);
+    }
+    if (LongEastWest_String == "East") {
+        LongEast = 1, LongWest = 0;
+        CheckRadio(page, 4756, true);
+    } else if (LongEastWest_String == "West") {
+        LongEast = 0, LongWest = 1;
+        CheckRadio(page, 4758, true);
+    } else {
+        LongEast = LongWest = 0;
+        CheckRadio(page, 4756, false);
+        CheckRadio(page, 4758, false);
+    }
+    SetField(page, 1194, FieldText(page, kDataLatitude) + Suffix(LatNorth, LatSouth, " \xB0 N ", " \xB0 S "));
+    SetField(page, 1195, FieldText(page, kDataLongitude) + Suffix(LongEast, LongWest, " \xB0 E ", " \xB0 W "));
+}
+
+void WriteNowIntoMoonDataPage(HWND page)
+{
+    const UtcTime now = TodayUtc();
+    ComboBox2DateIndex = now.month - 1;
+    FormatNumber(now.year, KeepNotation, 0, X_Year_CharX);
+    FormatNumber(now.month, KeepNotation, 0, X_Month_CharX);
+    FormatNumber(now.day, KeepNotation, 0, X_Day_CharX);
+    SetField(page, kDataYear, X_Year_CharX);
+    SetField(page, kDataDay, X_Day_CharX);
+    SetField(page, kDataMonth, X_Month_CharX);
+    SetField(page, kDataHour, MoonInt(now.hour));
+    SetField(page, kDataMinute, MoonInt(now.minute));
+    SetField(page, kDataSecond, MoonInt(now.second));
+    str_Month = X_Month_CharX;
+    str_Year = X_Year_CharX;
+    str_Day = X_Day_CharX;
+    str_Hour = MoonInt(now.hour);
+    str_Minute = MoonInt(now.minute);
+    str_Second = MoonInt(now.second);
+}
+
+// "Calculate Data": azimuth and elevation for the page's date, time, location and coordinates,
+// then the report.
+INT_PTR MoonDataCalculate(HWND page)
+{
+    const double ra = FieldNumber(page, 4718) + FieldNumber(page, 4720) / 60 + FieldNumber(page, 4722) / 3600;
+    const double dec = FieldNumber(page, 4724) + FieldNumber(page, 4726) / 60 + FieldNumber(page, 4728) / 3600;
+    const int year = FieldInt(page, kDataYear);
+    const int month = FieldInt(page, kDataMonth);
+    str_Month = MoonInt(month);
+    str_Year = FieldText(page, kDataYear);
+    str_Day = FieldText(page, kDataDay);
+    str_Hour = FieldText(page, kDataHour);
+    str_Minute = FieldText(page, kDataMinute);
+    str_Second = FieldText(page, kDataSecond);
+    // The fields hold the unsigned numbers; the page's radios give the hemisphere. The formula
+    // takes latitudes north-positive and longitudes west-positive.
+    double latitude = FieldNumber(page, kDataLatitude);
+    double longitude = FieldNumber(page, kDataLongitude);
+    if (IsRadioChecked(page, 4762) && !IsRadioChecked(page, 4760))
+        latitude = -latitude;
+    if (IsRadioChecked(page, 4756) && !IsRadioChecked(page, 4758))
+        longitude = -longitude;
+    const MoonHorizontal horizontal =
+        ComputeMoonHorizontal(year, month, FieldNumber(page, kDataDay), FieldNumber(page, kDataHour),
+                              FieldNumber(page, kDataMinute), FieldNumber(page, kDataSecond), latitude, longitude, ra, dec);
+    str_Az = MoonAngleText(horizontal.azimuth);
+    str_Alt = MoonAngleText(horizontal.elevation);
+    SetField(page, 4740, str_Az);
+    SetField(page, 4738, str_Alt);
+    MoonDataReport report;
+    report.year = str_Year;
+    report.month = str_Month;
+    report.day = str_Day;
+    report.hour = str_Hour;
+    report.minute = str_Minute;
+    report.second = str_Second;
+    report.jd = str_JD;
+    report.radVector = str_RadVector;
+    report.semidiameter = str_semidiameter;
+    report.ra = str_RA;
+    report.dec = str_Dec;
+    report.lambda = str_lambda;
+    report.beta = str_beta;
+    report.city = str_City;
+    report.timeZone = str_TZ;
+    report.latitude = str_Lat;
+    report.longitude = str_Long;
+    report.northSouth = str_NS;
+    report.eastWest = str_EW;
+    report.azimuth = str_Az;
+    report.altitude = str_Alt;
+    FillList(GetDlgItem(page, 1268), MoonDataReportLines(report));
+    return FALSE;
+}
+
+// "Change Location": the Set Location dialog prepared for the Moon data page.
+INT_PTR MoonDataChangeLocation()
+{
+    sundataflag = 0;
+    moondataflag = 1;
+    planetdataflag = 0;
+    str_Lat = Latitude_String;
+    str_Long = Longitude_String;
+    str_TZ = TimeZone_String;
+    str_City = CityName_String;
+    str_EW = LongEastWest_String;
+    str_NS = LatNorthSouth_String;
+    HWND location = g_hLatitudeLongitude;
+    SetField(location, 1554, Latitude_String);
+    SetField(location, 1556, Longitude_String);
+    for (HWND page : {g_hSunData, g_hMoonData}) {
+        SetField(page, kDataLatitude, Latitude_String);
+        SetField(page, kDataLongitude, Longitude_String);
+    }
+    SetField(location, 1566, CityName_String);
+    SetField(location, 1572, TimeZone_String);
+    const bool north = LatNorthSouth_String == "North", south = LatNorthSouth_String == "South";
+    LatNorth = north ? 1 : 0;
+    LatSouth = south ? 1 : 0;
+    CheckRadio(location, 1590, north);
+    CheckRadio(location, 1591, south);
+    const bool east = LongEastWest_String == "East", west = LongEastWest_String == "West";
+    LongEast = east ? 1 : 0;
+    LongWest = west ? 1 : 0;
+    CheckRadio(location, 1586, east);
+    CheckRadio(location, 1587, west);
+    ShowWindow(location, SW_SHOW);
+    SetActiveWindow(location);
+    return FALSE;
+}
+
+INT_PTR MoonDataCommand(HWND page, int id)
+{
+    switch (id) {
+    case 1226: return MoonDataCalculate(page);
+    case 1230: return MoonDataChangeLocation();
+    case 1268: return RememberListSelection(page, 1268);
+    case 1272:
+        return ShowHelp(page,
+                        "The Moon Data tab calculates data that includes equatorial, ecliptic and horizontal "
+                        "coordinates, and other data for the Moon.\n\n",
+                        "Moon Data Help", true);
+    default: return -1;
+    }
+}
+
+// ---- Moon rising, transit and setting --------------------------------------------------------------
+
+// The observer's latitude (north-positive) and longitude (west-positive) from the location of
+// record; the hemisphere flags follow the words, other words leave them as they were. The location
+// of record itself keeps its unsigned numbers.
+void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone)
+{
+    Latitude = std::atof(Latitude_String.c_str());
+    Longitude = std::atof(Longitude_String.c_str());
+    Timezone_Offset = std::atof(TimeZone_String.c_str());
+    if (LongEastWest_String == "West")
+        LongWest = 1, LongEast = 0;
+    else if (LongEastWest_String == "East")
+        LongWest = 0, LongEast = 1;
+    else if (LongEastWest_String == "NULL")
+        LongWest = LongEast = 0;
+    if (LatNorthSouth_String == "North")
+        LatNorth = 1, LatSouth = 0;
+    else if (LatNorthSouth_String == "South")
+        LatNorth = 0, LatSouth = 1;
+    else if (LatNorthSouth_String == "NULL")
+        LatNorth = LatSouth = 0;
+    *latitude = LatSouth == 1 ? -Latitude : Latitude;
+    *longitude = LongEast == 1 ? -Longitude : Longitude;
+    *timeZone = Timezone_Offset;
+}
+
+// The simulation date taken from the Select a Date dialog.
+void TakeSimulationDateFromSelectDate()
+{
+    SetFocus(g_hSelectDate);
+    GetDlgItemTextA(g_hSelectDate, 2016, X_Day_CharX, sizeof X_Day_CharX);
+    GetDlgItemTextA(g_hSelectDate, 2014, X_Month_CharX, sizeof X_Month_CharX);
+    GetDlgItemTextA(g_hSelectDate, 2012, X_Year_CharX, sizeof X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, 2012, X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, 2014, X_Month_CharX);
+    SetDlgItemTextA(g_hSelectDate, 2016, X_Day_CharX);
+    const auto parse = [](const char* text) {
+        const long value = std::strtol(text, nullptr, 10);
+        return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
+    };
+    UTC_DayZ = parse(X_Day_CharX);
+    UTC_MonthZ = parse(X_Month_CharX);
+    UTC_YearZ = parse(X_Year_CharX);
+    UTC_DayX = UTC_DayZ;
+    UTC_MonthX = UTC_MonthZ;
+    UTC_YearX = UTC_YearZ;
+}
+
+INT_PTR MoonRiseTransitSetGo(HWND page)
+{
+    const int rows = DailyRowCount(page, 3228);
+    const int month = TableMonth();
+    const int day = FieldInt(page, 3212);
+    int year = 0;
+    if (CheckTableDate(page, 3220, day, month, &year)) {
+        double latitude = 0, longitude = 0, timeZone = 0;
+        ObserverForRiseAndSet(&latitude, &longitude, &timeZone);
+        FillList(GetDlgItem(page, 3230),
+                 MoonRiseTransitSetLines(year, month, day, rows, latitude, longitude, timeZone));
+    }
+    TakeSimulationDateFromSelectDate();
+    return TRUE;
+}
+
+const char kRiseSetHelp[] =
+    "Choose the Start Date for the year, month, and day. Enter the number of days to show then click the 'Go' "
+    "button.\n\nThe times are given in 24-hour clock format.\n\nThe approximate times of rising and setting are "
+    "obtained from the time of transit, so a rise time may belong to the previous day, or a set time to the next "
+    "day.\n\nFor example, a transit at 3 hours with a rise at 22 hours means that the Moon rose the evening before; "
+    "a transit at 20 hours with a set at 1 hour means that the Moon sets the next morning.";
+
+INT_PTR MoonRiseTransitSetCommand(HWND page, int id)
+{
+    switch (id) {
+    case 3200: return MoonRiseTransitSetGo(page);
+    case 3230: return RememberListSelection(page, 3230);
+    case 3232: return ShowHelp(page, kRiseSetHelp, "Moon Rise Transit Set Help", false);
+    default: return -1;
+    }
+}
+
+// ---- Moon ephemeris and daily phases ---------------------------------------------------------------
+
+typedef std::vector<std::string> (*DailyTable)(int year, int month, int day, int days);
+
+INT_PTR DailyTableGo(HWND page, int dayId, int yearId, int countId, int listId, DailyTable table)
+{
+    const int rows = DailyRowCount(page, countId);
+    const int month = TableMonth();
+    const int day = FieldInt(page, dayId);
+    int year = 0;
+    if (CheckTableDate(page, yearId, day, month, &year))
+        FillList(GetDlgItem(page, listId), table(year, month, day, rows));
+    return TRUE;
+}
+
+INT_PTR MoonEphemerisCommand(HWND page, int id)
+{
+    switch (id) {
+    case 1400: return DailyTableGo(page, 1412, 1420, 1434, 1440, MoonEphemerisLines);
+    case 1440: return RememberListSelection(page, 1440);
+    case 1442:
+        return ShowHelp(page,
+                        "Select the Start Date at the top of the dialog box. Enter the number of days in the Table "
+                        "then click the button 'Go'\n\r\n\rThe table gives the equatorial coordinates and the "
+                        "geocentric ecliptic coordinates of the Moon. Ecliptic coordinates are useful because they "
+                        "tell whether a body of the solar system is above or below the ecliptic, the plane of the "
+                        "Earth's orbit.\n\n",
+                        "Moon Ephemeris Help", true);
+    default: return -1;
+    }
+}
+
+INT_PTR MoonPhaseCommand(HWND page, int id)
+{
+    switch (id) {
+    case 3400: return DailyTableGo(page, 3410, 3420, 3426, 3428, MoonDailyPhaseLines);
+    case 3428: return RememberListSelection(page, 3428);
+    case 3442:
+        return ShowHelp(page,
+                        "Select the Start Date at the top of the dialog box. Enter the number of days to show then "
+                        "click the button 'Go'\n\r\n\rThe table gives the phase angle and the percentage "
+                        "illumination of the Moon. Select a row and click the 'Lunar Libration' button to see the "
+                        "libration for that date.\n\n",
+                        "Moon Phase and Illumination Help", true);
+    default: return -1;
+    }
+}
+
+// ---- Quarterly phases and the Lunar Phases dialog ----------------------------------------------------
+
+INT_PTR MoonPhaseXGo(HWND page)
+{
+    const int month = TableMonth();
+    const int entered = FieldInt(page, 5420);
+    const int year = CheckYearRange(page, 5420, entered);
+    CheckDateOK = CheckDate(0, month, entered);
+    if (CheckDateOK != 0) {
+        ReportInvalidDate(page);
+        return TRUE;
+    }
+    MoonPhaseDialogRadioUTX = 1;
+    MoonPhaseDialogRadioLTX = 0;
+    FillList(GetDlgItem(page, 5428), MoonQuarterlyPhaseLines(year, month));
+    return TRUE;
+}
+
+INT_PTR ShowLunarPhases()
+{
+    ShowWindow(g_hLunarPhases, SW_SHOW);
+    SetFocus(g_hLunarPhases);
+    HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(IDB_LUNAR_PHASES), IMAGE_BITMAP, 520, 380, LR_DEFAULTCOLOR);
+    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(g_hLunarPhases, 155, STM_SETIMAGE, IMAGE_BITMAP,
+                                                                  reinterpret_cast<LPARAM>(picture)));
+    // The dialog keeps one picture: the one it showed before is freed.
+    if (previous && previous != picture)
+        DeleteObject(previous);
+    return TRUE;
+}
+
+INT_PTR MoonPhaseXCommand(HWND page, int id)
+{
+    switch (id) {
+    case 5400: return MoonPhaseXGo(page);
+    case 5428: return RememberListSelection(page, 5428);
+    case 5431: return ShowLunarPhases();
+    case 5442:
+        return ShowHelp(page,
+                        "Select the year and month at the top of the dialog box then click the button 'Go'\n\r\n\r"
+                        "This table provides the date and times for the quarterly phases of the Moon.\n\n",
+                        "Moon Quarterly Phases Help", true);
+    default: return -1;
+    }
+}
+
+INT_PTR LunarPhasesCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case 7348:
+        ShowWindow(dialog, SW_HIDE);
+        return TRUE;
+    case 7349:
+        CaelvexMessageBox(dialog, "This box shows the phases of the Moon. ", "Lunar Phases Help",
+                          MB_OK | MB_ICONINFORMATION);
+        return TRUE;
+    default: return -1;
+    }
+}
+
+// ---- Lunar eclipses ------------------------------------------------------------------------------------
+
+INT_PTR LunarEclipseGo(HWND page)
+{
+    int years = CountOf(FieldNumber(page, 3328));
+    const int startYear = CountOf(FieldNumber(page, 3320));
+    if (2100 - startYear < years) {
+        years = 2100 - startYear;
+        SetField(page, 3328, MoonInt(years));
+    }
+    const int month = TableMonth();
+    const int entered = FieldInt(page, 3320);
+    const int year = CheckYearRange(page, 3320, entered);
+    if (year != entered) {
+        years = 12;
+        SetField(page, 3328, "12");
+    }
+    CheckDateOK = CheckDate(0, month, entered);
+    if (CheckDateOK != 0) {
+        ReportInvalidDate(page);
+        return TRUE;
+    }
+    FillList(GetDlgItem(page, 3330), LunarEclipseLines(year, month, years));
+    return TRUE;
+}
+
+INT_PTR LunarEclipseCommand(HWND page, int id)
+{
+    switch (id) {
+    case 3300: return LunarEclipseGo(page);
+    case 3330: return RememberListSelection(page, 3330);
+    case 3332:
+        return ShowHelp(page,
+                        "Select the year and month at the top of the dialog box. Enter the number of years then "
+                        "click the button 'Go'\n\r\n\rThis table provides dates and times for eclipses of the Moon "
+                        "from first contact of the umbra to last contact of the umbra.\n\n",
+                        "Moon Eclipse Help", true);
+    default: return -1;
+    }
+}
+
+// ---- view dialogs: the picture each keeps, painted by its "Go" and again when uncovered ------------------
+
+KeptPicture g_calendarPicture;
+KeptPicture g_librationPicture;
+bool g_painting = false; // a painter never runs inside another
+
+void PaintKeptPicture(HWND dialog, const KeptPicture& picture)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(dialog, &paint);
+    if (dc)
+        ShowKeptPicture(dc, picture);
+    EndPaint(dialog, &paint);
+}
+
+// Other open views repainted after the calendar or libration closes.
+void RepaintViewsAfterClosing()
+{
+    if (Sky_View_Flag == 1)
+        Sky_View(g_hSkyView, nullptr);
+    if (Ecliptic_View_Flag == 1) {
+        ShowWindow(g_hEclipticProjection, SW_HIDE);
+        Projection_View(g_hEclipticProjection, nullptr);
+        ShowWindow(g_hEclipticProjection, SW_SHOW);
+    }
+    if (Jupiters_Moons_Flag == 1) {
+        ShowWindow(g_hJupitersMoons, SW_HIDE);
+        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        ShowWindow(g_hJupitersMoons, SW_SHOW);
+        ClickButtonByCaption(g_hJupitersMoons, "Go");
+    }
+}
+
+void RenderCalendar(HDC dc, const void* data)
+{
+    PaintLunarDrawing(dc, *static_cast<const LunarDrawing*>(data));
+}
+
+INT_PTR LunarCalendarGo(HWND dialog)
+{
+    if (g_painting)
+        return TRUE;
+    Lunar_Calendar_Flag = 1;
+    const int month = ComboBoxLunCalIndex >= 0 && ComboBoxLunCalIndex <= 11 ? ComboBoxLunCalIndex + 1 : 0;
+    SetField(dialog, 7305, "1");
+    const int year = CheckYearRange(dialog, 7306, FieldInt(dialog, 7306));
+    const LunarCalendarMonth calendar =
+        ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(1, month, year) : 0);
+    const LunarDrawing drawing = LunarCalendarDrawing(calendar);
+    g_painting = true;
+    const RECT area = {0, 0, 575, 500};
+    KeepPicture(&g_calendarPicture, dialog, area, RenderCalendar, &drawing);
+    ShowWindow(dialog, SW_HIDE);
+    ShowWindow(dialog, SW_SHOW);
+    PaintKeptPicture(dialog, g_calendarPicture);
+    g_painting = false;
+    return TRUE;
+}
+
+INT_PTR LunarCalendarCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case 7307: return LunarCalendarGo(dialog);
+    case 7302:
+        Lunar_Calendar_Flag = 0;
+        ShowWindow(dialog, SW_HIDE);
+        RepaintViewsAfterClosing();
+        return TRUE;
+    case 7301:
+        CaelvexMessageBox(dialog,
+                          "The Lunar Calendar shows the phases of the Moon for each day of the selected month. Select "
+                          "the year and month, then click the 'Go' button.\n\r\n\r ",
+                          "Lunar Calendar", MB_OK | MB_ICONINFORMATION);
+        if (Sky_View_Flag == 1) {
+            ShowWindow(g_hSkyView, SW_HIDE);
+            Sky_View(g_hSkyView, nullptr);
+            ShowWindow(g_hSkyView, SW_SHOW);
+        }
+        if (Ecliptic_View_Flag == 1) {
+            ShowWindow(g_hEclipticProjection, SW_HIDE);
+            Projection_View(g_hEclipticProjection, nullptr);
+            ShowWindow(g_hEclipticProjection, SW_SHOW);
+        }
+        if (Lunar_Calendar_Flag == 1)
+            ClickButtonByCaption(dialog, "Go");
+        if (Jupiters_Moons_Flag == 1) {
+            ShowWindow(g_hJupitersMoons, SW_HIDE);
+            ClickButtonByCaption(g_hJupitersMoons, "Go");
+            ShowWindow(g_hJupitersMoons, SW_SHOW);
+            ClickButtonByCaption(g_hJupitersMoons, "Go");
+        }
+        return TRUE;
+    default: return -1;
+    }
+}
+
+struct LibrationPictureData {
+    HBITMAP nearSide;
+    LibrationDot dot;
+};
+
+void RenderLibration(HDC dc, const void* data)
+{
+    const LibrationPictureData* picture = static_cast<const LibrationPictureData*>(data);
+    PaintLibrationPicture(dc, picture->nearSide, picture->dot);
+}
+
+INT_PTR LunarLibrationGo(HWND dialog)
+{
+    if (g_painting)
+        return TRUE;
+    ShowWindow(dialog, SW_SHOW);
+    ShowWindow(g_hLunarCalendar, SW_HIDE);
+    SetFocus(dialog);
+    const int month = ComboBoxJupitersMoonsIndex >= 0 && ComboBoxJupitersMoonsIndex <= 11 ? ComboBoxJupitersMoonsIndex + 1 : 0;
+    const int year = CheckYearRange(dialog, 7331, FieldInt(dialog, 7331));
+    int day = FieldInt(dialog, 7333);
+    if (day > DaysInMonth(month, year) || day < 1) {
+        CaelvexMessageBox(dialog, "Invalid Number of Days in Month", "Notice", MB_OK | MB_ICONINFORMATION);
+        day = TodayUtc().day;
+        SetField(dialog, 7333, MoonInt(day));
+        ShowWindow(dialog, SW_HIDE);
+        ShowWindow(dialog, SW_SHOW);
+    }
+    ShowWindow(dialog, SW_SHOW);
+    const LunarLibration libration = ComputeLunarLibration(year, month, day);
+    LibrationPictureData data;
+    data.dot = LibrationDotPosition(libration.l, libration.b, libration.P);
+    data.nearSide = static_cast<HBITMAP>(LoadImageA(hInst, MAKEINTRESOURCEA(IDB_MOON_NEAR_SIDE), IMAGE_BITMAP,
+                                                    kLibrationPictureWidth, kLibrationPictureHeight, LR_DEFAULTCOLOR));
+    g_painting = true;
+    const RECT area = {kLibrationPictureX, kLibrationPictureY, kLibrationPictureX + kLibrationPictureWidth,
+                       kLibrationPictureY + kLibrationPictureHeight};
+    KeepPicture(&g_librationPicture, dialog, area, RenderLibration, &data);
+    if (data.nearSide)
+        DeleteObject(data.nearSide);
+    ShowWindow(dialog, SW_HIDE);
+    ShowWindow(dialog, SW_SHOW);
+    PaintKeptPicture(dialog, g_librationPicture);
+    g_painting = false;
+    return TRUE;
+}
+
+const char kLibrationHelp[] =
+    "This box shows the libration of the Moon. Libration refers to how the Moon appears to wobble as it orbits the "
+    "Earth. \n\nThrough libration an observer on the Earth can see about 59% of the Moon's surface over its orbit."
+    "\n\nThe red dot near the limb marks the part of the limb that is tipped most towards the Earth on the chosen "
+    "date.\n\nLibration comes from the eccentricity of the Moon's orbit and from the inclination, about 6.8\xB0, "
+    "between the Moon's axis of rotation and the normal to its orbital plane.\n\nA part of the limb inside the "
+    "shadow of the phase cannot be seen.";
+
+INT_PTR LunarLibrationCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case 7316: return LunarLibrationGo(dialog);
+    case 7320:
+        Lunar_Libration_Flag = 0;
+        ShowWindow(dialog, SW_HIDE);
+        RepaintViewsAfterClosing();
+        return TRUE;
+    case 7327:
+        CaelvexMessageBox(dialog, kLibrationHelp, "Lunar Libration Help", MB_OK | MB_ICONINFORMATION);
+        RefreshOpenViews();
+        return TRUE;
+    default: return -1;
+    }
+}
+
+INT_PTR OnPaint(HWND dialog)
+{
+    if (dialog == g_hLunarCalendar && g_calendarPicture.bitmap) {
+        PaintKeptPicture(dialog, g_calendarPicture);
+        return TRUE;
+    }
+    if (dialog == g_hLunarLibration && g_librationPicture.bitmap) {
+        PaintKeptPicture(dialog, g_librationPicture);
+        return TRUE;
+    }
+    return -1;
+}
+
+} // namespace
+
+// ---- the Moon Data page's fillers -------------------------------------------------------------------
+
+void CalculateMoonDataX(HINSTANCE, HWND window)
+{
+    sundataflag = 0;
+    moondataflag = 1;
+    planetdataflag = 0;
+    WriteLocationIntoDataPage(g_hMoonData);
+    WriteNowIntoMoonDataPage(g_hMoonData);
+    CalculateMoonDataTableDlg(hInst, window);
+    ShowWindow(g_hMoonData, SW_SHOW);
+}
+
+void CalculateMoonDataTableDlg(HINSTANCE, HWND)
+{
+    HWND page = g_hMoonData;
+    sundataflag = 0;
+    moondataflag = 1;
+    planetdataflag = 0;
+    const int year = FieldInt(page, kDataYear);
+    const int month = ComboBox2DateIndex + 1;
+    str_Month = MoonInt(month);
+    str_Year = FieldText(page, kDataYear);
+    str_Day = FieldText(page, kDataDay);
+    str_Hour = FieldText(page, kDataHour);
+    str_Minute = FieldText(page, kDataMinute);
+    str_Second = FieldText(page, kDataSecond);
+    const MoonDataPlace place =
+        ComputeMoonDataPlace(year, month, FieldNumber(page, kDataDay), FieldNumber(page, kDataHour),
+                             FieldNumber(page, kDataMinute), FieldNumber(page, kDataSecond));
+    const MoonDataTexts texts = MoonDataPlaceTexts(place);
+    str_JD = texts.jd;
+    str_lambda = texts.lambda;
+    str_beta = texts.beta;
+    str_RadVector = texts.radVector;
+    str_semidiameter = texts.semidiameter;
+    CheckRadio(page, 4778, texts.negative);
+    CheckRadio(page, 4776, !texts.negative);
+    SetField(page, 4718, MoonInt(texts.raHours));
+    SetField(page, 4720, MoonInt(texts.raMinutes));
+    SetField(page, 4722, MoonInt(texts.raSeconds));
+    SetField(page, 1232, texts.raText);
+    str_RA = texts.raText;
+    SetField(page, 4724, MoonInt(texts.decDegrees));
+    SetField(page, 4726, MoonInt(texts.decMinutes));
+    SetField(page, 4728, MoonInt(texts.decSeconds));
+    SetField(page, 1234, texts.decText);
+    str_Dec = texts.decText;
+    ClickButtonByCaption(page, "Calculate Data");
+}
+
+// ---- the command group ---------------------------------------------------------------------------------
 
 INT_PTR MoonTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    (void)dialog;
-    (void)message;
-    (void)wParam;
     (void)lParam;
+    if (dialog == nullptr)
+        return -1;
+    if (message == WM_PAINT)
+        return OnPaint(dialog);
+    if (message != WM_COMMAND)
+        return -1;
+    const int id = LOWORD(wParam);
+    if (dialog == g_hMoonData)
+        return MoonDataCommand(dialog, id);
+    if (dialog == g_hMoonRiseTransitSet)
+        return MoonRiseTransitSetCommand(dialog, id);
+    if (dialog == g_hMoonEphem)
+        return MoonEphemerisCommand(dialog, id);
+    if (dialog == g_hMoonPhase)
+        return MoonPhaseCommand(dialog, id);
+    if (dialog == g_hMoonPhaseX)
+        return MoonPhaseXCommand(dialog, id);
+    if (dialog == g_hLunarPhases)
+        return LunarPhasesCommand(dialog, id);
+    if (dialog == g_hLunarEclipse)
+        return LunarEclipseCommand(dialog, id);
+    if (dialog == g_hLunarCalendar)
+        return LunarCalendarCommand(dialog, id);
+    if (dialog == g_hLunarLibration)
+        return LunarLibrationCommand(dialog, id);
     return -1;
 }

@@ -15,6 +15,8 @@ set(CAELVEX_MAIN_WIN32_SOURCES
   LocationConversionCommands.cpp
   MinorPlanetCommands.cpp
   SkyViewCommands.cpp
+  # moon: painters of the lunar calendar and libration
+  LunarPainters.cpp
   # planets: the moons and rings painters
   PlanetMoonsPainter.cpp
   # planets: the moons and rings painters

@@ -1,0 +1,281 @@
+// The Moon's pages and views end to end: the Moon Data page, "Go" on the rising and setting,
+// ephemeris, phase and eclipse pages, the lunar calendar and libration dialogs, and bad dates.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "DialogProcedure.h"
+#include "LunarCalendar.h"
+#include "LunarPainters.h"
+#include "MainState.h"
+#include "MoonDataPage.h"
+#include "MoonTableCommands.h"
+#include "MoonTables.h"
+#include "caelvex_harness.h"
+
+using namespace harness;
+
+namespace {
+
+void SetText(HWND dialog, int id, const char* text)
+{
+    SetDlgItemTextA(dialog, id, text);
+}
+
+void SelectMonth(HWND dialog, int comboId, int index, int* variable)
+{
+    SendDlgItemMessageA(dialog, comboId, CB_SETCURSEL, index, 0);
+    *variable = index;
+}
+
+std::vector<std::string> TakeTexts()
+{
+    std::vector<std::string> texts;
+    for (const RecordedBox& box : TakeMessageBoxes())
+        texts.push_back(box.text);
+    return texts;
+}
+
+// A pixel of a dialog's client area as it stands on the screen.
+COLORREF ScreenPixel(HWND dialog, int x, int y)
+{
+    HDC dc = GetDC(dialog);
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(dialog, dc);
+    return colour;
+}
+
+// With CAELVEX_SCREENSHOT_DIR set, the dialog as it stands on the screen is saved there as a BMP file
+// (for looking at the views; nothing is checked).
+void SaveScreenshot(HWND dialog, const char* name)
+{
+    const char* dir = std::getenv("CAELVEX_SCREENSHOT_DIR");
+    if (!dir)
+        return;
+    // On top of every other window, so the capture is the dialog alone; it repaints its picture.
+    SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    Pump(500);
+    RECT frame;
+    GetWindowRect(dialog, &frame);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * height);
+    SelectObject(memory, old);
+    GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    BITMAPFILEHEADER header = {};
+    header.bfType = 0x4D42;
+    header.bfOffBits = sizeof header + sizeof info.bmiHeader;
+    header.bfSize = header.bfOffBits + static_cast<DWORD>(pixels.size());
+    const std::string path = std::string(dir) + "/" + name + ".bmp";
+    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(&header, sizeof header, 1, file);
+        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file);
+        std::fwrite(pixels.data(), 1, pixels.size(), file);
+        std::fclose(file);
+    }
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+class MoonPages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MainWindow();
+        TakeMessageBoxes();
+        Latitude_String = "51.4772";
+        Longitude_String = "0";
+        TimeZone_String = "0";
+        CityName_String = "Prime_Meridian";
+        LatNorthSouth_String = "North";
+        LongEastWest_String = "";
+    }
+};
+
+} // namespace
+
+TEST_F(MoonPages, MoonDataPageFillsForNow)
+{
+    CalculateMoonDataX(hInst, nullptr);
+    EXPECT_EQ(moondataflag, 1);
+    EXPECT_EQ(ControlText(g_hMoonData, 1210), "2026");
+    EXPECT_EQ(ControlText(g_hMoonData, 1194), "51.4772 \xB0 N ");
+    EXPECT_EQ(ControlText(g_hMoonData, 1195), "0 \xB0 ");
+    const std::vector<std::string> lines = ListLines(g_hMoonData, 1268);
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[1], "Date - Time (Greenwich) :  2026/7/4   -   12:34:56");
+    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(2026, 7, 4, 12, 34, 56));
+    EXPECT_EQ(lines[3], "Julian Day : " + texts.jd);
+    EXPECT_EQ(lines[9], "Right Ascension (alpha) : " + texts.raText);
+    EXPECT_EQ(lines[10], "Declination (delta) : " + texts.decText);
+    EXPECT_EQ(lines[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
+    EXPECT_EQ(lines[19], "Azimuth Angle (Eastward from North) : " + ControlText(g_hMoonData, 4740));
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
+{
+    HWND rts = g_hMoonRiseTransitSet;
+    SelectMonth(rts, 1520, 0, &ComboBox9Index);
+    SetText(rts, 3220, "2024");
+    SetText(rts, 3212, "1");
+    SetText(rts, 3228, "3");
+    ClickButtonByCaption(rts, "Go");
+    EXPECT_EQ(ListLines(rts, 3230), MoonRiseTransitSetLines(2024, 1, 1, 3, 51.4772, 0, 0));
+    EXPECT_EQ(ListLines(rts, 3230)[4], "    2024/01/01\t                 21 h 52 m \t    04 h 02 m \t        11 h 05 m ");
+
+    HWND ephem = g_hMoonEphem;
+    SelectMonth(ephem, 1520, 1, &ComboBox9Index);
+    SetText(ephem, 1420, "2024");
+    SetText(ephem, 1412, "28");
+    SetText(ephem, 1434, "3");
+    ClickButtonByCaption(ephem, "Go");
+    EXPECT_EQ(ListLines(ephem, 1440), MoonEphemerisLines(2024, 2, 28, 3));
+
+    HWND phase = g_hMoonPhase;
+    SelectMonth(phase, 1520, 0, &ComboBox9Index);
+    SetText(phase, 3420, "2024");
+    SetText(phase, 3410, "10");
+    SetText(phase, 3426, "45");
+    ClickButtonByCaption(phase, "Go");
+    EXPECT_EQ(ControlText(phase, 3426), "40");
+    const std::vector<std::string> phaseLines = ListLines(phase, 3428);
+    EXPECT_EQ(phaseLines.size(), 4u + 2 * 40);
+    EXPECT_EQ(phaseLines[6], "    2024/01/11  \t    \t   8.4\xB0  Waning Crescent\t                  00.5%");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
+{
+    HWND quarters = g_hMoonPhaseX;
+    SelectMonth(quarters, 1520, 0, &ComboBox9Index);
+    SetText(quarters, 5420, "2024");
+    ClickButtonByCaption(quarters, "Go");
+    const std::vector<std::string> lines = ListLines(quarters, 5428);
+    EXPECT_EQ(lines, MoonQuarterlyPhaseLines(2024, 1));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[10], " 2024/01/25  -  17:53     \t                  Full Moon                       180\xB0");
+
+    HWND eclipses = g_hLunarEclipse;
+    SelectMonth(eclipses, 1520, 2, &ComboBox9Index);
+    SetText(eclipses, 3320, "2095");
+    SetText(eclipses, 3328, "12");
+    ClickButtonByCaption(eclipses, "Go");
+    EXPECT_EQ(ControlText(eclipses, 3328), "5");
+    EXPECT_EQ(ListLines(eclipses, 3330), LunarEclipseLines(2095, 3, 5));
+    SetText(eclipses, 3320, "2025");
+    SetText(eclipses, 3328, "2");
+    ClickButtonByCaption(eclipses, "Go");
+    const std::vector<std::string> eclipseLines = ListLines(eclipses, 3330);
+    ASSERT_EQ(eclipseLines.size(), 12u);
+    EXPECT_EQ(eclipseLines[4], "    2025/03/14   \t        Total  \t     05:12     \t      06:28      \t       07:00      \t"
+                               "       07:32      \t       08:48");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+
+    ClickButtonByCaption(quarters, "Lunar Phases");
+    EXPECT_TRUE(IsWindowVisible(g_hLunarPhases));
+    EXPECT_NE(SendDlgItemMessageA(g_hLunarPhases, 155, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    ClickButtonByCaption(g_hLunarPhases, "OK");
+    EXPECT_FALSE(IsWindowVisible(g_hLunarPhases));
+}
+
+TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
+{
+    HWND ephem = g_hMoonEphem;
+    SelectMonth(ephem, 1520, 1, &ComboBox9Index);
+    SetText(ephem, 1420, "2023");
+    SetText(ephem, 1412, "29");
+    SetText(ephem, 1434, "3");
+    SendMessageA(GetDlgItem(ephem, 1440), LB_RESETCONTENT, 0, 0);
+    ClickButtonByCaption(ephem, "Go");
+    const std::vector<std::string> texts = TakeTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Invalid Number of Days - Check the Month and Year");
+    EXPECT_EQ(texts[1], "Invalid Date");
+    EXPECT_TRUE(ListLines(ephem, 1440).empty()); // nothing computed for a day that does not exist
+
+    HWND quarters = g_hMoonPhaseX;
+    SetText(quarters, 5420, "1899");
+    ClickButtonByCaption(quarters, "Go");
+    EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year"});
+    EXPECT_EQ(ControlText(quarters, 5420), "2026");
+    EXPECT_EQ(ListLines(quarters, 5428), MoonQuarterlyPhaseLines(2026, ComboBox9Index + 1));
+    ShowWindow(quarters, SW_HIDE); // the year check showed the page on its own
+}
+
+TEST_F(MoonPages, LunarCalendarShowsAndDraws)
+{
+    ShowWindow(g_hLunarCalendar, SW_SHOW);
+    SelectMonth(g_hLunarCalendar, 7303, 0, &ComboBoxLunCalIndex);
+    SetText(g_hLunarCalendar, 7306, "2024");
+    ClickButtonByCaption(g_hLunarCalendar, "Go");
+    Pump(100);
+    EXPECT_EQ(Lunar_Calendar_Flag, 1);
+    EXPECT_TRUE(IsWindowVisible(g_hLunarCalendar));
+    EXPECT_EQ(ControlText(g_hLunarCalendar, 7305), "1");
+    // Inside the grid: black; on a column line: white; the New Moon of the 11th: a black disk.
+    SaveScreenshot(g_hLunarCalendar, "lunar_calendar");
+    EXPECT_EQ(ScreenPixel(g_hLunarCalendar, 60, 60), RGB(0, 0, 0));
+    EXPECT_EQ(ScreenPixel(g_hLunarCalendar, 117, 300), RGB(255, 255, 255));
+    EXPECT_EQ(ScreenPixel(g_hLunarCalendar, 300 + 79, 75 + 93), RGB(0, 0, 0));
+    // The Full Moon of the 25th (Thursday, row 3): a light disk.
+    EXPECT_EQ(ScreenPixel(g_hLunarCalendar, 300 + 79, 225 + 93), RGB(240, 240, 240));
+    // The same drawing rendered off-screen.
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 600, 520);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    PaintLunarDrawing(memory, LunarCalendarDrawing(ComputeLunarCalendarMonth(2024, 1, 1)));
+    EXPECT_EQ(GetPixel(memory, 300 + 79, 225 + 93), RGB(240, 240, 240));
+    EXPECT_EQ(GetPixel(memory, 42, 300), RGB(255, 255, 255));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    SetText(g_hLunarCalendar, 7306, "2101");
+    ClickButtonByCaption(g_hLunarCalendar, "Go");
+    EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year"});
+    EXPECT_EQ(ControlText(g_hLunarCalendar, 7306), "2026");
+    ClickButtonByCaption(g_hLunarCalendar, "OK");
+    EXPECT_EQ(Lunar_Calendar_Flag, 0);
+    EXPECT_FALSE(IsWindowVisible(g_hLunarCalendar));
+}
+
+TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)
+{
+    SelectMonth(g_hLunarLibration, 7603, 0, &ComboBoxJupitersMoonsIndex);
+    SetText(g_hLunarLibration, 7331, "2024");
+    SetText(g_hLunarLibration, 7333, "1");
+    ClickButtonByCaption(g_hLunarLibration, "Go");
+    Pump(100);
+    EXPECT_TRUE(IsWindowVisible(g_hLunarLibration));
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    SaveScreenshot(g_hLunarLibration, "lunar_libration");
+    // The red dot at (185, 273) for 2024 January 1.
+    EXPECT_EQ(ScreenPixel(g_hLunarLibration, 185, 273), RGB(255, 0, 0));
+    EXPECT_EQ(ScreenPixel(g_hLunarLibration, 187, 271), RGB(255, 0, 0));
+    SelectMonth(g_hLunarLibration, 7603, 1, &ComboBoxJupitersMoonsIndex);
+    SetText(g_hLunarLibration, 7331, "2023");
+    SetText(g_hLunarLibration, 7333, "29");
+    ClickButtonByCaption(g_hLunarLibration, "Go");
+    EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Number of Days in Month"});
+    EXPECT_EQ(ControlText(g_hLunarLibration, 7333), "4");
+    ClickButtonByCaption(g_hLunarLibration, "OK");
+    EXPECT_FALSE(IsWindowVisible(g_hLunarLibration));
+}
