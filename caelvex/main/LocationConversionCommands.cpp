@@ -9,13 +9,13 @@
 #include "HelpDialogsCommands.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "MoonTableCommands.h"
 #include "ObserverLocation.h"
 #include "OrreryControlsCommands.h"
 #include "ShellServices.h"
 #include "SunDataPageWin.h"
 #include "UtcClock.h"
 
-void (*RecomputeMoonDataPage)() = nullptr;
 
 namespace {
 
@@ -143,8 +143,7 @@ void RecomputeDataPageInUse()
         sundataflag = planetdataflag = 0;
         CopyRecordIntoReportTexts();
         WriteDataPageLabels(g_hMoonData);
-        if (RecomputeMoonDataPage)
-            RecomputeMoonDataPage();
+        CalculateMoonDataTableDlg(hInst, g_hMoonData);
     } else if (sundataflag == 1) {
         planetdataflag = moondataflag = 0;
         WriteDataPageLabels(g_hSunData);

@@ -6,10 +6,6 @@
 // (sundataflag, moondataflag, planetdataflag).
 void ApplyObserverLocation();
 
-// The Moon Data page's recomputation for the date and time already in its fields, set by the
-// page's own code (nullptr: the page is not recomputed when the location changes).
-extern void (*RecomputeMoonDataPage)();
-
 // Steps 1 to 3 of RefreshOpenViews: the Ecliptic View, the Sky View and the Lunar Calendar, not
 // Jupiter's Moons.
 void RefreshViewsButJupitersMoons();

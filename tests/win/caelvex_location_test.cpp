@@ -84,6 +84,25 @@ TEST(Location, ChoosingACityRecomputesTheSunDataPageInUse)
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
+TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    moondataflag = 1;
+    sundataflag = planetdataflag = 0;
+    ChooseEntry(g_hLatitudeLongitude, 1580, 2); // Atlanta_GA
+    EXPECT_EQ(str_City, "Atlanta_GA");
+    EXPECT_EQ(str_EW, "West");
+    bool named = false;
+    for (const std::string& line : ListLines(g_hMoonData, 1268))
+        named = named || line.find("Atlanta_GA") != std::string::npos;
+    EXPECT_TRUE(named);
+    EXPECT_EQ(ControlText(g_hMoonData, 1195), "84.3880 \xB0 W ");
+    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    moondataflag = 0;
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
 TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
 {
     MainWindow();
