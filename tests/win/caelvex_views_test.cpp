@@ -189,6 +189,32 @@ TEST(ViewsDrawers, MoonOrbitAroundTheEarthWithItsPanel)
     EXPECT_DOUBLE_EQ(counter, 5651);  // 5649.5 days from 2000 January 1.5, + 1.5; speed 0
 }
 
+TEST(ViewsDrawers, MinorPlanetWithItsNameAndTheEarthsSolsticeMessage)
+{
+    Canvas canvas(800, 600);
+    OrreryDrawerArgs head = Head(&canvas.dc, 100, 0, 0);
+    OrbitElementArgs ceres;
+    ceres.eccentricity = 0.0785;
+    ceres.semiMajorAxis = 2.7658;
+    ceres.perihelionLongitude = 0;
+    ceres.meanLongitude = 0;
+    ceres.epochDay = 21;
+    ceres.epochMonth = 6;
+    ceres.epochYear = 2015;  // at perihelion (2.55 AU, right of the Sun) on the displayed date
+    int msg = 1;
+    Asteroid_Orbit(head, ceres, &msg, " Ceres");
+    EXPECT_EQ(canvas.At(655, 300), RGB(255, 255, 255));  // the white mark
+    EXPECT_GT(canvas.Count(RGB(255, 120, 120), RECT{630, 275, 700, 300}), 10);  // the name
+    EXPECT_GT(canvas.Count(RGB(0, 200, 200)), 300);  // the path above the ecliptic (i = 0)
+    EXPECT_EQ(msg, 1);
+    // 2015 June 21 is the June solstice's UT date: "Earth at Summer Solstice" on the next line.
+    OrbitElementArgs earth;
+    earth.eccentricity = 0.0167;
+    Earth_Orbit(head, earth, nullptr, nullptr, &msg);
+    EXPECT_EQ(msg, 2);
+    EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{10, 40, 200, 54}), 30);
+}
+
 // ---- Whole frames of the main window ---------------------------------------------------------
 
 // Copies the main window's client area into a canvas after one painted frame.
