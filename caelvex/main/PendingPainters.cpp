@@ -4,18 +4,3 @@
 #include "MainState.h"
 #include "ViewPainters.h"
 
-int Projection_View(HWND dialog, HDC unused)
-{
-    (void)dialog;
-    (void)unused;
-    Ecliptic_View_Flag = 1;
-    return 0;
-}
-
-int Sky_View(HWND dialog, HDC unused)
-{
-    (void)dialog;
-    (void)unused;
-    Sky_View_Flag = 1;
-    return 0;
-}

@@ -1,11 +1,370 @@
-// Commands of the Ecliptic View dialogs.
+// Commands of the Ecliptic View (301) and the Ecliptic - Equator View (398), and the Illustrations
+// button that opens the latter.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "DateRules.h"
 #include "DialogCommands.h"
+#include "DialogProcedure.h"
+#include "MainState.h"
+#include "ShellServices.h"
+#include "SkyStarList.h"
+#include "SkyViewDialogs.h"
+#include "UtcClock.h"
+#include "ViewPainters.h"
+
+namespace {
+
+enum {
+    // Ecliptic View
+    kEclipticDay = 7108,
+    kEclipticYear = 7110,
+    kEclipticGo = 7112,
+    kEclipticSun = 7114,
+    kEclipticMoon = 7116,
+    kEclipticPlanets = 7118,
+    kEclipticHelp = 7126,
+    kEclipticOk = 7128,
+    // Ecliptic - Equator View
+    kSkyHelp = 905,
+    kSkyOk = 906,
+    kSkyMonth = 907,
+    kSkyDay = 909,
+    kSkyYear = 910,
+    kSkyGo = 911,
+    kSkyStar = 917,
+    kSkyFind = 921,
+    kSkyCoordinates = 922,
+    // Illustrations
+    kOpenEquatorialView = 7049,
+    // Select a Date
+    kSelectDay = 2016,
+    kSelectMonth = 2014,
+    kSelectYear = 2012,
+};
+
+const char kEclipticHelpText[] =
+    "Select the year, month and day to show the position of the Sun, Moon and planets along the ecliptic and "
+    "then click the 'Go' button. Compare this view to the positions of the Sun, Moon and planets in their "
+    "orbit as shown on the main screen.";
+
+const char kSkyHelpText[] =
+    "This Ecliptic and Equatorial view shows the position of the Equator and the Ecliptic in the sky for each "
+    "month of the year.\n\r\n\r"
+    "The Ecliptic is the plane of the Earth's orbit around the Sun. Seen from the Earth, the Sun appears to "
+    "move along the Ecliptic once a year, and the Moon and the planets are always found near it.\n\r\n\r"
+    "Ecliptic coordinates are measured from the Ecliptic: ecliptic latitude in degrees north or south of the "
+    "Ecliptic, and ecliptic longitude in degrees along the Ecliptic, eastward from the vernal equinox.\n\r\n\r"
+    "The Equatorial system is the projection of the Earth's equator onto the sky, the celestial equator, with "
+    "the celestial poles above the Earth's poles.\n\r\n\r"
+    "Equatorial coordinates are right ascension, measured in hours, minutes and seconds eastward along the "
+    "celestial equator from the vernal equinox, and declination, measured in degrees north or south of the "
+    "celestial equator.\n\r\n\r"
+    "Choose a month to see the sky of that month, and choose a star and click 'Equatorial Coordinates' to "
+    "see its right ascension and declination.\n\r\n\r"
+    "The two systems are tilted to each other due to the Earth's tilt of 23\xB0" "26' to the plane of the "
+    "Ecliptic.";
+
+int ReadField(HWND dialog, int id)
+{
+    char text[19] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    const long value = std::strtol(text, nullptr, 10);
+    if (value > 1000000000L || value < -1000000000L)
+        return value > 0 ? 1000000000 : -1000000000;
+    return static_cast<int>(value);
+}
+
+void SetNumber(HWND dialog, int id, int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    SetDlgItemTextA(dialog, id, text);
+}
+
+void Reshow(HWND dialog)
+{
+    ShowWindow(dialog, SW_HIDE);
+    ShowWindow(dialog, SW_SHOW);
+}
+
+// A day beyond the month (with a notice) or below 1 (silently) is replaced by today's UTC day.
+void CheckDayOfMonth(HWND dialog, int dayEdit, int day, int month, int year)
+{
+    const int length = DaysInMonth(month, year);
+    const bool beyond = length > 0 && day > length;
+    if (beyond)
+        CaelvexMessageBox(dialog, "Invalid Number of Days in Month", "Notice", MB_OK | MB_ICONINFORMATION);
+    if (beyond || day < 1) {
+        const UtcTime today = TodayUtc();
+        SetNumber(dialog, dayEdit, today.day);
+        if (dayEdit == kSkyDay)
+            std::snprintf(X_Day_CharX, sizeof X_Day_CharX, "%d", today.day);
+        Reshow(dialog);
+    }
+}
+
+// Lunar Calendar and Jupiter's Moons: steps 3 and 4 of the refresh of the open views.
+void RefreshLunarCalendar()
+{
+    if (Lunar_Calendar_Flag == 1) {
+        ShowWindow(g_hLunarCalendar, SW_HIDE);
+        ClickButtonByCaption(g_hLunarCalendar, "Go");
+        ShowWindow(g_hLunarCalendar, SW_SHOW);
+        ClickButtonByCaption(g_hLunarCalendar, "Go");
+    }
+}
+
+void RefreshJupitersMoons()
+{
+    if (Jupiters_Moons_Flag == 1) {
+        ShowWindow(g_hJupitersMoons, SW_HIDE);
+        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        ShowWindow(g_hJupitersMoons, SW_SHOW);
+    }
+}
+
+void RefreshEclipticView()
+{
+    if (Ecliptic_View_Flag == 1) {
+        ShowWindow(g_hEclipticProjection, SW_HIDE);
+        Projection_View(g_hEclipticProjection, nullptr);
+        ShowWindow(g_hEclipticProjection, SW_SHOW);
+    }
+}
+
+// Redraws after an option or the help: this view, then the other open views.
+void RedrawEclipticAndOthers(HWND dialog)
+{
+    Projection_View(g_hEclipticProjection, nullptr);
+    ShowWindow(dialog, SW_SHOW);
+    if (Ecliptic_View_Flag == 1) {
+        Projection_View(g_hEclipticProjection, nullptr);
+        ShowWindow(dialog, SW_SHOW);
+    }
+    if (Sky_View_Flag == 1)
+        Sky_View(g_hSkyView, nullptr);
+    RefreshLunarCalendar();
+    RefreshJupitersMoons();
+}
+
+// The simulation date follows the Select a Date dialog's fields when they hold a valid date.
+void TakeSelectADate()
+{
+    HWND select = g_hSelectDate;
+    if (!select)
+        return;
+    SetFocus(select);
+    char day[32] = "", month[32] = "", year[80] = "";
+    GetDlgItemTextA(select, kSelectDay, day, sizeof day);
+    GetDlgItemTextA(select, kSelectMonth, month, sizeof month);
+    GetDlgItemTextA(select, kSelectYear, year, sizeof year);
+    std::snprintf(X_Day_CharX, sizeof X_Day_CharX, "%s", day);
+    std::snprintf(X_Month_CharX, sizeof X_Month_CharX, "%s", month);
+    std::snprintf(X_Year_CharX, sizeof X_Year_CharX, "%s", year);
+    SetDlgItemTextA(select, kSelectDay, X_Day_CharX);
+    SetDlgItemTextA(select, kSelectMonth, X_Month_CharX);
+    SetDlgItemTextA(select, kSelectYear, X_Year_CharX);
+    int y = 0;
+    if (!ParseYearText(X_Year_CharX, &y))
+        return;
+    const int d = ReadField(select, kSelectDay), m = ReadField(select, kSelectMonth);
+    // Text that is no date leaves the simulation date as it was.
+    if (!IsYearInRange(y) || m < 1 || m > 12 || !IsDayInMonth(d, m, y))
+        return;
+    UTC_DayZ = d;
+    UTC_MonthZ = m;
+    UTC_YearZ = y;
+    UTC_DayX = d;
+    UTC_MonthX = m;
+    UTC_YearX = y;
+}
+
+INT_PTR EclipticGo(HWND dialog)
+{
+    Projection_View(g_hEclipticProjection, nullptr);
+    const int year = CheckYearRange(dialog, kEclipticYear);
+    const int month = ComboBox9XIndex + 1;
+    CheckDayOfMonth(dialog, kEclipticDay, ReadField(dialog, kEclipticDay), month, year);
+    ShowWindow(dialog, SW_SHOW);
+    return TRUE;
+}
+
+INT_PTR ToggleEclipticOption(HWND dialog, int* flag)
+{
+    *flag = *flag == 0 ? 1 : 0;
+    RedrawEclipticAndOthers(dialog);
+    return TRUE;
+}
+
+INT_PTR EclipticOk(HWND dialog)
+{
+    ShowWindow(dialog, SW_HIDE);
+    Ecliptic_View_Flag = 0;
+    ReleaseEclipticViewBitmap();
+    TakeSelectADate();
+    if (Sky_View_Flag == 1)
+        Sky_View(g_hSkyView, nullptr);
+    RefreshLunarCalendar();
+    return TRUE;
+}
+
+INT_PTR EclipticViewCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case kEclipticGo:
+        return EclipticGo(dialog);
+    case kEclipticSun:
+        return ToggleEclipticOption(dialog, &Ecliptic_View_Sun_Flag);
+    case kEclipticMoon:
+        return ToggleEclipticOption(dialog, &Ecliptic_View_Moon_Flag);
+    case kEclipticPlanets:
+        return ToggleEclipticOption(dialog, &Ecliptic_View_Planets_Flag);
+    case kEclipticHelp:
+        CaelvexMessageBox(dialog, kEclipticHelpText, "Ecliptic View Help", MB_OK | MB_ICONINFORMATION);
+        RedrawEclipticAndOthers(dialog);
+        return TRUE;
+    case kEclipticOk:
+        return EclipticOk(dialog);
+    default:
+        return -1;  // the month combo 7113 keeps its selection through the shell
+    }
+}
+
+INT_PTR SkyGo(HWND dialog)
+{
+    Sky_View(g_hSkyView, nullptr);
+    GetDlgItemTextA(dialog, kSkyYear, X_Year_CharX, sizeof X_Year_CharX);
+    const int year = CheckYearRange(dialog, kSkyYear);
+    const int month = ComboBox9ZXIndex + 1;
+    GetDlgItemTextA(dialog, kSkyDay, X_Day_CharX, sizeof X_Day_CharX);
+    CheckDayOfMonth(dialog, kSkyDay, ReadField(dialog, kSkyDay), month, year);
+    ShowWindow(dialog, SW_SHOW);
+    return TRUE;
+}
+
+INT_PTR SkyMonthChange(HWND dialog, WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) != CBN_SELCHANGE)
+        return TRUE;
+    ComboBox9ZXIndexChange = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
+    if (ComboBox9ZXIndexChange != ComboBox9ZXIndex) {
+        ComboBox9ZXIndex = ComboBox9ZXIndexChange;
+        ClickButtonByCaption(dialog, "Go");
+        Sky_View(g_hSkyView, nullptr);
+    }
+    return TRUE;
+}
+
+INT_PTR SkyStarChange(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) != CBN_SELCHANGE)
+        return FALSE;
+    ComboBox9ZX1Index = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
+    if (const SkyListStar* star = SkyStarAt(ComboBox9ZX1Index)) {
+        StarName = star->starName;
+        RAStar = star->raHours;
+        DecStar = star->decDegrees;
+    }
+    return FALSE;
+}
+
+INT_PTR SkyCoordinates(HWND dialog)
+{
+    const std::string information = SkyStarInformation(StarName);
+    if (!information.empty())
+        CaelvexMessageBox(dialog, information.c_str(), "Equatorial Coordinates", MB_OK | MB_ICONINFORMATION);
+    if (Sky_View_Flag == 1)
+        Sky_View(g_hSkyView, nullptr);
+    return FALSE;
+}
+
+INT_PTR SkyHelp(HWND dialog)
+{
+    CaelvexMessageBox(dialog, kSkyHelpText, "Ecliptic - Equatorial View", MB_OK | MB_ICONINFORMATION);
+    if (Sky_View_Flag == 1) {
+        ShowWindow(dialog, SW_HIDE);
+        Sky_View(g_hSkyView, nullptr);
+        ShowWindow(dialog, SW_SHOW);
+    }
+    RefreshEclipticView();
+    RefreshLunarCalendar();
+    RefreshJupitersMoons();
+    return TRUE;
+}
+
+INT_PTR SkyOk(HWND dialog)
+{
+    ShowWindow(dialog, SW_HIDE);
+    Sky_View_Flag = 0;
+    // The monthly charts are released after every painting: nothing of this view is left to free.
+    RefreshEclipticView();
+    if (Lunar_Calendar_Flag == 1)
+        ClickButtonByCaption(g_hLunarCalendar, "Go");
+    RefreshJupitersMoons();
+    return TRUE;
+}
+
+INT_PTR SkyViewCommand(HWND dialog, int id, WPARAM wParam, LPARAM lParam)
+{
+    switch (id) {
+    case kSkyMonth:
+        return SkyMonthChange(dialog, wParam, lParam);
+    case kSkyGo:
+        return SkyGo(dialog);
+    case kSkyFind:
+        ClickButtonByCaption(dialog, "Go");
+        return FALSE;
+    case kSkyStar:
+        return SkyStarChange(wParam, lParam);
+    case kSkyCoordinates:
+        return SkyCoordinates(dialog);
+    case kSkyHelp:
+        return SkyHelp(dialog);
+    case kSkyOk:
+        return SkyOk(dialog);
+    default:
+        return -1;
+    }
+}
+
+// ">> Ecliptic - Equatorial View" of Illustrations: closes the other sky views and opens this one
+// on today's month with no star chosen.
+INT_PTR OpenEquatorialView()
+{
+    ShowWindow(g_hEclipticProjection, SW_HIDE);
+    ShowWindow(g_hLunarCalendar, SW_HIDE);
+    ShowWindow(g_hJupitersMoons, SW_HIDE);
+    Ecliptic_View_Flag = Lunar_Calendar_Flag = Jupiters_Moons_Flag = 0;
+    HWND view = g_hSkyView;
+    ComboBox9ZX1Index = 0;
+    SendDlgItemMessageA(view, kSkyStar, CB_SETCURSEL, 0, 0);
+    StarName = "Cancel";
+    Sky_View_Flag = 1;
+    const UtcTime today = TodayUtc();
+    ComboBox9ZXIndex = today.month - 1;
+    SendDlgItemMessageA(view, kSkyMonth, CB_SETCURSEL, ComboBox9ZXIndex, 0);
+    SetNumber(view, kSkyYear, today.year);
+    SetNumber(view, kSkyDay, today.day);
+    ShowWindow(view, SW_SHOW);
+    Sky_View(g_hSkyView, nullptr);
+    ClickButtonByCaption(g_hSkyView, "Find");
+    return TRUE;
+}
+
+}  // namespace
 
 INT_PTR SkyViewMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    (void)dialog;
-    (void)message;
-    (void)wParam;
-    (void)lParam;
+    if (message != WM_COMMAND)
+        return -1;
+    const int id = LOWORD(wParam);
+    if (dialog && dialog == g_hEclipticProjection)
+        return EclipticViewCommand(dialog, id);
+    if (dialog && dialog == g_hSkyView)
+        return SkyViewCommand(dialog, id, wParam, lParam);
+    if (id == kOpenEquatorialView)
+        return OpenEquatorialView();
     return -1;
 }

@@ -19,8 +19,6 @@ set(CAELVEX_MAIN_WIN32_SOURCES
   LunarPainters.cpp
   # planets: the moons and rings painters
   PlanetMoonsPainter.cpp
-  # planets: the moons and rings painters
-  PlanetMoonsPainter.cpp
   # views: the main view painter
   MainViewPainter.cpp
   # sky: the Sky View, Ecliptic View and monthly chart painters

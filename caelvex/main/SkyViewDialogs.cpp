@@ -1,0 +1,348 @@
+// The Ecliptic View (dialog 301) and the monthly sky charts of the Ecliptic - Equator View (398).
+#include "SkyViewDialogs.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "DateChecks.h"
+#include "MainState.h"
+#include "UtcClock.h"
+#include "ViewPainters.h"
+
+namespace {
+
+enum {
+    kEclipticBitmap = 140,
+    kEclipticDay = 7108,
+    kEclipticYear = 7110,
+    kEclipticPicture = 7130,
+};
+
+// The bitmap that control 7130 shows: owned by the Ecliptic View alone.
+HBITMAP g_eclipticChart = nullptr;
+// Set while a painting runs: a message box inside it must not start another.
+bool g_paintingEclipticView = false;
+bool g_paintingSkyView = false;
+
+// The number typed into an edit, as atoi reads it, kept within int range.
+int ReadNumberField(HWND dialog, int id)
+{
+    char text[19] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    errno = 0;
+    const long value = std::strtol(text, nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+HFONT CreateEclipticFont()
+{
+    return CreateFontA(11, 6, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+}
+
+void Label(HDC dc, int x, int y, COLORREF colour, const char* text)
+{
+    SetTextColor(dc, colour);
+    TextOutA(dc, x, y, text, lstrlenA(text));
+}
+
+// A filled circle in the rectangle, outlined with the pen already selected.
+void Disc(HDC dc, int left, int top, int right, int bottom, COLORREF fill)
+{
+    HBRUSH brush = CreateSolidBrush(fill);
+    HGDIOBJ old = SelectObject(dc, brush);
+    Ellipse(dc, left, top, right, bottom);
+    SelectObject(dc, old);
+    DeleteObject(brush);
+}
+
+void PlanetMark(HDC dc, double ra, double dec, COLORREF fill, const char* name, COLORREF labelColour)
+{
+    const int x = EclipticChartX(ra);
+    const int y = EclipticChartY(dec);
+    Disc(dc, x, y, x + 10, y + 10, fill);
+    Label(dc, x - 4, y + 9, labelColour, name);
+}
+
+void MoonShadingMarks(HDC dc, const char* phase, int x, int y)
+{
+    const MoonShading shading = EclipticMoonShading(phase, x, y);
+    for (int k = 0; k < shading.blackLines; ++k) {
+        MoveToEx(dc, shading.black[k].x1, shading.black[k].y1, nullptr);
+        LineTo(dc, shading.black[k].x2, shading.black[k].y2);
+    }
+    if (shading.fill) {
+        HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+        HGDIOBJ old = SelectObject(dc, black);
+        ExtFloodFill(dc, shading.seedX, shading.seedY, RGB(0, 0, 0), FLOODFILLBORDER);
+        SelectObject(dc, old);
+        DeleteObject(black);
+    }
+    if (shading.greyLine) {
+        HPEN grey = CreatePen(PS_SOLID, 1, RGB(210, 210, 210));
+        HGDIOBJ old = SelectObject(dc, grey);
+        MoveToEx(dc, shading.grey.x1, shading.grey.y1, nullptr);
+        LineTo(dc, shading.grey.x2, shading.grey.y2);
+        SelectObject(dc, old);
+        DeleteObject(grey);
+    }
+}
+
+const COLORREF kPlanetLabel = RGB(255, 90, 12);
+const COLORREF kSunMoonLabel = RGB(220, 0, 220);
+
+struct PlanetStyle {
+    int index;
+    COLORREF fill;
+    const char* name;
+};
+
+}  // namespace
+
+void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
+{
+    HFONT font = CreateEclipticFont();
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    const COLORREF green = RGB(0, 128, 0);
+    const struct {
+        int x;
+        const char *first, *second;
+    } seasons[] = {{545, "Summer", "Solstice"}, {381, "Autumn", "Equinox"}, {57, "Vernal", "Equinox"},
+                   {703, "Vernal", "Equinox"}, {220, "Winter", "Solstice"}};
+    for (const auto& season : seasons) {
+        Label(dc, season.x, 187, green, season.first);
+        Label(dc, season.x, 195, green, season.second);
+    }
+
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    const EclipticViewPlaces& p = marks.places;
+    if (marks.drawPlanets) {
+        if (marks.drawMinorPlanet)
+            PlanetMark(dc, marks.minorPlanetRA, marks.minorPlanetDec, RGB(91, 91, 255),
+                       marks.minorPlanetName ? marks.minorPlanetName : "", RGB(0, 0, 255));
+        const PlanetStyle outer[] = {{6, RGB(44, 188, 243), "Neptune"},
+                                     {5, RGB(102, 227, 224), "Uranus"},
+                                     {4, RGB(183, 213, 164), "Saturn"},
+                                     {3, RGB(227, 197, 91), "Jupiter"},
+                                     {2, RGB(255, 0, 0), "Mars"}};
+        for (const PlanetStyle& planet : outer)
+            PlanetMark(dc, p.planetRA[planet.index], p.planetDec[planet.index], planet.fill, planet.name, kPlanetLabel);
+    }
+    // The Sun only where the solar position algorithm gave a place for the date.
+    if (marks.drawSun && p.sunValid) {
+        const int x = EclipticChartX(p.sunRA), y = EclipticChartY(p.sunDec);
+        Label(dc, x - 4, y + 12, kSunMoonLabel, "Sun");
+        Disc(dc, x - 2, y - 2, x + 12, y + 12, RGB(252, 210, 67));
+    }
+    if (marks.drawPlanets) {
+        PlanetMark(dc, p.planetRA[0], p.planetDec[0], RGB(200, 17, 132), "Mercury", kPlanetLabel);
+        PlanetMark(dc, p.planetRA[1], p.planetDec[1], RGB(252, 162, 27), "Venus", kPlanetLabel);
+    }
+    if (marks.drawMoon) {
+        const int x = EclipticChartX(p.moonRA), y = EclipticChartY(p.moonDec);
+        Label(dc, x - 6, y - 12, kSunMoonLabel, "Moon");
+        Disc(dc, x - 2, y - 2, x + 12, y + 12, RGB(210, 210, 210));
+        MoonShadingMarks(dc, p.moonPhase, x, y);
+    }
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+}
+
+void ReleaseEclipticViewBitmap()
+{
+    if (g_hEclipticProjection)
+        SendDlgItemMessageA(g_hEclipticProjection, kEclipticPicture, STM_SETIMAGE, IMAGE_BITMAP, 0);
+    if (g_eclipticChart) {
+        DeleteObject(g_eclipticChart);
+        g_eclipticChart = nullptr;
+    }
+}
+
+namespace {
+
+// Places the minor planet for the date (and records the working element set as the ephemeris
+// commands expect it). True when it has a place to draw.
+bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
+{
+    std::snprintf(Asteroid_Name, sizeof Asteroid_Name, "%s", ObjectName.c_str());
+    days_CalX = day;
+    months_CalX = month;
+    years_CalX = year;
+    startday = days_CalX;
+    startmonth = months_CalX;
+    startyear = years_CalX;
+    const double epoch[3] = {Ele_year_AstX, Ele_month_AstX, Ele_day_AstX};
+    for (double part : epoch)
+        if (!std::isfinite(part) || std::fabs(part) > 1e6)
+            return false;
+    yearQ = static_cast<int>(Ele_year_AstX);
+    monthQ = static_cast<int>(Ele_month_AstX);
+    dayQ = static_cast<int>(Ele_day_AstX);
+    aX = aAstX;
+    eccX = eAstX;
+    incX = iAstX;
+    OX = OAstX;
+    wX = wAstX;
+    MoX = MAstX;
+    EquinoxX = 2000;
+    // The integration starts at the epoch with its fraction of a day: that is where the osculating
+    // elements hold.
+    const apc::NumIntElements elements{aX, eccX, incX, OX, wX, MoX, yearQ, monthQ, Ele_day_AstX, EquinoxX};
+    double ra = 0, dec = 0;
+    if (MinorPlanetPlace(elements, startyear, startmonth, startday, &ra, &dec) != apc::NumInt_OK)
+        return false;
+    AsteroidRAX = ra;
+    AsteroidDecX = dec;
+    RAAsteroidpixels = EclipticChartX(ra);
+    DecAsteroidpixels = EclipticChartY(dec);
+    marks->minorPlanetRA = ra;
+    marks->minorPlanetDec = dec;
+    marks->minorPlanetName = Asteroid_Name;
+    return aAstZ != 0 && eAstZ != 0 && Ele_month_AstZ != 0 && Ele_day_AstZ != 0 && Ele_year_AstZ != 0;
+}
+
+void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
+{
+    HBITMAP chart = static_cast<HBITMAP>(
+        LoadImageA(hInst, MAKEINTRESOURCEA(kEclipticBitmap), IMAGE_BITMAP, 750, 250, LR_DEFAULTCOLOR));
+    ShowWindow(dialog, SW_HIDE);
+    ShowWindow(dialog, SW_SHOW);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(dialog, &paint);
+    if (chart && dc) {
+        // The marks go into the chart bitmap itself, so that control 7130 shows them whenever it
+        // repaints.
+        HDC memory = CreateCompatibleDC(dc);
+        if (memory) {
+            HGDIOBJ old = SelectObject(memory, chart);
+            BITMAP info = {};
+            GetObjectA(chart, sizeof info, &info);
+            PaintEclipticMarks(memory, marks);
+            BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
+            SelectObject(memory, old);
+            DeleteDC(memory);
+        }
+        HBITMAP previous = reinterpret_cast<HBITMAP>(
+            SendDlgItemMessageA(dialog, kEclipticPicture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(chart)));
+        if (previous && previous != chart)
+            DeleteObject(previous);
+        if (g_eclipticChart && g_eclipticChart != chart && g_eclipticChart != previous)
+            DeleteObject(g_eclipticChart);
+        g_eclipticChart = chart;
+    } else if (chart) {
+        DeleteObject(chart);
+    }
+    if (dc)
+        EndPaint(dialog, &paint);
+}
+
+}  // namespace
+
+int Projection_View(HWND, HDC)
+{
+    Ecliptic_View_Flag = 1;
+    if (g_paintingEclipticView)
+        return 0;
+    g_paintingEclipticView = true;
+    HWND dialog = g_hEclipticProjection;
+    const int month = (ComboBox9XIndex >= 0 && ComboBox9XIndex <= 11) ? ComboBox9XIndex + 1 : 0;
+    const int day = ReadNumberField(dialog, kEclipticDay);
+    const int year = ReadNumberField(dialog, kEclipticYear);
+    CheckDateOK = CheckDate(day, month, year);
+    if (CheckDateOK != 0) {
+        g_paintingEclipticView = false;
+        return 0;
+    }
+
+    EclipticViewMarks marks = {};
+    ComputeEclipticViewPlaces(year, month, day, &marks.places);
+    marks.drawSun = Ecliptic_View_Sun_Flag == 1;
+    marks.drawMoon = Ecliptic_View_Moon_Flag == 1;
+    marks.drawPlanets = Ecliptic_View_Planets_Flag == 1;
+    if (ShowAstOrbit == 1 && !ObjectName.empty())
+        marks.drawMinorPlanet = PlaceMinorPlanet(day, month, year, &marks);
+
+    PaintEclipticView(dialog, marks);
+    g_paintingEclipticView = false;
+    return 0;
+}
+
+bool PaintMonthlySkyChart(HDC dc, int month, int x, int y)
+{
+    if (month < 1 || month > 12)
+        return false;
+    HBITMAP chart = static_cast<HBITMAP>(
+        LoadImageA(hInst, MAKEINTRESOURCEA(140 + month), IMAGE_BITMAP, 525, 525, LR_DEFAULTCOLOR));
+    if (!chart)
+        return false;
+    HDC memory = CreateCompatibleDC(dc);
+    bool drawn = false;
+    if (memory) {
+        HGDIOBJ old = SelectObject(memory, chart);
+        BITMAP info = {};
+        GetObjectA(chart, sizeof info, &info);
+        drawn = BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY) != 0;
+        SelectObject(memory, old);
+        DeleteDC(memory);
+    }
+    DeleteObject(chart);
+    return drawn;
+}
+
+int Sky_View(HWND, HDC)
+{
+    Sky_View_Flag = 1;
+    if (g_paintingSkyView)
+        return 0;
+    g_paintingSkyView = true;
+    HWND dialog = g_hSkyView;
+    const int month = (ComboBox9ZXIndex >= 0 && ComboBox9ZXIndex <= 11) ? ComboBox9ZXIndex + 1 : 0;
+    ShowWindow(dialog, SW_HIDE);
+    ShowWindow(dialog, SW_SHOW);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(dialog, &paint);
+    if (dc) {
+        PaintMonthlySkyChart(dc, month, 44, 32);
+        EndPaint(dialog, &paint);
+    }
+    ShowWindow(dialog, SW_SHOW);
+    g_paintingSkyView = false;
+    return 0;
+}
+
+int Sky_View_X(HWND, HDC)
+{
+    Sky_View_X_Flag = 1;
+    const UtcTime now = TodayUtc();
+    const int month = static_cast<int>(UTC_MonthX);
+    const int year = static_cast<int>(UTC_YearX);
+    const int day = static_cast<int>(UTC_DayX);
+    char monthText[16], yearText[16], dayText[16], hourText[16];
+    std::snprintf(monthText, sizeof monthText, "%d", month);
+    std::snprintf(yearText, sizeof yearText, "%d", year);
+    std::snprintf(dayText, sizeof dayText, "%d", day);
+    std::snprintf(hourText, sizeof hourText, "%d", now.hour);
+    ComboBox_X_9ZXIndex = static_cast<int>(UTC_MonthX - 1);
+    // Dialog 391 is never created, so these writes go to a null window and change nothing.
+    SendMessageA(GetDlgItem(g_hSkyView_X, 932), CB_SETCURSEL, ComboBox_X_9ZXIndex, 0);
+    SetDlgItemTextA(g_hSkyView_X, 935, yearText);
+    SetDlgItemTextA(g_hSkyView_X, 934, dayText);
+    SetDlgItemTextA(g_hSkyView_X, 950, hourText);
+    SetDlgItemTextA(g_hSkyView_X, 933, monthText);
+    YearP = year;
+    MonthP = month;
+    DayP = day;
+    HourP = now.hour;
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Painting of the two chart dialogs: the Ecliptic View (301) and the Ecliptic - Equator View (398).
+// Projection_View, Sky_View and Sky_View_X are declared in ViewPainters.h.
+#include <windows.h>
+
+#include "SkyEclipticView.h"
+
+// What one painting of the Ecliptic View marks on its chart.
+struct EclipticViewMarks {
+    EclipticViewPlaces places;
+    bool drawSun, drawMoon, drawPlanets;
+    bool drawMinorPlanet;        // the minor planet was placed and its loaded set is complete
+    double minorPlanetRA, minorPlanetDec;
+    const char* minorPlanetName;
+};
+
+// Draws the season labels and the marks onto dc, whose origin is the chart bitmap's top left
+// (the bitmap itself already drawn). Every pen, brush and font made here is deleted before return.
+void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks);
+
+// The monthly chart of month 1 to 12 drawn at (x, y) of dc; false (nothing drawn) for another
+// month or a bitmap that cannot be loaded.
+bool PaintMonthlySkyChart(HDC dc, int month, int x, int y);
+
+// Releases the Ecliptic View's chart bitmap (the view's OK).
+void ReleaseEclipticViewBitmap();
+
+// Fills dialog 391 "Select Hour and View Options" with the simulation date and the UTC hour and
+// copies them into the Sky View's hour option.
+int Sky_View_X(HWND dialog, HDC unused);

@@ -1,0 +1,343 @@
+// The Ecliptic View and the Ecliptic - Equator View: the marks rendered into an off-screen bitmap,
+// the dialogs' commands driven through the real dialog procedure, and the monthly charts.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "DialogProcedure.h"
+#include "MainState.h"
+#include "ResourceIds.h"
+#include "SkyViewDialogs.h"
+#include "ViewPainters.h"
+#include "caelvex_harness.h"
+
+using namespace harness;
+
+namespace {
+
+// A 24-bit top-down off-screen bitmap with a memory device context, filled white.
+struct Canvas {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    unsigned char* bits = nullptr;
+    int width = 0, height = 0;
+
+    Canvas(int w, int h) : width(w), height(h)
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 24;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* pixels = nullptr;
+        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+        bits = static_cast<unsigned char*>(pixels);
+        dc = CreateCompatibleDC(nullptr);
+        old = SelectObject(dc, bitmap);
+        RECT all = {0, 0, w, h};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    ~Canvas()
+    {
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+    COLORREF At(int x, int y) const
+    {
+        GdiFlush();
+        const int stride = (width * 3 + 3) & ~3;
+        const unsigned char* p = bits + y * stride + x * 3;
+        return RGB(p[2], p[1], p[0]);
+    }
+    int CountColour(COLORREF colour, int x0, int y0, int x1, int y1) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += At(x, y) == colour;
+        return n;
+    }
+};
+
+EclipticViewMarks SampleMarks()
+{
+    EclipticViewMarks marks = {};
+    EclipticViewPlaces& p = marks.places;
+    p.sunValid = true;
+    p.sunRA = 90;   // x 554
+    p.sunDec = 0;   // y 106
+    p.moonRA = 270;  // x 231
+    p.moonDec = 0;
+    p.moonPhase = "Waxing_Crescent";
+    for (int k = 0; k < 7; ++k) {
+        p.planetRA[k] = 20 + 45 * k;
+        p.planetDec[k] = -10;  // y 130
+    }
+    p.planetRA[1] = 120;  // Venus apart from the others
+    marks.drawSun = marks.drawMoon = marks.drawPlanets = true;
+    return marks;
+}
+
+void Command(HWND dialog, int id, int notification = BN_CLICKED)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, notification), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+void SelectCombo(HWND dialog, int id, int index)
+{
+    SendDlgItemMessageA(dialog, id, CB_SETCURSEL, index, 0);
+    Command(dialog, id, CBN_SELCHANGE);
+}
+
+bool HasBox(const std::vector<RecordedBox>& boxes, const std::string& text, const std::string& caption)
+{
+    for (const RecordedBox& box : boxes)
+        if (box.text == text && box.caption == caption)
+            return true;
+    return false;
+}
+
+// A picture of the window as the screen shows it, written as a BMP file when
+// CAELVEX_SKY_SCREENSHOTS names a directory (for looking at the views).
+void SaveScreenshot(HWND window, const char* name)
+{
+    const char* dir = std::getenv("CAELVEX_SKY_SCREENSHOTS");
+    if (!dir)
+        return;
+    Pump(300);
+    RECT r;
+    GetWindowRect(window, &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    Canvas canvas(w, h);
+    HDC screen = GetDC(nullptr);
+    BitBlt(canvas.dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    GdiFlush();
+    const int stride = (w * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = w;
+    info.biHeight = -h;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + stride * h;
+    const std::string path = std::string(dir) + "\\" + name + ".bmp";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(&file, sizeof file, 1, f);
+        std::fwrite(&info, sizeof info, 1, f);
+        std::fwrite(canvas.bits, 1, static_cast<size_t>(stride) * h, f);
+        std::fclose(f);
+    }
+}
+
+COLORREF BitmapPixel(HBITMAP bitmap, int x, int y)
+{
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    const COLORREF colour = GetPixel(memory, x, y);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    return colour;
+}
+
+}  // namespace
+
+TEST(EclipticViewPainting, MarksAtTheirChartPositions)
+{
+    Canvas canvas(750, 250);
+    PaintEclipticMarks(canvas.dc, SampleMarks());
+    // Each mark's fill at its centre (x + 5, y + 5).
+    EXPECT_EQ(canvas.At(554 + 5, 106 + 5), RGB(252, 210, 67));  // Sun
+    const int venusX = EclipticChartX(120);
+    EXPECT_EQ(canvas.At(venusX + 5, 130 + 5), RGB(252, 162, 27));
+    const int marsX = EclipticChartX(20 + 90);
+    EXPECT_EQ(canvas.At(marsX + 5, 130 + 5), RGB(255, 0, 0));
+    const int neptuneX = EclipticChartX(20 + 270);
+    EXPECT_EQ(canvas.At(neptuneX + 5, 130 + 5), RGB(44, 188, 243));
+    // Black outlines: the Sun's disc spans x - 2 to x + 12.
+    EXPECT_EQ(canvas.At(554 - 2, 106 + 5), RGB(0, 0, 0));
+    // The waxing crescent: dark on the left of the Moon's disc, lit on the right.
+    EXPECT_EQ(canvas.At(231 + 2, 106 + 5), RGB(0, 0, 0));
+    EXPECT_EQ(canvas.At(231 + 10, 106 + 5), RGB(210, 210, 210));
+    // Season labels in green along the bottom.
+    EXPECT_GT(canvas.CountColour(RGB(0, 128, 0), 545, 187, 600, 206), 20);
+    EXPECT_GT(canvas.CountColour(RGB(0, 128, 0), 57, 187, 100, 206), 20);
+}
+
+TEST(EclipticViewPainting, OptionsOffLeaveOnlyTheSeasonLabels)
+{
+    EclipticViewMarks marks = SampleMarks();
+    marks.drawSun = marks.drawMoon = marks.drawPlanets = false;
+    Canvas canvas(750, 250);
+    PaintEclipticMarks(canvas.dc, marks);
+    EXPECT_EQ(canvas.CountColour(RGB(255, 255, 255), 0, 0, 750, 185), 750 * 185);
+    EXPECT_GT(canvas.CountColour(RGB(0, 128, 0), 0, 185, 750, 210), 100);
+}
+
+TEST(EclipticViewPainting, SunLeftOutWhenTheDateHasNoSolarPosition)
+{
+    EclipticViewMarks marks = SampleMarks();
+    marks.places.sunValid = false;
+    Canvas canvas(750, 250);
+    PaintEclipticMarks(canvas.dc, marks);
+    EXPECT_EQ(canvas.CountColour(RGB(252, 210, 67), 0, 0, 750, 250), 0);
+}
+
+TEST(MonthlySkyCharts, EachMonthHasItsChart)
+{
+    MainWindow();
+    for (int month = 1; month <= 12; ++month) {
+        Canvas canvas(600, 600);
+        EXPECT_TRUE(PaintMonthlySkyChart(canvas.dc, month, 44, 32)) << month;
+        // The chart covers (44, 32) to (569, 557): no longer white there.
+        EXPECT_LT(canvas.CountColour(RGB(255, 255, 255), 44, 32, 569, 557), 525 * 525 / 2) << month;
+        EXPECT_EQ(canvas.At(20, 20), RGB(255, 255, 255));
+    }
+    Canvas canvas(600, 600);
+    EXPECT_FALSE(PaintMonthlySkyChart(canvas.dc, 0, 44, 32));
+    EXPECT_FALSE(PaintMonthlySkyChart(canvas.dc, 13, 44, 32));
+    EXPECT_EQ(canvas.CountColour(RGB(255, 255, 255), 0, 0, 600, 600), 600 * 600);
+}
+
+TEST(EclipticViewDialog, OpensOnTodayWithTheMarkedChart)
+{
+    HWND main = MainWindow();
+    TakeMessageBoxes();
+    SendMessageA(main, WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
+    Pump(100);
+    HWND view = g_hEclipticProjection;
+    EXPECT_EQ(Ecliptic_View_Flag, 1);
+    EXPECT_TRUE(IsWindowVisible(view));
+    EXPECT_EQ(ControlText(view, 7110), "2026");
+    EXPECT_EQ(ControlText(view, 7108), "4");
+    EXPECT_EQ(ComboSelection(view, 7113), 6);
+    HBITMAP chart = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, 7130, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(chart, nullptr);
+    // The Sun of 4 July 2026 is marked in the picture the control shows.
+    EclipticViewPlaces places;
+    ComputeEclipticViewPlaces(2026, 7, 4, &places);
+    ASSERT_TRUE(places.sunValid);
+    EXPECT_EQ(BitmapPixel(chart, EclipticChartX(places.sunRA) + 5, EclipticChartY(places.sunDec) + 5),
+              RGB(252, 210, 67));
+    SaveScreenshot(view, "ecliptic-view");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+TEST(EclipticViewDialog, GoChecksTheDayAfterPainting)
+{
+    MainWindow();
+    HWND view = g_hEclipticProjection;
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
+    TakeMessageBoxes();
+    SelectCombo(view, 7113, 1);  // February
+    SetDlgItemTextA(view, 7108, "30");
+    Command(view, 7112);
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    EXPECT_TRUE(HasBox(boxes, "Invalid Number of Days in Month", "Notice"));
+    EXPECT_EQ(ControlText(view, 7108), "4");
+
+    SetDlgItemTextA(view, 7108, "0");
+    Command(view, 7112);
+    EXPECT_FALSE(HasBox(TakeMessageBoxes(), "Invalid Number of Days in Month", "Notice"));
+    EXPECT_EQ(ControlText(view, 7108), "4");
+    SelectCombo(view, 7113, 6);
+}
+
+TEST(EclipticViewDialog, OptionsToggleHelpAndOk)
+{
+    HWND view = g_hEclipticProjection;
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
+    TakeMessageBoxes();
+    const int sun = Ecliptic_View_Sun_Flag;
+    Command(view, 7114);
+    EXPECT_EQ(Ecliptic_View_Sun_Flag, sun == 0 ? 1 : 0);
+    Command(view, 7114);
+    EXPECT_EQ(Ecliptic_View_Sun_Flag, sun);
+
+    Command(view, 7126);
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Ecliptic View Help");
+    EXPECT_EQ(boxes[0].text.rfind("Select the year, month and day", 0), 0u);
+
+    Command(view, 7128);
+    EXPECT_EQ(Ecliptic_View_Flag, 0);
+    EXPECT_FALSE(IsWindowVisible(view));
+    EXPECT_EQ(SendDlgItemMessageA(view, 7130, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+}
+
+TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
+{
+    HWND main = MainWindow();
+    SendMessageA(main, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
+    Pump(100);
+    ASSERT_NE(g_hTabsQ, nullptr);
+    TakeMessageBoxes();
+    Command(g_hTabsQ, 7049);
+    Pump(100);
+    HWND view = g_hSkyView;
+    EXPECT_EQ(Sky_View_Flag, 1);
+    EXPECT_EQ(Ecliptic_View_Flag, 0);
+    EXPECT_TRUE(IsWindowVisible(view));
+    EXPECT_EQ(ComboBox9ZXIndex, 6);
+    EXPECT_EQ(ComboSelection(view, 907), 6);
+    EXPECT_EQ(ComboSelection(view, 917), 0);
+    EXPECT_EQ(StarName, "Cancel");
+    EXPECT_EQ(ControlText(view, 910), "2026");
+    EXPECT_EQ(ControlText(view, 909), "4");
+    SaveScreenshot(view, "ecliptic-equator-view");
+
+    Command(view, 922);  // no star chosen: nothing to show
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    SelectCombo(view, 917, 37);
+    EXPECT_EQ(StarName, "Spica");
+    EXPECT_EQ(RAStar, 13.417);
+    EXPECT_EQ(DecStar, -11.15);
+    Command(view, 922);
+    std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Equatorial Coordinates");
+    EXPECT_EQ(boxes[0].text, "Name: Spica\n\r\n\rConstellation: Virgo\n\r\n\rRA: 13h 25m 11s\n\r\n\r"
+                             "Dec: -11\xB0 09' 40''\n\r\n\rDistance: 250 ly");
+    SelectCombo(view, 917, 38);
+    Command(view, 922);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+
+    SelectCombo(view, 907, 0);
+    EXPECT_EQ(ComboBox9ZXIndex, 0);
+
+    Command(view, 905);
+    boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Ecliptic - Equatorial View");
+    EXPECT_EQ(boxes[0].text.rfind("This Ecliptic and Equatorial view shows", 0), 0u);
+    const std::string ending = "tilt of 23\xB0" "26' to the plane of the Ecliptic.";
+    EXPECT_EQ(boxes[0].text.substr(boxes[0].text.size() - ending.size()), ending);
+
+    Command(view, 906);
+    EXPECT_EQ(Sky_View_Flag, 0);
+    EXPECT_FALSE(IsWindowVisible(view));
+}
+
+TEST(EquatorViewDialog, RepeatedPaintingsHoldNoGdiObjects)
+{
+    MainWindow();
+    ComboBox9ZXIndex = 7;  // August, the 24-bit chart
+    Sky_View(g_hSkyView, nullptr);
+    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int k = 0; k < 20; ++k)
+        Sky_View(g_hSkyView, nullptr);
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
+    ShowWindow(g_hSkyView, SW_HIDE);
+    Sky_View_Flag = 0;
+}
