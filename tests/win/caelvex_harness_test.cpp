@@ -679,11 +679,13 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TABLES_SUN, 0);
-    EXPECT_TRUE(IsWindowVisible(g_hSunTab));
+    // The opening made the next host, hidden and owned by the shown one.
+    HWND shown = GetWindow(g_hSunTab, GW_OWNER);
+    EXPECT_TRUE(IsWindowVisible(shown));
     EXPECT_EQ(TabSelectedFlag, 1);
     EXPECT_FALSE(MenuEnabled(window, IDM_TABLES_MOON));
-    ClickButtonByCaption(g_hSunTab, "OK1"); // the shared "OK" of the host
-    EXPECT_FALSE(IsWindowVisible(g_hSunTab));
+    ClickButtonByCaption(shown, "OK1"); // the shared "OK" of the host
+    EXPECT_FALSE(IsWindowVisible(shown));
     EXPECT_EQ(EndDialogFlag, 1);
     SendMessageA(window, WM_TIMER, kAnimationTimer, 0);
     EXPECT_TRUE(MenuEnabled(window, IDM_TABLES_MOON));

@@ -12,6 +12,7 @@
 #include "DialogProcedure.h"
 #include "MainState.h"
 #include "ResourceIds.h"
+#include "SolarEclipsePathWin.h"
 #include "SunTables.h"
 #include "caelvex_harness.h"
 
@@ -255,4 +256,34 @@ TEST(SunTablePages, BadDatesAreReported)
     EXPECT_EQ(ControlText(g_hSunEphem, 1320), "2026");
     EXPECT_EQ(ListLines(g_hSunEphem, 1340).size(), 4u + 6);
     CloseTables(host, 657);
+}
+
+TEST(SolarEclipsePathMap, TheDotsOf2017AreRedOverTheUnitedStates)
+{
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, 650, 352);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(dc, canvas);
+    RECT all = {0, 0, 650, 352};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    PaintSolarEclipsePath(dc, nullptr, 2017, 8, 21, 18, 27);
+    int redOverOregon = 0, redOverCarolina = 0, redElsewhere = 0;
+    for (int y = 0; y < 352; ++y)
+        for (int x = 0; x < 650; ++x) {
+            if (GetPixel(dc, x, y) != RGB(255, 0, 0))
+                continue;
+            if (x >= 150 && x <= 170 && y >= 85 && y <= 100)
+                ++redOverOregon;
+            else if (x >= 210 && x <= 230 && y >= 100 && y <= 120)
+                ++redOverCarolina;
+            else if (x < 56 || x > 620 || y < 19 || y > 310)
+                ++redElsewhere;
+        }
+    SelectObject(dc, previous);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+    EXPECT_GT(redOverOregon, 0);
+    EXPECT_GT(redOverCarolina, 0);
+    EXPECT_EQ(redElsewhere, 0);
 }
