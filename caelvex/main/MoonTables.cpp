@@ -1,3 +1,4 @@
+#include "EventClock.h"
 #include "MoonTables.h"
 
 #include <cmath>
@@ -45,17 +46,6 @@ void AddRow(std::vector<std::string>& lines, const std::string& row)
 
 // ---- Rising, transit and setting ----------------------------------------------------------------
 
-std::string MoonEventClock(double localValue, bool occurs)
-{
-    if (!occurs)
-        return "-- h -- m ";
-    double whole = 0;
-    const double hours = std::modf(localValue, &whole) * 24;
-    const int hour = static_cast<int>(hours);
-    const int minute = static_cast<int>((hours - hour) * 60);
-    return MoonTwoDigits(hour) + " h " + MoonTwoDigits(minute) + " m ";
-}
-
 std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days, double latitude,
                                                  double longitude, double timeZone)
 {
@@ -77,7 +67,7 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
         CAARiseTransitSet::Calculate(jd, ra[0], dec[0], ra[1], dec[1], ra[2], dec[2], longitude, latitude, 0.125,
                                      rise, transit, set, riseValid, transitValid, setValid);
         auto clock = [&](double hours, bool valid) {
-            return MoonEventClock(valid ? tz / 24 + (hours / 24 + jd - 0.5) : 0.0, valid);
+            return EventClockText(valid ? tz / 24 + (hours / 24 + jd - 0.5) : 0.0, valid);
         };
         AddRow(lines, "    " + DateText(DateOfDay(jd)) + "\t" + MoonRun(17) + clock(rise, riseValid) + "\t    " +
                           clock(transit, transitValid) + "\t        " + clock(set, setValid));

@@ -9,10 +9,6 @@
 // latitude north-positive and longitude west-positive (degrees); timeZone in hours east.
 std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days, double latitude,
                                                  double longitude, double timeZone);
-// One event's local clock text "hh h mm m " from its local value; an event that does not occur
-// (the Moon stays above or below the horizon all day) has no time: "-- h -- m ".
-std::string MoonEventClock(double localValue, bool occurs);
-
 // ---- Ephemeris -------------------------------------------------------------------------------------
 std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int days);
 std::string MoonEphemerisRaText(double hours);

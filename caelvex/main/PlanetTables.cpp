@@ -1,4 +1,5 @@
 // Lines of the planet tables.
+#include "EventClock.h"
 #include "PlanetTables.h"
 
 #include <cmath>
@@ -222,15 +223,6 @@ TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, i
 
 // ---- Rising, transit and setting ---------------------------------------------------------------
 
-std::string RtsClockText(double localValue)
-{
-    const double fraction = localValue - std::floor(localValue);
-    const double hours = fraction * 24.0;
-    const int hour = static_cast<int>(hours);
-    const int minute = static_cast<int>((hours - hour) * 60.0);
-    return TwoDigits(hour) + " h" + " " + TwoDigits(minute) + " m" + " ";
-}
-
 TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, int rows,
                                      const RtsObserver& observer)
 {
@@ -268,7 +260,7 @@ TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, i
             double local = 0.0;
             if (valid[k])
                 local = tz / 24.0 + (times[k] / 24.0 + jd - 0.5);
-            clock[k] = RtsClockText(local);
+            clock[k] = EventClockText(local, valid[k]);
         }
         lines.push_back("      " + DateText(rowYear, rowMonth, rowDay) + "\t" + std::string(14, ' ') + clock[0] +
                         "\t" + std::string(25, ' ') + clock[1] + "\t" + std::string(19, ' ') + clock[2]);

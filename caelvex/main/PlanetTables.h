@@ -44,9 +44,6 @@ struct RtsObserver {
 TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, int rows,
                                      const RtsObserver& observer);
 
-// One event's hour and minute as the table writes them: "hh h mm m " of the local value.
-std::string RtsClockText(double localValue);
-
 // Equinoxes and solstices of the years startYear to startYear + years, in UT + timeZone hours.
 // A negative count gives the title and rule only.
 TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone);

@@ -1,3 +1,4 @@
+#include "EventClock.h"
 #include "SunTables.h"
 
 #include <cmath>
@@ -111,16 +112,6 @@ std::string EphemerisRow(double jd, double alpha, double delta)
            EclipticAngleText(betaSign, beta);
 }
 
-// Hours and whole minutes of the time of day of a Julian-day value.
-std::string ClockText(double value)
-{
-    const double dayFraction = value - std::floor(value);
-    const double hours = dayFraction * 24.0;
-    const double hour = std::trunc(hours);
-    const double minute = std::trunc((hours - hour) * 60.0);
-    return TwoDigits(hour) + " h" + " " + TwoDigits(minute) + " m" + " ";
-}
-
 std::string DurationText(double hours)
 {
     const double whole = std::trunc(hours);
@@ -155,8 +146,10 @@ std::string RiseTransitSetRow(double jd, const RiseSetObserver& observer, bool l
     if (ut[0] > ut[2])
         ut[2] += 1;
     const double* shown = localTime ? local : ut;
-    return "    " + RowDate(jd) + "\t                 " + ClockText(shown[0]) + "\t   " + ClockText(shown[1]) + "\t   " +
-           ClockText(shown[2]) + "\t  " + DurationText((ut[2] - ut[0]) * 24.0);
+    const std::string duration =
+        riseValid && setValid ? DurationText((ut[2] - ut[0]) * 24.0) : EventClockText(0.0, false);
+    return "    " + RowDate(jd) + "\t                 " + EventClockText(shown[0], riseValid) + "\t   " +
+           EventClockText(shown[1], transitValid) + "\t   " + EventClockText(shown[2], setValid) + "\t  " + duration;
 }
 
 std::string EclipseKind(unsigned flags)

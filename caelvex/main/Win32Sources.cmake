@@ -6,7 +6,6 @@ set(CAELVEX_MAIN_WIN32_SOURCES
   DialogReset.cpp
   MainWindow.cpp
   MenuCommands.cpp
-  PendingPainters.cpp
   ShellServices.cpp
   # Command groups of the dialog procedure
   SunTableCommands.cpp
@@ -29,7 +28,6 @@ set(CAELVEX_MAIN_WIN32_SOURCES
   TabWindows.cpp
   PageInitialisers.cpp
   SunDataPageWin.cpp
-  TabWindowsPending.cpp
   SolarEclipsePathWin.cpp
   # location: orrery controls and help dialogs (the group file above calls them)
   OrreryControlsCommands.cpp
@@ -39,20 +37,3 @@ set(CAELVEX_MAIN_WIN32_SOURCES
   TextEditorFiles.cpp
   FileDialogs.cpp
 )
-# sun: the tab windows call the Moon and Planet Data pages' fillers; while a page's command file
-# does not define its filler yet, TabWindowsPending.cpp stands in for it.
-foreach(pending IN ITEMS "MoonTableCommands.cpp|CalculateMoonDataX|MOON" "PlanetTableCommands.cpp|CalculatePlanetDataTableDlg|PLANET")
-  string(REPLACE "|" ";" pending "${pending}")
-  list(GET pending 0 pending_file)
-  list(GET pending 1 pending_function)
-  list(GET pending 2 pending_page)
-  set(pending_found "")
-  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${pending_file})
-    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/${pending_file} pending_found REGEX "^void ${pending_function}\\(")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${pending_file})
-  endif()
-  if(NOT pending_found)
-    set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/TabWindowsPending.cpp APPEND PROPERTY
-      COMPILE_DEFINITIONS CAELVEX_PENDING_${pending_page}_DATA_PAGE)
-  endif()
-endforeach()

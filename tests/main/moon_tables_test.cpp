@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AAMoonPhases.h"
+#include "EventClock.h"
 #include "MoonTables.h"
 
 namespace {
@@ -42,9 +43,9 @@ TEST(MoonRiseTransitSet, HeadingAndRowsAtGreenwich)
 TEST(MoonRiseTransitSet, LocalTimesWrapWithinTheDayAndNoRowsForNoDays)
 {
     // A UT transit at 23 h 30 m is 01 h 30 m at UT + 2.
-    EXPECT_EQ(MoonEventClock(2.0 / 24 + (23.5 / 24 + 2460310.5 - 0.5), true), "01 h 30 m ");
+    EXPECT_EQ(EventClockText(2.0 / 24 + (23.5 / 24 + 2460310.5 - 0.5), true), "01 h 30 m ");
     // An event that does not occur shows no time (midnight would read as a real event).
-    EXPECT_EQ(MoonEventClock(0.0, false), "-- h -- m ");
+    EXPECT_EQ(EventClockText(0.0, false), "-- h -- m ");
     EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 0, 51.4772, 0, 0).size(), 4u);
     EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, -3, 51.4772, 0, 0).size(), 4u);
     // Two hours east: every time two hours later than at time zone 0.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AAElliptical.h"
+#include "EventClock.h"
 
 namespace {
 
@@ -124,12 +125,12 @@ TEST(PlanetsRiseTransitSet, ClockTexts)
 {
     // 23:30 UT with time zone +2: 01 h 30 m on the same row.
     const double ut = 2460000.0 + 23.5 / 24.0 + 1e-7;
-    EXPECT_EQ(RtsClockText(ut), "23 h 30 m ");
+    EXPECT_EQ(EventClockText(ut, true), "23 h 30 m ");
     // Minutes are truncated: 12 h 22.5 m gives 22.
-    EXPECT_EQ(RtsClockText(2460000.5 + 1.0 / 64.0), "12 h 22 m ");
-    EXPECT_EQ(RtsClockText(2.0 / 24.0 + ut), "01 h 30 m ");
-    EXPECT_EQ(RtsClockText(0.0), "00 h 00 m ");
-    EXPECT_EQ(RtsClockText(-1.0 / 24.0), "23 h 00 m ");
+    EXPECT_EQ(EventClockText(2460000.5 + 1.0 / 64.0, true), "12 h 22 m ");
+    EXPECT_EQ(EventClockText(2.0 / 24.0 + ut, true), "01 h 30 m ");
+    EXPECT_EQ(EventClockText(0.0, true), "00 h 00 m ");
+    EXPECT_EQ(EventClockText(-1.0 / 24.0, true), "23 h 00 m ");
 }
 
 TEST(PlanetsRiseTransitSet, TableShape)
@@ -150,14 +151,14 @@ TEST(PlanetsRiseTransitSet, TableShape)
 
 // Jupiter is circumpolar nowhere at 51 N but never rises at 80 S in June 2024 (declination +20):
 // rise and set show 00 h 00 m whatever the time zone.
-TEST(PlanetsRiseTransitSet, MissingEventsShowZero)
+TEST(PlanetsRiseTransitSet, MissingEventsShowNoTime)
 {
     const RtsObserver south{-80.0, 0.0, 5.0};
     const TableLines lines = PlanetRiseTransitSetLines(3, 15, 6, 2024, 1, south);
     const std::string& row = lines[4];
-    const std::string zero = "00 h 00 m ";
-    EXPECT_EQ(row.substr(17 + 14, zero.size()), zero) << row;
-    EXPECT_EQ(row.substr(row.size() - zero.size()), zero) << row;
+    const std::string none = "-- h -- m ";
+    EXPECT_EQ(row.substr(17 + 14, none.size()), none) << row;
+    EXPECT_EQ(row.substr(row.size() - none.size()), none) << row;
 }
 
 TEST(PlanetsEquinox, Blocks)

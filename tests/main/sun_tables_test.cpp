@@ -81,13 +81,6 @@ TEST(SunRiseTransitSetLines, FarWestTheSetCountsOnTheNextDay)
     EXPECT_EQ(lines[4], "    2024/06/20\t                 12 h 31 m \t   20 h 01 m \t   03 h 32 m \t  15 h 00 m ");
 }
 
-TEST(SunRiseTransitSetLines, PolarDayShowsMissingEventsAsZero)
-{
-    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 21, 1, {80.0, 0, 0}, true);
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[4].substr(0, 36), "    2024/06/21\t                 00 h");
-}
-
 TEST(SolarEclipseLines, TheYear2017)
 {
     const std::vector<std::string> expected = {
@@ -135,4 +128,26 @@ TEST(SelectedEclipseFields, NothingUsableIsRefused)
     EXPECT_FALSE(SelectedEclipseFields({""}).ok);
     const std::string row = "    2017/08/21      \t             18:27       \t                Total  ;  Central";
     EXPECT_FALSE(SelectedEclipseFields({row, "", row}).ok);
+}
+
+// A rise or set that does not happen has no time: it must never read as midnight.
+TEST(SunRiseTransitSetLines, PolarDayAndNightShowNoRiseSetOrLength)
+{
+    struct Case {
+        const char* name;
+        int month, day;
+        RiseSetObserver observer;
+    };
+    const Case cases[] = {
+        {"midsummer at 80 N", 6, 21, {80.0, 0, 0}},
+        {"midwinter at Tromso", 12, 21, {69.65, -18.96, 1}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = SunRiseTransitSetLines(2024, c.month, c.day, 1, c.observer, true);
+        ASSERT_EQ(lines.size(), 6u) << c.name;
+        const std::string& row = lines[4];
+        EXPECT_EQ(row.substr(14, 28), "\t                 -- h -- m ") << c.name << ": " << row;
+        EXPECT_EQ(row.substr(row.size() - 13), "\t  -- h -- m ") << c.name << ": " << row;
+        EXPECT_EQ(row.find("00 h 00 m"), std::string::npos) << c.name << ": " << row;
+    }
 }
