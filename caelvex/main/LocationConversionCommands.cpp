@@ -123,16 +123,6 @@ void WriteDataPageLabels(HWND page)
     SetField(page, kPageLongitudeLabel, LongitudeLabel(FieldText(page, kPageLongitude), flags));
 }
 
-void CopyRecordIntoReportTexts()
-{
-    str_Lat = Latitude_String;
-    str_Long = Longitude_String;
-    str_TZ = TimeZone_String;
-    str_City = CityName_String;
-    str_EW = LongEastWest_String;
-    str_NS = LatNorthSouth_String;
-}
-
 void RecomputeDataPageInUse()
 {
     if (planetdataflag == 1) {
@@ -559,6 +549,16 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
 }
 
 } // namespace
+
+void CopyRecordIntoReportTexts()
+{
+    str_Lat = Latitude_String;
+    str_Long = Longitude_String;
+    str_TZ = TimeZone_String;
+    str_City = CityName_String;
+    str_EW = LongEastWest_String;
+    str_NS = LatNorthSouth_String;
+}
 
 void RefreshViewsButJupitersMoons()
 {

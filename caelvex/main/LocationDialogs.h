@@ -15,3 +15,7 @@ void RefreshViewsButJupitersMoons();
 // flags and radio buttons from its words ("North"/"South", "East"/"West"; any other word clears
 // both flags and unchecks both buttons of the pair).
 void LoadSetLocationFromRecord();
+
+// The location of record into the texts the data pages' reports print (str_Lat, str_Long, str_TZ,
+// str_City, str_EW, str_NS).
+void CopyRecordIntoReportTexts();

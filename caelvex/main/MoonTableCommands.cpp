@@ -1,4 +1,5 @@
 // Commands of the Moon data page and tables, the lunar phases, the lunar calendar and libration.
+#include "LocationDialogs.h"
 #include "MoonTableCommands.h"
 
 #include <cerrno>
@@ -161,12 +162,7 @@ void WriteLocationIntoDataPage(HWND page)
     SetField(page, kDataLongitude, Longitude_String);
     SetField(page, 1193, CityName_String);
     SetField(page, 1191, TimeZone_String);
-    str_Lat = Latitude_String;
-    str_Long = Longitude_String;
-    str_TZ = TimeZone_String;
-    str_City = CityName_String;
-    str_EW = LongEastWest_String;
-    str_NS = LatNorthSouth_String;
+    CopyRecordIntoReportTexts();
     if (LatNorthSouth_String == "North") {
         LatNorth = 1, LatSouth = 0;
         CheckRadio(page, 4760, true);
@@ -275,12 +271,7 @@ INT_PTR MoonDataChangeLocation()
     sundataflag = 0;
     moondataflag = 1;
     planetdataflag = 0;
-    str_Lat = Latitude_String;
-    str_Long = Longitude_String;
-    str_TZ = TimeZone_String;
-    str_City = CityName_String;
-    str_EW = LongEastWest_String;
-    str_NS = LatNorthSouth_String;
+    CopyRecordIntoReportTexts();
     HWND location = g_hLatitudeLongitude;
     SetField(location, 1554, Latitude_String);
     SetField(location, 1556, Longitude_String);

@@ -1,6 +1,7 @@
 // Commands of the planet data page and tables, the moons of Jupiter and Saturn and Saturn's rings.
 // The lines and numbers come from PlanetTables, PlanetDataPage and PlanetMoons; this file reads the
 // pages' fields, checks the dates and writes the results back.
+#include "LocationDialogs.h"
 #include "DialogCommands.h"
 
 #include <cmath>
@@ -165,12 +166,7 @@ const char* HemisphereMark(const std::string& text, const char* first, const cha
 // The location of record into the page: copies, hidden fields, radios and the shown texts.
 void WriteLocationToPlanetPage(HWND page)
 {
-    str_Lat = Latitude_String;
-    str_Long = Longitude_String;
-    str_TZ = TimeZone_String;
-    str_City = CityName_String;
-    str_EW = LongEastWest_String;
-    str_NS = LatNorthSouth_String;
+    CopyRecordIntoReportTexts();
     SetField(page, 4764, Latitude_String);
     SetField(page, 4766, Longitude_String);
     SetField(page, 1193, CityName_String);

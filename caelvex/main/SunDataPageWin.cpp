@@ -1,5 +1,6 @@
 // The Sun Data page: its location, date and value fields and its report, for now
 // (CalculateSunDataTableDlg) or for the date and time already in its fields ("Change Location").
+#include "LocationDialogs.h"
 #include "SunDataPageWin.h"
 
 #include <cstdlib>
@@ -42,12 +43,7 @@ void WriteLocation()
     SetText(kLongitudeText, Longitude_String);
     SetText(kCity, CityName_String);
     SetText(kTimeZone, TimeZone_String);
-    str_Lat = Latitude_String;
-    str_Long = Longitude_String;
-    str_TZ = TimeZone_String;
-    str_City = CityName_String;
-    str_EW = LongEastWest_String;
-    str_NS = LatNorthSouth_String;
+    CopyRecordIntoReportTexts();
     if (LatNorthSouth_String == "North")
         Check(kNorth, true);
     else if (LatNorthSouth_String == "South")
