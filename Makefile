@@ -14,15 +14,26 @@ PACKAGES := cmake make g++ libgtest-dev googletest libbenchmark-dev \
 	g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 xvfb xauth \
 	python3 python3-requests python3-astropy python3-astroquery
 
+# What `make fuzz` needs besides: clang and its libFuzzer runtime.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ := build/fuzz
+# Seconds each harness runs under `make fuzz`.
+FUZZ_SECONDS ?= 60
+
 # Runs a command on the current display, or on a virtual one when there is none.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 
-.PHONY: all deps native win64 wineprefix test test-native test-win run run-quarnis bench clean
+.PHONY: all deps fuzz-deps native win64 wineprefix test test-native test-win run run-quarnis bench fuzz clean
 
 all: native win64
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+deps: ; @$(call install-missing,$(PACKAGES))
+
+fuzz-deps: ; @$(call install-missing,$(FUZZ_PACKAGES))
+
+# Installs the Debian packages of the list that are missing (as root), or prints the line to run.
+define install-missing
+	missing=$$(for p in $(1); do \
 		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 		if [ "$$(id -u)" = 0 ]; then \
@@ -35,6 +46,7 @@ deps:
 			exit 1; \
 		fi; \
 	fi
+endef
 
 $(NATIVE)/CMakeCache.txt: | deps
 	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Release
@@ -73,6 +85,22 @@ run: win64 wineprefix
 
 run-quarnis: win64 wineprefix
 	$(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
+
+# Builds every fuzz harness with clang and libFuzzer (address and undefined-behaviour sanitizers
+# on) and runs each for FUZZ_SECONDS over a copy of its corpus; findings land in build/fuzz/findings.
+fuzz: fuzz-deps
+	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Release -DCAELVEX_FUZZ=ON \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_harnesses
+	@mkdir -p $(FUZZ)/findings; status=0; \
+	for h in $(FUZZ)/tests/fuzz/fuzz_*; do \
+		[ -x "$$h" ] && [ -f "$$h" ] || continue; n=$$(basename $$h); \
+		mkdir -p $(FUZZ)/corpus/$$n; cp -n tests/fuzz/corpus/$$n/* $(FUZZ)/corpus/$$n/ 2>/dev/null; \
+		echo "== $$n ($(FUZZ_SECONDS) s)"; \
+		$$h -max_total_time=$(FUZZ_SECONDS) -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ)/findings/$$n- $(FUZZ)/corpus/$$n 2>$(FUZZ)/$$n.log || status=1; \
+		grep -E '^stat::number_of_executed_units|ERROR|check failed' $(FUZZ)/$$n.log; \
+	done; exit $$status
 
 bench: native
 	@for b in $(NATIVE)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true

@@ -14,9 +14,10 @@ struct CalendarDate {
 CalendarDate DateOfJulianDay(double jd)
 {
     // The day count is truncated to an int; a value without one (NaN, infinite, beyond the int
-    // range) is never converted, since that conversion is undefined.
+    // range) is never converted, since that conversion is undefined. The integer arithmetic
+    // below truncates toward zero and holds only for day counts from 0 (1 March -4800) on.
     const double shifted = jd + 32044.0;
-    if (!std::isfinite(shifted) || shifted <= static_cast<double>(INT_MIN) - 1.0 ||
+    if (!std::isfinite(shifted) || shifted < 0.0 ||
         shifted >= static_cast<double>(INT_MAX) + 1.0) {
         return CalendarDate{0, 0, 0};
     }

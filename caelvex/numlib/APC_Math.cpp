@@ -21,7 +21,7 @@ void AddThe(double c1, double s1, double c2, double s2, double& c, double& s)
 double Ddd(int D, int M, double S)
 {
     const double sign = (D < 0 || M < 0 || S < 0.0) ? -1.0 : 1.0;
-    return sign * ((std::abs(D) + std::abs(M) / 60.0) + std::fabs(S) / 3600.0);
+    return sign * ((std::fabs(double(D)) + std::fabs(double(M)) / 60.0) + std::fabs(S) / 3600.0);
 }
 
 void DMS(double Dd, int& D, int& M, double& S)

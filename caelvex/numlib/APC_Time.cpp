@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <ostream>
 
 #include "APC_Const.h"
@@ -10,19 +11,36 @@
 
 namespace apc {
 
+namespace {
+
+// Division rounding toward minus infinity (the calendar's leap-day counts for negative years).
+long long FloorDiv(long long a, long long b)
+{
+    const long long q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+}  // namespace
+
 double Mjd(int Year, int Month, int Day, int Hour, int Min, double Sec)
 {
-    if (Month <= 2) {
-        Month += 12;
-        --Year;
+    // Outside the calendar's range there is no date: NaN, never an overflowed int.
+    if (Year < MjdFirstYear || Year > MjdLastYear || Month < 1 || Month > 12 || !std::isfinite(Sec))
+        return std::numeric_limits<double>::quiet_NaN();
+    // 64-bit arithmetic throughout, so that any int day, hour or minute adds linearly.
+    long long Y = Year, M = Month;
+    if (M <= 2) {
+        M += 12;
+        --Y;
     }
     long long b;
-    if ((10000LL * Year + 100LL * Month + Day) <= 15821004LL)
-        b = (Year + 4716) / 4 - 1181;  // Julian calendar
+    if ((10000LL * Y + 100LL * M + Day) <= 15821004LL)
+        b = FloorDiv(Y + 4716, 4) - 1181;  // Julian calendar
     else
-        b = (Year / 400) - (Year / 100) + (Year / 4);  // Gregorian calendar
+        b = FloorDiv(Y, 400) - FloorDiv(Y, 100) + FloorDiv(Y, 4);  // Gregorian calendar
 
-    const double MjdMidnight = 365.0 * Year - 679004.0 + b + int(30.6001 * (Month + 1)) + Day;
+    const double MjdMidnight = 365.0 * double(Y) - 679004.0 + double(b) +
+                               std::floor(30.6001 * double(M + 1)) + double(Day);
     const double FracOfDay = Ddd(Hour, Min, Sec) / 24.0;
     return MjdMidnight + FracOfDay;
 }

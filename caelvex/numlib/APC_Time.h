@@ -5,7 +5,13 @@
 
 namespace apc {
 
+// Years Mjd accepts; a month from 1 to 12 is needed as well.
+const int MjdFirstYear = -1000000;
+const int MjdLastYear = 1000000;
+
 // MJD of a calendar date and time (Julian calendar up to 1582 Oct 4, Gregorian from Oct 15).
+// Day, hour and minute may lie beyond their usual ranges and count linearly. A year outside
+// MjdFirstYear..MjdLastYear, a month outside 1..12 or a second that is not finite gives NaN.
 double Mjd(int Year, int Month, int Day, int Hour = 0, int Min = 0, double Sec = 0.0);
 void CalDat(double Mjd, int& Year, int& Month, int& Day, double& Hour);
 void CalDat(double Mjd, int& Year, int& Month, int& Day, int& Hour, int& Min, double& Sec);

@@ -32,9 +32,10 @@ Cheb3D ChebSunEqu(SunEqu, 5, Interval);
 bool GetInput(std::istream& in, std::ostream& out, int year, int month, int day, int step_min,
               double hour, double& Mjd_start, double& step, double& Mjd_end, double& ETminUT_sec)
 {
-    if (step_min <= 0 || !std::isfinite(hour)) return false;
-    step = step_min / 1440.0;
+    if (step_min <= 0 || !(hour >= 0.0 && hour <= 24.0)) return false;
     const double Mjd_0 = Mjd(year, month, day, 0, 0, 0);
+    if (!std::isfinite(Mjd_0)) return false;
+    step = step_min / 1440.0;
     const double centre = Mjd_0 + step * std::floor(hour / 24.0 / step + 0.5);
     Mjd_start = centre - 0.25;
     Mjd_end = centre + 0.25;

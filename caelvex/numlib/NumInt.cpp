@@ -105,15 +105,16 @@ bool Finite(const double y[])
 }
 
 // Integrates to tout, continuing interrupted calls; relerr and abserr keep raised values.
+// evaluationsEnd is the force-evaluation count at which the operation gives up.
 NumIntStatus IntegrateTo(SolverDE& solver, double y[], double& t, double tout, double& relerr,
-                         double& abserr, DE_STATE& State, int& restarts)
+                         double& abserr, DE_STATE& State, int& restarts, long evaluationsEnd)
 {
     for (;;) {
         solver.Integ(y, t, tout, relerr, abserr, State, true);
         if (State == DE_BadInput) return NumInt_IntegratorFailed;
         if (!Finite(y)) return NumInt_NotFinite;
         if (State <= DE_Reached) return NumInt_OK;
-        if (++restarts > MaxRestarts) return NumInt_TooManySteps;
+        if (++restarts > MaxRestarts || forceEvaluations > evaluationsEnd) return NumInt_TooManySteps;
     }
 }
 
@@ -122,8 +123,31 @@ bool ElementsFinite(const NumIntElements& el)
     const double v[] = {el.a, el.e, el.i, el.Omega, el.omega, el.M, el.day, el.equinox};
     for (double x_ : v)
         if (!std::isfinite(x_)) return false;
-    // The equinox is truncated to an integer year and the day goes into the calendar.
-    return std::fabs(el.equinox) < 1e6 && std::fabs(el.day) < 1e6;
+    return true;
+}
+
+// Angles as an element file gives them: inclination 0 to 180 degrees, the others within one
+// turn either way.
+bool AnglesInRange(double i, double Omega, double omega, double M)
+{
+    return i >= 0.0 && i <= 180.0 && std::fabs(Omega) <= 360.0 && std::fabs(omega) <= 360.0 &&
+           std::fabs(M) <= 360.0;
+}
+
+// A calendar date the integration can start from or list: the day may carry a fraction.
+bool CalendarDate(int year, int month, double day)
+{
+    return year >= MjdFirstYear && year <= MjdLastYear && month >= 1 && month <= 12 && day >= 0.0 &&
+           day < 32.0;
+}
+
+bool RowFinite(const NumIntRow& row)
+{
+    const double v[] = {row.mjd,    row.r[x],     row.r[y],     row.r[z],
+                        row.delta,  row.r_equ[x], row.r_equ[y], row.r_equ[z]};
+    for (double x_ : v)
+        if (!std::isfinite(x_)) return false;
+    return true;
 }
 
 }  // namespace
@@ -134,11 +158,20 @@ NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month
     rows.clear();
     if (!ElementsFinite(elements)) return NumInt_BadElements;
     if (!(elements.a > 0.0 && elements.e >= 0.0 && elements.e < 1.0)) return NumInt_NotElliptic;
-    if (count < 0 || !std::isfinite(step)) return NumInt_BadRequest;
+    if (!(elements.a < MaxSemiMajorAxis) || !(elements.equinox >= MinEquinoxYear && elements.equinox <= MaxEquinoxYear) ||
+        !AnglesInRange(elements.i, elements.Omega, elements.omega, elements.M) ||
+        !CalendarDate(elements.year, elements.month, elements.day))
+        return NumInt_BadElements;
+    if (count < 0 || count > NumIntMaxCount || !(step > 0.0 && std::isfinite(step)) || !CalendarDate(year, month, day))
+        return NumInt_BadRequest;
 
     const double T_eqx = (int(elements.equinox) - 2000) / 100.0;
     const double Mjd0 = GregorianMjd(elements.year, elements.month, elements.day);
     const double MjdStart = GregorianMjd(year, month, day);
+    const double MjdLast = MjdStart + count * step;
+    if (!(std::fabs(MjdStart - Mjd0) <= NumIntMaxSpanDays && std::fabs(MjdLast - Mjd0) <= NumIntMaxSpanDays))
+        return NumInt_TooFarFromEpoch;
+    const long evaluationsEnd = forceEvaluations + NumIntMaxEvaluations;
 
     const double toRad = 0.0174532925;
     const Mat3D PQR = PrecMatrix_Ecl(T_eqx, 0.0) *
@@ -157,13 +190,13 @@ NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month
     DE_STATE State = DE_Start;
     int restarts = 0;
 
-    NumIntStatus status = IntegrateTo(solver, Y, t, MjdStart, relerr, abserr, State, restarts);
+    NumIntStatus status = IntegrateTo(solver, Y, t, MjdStart, relerr, abserr, State, restarts, evaluationsEnd);
     if (status != NumInt_OK) return status;
 
     const Mat3D Ecl2Equ = Ecl2EquMatrix(T_eqx);
     rows.reserve(std::size_t(count) + 1);
     for (int n = 0; n <= count; n++) {
-        status = IntegrateTo(solver, Y, t, MjdStart + n * step, relerr, abserr, State, restarts);
+        status = IntegrateTo(solver, Y, t, MjdStart + n * step, relerr, abserr, State, restarts, evaluationsEnd);
         if (status != NumInt_OK) return status;
 
         NumIntRow row;
@@ -178,6 +211,7 @@ NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month
         row.delta = Norm(r_geo);
         r_geo = r_geo - (0.00578 * row.delta) * vel;  // light time, 0.00578 d/AU
         row.r_equ = Ecl2Equ * r_geo;
+        if (!RowFinite(row)) return NumInt_NotFinite;
         rows.push_back(row);
     }
     return NumInt_OK;
@@ -194,6 +228,8 @@ const char* NumIntStatusText(NumIntStatus status)
     case NumInt_IntegratorFailed: return "The orbit integration failed (invalid parameters).";
     case NumInt_TooManySteps: return "The orbit integration needs too many steps and was stopped.";
     case NumInt_NotFinite: return "The orbit integration gave no finite position.";
+    case NumInt_TooFarFromEpoch:
+        return "The ephemeris lies more than 200 years from the epoch of the orbital elements.";
     }
     return "The orbit integration failed.";
 }
@@ -242,13 +278,23 @@ bool GetElm(const std::string& filename, double& Mjd0, double& a, double& e, dou
     inp >> M_; SkipLine(inp);
     inp >> eqx; SkipLine(inp);
     if (inp.fail()) return false;
+    // Every value finite, an elliptic orbit, and a date the calendar holds before any of it is
+    // turned into an integer.
+    const double values[] = {day, a_, e_, i_, Omega_, omega_, M_, eqx};
+    for (double v_ : values)
+        if (!std::isfinite(v_)) return false;
+    if (!(a_ > 0.0 && a_ < MaxSemiMajorAxis && e_ >= 0.0 && e_ < 1.0)) return false;
+    if (!AnglesInRange(i_, Omega_, omega_, M_)) return false;
+    if (!(day >= 0.0 && day < 32.0) || !(eqx >= MinEquinoxYear && eqx <= MaxEquinoxYear)) return false;
+    const double epoch = Mjd(year, month, int(day)) + (day - int(day));
+    if (!std::isfinite(epoch)) return false;
 
     i_ *= Rad;
     Omega_ *= Rad;
     omega_ *= Rad;
     M_ *= Rad;
 
-    Mjd0 = Mjd(year, month, int(day)) + (day - int(day));
+    Mjd0 = epoch;
     a = a_;
     e = e_;
     M = M_;
@@ -271,11 +317,13 @@ bool GetEph(std::istream& is, std::ostream& os, double& MjdStart, double& Step, 
     is >> year >> month >> day >> hour; SkipLine(is);
     if (is.fail()) return false;
     const double start = Mjd(year, month, day) + hour / 24.0;
+    if (!std::isfinite(start)) return false;
 
     os << "  Final date (yyyy mm dd hh.hhh)           ... ";
     is >> year >> month >> day >> hour; SkipLine(is);
     if (is.fail()) return false;
     const double end = Mjd(year, month, day) + hour / 24.0;
+    if (!std::isfinite(end)) return false;
 
     os << "  Step size (dd hh.hh)                     ... ";
     is >> days >> hours; SkipLine(is);
@@ -285,10 +333,13 @@ bool GetEph(std::istream& is, std::ostream& os, double& MjdStart, double& Step, 
     os << " Desired equinox of the ephemeris (yyyy.y) ... ";
     is >> eqx; SkipLine(is);
     if (is.fail()) return false;
+    const double step = days + hours / 24.0;
+    if (!(step > 0.0 && std::isfinite(step)) || !(eqx >= MinEquinoxYear && eqx <= MaxEquinoxYear))
+        return false;
 
     MjdStart = start;
     MjdEnd = end;
-    Step = days + hours / 24.0;
+    Step = step;
     T_eqx = (eqx - 2000.0) / 100.0;
     return true;
 }

@@ -41,6 +41,19 @@ struct NumIntRow {
     Vec3D r_equ;   // geocentric equatorial, light-time corrected; phi = RA, theta = Dec
 };
 
+// Limits of what NumIntEphemeris (and GetElm) accept. Semi-major axis below 1e4 AU; the
+// equinox a year from 1000 to 3000, where the precession polynomials hold.
+const double MaxSemiMajorAxis = 1e4;
+const double MinEquinoxYear = 1000.0;
+const double MaxEquinoxYear = 3000.0;
+// At most this many rows after the first, and no row farther than this from the elements'
+// epoch (200 years): the integration then stays well under a second.
+const int NumIntMaxCount = 100000;
+const double NumIntMaxSpanDays = 73050.0;
+// Force evaluations one ephemeris may spend (about 7 microseconds each); a very eccentric orbit
+// that needs more stops with NumInt_TooManySteps instead of blocking its caller.
+const long NumIntMaxEvaluations = 120000;
+
 enum NumIntStatus {
     NumInt_OK = 0,
     NumInt_NotElliptic,      // e outside [0, 1) or a <= 0
@@ -48,13 +61,20 @@ enum NumIntStatus {
     NumInt_BadRequest,       // negative count, step or date not usable
     NumInt_IntegratorFailed, // the integrator refused its arguments
     NumInt_TooManySteps,     // the restart bound was reached
-    NumInt_NotFinite         // the integration produced no finite state
+    NumInt_NotFinite,        // the integration produced no finite state or row
+    NumInt_TooFarFromEpoch   // a row lies more than NumIntMaxSpanDays from the epoch
 };
 
 enum NumIntForces { NumInt_Planets, NumInt_SunOnly };
 
 // One row per date first, first + step, ... (count + 1 rows), integrating from the elements'
-// epoch. rows is cleared first and holds only complete rows on failure.
+// epoch. rows is cleared first and holds only complete rows on failure. Refused before any work:
+// elements that are not finite, not elliptic (0 <= e < 1, 0 < a < MaxSemiMajorAxis), an
+// inclination outside 0..180 degrees, a node, perihelion or mean anomaly beyond +-360, an equinox
+// outside MinEquinoxYear..MaxEquinoxYear, an epoch or first date outside the calendar (month
+// 1..12, day 0 to below 32, year MjdFirstYear..MjdLastYear), a count outside 0..NumIntMaxCount,
+// a step that is not positive, and rows farther than NumIntMaxSpanDays from the epoch. Every
+// row returned with NumInt_OK is finite.
 NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month, int day, int count,
                              double step, std::vector<NumIntRow>& rows,
                              NumIntForces forces = NumInt_Planets);
@@ -64,12 +84,14 @@ const char* NumIntStatusText(NumIntStatus status);
 // Nine lines and an empty line: epoch, a, e, i, Omega, omega, M (radians in), equinox.
 std::ostream& WriteElm(std::ostream& os, double Mjd, double a, double e, double i, double Omega,
                        double omega, double M, double T_eqx);
-// Reads an eight-line element file and reports it on os; false when the file cannot be opened
-// or a value cannot be read (the outputs are then unchanged).
+// Reads an eight-line element file and reports it on os; false when the file cannot be opened,
+// a value cannot be read or is out of range (as NumIntEphemeris checks its elements); the
+// outputs are then unchanged.
 bool GetElm(const std::string& filename, double& Mjd0, double& a, double& e, double& M, Mat3D& PQR,
             double& T_eqx0, std::ostream& os);
 // Asks on os for the ephemeris span, step and equinox and reads them from is; false when an
-// answer is not a number (the outputs are then unchanged).
+// answer is not a number, a date the calendar does not hold, a step that is not positive or an
+// equinox out of range (the outputs are then unchanged).
 bool GetEph(std::istream& is, std::ostream& os, double& MjdStart, double& Step, double& MjdEnd,
             double& T_eqx);
 

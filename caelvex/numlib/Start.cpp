@@ -62,6 +62,7 @@ bool ReadObservation(std::istream& in, Observation& o)
         !ParseInt(tok[3], h) || !ParseInt(tok[4], m) || !ParseReal(tok[5], s) ||
         !ParseInt(tok[6], d) || !ParseInt(tok[7], dm) || !ParseReal(tok[8], ds))
         return false;
+    if (o.year < MjdFirstYear || o.year > MjdLastYear) return false;
     if (o.month < 1 || o.month > 12 || o.day < 1.0 || o.day >= 32.0) return false;
     if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0.0 || s >= 60.0) return false;
     if (d < -90 || d > 90 || dm < 0 || dm > 59 || ds < 0.0 || ds >= 60.0) return false;

@@ -78,6 +78,9 @@ int validate_inputs(const spa_data& s)
     if (surface && !inside(s.azm_rotation, -360.0, 360.0)) return SPA_INVALID_AZM_ROTATION;
     if (!inside(s.atmos_refract, -5.0, 5.0)) return SPA_INVALID_ATMOS_REFRACT;
     if (!(s.delta_ut1 > -1.0 && s.delta_ut1 < 1.0)) return SPA_INVALID_DELTA_UT1;
+    if (!inside(s.temperature, -100.0, 100.0)) return SPA_UNPHYSICAL_TEMPERATURE;
+    if (!inside(s.atmos_refract, 0.0, 2.0)) return SPA_UNPHYSICAL_REFRACTION;
+    if (!(s.elevation <= 100000.0)) return SPA_UNPHYSICAL_ELEVATION;
     return SPA_OK;
 }
 

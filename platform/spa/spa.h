@@ -17,7 +17,8 @@ enum {
     SPA_ALL = 3                         // everything
 };
 
-// Result codes of spa_calculate: 0, or the number of the first input out of range.
+// Result codes of spa_calculate: 0, or the number of the first input out of range (published
+// ranges 1-17 first, then the physical ranges 18-20).
 enum {
     SPA_OK = 0,
     SPA_INVALID_YEAR = 1,           // -2000 <= year <= 6000
@@ -37,6 +38,13 @@ enum {
     SPA_INVALID_AZM_ROTATION = 15,  // |azm_rotation| <= 360 deg (checked for functions 1 and 3)
     SPA_INVALID_ATMOS_REFRACT = 16, // |atmos_refract| <= 5 deg
     SPA_INVALID_DELTA_UT1 = 17,     // -1 < delta_ut1 < 1 s
+    // Physical ranges, checked after the published ones above: inside those, values can still
+    // drive the refraction and parallax formulas to impossible angles.
+    SPA_UNPHYSICAL_TEMPERATURE = 18, // -100 <= temperature <= 100 deg C (273 + temperature is the
+                                     // air's absolute temperature in the refraction formula)
+    SPA_UNPHYSICAL_REFRACTION = 19,  // 0 <= atmos_refract <= 2 deg (beyond 4.84 the refraction
+                                     // formula reaches its pole at -5.11 deg)
+    SPA_UNPHYSICAL_ELEVATION = 20,   // elevation <= 100000 m (an observer within the atmosphere)
     SPA_NO_RECORD = -1              // spa_calculate was given no record
 };
 

@@ -60,7 +60,9 @@ TEST(ConvertFromJulian, ReferenceDays)
 TEST(ConvertFromJulian, JulianDayWithoutADateGivesZeros)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    const double cases[] = {std::nan(""), inf, -inf, 1e300, -1e300, 3e9};
+    // Below -32044 the integer arithmetic used to give month -6, day -10 and the like.
+    const double cases[] = {std::nan(""), inf, -inf, 1e300, -1e300, 3e9,
+                            -32044.001, -32045.0, -40000.0, -1e6, -2147483648.0};
     for (double jd : cases) {
         EXPECT_EQ(Convert_Month_from_Julian(jd), 0) << jd;
         EXPECT_EQ(Convert_Day_from_Julian(jd), 0.0) << jd;

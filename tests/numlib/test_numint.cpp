@@ -176,6 +176,66 @@ TEST(NumIntEphemeris, RefusesWhatItCannotIntegrate)
         EXPECT_GT(std::string(NumIntStatusText(s)).size(), 10u);
 }
 
+// Outside values that used to come back as a normal-looking table, infinite rows, bad_alloc or
+// minutes of integration: each a failure status before any work, and no rows.
+TEST(NumIntEphemeris, RefusesOutsideValuesWithAStatus)
+{
+    struct Case {
+        const char* what;
+        void (*change)(NumIntElements&, int& year, int& count, double& step);
+        NumIntStatus status;
+    };
+    const Case cases[] = {
+        {"count INT_MAX", [](NumIntElements&, int&, int& n, double&) { n = std::numeric_limits<int>::max(); }, NumInt_BadRequest},
+        {"count 1e8, step 0", [](NumIntElements&, int&, int& n, double& s) { n = 100000000; s = 0.0; }, NumInt_BadRequest},
+        {"count 100001", [](NumIntElements&, int&, int& n, double& s) { n = NumIntMaxCount + 1; s = 0.001; }, NumInt_BadRequest},
+        {"step 0", [](NumIntElements&, int&, int&, double& s) { s = 0.0; }, NumInt_BadRequest},
+        {"step -1", [](NumIntElements&, int&, int&, double& s) { s = -1.0; }, NumInt_BadRequest},
+        {"step infinite", [](NumIntElements&, int&, int&, double& s) { s = std::numeric_limits<double>::infinity(); }, NumInt_BadRequest},
+        {"year 999999999", [](NumIntElements&, int& y, int&, double&) { y = 999999999; }, NumInt_BadRequest},
+        {"year -2147483648", [](NumIntElements&, int& y, int&, double&) { y = std::numeric_limits<int>::min(); }, NumInt_BadRequest},
+        {"a 1e308", [](NumIntElements& el, int&, int&, double&) { el.a = 1e308; }, NumInt_BadElements},
+        {"a 1e4", [](NumIntElements& el, int&, int&, double&) { el.a = 1e4; }, NumInt_BadElements},
+        {"i 1e308", [](NumIntElements& el, int&, int&, double&) { el.i = 1e308; }, NumInt_BadElements},
+        {"i -0.1", [](NumIntElements& el, int&, int&, double&) { el.i = -0.1; }, NumInt_BadElements},
+        {"M -1e308", [](NumIntElements& el, int&, int&, double&) { el.M = -1e308; }, NumInt_BadElements},
+        {"node 361", [](NumIntElements& el, int&, int&, double&) { el.Omega = 361.0; }, NumInt_BadElements},
+        {"equinox 999999", [](NumIntElements& el, int&, int&, double&) { el.equinox = 999999.0; }, NumInt_BadElements},
+        {"epoch day 5e11", [](NumIntElements& el, int&, int&, double&) { el.day = 5e11; }, NumInt_BadElements},
+        {"epoch day 1e300", [](NumIntElements& el, int&, int&, double&) { el.day = 1e300; }, NumInt_BadElements},
+        {"epoch month 13", [](NumIntElements& el, int&, int&, double&) { el.month = 13; }, NumInt_BadElements},
+        {"epoch year 99999999", [](NumIntElements& el, int&, int&, double&) { el.year = 99999999; }, NumInt_BadElements},
+        {"epoch 300 years before", [](NumIntElements& el, int&, int&, double&) { el.year = 1724; }, NumInt_TooFarFromEpoch},
+        {"last row 201 years on", [](NumIntElements&, int&, int& n, double& s) { n = 201; s = 365.25; }, NumInt_TooFarFromEpoch},
+    };
+    for (const Case& c : cases) {
+        NumIntElements el = Ceres;
+        int year = 2025, count = 3;
+        double step = 1.0;
+        c.change(el, year, count, step);
+        std::vector<NumIntRow> rows(2);
+        EXPECT_EQ(NumIntEphemeris(el, year, 1, 1, count, step, rows), c.status) << c.what;
+        EXPECT_TRUE(rows.empty()) << c.what;
+    }
+}
+
+// An orbit that grazes the Sun: whatever the integrator makes of it, every row it returns is
+// finite, and a failure is a status.
+TEST(NumIntEphemeris, RowsAreFiniteOrTheCallFails)
+{
+    for (double a : {1e-9, 1e-3, 0.01}) {
+        NumIntElements el = Ceres;
+        el.a = a;
+        el.e = 0.999;
+        std::vector<NumIntRow> rows;
+        const NumIntStatus status = NumIntEphemeris(el, 2024, 10, 18, 5, 1.0, rows);
+        for (const NumIntRow& r : rows) {
+            EXPECT_TRUE(std::isfinite(r.delta) && std::isfinite(r.r_equ[x]) && std::isfinite(r.r[z])) << a;
+        }
+        if (status == NumInt_OK) EXPECT_EQ(rows.size(), 6u) << a;
+    }
+}
+
 TEST(NumIntEphemeris, DistanceIsTakenBeforeTheLightTimeCorrection)
 {
     const std::vector<NumIntRow> rows = Ephemeris(Ceres, 2025, 3, 1, 0);
@@ -324,4 +384,59 @@ TEST(ConsoleElements, GetEphReadsFromTheGivenStream)
     EXPECT_EQ(start, 7.0);
     std::istringstream empty("");  // no input attached: returns at once
     EXPECT_FALSE(GetEph(empty, out, start, step, end, T_eqx));
+}
+
+// Values that used to overflow int in the date arithmetic or come back as a normal-looking
+// report: each makes GetElm refuse the file and leave its outputs alone.
+TEST(ConsoleElements, GetElmRefusesValuesOutOfRange)
+{
+    struct Case { const char* what; const char* text; };
+    const Case cases[] = {
+        {"month 99999999", "2024 99999999 17.0\n2.76662\n0.0791838\n10.5\n80.2\n73.2\n145.8\n2000.0\n"},
+        {"year -2147483648", "-2147483648 10 17.0\n2.76662\n0.0791838\n10.5\n80.2\n73.2\n145.8\n2000.0\n"},
+        {"day 1e11", "2024 10 1e11\n2.76662\n0.0791838\n10.5\n80.2\n73.2\n145.8\n2000.0\n"},
+        {"day 1e300", "2024 10 1e300\n2.76662\n0.0791838\n10.5\n80.2\n73.2\n145.8\n2000.0\n"},
+        {"a 1e308", "2024 10 17.0\n1e308\n0.0791838\n10.5\n80.2\n73.2\n145.8\n2000.0\n"},
+        {"e 1", "2024 10 17.0\n2.76662\n1.0\n10.5\n80.2\n73.2\n145.8\n2000.0\n"},
+        {"i 1e308", "2024 10 17.0\n2.76662\n0.0791838\n1e308\n80.2\n73.2\n145.8\n2000.0\n"},
+        {"M -1e308", "2024 10 17.0\n2.76662\n0.0791838\n10.5\n80.2\n73.2\n-1e308\n2000.0\n"},
+        {"M nan", "2024 10 17.0\n2.76662\n0.0791838\n10.5\n80.2\n73.2\nnan\n2000.0\n"},
+        {"equinox 999999", "2024 10 17.0\n2.76662\n0.0791838\n10.5\n80.2\n73.2\n145.8\n999999\n"},
+    };
+    const std::string name = testing::TempDir() + "numlib_bad_elements.txt";
+    for (const Case& c : cases) {
+        {
+            std::ofstream f(name);
+            f << c.text;
+        }
+        double Mjd0 = 7, a = 7, e = 7, M = 7, T_eqx = 7;
+        Mat3D PQR;
+        std::ostringstream os;
+        EXPECT_FALSE(GetElm(name, Mjd0, a, e, M, PQR, T_eqx, os)) << c.what;
+        EXPECT_EQ(Mjd0, 7.0) << c.what;
+        EXPECT_EQ(a, 7.0) << c.what;
+        EXPECT_TRUE(os.str().empty()) << c.what;
+    }
+    std::remove(name.c_str());
+}
+
+TEST(ConsoleElements, GetEphRefusesValuesOutOfRange)
+{
+    const char* cases[] = {
+        "2024 99999999 17 0\n2024 11 6 0\n1 0\n2000\n",       // month
+        "-2147483648 10 17 0\n2024 11 6 0\n1 0\n2000\n",      // year
+        "2024 10 17 nan\n2024 11 6 0\n1 0\n2000\n",           // hour
+        "2024 10 17 0\n2147483647 11 6 0\n1 0\n2000\n",       // final year
+        "2024 10 17 0\n2024 11 6 0\n0 0\n2000\n",             // step 0
+        "2024 10 17 0\n2024 11 6 0\n-1 0\n2000\n",            // negative step
+        "2024 10 17 0\n2024 11 6 0\n1 0\n999999\n",           // equinox
+    };
+    for (const char* text : cases) {
+        std::istringstream in(text);
+        std::ostringstream out;
+        double start = 7, step = 7, end = 7, T_eqx = 7;
+        EXPECT_FALSE(GetEph(in, out, start, step, end, T_eqx)) << text;
+        EXPECT_EQ(start, 7.0) << text;
+        EXPECT_EQ(step, 7.0) << text;
+    }
 }

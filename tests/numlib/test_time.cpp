@@ -20,6 +20,27 @@ TEST(Time, MjdOfCalendarDates)
     EXPECT_DOUBLE_EQ(Mjd(2000, 1, 1, 0, -30, 0), 51544.0 - 0.5 / 24.0);  // negative part
 }
 
+// Values that used to overflow int: no date, NaN. Far dates inside the range are exact.
+TEST(Time, MjdOutsideTheCalendarIsNaN)
+{
+    const int maxInt = std::numeric_limits<int>::max(), minInt = std::numeric_limits<int>::min();
+    struct Case { int year, month, day; };
+    for (const Case& c : {Case{2024, 99999999, 1}, Case{minInt, 1, 1}, Case{maxInt, 12, 31}, Case{2024, 0, 1},
+                          Case{2024, 13, 1}, Case{2024, minInt, 1}, Case{MjdLastYear + 1, 1, 1},
+                          Case{MjdFirstYear - 1, 3, 1}})
+        EXPECT_TRUE(std::isnan(Mjd(c.year, c.month, c.day))) << c.year << " " << c.month;
+    EXPECT_TRUE(std::isnan(Mjd(2024, 1, 1, 0, 0, std::numeric_limits<double>::infinity())));
+    // Day, hour and minute at the ends of int count linearly, without overflow.
+    EXPECT_EQ(Mjd(2024, 10, maxInt), Mjd(2024, 10, 0) + maxInt);
+    EXPECT_TRUE(std::isfinite(Mjd(2024, 10, minInt)));
+    EXPECT_DOUBLE_EQ(Mjd(2024, 10, 17, minInt, 0, 0), 60600.0 + double(minInt) / 24.0);
+    // The ends of the range: 1 March of the year 1,000,000 (Gregorian, 365.2425 days a year) and
+    // of -1,000,000 (Julian, 365.25), counted from 1 March 2000 and 1 March -4712.
+    EXPECT_EQ(Mjd(MjdLastYear, 3, 1) - Mjd(2000, 3, 1), 2495.0 * 146097.0);
+    EXPECT_EQ(Mjd(-4712, 3, 1) - Mjd(MjdFirstYear, 3, 1), 248822.0 * 1461.0);
+    EXPECT_EQ(Mjd(-4712, 1, 1, 12), -2400000.5);  // JD 0
+}
+
 TEST(Time, CalDatOfMjd)
 {
     struct Case { double mjd; int year, month, day; double hour; };

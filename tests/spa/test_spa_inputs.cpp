@@ -66,7 +66,8 @@ const InputCase kInputCases[] = {
     {"pressure 0", [](spa_data& s) { s.pressure = 0.0; }, SPA_OK},
     {"temperature -273", [](spa_data& s) { s.temperature = -273.0; }, SPA_INVALID_TEMPERATURE},
     {"temperature 6000.1", [](spa_data& s) { s.temperature = 6000.1; }, SPA_INVALID_TEMPERATURE},
-    {"temperature 6000", [](spa_data& s) { s.temperature = 6000.0; }, SPA_OK},
+    // Inside the published range, outside the physical one.
+    {"temperature 6000", [](spa_data& s) { s.temperature = 6000.0; }, SPA_UNPHYSICAL_TEMPERATURE},
     {"slope 361", [](spa_data& s) { s.slope = 361.0; }, SPA_INVALID_SLOPE},
     {"slope 361, function 1", [](spa_data& s) { s.slope = 361.0; s.function = SPA_ZENITH_AZIMUTH_INCIDENCE; }, SPA_INVALID_SLOPE},
     {"slope 361, function 0", [](spa_data& s) { s.slope = 361.0; s.function = SPA_ZENITH_AZIMUTH; }, SPA_OK},
@@ -78,6 +79,25 @@ const InputCase kInputCases[] = {
     {"delta_ut1 1", [](spa_data& s) { s.delta_ut1 = 1.0; }, SPA_INVALID_DELTA_UT1},
     {"delta_ut1 -1", [](spa_data& s) { s.delta_ut1 = -1.0; }, SPA_INVALID_DELTA_UT1},
     {"delta_ut1 -0.999", [](spa_data& s) { s.delta_ut1 = -0.999; }, SPA_OK},
+    // Physical ranges: values the published limits let through that used to give impossible
+    // angles (zenith -2048 deg at -272.999 deg C, 442.5 deg at the refraction formula's pole).
+    {"temperature -272.999", [](spa_data& s) { s.temperature = -272.999; }, SPA_UNPHYSICAL_TEMPERATURE},
+    {"temperature -100.01", [](spa_data& s) { s.temperature = -100.01; }, SPA_UNPHYSICAL_TEMPERATURE},
+    {"temperature 100.01", [](spa_data& s) { s.temperature = 100.01; }, SPA_UNPHYSICAL_TEMPERATURE},
+    {"temperature -100", [](spa_data& s) { s.temperature = -100.0; }, SPA_OK},
+    {"temperature 100", [](spa_data& s) { s.temperature = 100.0; }, SPA_OK},
+    {"atmos_refract 5", [](spa_data& s) { s.atmos_refract = 5.0; }, SPA_UNPHYSICAL_REFRACTION},
+    {"atmos_refract 4.9", [](spa_data& s) { s.atmos_refract = 4.9; }, SPA_UNPHYSICAL_REFRACTION},
+    {"atmos_refract 2.01", [](spa_data& s) { s.atmos_refract = 2.01; }, SPA_UNPHYSICAL_REFRACTION},
+    {"atmos_refract -0.01", [](spa_data& s) { s.atmos_refract = -0.01; }, SPA_UNPHYSICAL_REFRACTION},
+    {"atmos_refract 0", [](spa_data& s) { s.atmos_refract = 0.0; }, SPA_OK},
+    {"atmos_refract 2", [](spa_data& s) { s.atmos_refract = 2.0; }, SPA_OK},
+    {"elevation 1e308", [](spa_data& s) { s.elevation = 1e308; }, SPA_UNPHYSICAL_ELEVATION},
+    {"elevation 100000.1", [](spa_data& s) { s.elevation = 100000.1; }, SPA_UNPHYSICAL_ELEVATION},
+    {"elevation 100000", [](spa_data& s) { s.elevation = 100000.0; }, SPA_OK},
+    {"elevation -11000", [](spa_data& s) { s.elevation = -11000.0; }, SPA_OK},
+    // The published ranges come first.
+    {"temperature -273 and elevation 1e308", [](spa_data& s) { s.temperature = -273.0; s.elevation = 1e308; }, SPA_INVALID_TEMPERATURE},
     // The first failing check names the code: the date before the site.
     {"year and latitude", [](spa_data& s) { s.year = 7000; s.latitude = 91.0; }, SPA_INVALID_YEAR},
     {"month and day", [](spa_data& s) { s.month = 0; s.day = 0; }, SPA_INVALID_MONTH},
@@ -117,6 +137,28 @@ TEST(SpaValidation, RejectedCallKeepsEarlierResults)
     s.latitude = 95.0;
     EXPECT_EQ(spa_calculate(&s), SPA_INVALID_LATITUDE);
     EXPECT_EQ(s.zenith, zenith);
+}
+
+// At the corners of the accepted ranges the angles stay possible, through a whole day.
+TEST(SpaValidation, AcceptedExtremesGiveAnglesThatCanBe)
+{
+    for (double temperature : {-100.0, 100.0})
+        for (double pressure : {0.0, 5000.0})
+            for (double refract : {0.0, 2.0})
+                for (double elevation : {-6500000.0, 100000.0})
+                    for (int hour = 0; hour < 24; ++hour) {
+                        spa_data s = worked_example_record();
+                        s.temperature = temperature;
+                        s.pressure = pressure;
+                        s.atmos_refract = refract;
+                        s.elevation = elevation;
+                        s.hour = hour;
+                        ASSERT_EQ(spa_calculate(&s), SPA_OK);
+                        EXPECT_TRUE(s.zenith >= -0.01 && s.zenith <= 180.0)
+                            << s.zenith << " at " << temperature << " " << pressure << " " << refract << " "
+                            << elevation << " " << hour;
+                        EXPECT_TRUE(s.azimuth >= 0.0 && s.azimuth < 360.0) << s.azimuth;
+                    }
 }
 
 TEST(SpaValidation, NoRecord)
