@@ -6,6 +6,7 @@
 #include <limits>
 #include <ostream>
 
+#include "AADynamicalTime.h"
 #include "APC_Const.h"
 #include "APC_Math.h"
 
@@ -80,27 +81,11 @@ void CalDat(double Mjd, int& Year, int& Month, int& Day, int& Hour, int& Min, do
 
 void ETminUT(double T, double& DeltaT, bool& valid)
 {
-    // Outside 1825..2005 (or not a number): no value.
-    if (!(T >= -1.75 && T <= 0.05)) {
-        valid = false;
+    // The program's one Delta T model, at the instant T (centuries since J2000).
+    DeltaT = std::isfinite(T) ? CAADynamicalTime::DeltaT(2451545.0 + 36525.0 * T) : std::nan("");
+    valid = std::isfinite(DeltaT);
+    if (!valid)
         DeltaT = 0.0;
-        return;
-    }
-    const int i = int(std::floor(T / 0.25));
-    double t = T - i * 0.25;
-    valid = true;
-    switch (i) {
-    case -7: DeltaT = 10.4 + t * (-80.8 + t * (413.9 + t * (-572.3))); break;  // 1825-1850
-    case -6: DeltaT = 6.6 + t * (46.3 + t * (-358.4 + t * (18.8))); break;     // 1850-1875
-    case -5: DeltaT = -3.9 + t * (-10.8 + t * (-166.2 + t * (867.4))); break;  // 1875-1900
-    case -4: DeltaT = -2.6 + t * (114.1 + t * (327.5 + t * (-1467.4))); break; // 1900-1925
-    case -3: DeltaT = 24.2 + t * (-6.3 + t * (-8.2 + t * (483.4))); break;     // 1925-1950
-    case -2: DeltaT = 29.3 + t * (32.5 + t * (-3.8 + t * (550.7))); break;     // 1950-1975
-    case 0: t += 0.25;  // 2000-2005: the 1975-2000 piece continued
-        [[fallthrough]];
-    case -1: DeltaT = 45.3 + t * (130.5 + t * (-570.5 + t * (1516.7))); break; // 1975-2000
-    default: DeltaT = 0.0; break;
-    }
 }
 
 double GMST(double Mjd)

@@ -15,7 +15,8 @@ const int MjdLastYear = 1000000;
 double Mjd(int Year, int Month, int Day, int Hour = 0, int Min = 0, double Sec = 0.0);
 void CalDat(double Mjd, int& Year, int& Month, int& Day, double& Hour);
 void CalDat(double Mjd, int& Year, int& Month, int& Day, int& Hour, int& Min, double& Sec);
-// ET - UT in seconds for T (centuries since J2000) within 1825..2005; valid false outside.
+// ET - UT in seconds for T (centuries since J2000): the program's Delta T model
+// (CAADynamicalTime::DeltaT); valid false (and 0) for a T that is not a number.
 void ETminUT(double T, double& DeltaT, bool& valid);
 // Greenwich mean sidereal time (radians, [0, 2 pi)) of an MJD in UT.
 double GMST(double Mjd);

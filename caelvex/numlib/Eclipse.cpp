@@ -5,7 +5,6 @@
 #include <istream>
 #include <ostream>
 
-#include "AADynamicalTime.h"
 #include "APC_Cheb.h"
 #include "APC_Math.h"
 #include "APC_Moon.h"
@@ -43,10 +42,6 @@ bool GetInput(std::istream& in, std::ostream& out, int year, int month, int day,
     double proposal = 0.0;
     bool valid = false;
     ETminUT((centre - MJD_J2000) / 36525.0, proposal, valid);
-    if (!valid) {
-        // Outside the table's years the program's own Delta T model proposes the value.
-        proposal = CAADynamicalTime::DeltaT(centre + 2400000.5);
-    }
     ETminUT_sec = proposal;
     out << " Difference ET-UT (proposal:" << std::fixed << std::setprecision(1) << std::setw(6)
         << proposal << " sec) ... ";

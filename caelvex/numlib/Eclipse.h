@@ -20,9 +20,9 @@ enum enPhase {
 
 // Search window of an eclipse path: the hour moved to the nearest multiple of the step, six
 // hours on either side (MJD, UT), the step in days, and ET - UT in seconds. The proposal for
-// ET - UT comes from the library's table within 1825..2005 and from the program's Delta T model
-// outside it; the prompt goes to out and one answer is read from in (the value stays the proposal
-// when in holds no number, as for a program without a console). Returns false, writing nothing,
+// ET - UT is the program's Delta T model (ETminUT); the prompt goes to out and one answer is read
+// from in (the value stays the proposal when in holds no number, as for a program without a
+// console). Returns false, writing nothing,
 // for a step that is not positive or an hour that is not finite.
 bool GetInput(std::istream& in, std::ostream& out, int year, int month, int day, int step_min,
               double hour, double& Mjd_start, double& step, double& Mjd_end, double& ETminUT_sec);

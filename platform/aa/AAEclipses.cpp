@@ -1,7 +1,12 @@
 #include "AAEclipses.h"
 
+#include "AAEarth.h"
+#include "AAMoon.h"
 #include "AAMoonPhases.h"
+#include "AANutation.h"
+#include "AASun.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -82,6 +87,316 @@ double SemiDuration(double radius, double gamma, double n)
   return radicand > 0 ? 60.0 / n * std::sqrt(radicand) : 0.0;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Refinement of borderline eclipses from the full Sun and Moon positions.
+//
+// The method above decides the kind from mean values of the shadow geometry; where its gamma, u or
+// magnitudes lie near a limit between two kinds (or between an eclipse and none), the kind is
+// decided again from the apparent places of the Sun (complete VSOP87) and the Moon (chapter 47)
+// around the instant of greatest eclipse: the shadow axis, the Earth's flattened outline and the
+// shadow cones for the Sun, the Earth's shadow and the Moon's place for the Moon.
+
+struct Vec
+{
+  double x, y, z;
+};
+
+Vec operator+(const Vec& a, const Vec& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec operator-(const Vec& a, const Vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec operator*(double s, const Vec& a) { return {s * a.x, s * a.y, s * a.z}; }
+double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Norm(const Vec& a) { return std::sqrt(Dot(a, a)); }
+Vec Unit(const Vec& a) { return (1.0 / Norm(a)) * a; }
+
+const double kEarthRadiusKm = 6378.137;                 // equatorial
+const double kFlattening = 1.0 / 298.257;
+const double kPolarRatio = 1.0 - kFlattening;           // polar / equatorial radius
+const double kAUInEarthRadii = 149597870.7 / kEarthRadiusKm;
+const double kSunRadius = 696000.0 / kEarthRadiusKm;    // Earth radii
+const double kMoonRadius = 0.2725076;                   // Earth radii (IAU ratio k)
+// Danjon's rule for the Earth's shadow: the Earth's radius at latitude 45 degrees (0.998340 of
+// the equatorial) enlarged by 1/85 for the atmosphere.
+const double kShadowParallaxFactor = 0.998340 * (1.0 + 1.0 / 85.0);
+
+// Borderline margins: several times the method's largest differences from the full positions over
+// 1900-2100 (gamma 0.0027, u 0.0006, lunar magnitudes 0.013).
+const double kGammaMargin = 0.01;
+const double kUmbraMargin = 0.002;
+const double kMagnitudeMargin = 0.04;
+
+// Geocentric equatorial rectangular coordinates of date in Earth radii, from an apparent ecliptic
+// place.
+Vec Equatorial(double lambdaDeg, double betaDeg, double distance, double epsilonDeg)
+{
+  const double l = lambdaDeg * kDegToRad, b = betaDeg * kDegToRad, e = epsilonDeg * kDegToRad;
+  const double x = distance * std::cos(b) * std::cos(l);
+  const double y = distance * std::cos(b) * std::sin(l);
+  const double z = distance * std::sin(b);
+  return {x, y * std::cos(e) - z * std::sin(e), y * std::sin(e) + z * std::cos(e)};
+}
+
+Vec SunAt(double jde)
+{
+  return Equatorial(CAASun::ApparentEclipticLongitude(jde, true), CAASun::ApparentEclipticLatitude(jde, true),
+                    CAAEarth::RadiusVector(jde, true) * kAUInEarthRadii,
+                    CAANutation::TrueObliquityOfEcliptic(jde));
+}
+
+Vec MoonAt(double jde)
+{
+  return Equatorial(CAAMoon::EclipticLongitude(jde), CAAMoon::EclipticLatitude(jde),
+                    CAAMoon::RadiusVector(jde) / kEarthRadiusKm, CAANutation::TrueObliquityOfEcliptic(jde));
+}
+
+// The Sun moves slowly: three places 0.1 day apart, interpolated, serve the few hours around an
+// eclipse (the interpolation is good to 0.01").
+struct SunTrack
+{
+  double t0;
+  Vec before, at, after;
+
+  explicit SunTrack(double t) : t0(t), before(SunAt(t - kStep)), at(SunAt(t)), after(SunAt(t + kStep)) {}
+
+  Vec operator()(double t) const
+  {
+    const double u = (t - t0) / kStep;
+    return (0.5 * u * (u - 1)) * before + (1 - u * u) * at + (0.5 * u * (u + 1)) * after;
+  }
+
+  static constexpr double kStep = 0.1;
+};
+
+// The instant near t where f is least, for an f that is close to a parabola there (the squared
+// distance of two bodies moving nearly uniformly): three parabolic steps from spacing h.
+template <typename F>
+double LeastNear(const F& f, double t, double h)
+{
+  for (int step = 0; step < 3; ++step)
+  {
+    const double a = f(t - h), b = f(t), c = f(t + h);
+    const double curvature = a - 2 * b + c;
+    const double dt = curvature > 0 ? std::clamp(0.5 * h * (a - c) / curvature, -h, h) : 0.0;
+    t += dt;
+    h /= 8;
+  }
+  return t;
+}
+
+// The shadow axis of the Moon at one instant.
+struct ShadowAxis
+{
+  Vec moon;       // Earth radii
+  double d = 0;   // Sun-Moon distance
+  Vec e;          // unit vector from the Sun through the Moon
+  Vec moonS, eS;  // the same in the frame whose z is divided by the polar ratio (Earth a unit sphere)
+};
+
+Vec Stretched(const Vec& a) { return {a.x, a.y, a.z / kPolarRatio}; }
+Vec Unstretched(const Vec& a) { return {a.x, a.y, a.z * kPolarRatio}; }
+
+ShadowAxis AxisAt(const SunTrack& sun, double t)
+{
+  ShadowAxis a;
+  const Vec s = sun(t);
+  a.moon = MoonAt(t);
+  a.d = Norm(a.moon - s);
+  a.e = (1.0 / a.d) * (a.moon - s);
+  a.moonS = Stretched(a.moon);
+  a.eS = Unit(a.moonS - Stretched(s));
+  return a;
+}
+
+// Distance of the axis from the Earth's centre: in Earth radii, and in the stretched frame (below 1
+// when the axis meets the flattened Earth).
+double Gamma(const ShadowAxis& a) { return Norm(a.moon - Dot(a.moon, a.e) * a.e); }
+double StretchedGamma(const ShadowAxis& a) { return Norm(a.moonS - Dot(a.moonS, a.eS) * a.eS); }
+
+// Radius of the umbral cone at a point at distance s from the Moon towards the Earth: negative
+// where the umbra is (total), positive in the antumbra (annular).
+double UmbraRadius(const ShadowAxis& a, double s) { return s / a.d * (kSunRadius - kMoonRadius) - kMoonRadius; }
+double PenumbraRadius(const ShadowAxis& a, double s) { return kMoonRadius + s / a.d * (kSunRadius + kMoonRadius); }
+
+// The umbra's radius where the axis first meets the Earth's surface (false: it misses).
+bool UmbraOnSurface(const ShadowAxis& a, double& radius)
+{
+  const double b = Dot(a.moonS, a.eS);
+  const double disc = b * b - (Dot(a.moonS, a.moonS) - 1.0);
+  if (disc < 0)
+    return false;
+  const Vec point = Unstretched(a.moonS + (-b - std::sqrt(disc)) * a.eS);
+  radius = UmbraRadius(a, Norm(point - a.moon));
+  return true;
+}
+
+// Total, annular or both along the central line, from the umbra on the surface at instants spread
+// over the line and at its two ends (the limb, where the surface is farthest from the Moon).
+std::uint32_t CentralKind(const SunTrack& sun, double greatest)
+{
+  // The two ends: the instants where the axis is tangent to the Earth, by bisection (a central
+  // line lasts less than 4 hours).
+  const double kReach = 0.15;
+  bool total = false, annular = false;
+  double ends[2] = {greatest, greatest};
+  for (int side = 0; side < 2; ++side)
+  {
+    double inside = greatest, outside = greatest + (side == 0 ? -kReach : kReach);
+    for (int i = 0; i < 32; ++i)
+    {
+      const double middle = 0.5 * (inside + outside);
+      (StretchedGamma(AxisAt(sun, middle)) < 1.0 ? inside : outside) = middle;
+    }
+    ends[side] = inside;
+    const ShadowAxis a = AxisAt(sun, inside);
+    const Vec touching = a.moonS - Dot(a.moonS, a.eS) * a.eS;
+    const double radius = UmbraRadius(a, Norm(Unstretched(Unit(touching)) - a.moon));
+    (radius < 0 ? total : annular) = true;
+  }
+  // Along the line: the least umbra radius (the surface nearest the Moon), refined by a parabola.
+  const int kSamples = 32;
+  double least = 1e9, leastAt = greatest;
+  const double spacing = (ends[1] - ends[0]) / kSamples;
+  for (int i = 1; i < kSamples; ++i)
+  {
+    const double t = ends[0] + i * spacing;
+    double radius;
+    if (UmbraOnSurface(AxisAt(sun, t), radius) && radius < least)
+    {
+      least = radius;
+      leastAt = t;
+    }
+  }
+  double radius;
+  const double best = LeastNear(
+      [&](double t) { return UmbraOnSurface(AxisAt(sun, t), radius) ? radius : least; }, leastAt, spacing / 2);
+  if (UmbraOnSurface(AxisAt(sun, best), radius))
+    least = std::min(least, radius);
+  (least < 0 ? total : annular) = true;
+
+  if (total && annular)
+    return CAASolarEclipseDetails::ANNULAR_TOTAL_ECLIPSE;
+  return total ? CAASolarEclipseDetails::TOTAL_ECLIPSE : CAASolarEclipseDetails::ANNULAR_ECLIPSE;
+}
+
+void RefineSolar(CAASolarEclipseDetails& details)
+{
+  using S = CAASolarEclipseDetails;
+  const SunTrack sun(details.TimeOfMaximumEclipse);
+  const double greatest = LeastNear(
+      [&](double t) {
+        const double g = Gamma(AxisAt(sun, t));
+        return g * g;
+      },
+      details.TimeOfMaximumEclipse, 0.02);
+  const ShadowAxis a = AxisAt(sun, greatest);
+  details.GreatestMagnitude = 0;
+  if (StretchedGamma(a) < 1.0)
+  {
+    details.Flags = S::CENTRAL_ECLIPSE | CentralKind(sun, greatest);
+    return;
+  }
+
+  // Gap between the axis and the Earth's outline seen from the Sun along the axis: an ellipse of
+  // semi-axes 1 (east-west) and sqrt(1 - e^2 cos^2 d) (north-south), d the axis's declination.
+  const Vec north = {0, 0, 1};
+  const Vec foot = a.moon - Dot(a.moon, a.e) * a.e;
+  const double gamma = Norm(foot);
+  const double sinD = Dot(north, a.e);
+  const double y = Dot(foot, Unit(north - sinD * a.e));
+  const double x = std::sqrt(std::max(0.0, gamma * gamma - y * y));
+  const double minor2 = 1.0 - (1.0 - kPolarRatio * kPolarRatio) * (1.0 - sinD * sinD);
+  const double outline = gamma / std::sqrt(x * x + y * y / minor2);
+  const double gap = gamma - outline;
+
+  const double s0 = -Dot(a.moon, a.e);  // Moon to the plane through the Earth's centre
+  const double L1 = PenumbraRadius(a, s0), L2 = UmbraRadius(a, s0);
+  if (gap < std::fabs(L2))
+    details.Flags = S::NON_CENTRAL_ECLIPSE | (L2 < 0 ? S::TOTAL_ECLIPSE : S::ANNULAR_ECLIPSE);
+  else if (gap < L1)
+  {
+    details.Flags = S::NON_CENTRAL_ECLIPSE | S::PARTIAL_ECLIPSE;
+    details.GreatestMagnitude = (L1 - gap) / (L1 + L2);
+  }
+  else
+    details.Flags = 0;
+}
+
+bool SolarBorderline(double gamma, double u)
+{
+  const double absGamma = std::fabs(gamma);
+  return std::fabs(absGamma - (1.5433 + u)) < kGammaMargin ||     // the penumbra grazes the Earth
+         std::fabs(absGamma - 0.9972) < std::fabs(u) + kGammaMargin ||  // axis or umbra at the limb
+         (absGamma < 0.9972 && u > -kUmbraMargin && u < 0.0047 + kUmbraMargin);  // total or annular
+}
+
+// Semi-duration in minutes of a phase whose radius (Moon's included) is `reach`, for the least
+// distance `least` and the relative motion `rate` (radians per minute); 0 when never reached.
+double PhaseMinutes(double reach, double least, double rate)
+{
+  const double radicand = reach * reach - least * least;
+  return radicand > 0 ? std::sqrt(radicand) / rate : 0.0;
+}
+
+void RefineLunar(CAALunarEclipseDetails& details)
+{
+  const SunTrack sun(details.TimeOfMaximumEclipse);
+  // Angular distance of the Moon from the centre of the shadow (the point opposite the Sun).
+  const auto separation = [&](double t) {
+    const double c = -Dot(Unit(sun(t)), Unit(MoonAt(t)));
+    return std::acos(std::clamp(c, -1.0, 1.0));
+  };
+  const double greatest = LeastNear(
+      [&](double t) {
+        const double s = separation(t);
+        return s * s;
+      },
+      details.TimeOfMaximumEclipse, 0.02);
+  const double least = separation(greatest);
+  const double later = separation(greatest + 1.0 / 24);
+  const double rate = std::sqrt(std::max(later * later - least * least, 1e-20)) / 60.0;
+
+  const double moonDistance = Norm(MoonAt(greatest)), sunDistance = Norm(sun(greatest));
+  const double moonParallax = std::asin(1.0 / moonDistance), sunParallax = std::asin(1.0 / sunDistance);
+  const double sunSemi = std::asin(kSunRadius / sunDistance), moonSemi = std::asin(kMoonRadius / moonDistance);
+  const double umbra = kShadowParallaxFactor * moonParallax + sunParallax - sunSemi;
+  const double penumbra = kShadowParallaxFactor * moonParallax + sunParallax + sunSemi;
+
+  details.PenumbralMagnitude = (penumbra + moonSemi - least) / (2 * moonSemi);
+  details.UmbralMagnitude = (umbra + moonSemi - least) / (2 * moonSemi);
+  details.bEclipse = details.PenumbralMagnitude > 0;
+  details.PartialPhasePenumbraSemiDuration = details.bEclipse ? PhaseMinutes(penumbra + moonSemi, least, rate) : 0.0;
+  details.PartialPhaseSemiDuration = details.UmbralMagnitude > 0 ? PhaseMinutes(umbra + moonSemi, least, rate) : 0.0;
+  details.TotalPhaseSemiDuration = details.UmbralMagnitude >= 1 ? PhaseMinutes(umbra - moonSemi, least, rate) : 0.0;
+}
+
+bool LunarBorderline(double penumbral, double umbral)
+{
+  return std::fabs(penumbral) < kMagnitudeMargin || std::fabs(umbral) < kMagnitudeMargin ||
+         std::fabs(umbral - 1) < kMagnitudeMargin;
+}
+
+// The kind by the method's limits on gamma and u (and the magnitude of a partial eclipse).
+std::uint32_t MethodFlags(const EclipseGeometry& g, double& magnitude)
+{
+  using S = CAASolarEclipseDetails;
+  const double absGamma = std::fabs(g.gamma);
+  if (absGamma > 1.5433 + g.u)
+    return 0;  // the penumbra misses the Earth
+  if (absGamma < 0.9972)
+  {
+    if (g.u < 0)
+      return S::CENTRAL_ECLIPSE | S::TOTAL_ECLIPSE;
+    if (g.u > 0.0047)
+      return S::CENTRAL_ECLIPSE | S::ANNULAR_ECLIPSE;
+    const double omega = 0.00464 * std::sqrt(1.0 - g.gamma * g.gamma);
+    return S::CENTRAL_ECLIPSE | (g.u < omega ? S::ANNULAR_TOTAL_ECLIPSE : S::ANNULAR_ECLIPSE);
+  }
+  // Part of the umbral or antumbral cone touches the polar regions.
+  if (absGamma < 0.9972 + std::fabs(g.u))
+    return S::NON_CENTRAL_ECLIPSE | (g.u < 0 ? S::TOTAL_ECLIPSE : S::ANNULAR_ECLIPSE);
+  magnitude = (1.5433 + g.u - absGamma) / (0.5461 + 2.0 * g.u);
+  return S::NON_CENTRAL_ECLIPSE | S::PARTIAL_ECLIPSE;
+}
+
 }  // namespace
 
 CAASolarEclipseDetails CAAEclipses::CalculateSolar(double k)
@@ -96,38 +411,11 @@ CAASolarEclipseDetails CAAEclipses::CalculateSolar(double k)
   details.gamma = g.gamma;
   details.u = g.u;
   details.PenumbralRadius = g.u + 0.5461;
-
-  const double absGamma = std::fabs(g.gamma);
-  if (absGamma > 1.5433 + g.u)
-    return details;  // the penumbra misses the Earth
-
-  if (absGamma < 0.9972)
+  details.Flags = MethodFlags(g, details.GreatestMagnitude);
+  if (SolarBorderline(g.gamma, g.u))
   {
-    details.Flags = CAASolarEclipseDetails::CENTRAL_ECLIPSE;
-    if (g.u < 0)
-      details.Flags |= CAASolarEclipseDetails::TOTAL_ECLIPSE;
-    else if (g.u > 0.0047)
-      details.Flags |= CAASolarEclipseDetails::ANNULAR_ECLIPSE;
-    else
-    {
-      const double omega = 0.00464 * std::sqrt(1.0 - g.gamma * g.gamma);
-      details.Flags |= g.u < omega ? CAASolarEclipseDetails::ANNULAR_TOTAL_ECLIPSE
-                                   : CAASolarEclipseDetails::ANNULAR_ECLIPSE;
-    }
-    return details;
-  }
-
-  details.Flags = CAASolarEclipseDetails::NON_CENTRAL_ECLIPSE;
-  if (absGamma < 0.9972 + std::fabs(g.u))
-  {
-    // Part of the umbral or antumbral cone touches the polar regions.
-    details.Flags |= g.u < 0 ? CAASolarEclipseDetails::TOTAL_ECLIPSE
-                             : CAASolarEclipseDetails::ANNULAR_ECLIPSE;
-  }
-  else
-  {
-    details.Flags |= CAASolarEclipseDetails::PARTIAL_ECLIPSE;
-    details.GreatestMagnitude = (1.5433 + g.u - absGamma) / (0.5461 + 2.0 * g.u);
+    RefineSolar(details);
+    details.Refined = true;
   }
   return details;
 }
@@ -149,6 +437,12 @@ CAALunarEclipseDetails CAAEclipses::CalculateLunar(double k)
   const double absGamma = std::fabs(g.gamma);
   details.PenumbralMagnitude = (1.5573 + g.u - absGamma) / 0.5450;
   details.UmbralMagnitude = (1.0128 - g.u - absGamma) / 0.5450;
+  if (LunarBorderline(details.PenumbralMagnitude, details.UmbralMagnitude))
+  {
+    RefineLunar(details);
+    details.Refined = true;
+    return details;
+  }
   details.bEclipse = details.PenumbralMagnitude > 0;
   if (!details.bEclipse)
     return details;

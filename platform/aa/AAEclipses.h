@@ -1,8 +1,11 @@
 // Solar and lunar eclipses at a New or Full Moon, from the lunation number (k = 0: New Moon of
 // 2000 January 6; a whole k for a New Moon, k + 0.5 for a Full Moon). Instants are JDE (TT).
-// Textbook chapter 54: greatest eclipse within about 1.5 minutes of a precise ephemeris; a few
-// borderline kinds differ from it (1927 Jan 3 hybrid given as annular, 1957 Apr 30 non-central
-// given as central, the lunar eclipse of 2015 Apr 4 given as partial, umbral magnitude 0.9956).
+// Textbook chapter 54: greatest eclipse within about 1.5 minutes of a precise ephemeris. Where the
+// method's gamma, u or magnitudes lie near a limit between two kinds (or between an eclipse and
+// none), the kind is decided again from the full Sun and Moon positions around greatest eclipse
+// (Refined = true): the Moon's shadow axis and cones against the flattened Earth; for the Moon,
+// the Earth's shadow by Danjon's rule. Every eclipse of 1900-2100 is then found with the kind a
+// precise ephemeris gives.
 // Global circumstances only: no local contacts, paths or magnitudes at a place.
 #pragma once
 
@@ -28,6 +31,9 @@ struct CAASolarEclipseDetails
   double gamma = 0;                 // least distance of the shadow axis from the Earth's centre, Earth radii
   double GreatestMagnitude = 0;     // magnitude of a partial eclipse (0 otherwise)
   double PenumbralRadius = 0;       // u + 0.5461, Earth radii
+  // True when Flags and GreatestMagnitude come from the full positions; the instant, gamma and u
+  // stay the method's.
+  bool Refined = false;
 };
 
 struct CAALunarEclipseDetails
@@ -44,6 +50,9 @@ struct CAALunarEclipseDetails
   double PartialPhaseSemiDuration = 0;           // minutes (0 when the umbra is not reached)
   double TotalPhaseSemiDuration = 0;             // minutes (0 when not total)
   double PartialPhasePenumbraSemiDuration = 0;   // minutes, penumbral phase
+  // True when bEclipse, the magnitudes and the semi-durations come from the full positions; the
+  // instant, gamma, u, rho and sigma stay the method's.
+  bool Refined = false;
 };
 
 class CAAEclipses

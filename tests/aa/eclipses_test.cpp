@@ -2,9 +2,12 @@
 // a sweep over 1900-2100 against the committed regression lists.
 #include "AAEclipses.h"
 
+#include "AADate.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -127,60 +130,76 @@ const double kSweepStart = 2415020.5;  // 1900 Jan 1
 const double kSweepEnd = 2488434.5;    // 2101 Jan 1
 const double kOneSecond = 1.0 / 86400.0;
 
-TEST(Eclipses, SolarSweep1900To2100MatchesTheRegressionList)
+// "YYYY-MM-DD" of a TT Julian day.
+std::string DateOf(double jde)
+{
+  long y, m, d, h, mi;
+  double sec;
+  CAADate(jde, true).Get(y, m, d, h, mi, sec);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04ld-%02ld-%02ld", y, m, d);
+  return text;
+}
+
+// The lists hold the textbook method's values (empty for the eclipses it misses) and, in the
+// last column, the kind a precise numerical ephemeris gives: the kind every eclipse must have.
+TEST(Eclipses, SolarSweep1900To2100FindsEveryEclipseWithThePreciseKind)
 {
   const auto rows = ReadTsv("eclipse-solar-1900-2100.tsv");
-  ASSERT_EQ(453u, rows.size());
+  ASSERT_EQ(454u, rows.size());
   std::map<long, const std::vector<std::string>*> expected;
   for (const auto& r : rows)
     expected[std::stol(r[0])] = &r;
 
-  const std::map<unsigned, std::string> kinds = {
-    {S::TOTAL_ECLIPSE, "total"}, {S::ANNULAR_ECLIPSE, "annular"},
-    {S::ANNULAR_TOTAL_ECLIPSE, "annular-total"}, {S::PARTIAL_ECLIPSE, "partial"}};
+  const std::map<std::string, unsigned> kinds = {
+    {"total", S::TOTAL_ECLIPSE | S::CENTRAL_ECLIPSE},
+    {"total non-central", S::TOTAL_ECLIPSE | S::NON_CENTRAL_ECLIPSE},
+    {"annular", S::ANNULAR_ECLIPSE | S::CENTRAL_ECLIPSE},
+    {"annular non-central", S::ANNULAR_ECLIPSE | S::NON_CENTRAL_ECLIPSE},
+    {"annular-total", S::ANNULAR_TOTAL_ECLIPSE | S::CENTRAL_ECLIPSE},
+    {"partial", S::PARTIAL_ECLIPSE | S::NON_CENTRAL_ECLIPSE}};
 
-  size_t found = 0;
+  size_t found = 0, refined = 0;
   for (long k = -1240; k <= 1250; ++k)
   {
     const S d = CAAEclipses::CalculateSolar(k);
     if (d.Flags == 0 || d.TimeOfMaximumEclipse < kSweepStart || d.TimeOfMaximumEclipse >= kSweepEnd)
       continue;
     ++found;
+    refined += d.Refined;
     const auto it = expected.find(k);
     ASSERT_NE(expected.end(), it) << "eclipse not in the list, k = " << k;
     const auto& r = *it->second;
-    EXPECT_EQ(std::stoul(r[3]), d.Flags) << k;
-    EXPECT_EQ(r[4], kinds.at(d.Flags & ~unsigned(S::CENTRAL_ECLIPSE | S::NON_CENTRAL_ECLIPSE))) << k;
+    EXPECT_EQ(kinds.at(r[9]), d.Flags) << k << " " << r[2];
+    EXPECT_EQ(r[2].substr(0, 10), DateOf(d.TimeOfMaximumEclipse)) << k;
+    if (r[1].empty())
+      continue;  // the method misses it: no values of its own to compare
     EXPECT_NEAR(std::stod(r[1]), d.TimeOfMaximumEclipse, kOneSecond) << k;
     EXPECT_NEAR(std::stod(r[6]), d.gamma, 0.000005) << k;
     EXPECT_NEAR(std::stod(r[7]), d.u, 0.000005) << k;
-    if (!r[8].empty())
+    if (!d.Refined)
     {
-      EXPECT_NEAR(std::stod(r[8]), d.GreatestMagnitude, 0.00005) << k;
-    }
-    // Exactly one kind and one centrality bit.
-    const unsigned kind = d.Flags & (S::TOTAL_ECLIPSE | S::ANNULAR_ECLIPSE | S::ANNULAR_TOTAL_ECLIPSE |
-                                     S::PARTIAL_ECLIPSE);
-    const unsigned centrality = d.Flags & (S::CENTRAL_ECLIPSE | S::NON_CENTRAL_ECLIPSE);
-    EXPECT_TRUE(kind != 0 && (kind & (kind - 1)) == 0) << k;
-    EXPECT_TRUE(centrality == S::CENTRAL_ECLIPSE || centrality == S::NON_CENTRAL_ECLIPSE) << k;
-    if (kind == S::PARTIAL_ECLIPSE)
-    {
-      EXPECT_EQ(unsigned(S::NON_CENTRAL_ECLIPSE), centrality) << k;
+      EXPECT_EQ(std::stoul(r[3]), d.Flags) << k;
+      if (!r[8].empty())
+      {
+        EXPECT_NEAR(std::stod(r[8]), d.GreatestMagnitude, 0.00005) << k;
+      }
     }
   }
   EXPECT_EQ(rows.size(), found);
+  // Only the borderline cases are recomputed (about a tenth).
+  EXPECT_LT(refined, found / 5);
 }
 
-TEST(Eclipses, LunarSweep1900To2100MatchesTheRegressionList)
+TEST(Eclipses, LunarSweep1900To2100FindsEveryEclipseWithThePreciseKind)
 {
   const auto rows = ReadTsv("eclipse-lunar-1900-2100.tsv");
-  ASSERT_EQ(457u, rows.size());
+  ASSERT_EQ(459u, rows.size());
   std::map<double, const std::vector<std::string>*> expected;
   for (const auto& r : rows)
     expected[std::stod(r[0])] = &r;
 
-  size_t found = 0;
+  size_t found = 0, refined = 0;
   for (long whole = -1240; whole <= 1250; ++whole)
   {
     const double k = whole + 0.5;
@@ -188,21 +207,88 @@ TEST(Eclipses, LunarSweep1900To2100MatchesTheRegressionList)
     if (!d.bEclipse || d.TimeOfMaximumEclipse < kSweepStart || d.TimeOfMaximumEclipse >= kSweepEnd)
       continue;
     ++found;
+    refined += d.Refined;
     const auto it = expected.find(k);
     ASSERT_NE(expected.end(), it) << "eclipse not in the list, k = " << k;
     const auto& r = *it->second;
     const std::string kind = d.UmbralMagnitude >= 1 ? "total" : (d.UmbralMagnitude > 0 ? "partial" : "penumbral");
-    EXPECT_EQ(r[3], kind) << k;
+    EXPECT_EQ(r[11], kind) << k << " " << r[2];
+    EXPECT_EQ(r[2].substr(0, 10), DateOf(d.TimeOfMaximumEclipse)) << k;
+    // Semi-durations that belong to the kind, and none that do not.
+    EXPECT_GT(d.PartialPhasePenumbraSemiDuration, 0.0) << k;
+    EXPECT_EQ(kind != "penumbral", d.PartialPhaseSemiDuration > 0) << k;
+    EXPECT_EQ(kind == "total", d.TotalPhaseSemiDuration > 0) << k;
+    if (r[1].empty())
+      continue;
     EXPECT_NEAR(std::stod(r[1]), d.TimeOfMaximumEclipse, kOneSecond) << k;
-    EXPECT_NEAR(std::stod(r[4]), d.PenumbralMagnitude, 0.00005) << k;
-    EXPECT_NEAR(std::stod(r[5]), d.UmbralMagnitude, 0.00005) << k;
-    EXPECT_NEAR(std::stod(r[6]), d.PartialPhasePenumbraSemiDuration, 0.05) << k;
-    EXPECT_NEAR(std::stod(r[7]), d.PartialPhaseSemiDuration, 0.05) << k;
-    EXPECT_NEAR(std::stod(r[8]), d.TotalPhaseSemiDuration, 0.05) << k;
     EXPECT_NEAR(std::stod(r[9]), d.gamma, 0.000005) << k;
     EXPECT_NEAR(std::stod(r[10]), d.u, 0.000005) << k;
+    if (!d.Refined)
+    {
+      EXPECT_NEAR(std::stod(r[4]), d.PenumbralMagnitude, 0.00005) << k;
+      EXPECT_NEAR(std::stod(r[5]), d.UmbralMagnitude, 0.00005) << k;
+      EXPECT_NEAR(std::stod(r[6]), d.PartialPhasePenumbraSemiDuration, 0.05) << k;
+      EXPECT_NEAR(std::stod(r[7]), d.PartialPhaseSemiDuration, 0.05) << k;
+      EXPECT_NEAR(std::stod(r[8]), d.TotalPhaseSemiDuration, 0.05) << k;
+    }
   }
   EXPECT_EQ(rows.size(), found);
+  EXPECT_LT(refined, found / 5);
+}
+
+// The eclipses the textbook method misses or names wrongly, with what a precise ephemeris gives.
+TEST(Eclipses, BorderlineEclipsesTakeTheirKindFromTheFullPositions)
+{
+  struct SolarCase { const char* what; double k; unsigned flags; double minMagnitude, maxMagnitude; };
+  const SolarCase solar[] = {
+    {"1935 Jan 5, partial, magnitude 0.001", -804, S::PARTIAL_ECLIPSE | S::NON_CENTRAL_ECLIPSE, 0.0, 0.005},
+    {"1927 Jan 3, hybrid", -903, S::ANNULAR_TOTAL_ECLIPSE | S::CENTRAL_ECLIPSE, 0, 0},
+    {"1957 Apr 30, annular, non-central", -528, S::ANNULAR_ECLIPSE | S::NON_CENTRAL_ECLIPSE, 0, 0},
+  };
+  for (const SolarCase& c : solar)
+  {
+    SCOPED_TRACE(c.what);
+    const S d = CAAEclipses::CalculateSolar(c.k);
+    EXPECT_TRUE(d.Refined);
+    EXPECT_EQ(c.flags, d.Flags);
+    if (c.maxMagnitude > 0)
+    {
+      EXPECT_GT(d.GreatestMagnitude, c.minMagnitude);
+      EXPECT_LT(d.GreatestMagnitude, c.maxMagnitude);
+    }
+  }
+
+  struct LunarCase { const char* what; double k; double minPenumbral, maxPenumbral, minUmbral, maxUmbral; };
+  const LunarCase lunar[] = {
+    {"2027 Jul 18, penumbral", 340.5, 0.0, 0.01, -2, 0},
+    {"2096 Jun 6, penumbral", 1192.5, 0.0, 0.01, -2, 0},
+    {"2015 Apr 4, total, umbral magnitude 1.001", 188.5, 2.0, 2.2, 1.0, 1.002},
+  };
+  for (const LunarCase& c : lunar)
+  {
+    SCOPED_TRACE(c.what);
+    const CAALunarEclipseDetails d = CAAEclipses::CalculateLunar(c.k);
+    EXPECT_TRUE(d.Refined);
+    EXPECT_TRUE(d.bEclipse);
+    EXPECT_GT(d.PenumbralMagnitude, c.minPenumbral);
+    EXPECT_LT(d.PenumbralMagnitude, c.maxPenumbral);
+    EXPECT_GT(d.UmbralMagnitude, c.minUmbral);
+    EXPECT_LT(d.UmbralMagnitude, c.maxUmbral);
+  }
+  // 2015 Apr 4: totality of 4 to 5 minutes (semi-duration about 2.4 minutes).
+  EXPECT_NEAR(2.4, CAAEclipses::CalculateLunar(188.5).TotalPhaseSemiDuration, 0.3);
+}
+
+// Near misses that are looked at again stay misses (no eclipse in the precise lists).
+TEST(Eclipses, NearMissesStayMisses)
+{
+  const S solar = CAAEclipses::CalculateSolar(-581);  // 1953 Jan 15, gamma -1.546
+  EXPECT_TRUE(solar.Refined);
+  EXPECT_EQ(0u, solar.Flags);
+  const CAALunarEclipseDetails lunar = CAAEclipses::CalculateLunar(205.5);  // 2016 Aug 18
+  EXPECT_TRUE(lunar.Refined);
+  EXPECT_FALSE(lunar.bEclipse);
+  EXPECT_EQ(0.0, lunar.PartialPhasePenumbraSemiDuration);
 }
 
 }  // namespace

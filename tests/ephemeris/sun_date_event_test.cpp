@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -70,12 +71,14 @@ TEST(SunDateEvent, EveryEclipseOf1900To2100OnItsDate)
   while (std::getline(in, line))
   {
     std::stringstream ss(line);
-    std::string k, jmax, date, flags, kind;
-    std::getline(ss, k, '\t');
-    std::getline(ss, jmax, '\t');
-    std::getline(ss, date, '\t');
-    std::getline(ss, flags, '\t');
-    std::getline(ss, kind, '\t');
+    // The last column is the kind a precise ephemeris gives ("annular non-central" names an
+    // annular eclipse).
+    std::vector<std::string> fields;
+    std::string field;
+    while (std::getline(ss, field, '\t'))
+      fields.push_back(field);
+    const std::string date = fields[2];
+    const std::string kind = fields.back().substr(0, fields.back().find(' '));
     const long year = std::stol(date.substr(0, 4));
     const long month = std::stol(date.substr(5, 2));
     const long day = std::stol(date.substr(8, 2));
@@ -85,7 +88,7 @@ TEST(SunDateEvent, EveryEclipseOf1900To2100OnItsDate)
     EXPECT_EQ(text, SunDateEvent(JD0(year, month, day))) << date;
     ++count;
   }
-  EXPECT_EQ(453, count);
+  EXPECT_EQ(454, count);
 }
 
 TEST(MoonDateEvent, AnswersThePlaceholderForAnyDate)

@@ -2,6 +2,7 @@
 // phases, and the search window with its ET - UT proposal.
 #include "Eclipse.h"
 
+#include "AADynamicalTime.h"
 #include "APC_Const.h"
 #include "APC_Time.h"
 
@@ -126,19 +127,23 @@ TEST(Eclipse, PartialPhaseAtTheEdgesOfTheSearch)
 
 TEST(Eclipse, GetInputWindowAndPrompt)
 {
+    // The proposal is the program's Delta T (TT - UTC from the leap-second list where it applies);
+    // a typed number replaces it.
     struct Case {
         const char* what;
         int year;
         double hour;
         const char* input;
-        double wantDT;     // negative: the proposal
-        bool proposalFromTable;
+        double wantDT;
+        double tolerance;
+        const char* shown;  // the proposal as the prompt shows it
     };
     const std::vector<Case> cases = {
-        {"no console", 1999, 13.51, "", -1, true},
-        {"an answer", 1999, 13.51, "70.5 rest of line\n", 70.5, true},
-        {"not a number", 1999, 13.51, "abc\n", -1, true},
-        {"after 2005", 2017, 13.51, "", -1, false},
+        {"no console", 1999, 13.51, "", 64.184, 1e-9, "  64.2"},
+        {"an answer", 1999, 13.51, "70.5 rest of line\n", 70.5, 0, "  64.2"},
+        {"not a number", 1999, 13.51, "abc\n", 64.184, 1e-9, "  64.2"},
+        {"after 2017", 2017, 13.51, "", 69.184, 1e-9, "  69.2"},
+        {"far ahead", 2100, 13.51, "", 203.0, 10.0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,18 +155,14 @@ TEST(Eclipse, GetInputWindowAndPrompt)
         EXPECT_NEAR(centre - 0.25, start, 1e-9);
         EXPECT_NEAR(centre + 0.25, end, 1e-9);
         EXPECT_DOUBLE_EQ(1.0 / 1440, step);
-        double proposal;
-        bool valid;
-        ETminUT((centre - 51544.5) / 36525, proposal, valid);
-        EXPECT_EQ(c.proposalFromTable, valid);
-        if (c.wantDT >= 0) {
-            EXPECT_EQ(c.wantDT, dT);
-        } else if (valid) {
-            EXPECT_EQ(proposal, dT);
-        } else {
-            EXPECT_NEAR(69.0, dT, 1.5);
+        EXPECT_NEAR(c.wantDT, dT, c.tolerance);
+        if (c.input[0] == 0) {
+            EXPECT_EQ(CAADynamicalTime::DeltaT(centre + 2400000.5), dT);
         }
         EXPECT_EQ(0u, out.str().find(" Difference ET-UT (proposal:"));
+        if (c.shown) {
+            EXPECT_NE(std::string::npos, out.str().find(std::string("(proposal:") + c.shown + " sec) ... "));
+        }
         EXPECT_NE(std::string::npos, out.str().find(" sec) ... "));
     }
     std::istringstream in;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "AADynamicalTime.h"
 #include "APC_Const.h"
 #include "APC_Time.h"
 
@@ -63,25 +64,42 @@ TEST(Time, CalDatOfMjd)
     EXPECT_NEAR(S, 15.0, 1e-5);
 }
 
-TEST(Time, ETminUTTable)
+// ET - UT is the program's one Delta T model: observed values (the leap-second list, TT - UTC,
+// and the textbook's table of observed Delta T), no extrapolation of an old table after 2000.
+TEST(Time, ETminUTIsTheProgramsDeltaT)
 {
+    struct Case { int year, month, day; double seconds, tolerance; };
+    const Case cases[] = {
+        {1900, 7, 1, -2.8, 1.0},    // table 10.A, 1900
+        {1950, 7, 1, 29.1, 1.0},    // table 10.A, 1950
+        {1970, 7, 1, 40.2, 1.0},    // table 10.A, 1970
+        {1999, 8, 11, 64.184, 1e-9},  // TAI - UTC 32 s since 1999 Jan 1
+        {2004, 12, 15, 64.184, 1e-9}, // the old table gave 73.5 s here
+        {2024, 4, 8, 69.184, 1e-9},   // TAI - UTC 37 s since 2017 Jan 1
+    };
+    for (const Case& c : cases) {
+        const double T = (Mjd(c.year, c.month, c.day) - MJD_J2000) / 36525.0;
+        double dT = -1;
+        bool valid = false;
+        ETminUT(T, dT, valid);
+        EXPECT_TRUE(valid) << c.year;
+        EXPECT_NEAR(c.seconds, dT, c.tolerance) << c.year;
+        EXPECT_EQ(CAADynamicalTime::DeltaT(2451545.0 + 36525.0 * T), dT) << c.year;
+    }
+    // 2100 follows the model's long-term forecast (about 200 s), not a cubic run on from 1975-2000
+    // (which gave about 2300 s).
     double dT;
     bool valid;
-    ETminUT(-1.75, dT, valid);
+    ETminUT(1.0, dT, valid);
     EXPECT_TRUE(valid);
-    EXPECT_DOUBLE_EQ(dT, 10.4);
-    ETminUT(0.05, dT, valid);
-    EXPECT_TRUE(valid);
-    const double t = 0.30;
-    EXPECT_NEAR(dT, ((1516.7 * t - 570.5) * t + 130.5) * t + 45.3, 1e-9);
-    ETminUT(0.0500001, dT, valid);
-    EXPECT_FALSE(valid);
-    EXPECT_EQ(dT, 0.0);
-    ETminUT(-1.7500001, dT, valid);
-    EXPECT_FALSE(valid);
-    ETminUT(std::nan(""), dT, valid);
-    EXPECT_FALSE(valid);
-    EXPECT_EQ(dT, 0.0);
+    EXPECT_NEAR(203.0, dT, 10.0);
+
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        dT = 1;
+        ETminUT(bad, dT, valid);
+        EXPECT_FALSE(valid);
+        EXPECT_EQ(dT, 0.0);
+    }
 }
 
 TEST(Time, NoDateForMjdBeyondTheCalendarArithmetic)
