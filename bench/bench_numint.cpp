@@ -11,14 +11,14 @@ namespace {
 const apc::NumIntElements Ceres = {2.7666200, 0.0791838, 10.58791, 80.25408, 73.28567, 145.84924,
                                    2024, 10, 17.0, 2000.0};
 
-// Daily rows from year/month/day on; reports the force evaluations of one call.
-void BM_NumIntEphemeris(benchmark::State& state, int year, int month, int day, int count)
+// Rows every step days from year/month/day on; reports the force evaluations of one call.
+void BM_NumIntEphemeris(benchmark::State& state, int year, int month, int day, int count, double step = 1.0)
 {
     std::vector<apc::NumIntRow> rows;
     const long before = apc::NumIntForceEvaluations();
     long runs = 0;
     for (auto _ : state) {
-        if (apc::NumIntEphemeris(Ceres, year, month, day, count, 1.0, rows) != apc::NumInt_OK) {
+        if (apc::NumIntEphemeris(Ceres, year, month, day, count, step, rows) != apc::NumInt_OK) {
             state.SkipWithError("the integration failed");
             break;
         }
@@ -41,3 +41,7 @@ BENCHMARK_CAPTURE(BM_NumIntEphemeris, month_after_20_years, 2044, 10, 17, 30)->U
 // Every day of the first year and of twenty years
 BENCHMARK_CAPTURE(BM_NumIntEphemeris, daily_1_year, 2024, 10, 17, 365)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NumIntEphemeris, daily_20_years, 2024, 10, 17, 7305)->Unit(benchmark::kMillisecond);
+// The farthest date accepted (100 years from the epoch), and the most rows (100,000) over that
+// span: the bounds that keep every command under a second.
+BENCHMARK_CAPTURE(BM_NumIntEphemeris, one_date_100_years, 2124, 10, 16, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NumIntEphemeris, rows_100000_over_100_years, 2024, 10, 17, 100000, 0.365)->Unit(benchmark::kMillisecond);

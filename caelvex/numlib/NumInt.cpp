@@ -229,7 +229,7 @@ const char* NumIntStatusText(NumIntStatus status)
     case NumInt_TooManySteps: return "The orbit integration needs too many steps and was stopped.";
     case NumInt_NotFinite: return "The orbit integration gave no finite position.";
     case NumInt_TooFarFromEpoch:
-        return "The ephemeris lies more than 200 years from the epoch of the orbital elements.";
+        return "The ephemeris lies more than 100 years from the epoch of the orbital elements.";
     }
     return "The orbit integration failed.";
 }

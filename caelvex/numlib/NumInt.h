@@ -47,12 +47,13 @@ const double MaxSemiMajorAxis = 1e4;
 const double MinEquinoxYear = 1000.0;
 const double MaxEquinoxYear = 3000.0;
 // At most this many rows after the first, and no row farther than this from the elements'
-// epoch (200 years): the integration then stays well under a second.
+// epoch (100 years): the integration then stays well under a second.
 const int NumIntMaxCount = 100000;
-const double NumIntMaxSpanDays = 73050.0;
-// Force evaluations one ephemeris may spend (about 7 microseconds each); a very eccentric orbit
-// that needs more stops with NumInt_TooManySteps instead of blocking its caller.
-const long NumIntMaxEvaluations = 120000;
+const double NumIntMaxSpanDays = 36525.0;
+// Force evaluations one ephemeris may spend (about 7 microseconds each; 100 years of a main-belt
+// orbit take about 28,000); a very eccentric orbit that needs more stops with
+// NumInt_TooManySteps instead of blocking its caller.
+const long NumIntMaxEvaluations = 60000;
 
 enum NumIntStatus {
     NumInt_OK = 0,

@@ -206,7 +206,8 @@ TEST(NumIntEphemeris, RefusesOutsideValuesWithAStatus)
         {"epoch month 13", [](NumIntElements& el, int&, int&, double&) { el.month = 13; }, NumInt_BadElements},
         {"epoch year 99999999", [](NumIntElements& el, int&, int&, double&) { el.year = 99999999; }, NumInt_BadElements},
         {"epoch 300 years before", [](NumIntElements& el, int&, int&, double&) { el.year = 1724; }, NumInt_TooFarFromEpoch},
-        {"last row 201 years on", [](NumIntElements&, int&, int& n, double& s) { n = 201; s = 365.25; }, NumInt_TooFarFromEpoch},
+        {"last row 101 years on", [](NumIntElements&, int&, int& n, double& s) { n = 101; s = 365.25; }, NumInt_TooFarFromEpoch},
+        {"epoch 101 years after", [](NumIntElements& el, int&, int&, double&) { el.year = 2126; }, NumInt_TooFarFromEpoch},
     };
     for (const Case& c : cases) {
         NumIntElements el = Ceres;
