@@ -233,7 +233,9 @@ TEST(NumIntEphemeris, RowsAreFiniteOrTheCallFails)
         for (const NumIntRow& r : rows) {
             EXPECT_TRUE(std::isfinite(r.delta) && std::isfinite(r.r_equ[x]) && std::isfinite(r.r[z])) << a;
         }
-        if (status == NumInt_OK) EXPECT_EQ(rows.size(), 6u) << a;
+        if (status == NumInt_OK) {
+            EXPECT_EQ(rows.size(), 6u) << a;
+        }
     }
 }
 

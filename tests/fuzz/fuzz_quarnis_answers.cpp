@@ -1,0 +1,37 @@
+// Quarnis's parsers of the services' answers: the orbit answer (both kinds of object), the
+// observation records and the ephemeris table. Any answer gives a result or a refusal; an
+// answer with no unusable element gives a complete elements text.
+#include <string>
+#include <vector>
+
+#include "EphemerisList.h"
+#include "ObservationList.h"
+#include "OrbitalElements.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    const std::vector<std::string> lines = AnswerLines(text);
+    for (ObjectKind kind : {ObjectKind::MinorPlanet, ObjectKind::Comet}) {
+        const ElementValues values = ParseElementsAnswer(lines, kind);
+        const std::vector<int> unusable = UnusableElements(values);
+        if (unusable.empty()) {
+            const std::string saved = OrbitalElementsText(kind, "Fuzz", values);
+            FUZZ_CHECK(!saved.empty());
+        } else {
+            FUZZ_CHECK(!UnusableAnswerMessage(unusable).empty());
+        }
+    }
+
+    int skipped = 0;
+    const std::vector<std::string> observations = ObservationLinesOfText(text, "<obsTime>", "</dec>", &skipped);
+    FUZZ_CHECK(skipped >= 0);
+    (void)ObservationBody(observations);
+
+    const EphemerisPieces pieces = ReadEphemerisFields(EphemerisFields(text));
+    FUZZ_CHECK(pieces.days >= 0);
+    (void)EphemerisListText(EphemerisHeading(false, "Fuzz"), pieces);
+    return 0;
+}
