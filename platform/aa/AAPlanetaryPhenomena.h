@@ -1,8 +1,9 @@
 // Conjunctions, oppositions, greatest elongations and stations of the planets (mean instant of the
 // cycle plus periodic terms, textbook chapter 36). Instants are Julian Ephemeris Days (dynamical
-// time). Against an accurate ephemeris (2003-2025) they are within 0.5 h for Mercury, 1.7 h for
-// Venus, 2.8 h for Mars, 3.1 h for Jupiter, 4.6 h for Saturn (station 1) and 1.6 h for Uranus and
-// Neptune, so an event near midnight can be dated a day off; elongation values within 0.01 deg.
+// time). Against the complete VSOP87 places (every event of 2003-2025) they are within 0.5 h for
+// Mercury, 1.8 h for Venus, 2.8 h for Mars, 2.6 h for Jupiter, 4.6 h for Saturn (station 1),
+// 1.6 h for Uranus and 1.7 h for Neptune, so an event near midnight can be dated a day off;
+// elongation values within 0.01 deg.
 // Uranus and Neptune have no stations; Mercury and Venus have them.
 #pragma once
 

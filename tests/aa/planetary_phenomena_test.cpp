@@ -2,9 +2,15 @@
 // published check values, to the digits they are given.
 #include "AAPlanetaryPhenomena.h"
 
+#include "AAElliptical.h"
+#include "AASun.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -98,6 +104,103 @@ TEST(PlanetaryPhenomena, AgreesWithAccurateEphemerisWithinHours)
   const double mars[][2] = {{1, 2452880.250}, {5, 2455990.341}, {8, 2458326.718}, {11, 2460691.611}};
   for (const auto& m : mars)
     EXPECT_NEAR(m[1], P::True(m[0], P::MARS, P::OPPOSITION), 2.5 / 24) << m[0];
+}
+
+// The accuracy the README and the class state, measured: every event of 2003-2025 against the
+// instant found from the complete VSOP87 places (conjunction and opposition in apparent
+// longitude, greatest elongation from the Sun, station in longitude). The stated figures are
+// rounded to 0.1 h.
+double Wrap180(double a)
+{
+  a = std::fmod(a, 360.0);
+  if (a > 180)
+    a -= 360;
+  if (a <= -180)
+    a += 360;
+  return a;
+}
+
+double PreciseInstant(P::PlanetaryObject planet, P::EventType event, double estimate)
+{
+  const double kDegToRad = 3.14159265358979323846 / 180;
+  const auto place = [&](double t) { return CAAElliptical::Calculate(t, planet + 1, true); };
+  const auto sun = [](double t) { return CAASun::ApparentEclipticLongitude(t, true); };
+  std::function<double(double)> f;
+  double reach = 0.5;
+  const double h = 0.05;  // days, for the rates of change
+  switch (event)
+  {
+  case P::INFERIOR_CONJUNCTION:
+  case P::SUPERIOR_CONJUNCTION:
+  case P::CONJUNCTION:
+  case P::OPPOSITION:
+  {
+    const double target = event == P::OPPOSITION ? 180 : 0;
+    f = [&, target](double t) { return Wrap180(place(t).ApparentGeocentricLongitude - sun(t) - target); };
+    break;
+  }
+  case P::EASTERN_ELONGATION:
+  case P::WESTERN_ELONGATION:
+  {
+    const auto elongation = [&](double t) {
+      const CAAEllipticalPlanetaryDetails d = place(t);
+      return std::acos(std::cos(d.ApparentGeocentricLatitude * kDegToRad) *
+                       std::cos((d.ApparentGeocentricLongitude - sun(t)) * kDegToRad));
+    };
+    f = [&, elongation](double t) { return elongation(t + h) - elongation(t - h); };
+    break;
+  }
+  default:
+    f = [&](double t) {
+      return Wrap180(place(t + h).ApparentGeocentricLongitude - place(t - h).ApparentGeocentricLongitude);
+    };
+    break;
+  }
+  // Secant steps from both sides of the estimate.
+  double a = estimate - reach, b = estimate + reach, fa = f(a), fb = f(b);
+  for (int i = 0; i < 30 && std::fabs(b - a) > 1e-6 && fb != fa; ++i)
+  {
+    const double c = b - fb * (b - a) / (fb - fa);
+    a = b;
+    fa = fb;
+    b = c;
+    fb = f(b);
+  }
+  return b;
+}
+
+TEST(PlanetaryPhenomena, StatedAccuracyAgainstTheFullSeries2003To2025)
+{
+  struct Planet { P::PlanetaryObject planet; double statedHours; };
+  const Planet planets[] = {{P::MERCURY, 0.5}, {P::VENUS, 1.8}, {P::MARS, 2.8}, {P::JUPITER, 2.6},
+                            {P::SATURN, 4.6},  {P::URANUS, 1.6}, {P::NEPTUNE, 1.7}};
+  const double kFrom = 2452640.5, kTo = 2461041.5;  // 2003 Jan 1 to 2026 Jan 1
+  for (const Planet& p : planets)
+  {
+    std::vector<P::EventType> events = {P::OPPOSITION, P::CONJUNCTION, P::STATION1, P::STATION2};
+    if (p.planet <= P::VENUS)
+      events = {P::INFERIOR_CONJUNCTION, P::SUPERIOR_CONJUNCTION, P::EASTERN_ELONGATION,
+                P::WESTERN_ELONGATION, P::STATION1, P::STATION2};
+    else if (p.planet >= P::URANUS)
+      events = {P::OPPOSITION, P::CONJUNCTION};
+    double worst = 0;
+    int count = 0;
+    for (P::EventType event : events)
+    {
+      const P::EventType cycle = P::CycleEvent(p.planet, event);
+      for (double k = P::K(2002.0, p.planet, cycle); k <= P::K(2027.0, p.planet, cycle); ++k)
+      {
+        const double jde = P::True(k, p.planet, event);
+        if (jde < kFrom || jde >= kTo)
+          continue;
+        ++count;
+        worst = std::max(worst, std::fabs(jde - PreciseInstant(p.planet, event, jde)) * 24);
+      }
+    }
+    EXPECT_GT(count, 20) << p.planet;
+    EXPECT_LT(worst, p.statedHours + 0.05) << p.planet;
+    EXPECT_GT(worst, p.statedHours - 0.05) << p.planet << ": the stated figure is too cautious";
+  }
 }
 
 TEST(PlanetaryPhenomena, EnumeratorsHaveTheFixedValues)
