@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes caelvex/main/SkyChartTable.cpp, the built-in star chart of the Sky View, from the star data.
+"""Writes caelvex/main/sky/SkyChartTable.cpp, the built-in star chart of the Sky View, from the star data.
 
     python3 tools/gen_star_tables.py [STAR_DATA_DIR]
 
@@ -24,7 +24,7 @@ import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = os.path.join(ROOT, "caelvex", "main", "SkyChartTable.cpp")
+OUT = os.path.join(ROOT, "caelvex", "main", "sky", "SkyChartTable.cpp")
 
 # Defined rows of the figure groups: group -> (last row number, the one row number left undefined).
 FIGURE_GROUP_ROWS = {
