@@ -39,6 +39,8 @@ BITMAPS += [(140, 750, 250, "ECLIPTIC VIEW STAR CHART")]
 BITMAPS += [(140 + m, 525, 525, "SKY CHART " + name) for m, name in enumerate([
     "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER", "OCTOBER",
     "NOVEMBER", "DECEMBER"], start=1)]
+# The star charts (140 to 152) are drawn by tools/gen_sky_charts.py; they are only listed here.
+STAR_CHARTS = range(140, 153)
 BITMAPS += [(154, 650, 352, "WORLD MAP"), (281, 520, 380, "LUNAR PHASES"), (285, 251, 274, "MOON NEAR SIDE")]
 
 # 5 x 7 block font: each glyph is seven rows of five bits.
@@ -227,6 +229,8 @@ def write_ico(path, ring, centre):
 def main():
     os.makedirs(OUT, exist_ok=True)
     for rid, w, h, title in BITMAPS:
+        if rid in STAR_CHARTS:
+            continue
         picture = moon_near_side(w, h) if rid == 285 else placeholder(rid, w, h, title)
         write_bmp(os.path.join(OUT, "bitmap%d.bmp" % rid), picture)
     write_ico(os.path.join(OUT, "caelvex.ico"), (90, 140, 255), (255, 220, 80))
