@@ -12,6 +12,7 @@ const double kCycleYears = 400.0;
 const double kCycleDays = 146097.0;
 const int kReferenceYear = 2000;
 const double kJ2000 = 2451545.0;
+const double kLargestYear = 9007199254740992.0;  // 2^53
 
 // Days from J2000.0 (2000 January 1, 12 h) to 0 h of the given day: the start of the year
 // (0 h of January 0) plus the days of the year before the month, plus the day. The year's own
@@ -19,7 +20,8 @@ const double kJ2000 = 2451545.0;
 // 400-year cycle that begins in 2000; the whole cycles between add exactly.
 double DayNumber(double month, double day, double year)
 {
-    if (!std::isfinite(year) || year != std::floor(year)) {
+    // Beyond 2^53 the cycle arithmetic below loses the year's last digits.
+    if (!std::isfinite(year) || year != std::floor(year) || std::fabs(year) > kLargestYear) {
         return std::numeric_limits<double>::quiet_NaN();
     }
     double cycles = std::floor(year / kCycleYears);

@@ -54,21 +54,22 @@ void CalDat(double Mjd, int& Year, int& Month, int& Day, double& Hour)
         Hour = 0.0;
         return;
     }
-    const long long a = (long long)(Mjd + 2400001.0);
-    long long c;
+    // Every integer part rounded down (not toward zero), so that dates before JD 0 come out right.
+    const double a = std::floor(Mjd + 2400001.0);
+    double c;
     if (a <= 2299160) {
         c = a + 1524;  // Julian calendar
     } else {
-        const long long b = (long long)((a - 1867216.25) / 36524.25);
-        c = a + b - (b / 4) + 1525;
+        const double b = std::floor((a - 1867216.25) / 36524.25);
+        c = a + b - std::floor(b / 4) + 1525;
     }
-    const long long d = (long long)((c - 122.1) / 365.25);
-    const long long e = 365 * d + d / 4;
-    const long long f = (long long)((c - e) / 30.6001);
+    const double d = std::floor((c - 122.1) / 365.25);
+    const double e = std::floor(365.25 * d);
+    const double f = std::floor((c - e) / 30.6001);
 
-    Day = int(c - e - (long long)(30.6001 * f));
-    Month = int(f - 1 - 12 * (f / 14));
-    Year = int(d - 4715 - ((7 + Month) / 10));
+    Day = int(c - e - std::floor(30.6001 * f));
+    Month = int(f - 1 - 12 * std::floor(f / 14));
+    Year = int(d - 4715 - std::floor((7 + Month) / 10.0));
     Hour = 24.0 * (Mjd - std::floor(Mjd));
 }
 

@@ -138,7 +138,8 @@ TEST(CalculateDays, AnyWholeYearFollowsTheJulianDayNumber)
 TEST(CalculateDays, YearThatIsNotAWholeNumberHasNoCount)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    const double years[] = {2000.5, std::nan(""), inf, -inf};
+    // 1.2e110 came from the fuzz harness: the 400-year cycles lost the year's digits there.
+    const double years[] = {2000.5, std::nan(""), inf, -inf, 1.2e110, -1e17};
     for (double y : years) {
         EXPECT_TRUE(std::isnan(CalculateDays(1, 1, y, 1, 1, 2000))) << y;
         EXPECT_TRUE(std::isnan(CalculateDays(1, 1, 2000, 1, 1, y))) << y;

@@ -47,7 +47,12 @@ TEST(Time, CalDatOfMjd)
     struct Case { double mjd; int year, month, day; double hour; };
     for (const Case& c : {Case{51544.75, 2000, 1, 1, 18.0}, Case{-100841, 1582, 10, 4, 0.0},
                           Case{-100840, 1582, 10, 15, 0.0}, Case{-100841.5, 1582, 10, 3, 12.0},
-                          Case{60600.0, 2024, 10, 17, 0.0}}) {
+                          Case{60600.0, 2024, 10, 17, 0.0},
+                          // Before JD 0 (found by the fuzz harness: month and day went out of range):
+                          // the Julian calendar's 365.25 days a year carry on backwards (-104712 is a leap year).
+                          Case{-2400001.0, -4712, 1, 1, 0.0}, Case{-2400002.0, -4713, 12, 31, 0.0},
+                          Case{-2400001.0 - 365250.0, -5712, 1, 1, 0.0},
+                          Case{-2400001.0 - 36525000.0 + 59.0, -104712, 2, 29, 0.0}}) {
         int Y, M, D;
         double H;
         CalDat(c.mjd, Y, M, D, H);
