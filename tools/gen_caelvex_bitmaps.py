@@ -42,6 +42,8 @@ BITMAPS += [(140 + m, 525, 525, "SKY CHART " + name) for m, name in enumerate([
 # The star charts (140 to 152) are drawn by tools/gen_sky_charts.py; they are only listed here.
 STAR_CHARTS = range(140, 153)
 BITMAPS += [(154, 650, 352, "WORLD MAP"), (281, 520, 380, "LUNAR PHASES"), (285, 251, 274, "MOON NEAR SIDE")]
+# Drawn by their own generators (gen_caelvex_world_map.py, gen_caelvex_diagrams.py): only listed here.
+DRAWN_ELSEWHERE = set(range(116, 130)) | {154, 281}
 
 # 5 x 7 block font: each glyph is seven rows of five bits.
 FONT = {
@@ -229,7 +231,7 @@ def write_ico(path, ring, centre):
 def main():
     os.makedirs(OUT, exist_ok=True)
     for rid, w, h, title in BITMAPS:
-        if rid in STAR_CHARTS:
+        if rid in STAR_CHARTS or rid in DRAWN_ELSEWHERE:
             continue
         picture = moon_near_side(w, h) if rid == 285 else placeholder(rid, w, h, title)
         write_bmp(os.path.join(OUT, "bitmap%d.bmp" % rid), picture)

@@ -458,11 +458,13 @@ def dialogs():
     ill = [C("group", 7006, "Illustrations", 5, 5, 130, 232)]
     for k, t in enumerate(topics):
         ill.append(C("radio", 7010 + 2 * k, t, 12, 18 + 15 * k, 118, 10, "WS_GROUP" if k == 0 else ""))
-    ill += [C("picture", 155, "", 145, 5, 383, 308),
-            label("", 5, 245, 135, 60, cid=156),
-            C("button", 7049, ">> Ecliptic - Equatorial View", 5, 316, 120, 16),
-            C("default", 7048, "OK", 470, 318, 50, 16)]
-    ds.append(D(390, "Illustrations", 535, 340, ill, "Illustrations, Notes and About"))
+    # The picture (575 x 500 pixels: 334 units high where a unit is 1.5 pixels) at the right, the
+    # topic's text in full width under it.
+    ill += [C("picture", 155, "", 145, 5, 383, 334),
+            C("button", 7049, ">> Ecliptic - Equatorial View", 5, 245, 130, 16),
+            label("", 5, 345, 523, 72, cid=156),
+            C("default", 7048, "OK", 470, 421, 58, 16)]
+    ds.append(D(390, "Illustrations", 535, 443, ill, "Illustrations, Notes and About"))
 
     notes = ["Universal Time (UT)", "Ecliptic Latitude Longitude", "RA and Dec", "Alt-Az Coordinates",
              "Sidereal Time", "Hour Angle"]
