@@ -12,7 +12,7 @@ export WINEDLLOVERRIDES := mscoree,mshtml=
 # Debian packages the build, the tests and the programs' Python scripts need.
 PACKAGES := cmake make g++ libgtest-dev googletest libbenchmark-dev \
 	g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 xvfb xauth \
-	python3 python3-requests python3-astropy python3-astroquery
+	python3 python3-requests python3-astropy python3-astroquery fonts-dejavu-core
 
 # What `make fuzz` needs besides: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev

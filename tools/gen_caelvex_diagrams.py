@@ -11,6 +11,7 @@ with tools/picture_drawing.py (standard library and the DejaVu Sans font).
 Usage: gen_caelvex_diagrams.py [--check] [--only ID ...]
   --check  write nothing; exit 1 if a bitmap differs from what would be drawn
   --only   draw only these bitmaps (for looking at one while changing it)
+Exit status 77 when the font is not there.
 """
 import argparse
 import math
@@ -934,7 +935,11 @@ def main():
     parser.add_argument("--only", type=int, nargs="*")
     args = parser.parse_args()
     ids = args.only or sorted(PICTURES)
-    pictures = {os.path.join(OUT, "bitmap%d.bmp" % rid): PICTURES[rid]().bmp() for rid in ids}
+    try:
+        pictures = {os.path.join(OUT, "bitmap%d.bmp" % rid): PICTURES[rid]().bmp() for rid in ids}
+    except OSError as e:
+        print("gen_caelvex_diagrams: %s" % e, file=sys.stderr)
+        return 77
     return emit(pictures, args.check, "gen_caelvex_diagrams")
 
 

@@ -11,6 +11,7 @@ named, a legend, and a white panel at the top left for the title that the dialog
 Usage: gen_caelvex_world_map.py [--data FILE] [--check]
   --data   the land polygons (default: ../shared/data/world/ne_110m_land.txt beside the repository)
   --check  write nothing; exit 1 if bitmap154.bmp differs from what would be drawn
+Exit status 77 when the land polygons or the font are not there.
 """
 import argparse
 import os
@@ -149,11 +150,14 @@ def main():
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
     try:
-        rings = read_rings(args.data)
-    except (OSError, ValueError) as e:
+        picture = world_map(read_rings(args.data)).bmp()
+    except OSError as e:
+        print("gen_caelvex_world_map: %s" % e, file=sys.stderr)
+        return 77
+    except ValueError as e:
         print("gen_caelvex_world_map: %s" % e, file=sys.stderr)
         return 2
-    return emit({OUT: world_map(rings).bmp()}, args.check, "gen_caelvex_world_map")
+    return emit({OUT: picture}, args.check, "gen_caelvex_world_map")
 
 
 if __name__ == "__main__":

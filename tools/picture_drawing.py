@@ -211,7 +211,7 @@ def font(name):
     if name not in _FONTS:
         path = os.path.join(FONT_DIR, files[name])
         if not os.path.exists(path):
-            sys.exit("%s is missing: install Debian's fonts-dejavu-core" % path)
+            raise FileNotFoundError("%s is missing: install Debian's fonts-dejavu-core" % path)
         _FONTS[name] = Font(path)
     return _FONTS[name]
 
