@@ -9,7 +9,6 @@
 
 namespace {
 
-const UtcTime kNow = {2026, 7, 4, 12, 34, 56};
 
 DateTimeFields Fields(double year, int month, double day, double hour, double minute, double second)
 {
@@ -60,62 +59,98 @@ TEST(LocationConversions, FieldNumberCountsNonNumbersAsZero)
     EXPECT_EQ(FieldNumber("12abc"), 12.0);
 }
 
+const DateTimeIds kIds = {1, 2, 3, 4, 5};
+
 TEST(LocationConversions, DateTimeChecksPassTheLimits)
 {
-    for (DateTimeFields fields : {Fields(1900, 1, 1, 24, 60, 60), Fields(2100, 12, 31, 0, 0, 0),
-                                  Fields(2024, 2, 29, 12, 0, 0), Fields(2026, 9, 30, 0, 0, 0)}) {
-        const DateTimeFields before = fields;
-        EXPECT_TRUE(CheckDateTimeFields(&fields, kNow).empty());
-        EXPECT_EQ(fields.year, before.year);
-        EXPECT_EQ(fields.day, before.day);
-        EXPECT_EQ(fields.hour, before.hour);
+    struct Case { int month; DateTimeTexts texts; };
+    for (const Case& c : {Case{1, {"1900", "1", "24", "60", "60"}}, Case{12, {"2100", "31", "0", "0", "0"}},
+                          Case{2, {"2024", "29", "12", "0", "0"}}, Case{9, {" 2026", "30 ", "0", "0", "0.5"}}}) {
+        DateTimeFields fields = {};
+        const FieldChecks checks = CheckDateTimeTexts(c.month, c.texts, kIds, &fields);
+        EXPECT_TRUE(checks.problems.empty()) << FieldChecksMessage(checks);
+        EXPECT_EQ(fields.month, c.month);
+        EXPECT_EQ(fields.year, std::atof(c.texts.year.c_str()));
+        EXPECT_EQ(fields.day, std::atof(c.texts.day.c_str()));
     }
 }
 
-TEST(LocationConversions, DateTimeChecksReplaceFaultsInOrder)
+// A bad field names itself and its range, all bad fields in one message; nothing is taken (the
+// fields stay as they were).
+TEST(LocationConversions, DateTimeChecksNameEveryBadField)
 {
     struct Case {
-        DateTimeFields fields;
-        std::vector<std::string> messages;
+        int month;
+        DateTimeTexts texts;
+        const char* message;
+        int first;
     };
     const Case cases[] = {
-        {Fields(1899, 1, 1, 0, 0, 0), {"Invalid Year"}},
-        {Fields(2101, 1, 1, 0, 0, 0), {"Invalid Year"}},
-        {Fields(2020, 4, 31, 0, 0, 0), {"Invalid Number of Days in Month"}},
-        {Fields(2023, 2, 29, 0, 0, 0), {"Invalid Number of Days in Month"}},
-        {Fields(2020, 1, 0, 0, 0, 0), {"Invalid Number of Days in Month"}},
-        {Fields(2020, 1, 0.5, 0, 0, 0), {"Invalid Number of Days in Month"}},
-        {Fields(2020, 1, 1, 24.5, 0, 0), {"Invalid Hours"}},
-        {Fields(1e300, 1, 1e300, -1, 61, -0.1),
-         {"Invalid Year", "Invalid Seconds", "Invalid Minutes", "Invalid Hours", "Invalid Number of Days in Month"}},
+        {1, {"1899", "1", "0", "0", "0"}, "Invalid Year: a whole number from 1900 to 2100", 1},
+        {1, {"99999", "1", "0", "0", "0"}, "Invalid Year: a whole number from 1900 to 2100", 1},
+        {4, {"2020", "31", "0", "0", "0"}, "Invalid Day: a whole number from 1 to 30", 2},
+        {2, {"2023", "31", "0", "0", "0"}, "Invalid Day: a whole number from 1 to 28", 2},
+        {2, {"2023", "29", "0", "0", "0"}, "Invalid Day: a whole number from 1 to 28", 2},
+        {1, {"2020", "", "0", "0", "0"}, "Invalid Day: a whole number from 1 to 31", 2},
+        {1, {"2020", "0.5", "0", "0", "0"}, "Invalid Day: a whole number from 1 to 31", 2},
+        {1, {"2020", "1", "24.5", "0", "0"}, "Invalid Hours: a number from 0 to 24", 3},
+        {1, {"1e300", "x", "-1", "61", "-0.1"},
+         "Invalid Year: a whole number from 1900 to 2100\nInvalid Day: a whole number from 1 to 31\n"
+         "Invalid Hours: a number from 0 to 24\nInvalid Minutes: a number from 0 to 60\n"
+         "Invalid Seconds: a number from 0 to 60", 1},
     };
     for (const Case& c : cases) {
-        DateTimeFields fields = c.fields;
-        const std::vector<DateTimeFault> faults = CheckDateTimeFields(&fields, kNow);
-        std::vector<std::string> messages;
-        for (const DateTimeFault& fault : faults)
-            messages.push_back(fault.message);
-        EXPECT_EQ(messages, c.messages);
+        DateTimeFields fields = {7, 7, 7, 7, 7, 7};
+        const FieldChecks checks = CheckDateTimeTexts(c.month, c.texts, kIds, &fields);
+        EXPECT_EQ(FieldChecksMessage(checks), c.message) << c.texts.year << " " << c.texts.day;
+        EXPECT_EQ(checks.firstBadField, c.first);
+        EXPECT_EQ(fields.year, 7.0);
+        EXPECT_EQ(fields.day, 7.0);
     }
-    DateTimeFields fields = Fields(1e300, 1, 1e300, -1, 61, -0.1);
-    const std::vector<DateTimeFault> faults = CheckDateTimeFields(&fields, kNow);
-    ASSERT_EQ(faults.size(), 5u);
-    EXPECT_EQ(faults[0].replacement, 2026);
-    EXPECT_EQ(faults[4].replacement, 4);
-    EXPECT_EQ(fields.year, 2026);
-    EXPECT_EQ(fields.second, 56);
-    EXPECT_EQ(fields.minute, 34);
-    EXPECT_EQ(fields.hour, 12);
-    EXPECT_EQ(fields.day, 4);
 }
 
-TEST(LocationConversions, ReplacedYearDecidesTheLengthOfFebruary)
+// RA 25 h, a sign "x" and the like: refused with their field named, nothing converted.
+TEST(LocationConversions, EquatorialEntryIsChecked)
 {
-    // 29 February with an invalid year: the day is checked against today's year (2026, common).
-    DateTimeFields fields = Fields(1800, 2, 29, 0, 0, 0);
-    const std::vector<DateTimeFault> faults = CheckDateTimeFields(&fields, kNow);
-    ASSERT_EQ(faults.size(), 2u);
-    EXPECT_EQ(faults[1].field, DateTimeField::Day);
+    struct Case { EquatorialEntry entry; const char* message; int first; };
+    const int ids[7] = {1, 2, 3, 4, 5, 6, 7};
+    auto entry = [&ids](const char* h, const char* m, const char* s, const char* sign, const char* d,
+                        const char* dm, const char* ds) {
+        EquatorialEntry e{{h, m, s, sign, d, dm, ds}, {}};
+        for (int k = 0; k < 7; ++k) e.id[k] = ids[k];
+        return e;
+    };
+    const Case cases[] = {
+        {entry("6", "45", "8.9", "-", "16", "42", "58"), "", 0},
+        {entry("25", "0", "0", "+", "10", "0", "0"), "Invalid RA Hours: a whole number from 0 to 23", 1},
+        {entry("6", "45", "8.9", "x", "16", "42", "58"), "Invalid Declination Sign: + or -", 4},
+        {entry("6", "45", "8.9", "", "16", "42", "58"), "Invalid Declination Sign: + or -", 4},
+        {entry("6", "60", "8.9", "+", "91", "0", "0"),
+         "Invalid RA Minutes: a whole number from 0 to 59\nInvalid Declination Degrees: a whole number from 0 to 90", 2},
+        {entry("6", "0", "0", "+", "90", "30", "0"), "Invalid Declination: 90 degrees at most", 5},
+        {entry("abc", "", "nan", "=", "x", "-1", "60"),
+         "Invalid RA Hours: a whole number from 0 to 23\nInvalid RA Minutes: a whole number from 0 to 59\n"
+         "Invalid RA Seconds: a number from 0 to 59.999\nInvalid Declination Sign: + or -\n"
+         "Invalid Declination Degrees: a whole number from 0 to 90\n"
+         "Invalid Declination Minutes: a whole number from 0 to 59\n"
+         "Invalid Declination Seconds: a number from 0 to 59.999", 1},
+    };
+    for (const Case& c : cases) {
+        EquatorialFields fields{};
+        fields.raHours = -7;
+        const FieldChecks checks = CheckEquatorialEntry(c.entry, &fields);
+        EXPECT_EQ(FieldChecksMessage(checks), c.message) << c.entry.text[0];
+        EXPECT_EQ(checks.firstBadField, c.first);
+        EXPECT_EQ(fields.raHours, c.first == 0 ? 6.0 : -7.0);
+    }
+    EclipticFields ecliptic{};
+    const FieldChecks bad = CheckEclipticEntry({{"361", "x", "91"}, {1, 2, 3}}, &ecliptic);
+    EXPECT_EQ(FieldChecksMessage(bad), "Invalid Ecliptic Longitude: a number from 0 to 360\n"
+                                       "Invalid Latitude Sign: + or -\n"
+                                       "Invalid Ecliptic Latitude: a number from 0 to 90");
+    EXPECT_TRUE(CheckEclipticEntry({{"101.5", "-", "5"}, {1, 2, 3}}, &ecliptic).problems.empty());
+    EXPECT_EQ(ecliptic.latitudeSign, "-");
+    EXPECT_EQ(ecliptic.longitude, 101.5);
 }
 
 TEST(LocationConversions, GreenwichMeanSiderealTime)

@@ -105,24 +105,46 @@ TEST(LocationObserver, EmptyDialogTakesTheDefaultPlace)
     EXPECT_EQ(record.longEastWest, "");
 }
 
-TEST(LocationObserver, YourLocationFaults)
+// Empty or bad fields of "Set Your Location": one line each (one message), in field order,
+// the first bad field to focus.
+TEST(LocationObserver, CheckYourLocation)
 {
+    const YourLocationIds ids = {1, 2, 3, 4, 5, 6};
     const YourLocationFields full = {"S", "E", "33.9", "18.4", "Cape_Town", "2"};
-    EXPECT_TRUE(YourLocationFaults(full).empty());
+    EXPECT_TRUE(CheckYourLocation(full, ids).problems.empty());
 
     YourLocationFields noName = full;
     noName.name.clear();
-    const std::vector<const char*> one = YourLocationFaults(noName);
-    ASSERT_EQ(one.size(), 1u);
-    EXPECT_STREQ(one[0], "Invalid Name Selection");
+    FieldChecks one = CheckYourLocation(noName, ids);
+    EXPECT_EQ(FieldChecksMessage(one), "Invalid Name Selection: a place name");
+    EXPECT_EQ(one.firstBadField, 5);
 
-    const std::vector<const char*> all = YourLocationFaults({});
-    const std::vector<std::string> expected = {"Invalid N-S Selection",      "Invalid E-W Selection",
-                                               "Invalid Latitude Selection", "Invalid Longitude Selection",
-                                               "Invalid Name Selection",     "Invalid Time Zone Selection"};
-    ASSERT_EQ(all.size(), expected.size());
-    for (std::size_t k = 0; k < all.size(); ++k)
-        EXPECT_EQ(all[k], expected[k]);
+    const FieldChecks all = CheckYourLocation({}, ids);
+    EXPECT_EQ(FieldChecksMessage(all), "Invalid N-S Selection: N or S\n"
+                                       "Invalid E-W Selection: E or W\n"
+                                       "Invalid Latitude: a number from -90 to 90\n"
+                                       "Invalid Longitude: a number from -180 to 180\n"
+                                       "Invalid Name Selection: a place name\n"
+                                       "Invalid Time Zone: a number from -14 to 14");
+    EXPECT_EQ(all.firstBadField, 1);
+
+    const FieldChecks typed = CheckYourLocation({"x", "W", "abc", "181", "Home", "q"}, ids);
+    EXPECT_EQ(typed.problems.size(), 4u);
+    EXPECT_EQ(typed.firstBadField, 1);
+}
+
+TEST(LocationObserver, CheckSetLocation)
+{
+    LocationDialogState state = {"abc", "xyz", "q", "Nowhere", {1, 0, 1, 0}};
+    const FieldChecks bad = CheckSetLocation(state, 10, 11, 12);
+    EXPECT_EQ(FieldChecksMessage(bad), "Invalid Latitude: a number from -90 to 90\n"
+                                       "Invalid Longitude: a number from -180 to 180\n"
+                                       "Invalid Time Zone: a number from -14 to 14");
+    EXPECT_EQ(bad.firstBadField, 10);
+    state = {"33.7490", "84.3880", "-5", "Atlanta_GA", {1, 0, 0, 1}};
+    EXPECT_TRUE(CheckSetLocation(state, 10, 11, 12).problems.empty());
+    state.timeZone = "14.5";
+    EXPECT_EQ(CheckSetLocation(state, 10, 11, 12).firstBadField, 12);
 }
 
 TEST(LocationObserver, RecordStoredAndReadBack)

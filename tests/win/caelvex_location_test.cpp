@@ -114,12 +114,17 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
 
     ClickButtonByCaption(g_hYourLatLong, "&OK");
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
-    EXPECT_EQ(Texts(boxes), (std::vector<std::string>{"Invalid N-S Selection", "Invalid E-W Selection",
-                                                      "Invalid Latitude Selection", "Invalid Longitude Selection",
-                                                      "Invalid Name Selection", "Invalid Time Zone Selection"}));
+    // Six empty fields: one message naming each of them, the first one focused.
+    EXPECT_EQ(Texts(boxes), std::vector<std::string>{"Invalid N-S Selection: N or S\n"
+                                                     "Invalid E-W Selection: E or W\n"
+                                                     "Invalid Latitude: a number from -90 to 90\n"
+                                                     "Invalid Longitude: a number from -180 to 180\n"
+                                                     "Invalid Name Selection: a place name\n"
+                                                     "Invalid Time Zone: a number from -14 to 14"});
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes[0].caption, "Your Location");
+    EXPECT_EQ(boxes[0].caption, "Notice");
     EXPECT_EQ(boxes[0].owner, g_hYourLatLong);
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hYourLatLong, 7504));
     EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
 
     ClickButtonByCaption(g_hYourLatLong, "S");
@@ -178,31 +183,87 @@ TEST(Conversions, JulianDayBothWays)
     EXPECT_EQ(ComboBox2XDateIndex, 0);
 }
 
-TEST(Conversions, BadYearIsReportedAndReplacedByThisYear)
+// Typed values outside what the field means: one message naming the field and its range, the
+// field focused, nothing converted and no other field changed.
+struct BadEntry {
+    const char* what;
+    HWND* dialog;
+    std::vector<std::pair<int, const char*>> texts; // (control id, text) typed before the click
+    int monthIndex;                                 // the month list's entry, -1 to leave it
+    const char* button;
+    const char* message;
+    int focused;                                    // control id of the field focused
+    int unchanged;                                  // a result field that must keep its text
+};
+
+TEST(Conversions, BadEntriesGiveOneMessageAndComputeNothing)
 {
     MainWindow();
-    TakeMessageBoxes();
-    HWND dialog = g_hConTransJDCalendar;
-    ChooseEntry(dialog, 1627, 0);
-    SetText(dialog, 1618, "1899");
-    SetText(dialog, 1614, "1");
-    SetText(dialog, 1620, "12");
-    SetText(dialog, 1622, "0");
-    SetText(dialog, 1624, "0");
-    ClickButtonByCaption(dialog, "Convert to Julian Day");
-    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Invalid Year");
-    EXPECT_EQ(boxes[0].caption, "Notice");
-    EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
-    EXPECT_EQ(ControlText(dialog, 1618), "2026");
-    EXPECT_EQ(ControlText(dialog, 1630), "2461042.000000"); // 2026 January 1, 12 h
+    const BadEntry cases[] = {
+        {"year 1899", &g_hConTransJDCalendar, {{1618, "1899"}, {1614, "1"}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 0,
+         "Convert to Julian Day", "Invalid Year: a whole number from 1900 to 2100", 1618, 1630},
+        {"31 February", &g_hConTransJDCalendar, {{1618, "2023"}, {1614, "31"}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 1,
+         "Convert to Julian Day", "Invalid Day: a whole number from 1 to 28", 1614, 1630},
+        {"empty day", &g_hConTransJDCalendar, {{1618, "2024"}, {1614, ""}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 10,
+         "Convert to Julian Day", "Invalid Day: a whole number from 1 to 30", 1614, 1630},
+        {"Julian day abc", &g_hConTransJDCalendar, {{1630, "abc"}}, -1, "Convert to Calendar Date",
+         "Invalid Julian Day: a number from 0 to 5373484.5", 1630, 1618},
+        {"Julian day 1e13", &g_hConTransJDCalendar, {{1630, "1e13"}}, -1, "Convert to Calendar Date",
+         "Invalid Julian Day: a number from 0 to 5373484.5", 1630, 1618},
+        {"RA 25 h", &g_hConTransEquatEclip,
+         {{4618, "25"}, {4620, "0"}, {4622, "0"}, {4650, "+"}, {4624, "10"}, {4626, "0"}, {4628, "0"}}, -1,
+         "Convert Equatorial to Ecliptic Coordinates", "Invalid RA Hours: a whole number from 0 to 23", 4618, 4640},
+        {"sign x", &g_hConTransEquatEclip,
+         {{4618, "6"}, {4620, "0"}, {4622, "0"}, {4650, "x"}, {4624, "10"}, {4626, "0"}, {4628, "0"}}, -1,
+         "Convert Equatorial to Ecliptic Coordinates", "Invalid Declination Sign: + or -", 4650, 4640},
+    };
+    for (const BadEntry& c : cases) {
+        HWND dialog = *c.dialog;
+        ShowWindow(dialog, SW_SHOW);
+        if (c.monthIndex >= 0)
+            ChooseEntry(dialog, 1627, c.monthIndex);
+        for (const auto& typed : c.texts)
+            SetText(dialog, typed.first, typed.second);
+        SetText(dialog, c.unchanged, "kept");
+        TakeMessageBoxes();
+        ClickButtonByCaption(dialog, c.button);
+        const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+        EXPECT_EQ(Texts(boxes), std::vector<std::string>{c.message}) << c.what;
+        if (!boxes.empty())
+            EXPECT_EQ(boxes[0].owner, dialog) << c.what;
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, c.focused)) << c.what;
+        EXPECT_EQ(ControlText(dialog, c.unchanged), "kept") << c.what;
+        for (const auto& typed : c.texts)
+            EXPECT_EQ(ControlText(dialog, typed.first), typed.second) << c.what;
+        ShowWindow(dialog, SW_HIDE);
+    }
+}
 
-    SetText(dialog, 1630, "1e13");
-    ClickButtonByCaption(dialog, "Convert to Calendar Date");
-    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Julian Day"});
-    EXPECT_EQ(ControlText(dialog, 1630), "");
-    EXPECT_EQ(ControlText(dialog, 1618), "2026");
+// A location of "abc", "xyz" and "q": one message naming the three fields, nothing stored.
+TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
+{
+    MainWindow();
+    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    const std::string latitude = Latitude_String, place = CityName_String;
+    const double longitude = Longitude;
+    ShowWindow(g_hLatitudeLongitude, SW_SHOW);
+    SetText(g_hLatitudeLongitude, 1554, "abc");
+    SetText(g_hLatitudeLongitude, 1556, "xyz");
+    SetText(g_hLatitudeLongitude, 1572, "q");
+    SetText(g_hLatitudeLongitude, 1566, "Nowhere");
+    TakeMessageBoxes();
+    ClickButtonByCaption(g_hLatitudeLongitude, "&OK");
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Latitude: a number from -90 to 90\n"
+                                                                  "Invalid Longitude: a number from -180 to 180\n"
+                                                                  "Invalid Time Zone: a number from -14 to 14"});
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hLatitudeLongitude, 1554));
+    EXPECT_EQ(Latitude_String, latitude);
+    EXPECT_EQ(CityName_String, place);
+    EXPECT_EQ(Longitude, longitude);
+    EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1566), "Nowhere");
+    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
 }
 
 TEST(Conversions, SiderealDmsAndCoordinates)
@@ -236,9 +297,9 @@ TEST(Conversions, SiderealDmsAndCoordinates)
     HWND coordinates = g_hConTransEquatEclip;
     for (int id : {4618, 4620, 4622, 4624, 4626, 4628, 4650})
         SetText(coordinates, id, "0");
-    SetText(coordinates, 4650, "");
+    SetText(coordinates, 4650, "+");
     ClickButtonByCaption(coordinates, "Convert Equatorial to Ecliptic Coordinates");
-    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Include a + or - sign"});
+    EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(ControlText(coordinates, 4640), "0.0000000");
     EXPECT_EQ(ControlText(coordinates, 4638), "0.0000000");
     EXPECT_EQ(ControlText(coordinates, 4652), "+");

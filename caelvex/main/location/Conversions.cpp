@@ -33,10 +33,6 @@ std::string WholePartText(double value)
     return Plain(static_cast<long>(value));
 }
 
-bool Outside(double value, double lowest, double highest)
-{
-    return !std::isfinite(value) || value < lowest || value > highest;
-}
 
 } // namespace
 
@@ -48,33 +44,24 @@ double FieldNumber(const char* text)
 
 // ---- Date and time -----------------------------------------------------------------------------
 
-std::vector<DateTimeFault> CheckDateTimeFields(DateTimeFields* fields, const UtcTime& now)
+FieldChecks CheckDateTimeTexts(int month, const DateTimeTexts& texts, const DateTimeIds& ids,
+                               DateTimeFields* fields)
 {
-    std::vector<DateTimeFault> faults;
-    fields->year = std::trunc(fields->year);
-    fields->day = std::trunc(fields->day);
-    if (Outside(fields->year, kFirstYear, kLastYear)) {
-        fields->year = now.year;
-        faults.push_back({DateTimeField::Year, "Invalid Year", now.year});
-    }
-    if (Outside(fields->second, 0, 60)) {
-        fields->second = now.second;
-        faults.push_back({DateTimeField::Second, "Invalid Seconds", now.second});
-    }
-    if (Outside(fields->minute, 0, 60)) {
-        fields->minute = now.minute;
-        faults.push_back({DateTimeField::Minute, "Invalid Minutes", now.minute});
-    }
-    if (Outside(fields->hour, 0, 24)) {
-        fields->hour = now.hour;
-        faults.push_back({DateTimeField::Hour, "Invalid Hours", now.hour});
-    }
-    const int length = DaysInMonth(fields->month, static_cast<int>(fields->year));
-    if (Outside(fields->day, 1, length)) {
-        fields->day = now.day;
-        faults.push_back({DateTimeField::Day, "Invalid Number of Days in Month", now.day});
-    }
-    return faults;
+    static const FieldRange kHours = {"Hours", 0, 24, false};
+    static const FieldRange kMinutes = {"Minutes", 0, 60, false};
+    static const FieldRange kSeconds = {"Seconds", 0, 60, false};
+    FieldChecks checks;
+    int year = 0, day = 0;
+    double hour = 0, minute = 0, second = 0;
+    const bool yearOk = CheckWholeField(&checks, ids.year, texts.year, kYearField, &year);
+    // The length of February needs a year: without one, the day is checked against 29.
+    CheckDayField(&checks, ids.day, texts.day, month, yearOk ? year : 2000, &day);
+    CheckNumberField(&checks, ids.hour, texts.hour, kHours, &hour);
+    CheckNumberField(&checks, ids.minute, texts.minute, kMinutes, &minute);
+    CheckNumberField(&checks, ids.second, texts.second, kSeconds, &second);
+    if (checks.problems.empty())
+        *fields = {month, static_cast<double>(day), static_cast<double>(year), hour, minute, second};
+    return checks;
 }
 
 double CalendarToJulianDay(const DateTimeFields& fields)
@@ -147,6 +134,52 @@ const char* SignFieldNotice(const std::string& sign)
     if (sign.empty())
         return "Include a + or - sign";
     return nullptr;
+}
+
+FieldChecks CheckEquatorialEntry(const EquatorialEntry& entry, EquatorialFields* fields)
+{
+    static const FieldRange kDecDegrees = {"Declination Degrees", 0, 90, true};
+    static const FieldRange kDecMinutes = {"Declination Minutes", 0, 59, true};
+    static const FieldRange kDecSeconds = {"Declination Seconds", 0, 59.999, false};
+    FieldChecks checks;
+    EquatorialFields f{};
+    int hours = 0, minutes = 0, degrees = 0, arcMinutes = 0;
+    bool negative = false;
+    CheckWholeField(&checks, entry.id[0], entry.text[0], kRaHoursField, &hours);
+    CheckWholeField(&checks, entry.id[1], entry.text[1], kRaMinutesField, &minutes);
+    CheckNumberField(&checks, entry.id[2], entry.text[2], kRaSecondsField, &f.raSeconds);
+    CheckSignField(&checks, entry.id[3], entry.text[3], "Declination Sign", &negative);
+    const bool whole = CheckWholeField(&checks, entry.id[4], entry.text[4], kDecDegrees, &degrees) &
+                       CheckWholeField(&checks, entry.id[5], entry.text[5], kDecMinutes, &arcMinutes) &
+                       CheckNumberField(&checks, entry.id[6], entry.text[6], kDecSeconds, &f.decSeconds);
+    if (whole && degrees + arcMinutes / 60.0 + f.decSeconds / 3600.0 > 90.0)
+        AddFieldProblem(&checks, entry.id[4], "Invalid Declination: 90 degrees at most");
+    if (checks.problems.empty()) {
+        f.raHours = hours;
+        f.raMinutes = minutes;
+        f.declinationSign = negative ? "-" : "+";
+        f.decDegrees = degrees;
+        f.decMinutes = arcMinutes;
+        *fields = f;
+    }
+    return checks;
+}
+
+FieldChecks CheckEclipticEntry(const EclipticEntry& entry, EclipticFields* fields)
+{
+    static const FieldRange kLongitude = {"Ecliptic Longitude", 0, 360, false};
+    static const FieldRange kLatitude = {"Ecliptic Latitude", 0, 90, false};
+    FieldChecks checks;
+    EclipticFields f{};
+    bool negative = false;
+    CheckNumberField(&checks, entry.id[0], entry.text[0], kLongitude, &f.longitude);
+    CheckSignField(&checks, entry.id[1], entry.text[1], "Latitude Sign", &negative);
+    CheckNumberField(&checks, entry.id[2], entry.text[2], kLatitude, &f.latitude);
+    if (checks.problems.empty()) {
+        f.latitudeSign = negative ? "-" : "+";
+        *fields = f;
+    }
+    return checks;
 }
 
 EclipticTexts EquatorialToEclipticTexts(const EquatorialFields& fields)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldChecks.h"
 #include "UtcClock.h"
 
 // Mean obliquity of the ecliptic at J2000.0, degrees.
@@ -24,20 +25,19 @@ struct DateTimeFields {
     double hour, minute, second;
 };
 
-// Which field a failed check replaced with the current UTC value.
-enum class DateTimeField { Year, Second, Minute, Hour, Day };
-
-struct DateTimeFault {
-    DateTimeField field;
-    const char* message; // "Invalid Year", "Invalid Seconds", ...
-    int replacement;     // the current UTC value the field now holds
+// The typed texts of a date and time, and their control ids.
+struct DateTimeTexts {
+    std::string year, day, hour, minute, second;
+};
+struct DateTimeIds {
+    int year, day, hour, minute, second;
 };
 
-// The checks of a date and time before a conversion, in order: year 1900 to 2100, second, minute
-// and hour 0 to 60, 60 and 24, day 1 to the month's length. Each failed check replaces the value
-// by now's value of the same kind and is reported; the checked values are in fields afterwards.
-// A value that is not a finite number fails its check. Day and year are whole numbers afterwards.
-std::vector<DateTimeFault> CheckDateTimeFields(DateTimeFields* fields, const UtcTime& now);
+// The checks of a date and time before a conversion: year a whole number 1900 to 2100, day a whole
+// number from 1 to the month's length, hour 0 to 24, minute and second 0 to 60, each typed as a
+// whole number text. Bad fields each add a line; with none, *fields holds the date and time.
+FieldChecks CheckDateTimeTexts(int month, const DateTimeTexts& texts, const DateTimeIds& ids,
+                               DateTimeFields* fields);
 
 // Julian day of a Gregorian date and UT time.
 double CalendarToJulianDay(const DateTimeFields& fields);
@@ -97,6 +97,23 @@ struct EquatorialTexts {
     std::string decDegrees, decMinutes, decSeconds;
 };
 EquatorialTexts EclipticToEquatorialTexts(const EclipticFields& fields);
+
+// The typed texts of the equatorial fields and their control ids, in the dialog's order: RA
+// hours, minutes, seconds, declination sign, degrees, minutes, seconds.
+struct EquatorialEntry {
+    std::string text[7];
+    int id[7];
+};
+// RA 0 to 23 h, 0 to 59 min, 0 to below 60 s; sign + or -; declination 0 to 90 degrees, 0 to 59
+// minutes, 0 to below 60 seconds, 90 degrees at most in all. With no bad field *fields is set.
+FieldChecks CheckEquatorialEntry(const EquatorialEntry& entry, EquatorialFields* fields);
+
+// Ecliptic longitude (0 to 360 degrees), latitude sign and latitude (0 to 90 degrees).
+struct EclipticEntry {
+    std::string text[3];
+    int id[3];
+};
+FieldChecks CheckEclipticEntry(const EclipticEntry& entry, EclipticFields* fields);
 
 // The notice about a sign field: "=" and empty text have one, other texts none (nullptr).
 const char* SignFieldNotice(const std::string& sign);

@@ -102,22 +102,30 @@ bool ApplyCitySelection(int index, LocationDialogState* state)
     return true;
 }
 
-std::vector<const char*> YourLocationFaults(const YourLocationFields& fields)
+FieldChecks CheckYourLocation(const YourLocationFields& fields, const YourLocationIds& ids)
 {
-    struct Check {
-        const std::string* text;
-        const char* notice;
-    };
-    const Check checks[] = {
-        {&fields.northSouth, "Invalid N-S Selection"}, {&fields.eastWest, "Invalid E-W Selection"},
-        {&fields.latitude, "Invalid Latitude Selection"}, {&fields.longitude, "Invalid Longitude Selection"},
-        {&fields.name, "Invalid Name Selection"},       {&fields.timeZone, "Invalid Time Zone Selection"},
-    };
-    std::vector<const char*> faults;
-    for (const Check& check : checks)
-        if (check.text->empty())
-            faults.push_back(check.notice);
-    return faults;
+    FieldChecks checks;
+    if (fields.northSouth != "N" && fields.northSouth != "S")
+        AddFieldProblem(&checks, ids.northSouth, "Invalid N-S Selection: N or S");
+    if (fields.eastWest != "E" && fields.eastWest != "W")
+        AddFieldProblem(&checks, ids.eastWest, "Invalid E-W Selection: E or W");
+    double value = 0.0;
+    CheckNumberField(&checks, ids.latitude, fields.latitude, kLatitudeField, &value);
+    CheckNumberField(&checks, ids.longitude, fields.longitude, kLongitudeField, &value);
+    if (fields.name.find_first_not_of(" \t") == std::string::npos)
+        AddFieldProblem(&checks, ids.name, "Invalid Name Selection: a place name");
+    CheckNumberField(&checks, ids.timeZone, fields.timeZone, kTimeZoneField, &value);
+    return checks;
+}
+
+FieldChecks CheckSetLocation(const LocationDialogState& state, int latitudeId, int longitudeId, int timeZoneId)
+{
+    FieldChecks checks;
+    double value = 0.0;
+    CheckNumberField(&checks, latitudeId, state.latitude, kLatitudeField, &value);
+    CheckNumberField(&checks, longitudeId, state.longitude, kLongitudeField, &value);
+    CheckNumberField(&checks, timeZoneId, state.timeZone, kTimeZoneField, &value);
+    return checks;
 }
 
 HemisphereFlags FlagsFromRecord(const LocationRecord& record)

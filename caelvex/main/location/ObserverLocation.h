@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "FieldChecks.h"
+
 // The hemisphere flags LatNorth, LatSouth, LongEast, LongWest.
 struct HemisphereFlags {
     int latNorth, latSouth, longEast, longWest;
@@ -53,8 +55,16 @@ bool ApplyCitySelection(int index, LocationDialogState* state);
 struct YourLocationFields {
     std::string northSouth, eastWest, latitude, longitude, name, timeZone;
 };
-// The notice of every empty field, in order ("Invalid N-S Selection", ...); empty when all are set.
-std::vector<const char*> YourLocationFaults(const YourLocationFields& fields);
+// Control ids of those six fields, in the same order.
+struct YourLocationIds {
+    int northSouth, eastWest, latitude, longitude, name, timeZone;
+};
+// The checks of "Set Your Location": N or S, E or W, latitude -90 to 90, longitude -180 to 180,
+// a name, time zone -14 to 14; one line per bad field, in that order.
+FieldChecks CheckYourLocation(const YourLocationFields& fields, const YourLocationIds& ids);
+
+// The checks of "Set Location" (latitude, longitude and time zone, with their control ids).
+FieldChecks CheckSetLocation(const LocationDialogState& state, int latitudeId, int longitudeId, int timeZoneId);
 
 // The hemisphere flags of a record's words ("North"/"South", "East"/"West"; other words: both 0).
 HemisphereFlags FlagsFromRecord(const LocationRecord& record);

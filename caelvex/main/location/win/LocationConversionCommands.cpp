@@ -4,6 +4,7 @@
 
 #include "Conversions.h"
 #include "DialogCommands.h"
+#include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "HelpDialogsCommands.h"
@@ -19,43 +20,10 @@
 
 namespace {
 
-// Every field is read into 19 characters.
-constexpr int kFieldSize = 19;
-
-std::string FieldText(HWND dialog, int id)
-{
-    char text[kFieldSize] = "";
-    if (dialog)
-        GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
-double FieldValue(HWND dialog, int id)
-{
-    return FieldNumber(FieldText(dialog, id).c_str());
-}
-
-void SetField(HWND dialog, int id, const std::string& text)
-{
-    if (dialog)
-        SetDlgItemTextA(dialog, id, text.c_str());
-}
-
-void SetCheck(HWND dialog, int id, bool checked)
-{
-    if (dialog)
-        SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-bool IsButtonChecked(HWND dialog, int id)
-{
-    return dialog && SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-void Notice(HWND owner, const char* text)
-{
-    CaelvexMessageBox(owner, text, "Notice", MB_OK | MB_ICONINFORMATION);
-}
+// The angles of the degrees conversion: one turn either way.
+const FieldRange kDmsDegrees = {"Degrees", -360, 360, false};
+const FieldRange kDmsMinutes = {"Minutes", 0, 60, false};
+const FieldRange kDmsSeconds = {"Seconds", 0, 60, false};
 
 // ---- Set Location (366) and Set Your Location (367) ------------------------------------------
 
@@ -169,6 +137,9 @@ INT_PTR OnSetLocationOk()
 {
     HWND dialog = g_hLatitudeLongitude;
     LocationDialogState state = ReadSetLocation();
+    if (!IsLocationEmpty(state) &&
+        ReportFieldProblems(dialog, CheckSetLocation(state, kLatitudeEdit, kLongitudeEdit, kTimeZoneEdit)))
+        return TRUE;
     Longitude = FieldNumber(state.longitude.c_str());
     Latitude = FieldNumber(state.latitude.c_str());
     Timezone_Offset = FieldNumber(state.timeZone.c_str());
@@ -222,10 +193,8 @@ INT_PTR OnYourLocationOk()
     const YourLocationFields fields = {FieldText(dialog, kYourNorthSouth), FieldText(dialog, kYourEastWest),
                                        FieldText(dialog, kYourLatitude),   FieldText(dialog, kYourLongitude),
                                        FieldText(dialog, kYourName),       FieldText(dialog, kYourTimeZone)};
-    const std::vector<const char*> faults = YourLocationFaults(fields);
-    for (const char* fault : faults)
-        CaelvexMessageBox(dialog, fault, "Your Location", MB_OK);
-    if (!faults.empty())
+    const YourLocationIds ids = {kYourNorthSouth, kYourEastWest, kYourLatitude, kYourLongitude, kYourName, kYourTimeZone};
+    if (ReportFieldProblems(dialog, CheckYourLocation(fields, ids)))
         return FALSE;
 
     HWND location = g_hLatitudeLongitude;
@@ -354,62 +323,46 @@ void SetNumberField(HWND dialog, int id, int value)
     SetField(dialog, id, text);
 }
 
-// Reads and checks a date and time; every failed check is reported and its field replaced by the
-// current UTC value, and the conversion goes on with it.
-DateTimeFields ReadCheckedDateTime(HWND dialog, const DateTimeEdits& edits)
+// Reads and checks a date and time. Bad fields give one message and false; nothing is changed.
+bool ReadCheckedDateTime(HWND dialog, const DateTimeEdits& edits, DateTimeFields* fields)
 {
     const int month = ComboBox2XDateIndex + 1;
+    const DateTimeTexts texts = {FieldText(dialog, edits.year), FieldText(dialog, edits.day),
+                                 FieldText(dialog, edits.hour), FieldText(dialog, edits.minute),
+                                 FieldText(dialog, edits.second)};
+    const DateTimeIds ids = {edits.year, edits.day, edits.hour, edits.minute, edits.second};
+    if (ReportFieldProblems(dialog, CheckDateTimeTexts(month, texts, ids, fields)))
+        return false;
     SetNumberField(dialog, edits.month, month);
     Convert_month = month;
     FormatNumber(month, KeepNotation, 0, Convert_month_Char);
-
-    DateTimeFields fields{};
-    fields.month = static_cast<int>(FieldValue(dialog, edits.month));
-    fields.day = FieldValue(dialog, edits.day);
-    fields.year = FieldValue(dialog, edits.year);
-    fields.hour = FieldValue(dialog, edits.hour);
-    fields.minute = FieldValue(dialog, edits.minute);
-    fields.second = FieldValue(dialog, edits.second);
-
-    for (const DateTimeFault& fault : CheckDateTimeFields(&fields, TodayUtc())) {
-        Notice(dialog, fault.message);
-        int id = edits.day;
-        switch (fault.field) {
-        case DateTimeField::Year: id = edits.year; break;
-        case DateTimeField::Second: id = edits.second; break;
-        case DateTimeField::Minute: id = edits.minute; break;
-        case DateTimeField::Hour: id = edits.hour; break;
-        case DateTimeField::Day: id = edits.day; break;
-        }
-        SetNumberField(dialog, id, fault.replacement);
-        ShowWindow(dialog, SW_HIDE);
-        ShowWindow(dialog, SW_SHOW);
-    }
-    // Checked: day and year are whole numbers within their ranges now.
-    Convert_day = static_cast<int>(fields.day);
-    Convert_year = static_cast<int>(fields.year);
+    Convert_day = static_cast<int>(fields->day);
+    Convert_year = static_cast<int>(fields->year);
     FormatNumber(Convert_day, KeepNotation, 0, Convert_day_Char);
     FormatNumber(Convert_year, KeepNotation, 0, Convert_year_Char);
-    return fields;
+    return true;
 }
 
 INT_PTR OnConvertToJulianDay(HWND dialog)
 {
-    const DateTimeFields fields = ReadCheckedDateTime(dialog, kJulianDayEdits);
+    DateTimeFields fields{};
+    if (!ReadCheckedDateTime(dialog, kJulianDayEdits, &fields))
+        return FALSE;
     SetField(dialog, 1630, JulianDayText(CalendarToJulianDay(fields)));
     return FALSE;
 }
 
 INT_PTR OnConvertToCalendarDate(HWND dialog)
 {
-    CopyToBuffer(Convert_julian_Char, sizeof Convert_julian_Char, FieldText(dialog, 1630).c_str());
-    const CalendarTexts texts = JulianDayToCalendarTexts(FieldNumber(Convert_julian_Char));
-    if (!texts.valid) {
-        // Beyond the calendar's range: nothing to show as a date.
-        Notice(dialog, "Invalid Julian Day");
-        SetField(dialog, 1630, "");
+    FieldChecks checks;
+    double julianDay = 0.0;
+    CheckNumberField(&checks, 1630, FieldText(dialog, 1630), kJulianDayField, &julianDay);
+    if (ReportFieldProblems(dialog, checks))
         return FALSE;
-    }
+    CopyToBuffer(Convert_julian_Char, sizeof Convert_julian_Char, FieldText(dialog, 1630).c_str());
+    const CalendarTexts texts = JulianDayToCalendarTexts(julianDay);
+    if (!texts.valid)
+        return FALSE;
     SetField(dialog, 1618, texts.year);
     SendDlgItemMessageA(dialog, 1627, CB_SETCURSEL, texts.monthIndex, 0);
     ComboBox2XDateIndex = texts.monthIndex;
@@ -423,7 +376,9 @@ INT_PTR OnConvertToCalendarDate(HWND dialog)
 
 INT_PTR OnConvertToSidereal(HWND dialog)
 {
-    const DateTimeFields fields = ReadCheckedDateTime(dialog, kSiderealEdits);
+    DateTimeFields fields{};
+    if (!ReadCheckedDateTime(dialog, kSiderealEdits, &fields))
+        return FALSE;
     const SiderealTexts texts = GreenwichSiderealTexts(fields);
     SetField(dialog, 4942, texts.hours);
     SetField(dialog, 4944, texts.minutes);
@@ -472,12 +427,23 @@ INT_PTR SiderealCommand(HWND dialog, int id)
 INT_PTR DmsCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 4974:
-        SetField(dialog, 4980,
-                 DmsToDegreesText(FieldValue(dialog, 4968), FieldValue(dialog, 4070), FieldValue(dialog, 4972)));
+    case 4974: {
+        FieldChecks checks;
+        double degrees = 0, minutes = 0, seconds = 0;
+        CheckNumberField(&checks, 4968, FieldText(dialog, 4968), kDmsDegrees, &degrees);
+        CheckNumberField(&checks, 4070, FieldText(dialog, 4070), kDmsMinutes, &minutes);
+        CheckNumberField(&checks, 4972, FieldText(dialog, 4972), kDmsSeconds, &seconds);
+        if (!ReportFieldProblems(dialog, checks))
+            SetField(dialog, 4980, DmsToDegreesText(degrees, minutes, seconds));
         return FALSE;
+    }
     case 4984: {
-        const DmsTexts texts = DegreesToDmsTexts(FieldValue(dialog, 4980));
+        FieldChecks checks;
+        double degrees = 0;
+        CheckNumberField(&checks, 4980, FieldText(dialog, 4980), kDmsDegrees, &degrees);
+        if (ReportFieldProblems(dialog, checks))
+            return FALSE;
+        const DmsTexts texts = DegreesToDmsTexts(degrees);
         SetField(dialog, 4968, texts.degrees);
         SetField(dialog, 4070, texts.minutes);
         SetField(dialog, 4972, texts.seconds);
@@ -491,9 +457,12 @@ INT_PTR DmsCommand(HWND dialog, int id)
 
 INT_PTR OnEquatorialToEcliptic(HWND dialog)
 {
-    const EquatorialFields fields = {FieldValue(dialog, 4618), FieldValue(dialog, 4620), FieldValue(dialog, 4622),
-                                     FieldText(dialog, 4650),  FieldValue(dialog, 4624), FieldValue(dialog, 4626),
-                                     FieldValue(dialog, 4628)};
+    EquatorialEntry entry = {{}, {4618, 4620, 4622, 4650, 4624, 4626, 4628}};
+    for (int k = 0; k < 7; ++k)
+        entry.text[k] = FieldText(dialog, entry.id[k]);
+    EquatorialFields fields{};
+    if (ReportFieldProblems(dialog, CheckEquatorialEntry(entry, &fields)))
+        return FALSE;
     const EclipticTexts texts = EquatorialToEclipticTexts(fields);
     for (const char* notice : texts.notices)
         Notice(dialog, notice);
@@ -505,7 +474,12 @@ INT_PTR OnEquatorialToEcliptic(HWND dialog)
 
 INT_PTR OnEclipticToEquatorial(HWND dialog)
 {
-    const EclipticFields fields = {FieldValue(dialog, 4640), FieldValue(dialog, 4638), FieldText(dialog, 4652)};
+    EclipticEntry entry = {{}, {4640, 4652, 4638}};
+    for (int k = 0; k < 3; ++k)
+        entry.text[k] = FieldText(dialog, entry.id[k]);
+    EclipticFields fields{};
+    if (ReportFieldProblems(dialog, CheckEclipticEntry(entry, &fields)))
+        return FALSE;
     const EquatorialTexts texts = EclipticToEquatorialTexts(fields);
     for (const char* notice : texts.notices)
         Notice(dialog, notice);

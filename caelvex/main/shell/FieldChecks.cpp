@@ -1,0 +1,125 @@
+#include "FieldChecks.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "DateRules.h"
+
+const FieldRange kLatitudeField = {"Latitude", -90.0, 90.0, false};
+const FieldRange kLongitudeField = {"Longitude", -180.0, 180.0, false};
+const FieldRange kTimeZoneField = {"Time Zone", -14.0, 14.0, false};
+const FieldRange kRaHoursField = {"RA Hours", 0.0, 23.0, true};
+const FieldRange kRaMinutesField = {"RA Minutes", 0.0, 59.0, true};
+const FieldRange kRaSecondsField = {"RA Seconds", 0.0, 59.999, false};
+const FieldRange kYearField = {"Year", kFirstYear, kLastYear, true};
+// Julian days with a calendar date: 1 January 4713 BC (Julian calendar) to 31 December 9999.
+const FieldRange kJulianDayField = {"Julian Day", 0.0, 5373484.5, false};
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string Trimmed(const std::string& text)
+{
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+// A number as the message writes it: whole numbers without decimals.
+std::string NumberText(double value)
+{
+    char text[32];
+    if (value == std::floor(value))
+        std::snprintf(text, sizeof text, "%.0f", value);
+    else
+        std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+}  // namespace
+
+bool ParseFieldNumber(const std::string& text, double* value)
+{
+    const std::string t = Trimmed(text);
+    if (t.empty()) return false;
+    // Digits, one sign in front, a point and an exponent only: strtod alone would also take
+    // "nan", "inf" and hexadecimal numbers.
+    for (char c : t)
+        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E')) return false;
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    *value = v;
+    return true;
+}
+
+void AddFieldProblem(FieldChecks* checks, int id, const std::string& line)
+{
+    if (checks->problems.empty()) checks->firstBadField = id;
+    checks->problems.push_back(line);
+}
+
+std::string FieldRangeLine(const FieldRange& range)
+{
+    return std::string("Invalid ") + range.name + (range.whole ? ": a whole number from " : ": a number from ") +
+           NumberText(range.low) + " to " + NumberText(range.high);
+}
+
+bool CheckNumberField(FieldChecks* checks, int id, const std::string& text, const FieldRange& range,
+                      double* value)
+{
+    double v = 0.0;
+    if (!ParseFieldNumber(text, &v) || v < range.low || v > range.high || (range.whole && v != std::floor(v))) {
+        AddFieldProblem(checks, id, FieldRangeLine(range));
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+bool CheckWholeField(FieldChecks* checks, int id, const std::string& text, const FieldRange& range, int* value)
+{
+    FieldRange whole = range;
+    whole.whole = true;
+    double v = 0.0;
+    if (!CheckNumberField(checks, id, text, whole, &v)) return false;
+    // In range, hence within int: the ranges of whole fields are far inside it.
+    *value = static_cast<int>(v);
+    return true;
+}
+
+bool CheckSignField(FieldChecks* checks, int id, const std::string& text, const char* name, bool* negative)
+{
+    const std::string t = Trimmed(text);
+    if (t != "+" && t != "-") {
+        AddFieldProblem(checks, id, std::string("Invalid ") + name + ": + or -");
+        return false;
+    }
+    *negative = t == "-";
+    return true;
+}
+
+bool CheckDayField(FieldChecks* checks, int id, const std::string& text, int month, int year, int* day)
+{
+    const int length = DaysInMonth(month, year);
+    const FieldRange range = {"Day", 1.0, static_cast<double>(length > 0 ? length : 31), true};
+    return CheckWholeField(checks, id, text, range, day);
+}
+
+std::string FieldChecksMessage(const FieldChecks& checks)
+{
+    std::string message;
+    for (const std::string& line : checks.problems) {
+        if (!message.empty()) message += "\n";
+        message += line;
+    }
+    return message;
+}

@@ -1,0 +1,64 @@
+#include "DialogFields.h"
+
+#include <cstdio>
+
+#include "ShellServices.h"
+
+std::string FieldText(HWND dialog, int id)
+{
+    char text[256] = "";
+    if (dialog)
+        GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+void SetField(HWND dialog, int id, const std::string& text)
+{
+    if (dialog)
+        SetDlgItemTextA(dialog, id, text.c_str());
+}
+
+void SetFieldInt(HWND dialog, int id, int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    SetField(dialog, id, text);
+}
+
+void SetCheck(HWND dialog, int id, bool checked)
+{
+    if (dialog)
+        SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool IsButtonChecked(HWND dialog, int id)
+{
+    return dialog && SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void FillList(HWND list, const std::vector<std::string>& lines, int tabCount, const int* tabStops)
+{
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    if (tabCount > 0 && tabStops)
+        SendMessageA(list, LB_SETTABSTOPS, tabCount, reinterpret_cast<LPARAM>(tabStops));
+    for (const std::string& line : lines)
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+void Notice(HWND owner, const char* text)
+{
+    CaelvexMessageBox(owner, text, "Notice", MB_OK | MB_ICONINFORMATION);
+}
+
+bool ReportFieldProblems(HWND dialog, const FieldChecks& checks)
+{
+    if (checks.problems.empty())
+        return false;
+    Notice(dialog, FieldChecksMessage(checks).c_str());
+    HWND field = dialog ? GetDlgItem(dialog, checks.firstBadField) : nullptr;
+    if (field) {
+        SetFocus(field);
+        SendMessageA(field, EM_SETSEL, 0, -1);
+    }
+    return true;
+}

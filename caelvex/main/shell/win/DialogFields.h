@@ -1,0 +1,27 @@
+#pragma once
+// The one place the commands read, write and fill their dialogs' controls, and show the one
+// message of a command's field checks.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "FieldChecks.h"
+
+// A field's text (at most 255 characters; the commands cut it to their own buffers).
+std::string FieldText(HWND dialog, int id);
+void SetField(HWND dialog, int id, const std::string& text);
+void SetFieldInt(HWND dialog, int id, int value);
+
+void SetCheck(HWND dialog, int id, bool checked);
+bool IsButtonChecked(HWND dialog, int id);
+
+// Empties the list box and adds the lines in order; with tabCount > 0 its tab stops are set first.
+void FillList(HWND list, const std::vector<std::string>& lines, int tabCount = 0, const int* tabStops = nullptr);
+
+// A "Notice" message box owned by the dialog.
+void Notice(HWND owner, const char* text);
+
+// When the checks found bad fields: one "Notice" naming every bad field and its range, the first
+// bad field focused, and true (the command then computes nothing and changes no field).
+bool ReportFieldProblems(HWND dialog, const FieldChecks& checks);
