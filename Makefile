@@ -80,10 +80,13 @@ test-native: native
 test-win: win64 wineprefix
 	cd $(WIN64) && $(ON_DISPLAY) ctest -j $(JOBS) --output-on-failure
 
-run: win64 wineprefix
+# The run commands build only the program they start (not the tests).
+run: $(WIN64)/CMakeCache.txt wineprefix
+	cmake --build $(WIN64) -j $(JOBS) --target caelvex
 	$(ON_DISPLAY) wine $(WIN64)/caelvex/main/caelvex.exe
 
-run-quarnis: win64 wineprefix
+run-quarnis: $(WIN64)/CMakeCache.txt wineprefix
+	cmake --build $(WIN64) -j $(JOBS) --target quarnis
 	$(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
 
 # Builds every fuzz harness with clang and libFuzzer (address and undefined-behaviour sanitizers
@@ -102,8 +105,11 @@ fuzz: fuzz-deps
 		grep -E '^stat::number_of_executed_units|ERROR|check failed' $(FUZZ)/$$n.log; \
 	done; exit $$status
 
-bench: native
+# Native benchmarks, then the table commands, a Sky View frame and the start-up under Wine
+# beside their native figures.
+bench: native win64 wineprefix
 	@for b in $(NATIVE)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
+	$(ON_DISPLAY) tools/bench-wine
 
 clean:
 	rm -rf build
