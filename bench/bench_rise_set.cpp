@@ -1,6 +1,7 @@
-// A year of daily rising, transit and setting of the Sun and of the Moon for one place
-// (Greenwich), as the rise/transit/set tables compute them: the body's place at 0 h UT of the
-// day before, the day and the day after, then the rise/transit/set solution.
+// The Sun's place for each day of a year, and a year of daily rising, transit and setting of the
+// Sun and of the Moon for one place (Greenwich), as the rise/transit/set tables compute them: the
+// body's place at 0 h UT of the day before, the day and the day after, then the rise/transit/set
+// solution.
 #include "AADate.h"
 #include "AARiseTransitSet.h"
 #include "GetLunarRaDecByJulian.h"
@@ -55,6 +56,20 @@ void RiseTransitSetYear(benchmark::State& state, Body body, double h0)
         kDays, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The Sun's apparent right ascension and declination at 0 h UT of each day of a year.
+void BM_SunPlaceYear(benchmark::State& state)
+{
+    const double start = CAADate(2024, 1, 1, true).Julian();
+    for (auto _ : state) {
+        for (int day = 0; day < kDays; ++day) {
+            const Place p = SunAt(start + day);
+            benchmark::DoNotOptimize(p.alpha + p.delta);
+        }
+    }
+    state.counters["per_day"] = benchmark::Counter(
+        kDays, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_SunRiseTransitSetYear(benchmark::State& state)
 {
     RiseTransitSetYear(state, SunAt, -0.8333);
@@ -67,5 +82,6 @@ void BM_MoonRiseTransitSetYear(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_SunPlaceYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SunRiseTransitSetYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoonRiseTransitSetYear)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,103 @@
+#include "TableCommandCases.h"
+
+#include "MinorPlanetEphemeris.h"
+#include "MoonTables.h"
+#include "NumInt.h"
+#include "PlanetTables.h"
+#include "SkyEclipticView.h"
+#include "SunTables.h"
+
+namespace {
+
+std::size_t g_sink = 0;
+
+void Keep(const std::vector<std::string>& lines)
+{
+    g_sink += lines.size() + (lines.empty() ? 0 : lines.back().size());
+}
+
+// Greenwich, UT.
+const RiseSetObserver kSunObserver = {51.4772, 0.0, 0.0};
+const RtsObserver kPlanetObserver = {51.4772, 0.0, 0.0};
+
+// (1) Ceres, osculating at 2024 Oct 17 0 h, ecliptic and equinox J2000.
+const apc::NumIntElements kCeres = {2.7666200, 0.0791838, 10.58791, 80.25408, 73.28567, 145.84924,
+                                    2024, 10, 17.0, 2000.0};
+
+// Elements never integrated before in this process: a mean anomaly moved by a hair per round,
+// so that a run starts at the epoch whatever the program keeps from earlier runs.
+apc::NumIntElements FreshCeres(int round)
+{
+    apc::NumIntElements el = kCeres;
+    el.M += 1e-9 * round;
+    return el;
+}
+
+void SunEphemeris(int) { Keep(SunEphemerisLines(2024, 1, 1, 40)); }
+void SunRiseSet(int) { Keep(SunRiseTransitSetLines(2024, 1, 1, 40, kSunObserver, false)); }
+void SolarEclipses(int) { Keep(SolarEclipseLines(2024, 1, 12)); }
+void MoonEphemeris(int) { Keep(MoonEphemerisLines(2024, 1, 1, 40)); }
+void MoonRiseSet(int) { Keep(MoonRiseTransitSetLines(2024, 1, 1, 40, 51.4772, 0.0, 0.0)); }
+void MoonDailyPhases(int) { Keep(MoonDailyPhaseLines(2024, 1, 1, 40)); }
+void MoonQuarterlyPhases(int) { Keep(MoonQuarterlyPhaseLines(2024, 1)); }
+void LunarEclipses(int) { Keep(LunarEclipseLines(2024, 1, 12)); }
+void PlanetEphemeris(int) { Keep(PlanetEphemerisLines(3, 1, 1, 2024, kPlanetEphemerisMaxRows)); }
+void PlanetRiseSet(int) { Keep(PlanetRiseTransitSetLines(3, 1, 1, 2024, kPlanetRtsMaxRows, kPlanetObserver)); }
+void PlanetPhenomena(int)
+{
+    Keep(PlanetPhenomenaLines(3, PhenomenaOppositions, 2000, kPlanetPhenomenaMaxEvents));
+}
+void EquinoxesSolstices(int) { Keep(EquinoxSolsticeLines(1900, 200, 0.0)); }
+
+void MinorEphemeris(const apc::NumIntElements& el, int year, int month, int day)
+{
+    std::vector<std::string> lines;
+    apc::NumIntStatus status = AppendMinorPlanetEphemerisRows(el, year, month, day, 31, lines);
+    g_sink += std::size_t(status);
+    Keep(lines);
+}
+
+// A month's ephemeris of a minor planet from 1900, 124 years before its epoch: first opened, and
+// then with the next day as start (the integration made for the day before is at hand).
+void MinorEphemeris1900(int round) { MinorEphemeris(FreshCeres(round), 1900, 1, 1); }
+void MinorEphemeris1900NextDay(int round) { MinorEphemeris(kCeres, 1900, 1, 1 + round % 28); }
+
+void EclipticView(const apc::NumIntElements& el, int year, int month, int day)
+{
+    EclipticViewPlaces places;
+    ComputeEclipticViewPlaces(year, month, day, &places);
+    double ra = 0, dec = 0;
+    g_sink += std::size_t(MinorPlanetPlace(el, year, month, day, &ra, &dec));
+    g_sink += std::size_t(places.sunRA + ra);
+}
+
+// The Ecliptic View's places with a minor planet dated 1900: first shown, and stepped a day on.
+void EclipticView1900(int round) { EclipticView(FreshCeres(round), 1900, 1, 1); }
+void EclipticView1900NextDay(int round) { EclipticView(kCeres, 1900, 1, 1 + round % 28); }
+
+} // namespace
+
+const std::vector<TableCommandCase>& TableCommandCases()
+{
+    static const std::vector<TableCommandCase> cases = {
+        {"sun_ephemeris_40_days", SunEphemeris},
+        {"sun_rise_set_40_days", SunRiseSet},
+        {"solar_eclipses_12_years", SolarEclipses},
+        {"moon_ephemeris_40_days", MoonEphemeris},
+        {"moon_rise_set_40_days", MoonRiseSet},
+        {"moon_daily_phases_40_days", MoonDailyPhases},
+        {"moon_quarterly_phases", MoonQuarterlyPhases},
+        {"lunar_eclipses_12_years", LunarEclipses},
+        {"planet_ephemeris_40_days", PlanetEphemeris},
+        {"planet_rise_set_40_days", PlanetRiseSet},
+        {"planet_phenomena_12_events", PlanetPhenomena},
+        {"equinoxes_solstices_1900_2100", EquinoxesSolstices},
+        {"minor_ephemeris_1900_first", MinorEphemeris1900},
+        {"minor_ephemeris_1900_next_day", MinorEphemeris1900NextDay},
+        {"ecliptic_view_1900_first", EclipticView1900},
+        {"ecliptic_view_1900_next_day", EclipticView1900NextDay},
+    };
+    return cases;
+}
+
+std::size_t TableCommandSink() { return g_sink; }
