@@ -57,10 +57,10 @@ void MinorEphemeris(const apc::NumIntElements& el, int year, int month, int day)
     Keep(lines);
 }
 
-// A month's ephemeris of a minor planet from 1900, 124 years before its epoch: first opened, and
+// A month's ephemeris of a minor planet from 1925, 100 years before its epoch: first opened, and
 // then with the next day as start (the integration made for the day before is at hand).
-void MinorEphemeris1900(int round) { MinorEphemeris(FreshCeres(round), 1900, 1, 1); }
-void MinorEphemeris1900NextDay(int round) { MinorEphemeris(kCeres, 1900, 1, 1 + round % 28); }
+void MinorEphemeris1925(int round) { MinorEphemeris(FreshCeres(round), 1925, 1, 1); }
+void MinorEphemeris1925NextDay(int round) { MinorEphemeris(kCeres, 1925, 1, 1 + round % 28); }
 
 void EclipticView(const apc::NumIntElements& el, int year, int month, int day)
 {
@@ -71,9 +71,9 @@ void EclipticView(const apc::NumIntElements& el, int year, int month, int day)
     g_sink += std::size_t(places.sunRA + ra);
 }
 
-// The Ecliptic View's places with a minor planet dated 1900: first shown, and stepped a day on.
-void EclipticView1900(int round) { EclipticView(FreshCeres(round), 1900, 1, 1); }
-void EclipticView1900NextDay(int round) { EclipticView(kCeres, 1900, 1, 1 + round % 28); }
+// The Ecliptic View's places with a minor planet dated 1925: first shown, and stepped a day on.
+void EclipticView1925(int round) { EclipticView(FreshCeres(round), 1925, 1, 1); }
+void EclipticView1925NextDay(int round) { EclipticView(kCeres, 1925, 1, 1 + round % 28); }
 
 } // namespace
 
@@ -92,10 +92,10 @@ const std::vector<TableCommandCase>& TableCommandCases()
         {"planet_rise_set_40_days", PlanetRiseSet},
         {"planet_phenomena_12_events", PlanetPhenomena},
         {"equinoxes_solstices_1900_2100", EquinoxesSolstices},
-        {"minor_ephemeris_1900_first", MinorEphemeris1900},
-        {"minor_ephemeris_1900_next_day", MinorEphemeris1900NextDay},
-        {"ecliptic_view_1900_first", EclipticView1900},
-        {"ecliptic_view_1900_next_day", EclipticView1900NextDay},
+        {"minor_ephemeris_1925_first", MinorEphemeris1925},
+        {"minor_ephemeris_1925_next_day", MinorEphemeris1925NextDay},
+        {"ecliptic_view_1925_first", EclipticView1925},
+        {"ecliptic_view_1925_next_day", EclipticView1925NextDay},
     };
     return cases;
 }
