@@ -1,10 +1,13 @@
 #include "AAEarth.h"
 
 #include "AACoordinateTransformation.h"
+#include "AAInstantMemo.h"
 #include "AASpherical.h"
 #include "VSOP87.h"
 
-CAA3DCoordinate CAAEarth::RectangularCoordinates(double JD)
+namespace {
+
+CAA3DCoordinate EarthSeries(double JD)
 {
     const double t = (JD - 2451545.0) / 365250;
     // Orders added from 0 upward.
@@ -15,6 +18,18 @@ CAA3DCoordinate CAAEarth::RectangularCoordinates(double JD)
     const double Z = Earth_Z0(t) + Earth_Z1(t) + Earth_Z2(t) + Earth_Z3(t) + Earth_Z4(t)
                      + Earth_Z5(t);
     return CAA3DCoordinate(X, Y, Z);
+}
+
+} // namespace
+
+CAA3DCoordinate CAAEarth::RectangularCoordinates(double JD)
+{
+    // The Sun's place, the planets' places and the rising and setting of three days share the
+    // Earth's series at each instant.
+    thread_local AAInstantMemo<double, CAA3DCoordinate, 4> memo;
+    if (const CAA3DCoordinate* kept = memo.Find(JD))
+        return *kept;
+    return memo.Keep(JD, EarthSeries(JD));
 }
 
 double CAAEarth::EclipticLongitude(double JD, bool)

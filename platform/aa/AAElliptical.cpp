@@ -7,6 +7,7 @@
 #include "AACoordinateTransformation.h"
 #include "AAEarth.h"
 #include "AAFK5.h"
+#include "AAInstantMemo.h"
 #include "AANutation.h"
 #include "AASpherical.h"
 #include "AASun.h"
@@ -178,6 +179,16 @@ CAAEllipticalPlanetaryDetails PlanetDetails(double JD, const PlanetSeries& serie
     return d;
 }
 
+struct PlanetInstant
+{
+    double JD;
+    int object;
+    bool operator==(const PlanetInstant& other) const
+    {
+        return JD == other.JD && object == other.object;
+    }
+};
+
 } // namespace
 
 CAAEllipticalPlanetaryDetails::CAAEllipticalPlanetaryDetails()
@@ -206,5 +217,10 @@ CAAEllipticalPlanetaryDetails CAAElliptical::Calculate(double JD, int object, bo
         return SunDetails(JD);
     if (object < MERCURY || object > NEPTUNE)
         return Invalid();
-    return PlanetDetails(JD, kSeries[object - MERCURY]);
+    // A rising and setting table asks for each day's place on three rows.
+    thread_local AAInstantMemo<PlanetInstant, CAAEllipticalPlanetaryDetails, 4> memo;
+    const PlanetInstant key = {JD, object};
+    if (const CAAEllipticalPlanetaryDetails* kept = memo.Find(key))
+        return *kept;
+    return memo.Keep(key, PlanetDetails(JD, kSeries[object - MERCURY]));
 }
