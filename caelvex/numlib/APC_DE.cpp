@@ -26,8 +26,8 @@ double min(double a, double b) { return (a < b) ? a : b; }
 SolverDE::SolverDE(DEfunct F, int Neqn)
     : f(F), n_eqn(Neqn), yy(Neqn + 1), wt(Neqn + 1), p(Neqn + 1), yp(Neqn + 1), ypout(Neqn + 1),
       phi(std::size_t(Neqn + 1) * 17), alpha(), beta(), v(), w(), psi(), sig(), g(), x(0.0), h(0.0),
-      hold(0.0), told(0.0), delsgn(0.0), ns(0), k(0), kold(0), OldPermit(false), phase1(false),
-      start(false), nornd(false)
+      hold(0.0), told(0.0), delsgn(0.0), horizon(std::nan("")), ns(0), k(0), kold(0), OldPermit(false),
+      phase1(false), start(false), nornd(false)
 {
 }
 
@@ -49,7 +49,8 @@ void SolverDE::Integ(double y[], double& t, double tout, double& relerr, double&
 
     const double del = tout - t;
     const double absdel = std::fabs(del);
-    const double tend = PermitTOUT ? t + 100.0 * del : tout;
+    const bool towardsHorizon = PermitTOUT && std::isfinite(horizon) && (horizon - t) * del > 0.0;
+    const double tend = towardsHorizon ? horizon : (PermitTOUT ? t + 100.0 * del : tout);
     int nostep = 0;
     int kle4 = 0;
     bool stiff = false;
@@ -61,11 +62,14 @@ void SolverDE::Integ(double y[], double& t, double tout, double& relerr, double&
         x = t;
         for (int l = 1; l <= n_eqn; l++) yy[l] = y[l];
         delsgn = sign(1.0, del);
-        h = sign(max(fouru * std::fabs(x), std::fabs(tout - x)), tout - x);
+        const double aim = towardsHorizon ? horizon : tout;
+        h = sign(max(fouru * std::fabs(x), std::fabs(aim - x)), aim - x);
     }
 
     for (;;) {
-        if (std::fabs(x - t) >= absdel) {
+        // Towards a horizon, the point reached is compared with tout itself, so that the decision
+        // does not depend on where this call started.
+        if (towardsHorizon ? (x - tout) * delsgn >= 0.0 : std::fabs(x - t) >= absdel) {
             Intrp(x, yy.data(), tout, y, ypout.data());
             State = DE_Reached;
             t = tout;
@@ -126,6 +130,8 @@ void SolverDE::Integ(double y[], double& t, double tout, double& relerr, double&
         if (kle4 >= 50) stiff = true;
     }
 }
+
+void SolverDE::SetHorizon(double tHorizon) { horizon = tHorizon; }
 
 void SolverDE::Step(double& X, double y[], double& eps, bool& crash)
 {

@@ -21,12 +21,15 @@ class SolverDE {
 public:
     SolverDE(DEfunct F, int Neqn);
 
-    SolverDE(const SolverDE&) = delete;
-    SolverDE& operator=(const SolverDE&) = delete;
-
     // Integrates from t to tout; y[1..n_eqn] holds the solution at t on entry and on exit.
     void Integ(double y[], double& t, double tout, double& relerr, double& abserr, DE_STATE& State,
                bool PermitTOUT = true);
+
+    // Integrates towards tHorizon from the next start on (PermitTOUT calls only): the first step
+    // and the step limit come from the horizon, never from an output time, so the steps taken are
+    // the same whatever output times between the start and the horizon are asked for, and a copy
+    // of the solver taken between two calls goes on exactly as the original would.
+    void SetHorizon(double tHorizon);
 
 private:
     void Step(double& X, double y[], double& eps, bool& crash);
@@ -40,6 +43,7 @@ private:
     double alpha[13], beta[13], v[13], w[13], psi[13];
     double sig[14], g[14];
     double x, h, hold, told, delsgn;
+    double horizon;  // NaN: none
     int ns, k, kold;
     bool OldPermit, phase1, start, nornd;
 };

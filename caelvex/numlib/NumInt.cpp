@@ -1,7 +1,9 @@
 // Perturbed orbit of a minor planet.
 #include "NumInt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <istream>
@@ -104,18 +106,107 @@ bool Finite(const double y[])
     return true;
 }
 
-// Integrates to tout, continuing interrupted calls; relerr and abserr keep raised values.
-// evaluationsEnd is the force-evaluation count at which the operation gives up.
-NumIntStatus IntegrateTo(SolverDE& solver, double y[], double& t, double tout, double& relerr,
-                         double& abserr, DE_STATE& State, int& restarts, long evaluationsEnd)
+// An integration in progress: the solver and all it goes on with, and the force evaluations it
+// has made since the elements' epoch.
+struct Carry {
+    SolverDE solver;
+    double Y[7];  // Y[0] is never read
+    double t;
+    double relerr, abserr;
+    DE_STATE State;
+    long evaluations;
+};
+
+// Integrates to tout, continuing interrupted calls; relerr and abserr keep raised values. Gives up
+// when the integration from the epoch needs more than NumIntMaxEvaluations force evaluations;
+// restarts counts the interrupted calls of one operation.
+NumIntStatus IntegrateTo(Carry& c, double tout, int& restarts)
 {
     for (;;) {
-        solver.Integ(y, t, tout, relerr, abserr, State, true);
-        if (State == DE_BadInput) return NumInt_IntegratorFailed;
-        if (!Finite(y)) return NumInt_NotFinite;
-        if (State <= DE_Reached) return NumInt_OK;
-        if (++restarts > MaxRestarts || forceEvaluations > evaluationsEnd) return NumInt_TooManySteps;
+        const long before = forceEvaluations;
+        c.solver.Integ(c.Y, c.t, tout, c.relerr, c.abserr, c.State, true);
+        c.evaluations += forceEvaluations - before;
+        if (c.State == DE_BadInput) return NumInt_IntegratorFailed;
+        if (!Finite(c.Y)) return NumInt_NotFinite;
+        if (c.evaluations > NumIntMaxEvaluations) return NumInt_TooManySteps;
+        if (c.State <= DE_Reached) return NumInt_OK;
+        if (++restarts > MaxRestarts) return NumInt_TooManySteps;
     }
+}
+
+// The integration of one element set from its epoch in one direction, kept for later calls (the
+// next day of a view, a table's later start date): the states every StopSpacing days from the
+// epoch and at the furthest date reached. The solver integrates towards a horizon beyond any date
+// asked for, so that its steps do not depend on the dates asked for: going on from a kept state
+// gives the very bits an integration from the epoch gives.
+struct Way {
+    NumIntElements elements;
+    NumIntForces forces;
+    double direction;          // +1 towards later dates, -1 towards earlier ones
+    std::vector<Carry> stops;  // the epoch first, then every StopSpacing days
+    Carry furthest;
+};
+
+const double StopSpacing = 32.0;  // days
+const std::size_t MaxStops = std::size_t(NumIntMaxSpanDays / StopSpacing) + 2;
+const std::size_t KeptWays = 2;
+
+thread_local std::vector<Way> keptWays;  // the most recently used last
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SameElements(const NumIntElements& a, const NumIntElements& b)
+{
+    return SameBits(a.a, b.a) && SameBits(a.e, b.e) && SameBits(a.i, b.i) && SameBits(a.Omega, b.Omega) &&
+           SameBits(a.omega, b.omega) && SameBits(a.M, b.M) && a.year == b.year && a.month == b.month &&
+           SameBits(a.day, b.day) && SameBits(a.equinox, b.equinox);
+}
+
+// The kept way of these elements in this direction, or a new one that starts at the epoch.
+Way& WayFor(const NumIntElements& elements, NumIntForces forces, double direction, double Mjd0,
+            const double Y0[7])
+{
+    for (std::size_t k = 0; k < keptWays.size(); k++) {
+        const Way& w = keptWays[k];
+        if (w.forces == forces && w.direction == direction && SameElements(w.elements, elements)) {
+            std::rotate(keptWays.begin() + long(k), keptWays.begin() + long(k) + 1, keptWays.end());
+            return keptWays.back();
+        }
+    }
+    if (keptWays.size() >= KeptWays) keptWays.erase(keptWays.begin());
+    Carry start = {SolverDE(forces == NumInt_SunOnly ? F_SunOnly : F, 6), {}, Mjd0, 1e-10, 0.0, DE_Start, 0};
+    std::copy(Y0, Y0 + 7, start.Y);
+    start.solver.SetHorizon(Mjd0 + direction * 2.0 * NumIntMaxSpanDays);
+    keptWays.push_back(Way{elements, forces, direction, {start}, start});
+    return keptWays.back();
+}
+
+// The kept state nearest before tout along the way (tout itself included).
+Carry StartFor(const Way& way, double tout)
+{
+    if ((tout - way.furthest.t) * way.direction >= 0.0) return way.furthest;
+    for (std::size_t k = way.stops.size(); k-- > 1;)
+        if ((tout - way.stops[k].t) * way.direction >= 0.0) return way.stops[k];
+    return way.stops.front();
+}
+
+// Integrates c along the way to tout, keeping the states at the stops passed.
+NumIntStatus IntegrateAlong(Way& way, Carry& c, double tout, int& restarts)
+{
+    while (way.stops.size() < MaxStops) {
+        const double last = way.stops.back().t;
+        const double next = last + way.direction * StopSpacing;
+        // Only from the last stop on, and only to stops before tout.
+        if ((c.t - last) * way.direction < 0.0 || (next - c.t) * way.direction < 0.0 ||
+            (tout - next) * way.direction <= 0.0)
+            break;
+        const NumIntStatus status = IntegrateTo(c, next, restarts);
+        if (status != NumInt_OK) return status;
+        way.stops.push_back(c);
+    }
+    const NumIntStatus status = IntegrateTo(c, tout, restarts);
+    if (status == NumInt_OK && (c.t - way.furthest.t) * way.direction > 0.0) way.furthest = c;
+    return status;
 }
 
 bool ElementsFinite(const NumIntElements& el)
@@ -171,7 +262,6 @@ NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month
     const double MjdLast = MjdStart + count * step;
     if (!(std::fabs(MjdStart - Mjd0) <= NumIntMaxSpanDays && std::fabs(MjdLast - Mjd0) <= NumIntMaxSpanDays))
         return NumInt_TooFarFromEpoch;
-    const long evaluationsEnd = forceEvaluations + NumIntMaxEvaluations;
 
     const double toRad = 0.0174532925;
     const Mat3D PQR = PrecMatrix_Ecl(T_eqx, 0.0) *
@@ -182,22 +272,26 @@ NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month
     Ellip(GM_Sun, elements.M * toRad, elements.a, elements.e, r_, v);
     r_ = PQR * r_;
     v = PQR * v;
-    double Y[7] = {0.0, r_[x], r_[y], r_[z], v[x], v[y], v[z]};  // Y[0] is never read
+    const double Y0[7] = {0.0, r_[x], r_[y], r_[z], v[x], v[y], v[z]};
 
-    SolverDE solver(forces == NumInt_SunOnly ? F_SunOnly : F, 6);
-    double t = Mjd0;
-    double relerr = 1e-10, abserr = 0.0;
-    DE_STATE State = DE_Start;
+    // Along the kept way from the epoch to the first date; rows that turn back towards the epoch
+    // go on from there on their own.
+    const double direction = MjdStart >= Mjd0 ? 1.0 : -1.0;
+    Way& way = WayFor(elements, forces, direction, Mjd0, Y0);
+    Carry c = StartFor(way, MjdStart);
     int restarts = 0;
-
-    NumIntStatus status = IntegrateTo(solver, Y, t, MjdStart, relerr, abserr, State, restarts, evaluationsEnd);
+    NumIntStatus status = IntegrateAlong(way, c, MjdStart, restarts);
     if (status != NumInt_OK) return status;
+    const bool rowsAlongTheWay = step * direction > 0.0;
 
     const Mat3D Ecl2Equ = Ecl2EquMatrix(T_eqx);
     rows.reserve(std::size_t(count) + 1);
     for (int n = 0; n <= count; n++) {
-        status = IntegrateTo(solver, Y, t, MjdStart + n * step, relerr, abserr, State, restarts, evaluationsEnd);
+        const double tout = MjdStart + n * step;
+        status = rowsAlongTheWay ? IntegrateAlong(way, c, tout, restarts) : IntegrateTo(c, tout, restarts);
         if (status != NumInt_OK) return status;
+        const double t = c.t;
+        const double* Y = c.Y;
 
         NumIntRow row;
         row.mjd = t;

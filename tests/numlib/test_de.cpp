@@ -164,3 +164,48 @@ TEST(SolverDE, RightHandSideWithoutANumberReturnsFromZero)
     EXPECT_EQ(t, 0.0);
     EXPECT_EQ(y[1], 1.0);
 }
+
+TEST(SolverDE, TowardsAHorizonTheStepsDoNotDependOnTheOutputs)
+{
+    // One call to 40, outputs close together and then every unit on the way, and a copy taken
+    // at 17 going on alone: the same steps, so the same bits at 40.
+    auto start = [](SolverDE& solver, double y[3], double& t) {
+        solver.SetHorizon(100.0);
+        y[0] = 0.0;
+        y[1] = 1.0;
+        y[2] = 0.0;
+        t = 0.0;
+    };
+    auto integrate = [](SolverDE& solver, double y[3], double& t, double tout, double& relerr, DE_STATE& State) {
+        double abserr = 0.0;
+        do solver.Integ(y, t, tout, relerr, abserr, State, true);
+        while (State > DE_Reached);
+    };
+    SolverDE direct(Oscillator, 2);
+    double yDirect[3], tDirect, relerrDirect = 1e-12;
+    DE_STATE stateDirect = DE_Start;
+    start(direct, yDirect, tDirect);
+    integrate(direct, yDirect, tDirect, 40.0, relerrDirect, stateDirect);
+
+    SolverDE stepped(Oscillator, 2);
+    double y[3], t, relerr = 1e-12;
+    DE_STATE State = DE_Start;
+    start(stepped, y, t);
+    // The first output closer than the first step would be, then outputs closer than 1/100 of the
+    // step size the integrator has reached.
+    integrate(stepped, y, t, 1e-8, relerr, State);
+    for (double tout = 1.0; tout <= 5.0; tout += 1.0) integrate(stepped, y, t, tout, relerr, State);
+    for (int k = 1; k <= 200; k++) integrate(stepped, y, t, 5.0 + k * 0.001, relerr, State);
+    for (double tout = 6.0; tout <= 17.0; tout += 1.0) integrate(stepped, y, t, tout, relerr, State);
+    SolverDE copy = stepped;
+    double yCopy[3] = {y[0], y[1], y[2]}, tCopy = t, relerrCopy = relerr;
+    DE_STATE stateCopy = State;
+    for (double tout = 18.0; tout <= 40.0; tout += 1.0) integrate(stepped, y, t, tout, relerr, State);
+    integrate(copy, yCopy, tCopy, 40.0, relerrCopy, stateCopy);
+
+    EXPECT_NEAR(yDirect[1], std::cos(40.0), 1e-9);
+    for (int l = 1; l <= 2; l++) {
+        EXPECT_EQ(y[l], yDirect[l]) << l;
+        EXPECT_EQ(yCopy[l], yDirect[l]) << l;
+    }
+}

@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "APC_Kepler.h"
@@ -442,4 +443,47 @@ TEST(ConsoleElements, GetEphRefusesValuesOutOfRange)
         EXPECT_EQ(start, 7.0) << text;
         EXPECT_EQ(step, 7.0) << text;
     }
+}
+
+// The integration from the epoch is kept for later calls: a call whose way was prepared by others
+// (the day before, a later date, other elements) gives the bits of the same call on a thread that
+// has integrated nothing, and needs far fewer force evaluations.
+TEST(NumIntEphemeris, KeptIntegrationGivesTheBitsOfAFreshOne)
+{
+    struct Request { int year, month, day, count; };
+    const Request later = {1930, 3, 2, 31};
+    auto run = [](const Request& r, std::vector<NumIntRow>& rows) {
+        return NumIntEphemeris(Ceres, r.year, r.month, r.day, r.count, 1.0, rows);
+    };
+
+    std::vector<NumIntRow> fresh;
+    NumIntStatus freshStatus = NumInt_NotFinite;
+    long freshEvaluations = 0;
+    std::thread([&] {
+        const long before = NumIntForceEvaluations();
+        freshStatus = run(later, fresh);
+        freshEvaluations = NumIntForceEvaluations() - before;
+    }).join();
+    ASSERT_EQ(freshStatus, NumInt_OK);
+
+    std::vector<NumIntRow> rows;
+    NumIntElements other = Ceres;
+    other.M += 1.0;
+    ASSERT_EQ(run({1930, 3, 1, 0}, rows), NumInt_OK);   // the day before
+    ASSERT_EQ(run({1929, 1, 1, 400}, rows), NumInt_OK); // past it, rows through it
+    ASSERT_EQ(NumIntEphemeris(other, 1930, 3, 2, 5, 1.0, rows), NumInt_OK);
+    const long before = NumIntForceEvaluations();
+    ASSERT_EQ(run(later, rows), NumInt_OK);
+    const long evaluations = NumIntForceEvaluations() - before;
+
+    ASSERT_EQ(rows.size(), fresh.size());
+    for (std::size_t k = 0; k < rows.size(); k++) {
+        EXPECT_EQ(rows[k].mjd, fresh[k].mjd);
+        for (xyz_index i : {x, y, z}) {
+            EXPECT_EQ(rows[k].r[i], fresh[k].r[i]) << k;
+            EXPECT_EQ(rows[k].r_equ[i], fresh[k].r_equ[i]) << k;
+        }
+        EXPECT_EQ(rows[k].delta, fresh[k].delta) << k;
+    }
+    EXPECT_LT(evaluations * 20, freshEvaluations);
 }
