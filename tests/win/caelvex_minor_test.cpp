@@ -1,5 +1,6 @@
 // The minor planet end to end: File, Open with an orbital-elements file (the file dialog answered
-// by the test), the Text Editor, the ephemeris list, a refused file, Save As and Clear All.
+// by the test), the Text Editor, the ephemeris list, a refused file, Save As and Clear All; the
+// same file operations on the Orbital Data and Observation Log dialogs.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,14 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "DialogProcedure.h"
 #include "FileDialogs.h"
 #include "MainState.h"
 #include "MainWindow.h"
 #include "MinorPlanetEphemeris.h"
 #include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
+#include "TextEditorFiles.h"
 #include "ViewPainters.h"
 #include "caelvex_harness.h"
+#include "test_files.h"
 
 using namespace harness;
 
@@ -44,6 +48,7 @@ bool g_cancel = false;
 int g_asked = 0;
 int g_askedSave = -1;
 std::string g_filter;
+std::string g_extension;
 DWORD g_flags = 0;
 
 BOOL AnswerFileDialog(OPENFILENAMEA* dialog, int save)
@@ -58,6 +63,7 @@ BOOL AnswerFileDialog(OPENFILENAMEA* dialog, int save)
         filter += std::strlen(filter) + 1;
     }
     g_flags = dialog->Flags;
+    g_extension = dialog->lpstrDefExt ? dialog->lpstrDefExt : "";
     if (g_cancel)
         return FALSE;
     std::snprintf(dialog->lpstrFile, dialog->nMaxFile, "%s", g_answer.c_str());
@@ -83,11 +89,6 @@ std::string ReadBytes(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-bool Exists(const std::string& path)
-{
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::string WindowText(HWND window)
@@ -264,7 +265,6 @@ TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
     EXPECT_TRUE(g_flags & OFN_OVERWRITEPROMPT);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(ReadBytes(target), kCeres); // byte for byte, CR LF kept
-    EXPECT_FALSE(Exists(target + ".tmp~"));
 
     // A target that cannot be written: reported, nothing left behind.
     const std::string unreachable = TempPath("caelvex_minor_no_such_dir\\x.dat");
@@ -344,4 +344,219 @@ TEST_F(MinorPlanet, OpenModeLoadsRawTextWithTheEditorFont)
     EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 1);
     g_cancel = false;
     EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+namespace {
+
+// The file opened by another program that lets others read it but not replace or delete it.
+HANDLE HoldOpen(const std::string& path)
+{
+    return CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// A folder of the test's own, emptied before and after.
+class SaveFolder : public MinorPlanet {
+protected:
+    void SetUp() override
+    {
+        MinorPlanet::SetUp();
+        folder = TempPath("caelvex_minor_saves");
+        CreateDirectoryA(folder.c_str(), nullptr);
+        Empty();
+    }
+    void TearDown() override
+    {
+        Empty();
+        RemoveDirectoryA(folder.c_str());
+        MinorPlanet::TearDown();
+    }
+    void Empty()
+    {
+        for (const std::string& name : FilesIn(folder)) {
+            const std::string path = folder + "\\" + name;
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(path.c_str());
+        }
+    }
+    std::string In(const char* name) const { return folder + "\\" + name; }
+    std::string folder;
+};
+
+// One of the text dialogs that nothing shows, created for the test from its template.
+struct TextDialogCase {
+    int id;
+    const TextFileDialog* files;
+    int edit;
+    int startFocus;
+    const char* caption;
+    const char* titleAfterSaveAs; // nullptr: the caption stays
+    LONG fontHeightAfterOpen;     // 0: the editor font (Verdana 12 pt)
+};
+
+const TextDialogCase kTextDialogs[] = {
+    {IDD_ORBITAL_DATA, &kOrbitalDataFiles, 838, 844, "Orbital Data", "Orbital Data: ", -18},
+    {IDD_OBSERVATION_LOG, &kObservationLogFiles, 7406, 7428, "Observation Log", nullptr, 0},
+};
+
+HWND CreateTextDialog(const TextDialogCase& c)
+{
+    HWND dialog = CreateDialogParamA(hInst, MAKEINTRESOURCEA(c.id), MainWindow(), DlgProc, 0);
+    *c.files->dialog = dialog;
+    return dialog;
+}
+
+void DestroyTextDialog(const TextDialogCase& c)
+{
+    DestroyWindow(*c.files->dialog);
+    *c.files->dialog = nullptr;
+}
+
+LONG EditFontHeight(HWND edit)
+{
+    HFONT font = reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0));
+    LOGFONTA described = {};
+    GetObjectA(font, sizeof described, &described);
+    return described.lfHeight;
+}
+
+} // namespace
+
+TEST_F(SaveFolder, OrbitalDataAndObservationLogSaveAsWithTheirOwnFilterTitleAndMessage)
+{
+    SetFileChooser(AnswerFileDialog);
+    for (const TextDialogCase& c : kTextDialogs) {
+        SCOPED_TRACE(c.caption);
+        HWND dialog = CreateTextDialog(c);
+        ASSERT_NE(dialog, nullptr);
+        HWND edit = GetDlgItem(dialog, c.edit);
+        SetWindowTextA(edit, "line 1\r\nline 2\r\n");
+
+        // Save As into a new file: the row's filter (no "All Files"), extension, buffer and title.
+        const std::string target = In("orbit.dat");
+        g_answer = target;
+        EXPECT_EQ(TextFileSaveAs(*c.files, MainWindow()), 1);
+        EXPECT_EQ(g_askedSave, 1);
+        EXPECT_EQ(g_filter, "Data Files (*.dat)|*.dat|");
+        EXPECT_EQ(g_extension, "dat");
+        EXPECT_TRUE(g_flags & OFN_OVERWRITEPROMPT);
+        EXPECT_TRUE(TakeMessageBoxes().empty());
+        EXPECT_EQ(ReadBytes(target), "line 1\r\nline 2\r\n");
+        EXPECT_EQ(std::string(szFileName), target);
+        EXPECT_EQ(WindowText(dialog), c.titleAfterSaveAs ? c.titleAfterSaveAs + target : c.caption);
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"orbit.dat"});
+
+        // A cancelled Save As writes nothing and still sets the title from the kept path.
+        SetWindowTextA(dialog, c.caption);
+        SetWindowTextA(edit, "other text");
+        g_cancel = true;
+        EXPECT_EQ(TextFileSaveAs(*c.files, MainWindow()), 1);
+        g_cancel = false;
+        EXPECT_TRUE(TakeMessageBoxes().empty());
+        EXPECT_EQ(ReadBytes(target), "line 1\r\nline 2\r\n");
+        EXPECT_EQ(WindowText(dialog), c.titleAfterSaveAs ? c.titleAfterSaveAs + target : c.caption);
+
+        // A save that fails (the file is in use): "Save file failed.", the file as it was.
+        HANDLE inUse = HoldOpen(target);
+        g_answer = target;
+        EXPECT_EQ(TextFileSaveAs(*c.files, MainWindow()), 0);
+        std::vector<RecordedBox> boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Save file failed.\nThe file on disk was not changed.");
+        EXPECT_EQ(boxes[0].caption, "Error");
+        EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONWARNING));
+        EXPECT_EQ(ReadBytes(target), "line 1\r\nline 2\r\n");
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"orbit.dat"});
+        CloseHandle(inUse);
+
+        // The Open or Save As operation in save mode: the same dialog and save, the title untouched.
+        SetWindowTextA(dialog, c.caption);
+        g_answer = In("second.dat");
+        EXPECT_EQ(TextFileOpenSave(*c.files, MainWindow(), 1), 1);
+        EXPECT_EQ(g_filter, "Data Files (*.dat)|*.dat|");
+        EXPECT_EQ(ReadBytes(In("second.dat")), "other text");
+        EXPECT_EQ(WindowText(dialog), c.caption);
+
+        // An empty dialog is not saved: no file is chosen or touched.
+        SetWindowTextA(edit, "");
+        const int asked = g_asked;
+        EXPECT_EQ(TextFileSaveAs(*c.files, MainWindow()), 0);
+        EXPECT_EQ(g_asked, asked);
+        boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Save file failed.\nThe " + std::string(c.caption) + " holds no text to save.");
+        EXPECT_EQ(ReadBytes(In("second.dat")), "other text");
+
+        DestroyTextDialog(c);
+        Empty();
+    }
+}
+
+TEST_F(SaveFolder, OrbitalDataAndObservationLogOpenIntoTheirOwnEdit)
+{
+    SetFileChooser(AnswerFileDialog);
+    const std::string source = In("log.dat");
+    WriteBytes(source, "2024 01 10.5 observation\r\n");
+    for (const TextDialogCase& c : kTextDialogs) {
+        SCOPED_TRACE(c.caption);
+        HWND dialog = CreateTextDialog(c);
+        ASSERT_NE(dialog, nullptr);
+        const std::string editorText = ControlText(g_hTextEditor, 5004);
+
+        g_answer = source;
+        EXPECT_EQ(TextFileOpenSave(*c.files, MainWindow(), 0), 1);
+        EXPECT_EQ(g_askedSave, 0);
+        EXPECT_EQ(g_filter, "Data Files (*.dat)|*.dat|");
+        EXPECT_EQ(g_extension, "dat");
+        EXPECT_EQ(ControlText(dialog, c.edit), "2024 01 10.5 observation\r\n");
+        EXPECT_EQ(ControlText(g_hTextEditor, 5004), editorText); // the Text Editor is left alone
+        EXPECT_EQ(std::string(szFileName), source);
+        EXPECT_EQ(std::string(open_Filename), source);
+        HDC screen = GetDC(nullptr);
+        const LONG verdana = -MulDiv(120, GetDeviceCaps(screen, LOGPIXELSY), 720);
+        ReleaseDC(nullptr, screen);
+        EXPECT_EQ(EditFontHeight(GetDlgItem(dialog, c.edit)), c.fontHeightAfterOpen ? c.fontHeightAfterOpen : verdana);
+
+        // Save to the current file, without a dialog.
+        SetDlgItemTextA(dialog, c.edit, "changed");
+        const int asked = g_asked;
+        EXPECT_EQ(SaveTextFileToCurrent(*c.files), 0);
+        EXPECT_EQ(g_asked, asked);
+        EXPECT_EQ(ReadBytes(source), "changed");
+        WriteBytes(source, "2024 01 10.5 observation\r\n");
+
+        // The start-up: the edit cleared, with the editor font; the focus on the dialog's "?" button.
+        ShowWindow(dialog, SW_SHOW);
+        StartUpTextFileDialog(*c.files);
+        EXPECT_EQ(ControlText(dialog, c.edit), "");
+        EXPECT_EQ(EditFontHeight(GetDlgItem(dialog, c.edit)), verdana);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, c.startFocus));
+        DestroyTextDialog(c);
+    }
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+TEST_F(SaveFolder, SaveNeitherOverwritesNorDeletesAFileOfAnotherName)
+{
+    // A user's files with the names a temporary file might have had.
+    const std::string target = In("ceres.dat");
+    WriteBytes(target, "the older text");
+    WriteBytes(target + ".tmp~", "a user's file");
+    WriteBytes(In("cvx1.tmp"), "another user's file");
+    OpenFile(ceres);
+    TakeMessageBoxes();
+    HWND edit = GetDlgItem(g_hTextEditor, 5004);
+    ASSERT_EQ(SaveFile(edit, target.c_str()), 1);
+    EXPECT_EQ(ReadBytes(target), kCeres);
+    EXPECT_EQ(ReadBytes(target + ".tmp~"), "a user's file");
+    EXPECT_EQ(ReadBytes(In("cvx1.tmp")), "another user's file");
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"ceres.dat", "ceres.dat.tmp~", "cvx1.tmp"}));
+
+    // A failed save (the target in use) removes only what it created itself.
+    WriteBytes(target, "the older text");
+    HANDLE inUse = HoldOpen(target);
+    EXPECT_EQ(SaveFile(edit, target.c_str()), 0);
+    CloseHandle(inUse);
+    EXPECT_EQ(ReadBytes(target), "the older text");
+    EXPECT_EQ(ReadBytes(target + ".tmp~"), "a user's file");
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"ceres.dat", "ceres.dat.tmp~", "cvx1.tmp"}));
 }

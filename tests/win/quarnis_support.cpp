@@ -3,6 +3,7 @@
 
 #include "QuarnisGlobals.h"
 #include "QuarnisHost.h"
+#include "test_files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -197,20 +198,7 @@ std::string ItemText(HWND dialog, int id) { return DialogItemText(dialog, id); }
 
 bool ReadFile(const std::string& name, std::string& bytes) { return ReadWholeFile(name, bytes); }
 
-std::vector<std::string> FilesLeft()
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA("*", &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return names;
-}
+std::vector<std::string> FilesLeft() { return FilesIn("."); }
 
 std::string EverythingLeft()
 {

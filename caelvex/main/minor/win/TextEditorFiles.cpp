@@ -1,7 +1,6 @@
-// The Text Editor's file operations: whole files, raw text, no conversion of line ends.
+// The text dialogs' file operations: whole files, raw text, no conversion of line ends.
 #include "TextEditorFiles.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,15 +13,43 @@
 
 namespace {
 
-constexpr int kEditorEdit = 5004;
-// Files larger than this are not taken into the editor (its text is held whole in memory).
+// Files larger than this are not taken into an editor (its text is held whole in memory).
 constexpr LONGLONG kLargestText = 64LL << 20;
 
-HFONT g_editorFont = nullptr; // the Verdana font last given to edit 5004
+HFONT g_textEditorFont = nullptr;
+HFONT g_orbitalDataFont = nullptr;
+HFONT g_observationLogFont = nullptr;
 
-HWND EditorEdit()
+} // namespace
+
+const TextFileDialog kTextEditorFiles = {
+    "Text Editor", &g_hTextEditor, 5004, 5004, "Dat Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat",
+    nullptr, 0, nullptr, "Save file failed.", 0, &g_textEditorFont};
+
+const TextFileDialog kOrbitalDataFiles = {
+    "Orbital Data", &g_hAstrometryData, 838, 844, "Data Files (*.dat)\0*.dat\0", "dat",
+    szFileName, sizeof szFileName, "Orbital Data: ", "Save file failed.", -18, &g_orbitalDataFont};
+
+const TextFileDialog kObservationLogFiles = {
+    "Observation Log", &g_hImprovedOrbitDetermination, 7406, 7428, "Data Files (*.dat)\0*.dat\0", "dat",
+    szFileName, sizeof szFileName, nullptr, "Save file failed.", 0, &g_observationLogFont};
+
+namespace {
+
+HWND Edit(const TextFileDialog& files)
 {
-    return g_hTextEditor ? GetDlgItem(g_hTextEditor, kEditorEdit) : nullptr;
+    return *files.dialog ? GetDlgItem(*files.dialog, files.edit) : nullptr;
+}
+
+// Gives the edit font to the dialog's edit; the font it replaces is released.
+void SetEditFont(const TextFileDialog& files, HFONT font)
+{
+    if (!font)
+        return;
+    SendMessageA(Edit(files), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (*files.font)
+        DeleteObject(*files.font);
+    *files.font = font;
 }
 
 // The editor font's settings: Verdana 12 pt at the screen's resolution.
@@ -46,19 +73,12 @@ void SetEditorFontSettings()
     ReleaseDC(nullptr, screen);
 }
 
-// Gives edit 5004 the editor font; the font it replaces is released once no longer in use.
-void SetEditorFont()
+void SetEditorFont(const TextFileDialog& files)
 {
     SetEditorFontSettings();
-    HFONT font = CreateFontA(fontHeight, 0, 0, 0, fontWeight, fontItalic, FALSE, FALSE, ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             fontFace.c_str());
-    if (!font)
-        return;
-    SendMessageA(EditorEdit(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    if (g_editorFont)
-        DeleteObject(g_editorFont);
-    g_editorFont = font;
+    SetEditFont(files, CreateFontA(fontHeight, 0, 0, 0, fontWeight, fontItalic, FALSE, FALSE, ANSI_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_DONTCARE, fontFace.c_str()));
 }
 
 // The whole file as text (up to its first zero byte, as the edit shows it); false when it cannot be read.
@@ -80,10 +100,19 @@ bool ReadWholeFile(const char* path, std::vector<char>& text)
     return ok;
 }
 
-// Writes all of text to a new file at path; false on any failure or short write.
-bool WriteNewFile(const char* path, const char* text, DWORD length)
+// Creates a new empty file of a name no file had, in the folder of path, and gives its name.
+bool CreateFileBeside(const char* path, char (&created)[MAX_PATH])
 {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::string folder(path);
+    const std::size_t slash = folder.find_last_of("\\/");
+    folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash + 1);
+    return GetTempFileNameA(folder.c_str(), "cvx", 0, created) != 0;
+}
+
+// Writes all of text over the file at path; false on any failure or short write.
+bool WriteOver(const char* path, const char* text, DWORD length)
+{
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
@@ -93,18 +122,67 @@ bool WriteNewFile(const char* path, const char* text, DWORD length)
     return ok;
 }
 
+void ReportSaveFailure(const TextFileDialog& files, HWND owner, const std::string& reason)
+{
+    CaelvexMessageBox(owner, (std::string(files.saveFailedText) + "\n" + reason).c_str(), "Error",
+                      MB_OK | MB_ICONWARNING);
+}
+
+// The file dialog's record: the row's filter and extension, the path into the row's buffer, or
+// into local (of MAX_PATH characters) when the row keeps none.
+void PrepareFileDialog(const TextFileDialog& files, HWND owner, char* local, OPENFILENAMEA& dialog)
+{
+    ZeroMemory(&dialog, sizeof dialog);
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = files.filter;
+    dialog.lpstrFile = files.pathBuffer ? files.pathBuffer : local;
+    dialog.nMaxFile = static_cast<DWORD>(files.pathBuffer ? files.pathBufferSize : MAX_PATH);
+    dialog.lpstrDefExt = files.defaultExtension;
+}
+
+// The Save As dialog, then the save; with setTitle, the row's title and the path afterwards, also
+// when the dialog was cancelled. An empty edit is refused before a file is chosen: saving it would
+// only destroy a file. 0 after a reported failure, else 1.
+int SaveAs(const TextFileDialog& files, HWND owner, bool setTitle)
+{
+    if (GetWindowTextLengthA(Edit(files)) <= 0) {
+        ReportSaveFailure(files, owner, "The " + std::string(files.name) + " holds no text to save.");
+        return 0;
+    }
+    char local[MAX_PATH] = "";
+    OPENFILENAMEA dialog;
+    PrepareFileDialog(files, owner, local, dialog);
+    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    const bool chosen = ChooseFileName(&dialog, 1) != FALSE;
+    const bool saved = chosen && SaveFile(Edit(files), dialog.lpstrFile);
+    if (setTitle && files.saveAsTitle && *files.dialog)
+        SetWindowTextA(*files.dialog, (std::string(files.saveAsTitle) + dialog.lpstrFile).c_str());
+    if (chosen && !saved) {
+        ReportSaveFailure(files, owner, "The file on disk was not changed.");
+        return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
-int LoadFile(HWND window, const char* path)
+void StartUpTextFileDialog(const TextFileDialog& files)
 {
-    (void)window;
-    SetEditorFont();
+    SetWindowTextA(Edit(files), "");
+    SetEditorFont(files);
+    SetFocus(*files.dialog ? GetDlgItem(*files.dialog, files.startFocus) : nullptr);
+}
+
+int LoadTextFile(const TextFileDialog& files, const char* path)
+{
+    SetEditorFont(files);
     int result = 0;
     std::vector<char> text;
     if (path && ReadWholeFile(path, text))
-        result = SetWindowTextA(EditorEdit(), text.data()) ? 1 : 0;
-    SetActiveWindow(EditorEdit());
-    SetFocus(EditorEdit());
+        result = SetWindowTextA(Edit(files), text.data()) ? 1 : 0;
+    SetActiveWindow(Edit(files));
+    SetFocus(Edit(files));
     return result;
 }
 
@@ -120,72 +198,73 @@ int SaveFile(HWND edit, const char* path)
     if (fetched <= 0)
         return 0;
 
-    char temporary[MAX_PATH + 16];
-    if (std::snprintf(temporary, sizeof temporary, "%s.tmp~", path) >= static_cast<int>(sizeof temporary))
+    char temporary[MAX_PATH];
+    if (!CreateFileBeside(path, temporary))
         return 0;
-    if (!WriteNewFile(temporary, text.data(), static_cast<DWORD>(fetched)) ||
+    if (!WriteOver(temporary, text.data(), static_cast<DWORD>(fetched)) ||
         !MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileA(temporary);
+        DeleteFileA(temporary); // the file this save created, never another
         return 0;
     }
     return 1;
+}
+
+int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save)
+{
+    if (save)
+        return SaveAs(files, owner, false);
+
+    char local[MAX_PATH] = "";
+    OPENFILENAMEA dialog;
+    PrepareFileDialog(files, owner, local, dialog);
+    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    if (!ChooseFileName(&dialog, 0))
+        return 1;
+    openFilename = dialog.lpstrFile;
+    CopyToBuffer(open_Filename, sizeof open_Filename, dialog.lpstrFile);
+    if (!LoadTextFile(files, dialog.lpstrFile)) {
+        CaelvexMessageBox(owner, "Load of file failed.", "Error", MB_OK | MB_ICONWARNING);
+        return 0;
+    }
+    if (files.fontHeightAfterOpen != 0)
+        SetEditFont(files, CreateFontA(files.fontHeightAfterOpen, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, nullptr));
+    return 1;
+}
+
+int TextFileSaveAs(const TextFileDialog& files, HWND owner)
+{
+    return SaveAs(files, owner, true);
+}
+
+int SaveTextFileToCurrent(const TextFileDialog& files)
+{
+    if (open_Filename[0] != '\0')
+        SaveFile(Edit(files), open_Filename);
+    return 0;
+}
+
+int LoadFile(HWND window, const char* path)
+{
+    (void)window;
+    return LoadTextFile(kTextEditorFiles, path);
 }
 
 void TextEditorStartUpDlg(HINSTANCE instance, HWND window)
 {
     (void)instance;
     (void)window;
-    SetWindowTextA(EditorEdit(), "");
-    SetEditorFont();
-    SetFocus(EditorEdit());
+    StartUpTextFileDialog(kTextEditorFiles);
 }
 
 int DoFileSave(HWND window)
 {
     (void)window;
-    if (open_Filename[0] != '\0')
-        SaveFile(EditorEdit(), open_Filename);
-    return 0;
+    return SaveTextFileToCurrent(kTextEditorFiles);
 }
 
 int DoFileOpenSave(HWND owner, int save)
 {
-    char path[MAX_PATH] = "";
-    OPENFILENAMEA dialog;
-    ZeroMemory(&dialog, sizeof dialog);
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = "Dat Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrDefExt = "dat";
-
-    if (save) {
-        // An empty editor is refused before a file is chosen: saving it would only destroy a file.
-        if (GetWindowTextLengthA(EditorEdit()) <= 0) {
-            CaelvexMessageBox(owner, "Save file failed.\nThe Text Editor holds no text to save.", "Error",
-                              MB_OK | MB_ICONWARNING);
-            return 0;
-        }
-        dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-        if (!ChooseFileName(&dialog, 1))
-            return 1;
-        if (!SaveFile(EditorEdit(), path)) {
-            CaelvexMessageBox(owner, "Save file failed.\nThe file on disk was not changed.", "Error",
-                              MB_OK | MB_ICONWARNING);
-            return 0;
-        }
-        return 1;
-    }
-
-    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    if (!ChooseFileName(&dialog, 0))
-        return 1;
-    openFilename = path;
-    CopyToBuffer(open_Filename, sizeof open_Filename, path);
-    if (!LoadFile(EditorEdit(), path)) {
-        CaelvexMessageBox(owner, "Load of file failed.", "Error", MB_OK | MB_ICONWARNING);
-        return 0;
-    }
-    return 1;
+    return TextFileOpenSave(kTextEditorFiles, owner, save);
 }

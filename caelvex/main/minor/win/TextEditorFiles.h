@@ -1,19 +1,56 @@
 #pragma once
-// The Text Editor's files (dialog 376, edit 5004): loaded and saved whole, as raw text.
-// DoFileOpenSave is declared with the painters (ViewPainters.h), where the main window finds it.
+// The file operations of the text dialogs: the Text Editor (dialog 376, edit 5004), and the Orbital
+// Data (394, edit 838) and Observation Log (395, edit 7406) dialogs, which nothing shows yet. Files
+// are loaded and saved whole, as raw text. One implementation serves the three; a TextFileDialog
+// row holds what sets each apart. DoFileOpenSave is declared with the painters (ViewPainters.h),
+// where the main window finds it.
 #include <windows.h>
 
-// Reads the whole file into edit 5004 of the Text Editor and gives it the editor font (Verdana
-// 12 pt); window is not used. 1 when the file was read and the edit took the text, else 0.
-int LoadFile(HWND window, const char* path);
+#include <cstddef>
 
-// Writes the whole text of edit to path: to a temporary file beside it first, which then replaces
-// path, so a failed save never truncates or loses the file. 1 when a non-empty text was written
-// completely, else 0 (an empty text is refused and no file is touched).
+struct TextFileDialog {
+    const char* name;             // the dialog's name in messages
+    HWND* dialog;                 // its handle, created elsewhere (null while it does not exist)
+    int edit;                     // the edit control that holds the text
+    int startFocus;               // the control the start-up focuses
+    const char* filter;           // the file dialogs' filter (pairs, double-zero terminated)
+    const char* defaultExtension; // added to a name typed without one
+    char* pathBuffer;             // the chosen path is kept here; nullptr: a local buffer, forgotten
+    std::size_t pathBufferSize;
+    const char* saveAsTitle;      // Save As sets the title to this and the path (also when cancelled)
+    const char* saveFailedText;   // first line of the message of a failed save
+    int fontHeightAfterOpen;      // an Open that loaded sets a font of this height (0: none)
+    HFONT* font;                  // the font this dialog's edit has from us, released when replaced
+};
+
+extern const TextFileDialog kTextEditorFiles;
+extern const TextFileDialog kOrbitalDataFiles;
+extern const TextFileDialog kObservationLogFiles;
+
+// Clears the edit, gives it the editor font (Verdana 12 pt) and focuses the start-up control.
+void StartUpTextFileDialog(const TextFileDialog& files);
+
+// Reads the whole file into the edit and gives it the editor font; the edit gets the focus. 1 when
+// the file was read and the edit took the text, else 0.
+int LoadTextFile(const TextFileDialog& files, const char* path);
+
+// Writes the whole text of edit to path: into a new file of a unique name beside it first, which
+// then replaces path, so a failed save never truncates or loses the file, and no other file is
+// touched. 1 when a non-empty text was written completely, else 0 (an empty text is refused).
 int SaveFile(HWND edit, const char* path);
 
-// Clears edit 5004, gives it the editor font and the focus; neither argument is used.
-void TextEditorStartUpDlg(HINSTANCE instance, HWND window);
+// The Open (save 0) or Save As (save non-zero) dialog, then the load or save; failures are
+// reported in a message box owned by owner. 0 after a reported failure, 1 otherwise (also when
+// the user cancels).
+int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save);
 
-// Writes edit 5004 over open_Filename when that is not empty (safely, as SaveFile); returns 0.
+// Save As, then the title set to files.saveAsTitle and the path, also when the dialog was cancelled.
+int TextFileSaveAs(const TextFileDialog& files, HWND owner);
+
+// Writes the edit over open_Filename when that is not empty (safely, as SaveFile); returns 0.
+int SaveTextFileToCurrent(const TextFileDialog& files);
+
+// The Text Editor's operations under their own names. LoadFile's window is not used.
+int LoadFile(HWND window, const char* path);
+void TextEditorStartUpDlg(HINSTANCE instance, HWND window);
 int DoFileSave(HWND window);
