@@ -15,7 +15,7 @@ TEST(MinorPlanetEphemeris, TitleRows)
 {
     const std::vector<std::string> rows = MinorPlanetEphemerisTitleRows(" 1 Ceres");
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0], "Name :\t 1 Ceres\t  (Coordinates for 0 hours UT)");
+    EXPECT_EQ(rows[0], "Name :\t 1 Ceres\t  (J2000 astrometric coordinates for 0 hours TT)");
     EXPECT_EQ(rows[1], "");
     EXPECT_EQ(rows[2], "Date (yyyy/mm/dd hh)\tRight Ascension\t  Declination \t Distance (Sun) \t Distance (Earth)");
     EXPECT_EQ(rows[3], std::string(99, '='));

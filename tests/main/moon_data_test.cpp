@@ -44,19 +44,29 @@ TEST(MoonDataPage, PartsAreTruncatedNeverRounded)
     EXPECT_EQ(MoonFixed(MoonSemidiameter(0.951), 3), "0.259");
 }
 
-TEST(MoonDataPage, HorizontalCoordinates)
+TEST(MoonDataPage, HorizontalCoordinatesSeenFromTheGround)
 {
-    // A declination of +90 degrees stands at the latitude's elevation.
-    EXPECT_NEAR(ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, 40, 75, 3, 90).elevation, 40, 1e-9);
-    // On the meridian with a declination below the latitude: due south.
+    // On the meridian the parallax lowers the Moon without turning it: due south, and lower than
+    // the geocentric 60 degrees by about the horizontal parallax (0.9-1.0 deg) times sin 30 deg.
     const double theta = CAASidereal::ApparentGreenwichSiderealTime(CAADate(2024, 1, 1, 0, 0, 0, true).Julian());
     const double ra = theta - 75.0 / 15;
     const MoonHorizontal south = ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, 40, 75, ra, 10);
     EXPECT_NEAR(south.azimuth, 180, 1e-9);
-    EXPECT_NEAR(south.elevation, 60, 1e-9);
+    EXPECT_LT(south.elevation, 60 - 0.44);
+    EXPECT_GT(south.elevation, 60 - 0.52);
     // Above the pole's side of the zenith the azimuth of 180 before the shift becomes 0, not 360.
     const MoonHorizontal north = ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, 40, 75, ra, 60);
     EXPECT_EQ(MoonAngleText(north.azimuth), "0.000 \xB0 ");
+}
+
+// London (51.5074 N, 0.1278 W), 2026 December 14, 12:57 UT: the Moon as seen from the ground stood
+// at 11.79 deg (geocentric 12.68 deg, about two Moon diameters higher).
+TEST(MoonDataPage, TheMoonOverLondonIsTopocentric)
+{
+    const MoonDataPlace place = ComputeMoonDataPlace(2026, 12, 14, 12, 57, 0);
+    const MoonHorizontal london =
+        ComputeMoonHorizontal(2026, 12, 14, 12, 57, 0, 51.5074, 0.1278, place.ra, place.dec);
+    EXPECT_NEAR(london.elevation, 11.79, 0.03);
 }
 
 TEST(MoonDataPage, ReportLines)

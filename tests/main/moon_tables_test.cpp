@@ -40,6 +40,15 @@ TEST(MoonRiseTransitSet, HeadingAndRowsAtGreenwich)
     EXPECT_EQ(lines, expected);
 }
 
+// The times are local standard time: the heading names the zone.
+TEST(MoonRiseTransitSet, HeadingNamesTheTimeZone)
+{
+    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, 51.4772, 0, 2)[0], "Moon Rise, Transit, Set Times   (Local Time, UTC+2)");
+    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, -33.87, -151.21, 10)[0],
+              "Moon Rise, Transit, Set Times   (Local Time, UTC+10)");
+    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, 40.7, 74.0, -5)[0], "Moon Rise, Transit, Set Times   (Local Time, UTC-5)");
+}
+
 TEST(MoonRiseTransitSet, LocalTimesWrapWithinTheDayAndNoRowsForNoDays)
 {
     // A UT transit at 23 h 30 m is 01 h 30 m at UT + 2.
@@ -134,6 +143,9 @@ TEST(MoonDailyPhase, RowsAroundTheNewMoonOf2024January11)
     EXPECT_EQ(lines, expected);
 }
 
+// 2024 January in UT: Last Quarter 03:30, New Moon 11:57, Full Moon 17:54 as published (the
+// year-based Delta T, 4.7 s too large, made the Full Moon 17:53); First Quarter at 03:52:37 by
+// the phase algorithm, shown to the nearest minute.
 TEST(MoonQuarterlyPhases, January2024)
 {
     const std::vector<std::string> lines = MoonQuarterlyPhaseLines(2024, 1);
@@ -146,9 +158,9 @@ TEST(MoonQuarterlyPhases, January2024)
         "",
         " 2024/01/11  -  11:57     \t                  New Moon                         0\xB0",
         "",
-        " 2024/01/18  -  03:52     \t                  First Quarter                      90\xB0",
+        " 2024/01/18  -  03:53     \t                  First Quarter                      90\xB0",
         "",
-        " 2024/01/25  -  17:53     \t                  Full Moon                       180\xB0",
+        " 2024/01/25  -  17:54     \t                  Full Moon                       180\xB0",
         "",
     };
     EXPECT_EQ(lines, expected);
@@ -172,12 +184,25 @@ TEST(MoonQuarterlyPhases, EveryMonthListsThreeToFiveOfItsOwnPhasesInOrder)
     }
 }
 
-TEST(MoonQuarterlyPhases, DeltaTBandsAndThePhaseAlgorithm)
+// The phases of 2023 December as published in UT (to the minute): Last Quarter Dec 5 05:49, New
+// Moon Dec 12 23:32, First Quarter Dec 19 18:39, Full Moon Dec 27 00:33 (00:34 in dynamical time).
+TEST(MoonQuarterlyPhases, PhasesInUTAsPublished)
 {
-    EXPECT_DOUBLE_EQ(QuarterlyPhaseDeltaT(2000), 63.86);
-    EXPECT_NEAR(QuarterlyPhaseDeltaT(2060), 113.668, 1e-9);
-    EXPECT_NEAR(QuarterlyPhaseDeltaT(1900), -2.79, 1e-12);
-    EXPECT_NEAR(QuarterlyPhaseDeltaT(2010), 62.92 + 3.2217 + 0.5589, 1e-9);
+    const std::vector<std::string> rows = Rows(MoonQuarterlyPhaseLines(2023, 12));
+    ASSERT_EQ(rows.size(), 4u);
+    const char* const expected[4][2] = {{" 2023/12/05  -  05:49", "Last Quarter"},
+                                         {" 2023/12/12  -  23:32", "New Moon"},
+                                         {" 2023/12/19  -  18:39", "First Quarter"},
+                                         {" 2023/12/27  -  00:33", "Full Moon"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].substr(0, 21), expected[i][0]);
+        EXPECT_NE(rows[i].find(expected[i][1]), std::string::npos) << rows[i];
+    }
+    EXPECT_EQ(MoonQuarterlyPhaseLines(2023, 12)[0], "Quarterly Phases of the Moon   (UT)");
+}
+
+TEST(MoonQuarterlyPhases, ThePhaseAlgorithm)
+{
     // With the exact pi the instants are the AA layer's true phases, to the last bit.
     for (double k : {-283.0, -282.25, 0.5, 24.75, 1236.0})
         EXPECT_EQ(MoonPhaseInstant(k, 3.14159265358979323846), CAAMoonPhases::TruePhase(k)) << k;
@@ -186,28 +211,101 @@ TEST(MoonQuarterlyPhases, DeltaTBandsAndThePhaseAlgorithm)
     EXPECT_EQ(FirstLunationOfMonth(1999, 12), -2); // -0.98 lunations: toward zero, then one less
 }
 
-TEST(LunarEclipses, TablesOf2025And2026)
+namespace {
+
+// The row's clock texts after the kind, in order.
+std::vector<std::string> Clocks(const std::string& row)
 {
-    const std::vector<std::string> lines = LunarEclipseLines(2025, 3, 2);
-    const std::vector<std::string> expected = {
-        "Lunar Eclipse Table   (UT) ",
-        "",
-        "Date (yyyy/mm/dd)      Description      First Contact Umbra     Begin Total Phase     Middle of Totality"
-        "     End Total Phase    Last Contact Umbra",
-        std::string(116, '='),
-        "    2025/03/14   \t        Total  \t     05:12     \t      06:28      \t       07:00      \t       07:32      \t"
-        "       08:48",
-        "",
-        "    2025/09/07   \t        Total  \t     16:29     \t      17:32      \t       18:13      \t       18:53      \t"
-        "       19:57",
-        "",
-        "    2026/03/03   \t        Total  \t     09:52     \t      11:06      \t       11:35      \t       12:04      \t"
-        "       13:18",
-        "",
-        "    2026/08/28   \t        Partial  \t     02:35      \t     \t     \t     \t     \t     \t     \t       05:52",
-        "",
+    std::vector<std::string> clocks;
+    for (std::size_t at = row.find(':'); at != std::string::npos; at = row.find(':', at + 1)) {
+        std::size_t end = at + 3;
+        if (row.compare(end, 2, " (") == 0)
+            end = row.find(')', end) + 1;
+        clocks.push_back(row.substr(at - 2, end - at + 2));
+    }
+    return clocks;
+}
+
+double MinutesOf(const std::string& clock)
+{
+    return std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2));
+}
+
+} // namespace
+
+// 2019 January 21, total, in UT as published: U1 03:33:53, U2 04:41:17, maximum 05:12:18,
+// U3 05:43:20, U4 06:50:44. In dynamical time the row read 03:35, 04:42, 05:13, 05:43, 06:50.
+TEST(LunarEclipses, ContactsOf2019January21InUT)
+{
+    const std::vector<std::string> lines = LunarEclipseLines(2019, 1, 1);
+    EXPECT_EQ(lines[0], "Lunar Eclipse Table   (UT) ");
+    const std::vector<std::string> rows = Rows(lines);
+    ASSERT_GE(rows.size(), 1u);
+    EXPECT_EQ(rows[0].substr(0, 31), "    2019/01/21   \t        Total");
+    const std::vector<std::string> clocks = Clocks(rows[0]);
+    ASSERT_EQ(clocks.size(), 5u) << rows[0];
+    const double published[5] = {3 * 60 + 33.9, 4 * 60 + 41.3, 5 * 60 + 12.3, 5 * 60 + 43.3, 6 * 60 + 50.7};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(MinutesOf(clocks[i]), published[i], 1.0) << clocks[i];
+    EXPECT_EQ(clocks[2], "05:12");
+    // Each clock of the table is the rounded minute of the UT instant.
+    EXPECT_EQ(rows[0], "    2019/01/21   \t        Total  \t     03:34     \t      04:41      \t       05:12      \t"
+                       "       05:43      \t       06:50");
+}
+
+// Contacts on the day before or after the row's date carry the day: 1942 March 3 (first
+// contact 22:31:38 UT on March 2; the row read "-1:-26" and "00:-25"), 2003 November 9 (first
+// contact on November 8), 1992 December 9 (maximum 23:44 UT, the end on December 10).
+TEST(LunarEclipses, ContactsOnAnotherDayCarryTheDay)
+{
+    struct Case { int year, month; const char* date; std::vector<std::string> marks; };
+    const Case cases[] = {
+        {1942, 3, "1942/03/03", {" (-1d)", " (-1d)", "", "", ""}},
+        {2003, 11, "2003/11/09", {" (-1d)", "", "", "", ""}},
+        {1992, 12, "1992/12/09", {"", "", "", " (+1d)", " (+1d)"}},
     };
-    EXPECT_EQ(lines, expected);
+    for (const Case& c : cases) {
+        const std::string row = Rows(LunarEclipseLines(c.year, c.month, 1))[0];
+        SCOPED_TRACE(row);
+        EXPECT_EQ(row.substr(4, 10), c.date);
+        const std::vector<std::string> clocks = Clocks(row);
+        ASSERT_EQ(clocks.size(), 5u);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(clocks[i].substr(5), c.marks[i]);
+            EXPECT_LT(std::stoi(clocks[i].substr(0, 2)), 24);
+            EXPECT_GE(std::stoi(clocks[i].substr(3, 2)), 0);
+        }
+    }
+    // 1942 March 2, first contact at 22:31:38 UT.
+    EXPECT_NEAR(MinutesOf(Clocks(Rows(LunarEclipseLines(1942, 3, 1))[0])[0]), 22 * 60 + 31.6, 2.0);
+}
+
+// No clock of any row in two centuries is negative or past 23:59.
+TEST(LunarEclipses, EveryClockOf1900To2100IsADayClock)
+{
+    int rows = 0, marked = 0;
+    for (const std::string& row : Rows(LunarEclipseLines(1900, 1, 200))) {
+        ++rows;
+        for (const std::string& clock : Clocks(row)) {
+            ASSERT_GE(clock.size(), 5u) << row;
+            EXPECT_TRUE(clock[0] >= '0' && clock[0] <= '2' && clock[1] >= '0' && clock[1] <= '9') << row;
+            EXPECT_LT(std::stoi(clock.substr(0, 2)), 24) << row;
+            EXPECT_TRUE(clock[3] >= '0' && clock[3] <= '5') << row;
+            marked += clock.size() > 5;
+        }
+    }
+    EXPECT_GT(rows, 400);
+    EXPECT_GT(marked, 10);
+}
+
+// 2015 April 4 was total (umbral magnitude 1.001): the row is total with a short totality.
+TEST(LunarEclipses, TotalEclipseOf2015April4)
+{
+    const std::string row = Rows(LunarEclipseLines(2015, 4, 1))[0];
+    EXPECT_EQ(row.substr(0, 31), "    2015/04/04   \t        Total");
+    const std::vector<std::string> clocks = Clocks(row);
+    ASSERT_EQ(clocks.size(), 5u);
+    EXPECT_LE(MinutesOf(clocks[3]) - MinutesOf(clocks[1]), 6);
 }
 
 TEST(LunarEclipses, PenumbralRowsAndTheStartMonth)
@@ -223,11 +321,8 @@ TEST(LunarEclipses, PenumbralRowsAndTheStartMonth)
     EXPECT_EQ(LunarEclipseLines(2025, 3, 0).size(), 4u);
 }
 
-TEST(LunarEclipses, ContactTimesAndTheYearLimit)
+TEST(LunarEclipses, TheYearLimit)
 {
-    EXPECT_EQ(EclipseContactText(30 - 100), "-1:-10");
-    EXPECT_EQ(EclipseContactText(23 * 60 + 50 + 100), "25:30");
-    EXPECT_EQ(EclipseContactText(5.9), "00:05");
     EXPECT_EQ(LimitEclipseYears(2095, 12), 5);
     EXPECT_EQ(LimitEclipseYears(2024, 12), 12);
     EXPECT_EQ(LimitEclipseYears(2100, 12), 0);

@@ -106,7 +106,9 @@ TEST(PlanetsMoons, Placement)
     EXPECT_EQ(MoonMarks(GiantSaturn, 2460500.5, 0, 0).size(), 8u);
 }
 
-TEST(PlanetsMoons, AxisLabels)
+// The labels name the side each satellite is drawn on. With the switches at 0 a satellite west of
+// the planet (X > 0, the textbook's convention) is drawn left of it and one north (Y > 0) below.
+TEST(PlanetsMoons, AxisLabelsFollowTheDrawing)
 {
     auto texts = [](GiantPlanet p, int ew, int ns) {
         std::string s;
@@ -114,10 +116,31 @@ TEST(PlanetsMoons, AxisLabels)
             s += std::string(t.text) + "@" + std::to_string(t.x) + "," + std::to_string(t.y) + " ";
         return s;
     };
-    EXPECT_EQ(texts(GiantJupiter, 0, 0), "North@393,50 Jupiter@391,220 East@90,127 West@700,127 ");
-    EXPECT_EQ(texts(GiantJupiter, 1, 1), "Jupiter@391,50 North@393,220 West@90,127 East@700,127 ");
+    EXPECT_EQ(texts(GiantJupiter, 0, 0), "Jupiter@391,50 North@393,220 West@90,127 East@700,127 ");
+    EXPECT_EQ(texts(GiantJupiter, 1, 1), "North@393,50 Jupiter@391,220 East@90,127 West@700,127 ");
     EXPECT_EQ(texts(GiantSaturn, 0, 0), "Saturn@391,50 North@393,220 West@90,127 East@700,127 ");
     EXPECT_EQ(texts(GiantSaturn, 1, 1), "North@393,50 Saturn@391,220 East@90,127 West@700,127 ");
+    for (int ew = 0; ew <= 1; ++ew) {
+        const MoonMark west = PlaceMoon(GiantJupiter, 5.0, 0.0, 1.0, ew, 0);
+        const std::string left = MoonAxisLabels(GiantJupiter, ew, 0)[2].text;
+        EXPECT_EQ(west.x < 410 ? "West" : "East", left) << ew;
+    }
+}
+
+// 2026 December 14, 13 h UT: Callisto about 22 Jupiter radii west of the planet. It is drawn on
+// the side labelled "West".
+TEST(PlanetsMoons, CallistoOn2026December14IsDrawnOnTheWestSide)
+{
+    const double jd = 2461388.5 + 13.0 / 24;
+    for (int ew = 0; ew <= 1; ++ew) {
+        const std::vector<MoonMark> marks = MoonMarks(GiantJupiter, jd, ew, 0);
+        ASSERT_EQ(marks.size(), 4u);
+        const MoonMark& callisto = marks[3];
+        EXPECT_NEAR(callisto.X, 22, 1.5);
+        const std::vector<PictureText> labels = MoonAxisLabels(GiantJupiter, ew, 0);
+        const PictureText& sideLabel = callisto.x < 410 ? labels[2] : labels[3];
+        EXPECT_STREQ(sideLabel.text, "West") << ew;
+    }
 }
 
 TEST(PlanetsRings, Picture)

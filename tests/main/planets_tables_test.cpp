@@ -138,7 +138,7 @@ TEST(PlanetsRiseTransitSet, TableShape)
     const RtsObserver greenwich{51.4772, 0.0, 0.0};
     const TableLines lines = PlanetRiseTransitSetLines(3, 1, 3, 2024, 45, greenwich);
     ASSERT_EQ(lines.size(), 4u + 80u);
-    EXPECT_EQ(lines[0], "Rise, Transit, Set Times  (UT))          Planet Name: Jupiter");
+    EXPECT_EQ(lines[0], "Rise, Transit, Set Times  (UT)          Planet Name: Jupiter");
     EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)" + std::string(19, ' ') + "Rise" + std::string(34, ' ') + "Transit" +
                             std::string(34, ' ') + "Set");
     EXPECT_EQ(lines[3], std::string(92, '='));
@@ -147,6 +147,17 @@ TEST(PlanetsRiseTransitSet, TableShape)
     EXPECT_EQ(row.substr(17, 14), std::string(14, ' '));
     EXPECT_EQ(lines[4 + 2 * 39].substr(0, 16), "      2024/04/09");
     EXPECT_EQ(PlanetRiseTransitSetLines(3, 1, 3, 2024, 0, greenwich).size(), 4u);
+}
+
+// The times are local standard time (UT + zone): the headings name the zone.
+TEST(PlanetsTables, HeadingsNameTheTimeScale)
+{
+    const RtsObserver sydney{-33.87, -151.21, 10.0};
+    EXPECT_EQ(PlanetRiseTransitSetLines(3, 1, 3, 2024, 1, sydney)[0],
+              "Rise, Transit, Set Times  (Local Time, UTC+10)          Planet Name: Jupiter");
+    EXPECT_EQ(EquinoxSolsticeLines(2024, 0, -5.0)[0],
+              "Earth Equinox Solstice Table   (Local Time, UTC-5) \t\t\t(yyyy/mm/dd    hh:mm) ");
+    EXPECT_EQ(EquinoxSolsticeLines(2024, 0, 0.0)[0], "Earth Equinox Solstice Table   (UT) \t\t\t(yyyy/mm/dd    hh:mm) ");
 }
 
 // Jupiter is circumpolar nowhere at 51 N but never rises at 80 S in June 2024 (declination +20):

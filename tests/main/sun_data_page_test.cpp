@@ -1,6 +1,7 @@
 // The Sun Data page's values and report for an instant and a location.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "SunDataPage.h"
@@ -48,7 +49,7 @@ TEST(SunDataPage, DefaultLocationReport)
     EXPECT_EQ(r.julianDay, "2461104.794549");
     EXPECT_EQ(r.report[5], "Distance = 0.99 a.u. ");
     EXPECT_EQ(r.report[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
-    EXPECT_EQ(r.report[25], "Note: LST = GST - Longitude of Observer (in hours)");
+    EXPECT_EQ(r.report[25], "Note: LST = GST + Longitude of Observer (in hours, positive east)");
     EXPECT_EQ(r.report[28], "Note: Local (Observer) Hour Angle = LST - RA of Sun (hours) ");
     EXPECT_EQ(r.report[29], "");
     EXPECT_EQ(r.report[30], "");
@@ -71,6 +72,28 @@ TEST(SunDataPage, SouthAndWestAreNegative)
     const SunDataResult greenwich = ComputeSunData(At("51.4772", "North", "0", "", "0", 2026, 3, 5, 7, 4, 9));
     EXPECT_EQ(r.julianDay, greenwich.julianDay);
     EXPECT_LT(std::stod(r.report[24].substr(28)), std::stod(greenwich.report[24].substr(28)));
+}
+
+// Local sidereal time in 0-24 h. From the textbook's example 12.a (1987 April 10, 0 h UT,
+// apparent sidereal time at Greenwich 13h10m46.1351s) the Earth turns 4 h x 1.00273790935 by
+// 4 h UT; Sydney is 151.2093 deg east: 27.27105 h, that is 3.27105 h.
+TEST(SunDataPage, LocalSiderealTimeWithinTheDay)
+{
+    const double gst = 13 + 10 / 60.0 + 46.1351 / 3600 + 4 * 1.00273790935;
+    const SunDataResult sydney =
+        ComputeSunData(At("33.8688", "South", "151.2093", "East", "10", 1987, 4, 10, 4, 0, 0));
+    ASSERT_TRUE(sydney.computed);
+    const std::string prefix = "Local Sidereal Time (LST) = ";
+    ASSERT_EQ(sydney.report[24].substr(0, prefix.size()), prefix);
+    EXPECT_NEAR(std::stod(sydney.report[24].substr(prefix.size())), gst + 151.2093 / 15 - 24, 1e-4);
+    // 170 deg west at 11 h UT: Greenwich has just passed 0 h sidereal (0.20960 h); no negative hours.
+    const SunDataResult west = ComputeSunData(At("40", "North", "170", "West", "-11", 1987, 4, 10, 11, 0, 0));
+    ASSERT_TRUE(west.computed);
+    const double gstWest = 13 + 10 / 60.0 + 46.1351 / 3600 + 11 * 1.00273790935 - 24;
+    EXPECT_NEAR(std::stod(west.report[24].substr(prefix.size())), gstWest - 170 / 15.0 + 24, 1e-4);
+    struct Case { double greenwich, east, local; };
+    for (const Case& c : {Case{23.5, 15, 0.5}, Case{0.5, -15, 23.5}, Case{12, 180, 0}, Case{12, -180, 0}})
+        EXPECT_NEAR(LocalSiderealHours(c.greenwich, c.east), c.local, 1e-12) << c.greenwich << " " << c.east;
 }
 
 TEST(SunDataPage, AnOutOfRangeLocationIsNeverShownAsData)

@@ -65,14 +65,19 @@ TEST(SunRiseTransitSetLines, GreenwichAtMidsummer)
     EXPECT_EQ(lines, expected);
 }
 
-TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZone)
+TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
 {
     // Paris: 2.35 degrees east is -2.35 west-positive; time zone +1.
     const RiseSetObserver paris = {48.85, -2.35, 1};
-    EXPECT_EQ(SunRiseTransitSetLines(2024, 6, 20, 1, paris, true)[4],
-              "    2024/06/20\t                 04 h 46 m \t   12 h 52 m \t   20 h 57 m \t  16 h 10 m ");
-    EXPECT_EQ(SunRiseTransitSetLines(2024, 6, 20, 1, paris, false)[4],
-              "    2024/06/20\t                 03 h 46 m \t   11 h 52 m \t   19 h 57 m \t  16 h 10 m ");
+    const std::vector<std::string> local = SunRiseTransitSetLines(2024, 6, 20, 1, paris, true);
+    EXPECT_EQ(local[0], "Sun Rise, Transit, Set Times   (Local Time, UTC+1)");
+    EXPECT_EQ(local[4], "    2024/06/20\t                 04 h 46 m \t   12 h 52 m \t   20 h 57 m \t  16 h 10 m ");
+    const std::vector<std::string> ut = SunRiseTransitSetLines(2024, 6, 20, 1, paris, false);
+    EXPECT_EQ(ut[0], "Sun Rise, Transit, Set Times   (UT)");
+    EXPECT_EQ(ut[4], "    2024/06/20\t                 03 h 46 m \t   11 h 52 m \t   19 h 57 m \t  16 h 10 m ");
+    // A zone with minutes (India, UT + 5:30).
+    EXPECT_EQ(SunRiseTransitSetLines(2024, 6, 20, 1, {28.6, -77.2, 5.5}, true)[0],
+              "Sun Rise, Transit, Set Times   (Local Time, UTC+5:30)");
 }
 
 TEST(SunRiseTransitSetLines, FarWestTheSetCountsOnTheNextDay)
@@ -81,20 +86,38 @@ TEST(SunRiseTransitSetLines, FarWestTheSetCountsOnTheNextDay)
     EXPECT_EQ(lines[4], "    2024/06/20\t                 12 h 31 m \t   20 h 01 m \t   03 h 32 m \t  15 h 00 m ");
 }
 
-TEST(SolarEclipseLines, TheYear2017)
+namespace {
+
+// Minutes of an "hh:mm" text.
+int MinutesOf(const std::string& clock)
 {
-    const std::vector<std::string> expected = {
-        "Solar Eclipse Table         (UT)",
-        "",
-        "Date (yyyy/mm/dd)       Time of Maximum                  Description            ",
-        std::string(111, '='),
-        "    2017/02/26      \t             14:54       \t                Annular  ;  Central",
-        "",
-        "    2017/08/21      \t             18:27       \t                Total  ;  Central",
-        "",
-    };
-    EXPECT_EQ(SolarEclipseLines(2017, 1, 1), expected);
-    EXPECT_EQ(expected[2].size(), 80u);
+    return std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2));
+}
+
+} // namespace
+
+// Greatest eclipse in UT, as published: 2017 Feb 26 14:53:24 (annular), 2017 Aug 21 18:25:31
+// (total). The table shows the minute of the UT instant (in dynamical time it showed 14:54 and
+// 18:27); the method is within about a minute of the precise instants.
+TEST(SolarEclipseLines, TheYear2017InUT)
+{
+    const std::vector<std::string> lines = SolarEclipseLines(2017, 1, 1);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "Solar Eclipse Table         (UT)");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)       Time of Maximum                  Description            ");
+    struct Row { const char* date; double publishedMinutes; const char* kind; };
+    const Row rows[] = {{"2017/02/26", 14 * 60 + 53.4, "Annular  ;  Central"},
+                        {"2017/08/21", 18 * 60 + 25.5, "Total  ;  Central"}};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& line = lines[4 + 2 * i];
+        SCOPED_TRACE(line);
+        EXPECT_EQ(line.substr(4, 10), rows[i].date);
+        EXPECT_EQ(line.substr(14, 20), "      \t             ");
+        EXPECT_NEAR(MinutesOf(line.substr(34, 5)), rows[i].publishedMinutes, 1.0);
+        EXPECT_EQ(line.substr(line.size() - std::string(rows[i].kind).size()), rows[i].kind);
+        EXPECT_EQ(lines[5 + 2 * i], "");
+    }
+    EXPECT_EQ(lines[6].substr(34, 5), "18:26");
 }
 
 TEST(SolarEclipseLines, AnEclipseBeforeTheStartMonthIsLeftOut)
@@ -112,13 +135,13 @@ TEST(SolarEclipseLines, NoYearsExamineOneLunation)
 TEST(SelectedEclipseFields, OneRowIsCutByPosition)
 {
     const EclipsePathFields fields =
-        SelectedEclipseFields({"    2017/08/21      \t             18:27       \t                Total  ;  Central"});
+        SelectedEclipseFields({"    2017/08/21      \t             18:26       \t                Total  ;  Central"});
     ASSERT_TRUE(fields.ok);
     EXPECT_EQ(fields.year, "2017");
     EXPECT_EQ(fields.month, "08");
     EXPECT_EQ(fields.day, "21");
     EXPECT_EQ(fields.hour, "18");
-    EXPECT_EQ(fields.minute, "27");
+    EXPECT_EQ(fields.minute, "26");
     EXPECT_EQ(fields.kind, "Total  ");
 }
 
@@ -126,7 +149,7 @@ TEST(SelectedEclipseFields, NothingUsableIsRefused)
 {
     EXPECT_FALSE(SelectedEclipseFields({}).ok);
     EXPECT_FALSE(SelectedEclipseFields({""}).ok);
-    const std::string row = "    2017/08/21      \t             18:27       \t                Total  ;  Central";
+    const std::string row = "    2017/08/21      \t             18:26       \t                Total  ;  Central";
     EXPECT_FALSE(SelectedEclipseFields({row, "", row}).ok);
 }
 

@@ -52,13 +52,13 @@ TEST(ViewsMoonPanel, ValueWidthsAndTwoDigitTimes)
     EXPECT_EQ(TwoDigits(125), "12");
 }
 
-TEST(ViewsMoonPanel, DeltaTOfThePhaseSearch)
+// The phase instant is shown in UT (the program's Delta T): Full Moon 2023 December 27 00:33 UT
+// as published (00:34 in dynamical time; a year-based Delta T 4.7 s off moved other instants).
+TEST(ViewsMoonPanel, PhaseInstantInUT)
 {
-    EXPECT_NEAR(PanelDeltaT(2000), 63.86, 1e-12);
-    EXPECT_NEAR(PanelDeltaT(1900), -2.79, 1e-12);
-    EXPECT_NEAR(PanelDeltaT(2010), 62.92 + 3.2217 + 0.5589, 1e-9);
-    EXPECT_NEAR(PanelDeltaT(2100), -20 + 32 * 2.8 * 2.8 - 0.5628 * 50, 1e-9);
-    EXPECT_NEAR(PanelDeltaT(1950), 29.07, 1e-12);
+    EXPECT_EQ(PhaseInstantText(2023, 12, 27), "Full Moon at 00:33");
+    EXPECT_EQ(PhaseInstantText(2023, 12, 12), "New Moon at 23:32");
+    EXPECT_EQ(PhaseInstantText(2019, 1, 21), "Full Moon at 05:16");
 }
 
 TEST(ViewsMoonPanel, PhaseInstantOfTheDay)
@@ -99,26 +99,48 @@ TEST(ViewsMoonPanel, SeasonEventOnItsUtcDate)
     EXPECT_EQ(At(MoonPanelTexts(2015, 6, 20), 10, 40), nullptr);
 }
 
-TEST(ViewsMoonPanel, TotalLunarEclipseShowsBeginMiddleEnd)
+// The clock texts of a panel row: hour at x 60, minute at x 87, a day mark at x 105.
+std::string RowClock(const std::vector<PlacedText>& texts, int y)
 {
-    // 2000 January 21: greatest eclipse 04:44 TD, totality about 77 minutes.
-    const auto texts = MoonPanelTexts(2000, 1, 21);
+    const PlacedText* hour = At(texts, 60, y);
+    const PlacedText* minute = At(texts, 87, y);
+    const PlacedText* day = At(texts, 105, y);
+    if (!hour || !minute)
+        return "";
+    return hour->text + ":" + minute->text + (day ? day->text : "");
+}
+
+TEST(ViewsMoonPanel, TotalLunarEclipseShowsBeginMiddleEndInUT)
+{
+    // 2019 January 21, as published in UT: totality 04:41:17 to 05:43:20, maximum 05:12:18.
+    const auto texts = MoonPanelTexts(2019, 1, 21);
     ASSERT_NE(Find(texts, "Total Lunar Eclipse: "), nullptr);
-    ASSERT_NE(At(texts, 60, 220), nullptr);
-    EXPECT_EQ(At(texts, 60, 220)->text, "04");
-    EXPECT_EQ(At(texts, 60, 200)->text, "04");
-    EXPECT_EQ(At(texts, 60, 240)->text, "05");
     EXPECT_EQ(Find(texts, "Begin : ")->y, 200);
+    EXPECT_EQ(RowClock(texts, 200), "04:41");
+    EXPECT_EQ(RowClock(texts, 220), "05:12");
+    EXPECT_EQ(RowClock(texts, 240), "05:43");
     // 2008 August 16 is a partial lunar eclipse: nothing.
     EXPECT_EQ(Find(MoonPanelTexts(2008, 8, 16), "Total Lunar Eclipse: "), nullptr);
 }
 
-TEST(ViewsMoonPanel, SolarEclipseLine)
+TEST(ViewsMoonPanel, TotalityThatStartsTheDayBeforeIsMarked)
 {
-    // 2017 August 21: total, central, greatest at 18:25 TD.
+    // 1992 December 9/10: maximum 23:44 UT on the 9th, totality ends after midnight.
+    const auto texts = MoonPanelTexts(1992, 12, 9);
+    ASSERT_NE(Find(texts, "Total Lunar Eclipse: "), nullptr);
+    const std::string end = RowClock(texts, 240);
+    ASSERT_EQ(end.size(), 11u) << end;
+    EXPECT_EQ(end.substr(5), " (+1d)");
+    EXPECT_EQ(end.substr(0, 2), "00");
+}
+
+TEST(ViewsMoonPanel, SolarEclipseLineInUT)
+{
+    // 2017 August 21: total, central, greatest eclipse at 18:25:31 UT (18:26:40 TD).
     const auto texts = MoonPanelTexts(2017, 8, 21);
     ASSERT_NE(Find(texts, "Solar Eclipse: "), nullptr);
     EXPECT_EQ(At(texts, 97, 180)->text, "18");
+    EXPECT_EQ(At(texts, 120, 180)->text, "26");
     EXPECT_EQ(At(texts, 150, 180)->text, "Total");
     EXPECT_EQ(At(texts, 165 + 25, 180)->text, "Central");
     EXPECT_NE(Find(texts, "New Moon at 18:30"), nullptr);

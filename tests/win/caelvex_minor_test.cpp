@@ -184,7 +184,7 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
 
     const std::vector<std::string> lines = ListLines(g_hAsteroidEphem, 4018);
     ASSERT_EQ(lines.size(), 4u + 2u * 33u);
-    EXPECT_EQ(lines[0], "Name :\t 1 Ceres\t  (Coordinates for 0 hours UT)");
+    EXPECT_EQ(lines[0], "Name :\t 1 Ceres\t  (J2000 astrometric coordinates for 0 hours TT)");
     EXPECT_EQ(lines[3], std::string(99, '='));
     // The rows are those of the portable ephemeris, integrated from the file's epoch.
     OrbitalElementsFile file;

@@ -184,7 +184,9 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     ClickButtonByCaption(eclipses, "Go");
     const std::vector<std::string> eclipseLines = ListLines(eclipses, 3330);
     ASSERT_EQ(eclipseLines.size(), 12u);
-    EXPECT_EQ(eclipseLines[4], "    2025/03/14   \t        Total  \t     05:12     \t      06:28      \t       07:00      \t"
+    // In UT (published: 05:09:40, 06:26:06, 06:58:43, 07:31:26, 08:47:50; the method is within
+    // about a minute and a half).
+    EXPECT_EQ(eclipseLines[4], "    2025/03/14   \t        Total  \t     05:11     \t      06:27      \t       06:59      \t"
                                "       07:32      \t       08:48");
     EXPECT_TRUE(TakeMessageBoxes().empty());
 

@@ -216,7 +216,8 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     ClickGo(g_hSunEclipseTable, 3100);
     const std::vector<std::string> eclipses = ListLines(g_hSunEclipseTable, 3130);
     ASSERT_EQ(eclipses.size(), 8u);
-    EXPECT_EQ(eclipses[6], "    2017/08/21      \t             18:27       \t                Total  ;  Central");
+    // Greatest eclipse in UT (18:25:31 as published).
+    EXPECT_EQ(eclipses[6], "    2017/08/21      \t             18:26       \t                Total  ;  Central");
     // The August row drawn on the map: its fields reach the path dialog.
     startIndex = stopIndex = 6;
     SendMessageA(g_hSunEclipseTable, WM_COMMAND, MAKEWPARAM(3132, BN_CLICKED), 0);

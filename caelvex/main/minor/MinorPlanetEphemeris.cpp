@@ -48,7 +48,7 @@ void WriteDeclination(std::ostream& os, double theta)
 std::vector<std::string> MinorPlanetEphemerisTitleRows(const char* headerName)
 {
     return {
-        std::string("Name :\t") + headerName + "\t  (Coordinates for 0 hours UT)",
+        std::string("Name :\t") + headerName + "\t  (J2000 astrometric coordinates for 0 hours TT)",
         "",
         "Date (yyyy/mm/dd hh)\tRight Ascension\t  Declination \t Distance (Sun) \t Distance (Earth)",
         std::string(99, '='),

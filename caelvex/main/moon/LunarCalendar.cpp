@@ -1,6 +1,7 @@
 #include "LunarCalendar.h"
 
 #include "AADate.h"
+#include "AADynamicalTime.h"
 #include "DateRules.h"
 #include "MoonTables.h"
 #include "MoonText.h"
@@ -14,9 +15,10 @@ LunarPhaseDays FindLunarPhaseDays(int year, int month)
     for (int n = 1; n <= 89; ++n) {
         const double k = k0 + (n - 1) * 0.25;
         const int type = (n - 1) % 4;
+        // The phase instant is dynamical time; its day is the UT date.
         long y = 0, m = 0, d = 0, h = 0, mi = 0;
         double s = 0;
-        CAADate(MoonPhaseInstant(k, 3.1415926), true).Get(y, m, d, h, mi, s);
+        CAADate(CAADynamicalTime::TT2UTC(MoonPhaseInstant(k, 3.1415926)), true).Get(y, m, d, h, mi, s);
         if (y != year || m != month)
             continue;
         if (count[type] == 0) {

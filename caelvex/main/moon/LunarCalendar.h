@@ -14,7 +14,7 @@ struct LunarPhaseDays {
     int second[4] = {0, 0, 0, 0};
 };
 
-// The phase search: phases whose dynamical-time date lies in the month (pi taken as 3.1415926).
+// The phase search: phases whose UT date lies in the month (pi taken as 3.1415926).
 LunarPhaseDays FindLunarPhaseDays(int year, int month);
 
 enum class MoonPicture {

@@ -5,10 +5,17 @@
 #include "AADate.h"
 #include "AADynamicalTime.h"
 #include "AAMoon.h"
+#include "AAParallax.h"
 #include "AASidereal.h"
 #include "GetLunarRaDecByJulian.h"
 #include "MainState.h"
 #include "MoonText.h"
+
+namespace {
+
+const double kKilometresPerAU = 149597870.7;
+
+} // namespace
 
 MoonDataPlace ComputeMoonDataPlace(int year, int month, double day, double hour, double minute, double second)
 {
@@ -69,6 +76,13 @@ MoonHorizontal ComputeMoonHorizontal(int year, int month, double day, double hou
 {
     CAADate date;
     date.Set(year, month, day, hour, minute, second, true);
+    // The Moon as seen from the observer's place (height 0): its parallax, up to a degree, moves
+    // it from the geocentric place given.
+    const double distance = CAAMoon::RadiusVector(CAADynamicalTime::UTC2TT(date.Julian())) / kKilometresPerAU;
+    const CAA2DCoordinate topocentric =
+        CAAParallax::Equatorial2Topocentric(ra, dec, distance, longitude, latitude, 0.0, date.Julian());
+    ra = topocentric.X;
+    dec = topocentric.Y;
     const double theta = CAASidereal::ApparentGreenwichSiderealTime(date.Julian());
     double H = theta - longitude / 15 - ra;
     if (H < 0)

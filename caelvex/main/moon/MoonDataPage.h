@@ -27,8 +27,10 @@ struct MoonDataTexts {
 };
 MoonDataTexts MoonDataPlaceTexts(const MoonDataPlace& place);
 
-// Azimuth (from north through east) and elevation in degrees of a body at (ra hours, dec degrees)
-// for latitude and longitude numbers as they stand in the page (longitude counted westward).
+// Topocentric azimuth (from north through east) and elevation in degrees of the Moon at geocentric
+// (ra hours, dec degrees) for latitude and longitude numbers as they stand in the page (longitude
+// counted westward): the place is corrected for the parallax of the Moon's distance at that time
+// for an observer at height 0.
 struct MoonHorizontal {
     double azimuth, elevation;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AADate.h"
+#include "AADynamicalTime.h"
 #include "AAEclipses.h"
 #include "AAMoon.h"
 #include "AAMoonPhases.h"
@@ -50,7 +51,7 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
                                                  double longitude, double timeZone)
 {
     std::vector<std::string> lines = {
-        "Moon Rise, Transit, Set Times   (UT)",
+        "Moon Rise, Transit, Set Times   (" + ClockScaleText(timeZone) + ")",
         "",
         "Date (yyyy/mm/dd)" + MoonRun(17) + "Moon Rise" + MoonRun(20) + "Transit" + MoonRun(24) + "Moon Set",
         std::string(90, '='),
@@ -260,38 +261,6 @@ double MoonPhaseInstant(double k, double pi)
     return CAAMoonPhases::MeanPhase(k) + correction + additional;
 }
 
-double QuarterlyPhaseDeltaT(int year)
-{
-    const double y = year;
-    if (year <= 1919) {
-        const double t = y - 1900;
-        return -2.79 + 1.494119 * t - 0.0598939 * t * t + 0.0061966 * t * t * t - 0.000197 * t * t * t * t;
-    }
-    if (year <= 1940) {
-        const double t = y - 1920;
-        return 21.20 + 0.84493 * t - 0.0761 * t * t + 0.0020936 * t * t * t;
-    }
-    if (year <= 1960) {
-        const double t = y - 1950;
-        return 29.07 + 0.407 * t - t * t / 233 + t * t * t / 2547;
-    }
-    if (year <= 1985) {
-        const double t = y - 1975;
-        return 45.45 + 1.067 * t - t * t / 260 - t * t * t / 718;
-    }
-    if (year <= 2004) {
-        const double t = y - 2000;
-        return 63.86 + 0.3345 * t - 0.060374 * t * t + 0.0017275 * t * t * t + 0.000651814 * t * t * t * t +
-               0.00002373599 * t * t * t * t * t;
-    }
-    if (year <= 2049) {
-        const double t = y - 2000;
-        return 62.92 + 0.32217 * t + 0.005589 * t * t;
-    }
-    const double u = (y - 1820) / 100;
-    return -20 + 32 * u * u - 0.5628 * (2150 - y);
-}
-
 int FirstLunationOfMonth(int year, int month)
 {
     // Day of the year of the month's first day, counted from 0, from the Julian day.
@@ -318,28 +287,20 @@ std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
         std::string(90, '='),
     };
     const int k0 = FirstLunationOfMonth(year, month);
-    const double deltaT = QuarterlyPhaseDeltaT(year);
     for (int n = 1; n <= 89; ++n) {
         const double k = k0 + 0.25 * (n - 1);
-        const double jd = MoonPhaseInstant(k, 3.14159265) - deltaT / 86400;
-        long y = 0, m = 0, d = 0, h = 0, mi = 0;
-        double s = 0;
-        CAADate(jd, true).Get(y, m, d, h, mi, s);
-        if (y != year || m != month)
+        // The phase instant is dynamical time; the table shows UT.
+        const MinuteOfDay t = NearestMinute(CAADynamicalTime::TT2UTC(MoonPhaseInstant(k, 3.14159265)));
+        if (t.year != year || t.month != month)
             continue;
-        AddRow(lines, " " + MoonInt(y) + "/" + MoonTwoDigits(m) + "/" + MoonTwoDigits(d) + "  -  " + MoonTwoDigits(h) +
-                          ":" + MoonTwoDigits(mi) + MoonRun(5) + kPhaseTexts[(n - 1) % 4]);
+        AddRow(lines, " " + MoonInt(static_cast<int>(t.year)) + "/" + MoonTwoDigits(static_cast<int>(t.month)) + "/" +
+                          MoonTwoDigits(static_cast<int>(t.day)) + "  -  " + MoonTwoDigits(t.hour) + ":" +
+                          MoonTwoDigits(t.minute) + MoonRun(5) + kPhaseTexts[(n - 1) % 4]);
     }
     return lines;
 }
 
 // ---- Lunar eclipses -----------------------------------------------------------------------------------
-
-std::string EclipseContactText(double minutes)
-{
-    const int n = static_cast<int>(minutes);
-    return MoonTwoDigits(n / 60) + ":" + MoonTwoDigits(n % 60);
-}
 
 int LimitEclipseYears(int startYear, int years)
 {
@@ -361,9 +322,6 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
     long lastYear = 0, lastMonth = 0, lastDay = 0;
     for (; k <= kEnd; k += 1) {
         const CAALunarEclipseDetails eclipse = CAAEclipses::CalculateLunar(k);
-        long Y = 0, M = 0, D = 0, h = 0, mi = 0;
-        double s = 0;
-        CAADate(eclipse.TimeOfMaximumEclipse, true).Get(Y, M, D, h, mi, s);
         std::string kind;
         if (eclipse.PenumbralMagnitude > 0)
             kind = "Penumbral";
@@ -371,26 +329,32 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
             kind = "Partial";
         if (eclipse.UmbralMagnitude >= 1)
             kind = "Total";
-        if (kind.empty() || Y < year || (Y == year && M < month))
+        if (kind.empty())
+            continue;
+        // The maximum is computed in dynamical time; the table shows UT. A contact on the day
+        // before or after the row's date carries its day mark.
+        const double middle = CAADynamicalTime::TT2UTC(eclipse.TimeOfMaximumEclipse);
+        const MinuteOfDay date = NearestMinute(middle);
+        const long Y = date.year, M = date.month, D = date.day;
+        if (Y < year || (Y == year && M < month))
             continue;
         if (Y == lastYear && M == lastMonth && D == lastDay)
             continue;
         lastYear = Y;
         lastMonth = M;
         lastDay = D;
-        const double c = h * 60 + mi + s / 60;
-        const double partial = eclipse.PartialPhaseSemiDuration;
-        const double total = eclipse.TotalPhaseSemiDuration;
+        const double partial = eclipse.PartialPhaseSemiDuration / 1440.0;
+        const double total = eclipse.TotalPhaseSemiDuration / 1440.0;
+        const auto contact = [&](double instant) { return DayClockText(instant, date.dayStart); };
         std::string row = "    " + MoonInt(static_cast<int>(Y)) + "/" + MoonTwoDigits(static_cast<int>(M)) + "/" +
                           MoonTwoDigits(static_cast<int>(D)) + "   \t        " + kind;
         if (kind != "Penumbral")
-            row += "  \t     " + EclipseContactText(c - partial);
+            row += "  \t     " + contact(middle - partial);
         if (kind == "Total") {
-            row += "     \t      " + EclipseContactText(c - total) + "      \t       " +
-                   MoonTwoDigits(static_cast<int>(h)) + ":" + MoonTwoDigits(static_cast<int>(mi)) + "      \t       " +
-                   EclipseContactText(c + total) + "      \t       " + EclipseContactText(c + partial);
+            row += "     \t      " + contact(middle - total) + "      \t       " + contact(middle) + "      \t       " +
+                   contact(middle + total) + "      \t       " + contact(middle + partial);
         } else if (kind == "Partial") {
-            row += "      \t     \t     \t     \t     \t     \t     \t       " + EclipseContactText(c + partial);
+            row += "      \t     \t     \t     \t     \t     \t     \t       " + contact(middle + partial);
         }
         AddRow(lines, row);
     }

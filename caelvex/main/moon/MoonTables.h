@@ -6,7 +6,8 @@
 #include <vector>
 
 // ---- Rising, transit and setting ----------------------------------------------------------------
-// latitude north-positive and longitude west-positive (degrees); timeZone in hours east.
+// latitude north-positive and longitude west-positive (degrees); timeZone in hours east. The times
+// are local standard time (UT + timeZone); the heading names that zone.
 std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days, double latitude,
                                                  double longitude, double timeZone);
 // ---- Ephemeris -------------------------------------------------------------------------------------
@@ -26,15 +27,14 @@ std::string MoonIlluminationText(double fraction);
 // ---- Quarterly phases ----------------------------------------------------------------------------------
 // The instant (JDE) of the principal phase of lunation k, degrees converted with the given pi.
 double MoonPhaseInstant(double k, double pi);
-// Delta T in seconds for the table's year (polynomial bands, 1900 to 2100).
-double QuarterlyPhaseDeltaT(int year);
 // The first lunation number of a month's search (k0 of the phase search).
 int FirstLunationOfMonth(int year, int month);
+// The phases of the month in UT (the program's Delta T), to the nearest minute.
 std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month);
 
 // ---- Lunar eclipses -----------------------------------------------------------------------------------
-// A contact time in minutes from 0 h as "h:mm" (integer division keeping the sign).
-std::string EclipseContactText(double minutes);
+// The eclipses from the month on, dated by their maximum in UT; the contacts in UT to the nearest
+// minute, a contact on the day before or after marked "(-1d)" or "(+1d)".
 std::vector<std::string> LunarEclipseLines(int year, int month, int years);
 // The number of years after the limit that keeps the table within 2100.
 int LimitEclipseYears(int startYear, int years);

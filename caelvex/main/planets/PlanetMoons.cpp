@@ -78,9 +78,11 @@ std::vector<PictureText> MoonLegend(GiantPlanet planet)
 std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int switchNS)
 {
     const char* name = planet == GiantJupiter ? "Jupiter" : "Saturn";
-    // Jupiter's picture has north up and east left with both switches at 0; Saturn's the reverse.
-    const bool northUp = (planet == GiantJupiter) == (switchNS == 0);
-    const bool eastLeft = (planet == GiantJupiter) == (switchEW == 0);
+    // The labels follow the drawing (PlaceMoon), the same for both planets: with a switch at 0 a
+    // satellite west of the planet (X > 0) is drawn left and one north of it (Y > 0) below, so the
+    // picture shows the sky as an inverting telescope does; a switch turns its axis round.
+    const bool northUp = switchNS != 0;
+    const bool eastLeft = switchEW != 0;
     std::vector<PictureText> labels;
     labels.push_back(northUp ? PictureText{393, 50, "North"} : PictureText{391, 50, name});
     labels.push_back(northUp ? PictureText{391, 220, name} : PictureText{393, 220, "North"});

@@ -204,8 +204,9 @@ TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, i
         PhenomenaPair(kind, planet, y, first, second);
         const double key = layout.keyIsFirst ? first : second;
         long y1, m1, d1, y2, m2, d2;
-        CalendarDate(first, y1, m1, d1);
-        CalendarDate(second, y2, m2, d2);
+        // The phenomena are instants of dynamical time; the table dates them in UT.
+        CalendarDate(CAADynamicalTime::TT2UTC(first), y1, m1, d1);
+        CalendarDate(CAADynamicalTime::TT2UTC(second), y2, m2, d2);
         const long keyYear = layout.keyIsFirst ? y1 : y2;
         if ((!anyListed || key != previousKey) && keyYear >= startYear) {
             previousKey = key;
@@ -231,7 +232,7 @@ TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, i
     if (!name)
         return lines;
     const int count = rows > kPlanetRtsMaxRows ? kPlanetRtsMaxRows : rows;
-    lines.push_back(std::string("Rise, Transit, Set Times  (UT))          Planet Name: ") + name);
+    lines.push_back("Rise, Transit, Set Times  (" + ClockScaleText(observer.timeZone) + ")          Planet Name: " + name);
     lines.push_back("");
     lines.push_back("Date (yyyy/mm/dd)" + std::string(19, ' ') + "Rise" + std::string(34, ' ') + "Transit" +
                     std::string(34, ' ') + "Set");
@@ -274,7 +275,7 @@ TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, i
 TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone)
 {
     TableLines lines;
-    lines.push_back("Earth Equinox Solstice Table   (UT) \t\t\t(yyyy/mm/dd    hh:mm) ");
+    lines.push_back("Earth Equinox Solstice Table   (" + ClockScaleText(timeZone) + ") \t\t\t(yyyy/mm/dd    hh:mm) ");
     lines.push_back(Rule(116));
     const float tz = static_cast<float>(timeZone);
     using E = CAAEquinoxesAndSolstices;

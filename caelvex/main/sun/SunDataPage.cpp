@@ -159,8 +159,8 @@ void BuildReport(const SunDataInput& input, const spa_data& spa, SunDataResult* 
         "Zenith Angle : " + r->zenith,
         "",
         "Greenwich Sidereal Time (GST) = " + gst + " hrs ",
-        "Local Sidereal Time (LST) = " + Fixed((r->longitude + spa.nu) / 15.0, 5) + " hrs ",
-        "Note: LST = GST - Longitude of Observer (in hours)",
+        "Local Sidereal Time (LST) = " + Fixed(LocalSiderealHours(spa.nu / 15.0, r->longitude), 5) + " hrs ",
+        "Note: LST = GST + Longitude of Observer (in hours, positive east)",
         "",
         "Local Hour Angle = " + Fixed(spa.h / 15.0, 3) + " hrs ",
         "Note: Local (Observer) Hour Angle = LST - RA of Sun (hours) ",
@@ -173,6 +173,12 @@ void BuildReport(const SunDataInput& input, const spa_data& spa, SunDataResult* 
 }
 
 } // namespace
+
+double LocalSiderealHours(double greenwichHours, double eastLongitude)
+{
+    const double hours = std::fmod(greenwichHours + eastLongitude / 15.0, 24.0);
+    return hours < 0 ? hours + 24.0 : hours;
+}
 
 std::string FieldText(const std::string& text)
 {

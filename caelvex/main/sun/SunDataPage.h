@@ -29,5 +29,9 @@ struct SunDataResult {
 
 SunDataResult ComputeSunData(const SunDataInput& input);
 
+// Local sidereal time in hours [0, 24) from Greenwich sidereal time (hours) and the observer's
+// longitude (degrees, positive east).
+double LocalSiderealHours(double greenwichHours, double eastLongitude);
+
 // The first 18 characters of a field text, as the page reads its fields back.
 std::string FieldText(const std::string& text);

@@ -6,6 +6,7 @@
 
 #include "AACoordinateTransformation.h"
 #include "AADate.h"
+#include "AADynamicalTime.h"
 #include "AAEclipses.h"
 #include "AARiseTransitSet.h"
 #include "Convert_from_Julian.h"
@@ -204,7 +205,7 @@ std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, in
                                                 const RiseSetObserver& observer, bool localTime)
 {
     std::vector<std::string> lines = {
-        "Sun Rise, Transit, Set Times   (UT)",
+        "Sun Rise, Transit, Set Times   (" + (localTime ? ClockScaleText(observer.timeZone) : std::string("UT")) + ")",
         "",
         "Date (yyyy/mm/dd)" + std::string(18, ' ') + "Sun Rise" + std::string(21, ' ') + "Transit" +
             std::string(21, ' ') + "Sun Set" + std::string(8, ' ') + "\tLength of Day",
@@ -235,10 +236,10 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
         const CAASolarEclipseDetails details = CAAEclipses::CalculateSolar(static_cast<double>(k));
         if (details.Flags == 0)
             continue;
-        const double t = details.TimeOfMaximumEclipse;
-        long Y, M, D, H, Mi;
-        double seconds;
-        CAADate(t, t >= 2299160.5).Get(Y, M, D, H, Mi, seconds);
+        // Greatest eclipse is computed in dynamical time; the table shows it in UT.
+        const double t = CAADynamicalTime::TT2UTC(details.TimeOfMaximumEclipse);
+        const MinuteOfDay m = NearestMinute(t, t >= 2299160.5);
+        const long Y = m.year, M = m.month, D = m.day, H = m.hour, Mi = m.minute;
         if (Y < startYear || (Y == startYear && M < startMonth))
             continue;
         lines.push_back("    " + std::to_string(Y) + "/" + TwoDigits(std::to_string(M)) + "/" +

@@ -13,6 +13,7 @@
 #include "AAMoonPhases.h"
 #include "AANutation.h"
 #include "AASun.h"
+#include "EventClock.h"
 #include "GetLunarRaDecByJulian.h"
 
 namespace {
@@ -41,6 +42,11 @@ DateTime CalendarOf(double jd, bool gregorian)
 }
 
 bool SameDate(const DateTime& t, int year, int month, int day)
+{
+    return t.year == year && t.month == month && t.day == day;
+}
+
+bool SameDate(const MinuteOfDay& t, int year, int month, int day)
 {
     return t.year == year && t.month == month && t.day == day;
 }
@@ -88,8 +94,9 @@ void SolarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, int D
         const CAASolarEclipseDetails details = CAAEclipses::CalculateSolar(static_cast<double>(k));
         if (details.Flags == 0)
             continue;
-        const double jd = details.TimeOfMaximumEclipse;
-        const DateTime t = CalendarOf(jd, jd >= 2299160.5);
+        // Greatest eclipse is computed in dynamical time; the panel shows UT.
+        const double jd = CAADynamicalTime::TT2UTC(details.TimeOfMaximumEclipse);
+        const MinuteOfDay t = NearestMinute(jd, jd >= 2299160.5);
         if (!SameDate(t, Y, Mo, D))
             continue;
         std::string type, centrality;
@@ -116,12 +123,16 @@ void SolarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, int D
     }
 }
 
-void TimeRow(std::vector<PlacedText>& out, int y, const char* label, long hour, long minute)
+// "hh : mm" of an instant on the panel's row, the day marked when it is not the panel's date.
+void TimeRow(std::vector<PlacedText>& out, int y, const char* label, double jd, double dayStart)
 {
+    const std::string clock = DayClockText(jd, dayStart);
     out.push_back({10, y, label});
-    out.push_back({60, y, TwoDigits(hour)});
+    out.push_back({60, y, clock.substr(0, 2)});
     out.push_back({75, y, " : "});
-    out.push_back({87, y, TwoDigits(minute)});
+    out.push_back({87, y, clock.substr(3, 2)});
+    if (clock.size() > 5)
+        out.push_back({105, y, clock.substr(5)});
 }
 
 void TotalLunarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, int D)
@@ -132,16 +143,16 @@ void TotalLunarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, 
                       offset;
     for (double k = k0; k <= k0 + 12; k += 1) {
         const CAALunarEclipseDetails details = CAAEclipses::CalculateLunar(k);
-        const DateTime t = CalendarOf(details.TimeOfMaximumEclipse, true);
+        // The middle is computed in dynamical time; the panel shows UT.
+        const double middle = CAADynamicalTime::TT2UTC(details.TimeOfMaximumEclipse);
+        const MinuteOfDay t = NearestMinute(middle);
         if (!SameDate(t, Y, Mo, D) || details.UmbralMagnitude < 1)
             continue;
-        const double minutes = t.hour * 60 + t.minute + t.second / 60;
-        const long begin = static_cast<long>(minutes - details.TotalPhaseSemiDuration);
-        const long end = static_cast<long>(minutes + details.TotalPhaseSemiDuration);
+        const double total = details.TotalPhaseSemiDuration / 1440.0;
         out.push_back({10, 180, "Total Lunar Eclipse: "});
-        TimeRow(out, 200, "Begin : ", begin / 60, begin % 60);
-        TimeRow(out, 220, "Middle : ", t.hour, t.minute);
-        TimeRow(out, 240, "End : ", end / 60, end % 60);
+        TimeRow(out, 200, "Begin : ", middle - total, t.dayStart);
+        TimeRow(out, 220, "Middle : ", middle, t.dayStart);
+        TimeRow(out, 240, "End : ", middle + total, t.dayStart);
     }
 }
 
@@ -177,42 +188,6 @@ int PanelValueWidth(const std::string& text)
     return 16;
 }
 
-double PanelDeltaT(int Y)
-{
-    if (Y > 1899 && Y <= 1919) {
-        const double t = Y - 1900;
-        return -2.79 + 1.494119 * t - 0.0598939 * t * t + 0.0061966 * t * t * t -
-               0.000197 * t * t * t * t;
-    }
-    if (Y > 1919 && Y <= 1940) {
-        const double t = Y - 1920;
-        return 21.2 + 0.84493 * t - 0.0761 * t * t + 0.0020936 * t * t * t;
-    }
-    if (Y > 1940 && Y <= 1960) {
-        const double t = Y - 1950;
-        return 29.07 + 0.407 * t - t * t / 233 + t * t * t / 2547;
-    }
-    if (Y > 1960 && Y <= 1985) {
-        const double t = Y - 1975;
-        return 45.45 + 1.067 * t - t * t / 260 - t * t * t / 718;
-    }
-    if (Y > 1985 && Y <= 2004) {
-        const double t = Y - 2000;
-        return 63.86 + 0.3345 * t - 0.060374 * t * t + 0.0017275 * t * t * t +
-               0.000651814 * t * t * t * t + 0.00002373599 * t * t * t * t * t;
-    }
-    if (Y > 2004 && Y <= 2049) {
-        const double t = Y - 2000;
-        return 62.92 + 0.32217 * t + 0.005589 * t * t;
-    }
-    const double u = (Y - 1820) / 100.0;
-    if (Y > 2049 && Y < 2150)
-        return -20 + 32 * u * u - 0.5628 * (2150 - Y);
-    if (Y >= 2150)
-        return -20 + 32 * u * u;
-    return 0;  // before 1900 the panel is not shown (the displayed year is kept within 1900..2100)
-}
-
 std::string TwoDigits(long value)
 {
     std::string text = std::to_string(value);
@@ -229,12 +204,11 @@ std::string PhaseInstantText(int Y, int Mo, int D)
     long long k0 = static_cast<long long>((f - 2000) * 12.3685);
     if (k0 < 0)
         k0 -= 1;
-    const double deltaT = PanelDeltaT(Y);
     std::string text;
     for (int j = 0; j <= 88; ++j) {
         const double k = static_cast<double>(k0) + 0.25 * j;
-        const double jd = CAAMoonPhases::TruePhase(k) - deltaT / 86400;
-        const DateTime t = CalendarOf(jd, true);
+        // The phase instant is dynamical time; the panel shows UT.
+        const MinuteOfDay t = NearestMinute(CAADynamicalTime::TT2UTC(CAAMoonPhases::TruePhase(k)));
         if (SameDate(t, Y, Mo, D))
             text = std::string(labels[j % 4]) + " at " + TwoDigits(t.hour) + ":" + TwoDigits(t.minute);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The facts of the Earth-Moon-Sun view's information panel for a displayed date (0 h UT): the
 // season event, the Moon's place and distance, its phase, the phase instant of the day and the
-// eclipses of the day, each with its place in the panel.
+// eclipses of the day (instants in UT), each with its place in the panel.
 #include <string>
 #include <vector>
 
@@ -13,10 +13,7 @@ std::string MoonPhaseName(double shownAngle, bool waxing, bool waning);
 // Width w of a value's text in the panel: 30 for 5 characters, 23 for 4, 16 for 3 (else 16).
 int PanelValueWidth(const std::string& text);
 
-// Delta T in seconds of the phase-instant search for the displayed year.
-double PanelDeltaT(int year);
-
-// Text of the quarter-phase instant on the date ("Full Moon at 13:49"), empty when none.
+// Text of the quarter-phase instant on the date in UT ("Full Moon at 13:49"), empty when none.
 std::string PhaseInstantText(int year, int month, int day);
 
 // Hour and minute texts of the panel: two characters, "0" in front of one digit.
