@@ -170,7 +170,8 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     const std::vector<std::string> lines = ListLines(quarters, 5428);
     EXPECT_EQ(lines, MoonQuarterlyPhaseLines(2024, 1));
     ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[10], " 2024/01/25  -  17:53     \t                  Full Moon                       180\xB0");
+    // Full Moon 2024 January 25, 17:54 UT as published.
+    EXPECT_EQ(lines[10], " 2024/01/25  -  17:54     \t                  Full Moon                       180\xB0");
 
     HWND eclipses = g_hLunarEclipse;
     SelectMonth(eclipses, 1520, 2, &ComboBox9Index);
