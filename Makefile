@@ -11,7 +11,7 @@ export WINEDLLOVERRIDES := mscoree,mshtml=
 
 # Debian packages the build, the tests and the programs' Python scripts need.
 PACKAGES := cmake make g++ libgtest-dev googletest libbenchmark-dev \
-	g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 xvfb xauth \
+	g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 xvfb xauth fonts-liberation \
 	python3 python3-requests python3-astropy python3-astroquery fonts-dejavu-core
 
 # What `make fuzz` needs besides: clang and its libFuzzer runtime.
@@ -61,13 +61,20 @@ win64: $(WIN64)/CMakeCache.txt
 	cmake --build $(WIN64) -j $(JOBS)
 
 # The Wine prefix lives in the build tree; it is made once. The python shim in it is rebuilt
-# whenever its source changes.
-wineprefix: $(WINEPREFIX)/system.reg $(WINEPREFIX)/drive_c/windows/python.exe
+# whenever its source changes, the font mapping whenever its registry file changes.
+wineprefix: $(WINEPREFIX)/system.reg $(WINEPREFIX)/drive_c/windows/python.exe $(WINEPREFIX)/fonts-mapped
 
 $(WINEPREFIX)/system.reg: | deps
 	mkdir -p $(WINEPREFIX)
 	$(ON_DISPLAY) wineboot -i
 	wineserver -w
+
+# Arial, Times New Roman and Courier New drawn with the metric-compatible Liberation fonts, so that
+# texts measure under Wine as they do on Windows.
+$(WINEPREFIX)/fonts-mapped: tools/wine-fonts.reg $(WINEPREFIX)/system.reg
+	wine regedit /S tools/wine-fonts.reg
+	wineserver -w
+	touch $@
 
 $(WINEPREFIX)/drive_c/windows/python.exe: tools/python-shim.c tools/install-python-shim.sh $(WINEPREFIX)/system.reg
 	bash tools/install-python-shim.sh

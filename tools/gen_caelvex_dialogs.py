@@ -5,10 +5,11 @@ Each dialog is listed once below with its controls (kind, id, caption, position 
 dialog units). Controls that only carry values between commands sit beyond the dialog's right
 edge (x >= the dialog width), where they are never seen. Run it after changing a template:
 
-    python3 tools/gen_caelvex_dialogs.py
+    python3 tools/gen_caelvex_dialogs.py            (--check: compare with the file, write nothing)
 
 It also checks that no two visible controls of a dialog overlap (group boxes excepted) and prints
-the pairs that do.
+the pairs that do, and fails when a push button, check box or radio button lies outside its dialog
+without a reason listed in hidden_reason (--hidden lists those that stay hidden).
 """
 import os
 import sys
@@ -234,7 +235,7 @@ def dialogs():
                                        "Date - Time Unadjusted (UT)")
     sun_data += [label("Sun Data", 310, 0, 60), C("list", 1196, "", 225, 15, 217, 150),
                  C("button", 1189, "?", 360, 177, 30, 18),
-                 C("default", 1135, "Change Location", 100, 190, 0, 0),
+                 C("default", 1135, "Change Location", 270, 177, 70, 18),
                  C("button", 1198, "Calculate Data", 210, 185, 1, 1)]
     sun_data += hidden_position_fields(OUT, 1124, 1126)
     sun_data += vfields(OUT + 210, 0, [("Hour Angle", 1131), ("Zenith", 1132), ("Distance", 1142),
@@ -246,7 +247,7 @@ def dialogs():
     moon_data += [label("Moon Data", 310, 0, 60), C("list", 1268, "", 225, 15, 217, 150),
                   C("button", 1272, "?", 360, 177, 30, 18),
                   C("button", 1, "&OK", 83, 270, 50, 14),
-                  C("default", 1230, "Change Location", 100, 190, 0, 0),
+                  C("default", 1230, "Change Location", 270, 177, 70, 18),
                   C("button", 1226, "Calculate Data", 210, 185, 1, 1),
                   C("button", 2, "Cancel", OUT + 60, 300, 0, 0)]
     moon_data += hidden_position_fields(OUT, 1232, 1234)
@@ -257,7 +258,7 @@ def dialogs():
     planet_data += [label("Planet", 24, 70, 30), C("combo", 1501, "", 24, 80, 70, 120),
                     label("Planet Data", 310, 0, 60), C("list", 4842, "", 225, 15, 217, 150),
                     C("button", 4846, "?", 360, 177, 30, 18),
-                    C("default", 4834, "Change Location", 100, 190, 0, 0),
+                    C("default", 4834, "Change Location", 270, 177, 70, 18),
                     C("button", 4830, "Select Planet", OUT, 230, 1, 1),
                     C("button", 4826, "Calculate Data", OUT + 10, 230, 1, 1)]
     planet_data += hidden_position_fields(OUT, 4836, 4838)
@@ -336,15 +337,15 @@ def dialogs():
                  C("default", 1912, "OK", 10, 145, 50, 16), C("button", 1910, "?", 70, 145, 30, 16)],
                 "orrery controls"))
 
-    ds.append(D(372, "Orbital Speed", 160, 150,
-                [C("group", -1, "Orbital Speed", 8, 4, 144, 62),
+    ds.append(D(372, "Orbital Speed", 160, 178,
+                [C("group", -1, "Orbital Speed", 8, 4, 144, 90),
                  C("radio", 2110, " 3", 20, 18, 40, 10, "WS_GROUP"), C("radio", 2112, " 2", 20, 32, 40, 10),
                  C("radio", 2114, " 1", 20, 46, 40, 10),
-                 C("radio", 2122, "Default", 200, 18, 50, 10), C("radio", 2120, "Pause", 200, 32, 50, 10),
+                 C("radio", 2122, "Default", 20, 60, 50, 10), C("radio", 2120, "Pause", 20, 74, 50, 10),
                  label("fast", 70, 18, 60), label("medium", 70, 32, 60), label("slow", 70, 46, 60),
-                 C("button", 2134, "<", 20, 76, 30, 16), C("button", 2136, "||", 65, 76, 30, 16),
-                 C("button", 2132, ">", 110, 76, 30, 16),
-                 C("default", 2146, "OK", 35, 115, 50, 16), C("button", 2144, "?", 95, 115, 30, 16)],
+                 C("button", 2134, "<", 20, 104, 30, 16), C("button", 2136, "||", 65, 104, 30, 16),
+                 C("button", 2132, ">", 110, 104, 30, 16),
+                 C("default", 2146, "OK", 35, 143, 50, 16), C("button", 2144, "?", 95, 143, 30, 16)],
                 "orrery controls"))
 
     ds.append(D(373, "Incremental Motion", 160, 110,
@@ -489,12 +490,12 @@ def dialogs():
     # ---- Minor planet ----------------------------------------------------------------------------
     ds.append(D(376, "Text Editor", 450, 280,
                 [C("multiline", 5004, "", 30, 20, 390, 200, "WS_BORDER"),
-                 C("button", 6014, "Close File", 225, 240, 60, 18),
-                 C("button", 5002, "?", 300, 240, 40, 18),
-                 C("button", 6018, "Save Orbital Elements As...", 30, 640, 183, 18),
-                 C("button", 841, "Show Orbit", 250, 660, 70, 20),
-                 C("button", 842, "Ephemeris", 228, 640, 60, 18),
-                 C("button", 7432, "How to Get Data from the Minor Planet Center", 2030, 275, 180, 20),
+                 C("button", 842, "Ephemeris", 30, 228, 60, 18),
+                 C("button", 841, "Show Orbit", 96, 228, 60, 18),
+                 C("button", 6018, "Save Orbital Elements As...", 162, 228, 120, 18),
+                 C("button", 6014, "Close File", 300, 228, 60, 18),
+                 C("button", 5002, "?", 380, 228, 40, 18),
+                 C("button", 7432, "How to Get Data from the Minor Planet Center", 30, 252, 180, 18),
                  C("button", 5007, "Hidden File", 2100, 310, 60, 18)],
                 "minor planet text editor", x=0, y=0))
 
@@ -652,6 +653,56 @@ def fix_latitude_sign_edit(ds):
                     c.w = 66
 
 
+# Controls with a command that stay outside their dialog's visible area, and why the user still
+# reaches what they do. Any other push button, check box or radio button must lie inside its dialog.
+DATA_PAGES = (304, 310, 325)
+TABLE_PAGES = (305, 306, 308, 312, 314, 316, 318, 320, 324, 326, 328, 340)
+CONVERSIONS = (354, 356, 358, 362)
+
+
+def hidden_reason(d, c):
+    did, cid = d.did, c.cid
+    if did in (378, 380, 382) and cid in (6002, 6006, 6010):
+        return "builds the tabs; clicked by the Tables menu command"
+    if did in (378, 380, 382) and cid == 1:
+        return "shared OK; the window's visible OK closes it"
+    if did in DATA_PAGES + TABLE_PAGES and cid in (1, 2, 658):
+        return "shared OK/Cancel of a page; its window's visible OK closes it, Esc cancels"
+    if did in DATA_PAGES and cid in (1198, 1226, 4826, 4830):
+        return "computes the page; clicked by the page's own commands and its Planet list"
+    if did in DATA_PAGES and cid in (4756, 4758, 4760, 4762, 4776, 4778):
+        return "working fields of the page, set by the location and computations"
+    if did == 328 and cid == 1500:
+        return "Go-2: clicked by Go"
+    if did == 398 and cid in (911, 921):
+        return "clicked by the month list and when the view opens"
+    if did == 393 and cid == 7356:
+        return "clicked by Show Path of Eclipse"
+    if did == 376 and cid == 5007:
+        return "no command"
+    if did in CONVERSIONS + (344, 366) and cid == 2:
+        return "Cancel of size 0: Esc and the close box send it"
+    if did == 366 and cid in (1586, 1587, 1590, 1591):
+        return "hemisphere flags, set by the city list and Set Your Location"
+    if did == 366 and cid == 1597:
+        return "clicked by the city list's entry Your_Location"
+    return None
+
+
+def inside(c, d):
+    return c.w > 1 and c.h > 1 and c.x >= 0 and c.y >= 0 and c.x + c.w <= d.w and c.y + c.h <= d.h
+
+
+def hidden_commands(ds):
+    """(dialog, control, reason) for every command control outside its dialog; reason None is a fault."""
+    out = []
+    for d in ds:
+        for c in d.controls:
+            if c.kind in ("button", "default", "check", "radio") and not inside(c, d):
+                out.append((d, c, hidden_reason(d, c)))
+    return out
+
+
 def visible(c, d):
     return c.w > 1 and c.h > 1 and c.x < d.w and c.y < d.h and c.x + c.w > 0
 
@@ -686,13 +737,27 @@ def main():
     out = ["// Dialog templates of Caelvex. Written by tools/gen_caelvex_dialogs.py; edit that script.",
            "#include <windows.h>", "#include <commctrl.h>", ""]
     out += [d.rc() + "\n" for d in ds]
-    with open(DIALOGS_RC, "w", encoding="cp1252", newline="\n") as f:
-        f.write("\n".join(out))
+    text = "\n".join(out)
+    if "--check" in sys.argv:
+        with open(DIALOGS_RC, encoding="cp1252", newline="\n") as f:
+            if f.read() != text:
+                print(f"{DIALOGS_RC} is not what this script writes: run it")
+                return 1
+    else:
+        with open(DIALOGS_RC, "w", encoding="cp1252", newline="\n") as f:
+            f.write(text)
     problems = report_overlaps(ds)
     for p in problems:
         print("overlap in dialog %d: %s %r / %s %r" % p)
-    print(f"{len(ds)} dialogs written")
-    return 0
+    status = 0
+    for d, c, reason in hidden_commands(ds):
+        if reason is None:
+            print(f"dialog {d.did} {d.caption!r}: {c.cid} {c.text!r} is outside the dialog")
+            status = 1
+        elif "--hidden" in sys.argv:
+            print(f"{d.did} {d.caption!r}: {c.cid} {c.text!r} stays hidden: {reason}")
+    print(f"{len(ds)} dialogs {'checked' if '--check' in sys.argv else 'written'}")
+    return status
 
 
 if __name__ == "__main__":
