@@ -8,34 +8,13 @@
 #include "MoonInfoPanel.h"
 #include "OrbitDrawers.h"
 #include "OrreryProjection.h"
+#include "SelectedObject.h"
 
 namespace {
 
 const COLORREF kEarthColour = RGB(91, 208, 216);
 const COLORREF kSunYellow = RGB(255, 255, 60);
 const COLORREF kApsis = RGB(250, 120, 0);
-
-class Selected {
-public:
-    Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object)
-    {
-        previous_ = object ? SelectObject(dc, object) : nullptr;
-    }
-    ~Selected()
-    {
-        if (object_) {
-            SelectObject(dc_, previous_);
-            DeleteObject(object_);
-        }
-    }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ object_;
-    HGDIOBJ previous_ = nullptr;
-};
 
 void WriteText(HDC dc, double x, double y, const char* text)
 {

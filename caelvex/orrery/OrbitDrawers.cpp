@@ -9,6 +9,7 @@
 #include "MercuryDateEvent.h"
 #include "NeptuneDateEvent.h"
 #include "OrreryProjection.h"
+#include "SelectedObject.h"
 #include "SaturnDateEvent.h"
 #include "UranusDateEvent.h"
 #include "VenusDateEvent.h"
@@ -32,30 +33,6 @@ struct BodyStyle {
     COLORREF above, below;
     COLORREF nameColour;
     const DateEventQuery* events;  // phenomena of the body, null-terminated
-};
-
-// The pen, brush and font selected into a device context for one scope; the previous objects are
-// put back and the new ones deleted when it ends, on every path.
-class Selected {
-public:
-    Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object)
-    {
-        previous_ = object ? SelectObject(dc, object) : nullptr;
-    }
-    ~Selected()
-    {
-        if (object_) {
-            SelectObject(dc_, previous_);
-            DeleteObject(object_);
-        }
-    }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ object_;
-    HGDIOBJ previous_ = nullptr;
 };
 
 void WriteText(HDC dc, double x, double y, const char* text, int length)

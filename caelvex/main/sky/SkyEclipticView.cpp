@@ -13,7 +13,7 @@
 #include "AASun.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetPlanetRADecByJulian.h"
-#include "spa.h"
+#include "SunTables.h"
 
 int EclipticChartX(double raDegrees)
 {
@@ -113,45 +113,12 @@ MoonShading EclipticMoonShading(const char* phaseName, int x, int y)
     return s;
 }
 
-namespace {
-
-// The Sun's geocentric place at 0 h UT from the solar position algorithm, for Greenwich.
-bool SunPlace(int year, int month, int day, double* ra, double* dec)
-{
-    spa_data spa = {};
-    spa.year = year;
-    spa.month = month;
-    spa.day = day;
-    spa.hour = 0;
-    spa.minute = 0;
-    spa.second = 0;
-    spa.delta_ut1 = 0;
-    spa.delta_t = 0;
-    spa.timezone = 0;
-    spa.longitude = 0;
-    spa.latitude = 51.4772;
-    spa.elevation = 0;
-    spa.pressure = 820;
-    spa.temperature = 11;
-    spa.slope = 30;
-    spa.azm_rotation = -10;
-    spa.atmos_refract = 0.5667;
-    spa.function = SPA_ALL;
-    if (spa_calculate(&spa) != SPA_OK)
-        return false;
-    *ra = spa.alpha;
-    *dec = spa.delta;
-    return true;
-}
-
-}  // namespace
-
 void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces* places)
 {
     places->julianDay = CAADate(year, month, day, true).Julian();
     const double jd = places->julianDay;
     places->sunRA = places->sunDec = 0;
-    places->sunValid = SunPlace(year, month, day, &places->sunRA, &places->sunDec);
+    places->sunValid = SunPlaceAtZeroHours(year, month, day, &places->sunRA, &places->sunDec);
 
     double moonRA = 0, moonDec = 0;
     GetLunarRaDecByJulian(jd, moonRA, moonDec);

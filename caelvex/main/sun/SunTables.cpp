@@ -44,28 +44,6 @@ std::string RowDate(double jd)
            TwoDigits(std::floor(Convert_Day_from_Julian(at)));
 }
 
-// The Sun's geocentric right ascension and declination (degrees) at 0 h UT of a day, from the
-// solar position algorithm at the reference observer.
-bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta)
-{
-    spa_data spa = {};
-    spa.year = year;
-    spa.month = month;
-    spa.day = day;
-    spa.latitude = 51.4772;
-    spa.pressure = 820;
-    spa.temperature = 11;
-    spa.slope = 30;
-    spa.azm_rotation = -10;
-    spa.atmos_refract = 0.5667;
-    spa.function = SPA_ALL;
-    if (spa_calculate(&spa) != SPA_OK)
-        return false;
-    *alpha = spa.alpha;
-    *delta = spa.delta;
-    return true;
-}
-
 std::string RightAscensionText(double alpha)
 {
     const double h = alpha / 15.0;
@@ -177,6 +155,26 @@ std::string EclipseCentrality(unsigned flags)
 }
 
 } // namespace
+
+bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta)
+{
+    spa_data spa = {};
+    spa.year = year;
+    spa.month = month;
+    spa.day = day;
+    spa.latitude = 51.4772;
+    spa.pressure = 820;
+    spa.temperature = 11;
+    spa.slope = 30;
+    spa.azm_rotation = -10;
+    spa.atmos_refract = 0.5667;
+    spa.function = SPA_ALL;
+    if (spa_calculate(&spa) != SPA_OK)
+        return false;
+    *alpha = spa.alpha;
+    *delta = spa.delta;
+    return true;
+}
 
 std::vector<std::string> SunEphemerisLines(int year, int month, int day, int rows)
 {

@@ -10,6 +10,10 @@
 // by an empty line. rows < 1 gives the header only.
 std::vector<std::string> SunEphemerisLines(int year, int month, int day, int rows);
 
+// The Sun's geocentric right ascension and declination (degrees) at 0 h UT of a day, from the
+// solar position algorithm for the observer at Greenwich; false when it gives no position.
+bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta);
+
 // The observer as the rising and setting routine takes it: degrees north-positive and
 // west-positive, and the time zone in hours (positive east).
 struct RiseSetObserver {

@@ -4,22 +4,13 @@
 #include <vector>
 
 #include "AnimationClock.h"
+#include "DateChecks.h"
 #include "DialogProcedure.h"
 #include "MainState.h"
 #include "MainViewTexts.h"
 #include "OrbitDrawers.h"
-#include "ViewPainters.h"
-
-#if __has_include("DateChecks.h")
-#include "DateChecks.h"
-#define CAELVEX_HAVE_CHECKDATE 1
-#else
-#include "DateRules.h"
-#endif
-#if __has_include("SkyViewPainter.h")
 #include "SkyViewPainter.h"
-#define CAELVEX_HAVE_SKY_VIEW 1
-#endif
+#include "ViewPainters.h"
 
 // ---- State of the painter (process-wide) --------------------------------------------------------
 HDC hdcBlank = nullptr;
@@ -174,20 +165,6 @@ void DrawMoonView()
                XcurrentEarthPos1, YcurrentEarthPos1, w_Moon, M_Moon);
 }
 
-void DrawSkyView(HWND window)
-{
-#ifdef CAELVEX_HAVE_SKY_VIEW
-    Draw_Sky_View(window, hdcMemBlank);
-#else
-    (void)window;
-    RECT client;
-    GetClientRect(window, &client);
-    HBRUSH sky = CreateSolidBrush(RGB(0, 0, 80));
-    FillRect(hdcMemBlank, &client, sky);
-    DeleteObject(sky);
-#endif
-}
-
 void DrawOuterPlanets()
 {
     if (!OrreryOnly())
@@ -241,19 +218,6 @@ void DrawMinorPlanet()
     WriteTexts(hdcMemBlank, ElementList(Eph_Num_Char, values), 14, 9, RGB(0, 255, 0));
 }
 
-int ClockCheckDate(int day, int month, int year)
-{
-#ifdef CAELVEX_HAVE_CHECKDATE
-    return CheckDate(day, month, year);
-#else
-    // Without the date-check service the clock only holds dates the day steppers made.
-    (void)day;
-    (void)month;
-    (void)year;
-    return 0;
-#endif
-}
-
 void HideClickShowClick(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
@@ -294,7 +258,7 @@ void ResetClockDialogs(ClockRefresh refresh)
 void StepClockAndCaption()
 {
     ClockHooks hooks;
-    hooks.checkDate = ClockCheckDate;
+    hooks.checkDate = CheckDate;
     hooks.resetDialogs = ResetClockDialogs;
     const ClockResult result = StepAnimationClock(hooks);
     if (result.invalidNotice)
@@ -335,7 +299,7 @@ void DrawViewBodies(HWND window)
         DrawMoonView();
     if (AltAzViewCheck == 1 && ApparentSunPositionCheck == 0 && EarthMoonSunViewCheck == 0 &&
         OrbitingPlanetsViewCheck == 0)
-        DrawSkyView(window);
+        Draw_Sky_View(window, hdcMemBlank);
     if (OrbitingPlanetsViewCheck == 1 && ShowTipsCheck == 1 && AltAzViewCheck == 0)
         WriteTexts(hdcMemBlank, TipsLines(TipsView::OrbitingPlanets, win_height), 12, 7,
                    RGB(200, 200, 200));
