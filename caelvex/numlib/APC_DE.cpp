@@ -133,6 +133,10 @@ void SolverDE::Integ(double y[], double& t, double tout, double& relerr, double&
 
 void SolverDE::SetHorizon(double tHorizon) { horizon = tHorizon; }
 
+// One step of the integrator from X: the step is tried, shrunk and tried again until its error
+// estimate is within eps, then corrected; the order and the size of the next step are chosen.
+// crash: the step or eps is too small for the machine's precision (eps is raised to what can be
+// met), or the error estimate is not a number.
 void SolverDE::Step(double& X, double y[], double& eps, bool& crash)
 {
     if (std::fabs(h) < fouru * std::fabs(X)) {
@@ -147,186 +151,235 @@ void SolverDE::Step(double& X, double y[], double& eps, bool& crash)
     g[2] = 0.5;
     sig[1] = 1.0;
 
-    int ifail = 0;
-
-    double round = 0.0;
-    for (int l = 1; l <= n_eqn; l++) round += (y[l] / wt[l]) * (y[l] / wt[l]);
-    round = twou * std::sqrt(round);
+    const double round = RoundoffLimit(y);
     if (p5eps < round) {
         eps = 2.0 * round * (1.0 + fouru);
         crash = true;
         return;
     }
 
-    if (start) {
-        f(X, y, yp.data());
-        double sum = 0.0;
-        for (int l = 1; l <= n_eqn; l++) {
-            Phi(l, 1) = yp[l];
-            Phi(l, 2) = 0.0;
-            sum += (yp[l] / wt[l]) * (yp[l] / wt[l]);
-        }
-        sum = std::sqrt(sum);
-        double absh = std::fabs(h);
-        if (eps < 16.0 * sum * h * h) absh = 0.25 * std::sqrt(eps / sum);
-        h = sign(max(absh, fouru * std::fabs(X)), h);
-        hold = 0.0;
-        k = 1;
-        kold = 0;
-        start = false;
-        phase1 = true;
-        nornd = true;
-        if (p5eps <= 100.0 * round) {
-            nornd = false;
-            for (int l = 1; l <= n_eqn; l++) Phi(l, 15) = 0.0;
-        }
-    }
+    if (start) StartIntegration(X, y, eps, p5eps, round);
 
-    int kp1, kp2, km1, km2, knew;
-    double absh, erk, erkm1, erkm2, err, xold;
-
-    for (;;) {
-        // Coefficients of the current step
-        kp1 = k + 1;
-        kp2 = k + 2;
-        km1 = k - 1;
-        km2 = k - 2;
-
-        if (h != hold) ns = 0;
-        if (ns <= kold) ns++;
-        const int nsp1 = ns + 1;
-
-        if (k >= ns) {
-            beta[ns] = 1.0;
-            alpha[ns] = 1.0 / ns;
-            double temp1 = h * ns;
-            sig[nsp1] = 1.0;
-            for (int i = nsp1; i <= k; i++) {
-                const double temp2 = psi[i - 1];
-                psi[i - 1] = temp1;
-                beta[i] = beta[i - 1] * psi[i - 1] / temp2;
-                temp1 = temp2 + h;
-                alpha[i] = h / temp1;
-                sig[i + 1] = i * alpha[i] * sig[i];
-            }
-            psi[k] = temp1;
-
-            if (ns > 1) {
-                if (k > kold) {
-                    v[k] = 1.0 / (k * kp1);
-                    for (int j = 1; j <= ns - 2; j++) {
-                        const int i = k - j;
-                        v[i] = v[i] - alpha[j + 1] * v[i + 1];
-                    }
-                }
-                const double temp5 = alpha[ns];
-                for (int iq = 1; iq <= kp1 - ns; iq++) {
-                    v[iq] = v[iq] - temp5 * v[iq + 1];
-                    w[iq] = v[iq];
-                }
-                g[nsp1] = w[1];
-            } else {
-                for (int iq = 1; iq <= k; iq++) {
-                    v[iq] = 1.0 / (iq * (iq + 1));
-                    w[iq] = v[iq];
-                }
-            }
-
-            for (int i = ns + 2; i <= kp1; i++) {
-                const double temp6 = alpha[i - 1];
-                for (int iq = 1; iq <= kp2 - i; iq++) w[iq] = w[iq] - temp6 * w[iq + 1];
-                g[i] = w[1];
-            }
-        }
-
-        // Change phi to phi star
-        for (int i = nsp1; i <= k; i++)
-            for (int l = 1; l <= n_eqn; l++) Phi(l, i) = beta[i] * Phi(l, i);
-
-        // Predict the solution
-        for (int l = 1; l <= n_eqn; l++) {
-            Phi(l, kp2) = Phi(l, kp1);
-            Phi(l, kp1) = 0.0;
-            p[l] = 0.0;
-        }
-        for (int j = 1; j <= k; j++) {
-            const int i = kp1 - j;
-            const double temp2 = g[i];
-            for (int l = 1; l <= n_eqn; l++) {
-                p[l] = p[l] + temp2 * Phi(l, i);
-                Phi(l, i) = Phi(l, i) + Phi(l, i + 1);
-            }
-        }
-        if (nornd) {
-            for (int l = 1; l <= n_eqn; l++) p[l] = y[l] + h * p[l];
-        } else {
-            for (int l = 1; l <= n_eqn; l++) {
-                const double tau = h * p[l] - Phi(l, 15);
-                p[l] = y[l] + tau;
-                Phi(l, 16) = (p[l] - y[l]) - tau;
-            }
-        }
-        xold = X;
-        X = X + h;
-        absh = std::fabs(h);
-        f(X, p.data(), yp.data());
-
-        // Error estimates at orders k, k-1, k-2
-        erkm2 = 0.0;
-        erkm1 = 0.0;
-        erk = 0.0;
-        for (int l = 1; l <= n_eqn; l++) {
-            const double temp3 = 1.0 / wt[l];
-            const double temp4 = yp[l] - Phi(l, 1);
-            if (km2 > 0) erkm2 += ((Phi(l, km1) + temp4) * temp3) * ((Phi(l, km1) + temp4) * temp3);
-            if (km2 >= 0) erkm1 += ((Phi(l, k) + temp4) * temp3) * ((Phi(l, k) + temp4) * temp3);
-            erk += (temp4 * temp3) * (temp4 * temp3);
-        }
-        if (km2 > 0) erkm2 = absh * sig[km1] * gstr[km2] * std::sqrt(erkm2);
-        if (km2 >= 0) erkm1 = absh * sig[k] * gstr[km1] * std::sqrt(erkm1);
-        const double temp5 = absh * std::sqrt(erk);
-        err = temp5 * (g[k] - g[kp1]);
-        erk = temp5 * sig[kp1] * gstr[k];
-        knew = k;
-        if (km2 > 0) {
-            if (max(erkm1, erkm2) <= erk) knew = km1;
-        } else if (km2 == 0) {
-            if (erkm1 <= 0.5 * erk) knew = km1;
-        }
-
-        if (err <= eps) break;
+    StepErrors errors;
+    for (int ifail = 1;; ifail++) {
+        StepCoefficients();
+        const double xold = X;
+        Predict(X, y);
+        errors = EstimateErrors();
+        if (errors.err <= eps) break;
 
         // Failed step: restore x, phi, psi and retry with a smaller step
         phase1 = false;
         X = xold;
-        for (int i = 1; i <= k; i++) {
-            const double temp1 = 1.0 / beta[i];
-            for (int l = 1; l <= n_eqn; l++) Phi(l, i) = temp1 * (Phi(l, i) - Phi(l, i + 1));
-        }
-        for (int i = 2; i <= k; i++) psi[i - 1] = psi[i] - h;
+        UndoPrediction();
 
         // An error estimate that is not a number never shrinks with the step: at x = 0 the
         // step-size test below could not end the halving.
-        if (std::isnan(err)) {
+        if (std::isnan(errors.err)) {
             crash = true;
             return;
         }
 
-        ifail++;
-        double temp2 = 0.5;
-        if (ifail > 3 && p5eps < 0.25 * erk) temp2 = std::sqrt(p5eps / erk);
-        if (ifail >= 3) knew = 1;
-        h = temp2 * h;
-        k = knew;
-        if (std::fabs(h) < fouru * std::fabs(X)) {
+        if (!ShrinkStep(X, errors, ifail, p5eps)) {
             crash = true;
-            h = sign(fouru * std::fabs(X), h);
             eps = eps + eps;
             return;
         }
     }
 
-    // Successful step: correct, evaluate, update the differences
+    Correct(X, y);
+    ChooseOrder(errors);
+    ChooseStepSize(X, p5eps, errors.erk);
+}
+
+// The size of the rounding error of y in the weighted norm.
+double SolverDE::RoundoffLimit(const double y[]) const
+{
+    double round = 0.0;
+    for (int l = 1; l <= n_eqn; l++) round += (y[l] / wt[l]) * (y[l] / wt[l]);
+    return twou * std::sqrt(round);
+}
+
+// The first step: the derivative at X as the first difference, an initial step size, order 1.
+void SolverDE::StartIntegration(double X, double y[], double eps, double p5eps, double round)
+{
+    f(X, y, yp.data());
+    double sum = 0.0;
+    for (int l = 1; l <= n_eqn; l++) {
+        Phi(l, 1) = yp[l];
+        Phi(l, 2) = 0.0;
+        sum += (yp[l] / wt[l]) * (yp[l] / wt[l]);
+    }
+    sum = std::sqrt(sum);
+    double absh = std::fabs(h);
+    if (eps < 16.0 * sum * h * h) absh = 0.25 * std::sqrt(eps / sum);
+    h = sign(max(absh, fouru * std::fabs(X)), h);
+    hold = 0.0;
+    k = 1;
+    kold = 0;
+    start = false;
+    phase1 = true;
+    nornd = true;
+    if (p5eps <= 100.0 * round) {
+        nornd = false;
+        for (int l = 1; l <= n_eqn; l++) Phi(l, 15) = 0.0;
+    }
+}
+
+// The coefficients of the current step: ns counts the steps of the same size; those that do not
+// change with a constant step are computed only when the order k reaches ns.
+void SolverDE::StepCoefficients()
+{
+    const int kp1 = k + 1;
+    const int kp2 = k + 2;
+
+    if (h != hold) ns = 0;
+    if (ns <= kold) ns++;
+    const int nsp1 = ns + 1;
+
+    if (k < ns) return;
+
+    beta[ns] = 1.0;
+    alpha[ns] = 1.0 / ns;
+    double temp1 = h * ns;
+    sig[nsp1] = 1.0;
+    for (int i = nsp1; i <= k; i++) {
+        const double temp2 = psi[i - 1];
+        psi[i - 1] = temp1;
+        beta[i] = beta[i - 1] * psi[i - 1] / temp2;
+        temp1 = temp2 + h;
+        alpha[i] = h / temp1;
+        sig[i + 1] = i * alpha[i] * sig[i];
+    }
+    psi[k] = temp1;
+
+    if (ns > 1) {
+        if (k > kold) {
+            v[k] = 1.0 / (k * kp1);
+            for (int j = 1; j <= ns - 2; j++) {
+                const int i = k - j;
+                v[i] = v[i] - alpha[j + 1] * v[i + 1];
+            }
+        }
+        const double temp5 = alpha[ns];
+        for (int iq = 1; iq <= kp1 - ns; iq++) {
+            v[iq] = v[iq] - temp5 * v[iq + 1];
+            w[iq] = v[iq];
+        }
+        g[nsp1] = w[1];
+    } else {
+        for (int iq = 1; iq <= k; iq++) {
+            v[iq] = 1.0 / (iq * (iq + 1));
+            w[iq] = v[iq];
+        }
+    }
+
+    for (int i = ns + 2; i <= kp1; i++) {
+        const double temp6 = alpha[i - 1];
+        for (int iq = 1; iq <= kp2 - i; iq++) w[iq] = w[iq] - temp6 * w[iq + 1];
+        g[i] = w[1];
+    }
+}
+
+// The predicted solution p at X + h (X is advanced) and the derivative there in yp.
+void SolverDE::Predict(double& X, const double y[])
+{
+    const int kp1 = k + 1;
+    const int kp2 = k + 2;
+
+    // Change phi to phi star
+    for (int i = ns + 1; i <= k; i++)
+        for (int l = 1; l <= n_eqn; l++) Phi(l, i) = beta[i] * Phi(l, i);
+
+    for (int l = 1; l <= n_eqn; l++) {
+        Phi(l, kp2) = Phi(l, kp1);
+        Phi(l, kp1) = 0.0;
+        p[l] = 0.0;
+    }
+    for (int j = 1; j <= k; j++) {
+        const int i = kp1 - j;
+        const double temp2 = g[i];
+        for (int l = 1; l <= n_eqn; l++) {
+            p[l] = p[l] + temp2 * Phi(l, i);
+            Phi(l, i) = Phi(l, i) + Phi(l, i + 1);
+        }
+    }
+    if (nornd) {
+        for (int l = 1; l <= n_eqn; l++) p[l] = y[l] + h * p[l];
+    } else {
+        for (int l = 1; l <= n_eqn; l++) {
+            const double tau = h * p[l] - Phi(l, 15);
+            p[l] = y[l] + tau;
+            Phi(l, 16) = (p[l] - y[l]) - tau;
+        }
+    }
+    X = X + h;
+    f(X, p.data(), yp.data());
+}
+
+// The local error of the step at orders k, k-1 and k-2, and the order the estimates favour.
+SolverDE::StepErrors SolverDE::EstimateErrors()
+{
+    const int kp1 = k + 1;
+    const int km1 = k - 1;
+    const int km2 = k - 2;
+    const double absh = std::fabs(h);
+
+    StepErrors e;
+    e.erkm2 = 0.0;
+    e.erkm1 = 0.0;
+    e.erk = 0.0;
+    for (int l = 1; l <= n_eqn; l++) {
+        const double temp3 = 1.0 / wt[l];
+        const double temp4 = yp[l] - Phi(l, 1);
+        if (km2 > 0) e.erkm2 += ((Phi(l, km1) + temp4) * temp3) * ((Phi(l, km1) + temp4) * temp3);
+        if (km2 >= 0) e.erkm1 += ((Phi(l, k) + temp4) * temp3) * ((Phi(l, k) + temp4) * temp3);
+        e.erk += (temp4 * temp3) * (temp4 * temp3);
+    }
+    if (km2 > 0) e.erkm2 = absh * sig[km1] * gstr[km2] * std::sqrt(e.erkm2);
+    if (km2 >= 0) e.erkm1 = absh * sig[k] * gstr[km1] * std::sqrt(e.erkm1);
+    const double temp5 = absh * std::sqrt(e.erk);
+    e.err = temp5 * (g[k] - g[kp1]);
+    e.erk = temp5 * sig[kp1] * gstr[k];
+    e.knew = k;
+    if (km2 > 0) {
+        if (max(e.erkm1, e.erkm2) <= e.erk) e.knew = km1;
+    } else if (km2 == 0) {
+        if (e.erkm1 <= 0.5 * e.erk) e.knew = km1;
+    }
+    return e;
+}
+
+// phi and psi as they were before the prediction of a step that failed.
+void SolverDE::UndoPrediction()
+{
+    for (int i = 1; i <= k; i++) {
+        const double temp1 = 1.0 / beta[i];
+        for (int l = 1; l <= n_eqn; l++) Phi(l, i) = temp1 * (Phi(l, i) - Phi(l, i + 1));
+    }
+    for (int i = 2; i <= k; i++) psi[i - 1] = psi[i] - h;
+}
+
+// After the ifail-th failure: half the step (less after three failures), order 1 from the third;
+// false when the step has become too small for the precision at X (h is then the smallest step).
+bool SolverDE::ShrinkStep(double X, const StepErrors& errors, int ifail, double p5eps)
+{
+    double temp2 = 0.5;
+    if (ifail > 3 && p5eps < 0.25 * errors.erk) temp2 = std::sqrt(p5eps / errors.erk);
+    h = temp2 * h;
+    k = ifail >= 3 ? 1 : errors.knew;
+    if (std::fabs(h) < fouru * std::fabs(X)) {
+        h = sign(fouru * std::fabs(X), h);
+        return false;
+    }
+    return true;
+}
+
+// The successful step: the corrected solution into y, the derivative there, the differences updated.
+void SolverDE::Correct(double X, double y[])
+{
+    const int kp1 = k + 1;
+    const int kp2 = k + 2;
     kold = k;
     hold = h;
 
@@ -348,35 +401,48 @@ void SolverDE::Step(double& X, double y[], double& eps, bool& crash)
     }
     for (int i = 1; i <= k; i++)
         for (int l = 1; l <= n_eqn; l++) Phi(l, i) = Phi(l, i) + Phi(l, kp1);
+}
 
-    // Order for the next step
+// The order of the next step, and errors.erk the error estimate at that order.
+void SolverDE::ChooseOrder(StepErrors& errors)
+{
+    const int kp1 = k + 1;
+    const int kp2 = k + 2;
+    const int km1 = k - 1;
+    const double absh = std::fabs(h);
+
     double erkp1 = 0.0;
-    if (knew == km1 || k == 12) phase1 = false;
+    if (errors.knew == km1 || k == 12) phase1 = false;
 
     if (phase1) {
         k = kp1;
-        erk = erkp1;
-    } else if (knew == km1) {
+        errors.erk = erkp1;
+    } else if (errors.knew == km1) {
         k = km1;
-        erk = erkm1;
+        errors.erk = errors.erkm1;
     } else if (kp1 <= ns) {
         for (int l = 1; l <= n_eqn; l++) erkp1 += (Phi(l, kp2) / wt[l]) * (Phi(l, kp2) / wt[l]);
         erkp1 = absh * gstr[kp1] * std::sqrt(erkp1);
         if (k > 1) {
-            if (erkm1 <= min(erk, erkp1)) {
+            if (errors.erkm1 <= min(errors.erk, erkp1)) {
                 k = km1;
-                erk = erkm1;
-            } else if (erkp1 < erk && k != 12) {
+                errors.erk = errors.erkm1;
+            } else if (erkp1 < errors.erk && k != 12) {
                 k = kp1;
-                erk = erkp1;
+                errors.erk = erkp1;
             }
-        } else if (erkp1 < 0.5 * erk) {
+        } else if (erkp1 < 0.5 * errors.erk) {
             k = kp1;
-            erk = erkp1;
+            errors.erk = erkp1;
         }
     }
+}
 
-    // Step size for the next step
+// The size of the next step from the error estimate erk at the chosen order: doubled while
+// starting or when the error is very small, reduced when it is above half of eps.
+void SolverDE::ChooseStepSize(double X, double p5eps, double erk)
+{
+    const double absh = std::fabs(h);
     if (phase1 || p5eps >= erk * two[k + 1]) {
         h = 2.0 * h;
     } else if (p5eps < erk) {

@@ -32,7 +32,24 @@ public:
     void SetHorizon(double tHorizon);
 
 private:
+    // The error estimates of a trial step at orders k, k-2, k-1, the local error err, and the
+    // order knew they favour.
+    struct StepErrors {
+        double erk, erkm2, erkm1, err;
+        int knew;
+    };
+
     void Step(double& X, double y[], double& eps, bool& crash);
+    double RoundoffLimit(const double y[]) const;
+    void StartIntegration(double X, double y[], double eps, double p5eps, double round);
+    void StepCoefficients();
+    void Predict(double& X, const double y[]);
+    StepErrors EstimateErrors();
+    void UndoPrediction();
+    bool ShrinkStep(double X, const StepErrors& errors, int ifail, double p5eps);
+    void Correct(double X, double y[]);
+    void ChooseOrder(StepErrors& errors);
+    void ChooseStepSize(double X, double p5eps, double erk);
     void Intrp(double xx, const double y[], double xout, double yout[], double ypout_[]);
     double& Phi(int l, int i) { return phi[l * 17 + i]; }
 
