@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DialogProcedure.h"
+#include "LocationDialogs.h"
 #include "MainState.h"
 #include "ResourceIds.h"
 #include "caelvex_harness.h"
@@ -101,6 +102,91 @@ TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
     ChooseEntry(g_hLatitudeLongitude, 1580, 0);
     moondataflag = 0;
     EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    ChooseEntry(g_hLatitudeLongitude, 1580, 2); // Atlanta_GA: 33.7490 N, 84.3880 W, zone -5
+    // The Sun Data page's date and time, which its "Change Location" recomputes the page for.
+    const struct {
+        int id;
+        const char* text;
+    } sunTime[] = {{1110, "2024"}, {1107, "15"}, {1118, "12"}, {1120, "0"}, {1122, "0"}};
+    for (const auto& field : sunTime)
+        SetText(g_hSunData, field.id, field.text);
+    const struct {
+        const char* page;
+        HWND dialog;
+        int button;
+        int* inUse;
+    } pages[] = {
+        {"Sun Data", g_hSunData, 1135, &sundataflag},
+        {"Moon Data", g_hMoonData, 1230, &moondataflag},
+        {"Planet Data", g_hPlanetData, 4834, &planetdataflag},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        // "Set Location" left with other texts and checks, and hidden.
+        ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+        for (int id : {1554, 1556, 1566, 1572})
+            SetText(g_hLatitudeLongitude, id, "");
+        for (int id : {1590, 1591, 1586, 1587})
+            SendDlgItemMessageA(g_hLatitudeLongitude, id, BM_SETCHECK, id == 1591 || id == 1586, 0);
+        sundataflag = moondataflag = planetdataflag = 1;
+        LatNorth = LongWest = 0;
+        LatSouth = LongEast = 1;
+
+        SendMessageA(p.dialog, WM_COMMAND, MAKEWPARAM(p.button, BN_CLICKED), 0);
+        EXPECT_EQ(sundataflag + moondataflag + planetdataflag, 1);
+        EXPECT_EQ(*p.inUse, 1);
+        EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1554), "33.7490");
+        EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1556), "84.3880");
+        EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1566), "Atlanta_GA");
+        EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1572), "-5");
+        EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, 1590));
+        EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1591));
+        EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1586));
+        EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, 1587));
+        EXPECT_EQ(LatNorth, 1);
+        EXPECT_EQ(LatSouth, 0);
+        EXPECT_EQ(LongEast, 0);
+        EXPECT_EQ(LongWest, 1);
+        EXPECT_EQ(str_City, "Atlanta_GA");
+        for (const auto& other : pages) {
+            EXPECT_EQ(ControlText(other.dialog, 4764), "33.7490");
+            EXPECT_EQ(ControlText(other.dialog, 4766), "84.3880");
+            EXPECT_EQ(ControlText(other.dialog, 1193), "Atlanta_GA");
+            EXPECT_EQ(ControlText(other.dialog, 1191), "-5");
+        }
+        EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
+    }
+    bool named = false; // the Sun Data page was recomputed for the place
+    for (const std::string& line : ListLines(g_hSunData, 1196))
+        named = named || line.find("Atlanta_GA") != std::string::npos;
+    EXPECT_TRUE(named);
+
+    // The location into a page: its radio buttons as the hemispheres are (the other of each pair
+    // unchecked) and its labels.
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        for (int id : {4760, 4762, 4756, 4758})
+            SendDlgItemMessageA(p.dialog, id, BM_SETCHECK, id == 4762 || id == 4756, 0);
+        str_City.clear();
+        WriteLocationIntoDataPage(p.dialog);
+        EXPECT_EQ(str_City, "Atlanta_GA");
+        EXPECT_TRUE(IsChecked(p.dialog, 4760));
+        EXPECT_FALSE(IsChecked(p.dialog, 4762));
+        EXPECT_FALSE(IsChecked(p.dialog, 4756));
+        EXPECT_TRUE(IsChecked(p.dialog, 4758));
+        EXPECT_EQ(ControlText(p.dialog, 1194), "33.7490 \xB0 N ");
+        EXPECT_EQ(ControlText(p.dialog, 1195), "84.3880 \xB0 W ");
+    }
+    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+    sundataflag = moondataflag = planetdataflag = 0;
+    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{});
 }
 
 TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)

@@ -83,6 +83,24 @@ HWND DataPages(int k)
     return pages[k];
 }
 
+void WriteDataPageTexts(HWND page, const std::string& latitude, const std::string& longitude,
+                        const std::string& timeZone, const std::string& place)
+{
+    SetField(page, kPageLatitude, latitude);
+    SetField(page, kPageLongitude, longitude);
+    SetField(page, kPagePlace, place);
+    SetField(page, kPageTimeZone, timeZone);
+}
+
+// Each radio button of a hemisphere checked when its flag is 1, unchecked otherwise.
+void CheckHemisphereRadios(HWND dialog, int north, int south, int east, int west, const HemisphereFlags& flags)
+{
+    SetCheck(dialog, north, flags.latNorth == 1);
+    SetCheck(dialog, south, flags.latSouth == 1);
+    SetCheck(dialog, east, flags.longEast == 1);
+    SetCheck(dialog, west, flags.longWest == 1);
+}
+
 // The page's labels from its own latitude and longitude fields.
 void WriteDataPageLabels(HWND page)
 {
@@ -558,13 +576,8 @@ void ApplyObserverLocation()
     SetField(dialog, kEastWestEdit, EastWestLetter(flags));
 
     const LocationDialogState state = ReadSetLocation();
-    for (int k = 0; k < 3; ++k) {
-        HWND page = DataPages(k);
-        SetField(page, kPageLatitude, state.latitude);
-        SetField(page, kPageLongitude, state.longitude);
-        SetField(page, kPagePlace, state.placeName);
-        SetField(page, kPageTimeZone, state.timeZone);
-    }
+    for (int k = 0; k < 3; ++k)
+        WriteDataPageTexts(DataPages(k), state.latitude, state.longitude, state.timeZone, state.placeName);
     StoreLocationRecord(RecordFromDialog(state));
 
     for (int k = 0; k < 3; ++k) {
@@ -581,25 +594,33 @@ void ApplyObserverLocation()
     RecomputeDataPageInUse();
 }
 
-void LoadSetLocationFromRecord()
+void WriteLocationIntoDataPage(HWND page)
 {
+    CopyRecordIntoReportTexts();
     const LocationRecord record = CurrentLocationRecord();
-    WriteSetLocationTexts(record.latitude, record.longitude, record.timeZone, record.cityName);
+    WriteDataPageTexts(page, record.latitude, record.longitude, record.timeZone, record.cityName);
     const HemisphereFlags flags = FlagsFromRecord(record);
     SetFlags(flags);
-    HWND dialog = g_hLatitudeLongitude;
-    if (flags.latNorth == 1 || flags.latSouth == 1) {
-        SetCheck(dialog, flags.latNorth == 1 ? kNorthRadio : kSouthRadio, true);
-    } else {
-        SetCheck(dialog, kNorthRadio, false);
-        SetCheck(dialog, kSouthRadio, false);
-    }
-    if (flags.longEast == 1 || flags.longWest == 1) {
-        SetCheck(dialog, flags.longEast == 1 ? kEastRadio : kWestRadio, true);
-    } else {
-        SetCheck(dialog, kEastRadio, false);
-        SetCheck(dialog, kWestRadio, false);
-    }
+    CheckHemisphereRadios(page, kPageNorth, kPageSouth, kPageEast, kPageWest, flags);
+    WriteDataPageLabels(page);
+}
+
+void ChangeLocation(int* pageInUse, void (*recompute)())
+{
+    sundataflag = moondataflag = planetdataflag = 0;
+    *pageInUse = 1;
+    CopyRecordIntoReportTexts();
+    const LocationRecord record = CurrentLocationRecord();
+    WriteSetLocationTexts(record.latitude, record.longitude, record.timeZone, record.cityName);
+    for (int k = 0; k < 3; ++k)
+        WriteDataPageTexts(DataPages(k), record.latitude, record.longitude, record.timeZone, record.cityName);
+    const HemisphereFlags flags = FlagsFromRecord(record);
+    SetFlags(flags);
+    CheckHemisphereRadios(g_hLatitudeLongitude, kNorthRadio, kSouthRadio, kEastRadio, kWestRadio, flags);
+    if (recompute)
+        recompute();
+    ShowWindow(g_hLatitudeLongitude, SW_SHOW);
+    SetActiveWindow(g_hLatitudeLongitude);
 }
 
 INT_PTR LocationConversionMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,6 +1,8 @@
 #pragma once
 // The observer location dialogs "Set Location" (366) and "Set Your Location" (367).
 
+#include <windows.h>
+
 // Takes the state of "Set Location" (its four texts and the hemisphere flags) as the location of
 // record, copies it into the Sun, Moon and Planet Data pages and recomputes the page in use
 // (sundataflag, moondataflag, planetdataflag).
@@ -10,11 +12,19 @@ void ApplyObserverLocation();
 // Jupiter's Moons.
 void RefreshViewsButJupitersMoons();
 
-// The part the data pages' "Change Location" commands share: the location of record into
-// "Set Location" (latitude 1554, longitude 1556, place 1566, time zone 1572) and the hemisphere
-// flags and radio buttons from its words ("North"/"South", "East"/"West"; any other word clears
-// both flags and unchecks both buttons of the pair).
-void LoadSetLocationFromRecord();
+// The location of record into a data page (the Sun, Moon or Planet Data page): latitude 4764,
+// longitude 4766, place 1193 and time zone 1191; the report texts; the hemisphere flags from its
+// words ("North"/"South", "East"/"West"; any other word clears both flags of the pair) with the
+// page's radio buttons (North 4760, South 4762, East 4756, West 4758) checked as the flags are;
+// and the labels 1194 and 1195.
+void WriteLocationIntoDataPage(HWND page);
+
+// "Change Location" of a data page: pageInUse (sundataflag, moondataflag or planetdataflag)
+// becomes the one flag set; the location of record goes into the report texts, into "Set
+// Location" (latitude 1554, longitude 1556, place 1566, time zone 1572, its radio buttons checked
+// as the hemisphere flags are) and into the location fields of the three data pages; recompute
+// (when given) recomputes the page; then "Set Location" is shown and made active.
+void ChangeLocation(int* pageInUse, void (*recompute)() = nullptr);
 
 // The location of record into the texts the data pages' reports print (str_Lat, str_Long, str_TZ,
 // str_City, str_EW, str_NS).

@@ -146,49 +146,6 @@ constexpr int kDataYear = 1210, kDataMonth = 1208, kDataDay = 1206;
 constexpr int kDataHour = 1218, kDataMinute = 1220, kDataSecond = 1222;
 constexpr int kDataLatitude = 4764, kDataLongitude = 4766;
 
-const char* Suffix(int first, int second, const char* firstText, const char* secondText)
-{
-    if (first == 1 && second == 0)
-        return firstText;
-    if (first == 0 && second == 1)
-        return secondText;
-    return " \xB0 ";
-}
-
-// Location set-up of a data page: fields, report texts, hemisphere flags and radios, labels.
-void WriteLocationIntoDataPage(HWND page)
-{
-    SetField(page, kDataLatitude, Latitude_String);
-    SetField(page, kDataLongitude, Longitude_String);
-    SetField(page, 1193, CityName_String);
-    SetField(page, 1191, TimeZone_String);
-    CopyRecordIntoReportTexts();
-    if (LatNorthSouth_String == "North") {
-        LatNorth = 1, LatSouth = 0;
-        CheckRadio(page, 4760, true);
-    } else if (LatNorthSouth_String == "South") {
-        LatNorth = 0, LatSouth = 1;
-        CheckRadio(page, 4762, true);
-    } else {
-        LatNorth = LatSouth = 0;
-        CheckRadio(page, 4760, false);
-        CheckRadio(page, 4762, false);
-    }
-    if (LongEastWest_String == "East") {
-        LongEast = 1, LongWest = 0;
-        CheckRadio(page, 4756, true);
-    } else if (LongEastWest_String == "West") {
-        LongEast = 0, LongWest = 1;
-        CheckRadio(page, 4758, true);
-    } else {
-        LongEast = LongWest = 0;
-        CheckRadio(page, 4756, false);
-        CheckRadio(page, 4758, false);
-    }
-    SetField(page, 1194, FieldText(page, kDataLatitude) + Suffix(LatNorth, LatSouth, " \xB0 N ", " \xB0 S "));
-    SetField(page, 1195, FieldText(page, kDataLongitude) + Suffix(LongEast, LongWest, " \xB0 E ", " \xB0 W "));
-}
-
 void WriteNowIntoMoonDataPage(HWND page)
 {
     const UtcTime now = TodayUtc();
@@ -265,42 +222,11 @@ INT_PTR MoonDataCalculate(HWND page)
     return FALSE;
 }
 
-// "Change Location": the Set Location dialog prepared for the Moon data page.
-INT_PTR MoonDataChangeLocation()
-{
-    sundataflag = 0;
-    moondataflag = 1;
-    planetdataflag = 0;
-    CopyRecordIntoReportTexts();
-    HWND location = g_hLatitudeLongitude;
-    SetField(location, 1554, Latitude_String);
-    SetField(location, 1556, Longitude_String);
-    for (HWND page : {g_hSunData, g_hMoonData}) {
-        SetField(page, kDataLatitude, Latitude_String);
-        SetField(page, kDataLongitude, Longitude_String);
-    }
-    SetField(location, 1566, CityName_String);
-    SetField(location, 1572, TimeZone_String);
-    const bool north = LatNorthSouth_String == "North", south = LatNorthSouth_String == "South";
-    LatNorth = north ? 1 : 0;
-    LatSouth = south ? 1 : 0;
-    CheckRadio(location, 1590, north);
-    CheckRadio(location, 1591, south);
-    const bool east = LongEastWest_String == "East", west = LongEastWest_String == "West";
-    LongEast = east ? 1 : 0;
-    LongWest = west ? 1 : 0;
-    CheckRadio(location, 1586, east);
-    CheckRadio(location, 1587, west);
-    ShowWindow(location, SW_SHOW);
-    SetActiveWindow(location);
-    return FALSE;
-}
-
 INT_PTR MoonDataCommand(HWND page, int id)
 {
     switch (id) {
     case 1226: return MoonDataCalculate(page);
-    case 1230: return MoonDataChangeLocation();
+    case 1230: ChangeLocation(&moondataflag); return FALSE;
     case 1268: return RememberListSelection(page, 1268);
     case 1272:
         return ShowHelp(page,

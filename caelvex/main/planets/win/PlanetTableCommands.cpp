@@ -153,38 +153,6 @@ RtsObserver ObserverOfRecord()
 
 // ---- Planet Data page --------------------------------------------------------------------------
 
-const char* HemisphereMark(const std::string& text, const char* first, const char* second, const char* firstMark,
-                           const char* secondMark)
-{
-    if (text == first)
-        return firstMark;
-    if (text == second)
-        return secondMark;
-    return " \xB0 ";
-}
-
-// The location of record into the page: copies, hidden fields, radios and the shown texts.
-void WriteLocationToPlanetPage(HWND page)
-{
-    CopyRecordIntoReportTexts();
-    SetField(page, 4764, Latitude_String);
-    SetField(page, 4766, Longitude_String);
-    SetField(page, 1193, CityName_String);
-    SetField(page, 1191, TimeZone_String);
-    LatNorth = LatNorthSouth_String == "North";
-    LatSouth = LatNorthSouth_String == "South";
-    LongEast = LongEastWest_String == "East";
-    LongWest = LongEastWest_String == "West";
-    Check(page, 4760, LatNorth == 1);
-    Check(page, 4762, LatSouth == 1);
-    Check(page, 4756, LongEast == 1);
-    Check(page, 4758, LongWest == 1);
-    SetField(page, 1194, FieldText(page, 4764) +
-                             HemisphereMark(LatNorthSouth_String, "North", "South", " \xB0 N ", " \xB0 S "));
-    SetField(page, 1195, FieldText(page, 4766) +
-                             HemisphereMark(LongEastWest_String, "East", "West", " \xB0 E ", " \xB0 W "));
-}
-
 // The planet's data into the working fields and report strings, then "Calculate Data".
 void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instant)
 {
@@ -257,7 +225,7 @@ INT_PTR SelectPlanet(HWND page)
     str_Hour = hourText;
     str_Minute = minuteText;
     str_Second = secondText;
-    WriteLocationToPlanetPage(page);
+    WriteLocationIntoDataPage(page);
     ComputeAndShowPlanet(page, ComboBox4Index, instant);
     return TRUE;
 }
@@ -318,45 +286,15 @@ INT_PTR CalculatePlanetReport(HWND page)
     return TRUE;
 }
 
-// "Change Location": the Set Location dialog pre-filled with the location of record.
-INT_PTR ChangeLocation()
-{
-    sundataflag = 0;
-    moondataflag = 0;
-    planetdataflag = 1;
-    const std::string latitude = Latitude_String, longitude = Longitude_String, zone = TimeZone_String,
-                      city = CityName_String, eastWest = LongEastWest_String, northSouth = LatNorthSouth_String;
-    HWND set = g_hLatitudeLongitude;
-    SetField(set, 1554, latitude);
-    SetField(set, 1556, longitude);
-    SetField(set, 1566, city);
-    SetField(set, 1572, zone);
-    for (HWND page : {g_hSunData, g_hMoonData, g_hPlanetData}) {
-        SetField(page, 4764, latitude);
-        SetField(page, 4766, longitude);
-        SetField(page, 1193, city);
-        SetField(page, 1191, zone);
-    }
-    LatNorth = northSouth == "North";
-    LatSouth = northSouth == "South";
-    LongEast = eastWest == "East";
-    LongWest = eastWest == "West";
-    Check(set, 1590, LatNorth == 1);
-    Check(set, 1591, LatSouth == 1);
-    Check(set, 1586, LongEast == 1);
-    Check(set, 1587, LongWest == 1);
-    EquatHorizFlag = 1;
-    ShowWindow(set, SW_SHOW);
-    SetActiveWindow(set);
-    return TRUE;
-}
-
 INT_PTR PlanetDataCommand(HWND page, int id)
 {
     switch (id) {
     case 4830: return SelectPlanet(page);
     case 4826: return CalculatePlanetReport(page);
-    case 4834: return ChangeLocation();
+    case 4834:
+        EquatHorizFlag = 1;
+        ChangeLocation(&planetdataflag);
+        return TRUE;
     case 4846:
         return TableHelp(page,
                          "The Planet Data tab calculates data that includes planet distances, magnitudes, equatorial "
@@ -842,7 +780,7 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
     sundataflag = 0;
     moondataflag = 0;
     planetdataflag = 1;
-    WriteLocationToPlanetPage(page);
+    WriteLocationIntoDataPage(page);
     const UtcTime now = TodayUtc();
     std::snprintf(X_Month_CharX, sizeof X_Month_CharX, "%d", now.month);
     std::snprintf(X_Year_CharX, sizeof X_Year_CharX, "%d", now.year);

@@ -14,10 +14,9 @@
 namespace {
 
 enum SunDataControl {
-    kCity = 1193, kTimeZone = 1191, kLatitudeShown = 1194, kLongitudeShown = 1195,
+    kLatitudeShown = 1194, kLongitudeShown = 1195,
     kYear = 1110, kMonth = 1108, kDay = 1107, kHour = 1118, kMinute = 1120, kSecond = 1122,
-    kReport = 1196, kLatitudeText = 4764, kLongitudeText = 4766,
-    kNorth = 4760, kSouth = 4762, kEast = 4756, kWest = 4758,
+    kReport = 1196,
     kRaHours = 4718, kRaMinutes = 4720, kRaSeconds = 4722, kDecDegrees = 4724, kDecMinutes = 4726, kDecSeconds = 4728,
     kDecPositive = 4776, kDecNegative = 4778, kRightAscension = 1124, kDeclination = 1126, kHourAngle = 1131,
     kZenith = 1132, kAzimuth = 4740, kElevation = 4738, kDistance = 1142, kEquationOfTime = 1182,
@@ -34,32 +33,12 @@ void Check(int id, bool on)
     SendDlgItemMessageA(g_hSunData, id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-// Steps 1 to 3: the location into the page's fields, the report texts and the radio buttons.
+// The page marked as the data page in use, and the location into its fields.
 void WriteLocation()
 {
     sundataflag = 1;
     moondataflag = planetdataflag = 0;
-    SetText(kLatitudeText, Latitude_String);
-    SetText(kLongitudeText, Longitude_String);
-    SetText(kCity, CityName_String);
-    SetText(kTimeZone, TimeZone_String);
-    CopyRecordIntoReportTexts();
-    if (LatNorthSouth_String == "North")
-        Check(kNorth, true);
-    else if (LatNorthSouth_String == "South")
-        Check(kSouth, true);
-    else {
-        Check(kNorth, false);
-        Check(kSouth, false);
-    }
-    if (LongEastWest_String == "East")
-        Check(kEast, true);
-    else if (LongEastWest_String == "West")
-        Check(kWest, true);
-    else {
-        Check(kEast, false);
-        Check(kWest, false);
-    }
+    WriteLocationIntoDataPage(g_hSunData);
 }
 
 SunDataInput LocationInput()

@@ -12,6 +12,7 @@
 #include "DialogCommands.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
+#include "LocationDialogs.h"
 #include "MainState.h"
 #include "MoonTables.h"
 #include "ShellServices.h"
@@ -201,33 +202,6 @@ INT_PTR RememberListSelection(HWND dialog, int listId)
     return FALSE;
 }
 
-// "Change Location" of the Sun Data page: the location into "Set Location" and the page, the
-// page recomputed for the date and time in its fields, "Set Location" opened.
-INT_PTR ChangeLocation()
-{
-    sundataflag = 1;
-    moondataflag = planetdataflag = 0;
-    HWND location = g_hLatitudeLongitude;
-    SetDlgItemTextA(location, 1554, Latitude_String.c_str());
-    SetDlgItemTextA(location, 1556, Longitude_String.c_str());
-    SetDlgItemTextA(location, 1566, CityName_String.c_str());
-    SetDlgItemTextA(location, 1572, TimeZone_String.c_str());
-    const bool north = LatNorthSouth_String == "North", south = LatNorthSouth_String == "South";
-    const bool east = LongEastWest_String == "East", west = LongEastWest_String == "West";
-    LatNorth = north;
-    LatSouth = south;
-    LongEast = east;
-    LongWest = west;
-    SendDlgItemMessageA(location, 1590, BM_SETCHECK, north ? BST_CHECKED : BST_UNCHECKED, 0);
-    SendDlgItemMessageA(location, 1591, BM_SETCHECK, south ? BST_CHECKED : BST_UNCHECKED, 0);
-    SendDlgItemMessageA(location, 1586, BM_SETCHECK, east ? BST_CHECKED : BST_UNCHECKED, 0);
-    SendDlgItemMessageA(location, 1587, BM_SETCHECK, west ? BST_CHECKED : BST_UNCHECKED, 0);
-    RecomputeSunDataForItsFields();
-    ShowWindow(location, SW_SHOW);
-    SetActiveWindow(location);
-    return FALSE;
-}
-
 INT_PTR OnTabWindowCommand(HWND dialog, int id, LPARAM lParam)
 {
     switch (id) {
@@ -298,7 +272,8 @@ INT_PTR OnSunCommand(HWND dialog, int id)
     case 1198: // "Calculate Data" of the Sun Data page: nothing to do
         return FALSE;
     case 1135:
-        return ChangeLocation();
+        ChangeLocation(&sundataflag, RecomputeSunDataForItsFields);
+        return FALSE;
     case 7356:
         return DrawSolarEclipsePath(dialog);
     case 7351:
