@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "AAMoon.h"
 #include "LunarCalendar.h"
 #include "LunarLibration.h"
 
@@ -107,17 +106,21 @@ TEST(LunarCalendar, DrawingOfJanuary2024)
     EXPECT_TRUE(newMoonDisk);
 }
 
-TEST(LunarLibration, FirstDayOf2024)
+// The textbook's Examples 47.a and 53.a, 1992 April 12 at 0 h (the date's Julian day taken as
+// dynamical time). Published (pymeeus, soniakeys/meeus): apparent longitude 133.167264 deg, latitude
+// -3.229126 deg, total librations l = -1.231205 deg and b = +4.199804 deg, position angle of the
+// axis P = 15.0841 deg. The dot sits at the direction of (l, b), atan2(b, l) = 106.31 deg, turned
+// by P.
+TEST(LunarLibration, TheTextbookExample)
 {
-    const LunarLibration libration = ComputeLunarLibration(2024, 1, 1);
-    EXPECT_DOUBLE_EQ(libration.lambda, CAAMoon::EclipticLongitude(2460310.5));
-    EXPECT_DOUBLE_EQ(libration.beta, CAAMoon::EclipticLatitude(2460310.5));
-    EXPECT_NEAR(libration.l, 0.0408, 1e-4);
-    EXPECT_NEAR(libration.b, -4.6589, 1e-4);
-    EXPECT_DOUBLE_EQ(libration.P, 20.75);
-    const LibrationDot dot = LibrationDotPosition(libration.l, libration.b, libration.P);
-    EXPECT_EQ(dot.x, 185);
-    EXPECT_EQ(dot.y, 273);
+    const LunarLibration libration = ComputeLunarLibration(1992, 4, 12);
+    EXPECT_NEAR(libration.lambda, 133.167264, 1e-6);
+    EXPECT_NEAR(libration.beta, -3.229126, 1e-6);
+    EXPECT_NEAR(libration.l, -1.231205, 1e-5);
+    EXPECT_NEAR(libration.b, 4.199804, 1e-5);
+    EXPECT_DOUBLE_EQ(libration.P, 15.08);
+    EXPECT_NEAR(LibrationDotAngle(libration.l, libration.b, libration.P),
+                std::atan2(4.199804, -1.231205) * 57.29577951308232 + 15.08, 1e-3);
 }
 
 TEST(LunarLibration, DotQuadrantsAndTilt)

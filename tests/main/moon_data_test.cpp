@@ -2,29 +2,43 @@
 #include <gtest/gtest.h>
 
 #include "AADate.h"
-#include "AAMoon.h"
+#include "AADynamicalTime.h"
 #include "AASidereal.h"
 #include "MoonDataPage.h"
 #include "MoonText.h"
 
-TEST(MoonDataPage, PlaceAndTextsAtTheStartOf2024)
+// The Moon of the textbook's Example 47.a, 1992 April 12 at 0 h dynamical time, given to the page
+// as the UT of that instant. Published (soniakeys/meeus, astronomia, pymeeus): apparent longitude
+// 133.167264 deg (geometric 133.162655 plus nutation 0.004610), latitude -3.229126 deg, distance
+// 385000.56 km + (-16590875) / 1000 = 368409.685 km, parallax 0.991990 deg (semi-diameter
+// asin(0.2725 sin 0.991990 deg) = 0.2703 deg), apparent right ascension 134.688469 deg
+// (8 h 58 m 45.23 s) and declination +13.768367 deg (+13 deg 46' 6.1").
+TEST(MoonDataPage, PlaceAndTextsOfTheTextbookExample)
 {
-    const MoonDataPlace place = ComputeMoonDataPlace(2024, 1, 1, 0, 0, 0);
+    long year, month, day, hour, minute;
+    double second;
+    CAADate(CAADynamicalTime::TT2UTC(2448724.5), true).Get(year, month, day, hour, minute, second);
+    const MoonDataPlace place = ComputeMoonDataPlace(year, month, day, hour, minute, second);
+    EXPECT_NEAR(place.lambda, 133.167264, 1e-5);
+    EXPECT_NEAR(place.beta, -3.229126, 1e-5);
+    EXPECT_NEAR(place.distance, 368409.685, 1e-3);
+    EXPECT_NEAR(place.ra * 15, 134.688469, 1e-5);
+    EXPECT_NEAR(place.dec, 13.768367, 1e-5);
+
     const MoonDataTexts texts = MoonDataPlaceTexts(place);
-    EXPECT_EQ(texts.jd, "2460310.500000");
-    EXPECT_EQ(texts.lambda, "155.993");
-    EXPECT_EQ(texts.beta, "3.567");
-    EXPECT_EQ(texts.radVector, "404670.525");
-    EXPECT_EQ(texts.semidiameter, "0.246");
-    EXPECT_EQ(texts.raText, "10 h 36 m 28 s ");
-    EXPECT_EQ(texts.decText, "+ 12 \xB0 37 ' 37 '' ");
+    EXPECT_EQ(texts.lambda, "133.167");
+    EXPECT_EQ(texts.beta, "-3.229");
+    EXPECT_EQ(texts.radVector, "368409.685");
+    EXPECT_EQ(texts.semidiameter, "0.270");
+    EXPECT_EQ(texts.raText, "8 h 58 m 45 s ");
+    EXPECT_EQ(texts.decText, "+ 13 \xB0 46 ' 6 '' ");
     EXPECT_FALSE(texts.negative);
-    // The ecliptic place is taken at dynamical time, the Julian day is the UT instant.
-    EXPECT_GT(place.lambda, CAAMoon::EclipticLongitude(place.jd));
 }
 
+// 2024 January 1 at 0 h UT is Julian day 2460310.5; half a day and six hours more, 2460311.25.
 TEST(MoonDataPage, FractionsOfTheDayAndTime)
 {
+    EXPECT_EQ(MoonDataPlaceTexts(ComputeMoonDataPlace(2024, 1, 1, 0, 0, 0)).jd, "2460310.500000");
     const MoonDataPlace place = ComputeMoonDataPlace(2024, 1, 1.5, 6, 0, 0);
     EXPECT_EQ(MoonDataPlaceTexts(place).jd, "2460311.250000");
 }

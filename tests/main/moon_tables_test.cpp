@@ -2,6 +2,8 @@
 // lunar eclipses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "AAMoonPhases.h"
 #include "EventClock.h"
 #include "MoonTables.h"
+#include "horizon_check.h"
 
 namespace {
 
@@ -22,22 +25,40 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines)
 
 } // namespace
 
+// At Greenwich in UT, 2024 January 1-3: at each rise and set shown the Moon stands at the standard
+// altitude of the Moon (0.7275 times its horizontal parallax less 0.5667 deg, the textbook's
+// chapter 15); at each transit on the meridian. The clock is the minute, and the Moon's altitude changes by up to 0.16 deg a minute
+// there: 0.3 deg of altitude and 0.6 deg of hour angle allow two minutes.
 TEST(MoonRiseTransitSet, HeadingAndRowsAtGreenwich)
 {
     const std::vector<std::string> lines = MoonRiseTransitSetLines(2024, 1, 1, 3, 51.4772, 0, 0);
-    const std::vector<std::string> expected = {
-        "Moon Rise, Transit, Set Times   (UT)",
-        "",
-        "Date (yyyy/mm/dd)                 Moon Rise                    Transit                        Moon Set",
-        std::string(90, '='),
-        "    2024/01/01\t                 21 h 52 m \t    04 h 02 m \t        11 h 05 m ",
-        "",
-        "    2024/01/02\t                 23 h 01 m \t    04 h 42 m \t        11 h 16 m ",
-        "",
-        "    2024/01/03\t                 00 h 11 m \t    05 h 21 m \t        11 h 26 m ",
-        "",
-    };
-    EXPECT_EQ(lines, expected);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "Moon Rise, Transit, Set Times   (UT)");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)                 Moon Rise                    Transit                        Moon Set");
+    EXPECT_EQ(lines[3], std::string(90, '='));
+    const std::vector<std::string> rows = Rows(lines);
+    const char* const dates[3] = {"    2024/01/01\t", "    2024/01/02\t", "    2024/01/03\t"};
+    for (int day = 0; day < 3; ++day) {
+        SCOPED_TRACE(rows[day]);
+        EXPECT_EQ(rows[day].substr(0, 15), dates[day]);
+        EXPECT_EQ(lines[5 + 2 * day], "");
+        const std::vector<double> clocks = RowClocks(rows[day]);
+        ASSERT_EQ(clocks.size(), 3u);
+        const double midnight = 2460310.5 + day;
+        for (int event = 0; event < 3; ++event) {
+            // January 3 has no moonrise (it is at 00:11 on January 4): a day without the event
+            // shows the neighbouring day's, so the clock is tried on the day before and after too.
+            double nearest = 360;
+            for (int shift : {0, -1, 1}) {
+                const double jd = midnight + shift + clocks[event] / 24;
+                const HorizonPlace moon = MoonOver(jd, 51.4772, 0);
+                const double off = std::fabs(event == 1 ? moon.hourAngle : moon.altitude - MoonStandardAltitude(jd));
+                nearest = std::min(nearest, off);
+            }
+            EXPECT_LT(nearest, event == 1 ? 0.6 : 0.3) << event;
+        }
+    }
 }
 
 // The times are local standard time: the heading names the zone.
@@ -74,23 +95,36 @@ TEST(MoonRiseTransitSet, DaysWithoutARiseShowNoTime)
 TEST(MoonEphemeris, HeadingAndRowsAcrossALeapDay)
 {
     const std::vector<std::string> lines = MoonEphemerisLines(2024, 2, 28, 3);
-    const std::vector<std::string> expected = {
-        "Moon Ephemeris   (Coordinates for 0 hours UT)",
-        "     \t\t                Equatorial Coordinates                                      Ecliptic Coordinates ",
-        "Date (yyyy/mm/dd)                 RA                         Dec                                Longitude"
-        "                 Latitude",
-        std::string(100, '='),
-        "  2024/02/28              13 h  00 m  47 s        - 06 \xB0  32 '  13 ''        \t196 \xB0  30 '  09 ''     \t"
-        "- 0 \xB0  02 '  54 ''  ",
-        "",
-        "  2024/02/29              13 h  44 m  00 s        - 11 \xB0  57 '  58 ''        \t208 \xB0  25 '  00 ''     \t"
-        "- 1 \xB0  07 '  28 ''  ",
-        "",
-        "  2024/03/01              14 h  29 m  25 s        - 17 \xB0  01 '  17 ''        \t220 \xB0  28 '  22 ''     \t"
-        "- 2 \xB0  09 '  54 ''  ",
-        "",
-    };
-    EXPECT_EQ(lines, expected);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "Moon Ephemeris   (Coordinates for 0 hours UT)");
+    EXPECT_EQ(lines[1], "     \t\t                Equatorial Coordinates                                      "
+                        "Ecliptic Coordinates ");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)                 RA                         Dec                         "
+                        "       Longitude                 Latitude");
+    EXPECT_EQ(lines[3], std::string(100, '='));
+    const std::vector<std::string> rows = Rows(lines);
+    EXPECT_EQ(rows[0].substr(0, 12), "  2024/02/28");
+    EXPECT_EQ(rows[1].substr(0, 12), "  2024/02/29");
+    EXPECT_EQ(rows[2].substr(0, 12), "  2024/03/01");
+}
+
+// The row of 1992 April 12 against the textbook's Example 47.a (0 h dynamical time, about a minute
+// after 0 h UT; published: apparent right ascension 8 h 58 m 45.2 s, declination +13 deg 46' 6",
+// apparent longitude 133 deg 10' 2", latitude -3 deg 13' 45"). In that minute the Moon moves about
+// 2 s of right ascension and 30" of longitude.
+TEST(MoonEphemeris, RowOfTheTextbookExample)
+{
+    const std::string row = Rows(MoonEphemerisLines(1992, 4, 12, 1))[0];
+    // Date (3), right ascension (3), declination (3), longitude (3), latitude (3).
+    const std::vector<RowNumber> n = RowNumbers(row);
+    ASSERT_EQ(n.size(), 15u) << row;
+    EXPECT_EQ(n[0].value * 10000 + n[1].value * 100 + n[2].value, 19920412);
+    EXPECT_NEAR(SexagesimalSeconds(n, 3), 8 * 3600 + 58 * 60 + 45.2, 4);
+    EXPECT_EQ(n[6].sign, '+');
+    EXPECT_NEAR(SexagesimalSeconds(n, 6), 13 * 3600 + 46 * 60 + 6.1, 20);
+    EXPECT_NEAR(SexagesimalSeconds(n, 9), 133 * 3600 + 10 * 60 + 2.2, 40);
+    EXPECT_EQ(n[12].sign, '-');
+    EXPECT_NEAR(SexagesimalSeconds(n, 12), 3 * 3600 + 13 * 60 + 44.9, 5);
 }
 
 TEST(MoonEphemeris, PartsAreTruncatedAndSigned)
@@ -125,22 +159,37 @@ TEST(MoonDailyPhase, NamesByAngleAndChangeOfIllumination)
     EXPECT_EQ(MoonIlluminationText(0.5), "50.0");
 }
 
-TEST(MoonDailyPhase, RowsAroundTheNewMoonOf2024January11)
+// The row of 1992 April 12 against the textbook's Example 48.a (0 h dynamical time): phase angle
+// i = 69.0756 deg, so 180 - i = 110.9 deg, and illuminated fraction 0.6786; the Moon waxing (First
+// Quarter was on April 10).
+TEST(MoonDailyPhase, RowOfTheTextbookExample)
 {
-    const std::vector<std::string> lines = MoonDailyPhaseLines(2024, 1, 10, 3);
+    const std::vector<std::string> lines = MoonDailyPhaseLines(1992, 4, 12, 1);
     const std::vector<std::string> expected = {
         "Daily Moon Phase Angle   (0 hours UT) ",
         "",
         "Date (yyyy/mm/dd)                            Phase Angle                                Illumination",
         std::string(90, '='),
-        "    2024/01/10  \t    \t   20.7\xB0  Waning Crescent\t                  03.2%",
-        "",
-        "    2024/01/11  \t    \t   8.4\xB0  Waning Crescent\t                  00.5%",
-        "",
-        "    2024/01/12  \t    \t   8.5\xB0  Waxing Crescent\t                  00.5%",
+        "    1992/04/12  \t    \t   110.9\xB0  Waxing Gibbous\t                  67.9%",
         "",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// New Moon on 2024 January 11 at 11:57 UT: the Moon wanes at 0 h of January 10 and 11 and waxes
+// at 0 h of January 12, a thin crescent all three days.
+TEST(MoonDailyPhase, RowsAroundTheNewMoonOf2024January11)
+{
+    const std::vector<std::string> rows = Rows(MoonDailyPhaseLines(2024, 1, 10, 3));
+    ASSERT_EQ(rows.size(), 3u);
+    const char* const names[3] = {"Waning Crescent", "Waning Crescent", "Waxing Crescent"};
+    for (int day = 0; day < 3; ++day) {
+        SCOPED_TRACE(rows[day]);
+        EXPECT_EQ(rows[day].substr(4, 10), "2024/01/1" + std::to_string(day));
+        EXPECT_NE(rows[day].find(names[day]), std::string::npos);
+        const std::size_t percent = rows[day].rfind('\t');
+        EXPECT_LT(std::stod(rows[day].substr(percent + 1)), 5.0);
+    }
 }
 
 // 2024 January in UT: Last Quarter 03:30, New Moon 11:57, Full Moon 17:54 as published (the

@@ -1,10 +1,13 @@
 // Lines of the Sun's ephemeris, rising-transit-setting and solar eclipse tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "AACoordinateTransformation.h"
 #include "SunTables.h"
+#include "horizon_check.h"
 
 namespace {
 
@@ -25,14 +28,35 @@ TEST(SunEphemerisLines, RunsAcrossTheYearEndWithAnEmptyLineAfterEachRow)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(lines[i], kEphemerisHeader[i]);
     EXPECT_EQ(kEphemerisHeader[2].size(), 135u);
-    EXPECT_EQ(lines[4], "    2023/12/30                18 h 34 m 50 s           - 23 \xB0 11 ' 48 ''     \t278 \xB0  00 '  01 "
-                        "''      \t      + 0 \xB0  00 '  03 ''  ");
-    EXPECT_EQ(lines[6], "    2023/12/31                18 h 39 m 16 s           - 23 \xB0 07 ' 53 ''     \t279 \xB0  01 '  09 "
-                        "''      \t      + 0 \xB0  00 '  03 ''  ");
-    EXPECT_EQ(lines[12], "    2024/01/03                18 h 52 m 30 s           - 22 \xB0 53 ' 23 ''     \t282 \xB0  04 '  34 "
-                         "''      \t      + 0 \xB0  00 '  03 ''  ");
+    const char* const dates[5] = {"2023/12/30", "2023/12/31", "2024/01/01", "2024/01/02", "2024/01/03"};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(lines[4 + 2 * row].substr(4, 10), dates[row]);
     for (std::size_t i = 5; i < lines.size(); i += 2)
         EXPECT_EQ(lines[i], "");
+}
+
+// The row of 1992 October 13 (0 h, the time the solar position algorithm is given) against the
+// textbook's Example 25.b with the complete VSOP87 (astronomia, soniakeys/meeus, pymeeus): right
+// ascension 13 h 13 m 30.749 s, declination -7 deg 47' 1.74". The ecliptic columns are those
+// coordinates turned with the fixed obliquity 23.4392911 deg (the J2000 value), as the textbook's
+// transformation gives them. The table rounds the equatorial seconds and truncates the ecliptic
+// ones; the solar position algorithm is within 0.4" of the complete theory.
+TEST(SunEphemerisLines, RowOfTheTextbookExample)
+{
+    const std::vector<std::string> lines = SunEphemerisLines(1992, 10, 13, 1);
+    ASSERT_EQ(lines.size(), 6u);
+    // Date (3), right ascension (3), declination (3), longitude (3), latitude (3).
+    const std::vector<RowNumber> n = RowNumbers(lines[4]);
+    ASSERT_EQ(n.size(), 15u) << lines[4];
+    EXPECT_EQ(n[0].value * 10000 + n[1].value * 100 + n[2].value, 19921013);
+    EXPECT_NEAR(SexagesimalSeconds(n, 3), 13 * 3600 + 13 * 60 + 30.749, 0.9);
+    EXPECT_EQ(n[6].sign, '-');
+    EXPECT_NEAR(SexagesimalSeconds(n, 6), 7 * 3600 + 47 * 60 + 1.74, 0.9);
+    const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(
+        13 + 13 / 60.0 + 30.749 / 3600, -(7 + 47 / 60.0 + 1.74 / 3600), 23.4392911);
+    EXPECT_NEAR(SexagesimalSeconds(n, 9) + 0.5, ecliptic.X * 3600, 0.9);
+    EXPECT_EQ(n[12].sign, ecliptic.Y < 0 ? '-' : '+');
+    EXPECT_NEAR(SexagesimalSeconds(n, 12) + 0.5, std::fabs(ecliptic.Y) * 3600, 0.9);
 }
 
 TEST(SunEphemerisLines, NoRowsGiveTheHeaderOnly)
@@ -48,21 +72,48 @@ TEST(SunEphemerisLines, DeclinationNorthOfTheEquatorHasThePlusSign)
     EXPECT_NE(lines[4].find("+ 23 \xB0 2"), std::string::npos) << lines[4];
 }
 
+namespace {
+
+// Checks a row's rise, transit and set against where the Sun stands then: at the standard altitude,
+// on the meridian. The clock is the minute and the Sun's altitude changes by up to 0.15 deg a minute
+// at these latitudes: 0.3 deg of altitude and 0.6 deg of hour angle allow two minutes. The set may
+// belong to the next day (setDay 1); the length of day is set less rise.
+void ExpectSunRow(const std::string& row, double midnightUT, double zoneHours, const RiseSetObserver& observer,
+                  int setDay)
+{
+    SCOPED_TRACE(row);
+    const std::vector<double> clocks = RowClocks(row);
+    ASSERT_EQ(clocks.size(), 4u);
+    const double days[3] = {0, 0, double(setDay)};
+    for (int event = 0; event < 3; ++event) {
+        const double jd = midnightUT + days[event] + (clocks[event] - zoneHours) / 24;
+        const HorizonPlace sun = SunOver(jd, observer.latitude, observer.longitudeWest);
+        if (event == 1)
+            EXPECT_NEAR(sun.hourAngle, 0, 0.6);
+        else
+            EXPECT_NEAR(sun.altitude, kSunStandardAltitude, 0.3) << event;
+    }
+    EXPECT_NEAR(clocks[3], clocks[2] + 24 * setDay - clocks[0], 1.5 / 60);
+}
+
+} // namespace
+
 TEST(SunRiseTransitSetLines, GreenwichAtMidsummer)
 {
-    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 2, {51.4772, 0, 0}, true);
-    const std::vector<std::string> expected = {
-        "Sun Rise, Transit, Set Times   (UT)",
-        "",
-        "Date (yyyy/mm/dd)                  Sun Rise                     Transit                     Sun Set        "
-        "\tLength of Day",
-        std::string(90, '='),
-        "    2024/06/20\t                 03 h 42 m \t   12 h 01 m \t   20 h 20 m \t  16 h 38 m ",
-        "",
-        "    2024/06/21\t                 03 h 42 m \t   12 h 01 m \t   20 h 20 m \t  16 h 38 m ",
-        "",
-    };
-    EXPECT_EQ(lines, expected);
+    const RiseSetObserver greenwich = {51.4772, 0, 0};
+    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 2, greenwich, true);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "Sun Rise, Transit, Set Times   (UT)");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)                  Sun Rise                     Transit                     Sun Set        "
+                        "\tLength of Day");
+    EXPECT_EQ(lines[3], std::string(90, '='));
+    EXPECT_EQ(lines[4].substr(0, 15), "    2024/06/20\t");
+    EXPECT_EQ(lines[6].substr(0, 15), "    2024/06/21\t");
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[7], "");
+    ExpectSunRow(lines[4], 2460481.5, 0, greenwich, 0);
+    ExpectSunRow(lines[6], 2460482.5, 0, greenwich, 0);
 }
 
 TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
@@ -71,10 +122,10 @@ TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
     const RiseSetObserver paris = {48.85, -2.35, 1};
     const std::vector<std::string> local = SunRiseTransitSetLines(2024, 6, 20, 1, paris, true);
     EXPECT_EQ(local[0], "Sun Rise, Transit, Set Times   (Local Time, UTC+1)");
-    EXPECT_EQ(local[4], "    2024/06/20\t                 04 h 46 m \t   12 h 52 m \t   20 h 57 m \t  16 h 10 m ");
+    ExpectSunRow(local[4], 2460481.5, 1, paris, 0);
     const std::vector<std::string> ut = SunRiseTransitSetLines(2024, 6, 20, 1, paris, false);
     EXPECT_EQ(ut[0], "Sun Rise, Transit, Set Times   (UT)");
-    EXPECT_EQ(ut[4], "    2024/06/20\t                 03 h 46 m \t   11 h 52 m \t   19 h 57 m \t  16 h 10 m ");
+    ExpectSunRow(ut[4], 2460481.5, 0, paris, 0);
     // A zone with minutes (India, UT + 5:30).
     EXPECT_EQ(SunRiseTransitSetLines(2024, 6, 20, 1, {28.6, -77.2, 5.5}, true)[0],
               "Sun Rise, Transit, Set Times   (Local Time, UTC+5:30)");
@@ -82,8 +133,9 @@ TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
 
 TEST(SunRiseTransitSetLines, FarWestTheSetCountsOnTheNextDay)
 {
-    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 1, {40.0, 120.0, 0}, false);
-    EXPECT_EQ(lines[4], "    2024/06/20\t                 12 h 31 m \t   20 h 01 m \t   03 h 32 m \t  15 h 00 m ");
+    const RiseSetObserver west = {40.0, 120.0, 0};
+    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 1, west, false);
+    ExpectSunRow(lines[4], 2460481.5, 0, west, 1);
 }
 
 namespace {
