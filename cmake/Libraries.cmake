@@ -2,7 +2,8 @@
 
 # caelvex_portable_library(NAME DIR [EXCLUDE file...] [DEPS lib...])
 # A static library of every .cpp in the directory (new files join without editing a build file),
-# minus the files named in EXCLUDE. Headers are found from the directory itself.
+# minus the files named in EXCLUDE. Headers are found from the directory itself. Each links
+# platform_trig, so that its sines and cosines are the program's own in both builds.
 function(caelvex_portable_library name)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -12,15 +13,11 @@ function(caelvex_portable_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    if(ARG_DEPS)
-      target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    endif()
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} platform_trig)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
-    if(ARG_DEPS)
-      target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-    endif()
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS} platform_trig)
   endif()
 endfunction()
 
