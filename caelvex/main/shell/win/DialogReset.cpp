@@ -5,6 +5,7 @@
 
 #include "BuiltInLists.h"
 #include "CityTable.h"
+#include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
@@ -65,11 +66,6 @@ void EmptyCombo(HWND dialog, int comboId)
         SendDlgItemMessageA(dialog, comboId, CB_RESETCONTENT, 0, 0);
 }
 
-void SetCheck(HWND dialog, int id, bool checked)
-{
-    SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
 // A month index from the simulation month; other values leave the index as it was.
 void SetMonthIndex(int* index)
 {
@@ -78,13 +74,16 @@ void SetMonthIndex(int* index)
         *index = month - 1;
 }
 
+// Every dialog's reset writes these fields of eleven other dialogs: a field that already shows
+// its value is left as it is (under Wine each write into a hidden edit control costs about a
+// millisecond, a third of the start-up's dialog creation).
 void ResetCountFields()
 {
     char text[16];
     for (const CountField& field : kCountFields) {
         *field.variable = field.value;
         FormatNumber(field.value, KeepNotation, 0, text);
-        if (*field.dialog)
+        if (*field.dialog && FieldText(*field.dialog, field.editId) != text)
             SetDlgItemTextA(*field.dialog, field.editId, text);
     }
 }
