@@ -273,8 +273,8 @@ def coordinate_sphere(c, circle_name, circle_colour, pole_name, lon_name, lat_na
     x, y = sp.xy(star_v)
     star(c, x, y, 11)
     point_label(c, x + 4, y, "Star", "orange", 1, -1, 14, "bold")
-    x, y = sp.xy(unit(lon + 28, 0))
-    c.text(x, y + 14, circle_name, circle_colour, 14, "bold", "centre")
+    x, y = sp.xy(foot)
+    c.label(x + 14, y + 6, circle_name, circle_colour, 14, "bold", halo="white")
     point_label(c, centre[0] - 6, centre[1] + 4, "Earth", "blue", -1, 1, 12)
     return sp
 
@@ -329,8 +329,8 @@ def perihelion():
                                      (aph, "Aphelion", "farthest from the Sun", -1)):
         dot(c, x, y, "red", 6)
         anchor = "right" if side > 0 else "left"
-        c.text(x - side * 12, y - 62, name, "red", 15, "bold", anchor)
-        c.text(x - side * 12, y - 43, note, "red", 12.5, "sans", anchor)
+        c.text(x - side * 22, y - 62, name, "red", 15, "bold", anchor)
+        c.text(x - side * 22, y - 43, note, "red", 12.5, "sans", anchor)
     c.label(cx - 70, cy - 19, "major axis = 2a", "grey", 12.5, "sans", "centre", halo="white")
 
     def dimension(x0, x1, y, words, colour):
@@ -368,7 +368,7 @@ def sidereal_day():
     c.text(150, e1[1] - 24, "to the same star, far beyond the Sun", "purple", 12.5)
     for (x, y), tag in ((e1, "Day 1, noon"), (e2, "One day later")):
         earth(c, x, y, r, math.atan2(sy - y, sx - x))
-        c.text(x + r + 10, y - 8, tag, "ink", 13, "bold")
+        c.label(x + r + 10, y - 8, tag, "ink", 13, "bold", halo="white")
     length = 64
     c.arrow(e1[0], e1[1], e1[0] - length, e1[1], "red", 3, head=12)
     c.arrow(e2[0], e2[1], e2[0] - length, e2[1], "red", 3, head=12)
@@ -381,7 +381,7 @@ def sidereal_day():
     c.text(e2[0] - 24, e2[1] + 46, "extra turn: about 1\u00b0 = 4 min", "ink", 12.5, "bold", "right")
     c.text(e2[0] - 24, e2[1] + 62, "(exaggerated here)", "grey", 12, "sans", "right")
     c.arrow_along(arc(e1[0], e1[1], r + 10, math.radians(40), math.radians(-70), 30), "ink", 1.8, head=9)
-    c.text(e1[0] + r + 10, e1[1] + 12, "the Earth turns", "grey", 12)
+    c.label(e1[0] + r + 10, e1[1] + 12, "the Earth turns", "grey", 12, halo="white")
     c.label(e1[0] - length - 8, e1[1] + 6, "the Sun on the meridian", "red", 12.5, "sans", "right", halo="white")
     caption(c, [("Sidereal day: one turn relative to the stars, 23 h 56 min", "red"),
                 ("Solar day: until the Sun is on the meridian again, 24 h", "green"),

@@ -463,9 +463,9 @@ def dialogs():
     # topic's text in full width under it.
     ill += [C("picture", 155, "", 145, 5, 383, 334),
             C("button", 7049, ">> Ecliptic - Equatorial View", 5, 245, 130, 16),
-            label("", 5, 345, 523, 72, cid=156),
-            C("default", 7048, "OK", 470, 421, 58, 16)]
-    ds.append(D(390, "Illustrations", 535, 443, ill, "Illustrations, Notes and About"))
+            label("", 5, 345, 523, 60, cid=156),
+            C("default", 7048, "OK", 470, 408, 58, 16)]
+    ds.append(D(390, "Illustrations", 535, 430, ill, "Illustrations, Notes and About"))
 
     notes = ["Universal Time (UT)", "Ecliptic Latitude Longitude", "RA and Dec", "Alt-Az Coordinates",
              "Sidereal Time", "Hour Angle"]

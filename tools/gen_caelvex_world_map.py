@@ -6,7 +6,8 @@ The map is equirectangular in the very mapping the path's dots use: longitude ea
 latitude north-positive in degrees go to x = 1.37 lon + 329, y = 162 - 1.57 lat, so longitude
 -180..180 spans x = 82.4..575.6 and latitude 90..-90 spans y = 20.7..303.3. Land is sand on a
 light blue sea, with coastlines, a graticule every 30 degrees labelled in the margins, the oceans
-named, a legend, and a white panel at the top left for the title that the dialog writes at (60, 23).
+named, a legend above the map, and a white panel at the top left for the title that the dialog
+writes at (60, 23).
 
 Usage: gen_caelvex_world_map.py [--data FILE] [--check]
   --data   the land polygons (default: ../shared/data/world/ne_110m_land.txt beside the repository)
@@ -124,9 +125,9 @@ def world_map(rings):
     for lon in range(-180, 181, 30):
         words = "180\u00b0" if abs(lon) == 180 else degrees(lon, "E", "W")
         c.text(to_x(lon), bottom + 3, words, "ink", 10, align="centre")
-    # Legend
-    y = bottom + 24
-    x = left
+    # Legend, in the top margin: the dialog's fields may cover the bitmap's lowest rows.
+    y = 3
+    x = 160
     c.rect(x, y + 2, x + 14, y + 12, "land")
     c.polyline([(x, y + 2), (x + 14, y + 2), (x + 14, y + 12), (x, y + 12)], "coast", 0.9, closed=True)
     x += 18 + c.text(x + 18, y, "Land", "ink", 11) + 18
@@ -137,7 +138,9 @@ def world_map(rings):
         c.disk(x + 3 + 5 * k, y + 7, 1.6, "red")
     x += 24
     c.text(x, y, "Central line of the eclipse (total or annular)", "ink", 11)
-    c.text(right, y, "Land: Natural Earth", "ink", 10, align="right")
+    c.text(right + 5, to_y(-72), "Land:", "ink", 9)
+    c.text(right + 5, to_y(-72) + 11, "Natural", "ink", 9)
+    c.text(right + 5, to_y(-72) + 22, "Earth", "ink", 9)
     # Panel for the dialog's title "Eclipse Path" written at (60, 23).
     c.rect(54, 18, 150, 40, "white")
     c.polyline([(54, 18), (150, 18), (150, 40), (54, 40)], "frame", 1.0, closed=True)
