@@ -5,12 +5,9 @@
 #include "HelpDialogsTexts.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "ResourceIds.h"
 
 namespace {
-
-constexpr int kPicture = 155;
-constexpr int kPictureText = 156;
-constexpr int kEquatorialViewButton = 7049;
 
 // Every Illustrations dialog sends its topics here; the commands act on the newest, g_hTabsQ.
 INT_PTR OnIllustrationTopic(const IllustrationTopic& topic)
@@ -18,21 +15,21 @@ INT_PTR OnIllustrationTopic(const IllustrationTopic& topic)
     HWND dialog = g_hTabsQ;
     if (!dialog)
         return FALSE;
-    if (GetDlgItem(dialog, kPictureText))
-        SetDlgItemTextA(dialog, kPictureText, topic.text);
+    if (GetDlgItem(dialog, IDC_ILLUSTRATION_TEXT))
+        SetDlgItemTextA(dialog, IDC_ILLUSTRATION_TEXT, topic.text);
     HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(topic.bitmapId), IMAGE_BITMAP, 575, 500, 0);
     HANDLE previous = reinterpret_cast<HANDLE>(
-        SendDlgItemMessageA(dialog, kPicture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
+        SendDlgItemMessageA(dialog, IDC_ILLUSTRATION_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     // The dialog owns its pictures: the one replaced is freed.
     if (previous && previous != picture)
         DeleteObject(previous);
-    EnableWindow(GetDlgItem(dialog, kEquatorialViewButton), topic.enablesEquatorialView ? TRUE : FALSE);
+    EnableWindow(GetDlgItem(dialog, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW), topic.enablesEquatorialView ? TRUE : FALSE);
     return FALSE;
 }
 
 bool IsIllustrationsDialog(HWND dialog)
 {
-    return dialog == g_hTabsQ || (GetDlgItem(dialog, kPicture) && GetDlgItem(dialog, 7006));
+    return dialog == g_hTabsQ || (GetDlgItem(dialog, IDC_ILLUSTRATION_PICTURE) && GetDlgItem(dialog, IDC_ILLUSTRATIONS_GROUP));
 }
 
 } // namespace
@@ -43,7 +40,7 @@ void ShowNoteTopic(int radioId)
     if (!note)
         return;
     ShowWindow(g_hNotes, SW_SHOW);
-    HWND list = GetDlgItem(g_hNotes, 7064);
+    HWND list = GetDlgItem(g_hNotes, IDC_NOTES_LIST);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     for (std::size_t k = 0; k < note->lineCount; ++k)
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(note->lines[k]));
@@ -58,7 +55,7 @@ INT_PTR HelpDialogsMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     if (IsIllustrationsDialog(dialog)) {
         if (const IllustrationTopic* topic = IllustrationTopicOf(id))
             return OnIllustrationTopic(*topic);
-        if (id == 7048) {
+        if (id == IDC_ILLUSTRATIONS_OK) {
             ShowWindow(g_hTabsQ, SW_HIDE);
             RefreshOpenViews();
             return TRUE;
@@ -70,14 +67,14 @@ INT_PTR HelpDialogsMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             ShowNoteTopic(id);
             return TRUE;
         }
-        if (id == 7066) {
+        if (id == IDC_NOTES_OK) {
             ShowWindow(g_hNotes, SW_HIDE);
             RefreshViewsButJupitersMoons();
             return TRUE;
         }
         return -1;
     }
-    if (dialog == g_hAbout && id == 2210) {
+    if (dialog == g_hAbout && id == IDC_ABOUT_OK) {
         ShowWindow(g_hAbout, SW_HIDE);
         RefreshOpenViews();
         return TRUE;

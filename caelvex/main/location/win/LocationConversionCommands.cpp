@@ -13,6 +13,7 @@
 #include "MoonTableCommands.h"
 #include "ObserverLocation.h"
 #include "OrreryControlsCommands.h"
+#include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SunDataPageWin.h"
 #include "UtcClock.h"
@@ -26,26 +27,6 @@ const FieldRange kDmsMinutes = {"Minutes", 0, 60, false};
 const FieldRange kDmsSeconds = {"Seconds", 0, 60, false};
 
 // ---- Set Location (366) and Set Your Location (367) ------------------------------------------
-
-enum SetLocationId {
-    kLatitudeEdit = 1554, kLongitudeEdit = 1556, kPlaceEdit = 1566, kTimeZoneEdit = 1572,
-    kNorthSouthEdit = 1594, kEastWestEdit = 1595, kCityList = 1580, kSetLocationOk = 1562,
-    kSetLocationHelp = 1558, kNorthRadio = 1590, kSouthRadio = 1591, kEastRadio = 1586, kWestRadio = 1587,
-    kYourLocationButton = 1597,
-};
-
-enum YourLocationId {
-    kYourNorthSouth = 7504, kYourEastWest = 7506, kYourLatitude = 7508, kYourLongitude = 7510,
-    kYourName = 7514, kYourTimeZone = 7520, kYourNorth = 7526, kYourSouth = 7528, kYourEast = 7530,
-    kYourWest = 7532, kYourOk = 7524, kYourCancel = 7525, kYourHelp = 7522,
-};
-
-// Data page fields of the location.
-enum DataPageId {
-    kPageLatitude = 4764, kPageLongitude = 4766, kPagePlace = 1193, kPageTimeZone = 1191,
-    kPageLatitudeLabel = 1194, kPageLongitudeLabel = 1195, kPageNorth = 4760, kPageSouth = 4762,
-    kPageEast = 4756, kPageWest = 4758,
-};
 
 HemisphereFlags CurrentFlags()
 {
@@ -63,18 +44,18 @@ void SetFlags(const HemisphereFlags& flags)
 LocationDialogState ReadSetLocation()
 {
     HWND dialog = g_hLatitudeLongitude;
-    return {FieldText(dialog, kLatitudeEdit), FieldText(dialog, kLongitudeEdit), FieldText(dialog, kTimeZoneEdit),
-            FieldText(dialog, kPlaceEdit), CurrentFlags()};
+    return {FieldText(dialog, IDC_LOCATION_LATITUDE), FieldText(dialog, IDC_LOCATION_LONGITUDE), FieldText(dialog, IDC_LOCATION_TIME_ZONE),
+            FieldText(dialog, IDC_LOCATION_PLACE), CurrentFlags()};
 }
 
 void WriteSetLocationTexts(const std::string& latitude, const std::string& longitude,
                            const std::string& timeZone, const std::string& place)
 {
     HWND dialog = g_hLatitudeLongitude;
-    SetField(dialog, kLatitudeEdit, latitude);
-    SetField(dialog, kLongitudeEdit, longitude);
-    SetField(dialog, kTimeZoneEdit, timeZone);
-    SetField(dialog, kPlaceEdit, place);
+    SetField(dialog, IDC_LOCATION_LATITUDE, latitude);
+    SetField(dialog, IDC_LOCATION_LONGITUDE, longitude);
+    SetField(dialog, IDC_LOCATION_TIME_ZONE, timeZone);
+    SetField(dialog, IDC_LOCATION_PLACE, place);
 }
 
 HWND DataPages(int k)
@@ -86,10 +67,10 @@ HWND DataPages(int k)
 void WriteDataPageTexts(HWND page, const std::string& latitude, const std::string& longitude,
                         const std::string& timeZone, const std::string& place)
 {
-    SetField(page, kPageLatitude, latitude);
-    SetField(page, kPageLongitude, longitude);
-    SetField(page, kPagePlace, place);
-    SetField(page, kPageTimeZone, timeZone);
+    SetField(page, IDC_DATA_LATITUDE, latitude);
+    SetField(page, IDC_DATA_LONGITUDE, longitude);
+    SetField(page, IDC_DATA_PLACE, place);
+    SetField(page, IDC_DATA_TIME_ZONE, timeZone);
 }
 
 // Each radio button of a hemisphere checked when its flag is 1, unchecked otherwise.
@@ -105,8 +86,8 @@ void CheckHemisphereRadios(HWND dialog, int north, int south, int east, int west
 void WriteDataPageLabels(HWND page)
 {
     const HemisphereFlags flags = CurrentFlags();
-    SetField(page, kPageLatitudeLabel, LatitudeLabel(FieldText(page, kPageLatitude), flags));
-    SetField(page, kPageLongitudeLabel, LongitudeLabel(FieldText(page, kPageLongitude), flags));
+    SetField(page, IDC_DATA_LATITUDE_LABEL, LatitudeLabel(FieldText(page, IDC_DATA_LATITUDE), flags));
+    SetField(page, IDC_DATA_LONGITUDE_LABEL, LongitudeLabel(FieldText(page, IDC_DATA_LONGITUDE), flags));
 }
 
 void RecomputeDataPageInUse()
@@ -133,15 +114,15 @@ INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return FALSE;
     HWND dialog = g_hLatitudeLongitude;
-    ComboBox10Index = static_cast<int>(SendDlgItemMessageA(dialog, kCityList, CB_GETCURSEL, 0, 0));
+    ComboBox10Index = static_cast<int>(SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0));
     LocationDialogState state = ReadSetLocation();
     if (ApplyCitySelection(ComboBox10Index, &state)) {
         WriteSetLocationTexts(state.latitude, state.longitude, state.timeZone, state.placeName);
         SetFlags(state.flags);
-        SetCheck(dialog, kNorthRadio, true);
-        SetCheck(dialog, kSouthRadio, false);
-        SetCheck(dialog, kEastRadio, false);
-        SetCheck(dialog, kWestRadio, state.flags.longWest == 1);
+        SetCheck(dialog, IDC_LOCATION_NORTH, true);
+        SetCheck(dialog, IDC_LOCATION_SOUTH, false);
+        SetCheck(dialog, IDC_LOCATION_EAST, false);
+        SetCheck(dialog, IDC_LOCATION_WEST, state.flags.longWest == 1);
     }
     if (ComboBox10Index == 50)
         ClickButtonByCaption(dialog, "Your_Location");
@@ -156,19 +137,19 @@ INT_PTR OnSetLocationOk()
     HWND dialog = g_hLatitudeLongitude;
     LocationDialogState state = ReadSetLocation();
     if (!IsLocationEmpty(state) &&
-        ReportFieldProblems(dialog, CheckSetLocation(state, kLatitudeEdit, kLongitudeEdit, kTimeZoneEdit)))
+        ReportFieldProblems(dialog, CheckSetLocation(state, IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE, IDC_LOCATION_TIME_ZONE)))
         return TRUE;
     Longitude = FieldNumber(state.longitude.c_str());
     Latitude = FieldNumber(state.latitude.c_str());
     Timezone_Offset = FieldNumber(state.timeZone.c_str());
     HemisphereFlags flags{};
-    if (IsButtonChecked(dialog, kNorthRadio))
+    if (IsButtonChecked(dialog, IDC_LOCATION_NORTH))
         flags.latNorth = 1;
-    else if (IsButtonChecked(dialog, kSouthRadio))
+    else if (IsButtonChecked(dialog, IDC_LOCATION_SOUTH))
         flags.latSouth = 1;
-    if (IsButtonChecked(dialog, kEastRadio))
+    if (IsButtonChecked(dialog, IDC_LOCATION_EAST))
         flags.longEast = 1;
-    else if (IsButtonChecked(dialog, kWestRadio))
+    else if (IsButtonChecked(dialog, IDC_LOCATION_WEST))
         flags.longWest = 1;
     SetFlags(flags);
     if (IsLocationEmpty(state)) {
@@ -176,9 +157,9 @@ INT_PTR OnSetLocationOk()
         StoreLocationRecord(place);
         WriteSetLocationTexts(place.latitude, place.longitude, place.timeZone, place.cityName);
         SetFlags(DefaultHemisphereFlags());
-        SetCheck(dialog, kNorthRadio, true);
-        SetCheck(dialog, kEastRadio, false);
-        SetCheck(dialog, kWestRadio, false);
+        SetCheck(dialog, IDC_LOCATION_NORTH, true);
+        SetCheck(dialog, IDC_LOCATION_EAST, false);
+        SetCheck(dialog, IDC_LOCATION_WEST, false);
     } else {
         state.flags = flags;
         StoreLocationRecord(RecordFromDialog(state));
@@ -190,7 +171,7 @@ INT_PTR OnSetLocationOk()
 
 void EmptyYourLocationFields()
 {
-    for (int id : {kYourNorthSouth, kYourEastWest, kYourLatitude, kYourLongitude, kYourName, kYourTimeZone})
+    for (int id : {IDC_YOUR_NORTH_SOUTH, IDC_YOUR_EAST_WEST, IDC_YOUR_LATITUDE, IDC_YOUR_LONGITUDE, IDC_YOUR_NAME, IDC_YOUR_TIME_ZONE})
         SetField(g_hYourLatLong, id, "");
 }
 
@@ -208,10 +189,10 @@ INT_PTR OnOpenYourLocation()
 INT_PTR OnYourLocationOk()
 {
     HWND dialog = g_hYourLatLong;
-    const YourLocationFields fields = {FieldText(dialog, kYourNorthSouth), FieldText(dialog, kYourEastWest),
-                                       FieldText(dialog, kYourLatitude),   FieldText(dialog, kYourLongitude),
-                                       FieldText(dialog, kYourName),       FieldText(dialog, kYourTimeZone)};
-    const YourLocationIds ids = {kYourNorthSouth, kYourEastWest, kYourLatitude, kYourLongitude, kYourName, kYourTimeZone};
+    const YourLocationFields fields = {FieldText(dialog, IDC_YOUR_NORTH_SOUTH), FieldText(dialog, IDC_YOUR_EAST_WEST),
+                                       FieldText(dialog, IDC_YOUR_LATITUDE),   FieldText(dialog, IDC_YOUR_LONGITUDE),
+                                       FieldText(dialog, IDC_YOUR_NAME),       FieldText(dialog, IDC_YOUR_TIME_ZONE)};
+    const YourLocationIds ids = {IDC_YOUR_NORTH_SOUTH, IDC_YOUR_EAST_WEST, IDC_YOUR_LATITUDE, IDC_YOUR_LONGITUDE, IDC_YOUR_NAME, IDC_YOUR_TIME_ZONE};
     if (ReportFieldProblems(dialog, CheckYourLocation(fields, ids)))
         return FALSE;
 
@@ -221,31 +202,31 @@ INT_PTR OnYourLocationOk()
         const bool east = fields.eastWest == "E";
         LongEast = east;
         LongWest = !east;
-        SetField(location, kEastWestEdit, fields.eastWest);
+        SetField(location, IDC_LOCATION_EAST_WEST, fields.eastWest);
         LongEastWest_String = east ? "East" : "West";
-        SetCheck(location, kWestRadio, !east);
-        SetCheck(location, kEastRadio, east);
+        SetCheck(location, IDC_LOCATION_WEST, !east);
+        SetCheck(location, IDC_LOCATION_EAST, east);
     }
     if (fields.northSouth == "N" || fields.northSouth == "S") {
         const bool north = fields.northSouth == "N";
         LatNorth = north;
         LatSouth = !north;
-        SetField(location, kNorthSouthEdit, fields.northSouth);
+        SetField(location, IDC_LOCATION_NORTH_SOUTH, fields.northSouth);
         LatNorthSouth_String = north ? "North" : "South";
-        SetCheck(location, kNorthRadio, north);
-        SetCheck(location, kSouthRadio, !north);
+        SetCheck(location, IDC_LOCATION_NORTH, north);
+        SetCheck(location, IDC_LOCATION_SOUTH, !north);
     }
     ApplyObserverLocation();
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(location, SW_SHOW);
-    SendDlgItemMessageA(location, kCityList, CB_SETCURSEL, 50, 0);
+    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 50, 0);
     return FALSE;
 }
 
 INT_PTR OnYourLocationCancel()
 {
     EmptyYourLocationFields();
-    SendDlgItemMessageA(g_hLatitudeLongitude, kCityList, CB_SETCURSEL, 0, 0);
+    SendDlgItemMessageA(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 0, 0);
     ShowWindow(g_hYourLatLong, SW_HIDE);
     RefreshViewsButJupitersMoons();
     if (Jupiters_Moons_Flag == 1) {
@@ -260,34 +241,34 @@ INT_PTR OnYourLocationCancel()
 INT_PTR SetLocationCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam)) {
-    case kCityList:
+    case IDC_LOCATION_CITY_LIST:
         return OnCitySelection(wParam, lParam);
-    case kSetLocationOk:
+    case IDC_LOCATION_OK:
         return OnSetLocationOk();
-    case kSetLocationHelp:
+    case IDC_LOCATION_HELP:
         CaelvexMessageBox(dialog,
                           "Select the city nearest to your location from the drop-down combo box, or select 'Your "
                           "Location' at the bottom of the drop-down combo box.",
                           "Latitude-Longitude Help", MB_OK | MB_ICONINFORMATION);
         RefreshOpenViews();
         return TRUE;
-    case kNorthRadio:
+    case IDC_LOCATION_NORTH:
         LatNorth = 1;
         LatSouth = 0;
         return FALSE;
-    case kSouthRadio:
+    case IDC_LOCATION_SOUTH:
         LatNorth = 0;
         LatSouth = 1;
         return FALSE;
-    case kEastRadio:
+    case IDC_LOCATION_EAST:
         LongEast = 1;
         LongWest = 0;
         return FALSE;
-    case kWestRadio:
+    case IDC_LOCATION_WEST:
         LongEast = 0;
         LongWest = 1;
         return FALSE;
-    case kYourLocationButton:
+    case IDC_LOCATION_YOUR_LOCATION:
         return OnOpenYourLocation();
     default:
         return -1; // the list-only combos 1592, 1593 and "Cancel" belong to the frame
@@ -297,23 +278,23 @@ INT_PTR SetLocationCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
 INT_PTR YourLocationCommand(HWND dialog, WPARAM wParam)
 {
     switch (LOWORD(wParam)) {
-    case kYourNorth:
-        SetField(dialog, kYourNorthSouth, "N");
+    case IDC_YOUR_NORTH:
+        SetField(dialog, IDC_YOUR_NORTH_SOUTH, "N");
         return FALSE;
-    case kYourSouth:
-        SetField(dialog, kYourNorthSouth, "S");
+    case IDC_YOUR_SOUTH:
+        SetField(dialog, IDC_YOUR_NORTH_SOUTH, "S");
         return FALSE;
-    case kYourEast:
-        SetField(dialog, kYourEastWest, "E");
+    case IDC_YOUR_EAST:
+        SetField(dialog, IDC_YOUR_EAST_WEST, "E");
         return FALSE;
-    case kYourWest:
-        SetField(dialog, kYourEastWest, "W");
+    case IDC_YOUR_WEST:
+        SetField(dialog, IDC_YOUR_EAST_WEST, "W");
         return FALSE;
-    case kYourOk:
+    case IDC_YOUR_OK:
         return OnYourLocationOk();
-    case kYourCancel:
+    case IDC_YOUR_CANCEL:
         return OnYourLocationCancel();
-    case kYourHelp:
+    case IDC_YOUR_HELP:
         CaelvexMessageBox(dialog,
                           "Enter the latitude and longitude of your particular location. Also enter the location "
                           "name and the time zone offset hours. Then click the OK button.",
@@ -331,8 +312,8 @@ INT_PTR YourLocationCommand(HWND dialog, WPARAM wParam)
 struct DateTimeEdits {
     int year, month, day, hour, minute, second;
 };
-const DateTimeEdits kJulianDayEdits = {1618, 1616, 1614, 1620, 1622, 1624};
-const DateTimeEdits kSiderealEdits = {4918, 4916, 4914, 4920, 9222, 9224};
+const DateTimeEdits kJulianDayEdits = {IDC_JD_YEAR, IDC_JD_MONTH, IDC_JD_DAY, IDC_JD_HOUR, IDC_JD_MINUTE, IDC_JD_SECOND};
+const DateTimeEdits kSiderealEdits = {IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH, IDC_SIDEREAL_DAY, IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE, IDC_SIDEREAL_SECOND};
 
 void SetNumberField(HWND dialog, int id, int value)
 {
@@ -366,7 +347,7 @@ INT_PTR OnConvertToJulianDay(HWND dialog)
     DateTimeFields fields{};
     if (!ReadCheckedDateTime(dialog, kJulianDayEdits, &fields))
         return FALSE;
-    SetField(dialog, 1630, JulianDayText(CalendarToJulianDay(fields)));
+    SetField(dialog, IDC_JD_JULIAN_DAY, JulianDayText(CalendarToJulianDay(fields)));
     return FALSE;
 }
 
@@ -374,21 +355,21 @@ INT_PTR OnConvertToCalendarDate(HWND dialog)
 {
     FieldChecks checks;
     double julianDay = 0.0;
-    CheckNumberField(&checks, 1630, FieldText(dialog, 1630), kJulianDayField, &julianDay);
+    CheckNumberField(&checks, IDC_JD_JULIAN_DAY, FieldText(dialog, IDC_JD_JULIAN_DAY), kJulianDayField, &julianDay);
     if (ReportFieldProblems(dialog, checks))
         return FALSE;
-    CopyToBuffer(Convert_julian_Char, sizeof Convert_julian_Char, FieldText(dialog, 1630).c_str());
+    CopyToBuffer(Convert_julian_Char, sizeof Convert_julian_Char, FieldText(dialog, IDC_JD_JULIAN_DAY).c_str());
     const CalendarTexts texts = JulianDayToCalendarTexts(julianDay);
     if (!texts.valid)
         return FALSE;
-    SetField(dialog, 1618, texts.year);
-    SendDlgItemMessageA(dialog, 1627, CB_SETCURSEL, texts.monthIndex, 0);
+    SetField(dialog, IDC_JD_YEAR, texts.year);
+    SendDlgItemMessageA(dialog, IDC_JD_MONTH_LIST, CB_SETCURSEL, texts.monthIndex, 0);
     ComboBox2XDateIndex = texts.monthIndex;
-    SetField(dialog, 1616, texts.month);
-    SetField(dialog, 1614, texts.day);
-    SetField(dialog, 1620, texts.hour);
-    SetField(dialog, 1622, texts.minute);
-    SetField(dialog, 1624, texts.second);
+    SetField(dialog, IDC_JD_MONTH, texts.month);
+    SetField(dialog, IDC_JD_DAY, texts.day);
+    SetField(dialog, IDC_JD_HOUR, texts.hour);
+    SetField(dialog, IDC_JD_MINUTE, texts.minute);
+    SetField(dialog, IDC_JD_SECOND, texts.second);
     return FALSE;
 }
 
@@ -398,9 +379,9 @@ INT_PTR OnConvertToSidereal(HWND dialog)
     if (!ReadCheckedDateTime(dialog, kSiderealEdits, &fields))
         return FALSE;
     const SiderealTexts texts = GreenwichSiderealTexts(fields);
-    SetField(dialog, 4942, texts.hours);
-    SetField(dialog, 4944, texts.minutes);
-    SetField(dialog, 4946, texts.seconds);
+    SetField(dialog, IDC_SIDEREAL_HOURS, texts.hours);
+    SetField(dialog, IDC_SIDEREAL_MINUTES, texts.minutes);
+    SetField(dialog, IDC_SIDEREAL_SECONDS, texts.seconds);
     return FALSE;
 }
 
@@ -422,10 +403,10 @@ INT_PTR HideAndRefresh(HWND dialog)
 INT_PTR JulianDayCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 1632: return OnConvertToJulianDay(dialog);
-    case 1634: return OnConvertToCalendarDate(dialog);
-    case 1638: return ShowConversionHelp(dialog, kJulianDayHelpText, "Julian day Help");
-    case 1640: return HideAndRefresh(dialog);
+    case IDC_JD_TO_JULIAN_DAY: return OnConvertToJulianDay(dialog);
+    case IDC_JD_TO_CALENDAR: return OnConvertToCalendarDate(dialog);
+    case IDC_JD_HELP: return ShowConversionHelp(dialog, kJulianDayHelpText, "Julian day Help");
+    case IDC_JD_OK: return HideAndRefresh(dialog);
     default: return -1;
     }
 }
@@ -433,9 +414,9 @@ INT_PTR JulianDayCommand(HWND dialog, int id)
 INT_PTR SiderealCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 4954: return OnConvertToSidereal(dialog);
-    case 4958: return ShowConversionHelp(dialog, kSiderealHelpText, "Sidereal Help");
-    case 4959: return HideAndRefresh(dialog);
+    case IDC_SIDEREAL_CONVERT: return OnConvertToSidereal(dialog);
+    case IDC_SIDEREAL_HELP: return ShowConversionHelp(dialog, kSiderealHelpText, "Sidereal Help");
+    case IDC_SIDEREAL_OK: return HideAndRefresh(dialog);
     default: return -1;
     }
 }
@@ -445,37 +426,37 @@ INT_PTR SiderealCommand(HWND dialog, int id)
 INT_PTR DmsCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 4974: {
+    case IDC_DMS_TO_DEGREES: {
         FieldChecks checks;
         double degrees = 0, minutes = 0, seconds = 0;
-        CheckNumberField(&checks, 4968, FieldText(dialog, 4968), kDmsDegrees, &degrees);
-        CheckNumberField(&checks, 4070, FieldText(dialog, 4070), kDmsMinutes, &minutes);
-        CheckNumberField(&checks, 4972, FieldText(dialog, 4972), kDmsSeconds, &seconds);
+        CheckNumberField(&checks, IDC_DMS_DEGREES, FieldText(dialog, IDC_DMS_DEGREES), kDmsDegrees, &degrees);
+        CheckNumberField(&checks, IDC_DMS_MINUTES, FieldText(dialog, IDC_DMS_MINUTES), kDmsMinutes, &minutes);
+        CheckNumberField(&checks, IDC_DMS_SECONDS, FieldText(dialog, IDC_DMS_SECONDS), kDmsSeconds, &seconds);
         if (!ReportFieldProblems(dialog, checks))
-            SetField(dialog, 4980, DmsToDegreesText(degrees, minutes, seconds));
+            SetField(dialog, IDC_DMS_DECIMAL_DEGREES, DmsToDegreesText(degrees, minutes, seconds));
         return FALSE;
     }
-    case 4984: {
+    case IDC_DMS_TO_DMS: {
         FieldChecks checks;
         double degrees = 0;
-        CheckNumberField(&checks, 4980, FieldText(dialog, 4980), kDmsDegrees, &degrees);
+        CheckNumberField(&checks, IDC_DMS_DECIMAL_DEGREES, FieldText(dialog, IDC_DMS_DECIMAL_DEGREES), kDmsDegrees, &degrees);
         if (ReportFieldProblems(dialog, checks))
             return FALSE;
         const DmsTexts texts = DegreesToDmsTexts(degrees);
-        SetField(dialog, 4968, texts.degrees);
-        SetField(dialog, 4070, texts.minutes);
-        SetField(dialog, 4972, texts.seconds);
+        SetField(dialog, IDC_DMS_DEGREES, texts.degrees);
+        SetField(dialog, IDC_DMS_MINUTES, texts.minutes);
+        SetField(dialog, IDC_DMS_SECONDS, texts.seconds);
         return FALSE;
     }
-    case 4986: return ShowConversionHelp(dialog, kDmsHelpText, "DMS to Degree Help");
-    case 4988: return HideAndRefresh(dialog);
+    case IDC_DMS_HELP: return ShowConversionHelp(dialog, kDmsHelpText, "DMS to Degree Help");
+    case IDC_DMS_OK: return HideAndRefresh(dialog);
     default: return -1;
     }
 }
 
 INT_PTR OnEquatorialToEcliptic(HWND dialog)
 {
-    EquatorialEntry entry = {{}, {4618, 4620, 4622, 4650, 4624, 4626, 4628}};
+    EquatorialEntry entry = {{}, {IDC_EQ_RA_HOURS, IDC_EQ_RA_MINUTES, IDC_EQ_RA_SECONDS, IDC_EQ_DEC_SIGN, IDC_EQ_DEC_DEGREES, IDC_EQ_DEC_MINUTES, IDC_EQ_DEC_SECONDS}};
     for (int k = 0; k < 7; ++k)
         entry.text[k] = FieldText(dialog, entry.id[k]);
     EquatorialFields fields{};
@@ -484,15 +465,15 @@ INT_PTR OnEquatorialToEcliptic(HWND dialog)
     const EclipticTexts texts = EquatorialToEclipticTexts(fields);
     for (const char* notice : texts.notices)
         Notice(dialog, notice);
-    SetField(dialog, 4652, texts.latitudeSign);
-    SetField(dialog, 4640, texts.longitude);
-    SetField(dialog, 4638, texts.latitude);
+    SetField(dialog, IDC_EQ_LATITUDE_SIGN, texts.latitudeSign);
+    SetField(dialog, IDC_EQ_LONGITUDE, texts.longitude);
+    SetField(dialog, IDC_EQ_LATITUDE, texts.latitude);
     return FALSE;
 }
 
 INT_PTR OnEclipticToEquatorial(HWND dialog)
 {
-    EclipticEntry entry = {{}, {4640, 4652, 4638}};
+    EclipticEntry entry = {{}, {IDC_EQ_LONGITUDE, IDC_EQ_LATITUDE_SIGN, IDC_EQ_LATITUDE}};
     for (int k = 0; k < 3; ++k)
         entry.text[k] = FieldText(dialog, entry.id[k]);
     EclipticFields fields{};
@@ -501,23 +482,23 @@ INT_PTR OnEclipticToEquatorial(HWND dialog)
     const EquatorialTexts texts = EclipticToEquatorialTexts(fields);
     for (const char* notice : texts.notices)
         Notice(dialog, notice);
-    SetField(dialog, 4652, texts.latitudeSign);
-    SetField(dialog, 4618, texts.raHours);
-    SetField(dialog, 4620, texts.raMinutes);
-    SetField(dialog, 4622, texts.raSeconds);
-    SetField(dialog, 4650, texts.declinationSign);
-    SetField(dialog, 4624, texts.decDegrees);
-    SetField(dialog, 4626, texts.decMinutes);
-    SetField(dialog, 4628, texts.decSeconds);
+    SetField(dialog, IDC_EQ_LATITUDE_SIGN, texts.latitudeSign);
+    SetField(dialog, IDC_EQ_RA_HOURS, texts.raHours);
+    SetField(dialog, IDC_EQ_RA_MINUTES, texts.raMinutes);
+    SetField(dialog, IDC_EQ_RA_SECONDS, texts.raSeconds);
+    SetField(dialog, IDC_EQ_DEC_SIGN, texts.declinationSign);
+    SetField(dialog, IDC_EQ_DEC_DEGREES, texts.decDegrees);
+    SetField(dialog, IDC_EQ_DEC_MINUTES, texts.decMinutes);
+    SetField(dialog, IDC_EQ_DEC_SECONDS, texts.decSeconds);
     return FALSE;
 }
 
 INT_PTR EquatorialEclipticCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 4630: return OnEquatorialToEcliptic(dialog);
-    case 4642: return OnEclipticToEquatorial(dialog);
-    case 4648: return ShowConversionHelp(dialog, kEquatorialEclipticHelpText, "Equatorial to Ecliptic Help");
+    case IDC_EQ_TO_ECLIPTIC: return OnEquatorialToEcliptic(dialog);
+    case IDC_EQ_TO_EQUATORIAL: return OnEclipticToEquatorial(dialog);
+    case IDC_EQ_HELP: return ShowConversionHelp(dialog, kEquatorialEclipticHelpText, "Equatorial to Ecliptic Help");
     default: return -1;
     }
 }
@@ -565,15 +546,15 @@ void ApplyObserverLocation()
     HWND dialog = g_hLatitudeLongitude;
     const HemisphereFlags flags = CurrentFlags();
     if (flags.latNorth == 1)
-        SetCheck(dialog, kNorthRadio, true);
+        SetCheck(dialog, IDC_LOCATION_NORTH, true);
     if (flags.latSouth == 1)
-        SetCheck(dialog, kSouthRadio, true);
+        SetCheck(dialog, IDC_LOCATION_SOUTH, true);
     if (flags.longEast == 1)
-        SetCheck(dialog, kEastRadio, true);
+        SetCheck(dialog, IDC_LOCATION_EAST, true);
     if (flags.longWest == 1)
-        SetCheck(dialog, kWestRadio, true);
-    SetField(dialog, kNorthSouthEdit, NorthSouthLetter(flags));
-    SetField(dialog, kEastWestEdit, EastWestLetter(flags));
+        SetCheck(dialog, IDC_LOCATION_WEST, true);
+    SetField(dialog, IDC_LOCATION_NORTH_SOUTH, NorthSouthLetter(flags));
+    SetField(dialog, IDC_LOCATION_EAST_WEST, EastWestLetter(flags));
 
     const LocationDialogState state = ReadSetLocation();
     for (int k = 0; k < 3; ++k)
@@ -583,12 +564,12 @@ void ApplyObserverLocation()
     for (int k = 0; k < 3; ++k) {
         HWND page = DataPages(k);
         if (flags.latNorth == 1 || flags.latSouth == 1) {
-            SetCheck(page, kPageNorth, flags.latNorth == 1);
-            SetCheck(page, kPageSouth, flags.latNorth != 1);
+            SetCheck(page, IDC_DATA_NORTH, flags.latNorth == 1);
+            SetCheck(page, IDC_DATA_SOUTH, flags.latNorth != 1);
         }
         if (flags.longEast == 1 || flags.longWest == 1) {
-            SetCheck(page, kPageEast, flags.longEast == 1);
-            SetCheck(page, kPageWest, flags.longEast != 1);
+            SetCheck(page, IDC_DATA_EAST, flags.longEast == 1);
+            SetCheck(page, IDC_DATA_WEST, flags.longEast != 1);
         }
     }
     RecomputeDataPageInUse();
@@ -601,7 +582,7 @@ void WriteLocationIntoDataPage(HWND page)
     WriteDataPageTexts(page, record.latitude, record.longitude, record.timeZone, record.cityName);
     const HemisphereFlags flags = FlagsFromRecord(record);
     SetFlags(flags);
-    CheckHemisphereRadios(page, kPageNorth, kPageSouth, kPageEast, kPageWest, flags);
+    CheckHemisphereRadios(page, IDC_DATA_NORTH, IDC_DATA_SOUTH, IDC_DATA_EAST, IDC_DATA_WEST, flags);
     WriteDataPageLabels(page);
 }
 
@@ -616,7 +597,7 @@ void ChangeLocation(int* pageInUse, void (*recompute)())
         WriteDataPageTexts(DataPages(k), record.latitude, record.longitude, record.timeZone, record.cityName);
     const HemisphereFlags flags = FlagsFromRecord(record);
     SetFlags(flags);
-    CheckHemisphereRadios(g_hLatitudeLongitude, kNorthRadio, kSouthRadio, kEastRadio, kWestRadio, flags);
+    CheckHemisphereRadios(g_hLatitudeLongitude, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST, IDC_LOCATION_WEST, flags);
     if (recompute)
         recompute();
     ShowWindow(g_hLatitudeLongitude, SW_SHOW);
