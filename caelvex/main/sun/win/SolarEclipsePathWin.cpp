@@ -50,12 +50,12 @@ void PaintSolarEclipsePath(HDC dc, HBITMAP map, int year, int month, int day, in
 
 INT_PTR DrawSolarEclipsePath(HWND dialog)
 {
-    const int year = FieldNumber(dialog, 7355);
-    const int month = FieldNumber(dialog, 7353);
-    const int day = FieldNumber(dialog, 7354);
-    const int hour = FieldNumber(dialog, 7357);
-    const int minute = FieldNumber(dialog, 7358);
-    SetFocus(GetDlgItem(dialog, 155));
+    const int year = FieldNumber(dialog, IDC_PATH_YEAR);
+    const int month = FieldNumber(dialog, IDC_PATH_MONTH);
+    const int day = FieldNumber(dialog, IDC_PATH_DAY);
+    const int hour = FieldNumber(dialog, IDC_PATH_HOUR);
+    const int minute = FieldNumber(dialog, IDC_PATH_MINUTE);
+    SetFocus(GetDlgItem(dialog, IDC_PATH_MAP));
     // The dialog owns its map bitmap: the previous one is freed when a new one is loaded.
     HBITMAP map = static_cast<HBITMAP>(LoadImageA(hInst, MAKEINTRESOURCEA(IDB_WORLD_MAP), IMAGE_BITMAP, 650, 352, 0));
     if (testImage)

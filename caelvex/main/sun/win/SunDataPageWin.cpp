@@ -8,19 +8,11 @@
 #include "FormatNumber.h"
 #include "MainState.h"
 #include "PageInitialisers.h"
+#include "ResourceIds.h"
 #include "SunDataPage.h"
 #include "UtcClock.h"
 
 namespace {
-
-enum SunDataControl {
-    kLatitudeShown = 1194, kLongitudeShown = 1195,
-    kYear = 1110, kMonth = 1108, kDay = 1107, kHour = 1118, kMinute = 1120, kSecond = 1122,
-    kReport = 1196,
-    kRaHours = 4718, kRaMinutes = 4720, kRaSeconds = 4722, kDecDegrees = 4724, kDecMinutes = 4726, kDecSeconds = 4728,
-    kDecPositive = 4776, kDecNegative = 4778, kRightAscension = 1124, kDeclination = 1126, kHourAngle = 1131,
-    kZenith = 1132, kAzimuth = 4740, kElevation = 4738, kDistance = 1142, kEquationOfTime = 1182,
-};
 
 void SetText(int id, const std::string& text)
 {
@@ -61,22 +53,22 @@ void ShowResult(const SunDataResult& result)
     LongWest = result.longWest;
     Latitude = result.latitude;
     Longitude = result.longitude;
-    SetText(kLatitudeShown, result.latitudeField);
-    SetText(kLongitudeShown, result.longitudeField);
-    Check(kDecNegative, result.computed && result.declinationNegative);
-    Check(kDecPositive, result.computed && !result.declinationNegative);
+    SetText(IDC_DATA_LATITUDE_LABEL, result.latitudeField);
+    SetText(IDC_DATA_LONGITUDE_LABEL, result.longitudeField);
+    Check(IDC_DATA_DEC_NEGATIVE, result.computed && result.declinationNegative);
+    Check(IDC_DATA_DEC_POSITIVE, result.computed && !result.declinationNegative);
     const struct {
         int id;
         const std::string* text;
         std::string* variable;
     } values[] = {
-        {kRaHours, &result.raHours, nullptr},          {kRaMinutes, &result.raMinutes, nullptr},
-        {kRaSeconds, &result.raSeconds, nullptr},      {kDecDegrees, &result.decDegrees, nullptr},
-        {kDecMinutes, &result.decMinutes, nullptr},    {kDecSeconds, &result.decSeconds, nullptr},
-        {kRightAscension, &result.rightAscension, &str_RA}, {kDeclination, &result.declination, &str_Dec},
-        {kHourAngle, &result.hourAngle, &str_LocalHourAngle}, {kZenith, &result.zenith, &str_Zenith},
-        {kAzimuth, &result.azimuth, &str_Az},          {kDistance, &result.distance, &str_Dist},
-        {kElevation, &result.elevation, &str_Alt},     {kEquationOfTime, &result.equationOfTime, &str_EOT},
+        {IDC_DATA_RA_HOURS, &result.raHours, nullptr},          {IDC_DATA_RA_MINUTES, &result.raMinutes, nullptr},
+        {IDC_DATA_RA_SECONDS, &result.raSeconds, nullptr},      {IDC_DATA_DEC_DEGREES, &result.decDegrees, nullptr},
+        {IDC_DATA_DEC_MINUTES, &result.decMinutes, nullptr},    {IDC_DATA_DEC_SECONDS, &result.decSeconds, nullptr},
+        {IDC_SUN_DATA_RIGHT_ASCENSION, &result.rightAscension, &str_RA}, {IDC_SUN_DATA_DECLINATION, &result.declination, &str_Dec},
+        {IDC_SUN_DATA_HOUR_ANGLE, &result.hourAngle, &str_LocalHourAngle}, {IDC_SUN_DATA_ZENITH, &result.zenith, &str_Zenith},
+        {IDC_DATA_AZIMUTH, &result.azimuth, &str_Az},          {IDC_SUN_DATA_DISTANCE, &result.distance, &str_Dist},
+        {IDC_DATA_ELEVATION, &result.elevation, &str_Alt},     {IDC_SUN_DATA_EQUATION_OF_TIME, &result.equationOfTime, &str_EOT},
     };
     for (const auto& value : values) {
         SetText(value.id, *value.text);
@@ -86,7 +78,7 @@ void ShowResult(const SunDataResult& result)
     str_JD = result.julianDay;
     str_semidiameter = result.semiDiameter;
     str_nu = result.siderealTime;
-    HWND list = GetDlgItem(g_hSunData, kReport);
+    HWND list = GetDlgItem(g_hSunData, IDC_SUN_DATA_REPORT);
     ListTextSunData = list;
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     for (const std::string& line : result.report) {
@@ -117,12 +109,12 @@ void CalculateSunDataTableDlg(HINSTANCE, HWND)
     FormatNumber(now.hour, KeepNotation, 0, hour);
     FormatNumber(now.minute, KeepNotation, 0, minute);
     FormatNumber(now.second, KeepNotation, 0, second);
-    SetText(kYear, X_Year_CharX);
-    SetText(kMonth, X_Month_CharX);
-    SetText(kDay, X_Day_CharX);
-    SetText(kHour, hour);
-    SetText(kMinute, minute);
-    SetText(kSecond, second);
+    SetText(IDC_SUN_DATA_YEAR, X_Year_CharX);
+    SetText(IDC_SUN_DATA_MONTH, X_Month_CharX);
+    SetText(IDC_SUN_DATA_DAY, X_Day_CharX);
+    SetText(IDC_SUN_DATA_HOUR, hour);
+    SetText(IDC_SUN_DATA_MINUTE, minute);
+    SetText(IDC_SUN_DATA_SECOND, second);
     ComboBox2DateIndex = now.month - 1;
     str_Year = X_Year_CharX;
     str_Month = X_Month_CharX;
@@ -152,12 +144,12 @@ void RecomputeSunDataForItsFields()
         return;
     WriteLocation();
     SunDataInput input = LocationInput();
-    input.dayText = ReadField(kDay);
-    input.yearText = ReadField(kYear);
-    input.hourText = ReadField(kHour);
-    input.minuteText = ReadField(kMinute);
-    input.secondText = ReadField(kSecond);
-    input.monthText = ReadField(kMonth);
+    input.dayText = ReadField(IDC_SUN_DATA_DAY);
+    input.yearText = ReadField(IDC_SUN_DATA_YEAR);
+    input.hourText = ReadField(IDC_SUN_DATA_HOUR);
+    input.minuteText = ReadField(IDC_SUN_DATA_MINUTE);
+    input.secondText = ReadField(IDC_SUN_DATA_SECOND);
+    input.monthText = ReadField(IDC_SUN_DATA_MONTH);
     input.day = std::atof(input.dayText.c_str());
     input.year = std::atoi(input.yearText.c_str());
     input.hour = std::atof(input.hourText.c_str());

@@ -13,6 +13,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "LocationDialogs.h"
+#include "ResourceIds.h"
 #include "MainState.h"
 #include "MoonTables.h"
 #include "ShellServices.h"
@@ -88,10 +89,10 @@ bool ReadStartDate(HWND page, int dayId, int yearId, int* day, int* month, int* 
 
 INT_PTR SunEphemerisGo(HWND page)
 {
-    const int rows = DaysField(page, 1338);
+    const int rows = DaysField(page, IDC_SUN_EPHEM_DAYS);
     int day, month, year;
-    if (ReadStartDate(page, 1312, 1320, &day, &month, &year))
-        FillList(GetDlgItem(page, 1340), SunEphemerisLines(year, month, day, rows));
+    if (ReadStartDate(page, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_YEAR, &day, &month, &year))
+        FillList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines(year, month, day, rows));
     return TRUE;
 }
 
@@ -111,28 +112,28 @@ RiseSetObserver ObserverWestPositive()
 
 INT_PTR SunRiseTransitSetGo(HWND page)
 {
-    const int rows = DaysField(page, 3028);
+    const int rows = DaysField(page, IDC_SUN_RTS_DAYS);
     int day, month, year;
-    if (ReadStartDate(page, 3012, 3020, &day, &month, &year))
-        FillList(GetDlgItem(page, 3030),
+    if (ReadStartDate(page, IDC_SUN_RTS_DAY, IDC_SUN_RTS_YEAR, &day, &month, &year))
+        FillList(GetDlgItem(page, IDC_SUN_RTS_LIST),
                  SunRiseTransitSetLines(year, month, day, rows, ObserverWestPositive(), SunDialogRadioLT == 1));
     return TRUE;
 }
 
 INT_PTR SolarEclipseGo(HWND page)
 {
-    int years = CountField(page, 3128);
-    const int typedYear = CountField(page, 3120);
+    int years = CountField(page, IDC_SOLAR_ECLIPSE_YEARS);
+    const int typedYear = CountField(page, IDC_SOLAR_ECLIPSE_YEAR);
     const int limited = LimitEclipseYears(typedYear, years);
     if (limited != years) {
         years = limited;
         char text[16];
         FormatNumber(years, KeepNotation, 0, text);
-        SetDlgItemTextA(page, 3128, text);
+        SetDlgItemTextA(page, IDC_SOLAR_ECLIPSE_YEARS, text);
     }
     int day, month, year;
-    if (ReadStartDate(page, 0, 3120, &day, &month, &year))
-        FillList(GetDlgItem(page, 3130), SolarEclipseLines(year, month, years));
+    if (ReadStartDate(page, 0, IDC_SOLAR_ECLIPSE_YEAR, &day, &month, &year))
+        FillList(GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST), SolarEclipseLines(year, month, years));
     return TRUE;
 }
 
@@ -150,7 +151,7 @@ INT_PTR ShowPathOfEclipse(HWND page)
     ShowWindow(g_hSkyView, SW_HIDE);
     ShowWindow(g_hLunarCalendar, SW_HIDE);
     Sky_View_Flag = Ecliptic_View_Flag = Lunar_Calendar_Flag = Jupiters_Moons_Flag = 0;
-    HWND list = GetDlgItem(page, 3130);
+    HWND list = GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST);
     const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     if (startIndex == 0) {
         WarnNoEclipseSelected(page);
@@ -175,12 +176,12 @@ INT_PTR ShowPathOfEclipse(HWND page)
         ClickButtonByCaption(g_hSolarEclipsePath, "OK");
         return FALSE;
     }
-    SetDlgItemTextA(g_hSolarEclipsePath, 7355, fields.year.c_str());
-    SetDlgItemTextA(g_hSolarEclipsePath, 7353, fields.month.c_str());
-    SetDlgItemTextA(g_hSolarEclipsePath, 7354, fields.day.c_str());
-    SetDlgItemTextA(g_hSolarEclipsePath, 7357, fields.hour.c_str());
-    SetDlgItemTextA(g_hSolarEclipsePath, 7358, fields.minute.c_str());
-    SetDlgItemTextA(g_hSolarEclipsePath, 7359, fields.kind.c_str());
+    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_YEAR, fields.year.c_str());
+    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_MONTH, fields.month.c_str());
+    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_DAY, fields.day.c_str());
+    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_HOUR, fields.hour.c_str());
+    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_MINUTE, fields.minute.c_str());
+    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_KIND, fields.kind.c_str());
     startIndex = 4;
     ClickButtonByCaption(g_hSolarEclipsePath, "Go");
     return FALSE;
@@ -205,21 +206,21 @@ INT_PTR RememberListSelection(HWND dialog, int listId)
 INT_PTR OnTabWindowCommand(HWND dialog, int id, LPARAM lParam)
 {
     switch (id) {
-    case 6002: // "Sun Tabs"
+    case IDC_SUN_TABS: // "Sun Tabs"
         SunTabFlag = 1;
         MoonTabFlag = PlanetTabFlag = 0;
         return OnCreateSunTabs(dialog, reinterpret_cast<LPCREATESTRUCT>(lParam));
-    case 6006: // "Moon Tabs": built in the current host, as the menu's road shows it
+    case IDC_MOON_TABS: // "Moon Tabs": built in the current host, as the menu's road shows it
         MoonTabFlag = 1;
         SunTabFlag = PlanetTabFlag = 0;
         return OnCreateMoonTabs(g_hMoonTab, reinterpret_cast<LPCREATESTRUCT>(lParam));
-    case 6010: // "Planet Tabs"
+    case IDC_PLANET_TABS: // "Planet Tabs"
         PlanetTabFlag = 1;
         SunTabFlag = MoonTabFlag = 0;
         return OnCreatePlanetTabs(dialog, reinterpret_cast<LPCREATESTRUCT>(lParam));
-    case 657:
-    case 658: // also on the Quarterly Phases page
-    case 659:
+    case IDC_SUN_TABS_OK:
+    case IDC_MOON_TABS_OK: // also on the Quarterly Phases page
+    case IDC_PLANET_TABS_OK:
         CloseTabWindow(dialog, id);
         return TRUE;
     default:
@@ -230,32 +231,32 @@ INT_PTR OnTabWindowCommand(HWND dialog, int id, LPARAM lParam)
 INT_PTR OnSunCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 1300:
+    case IDC_SUN_EPHEM_GO:
         return SunEphemerisGo(dialog);
-    case 3000:
+    case IDC_SUN_RTS_GO:
         return SunRiseTransitSetGo(dialog);
-    case 3100:
+    case IDC_SOLAR_ECLIPSE_GO:
         return SolarEclipseGo(dialog);
-    case 3132:
+    case IDC_SOLAR_ECLIPSE_SHOW_PATH:
         return ShowPathOfEclipse(dialog);
-    case 1340:
-    case 3030:
-    case 3130:
-    case 1196:
+    case IDC_SUN_EPHEM_LIST:
+    case IDC_SUN_RTS_LIST:
+    case IDC_SOLAR_ECLIPSE_LIST:
+    case IDC_SUN_DATA_REPORT:
         return RememberListSelection(dialog, id);
-    case 1342:
+    case IDC_SUN_EPHEM_HELP:
         return Help(dialog,
                     "Select the date at the top of the dialog box. Enter the number of days then click the button "
                     "'Go'\n\r\n\rThe table gives the Sun's equatorial coordinates (right ascension and declination) "
                     "and its geocentric ecliptic coordinates at 0 hours UT.\n\r\n\rEcliptic coordinates are useful "
                     "besides RA and Dec: the ecliptic latitude tells whether a body is above or below the ecliptic.",
                     "Sun Ephemeris Help", dialog);
-    case 3032:
+    case IDC_SUN_RTS_HELP:
         return Help(dialog,
                     "Choose the start date for the year, month, and day. Enter the number of days to display, then "
                     "click the 'Go' button.\n\n",
                     "Sun Rise Transit Set Help", dialog);
-    case 3133:
+    case IDC_SOLAR_ECLIPSE_HELP:
         return Help(dialog,
                     "Select the year and month at the top of the dialog box. Enter the number of years then click "
                     "the button 'Go'\n\r\n\rThe table gives the dates and times (UT) of solar eclipses. Select one "
@@ -263,22 +264,22 @@ INT_PTR OnSunCommand(HWND dialog, int id)
                     "map with the path of the eclipse. For example, try the total, central eclipse of 2017 August 21 "
                     "at 18h 27m.",
                     "Sun Eclipse Help", dialog);
-    case 1189:
+    case IDC_SUN_DATA_HELP:
         return Help(dialog,
                     "The Sun Data tab calculates data that includes equatorial, ecliptic and horizontal coordinates, "
                     "and other data for the Sun.\n\nThe hour angle for the Sun represents the time before (negative) "
                     "or after (positive) the Sun passes over the observer. At solar noon the hour angle is 0.",
                     "Sun Data Help", dialog);
-    case 1198: // "Calculate Data" of the Sun Data page: nothing to do
+    case IDC_SUN_DATA_CALCULATE: // "Calculate Data" of the Sun Data page: nothing to do
         return FALSE;
-    case 1135:
+    case IDC_SUN_DATA_CHANGE_LOCATION:
         ChangeLocation(&sundataflag, RecomputeSunDataForItsFields);
         return FALSE;
-    case 7356:
+    case IDC_PATH_GO:
         return DrawSolarEclipsePath(dialog);
-    case 7351:
+    case IDC_PATH_OK:
         return CloseSolarEclipsePath(dialog);
-    case 7352:
+    case IDC_PATH_HELP:
         return Help(dialog,
                     "This map shows the path for total and annular eclipses of the Sun. Partial eclipses are not "
                     "shown.\n\nSelect one line of data in the eclipse table and then click the button 'Show Path of "
