@@ -81,6 +81,13 @@ TEST(ViewsTexts, TipsEndAt175AboveTheWindowBottom)
     const auto planets = TipsLines(TipsView::OrbitingPlanets, 800);
     EXPECT_EQ(planets[4].text, "The red line points to the Vernal Equinox (First Point of Aries).");
     EXPECT_EQ(planets[4].y, 625);
+    // The Sky View's six tips run from H - 275 to H - 150.
+    const auto sky = TipsLines(TipsView::SkyView, 800);
+    ASSERT_EQ(sky.size(), 6u);
+    EXPECT_EQ(sky.front().y, 525);
+    EXPECT_EQ(sky.back().y, 650);
+    EXPECT_EQ(sky.front().text, "Select the Motion Tool (Orbital Speed) and set the speed to 3.");
+    EXPECT_EQ(sky.back().text, "(See Conversion Greenwich Date-Time -> Sidereal)");
 }
 
 TEST(ViewsTexts, ElementListShowsTheFilesOwnValues)

@@ -1,7 +1,10 @@
 // The Ecliptic View and the Ecliptic - Equator View: the marks rendered into an off-screen bitmap,
-// the dialogs' commands driven through the real dialog procedure, and the monthly charts.
+// the dialogs' commands driven through the real dialog procedure, and the monthly charts. The main
+// window's Sky View: frames rendered off screen with a star, the Moon and Jupiter where their places
+// put them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,7 +13,9 @@
 #include "DialogProcedure.h"
 #include "MainState.h"
 #include "ResourceIds.h"
+#include "SkyViewBodies.h"
 #include "SkyViewDialogs.h"
+#include "SkyViewPainter.h"
 #include "ViewPainters.h"
 #include "caelvex_harness.h"
 
@@ -340,4 +345,169 @@ TEST(EquatorViewDialog, RepeatedPaintingsHoldNoGdiObjects)
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
     ShowWindow(g_hSkyView, SW_HIDE);
     Sky_View_Flag = 0;
+}
+
+// ---- The main window's Sky View ----------------------------------------------------------------
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Greenwich mean sidereal time (IAU 1982 expression) in hours for a UT Julian day.
+double MeanSiderealHours(double jd)
+{
+    const double d = jd - 2451545.0;
+    const double t = d / 36525;
+    const double deg = 280.46061837 + 360.98564736629 * d + 0.000387933 * t * t - t * t * t / 38710000;
+    return std::fmod(std::fmod(deg, 360) + 360, 360) / 15;
+}
+
+// The chart of a 1100 x 900 main window: R = 900 / 2 - 68 = 382, centre (550, 390), the pole R / 2
+// above it. Right ascension gst straight below the pole, east (greater right ascension) on the left.
+struct ChartPlace {
+    double x, y;
+};
+ChartPlace Place(double gstHours, double raHours, double decDegrees)
+{
+    const double R = 382, angle = (raHours - gstHours) * 15 * kPi / 180, r = R - decDegrees * R / 90;
+    return {550 - r * std::sin(angle), (390 - R / 2) + r * std::cos(angle)};
+}
+
+class SkyViewFrames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_ = MainWindow();
+        ShowWindow(window_, SW_SHOW);
+        SetWindowPos(window_, HWND_TOP, 0, 0, 1100, 900, SWP_SHOWWINDOW);
+        SendMessageA(window_, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
+        Pump(50);
+        RECT frame;
+        GetWindowRect(window_, &frame);
+        win_width = frame.right - frame.left;
+        win_height = frame.bottom - frame.top;
+    }
+    void TearDown() override
+    {
+        SendMessageA(window_, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
+        Pump(50);
+    }
+    // One Sky View frame for the date at hour:minute (the scroll bar set to match) into the canvas.
+    void Frame(Canvas& canvas, int year, int month, int day, int hour, int minute)
+    {
+        years_CalX = year;
+        months_CalX = month;
+        days_CalX = day;
+        HOUR = hour;
+        MINUTE = minute;
+        SetScrollPos(window_, SB_HORZ, hour * 60 + minute, FALSE);
+        Draw_Sky_View(window_, canvas.dc);
+    }
+    HWND window_ = nullptr;
+};
+
+bool Near(const Canvas& canvas, ChartPlace p, COLORREF colour, int reach)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (canvas.At(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy) == colour)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+// 1987 April 10, 0 h UT: mean sidereal time 13 h 10 m 46.3668 s (the textbook's example). Spica
+// (13 h 25 m 11.6 s, -11 09' 41") and Arcturus (14 h 15 m 39.7 s, +19 10' 57") stand near the
+// meridian, below the pole; their dots are white.
+TEST_F(SkyViewFrames, StarsOfTheChartWhereTheirPlacesPutThem)
+{
+    ASSERT_EQ(win_width, 1100);
+    ASSERT_EQ(win_height, 900);
+    Canvas canvas(1060, 820);
+    Frame(canvas, 1987, 4, 10, 0, 0);
+    EXPECT_NEAR(GST, 13 + 10 / 60.0 + 46.3668 / 3600, 0.01 / 3600);
+    EXPECT_EQ(CircleRadius, 382);
+    const double gst = 13 + 10 / 60.0 + 46.3668 / 3600;
+    const ChartPlace spica = Place(gst, 13 + 25 / 60.0 + 11.6 / 3600, -(11 + 9 / 60.0 + 41 / 3600.0));
+    const ChartPlace arcturus = Place(gst, 14 + 15 / 60.0 + 39.7 / 3600, 19 + 10 / 60.0 + 57 / 3600.0);
+    EXPECT_TRUE(Near(canvas, spica, RGB(255, 255, 255), 1)) << spica.x << ", " << spica.y;
+    EXPECT_TRUE(Near(canvas, arcturus, RGB(255, 255, 255), 1)) << arcturus.x << ", " << arcturus.y;
+    // The disc is night-coloured at 0 h; outside it the mask leaves the background.
+    EXPECT_GT(canvas.CountColour(RGB(40, 40, 40), 450, 600, 650, 700), 200 * 100 / 2);
+    EXPECT_EQ(canvas.At(20, 20), RGB(0, 0, 80));
+    // The compass: "N" at the top of the disc in yellow.
+    EXPECT_GT(canvas.CountColour(RGB(250, 250, 0), 540, 390 - 382, 565, 390 - 382 + 20), 5);
+}
+
+// The Moon on 1992 April 12, 0 h (apparent 134.688469, +13.768367 at 0 h TD, the textbook's example),
+// waxing gibbous: a dark disc brightened right of its centre by light lines.
+TEST_F(SkyViewFrames, TheMoonWhereItsPlacePutsIt)
+{
+    Canvas canvas(1060, 820);
+    Frame(canvas, 1992, 4, 12, 0, 0);
+    const ChartPlace moon = Place(MeanSiderealHours(2448724.5), 134.688469 / 15, 13.768367);
+    EXPECT_NEAR(GST, MeanSiderealHours(2448724.5), 1e-6);
+    EXPECT_EQ(canvas.At(static_cast<int>(moon.x), static_cast<int>(moon.y)), RGB(220, 220, 220));
+    EXPECT_EQ(canvas.At(static_cast<int>(moon.x) + 3, static_cast<int>(moon.y)), RGB(220, 220, 220));
+    EXPECT_EQ(canvas.At(static_cast<int>(moon.x) - 5, static_cast<int>(moon.y)), RGB(0, 0, 0));
+    EXPECT_GT(canvas.CountColour(RGB(0, 255, 0), static_cast<int>(moon.x) + 12, static_cast<int>(moon.y) - 5,
+                                 static_cast<int>(moon.x) + 50, static_cast<int>(moon.y) + 10),
+              10);  // "Moon"
+}
+
+// Jupiter on 1992 December 16 (geocentric longitude 191.804470, latitude 1.241482, obliquity
+// 23.4402, the textbook's satellite example), at 7 h UT when it stands below the pole.
+TEST_F(SkyViewFrames, JupiterWhereItsPlacePutsIt)
+{
+    const double eps = 23.4402 * kPi / 180, lambda = 191.804470 * kPi / 180, beta = 1.241482 * kPi / 180;
+    double ra = std::atan2(std::sin(lambda) * std::cos(eps) - std::tan(beta) * std::sin(eps), std::cos(lambda));
+    ra = std::fmod(ra * 180 / kPi + 360, 360) / 15;
+    const double dec =
+        std::asin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda)) * 180 / kPi;
+    Canvas canvas(1060, 820);
+    Frame(canvas, 1992, 12, 16, 7, 0);
+    const ChartPlace jupiter = Place(MeanSiderealHours(2448972.5 + 7 / 24.0), ra, dec);
+    EXPECT_EQ(canvas.At(static_cast<int>(jupiter.x), static_cast<int>(jupiter.y)), RGB(224, 184, 109))
+        << jupiter.x << ", " << jupiter.y;
+    EXPECT_TRUE(Near(canvas, jupiter, RGB(224, 184, 109), 2));
+    EXPECT_GT(canvas.CountColour(RGB(0, 255, 0), static_cast<int>(jupiter.x) - 8, static_cast<int>(jupiter.y) - 17,
+                                 static_cast<int>(jupiter.x) + 50, static_cast<int>(jupiter.y) - 4),
+              10);  // "Jupiter"
+    // With Jupiter deselected it is neither drawn nor named.
+    ShowJupiterOrbit = 0;
+    Canvas without(1060, 820);
+    Frame(without, 1992, 12, 16, 7, 0);
+    ShowJupiterOrbit = 1;
+    EXPECT_FALSE(Near(without, jupiter, RGB(224, 184, 109), 2));
+}
+
+TEST_F(SkyViewFrames, ScrollBarSetsTheHourAndDaylightTintsTheDisc)
+{
+    // The bar starts at 0 h: a page step moves it to 20 minutes, whatever the orrery's rotation was.
+    HCurPosX = 180;
+    SendMessageA(window_, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
+    SendMessageA(window_, WM_HSCROLL, SB_PAGERIGHT, 0);
+    EXPECT_EQ(GetScrollPos(window_, SB_HORZ), 20);
+    Canvas canvas(1060, 820);
+    Frame(canvas, 2026, 3, 20, 0, 0);
+    SetScrollPos(window_, SB_HORZ, 721, FALSE);  // 12 h 1 m: read at the end of the frame
+    Draw_Sky_View(window_, canvas.dc);
+    EXPECT_EQ(HOUR, 12);
+    EXPECT_EQ(MINUTE, 1);
+    Draw_Sky_View(window_, canvas.dc);
+    EXPECT_EQ(HourP, 12);
+    EXPECT_GT(canvas.CountColour(RGB(80, 80, 150), 450, 600, 650, 700), 200 * 100 / 2);  // day in March at noon
+    // "Hours = 12" below the chart, at H - 131.
+    EXPECT_GT(canvas.CountColour(RGB(230, 230, 230), 30, 900 - 131, 240, 900 - 131 + 14), 40);
+}
+
+TEST_F(SkyViewFrames, FramesHoldNoGdiObjects)
+{
+    Canvas canvas(1060, 820);
+    Frame(canvas, 2026, 7, 4, 21, 0);
+    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int k = 0; k < 5; ++k)
+        Draw_Sky_View(window_, canvas.dc);
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
 }

@@ -34,6 +34,15 @@ const char* const kOrbitingPlanetsTips[] = {
     "The red line points to the Vernal Equinox (First Point of Aries).",
 };
 
+const char* const kSkyViewTips[] = {
+    "Select the Motion Tool (Orbital Speed) and set the speed to 3.",
+    "Observe thr rotation of the sky and the motion of the planets.",
+    "Use Scroll Bar to set the Hours to 12 hours, then set it to 24 hours.",
+    "Find Polaris (North Star) and note that it is surrouded by a",
+    "Right Ascension 'clock'. It is used to get RA of objects in the sky.",
+    "(See Conversion Greenwich Date-Time -> Sidereal)",
+};
+
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",
                                      "May",     "June",     "July",      "August",
                                      "September", "October", "November", "December"};
@@ -76,14 +85,19 @@ std::vector<PlacedText> TipsLines(TipsView view, int windowHeight)
 {
     const char* const* lines = kOrbitingPlanetsTips;
     int count = 5;
+    int last = windowHeight - 175;
     if (view == TipsView::ApparentSun) {
         lines = kApparentSunTips;
         count = 10;
     } else if (view == TipsView::EarthMoonSun) {
         lines = kEarthMoonSunTips;
+    } else if (view == TipsView::SkyView) {
+        lines = kSkyViewTips;
+        count = 6;
+        last = windowHeight - 150;
     }
     std::vector<PlacedText> out;
-    const int first = windowHeight - 175 - 25 * (count - 1);
+    const int first = last - 25 * (count - 1);
     for (int i = 0; i < count; ++i)
         out.push_back({30, first + 25 * i, lines[i]});
     return out;

@@ -9,9 +9,10 @@ struct PlacedText {
     std::string text;
 };
 
-enum class TipsView { ApparentSun, EarthMoonSun, OrbitingPlanets };
+enum class TipsView { ApparentSun, EarthMoonSun, OrbitingPlanets, SkyView };
 
-// The tips of a view at x = 30, one line every 25 pixels, the last at windowHeight - 175.
+// The tips of a view at x = 30, one line every 25 pixels, the last at windowHeight - 175 (the Sky
+// View's six at windowHeight - 275 to windowHeight - 150).
 std::vector<PlacedText> TipsLines(TipsView view, int windowHeight);
 
 // The date caption: month name, day, comma, year and "(0 hrs) UT" on one line.

@@ -235,6 +235,8 @@ void SkyView(HWND window)
     SkyView_X_Constellation_Flag = 1;
     ScrollBarSetting(&HsiSkyView, 0, 1509, 0);
     SetScrollInfo(window, SB_HORZ, &HsiSkyView, TRUE);
+    // The bar's steps start from its position 0 (0 h), not from the orrery's rotation.
+    HCurPosX = 0;
     RECT frame;
     GetWindowRect(window, &frame);
     win_width = frame.right - frame.left;

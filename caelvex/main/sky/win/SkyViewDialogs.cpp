@@ -9,6 +9,8 @@
 
 #include "DateChecks.h"
 #include "MainState.h"
+#include "MinorPlanetFileMenu.h"
+#include "OrbitalElementsFile.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
 
@@ -159,6 +161,32 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
     DeleteObject(font);
 }
 
+bool MinorPlanetWorkingElements(apc::NumIntElements* elements)
+{
+    const double epoch[3] = {Ele_year_AstX, Ele_month_AstX, Ele_day_AstX};
+    for (double part : epoch)
+        if (!std::isfinite(part) || std::fabs(part) > 1e6)
+            return false;
+    yearQ = static_cast<int>(Ele_year_AstX);
+    monthQ = static_cast<int>(Ele_month_AstX);
+    dayQ = static_cast<int>(Ele_day_AstX);
+    aX = aAstX;
+    eccX = eAstX;
+    incX = iAstX;
+    OX = OAstX;
+    wX = wAstX;
+    MoX = MAstX;
+    EquinoxX = 2000;
+    // The integration starts where the osculating elements hold: at the file's epoch with its mean
+    // anomaly when the drawn orbit is the loaded file's, else at the drawn set's date with the
+    // fraction of its day.
+    *elements = apc::NumIntElements{aX, eccX, incX, OX, wX, MoX, yearQ, monthQ, Ele_day_AstX, EquinoxX};
+    const OrbitalElementsFile* file = LoadedOrbitalElements();
+    if (file && file->a == aX && file->e == eccX && file->i == incX && file->node == OX && file->peri == wX)
+        *elements = IntegrationElements(*file);
+    return true;
+}
+
 void ReleaseEclipticViewBitmap()
 {
     if (g_hEclipticProjection)
@@ -182,23 +210,9 @@ bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
     startday = days_CalX;
     startmonth = months_CalX;
     startyear = years_CalX;
-    const double epoch[3] = {Ele_year_AstX, Ele_month_AstX, Ele_day_AstX};
-    for (double part : epoch)
-        if (!std::isfinite(part) || std::fabs(part) > 1e6)
-            return false;
-    yearQ = static_cast<int>(Ele_year_AstX);
-    monthQ = static_cast<int>(Ele_month_AstX);
-    dayQ = static_cast<int>(Ele_day_AstX);
-    aX = aAstX;
-    eccX = eAstX;
-    incX = iAstX;
-    OX = OAstX;
-    wX = wAstX;
-    MoX = MAstX;
-    EquinoxX = 2000;
-    // The integration starts at the epoch with its fraction of a day: that is where the osculating
-    // elements hold.
-    const apc::NumIntElements elements{aX, eccX, incX, OX, wX, MoX, yearQ, monthQ, Ele_day_AstX, EquinoxX};
+    apc::NumIntElements elements;
+    if (!MinorPlanetWorkingElements(&elements))
+        return false;
     double ra = 0, dec = 0;
     if (MinorPlanetPlace(elements, startyear, startmonth, startday, &ra, &dec) != apc::NumInt_OK)
         return false;

@@ -1,26 +1,354 @@
-// The Sky View block of the main view painter.
+// The Sky View block of the main view painter: the chart, the bodies and the overlay, drawn from
+// the portable computations of SkyViewChart and SkyViewBodies.
 #include "SkyViewPainter.h"
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "MainState.h"
+#include "MainViewTexts.h"
+#include "OrbitDrawers.h"
+#include "SkyEclipticView.h"
+#include "SkyViewBodies.h"
+#include "SkyViewChart.h"
+#include "SkyViewDialogs.h"
+
+namespace {
+
+const COLORREF kBackground = RGB(0, 0, 80);
+const COLORREF kDotColours[4] = {RGB(235, 13, 1), RGB(235, 113, 95), RGB(255, 255, 255), RGB(60, 157, 255)};
+
+// The instant and geometry of the frame, kept between the chart and the bodies.
+SkyViewInstant g_instant;
+SkyViewGeometry g_geometry;
+
+int Trunc(double v)
+{
+    return static_cast<int>(v);
+}
+
+// The fonts of one drawing step, made once and deleted together.
+struct Fonts {
+    HFONT f11x7, f9x6, f11x6, f12x8;
+    Fonts()
+        : f11x7(CreateOrreryFont(11, 7)), f9x6(CreateOrreryFont(9, 6)), f11x6(CreateOrreryFont(11, 6)),
+          f12x8(CreateOrreryFont(12, 8))
+    {
+    }
+    ~Fonts()
+    {
+        for (HFONT f : {f11x7, f9x6, f11x6, f12x8})
+            DeleteObject(f);
+    }
+};
+
+void Write(HDC dc, HFONT font, int x, int y, const char* text)
+{
+    SelectObject(dc, font);
+    TextOutA(dc, x, y, text, lstrlenA(text));
+}
+
+void WriteColoured(HDC dc, int height, int width, COLORREF colour, int x, int y, const char* text)
+{
+    HFONT font = CreateOrreryFont(height, width);
+    HGDIOBJ old = SelectObject(dc, font);
+    const COLORREF previous = SetTextColor(dc, colour);
+    TextOutA(dc, x, y, text, lstrlenA(text));
+    SetTextColor(dc, previous);
+    SelectObject(dc, old);
+    DeleteObject(font);
+}
+
+void Disc(HDC dc, const RECT& box, int penWidth, COLORREF pen, COLORREF fill)
+{
+    HPEN p = CreatePen(PS_SOLID, penWidth, pen);
+    HBRUSH b = CreateSolidBrush(fill);
+    HGDIOBJ oldPen = SelectObject(dc, p);
+    HGDIOBJ oldBrush = SelectObject(dc, b);
+    Ellipse(dc, box.left, box.top, box.right, box.bottom);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(b);
+    DeleteObject(p);
+}
+
+RECT DiscBox(const SkyViewGeometry& g, int grow)
+{
+    return RECT{g.xStart - grow, g.yStart - grow, g.xEnd + grow, g.yEnd + grow};
+}
+
+// The ecliptic: the Sun's path through the year as dotted orange rings, and its labels.
+void DrawEcliptic(HDC dc, const SkyViewGeometry& g, HBRUSH red)
+{
+    HPEN dotted = CreatePen(PS_DOT, 1, RGB(255, 150, 0));
+    HGDIOBJ oldPen = SelectObject(dc, dotted);
+    HGDIOBJ oldBrush = SelectObject(dc, red);
+    for (const SkyPoint& p : SkyViewEclipticPoints(g, g_instant.siderealHours, g_instant.year, g_instant.wholeHour))
+        Ellipse(dc, Trunc(p.x - 1), Trunc(p.y - 1), Trunc(p.x + 1), Trunc(p.y + 1));
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(dotted);
+    const int twoR = Trunc(2 * g.radius);
+    WriteColoured(dc, 12, 8, RGB(200, 100, 0), Trunc(g.xCentre - 25), twoR - 33, "Ecliptic");
+    WriteColoured(dc, 9, 6, RGB(200, 100, 0), Trunc(g.xCentre - 37), twoR - 20, "(Orange Line)");
+}
+
+// The celestial equator: a dotted white circle of the chart radius around the pole.
+void DrawEquator(HDC dc, const SkyViewGeometry& g, double poleX, double poleY)
+{
+    HPEN dotted = CreatePen(PS_DOT, 0, RGB(255, 255, 255));
+    HGDIOBJ oldPen = SelectObject(dc, dotted);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+    Ellipse(dc, Trunc(poleX - g.radius), Trunc(poleY - g.radius), Trunc(poleX + g.radius), Trunc(poleY + g.radius));
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(dotted);
+    WriteColoured(dc, 12, 8, RGB(220, 220, 220), Trunc(g.xCentre - 25), Trunc(1.5 * g.radius - 5), "Equator");
+}
+
+// The star-table loop: lines, dots, names, hour marks, declination marks, equator and ecliptic.
+void DrawStarTable(HDC dc, const SkyViewGeometry& g)
+{
+    Fonts fonts;
+    HPEN grey = CreatePen(PS_SOLID, 1, RGB(120, 120, 120));
+    HPEN pens[4];
+    HBRUSH brushes[4];
+    for (int k = 0; k < 4; ++k) {
+        pens[k] = CreatePen(PS_SOLID, 2, kDotColours[k]);
+        brushes[k] = CreateSolidBrush(kDotColours[k]);
+    }
+    HGDIOBJ oldPen = SelectObject(dc, grey);
+    HGDIOBJ oldBrush = SelectObject(dc, brushes[2]);
+    HGDIOBJ oldFont = SelectObject(dc, fonts.f11x7);
+    for (int group = 0; group < 64; ++group) {
+        for (int segment = 1; segment <= 20; ++segment) {
+            const SkyViewRowDrawing row = SkyViewRow(g, g_instant.siderealHours, group, segment);
+            if (!row.drawn)
+                continue;
+            if (row.line) {
+                SelectObject(dc, grey);
+                MoveToEx(dc, Trunc(row.x1), Trunc(row.y1), nullptr);
+                LineTo(dc, Trunc(row.x2), Trunc(row.y2));
+            }
+            if (!row.end1Visible)
+                continue;
+            const int colour = row.colour >= 1 && row.colour <= 4 ? row.colour - 1 : 2;
+            SelectObject(dc, pens[colour]);
+            SelectObject(dc, brushes[colour]);
+            if (row.dotHalfSize > 0) {
+                const int s = row.dotHalfSize;
+                Ellipse(dc, Trunc(row.x1 - s), Trunc(row.y1 - s), Trunc(row.x1 + s), Trunc(row.y1 + s));
+            }
+            if (row.kind == SkyViewRowDrawing::EclipticPole)
+                DrawEcliptic(dc, g, brushes[0]);
+            else if (row.kind == SkyViewRowDrawing::CelestialPole)
+                DrawEquator(dc, g, row.x1, row.y1);
+            else if (row.kind == SkyViewRowDrawing::Meridian && row.hourText)
+                Write(dc, fonts.f11x6, Trunc(row.x2 - 3), Trunc(row.y2 + 3), row.hourText);
+            if (row.label)
+                Write(dc, fonts.f11x7, Trunc(row.x1 - 5), Trunc(row.y1 + 3), row.label);
+            if (row.starName)
+                Write(dc, fonts.f9x6, Trunc(row.x1 + 5), Trunc(row.y1 - 4), row.starName);
+        }
+    }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(grey);
+    for (int k = 0; k < 4; ++k) {
+        DeleteObject(pens[k]);
+        DeleteObject(brushes[k]);
+    }
+}
+
+void Ring(HDC dc, const RECT& box, int width)
+{
+    HPEN pen = CreatePen(PS_SOLID, width, kBackground);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+    Ellipse(dc, box.left, box.top, box.right, box.bottom);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+}
+
+RECT BodyBox(double x, double y, int s)
+{
+    return RECT{Trunc(x - s), Trunc(y - s), Trunc(x + s), Trunc(y + s)};
+}
+
+void Label(HDC dc, int x, int y, const char* text)
+{
+    WriteColoured(dc, 12, 8, RGB(0, 255, 0), x, y, text);
+}
+
+void DrawPlanet(HDC dc, const SkyViewBody& body, COLORREF fill, const char* name)
+{
+    Disc(dc, BodyBox(body.x, body.y, 5), 2, RGB(0, 0, 0), fill);
+    Label(dc, Trunc(body.x - 6), Trunc(body.y - 16), name);
+}
+
+void DrawInnerPlanet(HDC dc, const SkyViewBody& body, SkyViewOutline outline, const char* name)
+{
+    if (outline == SkyViewOutline::Black)
+        Disc(dc, BodyBox(body.x, body.y, 3), 2, RGB(0, 0, 0), RGB(255, 200, 60));
+    else
+        Disc(dc, BodyBox(body.x, body.y, 3), 1, RGB(220, 220, 220), RGB(255, 200, 60));
+    Label(dc, Trunc(body.x - 6), Trunc(body.y - 16), name);
+}
+
+void DrawMoon(HDC dc, const SkyViewBody& moon, const char* phase)
+{
+    const SkyViewMoonPicture picture = SkyViewMoonPictureFor(phase);
+    if (!picture.drawn)
+        return;
+    const COLORREF light = RGB(220, 220, 220), dark = RGB(0, 0, 0);
+    Disc(dc, BodyBox(moon.x, moon.y, 7), 1, light, picture.darkFill ? dark : light);
+    const int xi = Trunc(moon.x), yi = Trunc(moon.y);
+    HPEN pen = CreatePen(PS_SOLID, 1, picture.darkFill ? light : dark);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    for (int k = 0; k < picture.lines; ++k) {
+        MoveToEx(dc, xi + picture.line[k].c, yi - picture.line[k].h, nullptr);
+        LineTo(dc, xi + picture.line[k].c, yi + picture.line[k].h);
+    }
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+    Label(dc, xi + 13, yi - 4, "Moon");
+}
+
+// The loaded minor planet's element set, copied into the drawn set and the ephemeris inputs as the
+// ephemeris commands expect them; false when none is to be drawn.
+bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
+{
+    if (ShowAstOrbit != 1 || ObjectName.empty() || aAstX == 0)
+        return false;
+    pAstZ = OAstZ + wAstZ;
+    if (pAstZ > 360)
+        pAstZ -= 360;
+    LAstZ = MAstZ + pAstZ;
+    if (LAstZ > 360)
+        LAstZ -= 360;
+    aAstX = aAstZ;
+    eAstX = eAstZ;
+    iAstX = iAstZ;
+    OAstX = OAstZ;
+    wAstX = wAstZ;
+    pAstX = OAstX + wAstX;
+    MAstX = MAstZ;
+    LAstX = MAstX + pAstX;
+    Ele_month_AstX = Ele_month_AstZ;
+    Ele_day_AstX = Ele_day_AstZ;
+    Ele_year_AstX = Ele_year_AstZ;
+    startyear = years_CalX;
+    startmonth = months_CalX;
+    startday = Trunc(days_CalX + HOUR / 24.0 + MINUTE / 1440.0);
+    *day = startday;
+    return MinorPlanetWorkingElements(elements);
+}
+
+}  // namespace
 
 void Sky_View_Chart(HWND mainWindow, HDC memDc)
 {
+    YearP = years_CalX;
+    MonthP = months_CalX;
+    DayP = days_CalX;
+    g_instant = SkyViewInstantAt(YearP, MonthP, DayP, HOUR, MINUTE);
+    HourP = g_instant.wholeHour;
+    JDXX = g_instant.julianDay;
+    GST = g_instant.siderealHours;
+
     RECT client;
     GetClientRect(mainWindow, &client);
-    HBRUSH background = CreateSolidBrush(RGB(0, 0, 80));
+    HBRUSH background = CreateSolidBrush(kBackground);
     FillRect(memDc, &client, background);
     DeleteObject(background);
+
+    const SkyViewGeometry g = SkyViewGeometryFor(win_width, win_height);
+    g_geometry = g;
+    CircleRadius = g.radius;
+    X_Centre = g.xCentre;
+    Y_Centre = g.yCentre;
+    Y_Temp2 = g.poleY;
+    Disc(memDc, DiscBox(g, 3), 6, RGB(25, 25, 25), RGB(40, 40, 40));
+    const SkyViewTint tint = SkyViewTintAt(MonthP, HourP);
+    if (tint != SkyViewTint::Night)
+        Disc(memDc, DiscBox(g, 3), 6, RGB(25, 25, 25),
+             tint == SkyViewTint::Day ? RGB(80, 80, 150) : RGB(40, 40, 80));
+    SetBkMode(memDc, TRANSPARENT);
+    SetTextColor(memDc, RGB(160, 160, 160));
+    DrawStarTable(memDc, g);
+    Ring(memDc, DiscBox(g, 3), 6);
+    Ring(memDc, DiscBox(g, 9), 10);
 }
 
 void Sky_View_Bodies(HDC memDc)
 {
-    (void)memDc;
+    const SkyViewGeometry& g = g_geometry;
+    apc::NumIntElements elements = {};
+    int minorDay = 0;
+    const bool minor = MinorPlanetToDraw(&elements, &minorDay);
+    SkyViewBodies bodies = {};
+    ComputeSkyViewBodies(g_instant, g, minor ? &elements : nullptr, minorDay, &bodies);
+    RASunXX = bodies.sunAngle;
+
+    struct Outer {
+        int index;
+        const int* shown;
+        COLORREF fill;
+        const char* name;
+    } const outer[] = {{6, &ShowNeptuneOrbit, RGB(72, 165, 234), "Neptune"},
+                       {5, &ShowUranusOrbit, RGB(99, 207, 164), "Uranus"},
+                       {4, &ShowSaturnOrbit, RGB(218, 238, 187), "Saturn"},
+                       {3, &ShowJupiterOrbit, RGB(224, 184, 109), "Jupiter"}};
+    for (const Outer& p : outer)
+        if (*p.shown == 1)
+            DrawPlanet(memDc, bodies.planet[p.index], p.fill, p.name);
+    if (minor && bodies.minorPlanet) {
+        lstrcpynA(Eph_Num_Char, ObjectName.c_str(), sizeof Eph_Num_Char);
+        Disc(memDc, BodyBox(bodies.minor.x, bodies.minor.y, 3), 1, RGB(220, 220, 220), RGB(220, 0, 220));
+        Label(memDc, Trunc(bodies.minor.x + 10), Trunc(bodies.minor.y - 3), Eph_Num_Char);
+    }
+    if (ShowMarsOrbit == 1)
+        DrawPlanet(memDc, bodies.planet[2], RGB(255, 26, 26), "Mars");
+    Disc(memDc, BodyBox(bodies.sun.x, bodies.sun.y, 7), 1, RGB(220, 220, 220), RGB(255, 200, 60));
+    Label(memDc, Trunc(bodies.sun.x + 10), Trunc(bodies.sun.y - 3), "Sun");
+    if (ShowMercuryOrbit == 1)
+        DrawInnerPlanet(memDc, bodies.planet[0], bodies.mercuryOutline, "Mercury");
+    if (ShowVenusOrbit == 1)
+        DrawInnerPlanet(memDc, bodies.planet[1], bodies.venusOutline, "Venus");
+    DrawMoon(memDc, bodies.moon, bodies.moonPhase);
 }
 
 void Sky_View_Overlay(HWND mainWindow, HDC memDc)
 {
-    (void)mainWindow;
-    (void)memDc;
+    const SkyViewGeometry& g = g_geometry;
+    Ring(memDc, DiscBox(g, 433), 850);
+
+    HFONT compass = CreateOrreryFont(14, 9);
+    HGDIOBJ oldFont = SelectObject(memDc, compass);
+    SetTextColor(memDc, RGB(250, 250, 0));
+    const int cx = Trunc(g.xCentre), cy = Trunc(g.yCentre);
+    TextOutA(memDc, Trunc(g.xCentre - g.radius + 5), cy, "E", 1);
+    TextOutA(memDc, Trunc(g.xCentre + g.radius - 21), cy, "W", 1);
+    TextOutA(memDc, cx - 3, Trunc(g.yCentre - g.radius + 5), "N", 1);
+    TextOutA(memDc, cx - 3, Trunc(g.yCentre + g.radius - 19), "S", 1);
+    SelectObject(memDc, oldFont);
+    DeleteObject(compass);
+
+    SkyViewHourFromScroll(GetScrollPos(mainWindow, SB_HORZ), &HOUR, &MINUTE);
+    RECT frame;
+    GetWindowRect(mainWindow, &frame);
+    const int H = frame.bottom - frame.top;
+    const std::string hours = std::to_string(HOUR), minutes = std::to_string(MINUTE);
+    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 30, H - 131, "Hours = ");
+    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 100, H - 131, hours.c_str());
+    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 140, H - 131, "Minutes = ");
+    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 215, H - 131, minutes.c_str());
+    if (ShowTipsCheck == 1)
+        for (const PlacedText& line : TipsLines(TipsView::SkyView, H))
+            WriteColoured(memDc, 12, 7, RGB(200, 200, 200), line.x, line.y, line.text.c_str());
 }
 
 void Draw_Sky_View(HWND mainWindow, HDC memDc)

@@ -1,0 +1,157 @@
+#include "SkyViewBodies.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "AADate.h"
+#include "GetLunarRaDecByJulian.h"
+#include "GetPlanetRADecByJulian.h"
+#include "SkyEclipticView.h"
+
+namespace {
+
+void Place(const SkyViewInstant& at, const SkyViewGeometry& g, double raHours, double decDegrees, SkyViewBody* body)
+{
+    body->raHours = raHours;
+    body->decDegrees = decDegrees;
+    const SkyPoint p = SkyViewProject(g, at.siderealHours, raHours, decDegrees);
+    body->x = p.x;
+    body->y = p.y;
+}
+
+bool FarFromSun(double sunAngle, double raHours, double siderealHours)
+{
+    return std::fabs(sunAngle - (raHours - siderealHours) * 15) > 2;
+}
+
+bool SameElements(const apc::NumIntElements& a, const apc::NumIntElements& b)
+{
+    return a.a == b.a && a.e == b.e && a.i == b.i && a.Omega == b.Omega && a.omega == b.omega && a.M == b.M &&
+           a.year == b.year && a.month == b.month && a.day == b.day && a.equinox == b.equinox;
+}
+
+// The minor planet's place for 0 h UT of a day, integrated again only when the elements or the day
+// change (the integration can take seconds, and a frame comes every 300 ms).
+bool MinorPlanetPlaceKept(const apc::NumIntElements& elements, int year, int month, int day, double* raHours,
+                          double* decDegrees)
+{
+    struct Kept {
+        bool valid = false, placed = false;
+        apc::NumIntElements elements{};
+        int year = 0, month = 0, day = 0;
+        double ra = 0, dec = 0;
+    };
+    static Kept kept;
+    if (!kept.valid || !SameElements(kept.elements, elements) || kept.year != year || kept.month != month ||
+        kept.day != day) {
+        double ra = 0, dec = 0;
+        kept.placed = MinorPlanetPlace(elements, year, month, day, &ra, &dec) == apc::NumInt_OK;
+        kept.ra = ra / 15;
+        kept.dec = dec;
+        kept.valid = true;
+        kept.elements = elements;
+        kept.year = year;
+        kept.month = month;
+        kept.day = day;
+    }
+    *raHours = kept.ra;
+    *decDegrees = kept.dec;
+    return kept.placed;
+}
+
+}  // namespace
+
+const char* SkyViewMoonPhaseName(double k1, double k, double p)
+{
+    const bool waxing = k > k1;
+    const bool waning = k1 > k;
+    const bool crescent = (waxing || waning) && 0 < p && p < 90;
+    const bool gibbous = (waxing || waning) && 90 < p && p < 180;
+    if (waning && p < 5)
+        return "New_Moon";
+    if (waxing && crescent && 85 < p && p < 95)
+        return "First_Quarter";
+    if (waxing && gibbous && 165 < p && p < 180)
+        return "Full_Moon";
+    if (waning && gibbous && 85 < p && p < 95)
+        return "Third_Quarter";
+    if (waxing && crescent)
+        return "Waxing_Crescent";
+    if (waxing && gibbous)
+        return "Waxing_Gibbous";
+    if (waning && crescent)
+        return "Waning_Crescent";
+    if (waning && gibbous)
+        return "Waning_Gibbous";
+    return "";
+}
+
+SkyViewMoonPicture SkyViewMoonPictureFor(const char* phaseName)
+{
+    struct Entry {
+        const char* name;
+        bool darkFill;
+        int lines;
+        int c[9], h[9];
+    };
+    static const Entry kPictures[] = {
+        {"New_Moon", true, 0, {}, {}},
+        {"Waxing_Crescent", false, 9, {0, -1, -2, -3, -4, -5, -6, 1, 2}, {6, 6, 6, 5, 5, 4, 2, 5, 4}},
+        {"First_Quarter", false, 7, {0, -1, -2, -3, -4, -5, -6}, {6, 6, 6, 5, 5, 4, 2}},
+        {"Waxing_Gibbous", true, 9, {0, 1, 2, 3, 4, 5, 6, -1, -2}, {6, 6, 6, 5, 5, 4, 2, 5, 4}},
+        {"Full_Moon", false, 0, {}, {}},
+        {"Waning_Gibbous", true, 8, {0, -1, -2, -3, -4, -5, -6, 1}, {6, 6, 6, 5, 5, 4, 2, 4}},
+        {"Third_Quarter", false, 7, {0, 1, 2, 3, 4, 5, 6}, {6, 6, 6, 5, 5, 4, 2}},
+        {"Waning_Crescent", false, 9, {0, 1, 2, 3, 4, 5, 6, -1, -2}, {6, 6, 6, 5, 5, 4, 2, 5, 4}},
+    };
+    SkyViewMoonPicture picture = {};
+    for (const Entry& e : kPictures) {
+        if (phaseName && std::strcmp(phaseName, e.name) == 0) {
+            picture.drawn = true;
+            picture.darkFill = e.darkFill;
+            picture.lines = e.lines;
+            for (int k = 0; k < e.lines; ++k) {
+                picture.line[k].c = e.c[k];
+                picture.line[k].h = e.h[k];
+            }
+        }
+    }
+    return picture;
+}
+
+void ComputeSkyViewBodies(const SkyViewInstant& at, const SkyViewGeometry& g, const apc::NumIntElements* minor,
+                          int minorDay, SkyViewBodies* bodies)
+{
+    for (int p = 0; p < 7; ++p) {
+        double ra = 0, dec = 0;
+        GetPlanetRaDecByJulian(at.julianDay, p, ra, dec);
+        if (ra < 0)
+            ra += 360;
+        Place(at, g, ra / 15, dec, &bodies->planet[p]);
+    }
+
+    // The Sun at the whole hour of the instant.
+    double sunRA = 0, sunDec = 0;
+    SkyViewSunPlace(CAADate(at.year, at.month, at.day, at.wholeHour, 0, 0, true).Julian(), &sunRA, &sunDec);
+    Place(at, g, sunRA, sunDec, &bodies->sun);
+    bodies->sunAngle = (sunRA - at.siderealHours) * 15;
+    const bool mercuryFar = FarFromSun(bodies->sunAngle, bodies->planet[0].raHours, at.siderealHours);
+    const bool venusFar = FarFromSun(bodies->sunAngle, bodies->planet[1].raHours, at.siderealHours);
+    bodies->mercuryOutline = mercuryFar ? SkyViewOutline::Black : SkyViewOutline::SunGrey;
+    bodies->venusOutline = venusFar || mercuryFar ? SkyViewOutline::Black : SkyViewOutline::SunGrey;
+
+    double moonRA = 0, moonDec = 0;
+    GetLunarRaDecByJulian(at.julianDay, moonRA, moonDec);
+    Place(at, g, moonRA, moonDec, &bodies->moon);
+    const double k1 = MoonIlluminationAt(at.julianDay - 1).fraction;
+    const MoonIllumination now = MoonIlluminationAt(at.julianDay);
+    bodies->moonPhase = SkyViewMoonPhaseName(k1, now.fraction, 180 - now.phaseAngle);
+
+    bodies->minorPlanet = false;
+    if (minor) {
+        double ra = 0, dec = 0;
+        bodies->minorPlanet = MinorPlanetPlaceKept(*minor, at.year, at.month, minorDay, &ra, &dec);
+        if (bodies->minorPlanet)
+            Place(at, g, ra, dec, &bodies->minor);
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The bodies of the Sky View, computed apart from the painting: the Sun, the Moon with its phase
+// picture, the seven planets and the loaded minor planet at their places for the frame's instant,
+// projected on the chart.
+#include "NumInt.h"
+#include "SkyViewChart.h"
+
+struct SkyViewBody {
+    double raHours, decDegrees;
+    double x, y;  // on the chart
+};
+
+// Outline of Mercury's and Venus's discs: black 2 pixels wide when the planet stands more than 2
+// degrees of right ascension from the Sun, else the Sun's 1-pixel light grey (for Venus the black
+// pen too when Mercury's step chose it).
+enum class SkyViewOutline { SunGrey, Black };
+
+struct SkyViewBodies {
+    SkyViewBody planet[7];  // 0 Mercury .. 6 Neptune
+    SkyViewBody sun;
+    double sunAngle;        // RASunXX: (Sun's right ascension - sidereal time) x 15, degrees
+    SkyViewOutline mercuryOutline, venusOutline;
+    SkyViewBody moon;
+    const char* moonPhase;  // "" when no phase is named: the Moon is then not drawn
+    bool minorPlanet;       // placed (elements given and the integration succeeded)
+    SkyViewBody minor;
+};
+
+// The Moon's phase name from the illuminated fraction of the day before (k1), of the instant (k)
+// and p = 180 - phase angle: "New_Moon", "First_Quarter", "Full_Moon", "Third_Quarter",
+// "Waxing_Crescent", "Waxing_Gibbous", "Waning_Crescent", "Waning_Gibbous", or "".
+const char* SkyViewMoonPhaseName(double k1, double k, double p);
+
+// The Moon's picture for a phase name: a disc of half-size 7, light RGB(220, 220, 220) or dark
+// black, and vertical lines from (x + c, y - h) to (x + c, y + h) in the other shade.
+struct SkyViewMoonPicture {
+    bool drawn;
+    bool darkFill;
+    int lines;
+    struct {
+        int c, h;
+    } line[9];
+};
+SkyViewMoonPicture SkyViewMoonPictureFor(const char* phaseName);
+
+// Every body for the instant. `minor` is the loaded minor planet's element set, or null when none
+// is shown; `minorDay` is the day it is placed for (0 h UT of year, month, minorDay). The minor
+// planet's place is kept from the previous call while the elements and the day are the same.
+void ComputeSkyViewBodies(const SkyViewInstant& at, const SkyViewGeometry& g, const apc::NumIntElements* minor,
+                          int minorDay, SkyViewBodies* bodies);

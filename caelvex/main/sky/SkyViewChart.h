@@ -1,0 +1,64 @@
+#pragma once
+// What the Sky View ("Sky View with Orbiting Planets") draws, computed apart from the painting: the
+// instant and its sidereal time, the chart's geometry for the window size, the daylight tint, the
+// hour set by the scroll bar, and every row of the built-in star chart as it is drawn.
+#include <vector>
+
+// The instant of a frame: the displayed date at HOUR:MINUTE UT.
+struct SkyViewInstant {
+    int year, month, day;  // YearP, MonthP, DayP
+    int hour, minute;      // HOUR, MINUTE
+    int wholeHour;         // HourP = HOUR + MINUTE / 60, truncated
+    double julianDay;      // JDXX (UT)
+    double siderealHours;  // GST: mean sidereal time of Greenwich, the chart's reference right ascension
+};
+SkyViewInstant SkyViewInstantAt(int year, int month, int day, int hour, int minute);
+
+// The chart disc for a main window of win_width x win_height (outer size).
+struct SkyViewGeometry {
+    double radius;            // CircleRadius R: pixels from the pole to declination 0
+    double xCentre, yCentre;  // X_Centre, Y_Centre: centre of the disc
+    int xStart, xEnd, yStart, yEnd;  // the disc's bounding box
+    double poleY;             // Y_Temp2: the celestial pole, R / 2 above the centre
+    int testX, testY;         // LeftSideToPolaris, PolarisToCentreX: reference of the visibility test
+};
+SkyViewGeometry SkyViewGeometryFor(int winWidth, int winHeight);
+
+// The disc's colour for the month and whole hour: night, twilight RGB(40, 40, 80) or day
+// RGB(80, 80, 150).
+enum class SkyViewTint { Night, Twilight, Day };
+SkyViewTint SkyViewTintAt(int month, int wholeHour);
+
+// HOUR and MINUTE for a position of the horizontal scroll bar (0 to 1500): bands of 60 positions,
+// position p being p minutes after 0 h (0 to 60 in the first band, 1 to 60 in the others), so the
+// bar runs from 0 h 0 m to 24 h 60 m without going back.
+void SkyViewHourFromScroll(int position, int* hour, int* minute);
+
+// A point of right ascension (hours) and declination (degrees) on the chart: the reference right
+// ascension straight below the pole, right ascension increasing to the left (east).
+struct SkyPoint {
+    double x, y;
+};
+SkyPoint SkyViewProject(const SkyViewGeometry& g, double siderealHours, double raHours, double decDegrees);
+
+// One row of the star chart as the frame draws it. Texts are null when not written.
+struct SkyViewRowDrawing {
+    bool drawn;             // false for a row labelled "skip"
+    double x1, y1, x2, y2;  // both ends on the screen
+    bool line;              // the grey segment from end 1 to end 2
+    bool end1Visible;       // the dot, texts and markers need it
+    int colour;             // 1 to 4
+    int dotHalfSize;        // 0: no dot
+    enum Kind { Figure, Meridian, DeclinationArc, EclipticPole, CelestialPole } kind;
+    const char* label;      // font 11 x 7 at (x1 - 5, y1 + 3)
+    const char* starName;   // font 9 x 6 at (x1 + 5, y1 - 4)
+    const char* hourText;   // a meridian's hour, font 11 x 6 at (x2 - 3, y2 + 3)
+};
+SkyViewRowDrawing SkyViewRow(const SkyViewGeometry& g, double siderealHours, int group, int segment);
+
+// The ecliptic as the Sun's path through the year at the whole hour: one point for every day of a
+// 366-day calendar (29 February in every year), projected for the frame's sidereal time.
+std::vector<SkyPoint> SkyViewEclipticPoints(const SkyViewGeometry& g, double siderealHours, int year, int wholeHour);
+
+// The Sun's apparent right ascension (hours) and declination (degrees) at a UT Julian day.
+void SkyViewSunPlace(double julianDay, double* raHours, double* decDegrees);

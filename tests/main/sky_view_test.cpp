@@ -1,0 +1,323 @@
+// The Sky View's computations: the instant and its sidereal time, the chart geometry, the hour
+// from the scroll bar, the daylight tint, the star-chart rows as drawn, the ecliptic, and the
+// bodies at their places.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "OrbitalElementsFile.h"
+#include "SkyViewBodies.h"
+#include "SkyViewChart.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double Hours(int h, int m, double s)
+{
+    return h + m / 60.0 + s / 3600.0;
+}
+
+double Distance(double x0, double y0, double x1, double y1)
+{
+    return std::hypot(x1 - x0, y1 - y0);
+}
+
+}  // namespace
+
+// Greenwich mean sidereal time: 2000 January 1, 0 h UT, 6 h 39 m 52.27 s; the textbook's example
+// 1987 April 10, 0 h UT, 13 h 10 m 46.3668 s.
+TEST(SkyViewInstant, JulianDayAndSiderealTime)
+{
+    SkyViewInstant at = SkyViewInstantAt(2000, 1, 1, 0, 0);
+    EXPECT_DOUBLE_EQ(at.julianDay, 2451544.5);
+    EXPECT_NEAR(at.siderealHours, Hours(6, 39, 52.27), 0.5 / 3600);
+    at = SkyViewInstantAt(1987, 4, 10, 0, 0);
+    EXPECT_NEAR(at.siderealHours, Hours(13, 10, 46.3668), 0.01 / 3600);
+    at = SkyViewInstantAt(2024, 3, 5, 19, 60);
+    EXPECT_EQ(at.wholeHour, 20);
+    EXPECT_DOUBLE_EQ(at.julianDay, SkyViewInstantAt(2024, 3, 5, 20, 0).julianDay);
+}
+
+TEST(SkyViewGeometry, DiscAndPoleForTheWindowSize)
+{
+    const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
+    EXPECT_EQ(g.radius, 332);
+    EXPECT_EQ(g.xCentre, 500);
+    EXPECT_EQ(g.yCentre, 340);
+    EXPECT_EQ(g.poleY, 174);
+    EXPECT_EQ(g.xStart, 168);
+    EXPECT_EQ(g.xEnd, 832);
+    EXPECT_EQ(g.yStart, 8);
+    EXPECT_EQ(g.yEnd, 672);
+    const SkyViewGeometry odd = SkyViewGeometryFor(1001, 801);
+    EXPECT_EQ(odd.xCentre, 500);
+    EXPECT_EQ(odd.radius, 332);
+}
+
+TEST(SkyViewHour, ScrollPositionsAreMinutesOfTheDay)
+{
+    struct {
+        int position, hour, minute;
+    } const cases[] = {{0, 0, 0}, {5, 0, 5}, {60, 0, 60}, {61, 1, 1}, {120, 1, 60}, {1140, 18, 60},
+                       {1141, 19, 1}, {1200, 19, 60}, {1440, 23, 60}, {1441, 24, 1}, {1500, 24, 60}};
+    for (const auto& c : cases) {
+        int hour = -1, minute = -1;
+        SkyViewHourFromScroll(c.position, &hour, &minute);
+        EXPECT_EQ(hour, c.hour) << c.position;
+        EXPECT_EQ(minute, c.minute) << c.position;
+    }
+    // The instant never goes back as the bar moves right.
+    for (int p = 0; p <= 1500; ++p) {
+        int hour, minute;
+        SkyViewHourFromScroll(p, &hour, &minute);
+        EXPECT_EQ(hour * 60 + minute, p);
+        EXPECT_LE(minute, 60);
+    }
+}
+
+TEST(SkyViewTint, DaylightByMonthAndHour)
+{
+    struct {
+        int month, hour;
+        SkyViewTint tint;
+    } const cases[] = {
+        {3, 5, SkyViewTint::Night},     {3, 7, SkyViewTint::Night},    {3, 8, SkyViewTint::Twilight},
+        {3, 10, SkyViewTint::Day},      {3, 12, SkyViewTint::Day},     {3, 17, SkyViewTint::Twilight},
+        {3, 19, SkyViewTint::Night},    {3, 20, SkyViewTint::Night},   {6, 6, SkyViewTint::Twilight},
+        {6, 8, SkyViewTint::Day},       {6, 17, SkyViewTint::Day},     {6, 19, SkyViewTint::Twilight},
+        {8, 7, SkyViewTint::Twilight},  {11, 9, SkyViewTint::Twilight}, {12, 16, SkyViewTint::Day},
+        {12, 6, SkyViewTint::Night},    {1, 24, SkyViewTint::Night},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SkyViewTintAt(c.month, c.hour), c.tint) << c.month << " " << c.hour;
+}
+
+TEST(SkyViewProjection, ReferenceRightAscensionBelowThePoleAndEastOnTheLeft)
+{
+    const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
+    const double gst = 6.66;
+    SkyPoint p = SkyViewProject(g, gst, 3.0, 90);
+    EXPECT_NEAR(p.x, 500, 1e-9);
+    EXPECT_NEAR(p.y, 174, 1e-9);
+    p = SkyViewProject(g, gst, gst, 0);
+    EXPECT_NEAR(p.x, 500, 1e-9);
+    EXPECT_NEAR(p.y, 174 + 332, 1e-9);
+    p = SkyViewProject(g, gst, gst + 6, 0);  // east: left of the pole
+    EXPECT_NEAR(p.x, 500 - 332, 1e-3);
+    EXPECT_NEAR(p.y, 174, 1e-3);
+    p = SkyViewProject(g, gst, gst - 6, -30);  // west, 4R/3 from the pole
+    EXPECT_NEAR(p.x, 500 + 332 * 4.0 / 3, 1e-3);
+}
+
+namespace {
+
+// Right ascension and declination of a row's first end, read back from the drawing.
+SkyViewRowDrawing Row(const SkyViewGeometry& g, double gst, int group, int segment)
+{
+    return SkyViewRow(g, gst, group, segment);
+}
+
+}  // namespace
+
+// Pollux (group 0, row 1) at 7 h 45 m 19 s, +28 01' 35": with the sidereal time at its right
+// ascension it stands straight below the pole, 28 degrees of the chart's scale above the equator.
+TEST(SkyViewRows, FigureRowsWithDotsAndTexts)
+{
+    const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
+    const double ra = Hours(7, 45, 19), dec = 28 + 1 / 60.0 + 35 / 3600.0;
+    SkyViewRowDrawing row = Row(g, ra, 0, 1);
+    ASSERT_TRUE(row.drawn);
+    EXPECT_EQ(row.kind, SkyViewRowDrawing::Figure);
+    EXPECT_NEAR(row.x1, 500, 1e-6);
+    EXPECT_NEAR(row.y1, 174 + 332 - dec * 332 / 90, 1e-6);
+    EXPECT_TRUE(row.end1Visible);
+    EXPECT_TRUE(row.line);
+    EXPECT_EQ(row.dotHalfSize, 1);  // magnitude 1.2
+    EXPECT_STREQ(row.label, "GEMINI");
+    EXPECT_STREQ(row.starName, "Pollux");
+    EXPECT_EQ(row.hourText, nullptr);
+
+    row = Row(g, ra, 0, 2);  // Castor: empty label, star name written
+    EXPECT_EQ(row.label, nullptr);
+    EXPECT_STREQ(row.starName, "Castor");
+    row = Row(g, ra, 0, 3);  // "x": line and dot, no texts
+    EXPECT_TRUE(row.drawn);
+    EXPECT_EQ(row.label, nullptr);
+    EXPECT_EQ(row.starName, nullptr);
+    EXPECT_EQ(row.dotHalfSize, 1);
+    EXPECT_FALSE(Row(g, ra, 0, 14).drawn);   // blank row
+    EXPECT_FALSE(Row(g, ra, 1, 6).drawn);    // "skip" with a star
+    EXPECT_EQ(Row(g, ra, 28, 4).dotHalfSize, 2);  // Sirius, -1.46
+    EXPECT_EQ(Row(g, ra, 2, 1).dotHalfSize, 2);   // Arcturus, -0.05
+}
+
+TEST(SkyViewRows, MarksAndMarkers)
+{
+    const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
+    // Hour marks from +87 to +80 degrees, the hour at the outer end; no dot, no name.
+    SkyViewRowDrawing row = Row(g, 0, 51, 3);  // 6 h
+    EXPECT_EQ(row.kind, SkyViewRowDrawing::Meridian);
+    EXPECT_STREQ(row.hourText, "6");
+    EXPECT_EQ(row.dotHalfSize, 0);
+    EXPECT_EQ(row.label, nullptr);
+    EXPECT_EQ(row.starName, nullptr);
+    EXPECT_NEAR(Distance(500, 174, row.x1, row.y1), 3 * 332 / 90.0, 0.5);
+    EXPECT_NEAR(Distance(500, 174, row.x2, row.y2), 10 * 332 / 90.0, 0.5);
+    EXPECT_NEAR(row.x2, 500 - 10 * 332 / 90.0, 0.5);  // 6 h on the left at sidereal time 0
+    EXPECT_STREQ(Row(g, 0, 51, 9).hourText, "0");
+    // Declination arcs carry no text.
+    row = Row(g, 0, 52, 1);
+    EXPECT_EQ(row.kind, SkyViewRowDrawing::DeclinationArc);
+    EXPECT_EQ(row.starName, nullptr);
+    EXPECT_EQ(row.dotHalfSize, 0);
+    // The markers: the ecliptic pole and the celestial pole (red, no dot).
+    row = Row(g, 0, 63, 1);
+    EXPECT_EQ(row.kind, SkyViewRowDrawing::EclipticPole);
+    EXPECT_EQ(row.colour, 1);
+    row = Row(g, 0, 63, 2);
+    EXPECT_EQ(row.kind, SkyViewRowDrawing::CelestialPole);
+    EXPECT_TRUE(row.end1Visible);
+    EXPECT_NEAR(row.x1, 500, 1e-6);
+    EXPECT_NEAR(row.y1, 174, 1e-6);
+    EXPECT_EQ(row.dotHalfSize, 0);
+    // In a window less than 446 pixels high the pole marker fails the visibility test.
+    EXPECT_FALSE(Row(SkyViewGeometryFor(1000, 440), 0, 63, 2).end1Visible);
+}
+
+// The visibility test is a circle of radius 2R around the point 308 pixels right of the pole: with
+// R = 282 a star due left of the pole shows only above about +8.3 degrees, while due right every
+// declination passes.
+TEST(SkyViewRows, VisibilityOnTheLeftAndRight)
+{
+    const SkyViewGeometry g = SkyViewGeometryFor(1000, 700);
+    ASSERT_EQ(g.radius, 282);
+    const double betelgeuse = Hours(5, 55, 10), pollux = Hours(7, 45, 19), sirius = Hours(6, 45, 9);
+    EXPECT_FALSE(Row(g, betelgeuse - 6, 5, 1).end1Visible);  // +7.4, due left
+    EXPECT_TRUE(Row(g, pollux - 6, 0, 1).end1Visible);       // +28, due left
+    EXPECT_TRUE(Row(g, sirius + 6, 28, 4).end1Visible);      // -16.7, due right
+}
+
+TEST(SkyViewEcliptic, TheSunsPathThroughTheYear)
+{
+    const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
+    const std::vector<SkyPoint> path = SkyViewEclipticPoints(g, 3.0, 2025, 0);
+    ASSERT_EQ(path.size(), 366u);
+    double nearest = 1e9, farthest = 0;
+    for (const SkyPoint& p : path) {
+        const double r = Distance(500, 174, p.x, p.y);
+        nearest = std::min(nearest, r);
+        farthest = std::max(farthest, r);
+    }
+    // The solstices: 23.44 degrees north and south of the equator.
+    EXPECT_NEAR(nearest, 332 * (1 - 23.44 / 90), 0.3);
+    EXPECT_NEAR(farthest, 332 * (1 + 23.44 / 90), 0.3);
+    // 20 March 2025 (day 79 of the 366-day calendar), near the equinox: on the equator, at right
+    // ascension 0 h, which the sidereal time 3 h puts 45 degrees right of straight below.
+    const SkyPoint march20 = path[31 + 29 + 19];
+    EXPECT_NEAR(Distance(500, 174, march20.x, march20.y), 332, 1.5);
+    EXPECT_GT(march20.x, 500);
+    // Another sidereal time turns the same path.
+    const std::vector<SkyPoint> turned = SkyViewEclipticPoints(g, 21.0, 2025, 0);
+    EXPECT_NEAR(Distance(500, 174, turned[79].x, turned[79].y), 332, 1.5);
+    EXPECT_LT(turned[79].x, 500);
+}
+
+TEST(SkyViewMoon, PhaseNamesAndTheirWindows)
+{
+    struct {
+        double k1, k, p;
+        const char* name;
+    } const cases[] = {
+        {0.10, 0.20, 50, "Waxing_Crescent"}, {0.40, 0.45, 87, "First_Quarter"},
+        {0.45, 0.52, 92, "Waxing_Gibbous"},  {0.90, 0.95, 170, "Full_Moon"},
+        {0.96, 0.95, 170, "Waning_Gibbous"}, {0.55, 0.50, 92, "Third_Quarter"},
+        {0.50, 0.45, 87, "Waning_Crescent"}, {0.03, 0.01, 3, "New_Moon"},
+        {0.01, 0.02, 3, "Waxing_Crescent"},  {0.30, 0.30, 60, ""},
+        {0.10, 0.20, 0, ""},                 {0.40, 0.50, 90, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(SkyViewMoonPhaseName(c.k1, c.k, c.p), c.name) << c.k1 << " " << c.k << " " << c.p;
+}
+
+TEST(SkyViewMoon, PicturesDarkenTheUnlitSide)
+{
+    SkyViewMoonPicture p = SkyViewMoonPictureFor("Waxing_Crescent");
+    EXPECT_TRUE(p.drawn);
+    EXPECT_FALSE(p.darkFill);
+    ASSERT_EQ(p.lines, 9);
+    EXPECT_EQ(p.line[6].c, -6);  // black lines on the left: lit on the right while waxing
+    EXPECT_EQ(p.line[6].h, 2);
+    p = SkyViewMoonPictureFor("Waning_Gibbous");
+    EXPECT_TRUE(p.darkFill);
+    EXPECT_EQ(p.lines, 8);
+    EXPECT_EQ(p.line[7].c, 1);
+    EXPECT_EQ(p.line[7].h, 4);
+    p = SkyViewMoonPictureFor("New_Moon");
+    EXPECT_TRUE(p.drawn && p.darkFill && p.lines == 0);
+    p = SkyViewMoonPictureFor("Full_Moon");
+    EXPECT_TRUE(p.drawn && !p.darkFill && p.lines == 0);
+    EXPECT_FALSE(SkyViewMoonPictureFor("").drawn);
+}
+
+// The Moon on 1992 April 12 at 0 h (the textbook's example: apparent 134.688469, +13.768367 at
+// 0 h TD, a minute later than 0 h UT) and Jupiter on 1992 December 16 at 0 h UT (the textbook's
+// satellite example: geocentric longitude 191.804470, latitude 1.241482, obliquity 23.4402).
+TEST(SkyViewBodies, MoonAndJupiterAtTheirPlaces)
+{
+    const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
+    SkyViewBodies bodies = {};
+    SkyViewInstant at = SkyViewInstantAt(1992, 4, 12, 0, 0);
+    ComputeSkyViewBodies(at, g, nullptr, 12, &bodies);
+    EXPECT_NEAR(bodies.moon.raHours * 15, 134.688469, 0.02);
+    EXPECT_NEAR(bodies.moon.decDegrees, 13.768367, 0.01);
+    const SkyPoint moon = SkyViewProject(g, at.siderealHours, 134.688469 / 15, 13.768367);
+    EXPECT_NEAR(bodies.moon.x, moon.x, 0.2);
+    EXPECT_NEAR(bodies.moon.y, moon.y, 0.2);
+    EXPECT_STREQ(bodies.moonPhase, "Waxing_Gibbous");  // full Moon on 1992 April 17
+    EXPECT_FALSE(bodies.minorPlanet);
+
+    at = SkyViewInstantAt(1992, 12, 16, 0, 0);
+    ComputeSkyViewBodies(at, g, nullptr, 16, &bodies);
+    const double eps = 23.4402 * kPi / 180, lambda = 191.804470 * kPi / 180, beta = 1.241482 * kPi / 180;
+    double ra = std::atan2(std::sin(lambda) * std::cos(eps) - std::tan(beta) * std::sin(eps), std::cos(lambda));
+    ra = std::fmod(ra * 180 / kPi + 360, 360);
+    const double dec =
+        std::asin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda)) * 180 / kPi;
+    EXPECT_NEAR(bodies.planet[3].raHours * 15, ra, 0.02);
+    EXPECT_NEAR(bodies.planet[3].decDegrees, dec, 0.02);
+    const SkyPoint jupiter = SkyViewProject(g, at.siderealHours, ra / 15, dec);
+    EXPECT_NEAR(bodies.planet[3].x, jupiter.x, 0.3);
+    EXPECT_NEAR(bodies.planet[3].y, jupiter.y, 0.3);
+    // The Sun: 16 December, right ascension about 17 h 36 m, declination -23.3.
+    EXPECT_NEAR(bodies.sun.raHours, 17.6, 0.05);
+    EXPECT_NEAR(bodies.sun.decDegrees, -23.3, 0.1);
+    EXPECT_DOUBLE_EQ(bodies.sunAngle, (bodies.sun.raHours - at.siderealHours) * 15);
+}
+
+// Ceres from its elements file: 2025 January 25, 0 h, at 21.51265 h, -22.21726 (reference
+// ephemeris, astrometric J2000).
+TEST(SkyViewBodies, MinorPlanetFromItsElements)
+{
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ReadOrbitalElementsFile(CAELVEX_TEST_DATA "/ceres.dat", file, message)) << message;
+    const apc::NumIntElements elements = IntegrationElements(file);
+    const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
+    const SkyViewInstant at = SkyViewInstantAt(2025, 1, 25, 0, 0);
+    SkyViewBodies bodies = {};
+    ComputeSkyViewBodies(at, g, &elements, 25, &bodies);
+    ASSERT_TRUE(bodies.minorPlanet);
+    EXPECT_NEAR(bodies.minor.raHours, 21.51264816, 0.001);
+    EXPECT_NEAR(bodies.minor.decDegrees, -22.2172593, 0.01);
+    // Placed for the day asked: a day later it has moved.
+    ComputeSkyViewBodies(at, g, &elements, 26, &bodies);
+    EXPECT_GT(bodies.minor.raHours, 21.52);
+    // Hyperbolic elements cannot be integrated: nothing is placed.
+    apc::NumIntElements bad = elements;
+    bad.e = 1.5;
+    ComputeSkyViewBodies(at, g, &bad, 25, &bodies);
+    EXPECT_FALSE(bodies.minorPlanet);
+}
