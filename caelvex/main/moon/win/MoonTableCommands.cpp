@@ -142,10 +142,6 @@ bool CheckTableDate(HWND dialog, int yearId, int day, int month, int* year)
 
 // ---- Moon Data page ------------------------------------------------------------------------------
 
-constexpr int kDataYear = 1210, kDataMonth = 1208, kDataDay = 1206;
-constexpr int kDataHour = 1218, kDataMinute = 1220, kDataSecond = 1222;
-constexpr int kDataLatitude = 4764, kDataLongitude = 4766;
-
 void WriteNowIntoMoonDataPage(HWND page)
 {
     const UtcTime now = TodayUtc();
@@ -153,12 +149,12 @@ void WriteNowIntoMoonDataPage(HWND page)
     FormatNumber(now.year, KeepNotation, 0, X_Year_CharX);
     FormatNumber(now.month, KeepNotation, 0, X_Month_CharX);
     FormatNumber(now.day, KeepNotation, 0, X_Day_CharX);
-    SetField(page, kDataYear, X_Year_CharX);
-    SetField(page, kDataDay, X_Day_CharX);
-    SetField(page, kDataMonth, X_Month_CharX);
-    SetField(page, kDataHour, MoonInt(now.hour));
-    SetField(page, kDataMinute, MoonInt(now.minute));
-    SetField(page, kDataSecond, MoonInt(now.second));
+    SetField(page, IDC_MOON_DATA_YEAR, X_Year_CharX);
+    SetField(page, IDC_MOON_DATA_DAY, X_Day_CharX);
+    SetField(page, IDC_MOON_DATA_MONTH, X_Month_CharX);
+    SetField(page, IDC_MOON_DATA_HOUR, MoonInt(now.hour));
+    SetField(page, IDC_MOON_DATA_MINUTE, MoonInt(now.minute));
+    SetField(page, IDC_MOON_DATA_SECOND, MoonInt(now.second));
     str_Month = X_Month_CharX;
     str_Year = X_Year_CharX;
     str_Day = X_Day_CharX;
@@ -171,31 +167,33 @@ void WriteNowIntoMoonDataPage(HWND page)
 // then the report.
 INT_PTR MoonDataCalculate(HWND page)
 {
-    const double ra = FieldNumber(page, 4718) + FieldNumber(page, 4720) / 60 + FieldNumber(page, 4722) / 3600;
-    const double dec = FieldNumber(page, 4724) + FieldNumber(page, 4726) / 60 + FieldNumber(page, 4728) / 3600;
-    const int year = FieldInt(page, kDataYear);
-    const int month = FieldInt(page, kDataMonth);
+    const double ra = FieldNumber(page, IDC_DATA_RA_HOURS) + FieldNumber(page, IDC_DATA_RA_MINUTES) / 60 +
+                      FieldNumber(page, IDC_DATA_RA_SECONDS) / 3600;
+    const double dec = FieldNumber(page, IDC_DATA_DEC_DEGREES) + FieldNumber(page, IDC_DATA_DEC_MINUTES) / 60 +
+                       FieldNumber(page, IDC_DATA_DEC_SECONDS) / 3600;
+    const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
+    const int month = FieldInt(page, IDC_MOON_DATA_MONTH);
     str_Month = MoonInt(month);
-    str_Year = FieldText(page, kDataYear);
-    str_Day = FieldText(page, kDataDay);
-    str_Hour = FieldText(page, kDataHour);
-    str_Minute = FieldText(page, kDataMinute);
-    str_Second = FieldText(page, kDataSecond);
+    str_Year = FieldText(page, IDC_MOON_DATA_YEAR);
+    str_Day = FieldText(page, IDC_MOON_DATA_DAY);
+    str_Hour = FieldText(page, IDC_MOON_DATA_HOUR);
+    str_Minute = FieldText(page, IDC_MOON_DATA_MINUTE);
+    str_Second = FieldText(page, IDC_MOON_DATA_SECOND);
     // The fields hold the unsigned numbers; the page's radios give the hemisphere. The formula
     // takes latitudes north-positive and longitudes west-positive.
-    double latitude = FieldNumber(page, kDataLatitude);
-    double longitude = FieldNumber(page, kDataLongitude);
-    if (IsRadioChecked(page, 4762) && !IsRadioChecked(page, 4760))
+    double latitude = FieldNumber(page, IDC_DATA_LATITUDE);
+    double longitude = FieldNumber(page, IDC_DATA_LONGITUDE);
+    if (IsRadioChecked(page, IDC_DATA_SOUTH) && !IsRadioChecked(page, IDC_DATA_NORTH))
         latitude = -latitude;
-    if (IsRadioChecked(page, 4756) && !IsRadioChecked(page, 4758))
+    if (IsRadioChecked(page, IDC_DATA_EAST) && !IsRadioChecked(page, IDC_DATA_WEST))
         longitude = -longitude;
     const MoonHorizontal horizontal =
-        ComputeMoonHorizontal(year, month, FieldNumber(page, kDataDay), FieldNumber(page, kDataHour),
-                              FieldNumber(page, kDataMinute), FieldNumber(page, kDataSecond), latitude, longitude, ra, dec);
+        ComputeMoonHorizontal(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
+                              FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND), latitude, longitude, ra, dec);
     str_Az = MoonAngleText(horizontal.azimuth);
     str_Alt = MoonAngleText(horizontal.elevation);
-    SetField(page, 4740, str_Az);
-    SetField(page, 4738, str_Alt);
+    SetField(page, IDC_DATA_AZIMUTH, str_Az);
+    SetField(page, IDC_DATA_ELEVATION, str_Alt);
     MoonDataReport report;
     report.year = str_Year;
     report.month = str_Month;
@@ -218,17 +216,17 @@ INT_PTR MoonDataCalculate(HWND page)
     report.eastWest = str_EW;
     report.azimuth = str_Az;
     report.altitude = str_Alt;
-    FillList(GetDlgItem(page, 1268), MoonDataReportLines(report));
+    FillList(GetDlgItem(page, IDC_MOON_DATA_REPORT), MoonDataReportLines(report));
     return FALSE;
 }
 
 INT_PTR MoonDataCommand(HWND page, int id)
 {
     switch (id) {
-    case 1226: return MoonDataCalculate(page);
-    case 1230: ChangeLocation(&moondataflag); return FALSE;
-    case 1268: return RememberListSelection(page, 1268);
-    case 1272:
+    case IDC_MOON_DATA_CALCULATE: return MoonDataCalculate(page);
+    case IDC_MOON_DATA_CHANGE_LOCATION: ChangeLocation(&moondataflag); return FALSE;
+    case IDC_MOON_DATA_REPORT: return RememberListSelection(page, IDC_MOON_DATA_REPORT);
+    case IDC_MOON_DATA_HELP:
         return ShowHelp(page,
                         "The Moon Data tab calculates data that includes equatorial, ecliptic and horizontal "
                         "coordinates, and other data for the Moon.\n\n",
@@ -268,12 +266,12 @@ void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone
 void TakeSimulationDateFromSelectDate()
 {
     SetFocus(g_hSelectDate);
-    GetDlgItemTextA(g_hSelectDate, 2016, X_Day_CharX, sizeof X_Day_CharX);
-    GetDlgItemTextA(g_hSelectDate, 2014, X_Month_CharX, sizeof X_Month_CharX);
-    GetDlgItemTextA(g_hSelectDate, 2012, X_Year_CharX, sizeof X_Year_CharX);
-    SetDlgItemTextA(g_hSelectDate, 2012, X_Year_CharX);
-    SetDlgItemTextA(g_hSelectDate, 2014, X_Month_CharX);
-    SetDlgItemTextA(g_hSelectDate, 2016, X_Day_CharX);
+    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX, sizeof X_Day_CharX);
+    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX, sizeof X_Month_CharX);
+    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX, sizeof X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
     const auto parse = [](const char* text) {
         const long value = std::strtol(text, nullptr, 10);
         return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
@@ -288,14 +286,14 @@ void TakeSimulationDateFromSelectDate()
 
 INT_PTR MoonRiseTransitSetGo(HWND page)
 {
-    const int rows = DailyRowCount(page, 3228);
+    const int rows = DailyRowCount(page, IDC_MOON_RTS_DAYS);
     const int month = TableMonth();
-    const int day = FieldInt(page, 3212);
+    const int day = FieldInt(page, IDC_MOON_RTS_DAY);
     int year = 0;
-    if (CheckTableDate(page, 3220, day, month, &year)) {
+    if (CheckTableDate(page, IDC_MOON_RTS_YEAR, day, month, &year)) {
         double latitude = 0, longitude = 0, timeZone = 0;
         ObserverForRiseAndSet(&latitude, &longitude, &timeZone);
-        FillList(GetDlgItem(page, 3230),
+        FillList(GetDlgItem(page, IDC_MOON_RTS_LIST),
                  MoonRiseTransitSetLines(year, month, day, rows, latitude, longitude, timeZone));
     }
     TakeSimulationDateFromSelectDate();
@@ -312,9 +310,9 @@ const char kRiseSetHelp[] =
 INT_PTR MoonRiseTransitSetCommand(HWND page, int id)
 {
     switch (id) {
-    case 3200: return MoonRiseTransitSetGo(page);
-    case 3230: return RememberListSelection(page, 3230);
-    case 3232: return ShowHelp(page, kRiseSetHelp, "Moon Rise Transit Set Help", false);
+    case IDC_MOON_RTS_GO: return MoonRiseTransitSetGo(page);
+    case IDC_MOON_RTS_LIST: return RememberListSelection(page, IDC_MOON_RTS_LIST);
+    case IDC_MOON_RTS_HELP: return ShowHelp(page, kRiseSetHelp, "Moon Rise Transit Set Help", false);
     default: return -1;
     }
 }
@@ -337,9 +335,9 @@ INT_PTR DailyTableGo(HWND page, int dayId, int yearId, int countId, int listId, 
 INT_PTR MoonEphemerisCommand(HWND page, int id)
 {
     switch (id) {
-    case 1400: return DailyTableGo(page, 1412, 1420, 1434, 1440, MoonEphemerisLines);
-    case 1440: return RememberListSelection(page, 1440);
-    case 1442:
+    case IDC_MOON_EPHEM_GO: return DailyTableGo(page, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAYS, IDC_MOON_EPHEM_LIST, MoonEphemerisLines);
+    case IDC_MOON_EPHEM_LIST: return RememberListSelection(page, IDC_MOON_EPHEM_LIST);
+    case IDC_MOON_EPHEM_HELP:
         return ShowHelp(page,
                         "Select the Start Date at the top of the dialog box. Enter the number of days in the Table "
                         "then click the button 'Go'\n\r\n\rThe table gives the equatorial coordinates and the "
@@ -354,9 +352,9 @@ INT_PTR MoonEphemerisCommand(HWND page, int id)
 INT_PTR MoonPhaseCommand(HWND page, int id)
 {
     switch (id) {
-    case 3400: return DailyTableGo(page, 3410, 3420, 3426, 3428, MoonDailyPhaseLines);
-    case 3428: return RememberListSelection(page, 3428);
-    case 3442:
+    case IDC_MOON_PHASE_GO: return DailyTableGo(page, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAYS, IDC_MOON_PHASE_LIST, MoonDailyPhaseLines);
+    case IDC_MOON_PHASE_LIST: return RememberListSelection(page, IDC_MOON_PHASE_LIST);
+    case IDC_MOON_PHASE_HELP:
         return ShowHelp(page,
                         "Select the Start Date at the top of the dialog box. Enter the number of days to show then "
                         "click the button 'Go'\n\r\n\rThe table gives the phase angle and the percentage "
@@ -372,8 +370,8 @@ INT_PTR MoonPhaseCommand(HWND page, int id)
 INT_PTR MoonPhaseXGo(HWND page)
 {
     const int month = TableMonth();
-    const int entered = FieldInt(page, 5420);
-    const int year = CheckYearRange(page, 5420, entered);
+    const int entered = FieldInt(page, IDC_QUARTERLY_YEAR);
+    const int year = CheckYearRange(page, IDC_QUARTERLY_YEAR, entered);
     CheckDateOK = CheckDate(0, month, entered);
     if (CheckDateOK != 0) {
         ReportInvalidDate(page);
@@ -381,7 +379,7 @@ INT_PTR MoonPhaseXGo(HWND page)
     }
     MoonPhaseDialogRadioUTX = 1;
     MoonPhaseDialogRadioLTX = 0;
-    FillList(GetDlgItem(page, 5428), MoonQuarterlyPhaseLines(year, month));
+    FillList(GetDlgItem(page, IDC_QUARTERLY_LIST), MoonQuarterlyPhaseLines(year, month));
     return TRUE;
 }
 
@@ -390,7 +388,7 @@ INT_PTR ShowLunarPhases()
     ShowWindow(g_hLunarPhases, SW_SHOW);
     SetFocus(g_hLunarPhases);
     HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(IDB_LUNAR_PHASES), IMAGE_BITMAP, 520, 380, LR_DEFAULTCOLOR);
-    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(g_hLunarPhases, 155, STM_SETIMAGE, IMAGE_BITMAP,
+    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(g_hLunarPhases, IDC_LUNAR_PHASES_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
                                                                   reinterpret_cast<LPARAM>(picture)));
     // The dialog keeps one picture: the one it showed before is freed.
     if (previous && previous != picture)
@@ -401,10 +399,10 @@ INT_PTR ShowLunarPhases()
 INT_PTR MoonPhaseXCommand(HWND page, int id)
 {
     switch (id) {
-    case 5400: return MoonPhaseXGo(page);
-    case 5428: return RememberListSelection(page, 5428);
-    case 5431: return ShowLunarPhases();
-    case 5442:
+    case IDC_QUARTERLY_GO: return MoonPhaseXGo(page);
+    case IDC_QUARTERLY_LIST: return RememberListSelection(page, IDC_QUARTERLY_LIST);
+    case IDC_QUARTERLY_LUNAR_PHASES: return ShowLunarPhases();
+    case IDC_QUARTERLY_HELP:
         return ShowHelp(page,
                         "Select the year and month at the top of the dialog box then click the button 'Go'\n\r\n\r"
                         "This table provides the date and times for the quarterly phases of the Moon.\n\n",
@@ -416,10 +414,10 @@ INT_PTR MoonPhaseXCommand(HWND page, int id)
 INT_PTR LunarPhasesCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 7348:
+    case IDC_LUNAR_PHASES_OK:
         ShowWindow(dialog, SW_HIDE);
         return TRUE;
-    case 7349:
+    case IDC_LUNAR_PHASES_HELP:
         CaelvexMessageBox(dialog, "This box shows the phases of the Moon. ", "Lunar Phases Help",
                           MB_OK | MB_ICONINFORMATION);
         return TRUE;
@@ -431,34 +429,34 @@ INT_PTR LunarPhasesCommand(HWND dialog, int id)
 
 INT_PTR LunarEclipseGo(HWND page)
 {
-    int years = CountOf(FieldNumber(page, 3328));
-    const int startYear = CountOf(FieldNumber(page, 3320));
+    int years = CountOf(FieldNumber(page, IDC_LUNAR_ECLIPSE_YEARS));
+    const int startYear = CountOf(FieldNumber(page, IDC_LUNAR_ECLIPSE_YEAR));
     if (2100 - startYear < years) {
         years = 2100 - startYear;
-        SetField(page, 3328, MoonInt(years));
+        SetField(page, IDC_LUNAR_ECLIPSE_YEARS, MoonInt(years));
     }
     const int month = TableMonth();
-    const int entered = FieldInt(page, 3320);
-    const int year = CheckYearRange(page, 3320, entered);
+    const int entered = FieldInt(page, IDC_LUNAR_ECLIPSE_YEAR);
+    const int year = CheckYearRange(page, IDC_LUNAR_ECLIPSE_YEAR, entered);
     if (year != entered) {
         years = 12;
-        SetField(page, 3328, "12");
+        SetField(page, IDC_LUNAR_ECLIPSE_YEARS, "12");
     }
     CheckDateOK = CheckDate(0, month, entered);
     if (CheckDateOK != 0) {
         ReportInvalidDate(page);
         return TRUE;
     }
-    FillList(GetDlgItem(page, 3330), LunarEclipseLines(year, month, years));
+    FillList(GetDlgItem(page, IDC_LUNAR_ECLIPSE_LIST), LunarEclipseLines(year, month, years));
     return TRUE;
 }
 
 INT_PTR LunarEclipseCommand(HWND page, int id)
 {
     switch (id) {
-    case 3300: return LunarEclipseGo(page);
-    case 3330: return RememberListSelection(page, 3330);
-    case 3332:
+    case IDC_LUNAR_ECLIPSE_GO: return LunarEclipseGo(page);
+    case IDC_LUNAR_ECLIPSE_LIST: return RememberListSelection(page, IDC_LUNAR_ECLIPSE_LIST);
+    case IDC_LUNAR_ECLIPSE_HELP:
         return ShowHelp(page,
                         "Select the year and month at the top of the dialog box. Enter the number of years then "
                         "click the button 'Go'\n\r\n\rThis table provides dates and times for eclipses of the Moon "
@@ -512,8 +510,8 @@ INT_PTR LunarCalendarGo(HWND dialog)
         return TRUE;
     Lunar_Calendar_Flag = 1;
     const int month = ComboBoxLunCalIndex >= 0 && ComboBoxLunCalIndex <= 11 ? ComboBoxLunCalIndex + 1 : 0;
-    SetField(dialog, 7305, "1");
-    const int year = CheckYearRange(dialog, 7306, FieldInt(dialog, 7306));
+    SetField(dialog, IDC_CALENDAR_DAY, "1");
+    const int year = CheckYearRange(dialog, IDC_CALENDAR_YEAR, FieldInt(dialog, IDC_CALENDAR_YEAR));
     const LunarCalendarMonth calendar =
         ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(1, month, year) : 0);
     const LunarDrawing drawing = LunarCalendarDrawing(calendar);
@@ -530,13 +528,13 @@ INT_PTR LunarCalendarGo(HWND dialog)
 INT_PTR LunarCalendarCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 7307: return LunarCalendarGo(dialog);
-    case 7302:
+    case IDC_CALENDAR_GO: return LunarCalendarGo(dialog);
+    case IDC_CALENDAR_OK:
         Lunar_Calendar_Flag = 0;
         ShowWindow(dialog, SW_HIDE);
         RepaintViewsAfterClosing();
         return TRUE;
-    case 7301:
+    case IDC_CALENDAR_HELP:
         CaelvexMessageBox(dialog,
                           "The Lunar Calendar shows the phases of the Moon for each day of the selected month. Select "
                           "the year and month, then click the 'Go' button.\n\r\n\r ",
@@ -583,12 +581,12 @@ INT_PTR LunarLibrationGo(HWND dialog)
     ShowWindow(g_hLunarCalendar, SW_HIDE);
     SetFocus(dialog);
     const int month = ComboBoxJupitersMoonsIndex >= 0 && ComboBoxJupitersMoonsIndex <= 11 ? ComboBoxJupitersMoonsIndex + 1 : 0;
-    const int year = CheckYearRange(dialog, 7331, FieldInt(dialog, 7331));
-    int day = FieldInt(dialog, 7333);
+    const int year = CheckYearRange(dialog, IDC_LIBRATION_YEAR, FieldInt(dialog, IDC_LIBRATION_YEAR));
+    int day = FieldInt(dialog, IDC_LIBRATION_DAY);
     if (day > DaysInMonth(month, year) || day < 1) {
         CaelvexMessageBox(dialog, "Invalid Number of Days in Month", "Notice", MB_OK | MB_ICONINFORMATION);
         day = TodayUtc().day;
-        SetField(dialog, 7333, MoonInt(day));
+        SetField(dialog, IDC_LIBRATION_DAY, MoonInt(day));
         ShowWindow(dialog, SW_HIDE);
         ShowWindow(dialog, SW_SHOW);
     }
@@ -622,13 +620,13 @@ const char kLibrationHelp[] =
 INT_PTR LunarLibrationCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 7316: return LunarLibrationGo(dialog);
-    case 7320:
+    case IDC_LIBRATION_GO: return LunarLibrationGo(dialog);
+    case IDC_LIBRATION_OK:
         Lunar_Libration_Flag = 0;
         ShowWindow(dialog, SW_HIDE);
         RepaintViewsAfterClosing();
         return TRUE;
-    case 7327:
+    case IDC_LIBRATION_HELP:
         CaelvexMessageBox(dialog, kLibrationHelp, "Lunar Libration Help", MB_OK | MB_ICONINFORMATION);
         RefreshOpenViews();
         return TRUE;
@@ -670,34 +668,34 @@ void CalculateMoonDataTableDlg(HINSTANCE, HWND)
     sundataflag = 0;
     moondataflag = 1;
     planetdataflag = 0;
-    const int year = FieldInt(page, kDataYear);
+    const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
     const int month = ComboBox2DateIndex + 1;
     str_Month = MoonInt(month);
-    str_Year = FieldText(page, kDataYear);
-    str_Day = FieldText(page, kDataDay);
-    str_Hour = FieldText(page, kDataHour);
-    str_Minute = FieldText(page, kDataMinute);
-    str_Second = FieldText(page, kDataSecond);
+    str_Year = FieldText(page, IDC_MOON_DATA_YEAR);
+    str_Day = FieldText(page, IDC_MOON_DATA_DAY);
+    str_Hour = FieldText(page, IDC_MOON_DATA_HOUR);
+    str_Minute = FieldText(page, IDC_MOON_DATA_MINUTE);
+    str_Second = FieldText(page, IDC_MOON_DATA_SECOND);
     const MoonDataPlace place =
-        ComputeMoonDataPlace(year, month, FieldNumber(page, kDataDay), FieldNumber(page, kDataHour),
-                             FieldNumber(page, kDataMinute), FieldNumber(page, kDataSecond));
+        ComputeMoonDataPlace(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
+                             FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND));
     const MoonDataTexts texts = MoonDataPlaceTexts(place);
     str_JD = texts.jd;
     str_lambda = texts.lambda;
     str_beta = texts.beta;
     str_RadVector = texts.radVector;
     str_semidiameter = texts.semidiameter;
-    CheckRadio(page, 4778, texts.negative);
-    CheckRadio(page, 4776, !texts.negative);
-    SetField(page, 4718, MoonInt(texts.raHours));
-    SetField(page, 4720, MoonInt(texts.raMinutes));
-    SetField(page, 4722, MoonInt(texts.raSeconds));
-    SetField(page, 1232, texts.raText);
+    CheckRadio(page, IDC_DATA_DEC_NEGATIVE, texts.negative);
+    CheckRadio(page, IDC_DATA_DEC_POSITIVE, !texts.negative);
+    SetField(page, IDC_DATA_RA_HOURS, MoonInt(texts.raHours));
+    SetField(page, IDC_DATA_RA_MINUTES, MoonInt(texts.raMinutes));
+    SetField(page, IDC_DATA_RA_SECONDS, MoonInt(texts.raSeconds));
+    SetField(page, IDC_MOON_DATA_RIGHT_ASCENSION, texts.raText);
     str_RA = texts.raText;
-    SetField(page, 4724, MoonInt(texts.decDegrees));
-    SetField(page, 4726, MoonInt(texts.decMinutes));
-    SetField(page, 4728, MoonInt(texts.decSeconds));
-    SetField(page, 1234, texts.decText);
+    SetField(page, IDC_DATA_DEC_DEGREES, MoonInt(texts.decDegrees));
+    SetField(page, IDC_DATA_DEC_MINUTES, MoonInt(texts.decMinutes));
+    SetField(page, IDC_DATA_DEC_SECONDS, MoonInt(texts.decSeconds));
+    SetField(page, IDC_MOON_DATA_DECLINATION, texts.decText);
     str_Dec = texts.decText;
     ClickButtonByCaption(page, "Calculate Data");
 }
