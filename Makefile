@@ -23,7 +23,7 @@ FUZZ_SECONDS ?= 60
 # Runs a command on the current display, or on a virtual one when there is none.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 
-.PHONY: all deps fuzz-deps native win64 wineprefix test test-native test-win run run-quarnis bench fuzz clean
+.PHONY: all deps fuzz-deps native win64 wineprefix test test-native test-win run run-quarnis standin bench fuzz clean
 
 all: native win64
 
@@ -92,9 +92,32 @@ run: $(WIN64)/CMakeCache.txt wineprefix
 	cmake --build $(WIN64) -j $(JOBS) --target caelvex
 	$(ON_DISPLAY) wine $(WIN64)/caelvex/main/caelvex.exe
 
+# Quarnis's settings file when started by make: quarnis.ini at the top of the repository, which
+# `make clean` keeps (unless QUARNIS_INI already names another file).
+QUARNIS_INI ?= Z:$(CURDIR)/quarnis.ini
+
 run-quarnis: $(WIN64)/CMakeCache.txt wineprefix
 	cmake --build $(WIN64) -j $(JOBS) --target quarnis
-	$(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
+	QUARNIS_INI='$(QUARNIS_INI)' $(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
+
+# Quarnis without network: writes quarnis-standin.ini (the stand-in's addresses), starts the local
+# stand-in of the Minor Planet Center (tools/mpc_standin.py) on 127.0.0.1:$(STANDIN_PORT), and starts
+# Quarnis with those settings; the stand-in ends when Quarnis does.
+STANDIN_PORT ?= 8642
+STANDIN_URL := http://127.0.0.1:$(STANDIN_PORT)
+
+standin: $(WIN64)/CMakeCache.txt wineprefix
+	cmake --build $(WIN64) -j $(JOBS) --target quarnis
+	@printf '%s\n' '; Quarnis settings for the local stand-in (written by make standin)' '[service]' \
+		'orbit_service = $(STANDIN_URL)' 'observation_service = $(STANDIN_URL)' \
+		'ephemeris_service = $(STANDIN_URL)/cgi-bin/mpeph2.cgi' > quarnis-standin.ini
+	@echo "Settings written to $(CURDIR)/quarnis-standin.ini"
+	@mkdir -p $(WIN64)/standin && : > $(WIN64)/standin/mode
+	@python3 tools/mpc_standin.py --port $(STANDIN_PORT) --lifetime 86400 --log $(WIN64)/standin/requests.log \
+		--mode-file $(WIN64)/standin/mode --stop-file $(WIN64)/standin/stop & standin=$$!; \
+	trap 'kill $$standin 2>/dev/null' EXIT; sleep 1; \
+	kill -0 $$standin 2>/dev/null || { echo "The stand-in did not start (is port $(STANDIN_PORT) in use? try make standin STANDIN_PORT=8643)"; exit 1; }; \
+	NO_PROXY=127.0.0.1,localhost QUARNIS_INI='Z:$(CURDIR)/quarnis-standin.ini' $(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
 
 # Builds every fuzz harness with clang and libFuzzer (address and undefined-behaviour sanitizers
 # on) and runs each for FUZZ_SECONDS over a copy of its corpus; findings land in build/fuzz/findings.

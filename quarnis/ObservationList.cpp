@@ -84,6 +84,12 @@ bool AllDigits(const std::string& text)
 
 } // namespace
 
+bool ObservationPlaceInRange(double raDegrees, double decDegrees)
+{
+    return std::isfinite(raDegrees) && std::isfinite(decDegrees) && raDegrees >= 0.0 && raDegrees < 360.0 &&
+        decDegrees >= -90.0 && decDegrees <= 90.0;
+}
+
 bool ObservationLine(const std::string& record, std::string& line)
 {
     if (record.size() < 19 || !AllDigits(record.substr(0, 4)))
@@ -98,6 +104,9 @@ bool ObservationLine(const std::string& record, std::string& line)
         return false;
     double ra = 0.0, dec = 0.0;
     if (!ReadNumber(record.substr(raStart + 4, raEnd - raStart - 4), ra) || !ReadNumber(record.substr(decStart + 5), dec))
+        return false;
+    // Checked before any conversion to a whole number: a place off the sky is no observation.
+    if (!ObservationPlaceInRange(ra, dec))
         return false;
     line = record.substr(0, 4) + "-" + record.substr(5, 2) + "-" + record.substr(8, 2) + " T " + record.substr(11, 2) +
         ":" + record.substr(14, 2) + ":" + record.substr(17, 2) + std::string(15, ' ') + RightAscensionText(ra) +
@@ -150,7 +159,7 @@ std::vector<std::string> extract_multiple_between_substrings(const std::string& 
     int skipped = 0;
     std::vector<std::string> lines = ObservationLinesOfText(text, start, end, &skipped);
     if (skipped > 0)
-        std::cerr << "Skipped " << skipped << " malformed observation records" << std::endl;
+        std::cerr << "Skipped " << skipped << " malformed or out-of-range observation records" << std::endl;
     return lines;
 }
 

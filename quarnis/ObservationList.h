@@ -11,13 +11,18 @@ constexpr int yearObs = 2000;
 // inserted text is never searched again. An empty search text changes nothing.
 void replaceAll(std::string& text, const std::string& search, const std::string& replacement);
 
+// True for a place on the sky: right ascension 0 <= ra < 360 degrees (0 to 24 h), declination
+// -90 to +90 degrees, both finite.
+bool ObservationPlaceInRange(double raDegrees, double decDegrees);
+
 // One record text (from after "<obsTime>" to before "</dec>") as an observation line. False
-// when the record is older than yearObs or malformed (time shorter than 19 characters, a year
-// that is not a number, no "<ra>", "</ra>" or "<dec>", or a value that is not a number).
+// when the record is older than yearObs, malformed (time shorter than 19 characters, a year
+// that is not a number, no "<ra>", "</ra>" or "<dec>", or a value that is not a number) or
+// out of range (see ObservationPlaceInRange).
 bool ObservationLine(const std::string& record, std::string& line);
 
 // Observation lines of every record between `start` and the next `end` in `text`, in order.
-// `skipped` counts the malformed records left out (not those before yearObs).
+// `skipped` counts the malformed and out-of-range records left out (not those before yearObs).
 std::vector<std::string> ObservationLinesOfText(const std::string& text, const std::string& start,
                                                 const std::string& end, int* skipped = nullptr);
 

@@ -1,7 +1,9 @@
 // The orbital-elements answer and the orbital-elements text.
 #include "OrbitalElements.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 const ElementLayout kElementLayout[kElementCount] = {
     {12, 10, 17, 15, 6, 5, "Eccentricity (e) = ", "Eccentricity (e)"},
@@ -66,30 +68,95 @@ ElementValues ParseElementsAnswer(const std::vector<std::string>& lines, ObjectK
 
 namespace {
 
-bool ReadsAsNumber(const std::string& text)
+// Reads a plain decimal number (sign, digits, point, exponent; blanks around it), as the service
+// writes them: "nan", "inf" and hexadecimal forms are not numbers here.
+bool ReadsAsDecimal(const std::string& text, double& value)
 {
-    const char* start = text.c_str();
-    char* end = nullptr;
-    std::strtod(start, &end);
-    if (end == start)
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
         return false;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    return *end == '\0';
+    const std::size_t last = text.find_last_not_of(" \t");
+    const std::string number = text.substr(first, last - first + 1);
+    if (number.find_first_not_of("0123456789+-.eE") != std::string::npos)
+        return false;
+    const char* start = number.c_str();
+    char* end = nullptr;
+    value = std::strtod(start, &end);
+    return end != start && *end == '\0';
+}
+
+// The physical range of each numeric element; open or closed at each end.
+struct ElementRange {
+    double low;
+    bool lowIncluded;
+    double high;
+    bool highIncluded;
+    const char* rule;
+};
+
+const double kHuge = std::numeric_limits<double>::max();
+const ElementRange kAngle = {-360.0, true, 360.0, true, "must be an angle from -360 to 360 degrees"};
+const ElementRange kJulianDay = {kFirstElementJulianDay, true, kLastElementJulianDay, true,
+                                 "must be a Julian day from 0 to 5373484.5 (4713 BC to AD 9999)"};
+
+const ElementRange& RangeOf(int element)
+{
+    static const ElementRange eccentricity = {0.0, true, 1.0, false, "must be at least 0 and below 1"};
+    static const ElementRange semiMajorAxis = {0.0, false, kLargestSemiMajorAxis, false,
+                                               "must be above 0 and below 10000 au"};
+    static const ElementRange inclination = {0.0, true, 180.0, true, "must be from 0 to 180 degrees"};
+    static const ElementRange positive = {0.0, false, kHuge, true, "must be a finite number above 0"};
+    switch (element) {
+    case kEccentricity:
+        return eccentricity;
+    case kSemiMajorAxis:
+        return semiMajorAxis;
+    case kEpoch:
+    case kPerihelionDate:
+        return kJulianDay;
+    case kInclination:
+        return inclination;
+    case kMeanDailyMotion:
+    case kPeriod:
+        return positive;
+    default:
+        return kAngle;
+    }
+}
+
+bool WithinRange(double value, const ElementRange& range)
+{
+    if (!std::isfinite(value))
+        return false;
+    const bool aboveLow = range.lowIncluded ? value >= range.low : value > range.low;
+    const bool belowHigh = range.highIncluded ? value <= range.high : value < range.high;
+    return aboveLow && belowHigh;
 }
 
 } // namespace
 
+std::string ElementProblem(const ElementValues& values, int element)
+{
+    if (!values.found[element])
+        return "missing";
+    const std::string& text = values.value[element];
+    if (element == kLastObservation)
+        return text.find_first_not_of(' ') == std::string::npos ? "empty" : "";
+    double value = 0.0;
+    if (!ReadsAsDecimal(text, value))
+        return "\"" + text + "\" is not a number";
+    const ElementRange& range = RangeOf(element);
+    if (!WithinRange(value, range))
+        return text + " " + range.rule;
+    return "";
+}
+
 std::vector<int> UnusableElements(const ElementValues& values)
 {
     std::vector<int> unusable;
-    for (int e = 0; e < kElementCount; ++e) {
-        const bool usable = values.found[e] &&
-            (e == kLastObservation ? values.value[e].find_first_not_of(' ') != std::string::npos
-                                   : ReadsAsNumber(values.value[e]));
-        if (!usable)
+    for (int e = 0; e < kElementCount; ++e)
+        if (!ElementProblem(values, e).empty())
             unusable.push_back(e);
-    }
     return unusable;
 }
 
@@ -115,11 +182,11 @@ std::string OrbitalElementsText(ObjectKind kind, const std::string& name, const 
     return text;
 }
 
-std::string UnusableAnswerMessage(const std::vector<int>& elements)
+std::string UnusableAnswerMessage(const ElementValues& values, const std::vector<int>& elements)
 {
     std::string message = "The answer of the Minor Planet Center holds no usable value for:\r\n";
     for (int e : elements)
-        message += std::string("    ") + kElementLayout[e].caption + "\r\n";
+        message += std::string("    ") + kElementLayout[e].caption + ": " + ElementProblem(values, e) + "\r\n";
     message += "\r\nNothing was shown or saved. The object may be unknown to the service, or the "
                "service answered with an error page.";
     return message;

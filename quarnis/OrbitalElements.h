@@ -53,8 +53,21 @@ struct ElementValues {
 // Takes every element whose line the answer has and whose line is long enough for its cut.
 ElementValues ParseElementsAnswer(const std::vector<std::string>& lines, ObjectKind kind);
 
-// The elements that are missing or, for all but the last observation date, do not read as a
-// number: an error page, an empty or a short answer gives these, never a text to save.
+// Physical ranges of the elements: 0 <= e < 1, 0 < a < 1e4 au, epoch and perihelion date Julian
+// days from 0 to 5373484.5 (4713 BC to the end of AD 9999), inclination 0 to 180 degrees, node,
+// argument of perihelion and mean anomaly -360 to 360 degrees, mean daily motion and period above
+// 0 and finite.
+constexpr double kLargestSemiMajorAxis = 1e4;
+constexpr double kFirstElementJulianDay = 0.0;
+constexpr double kLastElementJulianDay = 5373484.5;
+
+// Why an element cannot be used ("missing", "\"nan\" is not a number", "1.5 must be ..."), or
+// "" when it can: a value must be a plain decimal number within its element's physical range;
+// the last observation date must not be blank.
+std::string ElementProblem(const ElementValues& values, int element);
+
+// The elements that cannot be used (ElementProblem not empty): an error page, an empty or a
+// short answer, or absurd values give these, never a text to save.
 std::vector<int> UnusableElements(const ElementValues& values);
 
 // One value line of the text: label, value, for the period " years", then CR LF.
@@ -66,5 +79,5 @@ std::string ElementsHeading(ObjectKind kind);
 // The whole orbital-elements text: heading, name, CR LF and the eleven value lines.
 std::string OrbitalElementsText(ObjectKind kind, const std::string& name, const ElementValues& values);
 
-// The message shown when an answer cannot be used.
-std::string UnusableAnswerMessage(const std::vector<int>& elements);
+// The message shown when an answer cannot be used: each unusable element by name, with why.
+std::string UnusableAnswerMessage(const ElementValues& values, const std::vector<int>& elements);

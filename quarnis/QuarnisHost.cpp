@@ -1,11 +1,14 @@
 // What Quarnis takes from its surroundings, and the shared steps of every query.
 #include "QuarnisHost.h"
+#include "PythonCommand.h"
 #include "QuarnisGlobals.h"
+#include "QueryScripts.h"
 #include "ServiceSettings.h"
 
 #include <commdlg.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -26,7 +29,7 @@ bool SaveDialog(HWND owner, char* path)
     request.lpstrFile = path;
     request.nMaxFile = MAX_PATH;
     request.lpstrDefExt = "dat";
-    request.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+    request.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
     return GetSaveFileNameA(&request) == TRUE;
 }
 
@@ -40,52 +43,103 @@ bool OpenDialog(HWND owner, char* path)
     request.lpstrFile = path;
     request.nMaxFile = MAX_PATH;
     request.lpstrDefExt = "py";
-    request.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    request.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     return GetOpenFileNameA(&request) == TRUE;
 }
 
-// Directory of the running program, with its final backslash.
-std::string ProgramDirectory()
+std::string EnvironmentValue(const char* name)
 {
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string directory(path, length);
-    const std::size_t slash = directory.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : directory.substr(0, slash + 1);
+    char value[32767];
+    const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
+    return length > 0 && length < sizeof value ? std::string(value, length) : std::string();
 }
+
+// Disables every enabled top-level window of the thread but `keep` for the life of the object,
+// and enables them again afterwards: what a modal box or dialog does to its owner, done to all
+// of Quarnis's windows, so nothing but the box answers the user.
+class OtherWindowsDisabled {
+public:
+    explicit OtherWindowsDisabled(HWND keep) : keep_(keep)
+    {
+        EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
+        for (HWND window : disabled_)
+            EnableWindow(window, FALSE);
+    }
+    ~OtherWindowsDisabled()
+    {
+        for (HWND window : disabled_)
+            if (IsWindow(window))
+                EnableWindow(window, TRUE);
+    }
+    OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
+    OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
+
+private:
+    static BOOL CALLBACK Collect(HWND window, LPARAM self)
+    {
+        auto* me = reinterpret_cast<OtherWindowsDisabled*>(self);
+        if (window != me->keep_ && IsWindowEnabled(window))
+            me->disabled_.push_back(window);
+        return TRUE;
+    }
+    HWND keep_;
+    std::vector<HWND> disabled_;
+};
+
+// The owner of a box or dialog: the given window's top-level window, or the main window.
+HWND OwnerWindow(HWND owner)
+{
+    HWND root = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+    return root ? root : g_hMainWindow;
+}
+
+} // namespace
 
 ServiceSettings CurrentSettings()
 {
     ServiceSettings settings = DefaultServiceSettings();
     std::string ini;
-    if (ReadWholeFile(ProgramDirectory() + "quarnis.ini", ini))
+    if (ReadWholeFile(SettingsFilePath(), ini))
         ApplyIniText(ini, settings);
     ApplyEnvironment([](const char* name) -> const char* { return std::getenv(name); }, settings);
     return settings;
 }
 
-void SetVariable(const std::string& name, const std::string& value)
+std::string SettingsFilePath()
 {
-    // _putenv keeps the C runtime's copy and the process environment that `system` hands on
-    // in step; an empty value removes the variable.
-    _putenv((name + "=" + value).c_str());
+    const std::string named = EnvironmentValue(kSettingsFileVariable);
+    if (!named.empty())
+        return named;
+    return EnvironmentValue("APPDATA") + "\\Quarnis\\quarnis.ini";
 }
-
-} // namespace
 
 void SetMessageBoxSink(MessageBoxSink sink) { g_messageBoxSink = sink; }
 
 int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
+    HWND window = OwnerWindow(owner);
+    const OtherWindowsDisabled others(window);
     if (g_messageBoxSink)
-        return g_messageBoxSink(owner, text, caption, type);
-    return MessageBoxA(owner, text, caption, type);
+        return g_messageBoxSink(window, text, caption, type);
+    return MessageBoxA(window, text, caption, type | MB_APPLMODAL);
 }
 
 void SetSaveFileChooser(FileChooser chooser) { g_saveChooser = chooser; }
 void SetOpenFileChooser(FileChooser chooser) { g_openChooser = chooser; }
-bool ChooseSaveFile(HWND owner, char* path) { return g_saveChooser ? g_saveChooser(owner, path) : SaveDialog(owner, path); }
-bool ChooseOpenFile(HWND owner, char* path) { return g_openChooser ? g_openChooser(owner, path) : OpenDialog(owner, path); }
+
+bool ChooseSaveFile(HWND owner, char* path)
+{
+    HWND window = OwnerWindow(owner);
+    const OtherWindowsDisabled others(window);
+    return g_saveChooser ? g_saveChooser(window, path) : SaveDialog(window, path);
+}
+
+bool ChooseOpenFile(HWND owner, char* path)
+{
+    HWND window = OwnerWindow(owner);
+    const OtherWindowsDisabled others(window);
+    return g_openChooser ? g_openChooser(window, path) : OpenDialog(window, path);
+}
 
 void SetTodayProvider(TodayProvider provider) { g_todayProvider = provider; }
 
@@ -105,7 +159,62 @@ void TodayUtc(int& year, int& month, int& day)
 void DiagnosticLine(const std::string& line) { std::cout << line << std::endl; }
 void DiagnosticError(const std::string& line) { std::cerr << line << std::endl; }
 
-bool FileExists(const std::string& fileName) { return GetFileAttributesA(fileName.c_str()) != INVALID_FILE_ATTRIBUTES; }
+std::string WorkFolder()
+{
+    std::string base = EnvironmentValue("LOCALAPPDATA");
+    if (base.empty())
+        base = EnvironmentValue("APPDATA");
+    if (base.empty()) {
+        char temporary[MAX_PATH] = {};
+        const DWORD length = GetTempPathA(MAX_PATH, temporary);
+        base = std::string(temporary, length > 0 && length < MAX_PATH ? length : 0);
+    }
+    while (!base.empty() && (base.back() == '\\' || base.back() == '/'))
+        base.pop_back();
+    return base + "\\Quarnis\\work";
+}
+
+std::string WorkFile(const std::string& fileName) { return WorkFolder() + "\\" + fileName; }
+
+namespace {
+
+bool IsFolder(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Makes a folder and the parents it lacks; true when it exists afterwards.
+bool MakeFolders(const std::string& folder)
+{
+    if (IsFolder(folder))
+        return true;
+    const std::size_t slash = folder.find_last_of("\\/");
+    if (slash != std::string::npos && slash > 2 && !MakeFolders(folder.substr(0, slash)))
+        return false;
+    return CreateDirectoryA(folder.c_str(), nullptr) || IsFolder(folder);
+}
+
+} // namespace
+
+bool PrepareWorkFolder(HWND owner)
+{
+    const std::string folder = WorkFolder();
+    if (MakeFolders(folder))
+        return true;
+    const std::string message = "Quarnis could not create its work folder:\r\n" + folder +
+        "\r\n\r\nA file of that name, or a folder that cannot be written, stands in the way. Nothing was "
+        "searched.";
+    QuarnisMessageBox(owner, message.c_str(), "Error", MB_OK | MB_ICONERROR);
+    return false;
+}
+
+bool QueryFileExists(const std::string& fileName)
+{
+    return GetFileAttributesA(WorkFile(fileName).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool ReadQueryFile(const std::string& fileName, std::string& text) { return ReadWholeFile(WorkFile(fileName), text); }
 
 namespace {
 
@@ -124,8 +233,9 @@ enum class WriteLines { Script, Parameter, UserScript };
 bool WriteAndHide(const std::string& fileName, const std::string& text, WriteLines lines)
 {
     const bool parameterFile = lines == WriteLines::Parameter;
-    UnhideLeftover(fileName);
-    HANDLE file = CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::string path = WorkFile(fileName);
+    UnhideLeftover(path);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         if (!parameterFile)
             DiagnosticError("Error creating or opening file: " + std::to_string(GetLastError()));
@@ -140,13 +250,13 @@ bool WriteAndHide(const std::string& fileName, const std::string& text, WriteLin
     }
     if (!parameterFile)
         DiagnosticLine("Successfully wrote " + std::to_string(written) + " bytes to " + fileName);
-    const DWORD attributes = GetFileAttributesA(fileName.c_str());
+    const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         DiagnosticError("Error getting file attributes: " + std::to_string(GetLastError()));
         CloseHandle(file);
         return false;
     }
-    if (!SetFileAttributesA(fileName.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN)) {
+    if (!SetFileAttributesA(path.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN)) {
         DiagnosticError("Error setting hidden attribute: " + std::to_string(GetLastError()));
         CloseHandle(file);
         return false;
@@ -176,7 +286,7 @@ bool WriteHiddenUserScript(const std::string& fileName, const std::string& text)
 
 void DeleteQueryFile(const std::string& fileName)
 {
-    if (DeleteFileA(fileName.c_str()))
+    if (DeleteFileA(WorkFile(fileName).c_str()))
         DiagnosticLine("File deleted successfully.");
     else
         DiagnosticError("Failed to delete file. Error code: " + std::to_string(GetLastError()));
@@ -184,27 +294,98 @@ void DeleteQueryFile(const std::string& fileName)
 
 void RemoveIfPresent(const std::string& fileName)
 {
-    if (!FileExists(fileName))
+    if (!QueryFileExists(fileName))
         return;
-    UnhideLeftover(fileName);
+    UnhideLeftover(WorkFile(fileName));
     DeleteQueryFile(fileName);
 }
 
-int RunQueryCommand(const std::string& commandLine)
+namespace {
+
+bool IsProgramFile(const std::string& path)
 {
-    // The settings go into the environment for the run only; what was set before comes back.
-    const auto variables = ScriptEnvironment(CurrentSettings());
-    std::vector<std::string> previous;
-    for (const auto& variable : variables) {
-        const char* value = std::getenv(variable.first.c_str());
-        previous.push_back(value ? value : "");
-        SetVariable(variable.first, variable.second);
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string CurrentFolder()
+{
+    char folder[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, folder);
+    return std::string(folder, length > 0 && length < MAX_PATH ? length : 0);
+}
+
+// The interpreter's full path; empty after a message box when there is none to run.
+std::string ChoosePython(HWND owner, const ServiceSettings& settings)
+{
+    if (!settings.python.empty()) {
+        if (IsFullWindowsPath(settings.python))
+            return settings.python;
+        QuarnisMessageBox(owner, PythonSettingMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
+        return std::string();
     }
+    const std::string found = FindPythonOnPath(EnvironmentValue("PATH"), CurrentFolder(), IsProgramFile);
+    if (found.empty())
+        QuarnisMessageBox(owner, PythonMissingMessage().c_str(), "Error", MB_OK | MB_ICONERROR);
+    return found;
+}
+
+// Quarnis's own environment as "NAME=value" entries.
+std::vector<std::string> OwnEnvironment()
+{
+    std::vector<std::string> entries;
+    char* block = GetEnvironmentStringsA();
+    if (!block)
+        return entries;
+    for (const char* entry = block; *entry; entry += std::strlen(entry) + 1)
+        entries.push_back(entry);
+    FreeEnvironmentStringsA(block);
+    return entries;
+}
+
+} // namespace
+
+bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
+                     int& status)
+{
+    const ServiceSettings settings = CurrentSettings();
+    const std::string python = ChoosePython(owner, settings);
+    if (python.empty())
+        return false;
+    std::vector<std::string> arguments = {python};
+    arguments.insert(arguments.end(), scriptAndArguments.begin(), scriptAndArguments.end());
+    std::string commandLine = CommandLineOf(arguments);
+    // The environment block: entries each ended by a NUL, the block by one more.
+    std::string environment;
+    for (const std::string& entry : ChildEnvironment(OwnEnvironment(), ScriptEnvironment(settings, service)))
+        environment += entry + '\0';
+    environment += '\0';
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    const bool handOnStreams = output && output != INVALID_HANDLE_VALUE && error && error != INVALID_HANDLE_VALUE;
+    if (handOnStreams) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = output;
+        startup.hStdError = error;
+    }
+    PROCESS_INFORMATION process = {};
     std::fflush(nullptr);
-    const int status = std::system(commandLine.c_str());
-    for (std::size_t k = 0; k < variables.size(); ++k)
-        SetVariable(variables[k].first, previous[k]);
-    return status;
+    if (!CreateProcessA(python.c_str(), &commandLine[0], nullptr, nullptr, handOnStreams ? TRUE : FALSE, 0,
+                        &environment[0], WorkFolder().c_str(), &startup, &process)) {
+        DiagnosticError("Error starting Python: " + std::to_string(GetLastError()));
+        QuarnisMessageBox(owner, PythonNotStartedMessage(python).c_str(), "Error", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    CloseHandle(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    status = static_cast<int>(exitCode);
+    return true;
 }
 
 bool ReadWholeFile(const std::string& fileName, std::string& text)
@@ -227,9 +408,17 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
         QuarnisMessageBox(owner, "There is no text to save.", "Save", MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    const std::string temporary = path + ".saving";
-    HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A temporary file of a name that did not exist before (GetTempFileNameA creates it), in the
+    // target's folder so that the replacement is a rename on one volume.
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    char temporary[MAX_PATH] = {};
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (GetTempFileNameA(folder.c_str(), "qrn", 0, temporary))
+        file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
+        if (temporary[0])
+            DeleteFileA(temporary);
         const std::string message = "The file could not be created:\r\n" + path;
         QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
         return false;
@@ -238,13 +427,27 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
     const bool complete = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
         written == text.size();
     CloseHandle(file);
-    if (!complete || !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileA(temporary.c_str());
+    if (!complete || !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        DeleteFileA(temporary);
         const std::string message = "The file could not be written; it was left as it was:\r\n" + path;
         QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
         return false;
     }
+    const std::string message = "Saved as:\r\n" + path;
+    QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONINFORMATION);
     return true;
+}
+
+void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
+{
+    // The folder of the last save is proposed again only while it exists.
+    std::string last = szFileName;
+    const std::size_t slash = last.find_last_of("\\/");
+    if (slash == std::string::npos || !IsFolder(last.substr(0, slash)))
+        last.clear();
+    lstrcpynA(szFileName, ProposedSavePath(last, Namestr, kind).c_str(), MAX_PATH);
+    if (ChooseSaveFile(owner, szFileName))
+        SaveResultText(owner, szFileName, text);
 }
 
 std::string DialogItemText(HWND dialog, int id)

@@ -1,17 +1,25 @@
 // What Quarnis takes from its surroundings, each replaceable by a test: message boxes, the file
 // dialogs, today's UTC date; and the shared steps of every query: diagnostic lines, the query
-// files, the service settings and the run of a script.
+// files in Quarnis's work folder, the service settings and the run of a script.
 #pragma once
 #include <windows.h>
 #include <string>
+#include <vector>
+
+#include "SaveName.h"
+#include "ServiceSettings.h"
 
 // Message boxes go through this sink; by default MessageBoxA.
 using MessageBoxSink = int (*)(HWND owner, const char* text, const char* caption, UINT type);
 void SetMessageBoxSink(MessageBoxSink sink);
+// Shows a message box owned by `owner` (the main window when null). While it is up every other
+// window of Quarnis is disabled as well as the owner, so no menu, button or query can start
+// until it is closed; the box stays on top of the window it concerns.
 int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // File dialogs: fill `path` (MAX_PATH characters, holding the proposed path) and return true
-// when the user chose a file. By default GetSaveFileNameA / GetOpenFileNameA.
+// when the user chose a file. By default GetSaveFileNameA / GetOpenFileNameA, which leave the
+// current folder as it was; like a message box they keep every other window of Quarnis disabled.
 using FileChooser = bool (*)(HWND owner, char* path);
 void SetSaveFileChooser(FileChooser chooser);
 void SetOpenFileChooser(FileChooser chooser);
@@ -28,8 +36,24 @@ void TodayUtc(int& year, int& month, int& day);
 void DiagnosticLine(const std::string& line);
 void DiagnosticError(const std::string& line);
 
-// Creates the file in the current directory (a hidden leftover of an earlier run is made
-// normal first, so it never blocks the creation), writes the text, hides the file.
+// The settings file: the file QUARNIS_INI names, otherwise quarnis.ini in the Quarnis folder of
+// the user's application data (%APPDATA%\Quarnis\quarnis.ini).
+std::string SettingsFilePath();
+// The settings: defaults, then the settings file, then the QUARNIS_ environment variables.
+ServiceSettings CurrentSettings();
+
+// Quarnis's private work folder, where the query scripts, their parameter files and their result
+// files live while a query runs: %LOCALAPPDATA%\Quarnis\work.
+std::string WorkFolder();
+// Makes the work folder (and its parents) when it is missing; false after one message box,
+// owned by `owner`, naming the folder.
+bool PrepareWorkFolder(HWND owner);
+// The full path of a query file in the work folder.
+std::string WorkFile(const std::string& fileName);
+
+// The query files, all in the work folder, named by their bare names.
+// Creates the file (a hidden leftover of an earlier run is made normal first, so it never
+// blocks the creation), writes the text, hides the file.
 bool WriteHiddenFile(const std::string& fileName, const std::string& text);
 // The same with the diagnostic lines of a parameter file: none on a failed creation or write,
 // no "Successfully wrote" line.
@@ -39,19 +63,29 @@ bool WriteHiddenUserScript(const std::string& fileName, const std::string& text)
 void DeleteQueryFile(const std::string& fileName);
 // Deletes the file when it exists, without a line when it does not.
 void RemoveIfPresent(const std::string& fileName);
-bool FileExists(const std::string& fileName);
+bool QueryFileExists(const std::string& fileName);
+bool ReadQueryFile(const std::string& fileName, std::string& text);
 
-// Runs a command line through the command processor with the service settings in the
-// environment (removed again afterwards); the exit status of the command.
-int RunQueryCommand(const std::string& commandLine);
+// Runs a script of the work folder with its arguments: the interpreter by its full path (the
+// python setting, or the first python.exe on the PATH outside the current folder), the work
+// folder as its current folder, an environment holding only the settings `service` needs.
+// Waits for it and sets `status` to its exit status. False when no interpreter could be started,
+// after one message box owned by `owner`.
+bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
+                     int& status);
 
 // Reads a whole file in binary; false when it cannot be opened.
 bool ReadWholeFile(const std::string& fileName, std::string& text);
 
-// Saves a result text: refuses an empty text, writes a temporary file beside the target and
-// replaces the target with it, so a failed save never loses or cuts the old file. Reports
-// failures in a message box owned by `owner`; true on success.
+// Saves a result text: refuses an empty text, writes a temporary file of a new, unique name
+// beside the target and replaces the target with it, so a failed save never loses or cuts the
+// old file and never touches a file that the save did not create. Says where it saved, or why
+// it failed, in a message box owned by `owner`; true on success.
 bool SaveResultText(HWND owner, const std::string& path, const std::string& text);
+
+// The Save As dialog of a result: proposes a name of the result's own kind for the object of
+// the last query (in the folder last saved to, while it exists), then saves the text there.
+void SaveResultAs(HWND owner, SavedResult kind, const std::string& text);
 
 // The whole text of a dialog's control.
 std::string DialogItemText(HWND dialog, int id);

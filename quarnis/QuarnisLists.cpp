@@ -19,11 +19,9 @@ void MoveNameEditor(HWND dialog)
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void SaveListOf(HWND listDialog, int edit, const char* resultFile)
+void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultFile)
 {
-    // The Save As dialog is owned by the (hidden) orbital-elements dialog, as for every list.
-    if (ChooseSaveFile(g_hTextEditor, szFileName))
-        SaveResultText(listDialog, szFileName, DialogItemText(listDialog, edit));
+    SaveResultAs(listDialog, kind, DialogItemText(listDialog, edit));
     RemoveIfPresent(resultFile);
 }
 
@@ -35,9 +33,9 @@ void OnOpenObservations(HWND dialog)
     Text1str.clear();
     TextXXXstr.clear();
     TextXXXXstr.clear();
-    const bool answered = FileExists("MPC_obs_data.txt");
+    const bool answered = QueryFileExists("MPC_obs_data.txt");
     const std::vector<std::string> lines =
-        extract_multiple_between_substrings("MPC_obs_data.txt", "<obsTime>", "</dec>");
+        extract_multiple_between_substrings(WorkFile("MPC_obs_data.txt"), "<obsTime>", "</dec>");
     RemoveIfPresent("MPC_obs_data.txt");
     if (lines.empty()) {
         // Nothing to list: a message instead of an empty list that could be saved as data.
@@ -45,7 +43,7 @@ void OnOpenObservations(HWND dialog)
                                          "year 2000 for this object.\r\n\r\nNothing was listed or saved."
                                        : "The observation query left no answer to read.\r\n\r\nNothing was listed "
                                          "or saved.";
-        QuarnisMessageBox(dialog, message, "Observation Data", MB_OK | MB_ICONINFORMATION);
+        QuarnisMessageBox(g_hMainWindow, message, "Observation Data", MB_OK | MB_ICONINFORMATION);
         return;
     }
     Text0str = ObservationHeading(Namestr);
@@ -57,7 +55,10 @@ void OnOpenObservations(HWND dialog)
     SendDlgItemMessageA(g_hObsEditor, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(-1), 0);
 }
 
-void OnSaveObservations() { SaveListOf(g_hObsEditor, IDC_OBSERVATIONS_EDIT, "MPC_obs_data.txt"); }
+void OnSaveObservations()
+{
+    SaveListOf(g_hObsEditor, IDC_OBSERVATIONS_EDIT, SavedResult::Observations, "MPC_obs_data.txt");
+}
 
 void OnObservationsHelp(HWND dialog)
 {
@@ -105,10 +106,10 @@ void OnOpenEphemeris(HWND dialog)
 {
     MoveNameEditor(dialog);
     std::string fileText;
-    if (!ReadWholeFile("MPC_data.csv", fileText)) {
+    if (!ReadQueryFile("MPC_data.csv", fileText)) {
         Text1str = "Unable to Open MPC Text File";
         DrawFailureText(Text1str);
-        QuarnisMessageBox(dialog, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(g_hMainWindow, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else {
         LineXstr.clear();
         const bool comet = selectCometEph == 1 && selectAsteroidEph == 0;
@@ -119,7 +120,7 @@ void OnOpenEphemeris(HWND dialog)
         if (pieces.ignoredFields > 0)
             DiagnosticError("Ephemeris: " + std::to_string(pieces.ignoredFields) + " fields beyond the 20th day left out");
         if (pieces.days == 0)
-            QuarnisMessageBox(dialog, "The ephemeris of the Minor Planet Center holds no days.\r\n\r\nNothing was "
+            QuarnisMessageBox(g_hMainWindow, "The ephemeris of the Minor Planet Center holds no days.\r\n\r\nNothing was "
                                       "listed or saved.",
                               "Ephemeris Data", MB_OK | MB_ICONINFORMATION);
         else
@@ -131,7 +132,7 @@ void OnOpenEphemeris(HWND dialog)
         EnableWindow(open, FALSE);
 }
 
-void OnSaveEphemeris() { SaveListOf(g_hEphEditor, IDC_EPHEMERIS_EDIT, "MPC_data.csv"); }
+void OnSaveEphemeris() { SaveListOf(g_hEphEditor, IDC_EPHEMERIS_EDIT, SavedResult::Ephemeris, "MPC_data.csv"); }
 
 void OnEphemerisHelp(HWND dialog)
 {

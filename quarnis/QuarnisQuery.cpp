@@ -8,8 +8,6 @@
 #include "QuarnisHost.h"
 #include "resource.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -26,6 +24,7 @@ void FillCombo(HWND combo, const char* rows, int rowCount, int rowWidth)
 struct GetCommand {
     int id;
     HWND* selection;
+    int combo;
     HWND* search;
     int edit;
     const char* defaultText;
@@ -36,17 +35,17 @@ struct GetCommand {
 };
 
 const GetCommand kGetCommands[] = {
-    {IDC_GET_ELEMENTS, &g_hSelectAsteroid, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS, IDC_SEARCH,
+    {IDC_GET_ELEMENTS, &g_hSelectAsteroid, IDC_ASTEROID_COMBO, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS, IDC_SEARCH,
      &g_hNameEditor, {0, 1, 0, 0, 0}},
-    {IDC_GET_OBSERVATIONS, &g_hSelectAsteroid, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS,
+    {IDC_GET_OBSERVATIONS, &g_hSelectAsteroid, IDC_ASTEROID_COMBO, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS,
      IDC_SEARCH, &g_hNameEditor, {1, 0, 0, 0, 0}},
-    {IDC_GET_EPHEMERIS, &g_hSelectAsteroid, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS, IDC_SEARCH,
+    {IDC_GET_EPHEMERIS, &g_hSelectAsteroid, IDC_ASTEROID_COMBO, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS, IDC_SEARCH,
      &g_hNameEditor, {0, 0, 0, 1, 0}},
-    {IDC_GET_COMET_ELEMENTS, &g_hSelectComet, &g_hCometNameEditor, IDC_COMET_SEARCH_EDIT, "1P Halley",
+    {IDC_GET_COMET_ELEMENTS, &g_hSelectComet, IDC_COMET_COMBO, &g_hCometNameEditor, IDC_COMET_SEARCH_EDIT, "1P Halley",
      IDC_OPEN_COMET_ELEMENTS, IDC_COMET_SEARCH, &g_hCometNameEditor, {0, 0, 1, 0, 0}},
-    {IDC_GET_COMET_OBSERVATIONS, &g_hSelectComet, &g_hNameEditor, IDC_SEARCH_EDIT, "1P Halley", IDC_OPEN_ELEMENTS,
+    {IDC_GET_COMET_OBSERVATIONS, &g_hSelectComet, IDC_COMET_COMBO, &g_hNameEditor, IDC_SEARCH_EDIT, "1P Halley", IDC_OPEN_ELEMENTS,
      IDC_COMET_SEARCH, &g_hCometNameEditor, {1, 0, 0, 0, 0}},
-    {IDC_GET_COMET_EPHEMERIS, &g_hSelectComet, &g_hCometNameEditor, IDC_COMET_SEARCH_EDIT, "1P Halley",
+    {IDC_GET_COMET_EPHEMERIS, &g_hSelectComet, IDC_COMET_COMBO, &g_hCometNameEditor, IDC_COMET_SEARCH_EDIT, "1P Halley",
      IDC_OPEN_COMET_ELEMENTS, IDC_COMET_SEARCH, &g_hCometNameEditor, {0, 0, 0, 0, 1}},
 };
 
@@ -67,14 +66,14 @@ void ExtractDesignation(HWND dialog, int editId)
 }
 
 // A query runs only for a designation of plain designation characters; otherwise a message.
-bool DesignationUsable(HWND owner)
+bool DesignationUsable()
 {
     if (IsPlainDesignation(Numberstr))
         return true;
     const std::string message = Numberstr.empty()
         ? std::string("There is no object to search for.\r\nSelect a minor planet or comet in the list.")
         : "The designation \"" + Numberstr + "\" holds characters that a designation cannot hold.\r\nNothing was searched.";
-    QuarnisMessageBox(owner, message.c_str(), "Error", MB_OK | MB_ICONINFORMATION);
+    QuarnisMessageBox(g_hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONINFORMATION);
     return false;
 }
 
@@ -91,17 +90,42 @@ void EchoScript(HWND dialog, int editId, const std::string& script)
     SendDlgItemMessageA(dialog, editId, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(script.c_str()));
 }
 
-void ReportUnwritable(HWND owner, const std::string& fileName)
+void ReportUnwritable(const std::string& fileName)
 {
-    const std::string message = "Quarnis could not write its query file \"" + fileName +
-        "\" in the current folder.\r\nNothing was searched.";
-    QuarnisMessageBox(owner, message.c_str(), "Error", MB_OK | MB_ICONERROR);
+    const std::string message = "Quarnis could not write its query file \"" + fileName + "\" in its work folder:\r\n" +
+        WorkFolder() + "\r\n\r\nNothing was searched.";
+    QuarnisMessageBox(g_hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONERROR);
 }
 
-void ReportScriptFailure(HWND owner, int status)
+void ReportScriptFailure(int status)
 {
     const std::string message = ScriptFailureMessage(status);
-    QuarnisMessageBox(owner, message.c_str(), "Minor Planet Center Search", MB_OK | MB_ICONERROR);
+    QuarnisMessageBox(g_hMainWindow, message.c_str(), "Minor Planet Center Search", MB_OK | MB_ICONERROR);
+}
+
+// Writes the query files in the work folder; on a failure the files already written are
+// removed and one message names the folder.
+bool WriteQueryFiles(const std::vector<std::pair<std::string, std::string>>& parameters, const std::string& scriptName,
+                     const std::string& script)
+{
+    const auto removeAll = [&]() {
+        for (const auto& parameter : parameters)
+            RemoveIfPresent(parameter.first);
+        RemoveIfPresent(scriptName);
+    };
+    for (const auto& parameter : parameters) {
+        if (!WriteHiddenParameterFile(parameter.first, parameter.second)) {
+            removeAll();
+            ReportUnwritable(parameter.first);
+            return false;
+        }
+    }
+    if (!WriteHiddenFile(scriptName, script)) {
+        removeAll();
+        ReportUnwritable(scriptName);
+        return false;
+    }
+    return true;
 }
 
 void SendCommand(HWND dialog, int id)
@@ -120,22 +144,23 @@ void OrbitBranch(ObjectKind kind)
         SetDlgItemTextA(g_hTextEditor, IDC_ELEMENTS_EDIT, "");
     else
         SetDlgItemTextA(g_hCometTextEditor, IDC_COMET_ELEMENTS_EDIT, "");
-    if (!DesignationUsable(search))
+    if (!DesignationUsable())
         return;
     const std::string script = minorPlanet ? MinorPlanetOrbitScript() : CometOrbitScript();
     EchoScript(search, minorPlanet ? IDC_SCRIPT_EDIT : IDC_COMET_SCRIPT_EDIT, script);
-    RemoveIfPresent("MPC_data.txt");
-    if (!WriteHiddenFile("mpc-fetch.py", script)) {
-        RemoveIfPresent("mpc-fetch.py");
-        ReportUnwritable(search, "mpc-fetch.py");
+    // A missing work folder is made again; one that cannot be made is named in one message.
+    if (!PrepareWorkFolder(g_hMainWindow))
         return;
-    }
-    // No "& exit" after the command: the command processor must hand on the script's status.
-    const int status = RunQueryCommand("python mpc-fetch.py number " + Numberstr);
+    RemoveIfPresent("MPC_data.txt");
+    if (!WriteQueryFiles({}, "mpc-fetch.py", script))
+        return;
+    int status = 0;
+    const bool ran = RunPythonScript(g_hMainWindow, ScriptService::Orbit, {"mpc-fetch.py", "number", Numberstr}, status);
     DeleteQueryFile("mpc-fetch.py");
-    if (status != 0) {
+    if (!ran || status != 0) {
         RemoveIfPresent("MPC_data.txt");
-        ReportScriptFailure(search, status);
+        if (ran)
+            ReportScriptFailure(status);
         return;
     }
     if (HWND open = GetDlgItem(search, button))
@@ -158,28 +183,24 @@ void ObservationBranch()
 {
     HWND search = g_hNameEditor;
     EmptyList(g_hObsEditor, IDC_OBSERVATIONS_EDIT);
-    if (!DesignationUsable(search))
+    if (!DesignationUsable())
+        return;
+    // A missing work folder is made again; one that cannot be made is named in one message.
+    if (!PrepareWorkFolder(g_hMainWindow))
         return;
     RemoveIfPresent("MPC_obs_data.txt");
-    if (!WriteHiddenParameterFile("obsName.dat", Numberstr)) {
-        RemoveIfPresent("obsName.dat");
-        ReportUnwritable(search, "obsName.dat");
-        return;
-    }
     const std::string script = ObservationScript();
     EchoScript(search, IDC_SCRIPT_EDIT, script);
-    if (!WriteHiddenFile("mpc-fetch-obs.py", script)) {
-        RemoveIfPresent("mpc-fetch-obs.py");
-        RemoveIfPresent("obsName.dat");
-        ReportUnwritable(search, "mpc-fetch-obs.py");
+    if (!WriteQueryFiles({{"obsName.dat", Numberstr}}, "mpc-fetch-obs.py", script))
         return;
-    }
-    const int status = RunQueryCommand("python mpc-fetch-obs.py");
+    int status = 0;
+    const bool ran = RunPythonScript(g_hMainWindow, ScriptService::Observation, {"mpc-fetch-obs.py"}, status);
     DeleteQueryFile("obsName.dat");
     DeleteQueryFile("mpc-fetch-obs.py");
-    if (status != 0) {
+    if (!ran || status != 0) {
         RemoveIfPresent("MPC_obs_data.txt");
-        ReportScriptFailure(search, status);
+        if (ran)
+            ReportScriptFailure(status);
         return;
     }
     SendDlgItemMessageA(search, IDC_OPEN_OBSERVATIONS, BM_CLICK, 0, 0);
@@ -199,35 +220,24 @@ void EphemerisBranch(ObjectKind kind)
     if (minorPlanet)
         ExtractDesignation(g_hNameEditor, IDC_SEARCH_EDIT);
     EmptyList(g_hEphEditor, IDC_EPHEMERIS_EDIT);
-    if (!DesignationUsable(search))
+    if (!DesignationUsable())
+        return;
+    // A missing work folder is made again; one that cannot be made is named in one message.
+    if (!PrepareWorkFolder(g_hMainWindow))
         return;
     RemoveIfPresent("MPC_data.csv");
-    const char* const parameterFiles[] = {"EphNumber.dat", "EphDate.dat"};
-    const std::string parameters[] = {Numberstr, EphemerisDateText()};
-    for (int k = 0; k < 2; ++k) {
-        if (!WriteHiddenParameterFile(parameterFiles[k], parameters[k])) {
-            for (const char* name : parameterFiles)
-                RemoveIfPresent(name);
-            ReportUnwritable(search, parameterFiles[k]);
-            return;
-        }
-    }
     const std::string script = minorPlanet ? MinorPlanetEphemerisScript() : CometEphemerisScript();
     EchoScript(search, minorPlanet ? IDC_SCRIPT_EDIT : IDC_COMET_SCRIPT_EDIT, script);
-    if (!WriteHiddenFile("mpc-fetch.py", script)) {
-        RemoveIfPresent("mpc-fetch.py");
-        for (const char* name : parameterFiles)
-            RemoveIfPresent(name);
-        ReportUnwritable(search, "mpc-fetch.py");
+    if (!WriteQueryFiles({{"EphNumber.dat", Numberstr}, {"EphDate.dat", EphemerisDateText()}}, "mpc-fetch.py", script))
         return;
-    }
-    const int status = RunQueryCommand("python mpc-fetch.py");
+    int status = 0;
+    const bool ran = RunPythonScript(g_hMainWindow, ScriptService::Ephemeris, {"mpc-fetch.py"}, status);
     DeleteQueryFile("mpc-fetch.py");
-    if (status != 0) {
-        RemoveIfPresent("MPC_data.csv");
-        for (const char* name : parameterFiles)
+    if (!ran || status != 0) {
+        for (const char* name : {"MPC_data.csv", "EphNumber.dat", "EphDate.dat"})
             RemoveIfPresent(name);
-        ReportScriptFailure(search, status);
+        if (ran)
+            ReportScriptFailure(status);
         return;
     }
     if (HWND open = GetDlgItem(g_hCometNameEditor, IDC_OPEN_COMET_ELEMENTS))
@@ -274,13 +284,16 @@ void OnGetCommand(int id)
     for (const GetCommand& command : kGetCommands) {
         if (command.id != id)
             continue;
+        // The object is what this dialog's own list shows now (a row picked or a text typed),
+        // never a row picked in the other selection dialog.
+        GetDlgItemTextA(*command.selection, command.combo, ListItem, sizeof ListItem);
         ShowWindow(*command.selection, SW_HIDE);
         SetModeFlags(command.flags);
         HWND search = *command.search;
         ShowWindow(search, SW_SHOW);
         SendDlgItemMessageA(search, command.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
         if (IsHeadingRow(ListItem)) {
-            QuarnisMessageBox(*command.selection, "Invalid Object\r\nTry Again", "Error", MB_OK | MB_ICONINFORMATION);
+            QuarnisMessageBox(g_hMainWindow, "Invalid Object\r\nTry Again", "Error", MB_OK | MB_ICONINFORMATION);
             ShowWindow(search, SW_HIDE);
             return;
         }
@@ -358,10 +371,11 @@ int OpenPythonFile(HWND window)
         script += line + "\n";
     }
     input.close();
-    if (!WriteHiddenUserScript("mpc-fetch.py", script))
+    if (!PrepareWorkFolder(window) || !WriteHiddenUserScript("mpc-fetch.py", script))
         return 1;
-    std::fflush(nullptr);
-    std::system("python mpc-fetch.py");
+    // A script of the user's own receives none of the service settings.
+    int status = 0;
+    RunPythonScript(window, ScriptService::None, {"mpc-fetch.py"}, status);
     DeleteQueryFile("mpc-fetch.py");
     return 0;
 }

@@ -39,7 +39,7 @@ int StoreOf(ObjectKind kind, int element)
 }
 
 // Reads the answer into the value stores; true when every element has a usable value.
-bool ReadElementsAnswer(HWND owner, ObjectKind kind, const std::string& fileText)
+bool ReadElementsAnswer(ObjectKind kind, const std::string& fileText)
 {
     const std::vector<std::string> lines = AnswerLines(fileText);
     Text1str = ElementsHeading(kind);
@@ -51,8 +51,8 @@ bool ReadElementsAnswer(HWND owner, ObjectKind kind, const std::string& fileText
     const std::vector<int> unusable = UnusableElements(values);
     if (unusable.empty())
         return true;
-    const std::string message = UnusableAnswerMessage(unusable);
-    QuarnisMessageBox(owner, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
+    const std::string message = UnusableAnswerMessage(values, unusable);
+    QuarnisMessageBox(g_hMainWindow, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -66,6 +66,9 @@ void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
     ShowWindow(dialogs.result, SW_SHOW);
     if (HWND save = GetDlgItem(dialogs.result, dialogs.saveButton))
         SetFocus(save);
+    // The list opens at its first line, whatever showing the dialog did to the caret.
+    SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SETSEL, 0, 0);
+    SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SCROLLCARET, 0, 0);
 }
 
 } // namespace
@@ -75,13 +78,13 @@ void OnOpenElements(HWND dialog, ObjectKind kind)
     const ElementsDialogs dialogs = DialogsOf(kind);
     MoveSearchDialog(dialog, dialogs.search);
     std::string fileText;
-    if (!ReadWholeFile("MPC_data.txt", fileText)) {
+    if (!ReadQueryFile("MPC_data.txt", fileText)) {
         Text1str = "Unable to Open MPC Text File";
         DrawFailureText(Text1str);
-        QuarnisMessageBox(dialog, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(g_hMainWindow, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
-        if (ReadElementsAnswer(dialog, kind, fileText))
+        if (ReadElementsAnswer(kind, fileText))
             ShowElementsText(kind, dialogs);
     }
     RemoveIfPresent("MPC_data.txt");
@@ -92,8 +95,7 @@ void OnOpenElements(HWND dialog, ObjectKind kind)
 void OnSaveElements(ObjectKind kind)
 {
     const ElementsDialogs dialogs = DialogsOf(kind);
-    if (ChooseSaveFile(dialogs.result, szFileName))
-        SaveResultText(dialogs.result, szFileName, DialogItemText(dialogs.result, dialogs.edit));
+    SaveResultAs(dialogs.result, SavedResult::Elements, DialogItemText(dialogs.result, dialogs.edit));
     RemoveIfPresent("MPC_data.txt");
 }
 

@@ -17,20 +17,28 @@ except ImportError as error:
     sys.exit(6)
 )";
 
-// Sends one request and ends the run with the statuses of QueryScripts.h when it fails.
+// Ends the run with the status of QueryScripts.h that names what an error answer means; sends one
+// request with it.
 const char kFetch[] = R"(
+def check_status(response, *arguments, **keywords):
+    code = response.status_code
+    if code in (401, 403):
+        print("Error: the service refused the credential, status", code, file=sys.stderr)
+        sys.exit(4)
+    if code >= 500:
+        print("Error: server error, status", code, response.text[:200], file=sys.stderr)
+        sys.exit(5)
+    if code >= 400:
+        print("Error: the service did not accept the request, status", code, response.text[:200], file=sys.stderr)
+        sys.exit(8)
+
 def fetch(method, url, **arguments):
     try:
         response = requests.request(method, url, timeout=60, **arguments)
     except requests.RequestException:
         print("Error: the service could not be reached:", url, file=sys.stderr)
         sys.exit(3)
-    if response.status_code in (401, 403):
-        print("Error: the service refused the credential, status", response.status_code, file=sys.stderr)
-        sys.exit(4)
-    if response.status_code >= 400:
-        print("Error:", response.status_code, response.text[:200], file=sys.stderr)
-        sys.exit(5)
+    check_status(response)
     return response
 
 )";
@@ -109,7 +117,7 @@ namespace {
 
 std::string EphemerisScript(const char* kindComment)
 {
-    return WithCrLf(std::string("# ") + kindComment + "\n" + kImports +
+    return WithCrLf(std::string("# ") + kindComment + "\n" + kImports + kFetch +
                     R"(with open("EphNumber.dat", "r") as number:
     target = number.read()
 with open("EphDate.dat", "r") as date:
@@ -117,6 +125,9 @@ with open("EphDate.dat", "r") as date:
 print("Contacting Minor Planet Center")
 print("Please wait...")
 MPC.MPES_URL = os.environ["QUARNIS_EPHEMERIS_SERVICE"]
+# Every answer of the service is checked as the other scripts check theirs: an error status ends
+# the run with its own status before astroquery reads the page.
+MPC._session.hooks["response"].append(check_status)
 try:
     # Always a fresh answer: a cached page would hide what the service says today.
     from astroquery.query import suspend_cache
@@ -125,8 +136,8 @@ try:
                                   ra_format={"sep": ":", "unit": "hourangle", "precision": 1},
                                   dec_format={"sep": ":", "precision": 0})
 except requests.HTTPError as error:
-    print("Error: the ephemeris service answered", error.response.status_code, file=sys.stderr)
-    sys.exit(4 if error.response.status_code in (401, 403) else 5)
+    check_status(error.response)
+    sys.exit(5)
 except requests.RequestException:
     print("Error: the ephemeris service could not be reached", file=sys.stderr)
     sys.exit(3)
@@ -158,20 +169,44 @@ std::string ScriptFailureMessage(int status)
         return "The Minor Planet Center could not be reached.\r\n\r\nCheck the network connection and the "
                "service address (quarnis.ini or the QUARNIS_*_SERVICE variables).";
     case kScriptRefused:
-        return "The Minor Planet Center refused the query's credential.\r\n\r\nCheck the user and password "
-               "settings (quarnis.ini or QUARNIS_MPC_USER and QUARNIS_MPC_PASSWORD).";
-    case kScriptHttpError:
-        return "The Minor Planet Center answered the query with an error.\r\n\r\nTry again later.";
+        return "The Minor Planet Center refused the query's credential (HTTP 401 or 403).\r\n\r\nCheck the "
+               "user and password settings (quarnis.ini or QUARNIS_MPC_USER and QUARNIS_MPC_PASSWORD).";
+    case kScriptServerError:
+        return "The Minor Planet Center answered with a server error (HTTP 5xx).\r\n\r\nThe service has a "
+               "fault of its own; try again later. Nothing was listed or saved.";
+    case kScriptBadRequest:
+        return "The Minor Planet Center did not accept the query (bad request, HTTP 4xx).\r\n\r\nThe service "
+               "may not know this object, or the service address may be wrong (quarnis.ini or the "
+               "QUARNIS_*_SERVICE variables). Nothing was listed or saved.";
     case kScriptMissingPackage:
         return "A Python package that the query needs is missing.\r\n\r\nInstall requests, astropy and "
-               "astroquery for the Python that runs as \"python\".";
-    case kScriptUnexpectedAnswer:
-        return "The Minor Planet Center's answer holds no data for this object (or it is an error "
-               "page).\r\n\r\nNothing was listed or saved.";
-    case kCommandNotFound:
-        return "Python could not be started.\r\n\r\nInstall Python 3 so that the command \"python\" runs it.";
+               "astroquery for the Python that Quarnis runs (the python setting, or the first python.exe on "
+               "the PATH).";
+    case kScriptNoData:
+        return "The Minor Planet Center's answer holds no data for this object.\r\n\r\nNothing was listed "
+               "or saved.";
     default:
         return "The query script ended with an error (status " + std::to_string(status) +
                ").\r\n\r\nNo data was shown or saved.";
     }
+}
+
+std::string PythonMissingMessage()
+{
+    return "Quarnis found no Python to run its query.\r\n\r\nInstall Python 3 with requests, astropy and "
+           "astroquery so that its python.exe is in a folder of the PATH, or name that python.exe by its full "
+           "path in the python setting (quarnis.ini or QUARNIS_PYTHON).";
+}
+
+std::string PythonSettingMessage(const std::string& setting)
+{
+    return "The python setting \"" + setting + "\" is not a full path.\r\n\r\nName the python.exe to run "
+           "by its full path (for example C:\\Python312\\python.exe) in quarnis.ini or QUARNIS_PYTHON. Nothing "
+           "was searched.";
+}
+
+std::string PythonNotStartedMessage(const std::string& path)
+{
+    return "Python could not be started:\r\n" + path + "\r\n\r\nCheck the python setting (quarnis.ini or "
+           "QUARNIS_PYTHON). Nothing was searched.";
 }

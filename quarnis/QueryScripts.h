@@ -8,10 +8,10 @@
 // Exit statuses of the scripts besides 0 (success).
 constexpr int kScriptUnreachable = 3;       // no connection to the service
 constexpr int kScriptRefused = 4;           // the service refused the credential (401, 403)
-constexpr int kScriptHttpError = 5;         // any other error status of the service
+constexpr int kScriptServerError = 5;       // a server error of the service (5xx)
 constexpr int kScriptMissingPackage = 6;    // requests, astropy or astroquery cannot be imported
-constexpr int kScriptUnexpectedAnswer = 7;  // the answer is not of the expected form
-constexpr int kCommandNotFound = 9009;      // the command processor found no "python"
+constexpr int kScriptNoData = 7;            // the answer holds no data of the expected form
+constexpr int kScriptBadRequest = 8;        // the service did not accept the request (any other 4xx)
 
 // A text with every LF made CR LF, as the scripts are written.
 std::string WithCrLf(const std::string& text);
@@ -24,3 +24,9 @@ std::string CometEphemerisScript();
 
 // The message box text for a run that ended with `status` (not 0).
 std::string ScriptFailureMessage(int status);
+
+// The message box texts when no Python can be run: none found on the PATH, a python setting that
+// is not a full path, an interpreter that could not be started.
+std::string PythonMissingMessage();
+std::string PythonSettingMessage(const std::string& setting);
+std::string PythonNotStartedMessage(const std::string& path);

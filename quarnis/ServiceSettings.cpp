@@ -1,6 +1,8 @@
 // Where the query scripts find the Minor Planet Center and with which credential.
 #include "ServiceSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 const char kOrbitServiceVariable[] = "QUARNIS_ORBIT_SERVICE";
@@ -8,6 +10,8 @@ const char kObservationServiceVariable[] = "QUARNIS_OBSERVATION_SERVICE";
 const char kEphemerisServiceVariable[] = "QUARNIS_EPHEMERIS_SERVICE";
 const char kUserVariable[] = "QUARNIS_MPC_USER";
 const char kPasswordVariable[] = "QUARNIS_MPC_PASSWORD";
+const char kPythonVariable[] = "QUARNIS_PYTHON";
+const char kSettingsFileVariable[] = "QUARNIS_INI";
 
 ServiceSettings DefaultServiceSettings()
 {
@@ -43,6 +47,8 @@ std::string* SettingOfKey(const std::string& key, ServiceSettings& settings)
         return &settings.user;
     if (key == "password")
         return &settings.password;
+    if (key == "python")
+        return &settings.python;
     return nullptr;
 }
 
@@ -77,6 +83,7 @@ void ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSettings& 
         {kEphemerisServiceVariable, &settings.ephemerisService},
         {kUserVariable, &settings.user},
         {kPasswordVariable, &settings.password},
+        {kPythonVariable, &settings.python},
     };
     for (const auto& pair : pairs) {
         const char* value = lookup(pair.first);
@@ -85,13 +92,48 @@ void ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSettings& 
     }
 }
 
-std::vector<std::pair<std::string, std::string>> ScriptEnvironment(const ServiceSettings& settings)
+std::vector<std::pair<std::string, std::string>> ScriptEnvironment(const ServiceSettings& settings,
+                                                                   ScriptService service)
 {
-    return {
-        {kOrbitServiceVariable, settings.orbitService},
-        {kObservationServiceVariable, settings.observationService},
-        {kEphemerisServiceVariable, settings.ephemerisService},
-        {kUserVariable, settings.user},
-        {kPasswordVariable, settings.password},
-    };
+    switch (service) {
+    case ScriptService::Orbit:
+        return {{kOrbitServiceVariable, settings.orbitService},
+                {kUserVariable, settings.user},
+                {kPasswordVariable, settings.password}};
+    case ScriptService::Observation:
+        return {{kObservationServiceVariable, settings.observationService}};
+    case ScriptService::Ephemeris:
+        return {{kEphemerisServiceVariable, settings.ephemerisService}};
+    case ScriptService::None:
+        break;
+    }
+    return {};
+}
+
+namespace {
+
+std::string UpperName(const std::string& entry)
+{
+    // "=C:=C:\dir" entries of the command processor start with "=": their name runs to the second "=".
+    const std::size_t equals = entry.find('=', entry.empty() || entry[0] != '=' ? 0 : 1);
+    std::string name = entry.substr(0, equals);
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+} // namespace
+
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& parentEntries,
+                                          const std::vector<std::pair<std::string, std::string>>& variables)
+{
+    std::vector<std::string> entries;
+    for (const std::string& entry : parentEntries)
+        if (UpperName(entry).rfind("QUARNIS_", 0) != 0)
+            entries.push_back(entry);
+    for (const auto& variable : variables)
+        entries.push_back(variable.first + "=" + variable.second);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const std::string& a, const std::string& b) { return UpperName(a) < UpperName(b); });
+    return entries;
 }

@@ -1,6 +1,7 @@
-// Where the query scripts find the Minor Planet Center and with which credential: a setting
-// read from "quarnis.ini" beside the program and from environment variables (which win), with
-// the public service as default. The scripts receive it through their environment only.
+// Where the query scripts find the Minor Planet Center, with which credential, and which Python
+// runs them: settings read from quarnis.ini and from environment variables (which win), with the
+// public service as default. A script receives only the settings it uses, through its
+// environment only.
 #pragma once
 #include <string>
 #include <utility>
@@ -12,7 +13,11 @@ struct ServiceSettings {
     std::string ephemerisService;   // full address of the ephemeris service
     std::string user;
     std::string password;
+    std::string python;             // full path of the interpreter; empty: the first python.exe on the PATH
 };
+
+// The services a script calls: which settings its environment receives.
+enum class ScriptService { Orbit, Observation, Ephemeris, None };
 
 // Environment variable of each setting, also the name under which the script reads it.
 extern const char kOrbitServiceVariable[];
@@ -20,6 +25,9 @@ extern const char kObservationServiceVariable[];
 extern const char kEphemerisServiceVariable[];
 extern const char kUserVariable[];
 extern const char kPasswordVariable[];
+extern const char kPythonVariable[];
+// Names the settings file to read instead of the one in the user's application-data folder.
+extern const char kSettingsFileVariable[];
 
 ServiceSettings DefaultServiceSettings();
 
@@ -31,5 +39,14 @@ void ApplyIniText(const std::string& iniText, ServiceSettings& settings);
 // Applies the environment variables that are set and not empty; `lookup` is getenv or a stand-in.
 void ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSettings& settings);
 
-// The variables that a script needs, name and value.
-std::vector<std::pair<std::string, std::string>> ScriptEnvironment(const ServiceSettings& settings);
+// The variables that a script calling `service` needs, name and value: the orbit scripts the
+// orbit service's address and the credential, the observation and ephemeris scripts their
+// service's address, a user's own script none.
+std::vector<std::pair<std::string, std::string>> ScriptEnvironment(const ServiceSettings& settings,
+                                                                   ScriptService service);
+
+// The environment of a script: the entries ("NAME=value") of Quarnis's own environment less every
+// QUARNIS_ variable (so no setting reaches a script that does not use it), then the script's
+// variables; sorted by name without regard to case, as a Windows environment block is.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& parentEntries,
+                                          const std::vector<std::pair<std::string, std::string>>& variables);

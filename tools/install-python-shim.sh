@@ -1,7 +1,8 @@
 #!/bin/bash
 # Makes `python` reach Debian's python3 inside the Wine prefix: a python.exe in the Windows
 # directory (on Wine's search path), built from tools/python-shim.c, that runs /usr/bin/python3
-# with its arguments and environment, waits for it and returns its exit status.
+# with its arguments and environment (never putting an environment value on a command line),
+# waits for it and returns its exit status.
 set -eu
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix}"
 windir="$WINEPREFIX/drive_c/windows"

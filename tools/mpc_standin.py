@@ -1,16 +1,23 @@
 #!/usr/bin/env python3
 """A stand-in for the Minor Planet Center services that Quarnis's scripts call, for tests.
 
-Serves on 127.0.0.1 on a free port (written to --port-file once listening):
+Serves on 127.0.0.1, on --port or a free port (written to --port-file once listening):
   GET  /web_service/search_orbits?number=N        orbital elements of a minor planet
   GET  /web_service/search_comet_orbits?number=NP  orbital elements of a periodic comet
   GET  /api/get-obs  (JSON body)                   observations as ADES XML inside JSON
   POST /cgi-bin/mpeph2.cgi                         ephemeris page as astroquery reads it
-The orbit searches need HTTP basic authentication with --user and --password. Every request is
-appended to --log as one JSON line (path, query, body, whether the credential matched, and the
-user name; never the password). The answer mode is read from --mode-file at each request:
+The orbit searches need HTTP basic authentication with the user and password taken from the
+environment variables MPC_STANDIN_USER and MPC_STANDIN_PASSWORD (by default Quarnis's built-in
+credential), never from the command line. Every request is appended to --log as one JSON line:
+path, query, body, whether the credential matched, the user name (never the password), and what
+the processes on this machine show at that moment: how many hold the password in their argument
+lists ("password_in_arguments"), and for each running query script its arguments and whether its
+environment holds the password ("scripts"). The answer mode is read from --mode-file at each
+request:
   ok           normal answers (the default when the file is missing or empty)
   unauthorized 401 for every request
+  forbidden    403 for every request
+  bad-request  400 for every request
   error-page   an HTML error page with status 500
   html-200     an HTML error page with status 200
   short        the orbit answer one line short (its last element line is missing)
@@ -83,7 +90,7 @@ def observation_records(designation, count, malformed=False):
         year, month = 2015 + (day - 1) // 336, 3 + ((day - 1) // 28) % 12
         date = "%04d-%02d-%02dT21:04:%02d.12Z" % (year, month, (day - 1) % 28 + 1, k % 60)
         ra = (150.6259 + 0.37 * k) % 360
-        dec = -7.5042 + 0.05 * k
+        dec = -7.5042 + 0.05 * (k % 1500)        # stays on the sky for any count
         if malformed:
             records.append("<optical>\n      <permID>%s</permID>\n      <obsTime>%s</obsTime>\n    </optical>"
                            % (designation, date))
@@ -125,6 +132,34 @@ def ephemeris_page(target, start, number, malformed=False):
     return "<html><body><pre>\n" + header + "\n".join(rows) + "\n</pre></body></html>"
 
 
+def processes_holding(password):
+    """How many processes hold the password in their argument lists, and for each running query
+    script (a process whose arguments name mpc-fetch) its arguments and whether its environment
+    holds the password. Linux /proc only; elsewhere nothing is seen."""
+    secret = password.encode("utf-8")
+    in_arguments = 0
+    scripts = []
+    for entry in os.listdir("/proc") if os.path.isdir("/proc") else []:
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                arguments = f.read()
+        except OSError:
+            continue
+        if secret and secret in arguments:
+            in_arguments += 1
+        words = [w.decode("utf-8", "replace") for w in arguments.split(b"\0") if w]
+        if words and "python3" in words[0] and any("mpc-fetch" in w for w in words[1:]):
+            try:
+                with open("/proc/%s/environ" % entry, "rb") as f:
+                    environment = f.read()
+            except OSError:
+                environment = b""
+            scripts.append({"arguments": words[1:], "credential_in_environment": bool(secret) and secret in environment})
+    return in_arguments, scripts
+
+
 class StandIn(BaseHTTPRequestHandler):
     server_version = "MPCStandIn/1"
 
@@ -150,8 +185,9 @@ class StandIn(BaseHTTPRequestHandler):
     def record(self, body):
         url = urlparse(self.path)
         auth, user = self.credential()
+        in_arguments, scripts = processes_holding(self.server.password)
         entry = {"method": self.command, "path": url.path, "query": parse_qs(url.query), "body": body,
-                 "auth": auth, "user": user}
+                 "auth": auth, "user": user, "password_in_arguments": in_arguments, "scripts": scripts}
         with self.server.lock, open(self.server.log, "a") as log:
             log.write(json.dumps(entry) + "\n")
         return url, auth
@@ -175,6 +211,10 @@ class StandIn(BaseHTTPRequestHandler):
         page = "<html><head><title>500 Internal Server Error</title></head><body><h1>Server Error</h1></body></html>"
         if mode[0] == "unauthorized":
             return self.answer(401, "Unauthorized")
+        if mode[0] == "forbidden":
+            return self.answer(403, "Forbidden")
+        if mode[0] == "bad-request":
+            return self.answer(400, '{"error": "bad request"}', "application/json")
         if mode[0] == "error-page":
             return self.answer(500, page, "text/html")
         if mode[0] == "html-200":
@@ -222,22 +262,28 @@ def watch(server, stop_file, lifetime):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--port-file", required=True)
+    parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (default: a free one)")
+    parser.add_argument("--port-file", help="the port is written here once the server listens")
     parser.add_argument("--log", required=True)
     parser.add_argument("--mode-file", required=True)
-    parser.add_argument("--user", default="rvt_qe")
-    parser.add_argument("--password", default="tql##kz")
     parser.add_argument("--stop-file", help="the server ends once this file exists")
     parser.add_argument("--lifetime", type=float, default=900, help="seconds after which the server ends")
     arguments = parser.parse_args()
-    server = ThreadingHTTPServer(("127.0.0.1", 0), StandIn)
+    try:
+        server = ThreadingHTTPServer(("127.0.0.1", arguments.port), StandIn)
+    except OSError as error:
+        print("mpc_standin: cannot listen on 127.0.0.1:%d: %s" % (arguments.port, error.strerror), file=sys.stderr)
+        return 1
     server.log, server.mode_file = arguments.log, arguments.mode_file
-    server.user, server.password = arguments.user, arguments.password
+    server.user = os.environ.get("MPC_STANDIN_USER") or "rvt_qe"
+    server.password = os.environ.get("MPC_STANDIN_PASSWORD") or "tql##kz"
     server.lock = threading.Lock()
-    temporary = arguments.port_file + ".part"
-    with open(temporary, "w") as f:
-        f.write(str(server.server_address[1]))
-    os.replace(temporary, arguments.port_file)
+    if arguments.port_file:
+        temporary = arguments.port_file + ".part"
+        with open(temporary, "w") as f:
+            f.write(str(server.server_address[1]))
+        os.replace(temporary, arguments.port_file)
+    print("mpc_standin: serving on http://127.0.0.1:%d" % server.server_address[1], flush=True)
     threading.Thread(target=watch, args=(server, arguments.stop_file, arguments.lifetime), daemon=True).start()
     try:
         server.serve_forever()

@@ -1,63 +1,142 @@
 /* python.exe for a Wine prefix: runs Debian's /usr/bin/python3 with the given arguments, waits
- * for it and returns its exit status. Wine starts a Unix program named directly on a command line
- * without waiting for it and loses its exit status, so a script's failure could not be seen;
- * ntdll's __wine_unix_spawnvp waits. The Windows environment (which the calling program may have
- * changed) is handed on through /usr/bin/env, minus the variables whose Windows values would
- * mislead a Unix program (search path, temporary directories). */
+ * for it and returns its exit status.
+ *
+ * The environment that the calling program gave this process (Quarnis hands a script its
+ * service settings, the credential among them, only there) must reach python3, and no value of
+ * it may ever stand on a command line. Wine turns the Windows environment into the Unix one only
+ * when a Windows program creates a Unix process with CreateProcess; such a process is detached,
+ * and its exit status is lost. So python3 runs under a small /bin/sh that writes its own process
+ * id, then python3's exit status, into files of a unique name in the temporary folder; this
+ * program waits for the status file (or for the shell to vanish) and returns the status. The
+ * files hold numbers only. The command lines hold the status file's name and python3's own
+ * arguments, nothing else. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-typedef NTSTATUS(CDECL* SpawnFunction)(char* const argv[], int wait);
+typedef char*(CDECL* UnixNameFunction)(LPCWSTR dosName);
 
-static int IsPosixName(const char* entry, size_t length)
+/* The shell's script: $1 is the status file, the rest the command to run. */
+static const char kWrapper[] =
+    "s=$1; shift; echo $$ > \"$s.pid\"; \"$@\"; echo $? > \"$s.part\"; mv \"$s.part\" \"$s\"";
+
+/* Appends one argument to a command line, quoted as the C runtime (and Wine) split them. */
+static void AppendArgument(char* line, size_t size, const char* argument)
 {
-    if (length == 0 || !(entry[0] == '_' || (entry[0] >= 'A' && entry[0] <= 'Z') || (entry[0] >= 'a' && entry[0] <= 'z')))
-        return 0;
-    for (size_t k = 0; k < length; ++k) {
-        char c = entry[k];
-        if (!(c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            return 0;
+    size_t n = strlen(line);
+    int quote = argument[0] == '\0' || strpbrk(argument, " \t\"") != NULL;
+    size_t backslashes = 0;
+    if (n && n + 1 < size)
+        line[n++] = ' ';
+    if (quote && n + 1 < size)
+        line[n++] = '"';
+    for (const char* c = argument; *c && n + 4 < size; ++c) {
+        if (*c == '\\') {
+            ++backslashes;
+        } else {
+            size_t extra = *c == '"' ? backslashes + 1 : 0;
+            for (size_t k = 0; k < extra && n + 4 < size; ++k)
+                line[n++] = '\\';
+            backslashes = 0;
+        }
+        line[n++] = *c;
     }
-    return 1;
+    if (quote) {
+        for (size_t k = 0; k < backslashes && n + 2 < size; ++k)
+            line[n++] = '\\';
+        if (n + 1 < size)
+            line[n++] = '"';
+    }
+    line[n] = '\0';
 }
 
-static int IsWindowsOnly(const char* entry, size_t length)
+static int ReadNumber(const char* path, long* value)
 {
-    static const char* const names[] = {"PATH", "PATHEXT", "TEMP", "TMP", "COMSPEC", "SYSTEMROOT",
-                                        "WINDIR", "HOME", "USERPROFILE", "APPDATA", "LOCALAPPDATA"};
-    for (size_t k = 0; k < sizeof names / sizeof names[0]; ++k)
-        if (strlen(names[k]) == length && _strnicmp(entry, names[k], length) == 0)
-            return 1;
-    return 0;
+    FILE* file = fopen(path, "r");
+    if (!file)
+        return 0;
+    int read = fscanf(file, "%ld", value) == 1;
+    fclose(file);
+    return read;
 }
+
+static int Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 int main(int argc, char** argv)
 {
-    SpawnFunction spawn = (SpawnFunction)GetProcAddress(GetModuleHandleA("ntdll.dll"), "__wine_unix_spawnvp");
-    if (!spawn) {
+    UnixNameFunction unixName =
+        (UnixNameFunction)GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
+    if (!unixName) {
         fprintf(stderr, "python shim: this is not Wine; install Python for Windows instead\n");
         return 127;
     }
-    char* block = GetEnvironmentStringsA();
-    size_t count = 0;
-    for (char* entry = block; *entry; entry += strlen(entry) + 1)
-        ++count;
-    char** args = calloc(count + argc + 3, sizeof(char*));
-    size_t n = 0;
-    args[n++] = "/usr/bin/env";
-    for (char* entry = block; *entry; entry += strlen(entry) + 1) {
-        const char* equals = strchr(entry, '=');
-        if (!equals || equals == entry)
-            continue;
-        size_t length = (size_t)(equals - entry);
-        if (IsPosixName(entry, length) && !IsWindowsOnly(entry, length))
-            args[n++] = entry;
+    /* A status file name that no one else uses: GetTempFileName makes the file, the shell's
+     * mv replaces it once python3 has ended. */
+    char folder[MAX_PATH], status[MAX_PATH], pidFile[MAX_PATH + 8], part[MAX_PATH + 8];
+    if (!GetTempPathA(MAX_PATH, folder) || !GetTempFileNameA(folder, "qps", 0, status)) {
+        fprintf(stderr, "python shim: no temporary file\n");
+        return 127;
     }
-    args[n++] = "/usr/bin/python3";
+    DeleteFileA(status);
+    snprintf(pidFile, sizeof pidFile, "%s.pid", status);
+    snprintf(part, sizeof part, "%s.part", status);
+    WCHAR wide[MAX_PATH];
+    MultiByteToWideChar(CP_ACP, 0, status, -1, wide, MAX_PATH);
+    char* unixStatus = unixName(wide);
+    if (!unixStatus) {
+        fprintf(stderr, "python shim: no Unix name for %s\n", status);
+        return 127;
+    }
+
+    static char line[32768];
+    line[0] = '\0';
+    AppendArgument(line, sizeof line, "/bin/sh");
+    AppendArgument(line, sizeof line, "-c");
+    AppendArgument(line, sizeof line, kWrapper);
+    AppendArgument(line, sizeof line, "sh");
+    AppendArgument(line, sizeof line, unixStatus);
+    AppendArgument(line, sizeof line, "/usr/bin/python3");
     for (int k = 1; k < argc; ++k)
-        args[n++] = argv[k];
-    args[n] = NULL;
-    return (int)spawn(args, 1);
+        AppendArgument(line, sizeof line, argv[k]);
+    HeapFree(GetProcessHeap(), 0, unixStatus);
+
+    STARTUPINFOA startup = {sizeof startup};
+    PROCESS_INFORMATION process = {0};
+    fflush(NULL);
+    if (!CreateProcessA(NULL, line, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) {
+        fprintf(stderr, "python shim: /bin/sh could not be started (%lu)\n", GetLastError());
+        return 127;
+    }
+    if (process.hThread)
+        CloseHandle(process.hThread);
+    if (process.hProcess)
+        CloseHandle(process.hProcess);
+
+    /* Waits for the status; gives up when the shell never starts or vanishes without one. */
+    long code = 127, shell = 0;
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (ReadNumber(status, &code))
+            break;
+        if (!shell && !ReadNumber(pidFile, &shell) && GetTickCount() - start > 30000) {
+            fprintf(stderr, "python shim: the shell did not start\n");
+            code = 127;
+            break;
+        }
+        if (shell) {
+            char proc[64];
+            snprintf(proc, sizeof proc, "Z:\\proc\\%ld", shell);
+            if (!Exists(proc) && !ReadNumber(status, &code)) {
+                fprintf(stderr, "python shim: python3 ended without a status\n");
+                code = 127;
+                break;
+            }
+        }
+        Sleep(20);
+    }
+    DeleteFileA(status);
+    DeleteFileA(pidFile);
+    DeleteFileA(part);
+    return (int)code;
 }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const std::string saved = OrbitalElementsText(kind, "Fuzz", values);
             FUZZ_CHECK(!saved.empty());
         } else {
-            FUZZ_CHECK(!UnusableAnswerMessage(unusable).empty());
+            FUZZ_CHECK(!UnusableAnswerMessage(values, unusable).empty());
         }
     }
 

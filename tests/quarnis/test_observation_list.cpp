@@ -64,6 +64,34 @@ TEST(ObservationLinesOfText, YearsMalformedRecordsAndUnendedRecords)
     EXPECT_EQ(skipped, 3); // no ra/dec, a year that is no number, a record too short
 }
 
+TEST(ObservationLinesOfText, PlacesOffTheSkyAreSkippedAndCounted)
+{
+    struct Case {
+        const char* ra;
+        const char* dec;
+        bool listed;
+    } cases[] = {
+        {"1e60", "10", false},   // never converted to a whole number of hours
+        {"725", "10", false},    {"360", "10", false},   {"-0.0001", "10", false},
+        {"10", "-95.5", false},  {"10", "90.0001", false},
+        {"nan", "10", false},    {"inf", "10", false},   {"10", "1e999", false}, {"10", "-inf", false},
+        {"0", "-90", true},      {"359.9", "90", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ra) + " " + c.dec);
+        std::string line = "unchanged";
+        EXPECT_EQ(ObservationLine(Record("2020-01-01T00:00:00Z", c.ra, c.dec), line), c.listed);
+        if (!c.listed) {
+            EXPECT_EQ(line, "unchanged");
+        }
+        const std::string text = "<obsTime>" + Record("2020-01-01T00:00:00Z", c.ra, c.dec) + "</dec><obsTime>" +
+            Record("2021-01-01T00:00:00Z", "15", "1") + "</dec>";
+        int skipped = -1;
+        EXPECT_EQ(ObservationLinesOfText(text, "<obsTime>", "</dec>", &skipped).size(), c.listed ? 2u : 1u);
+        EXPECT_EQ(skipped, c.listed ? 0 : 1);
+    }
+}
+
 TEST(ObservationLinesOfText, ARecordWithoutItsOwnEndTakesTheNextOnesValues)
 {
     const std::string text = "<obsTime>2010-01-01T00:00:00Z</obsTime><obsTime>" + Record("2011-01-01T00:00:00Z", "15", "1") + "</dec>";

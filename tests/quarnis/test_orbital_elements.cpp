@@ -89,7 +89,9 @@ TEST(UnusableElements, ShortEmptyAndErrorAnswersAreRefused)
     const std::vector<int> shortAnswer =
         UnusableElements(ParseElementsAnswer(AnswerLines(ReadFixture("ceres_short_answer.txt")), ObjectKind::MinorPlanet));
     EXPECT_EQ(shortAnswer, std::vector<int>{kSemiMajorAxis});
-    EXPECT_NE(UnusableAnswerMessage(shortAnswer).find("Semi-major axis (a)"), std::string::npos);
+    const ElementValues shortValues =
+        ParseElementsAnswer(AnswerLines(ReadFixture("ceres_short_answer.txt")), ObjectKind::MinorPlanet);
+    EXPECT_NE(UnusableAnswerMessage(shortValues, shortAnswer).find("Semi-major axis (a): missing"), std::string::npos);
 
     EXPECT_EQ(UnusableElements(ParseElementsAnswer(AnswerLines(""), ObjectKind::MinorPlanet)).size(),
               static_cast<std::size_t>(kElementCount));
@@ -99,6 +101,44 @@ TEST(UnusableElements, ShortEmptyAndErrorAnswersAreRefused)
     // Every numeric element is refused; the last observation date is free text.
     EXPECT_EQ(UnusableElements(ParseElementsAnswer(AnswerLines(page), ObjectKind::MinorPlanet)).size(),
               static_cast<std::size_t>(kElementCount - 1));
+}
+
+TEST(UnusableElements, ValuesOutsideTheirPhysicalRangeAreRefusedByName)
+{
+    const ElementValues ceres =
+        ParseElementsAnswer(AnswerLines(ReadFixture("ceres_answer.txt")), ObjectKind::MinorPlanet);
+    struct Case {
+        int element;
+        const char* value;
+        bool usable;
+    } cases[] = {
+        {kEccentricity, " nan", false},       {kEccentricity, " inf", false},   {kEccentricity, " 1e999", false},
+        {kEccentricity, " 1", false},         {kEccentricity, " -0.01", false}, {kEccentricity, " 0", true},
+        {kEccentricity, " 0.9999", true},     {kEccentricity, " 0x1p-1", false},
+        {kSemiMajorAxis, " 1e308", false},    {kSemiMajorAxis, " 0", false},    {kSemiMajorAxis, " 10000", false},
+        {kSemiMajorAxis, " 9999.9", true},    {kSemiMajorAxis, " -2.7", false},
+        {kInclination, " 1e308", false},      {kInclination, " 1e999", false},  {kInclination, " NaN", false},
+        {kInclination, " 180", true},         {kInclination, " -0.1", false},
+        {kMeanAnomaly, " -1e308", false},     {kMeanAnomaly, " -inf", false},   {kMeanAnomaly, " 359.99", true},
+        {kAscendingNode, " 360.1", false},
+        {kEpoch, " 5e11", false},             {kEpoch, " -0.5", false},         {kEpoch, " 5373484.5", true},
+        {kPerihelionDate, " 1e300", false},   {kPeriod, " 0", false},           {kPeriod, " inf", false},
+        {kMeanDailyMotion, " nan", false},   {kMeanDailyMotion, " 0", false},    {kArgPerihelion, " 12abc", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(kElementLayout[c.element].caption) + " =" + c.value);
+        ElementValues values = ceres;
+        values.value[c.element] = c.value;
+        const std::vector<int> unusable = UnusableElements(values);
+        if (c.usable) {
+            EXPECT_TRUE(unusable.empty());
+            continue;
+        }
+        ASSERT_EQ(unusable, std::vector<int>{c.element});
+        const std::string message = UnusableAnswerMessage(values, unusable);
+        EXPECT_NE(message.find(std::string(kElementLayout[c.element].caption) + ": "), std::string::npos) << message;
+        EXPECT_NE(message.find(std::string(c.value).substr(1)), std::string::npos) << message;
+    }
 }
 
 TEST(ElementLayout, EveryUsedLineHasTailTwoLessThanLead)

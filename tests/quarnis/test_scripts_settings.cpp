@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -45,16 +46,42 @@ TEST(QueryScripts, PathsAndResultFiles)
     EXPECT_NE(CometEphemerisScript().find("\"MPC_data.csv\""), std::string::npos);
 }
 
-TEST(QueryScripts, EveryFailureStatusHasItsMessage)
+TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
 {
-    EXPECT_NE(ScriptFailureMessage(kCommandNotFound).find("Python could not be started"), std::string::npos);
-    EXPECT_NE(ScriptFailureMessage(kScriptRefused).find("refused"), std::string::npos);
-    EXPECT_NE(ScriptFailureMessage(kScriptUnreachable).find("could not be reached"), std::string::npos);
-    EXPECT_NE(ScriptFailureMessage(kScriptMissingPackage).find("package"), std::string::npos);
-    EXPECT_NE(ScriptFailureMessage(1).find("status 1"), std::string::npos);
-    for (int status : {1, kScriptUnreachable, kScriptRefused, kScriptHttpError, kScriptMissingPackage,
-                       kScriptUnexpectedAnswer, kCommandNotFound})
-        EXPECT_EQ(ScriptFailureMessage(status).find(DefaultServiceSettings().password), std::string::npos);
+    struct Case {
+        int status;
+        const char* says;
+    } cases[] = {
+        {kScriptUnreachable, "could not be reached"},
+        {kScriptRefused, "refused the query's credential (HTTP 401 or 403)"},
+        {kScriptServerError, "server error (HTTP 5xx)"},
+        {kScriptBadRequest, "bad request, HTTP 4xx"},
+        {kScriptMissingPackage, "package"},
+        {kScriptNoData, "holds no data for this object"},
+        {1, "status 1"},
+    };
+    std::set<std::string> messages;
+    for (const Case& c : cases) {
+        const std::string message = ScriptFailureMessage(c.status);
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(message.find(DefaultServiceSettings().password), std::string::npos);
+        messages.insert(message);
+    }
+    EXPECT_EQ(messages.size(), sizeof cases / sizeof cases[0]);
+    EXPECT_NE(PythonNotStartedMessage("C:\\Py\\python.exe").find("C:\\Py\\python.exe"), std::string::npos);
+    EXPECT_NE(PythonSettingMessage("python").find("\"python\" is not a full path"), std::string::npos);
+}
+
+TEST(QueryScripts, StatusesOfErrorAnswersAreDecidedInOnePlace)
+{
+    // Each script checks its answers with the one check_status; the ephemeris script hooks it
+    // into astroquery's session, which otherwise reads any error page as a page without data.
+    for (const std::string& script : {MinorPlanetOrbitScript(), CometOrbitScript(), ObservationScript(),
+                                      MinorPlanetEphemerisScript(), CometEphemerisScript()}) {
+        EXPECT_NE(script.find("def check_status(response"), std::string::npos);
+        EXPECT_NE(script.find("sys.exit(8)"), std::string::npos);
+    }
+    EXPECT_NE(CometEphemerisScript().find("MPC._session.hooks[\"response\"].append(check_status)"), std::string::npos);
 }
 
 TEST(ServiceSettings, DefaultsThenIniThenEnvironment)
@@ -76,8 +103,39 @@ TEST(ServiceSettings, DefaultsThenIniThenEnvironment)
     EXPECT_EQ(settings.orbitService, "http://127.0.0.1:6000");
     EXPECT_EQ(settings.user, "rvt_qe"); // an empty variable changes nothing
 
-    const auto variables = ScriptEnvironment(settings);
-    ASSERT_EQ(variables.size(), 5u);
-    EXPECT_EQ(variables[4].first, "QUARNIS_MPC_PASSWORD");
-    EXPECT_EQ(variables[4].second, "s3cret");
+    EXPECT_EQ(settings.python, "");
+    ApplyIniText("[service]\r\npython = C:\\Python312\\python.exe\r\n", settings);
+    EXPECT_EQ(settings.python, "C:\\Python312\\python.exe");
+    g_environment = {{"QUARNIS_PYTHON", "D:\\py\\python.exe"}};
+    ApplyEnvironment(LookUp, settings);
+    EXPECT_EQ(settings.python, "D:\\py\\python.exe");
+}
+
+TEST(ServiceSettings, EachScriptReceivesOnlyTheSettingsItUses)
+{
+    ServiceSettings settings = DefaultServiceSettings();
+    settings.password = "s3cret";
+    using Variables = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(ScriptEnvironment(settings, ScriptService::Orbit),
+              (Variables{{"QUARNIS_ORBIT_SERVICE", "https://minorplanetcenter.net"},
+                         {"QUARNIS_MPC_USER", "rvt_qe"},
+                         {"QUARNIS_MPC_PASSWORD", "s3cret"}}));
+    EXPECT_EQ(ScriptEnvironment(settings, ScriptService::Observation),
+              (Variables{{"QUARNIS_OBSERVATION_SERVICE", "https://data.minorplanetcenter.net"}}));
+    EXPECT_EQ(ScriptEnvironment(settings, ScriptService::Ephemeris),
+              (Variables{{"QUARNIS_EPHEMERIS_SERVICE", "https://cgi.minorplanetcenter.net/cgi-bin/mpeph2.cgi"}}));
+    EXPECT_TRUE(ScriptEnvironment(settings, ScriptService::None).empty());
+}
+
+TEST(ServiceSettings, ChildEnvironmentDropsEveryQuarnisVariableOfItsOwn)
+{
+    // A credential in Quarnis's own environment reaches no script but through the script's list.
+    const std::vector<std::string> parent = {"Path=C:\\windows", "QUARNIS_MPC_PASSWORD=from-the-user",
+                                             "quarnis_mpc_user=someone", "=C:=C:\\work", "TEMP=C:\\tmp",
+                                             "QUARNIS_PYTHON=C:\\py\\python.exe", "QUARNISX=kept"};
+    EXPECT_EQ(ChildEnvironment(parent, {{"QUARNIS_OBSERVATION_SERVICE", "http://127.0.0.1:1"}}),
+              (std::vector<std::string>{"=C:=C:\\work", "Path=C:\\windows", "QUARNISX=kept",
+                                        "QUARNIS_OBSERVATION_SERVICE=http://127.0.0.1:1", "TEMP=C:\\tmp"}));
+    EXPECT_EQ(ChildEnvironment(parent, {}),
+              (std::vector<std::string>{"=C:=C:\\work", "Path=C:\\windows", "QUARNISX=kept", "TEMP=C:\\tmp"}));
 }

@@ -70,7 +70,7 @@ protected:
     void ExpectNothingLeft()
     {
         for (const std::string& name : FilesLeft())
-            EXPECT_EQ(name.rfind("standin.", 0), 0u) << "left behind: " << name;
+            ADD_FAILURE() << "left behind: " << name;
     }
 };
 
@@ -188,11 +188,16 @@ TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
         bool ephemeris;
         const char* message;
     } cases[] = {
-        {"observations: 4xx", "obs-4xx", false, "answered the query with an error"},
+        {"observations: 400", "obs-4xx", false, "bad request, HTTP 4xx"},
+        {"observations: 401", "unauthorized", false, "refused the query's credential (HTTP 401 or 403)"},
+        {"observations: 500", "error-page", false, "server error (HTTP 5xx)"},
         {"observations: empty array", "empty", false, "holds no data for this object"},
         {"observations: malformed records", "malformed", false, "holds no observations since the year 2000"},
-        {"ephemeris: malformed page", "malformed", true, "holds no data for this object"},
-        {"ephemeris: error page", "error-page", true, "or it is an error page"},
+        {"ephemeris: no table in the page", "malformed", true, "holds no data for this object"},
+        {"ephemeris: 401", "unauthorized", true, "refused the query's credential (HTTP 401 or 403)"},
+        {"ephemeris: 403", "forbidden", true, "refused the query's credential (HTTP 401 or 403)"},
+        {"ephemeris: 500", "error-page", true, "server error (HTTP 5xx)"},
+        {"ephemeris: 400", "bad-request", true, "bad request, HTTP 4xx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

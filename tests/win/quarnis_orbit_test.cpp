@@ -87,7 +87,7 @@ TEST_F(QuarnisOrbit, MinorPlanetElementsAreFetchedShownAndSaved)
     EXPECT_NE(log[0].find("\"query\": {\"number\": [\"1\"]}"), std::string::npos) << log[0];
     EXPECT_NE(log[0].find("\"auth\": \"ok\", \"user\": \"rvt_qe\""), std::string::npos) << log[0];
     for (const std::string& name : FilesLeft())
-        EXPECT_TRUE(name == "ceres.dat" || name.rfind("standin.", 0) == 0) << "left behind: " << name;
+        ADD_FAILURE() << "left behind: " << name;
     DeleteFileA("ceres.dat");
     ClickButton(g_hTextEditor, "Close");
     EXPECT_FALSE(IsWindowVisible(g_hTextEditor));
@@ -126,11 +126,13 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
         const char* password; // the credential setting, when not the default
     } cases[] = {
         {"stand-in down", "ok", true, false, "could not be reached", nullptr},
-        {"HTTP 401", "unauthorized", false, false, "refused the query's credential", nullptr},
-        {"HTML error page", "error-page", false, false, "answered the query with an error", nullptr},
+        {"HTTP 401", "unauthorized", false, false, "refused the query's credential (HTTP 401 or 403)", nullptr},
+        {"HTTP 403", "forbidden", false, false, "refused the query's credential (HTTP 401 or 403)", nullptr},
+        {"HTTP 500 error page", "error-page", false, false, "server error (HTTP 5xx)", nullptr},
+        {"HTTP 400", "bad-request", false, false, "bad request, HTTP 4xx", nullptr},
         {"HTML page with success status", "html-200", false, false, "holds no usable value", nullptr},
         {"answer one line short", "short", false, false, "Semi-major axis (a)", nullptr},
-        {"Python missing", "ok", false, true, "Python could not be started", nullptr},
+        {"Python missing", "ok", false, true, "Quarnis found no Python", nullptr},
         {"credential setting the service does not know", "ok", false, false, "refused the query's credential",
          "not-the-password"},
     };
@@ -175,7 +177,7 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
         std::string bytes;
         EXPECT_FALSE(ReadFile("failed.dat", bytes));
         for (const std::string& name : FilesLeft())
-            EXPECT_EQ(name.rfind("standin.", 0), 0u) << "left behind: " << name;
+            ADD_FAILURE() << "left behind: " << name;
     }
     ChooseSavePath("");
 }
@@ -183,23 +185,26 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
 TEST_F(QuarnisOrbit, InvalidDesignationIsRefusedBeforeAnythingRuns)
 {
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
-    lstrcpyA(ListItem, "1&calc Ceres");
+    // Typed into the list's edit: the Get command queries what the list shows.
+    SetDlgItemTextA(g_hSelectAsteroid, IDC_ASTEROID_COMBO, "1&calc Ceres");
     ClickButton(g_hSelectAsteroid, "Get Orbital Elements");
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("holds characters that a designation cannot hold"), std::string::npos);
     EXPECT_TRUE(TakeStandInLog().empty());
     for (const std::string& name : FilesLeft())
-        EXPECT_EQ(name.rfind("standin.", 0), 0u) << "left behind: " << name;
+        ADD_FAILURE() << "left behind: " << name;
 }
 
 TEST_F(QuarnisOrbit, HiddenLeftoverOfAnEarlierQueryDoesNotBlockTheNext)
 {
     {
-        HANDLE file = CreateFileA("mpc-fetch.py", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const std::string leftover = QueryFolder() + "\\mpc-fetch.py";
+        CreateDirectoryA(QueryFolder().c_str(), nullptr);
+        HANDLE file = CreateFileA(leftover.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         CloseHandle(file);
-        SetFileAttributesA("mpc-fetch.py", FILE_ATTRIBUTE_HIDDEN);
+        SetFileAttributesA(leftover.c_str(), FILE_ATTRIBUTE_HIDDEN);
     }
     GetElements(false);
     EXPECT_TRUE(TakeBoxes().empty());
@@ -227,6 +232,11 @@ TEST_F(QuarnisOrbit, HeadingRowIsRejected)
 TEST_F(QuarnisOrbit, ZzNoPasswordInAnythingTheRunsLeft)
 {
     GetElements(false);
+    // While the service answered, no process on the machine (Quarnis, the python shim, the
+    // script, the stand-in) held the password in its argument list.
+    const std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(LogField(log[0], "password_in_arguments"), "0") << log[0];
     const std::string all = EverythingLeft();
     EXPECT_NE(all.find("Successfully wrote"), std::string::npos); // diagnostics were captured
     EXPECT_EQ(all.find("tql##kz"), std::string::npos);

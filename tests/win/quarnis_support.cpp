@@ -3,6 +3,7 @@
 
 #include "QuarnisGlobals.h"
 #include "QuarnisHost.h"
+#include "ServiceSettings.h"
 #include "test_files.h"
 
 #include <cstdio>
@@ -30,8 +31,11 @@ int RecordBox(HWND, const char* text, const char* caption, UINT)
     return IDOK;
 }
 
+std::string g_proposedPath;
+
 bool ChooseRecorded(HWND, char* path)
 {
+    g_proposedPath = path;
     if (g_savePath.empty())
         return false;
     lstrcpynA(path, g_savePath.c_str(), MAX_PATH);
@@ -64,7 +68,13 @@ std::vector<RecordedBox> TakeBoxes()
     return boxes;
 }
 
+void RecordBoxes() { SetMessageBoxSink(RecordBox); }
+
 void ChooseSavePath(const std::string& path) { g_savePath = path; }
+
+std::string LastProposedPath() { return g_proposedPath; }
+
+std::string QueryFolder() { return WorkFolder(); }
 
 std::string WorkDirectory()
 {
@@ -139,6 +149,8 @@ void StartStandIn()
     DeleteFileA("standin.stop");
     DeleteFileA("standin.log");
     SetStandInMode("ok");
+    // The stand-in takes the credential it checks from its environment (by default Quarnis's
+    // built-in one): no process on the machine shows it in its arguments.
     std::string command = "Z:\\usr\\bin\\python3 " + SourcePath("tools/mpc_standin.py") + " --port-file " +
         UnixPath("standin.port") + " --log " + UnixPath("standin.log") + " --mode-file " + UnixPath("standin.mode") +
         " --stop-file " + UnixPath("standin.stop") + " --lifetime 600";
@@ -156,17 +168,24 @@ void StartStandIn()
         else
             Sleep(100);
     }
+    // The settings file of the README's example, pointed at the stand-in.
     const std::string base = "http://127.0.0.1:" + std::to_string(g_port);
-    _putenv(("QUARNIS_ORBIT_SERVICE=" + base).c_str());
-    _putenv(("QUARNIS_OBSERVATION_SERVICE=" + base).c_str());
-    _putenv(("QUARNIS_EPHEMERIS_SERVICE=" + base + "/cgi-bin/mpeph2.cgi").c_str());
+    std::ofstream("quarnis-test.ini", std::ios::trunc)
+        << "[service]\norbit_service = " << base << "\nobservation_service = " << base
+        << "\nephemeris_service = " << base << "/cgi-bin/mpeph2.cgi\n";
+    _putenv(("QUARNIS_INI=" + WorkDirectory() + "\\quarnis-test.ini").c_str());
     _putenv("NO_PROXY=127.0.0.1,localhost");
     _putenv("no_proxy=127.0.0.1,localhost");
 }
 
 void StopStandIn()
 {
+    if (!g_port)
+        return;
     std::ofstream("standin.stop") << "stop\n";
+    // The stand-in looks for the file every 0.2 s; the next suite starts a new one.
+    Sleep(600);
+    g_port = 0;
 }
 
 int StandInPort() { return g_port; }
@@ -198,22 +217,54 @@ std::string ItemText(HWND dialog, int id) { return DialogItemText(dialog, id); }
 
 bool ReadFile(const std::string& name, std::string& bytes) { return ReadWholeFile(name, bytes); }
 
-std::vector<std::string> FilesLeft() { return FilesIn("."); }
+std::vector<std::string> FilesLeft(const std::string& folder) { return FilesIn(folder); }
 
 std::string EverythingLeft()
 {
     std::string all;
-    for (const std::string& name : FilesLeft()) {
-        std::string bytes;
-        if (ReadFile(name, bytes))
-            all += name + "\n" + bytes + "\n";
-    }
+    for (const std::string& folder : {QueryFolder(), WorkDirectory()})
+        for (const std::string& name : FilesLeft(folder)) {
+            std::string bytes;
+            if (ReadFile(folder + "\\" + name, bytes))
+                all += name + "\n" + bytes + "\n";
+        }
     for (HWND dialog : {g_hRequirements, g_hRADec, g_hOrbEle, g_hCometTextEditor, g_hEphEditor, g_hSelectComet,
                         g_hCometNameEditor, g_hTextEditor, g_hObsEditor, g_hSelectAsteroid, g_hNameEditor, g_hAbout})
         CollectTexts(dialog, all);
     for (const RecordedBox& box : g_allBoxes)
         all += box.caption + "\n" + box.text + "\n";
     return all + Diagnostics();
+}
+
+std::string LogField(const std::string& line, const std::string& field)
+{
+    const std::string key = "\"" + field + "\": ";
+    const std::size_t start = line.find(key);
+    if (start == std::string::npos)
+        return std::string();
+    std::size_t end = start + key.size();
+    int depth = 0;
+    bool quoted = false;
+    for (; end < line.size(); ++end) {
+        const char c = line[end];
+        if (quoted) {
+            if (c == '\\')
+                ++end;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ']' || c == '}') {
+            if (depth == 0)
+                break;
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            break;
+        }
+    }
+    return line.substr(start + key.size(), end - start - key.size());
 }
 
 std::string Diagnostics()

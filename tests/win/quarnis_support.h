@@ -15,12 +15,19 @@ namespace quarnis_test {
 
 // Message boxes shown since the last call of TakeBoxes.
 std::vector<RecordedBox> TakeBoxes();
+// Message boxes are recorded again (after a test showed real ones).
+void RecordBoxes();
 // The path the next Save As dialogs choose ("" = the user cancels).
 void ChooseSavePath(const std::string& path);
+// The path that the last Save As dialog proposed.
+std::string LastProposedPath();
 // Creates the main window with its dialogs once; the same window serves every test.
 HWND MainWindow();
-// The working directory of the queries (a fresh folder under the test's directory).
+// The test's own folder (a fresh folder under the test's build directory), its current folder:
+// the stand-in's files, the settings file and saved results live here.
 std::string WorkDirectory();
+// Quarnis's work folder, where the queries' files live.
+std::string QueryFolder();
 // Unix path of a file in the working directory (for the stand-in).
 std::string UnixPath(const std::string& fileName);
 
@@ -39,11 +46,14 @@ int StandInPort();
 bool ClickButton(HWND dialog, const char* caption);
 std::string ItemText(HWND dialog, int id);
 bool ReadFile(const std::string& name, std::string& bytes);
-// Names of the files in the working directory (hidden ones included).
-std::vector<std::string> FilesLeft();
-// Everything a run left that a password could hide in: files of the working directory, the
-// stand-in's log, the texts of every dialog control, message boxes and diagnostic lines.
+// Names of the files in a folder (hidden ones included); by default Quarnis's work folder.
+std::vector<std::string> FilesLeft(const std::string& folder = QueryFolder());
+// Everything a run left that a password could hide in: files of the work folder and of the
+// test's folder (the stand-in's log among them), the texts of every dialog control, message
+// boxes and diagnostic lines.
 std::string EverythingLeft();
+// The stand-in's log lines parsed for one field, e.g. "password_in_arguments": its text.
+std::string LogField(const std::string& line, const std::string& field);
 // Diagnostic lines written by Quarnis since the start (standard output and error).
 std::string Diagnostics();
 

@@ -140,11 +140,13 @@ TEST(QuarnisWindow, OpenPythonFileRunsACopyAndDeletesIt)
     }
     g_openPath = source;
     EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 0);
+    // The copy runs in Quarnis's work folder.
+    const std::string ran = QueryFolder() + "\\ran.txt";
     std::string copy;
-    ASSERT_TRUE(ReadFile("ran.txt", copy));
+    ASSERT_TRUE(ReadFile(ran, copy));
     EXPECT_EQ(copy, "import sys\nopen('ran.txt', 'wb').write(open(sys.argv[0], 'rb').read())\n");
-    EXPECT_EQ(GetFileAttributesA("mpc-fetch.py"), INVALID_FILE_ATTRIBUTES);
-    DeleteFileA("ran.txt");
+    EXPECT_EQ(GetFileAttributesA((QueryFolder() + "\\mpc-fetch.py").c_str()), INVALID_FILE_ATTRIBUTES);
+    DeleteFileA(ran.c_str());
     DeleteFileA(source.c_str());
 
     g_openPath.clear();

@@ -1,0 +1,87 @@
+// Which Python runs the query scripts and how its command line is written.
+#include "PythonCommand.h"
+
+#include <cctype>
+
+bool IsFullWindowsPath(const std::string& path)
+{
+    if (path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+        (path[2] == '\\' || path[2] == '/'))
+        return true;
+    return path.size() >= 3 && (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/') &&
+        path[2] != '\\' && path[2] != '/' && path[2] != '?' && path[2] != '.';
+}
+
+namespace {
+
+std::string FolderKey(const std::string& folder)
+{
+    std::string key;
+    for (char c : folder)
+        key += c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    while (key.size() > 3 && key.back() == '\\')
+        key.pop_back();
+    return key;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\"");
+    if (first == std::string::npos)
+        return std::string();
+    const std::size_t last = text.find_last_not_of(" \t\"");
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+bool SameFolder(const std::string& a, const std::string& b) { return FolderKey(a) == FolderKey(b); }
+
+std::string FindPythonOnPath(const std::string& pathVariable, const std::string& currentFolder,
+                             const std::function<bool(const std::string&)>& isFile)
+{
+    std::size_t start = 0;
+    while (start <= pathVariable.size()) {
+        std::size_t end = pathVariable.find(';', start);
+        if (end == std::string::npos)
+            end = pathVariable.size();
+        const std::string folder = Trimmed(pathVariable.substr(start, end - start));
+        start = end + 1;
+        if (!IsFullWindowsPath(folder) || SameFolder(folder, currentFolder))
+            continue;
+        const char last = folder.back();
+        const std::string candidate = folder + (last == '\\' || last == '/' ? "" : "\\") + "python.exe";
+        if (isFile(candidate))
+            return candidate;
+    }
+    return std::string();
+}
+
+std::string QuotedArgument(const std::string& argument)
+{
+    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos)
+        return argument;
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quote are doubled, and the quote escaped.
+        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    // Backslashes before the closing quote are doubled.
+    quoted.append(2 * backslashes, '\\');
+    return quoted + "\"";
+}
+
+std::string CommandLineOf(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments)
+        line += (line.empty() ? "" : " ") + QuotedArgument(argument);
+    return line;
+}

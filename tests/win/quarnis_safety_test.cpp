@@ -1,0 +1,446 @@
+// What Quarnis must never do with its surroundings, as real windows under Wine with the real
+// scripts, Python and the stand-in service: run a python planted in the current folder or in a
+// dialog's folder, show the credential to a script that does not use it or on any command line,
+// start a query while a message box is up, query another dialog's object, lose its work folder,
+// or save over a file it did not create.
+#include "quarnis_support.h"
+
+#include "QuarnisGlobals.h"
+#include "QuarnisHost.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+using namespace quarnis_test;
+
+namespace {
+
+void FixedToday(int& year, int& month, int& day)
+{
+    year = 2025;
+    month = 1;
+    day = 5;
+}
+
+std::string EnvironmentValue(const char* name)
+{
+    char value[32767];
+    const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
+    return length < sizeof value ? std::string(value, length) : std::string();
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+class QuarnisSafety : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        MainWindow();
+        StartStandIn();
+        SetTodayProvider(FixedToday);
+    }
+    static void TearDownTestSuite()
+    {
+        SetTodayProvider(nullptr);
+        StopStandIn();
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(MainWindow(), nullptr);
+        ASSERT_TRUE(PythonShimInstalled()) << "run: WINEPREFIX=<prefix> bash tools/install-python-shim.sh";
+        ASSERT_NE(StandInPort(), 0) << "the stand-in service did not start";
+        SetStandInMode("ok");
+        TakeBoxes();
+        TakeStandInLog();
+        ChooseSavePath("");
+    }
+    void TearDown() override
+    {
+        for (HWND dialog : {g_hTextEditor, g_hCometTextEditor, g_hObsEditor, g_hEphEditor, g_hSelectAsteroid,
+                            g_hSelectComet, g_hNameEditor, g_hCometNameEditor})
+            ShowWindow(dialog, SW_HIDE);
+    }
+
+    static void SelectRow(HWND dialog, int combo, int row)
+    {
+        HWND list = GetDlgItem(dialog, combo);
+        SendMessageA(list, CB_SETCURSEL, row, 0);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    }
+    // Opens a selection dialog from the menu, picks a row and clicks one of its Get buttons.
+    static void Get(bool comet, int row, const char* button)
+    {
+        SendMessageA(MainWindow(), WM_COMMAND, comet ? IDM_SELECT_COMET : IDM_SELECT_MINOR_PLANET, 0);
+        HWND dialog = comet ? g_hSelectComet : g_hSelectAsteroid;
+        SelectRow(dialog, comet ? IDC_COMET_COMBO : IDC_ASTEROID_COMBO, row);
+        ASSERT_TRUE(ClickButton(dialog, button));
+    }
+    // Orbital elements of 1 Ceres, observations of 433 Eros, the ephemeris of 1P/Halley.
+    static void ThreeQueries()
+    {
+        Get(false, 0, "Get Orbital Elements");
+        EXPECT_NE(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"), std::string::npos);
+        Get(false, 53, "Get Observations");
+        EXPECT_NE(ItemText(g_hObsEditor, IDC_OBSERVATIONS_EDIT).find("433 Eros     Observations"), std::string::npos);
+        Get(true, 0, "Get Ephemeris");
+        EXPECT_NE(ItemText(g_hEphEditor, IDC_EPHEMERIS_EDIT).find("Comet: 1P Halley"), std::string::npos);
+    }
+};
+
+TEST_F(QuarnisSafety, NoPlantedPythonRunsAndTheCredentialReachesOnlyTheOrbitScript)
+{
+    // A python.exe, python.bat and python.cmd in the folder Quarnis started in, in the folder a
+    // file dialog last showed (made the current folder, as a dialog may leave it; on the PATH
+    // before the real python, also as ".") and in the work folder.
+    const std::string dialogFolder = WorkDirectory() + "\\dialog-folder";
+    CreateDirectoryA(dialogFolder.c_str(), nullptr);
+    ASSERT_TRUE(PrepareWorkFolder(MainWindow()));
+    std::string planted = std::string("Z:") + PLANTED_PYTHON;
+    for (char& c : planted)
+        if (c == '/')
+            c = '\\';
+    const std::string folders[] = {WorkDirectory(), dialogFolder, QueryFolder()};
+    for (const std::string& folder : folders) {
+        ASSERT_TRUE(CopyFileA(planted.c_str(), (folder + "\\python.exe").c_str(), FALSE)) << planted;
+        for (const char* name : {"\\python.bat", "\\python.cmd"})
+            WriteText(folder + name, "@echo off\r\necho ran> \"%~dp0planted-ran.txt\"\r\n");
+    }
+    const std::string path = EnvironmentValue("PATH");
+    const std::string current = WorkDirectory();
+    _putenv(("PATH=.;" + dialogFolder + ";" + path).c_str());
+    SetCurrentDirectoryA(dialogFolder.c_str());
+    // Even when Quarnis's own environment holds the password, only the script that uses it gets it.
+    _putenv("QUARNIS_MPC_PASSWORD=tql##kz");
+
+    ThreeQueries();
+    ChooseSavePath(dialogFolder + "\\ceres.dat");
+    SendMessageA(g_hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+    Get(false, 0, "Get Orbital Elements"); // after a save into the dialog's folder
+    EXPECT_NE(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"), std::string::npos);
+
+    SetCurrentDirectoryA(current.c_str());
+    _putenv(("PATH=" + path).c_str());
+    _putenv("QUARNIS_MPC_PASSWORD=");
+    for (const std::string& folder : folders) {
+        EXPECT_FALSE(Exists(folder + "\\planted-ran.txt")) << "a planted python ran in " << folder;
+        for (const char* name : {"\\python.exe", "\\python.bat", "\\python.cmd", "\\planted-ran.txt"})
+            DeleteFileA((folder + name).c_str());
+    }
+    DeleteFileA((dialogFolder + "\\ceres.dat").c_str());
+    RemoveDirectoryA(dialogFolder.c_str());
+    for (const RecordedBox& box : TakeBoxes())
+        EXPECT_EQ(box.caption, "Save") << box.text;
+
+    // The stand-in answered every real query. While it answered, no process on the machine
+    // (Quarnis, the python shim and its shell, the script, the stand-in) held the password in
+    // its argument list, and only the orbit script held it in its environment.
+    const std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 4u);
+    const char* const paths[] = {"\"/web_service/search_orbits\"", "\"/api/get-obs\"", "\"/cgi-bin/mpeph2.cgi\"",
+                                 "\"/web_service/search_orbits\""};
+    const char* const scripts[] = {
+        "[{\"arguments\": [\"mpc-fetch.py\", \"number\", \"1\"], \"credential_in_environment\": true}]",
+        "[{\"arguments\": [\"mpc-fetch-obs.py\"], \"credential_in_environment\": false}]",
+        "[{\"arguments\": [\"mpc-fetch.py\"], \"credential_in_environment\": false}]",
+        "[{\"arguments\": [\"mpc-fetch.py\", \"number\", \"1\"], \"credential_in_environment\": true}]",
+    };
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(LogField(log[k], "path"), paths[k]);
+        EXPECT_EQ(LogField(log[k], "password_in_arguments"), "0") << log[k];
+        EXPECT_EQ(LogField(log[k], "scripts"), scripts[k]) << log[k];
+    }
+    EXPECT_EQ(LogField(log[0], "auth"), "\"ok\"");
+}
+
+// A click on a screen point, as the user's mouse gives it.
+void ClickAt(POINT point)
+{
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = static_cast<LONG>((point.x * 65535LL + width / 2) / (width - 1));
+        input.mi.dy = static_cast<LONG>((point.y * 65535LL + height / 2) / (height - 1));
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    SendInput(3, inputs, sizeof(INPUT));
+}
+
+// Lets the input reach its window.
+void Pump(int milliseconds)
+{
+    const DWORD end = GetTickCount() + milliseconds;
+    while (GetTickCount() < end) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(10);
+    }
+}
+
+POINT CenterOf(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+struct BoxProbe {
+    POINT target = {};
+    int ticks = 0;
+    int boxes = 0;
+    bool quarnisDisabled = false;
+    std::string text;
+    std::string caption;
+};
+BoxProbe g_probe;
+
+// The message box on the screen: a visible dialog-class window of this thread with the caption.
+HWND ShownBox()
+{
+    struct Search {
+        const std::string* caption;
+        HWND found;
+    } search = {&g_probe.caption, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM lParam) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lParam);
+            char className[32] = {}, caption[256] = {};
+            GetClassNameA(window, className, sizeof className);
+            GetWindowTextA(window, caption, sizeof caption);
+            if (IsWindowVisible(window) && std::string(className) == "#32770" && *s->caption == caption) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// While the real box is up: every window of Quarnis is checked, the mouse clicks the other
+// dialog's Get button, and the box is then closed with its OK button.
+void CALLBACK ProbeTick(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ++g_probe.ticks;
+    if (g_probe.ticks == 1) {
+        bool disabled = !IsWindowEnabled(MainWindow());
+        for (HWND dialog : {g_hSelectAsteroid, g_hSelectComet, g_hNameEditor, g_hCometNameEditor, g_hTextEditor,
+                            g_hCometTextEditor, g_hObsEditor, g_hEphEditor, g_hRequirements, g_hAbout})
+            disabled = disabled && !IsWindowEnabled(dialog);
+        g_probe.quarnisDisabled = disabled;
+        ClickAt(g_probe.target);
+    } else if (g_probe.ticks >= 4) {
+        // The box answers its OK button; the timer ends with it.
+        if (HWND box = ShownBox())
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+        else if (g_probe.ticks > 40)
+            KillTimer(nullptr, timer);
+    }
+}
+
+int RealBoxWithProbe(HWND owner, const char* text, const char* caption, UINT type)
+{
+    ++g_probe.boxes;
+    g_probe.text = text;
+    g_probe.caption = caption;
+    g_probe.ticks = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 250, ProbeTick);
+    const int answer = MessageBoxA(owner, text, caption, type | MB_APPLMODAL);
+    KillTimer(nullptr, timer);
+    return answer;
+}
+
+TEST_F(QuarnisSafety, NoQueryCanStartWhileAnErrorBoxIsUp)
+{
+    // Both selection dialogs side by side, in reach of the mouse.
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
+    SetWindowPos(g_hSelectAsteroid, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    SetWindowPos(g_hSelectComet, HWND_TOP, 0, 300, 0, 0, SWP_NOSIZE);
+    HWND getElements = FindWindowExA(g_hSelectAsteroid, nullptr, "Button", "Get Orbital Elements");
+    ASSERT_NE(getElements, nullptr);
+    Pump(200);
+    ASSERT_EQ(WindowFromPoint(CenterOf(getElements)), getElements);
+
+    // The mouse does reach the button when no box is up: the click starts a query.
+    ClickAt(CenterOf(getElements));
+    Pump(300);
+    ASSERT_EQ(TakeStandInLog().size(), 1u) << "a click on the Get button started no query";
+    EXPECT_TRUE(IsWindowVisible(g_hTextEditor));
+    ShowWindow(g_hTextEditor, SW_HIDE);
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
+    SetWindowPos(g_hSelectAsteroid, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    Pump(200);
+
+    // The comet's query fails with a real error box; the click on the minor planet's Get button
+    // while it is up starts nothing.
+    SetStandInMode("unauthorized");
+    g_probe = BoxProbe();
+    g_probe.target = CenterOf(getElements);
+    SetMessageBoxSink(RealBoxWithProbe);
+    ASSERT_TRUE(ClickButton(g_hSelectComet, "Get Orbital Elements"));
+    RecordBoxes();
+    Pump(300);
+    EXPECT_EQ(g_probe.boxes, 1);
+    EXPECT_NE(g_probe.text.find("refused the query's credential"), std::string::npos) << g_probe.text;
+    EXPECT_TRUE(g_probe.quarnisDisabled) << "a window of Quarnis answered the user while the box was up";
+    EXPECT_EQ(TakeStandInLog().size(), 1u) << "a query started while the error box was up";
+    EXPECT_FALSE(IsWindowVisible(g_hTextEditor));
+    // Afterwards everything answers again.
+    EXPECT_TRUE(IsWindowEnabled(MainWindow()));
+    EXPECT_TRUE(IsWindowEnabled(g_hSelectAsteroid));
+}
+
+TEST_F(QuarnisSafety, EachSelectionDialogQueriesWhatItShows)
+{
+    // Both dialogs open: 433 Eros picked in the minor-planet list, the comet list at 1P Halley.
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
+    SelectRow(g_hSelectAsteroid, IDC_ASTEROID_COMBO, 53);
+    ASSERT_TRUE(ClickButton(g_hSelectComet, "Get Ephemeris"));
+    EXPECT_EQ(ItemText(g_hEphEditor, IDC_EPHEMERIS_EDIT).substr(0, 29), "Ephemeris\r\nComet: 1P Halley\r\n");
+    std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("TextArea=1P&"), std::string::npos) << log[0];
+
+    // And the other way round: 12P picked in the comet list, the minor-planet list at 433 Eros.
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
+    SelectRow(g_hSelectComet, IDC_COMET_COMBO, 8);
+    ShowWindow(g_hSelectAsteroid, SW_SHOW);
+    ASSERT_TRUE(ClickButton(g_hSelectAsteroid, "Get Orbital Elements"));
+    log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(LogField(log[0], "query"), "{\"number\": [\"433\"]}");
+    EXPECT_NE(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 433 Eros"), std::string::npos);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(QuarnisSafety, AMissingWorkFolderIsMadeAgainAnUnwritableOneIsNamedOnce)
+{
+    // Removed between two queries: made again.
+    for (const std::string& name : FilesLeft())
+        DeleteFileA((QueryFolder() + "\\" + name).c_str());
+    ASSERT_TRUE(RemoveDirectoryA(QueryFolder().c_str()));
+    Get(false, 0, "Get Orbital Elements");
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_NE(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"), std::string::npos);
+    TakeStandInLog();
+
+    // A file stands where the folder would be made: one message naming the folder, no query.
+    const std::string local = EnvironmentValue("LOCALAPPDATA");
+    const std::string blocked = WorkDirectory() + "\\blocked";
+    WriteText(blocked, "a file, not a folder");
+    _putenv(("LOCALAPPDATA=" + blocked).c_str());
+    Get(false, 53, "Get Observations");
+    _putenv(("LOCALAPPDATA=" + local).c_str());
+    DeleteFileA(blocked.c_str());
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("could not create its work folder:\r\n" + blocked + "\\Quarnis\\work"),
+              std::string::npos)
+        << boxes[0].text;
+    EXPECT_TRUE(TakeStandInLog().empty());
+    EXPECT_FALSE(IsWindowVisible(g_hObsEditor));
+}
+
+TEST_F(QuarnisSafety, SavesProposeTheirOwnKindSayWhereAndTouchNoOtherFile)
+{
+    const std::string folder = WorkDirectory() + "\\saves";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string target = folder + "\\ceres.dat";
+    // Files a user may have whose names an earlier save used as its temporary files.
+    WriteText(target + ".saving", "the user's own file");
+    WriteText(target + ".tmp~", "another file of the user's");
+
+    Get(false, 0, "Get Orbital Elements");
+    ChooseSavePath(target);
+    SendMessageA(g_hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+    EXPECT_EQ(LastProposedPath().substr(LastProposedPath().find_last_of('\\') + 1), "1 Ceres elements.dat");
+    std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Saved as:\r\n" + target);
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(target, bytes));
+    EXPECT_EQ(bytes, ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT));
+
+    // The next list proposes a name of its own kind in the folder saved to.
+    Get(false, 53, "Get Observations");
+    ChooseSavePath("");
+    SendMessageA(g_hObsEditor, WM_COMMAND, IDC_OBSERVATIONS_SAVE, 0);
+    EXPECT_EQ(LastProposedPath(), folder + "\\433 Eros observations.dat");
+    Get(true, 0, "Get Ephemeris");
+    SendMessageA(g_hEphEditor, WM_COMMAND, IDC_EPHEMERIS_SAVE, 0);
+    EXPECT_EQ(LastProposedPath(), folder + "\\1P Halley ephemeris.dat");
+    TakeBoxes();
+
+    // A save that cannot replace its target (here a folder of that name) leaves it as it was and
+    // removes only the temporary file it made.
+    const std::string taken = folder + "\\taken.dat";
+    ASSERT_TRUE(CreateDirectoryA(taken.c_str(), nullptr));
+    ChooseSavePath(taken);
+    SendMessageA(g_hEphEditor, WM_COMMAND, IDC_EPHEMERIS_SAVE, 0);
+    boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("it was left as it was:\r\n" + taken), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(GetFileAttributesA(taken.c_str()) & FILE_ATTRIBUTE_DIRECTORY, static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+    RemoveDirectoryA(taken.c_str());
+    std::string after;
+    ASSERT_TRUE(ReadFile(target, after));
+    EXPECT_EQ(after, bytes);
+
+    std::string saving, tilde;
+    ASSERT_TRUE(ReadFile(target + ".saving", saving));
+    ASSERT_TRUE(ReadFile(target + ".tmp~", tilde));
+    EXPECT_EQ(saving, "the user's own file");
+    EXPECT_EQ(tilde, "another file of the user's");
+    std::vector<std::string> names = FilesLeft(folder);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ceres.dat", "ceres.dat.saving", "ceres.dat.tmp~"}));
+    for (const std::string& name : names)
+        DeleteFileA((folder + "\\" + name).c_str());
+    RemoveDirectoryA(folder.c_str());
+    ChooseSavePath("");
+}
+
+TEST_F(QuarnisSafety, RequirementsTextIsWholeAndTheElementsOpenAtTheirTop)
+{
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_REQUIREMENTS, 0);
+    for (int id : {8110, 8112, 8113, 8114}) {
+        HWND text = GetDlgItem(g_hRequirements, id);
+        ASSERT_NE(text, nullptr);
+        const std::string line = ItemText(g_hRequirements, id);
+        HDC context = GetDC(text);
+        HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageA(text, WM_GETFONT, 0, 0)));
+        SIZE extent = {};
+        GetTextExtentPoint32A(context, line.c_str(), static_cast<int>(line.size()), &extent);
+        SelectObject(context, old);
+        ReleaseDC(text, context);
+        RECT client;
+        GetClientRect(text, &client);
+        EXPECT_LE(extent.cx, client.right) << line;
+        EXPECT_LE(extent.cy, client.bottom) << line;
+    }
+    EXPECT_EQ(ItemText(g_hRequirements, 8114), "requires Astropy v5.0 or later and Astroquery.");
+    ClickButton(g_hRequirements, "OK");
+
+    Get(false, 0, "Get Orbital Elements");
+    ASSERT_TRUE(IsWindowVisible(g_hTextEditor));
+    EXPECT_EQ(SendDlgItemMessageA(g_hTextEditor, IDC_ELEMENTS_EDIT, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+}
+
+} // namespace
