@@ -306,7 +306,7 @@ def dialogs():
                       C("radio", 3638, "Elong", 278, 32, 60, 10),
                       C("group", -1, "Mars to Neptune", 362, 2, 85, 52),
                       C("radio", 3645, "Opp,Con", 370, 16, 60, 10, "WS_GROUP"),
-                      C("radio", 3647, "Sta's'", 370, 32, 60, 10)]
+                      C("radio", 3647, "Stations", 370, 32, 60, 10)]
     ds.append(phen)
 
     # ---- Orrery controls -----------------------------------------------------------------------

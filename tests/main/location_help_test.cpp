@@ -39,7 +39,7 @@ TEST(LocationHelp, NoteTopics)
         const char* first;
     };
     const Expected expected[] = {
-        {7052, 13, "Universal Time (UT) is based on the rotation of the Earth.\n"},
+        {7052, 13, "Universal Time (UT) is based on the rotation of the Earth."},
         {7054, 17, "In the ecliptic system of coordinates, the fundamental plane is the ecliptic."},
         {7056, 17, "The equatorial coordinate system is most commonly preferred by "},
         {7058, 18, "The horizontal (or topocentric) system uses the observer's horizon"},

@@ -55,6 +55,24 @@ TEST(LocationOrrery, OffsetRange)
     EXPECT_FALSE(IsOffsetInRange(std::nan("")));
 }
 
+// The orbit scale's bar: the arrows and page areas step it the way dragging moves it (down is
+// larger), and it never reaches 0.
+TEST(LocationOrrery, OrbitScaleSteps)
+{
+    struct Case {
+        int current, code, thumb, next;
+    };
+    const Case cases[] = {
+        {100, ScrollLineDown, 0, 105},   {100, ScrollLineUp, 0, 95},    {100, ScrollPageDown, 0, 125},
+        {100, ScrollPageUp, 0, 75},      {100, ScrollThumbTrack, 140, 140}, {100, ScrollThumbPosition, 60, 60},
+        {12, ScrollLineUp, 0, 10},       {10, ScrollPageUp, 0, 10},     {100, ScrollThumbTrack, 0, 10},
+        {298, ScrollLineDown, 0, 300},   {300, ScrollPageDown, 0, 300}, {100, ScrollTop, 0, 10},
+        {100, ScrollBottom, 0, 300},     {140, ScrollEnd, 0, 140},      {0, ScrollEnd, 0, 10},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextOrbitScale(c.current, c.code, c.thumb), c.next) << c.current << " code " << c.code;
+}
+
 TEST(LocationOrrery, DateFieldNumbers)
 {
     EXPECT_EQ(DateFieldNumber("2015"), 2015);

@@ -15,9 +15,9 @@ TEST(MinorPlanetEphemeris, TitleRows)
 {
     const std::vector<std::string> rows = MinorPlanetEphemerisTitleRows(" 1 Ceres");
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0], "Name :\t 1 Ceres\t  (J2000 astrometric coordinates for 0 hours TT)");
+    EXPECT_EQ(rows[0], "Name :   1 Ceres    (J2000 astrometric coordinates for 0 hours TT)");
     EXPECT_EQ(rows[1], "");
-    EXPECT_EQ(rows[2], "Date (yyyy/mm/dd hh)\tRight Ascension\t  Declination \t Distance (Sun) \t Distance (Earth)");
+    EXPECT_EQ(rows[2], "Date (yyyy/mm/dd hh)\tRight Ascension\tDeclination\tDistance (Sun)\tDistance (Earth)");
     EXPECT_EQ(rows[3], std::string(99, '='));
 }
 
@@ -31,14 +31,14 @@ TEST(MinorPlanetEphemeris, RowFormat)
     row.delta = 2.5;
     row.r_equ = apc::Vec3D(apc::Polar(-0.1, -0.005, 2.4));
     EXPECT_EQ(MinorPlanetEphemerisRow(row),
-              "2024/10/17 00.0\t 23 h  37 m  4.90 s  \t- 0 \xB0  17 '  11.32 ''  \t 3.00000 au\t     2.50000 au");
+              "2024/10/17 00.0\t23 h  37 m  4.90 s  \t- 0 \xB0  17 '  11.32 ''  \t3.00000 au\t2.50000 au");
 
     row.r_equ = apc::Vec3D(apc::Polar(0.5, 0.3, 1.0));
     row.delta = 12.345678;
     const std::string north = MinorPlanetEphemerisRow(row);
     EXPECT_NE(north.find("\t+ 17 \xB0  11 '  19.44 ''  \t"), std::string::npos) << north;
-    EXPECT_NE(north.find("\t 1 h  54 m  35.49 s  \t"), std::string::npos) << north;
-    EXPECT_NE(north.find("\t    12.34568 au"), std::string::npos) << north;
+    EXPECT_NE(north.find("\t1 h  54 m  35.49 s  \t"), std::string::npos) << north;
+    EXPECT_NE(north.find("\t12.34568 au"), std::string::npos) << north;
 }
 
 TEST(MinorPlanetEphemeris, StartDateCheck)

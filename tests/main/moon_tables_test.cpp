@@ -11,6 +11,7 @@
 #include "AAMoonPhases.h"
 #include "EventClock.h"
 #include "MoonTables.h"
+#include "TableLayout.h"
 #include "horizon_check.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST(MoonRiseTransitSet, HeadingAndRowsAtGreenwich)
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "Moon Rise, Transit, Set Times   (UT)");
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)                 Moon Rise                    Transit                        Moon Set");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\tMoon Rise\tTransit\tMoon Set");
     EXPECT_EQ(lines[3], std::string(90, '='));
     const std::vector<std::string> rows = Rows(lines);
     const char* const dates[3] = {"    2024/01/01\t", "    2024/01/02\t", "    2024/01/03\t"};
@@ -80,7 +81,7 @@ TEST(MoonRiseTransitSet, LocalTimesWrapWithinTheDayAndNoRowsForNoDays)
     EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, -3, 51.4772, 0, 0).size(), 4u);
     // Two hours east: every time two hours later than at time zone 0.
     const std::vector<std::string> local = Rows(MoonRiseTransitSetLines(2024, 1, 1, 1, 51.4772, 0, 2));
-    EXPECT_EQ(local[0], "    2024/01/01\t                 23 h 52 m \t    06 h 02 m \t        13 h 05 m ");
+    EXPECT_EQ(local[0], "    2024/01/01\t23 h 52 m \t06 h 02 m \t13 h 05 m ");
 }
 
 TEST(MoonRiseTransitSet, DaysWithoutARiseShowNoTime)
@@ -88,7 +89,7 @@ TEST(MoonRiseTransitSet, DaysWithoutARiseShowNoTime)
     // 78° N: a Moon that stays up or down all day has no rise or set.
     bool sawMissing = false;
     for (const std::string& row : Rows(MoonRiseTransitSetLines(2024, 6, 1, 30, 78.2, -15.6, 0)))
-        sawMissing = sawMissing || row.find("\t                 -- h -- m ") != std::string::npos;
+        sawMissing = sawMissing || TableCells(row)[1] == "-- h -- m ";
     EXPECT_TRUE(sawMissing);
 }
 
@@ -97,10 +98,8 @@ TEST(MoonEphemeris, HeadingAndRowsAcrossALeapDay)
     const std::vector<std::string> lines = MoonEphemerisLines(2024, 2, 28, 3);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "Moon Ephemeris   (Coordinates for 0 hours UT)");
-    EXPECT_EQ(lines[1], "     \t\t                Equatorial Coordinates                                      "
-                        "Ecliptic Coordinates ");
-    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)                 RA                         Dec                         "
-                        "       Longitude                 Latitude");
+    EXPECT_EQ(lines[1], "\tEquatorial Coordinates\t\tEcliptic Coordinates");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\tRA\tDec\tLongitude\tLatitude");
     EXPECT_EQ(lines[3], std::string(100, '='));
     const std::vector<std::string> rows = Rows(lines);
     EXPECT_EQ(rows[0].substr(0, 12), "  2024/02/28");
@@ -168,9 +167,9 @@ TEST(MoonDailyPhase, RowOfTheTextbookExample)
     const std::vector<std::string> expected = {
         "Daily Moon Phase Angle   (0 hours UT) ",
         "",
-        "Date (yyyy/mm/dd)                            Phase Angle                                Illumination",
+        "Date (yyyy/mm/dd)\tPhase Angle\tIllumination",
         std::string(90, '='),
-        "    1992/04/12  \t    \t   110.9\xB0  Waxing Gibbous\t                  67.9%",
+        "    1992/04/12\t110.9\xB0  Waxing Gibbous\t67.9%",
         "",
     };
     EXPECT_EQ(lines, expected);
@@ -201,15 +200,15 @@ TEST(MoonQuarterlyPhases, January2024)
     const std::vector<std::string> expected = {
         "Quarterly Phases of the Moon   (UT)",
         "",
-        "Date-Time (yyyy/mm/dd - hh:mm)\tMoon Phase               Phase Angle",
+        "Date-Time (yyyy/mm/dd - hh:mm)\tMoon Phase\tPhase Angle",
         std::string(90, '='),
-        " 2024/01/04  -  03:30     \t                  Last Quarter                      90\xB0",
+        " 2024/01/04  -  03:30\tLast Quarter\t90\xB0",
         "",
-        " 2024/01/11  -  11:57     \t                  New Moon                         0\xB0",
+        " 2024/01/11  -  11:57\tNew Moon\t0\xB0",
         "",
-        " 2024/01/18  -  03:53     \t                  First Quarter                      90\xB0",
+        " 2024/01/18  -  03:53\tFirst Quarter\t90\xB0",
         "",
-        " 2024/01/25  -  17:54     \t                  Full Moon                       180\xB0",
+        " 2024/01/25  -  17:54\tFull Moon\t180\xB0",
         "",
     };
     EXPECT_EQ(lines, expected);
@@ -290,7 +289,7 @@ TEST(LunarEclipses, ContactsOf2019January21InUT)
     EXPECT_EQ(lines[0], "Lunar Eclipse Table   (UT) ");
     const std::vector<std::string> rows = Rows(lines);
     ASSERT_GE(rows.size(), 1u);
-    EXPECT_EQ(rows[0].substr(0, 31), "    2019/01/21   \t        Total");
+    EXPECT_EQ(rows[0].substr(0, 20), "    2019/01/21\tTotal");
     const std::vector<std::string> clocks = Clocks(rows[0]);
     ASSERT_EQ(clocks.size(), 5u) << rows[0];
     const double published[5] = {3 * 60 + 33.9, 4 * 60 + 41.3, 5 * 60 + 12.3, 5 * 60 + 43.3, 6 * 60 + 50.7};
@@ -298,8 +297,7 @@ TEST(LunarEclipses, ContactsOf2019January21InUT)
         EXPECT_NEAR(MinutesOf(clocks[i]), published[i], 1.0) << clocks[i];
     EXPECT_EQ(clocks[2], "05:12");
     // Each clock of the table is the rounded minute of the UT instant.
-    EXPECT_EQ(rows[0], "    2019/01/21   \t        Total  \t     03:34     \t      04:41      \t       05:12      \t"
-                       "       05:43      \t       06:50");
+    EXPECT_EQ(rows[0], "    2019/01/21\tTotal\t03:34\t04:41\t05:12\t05:43\t06:50");
 }
 
 // Contacts on the day before or after the row's date carry the day: 1942 March 3 (first
@@ -351,7 +349,7 @@ TEST(LunarEclipses, EveryClockOf1900To2100IsADayClock)
 TEST(LunarEclipses, TotalEclipseOf2015April4)
 {
     const std::string row = Rows(LunarEclipseLines(2015, 4, 1))[0];
-    EXPECT_EQ(row.substr(0, 31), "    2015/04/04   \t        Total");
+    EXPECT_EQ(row.substr(0, 20), "    2015/04/04\tTotal");
     const std::vector<std::string> clocks = Clocks(row);
     ASSERT_EQ(clocks.size(), 5u);
     EXPECT_LE(MinutesOf(clocks[3]) - MinutesOf(clocks[1]), 6);
@@ -362,8 +360,11 @@ TEST(LunarEclipses, PenumbralRowsAndTheStartMonth)
     // 2024 March 25: penumbral; 2024 September 18: partial.
     const std::vector<std::string> rows = Rows(LunarEclipseLines(2024, 3, 1));
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0], "    2024/03/25   \t        Penumbral");
-    EXPECT_EQ(rows[1].substr(0, 33), "    2024/09/18   \t        Partial");
+    EXPECT_EQ(rows[0], "    2024/03/25\tPenumbral");
+    EXPECT_EQ(rows[1].substr(0, 22), "    2024/09/18\tPartial");
+    // A partial eclipse has no total phase: its last contact stays under "Last Contact Umbra".
+    EXPECT_EQ(TableCells(rows[1]).size(), 7u);
+    EXPECT_EQ(TableCells(rows[1])[3], "");
     // Starting in April leaves out the eclipse of March, although its lunation is examined.
     EXPECT_EQ(Rows(LunarEclipseLines(2024, 4, 1))[0].substr(0, 14), "    2024/09/18");
     // No years examines only the full moon before the start: the heading lines alone.

@@ -8,6 +8,7 @@
 
 #include "AAElliptical.h"
 #include "EventClock.h"
+#include "TableLayout.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(PlanetsEphemeris, HeadingAndRowLimit)
     ASSERT_EQ(lines.size(), 4u + 80u);
     EXPECT_EQ(lines[0], "Planet Ephemeris   (Coordinates for 0 hours UT)   Planet Name :  Jupiter");
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\t   Right Ascension\t   Declination\tDistance (Sun)\tDistance (Earth)");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\tRight Ascension\tDeclination\tDistance (Sun)\tDistance (Earth)");
     EXPECT_EQ(lines[3], std::string(96, '='));
     EXPECT_EQ(lines[4].substr(0, 12), " 2024/03/07\t");
     EXPECT_EQ(lines[5], "");
@@ -60,11 +61,11 @@ TEST(PlanetsEphemeris, RowMatchesIndependentPlace)
     const CAAEllipticalPlanetaryDetails venus = CAAElliptical::Calculate(2448976.5, 2, true);
     const std::string expectedRa = EphemerisRightAscensionText(venus.ApparentGeocentricRA * 15.0);
     const std::string row = lines[4];
-    // " 1992/12/20\t 21 h  04 m  4x s  \t- 18 °  53 '  xx ''  \t 0.72 au  \t 0.91 au  "
-    EXPECT_EQ(row.substr(0, 13), " 1992/12/20\t ");
-    EXPECT_EQ(row.substr(13, 12), expectedRa.substr(0, 12)); // hours and minutes
+    // " 1992/12/20\t21 h  04 m  4x s  \t- 18 °  53 '  xx ''  \t0.72 au\t0.91 au"
+    EXPECT_EQ(row.substr(0, 12), " 1992/12/20\t");
+    EXPECT_EQ(row.substr(12, 12), expectedRa.substr(0, 12)); // hours and minutes
     EXPECT_NE(row.find("\t- 18 " + kDeg + "  53 '  "), std::string::npos) << row;
-    EXPECT_NE(row.find("\t 0.72 au  \t 0.91 au  "), std::string::npos) << row;
+    EXPECT_NE(row.find("\t0.72 au\t0.91 au"), std::string::npos) << row;
 }
 
 // 31 April: labelled 04/31, computed for 1 May; the next row is labelled 05/01 and is 2 May.
@@ -87,15 +88,15 @@ TEST(PlanetsPhenomena, HeadersByKind)
     const TableLines venusConj = PlanetPhenomenaLines(1, PhenomenaConjunctions, 2020, 1);
     EXPECT_EQ(venusConj[0], "Planetary Phenomena   (UT)   Planet Name: Venus");
     EXPECT_EQ(venusConj[1], "");
-    EXPECT_EQ(venusConj[2], "    Superior Conjunction  (yyyy/mm/dd)\t\tInferior Conjunction  (yyyy/mm/dd)");
+    EXPECT_EQ(venusConj[2], "    Superior Conjunction  (yyyy/mm/dd)\tInferior Conjunction  (yyyy/mm/dd)");
     EXPECT_EQ(venusConj[3], std::string(116, '='));
     const TableLines venusElong = PlanetPhenomenaLines(1, PhenomenaElongations, 2020, 1);
-    EXPECT_EQ(venusElong[0], "    Eastern Elongation  (yyyy/mm/dd)\t\tWestern Elongation  (yyyy/mm/dd)");
+    EXPECT_EQ(venusElong[0], "    Eastern Elongation  (yyyy/mm/dd)\tWestern Elongation  (yyyy/mm/dd)");
     const TableLines marsOpp = PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 0);
     ASSERT_EQ(marsOpp.size(), 4u);
-    EXPECT_EQ(marsOpp[2], "    Conjunction  (yyyy/mm/dd)   \t\tOpposition  (yyyy/mm/dd)");
+    EXPECT_EQ(marsOpp[2], "    Conjunction  (yyyy/mm/dd)\tOpposition  (yyyy/mm/dd)");
     const TableLines jupiterStations = PlanetPhenomenaLines(3, PhenomenaStations, 2020, 0);
-    EXPECT_EQ(jupiterStations[2], "    Station 1 Date  (yyyy/mm/dd)   \t\tStation 2 Date  (yyyy/mm/dd)");
+    EXPECT_EQ(jupiterStations[2], "    Station 1 Date  (yyyy/mm/dd)\tStation 2 Date  (yyyy/mm/dd)");
 }
 
 // Published dates: Mars opposition 2020 October 13, 2022 December 8; Venus inferior
@@ -105,11 +106,11 @@ TEST(PlanetsPhenomena, KnownEvents)
     const TableLines mars = PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 2);
     ASSERT_EQ(mars.size(), 4u + 4u);
     EXPECT_EQ(mars[4].substr(0, 10), std::string(10, ' '));
-    EXPECT_EQ(mars[4].substr(20), "  \t\t\t        2020/10/13");
-    EXPECT_EQ(mars[6].substr(20), "  \t\t\t        2022/12/08");
+    EXPECT_EQ(mars[4].substr(20), "\t2020/10/13");
+    EXPECT_EQ(mars[6].substr(20), "\t2022/12/08");
     const TableLines venus = PlanetPhenomenaLines(1, PhenomenaConjunctions, 2020, 2);
-    EXPECT_EQ(venus[4].substr(20), "  \t\t\t        2020/06/03");
-    EXPECT_EQ(venus[6].substr(20), "  \t\t\t        2022/01/09");
+    EXPECT_EQ(venus[4].substr(20), "\t2020/06/03");
+    EXPECT_EQ(venus[6].substr(20), "\t2022/01/09");
     // More than 12 events are cut to 12.
     EXPECT_EQ(PlanetPhenomenaLines(0, PhenomenaConjunctions, 2000, 20).size(), 4u + 24u);
 }
@@ -139,12 +140,11 @@ TEST(PlanetsRiseTransitSet, TableShape)
     const TableLines lines = PlanetRiseTransitSetLines(3, 1, 3, 2024, 45, greenwich);
     ASSERT_EQ(lines.size(), 4u + 80u);
     EXPECT_EQ(lines[0], "Rise, Transit, Set Times  (UT)          Planet Name: Jupiter");
-    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)" + std::string(19, ' ') + "Rise" + std::string(34, ' ') + "Transit" +
-                            std::string(34, ' ') + "Set");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\tRise\tTransit\tSet");
     EXPECT_EQ(lines[3], std::string(92, '='));
     const std::string& row = lines[4];
     EXPECT_EQ(row.substr(0, 17), "      2024/03/01\t");
-    EXPECT_EQ(row.substr(17, 14), std::string(14, ' '));
+    EXPECT_EQ(TableCells(row).size(), 4u);
     EXPECT_EQ(lines[4 + 2 * 39].substr(0, 16), "      2024/04/09");
     EXPECT_EQ(PlanetRiseTransitSetLines(3, 1, 3, 2024, 0, greenwich).size(), 4u);
 }
@@ -156,8 +156,8 @@ TEST(PlanetsTables, HeadingsNameTheTimeScale)
     EXPECT_EQ(PlanetRiseTransitSetLines(3, 1, 3, 2024, 1, sydney)[0],
               "Rise, Transit, Set Times  (Local Time, UTC+10)          Planet Name: Jupiter");
     EXPECT_EQ(EquinoxSolsticeLines(2024, 0, -5.0)[0],
-              "Earth Equinox Solstice Table   (Local Time, UTC-5) \t\t\t(yyyy/mm/dd    hh:mm) ");
-    EXPECT_EQ(EquinoxSolsticeLines(2024, 0, 0.0)[0], "Earth Equinox Solstice Table   (UT) \t\t\t(yyyy/mm/dd    hh:mm) ");
+              "Earth Equinox Solstice Table   (Local Time, UTC-5)\t(yyyy/mm/dd    hh:mm)");
+    EXPECT_EQ(EquinoxSolsticeLines(2024, 0, 0.0)[0], "Earth Equinox Solstice Table   (UT)\t(yyyy/mm/dd    hh:mm)");
 }
 
 // Jupiter is circumpolar nowhere at 51 N but never rises at 80 S in June 2024 (declination +20):
@@ -168,27 +168,29 @@ TEST(PlanetsRiseTransitSet, MissingEventsShowNoTime)
     const TableLines lines = PlanetRiseTransitSetLines(3, 15, 6, 2024, 1, south);
     const std::string& row = lines[4];
     const std::string none = "-- h -- m ";
-    EXPECT_EQ(row.substr(17 + 14, none.size()), none) << row;
-    EXPECT_EQ(row.substr(row.size() - none.size()), none) << row;
+    const std::vector<std::string> cells = TableCells(row);
+    ASSERT_EQ(cells.size(), 4u) << row;
+    EXPECT_EQ(cells[1], none) << row;
+    EXPECT_EQ(cells[3], none) << row;
 }
 
 TEST(PlanetsEquinox, Blocks)
 {
     const TableLines lines = EquinoxSolsticeLines(2024, 0, 0.0);
     ASSERT_EQ(lines.size(), 2u + 7u);
-    EXPECT_EQ(lines[0], "Earth Equinox Solstice Table   (UT) \t\t\t(yyyy/mm/dd    hh:mm) ");
+    EXPECT_EQ(lines[0], "Earth Equinox Solstice Table   (UT)\t(yyyy/mm/dd    hh:mm)");
     EXPECT_EQ(lines[1], std::string(116, '='));
     EXPECT_EQ(lines[2], "    2024");
     EXPECT_EQ(lines[3], "");
     // Published instants of 2024: 20 Mar 03:06, 20 Jun 20:51, 22 Sep 12:44, 21 Dec 09:20/21 UT.
-    EXPECT_EQ(lines[4], "    March Equinox (beginning of astronomical spring) :\t 2024/03/20   03:06");
-    EXPECT_EQ(lines[5], "    June Solstice (beginning of astronomical summer) :\t 2024/06/20   20:50");
-    EXPECT_EQ(lines[6], "    September Equinox (beginning of astronomical autumn) :\t 2024/09/22   12:43");
-    EXPECT_EQ(lines[7].rfind("    December Solstice (beginning of astronomical winter) :\t 2024/12/21   09:", 0), 0u);
+    EXPECT_EQ(lines[4], "    March Equinox (beginning of astronomical spring) :\t2024/03/20   03:06");
+    EXPECT_EQ(lines[5], "    June Solstice (beginning of astronomical summer) :\t2024/06/20   20:50");
+    EXPECT_EQ(lines[6], "    September Equinox (beginning of astronomical autumn) :\t2024/09/22   12:43");
+    EXPECT_EQ(lines[7].rfind("    December Solstice (beginning of astronomical winter) :\t2024/12/21   09:", 0), 0u);
     EXPECT_EQ(lines[8], std::string(72, '='));
     // Time zone +10 moves the June solstice into 21 June.
     EXPECT_EQ(EquinoxSolsticeLines(2024, 0, 10.0)[5],
-              "    June Solstice (beginning of astronomical summer) :\t 2024/06/21   06:50");
+              "    June Solstice (beginning of astronomical summer) :\t2024/06/21   06:50");
     EXPECT_EQ(EquinoxSolsticeLines(2024, -1, 0.0).size(), 2u);
     EXPECT_EQ(EquinoxSolsticeLines(2090, 10, 0.0).size(), 2u + 77u);
 }

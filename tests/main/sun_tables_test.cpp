@@ -7,15 +7,16 @@
 
 #include "AACoordinateTransformation.h"
 #include "SunTables.h"
+#include "TableLayout.h"
 #include "horizon_check.h"
 
 namespace {
 
+// Every column of heading and rows separated by one tab: the list lines them up in its font.
 const std::string kEphemerisHeader[] = {
     "Sun Ephemeris        (Coordinates for 0 hours UT)",
-    "     \t\t                   Equatorial Coordinates                                      Ecliptic Coordinates ",
-    "Date (yyyy/mm/dd)                  RA                            Dec                       Solar Longitude   "
-    "            Solar Latitude",
+    "\tEquatorial Coordinates\t\tEcliptic Coordinates",
+    "Date (yyyy/mm/dd)\tRA\tDec\tSolar Longitude\tSolar Latitude",
     std::string(100, '='),
 };
 
@@ -27,7 +28,6 @@ TEST(SunEphemerisLines, RunsAcrossTheYearEndWithAnEmptyLineAfterEachRow)
     ASSERT_EQ(lines.size(), 4u + 2 * 5);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(lines[i], kEphemerisHeader[i]);
-    EXPECT_EQ(kEphemerisHeader[2].size(), 135u);
     const char* const dates[5] = {"2023/12/30", "2023/12/31", "2024/01/01", "2024/01/02", "2024/01/03"};
     for (int row = 0; row < 5; ++row)
         EXPECT_EQ(lines[4 + 2 * row].substr(4, 10), dates[row]);
@@ -105,8 +105,7 @@ TEST(SunRiseTransitSetLines, GreenwichAtMidsummer)
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "Sun Rise, Transit, Set Times   (UT)");
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)                  Sun Rise                     Transit                     Sun Set        "
-                        "\tLength of Day");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\tSun Rise\tTransit\tSun Set\tLength of Day");
     EXPECT_EQ(lines[3], std::string(90, '='));
     EXPECT_EQ(lines[4].substr(0, 15), "    2024/06/20\t");
     EXPECT_EQ(lines[6].substr(0, 15), "    2024/06/21\t");
@@ -156,20 +155,21 @@ TEST(SolarEclipseLines, TheYear2017InUT)
     const std::vector<std::string> lines = SolarEclipseLines(2017, 1, 1);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "Solar Eclipse Table         (UT)");
-    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)       Time of Maximum                  Description            ");
+    EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\tTime of Maximum\tDescription");
     struct Row { const char* date; double publishedMinutes; const char* kind; };
     const Row rows[] = {{"2017/02/26", 14 * 60 + 53.4, "Annular  ;  Central"},
                         {"2017/08/21", 18 * 60 + 25.5, "Total  ;  Central"}};
     for (int i = 0; i < 2; ++i) {
         const std::string& line = lines[4 + 2 * i];
         SCOPED_TRACE(line);
-        EXPECT_EQ(line.substr(4, 10), rows[i].date);
-        EXPECT_EQ(line.substr(14, 20), "      \t             ");
-        EXPECT_NEAR(MinutesOf(line.substr(34, 5)), rows[i].publishedMinutes, 1.0);
-        EXPECT_EQ(line.substr(line.size() - std::string(rows[i].kind).size()), rows[i].kind);
+        const std::vector<std::string> cells = TableCells(line);
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_EQ(cells[0], std::string("    ") + rows[i].date);
+        EXPECT_NEAR(MinutesOf(cells[1]), rows[i].publishedMinutes, 1.0);
+        EXPECT_EQ(cells[2], rows[i].kind);
         EXPECT_EQ(lines[5 + 2 * i], "");
     }
-    EXPECT_EQ(lines[6].substr(34, 5), "18:26");
+    EXPECT_EQ(TableCells(lines[6])[1], "18:26");
 }
 
 TEST(SolarEclipseLines, AnEclipseBeforeTheStartMonthIsLeftOut)
@@ -184,25 +184,25 @@ TEST(SolarEclipseLines, NoYearsExamineOneLunation)
     EXPECT_EQ(SolarEclipseLines(2100, 1, 0).size(), 4u);
 }
 
-TEST(SelectedEclipseFields, OneRowIsCutByPosition)
+TEST(SelectedEclipseFields, OneRowIsReadByItsCells)
 {
-    const EclipsePathFields fields =
-        SelectedEclipseFields({"    2017/08/21      \t             18:26       \t                Total  ;  Central"});
+    const EclipsePathFields fields = SelectedEclipseFields({"    2017/08/21\t18:26\tTotal  ;  Central", ""});
     ASSERT_TRUE(fields.ok);
     EXPECT_EQ(fields.year, "2017");
     EXPECT_EQ(fields.month, "08");
     EXPECT_EQ(fields.day, "21");
     EXPECT_EQ(fields.hour, "18");
     EXPECT_EQ(fields.minute, "26");
-    EXPECT_EQ(fields.kind, "Total  ");
+    EXPECT_EQ(fields.kind, "Total");
 }
 
 TEST(SelectedEclipseFields, NothingUsableIsRefused)
 {
     EXPECT_FALSE(SelectedEclipseFields({}).ok);
     EXPECT_FALSE(SelectedEclipseFields({""}).ok);
-    const std::string row = "    2017/08/21      \t             18:26       \t                Total  ;  Central";
+    const std::string row = "    2017/08/21\t18:26\tTotal  ;  Central";
     EXPECT_FALSE(SelectedEclipseFields({row, "", row}).ok);
+    EXPECT_FALSE(SelectedEclipseFields({"Date (yyyy/mm/dd)\tTime of Maximum\tDescription"}).ok);
 }
 
 // A rise or set that does not happen has no time: it must never read as midnight.
@@ -221,8 +221,10 @@ TEST(SunRiseTransitSetLines, PolarDayAndNightShowNoRiseSetOrLength)
         const std::vector<std::string> lines = SunRiseTransitSetLines(2024, c.month, c.day, 1, c.observer, true);
         ASSERT_EQ(lines.size(), 6u) << c.name;
         const std::string& row = lines[4];
-        EXPECT_EQ(row.substr(14, 28), "\t                 -- h -- m ") << c.name << ": " << row;
-        EXPECT_EQ(row.substr(row.size() - 13), "\t  -- h -- m ") << c.name << ": " << row;
+        const std::vector<std::string> cells = TableCells(row);
+        ASSERT_EQ(cells.size(), 5u) << c.name << ": " << row;
+        EXPECT_EQ(cells[1], "-- h -- m ") << c.name << ": " << row;
+        EXPECT_EQ(cells[4], "-- h -- m ") << c.name << ": " << row;
         EXPECT_EQ(row.find("00 h 00 m"), std::string::npos) << c.name << ": " << row;
     }
 }

@@ -115,4 +115,44 @@ bool MenuEnabled(HWND window, UINT id)
     return (GetMenuState(GetMenu(window), id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
 }
 
+void ClickAt(int x, int y)
+{
+    SetCursorPos(x, y);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+void ClickWithMouse(HWND control)
+{
+    HWND top = GetAncestor(control, GA_ROOT);
+    SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(top);
+    Pump(200);
+    RECT box;
+    GetWindowRect(control, &box);
+    ClickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    Pump(300);
+}
+
+bool InsideItsDialog(HWND control)
+{
+    RECT box;
+    GetWindowRect(control, &box);
+    if (box.right - box.left < 4 || box.bottom - box.top < 4)
+        return false;
+    HWND desktop = GetDesktopWindow();
+    for (HWND parent = GetAncestor(control, GA_PARENT); parent && parent != desktop;
+         parent = GetAncestor(parent, GA_PARENT)) {
+        RECT client;
+        GetClientRect(parent, &client);
+        MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        if (box.left < client.left || box.top < client.top || box.right > client.right || box.bottom > client.bottom)
+            return false;
+    }
+    return true;
+}
+
 } // namespace harness

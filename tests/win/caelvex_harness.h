@@ -39,4 +39,16 @@ std::string MenuCaption(HWND window, UINT id);
 bool MenuChecked(HWND window, UINT id);
 bool MenuEnabled(HWND window, UINT id);
 
+// A click of the real mouse at a point of the screen: Wine and Windows deliver it to whatever
+// window lies there, as they would a user's.
+void ClickAt(int x, int y);
+
+// Brings the control's top-level window to the front and clicks the middle of the control with
+// the real mouse.
+void ClickWithMouse(HWND control);
+
+// The control's rectangle lies within the client area of its dialog (and of every window above
+// the dialog up to the top-level window), with a size of at least a few pixels.
+bool InsideItsDialog(HWND control);
+
 } // namespace harness

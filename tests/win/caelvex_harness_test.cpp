@@ -600,8 +600,8 @@ TEST(MenuCommands, NotesShowTheUniversalTimeNote)
     const std::vector<std::string> lines = ListLines(g_hNotes, 7064);
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0], "");
-    EXPECT_EQ(lines[1], "Universal Time (UT) is based on the rotation of the Earth.\n");
-    EXPECT_EQ(lines[11], "Sun, Moon and Planet calculations in this program. \n");
+    EXPECT_EQ(lines[1], "Universal Time (UT) is based on the rotation of the Earth.");
+    EXPECT_EQ(lines[11], "Sun, Moon and Planet calculations in this program.");
     SendMessageA(window, WM_COMMAND, IDM_HELP_NOTES, 0);
     EXPECT_EQ(ListLines(g_hNotes, 7064).size(), 13u);
     ShowWindow(g_hNotes, SW_HIDE);

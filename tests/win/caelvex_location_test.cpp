@@ -409,7 +409,8 @@ TEST(Orrery, OffsetOutsideTenIsRefused)
     SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
 }
 
-TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkReturnsToToday)
+// The motion dialogs' "OK" keep the date the user reached (they used to return to today).
+TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
 {
     MainWindow();
     TakeMessageBoxes();
@@ -432,11 +433,55 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkReturnsToToday)
     EXPECT_EQ(Forward, 1);
     EXPECT_EQ(Reverse, 0);
     EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, 2124), 0);
-    EXPECT_EQ(UTC_DayX, kToday.day);
-    EXPECT_EQ(UTC_MonthX, kToday.month);
-    EXPECT_EQ(UTC_YearX, kToday.year);
+    EXPECT_EQ(UTC_DayX, 1);
+    EXPECT_EQ(UTC_MonthX, 3);
+    EXPECT_EQ(UTC_YearX, 2023);
+    EXPECT_EQ(days_CalX, 1);
+    EXPECT_EQ(months_CalX, 3);
+    EXPECT_EQ(years_CalX, 2023);
     EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
+
+    ClickButtonByCaption(g_hOrbitalIncrementalMotion, "<");
+    ClickButtonByCaption(g_hOrbitalIncrementalMotion, "OK");
+    EXPECT_EQ(UTC_DayX, 1);
+    EXPECT_EQ(UTC_MonthX, 2);
+    EXPECT_EQ(UTC_YearX, 2023);
+    EXPECT_EQ(months_CalX, 2);
     EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
+{
+    HWND window = MainWindow();
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
+    TakeMessageBoxes();
+    ChooseEntry(g_hSelectDate, 2020, 4); // May
+    SetText(g_hSelectDate, 2016, "20");
+    SetText(g_hSelectDate, 2012, "1999");
+    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    ClickButtonByCaption(g_hSelectDate, "OK");
+    EXPECT_EQ(UTC_DayX, 20);
+    EXPECT_EQ(UTC_MonthX, 5);
+    EXPECT_EQ(UTC_YearX, 1999);
+    EXPECT_EQ(days_CalX, 20);
+    EXPECT_EQ(months_CalX, 5);
+    EXPECT_EQ(years_CalX, 1999);
+    EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
+    // Typed and taken by "OK" alone.
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
+    ChooseEntry(g_hSelectDate, 2020, 10); // November
+    SetText(g_hSelectDate, 2016, "3");
+    SetText(g_hSelectDate, 2012, "2031");
+    ClickButtonByCaption(g_hSelectDate, "OK");
+    EXPECT_EQ(UTC_DayX, 3);
+    EXPECT_EQ(UTC_MonthX, 11);
+    EXPECT_EQ(UTC_YearX, 2031);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    // The main view shows it on its next tick.
+    Pump(700);
+    EXPECT_EQ(days_CalX, 3);
+    EXPECT_EQ(months_CalX, 11);
+    EXPECT_EQ(years_CalX, 2031);
 }
 
 TEST(Orrery, InvalidYearIsReportedOncePerOpening)

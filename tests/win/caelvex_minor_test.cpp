@@ -166,6 +166,44 @@ TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
     EXPECT_EQ(dayQ, 10);
 }
 
+// The editor's commands that used to lie outside it: inside its client area, answering the mouse.
+TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
+{
+    OpenFile(ceres);
+    Pump(100);
+    HWND editor = g_hTextEditor;
+    ASSERT_TRUE(IsWindowVisible(editor));
+    for (int id : {842, 841, 6018, 7432, 6014, 5002})
+        EXPECT_TRUE(InsideItsDialog(GetDlgItem(editor, id))) << id;
+    TakeMessageBoxes();
+
+    ShowWindow(g_hAsteroidEphem, SW_HIDE);
+    ClickWithMouse(GetDlgItem(editor, 842));
+    EXPECT_TRUE(IsWindowVisible(g_hAsteroidEphem));
+    ShowWindow(g_hAsteroidEphem, SW_HIDE);
+
+    ClickWithMouse(GetDlgItem(editor, 841));
+    std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid File Name ");
+
+    ClickWithMouse(GetDlgItem(editor, 7432));
+    boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Searching the MPC for Data");
+
+    // Save As is served by the main window's next tick; the file dialog is cancelled here.
+    g_cancel = true;
+    const int asked = g_asked;
+    ClickWithMouse(GetDlgItem(editor, 6018));
+    Pump(700);
+    EXPECT_EQ(g_asked, asked + 1);
+    EXPECT_EQ(g_askedSave, 1);
+    EXPECT_EQ(SaveAsFlag, 0);
+    ShowWindow(editor, SW_HIDE);
+    TakeMessageBoxes();
+}
+
 TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
 {
     OpenFile(ceres);
@@ -184,7 +222,7 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
 
     const std::vector<std::string> lines = ListLines(g_hAsteroidEphem, 4018);
     ASSERT_EQ(lines.size(), 4u + 2u * 33u);
-    EXPECT_EQ(lines[0], "Name :\t 1 Ceres\t  (J2000 astrometric coordinates for 0 hours TT)");
+    EXPECT_EQ(lines[0], "Name :   1 Ceres    (J2000 astrometric coordinates for 0 hours TT)");
     EXPECT_EQ(lines[3], std::string(99, '='));
     // The rows are those of the portable ephemeris, integrated from the file's epoch.
     OrbitalElementsFile file;

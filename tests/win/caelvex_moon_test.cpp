@@ -138,7 +138,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(rts, 3228, "3");
     ClickButtonByCaption(rts, "Go");
     EXPECT_EQ(ListLines(rts, 3230), MoonRiseTransitSetLines(2024, 1, 1, 3, 51.4772, 0, 0));
-    EXPECT_EQ(ListLines(rts, 3230)[4], "    2024/01/01\t                 21 h 52 m \t    04 h 02 m \t        11 h 05 m ");
+    EXPECT_EQ(ListLines(rts, 3230)[4], "    2024/01/01\t21 h 52 m \t04 h 02 m \t11 h 05 m ");
 
     HWND ephem = g_hMoonEphem;
     SelectMonth(ephem, 1520, 1, &ComboBox9Index);
@@ -157,7 +157,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     EXPECT_EQ(ControlText(phase, 3426), "40");
     const std::vector<std::string> phaseLines = ListLines(phase, 3428);
     EXPECT_EQ(phaseLines.size(), 4u + 2 * 40);
-    EXPECT_EQ(phaseLines[6], "    2024/01/11  \t    \t   8.4\xB0  Waning Crescent\t                  00.5%");
+    EXPECT_EQ(phaseLines[6], "    2024/01/11\t8.4\xB0  Waning Crescent\t00.5%");
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -171,7 +171,7 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     EXPECT_EQ(lines, MoonQuarterlyPhaseLines(2024, 1));
     ASSERT_EQ(lines.size(), 12u);
     // Full Moon 2024 January 25, 17:54 UT as published.
-    EXPECT_EQ(lines[10], " 2024/01/25  -  17:54     \t                  Full Moon                       180\xB0");
+    EXPECT_EQ(lines[10], " 2024/01/25  -  17:54\tFull Moon\t180\xB0");
 
     HWND eclipses = g_hLunarEclipse;
     SelectMonth(eclipses, 1520, 2, &ComboBox9Index);
@@ -187,8 +187,7 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     ASSERT_EQ(eclipseLines.size(), 12u);
     // In UT (published: 05:09:40, 06:26:06, 06:58:43, 07:31:26, 08:47:50; the method is within
     // about a minute and a half).
-    EXPECT_EQ(eclipseLines[4], "    2025/03/14   \t        Total  \t     05:11     \t      06:27      \t       06:59      \t"
-                               "       07:32      \t       08:48");
+    EXPECT_EQ(eclipseLines[4], "    2025/03/14\tTotal\t05:11\t06:27\t06:59\t07:32\t08:48");
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     ClickButtonByCaption(quarters, "Lunar Phases");

@@ -82,7 +82,7 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     EXPECT_EQ(ListLines(g_hPlanetPhenomena, 3630), PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 3));
     EXPECT_TRUE(IsChecked(g_hPlanetPhenomena, 3645));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(g_hPlanetPhenomena, 3636)));
-    ClickButtonByCaption(g_hPlanetPhenomena, "Sta's'");
+    ClickButtonByCaption(g_hPlanetPhenomena, "Stations");
     EXPECT_EQ(ListLines(g_hPlanetPhenomena, 3630), PlanetPhenomenaLines(2, PhenomenaStations, 2020, 3));
 
     ComboBox4Index = 4;

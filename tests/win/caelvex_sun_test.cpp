@@ -207,7 +207,7 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     ClickGo(g_hSunRiseTransitSet, 3000);
     const std::vector<std::string> rts = ListLines(g_hSunRiseTransitSet, 3030);
     ASSERT_EQ(rts.size(), 8u);
-    EXPECT_EQ(rts[4], "    2024/06/20\t                 03 h 42 m \t   12 h 01 m \t   20 h 20 m \t  16 h 38 m ");
+    EXPECT_EQ(rts[4], "    2024/06/20\t03 h 42 m \t12 h 01 m \t20 h 20 m \t16 h 38 m ");
 
     SelectTab(3);
     SetDlgItemTextA(g_hSunEclipseTable, 3120, "2017");
@@ -217,13 +217,13 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     const std::vector<std::string> eclipses = ListLines(g_hSunEclipseTable, 3130);
     ASSERT_EQ(eclipses.size(), 8u);
     // Greatest eclipse in UT (18:25:31 as published).
-    EXPECT_EQ(eclipses[6], "    2017/08/21      \t             18:26       \t                Total  ;  Central");
+    EXPECT_EQ(eclipses[6], "    2017/08/21\t18:26\tTotal  ;  Central");
     // The August row drawn on the map: its fields reach the path dialog.
     startIndex = stopIndex = 6;
     SendMessageA(g_hSunEclipseTable, WM_COMMAND, MAKEWPARAM(3132, BN_CLICKED), 0);
     EXPECT_EQ(ControlText(g_hSolarEclipsePath, 7355), "2017");
     EXPECT_EQ(ControlText(g_hSolarEclipsePath, 7357), "18");
-    EXPECT_EQ(ControlText(g_hSolarEclipsePath, 7359), "Total  ");
+    EXPECT_EQ(ControlText(g_hSolarEclipsePath, 7359), "Total");
     EXPECT_TRUE(IsWindowVisible(g_hSolarEclipsePath));
     TakeMessageBoxes();
     CloseTables(host, 657);

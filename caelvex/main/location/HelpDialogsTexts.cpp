@@ -74,17 +74,17 @@ namespace {
 
 const char* const kUniversalTimeNote[] = {
     "",
-    "Universal Time (UT) is based on the rotation of the Earth.\n",
-    "Because Earth's rotation is slowing down with unpredictable irregularities\n",
-    "(due to braking action of the tides), UT is not a uniform time.\n",
+    "Universal Time (UT) is based on the rotation of the Earth.",
+    "Because Earth's rotation is slowing down with unpredictable irregularities",
+    "(due to braking action of the tides), UT is not a uniform time.",
     "",
-    "Astronomers use 'Dynamical Time' (TD) also called Terrestrial \n",
-    "Time (TT) which is based on atomic clocks. The difference between TD  \n",
-    "and UT is called Delta T. Delta T = TD - UT.  The exact value of Delta T \n",
-    "can only be determined by observation as it varies from year to year.\n",
+    "Astronomers use 'Dynamical Time' (TD) also called Terrestrial",
+    "Time (TT) which is based on atomic clocks. The difference between TD",
+    "and UT is called Delta T. Delta T = TD - UT.  The exact value of Delta T",
+    "can only be determined by observation as it varies from year to year.",
     "",
-    "Since it is impossible to predict Delta T then UT is used for most of the \n",
-    "Sun, Moon and Planet calculations in this program. \n",
+    "Since it is impossible to predict Delta T then UT is used for most of the",
+    "Sun, Moon and Planet calculations in this program.",
     "",
 };
 

@@ -8,6 +8,7 @@
 
 #include "APC_Time.h"
 #include "DateRules.h"
+#include "TableLayout.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ void WriteDeclination(std::ostream& os, double theta)
 std::vector<std::string> MinorPlanetEphemerisTitleRows(const char* headerName)
 {
     return {
-        std::string("Name :\t") + headerName + "\t  (J2000 astrometric coordinates for 0 hours TT)",
+        std::string("Name :  ") + headerName + "    (J2000 astrometric coordinates for 0 hours TT)",
         "",
-        "Date (yyyy/mm/dd hh)\tRight Ascension\t  Declination \t Distance (Sun) \t Distance (Earth)",
+        TableLine({"Date (yyyy/mm/dd hh)", "Right Ascension", "Declination", "Distance (Sun)", "Distance (Earth)"}),
         std::string(99, '='),
     };
 }
@@ -60,12 +61,12 @@ std::string MinorPlanetEphemerisRow(const apc::NumIntRow& row)
     apc::Vec3D r = row.r;
     apc::Vec3D q = row.r_equ;
     std::ostringstream os; // one stream per date: the flags carry from piece to piece
-    os << apc::DateTime(row.mjd, apc::DateHourFrac) << "\t ";
+    os << apc::DateTime(row.mjd, apc::DateHourFrac) << "\t";
     WriteRightAscension(os, q[apc::phi]);
     os << "\t";
     WriteDeclination(os, q[apc::theta]);
-    os << "\t " << std::fixed << std::setprecision(5) << std::setw(7) << r[apc::r] << " au";
-    os << "\t " << std::fixed << std::setprecision(5) << std::setw(11) << row.delta << " au";
+    os << "\t" << std::fixed << std::setprecision(5) << r[apc::r] << " au";
+    os << "\t" << std::fixed << std::setprecision(5) << row.delta << " au";
     return os.str();
 }
 

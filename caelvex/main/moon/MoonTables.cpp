@@ -13,6 +13,7 @@
 #include "GetLunarRaDecByJulian.h"
 #include "MoonText.h"
 #include "SkyEclipticView.h"
+#include "TableLayout.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
     std::vector<std::string> lines = {
         "Moon Rise, Transit, Set Times   (" + ClockScaleText(timeZone) + ")",
         "",
-        "Date (yyyy/mm/dd)" + MoonRun(17) + "Moon Rise" + MoonRun(20) + "Transit" + MoonRun(24) + "Moon Set",
+        TableLine({"Date (yyyy/mm/dd)", "Moon Rise", "Transit", "Moon Set"}),
         std::string(90, '='),
     };
     const float tz = static_cast<float>(timeZone);
@@ -70,8 +71,8 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
         auto clock = [&](double hours, bool valid) {
             return EventClockText(valid ? tz / 24 + (hours / 24 + jd - 0.5) : 0.0, valid);
         };
-        AddRow(lines, "    " + DateText(DateOfDay(jd)) + "\t" + MoonRun(17) + clock(rise, riseValid) + "\t    " +
-                          clock(transit, transitValid) + "\t        " + clock(set, setValid));
+        AddRow(lines, TableLine({"    " + DateText(DateOfDay(jd)), clock(rise, riseValid), clock(transit, transitValid),
+                                 clock(set, setValid)}));
     }
     return lines;
 }
@@ -138,9 +139,8 @@ std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int da
 {
     std::vector<std::string> lines = {
         "Moon Ephemeris   (Coordinates for 0 hours UT)",
-        "     \t\t" + MoonRun(16) + "Equatorial Coordinates" + MoonRun(38) + "Ecliptic Coordinates ",
-        "Date (yyyy/mm/dd)" + MoonRun(17) + "RA" + MoonRun(25) + "Dec" + MoonRun(32) + "Longitude" + MoonRun(17) +
-            "Latitude",
+        TableLine({"", "Equatorial Coordinates", "", "Ecliptic Coordinates"}),
+        TableLine({"Date (yyyy/mm/dd)", "RA", "Dec", "Longitude", "Latitude"}),
         std::string(100, '='),
     };
     const double jd0 = StartOfDay(year, month, day);
@@ -150,9 +150,8 @@ std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int da
         const double beta = CAAMoon::EclipticLatitude(jd);
         double ra = 0, dec = 0;
         GetLunarRaDecByJulian(jd, ra, dec);
-        AddRow(lines, "  " + DateText(DateOfDay(jd)) + MoonRun(14) + MoonEphemerisRaText(ra) + MoonRun(7) +
-                          MoonEphemerisDecText(dec) + "      \t" + MoonEphemerisLongitudeText(lambda) + "   \t" +
-                          MoonEphemerisLatitudeText(beta));
+        AddRow(lines, TableLine({"  " + DateText(DateOfDay(jd)), MoonEphemerisRaText(ra), MoonEphemerisDecText(dec),
+                                 MoonEphemerisLongitudeText(lambda), MoonEphemerisLatitudeText(beta)}));
     }
     return lines;
 }
@@ -191,7 +190,7 @@ std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int d
     std::vector<std::string> lines = {
         "Daily Moon Phase Angle   (0 hours UT) ",
         "",
-        "Date (yyyy/mm/dd)" + MoonRun(28) + "Phase Angle" + MoonRun(32) + "Illumination",
+        TableLine({"Date (yyyy/mm/dd)", "Phase Angle", "Illumination"}),
         std::string(90, '='),
     };
     const double jd0 = StartOfDay(year, month, day);
@@ -202,9 +201,9 @@ std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int d
         const double D = 180 - now.phaseAngle;
         const bool waxing = now.fraction > before.fraction;
         const bool waning = before.fraction > now.fraction;
-        AddRow(lines, "    " + DateText(DateOfDay(jd)) + "  \t    " + "\t   " + MoonFixed(D, 1) + "\xB0" + "  " +
-                          MoonDailyPhaseName(D, waxing, waning) + "\t" + MoonRun(18) +
-                          MoonIlluminationText(now.fraction) + "%");
+        AddRow(lines, TableLine({"    " + DateText(DateOfDay(jd)),
+                                 MoonFixed(D, 1) + "\xB0" + "  " + MoonDailyPhaseName(D, waxing, waning),
+                                 MoonIlluminationText(now.fraction) + "%"}));
     }
     return lines;
 }
@@ -274,16 +273,12 @@ int FirstLunationOfMonth(int year, int month)
 
 std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
 {
-    static const char* const kPhaseTexts[4] = {
-        "\t                  New Moon                         0\xB0",
-        "\t                  First Quarter                      90\xB0",
-        "\t                  Full Moon                       180\xB0",
-        "\t                  Last Quarter                      90\xB0",
-    };
+    static const char* const kPhaseTexts[4][2] = {
+        {"New Moon", "0\xB0"}, {"First Quarter", "90\xB0"}, {"Full Moon", "180\xB0"}, {"Last Quarter", "90\xB0"}};
     std::vector<std::string> lines = {
         "Quarterly Phases of the Moon   (UT)",
         "",
-        "Date-Time (yyyy/mm/dd - hh:mm)\tMoon Phase" + MoonRun(15) + "Phase Angle",
+        TableLine({"Date-Time (yyyy/mm/dd - hh:mm)", "Moon Phase", "Phase Angle"}),
         std::string(90, '='),
     };
     const int k0 = FirstLunationOfMonth(year, month);
@@ -293,9 +288,11 @@ std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
         const MinuteOfDay t = NearestMinute(CAADynamicalTime::TT2UTC(MoonPhaseInstant(k, 3.14159265)));
         if (t.year != year || t.month != month)
             continue;
-        AddRow(lines, " " + MoonInt(static_cast<int>(t.year)) + "/" + MoonTwoDigits(static_cast<int>(t.month)) + "/" +
-                          MoonTwoDigits(static_cast<int>(t.day)) + "  -  " + MoonTwoDigits(t.hour) + ":" +
-                          MoonTwoDigits(t.minute) + MoonRun(5) + kPhaseTexts[(n - 1) % 4]);
+        const char* const* phase = kPhaseTexts[(n - 1) % 4];
+        AddRow(lines, TableLine({" " + MoonInt(static_cast<int>(t.year)) + "/" + MoonTwoDigits(static_cast<int>(t.month)) +
+                                     "/" + MoonTwoDigits(static_cast<int>(t.day)) + "  -  " + MoonTwoDigits(t.hour) + ":" +
+                                     MoonTwoDigits(t.minute),
+                                 phase[0], phase[1]}));
     }
     return lines;
 }
@@ -312,8 +309,8 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
     std::vector<std::string> lines = {
         "Lunar Eclipse Table   (UT) ",
         "",
-        "Date (yyyy/mm/dd)      Description      First Contact Umbra     Begin Total Phase     Middle of Totality     "
-        "End Total Phase    Last Contact Umbra",
+        TableLine({"Date (yyyy/mm/dd)", "Description", "First Contact Umbra", "Begin Total Phase", "Middle of Totality",
+                   "End Total Phase", "Last Contact Umbra"}),
         std::string(116, '='),
     };
     const double jdStart = CAADate::DateToJD(year, month, 0, true);
@@ -346,17 +343,17 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
         const double partial = eclipse.PartialPhaseSemiDuration / 1440.0;
         const double total = eclipse.TotalPhaseSemiDuration / 1440.0;
         const auto contact = [&](double instant) { return DayClockText(instant, date.dayStart); };
-        std::string row = "    " + MoonInt(static_cast<int>(Y)) + "/" + MoonTwoDigits(static_cast<int>(M)) + "/" +
-                          MoonTwoDigits(static_cast<int>(D)) + "   \t        " + kind;
-        if (kind != "Penumbral")
-            row += "  \t     " + contact(middle - partial);
-        if (kind == "Total") {
-            row += "     \t      " + contact(middle - total) + "      \t       " + contact(middle) + "      \t       " +
-                   contact(middle + total) + "      \t       " + contact(middle + partial);
-        } else if (kind == "Partial") {
-            row += "      \t     \t     \t     \t     \t     \t     \t       " + contact(middle + partial);
-        }
-        AddRow(lines, row);
+        // One cell per column of the heading; a phase the eclipse does not have stays empty.
+        std::vector<std::string> cells = {"    " + MoonInt(static_cast<int>(Y)) + "/" +
+                                              MoonTwoDigits(static_cast<int>(M)) + "/" +
+                                              MoonTwoDigits(static_cast<int>(D)),
+                                          kind};
+        if (kind == "Total")
+            cells.insert(cells.end(), {contact(middle - partial), contact(middle - total), contact(middle),
+                                       contact(middle + total), contact(middle + partial)});
+        else if (kind == "Partial")
+            cells.insert(cells.end(), {contact(middle - partial), "", "", "", contact(middle + partial)});
+        AddRow(lines, TableLine(cells));
     }
     return lines;
 }

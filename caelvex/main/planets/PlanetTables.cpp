@@ -15,6 +15,7 @@
 #include "Convert_from_Julian.h"
 #include "Convert_to_Julian.h"
 #include "GetPlanetRADecByJulian.h"
+#include "TableLayout.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ TableLines PlanetEphemerisLines(int planet, int day, int month, int year, int ro
     const int count = rows > kPlanetEphemerisMaxRows ? kPlanetEphemerisMaxRows : (rows < 0 ? 0 : rows);
     lines.push_back(std::string("Planet Ephemeris   (Coordinates for 0 hours UT)   Planet Name :") + "  " + name);
     lines.push_back("");
-    lines.push_back("Date (yyyy/mm/dd)\t   Right Ascension\t   Declination\tDistance (Sun)\tDistance (Earth)");
+    lines.push_back(
+        TableLine({"Date (yyyy/mm/dd)", "Right Ascension", "Declination", "Distance (Sun)", "Distance (Earth)"}));
     lines.push_back(Rule(96));
 
     const double firstDay = Convert_to_Julian(month, day, year) - 0.5;
@@ -116,10 +118,9 @@ TableLines PlanetEphemerisLines(int planet, int day, int month, int year, int ro
         PlanetApparentPlace place{};
         ComputePlanetApparentPlace(planet, jd, earth, place);
         const double ra = place.RA < 0.0 ? place.RA + 360.0 : place.RA;
-        lines.push_back(" " + DateText(labelYear, labelMonth, labelDay) + "\t" + " " +
-                        EphemerisRightAscensionText(ra) + "\t" + EphemerisDeclinationText(place.Dec) + "\t" +
-                        " " + Fixed(place.sunDistance, 2) + " au  " + "\t" + " " +
-                        Fixed(place.earthDistance, 2) + " au  ");
+        lines.push_back(TableLine({" " + DateText(labelYear, labelMonth, labelDay), EphemerisRightAscensionText(ra),
+                                   EphemerisDeclinationText(place.Dec), Fixed(place.sunDistance, 2) + " au",
+                                   Fixed(place.earthDistance, 2) + " au"}));
         lines.push_back("");
         AddDaytoDays(nullptr, &labelMonth, &labelDay, &labelYear);
     }
@@ -185,14 +186,13 @@ TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, i
         return lines;
     const int count = events > kPlanetPhenomenaMaxEvents ? kPlanetPhenomenaMaxEvents : events;
     const PhenomenaLayout layout = LayoutOf(kind);
-    const bool innerPlanet = planet <= 1;
     // The elongation tables begin with their column header.
     if (kind != PhenomenaElongations) {
         lines.push_back(std::string("Planetary Phenomena   (UT)   Planet Name: ") + name);
         lines.push_back("");
     }
-    lines.push_back(std::string("    ") + layout.firstHeader + "  (yyyy/mm/dd)" + (innerPlanet ? "\t\t" : "   \t\t") +
-                    layout.secondHeader + "  (yyyy/mm/dd)");
+    lines.push_back(TableLine({std::string("    ") + layout.firstHeader + "  (yyyy/mm/dd)",
+                               std::string(layout.secondHeader) + "  (yyyy/mm/dd)"}));
     lines.push_back(Rule(116));
 
     double y = startYear;
@@ -212,7 +212,7 @@ TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, i
             previousKey = key;
             anyListed = true;
             ++listed;
-            lines.push_back("          " + DateText(y1, m1, d1) + "  \t\t\t        " + DateText(y2, m2, d2));
+            lines.push_back(TableLine({"          " + DateText(y1, m1, d1), DateText(y2, m2, d2)}));
             lines.push_back("");
         }
         y += 0.1;
@@ -234,8 +234,7 @@ TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, i
     const int count = rows > kPlanetRtsMaxRows ? kPlanetRtsMaxRows : rows;
     lines.push_back("Rise, Transit, Set Times  (" + ClockScaleText(observer.timeZone) + ")          Planet Name: " + name);
     lines.push_back("");
-    lines.push_back("Date (yyyy/mm/dd)" + std::string(19, ' ') + "Rise" + std::string(34, ' ') + "Transit" +
-                    std::string(34, ' ') + "Set");
+    lines.push_back(TableLine({"Date (yyyy/mm/dd)", "Rise", "Transit", "Set"}));
     lines.push_back(Rule(92));
 
     const float tz = static_cast<float>(observer.timeZone);
@@ -263,8 +262,7 @@ TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, i
                 local = tz / 24.0 + (times[k] / 24.0 + jd - 0.5);
             clock[k] = EventClockText(local, valid[k]);
         }
-        lines.push_back("      " + DateText(rowYear, rowMonth, rowDay) + "\t" + std::string(14, ' ') + clock[0] +
-                        "\t" + std::string(25, ' ') + clock[1] + "\t" + std::string(19, ' ') + clock[2]);
+        lines.push_back(TableLine({"      " + DateText(rowYear, rowMonth, rowDay), clock[0], clock[1], clock[2]}));
         lines.push_back("");
     }
     return lines;
@@ -275,7 +273,8 @@ TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, i
 TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone)
 {
     TableLines lines;
-    lines.push_back("Earth Equinox Solstice Table   (" + ClockScaleText(timeZone) + ") \t\t\t(yyyy/mm/dd    hh:mm) ");
+    lines.push_back(
+        TableLine({"Earth Equinox Solstice Table   (" + ClockScaleText(timeZone) + ")", "(yyyy/mm/dd    hh:mm)"}));
     lines.push_back(Rule(116));
     const float tz = static_cast<float>(timeZone);
     using E = CAAEquinoxesAndSolstices;
@@ -285,10 +284,10 @@ TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone)
     };
     // Listed in this order: March, June, September, December.
     const Season seasons[4] = {
-        {E::NorthwardEquinox, "March Equinox (beginning of astronomical spring) :\t"},
-        {E::NorthernSolstice, "June Solstice (beginning of astronomical summer) :\t"},
-        {E::SouthwardEquinox, "September Equinox (beginning of astronomical autumn) :\t"},
-        {E::SouthernSolstice, "December Solstice (beginning of astronomical winter) :\t"},
+        {E::NorthwardEquinox, "March Equinox (beginning of astronomical spring) :"},
+        {E::NorthernSolstice, "June Solstice (beginning of astronomical summer) :"},
+        {E::SouthwardEquinox, "September Equinox (beginning of astronomical autumn) :"},
+        {E::SouthernSolstice, "December Solstice (beginning of astronomical winter) :"},
     };
     for (int y = startYear; y <= startYear + years; ++y) {
         lines.push_back("    " + IntText(y));
@@ -300,8 +299,8 @@ TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone)
             long year, month, day, hour, minute;
             double second;
             date.Get(year, month, day, hour, minute, second);
-            lines.push_back("    " + std::string(season.label) + " " + DateText(year, month, day) + "   " +
-                            TwoDigits(hour) + ":" + TwoDigits(minute));
+            lines.push_back(TableLine({"    " + std::string(season.label),
+                                       DateText(year, month, day) + "   " + TwoDigits(hour) + ":" + TwoDigits(minute)}));
         }
         lines.push_back(Rule(72));
     }

@@ -11,6 +11,7 @@
 #include "AARiseTransitSet.h"
 #include "Convert_from_Julian.h"
 #include "GetSolarRaDecByJulian.h"
+#include "TableLayout.h"
 #include "spa.h"
 
 namespace {
@@ -86,9 +87,8 @@ std::string EphemerisRow(double jd, double alpha, double delta)
     const double beta = ecliptic.Y;
     const std::string lambdaSign = lambda < 0 ? "- " : "";
     const std::string betaSign = beta > 0 ? "+ " : (beta < 0 ? "- " : "");
-    return "    " + RowDate(jd) + std::string(16, ' ') + RightAscensionText(alpha) + std::string(10, ' ') +
-           DeclinationText(delta) + "    \t" + EclipticAngleText(lambdaSign, lambda) + "    \t      " +
-           EclipticAngleText(betaSign, beta);
+    return TableLine({"    " + RowDate(jd), RightAscensionText(alpha), DeclinationText(delta),
+                      EclipticAngleText(lambdaSign, lambda), EclipticAngleText(betaSign, beta)});
 }
 
 std::string DurationText(double hours)
@@ -127,8 +127,8 @@ std::string RiseTransitSetRow(double jd, const RiseSetObserver& observer, bool l
     const double* shown = localTime ? local : ut;
     const std::string duration =
         riseValid && setValid ? DurationText((ut[2] - ut[0]) * 24.0) : EventClockText(0.0, false);
-    return "    " + RowDate(jd) + "\t                 " + EventClockText(shown[0], riseValid) + "\t   " +
-           EventClockText(shown[1], transitValid) + "\t   " + EventClockText(shown[2], setValid) + "\t  " + duration;
+    return TableLine({"    " + RowDate(jd), EventClockText(shown[0], riseValid), EventClockText(shown[1], transitValid),
+                      EventClockText(shown[2], setValid), duration});
 }
 
 std::string EclipseKind(unsigned flags)
@@ -180,9 +180,8 @@ std::vector<std::string> SunEphemerisLines(int year, int month, int day, int row
 {
     std::vector<std::string> lines = {
         "Sun Ephemeris        (Coordinates for 0 hours UT)",
-        "     \t\t" + std::string(19, ' ') + "Equatorial Coordinates" + std::string(38, ' ') + "Ecliptic Coordinates ",
-        "Date (yyyy/mm/dd)" + std::string(18, ' ') + "RA" + std::string(28, ' ') + "Dec" + std::string(23, ' ') +
-            "Solar Longitude" + std::string(15, ' ') + "Solar Latitude",
+        TableLine({"", "Equatorial Coordinates", "", "Ecliptic Coordinates"}),
+        TableLine({"Date (yyyy/mm/dd)", "RA", "Dec", "Solar Longitude", "Solar Latitude"}),
         std::string(100, '='),
     };
     const double jd0 = CAADate(year, month, day, true).Julian();
@@ -205,8 +204,7 @@ std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, in
     std::vector<std::string> lines = {
         "Sun Rise, Transit, Set Times   (" + (localTime ? ClockScaleText(observer.timeZone) : std::string("UT")) + ")",
         "",
-        "Date (yyyy/mm/dd)" + std::string(18, ' ') + "Sun Rise" + std::string(21, ' ') + "Transit" +
-            std::string(21, ' ') + "Sun Set" + std::string(8, ' ') + "\tLength of Day",
+        TableLine({"Date (yyyy/mm/dd)", "Sun Rise", "Transit", "Sun Set", "Length of Day"}),
         std::string(90, '='),
     };
     const double jd0 = CAADate(year, month, day, true).Julian();
@@ -222,8 +220,7 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
     std::vector<std::string> lines = {
         "Solar Eclipse Table         (UT)",
         "",
-        "Date (yyyy/mm/dd)" + std::string(7, ' ') + "Time of Maximum" + std::string(18, ' ') + "Description" +
-            std::string(12, ' '),
+        TableLine({"Date (yyyy/mm/dd)", "Time of Maximum", "Description"}),
         std::string(111, '='),
     };
     long k0 = static_cast<long>((CAADate::DateToJD(startYear, startMonth, 0, true) - 2451549.5) / 29.530588);
@@ -240,10 +237,10 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
         const long Y = m.year, M = m.month, D = m.day, H = m.hour, Mi = m.minute;
         if (Y < startYear || (Y == startYear && M < startMonth))
             continue;
-        lines.push_back("    " + std::to_string(Y) + "/" + TwoDigits(std::to_string(M)) + "/" +
-                        TwoDigits(std::to_string(D)) + "      \t             " + TwoDigits(std::to_string(H)) + ":" +
-                        TwoDigits(std::to_string(Mi)) + "       \t                " + EclipseKind(details.Flags) +
-                        "  ;  " + EclipseCentrality(details.Flags));
+        lines.push_back(TableLine({"    " + std::to_string(Y) + "/" + TwoDigits(std::to_string(M)) + "/" +
+                                       TwoDigits(std::to_string(D)),
+                                   TwoDigits(std::to_string(H)) + ":" + TwoDigits(std::to_string(Mi)),
+                                   EclipseKind(details.Flags) + "  ;  " + EclipseCentrality(details.Flags)}));
         lines.push_back("");
     }
     return lines;
@@ -252,23 +249,30 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
 EclipsePathFields SelectedEclipseFields(const std::vector<std::string>& selectedLines)
 {
     EclipsePathFields fields = {false, "", "", "", "", "", ""};
-    std::size_t total = 0;
-    std::string joined;
+    // Exactly one eclipse row: the empty lines between rows may be selected with it.
+    std::string row;
     for (const std::string& line : selectedLines) {
-        total += line.size() + 2;
-        joined += line + "\r\n";
+        if (line.empty())
+            continue;
+        if (!row.empty())
+            return fields;
+        row = line;
     }
-    if (total <= 9 || total > 90)
+    const std::vector<std::string> cells = TableCells(row);
+    if (cells.size() < 3)
         return fields;
-    auto cut = [&joined](std::size_t from, std::size_t count) {
-        return from < joined.size() ? joined.substr(from, count) : std::string();
-    };
-    fields.year = cut(4, 4);
-    fields.month = cut(9, 2);
-    fields.day = cut(12, 2);
-    fields.hour = cut(34, 2);
-    fields.minute = cut(37, 2);
-    fields.kind = cut(63, 7);
-    fields.ok = !fields.year.empty();
+    const std::string date = cells[0].substr(cells[0].find_first_not_of(' ') == std::string::npos
+                                                 ? cells[0].size()
+                                                 : cells[0].find_first_not_of(' '));
+    const std::string& time = cells[1];
+    if (date.size() != 10 || date[4] != '/' || date[7] != '/' || time.size() != 5 || time[2] != ':')
+        return fields;
+    fields.year = date.substr(0, 4);
+    fields.month = date.substr(5, 2);
+    fields.day = date.substr(8, 2);
+    fields.hour = time.substr(0, 2);
+    fields.minute = time.substr(3, 2);
+    fields.kind = cells[2].substr(0, cells[2].find(' '));
+    fields.ok = true;
     return fields;
 }

@@ -99,6 +99,23 @@ bool IsOffsetInRange(double offset)
     return offset >= -10.0 && offset <= 10.0;
 }
 
+int NextOrbitScale(int current, int code, int thumb)
+{
+    int next = current;
+    switch (code) {
+    case ScrollLineUp: next = current - kOrbitScaleLine; break;
+    case ScrollLineDown: next = current + kOrbitScaleLine; break;
+    case ScrollPageUp: next = current - kOrbitScalePage; break;
+    case ScrollPageDown: next = current + kOrbitScalePage; break;
+    case ScrollThumbPosition:
+    case ScrollThumbTrack: next = thumb; break;
+    case ScrollTop: next = kOrbitScaleMin; break;
+    case ScrollBottom: next = kOrbitScaleMax; break;
+    default: break;
+    }
+    return next < kOrbitScaleMin ? kOrbitScaleMin : (next > kOrbitScaleMax ? kOrbitScaleMax : next);
+}
+
 int DateFieldNumber(const char* text)
 {
     if (!text)

@@ -19,6 +19,24 @@ SimulationDate StepSimulationDate(SimulationDate date, int increment, bool forwa
 // An offset of the orbital centre is accepted from -10 to 10 AU.
 bool IsOffsetInRange(double offset);
 
+// The orbit scale (percent) that the "Orbit Scale" bar runs over: a scale of 0 would draw the
+// orrery as a dot.
+constexpr int kOrbitScaleMin = 10;
+constexpr int kOrbitScaleMax = 300;
+constexpr int kOrbitScaleLine = 5;  // an arrow's step
+constexpr int kOrbitScalePage = 25; // a click beside the thumb
+
+// The scroll codes of a vertical bar (the values Windows sends): up lowers the position.
+enum ScrollCode {
+    ScrollLineUp = 0, ScrollLineDown = 1, ScrollPageUp = 2, ScrollPageDown = 3,
+    ScrollThumbPosition = 4, ScrollThumbTrack = 5, ScrollTop = 6, ScrollBottom = 7, ScrollEnd = 8
+};
+
+// The scale after a scroll message of the bar: the arrows and the page areas step it, dragging
+// the thumb sets it (thumb: the thumb's position), all in the bar's direction (down zooms in, as
+// dragging down does); it stays within kOrbitScaleMin..kOrbitScaleMax.
+int NextOrbitScale(int current, int code, int thumb);
+
 // A whole number typed into a date field as atoi reads it, but never beyond the int range: a
 // number too large for an int is held at the int's limit (so the range checks that follow refuse
 // it). Text without digits gives 0.

@@ -6,6 +6,7 @@
 #include "LocationDialogs.h"
 #include "MainState.h"
 #include "ResourceIds.h"
+#include "TableList.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ void ShowNoteTopic(int radioId)
         return;
     ShowWindow(g_hNotes, SW_SHOW);
     HWND list = GetDlgItem(g_hNotes, IDC_NOTES_LIST);
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    for (std::size_t k = 0; k < note->lineCount; ++k)
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(note->lines[k]));
+    FillTableList(list, std::vector<std::string>(note->lines, note->lines + note->lineCount));
 }
 
 INT_PTR HelpDialogsMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

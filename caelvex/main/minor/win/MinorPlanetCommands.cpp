@@ -13,6 +13,7 @@
 #include "MinorPlanetEphemeris.h"
 #include "MinorPlanetFileMenu.h"
 #include "ShellServices.h"
+#include "TableList.h"
 #include "UtcClock.h"
 
 namespace {
@@ -81,12 +82,6 @@ void SetInteger(HWND dialog, int id, int value)
     SetDlgItemTextA(dialog, id, std::to_string(value).c_str());
 }
 
-void AddLines(HWND list, const std::vector<std::string>& lines)
-{
-    for (const std::string& line : lines)
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-}
-
 // The steps that "Ephemeris" and "Go" share: title rows, the start-date check, the dated rows.
 void ComputeEphemeris(HWND dialog, int month)
 {
@@ -96,9 +91,8 @@ void ComputeEphemeris(HWND dialog, int month)
     SetFocus(GetDlgItem(dialog, kGo));
 
     HWND list = GetDlgItem(dialog, kList);
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    SendMessageA(list, LB_SETTABSTOPS, 4, reinterpret_cast<LPARAM>(nTabs));
-    AddLines(list, MinorPlanetEphemerisTitleRows(HeaderName));
+    std::vector<std::string> lines = MinorPlanetEphemerisTitleRows(HeaderName);
+    FillTableList(list, lines);
 
     const int year = ReadInteger(dialog, kYearEdit);
     const int day = ReadInteger(dialog, kDayEdit);
@@ -120,9 +114,10 @@ void ComputeEphemeris(HWND dialog, int month)
             std::vector<std::string> rows;
             const apc::NumIntStatus status =
                 AppendMinorPlanetEphemerisRows(IntegrationElements(*file), year, month, day, days, rows);
-            if (status == apc::NumInt_OK)
-                AddLines(list, rows);
-            else
+            if (status == apc::NumInt_OK) {
+                lines.insert(lines.end(), rows.begin(), rows.end());
+                FillTableList(list, lines);
+            } else
                 CaelvexMessageBox(dialog, apc::NumIntStatusText(status), "Error", MB_OK | MB_ICONWARNING);
         }
     }

@@ -23,6 +23,7 @@
 #include "MoonText.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "TableList.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
 
@@ -70,13 +71,6 @@ int CountOf(double value)
 void SetField(HWND dialog, int id, const std::string& text)
 {
     SetDlgItemTextA(dialog, id, text.c_str());
-}
-
-void FillList(HWND list, const std::vector<std::string>& lines)
-{
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    for (const std::string& line : lines)
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
 }
 
 void CheckRadio(HWND dialog, int id, bool checked)
@@ -216,7 +210,7 @@ INT_PTR MoonDataCalculate(HWND page)
     report.eastWest = str_EW;
     report.azimuth = str_Az;
     report.altitude = str_Alt;
-    FillList(GetDlgItem(page, IDC_MOON_DATA_REPORT), MoonDataReportLines(report));
+    FillTableList(GetDlgItem(page, IDC_MOON_DATA_REPORT), MoonDataReportLines(report));
     return FALSE;
 }
 
@@ -293,7 +287,7 @@ INT_PTR MoonRiseTransitSetGo(HWND page)
     if (CheckTableDate(page, IDC_MOON_RTS_YEAR, day, month, &year)) {
         double latitude = 0, longitude = 0, timeZone = 0;
         ObserverForRiseAndSet(&latitude, &longitude, &timeZone);
-        FillList(GetDlgItem(page, IDC_MOON_RTS_LIST),
+        FillTableList(GetDlgItem(page, IDC_MOON_RTS_LIST),
                  MoonRiseTransitSetLines(year, month, day, rows, latitude, longitude, timeZone));
     }
     TakeSimulationDateFromSelectDate();
@@ -328,7 +322,7 @@ INT_PTR DailyTableGo(HWND page, int dayId, int yearId, int countId, int listId, 
     const int day = FieldInt(page, dayId);
     int year = 0;
     if (CheckTableDate(page, yearId, day, month, &year))
-        FillList(GetDlgItem(page, listId), table(year, month, day, rows));
+        FillTableList(GetDlgItem(page, listId), table(year, month, day, rows));
     return TRUE;
 }
 
@@ -379,7 +373,7 @@ INT_PTR MoonPhaseXGo(HWND page)
     }
     MoonPhaseDialogRadioUTX = 1;
     MoonPhaseDialogRadioLTX = 0;
-    FillList(GetDlgItem(page, IDC_QUARTERLY_LIST), MoonQuarterlyPhaseLines(year, month));
+    FillTableList(GetDlgItem(page, IDC_QUARTERLY_LIST), MoonQuarterlyPhaseLines(year, month));
     return TRUE;
 }
 
@@ -447,7 +441,7 @@ INT_PTR LunarEclipseGo(HWND page)
         ReportInvalidDate(page);
         return TRUE;
     }
-    FillList(GetDlgItem(page, IDC_LUNAR_ECLIPSE_LIST), LunarEclipseLines(year, month, years));
+    FillTableList(GetDlgItem(page, IDC_LUNAR_ECLIPSE_LIST), LunarEclipseLines(year, month, years));
     return TRUE;
 }
 

@@ -144,7 +144,7 @@ void PaintSaturnRings(HDC dc, double B)
     SetTextColor(dc, Colour(ring.letterColour));
     Text(dc, ring.letterX, ring.letterY, "B");
     SetTextColor(dc, RGB(250, 250, 250));
-    Text(dc, 140, 50, "Direction of the norhtern celestial pole");
+    Text(dc, 140, 50, "Direction of the northern celestial pole");
     SetTextColor(dc, RGB(0, 0, 0));
     Text(dc, 60, 8, "Rings are tilted below celestial equator when tilt angle is positive.");
     Text(dc, 60, 22, "Rings are tilted above celestial equator when tilt angle is negative.");

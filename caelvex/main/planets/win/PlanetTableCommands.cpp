@@ -21,6 +21,7 @@
 #include "PlanetMoonsPainter.h"
 #include "PlanetTables.h"
 #include "ShellServices.h"
+#include "TableList.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
 
@@ -67,20 +68,6 @@ void SetFieldInt(HWND dialog, int id, int value)
 void Check(HWND dialog, int id, bool checked)
 {
     SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-void FillList(HWND list, const TableLines& lines, bool ephemerisTabs = false)
-{
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    if (ephemerisTabs) {
-        nTabs[0] = 100;
-        nTabs[1] = 180;
-        nTabs[2] = 260;
-        nTabs[3] = 330;
-        SendMessageA(list, LB_SETTABSTOPS, 4, reinterpret_cast<LPARAM>(nTabs));
-    }
-    for (const std::string& line : lines)
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
 }
 
 void Notice(HWND owner, const char* text)
@@ -282,7 +269,7 @@ INT_PTR CalculatePlanetReport(HWND page)
     texts.eastWest = str_EW;
     texts.azimuth = str_Az;
     texts.altitude = str_Alt;
-    FillList(GetDlgItem(page, 4842), PlanetDataReportLines(texts));
+    FillTableList(GetDlgItem(page, 4842), PlanetDataReportLines(texts));
     return TRUE;
 }
 
@@ -319,7 +306,7 @@ INT_PTR PlanetCombo(WPARAM wParam, LPARAM lParam)
 INT_PTR PlanetEphemerisGo2(HWND page)
 {
     HWND list = GetDlgItem(page, 1514);
-    FillList(list, {}, true);
+    FillTableList(list, {});
     const int month = ComboBox9Index + 1;
     const int year = CheckYearRange(page, 1506);
     const int day = FieldInt(page, 1502);
@@ -332,7 +319,7 @@ INT_PTR PlanetEphemerisGo2(HWND page)
     PlanetEphemNumberDays = rows;
     if (rows > kPlanetEphemerisMaxRows)
         SetField(page, 1532, "40");
-    FillList(list, PlanetEphemerisLines(ComboBox4Index, day, month, year, rows), true);
+    FillTableList(list, PlanetEphemerisLines(ComboBox4Index, day, month, year, rows));
     return TRUE;
 }
 
@@ -397,7 +384,7 @@ INT_PTR PlanetRiseTransitSetGo(HWND page)
         return TRUE;
     }
     const RtsObserver observer = ObserverOfRecord();
-    FillList(list, PlanetRiseTransitSetLines(ComboBox4Index, day, month, year, rows, observer));
+    FillTableList(list, PlanetRiseTransitSetLines(ComboBox4Index, day, month, year, rows, observer));
     TakeSelectDate();
     return TRUE;
 }
@@ -473,7 +460,7 @@ INT_PTR PlanetPhenomenaGo(HWND page)
         PlanetPhenomenaDialogIsActive = 0;
         DefaultKindForPlanet(page, ComboBox5Index);
     }
-    FillList(GetDlgItem(page, 3630), PlanetPhenomenaLines(ComboBox5Index, KindOfFlags(), year, events));
+    FillTableList(GetDlgItem(page, 3630), PlanetPhenomenaLines(ComboBox5Index, KindOfFlags(), year, events));
     return TRUE;
 }
 
@@ -531,7 +518,7 @@ INT_PTR EquinoxSolsticeGo(HWND page)
     }
     CheckDateOK = CheckDate(0, month, start);
     const RtsObserver observer = ObserverOfRecord();
-    FillList(GetDlgItem(page, 3530), EquinoxSolsticeLines(start, years, observer.timeZone));
+    FillTableList(GetDlgItem(page, 3530), EquinoxSolsticeLines(start, years, observer.timeZone));
     return TRUE;
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr int kSelectDateDay = 2016;
 constexpr int kSelectDateMonth = 2014;
 constexpr int kSelectDateYear = 2012;
+constexpr int kSelectDateMonthList = 2020;
 
 void ResetSimulationDateToToday()
 {
@@ -28,6 +29,7 @@ void ResetSimulationDateToToday()
     FormatNumber(today.month, KeepNotation, 0, month);
     FormatNumber(today.year, KeepNotation, 0, year);
     ComboBox1Index = today.month - 1;
+    SendDlgItemMessageA(g_hSelectDate, kSelectDateMonthList, CB_SETCURSEL, ComboBox1Index, 0);
     SetDlgItemTextA(g_hSelectDate, kSelectDateDay, day);
     SetDlgItemTextA(g_hSelectDate, kSelectDateMonth, month);
     SetDlgItemTextA(g_hSelectDate, kSelectDateYear, year);

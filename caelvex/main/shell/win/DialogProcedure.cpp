@@ -8,6 +8,7 @@
 #include "DialogCommands.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "OrreryControls.h"
 #include "ShellServices.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
@@ -111,15 +112,14 @@ INT_PTR SharedCancel(HWND dialog)
     return TRUE;
 }
 
-// The orbit-scale bar of "Orbit Scale": only dragging the thumb changes the scale.
+// The orbit-scale bar of "Orbit Scale": the arrows and the page areas step the scale, dragging
+// the thumb sets it; it never leaves its range (a scale of 0 would draw the orrery as a dot).
 INT_PTR OnOrbitScaleScroll(HWND dialog, WPARAM wParam)
 {
     HWND bar = GetDlgItem(dialog, kOrbitScaleBar);
     if (!bar)
         return FALSE;
-    CurPosX = GetScrollPos(bar, SB_CTL);
-    if (LOWORD(wParam) == SB_THUMBTRACK)
-        CurPosX = HIWORD(wParam);
+    CurPosX = NextOrbitScale(GetScrollPos(bar, SB_CTL), LOWORD(wParam), HIWORD(wParam));
     SetScrollPos(bar, SB_CTL, static_cast<int>(CurPosX), TRUE);
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(CurPosX));

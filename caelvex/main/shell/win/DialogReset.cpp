@@ -9,6 +9,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "OrreryControls.h"
 
 namespace {
 
@@ -96,8 +97,9 @@ void ResetOrbitScaleBar(HWND dialog)
     SCROLLINFO si = {};
     si.cbSize = sizeof si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    si.nMin = 0;
-    si.nMax = 309;
+    // The thumb (a page of 10) reaches the scale's whole range and no further.
+    si.nMin = kOrbitScaleMin;
+    si.nMax = kOrbitScaleMax + 9;
     si.nPage = 10;
     si.nPos = static_cast<int>(CurPosX);
     SetScrollInfo(bar, SB_CTL, &si, TRUE);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "TableList.h"
 #include "FormatNumber.h"
 #include "MainState.h"
 #include "PageInitialisers.h"
@@ -80,11 +81,7 @@ void ShowResult(const SunDataResult& result)
     str_nu = result.siderealTime;
     HWND list = GetDlgItem(g_hSunData, IDC_SUN_DATA_REPORT);
     ListTextSunData = list;
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    for (const std::string& line : result.report) {
-        CopyToBuffer(Ephem_Char, sizeof Ephem_Char, line.c_str());
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Ephem_Char));
-    }
+    FillTableList(list, result.report);
 }
 
 std::string ReadField(int id)

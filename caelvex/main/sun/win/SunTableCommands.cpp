@@ -10,6 +10,7 @@
 #include "DateChecks.h"
 #include "DateRules.h"
 #include "DialogCommands.h"
+#include "TableList.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "LocationDialogs.h"
@@ -62,15 +63,6 @@ int DaysField(HWND dialog, int id)
     return days;
 }
 
-void FillList(HWND list, const std::vector<std::string>& lines)
-{
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    for (const std::string& line : lines) {
-        CopyToBuffer(Ephem_Char, sizeof Ephem_Char, line.c_str());
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Ephem_Char));
-    }
-}
-
 // The start date of a daily table: the year kept within 1900 to 2100, the day checked against
 // its month. False when the date was impossible (it has been reset and the user told).
 bool ReadStartDate(HWND page, int dayId, int yearId, int* day, int* month, int* year)
@@ -92,7 +84,7 @@ INT_PTR SunEphemerisGo(HWND page)
     const int rows = DaysField(page, IDC_SUN_EPHEM_DAYS);
     int day, month, year;
     if (ReadStartDate(page, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_YEAR, &day, &month, &year))
-        FillList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines(year, month, day, rows));
+        FillTableList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines(year, month, day, rows));
     return TRUE;
 }
 
@@ -115,7 +107,7 @@ INT_PTR SunRiseTransitSetGo(HWND page)
     const int rows = DaysField(page, IDC_SUN_RTS_DAYS);
     int day, month, year;
     if (ReadStartDate(page, IDC_SUN_RTS_DAY, IDC_SUN_RTS_YEAR, &day, &month, &year))
-        FillList(GetDlgItem(page, IDC_SUN_RTS_LIST),
+        FillTableList(GetDlgItem(page, IDC_SUN_RTS_LIST),
                  SunRiseTransitSetLines(year, month, day, rows, ObserverWestPositive(), SunDialogRadioLT == 1));
     return TRUE;
 }
@@ -133,7 +125,7 @@ INT_PTR SolarEclipseGo(HWND page)
     }
     int day, month, year;
     if (ReadStartDate(page, 0, IDC_SOLAR_ECLIPSE_YEAR, &day, &month, &year))
-        FillList(GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST), SolarEclipseLines(year, month, years));
+        FillTableList(GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST), SolarEclipseLines(year, month, years));
     return TRUE;
 }
 

@@ -200,18 +200,11 @@ INT_PTR OnSetResetDate(HWND dialog)
     return FALSE;
 }
 
+// "OK" takes the date in the fields as "Set/Reset Date" does (with its checks) and keeps it.
 INT_PTR OnSelectDateOk(HWND dialog)
 {
     ShowWindow(g_hOrbitalMotion, SW_HIDE);
     ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
-    const SimulationDate today = Today();
-    SetSimulationDate(today);
-    SetPendingDate(today);
-    utc_MonthX = today.month;
-    DateIntoBuffers(today);
-    SelectMonth(today.month);
-    BuffersIntoSelectDate();
-    // The displayed date follows the simulation date back to today.
     ClickSetResetDate();
     ShowWindow(dialog, SW_HIDE);
     return TRUE;
@@ -332,9 +325,8 @@ INT_PTR OnOrbitalSpeedOk()
     ClickButtonByCaption(g_hOrbitalMotion, ">");
     CloseMotionDialogs();
     DefaultSpeed();
-    const SimulationDate today = Today();
-    SetSimulationDate(today);
-    ApplyDateThroughSelectDate(today);
+    // The date the animation has reached stays.
+    ApplyDateThroughSelectDate(SimulationDateNow());
     RefreshOpenViews();
     return TRUE;
 }
@@ -343,10 +335,8 @@ INT_PTR OnIncrementalOk()
 {
     DefaultSpeed();
     CloseMotionDialogs();
+    // The date the steps have reached stays.
     ApplyDateThroughSelectDate(SimulationDateNow());
-    const SimulationDate today = Today();
-    SetSimulationDate(today);
-    ApplyDateThroughSelectDate(today);
     RefreshOpenViews();
     return TRUE;
 }

@@ -1,0 +1,73 @@
+#include "TableList.h"
+
+namespace {
+
+// The list's font selected into a device context of the list, for measuring.
+class ListFont {
+public:
+    explicit ListFont(HWND list) : list_(list), dc_(GetDC(list))
+    {
+        HFONT font = reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0));
+        previous_ = SelectObject(dc_, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    }
+    ~ListFont()
+    {
+        SelectObject(dc_, previous_);
+        ReleaseDC(list_, dc_);
+    }
+    ListFont(const ListFont&) = delete;
+    ListFont& operator=(const ListFont&) = delete;
+
+    int Width(const std::string& text) const
+    {
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+        return size.cx;
+    }
+    // The average character width a list box turns dialog units into pixels with: the mean width
+    // of the 52 letters, rounded.
+    int AverageCharWidth() const
+    {
+        const int letters = Width("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        const int average = (letters / 26 + 1) / 2;
+        return average > 0 ? average : 1;
+    }
+
+private:
+    HWND list_;
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+} // namespace
+
+TableTabs TableListTabs(HWND list, const std::vector<std::string>& lines)
+{
+    TableTabs tabs;
+    if (!list)
+        return tabs;
+    const ListFont font(list);
+    const int average = font.AverageCharWidth();
+    // A list puts a stop of u dialog units at MulDiv(u, average, 4) pixels.
+    auto unitsFor = [average](int pixels) { return (pixels * 4 + average - 1) / average; };
+    auto snap = [&](int pixels) { return MulDiv(unitsFor(pixels), average, 4); };
+    const TextWidth width = [&font](const std::string& text) { return font.Width(text); };
+    tabs.pixels = TableColumnStops(lines, width, 2 * average, snap);
+    for (int pixels : tabs.pixels)
+        tabs.units.push_back(unitsFor(pixels));
+    tabs.width = TableWidth(lines, tabs.pixels, width);
+    return tabs;
+}
+
+void FillTableList(HWND list, const std::vector<std::string>& lines)
+{
+    if (!list)
+        return;
+    const TableTabs tabs = TableListTabs(list, lines);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    SendMessageA(list, LB_SETTABSTOPS, tabs.units.size(),
+                 reinterpret_cast<LPARAM>(tabs.units.empty() ? nullptr : tabs.units.data()));
+    SendMessageA(list, LB_SETHORIZONTALEXTENT, tabs.width + 8, 0);
+    for (const std::string& line : lines)
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}

@@ -1,0 +1,388 @@
+// Layout as a user meets it under Wine: table headings over their columns (checked on the pixels
+// the list boxes draw), commands that used to lie outside their dialogs, and the combo boxes'
+// mouse selection.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DialogProcedure.h"
+#include "MainState.h"
+#include "ResourceIds.h"
+#include "TableList.h"
+#include "caelvex_harness.h"
+
+using namespace harness;
+
+namespace {
+
+void Type(HWND dialog, int id, const char* text)
+{
+    SetDlgItemTextA(dialog, id, text);
+}
+
+// The list's client area as it draws itself, as 32-bit pixels (row by row from the top).
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned> pixels;
+    bool Dark(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return false;
+        const unsigned p = pixels[static_cast<std::size_t>(y) * width + x];
+        const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        return r + g + b < 3 * 128;
+    }
+};
+
+Picture DrawList(HWND list)
+{
+    RECT client;
+    GetClientRect(list, &client);
+    Picture picture;
+    picture.width = client.right;
+    picture.height = client.bottom;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    RECT all = {0, 0, picture.width, picture.height};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SendMessageA(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const unsigned* p = static_cast<const unsigned*>(bits);
+    picture.pixels.assign(p, p + static_cast<std::size_t>(picture.width) * picture.height);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+// Leftmost drawn pixel of an item between x0 and x1 (-1 when the band is empty).
+int FirstInk(const Picture& picture, const RECT& item, int x0, int x1)
+{
+    for (int x = x0; x < x1; ++x)
+        for (int y = item.top; y < item.bottom; ++y)
+            if (picture.Dark(x, y))
+                return x;
+    return -1;
+}
+
+int HorizontalPosition(HWND list)
+{
+    return GetScrollPos(list, SB_HORZ);
+}
+
+// Every column of the heading line starts where the same column of the first row starts, as the
+// list draws them (scrolled so that the column is in view), and the list scrolls far enough to
+// show the widest line.
+void ExpectColumnsLineUp(HWND dialog, int listId, int headingIndex, const char* table)
+{
+    SCOPED_TRACE(table);
+    HWND list = GetDlgItem(dialog, listId);
+    ASSERT_NE(list, nullptr);
+    const std::vector<std::string> lines = ListLines(dialog, listId);
+    ASSERT_GT(lines.size(), static_cast<std::size_t>(headingIndex) + 2);
+    const std::vector<std::string> heading = TableCells(lines[headingIndex]);
+    ASSERT_GE(heading.size(), 2u) << lines[headingIndex];
+    int rowIndex = headingIndex + 1;
+    while (rowIndex < static_cast<int>(lines.size()) && TableCells(lines[rowIndex]).size() < 2)
+        ++rowIndex;
+    ASSERT_LT(rowIndex, static_cast<int>(lines.size()));
+    const std::vector<std::string> row = TableCells(lines[rowIndex]);
+
+    const TableTabs tabs = TableListTabs(list, lines);
+    ASSERT_GE(tabs.pixels.size(), heading.size() - 1);
+    EXPECT_GE(SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0), tabs.width);
+
+    SendMessageA(list, LB_SETSEL, FALSE, -1);
+    SendMessageA(list, LB_SETTOPINDEX, headingIndex, 0);
+    RECT headingRect, rowRect;
+    SendMessageA(list, LB_GETITEMRECT, headingIndex, reinterpret_cast<LPARAM>(&headingRect));
+    SendMessageA(list, LB_GETITEMRECT, rowIndex, reinterpret_cast<LPARAM>(&rowRect));
+    int checked = 0;
+    // The first column is left out: its rows are indented by spaces.
+    for (std::size_t k = 1; k < heading.size() && k < row.size(); ++k) {
+        if (heading[k].empty() || row[k].find_first_not_of(' ') == std::string::npos)
+            continue;
+        const int stop = tabs.pixels[k - 1];
+        SendMessageA(list, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, stop > 20 ? stop - 20 : 0), 0);
+        const int left = stop - HorizontalPosition(list);
+        const Picture picture = DrawList(list);
+        ASSERT_LT(left + 4, picture.width) << "column " << k << " cannot be scrolled into view";
+        // The band from just left of the column's stop: the column before ends a gap earlier.
+        const int headingInk = FirstInk(picture, headingRect, left - 3, picture.width);
+        const int rowInk = FirstInk(picture, rowRect, left - 3, picture.width);
+        EXPECT_NEAR(headingInk, left, 4) << "heading \"" << heading[k] << "\" column " << k;
+        EXPECT_NEAR(rowInk, left, 4) << "row cell \"" << row[k] << "\" under \"" << heading[k] << "\"";
+        ++checked;
+    }
+    SendMessageA(list, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
+    EXPECT_GE(checked, 1);
+}
+
+} // namespace
+
+TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    struct Table {
+        const char* name;
+        HWND* page;
+        int listId;
+        int headingIndex;
+        std::function<void()> fill;
+    };
+    const Table tables[] = {
+        {"Sun ephemeris", &g_hSunEphem, 1340, 2,
+         [] {
+             ComboBox9Index = 0;
+             Type(g_hSunEphem, 1320, "2024"), Type(g_hSunEphem, 1312, "1"), Type(g_hSunEphem, 1338, "3");
+             ClickButtonByCaption(g_hSunEphem, "Go");
+         }},
+        {"Sun rise, transit, set", &g_hSunRiseTransitSet, 3030, 2,
+         [] {
+             ComboBox9Index = 0;
+             Type(g_hSunRiseTransitSet, 3020, "2024"), Type(g_hSunRiseTransitSet, 3012, "1");
+             Type(g_hSunRiseTransitSet, 3028, "3");
+             ClickButtonByCaption(g_hSunRiseTransitSet, "Go");
+         }},
+        {"solar eclipses", &g_hSunEclipseTable, 3130, 2,
+         [] {
+             ComboBox9Index = 0;
+             Type(g_hSunEclipseTable, 3120, "2017"), Type(g_hSunEclipseTable, 3128, "2");
+             ClickButtonByCaption(g_hSunEclipseTable, "Go");
+         }},
+        {"Moon rise, transit, set", &g_hMoonRiseTransitSet, 3230, 2,
+         [] {
+             ComboBox9Index = 0;
+             Type(g_hMoonRiseTransitSet, 3220, "2024"), Type(g_hMoonRiseTransitSet, 3212, "1");
+             Type(g_hMoonRiseTransitSet, 3228, "3");
+             ClickButtonByCaption(g_hMoonRiseTransitSet, "Go");
+         }},
+        {"Moon ephemeris", &g_hMoonEphem, 1440, 2,
+         [] {
+             ComboBox9Index = 0;
+             Type(g_hMoonEphem, 1420, "2024"), Type(g_hMoonEphem, 1412, "1"), Type(g_hMoonEphem, 1434, "3");
+             ClickButtonByCaption(g_hMoonEphem, "Go");
+         }},
+        {"daily Moon phase", &g_hMoonPhase, 3428, 2,
+         [] {
+             ComboBox9Index = 0;
+             Type(g_hMoonPhase, 3420, "2024"), Type(g_hMoonPhase, 3410, "10"), Type(g_hMoonPhase, 3426, "3");
+             ClickButtonByCaption(g_hMoonPhase, "Go");
+         }},
+        {"quarterly Moon phases", &g_hMoonPhaseX, 5428, 2,
+         [] {
+             ComboBox9Index = 0;
+             Type(g_hMoonPhaseX, 5420, "2024");
+             ClickButtonByCaption(g_hMoonPhaseX, "Go");
+         }},
+        {"lunar eclipses", &g_hLunarEclipse, 3330, 2,
+         [] {
+             ComboBox9Index = 0;
+             Type(g_hLunarEclipse, 3320, "2025"), Type(g_hLunarEclipse, 3328, "2");
+             ClickButtonByCaption(g_hLunarEclipse, "Go");
+         }},
+        {"planet ephemeris", &g_hPlanetEphem, 1514, 2,
+         [] {
+             ComboBox4Index = 3;
+             ComboBox9Index = 0;
+             Type(g_hPlanetEphem, 1506, "2024"), Type(g_hPlanetEphem, 1502, "1"), Type(g_hPlanetEphem, 1532, "3");
+             ClickButtonByCaption(g_hPlanetEphem, "Go");
+         }},
+        {"planetary phenomena", &g_hPlanetPhenomena, 3630, 2,
+         [] {
+             ComboBox5Index = 2;
+             PlanetPhenomenaDialogIsActive = 1;
+             Type(g_hPlanetPhenomena, 3620, "2020"), Type(g_hPlanetPhenomena, 3628, "3");
+             ClickButtonByCaption(g_hPlanetPhenomena, "Go");
+         }},
+        {"planet rise, transit, set", &g_hPlanetRiseTransitSet, 3280, 2,
+         [] {
+             ComboBox4Index = 3;
+             ComboBox9Index = 0;
+             Type(g_hPlanetRiseTransitSet, 3270, "2024"), Type(g_hPlanetRiseTransitSet, 3262, "1");
+             Type(g_hPlanetRiseTransitSet, 3278, "3");
+             ClickButtonByCaption(g_hPlanetRiseTransitSet, "Go");
+         }},
+        {"equinoxes and solstices", &g_hEarthEquinoxSolstice, 3530, 0,
+         [] {
+             Type(g_hEarthEquinoxSolstice, 3520, "2024"), Type(g_hEarthEquinoxSolstice, 3528, "1");
+             ClickButtonByCaption(g_hEarthEquinoxSolstice, "Go");
+         }},
+    };
+    for (const Table& table : tables) {
+        table.fill();
+        ExpectColumnsLineUp(*table.page, table.listId, table.headingIndex, table.name);
+    }
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+namespace {
+
+// Opens a drop-down list with the mouse and clicks its entry `index` (one of the first shown).
+void PickWithMouse(HWND dialog, int comboId, int index)
+{
+    ShowWindow(dialog, SW_SHOW);
+    SetForegroundWindow(dialog);
+    Pump(200);
+    HWND combo = GetDlgItem(dialog, comboId);
+    RECT box;
+    GetWindowRect(combo, &box);
+    ClickAt(box.right - 6, (box.top + box.bottom) / 2);
+    Pump(300);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+    ASSERT_TRUE(IsWindowVisible(info.hwndList)) << "the list did not drop down";
+    // Scrolled to the entry first, as a user would.
+    SendMessageA(info.hwndList, LB_SETTOPINDEX, index, 0);
+    RECT item;
+    SendMessageA(info.hwndList, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(info.hwndList, &centre);
+    ClickAt(centre.x, centre.y);
+    Pump(300);
+    EXPECT_FALSE(IsWindowVisible(info.hwndList));
+    EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), index);
+}
+
+} // namespace
+
+// A city picked with the mouse becomes the location, as one picked with the keyboard does.
+TEST(MouseSelection, CityListSetsTheLocation)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    HWND dialog = g_hLatitudeLongitude;
+    PickWithMouse(dialog, 1580, 3);
+    EXPECT_EQ(ComboBox10Index, 3);
+    EXPECT_EQ(ControlText(dialog, 1566), "Austin_TX");
+    EXPECT_EQ(CityName_String, "Austin_TX");
+    EXPECT_EQ(ControlText(g_hSunData, 1193), "Austin_TX");
+    PickWithMouse(dialog, 1580, 0);
+    EXPECT_EQ(CityName_String, "Prime_Meridian");
+    ShowWindow(dialog, SW_HIDE);
+    TakeMessageBoxes();
+}
+
+// The sky chart's month and star lists and the Ecliptic View's month list take a mouse pick.
+TEST(MouseSelection, SkyChartAndEclipticViewLists)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    PickWithMouse(g_hSkyView, 907, 4);
+    EXPECT_EQ(ComboBox9ZXIndex, 4);
+    PickWithMouse(g_hSkyView, 917, 3);
+    EXPECT_EQ(ComboBox9ZX1Index, 3);
+    EXPECT_EQ(StarName, "Hamal");
+    ShowWindow(g_hSkyView, SW_HIDE);
+    Sky_View_Flag = 0;
+    PickWithMouse(g_hEclipticProjection, 7113, 5);
+    EXPECT_EQ(ComboBox9XIndex, 5);
+    ShowWindow(g_hEclipticProjection, SW_HIDE);
+    TakeMessageBoxes();
+}
+
+// Commands that used to lie outside their dialogs (or had no size): each lies inside the client
+// area of its dialog and of the window that shows it, and a click of the mouse runs it.
+TEST(FormerlyHiddenButtons, ChangeLocationOfEachDataPageOpensSetLocation)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    struct Page {
+        const char* name;
+        UINT menuItem;
+        HWND* page;
+        int buttonId;
+        int hostOkId;
+    };
+    const Page pages[] = {{"Sun Data", IDM_TABLES_SUN, &g_hSunData, 1135, 657},
+                          {"Moon Data", IDM_TABLES_MOON, &g_hMoonData, 1230, 658},
+                          {"Planet Data", IDM_TABLES_PLANET, &g_hPlanetData, 4834, 659}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        SendMessageA(window, WM_COMMAND, page.menuItem, 0);
+        Pump(100);
+        HWND button = GetDlgItem(*page.page, page.buttonId);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(IsWindowVisible(button));
+        EXPECT_TRUE(InsideItsDialog(button));
+        ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+        ClickWithMouse(button);
+        EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
+        ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+        SendMessageA(GetParent(hTabCntrl), WM_COMMAND, MAKEWPARAM(page.hostOkId, BN_CLICKED), 0);
+        Pump(50);
+    }
+    TakeMessageBoxes();
+}
+
+TEST(FormerlyHiddenButtons, OrbitalSpeedDefaultAndPause)
+{
+    MainWindow();
+    HWND dialog = g_hOrbitalMotion;
+    ShowWindow(dialog, SW_SHOW);
+    HWND pause = GetDlgItem(dialog, 2120);
+    HWND standard = GetDlgItem(dialog, 2122);
+    EXPECT_TRUE(InsideItsDialog(pause));
+    EXPECT_TRUE(InsideItsDialog(standard));
+    ClickWithMouse(pause);
+    EXPECT_EQ(OrbSpeed, 0.0);
+    EXPECT_TRUE(IsChecked(dialog, 2120));
+    ClickWithMouse(standard);
+    EXPECT_EQ(OrbSpeed, 0.005);
+    EXPECT_TRUE(IsChecked(dialog, 2122));
+    EXPECT_FALSE(IsChecked(dialog, 2120));
+    ShowWindow(dialog, SW_HIDE);
+}
+
+// "Orbit Scale": a click on an arrow steps the scale in the direction dragging moves it, and the
+// scale stops at its smallest value above 0.
+TEST(OrbitScale, ArrowsStepTheScaleWhichNeverReachesZero)
+{
+    MainWindow();
+    HWND dialog = g_hOrbitalScale;
+    ResetDialog(dialog);
+    ShowWindow(dialog, SW_SHOW);
+    HWND bar = GetDlgItem(dialog, 1902);
+    const double start = CurPosX;
+    RECT box;
+    GetWindowRect(bar, &box);
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    ClickWithMouse(bar); // on the page area: brings the dialog to the front
+    CurPosX = start;
+    SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<int>(start)), reinterpret_cast<LPARAM>(bar));
+    ClickAt((box.left + box.right) / 2, box.bottom - arrow / 2);
+    Pump(200);
+    EXPECT_EQ(CurPosX, start + 5);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), static_cast<int>(start + 5));
+    EXPECT_EQ(ControlText(dialog, 1904), std::to_string(static_cast<int>(start + 5)));
+    ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
+    ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
+    Pump(200);
+    EXPECT_EQ(CurPosX, start - 5);
+    // Dragging the thumb to the top, or any number of clicks up, ends at 10 %.
+    SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(CurPosX, 10);
+    for (int i = 0; i < 5; ++i)
+        ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
+    Pump(200);
+    EXPECT_EQ(CurPosX, 10);
+    EXPECT_EQ(ControlText(dialog, 1904), "10");
+    CurPosX = 100;
+    ResetDialog(dialog);
+    ShowWindow(dialog, SW_HIDE);
+}
