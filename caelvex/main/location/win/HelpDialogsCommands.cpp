@@ -19,8 +19,8 @@ INT_PTR OnIllustrationTopic(const IllustrationTopic& topic)
     if (GetDlgItem(dialog, IDC_ILLUSTRATION_TEXT))
         SetDlgItemTextA(dialog, IDC_ILLUSTRATION_TEXT, topic.text);
     HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(topic.bitmapId), IMAGE_BITMAP, 575, 500, 0);
-    HANDLE previous = reinterpret_cast<HANDLE>(
-        SendDlgItemMessageA(dialog, IDC_ILLUSTRATION_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
+    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(dialog, IDC_ILLUSTRATION_PICTURE, STM_SETIMAGE,
+                                                                   IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     // The dialog owns its pictures: the one replaced is freed.
     if (previous && previous != picture)
         DeleteObject(previous);
@@ -30,7 +30,8 @@ INT_PTR OnIllustrationTopic(const IllustrationTopic& topic)
 
 bool IsIllustrationsDialog(HWND dialog)
 {
-    return dialog == g_hTabsQ || (GetDlgItem(dialog, IDC_ILLUSTRATION_PICTURE) && GetDlgItem(dialog, IDC_ILLUSTRATIONS_GROUP));
+    return dialog == g_hTabsQ ||
+           (GetDlgItem(dialog, IDC_ILLUSTRATION_PICTURE) && GetDlgItem(dialog, IDC_ILLUSTRATIONS_GROUP));
 }
 
 } // namespace

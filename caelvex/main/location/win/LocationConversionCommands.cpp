@@ -44,8 +44,8 @@ void SetFlags(const HemisphereFlags& flags)
 LocationDialogState ReadSetLocation()
 {
     HWND dialog = g_hLatitudeLongitude;
-    return {FieldText(dialog, IDC_LOCATION_LATITUDE), FieldText(dialog, IDC_LOCATION_LONGITUDE), FieldText(dialog, IDC_LOCATION_TIME_ZONE),
-            FieldText(dialog, IDC_LOCATION_PLACE), CurrentFlags()};
+    return {FieldText(dialog, IDC_LOCATION_LATITUDE), FieldText(dialog, IDC_LOCATION_LONGITUDE),
+            FieldText(dialog, IDC_LOCATION_TIME_ZONE), FieldText(dialog, IDC_LOCATION_PLACE), CurrentFlags()};
 }
 
 void WriteSetLocationTexts(const std::string& latitude, const std::string& longitude,
@@ -137,7 +137,8 @@ INT_PTR OnSetLocationOk()
     HWND dialog = g_hLatitudeLongitude;
     LocationDialogState state = ReadSetLocation();
     if (!IsLocationEmpty(state) &&
-        ReportFieldProblems(dialog, CheckSetLocation(state, IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE, IDC_LOCATION_TIME_ZONE)))
+        ReportFieldProblems(dialog, CheckSetLocation(state, IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE,
+                                                     IDC_LOCATION_TIME_ZONE)))
         return TRUE;
     Longitude = FieldNumber(state.longitude.c_str());
     Latitude = FieldNumber(state.latitude.c_str());
@@ -171,7 +172,8 @@ INT_PTR OnSetLocationOk()
 
 void EmptyYourLocationFields()
 {
-    for (int id : {IDC_YOUR_NORTH_SOUTH, IDC_YOUR_EAST_WEST, IDC_YOUR_LATITUDE, IDC_YOUR_LONGITUDE, IDC_YOUR_NAME, IDC_YOUR_TIME_ZONE})
+    for (int id : {IDC_YOUR_NORTH_SOUTH, IDC_YOUR_EAST_WEST, IDC_YOUR_LATITUDE, IDC_YOUR_LONGITUDE, IDC_YOUR_NAME,
+                   IDC_YOUR_TIME_ZONE})
         SetField(g_hYourLatLong, id, "");
 }
 
@@ -192,7 +194,8 @@ INT_PTR OnYourLocationOk()
     const YourLocationFields fields = {FieldText(dialog, IDC_YOUR_NORTH_SOUTH), FieldText(dialog, IDC_YOUR_EAST_WEST),
                                        FieldText(dialog, IDC_YOUR_LATITUDE),   FieldText(dialog, IDC_YOUR_LONGITUDE),
                                        FieldText(dialog, IDC_YOUR_NAME),       FieldText(dialog, IDC_YOUR_TIME_ZONE)};
-    const YourLocationIds ids = {IDC_YOUR_NORTH_SOUTH, IDC_YOUR_EAST_WEST, IDC_YOUR_LATITUDE, IDC_YOUR_LONGITUDE, IDC_YOUR_NAME, IDC_YOUR_TIME_ZONE};
+    const YourLocationIds ids = {IDC_YOUR_NORTH_SOUTH, IDC_YOUR_EAST_WEST, IDC_YOUR_LATITUDE,
+                                 IDC_YOUR_LONGITUDE,   IDC_YOUR_NAME,      IDC_YOUR_TIME_ZONE};
     if (ReportFieldProblems(dialog, CheckYourLocation(fields, ids)))
         return FALSE;
 
@@ -312,8 +315,10 @@ INT_PTR YourLocationCommand(HWND dialog, WPARAM wParam)
 struct DateTimeEdits {
     int year, month, day, hour, minute, second;
 };
-const DateTimeEdits kJulianDayEdits = {IDC_JD_YEAR, IDC_JD_MONTH, IDC_JD_DAY, IDC_JD_HOUR, IDC_JD_MINUTE, IDC_JD_SECOND};
-const DateTimeEdits kSiderealEdits = {IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH, IDC_SIDEREAL_DAY, IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE, IDC_SIDEREAL_SECOND};
+const DateTimeEdits kJulianDayEdits = {IDC_JD_YEAR, IDC_JD_MONTH,  IDC_JD_DAY,
+                                       IDC_JD_HOUR, IDC_JD_MINUTE, IDC_JD_SECOND};
+const DateTimeEdits kSiderealEdits = {IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH,  IDC_SIDEREAL_DAY,
+                                      IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE, IDC_SIDEREAL_SECOND};
 
 void SetNumberField(HWND dialog, int id, int value)
 {
@@ -439,7 +444,8 @@ INT_PTR DmsCommand(HWND dialog, int id)
     case IDC_DMS_TO_DMS: {
         FieldChecks checks;
         double degrees = 0;
-        CheckNumberField(&checks, IDC_DMS_DECIMAL_DEGREES, FieldText(dialog, IDC_DMS_DECIMAL_DEGREES), kDmsDegrees, &degrees);
+        CheckNumberField(&checks, IDC_DMS_DECIMAL_DEGREES, FieldText(dialog, IDC_DMS_DECIMAL_DEGREES), kDmsDegrees,
+                         &degrees);
         if (ReportFieldProblems(dialog, checks))
             return FALSE;
         const DmsTexts texts = DegreesToDmsTexts(degrees);
@@ -456,7 +462,9 @@ INT_PTR DmsCommand(HWND dialog, int id)
 
 INT_PTR OnEquatorialToEcliptic(HWND dialog)
 {
-    EquatorialEntry entry = {{}, {IDC_EQ_RA_HOURS, IDC_EQ_RA_MINUTES, IDC_EQ_RA_SECONDS, IDC_EQ_DEC_SIGN, IDC_EQ_DEC_DEGREES, IDC_EQ_DEC_MINUTES, IDC_EQ_DEC_SECONDS}};
+    EquatorialEntry entry = {{},
+                             {IDC_EQ_RA_HOURS, IDC_EQ_RA_MINUTES, IDC_EQ_RA_SECONDS, IDC_EQ_DEC_SIGN,
+                              IDC_EQ_DEC_DEGREES, IDC_EQ_DEC_MINUTES, IDC_EQ_DEC_SECONDS}};
     for (int k = 0; k < 7; ++k)
         entry.text[k] = FieldText(dialog, entry.id[k]);
     EquatorialFields fields{};
@@ -597,7 +605,8 @@ void ChangeLocation(int* pageInUse, void (*recompute)())
         WriteDataPageTexts(DataPages(k), record.latitude, record.longitude, record.timeZone, record.cityName);
     const HemisphereFlags flags = FlagsFromRecord(record);
     SetFlags(flags);
-    CheckHemisphereRadios(g_hLatitudeLongitude, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST, IDC_LOCATION_WEST, flags);
+    CheckHemisphereRadios(g_hLatitudeLongitude, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST,
+                          IDC_LOCATION_WEST, flags);
     if (recompute)
         recompute();
     ShowWindow(g_hLatitudeLongitude, SW_SHOW);

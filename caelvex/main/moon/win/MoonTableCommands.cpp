@@ -183,7 +183,8 @@ INT_PTR MoonDataCalculate(HWND page)
         longitude = -longitude;
     const MoonHorizontal horizontal =
         ComputeMoonHorizontal(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
-                              FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND), latitude, longitude, ra, dec);
+                              FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND),
+                              latitude, longitude, ra, dec);
     str_Az = MoonAngleText(horizontal.azimuth);
     str_Alt = MoonAngleText(horizontal.elevation);
     SetField(page, IDC_DATA_AZIMUTH, str_Az);
@@ -329,7 +330,9 @@ INT_PTR DailyTableGo(HWND page, int dayId, int yearId, int countId, int listId, 
 INT_PTR MoonEphemerisCommand(HWND page, int id)
 {
     switch (id) {
-    case IDC_MOON_EPHEM_GO: return DailyTableGo(page, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAYS, IDC_MOON_EPHEM_LIST, MoonEphemerisLines);
+    case IDC_MOON_EPHEM_GO:
+        return DailyTableGo(page, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAYS, IDC_MOON_EPHEM_LIST,
+                            MoonEphemerisLines);
     case IDC_MOON_EPHEM_LIST: return RememberListSelection(page, IDC_MOON_EPHEM_LIST);
     case IDC_MOON_EPHEM_HELP:
         return ShowHelp(page,
@@ -346,7 +349,9 @@ INT_PTR MoonEphemerisCommand(HWND page, int id)
 INT_PTR MoonPhaseCommand(HWND page, int id)
 {
     switch (id) {
-    case IDC_MOON_PHASE_GO: return DailyTableGo(page, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAYS, IDC_MOON_PHASE_LIST, MoonDailyPhaseLines);
+    case IDC_MOON_PHASE_GO:
+        return DailyTableGo(page, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAYS, IDC_MOON_PHASE_LIST,
+                            MoonDailyPhaseLines);
     case IDC_MOON_PHASE_LIST: return RememberListSelection(page, IDC_MOON_PHASE_LIST);
     case IDC_MOON_PHASE_HELP:
         return ShowHelp(page,
@@ -382,8 +387,8 @@ INT_PTR ShowLunarPhases()
     ShowWindow(g_hLunarPhases, SW_SHOW);
     SetFocus(g_hLunarPhases);
     HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(IDB_LUNAR_PHASES), IMAGE_BITMAP, 520, 380, LR_DEFAULTCOLOR);
-    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(g_hLunarPhases, IDC_LUNAR_PHASES_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
-                                                                  reinterpret_cast<LPARAM>(picture)));
+    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(
+        g_hLunarPhases, IDC_LUNAR_PHASES_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     // The dialog keeps one picture: the one it showed before is freed.
     if (previous && previous != picture)
         DeleteObject(previous);

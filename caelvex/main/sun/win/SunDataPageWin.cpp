@@ -63,13 +63,20 @@ void ShowResult(const SunDataResult& result)
         const std::string* text;
         std::string* variable;
     } values[] = {
-        {IDC_DATA_RA_HOURS, &result.raHours, nullptr},          {IDC_DATA_RA_MINUTES, &result.raMinutes, nullptr},
-        {IDC_DATA_RA_SECONDS, &result.raSeconds, nullptr},      {IDC_DATA_DEC_DEGREES, &result.decDegrees, nullptr},
-        {IDC_DATA_DEC_MINUTES, &result.decMinutes, nullptr},    {IDC_DATA_DEC_SECONDS, &result.decSeconds, nullptr},
-        {IDC_SUN_DATA_RIGHT_ASCENSION, &result.rightAscension, &str_RA}, {IDC_SUN_DATA_DECLINATION, &result.declination, &str_Dec},
-        {IDC_SUN_DATA_HOUR_ANGLE, &result.hourAngle, &str_LocalHourAngle}, {IDC_SUN_DATA_ZENITH, &result.zenith, &str_Zenith},
-        {IDC_DATA_AZIMUTH, &result.azimuth, &str_Az},          {IDC_SUN_DATA_DISTANCE, &result.distance, &str_Dist},
-        {IDC_DATA_ELEVATION, &result.elevation, &str_Alt},     {IDC_SUN_DATA_EQUATION_OF_TIME, &result.equationOfTime, &str_EOT},
+        {IDC_DATA_RA_HOURS, &result.raHours, nullptr},
+        {IDC_DATA_RA_MINUTES, &result.raMinutes, nullptr},
+        {IDC_DATA_RA_SECONDS, &result.raSeconds, nullptr},
+        {IDC_DATA_DEC_DEGREES, &result.decDegrees, nullptr},
+        {IDC_DATA_DEC_MINUTES, &result.decMinutes, nullptr},
+        {IDC_DATA_DEC_SECONDS, &result.decSeconds, nullptr},
+        {IDC_SUN_DATA_RIGHT_ASCENSION, &result.rightAscension, &str_RA},
+        {IDC_SUN_DATA_DECLINATION, &result.declination, &str_Dec},
+        {IDC_SUN_DATA_HOUR_ANGLE, &result.hourAngle, &str_LocalHourAngle},
+        {IDC_SUN_DATA_ZENITH, &result.zenith, &str_Zenith},
+        {IDC_DATA_AZIMUTH, &result.azimuth, &str_Az},
+        {IDC_SUN_DATA_DISTANCE, &result.distance, &str_Dist},
+        {IDC_DATA_ELEVATION, &result.elevation, &str_Alt},
+        {IDC_SUN_DATA_EQUATION_OF_TIME, &result.equationOfTime, &str_EOT},
     };
     for (const auto& value : values) {
         SetText(value.id, *value.text);
