@@ -20,6 +20,7 @@
 #include "PlanetMoons.h"
 #include "PlanetMoonsPainter.h"
 #include "PlanetTables.h"
+#include "ResourceIds.h"
 #include "ShellServices.h"
 #include "TableList.h"
 #include "UtcClock.h"
@@ -162,16 +163,16 @@ void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instan
     str_Planet_Semidiameter = data.semidiameter;
     DecPos = data.declinationNegative ? 0 : 1;
     DecNeg = data.declinationNegative ? 1 : 0;
-    Check(page, 4778, DecNeg == 1);
-    Check(page, 4776, DecPos == 1);
-    const int raIds[3] = {4718, 4720, 4722};
-    const int decIds[3] = {4724, 4726, 4728};
+    Check(page, IDC_DATA_DEC_NEGATIVE, DecNeg == 1);
+    Check(page, IDC_DATA_DEC_POSITIVE, DecPos == 1);
+    const int raIds[3] = {IDC_DATA_RA_HOURS, IDC_DATA_RA_MINUTES, IDC_DATA_RA_SECONDS};
+    const int decIds[3] = {IDC_DATA_DEC_DEGREES, IDC_DATA_DEC_MINUTES, IDC_DATA_DEC_SECONDS};
     for (int k = 0; k < 3; ++k) {
         SetField(page, raIds[k], data.raFields[k]);
         SetField(page, decIds[k], data.decFields[k]);
     }
-    SetField(page, 4836, data.raText);
-    SetField(page, 4838, data.decText);
+    SetField(page, IDC_PLANET_DATA_RIGHT_ASCENSION, data.raText);
+    SetField(page, IDC_PLANET_DATA_DECLINATION, data.decText);
     str_RA = data.raText;
     str_Dec = data.decText;
     ClickButtonByCaption(page, "Calculate Data");
@@ -183,21 +184,21 @@ INT_PTR SelectPlanet(HWND page)
     sundataflag = 0;
     moondataflag = 0;
     planetdataflag = 1;
-    const std::string dayText = FieldText(page, 4806);
-    const std::string hourText = FieldText(page, 4818);
-    const std::string minuteText = FieldText(page, 4820);
-    const std::string secondText = FieldText(page, 4822);
+    const std::string dayText = FieldText(page, IDC_PLANET_DATA_DAY);
+    const std::string hourText = FieldText(page, IDC_PLANET_DATA_HOUR);
+    const std::string minuteText = FieldText(page, IDC_PLANET_DATA_MINUTE);
+    const std::string secondText = FieldText(page, IDC_PLANET_DATA_SECOND);
     PlanetDataInstant instant{};
-    instant.day = FieldNumber(page, 4806);
-    instant.hour = FieldNumber(page, 4818);
-    instant.minute = FieldNumber(page, 4820);
-    instant.second = FieldNumber(page, 4822);
+    instant.day = FieldNumber(page, IDC_PLANET_DATA_DAY);
+    instant.hour = FieldNumber(page, IDC_PLANET_DATA_HOUR);
+    instant.minute = FieldNumber(page, IDC_PLANET_DATA_MINUTE);
+    instant.second = FieldNumber(page, IDC_PLANET_DATA_SECOND);
     instant.month = ComboBox2DateIndex + 1;
     // The year check of this command leaves the page as it is (it may be a hidden tab page).
-    if (!ParseYearText(FieldText(page, 4810).c_str(), &instant.year) || !IsYearInRange(instant.year)) {
+    if (!ParseYearText(FieldText(page, IDC_PLANET_DATA_YEAR).c_str(), &instant.year) || !IsYearInRange(instant.year)) {
         Notice(page, "Invalid Year");
         instant.year = TodayUtc().year;
-        SetFieldInt(page, 4810, instant.year);
+        SetFieldInt(page, IDC_PLANET_DATA_YEAR, instant.year);
     }
     CheckDateOK = CheckDate(static_cast<int>(instant.day), instant.month, instant.year);
     if (instant.hour > 24 || instant.minute > 60 || instant.second > 60)
@@ -207,7 +208,7 @@ INT_PTR SelectPlanet(HWND page)
         return TRUE;
     }
     str_Month = std::to_string(instant.month);
-    str_Year = FieldText(page, 4810);
+    str_Year = FieldText(page, IDC_PLANET_DATA_YEAR);
     str_Day = dayText;
     str_Hour = hourText;
     str_Minute = minuteText;
@@ -220,28 +221,30 @@ INT_PTR SelectPlanet(HWND page)
 // "Calculate Data": horizontal and ecliptic coordinates from the working fields, then the report.
 INT_PTR CalculatePlanetReport(HWND page)
 {
-    const double ra[3] = {FieldNumber(page, 4718), FieldNumber(page, 4720), FieldNumber(page, 4722)};
-    const double dec[3] = {FieldNumber(page, 4724), FieldNumber(page, 4726), FieldNumber(page, 4728)};
+    const double ra[3] = {FieldNumber(page, IDC_DATA_RA_HOURS), FieldNumber(page, IDC_DATA_RA_MINUTES),
+                          FieldNumber(page, IDC_DATA_RA_SECONDS)};
+    const double dec[3] = {FieldNumber(page, IDC_DATA_DEC_DEGREES), FieldNumber(page, IDC_DATA_DEC_MINUTES),
+                           FieldNumber(page, IDC_DATA_DEC_SECONDS)};
     PlanetDataInstant instant{};
-    instant.year = FieldInt(page, 4810);
+    instant.year = FieldInt(page, IDC_PLANET_DATA_YEAR);
     instant.month = ComboBox2DateIndex + 1;
-    instant.day = FieldNumber(page, 4806);
-    instant.hour = FieldNumber(page, 4818);
-    instant.minute = FieldNumber(page, 4820);
-    instant.second = FieldNumber(page, 4822);
+    instant.day = FieldNumber(page, IDC_PLANET_DATA_DAY);
+    instant.hour = FieldNumber(page, IDC_PLANET_DATA_HOUR);
+    instant.minute = FieldNumber(page, IDC_PLANET_DATA_MINUTE);
+    instant.second = FieldNumber(page, IDC_PLANET_DATA_SECOND);
     // The hidden fields hold unsigned numbers; the radios carry the hemispheres.
-    double latitude = FieldNumber(page, 4764);
-    double longitudeWest = FieldNumber(page, 4766);
-    if (IsDlgButtonChecked(page, 4762) == BST_CHECKED)
+    double latitude = FieldNumber(page, IDC_DATA_LATITUDE);
+    double longitudeWest = FieldNumber(page, IDC_DATA_LONGITUDE);
+    if (IsDlgButtonChecked(page, IDC_DATA_SOUTH) == BST_CHECKED)
         latitude = -latitude;
-    if (IsDlgButtonChecked(page, 4756) == BST_CHECKED)
+    if (IsDlgButtonChecked(page, IDC_DATA_EAST) == BST_CHECKED)
         longitudeWest = -longitudeWest;
     const PlanetHorizontalResult sky = ComputePlanetHorizontal(ra, dec, instant, latitude, longitudeWest);
     str_Az = sky.azimuth;
     str_Alt = sky.altitude;
-    SetField(page, 4740, str_Az);
-    SetField(page, 4738, str_Alt);
-    str_Year = FieldText(page, 4810);
+    SetField(page, IDC_DATA_AZIMUTH, str_Az);
+    SetField(page, IDC_DATA_ELEVATION, str_Alt);
+    str_Year = FieldText(page, IDC_PLANET_DATA_YEAR);
 
     PlanetReportTexts texts;
     texts.name = str_Planet_Name;
@@ -269,20 +272,20 @@ INT_PTR CalculatePlanetReport(HWND page)
     texts.eastWest = str_EW;
     texts.azimuth = str_Az;
     texts.altitude = str_Alt;
-    FillTableList(GetDlgItem(page, 4842), PlanetDataReportLines(texts));
+    FillTableList(GetDlgItem(page, IDC_PLANET_DATA_REPORT), PlanetDataReportLines(texts));
     return TRUE;
 }
 
 INT_PTR PlanetDataCommand(HWND page, int id)
 {
     switch (id) {
-    case 4830: return SelectPlanet(page);
-    case 4826: return CalculatePlanetReport(page);
-    case 4834:
+    case IDC_PLANET_DATA_SELECT_PLANET: return SelectPlanet(page);
+    case IDC_PLANET_DATA_CALCULATE: return CalculatePlanetReport(page);
+    case IDC_PLANET_DATA_CHANGE_LOCATION:
         EquatHorizFlag = 1;
         ChangeLocation(&planetdataflag);
         return TRUE;
-    case 4846:
+    case IDC_PLANET_DATA_HELP:
         return TableHelp(page,
                          "The Planet Data tab calculates data that includes planet distances, magnitudes, equatorial "
                          "and horizontal coordinates, and other data for each of the Planets.\n\n",
@@ -305,20 +308,20 @@ INT_PTR PlanetCombo(WPARAM wParam, LPARAM lParam)
 
 INT_PTR PlanetEphemerisGo2(HWND page)
 {
-    HWND list = GetDlgItem(page, 1514);
+    HWND list = GetDlgItem(page, IDC_PLANET_EPHEM_LIST);
     FillTableList(list, {});
     const int month = ComboBox9Index + 1;
-    const int year = CheckYearRange(page, 1506);
-    const int day = FieldInt(page, 1502);
+    const int year = CheckYearRange(page, IDC_PLANET_EPHEM_YEAR);
+    const int day = FieldInt(page, IDC_PLANET_EPHEM_DAY);
     CheckDateOK = CheckDate(day, month, year);
     if (CheckDateOK == 1) {
         ReportInvalidDate(page);
         return TRUE;
     }
-    const int rows = FieldInt(page, 1532);
+    const int rows = FieldInt(page, IDC_PLANET_EPHEM_DAYS);
     PlanetEphemNumberDays = rows;
     if (rows > kPlanetEphemerisMaxRows)
-        SetField(page, 1532, "40");
+        SetField(page, IDC_PLANET_EPHEM_DAYS, "40");
     FillTableList(list, PlanetEphemerisLines(ComboBox4Index, day, month, year, rows));
     return TRUE;
 }
@@ -326,13 +329,13 @@ INT_PTR PlanetEphemerisGo2(HWND page)
 INT_PTR PlanetEphemerisCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
 {
     switch (id) {
-    case 1500: return PlanetEphemerisGo2(page);
-    case 1503:
+    case IDC_PLANET_EPHEM_GO_2: return PlanetEphemerisGo2(page);
+    case IDC_PLANET_EPHEM_GO:
         ClickButtonByCaption(page, "Go-2");
         ClickButtonByCaption(page, "Go-2");
         return TRUE;
-    case 1501: return PlanetCombo(wParam, lParam);
-    case 1531:
+    case IDC_PLANET_LIST: return PlanetCombo(wParam, lParam);
+    case IDC_PLANET_EPHEM_HELP:
         return TableHelp(page,
                          "Select the Start Date at the top of the dialog box.\n\rSelect the planet from the combo box "
                          "and then click the button 'Go'\n\r\n\rThe data lists the RA, Dec, and distance for the "
@@ -351,10 +354,11 @@ void TakeSelectDate()
     if (!select)
         return;
     SetFocus(select);
-    const std::string day = FieldText(select, 2016), month = FieldText(select, 2014), year = FieldText(select, 2012);
-    SetField(select, 2016, day);
-    SetField(select, 2014, month);
-    SetField(select, 2012, year);
+    const std::string day = FieldText(select, IDC_SELECT_DATE_DAY), month = FieldText(select, IDC_SELECT_DATE_MONTH),
+                      year = FieldText(select, IDC_SELECT_DATE_YEAR);
+    SetField(select, IDC_SELECT_DATE_DAY, day);
+    SetField(select, IDC_SELECT_DATE_MONTH, month);
+    SetField(select, IDC_SELECT_DATE_YEAR, year);
     const int d = std::atoi(day.c_str()), m = std::atoi(month.c_str()), y = std::atoi(year.c_str());
     if (!IsYearInRange(y) || !IsDayInMonth(d, m, y))
         return;
@@ -368,16 +372,16 @@ void TakeSelectDate()
 
 INT_PTR PlanetRiseTransitSetGo(HWND page)
 {
-    int rows = FieldInt(page, 3278);
+    int rows = FieldInt(page, IDC_PLANET_RTS_DAYS);
     if (rows > 39) {
         rows = kPlanetRtsMaxRows;
-        SetField(page, 3278, "40");
+        SetField(page, IDC_PLANET_RTS_DAYS, "40");
     }
     const int month = ComboBox9Index + 1;
-    const int day = FieldInt(page, 3262);
-    const int year = CheckYearRange(page, 3270);
+    const int day = FieldInt(page, IDC_PLANET_RTS_DAY);
+    const int year = CheckYearRange(page, IDC_PLANET_RTS_YEAR);
     CheckDateOK = CheckDate(day, month, year);
-    HWND list = GetDlgItem(page, 3280);
+    HWND list = GetDlgItem(page, IDC_PLANET_RTS_LIST);
     if (CheckDateOK == 1) {
         SendMessageA(list, LB_RESETCONTENT, 0, 0);
         ReportInvalidDate(page);
@@ -392,12 +396,12 @@ INT_PTR PlanetRiseTransitSetGo(HWND page)
 INT_PTR PlanetRiseTransitSetCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
 {
     switch (id) {
-    case 3250: return PlanetRiseTransitSetGo(page);
-    case 3280:
-        RememberListSelection(GetDlgItem(page, 3280));
+    case IDC_PLANET_RTS_GO: return PlanetRiseTransitSetGo(page);
+    case IDC_PLANET_RTS_LIST:
+        RememberListSelection(GetDlgItem(page, IDC_PLANET_RTS_LIST));
         return FALSE;
-    case 1501: return PlanetCombo(wParam, lParam);
-    case 3282:
+    case IDC_PLANET_LIST: return PlanetCombo(wParam, lParam);
+    case IDC_PLANET_RTS_HELP:
         return TableHelp(page,
                          "Choose the Start Date for the year, month, and day. Enter the number of days to show, "
                          "Select a Planet and then click the 'Go' button.\n\nThe times are in 24-hour clock format."
@@ -411,7 +415,8 @@ INT_PTR PlanetRiseTransitSetCommand(HWND page, int id, WPARAM wParam, LPARAM lPa
 
 // ---- Planetary phenomena -----------------------------------------------------------------------
 
-const int kKindButtons[4] = {3636, 3638, 3645, 3647};
+const int kKindButtons[4] = {IDC_PHENOMENA_CONJUNCTIONS, IDC_PHENOMENA_ELONGATIONS, IDC_PHENOMENA_OPPOSITIONS,
+                             IDC_PHENOMENA_STATIONS};
 int* const kKindFlags[4] = {&PlanetPhenomenaDialogRadioConj, &PlanetPhenomenaDialogRadioElong,
                             &PlanetPhenomenaDialogRadioOppo, &PlanetPhenomenaDialogRadioStat};
 
@@ -439,54 +444,55 @@ void DefaultKindForPlanet(HWND page, int planet)
 {
     const bool inner = planet <= 1;
     const bool stations = planet >= 2 && planet <= 4;
-    EnableWindow(GetDlgItem(page, 3636), inner);
-    EnableWindow(GetDlgItem(page, 3638), inner);
-    EnableWindow(GetDlgItem(page, 3645), !inner);
-    EnableWindow(GetDlgItem(page, 3647), stations);
+    EnableWindow(GetDlgItem(page, IDC_PHENOMENA_CONJUNCTIONS), inner);
+    EnableWindow(GetDlgItem(page, IDC_PHENOMENA_ELONGATIONS), inner);
+    EnableWindow(GetDlgItem(page, IDC_PHENOMENA_OPPOSITIONS), !inner);
+    EnableWindow(GetDlgItem(page, IDC_PHENOMENA_STATIONS), stations);
     SetKind(page, inner ? 0 : 2);
 }
 
 INT_PTR PlanetPhenomenaGo(HWND page)
 {
-    int events = FieldInt(page, 3628);
+    int events = FieldInt(page, IDC_PHENOMENA_EVENTS);
     if (events > kPlanetPhenomenaMaxEvents) {
         events = kPlanetPhenomenaMaxEvents;
-        SetField(page, 3628, "12");
+        SetField(page, IDC_PHENOMENA_EVENTS, "12");
     }
     const int month = ComboBox9Index >= 0 && ComboBox9Index <= 11 ? ComboBox9Index + 1 : 0;
-    const int year = CheckYearRange(page, 3620);
+    const int year = CheckYearRange(page, IDC_PHENOMENA_YEAR);
     CheckDateOK = CheckDate(0, month, year);
     if (PlanetPhenomenaDialogIsActive == 1) {
         PlanetPhenomenaDialogIsActive = 0;
         DefaultKindForPlanet(page, ComboBox5Index);
     }
-    FillTableList(GetDlgItem(page, 3630), PlanetPhenomenaLines(ComboBox5Index, KindOfFlags(), year, events));
+    FillTableList(GetDlgItem(page, IDC_PHENOMENA_LIST),
+                  PlanetPhenomenaLines(ComboBox5Index, KindOfFlags(), year, events));
     return TRUE;
 }
 
 INT_PTR PlanetPhenomenaCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
 {
     switch (id) {
-    case 3600: return PlanetPhenomenaGo(page);
-    case 3616:
+    case IDC_PHENOMENA_GO: return PlanetPhenomenaGo(page);
+    case IDC_PHENOMENA_PLANET:
         if (HIWORD(wParam) == CBN_SELCHANGE && lParam != 0) {
             ComboBox5Index = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
             PlanetPhenomenaDialogIsActive = 1;
         }
         return FALSE;
-    case 3636:
-    case 3638:
-    case 3645:
-    case 3647:
+    case IDC_PHENOMENA_CONJUNCTIONS:
+    case IDC_PHENOMENA_ELONGATIONS:
+    case IDC_PHENOMENA_OPPOSITIONS:
+    case IDC_PHENOMENA_STATIONS:
         for (int k = 0; k < 4; ++k)
             if (kKindButtons[k] == id)
                 SetKind(page, k);
         ClickButtonByCaption(page, "Go");
         return FALSE;
-    case 3630:
-        RememberListSelection(GetDlgItem(page, 3630));
+    case IDC_PHENOMENA_LIST:
+        RememberListSelection(GetDlgItem(page, IDC_PHENOMENA_LIST));
         return FALSE;
-    case 3632:
+    case IDC_PHENOMENA_HELP:
         return TableHelp(page,
                          "Select the Start Year at the top of the dialog box.\n\rSelect the number of events, choose "
                          "a planet and then click the button 'Go'.\n\r\n\rThe table gives the dates of planetary "
@@ -503,33 +509,33 @@ INT_PTR PlanetPhenomenaCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
 
 INT_PTR EquinoxSolsticeGo(HWND page)
 {
-    int years = FieldInt(page, 3528);
-    const int startLimit = FieldInt(page, 3520);
+    int years = FieldInt(page, IDC_EQUINOX_YEARS);
+    const int startLimit = FieldInt(page, IDC_EQUINOX_YEAR);
     if (2100 - startLimit < years) {
         years = 2100 - startLimit;
-        SetFieldInt(page, 3528, years);
+        SetFieldInt(page, IDC_EQUINOX_YEARS, years);
     }
     const int month = ComboBox9Index + 1;
     int start = 0;
-    if (!ParseYearText(FieldText(page, 3520).c_str(), &start) || !IsYearInRange(start)) {
-        start = CheckYearRange(page, 3520, 0);
-        SetField(page, 3528, "12");
+    if (!ParseYearText(FieldText(page, IDC_EQUINOX_YEAR).c_str(), &start) || !IsYearInRange(start)) {
+        start = CheckYearRange(page, IDC_EQUINOX_YEAR, 0);
+        SetField(page, IDC_EQUINOX_YEARS, "12");
         years = 12;
     }
     CheckDateOK = CheckDate(0, month, start);
     const RtsObserver observer = ObserverOfRecord();
-    FillTableList(GetDlgItem(page, 3530), EquinoxSolsticeLines(start, years, observer.timeZone));
+    FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(start, years, observer.timeZone));
     return TRUE;
 }
 
 INT_PTR EquinoxSolsticeCommand(HWND page, int id)
 {
     switch (id) {
-    case 3500: return EquinoxSolsticeGo(page);
-    case 3530:
-        RememberListSelection(GetDlgItem(page, 3530));
+    case IDC_EQUINOX_GO: return EquinoxSolsticeGo(page);
+    case IDC_EQUINOX_LIST:
+        RememberListSelection(GetDlgItem(page, IDC_EQUINOX_LIST));
         return FALSE;
-    case 3532:
+    case IDC_EQUINOX_HELP:
         return TableHelp(page,
                          "Select the Starting Year at the top of the dialog box.\n\rEnter the number of years to show "
                          "and then click the button 'Go'.\n\r\n\rThis table provides dates and times (UT) of the "
@@ -550,10 +556,14 @@ struct MoonsDialog {
 };
 
 const MoonsDialog kMoonsDialogs[] = {
-    {&g_hJupitersMoons, GiantJupiter, 7606, 7605, 7608, 7607, 7610, 7611, 7612, 7613, 7602, 7601, "Jupiter's Moons",
+    {&g_hJupitersMoons, GiantJupiter, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, IDC_JUPITER_GO,
+     IDC_JUPITER_PLUS, IDC_JUPITER_MINUS, IDC_JUPITER_SWITCH_EAST_WEST, IDC_JUPITER_SWITCH_NORTH_SOUTH, IDC_JUPITER_OK,
+     IDC_JUPITER_HELP, "Jupiter's Moons",
      "Jupiter's moons shows the position of the four Galilean moons for each day and hour of the selected month. "
      "Select the year, month, day and hour then click the 'Go' button."},
-    {&g_hSaturnsMoons, GiantSaturn, 7635, 7634, 7636, 7632, 7637, 7638, 7639, 7640, 7631, 7630, "Saturn's Moons",
+    {&g_hSaturnsMoons, GiantSaturn, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR, IDC_SATURN_GO,
+     IDC_SATURN_PLUS, IDC_SATURN_MINUS, IDC_SATURN_SWITCH_EAST_WEST, IDC_SATURN_SWITCH_NORTH_SOUTH, IDC_SATURN_OK,
+     IDC_SATURN_HELP, "Saturn's Moons",
      "Saturn's moons shows the position of the eight major satellites for each day and hour of the selected month. "
      "Select the year, month, day and hour then click the 'Go' button."},
 };
@@ -708,12 +718,12 @@ INT_PTR RingsGo(HWND dialog)
 {
     HideAndShow(dialog);
     const int month = ComboBoxJupitersMoonsIndex + 1;
-    int day = FieldInt(dialog, 7645);
-    const int year = CheckYearRange(dialog, 7646);
+    int day = FieldInt(dialog, IDC_RINGS_DAY);
+    const int year = CheckYearRange(dialog, IDC_RINGS_YEAR);
     if (!IsDayInMonth(day, month, year)) {
         Notice(dialog, "Invalid Number of Days in Month");
         day = TodayUtc().day;
-        SetFieldInt(dialog, 7645, day);
+        SetFieldInt(dialog, IDC_RINGS_DAY, day);
         HideAndShow(dialog);
     }
     CheckDateOK = 0;
@@ -725,24 +735,24 @@ INT_PTR RingsGo(HWND dialog)
 INT_PTR RingsCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 7643: return RingsGo(dialog);
-    case 7648:
-    case 7649: {
-        const int year = FieldInt(dialog, 7646) + (id == 7648 ? 1 : -1);
-        SetFieldInt(dialog, 7646, year);
+    case IDC_RINGS_GO: return RingsGo(dialog);
+    case IDC_RINGS_PLUS:
+    case IDC_RINGS_MINUS: {
+        const int year = FieldInt(dialog, IDC_RINGS_YEAR) + (id == IDC_RINGS_PLUS ? 1 : -1);
+        SetFieldInt(dialog, IDC_RINGS_YEAR, year);
         ClickButtonByCaption(dialog, "Go");
         if (year > 2100 || year <= 1899) {
-            SetField(dialog, 7646, year > 2100 ? "2100" : "1900");
+            SetField(dialog, IDC_RINGS_YEAR, year > 2100 ? "2100" : "1900");
             ClickButtonByCaption(dialog, "Go");
         }
         return TRUE;
     }
-    case 7642:
+    case IDC_RINGS_OK:
         ShowWindow(dialog, SW_HIDE);
         Saturns_Rings_Flag = 0;
         RefreshOtherViews();
         return TRUE;
-    case 7641:
+    case IDC_RINGS_HELP:
         CaelvexMessageBox(dialog,
                           "Saturn's Rings shows the tilt angle  of the rings for each day, month and year. Select the "
                           "date then click the 'Go' button. \n\r\n\rB is the tilt angle of the rings with respect to "
@@ -773,12 +783,12 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
     std::snprintf(X_Year_CharX, sizeof X_Year_CharX, "%d", now.year);
     std::snprintf(X_Day_CharX, sizeof X_Day_CharX, "%d", now.day);
     ComboBox2DateIndex = now.month - 1;
-    SetFieldInt(page, 4810, now.year);
-    SetFieldInt(page, 4806, now.day);
-    SetFieldInt(page, 4808, now.month);
-    SetFieldInt(page, 4818, now.hour);
-    SetFieldInt(page, 4820, now.minute);
-    SetFieldInt(page, 4822, now.second);
+    SetFieldInt(page, IDC_PLANET_DATA_YEAR, now.year);
+    SetFieldInt(page, IDC_PLANET_DATA_DAY, now.day);
+    SetFieldInt(page, IDC_PLANET_DATA_MONTH, now.month);
+    SetFieldInt(page, IDC_PLANET_DATA_HOUR, now.hour);
+    SetFieldInt(page, IDC_PLANET_DATA_MINUTE, now.minute);
+    SetFieldInt(page, IDC_PLANET_DATA_SECOND, now.second);
     str_Month = std::to_string(now.month);
     str_Year = X_Year_CharX;
     str_Day = X_Day_CharX;
@@ -799,7 +809,7 @@ INT_PTR PlanetTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     if (id == IDOK || id == IDCANCEL)
         return -1;
     if (dialog == g_hPlanetData) {
-        if (id == 1501)
+        if (id == IDC_PLANET_LIST)
             return PlanetCombo(wParam, lParam);
         return PlanetDataCommand(dialog, id);
     }
