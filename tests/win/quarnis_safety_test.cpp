@@ -438,9 +438,24 @@ TEST_F(QuarnisSafety, RequirementsTextIsWholeAndTheElementsOpenAtTheirTop)
     EXPECT_EQ(ItemText(g_hRequirements, 8114), "requires Astropy v5.0 or later and Astroquery.");
     ClickButton(g_hRequirements, "OK");
 
-    Get(false, 0, "Get Orbital Elements");
-    ASSERT_TRUE(IsWindowVisible(g_hTextEditor));
-    EXPECT_EQ(SendDlgItemMessageA(g_hTextEditor, IDC_ELEMENTS_EDIT, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    // The 13 lines of the orbital elements are all in view, from the first.
+    for (bool comet : {false, true}) {
+        Get(comet, 0, "Get Orbital Elements");
+        HWND dialog = comet ? g_hCometTextEditor : g_hTextEditor;
+        HWND edit = GetDlgItem(dialog, comet ? IDC_COMET_ELEMENTS_EDIT : IDC_ELEMENTS_EDIT);
+        ASSERT_TRUE(IsWindowVisible(dialog));
+        EXPECT_EQ(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+        HDC context = GetDC(edit);
+        HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+        TEXTMETRICA metrics = {};
+        GetTextMetricsA(context, &metrics);
+        SelectObject(context, old);
+        ReleaseDC(edit, context);
+        RECT area = {};
+        SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+        EXPECT_GE((area.bottom - area.top) / metrics.tmHeight, 13) << "lines in view of the elements";
+        ShowWindow(dialog, SW_HIDE);
+    }
 }
 
 } // namespace
