@@ -9,6 +9,7 @@
 #include "OrbitDrawers.h"
 #include "OrreryProjection.h"
 #include "SelectedObject.h"
+#include "ViewTexts.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const COLORREF kApsis = RGB(250, 120, 0);
 
 void WriteText(HDC dc, double x, double y, const char* text)
 {
-    TextOutA(dc, Pixel(x), Pixel(y), text, lstrlenA(text));
+    WriteViewLabel(dc, Pixel(x), Pixel(y), text, lstrlenA(text));
 }
 
 void Dot(HDC dc, double x, double y, int width, COLORREF colour)
@@ -126,8 +127,9 @@ void DrawSkyRing(HDC dc, const OrbitShape& shape, const OrreryView& view, int na
             }
             SelectObject(dc, starFont);
             SetTextColor(dc, RGB(255, 255, 255));
+            // The stars are dots of a large font: marks at their places, not labels to move.
             for (const Offset& s : c.stars)
-                WriteText(dc, ring.px + s.dx, ring.py + s.dy, ".");
+                TextOutA(dc, Pixel(ring.px + s.dx), Pixel(ring.py + s.dy), ".", 1);
             SelectObject(dc, small);
         }
         for (const HourMark& h : kHourMarks) {
@@ -370,12 +372,11 @@ void Moon_Info_Panel(HDC* hdcTarget, double displayDay, double displayMonth, dou
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 255, 0));
     {
-        Selected font(dc, CreateOrreryFont(9, 6));
-        WriteText(dc, moonX - 15, moonY - 15, "Moon");
+        Selected font(dc, CreateOrreryFont(12, 7));
+        WriteViewTexts(dc, MoonPanelTexts(static_cast<int>(displayYear), static_cast<int>(displayMonth),
+                                          static_cast<int>(displayDay)));
     }
-    Selected font(dc, CreateOrreryFont(12, 7));
-    for (const PlacedText& item : MoonPanelTexts(static_cast<int>(displayYear),
-                                                 static_cast<int>(displayMonth),
-                                                 static_cast<int>(displayDay)))
-        TextOutA(dc, item.x, item.y, item.text.c_str(), static_cast<int>(item.text.size()));
+    // The label after the panel: it keeps off the panel's texts.
+    Selected font(dc, CreateOrreryFont(9, 6));
+    WriteText(dc, moonX - 15, moonY - 15, "Moon");
 }

@@ -13,6 +13,7 @@
 #include "SaturnDateEvent.h"
 #include "UranusDateEvent.h"
 #include "VenusDateEvent.h"
+#include "ViewTexts.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct BodyStyle {
 
 void WriteText(HDC dc, double x, double y, const char* text, int length)
 {
-    TextOutA(dc, Pixel(x), Pixel(y), text, length);
+    WriteViewLabel(dc, Pixel(x), Pixel(y), text, length);
 }
 
 void WriteText(HDC dc, double x, double y, const char* text)

@@ -17,11 +17,11 @@ void ExpectTexts(const std::vector<PlacedText>& got, const std::vector<PlacedTex
 
 TEST(ViewsTexts, CaptionPlacesTheDateByMonthNameAndDayLength)
 {
-    ExpectTexts(DateCaption(21, 6, 2015, 0), {{10, -2, "June"},
-                                              {49, -2, "21"},
-                                              {67, -2, ","},
-                                              {80, -2, "2015"},
-                                              {123, -2, "(0 hrs) UT"}});
+    ExpectTexts(DateCaption(21, 6, 2015, 0), {{10, 0, "June"},
+                                              {49, 0, "21"},
+                                              {67, 0, ","},
+                                              {80, 0, "2015"},
+                                              {123, 0, "(0 hrs) UT"}});
     ExpectTexts(DateCaption(5, 3, 2024, 1), {{10, 10, "March"},
                                              {59, 10, "5"},
                                              {69, 10, ","},
@@ -38,12 +38,12 @@ TEST(ViewsTexts, CaptionPlacesTheDateByMonthNameAndDayLength)
 TEST(ViewsTexts, StatusLineAtDefaultSettings)
 {
     ExpectTexts(StatusLine(1000, 800, 120, 180, 0.005, 100, 0, 0),
-                {{75, 681, "Tilt :   30 \xB0"},
-                 {165, 681, "Rotation :   180 \xB0"},
-                 {302, 681, "Speed Setting :    Default"},
-                 {490, 681, "Scale :    100 %"},
-                 {620, 681, " Horizontal-offset :   0 au"},
-                 {793, 681, " Vertical-offset :    0 au"}});
+                {{75, 676, "Tilt :   30 \xB0"},
+                 {165, 676, "Rotation :   180 \xB0"},
+                 {302, 676, "Speed Setting :    Default (real time)"},
+                 {490, 676, "Scale :    100 %"},
+                 {620, 676, " Horizontal-offset :   0 au"},
+                 {793, 676, " Vertical-offset :    0 au"}});
     // A 790-pixel window puts "Tilt" at x = -30; an odd width halves toward zero.
     EXPECT_EQ(StatusLine(790, 800, 120, 180, 0, 100, 0, 0)[0].x, -30);
     EXPECT_EQ(StatusLine(789, 800, 120, 180, 0, 100, 0, 0)[0].x, -30);
@@ -59,7 +59,8 @@ TEST(ViewsTexts, StatusLineAtDefaultSettings)
 TEST(ViewsTexts, SpeedNames)
 {
     EXPECT_EQ(SpeedName(0), "Pause");
-    EXPECT_EQ(SpeedName(0.005), "Default");
+    // The default speed is the real clock: the bodies move too slowly to see, and the line says why.
+    EXPECT_EQ(SpeedName(0.005), "Default (real time)");
     EXPECT_EQ(SpeedName(0.1), "1");
     EXPECT_EQ(SpeedName(0.5), "2");
     EXPECT_EQ(SpeedName(1), "3");

@@ -3,6 +3,7 @@
 // mouse selection.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "MainState.h"
 #include "ResourceIds.h"
 #include "TableList.h"
+#include "FileDialogs.h"
+#include "ViewTexts.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -385,4 +388,95 @@ TEST(OrbitScale, ArrowsStepTheScaleWhichNeverReachesZero)
     CurPosX = 100;
     ResetDialog(dialog);
     ShowWindow(dialog, SW_HIDE);
+}
+
+namespace {
+
+const char kCeresFile[] =
+    "Orbital Elements\r\n"
+    "Minor Planet: 1 Ceres\r\n"
+    "Eccentricity (e) =  0.0789126\r\n"
+    "Semi-major axis (a) (units au) =  2.7660857\r\n"
+    "Inclination (i) (units deg.) =  10.5868796\r\n"
+    "Long of ascending node (node) (units deg.) =  80.2502383\r\n"
+    "Arg of perihelion (peri) (units deg.) =  73.2917957\r\n"
+    "Mean anomaly at epoch (M) (units deg.) =  60.0789149\r\n"
+    "Mean daily motion (n) (units deg./day) =  0.21424115\r\n"
+    "Epoch (tx) (Julian Day) =  2460600.5\r\n"
+    "Perihelion date (tp) (Julian Day) =  2460320.0693\r\n"
+    "Period =  4.6 years\r\n";
+
+std::string g_ceresPath;
+
+BOOL AnswerWithCeres(OPENFILENAMEA* dialog, int)
+{
+    std::snprintf(dialog->lpstrFile, dialog->nMaxFile, "%s", g_ceresPath.c_str());
+    return TRUE;
+}
+
+// The texts of the frame painted next, each box inside the part of the frame the window shows,
+// and no two overlapping.
+void ExpectFrameTextsApart(HWND window, const char* view)
+{
+    SCOPED_TRACE(view);
+    Pump(800);
+    const std::vector<ViewText>& texts = LastFrameTexts();
+    ASSERT_GT(texts.size(), 6u);
+    RECT client;
+    GetClientRect(window, &client);
+    const LONG shownWidth = win_width - 40 < client.right ? win_width - 40 : client.right;
+    const LONG shownHeight = win_height - 110 < client.bottom - 29 ? win_height - 110 : client.bottom - 29;
+    // A body's name beyond the view is not seen (its planet is outside too); a text in the view
+    // is not cut at its top or bottom.
+    std::vector<ViewText> seen;
+    for (const ViewText& text : texts)
+        if (text.box.right > 0 && text.box.left < shownWidth && text.box.bottom > 0 && text.box.top < shownHeight)
+            seen.push_back(text);
+    ASSERT_GT(seen.size(), 6u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const RECT& a = seen[i].box;
+        EXPECT_TRUE(a.top >= 0 && a.bottom <= shownHeight)
+            << "\"" << seen[i].text << "\" at " << a.left << "," << a.top << "-" << a.right << "," << a.bottom
+            << " cut by the view's " << shownWidth << "x" << shownHeight;
+        for (std::size_t j = i + 1; j < seen.size(); ++j) {
+            const RECT& b = seen[j].box;
+            const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            EXPECT_FALSE(overlap) << "\"" << seen[i].text << "\" over \"" << seen[j].text << "\"";
+        }
+    }
+}
+
+} // namespace
+
+// At the default window size every text of the main view is measured in its font, lies inside
+// the view, and none covers another: the orbiting planets (with a minor planet and its element
+// list), the Earth-Moon-Sun view with its panel, and the apparent Sun.
+TEST(MainWindowTexts, NoTwoTextsOverlapAtTheDefaultSize)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    ExpectFrameTextsApart(window, "orbiting planets");
+
+    char dir[MAX_PATH];
+    GetTempPathA(sizeof dir, dir);
+    g_ceresPath = std::string(dir) + "caelvex_layout_ceres.dat";
+    FILE* file = std::fopen(g_ceresPath.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(kCeresFile, file);
+    std::fclose(file);
+    SetFileChooser(AnswerWithCeres);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
+    SetFileChooser(nullptr);
+    ShowWindow(g_hTextEditor, SW_HIDE);
+    ExpectFrameTextsApart(window, "orbiting planets with Ceres");
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_ceresPath.c_str());
+
+    SendMessageA(window, WM_COMMAND, IDM_ORBITS_EARTH_MOON_SUN, 0);
+    ExpectFrameTextsApart(window, "Earth Moon Sun");
+    SendMessageA(window, WM_COMMAND, IDM_ORBITS_APPARENT_SUN, 0);
+    ExpectFrameTextsApart(window, "apparent Sun");
+    SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
+    Pump(400);
+    TakeMessageBoxes();
 }

@@ -296,8 +296,8 @@ TEST_F(ViewsFrames, SkyViewFrameDrawsNoOrbitAndNoStatusLine)
     ChooseView(window_, IDM_ORBITS_SKY_VIEW);
     Canvas canvas(1100, 900);
     PaintFrameInto(canvas, window_);
-    // No status line: its row (bitmap y = H - 119, shown 29 rows lower) has none of its colour.
-    const LONG statusRow = win_height - 119 + 29;
+    // No status line: its row (bitmap y = H - 124, shown 29 rows lower) has none of its colour.
+    const LONG statusRow = win_height - 124 + 29;
     EXPECT_EQ(canvas.Count(RGB(240, 240, 240), RECT{0, statusRow - 2, 1100, statusRow + 14}), 0);
     EXPECT_GT(canvas.Count(RGB(255, 255, 255), RECT{0, 25, 300, 50}), 30);  // the caption goes on
 }

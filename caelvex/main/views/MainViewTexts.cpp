@@ -81,6 +81,41 @@ long long Truncate(double value)
 
 }  // namespace
 
+void FlowRows(std::vector<PlacedText>& texts, const std::function<int(const std::string&)>& width, int gap)
+{
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        const PlacedText& before = texts[i - 1];
+        if (texts[i].y != before.y)
+            continue;
+        const int end = before.x + width(before.text) + gap;
+        if (texts[i].x < end)
+            texts[i].x = end;
+    }
+}
+
+bool Overlap(const TextBox& a, const TextBox& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+int FreeLabelTop(const TextBox& box, const std::vector<TextBox>& taken, int tries)
+{
+    const int line = box.bottom - box.top;
+    for (int step = 0; step <= 2 * tries; ++step) {
+        // 0, +1, -1, +2, -2, ... lines
+        const int lines = step == 0 ? 0 : (step % 2 == 1 ? (step + 1) / 2 : -(step / 2));
+        TextBox moved = box;
+        moved.top += lines * line;
+        moved.bottom += lines * line;
+        bool free = true;
+        for (const TextBox& other : taken)
+            free = free && !Overlap(moved, other);
+        if (free)
+            return moved.top;
+    }
+    return box.top;
+}
+
 std::vector<PlacedText> TipsLines(TipsView view, int windowHeight)
 {
     const char* const* lines = kOrbitingPlanetsTips;
@@ -108,7 +143,8 @@ std::vector<PlacedText> DateCaption(int day, int month, int year, int toolBarChe
     std::vector<PlacedText> out;
     if (month < 1 || month > 12)
         return out;
-    const int y = toolBarCheck != 0 ? 10 : -2;
+    // Not above the frame's first row: a line at -2 lost its top.
+    const int y = toolBarCheck != 0 ? 10 : 0;
     const std::string name = kMonthNames[month - 1];
     const int L = static_cast<int>(name.size());
     const int xd = 8 * L + 12 + kMonthCorrection[month - 1];
@@ -129,7 +165,7 @@ std::string SpeedName(double speed)
     if (speed == 0)
         return "Pause";
     if (speed == 0.005)
-        return "Default";
+        return "Default (real time)";
     if (speed == 0.1)
         return "1";
     if (speed == 0.5)
@@ -149,7 +185,8 @@ std::string DefaultNumber(double value)
 std::vector<PlacedText> StatusLine(int windowWidth, int windowHeight, double vCurPos, double hCurPos,
                                    double speed, double scale, double hOffset, double vOffset)
 {
-    const int y = windowHeight - 119;
+    // The frame shows its rows above windowHeight - 110: the 12-pixel line ends two rows above.
+    const int y = windowHeight - 124;
     const int x0 = (windowWidth - 790) / 2;
     std::vector<PlacedText> out;
     out.push_back({x0 - 30, y, "Tilt :   " + std::to_string(Truncate(vCurPos - 90)) + " \xB0"});

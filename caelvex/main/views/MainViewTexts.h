@@ -1,6 +1,7 @@
 #pragma once
 // The texts written over the main view: tips, the minor planet's element list, the date caption
 // and the status line. Plain functions give each text and its place; the painter writes them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,21 @@ struct PlacedText {
     int x = 0, y = 0;
     std::string text;
 };
+
+// ---- Placing measured texts (width: a text's width in pixels in the font it is drawn with) ----
+
+// Texts that follow each other on one row (the same y) keep their x unless the text before them
+// reaches it: then they start gap pixels after it.
+void FlowRows(std::vector<PlacedText>& texts, const std::function<int(const std::string&)>& width, int gap);
+
+struct TextBox {
+    int left, top, right, bottom;
+};
+bool Overlap(const TextBox& a, const TextBox& b);
+
+// The top of a label of the given box moved by whole lines (down first, then up, up to `tries`
+// lines either way) until it meets none of the taken boxes; its own top when no such place is free.
+int FreeLabelTop(const TextBox& box, const std::vector<TextBox>& taken, int tries);
 
 enum class TipsView { ApparentSun, EarthMoonSun, OrbitingPlanets, SkyView };
 

@@ -11,6 +11,7 @@
 #include "OrbitDrawers.h"
 #include "SkyViewPainter.h"
 #include "ViewPainters.h"
+#include "ViewTexts.h"
 
 // ---- State of the painter (process-wide) --------------------------------------------------------
 HDC hdcBlank = nullptr;
@@ -45,8 +46,7 @@ void WriteTexts(HDC dc, const std::vector<PlacedText>& texts, int height, int wi
     HFONT font = CreateOrreryFont(height, width);
     HGDIOBJ previous = SelectObject(dc, font);
     SetTextColor(dc, colour);
-    for (const PlacedText& item : texts)
-        TextOutA(dc, item.x, item.y, item.text.c_str(), static_cast<int>(item.text.size()));
+    WriteViewTexts(dc, texts);
     SelectObject(dc, previous);
     DeleteObject(font);
 }
@@ -201,11 +201,16 @@ void DrawOuterPlanets()
                       msgptr);
 }
 
+bool ShowsMinorPlanet()
+{
+    return !(AltAzViewCheck != 0 || EarthMoonSunViewCheck != 0 || ApparentSunPositionCheck != 0 ||
+             OrbitingPlanetsViewCheck != 1 || ShowAstOrbit != 1 || OrbScale == 350 || OrbScale == 310 ||
+             aAstX == 0);
+}
+
 void DrawMinorPlanet()
 {
-    if (AltAzViewCheck != 0 || EarthMoonSunViewCheck != 0 || ApparentSunPositionCheck != 0 ||
-        OrbitingPlanetsViewCheck != 1 || ShowAstOrbit != 1 || OrbScale == 350 || OrbScale == 310 ||
-        aAstX == 0)
+    if (!ShowsMinorPlanet())
         return;
     Asteroid_Orbit(DrawerHead(&daysAst, OrbScale),
                    Elements(&X_Astcoord, &Y_Astcoord, &Z_Astcoord, eAstX, aAstX, OAstX, iAstX,
@@ -353,13 +358,20 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
     NewBrush = nullptr;
     SetBkMode(hdcMemBlank, TRANSPARENT);
 
+    BeginViewTexts();
+    // The status line first and the caption's and element list's places kept free: the bodies'
+    // labels keep off them.
+    WriteStatusLine(window);
+    ReserveViewArea(RECT{0, ToolBarCheck != 0 ? 10 : 0, 330, ToolBarCheck != 0 ? 26 : 16});
+    if (ShowsMinorPlanet())
+        ReserveViewArea(RECT{0, 158, 420, 396});
     if (selectedPlanetsCheck == 1)
         DrawViewBodies(window);
     DrawMinorPlanet();
     if (UTC_ResetFlag == 1)
         UTC_ResetFlag = 0;
     StepClockAndCaption();
-    WriteStatusLine(window);
+    EndViewTexts();
 
     BitBlt(hdcBlank, 0, 29, win_width - 40, win_height - 110, hdcMemBlank, 0, 0, SRCCOPY);
     SelectObject(hdcMemBlank, previousFont);
