@@ -43,9 +43,9 @@ void ReserveViewArea(const RECT& area)
         g_reserved.push_back(area);
 }
 
-void WriteViewTexts(HDC dc, std::vector<PlacedText> texts)
+void WriteViewTexts(HDC dc, std::vector<PlacedText> texts, int gapSpaces)
 {
-    const int space = Measure(dc, " ").cx;
+    const int space = gapSpaces * Measure(dc, " ").cx;
     FlowRows(texts, [dc](const std::string& text) { return static_cast<int>(Measure(dc, text).cx); }, space);
     for (const PlacedText& item : texts) {
         TextOutA(dc, item.x, item.y, item.text.c_str(), static_cast<int>(item.text.size()));

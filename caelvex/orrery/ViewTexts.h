@@ -14,8 +14,9 @@
 void BeginViewTexts();
 void EndViewTexts();
 
-// Texts at their places (rows flowed apart, see FlowRows), in the DC's font and colour.
-void WriteViewTexts(HDC dc, std::vector<PlacedText> texts);
+// Texts at their places (rows flowed apart by at least gapSpaces spaces, see FlowRows), in the DC's
+// font and colour.
+void WriteViewTexts(HDC dc, std::vector<PlacedText> texts, int gapSpaces = 1);
 
 // An area a text will be written into later in the frame: labels keep off it.
 void ReserveViewArea(const RECT& area);

@@ -94,8 +94,22 @@ void PaintGiantPlanetMoons(HDC dc, GiantPlanet planet, const std::vector<MoonMar
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    for (const PictureText& legend : MoonLegend(planet))
-        Text(dc, legend.x, legend.y, legend.text);
+    // The legend measured in its font: each entry after the one before with a gap, a second row
+    // when the next entry would reach past the chart's axis (x = 730).
+    int x = 60, y = 20;
+    bool wrapped = false;
+    for (const PictureText& legend : MoonLegend(planet)) {
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(dc, legend.text, lstrlenA(legend.text), &size);
+        int left = wrapped || x > legend.x ? x : legend.x;
+        if (left > 60 && left + size.cx > 730) {
+            wrapped = true;
+            left = 60;
+            y += size.cy + 2;
+        }
+        Text(dc, left, y, legend.text);
+        x = left + size.cx + 14;
+    }
     Field(dc, 780);
     SetTextColor(dc, RGB(255, 255, 255));
     for (const PictureText& label : MoonAxisLabels(planet, switchEW, switchNS))

@@ -41,12 +41,13 @@ namespace {
 
 double frameOut[3];  // the reference frame's out cells (not used afterwards)
 
-void WriteTexts(HDC dc, const std::vector<PlacedText>& texts, int height, int width, COLORREF colour)
+void WriteTexts(HDC dc, const std::vector<PlacedText>& texts, int height, int width, COLORREF colour,
+                int gapSpaces = 1)
 {
     HFONT font = CreateOrreryFont(height, width);
     HGDIOBJ previous = SelectObject(dc, font);
     SetTextColor(dc, colour);
-    WriteViewTexts(dc, texts);
+    WriteViewTexts(dc, texts, gapSpaces);
     SelectObject(dc, previous);
     DeleteObject(font);
 }
@@ -283,7 +284,7 @@ void WriteStatusLine(HWND window)
     WriteTexts(hdcMemBlank,
                StatusLine(frame.right - frame.left, frame.bottom - frame.top, VCurPosX, HCurPosX,
                           OrbSpeed, OrbScale, HoffsetMain, VoffsetMain),
-               12, 7, RGB(240, 240, 240));
+               12, 7, RGB(240, 240, 240), 4); // its items apart by four spaces at least
 }
 
 // Steps 5 to 14 of a frame: the bodies of the current view.
