@@ -284,7 +284,7 @@ void WriteStatusLine(HWND window)
     WriteTexts(hdcMemBlank,
                StatusLine(frame.right - frame.left, frame.bottom - frame.top, VCurPosX, HCurPosX,
                           OrbSpeed, OrbScale, HoffsetMain, VoffsetMain),
-               12, 7, RGB(240, 240, 240), 4); // its items apart by four spaces at least
+               12, 7, RGB(240, 240, 240), 2); // its items apart by two spaces at least
 }
 
 // Steps 5 to 14 of a frame: the bodies of the current view.
