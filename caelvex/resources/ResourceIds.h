@@ -143,7 +143,6 @@
 
 // Controls of "Date-Time <> Julian Day Conversion" (354)
 #define IDC_JD_YEAR 1618
-#define IDC_JD_MONTH_LIST 1627
 #define IDC_JD_MONTH 1616
 #define IDC_JD_DAY 1614
 #define IDC_JD_HOUR 1620
@@ -155,7 +154,10 @@
 #define IDC_JD_HELP 1638
 #define IDC_JD_OK 1640
 
-// Controls of "Greenwich Date-Time -> Sidereal Conversion" (362); its month list is 1627 too
+// The month list of both date conversions (354, 362)
+#define IDC_CONVERSION_MONTH_LIST 1627
+
+// Controls of "Greenwich Date-Time -> Sidereal Conversion" (362)
 #define IDC_SIDEREAL_YEAR 4918
 #define IDC_SIDEREAL_MONTH 4916
 #define IDC_SIDEREAL_DAY 4914
@@ -441,3 +443,130 @@
 #define IDC_RINGS_YEAR 7646
 #define IDC_RINGS_PLUS 7648
 #define IDC_RINGS_MINUS 7649
+
+// Controls of the Text Editor (376) and of the Orbital Data (394) and Observation Log (395) dialogs
+#define IDC_EDITOR_TEXT 5004
+#define IDC_EDITOR_EPHEMERIS 842
+#define IDC_ORBITAL_DATA_TEXT 838
+#define IDC_ORBITAL_DATA_HELP 844
+#define IDC_OBSERVATION_LOG_TEXT 7406
+#define IDC_OBSERVATION_LOG_HELP 7428
+
+// Controls of "Select Hour and View Options" (391)
+#define IDC_HOUR_OPTIONS_MONTH_LIST 932
+#define IDC_HOUR_OPTIONS_MONTH 933
+#define IDC_HOUR_OPTIONS_DAY 934
+#define IDC_HOUR_OPTIONS_YEAR 935
+#define IDC_HOUR_OPTIONS_HOUR 950
+
+// Controls of "Position Planets at a Date" (364) besides its date fields
+#define IDC_SELECT_DATE_SET 2000
+#define IDC_SELECT_DATE_MONTH_LIST 2020
+#define IDC_SELECT_DATE_HELP 2022
+#define IDC_SELECT_DATE_OK 2023
+
+// Controls of "Offset" (368)
+#define IDC_OFFSET_VERTICAL 1704
+#define IDC_OFFSET_HORIZONTAL 1708
+#define IDC_OFFSET_OK 1712
+#define IDC_OFFSET_HELP 1714
+
+// Controls of "Select Planets" (300): the check boxes run from 1802 to 1832 in steps of two
+#define IDC_SELECT_PLANETS_FIRST 1802
+#define IDC_SELECT_PLANETS_LAST 1832
+#define IDC_SELECT_PLANETS_OK 1834
+
+// Controls of "Orbit Scale" (370)
+#define IDC_SCALE_ZOOM 1902
+#define IDC_SCALE_TEXT 1904
+#define IDC_SCALE_HELP 1910
+#define IDC_SCALE_OK 1912
+
+// Controls of "Orbital Speed" (372)
+#define IDC_SPEED_3 2110
+#define IDC_SPEED_2 2112
+#define IDC_SPEED_1 2114
+#define IDC_SPEED_PAUSE 2120
+#define IDC_SPEED_DEFAULT 2122
+#define IDC_SPEED_FORWARD 2132
+#define IDC_SPEED_BACKWARD 2134
+#define IDC_SPEED_STOP 2136
+#define IDC_SPEED_HELP 2144
+#define IDC_SPEED_OK 2146
+
+// Controls of "Incremental Motion" (373)
+#define IDC_STEP_LIST 2124
+#define IDC_STEP_FORWARD 2126
+#define IDC_STEP_BACKWARD 2130
+#define IDC_STEP_HELP 2145
+#define IDC_STEP_OK 2148
+
+// The month combo of the table pages, and the pages' month fields it writes
+#define IDC_MONTH_LIST 1520
+#define IDC_SUN_EPHEM_MONTH 1314
+#define IDC_SUN_RTS_MONTH 3014
+#define IDC_SOLAR_ECLIPSE_MONTH 3114
+#define IDC_MOON_EPHEM_MONTH 1414
+#define IDC_MOON_RTS_MONTH 3214
+#define IDC_MOON_PHASE_MONTH 3414
+#define IDC_QUARTERLY_MONTH 5414
+#define IDC_LUNAR_ECLIPSE_MONTH 3314
+#define IDC_PLANET_RTS_MONTH 3264
+#define IDC_PLANET_EPHEM_MONTH 1504
+#define IDC_PLANET_EPHEM_MONTH_NUMBER 1522
+#define IDC_PHENOMENA_MONTH 3614
+
+// Controls of "Minor Planet Ephemeris" (344)
+#define IDC_MINOR_EPHEM_LIST 4018
+#define IDC_MINOR_EPHEM_MONTH_LIST 4020
+
+// The month combos of "Set Location" (366, both hemisphere lists), "Ecliptic View" (301),
+// "Ecliptic - Equator View" (398), "Lunar Calendar" (399) and the moons and rings dialogs (397, 388, 389)
+#define IDC_LOCATION_NORTH_SOUTH_LIST 1592
+#define IDC_LOCATION_EAST_WEST_LIST 1593
+#define IDC_ECLIPTIC_MONTH_LIST 7113
+#define IDC_EQ_VIEW_MONTH_LIST 907
+#define IDC_EQ_VIEW_STAR_LIST 917
+#define IDC_CALENDAR_MONTH_LIST 7303
+#define IDC_GIANT_MONTH_LIST 7603
+
+// Date fields of "Ecliptic View" (301) and of the moons and rings dialogs (397, 388, 389) and the
+// Lunar Calendar (399) besides those named above
+#define IDC_ECLIPTIC_DAY 7108
+#define IDC_ECLIPTIC_YEAR 7110
+#define IDC_JUPITER_MONTH 7604
+#define IDC_SATURN_MONTH 7633
+#define IDC_RINGS_MONTH 7644
+#define IDC_CALENDAR_MONTH 7304
+
+// The topics of "Notes" (392) and the first topic of "Illustrations" (390)
+#define IDC_NOTES_UNIVERSAL_TIME 7052
+#define IDC_NOTES_ECLIPTIC 7054
+#define IDC_NOTES_RA_DEC 7056
+#define IDC_NOTES_ALT_AZ 7058
+#define IDC_NOTES_SIDEREAL_TIME 7060
+#define IDC_NOTES_HOUR_ANGLE 7062
+#define IDC_ILLUSTRATIONS_FIRST_TOPIC 7010
+
+// The check boxes of "Select Planets" (300): each planet, then its orbital path
+#define IDC_SELECT_MERCURY 1802
+#define IDC_SELECT_VENUS 1804
+#define IDC_SELECT_EARTH 1806
+#define IDC_SELECT_MARS 1808
+#define IDC_SELECT_JUPITER 1810
+#define IDC_SELECT_SATURN 1812
+#define IDC_SELECT_URANUS 1814
+#define IDC_SELECT_NEPTUNE 1816
+#define IDC_SELECT_MERCURY_PATH 1818
+#define IDC_SELECT_VENUS_PATH 1820
+#define IDC_SELECT_EARTH_PATH 1822
+#define IDC_SELECT_MARS_PATH 1824
+#define IDC_SELECT_JUPITER_PATH 1826
+#define IDC_SELECT_SATURN_PATH 1828
+#define IDC_SELECT_URANUS_PATH 1830
+#define IDC_SELECT_NEPTUNE_PATH 1832
+
+// The check boxes of "Ecliptic View" (301)
+#define IDC_ECLIPTIC_SUN 7114
+#define IDC_ECLIPTIC_MOON 7116
+#define IDC_ECLIPTIC_PLANETS 7118

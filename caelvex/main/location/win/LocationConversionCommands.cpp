@@ -368,7 +368,7 @@ INT_PTR OnConvertToCalendarDate(HWND dialog)
     if (!texts.valid)
         return FALSE;
     SetField(dialog, IDC_JD_YEAR, texts.year);
-    SendDlgItemMessageA(dialog, IDC_JD_MONTH_LIST, CB_SETCURSEL, texts.monthIndex, 0);
+    SendDlgItemMessageA(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, texts.monthIndex, 0);
     ComboBox2XDateIndex = texts.monthIndex;
     SetField(dialog, IDC_JD_MONTH, texts.month);
     SetField(dialog, IDC_JD_DAY, texts.day);

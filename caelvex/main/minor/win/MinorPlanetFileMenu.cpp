@@ -8,13 +8,12 @@
 #include "FileDialogs.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "ResourceIds.h"
 #include "ShellServices.h"
 #include "TextEditorFiles.h"
 
 namespace {
 
-constexpr int kEditorEdit = 5004;
-constexpr int kEphemerisButton = 842;
 
 OrbitalElementsFile g_loaded;
 bool g_hasLoaded = false;
@@ -149,7 +148,7 @@ void OpenMinorPlanetFile(HWND window)
     ObjectName = charline2;
     CopyToBuffer(Ephem_Char, sizeof Ephem_Char, charline2);
 
-    HWND edit = GetDlgItem(g_hTextEditor, kEditorEdit);
+    HWND edit = GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT);
     if (!LoadFile(edit, szFileName)) {
         ShowOpenError(window, "Load of file failed.");
         return;
@@ -175,7 +174,7 @@ void OpenMinorPlanetFile(HWND window)
     days_CalX = static_cast<int>(UTC_DayX);
     months_CalX = static_cast<int>(UTC_MonthX);
     years_CalX = static_cast<int>(UTC_YearX);
-    EnableWindow(GetDlgItem(g_hTextEditor, kEphemerisButton), usable ? TRUE : FALSE);
+    EnableWindow(GetDlgItem(g_hTextEditor, IDC_EDITOR_EPHEMERIS), usable ? TRUE : FALSE);
 }
 
 void ClearAllMinorPlanet(HWND window)
@@ -190,7 +189,7 @@ void ClearAllMinorPlanet(HWND window)
     Asteroid_Name[0] = '\0';
     buffzz[0] = '\0';
     SetWindowTextA(g_hTextEditor, "");
-    SetDlgItemTextA(g_hTextEditor, kEditorEdit, "");
+    SetDlgItemTextA(g_hTextEditor, IDC_EDITOR_TEXT, "");
     openFilename.clear();
     open_Filename[0] = '\0';
     ClickButtonByCaption(g_hAsteroidEphem, "&OK");

@@ -8,6 +8,7 @@
 #include "FileDialogs.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "ResourceIds.h"
 #include "ShellServices.h"
 #include "ViewPainters.h"
 
@@ -23,16 +24,18 @@ HFONT g_observationLogFont = nullptr;
 } // namespace
 
 const TextFileDialog kTextEditorFiles = {
-    "Text Editor", &g_hTextEditor, 5004, 5004, "Dat Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat",
-    nullptr, 0, nullptr, "Save file failed.", 0, &g_textEditorFont};
+    "Text Editor", &g_hTextEditor, IDC_EDITOR_TEXT, IDC_EDITOR_TEXT,
+    "Dat Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat", nullptr, 0, nullptr, "Save file failed.", 0,
+    &g_textEditorFont};
 
 const TextFileDialog kOrbitalDataFiles = {
-    "Orbital Data", &g_hAstrometryData, 838, 844, "Data Files (*.dat)\0*.dat\0", "dat",
-    szFileName, sizeof szFileName, "Orbital Data: ", "Save file failed.", -18, &g_orbitalDataFont};
+    "Orbital Data", &g_hAstrometryData, IDC_ORBITAL_DATA_TEXT, IDC_ORBITAL_DATA_HELP, "Data Files (*.dat)\0*.dat\0",
+    "dat", szFileName, sizeof szFileName, "Orbital Data: ", "Save file failed.", -18, &g_orbitalDataFont};
 
 const TextFileDialog kObservationLogFiles = {
-    "Observation Log", &g_hImprovedOrbitDetermination, 7406, 7428, "Data Files (*.dat)\0*.dat\0", "dat",
-    szFileName, sizeof szFileName, nullptr, "Save file failed.", 0, &g_observationLogFont};
+    "Observation Log", &g_hImprovedOrbitDetermination, IDC_OBSERVATION_LOG_TEXT, IDC_OBSERVATION_LOG_HELP,
+    "Data Files (*.dat)\0*.dat\0", "dat", szFileName, sizeof szFileName, nullptr, "Save file failed.", 0,
+    &g_observationLogFont};
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "DialogCommands.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "ResourceIds.h"
 #include "OrreryControls.h"
 #include "ShellServices.h"
 #include "UtcClock.h"
@@ -16,9 +17,6 @@
 namespace {
 
 // Controls the frame looks at in every dialog.
-constexpr int kDefaultSpeedRadio = 2122;
-constexpr int kOrbitScaleBar = 1902;
-constexpr int kOrbitScaleText = 1904;
 
 // The sender's check state of the last WM_COMMAND (only the Select Planets boxes read it).
 int g_senderCheckState = 0;
@@ -30,23 +28,23 @@ struct ListHandle {
 };
 
 const ListHandle kListHandles[] = {
-    {&ListTextNotes, &g_hNotes, 7064},
-    {&ListTextPlanets, nullptr, 1514},
-    {&ListTextSunRTS, &g_hSunRiseTransitSet, 3030},
-    {&ListTextMoonRTS, &g_hMoonRiseTransitSet, 3230},
-    {&ListTextMoonPhase, &g_hMoonPhase, 3428},
-    {&ListTextMoonPhaseX, &g_hMoonPhaseX, 5428},
-    {&ListTextPlanetRTS, &g_hPlanetRiseTransitSet, 3280},
-    {&ListTextSunEphem, &g_hSunEphem, 1340},
-    {&ListTextMoonEphem, &g_hMoonEphem, 1440},
-    {&ListTextSunEclipse, &g_hSunEclipseTable, 3130},
-    {&ListTextMoonEclipse, &g_hLunarEclipse, 3330},
-    {&ListTextEquinSolst, &g_hEarthEquinoxSolstice, 3530},
-    {&ListTextPlanetPhenomena, &g_hPlanetPhenomena, 3630},
-    {&ListTextMoonData, &g_hMoonData, 1268},
-    {&ListTextSunData, &g_hSunData, 1196},
-    {&ListTextPlanetData, &g_hPlanetData, 4842},
-    {&ListTextAstEphem, &g_hAsteroidEphem, 4018},
+    {&ListTextNotes, &g_hNotes, IDC_NOTES_LIST},
+    {&ListTextPlanets, nullptr, IDC_PLANET_EPHEM_LIST},
+    {&ListTextSunRTS, &g_hSunRiseTransitSet, IDC_SUN_RTS_LIST},
+    {&ListTextMoonRTS, &g_hMoonRiseTransitSet, IDC_MOON_RTS_LIST},
+    {&ListTextMoonPhase, &g_hMoonPhase, IDC_MOON_PHASE_LIST},
+    {&ListTextMoonPhaseX, &g_hMoonPhaseX, IDC_QUARTERLY_LIST},
+    {&ListTextPlanetRTS, &g_hPlanetRiseTransitSet, IDC_PLANET_RTS_LIST},
+    {&ListTextSunEphem, &g_hSunEphem, IDC_SUN_EPHEM_LIST},
+    {&ListTextMoonEphem, &g_hMoonEphem, IDC_MOON_EPHEM_LIST},
+    {&ListTextSunEclipse, &g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST},
+    {&ListTextMoonEclipse, &g_hLunarEclipse, IDC_LUNAR_ECLIPSE_LIST},
+    {&ListTextEquinSolst, &g_hEarthEquinoxSolstice, IDC_EQUINOX_LIST},
+    {&ListTextPlanetPhenomena, &g_hPlanetPhenomena, IDC_PHENOMENA_LIST},
+    {&ListTextMoonData, &g_hMoonData, IDC_MOON_DATA_REPORT},
+    {&ListTextSunData, &g_hSunData, IDC_SUN_DATA_REPORT},
+    {&ListTextPlanetData, &g_hPlanetData, IDC_PLANET_DATA_REPORT},
+    {&ListTextAstEphem, &g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST},
 };
 
 HWND ChildOf(HWND dialog, int id)
@@ -59,7 +57,7 @@ void RunPrologue(HWND dialog, UINT message, LPARAM lParam)
     for (const ListHandle& entry : kListHandles)
         *entry.variable = ChildOf(entry.dialog ? *entry.dialog : dialog, entry.listId);
     if (OrbSpeed == 0.005)
-        SendDlgItemMessageA(dialog, kDefaultSpeedRadio, BM_SETCHECK, BST_CHECKED, 0);
+        SendDlgItemMessageA(dialog, IDC_SPEED_DEFAULT, BM_SETCHECK, BST_CHECKED, 0);
     // Only WM_COMMAND carries a control handle in lParam.
     g_senderCheckState = 0;
     if (message == WM_COMMAND && lParam != 0)
@@ -116,14 +114,14 @@ INT_PTR SharedCancel(HWND dialog)
 // the thumb sets it; it never leaves its range (a scale of 0 would draw the orrery as a dot).
 INT_PTR OnOrbitScaleScroll(HWND dialog, WPARAM wParam)
 {
-    HWND bar = GetDlgItem(dialog, kOrbitScaleBar);
+    HWND bar = GetDlgItem(dialog, IDC_SCALE_ZOOM);
     if (!bar)
         return FALSE;
     CurPosX = NextOrbitScale(GetScrollPos(bar, SB_CTL), LOWORD(wParam), HIWORD(wParam));
     SetScrollPos(bar, SB_CTL, static_cast<int>(CurPosX), TRUE);
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(CurPosX));
-    SetDlgItemTextA(dialog, kOrbitScaleText, text);
+    SetDlgItemTextA(dialog, IDC_SCALE_TEXT, text);
     return FALSE;
 }
 
@@ -132,21 +130,21 @@ INT_PTR OnOrbitScaleScroll(HWND dialog, WPARAM wParam)
 int* ComboIndexVariable(int controlId)
 {
     switch (controlId) {
-    case 1501: return &ComboBox4Index;
-    case 1520: return &ComboBox9Index;
-    case 1580: return &ComboBox10Index;
-    case 1592: return &ComboBoxNSIndex;
-    case 1593: return &ComboBoxEWIndex;
-    case 1627: return &ComboBox2XDateIndex;
-    case 2020: return &ComboBoxDateIndex;
-    case 2124: return &ComboBoxIndex;
-    case 3616: return &ComboBox5Index;
-    case 4020: return &ComboBox9XXIndex;
-    case 7113: return &ComboBox9XIndex;
-    case 7303: return &ComboBoxLunCalIndex;
-    case 7603: return &ComboBoxJupitersMoonsIndex;
-    case 907: return &ComboBox9ZXIndexChange;
-    case 917: return &ComboBox9ZX1Index;
+    case IDC_PLANET_LIST: return &ComboBox4Index;
+    case IDC_MONTH_LIST: return &ComboBox9Index;
+    case IDC_LOCATION_CITY_LIST: return &ComboBox10Index;
+    case IDC_LOCATION_NORTH_SOUTH_LIST: return &ComboBoxNSIndex;
+    case IDC_LOCATION_EAST_WEST_LIST: return &ComboBoxEWIndex;
+    case IDC_CONVERSION_MONTH_LIST: return &ComboBox2XDateIndex;
+    case IDC_SELECT_DATE_MONTH_LIST: return &ComboBoxDateIndex;
+    case IDC_STEP_LIST: return &ComboBoxIndex;
+    case IDC_PHENOMENA_PLANET: return &ComboBox5Index;
+    case IDC_MINOR_EPHEM_MONTH_LIST: return &ComboBox9XXIndex;
+    case IDC_ECLIPTIC_MONTH_LIST: return &ComboBox9XIndex;
+    case IDC_CALENDAR_MONTH_LIST: return &ComboBoxLunCalIndex;
+    case IDC_GIANT_MONTH_LIST: return &ComboBoxJupitersMoonsIndex;
+    case IDC_EQ_VIEW_MONTH_LIST: return &ComboBox9ZXIndexChange;
+    case IDC_EQ_VIEW_STAR_LIST: return &ComboBox9ZX1Index;
     default: return nullptr;
     }
 }
@@ -157,12 +155,13 @@ struct SpeedRadio {
     int id;
     double speed;
 };
-const SpeedRadio kSpeedRadios[] = {{2122, 0.005}, {2110, 1.0}, {2112, 0.5}, {2114, 0.1}, {2120, 0.0}};
+const SpeedRadio kSpeedRadios[] = {
+    {IDC_SPEED_DEFAULT, 0.005}, {IDC_SPEED_3, 1.0}, {IDC_SPEED_2, 0.5}, {IDC_SPEED_1, 0.1}, {IDC_SPEED_PAUSE, 0.0}};
 
 INT_PTR SelectSpeed(HWND dialog, int radioId, double speed)
 {
     OrbSpeed = speed;
-    if (radioId == 2110) {
+    if (radioId == IDC_SPEED_3) {
         Pos_month_Moon = UTC_MonthX;
         Pos_day_Moon = UTC_DayX;
         Pos_year_Moon = UTC_YearX;
@@ -178,14 +177,14 @@ INT_PTR OnSpeedCommand(HWND dialog, int id)
         if (radio.id == id)
             return SelectSpeed(dialog, id, radio.speed);
     switch (id) {
-    case 2136: // "||"
-        SelectSpeed(dialog, 2120, 0.0);
+    case IDC_SPEED_STOP: // "||"
+        SelectSpeed(dialog, IDC_SPEED_PAUSE, 0.0);
         return TRUE;
-    case 2132: // ">"
+    case IDC_SPEED_FORWARD: // ">"
         Forward = 1;
         Reverse = 0;
         return TRUE;
-    case 2134: // "<"
+    case IDC_SPEED_BACKWARD: // "<"
         Forward = 0;
         Reverse = 1;
         return TRUE;
@@ -212,7 +211,7 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     }
     if (int* index = ComboIndexVariable(id)) {
         RememberComboSelection(index, wParam, lParam);
-        if (id == 2020 && HIWORD(wParam) == CBN_SELCHANGE)
+        if (id == IDC_SELECT_DATE_MONTH_LIST && HIWORD(wParam) == CBN_SELCHANGE)
             ComboBox1Index = ComboBoxDateIndex;
         return FALSE;
     }

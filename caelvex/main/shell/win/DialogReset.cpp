@@ -9,6 +9,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "ResourceIds.h"
 #include "OrreryControls.h"
 
 namespace {
@@ -21,20 +22,23 @@ struct CountField {
 };
 
 const CountField kCountFields[] = {
-    {&SunRTSNumberofDays, 31, &g_hSunRiseTransitSet, 3028},
-    {&MoonRTSNumberofDays, 31, &g_hMoonRiseTransitSet, 3228},
-    {&MoonPhaseNumberofDays, 31, &g_hMoonPhase, 3426},
-    {&PlanetRTSNumberofDays, 31, &g_hPlanetRiseTransitSet, 3278},
-    {&PlanetEphemNumberDays, 31, &g_hPlanetEphem, 1532},
-    {&SunEphemNumberofDays, 31, &g_hSunEphem, 1338},
-    {&MoonEphemNumberofDays, 31, &g_hMoonEphem, 1434},
-    {&SunEclipseNumberofYears, 12, &g_hSunEclipseTable, 3128},
-    {&MoonEclipseNumberofYears, 12, &g_hLunarEclipse, 3328},
-    {&EquinSolstNumberofYears, 12, &g_hEarthEquinoxSolstice, 3528},
-    {&PlanetPhenomenaNumberofEvents, 12, &g_hPlanetPhenomena, 3628},
+    {&SunRTSNumberofDays, 31, &g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS},
+    {&MoonRTSNumberofDays, 31, &g_hMoonRiseTransitSet, IDC_MOON_RTS_DAYS},
+    {&MoonPhaseNumberofDays, 31, &g_hMoonPhase, IDC_MOON_PHASE_DAYS},
+    {&PlanetRTSNumberofDays, 31, &g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS},
+    {&PlanetEphemNumberDays, 31, &g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS},
+    {&SunEphemNumberofDays, 31, &g_hSunEphem, IDC_SUN_EPHEM_DAYS},
+    {&MoonEphemNumberofDays, 31, &g_hMoonEphem, IDC_MOON_EPHEM_DAYS},
+    {&SunEclipseNumberofYears, 12, &g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS},
+    {&MoonEclipseNumberofYears, 12, &g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS},
+    {&EquinSolstNumberofYears, 12, &g_hEarthEquinoxSolstice, IDC_EQUINOX_YEARS},
+    {&PlanetPhenomenaNumberofEvents, 12, &g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS},
 };
 
-const int kCombosEmptied[] = {2124, 2020, 1627, 1501, 3616, 1520, 7113, 4020, 7303, 7603, 907, 917};
+const int kCombosEmptied[] = {IDC_STEP_LIST,           IDC_SELECT_DATE_MONTH_LIST, IDC_CONVERSION_MONTH_LIST,
+                              IDC_PLANET_LIST,         IDC_PHENOMENA_PLANET,       IDC_MONTH_LIST,
+                              IDC_ECLIPTIC_MONTH_LIST, IDC_MINOR_EPHEM_MONTH_LIST, IDC_CALENDAR_MONTH_LIST,
+                              IDC_GIANT_MONTH_LIST,    IDC_EQ_VIEW_MONTH_LIST,     IDC_EQ_VIEW_STAR_LIST};
 
 struct OrbitBoxes {
     int orbitBox;
@@ -44,10 +48,14 @@ struct OrbitBoxes {
 };
 
 const OrbitBoxes kOrbitBoxes[] = {
-    {1802, &ShowMercuryOrbit, 1818, &ShowMercuryOrbitPath}, {1804, &ShowVenusOrbit, 1820, &ShowVenusOrbitPath},
-    {1806, &ShowEarthOrbit, 1822, &ShowEarthOrbitPath},     {1808, &ShowMarsOrbit, 1824, &ShowMarsOrbitPath},
-    {1810, &ShowJupiterOrbit, 1826, &ShowJupiterOrbitPath}, {1812, &ShowSaturnOrbit, 1828, &ShowSaturnOrbitPath},
-    {1814, &ShowUranusOrbit, 1830, &ShowUranusOrbitPath},   {1816, &ShowNeptuneOrbit, 1832, &ShowNeptuneOrbitPath},
+    {IDC_SELECT_MERCURY, &ShowMercuryOrbit, IDC_SELECT_MERCURY_PATH, &ShowMercuryOrbitPath},
+    {IDC_SELECT_VENUS, &ShowVenusOrbit, IDC_SELECT_VENUS_PATH, &ShowVenusOrbitPath},
+    {IDC_SELECT_EARTH, &ShowEarthOrbit, IDC_SELECT_EARTH_PATH, &ShowEarthOrbitPath},
+    {IDC_SELECT_MARS, &ShowMarsOrbit, IDC_SELECT_MARS_PATH, &ShowMarsOrbitPath},
+    {IDC_SELECT_JUPITER, &ShowJupiterOrbit, IDC_SELECT_JUPITER_PATH, &ShowJupiterOrbitPath},
+    {IDC_SELECT_SATURN, &ShowSaturnOrbit, IDC_SELECT_SATURN_PATH, &ShowSaturnOrbitPath},
+    {IDC_SELECT_URANUS, &ShowUranusOrbit, IDC_SELECT_URANUS_PATH, &ShowUranusOrbitPath},
+    {IDC_SELECT_NEPTUNE, &ShowNeptuneOrbit, IDC_SELECT_NEPTUNE_PATH, &ShowNeptuneOrbitPath},
 };
 
 void FillCombo(HWND dialog, int comboId, const char* const* entries, std::size_t count, int selected)
@@ -91,7 +99,7 @@ void ResetCountFields()
 
 void ResetOrbitScaleBar(HWND dialog)
 {
-    HWND bar = GetDlgItem(dialog, 1902);
+    HWND bar = GetDlgItem(dialog, IDC_SCALE_ZOOM);
     if (!bar)
         return;
     SCROLLINFO si = {};
@@ -105,7 +113,7 @@ void ResetOrbitScaleBar(HWND dialog)
     SetScrollInfo(bar, SB_CTL, &si, TRUE);
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(CurPosX));
-    SetDlgItemTextA(dialog, 1904, text);
+    SetDlgItemTextA(dialog, IDC_SCALE_TEXT, text);
 }
 
 void ResetLocationCombos()
@@ -116,9 +124,9 @@ void ResetLocationCombos()
     static const char* cityTexts[kCityCount];
     for (std::size_t k = 0; k < kCityCount; ++k)
         cityTexts[k] = kCityTable[k].listText;
-    FillCombo(location, 1580, cityTexts, kCityCount, 0);
-    FillCombo(location, 1592, kLatitudeSides, 2, 0);
-    FillCombo(location, 1593, kLongitudeSides, 2, 0);
+    FillCombo(location, IDC_LOCATION_CITY_LIST, cityTexts, kCityCount, 0);
+    FillCombo(location, IDC_LOCATION_NORTH_SOUTH_LIST, kLatitudeSides, 2, 0);
+    FillCombo(location, IDC_LOCATION_EAST_WEST_LIST, kLongitudeSides, 2, 0);
 }
 
 } // namespace
@@ -131,43 +139,43 @@ void ResetDialogControls(HWND dialog)
     // 2. empty the combo boxes that are filled again below
     for (int comboId : kCombosEmptied)
         EmptyCombo(dialog, comboId);
-    EmptyCombo(g_hLatitudeLongitude, 1580);
-    EmptyCombo(g_hLatitudeLongitude, 1592);
-    EmptyCombo(g_hLatitudeLongitude, 1593);
+    EmptyCombo(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST);
+    EmptyCombo(g_hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH_LIST);
+    EmptyCombo(g_hLatitudeLongitude, IDC_LOCATION_EAST_WEST_LIST);
 
     // 3. and 4. increment choice and the orbit-scale bar
     ComboBoxIndex = 0;
     ResetOrbitScaleBar(dialog);
 
     // 5. and 6. "Position Planets at a Date"
-    SetDlgItemTextA(dialog, 2012, X_Year_CharX);
-    SetDlgItemTextA(dialog, 2014, X_Month_CharX);
-    SetDlgItemTextA(dialog, 2016, X_Day_CharX);
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, X_Year_CharX);
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, X_Month_CharX);
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, X_Day_CharX);
     SetMonthIndex(&ComboBoxDateIndex);
 
     // 7. and 8. "Date-Time <> Julian Day Conversion"
-    SetDlgItemTextA(dialog, 1618, UTC_Year_Char);
-    SetDlgItemTextA(dialog, 1616, UTC_Month_Char);
-    SetDlgItemTextA(dialog, 1614, UTC_Day_Char);
+    SetDlgItemTextA(dialog, IDC_JD_YEAR, UTC_Year_Char);
+    SetDlgItemTextA(dialog, IDC_JD_MONTH, UTC_Month_Char);
+    SetDlgItemTextA(dialog, IDC_JD_DAY, UTC_Day_Char);
     CopyToBuffer(Convert_hourX, sizeof Convert_hourX, "0");
     CopyToBuffer(Convert_hour_CharX, sizeof Convert_hour_CharX, Convert_hourX);
-    SetDlgItemTextA(dialog, 1620, Convert_hour_CharX);
-    SetDlgItemTextA(dialog, 1622, Convert_hour_CharX);
-    SetDlgItemTextA(dialog, 1624, Convert_hour_CharX);
+    SetDlgItemTextA(dialog, IDC_JD_HOUR, Convert_hour_CharX);
+    SetDlgItemTextA(dialog, IDC_JD_MINUTE, Convert_hour_CharX);
+    SetDlgItemTextA(dialog, IDC_JD_SECOND, Convert_hour_CharX);
     SetMonthIndex(&ComboBox2DateIndex);
 
     // 9. "Offset"
-    SetDlgItemTextA(dialog, 1704, RotXBuf);
-    SetDlgItemTextA(dialog, 1708, RotZBuf);
+    SetDlgItemTextA(dialog, IDC_OFFSET_VERTICAL, RotXBuf);
+    SetDlgItemTextA(dialog, IDC_OFFSET_HORIZONTAL, RotZBuf);
 
     // 10. "Ecliptic View" boxes of the flags that are 1
     if (g_hEclipticProjection) {
         if (Ecliptic_View_Sun_Flag == 1)
-            SetCheck(g_hEclipticProjection, 7114, true);
+            SetCheck(g_hEclipticProjection, IDC_ECLIPTIC_SUN, true);
         if (Ecliptic_View_Moon_Flag == 1)
-            SetCheck(g_hEclipticProjection, 7116, true);
+            SetCheck(g_hEclipticProjection, IDC_ECLIPTIC_MOON, true);
         if (Ecliptic_View_Planets_Flag == 1)
-            SetCheck(g_hEclipticProjection, 7118, true);
+            SetCheck(g_hEclipticProjection, IDC_ECLIPTIC_PLANETS, true);
     }
 
     // 11. "Select Planets"
@@ -177,21 +185,21 @@ void ResetDialogControls(HWND dialog)
     }
 
     // 12. and 13. combo boxes of the receiving dialog
-    FillCombo(dialog, 2124, kIncrementNames, kIncrementCount, 0);
-    FillCombo(dialog, 2020, kMonthNames, kMonthCount, -1);
-    FillCombo(dialog, 1627, kMonthNames, kMonthCount, -1);
-    FillCombo(dialog, 1501, kPlanetChoiceNames, kPlanetChoiceCount, 0);
-    FillCombo(dialog, 3616, kPlanetChoiceNames, kPlanetChoiceCount, 0);
-    FillCombo(dialog, 1520, kMonthNames, kMonthCount, 0);
-    FillCombo(dialog, 7113, kMonthNames, kMonthCount, 0);
-    FillCombo(dialog, 4020, kMonthNames, kMonthCount, 0);
-    FillCombo(dialog, 7303, kMonthNames, kMonthCount, 0);
-    FillCombo(dialog, 7603, kMonthNames, kMonthCount, 0);
-    FillCombo(dialog, 907, kMonthNames, kMonthCount, 0);
-    FillCombo(dialog, 917, kStarListNames, kStarCount, 0);
+    FillCombo(dialog, IDC_STEP_LIST, kIncrementNames, kIncrementCount, 0);
+    FillCombo(dialog, IDC_SELECT_DATE_MONTH_LIST, kMonthNames, kMonthCount, -1);
+    FillCombo(dialog, IDC_CONVERSION_MONTH_LIST, kMonthNames, kMonthCount, -1);
+    FillCombo(dialog, IDC_PLANET_LIST, kPlanetChoiceNames, kPlanetChoiceCount, 0);
+    FillCombo(dialog, IDC_PHENOMENA_PLANET, kPlanetChoiceNames, kPlanetChoiceCount, 0);
+    FillCombo(dialog, IDC_MONTH_LIST, kMonthNames, kMonthCount, 0);
+    FillCombo(dialog, IDC_ECLIPTIC_MONTH_LIST, kMonthNames, kMonthCount, 0);
+    FillCombo(dialog, IDC_MINOR_EPHEM_MONTH_LIST, kMonthNames, kMonthCount, 0);
+    FillCombo(dialog, IDC_CALENDAR_MONTH_LIST, kMonthNames, kMonthCount, 0);
+    FillCombo(dialog, IDC_GIANT_MONTH_LIST, kMonthNames, kMonthCount, 0);
+    FillCombo(dialog, IDC_EQ_VIEW_MONTH_LIST, kMonthNames, kMonthCount, 0);
+    FillCombo(dialog, IDC_EQ_VIEW_STAR_LIST, kStarListNames, kStarCount, 0);
     const int simulationMonth = static_cast<int>(UTC_MonthX) - 1;
-    SendDlgItemMessageA(dialog, 2020, CB_SETCURSEL, simulationMonth, 0);
-    SendDlgItemMessageA(dialog, 1627, CB_SETCURSEL, simulationMonth, 0);
+    SendDlgItemMessageA(dialog, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
+    SendDlgItemMessageA(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
 
     // 14. "Set Location" lists, whatever the receiving dialog is; the location stays as it is
     ResetLocationCombos();

@@ -120,10 +120,10 @@ void SetDefaultLocation()
         LatNorthSouth_String = "North";
     }
     HWND dialog = g_hLatitudeLongitude;
-    SetDlgItemTextA(dialog, 1554, Latitude_String.c_str());
-    SetDlgItemTextA(dialog, 1556, Longitude_String.c_str());
-    SetDlgItemTextA(dialog, 1566, CityName_String.c_str());
-    SetDlgItemTextA(dialog, 1572, TimeZone_String.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_LATITUDE, Latitude_String.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_LONGITUDE, Longitude_String.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_PLACE, CityName_String.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_TIME_ZONE, TimeZone_String.c_str());
     ApplyHemisphere(LatNorthSouth_String, "North", "South", &LatNorth, &LatSouth, 1590, 1591, 1594, "N", "S");
     ApplyHemisphere(LongEastWest_String, "East", "West", &LongEast, &LongWest, 1586, 1587, 1595, "E", "W");
 }

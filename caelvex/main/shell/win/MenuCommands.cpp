@@ -108,8 +108,8 @@ void ResetOffsets()
     HoffsetMain = 0;
     CopyToBuffer(RotXBuf, sizeof RotXBuf, "0");
     CopyToBuffer(RotZBuf, sizeof RotZBuf, "0");
-    SetDlgItemTextA(g_hOffsetCenter, 1704, "0");
-    SetDlgItemTextA(g_hOffsetCenter, 1708, "0");
+    SetDlgItemTextA(g_hOffsetCenter, IDC_OFFSET_VERTICAL, "0");
+    SetDlgItemTextA(g_hOffsetCenter, IDC_OFFSET_HORIZONTAL, "0");
     ShowWindow(g_hOffsetCenter, SW_HIDE);
 }
 
@@ -323,17 +323,18 @@ void OpenViewForToday(const ViewDialog& view)
 }
 
 const ViewDialog kViewDialogs[] = {
-    {IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection, &Ecliptic_View_Flag, &ComboBox9XIndex, 7113, 7110, 0, 7108, 0},
-    {IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons, &Jupiters_Moons_Flag, &ComboBoxJupitersMoonsIndex, 7603, 7606,
-     7604, 7605, 7608},
-    {IDM_DIALOGS_LUNAR_CALENDAR, &g_hLunarCalendar, &Lunar_Calendar_Flag, &ComboBoxLunCalIndex, 7303, 7306, 7304,
-     7305, 0},
-    {IDM_DIALOGS_SATURNS_MOONS, &g_hSaturnsMoons, &Saturns_Moons_Flag, &ComboBoxJupitersMoonsIndex, 7603, 7635, 7633,
-     7634, 7636},
-    {IDM_DIALOGS_LUNAR_LIBRATION, &g_hLunarLibration, &Lunar_Libration_Flag, &ComboBoxJupitersMoonsIndex, 7603, 7331,
-     0, 7333, 0},
-    {IDM_DIALOGS_SATURNS_RINGS, &g_hSaturnsRings, &Saturns_Rings_Flag, &ComboBoxJupitersMoonsIndex, 7603, 7646, 7644,
-     7645, 0},
+    {IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection, &Ecliptic_View_Flag, &ComboBox9XIndex,
+     IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0},
+    {IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons, &Jupiters_Moons_Flag, &ComboBoxJupitersMoonsIndex,
+     IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR},
+    {IDM_DIALOGS_LUNAR_CALENDAR, &g_hLunarCalendar, &Lunar_Calendar_Flag, &ComboBoxLunCalIndex,
+     IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH, IDC_CALENDAR_DAY, 0},
+    {IDM_DIALOGS_SATURNS_MOONS, &g_hSaturnsMoons, &Saturns_Moons_Flag, &ComboBoxJupitersMoonsIndex,
+     IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY, IDC_SATURN_HOUR},
+    {IDM_DIALOGS_LUNAR_LIBRATION, &g_hLunarLibration, &Lunar_Libration_Flag, &ComboBoxJupitersMoonsIndex,
+     IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0},
+    {IDM_DIALOGS_SATURNS_RINGS, &g_hSaturnsRings, &Saturns_Rings_Flag, &ComboBoxJupitersMoonsIndex,
+     IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0},
 };
 
 // ---- date and motion tools ----------------------------------------------------------------------------
@@ -347,11 +348,11 @@ void FillSelectDateFromSimulationDate()
     FormatNumber(UTC_DayZ, KeepNotation, 0, X_Day_CharX);
     FormatNumber(UTC_MonthZ, KeepNotation, 0, X_Month_CharX);
     FormatNumber(UTC_YearZ, KeepNotation, 0, X_Year_CharX);
-    SetDlgItemTextA(g_hSelectDate, 2016, X_Day_CharX);
-    SetDlgItemTextA(g_hSelectDate, 2014, X_Month_CharX);
-    SetDlgItemTextA(g_hSelectDate, 2012, X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);
     ComboBox1Index = ComboBoxDateIndex = UTC_MonthZ - 1;
-    SelectComboEntry(g_hSelectDate, 2020, ComboBoxDateIndex);
+    SelectComboEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, ComboBoxDateIndex);
     ShowWindow(g_hSelectDate, SW_HIDE);
 }
 
@@ -372,11 +373,11 @@ void SelectADate()
     UTC_DayX = today.day;
     UTC_MonthX = today.month;
     UTC_YearX = today.year;
-    SetDlgItemTextA(g_hSelectDate, 2016, X_Day_CharX);
-    SetDlgItemTextA(g_hSelectDate, 2014, X_Month_CharX);
-    SetDlgItemTextA(g_hSelectDate, 2012, X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);
     ComboBoxDateIndex = ComboBox1Index = today.month - 1;
-    SelectComboEntry(g_hSelectDate, 2020, today.month - 1);
+    SelectComboEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, today.month - 1);
     ShowWindow(g_hSelectDate, SW_SHOW);
     SetActiveWindow(g_hSelectDate);
     ClickButtonByCaption(g_hEclipticProjection, "OK");
@@ -408,7 +409,7 @@ void IncrementalMotion(HWND window)
     EndDialog(g_hPlanetEphem, IDOK);
     ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
     EndDialog(g_hOrbitalIncrementalMotion, IDOK);
-    SelectComboEntry(g_hOrbitalIncrementalMotion, 2124, 0);
+    SelectComboEntry(g_hOrbitalIncrementalMotion, IDC_STEP_LIST, 0);
     ShowWindow(g_hOrbitalIncrementalMotion, SW_SHOW);
     ResetDialog(g_hOrbitalMotion);
     CopySimulationDateToPending();
@@ -433,11 +434,11 @@ void DateConversion(HWND dialog, int yearEdit, int monthEdit, int dayEdit, const
     SetNumberText(dialog, monthEdit, today.month);
     SetNumberText(dialog, dayEdit, today.day);
     ComboBox2XDateIndex = today.month - 1;
-    SelectComboEntry(dialog, 1627, ComboBox2XDateIndex);
+    SelectComboEntry(dialog, IDC_CONVERSION_MONTH_LIST, ComboBox2XDateIndex);
     for (int k = 0; k < 3; ++k)
         SetDlgItemTextA(dialog, timeEdits[k], "0");
     if (emptyJulian)
-        SetDlgItemTextA(dialog, 1630, "");
+        SetDlgItemTextA(dialog, IDC_JD_JULIAN_DAY, "");
     ShowActiveRefreshFocus(dialog);
 }
 
@@ -458,18 +459,19 @@ void ShowHelpNotes(HINSTANCE instance, HWND window)
 {
     (void)instance;
     (void)window;
-    SendDlgItemMessageA(g_hNotes, 7052, BM_SETCHECK, BST_CHECKED, 0);
-    ShowNoteTopic(7052);
+    SendDlgItemMessageA(g_hNotes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
+    ShowNoteTopic(IDC_NOTES_UNIVERSAL_TIME);
 }
 
 namespace {
 
 void HelpNotes(HWND window)
 {
-    SendDlgItemMessageA(g_hNotes, 7052, BM_SETCHECK, BST_CHECKED, 0);
-    for (int id : {7054, 7056, 7058, 7060, 7062})
+    SendDlgItemMessageA(g_hNotes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
+    for (int id :
+         {IDC_NOTES_ECLIPTIC, IDC_NOTES_RA_DEC, IDC_NOTES_ALT_AZ, IDC_NOTES_SIDEREAL_TIME, IDC_NOTES_HOUR_ANGLE})
         SendDlgItemMessageA(g_hNotes, id, BM_SETCHECK, BST_UNCHECKED, 0);
-    ListTextNotes = GetDlgItem(g_hNotes, 7064);
+    ListTextNotes = GetDlgItem(g_hNotes, IDC_NOTES_LIST);
     ShowHelpNotes(hInst, window);
 }
 
@@ -491,13 +493,13 @@ void HelpIllustrations(HWND window)
     g_hTabsQ = CreateDialogParamA(hInst, MAKEINTRESOURCEA(IDD_ILLUSTRATIONS), window, DlgProc, 0);
     if (!g_hTabsQ)
         return;
-    SendDlgItemMessageA(g_hTabsQ, 7010, BM_SETCHECK, BST_CHECKED, 0);
-    const IllustrationTopic* first = IllustrationTopicOf(7010);
-    if (GetDlgItem(g_hTabsQ, 156))
-        SetDlgItemTextA(g_hTabsQ, 156, first->text);
+    SendDlgItemMessageA(g_hTabsQ, IDC_ILLUSTRATIONS_FIRST_TOPIC, BM_SETCHECK, BST_CHECKED, 0);
+    const IllustrationTopic* first = IllustrationTopicOf(IDC_ILLUSTRATIONS_FIRST_TOPIC);
+    if (GetDlgItem(g_hTabsQ, IDC_ILLUSTRATION_TEXT))
+        SetDlgItemTextA(g_hTabsQ, IDC_ILLUSTRATION_TEXT, first->text);
     HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(first->bitmapId), IMAGE_BITMAP, 575, 500, 0);
-    HANDLE previous = reinterpret_cast<HANDLE>(
-        SendDlgItemMessageA(g_hTabsQ, 155, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
+    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(g_hTabsQ, IDC_ILLUSTRATION_PICTURE, STM_SETIMAGE,
+                                                                   IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     if (previous && previous != picture)
         DeleteObject(previous);
     ShowWindow(g_hTabsQ, SW_SHOW);
@@ -602,20 +604,25 @@ void OnMenuCommand(HWND window, WPARAM wParam)
         SetFocus(g_hOffsetCenter);
         break;
     case IDM_CONV_JULIAN_DAY: {
-        const int times[3] = {1620, 1622, 1624};
-        DateConversion(g_hConTransJDCalendar, 1618, 1616, 1614, times, true);
+        const int times[3] = {IDC_JD_HOUR, IDC_JD_MINUTE, IDC_JD_SECOND};
+        DateConversion(g_hConTransJDCalendar, IDC_JD_YEAR, IDC_JD_MONTH, IDC_JD_DAY, times, true);
         break;
     }
     case IDM_CONV_SIDEREAL: {
-        const int times[3] = {4920, 9222, 9224};
-        DateConversion(g_hConTransSiderealDateTime, 4918, 4916, 4914, times, false);
+        const int times[3] = {IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE, IDC_SIDEREAL_SECOND};
+        DateConversion(g_hConTransSiderealDateTime, IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH, IDC_SIDEREAL_DAY, times,
+                       false);
         break;
     }
     case IDM_CONV_DMS_DEGREES:
-        EmptiedConversion(g_hConTransDMSdegree, {4968, 4070, 4972, 4980});
+        EmptiedConversion(g_hConTransDMSdegree,
+                          {IDC_DMS_DEGREES, IDC_DMS_MINUTES, IDC_DMS_SECONDS, IDC_DMS_DECIMAL_DEGREES});
         break;
     case IDM_CONV_EQUATORIAL_ECLIPTIC:
-        EmptiedConversion(g_hConTransEquatEclip, {4618, 4620, 4622, 4624, 4626, 4628, 4640, 4638, 4652, 4650});
+        EmptiedConversion(g_hConTransEquatEclip,
+                          {IDC_EQ_RA_HOURS, IDC_EQ_RA_MINUTES, IDC_EQ_RA_SECONDS, IDC_EQ_DEC_DEGREES,
+                           IDC_EQ_DEC_MINUTES, IDC_EQ_DEC_SECONDS, IDC_EQ_LONGITUDE, IDC_EQ_LATITUDE,
+                           IDC_EQ_LATITUDE_SIGN, IDC_EQ_DEC_SIGN});
         break;
     case IDM_HELP_ABOUT:
         ShowHelpAboutFPADlg(hInst, window);

@@ -8,11 +8,11 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "ResourceIds.h"
 #include "UtcClock.h"
 
 namespace {
 
-constexpr int kMonthCombo = 1520;
 
 // The controls of a page that the common steps write; 0: the page has no such control.
 struct PageDate {
@@ -70,31 +70,40 @@ void InitialisePage(const PageDate& fields)
     EmptyListAndGo(fields);
 }
 
-const PageDate kSunRiseTransitSet = {&g_hSunRiseTransitSet, 3020, 3012, 3014, kMonthCombo, 3030, true};
-const PageDate kSunEphemeris = {&g_hSunEphem, 1320, 1312, 1314, kMonthCombo, 1340, true};
-const PageDate kSunEclipse = {&g_hSunEclipseTable, 3120, 0, 3114, kMonthCombo, 3130, true};
-const PageDate kMoonRiseTransitSet = {&g_hMoonRiseTransitSet, 3220, 3212, 3214, kMonthCombo, 3230, true};
-const PageDate kMoonEphemeris = {&g_hMoonEphem, 1420, 1412, 1414, kMonthCombo, 1440, true};
-const PageDate kMoonPhase = {&g_hMoonPhase, 3420, 3410, 3414, kMonthCombo, 3428, true};
-const PageDate kMoonPhaseX = {&g_hMoonPhaseX, 5420, 0, 5414, kMonthCombo, 5428, true};
-const PageDate kLunarEclipse = {&g_hLunarEclipse, 3320, 0, 3314, kMonthCombo, 3330, false};
-const PageDate kEquinoxSolstice = {&g_hEarthEquinoxSolstice, 3520, 0, 0, 0, 3530, true};
-const PageDate kPlanetRiseTransitSet = {&g_hPlanetRiseTransitSet, 3270, 3262, 3264, kMonthCombo, 3280, true};
-const PageDate kPlanetEphemeris = {&g_hPlanetEphem, 1506, 1502, 1504, kMonthCombo, 1514, false};
-const PageDate kPlanetPhenomena = {&g_hPlanetPhenomena, 3620, 0, 3614, 0, 3630, true};
+const PageDate kSunRiseTransitSet = {&g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAY, IDC_SUN_RTS_MONTH,
+                                     IDC_MONTH_LIST, IDC_SUN_RTS_LIST, true};
+const PageDate kSunEphemeris = {&g_hSunEphem, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_MONTH,
+                                IDC_MONTH_LIST, IDC_SUN_EPHEM_LIST, true};
+const PageDate kSunEclipse = {&g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, 0, IDC_SOLAR_ECLIPSE_MONTH, IDC_MONTH_LIST,
+                              IDC_SOLAR_ECLIPSE_LIST, true};
+const PageDate kMoonRiseTransitSet = {&g_hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAY, IDC_MOON_RTS_MONTH,
+                                      IDC_MONTH_LIST, IDC_MOON_RTS_LIST, true};
+const PageDate kMoonEphemeris = {&g_hMoonEphem, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_MONTH,
+                                 IDC_MONTH_LIST, IDC_MOON_EPHEM_LIST, true};
+const PageDate kMoonPhase = {&g_hMoonPhase, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_MONTH,
+                             IDC_MONTH_LIST, IDC_MOON_PHASE_LIST, true};
+const PageDate kMoonPhaseX = {&g_hMoonPhaseX, IDC_QUARTERLY_YEAR, 0, IDC_QUARTERLY_MONTH, IDC_MONTH_LIST,
+                              IDC_QUARTERLY_LIST, true};
+const PageDate kLunarEclipse = {&g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, 0, IDC_LUNAR_ECLIPSE_MONTH, IDC_MONTH_LIST,
+                                IDC_LUNAR_ECLIPSE_LIST, false};
+const PageDate kEquinoxSolstice = {&g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, 0, 0, 0, IDC_EQUINOX_LIST, true};
+const PageDate kPlanetRiseTransitSet = {&g_hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAY,
+                                        IDC_PLANET_RTS_MONTH, IDC_MONTH_LIST, IDC_PLANET_RTS_LIST, true};
+const PageDate kPlanetEphemeris = {&g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAY, IDC_PLANET_EPHEM_MONTH,
+                                   IDC_MONTH_LIST, IDC_PLANET_EPHEM_LIST, false};
+const PageDate kPlanetPhenomena = {&g_hPlanetPhenomena, IDC_PHENOMENA_YEAR, 0, IDC_PHENOMENA_MONTH, 0,
+                                   IDC_PHENOMENA_LIST, true};
 
 // The Planetary Phenomena page always opens on Mercury with the conjunctions chosen.
 void PresetPlanetPhenomena()
 {
     HWND page = g_hPlanetPhenomena;
-    constexpr int kPlanetCombo = 3616, kConjunction = 3636, kElongation = 3638;
-    constexpr int kOppositionConjunction = 3645, kStations = 3647;
     if (page)
-        SendDlgItemMessageA(page, kPlanetCombo, CB_SETCURSEL, 0, 0);
+        SendDlgItemMessageA(page, IDC_PHENOMENA_PLANET, CB_SETCURSEL, 0, 0);
     ComboBox5Index = 0;
     if (page) {
-        EnableWindow(GetDlgItem(page, kConjunction), TRUE);
-        EnableWindow(GetDlgItem(page, kElongation), TRUE);
+        EnableWindow(GetDlgItem(page, IDC_PHENOMENA_CONJUNCTIONS), TRUE);
+        EnableWindow(GetDlgItem(page, IDC_PHENOMENA_ELONGATIONS), TRUE);
     }
     PlanetPhenomenaDialogRadioConj = 1;
     PlanetPhenomenaDialogRadioOppo = 0;
@@ -102,11 +111,11 @@ void PresetPlanetPhenomena()
     PlanetPhenomenaDialogRadioElong = 0;
     if (!page)
         return;
-    SendDlgItemMessageA(page, kConjunction, BM_SETCHECK, BST_CHECKED, 0);
-    for (int id : {kOppositionConjunction, kElongation, kStations})
+    SendDlgItemMessageA(page, IDC_PHENOMENA_CONJUNCTIONS, BM_SETCHECK, BST_CHECKED, 0);
+    for (int id : {IDC_PHENOMENA_OPPOSITIONS, IDC_PHENOMENA_ELONGATIONS, IDC_PHENOMENA_STATIONS})
         SendDlgItemMessageA(page, id, BM_SETCHECK, BST_UNCHECKED, 0);
-    EnableWindow(GetDlgItem(page, kOppositionConjunction), FALSE);
-    EnableWindow(GetDlgItem(page, kStations), FALSE);
+    EnableWindow(GetDlgItem(page, IDC_PHENOMENA_OPPOSITIONS), FALSE);
+    EnableWindow(GetDlgItem(page, IDC_PHENOMENA_STATIONS), FALSE);
 }
 
 } // namespace
@@ -184,20 +193,19 @@ void CalculatePlanetPhenomenaDlg(HINSTANCE, HWND)
 // the zero-width 1522; "Go" reads the number of days from 1532 into PlanetEphemNumberDays.
 void CalculatePlanetEphemeridesX(HINSTANCE, HWND)
 {
-    constexpr int kMonthNumber = 1522, kNumberOfDays = 1532;
     WriteTodayIntoPage(kPlanetEphemeris);
     HWND page = g_hPlanetEphem;
     if (!page)
         return;
     SetActiveWindow(page);
-    SetDlgItemTextA(page, kMonthNumber, X_Month_CharX);
+    SetDlgItemTextA(page, IDC_PLANET_EPHEM_MONTH_NUMBER, X_Month_CharX);
     ComboBox9Index = UTC_MonthZ - 1;
     if (ComboBox9Index >= 0 && ComboBox9Index < 12) {
         SetDlgItemTextA(page, kPlanetEphemeris.monthEdit, kMonthNames[ComboBox9Index]);
-        SendDlgItemMessageA(page, kMonthCombo, CB_SETCURSEL, ComboBox9Index, 0);
+        SendDlgItemMessageA(page, IDC_MONTH_LIST, CB_SETCURSEL, ComboBox9Index, 0);
     }
     char days[sizeof PlanetEphemNumberDays_Char] = "";
-    GetDlgItemTextA(page, kNumberOfDays, days, sizeof days);
+    GetDlgItemTextA(page, IDC_PLANET_EPHEM_DAYS, days, sizeof days);
     CopyToBuffer(PlanetEphemNumberDays_Char, sizeof PlanetEphemNumberDays_Char, days);
     PlanetEphemNumberDays = std::atoi(PlanetEphemNumberDays_Char); // at most 7 digits: fits an int
     EmptyListAndGo(kPlanetEphemeris);

@@ -60,10 +60,12 @@ const TabPage kPlanetPages[] = {
     {"Earth Equinox / Solstice Dates", 5, &g_hEarthEquinoxSolstice, CalculateEarthEquinoxSolsticeDlg, false},
 };
 
-const TabSet kSunSet = {IDD_SUN_TABLES, &g_hSunTab, 6002, kSunPages, 4, &SunTabFlag, &sundataflag, true, false};
-const TabSet kMoonSet = {IDD_MOON_TABLES, &g_hMoonTab, 6006, kMoonPages, 6, &MoonTabFlag, &moondataflag, false, false};
-const TabSet kPlanetSet = {IDD_PLANET_TABLES, &g_hPlanetTab, 6010, kPlanetPages, 5, &PlanetTabFlag, &planetdataflag,
-                           false, true};
+const TabSet kSunSet = {IDD_SUN_TABLES, &g_hSunTab, IDC_SUN_TABS, kSunPages, 4, &SunTabFlag, &sundataflag,
+                        true, false};
+const TabSet kMoonSet = {IDD_MOON_TABLES, &g_hMoonTab, IDC_MOON_TABS, kMoonPages, 6, &MoonTabFlag, &moondataflag,
+                         false, false};
+const TabSet kPlanetSet = {IDD_PLANET_TABLES, &g_hPlanetTab, IDC_PLANET_TABS, kPlanetPages, 5, &PlanetTabFlag,
+                           &planetdataflag, false, true};
 
 void MarkDataPage(const TabSet& set)
 {
@@ -234,9 +236,9 @@ bool PageToSelectedTab(const NMHDR* notification)
 
 void CloseTabWindow(HWND host, int okId)
 {
-    if (okId == 657)
+    if (okId == IDC_SUN_TABS_OK)
         ClickButtonByCaption(g_hSolarEclipsePath, "OK");
-    if (okId == 658) {
+    if (okId == IDC_MOON_TABS_OK) {
         ShowWindow(g_hLunarLibration, SW_HIDE);
         ShowWindow(g_hLunarPhases, SW_HIDE);
     }
@@ -251,12 +253,12 @@ void CloseTabWindow(HWND host, int okId)
     SetFocus(g_hSelectDate);
     if (!g_hSelectDate)
         return;
-    const int day = DateFieldValue(2016, X_Day_CharX, sizeof X_Day_CharX);
-    const int month = DateFieldValue(2014, X_Month_CharX, sizeof X_Month_CharX);
-    const int year = DateFieldValue(2012, X_Year_CharX, sizeof X_Year_CharX);
-    SetDlgItemTextA(g_hSelectDate, 2012, X_Year_CharX);
-    SetDlgItemTextA(g_hSelectDate, 2014, X_Month_CharX);
-    SetDlgItemTextA(g_hSelectDate, 2016, X_Day_CharX);
+    const int day = DateFieldValue(IDC_SELECT_DATE_DAY, X_Day_CharX, sizeof X_Day_CharX);
+    const int month = DateFieldValue(IDC_SELECT_DATE_MONTH, X_Month_CharX, sizeof X_Month_CharX);
+    const int year = DateFieldValue(IDC_SELECT_DATE_YEAR, X_Year_CharX, sizeof X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
     // An empty or impossible date in that dialog leaves the simulation date as it is.
     if (!IsYearInRange(year) || !IsDayInMonth(day, month, year))
         return;

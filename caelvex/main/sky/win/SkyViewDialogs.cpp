@@ -11,6 +11,7 @@
 #include "MainState.h"
 #include "MinorPlanetFileMenu.h"
 #include "OrbitalElementsFile.h"
+#include "ResourceIds.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
 
@@ -350,11 +351,11 @@ int Sky_View_X(HWND, HDC)
     std::snprintf(hourText, sizeof hourText, "%d", now.hour);
     ComboBox_X_9ZXIndex = static_cast<int>(UTC_MonthX - 1);
     // Dialog 391 is never created, so these writes go to a null window and change nothing.
-    SendMessageA(GetDlgItem(g_hSkyView_X, 932), CB_SETCURSEL, ComboBox_X_9ZXIndex, 0);
-    SetDlgItemTextA(g_hSkyView_X, 935, yearText);
-    SetDlgItemTextA(g_hSkyView_X, 934, dayText);
-    SetDlgItemTextA(g_hSkyView_X, 950, hourText);
-    SetDlgItemTextA(g_hSkyView_X, 933, monthText);
+    SendMessageA(GetDlgItem(g_hSkyView_X, IDC_HOUR_OPTIONS_MONTH_LIST), CB_SETCURSEL, ComboBox_X_9ZXIndex, 0);
+    SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_YEAR, yearText);
+    SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_DAY, dayText);
+    SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_HOUR, hourText);
+    SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_MONTH, monthText);
     YearP = year;
     MonthP = month;
     DayP = day;

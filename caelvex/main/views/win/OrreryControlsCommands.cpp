@@ -8,6 +8,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "ResourceIds.h"
 #include "OrreryControls.h"
 #include "ShellServices.h"
 #include "UtcClock.h"
@@ -15,18 +16,6 @@
 namespace {
 
 // "Position Planets at a Date"
-constexpr int kSetResetDate = 2000;
-constexpr int kYearEdit = 2012;
-constexpr int kMonthEdit = 2014;
-constexpr int kDayEdit = 2016;
-constexpr int kMonthCombo = 2020;
-constexpr int kSelectDateOk = 2023;
-// "Incremental Motion"
-constexpr int kIncrementCombo = 2124;
-constexpr int kStepForward = 2126;
-constexpr int kStepBack = 2130;
-constexpr int kIncrementalOk = 2148;
-
 constexpr int kFieldSize = 19;
 
 void ReadField(HWND dialog, int id, char* buffer, std::size_t bufferSize)
@@ -119,15 +108,15 @@ void DateIntoBuffers(const SimulationDate& date)
 
 void BuffersIntoSelectDate()
 {
-    SetDlgItemTextA(g_hSelectDate, kDayEdit, X_Day_CharX);
-    SetDlgItemTextA(g_hSelectDate, kMonthEdit, X_Month_CharX);
-    SetDlgItemTextA(g_hSelectDate, kYearEdit, X_Year_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);
 }
 
 void SelectMonth(int month)
 {
     ComboBox1Index = ComboBoxDateIndex = month - 1;
-    SendDlgItemMessageA(g_hSelectDate, kMonthCombo, CB_SETCURSEL, month - 1, 0);
+    SendDlgItemMessageA(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, month - 1, 0);
 }
 
 void ClickSetResetDate()
@@ -141,11 +130,11 @@ INT_PTR OnSetResetDate(HWND dialog)
 {
     InvalidDateFlag = 0;
     ComboBoxDateIndex = ComboBox1Index;
-    SetNumberField(g_hSelectDate, kMonthEdit, ComboBox1Index + 1);
+    SetNumberField(g_hSelectDate, IDC_SELECT_DATE_MONTH, ComboBox1Index + 1);
 
-    ReadField(dialog, kDayEdit, X_Day_CharX, sizeof X_Day_CharX);
-    ReadField(dialog, kMonthEdit, X_Month_CharX, sizeof X_Month_CharX);
-    ReadField(dialog, kYearEdit, X_Year_CharX, sizeof X_Year_CharX);
+    ReadField(dialog, IDC_SELECT_DATE_DAY, X_Day_CharX, sizeof X_Day_CharX);
+    ReadField(dialog, IDC_SELECT_DATE_MONTH, X_Month_CharX, sizeof X_Month_CharX);
+    ReadField(dialog, IDC_SELECT_DATE_YEAR, X_Year_CharX, sizeof X_Year_CharX);
     SimulationDate pending = {DateFieldNumber(X_Day_CharX), DateFieldNumber(X_Month_CharX),
                               DateFieldNumber(X_Year_CharX)};
     if (pending.day == 0 || pending.year == 0 || IsMissingDateText(X_Day_CharX) ||
@@ -155,15 +144,15 @@ INT_PTR OnSetResetDate(HWND dialog)
 
     SetSimulationDate(pending);
     DateIntoBuffers(pending);
-    SetDlgItemTextA(dialog, kYearEdit, X_Year_CharX);
-    SetDlgItemTextA(dialog, kMonthEdit, X_Month_CharX);
-    SetDlgItemTextA(dialog, kDayEdit, X_Day_CharX);
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, X_Year_CharX);
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, X_Month_CharX);
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, X_Day_CharX);
 
     utc_MonthX = ComboBox1Index + 1;
-    SetNumberField(dialog, kMonthEdit, ComboBox1Index + 1);
+    SetNumberField(dialog, IDC_SELECT_DATE_MONTH, ComboBox1Index + 1);
 
-    const int day = WholeDateValue(FieldNumberOf(dialog, kDayEdit));
-    const int year = WholeDateValue(FieldNumberOf(dialog, kYearEdit));
+    const int day = WholeDateValue(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY));
+    const int year = WholeDateValue(FieldNumberOf(dialog, IDC_SELECT_DATE_YEAR));
     CheckDateOK = CheckDate(day, static_cast<int>(utc_MonthX), year);
     if (CheckDateOK == 1) {
         // The check has put today's date into the dialog and applied it.
@@ -173,7 +162,7 @@ INT_PTR OnSetResetDate(HWND dialog)
         return FALSE;
     }
 
-    UTC_DayX = FieldNumberOf(dialog, kDayEdit);
+    UTC_DayX = FieldNumberOf(dialog, IDC_SELECT_DATE_DAY);
     UTC_MonthX = utc_MonthX;
 
     UTC_ResetFlag = 1;
@@ -181,11 +170,11 @@ INT_PTR OnSetResetDate(HWND dialog)
     NewMonth = UTC_MonthX;
     NewDay = UTC_DayX;
     NewYear = UTC_YearX;
-    ReadField(dialog, kMonthEdit, NewMonth_Char, sizeof NewMonth_Char);
-    ReadField(dialog, kDayEdit, NewDay_Char, sizeof NewDay_Char);
-    ReadField(dialog, kYearEdit, NewYear_Char, sizeof NewYear_Char);
+    ReadField(dialog, IDC_SELECT_DATE_MONTH, NewMonth_Char, sizeof NewMonth_Char);
+    ReadField(dialog, IDC_SELECT_DATE_DAY, NewDay_Char, sizeof NewDay_Char);
+    ReadField(dialog, IDC_SELECT_DATE_YEAR, NewYear_Char, sizeof NewYear_Char);
 
-    const double typedYear = FieldNumberOf(dialog, kYearEdit);
+    const double typedYear = FieldNumberOf(dialog, IDC_SELECT_DATE_YEAR);
     if (!(typedYear >= 1900 && typedYear <= 2100)) {
         Yearcount += 1;
         if (Yearcount == 1)
@@ -194,7 +183,7 @@ INT_PTR OnSetResetDate(HWND dialog)
         const int thisYear = TodayUtc().year;
         UTC_YearZ = thisYear;
         UTC_YearX = thisYear;
-        SetNumberField(dialog, kYearEdit, thisYear);
+        SetNumberField(dialog, IDC_SELECT_DATE_YEAR, thisYear);
     }
     ShowWindow(dialog, SW_SHOW);
     return FALSE;
@@ -213,9 +202,9 @@ INT_PTR OnSelectDateOk(HWND dialog)
 INT_PTR SelectDateCommand(HWND dialog, int id)
 {
     switch (id) {
-    case kSetResetDate: return OnSetResetDate(dialog);
-    case kSelectDateOk: return OnSelectDateOk(dialog);
-    case 2022: return ShowHelp(dialog, id);
+    case IDC_SELECT_DATE_SET: return OnSetResetDate(dialog);
+    case IDC_SELECT_DATE_OK: return OnSelectDateOk(dialog);
+    case IDC_SELECT_DATE_HELP: return ShowHelp(dialog, id);
     default: return -1; // the month combo belongs to the frame
     }
 }
@@ -238,11 +227,11 @@ double ReadOffset(HWND dialog, int editId, char* buffer, std::size_t bufferSize)
 INT_PTR OffsetCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 1712:
-        VoffsetMain = ReadOffset(dialog, 1704, RotXBuf, sizeof RotXBuf);
-        HoffsetMain = ReadOffset(dialog, 1708, RotZBuf, sizeof RotZBuf);
+    case IDC_OFFSET_OK:
+        VoffsetMain = ReadOffset(dialog, IDC_OFFSET_VERTICAL, RotXBuf, sizeof RotXBuf);
+        HoffsetMain = ReadOffset(dialog, IDC_OFFSET_HORIZONTAL, RotZBuf, sizeof RotZBuf);
         return HideAndRefresh(dialog);
-    case 1714: return ShowHelp(dialog, id);
+    case IDC_OFFSET_HELP: return ShowHelp(dialog, id);
     default: return -1;
     }
 }
@@ -255,9 +244,9 @@ int* PlanetFlagOfBox(int id)
                           &ShowJupiterOrbit,     &ShowSaturnOrbit,    &ShowUranusOrbit,     &ShowNeptuneOrbit,
                           &ShowMercuryOrbitPath, &ShowVenusOrbitPath, &ShowEarthOrbitPath,  &ShowMarsOrbitPath,
                           &ShowJupiterOrbitPath, &ShowSaturnOrbitPath, &ShowUranusOrbitPath, &ShowNeptuneOrbitPath};
-    if (id < 1802 || id > 1832 || id % 2 != 0)
+    if (id < IDC_SELECT_PLANETS_FIRST || id > IDC_SELECT_PLANETS_LAST || id % 2 != 0)
         return nullptr;
-    return flags[(id - 1802) / 2];
+    return flags[(id - IDC_SELECT_PLANETS_FIRST) / 2];
 }
 
 INT_PTR SelectPlanetsCommand(HWND dialog, int id)
@@ -266,7 +255,7 @@ INT_PTR SelectPlanetsCommand(HWND dialog, int id)
         *flag = SenderCheckState() == BST_CHECKED ? 1 : 0;
         return TRUE;
     }
-    if (id == 1834)
+    if (id == IDC_SELECT_PLANETS_OK)
         return HideAndRefresh(dialog);
     return -1;
 }
@@ -276,8 +265,8 @@ INT_PTR SelectPlanetsCommand(HWND dialog, int id)
 INT_PTR OrbitScaleCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 1912: return HideAndRefresh(dialog);
-    case 1910: return ShowHelp(dialog, id);
+    case IDC_SCALE_OK: return HideAndRefresh(dialog);
+    case IDC_SCALE_HELP: return ShowHelp(dialog, id);
     default: return -1;
     }
 }
@@ -295,7 +284,7 @@ void DefaultSpeed()
 void CloseMotionDialogs()
 {
     ShowWindow(g_hOrbitalMotion, SW_HIDE);
-    SendDlgItemMessageA(g_hOrbitalIncrementalMotion, kIncrementCombo, CB_SETCURSEL, 0, 0);
+    SendDlgItemMessageA(g_hOrbitalIncrementalMotion, IDC_STEP_LIST, CB_SETCURSEL, 0, 0);
     ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
 }
 
@@ -355,8 +344,8 @@ INT_PTR OnStep(bool forward)
 INT_PTR OrbitalSpeedCommand(HWND dialog, int id)
 {
     switch (id) {
-    case 2146: return OnOrbitalSpeedOk();
-    case 2144: return ShowHelp(dialog, id);
+    case IDC_SPEED_OK: return OnOrbitalSpeedOk();
+    case IDC_SPEED_HELP: return ShowHelp(dialog, id);
     default: return -1; // speed radios and arrows belong to the frame
     }
 }
@@ -364,10 +353,10 @@ INT_PTR OrbitalSpeedCommand(HWND dialog, int id)
 INT_PTR IncrementalMotionCommand(HWND dialog, int id)
 {
     switch (id) {
-    case kStepForward: return OnStep(true);
-    case kStepBack: return OnStep(false);
-    case kIncrementalOk: return OnIncrementalOk();
-    case 2145: return ShowHelp(dialog, id);
+    case IDC_STEP_FORWARD: return OnStep(true);
+    case IDC_STEP_BACKWARD: return OnStep(false);
+    case IDC_STEP_OK: return OnIncrementalOk();
+    case IDC_STEP_HELP: return ShowHelp(dialog, id);
     default: return -1; // the increment combo belongs to the frame
     }
 }
