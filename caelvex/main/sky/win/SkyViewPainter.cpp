@@ -162,15 +162,55 @@ void DrawStarTable(HDC dc, const SkyViewGeometry& g)
     }
 }
 
-void Ring(HDC dc, const RECT& box, int width)
+// Wide pens are slow under Wine (a 6-pixel ellipse of the disc's size takes 20 ms), so the disc's
+// border and the rings are filled as regions: the band a pen w pixels wide draws along an ellipse
+// is the ring from w / 2 outside to w / 2 inside it.
+HRGN EllipseRegion(const SkyViewGeometry& g, int grow)
 {
-    HPEN pen = CreatePen(PS_SOLID, width, kBackground);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
-    Ellipse(dc, box.left, box.top, box.right, box.bottom);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
+    const RECT box = DiscBox(g, grow);
+    return CreateEllipticRgn(box.left, box.top, box.right, box.bottom);
+}
+
+void FillRegion(HDC dc, HRGN region, COLORREF colour)
+{
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRgn(dc, region, brush);
+    DeleteObject(brush);
+}
+
+void FillRing(HDC dc, const SkyViewGeometry& g, int outerGrow, int innerGrow, COLORREF colour)
+{
+    HRGN ring = EllipseRegion(g, outerGrow);
+    HRGN hole = EllipseRegion(g, innerGrow);
+    CombineRgn(ring, ring, hole, RGN_DIFF);
+    FillRegion(dc, ring, colour);
+    DeleteObject(hole);
+    DeleteObject(ring);
+}
+
+// The chart disc: the ellipse on the disc's box grown by 3 with a 6-pixel border RGB(25, 25, 25)
+// and the fill given.
+void DrawDisc(HDC dc, const SkyViewGeometry& g, COLORREF fill)
+{
+    FillRing(dc, g, 6, 0, RGB(25, 25, 25));
+    HRGN disc = EllipseRegion(g, 0);
+    FillRegion(dc, disc, fill);
+    DeleteObject(disc);
+}
+
+// The outer mask: the background colour over everything from 8 pixels outside the disc outwards
+// (what a hollow ellipse 433 pixels larger drawn with a pen 850 pixels wide covers, filled as a
+// region: a pen that wide takes a quarter of a second to draw under Wine).
+void MaskOutsideTheDisc(HWND mainWindow, HDC dc, const SkyViewGeometry& g)
+{
+    RECT client;
+    GetClientRect(mainWindow, &client);
+    HRGN outside = CreateRectRgn(client.left, client.top, client.right, client.bottom);
+    HRGN inside = EllipseRegion(g, 8);
+    CombineRgn(outside, outside, inside, RGN_DIFF);
+    FillRegion(dc, outside, kBackground);
+    DeleteObject(inside);
+    DeleteObject(outside);
 }
 
 RECT BodyBox(double x, double y, int s)
@@ -271,16 +311,16 @@ void Sky_View_Chart(HWND mainWindow, HDC memDc)
     X_Centre = g.xCentre;
     Y_Centre = g.yCentre;
     Y_Temp2 = g.poleY;
-    Disc(memDc, DiscBox(g, 3), 6, RGB(25, 25, 25), RGB(40, 40, 40));
+    DrawDisc(memDc, g, RGB(40, 40, 40));
     const SkyViewTint tint = SkyViewTintAt(MonthP, HourP);
     if (tint != SkyViewTint::Night)
-        Disc(memDc, DiscBox(g, 3), 6, RGB(25, 25, 25),
-             tint == SkyViewTint::Day ? RGB(80, 80, 150) : RGB(40, 40, 80));
+        DrawDisc(memDc, g, tint == SkyViewTint::Day ? RGB(80, 80, 150) : RGB(40, 40, 80));
     SetBkMode(memDc, TRANSPARENT);
     SetTextColor(memDc, RGB(160, 160, 160));
     DrawStarTable(memDc, g);
-    Ring(memDc, DiscBox(g, 3), 6);
-    Ring(memDc, DiscBox(g, 9), 10);
+    // Two rings in the background colour over the disc's border and what the loop drew just
+    // outside it: 6 pixels wide on the disc's box grown by 3, 10 pixels wide grown by 9.
+    FillRing(memDc, g, 14, 0, kBackground);
 }
 
 void Sky_View_Bodies(HDC memDc)
@@ -324,7 +364,7 @@ void Sky_View_Bodies(HDC memDc)
 void Sky_View_Overlay(HWND mainWindow, HDC memDc)
 {
     const SkyViewGeometry& g = g_geometry;
-    Ring(memDc, DiscBox(g, 433), 850);
+    MaskOutsideTheDisc(mainWindow, memDc, g);
 
     HFONT compass = CreateOrreryFont(14, 9);
     HGDIOBJ oldFont = SelectObject(memDc, compass);
