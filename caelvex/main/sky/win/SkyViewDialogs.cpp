@@ -130,9 +130,9 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
     const EclipticViewPlaces& p = marks.places;
     if (marks.drawPlanets) {
         if (marks.drawMinorPlanet)
-            // A light label: the chart behind it is dark blue.
+            // Blue on the chart's white field.
             PlanetMark(dc, marks.minorPlanetRA, marks.minorPlanetDec, RGB(91, 91, 255),
-                       marks.minorPlanetName ? marks.minorPlanetName : "", RGB(160, 200, 255));
+                       marks.minorPlanetName ? marks.minorPlanetName : "", RGB(0, 0, 255));
         const PlanetStyle outer[] = {{6, RGB(44, 188, 243), "Neptune"},
                                      {5, RGB(102, 227, 224), "Uranus"},
                                      {4, RGB(183, 213, 164), "Saturn"},
