@@ -6,9 +6,9 @@
 #include "AADate.h"
 #include "EarthDateEvent.h"
 #include "MoonInfoPanel.h"
+#include "DrawerHelpers.h"
 #include "OrbitDrawers.h"
 #include "OrreryProjection.h"
-#include "SelectedObject.h"
 #include "ViewTexts.h"
 
 namespace {
@@ -155,18 +155,6 @@ void DrawSkyRing(HDC dc, const OrbitShape& shape, const OrreryView& view, int na
 
 int newpoint_xEarth = 0, newpoint_yEarth = 0;
 int newpoint_xMoon = 0, newpoint_yMoon = 0;
-
-OrbitShape ShapeOf(const OrbitElementArgs& orbit)
-{
-    OrbitShape shape;
-    shape.e = orbit.eccentricity;
-    shape.a = orbit.semiMajorAxis;
-    shape.node = orbit.ascendingNode;
-    shape.incl = orbit.inclination;
-    shape.meanLong = orbit.meanLongitude;
-    shape.periLong = orbit.perihelionLongitude;
-    return shape;
-}
 
 }  // namespace
 

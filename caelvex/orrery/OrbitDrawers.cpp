@@ -3,13 +3,13 @@
 #include "OrbitDrawers.h"
 
 #include "AADate.h"
+#include "DrawerHelpers.h"
 #include "EarthDateEvent.h"
 #include "JupiterDateEvent.h"
 #include "MarsDateEvent.h"
 #include "MercuryDateEvent.h"
 #include "NeptuneDateEvent.h"
 #include "OrreryProjection.h"
-#include "SelectedObject.h"
 #include "SaturnDateEvent.h"
 #include "UranusDateEvent.h"
 #include "VenusDateEvent.h"
@@ -61,18 +61,6 @@ void ApsisMark(HDC dc, const ScreenPoint& p, const char* text)
         SetTextColor(dc, kMarkOrange);
         WriteText(dc, p.px, p.py - 15, text);
     }
-}
-
-OrbitShape ShapeOf(const OrbitElementArgs& orbit)
-{
-    OrbitShape shape;
-    shape.e = orbit.eccentricity;
-    shape.a = orbit.semiMajorAxis;
-    shape.node = orbit.ascendingNode;
-    shape.incl = orbit.inclination;
-    shape.meanLong = orbit.meanLongitude;
-    shape.periLong = orbit.perihelionLongitude;
-    return shape;
 }
 
 double DaysOf(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit)

@@ -1,0 +1,43 @@
+#pragma once
+// Helpers both orbit drawers use: a GDI object selected for one scope, and an orbit's shape from
+// its element arguments.
+#include <windows.h>
+
+#include "OrbitDrawers.h"
+#include "OrreryProjection.h"
+
+// A pen, brush or font selected into a device context for one scope: the previous object is put
+// back and the new one deleted when the scope ends, on every path.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object)
+    {
+        previous_ = object ? SelectObject(dc, object) : nullptr;
+    }
+    ~Selected()
+    {
+        if (object_) {
+            SelectObject(dc_, previous_);
+            DeleteObject(object_);
+        }
+    }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ object_;
+    HGDIOBJ previous_ = nullptr;
+};
+
+inline OrbitShape ShapeOf(const OrbitElementArgs& orbit)
+{
+    OrbitShape shape;
+    shape.e = orbit.eccentricity;
+    shape.a = orbit.semiMajorAxis;
+    shape.node = orbit.ascendingNode;
+    shape.incl = orbit.inclination;
+    shape.meanLong = orbit.meanLongitude;
+    shape.periLong = orbit.perihelionLongitude;
+    return shape;
+}
