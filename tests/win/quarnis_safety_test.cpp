@@ -18,6 +18,21 @@ using namespace quarnis_test;
 
 namespace {
 
+// The entries of the stand-in's list of running scripts, one text per script.
+std::vector<std::string> ScriptEntries(const std::string& list)
+{
+    std::vector<std::string> entries;
+    std::size_t start = list.find('{');
+    while (start != std::string::npos) {
+        const std::size_t end = list.find('}', start);
+        if (end == std::string::npos)
+            break;
+        entries.push_back(list.substr(start, end - start + 1));
+        start = list.find('{', end);
+    }
+    return entries;
+}
+
 void FixedToday(int& year, int& month, int& day)
 {
     year = 2025;
@@ -155,7 +170,14 @@ TEST_F(QuarnisSafety, NoPlantedPythonRunsAndTheCredentialReachesOnlyTheOrbitScri
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(LogField(log[k], "path"), paths[k]);
         EXPECT_EQ(LogField(log[k], "password_in_arguments"), "0") << log[k];
-        EXPECT_EQ(LogField(log[k], "scripts"), scripts[k]) << log[k];
+        // Scripts of other programs on the machine may run at the same time: this query's script
+        // must be among those listed, and no listed script but an orbit search holds the credential.
+        const std::string listed = LogField(log[k], "scripts");
+        const std::string own = std::string(scripts[k]).substr(1, std::string(scripts[k]).size() - 2);
+        EXPECT_NE(listed.find(own), std::string::npos) << log[k];
+        for (const std::string& entry : ScriptEntries(listed))
+            if (entry.find("\"credential_in_environment\": true") != std::string::npos)
+                EXPECT_NE(entry.find("\"mpc-fetch.py\", \""), std::string::npos) << entry;
     }
     EXPECT_EQ(LogField(log[0], "auth"), "\"ok\"");
 }
