@@ -2,6 +2,7 @@
 // naming every bad field and its range.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "FieldChecks.h"
@@ -98,6 +99,37 @@ TEST(FieldChecks, SeveralBadFieldsGiveOneMessage)
     EXPECT_EQ(lat, 1.0);
     EXPECT_EQ(lon, 12.5);
     EXPECT_EQ(zone, 3.0);
+}
+
+// A table's start: the year before the day (February's length needs it), the count within the
+// table's limit; the Solar Eclipse page's year and count are both checked before any work.
+TEST(FieldChecks, TableEntry)
+{
+    const FieldRange days = {"Number of Days", 1, 40, true};
+    const FieldRange years = {"Number of Years", 1, 201, true};
+    struct Case { int month; TableEntry entry; const FieldRange* count; const char* message; int first; };
+    const Case cases[] = {
+        {11, {"30", "2024", "10", 1, 2, 3}, &days, "", 0},
+        {11, {"", "2024", "10", 1, 2, 3}, &days, "Invalid Day: a whole number from 1 to 30", 1},
+        {2, {"31", "2023", "10", 1, 2, 3}, &days, "Invalid Day: a whole number from 1 to 28", 1},
+        {2, {"29", "2024", "41", 1, 2, 3}, &days, "Invalid Number of Days: a whole number from 1 to 40", 3},
+        {1, {"", "-999999", "1000000", 0, 2, 3}, &years,
+         "Invalid Year: a whole number from 1900 to 2100\nInvalid Number of Years: a whole number from 1 to 201", 2},
+        {1, {"", "99999", "2", 0, 2, 3}, &years, "Invalid Year: a whole number from 1900 to 2100", 2},
+        {1, {"", "2024", "", 0, 2, 0}, &years, "", 0},
+    };
+    for (const Case& c : cases) {
+        TableStart start = {-1, -1, -1, -1};
+        const FieldChecks checks = CheckTableEntry(c.month, c.entry, *c.count, &start);
+        EXPECT_EQ(FieldChecksMessage(checks), c.message) << c.entry.year;
+        EXPECT_EQ(checks.firstBadField, c.first) << c.entry.year;
+        if (c.first == 0) {
+            EXPECT_EQ(start.year, std::atoi(c.entry.year.c_str()));
+            EXPECT_EQ(start.month, c.month);
+        } else {
+            EXPECT_EQ(start.year, -1);
+        }
+    }
 }
 
 }  // namespace

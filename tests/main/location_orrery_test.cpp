@@ -35,6 +35,19 @@ TEST(LocationOrrery, IncrementalSteps)
         {{31, 8, 2020}, SixMonths, false, {29, 2, 2020}},
         {{15, 2, 2020}, ThreeMonths, false, {15, 11, 2019}},
         {{15, 6, 2015}, 7, true, {15, 6, 2015}},
+        // Months far outside 1 to 12 wrap in one division, the year carried.
+        {{15, 25, 2020}, OneMonth, true, {15, 2, 2022}},
+        {{15, -11, 2020}, OneMonth, false, {15, 12, 2018}},
+        // Steps to or from +-2^31 months, days at the int's ends: no endless loop, no overflow;
+        // a year beyond a million years leaves the date as it is.
+        {{1, INT_MAX, 2024}, OneMonth, true, {1, INT_MAX, 2024}},
+        {{1, INT_MIN, 2024}, OneMonth, false, {1, INT_MIN, 2024}},
+        {{INT_MIN, 5, 2024}, OneDay, false, {30, 4, 2024}},
+        {{INT_MAX, 5, 2024}, OneDay, true, {1, 6, 2024}},
+        {{1, 1, INT_MIN}, OneDay, false, {1, 1, INT_MIN}},
+        {{1, 6, INT_MAX}, OneYear, true, {1, 6, INT_MAX}},
+        {{31, 12, 1000000}, OneDay, true, {31, 12, 1000000}},
+        {{31, 12, 999999}, OneDay, true, {1, 1, 1000000}},
     };
     for (const StepCase& c : cases) {
         const SimulationDate to = StepSimulationDate(c.from, c.increment, c.forward);

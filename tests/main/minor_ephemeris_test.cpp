@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldChecks.h"
 #include "MinorPlanetEphemeris.h"
 #include "OrbitalElementsFile.h"
 
@@ -41,37 +42,26 @@ TEST(MinorPlanetEphemeris, RowFormat)
     EXPECT_NE(north.find("\t12.34568 au"), std::string::npos) << north;
 }
 
-TEST(MinorPlanetEphemeris, StartDateCheck)
+// The start of a minor planet's ephemeris as typed: year in the program's range, the day within
+// its month, 1 to 365 days; year 999999999 refused before any integration.
+TEST(MinorPlanetEphemeris, StartDateIsCheckedAsTyped)
 {
-    struct Case {
-        int year, month, day, days;
-        std::vector<std::string> notices;
-        bool dayReset;
-    };
-    const std::string month = "Invalid Day. Day Reset to 1. \nCheck the Month.";
-    const std::string february = "Invalid Day. Day Reset to 1. \nCheck the Month and Year";
-    const std::string days = "Invalid Number of Days";
+    const FieldRange days = {"Number of Days", 1, 365, true};
+    struct Case { int month; TableEntry entry; const char* message; };
     const Case cases[] = {
-        {2024, 10, 17, 32, {}, false},
-        {2023, 2, 31, 32, {february}, true},
-        {2023, 2, 1, 32, {}, false},
-        {2000, 2, 29, 32, {}, false},
-        {1920, 2, 29, 32, {}, false}, // a leap year of the Gregorian calendar
-        {2100, 2, 29, 32, {february}, true},
-        {2024, 4, 31, 32, {month}, true},
-        {2024, 12, 32, 32, {month}, true},
-        {2024, 1, 0, 1, {month}, true},
-        {2024, 1, 1, 365, {}, false},
-        {2024, 1, 1, 0, {days}, false},
-        {2024, 1, 1, 366, {days}, false},
-        {2024, 1, 0, 400, {month, days}, true},
-        {2024, 13, 40, 32, {}, false}, // a month outside 1..12 skips the day check
+        {10, {"17", "2024", "32", 1, 2, 3}, ""},
+        {2, {"31", "2023", "32", 1, 2, 3}, "Invalid Day: a whole number from 1 to 28"},
+        {2, {"29", "2000", "32", 1, 2, 3}, ""},
+        {2, {"29", "2100", "32", 1, 2, 3}, "Invalid Day: a whole number from 1 to 28"},
+        {4, {"31", "2024", "365", 1, 2, 3}, "Invalid Day: a whole number from 1 to 30"},
+        {1, {"1", "2024", "366", 1, 2, 3}, "Invalid Number of Days: a whole number from 1 to 365"},
+        {1, {"1", "999999999", "32", 1, 2, 3}, "Invalid Year: a whole number from 1900 to 2100"},
+        {1, {"0", "2024", "0", 1, 2, 3},
+         "Invalid Day: a whole number from 1 to 31\nInvalid Number of Days: a whole number from 1 to 365"},
     };
     for (const Case& c : cases) {
-        bool reset = !c.dayReset;
-        EXPECT_EQ(CheckEphemerisStartDate(c.year, c.month, c.day, c.days, reset), c.notices)
-            << c.year << "/" << c.month << "/" << c.day << " " << c.days;
-        EXPECT_EQ(reset, c.dayReset) << c.year << "/" << c.month << "/" << c.day;
+        TableStart start{};
+        EXPECT_EQ(FieldChecksMessage(CheckTableEntry(c.month, c.entry, days, &start)), c.message) << c.entry.year;
     }
 }
 

@@ -64,6 +64,23 @@ TEST(PlanetsData, VenusOfTheWorkedExample)
     EXPECT_FALSE(ComputePlanetData(7, instant, 0, 0, 0).valid);
 }
 
+// An instant without a date (a NaN day used to come back valid with ra = nan; extreme years
+// overflowed the date arithmetic): not valid, nothing to show.
+TEST(PlanetsData, InstantWithoutADateIsNotValid)
+{
+    const double nan = std::nan("");
+    const PlanetDataInstant cases[] = {
+        {2024, 1, nan, 0, 0, 0}, {2024, 1, 1, nan, 0, 0}, {2024, 1, 1, 0, 0, HUGE_VAL},
+        {2147483647, 1, 1, 0, 0, 0}, {-2147483647 - 1, 1, 1, 0, 0, 0}, {2024, 99999999, 1, 0, 0, 0},
+        {2024, 1, 1e11, 0, 0, 0},
+    };
+    for (const PlanetDataInstant& instant : cases) {
+        const PlanetDataResult result = ComputePlanetData(2, instant, 0.0, 0.0, 51.4772);
+        EXPECT_FALSE(result.valid) << instant.year << " " << instant.month << " " << instant.day;
+    }
+    EXPECT_TRUE(ComputePlanetData(2, {2024, 1, 1, 0, 0, 0}, 0.0, 0.0, 51.4772).valid);
+}
+
 TEST(PlanetsData, ReportLines)
 {
     PlanetReportTexts t;

@@ -315,8 +315,9 @@ TEST(Conversions, BadEntriesGiveOneMessageAndComputeNothing)
         ClickButtonByCaption(dialog, c.button);
         const std::vector<RecordedBox> boxes = TakeMessageBoxes();
         EXPECT_EQ(Texts(boxes), std::vector<std::string>{c.message}) << c.what;
-        if (!boxes.empty())
+        if (!boxes.empty()) {
             EXPECT_EQ(boxes[0].owner, dialog) << c.what;
+        }
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, c.focused)) << c.what;
         EXPECT_EQ(ControlText(dialog, c.unchanged), "kept") << c.what;
         for (const auto& typed : c.texts)
@@ -484,44 +485,53 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     EXPECT_EQ(years_CalX, 2031);
 }
 
-TEST(Orrery, InvalidYearIsReportedOncePerOpening)
+// A year outside the program's range: one message each time, the field kept and focused, the
+// simulation date unchanged.
+TEST(Orrery, InvalidYearIsReportedAndNothingChanges)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
-    SetText(g_hSelectDate, 2012, "2150");
-    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
-    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year"});
-    EXPECT_EQ(ControlText(g_hSelectDate, 2012), "2026");
-    EXPECT_EQ(UTC_YearX, 2026);
-    SetText(g_hSelectDate, 2012, "2150");
-    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
-    EXPECT_TRUE(TakeMessageBoxes().empty());
-    SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
-    SetText(g_hSelectDate, 2012, "2150");
-    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
-    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year"});
+    const double year = UTC_YearX, day = UTC_DayX;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SetText(g_hSelectDate, 2012, "2150");
+        ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+        EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
+        EXPECT_EQ(ControlText(g_hSelectDate, 2012), "2150");
+        EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2012));
+        EXPECT_EQ(UTC_YearX, year);
+        EXPECT_EQ(UTC_DayX, day);
+    }
+    // "OK" with the bad year: the same message, the dialog stays open.
     ClickButtonByCaption(g_hSelectDate, "OK");
+    EXPECT_EQ(TakeMessageBoxes().size(), 1u);
+    EXPECT_TRUE(IsWindowVisible(g_hSelectDate));
+    SetText(g_hSelectDate, 2012, "2024");
+    ClickButtonByCaption(g_hSelectDate, "OK");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
 }
 
-TEST(Orrery, ImpossibleDayIsResetToToday)
+// 31 April: one message naming the day and its range; nothing is reset or applied.
+TEST(Orrery, ImpossibleDayIsRefused)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
+    const double year = UTC_YearX, month = UTC_MonthX, day = UTC_DayX;
     ChooseEntry(g_hSelectDate, 2020, 3); // April
     SetText(g_hSelectDate, 2016, "31");
     SetText(g_hSelectDate, 2012, "2020");
     ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
-    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Number of Days - Check the Month"});
-    EXPECT_EQ(CheckDateOK, 1);
-    EXPECT_EQ(UTC_DayX, kToday.day);
-    EXPECT_EQ(UTC_MonthX, kToday.month);
-    EXPECT_EQ(UTC_YearX, kToday.year);
-    EXPECT_EQ(ControlText(g_hSelectDate, 2016), "4");
-    EXPECT_EQ(OrbSpeed, 0.005);
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Day: a whole number from 1 to 30"});
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2016));
+    EXPECT_EQ(UTC_DayX, day);
+    EXPECT_EQ(UTC_MonthX, month);
+    EXPECT_EQ(UTC_YearX, year);
+    EXPECT_EQ(ControlText(g_hSelectDate, 2016), "31");
+    SetText(g_hSelectDate, 2016, "30");
     ClickButtonByCaption(g_hSelectDate, "OK");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
 TEST(Orrery, SelectPlanetsBoxesSetTheirFlags)

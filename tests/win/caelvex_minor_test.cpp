@@ -244,14 +244,26 @@ TEST_F(MinorPlanet, GoRefusesAnInvalidStartDate)
                  reinterpret_cast<LPARAM>(GetDlgItem(g_hAsteroidEphem, 4020)));
     SetDlgItemTextA(g_hAsteroidEphem, 4010, "2023");
     SetDlgItemTextA(g_hAsteroidEphem, 4006, "31");
+    const std::vector<std::string> before = ListLines(g_hAsteroidEphem, 4018);
     TakeMessageBoxes();
     Command(g_hAsteroidEphem, 4004);
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Invalid Day. Day Reset to 1. \nCheck the Month and Year");
+    EXPECT_EQ(boxes[0].text, "Invalid Day: a whole number from 1 to 28");
     EXPECT_EQ(boxes[0].caption, "Notice");
-    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4006), "1");
-    EXPECT_EQ(ListLines(g_hAsteroidEphem, 4018).size(), 4u);
+    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4006), "31");
+    EXPECT_EQ(ListLines(g_hAsteroidEphem, 4018), before); // nothing computed
+
+    // Year 999999999 used to integrate for 21 s: refused at once, nothing computed.
+    SetDlgItemTextA(g_hAsteroidEphem, 4010, "999999999");
+    SetDlgItemTextA(g_hAsteroidEphem, 4006, "1");
+    Command(g_hAsteroidEphem, 4004);
+    boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid Year: a whole number from 1900 to 2100");
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hAsteroidEphem, 4010));
+    EXPECT_EQ(ListLines(g_hAsteroidEphem, 4018), before);
+    SetDlgItemTextA(g_hAsteroidEphem, 4010, "2023");
 
     Command(g_hAsteroidEphem, 4004); // again: from 1 February 2023
     EXPECT_TRUE(TakeMessageBoxes().empty());

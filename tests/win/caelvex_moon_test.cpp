@@ -152,11 +152,10 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SelectMonth(phase, 1520, 0, &ComboBox9Index);
     SetText(phase, 3420, "2024");
     SetText(phase, 3410, "10");
-    SetText(phase, 3426, "45");
+    SetText(phase, 3426, "40");
     ClickButtonByCaption(phase, "Go");
-    EXPECT_EQ(ControlText(phase, 3426), "40");
     const std::vector<std::string> phaseLines = ListLines(phase, 3428);
-    EXPECT_EQ(phaseLines.size(), 4u + 2 * 40);
+    ASSERT_EQ(phaseLines.size(), 4u + 2 * 40);
     EXPECT_EQ(phaseLines[6], "    2024/01/11\t8.4\xB0  Waning Crescent\t00.5%");
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
@@ -206,19 +205,25 @@ TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
     SetText(ephem, 1434, "3");
     SendMessageA(GetDlgItem(ephem, 1440), LB_RESETCONTENT, 0, 0);
     ClickButtonByCaption(ephem, "Go");
-    const std::vector<std::string> texts = TakeTexts();
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0], "Invalid Number of Days - Check the Month and Year");
-    EXPECT_EQ(texts[1], "Invalid Date");
+    EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Day: a whole number from 1 to 28"});
     EXPECT_TRUE(ListLines(ephem, 1440).empty()); // nothing computed for a day that does not exist
+    EXPECT_EQ(ControlText(ephem, 1412), "29");
+
+    HWND phase = g_hMoonPhase;
+    SetText(phase, 3420, "2024");
+    SetText(phase, 3410, "10");
+    SetText(phase, 3426, "45");
+    ClickButtonByCaption(phase, "Go");
+    EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Number of Days: a whole number from 1 to 40"});
+    EXPECT_EQ(ControlText(phase, 3426), "45");
 
     HWND quarters = g_hMoonPhaseX;
+    SendMessageA(GetDlgItem(quarters, 5428), LB_RESETCONTENT, 0, 0);
     SetText(quarters, 5420, "1899");
     ClickButtonByCaption(quarters, "Go");
-    EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year"});
-    EXPECT_EQ(ControlText(quarters, 5420), "2026");
-    EXPECT_EQ(ListLines(quarters, 5428), MoonQuarterlyPhaseLines(2026, ComboBox9Index + 1));
-    ShowWindow(quarters, SW_HIDE); // the year check showed the page on its own
+    EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
+    EXPECT_EQ(ControlText(quarters, 5420), "1899");
+    EXPECT_TRUE(ListLines(quarters, 5428).empty());
 }
 
 TEST_F(MoonPages, LunarCalendarShowsAndDraws)
@@ -252,8 +257,8 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     ReleaseDC(nullptr, screen);
     SetText(g_hLunarCalendar, 7306, "2101");
     ClickButtonByCaption(g_hLunarCalendar, "Go");
-    EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year"});
-    EXPECT_EQ(ControlText(g_hLunarCalendar, 7306), "2026");
+    EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
+    EXPECT_EQ(ControlText(g_hLunarCalendar, 7306), "2101");
     ClickButtonByCaption(g_hLunarCalendar, "OK");
     EXPECT_EQ(Lunar_Calendar_Flag, 0);
     EXPECT_FALSE(IsWindowVisible(g_hLunarCalendar));
@@ -276,8 +281,8 @@ TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)
     SetText(g_hLunarLibration, 7331, "2023");
     SetText(g_hLunarLibration, 7333, "29");
     ClickButtonByCaption(g_hLunarLibration, "Go");
-    EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Number of Days in Month"});
-    EXPECT_EQ(ControlText(g_hLunarLibration, 7333), "4");
+    EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Day: a whole number from 1 to 28"});
+    EXPECT_EQ(ControlText(g_hLunarLibration, 7333), "29");
     ClickButtonByCaption(g_hLunarLibration, "OK");
     EXPECT_FALSE(IsWindowVisible(g_hLunarLibration));
 }

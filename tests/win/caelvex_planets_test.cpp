@@ -39,11 +39,15 @@ TEST(PlanetPages, EphemerisGoGivesTheTableLines)
     ComboBox9Index = 2;
     Type(g_hPlanetEphem, 1506, "2024");
     Type(g_hPlanetEphem, 1502, "7");
-    Type(g_hPlanetEphem, 1532, "45");
+    Type(g_hPlanetEphem, 1532, "40");
     ClickButtonByCaption(g_hPlanetEphem, "Go");
     EXPECT_EQ(ListLines(g_hPlanetEphem, 1514), PlanetEphemerisLines(3, 7, 3, 2024, 40));
-    EXPECT_EQ(ControlText(g_hPlanetEphem, 1532), "40");
     EXPECT_TRUE(TakeMessageBoxes().empty());
+    Type(g_hPlanetEphem, 1532, "45");
+    ClickButtonByCaption(g_hPlanetEphem, "Go");
+    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Number of Days: a whole number from 1 to 40"));
+    EXPECT_EQ(ControlText(g_hPlanetEphem, 1532), "45");
+    EXPECT_EQ(ListLines(g_hPlanetEphem, 1514), PlanetEphemerisLines(3, 7, 3, 2024, 40)); // the list as it was
 }
 
 TEST(PlanetPages, EphemerisInvalidYearAndDay)
@@ -55,18 +59,18 @@ TEST(PlanetPages, EphemerisInvalidYearAndDay)
     Type(g_hPlanetEphem, 1506, "1899");
     Type(g_hPlanetEphem, 1502, "1");
     Type(g_hPlanetEphem, 1532, "2");
+    SendDlgItemMessageA(g_hPlanetEphem, 1514, LB_RESETCONTENT, 0, 0);
     ClickButtonByCaption(g_hPlanetEphem, "Go-2");
-    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year"));
-    EXPECT_EQ(ControlText(g_hPlanetEphem, 1506), std::to_string(kToday.year));
-    EXPECT_EQ(ListLines(g_hPlanetEphem, 1514), PlanetEphemerisLines(0, 1, 1, kToday.year, 2));
+    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year: a whole number from 1900 to 2100"));
+    EXPECT_EQ(ControlText(g_hPlanetEphem, 1506), "1899");
+    EXPECT_TRUE(ListLines(g_hPlanetEphem, 1514).empty());
 
     ComboBox9Index = 3; // April
     Type(g_hPlanetEphem, 1506, "2024");
     Type(g_hPlanetEphem, 1502, "31");
     ClickButtonByCaption(g_hPlanetEphem, "Go-2");
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
-    EXPECT_TRUE(HasBox(boxes, "Invalid Number of Days - Check the Month"));
-    EXPECT_TRUE(HasBox(boxes, "Invalid Date"));
+    EXPECT_TRUE(HasBox(boxes, "Invalid Day: a whole number from 1 to 30"));
     EXPECT_TRUE(ListLines(g_hPlanetEphem, 1514).empty()); // nothing computed for a date that does not exist
 }
 
@@ -125,14 +129,15 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
 
     Type(g_hPlanetData, 4810, "1800");
     ClickButtonByCaption(g_hPlanetData, "Select Planet");
-    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year"));
-    EXPECT_EQ(ControlText(g_hPlanetData, 4810), std::to_string(kToday.year));
+    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year: a whole number from 1900 to 2100"));
+    EXPECT_EQ(ControlText(g_hPlanetData, 4810), "1800");
     EXPECT_FALSE(IsWindowVisible(g_hPlanetData));
-    lines = ListLines(g_hPlanetData, 4842);
+    EXPECT_EQ(ListLines(g_hPlanetData, 4842), lines); // the previous report stays
 
+    Type(g_hPlanetData, 4810, std::to_string(kToday.year).c_str());
     Type(g_hPlanetData, 4818, "25");
     ClickButtonByCaption(g_hPlanetData, "Select Planet");
-    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Date"));
+    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hours: a number from 0 to 24"));
     EXPECT_EQ(ListLines(g_hPlanetData, 4842), lines); // the previous report stays
 }
 
@@ -246,15 +251,20 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     Type(g_hSaturnsMoons, 7634, "31"); // 31 July exists
     Type(g_hSaturnsMoons, 7636, "30");
     ClickButtonByCaption(g_hSaturnsMoons, "Go");
-    EXPECT_EQ(ControlText(g_hSaturnsMoons, 7636), "24");
+    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hour: a whole number from 0 to 24"));
+    EXPECT_EQ(ControlText(g_hSaturnsMoons, 7636), "30");
+    Type(g_hSaturnsMoons, 7636, "24");
+    ClickButtonByCaption(g_hSaturnsMoons, "Go");
     EXPECT_NE(Sat8X, 0.0);
     EXPECT_EQ(CaptureClient(g_hSaturnsMoons, "dialog_saturn.bmp", 60, 60), RGB(0, 0, 0));
     Type(g_hSaturnsRings, 7646, "2024");
     Type(g_hSaturnsRings, 7645, "31");
     ComboBoxJupitersMoonsIndex = 1; // 31 February
     ClickButtonByCaption(g_hSaturnsRings, "Go");
-    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Number of Days in Month"));
-    EXPECT_EQ(ControlText(g_hSaturnsRings, 7645), std::to_string(kToday.day));
+    EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Day: a whole number from 1 to 29"));
+    EXPECT_EQ(ControlText(g_hSaturnsRings, 7645), "31");
+    Type(g_hSaturnsRings, 7645, "29");
+    ClickButtonByCaption(g_hSaturnsRings, "Go");
     EXPECT_EQ(CaptureClient(g_hSaturnsRings, "dialog_rings.bmp", 59, 140), RGB(50, 250, 250));
     Pump(300);
     for (HWND dialog : {g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings})

@@ -193,10 +193,10 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     SetDlgItemTextA(g_hSunEphem, 1338, "5");
     ClickGo(g_hSunEphem, 1300);
     EXPECT_EQ(ListLines(g_hSunEphem, 1340), SunEphemerisLines(2023, 12, 30, 5));
-    SetDlgItemTextA(g_hSunEphem, 1338, "41");
+    SetDlgItemTextA(g_hSunEphem, 1338, "40");
     ClickGo(g_hSunEphem, 1300);
-    EXPECT_EQ(ControlText(g_hSunEphem, 1338), "40");
     EXPECT_EQ(ListLines(g_hSunEphem, 1340).size(), 4u + 80);
+    TakeMessageBoxes();
 
     SelectTab(1);
     EXPECT_EQ(SunDialogRadioLT, 1);
@@ -230,32 +230,67 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     EXPECT_FALSE(IsWindowVisible(g_hSolarEclipsePath));
 }
 
-TEST(SunTablePages, BadDatesAreReported)
+// A bad field of a table page: one message naming it and its range, the field focused, the
+// list and the other fields as they were, the simulation date untouched.
+TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
 {
     HWND host = OpenSunTab(2);
-    TakeMessageBoxes();
-    ComboBox9Index = 3; // April
-    SetDlgItemTextA(g_hSunEphem, 1320, "2024");
-    SetDlgItemTextA(g_hSunEphem, 1312, "31");
-    SetDlgItemTextA(g_hSunEphem, 1338, "3");
-    SendDlgItemMessageA(g_hSunEphem, 1340, LB_RESETCONTENT, 0, 0);
-    ClickGo(g_hSunEphem, 1300);
-    std::vector<RecordedBox> boxes = TakeMessageBoxes();
-    ASSERT_GE(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "Invalid Number of Days - Check the Month");
-    EXPECT_EQ(boxes.back().text, "Invalid Date");
-    EXPECT_EQ(ListLines(g_hSunEphem, 1340).size(), 0u); // nothing computed
-    EXPECT_EQ(UTC_YearX, 2026); // the simulation date reset to today
-    EXPECT_EQ(UTC_MonthX, 7);
-
-    SetDlgItemTextA(g_hSunEphem, 1320, "1800");
-    SetDlgItemTextA(g_hSunEphem, 1312, "1");
-    ClickGo(g_hSunEphem, 1300);
-    boxes = TakeMessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Invalid Year");
-    EXPECT_EQ(ControlText(g_hSunEphem, 1320), "2026");
-    EXPECT_EQ(ListLines(g_hSunEphem, 1340).size(), 4u + 6);
+    struct Case {
+        const char* what;
+        HWND* page;
+        int month;                                  // index of the month list
+        std::vector<std::pair<int, const char*>> texts;
+        int go, list;
+        const char* message;
+        int focused;
+    };
+    const Case cases[] = {
+        {"31 April", &g_hSunEphem, 3, {{1320, "2024"}, {1312, "31"}, {1338, "3"}}, 1300, 1340,
+         "Invalid Day: a whole number from 1 to 30", 1312},
+        {"empty day", &g_hSunEphem, 10, {{1320, "2024"}, {1312, ""}, {1338, "3"}}, 1300, 1340,
+         "Invalid Day: a whole number from 1 to 30", 1312},
+        {"31 February", &g_hSunEphem, 1, {{1320, "2023"}, {1312, "31"}, {1338, "3"}}, 1300, 1340,
+         "Invalid Day: a whole number from 1 to 28", 1312},
+        {"year 1800", &g_hSunEphem, 0, {{1320, "1800"}, {1312, "1"}, {1338, "3"}}, 1300, 1340,
+         "Invalid Year: a whole number from 1900 to 2100", 1320},
+        {"41 days", &g_hSunEphem, 0, {{1320, "2024"}, {1312, "1"}, {1338, "41"}}, 1300, 1340,
+         "Invalid Number of Days: a whole number from 1 to 40", 1338},
+        // The year is checked before the number of years: no million-year table, no count rewritten.
+        {"eclipse year -999999", &g_hSunEclipseTable, 0, {{3120, "-999999"}, {3128, "1000000"}}, 3100, 3130,
+         "Invalid Year: a whole number from 1900 to 2100\nInvalid Number of Years: a whole number from 1 to 201",
+         3120},
+        {"eclipse year 99999", &g_hSunEclipseTable, 0, {{3120, "99999"}, {3128, "2"}}, 3100, 3130,
+         "Invalid Year: a whole number from 1900 to 2100", 3120},
+    };
+    for (const Case& c : cases) {
+        HWND page = *c.page;
+        ShowWindow(page, SW_SHOW);
+        ComboBox9Index = c.month;
+        for (const auto& typed : c.texts)
+            SetDlgItemTextA(page, typed.first, typed.second);
+        SendDlgItemMessageA(page, c.list, LB_RESETCONTENT, 0, 0);
+        SendDlgItemMessageA(page, c.list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("kept"));
+        const double year = UTC_YearX, month = UTC_MonthX, day = UTC_DayX;
+        TakeMessageBoxes();
+        ClickGo(page, c.go);
+        const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes[0].text, c.message) << c.what;
+        EXPECT_EQ(GetFocus(), GetDlgItem(page, c.focused)) << c.what;
+        EXPECT_EQ(ListLines(page, c.list), std::vector<std::string>{"kept"}) << c.what;
+        for (const auto& typed : c.texts)
+            EXPECT_EQ(ControlText(page, typed.first), typed.second) << c.what;
+        EXPECT_EQ(UTC_YearX, year) << c.what;
+        EXPECT_EQ(UTC_MonthX, month) << c.what;
+        EXPECT_EQ(UTC_DayX, day) << c.what;
+    }
+    // A good year with more years than the program holds: cut to end in 2100, written back.
+    SetDlgItemTextA(g_hSunEclipseTable, 3120, "2090");
+    SetDlgItemTextA(g_hSunEclipseTable, 3128, "50");
+    ClickGo(g_hSunEclipseTable, 3100);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(ControlText(g_hSunEclipseTable, 3128), "10");
+    EXPECT_GT(ListLines(g_hSunEclipseTable, 3130).size(), 4u);
     CloseTables(host, 657);
 }
 

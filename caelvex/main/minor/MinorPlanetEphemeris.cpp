@@ -12,10 +12,6 @@
 
 namespace {
 
-const char kInvalidDay[] = "Invalid Day. Day Reset to 1. \nCheck the Month.";
-const char kInvalidFebruaryDay[] = "Invalid Day. Day Reset to 1. \nCheck the Month and Year";
-const char kInvalidNumberOfDays[] = "Invalid Number of Days";
-
 // Right ascension from the polar angle: hours, minutes and seconds. The minutes and seconds are
 // carried in single precision, as the list has always shown them.
 void WriteRightAscension(std::ostream& os, double phi)
@@ -68,20 +64,6 @@ std::string MinorPlanetEphemerisRow(const apc::NumIntRow& row)
     os << "\t" << std::fixed << std::setprecision(5) << r[apc::r] << " au";
     os << "\t" << std::fixed << std::setprecision(5) << row.delta << " au";
     return os.str();
-}
-
-std::vector<std::string> CheckEphemerisStartDate(int year, int month, int day, int numberOfDays, bool& dayReset)
-{
-    std::vector<std::string> notices;
-    dayReset = false;
-    const int length = DaysInMonth(month, year);
-    if (length != 0 && (day > length || day < 1)) {
-        notices.push_back(month == 2 ? kInvalidFebruaryDay : kInvalidDay);
-        dayReset = true;
-    }
-    if (numberOfDays < 1 || numberOfDays > 365)
-        notices.push_back(kInvalidNumberOfDays);
-    return notices;
 }
 
 apc::NumIntStatus AppendMinorPlanetEphemerisRows(const apc::NumIntElements& elements, int year, int month,

@@ -1,5 +1,5 @@
 #pragma once
-// The lines of the "Minor Planet Ephemeris" list: title rows, the start-date check and one row
+// The lines of the "Minor Planet Ephemeris" list: title rows and one row
 // per date of the perturbed orbit (apc::NumIntEphemeris).
 #include <string>
 #include <vector>
@@ -11,10 +11,6 @@ std::vector<std::string> MinorPlanetEphemerisTitleRows(const char* headerName);
 
 // One dated row: date, right ascension, declination, distances from the Sun and the Earth.
 std::string MinorPlanetEphemerisRow(const apc::NumIntRow& row);
-
-// The notices of the start-date check, in the order they are shown (none: the date is valid).
-// dayReset is set when the day field is to be reset to "1".
-std::vector<std::string> CheckEphemerisStartDate(int year, int month, int day, int numberOfDays, bool& dayReset);
 
 // Integrates the elements and appends numberOfDays + 1 dated rows, each followed by an empty
 // row. On failure nothing is appended and the status says why.

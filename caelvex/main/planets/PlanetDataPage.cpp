@@ -142,6 +142,14 @@ PlanetDataResult ComputePlanetData(int planet, const PlanetDataInstant& instant,
     if (!name)
         return result;
     result.name = name;
+    // An instant without a calendar date (a day, hour, minute or second that is not a number, a
+    // year beyond a million years) has no place: valid stays false.
+    const double parts[] = {instant.day, instant.hour, instant.minute, instant.second};
+    for (double part : parts)
+        if (!std::isfinite(part) || std::fabs(part) > 1e6)
+            return result;
+    if (instant.year < -1000000 || instant.year > 1000000 || instant.month < 1 || instant.month > 12)
+        return result;
     CAADate date;
     date.Set(instant.year, instant.month, instant.day, instant.hour, instant.minute, instant.second, true);
     const double J = date.Julian();

@@ -12,7 +12,8 @@ struct PlanetDataInstant {
 
 // Texts of the page's working fields and the report strings that depend on the planet.
 struct PlanetDataResult {
-    bool valid = false;          // false for a planet index outside 0..6
+    bool valid = false;          // false for a planet index outside 0..6 or an instant without a
+                                 // date (a part not a number, a year beyond a million years)
     std::string name;            // "Mercury" .. "Neptune"
     std::string julianDay;       // six decimals
     std::string sunDistance;     // three decimals

@@ -114,6 +114,20 @@ bool CheckDayField(FieldChecks* checks, int id, const std::string& text, int mon
     return CheckWholeField(checks, id, text, range, day);
 }
 
+FieldChecks CheckTableEntry(int month, const TableEntry& entry, const FieldRange& count, TableStart* start)
+{
+    FieldChecks checks;
+    TableStart s = {0, month, 0, 0};
+    const bool yearOk = CheckWholeField(&checks, entry.yearId, entry.year, kYearField, &s.year);
+    if (entry.dayId)
+        CheckDayField(&checks, entry.dayId, entry.day, month, yearOk ? s.year : 2000, &s.day);
+    if (entry.countId)
+        CheckWholeField(&checks, entry.countId, entry.count, count, &s.count);
+    if (checks.problems.empty())
+        *start = s;
+    return checks;
+}
+
 std::string FieldChecksMessage(const FieldChecks& checks)
 {
     std::string message;

@@ -19,79 +19,96 @@ int MonthsOf(int increment)
     }
 }
 
-// Brings the month into 1 to 12, carrying whole years.
-void WrapMonth(SimulationDate* date)
+// Brings the month into 1 to 12, carrying whole years, in one division (a month of 2^31 must not
+// take 2^31 / 12 turns of a loop). False, with the date unchanged, when the year would leave
+// -kSimulationYearLimit..kSimulationYearLimit.
+bool WrapMonth(SimulationDate* date)
 {
-    while (date->month > 12) {
-        date->month -= 12;
-        date->year += 1;
+    long long years = (static_cast<long long>(date->month) - 1) / 12;
+    long long month = (static_cast<long long>(date->month) - 1) % 12;
+    if (month < 0) {
+        month += 12;
+        years -= 1;
     }
-    while (date->month < 1) {
-        date->month += 12;
-        date->year -= 1;
-    }
+    const long long year = date->year + years;
+    if (year > kSimulationYearLimit || year < -kSimulationYearLimit)
+        return false;
+    date->month = static_cast<int>(month + 1);
+    date->year = static_cast<int>(year);
+    return true;
 }
 
 // A day the month does not have: day 1 of the next month going forward, the month's last day
 // going back.
-void SettleDay(SimulationDate* date, bool forward)
+bool SettleDay(SimulationDate* date, bool forward)
 {
     const int length = DaysInMonth(date->month, date->year);
     if (date->day <= length)
-        return;
-    if (forward) {
-        date->day = 1;
-        date->month += 1;
-        WrapMonth(date);
-    } else {
+        return true;
+    if (!forward) {
         date->day = length;
+        return true;
     }
+    date->day = 1;
+    date->month += 1;
+    return WrapMonth(date);
 }
 
-SimulationDate StepOneDay(SimulationDate date, bool forward)
+bool StepOneDay(SimulationDate* date, bool forward)
 {
     if (forward) {
-        if (date.day <= DaysInMonth(date.month, date.year))
-            date.day += 1;
-        if (date.day > DaysInMonth(date.month, date.year)) {
-            date.day = 1;
-            date.month += 1;
-            WrapMonth(&date);
+        if (date->day <= DaysInMonth(date->month, date->year))
+            date->day += 1;
+        if (date->day > DaysInMonth(date->month, date->year)) {
+            date->day = 1;
+            date->month += 1;
+            return WrapMonth(date);
         }
-        return date;
+        return true;
     }
-    date.day -= 1;
-    if (date.day < 1) {
-        date.month -= 1;
-        WrapMonth(&date);
-        date.day = DaysInMonth(date.month, date.year);
+    // Compared before the decrement, which would overflow at the int's end.
+    if (date->day > 1) {
+        date->day -= 1;
+        return true;
     }
-    return date;
+    date->month -= 1;
+    if (!WrapMonth(date))
+        return false;
+    date->day = DaysInMonth(date->month, date->year);
+    return true;
 }
 
 } // namespace
 
 SimulationDate StepSimulationDate(SimulationDate date, int increment, bool forward)
 {
-    WrapMonth(&date);
+    const SimulationDate unchanged = date;
+    SimulationDate next = date;
+    if (!WrapMonth(&next))
+        return unchanged;
     const int direction = forward ? 1 : -1;
+    bool ok = true;
     switch (increment) {
     case OneDay:
-        return StepOneDay(date, forward);
+        ok = StepOneDay(&next, forward);
+        break;
     case OneMonth:
     case ThreeMonths:
     case SixMonths:
-        date.month += direction * MonthsOf(increment);
-        WrapMonth(&date);
-        SettleDay(&date, forward);
-        return date;
+        // The month is within 1 to 12 here: adding 6 cannot overflow.
+        next.month += direction * MonthsOf(increment);
+        ok = WrapMonth(&next) && SettleDay(&next, forward);
+        break;
     case OneYear:
-        date.year += direction;
-        SettleDay(&date, forward);
-        return date;
+        if (next.year + direction > kSimulationYearLimit || next.year + direction < -kSimulationYearLimit)
+            return unchanged;
+        next.year += direction;
+        ok = SettleDay(&next, forward);
+        break;
     default:
-        return date;
+        return unchanged;
     }
+    return ok ? next : unchanged;
 }
 
 bool IsOffsetInRange(double offset)

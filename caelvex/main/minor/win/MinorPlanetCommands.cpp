@@ -9,6 +9,7 @@
 #include "BuiltInLists.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
+#include "DialogFields.h"
 #include "MainState.h"
 #include "MinorPlanetEphemeris.h"
 #include "MinorPlanetFileMenu.h"
@@ -59,11 +60,6 @@ const char kMpcHelpText[] =
     "The element tables can be used in this program to plot the orbit and the ephemeris, or the "
     "astrometry to calculate the elements.";
 
-void Notice(HWND owner, const char* text)
-{
-    CaelvexMessageBox(owner, text, "Notice", MB_OK | MB_ICONINFORMATION);
-}
-
 void Help(HWND owner, const char* text, const char* caption)
 {
     CaelvexMessageBox(owner, text, caption, MB_OK | MB_ICONINFORMATION);
@@ -72,19 +68,18 @@ void Help(HWND owner, const char* text, const char* caption)
 // A field read as a leading signed decimal integer (at most 9 characters; 0 when none).
 int ReadInteger(HWND dialog, int id)
 {
-    char text[10] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return static_cast<int>(std::strtol(text, nullptr, 10));
+    return static_cast<int>(std::strtol(FieldText(dialog, id).substr(0, 9).c_str(), nullptr, 10));
 }
 
-void SetInteger(HWND dialog, int id, int value)
-{
-    SetDlgItemTextA(dialog, id, std::to_string(value).c_str());
-}
+// The days an ephemeris lists after its first date.
+const FieldRange kEphemerisDays = {"Number of Days", 1, 365, true};
 
 // The steps that "Ephemeris" and "Go" share: title rows, the start-date check, the dated rows.
 void ComputeEphemeris(HWND dialog, int month)
 {
+    TableStart start{};
+    if (!ReadTableEntry(dialog, month, kDayEdit, kYearEdit, kDaysEdit, kEphemerisDays, &start))
+        return;
     char equinox[16];
     FormatNumber(EquinoxX, FixedNotation, 1, equinox);
     SetDlgItemTextA(dialog, kEquinoxEdit, equinox);
@@ -94,18 +89,7 @@ void ComputeEphemeris(HWND dialog, int month)
     std::vector<std::string> lines = MinorPlanetEphemerisTitleRows(HeaderName);
     FillTableList(list, lines);
 
-    const int year = ReadInteger(dialog, kYearEdit);
-    const int day = ReadInteger(dialog, kDayEdit);
-    const int days = ReadInteger(dialog, kDaysEdit);
-    bool dayReset = false;
-    const std::vector<std::string> notices = CheckEphemerisStartDate(year, month, day, days, dayReset);
-    for (const std::string& notice : notices) {
-        Notice(dialog, notice.c_str());
-        if (dayReset && notice.rfind("Invalid Day", 0) == 0)
-            SetDlgItemTextA(dialog, kDayEdit, "1");
-    }
-
-    if (notices.empty()) {
+    {
         const OrbitalElementsFile* file = LoadedOrbitalElements();
         if (!file) {
             Notice(dialog, "No minor planet is loaded. Open an orbital elements file with File, "
@@ -113,7 +97,8 @@ void ComputeEphemeris(HWND dialog, int month)
         } else {
             std::vector<std::string> rows;
             const apc::NumIntStatus status =
-                AppendMinorPlanetEphemerisRows(IntegrationElements(*file), year, month, day, days, rows);
+                AppendMinorPlanetEphemerisRows(IntegrationElements(*file), start.year, start.month, start.day,
+                                               start.count, rows);
             if (status == apc::NumInt_OK) {
                 lines.insert(lines.end(), rows.begin(), rows.end());
                 FillTableList(list, lines);
@@ -151,9 +136,9 @@ INT_PTR OnEphemeris()
     ComboBox9XXIndex = today.month - 1;
     HWND dialog = g_hAsteroidEphem;
     SendDlgItemMessageA(dialog, kMonthCombo, CB_SETCURSEL, ComboBox9XXIndex, 0);
-    SetInteger(dialog, kYearEdit, today.year);
-    SetInteger(dialog, kDayEdit, today.day);
-    SetInteger(dialog, kMonthNumberEdit, today.month);
+    SetFieldInt(dialog, kYearEdit, today.year);
+    SetFieldInt(dialog, kDayEdit, today.day);
+    SetFieldInt(dialog, kMonthNumberEdit, today.month);
     SetDlgItemTextA(dialog, kDaysEdit, "32");
     ComputeEphemeris(dialog, ReadInteger(dialog, kMonthNumberEdit));
     return FALSE;

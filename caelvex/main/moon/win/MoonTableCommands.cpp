@@ -17,6 +17,7 @@
 #include "LunarCalendar.h"
 #include "LunarLibration.h"
 #include "LunarPainters.h"
+#include "DialogFields.h"
 #include "MainState.h"
 #include "MoonDataPage.h"
 #include "MoonTables.h"
@@ -31,14 +32,7 @@ namespace {
 
 // ---- field helpers -------------------------------------------------------------------------------
 
-// A field's text as the commands read it: at most 18 characters.
-std::string FieldText(HWND dialog, int id)
-{
-    char text[19] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
+// Numbers the Moon Data page reads for its own computation (typed there by the program itself).
 double FieldNumber(HWND dialog, int id)
 {
     return std::atof(FieldText(dialog, id).c_str());
@@ -57,30 +51,14 @@ int FieldInt(HWND dialog, int id)
     return static_cast<int>(value);
 }
 
-// The integer part of a number typed for a count, kept within [-1000000, 1000000] before the
-// conversion (a count outside that is cut by the command's own limit anyway).
-int CountOf(double value)
-{
-    if (!(value > -1000000))
-        return value > 0 ? 1000000 : -1000000; // NaN falls here as well
-    if (value > 1000000)
-        return 1000000;
-    return static_cast<int>(value);
-}
-
-void SetField(HWND dialog, int id, const std::string& text)
-{
-    SetDlgItemTextA(dialog, id, text.c_str());
-}
-
 void CheckRadio(HWND dialog, int id, bool checked)
 {
-    SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SetCheck(dialog, id, checked);
 }
 
 bool IsRadioChecked(HWND dialog, int id)
 {
-    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return IsButtonChecked(dialog, id);
 }
 
 // Month of the shared month combo 1520 (an index outside 0 to 11 gives month 0).
@@ -108,31 +86,9 @@ INT_PTR ShowHelp(HWND dialog, const char* text, const char* caption, bool refres
     return TRUE;
 }
 
-// Number of rows of a daily table: at most 40, and the field then reads "40".
-int DailyRowCount(HWND dialog, int countId)
-{
-    int rows = CountOf(FieldNumber(dialog, countId));
-    if (rows > 39) {
-        rows = 40;
-        SetField(dialog, countId, "40");
-    }
-    return rows;
-}
-
-// The date checks of a table "Go": the year within 1900 to 2100 (corrected with a notice) and the
-// day within its month. False when the day does not exist: CheckDate has reset the date and the
-// command stops after telling the user.
-bool CheckTableDate(HWND dialog, int yearId, int day, int month, int* year)
-{
-    const int entered = FieldInt(dialog, yearId);
-    *year = CheckYearRange(dialog, yearId, entered);
-    CheckDateOK = CheckDate(day, month, entered);
-    if (CheckDateOK != 0) {
-        ReportInvalidDate(dialog);
-        return false;
-    }
-    return true;
-}
+// The counts of the Moon's tables.
+const FieldRange kDaysCount = {"Number of Days", 1, 40, true};
+const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1, true};
 
 // ---- Moon Data page ------------------------------------------------------------------------------
 
@@ -281,15 +237,12 @@ void TakeSimulationDateFromSelectDate()
 
 INT_PTR MoonRiseTransitSetGo(HWND page)
 {
-    const int rows = DailyRowCount(page, IDC_MOON_RTS_DAYS);
-    const int month = TableMonth();
-    const int day = FieldInt(page, IDC_MOON_RTS_DAY);
-    int year = 0;
-    if (CheckTableDate(page, IDC_MOON_RTS_YEAR, day, month, &year)) {
+    TableStart start{};
+    if (ReadTableEntry(page, TableMonth(), IDC_MOON_RTS_DAY, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAYS, kDaysCount, &start)) {
         double latitude = 0, longitude = 0, timeZone = 0;
         ObserverForRiseAndSet(&latitude, &longitude, &timeZone);
-        FillTableList(GetDlgItem(page, IDC_MOON_RTS_LIST),
-                 MoonRiseTransitSetLines(year, month, day, rows, latitude, longitude, timeZone));
+        FillTableList(GetDlgItem(page, IDC_MOON_RTS_LIST), MoonRiseTransitSetLines(start.year, start.month, start.day, start.count,
+                                                                 latitude, longitude, timeZone));
     }
     TakeSimulationDateFromSelectDate();
     return TRUE;
@@ -318,12 +271,9 @@ typedef std::vector<std::string> (*DailyTable)(int year, int month, int day, int
 
 INT_PTR DailyTableGo(HWND page, int dayId, int yearId, int countId, int listId, DailyTable table)
 {
-    const int rows = DailyRowCount(page, countId);
-    const int month = TableMonth();
-    const int day = FieldInt(page, dayId);
-    int year = 0;
-    if (CheckTableDate(page, yearId, day, month, &year))
-        FillTableList(GetDlgItem(page, listId), table(year, month, day, rows));
+    TableStart start{};
+    if (ReadTableEntry(page, TableMonth(), dayId, yearId, countId, kDaysCount, &start))
+        FillTableList(GetDlgItem(page, listId), table(start.year, start.month, start.day, start.count));
     return TRUE;
 }
 
@@ -368,17 +318,12 @@ INT_PTR MoonPhaseCommand(HWND page, int id)
 
 INT_PTR MoonPhaseXGo(HWND page)
 {
-    const int month = TableMonth();
-    const int entered = FieldInt(page, IDC_QUARTERLY_YEAR);
-    const int year = CheckYearRange(page, IDC_QUARTERLY_YEAR, entered);
-    CheckDateOK = CheckDate(0, month, entered);
-    if (CheckDateOK != 0) {
-        ReportInvalidDate(page);
+    TableStart start{};
+    if (!ReadTableEntry(page, TableMonth(), 0, IDC_QUARTERLY_YEAR, 0, kYearsCount, &start))
         return TRUE;
-    }
     MoonPhaseDialogRadioUTX = 1;
     MoonPhaseDialogRadioLTX = 0;
-    FillTableList(GetDlgItem(page, IDC_QUARTERLY_LIST), MoonQuarterlyPhaseLines(year, month));
+    FillTableList(GetDlgItem(page, IDC_QUARTERLY_LIST), MoonQuarterlyPhaseLines(start.year, start.month));
     return TRUE;
 }
 
@@ -428,25 +373,14 @@ INT_PTR LunarPhasesCommand(HWND dialog, int id)
 
 INT_PTR LunarEclipseGo(HWND page)
 {
-    int years = CountOf(FieldNumber(page, IDC_LUNAR_ECLIPSE_YEARS));
-    const int startYear = CountOf(FieldNumber(page, IDC_LUNAR_ECLIPSE_YEAR));
-    if (2100 - startYear < years) {
-        years = 2100 - startYear;
-        SetField(page, IDC_LUNAR_ECLIPSE_YEARS, MoonInt(years));
-    }
-    const int month = TableMonth();
-    const int entered = FieldInt(page, IDC_LUNAR_ECLIPSE_YEAR);
-    const int year = CheckYearRange(page, IDC_LUNAR_ECLIPSE_YEAR, entered);
-    if (year != entered) {
-        years = 12;
-        SetField(page, IDC_LUNAR_ECLIPSE_YEARS, "12");
-    }
-    CheckDateOK = CheckDate(0, month, entered);
-    if (CheckDateOK != 0) {
-        ReportInvalidDate(page);
+    // The year is checked before the number of years is cut to end in the program's last year.
+    TableStart start{};
+    if (!ReadTableEntry(page, TableMonth(), 0, IDC_LUNAR_ECLIPSE_YEAR, IDC_LUNAR_ECLIPSE_YEARS, kYearsCount, &start))
         return TRUE;
-    }
-    FillTableList(GetDlgItem(page, IDC_LUNAR_ECLIPSE_LIST), LunarEclipseLines(year, month, years));
+    const int years = LimitEclipseYears(start.year, start.count);
+    if (years != start.count)
+        SetField(page, IDC_LUNAR_ECLIPSE_YEARS, MoonInt(years));
+    FillTableList(GetDlgItem(page, IDC_LUNAR_ECLIPSE_LIST), LunarEclipseLines(start.year, start.month, years));
     return TRUE;
 }
 
@@ -507,10 +441,13 @@ INT_PTR LunarCalendarGo(HWND dialog)
 {
     if (g_painting)
         return TRUE;
-    Lunar_Calendar_Flag = 1;
     const int month = ComboBoxLunCalIndex >= 0 && ComboBoxLunCalIndex <= 11 ? ComboBoxLunCalIndex + 1 : 0;
+    TableStart start{};
+    if (!ReadTableEntry(dialog, month, 0, IDC_CALENDAR_YEAR, 0, kYearsCount, &start))
+        return TRUE;
+    const int year = start.year;
+    Lunar_Calendar_Flag = 1;
     SetField(dialog, IDC_CALENDAR_DAY, "1");
-    const int year = CheckYearRange(dialog, IDC_CALENDAR_YEAR, FieldInt(dialog, IDC_CALENDAR_YEAR));
     const LunarCalendarMonth calendar =
         ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(1, month, year) : 0);
     const LunarDrawing drawing = LunarCalendarDrawing(calendar);
@@ -580,16 +517,11 @@ INT_PTR LunarLibrationGo(HWND dialog)
     ShowWindow(g_hLunarCalendar, SW_HIDE);
     SetFocus(dialog);
     const int month = ComboBoxJupitersMoonsIndex >= 0 && ComboBoxJupitersMoonsIndex <= 11 ? ComboBoxJupitersMoonsIndex + 1 : 0;
-    const int year = CheckYearRange(dialog, IDC_LIBRATION_YEAR, FieldInt(dialog, IDC_LIBRATION_YEAR));
-    int day = FieldInt(dialog, IDC_LIBRATION_DAY);
-    if (day > DaysInMonth(month, year) || day < 1) {
-        CaelvexMessageBox(dialog, "Invalid Number of Days in Month", "Notice", MB_OK | MB_ICONINFORMATION);
-        day = TodayUtc().day;
-        SetField(dialog, IDC_LIBRATION_DAY, MoonInt(day));
-        ShowWindow(dialog, SW_HIDE);
-        ShowWindow(dialog, SW_SHOW);
-    }
-    ShowWindow(dialog, SW_SHOW);
+    TableStart start{};
+    if (!ReadTableEntry(dialog, month, IDC_LIBRATION_DAY, IDC_LIBRATION_YEAR, 0, kYearsCount, &start))
+        return TRUE;
+    const int year = start.year;
+    const int day = start.day;
     const LunarLibration libration = ComputeLunarLibration(year, month, day);
     LibrationPictureData data;
     data.dot = LibrationDotPosition(libration.l, libration.b, libration.P);

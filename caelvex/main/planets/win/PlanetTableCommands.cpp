@@ -14,7 +14,10 @@
 #include "DateChecks.h"
 #include "DateRules.h"
 #include "DialogProcedure.h"
+#include "DialogFields.h"
 #include "MainState.h"
+#include "MoonTables.h"
+#include "Conversions.h"
 #include "PageInitialisers.h"
 #include "PlanetDataPage.h"
 #include "PlanetMoons.h"
@@ -30,15 +33,8 @@ namespace {
 
 // ---- Field access ------------------------------------------------------------------------------
 
-std::string FieldText(HWND dialog, int id)
-{
-    char text[19] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
-// Numbers typed by the user are kept within a range no date or count ever needs before they
-// become ints.
+// Numbers the Planet Data page reads for its own computation, kept within a range no date ever
+// needs before they become ints.
 constexpr double kFieldLimit = 1.0e6;
 
 double FieldNumber(HWND dialog, int id)
@@ -54,27 +50,15 @@ int FieldInt(HWND dialog, int id)
     return static_cast<int>(FieldNumber(dialog, id));
 }
 
-void SetField(HWND dialog, int id, const std::string& text)
-{
-    SetDlgItemTextA(dialog, id, text.c_str());
-}
-
-void SetFieldInt(HWND dialog, int id, int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    SetDlgItemTextA(dialog, id, text);
-}
-
 void Check(HWND dialog, int id, bool checked)
 {
-    SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SetCheck(dialog, id, checked);
 }
 
-void Notice(HWND owner, const char* text)
-{
-    CaelvexMessageBox(owner, text, "Notice", MB_OK | MB_ICONINFORMATION);
-}
+// The counts of the planet tables.
+const FieldRange kDaysCount = {"Number of Days", 1, kPlanetEphemerisMaxRows, true};
+const FieldRange kEventsCount = {"Number of Events", 1, kPlanetPhenomenaMaxEvents, true};
+const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1, true};
 
 void HideAndShow(HWND dialog)
 {
@@ -189,24 +173,18 @@ INT_PTR SelectPlanet(HWND page)
     const std::string minuteText = FieldText(page, IDC_PLANET_DATA_MINUTE);
     const std::string secondText = FieldText(page, IDC_PLANET_DATA_SECOND);
     PlanetDataInstant instant{};
-    instant.day = FieldNumber(page, IDC_PLANET_DATA_DAY);
-    instant.hour = FieldNumber(page, IDC_PLANET_DATA_HOUR);
-    instant.minute = FieldNumber(page, IDC_PLANET_DATA_MINUTE);
-    instant.second = FieldNumber(page, IDC_PLANET_DATA_SECOND);
     instant.month = ComboBox2DateIndex + 1;
-    // The year check of this command leaves the page as it is (it may be a hidden tab page).
-    if (!ParseYearText(FieldText(page, IDC_PLANET_DATA_YEAR).c_str(), &instant.year) || !IsYearInRange(instant.year)) {
-        Notice(page, "Invalid Year");
-        instant.year = TodayUtc().year;
-        SetFieldInt(page, IDC_PLANET_DATA_YEAR, instant.year);
-    }
-    CheckDateOK = CheckDate(static_cast<int>(instant.day), instant.month, instant.year);
-    if (instant.hour > 24 || instant.minute > 60 || instant.second > 60)
-        CheckDateOK = 1;
-    if (CheckDateOK == 1) {
-        ReportInvalidDate(page);
+    DateTimeFields fields{};
+    const DateTimeTexts texts = {FieldText(page, IDC_PLANET_DATA_YEAR), dayText, hourText, minuteText, secondText};
+    const DateTimeIds ids = {IDC_PLANET_DATA_YEAR, IDC_PLANET_DATA_DAY, IDC_PLANET_DATA_HOUR, IDC_PLANET_DATA_MINUTE,
+                             IDC_PLANET_DATA_SECOND};
+    if (ReportFieldProblems(page, CheckDateTimeTexts(instant.month, texts, ids, &fields)))
         return TRUE;
-    }
+    instant.year = static_cast<int>(fields.year);
+    instant.day = fields.day;
+    instant.hour = fields.hour;
+    instant.minute = fields.minute;
+    instant.second = fields.second;
     str_Month = std::to_string(instant.month);
     str_Year = FieldText(page, IDC_PLANET_DATA_YEAR);
     str_Day = dayText;
@@ -308,21 +286,12 @@ INT_PTR PlanetCombo(WPARAM wParam, LPARAM lParam)
 
 INT_PTR PlanetEphemerisGo2(HWND page)
 {
-    HWND list = GetDlgItem(page, IDC_PLANET_EPHEM_LIST);
-    FillTableList(list, {});
-    const int month = ComboBox9Index + 1;
-    const int year = CheckYearRange(page, IDC_PLANET_EPHEM_YEAR);
-    const int day = FieldInt(page, IDC_PLANET_EPHEM_DAY);
-    CheckDateOK = CheckDate(day, month, year);
-    if (CheckDateOK == 1) {
-        ReportInvalidDate(page);
+    TableStart start{};
+    if (!ReadTableEntry(page, ComboBox9Index + 1, IDC_PLANET_EPHEM_DAY, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAYS, kDaysCount, &start))
         return TRUE;
-    }
-    const int rows = FieldInt(page, IDC_PLANET_EPHEM_DAYS);
-    PlanetEphemNumberDays = rows;
-    if (rows > kPlanetEphemerisMaxRows)
-        SetField(page, IDC_PLANET_EPHEM_DAYS, "40");
-    FillTableList(list, PlanetEphemerisLines(ComboBox4Index, day, month, year, rows));
+    PlanetEphemNumberDays = start.count;
+    FillTableList(GetDlgItem(page, IDC_PLANET_EPHEM_LIST),
+                   PlanetEphemerisLines(ComboBox4Index, start.day, start.month, start.year, start.count));
     return TRUE;
 }
 
@@ -372,23 +341,13 @@ void TakeSelectDate()
 
 INT_PTR PlanetRiseTransitSetGo(HWND page)
 {
-    int rows = FieldInt(page, IDC_PLANET_RTS_DAYS);
-    if (rows > 39) {
-        rows = kPlanetRtsMaxRows;
-        SetField(page, IDC_PLANET_RTS_DAYS, "40");
-    }
-    const int month = ComboBox9Index + 1;
-    const int day = FieldInt(page, IDC_PLANET_RTS_DAY);
-    const int year = CheckYearRange(page, IDC_PLANET_RTS_YEAR);
-    CheckDateOK = CheckDate(day, month, year);
-    HWND list = GetDlgItem(page, IDC_PLANET_RTS_LIST);
-    if (CheckDateOK == 1) {
-        SendMessageA(list, LB_RESETCONTENT, 0, 0);
-        ReportInvalidDate(page);
+    TableStart start{};
+    if (!ReadTableEntry(page, ComboBox9Index + 1, IDC_PLANET_RTS_DAY, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAYS,
+                        kDaysCount, &start))
         return TRUE;
-    }
     const RtsObserver observer = ObserverOfRecord();
-    FillTableList(list, PlanetRiseTransitSetLines(ComboBox4Index, day, month, year, rows, observer));
+    FillTableList(GetDlgItem(page, IDC_PLANET_RTS_LIST),
+                  PlanetRiseTransitSetLines(ComboBox4Index, start.day, start.month, start.year, start.count, observer));
     TakeSelectDate();
     return TRUE;
 }
@@ -453,20 +412,15 @@ void DefaultKindForPlanet(HWND page, int planet)
 
 INT_PTR PlanetPhenomenaGo(HWND page)
 {
-    int events = FieldInt(page, IDC_PHENOMENA_EVENTS);
-    if (events > kPlanetPhenomenaMaxEvents) {
-        events = kPlanetPhenomenaMaxEvents;
-        SetField(page, IDC_PHENOMENA_EVENTS, "12");
-    }
     const int month = ComboBox9Index >= 0 && ComboBox9Index <= 11 ? ComboBox9Index + 1 : 0;
-    const int year = CheckYearRange(page, IDC_PHENOMENA_YEAR);
-    CheckDateOK = CheckDate(0, month, year);
+    TableStart start{};
+    if (!ReadTableEntry(page, month, 0, IDC_PHENOMENA_YEAR, IDC_PHENOMENA_EVENTS, kEventsCount, &start))
+        return TRUE;
     if (PlanetPhenomenaDialogIsActive == 1) {
         PlanetPhenomenaDialogIsActive = 0;
         DefaultKindForPlanet(page, ComboBox5Index);
     }
-    FillTableList(GetDlgItem(page, IDC_PHENOMENA_LIST),
-                  PlanetPhenomenaLines(ComboBox5Index, KindOfFlags(), year, events));
+    FillTableList(GetDlgItem(page, IDC_PHENOMENA_LIST), PlanetPhenomenaLines(ComboBox5Index, KindOfFlags(), start.year, start.count));
     return TRUE;
 }
 
@@ -509,22 +463,15 @@ INT_PTR PlanetPhenomenaCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
 
 INT_PTR EquinoxSolsticeGo(HWND page)
 {
-    int years = FieldInt(page, IDC_EQUINOX_YEARS);
-    const int startLimit = FieldInt(page, IDC_EQUINOX_YEAR);
-    if (2100 - startLimit < years) {
-        years = 2100 - startLimit;
+    // The year is checked before the number of years is cut to end in the program's last year.
+    TableStart entry{};
+    if (!ReadTableEntry(page, ComboBox9Index + 1, 0, IDC_EQUINOX_YEAR, IDC_EQUINOX_YEARS, kYearsCount, &entry))
+        return TRUE;
+    const int years = LimitEclipseYears(entry.year, entry.count);
+    if (years != entry.count)
         SetFieldInt(page, IDC_EQUINOX_YEARS, years);
-    }
-    const int month = ComboBox9Index + 1;
-    int start = 0;
-    if (!ParseYearText(FieldText(page, IDC_EQUINOX_YEAR).c_str(), &start) || !IsYearInRange(start)) {
-        start = CheckYearRange(page, IDC_EQUINOX_YEAR, 0);
-        SetField(page, IDC_EQUINOX_YEARS, "12");
-        years = 12;
-    }
-    CheckDateOK = CheckDate(0, month, start);
     const RtsObserver observer = ObserverOfRecord();
-    FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(start, years, observer.timeZone));
+    FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(entry.year, years, observer.timeZone));
     return TRUE;
 }
 
@@ -590,34 +537,13 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
     HideAndShow(dialog);
     if (d.planet == GiantJupiter)
         Jupiters_Moons_Flag = 1;
-    int month = ComboBoxJupitersMoonsIndex + 1;
-    int hour = FieldInt(dialog, d.hour);
-    int day = FieldInt(dialog, d.day);
-    if (hour > 24) {
-        SetField(dialog, d.hour, "24");
-        hour = 24;
-        HideAndShow(dialog);
-    } else if (hour < 0) {
-        SetField(dialog, d.hour, "0");
-        hour = 0;
-        HideAndShow(dialog);
-    }
-    int typedYear = 0;
-    const bool yearValid = ParseYearText(FieldText(dialog, d.year).c_str(), &typedYear) && IsYearInRange(typedYear);
-    int year = CheckYearRange(dialog, d.year);
-    if (!yearValid && d.planet == GiantJupiter)
-        UTC_YearZ = year;
-    const UtcTime today = TodayUtc();
-    if (!IsDayInMonth(day, month, year)) {
-        Notice(dialog, "Invalid Number of Days in Month");
-        if (d.planet == GiantJupiter) {
-            month = today.month;
-            year = today.year;
-        }
-        day = today.day;
-        SetFieldInt(dialog, d.day, day);
-        HideAndShow(dialog);
-    }
+    const int month = ComboBoxJupitersMoonsIndex + 1;
+    // Day, year and the hour (checked as the entry's count) as typed.
+    static const FieldRange kHour = {"Hour", 0, 24, true};
+    TableStart start{};
+    if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kHour, &start))
+        return TRUE;
+    const int day = start.day, year = start.year, hour = start.count;
     CheckDateOK = 0;
     const double jd = CAADate::DateToJD(year, month, day + hour / 24.0, true);
     const std::vector<MoonMark> marks = MoonMarks(d.planet, jd, JupMoonsSwitchEW, JupMoonsSwitchNS);
@@ -718,14 +644,10 @@ INT_PTR RingsGo(HWND dialog)
 {
     HideAndShow(dialog);
     const int month = ComboBoxJupitersMoonsIndex + 1;
-    int day = FieldInt(dialog, IDC_RINGS_DAY);
-    const int year = CheckYearRange(dialog, IDC_RINGS_YEAR);
-    if (!IsDayInMonth(day, month, year)) {
-        Notice(dialog, "Invalid Number of Days in Month");
-        day = TodayUtc().day;
-        SetFieldInt(dialog, IDC_RINGS_DAY, day);
-        HideAndShow(dialog);
-    }
+    TableStart start{};
+    if (!ReadTableEntry(dialog, month, IDC_RINGS_DAY, IDC_RINGS_YEAR, 0, kDaysCount, &start))
+        return TRUE;
+    const int day = start.day, year = start.year;
     CheckDateOK = 0;
     const double B = SaturnRingTilt(year, month, day);
     PaintDialog(dialog, [&](HDC dc) { PaintSaturnRings(dc, B); });

@@ -50,6 +50,14 @@ void Notice(HWND owner, const char* text)
     CaelvexMessageBox(owner, text, "Notice", MB_OK | MB_ICONINFORMATION);
 }
 
+bool ReadTableEntry(HWND page, int month, int dayId, int yearId, int countId, const FieldRange& count,
+                    TableStart* start)
+{
+    const TableEntry entry = {dayId ? FieldText(page, dayId) : "", FieldText(page, yearId),
+                              countId ? FieldText(page, countId) : "", dayId, yearId, countId};
+    return !ReportFieldProblems(page, CheckTableEntry(month, entry, count, start));
+}
+
 bool ReportFieldProblems(HWND dialog, const FieldChecks& checks)
 {
     if (checks.problems.empty())

@@ -22,6 +22,11 @@ void FillList(HWND list, const std::vector<std::string>& lines, int tabCount = 0
 // A "Notice" message box owned by the dialog.
 void Notice(HWND owner, const char* text);
 
+// Reads and checks a table's start (see CheckTableEntry); false after the one message when a field
+// is bad.
+bool ReadTableEntry(HWND page, int month, int dayId, int yearId, int countId, const FieldRange& count,
+                    TableStart* start);
+
 // When the checks found bad fields: one "Notice" naming every bad field and its range, the first
 // bad field focused, and true (the command then computes nothing and changes no field).
 bool ReportFieldProblems(HWND dialog, const FieldChecks& checks);

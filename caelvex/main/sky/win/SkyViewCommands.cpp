@@ -6,6 +6,7 @@
 
 #include "DateRules.h"
 #include "DialogCommands.h"
+#include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "MainState.h"
 #include "ShellServices.h"
@@ -234,6 +235,10 @@ INT_PTR EclipticViewCommand(HWND dialog, int id)
 
 INT_PTR SkyGo(HWND dialog)
 {
+    static const FieldRange kNoCount = {"", 0, 0, true};
+    TableStart typed{};
+    if (!ReadTableEntry(dialog, ComboBox9ZXIndex + 1, kSkyDay, kSkyYear, 0, kNoCount, &typed))
+        return TRUE;
     Sky_View(g_hSkyView, nullptr);
     GetDlgItemTextA(dialog, kSkyYear, X_Year_CharX, sizeof X_Year_CharX);
     const int year = CheckYearRange(dialog, kSkyYear);

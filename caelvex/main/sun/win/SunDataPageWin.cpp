@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "Conversions.h"
+#include "DialogFields.h"
 #include "TableList.h"
 #include "FormatNumber.h"
 #include "MainState.h"
@@ -17,13 +19,12 @@ namespace {
 
 void SetText(int id, const std::string& text)
 {
-    CopyToBuffer(Ephem_Char, sizeof Ephem_Char, text.c_str());
-    SetDlgItemTextA(g_hSunData, id, Ephem_Char);
+    SetField(g_hSunData, id, text);
 }
 
 void Check(int id, bool on)
 {
-    SendDlgItemMessageA(g_hSunData, id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+    SetCheck(g_hSunData, id, on);
 }
 
 // The page marked as the data page in use, and the location into its fields.
@@ -93,9 +94,7 @@ void ShowResult(const SunDataResult& result)
 
 std::string ReadField(int id)
 {
-    char text[19] = "";
-    GetDlgItemTextA(g_hSunData, id, text, sizeof text);
-    return text;
+    return FieldText(g_hSunData, id);
 }
 
 } // namespace
@@ -146,6 +145,11 @@ void RecomputeSunDataForItsFields()
 {
     if (!g_hSunData)
         return;
+    // A page whose date was never filled in is computed for now.
+    if (ReadField(IDC_SUN_DATA_YEAR).empty() && ReadField(IDC_SUN_DATA_DAY).empty()) {
+        CalculateSunDataTableDlg(nullptr, nullptr);
+        return;
+    }
     WriteLocation();
     SunDataInput input = LocationInput();
     input.dayText = ReadField(IDC_SUN_DATA_DAY);
@@ -154,11 +158,17 @@ void RecomputeSunDataForItsFields()
     input.minuteText = ReadField(IDC_SUN_DATA_MINUTE);
     input.secondText = ReadField(IDC_SUN_DATA_SECOND);
     input.monthText = ReadField(IDC_SUN_DATA_MONTH);
-    input.day = std::atof(input.dayText.c_str());
-    input.year = std::atoi(input.yearText.c_str());
-    input.hour = std::atof(input.hourText.c_str());
-    input.minute = std::atof(input.minuteText.c_str());
-    input.second = std::atof(input.secondText.c_str());
     input.month = ComboBox2DateIndex + 1;
+    DateTimeFields fields{};
+    const DateTimeTexts texts = {input.yearText, input.dayText, input.hourText, input.minuteText, input.secondText};
+    const DateTimeIds ids = {IDC_SUN_DATA_YEAR, IDC_SUN_DATA_DAY, IDC_SUN_DATA_HOUR, IDC_SUN_DATA_MINUTE,
+                             IDC_SUN_DATA_SECOND};
+    if (ReportFieldProblems(g_hSunData, CheckDateTimeTexts(input.month, texts, ids, &fields)))
+        return;
+    input.day = fields.day;
+    input.year = static_cast<int>(fields.year);
+    input.hour = fields.hour;
+    input.minute = fields.minute;
+    input.second = fields.second;
     ShowResult(ComputeSunData(input));
 }

@@ -10,6 +10,7 @@
 #include "DateChecks.h"
 #include "DateRules.h"
 #include "DialogCommands.h"
+#include "DialogFields.h"
 #include "TableList.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
@@ -25,66 +26,15 @@
 
 namespace {
 
-constexpr int kMaxDays = 40;
-
-std::string FieldText(HWND dialog, int id)
-{
-    char text[19] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
-// atoi of a field, refusing numbers beyond an int (they count as 0).
-int IntegerField(HWND dialog, int id)
-{
-    int value = 0;
-    if (!ParseYearText(FieldText(dialog, id).c_str(), &value))
-        value = 0;
-    return value;
-}
-
-// The integer part of atof of a field, range-checked before the conversion.
-int CountField(HWND dialog, int id)
-{
-    const double value = std::atof(FieldText(dialog, id).c_str());
-    if (!(value > -1e6))
-        return 0;
-    return value > 1e6 ? 1000000 : static_cast<int>(value);
-}
-
-// The number of days of a daily table: more than 39 becomes 40, written back.
-int DaysField(HWND dialog, int id)
-{
-    int days = CountField(dialog, id);
-    if (days > kMaxDays - 1) {
-        days = kMaxDays;
-        SetDlgItemTextA(dialog, id, "40");
-    }
-    return days;
-}
-
-// The start date of a daily table: the year kept within 1900 to 2100, the day checked against
-// its month. False when the date was impossible (it has been reset and the user told).
-bool ReadStartDate(HWND page, int dayId, int yearId, int* day, int* month, int* year)
-{
-    *month = ComboBox9Index + 1;
-    *day = dayId ? IntegerField(page, dayId) : 0;
-    const int entered = IntegerField(page, yearId);
-    *year = CheckYearRange(page, yearId, entered);
-    CheckDateOK = CheckDate(*day, *month, entered);
-    if (CheckDateOK == 1) {
-        ReportInvalidDate(page);
-        return false;
-    }
-    return true;
-}
+// The counts of the Sun's tables.
+const FieldRange kDaysCount = {"Number of Days", 1, 40, true};
+const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1, true};
 
 INT_PTR SunEphemerisGo(HWND page)
 {
-    const int rows = DaysField(page, IDC_SUN_EPHEM_DAYS);
-    int day, month, year;
-    if (ReadStartDate(page, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_YEAR, &day, &month, &year))
-        FillTableList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines(year, month, day, rows));
+    TableStart start{};
+    if (ReadTableEntry(page, ComboBox9Index + 1, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAYS, kDaysCount, &start))
+        FillTableList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines(start.year, start.month, start.day, start.count));
     return TRUE;
 }
 
@@ -104,28 +54,23 @@ RiseSetObserver ObserverWestPositive()
 
 INT_PTR SunRiseTransitSetGo(HWND page)
 {
-    const int rows = DaysField(page, IDC_SUN_RTS_DAYS);
-    int day, month, year;
-    if (ReadStartDate(page, IDC_SUN_RTS_DAY, IDC_SUN_RTS_YEAR, &day, &month, &year))
-        FillTableList(GetDlgItem(page, IDC_SUN_RTS_LIST),
-                 SunRiseTransitSetLines(year, month, day, rows, ObserverWestPositive(), SunDialogRadioLT == 1));
+    TableStart start{};
+    if (ReadTableEntry(page, ComboBox9Index + 1, IDC_SUN_RTS_DAY, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAYS, kDaysCount, &start))
+        FillTableList(GetDlgItem(page, IDC_SUN_RTS_LIST), SunRiseTransitSetLines(start.year, start.month, start.day, start.count,
+                                                                ObserverWestPositive(), SunDialogRadioLT == 1));
     return TRUE;
 }
 
+// The year is checked before the number of years is cut to end in the program's last year.
 INT_PTR SolarEclipseGo(HWND page)
 {
-    int years = CountField(page, IDC_SOLAR_ECLIPSE_YEARS);
-    const int typedYear = CountField(page, IDC_SOLAR_ECLIPSE_YEAR);
-    const int limited = LimitEclipseYears(typedYear, years);
-    if (limited != years) {
-        years = limited;
-        char text[16];
-        FormatNumber(years, KeepNotation, 0, text);
-        SetDlgItemTextA(page, IDC_SOLAR_ECLIPSE_YEARS, text);
-    }
-    int day, month, year;
-    if (ReadStartDate(page, 0, IDC_SOLAR_ECLIPSE_YEAR, &day, &month, &year))
-        FillTableList(GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST), SolarEclipseLines(year, month, years));
+    TableStart start{};
+    if (!ReadTableEntry(page, ComboBox9Index + 1, 0, IDC_SOLAR_ECLIPSE_YEAR, IDC_SOLAR_ECLIPSE_YEARS, kYearsCount, &start))
+        return TRUE;
+    const int years = LimitEclipseYears(start.year, start.count);
+    if (years != start.count)
+        SetFieldInt(page, IDC_SOLAR_ECLIPSE_YEARS, years);
+    FillTableList(GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST), SolarEclipseLines(start.year, start.month, years));
     return TRUE;
 }
 

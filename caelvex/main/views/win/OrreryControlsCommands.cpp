@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "DateChecks.h"
+#include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
@@ -15,34 +16,22 @@
 
 namespace {
 
-// "Position Planets at a Date"
-constexpr int kFieldSize = 19;
-
+// A field's text cut to the buffer it is copied into (at most 18 characters are read).
 void ReadField(HWND dialog, int id, char* buffer, std::size_t bufferSize)
 {
-    char text[kFieldSize] = "";
-    if (dialog)
-        GetDlgItemTextA(dialog, id, text, sizeof text);
-    CopyToBuffer(buffer, bufferSize, text);
+    CopyToBuffer(buffer, bufferSize, FieldText(dialog, id).substr(0, 18).c_str());
 }
 
 double FieldNumberOf(HWND dialog, int id)
 {
-    char text[kFieldSize] = "";
-    ReadField(dialog, id, text, sizeof text);
-    return std::atof(text);
+    return std::atof(FieldText(dialog, id).substr(0, 18).c_str());
 }
 
 void SetNumberField(HWND dialog, int id, int value)
 {
     char text[16];
     FormatNumber(value, KeepNotation, 0, text);
-    SetDlgItemTextA(dialog, id, text);
-}
-
-void Notice(HWND owner, const char* text)
-{
-    CaelvexMessageBox(owner, text, "Notice", MB_OK | MB_ICONINFORMATION);
+    SetField(dialog, id, text);
 }
 
 INT_PTR HideAndRefresh(HWND dialog)
@@ -126,8 +115,24 @@ void ClickSetResetDate()
 
 // ---- Position Planets at a Date (364) -----------------------------------------------------------
 
+// The date typed into "Position Planets at a Date" (a missing day or year stands for today).
+const FieldRange kNoCount = {"", 0, 0, true};
+
+// True when the typed date is good or missing; otherwise false after the one message.
+bool SelectDateFieldsUsable(HWND dialog)
+{
+    const std::string dayText = FieldText(dialog, IDC_SELECT_DATE_DAY);
+    const std::string yearText = FieldText(dialog, IDC_SELECT_DATE_YEAR);
+    if (IsMissingDateText(dayText.c_str()) || IsMissingDateText(yearText.c_str()))
+        return true;
+    TableStart typed{};
+    return ReadTableEntry(dialog, ComboBox1Index + 1, IDC_SELECT_DATE_DAY, IDC_SELECT_DATE_YEAR, 0, kNoCount, &typed);
+}
+
 INT_PTR OnSetResetDate(HWND dialog)
 {
+    if (!SelectDateFieldsUsable(dialog))
+        return FALSE;
     InvalidDateFlag = 0;
     ComboBoxDateIndex = ComboBox1Index;
     SetNumberField(g_hSelectDate, IDC_SELECT_DATE_MONTH, ComboBox1Index + 1);
@@ -192,6 +197,8 @@ INT_PTR OnSetResetDate(HWND dialog)
 // "OK" takes the date in the fields as "Set/Reset Date" does (with its checks) and keeps it.
 INT_PTR OnSelectDateOk(HWND dialog)
 {
+    if (!SelectDateFieldsUsable(dialog))
+        return TRUE;
     ShowWindow(g_hOrbitalMotion, SW_HIDE);
     ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
     ClickSetResetDate();
