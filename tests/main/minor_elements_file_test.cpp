@@ -168,6 +168,21 @@ TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
         {"zero a", Replaced(full, "=  2.7660857", "=  0"), "semi-major axis must be greater than 0"},
         {"undated", Replaced(Replaced(full, "=  2460600.5", "=  0"), "=  2460320.0693", "=  0"),
          "neither an epoch nor a perihelion date"},
+        // Values that used to load and come back as "-2147483648 h -2147483648 m nan s" or as a
+        // normal-looking table.
+        {"a 1e308", Replaced(full, "=  2.7660857", "=  1e308"), "semi-major axis must be greater than 0 and less than 10000"},
+        {"a 10000", Replaced(full, "=  2.7660857", "=  10000"), "less than 10000 au"},
+        {"i 1e308", Replaced(full, "=  10.5868796", "=  1e308"), "inclination must be from 0 to 180"},
+        {"i -1", Replaced(full, "=  10.5868796", "=  -1"), "inclination must be from 0 to 180"},
+        {"M -1e308", Replaced(full, "=  60.0789149", "=  -1e308"), "mean anomaly must lie within -360 to 360"},
+        {"node 720", Replaced(full, "=  80.2502383", "=  720"), "within -360 to 360"},
+        {"n 1e300", Replaced(full, "=  0.21424115", "=  1e300"), "mean daily motion"},
+        {"epoch 5e11", Replaced(full, "=  2460600.5", "=  5e11"), "Julian days from 0 to 5373484.5"},
+        {"epoch 1e300", Replaced(full, "=  2460600.5", "=  1e300"), "Julian days from 0 to 5373484.5"},
+        {"perihelion -5", Replaced(full, "=  2460320.0693", "=  -5"), "Julian days from 0 to 5373484.5"},
+        {"period 1e300", Replaced(full, "=  4.6 years", "=  1e300 years"), "period must be from 0"},
+        {"perihelion far", Replaced(Replaced(full, "=  2460320.0693", "=  0"), "=  0.21424115", "=  1e-300"),
+         "perihelion date (epoch - M / n) lies outside the calendar"},
     };
     for (const Case& c : cases) {
         OrbitalElementsFile current = {};

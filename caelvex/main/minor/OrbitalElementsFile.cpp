@@ -51,6 +51,12 @@ bool ParseValue(const char* text, double& value)
     return true;
 }
 
+// A Julian day with a calendar date: 4713 BC January 1 to AD 9999 December 31.
+bool InCalendar(double jd)
+{
+    return jd >= 0.0 && jd <= 5373484.5;
+}
+
 bool Refuse(std::string& message, const std::string& reason)
 {
     message = kRefused + reason;
@@ -103,11 +109,27 @@ bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out,
 
     if (!(file.e >= 0.0 && file.e < 1.0))
         return Refuse(message, "the eccentricity must be at least 0 and less than 1 (an elliptic orbit).");
-    if (!(file.a > 0.0))
-        return Refuse(message, "the semi-major axis must be greater than 0.");
+    if (!(file.a > 0.0 && file.a < apc::MaxSemiMajorAxis))
+        return Refuse(message, "the semi-major axis must be greater than 0 and less than 10000 au.");
+    if (!(file.i >= 0.0 && file.i <= 180.0))
+        return Refuse(message, "the inclination must be from 0 to 180 degrees.");
+    const double angles[] = {file.node, file.peri, file.M};
+    for (double angle : angles)
+        if (!(std::fabs(angle) <= 360.0))
+            return Refuse(message, "the node, the argument of perihelion and the mean anomaly must lie within "
+                                   "-360 to 360 degrees.");
+    if (!(file.n >= 0.0 && file.n < 360.0))
+        return Refuse(message, "the mean daily motion must be from 0 to below 360 degrees per day.");
+    if (!(file.periodYears >= 0.0 && file.periodYears <= 1e7))
+        return Refuse(message, "the period must be from 0 to 10,000,000 years.");
+    // Dates: 0 for none, otherwise a Julian day the calendar holds.
+    if (!(file.epochJd == 0.0 || InCalendar(file.epochJd)) || !(file.perihelionJd == 0.0 || InCalendar(file.perihelionJd)))
+        return Refuse(message, "the epoch and the perihelion date must be 0 or Julian days from 0 to 5373484.5.");
     // Elements without a date cannot be placed in time.
     if (!(file.epochJd > 0.0) && PerihelionJulianDay(file) == 0.0)
         return Refuse(message, "it gives neither an epoch nor a perihelion date.");
+    if (PerihelionJulianDay(file) != 0.0 && !InCalendar(PerihelionJulianDay(file)))
+        return Refuse(message, "its perihelion date (epoch - M / n) lies outside the calendar.");
 
     out = file;
     message.clear();
@@ -150,6 +172,9 @@ CalendarInstant GregorianFromJulianDay(double jd)
     long year, month, day, hour, minute;
     double second;
     date.Get(year, month, day, hour, minute, second);
+    // A Julian day without a date: no year, month or day (never a NaN day).
+    if (!std::isfinite(second))
+        return {0, 0, 0.0};
     return {static_cast<int>(year), static_cast<int>(month),
             day + hour / 24.0 + minute / 1440.0 + second / 86400.0};
 }

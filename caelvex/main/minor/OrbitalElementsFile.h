@@ -25,9 +25,11 @@ enum ElementsValue {
 };
 
 // Parses the text of a file (LF or CR LF line ends). True when lines 2..12 are present with their
-// ":" or "=", every value is a number, 0 <= e < 1, a > 0 and the file dates its elements (an
-// epoch or a perihelion date); otherwise false with a sentence for the user in message, and out
-// is left unchanged.
+// ":" or "=", every value is a finite number within its physical range (0 <= e < 1, 0 < a <
+// 10000 au, inclination 0 to 180 degrees, node, perihelion and mean anomaly within +-360, mean
+// motion 0 to below 360 degrees a day, period 0 to 1e7 years, epoch and perihelion date 0 or a
+// Julian day from 0 to 5373484.5) and the file dates its elements (an epoch or a perihelion date);
+// otherwise false with a sentence for the user in message, and out is left unchanged.
 bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message);
 
 // Reads and parses a file; a file that cannot be read, or is larger than kElementsFileMaxBytes,
@@ -44,6 +46,7 @@ struct CalendarInstant {
     int month;
     double day;
 };
+// A Julian day without a date (not finite, far beyond the calendar) gives 0, 0, 0.0.
 CalendarInstant GregorianFromJulianDay(double jd);
 
 // The set to integrate: at the file's epoch with its mean anomaly; a file without an epoch
