@@ -1,5 +1,6 @@
 // Caelvex's orbital-elements file reader: any text is refused with a message or accepted with
-// elements the integration takes (an accepted file must never come back as garbage later).
+// elements the integration takes as input (an accepted file must never be refused later as bad
+// elements; an integration may still stop on its own work bound).
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<apc::NumIntRow> rows;
     const apc::NumIntStatus status =
         apc::NumIntEphemeris(el, el.year, el.month, static_cast<int>(el.day), 0, 1.0, rows);
-    FUZZ_CHECK(status == apc::NumInt_OK);
+    FUZZ_CHECK(status != apc::NumInt_BadElements && status != apc::NumInt_NotElliptic &&
+               status != apc::NumInt_BadRequest && status != apc::NumInt_TooFarFromEpoch);
     return 0;
 }

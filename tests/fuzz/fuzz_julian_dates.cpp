@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(month == 0 && day == 0.0 && year == 0);
     } else {
         FUZZ_CHECK(month >= 1 && month <= 12 && day >= 1.0 && day <= 31.0);
-        FUZZ_CHECK(Convert_to_Julian(month, static_cast<int>(day), year) == static_cast<int>(std::floor(jd)));
+        // The day number as the conversion rounds it: jd + 32044 is formed in double precision.
+        FUZZ_CHECK(Convert_to_Julian(month, static_cast<int>(day), year) ==
+                   static_cast<int>(std::floor(jd + 32044.0)) - 32044);
     }
 
     const int m = in.Int(), d = in.Int(), y = in.Int();

@@ -51,10 +51,11 @@ bool ParseValue(const char* text, double& value)
     return true;
 }
 
-// A Julian day with a calendar date: 4713 BC January 1 to AD 9999 December 31.
+// A Julian day of the years 1000 to 3000, where the planets' series and the precession that
+// the integration uses hold.
 bool InCalendar(double jd)
 {
-    return jd >= 0.0 && jd <= 5373484.5;
+    return jd >= 2086302.5 && jd <= 2817152.5;
 }
 
 bool Refuse(std::string& message, const std::string& reason)
@@ -124,7 +125,8 @@ bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out,
         return Refuse(message, "the period must be from 0 to 10,000,000 years.");
     // Dates: 0 for none, otherwise a Julian day the calendar holds.
     if (!(file.epochJd == 0.0 || InCalendar(file.epochJd)) || !(file.perihelionJd == 0.0 || InCalendar(file.perihelionJd)))
-        return Refuse(message, "the epoch and the perihelion date must be 0 or Julian days from 0 to 5373484.5.");
+        return Refuse(message, "the epoch and the perihelion date must be 0 or Julian days of the years 1000 to 3000 "
+                                   "(2086302.5 to 2817152.5).");
     // Elements without a date cannot be placed in time.
     if (!(file.epochJd > 0.0) && PerihelionJulianDay(file) == 0.0)
         return Refuse(message, "it gives neither an epoch nor a perihelion date.");

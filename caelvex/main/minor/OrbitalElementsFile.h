@@ -28,7 +28,7 @@ enum ElementsValue {
 // ":" or "=", every value is a finite number within its physical range (0 <= e < 1, 0 < a <
 // 10000 au, inclination 0 to 180 degrees, node, perihelion and mean anomaly within +-360, mean
 // motion 0 to below 360 degrees a day, period 0 to 1e7 years, epoch and perihelion date 0 or a
-// Julian day from 0 to 5373484.5) and the file dates its elements (an epoch or a perihelion date);
+// Julian day of the years 1000 to 3000) and the file dates its elements (an epoch or a perihelion date);
 // otherwise false with a sentence for the user in message, and out is left unchanged.
 bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message);
 
