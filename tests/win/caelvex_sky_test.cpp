@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DialogProcedure.h"
+#include "FileDialogs.h"
 #include "MainState.h"
 #include "ResourceIds.h"
 #include "SkyViewBodies.h"
@@ -500,6 +501,82 @@ TEST_F(SkyViewFrames, ScrollBarSetsTheHourAndDaylightTintsTheDisc)
     EXPECT_GT(canvas.CountColour(RGB(80, 80, 150), 450, 600, 650, 700), 200 * 100 / 2);  // day in March at noon
     // "Hours = 12" below the chart, at H - 131.
     EXPECT_GT(canvas.CountColour(RGB(230, 230, 230), 30, 900 - 131, 240, 900 - 131 + 14), 40);
+}
+
+namespace {
+
+// 1 Ceres, osculating elements at JD 2460600.5 (2024 October 17).
+const char kCeresElements[] =
+    "Orbital Elements\r\n"
+    "Minor Planet: 1 Ceres\r\n"
+    "Eccentricity (e) =  0.0791838\r\n"
+    "Semi-major axis (a) (units au) =  2.7666200\r\n"
+    "Inclination (i) (units deg.) =  10.58791\r\n"
+    "Long of ascending node (node) (units deg.) =  80.25408\r\n"
+    "Arg of perihelion (peri) (units deg.) =  73.28567\r\n"
+    "Mean anomaly at epoch (M) (units deg.) =  145.84924\r\n"
+    "Mean daily motion (n) (units deg./day) =  0.21418044\r\n"
+    "Epoch (tx) (Julian Day) =  2460600.5\r\n"
+    "Perihelion date (tp) (Julian Day) =  2459919.53567\r\n"
+    "Period =  4.60185 years\r\n"
+    "Last Observation Date Used =  2024-10-17\r\n";
+
+std::string g_elementsPath;
+
+BOOL AnswerWithElements(OPENFILENAMEA* dialog, int)
+{
+    std::snprintf(dialog->lpstrFile, dialog->nMaxFile, "%s", g_elementsPath.c_str());
+    return TRUE;
+}
+
+}  // namespace
+
+// Ceres opened from its elements file: on 2025 January 25 (0 h) it stands at 21.51265 h,
+// -22.21726 (reference ephemeris, astrometric J2000). At 13 h UT that part of the sky is below the
+// pole; the minor planet is drawn magenta with its name, and no longer once the file is cleared.
+TEST_F(SkyViewFrames, LoadedMinorPlanetWhereItsPlacePutsIt)
+{
+    char dir[MAX_PATH];
+    GetTempPathA(sizeof dir, dir);
+    g_elementsPath = std::string(dir) + "caelvex_sky_ceres.dat";
+    FILE* file = std::fopen(g_elementsPath.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(kCeresElements, file);
+    std::fclose(file);
+    SetFileChooser(AnswerWithElements);
+    SendMessageA(window_, WM_COMMAND, IDM_FILE_OPEN, 0);
+    SetFileChooser(nullptr);
+    ShowWindow(g_hTextEditor, SW_HIDE);
+    ASSERT_NE(aAstX, 0.0);
+
+    Canvas canvas(1060, 820);
+    Frame(canvas, 2025, 1, 25, 13, 0);
+    const ChartPlace ceres = Place(MeanSiderealHours(2460700.5 + 13 / 24.0), 21.51264816, -22.2172593);
+    EXPECT_TRUE(Near(canvas, ceres, RGB(220, 0, 220), 1)) << ceres.x << ", " << ceres.y;
+    EXPECT_GT(canvas.CountColour(RGB(0, 255, 0), static_cast<int>(ceres.x) + 8, static_cast<int>(ceres.y) - 5,
+                                 static_cast<int>(ceres.x) + 90, static_cast<int>(ceres.y) + 10),
+              10);  // its name
+    EXPECT_EQ(startday, 25);
+
+    SendMessageA(window_, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_elementsPath.c_str());
+    Canvas cleared(1060, 820);
+    Frame(cleared, 2025, 1, 25, 13, 0);
+    EXPECT_FALSE(Near(cleared, ceres, RGB(220, 0, 220), 2));
+    TakeMessageBoxes();
+}
+
+TEST_F(SkyViewFrames, TipsBelowTheChart)
+{
+    Canvas canvas(1060, 820);
+    ShowTipsCheck = 1;
+    Frame(canvas, 2026, 7, 4, 0, 0);
+    ShowTipsCheck = 0;
+    // Six lines from H - 275 to H - 150, x = 30.
+    EXPECT_GT(canvas.CountColour(RGB(200, 200, 200), 30, 900 - 275, 400, 900 - 150 + 12), 300);
+    Canvas without(1060, 820);
+    Frame(without, 2026, 7, 4, 0, 0);
+    EXPECT_LT(without.CountColour(RGB(200, 200, 200), 30, 900 - 275, 120, 900 - 150 + 12), 10);
 }
 
 TEST_F(SkyViewFrames, FramesHoldNoGdiObjects)
