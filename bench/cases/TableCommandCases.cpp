@@ -5,6 +5,8 @@
 #include "NumInt.h"
 #include "PlanetTables.h"
 #include "SkyEclipticView.h"
+#include "SkyViewBodies.h"
+#include "SkyViewChart.h"
 #include "SunTables.h"
 
 namespace {
@@ -75,6 +77,21 @@ void EclipticView(const apc::NumIntElements& el, int year, int month, int day)
 void EclipticView1925(int round) { EclipticView(FreshCeres(round), 1925, 1, 1); }
 void EclipticView1925NextDay(int round) { EclipticView(kCeres, 1925, 1, 1 + round % 28); }
 
+// The computations of one Sky View frame (as bench_sky_view.cpp's BM_SkyViewFrame): the star
+// chart's rows projected, the ecliptic turned and the bodies placed, the minute moving on.
+void SkyViewFrame(int round)
+{
+    const SkyViewGeometry g = SkyViewGeometryFor(1100, 900);
+    const SkyViewInstant at = SkyViewInstantAt(2026, 7, 4, 21, round % 60);
+    for (int group = 0; group < 64; ++group)
+        for (int segment = 1; segment <= 20; ++segment)
+            g_sink += std::size_t(SkyViewRow(g, at.siderealHours, group, segment).drawn);
+    g_sink += SkyViewEclipticPoints(g, at.siderealHours, at.year, at.wholeHour).size();
+    SkyViewBodies bodies;
+    ComputeSkyViewBodies(at, g, nullptr, at.day, &bodies);
+    g_sink += std::size_t(bodies.sunAngle);
+}
+
 } // namespace
 
 const std::vector<TableCommandCase>& TableCommandCases()
@@ -96,6 +113,7 @@ const std::vector<TableCommandCase>& TableCommandCases()
         {"minor_ephemeris_1925_next_day", MinorEphemeris1925NextDay},
         {"ecliptic_view_1925_first", EclipticView1925},
         {"ecliptic_view_1925_next_day", EclipticView1925NextDay},
+        {"sky_view_frame", SkyViewFrame},
     };
     return cases;
 }

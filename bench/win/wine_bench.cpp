@@ -1,5 +1,6 @@
-// Times each case of bench/cases and one Sky View frame of the main window, and prints one line
-// per case: name, tab, milliseconds per run (the mean of the runs after a first, untimed one).
+// Times each case of bench/cases and one painted Sky View frame of the main window (computations
+// and drawing), and prints one line per case: name, tab, milliseconds per run (the mean of the
+// runs after a first, untimed one).
 #include <windows.h>
 
 #include <cstdio>
@@ -53,7 +54,7 @@ int main()
     SetWindowPos(window, HWND_TOP, 0, 0, 1100, 900, SWP_SHOWWINDOW);
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
     harness::Pump(50);
-    std::printf("sky_view_frame\t%.3f\n", MillisecondsPerRun([window](int) { Draw_Screens(window, nullptr); }));
+    std::printf("sky_view_frame_painted\t%.3f\n", MillisecondsPerRun([window](int) { Draw_Screens(window, nullptr); }));
     std::printf("sink\t%zu\n", TableCommandSink());
     DestroyWindow(window);
     return 0;

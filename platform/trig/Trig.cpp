@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#if CAELVEX_TRIG_REPLACES_RUNTIME
 extern "C" {
 double __real_sin(double);
 double __real_cos(double);
@@ -16,6 +17,12 @@ double __wrap_sin(double x);
 double __wrap_cos(double x);
 void __wrap_sincos(double x, double* s, double* c);
 }
+#define RUNTIME_SIN __real_sin
+#define RUNTIME_COS __real_cos
+#else
+#define RUNTIME_SIN std::sin
+#define RUNTIME_COS std::cos
+#endif
 
 namespace {
 
@@ -168,7 +175,7 @@ double TrigSin(double x)
     if (ix <= kPio4High)
         return ix < kTinySin ? x : KernelSin(x, 0.0);
     if (ix >= kReduceLimit)
-        return __real_sin(x);  // also infinities and NaN
+        return RUNTIME_SIN(x);  // also infinities and NaN
     double y0, y1;
     switch (Reduce(x, ix, y0, y1) & 3) {
     case 0: return KernelSin(y0, y1);
@@ -184,7 +191,7 @@ double TrigCos(double x)
     if (ix <= kPio4High)
         return ix < kTinyCos ? 1.0 : KernelCos(x, 0.0);
     if (ix >= kReduceLimit)
-        return __real_cos(x);
+        return RUNTIME_COS(x);
     double y0, y1;
     switch (Reduce(x, ix, y0, y1) & 3) {
     case 0: return KernelCos(y0, y1);
@@ -203,8 +210,8 @@ void TrigSinCos(double x, double* s, double* c)
         return;
     }
     if (ix >= kReduceLimit) {
-        *s = __real_sin(x);
-        *c = __real_cos(x);
+        *s = RUNTIME_SIN(x);
+        *c = RUNTIME_COS(x);
         return;
     }
     double y0, y1;
@@ -218,7 +225,9 @@ void TrigSinCos(double x, double* s, double* c)
     }
 }
 
+#if CAELVEX_TRIG_REPLACES_RUNTIME
 // The link turns every call of sin, cos and sincos into these.
 double __wrap_sin(double x) { return TrigSin(x); }
 double __wrap_cos(double x) { return TrigCos(x); }
 void __wrap_sincos(double x, double* s, double* c) { TrigSinCos(x, s, c); }
+#endif

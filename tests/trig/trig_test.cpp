@@ -1,6 +1,6 @@
 // The program's own sine and cosine: within one unit in the last place of the correctly rounded
 // values (computed in 60-digit decimal arithmetic by tools/gen_trig_cases.py), the same bits from
-// sin, cos and sincos however they are called, and NaN where there is no value.
+// sin, cos and sincos however they are called where they replace the C runtime's, and NaN where there is no value.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,6 +79,9 @@ TEST(Trig, WithinOneUnitOfTheCorrectlyRoundedValue)
 
 TEST(Trig, EveryCallReachesIt)
 {
+#if !CAELVEX_TRIG_REPLACES_RUNTIME
+    GTEST_SKIP() << "this build keeps the C runtime's sine and cosine";
+#endif
     // volatile: the compiler may not work the values out itself.
     for (const Case& c : ReadCases()) {
         volatile double x = c.x;
