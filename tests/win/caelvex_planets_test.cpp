@@ -141,6 +141,26 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     EXPECT_EQ(ListLines(g_hPlanetData, 4842), lines); // the previous report stays
 }
 
+// Planet Tables opened again after another planet was listed: the list and the report name the
+// same planet.
+TEST(PlanetPages, ReopenedDataPageListsThePlanetItShows)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    CalculatePlanetDataTableDlg(nullptr, nullptr);
+    SendDlgItemMessageA(g_hPlanetData, 1501, CB_SETCURSEL, 3, 0);
+    ComboBox4Index = 3;
+    ClickButtonByCaption(g_hPlanetData, "Select Planet");
+    ASSERT_EQ(ListLines(g_hPlanetData, 4842).at(0), "Planet Name : Jupiter");
+
+    CalculatePlanetDataTableDlg(nullptr, nullptr);
+    const int shown = ComboSelection(g_hPlanetData, 1501);
+    ASSERT_GE(shown, 0);
+    const std::string listed = ComboEntries(g_hPlanetData, 1501).at(shown);
+    EXPECT_EQ(ListLines(g_hPlanetData, 4842).at(0), "Planet Name : " + listed);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
 // The dialog's client area as the screen shows it, written as a 24-bit bitmap file; returns the
 // pixel at (x, y).
 COLORREF CaptureClient(HWND dialog, const char* saveAs, int x, int y)

@@ -717,7 +717,9 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
     str_Hour = std::to_string(now.hour);
     str_Minute = std::to_string(now.minute);
     str_Second = std::to_string(now.second);
+    // The page may be one kept from an earlier opening with another planet listed.
     ComboBox4Index = 0;
+    SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
     PlanetDataInstant instant{now.year, now.month, static_cast<double>(now.day), static_cast<double>(now.hour),
                               static_cast<double>(now.minute), static_cast<double>(now.second)};
     ComputeAndShowPlanet(page, 0, instant);
