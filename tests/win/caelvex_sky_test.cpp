@@ -259,6 +259,29 @@ TEST(EclipticViewDialog, GoChecksTheDayAfterPainting)
     SelectCombo(view, 7113, 6);
 }
 
+// After an impossible day is put right the chart shows the corrected date: the Sun of 4 February,
+// not the date drawn before.
+TEST(EclipticViewDialog, CorrectedDateIsDrawn)
+{
+    HWND view = g_hEclipticProjection;
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
+    TakeMessageBoxes();
+    ASSERT_EQ(Ecliptic_View_Sun_Flag, 1);
+    SelectCombo(view, 7113, 1);  // February
+    SetDlgItemTextA(view, 7108, "30");
+    Command(view, 7112);
+    TakeMessageBoxes();
+    ASSERT_EQ(ControlText(view, 7108), "4");
+    EclipticViewPlaces places;
+    ComputeEclipticViewPlaces(2026, 2, 4, &places);
+    ASSERT_TRUE(places.sunValid);
+    HBITMAP chart = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, 7130, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(BitmapPixel(chart, EclipticChartX(places.sunRA) + 5, EclipticChartY(places.sunDec) + 5),
+              RGB(252, 210, 67));
+    SelectCombo(view, 7113, 6);
+}
+
 TEST(EclipticViewDialog, OptionsToggleHelpAndOk)
 {
     HWND view = g_hEclipticProjection;

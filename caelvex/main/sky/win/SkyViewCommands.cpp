@@ -182,12 +182,25 @@ void TakeSelectADate()
     UTC_YearX = y;
 }
 
+// The day and year fields as typed, to tell whether the checks corrected them.
+std::string EclipticDateText(HWND dialog)
+{
+    char day[32] = "", year[80] = "";
+    GetDlgItemTextA(dialog, kEclipticDay, day, sizeof day);
+    GetDlgItemTextA(dialog, kEclipticYear, year, sizeof year);
+    return std::string(day) + "/" + year;
+}
+
 INT_PTR EclipticGo(HWND dialog)
 {
     Projection_View(g_hEclipticProjection, nullptr);
+    const std::string typed = EclipticDateText(dialog);
     const int year = CheckYearRange(dialog, kEclipticYear);
     const int month = ComboBox9XIndex + 1;
     CheckDayOfMonth(dialog, kEclipticDay, ReadField(dialog, kEclipticDay), month, year);
+    // An impossible date was not drawn: the chart follows the corrected one.
+    if (EclipticDateText(dialog) != typed)
+        Projection_View(g_hEclipticProjection, nullptr);
     ShowWindow(dialog, SW_SHOW);
     return TRUE;
 }
