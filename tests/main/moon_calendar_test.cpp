@@ -86,8 +86,9 @@ TEST(LunarCalendar, DrawingOfJanuary2024)
 {
     const LunarDrawing drawing = LunarCalendarDrawing(ComputeLunarCalendarMonth(2024, 1, 1));
     // Weekday names, the grid's frame and lines.
-    EXPECT_TRUE(HasText(drawing, "Sunday", 54, 20));
-    EXPECT_TRUE(HasText(drawing, "Saturday", 499, 20));
+    // Weekday names at the middles of their columns (the painter centres them by their widths).
+    EXPECT_TRUE(HasText(drawing, "Sunday", (42 + 117) / 2, 20));
+    EXPECT_TRUE(HasText(drawing, "Saturday", (492 + 567) / 2, 20));
     EXPECT_EQ(CountSteps(drawing, LunarShape::Polyline), 1 + 6 + 5);
     // Day 1 in the Monday column, day 10 written further left, day 31 in the fifth row.
     EXPECT_TRUE(HasText(drawing, "1", 75 + 73, 55));

@@ -264,6 +264,43 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     EXPECT_FALSE(IsWindowVisible(g_hLunarCalendar));
 }
 
+// The weekday names over the calendar, drawn in the font the system gives: each name's ink centred
+// over its column, and every two names apart.
+TEST(LunarCalendarHeadings, NamesCentredOverTheirColumns)
+{
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 600, 520);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    const RECT all = {0, 0, 600, 520};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    PaintLunarDrawing(memory, LunarCalendarDrawing(ComputeLunarCalendarMonth(2024, 1, 1)));
+    // Columns of the heading band holding ink, then runs of them; a gap of 4 pixels parts two names.
+    std::vector<bool> ink(600, false);
+    for (int x = 0; x < 600; ++x)
+        for (int y = 10; y < 40 && !ink[x]; ++y)
+            ink[x] = GetPixel(memory, x, y) != RGB(255, 255, 255);
+    std::vector<std::pair<int, int>> names;
+    for (int x = 0; x < 600; ++x) {
+        if (!ink[x])
+            continue;
+        if (names.empty() || x - names.back().second > 4)
+            names.push_back({x, x});
+        names.back().second = x;
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+
+    ASSERT_EQ(names.size(), 7u);
+    for (int column = 0; column < 7; ++column) {
+        const double middle = kLunarGridLeft + kLunarColumnWidth * column + kLunarColumnWidth / 2.0;
+        const double inkMiddle = (names[column].first + names[column].second) / 2.0;
+        EXPECT_NEAR(inkMiddle, middle, 2.0) << "column " << column;
+    }
+}
+
 TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)
 {
     SelectMonth(g_hLunarLibration, 7603, 0, &ComboBoxJupitersMoonsIndex);

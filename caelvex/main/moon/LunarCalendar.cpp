@@ -308,14 +308,13 @@ void AddPicture(LunarDrawing& drawing, MoonPicture kind, int day, int X, int Y, 
 LunarDrawing LunarCalendarDrawing(const LunarCalendarMonth& month)
 {
     LunarDrawing drawing;
-    struct Weekday {
-        const char* name;
-        int x;
-    };
-    const Weekday weekdays[7] = {{"Sunday", 54},   {"Monday", 129}, {"Tuesday", 202}, {"Wednesday", 268},
-                                 {"Thursday", 349}, {"Friday", 432}, {"Saturday", 499}};
-    for (const Weekday& weekday : weekdays)
-        drawing.push_back(Text(weekday.x, 20, weekday.name, 13, 7, kBlack));
+    // Each name centred over its column: the widths depend on the font the system gives.
+    const char* const weekdays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    for (int column = 0; column < 7; ++column) {
+        drawing.push_back(Text(kLunarGridLeft + kLunarColumnWidth * column + kLunarColumnWidth / 2, 20,
+                               weekdays[column], 13, 7, kBlack));
+        drawing.back().centred = true;
+    }
     drawing.push_back(Fill(42, 40, 567, 491, kBlack));
     drawing.push_back(Line({{42, 40}, {567, 40}, {567, 493}, {42, 493}, {42, 40}}, 6, kWhite));
     for (int x : {117, 192, 267, 342, 417, 492})

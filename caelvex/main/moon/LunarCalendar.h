@@ -40,5 +40,9 @@ struct LunarCalendarMonth {
 // Computes the month (the illumination of every day at 0 h UT and the phase table).
 LunarCalendarMonth ComputeLunarCalendarMonth(int year, int month, int firstWeekday);
 
+// The grid's left edge and the width of its seven day columns, in pixels of the client area.
+constexpr int kLunarGridLeft = 42;
+constexpr int kLunarColumnWidth = 75;
+
 // The drawing of the month in pixels of the dialog's client area.
 LunarDrawing LunarCalendarDrawing(const LunarCalendarMonth& month);

@@ -13,7 +13,7 @@ struct LunarPoint {
 };
 
 enum class LunarShape {
-    Text,     // text at (x1, y1), transparent background, font fontHeight x fontWidth
+    Text,     // text at (x1, y1) (x1 its middle when centred), transparent background, font fontHeight x fontWidth
     FillRect, // brush over (x1, y1)-(x2, y2), right and bottom edges excluded
     Polyline, // pen through points
     Ellipse,  // pen and brush (or hollow) in the box (x1, y1)-(x2, y2)
@@ -28,6 +28,7 @@ struct LunarDrawStep {
     bool hollow = false;
     LunarColour brush = {0, 0, 0};
     int fontHeight = 0, fontWidth = 0;
+    bool centred = false; // Text: placed by its width measured in its font
     LunarColour textColour = {0, 0, 0};
     std::string text;
 };

@@ -14,7 +14,12 @@ void PaintText(HDC dc, const LunarDrawStep& step)
     HGDIOBJ oldFont = SelectObject(dc, font);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = SetTextColor(dc, Rgb(step.textColour));
-    TextOutA(dc, step.x1, step.y1, step.text.c_str(), static_cast<int>(step.text.size()));
+    const int length = static_cast<int>(step.text.size());
+    int x = step.x1;
+    SIZE extent = {0, 0};
+    if (step.centred && GetTextExtentPoint32A(dc, step.text.c_str(), length, &extent))
+        x -= extent.cx / 2;
+    TextOutA(dc, x, step.y1, step.text.c_str(), length);
     SetTextColor(dc, oldColour);
     SetBkMode(dc, oldMode);
     SelectObject(dc, oldFont);
