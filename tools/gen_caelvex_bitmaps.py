@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 """Writes the bitmap and icon resources of Caelvex into caelvex/resources/bitmaps/.
 
-Each bitmap is a plain placeholder of the size the program loads it at: a dark field with a
-frame, a few guide lines and its name written in a small block font, so that a missing or
-mis-numbered picture is obvious on screen. The pictures' real content is drawn later in their
-place. The Moon's near side (285) is drawn already: the libration view places its dot on that
-disk's limb. The bitmaps are 8-bit run-length encoded BMP files (small, read by LoadImage); the icons
-are 32 x 32 true-colour ICO files. Only the standard library is used.
+Lists every bitmap the program loads in bitmaps.rc and draws the Moon's near side (285), on whose
+limb the libration view places its dot, and the two icons; the other pictures are drawn by their
+own generators (gen_sky_charts.py, gen_caelvex_world_map.py, gen_caelvex_diagrams.py). The bitmap
+is an 8-bit run-length encoded BMP file (small, read by LoadImage); the icons are 32 x 32
+true-colour ICO files. Only the standard library is used.
 
     python3 tools/gen_caelvex_bitmaps.py
 """
@@ -126,28 +125,6 @@ class Canvas:
         self.text(max(4, (self.w - width) // 2), y, s, c, scale)
 
 
-def placeholder(rid, w, h, title):
-    sky = rid in range(141, 153)
-    cv = Canvas(w, h, 0 if sky else 1)
-    cv.rect(0, 0, w - 1, h - 1, 2)
-    cv.rect(3, 3, w - 4, h - 4, 4)
-    if sky:  # a round field like the real monthly charts
-        cv.circle(w // 2, h // 2, min(w, h) // 2 - 12, 2)
-        cv.hline(w // 2 - 6, w // 2 + 6, h // 2, 3)
-        cv.vline(w // 2, h // 2 - 6, h // 2 + 6, 3)
-    elif rid in (140, 154):  # a chart or map grid
-        for k in range(1, 8):
-            cv.vline(k * w // 8, 8, h - 9, 6)
-        for k in range(1, 4):
-            cv.hline(8, w - 9, k * h // 4, 6)
-        cv.hline(8, w - 9, h // 2, 5)
-    else:
-        cv.circle(w // 2, h // 2 + 20, min(w, h) // 4, 3)
-    cv.centred_text(14, title, 7, 3)
-    cv.centred_text(h - 40, "PLACEHOLDER %d" % rid, 2, 2)
-    return cv
-
-
 def moon_near_side(w, h):
     """The Moon's near side as the libration view needs it: the disk centred 126 pixels from the
     left and 125 from the top with a radius of 115, north up, a grid of selenographic latitude and
@@ -233,8 +210,7 @@ def main():
     for rid, w, h, title in BITMAPS:
         if rid in STAR_CHARTS or rid in DRAWN_ELSEWHERE:
             continue
-        picture = moon_near_side(w, h) if rid == 285 else placeholder(rid, w, h, title)
-        write_bmp(os.path.join(OUT, "bitmap%d.bmp" % rid), picture)
+        write_bmp(os.path.join(OUT, "bitmap%d.bmp" % rid), moon_near_side(w, h))
     write_ico(os.path.join(OUT, "caelvex.ico"), (90, 140, 255), (255, 220, 80))
     write_ico(os.path.join(OUT, "caelvex_about.ico"), (200, 200, 200), (90, 140, 255))
     with open(os.path.join(OUT, "bitmaps.rc"), "w", newline="\n") as f:
