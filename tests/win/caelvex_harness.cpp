@@ -1,5 +1,6 @@
 #include "caelvex_harness.h"
 
+#include "MainState.h"
 #include "MainWindow.h"
 #include "ShellServices.h"
 
@@ -37,6 +38,10 @@ std::vector<std::string> ItemTexts(HWND dialog, int id, UINT countMessage, UINT 
 
 } // namespace
 
+namespace {
+StateAtStart g_stateAtStart;
+} // namespace
+
 HWND MainWindow()
 {
     static HWND window = nullptr;
@@ -44,9 +49,19 @@ HWND MainWindow()
         SetTodayUtcOverride(&kToday);
         SetMessageBoxSink(RecordBox);
         window = StartCaelvex(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
+        g_stateAtStart = {window && IsWindowVisible(window), StartupDialogsPending(), g_hAbout != nullptr};
+        // A key goes through the loop's dispatch as a user's would, which first creates the dialogs.
+        MSG key = {window, WM_KEYUP, VK_SHIFT, 0, GetTickCount(), {0, 0}};
+        DispatchProgramMessage(&key);
         Pump(200);
     }
     return window;
+}
+
+StateAtStart StartState()
+{
+    MainWindow();
+    return g_stateAtStart;
 }
 
 void Pump(int milliseconds)

@@ -21,8 +21,16 @@ struct RecordedBox {
     UINT type;
 };
 
-// Starts Caelvex once per process and returns its main window.
+// Starts Caelvex once per process and returns its main window; its first message is a key.
 HWND MainWindow();
+
+// What StartCaelvex had done when it returned, before any message was handled.
+struct StateAtStart {
+    bool windowVisible;
+    bool dialogsPending;
+    bool firstDialogCreated;
+};
+StateAtStart StartState();
 
 // Dispatches the program's messages (as its message loop does) for about the given time.
 void Pump(int milliseconds);

@@ -81,18 +81,6 @@ const StartupDialog kLastDialogs[] = {
     {IDD_OFFSET, &g_hOffsetCenter, kCreate},
 };
 
-void CreateStartupDialogs(HWND window, const StartupDialog* dialogs, std::size_t count)
-{
-    for (std::size_t k = 0; k < count; ++k) {
-        HWND dialog = CreateDialogParamA(hInst, MAKEINTRESOURCEA(dialogs[k].templateId), window, DlgProc, 0);
-        *dialogs[k].handle = dialog;
-        if (dialog)
-            ShowWindow(dialog, SW_HIDE);
-        else
-            CaelvexMessageBox(window, dialogs[k].failureText, "Warning!", MB_OK | MB_ICONINFORMATION);
-    }
-}
-
 // Hemisphere of the latitude or longitude into "Set Location": flags, radio buttons, letter.
 void ApplyHemisphere(const std::string& side, const char* first, const char* second, int* firstFlag,
                      int* secondFlag, int firstRadio, int secondRadio, int letterEdit, const char* firstLetter,
@@ -126,6 +114,53 @@ void SetDefaultLocation()
     SetDlgItemTextA(dialog, IDC_LOCATION_TIME_ZONE, TimeZone_String.c_str());
     ApplyHemisphere(LatNorthSouth_String, "North", "South", &LatNorth, &LatSouth, 1590, 1591, 1594, "N", "S");
     ApplyHemisphere(LongEastWest_String, "East", "West", &LongEast, &LongWest, 1586, 1587, 1595, "E", "W");
+}
+
+// Start-up dialogs are created after the main window's first paint: under Wine each costs 10-80 ms
+// (about 1.3 s for all of them), which would otherwise keep the window from appearing. The message
+// loop creates them one at a time while its queue is empty, and every input message and menu
+// command first finishes them, so nothing the user does meets a dialog that is not there yet.
+// The steps: kFirstDialogs, the default location into "Set Location", kLastDialogs.
+const std::size_t kFirstCount = sizeof kFirstDialogs / sizeof kFirstDialogs[0];
+const std::size_t kStartupSteps = kFirstCount + 1 + sizeof kLastDialogs / sizeof kLastDialogs[0];
+std::size_t g_nextStartupStep = kStartupSteps;
+HWND g_startupOwner = nullptr;
+
+void CreateStartupDialog(const StartupDialog& entry)
+{
+    HWND dialog = CreateDialogParamA(hInst, MAKEINTRESOURCEA(entry.templateId), g_startupOwner, DlgProc, 0);
+    *entry.handle = dialog;
+    if (dialog)
+        ShowWindow(dialog, SW_HIDE);
+    else
+        CaelvexMessageBox(g_startupOwner, entry.failureText, "Warning!", MB_OK | MB_ICONINFORMATION);
+}
+
+// Takes the next step; false when none was left. The step is taken off the list before it runs, so
+// a message it dispatches that finishes the start-up goes on with the steps after it.
+bool TakeNextStartupStep()
+{
+    if (g_nextStartupStep >= kStartupSteps)
+        return false;
+    const std::size_t step = g_nextStartupStep++;
+    if (step < kFirstCount)
+        CreateStartupDialog(kFirstDialogs[step]);
+    else if (step == kFirstCount)
+        SetDefaultLocation();
+    else
+        CreateStartupDialog(kLastDialogs[step - kFirstCount - 1]);
+    return true;
+}
+
+// Keys, buttons and the wheel; a moving pointer commands nothing (and Wine sends one as soon as
+// the window appears under it).
+bool IsUserCommandInput(UINT message)
+{
+    if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE)
+        return false;
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
 }
 
 void TakeTodayAsSimulationDate()
@@ -201,9 +236,8 @@ void SetUpScrollBars(HWND window)
 LRESULT OnCreate(HWND window)
 {
     CheckMenuItem(GetMenu(window), IDM_ORBITS_PLANETS, MF_BYCOMMAND | MF_CHECKED);
-    CreateStartupDialogs(window, kFirstDialogs, sizeof kFirstDialogs / sizeof kFirstDialogs[0]);
-    SetDefaultLocation();
-    CreateStartupDialogs(window, kLastDialogs, sizeof kLastDialogs / sizeof kLastDialogs[0]);
+    g_startupOwner = window;
+    g_nextStartupStep = 0; // the dialogs follow the first paint
     TakeTodayAsSimulationDate();
     CenterWindow(window);
     SetViewOptions(window);
@@ -418,6 +452,8 @@ HWND StartCaelvex(HINSTANCE instance, int showCommand)
 
 void DispatchProgramMessage(MSG* msg)
 {
+    if (IsUserCommandInput(msg->message))
+        FinishStartupDialogs();
     HWND active = GetActiveWindow();
     if (active && IsWindow(active) && IsDialogMessageA(active, msg))
         return;
@@ -428,9 +464,27 @@ void DispatchProgramMessage(MSG* msg)
 int RunMessageLoop()
 {
     MSG msg = {};
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+    for (;;) {
+        if (StartupDialogsPending() && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            TakeNextStartupStep();
+            continue;
+        }
+        if (GetMessageA(&msg, nullptr, 0, 0) <= 0)
+            break;
         DispatchProgramMessage(&msg);
+    }
     return static_cast<int>(msg.wParam);
+}
+
+bool StartupDialogsPending()
+{
+    return g_nextStartupStep < kStartupSteps;
+}
+
+void FinishStartupDialogs()
+{
+    while (TakeNextStartupStep()) {
+    }
 }
 
 void CenterWindow(HWND window)
@@ -478,6 +532,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         OnMainWindowDestroy(window);
         return 0;
     case WM_COMMAND:
+        FinishStartupDialogs();
         OnMenuCommand(window, wParam);
         return 0;
     case WM_TIMER:

@@ -3,16 +3,26 @@
 #include <windows.h>
 
 // Steps of WinMain before the message loop: keeps the instance in hInst, registers the window
-// class (once per process) and creates and shows the main window, which creates every dialog.
-// NULL when the class cannot be registered or the window not created.
+// class (once per process) and creates and shows the main window. Its dialogs are created after
+// its first paint (see FinishStartupDialogs). NULL when the class cannot be registered or the
+// window not created.
 HWND StartCaelvex(HINSTANCE instance, int showCommand);
 
-// The message loop: each message goes first to the dialog manager of the active window.
+// The message loop: each message goes first to the dialog manager of the active window; while
+// its queue is empty, the start-up dialogs not yet created are created one at a time.
 // Returns the wParam of the quit message.
 int RunMessageLoop();
 
-// Handles one message as the loop does (dialog manager of the active window, else dispatch).
+// Handles one message as the loop does (dialog manager of the active window, else dispatch);
+// user input first finishes the start-up dialogs.
 void DispatchProgramMessage(MSG* msg);
+
+// True while some of the main window's start-up dialogs are not created yet.
+bool StartupDialogsPending();
+
+// Creates the start-up dialogs not created yet, in their order (the "Set Location" defaults
+// between the first ones and the last ones). A loop of one's own calls it after StartCaelvex.
+void FinishStartupDialogs();
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
