@@ -26,6 +26,13 @@ double MeanInstant(long Year, int season)
   return c[0] + Y * (c[1] + Y * (c[2] + Y * (c[3] + Y * c[4])));
 }
 
+// The Sun's apparent longitude's rate, degrees per day: its geometric rate referred to a fixed
+// ecliptic plus the general precession in longitude (5029.0966" a century).
+double ApparentLongitudeRate(double JDE)
+{
+  return (CAASun::VariationGeometricEclipticLongitude(JDE) + 5029.0966 / 36525) / 3600;
+}
+
 }  // namespace
 
 double CAAEquinoxesAndSolstices::MeanPlusPeriodicInstant(long Year, Season season)
@@ -46,14 +53,19 @@ double CAAEquinoxesAndSolstices::Instant(long Year, Season season, bool bHighPre
   using CT = CAACoordinateTransformation;
   const double target = 90.0 * season;  // the Sun's apparent longitude at the event
   double JDE = MeanPlusPeriodicInstant(Year, season);
-  // Newton-like steps on the Sun's longitude (58 days per radian); two or three suffice, the
-  // bound only guards against a pathological input.
+  // Newton steps on the Sun's apparent longitude with its rate at the estimate. A step of c days
+  // leaves about 3.5e-4 c^2 days (the rate changes by under 0.0007 degree a day per day) plus c
+  // times the rate's relative error (under 1e-4 for the years -1000 to 3000: the nutation's own
+  // rate is left out), so a step under kLastStep leaves under 3e-7 day (0.03 s). From the
+  // mean-plus-periodic estimate, within about two minutes for those years, one step suffices; the
+  // bound on the passes only guards against a pathological input.
+  const double kLastStep = 0.003;
   for (int pass = 0; pass < 20; ++pass)
   {
     const double lambda = CAASun::ApparentEclipticLongitude(JDE, bHighPrecision);
-    const double correction = 58.0 * std::sin(CT::DegreesToRadians(target - lambda));
+    const double correction = CT::MapToMinus180To180Range(target - lambda) / ApparentLongitudeRate(JDE);
     JDE += correction;
-    if (!(std::fabs(correction) >= 0.00001))
+    if (!(std::fabs(correction) >= kLastStep))
       break;
   }
   return JDE;

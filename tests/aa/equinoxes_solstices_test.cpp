@@ -1,5 +1,8 @@
-// Equinoxes and solstices: the textbook's example and the 40 instants of 1996-2005.
+// Equinoxes and solstices: the textbook's example, the 40 instants of 1996-2005, and the Sun's
+// longitude at the instants of the years -1000 to 3000.
 #include "AAEquinoxesAndSolstices.h"
+#include "AACoordinateTransformation.h"
+#include "AASun.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,21 @@ TEST(EquinoxesAndSolstices, NamedFunctionsPickTheirSeason)
   EXPECT_EQ(ES::Instant(2024, ES::DECEMBER_SOLSTICE, false), ES::SouthernSolstice(2024, false));
   // 2024 March 20 about 3 h TD, June 20, September 22, December 21.
   EXPECT_NEAR(2460389.63, ES::NorthwardEquinox(2024, false), 0.01);
+}
+
+// At each instant the Sun's apparent longitude is the season's, 0, 90, 180 or 270 degrees, to
+// within its motion in 0.05 s, over the whole range of the mean-instant tables.
+TEST(EquinoxesAndSolstices, TheSunStandsAtTheSeasonsLongitude)
+{
+  const double kMotionIn005Second = 1.02 * 0.05 * kOneSecond;  // degrees; 1.02 degree a day at most
+  for (long year = -1000; year <= 3000; year += 37)
+    for (int s = ES::MARCH_EQUINOX; s <= ES::DECEMBER_SOLSTICE; ++s)
+      for (bool precise : {false, true})
+      {
+        const double lambda = CAASun::ApparentEclipticLongitude(ES::Instant(year, ES::Season(s), precise), precise);
+        EXPECT_NEAR(0.0, CAACoordinateTransformation::MapToMinus180To180Range(lambda - 90.0 * s), kMotionIn005Second)
+          << year << " season " << s << (precise ? " precise" : "");
+      }
 }
 
 // The table before the year 1000 is used there, with the year's own mean instant.
