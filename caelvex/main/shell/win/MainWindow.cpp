@@ -14,6 +14,7 @@
 #include "PlanetMeanElements.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
 
@@ -504,7 +505,7 @@ void OnDestroy(HWND window)
     // A window that answers the tab control's image-list question owns that list.
     HIMAGELIST images = reinterpret_cast<HIMAGELIST>(SendMessageA(window, TCM_GETIMAGELIST, 0, 0));
     if (images)
-        ImageList_Destroy(images);
+        DestroyImageList(images);
     PostQuitMessage(0);
 }
 

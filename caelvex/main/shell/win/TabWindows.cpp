@@ -177,12 +177,36 @@ int DateFieldValue(int id, char* text, std::size_t size)
 
 } // namespace
 
+namespace {
+
+// comctl32 is loaded from the system folder when the first tab control is made: linked to the
+// program, it added to every start under Wine, where no dialog of the start needs it.
+FARPROC CommonControlsFunction(const char* name)
+{
+    static HMODULE library = LoadLibraryExA("comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return library ? GetProcAddress(library, name) : nullptr;
+}
+
+} // namespace
+
 void StartCommonControls(unsigned long classes)
 {
+    typedef BOOL(WINAPI * Start)(const INITCOMMONCONTROLSEX*);
+    const Start start = reinterpret_cast<Start>(reinterpret_cast<void*>(CommonControlsFunction("InitCommonControlsEx")));
+    if (!start)
+        return;
     INITCOMMONCONTROLSEX controls;
     controls.dwSize = sizeof controls;
     controls.dwICC = classes;
-    InitCommonControlsEx(&controls);
+    start(&controls);
+}
+
+void DestroyImageList(HIMAGELIST images)
+{
+    typedef BOOL(WINAPI * Destroy)(HIMAGELIST);
+    const Destroy destroy = reinterpret_cast<Destroy>(reinterpret_cast<void*>(CommonControlsFunction("ImageList_Destroy")));
+    if (destroy && images)
+        destroy(images);
 }
 
 int InsertItem(HWND tab, const char* text, int position, int image, unsigned mask)

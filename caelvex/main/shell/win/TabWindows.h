@@ -6,8 +6,13 @@
 // runs its initialiser (PageInitialisers.h).
 #include <windows.h>
 
+#include <commctrl.h>
+
 // Registers the common-control classes given (ICC_TAB_CLASSES = 8 for the tab control).
 void StartCommonControls(unsigned long classes);
+
+// Frees an image list of the common controls (none when they were never started).
+void DestroyImageList(HIMAGELIST images);
 
 // Inserts a tab with the text at the position (a position beyond the last tab appends); the
 // image argument is not used. Returns the new tab's index, or -1.
