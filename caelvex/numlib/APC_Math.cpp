@@ -8,15 +8,7 @@
 
 namespace apc {
 
-double Frac(double x) { return x - std::floor(x); }
-
 double Modulo(double x, double y) { return y * Frac(x / y); }
-
-void AddThe(double c1, double s1, double c2, double s2, double& c, double& s)
-{
-    c = c1 * c2 - s1 * s2;
-    s = s1 * c2 + c1 * s2;
-}
 
 double Ddd(int D, int M, double S)
 {

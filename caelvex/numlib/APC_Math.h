@@ -2,16 +2,22 @@
 // inverse quadratic interpolation, the Pegasus root finder and the Angle output value.
 #pragma once
 
+#include <cmath>
 #include <iosfwd>
 
 namespace apc {
 
 // x - floor(x), in [0, 1).
-double Frac(double x);
+inline double Frac(double x) { return x - std::floor(x); }
 // y * Frac(x / y): in [0, y) for y > 0.
 double Modulo(double x, double y);
-// Cosine and sine of the sum of two angles given by their cosines and sines.
-void AddThe(double c1, double s1, double c2, double s2, double& c, double& s);
+// Cosine and sine of the sum of two angles given by their cosines and sines. Inline: the series
+// engines call it for every term.
+inline void AddThe(double c1, double s1, double c2, double s2, double& c, double& s)
+{
+    c = c1 * c2 - s1 * s2;
+    s = s1 * c2 + c1 * s2;
+}
 // Decimal value of degrees, minutes, seconds; negative when any part is negative.
 double Ddd(int D, int M, double S);
 // Degrees, minutes, seconds of a decimal value; the sign goes to the first non-zero part.

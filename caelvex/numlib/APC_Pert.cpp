@@ -9,82 +9,73 @@ namespace apc {
 
 namespace {
 
-const int o = 16;           // index offset of the multiple tables
-const int dim = 2 * o + 1;  // multiples -16 .. +16
+const int o = 16;  // index of k = 0 in the tables
 
-// Sums the rows of one group in the body's anomaly M (with phase phi) and the perturber's
-// anomaly M'. Every multiple comes from the addition theorem.
-class Pert {
-public:
-    void Init(double T, double M, int kmin, int kmax, double Mp, int jmin, int jmax, double phi_);
-    void Term(int k, int j, int n, double lc, double ls, double rc, double rs, double bc, double bs);
-    double dl() const { return dlSum; }
-    double dr() const { return drSum; }
-    double db() const { return dbSum; }
-
-private:
-    double tCent;
-    double cosM, sinM;
-    double cosK[dim], sinK[dim];
-    double cosJ[dim], sinJ[dim];
-    double dlSum, dbSum, drSum;
-    double termCos, termSin;
-};
-
-void Pert::Init(double T, double M, int kmin, int kmax, double Mp, int jmin, int jmax, double phi_)
+// Fills the table from its filled multiples outwards to kmin..kmax.
+void Extend(Multiples& m, int kmin, int kmax)
 {
-    dlSum = dbSum = drSum = 0.0;
-    tCent = T;
-    cosM = std::cos(M);
-    sinM = std::sin(M);
-
-    cosK[o] = std::cos(phi_);
-    sinK[o] = std::sin(phi_);
-    for (int k = 0; k < kmax; k++)
-        AddThe(cosK[o + k], sinK[o + k], cosM, sinM, cosK[o + k + 1], sinK[o + k + 1]);
-    for (int k = 0; k > kmin; k--)
-        AddThe(cosK[o + k], sinK[o + k], cosM, -sinM, cosK[o + k - 1], sinK[o + k - 1]);
-
-    cosJ[o] = 1.0;
-    sinJ[o] = 0.0;
-    cosJ[o + 1] = std::cos(Mp);
-    sinJ[o + 1] = std::sin(Mp);
-    cosJ[o - 1] = cosJ[o + 1];
-    sinJ[o - 1] = -sinJ[o + 1];
-    for (int j = 1; j < jmax; j++)
-        AddThe(cosJ[o + j], sinJ[o + j], cosJ[o + 1], sinJ[o + 1], cosJ[o + j + 1], sinJ[o + j + 1]);
-    for (int j = -1; j > jmin; j--)
-        AddThe(cosJ[o + j], sinJ[o + j], cosJ[o - 1], sinJ[o - 1], cosJ[o + j - 1], sinJ[o + j - 1]);
-}
-
-void Pert::Term(int k, int j, int n, double lc, double ls, double rc, double rs, double bc, double bs)
-{
-    if (n == 0) {
-        AddThe(cosK[o + k], sinK[o + k], cosJ[o + j], sinJ[o + j], termCos, termSin);
-    } else {
-        termCos *= tCent;
-        termSin *= tCent;
+    int k = m.hi;
+    double c = m.c[o + k], s = m.s[o + k];
+    for (; k < kmax; k++) {
+        AddThe(c, s, m.cosM, m.sinM, c, s);
+        m.c[o + k + 1] = c;
+        m.s[o + k + 1] = s;
     }
-    dlSum += lc * termCos + ls * termSin;
-    drSum += rc * termCos + rs * termSin;
-    dbSum += bc * termCos + bs * termSin;
+    m.hi = k;
+    k = m.lo;
+    c = m.c[o + k];
+    s = m.s[o + k];
+    for (; k > kmin; k--) {
+        AddThe(c, s, m.cosM, -m.sinM, c, s);
+        m.c[o + k - 1] = c;
+        m.s[o + k - 1] = s;
+    }
+    m.lo = k;
 }
 
 }  // namespace
 
-// A fresh engine over the group's rows, its sums added to the body's.
-void AddPertGroup(PertSums& s, double T, double M, int kmin, int kmax, double Mp, int jmin,
-                  int jmax, const PertRows& rows, double phase)
+Multiples MultiplesOf(double M, double phase)
 {
-    Pert pert;
-    pert.Init(T, M, kmin, kmax, Mp, jmin, jmax, phase);
+    Multiples m;
+    m.cosM = std::cos(M);
+    m.sinM = std::sin(M);
+    m.lo = m.hi = 0;
+    if (phase == 0.0) {
+        m.c[o] = 1.0;
+        m.s[o] = 0.0;
+    } else {
+        m.c[o] = std::cos(phase);
+        m.s[o] = std::sin(phase);
+    }
+    Extend(m, -1, 1);
+    return m;
+}
+
+// The sums of one group, kept apart from the body's until the group is complete. A row with
+// n > 0 takes the previous row's cosine and sine times T.
+void AddPertGroup(PertSums& s, double T, Multiples& K, int kmin, int kmax, Multiples& J, int jmin, int jmax,
+                  const PertRows& rows)
+{
+    Extend(K, kmin, kmax);
+    Extend(J, jmin, jmax);
+    double dl = 0.0, dr = 0.0, db = 0.0;
+    double termCos = 0.0, termSin = 0.0;
     for (int i = 0; i < rows.count; i++) {
         const PertRow& w = rows.rows[i];
-        pert.Term(w.k, w.j, w.n, w.lc, w.ls, w.rc, w.rs, w.bc, w.bs);
+        if (w.n == 0) {
+            AddThe(K.c[o + w.k], K.s[o + w.k], J.c[o + w.j], J.s[o + w.j], termCos, termSin);
+        } else {
+            termCos *= T;
+            termSin *= T;
+        }
+        dl += w.lc * termCos + w.ls * termSin;
+        dr += w.rc * termCos + w.rs * termSin;
+        db += w.bc * termCos + w.bs * termSin;
     }
-    s.dl += pert.dl();
-    s.dr += pert.dr();
-    s.db += pert.db();
+    s.dl += dl;
+    s.dr += dr;
+    s.db += db;
 }
 
 double Anomaly(double a, double b, double T) { return pi2 * Frac(a + b * T); }

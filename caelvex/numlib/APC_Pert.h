@@ -11,10 +11,22 @@ struct PertSums {
     double dl = 0.0, dr = 0.0, db = 0.0;
 };
 
-// Adds one group's sums to s. The rows use multiples k in kmin..kmax of M (counted from the
-// phase, when the theory gives one) and j in jmin..jmax of Mp; |k|, |j| <= 16.
-void AddPertGroup(PertSums& s, double T, double M, int kmin, int kmax, double Mp, int jmin,
-                  int jmax, const PertRows& rows, double phase = 0.0);
+// The cosines and sines of k M + phase for the multiples k = lo..hi of one angle M (|k| <= 16),
+// each from its neighbour nearer k = 0 by the addition theorem. A body's theory sums several
+// groups in the same angle: they share one table, extended as far as each group needs.
+struct Multiples {
+    double cosM, sinM;
+    int lo, hi;  // the multiples filled in so far
+    double c[33], s[33];  // k at index k + 16
+};
+
+// The table of an angle with k = -1..1 filled in (a group may use them beyond its ranges).
+Multiples MultiplesOf(double M, double phase = 0.0);
+
+// Adds one group's sums to s. The rows use multiples k in kmin..kmax of the body's anomaly
+// (table K) and j in jmin..jmax of the perturber's (table J); the tables are extended to them.
+void AddPertGroup(PertSums& s, double T, Multiples& K, int kmin, int kmax, Multiples& J, int jmin, int jmax,
+                  const PertRows& rows);
 
 // Mean anomaly 2 pi Frac(a + b T), radians.
 double Anomaly(double a, double b, double T);

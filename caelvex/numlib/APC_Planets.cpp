@@ -20,11 +20,17 @@ Vec3D MercuryPos(double T)
     const double M5 = Anomaly(0.0558417, 8.4298417, T);
     const double M6 = Anomaly(0.8823333, 3.3943333, T);
 
+    Multiples m1 = MultiplesOf(M1);
+    Multiples m2 = MultiplesOf(M2);
+    Multiples m3 = MultiplesOf(M3);
+    Multiples m5 = MultiplesOf(M5);
+    Multiples m6 = MultiplesOf(M6);
+
     PertSums s;
-    AddPertGroup(s, T, M1, -1, 9, M2, -5, 0, Mercury_Venus);
-    AddPertGroup(s, T, M1, 0, 2, M3, -4, -1, Mercury_Earth);
-    AddPertGroup(s, T, M1, -1, 3, M5, -3, -1, Mercury_Jupiter);
-    AddPertGroup(s, T, M1, 1, 1, M6, -2, -2, Mercury_Saturn);
+    AddPertGroup(s, T, m1, -1, 9, m2, -5, 0, Mercury_Venus);
+    AddPertGroup(s, T, m1, 0, 2, m3, -4, -1, Mercury_Earth);
+    AddPertGroup(s, T, m1, -1, 3, m5, -3, -1, Mercury_Jupiter);
+    AddPertGroup(s, T, m1, 1, 1, m6, -2, -2, Mercury_Saturn);
 
     s.dl += 2.8 + 3.2 * T;
 
@@ -43,12 +49,19 @@ Vec3D VenusPos(double T)
     const double M5 = Anomaly(0.0567028, 8.4305083, T);
     const double M6 = Anomaly(0.8830539, 3.3947206, T);
 
+    Multiples m1 = MultiplesOf(M1);
+    Multiples m2 = MultiplesOf(M2);
+    Multiples m3 = MultiplesOf(M3);
+    Multiples m4 = MultiplesOf(M4);
+    Multiples m5 = MultiplesOf(M5);
+    Multiples m6 = MultiplesOf(M6);
+
     PertSums s;
-    AddPertGroup(s, T, M2, 1, 5, M1, -2, -1, Venus_Mercury);
-    AddPertGroup(s, T, M2, 1, 8, M3, -8, 0, Venus_Earth);
-    AddPertGroup(s, T, M2, 1, 2, M4, -3, -2, Venus_Mars);
-    AddPertGroup(s, T, M2, 0, 3, M5, -3, -1, Venus_Jupiter);
-    AddPertGroup(s, T, M2, 0, 1, M6, -1, -1, Venus_Saturn);
+    AddPertGroup(s, T, m2, 1, 5, m1, -2, -1, Venus_Mercury);
+    AddPertGroup(s, T, m2, 1, 8, m3, -8, 0, Venus_Earth);
+    AddPertGroup(s, T, m2, 1, 2, m4, -3, -2, Venus_Mars);
+    AddPertGroup(s, T, m2, 0, 3, m5, -3, -1, Venus_Jupiter);
+    AddPertGroup(s, T, m2, 0, 1, m6, -1, -1, Venus_Saturn);
 
     s.dl += 2.74 * std::sin(pi2 * (0.0764 + 0.4174 * T)) + 0.27 * std::sin(pi2 * (0.9201 + 0.3307 * T));
     s.dl += 1.9 + 1.8 * T;
@@ -67,11 +80,17 @@ Vec3D MarsPos(double T)
     const double M5 = Anomaly(0.0548944, 8.4290611, T);
     const double M6 = Anomaly(0.8811167, 3.3935250, T);
 
+    Multiples m2 = MultiplesOf(M2);
+    Multiples m3 = MultiplesOf(M3);
+    Multiples m4 = MultiplesOf(M4);
+    Multiples m5 = MultiplesOf(M5);
+    Multiples m6 = MultiplesOf(M6);
+
     PertSums s;
-    AddPertGroup(s, T, M4, 0, 7, M2, -2, -1, Mars_Venus);
-    AddPertGroup(s, T, M4, -1, 16, M3, -9, 0, Mars_Earth);
-    AddPertGroup(s, T, M4, -2, 5, M5, -5, -1, Mars_Jupiter);
-    AddPertGroup(s, T, M4, -1, 3, M6, -4, -1, Mars_Saturn);
+    AddPertGroup(s, T, m4, 0, 7, m2, -2, -1, Mars_Venus);
+    AddPertGroup(s, T, m4, -1, 16, m3, -9, 0, Mars_Earth);
+    AddPertGroup(s, T, m4, -2, 5, m5, -5, -1, Mars_Jupiter);
+    AddPertGroup(s, T, m4, -1, 3, m6, -4, -1, Mars_Saturn);
 
     s.dl += 52.49 * std::sin(pi2 * (0.1868 + 0.0549 * T)) + 0.61 * std::sin(pi2 * (0.9220 + 0.3307 * T)) +
             0.32 * std::sin(pi2 * (0.4731 + 2.1485 * T)) + 0.28 * std::sin(pi2 * (0.9467 + 0.1133 * T));
@@ -89,9 +108,13 @@ Vec3D JupiterPos(double T)
     const double M6 = Anomaly(0.8829867, 3.3947688, T);
     const double M7 = Anomaly(0.3969537, 1.1902586, T);
 
+    Multiples m5 = MultiplesOf(M5);
+    Multiples m6 = MultiplesOf(M6);
+    Multiples m7 = MultiplesOf(M7);
+
     PertSums s;
-    AddPertGroup(s, T, M5, -1, 5, M6, -10, 0, Jupiter_Saturn);
-    AddPertGroup(s, T, M5, 1, 1, M7, -2, -1, Jupiter_Uranus);
+    AddPertGroup(s, T, m5, -1, 5, m6, -10, 0, Jupiter_Saturn);
+    AddPertGroup(s, T, m5, 1, 1, m7, -2, -1, Jupiter_Uranus);
 
     double phi_ = 2 * M5 - 6 * M6 + 3 * M7;
     s.dl += -0.8 * std::cos(phi_) + 8.5 * std::sin(phi_);
@@ -114,10 +137,15 @@ Vec3D SaturnPos(double T)
     const double M7 = Anomaly(0.3969537, 1.1902586, T);
     const double M8 = Anomaly(0.7208473, 0.6068623, T);
 
+    Multiples m5 = MultiplesOf(M5);
+    Multiples m6 = MultiplesOf(M6);
+    Multiples m7 = MultiplesOf(M7);
+    Multiples m8 = MultiplesOf(M8);
+
     PertSums s;
-    AddPertGroup(s, T, M6, 0, 11, M5, -6, 0, Saturn_Jupiter);
-    AddPertGroup(s, T, M6, 0, 3, M7, -5, -1, Saturn_Uranus);
-    AddPertGroup(s, T, M6, 1, 2, M8, -2, -1, Saturn_Neptune);
+    AddPertGroup(s, T, m6, 0, 11, m5, -6, 0, Saturn_Jupiter);
+    AddPertGroup(s, T, m6, 0, 3, m7, -5, -1, Saturn_Uranus);
+    AddPertGroup(s, T, m6, 1, 2, m8, -2, -1, Saturn_Neptune);
 
     double phi_ = -2 * M5 + 5 * M6 - 3 * M7;
     s.dl += -0.8 * std::cos(phi_) - 0.1 * std::sin(phi_);
@@ -144,11 +172,17 @@ Vec3D UranusPos(double T)
     const double M7 = Anomaly(0.3967117, 1.1902849, T);
     const double M8 = Anomaly(0.7216833, 0.6068528, T);
 
+    Multiples m5 = MultiplesOf(M5);
+    Multiples m6 = MultiplesOf(M6);
+    Multiples m7 = MultiplesOf(M7);
+    Multiples m8 = MultiplesOf(M8);
+    Multiples m7phase = MultiplesOf(M7, 2 * M5);  // k M7 + 2 M5
+
     PertSums s;
-    AddPertGroup(s, T, M7, -1, 3, M5, -2, -1, Uranus_Jupiter);
-    AddPertGroup(s, T, M7, 0, 11, M6, -6, 0, Uranus_Saturn);
-    AddPertGroup(s, T, M7, -1, 7, M8, -8, 0, Uranus_Neptune);
-    AddPertGroup(s, T, M7, -2, 4, M6, -6, -4, Uranus_SaturnPhase2M5, 2 * M5);
+    AddPertGroup(s, T, m7, -1, 3, m5, -2, -1, Uranus_Jupiter);
+    AddPertGroup(s, T, m7, 0, 11, m6, -6, 0, Uranus_Saturn);
+    AddPertGroup(s, T, m7, -1, 7, m8, -8, 0, Uranus_Neptune);
+    AddPertGroup(s, T, m7phase, -2, 4, m6, -6, -4, Uranus_SaturnPhase2M5);
 
     const double l = Longitude(0.4734843, M7, 5082.3, 34.2, T, s.dl);
     const double r_ = 19.211991 - 0.000333 * T - 0.000005 * T * T + 0.00001 * s.dr;
@@ -163,10 +197,15 @@ Vec3D NeptunePos(double T)
     const double M7 = Anomaly(0.3965358, 1.1902851, T);
     const double M8 = Anomaly(0.7214906, 0.6068526, T);
 
+    Multiples m5 = MultiplesOf(M5);
+    Multiples m6 = MultiplesOf(M6);
+    Multiples m7 = MultiplesOf(M7);
+    Multiples m8 = MultiplesOf(M8);
+
     PertSums s;
-    AddPertGroup(s, T, M8, 0, 2, M5, -2, 0, Neptune_Jupiter);
-    AddPertGroup(s, T, M8, 0, 2, M6, -2, 0, Neptune_Saturn);
-    AddPertGroup(s, T, M8, 1, 6, M7, -6, 0, Neptune_Uranus);
+    AddPertGroup(s, T, m8, 0, 2, m5, -2, 0, Neptune_Jupiter);
+    AddPertGroup(s, T, m8, 0, 2, m6, -2, 0, Neptune_Saturn);
+    AddPertGroup(s, T, m8, 1, 6, m7, -6, 0, Neptune_Uranus);
 
     const double l = Longitude(0.1254046, M8, 4982.8, -21.3, T, s.dl);
     const double r_ = 30.072984 + 0.001234 * T + 0.000003 * T * T + 0.00001 * s.dr;
@@ -180,9 +219,13 @@ Vec3D PlutoPos(double T)
     const double M6 = Anomaly(0.8829867, 3.3947688, T);
     const double M9 = Anomaly(0.0385795, 0.4026667, T);
 
+    Multiples m5 = MultiplesOf(M5);
+    Multiples m6 = MultiplesOf(M6);
+    Multiples m9 = MultiplesOf(M9);
+
     PertSums s;
-    AddPertGroup(s, T, M9, 0, 6, M5, -2, 1, Pluto_Jupiter);
-    AddPertGroup(s, T, M9, 0, 3, M6, -2, 1, Pluto_Saturn);
+    AddPertGroup(s, T, m9, 0, 6, m5, -2, 1, Pluto_Jupiter);
+    AddPertGroup(s, T, m9, 0, 3, m6, -2, 1, Pluto_Saturn);
 
     double phi_ = M5 - M6;
     s.dl += -9.11 * std::cos(phi_) + 0.12 * std::sin(phi_);

@@ -90,11 +90,17 @@ Vec3D SunPos(double T)
     const double A = pi2 * Frac(0.3749 + 1325.5524 * T);        // Moon's mean anomaly
     const double U = pi2 * Frac(0.2591 + 1342.2278 * T);        // Moon's argument of latitude
 
+    Multiples m2 = MultiplesOf(M2);
+    Multiples m3 = MultiplesOf(M3);
+    Multiples m4 = MultiplesOf(M4);
+    Multiples m5 = MultiplesOf(M5);
+    Multiples m6 = MultiplesOf(M6);
+
     PertSums s;
-    AddPertGroup(s, T, M3, 0, 7, M2, -6, 0, RowsOf(VenusRows));
-    AddPertGroup(s, T, M3, 1, 5, M4, -8, -1, RowsOf(MarsRows));
-    AddPertGroup(s, T, M3, -1, 3, M5, -4, -1, RowsOf(JupiterRows));
-    AddPertGroup(s, T, M3, 0, 2, M6, -2, -1, RowsOf(SaturnRows));
+    AddPertGroup(s, T, m3, 0, 7, m2, -6, 0, RowsOf(VenusRows));
+    AddPertGroup(s, T, m3, 1, 5, m4, -8, -1, RowsOf(MarsRows));
+    AddPertGroup(s, T, m3, -1, 3, m5, -4, -1, RowsOf(JupiterRows));
+    AddPertGroup(s, T, m3, 0, 2, m6, -2, -1, RowsOf(SaturnRows));
 
     // Earth about the Earth-Moon barycentre
     s.dl += 6.45 * std::sin(D) - 0.42 * std::sin(D - A) + 0.18 * std::sin(D + A) +

@@ -42,21 +42,52 @@ Vec3D SunAccel(const Vec3D& r_)
     return (-GM_Sun / (d * d * d)) * r_;
 }
 
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The heliocentric positions of Mercury..Neptune (ecliptic and equinox J2000) at one instant,
+// and the accelerations the planets give the Sun (the indirect terms), which do not depend on the
+// body's position either.
+struct PlanetPlaces {
+    double Mjd;
+    Vec3D r[Neptune + 1];
+    Vec3D indirect[Neptune + 1];
+};
+
+// The integrator evaluates the forces twice at each instant it reaches (after the prediction and
+// after the correction): the body has moved between the two, the planets have not. The last
+// instant's places are kept and used again.
+thread_local bool lastPlacesKept = false;
+thread_local PlanetPlaces lastPlaces;
+
+const PlanetPlaces& PlanetPlacesAt(double Mjd)
+{
+    if (lastPlacesKept && SameBits(lastPlaces.Mjd, Mjd)) return lastPlaces;
+    const double T = (Mjd - MJD_J2000) / 36525.0;
+    const Mat3D P = PrecMatrix_Ecl(T, 0.0);  // ecliptic of date to J2000
+    lastPlaces.Mjd = Mjd;
+    for (int p = Mercury; p <= Neptune; p++) {
+        const Vec3D r_p = P * PertPosition(PlanetType(p), T);
+        const double rn = Norm(r_p);
+        lastPlaces.r[p] = r_p;
+        lastPlaces.indirect[p] = (-GM[p]) * (r_p / (rn * rn * rn));
+    }
+    lastPlacesKept = true;
+    return lastPlaces;
+}
+
 }  // namespace
 
 Vec3D Accel(double Mjd, const Vec3D& r_)
 {
     Vec3D a = SunAccel(r_);
 
-    const double T = (Mjd - MJD_J2000) / 36525.0;
-    const Mat3D P = PrecMatrix_Ecl(T, 0.0);  // ecliptic of date to J2000
-
+    const PlanetPlaces& places = PlanetPlacesAt(Mjd);
     for (int p = Mercury; p <= Neptune; p++) {
-        const Vec3D r_p = P * PertPosition(PlanetType(p), T);
+        const Vec3D& r_p = places.r[p];
         const Vec3D d = r_ - r_p;
-        const double dn = Norm(d), rn = Norm(r_p);
-        a += (-GM[p]) * (d / (dn * dn * dn));   // direct
-        a += (-GM[p]) * (r_p / (rn * rn * rn)); // indirect: the Sun's acceleration by the planet
+        const double dn = Norm(d);
+        a += (-GM[p]) * (d / (dn * dn * dn));  // direct
+        a += places.indirect[p];               // indirect: the Sun's acceleration by the planet
     }
     return a;
 }
@@ -153,8 +184,6 @@ const std::size_t KeptWays = 2;
 
 thread_local std::vector<Way> keptWays;  // the most recently used last
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 bool SameElements(const NumIntElements& a, const NumIntElements& b)
 {
     return SameBits(a.a, b.a) && SameBits(a.e, b.e) && SameBits(a.i, b.i) && SameBits(a.Omega, b.Omega) &&
@@ -193,6 +222,10 @@ Carry StartFor(const Way& way, double tout)
 // Integrates c along the way to tout, keeping the states at the stops passed.
 NumIntStatus IntegrateAlong(Way& way, Carry& c, double tout, int& restarts)
 {
+    // Room for the stops up to tout at once, so that the kept states are not moved again and again.
+    const double ahead = (tout - way.stops.back().t) * way.direction / StopSpacing;
+    if (ahead >= 1.0)
+        way.stops.reserve(std::min(MaxStops, way.stops.size() + std::size_t(std::min(ahead, double(MaxStops)))));
     while (way.stops.size() < MaxStops) {
         const double last = way.stops.back().t;
         const double next = last + way.direction * StopSpacing;

@@ -60,6 +60,20 @@ TEST(Accel, SunDominatesAndPlanetsPerturb)
     EXPECT_GT(Norm(a + (GM_Sun / std::pow(Norm(r_), 3)) * r_), 1e-5 * sun);
 }
 
+// The planets' places are kept from one evaluation to the next at the same instant: an
+// acceleration must not depend on which instants and positions were evaluated before.
+TEST(Accel, SameWhateverWasEvaluatedBefore)
+{
+    const Vec3D r_(2.0, -2.0, 0.3), r2(-1.0, 2.5, 0.1);
+    Vec3D fresh;
+    std::thread([&] { fresh = Accel(60600.25, r_); }).join();  // a thread keeps nothing yet
+    for (double before : {60601.0, 20000.0, 60600.25}) {
+        Accel(before, r2);
+        const Vec3D a = Accel(60600.25, r_);
+        for (xyz_index i : {x, y, z}) EXPECT_EQ(a[i], fresh[i]) << before;
+    }
+}
+
 TEST(Accel, RightHandSides)
 {
     double y[7] = {0.0, 1.0, 0.5, -0.1, 0.01, 0.012, 0.0};

@@ -7,6 +7,7 @@
 #include "AAMoon.h"
 #include "APC_Math.h"
 #include "APC_Moon.h"
+#include "APC_Pert.h"
 #include "APC_Planets.h"
 #include "APC_PrecNut.h"
 #include "APC_Sun.h"
@@ -83,6 +84,61 @@ TEST(Planets, PertPositionDispatch)
     for (xyz_index i : {x, y, z}) EXPECT_EQ(earth[i], -sun[i]);
     const Vec3D mars = PertPosition(Mars, -0.7), mars2 = MarsPos(-0.7);
     for (xyz_index i : {x, y, z}) EXPECT_EQ(mars[i], mars2[i]);
+}
+
+namespace {
+
+// The longitude sum of rows in k M + phase and j Mp written out with cos and sin.
+double LongitudeSum(const PertRow* rows, int count, double T, double M, double phase, double Mp)
+{
+    double sum = 0.0, c = 0.0, s = 0.0, power = 1.0;
+    for (int i = 0; i < count; i++) {
+        const PertRow& w = rows[i];
+        power = w.n == 0 ? 1.0 : power * T;
+        if (w.n == 0) {
+            c = std::cos(w.k * M + phase + w.j * Mp);
+            s = std::sin(w.k * M + phase + w.j * Mp);
+        }
+        sum += power * (w.lc * c + w.ls * s);
+    }
+    return sum;
+}
+
+}  // namespace
+
+// A theory's groups share the table of multiples of the body's anomaly, each extending it as far
+// as it needs (the multiples -1..1 are always there): every entry is cos and sin of k M + phase,
+// and a group's sums are the same bits whether another group extended the table before or not.
+TEST(Series, SharedMultiplesTable)
+{
+    const PertRow first[] = {
+        {3, -1, 0, 0.6, -1.2, 0.3, 0.9, -0.4, 0.1},
+        {0, 1, 0, 2.0, 1.0, -1.0, 0.5, 0.25, -0.75},  // j = 1 beyond the group's -1..0
+    };
+    const PertRow second[] = {
+        {-5, -3, 0, 1.5, -2.25, 0.75, 3.0, -0.5, 0.125},
+        {9, 2, 0, -0.3, 0.7, 1.1, -1.3, 0.2, 0.9},
+        {9, 2, 1, 0.4, -0.6, 0.8, 0.1, -0.2, 0.3},  // the previous term times T
+        {1, -1, 0, 2.0, 1.0, -1.0, 0.5, 0.25, -0.75},
+    };
+    const double T = 0.37, M = 4.1, Mp = 2.3;
+    for (double phase : {0.0, 1.7}) {
+        Multiples shared = MultiplesOf(M, phase), fresh = MultiplesOf(M, phase);
+        Multiples J1 = MultiplesOf(Mp), J2 = MultiplesOf(Mp);
+        PertSums s0, s1, s2;
+        AddPertGroup(s0, T, shared, 0, 3, J1, -1, 0, RowsOf(first));
+        AddPertGroup(s1, T, shared, -5, 9, J1, -3, 2, RowsOf(second));
+        AddPertGroup(s2, T, fresh, -5, 9, J2, -3, 2, RowsOf(second));
+        EXPECT_NEAR(s0.dl, LongitudeSum(first, 2, T, M, phase, Mp), 1e-13);
+        EXPECT_NEAR(s1.dl, LongitudeSum(second, 4, T, M, phase, Mp), 1e-13);
+        EXPECT_EQ(s1.dl, s2.dl);
+        EXPECT_EQ(s1.dr, s2.dr);
+        EXPECT_EQ(s1.db, s2.db);
+        for (int k = -5; k <= 9; k++) {
+            EXPECT_NEAR(shared.c[16 + k], std::cos(k * M + phase), 1e-14) << k;
+            EXPECT_NEAR(shared.s[16 + k], std::sin(k * M + phase), 1e-14) << k;
+        }
+    }
 }
 
 TEST(Planets, LongitudesLieInOneTurn)
