@@ -11,7 +11,7 @@ export WINEDLLOVERRIDES := mscoree,mshtml=
 
 # Debian packages the build, the tests and the programs' Python scripts need.
 PACKAGES := cmake make g++ libgtest-dev googletest libbenchmark-dev \
-	g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 xvfb xauth fonts-liberation \
+	g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 xvfb xauth openbox x11-utils fonts-liberation \
 	python3 python3-requests python3-astropy python3-astroquery fonts-dejavu-core
 
 # What `make fuzz` needs besides: clang and its libFuzzer runtime.
@@ -20,8 +20,8 @@ FUZZ := build/fuzz
 # Seconds each harness runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-# Runs a command on the current display, or on a virtual one when there is none.
-ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
+# Runs a command on the current display, or on a virtual one with a window manager when there is none.
+ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24" $(CURDIR)/tools/with-window-manager)
 
 .PHONY: all deps fuzz-deps native win64 wineprefix test test-native test-win run run-quarnis standin bench fuzz clean
 
