@@ -27,18 +27,10 @@ int PlaceCosines(int planet)
     return kEarthCosines + 2 * kPlanetCosines[planet];
 }
 
-std::string RepositoryDirectory()
-{
-    const std::string file = __FILE__;  // <repository>/bench/bench_planet_place.cpp
-    const size_t bench = file.rfind("bench/");
-    return bench == 0 || bench == std::string::npos ? "." : file.substr(0, bench - 1);
-}
-
 }  // namespace
 
 // The bare cosines take the series' own arguments, C t + B of every term of the place, read
 // back from the generated sources with the tests' reader.
-#define CAELVEX_SOURCE_DIR RepositoryDirectory()
 #include "../tests/vsop87/series_source.cpp"
 
 namespace {
