@@ -1,11 +1,13 @@
 // The Sun's place for each day of a year, and a year of daily rising, transit and setting of the
-// Sun and of the Moon for one place (Greenwich), as the rise/transit/set tables compute them: the
+// Sun and of the Moon for one place (Greenwich): by the textbook's method for each UT day (the
 // body's place at 0 h UT of the day before, the day and the day after, then the rise/transit/set
-// solution.
+// solution), and by local date as the tables compute them (the places of each day once, then each
+// local date stepped through).
 #include "AADate.h"
 #include "AARiseTransitSet.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetSolarRaDecByJulian.h"
+#include "LocalDateEvents.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,8 +82,35 @@ void BM_MoonRiseTransitSetYear(benchmark::State& state)
     RiseTransitSetYear(state, MoonAt, 0.125);
 }
 
+// A year of local dates at UT + 1 by the tables' method.
+void LocalDatesYear(benchmark::State& state, const PlaceAtInstant& placeAt)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EventsByLocalDate(2024, 1, 1, kDays, 1.0, {kLatitude, kWestLongitude}, placeAt));
+    state.counters["per_day"] = benchmark::Counter(
+        kDays, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_SunByLocalDateYear(benchmark::State& state)
+{
+    LocalDatesYear(state, [](double jd) {
+        const Place p = SunAt(jd);
+        return BodyPlace{p.alpha, p.delta, -0.8333};
+    });
+}
+
+void BM_MoonByLocalDateYear(benchmark::State& state)
+{
+    LocalDatesYear(state, [](double jd) {
+        const Place p = MoonAt(jd);
+        return BodyPlace{p.alpha, p.delta, 0.125};
+    });
+}
+
 } // namespace
 
 BENCHMARK(BM_SunPlaceYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SunRiseTransitSetYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoonRiseTransitSetYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SunByLocalDateYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoonByLocalDateYear)->Unit(benchmark::kMillisecond);

@@ -557,6 +557,8 @@ def dialogs():
                  label("Location Name", 140, 10, 60, cid=7512), C("edit", 7514, "", 140, 22, 90, 14),
                  label(" Time Zone", 140, 45, 45, cid=7516), label("Offset Hours", 185, 45, 50, cid=7518),
                  C("edit", 7520, "", 140, 57, 40, 14),
+                 label("Type the degrees without a sign (latitude 0 to 90, longitude 0 to 180) and press "
+                       "N or S and E or W for the hemisphere.", 12, 82, 216, 30, cid=7534),
                  C("default", 7524, "&OK", 40, 125, 50, 16), C("button", 7525, "Cancel", 100, 125, 50, 16),
                  C("button", 7522, "?", 160, 125, 30, 16)],
                 "observer location dialogs"))

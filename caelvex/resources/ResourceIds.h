@@ -128,6 +128,7 @@
 #define IDC_YOUR_OK 7524
 #define IDC_YOUR_CANCEL 7525
 #define IDC_YOUR_HELP 7522
+#define IDC_YOUR_RULE 7534
 
 // The location controls of the Sun, Moon and Planet Data pages (304, 310, 325)
 #define IDC_DATA_LATITUDE 4764

@@ -30,11 +30,13 @@ TEST(FieldChecks, RangesByWhatTheFieldMeans)
 {
     struct Case { const FieldRange* range; const char* text; bool ok; const char* line; };
     const Case cases[] = {
-        {&kLatitudeField, "abc", false, "Invalid Latitude: a number from -90 to 90"},
-        {&kLatitudeField, "90.01", false, "Invalid Latitude: a number from -90 to 90"},
-        {&kLatitudeField, "-90", true, ""},
-        {&kLongitudeField, "xyz", false, "Invalid Longitude: a number from -180 to 180"},
+        {&kLatitudeField, "abc", false, "Invalid Latitude: a number from 0 to 90"},
+        {&kLatitudeField, "90.01", false, "Invalid Latitude: a number from 0 to 90"},
+        {&kLatitudeField, "90", true, ""},
+        {&kLatitudeField, "-0.5", false, "Invalid Latitude: a number from 0 to 90"},
+        {&kLongitudeField, "xyz", false, "Invalid Longitude: a number from 0 to 180"},
         {&kLongitudeField, "180", true, ""},
+        {&kLongitudeField, "-74", false, "Invalid Longitude: a number from 0 to 180"},
         {&kTimeZoneField, "q", false, "Invalid Time Zone: a number from -14 to 14"},
         {&kTimeZoneField, "-14", true, ""},
         {&kTimeZoneField, "14.5", false, "Invalid Time Zone: a number from -14 to 14"},
@@ -94,7 +96,7 @@ TEST(FieldChecks, SeveralBadFieldsGiveOneMessage)
     EXPECT_TRUE(CheckNumberField(&checks, 11, "12.5", kLongitudeField, &lon));
     EXPECT_FALSE(CheckNumberField(&checks, 12, "q", kTimeZoneField, &zone));
     EXPECT_EQ(checks.firstBadField, 10);
-    EXPECT_EQ(FieldChecksMessage(checks), "Invalid Latitude: a number from -90 to 90\n"
+    EXPECT_EQ(FieldChecksMessage(checks), "Invalid Latitude: a number from 0 to 90\n"
                                           "Invalid Time Zone: a number from -14 to 14");
     EXPECT_EQ(lat, 1.0);
     EXPECT_EQ(lon, 12.5);

@@ -122,8 +122,8 @@ TEST(LocationObserver, CheckYourLocation)
     const FieldChecks all = CheckYourLocation({}, ids);
     EXPECT_EQ(FieldChecksMessage(all), "Invalid N-S Selection: N or S\n"
                                        "Invalid E-W Selection: E or W\n"
-                                       "Invalid Latitude: a number from -90 to 90\n"
-                                       "Invalid Longitude: a number from -180 to 180\n"
+                                       "Invalid Latitude: a number from 0 to 90 without a sign; N or S gives the hemisphere\n"
+                                       "Invalid Longitude: a number from 0 to 180 without a sign; E or W gives the hemisphere\n"
                                        "Invalid Name Selection: a place name\n"
                                        "Invalid Time Zone: a number from -14 to 14");
     EXPECT_EQ(all.firstBadField, 1);
@@ -133,12 +133,66 @@ TEST(LocationObserver, CheckYourLocation)
     EXPECT_EQ(typed.firstBadField, 1);
 }
 
+// Every sign and button combination of "Set Your Location", as its message states the rule: the
+// degrees are typed without a sign and the button gives the hemisphere; a minus sign is refused
+// with the field's line whichever button is pressed (it never turns the place round). The places
+// accepted are where the observer is: Sydney is 33.87 deg south, 151.21 deg east; New York 40.71
+// deg north, 74.01 deg west.
+TEST(LocationObserver, SignsAndHemisphereButtons)
+{
+    const YourLocationIds ids = {1, 2, 3, 4, 5, 6};
+    const std::string latitudeLine = "Invalid Latitude: a number from 0 to 90 without a sign; N or S gives the hemisphere";
+    const std::string longitudeLine =
+        "Invalid Longitude: a number from 0 to 180 without a sign; E or W gives the hemisphere";
+    struct Case {
+        const char *latitude, *northSouth, *longitude, *eastWest;
+        bool accepted;
+        double north, east;         // where the observer is, when accepted
+        int firstBad;               // the field to focus, when refused
+    };
+    const Case cases[] = {
+        {"33.87", "S", "151.21", "E", true, -33.87, 151.21, 0},
+        {"33.87", "N", "151.21", "W", true, 33.87, -151.21, 0},
+        {"40.71", "N", "74.01", "W", true, 40.71, -74.01, 0},
+        {" 40.71 ", "N", "+74.01", "W", true, 40.71, -74.01, 0},
+        {"0", "S", "0", "W", true, 0, 0, 0},
+        {"90", "S", "180", "E", true, -90, 180, 0},
+        {"-33.87", "S", "151.21", "E", false, 0, 0, 3},
+        {"-33.87", "N", "151.21", "E", false, 0, 0, 3},
+        {"33.87", "S", "-151.21", "E", false, 0, 0, 4},
+        {"40.71", "N", "-74.01", "W", false, 0, 0, 4},
+        {"-0", "N", "0", "E", false, 0, 0, 3},
+        {"90.5", "N", "0", "E", false, 0, 0, 3},
+        {"45", "N", "180.5", "W", false, 0, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + " " + c.northSouth + ", " + c.longitude + " " + c.eastWest);
+        const YourLocationFields fields = {c.northSouth, c.eastWest, c.latitude, c.longitude, "Home", "0"};
+        const FieldChecks checks = CheckYourLocation(fields, ids);
+        if (!c.accepted) {
+            ASSERT_EQ(checks.problems.size(), 1u);
+            EXPECT_EQ(checks.firstBadField, c.firstBad);
+            EXPECT_EQ(checks.problems[0], c.firstBad == 3 ? latitudeLine : longitudeLine);
+            continue;
+        }
+        ASSERT_TRUE(checks.problems.empty()) << FieldChecksMessage(checks);
+        // What "&OK" keeps: the typed degrees and the button's hemisphere.
+        const LocationRecord record = {c.latitude, c.longitude, "0", "Home",
+                                       c.northSouth[0] == 'N' ? "North" : "South",
+                                       c.eastWest[0] == 'E' ? "East" : "West"};
+        const ObserverCoordinates observer = ObserverFromRecord(record);
+        EXPECT_DOUBLE_EQ(observer.latitudeNorth, c.north);
+        EXPECT_DOUBLE_EQ(observer.longitudeEast, c.east);
+        EXPECT_DOUBLE_EQ(observer.longitudeWest, -c.east);
+    }
+}
+
 TEST(LocationObserver, CheckSetLocation)
 {
     LocationDialogState state = {"abc", "xyz", "q", "Nowhere", {1, 0, 1, 0}};
     const FieldChecks bad = CheckSetLocation(state, 10, 11, 12);
-    EXPECT_EQ(FieldChecksMessage(bad), "Invalid Latitude: a number from -90 to 90\n"
-                                       "Invalid Longitude: a number from -180 to 180\n"
+    EXPECT_EQ(FieldChecksMessage(bad), "Invalid Latitude: a number from 0 to 90 without a sign; North or South gives the hemisphere\n"
+                                       "Invalid Longitude: a number from 0 to 180 without a sign; East or West gives the hemisphere\n"
                                        "Invalid Time Zone: a number from -14 to 14");
     EXPECT_EQ(bad.firstBadField, 10);
     state = {"33.7490", "84.3880", "-5", "Atlanta_GA", {1, 0, 0, 1}};

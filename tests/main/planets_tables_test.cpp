@@ -127,8 +127,15 @@ TEST(PlanetsRiseTransitSet, ClockTexts)
     // 23:30 UT with time zone +2: 01 h 30 m on the same row.
     const double ut = 2460000.0 + 23.5 / 24.0 + 1e-7;
     EXPECT_EQ(EventClockText(ut, true), "23 h 30 m ");
-    // Minutes are truncated: 12 h 22.5 m gives 22.
-    EXPECT_EQ(EventClockText(2460000.5 + 1.0 / 64.0, true), "12 h 22 m ");
+    // Minutes are rounded to the nearest: 12 h 22.5 m gives 23, 12 h 22.4 m gives 22, and
+    // 23 h 59.5 m is midnight, never 24 h.
+    EXPECT_EQ(EventClockText(2460000.5 + 1.0 / 64.0, true), "12 h 23 m ");
+    EXPECT_EQ(EventClockText(2460000.0 + (12 * 60 + 22.4) / 1440.0, true), "12 h 22 m ");
+    EXPECT_EQ(EventClockText(2460000.0 + 1439.5 / 1440.0, true), "00 h 00 m ");
+    // An instant of UT shown in a zone: 2460000.5 is 0 h UT, 5 h 30 m at UT + 5:30, 19 h at UT - 5.
+    EXPECT_EQ(LocalClockText(2460000.5, 5.5, true), "05 h 30 m ");
+    EXPECT_EQ(LocalClockText(2460000.5, -5, true), "19 h 00 m ");
+    EXPECT_EQ(LocalClockText(2460000.5, 0, false), "-- h -- m ");
     EXPECT_EQ(EventClockText(2.0 / 24.0 + ut, true), "01 h 30 m ");
     EXPECT_EQ(EventClockText(0.0, true), "00 h 00 m ");
     EXPECT_EQ(EventClockText(-1.0 / 24.0, true), "23 h 00 m ");
@@ -161,7 +168,7 @@ TEST(PlanetsTables, HeadingsNameTheTimeScale)
 }
 
 // Jupiter is circumpolar nowhere at 51 N but never rises at 80 S in June 2024 (declination +20):
-// rise and set show 00 h 00 m whatever the time zone.
+// rise and set show no time whatever the time zone.
 TEST(PlanetsRiseTransitSet, MissingEventsShowNoTime)
 {
     const RtsObserver south{-80.0, 0.0, 5.0};

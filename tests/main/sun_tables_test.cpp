@@ -75,25 +75,26 @@ TEST(SunEphemerisLines, DeclinationNorthOfTheEquatorHasThePlusSign)
 namespace {
 
 // Checks a row's rise, transit and set against where the Sun stands then: at the standard altitude,
-// on the meridian. The clock is the minute and the Sun's altitude changes by up to 0.15 deg a minute
-// at these latitudes: 0.3 deg of altitude and 0.6 deg of hour angle allow two minutes. The set may
-// belong to the next day (setDay 1); the length of day is set less rise.
+// on the meridian, all on the row's own date. The clock is the nearest minute and the Sun's
+// altitude changes by up to 0.15 deg a minute at these latitudes: 0.3 deg of altitude and 0.6 deg
+// of hour angle allow two minutes. The length of the day runs from the rise to the set that
+// follows it, on the next date when the row's set comes before its rise (nextSet: that set's hours).
 void ExpectSunRow(const std::string& row, double midnightUT, double zoneHours, const RiseSetObserver& observer,
-                  int setDay)
+                  double nextSet = -1)
 {
     SCOPED_TRACE(row);
     const std::vector<double> clocks = RowClocks(row);
     ASSERT_EQ(clocks.size(), 4u);
-    const double days[3] = {0, 0, double(setDay)};
     for (int event = 0; event < 3; ++event) {
-        const double jd = midnightUT + days[event] + (clocks[event] - zoneHours) / 24;
+        const double jd = midnightUT + (clocks[event] - zoneHours) / 24;
         const HorizonPlace sun = SunOver(jd, observer.latitude, observer.longitudeWest);
         if (event == 1)
             EXPECT_NEAR(sun.hourAngle, 0, 0.6);
         else
             EXPECT_NEAR(sun.altitude, kSunStandardAltitude, 0.3) << event;
     }
-    EXPECT_NEAR(clocks[3], clocks[2] + 24 * setDay - clocks[0], 1.5 / 60);
+    const double set = nextSet < 0 ? clocks[2] : nextSet + 24;
+    EXPECT_NEAR(clocks[3], set - clocks[0], 1.5 / 60);
 }
 
 } // namespace
@@ -111,8 +112,8 @@ TEST(SunRiseTransitSetLines, GreenwichAtMidsummer)
     EXPECT_EQ(lines[6].substr(0, 15), "    2024/06/21\t");
     EXPECT_EQ(lines[5], "");
     EXPECT_EQ(lines[7], "");
-    ExpectSunRow(lines[4], 2460481.5, 0, greenwich, 0);
-    ExpectSunRow(lines[6], 2460482.5, 0, greenwich, 0);
+    ExpectSunRow(lines[4], 2460481.5, 0, greenwich);
+    ExpectSunRow(lines[6], 2460482.5, 0, greenwich);
 }
 
 TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
@@ -121,20 +122,27 @@ TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
     const RiseSetObserver paris = {48.85, -2.35, 1};
     const std::vector<std::string> local = SunRiseTransitSetLines(2024, 6, 20, 1, paris, true);
     EXPECT_EQ(local[0], "Sun Rise, Transit, Set Times   (Local Time, UTC+1)");
-    ExpectSunRow(local[4], 2460481.5, 1, paris, 0);
+    ExpectSunRow(local[4], 2460481.5, 1, paris);
     const std::vector<std::string> ut = SunRiseTransitSetLines(2024, 6, 20, 1, paris, false);
     EXPECT_EQ(ut[0], "Sun Rise, Transit, Set Times   (UT)");
-    ExpectSunRow(ut[4], 2460481.5, 0, paris, 0);
+    ExpectSunRow(ut[4], 2460481.5, 0, paris);
     // A zone with minutes (India, UT + 5:30).
     EXPECT_EQ(SunRiseTransitSetLines(2024, 6, 20, 1, {28.6, -77.2, 5.5}, true)[0],
               "Sun Rise, Transit, Set Times   (Local Time, UTC+5:30)");
 }
 
-TEST(SunRiseTransitSetLines, FarWestTheSetCountsOnTheNextDay)
+// 120 deg W in UT: the Sun sets at about 03:40 UT of a date and rises at about 12:40. Each UT date's
+// row shows its own set (the evening before's, local time) and the length of the day that begins
+// with its rise, up to the set on the next UT date.
+TEST(SunRiseTransitSetLines, FarWestEachUtDateShowsItsOwnSet)
 {
     const RiseSetObserver west = {40.0, 120.0, 0};
-    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 1, west, false);
-    ExpectSunRow(lines[4], 2460481.5, 0, west, 1);
+    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 2, west, false);
+    ASSERT_EQ(lines.size(), 8u);
+    const std::vector<double> next = RowClocks(lines[6]);
+    ASSERT_EQ(next.size(), 4u);
+    ExpectSunRow(lines[4], 2460481.5, 0, west, next[2]);
+    EXPECT_LT(RowClocks(lines[4])[2], RowClocks(lines[4])[0]);
 }
 
 namespace {

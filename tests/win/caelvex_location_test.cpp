@@ -203,8 +203,8 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     // Six empty fields: one message naming each of them, the first one focused.
     EXPECT_EQ(Texts(boxes), std::vector<std::string>{"Invalid N-S Selection: N or S\n"
                                                      "Invalid E-W Selection: E or W\n"
-                                                     "Invalid Latitude: a number from -90 to 90\n"
-                                                     "Invalid Longitude: a number from -180 to 180\n"
+                                                     "Invalid Latitude: a number from 0 to 90 without a sign; N or S gives the hemisphere\n"
+                                                     "Invalid Longitude: a number from 0 to 180 without a sign; E or W gives the hemisphere\n"
                                                      "Invalid Name Selection: a place name\n"
                                                      "Invalid Time Zone: a number from -14 to 14"});
     ASSERT_FALSE(boxes.empty());
@@ -326,6 +326,57 @@ TEST(Conversions, BadEntriesGiveOneMessageAndComputeNothing)
     }
 }
 
+// The dialog states its rule (degrees without a sign, the buttons give the hemisphere) and keeps to
+// it: Sydney typed as -33.87 with S (or with N) is refused with the latitude's line and nothing is
+// taken over; 33.87 with S becomes 33.87 deg south everywhere the place is shown.
+TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
+{
+    MainWindow();
+    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    TakeMessageBoxes();
+    const std::string rule = ControlText(g_hYourLatLong, IDC_YOUR_RULE);
+    EXPECT_NE(rule.find("without a sign"), std::string::npos) << rule;
+    EXPECT_NE(rule.find("N or S"), std::string::npos) << rule;
+    EXPECT_NE(rule.find("E or W"), std::string::npos) << rule;
+    for (const char* northSouth : {"S", "N"}) {
+        ChooseEntry(g_hLatitudeLongitude, 1580, 50); // Your_Location
+        ClickButtonByCaption(g_hYourLatLong, northSouth);
+        ClickButtonByCaption(g_hYourLatLong, "E");
+        SetText(g_hYourLatLong, 7508, "-33.87");
+        SetText(g_hYourLatLong, 7510, "151.21");
+        SetText(g_hYourLatLong, 7514, "Sydney");
+        SetText(g_hYourLatLong, 7520, "10");
+        ClickButtonByCaption(g_hYourLatLong, "&OK");
+        EXPECT_EQ(Texts(TakeMessageBoxes()),
+                  std::vector<std::string>{
+                      "Invalid Latitude: a number from 0 to 90 without a sign; N or S gives the hemisphere"})
+            << northSouth;
+        EXPECT_EQ(GetFocus(), GetDlgItem(g_hYourLatLong, 7508));
+        EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
+        EXPECT_EQ(CityName_String, "Prime_Meridian");
+        EXPECT_EQ(LatNorthSouth_String, "North");
+        ClickButtonByCaption(g_hYourLatLong, "Cancel");
+    }
+    ChooseEntry(g_hLatitudeLongitude, 1580, 50);
+    ClickButtonByCaption(g_hYourLatLong, "S");
+    ClickButtonByCaption(g_hYourLatLong, "E");
+    SetText(g_hYourLatLong, 7508, "33.87");
+    SetText(g_hYourLatLong, 7510, "151.21");
+    SetText(g_hYourLatLong, 7514, "Sydney");
+    SetText(g_hYourLatLong, 7520, "10");
+    ClickButtonByCaption(g_hYourLatLong, "&OK");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(Latitude_String, "33.87");
+    EXPECT_EQ(LatNorthSouth_String, "South");
+    EXPECT_EQ(Longitude_String, "151.21");
+    EXPECT_EQ(LongEastWest_String, "East");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1554), "33.87");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1594), "S");
+    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+}
+
 // A location of "abc", "xyz" and "q": one message naming the three fields, nothing stored.
 TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
 {
@@ -340,8 +391,8 @@ TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
     SetText(g_hLatitudeLongitude, 1566, "Nowhere");
     TakeMessageBoxes();
     ClickButtonByCaption(g_hLatitudeLongitude, "&OK");
-    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Latitude: a number from -90 to 90\n"
-                                                                  "Invalid Longitude: a number from -180 to 180\n"
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Latitude: a number from 0 to 90 without a sign; North or South gives the hemisphere\n"
+                                                                  "Invalid Longitude: a number from 0 to 180 without a sign; East or West gives the hemisphere\n"
                                                                   "Invalid Time Zone: a number from -14 to 14"});
     EXPECT_EQ(GetFocus(), GetDlgItem(g_hLatitudeLongitude, 1554));
     EXPECT_EQ(Latitude_String, latitude);

@@ -138,7 +138,9 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(rts, 3228, "3");
     ClickButtonByCaption(rts, "Go");
     EXPECT_EQ(ListLines(rts, 3230), MoonRiseTransitSetLines(2024, 1, 1, 3, 51.4772, 0, 0));
-    EXPECT_EQ(ListLines(rts, 3230)[4], "    2024/01/01\t21 h 52 m \t04 h 02 m \t11 h 05 m ");
+    // Regression pin (the clocks rounded to the minute); the native tests check them against the
+    // Moon's place.
+    EXPECT_EQ(ListLines(rts, 3230)[4], "    2024/01/01\t21 h 53 m \t04 h 03 m \t11 h 06 m ");
 
     HWND ephem = g_hMoonEphem;
     SelectMonth(ephem, 1520, 1, &ComboBox9Index);

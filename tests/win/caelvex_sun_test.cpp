@@ -207,7 +207,9 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     ClickGo(g_hSunRiseTransitSet, 3000);
     const std::vector<std::string> rts = ListLines(g_hSunRiseTransitSet, 3030);
     ASSERT_EQ(rts.size(), 8u);
-    EXPECT_EQ(rts[4], "    2024/06/20\t03 h 42 m \t12 h 01 m \t20 h 20 m \t16 h 38 m ");
+    // Regression pin (the clocks rounded to the minute); the native tests check them against the
+    // Sun's place.
+    EXPECT_EQ(rts[4], "    2024/06/20\t03 h 43 m \t12 h 02 m \t20 h 21 m \t16 h 38 m ");
 
     SelectTab(3);
     SetDlgItemTextA(g_hSunEclipseTable, 3120, "2017");

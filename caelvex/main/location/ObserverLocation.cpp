@@ -14,6 +14,19 @@ double NumberOf(const std::string& text)
     return std::isfinite(value) ? value : 0.0;
 }
 
+// Degrees typed without a sign, within the field's range; the hemisphere buttons (named in the
+// message) give the side. A minus sign is refused rather than turned into a hemisphere: it would
+// say one side while the button says the other.
+void CheckUnsignedDegrees(FieldChecks* checks, int id, const std::string& text, const FieldRange& range,
+                          const char* buttons)
+{
+    double value = 0.0;
+    if (text.find('-') == std::string::npos && ParseFieldNumber(text, &value) && value >= range.low &&
+        value <= range.high)
+        return;
+    AddFieldProblem(checks, id, UnsignedDegreesLine(range, buttons));
+}
+
 } // namespace
 
 const char* NorthSouthWord(const HemisphereFlags& flags)
@@ -102,6 +115,11 @@ bool ApplyCitySelection(int index, LocationDialogState* state)
     return true;
 }
 
+std::string UnsignedDegreesLine(const FieldRange& range, const char* buttons)
+{
+    return FieldRangeLine(range) + " without a sign; " + buttons + " gives the hemisphere";
+}
+
 FieldChecks CheckYourLocation(const YourLocationFields& fields, const YourLocationIds& ids)
 {
     FieldChecks checks;
@@ -110,8 +128,8 @@ FieldChecks CheckYourLocation(const YourLocationFields& fields, const YourLocati
     if (fields.eastWest != "E" && fields.eastWest != "W")
         AddFieldProblem(&checks, ids.eastWest, "Invalid E-W Selection: E or W");
     double value = 0.0;
-    CheckNumberField(&checks, ids.latitude, fields.latitude, kLatitudeField, &value);
-    CheckNumberField(&checks, ids.longitude, fields.longitude, kLongitudeField, &value);
+    CheckUnsignedDegrees(&checks, ids.latitude, fields.latitude, kLatitudeField, "N or S");
+    CheckUnsignedDegrees(&checks, ids.longitude, fields.longitude, kLongitudeField, "E or W");
     if (fields.name.find_first_not_of(" \t") == std::string::npos)
         AddFieldProblem(&checks, ids.name, "Invalid Name Selection: a place name");
     CheckNumberField(&checks, ids.timeZone, fields.timeZone, kTimeZoneField, &value);
@@ -122,8 +140,8 @@ FieldChecks CheckSetLocation(const LocationDialogState& state, int latitudeId, i
 {
     FieldChecks checks;
     double value = 0.0;
-    CheckNumberField(&checks, latitudeId, state.latitude, kLatitudeField, &value);
-    CheckNumberField(&checks, longitudeId, state.longitude, kLongitudeField, &value);
+    CheckUnsignedDegrees(&checks, latitudeId, state.latitude, kLatitudeField, "North or South");
+    CheckUnsignedDegrees(&checks, longitudeId, state.longitude, kLongitudeField, "East or West");
     CheckNumberField(&checks, timeZoneId, state.timeZone, kTimeZoneField, &value);
     return checks;
 }

@@ -59,8 +59,15 @@ struct YourLocationFields {
 struct YourLocationIds {
     int northSouth, eastWest, latitude, longitude, name, timeZone;
 };
-// The checks of "Set Your Location": N or S, E or W, latitude -90 to 90, longitude -180 to 180,
-// a name, time zone -14 to 14; one line per bad field, in that order.
+// The one rule of every location dialog: latitude and longitude are typed as degrees without a
+// sign (0 to 90, 0 to 180) and the hemisphere buttons give the side. A minus sign is refused with
+// the field's line, never turned into the other hemisphere.
+// The line for a bad degrees field: "Invalid Latitude: a number from 0 to 90 without a sign; N or
+// S gives the hemisphere".
+std::string UnsignedDegreesLine(const FieldRange& range, const char* buttons);
+
+// The checks of "Set Your Location": N or S, E or W, latitude, longitude, a name, time zone -14 to
+// 14; one line per bad field, in that order.
 FieldChecks CheckYourLocation(const YourLocationFields& fields, const YourLocationIds& ids);
 
 // The checks of "Set Location" (latitude, longitude and time zone, with their control ids).

@@ -8,9 +8,9 @@
 #include "AAEclipses.h"
 #include "AAMoon.h"
 #include "AAMoonPhases.h"
-#include "AARiseTransitSet.h"
 #include "Convert_from_Julian.h"
 #include "GetLunarRaDecByJulian.h"
+#include "LocalDateEvents.h"
 #include "MoonText.h"
 #include "SkyEclipticView.h"
 #include "TableLayout.h"
@@ -57,22 +57,20 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
         TableLine({"Date (yyyy/mm/dd)", "Moon Rise", "Transit", "Moon Set"}),
         std::string(90, '='),
     };
-    const float tz = static_cast<float>(timeZone);
-    const double jd0 = StartOfDay(year, month, day);
-    for (int i = 1; i <= days; ++i) {
-        const double jd = jd0 + i - 1;
-        double ra[3], dec[3];
-        for (int j = 0; j < 3; ++j)
-            GetLunarRaDecByJulian(jd - 1 + j, ra[j], dec[j]);
-        double rise = 0, transit = 0, set = 0;
-        bool riseValid = false, transitValid = false, setValid = false;
-        CAARiseTransitSet::Calculate(jd, ra[0], dec[0], ra[1], dec[1], ra[2], dec[2], longitude, latitude, 0.125,
-                                     rise, transit, set, riseValid, transitValid, setValid);
-        auto clock = [&](double hours, bool valid) {
-            return EventClockText(valid ? tz / 24 + (hours / 24 + jd - 0.5) : 0.0, valid);
-        };
-        AddRow(lines, TableLine({"    " + DateText(DateOfDay(jd)), clock(rise, riseValid), clock(transit, transitValid),
-                                 clock(set, setValid)}));
+    // The standard altitude of the Moon's rising and setting: its upper limb on the horizon, the
+    // textbook's mean value.
+    const PlaceAtInstant moonAt = [](double jdUT) {
+        BodyPlace place{0, 0, 0.125};
+        GetLunarRaDecByJulian(jdUT, place.raHours, place.decDegrees);
+        return place;
+    };
+    const HorizonSite site = {latitude, longitude};
+    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, days, timeZone, site, moonAt)) {
+        const DateEvents& e = row.events;
+        AddRow(lines, TableLine({"    " + DateText({row.year, row.month, row.day}),
+                                 LocalClockText(e.rise, timeZone, e.riseOccurs),
+                                 LocalClockText(e.transit, timeZone, e.transitOccurs),
+                                 LocalClockText(e.set, timeZone, e.setOccurs)}));
     }
     return lines;
 }

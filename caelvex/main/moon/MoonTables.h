@@ -7,7 +7,8 @@
 
 // ---- Rising, transit and setting ----------------------------------------------------------------
 // latitude north-positive and longitude west-positive (degrees); timeZone in hours east. The times
-// are local standard time (UT + timeZone); the heading names that zone.
+// are local standard time (UT + timeZone); the heading names that zone. Each row lists the events
+// of its own local date, "-- h -- m " for one that does not happen that date.
 std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days, double latitude,
                                                  double longitude, double timeZone);
 // ---- Ephemeris -------------------------------------------------------------------------------------

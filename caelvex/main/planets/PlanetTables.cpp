@@ -10,11 +10,11 @@
 #include "AAElliptical.h"
 #include "AAEquinoxesAndSolstices.h"
 #include "AAPlanetaryPhenomena.h"
-#include "AARiseTransitSet.h"
 #include "AddDaytoDays.h"
 #include "Convert_from_Julian.h"
 #include "Convert_to_Julian.h"
 #include "GetPlanetRADecByJulian.h"
+#include "LocalDateEvents.h"
 #include "TableLayout.h"
 
 namespace {
@@ -237,32 +237,18 @@ TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, i
     lines.push_back(TableLine({"Date (yyyy/mm/dd)", "Rise", "Transit", "Set"}));
     lines.push_back(Rule(92));
 
-    const float tz = static_cast<float>(observer.timeZone);
-    const double firstDay = CAADate(year, month, day, true).Julian();
-    for (int i = 1; i <= count; ++i) {
-        const double jd = firstDay + i - 1;
-        const int rowYear = Convert_Year_from_Julian(jd + 0.5);
-        const int rowMonth = Convert_Month_from_Julian(jd + 0.5);
-        const int rowDay = static_cast<int>(Convert_Day_from_Julian(jd + 0.5));
-        double alpha[3], delta[3];
-        for (int k = 0; k < 3; ++k) {
-            const CAAEllipticalPlanetaryDetails place = CAAElliptical::Calculate(jd - 1 + k, planet + 1, false);
-            alpha[k] = place.ApparentGeocentricRA;
-            delta[k] = place.ApparentGeocentricDeclination;
-        }
-        double times[3] = {0.0, 0.0, 0.0};
-        bool valid[3] = {false, false, false};
-        CAARiseTransitSet::Calculate(jd, alpha[0], delta[0], alpha[1], delta[1], alpha[2], delta[2],
-                                     observer.longitudeWest, observer.latitude, -0.5667, times[0], times[1],
-                                     times[2], valid[0], valid[1], valid[2]);
-        std::string clock[3];
-        for (int k = 0; k < 3; ++k) {
-            double local = 0.0;
-            if (valid[k])
-                local = tz / 24.0 + (times[k] / 24.0 + jd - 0.5);
-            clock[k] = EventClockText(local, valid[k]);
-        }
-        lines.push_back(TableLine({"      " + DateText(rowYear, rowMonth, rowDay), clock[0], clock[1], clock[2]}));
+    const PlaceAtInstant planetAt = [planet](double jdUT) {
+        const CAAEllipticalPlanetaryDetails place = CAAElliptical::Calculate(jdUT, planet + 1, false);
+        return BodyPlace{place.ApparentGeocentricRA, place.ApparentGeocentricDeclination, -0.5667};
+    };
+    const HorizonSite site = {observer.latitude, observer.longitudeWest};
+    const double zone = observer.timeZone;
+    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, count, zone, site, planetAt)) {
+        const DateEvents& e = row.events;
+        lines.push_back(TableLine({"      " + DateText(row.year, row.month, row.day),
+                                   LocalClockText(e.rise, zone, e.riseOccurs),
+                                   LocalClockText(e.transit, zone, e.transitOccurs),
+                                   LocalClockText(e.set, zone, e.setOccurs)}));
         lines.push_back("");
     }
     return lines;

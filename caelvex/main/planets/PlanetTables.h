@@ -40,7 +40,8 @@ struct RtsObserver {
     double timeZone;
 };
 
-// Rising, transit and setting in local standard time for `rows` days (cut to 40) from the date.
+// Rising, transit and setting in local standard time for `rows` dates (cut to 40) from the date:
+// each row lists the events of its own local date, "-- h -- m " for one that does not happen then.
 TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, int rows,
                                      const RtsObserver& observer);
 

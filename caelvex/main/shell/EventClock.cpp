@@ -9,11 +9,11 @@ std::string EventClockText(double julianDay, bool occurs)
 {
     if (!occurs || !std::isfinite(julianDay))
         return "-- h -- m ";
-    const double hours = (julianDay - std::floor(julianDay)) * 24.0;
-    const int hour = static_cast<int>(hours);
-    const int minute = static_cast<int>((hours - hour) * 60.0);
+    // Minutes of the day, rounded: 23:59:30 and later is 00:00.
+    const double minutes = std::floor(julianDay * 1440.0 + 0.5);
+    const int minuteOfDay = static_cast<int>(minutes - std::floor(minutes / 1440.0) * 1440.0);
     char text[16];
-    std::snprintf(text, sizeof text, "%02d h %02d m ", hour, minute);
+    std::snprintf(text, sizeof text, "%02d h %02d m ", minuteOfDay / 60, minuteOfDay % 60);
     return text;
 }
 
@@ -68,4 +68,9 @@ std::string ClockScaleText(double timeZone)
         std::snprintf(text, sizeof text, "Local Time, UTC%c%d:%02d", timeZone < 0 ? '-' : '+', minutes / 60,
                       minutes % 60);
     return text;
+}
+
+std::string LocalClockText(double jdUT, double timeZone, bool occurs)
+{
+    return EventClockText(jdUT - 0.5 + timeZone / 24.0, occurs);
 }

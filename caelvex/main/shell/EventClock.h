@@ -3,9 +3,14 @@
 // phase and contact instants.
 #include <string>
 
-// "hh h mm m " of the time of day of a Julian-day value (hours and whole minutes, truncated);
-// "-- h -- m " when the event does not occur, so a missing event never reads as midnight.
+// "hh h mm m " of the time of day of a count of days from a midnight (a Julian day less 0.5: its
+// fraction is the time of day), rounded to the nearest minute (00:00 to 23:59); "-- h -- m "
+// when the event does not occur, so a missing event never reads as midnight.
 std::string EventClockText(double julianDay, bool occurs);
+
+// The same text for an instant given as a Julian day of UT, shown in the zone timeZone (hours east
+// of Greenwich; 0 for UT).
+std::string LocalClockText(double jdUT, double timeZone, bool occurs);
 
 // An instant rounded to the nearest minute: its calendar date, its clock 00:00-23:59 and the
 // Julian day of 0 h of that date.

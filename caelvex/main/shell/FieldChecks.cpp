@@ -7,8 +7,8 @@
 
 #include "DateRules.h"
 
-const FieldRange kLatitudeField = {"Latitude", -90.0, 90.0, false};
-const FieldRange kLongitudeField = {"Longitude", -180.0, 180.0, false};
+const FieldRange kLatitudeField = {"Latitude", 0.0, 90.0, false};
+const FieldRange kLongitudeField = {"Longitude", 0.0, 180.0, false};
 const FieldRange kTimeZoneField = {"Time Zone", -14.0, 14.0, false};
 const FieldRange kRaHoursField = {"RA Hours", 0.0, 23.0, true};
 const FieldRange kRaMinutesField = {"RA Minutes", 0.0, 59.0, true};

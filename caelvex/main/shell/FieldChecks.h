@@ -16,8 +16,8 @@ struct FieldRange {
 };
 
 // The ranges of the program's fields.
-extern const FieldRange kLatitudeField;      // -90 to 90 degrees
-extern const FieldRange kLongitudeField;     // -180 to 180 degrees
+extern const FieldRange kLatitudeField;      // 0 to 90 degrees, the hemisphere chosen apart
+extern const FieldRange kLongitudeField;     // 0 to 180 degrees, the hemisphere chosen apart
 extern const FieldRange kTimeZoneField;      // -14 to 14 hours
 extern const FieldRange kRaHoursField;       // 0 to 23 (whole hours of a right ascension)
 extern const FieldRange kRaMinutesField;     // 0 to 59

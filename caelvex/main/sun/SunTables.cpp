@@ -8,9 +8,9 @@
 #include "AADate.h"
 #include "AADynamicalTime.h"
 #include "AAEclipses.h"
-#include "AARiseTransitSet.h"
 #include "Convert_from_Julian.h"
 #include "GetSolarRaDecByJulian.h"
+#include "LocalDateEvents.h"
 #include "TableLayout.h"
 #include "spa.h"
 
@@ -91,44 +91,48 @@ std::string EphemerisRow(double jd, double alpha, double delta)
                       EclipticAngleText(lambdaSign, lambda), EclipticAngleText(betaSign, beta)});
 }
 
+// Hours and minutes of a duration, rounded to the minute.
 std::string DurationText(double hours)
 {
-    const double whole = std::trunc(hours);
-    const double minutes = std::trunc((hours - whole) * 60.0);
-    return TwoDigits(whole) + " h" + " " + TwoDigits(minutes) + " m" + " ";
+    const long minutes = std::lround(hours * 60.0);
+    return TwoDigits(static_cast<double>(minutes / 60)) + " h " + TwoDigits(static_cast<double>(minutes % 60)) + " m ";
 }
 
-std::string RiseTransitSetRow(double jd, const RiseSetObserver& observer, bool localTime)
+BodyPlace SunPlaceAt(double jdUT)
 {
-    double ra[3], dec[3];
-    for (int i = 0; i < 3; ++i) {
-        double lambda, beta, epsilon;
-        GetSolarRaDecByJulian(jd - 1 + i, true, ra[i], dec[i], lambda, beta, epsilon);
-    }
-    double rise = 0, transit = 0, set = 0;
-    bool riseValid = false, transitValid = false, setValid = false;
-    CAARiseTransitSet::Calculate(jd, ra[0], dec[0], ra[1], dec[1], ra[2], dec[2], observer.longitudeWest,
-                                 observer.latitude, -0.8333, rise, transit, set, riseValid, transitValid, setValid);
-    const float tz = static_cast<float>(observer.timeZone);
-    double ut[3] = {0, 0, 0}, local[3] = {0, 0, 0};
-    const double hours[3] = {rise, transit, set};
-    const bool valid[3] = {riseValid, transitValid, setValid};
-    for (int i = 0; i < 3; ++i) {
-        if (!valid[i])
-            continue;
-        ut[i] = hours[i] / 24.0 + jd - 0.5;
-        local[i] = tz / 24.0 + ut[i];
-    }
-    // A set (or transit) that falls before the rise belongs to the next day.
-    if (ut[0] > ut[1])
-        ut[1] += 1;
-    if (ut[0] > ut[2])
-        ut[2] += 1;
-    const double* shown = localTime ? local : ut;
+    double ra = 0, dec = 0, lambda = 0, beta = 0, epsilon = 0;
+    GetSolarRaDecByJulian(jdUT, true, ra, dec, lambda, beta, epsilon);
+    return {ra, dec, -0.8333};
+}
+
+// The length of the day that begins with the date's sunrise: up to the sunset that follows it, on
+// the same date or (far from the zone's meridian, or in UT) on the next. Not known when the Sun
+// does not rise that date or does not set before the next date ends.
+bool DayLength(const DateEvents& date, const DateEvents& next, double* days)
+{
+    if (!date.riseOccurs)
+        return false;
+    if (date.setOccurs && date.set > date.rise)
+        *days = date.set - date.rise;
+    else if (next.setOccurs)
+        *days = next.set - date.rise;
+    else
+        return false;
+    return true;
+}
+
+// One date's row: its rise, transit and set in the zone, and the length of the day.
+std::string RiseTransitSetRow(const LocalDateRow& row, const LocalDateRow& next, double zone)
+{
+    const DateEvents& e = row.events;
+    double length = 0;
     const std::string duration =
-        riseValid && setValid ? DurationText((ut[2] - ut[0]) * 24.0) : EventClockText(0.0, false);
-    return TableLine({"    " + RowDate(jd), EventClockText(shown[0], riseValid), EventClockText(shown[1], transitValid),
-                      EventClockText(shown[2], setValid), duration});
+        DayLength(e, next.events, &length) ? DurationText(length * 24.0) : EventClockText(0.0, false);
+    const std::string date = std::to_string(row.year) + "/" + TwoDigits(std::to_string(row.month)) + "/" +
+                             TwoDigits(std::to_string(row.day));
+    return TableLine({"    " + date, LocalClockText(e.rise, zone, e.riseOccurs),
+                      LocalClockText(e.transit, zone, e.transitOccurs), LocalClockText(e.set, zone, e.setOccurs),
+                      duration});
 }
 
 std::string EclipseKind(unsigned flags)
@@ -207,9 +211,14 @@ std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, in
         TableLine({"Date (yyyy/mm/dd)", "Sun Rise", "Transit", "Sun Set", "Length of Day"}),
         std::string(90, '='),
     };
-    const double jd0 = CAADate(year, month, day, true).Julian();
-    for (int i = 1; i <= rows; ++i) {
-        lines.push_back(RiseTransitSetRow(jd0 + i - 1, observer, localTime));
+    // The rows answer the dates of the clock shown: local dates, or UT dates for UT.
+    const double zone = localTime ? observer.timeZone : 0.0;
+    const HorizonSite site = {observer.latitude, observer.longitudeWest};
+    // One date more than shown: the last day's sunset may fall on it.
+    const std::vector<LocalDateRow> dates =
+        EventsByLocalDate(year, month, day, rows + 1, zone, site, SunPlaceAt);
+    for (std::size_t i = 0; i + 1 < dates.size(); ++i) {
+        lines.push_back(RiseTransitSetRow(dates[i], dates[i + 1], zone));
         lines.push_back("");
     }
     return lines;

@@ -22,8 +22,10 @@ struct RiseSetObserver {
     double timeZone;
 };
 
-// Sun Rise, Transit, Set: header and one row per day with the times in local standard time
-// (UT + time zone) or in UT, and the length of the day.
+// Sun Rise, Transit, Set: header and one row per date with the times in local standard time
+// (UT + time zone) or in UT. Each row lists the events of its own date in that clock (00:00 to
+// 24:00), "-- h -- m " for one that does not happen that date, and the length of the day (set
+// less rise, rounded to the minute) when the Sun rises and then sets that date.
 std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, int rows,
                                                 const RiseSetObserver& observer, bool localTime);
 

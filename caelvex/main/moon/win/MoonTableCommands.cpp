@@ -250,10 +250,10 @@ INT_PTR MoonRiseTransitSetGo(HWND page)
 
 const char kRiseSetHelp[] =
     "Choose the Start Date for the year, month, and day. Enter the number of days to show then click the 'Go' "
-    "button.\n\nThe times are given in 24-hour clock format.\n\nThe approximate times of rising and setting are "
-    "obtained from the time of transit, so a rise time may belong to the previous day, or a set time to the next "
-    "day.\n\nFor example, a transit at 3 hours with a rise at 22 hours means that the Moon rose the evening before; "
-    "a transit at 20 hours with a set at 1 hour means that the Moon sets the next morning.";
+    "button.\n\nThe times are given in 24-hour clock format, in the time named in the heading.\n\nEach row lists "
+    "the rise, transit and set that happen on its own date, between 00:00 and 24:00. The Moon rises about 50 "
+    "minutes later each day, so about once a month a date has no rise (or no set, or no transit): it shows "
+    "-- h -- m. Near the poles the Moon can stay up or down for days.";
 
 INT_PTR MoonRiseTransitSetCommand(HWND page, int id)
 {

@@ -364,9 +364,9 @@ INT_PTR PlanetRiseTransitSetCommand(HWND page, int id, WPARAM wParam, LPARAM lPa
         return TableHelp(page,
                          "Choose the Start Date for the year, month, and day. Enter the number of days to show, "
                          "Select a Planet and then click the 'Go' button.\n\nThe times are in 24-hour clock format."
-                         "\n\nRising and setting are derived from the time of transit, so a rise may belong to the "
-                         "previous day (for example a rise at 23 h 10 m before a transit at 04 h 30 m) or a set to "
-                         "the next day (for example a set at 01 h 20 m after a transit at 19 h 00 m).\n\n",
+                         "\n\nEach row lists the rise, transit and set that happen on its own date, between "
+                         "00:00 and 24:00 local time: a rise at 23 h 10 m is that evening's, before the next "
+                         "date's transit. An event that does not happen on a date shows -- h -- m.\n\n",
                          "Planet Rise Transit Set Help", MB_ICONINFORMATION);
     default: return -1;
     }

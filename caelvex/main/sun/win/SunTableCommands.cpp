@@ -191,7 +191,10 @@ INT_PTR OnSunCommand(HWND dialog, int id)
     case IDC_SUN_RTS_HELP:
         return Help(dialog,
                     "Choose the start date for the year, month, and day. Enter the number of days to display, then "
-                    "click the 'Go' button.\n\n",
+                    "click the 'Go' button.\n\nEach row lists the sunrise, transit and sunset of its own date, "
+                    "between 00:00 and 24:00 in the time named in the heading; -- h -- m where the event does not "
+                    "happen that date (polar day and night). The length of the day runs from the sunrise to the "
+                    "sunset that follows it.\n\n",
                     "Sun Rise Transit Set Help", dialog);
     case IDC_SOLAR_ECLIPSE_HELP:
         return Help(dialog,
