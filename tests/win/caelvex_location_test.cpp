@@ -8,7 +8,9 @@
 #include "DialogProcedure.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "MoonTables.h"
 #include "ResourceIds.h"
+#include "TableLayout.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -372,6 +374,27 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     EXPECT_EQ(LongEastWest_String, "East");
     EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1554), "33.87");
     EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1594), "S");
+    EXPECT_EQ(ControlText(g_hMoonData, 4764), "33.87");
+    EXPECT_EQ(IsDlgButtonChecked(g_hMoonData, 4762), BST_CHECKED); // South
+    EXPECT_EQ(IsDlgButtonChecked(g_hMoonData, 4756), BST_CHECKED); // East
+
+    // The Moon table computes for that place, south and east, each row its own local date: the
+    // Moon rose at 23:44 on the 22nd and next rises just after midnight on the 24th, so the 23rd
+    // has no rise.
+    HWND rts = g_hMoonRiseTransitSet;
+    SendDlgItemMessageA(rts, 1520, CB_SETCURSEL, 11, 0);
+    ComboBox9Index = 11;
+    SetText(rts, 3220, "2024");
+    SetText(rts, 3212, "20");
+    SetText(rts, 3228, "4");
+    ClickButtonByCaption(rts, "Go");
+    const std::vector<std::string> lines = ListLines(rts, 3230);
+    EXPECT_EQ(lines, MoonRiseTransitSetLines(2024, 12, 20, 4, -33.87, -151.21, 10));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0], "Moon Rise, Transit, Set Times   (Local Time, UTC+10)");
+    EXPECT_EQ(lines[10].substr(0, 15), "    2024/12/23\t");
+    EXPECT_EQ(TableCells(lines[10])[1], "-- h -- m ");
+    TakeMessageBoxes();
     ShowWindow(g_hLatitudeLongitude, SW_HIDE);
     ChooseEntry(g_hLatitudeLongitude, 1580, 0);
     ShowWindow(g_hLatitudeLongitude, SW_HIDE);

@@ -22,6 +22,7 @@
 #include "MoonDataPage.h"
 #include "MoonTables.h"
 #include "MoonText.h"
+#include "ObserverLocation.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "TableList.h"
@@ -208,9 +209,10 @@ void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone
         LatNorth = 0, LatSouth = 1;
     else if (LatNorthSouth_String == "NULL")
         LatNorth = LatSouth = 0;
-    *latitude = LatSouth == 1 ? -Latitude : Latitude;
-    *longitude = LongEast == 1 ? -Longitude : Longitude;
-    *timeZone = Timezone_Offset;
+    const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
+    *latitude = place.latitudeNorth;
+    *longitude = place.longitudeWest;
+    *timeZone = place.timeZoneHours;
 }
 
 // The simulation date taken from the Select a Date dialog.

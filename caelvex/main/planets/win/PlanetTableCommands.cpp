@@ -18,6 +18,7 @@
 #include "MainState.h"
 #include "MoonTables.h"
 #include "Conversions.h"
+#include "ObserverLocation.h"
 #include "PageInitialisers.h"
 #include "PlanetDataPage.h"
 #include "PlanetMoons.h"
@@ -112,15 +113,8 @@ RtsObserver ObserverOfRecord()
 {
     ParseHemispheres();
     Timezone_Offset = std::atof(TimeZone_String.c_str());
-    RtsObserver observer{};
-    observer.latitude = std::atof(Latitude_String.c_str());
-    observer.longitudeWest = std::atof(Longitude_String.c_str());
-    observer.timeZone = Timezone_Offset;
-    if (LatSouth == 1)
-        observer.latitude = -observer.latitude;
-    if (LongEast == 1)
-        observer.longitudeWest = -observer.longitudeWest;
-    return observer;
+    const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
+    return {place.latitudeNorth, place.longitudeWest, place.timeZoneHours};
 }
 
 // ---- Planet Data page --------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "LocationDialogs.h"
+#include "ObserverLocation.h"
 #include "ResourceIds.h"
 #include "MainState.h"
 #include "MoonTables.h"
@@ -42,14 +43,9 @@ INT_PTR SunEphemerisGo(HWND page)
 // location of record is only read; no converted sign is left behind for other pages.
 RiseSetObserver ObserverWestPositive()
 {
-    RiseSetObserver observer = {std::atof(Latitude_String.c_str()), std::atof(Longitude_String.c_str()),
-                                std::atof(TimeZone_String.c_str())};
-    Timezone_Offset = observer.timeZone;
-    if (LatNorthSouth_String == "South")
-        observer.latitude = -observer.latitude;
-    if (LongEastWest_String == "East")
-        observer.longitudeWest = -observer.longitudeWest;
-    return observer;
+    const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
+    Timezone_Offset = place.timeZoneHours;
+    return {place.latitudeNorth, place.longitudeWest, place.timeZoneHours};
 }
 
 INT_PTR SunRiseTransitSetGo(HWND page)
