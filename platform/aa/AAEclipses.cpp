@@ -277,16 +277,23 @@ std::uint32_t CentralKind(const SunTrack& sun, double greatest)
   return total ? CAASolarEclipseDetails::TOTAL_ECLIPSE : CAASolarEclipseDetails::ANNULAR_ECLIPSE;
 }
 
-void RefineSolar(CAASolarEclipseDetails& details)
+// Greatest eclipse: the instant near the method's when the shadow axis passes nearest the Earth's
+// centre.
+double SolarGreatest(const SunTrack& sun, double methodInstant)
 {
-  using S = CAASolarEclipseDetails;
-  const SunTrack sun(details.TimeOfMaximumEclipse);
-  const double greatest = LeastNear(
+  return LeastNear(
       [&](double t) {
         const double g = Gamma(AxisAt(sun, t));
         return g * g;
       },
-      details.TimeOfMaximumEclipse, 0.02);
+      methodInstant, 0.02);
+}
+
+void RefineSolar(CAASolarEclipseDetails& details)
+{
+  using S = CAASolarEclipseDetails;
+  const SunTrack sun(details.TimeOfMaximumEclipse);
+  const double greatest = SolarGreatest(sun, details.TimeOfMaximumEclipse);
   const ShadowAxis a = AxisAt(sun, greatest);
   details.GreatestMagnitude = 0;
   if (StretchedGamma(a) < 1.0)
@@ -336,29 +343,49 @@ double PhaseMinutes(double reach, double least, double rate)
   return radicand > 0 ? std::sqrt(radicand) / rate : 0.0;
 }
 
+// The Moon against the Earth's shadow at one instant, angles in radians.
+struct MoonInShadow
+{
+  double separation;  // the Moon's centre from the centre of the shadow (the point opposite the Sun)
+  double umbra;       // radius of the umbra at the Moon's distance
+  double penumbra;    // radius of the penumbra there
+  double moonSemi;    // the Moon's semidiameter
+};
+
+MoonInShadow MoonInShadowAt(const SunTrack& sun, double t)
+{
+  const Vec s = sun(t), m = MoonAt(t);
+  const double moonDistance = Norm(m), sunDistance = Norm(s);
+  const double moonParallax = std::asin(1.0 / moonDistance), sunParallax = std::asin(1.0 / sunDistance);
+  const double sunSemi = std::asin(kSunRadius / sunDistance);
+  MoonInShadow r;
+  r.separation = std::acos(std::clamp(-Dot(Unit(s), Unit(m)), -1.0, 1.0));
+  r.umbra = kShadowParallaxFactor * moonParallax + sunParallax - sunSemi;
+  r.penumbra = kShadowParallaxFactor * moonParallax + sunParallax + sunSemi;
+  r.moonSemi = std::asin(kMoonRadius / moonDistance);
+  return r;
+}
+
+// The instant of the Moon's centre nearest the shadow's centre, near the method's instant.
+double LunarMiddle(const SunTrack& sun, double methodInstant)
+{
+  return LeastNear(
+      [&](double t) {
+        const double s = MoonInShadowAt(sun, t).separation;
+        return s * s;
+      },
+      methodInstant, 0.02);
+}
+
 void RefineLunar(CAALunarEclipseDetails& details)
 {
   const SunTrack sun(details.TimeOfMaximumEclipse);
-  // Angular distance of the Moon from the centre of the shadow (the point opposite the Sun).
-  const auto separation = [&](double t) {
-    const double c = -Dot(Unit(sun(t)), Unit(MoonAt(t)));
-    return std::acos(std::clamp(c, -1.0, 1.0));
-  };
-  const double greatest = LeastNear(
-      [&](double t) {
-        const double s = separation(t);
-        return s * s;
-      },
-      details.TimeOfMaximumEclipse, 0.02);
-  const double least = separation(greatest);
-  const double later = separation(greatest + 1.0 / 24);
+  const double greatest = LunarMiddle(sun, details.TimeOfMaximumEclipse);
+  const MoonInShadow at = MoonInShadowAt(sun, greatest);
+  const double least = at.separation;
+  const double later = MoonInShadowAt(sun, greatest + 1.0 / 24).separation;
   const double rate = std::sqrt(std::max(later * later - least * least, 1e-20)) / 60.0;
-
-  const double moonDistance = Norm(MoonAt(greatest)), sunDistance = Norm(sun(greatest));
-  const double moonParallax = std::asin(1.0 / moonDistance), sunParallax = std::asin(1.0 / sunDistance);
-  const double sunSemi = std::asin(kSunRadius / sunDistance), moonSemi = std::asin(kMoonRadius / moonDistance);
-  const double umbra = kShadowParallaxFactor * moonParallax + sunParallax - sunSemi;
-  const double penumbra = kShadowParallaxFactor * moonParallax + sunParallax + sunSemi;
+  const double umbra = at.umbra, penumbra = at.penumbra, moonSemi = at.moonSemi;
 
   details.PenumbralMagnitude = (penumbra + moonSemi - least) / (2 * moonSemi);
   details.UmbralMagnitude = (umbra + moonSemi - least) / (2 * moonSemi);
@@ -366,6 +393,55 @@ void RefineLunar(CAALunarEclipseDetails& details)
   details.PartialPhasePenumbraSemiDuration = details.bEclipse ? PhaseMinutes(penumbra + moonSemi, least, rate) : 0.0;
   details.PartialPhaseSemiDuration = details.UmbralMagnitude > 0 ? PhaseMinutes(umbra + moonSemi, least, rate) : 0.0;
   details.TotalPhaseSemiDuration = details.UmbralMagnitude >= 1 ? PhaseMinutes(umbra - moonSemi, least, rate) : 0.0;
+}
+
+// The contact on one side of the middle where the Moon's centre is `limb` (+1: the outer limb,
+// -1: the inner limb) from touching the umbra: the root of separation - (umbra + limb * semidiameter),
+// bracketed from the middle (inside) outwards from the method's estimate and closed by false
+// position (Illinois). 0 when no outside point is found within six hours.
+double UmbralContact(const SunTrack& sun, double middle, double estimate, int side, double limb)
+{
+  const auto outside = [&](double t) {
+    const MoonInShadow m = MoonInShadowAt(sun, t);
+    return m.separation - (m.umbra + limb * m.moonSemi);
+  };
+  double inner = middle, fInner = outside(inner);
+  if (fInner >= 0)
+    return 0;
+  double outer = middle + side * std::max(estimate + 5.0 / 1440, 10.0 / 1440);
+  double fOuter = outside(outer);
+  while (fOuter < 0)
+  {
+    inner = outer;
+    fInner = fOuter;
+    outer += side * 0.5 / 24;
+    if (std::fabs(outer - middle) > 0.25)
+      return 0;
+    fOuter = outside(outer);
+  }
+  int lastSide = 0;
+  for (int i = 0; i < 40 && std::fabs(outer - inner) > 1e-6; ++i)
+  {
+    const double t = (inner * fOuter - outer * fInner) / (fOuter - fInner);
+    const double f = outside(t);
+    if (f < 0)
+    {
+      inner = t;
+      fInner = f;
+      if (lastSide == -1)
+        fOuter /= 2;
+      lastSide = -1;
+    }
+    else
+    {
+      outer = t;
+      fOuter = f;
+      if (lastSide == 1)
+        fInner /= 2;
+      lastSide = 1;
+    }
+  }
+  return 0.5 * (inner + outer);
 }
 
 bool LunarBorderline(double penumbral, double umbral)
@@ -454,4 +530,37 @@ CAALunarEclipseDetails CAAEclipses::CalculateLunar(double k)
   if (details.UmbralMagnitude >= 1)
     details.TotalPhaseSemiDuration = SemiDuration(0.4678 - g.u, g.gamma, n);
   return details;
+}
+
+double CAAEclipses::SolarGreatestEclipse(const CAASolarEclipseDetails& details)
+{
+  if (details.Flags == 0)
+    return details.TimeOfMaximumEclipse;
+  return SolarGreatest(SunTrack(details.TimeOfMaximumEclipse), details.TimeOfMaximumEclipse);
+}
+
+CAALunarEclipseInstants CAAEclipses::LunarInstants(const CAALunarEclipseDetails& details)
+{
+  CAALunarEclipseInstants instants;
+  if (!details.bEclipse)
+    return instants;
+  const SunTrack sun(details.TimeOfMaximumEclipse);
+  const double middle = LunarMiddle(sun, details.TimeOfMaximumEclipse);
+  instants.Middle = middle;
+  const auto contact = [&](double semiMinutes, int side, double limb) {
+    const double estimate = semiMinutes / 1440;
+    const double t = UmbralContact(sun, middle, estimate, side, limb);
+    return t != 0 ? t : middle + side * estimate;
+  };
+  if (details.UmbralMagnitude > 0)
+  {
+    instants.UmbraFirst = contact(details.PartialPhaseSemiDuration, -1, 1);
+    instants.UmbraLast = contact(details.PartialPhaseSemiDuration, 1, 1);
+  }
+  if (details.UmbralMagnitude >= 1)
+  {
+    instants.TotalBegin = contact(details.TotalPhaseSemiDuration, -1, -1);
+    instants.TotalEnd = contact(details.TotalPhaseSemiDuration, 1, -1);
+  }
+  return instants;
 }

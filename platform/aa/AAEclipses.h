@@ -55,9 +55,33 @@ struct CAALunarEclipseDetails
   bool Refined = false;
 };
 
+// Instants of a lunar eclipse from the full Sun and Moon positions, JDE (TT). A phase the eclipse
+// does not reach has the instant 0.
+struct CAALunarEclipseInstants
+{
+  double Middle = 0;       // the Moon's centre nearest the centre of the Earth's shadow
+  double UmbraFirst = 0;   // the Moon's limb touches the umbra from outside (partial phase begins)
+  double TotalBegin = 0;   // the Moon wholly inside the umbra
+  double TotalEnd = 0;
+  double UmbraLast = 0;
+};
+
 class CAAEclipses
 {
 public:
   static CAASolarEclipseDetails CalculateSolar(double k);
   static CAALunarEclipseDetails CalculateLunar(double k);
+
+  // Greatest solar eclipse from the full positions (the Sun's complete VSOP87 place, the Moon of
+  // chapter 47): the instant (JDE) when the axis of the Moon's shadow passes nearest the Earth's
+  // centre, found near the method's instant; within a few seconds of a precise ephemeris where the
+  // method is within about 1.5 minutes. Without an eclipse (Flags 0) the method's instant is returned.
+  static double SolarGreatestEclipse(const CAASolarEclipseDetails& details);
+
+  // The middle and the umbral contacts of a lunar eclipse from the full positions: the Moon's
+  // centre against the centre of the Earth's shadow, whose umbra is enlarged by Danjon's rule (the
+  // rule the kinds are decided by). The phases are those of the details' umbral magnitude; a
+  // contact that the full positions do not reach falls back to the method's semi-duration. Without
+  // an eclipse (bEclipse false) every instant is 0.
+  static CAALunarEclipseInstants LunarInstants(const CAALunarEclipseDetails& details);
 };

@@ -107,21 +107,23 @@ TEST(LunarCalendar, DrawingOfJanuary2024)
     EXPECT_TRUE(newMoonDisk);
 }
 
-// The textbook's Examples 47.a and 53.a, 1992 April 12 at 0 h (the date's Julian day taken as
-// dynamical time). Published (pymeeus, soniakeys/meeus): apparent longitude 133.167264 deg, latitude
-// -3.229126 deg, total librations l = -1.231205 deg and b = +4.199804 deg, position angle of the
-// axis P = 15.0841 deg. The dot sits at the direction of (l, b), atan2(b, l) = 106.31 deg, turned
-// by P.
+// The textbook's Examples 47.a and 53.a, 1992 April 12 at 0 h dynamical time. Published (pymeeus,
+// soniakeys/meeus): apparent longitude 133.167264 deg, latitude -3.229126 deg, total librations
+// l = -1.231205 deg and b = +4.199804 deg, position angle of the axis P = 15.0841 deg. The page
+// is for 0 h UT, 58.184 s later in dynamical time (TT - UTC from the leap-second table): the Moon
+// moves 0.0093 deg in longitude then (13.7 deg a day that date) and its latitude changes by
+// 0.0007 deg; the librations change by less than 0.001 deg. The dot sits at the direction of
+// (l, b), atan2(b, l) = 106.31 deg, turned by P.
 TEST(LunarLibration, TheTextbookExample)
 {
     const LunarLibration libration = ComputeLunarLibration(1992, 4, 12);
-    EXPECT_NEAR(libration.lambda, 133.167264, 1e-6);
-    EXPECT_NEAR(libration.beta, -3.229126, 1e-6);
-    EXPECT_NEAR(libration.l, -1.231205, 1e-5);
-    EXPECT_NEAR(libration.b, 4.199804, 1e-5);
-    EXPECT_DOUBLE_EQ(libration.P, 15.08);
+    EXPECT_NEAR(libration.lambda, 133.167264 + 13.7 * 58.184 / 86400, 0.0005);
+    EXPECT_NEAR(libration.beta, -3.229126, 0.001);
+    EXPECT_NEAR(libration.l, -1.231205, 0.001);
+    EXPECT_NEAR(libration.b, 4.199804, 0.001);
+    EXPECT_NEAR(libration.P, 15.0841, 0.01);
     EXPECT_NEAR(LibrationDotAngle(libration.l, libration.b, libration.P),
-                std::atan2(4.199804, -1.231205) * 57.29577951308232 + 15.08, 1e-3);
+                std::atan2(4.199804, -1.231205) * 57.29577951308232 + 15.0841, 0.02);
 }
 
 TEST(LunarLibration, DotQuadrantsAndTilt)

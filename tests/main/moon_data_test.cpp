@@ -139,3 +139,15 @@ TEST(MoonDataPage, ReportLines)
     r.eastWest = "West";
     EXPECT_EQ(MoonDataReportLines(r)[18], "Latitude : 51.4772    Longitude : 0 \xB0 West");
 }
+
+// The same example given as a UT instant read from the leap-second table, not from the program's
+// own Delta T: 1992 April 12, 0 h TT is 1992 April 11, 23:59:01.816 UTC (TT - UTC = 58.184 s, TAI -
+// UTC = 26 s from 1991 July 1 to 1992 July 1). The page's place is the published one.
+TEST(MoonDataPage, PlaceForTheUTInstantOfTheTextbookExample)
+{
+    const MoonDataPlace place = ComputeMoonDataPlace(1992, 4, 11, 23, 59, 1.816);
+    EXPECT_NEAR(place.lambda, 133.167264, 2e-5);
+    EXPECT_NEAR(place.beta, -3.229126, 2e-5);
+    EXPECT_NEAR(place.ra * 15, 134.688469, 2e-5);
+    EXPECT_NEAR(place.dec, 13.768367, 2e-5);
+}

@@ -278,8 +278,9 @@ double MinutesOf(const std::string& clock)
 
 } // namespace
 
-// 2019 January 21, total, in UT as published: U1 03:33:53, U2 04:41:17, maximum 05:12:18,
-// U3 05:43:20, U4 06:50:44. In dynamical time the row read 03:35, 04:42, 05:13, 05:43, 06:50.
+// 2019 January 21, total, in UT from a precise ephemeris (eclipse-instants-2001-2030.tsv): U1
+// 03:33:52.8, U2 04:41:16.5, middle 05:12:18.4, U3 05:43:20.1, U4 06:50:43.9; to the nearest minute
+// 03:34, 04:41, 05:12, 05:43, 06:51.
 TEST(LunarEclipses, ContactsOf2019January21InUT)
 {
     const std::vector<std::string> lines = LunarEclipseLines(2019, 1, 1);
@@ -289,12 +290,12 @@ TEST(LunarEclipses, ContactsOf2019January21InUT)
     EXPECT_EQ(rows[0].substr(0, 20), "    2019/01/21\tTotal");
     const std::vector<std::string> clocks = Clocks(rows[0]);
     ASSERT_EQ(clocks.size(), 5u) << rows[0];
-    const double published[5] = {3 * 60 + 33.9, 4 * 60 + 41.3, 5 * 60 + 12.3, 5 * 60 + 43.3, 6 * 60 + 50.7};
+    const double published[5] = {3 * 60 + 33.88, 4 * 60 + 41.28, 5 * 60 + 12.31, 5 * 60 + 43.34, 6 * 60 + 50.73};
     for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(MinutesOf(clocks[i]), published[i], 1.0) << clocks[i];
     EXPECT_EQ(clocks[2], "05:12");
     // Each clock of the table is the rounded minute of the UT instant.
-    EXPECT_EQ(rows[0], "    2019/01/21\tTotal\t03:34\t04:41\t05:12\t05:43\t06:50");
+    EXPECT_EQ(rows[0], "    2019/01/21\tTotal\t03:34\t04:41\t05:12\t05:43\t06:51");
 }
 
 // Contacts on the day before or after the row's date carry the day: 1942 March 3 (first
@@ -368,9 +369,16 @@ TEST(LunarEclipses, PenumbralRowsAndTheStartMonth)
     EXPECT_EQ(LunarEclipseLines(2025, 3, 0).size(), 4u);
 }
 
+// The count is cut so that the last year the program accepts, 2100, is still covered: a table
+// starting in 2100 covers 2100 (its eclipses of 2100 February 24 and August 19 included).
 TEST(LunarEclipses, TheYearLimit)
 {
-    EXPECT_EQ(LimitEclipseYears(2095, 12), 5);
+    EXPECT_EQ(LimitEclipseYears(2095, 12), 6);
     EXPECT_EQ(LimitEclipseYears(2024, 12), 12);
-    EXPECT_EQ(LimitEclipseYears(2100, 12), 0);
+    EXPECT_EQ(LimitEclipseYears(2100, 12), 1);
+    EXPECT_EQ(LimitEclipseYears(2100, 1), 1);
+    const std::vector<std::string> rows = Rows(LunarEclipseLines(2100, 1, LimitEclipseYears(2100, 12)));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].substr(4, 10), "2100/02/24");
+    EXPECT_EQ(rows[1].substr(4, 10), "2100/08/19");
 }

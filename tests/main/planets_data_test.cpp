@@ -47,13 +47,16 @@ TEST(PlanetsData, EclipticFromFields)
     EXPECT_LT(sky.az, 360.0);
 }
 
-// Venus on 1992 December 20, 0 h: the textbook's worked example of the apparent place.
+// Venus on 1992 December 20 at 0 h dynamical time: the textbook's worked example of the apparent
+// place (Example 33.a: right ascension 21 h 04 m 41.454 s, declination -18 deg 53' 16.84"). The
+// page takes UT: 59.184 s earlier (TT - UTC from the leap-second table), 1992 December 19,
+// 23:59:00.816 UT.
 TEST(PlanetsData, VenusOfTheWorkedExample)
 {
-    const PlanetDataInstant instant{1992, 12, 20, 0, 0, 0};
+    const PlanetDataInstant instant{1992, 12, 19, 23, 59, 0.816};
     const PlanetDataResult venus = ComputePlanetData(1, instant, 0.0, 0.0, 51.4772);
     ASSERT_TRUE(venus.valid);
-    EXPECT_EQ(venus.julianDay, "2448976.500000");
+    EXPECT_EQ(venus.julianDay, "2448976.499315");
     EXPECT_EQ(venus.raText, "21 h 4 m 41 s ");
     EXPECT_EQ(venus.decText, "- 18 \xB0 53 ' 17 '' ");
     EXPECT_TRUE(venus.declinationNegative);

@@ -1,6 +1,7 @@
 // The Sun Data page's values and report for an instant and a location.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -109,4 +110,31 @@ TEST(SunDataPage, AnOutOfRangeLocationIsNeverShownAsData)
 TEST(SunDataPage, FieldTextsAreCutTo18Characters)
 {
     EXPECT_EQ(FieldText("1234567890123456789012"), "123456789012345678");
+}
+
+namespace {
+
+// The number after a report line's label, or NaN when no line has the label.
+double ReportValue(const SunDataResult& r, const std::string& label)
+{
+    for (const std::string& line : r.report)
+        if (line.compare(0, label.size(), label) == 0)
+            return std::stod(line.substr(label.size()));
+    return std::nan("");
+}
+
+} // namespace
+
+// The textbook's Example 25.b with the complete VSOP87 (astronomia, soniakeys/meeus, pymeeus): at
+// 1992 October 13, 0 h dynamical time, apparent longitude 199 deg 54' 21.548" (199.905986 deg),
+// latitude +0.721" (0.000200 deg). The page takes UT: 1992 October 12, 23:59:01 UT is 0.18 s after
+// that instant (TT - UTC = 59.184 s from the leap-second table). The solar position algorithm is
+// within 0.4" (0.00011 deg) of the complete theory. With a fixed J2000 obliquity the latitude read
+// +5", far beyond the 1.2" the Sun's latitude ever reaches.
+TEST(SunDataPage, EclipticPlaceOfTheTextbookExampleForItsUTInstant)
+{
+    const SunDataResult r = ComputeSunData(At("51.4772", "North", "0", "", "0", 1992, 10, 12, 23, 59, 1));
+    ASSERT_TRUE(r.computed);
+    EXPECT_NEAR(ReportValue(r, "Ecliptic Longitude (lambda) : "), 199.905986, 0.00012);
+    EXPECT_NEAR(ReportValue(r, "Ecliptic Latitude (beta) : "), 0.000200, 0.00012);
 }

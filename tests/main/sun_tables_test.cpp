@@ -35,12 +35,15 @@ TEST(SunEphemerisLines, RunsAcrossTheYearEndWithAnEmptyLineAfterEachRow)
         EXPECT_EQ(lines[i], "");
 }
 
-// The row of 1992 October 13 (0 h, the time the solar position algorithm is given) against the
-// textbook's Example 25.b with the complete VSOP87 (astronomia, soniakeys/meeus, pymeeus): right
-// ascension 13 h 13 m 30.749 s, declination -7 deg 47' 1.74". The ecliptic columns are those
-// coordinates turned with the fixed obliquity 23.4392911 deg (the J2000 value), as the textbook's
-// transformation gives them. The table rounds the equatorial seconds and truncates the ecliptic
-// ones; the solar position algorithm is within 0.4" of the complete theory.
+// The row of 1992 October 13 against the textbook's Example 25.b with the complete VSOP87
+// (astronomia, soniakeys/meeus, pymeeus), given for 0 h dynamical time: right ascension
+// 13 h 13 m 30.749 s, declination -7 deg 47' 1.74", apparent longitude 199 deg 54' 21.548",
+// latitude +0.721". The row is for 0 h UT, 59.184 s later in dynamical time (TT - UTC from the
+// leap-second table); in that time the Sun's right ascension grows by 0.151 s, its declination
+// falls by 0.92" and its longitude grows by 2.44" (daily motions that date: 0.921 deg, -0.372 deg,
+// 0.990 deg). The table rounds the equatorial seconds and truncates the ecliptic ones; the solar
+// position algorithm is within 0.4" of the complete theory. The latitude, turned back with the
+// obliquity of date, is the Sun's own (below 1.2"), not the 5" a fixed obliquity gives.
 TEST(SunEphemerisLines, RowOfTheTextbookExample)
 {
     const std::vector<std::string> lines = SunEphemerisLines(1992, 10, 13, 1);
@@ -49,14 +52,27 @@ TEST(SunEphemerisLines, RowOfTheTextbookExample)
     const std::vector<RowNumber> n = RowNumbers(lines[4]);
     ASSERT_EQ(n.size(), 15u) << lines[4];
     EXPECT_EQ(n[0].value * 10000 + n[1].value * 100 + n[2].value, 19921013);
-    EXPECT_NEAR(SexagesimalSeconds(n, 3), 13 * 3600 + 13 * 60 + 30.749, 0.9);
+    EXPECT_NEAR(SexagesimalSeconds(n, 3), 13 * 3600 + 13 * 60 + 30.749 + 0.151, 0.9);
     EXPECT_EQ(n[6].sign, '-');
-    EXPECT_NEAR(SexagesimalSeconds(n, 6), 7 * 3600 + 47 * 60 + 1.74, 0.9);
-    const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(
-        13 + 13 / 60.0 + 30.749 / 3600, -(7 + 47 / 60.0 + 1.74 / 3600), 23.4392911);
-    EXPECT_NEAR(SexagesimalSeconds(n, 9) + 0.5, ecliptic.X * 3600, 0.9);
-    EXPECT_EQ(n[12].sign, ecliptic.Y < 0 ? '-' : '+');
-    EXPECT_NEAR(SexagesimalSeconds(n, 12) + 0.5, std::fabs(ecliptic.Y) * 3600, 0.9);
+    EXPECT_NEAR(SexagesimalSeconds(n, 6), 7 * 3600 + 47 * 60 + 1.74 + 0.92, 0.9);
+    EXPECT_NEAR(SexagesimalSeconds(n, 9) + 0.5, 199 * 3600 + 54 * 60 + 21.548 + 2.44, 0.9);
+    EXPECT_EQ(n[12].sign, '+');
+    EXPECT_EQ(SexagesimalSeconds(n, 12), 0.0) << lines[4];
+}
+
+// The Sun's ecliptic latitude never exceeds about 1.2" (the Earth's latitude above the ecliptic
+// of date, VSOP87): in a whole year no row shows more than a second, of either sign.
+TEST(SunEphemerisLines, TheSunsLatitudeStaysBelowTwoSeconds)
+{
+    const std::vector<std::string> lines = SunEphemerisLines(2024, 1, 1, 366);
+    int rows = 0;
+    for (std::size_t i = 4; i < lines.size(); i += 2) {
+        const std::vector<RowNumber> n = RowNumbers(lines[i]);
+        ASSERT_EQ(n.size(), 15u) << lines[i];
+        EXPECT_LE(SexagesimalSeconds(n, 12), 1.0) << lines[i];
+        ++rows;
+    }
+    EXPECT_EQ(rows, 366);
 }
 
 TEST(SunEphemerisLines, NoRowsGiveTheHeaderOnly)
@@ -155,9 +171,9 @@ int MinutesOf(const std::string& clock)
 
 } // namespace
 
-// Greatest eclipse in UT, as published: 2017 Feb 26 14:53:24 (annular), 2017 Aug 21 18:25:31
-// (total). The table shows the minute of the UT instant (in dynamical time it showed 14:54 and
-// 18:27); the method is within about a minute of the precise instants.
+// Greatest eclipse in UT from a precise ephemeris (eclipse-instants-2001-2030.tsv): 2017 Feb 26
+// 14:53:23.7 (annular), 2017 Aug 21 18:25:31.7 (total). The table shows the rounded minute of the
+// refined UT instant (18:25:29 for August 21, two seconds before the reference).
 TEST(SolarEclipseLines, TheYear2017InUT)
 {
     const std::vector<std::string> lines = SolarEclipseLines(2017, 1, 1);
@@ -165,19 +181,20 @@ TEST(SolarEclipseLines, TheYear2017InUT)
     EXPECT_EQ(lines[0], "Solar Eclipse Table         (UT)");
     EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\tTime of Maximum\tDescription");
     struct Row { const char* date; double publishedMinutes; const char* kind; };
-    const Row rows[] = {{"2017/02/26", 14 * 60 + 53.4, "Annular  ;  Central"},
-                        {"2017/08/21", 18 * 60 + 25.5, "Total  ;  Central"}};
+    const Row rows[] = {{"2017/02/26", 14 * 60 + 53.40, "Annular  ;  Central"},
+                        {"2017/08/21", 18 * 60 + 25.53, "Total  ;  Central"}};
     for (int i = 0; i < 2; ++i) {
         const std::string& line = lines[4 + 2 * i];
         SCOPED_TRACE(line);
         const std::vector<std::string> cells = TableCells(line);
         ASSERT_EQ(cells.size(), 3u);
         EXPECT_EQ(cells[0], std::string("    ") + rows[i].date);
-        EXPECT_NEAR(MinutesOf(cells[1]), rows[i].publishedMinutes, 1.0);
+        EXPECT_NEAR(MinutesOf(cells[1]), rows[i].publishedMinutes, 0.75);
         EXPECT_EQ(cells[2], rows[i].kind);
         EXPECT_EQ(lines[5 + 2 * i], "");
     }
-    EXPECT_EQ(TableCells(lines[6])[1], "18:26");
+    // Regression pin: the printed minute of the refined instant.
+    EXPECT_EQ(TableCells(lines[6])[1], "18:25");
 }
 
 TEST(SolarEclipseLines, AnEclipseBeforeTheStartMonthIsLeftOut)

@@ -179,8 +179,8 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     SetText(eclipses, 3320, "2095");
     SetText(eclipses, 3328, "12");
     ClickButtonByCaption(eclipses, "Go");
-    EXPECT_EQ(ControlText(eclipses, 3328), "5");
-    EXPECT_EQ(ListLines(eclipses, 3330), LunarEclipseLines(2095, 3, 5));
+    EXPECT_EQ(ControlText(eclipses, 3328), "6");
+    EXPECT_EQ(ListLines(eclipses, 3330), LunarEclipseLines(2095, 3, 6));
     SetText(eclipses, 3320, "2025");
     SetText(eclipses, 3328, "2");
     ClickButtonByCaption(eclipses, "Go");

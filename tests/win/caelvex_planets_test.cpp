@@ -101,8 +101,8 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     Type(g_hEarthEquinoxSolstice, 3520, "2099");
     Type(g_hEarthEquinoxSolstice, 3528, "5");
     ClickButtonByCaption(g_hEarthEquinoxSolstice, "Go");
-    EXPECT_EQ(ControlText(g_hEarthEquinoxSolstice, 3528), "1");
-    EXPECT_EQ(ListLines(g_hEarthEquinoxSolstice, 3530), EquinoxSolsticeLines(2099, 1, 0.0));
+    EXPECT_EQ(ControlText(g_hEarthEquinoxSolstice, 3528), "2");
+    EXPECT_EQ(ListLines(g_hEarthEquinoxSolstice, 3530), EquinoxSolsticeLines(2099, 2, 0.0));
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 

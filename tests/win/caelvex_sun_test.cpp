@@ -218,8 +218,9 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     ClickGo(g_hSunEclipseTable, 3100);
     const std::vector<std::string> eclipses = ListLines(g_hSunEclipseTable, 3130);
     ASSERT_EQ(eclipses.size(), 8u);
-    // Greatest eclipse in UT (18:25:31 as published).
-    EXPECT_EQ(eclipses[6], "    2017/08/21\t18:26\tTotal  ;  Central");
+    // Greatest eclipse in UT (18:25:31.7 from a precise ephemeris; regression pin of the printed
+    // minute of the refined instant, 18:25:29).
+    EXPECT_EQ(eclipses[6], "    2017/08/21\t18:25\tTotal  ;  Central");
     // The August row drawn on the map: its fields reach the path dialog.
     startIndex = stopIndex = 6;
     SendMessageA(g_hSunEclipseTable, WM_COMMAND, MAKEWPARAM(3132, BN_CLICKED), 0);
@@ -286,12 +287,12 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
         EXPECT_EQ(UTC_MonthX, month) << c.what;
         EXPECT_EQ(UTC_DayX, day) << c.what;
     }
-    // A good year with more years than the program holds: cut to end in 2100, written back.
+    // A good year with more years than the program holds: cut to cover 2100, written back.
     SetDlgItemTextA(g_hSunEclipseTable, 3120, "2090");
     SetDlgItemTextA(g_hSunEclipseTable, 3128, "50");
     ClickGo(g_hSunEclipseTable, 3100);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(ControlText(g_hSunEclipseTable, 3128), "10");
+    EXPECT_EQ(ControlText(g_hSunEclipseTable, 3128), "11");
     EXPECT_GT(ListLines(g_hSunEclipseTable, 3130).size(), 4u);
     CloseTables(host, 657);
 }

@@ -4,13 +4,15 @@
 #include <cstdlib>
 
 #include "AADate.h"
+#include "AADynamicalTime.h"
 #include "AAMoon.h"
 #include "AAPhysicalMoon.h"
 #include "MoonText.h"
 
 LunarLibration ComputeLunarLibration(int year, int month, int day)
 {
-    const double jd = CAADate::DateToJD(year, month, day, true);
+    // 0 h UT of the date, at which the theories are evaluated in dynamical time.
+    const double jd = CAADynamicalTime::UTC2TT(CAADate::DateToJD(year, month, day, true));
     LunarLibration result;
     result.lambda = CAAMoon::EclipticLongitude(jd);
     result.beta = CAAMoon::EclipticLatitude(jd);

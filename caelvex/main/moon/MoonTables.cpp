@@ -9,6 +9,7 @@
 #include "AAMoon.h"
 #include "AAMoonPhases.h"
 #include "Convert_from_Julian.h"
+#include "EclipseSpan.h"
 #include "GetLunarRaDecByJulian.h"
 #include "LocalDateEvents.h"
 #include "MoonText.h"
@@ -143,9 +144,11 @@ std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int da
     };
     const double jd0 = StartOfDay(year, month, day);
     for (int i = 1; i <= days; ++i) {
+        // Every column for the row's 0 h UT, the theory evaluated in dynamical time.
         const double jd = jd0 + i - 1;
-        const double lambda = CAAMoon::EclipticLongitude(jd);
-        const double beta = CAAMoon::EclipticLatitude(jd);
+        const double tt = CAADynamicalTime::UTC2TT(jd);
+        const double lambda = CAAMoon::EclipticLongitude(tt);
+        const double beta = CAAMoon::EclipticLatitude(tt);
         double ra = 0, dec = 0;
         GetLunarRaDecByJulian(jd, ra, dec);
         AddRow(lines, TableLine({"  " + DateText(DateOfDay(jd)), MoonEphemerisRaText(ra), MoonEphemerisDecText(dec),
@@ -299,7 +302,9 @@ std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
 
 int LimitEclipseYears(int startYear, int years)
 {
-    return 2100 - startYear < years ? 2100 - startYear : years;
+    // A span starting in the last year still covers that year.
+    const int available = 2101 - startYear;
+    return available < years ? available : years;
 }
 
 std::vector<std::string> LunarEclipseLines(int year, int month, int years)
@@ -311,12 +316,10 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
                    "End Total Phase", "Last Contact Umbra"}),
         std::string(116, '='),
     };
-    const double jdStart = CAADate::DateToJD(year, month, 0, true);
-    double k = std::trunc((jdStart - 2450708.283495) / 29.530588) - 28.5;
-    const double kEnd = k + std::trunc(years * 365.25 / 29.530588);
+    const EclipseSpan span = EclipseSpanOf(year, month, years);
     long lastYear = 0, lastMonth = 0, lastDay = 0;
-    for (; k <= kEnd; k += 1) {
-        const CAALunarEclipseDetails eclipse = CAAEclipses::CalculateLunar(k);
+    for (long n = span.firstLunation; n <= span.lastLunation; ++n) {
+        const CAALunarEclipseDetails eclipse = CAAEclipses::CalculateLunar(n + 0.5);
         std::string kind;
         if (eclipse.PenumbralMagnitude > 0)
             kind = "Penumbral";
@@ -326,31 +329,32 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
             kind = "Total";
         if (kind.empty())
             continue;
-        // The maximum is computed in dynamical time; the table shows UT. A contact on the day
-        // before or after the row's date carries its day mark.
-        const double middle = CAADynamicalTime::TT2UTC(eclipse.TimeOfMaximumEclipse);
+        // The middle and the contacts from the full positions, in dynamical time; the table shows
+        // UT. A contact on the day before or after the row's date carries its day mark.
+        const CAALunarEclipseInstants instants = CAAEclipses::LunarInstants(eclipse);
+        const auto ut = [](double jde) { return CAADynamicalTime::TT2UTC(jde); };
+        const double middle = ut(instants.Middle);
         const MinuteOfDay date = NearestMinute(middle);
         const long Y = date.year, M = date.month, D = date.day;
-        if (Y < year || (Y == year && M < month))
+        if (!IsInEclipseSpan(span, Y, M))
             continue;
         if (Y == lastYear && M == lastMonth && D == lastDay)
             continue;
         lastYear = Y;
         lastMonth = M;
         lastDay = D;
-        const double partial = eclipse.PartialPhaseSemiDuration / 1440.0;
-        const double total = eclipse.TotalPhaseSemiDuration / 1440.0;
-        const auto contact = [&](double instant) { return DayClockText(instant, date.dayStart); };
+        const auto contact = [&](double jde) { return DayClockText(ut(jde), date.dayStart); };
         // One cell per column of the heading; a phase the eclipse does not have stays empty.
         std::vector<std::string> cells = {"    " + MoonInt(static_cast<int>(Y)) + "/" +
                                               MoonTwoDigits(static_cast<int>(M)) + "/" +
                                               MoonTwoDigits(static_cast<int>(D)),
                                           kind};
         if (kind == "Total")
-            cells.insert(cells.end(), {contact(middle - partial), contact(middle - total), contact(middle),
-                                       contact(middle + total), contact(middle + partial)});
+            cells.insert(cells.end(), {contact(instants.UmbraFirst), contact(instants.TotalBegin),
+                                       contact(instants.Middle), contact(instants.TotalEnd),
+                                       contact(instants.UmbraLast)});
         else if (kind == "Partial")
-            cells.insert(cells.end(), {contact(middle - partial), "", "", "", contact(middle + partial)});
+            cells.insert(cells.end(), {contact(instants.UmbraFirst), "", "", "", contact(instants.UmbraLast)});
         AddRow(lines, TableLine(cells));
     }
     return lines;

@@ -34,8 +34,11 @@ int FirstLunationOfMonth(int year, int month);
 std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month);
 
 // ---- Lunar eclipses -----------------------------------------------------------------------------------
-// The eclipses from the month on, dated by their maximum in UT; the contacts in UT to the nearest
-// minute, a contact on the day before or after marked "(-1d)" or "(+1d)".
+// Every eclipse dated from the first day of the month for the number of years (none before it),
+// dated by its middle in UT; the middle and the umbral contacts from the full Sun and Moon
+// positions, in UT to the nearest minute, a contact on the day before or after marked "(-1d)" or
+// "(+1d)".
 std::vector<std::string> LunarEclipseLines(int year, int month, int years);
-// The number of years after the limit that keeps the table within 2100.
+// The number of years cut so that a table starts no later than in 2100: 2101 minus the start
+// year at most (a start in 2100 keeps one year).
 int LimitEclipseYears(int startYear, int years);

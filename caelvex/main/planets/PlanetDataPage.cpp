@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "AACoordinateTransformation.h"
+#include "AADynamicalTime.h"
 #include "AADate.h"
 #include "AAIlluminatedFraction.h"
 #include "AASaturnRings.h"
@@ -55,7 +56,7 @@ double EarthSunDistance(const PlanetDataInstant& instant, double timeZone, doubl
     spa.minute = static_cast<int>(minute);
     spa.second = second;
     spa.delta_ut1 = 0.0;
-    spa.delta_t = 0.0;
+    spa.delta_t = CAADynamicalTime::DeltaT(localJd - timeZone / 24.0);
     spa.timezone = timeZone;
     spa.longitude = longitudeEast;
     spa.latitude = latitude;
@@ -155,9 +156,11 @@ PlanetDataResult ComputePlanetData(int planet, const PlanetDataInstant& instant,
     const double J = date.Julian();
     result.julianDay = Fixed(J, 6);
 
-    const HeliocentricXYZ earth = EarthPositionVSOP87((J - 2451545.0) / 365250.0);
+    // The typed instant is UT; the series are evaluated in dynamical time.
+    const double tt = CAADynamicalTime::UTC2TT(J);
+    const HeliocentricXYZ earth = EarthPositionVSOP87((tt - 2451545.0) / 365250.0);
     PlanetApparentPlace place{};
-    ComputePlanetApparentPlace(planet, J, earth, place);
+    ComputePlanetApparentPlace(planet, tt, earth, place);
     result.ra = place.RA < 0.0 ? place.RA + 360.0 : place.RA;
     result.dec = place.Dec;
     result.r = place.sunDistance;
@@ -172,7 +175,7 @@ PlanetDataResult ComputePlanetData(int planet, const PlanetDataInstant& instant,
 
     double ringB = 0.0, ringDeltaU = 0.0;
     if (planet == 4) {
-        const CAASaturnRingDetails rings = CAASaturnRings::Calculate(J, true);
+        const CAASaturnRingDetails rings = CAASaturnRings::Calculate(tt, true);
         ringB = rings.B;
         ringDeltaU = rings.DeltaU;
     }

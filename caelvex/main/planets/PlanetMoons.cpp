@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "AADate.h"
+#include "AADynamicalTime.h"
 #include "AAGalileanMoons.h"
 #include "AASaturnMoons.h"
 #include "AASaturnRings.h"
@@ -42,8 +43,10 @@ MoonMark PlaceMoon(GiantPlanet planet, double X, double Y, double Z, int switchE
 std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd, int switchEW, int switchNS)
 {
     std::vector<MoonMark> marks;
+    // The instant is UT; the theories take dynamical time.
+    const double jde = CAADynamicalTime::UTC2TT(jd);
     if (planet == GiantJupiter) {
-        const CAAGalileanMoonsDetails moons = CAAGalileanMoons::Calculate(jd, true);
+        const CAAGalileanMoonsDetails moons = CAAGalileanMoons::Calculate(jde, true);
         const PictureRgb colours[4] = {{209, 156, 70}, {123, 186, 209}, kGrey, kGrey};
         const PictureRgb labels[4] = {{209, 156, 70}, {123, 186, 209}, kGreyLabel, kGreyLabel};
         for (int i = 0; i < 4; ++i) {
@@ -55,7 +58,7 @@ std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd, int switchEW, int
             marks.push_back(mark);
         }
     } else {
-        const CAASaturnMoonsDetails moons = CAASaturnMoons::Calculate(jd, true);
+        const CAASaturnMoonsDetails moons = CAASaturnMoons::Calculate(jde, true);
         for (int i = 0; i < 8; ++i) {
             const CAA3DCoordinate& c = moons[i].ApparentRectangularCoordinates;
             MoonMark mark = PlaceMoon(planet, c.X, c.Y, c.Z, switchEW, switchNS);
@@ -122,5 +125,5 @@ RingPicture SaturnRingPicture(double B)
 
 double SaturnRingTilt(int year, int month, int day)
 {
-    return CAASaturnRings::Calculate(CAADate::DateToJD(year, month, day, true), true).B;
+    return CAASaturnRings::Calculate(CAADynamicalTime::UTC2TT(CAADate::DateToJD(year, month, day, true)), true).B;
 }

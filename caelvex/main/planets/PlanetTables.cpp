@@ -113,10 +113,11 @@ TableLines PlanetEphemerisLines(int planet, int day, int month, int year, int ro
     const double firstDay = Convert_to_Julian(month, day, year) - 0.5;
     int labelMonth = month, labelDay = day, labelYear = year;
     for (int i = 0; i < count; ++i) {
-        const double jd = firstDay + i;
-        const HeliocentricXYZ earth = EarthPositionVSOP87((jd - 2451545.0) / 365250.0);
+        // The row's 0 h UT, at which the series are evaluated in dynamical time.
+        const double tt = CAADynamicalTime::UTC2TT(firstDay + i);
+        const HeliocentricXYZ earth = EarthPositionVSOP87((tt - 2451545.0) / 365250.0);
         PlanetApparentPlace place{};
-        ComputePlanetApparentPlace(planet, jd, earth, place);
+        ComputePlanetApparentPlace(planet, tt, earth, place);
         const double ra = place.RA < 0.0 ? place.RA + 360.0 : place.RA;
         lines.push_back(TableLine({" " + DateText(labelYear, labelMonth, labelDay), EphemerisRightAscensionText(ra),
                                    EphemerisDeclinationText(place.Dec), Fixed(place.sunDistance, 2) + " au",

@@ -125,9 +125,11 @@ void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces*
     places->moonRA = 15 * moonRA;
     places->moonDec = moonDec;
 
+    // 0 h UT; the planets' series take dynamical time.
+    const double tt = CAADynamicalTime::UTC2TT(jd);
     for (int p = 0; p < 7; ++p) {
         double ra = 0, dec = 0;
-        GetPlanetRaDecByJulian(jd, p, ra, dec);
+        GetPlanetRaDecByJulian(tt, p, ra, dec);
         if (ra < 0)
             ra += 360;
         places->planetRA[p] = ra;

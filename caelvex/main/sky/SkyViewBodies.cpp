@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AADate.h"
+#include "AADynamicalTime.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetPlanetRADecByJulian.h"
 #include "SkyEclipticView.h"
@@ -122,9 +123,11 @@ SkyViewMoonPicture SkyViewMoonPictureFor(const char* phaseName)
 void ComputeSkyViewBodies(const SkyViewInstant& at, const SkyViewGeometry& g, const apc::NumIntElements* minor,
                           int minorDay, SkyViewBodies* bodies)
 {
+    // The instant is UT; the planets' series take dynamical time.
+    const double tt = CAADynamicalTime::UTC2TT(at.julianDay);
     for (int p = 0; p < 7; ++p) {
         double ra = 0, dec = 0;
-        GetPlanetRaDecByJulian(at.julianDay, p, ra, dec);
+        GetPlanetRaDecByJulian(tt, p, ra, dec);
         if (ra < 0)
             ra += 360;
         Place(at, g, ra / 15, dec, &bodies->planet[p]);

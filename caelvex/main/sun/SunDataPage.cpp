@@ -6,6 +6,7 @@
 
 #include "AACoordinateTransformation.h"
 #include "AADate.h"
+#include "AADynamicalTime.h"
 #include "spa.h"
 
 namespace {
@@ -98,6 +99,8 @@ spa_data SolarPosition(const SunDataInput& input, const SunDataResult& located, 
     spa.minute = static_cast<int>(minute);
     spa.second = second;
     spa.timezone = timeZone;
+    // The typed instant is UT; the solar position is evaluated at TT = UT + Delta T.
+    spa.delta_t = CAADynamicalTime::DeltaT(jd - timeZone / 24);
     spa.longitude = located.longitude;
     spa.latitude = located.latitude;
     spa.pressure = 820;
@@ -129,7 +132,8 @@ std::string DateLine(const SunDataInput& input)
 void BuildReport(const SunDataInput& input, const spa_data& spa, SunDataResult* r)
 {
     const double semi = 180.0 * std::atan(695500.0 / (spa.r * 149597871.0)) / kPi;
-    const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(spa.alpha / 15.0, spa.delta, 23.4392911);
+    // The apparent place turned back with the true obliquity of date, its own frame.
+    const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(spa.alpha / 15.0, spa.delta, spa.epsilon);
     const std::string gst = Fixed(spa.nu / 15.0, 5);
     r->julianDay = Fixed(spa.jd, 6);
     r->semiDiameter = Fixed(semi, 3);

@@ -9,6 +9,7 @@
 #include "AADynamicalTime.h"
 #include "AAEclipses.h"
 #include "Convert_from_Julian.h"
+#include "EclipseSpan.h"
 #include "GetSolarRaDecByJulian.h"
 #include "LocalDateEvents.h"
 #include "TableLayout.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kFixedObliquity = 23.4392911;
 constexpr const char* kDegree = "\xB0";
 
 // A number in fixed notation with no decimals (rounded), as the shared formatter writes it.
@@ -80,9 +80,11 @@ std::string EclipticAngleText(const std::string& sign, double v)
            " '  " + TwoDigits(std::to_string(std::abs(seconds))) + " ''  ";
 }
 
-std::string EphemerisRow(double jd, double alpha, double delta)
+// The ecliptic columns turn the apparent place back with the true obliquity of date, the frame it
+// is given in: the Sun's longitude and its latitude of at most about 1".
+std::string EphemerisRow(double jd, double alpha, double delta, double obliquity)
 {
-    const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(alpha / 15.0, delta, kFixedObliquity);
+    const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(alpha / 15.0, delta, obliquity);
     const double lambda = ecliptic.X;
     const double beta = ecliptic.Y;
     const std::string lambdaSign = lambda < 0 ? "- " : "";
@@ -160,12 +162,13 @@ std::string EclipseCentrality(unsigned flags)
 
 } // namespace
 
-bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta)
+bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta, double* obliquity)
 {
     spa_data spa = {};
     spa.year = year;
     spa.month = month;
     spa.day = day;
+    spa.delta_t = CAADynamicalTime::DeltaT(CAADate(year, month, day, true).Julian());
     spa.latitude = 51.4772;
     spa.pressure = 820;
     spa.temperature = 11;
@@ -177,6 +180,8 @@ bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* de
         return false;
     *alpha = spa.alpha;
     *delta = spa.delta;
+    if (obliquity)
+        *obliquity = spa.epsilon;
     return true;
 }
 
@@ -192,11 +197,11 @@ std::vector<std::string> SunEphemerisLines(int year, int month, int day, int row
     for (int i = 1; i <= rows; ++i) {
         const double jd = jd0 + i - 1;
         const double at = jd + 0.5;
-        double alpha = 0, delta = 0;
+        double alpha = 0, delta = 0, obliquity = 0;
         // A day the solar position cannot be computed for is left out rather than shown as data.
         if (SunPlaceAtZeroHours(Convert_Year_from_Julian(at), Convert_Month_from_Julian(at),
-                                static_cast<int>(Convert_Day_from_Julian(at)), &alpha, &delta))
-            lines.push_back(EphemerisRow(jd, alpha, delta));
+                                static_cast<int>(Convert_Day_from_Julian(at)), &alpha, &delta, &obliquity))
+            lines.push_back(EphemerisRow(jd, alpha, delta, obliquity));
         lines.push_back("");
     }
     return lines;
@@ -232,19 +237,16 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
         TableLine({"Date (yyyy/mm/dd)", "Time of Maximum", "Description"}),
         std::string(111, '='),
     };
-    long k0 = static_cast<long>((CAADate::DateToJD(startYear, startMonth, 0, true) - 2451549.5) / 29.530588);
-    if (k0 == 0)
-        k0 = 1;
-    const long n = static_cast<long>(years * 365.25 / 29.530588);
-    for (long k = k0; k <= k0 + n; ++k) {
+    const EclipseSpan span = EclipseSpanOf(startYear, startMonth, years);
+    for (long k = span.firstLunation; k <= span.lastLunation; ++k) {
         const CAASolarEclipseDetails details = CAAEclipses::CalculateSolar(static_cast<double>(k));
         if (details.Flags == 0)
             continue;
-        // Greatest eclipse is computed in dynamical time; the table shows it in UT.
-        const double t = CAADynamicalTime::TT2UTC(details.TimeOfMaximumEclipse);
+        // Greatest eclipse from the full positions, in dynamical time; the table shows UT.
+        const double t = CAADynamicalTime::TT2UTC(CAAEclipses::SolarGreatestEclipse(details));
         const MinuteOfDay m = NearestMinute(t, t >= 2299160.5);
         const long Y = m.year, M = m.month, D = m.day, H = m.hour, Mi = m.minute;
-        if (Y < startYear || (Y == startYear && M < startMonth))
+        if (!IsInEclipseSpan(span, Y, M))
             continue;
         lines.push_back(TableLine({"    " + std::to_string(Y) + "/" + TwoDigits(std::to_string(M)) + "/" +
                                        TwoDigits(std::to_string(D)),

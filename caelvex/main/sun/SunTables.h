@@ -10,9 +10,11 @@
 // by an empty line. rows < 1 gives the header only.
 std::vector<std::string> SunEphemerisLines(int year, int month, int day, int rows);
 
-// The Sun's geocentric right ascension and declination (degrees) at 0 h UT of a day, from the
-// solar position algorithm for the observer at Greenwich; false when it gives no position.
-bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta);
+// The Sun's apparent geocentric right ascension and declination (degrees, true equator and
+// equinox of date) at 0 h UT of a day, from the solar position algorithm for the observer at
+// Greenwich, evaluated at TT = UT + Delta T (the program's one model); `obliquity`, when given,
+// receives the true obliquity of the ecliptic of date (degrees). False when it gives no position.
+bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta, double* obliquity = nullptr);
 
 // The observer as the rising and setting routine takes it: degrees north-positive and
 // west-positive, and the time zone in hours (positive east).
@@ -29,11 +31,12 @@ struct RiseSetObserver {
 std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, int rows,
                                                 const RiseSetObserver& observer, bool localTime);
 
-// Solar Eclipse Table: the eclipses from the start month of the start year for the number of
-// years, with date, time of greatest eclipse and kind.
+// Solar Eclipse Table: every eclipse dated from the first day of the start month for the number
+// of years (none before it), with date, time of greatest eclipse (from the full Sun and Moon
+// positions, UT to the nearest minute) and kind.
 std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int years);
 
-// (The number of years is cut to 2100 minus the typed year by LimitEclipseYears, MoonTables.h.)
+// (The number of years is cut to 2101 minus the typed year by LimitEclipseYears, MoonTables.h.)
 
 // Fields of the eclipse row(s) selected for "Show Path of Eclipse". ok is false when the
 // selection gives no row to draw (nothing, only empty lines, or more than one row).

@@ -94,8 +94,11 @@ void SolarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, int D
         const CAASolarEclipseDetails details = CAAEclipses::CalculateSolar(static_cast<double>(k));
         if (details.Flags == 0)
             continue;
-        // Greatest eclipse is computed in dynamical time; the panel shows UT.
-        const double jd = CAADynamicalTime::TT2UTC(details.TimeOfMaximumEclipse);
+        // Only an eclipse near the panel's date is refined from the full positions (in dynamical
+        // time; the panel shows UT).
+        if (std::fabs(details.TimeOfMaximumEclipse - (JD0 + 0.5)) > 2)
+            continue;
+        const double jd = CAADynamicalTime::TT2UTC(CAAEclipses::SolarGreatestEclipse(details));
         const MinuteOfDay t = NearestMinute(jd, jd >= 2299160.5);
         if (!SameDate(t, Y, Mo, D))
             continue;
@@ -143,16 +146,18 @@ void TotalLunarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, 
                       offset;
     for (double k = k0; k <= k0 + 12; k += 1) {
         const CAALunarEclipseDetails details = CAAEclipses::CalculateLunar(k);
-        // The middle is computed in dynamical time; the panel shows UT.
-        const double middle = CAADynamicalTime::TT2UTC(details.TimeOfMaximumEclipse);
-        const MinuteOfDay t = NearestMinute(middle);
-        if (!SameDate(t, Y, Mo, D) || details.UmbralMagnitude < 1)
+        // Only a total eclipse near the panel's date is refined from the full positions (in
+        // dynamical time; the panel shows UT).
+        if (details.UmbralMagnitude < 1 || std::fabs(details.TimeOfMaximumEclipse - (JD0 + 0.5)) > 2)
             continue;
-        const double total = details.TotalPhaseSemiDuration / 1440.0;
+        const CAALunarEclipseInstants instants = CAAEclipses::LunarInstants(details);
+        const MinuteOfDay t = NearestMinute(CAADynamicalTime::TT2UTC(instants.Middle));
+        if (!SameDate(t, Y, Mo, D))
+            continue;
         out.push_back({10, 180, "Total Lunar Eclipse: "});
-        TimeRow(out, 200, "Begin : ", middle - total, t.dayStart);
-        TimeRow(out, 220, "Middle : ", middle, t.dayStart);
-        TimeRow(out, 240, "End : ", middle + total, t.dayStart);
+        TimeRow(out, 200, "Begin : ", CAADynamicalTime::TT2UTC(instants.TotalBegin), t.dayStart);
+        TimeRow(out, 220, "Middle : ", CAADynamicalTime::TT2UTC(instants.Middle), t.dayStart);
+        TimeRow(out, 240, "End : ", CAADynamicalTime::TT2UTC(instants.TotalEnd), t.dayStart);
     }
 }
 

@@ -1,0 +1,42 @@
+#include "EclipseSpan.h"
+
+#include <cmath>
+
+#include "AADate.h"
+
+namespace {
+
+// The New Moon of 2000 January 6 and the mean synodic month (textbook chapter 49).
+constexpr double kNewMoonOfLunationZero = 2451550.09766;
+constexpr double kSynodicMonth = 29.530588861;
+
+double LunationAt(double jd)
+{
+    return (jd - kNewMoonOfLunationZero) / kSynodicMonth;
+}
+
+} // namespace
+
+EclipseSpan EclipseSpanOf(int startYear, int startMonth, int years)
+{
+    EclipseSpan span{};
+    span.firstMonth = startYear * 12L + startMonth - 1;
+    if (years <= 0) {
+        span.endMonth = span.firstMonth;
+        span.firstLunation = 1;
+        span.lastLunation = 0;
+        return span;
+    }
+    span.endMonth = span.firstMonth + 12L * years;
+    const double jdStart = CAADate::DateToJD(startYear, startMonth, 1, true);
+    const double jdEnd = CAADate::DateToJD(startYear + years, startMonth, 1, true);
+    span.firstLunation = static_cast<long>(std::floor(LunationAt(jdStart))) - 1;
+    span.lastLunation = static_cast<long>(std::ceil(LunationAt(jdEnd))) + 1;
+    return span;
+}
+
+bool IsInEclipseSpan(const EclipseSpan& span, long year, long month)
+{
+    const long m = year * 12 + month - 1;
+    return m >= span.firstMonth && m < span.endMonth;
+}
