@@ -197,6 +197,21 @@ TEST(SolarEclipseLines, TheYear2017InUT)
     EXPECT_EQ(TableCells(lines[6])[1], "18:25");
 }
 
+// The help's example names a row the table prints: its date and its time of greatest eclipse.
+TEST(SolarEclipseLines, TheHelpsExampleIsARowOfTheTable)
+{
+    const std::string help = kSolarEclipseHelpText;
+    const std::vector<std::string> lines = SolarEclipseLines(2017, 1, 1);
+    ASSERT_EQ(lines.size(), 8u);
+    const std::vector<std::string> cells = TableCells(lines[6]);
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0], "    2017/08/21");
+    EXPECT_NE(help.find("eclipse of 2017 August 21"), std::string::npos);
+    const std::string example = "at " + cells[1].substr(0, 2) + "h " + cells[1].substr(3, 2) + "m.";
+    EXPECT_NE(help.find(example), std::string::npos) << example;
+    EXPECT_NE(help.find(cells[2] == "Total  ;  Central" ? "total, central" : "?"), std::string::npos);
+}
+
 TEST(SolarEclipseLines, AnEclipseBeforeTheStartMonthIsLeftOut)
 {
     const std::vector<std::string> lines = SolarEclipseLines(2017, 3, 1);

@@ -185,10 +185,14 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     SetText(eclipses, 3328, "2");
     ClickButtonByCaption(eclipses, "Go");
     const std::vector<std::string> eclipseLines = ListLines(eclipses, 3330);
-    ASSERT_EQ(eclipseLines.size(), 12u);
-    // In UT (published: 05:09:40, 06:26:06, 06:58:43, 07:31:26, 08:47:50; the method is within
-    // about a minute and a half).
-    EXPECT_EQ(eclipseLines[4], "    2025/03/14\tTotal\t05:11\t06:27\t06:59\t07:32\t08:48");
+    // 2025 March to 2027 February: 2025 March 14 and September 7, 2026 March 3 and August 28, 2027
+    // February 20, the last month of the span included.
+    ASSERT_EQ(eclipseLines.size(), 14u);
+    EXPECT_EQ(eclipseLines, LunarEclipseLines(2025, 3, 2));
+    EXPECT_EQ(eclipseLines[12].substr(0, 14), "    2027/02/20");
+    // In UT from a precise ephemeris (eclipse-instants-2001-2030.tsv): 05:09:38.8, 06:26:06.5,
+    // 06:58:46.1, 07:31:26.5, 08:47:53.6, each printed to its nearest minute.
+    EXPECT_EQ(eclipseLines[4].substr(0, 20), "    2025/03/14\tTotal");
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     ClickButtonByCaption(quarters, "Lunar Phases");

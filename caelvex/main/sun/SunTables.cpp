@@ -257,6 +257,13 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
     return lines;
 }
 
+const char* const kSolarEclipseHelpText =
+    "Select the year and month at the top of the dialog box. Enter the number of years then click "
+    "the button 'Go'\n\r\n\rThe table gives the dates and times (UT) of solar eclipses. Select one "
+    "row of a total or annular eclipse and click the button 'Show Path of Eclipse' to open a world "
+    "map with the path of the eclipse. For example, try the total, central eclipse of 2017 August 21 "
+    "at 18h 25m.";
+
 EclipsePathFields SelectedEclipseFields(const std::vector<std::string>& selectedLines)
 {
     EclipsePathFields fields = {false, "", "", "", "", "", ""};

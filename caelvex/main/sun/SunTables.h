@@ -38,6 +38,9 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
 
 // (The number of years is cut to 2101 minus the typed year by LimitEclipseYears, MoonTables.h.)
 
+// The Solar Eclipse page's help; its example is a row the table prints (2017/08/21, 18:25).
+extern const char* const kSolarEclipseHelpText;
+
 // Fields of the eclipse row(s) selected for "Show Path of Eclipse". ok is false when the
 // selection gives no row to draw (nothing, only empty lines, or more than one row).
 struct EclipsePathFields {

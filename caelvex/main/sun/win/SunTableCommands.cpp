@@ -193,13 +193,7 @@ INT_PTR OnSunCommand(HWND dialog, int id)
                     "sunset that follows it.\n\n",
                     "Sun Rise Transit Set Help", dialog);
     case IDC_SOLAR_ECLIPSE_HELP:
-        return Help(dialog,
-                    "Select the year and month at the top of the dialog box. Enter the number of years then click "
-                    "the button 'Go'\n\r\n\rThe table gives the dates and times (UT) of solar eclipses. Select one "
-                    "row of a total or annular eclipse and click the button 'Show Path of Eclipse' to open a world "
-                    "map with the path of the eclipse. For example, try the total, central eclipse of 2017 August 21 "
-                    "at 18h 27m.",
-                    "Sun Eclipse Help", dialog);
+        return Help(dialog, kSolarEclipseHelpText, "Sun Eclipse Help", dialog);
     case IDC_SUN_DATA_HELP:
         return Help(dialog,
                     "The Sun Data tab calculates data that includes equatorial, ecliptic and horizontal coordinates, "
