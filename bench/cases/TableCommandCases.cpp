@@ -38,11 +38,14 @@ apc::NumIntElements FreshCeres(int round)
 void SunEphemeris(int) { Keep(SunEphemerisLines(2024, 1, 1, 40)); }
 void SunRiseSet(int) { Keep(SunRiseTransitSetLines(2024, 1, 1, 40, kSunObserver, false)); }
 void SolarEclipses(int) { Keep(SolarEclipseLines(2024, 1, 12)); }
+// The longest span the page accepts: every eclipse of 1900-2100 refined.
+void SolarEclipses201Years(int) { Keep(SolarEclipseLines(1900, 1, 201)); }
 void MoonEphemeris(int) { Keep(MoonEphemerisLines(2024, 1, 1, 40)); }
 void MoonRiseSet(int) { Keep(MoonRiseTransitSetLines(2024, 1, 1, 40, 51.4772, 0.0, 0.0)); }
 void MoonDailyPhases(int) { Keep(MoonDailyPhaseLines(2024, 1, 1, 40)); }
 void MoonQuarterlyPhases(int) { Keep(MoonQuarterlyPhaseLines(2024, 1)); }
 void LunarEclipses(int) { Keep(LunarEclipseLines(2024, 1, 12)); }
+void LunarEclipses201Years(int) { Keep(LunarEclipseLines(1900, 1, 201)); }
 void PlanetEphemeris(int) { Keep(PlanetEphemerisLines(3, 1, 1, 2024, kPlanetEphemerisMaxRows)); }
 void PlanetRiseSet(int) { Keep(PlanetRiseTransitSetLines(3, 1, 1, 2024, kPlanetRtsMaxRows, kPlanetObserver)); }
 void PlanetPhenomena(int)
@@ -100,11 +103,13 @@ const std::vector<TableCommandCase>& TableCommandCases()
         {"sun_ephemeris_40_days", SunEphemeris},
         {"sun_rise_set_40_days", SunRiseSet},
         {"solar_eclipses_12_years", SolarEclipses},
+        {"solar_eclipses_201_years", SolarEclipses201Years},
         {"moon_ephemeris_40_days", MoonEphemeris},
         {"moon_rise_set_40_days", MoonRiseSet},
         {"moon_daily_phases_40_days", MoonDailyPhases},
         {"moon_quarterly_phases", MoonQuarterlyPhases},
         {"lunar_eclipses_12_years", LunarEclipses},
+        {"lunar_eclipses_201_years", LunarEclipses201Years},
         {"planet_ephemeris_40_days", PlanetEphemeris},
         {"planet_rise_set_40_days", PlanetRiseSet},
         {"planet_phenomena_12_events", PlanetPhenomena},
