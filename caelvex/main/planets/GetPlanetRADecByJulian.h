@@ -1,8 +1,9 @@
 #pragma once
 
 // Apparent geocentric places of the planets from the VSOP87C series: one light-time pass,
-// annual aberration, reduction to FK5, nutation in longitude and the true obliquity. The Julian
-// day is used as given everywhere (no conversion between universal and dynamical time).
+// annual aberration, reduction to FK5, nutation in longitude and the true obliquity. Every Julian
+// day here is dynamical time (TT); a caller with a UT instant converts it first
+// (CAADynamicalTime::UTC2TT).
 //
 // Planet indices: 0 Mercury, 1 Venus, 2 Mars, 3 Jupiter, 4 Saturn, 5 Uranus, 6 Neptune.
 

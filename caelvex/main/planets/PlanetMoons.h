@@ -19,7 +19,7 @@ struct MoonMark {
 
 enum GiantPlanet { GiantJupiter, GiantSaturn };
 
-// Satellites of the planet at the Julian day (UT used as given), placed with the mirror
+// Satellites of the planet at the UT Julian day (the theories evaluated at TT = UT + Delta T), placed with the mirror
 // switches (0 or 1): four for Jupiter, eight for Saturn.
 std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd, int switchEW, int switchNS);
 
