@@ -14,7 +14,8 @@ std::vector<RecordedBox> g_boxes;
 
 int RecordBox(HWND owner, const char* text, const char* caption, UINT type)
 {
-    g_boxes.push_back({owner, text ? text : "", caption ? caption : "", type});
+    const bool waiting = GetCursor() == LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT));
+    g_boxes.push_back({owner, text ? text : "", caption ? caption : "", type, waiting});
     return IDOK;
 }
 

@@ -19,6 +19,7 @@ struct RecordedBox {
     std::string text;
     std::string caption;
     UINT type;
+    bool waitCursor; // the wait cursor was shown when the box was asked for
 };
 
 // Starts Caelvex once per process and returns its main window; its first message is a key.

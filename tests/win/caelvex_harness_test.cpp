@@ -692,8 +692,9 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TABLES_SUN, 0);
-    // The opening made the next host, hidden and owned by the shown one.
-    HWND shown = GetWindow(g_hSunTab, GW_OWNER);
+    // The shown host holds the tab control; the opening made the next host, hidden.
+    HWND shown = GetParent(hTabCntrl);
+    EXPECT_NE(shown, g_hSunTab);
     EXPECT_TRUE(IsWindowVisible(shown));
     EXPECT_EQ(TabSelectedFlag, 1);
     EXPECT_FALSE(MenuEnabled(window, IDM_TABLES_MOON));

@@ -466,22 +466,58 @@ TEST(Conversions, SiderealDmsAndCoordinates)
     EXPECT_EQ(ControlText(coordinates, 4652), "+");
 }
 
-TEST(Orrery, OffsetOutsideTenIsRefused)
+// A bad offset gives one message naming the field and its range; the dialog stays open with what
+// was typed, the first bad field focused, and no offset changes.
+TEST(Orrery, OffsetOutsideTenIsRefusedByItsField)
 {
-    MainWindow();
+    HWND window = MainWindow();
     TakeMessageBoxes();
-    ShowWindow(g_hOffsetCenter, SW_SHOW);
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_OFFSET, 0);
+    ASSERT_TRUE(IsWindowVisible(g_hOffsetCenter));
+    VoffsetMain = HoffsetMain = 0.0;
+    struct BadOffset {
+        const char* vertical;
+        const char* horizontal;
+        const char* message;
+        int focused;
+    };
+    const BadOffset cases[] = {
+        {"10", "10.5", "Invalid Horizontal Offset: a number from -10 to 10", 1708},
+        {"-10.0001", "0", "Invalid Vertical Offset: a number from -10 to 10", 1704},
+        {"2 au", "", "Invalid Vertical Offset: a number from -10 to 10\n"
+                     "Invalid Horizontal Offset: a number from -10 to 10", 1704},
+    };
+    for (const BadOffset& c : cases) {
+        SetText(g_hOffsetCenter, 1704, c.vertical);
+        SetText(g_hOffsetCenter, 1708, c.horizontal);
+        SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
+        const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+        EXPECT_EQ(Texts(boxes), std::vector<std::string>{c.message}) << c.vertical << " " << c.horizontal;
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0].owner, g_hOffsetCenter);
+            EXPECT_EQ(boxes[0].caption, "Notice");
+        }
+        EXPECT_EQ(GetFocus(), GetDlgItem(g_hOffsetCenter, c.focused)) << c.vertical << " " << c.horizontal;
+        EXPECT_TRUE(IsWindowVisible(g_hOffsetCenter));
+        EXPECT_EQ(ControlText(g_hOffsetCenter, 1704), c.vertical);
+        EXPECT_EQ(ControlText(g_hOffsetCenter, 1708), c.horizontal);
+        EXPECT_EQ(VoffsetMain, 0.0);
+        EXPECT_EQ(HoffsetMain, 0.0);
+    }
+    // Both ends of the range are accepted, kept for the next opening, and close the dialog.
     SetText(g_hOffsetCenter, 1704, "10");
-    SetText(g_hOffsetCenter, 1708, "10.5");
+    SetText(g_hOffsetCenter, 1708, " -10 ");
     SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
-    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Offset"});
+    EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(VoffsetMain, 10.0);
-    EXPECT_EQ(HoffsetMain, 0.0);
-    EXPECT_STREQ(RotZBuf, "0");
-    EXPECT_EQ(ControlText(g_hOffsetCenter, 1708), "0");
+    EXPECT_EQ(HoffsetMain, -10.0);
     EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_OFFSET, 0);
+    EXPECT_EQ(ControlText(g_hOffsetCenter, 1704), "10");
     SetText(g_hOffsetCenter, 1704, "0");
+    SetText(g_hOffsetCenter, 1708, "0");
     SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
+    EXPECT_EQ(VoffsetMain, 0.0);
 }
 
 // The motion dialogs' "OK" keep the date the user reached (they used to return to today).

@@ -182,10 +182,10 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
     EXPECT_TRUE(IsWindowVisible(g_hAsteroidEphem));
     ShowWindow(g_hAsteroidEphem, SW_HIDE);
 
-    ClickWithMouse(GetDlgItem(editor, 841));
+    ClickWithMouse(GetDlgItem(editor, 841)); // "Show Orbit" of a file that opened: no message
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Invalid File Name ");
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(ShowAstOrbit, 1);
 
     ClickWithMouse(GetDlgItem(editor, 7432));
     boxes = TakeMessageBoxes();
@@ -609,4 +609,33 @@ TEST_F(SaveFolder, SaveNeitherOverwritesNorDeletesAFileOfAnotherName)
     EXPECT_EQ(ReadBytes(target), "the older text");
     EXPECT_EQ(ReadBytes(target + ".tmp~"), "a user's file");
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"ceres.dat", "ceres.dat.tmp~", "cvx1.tmp"}));
+}
+
+// "Show Orbit" shows the opened object's orbit in the orrery, from any view and after it was
+// switched off; with nothing loaded it says so instead.
+TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
+{
+    HWND window = MainWindow();
+    OpenFile(ceres);
+    Pump(100);
+    TakeMessageBoxes();
+    SendMessageA(window, WM_COMMAND, IDM_ORBITS_EARTH_MOON_SUN, 0);
+    ShowAstOrbit = 0;
+    aAstX = 0.0;
+    Command(g_hTextEditor, 841);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(ShowAstOrbit, 1);
+    EXPECT_EQ(OrbitingPlanetsViewCheck, 1);
+    EXPECT_EQ(EarthMoonSunViewCheck, 0);
+    EXPECT_DOUBLE_EQ(aAstX, 2.7660857); // the file's semi-major axis, drawn again
+    Pump(400);
+    EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
+
+    Command(window, IDM_FILE_CLEAR_ALL);
+    Command(g_hTextEditor, 841);
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "No minor planet is loaded. Open an orbital elements file with File, "
+                             "\"Open Minor Planet Orbital Elements File...\" first.");
+    EXPECT_EQ(boxes[0].owner, g_hTextEditor);
 }

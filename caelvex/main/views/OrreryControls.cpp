@@ -111,9 +111,12 @@ SimulationDate StepSimulationDate(SimulationDate date, int increment, bool forwa
     return ok ? next : unchanged;
 }
 
+const FieldRange kVerticalOffsetField = {"Vertical Offset", -kOffsetLimit, kOffsetLimit, false};
+const FieldRange kHorizontalOffsetField = {"Horizontal Offset", -kOffsetLimit, kOffsetLimit, false};
+
 bool IsOffsetInRange(double offset)
 {
-    return offset >= -10.0 && offset <= 10.0;
+    return offset >= -kOffsetLimit && offset <= kOffsetLimit;
 }
 
 int NextOrbitScale(int current, int code, int thumb)

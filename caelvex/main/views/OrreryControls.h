@@ -3,6 +3,8 @@
 // "Incremental Motion", the offset check of "Offset", the reading of typed date fields and the
 // dialogs' help texts.
 
+#include "FieldChecks.h"
+
 // A calendar date of the simulation (day, month 1 to 12, year).
 struct SimulationDate {
     int day, month, year;
@@ -21,7 +23,12 @@ constexpr int kSimulationYearLimit = 1000000;
 SimulationDate StepSimulationDate(SimulationDate date, int increment, bool forward);
 
 // An offset of the orbital centre is accepted from -10 to 10 AU.
+constexpr double kOffsetLimit = 10.0;
 bool IsOffsetInRange(double offset);
+
+// The two fields of "Offset", named as their labels name them, each -kOffsetLimit to kOffsetLimit.
+extern const FieldRange kVerticalOffsetField;
+extern const FieldRange kHorizontalOffsetField;
 
 // The orbit scale (percent) that the "Orbit Scale" bar runs over: a scale of 0 would draw the
 // orrery as a dot.

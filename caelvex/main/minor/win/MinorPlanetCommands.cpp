@@ -37,6 +37,9 @@ constexpr int kDaysEdit = 4046;
 constexpr int kEphemerisHelp = 4048;
 constexpr int kEquinoxEdit = 4001;
 
+const char kNothingLoaded[] = "No minor planet is loaded. Open an orbital elements file with File, "
+                             "\"Open Minor Planet Orbital Elements File...\" first.";
+
 const char kEphemerisHelpText[] =
     "Select the year, month and day; then click the 'Go' button to see an ephemeris of the minor planet.\n\n"
     "This ephemeris is computed here by integrating the orbit under the attraction of the Sun and the "
@@ -92,8 +95,7 @@ void ComputeEphemeris(HWND dialog, int month)
     {
         const OrbitalElementsFile* file = LoadedOrbitalElements();
         if (!file) {
-            Notice(dialog, "No minor planet is loaded. Open an orbital elements file with File, "
-                           "\"Open Minor Planet Orbital Elements File...\" first.");
+            Notice(dialog, kNothingLoaded);
         } else {
             std::vector<std::string> rows;
             const apc::NumIntStatus status =
@@ -178,8 +180,8 @@ INT_PTR TextEditorCommand(HWND dialog, int id)
         Help(dialog, kMpcHelpText, "Searching the MPC for Data");
         return TRUE;
     case kShowOrbit:
-        // Its file name is always empty here: the orbit-determination workflow is not offered.
-        Notice(dialog, "Invalid File Name ");
+        if (!ShowMinorPlanetOrbit(GetWindow(dialog, GW_OWNER)))
+            Notice(dialog, kNothingLoaded);
         return TRUE;
     default:
         return -1;

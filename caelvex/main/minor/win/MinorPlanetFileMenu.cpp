@@ -7,6 +7,7 @@
 #include "DialogProcedure.h"
 #include "FileDialogs.h"
 #include "FormatNumber.h"
+#include "MenuCommands.h"
 #include "MainState.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -110,6 +111,16 @@ void TakeOverForDrawing()
     yearQ = static_cast<int>(Ele_year_AstX);
 }
 
+// The window's top left at the top left of the main window's client area: below its menu bar,
+// over the orrery's corner rather than its centre.
+void PlaceBelowMenuBar(HWND dialog, HWND mainWindow)
+{
+    POINT origin = {0, 0};
+    if (!mainWindow || !ClientToScreen(mainWindow, &origin))
+        return;
+    SetWindowPos(dialog, nullptr, origin.x + 8, origin.y + 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void ShowOpenError(HWND window, const std::string& message)
 {
     CaelvexMessageBox(window, message.c_str(), "Error", MB_OK | MB_ICONWARNING);
@@ -156,7 +167,9 @@ void OpenMinorPlanetFile(HWND window)
     SetFileFont(edit);
     SetLoadedDate(file);
     SetWindowTextA(g_hTextEditor, (std::string("Orbital Data: ") + szFileName).c_str());
-    ShowWindow(g_hTextEditor, SW_SHOW);
+    if (!IsWindowVisible(g_hTextEditor))
+        PlaceBelowMenuBar(g_hTextEditor, window);
+    ShowInFront(g_hTextEditor);
 
     CopyToBuffer(Eph_Num_Char, sizeof Eph_Num_Char, ObjectName.c_str());
     CopyToBuffer(buffzz, sizeof buffzz, ObjectName.c_str());
@@ -199,4 +212,16 @@ void ClearAllMinorPlanet(HWND window)
 const OrbitalElementsFile* LoadedOrbitalElements()
 {
     return g_hasLoaded ? &g_loaded : nullptr;
+}
+
+bool ShowMinorPlanetOrbit(HWND mainWindow)
+{
+    if (!g_hasLoaded || !IsUsable())
+        return false;
+    TakeOverForDrawing();
+    ShowAstOrbit = 1;
+    if (OrbitingPlanetsViewCheck != 1)
+        ShowOrbitingPlanetsView(mainWindow);
+    RefreshOpenViews();
+    return true;
 }

@@ -14,3 +14,8 @@ void ClearAllMinorPlanet(HWND window);
 
 // The elements of the current object as read from its file; nullptr when there is none.
 const OrbitalElementsFile* LoadedOrbitalElements();
+
+// "Show Orbit" of the Text Editor: the current object's elements become the drawn set again and
+// the orrery shows it with its orbital path, in the Orbiting Planets view (switched to when
+// another view is shown). False, with nothing changed, when no object is loaded.
+bool ShowMinorPlanetOrbit(HWND mainWindow);

@@ -331,7 +331,7 @@ INT_PTR MoonPhaseXGo(HWND page)
 
 INT_PTR ShowLunarPhases()
 {
-    ShowWindow(g_hLunarPhases, SW_SHOW);
+    ShowInFront(g_hLunarPhases); // above the Moon Tables window whose page opened it
     SetFocus(g_hLunarPhases);
     HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(IDB_LUNAR_PHASES), IMAGE_BITMAP, 520, 380, LR_DEFAULTCOLOR);
     HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(

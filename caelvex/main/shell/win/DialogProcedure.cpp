@@ -2,6 +2,8 @@
 // combo boxes that only remember their selection, and the idioms the commands use.
 #include "DialogProcedure.h"
 
+#include <commctrl.h>
+
 #include <cstdio>
 
 #include "DateRules.h"
@@ -11,8 +13,10 @@
 #include "ResourceIds.h"
 #include "OrreryControls.h"
 #include "ShellServices.h"
+#include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
+#include "WaitCursor.h"
 
 namespace {
 
@@ -198,9 +202,9 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     const int id = LOWORD(wParam);
     switch (id) {
     case IDOK:
-        return SharedOk(dialog);
+        return CloseTablesWindowOfPage(dialog) ? TRUE : SharedOk(dialog);
     case IDCANCEL:
-        return SharedCancel(dialog);
+        return CloseTablesWindowOfPage(dialog) ? TRUE : SharedCancel(dialog);
     default:
         break;
     }
@@ -230,7 +234,9 @@ const DialogMessageHandler kCommandGroups[] = {
 
 } // namespace
 
-INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+namespace {
+
+INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     RunPrologue(dialog, message, lParam);
     if (message == WM_INITDIALOG)
@@ -252,6 +258,29 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     default:
         return FALSE;
     }
+}
+
+// Clicks, list choices and page changes may fill long tables or integrate an orbit; the other
+// notifications (typing, focus, drawing) never do.
+bool MayTakeLong(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND)
+        return HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == CBN_SELCHANGE; // LBN_SELCHANGE too
+    if (message == WM_NOTIFY && lParam)
+        return reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(TCN_SELCHANGE);
+    return false;
+}
+
+} // namespace
+
+INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!MayTakeLong(message, wParam, lParam))
+        return HandleDialogMessage(dialog, message, wParam, lParam);
+    BeginWaitCursor();
+    const INT_PTR result = HandleDialogMessage(dialog, message, wParam, lParam);
+    EndWaitCursor();
+    return result;
 }
 
 int SenderCheckState()

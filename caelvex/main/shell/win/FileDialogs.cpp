@@ -1,6 +1,8 @@
 // The common file dialogs, replaceable by a test.
 #include "FileDialogs.h"
 
+#include "WaitCursor.h"
+
 namespace {
 
 FileChooser g_chooser = nullptr;
@@ -24,7 +26,10 @@ BOOL ChooseFileName(OPENFILENAMEA* dialog, int save)
 {
     if (g_chooser)
         return g_chooser(dialog, save);
-    return ShowCommonFileDialog(dialog, save);
+    CursorForUserTurn(true);
+    const BOOL chosen = ShowCommonFileDialog(dialog, save);
+    CursorForUserTurn(false);
+    return chosen;
 }
 
 void SetFileChooser(FileChooser chooser)

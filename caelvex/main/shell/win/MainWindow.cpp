@@ -17,6 +17,7 @@
 #include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
+#include "WaitCursor.h"
 
 namespace {
 
@@ -451,12 +452,36 @@ HWND StartCaelvex(HINSTANCE instance, int showCommand)
     return window;
 }
 
+namespace {
+
+bool IsDialogWindow(HWND window)
+{
+    char name[16] = "";
+    return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpA(name, "#32770") == 0;
+}
+
+// The dialog whose keyboard rules serve a message: the innermost dialog around its window inside
+// the active window (a table page inside its tables window: Enter runs the page's default button,
+// Tab moves among the page's fields), otherwise the active window itself.
+HWND KeyboardDialogOf(HWND active, HWND target)
+{
+    for (HWND window = target; window && window != active; window = GetParent(window)) {
+        if (!(GetWindowLongA(window, GWL_STYLE) & WS_CHILD))
+            break;
+        if (IsDialogWindow(window))
+            return IsChild(active, window) ? window : active;
+    }
+    return active;
+}
+
+} // namespace
+
 void DispatchProgramMessage(MSG* msg)
 {
     if (IsUserCommandInput(msg->message))
         FinishStartupDialogs();
     HWND active = GetActiveWindow();
-    if (active && IsWindow(active) && IsDialogMessageA(active, msg))
+    if (active && IsWindow(active) && IsDialogMessageA(KeyboardDialogOf(active, msg->hwnd), msg))
         return;
     TranslateMessage(msg);
     DispatchMessageA(msg);
@@ -484,8 +509,12 @@ bool StartupDialogsPending()
 
 void FinishStartupDialogs()
 {
+    if (!StartupDialogsPending())
+        return;
+    BeginWaitCursor(); // the dialogs left may take a second under Wine
     while (TakeNextStartupStep()) {
     }
+    EndWaitCursor();
 }
 
 void CenterWindow(HWND window)
@@ -533,8 +562,10 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         OnMainWindowDestroy(window);
         return 0;
     case WM_COMMAND:
+        BeginWaitCursor();
         FinishStartupDialogs();
         OnMenuCommand(window, wParam);
+        EndWaitCursor();
         return 0;
     case WM_TIMER:
         OnTimer(window, wParam);

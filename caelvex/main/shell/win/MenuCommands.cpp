@@ -92,13 +92,13 @@ void CloseTablesWindows(HWND window, bool request)
         SetActiveWindow(window);
     }
     SunTabFlag = MoonTabFlag = PlanetTabFlag = 0;
-    if (hTabCntrl)
-        ShowWindow(hTabCntrl, SW_HIDE);
-    for (HWND host : {g_hSunTab, g_hMoonTab, g_hPlanetTab}) {
-        HWND owner = host ? GetWindow(host, GW_OWNER) : nullptr;
-        if (owner && owner != window)
-            EndDialog(owner, IDOK);
-    }
+    if (!hTabCntrl)
+        return;
+    ShowWindow(hTabCntrl, SW_HIDE);
+    // The shown tables window is the host of the latest tab control.
+    HWND shown = GetParent(hTabCntrl);
+    if (shown && shown != window && IsWindowVisible(shown))
+        EndDialog(shown, IDOK);
 }
 
 void ResetOffsets()
@@ -507,6 +507,11 @@ void HelpIllustrations(HWND window)
 
 } // namespace
 
+void ShowOrbitingPlanetsView(HWND window)
+{
+    OrbitingPlanetsView(window);
+}
+
 void ShowHelpAboutFPADlg(HINSTANCE instance, HWND window)
 {
     (void)instance;
@@ -515,7 +520,43 @@ void ShowHelpAboutFPADlg(HINSTANCE instance, HWND window)
     SetActiveWindow(g_hAbout);
 }
 
-void OnMenuCommand(HWND window, WPARAM wParam)
+namespace {
+
+// The window a menu item shows: chosen again while that window is open, it comes to the front.
+HWND WindowOfMenuItem(WPARAM item)
+{
+    for (const ViewDialog& view : kViewDialogs)
+        if (item == view.item)
+            return *view.dialog;
+    struct ItemWindow {
+        UINT item;
+        HWND* window;
+    };
+    const ItemWindow windows[] = {
+        {IDM_FILE_OPEN, &g_hTextEditor},
+        {IDM_VIEW_SELECT_PLANETS, &g_hSelectPlanetsView},
+        {IDM_TOOLS_SELECT_DATE, &g_hSelectDate},
+        {IDM_TOOLS_ORBITAL_SPEED, &g_hOrbitalMotion},
+        {IDM_TOOLS_INCREMENTAL_MOTION, &g_hOrbitalIncrementalMotion},
+        {IDM_TOOLS_ORBIT_SCALE, &g_hOrbitalScale},
+        {IDM_TOOLS_OFFSET, &g_hOffsetCenter},
+        {IDM_CONV_JULIAN_DAY, &g_hConTransJDCalendar},
+        {IDM_CONV_SIDEREAL, &g_hConTransSiderealDateTime},
+        {IDM_CONV_DMS_DEGREES, &g_hConTransDMSdegree},
+        {IDM_CONV_EQUATORIAL_ECLIPTIC, &g_hConTransEquatEclip},
+        {IDM_HELP_ABOUT, &g_hAbout},
+        {IDM_HELP_NOTES, &g_hNotes},
+        {IDM_HELP_ILLUSTRATIONS, &g_hTabsQ},
+    };
+    for (const ItemWindow& entry : windows)
+        if (item == entry.item)
+            return *entry.window;
+    if (item == IDM_TABLES_SUN || item == IDM_TABLES_MOON || item == IDM_TABLES_PLANET)
+        return hTabCntrl ? GetParent(hTabCntrl) : nullptr;
+    return nullptr;
+}
+
+void RunMenuCommand(HWND window, WPARAM wParam)
 {
     for (const ViewDialog& view : kViewDialogs) {
         if (wParam == view.item) {
@@ -639,4 +680,14 @@ void OnMenuCommand(HWND window, WPARAM wParam)
     default:
         break;
     }
+}
+
+} // namespace
+
+void OnMenuCommand(HWND window, WPARAM wParam)
+{
+    RunMenuCommand(window, wParam);
+    HWND shown = WindowOfMenuItem(wParam);
+    if (shown && IsWindowVisible(shown))
+        ShowInFront(shown);
 }

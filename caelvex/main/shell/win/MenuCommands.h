@@ -7,3 +7,6 @@ void OnMenuCommand(HWND window, WPARAM wParam);
 // Help, About: shows "About Caelvex". Help, Notes: shows "Notes" with the Universal Time note.
 void ShowHelpAboutFPADlg(HINSTANCE instance, HWND window);
 void ShowHelpNotes(HINSTANCE instance, HWND window);
+
+// Orbits, "Orbiting Planets": the orrery view at its default scale.
+void ShowOrbitingPlanetsView(HWND window);

@@ -1,5 +1,7 @@
 #include "ShellServices.h"
 
+#include "WaitCursor.h"
+
 namespace {
 MessageBoxSink g_sink = nullptr;
 }
@@ -13,5 +15,16 @@ int CaelvexMessageBox(HWND owner, const char* text, const char* caption, UINT ty
 {
     if (g_sink)
         return g_sink(owner, text, caption, type);
-    return MessageBoxA(owner, text, caption, type);
+    CursorForUserTurn(true);
+    const int answer = MessageBoxA(owner, text, caption, type);
+    CursorForUserTurn(false);
+    return answer;
+}
+
+void ShowInFront(HWND window)
+{
+    if (!window)
+        return;
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetActiveWindow(window);
 }

@@ -9,3 +9,7 @@ int CaelvexMessageBox(HWND owner, const char* text, const char* caption, UINT ty
 
 // Sends every later message box to sink (nullptr: real message boxes again).
 void SetMessageBoxSink(MessageBoxSink sink);
+
+// Shows a window of the program above the others and makes it the active one: a dialog opened
+// or chosen again from a menu or a button is never left under another window.
+void ShowInFront(HWND window);

@@ -35,6 +35,7 @@ struct TabSet {
     int* dataFlag;
     bool selectFirstTab;
     bool planetCombo; // pages 0 to 3 open on the first planet
+    int okId;         // the host's visible "OK"
 };
 
 const TabPage kSunPages[] = {
@@ -61,11 +62,11 @@ const TabPage kPlanetPages[] = {
 };
 
 const TabSet kSunSet = {IDD_SUN_TABLES, &g_hSunTab, IDC_SUN_TABS, kSunPages, 4, &SunTabFlag, &sundataflag,
-                        true, false};
+                        true, false, IDC_SUN_TABS_OK};
 const TabSet kMoonSet = {IDD_MOON_TABLES, &g_hMoonTab, IDC_MOON_TABS, kMoonPages, 6, &MoonTabFlag, &moondataflag,
-                         false, false};
+                         false, false, IDC_MOON_TABS_OK};
 const TabSet kPlanetSet = {IDD_PLANET_TABLES, &g_hPlanetTab, IDC_PLANET_TABS, kPlanetPages, 5, &PlanetTabFlag,
-                           &planetdataflag, false, true};
+                           &planetdataflag, false, true, IDC_PLANET_TABS_OK};
 
 void MarkDataPage(const TabSet& set)
 {
@@ -81,10 +82,17 @@ RECT OuterRect(HWND window)
     return frame;
 }
 
-// Moves a page into hTabCntrl below the tab strip, sized to the set's current host.
+// Moves a page into hTabCntrl below the tab strip, sized to the set's current host. The page
+// becomes a real child window and a dialog nested in the host (DS_CONTROL, WS_EX_CONTROLPARENT):
+// the dialog manager's walks over a dialog's controls climb from a control to its parent until
+// they come back to the dialog. A page left a pop-up inside the tab control sent that climb to
+// the page's owner, the main window, and on through the top-level windows without end, at the
+// first key typed into a tables window.
 void PlacePage(const TabSet& set, HWND page)
 {
-    SetWindowLongA(page, GWL_STYLE, WS_POPUP);
+    const LONG visible = GetWindowLongA(page, GWL_STYLE) & WS_VISIBLE;
+    SetWindowLongA(page, GWL_STYLE, visible | WS_CHILD | DS_CONTROL);
+    SetWindowLongA(page, GWL_EXSTYLE, GetWindowLongA(page, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
     const RECT frame = OuterRect(*set.host);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
@@ -110,13 +118,27 @@ void CentreOnScreen(HWND window)
                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
+// The main window that owns the tables windows (the owner of the shown host, or of its owner when
+// a host was made by an older program state).
+HWND MainWindowOf(HWND host)
+{
+    HWND owner = GetWindow(host, GW_OWNER);
+    while (owner && GetWindow(owner, GW_OWNER))
+        owner = GetWindow(owner, GW_OWNER);
+    return owner ? owner : host;
+}
+
 LRESULT BuildTabWindow(const TabSet& set, HWND window)
 {
-    *set.host = CreateDialogParamA(hInst, MAKEINTRESOURCEA(set.hostTemplate), window, DlgProc, 0);
+    // The next host is owned by the main window, as the shown one is: owned by a hidden host it
+    // would drop behind the main window at the first click on the orrery, with no way back.
+    *set.host = CreateDialogParamA(hInst, MAKEINTRESOURCEA(set.hostTemplate), MainWindowOf(window), DlgProc, 0);
     CentreOnScreen(*set.host);
     StartCommonControls(ICC_TAB_CLASSES);
-    hTabCntrl = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 700, 365, window,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(set.tabControlId)), nullptr, nullptr);
+    // WS_EX_CONTROLPARENT: the host's keyboard navigation goes on into the page inside.
+    hTabCntrl = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0,
+                                700, 365, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(set.tabControlId)),
+                                nullptr, nullptr);
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(hTabCntrl));
     for (int i = 0; i < set.pageCount; ++i)
         InsertItem(hTabCntrl, set.pages[i].text, set.pages[i].position, set.pages[i].position, TCIF_TEXT | TCIF_IMAGE);
@@ -134,6 +156,7 @@ LRESULT BuildTabWindow(const TabSet& set, HWND window)
     if (set.planetCombo)
         ShowWindow(g_hPlanetElem, SW_HIDE);
     SendMessageA(hTabCntrl, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    SetFocus(hTabCntrl); // keys go to the tabs (the arrows change the page) until a field is clicked
     return 0;
 }
 
@@ -255,6 +278,15 @@ bool PageToSelectedTab(const NMHDR* notification)
     const TabSet* set = ActiveSet();
     if (set && index >= 0 && index < set->pageCount)
         PageIn(*set, index, GetParent(hTabCntrl));
+    return true;
+}
+
+bool CloseTablesWindowOfPage(HWND page)
+{
+    const TabSet* set = ActiveSet();
+    if (!set || !hTabCntrl || !page || GetParent(page) != hTabCntrl)
+        return false;
+    CloseTabWindow(GetParent(hTabCntrl), set->okId);
     return true;
 }
 

@@ -34,3 +34,9 @@ bool PageToSelectedTab(const NMHDR* notification);
 // The host "OK" (657 Sun, 658 Moon, 659 Planet): closes the tab window and takes the simulation
 // date from "Position Planets at a Date".
 void CloseTabWindow(HWND host, int okId);
+
+// A page's own "OK" or "Cancel" (id 1 or 2: Enter without a default button, Escape, or the
+// buttons' mnemonics typed on the page) while it is inside the shown tables window closes that
+// window as its visible "OK" does, instead of hiding the page inside it. False, doing nothing,
+// for any other dialog.
+bool CloseTablesWindowOfPage(HWND page);

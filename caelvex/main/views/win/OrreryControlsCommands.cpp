@@ -218,26 +218,29 @@ INT_PTR SelectDateCommand(HWND dialog, int id)
 
 // ---- Offset (368) -------------------------------------------------------------------------------------
 
-double ReadOffset(HWND dialog, int editId, char* buffer, std::size_t bufferSize)
+// "OK" takes both offsets only when both are numbers within their range; otherwise one message
+// names the bad fields, the first is focused and the dialog stays open with what was typed.
+INT_PTR OnOffsetOk(HWND dialog)
 {
-    ReadField(dialog, editId, buffer, bufferSize);
-    const double offset = std::atof(buffer);
-    if (IsOffsetInRange(offset))
-        return offset;
-    Notice(dialog, "Invalid Offset");
-    CopyToBuffer(buffer, bufferSize, "0");
-    SetDlgItemTextA(dialog, editId, "0");
-    ShowWindow(dialog, SW_HIDE);
-    return 0;
+    FieldChecks checks;
+    double vertical = 0.0, horizontal = 0.0;
+    CheckNumberField(&checks, IDC_OFFSET_VERTICAL, FieldText(dialog, IDC_OFFSET_VERTICAL), kVerticalOffsetField,
+                     &vertical);
+    CheckNumberField(&checks, IDC_OFFSET_HORIZONTAL, FieldText(dialog, IDC_OFFSET_HORIZONTAL),
+                     kHorizontalOffsetField, &horizontal);
+    if (ReportFieldProblems(dialog, checks))
+        return TRUE;
+    ReadField(dialog, IDC_OFFSET_VERTICAL, RotXBuf, sizeof RotXBuf);
+    ReadField(dialog, IDC_OFFSET_HORIZONTAL, RotZBuf, sizeof RotZBuf);
+    VoffsetMain = vertical;
+    HoffsetMain = horizontal;
+    return HideAndRefresh(dialog);
 }
 
 INT_PTR OffsetCommand(HWND dialog, int id)
 {
     switch (id) {
-    case IDC_OFFSET_OK:
-        VoffsetMain = ReadOffset(dialog, IDC_OFFSET_VERTICAL, RotXBuf, sizeof RotXBuf);
-        HoffsetMain = ReadOffset(dialog, IDC_OFFSET_HORIZONTAL, RotZBuf, sizeof RotZBuf);
-        return HideAndRefresh(dialog);
+    case IDC_OFFSET_OK: return OnOffsetOk(dialog);
     case IDC_OFFSET_HELP: return ShowHelp(dialog, id);
     default: return -1;
     }
@@ -315,14 +318,23 @@ void ApplyDateThroughSelectDate(const SimulationDate& date)
     ShowWindow(g_hSelectDate, SW_HIDE);
 }
 
+// The date the animation has reached: the clock's date, which the frames move while the
+// simulation date stays where the animation started.
+SimulationDate AnimationClockDate()
+{
+    return {Current_day, Current_month, Current_year};
+}
+
 INT_PTR OnOrbitalSpeedOk()
 {
+    // Taken first: the steps below set the clock back to the simulation date.
+    const SimulationDate reached = AnimationClockDate();
     ClickButtonByCaption(g_hOrbitalIncrementalMotion, "OK");
     ClickButtonByCaption(g_hOrbitalMotion, ">");
     CloseMotionDialogs();
     DefaultSpeed();
     // The date the animation has reached stays.
-    ApplyDateThroughSelectDate(SimulationDateNow());
+    ApplyDateThroughSelectDate(reached);
     RefreshOpenViews();
     return TRUE;
 }

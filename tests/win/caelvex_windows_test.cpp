@@ -1,0 +1,392 @@
+// The program's windows as a user meets them: keys typed into freshly opened tables windows
+// return, every window stays reachable (owned by the main window or brought to the front),
+// the motion dialogs keep the date reached, and the offset check names its field.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "AnimationClock.h"
+#include "FileDialogs.h"
+#include "MainState.h"
+#include "MainWindow.h"
+#include "ResourceIds.h"
+#include "caelvex_harness.h"
+
+using namespace harness;
+
+namespace {
+
+// Ends the whole test process with a message when the thread that armed it does not disarm it
+// in time: a message loop caught in an endless walk never returns to the test, which would
+// otherwise wait for the test driver's time-out without saying where it stopped.
+class HangGuard {
+public:
+    HangGuard(const std::string& what, DWORD seconds) : what_(what), seconds_(seconds)
+    {
+        done_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        thread_ = CreateThread(nullptr, 0, Watch, this, 0, nullptr);
+    }
+    ~HangGuard()
+    {
+        SetEvent(done_);
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
+        CloseHandle(done_);
+    }
+
+private:
+    static DWORD WINAPI Watch(void* self)
+    {
+        HangGuard* guard = static_cast<HangGuard*>(self);
+        if (WaitForSingleObject(guard->done_, guard->seconds_ * 1000) == WAIT_OBJECT_0)
+            return 0;
+        std::fprintf(stderr, "FAILED: the program did not return from: %s\n", guard->what_.c_str());
+        std::fflush(stderr);
+        ExitProcess(3);
+    }
+
+    std::string what_;
+    DWORD seconds_;
+    HANDLE done_ = nullptr;
+    HANDLE thread_ = nullptr;
+};
+
+// Types a key on the real keyboard (Wine delivers it to the window with the focus, or to the
+// active window when none has it) and lets the program's message loop handle it.
+void TypeKey(WORD key)
+{
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+    Pump(150);
+}
+
+// Selects a tab as a click on it does: the selection changes, the host is notified.
+void SelectTab(int index)
+{
+    SendMessageA(hTabCntrl, TCM_SETCURSEL, index, 0);
+    NMHDR notification = {};
+    notification.hwndFrom = hTabCntrl;
+    notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hTabCntrl));
+    notification.code = TCN_SELCHANGE;
+    SendMessageA(GetParent(hTabCntrl), WM_NOTIFY, notification.idFrom, reinterpret_cast<LPARAM>(&notification));
+}
+
+void MenuCommand(UINT item)
+{
+    SendMessageA(MainWindow(), WM_COMMAND, item, 0);
+    Pump(100);
+}
+
+struct TablesWindow {
+    const char* name;
+    UINT menuItem;
+    int okId;
+    std::vector<HWND*> pages;
+};
+
+std::vector<TablesWindow> AllTablesWindows()
+{
+    return {
+        {"Sun Tables", IDM_TABLES_SUN, IDC_SUN_TABS_OK,
+         {&g_hSunData, &g_hSunRiseTransitSet, &g_hSunEphem, &g_hSunEclipseTable}},
+        {"Moon Tables", IDM_TABLES_MOON, IDC_MOON_TABS_OK,
+         {&g_hMoonData, &g_hMoonRiseTransitSet, &g_hMoonEphem, &g_hMoonPhase, &g_hMoonPhaseX, &g_hLunarEclipse}},
+        {"Planet Tables", IDM_TABLES_PLANET, IDC_PLANET_TABS_OK,
+         {&g_hPlanetData, &g_hPlanetRiseTransitSet, &g_hPlanetEphem, &g_hPlanetPhenomena,
+          &g_hEarthEquinoxSolstice}},
+    };
+}
+
+// The tables window on the screen: the host that holds the tab control.
+HWND ShownTablesHost()
+{
+    return hTabCntrl ? GetParent(hTabCntrl) : nullptr;
+}
+
+void CloseTablesWindow(const TablesWindow& tables)
+{
+    SendMessageA(ShownTablesHost(), WM_COMMAND, MAKEWPARAM(tables.okId, BN_CLICKED), 0);
+    Pump(400); // the next tick enables the Tables items again
+}
+
+// True when window lies above other in the z-order of the top-level windows.
+bool IsAbove(HWND window, HWND other)
+{
+    for (HWND below = GetWindow(window, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+        if (below == other)
+            return true;
+    return false;
+}
+
+// A point of the main window's client area that the given window does not cover.
+POINT PointOnTheOrreryBeside(HWND main, HWND window)
+{
+    RECT client, covered;
+    GetClientRect(main, &client);
+    MapWindowPoints(main, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    GetWindowRect(window, &covered);
+    POINT spot = {client.left + 20, client.top + 60};
+    if (PtInRect(&covered, spot))
+        spot = {client.right - 40, client.bottom - 40};
+    return spot;
+}
+
+bool IsWaitCursor(HCURSOR cursor)
+{
+    return cursor == LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT));
+}
+
+// The elements of 1 Ceres as Quarnis saves them (the values of the Minor Planet Center).
+const char kCeres[] = "Orbital Elements\r\n"
+                      "Minor Planet: 1 Ceres\r\n"
+                      "Eccentricity (e) =  0.0789126\r\n"
+                      "Semi-major axis (a) (units au) =  2.7660857\r\n"
+                      "Inclination (i) (units deg.) =  10.5868796\r\n"
+                      "Long of ascending node (node) (units deg.) =  80.2502383\r\n"
+                      "Arg of perihelion (peri) (units deg.) =  73.2917957\r\n"
+                      "Mean anomaly at epoch (M) (units deg.) =  60.0789149\r\n"
+                      "Mean daily motion (n) (units deg./day) =  0.21424115\r\n"
+                      "Epoch (tx) (Julian Day) =  2460600.5\r\n"
+                      "Perihelion date (tp) (Julian Day) =  2460320.0693\r\n"
+                      "Period =  4.6 years\r\n"
+                      "Last Observation Date Used =  2024-09-25\r\n";
+
+std::string g_fileToOpen;
+bool g_waitCursorWhileChoosing = false;
+
+// Answers File, Open with g_fileToOpen and notes the cursor the command showed meanwhile.
+BOOL ChooseTheFile(OPENFILENAMEA* dialog, int)
+{
+    g_waitCursorWhileChoosing = IsWaitCursor(GetCursor());
+    lstrcpynA(dialog->lpstrFile, g_fileToOpen.c_str(), static_cast<int>(dialog->nMaxFile));
+    return TRUE;
+}
+
+std::string WrittenCeresFile()
+{
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    const std::string path = std::string(folder) + "caelvex_windows_ceres.dat";
+    std::ofstream(path, std::ios::binary) << kCeres;
+    return path;
+}
+
+} // namespace
+
+// Letters and digits typed before any field is clicked, on the page a tables window opens with
+// and on every page it is switched to, the first time and again after closing and reopening.
+TEST(TablesKeys, EveryFreshTablesWindowAndPageTakesKeysAndReturns)
+{
+    MainWindow();
+    for (int round = 1; round <= 2; ++round) {
+        for (const TablesWindow& tables : AllTablesWindows()) {
+            MenuCommand(tables.menuItem);
+            HWND host = ShownTablesHost();
+            ASSERT_NE(host, nullptr) << tables.name;
+            ASSERT_TRUE(IsWindowVisible(host)) << tables.name;
+            for (std::size_t page = 0; page < tables.pages.size(); ++page) {
+                if (page > 0)
+                    SelectTab(static_cast<int>(page));
+                SetForegroundWindow(host);
+                Pump(100);
+                const std::string where = std::string(tables.name) + ", page " + std::to_string(page) + ", opening " +
+                                          std::to_string(round);
+                {
+                    HangGuard guard("a key in " + where, 30);
+                    TypeKey('A');
+                    TypeKey('7');
+                }
+                EXPECT_TRUE(IsWindowVisible(*tables.pages[page])) << where;
+                EXPECT_TRUE(IsWindowVisible(host)) << where;
+            }
+            CloseTablesWindow(tables);
+        }
+    }
+    TakeMessageBoxes();
+}
+
+// Keys typed on a page act on that page: Enter in a field runs the page's default "Go" and leaves
+// the tables window open; Escape closes the tables window as its "OK" does.
+TEST(TablesKeys, EnterRunsThePagesGoAndEscapeClosesTheTablesWindow)
+{
+    MainWindow();
+    const TablesWindow sun = AllTablesWindows()[0];
+    MenuCommand(sun.menuItem);
+    HWND host = ShownTablesHost();
+    SelectTab(2); // "Sun Ephemeris"
+    SendDlgItemMessageA(g_hSunEphem, IDC_SUN_EPHEM_LIST, LB_RESETCONTENT, 0, 0);
+    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_YEAR, "2024");
+    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAY, "1");
+    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAYS, "5");
+    TakeMessageBoxes();
+    ClickWithMouse(GetDlgItem(g_hSunEphem, IDC_SUN_EPHEM_YEAR));
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSunEphem, IDC_SUN_EPHEM_YEAR));
+    {
+        HangGuard guard("Enter in the Sun Ephemeris page's year", 30);
+        TypeKey(VK_RETURN);
+    }
+    EXPECT_FALSE(ListLines(g_hSunEphem, IDC_SUN_EPHEM_LIST).empty());
+    EXPECT_TRUE(IsWindowVisible(host));
+    EXPECT_TRUE(IsWindowVisible(g_hSunEphem));
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    {
+        HangGuard guard("Escape in the Sun Ephemeris page", 30);
+        TypeKey(VK_ESCAPE);
+    }
+    EXPECT_FALSE(IsWindowVisible(host));
+    EXPECT_EQ(SunTabFlag, 0);
+    Pump(400);
+}
+
+// A tables window opened for the second time is owned by the main window like the first: a click
+// on the orrery leaves it above the main window.
+TEST(ReachableWindows, ReopenedTablesWindowStaysAboveTheMainWindowAfterAClickOnTheOrrery)
+{
+    HWND main = MainWindow();
+    const TablesWindow sun = AllTablesWindows()[0];
+    MenuCommand(sun.menuItem);
+    CloseTablesWindow(sun);
+    MenuCommand(sun.menuItem);
+    HWND host = ShownTablesHost();
+    ASSERT_TRUE(host && IsWindowVisible(host));
+    EXPECT_EQ(GetWindow(host, GW_OWNER), main);
+    EXPECT_EQ(GetWindow(g_hSunTab, GW_OWNER), main); // the host of the next opening as well
+
+    const POINT spot = PointOnTheOrreryBeside(main, host);
+    EXPECT_EQ(GetAncestor(WindowFromPoint(spot), GA_ROOT), main);
+    ClickAt(spot.x, spot.y);
+    Pump(400);
+    EXPECT_TRUE(IsWindowVisible(host));
+    EXPECT_TRUE(IsAbove(host, main));
+    CloseTablesWindow(sun);
+    TakeMessageBoxes();
+}
+
+// Lunar Phases, opened from a page of the Moon Tables window, comes up above that window.
+TEST(ReachableWindows, LunarPhasesOpensAboveTheMoonTablesWindow)
+{
+    MainWindow();
+    const TablesWindow moon = AllTablesWindows()[1];
+    MenuCommand(moon.menuItem);
+    HWND host = ShownTablesHost();
+    SelectTab(4); // "Quarterly Phases of the Moon"
+    SetForegroundWindow(host);
+    Pump(100);
+    SendMessageA(g_hMoonPhaseX, WM_COMMAND, MAKEWPARAM(IDC_QUARTERLY_LUNAR_PHASES, BN_CLICKED), 0);
+    Pump(200);
+    EXPECT_TRUE(IsWindowVisible(g_hLunarPhases));
+    EXPECT_TRUE(IsAbove(g_hLunarPhases, host));
+    CloseTablesWindow(moon);
+    EXPECT_FALSE(IsWindowVisible(g_hLunarPhases));
+    TakeMessageBoxes();
+}
+
+// A dialog chosen again from its menu while another covers it comes to the front.
+TEST(ReachableWindows, DialogChosenAgainFromItsMenuComesToTheFront)
+{
+    MainWindow();
+    MenuCommand(IDM_TOOLS_ORBIT_SCALE);
+    MenuCommand(IDM_TOOLS_OFFSET);
+    ASSERT_TRUE(IsWindowVisible(g_hOrbitalScale));
+    ASSERT_TRUE(IsWindowVisible(g_hOffsetCenter));
+    EXPECT_TRUE(IsAbove(g_hOffsetCenter, g_hOrbitalScale));
+    MenuCommand(IDM_TOOLS_ORBIT_SCALE);
+    EXPECT_TRUE(IsAbove(g_hOrbitalScale, g_hOffsetCenter));
+    EXPECT_EQ(GetActiveWindow(), g_hOrbitalScale);
+    ShowWindow(g_hOrbitalScale, SW_HIDE);
+    ShowWindow(g_hOffsetCenter, SW_HIDE);
+    TakeMessageBoxes();
+}
+
+// The window of an opened orbital-elements file lies below the main window's menu bar, which stays
+// clickable; File, Open shows the wait cursor while it works.
+TEST(ReachableWindows, OrbitalDataWindowOpensBelowTheMenuBar)
+{
+    HWND main = MainWindow();
+    ShowWindow(g_hTextEditor, SW_HIDE);
+    g_fileToOpen = WrittenCeresFile();
+    SetFileChooser(ChooseTheFile);
+    g_waitCursorWhileChoosing = false;
+    MenuCommand(IDM_FILE_OPEN);
+    SetFileChooser(nullptr);
+    EXPECT_TRUE(g_waitCursorWhileChoosing);
+    EXPECT_FALSE(IsWaitCursor(GetCursor()));
+    ASSERT_TRUE(IsWindowVisible(g_hTextEditor));
+    MENUBARINFO bar = {};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetMenuBarInfo(main, OBJID_MENU, 0, &bar));
+    RECT editor, overlap;
+    GetWindowRect(g_hTextEditor, &editor);
+    EXPECT_FALSE(IntersectRect(&overlap, &editor, &bar.rcBar))
+        << "editor top " << editor.top << ", menu bar " << bar.rcBar.top << "-" << bar.rcBar.bottom;
+    EXPECT_GE(editor.top, bar.rcBar.bottom);
+    EXPECT_TRUE(IsAbove(g_hTextEditor, main));
+    SendMessageA(main, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_fileToOpen.c_str());
+    TakeMessageBoxes();
+}
+
+// Orbital Speed's "OK" keeps the date the animation reached, as Incremental Motion's does. Eight
+// frames at the fastest speed (a day each) from the start date give the expected dates by the
+// calendar: April 8 + 8 days = April 16; March 28 + 8 days = April 5.
+TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
+{
+    HWND main = MainWindow();
+    struct Case {
+        int day, month, year;
+        int reachedDay, reachedMonth;
+    };
+    const Case cases[] = {{8, 4, 2026, 16, 4}, {28, 3, 2026, 5, 4}};
+    for (const Case& c : cases) {
+        UTC_DayX = Current_day = c.day;
+        UTC_MonthX = Current_month = c.month;
+        UTC_YearX = Current_year = c.year;
+        SendMessageA(main, WM_COMMAND, IDM_TOOLS_ORBITAL_SPEED, 0);
+        ASSERT_TRUE(IsWindowVisible(g_hOrbitalMotion));
+        SendMessageA(g_hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_3, BN_CLICKED), 0);
+        timeCount = 0;
+        for (int frame = 0; frame < 8; ++frame)
+            SendMessageA(main, WM_TIMER, kAnimationTimer, 0);
+        EXPECT_EQ(Current_day, c.reachedDay);
+        EXPECT_EQ(Current_month, c.reachedMonth);
+        SendMessageA(g_hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_OK, BN_CLICKED), 0);
+        EXPECT_FALSE(IsWindowVisible(g_hOrbitalMotion));
+        EXPECT_EQ(OrbSpeed, 0.005);
+        EXPECT_EQ(UTC_DayX, c.reachedDay);
+        EXPECT_EQ(UTC_MonthX, c.reachedMonth);
+        EXPECT_EQ(UTC_YearX, c.year);
+        EXPECT_EQ(days_CalX, c.reachedDay);
+        EXPECT_EQ(months_CalX, c.reachedMonth);
+        EXPECT_EQ(Current_day, c.reachedDay);
+        EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_DAY), std::to_string(c.reachedDay));
+    }
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+// A dialog command shows the wait cursor while it works (here its message about a bad year is
+// asked for while the command runs) and the cursor before it afterwards.
+TEST(WaitCursor, DialogCommandsShowTheWaitCursorWhileTheyWork)
+{
+    MainWindow();
+    const TablesWindow sun = AllTablesWindows()[0];
+    MenuCommand(sun.menuItem);
+    SelectTab(2); // "Sun Ephemeris"
+    TakeMessageBoxes();
+    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_YEAR, "abc");
+    SendMessageA(g_hSunEphem, WM_COMMAND, MAKEWPARAM(IDC_SUN_EPHEM_GO, BN_CLICKED), 0);
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].waitCursor);
+    EXPECT_FALSE(IsWaitCursor(GetCursor()));
+    CloseTablesWindow(sun);
+}
