@@ -199,6 +199,13 @@ TEST(LocationObserver, CheckSetLocation)
     EXPECT_TRUE(CheckSetLocation(state, 10, 11, 12).problems.empty());
     state.timeZone = "14.5";
     EXPECT_EQ(CheckSetLocation(state, 10, 11, 12).firstBadField, 12);
+    // Every place of the list is written the way the rule asks, so "&OK" takes each of them.
+    for (int index = 0; index < static_cast<int>(kCityCount); ++index) {
+        LocationDialogState city = {"", "", "", "", {0, 0, 0, 0}};
+        if (!ApplyCitySelection(index, &city))
+            continue;
+        EXPECT_TRUE(CheckSetLocation(city, 10, 11, 12).problems.empty()) << city.placeName;
+    }
 }
 
 TEST(LocationObserver, RecordStoredAndReadBack)
