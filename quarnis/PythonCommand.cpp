@@ -37,17 +37,41 @@ std::string Trimmed(const std::string& text)
 
 bool SameFolder(const std::string& a, const std::string& b) { return FolderKey(a) == FolderKey(b); }
 
-std::string FindPythonOnPath(const std::string& pathVariable, const std::string& currentFolder,
+bool NamesProgramFile(const std::string& path)
+{
+    const std::string key = FolderKey(path);
+    return key.size() > 4 && key.compare(key.size() - 4, 4, ".exe") == 0;
+}
+
+std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
+                             const PathCanonicalizer& canonical,
                              const std::function<bool(const std::string&)>& isFile)
 {
+    std::vector<std::string> excludedKeys;
+    for (const std::string& folder : excluded) {
+        const std::string full = canonical(folder);
+        if (!full.empty())
+            excludedKeys.push_back(FolderKey(full));
+    }
     std::size_t start = 0;
     while (start <= pathVariable.size()) {
         std::size_t end = pathVariable.find(';', start);
         if (end == std::string::npos)
             end = pathVariable.size();
-        const std::string folder = Trimmed(pathVariable.substr(start, end - start));
+        const std::string entry = Trimmed(pathVariable.substr(start, end - start));
         start = end + 1;
-        if (!IsFullWindowsPath(folder) || SameFolder(folder, currentFolder))
+        if (!IsFullWindowsPath(entry))
+            continue;
+        // The entry as the system resolves it: "C:\dir\.", "C:\x\..\dir", "C:\\dir" and a
+        // short name all become "C:\dir" before the comparison.
+        const std::string folder = canonical(entry);
+        if (folder.empty() || !IsFullWindowsPath(folder))
+            continue;
+        const std::string key = FolderKey(folder);
+        bool isExcluded = false;
+        for (const std::string& excludedKey : excludedKeys)
+            isExcluded = isExcluded || key == excludedKey;
+        if (isExcluded)
             continue;
         const char last = folder.back();
         const std::string candidate = folder + (last == '\\' || last == '/' ? "" : "\\") + "python.exe";

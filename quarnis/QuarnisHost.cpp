@@ -6,6 +6,7 @@
 #include "ServiceSettings.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,23 @@ MessageBoxSink g_messageBoxSink = nullptr;
 FileChooser g_saveChooser = nullptr;
 FileChooser g_openChooser = nullptr;
 TodayProvider g_todayProvider = nullptr;
+unsigned g_queryDeadline = kQueryDeadlineMilliseconds;
+// The password that the environment held when Quarnis started, kept here only.
+std::string g_environmentPassword;
+// Folders that a file dialog showed or returned: a python.exe there is never run.
+std::vector<std::string> g_dialogFolders;
+
+void RememberDialogFolder(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    if (slash == std::string::npos)
+        return;
+    const std::string folder = path.substr(0, slash == 2 ? 3 : slash);
+    for (const std::string& known : g_dialogFolders)
+        if (SameFolder(known, folder))
+            return;
+    g_dialogFolders.push_back(folder);
+}
 
 bool SaveDialog(HWND owner, char* path)
 {
@@ -101,8 +119,22 @@ ServiceSettings CurrentSettings()
     std::string ini;
     if (ReadWholeFile(SettingsFilePath(), ini))
         ApplyIniText(ini, settings);
+    if (!g_environmentPassword.empty())
+        settings.password = g_environmentPassword;
     ApplyEnvironment([](const char* name) -> const char* { return std::getenv(name); }, settings);
     return settings;
+}
+
+void TakePasswordFromEnvironment()
+{
+    const std::string password = EnvironmentValue(kPasswordVariable);
+    if (password.empty())
+        return;
+    g_environmentPassword = password;
+    // Both copies of the environment: the system's, which new processes inherit, and the C
+    // runtime's, which getenv reads.
+    SetEnvironmentVariableA(kPasswordVariable, nullptr);
+    _putenv((std::string(kPasswordVariable) + "=").c_str());
 }
 
 std::string SettingsFilePath()
@@ -131,14 +163,22 @@ bool ChooseSaveFile(HWND owner, char* path)
 {
     HWND window = OwnerWindow(owner);
     const OtherWindowsDisabled others(window);
-    return g_saveChooser ? g_saveChooser(window, path) : SaveDialog(window, path);
+    RememberDialogFolder(path);
+    const bool chosen = g_saveChooser ? g_saveChooser(window, path) : SaveDialog(window, path);
+    if (chosen)
+        RememberDialogFolder(path);
+    return chosen;
 }
 
 bool ChooseOpenFile(HWND owner, char* path)
 {
     HWND window = OwnerWindow(owner);
     const OtherWindowsDisabled others(window);
-    return g_openChooser ? g_openChooser(window, path) : OpenDialog(window, path);
+    RememberDialogFolder(path);
+    const bool chosen = g_openChooser ? g_openChooser(window, path) : OpenDialog(window, path);
+    if (chosen)
+        RememberDialogFolder(path);
+    return chosen;
 }
 
 void SetTodayProvider(TodayProvider provider) { g_todayProvider = provider; }
@@ -315,16 +355,56 @@ std::string CurrentFolder()
     return std::string(folder, length > 0 && length < MAX_PATH ? length : 0);
 }
 
+std::string ProgramFolder()
+{
+    char program[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
+    const std::string path(program, length > 0 && length < MAX_PATH ? length : 0);
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The path as the system resolves it: GetFullPathName (".", "..", doubled separators, trailing
+// dots and blanks), then the long form of what exists (short 8.3 names).
+std::string CanonicalPath(const std::string& path)
+{
+    if (path.empty())
+        return std::string();
+    char full[MAX_PATH] = {};
+    const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    if (length == 0 || length >= MAX_PATH)
+        return std::string();
+    char longer[MAX_PATH] = {};
+    const DWORD longLength = GetLongPathNameA(full, longer, MAX_PATH);
+    return longLength > 0 && longLength < MAX_PATH ? std::string(longer, longLength) : std::string(full, length);
+}
+
+// Folders whose python.exe is never run: the current folder, the program's, Quarnis's work
+// folder and every folder a file dialog showed.
+std::vector<std::string> ForbiddenPythonFolders()
+{
+    std::vector<std::string> folders = {CurrentFolder(), ProgramFolder(), WorkFolder()};
+    folders.insert(folders.end(), g_dialogFolders.begin(), g_dialogFolders.end());
+    return folders;
+}
+
 // The interpreter's full path; empty after a message box when there is none to run.
 std::string ChoosePython(HWND owner, const ServiceSettings& settings)
 {
     if (!settings.python.empty()) {
-        if (IsFullWindowsPath(settings.python))
-            return settings.python;
-        QuarnisMessageBox(owner, PythonSettingMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
-        return std::string();
+        if (!IsFullWindowsPath(settings.python)) {
+            QuarnisMessageBox(owner, PythonSettingMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
+            return std::string();
+        }
+        // Checked as the system will read it ("python.bat." names python.bat).
+        const std::string program = CanonicalPath(settings.python);
+        if (!NamesProgramFile(program)) {
+            QuarnisMessageBox(owner, PythonNotProgramMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
+            return std::string();
+        }
+        return program;
     }
-    const std::string found = FindPythonOnPath(EnvironmentValue("PATH"), CurrentFolder(), IsProgramFile);
+    const std::string found = PythonOnPath(EnvironmentValue("PATH"));
     if (found.empty())
         QuarnisMessageBox(owner, PythonMissingMessage().c_str(), "Error", MB_OK | MB_ICONERROR);
     return found;
@@ -345,21 +425,28 @@ std::vector<std::string> OwnEnvironment()
 
 } // namespace
 
-bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
-                     int& status)
+std::string PythonOnPath(const std::string& pathVariable)
 {
-    const ServiceSettings settings = CurrentSettings();
-    const std::string python = ChoosePython(owner, settings);
-    if (python.empty())
-        return false;
-    std::vector<std::string> arguments = {python};
-    arguments.insert(arguments.end(), scriptAndArguments.begin(), scriptAndArguments.end());
-    std::string commandLine = CommandLineOf(arguments);
-    // The environment block: entries each ended by a NUL, the block by one more.
-    std::string environment;
-    for (const std::string& entry : ChildEnvironment(OwnEnvironment(), ScriptEnvironment(settings, service)))
-        environment += entry + '\0';
-    environment += '\0';
+    return FindPythonOnPath(pathVariable, ForbiddenPythonFolders(), CanonicalPath, IsProgramFile);
+}
+
+void SetQueryDeadline(unsigned milliseconds)
+{
+    g_queryDeadline = milliseconds ? milliseconds : kQueryDeadlineMilliseconds;
+}
+
+namespace {
+
+// A started script: its process, and the job that holds it with every process it starts, so
+// that ending the job ends them all (a launcher's python.exe starts the real one).
+struct ScriptProcess {
+    HANDLE process = nullptr;
+    HANDLE job = nullptr;
+};
+
+bool StartScriptProcess(const std::string& python, std::string commandLine, std::string environment,
+                        ScriptProcess& started)
+{
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -373,18 +460,73 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
     }
     PROCESS_INFORMATION process = {};
     std::fflush(nullptr);
-    if (!CreateProcessA(python.c_str(), &commandLine[0], nullptr, nullptr, handOnStreams ? TRUE : FALSE, 0,
-                        &environment[0], WorkFolder().c_str(), &startup, &process)) {
+    // No console window flashes up: the interpreter is a console program.
+    if (!CreateProcessA(python.c_str(), &commandLine[0], nullptr, nullptr, handOnStreams ? TRUE : FALSE,
+                        CREATE_NO_WINDOW | CREATE_SUSPENDED, &environment[0], WorkFolder().c_str(), &startup,
+                        &process))
+        return false;
+    started.process = process.hProcess;
+    started.job = CreateJobObjectA(nullptr, nullptr);
+    if (started.job) {
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (!SetInformationJobObject(started.job, JobObjectExtendedLimitInformation, &limits, sizeof limits) ||
+            !AssignProcessToJobObject(started.job, process.hProcess)) {
+            CloseHandle(started.job);
+            started.job = nullptr;
+        }
+    }
+    ResumeThread(process.hThread);
+    CloseHandle(process.hThread);
+    return true;
+}
+
+// Waits for the script until the deadline; ends it (and what it started) when it passes.
+// The exit status, or kScriptTimedOut for a script that had to be ended.
+int AwaitScript(ScriptProcess& script, unsigned deadline)
+{
+    DWORD exitCode = 1;
+    if (WaitForSingleObject(script.process, deadline) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(script.process, &exitCode);
+    } else {
+        DiagnosticError("The script passed its deadline and was ended.");
+        if (script.job)
+            TerminateJobObject(script.job, kScriptTimedOut);
+        TerminateProcess(script.process, kScriptTimedOut);
+        WaitForSingleObject(script.process, 5000);
+        exitCode = kScriptTimedOut;
+    }
+    CloseHandle(script.process);
+    if (script.job)
+        CloseHandle(script.job);
+    return static_cast<int>(exitCode);
+}
+
+} // namespace
+
+bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
+                     int& status)
+{
+    const ServiceSettings settings = CurrentSettings();
+    const std::string python = ChoosePython(owner, settings);
+    if (python.empty())
+        return false;
+    std::vector<std::string> arguments = {python};
+    arguments.insert(arguments.end(), scriptAndArguments.begin(), scriptAndArguments.end());
+    // The environment block: entries each ended by a NUL, the block by one more.
+    std::vector<std::pair<std::string, std::string>> variables = ScriptEnvironment(settings, service);
+    variables.push_back({kDeadlineVariable, ScriptDeadlineText(g_queryDeadline)});
+    std::string environment;
+    for (const std::string& entry : ChildEnvironment(OwnEnvironment(), variables))
+        environment += entry + '\0';
+    environment += '\0';
+    ScriptProcess script;
+    if (!StartScriptProcess(python, CommandLineOf(arguments), environment, script)) {
         DiagnosticError("Error starting Python: " + std::to_string(GetLastError()));
         QuarnisMessageBox(owner, PythonNotStartedMessage(python).c_str(), "Error", MB_OK | MB_ICONERROR);
         return false;
     }
-    CloseHandle(process.hThread);
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hProcess);
-    status = static_cast<int>(exitCode);
+    status = AwaitScript(script, g_queryDeadline);
     return true;
 }
 
@@ -438,6 +580,14 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
     return true;
 }
 
+std::string DocumentsFolder()
+{
+    char folder[MAX_PATH] = {};
+    if (SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
+        return std::string();
+    return IsFolder(folder) ? std::string(folder) : std::string();
+}
+
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
 {
     // The folder of the last save is proposed again only while it exists.
@@ -445,7 +595,7 @@ void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
     const std::size_t slash = last.find_last_of("\\/");
     if (slash == std::string::npos || !IsFolder(last.substr(0, slash)))
         last.clear();
-    lstrcpynA(szFileName, ProposedSavePath(last, Namestr, kind).c_str(), MAX_PATH);
+    lstrcpynA(szFileName, ProposedSavePath(last, DocumentsFolder(), Namestr, kind).c_str(), MAX_PATH);
     if (ChooseSaveFile(owner, szFileName))
         SaveResultText(owner, szFileName, text);
 }

@@ -39,8 +39,12 @@ void DiagnosticError(const std::string& line);
 // The settings file: the file QUARNIS_INI names, otherwise quarnis.ini in the Quarnis folder of
 // the user's application data (%APPDATA%\Quarnis\quarnis.ini).
 std::string SettingsFilePath();
-// The settings: defaults, then the settings file, then the QUARNIS_ environment variables.
+// The settings: defaults, then the settings file, then the password taken from the environment
+// at start, then the QUARNIS_ environment variables.
 ServiceSettings CurrentSettings();
+// Called once at start: keeps the password of QUARNIS_MPC_PASSWORD for the queries and removes
+// the variable from Quarnis's own environment, so no process Quarnis starts inherits it.
+void TakePasswordFromEnvironment();
 
 // Quarnis's private work folder, where the query scripts, their parameter files and their result
 // files live while a query runs: %LOCALAPPDATA%\Quarnis\work.
@@ -66,11 +70,22 @@ void RemoveIfPresent(const std::string& fileName);
 bool QueryFileExists(const std::string& fileName);
 bool ReadQueryFile(const std::string& fileName, std::string& text);
 
+// The first python.exe in an absolute folder of the PATH value that is none of the current
+// folder, the program's folder, the work folder and the folders of file dialogs, each compared as
+// the system resolves it (whatever its spelling: ".", "..", doubled separators, short names,
+// case). Empty when there is none.
+std::string PythonOnPath(const std::string& pathVariable);
+
+// How long a query may run, in milliseconds (0: the one minute of kQueryDeadlineMilliseconds);
+// tests shorten it.
+void SetQueryDeadline(unsigned milliseconds);
+
 // Runs a script of the work folder with its arguments: the interpreter by its full path (the
-// python setting, or the first python.exe on the PATH outside the current folder), the work
-// folder as its current folder, an environment holding only the settings `service` needs.
-// Waits for it and sets `status` to its exit status. False when no interpreter could be started,
-// after one message box owned by `owner`.
+// python setting, which must name a ".exe", or PythonOnPath), the work folder as its current
+// folder, no console window, an environment holding only the settings `service` needs and the
+// script's own deadline. Waits for it until the query's deadline and sets `status` to its exit
+// status, or to kScriptTimedOut after ending a script (and what it started) that ran past the
+// deadline. False when no interpreter could be started, after one message box owned by `owner`.
 bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
                      int& status);
 
@@ -83,8 +98,12 @@ bool ReadWholeFile(const std::string& fileName, std::string& text);
 // it failed, in a message box owned by `owner`; true on success.
 bool SaveResultText(HWND owner, const std::string& path, const std::string& text);
 
+// The user's Documents folder, or "" when it has none.
+std::string DocumentsFolder();
+
 // The Save As dialog of a result: proposes a name of the result's own kind for the object of
-// the last query (in the folder last saved to, while it exists), then saves the text there.
+// the last query (in the folder last saved to while it exists, otherwise in the Documents
+// folder), then saves the text there.
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text);
 
 // The whole text of a dialog's control.

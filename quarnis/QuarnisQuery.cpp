@@ -85,9 +85,14 @@ void EmptyResultStores()
     TextXstr.clear();
 }
 
+// The script echo shows the last scripts run, up to kEchoLimit characters, scrolled to the end.
 void EchoScript(HWND dialog, int editId, const std::string& script)
 {
-    SendDlgItemMessageA(dialog, editId, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(script.c_str()));
+    const std::string kept = KeptEchoText(DialogItemText(dialog, editId), script, kEchoLimit);
+    SetDlgItemTextA(dialog, editId, kept.c_str());
+    const WPARAM end = static_cast<WPARAM>(kept.size());
+    SendDlgItemMessageA(dialog, editId, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendDlgItemMessageA(dialog, editId, EM_SCROLLCARET, 0, 0);
 }
 
 void ReportUnwritable(const std::string& fileName)
@@ -97,9 +102,9 @@ void ReportUnwritable(const std::string& fileName)
     QuarnisMessageBox(g_hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONERROR);
 }
 
-void ReportScriptFailure(int status)
+void ReportScriptFailure(int status, ScriptService service)
 {
-    const std::string message = ScriptFailureMessage(status);
+    const std::string message = ScriptFailureMessage(status, service, Numberstr);
     QuarnisMessageBox(g_hMainWindow, message.c_str(), "Minor Planet Center Search", MB_OK | MB_ICONERROR);
 }
 
@@ -160,7 +165,7 @@ void OrbitBranch(ObjectKind kind)
     if (!ran || status != 0) {
         RemoveIfPresent("MPC_data.txt");
         if (ran)
-            ReportScriptFailure(status);
+            ReportScriptFailure(status, ScriptService::Orbit);
         return;
     }
     if (HWND open = GetDlgItem(search, button))
@@ -200,7 +205,7 @@ void ObservationBranch()
     if (!ran || status != 0) {
         RemoveIfPresent("MPC_obs_data.txt");
         if (ran)
-            ReportScriptFailure(status);
+            ReportScriptFailure(status, ScriptService::Observation);
         return;
     }
     SendDlgItemMessageA(search, IDC_OPEN_OBSERVATIONS, BM_CLICK, 0, 0);
@@ -222,6 +227,11 @@ void EphemerisBranch(ObjectKind kind)
     EmptyList(g_hEphEditor, IDC_EPHEMERIS_EDIT);
     if (!DesignationUsable())
         return;
+    const std::string addressProblem = EphemerisAddressProblem(CurrentSettings().ephemerisService);
+    if (!addressProblem.empty()) {
+        QuarnisMessageBox(g_hMainWindow, addressProblem.c_str(), "Minor Planet Center Search", MB_OK | MB_ICONERROR);
+        return;
+    }
     // A missing work folder is made again; one that cannot be made is named in one message.
     if (!PrepareWorkFolder(g_hMainWindow))
         return;
@@ -237,7 +247,7 @@ void EphemerisBranch(ObjectKind kind)
         for (const char* name : {"MPC_data.csv", "EphNumber.dat", "EphDate.dat"})
             RemoveIfPresent(name);
         if (ran)
-            ReportScriptFailure(status);
+            ReportScriptFailure(status, ScriptService::Ephemeris);
         return;
     }
     if (HWND open = GetDlgItem(g_hCometNameEditor, IDC_OPEN_COMET_ELEMENTS))
@@ -354,8 +364,8 @@ int OpenPythonFile(HWND window)
 {
     char fileName[MAX_PATH] = {};
     if (!ChooseOpenFile(window, fileName)) {
-        fileName[0] = '\0';
         QuarnisMessageBox(window, "No file selected.", "Open File", MB_OK);
+        return 1;
     }
     std::ifstream input(fileName);
     if (!input.is_open()) {
@@ -375,7 +385,9 @@ int OpenPythonFile(HWND window)
         return 1;
     // A script of the user's own receives none of the service settings.
     int status = 0;
-    RunPythonScript(window, ScriptService::None, {"mpc-fetch.py"}, status);
+    const bool ran = RunPythonScript(window, ScriptService::None, {"mpc-fetch.py"}, status);
     DeleteQueryFile("mpc-fetch.py");
+    if (ran && status == kScriptTimedOut)
+        QuarnisMessageBox(window, UserScriptTimedOutMessage().c_str(), "Open File", MB_OK | MB_ICONERROR);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The orbital-elements result dialogs: building the text from the service's answer, saving it
 // as the orbital-elements file, closing and help.
+#include "AnswerName.h"
 #include "OrbitalElements.h"
 #include "QuarnisCommands.h"
 #include "QuarnisGlobals.h"
@@ -84,8 +85,17 @@ void OnOpenElements(HWND dialog, ObjectKind kind)
         QuarnisMessageBox(g_hMainWindow, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
-        if (ReadElementsAnswer(kind, fileText))
+        if (ReadElementsAnswer(kind, fileText)) {
+            // The heading and the proposed file name name the object the answer is for, which
+            // need not be the one whose name was typed after the designation.
+            const std::string typed = Namestr;
+            const std::string answerName = AnswerObjectName(AnswerLines(fileText));
+            Namestr = AnsweredObjectText(Numberstr, answerName);
             ShowElementsText(kind, dialogs);
+            if (!answerName.empty() && TypedNameDiffers(typed, answerName))
+                QuarnisMessageBox(dialogs.result, NameDiffersMessage(typed, Namestr).c_str(), "Orbital Elements",
+                                  MB_OK | MB_ICONINFORMATION);
+        }
     }
     RemoveIfPresent("MPC_data.txt");
     if (HWND open = GetDlgItem(dialogs.search, dialogs.openButton))

@@ -3,9 +3,26 @@
 
 namespace {
 
-// Imports of every script: a missing package ends the run with its own status.
+// Start of every script: the whole run ends at the deadline that Quarnis hands it in its
+// environment (seconds), whatever the service does, so a service that answers one byte at a
+// time never holds it longer; then the imports, where a missing package ends the run with its
+// own status.
 const char kImports[] = R"(import sys
 import os
+import threading
+
+def give_up():
+    print("Error: the service did not answer in time", file=sys.stderr)
+    sys.stderr.flush()
+    os._exit(9)
+
+try:
+    deadline = float(os.environ.get("QUARNIS_DEADLINE", "55"))
+except ValueError:
+    deadline = 55.0
+watchdog = threading.Timer(min(max(deadline, 1.0), 55.0), give_up)
+watchdog.daemon = True
+watchdog.start()
 try:
     from astroquery.mpc import MPC
     import requests
@@ -17,13 +34,14 @@ except ImportError as error:
     sys.exit(6)
 )";
 
-// Ends the run with the status of QueryScripts.h that names what an error answer means; sends one
-// request with it.
+// Ends the run with the status of QueryScripts.h that names what an error answer means, or
+// that the connection was cut before the whole answer arrived (fewer bytes than the answer's
+// length announced; the HTTP library does not check that itself); sends one request with it.
 const char kFetch[] = R"(
 def check_status(response, *arguments, **keywords):
     code = response.status_code
     if code in (401, 403):
-        print("Error: the service refused the credential, status", code, file=sys.stderr)
+        print("Error: the service refused the query, status", code, file=sys.stderr)
         sys.exit(4)
     if code >= 500:
         print("Error: server error, status", code, response.text[:200], file=sys.stderr)
@@ -31,14 +49,22 @@ def check_status(response, *arguments, **keywords):
     if code >= 400:
         print("Error: the service did not accept the request, status", code, response.text[:200], file=sys.stderr)
         sys.exit(8)
+    response.content
+    announced = response.headers.get("Content-Length", "").strip()
+    if announced.isdigit() and response.raw is not None and response.raw.tell() < int(announced):
+        print("Error: the connection was cut before the whole answer arrived", file=sys.stderr)
+        sys.exit(10)
 
 def fetch(method, url, **arguments):
     try:
         response = requests.request(method, url, timeout=60, **arguments)
+        check_status(response)
+    except requests.exceptions.ChunkedEncodingError:
+        print("Error: the connection was cut before the whole answer arrived", file=sys.stderr)
+        sys.exit(10)
     except requests.RequestException:
         print("Error: the service could not be reached:", url, file=sys.stderr)
         sys.exit(3)
-    check_status(response)
     return response
 
 )";
@@ -77,6 +103,18 @@ std::string WithCrLf(const std::string& text)
         out += c;
     }
     return out;
+}
+
+std::string KeptEchoText(const std::string& shown, const std::string& script, std::size_t limit)
+{
+    const std::string all = shown + script;
+    if (all.size() <= limit)
+        return all;
+    const std::size_t cut = all.size() - limit;
+    const std::size_t lineStart = all.find('\n', cut > 0 ? cut - 1 : 0);
+    if (lineStart == std::string::npos || lineStart + 1 >= all.size())
+        return all.substr(cut);
+    return all.substr(lineStart + 1);
 }
 
 std::string MinorPlanetOrbitScript()
@@ -138,6 +176,9 @@ try:
 except requests.HTTPError as error:
     check_status(error.response)
     sys.exit(5)
+except requests.exceptions.ChunkedEncodingError:
+    print("Error: the connection was cut before the whole answer arrived", file=sys.stderr)
+    sys.exit(10)
 except requests.RequestException:
     print("Error: the ephemeris service could not be reached", file=sys.stderr)
     sys.exit(3)
@@ -162,33 +203,80 @@ std::string CometEphemerisScript()
     return EphemerisScript("Fetches a 20-day ephemeris of a periodic comet from the Minor Planet Center.");
 }
 
-std::string ScriptFailureMessage(int status)
+namespace {
+
+// What a failure message says of each query: what it asked for, which service answered, and
+// the setting that holds that service's address.
+struct QueryDescription {
+    const char* asked;
+    const char* service;
+    const char* setting;
+    const char* variable;
+};
+
+QueryDescription DescriptionOf(ScriptService service)
 {
+    switch (service) {
+    case ScriptService::Orbit:
+        return {"orbital elements", "orbit search", "orbit_service", "QUARNIS_ORBIT_SERVICE"};
+    case ScriptService::Observation:
+        return {"observations", "observation service", "observation_service", "QUARNIS_OBSERVATION_SERVICE"};
+    case ScriptService::Ephemeris:
+        return {"ephemeris", "ephemeris service", "ephemeris_service", "QUARNIS_EPHEMERIS_SERVICE"};
+    case ScriptService::None:
+        break;
+    }
+    return {"script", "service", "service address", "QUARNIS_*_SERVICE"};
+}
+
+} // namespace
+
+std::string ScriptFailureMessage(int status, ScriptService service, const std::string& designation)
+{
+    const QueryDescription query = DescriptionOf(service);
+    const std::string failed = std::string("The query for the ") + query.asked +
+        (designation.empty() ? std::string() : " of " + designation) + " failed: ";
+    const std::string center = std::string("the Minor Planet Center's ") + query.service;
+    const std::string setting = std::string("the ") + query.setting + " setting (quarnis.ini or " + query.variable + ")";
+    const std::string nothing = " Nothing was listed or saved.";
     switch (status) {
     case kScriptUnreachable:
-        return "The Minor Planet Center could not be reached.\r\n\r\nCheck the network connection and the "
-               "service address (quarnis.ini or the QUARNIS_*_SERVICE variables).";
+        return failed + center + " could not be reached.\r\n\r\nCheck the network connection and " + setting + "." +
+            nothing;
     case kScriptRefused:
-        return "The Minor Planet Center refused the query's credential (HTTP 401 or 403).\r\n\r\nCheck the "
-               "user and password settings (quarnis.ini or QUARNIS_MPC_USER and QUARNIS_MPC_PASSWORD).";
+        if (service == ScriptService::Orbit)
+            return failed + center + " refused the query's credential (HTTP 401 or 403).\r\n\r\nCheck the user and "
+                                     "password settings (quarnis.ini or QUARNIS_MPC_USER and QUARNIS_MPC_PASSWORD).";
+        return failed + center + " refused the query (HTTP 401 or 403).\r\n\r\nThis query sends no credential; the "
+                                 "service does not serve it at present. Try again later, and check " +
+            setting + "." + nothing;
     case kScriptServerError:
-        return "The Minor Planet Center answered with a server error (HTTP 5xx).\r\n\r\nThe service has a "
-               "fault of its own; try again later. Nothing was listed or saved.";
+        return failed + center + " answered with a server error (HTTP 5xx).\r\n\r\nThe service has a fault of its "
+                                 "own; try again later." + nothing;
     case kScriptBadRequest:
-        return "The Minor Planet Center did not accept the query (bad request, HTTP 4xx).\r\n\r\nThe service "
-               "may not know this object, or the service address may be wrong (quarnis.ini or the "
-               "QUARNIS_*_SERVICE variables). Nothing was listed or saved.";
+        return failed + center + " did not accept the query (bad request, HTTP 4xx).\r\n\r\nThe service may not "
+                                 "know this object, or " + setting + " may be wrong." + nothing;
     case kScriptMissingPackage:
-        return "A Python package that the query needs is missing.\r\n\r\nInstall requests, astropy and "
-               "astroquery for the Python that Quarnis runs (the python setting, or the first python.exe on "
-               "the PATH).";
+        return failed + "a Python package that the query needs is missing.\r\n\r\nInstall requests, astropy and "
+                        "astroquery for the Python that Quarnis runs (the python setting, or the first python.exe on "
+                        "the PATH).";
     case kScriptNoData:
-        return "The Minor Planet Center's answer holds no data for this object.\r\n\r\nNothing was listed "
-               "or saved.";
+        return failed + "the answer of " + center + " holds no data for this object." + "\r\n\r\n" + nothing.substr(1);
+    case kScriptTimedOut:
+        return failed + "the service did not answer within a minute.\r\n\r\nQuarnis ended the query. The service "
+                        "or the network may be slow; try again later." + nothing;
+    case kScriptCut:
+        return failed + "the connection to " + center + " was cut before the whole answer arrived.\r\n\r\nTry "
+                        "again later." + nothing;
     default:
-        return "The query script ended with an error (status " + std::to_string(status) +
-               ").\r\n\r\nNo data was shown or saved.";
+        return failed + "the query script ended with an error (status " + std::to_string(status) + ").\r\n\r\n" +
+            nothing.substr(1);
     }
+}
+
+std::string UserScriptTimedOutMessage()
+{
+    return "The script did not end within a minute.\r\n\r\nQuarnis ended it.";
 }
 
 std::string PythonMissingMessage()
@@ -203,6 +291,12 @@ std::string PythonSettingMessage(const std::string& setting)
     return "The python setting \"" + setting + "\" is not a full path.\r\n\r\nName the python.exe to run "
            "by its full path (for example C:\\Python312\\python.exe) in quarnis.ini or QUARNIS_PYTHON. Nothing "
            "was searched.";
+}
+
+std::string PythonNotProgramMessage(const std::string& setting)
+{
+    return "The python setting \"" + setting + "\" names no program.\r\n\r\nName the python.exe to run by its "
+           "full path in quarnis.ini or QUARNIS_PYTHON; a batch file (.bat, .cmd) is never run. Nothing was searched.";
 }
 
 std::string PythonNotStartedMessage(const std::string& path)

@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "ServiceSettings.h"
+
 // Exit statuses of the scripts besides 0 (success).
 constexpr int kScriptUnreachable = 3;       // no connection to the service
 constexpr int kScriptRefused = 4;           // the service refused the credential (401, 403)
@@ -12,6 +14,8 @@ constexpr int kScriptServerError = 5;       // a server error of the service (5x
 constexpr int kScriptMissingPackage = 6;    // requests, astropy or astroquery cannot be imported
 constexpr int kScriptNoData = 7;            // the answer holds no data of the expected form
 constexpr int kScriptBadRequest = 8;        // the service did not accept the request (any other 4xx)
+constexpr int kScriptTimedOut = 9;          // the whole run passed its deadline (the script's or Quarnis's)
+constexpr int kScriptCut = 10;              // the connection ended before the whole answer arrived
 
 // A text with every LF made CR LF, as the scripts are written.
 std::string WithCrLf(const std::string& text);
@@ -22,11 +26,25 @@ std::string ObservationScript();
 std::string MinorPlanetEphemerisScript();
 std::string CometEphemerisScript();
 
-// The message box text for a run that ended with `status` (not 0).
-std::string ScriptFailureMessage(int status);
+// The script echo keeps this many characters at most: the last scripts, never an ever-growing text.
+constexpr std::size_t kEchoLimit = 16384;
+
+// The echo's text after `script` is added to `shown`: the end of both, cut at the start of a
+// line so that it holds at most `limit` characters (a single script longer than that keeps
+// its last `limit` characters).
+std::string KeptEchoText(const std::string& shown, const std::string& script, std::size_t limit);
+
+// The message box text for a query run that ended with `status` (not 0): it names the query
+// (what it asked for, and of which designation when one is given), the service, and advice that
+// fits that query (credential advice only for the orbit searches, which send one).
+std::string ScriptFailureMessage(int status, ScriptService service, const std::string& designation);
+
+// The message box text when a script of the user's own passed the deadline and was ended.
+std::string UserScriptTimedOutMessage();
 
 // The message box texts when no Python can be run: none found on the PATH, a python setting that
-// is not a full path, an interpreter that could not be started.
+// is not a full path or names no program (".exe"), an interpreter that could not be started.
 std::string PythonMissingMessage();
 std::string PythonSettingMessage(const std::string& setting);
+std::string PythonNotProgramMessage(const std::string& setting);
 std::string PythonNotStartedMessage(const std::string& path);

@@ -3,10 +3,15 @@
 
 #include <cstring>
 
-std::string ProposedSavePath(const std::string& lastPath, const std::string& objectText, SavedResult kind)
+std::string ProposedSavePath(const std::string& lastPath, const std::string& defaultFolder,
+                             const std::string& objectText, SavedResult kind)
 {
     const std::size_t slash = lastPath.find_last_of("\\/");
-    const std::string folder = slash == std::string::npos ? std::string() : lastPath.substr(0, slash + 1);
+    std::string folder = slash == std::string::npos ? std::string() : lastPath.substr(0, slash + 1);
+    if (folder.empty() && !defaultFolder.empty()) {
+        const char last = defaultFolder.back();
+        folder = defaultFolder + (last == '\\' || last == '/' ? "" : "\\");
+    }
     std::string object;
     const std::size_t first = objectText.find_first_not_of(" \t");
     if (first != std::string::npos)

@@ -12,6 +12,31 @@ const char kUserVariable[] = "QUARNIS_MPC_USER";
 const char kPasswordVariable[] = "QUARNIS_MPC_PASSWORD";
 const char kPythonVariable[] = "QUARNIS_PYTHON";
 const char kSettingsFileVariable[] = "QUARNIS_INI";
+const char kDeadlineVariable[] = "QUARNIS_DEADLINE";
+
+std::string ScriptDeadlineText(unsigned quarnisMilliseconds)
+{
+    const unsigned margin = quarnisMilliseconds / 12 > 1000 ? quarnisMilliseconds / 12 : 1000;
+    const unsigned script = quarnisMilliseconds > margin + 1000 ? quarnisMilliseconds - margin : 1000;
+    return std::to_string(script / 1000) + "." + std::to_string(script % 1000 / 100);
+}
+
+std::string EphemerisAddressProblem(const std::string& address)
+{
+    const std::size_t scheme = address.find("://");
+    const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t pathStart = address.find_first_of("/?#", hostStart);
+    bool hasPath = false;
+    if (pathStart != std::string::npos && address[pathStart] == '/') {
+        const std::size_t first = address.find_first_not_of('/', pathStart);
+        hasPath = first != std::string::npos && address[first] != '?' && address[first] != '#';
+    }
+    if (hasPath)
+        return std::string();
+    return "The ephemeris_service setting \"" + address + "\" has no path.\r\n\r\nIt must be the full address of "
+           "the ephemeris service, path included, for example " + DefaultServiceSettings().ephemerisService +
+           " (quarnis.ini or QUARNIS_EPHEMERIS_SERVICE). Nothing was searched.";
+}
 
 ServiceSettings DefaultServiceSettings()
 {

@@ -28,6 +28,20 @@ extern const char kPasswordVariable[];
 extern const char kPythonVariable[];
 // Names the settings file to read instead of the one in the user's application-data folder.
 extern const char kSettingsFileVariable[];
+// The seconds a query script may run (its own deadline), handed to it by Quarnis.
+extern const char kDeadlineVariable[];
+
+// A query may take one minute in all: Quarnis ends a script still running after that.
+constexpr unsigned kQueryDeadlineMilliseconds = 60000;
+
+// The script's own deadline, in seconds as its environment receives it: a little before
+// Quarnis's (by a twelfth of it, at least one second), so that a script that ends itself at its
+// deadline reports so before Quarnis has to end it. Quarnis's deadline is in milliseconds.
+std::string ScriptDeadlineText(unsigned quarnisMilliseconds);
+
+// The message when the ephemeris address has no path (the setting is the service's full
+// address, and a bare host gets only a generic error page), or "" when it has one.
+std::string EphemerisAddressProblem(const std::string& address);
 
 ServiceSettings DefaultServiceSettings();
 

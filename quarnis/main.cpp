@@ -183,6 +183,8 @@ void OnMenuCommand(HWND window, int id)
         ShowBesideClient(window, g_hAbout);
         break;
     case IDM_REQUIREMENTS:
+        // The settings file that this run reads, named in full (the README lists its keys).
+        SetDlgItemTextA(g_hRequirements, IDC_REQUIREMENTS_SETTINGS_PATH, SettingsFilePath().c_str());
         ShowBesideClient(window, g_hRequirements);
         break;
     case IDM_ORBITAL_ELEMENTS:
@@ -354,6 +356,7 @@ HWND CreateQuarnisMainWindow(HINSTANCE instance)
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
 {
+    TakePasswordFromEnvironment();
     if (!CreateQuarnisMainWindow(hInstance))
         return 0;
     MSG msg = {};

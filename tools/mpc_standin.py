@@ -26,12 +26,15 @@ request:
   malformed    observation records without right ascension or declination, ephemeris
                without its table
   many-obs N   N observations of the object
+  drip S       every answer announced whole, then sent one byte every S seconds (default 1)
+  cut          every answer announced whole, then half of it sent and the connection closed
 The server ends when --stop-file appears or after --lifetime seconds. Standard library only."""
 import argparse
 import base64
 import json
 import math
 import os
+import socket
 import sys
 import threading
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -51,16 +54,21 @@ MINOR_PLANETS = {
           "ascending_node": "80.2502383", "argument_of_perihelion": "73.2917957", "mean_anomaly": "60.0789149",
           "mean_daily_motion": "0.21424115", "epoch_jd": "2460600.5", "perihelion_date_jd": "2460320.0693",
           "period": "4.6", "last_observation_date_used": "2024-09-25"},
+    # 433 Eros: the mean anomaly at the epoch from the perihelion date and the mean motion,
+    # M = n (epoch - tp) = 0.5597723 x (2460600.5 - 2460724.6) + 360 = 290.5323 degrees.
     "433": {"name": "Eros", "eccentricity": "0.2228359", "semimajor_axis": "1.4581871", "inclination": "10.8285",
-            "ascending_node": "304.2823", "argument_of_perihelion": "178.9297", "mean_anomaly": "310.5543",
+            "ascending_node": "304.2823", "argument_of_perihelion": "178.9297", "mean_anomaly": "290.5323",
             "mean_daily_motion": "0.5597723", "epoch_jd": "2460600.5", "perihelion_date_jd": "2460724.6",
             "period": "1.76", "last_observation_date_used": "2024-10-01"},
 }
+# 1P/Halley: the elements of JPL's Small-Body Database (epoch 1994 Feb 17.0 TT, JD 2449400.5).
+# The mean anomaly at the epoch is M = n (epoch - tp), here 0.01308656 x 2933.1047 days = 38.38425
+# degrees; n = k a^-3/2 with Gauss's constant k gives the same 0.0130866 degrees a day.
 COMETS = {
-    "1P": {"name": "Halley", "eccentricity": "0.9679221", "semimajor_axis": "17.9283", "inclination": "162.1905",
-           "ascending_node": "59.0964", "argument_of_perihelion": "112.2414", "mean_anomaly": "38.3842",
-           "mean_daily_motion": "0.01296", "epoch_jd": "2439907.5", "perihelion_date_jd": "2446470.9543",
-           "period": "75.91", "last_observation_date_used": "1994-01-11"},
+    "1P": {"name": "Halley", "eccentricity": "0.9671429", "semimajor_axis": "17.8341443", "inclination": "162.2626906",
+           "ascending_node": "58.4200810", "argument_of_perihelion": "111.3324851", "mean_anomaly": "38.38425",
+           "mean_daily_motion": "0.01308656", "epoch_jd": "2449400.5", "perihelion_date_jd": "2446467.3953",
+           "period": "75.32", "last_observation_date_used": "1994-01-11"},
 }
 
 
@@ -198,7 +206,32 @@ class StandIn(BaseHTTPRequestHandler):
         self.send_header("Content-Type", content_type + "; charset=utf-8")
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
+        mode = self.mode()
+        if mode[0] == "drip":
+            return self.drip(data, float(mode[1]) if len(mode) > 1 else 1.0)
+        if mode[0] == "cut":
+            self.wfile.write(data[:len(data) // 2])
+            self.wfile.flush()
+            self.close_connection = True
+            self.connection.shutdown(socket.SHUT_RDWR)
+            return None
         self.wfile.write(data)
+
+    def drip(self, data, interval):
+        """Sends the answer one byte at a time, `interval` seconds apart, until the client goes
+        away (or ten minutes pass): no single read ever waits long, the whole answer never comes."""
+        import time
+        end = time.monotonic() + 600
+        try:
+            for k in range(len(data)):
+                if time.monotonic() > end:
+                    break
+                self.wfile.write(data[k:k + 1])
+                self.wfile.flush()
+                time.sleep(interval)
+        except OSError:
+            pass
+        self.close_connection = True
 
     def body(self):
         length = int(self.headers.get("Content-Length", "0") or 0)
@@ -250,6 +283,32 @@ class StandIn(BaseHTTPRequestHandler):
     do_POST = handle_request
 
 
+def check_elements():
+    """True when every object's elements agree with the laws that tie them: the mean motion with
+    the semi-major axis (Kepler's third law, n = k a^-3/2 with Gauss's constant k), the mean
+    anomaly at the epoch with the perihelion date (M = n (epoch - tp), modulo 360 degrees) and
+    the period with the mean motion (360 / n days)."""
+    gauss = math.degrees(0.01720209895)
+    good = True
+    for designation, values in list(MINOR_PLANETS.items()) + list(COMETS.items()):
+        a, n = float(values["semimajor_axis"]), float(values["mean_daily_motion"])
+        epoch, tp = float(values["epoch_jd"]), float(values["perihelion_date_jd"])
+        mean_anomaly, period = float(values["mean_anomaly"]), float(values["period"])
+        kepler = gauss / a ** 1.5
+        at_epoch = (n * (epoch - tp)) % 360.0
+        problems = []
+        if abs(n - kepler) > 1e-3 * kepler:
+            problems.append("mean motion %.8f, Kepler's law gives %.8f" % (n, kepler))
+        if min(abs(at_epoch - mean_anomaly), 360.0 - abs(at_epoch - mean_anomaly)) > 0.01:
+            problems.append("mean anomaly %.5f, the perihelion date gives %.5f" % (mean_anomaly, at_epoch))
+        if abs(period - 360.0 / n / 365.25) > 0.01:
+            problems.append("period %.2f years, the mean motion gives %.4f" % (period, 360.0 / n / 365.25))
+        for problem in problems:
+            print("%s %s: %s" % (designation, values["name"], problem), file=sys.stderr)
+        good = good and not problems
+    return good
+
+
 def watch(server, stop_file, lifetime):
     """Ends the server when the stop file appears or the lifetime is over: a test that starts
     the stand-in from Wine cannot signal a Unix process."""
@@ -262,8 +321,11 @@ def watch(server, stop_file, lifetime):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    if sys.argv[1:] == ["--check"]:
+        return 0 if check_elements() else 1
     parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (default: a free one)")
     parser.add_argument("--port-file", help="the port is written here once the server listens")
+    parser.add_argument("--check", action="store_true", help="check the objects' elements against each other")
     parser.add_argument("--log", required=True)
     parser.add_argument("--mode-file", required=True)
     parser.add_argument("--stop-file", help="the server ends once this file exists")

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 TEST(PythonCommand, FullPaths)
@@ -17,31 +18,72 @@ TEST(PythonCommand, FullPaths)
     EXPECT_FALSE(SameFolder("C:\\Work\\Dir2", "C:\\Work\\Dir"));
 }
 
-TEST(PythonCommand, FirstPythonOnThePathPassingOverTheCurrentAndRelativeFolders)
+namespace {
+
+// What the system's path resolution gives for the spellings the cases use (GetFullPathName and
+// the long names, as Windows documents them): every other full path stands for itself.
+std::string Resolved(const std::string& path)
+{
+    static const std::map<std::string, std::string> spellings = {
+        {"C:\\users\\me\\.", "C:\\users\\me"},
+        {"C:\\users\\me\\dialog\\..", "C:\\users\\me"},
+        {"C:\\users\\\\me", "C:\\users\\me"},
+        {"C:\\users\\me.", "C:\\users\\me"},
+        {"C:\\PROGRA~1\\Quarnis", "C:\\Program Files\\Quarnis"},
+        {"C:\\tools\\..\\Python312", "C:\\Python312"},
+        {"C:\\bad", ""},
+    };
+    const auto found = spellings.find(path);
+    return found == spellings.end() ? path : found->second;
+}
+
+} // namespace
+
+TEST(PythonCommand, FirstPythonOnThePathPassingOverForbiddenFoldersWhateverTheirSpelling)
 {
     // Every folder holds a python.exe; the planted ones must never be chosen.
     const auto everywhere = [](const std::string&) { return true; };
+    const std::vector<std::string> forbidden = {"C:\\users\\me", "C:\\Program Files\\Quarnis"};
     struct Case {
         const char* path;
-        const char* current;
         const char* found;
     } cases[] = {
-        {"C:\\Python312;C:\\windows", "C:\\users\\me", "C:\\Python312\\python.exe"},
-        {"C:\\users\\me\\;C:\\windows", "C:\\users\\me", "C:\\windows\\python.exe"},      // current folder
-        {"c:/USERS/me;C:\\windows", "C:\\users\\me", "C:\\windows\\python.exe"},         // same, other spelling
-        {".;python;;..\\bin;C:\\windows", "C:\\users\\me", "C:\\windows\\python.exe"},   // relative entries
-        {" \"C:\\Program Files\\Python312\" ;C:\\windows", "D:\\", "C:\\Program Files\\Python312\\python.exe"},
-        {"C:\\;D:\\x", "Z:\\", "C:\\python.exe"},
-        {".;C:\\users\\me", "C:\\users\\me", ""},
-        {"", "C:\\", ""},
+        {"C:\\Python312;C:\\windows", "C:\\Python312\\python.exe"},
+        {"C:\\users\\me\\;C:\\windows", "C:\\windows\\python.exe"},       // trailing separator
+        {"c:/USERS/me;C:\\windows", "C:\\windows\\python.exe"},            // case and slashes
+        {"C:\\users\\me\\.;C:\\windows", "C:\\windows\\python.exe"},       // "." after it
+        {"C:\\users\\me\\dialog\\..;C:\\windows", "C:\\windows\\python.exe"}, // ".." into it
+        {"C:\\users\\\\me;C:\\windows", "C:\\windows\\python.exe"},      // doubled separator
+        {"C:\\users\\me.;C:\\windows", "C:\\windows\\python.exe"},        // trailing dot
+        {"C:\\PROGRA~1\\Quarnis;C:\\windows", "C:\\windows\\python.exe"}, // short name of the program's folder
+        {".;python;;..\\bin;C:\\windows", "C:\\windows\\python.exe"},     // relative entries
+        {"C:\\bad;C:\\windows", "C:\\windows\\python.exe"},               // no full path for it
+        {"C:\\tools\\..\\Python312", "C:\\Python312\\python.exe"},         // run as resolved
+        {" \"C:\\Program Files\\Python312\" ;C:\\windows", "C:\\Program Files\\Python312\\python.exe"},
+        {"C:\\;D:\\x", "C:\\python.exe"},
+        {".;C:\\users\\me\\.", ""},
+        {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindPythonOnPath(c.path, c.current, everywhere), c.found) << c.path;
+        EXPECT_EQ(FindPythonOnPath(c.path, forbidden, Resolved, everywhere), c.found) << c.path;
+
+    // The forbidden folders are resolved too.
+    EXPECT_EQ(FindPythonOnPath("C:\\users\\me;D:\\py", {"C:\\users\\me\\dialog\\.."}, Resolved, everywhere),
+              "D:\\py\\python.exe");
 
     std::set<std::string> files = {"C:\\windows\\python.exe"};
     const auto existing = [&files](const std::string& name) { return files.count(name) > 0; };
-    EXPECT_EQ(FindPythonOnPath("C:\\Python312;C:\\windows", "C:\\", existing), "C:\\windows\\python.exe");
-    EXPECT_EQ(FindPythonOnPath("C:\\Python312", "C:\\", existing), "");
+    EXPECT_EQ(FindPythonOnPath("C:\\Python312;C:\\windows", {}, Resolved, existing), "C:\\windows\\python.exe");
+    EXPECT_EQ(FindPythonOnPath("C:\\Python312", {}, Resolved, existing), "");
+}
+
+TEST(PythonCommand, OnlyAProgramFileIsRun)
+{
+    for (const char* path : {"C:\\py\\python.exe", "C:\\py\\PYTHON.EXE", "\\\\srv\\py\\python.Exe"})
+        EXPECT_TRUE(NamesProgramFile(path)) << path;
+    for (const char* path : {"C:\\py\\python.bat", "C:\\py\\python.cmd", "C:\\py\\python", "C:\\py\\python.exe.bat",
+                             "C:\\py\\python.com", ".exe", ""})
+        EXPECT_FALSE(NamesProgramFile(path)) << path;
 }
 
 TEST(PythonCommand, ArgumentsAreQuotedAsTheRuntimeSplitsThem)
@@ -68,17 +110,22 @@ TEST(SaveName, EachResultProposesANameOfItsOwnKind)
 {
     struct Case {
         const char* last;
+        const char* documents;
         const char* object;
         SavedResult kind;
         const char* proposed;
     } cases[] = {
-        {"", "1 Ceres", SavedResult::Elements, "1 Ceres elements.dat"},
-        {"C:\\data\\ceres.dat", "433 Eros", SavedResult::Observations, "C:\\data\\433 Eros observations.dat"},
-        {"C:\\data\\433 Eros observations.dat", "1P Halley", SavedResult::Ephemeris, "C:\\data\\1P Halley ephemeris.dat"},
-        {"D:/x/y.dat", "12P Pons-Brooks ", SavedResult::Elements, "D:/x/12P Pons-Brooks elements.dat"},
-        {"", "C/1995 O1: \"Hale|Bopp\"?", SavedResult::Elements, "C-1995 O1- -Hale-Bopp-- elements.dat"},
-        {"", "", SavedResult::Ephemeris, "ephemeris.dat"},
+        {"", "", "1 Ceres", SavedResult::Elements, "1 Ceres elements.dat"},
+        {"", "C:\\users\\me\\Documents", "1 Ceres", SavedResult::Elements, "C:\\users\\me\\Documents\\1 Ceres elements.dat"},
+        {"", "C:\\users\\me\\Documents\\", "433 Eros", SavedResult::Ephemeris,
+         "C:\\users\\me\\Documents\\433 Eros ephemeris.dat"},
+        {"C:\\data\\ceres.dat", "C:\\users\\me\\Documents", "433 Eros", SavedResult::Observations,
+         "C:\\data\\433 Eros observations.dat"},
+        {"C:\\data\\433 Eros observations.dat", "", "1P Halley", SavedResult::Ephemeris, "C:\\data\\1P Halley ephemeris.dat"},
+        {"D:/x/y.dat", "", "12P Pons-Brooks ", SavedResult::Elements, "D:/x/12P Pons-Brooks elements.dat"},
+        {"", "", "C/1995 O1: \"Hale|Bopp\"?", SavedResult::Elements, "C-1995 O1- -Hale-Bopp-- elements.dat"},
+        {"", "", "", SavedResult::Ephemeris, "ephemeris.dat"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ProposedSavePath(c.last, c.object, c.kind), c.proposed) << c.object;
+        EXPECT_EQ(ProposedSavePath(c.last, c.documents, c.object, c.kind), c.proposed) << c.object;
 }

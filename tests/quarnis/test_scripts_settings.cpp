@@ -58,11 +58,13 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
         {kScriptBadRequest, "bad request, HTTP 4xx"},
         {kScriptMissingPackage, "package"},
         {kScriptNoData, "holds no data for this object"},
+        {kScriptTimedOut, "the service did not answer within a minute"},
+        {kScriptCut, "was cut before the whole answer arrived"},
         {1, "status 1"},
     };
     std::set<std::string> messages;
     for (const Case& c : cases) {
-        const std::string message = ScriptFailureMessage(c.status);
+        const std::string message = ScriptFailureMessage(c.status, ScriptService::Orbit, "433");
         EXPECT_NE(message.find(c.says), std::string::npos) << message;
         EXPECT_EQ(message.find(DefaultServiceSettings().password), std::string::npos);
         messages.insert(message);
@@ -70,6 +72,92 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
     EXPECT_EQ(messages.size(), sizeof cases / sizeof cases[0]);
     EXPECT_NE(PythonNotStartedMessage("C:\\Py\\python.exe").find("C:\\Py\\python.exe"), std::string::npos);
     EXPECT_NE(PythonSettingMessage("python").find("\"python\" is not a full path"), std::string::npos);
+    EXPECT_NE(PythonNotProgramMessage("C:\\py\\python.bat").find("\"C:\\py\\python.bat\" names no program"),
+              std::string::npos);
+}
+
+TEST(QueryScripts, MessagesNameTheQueryTheServiceAndTheAdviceThatFitsIt)
+{
+    struct Case {
+        ScriptService service;
+        const char* query;   // what the message says failed
+        const char* setting; // the address setting it points to
+    } cases[] = {
+        {ScriptService::Orbit, "The query for the orbital elements of 1P failed", "orbit_service setting"},
+        {ScriptService::Observation, "The query for the observations of 1P failed", "observation_service setting"},
+        {ScriptService::Ephemeris, "The query for the ephemeris of 1P failed", "ephemeris_service setting"},
+    };
+    for (const Case& c : cases) {
+        for (int status : {kScriptUnreachable, kScriptRefused, kScriptServerError, kScriptBadRequest, kScriptNoData,
+                           kScriptTimedOut, kScriptCut}) {
+            const std::string message = ScriptFailureMessage(status, c.service, "1P");
+            EXPECT_EQ(message.rfind(c.query, 0), 0u) << message;
+            // Only the orbit searches send a credential: no other message speaks of a password.
+            EXPECT_EQ(message.find("password") != std::string::npos,
+                      c.service == ScriptService::Orbit && status == kScriptRefused)
+                << message;
+        }
+        for (int status : {kScriptUnreachable, kScriptBadRequest})
+            EXPECT_NE(ScriptFailureMessage(status, c.service, "1P").find(c.setting), std::string::npos);
+    }
+    EXPECT_NE(ScriptFailureMessage(kScriptRefused, ScriptService::Observation, "433").find("This query sends no credential"),
+              std::string::npos);
+}
+
+TEST(QueryScripts, EveryScriptEndsItselfAtItsDeadlineAndTellsACutConnection)
+{
+    for (const std::string& script : {MinorPlanetOrbitScript(), CometOrbitScript(), ObservationScript(),
+                                      MinorPlanetEphemerisScript(), CometEphemerisScript()}) {
+        // The watchdog starts before the slow imports and ends the whole run with its status.
+        const std::size_t watchdog = script.find("watchdog.start()");
+        ASSERT_NE(watchdog, std::string::npos);
+        EXPECT_LT(watchdog, script.find("from astroquery.mpc import MPC"));
+        EXPECT_NE(script.find("os.environ.get(\"QUARNIS_DEADLINE\""), std::string::npos);
+        EXPECT_NE(script.find("os._exit(9)"), std::string::npos);
+        EXPECT_NE(script.find("sys.exit(10)"), std::string::npos);
+    }
+}
+
+TEST(ServiceSettings, TheScriptsDeadlineComesBeforeQuarnissOwn)
+{
+    struct Case {
+        unsigned quarnis;
+        const char* script;
+    } cases[] = {
+        {60000, "55.0"}, // the README's minute: the script gives up five seconds before
+        {12000, "11.0"}, // at least one second before
+        {6500, "5.5"},
+        {1500, "1.0"},   // never below one second
+        {0, "1.0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScriptDeadlineText(c.quarnis), c.script) << c.quarnis;
+}
+
+TEST(ServiceSettings, AnEphemerisAddressWithoutItsPathIsNamed)
+{
+    for (const char* address : {"https://cgi.minorplanetcenter.net/cgi-bin/mpeph2.cgi",
+                                 "http://127.0.0.1:8642/cgi-bin/mpeph2.cgi", "http://host/x?y=1"})
+        EXPECT_EQ(EphemerisAddressProblem(address), "") << address;
+    for (const char* address : {"https://cgi.minorplanetcenter.net", "https://cgi.minorplanetcenter.net/",
+                                "http://127.0.0.1:8642//", "http://host?x=1", "http://host/#a", ""}) {
+        const std::string message = EphemerisAddressProblem(address);
+        EXPECT_NE(message.find(std::string("\"") + address + "\" has no path"), std::string::npos) << message;
+    }
+}
+
+TEST(QueryScripts, TheEchoKeepsOnlyItsLastPart)
+{
+    EXPECT_EQ(KeptEchoText("a\r\nb\r\n", "c\r\n", 100), "a\r\nb\r\nc\r\n");
+    // Cut at the start of a line: "line 1" goes whole, nothing of it stays.
+    EXPECT_EQ(KeptEchoText("line 1\r\nline 2\r\n", "line 3\r\n", 17), "line 2\r\nline 3\r\n");
+    EXPECT_EQ(KeptEchoText("", "0123456789", 4), "6789"); // one long line keeps its end
+    // Fifty queries' scripts stay within the limit, the last script whole at the end.
+    std::string shown;
+    for (int k = 0; k < 50; ++k)
+        shown = KeptEchoText(shown, MinorPlanetOrbitScript(), kEchoLimit);
+    EXPECT_LE(shown.size(), kEchoLimit);
+    EXPECT_EQ(shown.substr(shown.size() - MinorPlanetOrbitScript().size()), MinorPlanetOrbitScript());
 }
 
 TEST(QueryScripts, StatusesOfErrorAnswersAreDecidedInOnePlace)

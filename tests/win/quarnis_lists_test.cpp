@@ -189,13 +189,13 @@ TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
         const char* message;
     } cases[] = {
         {"observations: 400", "obs-4xx", false, "bad request, HTTP 4xx"},
-        {"observations: 401", "unauthorized", false, "refused the query's credential (HTTP 401 or 403)"},
+        {"observations: 401", "unauthorized", false, "refused the query (HTTP 401 or 403)"},
         {"observations: 500", "error-page", false, "server error (HTTP 5xx)"},
         {"observations: empty array", "empty", false, "holds no data for this object"},
         {"observations: malformed records", "malformed", false, "holds no observations since the year 2000"},
         {"ephemeris: no table in the page", "malformed", true, "holds no data for this object"},
-        {"ephemeris: 401", "unauthorized", true, "refused the query's credential (HTTP 401 or 403)"},
-        {"ephemeris: 403", "forbidden", true, "refused the query's credential (HTTP 401 or 403)"},
+        {"ephemeris: 401", "unauthorized", true, "refused the query (HTTP 401 or 403)"},
+        {"ephemeris: 403", "forbidden", true, "refused the query (HTTP 401 or 403)"},
         {"ephemeris: 500", "error-page", true, "server error (HTTP 5xx)"},
         {"ephemeris: 400", "bad-request", true, "bad request, HTTP 4xx"},
     };
@@ -212,6 +212,8 @@ TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
         const std::vector<RecordedBox> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].text.find(c.message), std::string::npos) << boxes[0].text;
+        // These queries send no credential: no message of theirs speaks of a password.
+        EXPECT_EQ(boxes[0].text.find("password"), std::string::npos) << boxes[0].text;
         HWND list = c.ephemeris ? g_hEphEditor : g_hObsEditor;
         const int edit = c.ephemeris ? IDC_EPHEMERIS_EDIT : IDC_OBSERVATIONS_EDIT;
         EXPECT_FALSE(IsWindowVisible(list));

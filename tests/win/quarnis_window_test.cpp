@@ -151,9 +151,9 @@ TEST(QuarnisWindow, OpenPythonFileRunsACopyAndDeletesIt)
 
     g_openPath.clear();
     EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 1);
+    // A cancelled dialog is told once, and nothing is opened after it.
     const std::vector<RecordedBox> boxes = TakeBoxes();
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No file selected.");
-    EXPECT_EQ(boxes[1].text, "Error: Could not open the file!");
     SetOpenFileChooser(nullptr);
 }

@@ -1,0 +1,99 @@
+// The object's name as the orbit search answers it.
+#include "AnswerName.h"
+
+#include <cctype>
+#include <sstream>
+
+namespace {
+
+const std::size_t kLongestName = 64;
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string DecodedEntities(const std::string& text)
+{
+    static const std::pair<const char*, char> entities[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string out;
+    for (std::size_t k = 0; k < text.size();) {
+        bool decoded = false;
+        for (const auto& entity : entities) {
+            const std::string name = entity.first;
+            if (text.compare(k, name.size(), name) == 0) {
+                out += entity.second;
+                k += name.size();
+                decoded = true;
+                break;
+            }
+        }
+        if (!decoded)
+            out += text[k++];
+    }
+    return out;
+}
+
+// The words of a text, lowered and joined by single blanks.
+std::string NormalWords(const std::string& text)
+{
+    std::istringstream words(text);
+    std::string word, joined;
+    while (words >> word) {
+        for (char& c : word)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        joined += (joined.empty() ? "" : " ") + word;
+    }
+    return joined;
+}
+
+} // namespace
+
+std::string AnswerObjectName(const std::vector<std::string>& answerLines)
+{
+    const std::string open = "<name>", close = "</name>";
+    for (const std::string& line : answerLines) {
+        const std::size_t start = line.find(open);
+        if (start == std::string::npos)
+            continue;
+        const std::size_t end = line.find(close, start + open.size());
+        if (end == std::string::npos)
+            continue;
+        std::string name = DecodedEntities(line.substr(start + open.size(), end - start - open.size()));
+        for (char& c : name)
+            if (static_cast<unsigned char>(c) < 32 || c == 127)
+                c = ' ';
+        name = Trimmed(name);
+        if (name.size() > kLongestName)
+            name = Trimmed(name.substr(0, kLongestName));
+        return name;
+    }
+    return std::string();
+}
+
+std::string AnsweredObjectText(const std::string& designation, const std::string& answerName)
+{
+    return answerName.empty() ? designation : designation + " " + answerName;
+}
+
+bool TypedNameDiffers(const std::string& typedText, const std::string& answerName)
+{
+    std::istringstream words(typedText);
+    std::string designation;
+    words >> designation;
+    std::string rest;
+    std::getline(words, rest, '\0');
+    const std::string typedName = NormalWords(rest);
+    return !typedName.empty() && typedName != NormalWords(answerName);
+}
+
+std::string NameDiffersMessage(const std::string& typedText, const std::string& answeredText)
+{
+    return "You asked for \"" + Trimmed(typedText) + "\"; the Minor Planet Center answers for this designation with " +
+        answeredText + ".\r\n\r\nThe elements shown, and the name proposed for saving them, are those of " +
+        answeredText + ".";
+}

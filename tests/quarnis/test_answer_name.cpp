@@ -1,0 +1,46 @@
+// The object's name as the orbit search answers it, and what the heading shows of it.
+#include "AnswerName.h"
+#include "OrbitalElements.h"
+
+#include <gtest/gtest.h>
+
+TEST(AnswerName, TheAnswersNameElementGivesTheName)
+{
+    struct Case {
+        const char* answer;
+        const char* name;
+    } cases[] = {
+        {"<objects>\n  <object>\n    <name>Eros</name>\n  </object>\n</objects>\n", "Eros"},
+        {"<name>  Pons-Brooks </name>", "Pons-Brooks"},
+        {"<name>d&apos;Arrest &amp; co</name>", "d'Arrest & co"},
+        {"<name>A\tB\x01</name>", "A B"},               // control characters become blanks
+        {"<name>Ceres</name>\n<name>Vesta</name>", "Ceres"}, // the first one
+        {"<name>unclosed\n</name>", ""},                 // an element must end on its line
+        {"<objects>\n</objects>\n", ""},                  // an answer without elements
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnswerObjectName(AnswerLines(c.answer)), c.name) << c.answer;
+    // A name runs to 64 characters at most.
+    EXPECT_EQ(AnswerObjectName(AnswerLines("<name>" + std::string(100, 'x') + "</name>")), std::string(64, 'x'));
+}
+
+TEST(AnswerName, TheHeadingNamesWhatWasFoundAndATypedNameThatDiffersIsTold)
+{
+    EXPECT_EQ(AnsweredObjectText("433", "Eros"), "433 Eros");
+    EXPECT_EQ(AnsweredObjectText("12345", ""), "12345");
+    struct Case {
+        const char* typed;
+        const char* answer;
+        bool differs;
+    } cases[] = {
+        {"433 Ceres", "Eros", true}, {"433 Eros", "Eros", false},    {"433  eros ", "Eros", false},
+        {"(433) Eros", "Eros", false}, {"433", "Eros", false},       {"12P Pons Brooks", "Pons-Brooks", true},
+        {"12P Pons-Brooks ", "Pons-Brooks", false}, {"1P Halley", "Halley", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TypedNameDiffers(c.typed, c.answer), c.differs) << c.typed;
+    const std::string message = NameDiffersMessage("433 Ceres", "433 Eros");
+    EXPECT_NE(message.find("\"433 Ceres\""), std::string::npos);
+    EXPECT_NE(message.find("those of 433 Eros."), std::string::npos);
+}

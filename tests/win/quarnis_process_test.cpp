@@ -1,0 +1,409 @@
+// How Quarnis finds, starts and ends its interpreter, and what a failed query tells, as real
+// windows under Wine with the real scripts, Python and the stand-in service: no spelling of a
+// forbidden folder lets a planted python.exe in, no batch file runs, a service that drips its
+// answer is given up at the deadline, a cut connection is told as such, the heading names the
+// object the answer is for, and the smaller points (no console window, saves in Documents, the
+// settings file named in the help, a bounded script echo, the password gone from the environment).
+#include "quarnis_support.h"
+
+#include "QuarnisGlobals.h"
+#include "QuarnisHost.h"
+#include "QueryScripts.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+
+using namespace quarnis_test;
+
+namespace {
+
+void FixedToday(int& year, int& month, int& day)
+{
+    year = 2025;
+    month = 1;
+    day = 5;
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::string EnvironmentValue(const char* name)
+{
+    char value[32767];
+    const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
+    return length < sizeof value ? std::string(value, length) : std::string();
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string WindowsPath(const char* unixPath)
+{
+    std::string path = std::string("Z:") + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// The python.exe that Wine's PATH leads to (the shim in the Windows folder).
+std::string RealPython()
+{
+    char windows[MAX_PATH] = {};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    return std::string(windows) + "\\python.exe";
+}
+
+// Restores an environment variable when the test ends, whatever it set meanwhile.
+class VariableKept {
+public:
+    explicit VariableKept(const char* name) : name_(name), value_(EnvironmentValue(name)) {}
+    ~VariableKept() { _putenv((name_ + "=" + value_).c_str()); }
+    VariableKept(const VariableKept&) = delete;
+    VariableKept& operator=(const VariableKept&) = delete;
+
+private:
+    std::string name_;
+    std::string value_;
+};
+
+class QuarnisProcess : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        MainWindow();
+        StartStandIn();
+        SetTodayProvider(FixedToday);
+    }
+    static void TearDownTestSuite()
+    {
+        SetQueryDeadline(0);
+        SetTodayProvider(nullptr);
+        StopStandIn();
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(MainWindow(), nullptr);
+        ASSERT_TRUE(PythonShimInstalled()) << "run: WINEPREFIX=<prefix> bash tools/install-python-shim.sh";
+        ASSERT_NE(StandInPort(), 0) << "the stand-in service did not start";
+        SetStandInMode("ok");
+        TakeBoxes();
+        TakeStandInLog();
+        ChooseSavePath("");
+    }
+    void TearDown() override
+    {
+        SetQueryDeadline(0);
+        for (HWND dialog : {g_hTextEditor, g_hCometTextEditor, g_hObsEditor, g_hEphEditor, g_hSelectAsteroid,
+                            g_hSelectComet, g_hNameEditor, g_hCometNameEditor, g_hRequirements})
+            ShowWindow(dialog, SW_HIDE);
+    }
+
+    // Opens a selection dialog from the menu, shows `object` in its list and clicks a Get button.
+    static void Get(bool comet, const char* object, const char* button)
+    {
+        SendMessageA(MainWindow(), WM_COMMAND, comet ? IDM_SELECT_COMET : IDM_SELECT_MINOR_PLANET, 0);
+        HWND dialog = comet ? g_hSelectComet : g_hSelectAsteroid;
+        SetDlgItemTextA(dialog, comet ? IDC_COMET_COMBO : IDC_ASTEROID_COMBO, object);
+        ASSERT_TRUE(ClickButton(dialog, button));
+    }
+
+    // A folder of the test with a planted python.exe in it.
+    static std::string PlantedFolder(const std::string& name)
+    {
+        const std::string folder = WorkDirectory() + "\\" + name;
+        CreateDirectoryA(folder.c_str(), nullptr);
+        CopyFileA(WindowsPath(PLANTED_PYTHON).c_str(), (folder + "\\python.exe").c_str(), FALSE);
+        DeleteFileA((folder + "\\planted-ran.txt").c_str()); // what an earlier run of the test left
+        return folder;
+    }
+};
+
+TEST_F(QuarnisProcess, NoSpellingOfAForbiddenFolderLetsAPlantedPythonIn)
+{
+    // The current folder, with a long name (so that it has a short 8.3 name too), holds a
+    // planted python.exe; so does the folder a file dialog returned.
+    const std::string current = PlantedFolder("current folder with a long name");
+    const std::string dialog = PlantedFolder("folder of a save dialog");
+    ChooseSavePath(dialog + "\\saved.dat");
+    char proposed[MAX_PATH] = "x.dat";
+    ASSERT_TRUE(ChooseSaveFile(MainWindow(), proposed));
+    ChooseSavePath("");
+    const std::string before = WorkDirectory();
+    ASSERT_TRUE(SetCurrentDirectoryA(current.c_str()));
+    char shortName[MAX_PATH] = {};
+    const DWORD shortLength = GetShortPathNameA(current.c_str(), shortName, MAX_PATH);
+    const std::string leaf = current.substr(current.find_last_of('\\') + 1);
+    const std::string parent = current.substr(0, current.find_last_of('\\'));
+    std::string doubled = current;
+    doubled.insert(doubled.find_last_of('\\'), "\\");
+    std::string slashes = current;
+    std::replace(slashes.begin(), slashes.end(), '\\', '/');
+    std::string upper = current;
+    CharUpperA(&upper[0]);
+
+    struct Case {
+        const char* name;
+        std::string entry;
+    } cases[] = {
+        {"the folder itself", current},
+        {"trailing separators", current + "\\\\"},
+        {"\".\" after it", current + "\\."},
+        {"\"..\" back into it", current + "\\..\\" + leaf},
+        {"a doubled separator", doubled},
+        {"slashes", slashes},
+        {"upper case", upper},
+        {"a trailing dot", current + "."},
+        {"the short name", shortLength > 0 && shortLength < MAX_PATH ? std::string(shortName) : current},
+        {"relative \".\"", "."},
+        {"relative \"..\\x\"", "..\\" + leaf},
+        {"quoted", "\"" + current + "\\.\""},
+        {"the dialog's folder with \".\"", dialog + "\\."},
+        {"the dialog's folder by \"..\"", current + "\\..\\folder of a save dialog"},
+    };
+    const std::string expected = Lower(RealPython());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(Lower(PythonOnPath(c.entry + ";" + RealPython().substr(0, RealPython().size() - 11))), expected);
+    }
+    EXPECT_TRUE(shortLength > 0 && shortLength < MAX_PATH && Lower(shortName) != Lower(current))
+        << "no short name to try";
+    // A folder that is none of those is searched: the planted python there is found.
+    const std::string other = PlantedFolder("other");
+    EXPECT_EQ(Lower(PythonOnPath(other + "\\.;C:\\windows")), Lower(other + "\\python.exe"));
+
+    // A whole query with every spelling on the PATH before the real Python: the planted ones stay still.
+    VariableKept path("PATH");
+    std::string hostile;
+    for (const Case& c : cases)
+        hostile += c.entry + ";";
+    _putenv(("PATH=" + hostile + EnvironmentValue("PATH")).c_str());
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    SetCurrentDirectoryA(before.c_str());
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_NE(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"), std::string::npos);
+    for (const std::string& folder : {current, dialog})
+        EXPECT_FALSE(Exists(folder + "\\planted-ran.txt")) << "a planted python ran in " << folder;
+}
+
+TEST_F(QuarnisProcess, ABatchFileIsNeverRunWhateverTheSettingSays)
+{
+    const std::string folder = WorkDirectory() + "\\batch";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    DeleteFileA((folder + "\\batch-ran.txt").c_str());
+    for (const char* name : {"\\python.bat", "\\python.cmd", "\\python.exe.bat"})
+        std::ofstream(folder + name, std::ios::binary) << "@echo off\r\necho ran> \"%~dp0batch-ran.txt\"\r\n";
+    VariableKept python("QUARNIS_PYTHON");
+    for (const char* name : {"\\python.bat", "\\python.cmd", "\\PYTHON.CMD", "\\python.bat.", "\\python.bat ",
+                             "\\python.exe.bat", "\\python"}) {
+        SCOPED_TRACE(name);
+        _putenv(("QUARNIS_PYTHON=" + folder + name).c_str());
+        Get(false, "1 Ceres", "Get Orbital Elements");
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("names no program"), std::string::npos) << boxes[0].text;
+        EXPECT_TRUE(TakeStandInLog().empty());
+    }
+    EXPECT_FALSE(Exists(folder + "\\batch-ran.txt"));
+}
+
+TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
+{
+    // The deadline shortened from the minute to eight seconds: the script ends itself first.
+    SetQueryDeadline(8000);
+    SetStandInMode("drip 0.5");
+    struct Case {
+        bool comet;
+        const char* object;
+        const char* button;
+        const char* query;
+        const char* path;
+    } cases[] = {
+        {false, "1 Ceres", "Get Orbital Elements", "The query for the orbital elements of 1 failed", "/web_service/search_orbits"},
+        {false, "433 Eros", "Get Observations", "The query for the observations of 433 failed", "/api/get-obs"},
+        {true, "1P Halley", "Get Ephemeris", "The query for the ephemeris of 1P failed", "/cgi-bin/mpeph2.cgi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Get(c.comet, c.object, c.button);
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text.rfind(c.query, 0), 0u) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find("the service did not answer within a minute"), std::string::npos) << boxes[0].text;
+        // The request did reach the service, which was still sending when the query ended.
+        const std::vector<std::string> log = TakeStandInLog();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(LogField(log[0], "path"), std::string("\"") + c.path + "\"");
+        for (HWND result : {g_hTextEditor, g_hCometTextEditor, g_hObsEditor, g_hEphEditor})
+            EXPECT_FALSE(IsWindowVisible(result));
+    }
+}
+
+TEST_F(QuarnisProcess, AScriptThatNeverEndsIsEndedAtTheDeadlineWithoutAConsoleWindow)
+{
+    const std::string folder = WorkDirectory() + "\\probe";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    for (const char* name : {"\\probe-report.txt", "\\probe-hang"})
+        DeleteFileA((folder + name).c_str());
+    const std::string probe = folder + "\\python.exe";
+    ASSERT_TRUE(CopyFileA(WindowsPath(PROBE_PYTHON).c_str(), probe.c_str(), FALSE));
+    VariableKept python("QUARNIS_PYTHON");
+    _putenv(("QUARNIS_PYTHON=" + probe).c_str());
+
+    // A run that ends: it had no console window, neither one of its own nor the test program's
+    // (on Windows; under Wine neither shows, whatever the flags).
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    std::string report;
+    ASSERT_TRUE(ReadFile(folder + "\\probe-report.txt", report));
+    EXPECT_EQ(report.substr(0, 19), "console=0 shared=0 ");
+    TakeBoxes();
+    DeleteFileA((folder + "\\probe-report.txt").c_str());
+
+    // A run that never ends is ended by Quarnis itself at the deadline, with the message.
+    std::ofstream(folder + "\\probe-hang") << "hang\n";
+    SetQueryDeadline(3000);
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("the service did not answer within a minute"), std::string::npos) << boxes[0].text;
+    ASSERT_TRUE(ReadFile(folder + "\\probe-report.txt", report));
+    const DWORD id = static_cast<DWORD>(std::strtoul(report.substr(report.find("pid=") + 4).c_str(), nullptr, 10));
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+    if (process) {
+        EXPECT_EQ(WaitForSingleObject(process, 0), WAIT_OBJECT_0) << "the script still runs";
+        CloseHandle(process);
+    }
+    DeleteFileA((folder + "\\probe-hang").c_str());
+    for (const std::string& name : FilesLeft())
+        ADD_FAILURE() << "left behind: " << name;
+}
+
+TEST_F(QuarnisProcess, ACutConnectionIsToldAsSuchNotAsAnAnswerWithoutData)
+{
+    SetStandInMode("cut");
+    struct Case {
+        bool comet;
+        const char* object;
+        const char* button;
+    } cases[] = {
+        {false, "1 Ceres", "Get Orbital Elements"},
+        {false, "433 Eros", "Get Observations"},
+        {true, "1P Halley", "Get Ephemeris"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Get(c.comet, c.object, c.button);
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("was cut before the whole answer arrived"), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(boxes[0].text.find("holds no"), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(TakeStandInLog().size(), 1u);
+        for (const std::string& name : FilesLeft())
+            ADD_FAILURE() << "left behind: " << name;
+    }
+}
+
+TEST_F(QuarnisProcess, TheHeadingAndTheProposedNameAreThoseOfTheObjectFound)
+{
+    struct Case {
+        const char* typed;
+        const char* heading;
+        bool told;
+    } cases[] = {
+        {"433 Ceres", "Minor Planet: 433 Eros\r\n", true}, // 433 is Eros, whatever was typed after it
+        {"433", "Minor Planet: 433 Eros\r\n", false},
+        {"(433) eros", "Minor Planet: 433 Eros\r\n", false},
+        {"1 Ceres", "Minor Planet: 1 Ceres\r\n", false},
+    };
+    const std::string folder = WorkDirectory() + "\\names";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    lstrcpynA(szFileName, (folder + "\\earlier.dat").c_str(), MAX_PATH);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Get(false, c.typed, "Get Orbital Elements");
+        const std::string text = ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT);
+        EXPECT_EQ(text.substr(18, std::string(c.heading).size()), c.heading);
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_NE(boxes[0].text.find("You asked for \"433 Ceres\""), std::string::npos) << boxes[0].text;
+        }
+        SendMessageA(g_hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+        const std::string heading = std::string(c.heading).substr(14, std::string(c.heading).size() - 16);
+        EXPECT_EQ(LastProposedPath(), folder + "\\" + heading + " elements.dat");
+    }
+
+    // The comet's answer names it too.
+    Get(true, "1P", "Get Orbital Elements");
+    EXPECT_EQ(ItemText(g_hCometTextEditor, IDC_COMET_ELEMENTS_EDIT).substr(18, 18), "Comet: 1P Halley\r\n");
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(QuarnisProcess, AnEphemerisAddressWithoutItsPathIsNamedBeforeAnythingRuns)
+{
+    VariableKept address("QUARNIS_EPHEMERIS_SERVICE");
+    const std::string bare = "http://127.0.0.1:" + std::to_string(StandInPort());
+    _putenv(("QUARNIS_EPHEMERIS_SERVICE=" + bare).c_str());
+    Get(true, "1P Halley", "Get Ephemeris");
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("\"" + bare + "\" has no path"), std::string::npos) << boxes[0].text;
+    EXPECT_TRUE(TakeStandInLog().empty());
+    EXPECT_FALSE(IsWindowVisible(g_hEphEditor));
+}
+
+TEST_F(QuarnisProcess, SavesStartInDocumentsAndTheHelpNamesTheSettingsFile)
+{
+    const std::string documents = DocumentsFolder();
+    ASSERT_FALSE(documents.empty());
+    szFileName[0] = '\0';
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    SendMessageA(g_hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+    EXPECT_EQ(LastProposedPath(), documents + "\\1 Ceres elements.dat");
+
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_REQUIREMENTS, 0);
+    EXPECT_EQ(ItemText(g_hRequirements, IDC_REQUIREMENTS_SETTINGS_PATH), SettingsFilePath());
+    EXPECT_EQ(SettingsFilePath(), EnvironmentValue("QUARNIS_INI"));
+    ClickButton(g_hRequirements, "OK");
+}
+
+TEST_F(QuarnisProcess, TheScriptEchoKeepsOnlyItsLastPart)
+{
+    // What forty queries used to leave, over 100,000 characters: the echo keeps its end only.
+    std::string earlier;
+    for (int k = 0; k < 40; ++k)
+        earlier += MinorPlanetOrbitScript();
+    SetDlgItemTextA(g_hNameEditor, IDC_SCRIPT_EDIT, earlier.c_str());
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    const std::string echo = ItemText(g_hNameEditor, IDC_SCRIPT_EDIT);
+    EXPECT_LE(echo.size(), kEchoLimit);
+    EXPECT_EQ(echo.substr(echo.size() - MinorPlanetOrbitScript().size()), MinorPlanetOrbitScript());
+}
+
+TEST_F(QuarnisProcess, ThePasswordOfTheEnvironmentLeavesQuarnissOwnEnvironmentAtStart)
+{
+    VariableKept settingsFile("QUARNIS_INI");
+    // A settings file with a wrong password: the one the environment held at start wins.
+    const std::string base = "http://127.0.0.1:" + std::to_string(StandInPort());
+    std::ofstream(WorkDirectory() + "\\wrong-password.ini", std::ios::trunc)
+        << "[service]\norbit_service = " << base << "\npassword = not-the-password\n";
+    _putenv(("QUARNIS_INI=" + WorkDirectory() + "\\wrong-password.ini").c_str());
+    _putenv("QUARNIS_MPC_PASSWORD=tql##kz");
+    TakePasswordFromEnvironment();
+    EXPECT_EQ(EnvironmentValue("QUARNIS_MPC_PASSWORD"), "");
+    EXPECT_EQ(std::getenv("QUARNIS_MPC_PASSWORD"), nullptr);
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    EXPECT_TRUE(TakeBoxes().empty());
+    const std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(LogField(log[0], "auth"), "\"ok\"");
+}
+
+} // namespace
