@@ -189,15 +189,16 @@ TEST(PlanetsEquinox, Blocks)
     EXPECT_EQ(lines[1], std::string(116, '='));
     EXPECT_EQ(lines[2], "    2024");
     EXPECT_EQ(lines[3], "");
-    // Published instants of 2024: 20 Mar 03:06, 20 Jun 20:51, 22 Sep 12:44, 21 Dec 09:20/21 UT.
+    // Published instants of 2024 (to the nearest minute): 20 Mar 03:06, 20 Jun 20:51, 22 Sep 12:44,
+    // 21 Dec 09:20/21 UT.
     EXPECT_EQ(lines[4], "    March Equinox (beginning of astronomical spring) :\t2024/03/20   03:06");
-    EXPECT_EQ(lines[5], "    June Solstice (beginning of astronomical summer) :\t2024/06/20   20:50");
-    EXPECT_EQ(lines[6], "    September Equinox (beginning of astronomical autumn) :\t2024/09/22   12:43");
+    EXPECT_EQ(lines[5], "    June Solstice (beginning of astronomical summer) :\t2024/06/20   20:51");
+    EXPECT_EQ(lines[6], "    September Equinox (beginning of astronomical autumn) :\t2024/09/22   12:44");
     EXPECT_EQ(lines[7].rfind("    December Solstice (beginning of astronomical winter) :\t2024/12/21   09:", 0), 0u);
     EXPECT_EQ(lines[8], std::string(72, '='));
     // Time zone +10 moves the June solstice into 21 June.
     EXPECT_EQ(EquinoxSolsticeLines(2024, 0, 10.0)[5],
-              "    June Solstice (beginning of astronomical summer) :\t2024/06/21   06:50");
+              "    June Solstice (beginning of astronomical summer) :\t2024/06/21   06:51");
     EXPECT_EQ(EquinoxSolsticeLines(2024, -1, 0.0).size(), 2u);
     EXPECT_EQ(EquinoxSolsticeLines(2090, 10, 0.0).size(), 2u + 77u);
 }

@@ -281,13 +281,10 @@ TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone)
         lines.push_back("");
         for (const Season& season : seasons) {
             const double jd = CAADynamicalTime::TT2UTC(season.instant(y, false));
-            CAADate date;
-            date.Set(jd + tz / 24.0, true);
-            long year, month, day, hour, minute;
-            double second;
-            date.Get(year, month, day, hour, minute, second);
+            const MinuteOfDay t = NearestMinute(jd + tz / 24.0);
             lines.push_back(TableLine({"    " + std::string(season.label),
-                                       DateText(year, month, day) + "   " + TwoDigits(hour) + ":" + TwoDigits(minute)}));
+                                       DateText(t.year, t.month, t.day) + "   " + TwoDigits(t.hour) + ":" +
+                                           TwoDigits(t.minute)}));
         }
         lines.push_back(Rule(72));
     }
