@@ -34,15 +34,18 @@ TEST(PlanetsData, CoordinateFieldTexts)
     EXPECT_EQ(text, "23 h 59 m 60 s "); // seconds rounded, minutes and hours truncated
 }
 
-// Right ascension 2 h 30 m, declination 0: lambda 35.14588, beta -14.01355.
+// Right ascension 2 h 30 m, declination 0 (true equator and equinox of 2024 March 7, 0 h UT) on the
+// ecliptic of date: lambda 35.14601, beta -14.01320 (astropy 5.2, TETE to GeocentricTrueEcliptic;
+// its IAU 2006 obliquity and nutation differ from the 1980 ones by far less than 0.0001 deg). The
+// J2000 obliquity would give 35.14588, -14.01355.
 TEST(PlanetsData, EclipticFromFields)
 {
     const double ra[3] = {2, 30, 0};
     const double dec[3] = {0, 0, 0};
     const PlanetDataInstant instant{2024, 3, 7, 0, 0, 0};
     const PlanetHorizontalResult sky = ComputePlanetHorizontal(ra, dec, instant, 51.4772, 0.0);
-    EXPECT_EQ(sky.eclipticLongitude, "35.14588");
-    EXPECT_EQ(sky.eclipticLatitude, "-14.01355");
+    EXPECT_NEAR(sky.lambda, 35.14601, 1e-4);
+    EXPECT_NEAR(sky.beta, -14.01320, 1e-4);
     EXPECT_GE(sky.az, 0.0);
     EXPECT_LT(sky.az, 360.0);
 }

@@ -8,6 +8,7 @@
 #include "AADynamicalTime.h"
 #include "AADate.h"
 #include "AAIlluminatedFraction.h"
+#include "AANutation.h"
 #include "AASaturnRings.h"
 #include "AASidereal.h"
 #include "GetPlanetRADecByJulian.h"
@@ -214,9 +215,12 @@ PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const do
     result.alt = horizontal.Y;
     result.azimuth = Fixed(result.az, 3) + " \xB0 ";
     result.altitude = Fixed(result.alt, 3) + " \xB0 ";
+    // The apparent place is referred to the true equator and equinox of date, so it turns back to
+    // the ecliptic of date with the true obliquity at that instant (TT).
+    const double obliquity = CAANutation::TrueObliquityOfEcliptic(CAADynamicalTime::UTC2TT(date.Julian()));
     const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(
         CAACoordinateTransformation::DMSToDegrees(raParts[0], raParts[1], raParts[2], true),
-        CAACoordinateTransformation::DMSToDegrees(decParts[0], decParts[1], decParts[2], true), 23.4392911);
+        CAACoordinateTransformation::DMSToDegrees(decParts[0], decParts[1], decParts[2], true), obliquity);
     result.lambda = ecliptic.X;
     result.beta = ecliptic.Y;
     result.eclipticLongitude = Fixed(result.lambda, 5);
