@@ -4,7 +4,8 @@
     python3 tools/gen_sky_charts.py [--check] [--data STAR_DATA_DIR]
 
 Writes caelvex/resources/bitmaps/bitmap140.bmp (the Ecliptic View's chart) and bitmap141.bmp to
-bitmap152.bmp (the monthly charts of the Ecliptic - Equator View, January to December). With
+bitmap152.bmp (the monthly charts of the Ecliptic - Equator View, January to December), and
+caelvex/main/sky/EclipticChartNames.cpp, the boxes of the names printed in bitmap 140. With
 --check nothing is written: the pictures are drawn in memory and compared byte for byte with the
 committed files (exit status 0 when every file is identical, 1 when one differs or is missing,
 77 when the star data is not there).
@@ -46,6 +47,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "caelvex", "resources", "bitmaps")
+NAMES = os.path.join(ROOT, "caelvex", "main", "sky", "EclipticChartNames.cpp")
 
 EPOCH = 2025.0
 MONTHS = ["JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER",
@@ -446,6 +448,7 @@ def chart_140(stars, figures):
         if y0 + 4 < cy < y1 - 4:
             labels.place(name, C140["constellation"], around(round_half_up(cx), round_half_up(cy), name))
     labels.draw(cv)
+    cv.names = [(x, y, x + text_width(text), y + GLYPH_HEIGHT) for x, y, text, _ in labels.placed]
 
     # Stars last, so that nothing covers them.
     cv.clip = inside
@@ -677,12 +680,25 @@ def bmp_8_rle(cv):
     return header + info + palette + bytes(data)
 
 
+def names_source(boxes):
+    """The C++ table of the boxes that the names printed in bitmap 140 cover."""
+    rows = "".join("    {%d, %d, %d, %d},\n" % box for box in boxes)
+    return ("// Written by tools/gen_sky_charts.py: the boxes (left, top, right, bottom, exclusive) of the\n"
+            "// names printed in the Ecliptic View's chart picture, which the view's own labels keep clear of.\n"
+            "#include \"EclipticChartNames.h\"\n\n"
+            "const TextBox kEclipticChartNames[] = {\n" + rows + "};\n"
+            "const int kEclipticChartNameCount = sizeof kEclipticChartNames / sizeof kEclipticChartNames[0];\n")
+
+
 def pictures(data_dir):
+    """The files drawn: path relative to the repository -> bytes."""
     stars, figures = load_sky(data_dir)
-    out = {140: bmp_24(chart_140(stars, figures))}
+    chart = chart_140(stars, figures)
+    out = {os.path.join(OUT, "bitmap140.bmp"): bmp_24(chart),
+           NAMES: names_source(chart.names).encode()}
     for month in range(1, 13):
         cv = chart_month(month, stars, figures)
-        out[140 + month] = bmp_24(cv) if month == 8 else bmp_8_rle(cv)
+        out[os.path.join(OUT, "bitmap%d.bmp" % (140 + month))] = bmp_24(cv) if month == 8 else bmp_8_rle(cv)
     return out
 
 
@@ -697,19 +713,18 @@ def main(argv):
     made = pictures(data_dir)
     if check:
         different = []
-        for rid, data in sorted(made.items()):
-            path = os.path.join(OUT, "bitmap%d.bmp" % rid)
+        for path, data in sorted(made.items()):
             if not os.path.exists(path) or open(path, "rb").read() != data:
                 different.append(os.path.basename(path))
         if different:
             print("differ from the drawing: " + " ".join(different))
             return 1
-        print("%d star charts reproduced byte for byte" % len(made))
+        print("%d star charts and their names' table reproduced byte for byte" % (len(made) - 1))
         return 0
-    for rid, data in sorted(made.items()):
-        with open(os.path.join(OUT, "bitmap%d.bmp" % rid), "wb") as f:
+    for path, data in sorted(made.items()):
+        with open(path, "wb") as f:
             f.write(data)
-    print("%d star charts written to %s" % (len(made), OUT))
+    print("%d star charts written to %s, their names' table to %s" % (len(made) - 1, OUT, NAMES))
     return 0
 
 

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ChartLabelText.h"
 #include "DateChecks.h"
+#include "EclipticChartNames.h"
 #include "MainState.h"
 #include "MinorPlanetFileMenu.h"
 #include "OrbitalElementsFile.h"
@@ -66,12 +68,20 @@ void Disc(HDC dc, int left, int top, int right, int bottom, COLORREF fill)
     DeleteObject(brush);
 }
 
-void PlanetMark(HDC dc, double ra, double dec, COLORREF fill, const char* name, COLORREF labelColour)
+// A body's name, moved off the names already on the chart.
+void PlacedLabel(HDC dc, ChartLabels* labels, int x, int y, COLORREF colour, const char* text)
+{
+    SetTextColor(dc, colour);
+    WriteChartLabel(dc, labels, x, y, text);
+}
+
+void PlanetMark(HDC dc, ChartLabels* labels, double ra, double dec, COLORREF fill, const char* name,
+                COLORREF labelColour)
 {
     const int x = EclipticChartX(ra);
     const int y = EclipticChartY(dec);
     Disc(dc, x, y, x + 10, y + 10, fill);
-    Label(dc, x - 4, y + 9, labelColour, name);
+    PlacedLabel(dc, labels, x - 4, y + 9, labelColour, name);
 }
 
 void MoonShadingMarks(HDC dc, const char* phase, int x, int y)
@@ -120,9 +130,15 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
         const char *first, *second;
     } seasons[] = {{545, "Summer", "Solstice"}, {381, "Autumn", "Equinox"}, {57, "Vernal", "Equinox"},
                    {703, "Vernal", "Equinox"}, {220, "Winter", "Solstice"}};
+    // The bodies' names keep clear of the names printed in the picture and of the seasons'.
+    ChartLabels labels = StartChartLabels(RectangleArea(TextBox{0, 0, 750, 250}));
+    for (int k = 0; k < kEclipticChartNameCount; ++k)
+        ReserveLabel(&labels, kEclipticChartNames[k]);
     for (const auto& season : seasons) {
         Label(dc, season.x, 187, green, season.first);
         Label(dc, season.x, 195, green, season.second);
+        ReserveLabel(&labels, MeasuredLabelBox(dc, season.x, 187, season.first));
+        ReserveLabel(&labels, MeasuredLabelBox(dc, season.x, 195, season.second));
     }
 
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
@@ -131,7 +147,7 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
     if (marks.drawPlanets) {
         if (marks.drawMinorPlanet)
             // Blue on the chart's white field.
-            PlanetMark(dc, marks.minorPlanetRA, marks.minorPlanetDec, RGB(91, 91, 255),
+            PlanetMark(dc, &labels, marks.minorPlanetRA, marks.minorPlanetDec, RGB(91, 91, 255),
                        marks.minorPlanetName ? marks.minorPlanetName : "", RGB(0, 0, 255));
         const PlanetStyle outer[] = {{6, RGB(44, 188, 243), "Neptune"},
                                      {5, RGB(102, 227, 224), "Uranus"},
@@ -139,21 +155,21 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
                                      {3, RGB(227, 197, 91), "Jupiter"},
                                      {2, RGB(255, 0, 0), "Mars"}};
         for (const PlanetStyle& planet : outer)
-            PlanetMark(dc, p.planetRA[planet.index], p.planetDec[planet.index], planet.fill, planet.name, kPlanetLabel);
+            PlanetMark(dc, &labels, p.planetRA[planet.index], p.planetDec[planet.index], planet.fill, planet.name, kPlanetLabel);
     }
     // The Sun only where the solar position algorithm gave a place for the date.
     if (marks.drawSun && p.sunValid) {
         const int x = EclipticChartX(p.sunRA), y = EclipticChartY(p.sunDec);
-        Label(dc, x - 4, y + 12, kSunMoonLabel, "Sun");
+        PlacedLabel(dc, &labels, x - 4, y + 12, kSunMoonLabel, "Sun");
         Disc(dc, x - 2, y - 2, x + 12, y + 12, RGB(252, 210, 67));
     }
     if (marks.drawPlanets) {
-        PlanetMark(dc, p.planetRA[0], p.planetDec[0], RGB(200, 17, 132), "Mercury", kPlanetLabel);
-        PlanetMark(dc, p.planetRA[1], p.planetDec[1], RGB(252, 162, 27), "Venus", kPlanetLabel);
+        PlanetMark(dc, &labels, p.planetRA[0], p.planetDec[0], RGB(200, 17, 132), "Mercury", kPlanetLabel);
+        PlanetMark(dc, &labels, p.planetRA[1], p.planetDec[1], RGB(252, 162, 27), "Venus", kPlanetLabel);
     }
     if (marks.drawMoon) {
         const int x = EclipticChartX(p.moonRA), y = EclipticChartY(p.moonDec);
-        Label(dc, x - 6, y - 12, kSunMoonLabel, "Moon");
+        PlacedLabel(dc, &labels, x - 6, y - 12, kSunMoonLabel, "Moon");
         Disc(dc, x - 2, y - 2, x + 12, y + 12, RGB(210, 210, 210));
         MoonShadingMarks(dc, p.moonPhase, x, y);
     }

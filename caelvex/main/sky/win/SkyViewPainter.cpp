@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartLabelText.h"
 #include "MainState.h"
 #include "MainViewTexts.h"
 #include "OrbitDrawers.h"
@@ -22,6 +23,9 @@ const COLORREF kDotColours[4] = {RGB(235, 13, 1), RGB(235, 113, 95), RGB(255, 25
 // The instant and geometry of the frame, kept between the chart and the bodies.
 SkyViewInstant g_instant;
 SkyViewGeometry g_geometry;
+// The names written on the frame so far: each new one goes where it covers none of them and stays
+// inside the disc.
+ChartLabels g_labels;
 
 int Trunc(double v)
 {
@@ -46,15 +50,17 @@ struct Fonts {
 void Write(HDC dc, HFONT font, int x, int y, const char* text)
 {
     SelectObject(dc, font);
-    TextOutA(dc, x, y, text, lstrlenA(text));
+    WriteChartLabel(dc, &g_labels, x, y, text);
 }
 
-void WriteColoured(HDC dc, int height, int width, COLORREF colour, int x, int y, const char* text)
+// A text in its own font and colour; on the chart (labels given) moved off the names before it.
+void WriteColoured(HDC dc, int height, int width, COLORREF colour, int x, int y, const char* text,
+                   ChartLabels* labels = nullptr)
 {
     HFONT font = CreateOrreryFont(height, width);
     HGDIOBJ old = SelectObject(dc, font);
     const COLORREF previous = SetTextColor(dc, colour);
-    TextOutA(dc, x, y, text, lstrlenA(text));
+    WriteChartLabel(dc, labels, x, y, text);
     SetTextColor(dc, previous);
     SelectObject(dc, old);
     DeleteObject(font);
@@ -90,8 +96,8 @@ void DrawEcliptic(HDC dc, const SkyViewGeometry& g, HBRUSH red)
     SelectObject(dc, oldPen);
     DeleteObject(dotted);
     const int twoR = Trunc(2 * g.radius);
-    WriteColoured(dc, 12, 8, RGB(200, 100, 0), Trunc(g.xCentre - 25), twoR - 33, "Ecliptic");
-    WriteColoured(dc, 9, 6, RGB(200, 100, 0), Trunc(g.xCentre - 37), twoR - 20, "(Orange Line)");
+    WriteColoured(dc, 12, 8, RGB(200, 100, 0), Trunc(g.xCentre - 25), twoR - 33, "Ecliptic", &g_labels);
+    WriteColoured(dc, 9, 6, RGB(200, 100, 0), Trunc(g.xCentre - 37), twoR - 20, "(Orange Line)", &g_labels);
 }
 
 // The celestial equator: a dotted white circle of the chart radius around the pole.
@@ -104,7 +110,7 @@ void DrawEquator(HDC dc, const SkyViewGeometry& g, double poleX, double poleY)
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     DeleteObject(dotted);
-    WriteColoured(dc, 12, 8, RGB(220, 220, 220), Trunc(g.xCentre - 25), Trunc(1.5 * g.radius - 5), "Equator");
+    WriteColoured(dc, 12, 8, RGB(220, 220, 220), Trunc(g.xCentre - 25), Trunc(1.5 * g.radius - 5), "Equator", &g_labels);
 }
 
 // The star-table loop: lines, dots, names, hour marks, declination marks, equator and ecliptic.
@@ -220,7 +226,38 @@ RECT BodyBox(double x, double y, int s)
 
 void Label(HDC dc, int x, int y, const char* text)
 {
-    WriteColoured(dc, 12, 8, RGB(0, 255, 0), x, y, text);
+    WriteColoured(dc, 12, 8, RGB(0, 255, 0), x, y, text, &g_labels);
+}
+
+// The compass letters, written last over the mask, at the edge of the disc.
+struct CompassLetter {
+    int x, y;
+    const char* text;
+};
+std::vector<CompassLetter> CompassLetters(const SkyViewGeometry& g)
+{
+    const int cx = Trunc(g.xCentre), cy = Trunc(g.yCentre);
+    return {{Trunc(g.xCentre - g.radius + 5), cy, "E"},
+            {Trunc(g.xCentre + g.radius - 21), cy, "W"},
+            {cx - 3, Trunc(g.yCentre - g.radius + 5), "N"},
+            {cx - 3, Trunc(g.yCentre + g.radius - 19), "S"}};
+}
+
+HFONT CreateCompassFont()
+{
+    return CreateOrreryFont(14, 9);
+}
+
+// A new frame's names: none yet but the compass letters, which every other name keeps clear of.
+void StartFrameLabels(HDC dc, const SkyViewGeometry& g)
+{
+    g_labels = StartChartLabels(DiscArea(g.xCentre, g.yCentre, g.radius));
+    HFONT compass = CreateCompassFont();
+    HGDIOBJ old = SelectObject(dc, compass);
+    for (const CompassLetter& letter : CompassLetters(g))
+        ReserveLabel(&g_labels, MeasuredLabelBox(dc, letter.x, letter.y, letter.text));
+    SelectObject(dc, old);
+    DeleteObject(compass);
 }
 
 void DrawPlanet(HDC dc, const SkyViewBody& body, COLORREF fill, const char* name)
@@ -317,6 +354,7 @@ void Sky_View_Chart(HWND mainWindow, HDC memDc)
         DrawDisc(memDc, g, tint == SkyViewTint::Day ? RGB(80, 80, 150) : RGB(40, 40, 80));
     SetBkMode(memDc, TRANSPARENT);
     SetTextColor(memDc, RGB(160, 160, 160));
+    StartFrameLabels(memDc, g);
     DrawStarTable(memDc, g);
     // Two rings in the background colour over the disc's border and what the loop drew just
     // outside it: 6 pixels wide on the disc's box grown by 3, 10 pixels wide grown by 9.
@@ -366,14 +404,11 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
     const SkyViewGeometry& g = g_geometry;
     MaskOutsideTheDisc(mainWindow, memDc, g);
 
-    HFONT compass = CreateOrreryFont(14, 9);
+    HFONT compass = CreateCompassFont();
     HGDIOBJ oldFont = SelectObject(memDc, compass);
     SetTextColor(memDc, RGB(250, 250, 0));
-    const int cx = Trunc(g.xCentre), cy = Trunc(g.yCentre);
-    TextOutA(memDc, Trunc(g.xCentre - g.radius + 5), cy, "E", 1);
-    TextOutA(memDc, Trunc(g.xCentre + g.radius - 21), cy, "W", 1);
-    TextOutA(memDc, cx - 3, Trunc(g.yCentre - g.radius + 5), "N", 1);
-    TextOutA(memDc, cx - 3, Trunc(g.yCentre + g.radius - 19), "S", 1);
+    for (const CompassLetter& letter : CompassLetters(g))
+        TextOutA(memDc, letter.x, letter.y, letter.text, 1);
     SelectObject(memDc, oldFont);
     DeleteObject(compass);
 

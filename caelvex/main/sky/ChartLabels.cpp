@@ -1,0 +1,107 @@
+// Label placement of the charts: the nearest free spot to each text's own place.
+#include "ChartLabels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+LabelArea RectangleArea(const TextBox& box)
+{
+    LabelArea area = {};
+    area.shape = LabelArea::Rectangle;
+    area.rectangle = box;
+    return area;
+}
+
+LabelArea DiscArea(double centreX, double centreY, double radius)
+{
+    LabelArea area = {};
+    area.shape = LabelArea::Disc;
+    area.centreX = centreX;
+    area.centreY = centreY;
+    area.radius = radius;
+    return area;
+}
+
+namespace {
+
+bool PointInDisc(const LabelArea& area, double x, double y)
+{
+    const double dx = x - area.centreX, dy = y - area.centreY;
+    return dx * dx + dy * dy <= area.radius * area.radius;
+}
+
+struct Offset {
+    int dx, dy;
+};
+
+// The spots tried for a text of the given size, nearest first (ties: up/down before sideways, in
+// the order listed).
+std::vector<Offset> CandidateOffsets(int width, int height)
+{
+    std::vector<Offset> offsets;
+    const int sideways[] = {0, -width / 2, width / 2, -width, width};
+    for (int rows = 0; rows <= 6; ++rows)
+        for (int dx : sideways)
+            for (int sign : {1, -1}) {
+                if (rows == 0 && sign < 0)
+                    continue;
+                offsets.push_back({dx, sign * rows * height});
+            }
+    std::stable_sort(offsets.begin(), offsets.end(), [](const Offset& a, const Offset& b) {
+        return a.dx * a.dx + a.dy * a.dy < b.dx * b.dx + b.dy * b.dy;
+    });
+    return offsets;
+}
+
+bool Free(const ChartLabels& labels, const TextBox& box)
+{
+    for (const TextBox& other : labels.taken)
+        if (Overlap(box, other))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool LabelInside(const LabelArea& area, const TextBox& box)
+{
+    if (area.shape == LabelArea::Rectangle)
+        return box.left >= area.rectangle.left && box.top >= area.rectangle.top &&
+               box.right <= area.rectangle.right && box.bottom <= area.rectangle.bottom;
+    return PointInDisc(area, box.left, box.top) && PointInDisc(area, box.right, box.top) &&
+           PointInDisc(area, box.left, box.bottom) && PointInDisc(area, box.right, box.bottom);
+}
+
+ChartLabels StartChartLabels(const LabelArea& area)
+{
+    ChartLabels labels;
+    labels.area = area;
+    return labels;
+}
+
+void ReserveLabel(ChartLabels* labels, const TextBox& box)
+{
+    labels->taken.push_back(box);
+}
+
+LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height)
+{
+    LabelPlace fallback = {false, false, x, y};
+    if (width <= 0 || height <= 0)
+        return fallback;
+    for (const Offset& offset : CandidateOffsets(width, height)) {
+        const TextBox box = {x + offset.dx, y + offset.dy, x + offset.dx + width, y + offset.dy + height};
+        if (!LabelInside(labels->area, box))
+            continue;
+        if (Free(*labels, box)) {
+            ReserveLabel(labels, box);
+            return LabelPlace{true, false, box.left, box.top};
+        }
+        if (!fallback.placed)
+            fallback = LabelPlace{true, true, box.left, box.top};
+    }
+    if (fallback.placed)
+        ReserveLabel(labels, TextBox{fallback.x, fallback.y, fallback.x + width, fallback.y + height});
+    return fallback;
+}

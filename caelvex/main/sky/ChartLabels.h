@@ -1,0 +1,41 @@
+#pragma once
+// Where a chart writes its names so that none covers another: each label is placed at the first
+// free spot near where it belongs, on a chart that remembers the boxes of every text already
+// written. Pixel boxes, right and bottom exclusive; the sizes are the texts' measured extents.
+#include <vector>
+
+#include "MainViewTexts.h"  // TextBox and Overlap, shared with the main view's labels
+
+// The area a chart's texts must stay within: a rectangle, or a disc (a text is kept inside when
+// its four corners are).
+struct LabelArea {
+    enum Shape { Rectangle, Disc } shape;
+    TextBox rectangle;              // Rectangle
+    double centreX, centreY, radius;  // Disc
+};
+LabelArea RectangleArea(const TextBox& box);
+LabelArea DiscArea(double centreX, double centreY, double radius);
+bool LabelInside(const LabelArea& area, const TextBox& box);
+
+// The texts written on one chart so far.
+struct ChartLabels {
+    LabelArea area;
+    std::vector<TextBox> taken;
+};
+ChartLabels StartChartLabels(const LabelArea& area);
+
+// Marks a box as written (a text drawn elsewhere, such as the names printed in a chart picture).
+void ReserveLabel(ChartLabels* labels, const TextBox& box);
+
+// Places a text of the given size whose own place is (x, y), its top-left corner: there when that
+// is free and inside the area, else at the nearest free spot inside the area among the own place
+// moved by whole text heights up or down and by half and whole text widths sideways (at most six
+// heights and one width away). When every such spot is taken, the nearest one inside the area even
+// though it overlaps; placed is false only when no spot lies inside the area, and then nothing is
+// recorded and the text is not to be written.
+struct LabelPlace {
+    bool placed;
+    bool overlaps;
+    int x, y;
+};
+LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height);

@@ -1,0 +1,121 @@
+// Label placement of the charts: a name never covers one written before it, stays near its own
+// place and inside the chart's area. Expected places follow from the boxes' geometry.
+#include "ChartLabels.h"
+
+#include <gtest/gtest.h>
+
+#include "EclipticChartNames.h"
+
+namespace {
+
+TextBox BoxAt(const LabelPlace& place, int width, int height)
+{
+    return TextBox{place.x, place.y, place.x + width, place.y + height};
+}
+
+const LabelArea kWide = RectangleArea(TextBox{0, 0, 750, 250});
+
+TEST(ChartLabels, BoxesOverlapOnlyWhenTheyShareAPixel)
+{
+    const TextBox a = {10, 10, 20, 20};
+    EXPECT_TRUE(Overlap(a, TextBox{19, 19, 30, 30}));
+    EXPECT_FALSE(Overlap(a, TextBox{20, 10, 30, 20}));  // touching on the right
+    EXPECT_FALSE(Overlap(a, TextBox{10, 20, 20, 30}));  // touching below
+    EXPECT_TRUE(Overlap(a, TextBox{12, 12, 14, 14}));   // inside
+}
+
+TEST(ChartLabels, AFreeNameStaysAtItsOwnPlace)
+{
+    ChartLabels labels = StartChartLabels(kWide);
+    const LabelPlace place = PlaceLabel(&labels, 100, 50, 40, 11);
+    EXPECT_TRUE(place.placed);
+    EXPECT_FALSE(place.overlaps);
+    EXPECT_EQ(place.x, 100);
+    EXPECT_EQ(place.y, 50);
+    ASSERT_EQ(labels.taken.size(), 1u);
+}
+
+TEST(ChartLabels, ANameOverAnEarlierOneMovesOneTextHeightAway)
+{
+    ChartLabels labels = StartChartLabels(kWide);
+    PlaceLabel(&labels, 100, 50, 40, 11);
+    // Same spot: one height below is the nearest free one.
+    const LabelPlace second = PlaceLabel(&labels, 100, 50, 46, 11);
+    EXPECT_TRUE(second.placed);
+    EXPECT_FALSE(second.overlaps);
+    EXPECT_EQ(second.x, 100);
+    EXPECT_EQ(second.y, 61);
+    // A third at the same spot: one height above.
+    const LabelPlace third = PlaceLabel(&labels, 100, 50, 30, 11);
+    EXPECT_EQ(third.x, 100);
+    EXPECT_EQ(third.y, 39);
+    for (size_t i = 0; i < labels.taken.size(); ++i)
+        for (size_t j = i + 1; j < labels.taken.size(); ++j)
+            EXPECT_FALSE(Overlap(labels.taken[i], labels.taken[j])) << i << " " << j;
+}
+
+TEST(ChartLabels, AReservedNameIsKeptClearOf)
+{
+    // A name printed in a picture, partly under the new label's own place.
+    ChartLabels labels = StartChartLabels(kWide);
+    ReserveLabel(&labels, TextBox{120, 55, 160, 62});
+    const LabelPlace place = PlaceLabel(&labels, 100, 50, 42, 11);
+    EXPECT_TRUE(place.placed);
+    EXPECT_FALSE(place.overlaps);
+    EXPECT_FALSE(Overlap(BoxAt(place, 42, 11), labels.taken[0]));
+}
+
+TEST(ChartLabels, NamesStayWhollyInsideTheDisc)
+{
+    // Disc of radius 100 around (200, 200): a name whose own place crosses the rim on the right,
+    // at the bottom, or at the top is moved inward, every corner within the radius.
+    struct Case {
+        int x, y;
+    } const cases[] = {{270, 195}, {180, 290}, {180, 101}, {120, 130}};
+    for (const Case& c : cases) {
+        ChartLabels labels = StartChartLabels(DiscArea(200, 200, 100));
+        const LabelPlace place = PlaceLabel(&labels, c.x, c.y, 48, 12);
+        ASSERT_TRUE(place.placed) << c.x << "," << c.y;
+        EXPECT_TRUE(LabelInside(labels.area, BoxAt(place, 48, 12))) << c.x << "," << c.y;
+    }
+}
+
+TEST(ChartLabels, ANameWithNoPlaceInsideTheAreaIsNotWritten)
+{
+    ChartLabels labels = StartChartLabels(DiscArea(200, 200, 100));
+    // Far outside the rim (more than six heights and a width away).
+    const LabelPlace place = PlaceLabel(&labels, 400, 400, 40, 12);
+    EXPECT_FALSE(place.placed);
+    EXPECT_TRUE(labels.taken.empty());
+    // Wider than the disc.
+    EXPECT_FALSE(PlaceLabel(&labels, 150, 200, 250, 12).placed);
+    EXPECT_FALSE(PlaceLabel(&labels, 150, 200, 0, 12).placed);
+}
+
+TEST(ChartLabels, WhenEverySpotIsTakenTheNameGoesInsideButSaysItOverlaps)
+{
+    ChartLabels labels = StartChartLabels(kWide);
+    ReserveLabel(&labels, TextBox{0, 0, 750, 250});
+    const LabelPlace place = PlaceLabel(&labels, 100, 50, 40, 11);
+    EXPECT_TRUE(place.placed);
+    EXPECT_TRUE(place.overlaps);
+    EXPECT_EQ(place.x, 100);
+    EXPECT_EQ(place.y, 50);
+}
+
+TEST(ChartLabels, TheEclipticChartNamesLieInsideItsFrame)
+{
+    // The chart picture is framed from (74, 14) to (722, 206); its names were placed apart.
+    ASSERT_GT(kEclipticChartNameCount, 0);
+    for (int k = 0; k < kEclipticChartNameCount; ++k) {
+        const TextBox& b = kEclipticChartNames[k];
+        EXPECT_GT(b.left, 74);
+        EXPECT_GT(b.top, 14);
+        EXPECT_LT(b.right, 722);
+        EXPECT_LT(b.bottom, 206);
+        for (int j = k + 1; j < kEclipticChartNameCount; ++j)
+            EXPECT_FALSE(Overlap(b, kEclipticChartNames[j])) << k << " " << j;
+    }
+}
+
+}  // namespace
