@@ -109,7 +109,7 @@ TEST(MoonDataPage, ReportLines)
     r.altitude = "-10.500 \xB0 ";
     const std::vector<std::string> expected = {
         "",
-        "Date - Time (Greenwich) :  2024/1/1   -   7:4:9",
+        "Date - Time (Greenwich) :  2024/1/1   -   07:04:09",
         "",
         "Julian Day : 2460310.794549",
         "",

@@ -103,7 +103,7 @@ TEST(PlanetsData, ReportLines)
     t.longitude = "0";
     const std::vector<std::string> lines = PlanetDataReportLines(t);
     ASSERT_EQ(lines.size(), 28u);
-    EXPECT_EQ(lines[2], "Date - Time (Greenwich) :  2024/3/7   -   5:6:7");
+    EXPECT_EQ(lines[2], "Date - Time (Greenwich) :  2024/3/7   -   05:06:07");
     EXPECT_EQ(lines[9].rfind("Planet Equatorial Semidiameter = ", 0), 0u);
     EXPECT_EQ(lines[21], "Latitude : 51.4772 \xB0     Longitude : 0");
     t.name = "Venus";

@@ -44,7 +44,7 @@ TEST(SunDataPage, DefaultLocationReport)
     EXPECT_EQ(r.latitudeField, "51.4772 \xB0 N ");
     EXPECT_EQ(r.longitudeField, "0 \xB0 ");
     ASSERT_EQ(r.report.size(), 34u);
-    EXPECT_EQ(r.report[1], "Date - Time (Greenwich) :  2026/3/5   -   7:4:9");
+    EXPECT_EQ(r.report[1], "Date - Time (Greenwich) :  2026/3/5   -   07:04:09");
     EXPECT_EQ(r.report[3].substr(0, 13), "Julian Day : ");
     EXPECT_EQ(r.report[3], "Julian Day : " + r.julianDay);
     EXPECT_EQ(r.julianDay, "2461104.794549");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ClockText.h"
 #include "AADate.h"
 #include "AADynamicalTime.h"
 #include "AAMoon.h"
@@ -119,8 +120,7 @@ std::vector<std::string> MoonDataReportLines(const MoonDataReport& r)
         location += " \xB0 " + r.eastWest;
     return {
         "",
-        "Date - Time (Greenwich) :  " + r.year + "/" + r.month + "/" + r.day + "   -   " + r.hour + ":" + r.minute + ":" +
-            r.second,
+        GreenwichDateTimeLine(r.year, r.month, r.day, r.hour, r.minute, r.second),
         "",
         "Julian Day : " + r.jd,
         "",

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ClockText.h"
 #include "AACoordinateTransformation.h"
 #include "AADynamicalTime.h"
 #include "AADate.h"
@@ -235,8 +236,7 @@ std::vector<std::string> PlanetDataReportLines(const PlanetReportTexts& t)
     const bool ringed = t.name == "Jupiter" || t.name == "Saturn";
     lines.push_back("Planet Name : " + t.name);
     lines.push_back("");
-    lines.push_back("Date - Time (Greenwich) :  " + t.year + "/" + t.month + "/" + t.day + "   -   " + t.hour + ":" +
-                    t.minute + ":" + t.second);
+    lines.push_back(GreenwichDateTimeLine(t.year, t.month, t.day, t.hour, t.minute, t.second));
     lines.push_back("");
     lines.push_back("Julian Day : " + t.julianDay);
     lines.push_back("");

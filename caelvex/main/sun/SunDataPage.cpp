@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ClockText.h"
 #include "AACoordinateTransformation.h"
 #include "AADate.h"
 #include "AADynamicalTime.h"
@@ -125,8 +126,8 @@ std::string LocationLine(const SunDataInput& input)
 
 std::string DateLine(const SunDataInput& input)
 {
-    return "Date - Time (Greenwich) :  " + input.yearText + "/" + input.monthText + "/" + input.dayText + "   -   " +
-           input.hourText + ":" + input.minuteText + ":" + input.secondText;
+    return GreenwichDateTimeLine(input.yearText, input.monthText, input.dayText, input.hourText, input.minuteText,
+                                 input.secondText);
 }
 
 void BuildReport(const SunDataInput& input, const spa_data& spa, SunDataResult* r)
