@@ -15,24 +15,13 @@ void ExpectTexts(const std::vector<PlacedText>& got, const std::vector<PlacedTex
     }
 }
 
-TEST(ViewsTexts, CaptionPlacesTheDateByMonthNameAndDayLength)
+TEST(ViewsTexts, CaptionWritesTheDateAsOneTextWithTheCommaAfterTheDay)
 {
-    ExpectTexts(DateCaption(21, 6, 2015, 0), {{10, 0, "June"},
-                                              {49, 0, "21"},
-                                              {67, 0, ","},
-                                              {80, 0, "2015"},
-                                              {123, 0, "(0 hrs) UT"}});
-    ExpectTexts(DateCaption(5, 3, 2024, 1), {{10, 10, "March"},
-                                             {59, 10, "5"},
-                                             {69, 10, ","},
-                                             {80, 10, "2024"},
-                                             {121, 10, "(0 hrs) UT"}});
-    // Within a month a short day puts comma, year and "(0 hrs) UT" 8, 10 and 12 pixels further left.
-    const auto shortDay = DateCaption(9, 9, 2000, 0), longDay = DateCaption(10, 9, 2000, 0);
-    EXPECT_EQ(longDay[2].x - shortDay[2].x, 8);
-    EXPECT_EQ(longDay[3].x - shortDay[3].x, 10);
-    EXPECT_EQ(longDay[4].x - shortDay[4].x, 12);
+    ExpectTexts(DateCaption(21, 6, 2015, 0), {{10, 0, "June 21, 2015  (0 hrs) UT"}});
+    ExpectTexts(DateCaption(5, 3, 2024, 1), {{10, 10, "March 5, 2024  (0 hrs) UT"}});
+    ExpectTexts(DateCaption(14, 12, 2026, 0), {{10, 0, "December 14, 2026  (0 hrs) UT"}});
     EXPECT_TRUE(DateCaption(1, 13, 2000, 0).empty());
+    EXPECT_TRUE(DateCaption(1, 0, 2000, 0).empty());
 }
 
 TEST(ViewsTexts, StatusLineAtDefaultSettings)

@@ -46,7 +46,6 @@ const char* const kSkyViewTips[] = {
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",
                                      "May",     "June",     "July",      "August",
                                      "September", "October", "November", "December"};
-const int kMonthCorrection[12] = {2, 2, 7, -2, 11, 5, 1, 3, 7, 2, 11, 11};
 
 struct ElementRow {
     int y;
@@ -145,18 +144,9 @@ std::vector<PlacedText> DateCaption(int day, int month, int year, int toolBarChe
         return out;
     // Not above the frame's first row: a line at -2 lost its top.
     const int y = toolBarCheck != 0 ? 10 : 0;
-    const std::string name = kMonthNames[month - 1];
-    const int L = static_cast<int>(name.size());
-    const int xd = 8 * L + 12 + kMonthCorrection[month - 1];
-    const bool shortDay = day <= 9;
-    const int xComma = shortDay ? xd + 10 : xd + 18;
-    const int xYear = xComma + (shortDay ? 11 : 13);
-    const int xUt = xYear + (shortDay ? 41 : 43);
-    out.push_back({10, y, name});
-    out.push_back({xd, y, std::to_string(day)});
-    out.push_back({xComma, y, ","});
-    out.push_back({xYear, y, std::to_string(year)});
-    out.push_back({xUt, y, "(0 hrs) UT"});
+    // One text, so the comma follows the day in any font.
+    out.push_back({10, y, std::string(kMonthNames[month - 1]) + " " + std::to_string(day) + ", " +
+                              std::to_string(year) + "  (0 hrs) UT"});
     return out;
 }
 

@@ -31,7 +31,7 @@ enum class TipsView { ApparentSun, EarthMoonSun, OrbitingPlanets, SkyView };
 // View's six at windowHeight - 275 to windowHeight - 150).
 std::vector<PlacedText> TipsLines(TipsView view, int windowHeight);
 
-// The date caption: month name, day, comma, year and "(0 hrs) UT" on one line.
+// The date caption: "December 14, 2026  (0 hrs) UT", one text at the top left.
 std::vector<PlacedText> DateCaption(int day, int month, int year, int toolBarCheck);
 
 // The speed's name in the status line: "Pause", "Default", "1", "2", "3", or "".
