@@ -43,6 +43,28 @@ TEST(LocationConversions, JulianDayToCalendar)
     EXPECT_EQ(origin.hour, "12");
 }
 
+// The last Julian day the conversion accepts, 5373484.5, is 8000 Gregorian years (20 cycles of
+// 146097 days) after 2000 January 1, 0 h (JD 2451544.5): 10000 January 1, 0 h, the instant AD 9999
+// ends. A minute earlier is the last minute of 31 December 9999.
+TEST(LocationConversions, TheLastAcceptedJulianDayEndsAD9999)
+{
+    ASSERT_EQ(2451544.5 + 20 * 146097, kJulianDayField.high);
+    const CalendarTexts end = JulianDayToCalendarTexts(kJulianDayField.high);
+    ASSERT_TRUE(end.valid);
+    EXPECT_EQ(end.year, "10000");
+    EXPECT_EQ(end.month, "1");
+    EXPECT_EQ(end.day, "1");
+    EXPECT_EQ(end.hour, "0");
+    EXPECT_EQ(end.minute, "0");
+    const CalendarTexts lastMinute = JulianDayToCalendarTexts(kJulianDayField.high - 1.0 / 1440);
+    ASSERT_TRUE(lastMinute.valid);
+    EXPECT_EQ(lastMinute.year, "9999");
+    EXPECT_EQ(lastMinute.month, "12");
+    EXPECT_EQ(lastMinute.day, "31");
+    EXPECT_EQ(lastMinute.hour, "23");
+    EXPECT_EQ(lastMinute.minute, "59");
+}
+
 TEST(LocationConversions, JulianDayWithoutCalendarDateIsRefused)
 {
     for (double julianDay : {1e12, -1e12, std::nan(""), HUGE_VAL})
@@ -177,25 +199,47 @@ TEST(LocationConversions, SiderealSecondsRoundUpToSixty)
 TEST(LocationConversions, DmsAndDegrees)
 {
     EXPECT_EQ(DmsToDegreesText(20, 30, 36), "20.51000");
-    EXPECT_EQ(DmsToDegreesText(-20, -30, -36), "-20.51000");
+    // A negative angle: the sign typed on the degrees, "-0" too; minutes and seconds without one.
+    EXPECT_EQ(DmsToDegreesText(-20, 30, 36), "-20.51000");
+    EXPECT_EQ(DmsToDegreesText(-0.0, 30, 0), "-0.50000");
     EXPECT_EQ(DmsToDegreesText(0, 0, 0), "0.00000");
 
+    // 1 degree = 60' = 3600"; shown to the whole second, a rounded 60" carried into the minutes and
+    // 60' into the degrees; the sign on the degrees alone.
     struct Case {
         double degrees;
         const char *d, *m, *s;
     };
     const Case cases[] = {
         {20.51, "20", "30", "36"},
-        {-20.51, "-20", "-30", "-36"},
+        {-20.51, "-20", "30", "36"},
         {0, "0", "0", "0"},
-        {-0.5, "0", "-30", "0"},
-        {359.99999, "359", "59", "60"},
+        {-0.5, "-0", "30", "0"},
+        {-0.0001, "0", "0", "0"},          // rounds to no angle: no sign
+        {359.99999, "360", "0", "0"},      // 359 59' 59.964"
+        {10.99999, "11", "0", "0"},
+        {1.0 / 60 - 1e-7, "0", "1", "0"},  // 59.9996" is a whole minute
+        {-45.5083333, "-45", "30", "30"},
     };
     for (const Case& c : cases) {
         const DmsTexts texts = DegreesToDmsTexts(c.degrees);
         EXPECT_EQ(texts.degrees, c.d) << c.degrees;
         EXPECT_EQ(texts.minutes, c.m) << c.degrees;
         EXPECT_EQ(texts.seconds, c.s) << c.degrees;
+    }
+}
+
+TEST(LocationConversions, DmsRoundTripWithinHalfASecond)
+{
+    for (double degrees : {-359.999, -123.4567, -0.5, -0.0083, 0.0083, 0.5, 89.99995, 200.1234}) {
+        const DmsTexts texts = DegreesToDmsTexts(degrees);
+        const double back = std::atof(DmsToDegreesText(std::strtod(texts.degrees.c_str(), nullptr),
+                                                       std::atof(texts.minutes.c_str()),
+                                                       std::atof(texts.seconds.c_str()))
+                                          .c_str());
+        EXPECT_NEAR(back, degrees, 0.5 / 3600 + 1e-5) << degrees;
+        EXPECT_LT(std::atof(texts.minutes.c_str()), 60) << degrees;
+        EXPECT_LT(std::atof(texts.seconds.c_str()), 60) << degrees;
     }
 }
 

@@ -115,16 +115,19 @@ SiderealTexts GreenwichSiderealTexts(const DateTimeFields& fields)
 
 std::string DmsToDegreesText(double degrees, double minutes, double seconds)
 {
-    return Fixed(CAACoordinateTransformation::DMSToDegrees(degrees, minutes, seconds, true), 5);
+    const bool positive = !std::signbit(degrees);
+    return Fixed(CAACoordinateTransformation::DMSToDegrees(std::fabs(degrees), minutes, seconds, positive), 5);
 }
 
 DmsTexts DegreesToDmsTexts(double degrees)
 {
-    const double d = std::trunc(degrees);
-    const double f = (degrees - d) * 60;
-    const double m = std::trunc(f);
-    const double s = (f - m) * 60;
-    return {Fixed(d, 0), Fixed(m, 0), Fixed(s, 0)};
+    // Whole seconds first, so that a rounded 60" becomes the next minute (and 60' the next degree).
+    const double totalSeconds = std::round(std::fabs(degrees) * 3600);
+    const double d = std::floor(totalSeconds / 3600);
+    const double m = std::floor((totalSeconds - d * 3600) / 60);
+    const double s = totalSeconds - d * 3600 - m * 60;
+    const std::string sign = degrees < 0 && totalSeconds > 0 ? "-" : "";
+    return {sign + Fixed(d, 0), Fixed(m, 0), Fixed(s, 0)};
 }
 
 const char* SignFieldNotice(const std::string& sign)
@@ -256,7 +259,8 @@ const char* const kSiderealHelpText =
 const char* const kDmsHelpText =
     "This function converts back and forth between decimal degrees to units of degrees, minutes and seconds "
     "(DMS). The conversion is based on 1 degree = 60 minutes and 1 minute = 60 seconds.\n\r\n\r"
-    "For example 20\xB0 30' 36'' converts to 20.510 degrees. ";
+    "For example 20\xB0 30' 36'' converts to 20.510 degrees. A negative angle has its minus sign on the "
+    "degrees only (-0\xB0 30' 0'' is -0.5 degrees); minutes and seconds are typed without a sign.";
 
 const char* const kEquatorialEclipticHelpText =
     "This function converts back and forth between Equatorial coordinates and Ecliptic coordinates.\n\r"

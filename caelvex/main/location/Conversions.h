@@ -64,12 +64,16 @@ SiderealTexts SiderealSplitTexts(double hours);
 
 // ---- Angles and coordinates ----------------------------------------------------------------------
 
-// Degrees of the DMS fields, 5 decimals.
+// Degrees of the DMS fields, 5 decimals. The degrees' sign is the angle's, also for a degrees
+// field typed "-0"; minutes and seconds are the angle's magnitude parts (0 to 60).
 std::string DmsToDegreesText(double degrees, double minutes, double seconds);
 
 struct DmsTexts {
-    std::string degrees, minutes, seconds; // 0 decimals each; negative parts for a negative angle
+    std::string degrees, minutes, seconds; // 0 decimals each; a negative angle's sign on the degrees
 };
+// The angle rounded to the whole second, carried into minutes and degrees (59.6" is 1', never
+// 60"); a negative angle shows its sign on the degrees ("-0" for -0.5 degrees), never on the
+// minutes or seconds.
 DmsTexts DegreesToDmsTexts(double degrees);
 
 struct EquatorialFields {
