@@ -405,14 +405,14 @@ def dialogs():
             C("button", 7639, "Switch East <-> West", 290, 162, 95, 14),
             C("button", 7640, "Switch North <-> South", 290, 180, 95, 14),
             C("button", 7631, "OK", 400, 171, 45, 16), C("button", 7630, "?", 452, 171, 30, 16)]
-    ds.append(D(388, "Saturns Moons", 510, 205, sat, "moons of Jupiter and Saturn"))
+    ds.append(D(388, "Saturn's Moons", 510, 205, sat, "moons of Jupiter and Saturn"))
     rings = [C("frame", -1, "", 5, 5, 400, 150)]
     rings += date_row(10, 160, 7646, 7603, 7645)
     rings += [C("edit", 7644, "", 440, 20, 30, 14),
               C("default", 7643, "Go", 150, 171, 40, 16),
               C("button", 7648, "+", 196, 171, 20, 16), C("button", 7649, "-", 220, 171, 20, 16),
               C("button", 7642, "OK", 300, 171, 45, 16), C("button", 7641, "?", 352, 171, 30, 16)]
-    ds.append(D(389, "Saturns Rings", 410, 205, rings, "tilt of Saturn's rings"))
+    ds.append(D(389, "Saturn's Rings", 410, 205, rings, "tilt of Saturn's rings"))
 
     ds.append(D(393, "Solar Eclipse Path", 440, 265,
                 [C("frame", 155, "", 0, 0, 434, 217),
@@ -607,7 +607,7 @@ def dialogs():
                 [label("Enter Degrees, Minutes, Seconds", 12, 8, 150, cid=4960),
                  label("Deg", 14, 24, 30, cid=4962), label("Min", 64, 24, 30, cid=4964),
                  label("Sec", 114, 24, 30, cid=4966),
-                 C("num", 4968, "", 12, 36, 40, 14), C("num", 4070, "", 62, 36, 40, 14),
+                 C("edit", 4968, "", 12, 36, 40, 14, "ES_CENTER"), C("num", 4070, "", 62, 36, 40, 14),
                  C("edit", 4972, "", 112, 36, 55, 14),
                  C("button", 4974, "Convert DMS to Degrees", 12, 60, 110, 16),
                  label("Enter Degrees", 12, 100, 80, cid=4976), C("edit", 4980, "", 12, 112, 80, 14),

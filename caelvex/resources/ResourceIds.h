@@ -424,7 +424,7 @@
 #define IDC_JUPITER_SWITCH_EAST_WEST 7612
 #define IDC_JUPITER_SWITCH_NORTH_SOUTH 7613
 
-// Controls of "Saturns Moons" (388)
+// Controls of "Saturn's Moons" (388)
 #define IDC_SATURN_HELP 7630
 #define IDC_SATURN_OK 7631
 #define IDC_SATURN_GO 7632
@@ -436,7 +436,7 @@
 #define IDC_SATURN_SWITCH_EAST_WEST 7639
 #define IDC_SATURN_SWITCH_NORTH_SOUTH 7640
 
-// Controls of "Saturns Rings" (389)
+// Controls of "Saturn's Rings" (389)
 #define IDC_RINGS_HELP 7641
 #define IDC_RINGS_OK 7642
 #define IDC_RINGS_GO 7643

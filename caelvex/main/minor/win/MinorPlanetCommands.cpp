@@ -52,7 +52,7 @@ const char kOrbitalElementsHelpText[] =
     "The six standard orbital elements are: Eccentricity (e), Semi-major axis (a), Inclination (i), "
     "Longitude of Ascending Node (node), Argument of Perihelion (peri) and Mean Anomaly (M).\n\n"
     "The elements show the minor planet's orbit in the opening screen and its position in the Sky View "
-    "and \"Eliptic View\" menu items.";
+    "and \"Ecliptic View\" menu items.";
 
 const char kMpcHelpText[] =
     "The Minor Planet Center (MPC) is the official body for observing and reporting on minor planets "
