@@ -31,6 +31,33 @@ bool IsDayInMonth(int day, int month, int year)
     return day >= 1 && day <= DaysInMonth(month, year);
 }
 
+DateHour StepHours(const DateHour& from, int delta)
+{
+    DateHour to = from;
+    to.hour += delta;
+    while (to.hour > 24) {
+        to.hour -= 24;
+        if (++to.day > DaysInMonth(to.month, to.year)) {
+            to.day = 1;
+            if (++to.month > 12) {
+                to.month = 1;
+                ++to.year;
+            }
+        }
+    }
+    while (to.hour < 0) {
+        to.hour += 24;
+        if (--to.day < 1) {
+            if (--to.month < 1) {
+                to.month = 12;
+                --to.year;
+            }
+            to.day = DaysInMonth(to.month, to.year);
+        }
+    }
+    return to;
+}
+
 bool ParseYearText(const char* text, int* year)
 {
     errno = 0;

@@ -14,6 +14,15 @@ int DaysInMonth(int month, int year);
 // A day from 1 to the month's length.
 bool IsDayInMonth(int day, int month, int year);
 
+// An hour of a date, hours 0 to 24 (24 being the next day's 0 h).
+struct DateHour {
+    int year, month, day, hour;
+};
+// The date and hour delta hours later (or earlier): a step past 24 h goes into the next day (24 h
+// + 1 is 1 h of the next day), one below 0 h into the day before (0 h - 1 is 23 h), across month
+// and year ends by the month-length rule above.
+DateHour StepHours(const DateHour& from, int delta);
+
 // Reads a typed year as the dialogs do (atoi of at most 18 characters), refusing text whose number
 // does not fit an int: such text counts as out of range. True when the text held a year.
 bool ParseYearText(const char* text, int* year);

@@ -526,16 +526,18 @@ void PaintDialog(HWND dialog, Paint paint)
     g_painting = false;
 }
 
+// The moons dialogs' hour, checked as the entry's count.
+const FieldRange kMoonsHour = {"Hour", 0, 24, true};
+
 INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
 {
     HideAndShow(dialog);
     if (d.planet == GiantJupiter)
         Jupiters_Moons_Flag = 1;
     const int month = ComboBoxJupitersMoonsIndex + 1;
-    // Day, year and the hour (checked as the entry's count) as typed.
-    static const FieldRange kHour = {"Hour", 0, 24, true};
+    // Day, year and the hour as typed.
     TableStart start{};
-    if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kHour, &start))
+    if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
         return TRUE;
     const int day = start.day, year = start.year, hour = start.count;
     CheckDateOK = 0;
@@ -551,6 +553,23 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
     }
     PaintDialog(dialog, [&](HDC dc) { PaintGiantPlanetMoons(dc, d.planet, marks, JupMoonsSwitchEW, JupMoonsSwitchNS); });
     return TRUE;
+}
+
+// "+" and "-": the next or previous hour, over midnight into the next or previous day (and month
+// and year), then drawn.
+INT_PTR MoonsStepHour(HWND dialog, const MoonsDialog& d, int delta)
+{
+    const int month = ComboBoxJupitersMoonsIndex + 1;
+    TableStart start{};
+    if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
+        return TRUE;
+    const DateHour next = StepHours(DateHour{start.year, month, start.day, start.count}, delta);
+    SetFieldInt(dialog, d.year, next.year);
+    SetFieldInt(dialog, d.day, next.day);
+    SetFieldInt(dialog, d.hour, next.hour);
+    ComboBoxJupitersMoonsIndex = next.month - 1;
+    SendDlgItemMessageA(dialog, IDC_GIANT_MONTH_LIST, CB_SETCURSEL, ComboBoxJupitersMoonsIndex, 0);
+    return MoonsGo(dialog, d);
 }
 
 // The open views other than the moons dialogs, after "OK".
@@ -597,16 +616,8 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
 {
     if (id == d.go)
         return MoonsGo(dialog, d);
-    if (id == d.plus || id == d.minus) {
-        const int hour = FieldInt(dialog, d.hour) + (id == d.plus ? 1 : -1);
-        SetFieldInt(dialog, d.hour, hour);
-        ClickButtonByCaption(dialog, "Go");
-        if (hour > 24 || hour < 0) {
-            SetField(dialog, d.hour, hour > 24 ? "24" : "0");
-            ClickButtonByCaption(dialog, "Go");
-        }
-        return TRUE;
-    }
+    if (id == d.plus || id == d.minus)
+        return MoonsStepHour(dialog, d, id == d.plus ? 1 : -1);
     if (id == d.switchEW || id == d.switchNS) {
         int& flag = id == d.switchEW ? JupMoonsSwitchEW : JupMoonsSwitchNS;
         flag = 1 - flag;
