@@ -14,7 +14,8 @@ const FieldRange kRaHoursField = {"RA Hours", 0.0, 23.0, true};
 const FieldRange kRaMinutesField = {"RA Minutes", 0.0, 59.0, true};
 const FieldRange kRaSecondsField = {"RA Seconds", 0.0, 59.999, false};
 const FieldRange kYearField = {"Year", kFirstYear, kLastYear, true};
-// Julian days with a calendar date: 1 January 4713 BC (Julian calendar) to 31 December 9999.
+// Julian days with a calendar date: 1 January 4713 BC, 12 h (Julian calendar; -4713 November 24 in
+// the Gregorian calendar extended backwards) to 10000 January 1, 0 h, the end of 31 December 9999.
 const FieldRange kJulianDayField = {"Julian Day", 0.0, 5373484.5, false};
 
 namespace {
