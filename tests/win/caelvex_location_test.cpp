@@ -622,6 +622,33 @@ TEST(Orrery, InvalidYearIsReportedAndNothingChanges)
     EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
 }
 
+// An emptied year with a day typed is a bad field (never today's year taken silently); day and year
+// both emptied are the reset to today.
+TEST(Orrery, EmptiedYearIsNamedAndBothEmptiedResetToToday)
+{
+    HWND window = MainWindow();
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
+    TakeMessageBoxes();
+    ChooseEntry(g_hSelectDate, 2020, 4); // May
+    SetText(g_hSelectDate, 2016, "20");
+    SetText(g_hSelectDate, 2012, "1999");
+    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    ASSERT_EQ(UTC_YearX, 1999);
+    SetText(g_hSelectDate, 2012, "");
+    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2012));
+    EXPECT_EQ(ControlText(g_hSelectDate, 2012), "");
+    EXPECT_EQ(UTC_YearX, 1999);
+    EXPECT_EQ(UTC_DayX, 20);
+    SetText(g_hSelectDate, 2016, "");
+    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(UTC_YearX, kToday.year);
+    EXPECT_EQ(UTC_DayX, kToday.day);
+    ClickButtonByCaption(g_hSelectDate, "OK");
+}
+
 // 31 April: one message naming the day and its range; nothing is reset or applied.
 TEST(Orrery, ImpossibleDayIsRefused)
 {

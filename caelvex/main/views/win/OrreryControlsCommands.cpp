@@ -115,15 +115,17 @@ void ClickSetResetDate()
 
 // ---- Position Planets at a Date (364) -----------------------------------------------------------
 
-// The date typed into "Position Planets at a Date" (a missing day or year stands for today).
+// The date typed into "Position Planets at a Date": day and year both emptied stand for today (the
+// reset); a day without a year, or a year without a day, is a bad field like any other.
 const FieldRange kNoCount = {"", 0, 0, true};
 
-// True when the typed date is good or missing; otherwise false after the one message.
+// True when the typed date is good or both fields are emptied; otherwise false after the one
+// message, which names the bad or missing field.
 bool SelectDateFieldsUsable(HWND dialog)
 {
     const std::string dayText = FieldText(dialog, IDC_SELECT_DATE_DAY);
     const std::string yearText = FieldText(dialog, IDC_SELECT_DATE_YEAR);
-    if (IsMissingDateText(dayText.c_str()) || IsMissingDateText(yearText.c_str()))
+    if (IsMissingDateText(dayText.c_str()) && IsMissingDateText(yearText.c_str()))
         return true;
     TableStart typed{};
     return ReadTableEntry(dialog, ComboBox1Index + 1, IDC_SELECT_DATE_DAY, IDC_SELECT_DATE_YEAR, 0, kNoCount, &typed);
