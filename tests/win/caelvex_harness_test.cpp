@@ -13,6 +13,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "MinorPlanetFileMenu.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"
 #include "caelvex_harness.h"
@@ -36,8 +37,8 @@ const DialogRow kStartupDialogs[] = {
     {&g_hTextEditor, 376, "Text Editor"},
     {&g_hEclipticProjection, 301, "Ecliptic View"},
     {&g_hJupitersMoons, 397, "Jupiter's Moons"},
-    {&g_hSaturnsMoons, 388, "Saturns Moons"},
-    {&g_hSaturnsRings, 389, "Saturns Rings"},
+    {&g_hSaturnsMoons, 388, "Saturn's Moons"},
+    {&g_hSaturnsRings, 389, "Saturn's Rings"},
     {&g_hSkyView, 398, "Ecliptic - Equator View"},
     {&g_hSolarEclipsePath, 393, "Solar Eclipse Path"},
     {&g_hLunarLibration, 387, "Lunar Libration"},
@@ -242,7 +243,10 @@ TEST(Menu, CheckMarksFollowTheViewFlags)
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_SHOW_DATE));
     EXPECT_FALSE(MenuChecked(window, IDM_VIEW_PERIHELION));
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_PLANET_NAMES));
-    EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
+    // Shown, and checked, only with a minor planet loaded.
+    const bool loaded = LoadedOrbitalElements() != nullptr;
+    EXPECT_EQ(MenuChecked(window, IDM_VIEW_MINOR_PLANET), loaded);
+    EXPECT_EQ(MenuEnabled(window, IDM_VIEW_MINOR_PLANET), loaded);
 
     // A toggle from the menu, then back.
     SendMessageA(window, WM_COMMAND, IDM_VIEW_SHOW_DATE, 0);

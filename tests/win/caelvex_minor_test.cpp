@@ -329,6 +329,23 @@ TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
     std::remove(target.c_str());
 }
 
+TEST_F(MinorPlanet, ShowMinorPlanetIsOfferedOnlyWithAFileLoaded)
+{
+    HWND window = MainWindow();
+    OpenFile(ceres);
+    Pump(50);
+    EXPECT_TRUE(MenuEnabled(window, IDM_VIEW_MINOR_PLANET));
+    EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
+    Command(window, IDM_FILE_CLEAR_ALL);
+    Pump(50);
+    EXPECT_FALSE(MenuEnabled(window, IDM_VIEW_MINOR_PLANET));
+    EXPECT_FALSE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
+    OpenFile(ceres);
+    Pump(50);
+    EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
+    Command(window, IDM_FILE_CLEAR_ALL);
+}
+
 TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
 {
     OpenFile(ceres);

@@ -11,6 +11,7 @@
 #include "FormatNumber.h"
 #include "MainState.h"
 #include "MenuCommands.h"
+#include "MinorPlanetFileMenu.h"
 #include "PlanetMeanElements.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -297,7 +298,11 @@ void ApplyViewModeToMenuAndBars(HWND window)
         CheckItem(menu, IDM_ORBITS_EARTH_MOON_SUN, false);
         EarthMoonSunViewCheck = 0;
     }
-    CheckItem(menu, IDM_VIEW_MINOR_PLANET, ShowAstOrbit == 1);
+    // Without a loaded minor planet there is nothing to show: the item is greyed and unchecked, and
+    // shows the kept choice again once a file is opened.
+    const bool minorPlanetLoaded = LoadedOrbitalElements() != nullptr;
+    CheckItem(menu, IDM_VIEW_MINOR_PLANET, minorPlanetLoaded && ShowAstOrbit == 1);
+    EnableMenuItem(menu, IDM_VIEW_MINOR_PLANET, MF_BYCOMMAND | (minorPlanetLoaded ? MF_ENABLED : MF_GRAYED));
     CheckItem(menu, IDM_VIEW_PLANET_NAMES, ObjectNameInfoCheck == 1);
     CheckItem(menu, IDM_VIEW_PERIHELION, ObjectInfoPACheck == 1);
     CheckItem(menu, IDM_VIEW_STATUS_LINE, StatusBarCheck == 1);
