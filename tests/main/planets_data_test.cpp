@@ -139,10 +139,12 @@ TEST(PlanetsMoons, AxisLabelsFollowTheDrawing)
             s += std::string(t.text) + "@" + std::to_string(t.x) + "," + std::to_string(t.y) + " ";
         return s;
     };
-    EXPECT_EQ(texts(GiantJupiter, 0, 0), "Jupiter@391,50 North@393,220 West@90,127 East@700,127 ");
-    EXPECT_EQ(texts(GiantJupiter, 1, 1), "North@393,50 Jupiter@391,220 East@90,127 West@700,127 ");
-    EXPECT_EQ(texts(GiantSaturn, 0, 0), "Saturn@391,50 North@393,220 West@90,127 East@700,127 ");
-    EXPECT_EQ(texts(GiantSaturn, 1, 1), "North@393,50 Saturn@391,220 East@90,127 West@700,127 ");
+    // The title (the planet's name) keeps its place when north and south are switched.
+    EXPECT_EQ(texts(GiantJupiter, 0, 0), "South@393,50 North@393,220 West@90,127 East@700,127 Jupiter@52,50 ");
+    EXPECT_EQ(texts(GiantJupiter, 1, 1), "North@393,50 South@393,220 East@90,127 West@700,127 Jupiter@52,50 ");
+    EXPECT_EQ(texts(GiantJupiter, 0, 1), "North@393,50 South@393,220 West@90,127 East@700,127 Jupiter@52,50 ");
+    EXPECT_EQ(texts(GiantSaturn, 0, 0), "South@393,50 North@393,220 West@90,127 East@700,127 Saturn@52,50 ");
+    EXPECT_EQ(texts(GiantSaturn, 1, 1), "North@393,50 South@393,220 East@90,127 West@700,127 Saturn@52,50 ");
     for (int ew = 0; ew <= 1; ++ew) {
         const MoonMark west = PlaceMoon(GiantJupiter, 5.0, 0.0, 1.0, ew, 0);
         const std::string left = MoonAxisLabels(GiantJupiter, ew, 0)[2].text;

@@ -83,14 +83,16 @@ std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int sw
     const char* name = planet == GiantJupiter ? "Jupiter" : "Saturn";
     // The labels follow the drawing (PlaceMoon), the same for both planets: with a switch at 0 a
     // satellite west of the planet (X > 0) is drawn left and one north of it (Y > 0) below, so the
-    // picture shows the sky as an inverting telescope does; a switch turns its axis round.
+    // picture shows the sky as an inverting telescope does; a switch turns its axis round. The
+    // planet's name is the picture's title and stays at the top left whichever way it is turned.
     const bool northUp = switchNS != 0;
     const bool eastLeft = switchEW != 0;
     std::vector<PictureText> labels;
-    labels.push_back(northUp ? PictureText{393, 50, "North"} : PictureText{391, 50, name});
-    labels.push_back(northUp ? PictureText{391, 220, name} : PictureText{393, 220, "North"});
+    labels.push_back({393, 50, northUp ? "North" : "South"});
+    labels.push_back({393, 220, northUp ? "South" : "North"});
     labels.push_back({90, 127, eastLeft ? "East" : "West"});
     labels.push_back({700, 127, eastLeft ? "West" : "East"});
+    labels.push_back({52, 50, name});
     return labels;
 }
 

@@ -31,7 +31,8 @@ struct PictureText {
     const char* text;
 };
 
-// The legend at y = 20 and the four axis labels for the switches.
+// The legend at y = 20; the four axis labels for the switches (top, bottom, left, right), then the
+// title, the planet's name at the top left.
 std::vector<PictureText> MoonLegend(GiantPlanet planet);
 std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int switchNS);
 
