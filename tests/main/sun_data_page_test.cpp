@@ -138,3 +138,26 @@ TEST(SunDataPage, EclipticPlaceOfTheTextbookExampleForItsUTInstant)
     EXPECT_NEAR(ReportValue(r, "Ecliptic Longitude (lambda) : "), 199.905986, 0.00012);
     EXPECT_NEAR(ReportValue(r, "Ecliptic Latitude (beta) : "), 0.000200, 0.00012);
 }
+
+TEST(SunDataPage, HourAnglesRunFromMinusToPlusTwelveHours)
+{
+    const struct {
+        double degrees, hours;
+    } cases[] = {{0, 0}, {90, 6}, {180, 12}, {181.5, -11.9}, {270, -6}, {359.25, -0.05}, {-15, -1}, {375, 1}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(SignedHourAngleHours(c.degrees), c.hours, 1e-12) << c.degrees;
+}
+
+// On the Greenwich meridian the Sun's hour angle is the apparent solar time less 12 h: UT - 12 h
+// plus the equation of time (within 17 minutes of 0; about -11.5 min on 5 March). In the morning
+// it is negative, in the afternoon positive, as the page's help says.
+TEST(SunDataPage, TheSunsHourAngleIsNegativeBeforeNoonAndPositiveAfter)
+{
+    for (int hour : {7, 15}) {
+        const SunDataResult r = ComputeSunData(At("51.4772", "North", "0", "", "0", 2026, 3, 5, hour, 4, 9));
+        ASSERT_TRUE(r.computed);
+        const double shown = ReportValue(r, "Local Hour Angle = ");
+        const double solarTime = hour + 4 / 60.0 + 9 / 3600.0 - 11.5 / 60.0;
+        EXPECT_NEAR(shown, solarTime - 12, 0.02) << hour;
+    }
+}

@@ -167,7 +167,7 @@ void BuildReport(const SunDataInput& input, const spa_data& spa, SunDataResult* 
         "Local Sidereal Time (LST) = " + Fixed(LocalSiderealHours(spa.nu / 15.0, r->longitude), 5) + " hrs ",
         "Note: LST = GST + Longitude of Observer (in hours, positive east)",
         "",
-        "Local Hour Angle = " + Fixed(spa.h / 15.0, 3) + " hrs ",
+        "Local Hour Angle = " + Fixed(SignedHourAngleHours(spa.h), 3) + " hrs ",
         "Note: Local (Observer) Hour Angle = LST - RA of Sun (hours) ",
         "",
         "",
@@ -178,6 +178,14 @@ void BuildReport(const SunDataInput& input, const spa_data& spa, SunDataResult* 
 }
 
 } // namespace
+
+double SignedHourAngleHours(double degrees)
+{
+    double hours = std::fmod(degrees / 15.0, 24.0);
+    if (hours < 0)
+        hours += 24.0;
+    return hours > 12.0 ? hours - 24.0 : hours;
+}
 
 double LocalSiderealHours(double greenwichHours, double eastLongitude)
 {

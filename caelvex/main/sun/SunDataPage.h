@@ -29,6 +29,10 @@ struct SunDataResult {
 
 SunDataResult ComputeSunData(const SunDataInput& input);
 
+// An hour angle (degrees, measured westward, any value) in hours from -12 to +12: negative before
+// the body crosses the meridian (east of it), positive after, 0 on it.
+double SignedHourAngleHours(double degrees);
+
 // Local sidereal time in hours [0, 24) from Greenwich sidereal time (hours) and the observer's
 // longitude (degrees, positive east).
 double LocalSiderealHours(double greenwichHours, double eastLongitude);
