@@ -1,6 +1,8 @@
 // Texts of the main view: tips, date caption, status line and the minor planet's element list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MainViewTexts.h"
 
 namespace {
@@ -43,6 +45,37 @@ TEST(ViewsTexts, StatusLineAtDefaultSettings)
     EXPECT_EQ(line[3].text, "Scale :    2.5 %");
     EXPECT_EQ(line[4].text, " Horizontal-offset :   -1.25 au");
     EXPECT_EQ(line[5].text, " Vertical-offset :    0.333333 au");
+}
+
+// Texts 7 pixels a character wide: a status line of about 850 pixels on windows of every width.
+TEST(ViewsTexts, StatusLineStaysWithinANarrowWindow)
+{
+    const auto width = [](const std::string& text) { return 7 * static_cast<int>(text.size()); };
+    const int gap = 14;
+    for (int windowWidth : {1200, 900, 640, 400, 250}) {
+        std::vector<PlacedText> line = StatusLine(windowWidth, 800, 120, 180, 0.005, 100, 0, 0);
+        FlowRows(line, width, gap);
+        const std::vector<PlacedText> flowed = line;
+        const int area = windowWidth - 16;
+        FitRowInWidth(line, width, gap, area, 16);
+        int lowest = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            EXPECT_GE(line[i].x, 0) << windowWidth << " " << line[i].text;
+            if (width(line[i].text) <= area)
+                EXPECT_LE(line[i].x + width(line[i].text), area) << windowWidth << " " << line[i].text;
+            else
+                EXPECT_EQ(line[i].x, 0) << windowWidth << " " << line[i].text; // as much as fits shown
+            EXPECT_EQ((line[i].y - 676) % 16, 0) << windowWidth;
+            lowest = std::max(lowest, line[i].y);
+            // Each text after the one before on its line, gap pixels apart at least.
+            if (i > 0 && line[i].y == line[i - 1].y)
+                EXPECT_GE(line[i].x, line[i - 1].x + width(line[i - 1].text) + gap) << windowWidth;
+        }
+        EXPECT_EQ(lowest, 676) << windowWidth; // the last line where the row was
+        if (flowed.front().x >= 0 && flowed.back().x + width(flowed.back().text) <= area)
+            for (std::size_t i = 0; i < line.size(); ++i)
+                EXPECT_EQ(line[i].x, flowed[i].x) << windowWidth; // a row that fits is kept
+    }
 }
 
 TEST(ViewsTexts, SpeedNames)

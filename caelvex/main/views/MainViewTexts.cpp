@@ -1,5 +1,6 @@
 #include "MainViewTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,45 @@ void FlowRows(std::vector<PlacedText>& texts, const std::function<int(const std:
         const int end = before.x + width(before.text) + gap;
         if (texts[i].x < end)
             texts[i].x = end;
+    }
+}
+
+void FitRowInWidth(std::vector<PlacedText>& texts, const std::function<int(const std::string&)>& width, int gap,
+                   int areaWidth, int lineHeight)
+{
+    if (texts.empty())
+        return;
+    const int rowY = texts.front().y;
+    int left = texts.front().x, right = texts.front().x;
+    for (const PlacedText& t : texts) {
+        left = std::min(left, t.x);
+        right = std::max(right, t.x + width(t.text));
+    }
+    if (left >= 0 && right <= areaWidth)
+        return;
+    // Lines as wide as fit (a text wider than the area gets a line of its own).
+    std::vector<std::vector<std::size_t>> lines(1);
+    int lineWidth = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const int w = width(texts[i].text);
+        if (!lines.back().empty() && lineWidth + gap + w > areaWidth) {
+            lines.emplace_back();
+            lineWidth = 0;
+        }
+        lineWidth += (lines.back().empty() ? 0 : gap) + w;
+        lines.back().push_back(i);
+    }
+    const int count = static_cast<int>(lines.size());
+    for (int k = 0; k < count; ++k) {
+        int total = 0;
+        for (std::size_t i : lines[k])
+            total += (total == 0 ? 0 : gap) + width(texts[i].text);
+        int x = std::max(0, (areaWidth - total) / 2);
+        for (std::size_t i : lines[k]) {
+            texts[i].x = x;
+            texts[i].y = rowY - (count - 1 - k) * lineHeight;
+            x += width(texts[i].text) + gap;
+        }
     }
 }
 

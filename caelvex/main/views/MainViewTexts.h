@@ -16,6 +16,13 @@ struct PlacedText {
 // reaches it: then they start gap pixels after it.
 void FlowRows(std::vector<PlacedText>& texts, const std::function<int(const std::string&)>& width, int gap);
 
+// A row of texts (one y, in order, flowed apart) kept within the area from x = 0 to areaWidth: a row
+// that fits stays as it is; one that reaches past either edge is laid out again, its texts gap
+// pixels apart and centred, broken into as many lines as needed, lineHeight apart upwards (the
+// last line where the row was).
+void FitRowInWidth(std::vector<PlacedText>& texts, const std::function<int(const std::string&)>& width, int gap,
+                   int areaWidth, int lineHeight);
+
 struct TextBox {
     int left, top, right, bottom;
 };

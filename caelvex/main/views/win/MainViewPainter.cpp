@@ -279,12 +279,27 @@ void WriteStatusLine(HWND window)
 {
     if (StatusBarCheck != 1 || AltAzViewCheck != 0)
         return;
-    RECT frame;
+    RECT frame, client;
     GetWindowRect(window, &frame);
-    WriteTexts(hdcMemBlank,
-               StatusLine(frame.right - frame.left, frame.bottom - frame.top, VCurPosX, HCurPosX,
-                          OrbSpeed, OrbScale, HoffsetMain, VoffsetMain),
-               12, 7, RGB(240, 240, 240), 2); // its items apart by two spaces at least
+    GetClientRect(window, &client);
+    std::vector<PlacedText> line = StatusLine(frame.right - frame.left, frame.bottom - frame.top, VCurPosX, HCurPosX,
+                                              OrbSpeed, OrbScale, HoffsetMain, VoffsetMain);
+    // Its items apart by two spaces at least, and on a window too narrow for the centred row,
+    // centred in lines that fit.
+    HFONT font = CreateOrreryFont(12, 7);
+    HGDIOBJ previous = SelectObject(hdcMemBlank, font);
+    const auto width = [](const std::string& text) {
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(hdcMemBlank, text.c_str(), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    SIZE space = {0, 0};
+    GetTextExtentPoint32A(hdcMemBlank, " ", 1, &space);
+    FlowRows(line, width, 2 * space.cx);
+    FitRowInWidth(line, width, 2 * space.cx, client.right - client.left, space.cy + 2);
+    SelectObject(hdcMemBlank, previous);
+    DeleteObject(font);
+    WriteTexts(hdcMemBlank, line, 12, 7, RGB(240, 240, 240), 2);
 }
 
 // Steps 5 to 14 of a frame: the bodies of the current view.
