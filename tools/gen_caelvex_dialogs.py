@@ -226,7 +226,7 @@ def dialogs():
                                                      (382, "Planet Tables", 6010, 600, 250, 659)):
         name = caption.split()[0] + " Tabs"
         ds.append(D(did, caption, 465, 280,
-                    [C("button", tab_id, name, tab_x, tab_y, 1, 1),
+                    [C("button", tab_id, name, tab_x, tab_y, 0, 0),
                      C("button", ok_id, "OK", 270, 245, 50, 21),
                      C("button", 1, "OK1", 600, 10, 50, 14)],
                     "tables windows", style=HOST, x=200, y=200))
@@ -236,7 +236,7 @@ def dialogs():
     sun_data += [label("Sun Data", 310, 0, 60), C("list", 1196, "", 225, 15, 217, 150),
                  C("button", 1189, "?", 360, 177, 30, 18),
                  C("default", 1135, "Change Location", 270, 177, 70, 18),
-                 C("button", 1198, "Calculate Data", 210, 185, 1, 1)]
+                 C("button", 1198, "Calculate Data", 210, 185, 0, 0)]
     sun_data += hidden_position_fields(OUT, 1124, 1126)
     sun_data += vfields(OUT + 210, 0, [("Hour Angle", 1131), ("Zenith", 1132), ("Distance", 1142),
                                       ("Equation of Time", 1182)])
@@ -248,7 +248,7 @@ def dialogs():
                   C("button", 1272, "?", 360, 177, 30, 18),
                   C("button", 1, "&OK", 83, 270, 50, 14),
                   C("default", 1230, "Change Location", 270, 177, 70, 18),
-                  C("button", 1226, "Calculate Data", 210, 185, 1, 1),
+                  C("button", 1226, "Calculate Data", 210, 185, 0, 0),
                   C("button", 2, "Cancel", OUT + 60, 300, 0, 0)]
     moon_data += hidden_position_fields(OUT, 1232, 1234)
     moon_data += vfields(OUT + 210, 0, [(f"Value {k}", 1240 + 2 * k) for k in range(14)])
@@ -259,8 +259,8 @@ def dialogs():
                     label("Planet Data", 310, 0, 60), C("list", 4842, "", 225, 15, 217, 150),
                     C("button", 4846, "?", 360, 177, 30, 18),
                     C("default", 4834, "Change Location", 270, 177, 70, 18),
-                    C("button", 4830, "Select Planet", OUT, 230, 1, 1),
-                    C("button", 4826, "Calculate Data", OUT + 10, 230, 1, 1)]
+                    C("button", 4830, "Select Planet", OUT, 230, 0, 0),
+                    C("button", 4826, "Calculate Data", OUT + 10, 230, 0, 0)]
     planet_data += hidden_position_fields(OUT, 4836, 4838)
     planet_data += ok_cancel_outside()
     ds.append(D(325, "Planet Data Table", 590, 325, planet_data, "Planet Data page", style=PAGE))
@@ -293,7 +293,7 @@ def dialogs():
                          planet_combo=1501))
     ds.append(table_page(328, "Ephemeris of the Planets", "Ephemeris of the planets", 1506, 1503, 1531, 1514,
                          day=1502, month_edits=(1504, 1522), count=1532, planet_combo=1501,
-                         extra=[C("button", 1500, "Go-2", 440, 5, 1, 1)]))
+                         extra=[C("button", 1500, "Go-2", 440, 5, 0, 0)]))
     phen = table_page(340, "Planetary Phenomena Table", "Planetary phenomena table", 3620, 3600, 3632, 3630,
                       month_combo=False, month_edits=(3614,), count=3628, count_labels=("Number", "of Events"),
                       year_label=" Start Year", planet_combo=3616)
@@ -583,7 +583,7 @@ def dialogs():
                  C("button", 2, "Cancel", 300, 240, 0, 0)],
                 "date and time conversions"))
 
-    ds.append(D(362, "Greenwich Date-Time -> Sidereal Conversion", 218, 240,
+    ds.append(D(362, "Greenwich Date-Time -> Sidereal Conversion", 270, 240,
                 [label("Enter Date-Time at Greenwich (UT/GMT)", 12, 8, 160, cid=4900),
                  label("Year", 14, 24, 30, cid=4906), label("Month", 70, 24, 30, cid=4902),
                  label("Day", 150, 24, 25, cid=4904),
