@@ -54,6 +54,21 @@ TEST(ChartLabels, ANameOverAnEarlierOneMovesOneTextHeightAway)
             EXPECT_FALSE(Overlap(labels.taken[i], labels.taken[j])) << i << " " << j;
 }
 
+TEST(ChartLabels, NamesOnOneLineKeepAFewPixelsApart)
+{
+    // A name ending 2 pixels before another begins would read as one word with it: it moves.
+    ChartLabels labels = StartChartLabels(kWide);
+    ReserveLabel(&labels, TextBox{142, 50, 180, 61});
+    const LabelPlace near = PlaceLabel(&labels, 100, 50, 40, 11);
+    EXPECT_NE(near.y, 50);
+    // 3 pixels apart is enough.
+    ChartLabels apart = StartChartLabels(kWide);
+    ReserveLabel(&apart, TextBox{143, 50, 180, 61});
+    const LabelPlace kept = PlaceLabel(&apart, 100, 50, 40, 11);
+    EXPECT_EQ(kept.x, 100);
+    EXPECT_EQ(kept.y, 50);
+}
+
 TEST(ChartLabels, AReservedNameIsKeptClearOf)
 {
     // A name printed in a picture, partly under the new label's own place.

@@ -54,10 +54,14 @@ std::vector<Offset> CandidateOffsets(int width, int height)
     return offsets;
 }
 
+// Texts on one line keep this many pixels apart, so that two names never read as one.
+const int kLabelGap = 3;
+
 bool Free(const ChartLabels& labels, const TextBox& box)
 {
+    const TextBox spaced = {box.left - kLabelGap, box.top, box.right + kLabelGap, box.bottom};
     for (const TextBox& other : labels.taken)
-        if (Overlap(box, other))
+        if (Overlap(spaced, other))
             return false;
     return true;
 }

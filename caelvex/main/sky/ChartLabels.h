@@ -28,7 +28,7 @@ ChartLabels StartChartLabels(const LabelArea& area);
 void ReserveLabel(ChartLabels* labels, const TextBox& box);
 
 // Places a text of the given size whose own place is (x, y), its top-left corner: there when that
-// is free and inside the area, else at the nearest free spot inside the area among the own place
+// is free (no text within 3 pixels beside it) and inside the area, else at the nearest free spot inside the area among the own place
 // moved by whole text heights up or down and by half and whole text widths sideways (at most six
 // heights and one width away). When every such spot is taken, the nearest one inside the area even
 // though it overlaps; placed is false only when no spot lies inside the area, and then nothing is

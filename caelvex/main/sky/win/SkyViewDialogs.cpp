@@ -108,6 +108,30 @@ void MoonShadingMarks(HDC dc, const char* phase, int x, int y)
     }
 }
 
+// The discs the marks will draw (less their one-pixel outline, which a name may touch).
+void ReserveMarkDiscs(ChartLabels* labels, const EclipticViewMarks& marks)
+{
+    const EclipticViewPlaces& p = marks.places;
+    const auto planet = [labels](double ra, double dec) {
+        const int x = EclipticChartX(ra), y = EclipticChartY(dec);
+        ReserveLabel(labels, TextBox{x + 1, y + 1, x + 9, y + 9});
+    };
+    const auto large = [labels](double ra, double dec) {
+        const int x = EclipticChartX(ra), y = EclipticChartY(dec);
+        ReserveLabel(labels, TextBox{x - 1, y - 1, x + 11, y + 11});
+    };
+    if (marks.drawPlanets) {
+        for (int k = 0; k < 7; ++k)
+            planet(p.planetRA[k], p.planetDec[k]);
+        if (marks.drawMinorPlanet)
+            planet(marks.minorPlanetRA, marks.minorPlanetDec);
+    }
+    if (marks.drawSun && p.sunValid)
+        large(p.sunRA, p.sunDec);
+    if (marks.drawMoon)
+        large(p.moonRA, p.moonDec);
+}
+
 const COLORREF kPlanetLabel = RGB(255, 90, 12);
 const COLORREF kSunMoonLabel = RGB(220, 0, 220);
 
@@ -130,10 +154,12 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
         const char *first, *second;
     } seasons[] = {{545, "Summer", "Solstice"}, {381, "Autumn", "Equinox"}, {57, "Vernal", "Equinox"},
                    {703, "Vernal", "Equinox"}, {220, "Winter", "Solstice"}};
-    // The bodies' names keep clear of the names printed in the picture and of the seasons'.
-    ChartLabels labels = StartChartLabels(RectangleArea(TextBox{0, 0, 750, 250}));
+    // The bodies' names stay inside the chart's frame, clear of the names printed in the picture,
+    // of the seasons' and of every body's disc.
+    ChartLabels labels = StartChartLabels(RectangleArea(TextBox{75, 15, 722, 206}));
     for (int k = 0; k < kEclipticChartNameCount; ++k)
         ReserveLabel(&labels, kEclipticChartNames[k]);
+    ReserveMarkDiscs(&labels, marks);
     for (const auto& season : seasons) {
         Label(dc, season.x, 187, green, season.first);
         Label(dc, season.x, 195, green, season.second);

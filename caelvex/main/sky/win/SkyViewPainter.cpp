@@ -294,6 +294,26 @@ void DrawMoon(HDC dc, const SkyViewBody& moon, const char* phase)
     Label(dc, xi + 13, yi - 4, "Moon");
 }
 
+// The discs the bodies will draw (less their outline, which a name may touch): no body's name
+// covers another body.
+void ReserveBodyDiscs(const SkyViewBodies& bodies, bool minorPlanet)
+{
+    const int* const shown[7] = {&ShowMercuryOrbit, &ShowVenusOrbit, &ShowMarsOrbit, &ShowJupiterOrbit,
+                                 &ShowSaturnOrbit, &ShowUranusOrbit, &ShowNeptuneOrbit};
+    const auto reserve = [](const SkyViewBody& body, int halfSize) {
+        const RECT box = BodyBox(body.x, body.y, halfSize - 1);
+        ReserveLabel(&g_labels, TextBox{box.left, box.top, box.right, box.bottom});
+    };
+    for (int k = 0; k < 7; ++k)
+        if (*shown[k] == 1)
+            reserve(bodies.planet[k], k < 2 ? 3 : 5);
+    if (minorPlanet)
+        reserve(bodies.minor, 3);
+    reserve(bodies.sun, 7);
+    if (SkyViewMoonPictureFor(bodies.moonPhase).drawn)
+        reserve(bodies.moon, 7);
+}
+
 // The loaded minor planet's element set, copied into the drawn set and the ephemeris inputs as the
 // ephemeris commands expect them; false when none is to be drawn.
 bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
@@ -370,6 +390,7 @@ void Sky_View_Bodies(HDC memDc)
     SkyViewBodies bodies = {};
     ComputeSkyViewBodies(g_instant, g, minor ? &elements : nullptr, minorDay, &bodies);
     RASunXX = bodies.sunAngle;
+    ReserveBodyDiscs(bodies, minor && bodies.minorPlanet);
 
     struct Outer {
         int index;
