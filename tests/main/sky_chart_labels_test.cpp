@@ -27,7 +27,7 @@ TEST(ChartLabels, BoxesOverlapOnlyWhenTheyShareAPixel)
 TEST(ChartLabels, AFreeNameStaysAtItsOwnPlace)
 {
     ChartLabels labels = StartChartLabels(kWide);
-    const LabelPlace place = PlaceLabel(&labels, 100, 50, 40, 11);
+    const LabelPlace place = PlaceLabel(&labels, 100, 50, 40, 11, true);
     EXPECT_TRUE(place.placed);
     EXPECT_FALSE(place.overlaps);
     EXPECT_EQ(place.x, 100);
@@ -38,15 +38,15 @@ TEST(ChartLabels, AFreeNameStaysAtItsOwnPlace)
 TEST(ChartLabels, ANameOverAnEarlierOneMovesOneTextHeightAway)
 {
     ChartLabels labels = StartChartLabels(kWide);
-    PlaceLabel(&labels, 100, 50, 40, 11);
+    PlaceLabel(&labels, 100, 50, 40, 11, true);
     // Same spot: one height below is the nearest free one.
-    const LabelPlace second = PlaceLabel(&labels, 100, 50, 46, 11);
+    const LabelPlace second = PlaceLabel(&labels, 100, 50, 46, 11, true);
     EXPECT_TRUE(second.placed);
     EXPECT_FALSE(second.overlaps);
     EXPECT_EQ(second.x, 100);
     EXPECT_EQ(second.y, 61);
     // A third at the same spot: one height above.
-    const LabelPlace third = PlaceLabel(&labels, 100, 50, 30, 11);
+    const LabelPlace third = PlaceLabel(&labels, 100, 50, 30, 11, true);
     EXPECT_EQ(third.x, 100);
     EXPECT_EQ(third.y, 39);
     for (size_t i = 0; i < labels.taken.size(); ++i)
@@ -59,12 +59,12 @@ TEST(ChartLabels, NamesOnOneLineKeepAFewPixelsApart)
     // A name ending 2 pixels before another begins would read as one word with it: it moves.
     ChartLabels labels = StartChartLabels(kWide);
     ReserveLabel(&labels, TextBox{142, 50, 180, 61});
-    const LabelPlace near = PlaceLabel(&labels, 100, 50, 40, 11);
+    const LabelPlace near = PlaceLabel(&labels, 100, 50, 40, 11, true);
     EXPECT_NE(near.y, 50);
     // 3 pixels apart is enough.
     ChartLabels apart = StartChartLabels(kWide);
     ReserveLabel(&apart, TextBox{143, 50, 180, 61});
-    const LabelPlace kept = PlaceLabel(&apart, 100, 50, 40, 11);
+    const LabelPlace kept = PlaceLabel(&apart, 100, 50, 40, 11, true);
     EXPECT_EQ(kept.x, 100);
     EXPECT_EQ(kept.y, 50);
 }
@@ -74,7 +74,7 @@ TEST(ChartLabels, AReservedNameIsKeptClearOf)
     // A name printed in a picture, partly under the new label's own place.
     ChartLabels labels = StartChartLabels(kWide);
     ReserveLabel(&labels, TextBox{120, 55, 160, 62});
-    const LabelPlace place = PlaceLabel(&labels, 100, 50, 42, 11);
+    const LabelPlace place = PlaceLabel(&labels, 100, 50, 42, 11, true);
     EXPECT_TRUE(place.placed);
     EXPECT_FALSE(place.overlaps);
     EXPECT_FALSE(Overlap(BoxAt(place, 42, 11), labels.taken[0]));
@@ -89,7 +89,7 @@ TEST(ChartLabels, NamesStayWhollyInsideTheDisc)
     } const cases[] = {{270, 195}, {180, 290}, {180, 101}, {120, 130}};
     for (const Case& c : cases) {
         ChartLabels labels = StartChartLabels(DiscArea(200, 200, 100));
-        const LabelPlace place = PlaceLabel(&labels, c.x, c.y, 48, 12);
+        const LabelPlace place = PlaceLabel(&labels, c.x, c.y, 48, 12, true);
         ASSERT_TRUE(place.placed) << c.x << "," << c.y;
         EXPECT_TRUE(LabelInside(labels.area, BoxAt(place, 48, 12))) << c.x << "," << c.y;
     }
@@ -99,23 +99,27 @@ TEST(ChartLabels, ANameWithNoPlaceInsideTheAreaIsNotWritten)
 {
     ChartLabels labels = StartChartLabels(DiscArea(200, 200, 100));
     // Far outside the rim (more than six heights and a width away).
-    const LabelPlace place = PlaceLabel(&labels, 400, 400, 40, 12);
+    const LabelPlace place = PlaceLabel(&labels, 400, 400, 40, 12, true);
     EXPECT_FALSE(place.placed);
     EXPECT_TRUE(labels.taken.empty());
     // Wider than the disc.
-    EXPECT_FALSE(PlaceLabel(&labels, 150, 200, 250, 12).placed);
-    EXPECT_FALSE(PlaceLabel(&labels, 150, 200, 0, 12).placed);
+    EXPECT_FALSE(PlaceLabel(&labels, 150, 200, 250, 12, true).placed);
+    EXPECT_FALSE(PlaceLabel(&labels, 150, 200, 0, 12, true).placed);
 }
 
-TEST(ChartLabels, WhenEverySpotIsTakenTheNameGoesInsideButSaysItOverlaps)
+TEST(ChartLabels, WhenEverySpotIsTakenOnlyANameThatMustBeShownGoesInsideOverlapping)
 {
     ChartLabels labels = StartChartLabels(kWide);
     ReserveLabel(&labels, TextBox{0, 0, 750, 250});
-    const LabelPlace place = PlaceLabel(&labels, 100, 50, 40, 11);
+    const LabelPlace place = PlaceLabel(&labels, 100, 50, 40, 11, true);
     EXPECT_TRUE(place.placed);
     EXPECT_TRUE(place.overlaps);
     EXPECT_EQ(place.x, 100);
     EXPECT_EQ(place.y, 50);
+    ASSERT_EQ(labels.taken.size(), 2u);
+    // A name that may be left out is, and nothing is recorded for it.
+    EXPECT_FALSE(PlaceLabel(&labels, 100, 50, 40, 11, false).placed);
+    EXPECT_EQ(labels.taken.size(), 2u);
 }
 
 TEST(ChartLabels, TheEclipticChartNamesLieInsideItsFrame)

@@ -439,6 +439,29 @@ bool Near(const Canvas& canvas, ChartPlace p, COLORREF colour, int reach)
     return false;
 }
 
+// The body's name is written in green within about six lines of its place, inside the disc, and
+// covers no other name of the frame.
+void ExpectNameNearAndApart(const Canvas& canvas, const char* name, const ChartPlace& body)
+{
+    const std::vector<SkyViewName>& names = SkyViewFrameNames();
+    const SkyViewName* found = nullptr;
+    for (const SkyViewName& n : names)
+        if (n.text == name)
+            found = &n;
+    ASSERT_NE(found, nullptr) << name;
+    const TextBox& b = found->box;
+    EXPECT_LT(std::fabs((b.left + b.right) / 2.0 - body.x), 90) << name;
+    EXPECT_LT(std::fabs((b.top + b.bottom) / 2.0 - body.y), 90) << name;
+    EXPECT_GT(canvas.CountColour(RGB(0, 255, 0), b.left, b.top, b.right, b.bottom), 10) << name;
+    const double r = CircleRadius, cx = X_Centre, cy = Y_Centre;
+    for (double x : {double(b.left), double(b.right)})
+        for (double y : {double(b.top), double(b.bottom)})
+            EXPECT_LE(std::hypot(x - cx, y - cy), r) << name;
+    for (const SkyViewName& other : names)
+        if (&other != found)
+            EXPECT_FALSE(Overlap(b, other.box)) << name << " over " << other.text;
+}
+
 }  // namespace
 
 // 1987 April 10, 0 h UT: mean sidereal time 13 h 10 m 46.3668 s (the textbook's example). Spica
@@ -462,6 +485,17 @@ TEST_F(SkyViewFrames, StarsOfTheChartWhereTheirPlacesPutThem)
     EXPECT_EQ(canvas.At(20, 20), RGB(0, 0, 80));
     // The compass: "N" at the top of the disc in yellow.
     EXPECT_GT(canvas.CountColour(RGB(250, 250, 0), 540, 390 - 382, 565, 390 - 382 + 20), 5);
+    // Every name of the chart inside the disc, none over another.
+    const std::vector<SkyViewName>& names = SkyViewFrameNames();
+    ASSERT_GT(names.size(), 50u);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const TextBox& b = names[i].box;
+        for (double x : {double(b.left), double(b.right)})
+            for (double y : {double(b.top), double(b.bottom)})
+                EXPECT_LE(std::hypot(x - X_Centre, y - Y_Centre), CircleRadius) << names[i].text;
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_FALSE(Overlap(b, names[j].box)) << names[i].text << " over " << names[j].text;
+    }
 }
 
 // The Moon on 1992 April 12, 0 h (apparent 134.688469, +13.768367 at 0 h TD, the textbook's example),
@@ -475,9 +509,7 @@ TEST_F(SkyViewFrames, TheMoonWhereItsPlacePutsIt)
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x), static_cast<int>(moon.y)), RGB(220, 220, 220));
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x) + 3, static_cast<int>(moon.y)), RGB(220, 220, 220));
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x) - 5, static_cast<int>(moon.y)), RGB(0, 0, 0));
-    EXPECT_GT(canvas.CountColour(RGB(0, 255, 0), static_cast<int>(moon.x) + 12, static_cast<int>(moon.y) - 5,
-                                 static_cast<int>(moon.x) + 50, static_cast<int>(moon.y) + 10),
-              10);  // "Moon"
+    ExpectNameNearAndApart(canvas, "Moon", moon);
 }
 
 // Jupiter on 1992 December 16 (geocentric longitude 191.804470, latitude 1.241482, obliquity
@@ -495,9 +527,7 @@ TEST_F(SkyViewFrames, JupiterWhereItsPlacePutsIt)
     EXPECT_EQ(canvas.At(static_cast<int>(jupiter.x), static_cast<int>(jupiter.y)), RGB(224, 184, 109))
         << jupiter.x << ", " << jupiter.y;
     EXPECT_TRUE(Near(canvas, jupiter, RGB(224, 184, 109), 2));
-    EXPECT_GT(canvas.CountColour(RGB(0, 255, 0), static_cast<int>(jupiter.x) - 8, static_cast<int>(jupiter.y) - 17,
-                                 static_cast<int>(jupiter.x) + 50, static_cast<int>(jupiter.y) - 4),
-              10);  // "Jupiter"
+    ExpectNameNearAndApart(canvas, "Jupiter", jupiter);
     // With Jupiter deselected it is neither drawn nor named.
     ShowJupiterOrbit = 0;
     Canvas without(1060, 820);

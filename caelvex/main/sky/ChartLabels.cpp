@@ -89,7 +89,7 @@ void ReserveLabel(ChartLabels* labels, const TextBox& box)
     labels->taken.push_back(box);
 }
 
-LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height)
+LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height, bool mayOverlap)
 {
     LabelPlace fallback = {false, false, x, y};
     if (width <= 0 || height <= 0)
@@ -102,7 +102,7 @@ LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height)
             ReserveLabel(labels, box);
             return LabelPlace{true, false, box.left, box.top};
         }
-        if (!fallback.placed)
+        if (mayOverlap && !fallback.placed)
             fallback = LabelPlace{true, true, box.left, box.top};
     }
     if (fallback.placed)

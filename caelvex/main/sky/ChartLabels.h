@@ -30,12 +30,13 @@ void ReserveLabel(ChartLabels* labels, const TextBox& box);
 // Places a text of the given size whose own place is (x, y), its top-left corner: there when that
 // is free (no text within 3 pixels beside it) and inside the area, else at the nearest free spot inside the area among the own place
 // moved by whole text heights up or down and by half and whole text widths sideways (at most six
-// heights and one width away). When every such spot is taken, the nearest one inside the area even
-// though it overlaps; placed is false only when no spot lies inside the area, and then nothing is
-// recorded and the text is not to be written.
+// heights and one width away). When every such spot is taken, a text that mayOverlap (a body's
+// name, which must be shown) goes to the nearest one inside the area even though it overlaps;
+// otherwise placed is false. placed is also false when no spot lies inside the area. A text not
+// placed is not recorded and is not to be written.
 struct LabelPlace {
     bool placed;
     bool overlaps;
     int x, y;
 };
-LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height);
+LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height, bool mayOverlap);

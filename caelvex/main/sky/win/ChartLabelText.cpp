@@ -8,17 +8,22 @@ TextBox MeasuredLabelBox(HDC dc, int x, int y, const char* text)
     return TextBox{x, y, x + size.cx, y + size.cy};
 }
 
-void WriteChartLabel(HDC dc, ChartLabels* labels, int x, int y, const char* text)
+bool WriteChartLabel(HDC dc, ChartLabels* labels, int x, int y, const char* text, bool mayOverlap,
+                     TextBox* written)
 {
     const int length = lstrlenA(text);
     if (length == 0)
-        return;
-    if (!labels) {
-        TextOutA(dc, x, y, text, length);
-        return;
-    }
+        return false;
     const TextBox own = MeasuredLabelBox(dc, x, y, text);
-    const LabelPlace place = PlaceLabel(labels, x, y, own.right - own.left, own.bottom - own.top);
-    if (place.placed)
-        TextOutA(dc, place.x, place.y, text, length);
+    TextBox box = own;
+    if (labels) {
+        const LabelPlace place = PlaceLabel(labels, x, y, own.right - own.left, own.bottom - own.top, mayOverlap);
+        if (!place.placed)
+            return false;
+        box = TextBox{place.x, place.y, place.x + (own.right - own.left), place.y + (own.bottom - own.top)};
+    }
+    TextOutA(dc, box.left, box.top, text, length);
+    if (written)
+        *written = box;
+    return true;
 }

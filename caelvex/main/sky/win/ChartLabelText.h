@@ -6,8 +6,11 @@
 #include "ChartLabels.h"
 
 // Writes the text at the free place nearest (x, y) with the dc's font and colour; nothing when no
-// place lies within the chart's area. Without a layout (null) the text goes at (x, y).
-void WriteChartLabel(HDC dc, ChartLabels* labels, int x, int y, const char* text);
+// place lies within the chart's area, nor when every place is taken unless the text mayOverlap (a
+// body's name). Without a layout (null) the text goes at (x, y). True when written, with the box
+// it covers in *written (when given).
+bool WriteChartLabel(HDC dc, ChartLabels* labels, int x, int y, const char* text, bool mayOverlap,
+                     TextBox* written = nullptr);
 
 // The box the text covers at (x, y) in the dc's font.
 TextBox MeasuredLabelBox(HDC dc, int x, int y, const char* text);

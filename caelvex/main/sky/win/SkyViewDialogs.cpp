@@ -72,7 +72,7 @@ void Disc(HDC dc, int left, int top, int right, int bottom, COLORREF fill)
 void PlacedLabel(HDC dc, ChartLabels* labels, int x, int y, COLORREF colour, const char* text)
 {
     SetTextColor(dc, colour);
-    WriteChartLabel(dc, labels, x, y, text);
+    WriteChartLabel(dc, labels, x, y, text, true);
 }
 
 void PlanetMark(HDC dc, ChartLabels* labels, double ra, double dec, COLORREF fill, const char* name,

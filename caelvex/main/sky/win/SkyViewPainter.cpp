@@ -26,6 +26,16 @@ SkyViewGeometry g_geometry;
 // The names written on the frame so far: each new one goes where it covers none of them and stays
 // inside the disc.
 ChartLabels g_labels;
+std::vector<SkyViewName> g_names;
+
+// A name on the chart; a star's or a figure's is left out where it could only cover another, a
+// body's (mayOverlap) is always written.
+void WriteName(HDC dc, int x, int y, const char* text, bool mayOverlap)
+{
+    TextBox box;
+    if (WriteChartLabel(dc, &g_labels, x, y, text, mayOverlap, &box))
+        g_names.push_back(SkyViewName{text, box});
+}
 
 int Trunc(double v)
 {
@@ -50,17 +60,21 @@ struct Fonts {
 void Write(HDC dc, HFONT font, int x, int y, const char* text)
 {
     SelectObject(dc, font);
-    WriteChartLabel(dc, &g_labels, x, y, text);
+    WriteName(dc, x, y, text, false);
 }
 
 // A text in its own font and colour; on the chart (labels given) moved off the names before it.
+enum class OnChart { No, Name, BodyName };
 void WriteColoured(HDC dc, int height, int width, COLORREF colour, int x, int y, const char* text,
-                   ChartLabels* labels = nullptr)
+                   OnChart onChart = OnChart::No)
 {
     HFONT font = CreateOrreryFont(height, width);
     HGDIOBJ old = SelectObject(dc, font);
     const COLORREF previous = SetTextColor(dc, colour);
-    WriteChartLabel(dc, labels, x, y, text);
+    if (onChart != OnChart::No)
+        WriteName(dc, x, y, text, onChart == OnChart::BodyName);
+    else
+        TextOutA(dc, x, y, text, lstrlenA(text));
     SetTextColor(dc, previous);
     SelectObject(dc, old);
     DeleteObject(font);
@@ -96,8 +110,8 @@ void DrawEcliptic(HDC dc, const SkyViewGeometry& g, HBRUSH red)
     SelectObject(dc, oldPen);
     DeleteObject(dotted);
     const int twoR = Trunc(2 * g.radius);
-    WriteColoured(dc, 12, 8, RGB(200, 100, 0), Trunc(g.xCentre - 25), twoR - 33, "Ecliptic", &g_labels);
-    WriteColoured(dc, 9, 6, RGB(200, 100, 0), Trunc(g.xCentre - 37), twoR - 20, "(Orange Line)", &g_labels);
+    WriteColoured(dc, 12, 8, RGB(200, 100, 0), Trunc(g.xCentre - 25), twoR - 33, "Ecliptic", OnChart::Name);
+    WriteColoured(dc, 9, 6, RGB(200, 100, 0), Trunc(g.xCentre - 37), twoR - 20, "(Orange Line)", OnChart::Name);
 }
 
 // The celestial equator: a dotted white circle of the chart radius around the pole.
@@ -110,7 +124,7 @@ void DrawEquator(HDC dc, const SkyViewGeometry& g, double poleX, double poleY)
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     DeleteObject(dotted);
-    WriteColoured(dc, 12, 8, RGB(220, 220, 220), Trunc(g.xCentre - 25), Trunc(1.5 * g.radius - 5), "Equator", &g_labels);
+    WriteColoured(dc, 12, 8, RGB(220, 220, 220), Trunc(g.xCentre - 25), Trunc(1.5 * g.radius - 5), "Equator", OnChart::Name);
 }
 
 // The star-table loop: lines, dots, names, hour marks, declination marks, equator and ecliptic.
@@ -226,7 +240,7 @@ RECT BodyBox(double x, double y, int s)
 
 void Label(HDC dc, int x, int y, const char* text)
 {
-    WriteColoured(dc, 12, 8, RGB(0, 255, 0), x, y, text, &g_labels);
+    WriteColoured(dc, 12, 8, RGB(0, 255, 0), x, y, text, OnChart::BodyName);
 }
 
 // The compass letters, written last over the mask, at the edge of the disc.
@@ -252,6 +266,7 @@ HFONT CreateCompassFont()
 void StartFrameLabels(HDC dc, const SkyViewGeometry& g)
 {
     g_labels = StartChartLabels(DiscArea(g.xCentre, g.yCentre, g.radius));
+    g_names.clear();
     HFONT compass = CreateCompassFont();
     HGDIOBJ old = SelectObject(dc, compass);
     for (const CompassLetter& letter : CompassLetters(g))
@@ -445,6 +460,11 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
     if (ShowTipsCheck == 1)
         for (const PlacedText& line : TipsLines(TipsView::SkyView, H))
             WriteColoured(memDc, 12, 7, RGB(200, 200, 200), line.x, line.y, line.text.c_str());
+}
+
+const std::vector<SkyViewName>& SkyViewFrameNames()
+{
+    return g_names;
 }
 
 void Draw_Sky_View(HWND mainWindow, HDC memDc)

@@ -6,6 +6,11 @@
 // painter's prologue has measured.
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
+#include "MainViewTexts.h"
+
 // The whole Sky View block of one frame, in order: Sky_View_Chart, Sky_View_Bodies,
 // Sky_View_Overlay.
 void Draw_Sky_View(HWND mainWindow, HDC memDc);
@@ -20,3 +25,11 @@ void Sky_View_Bodies(HDC memDc);
 // The outer mask, the compass letters, the hour control (reads the horizontal scroll bar into
 // HOUR and MINUTE for the next frame) with its texts, and the tips.
 void Sky_View_Overlay(HWND mainWindow, HDC memDc);
+
+// The names the last frame wrote on the chart (stars, figures, marks, bodies), each at the place
+// the label layout gave it, in the order written.
+struct SkyViewName {
+    std::string text;
+    TextBox box;
+};
+const std::vector<SkyViewName>& SkyViewFrameNames();
