@@ -452,8 +452,16 @@ TEST(Conversions, SiderealDmsAndCoordinates)
     SetText(dms, 4980, "-20.51");
     ClickButtonByCaption(dms, "Convert Degrees to DMS");
     EXPECT_EQ(ControlText(dms, 4968), "-20");
-    EXPECT_EQ(ControlText(dms, 4070), "-30");
-    EXPECT_EQ(ControlText(dms, 4972), "-36");
+    EXPECT_EQ(ControlText(dms, 4070), "30");
+    EXPECT_EQ(ControlText(dms, 4972), "36");
+    // Back again from the fields as shown; "-0" typed on the degrees makes the angle negative.
+    ClickButtonByCaption(dms, "Convert DMS to Degrees");
+    EXPECT_EQ(ControlText(dms, 4980), "-20.51000");
+    SetText(dms, 4968, "-0");
+    SetText(dms, 4070, "30");
+    SetText(dms, 4972, "0");
+    ClickButtonByCaption(dms, "Convert DMS to Degrees");
+    EXPECT_EQ(ControlText(dms, 4980), "-0.50000");
 
     HWND coordinates = g_hConTransEquatEclip;
     for (int id : {4618, 4620, 4622, 4624, 4626, 4628, 4650})

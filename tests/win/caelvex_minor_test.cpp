@@ -329,19 +329,25 @@ TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
     std::remove(target.c_str());
 }
 
+// What the menu bar does when the user opens a menu: the window sees WM_INITMENU first.
+static void OpenMenu(HWND window)
+{
+    SendMessageA(window, WM_INITMENU, reinterpret_cast<WPARAM>(GetMenu(window)), 0);
+}
+
 TEST_F(MinorPlanet, ShowMinorPlanetIsOfferedOnlyWithAFileLoaded)
 {
     HWND window = MainWindow();
     OpenFile(ceres);
-    Pump(50);
+    OpenMenu(window);
     EXPECT_TRUE(MenuEnabled(window, IDM_VIEW_MINOR_PLANET));
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
     Command(window, IDM_FILE_CLEAR_ALL);
-    Pump(50);
+    OpenMenu(window);
     EXPECT_FALSE(MenuEnabled(window, IDM_VIEW_MINOR_PLANET));
     EXPECT_FALSE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
     OpenFile(ceres);
-    Pump(50);
+    OpenMenu(window);
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
     Command(window, IDM_FILE_CLEAR_ALL);
 }

@@ -266,7 +266,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     ClickButtonByCaption(g_hJupitersMoons, "Go");
     EXPECT_EQ(Jupiters_Moons_Flag, 1);
     EXPECT_NE(Sat1X, 0.0);
-    EXPECT_EQ(CaptureClient(g_hJupitersMoons, "dialog_jupiter.bmp", 60, 60), RGB(0, 0, 0));
+    EXPECT_EQ(CaptureClient(g_hJupitersMoons, "dialog_jupiter.bmp", 60, 100), RGB(0, 0, 0));
     Type(g_hSaturnsMoons, 7635, "2024");
     Type(g_hSaturnsMoons, 7634, "31"); // 31 July exists
     Type(g_hSaturnsMoons, 7636, "30");
@@ -276,7 +276,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     Type(g_hSaturnsMoons, 7636, "24");
     ClickButtonByCaption(g_hSaturnsMoons, "Go");
     EXPECT_NE(Sat8X, 0.0);
-    EXPECT_EQ(CaptureClient(g_hSaturnsMoons, "dialog_saturn.bmp", 60, 60), RGB(0, 0, 0));
+    EXPECT_EQ(CaptureClient(g_hSaturnsMoons, "dialog_saturn.bmp", 60, 100), RGB(0, 0, 0));
     Type(g_hSaturnsRings, 7646, "2024");
     Type(g_hSaturnsRings, 7645, "31");
     ComboBoxJupitersMoonsIndex = 1; // 31 February
@@ -292,7 +292,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     Jupiters_Moons_Flag = 0;
 
     // The painters: black field, the planet's colour on its disc, Saturn's disc in the rings view.
-    EXPECT_EQ(PixelAfterPainting(PaintJupiter, 60, 60, "planets_jupiter.bmp"), RGB(0, 0, 0));
+    EXPECT_EQ(PixelAfterPainting(PaintJupiter, 60, 100, "planets_jupiter.bmp"), RGB(0, 0, 0));
     EXPECT_EQ(PixelAfterPainting(PaintJupiter, 404, 130, nullptr), RGB(250, 206, 100));
     EXPECT_EQ(PixelAfterPainting(PaintSaturn, 404, 132, "planets_saturn.bmp"), RGB(250, 237, 163));
     EXPECT_EQ(PixelAfterPainting(PaintRings, 262, 126, "planets_rings.bmp"), RGB(250, 237, 163));
