@@ -248,6 +248,31 @@ TEST(TablesKeys, EnterRunsThePagesGoAndEscapeClosesTheTablesWindow)
     Pump(400);
 }
 
+// Escape typed on the tabs of a freshly opened tables window closes it as its "OK" does: the
+// Solar Eclipse Path it may have opened goes with it.
+TEST(TablesKeys, EscapeOnTheTabsClosesTheTablesWindow)
+{
+    MainWindow();
+    const TablesWindow sun = AllTablesWindows()[0];
+    MenuCommand(sun.menuItem);
+    HWND host = ShownTablesHost();
+    ShowWindow(g_hSolarEclipsePath, SW_SHOWNOACTIVATE);
+    SetForegroundWindow(host);
+    Pump(100);
+    SetFocus(hTabCntrl);
+    ASSERT_EQ(GetActiveWindow(), host);
+    {
+        HangGuard guard("Escape on the tabs of Sun Tables", 30);
+        TypeKey(VK_ESCAPE);
+    }
+    EXPECT_FALSE(IsWindowVisible(host));
+    EXPECT_FALSE(IsWindowVisible(g_hSolarEclipsePath));
+    EXPECT_EQ(SunTabFlag, 0);
+    Pump(400);
+    EXPECT_TRUE(MenuEnabled(MainWindow(), IDM_TABLES_SUN));
+    TakeMessageBoxes();
+}
+
 // A tables window opened for the second time is owned by the main window like the first: a click
 // on the orrery leaves it above the main window.
 TEST(ReachableWindows, ReopenedTablesWindowStaysAboveTheMainWindowAfterAClickOnTheOrrery)

@@ -204,7 +204,9 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     case IDOK:
         return CloseTablesWindowOfPage(dialog) ? TRUE : SharedOk(dialog);
     case IDCANCEL:
-        return CloseTablesWindowOfPage(dialog) ? TRUE : SharedCancel(dialog);
+        if (CloseTablesWindowOfPage(dialog) || CloseShownTablesWindow(dialog))
+            return TRUE;
+        return SharedCancel(dialog);
     default:
         break;
     }

@@ -281,6 +281,15 @@ bool PageToSelectedTab(const NMHDR* notification)
     return true;
 }
 
+bool CloseShownTablesWindow(HWND host)
+{
+    const TabSet* set = ActiveSet();
+    if (!set || !hTabCntrl || !host || GetParent(hTabCntrl) != host)
+        return false;
+    CloseTabWindow(host, set->okId);
+    return true;
+}
+
 bool CloseTablesWindowOfPage(HWND page)
 {
     const TabSet* set = ActiveSet();

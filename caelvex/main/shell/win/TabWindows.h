@@ -40,3 +40,7 @@ void CloseTabWindow(HWND host, int okId);
 // window as its visible "OK" does, instead of hiding the page inside it. False, doing nothing,
 // for any other dialog.
 bool CloseTablesWindowOfPage(HWND page);
+
+// Escape typed in the shown tables window outside its page (on the tabs) closes it as its visible
+// "OK" does. False, doing nothing, for any other window.
+bool CloseShownTablesWindow(HWND host);
