@@ -482,10 +482,11 @@ bool StartScriptProcess(const std::string& python, std::string commandLine, std:
 }
 
 // Waits for the script until the deadline; ends it (and what it started) when it passes.
-// The exit status, or kScriptTimedOut for a script that had to be ended.
-int AwaitScript(ScriptProcess& script, unsigned deadline)
+// The exit status, or kScriptTimedOut for a script that had to be ended (`ended` true).
+int AwaitScript(ScriptProcess& script, unsigned deadline, bool& ended)
 {
     DWORD exitCode = 1;
+    ended = false;
     if (WaitForSingleObject(script.process, deadline) == WAIT_OBJECT_0) {
         GetExitCodeProcess(script.process, &exitCode);
     } else {
@@ -495,6 +496,7 @@ int AwaitScript(ScriptProcess& script, unsigned deadline)
         TerminateProcess(script.process, kScriptTimedOut);
         WaitForSingleObject(script.process, 5000);
         exitCode = kScriptTimedOut;
+        ended = true;
     }
     CloseHandle(script.process);
     if (script.job)
@@ -505,7 +507,7 @@ int AwaitScript(ScriptProcess& script, unsigned deadline)
 } // namespace
 
 bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
-                     int& status)
+                     int& status, bool* endedAtDeadline)
 {
     const ServiceSettings settings = CurrentSettings();
     const std::string python = ChoosePython(owner, settings);
@@ -526,7 +528,10 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
         QuarnisMessageBox(owner, PythonNotStartedMessage(python).c_str(), "Error", MB_OK | MB_ICONERROR);
         return false;
     }
-    status = AwaitScript(script, g_queryDeadline);
+    bool ended = false;
+    status = AwaitScript(script, g_queryDeadline, ended);
+    if (endedAtDeadline)
+        *endedAtDeadline = ended;
     return true;
 }
 

@@ -85,9 +85,10 @@ void SetQueryDeadline(unsigned milliseconds);
 // folder, no console window, an environment holding only the settings `service` needs and the
 // script's own deadline. Waits for it until the query's deadline and sets `status` to its exit
 // status, or to kScriptTimedOut after ending a script (and what it started) that ran past the
-// deadline. False when no interpreter could be started, after one message box owned by `owner`.
+// deadline (then `endedAtDeadline`, when given, is set true). False when no interpreter could be
+// started, after one message box owned by `owner`.
 bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
-                     int& status);
+                     int& status, bool* endedAtDeadline = nullptr);
 
 // Reads a whole file in binary; false when it cannot be opened.
 bool ReadWholeFile(const std::string& fileName, std::string& text);

@@ -384,10 +384,12 @@ int OpenPythonFile(HWND window)
     if (!PrepareWorkFolder(window) || !WriteHiddenUserScript("mpc-fetch.py", script))
         return 1;
     // A script of the user's own receives none of the service settings.
+    // Its own exit status says nothing to Quarnis: only a script that had to be ended is told.
     int status = 0;
-    const bool ran = RunPythonScript(window, ScriptService::None, {"mpc-fetch.py"}, status);
+    bool ended = false;
+    const bool ran = RunPythonScript(window, ScriptService::None, {"mpc-fetch.py"}, status, &ended);
     DeleteQueryFile("mpc-fetch.py");
-    if (ran && status == kScriptTimedOut)
+    if (ran && ended)
         QuarnisMessageBox(window, UserScriptTimedOutMessage().c_str(), "Open File", MB_OK | MB_ICONERROR);
     return 0;
 }

@@ -285,6 +285,41 @@ TEST_F(QuarnisProcess, AScriptThatNeverEndsIsEndedAtTheDeadlineWithoutAConsoleWi
         ADD_FAILURE() << "left behind: " << name;
 }
 
+std::string g_userScript;
+
+bool ChooseUserScript(HWND, char* path)
+{
+    lstrcpynA(path, g_userScript.c_str(), MAX_PATH);
+    return true;
+}
+
+TEST_F(QuarnisProcess, AUsersScriptIsHeldToTheMinuteAndOnlyAnEndedOneIsTold)
+{
+    SetOpenFileChooser(ChooseUserScript);
+    SetQueryDeadline(6000);
+    struct Case {
+        const char* script;
+        std::size_t boxes;
+    } cases[] = {
+        // Ended by Quarnis at the deadline. (Under Wine the interpreter behind the python.exe
+        // shim runs on to the end of its sleep: kept short, so nothing waits for it long.)
+        {"import time\ntime.sleep(15)\n", 1},
+        {"import sys\nsys.exit(9)\n", 0},      // ends by itself, whatever its status
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        g_userScript = WorkDirectory() + "\\user-script.py";
+        std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << c.script;
+        SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), c.boxes);
+        if (c.boxes) {
+            EXPECT_EQ(boxes[0].text, UserScriptTimedOutMessage());
+        }
+    }
+    SetOpenFileChooser(nullptr);
+}
+
 TEST_F(QuarnisProcess, ACutConnectionIsToldAsSuchNotAsAnAnswerWithoutData)
 {
     SetStandInMode("cut");
