@@ -321,3 +321,19 @@ TEST(SkyViewBodies, MinorPlanetFromItsElements)
     ComputeSkyViewBodies(at, g, &bad, 25, &bodies);
     EXPECT_FALSE(bodies.minorPlanet);
 }
+
+// Whatever location is set, the disc is the sky of latitude 45 degrees north: the pole stands half
+// the radius above the centre, so the disc's top is declination +45 (the north point of that
+// horizon, 45 degrees below the pole) and its bottom -45 (the south point, 135 degrees from it).
+TEST(SkyViewGeometry, TheDiscIsTheSkyOfLatitude45North)
+{
+    const SkyViewGeometry g = SkyViewGeometryFor(1100, 900);
+    for (double hours : {0.0, 7.5, 18.25}) {
+        const SkyPoint north = SkyViewProject(g, hours, hours + 12, 45);
+        EXPECT_NEAR(north.x, g.xCentre, 1e-3);
+        EXPECT_NEAR(north.y, g.yCentre - g.radius, 1e-3);
+        const SkyPoint south = SkyViewProject(g, hours, hours, -45);
+        EXPECT_NEAR(south.x, g.xCentre, 1e-3);
+        EXPECT_NEAR(south.y, g.yCentre + g.radius, 1e-3);
+    }
+}
