@@ -388,31 +388,34 @@ def dialogs():
                  C("default", 974, "Go", 85, 90, 50, 16)],
                 "monthly sky-chart view"))
 
-    jup = [C("frame", -1, "", 5, 5, 500, 150)]
-    jup += date_row(10, 160, 7606, 7603, 7605, hour=7608)
+    # The moons and rings pictures are painted in pixels down to y = 255 (the moons' to x = 783): the
+    # frame around them and the date row below reach past it at the smallest dialog units a font
+    # gives (1.5 pixels a unit).
+    jup = [C("frame", -1, "", 5, 5, 525, 172)]
+    jup += date_row(10, 182, 7606, 7603, 7605, hour=7608)
     jup += [C("edit", 7604, "", 540, 20, 30, 14),
-            C("default", 7607, "Go", 190, 171, 40, 16),
-            C("button", 7610, "+", 236, 171, 20, 16), C("button", 7611, "-", 260, 171, 20, 16),
-            C("button", 7612, "Switch East <-> West", 290, 162, 95, 14),
-            C("button", 7613, "Switch North <-> South", 290, 180, 95, 14),
-            C("button", 7602, "OK", 400, 171, 45, 16), C("button", 7601, "?", 452, 171, 30, 16)]
-    ds.append(D(397, "Jupiter's Moons", 510, 205, jup, "moons of Jupiter and Saturn"))
-    sat = [C("frame", -1, "", 5, 5, 500, 150)]
-    sat += date_row(10, 160, 7635, 7603, 7634, hour=7636)
+            C("default", 7607, "Go", 190, 193, 40, 16),
+            C("button", 7610, "+", 236, 193, 20, 16), C("button", 7611, "-", 260, 193, 20, 16),
+            C("button", 7612, "Switch East <-> West", 290, 184, 95, 14),
+            C("button", 7613, "Switch North <-> South", 290, 202, 95, 14),
+            C("button", 7602, "OK", 400, 193, 45, 16), C("button", 7601, "?", 452, 193, 30, 16)]
+    ds.append(D(397, "Jupiter's Moons", 535, 227, jup, "moons of Jupiter and Saturn"))
+    sat = [C("frame", -1, "", 5, 5, 525, 172)]
+    sat += date_row(10, 182, 7635, 7603, 7634, hour=7636)
     sat += [C("edit", 7633, "", 540, 20, 30, 14),
-            C("default", 7632, "Go", 190, 171, 40, 16),
-            C("button", 7637, "+", 236, 171, 20, 16), C("button", 7638, "-", 260, 171, 20, 16),
-            C("button", 7639, "Switch East <-> West", 290, 162, 95, 14),
-            C("button", 7640, "Switch North <-> South", 290, 180, 95, 14),
-            C("button", 7631, "OK", 400, 171, 45, 16), C("button", 7630, "?", 452, 171, 30, 16)]
-    ds.append(D(388, "Saturn's Moons", 510, 205, sat, "moons of Jupiter and Saturn"))
-    rings = [C("frame", -1, "", 5, 5, 400, 150)]
-    rings += date_row(10, 160, 7646, 7603, 7645)
+            C("default", 7632, "Go", 190, 193, 40, 16),
+            C("button", 7637, "+", 236, 193, 20, 16), C("button", 7638, "-", 260, 193, 20, 16),
+            C("button", 7639, "Switch East <-> West", 290, 184, 95, 14),
+            C("button", 7640, "Switch North <-> South", 290, 202, 95, 14),
+            C("button", 7631, "OK", 400, 193, 45, 16), C("button", 7630, "?", 452, 193, 30, 16)]
+    ds.append(D(388, "Saturn's Moons", 535, 227, sat, "moons of Jupiter and Saturn"))
+    rings = [C("frame", -1, "", 5, 5, 400, 172)]
+    rings += date_row(10, 182, 7646, 7603, 7645)
     rings += [C("edit", 7644, "", 440, 20, 30, 14),
-              C("default", 7643, "Go", 150, 171, 40, 16),
-              C("button", 7648, "+", 196, 171, 20, 16), C("button", 7649, "-", 220, 171, 20, 16),
-              C("button", 7642, "OK", 300, 171, 45, 16), C("button", 7641, "?", 352, 171, 30, 16)]
-    ds.append(D(389, "Saturn's Rings", 410, 205, rings, "tilt of Saturn's rings"))
+              C("default", 7643, "Go", 150, 193, 40, 16),
+              C("button", 7648, "+", 196, 193, 20, 16), C("button", 7649, "-", 220, 193, 20, 16),
+              C("button", 7642, "OK", 300, 193, 45, 16), C("button", 7641, "?", 352, 193, 30, 16)]
+    ds.append(D(389, "Saturn's Rings", 410, 227, rings, "tilt of Saturn's rings"))
 
     ds.append(D(393, "Solar Eclipse Path", 440, 265,
                 [C("frame", 155, "", 0, 0, 434, 217),
@@ -431,13 +434,15 @@ def dialogs():
                  C("default", 7348, "OK", 240, 246, 50, 16), C("button", 7349, "?", 300, 246, 30, 16)],
                 "Lunar Phases dialog", style=VIEW))
 
-    ds.append(D(399, "Lunar Calendar", 407, 385,
-                [C("group", 7100, "Date (UT)", 27, 315, 126, 46),
-                 label(" Year", 50, 325, 30, cid=7106), label(" Month ", 95, 325, 35, cid=7104),
-                 C("num", 7306, "", 40, 335, 35, 14), C("combo", 7303, "", 85, 335, 55, 150),
-                 label(">>", 167, 337, 16, 14, cid=3601),
-                 C("default", 7307, "Go", 190, 335, 45, 18), C("button", 7302, "OK", 295, 335, 45, 18),
-                 C("button", 7301, "?", 350, 335, 30, 18),
+    # The grid is painted in pixels down to y = 493: the date row starts 345 units down, below it
+    # at the smallest dialog units a font gives (1.5 pixels a unit).
+    ds.append(D(399, "Lunar Calendar", 407, 415,
+                [C("group", 7100, "Date (UT)", 27, 345, 126, 46),
+                 label(" Year", 50, 355, 30, cid=7106), label(" Month ", 95, 355, 35, cid=7104),
+                 C("num", 7306, "", 40, 365, 35, 14), C("combo", 7303, "", 85, 365, 55, 150),
+                 label(">>", 167, 367, 16, 14, cid=3601),
+                 C("default", 7307, "Go", 190, 365, 45, 18), C("button", 7302, "OK", 295, 365, 45, 18),
+                 C("button", 7301, "?", 350, 365, 30, 18),
                  C("edit", 7304, "", 800, 185, 35, 14), C("edit", 7305, "", 800, 355, 35, 14)],
                 "lunar calendar", style=VIEW_CHILD))
 
