@@ -1,6 +1,8 @@
 // startup_timer PROGRAM [RUNS]: starts the program RUNS times (default 5) and prints, for each run
 // and as the median, the seconds from the start of its process to its first painted window: a
-// visible top-level window of the process with nothing left to paint. The program is then ended.
+// visible top-level window of the process with nothing left to paint whose client area, read back
+// from the screen, shows something besides black (a window filled with its black background only
+// is not yet painted). The program is then ended.
 #include <windows.h>
 
 #include <algorithm>
@@ -32,6 +34,43 @@ BOOL CALLBACK FindPainted(HWND window, LPARAM data)
     return FALSE;
 }
 
+// Pixels of the window's client area on the screen that are not black (every channel above 24).
+int NonBlackPixels(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    const int width = client.right, height = client.bottom;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int count = 0;
+    if (memory && bitmap && bits) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        const unsigned char* pixel = static_cast<const unsigned char*>(bits);
+        for (int k = 0; k < width * height; ++k, pixel += 4)
+            if (pixel[0] > 24 || pixel[1] > 24 || pixel[2] > 24)
+                ++count;
+        SelectObject(memory, previous);
+    }
+    if (bitmap)
+        DeleteObject(bitmap);
+    if (memory)
+        DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
 double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to, const LARGE_INTEGER& frequency)
 {
     return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
@@ -55,7 +94,8 @@ double TimeOneStart(const std::string& program)
         Search search = {process.dwProcessId, nullptr};
         EnumWindows(FindPainted, reinterpret_cast<LPARAM>(&search));
         QueryPerformanceCounter(&now);
-        if (search.found) {
+        // Some hundred pixels at least: the painted picture, not a stray cursor or caret.
+        if (search.found && NonBlackPixels(search.found) > 400) {
             seconds = Seconds(start, now, frequency);
             break;
         }

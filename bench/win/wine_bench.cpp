@@ -1,10 +1,21 @@
-// Times each case of bench/cases and one painted Sky View frame of the main window (computations
-// and drawing), and prints one line per case: name, tab, milliseconds per run (the mean of the
-// runs after a first, untimed one).
+// Times each case of bench/cases, then the program's own commands as a user meets them: each
+// table page's "Go" from the click to the painted list (the command handled and every window of
+// the dialog repainted), the longest tables the pages accept, the menu commands that open the
+// tables, and the main window's Sky View (a frame, and a 5-minute step of its scroll bar, painted).
+// Prints one line per case: name, tab, milliseconds per run (the mean of the runs after a first,
+// untimed one).
 #include <windows.h>
 
-#include <cstdio>
+#include <commctrl.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FileDialogs.h"
+#include "MainState.h"
 #include "ResourceIds.h"
 #include "TableCommandCases.h"
 #include "ViewPainters.h"
@@ -41,6 +52,148 @@ double MillisecondsPerRun(Run run)
     return 1000.0 * elapsed / runs;
 }
 
+// Every window of the command's dialog painted: what is invalid is painted now, and the drawing
+// handed to the display.
+void PaintNow(HWND window)
+{
+    RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+}
+
+void Click(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+// Shows the page of an open tab window as a click on its tab does.
+void ShowPage(HWND page)
+{
+    const int count = static_cast<int>(SendMessageA(hTabCntrl, TCM_GETITEMCOUNT, 0, 0));
+    for (int index = 0; index < count && !IsWindowVisible(page); ++index) {
+        SendMessageA(hTabCntrl, TCM_SETCURSEL, index, 0);
+        NMHDR notification = {};
+        notification.hwndFrom = hTabCntrl;
+        notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hTabCntrl));
+        notification.code = TCN_SELCHANGE;
+        SendMessageA(GetParent(hTabCntrl), WM_NOTIFY, notification.idFrom, reinterpret_cast<LPARAM>(&notification));
+    }
+    harness::Pump(30);
+}
+
+struct GoCase {
+    const char* name;
+    UINT menu;        // the Tables menu command that opens the page's window
+    HWND* page;
+    int month;        // index of the page's month list (0 = January)
+    std::vector<std::pair<int, const char*>> fields;
+    int go;
+};
+
+// The tables at the default sizes and the longest the pages accept.
+std::vector<GoCase> GoCases()
+{
+    return {
+        {"go_sun_ephemeris_40_days", IDM_TABLES_SUN, &g_hSunEphem, 0, {{IDC_SUN_EPHEM_YEAR, "2024"}, {IDC_SUN_EPHEM_DAY, "1"}, {IDC_SUN_EPHEM_DAYS, "40"}}, IDC_SUN_EPHEM_GO},
+        {"go_sun_rise_set_40_days", IDM_TABLES_SUN, &g_hSunRiseTransitSet, 0, {{IDC_SUN_RTS_YEAR, "2024"}, {IDC_SUN_RTS_DAY, "1"}, {IDC_SUN_RTS_DAYS, "40"}}, IDC_SUN_RTS_GO},
+        {"go_solar_eclipses_12_years", IDM_TABLES_SUN, &g_hSunEclipseTable, 0, {{IDC_SOLAR_ECLIPSE_YEAR, "2024"}, {IDC_SOLAR_ECLIPSE_YEARS, "12"}}, IDC_SOLAR_ECLIPSE_GO},
+        {"go_solar_eclipses_201_years", IDM_TABLES_SUN, &g_hSunEclipseTable, 0, {{IDC_SOLAR_ECLIPSE_YEAR, "1900"}, {IDC_SOLAR_ECLIPSE_YEARS, "201"}}, IDC_SOLAR_ECLIPSE_GO},
+        {"go_moon_ephemeris_40_days", IDM_TABLES_MOON, &g_hMoonEphem, 0, {{IDC_MOON_EPHEM_YEAR, "2024"}, {IDC_MOON_EPHEM_DAY, "1"}, {IDC_MOON_EPHEM_DAYS, "40"}}, IDC_MOON_EPHEM_GO},
+        {"go_moon_rise_set_40_days", IDM_TABLES_MOON, &g_hMoonRiseTransitSet, 0, {{IDC_MOON_RTS_YEAR, "2024"}, {IDC_MOON_RTS_DAY, "1"}, {IDC_MOON_RTS_DAYS, "40"}}, IDC_MOON_RTS_GO},
+        {"go_moon_daily_phases_40_days", IDM_TABLES_MOON, &g_hMoonPhase, 0, {{IDC_MOON_PHASE_YEAR, "2024"}, {IDC_MOON_PHASE_DAY, "1"}, {IDC_MOON_PHASE_DAYS, "40"}}, IDC_MOON_PHASE_GO},
+        {"go_moon_quarterly_phases", IDM_TABLES_MOON, &g_hMoonPhaseX, 0, {{IDC_QUARTERLY_YEAR, "2024"}}, IDC_QUARTERLY_GO},
+        {"go_lunar_eclipses_12_years", IDM_TABLES_MOON, &g_hLunarEclipse, 0, {{IDC_LUNAR_ECLIPSE_YEAR, "2024"}, {IDC_LUNAR_ECLIPSE_YEARS, "12"}}, IDC_LUNAR_ECLIPSE_GO},
+        {"go_lunar_eclipses_201_years", IDM_TABLES_MOON, &g_hLunarEclipse, 0, {{IDC_LUNAR_ECLIPSE_YEAR, "1900"}, {IDC_LUNAR_ECLIPSE_YEARS, "201"}}, IDC_LUNAR_ECLIPSE_GO},
+        {"go_planet_ephemeris_40_days", IDM_TABLES_PLANET, &g_hPlanetEphem, 0, {{IDC_PLANET_EPHEM_YEAR, "2024"}, {IDC_PLANET_EPHEM_DAY, "1"}, {IDC_PLANET_EPHEM_DAYS, "40"}}, IDC_PLANET_EPHEM_GO},
+        {"go_planet_rise_set_40_days", IDM_TABLES_PLANET, &g_hPlanetRiseTransitSet, 0, {{IDC_PLANET_RTS_YEAR, "2024"}, {IDC_PLANET_RTS_DAY, "1"}, {IDC_PLANET_RTS_DAYS, "40"}}, IDC_PLANET_RTS_GO},
+        {"go_planet_phenomena_12_events", IDM_TABLES_PLANET, &g_hPlanetPhenomena, 0, {{IDC_PHENOMENA_YEAR, "2000"}, {IDC_PHENOMENA_EVENTS, "12"}}, IDC_PHENOMENA_GO},
+        {"go_equinoxes_solstices_201_years", IDM_TABLES_PLANET, &g_hEarthEquinoxSolstice, 0, {{IDC_EQUINOX_YEAR, "1900"}, {IDC_EQUINOX_YEARS, "201"}}, IDC_EQUINOX_GO},
+    };
+}
+
+void TimeGoCases()
+{
+    HWND window = harness::MainWindow();
+    for (const GoCase& c : GoCases()) {
+        SendMessageA(window, WM_COMMAND, c.menu, 0);
+        harness::Pump(50);
+        HWND page = *c.page;
+        ShowPage(page);
+        ComboBox9Index = c.month;
+        for (const auto& field : c.fields)
+            SetDlgItemTextA(page, field.first, field.second);
+        PaintNow(page);
+        std::printf("%s\t%.3f\n", c.name, MillisecondsPerRun([page, &c](int) {
+                        Click(page, c.go);
+                        PaintNow(page);
+                    }));
+        std::fflush(stdout);
+        harness::TakeMessageBoxes();
+    }
+}
+
+// The menu commands that open the table windows, each to its painted first page.
+void TimeMenuCommands()
+{
+    HWND window = harness::MainWindow();
+    const std::pair<const char*, UINT> menus[] = {
+        {"menu_sun_tables", IDM_TABLES_SUN}, {"menu_moon_tables", IDM_TABLES_MOON}, {"menu_planet_tables", IDM_TABLES_PLANET}};
+    for (const auto& menu : menus) {
+        std::printf("%s\t%.3f\n", menu.first, MillisecondsPerRun([window, &menu](int) {
+                        SendMessageA(window, WM_COMMAND, menu.second, 0);
+                        PaintNow(hTabCntrl ? hTabCntrl : window);
+                    }));
+        std::fflush(stdout);
+        harness::TakeMessageBoxes();
+    }
+}
+
+const char kCeresElements[] =
+    "Orbital Elements\r\nMinor Planet: 1 Ceres\r\nEccentricity (e) =  0.0789126\r\n"
+    "Semi-major axis (a) (units au) =  2.7660857\r\nInclination (i) (units deg.) =  10.5868796\r\n"
+    "Long of ascending node (node) (units deg.) =  80.2502383\r\n"
+    "Arg of perihelion (peri) (units deg.) =  73.2917957\r\n"
+    "Mean anomaly at epoch (M) (units deg.) =  60.0789149\r\n"
+    "Mean daily motion (n) (units deg./day) =  0.21424115\r\nEpoch (tx) (Julian Day) =  2460600.5\r\n"
+    "Perihelion date (tp) (Julian Day) =  2460320.0693\r\nPeriod =  4.6 years\r\n"
+    "Last Observation Date Used =  2024-09-25\r\n";
+
+std::string g_elementsPath;
+
+BOOL AnswerWithCeres(OPENFILENAMEA* dialog, int)
+{
+    std::snprintf(dialog->lpstrFile, dialog->nMaxFile, "%s", g_elementsPath.c_str());
+    return TRUE;
+}
+
+// The minor planet's ephemeris from its page's "Go": the default 32 days and the longest, 365.
+void TimeMinorPlanetGo()
+{
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    g_elementsPath = std::string(folder) + "caelvex_bench_ceres.dat";
+    std::ofstream(g_elementsPath, std::ios::binary) << kCeresElements;
+    HWND window = harness::MainWindow();
+    SetFileChooser(AnswerWithCeres);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
+    harness::Pump(50);
+    Click(g_hTextEditor, 842); // "Ephemeris"
+    harness::Pump(50);
+    HWND page = g_hAsteroidEphem;
+    for (const char* days : {"32", "365"}) {
+        SetDlgItemTextA(page, 4046, days);
+        const std::string name = std::string("go_minor_planet_ephemeris_") + days + "_days";
+        std::printf("%s\t%.3f\n", name.c_str(), MillisecondsPerRun([page](int) {
+                        Click(page, 4004);
+                        PaintNow(page);
+                    }));
+        std::fflush(stdout);
+    }
+    harness::TakeMessageBoxes();
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    harness::TakeMessageBoxes();
+    DeleteFileA(g_elementsPath.c_str());
+}
+
 } // namespace
 
 int main()
@@ -50,11 +203,21 @@ int main()
         std::fflush(stdout);
     }
 
+    TimeGoCases();
+    TimeMenuCommands();
+    TimeMinorPlanetGo();
+
     HWND window = harness::MainWindow();
     SetWindowPos(window, HWND_TOP, 0, 0, 1100, 900, SWP_SHOWWINDOW);
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
     harness::Pump(50);
     std::printf("sky_view_frame_painted\t%.3f\n", MillisecondsPerRun([window](int) { Draw_Screens(window, nullptr); }));
+    // A click on the scroll bar's arrow moves the sky 5 minutes on; the next frame shows it.
+    std::printf("sky_view_step_painted\t%.3f\n", MillisecondsPerRun([window](int) {
+                    SendMessageA(window, WM_HSCROLL, SB_LINERIGHT, 0);
+                    Draw_Screens(window, nullptr);
+                    GdiFlush();
+                }));
     std::printf("sink\t%zu\n", TableCommandSink());
     DestroyWindow(window);
     return 0;
