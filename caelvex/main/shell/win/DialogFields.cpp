@@ -36,15 +36,6 @@ bool IsButtonChecked(HWND dialog, int id)
     return dialog && SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void FillList(HWND list, const std::vector<std::string>& lines, int tabCount, const int* tabStops)
-{
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    if (tabCount > 0 && tabStops)
-        SendMessageA(list, LB_SETTABSTOPS, tabCount, reinterpret_cast<LPARAM>(tabStops));
-    for (const std::string& line : lines)
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-}
-
 void Notice(HWND owner, const char* text)
 {
     CaelvexMessageBox(owner, text, "Notice", MB_OK | MB_ICONINFORMATION);

@@ -16,9 +16,6 @@ void SetFieldInt(HWND dialog, int id, int value);
 void SetCheck(HWND dialog, int id, bool checked);
 bool IsButtonChecked(HWND dialog, int id);
 
-// Empties the list box and adds the lines in order; with tabCount > 0 its tab stops are set first.
-void FillList(HWND list, const std::vector<std::string>& lines, int tabCount = 0, const int* tabStops = nullptr);
-
 // A "Notice" message box owned by the dialog.
 void Notice(HWND owner, const char* text);
 

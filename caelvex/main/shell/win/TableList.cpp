@@ -64,10 +64,16 @@ void FillTableList(HWND list, const std::vector<std::string>& lines)
     if (!list)
         return;
     const TableTabs tabs = TableListTabs(list, lines);
+    // A visible list redraws itself and its scroll bars at every added line; with redrawing off
+    // the lines go in at once and the list is painted once when it is on again.
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    SendMessageA(list, LB_INITSTORAGE, lines.size(), 0);
     SendMessageA(list, LB_SETTABSTOPS, tabs.units.size(),
                  reinterpret_cast<LPARAM>(tabs.units.empty() ? nullptr : tabs.units.data()));
     SendMessageA(list, LB_SETHORIZONTALEXTENT, tabs.width + 8, 0);
     for (const std::string& line : lines)
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
 }
