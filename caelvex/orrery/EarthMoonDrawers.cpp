@@ -219,10 +219,11 @@ int Earth_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, dou
         *orbit.outZ = h.Z;
     const ScreenPoint p = ProjectTrueAnomaly(shape, view, v);
     {
+        // A dot at the Earth's own place, never a line from the frame before's.
         Selected pen(dc, CreatePen(PS_SOLID, EarthMarkWidth(head.orbitScale), kEarthColour));
-        MoveToEx(dc, newpoint_xEarth, newpoint_yEarth, nullptr);
         newpoint_xEarth = Pixel(p.px);
         newpoint_yEarth = Pixel(p.py);
+        MoveToEx(dc, newpoint_xEarth, newpoint_yEarth, nullptr);
         LineTo(dc, newpoint_xEarth, newpoint_yEarth);
     }
     if (earthX)

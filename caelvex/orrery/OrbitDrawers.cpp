@@ -119,15 +119,17 @@ void DrawPlanetPath(HDC dc, const OrreryDrawerArgs& head, const OrbitShape& shap
     DeleteObject(bright);
 }
 
-// The body's mark: a line from the previous mark point to the new one.
+// The body's mark: a round dot of the pen's width at its own place. (A line from the mark of the
+// frame before would start at the window's corner in the first frame and at the old place after
+// the view changed.) markX and markY receive the place.
 void DrawMark(HDC dc, const ScreenPoint& p, const OrreryView& view, int width, COLORREF colour,
               bool hidesBehindSun, int& markX, int& markY)
 {
     const bool hidden = hidesBehindSun && BehindSunSquare(p.px, p.py, view.xS, view.yS);
     Selected pen(dc, hidden ? CreatePen(PS_SOLID, 0, kSunYellow) : CreatePen(PS_SOLID, width, colour));
-    MoveToEx(dc, markX, markY, nullptr);
     markX = Pixel(p.px);
     markY = Pixel(p.py);
+    MoveToEx(dc, markX, markY, nullptr);
     LineTo(dc, markX, markY);
 }
 

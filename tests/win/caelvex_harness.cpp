@@ -50,13 +50,50 @@ HWND MainWindow()
         SetTodayUtcOverride(&kToday);
         SetMessageBoxSink(RecordBox);
         window = StartCaelvex(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
-        g_stateAtStart = {window && IsWindowVisible(window), StartupDialogsPending(), g_hAbout != nullptr};
+        g_stateAtStart = {window && IsWindowVisible(window), StartupDialogsPending(), g_hAbout != nullptr,
+                          CaptureClient(window)};
         // A key goes through the loop's dispatch as a user's would, which first creates the dialogs.
         MSG key = {window, WM_KEYUP, VK_SHIFT, 0, GetTickCount(), {0, 0}};
         DispatchProgramMessage(&key);
         Pump(200);
     }
     return window;
+}
+
+ClientPixels CaptureClient(HWND window)
+{
+    ClientPixels shot;
+    RECT client;
+    if (!window || !GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
+        return shot;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = GetDC(window);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (memory && bitmap && bits) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+        GdiFlush();
+        const unsigned* first = static_cast<const unsigned*>(bits);
+        shot.width = client.right;
+        shot.height = client.bottom;
+        shot.pixels.assign(first, first + static_cast<size_t>(client.right) * client.bottom);
+        for (unsigned& pixel : shot.pixels)
+            pixel &= 0xFFFFFF;
+        SelectObject(memory, old);
+    }
+    if (bitmap)
+        DeleteObject(bitmap);
+    if (memory)
+        DeleteDC(memory);
+    ReleaseDC(window, dc);
+    return shot;
 }
 
 StateAtStart StartState()

@@ -25,11 +25,21 @@ struct RecordedBox {
 // Starts Caelvex once per process and returns its main window; its first message is a key.
 HWND MainWindow();
 
+// The pixels of a window's client area, row by row from the top (0x00RRGGBB).
+struct ClientPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned> pixels;
+    unsigned At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+ClientPixels CaptureClient(HWND window);
+
 // What StartCaelvex had done when it returned, before any message was handled.
 struct StateAtStart {
     bool windowVisible;
     bool dialogsPending;
     bool firstDialogCreated;
+    ClientPixels firstView;  // the main window's client area as it then stood
 };
 StateAtStart StartState();
 

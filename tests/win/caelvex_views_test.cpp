@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "MainState.h"
 #include "OrbitDrawers.h"
@@ -141,6 +144,36 @@ TEST(ViewsDrawers, PlanetOrbitDrawnAsACircleWithItsMarkAndName)
     EXPECT_EQ(msg, 1);
 }
 
+// A planet's mark is a dot at its own place: no line from the window's corner in the first frame,
+// nor from the mark of a frame drawn before in another view (here, the orrery turned by 90 degrees).
+TEST(ViewsDrawers, PlanetMarkIsADotAtItsOwnPlace)
+{
+    OrbitElementArgs mars;
+    double x = 0, y = 0, z = 0;
+    mars.outX = &x;
+    mars.outY = &y;
+    mars.outZ = &z;
+    mars.semiMajorAxis = 2;
+    mars.epochDay = 21;
+    mars.epochMonth = 6;
+    mars.epochYear = 2015;
+    mars.showOrbit = 0;  // the mark alone
+    newpoint_xMars = newpoint_yMars = 0;  // as at start-up
+    const double turns[] = {0, 90};
+    for (double hDrag : turns) {
+        Canvas canvas(800, 600);
+        Mars_Orbit(Head(&canvas.dc, 100, hDrag, 0), mars, nullptr);
+        const int markX = newpoint_xMars, markY = newpoint_yMars;
+        const int inDot = canvas.Count(RGB(255, 0, 0), RECT{markX - 6, markY - 6, markX + 7, markY + 7});
+        EXPECT_GT(inDot, 20) << "turned " << hDrag;  // a 7-pixel round dot
+        EXPECT_EQ(canvas.Count(RGB(255, 0, 0)), inDot) << "turned " << hDrag;
+        int onDiagonal = 0;
+        for (int k = 0; k < 300; ++k)
+            onDiagonal += canvas.At(k, k) != RGB(0, 0, 0);
+        EXPECT_EQ(onDiagonal, 0) << "turned " << hDrag;
+    }
+}
+
 TEST(ViewsDrawers, ApparentSunViewHasTheSkyRingAndALargerSun)
 {
     Canvas canvas(1000, 900);
@@ -234,6 +267,33 @@ void ChooseView(HWND window, UINT command)
     Pump(50);
 }
 
+// With CAELVEX_SCREENSHOT_DIR set, the captured pixels are saved there as a BMP file (for looking
+// at them; nothing is checked).
+void SaveClientShot(const ClientPixels& shot, const char* name)
+{
+    const char* dir = std::getenv("CAELVEX_SCREENSHOT_DIR");
+    if (!dir || shot.pixels.empty())
+        return;
+    BITMAPFILEHEADER header = {};
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = shot.width;
+    info.biHeight = -shot.height;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    const DWORD bytes = static_cast<DWORD>(shot.pixels.size() * 4);
+    header.bfType = 0x4D42;
+    header.bfOffBits = sizeof header + sizeof info;
+    header.bfSize = header.bfOffBits + bytes;
+    std::FILE* file = std::fopen((std::string(dir) + "/" + name + ".bmp").c_str(), "wb");
+    if (!file)
+        return;
+    std::fwrite(&header, sizeof header, 1, file);
+    std::fwrite(&info, sizeof info, 1, file);
+    std::fwrite(shot.pixels.data(), 4, shot.pixels.size(), file);
+    std::fclose(file);
+}
+
 struct ViewCase {
     UINT command;
     const char* name;
@@ -251,6 +311,29 @@ protected:
     void TearDown() override { ChooseView(window_, IDM_ORBITS_PLANETS); }
     HWND window_ = nullptr;
 };
+
+// The window as it stood when the program had just shown it, before any message or timer tick:
+// the orrery is already painted (the Sun at the view's centre, the orbits), and no mark was drawn
+// as a line from the view's top-left corner (the view's bitmap starts 29 pixels down): the pixels
+// on the diagonal from that corner stay black.
+TEST(StartUp, FirstPaintShowsTheOrreryWithNoLineFromTheCorner)
+{
+    const ClientPixels& shot = StartState().firstView;
+    ASSERT_GT(shot.width, 400);
+    ASSERT_GT(shot.height, 300);
+    int sun = 0, paths = 0;
+    for (unsigned pixel : shot.pixels) {
+        sun += pixel == 0xFFFF3C;
+        paths += pixel == 0xFFFF64;
+    }
+    EXPECT_GT(sun, 50);
+    EXPECT_GT(paths, 300);
+    int onDiagonal = 0;
+    for (int k = 0; k < 200 && 29 + k < shot.height; ++k)
+        onDiagonal += shot.At(k, 29 + k) != 0;
+    EXPECT_EQ(onDiagonal, 0);
+    SaveClientShot(shot, "first-paint");
+}
 
 TEST_F(ViewsFrames, OrbitingPlanetsFrameHasTheSunOrbitsCaptionAndStatusLine)
 {

@@ -317,18 +317,7 @@ bool OnlySkyView()
            OrbitingPlanetsViewCheck == 0;
 }
 
-void OnPaint(HWND window)
-{
-    hdc = BeginPaint(window, &ps);
-    if (OnlySkyView()) {
-        RECT client;
-        GetClientRect(window, &client);
-        HBRUSH skyBlue = CreateSolidBrush(RGB(0, 0, 80));
-        FillRect(hdc, &client, skyBlue);
-        DeleteObject(skyBlue);
-    }
-    EndPaint(window, &ps);
-}
+bool framePainted = false;  // a frame of the view has been drawn since the window was made
 
 // One frame of the main view. The timer handler owns the paint cycle; the painter never ends
 // it, and a tick dispatched by a nested message loop while a frame is being painted is skipped.
@@ -341,7 +330,27 @@ void PaintFrame(HWND window)
     hdc = BeginPaint(window, &ps);
     Draw_Screens(window, hdc);
     EndPaint(window, &ps);
+    framePainted = true;
     painting = false;
+}
+
+// The window's first paint draws the view's first frame at once (the window never shows its black
+// background until the first tick); later paints leave the frames to the timer.
+void OnPaint(HWND window)
+{
+    if (!framePainted && !OnlySkyView()) {
+        PaintFrame(window);
+        return;
+    }
+    hdc = BeginPaint(window, &ps);
+    if (OnlySkyView()) {
+        RECT client;
+        GetClientRect(window, &client);
+        HBRUSH skyBlue = CreateSolidBrush(RGB(0, 0, 80));
+        FillRect(hdc, &client, skyBlue);
+        DeleteObject(skyBlue);
+    }
+    EndPaint(window, &ps);
 }
 
 // ---- Timer, scroll bars, mouse ---------------------------------------------------------------
