@@ -124,8 +124,10 @@ CAAEllipticalPlanetaryDetails PlanetDetails(double JD, const PlanetSeries& serie
     CAAEllipticalPlanetaryDetails d;
     const CAA3DCoordinate earth = CAAEarth::RectangularCoordinates(JD);
 
-    // Light time: the planet is taken where it was when the light left it. A few passes settle
-    // the time to far below a microsecond of a day.
+    // Light time: the planet is taken where it was when the light left it. The passes stop as
+    // soon as a new distance changes the time by less than 1e-9 day (0.1 ms): the planet already
+    // evaluated for the time before is kept, since a further evaluation would move it by less
+    // than 1e-10 AU.
     CAA3DCoordinate planet = PlanetAt(series, JD);
     CAA3DCoordinate geocentric = Difference(planet, earth);
     double distance = std::sqrt(geocentric.X * geocentric.X + geocentric.Y * geocentric.Y
@@ -133,14 +135,13 @@ CAAEllipticalPlanetaryDetails PlanetDetails(double JD, const PlanetSeries& serie
     double tau = 0;
     for (int pass = 0; pass < 10; ++pass) {
         const double newTau = CAAElliptical::DistanceToLightTime(distance);
-        const bool settled = std::fabs(newTau - tau) < 1e-9;
+        if (pass > 0 && std::fabs(newTau - tau) < 1e-9)
+            break;
         tau = newTau;
         planet = PlanetAt(series, JD - tau);
         geocentric = Difference(planet, earth);
         distance = std::sqrt(geocentric.X * geocentric.X + geocentric.Y * geocentric.Y
                              + geocentric.Z * geocentric.Z);
-        if (settled)
-            break;
     }
 
     const AASphericalPlace helio = AASphericalOf(planet);

@@ -98,6 +98,20 @@ TEST(AAElliptical, LightTime)
     EXPECT_DOUBLE_EQ(CAAElliptical::DistanceToLightTime(1), 0.0057755183);
 }
 
+// The light time answers its own equation: the light left the planet, at the place given, the
+// light time before the instant and travelled the distance given (c = 1 AU per 0.0057755183 d).
+TEST(AAElliptical, LightTimeIsSettled)
+{
+    for (double JD : {2415020.5, 2448976.5, 2460676.5, 2488069.5}) {
+        for (int object = CAAElliptical::MERCURY; object <= CAAElliptical::NEPTUNE; ++object) {
+            const CAAEllipticalPlanetaryDetails d = CAAElliptical::Calculate(JD, object, false);
+            ASSERT_TRUE(d.bValid);
+            EXPECT_NEAR(d.TrueLightTime, CAAElliptical::DistanceToLightTime(d.TrueGeocentricDistance), 1e-9)
+                << JD << " " << object;
+        }
+    }
+}
+
 TEST(AAElliptical, ApparentPlaceOfVenus1992December20)
 {
     // Ex. 33.a from the full series: 21 h 04 m 41.454 s, -18 53' 16.84".

@@ -102,6 +102,21 @@ TEST(PlanetPlace, RepeatableAndIndependentOfOrder)
     }
 }
 
+// The seven places of one instant with the Earth computed once are those computed one by one.
+TEST(PlanetPlace, AllSevenAtOnceAreTheOneByOnePlaces)
+{
+    for (double JD : {2415020.5, 2451545.0, 2460676.5, 2488069.75}) {
+        double RA[7], Dec[7];
+        GetPlanetsRaDecByJulian(JD, RA, Dec);
+        for (int planet = 0; planet < 7; ++planet) {
+            double oneRA = 0.0, oneDec = 0.0;
+            GetPlanetRaDecByJulian(JD, planet, oneRA, oneDec);
+            EXPECT_TRUE(SameBits(RA[planet], oneRA)) << JD << " " << planet;
+            EXPECT_TRUE(SameBits(Dec[planet], oneDec)) << JD << " " << planet;
+        }
+    }
+}
+
 TEST(PlanetPlace, VenusVariantIsTheShiftedDay)
 {
     const double JD = 2448976.5;

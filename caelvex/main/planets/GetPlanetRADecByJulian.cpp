@@ -160,3 +160,14 @@ void GetPlanetRaDecByJulian(double JD, int planet, double& RA, double& Dec)
     RA = place.RA;
     Dec = place.Dec;
 }
+
+void GetPlanetsRaDecByJulian(double JD, double RA[7], double Dec[7])
+{
+    const HeliocentricXYZ earth = EarthPositionVSOP87(SeriesTime(JD));
+    for (int planet = 0; planet < 7; ++planet) {
+        PlanetApparentPlace place;
+        ComputePlanetApparentPlace(planet, JD, earth, place);
+        RA[planet] = place.RA;
+        Dec[planet] = place.Dec;
+    }
+}

@@ -40,3 +40,8 @@ bool ComputePlanetApparentPlace(int planet, double JD, const HeliocentricXYZ& ea
 // declination (degrees) of the planet for the Julian day JD. An index outside 0 to 6 has no
 // place: RA and Dec are set to NaN.
 void GetPlanetRaDecByJulian(double JD, int planet, double& RA, double& Dec);
+
+// The seven planets' places for one instant, as GetPlanetRaDecByJulian gives them one by one (the
+// same values to the last bit), with the Earth's series evaluated once for all of them. RA[p] and
+// Dec[p] for planet index p.
+void GetPlanetsRaDecByJulian(double JD, double RA[7], double Dec[7]);

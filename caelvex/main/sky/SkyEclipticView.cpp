@@ -127,13 +127,11 @@ void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces*
 
     // 0 h UT; the planets' series take dynamical time.
     const double tt = CAADynamicalTime::UTC2TT(jd);
+    double planetRA[7], planetDec[7];
+    GetPlanetsRaDecByJulian(tt, planetRA, planetDec);
     for (int p = 0; p < 7; ++p) {
-        double ra = 0, dec = 0;
-        GetPlanetRaDecByJulian(tt, p, ra, dec);
-        if (ra < 0)
-            ra += 360;
-        places->planetRA[p] = ra;
-        places->planetDec[p] = dec;
+        places->planetRA[p] = planetRA[p] < 0 ? planetRA[p] + 360 : planetRA[p];
+        places->planetDec[p] = planetDec[p];
     }
 
     const double k0 = MoonIlluminationAt(jd - 1).fraction;

@@ -125,12 +125,11 @@ void ComputeSkyViewBodies(const SkyViewInstant& at, const SkyViewGeometry& g, co
 {
     // The instant is UT; the planets' series take dynamical time.
     const double tt = CAADynamicalTime::UTC2TT(at.julianDay);
+    double planetRA[7], planetDec[7];
+    GetPlanetsRaDecByJulian(tt, planetRA, planetDec);
     for (int p = 0; p < 7; ++p) {
-        double ra = 0, dec = 0;
-        GetPlanetRaDecByJulian(tt, p, ra, dec);
-        if (ra < 0)
-            ra += 360;
-        Place(at, g, ra / 15, dec, &bodies->planet[p]);
+        const double ra = planetRA[p] < 0 ? planetRA[p] + 360 : planetRA[p];
+        Place(at, g, ra / 15, planetDec[p], &bodies->planet[p]);
     }
 
     // The Sun at the whole hour of the instant.
