@@ -60,23 +60,28 @@ native: $(NATIVE)/CMakeCache.txt
 win64: $(WIN64)/CMakeCache.txt
 	cmake --build $(WIN64) -j $(JOBS)
 
-# The Wine prefix lives in the build tree; it is made once. The python shim in it is rebuilt
-# whenever its source changes, the font mapping whenever its registry file changes.
-wineprefix: $(WINEPREFIX)/system.reg $(WINEPREFIX)/drive_c/windows/python.exe $(WINEPREFIX)/fonts-mapped
+# The Wine prefix lives in the build tree; it is made once. Each step leaves a stamp file of its
+# own (Wine rewrites the prefix's registry files whenever any program runs, so they cannot serve as
+# stamps): the python shim is rebuilt whenever its source changes, the font mapping whenever its
+# registry file changes. No step waits for the Wine server: it would wait for every program
+# running in the prefix, a Quarnis started by another make command too.
+PREFIX_MADE := $(WINEPREFIX)/prefix-made
 
-$(WINEPREFIX)/system.reg: | deps
+wineprefix: $(PREFIX_MADE) $(WINEPREFIX)/drive_c/windows/python.exe $(WINEPREFIX)/fonts-mapped
+
+# A prefix made before the stamps existed is kept as it is.
+$(PREFIX_MADE): | deps
 	mkdir -p $(WINEPREFIX)
-	$(ON_DISPLAY) wineboot -i
-	wineserver -w
+	[ -f $(WINEPREFIX)/system.reg ] || $(ON_DISPLAY) wineboot -i
+	touch $@
 
 # Arial, Times New Roman and Courier New drawn with the metric-compatible Liberation fonts, so that
 # texts measure under Wine as they do on Windows.
-$(WINEPREFIX)/fonts-mapped: tools/wine-fonts.reg $(WINEPREFIX)/system.reg
+$(WINEPREFIX)/fonts-mapped: tools/wine-fonts.reg $(PREFIX_MADE)
 	wine regedit /S tools/wine-fonts.reg
-	wineserver -w
 	touch $@
 
-$(WINEPREFIX)/drive_c/windows/python.exe: tools/python-shim.c tools/install-python-shim.sh $(WINEPREFIX)/system.reg
+$(WINEPREFIX)/drive_c/windows/python.exe: tools/python-shim.c tools/install-python-shim.sh $(PREFIX_MADE)
 	bash tools/install-python-shim.sh
 
 test: test-native test-win
