@@ -212,11 +212,10 @@ int main()
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
     harness::Pump(50);
     std::printf("sky_view_frame_painted\t%.3f\n", MillisecondsPerRun([window](int) { Draw_Screens(window, nullptr); }));
-    // A click on the scroll bar's arrow moves the sky 5 minutes on; the next frame shows it.
+    // A click on the scroll bar's arrow moves the sky 5 minutes on, to the painted frame.
     std::printf("sky_view_step_painted\t%.3f\n", MillisecondsPerRun([window](int) {
                     SendMessageA(window, WM_HSCROLL, SB_LINERIGHT, 0);
-                    Draw_Screens(window, nullptr);
-                    GdiFlush();
+                    PaintNow(window);
                 }));
     std::printf("sink\t%zu\n", TableCommandSink());
     DestroyWindow(window);

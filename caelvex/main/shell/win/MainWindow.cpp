@@ -354,6 +354,14 @@ void OnPaint(HWND window)
 }
 
 // ---- Timer, scroll bars, mouse ---------------------------------------------------------------
+// A moved scroll bar shows its view at once: the frame the next tick would draw is drawn now and
+// the tick's period starts again, so the animation keeps its pace.
+void PaintFrameNow(HWND window)
+{
+    PaintFrame(window);
+    SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
+}
+
 void OnTimer(HWND window, WPARAM timerId)
 {
     if (EndDialogFlag == 1) {
@@ -386,6 +394,7 @@ void OnVerticalScroll(HWND window, WPARAM wParam)
     }
     Vsi.nPos = static_cast<int>(VCurPosX);
     SetScrollPos(window, SB_VERT, Vsi.nPos, TRUE);
+    PaintFrameNow(window);
 }
 
 void OnHorizontalScroll(HWND window, WPARAM wParam)
@@ -399,6 +408,7 @@ void OnHorizontalScroll(HWND window, WPARAM wParam)
     default: break;
     }
     SetScrollPos(window, SB_HORZ, static_cast<int>(HCurPosX), TRUE);
+    PaintFrameNow(window);
 }
 
 void OnLeftButtonUp()
