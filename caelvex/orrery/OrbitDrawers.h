@@ -35,12 +35,6 @@ int Draw_Axis(HDC* hdcTarget, int viewWidth, int viewHeight, double tau, double 
               double hOffsetPixels);
 int ImagetoClipboard(HDC* hdcTarget, int unused1, int unused2);
 
-// Where each body's mark was last drawn (pixels of the view), written by its drawer.
-extern int newpoint_xMercury, newpoint_yMercury, newpoint_xVenus, newpoint_yVenus;
-extern int newpoint_xMars, newpoint_yMars, newpoint_xJupiter, newpoint_yJupiter;
-extern int newpoint_xSaturn, newpoint_ySaturn, newpoint_xUranus, newpoint_yUranus;
-extern int newpoint_xNeptune, newpoint_yNeptune, newpoint_xAst, newpoint_yAst;
-
 int Mercury_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
 int Venus_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
 int Mars_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);

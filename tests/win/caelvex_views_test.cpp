@@ -3,6 +3,7 @@
 // painted by Draw_Screens into the running main window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -158,15 +159,23 @@ TEST(ViewsDrawers, PlanetMarkIsADotAtItsOwnPlace)
     mars.epochMonth = 6;
     mars.epochYear = 2015;
     mars.showOrbit = 0;  // the mark alone
-    newpoint_xMars = newpoint_yMars = 0;  // as at start-up
     const double turns[] = {0, 90};
     for (double hDrag : turns) {
         Canvas canvas(800, 600);
         Mars_Orbit(Head(&canvas.dc, 100, hDrag, 0), mars, nullptr);
-        const int markX = newpoint_xMars, markY = newpoint_yMars;
-        const int inDot = canvas.Count(RGB(255, 0, 0), RECT{markX - 6, markY - 6, markX + 7, markY + 7});
-        EXPECT_GT(inDot, 20) << "turned " << hDrag;  // a 7-pixel round dot
-        EXPECT_EQ(canvas.Count(RGB(255, 0, 0)), inDot) << "turned " << hDrag;
+        // Every red pixel within the box of a 7-pixel dot.
+        RECT box = {800, 600, -1, -1};
+        int red = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                if (canvas.At(x, y) == RGB(255, 0, 0)) {
+                    ++red;
+                    box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x),
+                               std::max<LONG>(box.bottom, y)};
+                }
+        EXPECT_GT(red, 20) << "turned " << hDrag;
+        EXPECT_LE(box.right - box.left, 8) << "turned " << hDrag;
+        EXPECT_LE(box.bottom - box.top, 8) << "turned " << hDrag;
         int onDiagonal = 0;
         for (int k = 0; k < 300; ++k)
             onDiagonal += canvas.At(k, k) != RGB(0, 0, 0);
@@ -315,7 +324,7 @@ protected:
 // The window as it stood when the program had just shown it, before any message or timer tick:
 // the orrery is already painted (the Sun at the view's centre, the orbits), and no mark was drawn
 // as a line from the view's top-left corner (the view's bitmap starts 29 pixels down): the pixels
-// on the diagonal from that corner stay black.
+// on the diagonal from that corner stay black but where an orbit crosses it.
 TEST(StartUp, FirstPaintShowsTheOrreryWithNoLineFromTheCorner)
 {
     const ClientPixels& shot = StartState().firstView;
@@ -328,9 +337,12 @@ TEST(StartUp, FirstPaintShowsTheOrreryWithNoLineFromTheCorner)
     }
     EXPECT_GT(sun, 50);
     EXPECT_GT(paths, 300);
+    // Only an orbit's path (above or below the ecliptic) may cross the diagonal.
     int onDiagonal = 0;
-    for (int k = 0; k < 200 && 29 + k < shot.height; ++k)
-        onDiagonal += shot.At(k, 29 + k) != 0;
+    for (int k = 0; k < 200 && 29 + k < shot.height; ++k) {
+        const unsigned pixel = shot.At(k, 29 + k);
+        onDiagonal += pixel != 0 && pixel != 0xFFFF64 && pixel != 0x8C7814;
+    }
     EXPECT_EQ(onDiagonal, 0);
     SaveClientShot(shot, "first-paint");
 }
