@@ -1,9 +1,9 @@
 // The orbital-elements answer and the orbital-elements text.
 #include "OrbitalElements.h"
 
-#include <cmath>
 #include <cstdlib>
-#include <limits>
+
+#include "ElementRanges.h"
 
 const ElementLayout kElementLayout[kElementCount] = {
     {12, 10, 17, 15, 6, 5, "Eccentricity (e) = ", "Eccentricity (e)"},
@@ -36,22 +36,31 @@ bool CutElementValue(const std::string& line, int lead, int tail, std::string& v
 std::vector<std::string> AnswerLines(const std::string& fileText)
 {
     std::vector<std::string> lines;
-    std::string line;
-    for (char c : fileText) {
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = fileText.find('\n', start);
+        const bool last = end == std::string::npos;
+        if (last)
+            end = fileText.size();
+        std::size_t stop = end;
+        if (stop > start && fileText[stop - 1] == '\r')
+            --stop;
+        lines.emplace_back(fileText, start, stop - start);
+        // A text that ends with a line end reads one more, empty line; so does an empty text.
+        if (last || lines.size() == kAnswerLinesRead)
+            break;
+        start = end + 1;
     }
+    return lines;
+}
+
+std::string LastAnswerLine(const std::string& fileText)
+{
+    const std::size_t lineEnd = fileText.rfind('\n');
+    std::string line = lineEnd == std::string::npos ? fileText : fileText.substr(lineEnd + 1);
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    // A text that ends with a line end reads one more, empty line; so does an empty text.
-    lines.push_back(line);
-    return lines;
+    return line;
 }
 
 ElementValues ParseElementsAnswer(const std::vector<std::string>& lines, ObjectKind kind)
@@ -85,52 +94,21 @@ bool ReadsAsDecimal(const std::string& text, double& value)
     return end != start && *end == '\0';
 }
 
-// The physical range of each numeric element; open or closed at each end.
-struct ElementRange {
-    double low;
-    bool lowIncluded;
-    double high;
-    bool highIncluded;
-    const char* rule;
-};
-
-const double kHuge = std::numeric_limits<double>::max();
-const ElementRange kAngle = {-360.0, true, 360.0, true, "must be an angle from -360 to 360 degrees"};
-const ElementRange kJulianDay = {kFirstElementJulianDay, true, kLastElementJulianDay, true,
-                                 "must be a Julian day from 0 to 5373484.5 (4713 BC to AD 9999)"};
-
-const ElementRange& RangeOf(int element)
+// The problem of the set as a whole (undated, perihelion inside the Sun) when it falls on
+// `element`: "" when the set is sound or when a value it needs is itself unusable.
+std::string SetProblemOn(const ElementValues& values, int element)
 {
-    static const ElementRange eccentricity = {0.0, true, 1.0, false, "must be at least 0 and below 1"};
-    static const ElementRange semiMajorAxis = {0.0, false, kLargestSemiMajorAxis, false,
-                                               "must be above 0 and below 10000 au"};
-    static const ElementRange inclination = {0.0, true, 180.0, true, "must be from 0 to 180 degrees"};
-    static const ElementRange positive = {0.0, false, kHuge, true, "must be a finite number above 0"};
-    switch (element) {
-    case kEccentricity:
-        return eccentricity;
-    case kSemiMajorAxis:
-        return semiMajorAxis;
-    case kEpoch:
-    case kPerihelionDate:
-        return kJulianDay;
-    case kInclination:
-        return inclination;
-    case kMeanDailyMotion:
-    case kPeriod:
-        return positive;
-    default:
-        return kAngle;
-    }
-}
-
-bool WithinRange(double value, const ElementRange& range)
-{
-    if (!std::isfinite(value))
-        return false;
-    const bool aboveLow = range.lowIncluded ? value >= range.low : value > range.low;
-    const bool belowHigh = range.highIncluded ? value <= range.high : value < range.high;
-    return aboveLow && belowHigh;
+    const int needed[] = {kEccentricity, kSemiMajorAxis, kEpoch, kPerihelionDate};
+    double number[4] = {};
+    for (int k = 0; k < 4; ++k)
+        if (!values.found[needed[k]] || !ReadsAsDecimal(values.value[needed[k]], number[k]) ||
+            !apc::OrbitValueAccepted(needed[k], number[k]))
+            return "";
+    int on = 0;
+    const apc::OrbitSetProblem problem = apc::OrbitSetCheck(number[0], number[1], number[2], number[3], &on);
+    if (problem == apc::OrbitSetUsable || on != element)
+        return "";
+    return values.value[element] + " " + apc::OrbitSetProblemRule(problem);
 }
 
 } // namespace
@@ -145,10 +123,10 @@ std::string ElementProblem(const ElementValues& values, int element)
     double value = 0.0;
     if (!ReadsAsDecimal(text, value))
         return "\"" + text + "\" is not a number";
-    const ElementRange& range = RangeOf(element);
-    if (!WithinRange(value, range))
-        return text + " " + range.rule;
-    return "";
+    // The elements' order is the file's, so the shared table is indexed by the element itself.
+    if (!apc::OrbitValueAccepted(element, value))
+        return text + " " + apc::OrbitRange(element).rule;
+    return SetProblemOn(values, element);
 }
 
 std::vector<int> UnusableElements(const ElementValues& values)

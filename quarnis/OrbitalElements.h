@@ -2,6 +2,7 @@
 // (the file that Caelvex opens): which answer line holds which element, how its value is cut
 // out, and the 13 lines of the text.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,13 @@ extern const ElementLayout kElementLayout[kElementCount];
 bool CutElementValue(const std::string& line, int lead, int tail, std::string& value);
 
 // The lines of an answer as a text-mode reader numbers them: a trailing CR of each line is
-// dropped, and a text ending with a line end gives one more, empty, line.
+// dropped, and a text ending with a line end gives one more, empty, line. Only the first
+// kAnswerLinesRead lines are kept (the elements lie within the first 58), so a long answer takes
+// no more memory than a short one.
+constexpr std::size_t kAnswerLinesRead = 64;
 std::vector<std::string> AnswerLines(const std::string& fileText);
+// The answer's last line (after its last LF), without its CR.
+std::string LastAnswerLine(const std::string& fileText);
 
 struct ElementValues {
     bool found[kElementCount] = {};
@@ -53,17 +59,11 @@ struct ElementValues {
 // Takes every element whose line the answer has and whose line is long enough for its cut.
 ElementValues ParseElementsAnswer(const std::vector<std::string>& lines, ObjectKind kind);
 
-// Physical ranges of the elements: 0 <= e < 1, 0 < a < 1e4 au, epoch and perihelion date Julian
-// days from 0 to 5373484.5 (4713 BC to the end of AD 9999), inclination 0 to 180 degrees, node,
-// argument of perihelion and mean anomaly -360 to 360 degrees, mean daily motion and period above
-// 0 and finite.
-constexpr double kLargestSemiMajorAxis = 1e4;
-constexpr double kFirstElementJulianDay = 0.0;
-constexpr double kLastElementJulianDay = 5373484.5;
-
 // Why an element cannot be used ("missing", "\"nan\" is not a number", "1.5 must be ..."), or
-// "" when it can: a value must be a plain decimal number within its element's physical range;
-// the last observation date must not be blank.
+// "" when it can: a value must be a plain decimal number within the range that Caelvex accepts in
+// an orbital-elements file (the one table of ElementRanges.h), the set must be dated and its
+// perihelion must lie outside the Sun; the last observation date must not be blank. So every text
+// Quarnis shows and saves opens in Caelvex.
 std::string ElementProblem(const ElementValues& values, int element);
 
 // The elements that cannot be used (ElementProblem not empty): an error page, an empty or a

@@ -1,5 +1,6 @@
 // Perturbed orbit of a minor planet.
 #include "NumInt.h"
+#include "ElementRanges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,12 +251,18 @@ bool ElementsFinite(const NumIntElements& el)
     return true;
 }
 
-// Angles as an element file gives them: inclination 0 to 180 degrees, the others within one
-// turn either way.
+// Angles as an element file gives them (the table both programs check files with): inclination
+// 0 to 180 degrees, the others within one turn either way.
 bool AnglesInRange(double i, double Omega, double omega, double M)
 {
-    return i >= 0.0 && i <= 180.0 && std::fabs(Omega) <= 360.0 && std::fabs(omega) <= 360.0 &&
-           std::fabs(M) <= 360.0;
+    return OrbitValueAccepted(OrbitInclination, i) && OrbitValueAccepted(OrbitNode, Omega) &&
+           OrbitValueAccepted(OrbitPerihelionArgument, omega) && OrbitValueAccepted(OrbitMeanAnomaly, M);
+}
+
+// The elements' epoch: a year where the planets' series and the precession hold, as in a file.
+bool EpochYearInRange(int year)
+{
+    return year >= MinEquinoxYear && year <= MaxEquinoxYear;
 }
 
 // A calendar date the integration can start from or list: the day may carry a fraction.
@@ -282,9 +289,11 @@ NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month
     rows.clear();
     if (!ElementsFinite(elements)) return NumInt_BadElements;
     if (!(elements.a > 0.0 && elements.e >= 0.0 && elements.e < 1.0)) return NumInt_NotElliptic;
-    if (!(elements.a < MaxSemiMajorAxis) || !(elements.equinox >= MinEquinoxYear && elements.equinox <= MaxEquinoxYear) ||
+    if (!OrbitValueAccepted(OrbitSemiMajorAxis, elements.a) ||
+        !(elements.equinox >= MinEquinoxYear && elements.equinox <= MaxEquinoxYear) ||
         !AnglesInRange(elements.i, elements.Omega, elements.omega, elements.M) ||
-        !CalendarDate(elements.year, elements.month, elements.day))
+        !CalendarDate(elements.year, elements.month, elements.day) || !EpochYearInRange(elements.year) ||
+        !PerihelionOutsideSun(elements.a, elements.e))
         return NumInt_BadElements;
     if (count < 0 || count > NumIntMaxCount || !(step > 0.0 && std::isfinite(step)) || !CalendarDate(year, month, day))
         return NumInt_BadRequest;

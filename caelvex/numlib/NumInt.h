@@ -71,9 +71,10 @@ enum NumIntForces { NumInt_Planets, NumInt_SunOnly };
 // One row per date first, first + step, ... (count + 1 rows), integrating from the elements'
 // epoch. rows is cleared first and holds only complete rows on failure. Refused before any work:
 // elements that are not finite, not elliptic (0 <= e < 1, 0 < a < MaxSemiMajorAxis), an
-// inclination outside 0..180 degrees, a node, perihelion or mean anomaly beyond +-360, an equinox
-// outside MinEquinoxYear..MaxEquinoxYear, an epoch or first date outside the calendar (month
-// 1..12, day 0 to below 32, year MjdFirstYear..MjdLastYear), a count outside 0..NumIntMaxCount,
+// inclination outside 0..180 degrees, a node, perihelion or mean anomaly beyond +-360 (the ranges
+// of ElementRanges.h), a perihelion a (1 - e) inside the Sun, an equinox or an epoch year outside
+// MinEquinoxYear..MaxEquinoxYear, an epoch or first date outside the calendar (month 1..12, day 0
+// to below 32, year MjdFirstYear..MjdLastYear), a count outside 0..NumIntMaxCount,
 // a step that is not positive, and rows farther than NumIntMaxSpanDays from the epoch. Every
 // row returned with NumInt_OK is finite.
 NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month, int day, int count,

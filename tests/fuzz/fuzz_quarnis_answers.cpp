@@ -1,12 +1,13 @@
 // Quarnis's parsers of the services' answers: the orbit answer (both kinds of object), the
 // observation records and the ephemeris table. Any answer gives a result or a refusal; an
-// answer with no unusable element gives a complete elements text.
+// answer with no unusable element gives a complete elements text, which Caelvex opens.
 #include <string>
 #include <vector>
 
 #include "EphemerisList.h"
 #include "ObservationList.h"
 #include "OrbitalElements.h"
+#include "OrbitalElementsFile.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -20,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (unusable.empty()) {
             const std::string saved = OrbitalElementsText(kind, "Fuzz", values);
             FUZZ_CHECK(!saved.empty());
+            OrbitalElementsFile file;
+            std::string message;
+            FUZZ_CHECK(ParseOrbitalElementsText(saved, file, message));
         } else {
             FUZZ_CHECK(!UnusableAnswerMessage(values, unusable).empty());
         }
@@ -30,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(skipped >= 0);
     (void)ObservationBody(observations);
 
-    const EphemerisPieces pieces = ReadEphemerisFields(EphemerisFields(text));
+    const EphemerisPieces pieces = ReadEphemerisAnswer(text);
     FUZZ_CHECK(pieces.days >= 0);
     (void)EphemerisListText(EphemerisHeading(false, "Fuzz"), pieces);
     return 0;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "OrbitalElementsFile.h"
 
@@ -130,6 +131,35 @@ TEST(OrbitalElementsFile, PerihelionDateRules)
     EXPECT_EQ(start.M, 0.0);
 }
 
+// The integration starts at the epoch, so with an epoch the perihelion date only needs to be a
+// Julian day; a date outside the years 1000 to 3000 (given, or epoch - M / n) leaves the orrery
+// without a date to draw from but loads and integrates.
+TEST(OrbitalElementsFile, PerihelionDateCheckedOnlyWhereUsed)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"perihelion date in 4713 BC", Replaced(kQuarnisCeres, "=  2460320.0693", "=  0.5")},
+        {"perihelion date in AD 9999", Replaced(kQuarnisCeres, "=  2460320.0693", "=  5373484.5")},
+        {"epoch - M / n far away", Replaced(Replaced(kQuarnisCeres, "=  2460320.0693", "=  0"), "=  0.21424115", "=  1e-300")},
+    };
+    for (const Case& c : cases) {
+        OrbitalElementsFile file;
+        std::string message;
+        ASSERT_TRUE(ParseOrbitalElementsText(c.text, file, message)) << c.what << ": " << message;
+        EXPECT_EQ(PerihelionJulianDay(file), 0.0) << c.what;
+        const apc::NumIntElements start = IntegrationElements(file);
+        EXPECT_EQ(start.year, 2024) << c.what;
+        EXPECT_EQ(start.month, 10) << c.what;
+        EXPECT_DOUBLE_EQ(start.day, 17.0) << c.what;
+        EXPECT_DOUBLE_EQ(start.M, 60.0789149) << c.what;
+        std::vector<apc::NumIntRow> rows;
+        EXPECT_EQ(apc::NumIntEphemeris(start, 2024, 10, 17, 1, 1.0, rows), apc::NumInt_OK) << c.what;
+    }
+}
+
 TEST(OrbitalElementsFile, CircularOrbitAndLongNamesAreRead)
 {
     OrbitalElementsFile file;
@@ -167,7 +197,9 @@ TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
         {"negative e", Replaced(full, "=  0.0789126", "=  -0.1"), "eccentricity must be at least 0"},
         {"zero a", Replaced(full, "=  2.7660857", "=  0"), "semi-major axis must be greater than 0"},
         {"undated", Replaced(Replaced(full, "=  2460600.5", "=  0"), "=  2460320.0693", "=  0"),
-         "neither an epoch nor a perihelion date"},
+         "no epoch and no perihelion date within the years 1000 to 3000"},
+        {"no epoch, perihelion in AD 9999", Replaced(Replaced(full, "=  2460600.5", "=  0"), "=  2460320.0693", "=  5373484.5"),
+         "no epoch and no perihelion date within the years 1000 to 3000"},
         // Values that used to load and come back as "-2147483648 h -2147483648 m nan s" or as a
         // normal-looking table.
         {"a 1e308", Replaced(full, "=  2.7660857", "=  1e308"), "semi-major axis must be greater than 0 and less than 10000"},
@@ -177,13 +209,18 @@ TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
         {"M -1e308", Replaced(full, "=  60.0789149", "=  -1e308"), "mean anomaly must lie within -360 to 360"},
         {"node 720", Replaced(full, "=  80.2502383", "=  720"), "within -360 to 360"},
         {"n 1e300", Replaced(full, "=  0.21424115", "=  1e300"), "mean daily motion"},
-        {"epoch 5e11", Replaced(full, "=  2460600.5", "=  5e11"), "Julian days of the years 1000 to 3000"},
-        {"epoch 1e300", Replaced(full, "=  2460600.5", "=  1e300"), "Julian days of the years 1000 to 3000"},
-        {"perihelion -5", Replaced(full, "=  2460320.0693", "=  -5"), "Julian days of the years 1000 to 3000"},
-        {"epoch in 4712 BC", Replaced(full, "=  2460600.5", "=  80.25"), "Julian days of the years 1000 to 3000"},
-        {"period 1e300", Replaced(full, "=  4.6 years", "=  1e300 years"), "period must be from 0"},
-        {"perihelion far", Replaced(Replaced(full, "=  2460320.0693", "=  0"), "=  0.21424115", "=  1e-300"),
-         "perihelion date (epoch - M / n) lies outside the calendar"},
+        {"epoch 5e11", Replaced(full, "=  2460600.5", "=  5e11"), "epoch must be 0 (none) or a Julian day of the years 1000 to 3000"},
+        {"epoch 1e300", Replaced(full, "=  2460600.5", "=  1e300"), "a Julian day of the years 1000 to 3000"},
+        {"perihelion -5", Replaced(full, "=  2460320.0693", "=  -5"), "perihelion date must be a Julian day from 0 to 5373484.5"},
+        {"epoch in 4712 BC", Replaced(full, "=  2460600.5", "=  80.25"), "a Julian day of the years 1000 to 3000"},
+        {"period 1e300", Replaced(full, "=  4.6 years", "=  1e300 years"), "period must be above 0 and at most"},
+        {"NUL inside a", Replaced(full, "=  2.7660857", std::string("=  2\0.766", 9)), "the semi-major axis on line 4 is not a number"},
+        {"NUL after e", Replaced(full, "=  0.0789126", std::string("=  0.0789126\0", 13)),
+         "the eccentricity on line 3 is not a number"},
+        // Orbits that reach into the Sun (radius 695,700 km, IAU 2015) used to pass and then fail as
+        // "integration failed".
+        {"a 0.001", Replaced(full, "=  2.7660857", "=  0.001"), "inside the Sun"},
+        {"q 0.0046", Replaced(full, "=  0.0789126", "=  0.99834"), "inside the Sun"},
     };
     for (const Case& c : cases) {
         OrbitalElementsFile current = {};

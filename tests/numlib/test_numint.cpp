@@ -223,6 +223,16 @@ TEST(NumIntEphemeris, RefusesOutsideValuesWithAStatus)
         {"epoch 300 years before", [](NumIntElements& el, int&, int&, double&) { el.year = 1724; }, NumInt_TooFarFromEpoch},
         {"last row 101 years on", [](NumIntElements&, int&, int& n, double& s) { n = 101; s = 365.25; }, NumInt_TooFarFromEpoch},
         {"epoch 101 years after", [](NumIntElements& el, int&, int&, double&) { el.year = 2126; }, NumInt_TooFarFromEpoch},
+        // Epochs (and dates beside them) where the planets' series and the precession do not hold:
+        // these used to integrate and return OK with Ceres at 24.7 au.
+        {"epoch and date in year 1000000", [](NumIntElements& el, int& y, int&, double&) { el.year = y = 1000000; }, NumInt_BadElements},
+        {"epoch and date in year -1000000", [](NumIntElements& el, int& y, int&, double&) { el.year = y = -1000000; }, NumInt_BadElements},
+        {"epoch and date in year 999", [](NumIntElements& el, int& y, int&, double&) { el.year = y = 999; }, NumInt_BadElements},
+        {"epoch and date in year 3001", [](NumIntElements& el, int& y, int&, double&) { el.year = y = 3001; }, NumInt_BadElements},
+        // A perihelion a (1 - e) inside the Sun (radius 695,700 km, IAU 2015 nominal): failed before
+        // as "integration failed" after all its steps.
+        {"a 0.001", [](NumIntElements& el, int&, int&, double&) { el.a = 0.001; }, NumInt_BadElements},
+        {"q 0.004", [](NumIntElements& el, int&, int&, double&) { el.a = 1.0; el.e = 0.996; }, NumInt_BadElements},
     };
     for (const Case& c : cases) {
         NumIntElements el = Ceres;

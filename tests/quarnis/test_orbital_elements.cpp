@@ -114,14 +114,16 @@ TEST(UnusableElements, ValuesOutsideTheirPhysicalRangeAreRefusedByName)
     } cases[] = {
         {kEccentricity, " nan", false},       {kEccentricity, " inf", false},   {kEccentricity, " 1e999", false},
         {kEccentricity, " 1", false},         {kEccentricity, " -0.01", false}, {kEccentricity, " 0", true},
-        {kEccentricity, " 0.9999", true},     {kEccentricity, " 0x1p-1", false},
+        {kEccentricity, " 0.998", true},     {kEccentricity, " 0x1p-1", false},
         {kSemiMajorAxis, " 1e308", false},    {kSemiMajorAxis, " 0", false},    {kSemiMajorAxis, " 10000", false},
         {kSemiMajorAxis, " 9999.9", true},    {kSemiMajorAxis, " -2.7", false},
         {kInclination, " 1e308", false},      {kInclination, " 1e999", false},  {kInclination, " NaN", false},
         {kInclination, " 180", true},         {kInclination, " -0.1", false},
         {kMeanAnomaly, " -1e308", false},     {kMeanAnomaly, " -inf", false},   {kMeanAnomaly, " 359.99", true},
         {kAscendingNode, " 360.1", false},
-        {kEpoch, " 5e11", false},             {kEpoch, " -0.5", false},         {kEpoch, " 5373484.5", true},
+        {kEpoch, " 5e11", false},             {kEpoch, " -0.5", false},         {kEpoch, " 5373484.5", false},
+        {kEpoch, " 2817152.4", true},         {kPerihelionDate, " 5373484.5", true},
+        {kSemiMajorAxis, " 0.001", false},    {kMeanDailyMotion, " 360", false}, {kPeriod, " 1.1e7", false},
         {kPerihelionDate, " 1e300", false},   {kPeriod, " 0", false},           {kPeriod, " inf", false},
         {kMeanDailyMotion, " nan", false},   {kMeanDailyMotion, " 0", false},    {kArgPerihelion, " 12abc", false},
     };

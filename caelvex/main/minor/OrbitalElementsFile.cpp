@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AADate.h"
+#include "ElementRanges.h"
 #include "FormatNumber.h"
 
 namespace {
@@ -38,24 +39,21 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-// A number with leading blanks, ended by the end of the text or a blank (" 4.6 years").
-bool ParseValue(const char* text, double& value)
+// A number with leading blanks, ended by the end of the text or a blank (" 4.6 years"). A NUL
+// inside the text is not a blank: "2\0.766" is no number (a C string would read it as 2).
+bool ParseValue(const std::string& text, double& value)
 {
+    if (text.find('\0') != std::string::npos)
+        return false;
+    const char* start = text.c_str();
     char* end = nullptr;
-    const double parsed = std::strtod(text, &end);
-    if (end == text || !std::isfinite(parsed))
+    const double parsed = std::strtod(start, &end);
+    if (end == start || !std::isfinite(parsed))
         return false;
     if (*end != '\0' && !std::isspace(static_cast<unsigned char>(*end)))
         return false;
     value = parsed;
     return true;
-}
-
-// A Julian day of the years 1000 to 3000, where the planets' series and the precession that
-// the integration uses hold.
-bool InCalendar(double jd)
-{
-    return jd >= 2086302.5 && jd <= 2817152.5;
 }
 
 bool Refuse(std::string& message, const std::string& reason)
@@ -93,7 +91,7 @@ bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out,
             return Refuse(message, "line " + LineNumber(k + 3) + " (" + kValueNames[k] +
                                        ") has no \"=\" before its value.");
         CopyToBuffer(file.values[k], sizeof file.values[k], line.c_str() + equals + 1);
-        if (!ParseValue(line.c_str() + equals + 1, numbers[k]))
+        if (!ParseValue(line.substr(equals + 1), numbers[k]))
             return Refuse(message, "the " + std::string(kValueNames[k]) + " on line " + LineNumber(k + 3) +
                                        " is not a number.");
     }
@@ -108,30 +106,14 @@ bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out,
     file.perihelionJd = numbers[ValuePerihelion];
     file.periodYears = numbers[ValuePeriod];
 
-    if (!(file.e >= 0.0 && file.e < 1.0))
-        return Refuse(message, "the eccentricity must be at least 0 and less than 1 (an elliptic orbit).");
-    if (!(file.a > 0.0 && file.a < apc::MaxSemiMajorAxis))
-        return Refuse(message, "the semi-major axis must be greater than 0 and less than 10000 au.");
-    if (!(file.i >= 0.0 && file.i <= 180.0))
-        return Refuse(message, "the inclination must be from 0 to 180 degrees.");
-    const double angles[] = {file.node, file.peri, file.M};
-    for (double angle : angles)
-        if (!(std::fabs(angle) <= 360.0))
-            return Refuse(message, "the node, the argument of perihelion and the mean anomaly must lie within "
-                                   "-360 to 360 degrees.");
-    if (!(file.n >= 0.0 && file.n < 360.0))
-        return Refuse(message, "the mean daily motion must be from 0 to below 360 degrees per day.");
-    if (!(file.periodYears >= 0.0 && file.periodYears <= 1e7))
-        return Refuse(message, "the period must be from 0 to 10,000,000 years.");
-    // Dates: 0 for none, otherwise a Julian day the calendar holds.
-    if (!(file.epochJd == 0.0 || InCalendar(file.epochJd)) || !(file.perihelionJd == 0.0 || InCalendar(file.perihelionJd)))
-        return Refuse(message, "the epoch and the perihelion date must be 0 or Julian days of the years 1000 to 3000 "
-                                   "(2086302.5 to 2817152.5).");
-    // Elements without a date cannot be placed in time.
-    if (!(file.epochJd > 0.0) && PerihelionJulianDay(file) == 0.0)
-        return Refuse(message, "it gives neither an epoch nor a perihelion date.");
-    if (PerihelionJulianDay(file) != 0.0 && !InCalendar(PerihelionJulianDay(file)))
-        return Refuse(message, "its perihelion date (epoch - M / n) lies outside the calendar.");
+    // Every value within the range both programs accept, then the set as a whole.
+    for (int k = 0; k < 10; k++)
+        if (!apc::OrbitValueAccepted(k, numbers[k]))
+            return Refuse(message, "the " + std::string(apc::OrbitRange(k).name) + " " + apc::OrbitRange(k).rule + ".");
+    int on = 0;
+    const apc::OrbitSetProblem problem = apc::OrbitSetCheck(file.e, file.a, file.epochJd, file.perihelionJd, &on);
+    if (problem != apc::OrbitSetUsable)
+        return Refuse(message, std::string("it ") + apc::OrbitSetProblemRule(problem) + ".");
 
     out = file;
     message.clear();
@@ -163,9 +145,11 @@ bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::st
 
 double PerihelionJulianDay(const OrbitalElementsFile& file)
 {
-    if (file.perihelionJd == 0.0 && file.epochJd > 0.0 && file.M > 0.0 && file.n > 0.0)
-        return file.epochJd - file.M / file.n;
-    return file.perihelionJd;
+    double jd = file.perihelionJd;
+    if (jd == 0.0 && file.epochJd > 0.0 && file.M > 0.0 && file.n > 0.0)
+        jd = file.epochJd - file.M / file.n;
+    // Only a date of the years the program's theories hold; the file may give any other.
+    return jd >= apc::OrbitFirstJulianDay && jd < apc::OrbitLastJulianDay ? jd : 0.0;
 }
 
 CalendarInstant GregorianFromJulianDay(double jd)

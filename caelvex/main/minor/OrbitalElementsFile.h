@@ -25,19 +25,22 @@ enum ElementsValue {
 };
 
 // Parses the text of a file (LF or CR LF line ends). True when lines 2..12 are present with their
-// ":" or "=", every value is a finite number within its physical range (0 <= e < 1, 0 < a <
-// 10000 au, inclination 0 to 180 degrees, node, perihelion and mean anomaly within +-360, mean
-// motion 0 to below 360 degrees a day, period 0 to 1e7 years, epoch and perihelion date 0 or a
-// Julian day of the years 1000 to 3000) and the file dates its elements (an epoch or a perihelion date);
-// otherwise false with a sentence for the user in message, and out is left unchanged.
+// ":" or "=", every value is a finite number within the range both programs accept (the table of
+// ElementRanges.h: 0 <= e < 1, 0 < a < 10000 au, inclination 0 to 180 degrees, node, perihelion and
+// mean anomaly within +-360, mean motion above 0 and below 360 degrees a day, period above 0 and at
+// most 1e7 years, epoch 0 or a Julian day of the years 1000 to 3000, perihelion date 0 to 5373484.5),
+// the elements are dated (an epoch, or without one a perihelion date of the years 1000 to 3000)
+// and the perihelion a (1 - e) lies outside the Sun; otherwise false with a sentence for the user
+// in message, and out is left unchanged. A NUL inside a value makes it no number.
 bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message);
 
 // Reads and parses a file; a file that cannot be read, or is larger than kElementsFileMaxBytes,
 // is refused with its message.
 bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& message);
 
-// The perihelion date (JD): the file's, or epoch - M / n when the file gives 0 and the epoch, M and
-// n are positive.
+// The perihelion date (JD) the orrery draws the object from: the file's, or epoch - M / n when the
+// file gives 0 and the epoch, M and n are positive; 0 (none) when that date lies outside the
+// years 1000 to 3000. The integration does not use it when the file gives an epoch.
 double PerihelionJulianDay(const OrbitalElementsFile& file);
 
 // A Julian day as a Gregorian calendar date; the day carries the fraction of the day.

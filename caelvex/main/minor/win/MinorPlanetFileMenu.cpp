@@ -71,10 +71,11 @@ void SetFileFont(HWND edit)
     g_fileFont = created;
 }
 
-// The loaded set's date is the perihelion date, the day with its fraction.
+// The loaded set's date is the perihelion date, the day with its fraction (0, 0, 0 without one).
 void SetLoadedDate(const OrbitalElementsFile& file)
 {
-    const CalendarInstant tp = GregorianFromJulianDay(PerihelionJulianDay(file));
+    const double jd = PerihelionJulianDay(file);
+    const CalendarInstant tp = jd != 0.0 ? GregorianFromJulianDay(jd) : CalendarInstant{0, 0, 0.0};
     Ele_year_AstZ = tp.year;
     Ele_month_AstZ = tp.month;
     Ele_day_AstZ = tp.day;
@@ -178,16 +179,16 @@ void OpenMinorPlanetFile(HWND window)
     iAstZ = file.i;
     OAstZ = file.node;
     wAstZ = file.peri;
-    const bool usable = IsUsable();
-    if (usable) {
+    // The checked file can always be integrated (from its epoch); the orrery draws it only when it
+    // has a perihelion date to draw it from.
+    if (IsUsable())
         TakeOverForDrawing();
-        g_loaded = file;
-        g_hasLoaded = true;
-    }
+    g_loaded = file;
+    g_hasLoaded = true;
     days_CalX = static_cast<int>(UTC_DayX);
     months_CalX = static_cast<int>(UTC_MonthX);
     years_CalX = static_cast<int>(UTC_YearX);
-    EnableWindow(GetDlgItem(g_hTextEditor, IDC_EDITOR_EPHEMERIS), usable ? TRUE : FALSE);
+    EnableWindow(GetDlgItem(g_hTextEditor, IDC_EDITOR_EPHEMERIS), TRUE);
 }
 
 void ClearAllMinorPlanet(HWND window)
