@@ -1,27 +1,55 @@
 // The ephemeris list.
 #include "EphemerisList.h"
 
-#include <sstream>
 
-std::vector<std::string> EphemerisFields(const std::string& fileText)
+std::vector<std::string> EphemerisFields(const std::string& fileText, int* fieldsBeyond)
 {
-    std::string joined;
-    std::istringstream lines(fileText);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        joined += line + ",";
-    }
-    // A final line end reads one more, empty line.
-    if (!fileText.empty() && fileText.back() == '\n')
-        joined += ",";
+    // Every line followed by ",", all joined, split at each ","; a final line end reads one more,
+    // empty line. Done in one pass that keeps only the fields the table can hold.
     std::vector<std::string> fields;
-    std::istringstream stream(joined);
-    std::string field;
-    while (std::getline(stream, field, ','))
-        fields.push_back(field);
+    int beyond = 0;
+    bool lastBeyondEmpty = false;
+    const auto take = [&](std::size_t from, std::size_t to) {
+        if (fields.size() <= static_cast<std::size_t>(kLastEphemerisField)) {
+            fields.emplace_back(fileText, from, to - from);
+        } else {
+            ++beyond;
+            lastBeyondEmpty = to == from;
+        }
+    };
+    std::size_t lineStart = 0;
+    while (lineStart < fileText.size()) {
+        std::size_t lineEnd = fileText.find('\n', lineStart);
+        if (lineEnd == std::string::npos)
+            lineEnd = fileText.size();
+        std::size_t stop = lineEnd;
+        if (stop > lineStart && fileText[stop - 1] == '\r')
+            --stop;
+        std::size_t from = lineStart;
+        for (std::size_t comma = fileText.find(',', from); comma < stop; comma = fileText.find(',', from)) {
+            take(from, comma);
+            from = comma + 1;
+        }
+        take(from, stop);
+        lineStart = lineEnd + 1;
+    }
+    if (!fileText.empty() && fileText.back() == '\n')
+        take(0, 0);
+    // The empty field of a final line end is no day at all.
+    if (beyond > 0 && lastBeyondEmpty)
+        --beyond;
+    if (fieldsBeyond)
+        *fieldsBeyond = beyond;
     return fields;
+}
+
+EphemerisPieces ReadEphemerisAnswer(const std::string& fileText)
+{
+    int beyond = 0;
+    const std::vector<std::string> fields = EphemerisFields(fileText, &beyond);
+    EphemerisPieces pieces = ReadEphemerisFields(fields);
+    pieces.ignoredFields += beyond;
+    return pieces;
 }
 
 EphemerisPieces ReadEphemerisFields(const std::vector<std::string>& fields)

@@ -8,8 +8,10 @@
 constexpr int kLastEphemerisField = 62;
 
 // The fields of the file's text: every line (without its CR LF or LF) followed by ",", all joined,
-// then split at each ",". A text that ends with a line end gives one more, empty field.
-std::vector<std::string> EphemerisFields(const std::string& fileText);
+// then split at each ",". A text that ends with a line end gives one more, empty field. Only the
+// first kLastEphemerisField + 1 fields are kept; the others are counted in *fieldsBeyond (the
+// empty field of a final line end not among them), so no answer takes more memory than the table.
+std::vector<std::string> EphemerisFields(const std::string& fileText, int* fieldsBeyond = nullptr);
 
 // The pieces of the list, as the list command keeps them.
 struct EphemerisPieces {
@@ -25,6 +27,8 @@ struct EphemerisPieces {
 // Reads the fields in threes. Fields beyond the 20th day are counted in ignoredFields and never
 // stored (the table of day lines ends at index 64).
 EphemerisPieces ReadEphemerisFields(const std::vector<std::string>& fields);
+// The pieces of an answer's text: its kept fields read, with the fields beyond counted too.
+EphemerisPieces ReadEphemerisAnswer(const std::string& fileText);
 
 // "Ephemeris" CR LF, "Minor Planet: " or "Comet: ", the name, CR LF.
 std::string EphemerisHeading(bool comet, const std::string& name);

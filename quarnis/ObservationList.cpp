@@ -1,9 +1,10 @@
 // The observation list.
 #include "ObservationList.h"
 
+#include "AnswerFile.h"
+
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -141,26 +142,27 @@ std::vector<std::string> ObservationLinesOfText(const std::string& text, const s
     return lines;
 }
 
-std::vector<std::string> extract_multiple_between_substrings(const std::string& fileName, const std::string& start,
-                                                             const std::string& end)
+std::vector<std::string> ObservationLinesOfAnswer(const std::string& answer, const std::string& start,
+                                                  const std::string& end)
 {
-    std::ifstream file(fileName);
-    if (!file.is_open()) {
-        std::cerr << "Error: Could not open file " << fileName << std::endl;
-        return {};
-    }
-    std::string text;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        text += line + "\n";
-    }
     int skipped = 0;
-    std::vector<std::string> lines = ObservationLinesOfText(text, start, end, &skipped);
+    std::vector<std::string> lines = ObservationLinesOfText(TextModeLines(answer), start, end, &skipped);
     if (skipped > 0)
         std::cerr << "Skipped " << skipped << " malformed or out-of-range observation records" << std::endl;
     return lines;
+}
+
+std::vector<std::string> extract_multiple_between_substrings(const std::string& fileName, const std::string& start,
+                                                             const std::string& end)
+{
+    std::string answer;
+    const AnswerRead read = ReadAnswerFile(fileName, answer);
+    if (read != AnswerRead::Read) {
+        std::cerr << (read == AnswerRead::Missing ? "Error: Could not open file " : "Error: Answer too large ")
+                  << fileName << std::endl;
+        return {};
+    }
+    return ObservationLinesOfAnswer(answer, start, end);
 }
 
 std::string CleanedObservationLine(std::string line)

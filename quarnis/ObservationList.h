@@ -26,9 +26,14 @@ bool ObservationLine(const std::string& record, std::string& line);
 std::vector<std::string> ObservationLinesOfText(const std::string& text, const std::string& start,
                                                 const std::string& end, int* skipped = nullptr);
 
+// The observation lines of an answer's text read in binary: its lines as a text-mode reader gives
+// them, then ObservationLinesOfText; the count of records left out on standard error.
+std::vector<std::string> ObservationLinesOfAnswer(const std::string& answer, const std::string& start,
+                                                  const std::string& end);
+
 // Reads the file (text mode, its lines joined again with LF) and returns its observation lines;
 // an unreadable file gives the line "Error: Could not open file " + name on standard error and
-// an empty list.
+// an empty list, a file larger than kLargestAnswerBytes (AnswerFile.h) an empty list unread.
 std::vector<std::string> extract_multiple_between_substrings(const std::string& fileName, const std::string& start,
                                                              const std::string& end);
 

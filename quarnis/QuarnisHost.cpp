@@ -254,7 +254,10 @@ bool QueryFileExists(const std::string& fileName)
     return GetFileAttributesA(WorkFile(fileName).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool ReadQueryFile(const std::string& fileName, std::string& text) { return ReadWholeFile(WorkFile(fileName), text); }
+AnswerRead ReadQueryFile(const std::string& fileName, std::string& text)
+{
+    return ReadAnswerFile(WorkFile(fileName), text);
+}
 
 namespace {
 
@@ -537,16 +540,7 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
 
 bool ReadWholeFile(const std::string& fileName, std::string& text)
 {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file)
-        return false;
-    text.clear();
-    char buffer[65536];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, count);
-    std::fclose(file);
-    return true;
+    return ReadAnswerFile(fileName, text) == AnswerRead::Read;
 }
 
 bool SaveResultText(HWND owner, const std::string& path, const std::string& text)
@@ -557,6 +551,15 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
     }
     // A temporary file of a name that did not exist before (GetTempFileNameA creates it), in the
     // target's folder so that the replacement is a rename on one volume.
+    // A file marked read-only is kept: the replacement below would not fail on every system
+    // (Wine's MoveFileEx replaces it), so the mark is checked here.
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        const std::string message = "The file is marked read-only and was left as it was:\r\n" + path +
+            "\r\n\r\nSave under another name, or clear the file's read-only mark first.";
+        QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
+        return false;
+    }
     const std::size_t slash = path.find_last_of("\\/");
     const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
     char temporary[MAX_PATH] = {};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AnswerFile.h"
 #include "SaveName.h"
 #include "ServiceSettings.h"
 
@@ -68,7 +69,8 @@ void DeleteQueryFile(const std::string& fileName);
 // Deletes the file when it exists, without a line when it does not.
 void RemoveIfPresent(const std::string& fileName);
 bool QueryFileExists(const std::string& fileName);
-bool ReadQueryFile(const std::string& fileName, std::string& text);
+// Reads a query file of the work folder, refusing one larger than kLargestAnswerBytes.
+AnswerRead ReadQueryFile(const std::string& fileName, std::string& text);
 
 // The first python.exe in an absolute folder of the PATH value that is none of the current
 // folder, the program's folder, the work folder and the folders of file dialogs, each compared as
@@ -90,10 +92,12 @@ void SetQueryDeadline(unsigned milliseconds);
 bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
                      int& status, bool* endedAtDeadline = nullptr);
 
-// Reads a whole file in binary; false when it cannot be opened.
+// Reads a whole file in binary; false when it cannot be opened or is larger than
+// kLargestAnswerBytes.
 bool ReadWholeFile(const std::string& fileName, std::string& text);
 
-// Saves a result text: refuses an empty text, writes a temporary file of a new, unique name
+// Saves a result text: refuses an empty text and a target marked read-only (naming it), writes a
+// temporary file of a new, unique name
 // beside the target and replaces the target with it, so a failed save never loses or cuts the
 // old file and never touches a file that the save did not create. Says where it saved, or why
 // it failed, in a message box owned by `owner`; true on success.

@@ -33,10 +33,19 @@ void OnOpenObservations(HWND dialog)
     Text1str.clear();
     TextXXXstr.clear();
     TextXXXXstr.clear();
-    const bool answered = QueryFileExists("MPC_obs_data.txt");
+    std::string answer;
+    const AnswerRead read = ReadQueryFile("MPC_obs_data.txt", answer);
+    const bool answered = read == AnswerRead::Read;
     const std::vector<std::string> lines =
-        extract_multiple_between_substrings(WorkFile("MPC_obs_data.txt"), "<obsTime>", "</dec>");
+        answered ? ObservationLinesOfAnswer(answer, "<obsTime>", "</dec>") : std::vector<std::string>();
+    answer.clear();
+    answer.shrink_to_fit();
     RemoveIfPresent("MPC_obs_data.txt");
+    if (read == AnswerRead::TooLarge) {
+        QuarnisMessageBox(g_hMainWindow, OversizedAnswerMessage("observation").c_str(), "Observation Data",
+                          MB_OK | MB_ICONERROR);
+        return;
+    }
     if (lines.empty()) {
         // Nothing to list: a message instead of an empty list that could be saved as data.
         const char* message = answered ? "The answer of the Minor Planet Center holds no observations since the "
@@ -106,15 +115,20 @@ void OnOpenEphemeris(HWND dialog)
 {
     MoveNameEditor(dialog);
     std::string fileText;
-    if (!ReadQueryFile("MPC_data.csv", fileText)) {
+    const AnswerRead read = ReadQueryFile("MPC_data.csv", fileText);
+    if (read == AnswerRead::Missing) {
         Text1str = "Unable to Open MPC Text File";
         DrawFailureText(Text1str);
         QuarnisMessageBox(g_hMainWindow, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
+    } else if (read == AnswerRead::TooLarge) {
+        RemoveIfPresent("MPC_data.csv");
+        QuarnisMessageBox(g_hMainWindow, OversizedAnswerMessage("ephemeris").c_str(), "Ephemeris Data",
+                          MB_OK | MB_ICONERROR);
     } else {
         LineXstr.clear();
         const bool comet = selectCometEph == 1 && selectAsteroidEph == 0;
         Text1str = EphemerisHeading(comet, Namestr);
-        const EphemerisPieces pieces = ReadEphemerisFields(EphemerisFields(fileText));
+        const EphemerisPieces pieces = ReadEphemerisAnswer(fileText);
         KeepEphemerisPieces(pieces);
         DeleteQueryFile("MPC_data.csv");
         if (pieces.ignoredFields > 0)

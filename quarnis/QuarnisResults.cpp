@@ -48,7 +48,7 @@ bool ReadElementsAnswer(ObjectKind kind, const std::string& fileText)
     for (int e = 0; e < kElementCount; ++e)
         if (values.found[e])
             TextStore(StoreOf(kind, e)) = ElementValueLine(e, values.value[e]);
-    TextXstr = lines.back();
+    TextXstr = LastAnswerLine(fileText);
     const std::vector<int> unusable = UnusableElements(values);
     if (unusable.empty())
         return true;
@@ -79,10 +79,14 @@ void OnOpenElements(HWND dialog, ObjectKind kind)
     const ElementsDialogs dialogs = DialogsOf(kind);
     MoveSearchDialog(dialog, dialogs.search);
     std::string fileText;
-    if (!ReadQueryFile("MPC_data.txt", fileText)) {
+    const AnswerRead read = ReadQueryFile("MPC_data.txt", fileText);
+    if (read == AnswerRead::Missing) {
         Text1str = "Unable to Open MPC Text File";
         DrawFailureText(Text1str);
         QuarnisMessageBox(g_hMainWindow, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
+    } else if (read == AnswerRead::TooLarge) {
+        QuarnisMessageBox(g_hMainWindow, OversizedAnswerMessage("orbit").c_str(), "Orbital Elements",
+                          MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
         if (ReadElementsAnswer(kind, fileText)) {

@@ -23,7 +23,7 @@ TEST(EphemerisList, WorkedExample)
 {
     const std::string file = "Date,RA,Dec\n2025-01-05 00:00:00.000,01:02:03.4,+05:06:07\n"
                              "2025-01-06 00:00:00.000,01:03:04.5,+05:07:08\n";
-    const EphemerisPieces pieces = ReadEphemerisFields(EphemerisFields(file));
+    const EphemerisPieces pieces = ReadEphemerisAnswer(file);
     EXPECT_EQ(EphemerisListText(EphemerisHeading(false, "1 Ceres"), pieces),
               "Ephemeris\r\nMinor Planet: 1 Ceres\r\n"
               "Date\t\t    RA\t   Dec\r\n"
@@ -39,7 +39,7 @@ TEST(EphemerisList, WorkedExample)
 TEST(EphemerisList, TwentyDaysGive23LinesWithOrWithoutFinalLineEnd)
 {
     for (bool finalLineEnd : {true, false}) {
-        const EphemerisPieces pieces = ReadEphemerisFields(EphemerisFields(Days(20, finalLineEnd)));
+        const EphemerisPieces pieces = ReadEphemerisAnswer(Days(20, finalLineEnd));
         const std::string text = EphemerisListText(EphemerisHeading(false, "433 Eros"), pieces);
         int lines = 0;
         for (std::size_t k = 0; (k = text.find("\r\n", k)) != std::string::npos; k += 2)
@@ -55,18 +55,18 @@ TEST(EphemerisList, ExtraDaysStrayFieldsAndBlankLinesStayInsideTheTable)
 {
     // 21 and 30 days: the days beyond the 20th are left out, nothing is written past index 64.
     for (int count : {21, 30}) {
-        const EphemerisPieces pieces = ReadEphemerisFields(EphemerisFields(Days(count)));
+        const EphemerisPieces pieces = ReadEphemerisAnswer(Days(count));
         EXPECT_EQ(pieces.days, 20);
         EXPECT_EQ(pieces.ignoredFields, 3 * (count - 20));
         EXPECT_EQ(pieces.lineX.find("2025-01-21"), std::string::npos);
     }
     // A quoted comma and a blank line shift the days after them by one field each.
-    const EphemerisPieces shifted = ReadEphemerisFields(EphemerisFields(
-        "Date,RA,Dec\n\"2025-01-05, 00:00\",01:02:03.4,+05:06:07\n\n2025-01-06,01:03:04.5,+05:07:08\n"));
+    const EphemerisPieces shifted = ReadEphemerisAnswer(
+        "Date,RA,Dec\n\"2025-01-05, 00:00\",01:02:03.4,+05:06:07\n\n2025-01-06,01:03:04.5,+05:07:08\n");
     EXPECT_EQ(shifted.text5, "\"2025-01-05    ");
     EXPECT_EQ(shifted.text6, " 00:00\"    ");
     EXPECT_EQ(shifted.ignoredFields, 0);
     // Only the header: no day.
-    EXPECT_EQ(ReadEphemerisFields(EphemerisFields("Date,RA,Dec\n")).days, 0);
-    EXPECT_EQ(ReadEphemerisFields(EphemerisFields("")).days, 0);
+    EXPECT_EQ(ReadEphemerisAnswer("Date,RA,Dec\n").days, 0);
+    EXPECT_EQ(ReadEphemerisAnswer("").days, 0);
 }

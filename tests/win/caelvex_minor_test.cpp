@@ -352,6 +352,42 @@ TEST_F(MinorPlanet, ShowMinorPlanetIsOfferedOnlyWithAFileLoaded)
     Command(window, IDM_FILE_CLEAR_ALL);
 }
 
+// A file marked read-only is kept by Save As and by Save, with a message naming it (Wine's
+// MoveFileEx would replace it; Windows refuses).
+TEST_F(MinorPlanet, SavesKeepAReadOnlyFile)
+{
+    const std::string target = TempPath("caelvex_minor_read_only.dat");
+    WriteBytes(target, kCeres);
+    OpenFile(target);
+    TakeMessageBoxes();
+    SetWindowTextA(GetDlgItem(g_hTextEditor, 5004), "an edited text");
+    ASSERT_TRUE(SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    struct Save {
+        const char* what;
+        void (*run)();
+    };
+    const Save saves[] = {
+        {"Save As", [] {
+             Command(g_hTextEditor, 6018);
+             SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
+         }},
+        {"Save", [] { DoFileSave(MainWindow()); }},
+    };
+    for (const Save& save : saves) {
+        g_answer = target;
+        save.run();
+        const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << save.what;
+        EXPECT_NE(boxes[0].text.find("read-only"), std::string::npos) << save.what << ": " << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find(target), std::string::npos) << save.what << ": " << boxes[0].text;
+        EXPECT_EQ(ReadBytes(target), kCeres) << save.what;
+        EXPECT_TRUE(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_READONLY) << save.what;
+    }
+    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+    std::remove(target.c_str());
+}
+
 TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
 {
     OpenFile(ceres);

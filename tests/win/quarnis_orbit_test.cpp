@@ -3,6 +3,7 @@
 // failure path ending in a clear message with nothing saved and nothing left behind.
 #include "quarnis_support.h"
 
+#include "QuarnisCommands.h"
 #include "QuarnisGlobals.h"
 #include "resource.h"
 
@@ -181,6 +182,74 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
             ADD_FAILURE() << "left behind: " << name;
     }
     ChooseSavePath("");
+}
+
+// A save over a file marked read-only keeps it and names it (under Wine MoveFileEx would replace
+// it); the elements stay on screen to be saved elsewhere.
+TEST_F(QuarnisOrbit, SaveKeepsAReadOnlyFile)
+{
+    GetElements(false);
+    ASSERT_TRUE(TakeBoxes().empty());
+    const std::string target = WorkDirectory() + "\\read-only.dat";
+    HANDLE file = CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_READONLY, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, "kept", 4, &written, nullptr);
+    CloseHandle(file);
+
+    ChooseSavePath(target);
+    ASSERT_TRUE(ClickButton(g_hTextEditor, "Save Orbital Elements As..."));
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("read-only"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(target), std::string::npos) << boxes[0].text;
+    std::string kept;
+    ASSERT_TRUE(ReadFile("read-only.dat", kept));
+    EXPECT_EQ(kept, "kept");
+    EXPECT_TRUE(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
+
+    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(target.c_str());
+    ChooseSavePath("");
+    ClickButton(g_hTextEditor, "Close");
+}
+
+// An answer larger than 16 MiB (a valid answer followed by megabytes of anything) is refused
+// unread with a message naming the query; nothing is shown and the answer is not left behind.
+TEST_F(QuarnisOrbit, OversizedAnswersAreRefusedWithAMessage)
+{
+    struct Case {
+        const char* query;
+        const char* answerFile;
+        void (*open)();
+    };
+    const Case cases[] = {
+        {"orbit", "MPC_data.txt", [] { OnOpenElements(g_hNameEditor, ObjectKind::MinorPlanet); }},
+        {"observation", "MPC_obs_data.txt", [] { OnOpenObservations(g_hNameEditor); }},
+        {"ephemeris", "MPC_data.csv", [] { OnOpenEphemeris(g_hNameEditor); }},
+    };
+    CreateDirectoryA(QueryFolder().c_str(), nullptr);
+    for (const Case& c : cases) {
+        const std::string path = QueryFolder() + "\\" + c.answerFile;
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        const std::string chunk(1 << 20, 'x');
+        DWORD written = 0;
+        for (int megabyte = 0; megabyte < 17; ++megabyte)
+            WriteFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &written, nullptr);
+        CloseHandle(file);
+
+        c.open();
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.query;
+        EXPECT_NE(boxes[0].text.find(std::string("answer of the ") + c.query + " query is larger than 16 MB"),
+                  std::string::npos) << boxes[0].text;
+        EXPECT_FALSE(IsWindowVisible(g_hTextEditor)) << c.query;
+        EXPECT_FALSE(IsWindowVisible(g_hObsEditor)) << c.query;
+        EXPECT_FALSE(IsWindowVisible(g_hEphEditor)) << c.query;
+        EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << c.query << " answer left behind";
+    }
 }
 
 TEST_F(QuarnisOrbit, InvalidDesignationIsRefusedBeforeAnythingRuns)

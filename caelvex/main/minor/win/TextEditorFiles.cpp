@@ -112,6 +112,20 @@ bool CreateFileBeside(const char* path, char (&created)[MAX_PATH])
     return GetTempFileNameA(folder.c_str(), "cvx", 0, created) != 0;
 }
 
+// A file marked read-only is kept by every save: the replacement by MoveFileEx does not fail on
+// every system (Wine replaces it), so the mark is checked before anything is written.
+bool IsReadOnlyFile(const char* path)
+{
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string ReadOnlyReason(const char* path)
+{
+    return std::string("The file is marked read-only and was left as it was:\n") + path;
+}
+
 // Writes all of text over the file at path; false on any failure or short write.
 bool WriteOver(const char* path, const char* text, DWORD length)
 {
@@ -158,11 +172,12 @@ int SaveAs(const TextFileDialog& files, HWND owner, bool setTitle)
     PrepareFileDialog(files, owner, local, dialog);
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     const bool chosen = ChooseFileName(&dialog, 1) != FALSE;
-    const bool saved = chosen && SaveFile(Edit(files), dialog.lpstrFile);
+    const bool readOnly = chosen && IsReadOnlyFile(dialog.lpstrFile);
+    const bool saved = chosen && !readOnly && SaveFile(Edit(files), dialog.lpstrFile);
     if (setTitle && files.saveAsTitle && *files.dialog)
         SetWindowTextA(*files.dialog, (std::string(files.saveAsTitle) + dialog.lpstrFile).c_str());
     if (chosen && !saved) {
-        ReportSaveFailure(files, owner, "The file on disk was not changed.");
+        ReportSaveFailure(files, owner, readOnly ? ReadOnlyReason(dialog.lpstrFile) : "The file on disk was not changed.");
         return 0;
     }
     return 1;
@@ -201,6 +216,8 @@ int SaveFile(HWND edit, const char* path)
     if (fetched <= 0)
         return 0;
 
+    if (IsReadOnlyFile(path))
+        return 0;
     char temporary[MAX_PATH];
     if (!CreateFileBeside(path, temporary))
         return 0;
@@ -243,8 +260,13 @@ int TextFileSaveAs(const TextFileDialog& files, HWND owner)
 
 int SaveTextFileToCurrent(const TextFileDialog& files)
 {
-    if (open_Filename[0] != '\0')
-        SaveFile(Edit(files), open_Filename);
+    if (open_Filename[0] == '\0')
+        return 0;
+    // A save that cannot be made says so (the file is kept as it was).
+    if (IsReadOnlyFile(open_Filename))
+        ReportSaveFailure(files, *files.dialog, ReadOnlyReason(open_Filename));
+    else if (GetWindowTextLengthA(Edit(files)) > 0 && !SaveFile(Edit(files), open_Filename))
+        ReportSaveFailure(files, *files.dialog, "The file on disk was not changed.");
     return 0;
 }
 

@@ -36,18 +36,20 @@ int LoadTextFile(const TextFileDialog& files, const char* path);
 
 // Writes the whole text of edit to path: into a new file of a unique name beside it first, which
 // then replaces path, so a failed save never truncates or loses the file, and no other file is
-// touched. 1 when a non-empty text was written completely, else 0 (an empty text is refused).
+// touched. 1 when a non-empty text was written completely, else 0 (an empty text and a file
+// marked read-only are refused).
 int SaveFile(HWND edit, const char* path);
 
-// The Open (save 0) or Save As (save non-zero) dialog, then the load or save; failures are
-// reported in a message box owned by owner. 0 after a reported failure, 1 otherwise (also when
+// The Open (save 0) or Save As (save non-zero) dialog, then the load or save; failures (a
+// target marked read-only named) are reported in a message box owned by owner. 0 after a reported failure, 1 otherwise (also when
 // the user cancels).
 int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save);
 
 // Save As, then the title set to files.saveAsTitle and the path, also when the dialog was cancelled.
 int TextFileSaveAs(const TextFileDialog& files, HWND owner);
 
-// Writes the edit over open_Filename when that is not empty (safely, as SaveFile); returns 0.
+// Writes the edit over open_Filename when that is not empty (safely, as SaveFile); a file marked
+// read-only, or a write that fails, is reported in a message box naming it. Returns 0.
 int SaveTextFileToCurrent(const TextFileDialog& files);
 
 // The Text Editor's operations under their own names. LoadFile's window is not used.
