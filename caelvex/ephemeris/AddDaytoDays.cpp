@@ -4,10 +4,11 @@
 
 int AddDaytoDays(HDC* /*dc*/, int* month, int* day, int* year)
 {
+    if (!IsSteppableDate(*month, *day, *year))
+        return 1;
     int m = *month;
     int d = *day;
     int y = *year;
-    // d >= length is d + 1 > length without the increment's overflow at the int's end.
     if (d >= MonthLength(m, y)) {
         ++m;
         if (m > 12) {

@@ -16,3 +16,9 @@ int MonthLength(int month, int year)
         return 31;
     }
 }
+
+bool IsSteppableDate(int month, int day, int year)
+{
+    return month >= 1 && month <= 12 && day >= 0 && day <= 31 && year >= kSteppingFirstYear &&
+           year <= kSteppingLastYear;
+}

@@ -4,3 +4,9 @@
 // Leap_Year_Test gives 1 for the year (1904 to 2204), 28 otherwise. A month outside 1 to 12
 // has 31 days.
 int MonthLength(int month, int year);
+
+// The dates the day stepping takes: months 1 to 12, days 0 to 31 (a day past its month's length
+// steps as its last), years kSteppingFirstYear to kSteppingLastYear.
+constexpr int kSteppingFirstYear = 1000;
+constexpr int kSteppingLastYear = 3000;
+bool IsSteppableDate(int month, int day, int year);

@@ -4,10 +4,11 @@
 
 int SubtractDayfromDays(HDC* /*dc*/, int* month, int* day, int* year)
 {
+    if (!IsSteppableDate(*month, *day, *year))
+        return 1;
     int m = *month;
     int d = *day;
     int y = *year;
-    // d <= 1 is d - 1 <= 0 without the decrement's overflow at the int's end.
     if (d <= 1) {
         --m;
         if (m <= 0) {

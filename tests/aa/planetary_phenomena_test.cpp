@@ -227,7 +227,9 @@ TEST(PlanetaryPhenomena, UnsupportedPairsAreHarmless)
   EXPECT_TRUE(std::isfinite(P::True(5, P::URANUS, P::STATION1)));
   EXPECT_TRUE(std::isfinite(P::True(5, P::MARS, P::INFERIOR_CONJUNCTION)));
   EXPECT_TRUE(std::isfinite(P::ElongationValue(5, P::MARS, P::OPPOSITION)));
-  EXPECT_TRUE(std::isfinite(P::True(1, static_cast<P::PlanetaryObject>(9), P::OPPOSITION)));
+  // 7 is the one number past Neptune the enumeration can hold (its values need three bits); a
+  // larger one would be undefined behaviour before the function ever saw it.
+  EXPECT_TRUE(std::isfinite(P::True(1, static_cast<P::PlanetaryObject>(7), P::OPPOSITION)));
 }
 
 }  // namespace

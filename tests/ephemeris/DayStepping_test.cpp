@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 struct Step {
@@ -70,6 +72,34 @@ TEST(DayStepping, ForwardThenBackReturnsEveryDate1900To2204)
         ++steps;
     }
     EXPECT_EQ(steps, Convert_to_Julian(1, 1, 2205) - Convert_to_Julian(1, 1, 1900));
+}
+
+// Dates the stepping does not take (a month outside 1-12, a day outside 0-31, a year outside
+// 1000-3000) are refused with 1 and left as they were: no month or year runs past the int's end.
+TEST(DayStepping, RefusedDatesAreLeftAsTheyWere)
+{
+    struct Date {
+        int month, day, year;
+    };
+    const Date refused[] = {
+        {INT_MAX, 31, 2024}, {INT_MIN, 1, 2024}, {0, 1, 2024},       {13, 1, 2024},
+        {12, 31, INT_MAX},   {1, 1, INT_MIN},    {12, 31, 3001},     {1, 1, 999},
+        {1, INT_MAX, 2024},  {1, INT_MIN, 2024}, {1, 32, 2024},      {1, -1, 2024},
+    };
+    for (const Date& date : refused) {
+        for (bool forward : {true, false}) {
+            int m = date.month, d = date.day, y = date.year;
+            const int status = forward ? AddDaytoDays(nullptr, &m, &d, &y) : SubtractDayfromDays(nullptr, &m, &d, &y);
+            EXPECT_EQ(status, 1) << date.year << "-" << date.month << "-" << date.day << (forward ? " +1" : " -1");
+            EXPECT_EQ(m, date.month);
+            EXPECT_EQ(d, date.day);
+            EXPECT_EQ(y, date.year);
+        }
+    }
+    // The ends of the span still step inside it (the Julian day numbers as the walk above checks).
+    int m = 1, d = 1, y = 1000;
+    EXPECT_EQ(AddDaytoDays(nullptr, &m, &d, &y), 0);
+    EXPECT_EQ(Convert_to_Julian(m, d, y), Convert_to_Julian(1, 1, 1000) + 1);
 }
 
 } // namespace

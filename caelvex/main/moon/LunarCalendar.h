@@ -14,7 +14,8 @@ struct LunarPhaseDays {
     int second[4] = {0, 0, 0, 0};
 };
 
-// The phase search: phases whose UT date lies in the month (pi taken as 3.1415926).
+// The phase search: phases whose UT date lies in the month (pi taken as 3.1415926); none for a
+// year outside 1900-2100 or a month outside 1-12.
 LunarPhaseDays FindLunarPhaseDays(int year, int month);
 
 enum class MoonPicture {

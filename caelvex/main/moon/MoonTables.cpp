@@ -1,6 +1,7 @@
 #include "EventClock.h"
 #include "MoonTables.h"
 
+#include <climits>
 #include <cmath>
 
 #include "AADate.h"
@@ -10,6 +11,7 @@
 #include "AAMoonPhases.h"
 #include "Convert_from_Julian.h"
 #include "EclipseSpan.h"
+#include "DateRules.h"
 #include "GetLunarRaDecByJulian.h"
 #include "LocalDateEvents.h"
 #include "MoonText.h"
@@ -58,6 +60,9 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
         TableLine({"Date (yyyy/mm/dd)", "Moon Rise", "Transit", "Moon Set"}),
         std::string(90, '='),
     };
+    if (!IsTableDate(year, month, day))
+        return {};
+    days = CutTableCount(days, kTableMaxDays);
     // The standard altitude of the Moon's rising and setting: its upper limb on the horizon, the
     // textbook's mean value.
     const PlaceAtInstant moonAt = [](double jdUT) {
@@ -142,6 +147,9 @@ std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int da
         TableLine({"Date (yyyy/mm/dd)", "RA", "Dec", "Longitude", "Latitude"}),
         std::string(100, '='),
     };
+    if (!IsTableDate(year, month, day))
+        return {};
+    days = CutTableCount(days, kTableMaxDays);
     const double jd0 = StartOfDay(year, month, day);
     for (int i = 1; i <= days; ++i) {
         // Every column for the row's 0 h UT, the theory evaluated in dynamical time.
@@ -194,6 +202,9 @@ std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int d
         TableLine({"Date (yyyy/mm/dd)", "Phase Angle", "Illumination"}),
         std::string(90, '='),
     };
+    if (!IsTableDate(year, month, day))
+        return {};
+    days = CutTableCount(days, kTableMaxDays);
     const double jd0 = StartOfDay(year, month, day);
     for (int n = 1; n <= days; ++n) {
         const double jd = jd0 + n - 1;
@@ -263,6 +274,9 @@ double MoonPhaseInstant(double k, double pi)
 
 int FirstLunationOfMonth(int year, int month)
 {
+    // Outside the program's dates the count would not fit an int.
+    if (!IsTableDate(year, month, 1))
+        return 0;
     // Day of the year of the month's first day, counted from 0, from the Julian day.
     const int dayOfYear = static_cast<int>(CAADate(year, month, 1, true).DayOfYear()) - 1;
     const double decimalYear = year + dayOfYear / 365.25;
@@ -282,6 +296,8 @@ std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
         TableLine({"Date-Time (yyyy/mm/dd - hh:mm)", "Moon Phase", "Phase Angle"}),
         std::string(90, '='),
     };
+    if (!IsTableDate(year, month, 1))
+        return {};
     const int k0 = FirstLunationOfMonth(year, month);
     for (int n = 1; n <= 89; ++n) {
         const double k = k0 + 0.25 * (n - 1);
@@ -302,9 +318,10 @@ std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
 
 int LimitEclipseYears(int startYear, int years)
 {
-    // A span starting in the last year still covers that year.
-    const int available = 2101 - startYear;
-    return available < years ? available : years;
+    // A span starting in the last year still covers that year; in long arithmetic, so a start
+    // year near the int's ends does not overflow.
+    const long long available = 2101LL - startYear;
+    return available < years ? static_cast<int>(available) : years;
 }
 
 std::vector<std::string> LunarEclipseLines(int year, int month, int years)
@@ -316,6 +333,9 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
                    "End Total Phase", "Last Contact Umbra"}),
         std::string(116, '='),
     };
+    if (!IsTableDate(year, month, 1))
+        return {};
+    years = CutTableCount(years, kTableMaxYears);
     const EclipseSpan span = EclipseSpanOf(year, month, years);
     long lastYear = 0, lastMonth = 0, lastDay = 0;
     for (long n = span.firstLunation; n <= span.lastLunation; ++n) {

@@ -1,7 +1,9 @@
 #pragma once
 // The lines of the Moon's tables: rising, transit and setting; the ephemeris; the daily phase
 // angles; the quarterly phases; the lunar eclipses. Each function gives the whole list, heading
-// lines first, every row followed by an empty line.
+// lines first, every row followed by an empty line. Counts are cut to 40 days (201 years for the
+// eclipses); a start that is not a table date (IsTableDate of DateRules.h: years 1900-2100,
+// months 1-12, days 0-31) gives no lines at all.
 #include <string>
 #include <vector>
 
@@ -28,7 +30,8 @@ std::string MoonIlluminationText(double fraction);
 // ---- Quarterly phases ----------------------------------------------------------------------------------
 // The instant (JDE) of the principal phase of lunation k, degrees converted with the given pi.
 double MoonPhaseInstant(double k, double pi);
-// The first lunation number of a month's search (k0 of the phase search).
+// The first lunation number of a month's search (k0 of the phase search); 0 for a year outside
+// 1900-2100 or a month outside 1-12 (whose phases nothing lists).
 int FirstLunationOfMonth(int year, int month);
 // The phases of the month in UT (the program's Delta T), to the nearest minute.
 std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month);

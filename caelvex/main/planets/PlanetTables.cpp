@@ -13,6 +13,7 @@
 #include "AddDaytoDays.h"
 #include "Convert_from_Julian.h"
 #include "Convert_to_Julian.h"
+#include "DateRules.h"
 #include "GetPlanetRADecByJulian.h"
 #include "LocalDateEvents.h"
 #include "TableLayout.h"
@@ -101,7 +102,7 @@ TableLines PlanetEphemerisLines(int planet, int day, int month, int year, int ro
 {
     TableLines lines;
     const char* name = PlanetName(planet);
-    if (!name)
+    if (!name || !IsTableDate(year, month, day))
         return lines;
     const int count = rows > kPlanetEphemerisMaxRows ? kPlanetEphemerisMaxRows : (rows < 0 ? 0 : rows);
     lines.push_back(std::string("Planet Ephemeris   (Coordinates for 0 hours UT)   Planet Name :") + "  " + name);
@@ -183,7 +184,7 @@ TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, i
 {
     TableLines lines;
     const char* name = PlanetName(planet);
-    if (!name)
+    if (!name || !IsYearInRange(startYear))
         return lines;
     const int count = events > kPlanetPhenomenaMaxEvents ? kPlanetPhenomenaMaxEvents : events;
     const PhenomenaLayout layout = LayoutOf(kind);
@@ -230,7 +231,7 @@ TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, i
 {
     TableLines lines;
     const char* name = PlanetName(planet);
-    if (!name)
+    if (!name || !IsTableDate(year, month, day))
         return lines;
     const int count = rows > kPlanetRtsMaxRows ? kPlanetRtsMaxRows : rows;
     lines.push_back("Rise, Transit, Set Times  (" + ClockScaleText(observer.timeZone) + ")          Planet Name: " + name);
@@ -260,6 +261,9 @@ TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, i
 TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone)
 {
     TableLines lines;
+    if (!IsYearInRange(startYear))
+        return lines;
+    years = CutTableCount(years, kTableMaxYears);
     lines.push_back(
         TableLine({"Earth Equinox Solstice Table   (" + ClockScaleText(timeZone) + ")", "(yyyy/mm/dd    hh:mm)"}));
     lines.push_back(Rule(116));

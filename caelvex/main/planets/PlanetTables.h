@@ -18,7 +18,8 @@ constexpr int kPlanetPhenomenaMaxEvents = 12;
 // Ephemeris of one planet at 0 h UT of `rows` consecutive days from (day, month, year). The day
 // enters the Julian day linearly (day 0 is the previous month's last day); the row labels start
 // at the date as entered and advance by one calendar day. Rows are cut to 40; an index outside
-// 0..6 gives no lines at all.
+// 0..6 or a date that is not a table date (IsTableDate of DateRules.h: years 1900-2100, months
+// 1-12, days 0-31) gives no lines at all.
 TableLines PlanetEphemerisLines(int planet, int day, int month, int year, int rows);
 
 // The right ascension and declination fields of one ephemeris row (RA and Dec in degrees).
@@ -29,7 +30,7 @@ std::string EphemerisDeclinationText(double decDegrees);
 enum PhenomenaKind { PhenomenaConjunctions, PhenomenaElongations, PhenomenaOppositions, PhenomenaStations };
 
 // Up to `events` (cut to 12) rows of the kind's events from the start year on, the search
-// stopping at 2100.
+// stopping at 2100; a start year outside 1900-2100 gives no lines at all.
 TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, int events);
 
 // Observer for rising and setting: latitude north-positive, longitude west-positive (degrees),
@@ -42,9 +43,11 @@ struct RtsObserver {
 
 // Rising, transit and setting in local standard time for `rows` dates (cut to 40) from the date:
 // each row lists the events of its own local date, "-- h -- m " for one that does not happen then.
+// A date that is not a table date gives no lines at all.
 TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, int rows,
                                      const RtsObserver& observer);
 
 // Equinoxes and solstices of the years startYear to startYear + years, in UT + timeZone hours.
-// A negative count gives the title and rule only.
+// A negative count gives the title and rule only, a count above 201 is cut to 201, and a start
+// year outside 1900-2100 gives no lines at all.
 TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone);

@@ -12,6 +12,16 @@ bool IsYearInRange(int year)
     return year >= kFirstYear && year <= kLastYear;
 }
 
+bool IsTableDate(int year, int month, int day)
+{
+    return IsYearInRange(year) && month >= 1 && month <= 12 && day >= 0 && day <= 31;
+}
+
+int CutTableCount(int count, int most)
+{
+    return count > most ? most : count;
+}
+
 int DaysInMonth(int month, int year)
 {
     switch (month) {

@@ -23,6 +23,18 @@ struct DateHour {
 // and year ends by the month-length rule above.
 DateHour StepHours(const DateHour& from, int delta);
 
+// The table functions' limits (README, "Ranges the program accepts"): tables of days hold at
+// most kTableMaxDays rows, tables of years at most kTableMaxYears years, from a start the dialogs
+// accept; so no table, whatever it is asked, takes more than a moment.
+constexpr int kTableMaxDays = 40;
+constexpr int kTableMaxYears = kLastYear - kFirstYear + 1;
+// A table's start date: a year from kFirstYear to kLastYear, a month 1 to 12 and a day 0 to 31
+// (the tables run a day past the month's end on into the next month, as the day stepping does;
+// the dialogs themselves take only days within the month).
+bool IsTableDate(int year, int month, int day);
+// A count cut to at most `most` (smaller counts, 0 and negative ones too, are kept).
+int CutTableCount(int count, int most);
+
 // Reads a typed year as the dialogs do (atoi of at most 18 characters), refusing text whose number
 // does not fit an int: such text counts as out of range. True when the text held a year.
 bool ParseYearText(const char* text, int* year);

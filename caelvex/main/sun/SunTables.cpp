@@ -10,6 +10,7 @@
 #include "AAEclipses.h"
 #include "Convert_from_Julian.h"
 #include "EclipseSpan.h"
+#include "DateRules.h"
 #include "GetSolarRaDecByJulian.h"
 #include "LocalDateEvents.h"
 #include "TableLayout.h"
@@ -193,6 +194,9 @@ std::vector<std::string> SunEphemerisLines(int year, int month, int day, int row
         TableLine({"Date (yyyy/mm/dd)", "RA", "Dec", "Solar Longitude", "Solar Latitude"}),
         std::string(100, '='),
     };
+    if (!IsTableDate(year, month, day))
+        return {};
+    rows = CutTableCount(rows, kTableMaxDays);
     const double jd0 = CAADate(year, month, day, true).Julian();
     for (int i = 1; i <= rows; ++i) {
         const double jd = jd0 + i - 1;
@@ -216,6 +220,9 @@ std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, in
         TableLine({"Date (yyyy/mm/dd)", "Sun Rise", "Transit", "Sun Set", "Length of Day"}),
         std::string(90, '='),
     };
+    if (!IsTableDate(year, month, day))
+        return {};
+    rows = CutTableCount(rows, kTableMaxDays);
     // The rows answer the dates of the clock shown: local dates, or UT dates for UT.
     const double zone = localTime ? observer.timeZone : 0.0;
     const HorizonSite site = {observer.latitude, observer.longitudeWest};
@@ -237,6 +244,9 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
         TableLine({"Date (yyyy/mm/dd)", "Time of Maximum", "Description"}),
         std::string(111, '='),
     };
+    if (!IsTableDate(startYear, startMonth, 1))
+        return {};
+    years = CutTableCount(years, kTableMaxYears);
     const EclipseSpan span = EclipseSpanOf(startYear, startMonth, years);
     for (long k = span.firstLunation; k <= span.lastLunation; ++k) {
         const CAASolarEclipseDetails details = CAAEclipses::CalculateSolar(static_cast<double>(k));

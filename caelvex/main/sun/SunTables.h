@@ -7,7 +7,9 @@
 
 // Sun Ephemeris: header and, for each of rows days from the start date, the Sun's right
 // ascension and declination at 0 h UT with its ecliptic longitude and latitude, each row followed
-// by an empty line. rows < 1 gives the header only.
+// by an empty line. rows < 1 gives the header only, rows above 40 are cut to 40, and a date that
+// is not a table date (IsTableDate of DateRules.h: years 1900-2100, months 1-12, days 0-31)
+// gives no lines at all.
 std::vector<std::string> SunEphemerisLines(int year, int month, int day, int rows);
 
 // The Sun's apparent geocentric right ascension and declination (degrees, true equator and
@@ -27,13 +29,15 @@ struct RiseSetObserver {
 // Sun Rise, Transit, Set: header and one row per date with the times in local standard time
 // (UT + time zone) or in UT. Each row lists the events of its own date in that clock (00:00 to
 // 24:00), "-- h -- m " for one that does not happen that date, and the length of the day (set
-// less rise, rounded to the minute) when the Sun rises and then sets that date.
+// less rise, rounded to the minute) when the Sun rises and then sets that date. Rows and dates as
+// the Sun Ephemeris.
 std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, int rows,
                                                 const RiseSetObserver& observer, bool localTime);
 
 // Solar Eclipse Table: every eclipse dated from the first day of the start month for the number
 // of years (none before it), with date, time of greatest eclipse (from the full Sun and Moon
-// positions, UT to the nearest minute) and kind.
+// positions, UT to the nearest minute) and kind. Years are cut to 201; a start year outside
+// 1900-2100 or a month outside 1-12 gives no lines.
 std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int years);
 
 // (The number of years is cut to 2101 minus the typed year by LimitEclipseYears, MoonTables.h.)
