@@ -21,27 +21,28 @@ using Lines = std::vector<std::string>;
 struct Call {
     const char* what;
     std::function<Lines(int year, int month, int day, int count)> table;
+    int mostRows; // for the day tables: a year of the Sun and Moon, 40 days of a planet
 };
 
 const RtsObserver kGreenwich = {51.4772, 0.0, 0.0};
 const RiseSetObserver kSunGreenwich = {51.4772, 0.0, 0.0};
 
 const Call kDayTables[] = {
-    {"Sun ephemeris", [](int y, int m, int d, int n) { return SunEphemerisLines(y, m, d, n); }},
-    {"Sun rise and set", [](int y, int m, int d, int n) { return SunRiseTransitSetLines(y, m, d, n, kSunGreenwich, true); }},
-    {"Moon rise and set", [](int y, int m, int d, int n) { return MoonRiseTransitSetLines(y, m, d, n, 51.4772, 0, 0); }},
-    {"Moon ephemeris", [](int y, int m, int d, int n) { return MoonEphemerisLines(y, m, d, n); }},
-    {"Moon daily phases", [](int y, int m, int d, int n) { return MoonDailyPhaseLines(y, m, d, n); }},
-    {"planet ephemeris", [](int y, int m, int d, int n) { return PlanetEphemerisLines(3, d, m, y, n); }},
-    {"planet rise and set", [](int y, int m, int d, int n) { return PlanetRiseTransitSetLines(3, d, m, y, n, kGreenwich); }},
+    {"Sun ephemeris", [](int y, int m, int d, int n) { return SunEphemerisLines(y, m, d, n); }, 366},
+    {"Sun rise and set", [](int y, int m, int d, int n) { return SunRiseTransitSetLines(y, m, d, n, kSunGreenwich, true); }, 366},
+    {"Moon rise and set", [](int y, int m, int d, int n) { return MoonRiseTransitSetLines(y, m, d, n, 51.4772, 0, 0); }, 366},
+    {"Moon ephemeris", [](int y, int m, int d, int n) { return MoonEphemerisLines(y, m, d, n); }, 366},
+    {"Moon daily phases", [](int y, int m, int d, int n) { return MoonDailyPhaseLines(y, m, d, n); }, 366},
+    {"planet ephemeris", [](int y, int m, int d, int n) { return PlanetEphemerisLines(3, d, m, y, n); }, 40},
+    {"planet rise and set", [](int y, int m, int d, int n) { return PlanetRiseTransitSetLines(3, d, m, y, n, kGreenwich); }, 40},
 };
 
 const Call kYearTables[] = {
-    {"solar eclipses", [](int y, int m, int, int n) { return SolarEclipseLines(y, m, n); }},
-    {"lunar eclipses", [](int y, int m, int, int n) { return LunarEclipseLines(y, m, n); }},
-    {"equinoxes", [](int y, int, int, int n) { return EquinoxSolsticeLines(y, n, 0.0); }},
-    {"phenomena", [](int y, int, int, int n) { return PlanetPhenomenaLines(3, PhenomenaOppositions, y, n); }},
-    {"quarterly phases", [](int y, int m, int, int) { return MoonQuarterlyPhaseLines(y, m); }},
+    {"solar eclipses", [](int y, int m, int, int n) { return SolarEclipseLines(y, m, n); }, 0},
+    {"lunar eclipses", [](int y, int m, int, int n) { return LunarEclipseLines(y, m, n); }, 0},
+    {"equinoxes", [](int y, int, int, int n) { return EquinoxSolsticeLines(y, n, 0.0); }, 0},
+    {"phenomena", [](int y, int, int, int n) { return PlanetPhenomenaLines(3, PhenomenaOppositions, y, n); }, 0},
+    {"quarterly phases", [](int y, int m, int, int) { return MoonQuarterlyPhaseLines(y, m); }, 0},
 };
 
 struct Start {
@@ -76,11 +77,11 @@ TEST(TableBounds, StartsOutsideTheProgramsDatesGiveNoLines)
 
 TEST(TableBounds, CountsBeyondATableAreCutToItsLength)
 {
-    // Four heading lines and a row with its empty line per day: at most 40 days.
+    // Four heading lines and a row with its empty line per day.
     for (const Call& call : kDayTables)
-        for (int count : {41, 1000000, INT_MAX}) {
+        for (int count : {1000000, INT_MAX}) {
             const Lines lines = call.table(2024, 1, 1, count);
-            EXPECT_EQ(lines.size(), 4u + 2u * 40u) << call.what << " " << count;
+            EXPECT_EQ(lines.size(), 4u + 2u * call.mostRows) << call.what << " " << count;
         }
     // At most 201 years from 2100: nothing beyond the years the tables are computed for.
     EXPECT_LE(EquinoxSolsticeLines(2100, INT_MAX, 0.0).size(), 2u + 202u * 10u);

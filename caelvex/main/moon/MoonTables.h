@@ -1,7 +1,7 @@
 #pragma once
 // The lines of the Moon's tables: rising, transit and setting; the ephemeris; the daily phase
 // angles; the quarterly phases; the lunar eclipses. Each function gives the whole list, heading
-// lines first, every row followed by an empty line. Counts are cut to 40 days (201 years for the
+// lines first, every row followed by an empty line. Counts are cut to 366 days (201 years for the
 // eclipses); a start that is not a table date (IsTableDate of DateRules.h: years 1900-2100,
 // months 1-12, days 0-31) gives no lines at all.
 #include <string>

@@ -23,10 +23,11 @@ struct DateHour {
 // and year ends by the month-length rule above.
 DateHour StepHours(const DateHour& from, int delta);
 
-// The table functions' limits (README, "Ranges the program accepts"): tables of days hold at
-// most kTableMaxDays rows, tables of years at most kTableMaxYears years, from a start the dialogs
-// accept; so no table, whatever it is asked, takes more than a moment.
-constexpr int kTableMaxDays = 40;
+// The table functions' limits (README, "Ranges the program accepts"): the Sun's and the Moon's
+// tables of days compute at most kTableMaxDays rows (a year; the dialogs ask for at most 40),
+// tables of years at most kTableMaxYears years, from a start the dialogs accept; so no table,
+// whatever it is asked, takes more than a moment.
+constexpr int kTableMaxDays = 366;
 constexpr int kTableMaxYears = kLastYear - kFirstYear + 1;
 // A table's start date: a year from kFirstYear to kLastYear, a month 1 to 12 and a day 0 to 31
 // (the tables run a day past the month's end on into the next month, as the day stepping does;

@@ -7,7 +7,7 @@
 
 // Sun Ephemeris: header and, for each of rows days from the start date, the Sun's right
 // ascension and declination at 0 h UT with its ecliptic longitude and latitude, each row followed
-// by an empty line. rows < 1 gives the header only, rows above 40 are cut to 40, and a date that
+// by an empty line. rows < 1 gives the header only, rows above 366 are cut to 366, and a date that
 // is not a table date (IsTableDate of DateRules.h: years 1900-2100, months 1-12, days 0-31)
 // gives no lines at all.
 std::vector<std::string> SunEphemerisLines(int year, int month, int day, int rows);
