@@ -44,9 +44,10 @@ bool CutElementValue(const std::string& line, int lead, int tail, std::string& v
 
 // The lines of an answer as a text-mode reader numbers them: a trailing CR of each line is
 // dropped, and a text ending with a line end gives one more, empty, line. Only the first
-// kAnswerLinesRead lines are kept (the elements lie within the first 58), so a long answer takes
-// no more memory than a short one.
-constexpr std::size_t kAnswerLinesRead = 64;
+// kAnswerLinesRead lines are kept (the elements and the object's name lie within the first 60,
+// the answer's fields being the service's fixed set), so a long answer takes no more memory than
+// a short one.
+constexpr std::size_t kAnswerLinesRead = 128;
 std::vector<std::string> AnswerLines(const std::string& fileText);
 // The answer's last line (after its last LF), without its CR.
 std::string LastAnswerLine(const std::string& fileText);
