@@ -324,7 +324,9 @@ void DrawViewBodies(HWND window)
     if (OrbitingPlanetsViewCheck == 1 && ShowTipsCheck == 1 && AltAzViewCheck == 0)
         WriteTexts(hdcMemBlank, TipsLines(TipsView::OrbitingPlanets, win_height), 12, 7,
                    RGB(200, 200, 200));
-    ShowScrollBar(window, SB_VERT, TRUE);
+    // The Sky View turns with the horizontal bar only; showing the vertical one here would make
+    // the window's frame change at every frame, as the view's menu state hides it again.
+    ShowScrollBar(window, SB_VERT, AltAzViewCheck == 1 ? FALSE : TRUE);
     ShowScrollBar(window, SB_HORZ, TRUE);
     DrawOuterPlanets();
 }
