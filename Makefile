@@ -63,8 +63,9 @@ win64: $(WIN64)/CMakeCache.txt
 # The Wine prefix lives in the build tree; it is made once. Each step leaves a stamp file of its
 # own (Wine rewrites the prefix's registry files whenever any program runs, so they cannot serve as
 # stamps): the python shim is rebuilt whenever its source changes, the font mapping whenever its
-# registry file changes. No step waits for the Wine server: it would wait for every program
-# running in the prefix, a Quarnis started by another make command too.
+# registry file changes. Only the steps that make the prefix wait for its Wine server to end: the
+# programs of a new prefix are the steps' own, and tests started while they still run find no
+# usable desktop. No other target waits (it would wait for a Quarnis started by another make).
 PREFIX_MADE := $(WINEPREFIX)/prefix-made
 
 wineprefix: $(PREFIX_MADE) $(WINEPREFIX)/drive_c/windows/python.exe $(WINEPREFIX)/fonts-mapped
@@ -72,13 +73,14 @@ wineprefix: $(PREFIX_MADE) $(WINEPREFIX)/drive_c/windows/python.exe $(WINEPREFIX
 # A prefix made before the stamps existed is kept as it is.
 $(PREFIX_MADE): | deps
 	mkdir -p $(WINEPREFIX)
-	[ -f $(WINEPREFIX)/system.reg ] || $(ON_DISPLAY) wineboot -i
+	[ -f $(WINEPREFIX)/system.reg ] || { $(ON_DISPLAY) wineboot -i && wineserver -w; }
 	touch $@
 
 # Arial, Times New Roman and Courier New drawn with the metric-compatible Liberation fonts, so that
 # texts measure under Wine as they do on Windows.
 $(WINEPREFIX)/fonts-mapped: tools/wine-fonts.reg $(PREFIX_MADE)
 	wine regedit /S tools/wine-fonts.reg
+	wineserver -w
 	touch $@
 
 $(WINEPREFIX)/drive_c/windows/python.exe: tools/python-shim.c tools/install-python-shim.sh $(PREFIX_MADE)

@@ -183,7 +183,16 @@ const double StopSpacing = 32.0;  // days
 const std::size_t MaxStops = std::size_t(NumIntMaxSpanDays / StopSpacing) + 2;
 const std::size_t KeptWays = 2;
 
-thread_local std::vector<Way> keptWays;  // the most recently used last
+// The ways this thread keeps, the most recently used last. Reached through a pointer that is never
+// freed: a thread_local object with a destructor is destroyed by MinGW's runtime after the thread's
+// storage is gone, which crashes any thread that ends after integrating (a thread keeps at most
+// KeptWays ways).
+std::vector<Way>& KeptWaysOfThisThread()
+{
+    thread_local std::vector<Way>* ways = nullptr;
+    if (!ways) ways = new std::vector<Way>();
+    return *ways;
+}
 
 bool SameElements(const NumIntElements& a, const NumIntElements& b)
 {
@@ -196,6 +205,7 @@ bool SameElements(const NumIntElements& a, const NumIntElements& b)
 Way& WayFor(const NumIntElements& elements, NumIntForces forces, double direction, double Mjd0,
             const double Y0[7])
 {
+    std::vector<Way>& keptWays = KeptWaysOfThisThread();
     for (std::size_t k = 0; k < keptWays.size(); k++) {
         const Way& w = keptWays[k];
         if (w.forces == forces && w.direction == direction && SameElements(w.elements, elements)) {
