@@ -71,3 +71,6 @@ void ClickWithMouse(HWND control);
 bool InsideItsDialog(HWND control);
 
 } // namespace harness
+
+// The elements file of 1 Ceres as Quarnis saves it, byte for byte (the Minor Planet Center's values).
+extern const char kCeres[];
