@@ -134,7 +134,7 @@ TEST(ViewsDrawers, PlanetOrbitDrawnAsACircleWithItsMarkAndName)
     mars.epochMonth = 6;
     mars.epochYear = 2015;  // at perihelion on the displayed date, longitude 0: right of the Sun
     int msg = 1;
-    Mars_Orbit(head, mars, &msg);
+    Planet_Orbit(Planet::Mars, head, mars, &msg);
     EXPECT_EQ(canvas.At(400, 100), kPath);  // the circle of radius 200 crosses straight up
     EXPECT_EQ(canvas.At(200, 300), kPath);
     EXPECT_EQ(canvas.At(600, 300), RGB(255, 0, 0));  // the red mark over point 0
@@ -162,7 +162,7 @@ TEST(ViewsDrawers, PlanetMarkIsADotAtItsOwnPlace)
     const double turns[] = {0, 90};
     for (double hDrag : turns) {
         Canvas canvas(800, 600);
-        Mars_Orbit(Head(&canvas.dc, 100, hDrag, 0), mars, nullptr);
+        Planet_Orbit(Planet::Mars, Head(&canvas.dc, 100, hDrag, 0), mars, nullptr);
         // Every red pixel within the box of a 7-pixel dot.
         RECT box = {800, 600, -1, -1};
         int red = 0;

@@ -21,14 +21,9 @@ char header[64];
 double Hpos = 0, Vpos = 0, InitialHpos = 0, InitialVpos = 0;
 double RotX = 0, RotY = 0, RotZ = 0;
 int ShowPlanetXOrbit = 1;
-double daysX_PlanetX = 0, daysMercury = 0, daysVenus = 0, daysEarth = 0, daysMoon = 0, daysMars = 0,
-       daysJupiter = 0, daysSaturn = 0, daysUranus = 0, daysNeptune = 0, daysAst = 0;
+double daysX_PlanetX = 0, daysMoon = 0, daysAst = 0;
 double daysCalcO = 0;
 double* daysCalcptr = &daysCalcO;
-double X_Merccoord = 0, Y_Merccoord = 0, Z_Merccoord = 0, X_Vcoord = 0, Y_Vcoord = 0, Z_Vcoord = 0;
-double X_Ecoord = 0, Y_Ecoord = 0, Z_Ecoord = 0, X_Marscoord = 0, Y_Marscoord = 0, Z_Marscoord = 0;
-double X_Jcoord = 0, Y_Jcoord = 0, Z_Jcoord = 0, X_Scoord = 0, Y_Scoord = 0, Z_Scoord = 0;
-double X_Ucoord = 0, Y_Ucoord = 0, Z_Ucoord = 0, X_Ncoord = 0, Y_Ncoord = 0, Z_Ncoord = 0;
 double X_Mooncoord = 0, Y_Mooncoord = 0, Z_Mooncoord = 0, X_Astcoord = 0, Y_Astcoord = 0,
        Z_Astcoord = 0;
 double XcurrentEarthPos = 0, YcurrentEarthPos = 0, XcurrentEarthPos1 = 0, YcurrentEarthPos1 = 0;
@@ -40,6 +35,49 @@ int* msgptr = &msgnum;
 namespace {
 
 double frameOut[3];  // the reference frame's out cells (not used afterwards)
+
+// Per planet: the drawer's day counter and the heliocentric place it last computed (AU).
+double planetDays[kPlanetCount] = {};
+double planetPlace[kPlanetCount][3] = {};
+
+// What the painter draws a planet from: whether it is shown, with its path, and its mean elements
+// with their epoch.
+struct PlanetInputs {
+    int show, showPath;
+    double e, a, node, incl, meanLong, periLong;
+    double month, day, year;
+};
+
+PlanetInputs PlanetInputsOf(Planet planet)
+{
+    switch (planet) {
+    case Planet::Mercury:
+        return {ShowMercuryOrbit, ShowMercuryOrbitPath, eMercuryX, aMercuryX, OMercuryX, iMercuryX,
+                LMercuryX, pMercuryX, Ele_month_Mercury, Ele_day_Mercury, Ele_year_Mercury};
+    case Planet::Venus:
+        return {ShowVenusOrbit, ShowVenusOrbitPath, eVenusX, aVenusX, OVenusX, iVenusX, LVenusX,
+                pVenusX, Ele_month_Venus, Ele_day_Venus, Ele_year_Venus};
+    case Planet::Earth:
+        return {ShowEarthOrbit, ShowEarthOrbitPath, eEarthX, aEarthX, OEarthX, iEarthX, LEarthX,
+                pEarthX, Ele_month_Earth, Ele_day_Earth, Ele_year_Earth};
+    case Planet::Mars:
+        return {ShowMarsOrbit, ShowMarsOrbitPath, eMarsX, aMarsX, OMarsX, iMarsX, LMarsX, pMarsX,
+                Ele_month_Mars, Ele_day_Mars, Ele_year_Mars};
+    case Planet::Jupiter:
+        return {ShowJupiterOrbit, ShowJupiterOrbitPath, eJupiterX, aJupiterX, OJupiterX, iJupiterX,
+                LJupiterX, pJupiterX, Ele_month_Jupiter, Ele_day_Jupiter, Ele_year_Jupiter};
+    case Planet::Saturn:
+        return {ShowSaturnOrbit, ShowSaturnOrbitPath, eSaturnX, aSaturnX, OSaturnX, iSaturnX,
+                LSaturnX, pSaturnX, Ele_month_Saturn, Ele_day_Saturn, Ele_year_Saturn};
+    case Planet::Uranus:
+        return {ShowUranusOrbit, ShowUranusOrbitPath, eUranusX, aUranusX, OUranusX, iUranusX,
+                LUranusX, pUranusX, Ele_month_Uranus, Ele_day_Uranus, Ele_year_Uranus};
+    case Planet::Neptune:
+        return {ShowNeptuneOrbit, ShowNeptuneOrbitPath, eNeptuneX, aNeptuneX, ONeptuneX, iNeptuneX,
+                LNeptuneX, pNeptuneX, Ele_month_Neptune, Ele_day_Neptune, Ele_year_Neptune};
+    }
+    return {};
+}
 
 void WriteTexts(HDC dc, const std::vector<PlacedText>& texts, int height, int width, COLORREF colour,
                 int gapSpaces = 1)
@@ -101,6 +139,13 @@ OrbitElementArgs Elements(double* x, double* y, double* z, double e, double a, d
     return orbit;
 }
 
+OrbitElementArgs PlanetElements(Planet planet, const PlanetInputs& in)
+{
+    double* place = planetPlace[PlanetIndex(planet)];
+    return Elements(&place[0], &place[1], &place[2], in.e, in.a, in.node, in.incl, in.meanLong,
+                    in.periLong, in.month, in.day, in.year, in.showPath);
+}
+
 bool OrreryOnly()
 {
     return EarthMoonSunViewCheck != 1 && ApparentSunPositionCheck != 1 && AltAzViewCheck == 0;
@@ -119,32 +164,33 @@ void DrawReferenceFrame()
     msgptr = &msgnum;
 }
 
+// The planets from first to last (the Earth excepted: DrawEarth draws it) that are shown.
+void DrawPlanets(Planet first, Planet last)
+{
+    for (int index = PlanetIndex(first); index <= PlanetIndex(last); ++index) {
+        const Planet planet = kPlanets[index];
+        const PlanetInputs in = PlanetInputsOf(planet);
+        if (planet == Planet::Earth || in.show != 1)
+            continue;
+        Planet_Orbit(planet, DrawerHead(&planetDays[index], OrbScale), PlanetElements(planet, in),
+                     msgptr);
+    }
+}
+
 void DrawInnerPlanets()
 {
-    if (ShowMercuryOrbit == 1 && OrreryOnly())
-        Mercury_Orbit(DrawerHead(&daysMercury, OrbScale),
-                      Elements(&X_Merccoord, &Y_Merccoord, &Z_Merccoord, eMercuryX, aMercuryX,
-                               OMercuryX, iMercuryX, LMercuryX, pMercuryX, Ele_month_Mercury,
-                               Ele_day_Mercury, Ele_year_Mercury, ShowMercuryOrbitPath),
-                      msgptr);
-    if (ShowVenusOrbit == 1 && OrreryOnly())
-        Venus_Orbit(DrawerHead(&daysVenus, OrbScale),
-                    Elements(&X_Vcoord, &Y_Vcoord, &Z_Vcoord, eVenusX, aVenusX, OVenusX, iVenusX,
-                             LVenusX, pVenusX, Ele_month_Venus, Ele_day_Venus, Ele_year_Venus,
-                             ShowVenusOrbitPath),
-                    msgptr);
+    if (OrreryOnly())
+        DrawPlanets(Planet::Mercury, Planet::Venus);
 }
 
 void DrawEarth()
 {
-    if (ShowEarthOrbit != 1 || AltAzViewCheck != 0)
+    const PlanetInputs earth = PlanetInputsOf(Planet::Earth);
+    if (earth.show != 1 || AltAzViewCheck != 0)
         return;
     const double scale = ApparentSunPositionCheck == 1 ? 310 : OrbScale;
-    Earth_Orbit(DrawerHead(&daysEarth, scale),
-                Elements(&X_Ecoord, &Y_Ecoord, &Z_Ecoord, eEarthX, aEarthX, OEarthX, iEarthX,
-                         LEarthX, pEarthX, Ele_month_Earth, Ele_day_Earth, Ele_year_Earth,
-                         ShowEarthOrbitPath),
-                &XcurrentEarthPos, &YcurrentEarthPos, msgptr);
+    Earth_Orbit(DrawerHead(&planetDays[PlanetIndex(Planet::Earth)], scale),
+                PlanetElements(Planet::Earth, earth), &XcurrentEarthPos, &YcurrentEarthPos, msgptr);
 }
 
 void DrawMoonView()
@@ -168,38 +214,8 @@ void DrawMoonView()
 
 void DrawOuterPlanets()
 {
-    if (!OrreryOnly())
-        return;
-    if (ShowMarsOrbit == 1)
-        Mars_Orbit(DrawerHead(&daysMars, OrbScale),
-                   Elements(&X_Marscoord, &Y_Marscoord, &Z_Marscoord, eMarsX, aMarsX, OMarsX,
-                            iMarsX, LMarsX, pMarsX, Ele_month_Mars, Ele_day_Mars, Ele_year_Mars,
-                            ShowMarsOrbitPath),
-                   msgptr);
-    if (ShowJupiterOrbit == 1)
-        Jupiter_Orbit(DrawerHead(&daysJupiter, OrbScale),
-                      Elements(&X_Jcoord, &Y_Jcoord, &Z_Jcoord, eJupiterX, aJupiterX, OJupiterX,
-                               iJupiterX, LJupiterX, pJupiterX, Ele_month_Jupiter, Ele_day_Jupiter,
-                               Ele_year_Jupiter, ShowJupiterOrbitPath),
-                      msgptr);
-    if (ShowSaturnOrbit == 1)
-        Saturn_Orbit(DrawerHead(&daysSaturn, OrbScale),
-                     Elements(&X_Scoord, &Y_Scoord, &Z_Scoord, eSaturnX, aSaturnX, OSaturnX,
-                              iSaturnX, LSaturnX, pSaturnX, Ele_month_Saturn, Ele_day_Saturn,
-                              Ele_year_Saturn, ShowSaturnOrbitPath),
-                     msgptr);
-    if (ShowUranusOrbit == 1)
-        Uranus_Orbit(DrawerHead(&daysUranus, OrbScale),
-                     Elements(&X_Ucoord, &Y_Ucoord, &Z_Ucoord, eUranusX, aUranusX, OUranusX,
-                              iUranusX, LUranusX, pUranusX, Ele_month_Uranus, Ele_day_Uranus,
-                              Ele_year_Uranus, ShowUranusOrbitPath),
-                     msgptr);
-    if (ShowNeptuneOrbit == 1)
-        Neptune_Orbit(DrawerHead(&daysNeptune, OrbScale),
-                      Elements(&X_Ncoord, &Y_Ncoord, &Z_Ncoord, eNeptuneX, aNeptuneX, ONeptuneX,
-                               iNeptuneX, LNeptuneX, pNeptuneX, Ele_month_Neptune, Ele_day_Neptune,
-                               Ele_year_Neptune, ShowNeptuneOrbitPath),
-                      msgptr);
+    if (OrreryOnly())
+        DrawPlanets(Planet::Mars, Planet::Neptune);
 }
 
 bool ShowsMinorPlanet()

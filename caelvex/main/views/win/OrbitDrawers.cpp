@@ -1,5 +1,5 @@
 // The orrery's orbit drawers: one common design (path, position, mark, name, day counter) with
-// the colours, texts and events of each body.
+// the colours, texts and events of each body taken from a style table.
 #include "OrbitDrawers.h"
 
 #include "AADate.h"
@@ -167,7 +167,7 @@ void WriteEvents(HDC dc, const OrreryDrawerArgs& head, const DateEventQuery* eve
 }
 
 int DrawBody(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, const BodyStyle& style,
-             int* msgLine, const char* name, int& markX, int& markY)
+             int* msgLine, const char* name)
 {
     if (!head.hdcTarget)
         return 0;
@@ -183,6 +183,7 @@ int DrawBody(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, const 
     const double v = TrueAnomalyAfter(shape, days);
     StoreHeliocentric(orbit, shape, v);
     const ScreenPoint p = ProjectTrueAnomaly(shape, view, v);
+    int markX = 0, markY = 0;
     DrawMark(dc, p, view, style.markWidth, style.markColour, style.hidesBehindSun, markX, markY);
     if (head.nameTextFlag == 1) {
         WriteName(dc, name, style.nameColour, markX, markY);
@@ -204,18 +205,28 @@ const DateEventQuery kSaturnEvents[] = {SaturnOpposition, SaturnConjunction, Sat
 const DateEventQuery kUranusEvents[] = {UranusOpposition, UranusConjunction, nullptr};
 const DateEventQuery kNeptuneEvents[] = {NeptuneOpposition, NeptuneConjunction, nullptr};
 
-BodyStyle PlanetStyle(const char* name, int width, COLORREF colour, bool hides, double boxLow,
-                      double boxHigh, const DateEventQuery* events)
-{
-    return BodyStyle{name, width, colour, hides, boxLow, boxHigh, kPathAbove, kPathBelow,
-                     kTextGreen, events};
-}
+// The planets' look, by planet (the Earth's row is empty: the Earth has its own drawer). The
+// outer planets' marks hide behind the Sun's square; Jupiter's bright box is shifted by one.
+const BodyStyle kPlanetStyles[kPlanetCount] = {
+    {"Mercury", 7, RGB(245, 227, 7), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen,
+     kMercuryEvents},
+    {"Venus", 7, RGB(239, 179, 15), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen,
+     kVenusEvents},
+    {nullptr, 0, 0, false, 0, 0, 0, 0, 0, nullptr},
+    {"Mars", 7, RGB(255, 0, 0), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen, kMarsEvents},
+    {"Jupiter", 9, RGB(219, 171, 40), false, -3.5, 8.0, kPathAbove, kPathBelow, kTextGreen,
+     kJupiterEvents},
+    {"Saturn", 8, RGB(251, 239, 94), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen,
+     kSaturnEvents},
+    {"Uranus", 8, RGB(52, 229, 176), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen,
+     kUranusEvents},
+    {"Neptune", 8, RGB(52, 194, 229), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen,
+     kNeptuneEvents},
+};
 
-// Mark points kept between frames, one pair per drawer.
-int newpoint_xMercury = 0, newpoint_yMercury = 0, newpoint_xVenus = 0, newpoint_yVenus = 0;
-int newpoint_xMars = 0, newpoint_yMars = 0, newpoint_xJupiter = 0, newpoint_yJupiter = 0;
-int newpoint_xSaturn = 0, newpoint_ySaturn = 0, newpoint_xUranus = 0, newpoint_yUranus = 0;
-int newpoint_xNeptune = 0, newpoint_yNeptune = 0, newpoint_xAst = 0, newpoint_yAst = 0;
+// The minor planet or comet: white mark, blue-green path, pink name, no phenomena.
+const BodyStyle kMinorPlanetStyle{"", 6, RGB(255, 255, 255), true, -4.5, 7.0, RGB(0, 200, 200),
+                                  RGB(0, 80, 200), RGB(255, 120, 120), nullptr};
 
 }  // namespace
 
@@ -225,62 +236,21 @@ HFONT CreateOrreryFont(int height, int width)
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
 }
 
-int Mercury_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
+int Planet_Orbit(Planet planet, const OrreryDrawerArgs& head, const OrbitElementArgs& orbit,
+                 int* msgLine)
 {
-    static const BodyStyle style =
-        PlanetStyle("Mercury", 7, RGB(245, 227, 7), false, -4.5, 7.0, kMercuryEvents);
-    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xMercury, newpoint_yMercury);
-}
-
-int Venus_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
-{
-    static const BodyStyle style =
-        PlanetStyle("Venus", 7, RGB(239, 179, 15), false, -4.5, 7.0, kVenusEvents);
-    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xVenus, newpoint_yVenus);
-}
-
-int Mars_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
-{
-    static const BodyStyle style =
-        PlanetStyle("Mars", 7, RGB(255, 0, 0), false, -4.5, 7.0, kMarsEvents);
-    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xMars, newpoint_yMars);
-}
-
-int Jupiter_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
-{
-    static const BodyStyle style =
-        PlanetStyle("Jupiter", 9, RGB(219, 171, 40), false, -3.5, 8.0, kJupiterEvents);
-    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xJupiter, newpoint_yJupiter);
-}
-
-int Saturn_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
-{
-    static const BodyStyle style =
-        PlanetStyle("Saturn", 8, RGB(251, 239, 94), true, -4.5, 7.0, kSaturnEvents);
-    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xSaturn, newpoint_ySaturn);
-}
-
-int Uranus_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
-{
-    static const BodyStyle style =
-        PlanetStyle("Uranus", 8, RGB(52, 229, 176), true, -4.5, 7.0, kUranusEvents);
-    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xUranus, newpoint_yUranus);
-}
-
-int Neptune_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine)
-{
-    static const BodyStyle style =
-        PlanetStyle("Neptune", 8, RGB(52, 194, 229), true, -4.5, 7.0, kNeptuneEvents);
-    return DrawBody(head, orbit, style, msgLine, style.name, newpoint_xNeptune, newpoint_yNeptune);
+    const int index = PlanetIndex(planet);
+    if (index < 0 || index >= kPlanetCount || !kPlanetStyles[index].name)
+        return 0;
+    const BodyStyle& style = kPlanetStyles[index];
+    return DrawBody(head, orbit, style, msgLine, style.name);
 }
 
 int Asteroid_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine,
                    const char* name)
 {
     (void)msgLine;  // the minor planet reports no phenomena
-    static const BodyStyle style{"", 6, RGB(255, 255, 255), true, -4.5, 7.0, RGB(0, 200, 200),
-                                 RGB(0, 80, 200), RGB(255, 120, 120), nullptr};
-    return DrawBody(head, orbit, style, nullptr, name ? name : "", newpoint_xAst, newpoint_yAst);
+    return DrawBody(head, orbit, kMinorPlanetStyle, nullptr, name ? name : "");
 }
 
 // ---- Reference frame and Sun --------------------------------------------------------------------

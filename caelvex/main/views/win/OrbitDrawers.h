@@ -3,6 +3,8 @@
 // Moon and a loaded minor planet. Each draws one body into the frame's device context.
 #include <windows.h>
 
+#include "Planet.h"
+
 // The twenty orrery drawer arguments every drawer begins with.
 struct OrreryDrawerArgs {
     HDC* hdcTarget = nullptr;
@@ -35,13 +37,11 @@ int Draw_Axis(HDC* hdcTarget, int viewWidth, int viewHeight, double tau, double 
               double hOffsetPixels);
 int ImagetoClipboard(HDC* hdcTarget, int unused1, int unused2);
 
-int Mercury_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
-int Venus_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
-int Mars_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
-int Jupiter_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
-int Saturn_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
-int Uranus_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
-int Neptune_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine);
+// A planet other than the Earth: its path, its mark, its name and its phenomena of the displayed
+// date, one line each below msgLine's (which is advanced). Draws nothing for the Earth, which has
+// its own drawer (Earth_Orbit).
+int Planet_Orbit(Planet planet, const OrreryDrawerArgs& head, const OrbitElementArgs& orbit,
+                 int* msgLine);
 
 // The loaded minor planet or comet with its name (written whole, leading blanks included).
 int Asteroid_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine,
