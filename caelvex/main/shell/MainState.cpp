@@ -33,17 +33,15 @@ double OrbScale = 100.0, CurPosX = 100.0, VCurPosX = 100.0, HCurPosX = 100.0;
 double VoffsetMain = 0, HoffsetMain = 0;
 char RotXBuf[32] = "0", RotZBuf[20] = "0";
 double OrbSpeed = 0.005;
-int Forward = 1, Reverse = 0, Stop = 0;
+int Forward = 1, Reverse = 0;
 int LMouseDownFlag = 3;
 int StatusBarCheck = 1, ShowDateCheck = 1, ShowTipsCheck = 0;
 int ObjectNameInfoCheck = 1, NameTextFlag = 1, ObjectInfoPACheck = 0, InfoTextFlag = 1;
 int selectedPlanetsCheck = 1, ToolBarCheck = 1;
-int SkyView_X_Constellation_Flag = 0, SkyView_X_Star_Name_Flag = 1, SkyView_X_Lines_Flag = 1,
-    SkyView_X_Great_Circles_Flag = 1;
+int SkyView_X_Constellation_Flag = 0;
 int win_width = 0, win_height = 0;
 int HOUR = 0, MINUTE = 0, YearP, MonthP, DayP, HourP;
 double JDXX, GST, CircleRadius, X_Centre, Y_Centre, Y_Temp2, RASunXX;
-int X_Start, X_End, Y_Start, Y_End, LeftSideToPolaris, PolarisToCentreX;
 
 // Open view dialogs
 int Ecliptic_View_Flag = 0, Sky_View_Flag = 0, Lunar_Calendar_Flag = 0, Lunar_Libration_Flag = 0;
@@ -146,29 +144,20 @@ std::string StarName;
 double RAStar, DecStar;
 
 // Shared scratch
-std::ostringstream ConvertX, convertX, convertNum, convertEph, convertdayx, strs;
-std::string str, varX, EphStrX, EphStr1, EphStr2, EphStr3, EphStr4, EphStr5, varephemeris, vardayx;
+std::ostringstream ConvertX;
+std::string str, varephemeris;
 std::string str_Lat, str_Long, str_TZ, str_City, str_NS, str_EW;
 std::string str_Year, str_Month, str_Day, str_Hour, str_Minute, str_Second;
 std::string str_JD, str_RA, str_Dec, str_semidiameter, str_LocalHourAngle, str_Zenith, str_Az, str_Dist,
     str_Alt, str_EOT, str_nu, str_lambda, str_beta, str_RadVector;
 std::string str_Dist_Earth, str_Dist_Sun, str_Planet_Phase_Angle, str_Planet_Mag, str_Planet_Semidiameter,
     str_Planet_Name;
-double X0, X1, X2, X3, X4, Y0, Y1, Y2, Y3, Y4, Z0, Z1, Z2, Z3, Z4;
-double Xearth, Yearth, Zearth, Xmercury, Ymercury, Zmercury, Xdist, Ydist, Zdist;
-double Long, Lat, LongH, LatH, Lsun, deltaLambda, deltaBeta, RAobject, Decl_object, Rsun, JCE;
-int ArcDegrees, ArcMinutes, ArcSeconds, Hours, Minutes, Seconds;
-double ArcMin, ArcSec, Min, Sec;
 double Pi = 3.14159265;
-double eclip = 23.439292;
-int nTabs[4] = {100, 180, 260, 330};
 
 // Fonts and titles
 int fontHeight = 0, fontWeight = 400, fontItalic = 0, fontSize = 14;
 std::string fontFace = "Times New Roman";
 std::string headerText = "Caelvex";
-
-int XXX = 1;
 
 #ifdef _WIN32
 HINSTANCE hInst;
@@ -183,7 +172,7 @@ HWND g_hEarthEquinoxSolstice, g_hPlanetData, g_hPlanetEphem, g_hPlanetRiseTransi
 HWND g_hAsteroidEphem, g_hSelectDate, g_hYourLatLong, g_hLatitudeLongitude;
 HWND g_hSelectPlanetsView, g_hOrbitalMotion, g_hOrbitalIncrementalMotion, g_hOrbitalScale, g_hOffsetCenter;
 HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination, g_hPlanetElem;
-HWND hTabCntrl, hWndToolbar, ButtonHandle;
+HWND hTabCntrl, ButtonHandle;
 HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, ListTextMoonPhase, ListTextMoonPhaseX,
     ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse, ListTextMoonEclipse,
     ListTextEquinSolst, ListTextPlanetPhenomena, ListTextMoonData, ListTextSunData, ListTextPlanetData,

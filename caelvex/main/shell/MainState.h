@@ -41,18 +41,16 @@ extern double OrbScale, CurPosX, VCurPosX, HCurPosX;
 extern double VoffsetMain, HoffsetMain;
 extern char RotXBuf[32], RotZBuf[20];
 extern double OrbSpeed;
-extern int Forward, Reverse, Stop;
+extern int Forward, Reverse;
 extern int LMouseDownFlag;
 extern int StatusBarCheck, ShowDateCheck, ShowTipsCheck;
 extern int ObjectNameInfoCheck, NameTextFlag, ObjectInfoPACheck, InfoTextFlag;
 extern int selectedPlanetsCheck, ToolBarCheck;
-extern int SkyView_X_Constellation_Flag, SkyView_X_Star_Name_Flag, SkyView_X_Lines_Flag,
-    SkyView_X_Great_Circles_Flag;
+extern int SkyView_X_Constellation_Flag;
 extern int win_width, win_height;
 // The Sky View's instant (UT hour and minute, date), sidereal time and chart geometry.
 extern int HOUR, MINUTE, YearP, MonthP, DayP, HourP;
 extern double JDXX, GST, CircleRadius, X_Centre, Y_Centre, Y_Temp2, RASunXX;
-extern int X_Start, X_End, Y_Start, Y_End, LeftSideToPolaris, PolarisToCentreX;
 
 // ---- Open view dialogs ----------------------------------------------------------------------
 extern int Ecliptic_View_Flag, Sky_View_Flag, Lunar_Calendar_Flag, Lunar_Libration_Flag;
@@ -162,30 +160,20 @@ extern double RAStar, DecStar;
 
 // ---- Shared scratch --------------------------------------------------------------------------------
 // Number formatters; each use empties the text, the format flags persist.
-extern std::ostringstream ConvertX, convertX, convertNum, convertEph, convertdayx, strs;
-extern std::string str, varX, EphStrX, EphStr1, EphStr2, EphStr3, EphStr4, EphStr5, varephemeris, vardayx;
+extern std::ostringstream ConvertX;
+extern std::string str, varephemeris;
 extern std::string str_Lat, str_Long, str_TZ, str_City, str_NS, str_EW;
 extern std::string str_Year, str_Month, str_Day, str_Hour, str_Minute, str_Second;
 extern std::string str_JD, str_RA, str_Dec, str_semidiameter, str_LocalHourAngle, str_Zenith, str_Az,
     str_Dist, str_Alt, str_EOT, str_nu, str_lambda, str_beta, str_RadVector;
 extern std::string str_Dist_Earth, str_Dist_Sun, str_Planet_Phase_Angle, str_Planet_Mag,
     str_Planet_Semidiameter, str_Planet_Name;
-extern double X0, X1, X2, X3, X4, Y0, Y1, Y2, Y3, Y4, Z0, Z1, Z2, Z3, Z4;
-extern double Xearth, Yearth, Zearth, Xmercury, Ymercury, Zmercury, Xdist, Ydist, Zdist;
-extern double Long, Lat, LongH, LatH, Lsun, deltaLambda, deltaBeta, RAobject, Decl_object, Rsun, JCE;
-extern int ArcDegrees, ArcMinutes, ArcSeconds, Hours, Minutes, Seconds;
-extern double ArcMin, ArcSec, Min, Sec;
 extern double Pi;
-extern double eclip;
-extern int nTabs[4];
 
 // ---- Fonts and titles ------------------------------------------------------------------------------
 extern int fontHeight, fontWeight, fontItalic, fontSize;
 extern std::string fontFace;
 extern std::string headerText;
-
-// Always 1: every test of it is true.
-extern int XXX;
 
 #ifdef _WIN32
 // ---- Window handles --------------------------------------------------------------------------------
@@ -203,7 +191,7 @@ extern HWND g_hAsteroidEphem, g_hSelectDate, g_hYourLatLong, g_hLatitudeLongitud
 extern HWND g_hSelectPlanetsView, g_hOrbitalMotion, g_hOrbitalIncrementalMotion, g_hOrbitalScale,
     g_hOffsetCenter;
 extern HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination, g_hPlanetElem;
-extern HWND hTabCntrl, hWndToolbar, ButtonHandle;
+extern HWND hTabCntrl, ButtonHandle;
 extern HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, ListTextMoonPhase,
     ListTextMoonPhaseX, ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse,
     ListTextMoonEclipse, ListTextEquinSolst, ListTextPlanetPhenomena, ListTextMoonData,
