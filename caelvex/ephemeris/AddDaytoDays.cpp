@@ -2,7 +2,7 @@
 
 #include "MonthLength.h"
 
-int AddDaytoDays(HDC* /*dc*/, int* month, int* day, int* year)
+int AddDaytoDays(int* month, int* day, int* year)
 {
     if (!IsSteppableDate(*month, *day, *year))
         return 1;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "DeviceContext.h"
-
 // Moves the date (month, day, year) one day back in place: from the 1st (or any day 1 or below)
 // to the last day of the month before, from January to December of the year before, with the
-// month lengths of MonthLength. The device context is not used. Returns 0, or 1 with the date
-// unchanged when it is not one IsSteppableDate (MonthLength.h) takes.
-int SubtractDayfromDays(HDC* dc, int* month, int* day, int* year);
+// month lengths of MonthLength. Returns 0, or 1 with the date unchanged when it is not one
+// IsSteppableDate (MonthLength.h) takes.
+int SubtractDayfromDays(int* month, int* day, int* year);

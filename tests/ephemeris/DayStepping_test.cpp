@@ -25,8 +25,7 @@ TEST(AddDaytoDays, StepsOneDayForward)
     };
     for (const Step& s : steps) {
         int m = s.month, d = s.day, y = s.year;
-        HDC* unusedDc = nullptr;
-        EXPECT_EQ(AddDaytoDays(unusedDc, &m, &d, &y), 0);
+        EXPECT_EQ(AddDaytoDays(&m, &d, &y), 0);
         EXPECT_EQ(m, s.toMonth) << s.year << "-" << s.month << "-" << s.day;
         EXPECT_EQ(d, s.toDay) << s.year << "-" << s.month << "-" << s.day;
         EXPECT_EQ(y, s.toYear) << s.year << "-" << s.month << "-" << s.day;
@@ -43,7 +42,7 @@ TEST(SubtractDayfromDays, StepsOneDayBack)
     };
     for (const Step& s : steps) {
         int m = s.month, d = s.day, y = s.year;
-        EXPECT_EQ(SubtractDayfromDays(nullptr, &m, &d, &y), 0);
+        EXPECT_EQ(SubtractDayfromDays(&m, &d, &y), 0);
         EXPECT_EQ(m, s.toMonth) << s.year << "-" << s.month << "-" << s.day;
         EXPECT_EQ(d, s.toDay) << s.year << "-" << s.month << "-" << s.day;
         EXPECT_EQ(y, s.toYear) << s.year << "-" << s.month << "-" << s.day;
@@ -59,10 +58,10 @@ TEST(DayStepping, ForwardThenBackReturnsEveryDate1900To2204)
     while (y <= 2204) {
         const int jdn = Convert_to_Julian(m, d, y);
         int nm = m, nd = d, ny = y;
-        AddDaytoDays(nullptr, &nm, &nd, &ny);
+        AddDaytoDays(&nm, &nd, &ny);
         ASSERT_EQ(Convert_to_Julian(nm, nd, ny), jdn + 1) << y << "-" << m << "-" << d;
         int bm = nm, bd = nd, by = ny;
-        SubtractDayfromDays(nullptr, &bm, &bd, &by);
+        SubtractDayfromDays(&bm, &bd, &by);
         ASSERT_EQ(bm, m);
         ASSERT_EQ(bd, d);
         ASSERT_EQ(by, y);
@@ -89,7 +88,7 @@ TEST(DayStepping, RefusedDatesAreLeftAsTheyWere)
     for (const Date& date : refused) {
         for (bool forward : {true, false}) {
             int m = date.month, d = date.day, y = date.year;
-            const int status = forward ? AddDaytoDays(nullptr, &m, &d, &y) : SubtractDayfromDays(nullptr, &m, &d, &y);
+            const int status = forward ? AddDaytoDays(&m, &d, &y) : SubtractDayfromDays(&m, &d, &y);
             EXPECT_EQ(status, 1) << date.year << "-" << date.month << "-" << date.day << (forward ? " +1" : " -1");
             EXPECT_EQ(m, date.month);
             EXPECT_EQ(d, date.day);
@@ -98,7 +97,7 @@ TEST(DayStepping, RefusedDatesAreLeftAsTheyWere)
     }
     // The ends of the span still step inside it (the Julian day numbers as the walk above checks).
     int m = 1, d = 1, y = 1000;
-    EXPECT_EQ(AddDaytoDays(nullptr, &m, &d, &y), 0);
+    EXPECT_EQ(AddDaytoDays(&m, &d, &y), 0);
     EXPECT_EQ(Convert_to_Julian(m, d, y), Convert_to_Julian(1, 1, 1000) + 1);
 }
 

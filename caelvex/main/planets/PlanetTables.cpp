@@ -124,7 +124,7 @@ TableLines PlanetEphemerisLines(int planet, int day, int month, int year, int ro
                                    EphemerisDeclinationText(place.Dec), Fixed(place.sunDistance, 2) + " au",
                                    Fixed(place.earthDistance, 2) + " au"}));
         lines.push_back("");
-        AddDaytoDays(nullptr, &labelMonth, &labelDay, &labelYear);
+        AddDaytoDays(&labelMonth, &labelDay, &labelYear);
     }
     return lines;
 }

@@ -1,14 +1,17 @@
 #include "UtcClock.h"
 
-#include <ctime>
+#include "Convert_from_Julian.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include <ctime>
 
 namespace {
 bool g_overridden = false;
 UtcTime g_fixed = {};
+
+// Julian day number of 1970 January 1, the day time() counts its seconds from (UTC, without leap
+// seconds, on both the C library and the Windows runtime).
+constexpr long long kJulianDayNumberOf1970 = 2440588;
+constexpr long long kSecondsPerDay = 86400;
 } // namespace
 
 void SetTodayUtcOverride(const UtcTime* fixed)
@@ -22,14 +25,15 @@ UtcTime TodayUtc()
 {
     if (g_overridden)
         return g_fixed;
-#ifdef _WIN32
-    SYSTEMTIME st;
-    GetSystemTime(&st);
-    return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
-#else
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
-#endif
+    const long long seconds = static_cast<long long>(std::time(nullptr));
+    long long days = seconds / kSecondsPerDay;
+    long long secondOfDay = seconds % kSecondsPerDay;
+    if (secondOfDay < 0) {
+        secondOfDay += kSecondsPerDay;
+        days -= 1;
+    }
+    const double jd = static_cast<double>(kJulianDayNumberOf1970 + days);
+    const int second = static_cast<int>(secondOfDay);
+    return {Convert_Year_from_Julian(jd), Convert_Month_from_Julian(jd), static_cast<int>(Convert_Day_from_Julian(jd)),
+            second / 3600, second / 60 % 60, second % 60};
 }

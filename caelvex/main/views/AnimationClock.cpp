@@ -12,8 +12,6 @@ double AddDay = 0, SubDay = 0;
 
 namespace {
 
-HDC stepDc = nullptr;  // the date steppers take a device context they do not use
-
 void PointAtClock()
 {
     daysptrCal = &Current_day;
@@ -42,9 +40,9 @@ void FasterStep(bool forward)
     timeCount = NextTimeCount(timeCount, OrbSpeed);
     if (timeCount >= 1) {
         if (forward)
-            AddDaytoDays(&stepDc, monthsptrCal, daysptrCal, yearsptrCal);
+            AddDaytoDays(monthsptrCal, daysptrCal, yearsptrCal);
         else
-            SubtractDayfromDays(&stepDc, monthsptrCal, daysptrCal, yearsptrCal);
+            SubtractDayfromDays(monthsptrCal, daysptrCal, yearsptrCal);
         timeCount = 0;
     }
 }
@@ -115,7 +113,7 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             PointAtClock();
             if (NumSeconds > 86398 && AddDay == 0) {
                 AddDay = 1;
-                AddDaytoDays(&stepDc, monthsptrCal, daysptrCal, yearsptrCal);
+                AddDaytoDays(monthsptrCal, daysptrCal, yearsptrCal);
             }
             if (NumSeconds <= 86398)
                 AddDay = 0;
@@ -143,7 +141,7 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             PointAtClock();
             if (NumSeconds > 0 && SubDay == 0) {
                 SubDay = 1;
-                SubtractDayfromDays(&stepDc, monthsptrCal, daysptrCal, yearsptrCal);
+                SubtractDayfromDays(monthsptrCal, daysptrCal, yearsptrCal);
             }
             if (NumSeconds == 0)
                 SubDay = 0;
