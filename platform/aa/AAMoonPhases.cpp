@@ -22,8 +22,6 @@ struct MoonPhasePlanetaryArgument
 
 #include "AAMoonPhasesTerms.inc"
 
-const double kDegToRad = 3.14159265358979323846 / 180.0;
-
 double PowerOfE(double E, int power)
 {
   return power == 0 ? 1.0 : (power == 1 ? E : E * E);
@@ -31,7 +29,7 @@ double PowerOfE(double E, int power)
 
 template <int N>
 double SumPhaseTerms(const MoonPhaseTerm (&terms)[N], double E, double M, double Mp, double F,
-                     double Omega)
+                     double Omega, double kDegToRad)
 {
   double sum = 0.0;
   for (const MoonPhaseTerm& t : terms)
@@ -80,6 +78,12 @@ CAAMoonPhaseArguments CAAMoonPhases::Arguments(double k)
 
 double CAAMoonPhases::TruePhase(double k)
 {
+  return TruePhase(k, 3.14159265358979323846);
+}
+
+double CAAMoonPhases::TruePhase(double k, double pi)
+{
+  const double kDegToRad = pi / 180.0;
   const CAAMoonPhaseArguments a = Arguments(k);
   const double E = a.E, M = a.M, Mp = a.Mp, F = a.F, Omega = a.Omega;
 
@@ -87,12 +91,12 @@ double CAAMoonPhases::TruePhase(double k)
   const double fraction = k - std::floor(k);
   double correction = 0.0;
   if (fraction < 0.125 || fraction >= 0.875)
-    correction = SumPhaseTerms(g_NewMoonTerms, E, M, Mp, F, Omega);
+    correction = SumPhaseTerms(g_NewMoonTerms, E, M, Mp, F, Omega, kDegToRad);
   else if (fraction >= 0.375 && fraction < 0.625)
-    correction = SumPhaseTerms(g_FullMoonTerms, E, M, Mp, F, Omega);
+    correction = SumPhaseTerms(g_FullMoonTerms, E, M, Mp, F, Omega, kDegToRad);
   else
   {
-    correction = SumPhaseTerms(g_QuarterTerms, E, M, Mp, F, Omega);
+    correction = SumPhaseTerms(g_QuarterTerms, E, M, Mp, F, Omega, kDegToRad);
     const double W = 0.00306 - 0.00038 * E * std::cos(M * kDegToRad) + 0.00026 * std::cos(Mp * kDegToRad) -
                      0.00002 * std::cos((Mp - M) * kDegToRad) + 0.00002 * std::cos((Mp + M) * kDegToRad) +
                      0.00002 * std::cos(2 * F * kDegToRad);

@@ -29,4 +29,8 @@ public:
   // True phase: the mean phase with the periodic and planetary corrections. A k that is not a
   // whole number plus 0, 0.25, 0.5 or 0.75 gives a meaningless instant.
   static double TruePhase(double k);
+
+  // The same with degrees turned into radians through the given value of pi: the program's tables
+  // that were published with a truncated pi keep their instants.
+  static double TruePhase(double k, double pi);
 };

@@ -222,54 +222,9 @@ std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int d
 
 // ---- Quarterly phases ----------------------------------------------------------------------------------
 
-namespace {
-
-// The generated correction tables of the phase algorithm, shared with the AA layer.
-struct MoonPhaseTerm {
-    double coefficient;
-    int ePower;
-    int kM, kMp, kF, kOmega;
-};
-struct MoonPhasePlanetaryArgument {
-    double constant, rate, t2, amplitude;
-};
-#include "AAMoonPhasesTerms.inc"
-
-template <int N>
-double SumPhaseTerms(const MoonPhaseTerm (&terms)[N], const CAAMoonPhaseArguments& a, double toRadians)
-{
-    double sum = 0;
-    for (const MoonPhaseTerm& t : terms) {
-        const double angle = t.kM * a.M + t.kMp * a.Mp + t.kF * a.F + t.kOmega * a.Omega;
-        const double e = t.ePower == 0 ? 1.0 : (t.ePower == 1 ? a.E : a.E * a.E);
-        sum += t.coefficient * e * std::sin(angle * toRadians);
-    }
-    return sum;
-}
-
-} // namespace
-
 double MoonPhaseInstant(double k, double pi)
 {
-    const double toRadians = pi / 180.0;
-    const CAAMoonPhaseArguments a = CAAMoonPhases::Arguments(k);
-    const double fraction = k - std::floor(k);
-    double correction = 0;
-    if (fraction < 0.125 || fraction >= 0.875) {
-        correction = SumPhaseTerms(g_NewMoonTerms, a, toRadians);
-    } else if (fraction >= 0.375 && fraction < 0.625) {
-        correction = SumPhaseTerms(g_FullMoonTerms, a, toRadians);
-    } else {
-        correction = SumPhaseTerms(g_QuarterTerms, a, toRadians);
-        const double W = 0.00306 - 0.00038 * a.E * std::cos(a.M * toRadians) + 0.00026 * std::cos(a.Mp * toRadians) -
-                         0.00002 * std::cos((a.Mp - a.M) * toRadians) + 0.00002 * std::cos((a.Mp + a.M) * toRadians) +
-                         0.00002 * std::cos(2 * a.F * toRadians);
-        correction += fraction < 0.5 ? W : -W;
-    }
-    double additional = 0;
-    for (const MoonPhasePlanetaryArgument& p : g_PlanetaryArguments)
-        additional += p.amplitude * std::sin((p.constant + p.rate * k + p.t2 * a.T * a.T) * toRadians);
-    return CAAMoonPhases::MeanPhase(k) + correction + additional;
+    return CAAMoonPhases::TruePhase(k, pi);
 }
 
 int FirstLunationOfMonth(int year, int month)
