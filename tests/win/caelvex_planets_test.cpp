@@ -265,7 +265,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     Type(g_hJupitersMoons, 7608, "6");
     ClickButtonByCaption(g_hJupitersMoons, "Go");
     EXPECT_EQ(Jupiters_Moons_Flag, 1);
-    EXPECT_NE(Sat1X, 0.0);
+    EXPECT_NE(Sat[0].X, 0.0);
     EXPECT_EQ(CaptureClient(g_hJupitersMoons, "dialog_jupiter.bmp", 60, 100), RGB(0, 0, 0));
     Type(g_hSaturnsMoons, 7635, "2024");
     Type(g_hSaturnsMoons, 7634, "31"); // 31 July exists
@@ -275,7 +275,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     EXPECT_EQ(ControlText(g_hSaturnsMoons, 7636), "30");
     Type(g_hSaturnsMoons, 7636, "24");
     ClickButtonByCaption(g_hSaturnsMoons, "Go");
-    EXPECT_NE(Sat8X, 0.0);
+    EXPECT_NE(Sat[7].X, 0.0);
     EXPECT_EQ(CaptureClient(g_hSaturnsMoons, "dialog_saturn.bmp", 60, 100), RGB(0, 0, 0));
     Type(g_hSaturnsRings, 7646, "2024");
     Type(g_hSaturnsRings, 7645, "31");

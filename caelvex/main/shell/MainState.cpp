@@ -131,8 +131,7 @@ int PlanetPhenomenaDialogRadioConj = 1, PlanetPhenomenaDialogRadioOppo = 0,
     PlanetPhenomenaDialogRadioElong = 0, PlanetPhenomenaDialogRadioStat = 0, PlanetPhenomenaDialogIsActive = 0;
 int DecPos, DecNeg, EquatHorizFlag;
 int JupMoonsSwitchEW = 0, JupMoonsSwitchNS = 0;
-double Sat1X, Sat1Y, Sat1Z, Sat2X, Sat2Y, Sat2Z, Sat3X, Sat3Y, Sat3Z, Sat4X, Sat4Y, Sat4Z;
-double Sat5X, Sat5Y, Sat5Z, Sat6X, Sat6Y, Sat6Z, Sat7X, Sat7Y, Sat7Z, Sat8X, Sat8Y, Sat8Z;
+SatelliteCoordinates Sat[kSatelliteCount];
 
 // Conversions
 char Convert_hourX[19], Convert_hour_CharX[19];

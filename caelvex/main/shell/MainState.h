@@ -145,9 +145,13 @@ extern int PlanetPhenomenaDialogRadioConj, PlanetPhenomenaDialogRadioOppo,
     PlanetPhenomenaDialogRadioElong, PlanetPhenomenaDialogRadioStat, PlanetPhenomenaDialogIsActive;
 extern int DecPos, DecNeg, EquatHorizFlag;
 extern int JupMoonsSwitchEW, JupMoonsSwitchNS;
-// Apparent rectangular coordinates of the satellites of the last moons picture (planet radii).
-extern double Sat1X, Sat1Y, Sat1Z, Sat2X, Sat2Y, Sat2Z, Sat3X, Sat3Y, Sat3Z, Sat4X, Sat4Y, Sat4Z;
-extern double Sat5X, Sat5Y, Sat5Z, Sat6X, Sat6Y, Sat6Z, Sat7X, Sat7Y, Sat7Z, Sat8X, Sat8Y, Sat8Z;
+// Apparent rectangular coordinates of the satellites of the last moons picture (planet radii),
+// satellite I first: four for Jupiter, eight for Saturn.
+struct SatelliteCoordinates {
+    double X, Y, Z;
+};
+constexpr int kSatelliteCount = 8;
+extern SatelliteCoordinates Sat[kSatelliteCount];
 
 // ---- Conversions --------------------------------------------------------------------------------
 extern char Convert_hourX[19], Convert_hour_CharX[19];

@@ -543,14 +543,8 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
     CheckDateOK = 0;
     const double jd = CAADate::DateToJD(year, month, day + hour / 24.0, true);
     const std::vector<MoonMark> marks = MoonMarks(d.planet, jd, JupMoonsSwitchEW, JupMoonsSwitchNS);
-    double* targets[8][3] = {{&Sat1X, &Sat1Y, &Sat1Z}, {&Sat2X, &Sat2Y, &Sat2Z}, {&Sat3X, &Sat3Y, &Sat3Z},
-                             {&Sat4X, &Sat4Y, &Sat4Z}, {&Sat5X, &Sat5Y, &Sat5Z}, {&Sat6X, &Sat6Y, &Sat6Z},
-                             {&Sat7X, &Sat7Y, &Sat7Z}, {&Sat8X, &Sat8Y, &Sat8Z}};
-    for (std::size_t i = 0; i < marks.size() && i < 8; ++i) {
-        *targets[i][0] = marks[i].X;
-        *targets[i][1] = marks[i].Y;
-        *targets[i][2] = marks[i].Z;
-    }
+    for (std::size_t i = 0; i < marks.size() && i < kSatelliteCount; ++i)
+        Sat[i] = SatelliteCoordinates{marks[i].X, marks[i].Y, marks[i].Z};
     PaintDialog(dialog, [&](HDC dc) { PaintGiantPlanetMoons(dc, d.planet, marks, JupMoonsSwitchEW, JupMoonsSwitchNS); });
     return TRUE;
 }
