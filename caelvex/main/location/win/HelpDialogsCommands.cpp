@@ -28,13 +28,13 @@ INT_PTR OnIllustrationTopic(const IllustrationTopic& topic)
     return FALSE;
 }
 
+} // namespace
+
 bool IsIllustrationsDialog(HWND dialog)
 {
     return dialog == g_hTabsQ ||
            (GetDlgItem(dialog, IDC_ILLUSTRATION_PICTURE) && GetDlgItem(dialog, IDC_ILLUSTRATIONS_GROUP));
 }
-
-} // namespace
 
 void ShowNoteTopic(int radioId)
 {
@@ -46,38 +46,42 @@ void ShowNoteTopic(int radioId)
     FillTableList(list, std::vector<std::string>(note->lines, note->lines + note->lineCount));
 }
 
-INT_PTR HelpDialogsMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR IllustrationsCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
-    (void)lParam;
-    if (message != WM_COMMAND || dialog == nullptr)
-        return -1;
+    (void)dialog;
     const int id = LOWORD(wParam);
-    if (IsIllustrationsDialog(dialog)) {
-        if (const IllustrationTopic* topic = IllustrationTopicOf(id))
-            return OnIllustrationTopic(*topic);
-        if (id == IDC_ILLUSTRATIONS_OK) {
-            ShowWindow(g_hTabsQ, SW_HIDE);
-            RefreshOpenViews();
-            return TRUE;
-        }
-        return -1; // ">> Ecliptic - Equatorial View" belongs to the sky views
-    }
-    if (dialog == g_hNotes) {
-        if (NoteTopicOf(id)) {
-            ShowNoteTopic(id);
-            return TRUE;
-        }
-        if (id == IDC_NOTES_OK) {
-            ShowWindow(g_hNotes, SW_HIDE);
-            RefreshViewsButJupitersMoons();
-            return TRUE;
-        }
-        return -1;
-    }
-    if (dialog == g_hAbout && id == IDC_ABOUT_OK) {
-        ShowWindow(g_hAbout, SW_HIDE);
+    if (const IllustrationTopic* topic = IllustrationTopicOf(id))
+        return OnIllustrationTopic(*topic);
+    if (id == IDC_ILLUSTRATIONS_OK) {
+        ShowWindow(g_hTabsQ, SW_HIDE);
         RefreshOpenViews();
         return TRUE;
     }
-    return -1;
+    return kCommandNotHandled; // ">> Ecliptic - Equatorial View" is served by the sky views
+}
+
+INT_PTR NotesCommands(HWND dialog, WPARAM wParam, LPARAM)
+{
+    (void)dialog;
+    const int id = LOWORD(wParam);
+    if (NoteTopicOf(id)) {
+        ShowNoteTopic(id);
+        return TRUE;
+    }
+    if (id == IDC_NOTES_OK) {
+        ShowWindow(g_hNotes, SW_HIDE);
+        RefreshViewsButJupitersMoons();
+        return TRUE;
+    }
+    return kCommandNotHandled;
+}
+
+INT_PTR AboutCommands(HWND dialog, WPARAM wParam, LPARAM)
+{
+    (void)dialog;
+    if (LOWORD(wParam) != IDC_ABOUT_OK)
+        return kCommandNotHandled;
+    ShowWindow(g_hAbout, SW_HIDE);
+    RefreshOpenViews();
+    return TRUE;
 }

@@ -1,23 +1,19 @@
-// Commands of the observer location dialogs and of the Conversions menu's dialogs; the orrery
-// controls and the help dialogs have files of their own, offered the message from here.
+// Commands of the observer location dialogs and of the Conversions menu's dialogs.
 #include <string>
 
 #include "Conversions.h"
-#include "DialogCommands.h"
+#include "LocationConversionCommands.h"
 #include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
-#include "HelpDialogsCommands.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
 #include "MoonTableCommands.h"
 #include "ObserverLocation.h"
-#include "OrreryControlsCommands.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SunDataPageWin.h"
 #include "UtcClock.h"
-
 
 namespace {
 
@@ -241,7 +237,9 @@ INT_PTR OnYourLocationCancel()
     return FALSE;
 }
 
-INT_PTR SetLocationCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
+} // namespace
+
+INT_PTR SetLocationCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam)) {
     case IDC_LOCATION_CITY_LIST:
@@ -274,11 +272,11 @@ INT_PTR SetLocationCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     case IDC_LOCATION_YOUR_LOCATION:
         return OnOpenYourLocation();
     default:
-        return -1; // the list-only combos 1592, 1593 and "Cancel" belong to the frame
+        return kCommandNotHandled; // the list-only hemisphere combos and "Cancel" belong to the frame
     }
 }
 
-INT_PTR YourLocationCommand(HWND dialog, WPARAM wParam)
+INT_PTR YourLocationCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     switch (LOWORD(wParam)) {
     case IDC_YOUR_NORTH:
@@ -306,9 +304,11 @@ INT_PTR YourLocationCommand(HWND dialog, WPARAM wParam)
         SetFocus(dialog);
         return FALSE;
     default:
-        return -1;
+        return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- Date and time conversions (354, 362) -------------------------------------------------------
 
@@ -405,31 +405,36 @@ INT_PTR HideAndRefresh(HWND dialog)
     return TRUE;
 }
 
-INT_PTR JulianDayCommand(HWND dialog, int id)
+} // namespace
+
+INT_PTR JulianDayCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_JD_TO_JULIAN_DAY: return OnConvertToJulianDay(dialog);
     case IDC_JD_TO_CALENDAR: return OnConvertToCalendarDate(dialog);
     case IDC_JD_HELP: return ShowConversionHelp(dialog, kJulianDayHelpText, "Julian day Help");
     case IDC_JD_OK: return HideAndRefresh(dialog);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
 
-INT_PTR SiderealCommand(HWND dialog, int id)
+INT_PTR SiderealCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_SIDEREAL_CONVERT: return OnConvertToSidereal(dialog);
     case IDC_SIDEREAL_HELP: return ShowConversionHelp(dialog, kSiderealHelpText, "Sidereal Help");
     case IDC_SIDEREAL_OK: return HideAndRefresh(dialog);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
 
 // ---- Angle and coordinate conversions (356, 358) -------------------------------------------------
 
-INT_PTR DmsCommand(HWND dialog, int id)
+INT_PTR DmsDegreesCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_DMS_TO_DEGREES: {
         FieldChecks checks;
@@ -456,9 +461,11 @@ INT_PTR DmsCommand(HWND dialog, int id)
     }
     case IDC_DMS_HELP: return ShowConversionHelp(dialog, kDmsHelpText, "DMS to Degree Help");
     case IDC_DMS_OK: return HideAndRefresh(dialog);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 INT_PTR OnEquatorialToEcliptic(HWND dialog)
 {
@@ -501,35 +508,18 @@ INT_PTR OnEclipticToEquatorial(HWND dialog)
     return FALSE;
 }
 
-INT_PTR EquatorialEclipticCommand(HWND dialog, int id)
+} // namespace
+
+INT_PTR EquatorialEclipticCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_EQ_TO_ECLIPTIC: return OnEquatorialToEcliptic(dialog);
     case IDC_EQ_TO_EQUATORIAL: return OnEclipticToEquatorial(dialog);
     case IDC_EQ_HELP: return ShowConversionHelp(dialog, kEquatorialEclipticHelpText, "Equatorial to Ecliptic Help");
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
-
-INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
-{
-    const int id = LOWORD(wParam);
-    if (dialog == g_hLatitudeLongitude)
-        return SetLocationCommand(dialog, wParam, lParam);
-    if (dialog == g_hYourLatLong)
-        return YourLocationCommand(dialog, wParam);
-    if (dialog == g_hConTransJDCalendar)
-        return JulianDayCommand(dialog, id);
-    if (dialog == g_hConTransSiderealDateTime)
-        return SiderealCommand(dialog, id);
-    if (dialog == g_hConTransDMSdegree)
-        return DmsCommand(dialog, id);
-    if (dialog == g_hConTransEquatEclip)
-        return EquatorialEclipticCommand(dialog, id);
-    return -1;
-}
-
-} // namespace
 
 void CopyRecordIntoReportTexts()
 {
@@ -611,17 +601,4 @@ void ChangeLocation(int* pageInUse, void (*recompute)())
         recompute();
     ShowWindow(g_hLatitudeLongitude, SW_SHOW);
     SetActiveWindow(g_hLatitudeLongitude);
-}
-
-INT_PTR LocationConversionMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const INT_PTR orrery = OrreryControlsMessages(dialog, message, wParam, lParam);
-    if (orrery != -1)
-        return orrery;
-    const INT_PTR help = HelpDialogsMessages(dialog, message, wParam, lParam);
-    if (help != -1)
-        return help;
-    if (message != WM_COMMAND || dialog == nullptr)
-        return -1;
-    return OnCommand(dialog, wParam, lParam);
 }

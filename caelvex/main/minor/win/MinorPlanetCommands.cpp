@@ -1,6 +1,6 @@
 // Commands of the minor planet: the Text Editor (dialog 376) and the "Minor Planet Ephemeris"
 // dialog (344).
-#include "DialogCommands.h"
+#include "MinorPlanetCommands.h"
 
 #include <cstdlib>
 #include <string>
@@ -161,8 +161,11 @@ INT_PTR OnCloseFile(HWND dialog)
     return TRUE;
 }
 
-INT_PTR TextEditorCommand(HWND dialog, int id)
+} // namespace
+
+INT_PTR TextEditorCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case kEphemeris:
         return OnEphemeris();
@@ -184,12 +187,13 @@ INT_PTR TextEditorCommand(HWND dialog, int id)
             Notice(dialog, kNothingLoaded);
         return TRUE;
     default:
-        return -1;
+        return kCommandNotHandled;
     }
 }
 
-INT_PTR EphemerisDialogCommand(HWND dialog, int id)
+INT_PTR MinorPlanetEphemerisCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case kGo:
         return OnGo(dialog);
@@ -203,21 +207,6 @@ INT_PTR EphemerisDialogCommand(HWND dialog, int id)
         RefreshOpenViews();
         return TRUE;
     default:
-        return -1;
+        return kCommandNotHandled;
     }
-}
-
-} // namespace
-
-INT_PTR MinorPlanetMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    (void)lParam;
-    if (message != WM_COMMAND || dialog == nullptr)
-        return -1;
-    const int id = LOWORD(wParam);
-    if (dialog == g_hTextEditor)
-        return TextEditorCommand(dialog, id);
-    if (dialog == g_hAsteroidEphem)
-        return EphemerisDialogCommand(dialog, id);
-    return -1;
 }

@@ -11,7 +11,6 @@
 
 #include "DateChecks.h"
 #include "DateRules.h"
-#include "DialogCommands.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "LunarCalendar.h"
@@ -172,8 +171,11 @@ INT_PTR MoonDataCalculate(HWND page)
     return FALSE;
 }
 
-INT_PTR MoonDataCommand(HWND page, int id)
+} // namespace
+
+INT_PTR MoonDataCommands(HWND page, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_MOON_DATA_CALCULATE: return MoonDataCalculate(page);
     case IDC_MOON_DATA_CHANGE_LOCATION: ChangeLocation(&moondataflag); return FALSE;
@@ -183,9 +185,11 @@ INT_PTR MoonDataCommand(HWND page, int id)
                         "The Moon Data tab calculates data that includes equatorial, ecliptic and horizontal "
                         "coordinates, and other data for the Moon.\n\n",
                         "Moon Data Help", true);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- Moon rising, transit and setting --------------------------------------------------------------
 
@@ -257,15 +261,20 @@ const char kRiseSetHelp[] =
     "minutes later each day, so about once a month a date has no rise (or no set, or no transit): it shows "
     "-- h -- m. Near the poles the Moon can stay up or down for days.";
 
-INT_PTR MoonRiseTransitSetCommand(HWND page, int id)
+} // namespace
+
+INT_PTR MoonRiseTransitSetCommands(HWND page, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_MOON_RTS_GO: return MoonRiseTransitSetGo(page);
     case IDC_MOON_RTS_LIST: return RememberListSelection(page, IDC_MOON_RTS_LIST);
     case IDC_MOON_RTS_HELP: return ShowHelp(page, kRiseSetHelp, "Moon Rise Transit Set Help", false);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- Moon ephemeris and daily phases ---------------------------------------------------------------
 
@@ -279,8 +288,11 @@ INT_PTR DailyTableGo(HWND page, int dayId, int yearId, int countId, int listId, 
     return TRUE;
 }
 
-INT_PTR MoonEphemerisCommand(HWND page, int id)
+} // namespace
+
+INT_PTR MoonEphemerisCommands(HWND page, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_MOON_EPHEM_GO:
         return DailyTableGo(page, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAYS, IDC_MOON_EPHEM_LIST,
@@ -294,12 +306,13 @@ INT_PTR MoonEphemerisCommand(HWND page, int id)
                         "tell whether a body of the solar system is above or below the ecliptic, the plane of the "
                         "Earth's orbit.\n\n",
                         "Moon Ephemeris Help", true);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
 
-INT_PTR MoonPhaseCommand(HWND page, int id)
+INT_PTR MoonPhaseCommands(HWND page, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_MOON_PHASE_GO:
         return DailyTableGo(page, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAYS, IDC_MOON_PHASE_LIST,
@@ -312,9 +325,11 @@ INT_PTR MoonPhaseCommand(HWND page, int id)
                         "illumination of the Moon. Select a row and click the 'Lunar Libration' button to see the "
                         "libration for that date.\n\n",
                         "Moon Phase and Illumination Help", true);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- Quarterly phases and the Lunar Phases dialog ----------------------------------------------------
 
@@ -342,8 +357,11 @@ INT_PTR ShowLunarPhases()
     return TRUE;
 }
 
-INT_PTR MoonPhaseXCommand(HWND page, int id)
+} // namespace
+
+INT_PTR QuarterlyPhasesCommands(HWND page, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_QUARTERLY_GO: return MoonPhaseXGo(page);
     case IDC_QUARTERLY_LIST: return RememberListSelection(page, IDC_QUARTERLY_LIST);
@@ -353,12 +371,13 @@ INT_PTR MoonPhaseXCommand(HWND page, int id)
                         "Select the year and month at the top of the dialog box then click the button 'Go'\n\r\n\r"
                         "This table provides the date and times for the quarterly phases of the Moon.\n\n",
                         "Moon Quarterly Phases Help", true);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
 
-INT_PTR LunarPhasesCommand(HWND dialog, int id)
+INT_PTR LunarPhasesCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_LUNAR_PHASES_OK:
         ShowWindow(dialog, SW_HIDE);
@@ -367,9 +386,11 @@ INT_PTR LunarPhasesCommand(HWND dialog, int id)
         CaelvexMessageBox(dialog, "This box shows the phases of the Moon. ", "Lunar Phases Help",
                           MB_OK | MB_ICONINFORMATION);
         return TRUE;
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- Lunar eclipses ------------------------------------------------------------------------------------
 
@@ -386,8 +407,11 @@ INT_PTR LunarEclipseGo(HWND page)
     return TRUE;
 }
 
-INT_PTR LunarEclipseCommand(HWND page, int id)
+} // namespace
+
+INT_PTR LunarEclipseCommands(HWND page, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_LUNAR_ECLIPSE_GO: return LunarEclipseGo(page);
     case IDC_LUNAR_ECLIPSE_LIST: return RememberListSelection(page, IDC_LUNAR_ECLIPSE_LIST);
@@ -397,9 +421,11 @@ INT_PTR LunarEclipseCommand(HWND page, int id)
                         "click the button 'Go'\n\r\n\rThis table provides dates and times for eclipses of the Moon "
                         "from first contact of the umbra to last contact of the umbra.\n\n",
                         "Moon Eclipse Help", true);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- view dialogs: the picture each keeps, painted by its "Go" and again when uncovered ------------------
 
@@ -463,8 +489,11 @@ INT_PTR LunarCalendarGo(HWND dialog)
     return TRUE;
 }
 
-INT_PTR LunarCalendarCommand(HWND dialog, int id)
+} // namespace
+
+INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_CALENDAR_GO: return LunarCalendarGo(dialog);
     case IDC_CALENDAR_OK:
@@ -496,9 +525,11 @@ INT_PTR LunarCalendarCommand(HWND dialog, int id)
             ClickButtonByCaption(g_hJupitersMoons, "Go");
         }
         return TRUE;
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 struct LibrationPictureData {
     HBITMAP nearSide;
@@ -550,8 +581,11 @@ const char kLibrationHelp[] =
     "between the Moon's axis of rotation and the normal to its orbital plane.\n\nA part of the limb inside the "
     "shadow of the phase cannot be seen.";
 
-INT_PTR LunarLibrationCommand(HWND dialog, int id)
+} // namespace
+
+INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_LIBRATION_GO: return LunarLibrationGo(dialog);
     case IDC_LIBRATION_OK:
@@ -563,11 +597,11 @@ INT_PTR LunarLibrationCommand(HWND dialog, int id)
         CaelvexMessageBox(dialog, kLibrationHelp, "Lunar Libration Help", MB_OK | MB_ICONINFORMATION);
         RefreshOpenViews();
         return TRUE;
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
 
-INT_PTR OnPaint(HWND dialog)
+INT_PTR PaintLunarViewPicture(HWND dialog)
 {
     if (dialog == g_hLunarCalendar && g_calendarPicture.bitmap) {
         PaintKeptPicture(dialog, g_calendarPicture);
@@ -577,10 +611,8 @@ INT_PTR OnPaint(HWND dialog)
         PaintKeptPicture(dialog, g_librationPicture);
         return TRUE;
     }
-    return -1;
+    return FALSE;
 }
-
-} // namespace
 
 // ---- the Moon Data page's fillers -------------------------------------------------------------------
 
@@ -631,37 +663,4 @@ void CalculateMoonDataTableDlg(HINSTANCE, HWND)
     SetField(page, IDC_MOON_DATA_DECLINATION, texts.decText);
     str_Dec = texts.decText;
     ClickButtonByCaption(page, "Calculate Data");
-}
-
-// ---- the command group ---------------------------------------------------------------------------------
-
-INT_PTR MoonTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    (void)lParam;
-    if (dialog == nullptr)
-        return -1;
-    if (message == WM_PAINT)
-        return OnPaint(dialog);
-    if (message != WM_COMMAND)
-        return -1;
-    const int id = LOWORD(wParam);
-    if (dialog == g_hMoonData)
-        return MoonDataCommand(dialog, id);
-    if (dialog == g_hMoonRiseTransitSet)
-        return MoonRiseTransitSetCommand(dialog, id);
-    if (dialog == g_hMoonEphem)
-        return MoonEphemerisCommand(dialog, id);
-    if (dialog == g_hMoonPhase)
-        return MoonPhaseCommand(dialog, id);
-    if (dialog == g_hMoonPhaseX)
-        return MoonPhaseXCommand(dialog, id);
-    if (dialog == g_hLunarPhases)
-        return LunarPhasesCommand(dialog, id);
-    if (dialog == g_hLunarEclipse)
-        return LunarEclipseCommand(dialog, id);
-    if (dialog == g_hLunarCalendar)
-        return LunarCalendarCommand(dialog, id);
-    if (dialog == g_hLunarLibration)
-        return LunarLibrationCommand(dialog, id);
-    return -1;
 }

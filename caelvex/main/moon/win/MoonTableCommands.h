@@ -1,6 +1,7 @@
 #pragma once
-// The Moon Data page's two fillers (the tab window calls CalculateMoonDataX).
-#include <windows.h>
+// Commands of the Moon's table pages and dialogs, and the Moon Data page's two fillers (the tab
+// window calls CalculateMoonDataX).
+#include "DialogCommandHandler.h"
 
 // Location and the current UTC date and time into the page, then CalculateMoonDataTableDlg, then
 // the page is shown.
@@ -8,3 +9,16 @@ void CalculateMoonDataX(HINSTANCE instance, HWND window);
 // The Moon's place for the date and time in the page's fields, into its fields and report texts;
 // ends with a click on "Calculate Data", which writes the report.
 void CalculateMoonDataTableDlg(HINSTANCE instance, HWND window);
+
+INT_PTR MoonDataCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR MoonRiseTransitSetCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR MoonEphemerisCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR MoonPhaseCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR QuarterlyPhasesCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR LunarPhasesCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR LunarEclipseCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+// WM_PAINT of the Lunar Calendar and Lunar Libration: their kept picture painted again; FALSE
+// for other dialogs and before the first picture.
+INT_PTR PaintLunarViewPicture(HWND dialog);

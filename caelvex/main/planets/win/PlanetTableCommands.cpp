@@ -2,7 +2,7 @@
 // The lines and numbers come from PlanetTables, PlanetDataPage and PlanetMoons; this file reads the
 // pages' fields, checks the dates and writes the results back.
 #include "LocationDialogs.h"
-#include "DialogCommands.h"
+#include "PlanetTableCommands.h"
 
 #include <cmath>
 #include <cstdio>
@@ -262,7 +262,7 @@ INT_PTR PlanetDataCommand(HWND page, int id)
                          "The Planet Data tab calculates data that includes planet distances, magnitudes, equatorial "
                          "and horizontal coordinates, and other data for each of the Planets.\n\n",
                          "Planet Data Help", MB_ICONINFORMATION);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
 
@@ -289,8 +289,11 @@ INT_PTR PlanetEphemerisGo2(HWND page)
     return TRUE;
 }
 
-INT_PTR PlanetEphemerisCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
+} // namespace
+
+INT_PTR PlanetEphemerisCommands(HWND page, WPARAM wParam, LPARAM lParam)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_PLANET_EPHEM_GO_2: return PlanetEphemerisGo2(page);
     case IDC_PLANET_EPHEM_GO:
@@ -304,9 +307,11 @@ INT_PTR PlanetEphemerisCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
                          "and then click the button 'Go'\n\r\n\rThe data lists the RA, Dec, and distance for the "
                          "selected planet.\n\n",
                          "Planet Ephemeris Help", 0);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- Planet rising, transit and setting --------------------------------------------------------
 
@@ -346,8 +351,11 @@ INT_PTR PlanetRiseTransitSetGo(HWND page)
     return TRUE;
 }
 
-INT_PTR PlanetRiseTransitSetCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
+} // namespace
+
+INT_PTR PlanetRiseTransitSetCommands(HWND page, WPARAM wParam, LPARAM lParam)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_PLANET_RTS_GO: return PlanetRiseTransitSetGo(page);
     case IDC_PLANET_RTS_LIST:
@@ -362,9 +370,11 @@ INT_PTR PlanetRiseTransitSetCommand(HWND page, int id, WPARAM wParam, LPARAM lPa
                          "00:00 and 24:00 local time: a rise at 23 h 10 m is that evening's, before the next "
                          "date's transit. An event that does not happen on a date shows -- h -- m.\n\n",
                          "Planet Rise Transit Set Help", MB_ICONINFORMATION);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- Planetary phenomena -----------------------------------------------------------------------
 
@@ -418,8 +428,11 @@ INT_PTR PlanetPhenomenaGo(HWND page)
     return TRUE;
 }
 
-INT_PTR PlanetPhenomenaCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
+} // namespace
+
+INT_PTR PlanetPhenomenaCommands(HWND page, WPARAM wParam, LPARAM lParam)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_PHENOMENA_GO: return PlanetPhenomenaGo(page);
     case IDC_PHENOMENA_PLANET:
@@ -449,9 +462,11 @@ INT_PTR PlanetPhenomenaCommand(HWND page, int id, WPARAM wParam, LPARAM lParam)
                          "motion.\n\r\n\rNote: Stations 1 and 2 are only listed for Mars, Jupiter and Saturn; not for "
                          "Uranus or Neptune.",
                          "Planetary Phenomena Help", 0);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- Equinoxes and solstices -------------------------------------------------------------------
 
@@ -469,8 +484,11 @@ INT_PTR EquinoxSolsticeGo(HWND page)
     return TRUE;
 }
 
-INT_PTR EquinoxSolsticeCommand(HWND page, int id)
+} // namespace
+
+INT_PTR EquinoxSolsticeCommands(HWND page, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_EQUINOX_GO: return EquinoxSolsticeGo(page);
     case IDC_EQUINOX_LIST:
@@ -482,9 +500,11 @@ INT_PTR EquinoxSolsticeCommand(HWND page, int id)
                          "and then click the button 'Go'.\n\r\n\rThis table provides dates and times (UT) of the "
                          "equinoxes and solstices for Earth.\n\n",
                          "Earth Equinox and Solstice Help", MB_ICONINFORMATION);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- Moons of Jupiter and Saturn, Saturn's rings -----------------------------------------------
 
@@ -636,7 +656,7 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
         RefreshAfterHelp(d.planet == GiantJupiter);
         return TRUE;
     }
-    return -1;
+    return kCommandNotHandled;
 }
 
 INT_PTR RingsGo(HWND dialog)
@@ -653,8 +673,11 @@ INT_PTR RingsGo(HWND dialog)
     return TRUE;
 }
 
-INT_PTR RingsCommand(HWND dialog, int id)
+} // namespace
+
+INT_PTR SaturnsRingsCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_RINGS_GO: return RingsGo(dialog);
     case IDC_RINGS_PLUS:
@@ -683,11 +706,9 @@ INT_PTR RingsCommand(HWND dialog, int id)
                           "Saturn's Rings", MB_OK | MB_ICONINFORMATION);
         RefreshAfterHelp(false);
         return TRUE;
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
-
-} // namespace
 
 // The Planet Data page for the present moment: Mercury at the location of record.
 void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
@@ -724,30 +745,20 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
     ComputeAndShowPlanet(page, 0, instant);
 }
 
-INT_PTR PlanetTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR PlanetDataCommands(HWND page, WPARAM wParam, LPARAM lParam)
 {
-    if (message != WM_COMMAND || dialog == nullptr)
-        return -1;
     const int id = LOWORD(wParam);
-    if (id == IDOK || id == IDCANCEL)
-        return -1;
-    if (dialog == g_hPlanetData) {
-        if (id == IDC_PLANET_LIST)
-            return PlanetCombo(wParam, lParam);
-        return PlanetDataCommand(dialog, id);
-    }
-    if (dialog == g_hPlanetEphem)
-        return PlanetEphemerisCommand(dialog, id, wParam, lParam);
-    if (dialog == g_hPlanetRiseTransitSet)
-        return PlanetRiseTransitSetCommand(dialog, id, wParam, lParam);
-    if (dialog == g_hPlanetPhenomena)
-        return PlanetPhenomenaCommand(dialog, id, wParam, lParam);
-    if (dialog == g_hEarthEquinoxSolstice)
-        return EquinoxSolsticeCommand(dialog, id);
-    for (const MoonsDialog& moons : kMoonsDialogs)
-        if (dialog == *moons.handle)
-            return MoonsCommand(dialog, moons, id);
-    if (dialog == g_hSaturnsRings)
-        return RingsCommand(dialog, id);
-    return -1;
+    if (id == IDC_PLANET_LIST)
+        return PlanetCombo(wParam, lParam);
+    return PlanetDataCommand(page, id);
+}
+
+INT_PTR JupitersMoonsCommands(HWND dialog, WPARAM wParam, LPARAM)
+{
+    return MoonsCommand(dialog, kMoonsDialogs[0], LOWORD(wParam));
+}
+
+INT_PTR SaturnsMoonsCommands(HWND dialog, WPARAM wParam, LPARAM)
+{
+    return MoonsCommand(dialog, kMoonsDialogs[1], LOWORD(wParam));
 }

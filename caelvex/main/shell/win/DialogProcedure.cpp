@@ -7,12 +7,19 @@
 #include <cstdio>
 
 #include "DateRules.h"
-#include "DialogCommands.h"
 #include "FormatNumber.h"
+#include "HelpDialogsCommands.h"
+#include "LocationConversionCommands.h"
 #include "MainState.h"
+#include "MinorPlanetCommands.h"
+#include "MoonTableCommands.h"
+#include "OrreryControlsCommands.h"
+#include "PlanetTableCommands.h"
 #include "ResourceIds.h"
 #include "OrreryControls.h"
 #include "ShellServices.h"
+#include "SkyViewCommands.h"
+#include "SunTableCommands.h"
 #include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
@@ -153,51 +160,91 @@ int* ComboIndexVariable(int controlId)
     }
 }
 
-// "Orbital Speed": each speed radio sets the speed and is the only one checked; the arrows set
-// the direction. "OK" and "Cancel" of every dialog click "Default" here.
-struct SpeedRadio {
-    int id;
-    double speed;
+// Commands whose handler is known by the control: the tables windows' hosts are made anew at
+// each opening, as the Illustrations dialogs are.
+struct ControlCommand {
+    int controlId;
+    DialogCommandHandler handler;
 };
-const SpeedRadio kSpeedRadios[] = {
-    {IDC_SPEED_DEFAULT, 0.005}, {IDC_SPEED_3, 1.0}, {IDC_SPEED_2, 0.5}, {IDC_SPEED_1, 0.1}, {IDC_SPEED_PAUSE, 0.0}};
+const ControlCommand kControlCommands[] = {
+    {IDC_SUN_TABS, TablesWindowCommands},
+    {IDC_MOON_TABS, TablesWindowCommands},
+    {IDC_PLANET_TABS, TablesWindowCommands},
+    {IDC_SUN_TABS_OK, TablesWindowCommands},
+    {IDC_MOON_TABS_OK, TablesWindowCommands},
+    {IDC_PLANET_TABS_OK, TablesWindowCommands},
+    {IDC_ILLUSTRATIONS_EQUATORIAL_VIEW, OpenEquatorialViewCommand},
+};
 
-INT_PTR SelectSpeed(HWND dialog, int radioId, double speed)
+// The handler of each dialog's own commands.
+struct DialogCommands {
+    HWND* dialog;
+    DialogCommandHandler handler;
+};
+const DialogCommands kDialogCommands[] = {
+    {&g_hSunData, SunDataCommands},
+    {&g_hSunRiseTransitSet, SunRiseTransitSetCommands},
+    {&g_hSunEphem, SunEphemerisCommands},
+    {&g_hSunEclipseTable, SolarEclipseTableCommands},
+    {&g_hSolarEclipsePath, SolarEclipsePathCommands},
+    {&g_hMoonData, MoonDataCommands},
+    {&g_hMoonRiseTransitSet, MoonRiseTransitSetCommands},
+    {&g_hMoonEphem, MoonEphemerisCommands},
+    {&g_hMoonPhase, MoonPhaseCommands},
+    {&g_hMoonPhaseX, QuarterlyPhasesCommands},
+    {&g_hLunarPhases, LunarPhasesCommands},
+    {&g_hLunarEclipse, LunarEclipseCommands},
+    {&g_hLunarCalendar, LunarCalendarCommands},
+    {&g_hLunarLibration, LunarLibrationCommands},
+    {&g_hPlanetData, PlanetDataCommands},
+    {&g_hPlanetEphem, PlanetEphemerisCommands},
+    {&g_hPlanetRiseTransitSet, PlanetRiseTransitSetCommands},
+    {&g_hPlanetPhenomena, PlanetPhenomenaCommands},
+    {&g_hEarthEquinoxSolstice, EquinoxSolsticeCommands},
+    {&g_hJupitersMoons, JupitersMoonsCommands},
+    {&g_hSaturnsMoons, SaturnsMoonsCommands},
+    {&g_hSaturnsRings, SaturnsRingsCommands},
+    {&g_hSelectPlanetsView, SelectPlanetsCommands},
+    {&g_hSelectDate, SelectDateCommands},
+    {&g_hOffsetCenter, OffsetCommands},
+    {&g_hOrbitalScale, OrbitScaleCommands},
+    {&g_hOrbitalMotion, OrbitalSpeedCommands},
+    {&g_hOrbitalIncrementalMotion, IncrementalMotionCommands},
+    {&g_hNotes, NotesCommands},
+    {&g_hAbout, AboutCommands},
+    {&g_hLatitudeLongitude, SetLocationCommands},
+    {&g_hYourLatLong, YourLocationCommands},
+    {&g_hConTransJDCalendar, JulianDayCommands},
+    {&g_hConTransSiderealDateTime, SiderealCommands},
+    {&g_hConTransDMSdegree, DmsDegreesCommands},
+    {&g_hConTransEquatEclip, EquatorialEclipticCommands},
+    {&g_hTextEditor, TextEditorCommands},
+    {&g_hAsteroidEphem, MinorPlanetEphemerisCommands},
+    {&g_hEclipticProjection, EclipticViewCommands},
+    {&g_hSkyView, SkyViewCommands},
+};
+
+DialogCommandHandler HandlerOfControl(int controlId)
 {
-    OrbSpeed = speed;
-    if (radioId == IDC_SPEED_3) {
-        Pos_month_Moon = UTC_MonthX;
-        Pos_day_Moon = UTC_DayX;
-        Pos_year_Moon = UTC_YearX;
-    }
-    for (const SpeedRadio& radio : kSpeedRadios)
-        SendDlgItemMessageA(dialog, radio.id, BM_SETCHECK, radio.id == radioId ? BST_CHECKED : BST_UNCHECKED, 0);
-    return FALSE;
+    for (const ControlCommand& entry : kControlCommands)
+        if (entry.controlId == controlId)
+            return entry.handler;
+    return nullptr;
 }
 
-INT_PTR OnSpeedCommand(HWND dialog, int id)
+DialogCommandHandler HandlerOfDialog(HWND dialog)
 {
-    for (const SpeedRadio& radio : kSpeedRadios)
-        if (radio.id == id)
-            return SelectSpeed(dialog, id, radio.speed);
-    switch (id) {
-    case IDC_SPEED_STOP: // "||"
-        SelectSpeed(dialog, IDC_SPEED_PAUSE, 0.0);
-        return TRUE;
-    case IDC_SPEED_FORWARD: // ">"
-        Forward = 1;
-        Reverse = 0;
-        return TRUE;
-    case IDC_SPEED_BACKWARD: // "<"
-        Forward = 0;
-        Reverse = 1;
-        return TRUE;
-    default:
-        return -1;
-    }
+    if (IsIllustrationsDialog(dialog))
+        return IllustrationsCommands;
+    for (const DialogCommands& entry : kDialogCommands)
+        if (*entry.dialog == dialog)
+            return entry.handler;
+    return nullptr;
 }
 
-INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
+// The frame's own commands: "OK" and "Cancel" of every dialog, and the combo boxes that only
+// keep their selection.
+INT_PTR FrameCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     switch (id) {
@@ -210,11 +257,6 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    if (dialog == g_hOrbitalMotion && dialog != nullptr) {
-        const INT_PTR handled = OnSpeedCommand(dialog, id);
-        if (handled != -1)
-            return handled;
-    }
     if (int* index = ComboIndexVariable(id)) {
         RememberComboSelection(index, wParam, lParam);
         if (id == IDC_SELECT_DATE_MONTH_LIST && HIWORD(wParam) == CBN_SELCHANGE)
@@ -224,15 +266,17 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     return FALSE;
 }
 
-// The command groups, offered each message in turn after the frame's prologue.
-const DialogMessageHandler kCommandGroups[] = {
-    SunTableMessages,
-    MoonTableMessages,
-    PlanetTableMessages,
-    LocationConversionMessages,
-    MinorPlanetMessages,
-    SkyViewMessages,
-};
+INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
+{
+    for (DialogCommandHandler handler : {HandlerOfControl(LOWORD(wParam)), HandlerOfDialog(dialog)}) {
+        if (!handler)
+            continue;
+        const INT_PTR handled = handler(dialog, wParam, lParam);
+        if (handled != kCommandNotHandled)
+            return handled;
+    }
+    return FrameCommand(dialog, wParam, lParam);
+}
 
 } // namespace
 
@@ -241,18 +285,15 @@ namespace {
 INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     RunPrologue(dialog, message, lParam);
-    if (message == WM_INITDIALOG)
-        ResetDialogControls(dialog);
-    for (DialogMessageHandler group : kCommandGroups) {
-        const INT_PTR handled = group(dialog, message, wParam, lParam);
-        if (handled != -1)
-            return message == WM_INITDIALOG ? FALSE : handled;
-    }
     switch (message) {
     case WM_INITDIALOG:
+        ResetDialogControls(dialog);
         return FALSE;
     case WM_NOTIFY:
+        PageToSelectedTab(reinterpret_cast<const NMHDR*>(lParam));
         return FALSE;
+    case WM_PAINT:
+        return PaintLunarViewPicture(dialog);
     case WM_COMMAND:
         return OnCommand(dialog, wParam, lParam);
     case WM_VSCROLL:

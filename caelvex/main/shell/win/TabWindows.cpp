@@ -334,3 +334,29 @@ void CloseTabWindow(HWND host, int okId)
     UTC_MonthX = month;
     UTC_YearX = year;
 }
+
+INT_PTR TablesWindowCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    switch (id) {
+    case IDC_SUN_TABS: // "Sun Tabs"
+        SunTabFlag = 1;
+        MoonTabFlag = PlanetTabFlag = 0;
+        return OnCreateSunTabs(dialog, reinterpret_cast<LPCREATESTRUCT>(lParam));
+    case IDC_MOON_TABS: // "Moon Tabs": built in the current host, as the menu's road shows it
+        MoonTabFlag = 1;
+        SunTabFlag = PlanetTabFlag = 0;
+        return OnCreateMoonTabs(g_hMoonTab, reinterpret_cast<LPCREATESTRUCT>(lParam));
+    case IDC_PLANET_TABS: // "Planet Tabs"
+        PlanetTabFlag = 1;
+        SunTabFlag = MoonTabFlag = 0;
+        return OnCreatePlanetTabs(dialog, reinterpret_cast<LPCREATESTRUCT>(lParam));
+    case IDC_SUN_TABS_OK:
+    case IDC_MOON_TABS_OK: // also on the Quarterly Phases page
+    case IDC_PLANET_TABS_OK:
+        CloseTabWindow(dialog, id);
+        return TRUE;
+    default:
+        return kCommandNotHandled;
+    }
+}

@@ -1,12 +1,14 @@
 #pragma once
 // The Sun, Moon and Planet Tables tab windows. A Tables menu item shows the current host and
-// clicks its hidden tab button; the command of that button (SunTableCommands.cpp) calls the
+// clicks its hidden tab button; the command of that button (TablesWindowCommands) calls the
 // builder below, which creates the next host, builds a tab control inside the shown host, moves
 // the data page into it and fills it. Selecting another tab pages that page in the same way and
 // runs its initialiser (PageInitialisers.h).
 #include <windows.h>
 
 #include <commctrl.h>
+
+#include "DialogCommandHandler.h"
 
 // Registers the common-control classes given (ICC_TAB_CLASSES = 8 for the tab control).
 void StartCommonControls(unsigned long classes);
@@ -44,3 +46,8 @@ bool CloseTablesWindowOfPage(HWND page);
 // Escape typed in the shown tables window outside its page (on the tabs) closes it as its visible
 // "OK" does. False, doing nothing, for any other window.
 bool CloseShownTablesWindow(HWND host);
+
+// The commands of the hosts' hidden tab buttons ("Sun Tabs", "Moon Tabs", "Planet Tabs": build the
+// tables window) and of their "OK" (close it; the Moon host's "OK" id is also the Quarterly Phases
+// page's "OK"). Hosts are made anew at each opening, so DlgProc finds this handler by the control.
+INT_PTR TablesWindowCommands(HWND dialog, WPARAM wParam, LPARAM lParam);

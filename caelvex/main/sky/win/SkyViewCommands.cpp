@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DateRules.h"
-#include "DialogCommands.h"
+#include "SkyViewCommands.h"
 #include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "MainState.h"
@@ -37,8 +37,6 @@ enum {
     kSkyStar = 917,
     kSkyFind = 921,
     kSkyCoordinates = 922,
-    // Illustrations
-    kOpenEquatorialView = 7049,
     // Select a Date
     kSelectDay = 2016,
     kSelectMonth = 2014,
@@ -224,8 +222,11 @@ INT_PTR EclipticOk(HWND dialog)
     return TRUE;
 }
 
-INT_PTR EclipticViewCommand(HWND dialog, int id)
+} // namespace
+
+INT_PTR EclipticViewCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case kEclipticGo:
         return EclipticGo(dialog);
@@ -242,9 +243,11 @@ INT_PTR EclipticViewCommand(HWND dialog, int id)
     case kEclipticOk:
         return EclipticOk(dialog);
     default:
-        return -1;  // the month combo 7113 keeps its selection through the shell
+        return kCommandNotHandled;  // the month combo 7113 keeps its selection through the shell
     }
 }
+
+namespace {
 
 INT_PTR SkyGo(HWND dialog)
 {
@@ -324,8 +327,11 @@ INT_PTR SkyOk(HWND dialog)
     return TRUE;
 }
 
-INT_PTR SkyViewCommand(HWND dialog, int id, WPARAM wParam, LPARAM lParam)
+} // namespace
+
+INT_PTR SkyViewCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case kSkyMonth:
         return SkyMonthChange(dialog, wParam, lParam);
@@ -343,13 +349,13 @@ INT_PTR SkyViewCommand(HWND dialog, int id, WPARAM wParam, LPARAM lParam)
     case kSkyOk:
         return SkyOk(dialog);
     default:
-        return -1;
+        return kCommandNotHandled;
     }
 }
 
 // ">> Ecliptic - Equatorial View" of Illustrations: closes the other sky views and opens this one
 // on today's month with no star chosen.
-INT_PTR OpenEquatorialView()
+INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
 {
     ShowWindow(g_hEclipticProjection, SW_HIDE);
     ShowWindow(g_hLunarCalendar, SW_HIDE);
@@ -369,20 +375,4 @@ INT_PTR OpenEquatorialView()
     Sky_View(g_hSkyView, nullptr);
     ClickButtonByCaption(g_hSkyView, "Find");
     return TRUE;
-}
-
-}  // namespace
-
-INT_PTR SkyViewMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message != WM_COMMAND)
-        return -1;
-    const int id = LOWORD(wParam);
-    if (dialog && dialog == g_hEclipticProjection)
-        return EclipticViewCommand(dialog, id);
-    if (dialog && dialog == g_hSkyView)
-        return SkyViewCommand(dialog, id, wParam, lParam);
-    if (id == kOpenEquatorialView)
-        return OpenEquatorialView();
-    return -1;
 }

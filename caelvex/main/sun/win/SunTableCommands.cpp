@@ -1,5 +1,4 @@
-// Commands of the table windows' tab paging, the Sun data page and the Sun's tables, and the
-// solar eclipse path.
+// Commands of the Sun data page and the Sun's tables, and the solar eclipse path.
 #include <windows.h>
 
 #include <cmath>
@@ -9,7 +8,6 @@
 
 #include "DateChecks.h"
 #include "DateRules.h"
-#include "DialogCommands.h"
 #include "DialogFields.h"
 #include "TableList.h"
 #include "DialogProcedure.h"
@@ -22,8 +20,8 @@
 #include "ShellServices.h"
 #include "SolarEclipsePathWin.h"
 #include "SunDataPageWin.h"
+#include "SunTableCommands.h"
 #include "SunTables.h"
-#include "TabWindows.h"
 
 namespace {
 
@@ -136,75 +134,87 @@ INT_PTR RememberListSelection(HWND dialog, int listId)
     return FALSE;
 }
 
-INT_PTR OnTabWindowCommand(HWND dialog, int id, LPARAM lParam)
-{
-    switch (id) {
-    case IDC_SUN_TABS: // "Sun Tabs"
-        SunTabFlag = 1;
-        MoonTabFlag = PlanetTabFlag = 0;
-        return OnCreateSunTabs(dialog, reinterpret_cast<LPCREATESTRUCT>(lParam));
-    case IDC_MOON_TABS: // "Moon Tabs": built in the current host, as the menu's road shows it
-        MoonTabFlag = 1;
-        SunTabFlag = PlanetTabFlag = 0;
-        return OnCreateMoonTabs(g_hMoonTab, reinterpret_cast<LPCREATESTRUCT>(lParam));
-    case IDC_PLANET_TABS: // "Planet Tabs"
-        PlanetTabFlag = 1;
-        SunTabFlag = MoonTabFlag = 0;
-        return OnCreatePlanetTabs(dialog, reinterpret_cast<LPCREATESTRUCT>(lParam));
-    case IDC_SUN_TABS_OK:
-    case IDC_MOON_TABS_OK: // also on the Quarterly Phases page
-    case IDC_PLANET_TABS_OK:
-        CloseTabWindow(dialog, id);
-        return TRUE;
-    default:
-        return -1;
-    }
-}
+} // namespace
 
-INT_PTR OnSunCommand(HWND dialog, int id)
+INT_PTR SunEphemerisCommands(HWND page, WPARAM wParam, LPARAM)
 {
-    switch (id) {
+    switch (LOWORD(wParam)) {
     case IDC_SUN_EPHEM_GO:
-        return SunEphemerisGo(dialog);
-    case IDC_SUN_RTS_GO:
-        return SunRiseTransitSetGo(dialog);
-    case IDC_SOLAR_ECLIPSE_GO:
-        return SolarEclipseGo(dialog);
-    case IDC_SOLAR_ECLIPSE_SHOW_PATH:
-        return ShowPathOfEclipse(dialog);
+        return SunEphemerisGo(page);
     case IDC_SUN_EPHEM_LIST:
-    case IDC_SUN_RTS_LIST:
-    case IDC_SOLAR_ECLIPSE_LIST:
-    case IDC_SUN_DATA_REPORT:
-        return RememberListSelection(dialog, id);
+        return RememberListSelection(page, IDC_SUN_EPHEM_LIST);
     case IDC_SUN_EPHEM_HELP:
-        return Help(dialog,
+        return Help(page,
                     "Select the date at the top of the dialog box. Enter the number of days then click the button "
                     "'Go'\n\r\n\rThe table gives the Sun's equatorial coordinates (right ascension and declination) "
                     "and its geocentric ecliptic coordinates at 0 hours UT.\n\r\n\rEcliptic coordinates are useful "
                     "besides RA and Dec: the ecliptic latitude tells whether a body is above or below the ecliptic.",
-                    "Sun Ephemeris Help", dialog);
+                    "Sun Ephemeris Help", page);
+    default:
+        return kCommandNotHandled;
+    }
+}
+
+INT_PTR SunRiseTransitSetCommands(HWND page, WPARAM wParam, LPARAM)
+{
+    switch (LOWORD(wParam)) {
+    case IDC_SUN_RTS_GO:
+        return SunRiseTransitSetGo(page);
+    case IDC_SUN_RTS_LIST:
+        return RememberListSelection(page, IDC_SUN_RTS_LIST);
     case IDC_SUN_RTS_HELP:
-        return Help(dialog,
+        return Help(page,
                     "Choose the start date for the year, month, and day. Enter the number of days to display, then "
                     "click the 'Go' button.\n\nEach row lists the sunrise, transit and sunset of its own date, "
                     "between 00:00 and 24:00 in the time named in the heading; -- h -- m where the event does not "
                     "happen that date (polar day and night). The length of the day runs from the sunrise to the "
                     "sunset that follows it.\n\n",
-                    "Sun Rise Transit Set Help", dialog);
+                    "Sun Rise Transit Set Help", page);
+    default:
+        return kCommandNotHandled;
+    }
+}
+
+INT_PTR SolarEclipseTableCommands(HWND page, WPARAM wParam, LPARAM)
+{
+    switch (LOWORD(wParam)) {
+    case IDC_SOLAR_ECLIPSE_GO:
+        return SolarEclipseGo(page);
+    case IDC_SOLAR_ECLIPSE_SHOW_PATH:
+        return ShowPathOfEclipse(page);
+    case IDC_SOLAR_ECLIPSE_LIST:
+        return RememberListSelection(page, IDC_SOLAR_ECLIPSE_LIST);
     case IDC_SOLAR_ECLIPSE_HELP:
-        return Help(dialog, kSolarEclipseHelpText, "Sun Eclipse Help", dialog);
+        return Help(page, kSolarEclipseHelpText, "Sun Eclipse Help", page);
+    default:
+        return kCommandNotHandled;
+    }
+}
+
+INT_PTR SunDataCommands(HWND page, WPARAM wParam, LPARAM)
+{
+    switch (LOWORD(wParam)) {
+    case IDC_SUN_DATA_REPORT:
+        return RememberListSelection(page, IDC_SUN_DATA_REPORT);
     case IDC_SUN_DATA_HELP:
-        return Help(dialog,
+        return Help(page,
                     "The Sun Data tab calculates data that includes equatorial, ecliptic and horizontal coordinates, "
                     "and other data for the Sun.\n\nThe hour angle for the Sun represents the time before (negative) "
                     "or after (positive) the Sun passes over the observer. At solar noon the hour angle is 0.",
-                    "Sun Data Help", dialog);
+                    "Sun Data Help", page);
     case IDC_SUN_DATA_CALCULATE: // "Calculate Data" of the Sun Data page: nothing to do
         return FALSE;
     case IDC_SUN_DATA_CHANGE_LOCATION:
         ChangeLocation(&sundataflag, RecomputeSunDataForItsFields);
         return FALSE;
+    default:
+        return kCommandNotHandled;
+    }
+}
+
+INT_PTR SolarEclipsePathCommands(HWND dialog, WPARAM wParam, LPARAM)
+{
+    switch (LOWORD(wParam)) {
     case IDC_PATH_GO:
         return DrawSolarEclipsePath(dialog);
     case IDC_PATH_OK:
@@ -216,26 +226,6 @@ INT_PTR OnSunCommand(HWND dialog, int id)
                     "Eclipse'.",
                     "Sun Eclipse Help", g_hSunEclipseTable);
     default:
-        return -1;
-    }
-}
-
-} // namespace
-
-INT_PTR SunTableMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_NOTIFY:
-        if (PageToSelectedTab(reinterpret_cast<const NMHDR*>(lParam)))
-            return FALSE;
-        return -1;
-    case WM_COMMAND: {
-        const INT_PTR handled = OnTabWindowCommand(dialog, LOWORD(wParam), lParam);
-        if (handled != -1)
-            return handled;
-        return OnSunCommand(dialog, LOWORD(wParam));
-    }
-    default:
-        return -1;
+        return kCommandNotHandled;
     }
 }

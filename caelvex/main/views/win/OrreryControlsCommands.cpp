@@ -1,5 +1,5 @@
-// Commands of the orrery control dialogs. The speed radios, the direction arrows and the
-// orbit-scale bar are served by the dialog procedure's frame; the rest is here.
+// Commands of the orrery control dialogs. The orbit-scale bar is served by the dialog
+// procedure's frame; the rest is here.
 #include "OrreryControlsCommands.h"
 
 #include <cstdlib>
@@ -208,15 +208,20 @@ INT_PTR OnSelectDateOk(HWND dialog)
     return TRUE;
 }
 
-INT_PTR SelectDateCommand(HWND dialog, int id)
+} // namespace
+
+INT_PTR SelectDateCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_SELECT_DATE_SET: return OnSetResetDate(dialog);
     case IDC_SELECT_DATE_OK: return OnSelectDateOk(dialog);
     case IDC_SELECT_DATE_HELP: return ShowHelp(dialog, id);
-    default: return -1; // the month combo belongs to the frame
+    default: return kCommandNotHandled; // the month combo belongs to the frame
     }
 }
+
+namespace {
 
 // ---- Offset (368) -------------------------------------------------------------------------------------
 
@@ -239,14 +244,19 @@ INT_PTR OnOffsetOk(HWND dialog)
     return HideAndRefresh(dialog);
 }
 
-INT_PTR OffsetCommand(HWND dialog, int id)
+} // namespace
+
+INT_PTR OffsetCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_OFFSET_OK: return OnOffsetOk(dialog);
     case IDC_OFFSET_HELP: return ShowHelp(dialog, id);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- Select Planets (300) ------------------------------------------------------------------------------
 
@@ -261,27 +271,33 @@ int* PlanetFlagOfBox(int id)
     return flags[(id - IDC_SELECT_PLANETS_FIRST) / 2];
 }
 
-INT_PTR SelectPlanetsCommand(HWND dialog, int id)
+} // namespace
+
+INT_PTR SelectPlanetsCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     if (int* flag = PlanetFlagOfBox(id)) {
         *flag = SenderCheckState() == BST_CHECKED ? 1 : 0;
         return TRUE;
     }
     if (id == IDC_SELECT_PLANETS_OK)
         return HideAndRefresh(dialog);
-    return -1;
+    return kCommandNotHandled;
 }
 
 // ---- Orbit Scale (370) ---------------------------------------------------------------------------------
 
-INT_PTR OrbitScaleCommand(HWND dialog, int id)
+INT_PTR OrbitScaleCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
+    const int id = LOWORD(wParam);
     switch (id) {
     case IDC_SCALE_OK: return HideAndRefresh(dialog);
     case IDC_SCALE_HELP: return ShowHelp(dialog, id);
-    default: return -1;
+    default: return kCommandNotHandled;
     }
 }
+
+namespace {
 
 // ---- Orbital Speed (372) and Incremental Motion (373) ---------------------------------------------------
 
@@ -362,45 +378,70 @@ INT_PTR OnStep(bool forward)
     return FALSE;
 }
 
-INT_PTR OrbitalSpeedCommand(HWND dialog, int id)
+// "Orbital Speed": each speed radio sets the speed and is the only one checked; the arrows set
+// the direction.
+struct SpeedRadio {
+    int id;
+    double speed;
+};
+const SpeedRadio kSpeedRadios[] = {
+    {IDC_SPEED_DEFAULT, 0.005}, {IDC_SPEED_3, 1.0}, {IDC_SPEED_2, 0.5}, {IDC_SPEED_1, 0.1}, {IDC_SPEED_PAUSE, 0.0}};
+
+INT_PTR SelectSpeed(HWND dialog, int radioId, double speed)
 {
-    switch (id) {
-    case IDC_SPEED_OK: return OnOrbitalSpeedOk();
-    case IDC_SPEED_HELP: return ShowHelp(dialog, id);
-    default: return -1; // speed radios and arrows belong to the frame
+    OrbSpeed = speed;
+    if (radioId == IDC_SPEED_3) {
+        Pos_month_Moon = UTC_MonthX;
+        Pos_day_Moon = UTC_DayX;
+        Pos_year_Moon = UTC_YearX;
     }
+    for (const SpeedRadio& radio : kSpeedRadios)
+        SendDlgItemMessageA(dialog, radio.id, BM_SETCHECK, radio.id == radioId ? BST_CHECKED : BST_UNCHECKED, 0);
+    return FALSE;
 }
 
-INT_PTR IncrementalMotionCommand(HWND dialog, int id)
+INT_PTR OnSpeedCommand(HWND dialog, int id)
 {
+    for (const SpeedRadio& radio : kSpeedRadios)
+        if (radio.id == id)
+            return SelectSpeed(dialog, id, radio.speed);
     switch (id) {
-    case IDC_STEP_FORWARD: return OnStep(true);
-    case IDC_STEP_BACKWARD: return OnStep(false);
-    case IDC_STEP_OK: return OnIncrementalOk();
-    case IDC_STEP_HELP: return ShowHelp(dialog, id);
-    default: return -1; // the increment combo belongs to the frame
+    case IDC_SPEED_STOP: // "||"
+        SelectSpeed(dialog, IDC_SPEED_PAUSE, 0.0);
+        return TRUE;
+    case IDC_SPEED_FORWARD: // ">"
+        Forward = 1;
+        Reverse = 0;
+        return TRUE;
+    case IDC_SPEED_BACKWARD: // "<"
+        Forward = 0;
+        Reverse = 1;
+        return TRUE;
+    default:
+        return kCommandNotHandled;
     }
 }
 
 } // namespace
 
-INT_PTR OrreryControlsMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR OrbitalSpeedCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
-    (void)lParam;
-    if (message != WM_COMMAND || dialog == nullptr)
-        return -1;
     const int id = LOWORD(wParam);
-    if (dialog == g_hSelectPlanetsView)
-        return SelectPlanetsCommand(dialog, id);
-    if (dialog == g_hSelectDate)
-        return SelectDateCommand(dialog, id);
-    if (dialog == g_hOffsetCenter)
-        return OffsetCommand(dialog, id);
-    if (dialog == g_hOrbitalScale)
-        return OrbitScaleCommand(dialog, id);
-    if (dialog == g_hOrbitalMotion)
-        return OrbitalSpeedCommand(dialog, id);
-    if (dialog == g_hOrbitalIncrementalMotion)
-        return IncrementalMotionCommand(dialog, id);
-    return -1;
+    switch (id) {
+    case IDC_SPEED_OK: return OnOrbitalSpeedOk();
+    case IDC_SPEED_HELP: return ShowHelp(dialog, id);
+    default: return OnSpeedCommand(dialog, id);
+    }
+}
+
+INT_PTR IncrementalMotionCommands(HWND dialog, WPARAM wParam, LPARAM)
+{
+    const int id = LOWORD(wParam);
+    switch (id) {
+    case IDC_STEP_FORWARD: return OnStep(true);
+    case IDC_STEP_BACKWARD: return OnStep(false);
+    case IDC_STEP_OK: return OnIncrementalOk();
+    case IDC_STEP_HELP: return ShowHelp(dialog, id);
+    default: return kCommandNotHandled; // the increment combo belongs to the frame
+    }
 }

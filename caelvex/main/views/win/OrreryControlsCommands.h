@@ -1,6 +1,11 @@
 #pragma once
-// Commands of the orrery control dialogs: Select Planets, Position Planets at a Date, Offset,
-// Orbit Scale, Orbital Speed ("OK" and "?") and Incremental Motion. -1 for other messages.
-#include <windows.h>
+// Commands of the orrery control dialogs.
+#include "DialogCommandHandler.h"
 
-INT_PTR OrreryControlsMessages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR SelectPlanetsCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR SelectDateCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR OffsetCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR OrbitScaleCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+// The speed radios, the direction arrows, "OK" and "?".
+INT_PTR OrbitalSpeedCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+INT_PTR IncrementalMotionCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
