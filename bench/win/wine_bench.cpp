@@ -3,7 +3,7 @@
 // the dialog repainted), the longest tables the pages accept, the menu commands that open the
 // tables, and the main window's Sky View (a frame, and a 5-minute step of its scroll bar, painted).
 // Prints one line per case: name, tab, milliseconds per run (the mean of the runs after a first,
-// untimed one).
+// untimed one). `wine_bench.exe WORD` runs only the cases whose names contain WORD.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -23,6 +23,13 @@
 
 namespace {
 
+const char* g_only = nullptr; // runs only the cases whose names contain it, when set
+
+bool Wanted(const std::string& name)
+{
+    return !g_only || name.find(g_only) != std::string::npos;
+}
+
 double Now()
 {
     static LARGE_INTEGER frequency = [] {
@@ -35,21 +42,30 @@ double Now()
     return double(count.QuadPart) / double(frequency.QuadPart);
 }
 
-// Runs `run` until half a second (and at least three runs) has passed; milliseconds per run.
-template <typename Run>
-double MillisecondsPerRun(Run run)
+// Runs `run` until half a second of it (and at least three runs) has passed; milliseconds per run.
+// `reset` runs between the runs, untimed: what a user does before the command can be given again.
+template <typename Run, typename Reset>
+double MillisecondsPerRun(Run run, Reset reset)
 {
     int round = 0;
     run(++round);
-    const double start = Now();
+    reset();
     int runs = 0;
     double elapsed = 0;
     do {
+        const double start = Now();
         run(++round);
+        elapsed += Now() - start;
         ++runs;
-        elapsed = Now() - start;
+        reset();
     } while (elapsed < 0.5 || runs < 3);
     return 1000.0 * elapsed / runs;
+}
+
+template <typename Run>
+double MillisecondsPerRun(Run run)
+{
+    return MillisecondsPerRun(run, [] {});
 }
 
 // Every window of the command's dialog painted: what is invalid is painted now, and the drawing
@@ -114,6 +130,8 @@ void TimeGoCases()
 {
     HWND window = harness::MainWindow();
     for (const GoCase& c : GoCases()) {
+        if (!Wanted(c.name))
+            continue;
         SendMessageA(window, WM_COMMAND, c.menu, 0);
         harness::Pump(50);
         HWND page = *c.page;
@@ -131,17 +149,34 @@ void TimeGoCases()
     }
 }
 
-// The menu commands that open the table windows, each to its painted first page.
+// The menu commands that open the table windows, each to its painted first page. The window is
+// closed between the runs with its "OK" (untimed): the menu offers the command only while no
+// tables window is open.
 void TimeMenuCommands()
 {
     HWND window = harness::MainWindow();
-    const std::pair<const char*, UINT> menus[] = {
-        {"menu_sun_tables", IDM_TABLES_SUN}, {"menu_moon_tables", IDM_TABLES_MOON}, {"menu_planet_tables", IDM_TABLES_PLANET}};
+    const struct {
+        const char* name;
+        UINT item;
+        int ok;
+    } menus[] = {{"menu_sun_tables", IDM_TABLES_SUN, IDC_SUN_TABS_OK},
+                 {"menu_moon_tables", IDM_TABLES_MOON, IDC_MOON_TABS_OK},
+                 {"menu_planet_tables", IDM_TABLES_PLANET, IDC_PLANET_TABS_OK}};
     for (const auto& menu : menus) {
-        std::printf("%s\t%.3f\n", menu.first, MillisecondsPerRun([window, &menu](int) {
-                        SendMessageA(window, WM_COMMAND, menu.second, 0);
-                        PaintNow(hTabCntrl ? hTabCntrl : window);
-                    }));
+        if (!Wanted(menu.name))
+            continue;
+        const auto open = [window, &menu](int) {
+            SendMessageA(window, WM_COMMAND, menu.item, 0);
+            PaintNow(hTabCntrl ? hTabCntrl : window);
+        };
+        const auto close = [window, &menu] {
+            HWND host = hTabCntrl ? GetParent(hTabCntrl) : nullptr;
+            if (host)
+                Click(host, menu.ok);
+            harness::Pump(30);
+            PaintNow(window);
+        };
+        std::printf("%s\t%.3f\n", menu.name, MillisecondsPerRun(open, close));
         std::fflush(stdout);
         harness::TakeMessageBoxes();
     }
@@ -168,6 +203,8 @@ BOOL AnswerWithCeres(OPENFILENAMEA* dialog, int)
 // The minor planet's ephemeris from its page's "Go": the default 32 days and the longest, 365.
 void TimeMinorPlanetGo()
 {
+    if (!Wanted("go_minor_planet_ephemeris_32_days") && !Wanted("go_minor_planet_ephemeris_365_days"))
+        return;
     char folder[MAX_PATH];
     GetTempPathA(sizeof folder, folder);
     g_elementsPath = std::string(folder) + "caelvex_bench_ceres.dat";
@@ -182,6 +219,8 @@ void TimeMinorPlanetGo()
     for (const char* days : {"32", "365"}) {
         SetDlgItemTextA(page, 4046, days);
         const std::string name = std::string("go_minor_planet_ephemeris_") + days + "_days";
+        if (!Wanted(name))
+            continue;
         std::printf("%s\t%.3f\n", name.c_str(), MillisecondsPerRun([page](int) {
                         Click(page, 4004);
                         PaintNow(page);
@@ -196,9 +235,13 @@ void TimeMinorPlanetGo()
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1)
+        g_only = argv[1];
     for (const TableCommandCase& c : TableCommandCases()) {
+        if (!Wanted(c.name))
+            continue;
         std::printf("%s\t%.3f\n", c.name, MillisecondsPerRun(c.run));
         std::fflush(stdout);
     }
@@ -211,12 +254,15 @@ int main()
     SetWindowPos(window, HWND_TOP, 0, 0, 1100, 900, SWP_SHOWWINDOW);
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
     harness::Pump(50);
-    std::printf("sky_view_frame_painted\t%.3f\n", MillisecondsPerRun([window](int) { Draw_Screens(window, nullptr); }));
+    if (Wanted("sky_view_frame_painted"))
+        std::printf("sky_view_frame_painted\t%.3f\n",
+                    MillisecondsPerRun([window](int) { Draw_Screens(window, nullptr); }));
     // A click on the scroll bar's arrow moves the sky 5 minutes on, to the painted frame.
-    std::printf("sky_view_step_painted\t%.3f\n", MillisecondsPerRun([window](int) {
-                    SendMessageA(window, WM_HSCROLL, SB_LINERIGHT, 0);
-                    PaintNow(window);
-                }));
+    if (Wanted("sky_view_step_painted"))
+        std::printf("sky_view_step_painted\t%.3f\n", MillisecondsPerRun([window](int) {
+                        SendMessageA(window, WM_HSCROLL, SB_LINERIGHT, 0);
+                        PaintNow(window);
+                    }));
     std::printf("sink\t%zu\n", TableCommandSink());
     DestroyWindow(window);
     return 0;
