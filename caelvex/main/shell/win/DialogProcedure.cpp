@@ -63,12 +63,59 @@ HWND ChildOf(HWND dialog, int id)
     return dialog ? GetDlgItem(dialog, id) : nullptr;
 }
 
-void RunPrologue(HWND dialog, UINT message, LPARAM lParam)
+// Messages that only draw a dialog, place it, follow the pointer or tell of typing: they come by
+// the dozen (one per control at every repaint, one per field a command fills, a dozen per window
+// shown or moved) and change nothing the frame looks after.
+bool OnlyDrawsOrTells(UINT message, WPARAM wParam)
 {
-    for (const ListHandle& entry : kListHandles)
-        *entry.variable = ChildOf(entry.dialog ? *entry.dialog : dialog, entry.listId);
-    if (OrbSpeed == 0.005)
-        SendDlgItemMessageA(dialog, IDC_SPEED_DEFAULT, BM_SETCHECK, BST_CHECKED, 0);
+    switch (message) {
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_NCCALCSIZE:
+    case WM_GETMINMAXINFO:
+    case WM_GETDLGCODE:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_GETICON:
+    case WM_GETFONT:
+    case WM_QUERYUISTATE:
+    case WM_UPDATEUISTATE:
+    case WM_CHANGEUISTATE:
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_NCPAINT:
+    case WM_DRAWITEM:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_NCHITTEST:
+    case WM_SETCURSOR:
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+        return true;
+    case WM_COMMAND:
+        return HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == EN_UPDATE;
+    default:
+        return false;
+    }
+}
+
+// The frame's work before every other message. Under Wine each look-up of a control is a call to
+// the Wine server, and the list handles are eighteen of them.
+void RunPrologue(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!OnlyDrawsOrTells(message, wParam)) {
+        for (const ListHandle& entry : kListHandles)
+            *entry.variable = ChildOf(entry.dialog ? *entry.dialog : dialog, entry.listId);
+        if (OrbSpeed == 0.005)
+            SendDlgItemMessageA(dialog, IDC_SPEED_DEFAULT, BM_SETCHECK, BST_CHECKED, 0);
+    }
     // Only WM_COMMAND carries a control handle in lParam.
     g_senderCheckState = 0;
     if (message == WM_COMMAND && lParam != 0)
@@ -284,7 +331,7 @@ namespace {
 
 INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RunPrologue(dialog, message, lParam);
+    RunPrologue(dialog, message, wParam, lParam);
     switch (message) {
     case WM_INITDIALOG:
         ResetDialogControls(dialog);
