@@ -5,7 +5,7 @@
 #include "DateRules.h"
 #include "MoonTables.h"
 #include "MoonText.h"
-#include "SkyEclipticView.h"
+#include "MoonIllumination.h"
 
 LunarPhaseDays FindLunarPhaseDays(int year, int month)
 {

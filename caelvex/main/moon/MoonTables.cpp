@@ -15,7 +15,7 @@
 #include "GetLunarRaDecByJulian.h"
 #include "LocalDateEvents.h"
 #include "MoonText.h"
-#include "SkyEclipticView.h"
+#include "MoonIllumination.h"
 #include "TableLayout.h"
 
 namespace {

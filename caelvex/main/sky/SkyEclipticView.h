@@ -2,21 +2,13 @@
 // What the Ecliptic View shows, computed apart from the painting: the chart position of a right
 // ascension and declination, the places of the Sun, the Moon, the planets and the minor planet for
 // 0 h UT of a date, and the Moon's phase with the shading that marks it.
+#include "MoonIllumination.h"
 #include "NumInt.h"
 
 // The chart bitmap (750 x 250): right ascension 360 degrees at x = 70, 0 at x = 716; declination 0
 // at y = 106, +-23.45 degrees at 49 and 162. Truncated toward zero; nothing is clipped.
 int EclipticChartX(double raDegrees);
 int EclipticChartY(double decDegrees);
-
-// The Moon's illuminated fraction k and phase angle i (degrees) at a universal-time Julian day:
-// the Sun's apparent place from its ecliptic place and the true obliquity, the Moon's from the
-// ephemeris core, the distances fixed at 368410 km and 149971520 km.
-struct MoonIllumination {
-    double fraction;
-    double phaseAngle;
-};
-MoonIllumination MoonIlluminationAt(double julianDay);
 
 // The phase name from the fraction of the day before (k0), of the day (k1) and e = 180 - i1:
 // "New_Moon", "First_Quarter", "Full_Moon", "Third_Quarter", "Waxing_Crescent", "Waxing_Gibbous",

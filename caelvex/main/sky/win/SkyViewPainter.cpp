@@ -9,7 +9,7 @@
 #include "ChartLabelText.h"
 #include "MainState.h"
 #include "MainViewTexts.h"
-#include "OrbitDrawers.h"
+#include "ViewFonts.h"
 #include "SkyEclipticView.h"
 #include "SkyViewBodies.h"
 #include "SkyViewChart.h"

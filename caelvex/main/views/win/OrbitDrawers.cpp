@@ -230,12 +230,6 @@ const BodyStyle kMinorPlanetStyle{"", 6, RGB(255, 255, 255), true, -4.5, 7.0, RG
 
 }  // namespace
 
-HFONT CreateOrreryFont(int height, int width)
-{
-    return CreateFontA(height, width, 0, 0, 300, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
-}
-
 int Planet_Orbit(Planet planet, const OrreryDrawerArgs& head, const OrbitElementArgs& orbit,
                  int* msgLine)
 {

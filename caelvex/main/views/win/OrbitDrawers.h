@@ -3,6 +3,8 @@
 // Moon and a loaded minor planet. Each draws one body into the frame's device context.
 #include <windows.h>
 
+#include "ViewFonts.h"
+
 #include "Planet.h"
 
 // The twenty orrery drawer arguments every drawer begins with.
@@ -59,6 +61,3 @@ int Moon_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, doub
 // The Moon label and the information panel of the Earth-Moon-Sun view.
 void Moon_Info_Panel(HDC* hdcTarget, double displayDay, double displayMonth, double displayYear,
                      int moonX, int moonY);
-
-// A font of the drawers: Arial, weight 300, swiss, of the given height and width.
-HFONT CreateOrreryFont(int height, int width);
