@@ -60,6 +60,20 @@ HWND MainWindow()
     return window;
 }
 
+HWND ClickControl(HWND dialog, int controlId)
+{
+    HWND control = dialog ? GetDlgItem(dialog, controlId) : nullptr;
+    if (!control)
+        return nullptr;
+    RECT area;
+    GetClientRect(control, &area);
+    if (!IsRectEmpty(&area))
+        SendMessageA(control, BM_CLICK, 0, 0);
+    else if (IsWindowEnabled(control))
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    return control;
+}
+
 ClientPixels CaptureClient(HWND window)
 {
     ClientPixels shot;

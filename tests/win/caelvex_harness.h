@@ -58,6 +58,12 @@ std::string MenuCaption(HWND window, UINT id);
 bool MenuChecked(HWND window, UINT id);
 bool MenuEnabled(HWND window, UINT id);
 
+// Clicks control controlId of dialog as a user would: BM_CLICK, so a check box or radio button
+// changes its check first (hidden dialogs and controls included). A control of no size never
+// sees the mouse release inside itself, so it notifies its dialog the way a click would, when it
+// is enabled. Returns the control; nullptr, doing nothing, when the dialog has no such control.
+HWND ClickControl(HWND dialog, int controlId);
+
 // A click of the real mouse at a point of the screen: Wine and Windows deliver it to whatever
 // window lies there, as they would a user's.
 void ClickAt(int x, int y);

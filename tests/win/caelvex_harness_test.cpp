@@ -394,7 +394,7 @@ TEST(DialogReset, OrbitScaleBarAndSelectPlanetsBoxes)
     EXPECT_EQ(si.nPage, 10u);
     EXPECT_EQ(si.nPos, 100);
 
-    ClickButtonByCaption(g_hOrbitalScale, "OK"); // the shared "OK" is control 1; this one is 1912
+    ClickControl(g_hOrbitalScale, IDC_SCALE_OK); // its own "OK", not the shared one (IDOK)
     ShowWindow(g_hOrbitalScale, SW_HIDE);
 
     ShowSaturnOrbitPath = 1;
@@ -419,7 +419,7 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     HWND okButton = GetDlgItem(g_hSunEphem, IDOK);
     ASSERT_NE(okButton, nullptr);
     ASSERT_FALSE(IsWindowVisible(okButton));
-    ClickButtonByCaption(g_hSunEphem, "&OK");
+    ClickControl(g_hSunEphem, IDOK);
     EXPECT_EQ(UTC_DayX, 29.0);
     EXPECT_EQ(UTC_MonthX, 2.0);
     EXPECT_EQ(UTC_YearX, 2024.0);
@@ -431,7 +431,7 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2122));
 
     // Without a pending date the simulation date stays.
-    ClickButtonByCaption(g_hMoonEphem, "&OK");
+    ClickControl(g_hMoonEphem, IDOK);
     EXPECT_EQ(UTC_DayX, 29.0);
 
     UTC_DayX = kToday.day;
@@ -460,8 +460,7 @@ TEST(DialogFrame, CancelHidesAShownDialog)
 
     // The same through its "Cancel" button, which has no size at all.
     ShowWindow(g_hConTransJDCalendar, SW_SHOW);
-    ClickButtonByCaption(g_hConTransJDCalendar, "Cancel");
-    EXPECT_NE(ButtonHandle, nullptr);
+    EXPECT_NE(ClickControl(g_hConTransJDCalendar, IDCANCEL), nullptr);
     EXPECT_FALSE(IsWindowVisible(g_hConTransJDCalendar));
 }
 
@@ -702,7 +701,7 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
     EXPECT_TRUE(IsWindowVisible(shown));
     EXPECT_EQ(TabSelectedFlag, 1);
     EXPECT_FALSE(MenuEnabled(window, IDM_TABLES_MOON));
-    ClickButtonByCaption(shown, "OK1"); // the shared "OK" of the host
+    ClickControl(shown, IDOK); // the shared "OK" of the host
     EXPECT_FALSE(IsWindowVisible(shown));
     EXPECT_EQ(EndDialogFlag, 1);
     SendMessageA(window, WM_TIMER, kAnimationTimer, 0);
@@ -732,19 +731,19 @@ TEST(DialogFrame, EscapeHidesTheActiveDialogAndTheSpeedReturnsToDefault)
 TEST(DialogFrame, SpeedRadiosAndDirection)
 {
     MainWindow();
-    ClickButtonByCaption(g_hOrbitalMotion, " 2");
+    ClickControl(g_hOrbitalMotion, IDC_SPEED_2);
     EXPECT_EQ(OrbSpeed, 0.5);
     EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2112));
     EXPECT_FALSE(IsChecked(g_hOrbitalMotion, 2122));
-    ClickButtonByCaption(g_hOrbitalMotion, "||");
+    ClickControl(g_hOrbitalMotion, IDC_SPEED_STOP);
     EXPECT_EQ(OrbSpeed, 0.0);
     EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2120));
-    ClickButtonByCaption(g_hOrbitalMotion, "<");
+    ClickControl(g_hOrbitalMotion, IDC_SPEED_BACKWARD);
     EXPECT_EQ(Reverse, 1);
-    ClickButtonByCaption(g_hOrbitalMotion, ">");
+    ClickControl(g_hOrbitalMotion, IDC_SPEED_FORWARD);
     EXPECT_EQ(Forward, 1);
     EXPECT_EQ(Reverse, 0);
-    ClickButtonByCaption(g_hOrbitalMotion, "Default");
+    ClickControl(g_hOrbitalMotion, IDC_SPEED_DEFAULT);
     EXPECT_EQ(OrbSpeed, 0.005);
 }
 

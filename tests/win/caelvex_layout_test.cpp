@@ -152,65 +152,65 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
          [] {
              ComboBox9Index = 0;
              Type(g_hSunEphem, 1320, "2024"), Type(g_hSunEphem, 1312, "1"), Type(g_hSunEphem, 1338, "3");
-             ClickButtonByCaption(g_hSunEphem, "Go");
+             ClickControl(g_hSunEphem, IDC_SUN_EPHEM_GO);
          }},
         {"Sun rise, transit, set", &g_hSunRiseTransitSet, 3030, 2,
          [] {
              ComboBox9Index = 0;
              Type(g_hSunRiseTransitSet, 3020, "2024"), Type(g_hSunRiseTransitSet, 3012, "1");
              Type(g_hSunRiseTransitSet, 3028, "3");
-             ClickButtonByCaption(g_hSunRiseTransitSet, "Go");
+             ClickControl(g_hSunRiseTransitSet, IDC_SUN_RTS_GO);
          }},
         {"solar eclipses", &g_hSunEclipseTable, 3130, 2,
          [] {
              ComboBox9Index = 0;
              Type(g_hSunEclipseTable, 3120, "2017"), Type(g_hSunEclipseTable, 3128, "2");
-             ClickButtonByCaption(g_hSunEclipseTable, "Go");
+             ClickControl(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
          }},
         {"Moon rise, transit, set", &g_hMoonRiseTransitSet, 3230, 2,
          [] {
              ComboBox9Index = 0;
              Type(g_hMoonRiseTransitSet, 3220, "2024"), Type(g_hMoonRiseTransitSet, 3212, "1");
              Type(g_hMoonRiseTransitSet, 3228, "3");
-             ClickButtonByCaption(g_hMoonRiseTransitSet, "Go");
+             ClickControl(g_hMoonRiseTransitSet, IDC_MOON_RTS_GO);
          }},
         {"Moon ephemeris", &g_hMoonEphem, 1440, 2,
          [] {
              ComboBox9Index = 0;
              Type(g_hMoonEphem, 1420, "2024"), Type(g_hMoonEphem, 1412, "1"), Type(g_hMoonEphem, 1434, "3");
-             ClickButtonByCaption(g_hMoonEphem, "Go");
+             ClickControl(g_hMoonEphem, IDC_MOON_EPHEM_GO);
          }},
         {"daily Moon phase", &g_hMoonPhase, 3428, 2,
          [] {
              ComboBox9Index = 0;
              Type(g_hMoonPhase, 3420, "2024"), Type(g_hMoonPhase, 3410, "10"), Type(g_hMoonPhase, 3426, "3");
-             ClickButtonByCaption(g_hMoonPhase, "Go");
+             ClickControl(g_hMoonPhase, IDC_MOON_PHASE_GO);
          }},
         {"quarterly Moon phases", &g_hMoonPhaseX, 5428, 2,
          [] {
              ComboBox9Index = 0;
              Type(g_hMoonPhaseX, 5420, "2024");
-             ClickButtonByCaption(g_hMoonPhaseX, "Go");
+             ClickControl(g_hMoonPhaseX, IDC_QUARTERLY_GO);
          }},
         {"lunar eclipses", &g_hLunarEclipse, 3330, 2,
          [] {
              ComboBox9Index = 0;
              Type(g_hLunarEclipse, 3320, "2025"), Type(g_hLunarEclipse, 3328, "2");
-             ClickButtonByCaption(g_hLunarEclipse, "Go");
+             ClickControl(g_hLunarEclipse, IDC_LUNAR_ECLIPSE_GO);
          }},
         {"planet ephemeris", &g_hPlanetEphem, 1514, 2,
          [] {
              ComboBox4Index = 3;
              ComboBox9Index = 0;
              Type(g_hPlanetEphem, 1506, "2024"), Type(g_hPlanetEphem, 1502, "1"), Type(g_hPlanetEphem, 1532, "3");
-             ClickButtonByCaption(g_hPlanetEphem, "Go");
+             ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO);
          }},
         {"planetary phenomena", &g_hPlanetPhenomena, 3630, 2,
          [] {
              ComboBox5Index = 2;
              PlanetPhenomenaDialogIsActive = 1;
              Type(g_hPlanetPhenomena, 3620, "2020"), Type(g_hPlanetPhenomena, 3628, "3");
-             ClickButtonByCaption(g_hPlanetPhenomena, "Go");
+             ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_GO);
          }},
         {"planet rise, transit, set", &g_hPlanetRiseTransitSet, 3280, 2,
          [] {
@@ -218,12 +218,12 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
              ComboBox9Index = 0;
              Type(g_hPlanetRiseTransitSet, 3270, "2024"), Type(g_hPlanetRiseTransitSet, 3262, "1");
              Type(g_hPlanetRiseTransitSet, 3278, "3");
-             ClickButtonByCaption(g_hPlanetRiseTransitSet, "Go");
+             ClickControl(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
          }},
         {"equinoxes and solstices", &g_hEarthEquinoxSolstice, 3530, 0,
          [] {
              Type(g_hEarthEquinoxSolstice, 3520, "2024"), Type(g_hEarthEquinoxSolstice, 3528, "1");
-             ClickButtonByCaption(g_hEarthEquinoxSolstice, "Go");
+             ClickControl(g_hEarthEquinoxSolstice, IDC_EQUINOX_GO);
          }},
     };
     for (const Table& table : tables) {

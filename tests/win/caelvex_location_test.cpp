@@ -200,7 +200,7 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
     EXPECT_EQ(ControlText(g_hYourLatLong, 7508), "");
 
-    ClickButtonByCaption(g_hYourLatLong, "&OK");
+    ClickControl(g_hYourLatLong, IDC_YOUR_OK);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     // Six empty fields: one message naming each of them, the first one focused.
     EXPECT_EQ(Texts(boxes), std::vector<std::string>{"Invalid N-S Selection: N or S\n"
@@ -215,13 +215,13 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     EXPECT_EQ(GetFocus(), GetDlgItem(g_hYourLatLong, 7504));
     EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
 
-    ClickButtonByCaption(g_hYourLatLong, "S");
-    ClickButtonByCaption(g_hYourLatLong, "E");
+    ClickControl(g_hYourLatLong, IDC_YOUR_SOUTH);
+    ClickControl(g_hYourLatLong, IDC_YOUR_EAST);
     SetText(g_hYourLatLong, 7508, "33.9");
     SetText(g_hYourLatLong, 7510, "18.4");
     SetText(g_hYourLatLong, 7514, "Cape_Town");
     SetText(g_hYourLatLong, 7520, "-3.5");
-    ClickButtonByCaption(g_hYourLatLong, "&OK");
+    ClickControl(g_hYourLatLong, IDC_YOUR_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(LatNorthSouth_String, "South");
     EXPECT_EQ(LongEastWest_String, "East");
@@ -236,7 +236,7 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     // "&OK" of Set Location with North checked puts the place back in the north.
     SendDlgItemMessageA(g_hLatitudeLongitude, 1591, BM_SETCHECK, BST_UNCHECKED, 0);
     SendDlgItemMessageA(g_hLatitudeLongitude, 1590, BM_SETCHECK, BST_CHECKED, 0);
-    ClickButtonByCaption(g_hLatitudeLongitude, "&OK");
+    ClickControl(g_hLatitudeLongitude, IDC_LOCATION_OK);
     EXPECT_EQ(LatNorthSouth_String, "North");
     EXPECT_EQ(LatNorth, 1);
     EXPECT_EQ(LatSouth, 0);
@@ -256,13 +256,13 @@ TEST(Conversions, JulianDayBothWays)
     SetText(dialog, 1620, "19");
     SetText(dialog, 1622, "26");
     SetText(dialog, 1624, "24");
-    ClickButtonByCaption(dialog, "Convert to Julian Day");
+    ClickControl(dialog, IDC_JD_TO_JULIAN_DAY);
     EXPECT_EQ(ControlText(dialog, 1630), "2436116.310000");
     EXPECT_EQ(ControlText(dialog, 1616), "10");
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     SetText(dialog, 1630, "2451545");
-    ClickButtonByCaption(dialog, "Convert to Calendar Date");
+    ClickControl(dialog, IDC_JD_TO_CALENDAR);
     EXPECT_EQ(ControlText(dialog, 1618), "2000");
     EXPECT_EQ(ComboSelection(dialog, 1627), 0);
     EXPECT_EQ(ControlText(dialog, 1614), "1");
@@ -278,7 +278,7 @@ struct BadEntry {
     HWND* dialog;
     std::vector<std::pair<int, const char*>> texts; // (control id, text) typed before the click
     int monthIndex;                                 // the month list's entry, -1 to leave it
-    const char* button;
+    int button;
     const char* message;
     int focused;                                    // control id of the field focused
     int unchanged;                                  // a result field that must keep its text
@@ -289,21 +289,21 @@ TEST(Conversions, BadEntriesGiveOneMessageAndComputeNothing)
     MainWindow();
     const BadEntry cases[] = {
         {"year 1899", &g_hConTransJDCalendar, {{1618, "1899"}, {1614, "1"}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 0,
-         "Convert to Julian Day", "Invalid Year: a whole number from 1900 to 2100", 1618, 1630},
+         IDC_JD_TO_JULIAN_DAY, "Invalid Year: a whole number from 1900 to 2100", 1618, 1630},
         {"31 February", &g_hConTransJDCalendar, {{1618, "2023"}, {1614, "31"}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 1,
-         "Convert to Julian Day", "Invalid Day: a whole number from 1 to 28", 1614, 1630},
+         IDC_JD_TO_JULIAN_DAY, "Invalid Day: a whole number from 1 to 28", 1614, 1630},
         {"empty day", &g_hConTransJDCalendar, {{1618, "2024"}, {1614, ""}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 10,
-         "Convert to Julian Day", "Invalid Day: a whole number from 1 to 30", 1614, 1630},
-        {"Julian day abc", &g_hConTransJDCalendar, {{1630, "abc"}}, -1, "Convert to Calendar Date",
+         IDC_JD_TO_JULIAN_DAY, "Invalid Day: a whole number from 1 to 30", 1614, 1630},
+        {"Julian day abc", &g_hConTransJDCalendar, {{1630, "abc"}}, -1, IDC_JD_TO_CALENDAR,
          "Invalid Julian Day: a number from 0 to 5373484.5", 1630, 1618},
-        {"Julian day 1e13", &g_hConTransJDCalendar, {{1630, "1e13"}}, -1, "Convert to Calendar Date",
+        {"Julian day 1e13", &g_hConTransJDCalendar, {{1630, "1e13"}}, -1, IDC_JD_TO_CALENDAR,
          "Invalid Julian Day: a number from 0 to 5373484.5", 1630, 1618},
         {"RA 25 h", &g_hConTransEquatEclip,
          {{4618, "25"}, {4620, "0"}, {4622, "0"}, {4650, "+"}, {4624, "10"}, {4626, "0"}, {4628, "0"}}, -1,
-         "Convert Equatorial to Ecliptic Coordinates", "Invalid RA Hours: a whole number from 0 to 23", 4618, 4640},
+         IDC_EQ_TO_ECLIPTIC, "Invalid RA Hours: a whole number from 0 to 23", 4618, 4640},
         {"sign x", &g_hConTransEquatEclip,
          {{4618, "6"}, {4620, "0"}, {4622, "0"}, {4650, "x"}, {4624, "10"}, {4626, "0"}, {4628, "0"}}, -1,
-         "Convert Equatorial to Ecliptic Coordinates", "Invalid Declination Sign: + or -", 4650, 4640},
+         IDC_EQ_TO_ECLIPTIC, "Invalid Declination Sign: + or -", 4650, 4640},
     };
     for (const BadEntry& c : cases) {
         HWND dialog = *c.dialog;
@@ -314,7 +314,7 @@ TEST(Conversions, BadEntriesGiveOneMessageAndComputeNothing)
             SetText(dialog, typed.first, typed.second);
         SetText(dialog, c.unchanged, "kept");
         TakeMessageBoxes();
-        ClickButtonByCaption(dialog, c.button);
+        ClickControl(dialog, c.button);
         const std::vector<RecordedBox> boxes = TakeMessageBoxes();
         EXPECT_EQ(Texts(boxes), std::vector<std::string>{c.message}) << c.what;
         if (!boxes.empty()) {
@@ -340,15 +340,15 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     EXPECT_NE(rule.find("without a sign"), std::string::npos) << rule;
     EXPECT_NE(rule.find("N or S"), std::string::npos) << rule;
     EXPECT_NE(rule.find("E or W"), std::string::npos) << rule;
-    for (const char* northSouth : {"S", "N"}) {
+    for (int northSouth : {IDC_YOUR_SOUTH, IDC_YOUR_NORTH}) {
         ChooseEntry(g_hLatitudeLongitude, 1580, 50); // Your_Location
-        ClickButtonByCaption(g_hYourLatLong, northSouth);
-        ClickButtonByCaption(g_hYourLatLong, "E");
+        ClickControl(g_hYourLatLong, northSouth);
+        ClickControl(g_hYourLatLong, IDC_YOUR_EAST);
         SetText(g_hYourLatLong, 7508, "-33.87");
         SetText(g_hYourLatLong, 7510, "151.21");
         SetText(g_hYourLatLong, 7514, "Sydney");
         SetText(g_hYourLatLong, 7520, "10");
-        ClickButtonByCaption(g_hYourLatLong, "&OK");
+        ClickControl(g_hYourLatLong, IDC_YOUR_OK);
         EXPECT_EQ(Texts(TakeMessageBoxes()),
                   std::vector<std::string>{
                       "Invalid Latitude: a number from 0 to 90 without a sign; N or S gives the hemisphere"})
@@ -357,16 +357,16 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
         EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
         EXPECT_EQ(CityName_String, "Prime_Meridian");
         EXPECT_EQ(LatNorthSouth_String, "North");
-        ClickButtonByCaption(g_hYourLatLong, "Cancel");
+        ClickControl(g_hYourLatLong, IDC_YOUR_CANCEL);
     }
     ChooseEntry(g_hLatitudeLongitude, 1580, 50);
-    ClickButtonByCaption(g_hYourLatLong, "S");
-    ClickButtonByCaption(g_hYourLatLong, "E");
+    ClickControl(g_hYourLatLong, IDC_YOUR_SOUTH);
+    ClickControl(g_hYourLatLong, IDC_YOUR_EAST);
     SetText(g_hYourLatLong, 7508, "33.87");
     SetText(g_hYourLatLong, 7510, "151.21");
     SetText(g_hYourLatLong, 7514, "Sydney");
     SetText(g_hYourLatLong, 7520, "10");
-    ClickButtonByCaption(g_hYourLatLong, "&OK");
+    ClickControl(g_hYourLatLong, IDC_YOUR_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Latitude_String, "33.87");
     EXPECT_EQ(LatNorthSouth_String, "South");
@@ -387,7 +387,7 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     SetText(rts, 3220, "2024");
     SetText(rts, 3212, "20");
     SetText(rts, 3228, "4");
-    ClickButtonByCaption(rts, "Go");
+    ClickControl(rts, IDC_MOON_RTS_GO);
     const std::vector<std::string> lines = ListLines(rts, 3230);
     EXPECT_EQ(lines, MoonRiseTransitSetLines(2024, 12, 20, 4, -33.87, -151.21, 10));
     ASSERT_EQ(lines.size(), 12u);
@@ -413,7 +413,7 @@ TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
     SetText(g_hLatitudeLongitude, 1572, "q");
     SetText(g_hLatitudeLongitude, 1566, "Nowhere");
     TakeMessageBoxes();
-    ClickButtonByCaption(g_hLatitudeLongitude, "&OK");
+    ClickControl(g_hLatitudeLongitude, IDC_LOCATION_OK);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Latitude: a number from 0 to 90 without a sign; North or South gives the hemisphere\n"
                                                                   "Invalid Longitude: a number from 0 to 180 without a sign; East or West gives the hemisphere\n"
                                                                   "Invalid Time Zone: a number from -14 to 14"});
@@ -438,7 +438,7 @@ TEST(Conversions, SiderealDmsAndCoordinates)
     SetText(sidereal, 4920, "19");
     SetText(sidereal, 9222, "21");
     SetText(sidereal, 9224, "0");
-    ClickButtonByCaption(sidereal, "Convert to Sidereal Time");
+    ClickControl(sidereal, IDC_SIDEREAL_CONVERT);
     EXPECT_EQ(ControlText(sidereal, 4942), "8");
     EXPECT_EQ(ControlText(sidereal, 4944), "34");
     EXPECT_EQ(ControlText(sidereal, 4946), "57.0896");
@@ -447,27 +447,27 @@ TEST(Conversions, SiderealDmsAndCoordinates)
     SetText(dms, 4968, "20");
     SetText(dms, 4070, "30");
     SetText(dms, 4972, "36");
-    ClickButtonByCaption(dms, "Convert DMS to Degrees");
+    ClickControl(dms, IDC_DMS_TO_DEGREES);
     EXPECT_EQ(ControlText(dms, 4980), "20.51000");
     SetText(dms, 4980, "-20.51");
-    ClickButtonByCaption(dms, "Convert Degrees to DMS");
+    ClickControl(dms, IDC_DMS_TO_DMS);
     EXPECT_EQ(ControlText(dms, 4968), "-20");
     EXPECT_EQ(ControlText(dms, 4070), "30");
     EXPECT_EQ(ControlText(dms, 4972), "36");
     // Back again from the fields as shown; "-0" typed on the degrees makes the angle negative.
-    ClickButtonByCaption(dms, "Convert DMS to Degrees");
+    ClickControl(dms, IDC_DMS_TO_DEGREES);
     EXPECT_EQ(ControlText(dms, 4980), "-20.51000");
     SetText(dms, 4968, "-0");
     SetText(dms, 4070, "30");
     SetText(dms, 4972, "0");
-    ClickButtonByCaption(dms, "Convert DMS to Degrees");
+    ClickControl(dms, IDC_DMS_TO_DEGREES);
     EXPECT_EQ(ControlText(dms, 4980), "-0.50000");
 
     HWND coordinates = g_hConTransEquatEclip;
     for (int id : {4618, 4620, 4622, 4624, 4626, 4628, 4650})
         SetText(coordinates, id, "0");
     SetText(coordinates, 4650, "+");
-    ClickButtonByCaption(coordinates, "Convert Equatorial to Ecliptic Coordinates");
+    ClickControl(coordinates, IDC_EQ_TO_ECLIPTIC);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(ControlText(coordinates, 4640), "0.0000000");
     EXPECT_EQ(ControlText(coordinates, 4638), "0.0000000");
@@ -537,7 +537,7 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     UTC_MonthX = 1;
     UTC_YearX = 2023;
     ChooseEntry(g_hOrbitalIncrementalMotion, 2124, 1); // One Month
-    ClickButtonByCaption(g_hOrbitalIncrementalMotion, ">");
+    ClickControl(g_hOrbitalIncrementalMotion, IDC_STEP_FORWARD);
     EXPECT_EQ(UTC_DayX, 1);
     EXPECT_EQ(UTC_MonthX, 3);
     EXPECT_EQ(UTC_YearX, 2023);
@@ -546,8 +546,8 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(OrbSpeed, 0.005);
     EXPECT_EQ(CheckDateOK, 0);
 
-    ClickButtonByCaption(g_hOrbitalMotion, "<");
-    ClickButtonByCaption(g_hOrbitalMotion, "OK");
+    ClickControl(g_hOrbitalMotion, IDC_SPEED_BACKWARD);
+    ClickControl(g_hOrbitalMotion, IDC_SPEED_OK);
     EXPECT_EQ(OrbSpeed, 0.005);
     EXPECT_EQ(Forward, 1);
     EXPECT_EQ(Reverse, 0);
@@ -560,8 +560,8 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(years_CalX, 2023);
     EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
 
-    ClickButtonByCaption(g_hOrbitalIncrementalMotion, "<");
-    ClickButtonByCaption(g_hOrbitalIncrementalMotion, "OK");
+    ClickControl(g_hOrbitalIncrementalMotion, IDC_STEP_BACKWARD);
+    ClickControl(g_hOrbitalIncrementalMotion, IDC_STEP_OK);
     EXPECT_EQ(UTC_DayX, 1);
     EXPECT_EQ(UTC_MonthX, 2);
     EXPECT_EQ(UTC_YearX, 2023);
@@ -577,8 +577,8 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     ChooseEntry(g_hSelectDate, 2020, 4); // May
     SetText(g_hSelectDate, 2016, "20");
     SetText(g_hSelectDate, 2012, "1999");
-    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
-    ClickButtonByCaption(g_hSelectDate, "OK");
+    ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
+    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_EQ(UTC_DayX, 20);
     EXPECT_EQ(UTC_MonthX, 5);
     EXPECT_EQ(UTC_YearX, 1999);
@@ -591,7 +591,7 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     ChooseEntry(g_hSelectDate, 2020, 10); // November
     SetText(g_hSelectDate, 2016, "3");
     SetText(g_hSelectDate, 2012, "2031");
-    ClickButtonByCaption(g_hSelectDate, "OK");
+    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_EQ(UTC_DayX, 3);
     EXPECT_EQ(UTC_MonthX, 11);
     EXPECT_EQ(UTC_YearX, 2031);
@@ -613,7 +613,7 @@ TEST(Orrery, InvalidYearIsReportedAndNothingChanges)
     const double year = UTC_YearX, day = UTC_DayX;
     for (int attempt = 0; attempt < 2; ++attempt) {
         SetText(g_hSelectDate, 2012, "2150");
-        ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+        ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
         EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
         EXPECT_EQ(ControlText(g_hSelectDate, 2012), "2150");
         EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2012));
@@ -621,11 +621,11 @@ TEST(Orrery, InvalidYearIsReportedAndNothingChanges)
         EXPECT_EQ(UTC_DayX, day);
     }
     // "OK" with the bad year: the same message, the dialog stays open.
-    ClickButtonByCaption(g_hSelectDate, "OK");
+    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_EQ(TakeMessageBoxes().size(), 1u);
     EXPECT_TRUE(IsWindowVisible(g_hSelectDate));
     SetText(g_hSelectDate, 2012, "2024");
-    ClickButtonByCaption(g_hSelectDate, "OK");
+    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
 }
@@ -640,21 +640,21 @@ TEST(Orrery, EmptiedYearIsNamedAndBothEmptiedResetToToday)
     ChooseEntry(g_hSelectDate, 2020, 4); // May
     SetText(g_hSelectDate, 2016, "20");
     SetText(g_hSelectDate, 2012, "1999");
-    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     ASSERT_EQ(UTC_YearX, 1999);
     SetText(g_hSelectDate, 2012, "");
-    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
     EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2012));
     EXPECT_EQ(ControlText(g_hSelectDate, 2012), "");
     EXPECT_EQ(UTC_YearX, 1999);
     EXPECT_EQ(UTC_DayX, 20);
     SetText(g_hSelectDate, 2016, "");
-    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(UTC_YearX, kToday.year);
     EXPECT_EQ(UTC_DayX, kToday.day);
-    ClickButtonByCaption(g_hSelectDate, "OK");
+    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
 }
 
 // 31 April: one message naming the day and its range; nothing is reset or applied.
@@ -667,7 +667,7 @@ TEST(Orrery, ImpossibleDayIsRefused)
     ChooseEntry(g_hSelectDate, 2020, 3); // April
     SetText(g_hSelectDate, 2016, "31");
     SetText(g_hSelectDate, 2012, "2020");
-    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Day: a whole number from 1 to 30"});
     EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2016));
     EXPECT_EQ(UTC_DayX, day);
@@ -675,7 +675,7 @@ TEST(Orrery, ImpossibleDayIsRefused)
     EXPECT_EQ(UTC_YearX, year);
     EXPECT_EQ(ControlText(g_hSelectDate, 2016), "31");
     SetText(g_hSelectDate, 2016, "30");
-    ClickButtonByCaption(g_hSelectDate, "OK");
+    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -684,10 +684,10 @@ TEST(Orrery, SelectPlanetsBoxesSetTheirFlags)
     MainWindow();
     ShowWindow(g_hSelectPlanetsView, SW_SHOW);
     const int before = ShowMarsOrbitPath;
-    ClickButtonByCaption(g_hSelectPlanetsView, "Mars");
+    ClickControl(g_hSelectPlanetsView, IDC_SELECT_MARS);
     EXPECT_EQ(ShowMarsOrbit, IsChecked(g_hSelectPlanetsView, 1808) ? 1 : 0);
     EXPECT_EQ(ShowMarsOrbitPath, before);
-    ClickButtonByCaption(g_hSelectPlanetsView, "Mars");
+    ClickControl(g_hSelectPlanetsView, IDC_SELECT_MARS);
     EXPECT_EQ(ShowMarsOrbit, IsChecked(g_hSelectPlanetsView, 1808) ? 1 : 0);
     SendMessageA(g_hSelectPlanetsView, WM_COMMAND, MAKEWPARAM(1834, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindowVisible(g_hSelectPlanetsView));
@@ -696,8 +696,8 @@ TEST(Orrery, SelectPlanetsBoxesSetTheirFlags)
 TEST(HelpDialogs, NotesAndIllustrations)
 {
     HWND window = MainWindow();
-    ClickButtonByCaption(g_hNotes, "RA and Dec");
-    ClickButtonByCaption(g_hNotes, "RA and Dec");
+    ClickControl(g_hNotes, IDC_NOTES_RA_DEC);
+    ClickControl(g_hNotes, IDC_NOTES_RA_DEC);
     const std::vector<std::string> lines = ListLines(g_hNotes, 7064);
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[1], "The equatorial coordinate system is most commonly preferred by ");
@@ -708,10 +708,10 @@ TEST(HelpDialogs, NotesAndIllustrations)
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
     HWND illustrations = g_hTabsQ;
     ASSERT_TRUE(IsWindow(illustrations));
-    ClickButtonByCaption(illustrations, "Perihelion");
+    ClickControl(illustrations, IDC_ILLUSTRATIONS_PERIHELION);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(illustrations, 7049)));
     EXPECT_EQ(ControlText(illustrations, 156).rfind("The perihelion is the point", 0), 0u);
-    ClickButtonByCaption(illustrations, "RA and Dec");
+    ClickControl(illustrations, IDC_ILLUSTRATIONS_RA_DEC);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(illustrations, 7049)));
     SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(7048, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindowVisible(illustrations));

@@ -14,6 +14,7 @@
 #include "MoonDataPage.h"
 #include "MoonTableCommands.h"
 #include "MoonTables.h"
+#include "ResourceIds.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -136,7 +137,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(rts, 3220, "2024");
     SetText(rts, 3212, "1");
     SetText(rts, 3228, "3");
-    ClickButtonByCaption(rts, "Go");
+    ClickControl(rts, IDC_MOON_RTS_GO);
     EXPECT_EQ(ListLines(rts, 3230), MoonRiseTransitSetLines(2024, 1, 1, 3, 51.4772, 0, 0));
     // Regression pin (the clocks rounded to the minute); the native tests check them against the
     // Moon's place.
@@ -147,7 +148,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(ephem, 1420, "2024");
     SetText(ephem, 1412, "28");
     SetText(ephem, 1434, "3");
-    ClickButtonByCaption(ephem, "Go");
+    ClickControl(ephem, IDC_MOON_EPHEM_GO);
     EXPECT_EQ(ListLines(ephem, 1440), MoonEphemerisLines(2024, 2, 28, 3));
 
     HWND phase = g_hMoonPhase;
@@ -155,7 +156,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(phase, 3420, "2024");
     SetText(phase, 3410, "10");
     SetText(phase, 3426, "40");
-    ClickButtonByCaption(phase, "Go");
+    ClickControl(phase, IDC_MOON_PHASE_GO);
     const std::vector<std::string> phaseLines = ListLines(phase, 3428);
     ASSERT_EQ(phaseLines.size(), 4u + 2 * 40);
     EXPECT_EQ(phaseLines[6], "    2024/01/11\t8.4\xB0  Waning Crescent\t00.5%");
@@ -167,7 +168,7 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     HWND quarters = g_hMoonPhaseX;
     SelectMonth(quarters, 1520, 0, &ComboBox9Index);
     SetText(quarters, 5420, "2024");
-    ClickButtonByCaption(quarters, "Go");
+    ClickControl(quarters, IDC_QUARTERLY_GO);
     const std::vector<std::string> lines = ListLines(quarters, 5428);
     EXPECT_EQ(lines, MoonQuarterlyPhaseLines(2024, 1));
     ASSERT_EQ(lines.size(), 12u);
@@ -178,12 +179,12 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     SelectMonth(eclipses, 1520, 2, &ComboBox9Index);
     SetText(eclipses, 3320, "2095");
     SetText(eclipses, 3328, "12");
-    ClickButtonByCaption(eclipses, "Go");
+    ClickControl(eclipses, IDC_LUNAR_ECLIPSE_GO);
     EXPECT_EQ(ControlText(eclipses, 3328), "6");
     EXPECT_EQ(ListLines(eclipses, 3330), LunarEclipseLines(2095, 3, 6));
     SetText(eclipses, 3320, "2025");
     SetText(eclipses, 3328, "2");
-    ClickButtonByCaption(eclipses, "Go");
+    ClickControl(eclipses, IDC_LUNAR_ECLIPSE_GO);
     const std::vector<std::string> eclipseLines = ListLines(eclipses, 3330);
     // 2025 March to 2027 February: 2025 March 14 and September 7, 2026 March 3 and August 28, 2027
     // February 20, the last month of the span included.
@@ -195,10 +196,10 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     EXPECT_EQ(eclipseLines[4].substr(0, 20), "    2025/03/14\tTotal");
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
-    ClickButtonByCaption(quarters, "Lunar Phases");
+    ClickControl(quarters, IDC_QUARTERLY_LUNAR_PHASES);
     EXPECT_TRUE(IsWindowVisible(g_hLunarPhases));
     EXPECT_NE(SendDlgItemMessageA(g_hLunarPhases, 155, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
-    ClickButtonByCaption(g_hLunarPhases, "OK");
+    ClickControl(g_hLunarPhases, IDC_LUNAR_PHASES_OK);
     EXPECT_FALSE(IsWindowVisible(g_hLunarPhases));
 }
 
@@ -210,7 +211,7 @@ TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
     SetText(ephem, 1412, "29");
     SetText(ephem, 1434, "3");
     SendMessageA(GetDlgItem(ephem, 1440), LB_RESETCONTENT, 0, 0);
-    ClickButtonByCaption(ephem, "Go");
+    ClickControl(ephem, IDC_MOON_EPHEM_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Day: a whole number from 1 to 28"});
     EXPECT_TRUE(ListLines(ephem, 1440).empty()); // nothing computed for a day that does not exist
     EXPECT_EQ(ControlText(ephem, 1412), "29");
@@ -219,14 +220,14 @@ TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
     SetText(phase, 3420, "2024");
     SetText(phase, 3410, "10");
     SetText(phase, 3426, "45");
-    ClickButtonByCaption(phase, "Go");
+    ClickControl(phase, IDC_MOON_PHASE_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Number of Days: a whole number from 1 to 40"});
     EXPECT_EQ(ControlText(phase, 3426), "45");
 
     HWND quarters = g_hMoonPhaseX;
     SendMessageA(GetDlgItem(quarters, 5428), LB_RESETCONTENT, 0, 0);
     SetText(quarters, 5420, "1899");
-    ClickButtonByCaption(quarters, "Go");
+    ClickControl(quarters, IDC_QUARTERLY_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
     EXPECT_EQ(ControlText(quarters, 5420), "1899");
     EXPECT_TRUE(ListLines(quarters, 5428).empty());
@@ -237,7 +238,7 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     ShowWindow(g_hLunarCalendar, SW_SHOW);
     SelectMonth(g_hLunarCalendar, 7303, 0, &ComboBoxLunCalIndex);
     SetText(g_hLunarCalendar, 7306, "2024");
-    ClickButtonByCaption(g_hLunarCalendar, "Go");
+    ClickControl(g_hLunarCalendar, IDC_CALENDAR_GO);
     Pump(100);
     EXPECT_EQ(Lunar_Calendar_Flag, 1);
     EXPECT_TRUE(IsWindowVisible(g_hLunarCalendar));
@@ -262,10 +263,10 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     SetText(g_hLunarCalendar, 7306, "2101");
-    ClickButtonByCaption(g_hLunarCalendar, "Go");
+    ClickControl(g_hLunarCalendar, IDC_CALENDAR_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
     EXPECT_EQ(ControlText(g_hLunarCalendar, 7306), "2101");
-    ClickButtonByCaption(g_hLunarCalendar, "OK");
+    ClickControl(g_hLunarCalendar, IDC_CALENDAR_OK);
     EXPECT_EQ(Lunar_Calendar_Flag, 0);
     EXPECT_FALSE(IsWindowVisible(g_hLunarCalendar));
 }
@@ -312,7 +313,7 @@ TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)
     SelectMonth(g_hLunarLibration, 7603, 0, &ComboBoxJupitersMoonsIndex);
     SetText(g_hLunarLibration, 7331, "2024");
     SetText(g_hLunarLibration, 7333, "1");
-    ClickButtonByCaption(g_hLunarLibration, "Go");
+    ClickControl(g_hLunarLibration, IDC_LIBRATION_GO);
     Pump(100);
     EXPECT_TRUE(IsWindowVisible(g_hLunarLibration));
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -323,9 +324,9 @@ TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)
     SelectMonth(g_hLunarLibration, 7603, 1, &ComboBoxJupitersMoonsIndex);
     SetText(g_hLunarLibration, 7331, "2023");
     SetText(g_hLunarLibration, 7333, "29");
-    ClickButtonByCaption(g_hLunarLibration, "Go");
+    ClickControl(g_hLunarLibration, IDC_LIBRATION_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Day: a whole number from 1 to 28"});
     EXPECT_EQ(ControlText(g_hLunarLibration, 7333), "29");
-    ClickButtonByCaption(g_hLunarLibration, "OK");
+    ClickControl(g_hLunarLibration, IDC_LIBRATION_OK);
     EXPECT_FALSE(IsWindowVisible(g_hLunarLibration));
 }

@@ -12,6 +12,7 @@
 #include "PlanetMoons.h"
 #include "PlanetMoonsPainter.h"
 #include "PlanetTables.h"
+#include "ResourceIds.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -40,11 +41,11 @@ TEST(PlanetPages, EphemerisGoGivesTheTableLines)
     Type(g_hPlanetEphem, 1506, "2024");
     Type(g_hPlanetEphem, 1502, "7");
     Type(g_hPlanetEphem, 1532, "40");
-    ClickButtonByCaption(g_hPlanetEphem, "Go");
+    ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO);
     EXPECT_EQ(ListLines(g_hPlanetEphem, 1514), PlanetEphemerisLines(3, 7, 3, 2024, 40));
     EXPECT_TRUE(TakeMessageBoxes().empty());
     Type(g_hPlanetEphem, 1532, "45");
-    ClickButtonByCaption(g_hPlanetEphem, "Go");
+    ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Number of Days: a whole number from 1 to 40"));
     EXPECT_EQ(ControlText(g_hPlanetEphem, 1532), "45");
     EXPECT_EQ(ListLines(g_hPlanetEphem, 1514), PlanetEphemerisLines(3, 7, 3, 2024, 40)); // the list as it was
@@ -60,7 +61,7 @@ TEST(PlanetPages, EphemerisInvalidYearAndDay)
     Type(g_hPlanetEphem, 1502, "1");
     Type(g_hPlanetEphem, 1532, "2");
     SendDlgItemMessageA(g_hPlanetEphem, 1514, LB_RESETCONTENT, 0, 0);
-    ClickButtonByCaption(g_hPlanetEphem, "Go-2");
+    ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO_2);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year: a whole number from 1900 to 2100"));
     EXPECT_EQ(ControlText(g_hPlanetEphem, 1506), "1899");
     EXPECT_TRUE(ListLines(g_hPlanetEphem, 1514).empty());
@@ -68,7 +69,7 @@ TEST(PlanetPages, EphemerisInvalidYearAndDay)
     ComboBox9Index = 3; // April
     Type(g_hPlanetEphem, 1506, "2024");
     Type(g_hPlanetEphem, 1502, "31");
-    ClickButtonByCaption(g_hPlanetEphem, "Go-2");
+    ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO_2);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     EXPECT_TRUE(HasBox(boxes, "Invalid Day: a whole number from 1 to 30"));
     EXPECT_TRUE(ListLines(g_hPlanetEphem, 1514).empty()); // nothing computed for a date that does not exist
@@ -82,11 +83,11 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     PlanetPhenomenaDialogIsActive = 1;
     Type(g_hPlanetPhenomena, 3620, "2020");
     Type(g_hPlanetPhenomena, 3628, "3");
-    ClickButtonByCaption(g_hPlanetPhenomena, "Go");
+    ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_GO);
     EXPECT_EQ(ListLines(g_hPlanetPhenomena, 3630), PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 3));
     EXPECT_TRUE(IsChecked(g_hPlanetPhenomena, 3645));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(g_hPlanetPhenomena, 3636)));
-    ClickButtonByCaption(g_hPlanetPhenomena, "Stations");
+    ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_STATIONS);
     EXPECT_EQ(ListLines(g_hPlanetPhenomena, 3630), PlanetPhenomenaLines(2, PhenomenaStations, 2020, 3));
 
     ComboBox4Index = 4;
@@ -94,13 +95,13 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     Type(g_hPlanetRiseTransitSet, 3270, "2024");
     Type(g_hPlanetRiseTransitSet, 3262, "10");
     Type(g_hPlanetRiseTransitSet, 3278, "5");
-    ClickButtonByCaption(g_hPlanetRiseTransitSet, "Go");
+    ClickControl(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
     const RtsObserver greenwich{51.4772, 0.0, 0.0};
     EXPECT_EQ(ListLines(g_hPlanetRiseTransitSet, 3280), PlanetRiseTransitSetLines(4, 10, 6, 2024, 5, greenwich));
 
     Type(g_hEarthEquinoxSolstice, 3520, "2099");
     Type(g_hEarthEquinoxSolstice, 3528, "5");
-    ClickButtonByCaption(g_hEarthEquinoxSolstice, "Go");
+    ClickControl(g_hEarthEquinoxSolstice, IDC_EQUINOX_GO);
     EXPECT_EQ(ControlText(g_hEarthEquinoxSolstice, 3528), "2");
     EXPECT_EQ(ListLines(g_hEarthEquinoxSolstice, 3530), EquinoxSolsticeLines(2099, 2, 0.0));
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -120,7 +121,7 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     EXPECT_EQ(ControlText(g_hPlanetData, 1194), "51.4772 \xB0 N ");
 
     ComboBox4Index = 3;
-    ClickButtonByCaption(g_hPlanetData, "Select Planet");
+    ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
     lines = ListLines(g_hPlanetData, 4842);
     ASSERT_EQ(lines.size(), 28u); // no phase angle line for Jupiter
     EXPECT_EQ(lines[0], "Planet Name : Jupiter");
@@ -128,7 +129,7 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     Type(g_hPlanetData, 4810, "1800");
-    ClickButtonByCaption(g_hPlanetData, "Select Planet");
+    ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year: a whole number from 1900 to 2100"));
     EXPECT_EQ(ControlText(g_hPlanetData, 4810), "1800");
     EXPECT_FALSE(IsWindowVisible(g_hPlanetData));
@@ -136,7 +137,7 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
 
     Type(g_hPlanetData, 4810, std::to_string(kToday.year).c_str());
     Type(g_hPlanetData, 4818, "25");
-    ClickButtonByCaption(g_hPlanetData, "Select Planet");
+    ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hours: a number from 0 to 24"));
     EXPECT_EQ(ListLines(g_hPlanetData, 4842), lines); // the previous report stays
 }
@@ -150,7 +151,7 @@ TEST(PlanetPages, ReopenedDataPageListsThePlanetItShows)
     CalculatePlanetDataTableDlg(nullptr, nullptr);
     SendDlgItemMessageA(g_hPlanetData, 1501, CB_SETCURSEL, 3, 0);
     ComboBox4Index = 3;
-    ClickButtonByCaption(g_hPlanetData, "Select Planet");
+    ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
     ASSERT_EQ(ListLines(g_hPlanetData, 4842).at(0), "Planet Name : Jupiter");
 
     CalculatePlanetDataTableDlg(nullptr, nullptr);
@@ -263,28 +264,28 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     Type(g_hJupitersMoons, 7606, "2024");
     Type(g_hJupitersMoons, 7605, "14");
     Type(g_hJupitersMoons, 7608, "6");
-    ClickButtonByCaption(g_hJupitersMoons, "Go");
+    ClickControl(g_hJupitersMoons, IDC_JUPITER_GO);
     EXPECT_EQ(Jupiters_Moons_Flag, 1);
     EXPECT_NE(Sat[0].X, 0.0);
     EXPECT_EQ(CaptureClient(g_hJupitersMoons, "dialog_jupiter.bmp", 60, 100), RGB(0, 0, 0));
     Type(g_hSaturnsMoons, 7635, "2024");
     Type(g_hSaturnsMoons, 7634, "31"); // 31 July exists
     Type(g_hSaturnsMoons, 7636, "30");
-    ClickButtonByCaption(g_hSaturnsMoons, "Go");
+    ClickControl(g_hSaturnsMoons, IDC_SATURN_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hour: a whole number from 0 to 24"));
     EXPECT_EQ(ControlText(g_hSaturnsMoons, 7636), "30");
     Type(g_hSaturnsMoons, 7636, "24");
-    ClickButtonByCaption(g_hSaturnsMoons, "Go");
+    ClickControl(g_hSaturnsMoons, IDC_SATURN_GO);
     EXPECT_NE(Sat[7].X, 0.0);
     EXPECT_EQ(CaptureClient(g_hSaturnsMoons, "dialog_saturn.bmp", 60, 100), RGB(0, 0, 0));
     Type(g_hSaturnsRings, 7646, "2024");
     Type(g_hSaturnsRings, 7645, "31");
     ComboBoxJupitersMoonsIndex = 1; // 31 February
-    ClickButtonByCaption(g_hSaturnsRings, "Go");
+    ClickControl(g_hSaturnsRings, IDC_RINGS_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Day: a whole number from 1 to 29"));
     EXPECT_EQ(ControlText(g_hSaturnsRings, 7645), "31");
     Type(g_hSaturnsRings, 7645, "29");
-    ClickButtonByCaption(g_hSaturnsRings, "Go");
+    ClickControl(g_hSaturnsRings, IDC_RINGS_GO);
     EXPECT_EQ(CaptureClient(g_hSaturnsRings, "dialog_rings.bmp", 59, 140), RGB(50, 250, 250));
     Pump(300);
     for (HWND dialog : {g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings})
