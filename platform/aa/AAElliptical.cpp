@@ -72,6 +72,17 @@ CAA3DCoordinate Difference(const CAA3DCoordinate& a, const CAA3DCoordinate& b)
     return CAA3DCoordinate(a.X - b.X, a.Y - b.Y, a.Z - b.Z);
 }
 
+double Length(const CAA3DCoordinate& a)
+{
+    return std::sqrt(a.X * a.X + a.Y * a.Y + a.Z * a.Z);
+}
+
+// The point a fraction f of the way from a to b (f may pass 1 a little).
+CAA3DCoordinate Along(const CAA3DCoordinate& a, const CAA3DCoordinate& b, double f)
+{
+    return CAA3DCoordinate(a.X + (b.X - a.X) * f, a.Y + (b.Y - a.Y) * f, a.Z + (b.Z - a.Z) * f);
+}
+
 CAAEllipticalPlanetaryDetails Invalid()
 {
     CAAEllipticalPlanetaryDetails d;
@@ -124,24 +135,26 @@ CAAEllipticalPlanetaryDetails PlanetDetails(double JD, const PlanetSeries& serie
     CAAEllipticalPlanetaryDetails d;
     const CAA3DCoordinate earth = CAAEarth::RectangularCoordinates(JD);
 
-    // Light time: the planet is taken where it was when the light left it. The passes stop as
-    // soon as a new distance changes the time by less than 1e-9 day (0.1 ms): the planet already
-    // evaluated for the time before is kept, since a further evaluation would move it by less
-    // than 1e-10 AU.
-    CAA3DCoordinate planet = PlanetAt(series, JD);
+    // Light time: the planet is taken where it was when the light left it. The series are
+    // evaluated twice, at JD and at JD - tau1 (tau1 from the distance at JD); between those two
+    // instants the planet's path is a straight line to about 1e-11 AU (the line is exact at both
+    // ends and the settled time lies within 1e-5 day of tau1), so the light-time equation is
+    // settled on that line, to 1e-12 day, without evaluating the series again.
+    const CAA3DCoordinate now = PlanetAt(series, JD);
+    const double tau1 = CAAElliptical::DistanceToLightTime(Length(Difference(now, earth)));
+    const CAA3DCoordinate then = PlanetAt(series, JD - tau1);
+    CAA3DCoordinate planet = then;
     CAA3DCoordinate geocentric = Difference(planet, earth);
-    double distance = std::sqrt(geocentric.X * geocentric.X + geocentric.Y * geocentric.Y
-                                + geocentric.Z * geocentric.Z);
-    double tau = 0;
+    double distance = Length(geocentric);
+    double tau = tau1;
     for (int pass = 0; pass < 10; ++pass) {
         const double newTau = CAAElliptical::DistanceToLightTime(distance);
-        if (pass > 0 && std::fabs(newTau - tau) < 1e-9)
+        if (std::fabs(newTau - tau) < 1e-12)
             break;
         tau = newTau;
-        planet = PlanetAt(series, JD - tau);
+        planet = Along(now, then, tau / tau1);
         geocentric = Difference(planet, earth);
-        distance = std::sqrt(geocentric.X * geocentric.X + geocentric.Y * geocentric.Y
-                             + geocentric.Z * geocentric.Z);
+        distance = Length(geocentric);
     }
 
     const AASphericalPlace helio = AASphericalOf(planet);
