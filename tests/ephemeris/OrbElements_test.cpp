@@ -1,12 +1,4 @@
 #include "OrbElements.h"
-#include "OrbElements_Earth.h"
-#include "OrbElements_Jupiter.h"
-#include "OrbElements_Mars.h"
-#include "OrbElements_Mercury.h"
-#include "OrbElements_Neptune.h"
-#include "OrbElements_Saturn.h"
-#include "OrbElements_Uranus.h"
-#include "OrbElements_Venus.h"
 
 #include <gtest/gtest.h>
 
@@ -16,28 +8,15 @@
 
 namespace {
 
-struct Planet {
+struct PlanetRow {
     const char* name;
-    double (*a)(double);
-    double (*e)(double);
-    double (*i)(double);
-    double (*N)(double);
-    double (*p)(double);
-    double (*L)(double);
-    double (*w)(double, double, double);
-    double (*M)(double, double, double);
+    Planet planet;
 };
 
-#define PLANET(name, suffix)                                                                  \
-    Planet                                                                                    \
-    {                                                                                         \
-        name, semiMajor_a_##suffix, eccent_e_##suffix, inclin_i_##suffix, ascNode_N_##suffix, \
-            longPeri_p_##suffix, meanLong_L_##suffix, argPeri_w_##suffix, meanAnom_M_##suffix \
-    }
-
-const Planet kPlanets[8] = {
-    PLANET("Mercury", Merc), PLANET("Venus", Venu),  PLANET("Earth", Eart),  PLANET("Mars", Mars),
-    PLANET("Jupiter", Jupi), PLANET("Saturn", Satu), PLANET("Uranus", Uran), PLANET("Neptune", Nept),
+const PlanetRow kPlanetRows[8] = {
+    {"Mercury", Planet::Mercury}, {"Venus", Planet::Venus},     {"Earth", Planet::Earth},
+    {"Mars", Planet::Mars},       {"Jupiter", Planet::Jupiter}, {"Saturn", Planet::Saturn},
+    {"Uranus", Planet::Uranus},   {"Neptune", Planet::Neptune},
 };
 
 // The eight elements of one planet at one Julian day, called in the callers' order.
@@ -45,17 +24,18 @@ struct Elements {
     double a, e, i, N, p, L, w, M;
 };
 
-Elements ElementsAt(const Planet& planet, double jd)
+Elements ElementsAt(const PlanetRow& row, double jd)
 {
+    const Planet planet = row.planet;
     Elements el;
-    el.a = planet.a(jd);
-    el.e = planet.e(jd);
-    el.i = planet.i(jd);
-    el.N = planet.N(jd);
-    el.p = planet.p(jd);
-    el.L = planet.L(jd);
-    el.w = planet.w(jd, el.p, el.N);
-    el.M = planet.M(jd, el.L, el.p);
+    el.a = semiMajor_a(planet, jd);
+    el.e = eccent_e(planet, jd);
+    el.i = inclin_i(planet, jd);
+    el.N = ascNode_N(planet, jd);
+    el.p = longPeri_p(planet, jd);
+    el.L = meanLong_L(planet, jd);
+    el.w = argPeri_w(el.p, el.N);
+    el.M = meanAnom_M(el.L, el.p);
     return el;
 }
 
@@ -67,9 +47,9 @@ const double kNineDecimals = 5e-10 + 1e-12;
 void ExpectElementsAt(double jd, const Elements (&rows)[8], const Elements& tolerance)
 {
     for (int k = 0; k < 8; ++k) {
-        const Elements el = ElementsAt(kPlanets[k], jd);
+        const Elements el = ElementsAt(kPlanetRows[k], jd);
         const Elements& r = rows[k];
-        SCOPED_TRACE(kPlanets[k].name);
+        SCOPED_TRACE(kPlanetRows[k].name);
         EXPECT_NEAR(el.a, r.a, tolerance.a);
         EXPECT_NEAR(el.e, r.e, tolerance.e);
         EXPECT_NEAR(el.i, r.i, tolerance.i);
@@ -118,20 +98,20 @@ TEST(OrbElements, At2025January1)
 TEST(OrbElements, ReducedAnglesOverTwoCenturies)
 {
     // Mercury's mean longitude: 415 whole turns to add in 1900 and to take away in 2100.
-    EXPECT_NEAR(meanLong_L_Merc(2415020.5), 180.225149, kSixDecimals);
-    EXPECT_NEAR(meanLong_L_Merc(2488069.5), 324.277271, kSixDecimals);
+    EXPECT_NEAR(meanLong_L(Planet::Mercury, 2415020.5), 180.225149, kSixDecimals);
+    EXPECT_NEAR(meanLong_L(Planet::Mercury, 2488069.5), 324.277271, kSixDecimals);
     for (double jd = 2415020.5; jd <= 2488069.5; jd += 97.25) {
-        for (const Planet& planet : kPlanets) {
-            const Elements el = ElementsAt(planet, jd);
-            SCOPED_TRACE(planet.name);
+        for (const PlanetRow& row : kPlanetRows) {
+            const Elements el = ElementsAt(row, jd);
+            SCOPED_TRACE(row.name);
             for (double angle : {el.N, el.p, el.L, el.M}) {
                 ASSERT_GE(angle, 0.0) << jd;
                 ASSERT_LT(angle, 360.0) << jd;
             }
         }
-        ASSERT_EQ(inclin_i_Eart(jd), 0.0);
-        ASSERT_EQ(ascNode_N_Eart(jd), 0.0);
-        ASSERT_EQ(semiMajor_a_Merc(jd), 0.38709831);
+        ASSERT_EQ(inclin_i(Planet::Earth, jd), 0.0);
+        ASSERT_EQ(ascNode_N(Planet::Earth, jd), 0.0);
+        ASSERT_EQ(semiMajor_a(Planet::Mercury, jd), 0.38709831);
     }
 }
 
@@ -148,8 +128,8 @@ TEST(OrbElements, Reduce360ByWholeTurns)
         EXPECT_EQ(OrbElements::Reduce360(c.in), c.out) << c.in;
         EXPECT_FALSE(std::signbit(OrbElements::Reduce360(c.in))) << c.in;
     }
-    EXPECT_EQ(meanAnom_M_Eart(0.0, 100.466449, 102.937348), (100.466449 - 102.937348) + 360.0);
-    EXPECT_EQ(meanAnom_M_Merc(0.0, 10.0, 10.0), 0.0);
+    EXPECT_EQ(meanAnom_M(100.466449, 102.937348), (100.466449 - 102.937348) + 360.0);
+    EXPECT_EQ(meanAnom_M(10.0, 10.0), 0.0);
 }
 
 // A Julian day without a calendar date still returns; infinite and NaN angles come back NaN.
@@ -157,18 +137,31 @@ TEST(OrbElements, NonFiniteAndRemoteJulianDaysReturn)
 {
     const double inf = std::numeric_limits<double>::infinity();
     for (double jd : {inf, -inf, std::nan("")}) {
-        for (const Planet& planet : kPlanets) {
-            const Elements el = ElementsAt(planet, jd);
-            SCOPED_TRACE(planet.name);
+        for (const PlanetRow& row : kPlanetRows) {
+            const Elements el = ElementsAt(row, jd);
+            SCOPED_TRACE(row.name);
             EXPECT_TRUE(std::isnan(el.L)) << jd;
             EXPECT_TRUE(std::isnan(el.M)) << jd;
         }
-        EXPECT_EQ(ascNode_N_Eart(jd), 0.0);
+        EXPECT_EQ(ascNode_N(Planet::Earth, jd), 0.0);
     }
     for (double jd : {1e12, -1e12, 1e20, 1e300}) {
-        const double L = meanLong_L_Merc(jd);
+        const double L = meanLong_L(Planet::Mercury, jd);
         EXPECT_TRUE(std::isnan(L) || (L >= 0.0 && L < 360.0)) << jd;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A value outside the enumeration reads no table row: every element is NaN.
+TEST(OrbElements, APlanetOutsideTheTableGivesNaN)
+{
+    const MeanElements el = MeanElementsOf(static_cast<Planet>(kPlanetCount), 2451545.0);
+    for (double value : {el.a, el.e, el.i, el.N, el.p, el.L, el.w, el.M})
+        EXPECT_TRUE(std::isnan(value));
+    EXPECT_EQ(OrbElements::PolynomialsOf(static_cast<Planet>(-1)), nullptr);
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MainState.h"
-#include "OrbElements_Mercury.h"
-#include "OrbElements_Neptune.h"
+#include "OrbElements.h"
 #include "PlanetMeanElements.h"
 #include "UtcClock.h"
 
@@ -11,13 +10,13 @@ TEST(PlanetMeanElements, FillsTheElementsAndThePainterCopies)
 {
     const double jd = 2460676.5; // 0 h UT, 1 January 2025
     ComputeMeanElementsOfPlanets(jd);
-    EXPECT_EQ(Merc_semiMajor_a, semiMajor_a_Merc(jd));
-    EXPECT_EQ(Merc_argPeri_w, argPeri_w_Merc(jd, Merc_longPeri_p, Merc_ascNode_N));
-    EXPECT_EQ(Merc_meanAnom_M, meanAnom_M_Merc(jd, Merc_meanLong_L, Merc_longPeri_p));
+    EXPECT_EQ(Merc_semiMajor_a, semiMajor_a(Planet::Mercury, jd));
+    EXPECT_EQ(Merc_argPeri_w, argPeri_w(Merc_longPeri_p, Merc_ascNode_N));
+    EXPECT_EQ(Merc_meanAnom_M, meanAnom_M(Merc_meanLong_L, Merc_longPeri_p));
     EXPECT_EQ(aMercuryX, Merc_semiMajor_a);
     EXPECT_EQ(LMercuryX, Merc_meanLong_L);
-    EXPECT_EQ(eNeptuneX, eccent_e_Nept(jd));
-    EXPECT_EQ(ONeptuneX, ascNode_N_Nept(jd));
+    EXPECT_EQ(eNeptuneX, eccent_e(Planet::Neptune, jd));
+    EXPECT_EQ(ONeptuneX, ascNode_N(Planet::Neptune, jd));
     EXPECT_NEAR(aEarthX, 1.0, 1e-4);
     EXPECT_NEAR(aJupiterX, 5.2, 0.01);
     EXPECT_EQ(namePlanet, "Neptune");

@@ -2,28 +2,23 @@
 
 #include "MainState.h"
 
-#include "OrbElements_Earth.h"
-#include "OrbElements_Jupiter.h"
-#include "OrbElements_Mars.h"
-#include "OrbElements_Mercury.h"
-#include "OrbElements_Neptune.h"
-#include "OrbElements_Saturn.h"
-#include "OrbElements_Uranus.h"
-#include "OrbElements_Venus.h"
+#include "OrbElements.h"
 
-// One planet, named in namePlanet while it is computed: the six elements of date, then the
-// argument of perihelion from (jd, perihelion, node) and the mean anomaly from (jd, mean
-// longitude, perihelion).
+// One planet, named in namePlanet while it is computed: its eight elements of date into its
+// mean-element variables, then the six the painter draws from into its copies.
 #define CAELVEX_PLANET_ELEMENTS(S, Body)                                                           \
     namePlanet = #Body;                                                                            \
-    S##_semiMajor_a = semiMajor_a_##S(jd);                                                         \
-    S##_eccent_e = eccent_e_##S(jd);                                                               \
-    S##_inclin_i = inclin_i_##S(jd);                                                               \
-    S##_ascNode_N = ascNode_N_##S(jd);                                                             \
-    S##_longPeri_p = longPeri_p_##S(jd);                                                           \
-    S##_meanLong_L = meanLong_L_##S(jd);                                                           \
-    S##_argPeri_w = argPeri_w_##S(jd, S##_longPeri_p, S##_ascNode_N);                              \
-    S##_meanAnom_M = meanAnom_M_##S(jd, S##_meanLong_L, S##_longPeri_p);                           \
+    {                                                                                              \
+        const MeanElements el = MeanElementsOf(Planet::Body, jd);                                  \
+        S##_semiMajor_a = el.a;                                                                    \
+        S##_eccent_e = el.e;                                                                       \
+        S##_inclin_i = el.i;                                                                       \
+        S##_ascNode_N = el.N;                                                                      \
+        S##_longPeri_p = el.p;                                                                     \
+        S##_meanLong_L = el.L;                                                                     \
+        S##_argPeri_w = el.w;                                                                      \
+        S##_meanAnom_M = el.M;                                                                     \
+    }                                                                                              \
     a##Body##X = S##_semiMajor_a;                                                                  \
     e##Body##X = S##_eccent_e;                                                                     \
     i##Body##X = S##_inclin_i;                                                                     \
