@@ -88,25 +88,23 @@ void ComputeEphemeris(HWND dialog, int month)
     SetDlgItemTextA(dialog, kEquinoxEdit, equinox);
     SetFocus(GetDlgItem(dialog, kGo));
 
+    // The list is filled once: the title rows with the dated rows, or the title rows alone before
+    // the message that says why there are none.
     HWND list = GetDlgItem(dialog, kList);
     std::vector<std::string> lines = MinorPlanetEphemerisTitleRows(HeaderName);
-    FillTableList(list, lines);
-
-    {
-        const OrbitalElementsFile* file = LoadedOrbitalElements();
-        if (!file) {
-            Notice(dialog, kNothingLoaded);
-        } else {
-            std::vector<std::string> rows;
-            const apc::NumIntStatus status =
-                AppendMinorPlanetEphemerisRows(IntegrationElements(*file), start.year, start.month, start.day,
-                                               start.count, rows);
-            if (status == apc::NumInt_OK) {
-                lines.insert(lines.end(), rows.begin(), rows.end());
-                FillTableList(list, lines);
-            } else
-                CaelvexMessageBox(dialog, apc::NumIntStatusText(status), "Error", MB_OK | MB_ICONWARNING);
-        }
+    const OrbitalElementsFile* file = LoadedOrbitalElements();
+    if (!file) {
+        FillTableList(list, lines);
+        Notice(dialog, kNothingLoaded);
+    } else {
+        std::vector<std::string> rows;
+        const apc::NumIntStatus status = AppendMinorPlanetEphemerisRows(
+            IntegrationElements(*file), start.year, start.month, start.day, start.count, rows);
+        if (status == apc::NumInt_OK)
+            lines.insert(lines.end(), rows.begin(), rows.end());
+        FillTableList(list, lines);
+        if (status != apc::NumInt_OK)
+            CaelvexMessageBox(dialog, apc::NumIntStatusText(status), "Error", MB_OK | MB_ICONWARNING);
     }
     ShowWindow(dialog, SW_SHOW);
 }
