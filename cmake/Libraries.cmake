@@ -1,11 +1,15 @@
 # Helpers shared by the directory build files.
 
-# caelvex_portable_library(NAME DIR [EXCLUDE file...] [DEPS lib...])
+# caelvex_portable_library(NAME [EXCLUDE file...] [DEPS lib...] [PUBLIC_DEPS lib...])
 # A static library of every .cpp in the directory (new files join without editing a build file),
-# minus the files named in EXCLUDE. Headers are found from the directory itself. Each links
+# minus the files named in EXCLUDE. Its include folder is the directory itself: the headers there
+# are what it offers. Headers and tables only its own sources read sit in internal/, found by its
+# sources alone (and by its tests, which name it). DEPS are the libraries its sources use; they
+# reach no user of this one, which declares what it includes itself, so a header of an undeclared
+# library fails to compile. PUBLIC_DEPS are those its own headers include. Each links
 # platform_trig, so that its sines and cosines are the program's own in both builds.
 function(caelvex_portable_library name)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS;PUBLIC_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
@@ -13,24 +17,32 @@ function(caelvex_portable_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS} platform_trig)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/internal)
+      target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/internal)
+    endif()
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} platform_trig PRIVATE ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS} platform_trig)
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_DEPS} ${ARG_DEPS} platform_trig)
   endif()
 endfunction()
 
-# caelvex_unit_test(NAME DIR DEPS lib...)
+# caelvex_unit_test(NAME DIR DEPS lib... [INTERNAL dir...])
 # One GoogleTest executable of every .cpp in tests/DIR; each test case becomes a CTest test.
+# INTERNAL names library folders (from the top of the source tree) whose internal/ headers the
+# tests read, such as a coefficient table they check against its published source.
 function(caelvex_unit_test name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;INTERNAL" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
+  foreach(lib_dir IN LISTS ARG_INTERNAL)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/${lib_dir}/internal)
+  endforeach()
   target_compile_definitions(${name} PRIVATE
     CAELVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     CAELVEX_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${dir}/data")
