@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "DateChecks.h"
+#include "DateChecksReset.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "ChartLabelText.h"
-#include "DateChecks.h"
+#include "DateChecksReset.h"
 #include "EclipticChartNames.h"
 #include "MainState.h"
 #include "MinorPlanetFileMenu.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AnimationClock.h"
-#include "DateChecks.h"
+#include "DateChecksReset.h"
 #include "DialogProcedure.h"
 #include "MainState.h"
 #include "MainViewTexts.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "DateChecks.h"
+#include "DateChecksReset.h"
 #include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
