@@ -1,23 +1,51 @@
 // Planetary phenomena on a date: the 24 queries, almanac dates, the dating in dynamical time,
 // events at the year's ends, and independent answers of queries that share a cycle.
-#include "JupiterDateEvent.h"
-#include "MarsDateEvent.h"
-#include "MercuryDateEvent.h"
-#include "NeptuneDateEvent.h"
-#include "SaturnDateEvent.h"
-#include "UranusDateEvent.h"
-#include "VenusDateEvent.h"
+#include "PhenomenonDateEvent.h"
 
 #include "AADate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
 
-using Query = const char* (*)(double);
+using Ph = Phenomenon;
+
+// One query of the table: a planet and one of its phenomena.
+struct Query
+{
+  Planet planet;
+  Phenomenon phenomenon;
+  const char* operator()(double jd) const { return PlanetDateEvent(planet, phenomenon, jd); }
+};
+
+const Query MercuryInfConj = {Planet::Mercury, Ph::InferiorConjunction};
+const Query MercurySupConj = {Planet::Mercury, Ph::SuperiorConjunction};
+const Query MercuryWestElong = {Planet::Mercury, Ph::WesternElongation};
+const Query MercuryEastElong = {Planet::Mercury, Ph::EasternElongation};
+const Query VenusInfConj = {Planet::Venus, Ph::InferiorConjunction};
+const Query VenusSupConj = {Planet::Venus, Ph::SuperiorConjunction};
+const Query VenusWestElong = {Planet::Venus, Ph::WesternElongation};
+const Query VenusEastElong = {Planet::Venus, Ph::EasternElongation};
+const Query MarsConjunction = {Planet::Mars, Ph::Conjunction};
+const Query MarsOpposition = {Planet::Mars, Ph::Opposition};
+const Query MarsStation1 = {Planet::Mars, Ph::Station1};
+const Query MarsStation2 = {Planet::Mars, Ph::Station2};
+const Query JupiterConjunction = {Planet::Jupiter, Ph::Conjunction};
+const Query JupiterOpposition = {Planet::Jupiter, Ph::Opposition};
+const Query JupiterStation1 = {Planet::Jupiter, Ph::Station1};
+const Query JupiterStation2 = {Planet::Jupiter, Ph::Station2};
+const Query SaturnConjunction = {Planet::Saturn, Ph::Conjunction};
+const Query SaturnOpposition = {Planet::Saturn, Ph::Opposition};
+const Query SaturnStation1 = {Planet::Saturn, Ph::Station1};
+const Query SaturnStation2 = {Planet::Saturn, Ph::Station2};
+const Query UranusConjunction = {Planet::Uranus, Ph::Conjunction};
+const Query UranusOpposition = {Planet::Uranus, Ph::Opposition};
+const Query NeptuneConjunction = {Planet::Neptune, Ph::Conjunction};
+const Query NeptuneOpposition = {Planet::Neptune, Ph::Opposition};
 
 double JD0(long year, long month, long day)
 {
@@ -133,6 +161,42 @@ TEST(PlanetDateEvent, AYearOfQueries)
     }
     EXPECT_EQ(c.events, matches);
   }
+}
+
+// Each planet's rows come together in the order the orrery writes them (a regression pin of the
+// orrery's order); the Earth has none, and a phenomenon a planet has no query for answers "".
+TEST(PlanetDateEvent, EachPlanetsQueriesInTheOrrerysOrder)
+{
+  const struct { Planet planet; std::vector<std::string> texts; } rows[] = {
+    {Planet::Mercury, {"Mercury at Inferior Conjunction", "Mercury at Superior Conjunction",
+                       "Mercury at Western Elongation", "Mercury at Eastern Elongation"}},
+    {Planet::Venus, {"Venus at Inferior Conjunction", "Venus at Superior Conjunction",
+                     "Venus at Western Elongation", "Venus at Eastern Elongation"}},
+    {Planet::Earth, {}},
+    {Planet::Mars, {"Mars at Opposition", "Mars at Conjunction", "Mars at Station 1", "Mars at Station 2"}},
+    {Planet::Jupiter, {"Jupiter at Opposition", "Jupiter at Conjunction", "Jupiter at Station 1",
+                       "Jupiter at Station 2"}},
+    {Planet::Saturn, {"Saturn at Opposition", "Saturn at Conjunction", "Saturn at Station 1",
+                      "Saturn at Station 2"}},
+    {Planet::Uranus, {"Uranus at Opposition", "Uranus at Conjunction"}},
+    {Planet::Neptune, {"Neptune at Opposition", "Neptune at Conjunction"}},
+  };
+  for (const auto& row : rows)
+  {
+    const PhenomenonQueries queries = PhenomenonQueriesOf(row.planet);
+    std::vector<std::string> texts;
+    for (int k = 0; k < queries.count; ++k)
+    {
+      EXPECT_EQ(queries.first[k].body, row.planet);
+      texts.push_back(queries.first[k].text);
+    }
+    EXPECT_EQ(texts, row.texts) << PlanetIndex(row.planet);
+  }
+  EXPECT_EQ(PhenomenonQueriesOf(static_cast<Planet>(kPlanetCount)).count, 0);
+  const double marsOpposition = JD0(2003, 8, 28);
+  EXPECT_STREQ("Mars at Opposition", PlanetDateEvent(Planet::Mars, Ph::Opposition, marsOpposition));
+  EXPECT_STREQ("", PlanetDateEvent(Planet::Mars, Ph::EasternElongation, marsOpposition));
+  EXPECT_STREQ("", PlanetDateEvent(Planet::Earth, Ph::Opposition, marsOpposition));
 }
 
 }  // namespace

@@ -1,18 +1,11 @@
 // The orrery's orbit drawers: one common design (path, position, mark, name, day counter) with
-// the colours, texts and events of each body taken from a style table.
+// each body's colours and name from a style table and its phenomena from the ephemeris's table.
 #include "OrbitDrawers.h"
 
 #include "AADate.h"
 #include "DrawerHelpers.h"
-#include "EarthDateEvent.h"
-#include "JupiterDateEvent.h"
-#include "MarsDateEvent.h"
-#include "MercuryDateEvent.h"
-#include "NeptuneDateEvent.h"
 #include "OrreryProjection.h"
-#include "SaturnDateEvent.h"
-#include "UranusDateEvent.h"
-#include "VenusDateEvent.h"
+#include "PhenomenonDateEvent.h"
 #include "ViewTexts.h"
 
 namespace {
@@ -23,8 +16,6 @@ const COLORREF kPathBelow = RGB(140, 120, 20);
 const COLORREF kSunYellow = RGB(255, 255, 60);
 const COLORREF kTextGreen = RGB(0, 255, 0);
 
-typedef const char* (*DateEventQuery)(double JD);
-
 struct BodyStyle {
     const char* name;
     int markWidth;
@@ -33,7 +24,6 @@ struct BodyStyle {
     double boxLow, boxHigh;  // x bounds of the bright box around the view centre
     COLORREF above, below;
     COLORREF nameColour;
-    const DateEventQuery* events;  // phenomena of the body, null-terminated
 };
 
 void WriteText(HDC dc, double x, double y, const char* text, int length)
@@ -148,16 +138,16 @@ double DisplayedJulianDay(const OrreryDrawerArgs& head)
 }
 
 // One line per event of the displayed date, below the lines written before in the frame.
-void WriteEvents(HDC dc, const OrreryDrawerArgs& head, const DateEventQuery* events, int* msgLine)
+void WriteEvents(HDC dc, const OrreryDrawerArgs& head, PhenomenonQueries events, int* msgLine)
 {
-    if (!events || !msgLine)
+    if (events.count == 0 || !msgLine)
         return;
     Selected font(dc, CreateOrreryFont(12, 7));
     SetTextColor(dc, kTextGreen);
     const double jd = DisplayedJulianDay(head);
     int count = *msgLine;
-    for (const DateEventQuery* query = events; *query; ++query) {
-        const char* text = (*query)(jd);
+    for (int k = 0; k < events.count; ++k) {
+        const char* text = PhenomenonDateEvent(events.first[k], jd);
         if (!text || !*text)
             continue;
         ++count;
@@ -167,7 +157,7 @@ void WriteEvents(HDC dc, const OrreryDrawerArgs& head, const DateEventQuery* eve
 }
 
 int DrawBody(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, const BodyStyle& style,
-             int* msgLine, const char* name)
+             PhenomenonQueries events, int* msgLine, const char* name)
 {
     if (!head.hdcTarget)
         return 0;
@@ -187,46 +177,27 @@ int DrawBody(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, const 
     DrawMark(dc, p, view, style.markWidth, style.markColour, style.hidesBehindSun, markX, markY);
     if (head.nameTextFlag == 1) {
         WriteName(dc, name, style.nameColour, markX, markY);
-        WriteEvents(dc, head, style.events, msgLine);
+        WriteEvents(dc, head, events, msgLine);
     }
     return 0;
 }
 
-const DateEventQuery kMercuryEvents[] = {MercuryInfConj, MercurySupConj, MercuryWestElong,
-                                         MercuryEastElong, nullptr};
-const DateEventQuery kVenusEvents[] = {VenusInfConj, VenusSupConj, VenusWestElong, VenusEastElong,
-                                       nullptr};
-const DateEventQuery kMarsEvents[] = {MarsOpposition, MarsConjunction, MarsStation1, MarsStation2,
-                                      nullptr};
-const DateEventQuery kJupiterEvents[] = {JupiterOpposition, JupiterConjunction, JupiterStation1,
-                                         JupiterStation2, nullptr};
-const DateEventQuery kSaturnEvents[] = {SaturnOpposition, SaturnConjunction, SaturnStation1,
-                                        SaturnStation2, nullptr};
-const DateEventQuery kUranusEvents[] = {UranusOpposition, UranusConjunction, nullptr};
-const DateEventQuery kNeptuneEvents[] = {NeptuneOpposition, NeptuneConjunction, nullptr};
-
 // The planets' look, by planet (the Earth's row is empty: the Earth has its own drawer). The
 // outer planets' marks hide behind the Sun's square; Jupiter's bright box is shifted by one.
 const BodyStyle kPlanetStyles[kPlanetCount] = {
-    {"Mercury", 7, RGB(245, 227, 7), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen,
-     kMercuryEvents},
-    {"Venus", 7, RGB(239, 179, 15), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen,
-     kVenusEvents},
-    {nullptr, 0, 0, false, 0, 0, 0, 0, 0, nullptr},
-    {"Mars", 7, RGB(255, 0, 0), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen, kMarsEvents},
-    {"Jupiter", 9, RGB(219, 171, 40), false, -3.5, 8.0, kPathAbove, kPathBelow, kTextGreen,
-     kJupiterEvents},
-    {"Saturn", 8, RGB(251, 239, 94), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen,
-     kSaturnEvents},
-    {"Uranus", 8, RGB(52, 229, 176), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen,
-     kUranusEvents},
-    {"Neptune", 8, RGB(52, 194, 229), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen,
-     kNeptuneEvents},
+    {"Mercury", 7, RGB(245, 227, 7), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
+    {"Venus", 7, RGB(239, 179, 15), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
+    {nullptr, 0, 0, false, 0, 0, 0, 0, 0},
+    {"Mars", 7, RGB(255, 0, 0), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
+    {"Jupiter", 9, RGB(219, 171, 40), false, -3.5, 8.0, kPathAbove, kPathBelow, kTextGreen},
+    {"Saturn", 8, RGB(251, 239, 94), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
+    {"Uranus", 8, RGB(52, 229, 176), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
+    {"Neptune", 8, RGB(52, 194, 229), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
 };
 
 // The minor planet or comet: white mark, blue-green path, pink name, no phenomena.
 const BodyStyle kMinorPlanetStyle{"", 6, RGB(255, 255, 255), true, -4.5, 7.0, RGB(0, 200, 200),
-                                  RGB(0, 80, 200), RGB(255, 120, 120), nullptr};
+                                  RGB(0, 80, 200), RGB(255, 120, 120)};
 
 }  // namespace
 
@@ -237,14 +208,15 @@ int Planet_Orbit(Planet planet, const OrreryDrawerArgs& head, const OrbitElement
     if (index < 0 || index >= kPlanetCount || !kPlanetStyles[index].name)
         return 0;
     const BodyStyle& style = kPlanetStyles[index];
-    return DrawBody(head, orbit, style, msgLine, style.name);
+    return DrawBody(head, orbit, style, PhenomenonQueriesOf(planet), msgLine, style.name);
 }
 
 int Asteroid_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine,
                    const char* name)
 {
     (void)msgLine;  // the minor planet reports no phenomena
-    return DrawBody(head, orbit, kMinorPlanetStyle, nullptr, name ? name : "");
+    return DrawBody(head, orbit, kMinorPlanetStyle, PhenomenonQueries{nullptr, 0}, nullptr,
+                    name ? name : "");
 }
 
 // ---- Reference frame and Sun --------------------------------------------------------------------
