@@ -1,7 +1,8 @@
 // Commands of the Illustrations (390), Notes (392) and About Caelvex (374) dialogs.
 #include "HelpDialogsCommands.h"
 
-#include "DialogProcedure.h"
+#include "DialogIdioms.h"
+#include "FrameCalls.h"
 #include "HelpDialogsTexts.h"
 #include "LocationDialogs.h"
 #include "MainState.h"

@@ -2,17 +2,16 @@
 #include <string>
 
 #include "Conversions.h"
-#include "LocationConversionCommands.h"
 #include "DialogFields.h"
-#include "DialogProcedure.h"
+#include "DialogIdioms.h"
 #include "FormatNumber.h"
+#include "FrameCalls.h"
+#include "LocationConversionCommands.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
-#include "MoonTableCommands.h"
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
-#include "SunDataPageWin.h"
 #include "UtcClock.h"
 
 namespace {
@@ -76,32 +75,6 @@ void CheckHemisphereRadios(HWND dialog, int north, int south, int east, int west
     SetCheck(dialog, south, flags.latSouth == 1);
     SetCheck(dialog, east, flags.longEast == 1);
     SetCheck(dialog, west, flags.longWest == 1);
-}
-
-// The page's labels from its own latitude and longitude fields.
-void WriteDataPageLabels(HWND page)
-{
-    const HemisphereFlags flags = CurrentFlags();
-    SetField(page, IDC_DATA_LATITUDE_LABEL, LatitudeLabel(FieldText(page, IDC_DATA_LATITUDE), flags));
-    SetField(page, IDC_DATA_LONGITUDE_LABEL, LongitudeLabel(FieldText(page, IDC_DATA_LONGITUDE), flags));
-}
-
-void RecomputeDataPageInUse()
-{
-    if (planetdataflag == 1) {
-        moondataflag = sundataflag = 0;
-        WriteDataPageLabels(g_hPlanetData);
-        ClickButtonByCaption(g_hPlanetData, "Select Planet");
-    } else if (moondataflag == 1) {
-        sundataflag = planetdataflag = 0;
-        CopyRecordIntoReportTexts();
-        WriteDataPageLabels(g_hMoonData);
-        CalculateMoonDataTableDlg(hInst, g_hMoonData);
-    } else if (sundataflag == 1) {
-        planetdataflag = moondataflag = 0;
-        WriteDataPageLabels(g_hSunData);
-        RecomputeSunDataForItsFields();
-    }
 }
 
 INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
@@ -519,6 +492,13 @@ INT_PTR EquatorialEclipticCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_EQ_HELP: return ShowConversionHelp(dialog, kEquatorialEclipticHelpText, "Equatorial to Ecliptic Help");
     default: return kCommandNotHandled;
     }
+}
+
+void WriteDataPageLabels(HWND page)
+{
+    const HemisphereFlags flags = CurrentFlags();
+    SetField(page, IDC_DATA_LATITUDE_LABEL, LatitudeLabel(FieldText(page, IDC_DATA_LATITUDE), flags));
+    SetField(page, IDC_DATA_LONGITUDE_LABEL, LongitudeLabel(FieldText(page, IDC_DATA_LONGITUDE), flags));
 }
 
 void CopyRecordIntoReportTexts()

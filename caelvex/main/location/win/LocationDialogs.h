@@ -19,6 +19,9 @@ void RefreshViewsButJupitersMoons();
 // and the labels 1194 and 1195.
 void WriteLocationIntoDataPage(HWND page);
 
+// The page's labels 1194 and 1195 from its own latitude and longitude fields.
+void WriteDataPageLabels(HWND page);
+
 // "Change Location" of a data page: pageInUse (sundataflag, moondataflag or planetdataflag)
 // becomes the one flag set; the location of record goes into the report texts, into "Set
 // Location" (latitude 1554, longitude 1556, place 1566, time zone 1572, its radio buttons checked

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "BuiltInLists.h"
-#include "DialogProcedure.h"
-#include "FormatNumber.h"
 #include "DialogFields.h"
+#include "DialogIdioms.h"
+#include "FormatNumber.h"
+#include "FrameCalls.h"
 #include "MainState.h"
 #include "MinorPlanetEphemeris.h"
 #include "MinorPlanetFileMenu.h"

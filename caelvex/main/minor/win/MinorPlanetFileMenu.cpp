@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "DialogProcedure.h"
+#include "DialogIdioms.h"
 #include "FileDialogs.h"
 #include "FormatNumber.h"
-#include "MenuCommands.h"
+#include "FrameCalls.h"
 #include "MainState.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"

@@ -10,7 +10,6 @@
 #include "MainState.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
-#include "ViewPainters.h"
 
 namespace {
 

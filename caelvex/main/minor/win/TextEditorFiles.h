@@ -2,8 +2,7 @@
 // The file operations of the text dialogs: the Text Editor (dialog 376, edit 5004), and the Orbital
 // Data (394, edit 838) and Observation Log (395, edit 7406) dialogs, which nothing shows yet. Files
 // are loaded and saved whole, as raw text. One implementation serves the three; a TextFileDialog
-// row holds what sets each apart. DoFileOpenSave is declared with the painters (ViewPainters.h),
-// where the main window finds it.
+// row holds what sets each apart.
 #include <windows.h>
 
 #include <cstddef>
@@ -56,3 +55,6 @@ int SaveTextFileToCurrent(const TextFileDialog& files);
 int LoadFile(HWND window, const char* path);
 void TextEditorStartUpDlg(HINSTANCE instance, HWND window);
 int DoFileSave(HWND window);
+
+// Save As dialog for the Text Editor's text (save = 1).
+int DoFileOpenSave(HWND owner, int save);

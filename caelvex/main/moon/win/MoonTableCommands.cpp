@@ -11,12 +11,13 @@
 
 #include "DateChecks.h"
 #include "DateRules.h"
-#include "DialogProcedure.h"
+#include "DialogFields.h"
+#include "DialogIdioms.h"
 #include "FormatNumber.h"
+#include "FrameCalls.h"
 #include "LunarCalendar.h"
 #include "LunarLibration.h"
 #include "LunarPainters.h"
-#include "DialogFields.h"
 #include "MainState.h"
 #include "MoonDataPage.h"
 #include "MoonTables.h"
@@ -24,9 +25,9 @@
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "SkyViewDialogs.h"
 #include "TableList.h"
 #include "UtcClock.h"
-#include "ViewPainters.h"
 
 namespace {
 

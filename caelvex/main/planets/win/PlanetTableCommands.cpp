@@ -11,24 +11,24 @@
 #include <vector>
 
 #include "AADate.h"
+#include "Conversions.h"
 #include "DateChecks.h"
 #include "DateRules.h"
-#include "DialogProcedure.h"
 #include "DialogFields.h"
+#include "DialogIdioms.h"
+#include "FrameCalls.h"
 #include "MainState.h"
 #include "MoonTables.h"
-#include "Conversions.h"
 #include "ObserverLocation.h"
-#include "PageInitialisers.h"
 #include "PlanetDataPage.h"
 #include "PlanetMoons.h"
 #include "PlanetMoonsPainter.h"
 #include "PlanetTables.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "SkyViewDialogs.h"
 #include "TableList.h"
 #include "UtcClock.h"
-#include "ViewPainters.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "DateChecks.h"
 #include "DateChecksReset.h"
-#include "DialogProcedure.h"
+#include "DialogIdioms.h"
 #include "FormatNumber.h"
 #include "MainState.h"
 #include "ShellServices.h"

@@ -5,15 +5,14 @@
 #include <string>
 
 #include "DateRules.h"
-#include "SkyViewCommands.h"
 #include "DialogFields.h"
-#include "DialogProcedure.h"
+#include "DialogIdioms.h"
 #include "MainState.h"
 #include "ShellServices.h"
 #include "SkyStarList.h"
+#include "SkyViewCommands.h"
 #include "SkyViewDialogs.h"
 #include "UtcClock.h"
-#include "ViewPainters.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
 #include "UtcClock.h"
-#include "ViewPainters.h"
 
 namespace {
 

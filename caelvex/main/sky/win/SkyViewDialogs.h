@@ -1,9 +1,12 @@
 #pragma once
 // Painting of the two chart dialogs: the Ecliptic View (301) and the Ecliptic - Equator View (398).
-// Projection_View, Sky_View and Sky_View_X are declared in ViewPainters.h.
 #include <windows.h>
 
 #include "SkyEclipticView.h"
+
+// Draw the "Ecliptic View" (dialog 301) and the "Ecliptic - Equator View" (dialog 398).
+int Projection_View(HWND dialog, HDC unused);
+int Sky_View(HWND dialog, HDC unused);
 
 // What one painting of the Ecliptic View marks on its chart.
 struct EclipticViewMarks {

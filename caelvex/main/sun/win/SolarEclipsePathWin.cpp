@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "DialogProcedure.h"
+#include "DialogIdioms.h"
 #include "MainState.h"
 #include "ResourceIds.h"
+#include "SkyViewDialogs.h"
 #include "SolarEclipsePath.h"
-#include "ViewPainters.h"
 
 namespace {
 

@@ -7,12 +7,11 @@
 
 #include "Conversions.h"
 #include "DialogFields.h"
-#include "TableList.h"
 #include "FormatNumber.h"
 #include "MainState.h"
-#include "PageInitialisers.h"
 #include "ResourceIds.h"
 #include "SunDataPage.h"
+#include "TableList.h"
 #include "UtcClock.h"
 
 namespace {

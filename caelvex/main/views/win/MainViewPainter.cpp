@@ -5,12 +5,13 @@
 
 #include "AnimationClock.h"
 #include "DateChecksReset.h"
-#include "DialogProcedure.h"
+#include "DialogIdioms.h"
 #include "MainState.h"
+#include "MainViewPainter.h"
 #include "MainViewTexts.h"
 #include "OrbitDrawers.h"
+#include "SkyViewDialogs.h"
 #include "SkyViewPainter.h"
-#include "ViewPainters.h"
 #include "ViewTexts.h"
 
 // ---- State of the painter (process-wide) --------------------------------------------------------

@@ -6,11 +6,12 @@
 
 #include "DateChecksReset.h"
 #include "DialogFields.h"
-#include "DialogProcedure.h"
+#include "DialogIdioms.h"
 #include "FormatNumber.h"
+#include "FrameCalls.h"
 #include "MainState.h"
-#include "ResourceIds.h"
 #include "OrreryControls.h"
+#include "ResourceIds.h"
 #include "ShellServices.h"
 #include "UtcClock.h"
 

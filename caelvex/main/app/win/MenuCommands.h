@@ -9,4 +9,4 @@ void ShowHelpAboutFPADlg(HINSTANCE instance, HWND window);
 void ShowHelpNotes(HINSTANCE instance, HWND window);
 
 // Orbits, "Orbiting Planets": the orrery view at its default scale.
-void ShowOrbitingPlanetsView(HWND window);
+void SelectOrbitingPlanetsView(HWND window);

@@ -29,9 +29,6 @@ namespace {
 
 // Controls the frame looks at in every dialog.
 
-// The sender's check state of the last WM_COMMAND (only the Select Planets boxes read it).
-int g_senderCheckState = 0;
-
 struct ListHandle {
     HWND* variable;
     HWND* dialog; // nullptr: the receiving dialog
@@ -116,10 +113,7 @@ void RunPrologue(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         if (OrbSpeed == 0.005)
             SendDlgItemMessageA(dialog, IDC_SPEED_DEFAULT, BM_SETCHECK, BST_CHECKED, 0);
     }
-    // Only WM_COMMAND carries a control handle in lParam.
-    g_senderCheckState = 0;
-    if (message == WM_COMMAND && lParam != 0)
-        g_senderCheckState = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), BM_GETCHECK, 0, 0));
+    NoteSenderCheckState(message, lParam);
 }
 
 // Commits a date typed into a date dialog to the simulation date.
@@ -373,85 +367,9 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     return result;
 }
 
-int SenderCheckState()
-{
-    return g_senderCheckState;
-}
-
-void ClickButtonByCaption(HWND dialog, const char* caption)
-{
-    ButtonHandle = dialog ? FindWindowExA(dialog, nullptr, "Button", caption) : nullptr;
-    if (!ButtonHandle)
-        return;
-    RECT area;
-    GetClientRect(ButtonHandle, &area);
-    if (!IsRectEmpty(&area)) {
-        SendMessageA(ButtonHandle, BM_CLICK, 0, 0);
-        return;
-    }
-    // A button of no size never sees the simulated mouse release inside itself, so BM_CLICK
-    // would not reach its command; it notifies its dialog the way a click would.
-    if (IsWindowEnabled(ButtonHandle))
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ButtonHandle), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(ButtonHandle));
-}
-
-void RefreshOpenViews()
-{
-    if (Ecliptic_View_Flag == 1) {
-        ShowWindow(g_hEclipticProjection, SW_HIDE);
-        Projection_View(g_hEclipticProjection, nullptr);
-        ShowWindow(g_hEclipticProjection, SW_SHOW);
-    }
-    if (Sky_View_Flag == 1)
-        Sky_View(g_hSkyView, nullptr);
-    if (Lunar_Calendar_Flag == 1) {
-        ShowWindow(g_hLunarCalendar, SW_HIDE);
-        ClickButtonByCaption(g_hLunarCalendar, "Go");
-        ShowWindow(g_hLunarCalendar, SW_SHOW);
-        ClickButtonByCaption(g_hLunarCalendar, "Go");
-    }
-    if (Jupiters_Moons_Flag == 1) {
-        ShowWindow(g_hJupitersMoons, SW_HIDE);
-        ClickButtonByCaption(g_hJupitersMoons, "Go");
-        ShowWindow(g_hJupitersMoons, SW_SHOW);
-        ClickButtonByCaption(g_hJupitersMoons, "Go");
-    }
-}
-
 void ResetDialog(HWND dialog)
 {
     if (dialog)
         SendMessageA(dialog, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
 }
 
-void RememberComboSelection(int* indexVariable, WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)
-        return;
-    *indexVariable = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
-}
-
-int CheckYearRange(HWND dialog, int yearEditId, int year)
-{
-    if (IsYearInRange(year))
-        return year;
-    CaelvexMessageBox(dialog, "Invalid Year", "Notice", MB_OK | MB_ICONINFORMATION);
-    const int thisYear = TodayUtc().year;
-    char text[16];
-    FormatNumber(thisYear, KeepNotation, 0, text);
-    SetDlgItemTextA(dialog, yearEditId, text);
-    ShowWindow(dialog, SW_HIDE);
-    ShowWindow(dialog, SW_SHOW);
-    return thisYear;
-}
-
-int CheckYearRange(HWND dialog, int yearEditId)
-{
-    char text[19] = "";
-    GetDlgItemTextA(dialog, yearEditId, text, sizeof text);
-    int year = 0;
-    if (!ParseYearText(text, &year))
-        year = 0; // a number beyond any int is out of range as well
-    return CheckYearRange(dialog, yearEditId, year);
-}

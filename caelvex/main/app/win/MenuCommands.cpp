@@ -507,7 +507,7 @@ void HelpIllustrations(HWND window)
 
 } // namespace
 
-void ShowOrbitingPlanetsView(HWND window)
+void SelectOrbitingPlanetsView(HWND window)
 {
     OrbitingPlanetsView(window);
 }

@@ -9,12 +9,15 @@
 // the page is shown. The data pages (Sun, Moon, Planet Data) compute their reports themselves.
 #include <windows.h>
 
+#include "MoonTableCommands.h"
+#include "PlanetTableCommands.h"
+#include "SunDataPageWin.h"
+
 typedef void (*PageInitialiser)(HINSTANCE instance, HWND window);
 
-// Data pages (each sets its own data-page flag to 1 and the two others to 0).
-void CalculateSunDataTableDlg(HINSTANCE instance, HWND window);    // SunDataPageWin.cpp
-void CalculateMoonDataX(HINSTANCE instance, HWND window);          // the Moon Data page
-void CalculatePlanetDataTableDlg(HINSTANCE instance, HWND window); // the Planet Data page
+// Data pages (each sets its own data-page flag to 1 and the two others to 0):
+// CalculateSunDataTableDlg, CalculateMoonDataX and CalculatePlanetDataTableDlg, each declared by
+// its domain.
 
 // The other pages: today's date into the page, then "Go" (PageInitialisers.cpp).
 void CalculateSunRiseTransitSetDlg(HINSTANCE instance, HWND window);

@@ -9,6 +9,7 @@
 #include "Convert_to_Julian.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
+#include "FrameConnections.h"
 #include "MainState.h"
 #include "MenuCommands.h"
 #include "MinorPlanetFileMenu.h"
@@ -465,6 +466,7 @@ bool RegisterMainWindowClass(HINSTANCE instance)
 HWND StartCaelvex(HINSTANCE instance, int showCommand)
 {
     hInst = instance;
+    ConnectFrameCalls();
     if (!RegisterMainWindowClass(instance))
         return nullptr;
     HWND window = CreateWindowExA(0, szClassName, "Caelvex",

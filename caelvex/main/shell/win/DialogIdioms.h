@@ -1,18 +1,10 @@
 #pragma once
-// The one dialog procedure of Caelvex and the idioms its commands share.
+// Idioms the dialog commands of every domain share.
 #include <windows.h>
-
-INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Runs the command of the dialog's button whose text is caption (hidden dialogs and buttons
 // included); keeps the button in ButtonHandle, NULL when none has that caption.
 void ClickButtonByCaption(HWND dialog, const char* caption);
-
-// Repaints the open view dialogs after a change of the date, the location or a view setting.
-void RefreshOpenViews();
-
-// Runs the dialog reset for dialog (the same routine as its creation).
-void ResetDialog(HWND dialog);
 
 // The command of a combo box that keeps the user's selection: on CBN_SELCHANGE only.
 void RememberComboSelection(int* indexVariable, WPARAM wParam, LPARAM lParam);
@@ -28,6 +20,6 @@ int CheckYearRange(HWND dialog, int yearEditId);
 // The check state (BM_GETCHECK) of the control that sent the WM_COMMAND being handled; 0 for
 // other messages.
 int SenderCheckState();
-
-// The reset routine of every dialog (WM_INITDIALOG).
-void ResetDialogControls(HWND dialog);
+// Notes the sender's check state of a message as it arrives (the dialog procedure does this
+// before any command runs).
+void NoteSenderCheckState(UINT message, LPARAM lParam);

@@ -1,0 +1,63 @@
+#include "FrameConnections.h"
+
+#include "DialogIdioms.h"
+#include "FrameCalls.h"
+#include "LocationDialogs.h"
+#include "MainState.h"
+#include "MenuCommands.h"
+#include "MoonTableCommands.h"
+#include "SkyViewDialogs.h"
+#include "SunDataPageWin.h"
+
+namespace {
+
+// The view dialogs that show the date: the Ecliptic View, the Sky View, the Lunar Calendar and
+// Jupiter's Moons.
+void RepaintOpenViews()
+{
+    if (Ecliptic_View_Flag == 1) {
+        ShowWindow(g_hEclipticProjection, SW_HIDE);
+        Projection_View(g_hEclipticProjection, nullptr);
+        ShowWindow(g_hEclipticProjection, SW_SHOW);
+    }
+    if (Sky_View_Flag == 1)
+        Sky_View(g_hSkyView, nullptr);
+    if (Lunar_Calendar_Flag == 1) {
+        ShowWindow(g_hLunarCalendar, SW_HIDE);
+        ClickButtonByCaption(g_hLunarCalendar, "Go");
+        ShowWindow(g_hLunarCalendar, SW_SHOW);
+        ClickButtonByCaption(g_hLunarCalendar, "Go");
+    }
+    if (Jupiters_Moons_Flag == 1) {
+        ShowWindow(g_hJupitersMoons, SW_HIDE);
+        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        ShowWindow(g_hJupitersMoons, SW_SHOW);
+        ClickButtonByCaption(g_hJupitersMoons, "Go");
+    }
+}
+
+// The data page in use after a change of the observer's location.
+void RecomputeLocationDataPage()
+{
+    if (planetdataflag == 1) {
+        moondataflag = sundataflag = 0;
+        WriteDataPageLabels(g_hPlanetData);
+        ClickButtonByCaption(g_hPlanetData, "Select Planet");
+    } else if (moondataflag == 1) {
+        sundataflag = planetdataflag = 0;
+        CopyRecordIntoReportTexts();
+        WriteDataPageLabels(g_hMoonData);
+        CalculateMoonDataTableDlg(hInst, g_hMoonData);
+    } else if (sundataflag == 1) {
+        planetdataflag = moondataflag = 0;
+        WriteDataPageLabels(g_hSunData);
+        RecomputeSunDataForItsFields();
+    }
+}
+
+} // namespace
+
+void ConnectFrameCalls()
+{
+    InstallFrameCalls({RepaintOpenViews, SelectOrbitingPlanetsView, RecomputeLocationDataPage});
+}

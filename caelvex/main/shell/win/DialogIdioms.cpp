@@ -1,0 +1,79 @@
+#include "DialogIdioms.h"
+
+#include "DateRules.h"
+#include "FormatNumber.h"
+#include "MainState.h"
+#include "ShellServices.h"
+#include "UtcClock.h"
+
+namespace {
+
+// The sender's check state of the last WM_COMMAND (only the Select Planets boxes read it).
+int g_senderCheckState = 0;
+
+} // namespace
+
+void NoteSenderCheckState(UINT message, LPARAM lParam)
+{
+    // Only WM_COMMAND carries a control handle in lParam.
+    g_senderCheckState = 0;
+    if (message == WM_COMMAND && lParam != 0)
+        g_senderCheckState = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), BM_GETCHECK, 0, 0));
+}
+
+int SenderCheckState()
+{
+    return g_senderCheckState;
+}
+
+void ClickButtonByCaption(HWND dialog, const char* caption)
+{
+    ButtonHandle = dialog ? FindWindowExA(dialog, nullptr, "Button", caption) : nullptr;
+    if (!ButtonHandle)
+        return;
+    RECT area;
+    GetClientRect(ButtonHandle, &area);
+    if (!IsRectEmpty(&area)) {
+        SendMessageA(ButtonHandle, BM_CLICK, 0, 0);
+        return;
+    }
+    // A button of no size never sees the simulated mouse release inside itself, so BM_CLICK
+    // would not reach its command; it notifies its dialog the way a click would.
+    if (IsWindowEnabled(ButtonHandle))
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ButtonHandle), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(ButtonHandle));
+}
+
+
+void RememberComboSelection(int* indexVariable, WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)
+        return;
+    *indexVariable = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
+}
+
+
+int CheckYearRange(HWND dialog, int yearEditId, int year)
+{
+    if (IsYearInRange(year))
+        return year;
+    CaelvexMessageBox(dialog, "Invalid Year", "Notice", MB_OK | MB_ICONINFORMATION);
+    const int thisYear = TodayUtc().year;
+    char text[16];
+    FormatNumber(thisYear, KeepNotation, 0, text);
+    SetDlgItemTextA(dialog, yearEditId, text);
+    ShowWindow(dialog, SW_HIDE);
+    ShowWindow(dialog, SW_SHOW);
+    return thisYear;
+}
+
+
+int CheckYearRange(HWND dialog, int yearEditId)
+{
+    char text[19] = "";
+    GetDlgItemTextA(dialog, yearEditId, text, sizeof text);
+    int year = 0;
+    if (!ParseYearText(text, &year))
+        year = 0; // a number beyond any int is out of range as well
+    return CheckYearRange(dialog, yearEditId, year);
+}
