@@ -26,17 +26,8 @@ struct Elements {
 
 Elements ElementsAt(const PlanetRow& row, double jd)
 {
-    const Planet planet = row.planet;
-    Elements el;
-    el.a = semiMajor_a(planet, jd);
-    el.e = eccent_e(planet, jd);
-    el.i = inclin_i(planet, jd);
-    el.N = ascNode_N(planet, jd);
-    el.p = longPeri_p(planet, jd);
-    el.L = meanLong_L(planet, jd);
-    el.w = argPeri_w(el.p, el.N);
-    el.M = meanAnom_M(el.L, el.p);
-    return el;
+    const MeanElements el = MeanElementsOf(row.planet, jd);
+    return Elements{el.a, el.e, el.i, el.N, el.p, el.L, el.w, el.M};
 }
 
 // Rounded to the last digit shown: half a unit of it, plus room for the double's own rounding.
