@@ -7,7 +7,8 @@
 # sources alone (and by its tests, which name it). DEPS are the libraries its sources use; they
 # reach no user of this one, which declares what it includes itself, so a header of an undeclared
 # library fails to compile. PUBLIC_DEPS are those its own headers include. Each links
-# platform_trig, so that its sines and cosines are the program's own in both builds.
+# platform_trig, so that its sines and cosines are the program's own in both builds, and passes on
+# platform_constants, the one definition of pi, which every library, program and test may include.
 function(caelvex_portable_library name)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS;PUBLIC_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -20,11 +21,11 @@ function(caelvex_portable_library name)
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/internal)
       target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/internal)
     endif()
-    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} platform_trig PRIVATE ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} platform_trig platform_constants PRIVATE ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_DEPS} ${ARG_DEPS} platform_trig)
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_DEPS} ${ARG_DEPS} platform_trig platform_constants)
   endif()
 endfunction()
 

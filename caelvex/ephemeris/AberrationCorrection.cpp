@@ -1,10 +1,10 @@
 #include "AberrationCorrection.h"
+#include "MathConstants.h"
 
 #include <cmath>
 
 namespace {
 
-const double kPi = 3.141592653589793;
 
 // The constant of aberration, the eccentricity of the Earth's orbit and the longitude of its
 // perihelion (radians) for a Julian day.

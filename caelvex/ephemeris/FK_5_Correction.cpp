@@ -1,10 +1,10 @@
 #include "FK_5_Correction.h"
+#include "MathConstants.h"
 
 #include <cmath>
 
 namespace {
 
-const double kPi = 3.141592653589793;
 
 double ArcsecondsToRadians(double arcseconds)
 {

@@ -1,10 +1,11 @@
 #include "KeplersEqn.h"
+#include "MathConstants.h"
 
 #include <cmath>
 
 namespace KeplersEqn {
 
-const double PI = 3.141592653589793;
+const double PI = kPi;
 
 namespace {
 

@@ -3,13 +3,15 @@
 // must not meet the program's own globals or the macros of <windows.h>.
 #pragma once
 
+#include "MathConstants.h"
+
 namespace apc {
 
-const double pi = 3.141592653589793;
-const double pi2 = 6.283185307179586;
-const double Rad = 0.017453292519943295;   // radians per degree
-const double Deg = 57.29577951308232;      // degrees per radian
-const double Arcs = 206264.80624709636;    // arcseconds per radian
+const double pi = kPi;
+const double pi2 = 2 * kPi;
+const double Rad = kPi / 180;            // radians per degree
+const double Deg = 180 / kPi;            // degrees per radian
+const double Arcs = 648000 / kPi;        // arcseconds per radian
 
 const double R_Earth = 6378.137;  // km
 const double R_Sun = 696000.0;    // km

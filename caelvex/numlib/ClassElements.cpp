@@ -7,13 +7,12 @@
 
 #include "OrbitPrograms.h"
 #include "PosVel.h"
+#include "MathConstants.h"
 
 namespace apc {
 
 namespace {
 
-const double Q1zz = 0.0174532925;   // degrees to radians of the orbit programs
-const double PIzz = 3.1415926536;
 // Below these relative sizes the node vector or the eccentricity vector carries no direction.
 const double DegenerateNode = 1e-10;
 const double DegenerateEcc = 1e-10;
@@ -87,7 +86,7 @@ int ClassElements(std::ostream& out, std::istream& in, double obliquity, std::st
     out << "\n" << std::endl;
 
     out << "*** REDUCTION TO ECLIPTIC IF REQUIRED ***" << std::endl;
-    const double eps = obliquity * Q1zz;
+    const double eps = obliquity * Q1z;
     const double ce = std::cos(eps), se = std::sin(eps);
     const double R[4] = {0, x, y * ce + z * se, z * ce - y * se};
     const double V[4] = {0, vx, vy * ce + vz * se, vz * ce - vy * se};
@@ -111,7 +110,7 @@ int ClassElements(std::ostream& out, std::istream& in, double obliquity, std::st
     out << "\n*** ELEMENTS I, OO, AND W ***" << std::endl;
     Elements6 el = {0, e, 0, 0, 0, 0, 0, OrbitElliptic, "A", "MM"};
     const double h = FNMG2(H[1], H[2], H[3]);
-    el.i = FNACN2(H[3] / h) / Q1zz;
+    el.i = FNACN2(H[3] / h) / Q1z;
     double nn = FNMG2(NN[1], NN[2], NN[3]);
     const bool inEcliptic = nn <= DegenerateNode * h;
     if (inEcliptic) {
@@ -120,7 +119,7 @@ int ClassElements(std::ostream& out, std::istream& in, double obliquity, std::st
         NN[2] = 0;
         nn = 1;
     }
-    el.node = FNACN2(NN[1] / nn) / Q1zz;
+    el.node = FNACN2(NN[1] / nn) / Q1z;
     if (NN[2] < 0) el.node = 360 - el.node;
     const bool circular = e <= DegenerateEcc;
     double xb, yb;
@@ -135,10 +134,10 @@ int ClassElements(std::ostream& out, std::istream& in, double obliquity, std::st
         yb = FNDP2(R[1], R[2], R[3], m1, m2, m3);
     } else {
         if (inEcliptic) {
-            el.w = FNACN2(E[1] / e) / Q1zz;
+            el.w = FNACN2(E[1] / e) / Q1z;
             if (E[2] * H[3] < 0) el.w = 360 - el.w;
         } else {
-            el.w = FNACN2(FNDP2(NN[1], NN[2], NN[3], E[1], E[2], E[3]) / (e * nn)) / Q1zz;
+            el.w = FNACN2(FNDP2(NN[1], NN[2], NN[3], E[1], E[2], E[3]) / (e * nn)) / Q1z;
             if (E[3] < 0) el.w = 360 - el.w;
         }
         xb = (p - r) / e;
@@ -176,10 +175,11 @@ int ClassElements(std::ostream& out, std::istream& in, double obliquity, std::st
         const double b = (1 / alpha) * std::sqrt(1 - e * e);
         const double cx = alpha * xb + e;
         const double sx = yb / b;
-        const double Ecc = ArcFromCosSin(cx, sx, Q1zz);
+        const double Ecc = ArcFromCosSin(cx, sx, Q1z);
         const double Me = Ecc - sx * e;
-        el.time = Me / Q1zz;
-        el.period = (2 * PIzz / k) * std::sqrt(1 / (alpha * mass * alpha * alpha));
+        el.time = Me / Q1z;
+        // Pi to 10 decimals, as the orbit programs were written.
+        el.period = (2 * kPiTo10Decimals / k) * std::sqrt(1 / (alpha * mass * alpha * alpha));
     }
     if (!AllFinite(el)) return OrbitNotFinite;
 

@@ -11,6 +11,7 @@
 #include "OrbitPrograms.h"
 #include "PosVel.h"
 #include "spa.h"
+#include "MathConstants.h"
 
 namespace apc {
 
@@ -37,8 +38,7 @@ bool SunVector(double JD, double* RR)
     s.atmos_refract = 0.5667;
     s.function = SPA_ALL;
     if (spa_calculate(&s) != SPA_OK) return false;
-    const double pi = 3.141592653589793;
-    const double a = s.alpha * pi / 180, d = s.delta * pi / 180;
+    const double a = s.alpha * kPi / 180, d = s.delta * kPi / 180;
     RR[1] = s.r * std::cos(d) * std::cos(a);
     RR[2] = s.r * std::cos(d) * std::sin(a);
     RR[3] = s.r * std::sin(d);

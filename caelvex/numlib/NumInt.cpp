@@ -18,6 +18,7 @@
 #include "APC_PrecNut.h"
 #include "APC_Sun.h"
 #include "APC_Time.h"
+#include "MathConstants.h"
 
 namespace apc {
 
@@ -315,7 +316,7 @@ NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month
     if (!(std::fabs(MjdStart - Mjd0) <= NumIntMaxSpanDays && std::fabs(MjdLast - Mjd0) <= NumIntMaxSpanDays))
         return NumInt_TooFarFromEpoch;
 
-    const double toRad = 0.0174532925;
+    const double toRad = kRadiansPerDegreeTo10Decimals;
     const Mat3D PQR = PrecMatrix_Ecl(T_eqx, 0.0) *
                       GaussVec(elements.Omega * toRad, elements.i * toRad, elements.omega * toRad);
     const Mat3D P = PrecMatrix_Ecl(0.0, T_eqx);

@@ -3,7 +3,12 @@
 // The programs take angles in degrees, right ascension in hours, velocities in AU per day / k.
 #pragma once
 
+#include "MathConstants.h"
+
 namespace apc {
+
+// Degrees to radians, as the programs convert their angles (to 10 decimals).
+const double Q1z = kRadiansPerDegreeTo10Decimals;
 
 // Result of an orbit program. The programs never end the process; the caller shows the text.
 enum OrbitStatus {

@@ -12,7 +12,6 @@ namespace apc {
 
 namespace {
 
-const double Q1z = 0.0174532925;  // degrees to radians of the orbit programs
 
 // Perifocal position and velocity of one conic case.
 struct Perifocal {

@@ -1,6 +1,7 @@
 // Coordinate transformations after the standard textbook (chapter 13), with atan2 for the
 // quadrants.
 #include "AACoordinateTransformation.h"
+#include "MathConstants.h"
 
 #include <cmath>
 
@@ -21,17 +22,17 @@ double ReduceInto(double x, double range)
 
 double CAACoordinateTransformation::PI()
 {
-    return 3.1415926535897932384626433832795;
+    return kPi;
 }
 
 double CAACoordinateTransformation::DegreesToRadians(double Degrees)
 {
-    return Degrees * 0.017453292519943295769236907684886;
+    return Degrees * (kPi / 180);
 }
 
 double CAACoordinateTransformation::RadiansToDegrees(double Radians)
 {
-    return Radians * 57.295779513082320876798154814105;
+    return Radians * (180 / kPi);
 }
 
 double CAACoordinateTransformation::RadiansToHours(double Radians)

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MathConstants.h"
+
 namespace
 {
 
@@ -22,7 +24,7 @@ struct EclipseMaximumTerm
 
 #include "AAEclipsesTerms.inc"
 
-const double kDegToRad = 3.14159265358979323846 / 180.0;
+const double kDegToRad = kPi / 180.0;
 
 // What solar and lunar eclipses share: the time of maximum, gamma and u.
 struct EclipseGeometry

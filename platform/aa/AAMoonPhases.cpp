@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "MathConstants.h"
+
 namespace
 {
 
@@ -78,7 +80,7 @@ CAAMoonPhaseArguments CAAMoonPhases::Arguments(double k)
 
 double CAAMoonPhases::TruePhase(double k)
 {
-  return TruePhase(k, 3.14159265358979323846);
+  return TruePhase(k, kPi);
 }
 
 double CAAMoonPhases::TruePhase(double k, double pi)

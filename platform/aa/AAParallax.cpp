@@ -2,6 +2,7 @@
 
 #include "AACoordinateTransformation.h"
 #include "AASidereal.h"
+#include "MathConstants.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace
 const double kPolarRatio = 0.99664719;        // b / a of the IAU 1976 ellipsoid
 const double kEquatorialRadiusM = 6378140.0;
 const double kSinSolarParallax = 4.263520978e-5;  // sin 8.794" (the parallax at 1 AU)
-const double kDegToRad = 3.14159265358979323846 / 180.0;
+const double kDegToRad = kPi / 180.0;
 
 // The reduced latitude u of eq. 11.1, radians.
 double ReducedLatitude(double Latitude)

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "MathConstants.h"
+
 namespace
 {
 
@@ -39,7 +41,7 @@ struct PhenomenonTerm
 
 #include "AAPlanetaryPhenomenaTerms.inc"
 
-const double kDegToRad = 3.14159265358979323846 / 180.0;
+const double kDegToRad = kPi / 180.0;
 
 const PhenomenonCycle* FindCycle(int planet, int cycleEvent)
 {

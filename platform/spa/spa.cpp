@@ -6,17 +6,17 @@
 #include <cmath>
 
 #include "spa_tables.h"
+#include "MathConstants.h"
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 const double SUN_RADIUS = 0.26667;          // apparent radius of the Sun, degrees
 const double EARTH_AXIS_RATIO = 0.99664719; // polar / equatorial radius
 const double EARTH_RADIUS_M = 6378140.0;    // equatorial radius, metres
 const double J2000 = 2451545.0;
 
-double rad(double degrees) { return degrees * (PI / 180.0); }
-double deg(double radians) { return radians * (180.0 / PI); }
+double rad(double degrees) { return degrees * (kPi / 180.0); }
+double deg(double radians) { return radians * (180.0 / kPi); }
 
 // x reduced to [0, 360). A tiny negative x would round to exactly 360; that is 0 as well.
 double limit_degrees(double x)

@@ -4,6 +4,7 @@
 
 #include "AAElliptical.h"
 #include "AASun.h"
+#include "MathConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ double Wrap180(double a)
 
 double PreciseInstant(P::PlanetaryObject planet, P::EventType event, double estimate)
 {
-  const double kDegToRad = 3.14159265358979323846 / 180;
+  const double kDegToRad = kPi / 180;
   const auto place = [&](double t) { return CAAElliptical::Calculate(t, planet + 1, true); };
   const auto sun = [](double t) { return CAASun::ApparentEclipticLongitude(t, true); };
   std::function<double(double)> f;

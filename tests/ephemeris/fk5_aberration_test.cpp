@@ -1,6 +1,7 @@
 // FK5 reduction and annual aberration corrections.
 #include "AberrationCorrection.h"
 #include "FK_5_Correction.h"
+#include "MathConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-const double kPi = 3.141592653589793;
 const double kJ2000 = 2451545.0;
 const double kJ2100 = 2488070.0;  // T = 1
 

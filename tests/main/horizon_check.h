@@ -12,6 +12,7 @@
 #include "AASidereal.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetSolarRaDecByJulian.h"
+#include "MathConstants.h"
 
 struct HorizonPlace {
     double altitude;   // degrees, geocentric
@@ -21,7 +22,7 @@ struct HorizonPlace {
 inline HorizonPlace HorizonPlaceOf(double raHours, double decDegrees, double jdUT, double latitude,
                                    double longitudeWest)
 {
-    const double degree = 0.017453292519943295;
+    const double degree = kPi / 180;
     const double H = std::fmod((CAASidereal::ApparentGreenwichSiderealTime(jdUT) - raHours) * 15 - longitudeWest +
                                    540,
                                360) -

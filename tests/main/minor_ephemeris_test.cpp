@@ -11,6 +11,7 @@
 #include "FieldChecks.h"
 #include "MinorPlanetEphemeris.h"
 #include "OrbitalElementsFile.h"
+#include "MathConstants.h"
 
 TEST(MinorPlanetEphemeris, TitleRows)
 {
@@ -131,7 +132,7 @@ TEST(MinorPlanetEphemeris, CeresFromItsFileMatchesTheReferencePositions)
         Reference row;
         ASSERT_TRUE(ParseRow(lines[2 * 25 * k], row)) << lines[2 * 25 * k];
         const Reference& ref = reference[k];
-        const double dec = ref.decDegrees * M_PI / 180.0;
+        const double dec = ref.decDegrees * kPi / 180.0;
         const double dRa = (row.raHours - ref.raHours) * 15.0 * 3600.0 * std::cos(dec);
         const double dDec = (row.decDegrees - ref.decDegrees) * 3600.0;
         const double arcsec = std::hypot(dRa, dDec);

@@ -5,6 +5,7 @@
 
 #include "LunarCalendar.h"
 #include "LunarLibration.h"
+#include "MathConstants.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST(LunarLibration, TheTextbookExample)
     EXPECT_NEAR(libration.b, 4.199804, 0.001);
     EXPECT_NEAR(libration.P, 15.0841, 0.01);
     EXPECT_NEAR(LibrationDotAngle(libration.l, libration.b, libration.P),
-                std::atan2(4.199804, -1.231205) * 57.29577951308232 + 15.0841, 0.02);
+                std::atan2(4.199804, -1.231205) * (180 / kPi) + 15.0841, 0.02);
 }
 
 TEST(LunarLibration, DotQuadrantsAndTilt)

@@ -13,6 +13,7 @@
 #include "MoonTables.h"
 #include "TableLayout.h"
 #include "horizon_check.h"
+#include "MathConstants.h"
 
 namespace {
 
@@ -250,8 +251,8 @@ TEST(MoonQuarterlyPhases, ThePhaseAlgorithm)
 {
     // With the exact pi the instants are the AA layer's true phases, to the last bit.
     for (double k : {-283.0, -282.25, 0.5, 24.75, 1236.0})
-        EXPECT_EQ(MoonPhaseInstant(k, 3.14159265358979323846), CAAMoonPhases::TruePhase(k)) << k;
-    EXPECT_NEAR(MoonPhaseInstant(-283, 3.14159265), CAAMoonPhases::TruePhase(-283), 1e-6);
+        EXPECT_EQ(MoonPhaseInstant(k, kPi), CAAMoonPhases::TruePhase(k)) << k;
+    EXPECT_NEAR(MoonPhaseInstant(-283, kPiTo8Decimals), CAAMoonPhases::TruePhase(-283), 1e-6);
     EXPECT_EQ(FirstLunationOfMonth(2000, 1), 0);
     EXPECT_EQ(FirstLunationOfMonth(1999, 12), -2); // -0.98 lunations: toward zero, then one less
 }

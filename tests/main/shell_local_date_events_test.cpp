@@ -9,10 +9,11 @@
 #include "AADate.h"
 #include "AASidereal.h"
 #include "LocalDateEvents.h"
+#include "MathConstants.h"
 
 namespace {
 
-const double kDegree = 0.017453292519943295;
+const double kDegree = kPi / 180;
 const double kFirstDate = 2460645.5;  // 2024 December 1, 0 h UT
 
 // A made-up body on the celestial equator whose right ascension falls by 3 hours a day: seen from

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "SkyEclipticView.h"
+#include "MathConstants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 struct Picture {
     int width = 0, height = 0, bitsPerPixel = 0;

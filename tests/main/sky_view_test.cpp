@@ -10,10 +10,10 @@
 #include "OrbitalElementsFile.h"
 #include "SkyViewBodies.h"
 #include "SkyViewChart.h"
+#include "MathConstants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 double Hours(int h, int m, double s)
 {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "OrreryProjection.h"
+#include "MathConstants.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST(ViewsProjection, EarthAtJ2000FromItsMeanElements)
     earth.meanLong = 100.46457166;
     earth.periLong = 102.93768193;
     const Ecliptic3 h = HeliocentricAt(earth, TrueAnomalyAfter(earth, 0));
-    const double longitude = std::atan2(h.Y, h.X) * 180 / 3.141592653589793;
+    const double longitude = std::atan2(h.Y, h.X) * 180 / kPi;
     EXPECT_NEAR(longitude, 100.38, 0.02);  // the Earth's heliocentric longitude at J2000
     EXPECT_NEAR(std::hypot(h.X, h.Y), 0.98333, 0.0002);
     EXPECT_EQ(h.Z, 0);
@@ -140,7 +141,7 @@ TEST(ViewsProjection, HeliocentricPointsOfAnInclinedOrbitCrossTheEclipticAtTheNo
     const double v = OrreryRadians(orbit.node - orbit.periLong + 360);
     const Ecliptic3 h = HeliocentricAt(orbit, v);
     EXPECT_NEAR(h.Z, 0, 1e-12);
-    EXPECT_NEAR(std::atan2(h.Y, h.X) * 180 / 3.141592653589793, 48.33, 1e-9);
+    EXPECT_NEAR(std::atan2(h.Y, h.X) * 180 / kPi, 48.33, 1e-9);
     const double r = orbit.a * (1 - orbit.e * orbit.e) / (1 + orbit.e * std::cos(v));
     EXPECT_NEAR(std::hypot(h.X, h.Y), r, 1e-12);
 }

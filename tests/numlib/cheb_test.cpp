@@ -1,5 +1,6 @@
 // Chebyshev approximation: when it refits, how often it calls the function, and what it gives.
 #include "APC_Cheb.h"
+#include "MathConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,8 @@ TEST(Cheb3D, RefitsOnlyOutsideTheWidenedWindow)
             // Nodes run from the upper end of the window to the lower end.
             EXPECT_GT(g_times.front(), g_times.back());
             const double half = (s.hi - s.lo) / 2, mid = (s.hi + s.lo) / 2;
-            EXPECT_NEAR(mid + half * std::cos(M_PI / 8), hi, 1e-12);
-            EXPECT_NEAR(mid - half * std::cos(M_PI / 8), lo, 1e-12);
+            EXPECT_NEAR(mid + half * std::cos(kPi / 8), hi, 1e-12);
+            EXPECT_NEAR(mid - half * std::cos(kPi / 8), lo, 1e-12);
         }
     }
 }

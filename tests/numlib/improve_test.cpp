@@ -4,6 +4,7 @@
 #include "Improve.h"
 #include "OrbitPrograms.h"
 #include "PosVel.h"
+#include "MathConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,9 @@ void Observe(const Orbit& o, double JD, double& RA, double& Dec)
         for (int k = 1; k <= 3; ++k) P[k] = s[k] + RR[k];
         tau = AB * std::sqrt(P[1] * P[1] + P[2] * P[2] + P[3] * P[3]);
     }
-    RA = std::atan2(P[2], P[1]) * 12 / M_PI;
+    RA = std::atan2(P[2], P[1]) * 12 / kPi;
     if (RA < 0) RA += 24;
-    Dec = std::atan2(P[3], std::hypot(P[1], P[2])) * 180 / M_PI;
+    Dec = std::atan2(P[3], std::hypot(P[1], P[2])) * 180 / kPi;
 }
 
 struct Observations {

@@ -2,6 +2,7 @@
 // (frequency-0) terms, terms of amplitude 0, first and last terms, and the cosine counts.
 #include "all_series.h"
 #include "series_source.h"
+#include "MathConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -333,7 +334,7 @@ TEST(SeriesTable, CoefficientRangesHold)
             EXPECT_GE(term.A, 0.0) << s.name;
             if (!term.constant) {
                 EXPECT_GE(term.B, 0.0) << s.name;
-                EXPECT_LT(term.B, 2 * 3.141592653589793) << s.name;
+                EXPECT_LT(term.B, 2 * kPi) << s.name;
                 EXPECT_GT(term.C, 0.0) << s.name;
             }
         }

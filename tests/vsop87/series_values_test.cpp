@@ -2,6 +2,7 @@
 // double (the results depend on the platform's cosine only in their last bits).
 #include "VSOP87.h"
 #include "all_series.h"
+#include "MathConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ TEST(SeriesValues, WorkedExamplePositions)
         {"Saturn", 2458418.5, 279.5108429, 0.6140712, 10.06265985},
         {"Saturn", 2448972.50068, 319.1935489, -1.0752714, 9.86786876},
     };
-    const double degrees = 180.0 / 3.141592653589793;
+    const double degrees = 180.0 / kPi;
     for (const Row& row : rows) {
         double p[3];
         HeliocentricPosition(row.body, SeriesTime(row.jd), p);

@@ -19,6 +19,7 @@
 #include "SkyViewPainter.h"
 #include "ViewPainters.h"
 #include "caelvex_harness.h"
+#include "MathConstants.h"
 
 using namespace harness;
 
@@ -375,7 +376,6 @@ TEST(EquatorViewDialog, RepeatedPaintingsHoldNoGdiObjects)
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // Greenwich mean sidereal time (IAU 1982 expression) in hours for a UT Julian day.
 double MeanSiderealHours(double jd)

@@ -9,6 +9,7 @@
 #include "APC_Time.h"
 #include "DateRules.h"
 #include "TableLayout.h"
+#include "MathConstants.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ namespace {
 // carried in single precision, as the list has always shown them.
 void WriteRightAscension(std::ostream& os, double phi)
 {
-    double alpha = 180.0 * phi / 3.1415926;
+    // Pi to 7 decimals, as the list has always converted the angle (its last digits show it).
+    double alpha = 180.0 * phi / kPiTo7Decimals;
     if (alpha < 0.0)
         alpha += 360.0;
     const double h = 24.0 * alpha / 360.0;
@@ -31,7 +33,7 @@ void WriteRightAscension(std::ostream& os, double phi)
 // -0 degrees keeps its minus.
 void WriteDeclination(std::ostream& os, double theta)
 {
-    const double delta = theta * 57.29577951308232;
+    const double delta = theta * (180 / kPi);
     const int D = static_cast<int>(delta);
     const float m = static_cast<float>((delta - D) * 60.0);
     const int M = static_cast<int>(m);

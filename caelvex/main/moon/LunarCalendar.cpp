@@ -6,6 +6,7 @@
 #include "MoonTables.h"
 #include "MoonText.h"
 #include "MoonIllumination.h"
+#include "MathConstants.h"
 
 LunarPhaseDays FindLunarPhaseDays(int year, int month)
 {
@@ -17,10 +18,11 @@ LunarPhaseDays FindLunarPhaseDays(int year, int month)
     for (int n = 1; n <= 89; ++n) {
         const double k = k0 + (n - 1) * 0.25;
         const int type = (n - 1) % 4;
-        // The phase instant is dynamical time; its day is the UT date.
+        // The phase instant is dynamical time; its day is the UT date. Pi to 7 decimals, as the
+        // calendar has always been computed.
         long y = 0, m = 0, d = 0, h = 0, mi = 0;
         double s = 0;
-        CAADate(CAADynamicalTime::TT2UTC(MoonPhaseInstant(k, 3.1415926)), true).Get(y, m, d, h, mi, s);
+        CAADate(CAADynamicalTime::TT2UTC(MoonPhaseInstant(k, kPiTo7Decimals)), true).Get(y, m, d, h, mi, s);
         if (y != year || m != month)
             continue;
         if (count[type] == 0) {

@@ -8,6 +8,7 @@
 #include "AAMoon.h"
 #include "AAPhysicalMoon.h"
 #include "MoonText.h"
+#include "MathConstants.h"
 
 LunarLibration ComputeLunarLibration(int year, int month, int day)
 {
@@ -33,7 +34,8 @@ double LibrationDotAngle(double l, double b, double P)
 {
     double a = 0;
     if (l != 0) {
-        a = std::atan(std::fabs(b) / std::fabs(l)) * 180 / 3.14159;
+        // Pi to 5 decimals, as the dot has always been placed.
+        a = std::atan(std::fabs(b) / std::fabs(l)) * 180 / kPiTo5Decimals;
         if (l < 0 && b >= 0)
             a = 180 - a;
         else if (l < 0 && b < 0)

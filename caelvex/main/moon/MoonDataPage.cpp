@@ -11,6 +11,7 @@
 #include "GetLunarRaDecByJulian.h"
 #include "MainState.h"
 #include "MoonText.h"
+#include "MathConstants.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ MoonDataPlace ComputeMoonDataPlace(int year, int month, double day, double hour,
 
 double MoonSemidiameter(double parallax)
 {
-    return (180 / Pi) * std::asin(0.2725 * std::sin(Pi * parallax / 180));
+    // Pi to 8 decimals, as the page has always computed the semidiameter.
+    return (180 / kPiTo8Decimals) * std::asin(0.2725 * std::sin(kPiTo8Decimals * parallax / 180));
 }
 
 namespace {
@@ -91,17 +93,17 @@ MoonHorizontal ComputeMoonHorizontal(int year, int month, double day, double hou
     if (H > 24)
         H -= 24;
     const double h = H * 0.26179938779914946;
-    const double phi = latitude * 0.017453292519943295;
-    const double delta = dec * 0.017453292519943295;
+    const double phi = latitude * (kPi / 180);
+    const double delta = dec * (kPi / 180);
     MoonHorizontal result;
     double A = std::atan2(std::sin(h), std::cos(h) * std::sin(phi) - std::cos(phi) * std::tan(delta)) *
-               57.29577951308232;
+               (180 / kPi);
     A -= 180;
     if (A < 0)
         A += 360;
     result.azimuth = A;
     result.elevation =
-        std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h)) * 57.29577951308232;
+        std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h)) * (180 / kPi);
     return result;
 }
 

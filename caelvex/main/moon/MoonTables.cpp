@@ -14,6 +14,7 @@
 #include "DateRules.h"
 #include "GetLunarRaDecByJulian.h"
 #include "LocalDateEvents.h"
+#include "MathConstants.h"
 #include "MoonText.h"
 #include "MoonIllumination.h"
 #include "TableLayout.h"
@@ -256,8 +257,9 @@ std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
     const int k0 = FirstLunationOfMonth(year, month);
     for (int n = 1; n <= 89; ++n) {
         const double k = k0 + 0.25 * (n - 1);
-        // The phase instant is dynamical time; the table shows UT.
-        const MinuteOfDay t = NearestMinute(CAADynamicalTime::TT2UTC(MoonPhaseInstant(k, 3.14159265)));
+        // The phase instant is dynamical time; the table shows UT. Pi to 8 decimals, as the table
+        // has always been computed.
+        const MinuteOfDay t = NearestMinute(CAADynamicalTime::TT2UTC(MoonPhaseInstant(k, kPiTo8Decimals)));
         if (t.year != year || t.month != month)
             continue;
         const char* const* phase = kPhaseTexts[(n - 1) % 4];

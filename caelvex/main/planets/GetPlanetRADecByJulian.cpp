@@ -6,13 +6,13 @@
 #include "MeanObliquityEcliptic.h"
 #include "NutationLongitude.h"
 #include "VSOP87.h"
+#include "MathConstants.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-const double kPi = 3.141592653589793;
 const double kJ2000 = 2451545.0;
 const double kDaysPerMillennium = 365250.0;
 const double kLightTimePerAU = 0.0057755183;  // days

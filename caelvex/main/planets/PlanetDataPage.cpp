@@ -15,6 +15,7 @@
 #include "GetPlanetRADecByJulian.h"
 #include "PlanetTables.h"
 #include "spa.h"
+#include "MathConstants.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ double PlanetMagnitude(int planet, double r, double delta, double i, double ring
     case 2: return -1.52 + L + 0.016 * i;
     case 3: return -9.40 + L + 0.005 * i;
     case 4: {
-        const double b = ringB * M_PI / 180.0;
+        const double b = ringB * kPi / 180.0;
         return -8.88 + L + 0.044 * std::fabs(ringDeltaU) - 2.60 * std::sin(std::fabs(b)) +
                1.25 * std::sin(b) * std::sin(b);
     }

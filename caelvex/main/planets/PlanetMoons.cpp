@@ -9,6 +9,7 @@
 #include "AAGalileanMoons.h"
 #include "AASaturnMoons.h"
 #include "AASaturnRings.h"
+#include "MathConstants.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int sw
 RingPicture SaturnRingPicture(double B)
 {
     RingPicture picture{};
-    const double a = 3.14159 * B / 180.0;
+    // Pi to 5 decimals, as the ring picture has always been drawn.
+    const double a = kPiTo5Decimals * B / 180.0;
     const double dx = 50.0 * std::cos(a);
     const double dy = 50.0 * std::sin(a);
     picture.x1 = static_cast<int>(270.0 - dx);

@@ -151,7 +151,6 @@ std::string str_JD, str_RA, str_Dec, str_semidiameter, str_LocalHourAngle, str_Z
     str_Alt, str_EOT, str_nu, str_lambda, str_beta, str_RadVector;
 std::string str_Dist_Earth, str_Dist_Sun, str_Planet_Phase_Angle, str_Planet_Mag, str_Planet_Semidiameter,
     str_Planet_Name;
-double Pi = 3.14159265;
 
 // Fonts and titles
 int fontHeight = 0, fontWeight = 400, fontItalic = 0, fontSize = 14;

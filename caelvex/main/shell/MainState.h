@@ -172,7 +172,6 @@ extern std::string str_JD, str_RA, str_Dec, str_semidiameter, str_LocalHourAngle
     str_Dist, str_Alt, str_EOT, str_nu, str_lambda, str_beta, str_RadVector;
 extern std::string str_Dist_Earth, str_Dist_Sun, str_Planet_Phase_Angle, str_Planet_Mag,
     str_Planet_Semidiameter, str_Planet_Name;
-extern double Pi;
 
 // ---- Fonts and titles ------------------------------------------------------------------------------
 extern int fontHeight, fontWeight, fontItalic, fontSize;

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "FixedChartGeometry.h"
+#include "MathConstants.h"
 
 namespace fixed_chart {
 
 double Angle(double raRef, double ra)
 {
     // The charts were laid out with pi taken as 3.1415926.
-    return (ra - raRef) * 15 * 3.1415926 / 180;
+    return (ra - raRef) * 15 * kPiTo7Decimals / 180;
 }
 
 double Radius(double dec)

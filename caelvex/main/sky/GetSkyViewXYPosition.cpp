@@ -1,15 +1,14 @@
 #include "GetSkyViewXYPosition.h"
+#include "MathConstants.h"
 
 #include <cmath>
 
 namespace {
 
-// The chart's angles use this value of pi throughout.
-constexpr double kChartPi = 3.1415926;
-
 void ProjectEnd(double R, double X0, double Y0, double raRef, double ra, double dec, double* x, double* y)
 {
-    const double angle = kChartPi * ((ra - raRef) * 15) / 180;
+    // Pi to 7 decimals: the chart's angles were laid out with it throughout.
+    const double angle = kPiTo7Decimals * ((ra - raRef) * 15) / 180;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     const double r = R - dec * (R / 90);

@@ -10,6 +10,7 @@
 #include "GetLunarRaDecByJulian.h"
 #include "GetPlanetRADecByJulian.h"
 #include "SunTables.h"
+#include "MathConstants.h"
 
 int EclipticChartX(double raDegrees)
 {
@@ -126,10 +127,11 @@ apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, int year
     const apc::NumIntStatus status = apc::NumIntEphemeris(elements, year, month, day, 0, 1.0, rows);
     if (status != apc::NumInt_OK || rows.empty())
         return status != apc::NumInt_OK ? status : apc::NumInt_NotFinite;
-    double ra = rows[0].r_equ[apc::phi] * 180 / 3.1415926;
+    // Pi to 7 decimals, the value the charts were laid out with.
+    double ra = rows[0].r_equ[apc::phi] * 180 / kPiTo7Decimals;
     if (ra < 0)
         ra += 360;
     *raDegrees = ra;
-    *decDegrees = rows[0].r_equ[apc::theta] * 57.29577951308232;
+    *decDegrees = rows[0].r_equ[apc::theta] * (180 / kPi);
     return apc::NumInt_OK;
 }

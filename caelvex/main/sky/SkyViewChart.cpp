@@ -8,11 +8,10 @@
 #include "GetSkyViewData.h"
 #include "GetSkyViewXYPosition.h"
 #include "GetSolarRaDecByJulian.h"
+#include "MathConstants.h"
 
 namespace {
 
-// The chart's angles use this value of pi, as the star-table projection does.
-constexpr double kChartPi = 3.1415926;
 // The star-table projection returns x this many pixels to the left.
 constexpr int kProjectionShift = 308;
 
@@ -109,7 +108,8 @@ void SkyViewHourFromScroll(int position, int* hour, int* minute)
 
 SkyPoint SkyViewProject(const SkyViewGeometry& g, double siderealHours, double raHours, double decDegrees)
 {
-    const double angle = (raHours - siderealHours) * 15 * kChartPi / 180;
+    // Pi to 7 decimals, as the star-table projection lays out the chart.
+    const double angle = (raHours - siderealHours) * 15 * kPiTo7Decimals / 180;
     const double r = g.radius - decDegrees * g.radius / 90;
     return {g.xCentre - r * std::sin(angle), g.poleY + r * std::cos(angle)};
 }

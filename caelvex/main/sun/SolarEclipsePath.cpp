@@ -5,11 +5,12 @@
 #include <sstream>
 
 #include "Eclipse.h"
+#include "MathConstants.h"
 
 namespace {
 
 constexpr int kStoreSize = 501;
-constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
+constexpr double kRadToDeg = 180.0 / kPi;
 
 // Rounded to 0.1 degree through its one-decimal text, as the table's texts are.
 double Tenths(double degrees)

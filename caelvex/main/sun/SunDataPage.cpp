@@ -9,11 +9,11 @@
 #include "AADate.h"
 #include "AADynamicalTime.h"
 #include "spa.h"
+#include "MathConstants.h"
 
 namespace {
 
 constexpr const char* kDegree = "\xB0";
-constexpr double kPi = 3.14159265;
 
 // A number in fixed notation with the given decimals; a negative zero is written as 0.
 std::string Fixed(double value, int decimals)
@@ -132,7 +132,8 @@ std::string DateLine(const SunDataInput& input)
 
 void BuildReport(const SunDataInput& input, const spa_data& spa, SunDataResult* r)
 {
-    const double semi = 180.0 * std::atan(695500.0 / (spa.r * 149597871.0)) / kPi;
+    // Pi to 8 decimals, as the page has always computed the semidiameter.
+    const double semi = 180.0 * std::atan(695500.0 / (spa.r * 149597871.0)) / kPiTo8Decimals;
     // The apparent place turned back with the true obliquity of date, its own frame.
     const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(spa.alpha / 15.0, spa.delta, spa.epsilon);
     const std::string gst = Fixed(spa.nu / 15.0, 5);

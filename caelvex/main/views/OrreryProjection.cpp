@@ -4,9 +4,9 @@
 
 #include "CalculateDays.h"
 #include "KeplersEqn.h"
+#include "MathConstants.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 constexpr double kSiderealYear = 365.256898326;
 
 // Brings an angle into [0, 360] by whole turns: above 360 down, below 0 up (360 stays 360).
@@ -196,7 +196,8 @@ int EarthMarkWidth(double orbitScale)
 
 double EarthAxisFactor(double vDrag)
 {
-    const double t = std::fabs(vDrag) / 180.0 * 3.14159;
+    // Pi to 5 decimals, as the axis has always been drawn (its pixels are checked).
+    const double t = std::fabs(vDrag) / 180.0 * kPiTo5Decimals;
     const double s = std::sin(t);
     return s * s * s;
 }

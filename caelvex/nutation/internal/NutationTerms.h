@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MathConstants.h"
+
 // The 63-term truncation of the IAU 1980 theory of nutation, shared by delta_psi and
 // delta_epsilon. Each of them evaluates the whole series on its own; nothing is cached.
 
@@ -84,7 +86,7 @@ struct NutationArguments {
 
 inline NutationArguments ComputeNutationArguments(double JD)
 {
-    const double degreesToRadians = 0.017453292519943295;
+    const double degreesToRadians = kPi / 180;
     NutationArguments a;
     a.T = (JD - 2451545.0) / 36525.0;
     const double T2 = a.T * a.T;
