@@ -10,6 +10,7 @@
 #include "AADate.h"
 #include "OrbitPrograms.h"
 #include "PosVel.h"
+#include "SolarPositionRequest.h"
 #include "spa.h"
 #include "MathConstants.h"
 
@@ -17,7 +18,7 @@ namespace apc {
 
 bool SunVector(double JD, double* RR)
 {
-    spa_data s = {};
+    spa_data s = DefaultSolarPositionRequest();
     long Y, Mo, D, H, Mi;
     CAADate(JD, true).Get(Y, Mo, D, H, Mi, s.second);
     s.year = static_cast<int>(Y);
@@ -25,18 +26,7 @@ bool SunVector(double JD, double* RR)
     s.day = static_cast<int>(D);
     s.hour = static_cast<int>(H);
     s.minute = static_cast<int>(Mi);
-    s.delta_ut1 = 0;
     s.delta_t = 67;
-    s.timezone = 0;
-    s.longitude = 0;
-    s.latitude = 51.4772;
-    s.elevation = 0;
-    s.pressure = 820;
-    s.temperature = 11;
-    s.slope = 30;
-    s.azm_rotation = -10;
-    s.atmos_refract = 0.5667;
-    s.function = SPA_ALL;
     if (spa_calculate(&s) != SPA_OK) return false;
     const double a = s.alpha * kPi / 180, d = s.delta * kPi / 180;
     RR[1] = s.r * std::cos(d) * std::cos(a);

@@ -40,7 +40,8 @@ std::string LongitudeLabel(const std::string& degrees, const HemisphereFlags& fl
 // The location of record made from the dialog's state.
 LocationRecord RecordFromDialog(const LocationDialogState& state);
 
-// The default place, "Prime_Meridian" at 51.4772 N, 0, time zone 0.
+// The default place, "Prime_Meridian" at 51.4772 N, 0, time zone 0: the default observer of the
+// solar-position request (SolarPositionRequest.h) as the location dialog shows it.
 LocationRecord DefaultLocationRecord();
 HemisphereFlags DefaultHemisphereFlags();
 

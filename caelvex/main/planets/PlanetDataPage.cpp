@@ -14,6 +14,7 @@
 #include "AASidereal.h"
 #include "GetPlanetRADecByJulian.h"
 #include "PlanetTables.h"
+#include "SolarPositionRequest.h"
 #include "spa.h"
 #include "MathConstants.h"
 
@@ -51,25 +52,17 @@ double EarthSunDistance(const PlanetDataInstant& instant, double timeZone, doubl
     long year, month, day, hour, minute;
     double second;
     CAADate(localJd, true).Get(year, month, day, hour, minute, second);
-    spa_data spa{};
+    spa_data spa = DefaultSolarPositionRequest();
     spa.year = static_cast<int>(year);
     spa.month = static_cast<int>(month);
     spa.day = static_cast<int>(day);
     spa.hour = static_cast<int>(hour);
     spa.minute = static_cast<int>(minute);
     spa.second = second;
-    spa.delta_ut1 = 0.0;
     spa.delta_t = CAADynamicalTime::DeltaT(localJd - timeZone / 24.0);
     spa.timezone = timeZone;
     spa.longitude = longitudeEast;
     spa.latitude = latitude;
-    spa.elevation = 0.0;
-    spa.pressure = 820.0;
-    spa.temperature = 11.0;
-    spa.slope = 30.0;
-    spa.azm_rotation = -10.0;
-    spa.atmos_refract = 0.5667;
-    spa.function = SPA_ALL;
     if (spa_calculate(&spa) != 0 || !std::isfinite(spa.r))
         return seriesRadius;
     return spa.r;

@@ -8,6 +8,7 @@
 #include "AACoordinateTransformation.h"
 #include "AADate.h"
 #include "AADynamicalTime.h"
+#include "SolarPositionRequest.h"
 #include "spa.h"
 #include "MathConstants.h"
 
@@ -92,7 +93,7 @@ spa_data SolarPosition(const SunDataInput& input, const SunDataResult& located, 
     long year, month, day, hour, minute;
     double second;
     CAADate(jd, true).Get(year, month, day, hour, minute, second);
-    spa_data spa = {};
+    spa_data spa = DefaultSolarPositionRequest();
     spa.year = static_cast<int>(year);
     spa.month = static_cast<int>(month);
     spa.day = static_cast<int>(day);
@@ -104,12 +105,6 @@ spa_data SolarPosition(const SunDataInput& input, const SunDataResult& located, 
     spa.delta_t = CAADynamicalTime::DeltaT(jd - timeZone / 24);
     spa.longitude = located.longitude;
     spa.latitude = located.latitude;
-    spa.pressure = 820;
-    spa.temperature = 11;
-    spa.slope = 30;
-    spa.azm_rotation = -10;
-    spa.atmos_refract = 0.5667;
-    spa.function = SPA_ALL;
     return spa;
 }
 

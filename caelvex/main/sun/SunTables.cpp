@@ -14,6 +14,7 @@
 #include "GetSolarRaDecByJulian.h"
 #include "LocalDateEvents.h"
 #include "TableLayout.h"
+#include "SolarPositionRequest.h"
 #include "spa.h"
 
 namespace {
@@ -165,18 +166,11 @@ std::string EclipseCentrality(unsigned flags)
 
 bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta, double* obliquity)
 {
-    spa_data spa = {};
+    spa_data spa = DefaultSolarPositionRequest();
     spa.year = year;
     spa.month = month;
     spa.day = day;
     spa.delta_t = CAADynamicalTime::DeltaT(CAADate(year, month, day, true).Julian());
-    spa.latitude = 51.4772;
-    spa.pressure = 820;
-    spa.temperature = 11;
-    spa.slope = 30;
-    spa.azm_rotation = -10;
-    spa.atmos_refract = 0.5667;
-    spa.function = SPA_ALL;
     if (spa_calculate(&spa) != SPA_OK)
         return false;
     *alpha = spa.alpha;

@@ -13,6 +13,7 @@
 #include "MainState.h"
 #include "MenuCommands.h"
 #include "MinorPlanetFileMenu.h"
+#include "ObserverLocation.h"
 #include "PlanetMeanElements.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -103,14 +104,8 @@ void ApplyHemisphere(const std::string& side, const char* first, const char* sec
 void SetDefaultLocation()
 {
     if (Latitude_String.empty() && Longitude_String.empty() && TimeZone_String.empty() &&
-        CityName_String.empty()) {
-        Latitude_String = "51.4772";
-        Longitude_String = "0";
-        TimeZone_String = "0";
-        CityName_String = "Prime_Meridian";
-        LongEastWest_String = "";
-        LatNorthSouth_String = "North";
-    }
+        CityName_String.empty())
+        StoreLocationRecord(DefaultLocationRecord());
     HWND dialog = g_hLatitudeLongitude;
     SetDlgItemTextA(dialog, IDC_LOCATION_LATITUDE, Latitude_String.c_str());
     SetDlgItemTextA(dialog, IDC_LOCATION_LONGITUDE, Longitude_String.c_str());
