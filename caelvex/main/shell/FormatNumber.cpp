@@ -2,18 +2,20 @@
 
 #include <cstring>
 #include <iomanip>
-
-#include "MainState.h"
+#include <sstream>
 
 namespace {
 
-void ResetFormatter(NumberNotation notation, int precision)
+template <typename Number>
+std::string FormatInto(Number value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize)
 {
-    ConvertX.clear();
-    ConvertX.str("");
+    std::ostringstream stream;
     if (notation == FixedNotation)
-        ConvertX << std::fixed;
-    ConvertX << std::setprecision(precision);
+        stream << std::fixed;
+    stream << std::setprecision(precision) << value;
+    std::string text = stream.str();
+    CopyToBuffer(buffer, bufferSize, text.c_str());
+    return text;
 }
 
 } // namespace
@@ -29,18 +31,12 @@ void CopyToBuffer(char* buffer, std::size_t bufferSize, const char* text)
     buffer[length] = '\0';
 }
 
-void FormatNumber(double value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize)
+std::string FormatNumber(double value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize)
 {
-    ResetFormatter(notation, precision);
-    ConvertX << value;
-    str = ConvertX.str();
-    CopyToBuffer(buffer, bufferSize, str.c_str());
+    return FormatInto(value, notation, precision, buffer, bufferSize);
 }
 
-void FormatNumber(int value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize)
+std::string FormatNumber(int value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize)
 {
-    ResetFormatter(notation, precision);
-    ConvertX << value;
-    str = ConvertX.str();
-    CopyToBuffer(buffer, bufferSize, str.c_str());
+    return FormatInto(value, notation, precision, buffer, bufferSize);
 }

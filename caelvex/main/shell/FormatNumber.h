@@ -1,25 +1,26 @@
 #pragma once
-// Number to text through the shared formatter `ConvertX`: its text and error state are emptied,
-// `std::fixed` is inserted when asked, then the precision and the value; the text lands in `str`
-// and is copied into the caller's buffer, cut to the buffer's size (never past its end).
-// Without fixed notation the precision counts significant digits, or follows whatever notation
-// a previous use left in the stream, whose flags persist.
+// Number to text through a stream of the call's own, so that no call depends on the calls before
+// it: `std::fixed` when asked, then the precision and the value. The whole text is returned and
+// copied into the caller's buffer, cut to the buffer's size (never past its end).
+// KeepNotation keeps a new stream's notation, in which the precision counts significant digits.
+// An int prints all its digits whatever the notation and precision.
 #include <cstddef>
+#include <string>
 
 enum NumberNotation { KeepNotation = 0, FixedNotation = 1 };
 
-void FormatNumber(double value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize);
-void FormatNumber(int value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize);
+std::string FormatNumber(double value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize);
+std::string FormatNumber(int value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize);
 
 template <std::size_t N>
-void FormatNumber(double value, NumberNotation notation, int precision, char (&buffer)[N])
+std::string FormatNumber(double value, NumberNotation notation, int precision, char (&buffer)[N])
 {
-    FormatNumber(value, notation, precision, buffer, N);
+    return FormatNumber(value, notation, precision, buffer, N);
 }
 template <std::size_t N>
-void FormatNumber(int value, NumberNotation notation, int precision, char (&buffer)[N])
+std::string FormatNumber(int value, NumberNotation notation, int precision, char (&buffer)[N])
 {
-    FormatNumber(value, notation, precision, buffer, N);
+    return FormatNumber(value, notation, precision, buffer, N);
 }
 
 // Copies text into a fixed buffer, cut to fit and always terminated.

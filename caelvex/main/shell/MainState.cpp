@@ -143,8 +143,7 @@ std::string StarName;
 double RAStar, DecStar;
 
 // Shared scratch
-std::ostringstream ConvertX;
-std::string str, varephemeris;
+std::string varephemeris;
 std::string str_Lat, str_Long, str_TZ, str_City, str_NS, str_EW;
 std::string str_Year, str_Month, str_Day, str_Hour, str_Minute, str_Second;
 std::string str_JD, str_RA, str_Dec, str_semidiameter, str_LocalHourAngle, str_Zenith, str_Az, str_Dist,

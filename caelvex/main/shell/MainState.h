@@ -163,9 +163,7 @@ extern std::string StarName;
 extern double RAStar, DecStar;
 
 // ---- Shared scratch --------------------------------------------------------------------------------
-// Number formatters; each use empties the text, the format flags persist.
-extern std::ostringstream ConvertX;
-extern std::string str, varephemeris;
+extern std::string varephemeris;
 extern std::string str_Lat, str_Long, str_TZ, str_City, str_NS, str_EW;
 extern std::string str_Year, str_Month, str_Day, str_Hour, str_Minute, str_Second;
 extern std::string str_JD, str_RA, str_Dec, str_semidiameter, str_LocalHourAngle, str_Zenith, str_Az,
