@@ -6,17 +6,17 @@
 #include "ElementRanges.h"
 
 const ElementLayout kElementLayout[kElementCount] = {
-    {12, 10, 17, 15, 6, 5, "Eccentricity (e) = ", "Eccentricity (e)"},
-    {47, 57, 19, 17, 5, 16, "Semi-major axis (a) (units au) = ", "Semi-major axis (a)"},
-    {17, 15, 16, 14, 7, 8, "Inclination (i) (units deg.) = ", "Inclination (i)"},
-    {7, 5, 19, 17, 9, 3, "Long of ascending node (node) (units deg.) = ", "Long of ascending node (node)"},
-    {6, 4, 27, 25, 8, 2, "Arg of perihelion (peri) (units deg.) = ", "Arg of perihelion (peri)"},
-    {23, 20, 17, 15, 10, 10, "Mean anomaly at epoch (M) (units deg.) = ", "Mean anomaly at epoch (M)"},
-    {24, 21, 22, 20, 11, 11, "Mean daily motion (n) (units deg./day) = ", "Mean daily motion (n)"},
-    {14, 12, 13, 11, 17, 7, "Epoch (tx) (Julian Day) = ", "Epoch (tx)"},
-    {37, 43, 23, 21, 13, 13, "Perihelion date (tp) (Julian Day) = ", "Perihelion date (tp)"},
-    {39, 45, 11, 9, 12, 15, "Period = ", "Period"},
-    {20, 18, 31, 29, 16, 9, "Last Observation Date Used = ", "Last Observation Date Used"},
+    {12, 10, 17, 15, "Eccentricity (e) = ", "Eccentricity (e)"},
+    {47, 57, 19, 17, "Semi-major axis (a) (units au) = ", "Semi-major axis (a)"},
+    {17, 15, 16, 14, "Inclination (i) (units deg.) = ", "Inclination (i)"},
+    {7, 5, 19, 17, "Long of ascending node (node) (units deg.) = ", "Long of ascending node (node)"},
+    {6, 4, 27, 25, "Arg of perihelion (peri) (units deg.) = ", "Arg of perihelion (peri)"},
+    {23, 20, 17, 15, "Mean anomaly at epoch (M) (units deg.) = ", "Mean anomaly at epoch (M)"},
+    {24, 21, 22, 20, "Mean daily motion (n) (units deg./day) = ", "Mean daily motion (n)"},
+    {14, 12, 13, 11, "Epoch (tx) (Julian Day) = ", "Epoch (tx)"},
+    {37, 43, 23, 21, "Perihelion date (tp) (Julian Day) = ", "Perihelion date (tp)"},
+    {39, 45, 11, 9, "Period = ", "Period"},
+    {20, 18, 31, 29, "Last Observation Date Used = ", "Last Observation Date Used"},
 };
 
 bool CutElementValue(const std::string& line, int lead, int tail, std::string& value)

@@ -29,8 +29,6 @@ struct ElementLayout {
     int cometLine;        // line number in a comet answer
     int lead;             // characters removed after the line's first character
     int tail;             // characters removed from the end
-    int minorPlanetStore; // number of the TextNstr that holds the value line (minor planet)
-    int cometStore;       // the same for a comet
     const char* label;
     const char* caption;  // the element's name in messages
 };

@@ -3,6 +3,7 @@
 #include "PythonCommand.h"
 #include "QuarnisGlobals.h"
 #include "QueryScripts.h"
+#include "ResultTexts.h"
 #include "ServiceSettings.h"
 
 #include <commdlg.h>
@@ -603,7 +604,7 @@ void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
     const std::size_t slash = last.find_last_of("\\/");
     if (slash == std::string::npos || !IsFolder(last.substr(0, slash)))
         last.clear();
-    lstrcpynA(szFileName, ProposedSavePath(last, DocumentsFolder(), Namestr, kind).c_str(), MAX_PATH);
+    lstrcpynA(szFileName, ProposedSavePath(last, DocumentsFolder(), QueriedObjectText(), kind).c_str(), MAX_PATH);
     if (ChooseSaveFile(owner, szFileName))
         SaveResultText(owner, szFileName, text);
 }

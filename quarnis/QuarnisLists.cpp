@@ -5,6 +5,7 @@
 #include "QuarnisCommands.h"
 #include "QuarnisGlobals.h"
 #include "QuarnisHost.h"
+#include "ResultTexts.h"
 #include "resource.h"
 
 namespace {
@@ -30,9 +31,6 @@ void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultF
 void OnOpenObservations(HWND dialog)
 {
     MoveNameEditor(dialog);
-    Text1str.clear();
-    TextXXXstr.clear();
-    TextXXXXstr.clear();
     std::string answer;
     const AnswerRead read = ReadQueryFile("MPC_obs_data.txt", answer);
     const bool answered = read == AnswerRead::Read;
@@ -55,11 +53,7 @@ void OnOpenObservations(HWND dialog)
         QuarnisMessageBox(g_hMainWindow, message, "Observation Data", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    Text0str = ObservationHeading(Namestr);
-    Text1str = ObservationRule();
-    TextXXXstr = ObservationBody(lines);
-    TextXXXXstr = Text0str + Text1str + TextXXXstr;
-    SetDlgItemTextA(g_hObsEditor, IDC_OBSERVATIONS_EDIT, TextXXXXstr.c_str());
+    SetDlgItemTextA(g_hObsEditor, IDC_OBSERVATIONS_EDIT, ObservationResultText(lines).c_str());
     ShowWindow(g_hObsEditor, SW_SHOW);
     SendDlgItemMessageA(g_hObsEditor, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(-1), 0);
 }
@@ -81,29 +75,10 @@ void OnObservationsHelp(HWND dialog)
 
 namespace {
 
-void KeepEphemerisPieces(const EphemerisPieces& pieces)
-{
-    Text2str = pieces.text2;
-    Text3str = pieces.text3;
-    Text4str = pieces.text4;
-    Text5str = pieces.text5;
-    Text6str = pieces.text6;
-    Text7str = pieces.text7;
-    Text10str = pieces.text10;
-    Text11str = pieces.text11;
-    Text12str = pieces.text12;
-    for (int index = 0; index < 65; ++index)
-        if (!pieces.line[index].empty())
-            Linestr[index] = pieces.line[index];
-    LineXstr = pieces.lineX;
-}
-
-void ShowEphemeris()
+void ShowEphemeris(bool comet)
 {
     SendDlgItemMessageA(g_hEphEditor, IDC_EPHEMERIS_EDIT, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
-    Text0str = Text1str + Text2str + Text3str + Text4str + Text5str + Text6str + Text7str;
-    Text0str += LineXstr;
-    SetDlgItemTextA(g_hEphEditor, IDC_EPHEMERIS_EDIT, Text0str.c_str());
+    SetDlgItemTextA(g_hEphEditor, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet).c_str());
     ShowWindow(g_hEphEditor, SW_SHOW);
     if (HWND save = GetDlgItem(g_hEphEditor, IDC_EPHEMERIS_SAVE))
         SetFocus(save);
@@ -117,19 +92,17 @@ void OnOpenEphemeris(HWND dialog)
     std::string fileText;
     const AnswerRead read = ReadQueryFile("MPC_data.csv", fileText);
     if (read == AnswerRead::Missing) {
-        Text1str = "Unable to Open MPC Text File";
-        DrawFailureText(Text1str);
-        QuarnisMessageBox(g_hMainWindow, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
+        const std::string failure = "Unable to Open MPC Text File";
+        DrawFailureText(failure);
+        QuarnisMessageBox(g_hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else if (read == AnswerRead::TooLarge) {
         RemoveIfPresent("MPC_data.csv");
         QuarnisMessageBox(g_hMainWindow, OversizedAnswerMessage("ephemeris").c_str(), "Ephemeris Data",
                           MB_OK | MB_ICONERROR);
     } else {
-        LineXstr.clear();
         const bool comet = selectCometEph == 1 && selectAsteroidEph == 0;
-        Text1str = EphemerisHeading(comet, Namestr);
         const EphemerisPieces pieces = ReadEphemerisAnswer(fileText);
-        KeepEphemerisPieces(pieces);
+        KeepEphemerisAnswer(pieces);
         DeleteQueryFile("MPC_data.csv");
         if (pieces.ignoredFields > 0)
             DiagnosticError("Ephemeris: " + std::to_string(pieces.ignoredFields) + " fields beyond the 20th day left out");
@@ -138,7 +111,7 @@ void OnOpenEphemeris(HWND dialog)
                                       "listed or saved.",
                               "Ephemeris Data", MB_OK | MB_ICONINFORMATION);
         else
-            ShowEphemeris();
+            ShowEphemeris(comet);
     }
     RemoveIfPresent("EphNumber.dat");
     RemoveIfPresent("EphDate.dat");

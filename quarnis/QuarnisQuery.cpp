@@ -6,6 +6,7 @@
 #include "QuarnisCommands.h"
 #include "QuarnisGlobals.h"
 #include "QuarnisHost.h"
+#include "ResultTexts.h"
 #include "resource.h"
 
 #include <fstream>
@@ -58,31 +59,23 @@ void SetModeFlags(const int flags[5])
     selectCometEph = flags[4];
 }
 
-// Reads an edit's whole text into Namestr and derives the designation into Numberstr.
+// Takes an edit's whole text as the queried object, and its designation.
 void ExtractDesignation(HWND dialog, int editId)
 {
-    Namestr = DialogItemText(dialog, editId);
-    DesignationFromObjectText(Namestr, Numberstr);
+    SetQueriedObject(DialogItemText(dialog, editId));
 }
 
 // A query runs only for a designation of plain designation characters; otherwise a message.
 bool DesignationUsable()
 {
-    if (IsPlainDesignation(Numberstr))
+    const std::string& designation = QueriedDesignation();
+    if (IsPlainDesignation(designation))
         return true;
-    const std::string message = Numberstr.empty()
+    const std::string message = designation.empty()
         ? std::string("There is no object to search for.\r\nSelect a minor planet or comet in the list.")
-        : "The designation \"" + Numberstr + "\" holds characters that a designation cannot hold.\r\nNothing was searched.";
+        : "The designation \"" + designation + "\" holds characters that a designation cannot hold.\r\nNothing was searched.";
     QuarnisMessageBox(g_hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONINFORMATION);
     return false;
-}
-
-// Every query starts from empty result stores, so nothing of an earlier object can show.
-void EmptyResultStores()
-{
-    for (int number = 0; number <= 17; ++number)
-        TextStore(number).clear();
-    TextXstr.clear();
 }
 
 // The script echo shows the last scripts run, up to kEchoLimit characters, scrolled to the end.
@@ -104,7 +97,7 @@ void ReportUnwritable(const std::string& fileName)
 
 void ReportScriptFailure(int status, ScriptService service)
 {
-    const std::string message = ScriptFailureMessage(status, service, Numberstr);
+    const std::string message = ScriptFailureMessage(status, service, QueriedDesignation());
     QuarnisMessageBox(g_hMainWindow, message.c_str(), "Minor Planet Center Search", MB_OK | MB_ICONERROR);
 }
 
@@ -143,7 +136,7 @@ void OrbitBranch(ObjectKind kind)
     const bool minorPlanet = kind == ObjectKind::MinorPlanet;
     HWND search = minorPlanet ? g_hNameEditor : g_hCometNameEditor;
     const int button = minorPlanet ? IDC_OPEN_ELEMENTS : IDC_OPEN_COMET_ELEMENTS;
-    EmptyResultStores();
+    ClearAnswerTexts();
     // The result edit is emptied too, so a failed query leaves nothing of an earlier object to save.
     if (minorPlanet)
         SetDlgItemTextA(g_hTextEditor, IDC_ELEMENTS_EDIT, "");
@@ -160,7 +153,7 @@ void OrbitBranch(ObjectKind kind)
     if (!WriteQueryFiles({}, "mpc-fetch.py", script))
         return;
     int status = 0;
-    const bool ran = RunPythonScript(g_hMainWindow, ScriptService::Orbit, {"mpc-fetch.py", "number", Numberstr}, status);
+    const bool ran = RunPythonScript(g_hMainWindow, ScriptService::Orbit, {"mpc-fetch.py", "number", QueriedDesignation()}, status);
     DeleteQueryFile("mpc-fetch.py");
     if (!ran || status != 0) {
         RemoveIfPresent("MPC_data.txt");
@@ -176,10 +169,7 @@ void OrbitBranch(ObjectKind kind)
 // A list query starts from empty stores and an empty, hidden list dialog.
 void EmptyList(HWND listDialog, int edit)
 {
-    EmptyResultStores();
-    LineXstr.clear();
-    TextXXXstr.clear();
-    TextXXXXstr.clear();
+    ClearAnswerTexts();
     SetDlgItemTextA(listDialog, edit, "");
     ShowWindow(listDialog, SW_HIDE);
 }
@@ -196,7 +186,7 @@ void ObservationBranch()
     RemoveIfPresent("MPC_obs_data.txt");
     const std::string script = ObservationScript();
     EchoScript(search, IDC_SCRIPT_EDIT, script);
-    if (!WriteQueryFiles({{"obsName.dat", Numberstr}}, "mpc-fetch-obs.py", script))
+    if (!WriteQueryFiles({{"obsName.dat", QueriedDesignation()}}, "mpc-fetch-obs.py", script))
         return;
     int status = 0;
     const bool ran = RunPythonScript(g_hMainWindow, ScriptService::Observation, {"mpc-fetch-obs.py"}, status);
@@ -238,7 +228,7 @@ void EphemerisBranch(ObjectKind kind)
     RemoveIfPresent("MPC_data.csv");
     const std::string script = minorPlanet ? MinorPlanetEphemerisScript() : CometEphemerisScript();
     EchoScript(search, minorPlanet ? IDC_SCRIPT_EDIT : IDC_COMET_SCRIPT_EDIT, script);
-    if (!WriteQueryFiles({{"EphNumber.dat", Numberstr}, {"EphDate.dat", EphemerisDateText()}}, "mpc-fetch.py", script))
+    if (!WriteQueryFiles({{"EphNumber.dat", QueriedDesignation()}, {"EphDate.dat", EphemerisDateText()}}, "mpc-fetch.py", script))
         return;
     int status = 0;
     const bool ran = RunPythonScript(g_hMainWindow, ScriptService::Ephemeris, {"mpc-fetch.py"}, status);

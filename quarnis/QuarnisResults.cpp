@@ -5,6 +5,7 @@
 #include "QuarnisCommands.h"
 #include "QuarnisGlobals.h"
 #include "QuarnisHost.h"
+#include "ResultTexts.h"
 #include "resource.h"
 
 namespace {
@@ -34,21 +35,11 @@ void MoveSearchDialog(HWND dialog, HWND search)
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int StoreOf(ObjectKind kind, int element)
-{
-    return kind == ObjectKind::MinorPlanet ? kElementLayout[element].minorPlanetStore : kElementLayout[element].cometStore;
-}
-
-// Reads the answer into the value stores; true when every element has a usable value.
+// Reads the answer and keeps its values; true when every element has a usable value.
 bool ReadElementsAnswer(ObjectKind kind, const std::string& fileText)
 {
-    const std::vector<std::string> lines = AnswerLines(fileText);
-    Text1str = ElementsHeading(kind);
-    const ElementValues values = ParseElementsAnswer(lines, kind);
-    for (int e = 0; e < kElementCount; ++e)
-        if (values.found[e])
-            TextStore(StoreOf(kind, e)) = ElementValueLine(e, values.value[e]);
-    TextXstr = LastAnswerLine(fileText);
+    const ElementValues values = ParseElementsAnswer(AnswerLines(fileText), kind);
+    KeepElementsAnswer(values);
     const std::vector<int> unusable = UnusableElements(values);
     if (unusable.empty())
         return true;
@@ -60,10 +51,7 @@ bool ReadElementsAnswer(ObjectKind kind, const std::string& fileText)
 void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
 {
     SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
-    Text0str = Text1str + Namestr + "\r\n";
-    for (int e = 0; e < kElementCount; ++e)
-        Text0str += TextStore(StoreOf(kind, e));
-    SetDlgItemTextA(dialogs.result, dialogs.edit, Text0str.c_str());
+    SetDlgItemTextA(dialogs.result, dialogs.edit, ElementsResultText(kind).c_str());
     ShowWindow(dialogs.result, SW_SHOW);
     if (HWND save = GetDlgItem(dialogs.result, dialogs.saveButton))
         SetFocus(save);
@@ -81,9 +69,9 @@ void OnOpenElements(HWND dialog, ObjectKind kind)
     std::string fileText;
     const AnswerRead read = ReadQueryFile("MPC_data.txt", fileText);
     if (read == AnswerRead::Missing) {
-        Text1str = "Unable to Open MPC Text File";
-        DrawFailureText(Text1str);
-        QuarnisMessageBox(g_hMainWindow, Text1str.c_str(), "Error", MB_OK | MB_ICONERROR);
+        const std::string failure = "Unable to Open MPC Text File";
+        DrawFailureText(failure);
+        QuarnisMessageBox(g_hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else if (read == AnswerRead::TooLarge) {
         QuarnisMessageBox(g_hMainWindow, OversizedAnswerMessage("orbit").c_str(), "Orbital Elements",
                           MB_OK | MB_ICONERROR);
@@ -92,12 +80,12 @@ void OnOpenElements(HWND dialog, ObjectKind kind)
         if (ReadElementsAnswer(kind, fileText)) {
             // The heading and the proposed file name name the object the answer is for, which
             // need not be the one whose name was typed after the designation.
-            const std::string typed = Namestr;
+            const std::string typed = QueriedObjectText();
             const std::string answerName = AnswerObjectName(AnswerLines(fileText));
-            Namestr = AnsweredObjectText(Numberstr, answerName);
+            NameQueriedObjectAsAnswered(answerName);
             ShowElementsText(kind, dialogs);
             if (!answerName.empty() && TypedNameDiffers(typed, answerName))
-                QuarnisMessageBox(dialogs.result, NameDiffersMessage(typed, Namestr).c_str(), "Orbital Elements",
+                QuarnisMessageBox(dialogs.result, NameDiffersMessage(typed, QueriedObjectText()).c_str(), "Orbital Elements",
                                   MB_OK | MB_ICONINFORMATION);
         }
     }
@@ -117,12 +105,8 @@ void OnCloseElements(ObjectKind kind)
 {
     const ElementsDialogs dialogs = DialogsOf(kind);
     SetDlgItemTextA(dialogs.result, dialogs.edit, "");
-    for (std::string* text : {&Text0str, &Text1str, &Text6str, &Text5str, &Text7str, &Text9str, &Text8str, &Text10str,
-                              &Namestr})
-        text->clear();
-    if (kind == ObjectKind::Comet)
-        for (int number : {1, 2, 3, 4, 11, 12, 13, 14, 15, 16})
-            TextStore(number).clear();
+    ClearAnswerTexts();
+    ClearQueriedObjectText();
     ShowWindow(dialogs.search, SW_HIDE);
     ShowWindow(dialogs.result, SW_HIDE);
 }

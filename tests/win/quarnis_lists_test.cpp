@@ -6,6 +6,7 @@
 #include "ObservationList.h"
 #include "QuarnisGlobals.h"
 #include "QuarnisHost.h"
+#include "ResultTexts.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +153,7 @@ TEST_F(QuarnisLists, EphemerisOfHalleyIsListedAndSaved)
                               "2025-01-06 00:00:00.000    8:03:00.0    5:15:00\r\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
     EXPECT_NE(text.find("2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n"), std::string::npos);
-    EXPECT_EQ(Linestr[62], "2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n");
+    EXPECT_EQ(EphemerisDayLine(62), "2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n");
 
     ChooseSavePath(WorkDirectory() + "\\halley-eph.dat");
     ASSERT_TRUE(ClickButton(g_hEphEditor, "Save Ephemeris Data As..."));

@@ -5,6 +5,7 @@
 
 #include "QuarnisCommands.h"
 #include "QuarnisGlobals.h"
+#include "ResultTexts.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -142,8 +143,12 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
         SCOPED_TRACE(c.name);
         // What a good earlier query leaves: the failure must show or save none of it.
         SetDlgItemTextA(g_hTextEditor, IDC_ELEMENTS_EDIT, kCeresFile);
-        Text5str = "Semi-major axis (a) (units au) =  2.7660857\r\n";
-        Text17str = "Epoch (tx) (Julian Day) =  2460600.5\r\n";
+        ElementValues earlier;
+        earlier.found[kSemiMajorAxis] = earlier.found[kEpoch] = true;
+        earlier.value[kSemiMajorAxis] = " 2.7660857";
+        earlier.value[kEpoch] = " 2460600.5";
+        KeepElementsAnswer(earlier);
+        ASSERT_EQ(AnswerElementLine(kSemiMajorAxis), "Semi-major axis (a) (units au) =  2.7660857\r\n");
 
         SetStandInMode(c.mode);
         std::string path;
@@ -170,7 +175,7 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
         EXPECT_NE(boxes[0].text.find(c.message), std::string::npos) << boxes[0].text;
         EXPECT_FALSE(IsWindowVisible(g_hTextEditor));
         EXPECT_EQ(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT), "");
-        EXPECT_EQ(Text5str, ""); // the missing semi-major axis never comes from an earlier query
+        EXPECT_EQ(AnswerElementLine(kSemiMajorAxis), ""); // the missing semi-major axis never comes from an earlier query
 
         // Save from the result dialog writes nothing: there are no values to write.
         ChooseSavePath(WorkDirectory() + "\\failed.dat");

@@ -1,0 +1,41 @@
+// What Quarnis keeps between its commands, and the result texts built from it: the object of the
+// query (as typed, or as the answer names it) with its designation, the value line of each orbital
+// element of the last elements answer and the pieces of the last ephemeris answer. Changed only
+// through these functions (from the user-interface thread); each result text is built on demand.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "EphemerisList.h"
+#include "OrbitalElements.h"
+
+// The object text of the query ("1 Ceres"), and the designation a query sends ("1").
+const std::string& QueriedObjectText();
+const std::string& QueriedDesignation();
+// Takes the text typed or chosen in a search edit; the designation is its first word without
+// parentheses (a text without a word keeps the designation before).
+void SetQueriedObject(const std::string& objectText);
+// After an elements answer: the designation followed by the answer's name when it has one.
+void NameQueriedObjectAsAnswered(const std::string& answerName);
+void ClearQueriedObjectText();
+
+// Empties what an earlier answer left: every query starts so, and so nothing of an earlier object
+// can show.
+void ClearAnswerTexts();
+
+// The elements answer: its values kept; the value line of an element ("" when the answer did not
+// have it).
+void KeepElementsAnswer(const ElementValues& values);
+std::string AnswerElementLine(int element);
+// The orbital-elements text of the last answer (OrbitalElementsText with the object text).
+std::string ElementsResultText(ObjectKind kind);
+
+// The ephemeris answer: its pieces kept; a day line by its index in the table (3k + 2 for day k,
+// "" where none).
+void KeepEphemerisAnswer(const EphemerisPieces& pieces);
+const std::string& EphemerisDayLine(int index);
+// The ephemeris list of the last answer, headed with the object text.
+std::string EphemerisResultText(bool comet);
+
+// The observation list of the answer's lines, headed with the object text.
+std::string ObservationResultText(const std::vector<std::string>& lines);
