@@ -25,7 +25,10 @@ SunPlace Sun(double jd, bool high = true)
 
 TEST(GetSolarRaDecByJulian, SunOf1992October13)
 {
-    // The instant 1992 October 13.0 TD given as UTC.
+    // The instant 1992 October 13.0 TD given as UTC: Meeus, Astronomical Algorithms, 2nd ed.,
+    // Example 25.b as the complete VSOP87 gives it (the public implementations astronomia,
+    // soniakeys/meeus and pymeeus: alpha 13 h 13 m 30.749 s, delta -7 deg 47' 01.74", beta +0.721";
+    // lambda 199.905987762 deg and epsilon 23.440144215 deg with the textbook's nutation and FK5 steps).
     const SunPlace p = Sun(CAADynamicalTime::TT2UTC(2448908.5));
     EXPECT_NEAR(p.lambda, 199.905987762, 1e-8);
     EXPECT_NEAR(p.beta * 3600, 0.72053, 1e-4);
@@ -34,6 +37,8 @@ TEST(GetSolarRaDecByJulian, SunOf1992October13)
     EXPECT_NEAR(p.dec, CT::DMSToDegrees(-7, -47, -1.74), 0.005 / 3600);
 }
 
+// Meeus, Astronomical Algorithms, 2nd ed., Example 47.a (1992 April 12.0 TD): apparent right
+// ascension 134.688469 deg, declination +13.768367 deg.
 TEST(GetLunarRaDecByJulian, MoonOf1992April12)
 {
     double ra, dec;

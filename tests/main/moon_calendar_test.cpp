@@ -27,6 +27,9 @@ bool HasText(const LunarDrawing& drawing, const std::string& text, int x, int y)
 
 } // namespace
 
+// The phases of January 2024 as the US Naval Observatory lists them (UT): Third Quarter January 4
+// 03:30, New Moon 11 11:57, First Quarter 18 03:53, Full Moon 25 17:54 (astropy 5.2.1 puts the Moon
+// at 270, 0, 90 and 180 deg from the Sun then, within 0.01 deg).
 TEST(LunarCalendar, January2024)
 {
     const LunarCalendarMonth month = ComputeLunarCalendarMonth(2024, 1, 1);
@@ -51,7 +54,8 @@ TEST(LunarCalendar, MonthLengthsAndTwoFullMoons)
 {
     EXPECT_EQ(ComputeLunarCalendarMonth(2024, 2, 4).length, 29);
     EXPECT_EQ(ComputeLunarCalendarMonth(2023, 2, 3).length, 28);
-    // August 2023 has full moons on the 1st and the 31st.
+    // August 2023 has full moons on the 1st (18:31 UT) and the 31st (01:35 UT), as the US Naval
+    // Observatory lists them.
     const LunarPhaseDays august = FindLunarPhaseDays(2023, 8);
     EXPECT_EQ(august.first[kFullMoon], 1);
     EXPECT_EQ(august.second[kFullMoon], 31);

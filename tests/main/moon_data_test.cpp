@@ -74,7 +74,8 @@ TEST(MoonDataPage, HorizontalCoordinatesSeenFromTheGround)
 }
 
 // London (51.5074 N, 0.1278 W), 2026 December 14, 12:57 UT: the Moon as seen from the ground stood
-// at 11.79 deg (geocentric 12.68 deg, about two Moon diameters higher).
+// at 11.79 deg (geocentric 12.68 deg, about two Moon diameters higher). Independent check: astropy
+// 5.2.1 (get_body, its built-in ephemeris, AltAz without refraction) gives 11.772 deg.
 TEST(MoonDataPage, TheMoonOverLondonIsTopocentric)
 {
     const MoonDataPlace place = ComputeMoonDataPlace(2026, 12, 14, 12, 57, 0);

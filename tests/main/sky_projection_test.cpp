@@ -11,6 +11,8 @@
 
 TEST(SkyProjection, PoleAndEquatorOfTheSkyView)
 {
+    // The chart's geometry: the pole at (X - 308, Y - R / 2) = (192, 174) whatever the right
+    // ascension; the equator at the reference right ascension R straight below it, at y 174 + 332.
     double x1, y1, x2, y2;
     for (double ra : {0.0, 5.3, 17.9}) {
         GetSkyViewXYPosition(332, 500, 340, 0, 0, 0, 6.2, ra, 90, 6.2, 0, &x1, &y1, &x2, &y2);

@@ -71,6 +71,9 @@ TEST(ViewsMoonPanel, PhaseInstantOfTheDay)
     EXPECT_EQ(PhaseInstantText(2015, 6, 24).substr(0, 17), "First Quarter at ");
 }
 
+// 2015 June 22 lies between the New Moon of June 16 (14:05 UT) and the First Quarter of June 24
+// (11:03 UT), as the US Naval Observatory lists them; astropy 5.2.1 puts the Moon 63 deg east of
+// the Sun at 0 h UT.
 TEST(ViewsMoonPanel, PlainDateShowsPlaceDistancePhaseAndIllumination)
 {
     const auto texts = MoonPanelTexts(2015, 6, 22);
@@ -91,6 +94,8 @@ TEST(ViewsMoonPanel, PlainDateShowsPlaceDistancePhaseAndIllumination)
     EXPECT_EQ(At(texts, 10, 180), nullptr);  // no eclipse
 }
 
+// The June solstice of 2015 was on June 21 at 16:38 UT (US Naval Observatory; astropy 5.2.1 puts
+// the Sun at 90 deg of longitude then).
 TEST(ViewsMoonPanel, SeasonEventOnItsUtcDate)
 {
     const auto texts = MoonPanelTexts(2015, 6, 21);

@@ -57,6 +57,8 @@ TEST(ViewsProjection, StartUpViewPutsTheEquinoxPointRightAndBelowTheSun)
     // hDrag -330 and vDrag 60 (scroll positions 180 and 120), scale 100.
     const OrreryView view = MakeOrreryView(800, 600, -330, 60, 100, 0, 0);
     const FrameOffset offset = VernalEquinoxOffset(view);
+    // At 100 px/AU the equinox direction turned to 330 deg is (100 cos 330, 100 sin 330) = (86.60254,
+    // -50), its y foreshortened by the 60 deg tilt (cos 60 = 0.5) to -25.
     EXPECT_NEAR(offset.x, 86.60254, 1e-4);
     EXPECT_NEAR(offset.y, -25.0, 1e-9);
 }
@@ -124,7 +126,9 @@ TEST(ViewsProjection, EarthAtJ2000FromItsMeanElements)
     earth.periLong = 102.93768193;
     const Ecliptic3 h = HeliocentricAt(earth, TrueAnomalyAfter(earth, 0));
     const double longitude = std::atan2(h.Y, h.X) * 180 / kPi;
-    EXPECT_NEAR(longitude, 100.38, 0.02);  // the Earth's heliocentric longitude at J2000
+    // The Earth's heliocentric longitude and distance at J2000.0: astropy 5.2.1 (ERFA's Earth, true
+    // ecliptic of date) gives 100.374 deg and 0.983328 AU.
+    EXPECT_NEAR(longitude, 100.38, 0.02);
     EXPECT_NEAR(std::hypot(h.X, h.Y), 0.98333, 0.0002);
     EXPECT_EQ(h.Z, 0);
 }

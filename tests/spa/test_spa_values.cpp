@@ -155,8 +155,9 @@ TEST(SpaJulianDay, MatchesTheTextbookChecks)
     }
 }
 
-// Regression values of the Sun tables' call (0 h UT, Greenwich, delta_t 0) near the March
-// equinox, where the right ascension wraps through 360 degrees.
+// Regression pin: the values this layer gave for the Sun tables' call (0 h UT, Greenwich, delta_t 0)
+// near the March equinox, where the right ascension wraps through 360 degrees, when the test was
+// written; the published worked example above is what checks the algorithm itself.
 TEST(SpaRegression, GreenwichRecordAtTheMarchEquinox)
 {
     spa_data s = greenwich_record(2024, 3, 20, 0);
