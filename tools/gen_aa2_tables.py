@@ -3,7 +3,7 @@
 
 Reads the published tab-separated tables (phenomena of the planets, phases of the Moon, eclipses,
 equinoxes, the Moon's physical libration, the Galilean satellites' E5 series) and writes one
-C++ include file per class into platform/aa/. Every number is copied as its published decimal text,
+C++ include file per class into platform/aa/internal/. Every number is copied as its published decimal text,
 so the compiler takes the double nearest to it. The generated files are committed; run this again
 only when the data change:
 
@@ -17,7 +17,7 @@ import sys
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[1]
-OUT_DIR = REPO / "platform" / "aa"
+OUT_DIR = REPO / "platform" / "aa" / "internal"
 
 PLANETS = ["MERCURY", "VENUS", "MARS", "JUPITER", "SATURN", "URANUS", "NEPTUNE"]
 EVENTS = ["INFERIOR_CONJUNCTION", "SUPERIOR_CONJUNCTION", "OPPOSITION", "CONJUNCTION",

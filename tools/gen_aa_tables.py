@@ -3,7 +3,7 @@
 
 Reads the published tab-separated tables (leap seconds and the Delta T polynomials, the Moon's
 periodic terms for longitude, distance and latitude, the daily variation of the Sun's longitude)
-and writes one C++ include file per class into platform/aa/. Every number keeps its published
+and writes one C++ include file per class into platform/aa/internal/. Every number keeps its published
 decimal text, so the compiler takes the double nearest to it. The generated files are committed;
 run this again only when the data change:
 
@@ -17,7 +17,7 @@ import sys
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[1]
-OUT_DIR = REPO / "platform" / "aa"
+OUT_DIR = REPO / "platform" / "aa" / "internal"
 
 
 def read_tsv(path):

@@ -4,6 +4,8 @@
 // Mars_<coordinate><k>(t): t in Julian millennia from J2000.0, t = (JD - 2451545.0) /
 // 365250; returns the order-k part of the coordinate in astronomical units, t^k included.
 // A coordinate is the sum of its orders 0 to 4 added from order 0 upward.
+// Source: VSOP87 (Bretagnon and Francou, Astron. Astrophys. 202, 309, 1988), version C, the
+// data files of CDS catalogue VI/81. Nothing fails: a NaN or infinite t gives NaN.
 #ifndef CAELVEX_MARS_VSOP87_H
 #define CAELVEX_MARS_VSOP87_H
 

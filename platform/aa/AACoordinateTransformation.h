@@ -1,5 +1,7 @@
 // Ecliptic, equatorial and horizontal coordinates and the angle helpers.
 // Right ascensions and hour angles cross this interface in hours, all other angles in degrees.
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 13.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 #include "AA2DCoordinate.h"

@@ -1,4 +1,7 @@
 // Calendar dates and Julian days (proleptic Gregorian or Julian calendar, chosen by a flag).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 7.
+// Failure: a Julian day that is not finite, or too large for a date, gives no calendar date: Get
+// clears the fields and returns a NaN second.
 #pragma once
 
 class CAADate

@@ -1,5 +1,9 @@
 // The Earth's heliocentric place from the complete VSOP87 version C series (ecliptic and
 // equinox of date, no FK5 correction), and two quantities of the lunar theory.
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 32, on VSOP87 (Bretagnon and Francou,
+// Astron. Astrophys. 202, 309, 1988), version C; the lunar theory's M and E, ch. 47 (eqs. 47.3,
+// 47.6).
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 #include "AA3DCoordinate.h"

@@ -7,6 +7,9 @@
 // the Earth's shadow by Danjon's rule. Every eclipse of 1900-2100 is then found with the kind a
 // precise ephemeris gives.
 // Global circumstances only: no local contacts, paths or magnitudes at a place.
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 54; the refinement on the Sun of ch. 25 and
+// the Moon of ch. 47.
+// Failure: nothing is thrown; a lunation without an eclipse gives bEclipse false.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 // Apparent geocentric places of the Sun and the planets from the complete VSOP87 version C
 // series, and the light time.
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 33, on VSOP87 (Bretagnon and Francou,
+// Astron. Astrophys. 202, 309, 1988), version C.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 class CAAEllipticalPlanetaryDetails

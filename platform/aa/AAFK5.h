@@ -1,4 +1,6 @@
 // Reduction of VSOP87 places (dynamical ecliptic and equinox of date) to the FK5 system.
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 32.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 class CAAFK5

@@ -1,5 +1,8 @@
 // Positions of Jupiter's four great satellites as seen from the Earth (Lieske's E5 theory for the
 // high-precision method, the textbook's short method otherwise). JD is used as given (TT).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 44 (high-precision method after Lieske's E5
+// theory).
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 #include "AA3DCoordinate.h"

@@ -1,4 +1,6 @@
 // Phase angle, illuminated fraction and visual magnitude of a planet (textbook chapter 41).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 41.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 class CAAIlluminatedFraction

@@ -1,5 +1,8 @@
 // Jupiter's heliocentric place from the complete VSOP87 version C series (ecliptic and equinox
 // of date, no FK5 correction).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 32, on VSOP87 (Bretagnon and Francou,
+// Astron. Astrophys. 202, 309, 1988), version C.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 #include "AA3DCoordinate.h"

@@ -1,5 +1,7 @@
 // Position of the Moon after the textbook's truncation of ELP-2000/82 (about 10" in
 // longitude, 4" in latitude). The Julian day is used as given (TT; callers may pass UT).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 47.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 class CAAMoon

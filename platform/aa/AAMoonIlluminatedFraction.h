@@ -1,4 +1,6 @@
 // Elongation, phase angle and illuminated fraction of the Moon (textbook chapter 48).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 48.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 class CAAMoonIlluminatedFraction

@@ -1,6 +1,8 @@
 // Instants of the Moon's principal phases from the lunation number k: a whole number for a New
 // Moon, + 0.25 First Quarter, + 0.5 Full Moon, + 0.75 Last Quarter; k = 0 is the New Moon of
 // 2000 January 6. Instants are Julian Ephemeris Days (TT).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 49.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 // The fundamental arguments of a lunation (degrees, reduced to -360..360) and its time in centuries.

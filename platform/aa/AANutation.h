@@ -1,5 +1,8 @@
 // Nutation and the obliquity of the ecliptic (IAU 1980 nutation, 63 terms; Laskar's mean
 // obliquity). The Julian day is used as given (TT; callers may pass UT).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 22 (the program's delta_psi, delta_epsilon
+// and epsilon_mean, caelvex/nutation).
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 class CAANutation

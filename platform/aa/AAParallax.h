@@ -1,5 +1,7 @@
 // The observer's place on the Earth's ellipsoid and the correction of a geocentric place for
 // parallax (textbook chapters 11 and 40): topocentric right ascension and declination.
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 11 and ch. 40.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 #include "AA2DCoordinate.h"

@@ -1,5 +1,7 @@
 // Physical ephemeris of the Moon: optical and physical librations, the position angle of its
 // axis and the selenographic position of the Sun. Angles in degrees; JD used as given (TT).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 53.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 struct CAAPhysicalMoonDetails

@@ -1,5 +1,8 @@
 // A heliocentric place from a VSOP87C series reduced to the FK5 system (the starting point of
 // the ring and satellite computations).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 32, on VSOP87 (Bretagnon and Francou,
+// Astron. Astrophys. 202, 309, 1988), version C.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 #include "AA3DCoordinate.h"

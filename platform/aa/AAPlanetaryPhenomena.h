@@ -5,6 +5,8 @@
 // 1.6 h for Uranus and 1.7 h for Neptune, so an event near midnight can be dated a day off;
 // elongation values within 0.01 deg.
 // Uranus and Neptune have no stations; Mercury and Venus have them.
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 36.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 class CAAPlanetaryPhenomena

@@ -1,5 +1,7 @@
 // Rising, transit and setting of a body from its places on three consecutive days
 // (textbook chapter 15).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 15.
+// Failure: an event that does not happen in the day has its validity flag false and its value 0.
 #pragma once
 
 class CAARiseTransitSet

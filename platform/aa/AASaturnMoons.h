@@ -1,5 +1,7 @@
 // Positions of Saturn's eight major satellites as seen from the Earth (the textbook's method after
 // the Harper-Taylor elements). JD is used as given (TT); the full series is used whatever the flag.
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 46.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 #include "AA3DCoordinate.h"

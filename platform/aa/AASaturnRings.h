@@ -1,4 +1,6 @@
 // The ring of Saturn as seen from the Earth and the Sun. Angles in degrees; JD used as given (TT).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 45.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 struct CAASaturnRingDetails

@@ -1,4 +1,6 @@
 // Sidereal time at Greenwich.
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 12.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 class CAASidereal

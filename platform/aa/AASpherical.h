@@ -1,4 +1,5 @@
 // Heliocentric spherical coordinates from rectangular ones (shared by the planet classes).
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 #include "AA3DCoordinate.h"

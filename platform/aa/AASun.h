@@ -1,5 +1,8 @@
 // The Sun's geocentric place from the Earth's complete VSOP87 version C series.
 // Julian days are TT (JDE).
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 25, on VSOP87 (Bretagnon and Francou,
+// Astron. Astrophys. 202, 309, 1988), version C.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 #pragma once
 
 class CAASun

@@ -1,6 +1,7 @@
 // Solar position: the Sun's geocentric and topocentric place, equation of time, incidence on a
 // tilted surface and the times of sunrise, transit and sunset, after the Solar Position Algorithm
-// of Reda and Andreas (NREL, 2008), about +-0.0003 degrees in zenith and azimuth for -2000..6000.
+// of Reda and Andreas (NREL technical report TP-560-34302, revised January 2008), about
+// +-0.0003 degrees in zenith and azimuth for -2000..6000.
 //
 // Fill the inputs of an spa_data record, call spa_calculate. It returns SPA_OK (0) when every input
 // lies in its accepted range and the outputs were computed; otherwise the code of the first input
