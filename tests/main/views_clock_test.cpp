@@ -4,6 +4,7 @@
 
 #include "AnimationClock.h"
 #include "MainState.h"
+#include "SimulatedInstant.h"
 #include "UtcClock.h"
 
 namespace {
@@ -177,8 +178,8 @@ TEST_F(ViewsClock, YearAfter2100GoesBackToTodayWithTheDialogsReset)
     EXPECT_EQ(months_CalX, 3);
     EXPECT_EQ(days_CalX, 14);
     EXPECT_EQ(Current_year, 2026);
-    EXPECT_EQ(UTC_YearZ, 2026);
-    EXPECT_EQ(UTC_DayX, 14);
+    EXPECT_EQ(Instant().UTC_YearZ, 2026);
+    EXPECT_EQ(Instant().UTC_DayX, 14);
     EXPECT_TRUE(result.caption);  // today's date, in the frame's green
     EXPECT_EQ(result.green, 255);
     EXPECT_EQ(result.red, 0);

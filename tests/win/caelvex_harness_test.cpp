@@ -17,6 +17,7 @@
 #include "MainWindow.h"
 #include "ResourceIds.h"
 #include "caelvex_harness.h"
+#include "SimulatedInstant.h"
 
 using namespace harness;
 
@@ -148,9 +149,9 @@ TEST(StartUp, DefaultLocationInSetLocation)
 TEST(StartUp, TodayBecomesTheSimulationDate)
 {
     MainWindow();
-    EXPECT_EQ(UTC_DayX, kToday.day);
-    EXPECT_EQ(UTC_MonthX, kToday.month);
-    EXPECT_EQ(UTC_YearX, kToday.year);
+    EXPECT_EQ(Instant().UTC_DayX, kToday.day);
+    EXPECT_EQ(Instant().UTC_MonthX, kToday.month);
+    EXPECT_EQ(Instant().UTC_YearX, kToday.year);
     EXPECT_STREQ(X_Day_CharX, "4");
     EXPECT_STREQ(X_Month_CharX, "7");
     EXPECT_STREQ(UTC_Year_Char, "2026");
@@ -412,18 +413,16 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     MainWindow();
     ASSERT_FALSE(IsWindowVisible(g_hSunEphem));
     // A pending date is committed by the page's "&OK" (control 1), a hidden button of a hidden page.
-    UTC_DayZ = 29;
-    UTC_MonthZ = 2;
-    UTC_YearZ = 2024;
+    SetPendingDate(29, 2, 2024);
     OrbSpeed = 0.5;
     HWND okButton = GetDlgItem(g_hSunEphem, IDOK);
     ASSERT_NE(okButton, nullptr);
     ASSERT_FALSE(IsWindowVisible(okButton));
     ClickControl(g_hSunEphem, IDOK);
-    EXPECT_EQ(UTC_DayX, 29.0);
-    EXPECT_EQ(UTC_MonthX, 2.0);
-    EXPECT_EQ(UTC_YearX, 2024.0);
-    EXPECT_EQ(UTC_MonthZ, 0);
+    EXPECT_EQ(Instant().UTC_DayX, 29.0);
+    EXPECT_EQ(Instant().UTC_MonthX, 2.0);
+    EXPECT_EQ(Instant().UTC_YearX, 2024.0);
+    EXPECT_EQ(Instant().UTC_MonthZ, 0);
     EXPECT_FALSE(IsWindowVisible(g_hSunEphem));
     // "OK" also clicked "Default" of "Orbital Speed", a hidden radio button of a hidden dialog:
     // the nested click left its button in the shared ButtonHandle.
@@ -432,11 +431,9 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
 
     // Without a pending date the simulation date stays.
     ClickControl(g_hMoonEphem, IDOK);
-    EXPECT_EQ(UTC_DayX, 29.0);
+    EXPECT_EQ(Instant().UTC_DayX, 29.0);
 
-    UTC_DayX = kToday.day;
-    UTC_MonthX = kToday.month;
-    UTC_YearX = kToday.year;
+    SetSimulatedDate(kToday.day, kToday.month, kToday.year);
     OrbSpeed = 0.005;
 }
 
@@ -648,7 +645,7 @@ TEST(MenuCommands, ConversionDialogsGetTodayOrAreEmptied)
     EXPECT_EQ(ControlText(g_hConTransJDCalendar, 1630), "");
     EXPECT_EQ(ComboSelection(g_hConTransJDCalendar, 1627), 6);
     ShowWindow(g_hConTransJDCalendar, SW_HIDE);
-    UTC_DayZ = UTC_MonthZ = UTC_YearZ = 0;
+    SetPendingDate(0, 0, 0);
 
     SetDlgItemTextA(g_hConTransDMSdegree, 4980, "12.5");
     SendMessageA(window, WM_COMMAND, IDM_CONV_DMS_DEGREES, 0);

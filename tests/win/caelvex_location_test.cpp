@@ -10,6 +10,7 @@
 #include "MainState.h"
 #include "MoonTables.h"
 #include "ResourceIds.h"
+#include "SimulatedInstant.h"
 #include "TableLayout.h"
 #include "caelvex_harness.h"
 
@@ -533,14 +534,12 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
 {
     MainWindow();
     TakeMessageBoxes();
-    UTC_DayX = 31;
-    UTC_MonthX = 1;
-    UTC_YearX = 2023;
+    SetSimulatedDate(31, 1, 2023);
     ChooseEntry(g_hOrbitalIncrementalMotion, 2124, 1); // One Month
     ClickControl(g_hOrbitalIncrementalMotion, IDC_STEP_FORWARD);
-    EXPECT_EQ(UTC_DayX, 1);
-    EXPECT_EQ(UTC_MonthX, 3);
-    EXPECT_EQ(UTC_YearX, 2023);
+    EXPECT_EQ(Instant().UTC_DayX, 1);
+    EXPECT_EQ(Instant().UTC_MonthX, 3);
+    EXPECT_EQ(Instant().UTC_YearX, 2023);
     EXPECT_EQ(days_CalX, 1);
     EXPECT_EQ(months_CalX, 3);
     EXPECT_EQ(OrbSpeed, 0.005);
@@ -552,9 +551,9 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(Forward, 1);
     EXPECT_EQ(Reverse, 0);
     EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, 2124), 0);
-    EXPECT_EQ(UTC_DayX, 1);
-    EXPECT_EQ(UTC_MonthX, 3);
-    EXPECT_EQ(UTC_YearX, 2023);
+    EXPECT_EQ(Instant().UTC_DayX, 1);
+    EXPECT_EQ(Instant().UTC_MonthX, 3);
+    EXPECT_EQ(Instant().UTC_YearX, 2023);
     EXPECT_EQ(days_CalX, 1);
     EXPECT_EQ(months_CalX, 3);
     EXPECT_EQ(years_CalX, 2023);
@@ -562,9 +561,9 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
 
     ClickControl(g_hOrbitalIncrementalMotion, IDC_STEP_BACKWARD);
     ClickControl(g_hOrbitalIncrementalMotion, IDC_STEP_OK);
-    EXPECT_EQ(UTC_DayX, 1);
-    EXPECT_EQ(UTC_MonthX, 2);
-    EXPECT_EQ(UTC_YearX, 2023);
+    EXPECT_EQ(Instant().UTC_DayX, 1);
+    EXPECT_EQ(Instant().UTC_MonthX, 2);
+    EXPECT_EQ(Instant().UTC_YearX, 2023);
     EXPECT_EQ(months_CalX, 2);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
@@ -579,9 +578,9 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     SetText(g_hSelectDate, 2012, "1999");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
-    EXPECT_EQ(UTC_DayX, 20);
-    EXPECT_EQ(UTC_MonthX, 5);
-    EXPECT_EQ(UTC_YearX, 1999);
+    EXPECT_EQ(Instant().UTC_DayX, 20);
+    EXPECT_EQ(Instant().UTC_MonthX, 5);
+    EXPECT_EQ(Instant().UTC_YearX, 1999);
     EXPECT_EQ(days_CalX, 20);
     EXPECT_EQ(months_CalX, 5);
     EXPECT_EQ(years_CalX, 1999);
@@ -592,9 +591,9 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     SetText(g_hSelectDate, 2016, "3");
     SetText(g_hSelectDate, 2012, "2031");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
-    EXPECT_EQ(UTC_DayX, 3);
-    EXPECT_EQ(UTC_MonthX, 11);
-    EXPECT_EQ(UTC_YearX, 2031);
+    EXPECT_EQ(Instant().UTC_DayX, 3);
+    EXPECT_EQ(Instant().UTC_MonthX, 11);
+    EXPECT_EQ(Instant().UTC_YearX, 2031);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     // The main view shows it on its next tick.
     Pump(700);
@@ -610,15 +609,15 @@ TEST(Orrery, InvalidYearIsReportedAndNothingChanges)
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
-    const double year = UTC_YearX, day = UTC_DayX;
+    const double year = Instant().UTC_YearX, day = Instant().UTC_DayX;
     for (int attempt = 0; attempt < 2; ++attempt) {
         SetText(g_hSelectDate, 2012, "2150");
         ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
         EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
         EXPECT_EQ(ControlText(g_hSelectDate, 2012), "2150");
         EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2012));
-        EXPECT_EQ(UTC_YearX, year);
-        EXPECT_EQ(UTC_DayX, day);
+        EXPECT_EQ(Instant().UTC_YearX, year);
+        EXPECT_EQ(Instant().UTC_DayX, day);
     }
     // "OK" with the bad year: the same message, the dialog stays open.
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
@@ -641,19 +640,19 @@ TEST(Orrery, EmptiedYearIsNamedAndBothEmptiedResetToToday)
     SetText(g_hSelectDate, 2016, "20");
     SetText(g_hSelectDate, 2012, "1999");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
-    ASSERT_EQ(UTC_YearX, 1999);
+    ASSERT_EQ(Instant().UTC_YearX, 1999);
     SetText(g_hSelectDate, 2012, "");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
     EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2012));
     EXPECT_EQ(ControlText(g_hSelectDate, 2012), "");
-    EXPECT_EQ(UTC_YearX, 1999);
-    EXPECT_EQ(UTC_DayX, 20);
+    EXPECT_EQ(Instant().UTC_YearX, 1999);
+    EXPECT_EQ(Instant().UTC_DayX, 20);
     SetText(g_hSelectDate, 2016, "");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(UTC_YearX, kToday.year);
-    EXPECT_EQ(UTC_DayX, kToday.day);
+    EXPECT_EQ(Instant().UTC_YearX, kToday.year);
+    EXPECT_EQ(Instant().UTC_DayX, kToday.day);
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
 }
 
@@ -663,16 +662,16 @@ TEST(Orrery, ImpossibleDayIsRefused)
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
-    const double year = UTC_YearX, month = UTC_MonthX, day = UTC_DayX;
+    const double year = Instant().UTC_YearX, month = Instant().UTC_MonthX, day = Instant().UTC_DayX;
     ChooseEntry(g_hSelectDate, 2020, 3); // April
     SetText(g_hSelectDate, 2016, "31");
     SetText(g_hSelectDate, 2012, "2020");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Day: a whole number from 1 to 30"});
     EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2016));
-    EXPECT_EQ(UTC_DayX, day);
-    EXPECT_EQ(UTC_MonthX, month);
-    EXPECT_EQ(UTC_YearX, year);
+    EXPECT_EQ(Instant().UTC_DayX, day);
+    EXPECT_EQ(Instant().UTC_MonthX, month);
+    EXPECT_EQ(Instant().UTC_YearX, year);
     EXPECT_EQ(ControlText(g_hSelectDate, 2016), "31");
     SetText(g_hSelectDate, 2016, "30");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);

@@ -17,6 +17,7 @@
 #include "MinorPlanetEphemeris.h"
 #include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
+#include "SimulatedInstant.h"
 #include "TextEditorFiles.h"
 #include "ViewPainters.h"
 #include "caelvex_harness.h"
@@ -200,9 +201,9 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     EXPECT_EQ(ControlText(g_hAsteroidEphem, 4046), "32");
     EXPECT_EQ(ControlText(g_hAsteroidEphem, 4001), "2000.0");
     EXPECT_EQ(ComboSelection(g_hAsteroidEphem, 4020), 6);
-    EXPECT_EQ(UTC_YearX, 2026.0);
-    EXPECT_EQ(UTC_MonthX, 7.0);
-    EXPECT_EQ(UTC_DayX, 4.0);
+    EXPECT_EQ(Instant().UTC_YearX, 2026.0);
+    EXPECT_EQ(Instant().UTC_MonthX, 7.0);
+    EXPECT_EQ(Instant().UTC_DayX, 4.0);
 
     const std::vector<std::string> lines = ListLines(g_hAsteroidEphem, 4018);
     ASSERT_EQ(lines.size(), 4u + 2u * 33u);

@@ -12,6 +12,7 @@
 #include "DialogProcedure.h"
 #include "MainState.h"
 #include "ResourceIds.h"
+#include "SimulatedInstant.h"
 #include "SolarEclipsePathWin.h"
 #include "SunTables.h"
 #include "caelvex_harness.h"
@@ -274,7 +275,7 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
             SetDlgItemTextA(page, typed.first, typed.second);
         SendDlgItemMessageA(page, c.list, LB_RESETCONTENT, 0, 0);
         SendDlgItemMessageA(page, c.list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("kept"));
-        const double year = UTC_YearX, month = UTC_MonthX, day = UTC_DayX;
+        const double year = Instant().UTC_YearX, month = Instant().UTC_MonthX, day = Instant().UTC_DayX;
         TakeMessageBoxes();
         ClickGo(page, c.go);
         const std::vector<RecordedBox> boxes = TakeMessageBoxes();
@@ -284,9 +285,9 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
         EXPECT_EQ(ListLines(page, c.list), std::vector<std::string>{"kept"}) << c.what;
         for (const auto& typed : c.texts)
             EXPECT_EQ(ControlText(page, typed.first), typed.second) << c.what;
-        EXPECT_EQ(UTC_YearX, year) << c.what;
-        EXPECT_EQ(UTC_MonthX, month) << c.what;
-        EXPECT_EQ(UTC_DayX, day) << c.what;
+        EXPECT_EQ(Instant().UTC_YearX, year) << c.what;
+        EXPECT_EQ(Instant().UTC_MonthX, month) << c.what;
+        EXPECT_EQ(Instant().UTC_DayX, day) << c.what;
     }
     // A good year with more years than the program holds: cut to cover 2100, written back.
     SetDlgItemTextA(g_hSunEclipseTable, 3120, "2090");

@@ -18,6 +18,7 @@
 #include "MainWindow.h"
 #include "ResourceIds.h"
 #include "caelvex_harness.h"
+#include "SimulatedInstant.h"
 
 using namespace harness;
 
@@ -358,9 +359,10 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
     };
     const Case cases[] = {{8, 4, 2026, 16, 4}, {28, 3, 2026, 5, 4}};
     for (const Case& c : cases) {
-        UTC_DayX = Current_day = c.day;
-        UTC_MonthX = Current_month = c.month;
-        UTC_YearX = Current_year = c.year;
+        Current_day = c.day;
+        Current_month = c.month;
+        Current_year = c.year;
+        SetSimulatedDate(c.day, c.month, c.year);
         SendMessageA(main, WM_COMMAND, IDM_TOOLS_ORBITAL_SPEED, 0);
         ASSERT_TRUE(IsWindowVisible(g_hOrbitalMotion));
         SendMessageA(g_hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_3, BN_CLICKED), 0);
@@ -372,9 +374,9 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
         SendMessageA(g_hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_OK, BN_CLICKED), 0);
         EXPECT_FALSE(IsWindowVisible(g_hOrbitalMotion));
         EXPECT_EQ(OrbSpeed, 0.005);
-        EXPECT_EQ(UTC_DayX, c.reachedDay);
-        EXPECT_EQ(UTC_MonthX, c.reachedMonth);
-        EXPECT_EQ(UTC_YearX, c.year);
+        EXPECT_EQ(Instant().UTC_DayX, c.reachedDay);
+        EXPECT_EQ(Instant().UTC_MonthX, c.reachedMonth);
+        EXPECT_EQ(Instant().UTC_YearX, c.year);
         EXPECT_EQ(days_CalX, c.reachedDay);
         EXPECT_EQ(months_CalX, c.reachedMonth);
         EXPECT_EQ(Current_day, c.reachedDay);

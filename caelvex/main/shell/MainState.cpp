@@ -3,8 +3,6 @@
 #include "MainState.h"
 
 // Simulated date and time
-double UTC_DayX = 21, UTC_MonthX = 6, UTC_YearX = 2015;
-int UTC_DayZ = 0, UTC_MonthZ = 0, UTC_YearZ = 0;
 int days_CalX = 0, months_CalX = 0, years_CalX = 0;
 int Current_day = 0, Current_month = 0, Current_year = 0;
 int Current_hour = 0, Current_minute = 0, Current_second = 0;

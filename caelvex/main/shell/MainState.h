@@ -10,9 +10,7 @@
 #include <windows.h>
 #endif
 
-// ---- Simulated date and time --------------------------------------------------------------
-extern double UTC_DayX, UTC_MonthX, UTC_YearX;   // the date every view shows (21 June 2015 in the image)
-extern int UTC_DayZ, UTC_MonthZ, UTC_YearZ;      // a date entered in a dialog, not yet applied (0: none)
+// ---- Simulated date and time (the date every view shows: SimulatedInstant.h) ------------------
 extern int days_CalX, months_CalX, years_CalX;   // the date the painter draws the orbits for
 extern int Current_day, Current_month, Current_year;
 extern int Current_hour, Current_minute, Current_second;

@@ -3,6 +3,7 @@
 #include "AddDaytoDays.h"
 #include "DateRules.h"
 #include "MainState.h"
+#include "SimulatedInstant.h"
 #include "SubtractDayfromDays.h"
 #include "UtcClock.h"
 
@@ -79,12 +80,8 @@ bool CheckDisplayedYear(const ClockHooks& hooks, ClockRefresh refresh)
     if (years_CalX <= 2100 && years_CalX >= 1900)
         return false;
     const UtcTime today = TodayUtc();
-    UTC_MonthZ = today.month;
-    UTC_DayZ = today.day;
-    UTC_YearZ = today.year;
-    UTC_DayX = today.day;
-    UTC_MonthX = today.month;
-    UTC_YearX = today.year;
+    SetPendingDate(today.day, today.month, today.year);
+    SetSimulatedDate(today.day, today.month, today.year);
     years_CalX = today.year;
     months_CalX = today.month;
     days_CalX = today.day;

@@ -18,6 +18,7 @@
 #include "ResourceIds.h"
 #include "OrreryControls.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
 #include "SkyViewCommands.h"
 #include "SunTableCommands.h"
 #include "TabWindows.h"
@@ -119,12 +120,10 @@ void RunPrologue(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 // Commits a date typed into a date dialog to the simulation date.
 void CommitPendingDate()
 {
-    if (UTC_MonthZ == 0)
+    if (Instant().UTC_MonthZ == 0)
         return;
-    UTC_DayX = UTC_DayZ;
-    UTC_MonthX = UTC_MonthZ;
-    UTC_YearX = UTC_YearZ;
-    UTC_DayZ = UTC_MonthZ = UTC_YearZ = 0;
+    SetSimulatedDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
+    SetPendingDate(0, 0, 0);
 }
 
 // The part that "OK" and "Cancel" share: tables-window request, tab flags, hiding, default speed.

@@ -11,6 +11,7 @@
 #include "MainState.h"
 #include "ResourceIds.h"
 #include "OrreryControls.h"
+#include "SimulatedInstant.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void EmptyCombo(HWND dialog, int comboId)
 // A month index from the simulation month; other values leave the index as it was.
 void SetMonthIndex(int* index)
 {
-    const int month = static_cast<int>(UTC_MonthX);
+    const int month = static_cast<int>(Instant().UTC_MonthX);
     if (month >= 1 && month <= 12)
         *index = month - 1;
 }
@@ -197,7 +198,7 @@ void ResetDialogControls(HWND dialog)
     FillCombo(dialog, IDC_GIANT_MONTH_LIST, kMonthNames, kMonthCount, 0);
     FillCombo(dialog, IDC_EQ_VIEW_MONTH_LIST, kMonthNames, kMonthCount, 0);
     FillCombo(dialog, IDC_EQ_VIEW_STAR_LIST, kStarListNames, kStarCount, 0);
-    const int simulationMonth = static_cast<int>(UTC_MonthX) - 1;
+    const int simulationMonth = static_cast<int>(Instant().UTC_MonthX) - 1;
     SendDlgItemMessageA(dialog, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
     SendDlgItemMessageA(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
 

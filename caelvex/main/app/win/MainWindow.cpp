@@ -17,6 +17,7 @@
 #include "PlanetMeanElements.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
 #include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
@@ -171,9 +172,7 @@ void TakeTodayAsSimulationDate()
     CopyToBuffer(UTC_Month_Char, sizeof UTC_Month_Char, X_Month_CharX);
     CopyToBuffer(UTC_Day_Char, sizeof UTC_Day_Char, X_Day_CharX);
     CopyToBuffer(UTC_Year_Char, sizeof UTC_Year_Char, X_Year_CharX);
-    UTC_DayX = now.day;
-    UTC_MonthX = now.month;
-    UTC_YearX = now.year;
+    SetSimulatedDate(now.day, now.month, now.year);
     double* epochs[][3] = {
         {&Ele_month_Mercury, &Ele_day_Mercury, &Ele_year_Mercury}, {&Ele_month_Venus, &Ele_day_Venus, &Ele_year_Venus},
         {&Ele_month_Earth, &Ele_day_Earth, &Ele_year_Earth},       {&Ele_month_Mars, &Ele_day_Mars, &Ele_year_Mars},
@@ -181,9 +180,9 @@ void TakeTodayAsSimulationDate()
         {&Ele_month_Uranus, &Ele_day_Uranus, &Ele_year_Uranus},    {&Ele_month_Neptune, &Ele_day_Neptune, &Ele_year_Neptune},
     };
     for (auto& epoch : epochs) {
-        *epoch[0] = UTC_MonthX;
-        *epoch[1] = UTC_DayX;
-        *epoch[2] = UTC_YearX;
+        *epoch[0] = Instant().UTC_MonthX;
+        *epoch[1] = Instant().UTC_DayX;
+        *epoch[2] = Instant().UTC_YearX;
     }
     Current_month = now.month;
     Current_day = now.day;
@@ -243,7 +242,7 @@ LRESULT OnCreate(HWND window)
     SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
     StoreWindowSize(window);
     SetUpScrollBars(window);
-    JD = Convert_to_Julian(static_cast<int>(UTC_MonthX), static_cast<int>(UTC_DayX), static_cast<int>(UTC_YearX)) - 0.5;
+    JD = Convert_to_Julian(static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_YearX)) - 0.5;
     ComputeMeanElementsOfPlanets(JD);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "MinorPlanetFileMenu.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
 
@@ -52,9 +53,7 @@ void SelectComboEntry(HWND dialog, int comboId, int index)
 UtcTime TodayIntoPendingDate()
 {
     const UtcTime today = TodayUtc();
-    UTC_MonthZ = today.month;
-    UTC_DayZ = today.day;
-    UTC_YearZ = today.year;
+    SetPendingDate(today.day, today.month, today.year);
     FormatNumber(today.month, KeepNotation, 0, X_Month_CharX);
     FormatNumber(today.day, KeepNotation, 0, X_Day_CharX);
     FormatNumber(today.year, KeepNotation, 0, X_Year_CharX);
@@ -163,18 +162,16 @@ void EarthMoonSunView(HWND window)
     Ele_month_Moon = 1.0;
     Ele_day_Moon = 1.5;
     Ele_year_Moon = 2000.0;
-    if (UTC_MonthX == 0) {
+    if (Instant().UTC_MonthX == 0) {
         const UtcTime today = TodayUtc();
-        UTC_DayX = today.day;
-        UTC_MonthX = today.month;
-        UTC_YearX = today.year;
+        SetSimulatedDate(today.day, today.month, today.year);
     }
-    JD = CAADate::DateToJD(static_cast<long>(UTC_YearX), static_cast<long>(UTC_MonthX), UTC_DayX + 0.5, true);
-    Pos_year_Moon = UTC_YearX;
-    Pos_month_Moon = UTC_MonthX;
-    Pos_day_Moon = UTC_DayX + 0.5;
-    years_CalX = Current_year = static_cast<int>(UTC_YearX);
-    months_CalX = Current_month = static_cast<int>(UTC_MonthX);
+    JD = CAADate::DateToJD(static_cast<long>(Instant().UTC_YearX), static_cast<long>(Instant().UTC_MonthX), Instant().UTC_DayX + 0.5, true);
+    Pos_year_Moon = Instant().UTC_YearX;
+    Pos_month_Moon = Instant().UTC_MonthX;
+    Pos_day_Moon = Instant().UTC_DayX + 0.5;
+    years_CalX = Current_year = static_cast<int>(Instant().UTC_YearX);
+    months_CalX = Current_month = static_cast<int>(Instant().UTC_MonthX);
     days_CalX = Current_day = static_cast<int>(Pos_day_Moon);
 
     const double w = ReduceTo360(318.0634);
@@ -342,25 +339,21 @@ const ViewDialog kViewDialogs[] = {
 void FillSelectDateFromSimulationDate()
 {
     ShowWindow(g_hSelectDate, SW_SHOW);
-    UTC_DayZ = static_cast<int>(UTC_DayX);
-    UTC_MonthZ = static_cast<int>(UTC_MonthX);
-    UTC_YearZ = static_cast<int>(UTC_YearX);
-    FormatNumber(UTC_DayZ, KeepNotation, 0, X_Day_CharX);
-    FormatNumber(UTC_MonthZ, KeepNotation, 0, X_Month_CharX);
-    FormatNumber(UTC_YearZ, KeepNotation, 0, X_Year_CharX);
+    SetPendingDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_YearX));
+    FormatNumber(Instant().UTC_DayZ, KeepNotation, 0, X_Day_CharX);
+    FormatNumber(Instant().UTC_MonthZ, KeepNotation, 0, X_Month_CharX);
+    FormatNumber(Instant().UTC_YearZ, KeepNotation, 0, X_Year_CharX);
     SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
     SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
     SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);
-    ComboBox1Index = ComboBoxDateIndex = UTC_MonthZ - 1;
+    ComboBox1Index = ComboBoxDateIndex = Instant().UTC_MonthZ - 1;
     SelectComboEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, ComboBoxDateIndex);
     ShowWindow(g_hSelectDate, SW_HIDE);
 }
 
 void CopySimulationDateToPending()
 {
-    UTC_DayZ = static_cast<int>(UTC_DayX);
-    UTC_MonthZ = static_cast<int>(UTC_MonthX);
-    UTC_YearZ = static_cast<int>(UTC_YearX);
+    SetPendingDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_YearX));
 }
 
 void SelectADate()
@@ -370,9 +363,7 @@ void SelectADate()
     ClickButtonByCaption(g_hOrbitalMotion, "Default");
     EndDialog(g_hOrbitalMotion, IDOK);
     const UtcTime today = TodayIntoPendingDate();
-    UTC_DayX = today.day;
-    UTC_MonthX = today.month;
-    UTC_YearX = today.year;
+    SetSimulatedDate(today.day, today.month, today.year);
     SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
     SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
     SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);

@@ -9,6 +9,7 @@
 #include "FormatNumber.h"
 #include "MainState.h"
 #include "ResourceIds.h"
+#include "SimulatedInstant.h"
 #include "UtcClock.h"
 
 namespace {
@@ -29,9 +30,7 @@ struct PageDate {
 void WriteTodayIntoPage(const PageDate& fields)
 {
     const UtcTime today = TodayUtc();
-    UTC_MonthZ = today.month;
-    UTC_DayZ = today.day;
-    UTC_YearZ = today.year;
+    SetPendingDate(today.day, today.month, today.year);
     FormatNumber(today.month, KeepNotation, 0, X_Month_CharX);
     FormatNumber(today.year, KeepNotation, 0, X_Year_CharX);
     FormatNumber(today.day, KeepNotation, 0, X_Day_CharX);
@@ -199,7 +198,7 @@ void CalculatePlanetEphemeridesX(HINSTANCE, HWND)
         return;
     SetActiveWindow(page);
     SetDlgItemTextA(page, IDC_PLANET_EPHEM_MONTH_NUMBER, X_Month_CharX);
-    ComboBox9Index = UTC_MonthZ - 1;
+    ComboBox9Index = Instant().UTC_MonthZ - 1;
     if (ComboBox9Index >= 0 && ComboBox9Index < 12) {
         SetDlgItemTextA(page, kPlanetEphemeris.monthEdit, kMonthNames[ComboBox9Index]);
         SendDlgItemMessageA(page, IDC_MONTH_LIST, CB_SETCURSEL, ComboBox9Index, 0);

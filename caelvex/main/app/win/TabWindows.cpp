@@ -1,4 +1,5 @@
 // Tab windows of the Sun, Moon and Planet tables: building, paging and closing.
+#include "SimulatedInstant.h"
 #include "TabWindows.h"
 
 #include <commctrl.h>
@@ -327,12 +328,8 @@ void CloseTabWindow(HWND host, int okId)
     // An empty or impossible date in that dialog leaves the simulation date as it is.
     if (!IsYearInRange(year) || !IsDayInMonth(day, month, year))
         return;
-    UTC_DayZ = day;
-    UTC_MonthZ = month;
-    UTC_YearZ = year;
-    UTC_DayX = day;
-    UTC_MonthX = month;
-    UTC_YearX = year;
+    SetPendingDate(day, month, year);
+    SetSimulatedDate(day, month, year);
 }
 
 INT_PTR TablesWindowCommands(HWND dialog, WPARAM wParam, LPARAM lParam)

@@ -15,6 +15,7 @@
 #include "MinorPlanetEphemeris.h"
 #include "MinorPlanetFileMenu.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
 #include "TableList.h"
 #include "UtcClock.h"
 
@@ -130,9 +131,7 @@ INT_PTR OnEphemeris()
     EquinoxX = 2000.0;
 
     const UtcTime today = TodayUtc();
-    UTC_MonthX = today.month;
-    UTC_DayX = today.day;
-    UTC_YearX = today.year;
+    SetSimulatedDate(today.day, today.month, today.year);
     varephemeris = kMonthNames[today.month - 1];
     ComboBox9XXIndex = today.month - 1;
     HWND dialog = g_hAsteroidEphem;

@@ -11,6 +11,7 @@
 #include "MainState.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
 #include "TextEditorFiles.h"
 
 namespace {
@@ -185,9 +186,9 @@ void OpenMinorPlanetFile(HWND window)
         TakeOverForDrawing();
     g_loaded = file;
     g_hasLoaded = true;
-    days_CalX = static_cast<int>(UTC_DayX);
-    months_CalX = static_cast<int>(UTC_MonthX);
-    years_CalX = static_cast<int>(UTC_YearX);
+    days_CalX = static_cast<int>(Instant().UTC_DayX);
+    months_CalX = static_cast<int>(Instant().UTC_MonthX);
+    years_CalX = static_cast<int>(Instant().UTC_YearX);
     EnableWindow(GetDlgItem(g_hTextEditor, IDC_EDITOR_EPHEMERIS), TRUE);
 }
 

@@ -25,6 +25,7 @@
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
 #include "SkyViewDialogs.h"
 #include "TableList.h"
 #include "UtcClock.h"
@@ -234,12 +235,8 @@ void TakeSimulationDateFromSelectDate()
         const long value = std::strtol(text, nullptr, 10);
         return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
     };
-    UTC_DayZ = parse(X_Day_CharX);
-    UTC_MonthZ = parse(X_Month_CharX);
-    UTC_YearZ = parse(X_Year_CharX);
-    UTC_DayX = UTC_DayZ;
-    UTC_MonthX = UTC_MonthZ;
-    UTC_YearX = UTC_YearZ;
+    SetPendingDate(parse(X_Day_CharX), parse(X_Month_CharX), parse(X_Year_CharX));
+    SetSimulatedDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
 }
 
 INT_PTR MoonRiseTransitSetGo(HWND page)

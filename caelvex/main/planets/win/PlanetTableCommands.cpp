@@ -26,6 +26,7 @@
 #include "PlanetTables.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
 #include "SkyViewDialogs.h"
 #include "TableList.h"
 #include "UtcClock.h"
@@ -330,12 +331,8 @@ void TakeSelectDate()
     const int d = std::atoi(day.c_str()), m = std::atoi(month.c_str()), y = std::atoi(year.c_str());
     if (!IsYearInRange(y) || !IsDayInMonth(d, m, y))
         return;
-    UTC_DayZ = d;
-    UTC_MonthZ = m;
-    UTC_YearZ = y;
-    UTC_DayX = d;
-    UTC_MonthX = m;
-    UTC_YearX = y;
+    SetPendingDate(d, m, y);
+    SetSimulatedDate(d, m, y);
 }
 
 INT_PTR PlanetRiseTransitSetGo(HWND page)

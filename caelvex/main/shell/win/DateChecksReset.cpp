@@ -7,6 +7,7 @@
 #include "FormatNumber.h"
 #include "MainState.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
 #include "UtcClock.h"
 
 namespace {
@@ -19,12 +20,8 @@ constexpr int kSelectDateMonthList = 2020;
 void ResetSimulationDateToToday()
 {
     const UtcTime today = TodayUtc();
-    UTC_MonthZ = today.month;
-    UTC_DayZ = today.day;
-    UTC_YearZ = today.year;
-    UTC_DayX = today.day;
-    UTC_MonthX = today.month;
-    UTC_YearX = today.year;
+    SetPendingDate(today.day, today.month, today.year);
+    SetSimulatedDate(today.day, today.month, today.year);
     char day[16], month[16], year[16];
     FormatNumber(today.day, KeepNotation, 0, day);
     FormatNumber(today.month, KeepNotation, 0, month);

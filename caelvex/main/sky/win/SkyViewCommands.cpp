@@ -9,6 +9,7 @@
 #include "DialogIdioms.h"
 #include "MainState.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
 #include "SkyStarList.h"
 #include "SkyViewCommands.h"
 #include "SkyViewDialogs.h"
@@ -171,12 +172,8 @@ void TakeSelectADate()
     // Text that is no date leaves the simulation date as it was.
     if (!IsYearInRange(y) || m < 1 || m > 12 || !IsDayInMonth(d, m, y))
         return;
-    UTC_DayZ = d;
-    UTC_MonthZ = m;
-    UTC_YearZ = y;
-    UTC_DayX = d;
-    UTC_MonthX = m;
-    UTC_YearX = y;
+    SetPendingDate(d, m, y);
+    SetSimulatedDate(d, m, y);
 }
 
 // The day and year fields as typed, to tell whether the checks corrected them.

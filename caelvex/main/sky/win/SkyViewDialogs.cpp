@@ -1,4 +1,5 @@
 // The Ecliptic View (dialog 301) and the monthly sky charts of the Ecliptic - Equator View (398).
+#include "SimulatedInstant.h"
 #include "SkyViewDialogs.h"
 
 #include <cerrno>
@@ -382,15 +383,15 @@ int Sky_View_X(HWND, HDC)
 {
     Sky_View_X_Flag = 1;
     const UtcTime now = TodayUtc();
-    const int month = static_cast<int>(UTC_MonthX);
-    const int year = static_cast<int>(UTC_YearX);
-    const int day = static_cast<int>(UTC_DayX);
+    const int month = static_cast<int>(Instant().UTC_MonthX);
+    const int year = static_cast<int>(Instant().UTC_YearX);
+    const int day = static_cast<int>(Instant().UTC_DayX);
     char monthText[16], yearText[16], dayText[16], hourText[16];
     std::snprintf(monthText, sizeof monthText, "%d", month);
     std::snprintf(yearText, sizeof yearText, "%d", year);
     std::snprintf(dayText, sizeof dayText, "%d", day);
     std::snprintf(hourText, sizeof hourText, "%d", now.hour);
-    ComboBox_X_9ZXIndex = static_cast<int>(UTC_MonthX - 1);
+    ComboBox_X_9ZXIndex = static_cast<int>(Instant().UTC_MonthX - 1);
     // Dialog 391 is never created, so these writes go to a null window and change nothing.
     SendMessageA(GetDlgItem(g_hSkyView_X, IDC_HOUR_OPTIONS_MONTH_LIST), CB_SETCURSEL, ComboBox_X_9ZXIndex, 0);
     SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_YEAR, yearText);

@@ -13,6 +13,7 @@
 #include "OrreryControls.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
 #include "UtcClock.h"
 
 namespace {
@@ -53,21 +54,17 @@ INT_PTR ShowHelp(HWND dialog, int buttonId)
 
 SimulationDate SimulationDateNow()
 {
-    return {WholeDateValue(UTC_DayX), WholeDateValue(UTC_MonthX), WholeDateValue(UTC_YearX)};
+    return {WholeDateValue(Instant().UTC_DayX), WholeDateValue(Instant().UTC_MonthX), WholeDateValue(Instant().UTC_YearX)};
 }
 
 void SetSimulationDate(const SimulationDate& date)
 {
-    UTC_DayX = date.day;
-    UTC_MonthX = date.month;
-    UTC_YearX = date.year;
+    SetSimulatedDate(date.day, date.month, date.year);
 }
 
-void SetPendingDate(const SimulationDate& date)
+void KeepPendingDate(const SimulationDate& date)
 {
-    UTC_DayZ = date.day;
-    UTC_MonthZ = date.month;
-    UTC_YearZ = date.year;
+    SetPendingDate(date.day, date.month, date.year);
 }
 
 SimulationDate Today()
@@ -80,9 +77,9 @@ SimulationDate Today()
 // displayed date.
 void CopySimulationDateToCalendars()
 {
-    Pos_month_Moon = UTC_MonthX;
-    Pos_day_Moon = UTC_DayX;
-    Pos_year_Moon = UTC_YearX;
+    Pos_month_Moon = Instant().UTC_MonthX;
+    Pos_day_Moon = Instant().UTC_DayX;
+    Pos_year_Moon = Instant().UTC_YearX;
     const SimulationDate date = SimulationDateNow();
     months_CalX = Current_month = date.month;
     days_CalX = Current_day = date.day;
@@ -148,7 +145,7 @@ INT_PTR OnSetResetDate(HWND dialog)
     if (pending.day == 0 || pending.year == 0 || IsMissingDateText(X_Day_CharX) ||
         IsMissingDateText(X_Month_CharX) || IsMissingDateText(X_Year_CharX))
         pending = Today();
-    SetPendingDate(pending);
+    KeepPendingDate(pending);
 
     SetSimulationDate(pending);
     DateIntoBuffers(pending);
@@ -170,14 +167,13 @@ INT_PTR OnSetResetDate(HWND dialog)
         return FALSE;
     }
 
-    UTC_DayX = FieldNumberOf(dialog, IDC_SELECT_DATE_DAY);
-    UTC_MonthX = utc_MonthX;
+    SetSimulatedDate(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY), utc_MonthX, Instant().UTC_YearX);
 
     UTC_ResetFlag = 1;
     CopySimulationDateToCalendars();
-    NewMonth = UTC_MonthX;
-    NewDay = UTC_DayX;
-    NewYear = UTC_YearX;
+    NewMonth = Instant().UTC_MonthX;
+    NewDay = Instant().UTC_DayX;
+    NewYear = Instant().UTC_YearX;
     ReadField(dialog, IDC_SELECT_DATE_MONTH, NewMonth_Char, sizeof NewMonth_Char);
     ReadField(dialog, IDC_SELECT_DATE_DAY, NewDay_Char, sizeof NewDay_Char);
     ReadField(dialog, IDC_SELECT_DATE_YEAR, NewYear_Char, sizeof NewYear_Char);
@@ -189,8 +185,8 @@ INT_PTR OnSetResetDate(HWND dialog)
             Notice(dialog, "Invalid Year");
         Yearcount += 1;
         const int thisYear = TodayUtc().year;
-        UTC_YearZ = thisYear;
-        UTC_YearX = thisYear;
+        SetPendingDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, thisYear);
+        SetSimulatedDate(Instant().UTC_DayX, Instant().UTC_MonthX, thisYear);
         SetNumberField(dialog, IDC_SELECT_DATE_YEAR, thisYear);
     }
     ShowWindow(dialog, SW_SHOW);
@@ -322,7 +318,7 @@ void CloseMotionDialogs()
 void ApplyDateThroughSelectDate(const SimulationDate& date)
 {
     ShowWindow(g_hSelectDate, SW_SHOW);
-    SetPendingDate(date);
+    KeepPendingDate(date);
     DateIntoBuffers(date);
     BuffersIntoSelectDate(); // "Set/Reset Date" reads the fields, not the buffers
     SelectMonth(date.month);
@@ -370,7 +366,7 @@ INT_PTR OnIncrementalOk()
 
 INT_PTR OnStep(bool forward)
 {
-    Current_day = WholeDateValue(UTC_DayX);
+    Current_day = WholeDateValue(Instant().UTC_DayX);
     OrbSpeed = 0.005;
     const SimulationDate next = StepSimulationDate(SimulationDateNow(), ComboBoxIndex, forward);
     SetSimulationDate(next);
@@ -392,9 +388,9 @@ INT_PTR SelectSpeed(HWND dialog, int radioId, double speed)
 {
     OrbSpeed = speed;
     if (radioId == IDC_SPEED_3) {
-        Pos_month_Moon = UTC_MonthX;
-        Pos_day_Moon = UTC_DayX;
-        Pos_year_Moon = UTC_YearX;
+        Pos_month_Moon = Instant().UTC_MonthX;
+        Pos_day_Moon = Instant().UTC_DayX;
+        Pos_year_Moon = Instant().UTC_YearX;
     }
     for (const SpeedRadio& radio : kSpeedRadios)
         SendDlgItemMessageA(dialog, radio.id, BM_SETCHECK, radio.id == radioId ? BST_CHECKED : BST_UNCHECKED, 0);
