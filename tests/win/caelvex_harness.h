@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UtcClock.h"
+#include "../common/CeresElementsText.h"
 
 namespace harness {
 
@@ -79,4 +80,4 @@ bool InsideItsDialog(HWND control);
 } // namespace harness
 
 // The elements file of 1 Ceres as Quarnis saves it, byte for byte (the Minor Planet Center's values).
-extern const char kCeres[];
+constexpr const auto& kCeres = kCeresElementsText;
