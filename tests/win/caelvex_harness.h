@@ -80,4 +80,4 @@ bool InsideItsDialog(HWND control);
 } // namespace harness
 
 // The elements file of 1 Ceres as Quarnis saves it, byte for byte (the Minor Planet Center's values).
-constexpr const auto& kCeres = kCeresElementsText;
+inline constexpr const auto& kCeres = kCeresElementsText;
