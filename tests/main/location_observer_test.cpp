@@ -213,12 +213,12 @@ TEST(LocationObserver, RecordStoredAndReadBack)
     const LocationRecord saved = CurrentLocationRecord();
     const LocationRecord typed = {"33.9", "18.4", "-3.5", "Cape_Town", "South", "East"};
     StoreLocationRecord(typed);
-    EXPECT_EQ(Latitude_String, "33.9");
-    EXPECT_EQ(Longitude_String, "18.4");
-    EXPECT_EQ(TimeZone_String, "-3.5"); // kept as typed
-    EXPECT_EQ(CityName_String, "Cape_Town");
-    EXPECT_EQ(LatNorthSouth_String, "South");
-    EXPECT_EQ(LongEastWest_String, "East");
+    EXPECT_EQ(Observer().place.latitude, "33.9");
+    EXPECT_EQ(Observer().place.longitude, "18.4");
+    EXPECT_EQ(Observer().place.timeZone, "-3.5"); // kept as typed
+    EXPECT_EQ(Observer().place.cityName, "Cape_Town");
+    EXPECT_EQ(Observer().place.latNorthSouth, "South");
+    EXPECT_EQ(Observer().place.longEastWest, "East");
     const LocationRecord back = CurrentLocationRecord();
     EXPECT_EQ(back.timeZone, "-3.5");
     EXPECT_EQ(back.longEastWest, "East");

@@ -13,6 +13,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "ObserverLocation.h"
 #include "MinorPlanetFileMenu.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"
@@ -140,10 +141,10 @@ TEST(StartUp, DefaultLocationInSetLocation)
     EXPECT_FALSE(IsChecked(location, 1586));
     EXPECT_FALSE(IsChecked(location, 1587));
     EXPECT_EQ(ControlText(location, 1595), "");
-    EXPECT_EQ(LatNorthSouth_String, "North");
-    EXPECT_EQ(LongEastWest_String, "");
-    EXPECT_EQ(LatNorth, 1);
-    EXPECT_EQ(LongEast + LongWest, 0);
+    EXPECT_EQ(Observer().place.latNorthSouth, "North");
+    EXPECT_EQ(Observer().place.longEastWest, "");
+    EXPECT_EQ(Observer().flags.latNorth, 1);
+    EXPECT_EQ(Observer().flags.longEast + Observer().flags.longWest, 0);
 }
 
 TEST(StartUp, TodayBecomesTheSimulationDate)
@@ -377,7 +378,7 @@ TEST(DialogReset, ChoosingACityIsUndoneByAnyReset)
     SendDlgItemMessageA(g_hLatitudeLongitude, 1580, CB_SETCURSEL, 5, 0); // Boston_MA
     ResetDialog(g_hAbout);
     EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, 1580), 0);
-    EXPECT_EQ(Latitude_String, "51.4772"); // the location itself is not changed
+    EXPECT_EQ(Observer().place.latitude, "51.4772"); // the location itself is not changed
 }
 
 TEST(DialogReset, OrbitScaleBarAndSelectPlanetsBoxes)

@@ -11,6 +11,7 @@
 
 #include "DialogProcedure.h"
 #include "MainState.h"
+#include "ObserverLocation.h"
 #include "ResourceIds.h"
 #include "TableList.h"
 #include "FileDialogs.h"
@@ -273,10 +274,10 @@ TEST(MouseSelection, CityListSetsTheLocation)
     PickWithMouse(dialog, 1580, 3);
     EXPECT_EQ(ComboBox10Index, 3);
     EXPECT_EQ(ControlText(dialog, 1566), "Austin_TX");
-    EXPECT_EQ(CityName_String, "Austin_TX");
+    EXPECT_EQ(Observer().place.cityName, "Austin_TX");
     EXPECT_EQ(ControlText(g_hSunData, 1193), "Austin_TX");
     PickWithMouse(dialog, 1580, 0);
-    EXPECT_EQ(CityName_String, "Prime_Meridian");
+    EXPECT_EQ(Observer().place.cityName, "Prime_Meridian");
     ShowWindow(dialog, SW_HIDE);
     TakeMessageBoxes();
 }

@@ -8,6 +8,7 @@
 #include "DialogProcedure.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "ObserverLocation.h"
 #include "MoonTables.h"
 #include "ResourceIds.h"
 #include "SimulatedInstant.h"
@@ -50,8 +51,8 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
     EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1594), "N");
     EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1595), "W");
     EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, 1587));
-    EXPECT_EQ(LongEastWest_String, "West");
-    EXPECT_EQ(CityName_String, "Atlanta_GA");
+    EXPECT_EQ(Observer().place.longEastWest, "West");
+    EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
     for (HWND page : {g_hSunData, g_hMoonData, g_hPlanetData}) {
         EXPECT_EQ(ControlText(page, 4764), "33.7490");
         EXPECT_EQ(ControlText(page, 4766), "84.3880");
@@ -65,8 +66,8 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
     EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1595), "");
     EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1586));
     EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1587));
-    EXPECT_EQ(LongEastWest_String, "");
-    EXPECT_EQ(Latitude_String, "51.4772");
+    EXPECT_EQ(Observer().place.longEastWest, "");
+    EXPECT_EQ(Observer().place.latitude, "51.4772");
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -138,8 +139,7 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         for (int id : {1590, 1591, 1586, 1587})
             SendDlgItemMessageA(g_hLatitudeLongitude, id, BM_SETCHECK, id == 1591 || id == 1586, 0);
         sundataflag = moondataflag = planetdataflag = 1;
-        LatNorth = LongWest = 0;
-        LatSouth = LongEast = 1;
+        SetHemisphereFlags({0, 1, 1, 0});
 
         SendMessageA(p.dialog, WM_COMMAND, MAKEWPARAM(p.button, BN_CLICKED), 0);
         EXPECT_EQ(sundataflag + moondataflag + planetdataflag, 1);
@@ -152,10 +152,10 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1591));
         EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1586));
         EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, 1587));
-        EXPECT_EQ(LatNorth, 1);
-        EXPECT_EQ(LatSouth, 0);
-        EXPECT_EQ(LongEast, 0);
-        EXPECT_EQ(LongWest, 1);
+        EXPECT_EQ(Observer().flags.latNorth, 1);
+        EXPECT_EQ(Observer().flags.latSouth, 0);
+        EXPECT_EQ(Observer().flags.longEast, 0);
+        EXPECT_EQ(Observer().flags.longWest, 1);
         EXPECT_EQ(str_City, "Atlanta_GA");
         for (const auto& other : pages) {
             EXPECT_EQ(ControlText(other.dialog, 4764), "33.7490");
@@ -224,9 +224,9 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     SetText(g_hYourLatLong, 7520, "-3.5");
     ClickControl(g_hYourLatLong, IDC_YOUR_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(LatNorthSouth_String, "South");
-    EXPECT_EQ(LongEastWest_String, "East");
-    EXPECT_EQ(TimeZone_String, "-3.5");
+    EXPECT_EQ(Observer().place.latNorthSouth, "South");
+    EXPECT_EQ(Observer().place.longEastWest, "East");
+    EXPECT_EQ(Observer().place.timeZone, "-3.5");
     EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1594), "S");
     EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1595), "E");
     EXPECT_EQ(ControlText(g_hMoonData, 1191), "-3.5");
@@ -238,9 +238,9 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     SendDlgItemMessageA(g_hLatitudeLongitude, 1591, BM_SETCHECK, BST_UNCHECKED, 0);
     SendDlgItemMessageA(g_hLatitudeLongitude, 1590, BM_SETCHECK, BST_CHECKED, 0);
     ClickControl(g_hLatitudeLongitude, IDC_LOCATION_OK);
-    EXPECT_EQ(LatNorthSouth_String, "North");
-    EXPECT_EQ(LatNorth, 1);
-    EXPECT_EQ(LatSouth, 0);
+    EXPECT_EQ(Observer().place.latNorthSouth, "North");
+    EXPECT_EQ(Observer().flags.latNorth, 1);
+    EXPECT_EQ(Observer().flags.latSouth, 0);
     EXPECT_FALSE(IsWindowVisible(g_hLatitudeLongitude));
     ChooseEntry(g_hLatitudeLongitude, 1580, 0);
     ShowWindow(g_hLatitudeLongitude, SW_HIDE);
@@ -356,8 +356,8 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
             << northSouth;
         EXPECT_EQ(GetFocus(), GetDlgItem(g_hYourLatLong, 7508));
         EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
-        EXPECT_EQ(CityName_String, "Prime_Meridian");
-        EXPECT_EQ(LatNorthSouth_String, "North");
+        EXPECT_EQ(Observer().place.cityName, "Prime_Meridian");
+        EXPECT_EQ(Observer().place.latNorthSouth, "North");
         ClickControl(g_hYourLatLong, IDC_YOUR_CANCEL);
     }
     ChooseEntry(g_hLatitudeLongitude, 1580, 50);
@@ -369,10 +369,10 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     SetText(g_hYourLatLong, 7520, "10");
     ClickControl(g_hYourLatLong, IDC_YOUR_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(Latitude_String, "33.87");
-    EXPECT_EQ(LatNorthSouth_String, "South");
-    EXPECT_EQ(Longitude_String, "151.21");
-    EXPECT_EQ(LongEastWest_String, "East");
+    EXPECT_EQ(Observer().place.latitude, "33.87");
+    EXPECT_EQ(Observer().place.latNorthSouth, "South");
+    EXPECT_EQ(Observer().place.longitude, "151.21");
+    EXPECT_EQ(Observer().place.longEastWest, "East");
     EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1554), "33.87");
     EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1594), "S");
     EXPECT_EQ(ControlText(g_hMoonData, 4764), "33.87");
@@ -406,8 +406,8 @@ TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
 {
     MainWindow();
     ChooseEntry(g_hLatitudeLongitude, 1580, 0);
-    const std::string latitude = Latitude_String, place = CityName_String;
-    const double longitude = Longitude;
+    const std::string latitude = Observer().place.latitude, place = Observer().place.cityName;
+    const double longitude = Observer().Longitude;
     ShowWindow(g_hLatitudeLongitude, SW_SHOW);
     SetText(g_hLatitudeLongitude, 1554, "abc");
     SetText(g_hLatitudeLongitude, 1556, "xyz");
@@ -419,9 +419,9 @@ TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
                                                                   "Invalid Longitude: a number from 0 to 180 without a sign; East or West gives the hemisphere\n"
                                                                   "Invalid Time Zone: a number from -14 to 14"});
     EXPECT_EQ(GetFocus(), GetDlgItem(g_hLatitudeLongitude, 1554));
-    EXPECT_EQ(Latitude_String, latitude);
-    EXPECT_EQ(CityName_String, place);
-    EXPECT_EQ(Longitude, longitude);
+    EXPECT_EQ(Observer().place.latitude, latitude);
+    EXPECT_EQ(Observer().place.cityName, place);
+    EXPECT_EQ(Observer().Longitude, longitude);
     EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
     EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1566), "Nowhere");
     ChooseEntry(g_hLatitudeLongitude, 1580, 0);

@@ -11,6 +11,7 @@
 #include "LunarCalendar.h"
 #include "LunarPainters.h"
 #include "MainState.h"
+#include "ObserverLocation.h"
 #include "MoonDataPage.h"
 #include "MoonTableCommands.h"
 #include "MoonTables.h"
@@ -100,12 +101,7 @@ protected:
     {
         MainWindow();
         TakeMessageBoxes();
-        Latitude_String = "51.4772";
-        Longitude_String = "0";
-        TimeZone_String = "0";
-        CityName_String = "Prime_Meridian";
-        LatNorthSouth_String = "North";
-        LongEastWest_String = "";
+        StoreLocationRecord({"51.4772", "0", "0", "Prime_Meridian", "North", ""});
     }
 };
 

@@ -4,9 +4,10 @@
 #include <cstdlib>
 
 #include "CityTable.h"
-#include "MainState.h"
 
 namespace {
+
+ObserverState observer;
 
 double NumberOf(const std::string& text)
 {
@@ -156,20 +157,85 @@ HemisphereFlags FlagsFromRecord(const LocationRecord& record)
     return flags;
 }
 
+const ObserverState& Observer()
+{
+    return observer;
+}
+
 LocationRecord CurrentLocationRecord()
 {
-    return {Latitude_String, Longitude_String,     TimeZone_String,
-            CityName_String, LatNorthSouth_String, LongEastWest_String};
+    return observer.place;
 }
 
 void StoreLocationRecord(const LocationRecord& record)
 {
-    LatNorthSouth_String = record.latNorthSouth;
-    LongEastWest_String = record.longEastWest;
-    TimeZone_String = record.timeZone;
-    CityName_String = record.cityName;
-    Latitude_String = record.latitude;
-    Longitude_String = record.longitude;
+    observer.place = record;
+}
+
+void SetHemisphereFlags(const HemisphereFlags& flags)
+{
+    observer.flags = flags;
+}
+
+void SetLatitudeFlags(bool north)
+{
+    observer.flags.latNorth = north ? 1 : 0;
+    observer.flags.latSouth = north ? 0 : 1;
+}
+
+void SetLongitudeFlags(bool east)
+{
+    observer.flags.longEast = east ? 1 : 0;
+    observer.flags.longWest = east ? 0 : 1;
+}
+
+void SetLatitudeSide(bool north)
+{
+    SetLatitudeFlags(north);
+    observer.place.latNorthSouth = north ? "North" : "South";
+}
+
+void SetLongitudeSide(bool east)
+{
+    SetLongitudeFlags(east);
+    observer.place.longEastWest = east ? "East" : "West";
+}
+
+void FollowRecordHemispheres()
+{
+    const LocationRecord& place = observer.place;
+    if (place.longEastWest == "West")
+        SetLongitudeFlags(false);
+    else if (place.longEastWest == "East")
+        SetLongitudeFlags(true);
+    else if (place.longEastWest == "NULL")
+        observer.flags.longEast = observer.flags.longWest = 0;
+    if (place.latNorthSouth == "North")
+        SetLatitudeFlags(true);
+    else if (place.latNorthSouth == "South")
+        SetLatitudeFlags(false);
+    else if (place.latNorthSouth == "NULL")
+        observer.flags.latNorth = observer.flags.latSouth = 0;
+}
+
+void SetObserverLatitude(double degrees)
+{
+    observer.Latitude = degrees;
+}
+
+void SetObserverLongitude(double degrees)
+{
+    observer.Longitude = degrees;
+}
+
+void SetObserverTimeZone(double hours)
+{
+    observer.Timezone_Offset = hours;
+}
+
+void ResetObserver()
+{
+    observer = ObserverState();
 }
 
 ObserverCoordinates ObserverFromRecord(const LocationRecord& record)

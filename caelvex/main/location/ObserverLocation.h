@@ -1,6 +1,6 @@
 #pragma once
 // The observer's location: the texts the "Set Location" dialog shows, the location of record
-// (the six process-wide strings) made from them, and the observer's coordinates in the sign
+// made from them, the observer record that keeps it, and the observer's coordinates in the sign
 // convention each computation needs. The longitude and latitude are kept as entered (unsigned
 // degrees and a hemisphere); only the conversions below give them a sign.
 #include <string>
@@ -77,9 +77,39 @@ FieldChecks CheckSetLocation(const LocationDialogState& state, int latitudeId, i
 // The hemisphere flags of a record's words ("North"/"South", "East"/"West"; other words: both 0).
 HemisphereFlags FlagsFromRecord(const LocationRecord& record);
 
-// The process-wide location of record (Latitude_String ... LongEastWest_String), read and written.
+// The observer of record: the location of record, the hemisphere flags the location dialogs and
+// the data pages keep beside it, and the numbers the last location or table command read from it.
+// Read it through Observer(); only the functions below change it.
+struct ObserverState {
+    LocationRecord place;                     // empty until the main window stores the default place
+    HemisphereFlags flags = {1, 0, 0, 0};     // LatNorth, LatSouth, LongEast, LongWest
+    double Latitude = 0, Longitude = 0;       // degrees, as the last command read them
+    double Timezone_Offset = 0;               // hours, as the last command read it
+};
+const ObserverState& Observer();
+
+// The location of record, read and written.
 LocationRecord CurrentLocationRecord();
 void StoreLocationRecord(const LocationRecord& record);
+
+// The hemisphere flags: all four, the latitude's pair (north or south) or the longitude's pair.
+void SetHemisphereFlags(const HemisphereFlags& flags);
+void SetLatitudeFlags(bool north);
+void SetLongitudeFlags(bool east);
+// The pair and the record's word with it ("North"/"South", "East"/"West").
+void SetLatitudeSide(bool north);
+void SetLongitudeSide(bool east);
+// The flags follow the record's words: a side sets its pair, "NULL" clears it, any other word
+// leaves it as it was.
+void FollowRecordHemispheres();
+
+// The numbers a command read from the location.
+void SetObserverLatitude(double degrees);
+void SetObserverLongitude(double degrees);
+void SetObserverTimeZone(double hours);
+
+// Back to the program image's observer: no place, north, numbers 0.
+void ResetObserver();
 
 // The observer's coordinates from a record, for the computations: each routine takes the sign
 // convention it needs. Text that is not a number counts as 0.

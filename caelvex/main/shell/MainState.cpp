@@ -19,12 +19,6 @@ int* daysptrCal = nullptr;
 int* monthsptrCal = nullptr;
 int* yearsptrCal = nullptr;
 
-// Observer location (empty until start-up sets the Greenwich defaults)
-std::string Latitude_String, Longitude_String, TimeZone_String, CityName_String;
-std::string LatNorthSouth_String, LongEastWest_String;
-int LatNorth = 1, LatSouth = 0, LongEast = 0, LongWest = 0;
-double Latitude = 0, Longitude = 0, Timezone_Offset = 0;
-
 // Main view settings
 int OrbitingPlanetsViewCheck = 1, EarthMoonSunViewCheck = 0, ApparentSunPositionCheck = 0, AltAzViewCheck = 0;
 double OrbScale = 100.0, CurPosX = 100.0, VCurPosX = 100.0, HCurPosX = 100.0;

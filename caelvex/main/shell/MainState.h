@@ -27,12 +27,6 @@ extern int* daysptrCal;
 extern int* monthsptrCal;
 extern int* yearsptrCal;
 
-// ---- Observer location --------------------------------------------------------------------
-extern std::string Latitude_String, Longitude_String, TimeZone_String, CityName_String;
-extern std::string LatNorthSouth_String, LongEastWest_String;
-extern int LatNorth, LatSouth, LongEast, LongWest;
-extern double Latitude, Longitude, Timezone_Offset;
-
 // ---- Main view settings -------------------------------------------------------------------
 extern int OrbitingPlanetsViewCheck, EarthMoonSunViewCheck, ApparentSunPositionCheck, AltAzViewCheck;
 extern double OrbScale, CurPosX, VCurPosX, HCurPosX;

@@ -87,16 +87,11 @@ const StartupDialog kLastDialogs[] = {
     {IDD_OFFSET, &g_hOffsetCenter, kCreate},
 };
 
-// Hemisphere of the latitude or longitude into "Set Location": flags, radio buttons, letter.
-void ApplyHemisphere(const std::string& side, const char* first, const char* second, int* firstFlag,
-                     int* secondFlag, int firstRadio, int secondRadio, int letterEdit, const char* firstLetter,
-                     const char* secondLetter)
+// Hemisphere of the latitude or longitude into "Set Location": radio buttons and letter.
+void ShowHemisphere(bool isFirst, bool isSecond, int firstRadio, int secondRadio, int letterEdit,
+                    const char* firstLetter, const char* secondLetter)
 {
     HWND dialog = g_hLatitudeLongitude;
-    const bool isFirst = side == first;
-    const bool isSecond = side == second;
-    *firstFlag = isFirst ? 1 : 0;
-    *secondFlag = isSecond ? 1 : 0;
     SendDlgItemMessageA(dialog, firstRadio, BM_SETCHECK, isFirst ? BST_CHECKED : BST_UNCHECKED, 0);
     SendDlgItemMessageA(dialog, secondRadio, BM_SETCHECK, isSecond ? BST_CHECKED : BST_UNCHECKED, 0);
     SetDlgItemTextA(dialog, letterEdit, isFirst ? firstLetter : isSecond ? secondLetter : "");
@@ -104,16 +99,18 @@ void ApplyHemisphere(const std::string& side, const char* first, const char* sec
 
 void SetDefaultLocation()
 {
-    if (Latitude_String.empty() && Longitude_String.empty() && TimeZone_String.empty() &&
-        CityName_String.empty())
+    const LocationRecord& place = Observer().place;
+    if (place.latitude.empty() && place.longitude.empty() && place.timeZone.empty() && place.cityName.empty())
         StoreLocationRecord(DefaultLocationRecord());
     HWND dialog = g_hLatitudeLongitude;
-    SetDlgItemTextA(dialog, IDC_LOCATION_LATITUDE, Latitude_String.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_LONGITUDE, Longitude_String.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_PLACE, CityName_String.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_TIME_ZONE, TimeZone_String.c_str());
-    ApplyHemisphere(LatNorthSouth_String, "North", "South", &LatNorth, &LatSouth, 1590, 1591, 1594, "N", "S");
-    ApplyHemisphere(LongEastWest_String, "East", "West", &LongEast, &LongWest, 1586, 1587, 1595, "E", "W");
+    SetDlgItemTextA(dialog, IDC_LOCATION_LATITUDE, place.latitude.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_LONGITUDE, place.longitude.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_PLACE, place.cityName.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_TIME_ZONE, place.timeZone.c_str());
+    const HemisphereFlags flags = FlagsFromRecord(place);
+    SetHemisphereFlags(flags);
+    ShowHemisphere(flags.latNorth == 1, flags.latSouth == 1, 1590, 1591, 1594, "N", "S");
+    ShowHemisphere(flags.longEast == 1, flags.longWest == 1, 1586, 1587, 1595, "E", "W");
 }
 
 // Start-up dialogs are created after the main window's first paint: under Wine each costs 10-80 ms

@@ -23,24 +23,11 @@ const FieldRange kDmsSeconds = {"Seconds", 0, 60, false};
 
 // ---- Set Location (366) and Set Your Location (367) ------------------------------------------
 
-HemisphereFlags CurrentFlags()
-{
-    return {LatNorth, LatSouth, LongEast, LongWest};
-}
-
-void SetFlags(const HemisphereFlags& flags)
-{
-    LatNorth = flags.latNorth;
-    LatSouth = flags.latSouth;
-    LongEast = flags.longEast;
-    LongWest = flags.longWest;
-}
-
 LocationDialogState ReadSetLocation()
 {
     HWND dialog = g_hLatitudeLongitude;
     return {FieldText(dialog, IDC_LOCATION_LATITUDE), FieldText(dialog, IDC_LOCATION_LONGITUDE),
-            FieldText(dialog, IDC_LOCATION_TIME_ZONE), FieldText(dialog, IDC_LOCATION_PLACE), CurrentFlags()};
+            FieldText(dialog, IDC_LOCATION_TIME_ZONE), FieldText(dialog, IDC_LOCATION_PLACE), Observer().flags};
 }
 
 void WriteSetLocationTexts(const std::string& latitude, const std::string& longitude,
@@ -87,7 +74,7 @@ INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
     LocationDialogState state = ReadSetLocation();
     if (ApplyCitySelection(ComboBox10Index, &state)) {
         WriteSetLocationTexts(state.latitude, state.longitude, state.timeZone, state.placeName);
-        SetFlags(state.flags);
+        SetHemisphereFlags(state.flags);
         SetCheck(dialog, IDC_LOCATION_NORTH, true);
         SetCheck(dialog, IDC_LOCATION_SOUTH, false);
         SetCheck(dialog, IDC_LOCATION_EAST, false);
@@ -109,9 +96,9 @@ INT_PTR OnSetLocationOk()
         ReportFieldProblems(dialog, CheckSetLocation(state, IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE,
                                                      IDC_LOCATION_TIME_ZONE)))
         return TRUE;
-    Longitude = FieldNumber(state.longitude.c_str());
-    Latitude = FieldNumber(state.latitude.c_str());
-    Timezone_Offset = FieldNumber(state.timeZone.c_str());
+    SetObserverLongitude(FieldNumber(state.longitude.c_str()));
+    SetObserverLatitude(FieldNumber(state.latitude.c_str()));
+    SetObserverTimeZone(FieldNumber(state.timeZone.c_str()));
     HemisphereFlags flags{};
     if (IsButtonChecked(dialog, IDC_LOCATION_NORTH))
         flags.latNorth = 1;
@@ -121,12 +108,12 @@ INT_PTR OnSetLocationOk()
         flags.longEast = 1;
     else if (IsButtonChecked(dialog, IDC_LOCATION_WEST))
         flags.longWest = 1;
-    SetFlags(flags);
+    SetHemisphereFlags(flags);
     if (IsLocationEmpty(state)) {
         const LocationRecord place = DefaultLocationRecord();
         StoreLocationRecord(place);
         WriteSetLocationTexts(place.latitude, place.longitude, place.timeZone, place.cityName);
-        SetFlags(DefaultHemisphereFlags());
+        SetHemisphereFlags(DefaultHemisphereFlags());
         SetCheck(dialog, IDC_LOCATION_NORTH, true);
         SetCheck(dialog, IDC_LOCATION_EAST, false);
         SetCheck(dialog, IDC_LOCATION_WEST, false);
@@ -172,19 +159,15 @@ INT_PTR OnYourLocationOk()
     WriteSetLocationTexts(fields.latitude, fields.longitude, fields.timeZone, fields.name);
     if (fields.eastWest == "E" || fields.eastWest == "W") {
         const bool east = fields.eastWest == "E";
-        LongEast = east;
-        LongWest = !east;
+        SetLongitudeSide(east);
         SetField(location, IDC_LOCATION_EAST_WEST, fields.eastWest);
-        LongEastWest_String = east ? "East" : "West";
         SetCheck(location, IDC_LOCATION_WEST, !east);
         SetCheck(location, IDC_LOCATION_EAST, east);
     }
     if (fields.northSouth == "N" || fields.northSouth == "S") {
         const bool north = fields.northSouth == "N";
-        LatNorth = north;
-        LatSouth = !north;
+        SetLatitudeSide(north);
         SetField(location, IDC_LOCATION_NORTH_SOUTH, fields.northSouth);
-        LatNorthSouth_String = north ? "North" : "South";
         SetCheck(location, IDC_LOCATION_NORTH, north);
         SetCheck(location, IDC_LOCATION_SOUTH, !north);
     }
@@ -227,20 +210,16 @@ INT_PTR SetLocationCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
         RefreshOpenViews();
         return TRUE;
     case IDC_LOCATION_NORTH:
-        LatNorth = 1;
-        LatSouth = 0;
+        SetLatitudeFlags(true);
         return FALSE;
     case IDC_LOCATION_SOUTH:
-        LatNorth = 0;
-        LatSouth = 1;
+        SetLatitudeFlags(false);
         return FALSE;
     case IDC_LOCATION_EAST:
-        LongEast = 1;
-        LongWest = 0;
+        SetLongitudeFlags(true);
         return FALSE;
     case IDC_LOCATION_WEST:
-        LongEast = 0;
-        LongWest = 1;
+        SetLongitudeFlags(false);
         return FALSE;
     case IDC_LOCATION_YOUR_LOCATION:
         return OnOpenYourLocation();
@@ -496,19 +475,20 @@ INT_PTR EquatorialEclipticCommands(HWND dialog, WPARAM wParam, LPARAM)
 
 void WriteDataPageLabels(HWND page)
 {
-    const HemisphereFlags flags = CurrentFlags();
+    const HemisphereFlags flags = Observer().flags;
     SetField(page, IDC_DATA_LATITUDE_LABEL, LatitudeLabel(FieldText(page, IDC_DATA_LATITUDE), flags));
     SetField(page, IDC_DATA_LONGITUDE_LABEL, LongitudeLabel(FieldText(page, IDC_DATA_LONGITUDE), flags));
 }
 
 void CopyRecordIntoReportTexts()
 {
-    str_Lat = Latitude_String;
-    str_Long = Longitude_String;
-    str_TZ = TimeZone_String;
-    str_City = CityName_String;
-    str_EW = LongEastWest_String;
-    str_NS = LatNorthSouth_String;
+    const LocationRecord& place = Observer().place;
+    str_Lat = place.latitude;
+    str_Long = place.longitude;
+    str_TZ = place.timeZone;
+    str_City = place.cityName;
+    str_EW = place.longEastWest;
+    str_NS = place.latNorthSouth;
 }
 
 void RefreshViewsButJupitersMoons()
@@ -522,7 +502,7 @@ void RefreshViewsButJupitersMoons()
 void ApplyObserverLocation()
 {
     HWND dialog = g_hLatitudeLongitude;
-    const HemisphereFlags flags = CurrentFlags();
+    const HemisphereFlags flags = Observer().flags;
     if (flags.latNorth == 1)
         SetCheck(dialog, IDC_LOCATION_NORTH, true);
     if (flags.latSouth == 1)
@@ -559,7 +539,7 @@ void WriteLocationIntoDataPage(HWND page)
     const LocationRecord record = CurrentLocationRecord();
     WriteDataPageTexts(page, record.latitude, record.longitude, record.timeZone, record.cityName);
     const HemisphereFlags flags = FlagsFromRecord(record);
-    SetFlags(flags);
+    SetHemisphereFlags(flags);
     CheckHemisphereRadios(page, IDC_DATA_NORTH, IDC_DATA_SOUTH, IDC_DATA_EAST, IDC_DATA_WEST, flags);
     WriteDataPageLabels(page);
 }
@@ -574,7 +554,7 @@ void ChangeLocation(int* pageInUse, void (*recompute)())
     for (int k = 0; k < 3; ++k)
         WriteDataPageTexts(DataPages(k), record.latitude, record.longitude, record.timeZone, record.cityName);
     const HemisphereFlags flags = FlagsFromRecord(record);
-    SetFlags(flags);
+    SetHemisphereFlags(flags);
     CheckHemisphereRadios(g_hLatitudeLongitude, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST,
                           IDC_LOCATION_WEST, flags);
     if (recompute)

@@ -200,21 +200,11 @@ namespace {
 // of record itself keeps its unsigned numbers.
 void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone)
 {
-    Latitude = std::atof(Latitude_String.c_str());
-    Longitude = std::atof(Longitude_String.c_str());
-    Timezone_Offset = std::atof(TimeZone_String.c_str());
-    if (LongEastWest_String == "West")
-        LongWest = 1, LongEast = 0;
-    else if (LongEastWest_String == "East")
-        LongWest = 0, LongEast = 1;
-    else if (LongEastWest_String == "NULL")
-        LongWest = LongEast = 0;
-    if (LatNorthSouth_String == "North")
-        LatNorth = 1, LatSouth = 0;
-    else if (LatNorthSouth_String == "South")
-        LatNorth = 0, LatSouth = 1;
-    else if (LatNorthSouth_String == "NULL")
-        LatNorth = LatSouth = 0;
+    const LocationRecord& record = Observer().place;
+    SetObserverLatitude(std::atof(record.latitude.c_str()));
+    SetObserverLongitude(std::atof(record.longitude.c_str()));
+    SetObserverTimeZone(std::atof(record.timeZone.c_str()));
+    FollowRecordHemispheres();
     const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
     *latitude = place.latitudeNorth;
     *longitude = place.longitudeWest;

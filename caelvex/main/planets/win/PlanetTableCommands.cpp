@@ -85,35 +85,12 @@ INT_PTR TableHelp(HWND page, const char* text, const char* caption, UINT icon)
 
 // ---- The observer ------------------------------------------------------------------------------
 
-// The hemisphere flags from the location texts: "NULL" clears a pair, an unknown text leaves it.
-void ParseHemispheres()
-{
-    if (LongEastWest_String == "West") {
-        LongWest = 1;
-        LongEast = 0;
-    } else if (LongEastWest_String == "East") {
-        LongWest = 0;
-        LongEast = 1;
-    } else if (LongEastWest_String == "NULL") {
-        LongWest = LongEast = 0;
-    }
-    if (LatNorthSouth_String == "North") {
-        LatNorth = 1;
-        LatSouth = 0;
-    } else if (LatNorthSouth_String == "South") {
-        LatNorth = 0;
-        LatSouth = 1;
-    } else if (LatNorthSouth_String == "NULL") {
-        LatNorth = LatSouth = 0;
-    }
-}
-
 // The observer for rising and setting: north-positive latitude, west-positive longitude. The
 // location of record keeps its unsigned numbers and hemisphere texts.
 RtsObserver ObserverOfRecord()
 {
-    ParseHemispheres();
-    Timezone_Offset = std::atof(TimeZone_String.c_str());
+    FollowRecordHemispheres();
+    SetObserverTimeZone(std::atof(Observer().place.timeZone.c_str()));
     const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
     return {place.latitudeNorth, place.longitudeWest, place.timeZoneHours};
 }
@@ -123,12 +100,13 @@ RtsObserver ObserverOfRecord()
 // The planet's data into the working fields and report strings, then "Calculate Data".
 void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instant)
 {
-    const double timeZone = std::atof(TimeZone_String.c_str());
-    double latitude = std::atof(Latitude_String.c_str());
-    double longitudeEast = std::atof(Longitude_String.c_str());
-    if (LatSouth == 1)
+    const ObserverState& observer = Observer();
+    const double timeZone = std::atof(observer.place.timeZone.c_str());
+    double latitude = std::atof(observer.place.latitude.c_str());
+    double longitudeEast = std::atof(observer.place.longitude.c_str());
+    if (observer.flags.latSouth == 1)
         latitude = -latitude;
-    if (LongWest == 1)
+    if (observer.flags.longWest == 1)
         longitudeEast = -longitudeEast;
     const PlanetDataResult data = ComputePlanetData(planet, instant, timeZone, longitudeEast, latitude);
     if (!data.valid)

@@ -9,6 +9,7 @@
 #include "DialogFields.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "ObserverLocation.h"
 #include "ResourceIds.h"
 #include "SunDataPage.h"
 #include "TableList.h"
@@ -37,23 +38,21 @@ void WriteLocation()
 SunDataInput LocationInput()
 {
     SunDataInput input = {};
-    input.latitude = Latitude_String;
-    input.longitude = Longitude_String;
-    input.timeZone = TimeZone_String;
-    input.city = CityName_String;
-    input.northSouth = LatNorthSouth_String;
-    input.eastWest = LongEastWest_String;
+    const LocationRecord& place = Observer().place;
+    input.latitude = place.latitude;
+    input.longitude = place.longitude;
+    input.timeZone = place.timeZone;
+    input.city = place.cityName;
+    input.northSouth = place.latNorthSouth;
+    input.eastWest = place.longEastWest;
     return input;
 }
 
 void ShowResult(const SunDataResult& result)
 {
-    LatNorth = result.latNorth;
-    LatSouth = result.latSouth;
-    LongEast = result.longEast;
-    LongWest = result.longWest;
-    Latitude = result.latitude;
-    Longitude = result.longitude;
+    SetHemisphereFlags({result.latNorth, result.latSouth, result.longEast, result.longWest});
+    SetObserverLatitude(result.latitude);
+    SetObserverLongitude(result.longitude);
     SetText(IDC_DATA_LATITUDE_LABEL, result.latitudeField);
     SetText(IDC_DATA_LONGITUDE_LABEL, result.longitudeField);
     Check(IDC_DATA_DEC_NEGATIVE, result.computed && result.declinationNegative);

@@ -43,7 +43,7 @@ INT_PTR SunEphemerisGo(HWND page)
 RiseSetObserver ObserverWestPositive()
 {
     const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
-    Timezone_Offset = place.timeZoneHours;
+    SetObserverTimeZone(place.timeZoneHours);
     return {place.latitudeNorth, place.longitudeWest, place.timeZoneHours};
 }
 
