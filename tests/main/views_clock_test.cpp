@@ -4,6 +4,7 @@
 
 #include "AnimationClock.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "SimulatedInstant.h"
 #include "UtcClock.h"
 
@@ -21,9 +22,8 @@ protected:
         Current_second = 0;
         timeCount = 0;
         AddDay = SubDay = 0;
-        Forward = 1;
-        Reverse = 0;
-        OrbSpeed = 0.005;
+        SetAnimationDirection(1, 0);
+        SetOrbitSpeed(0.005);
         InvalidDateFlag = 0;
         CheckDateOK = 0;
         ShowDateCheck = 1;
@@ -59,14 +59,14 @@ TEST_F(ViewsClock, FasterSpeedsStepEvery1_2_Or_11Frames)
     for (const Case& c : cases) {
         SetClock(21, 6, 2015);
         timeCount = 0;
-        OrbSpeed = c.speed;
+        SetOrbitSpeed(c.speed);
         EXPECT_EQ(FramesPerDay(200), c.frames) << c.speed;
     }
 }
 
 TEST_F(ViewsClock, SpeedOneMovesADayPerFrameWithAGreenCaption)
 {
-    OrbSpeed = 1;
+    SetOrbitSpeed(1);
     const ClockResult result = StepAnimationClock(ClockHooks{});
     EXPECT_EQ(days_CalX, 22);
     EXPECT_EQ(Current_day, 22);
@@ -74,20 +74,19 @@ TEST_F(ViewsClock, SpeedOneMovesADayPerFrameWithAGreenCaption)
     EXPECT_EQ(result.red, 0);
     EXPECT_EQ(result.green, 255);
     EXPECT_EQ(result.blue, 0);
-    Forward = 0;
-    Reverse = 1;
+    SetAnimationDirection(0, 1);
     StepAnimationClock(ClockHooks{});
     EXPECT_EQ(days_CalX, 21);
 }
 
 TEST_F(ViewsClock, ChangingSpeedKeepsTheGatheredTicks)
 {
-    OrbSpeed = 0.1;
+    SetOrbitSpeed(0.1);
     for (int i = 0; i < 7; ++i)
         StepAnimationClock(ClockHooks{});
     EXPECT_EQ(days_CalX, 21);
     EXPECT_NEAR(timeCount, 0.7, 1e-12);
-    OrbSpeed = 0.5;
+    SetOrbitSpeed(0.5);
     StepAnimationClock(ClockHooks{});  // 0.7 + 0.5 = 1.2: a day
     EXPECT_EQ(days_CalX, 22);
     EXPECT_EQ(timeCount, 0);
@@ -95,15 +94,14 @@ TEST_F(ViewsClock, ChangingSpeedKeepsTheGatheredTicks)
 
 TEST_F(ViewsClock, UnknownFasterSpeedKeepsTheDateAndSlowerSpeedsWriteNoCaption)
 {
-    OrbSpeed = 0.3;
+    SetOrbitSpeed(0.3);
     for (int i = 0; i < 5; ++i)
         StepAnimationClock(ClockHooks{});
     EXPECT_EQ(days_CalX, 21);
-    OrbSpeed = 0.001;
+    SetOrbitSpeed(0.001);
     EXPECT_FALSE(StepAnimationClock(ClockHooks{}).caption);
-    Forward = 1;
-    Reverse = 1;
-    OrbSpeed = 1;
+    SetAnimationDirection(1, 1);
+    SetOrbitSpeed(1);
     EXPECT_FALSE(StepAnimationClock(ClockHooks{}).caption);
     EXPECT_EQ(Current_day, 21);
 }
@@ -117,7 +115,7 @@ TEST_F(ViewsClock, DefaultAndPauseAtNoonNeverMoveForward)
     EXPECT_EQ(result.red, 255);
     EXPECT_EQ(result.green, 255);
     EXPECT_EQ(result.blue, 255);
-    OrbSpeed = 0;
+    SetOrbitSpeed(0);
     result = StepAnimationClock(ClockHooks{});
     EXPECT_EQ(days_CalX, 21);
     EXPECT_EQ(result.red, 255);
@@ -138,8 +136,7 @@ TEST_F(ViewsClock, StartAt235959AddsOneDayOnce)
 
 TEST_F(ViewsClock, BackwardAtDefaultGoesBackExactlyOneDay)
 {
-    Forward = 0;
-    Reverse = 1;
+    SetAnimationDirection(0, 1);
     for (int i = 0; i < 4; ++i)
         StepAnimationClock(ClockHooks{});
     EXPECT_EQ(days_CalX, 20);
@@ -159,15 +156,14 @@ void AnswerLikeTheDialogs(ClockRefresh refresh)
     ++resets;
     lastRefresh = refresh;
     InvalidDateFlag = 0;
-    OrbSpeed = 0.005;
-    Forward = 1;
-    Reverse = 0;
+    SetOrbitSpeed(0.005);
+    SetAnimationDirection(1, 0);
 }
 
 TEST_F(ViewsClock, YearAfter2100GoesBackToTodayWithTheDialogsReset)
 {
     SetClock(31, 12, 2100);
-    OrbSpeed = 1;
+    SetOrbitSpeed(1);
     resets = 0;
     ClockHooks hooks;
     hooks.resetDialogs = AnswerLikeTheDialogs;
@@ -189,9 +185,8 @@ TEST_F(ViewsClock, YearAfter2100GoesBackToTodayWithTheDialogsReset)
 TEST_F(ViewsClock, YearBefore1900GoesBackToTodayWithoutRefresh)
 {
     SetClock(1, 1, 1900);
-    Forward = 0;
-    Reverse = 1;
-    OrbSpeed = 1;
+    SetAnimationDirection(0, 1);
+    SetOrbitSpeed(1);
     resets = 0;
     ClockHooks hooks;
     hooks.resetDialogs = AnswerLikeTheDialogs;
@@ -199,13 +194,13 @@ TEST_F(ViewsClock, YearBefore1900GoesBackToTodayWithoutRefresh)
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(lastRefresh, ClockRefresh::None);
     EXPECT_EQ(years_CalX, 2026);
-    EXPECT_EQ(Forward, 1);
+    EXPECT_EQ(Orrery().Forward, 1);
 }
 
 TEST_F(ViewsClock, UnansweredResetShowsTheNoticeInsteadOfTheCaption)
 {
     SetClock(31, 12, 2100);
-    OrbSpeed = 1;
+    SetOrbitSpeed(1);
     const ClockResult result = StepAnimationClock(ClockHooks{});
     EXPECT_TRUE(result.invalidNotice);
     EXPECT_FALSE(result.caption);
@@ -218,7 +213,7 @@ int FailingCheck(int, int, int)
 
 TEST_F(ViewsClock, FailedDayCheckPausesThisFrameAndReturnsToDefault)
 {
-    OrbSpeed = 1;
+    SetOrbitSpeed(1);
     ClockHooks hooks;
     hooks.checkDate = FailingCheck;
     const ClockResult result = StepAnimationClock(hooks);
@@ -226,7 +221,7 @@ TEST_F(ViewsClock, FailedDayCheckPausesThisFrameAndReturnsToDefault)
     EXPECT_EQ(result.red, 255);
     EXPECT_EQ(result.green, 0);
     EXPECT_EQ(result.blue, 120);
-    EXPECT_EQ(OrbSpeed, 0.005);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
     EXPECT_EQ(days_CalX, 21);
 }
 

@@ -13,6 +13,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "ObserverLocation.h"
 #include "MinorPlanetFileMenu.h"
 #include "MainWindow.h"
@@ -183,8 +184,8 @@ TEST(StartUp, TimerAndScrollBars)
     EXPECT_EQ(si.nMin, 0);
     EXPECT_EQ(si.nMax, 369);
     EXPECT_EQ(si.nPos, 180);
-    EXPECT_EQ(VCurPosX, 120.0);
-    EXPECT_EQ(HCurPosX, 180.0);
+    EXPECT_EQ(Orrery().VCurPosX, 120.0);
+    EXPECT_EQ(Orrery().HCurPosX, 180.0);
 }
 
 TEST(StartUp, WindowIsCentredOnTheScreen)
@@ -262,8 +263,7 @@ TEST(Menu, CheckMarksFollowTheViewFlags)
 TEST(Menu, SkyViewKeepsTheVerticalBarHidden)
 {
     HWND window = MainWindow();
-    OrbitingPlanetsViewCheck = 0;
-    AltAzViewCheck = 1;
+    SetOrreryViewMode(0, Orrery().EarthMoonSunViewCheck, Orrery().ApparentSunPositionCheck, 1);
     SendMessageA(window, WM_NULL, 0, 0);
     SCROLLBARINFO bar = {};
     bar.cbSize = sizeof bar;
@@ -272,8 +272,7 @@ TEST(Menu, SkyViewKeepsTheVerticalBarHidden)
     EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_SKY_VIEW));
     EXPECT_FALSE(MenuChecked(window, IDM_ORBITS_PLANETS));
 
-    AltAzViewCheck = 0;
-    OrbitingPlanetsViewCheck = 1;
+    SetOrreryViewMode(1, Orrery().EarthMoonSunViewCheck, Orrery().ApparentSunPositionCheck, 0);
     SendMessageA(window, WM_NULL, 0, 0);
     GetScrollBarInfo(window, OBJID_VSCROLL, &bar);
     EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
@@ -284,19 +283,19 @@ TEST(Scrolling, LineStepsTiltAndRotate)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_VSCROLL, SB_LINEDOWN, 0);
-    EXPECT_EQ(VCurPosX, 125.0);
+    EXPECT_EQ(Orrery().VCurPosX, 125.0);
     EXPECT_EQ(GetScrollPos(window, SB_VERT), 125);
     SendMessageA(window, WM_VSCROLL, SB_PAGEUP, 0);
-    EXPECT_EQ(VCurPosX, 105.0);
+    EXPECT_EQ(Orrery().VCurPosX, 105.0);
     SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 120), 0);
-    EXPECT_EQ(VCurPosX, 120.0);
+    EXPECT_EQ(Orrery().VCurPosX, 120.0);
 
     SendMessageA(window, WM_HSCROLL, SB_LINELEFT, 0);
-    EXPECT_EQ(HCurPosX, 175.0);
+    EXPECT_EQ(Orrery().HCurPosX, 175.0);
     SendMessageA(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 180), 0);
-    EXPECT_EQ(HCurPosX, 180.0);
+    EXPECT_EQ(Orrery().HCurPosX, 180.0);
     SendMessageA(window, WM_HSCROLL, SB_THUMBPOSITION, 0);
-    EXPECT_EQ(HCurPosX, 180.0);
+    EXPECT_EQ(Orrery().HCurPosX, 180.0);
 }
 
 TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
@@ -384,7 +383,7 @@ TEST(DialogReset, ChoosingACityIsUndoneByAnyReset)
 TEST(DialogReset, OrbitScaleBarAndSelectPlanetsBoxes)
 {
     HWND window = MainWindow();
-    CurPosX = 100.0;
+    SetScaleBarPosition(100.0);
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_ORBIT_SCALE, 0);
     EXPECT_TRUE(IsWindowVisible(g_hOrbitalScale));
     EXPECT_EQ(ControlText(g_hOrbitalScale, 1904), "100");
@@ -399,12 +398,12 @@ TEST(DialogReset, OrbitScaleBarAndSelectPlanetsBoxes)
     ClickControl(g_hOrbitalScale, IDC_SCALE_OK); // its own "OK", not the shared one (IDOK)
     ShowWindow(g_hOrbitalScale, SW_HIDE);
 
-    ShowSaturnOrbitPath = 1;
+    SetPlanetPathShown(Planet::Saturn, 1);
     ResetDialog(g_hSelectPlanetsView);
     EXPECT_TRUE(IsChecked(g_hSelectPlanetsView, 1802));
     EXPECT_TRUE(IsChecked(g_hSelectPlanetsView, 1828));
     EXPECT_FALSE(IsChecked(g_hSelectPlanetsView, 1832));
-    ShowSaturnOrbitPath = 0;
+    SetPlanetPathShown(Planet::Saturn, 0);
     ResetDialog(g_hSelectPlanetsView);
     EXPECT_FALSE(IsChecked(g_hSelectPlanetsView, 1828));
 }
@@ -415,7 +414,7 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     ASSERT_FALSE(IsWindowVisible(g_hSunEphem));
     // A pending date is committed by the page's "&OK" (control 1), a hidden button of a hidden page.
     SetPendingDate(29, 2, 2024);
-    OrbSpeed = 0.5;
+    SetOrbitSpeed(0.5);
     HWND okButton = GetDlgItem(g_hSunEphem, IDOK);
     ASSERT_NE(okButton, nullptr);
     ASSERT_FALSE(IsWindowVisible(okButton));
@@ -435,7 +434,7 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     EXPECT_EQ(Instant().UTC_DayX, 29.0);
 
     SetSimulatedDate(kToday.day, kToday.month, kToday.year);
-    OrbSpeed = 0.005;
+    SetOrbitSpeed(0.005);
 }
 
 TEST(DialogFrame, ClickWithAnUnknownCaptionDoesNothing)
@@ -657,15 +656,14 @@ TEST(MenuCommands, ConversionDialogsGetTodayOrAreEmptied)
 TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
 {
     HWND window = MainWindow();
-    CopyToBuffer(RotXBuf, sizeof RotXBuf, "3");
-    VoffsetMain = 3;
+    SetViewOffsets(3, Orrery().HoffsetMain, "3", Orrery().RotZBuf);
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_EARTH_MOON_SUN, 0);
     SendMessageA(window, WM_NULL, 0, 0);
-    EXPECT_EQ(EarthMoonSunViewCheck, 1);
-    EXPECT_EQ(OrbitingPlanetsViewCheck, 0);
-    EXPECT_EQ(OrbScale, 350.0);
-    EXPECT_EQ(VoffsetMain, 0.0);
-    EXPECT_STREQ(RotXBuf, "0");
+    EXPECT_EQ(Orrery().EarthMoonSunViewCheck, 1);
+    EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, 0);
+    EXPECT_EQ(Orrery().OrbScale, 350.0);
+    EXPECT_EQ(Orrery().VoffsetMain, 0.0);
+    EXPECT_STREQ(Orrery().RotXBuf, "0");
     EXPECT_EQ(ControlText(g_hOffsetCenter, 1704), "0");
     EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
     EXPECT_NEAR(Moon_meanLong_L, 198.5516, 1e-9);
@@ -680,8 +678,8 @@ TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
 
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
     SendMessageA(window, WM_NULL, 0, 0);
-    EXPECT_EQ(OrbitingPlanetsViewCheck, 1);
-    EXPECT_EQ(OrbScale, 100.0);
+    EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, 1);
+    EXPECT_EQ(Orrery().OrbScale, 100.0);
     EXPECT_TRUE(MenuEnabled(window, IDM_TOOLS_ORBIT_SCALE));
     EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_PLANETS));
     EXPECT_FALSE(MenuChecked(window, IDM_ORBITS_EARTH_MOON_SUN));
@@ -710,7 +708,7 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
 TEST(DialogFrame, EscapeHidesTheActiveDialogAndTheSpeedReturnsToDefault)
 {
     MainWindow();
-    OrbSpeed = 0.5;
+    SetOrbitSpeed(0.5);
     ShowWindow(g_hOffsetCenter, SW_SHOW);
     SetActiveWindow(g_hOffsetCenter);
     HWND edit = GetDlgItem(g_hOffsetCenter, 1704);
@@ -721,7 +719,7 @@ TEST(DialogFrame, EscapeHidesTheActiveDialogAndTheSpeedReturnsToDefault)
     PostMessageA(edit, WM_KEYUP, VK_ESCAPE, 0);
     Pump(100);
     EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
-    EXPECT_EQ(OrbSpeed, 0.005);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
     EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2122));
     EXPECT_FALSE(IsChecked(g_hOrbitalMotion, 2112));
 }
@@ -730,19 +728,19 @@ TEST(DialogFrame, SpeedRadiosAndDirection)
 {
     MainWindow();
     ClickControl(g_hOrbitalMotion, IDC_SPEED_2);
-    EXPECT_EQ(OrbSpeed, 0.5);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.5);
     EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2112));
     EXPECT_FALSE(IsChecked(g_hOrbitalMotion, 2122));
     ClickControl(g_hOrbitalMotion, IDC_SPEED_STOP);
-    EXPECT_EQ(OrbSpeed, 0.0);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.0);
     EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2120));
     ClickControl(g_hOrbitalMotion, IDC_SPEED_BACKWARD);
-    EXPECT_EQ(Reverse, 1);
+    EXPECT_EQ(Orrery().Reverse, 1);
     ClickControl(g_hOrbitalMotion, IDC_SPEED_FORWARD);
-    EXPECT_EQ(Forward, 1);
-    EXPECT_EQ(Reverse, 0);
+    EXPECT_EQ(Orrery().Forward, 1);
+    EXPECT_EQ(Orrery().Reverse, 0);
     ClickControl(g_hOrbitalMotion, IDC_SPEED_DEFAULT);
-    EXPECT_EQ(OrbSpeed, 0.005);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
 }
 
 // Shows the main window and dialogs one after the other for screenshots; run on purpose with

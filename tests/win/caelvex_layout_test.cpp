@@ -11,6 +11,7 @@
 
 #include "DialogProcedure.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
 #include "TableList.h"
@@ -344,10 +345,10 @@ TEST(FormerlyHiddenButtons, OrbitalSpeedDefaultAndPause)
     EXPECT_TRUE(InsideItsDialog(pause));
     EXPECT_TRUE(InsideItsDialog(standard));
     ClickWithMouse(pause);
-    EXPECT_EQ(OrbSpeed, 0.0);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.0);
     EXPECT_TRUE(IsChecked(dialog, 2120));
     ClickWithMouse(standard);
-    EXPECT_EQ(OrbSpeed, 0.005);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
     EXPECT_TRUE(IsChecked(dialog, 2122));
     EXPECT_FALSE(IsChecked(dialog, 2120));
     ShowWindow(dialog, SW_HIDE);
@@ -362,31 +363,31 @@ TEST(OrbitScale, ArrowsStepTheScaleWhichNeverReachesZero)
     ResetDialog(dialog);
     ShowWindow(dialog, SW_SHOW);
     HWND bar = GetDlgItem(dialog, 1902);
-    const double start = CurPosX;
+    const double start = Orrery().CurPosX;
     RECT box;
     GetWindowRect(bar, &box);
     const int arrow = GetSystemMetrics(SM_CYVSCROLL);
     ClickWithMouse(bar); // on the page area: brings the dialog to the front
-    CurPosX = start;
+    SetScaleBarPosition(start);
     SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<int>(start)), reinterpret_cast<LPARAM>(bar));
     ClickAt((box.left + box.right) / 2, box.bottom - arrow / 2);
     Pump(200);
-    EXPECT_EQ(CurPosX, start + 5);
+    EXPECT_EQ(Orrery().CurPosX, start + 5);
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), static_cast<int>(start + 5));
     EXPECT_EQ(ControlText(dialog, 1904), std::to_string(static_cast<int>(start + 5)));
     ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
     ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
     Pump(200);
-    EXPECT_EQ(CurPosX, start - 5);
+    EXPECT_EQ(Orrery().CurPosX, start - 5);
     // Dragging the thumb to the top, or any number of clicks up, ends at 10 %.
     SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), reinterpret_cast<LPARAM>(bar));
-    EXPECT_EQ(CurPosX, 10);
+    EXPECT_EQ(Orrery().CurPosX, 10);
     for (int i = 0; i < 5; ++i)
         ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
     Pump(200);
-    EXPECT_EQ(CurPosX, 10);
+    EXPECT_EQ(Orrery().CurPosX, 10);
     EXPECT_EQ(ControlText(dialog, 1904), "10");
-    CurPosX = 100;
+    SetScaleBarPosition(100);
     ResetDialog(dialog);
     ShowWindow(dialog, SW_HIDE);
 }

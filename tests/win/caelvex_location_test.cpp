@@ -8,6 +8,7 @@
 #include "DialogProcedure.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "ObserverLocation.h"
 #include "MoonTables.h"
 #include "ResourceIds.h"
@@ -483,7 +484,7 @@ TEST(Orrery, OffsetOutsideTenIsRefusedByItsField)
     TakeMessageBoxes();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_OFFSET, 0);
     ASSERT_TRUE(IsWindowVisible(g_hOffsetCenter));
-    VoffsetMain = HoffsetMain = 0.0;
+    SetViewOffsets(0.0, 0.0, Orrery().RotXBuf, Orrery().RotZBuf);
     struct BadOffset {
         const char* vertical;
         const char* horizontal;
@@ -510,23 +511,23 @@ TEST(Orrery, OffsetOutsideTenIsRefusedByItsField)
         EXPECT_TRUE(IsWindowVisible(g_hOffsetCenter));
         EXPECT_EQ(ControlText(g_hOffsetCenter, 1704), c.vertical);
         EXPECT_EQ(ControlText(g_hOffsetCenter, 1708), c.horizontal);
-        EXPECT_EQ(VoffsetMain, 0.0);
-        EXPECT_EQ(HoffsetMain, 0.0);
+        EXPECT_EQ(Orrery().VoffsetMain, 0.0);
+        EXPECT_EQ(Orrery().HoffsetMain, 0.0);
     }
     // Both ends of the range are accepted, kept for the next opening, and close the dialog.
     SetText(g_hOffsetCenter, 1704, "10");
     SetText(g_hOffsetCenter, 1708, " -10 ");
     SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(VoffsetMain, 10.0);
-    EXPECT_EQ(HoffsetMain, -10.0);
+    EXPECT_EQ(Orrery().VoffsetMain, 10.0);
+    EXPECT_EQ(Orrery().HoffsetMain, -10.0);
     EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_OFFSET, 0);
     EXPECT_EQ(ControlText(g_hOffsetCenter, 1704), "10");
     SetText(g_hOffsetCenter, 1704, "0");
     SetText(g_hOffsetCenter, 1708, "0");
     SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
-    EXPECT_EQ(VoffsetMain, 0.0);
+    EXPECT_EQ(Orrery().VoffsetMain, 0.0);
 }
 
 // The motion dialogs' "OK" keep the date the user reached (they used to return to today).
@@ -542,14 +543,14 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(Instant().UTC_YearX, 2023);
     EXPECT_EQ(days_CalX, 1);
     EXPECT_EQ(months_CalX, 3);
-    EXPECT_EQ(OrbSpeed, 0.005);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
     EXPECT_EQ(CheckDateOK, 0);
 
     ClickControl(g_hOrbitalMotion, IDC_SPEED_BACKWARD);
     ClickControl(g_hOrbitalMotion, IDC_SPEED_OK);
-    EXPECT_EQ(OrbSpeed, 0.005);
-    EXPECT_EQ(Forward, 1);
-    EXPECT_EQ(Reverse, 0);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
+    EXPECT_EQ(Orrery().Forward, 1);
+    EXPECT_EQ(Orrery().Reverse, 0);
     EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, 2124), 0);
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 3);
@@ -682,12 +683,12 @@ TEST(Orrery, SelectPlanetsBoxesSetTheirFlags)
 {
     MainWindow();
     ShowWindow(g_hSelectPlanetsView, SW_SHOW);
-    const int before = ShowMarsOrbitPath;
+    const int before = Orrery().ShowOrbitPath[PlanetIndex(Planet::Mars)];
     ClickControl(g_hSelectPlanetsView, IDC_SELECT_MARS);
-    EXPECT_EQ(ShowMarsOrbit, IsChecked(g_hSelectPlanetsView, 1808) ? 1 : 0);
-    EXPECT_EQ(ShowMarsOrbitPath, before);
+    EXPECT_EQ(Orrery().ShowOrbit[PlanetIndex(Planet::Mars)], IsChecked(g_hSelectPlanetsView, 1808) ? 1 : 0);
+    EXPECT_EQ(Orrery().ShowOrbitPath[PlanetIndex(Planet::Mars)], before);
     ClickControl(g_hSelectPlanetsView, IDC_SELECT_MARS);
-    EXPECT_EQ(ShowMarsOrbit, IsChecked(g_hSelectPlanetsView, 1808) ? 1 : 0);
+    EXPECT_EQ(Orrery().ShowOrbit[PlanetIndex(Planet::Mars)], IsChecked(g_hSelectPlanetsView, 1808) ? 1 : 0);
     SendMessageA(g_hSelectPlanetsView, WM_COMMAND, MAKEWPARAM(1834, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindowVisible(g_hSelectPlanetsView));
 }

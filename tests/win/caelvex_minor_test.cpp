@@ -13,6 +13,7 @@
 #include "DialogProcedure.h"
 #include "FileDialogs.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "MainWindow.h"
 #include "MinorPlanetEphemeris.h"
 #include "OrbitalElementsFile.h"
@@ -170,7 +171,7 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
     ClickWithMouse(GetDlgItem(editor, 841)); // "Show Orbit" of a file that opened: no message
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(ShowAstOrbit, 1);
+    EXPECT_EQ(Orrery().ShowAstOrbit, 1);
 
     ClickWithMouse(GetDlgItem(editor, 7432));
     boxes = TakeMessageBoxes();
@@ -664,13 +665,13 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     Pump(100);
     TakeMessageBoxes();
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_EARTH_MOON_SUN, 0);
-    ShowAstOrbit = 0;
+    SetMinorPlanetShown(0);
     aAstX = 0.0;
     Command(g_hTextEditor, 841);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(ShowAstOrbit, 1);
-    EXPECT_EQ(OrbitingPlanetsViewCheck, 1);
-    EXPECT_EQ(EarthMoonSunViewCheck, 0);
+    EXPECT_EQ(Orrery().ShowAstOrbit, 1);
+    EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, 1);
+    EXPECT_EQ(Orrery().EarthMoonSunViewCheck, 0);
     EXPECT_DOUBLE_EQ(aAstX, 2.7660857); // the file's semi-major axis, drawn again
     Pump(400);
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));

@@ -13,6 +13,7 @@
 #include "DialogProcedure.h"
 #include "FileDialogs.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "ResourceIds.h"
 #include "SkyViewBodies.h"
 #include "SkyViewDialogs.h"
@@ -529,17 +530,17 @@ TEST_F(SkyViewFrames, JupiterWhereItsPlacePutsIt)
     EXPECT_TRUE(Near(canvas, jupiter, RGB(224, 184, 109), 2));
     ExpectNameNearAndApart(canvas, "Jupiter", jupiter);
     // With Jupiter deselected it is neither drawn nor named.
-    ShowJupiterOrbit = 0;
+    SetPlanetShown(Planet::Jupiter, 0);
     Canvas without(1060, 820);
     Frame(without, 1992, 12, 16, 7, 0);
-    ShowJupiterOrbit = 1;
+    SetPlanetShown(Planet::Jupiter, 1);
     EXPECT_FALSE(Near(without, jupiter, RGB(224, 184, 109), 2));
 }
 
 TEST_F(SkyViewFrames, ScrollBarSetsTheHourAndDaylightTintsTheDisc)
 {
     // The bar starts at 0 h: a page step moves it to 20 minutes, whatever the orrery's rotation was.
-    HCurPosX = 180;
+    SetRotationPosition(180);
     SendMessageA(window_, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
     SendMessageA(window_, WM_HSCROLL, SB_PAGERIGHT, 0);
     EXPECT_EQ(GetScrollPos(window_, SB_HORZ), 20);

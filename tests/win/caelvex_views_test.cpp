@@ -10,6 +10,7 @@
 #include <string>
 
 #include "MainState.h"
+#include "OrreryView.h"
 #include "OrbitDrawers.h"
 #include "ResourceIds.h"
 #include "ViewPainters.h"
@@ -368,7 +369,7 @@ TEST_F(ViewsFrames, EarthMoonSunFrameHasTheMoonsOrbitAndPanel)
     Canvas canvas(1100, 900);
     PaintFrameInto(canvas, window_);
     PaintFrameInto(canvas, window_);  // the Moon is centred on the Earth of the previous frame
-    EXPECT_EQ(OrbScale, 350);
+    EXPECT_EQ(Orrery().OrbScale, 350);
     EXPECT_GT(canvas.Count(RGB(179, 166, 230)) + canvas.Count(RGB(140, 120, 20)), 100);
     EXPECT_GT(canvas.Count(RGB(175, 180, 170)), 10);
     EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{0, 80, 300, 200}), 100);  // "Moon RA = " ...

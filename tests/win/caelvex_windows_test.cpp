@@ -15,6 +15,7 @@
 #include "AnimationClock.h"
 #include "FileDialogs.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"
 #include "caelvex_harness.h"
@@ -373,7 +374,7 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
         EXPECT_EQ(Current_month, c.reachedMonth);
         SendMessageA(g_hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_OK, BN_CLICKED), 0);
         EXPECT_FALSE(IsWindowVisible(g_hOrbitalMotion));
-        EXPECT_EQ(OrbSpeed, 0.005);
+        EXPECT_EQ(Orrery().OrbSpeed, 0.005);
         EXPECT_EQ(Instant().UTC_DayX, c.reachedDay);
         EXPECT_EQ(Instant().UTC_MonthX, c.reachedMonth);
         EXPECT_EQ(Instant().UTC_YearX, c.year);

@@ -20,16 +20,9 @@ int* monthsptrCal = nullptr;
 int* yearsptrCal = nullptr;
 
 // Main view settings
-int OrbitingPlanetsViewCheck = 1, EarthMoonSunViewCheck = 0, ApparentSunPositionCheck = 0, AltAzViewCheck = 0;
-double OrbScale = 100.0, CurPosX = 100.0, VCurPosX = 100.0, HCurPosX = 100.0;
-double VoffsetMain = 0, HoffsetMain = 0;
-char RotXBuf[32] = "0", RotZBuf[20] = "0";
-double OrbSpeed = 0.005;
-int Forward = 1, Reverse = 0;
-int LMouseDownFlag = 3;
 int StatusBarCheck = 1, ShowDateCheck = 1, ShowTipsCheck = 0;
 int ObjectNameInfoCheck = 1, NameTextFlag = 1, ObjectInfoPACheck = 0, InfoTextFlag = 1;
-int selectedPlanetsCheck = 1, ToolBarCheck = 1;
+int ToolBarCheck = 1;
 int SkyView_X_Constellation_Flag = 0;
 int win_width = 0, win_height = 0;
 int HOUR = 0, MINUTE = 0, YearP, MonthP, DayP, HourP;
@@ -39,13 +32,6 @@ double JDXX, GST, CircleRadius, X_Centre, Y_Centre, Y_Temp2, RASunXX;
 int Ecliptic_View_Flag = 0, Sky_View_Flag = 0, Lunar_Calendar_Flag = 0, Lunar_Libration_Flag = 0;
 int Jupiters_Moons_Flag = 0, Saturns_Moons_Flag = 0, Saturns_Rings_Flag = 0, Sky_View_X_Flag = 0;
 int Ecliptic_View_Sun_Flag = 1, Ecliptic_View_Moon_Flag = 1, Ecliptic_View_Planets_Flag = 1;
-
-// Bodies drawn in the orrery
-int ShowMercuryOrbit = 1, ShowVenusOrbit = 1, ShowEarthOrbit = 1, ShowMarsOrbit = 1, ShowJupiterOrbit = 1,
-    ShowSaturnOrbit = 1, ShowUranusOrbit = 1, ShowNeptuneOrbit = 1;
-int ShowMercuryOrbitPath = 1, ShowVenusOrbitPath = 1, ShowEarthOrbitPath = 1, ShowMarsOrbitPath = 1,
-    ShowJupiterOrbitPath = 1, ShowSaturnOrbitPath = 0, ShowUranusOrbitPath = 0, ShowNeptuneOrbitPath = 0;
-int ShowAstOrbit = 1, ShowAstOrbitPath = 1;
 
 // The current minor planet or comet
 double eAstZ, aAstZ, iAstZ, OAstZ, wAstZ, pAstZ, MAstZ, LAstZ;

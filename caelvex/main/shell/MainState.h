@@ -28,16 +28,9 @@ extern int* monthsptrCal;
 extern int* yearsptrCal;
 
 // ---- Main view settings -------------------------------------------------------------------
-extern int OrbitingPlanetsViewCheck, EarthMoonSunViewCheck, ApparentSunPositionCheck, AltAzViewCheck;
-extern double OrbScale, CurPosX, VCurPosX, HCurPosX;
-extern double VoffsetMain, HoffsetMain;
-extern char RotXBuf[32], RotZBuf[20];
-extern double OrbSpeed;
-extern int Forward, Reverse;
-extern int LMouseDownFlag;
 extern int StatusBarCheck, ShowDateCheck, ShowTipsCheck;
 extern int ObjectNameInfoCheck, NameTextFlag, ObjectInfoPACheck, InfoTextFlag;
-extern int selectedPlanetsCheck, ToolBarCheck;
+extern int ToolBarCheck;
 extern int SkyView_X_Constellation_Flag;
 extern int win_width, win_height;
 // The Sky View's instant (UT hour and minute, date), sidereal time and chart geometry.
@@ -48,13 +41,6 @@ extern double JDXX, GST, CircleRadius, X_Centre, Y_Centre, Y_Temp2, RASunXX;
 extern int Ecliptic_View_Flag, Sky_View_Flag, Lunar_Calendar_Flag, Lunar_Libration_Flag;
 extern int Jupiters_Moons_Flag, Saturns_Moons_Flag, Saturns_Rings_Flag, Sky_View_X_Flag;
 extern int Ecliptic_View_Sun_Flag, Ecliptic_View_Moon_Flag, Ecliptic_View_Planets_Flag;
-
-// ---- Bodies drawn in the orrery -------------------------------------------------------------
-extern int ShowMercuryOrbit, ShowVenusOrbit, ShowEarthOrbit, ShowMarsOrbit, ShowJupiterOrbit,
-    ShowSaturnOrbit, ShowUranusOrbit, ShowNeptuneOrbit;
-extern int ShowMercuryOrbitPath, ShowVenusOrbitPath, ShowEarthOrbitPath, ShowMarsOrbitPath,
-    ShowJupiterOrbitPath, ShowSaturnOrbitPath, ShowUranusOrbitPath, ShowNeptuneOrbitPath;
-extern int ShowAstOrbit, ShowAstOrbitPath;
 
 // ---- The current minor planet or comet --------------------------------------------------------
 extern double eAstZ, aAstZ, iAstZ, OAstZ, wAstZ, pAstZ, MAstZ, LAstZ;

@@ -3,6 +3,7 @@
 #include "AddDaytoDays.h"
 #include "DateRules.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "SimulatedInstant.h"
 #include "SubtractDayfromDays.h"
 #include "UtcClock.h"
@@ -38,7 +39,7 @@ void SetColour(ClockResult& result, int r, int g, int b)
 void FasterStep(bool forward)
 {
     PointAtClock();
-    timeCount = NextTimeCount(timeCount, OrbSpeed);
+    timeCount = NextTimeCount(timeCount, Orrery().OrbSpeed);
     if (timeCount >= 1) {
         if (forward)
             AddDaytoDays(monthsptrCal, daysptrCal, yearsptrCal);
@@ -97,14 +98,14 @@ bool CheckDisplayedYear(const ClockHooks& hooks, ClockRefresh refresh)
 ClockResult StepAnimationClock(const ClockHooks& hooks)
 {
     ClockResult result;
-    const bool forward = Forward == 1 && Reverse == 0;
-    const bool backward = Forward == 0 && Reverse == 1;
+    const bool forward = Orrery().Forward == 1 && Orrery().Reverse == 0;
+    const bool backward = Orrery().Forward == 0 && Orrery().Reverse == 1;
     if (forward) {
         CheckDateOK = hooks.checkDate ? hooks.checkDate(Current_day, Current_month, Current_year)
                                       : 0;
         if (CheckDateOK == 1)
-            OrbSpeed = 0;
-        if (IsRealClockSpeed(OrbSpeed)) {
+            SetOrbitSpeed(0);
+        if (IsRealClockSpeed(Orrery().OrbSpeed)) {
             if (Current_hour <= 23)
                 NumSeconds = TimeOfDaySeconds();
             PointAtClock();
@@ -116,16 +117,16 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
                 AddDay = 0;
             CopyClockToDisplay();
             result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::Full) && InvalidDateFlag == 1;
-            if (OrbSpeed == 0.005)
+            if (Orrery().OrbSpeed == 0.005)
                 SetColour(result, 255, 255, 255);
-            if (OrbSpeed == 0)
+            if (Orrery().OrbSpeed == 0)
                 SetColour(result, 255, 0, 120);
             if (CheckDateOK == 1)
-                OrbSpeed = 0.005;
-            if (CheckDateOK == 0 && OrbSpeed != 0)
+                SetOrbitSpeed(0.005);
+            if (CheckDateOK == 0 && Orrery().OrbSpeed != 0)
                 SetColour(result, 255, 255, 255);
             result.caption = true;
-        } else if (OrbSpeed > 0.005) {
+        } else if (Orrery().OrbSpeed > 0.005) {
             FasterStep(true);
             CopyClockToDisplay();
             result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::EclipticOnly) && InvalidDateFlag == 1;
@@ -133,7 +134,7 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             result.caption = true;
         }
     } else if (backward) {
-        if (IsRealClockSpeed(OrbSpeed)) {
+        if (IsRealClockSpeed(Orrery().OrbSpeed)) {
             NumSeconds = TimeOfDaySeconds();
             PointAtClock();
             if (NumSeconds > 0 && SubDay == 0) {
@@ -145,10 +146,10 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             CopyClockToDisplay();
             result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && InvalidDateFlag == 1;
             SetColour(result, 255, 255, 255);
-            if (OrbSpeed == 0)
+            if (Orrery().OrbSpeed == 0)
                 SetColour(result, 255, 0, 120);
             result.caption = true;
-        } else if (OrbSpeed > 0.005) {
+        } else if (Orrery().OrbSpeed > 0.005) {
             FasterStep(false);
             CopyClockToDisplay();
             result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && InvalidDateFlag == 1;

@@ -11,6 +11,7 @@
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "MinorPlanetCommands.h"
 #include "MoonTableCommands.h"
 #include "OrreryControlsCommands.h"
@@ -111,7 +112,7 @@ void RunPrologue(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     if (!OnlyDrawsOrTells(message, wParam)) {
         for (const ListHandle& entry : kListHandles)
             *entry.variable = ChildOf(entry.dialog ? *entry.dialog : dialog, entry.listId);
-        if (OrbSpeed == 0.005)
+        if (Orrery().OrbSpeed == 0.005)
             SendDlgItemMessageA(dialog, IDC_SPEED_DEFAULT, BM_SETCHECK, BST_CHECKED, 0);
     }
     NoteSenderCheckState(message, lParam);
@@ -168,10 +169,10 @@ INT_PTR OnOrbitScaleScroll(HWND dialog, WPARAM wParam)
     HWND bar = GetDlgItem(dialog, IDC_SCALE_ZOOM);
     if (!bar)
         return FALSE;
-    CurPosX = NextOrbitScale(GetScrollPos(bar, SB_CTL), LOWORD(wParam), HIWORD(wParam));
-    SetScrollPos(bar, SB_CTL, static_cast<int>(CurPosX), TRUE);
+    SetScaleBarPosition(NextOrbitScale(GetScrollPos(bar, SB_CTL), LOWORD(wParam), HIWORD(wParam)));
+    SetScrollPos(bar, SB_CTL, static_cast<int>(Orrery().CurPosX), TRUE);
     char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(CurPosX));
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(Orrery().CurPosX));
     SetDlgItemTextA(dialog, IDC_SCALE_TEXT, text);
     return FALSE;
 }

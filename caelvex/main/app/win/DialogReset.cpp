@@ -9,6 +9,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "ResourceIds.h"
 #include "OrreryControls.h"
 #include "SimulatedInstant.h"
@@ -43,20 +44,19 @@ const int kCombosEmptied[] = {IDC_STEP_LIST,           IDC_SELECT_DATE_MONTH_LIS
 
 struct OrbitBoxes {
     int orbitBox;
-    const int* orbitFlag;
     int pathBox;
-    const int* pathFlag;
+    Planet planet;
 };
 
 const OrbitBoxes kOrbitBoxes[] = {
-    {IDC_SELECT_MERCURY, &ShowMercuryOrbit, IDC_SELECT_MERCURY_PATH, &ShowMercuryOrbitPath},
-    {IDC_SELECT_VENUS, &ShowVenusOrbit, IDC_SELECT_VENUS_PATH, &ShowVenusOrbitPath},
-    {IDC_SELECT_EARTH, &ShowEarthOrbit, IDC_SELECT_EARTH_PATH, &ShowEarthOrbitPath},
-    {IDC_SELECT_MARS, &ShowMarsOrbit, IDC_SELECT_MARS_PATH, &ShowMarsOrbitPath},
-    {IDC_SELECT_JUPITER, &ShowJupiterOrbit, IDC_SELECT_JUPITER_PATH, &ShowJupiterOrbitPath},
-    {IDC_SELECT_SATURN, &ShowSaturnOrbit, IDC_SELECT_SATURN_PATH, &ShowSaturnOrbitPath},
-    {IDC_SELECT_URANUS, &ShowUranusOrbit, IDC_SELECT_URANUS_PATH, &ShowUranusOrbitPath},
-    {IDC_SELECT_NEPTUNE, &ShowNeptuneOrbit, IDC_SELECT_NEPTUNE_PATH, &ShowNeptuneOrbitPath},
+    {IDC_SELECT_MERCURY, IDC_SELECT_MERCURY_PATH, Planet::Mercury},
+    {IDC_SELECT_VENUS, IDC_SELECT_VENUS_PATH, Planet::Venus},
+    {IDC_SELECT_EARTH, IDC_SELECT_EARTH_PATH, Planet::Earth},
+    {IDC_SELECT_MARS, IDC_SELECT_MARS_PATH, Planet::Mars},
+    {IDC_SELECT_JUPITER, IDC_SELECT_JUPITER_PATH, Planet::Jupiter},
+    {IDC_SELECT_SATURN, IDC_SELECT_SATURN_PATH, Planet::Saturn},
+    {IDC_SELECT_URANUS, IDC_SELECT_URANUS_PATH, Planet::Uranus},
+    {IDC_SELECT_NEPTUNE, IDC_SELECT_NEPTUNE_PATH, Planet::Neptune},
 };
 
 void FillCombo(HWND dialog, int comboId, const char* const* entries, std::size_t count, int selected)
@@ -110,10 +110,10 @@ void ResetOrbitScaleBar(HWND dialog)
     si.nMin = kOrbitScaleMin;
     si.nMax = kOrbitScaleMax + 9;
     si.nPage = 10;
-    si.nPos = static_cast<int>(CurPosX);
+    si.nPos = static_cast<int>(Orrery().CurPosX);
     SetScrollInfo(bar, SB_CTL, &si, TRUE);
     char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(CurPosX));
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(Orrery().CurPosX));
     SetDlgItemTextA(dialog, IDC_SCALE_TEXT, text);
 }
 
@@ -166,8 +166,8 @@ void ResetDialogControls(HWND dialog)
     SetMonthIndex(&ComboBox2DateIndex);
 
     // 9. "Offset"
-    SetDlgItemTextA(dialog, IDC_OFFSET_VERTICAL, RotXBuf);
-    SetDlgItemTextA(dialog, IDC_OFFSET_HORIZONTAL, RotZBuf);
+    SetDlgItemTextA(dialog, IDC_OFFSET_VERTICAL, Orrery().RotXBuf);
+    SetDlgItemTextA(dialog, IDC_OFFSET_HORIZONTAL, Orrery().RotZBuf);
 
     // 10. "Ecliptic View" boxes of the flags that are 1
     if (g_hEclipticProjection) {
@@ -181,8 +181,8 @@ void ResetDialogControls(HWND dialog)
 
     // 11. "Select Planets"
     for (const OrbitBoxes& boxes : kOrbitBoxes) {
-        SetCheck(dialog, boxes.orbitBox, *boxes.orbitFlag == 1);
-        SetCheck(dialog, boxes.pathBox, *boxes.pathFlag == 1);
+        SetCheck(dialog, boxes.orbitBox, Orrery().ShowOrbit[PlanetIndex(boxes.planet)] == 1);
+        SetCheck(dialog, boxes.pathBox, Orrery().ShowOrbitPath[PlanetIndex(boxes.planet)] == 1);
     }
 
     // 12. and 13. combo boxes of the receiving dialog

@@ -11,6 +11,7 @@
 #include "FormatNumber.h"
 #include "FrameConnections.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "MenuCommands.h"
 #include "MinorPlanetFileMenu.h"
 #include "ObserverLocation.h"
@@ -212,7 +213,7 @@ void StoreWindowSize(HWND window)
 
 void SetUpScrollBars(HWND window)
 {
-    VCurPosX = 120;
+    SetTiltPosition(120);
     Vsi = {};
     Vsi.cbSize = sizeof Vsi;
     Vsi.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -221,7 +222,7 @@ void SetUpScrollBars(HWND window)
     Vsi.nPage = 10;
     Vsi.nPos = 120;
     SetScrollInfo(window, SB_VERT, &Vsi, TRUE);
-    HCurPosX = 180;
+    SetRotationPosition(180);
     Hsi = Vsi;
     Hsi.nMax = 369;
     Hsi.nPos = 180;
@@ -257,43 +258,40 @@ void ApplyViewModeToMenuAndBars(HWND window)
     if (applying || !menu)
         return;
     applying = true;
-    if (OrbitingPlanetsViewCheck == 1) {
+    KeepOnlyShownViewModes();
+    if (Orrery().OrbitingPlanetsViewCheck == 1) {
         CheckItem(menu, IDM_ORBITS_PLANETS, true);
         ShowScrollBar(window, SB_VERT, TRUE);
         ShowScrollBar(window, SB_HORZ, TRUE);
     } else {
         CheckItem(menu, IDM_ORBITS_PLANETS, false);
-        OrbitingPlanetsViewCheck = 0;
     }
-    if (AltAzViewCheck == 1) {
+    if (Orrery().AltAzViewCheck == 1) {
         CheckItem(menu, IDM_ORBITS_SKY_VIEW, true);
         ShowScrollBar(window, SB_VERT, FALSE);
         ShowScrollBar(window, SB_HORZ, TRUE);
     } else {
         CheckItem(menu, IDM_ORBITS_SKY_VIEW, false);
-        AltAzViewCheck = 0;
     }
-    if (ApparentSunPositionCheck == 1) {
+    if (Orrery().ApparentSunPositionCheck == 1) {
         CheckItem(menu, IDM_ORBITS_APPARENT_SUN, true);
         ShowScrollBar(window, SB_VERT, TRUE);
         ShowScrollBar(window, SB_HORZ, TRUE);
     } else {
         CheckItem(menu, IDM_ORBITS_APPARENT_SUN, false);
-        ApparentSunPositionCheck = 0;
     }
-    if (EarthMoonSunViewCheck == 1) {
+    if (Orrery().EarthMoonSunViewCheck == 1) {
         CheckItem(menu, IDM_ORBITS_EARTH_MOON_SUN, true);
         ShowScrollBar(window, SB_VERT, TRUE);
         ShowScrollBar(window, SB_HORZ, TRUE);
-        OrbScale = 350.0;
+        SetOrbitScale(350.0);
     } else {
         CheckItem(menu, IDM_ORBITS_EARTH_MOON_SUN, false);
-        EarthMoonSunViewCheck = 0;
     }
     // Without a loaded minor planet there is nothing to show: the item is greyed and unchecked, and
     // shows the kept choice again once a file is opened.
     const bool minorPlanetLoaded = LoadedOrbitalElements() != nullptr;
-    CheckItem(menu, IDM_VIEW_MINOR_PLANET, minorPlanetLoaded && ShowAstOrbit == 1);
+    CheckItem(menu, IDM_VIEW_MINOR_PLANET, minorPlanetLoaded && Orrery().ShowAstOrbit == 1);
     EnableMenuItem(menu, IDM_VIEW_MINOR_PLANET, MF_BYCOMMAND | (minorPlanetLoaded ? MF_ENABLED : MF_GRAYED));
     CheckItem(menu, IDM_VIEW_PLANET_NAMES, ObjectNameInfoCheck == 1);
     CheckItem(menu, IDM_VIEW_PERIHELION, ObjectInfoPACheck == 1);
@@ -305,8 +303,8 @@ void ApplyViewModeToMenuAndBars(HWND window)
 // ---- Painting ------------------------------------------------------------------------------
 bool OnlySkyView()
 {
-    return AltAzViewCheck == 1 && ApparentSunPositionCheck == 0 && EarthMoonSunViewCheck == 0 &&
-           OrbitingPlanetsViewCheck == 0;
+    return Orrery().AltAzViewCheck == 1 && Orrery().ApparentSunPositionCheck == 0 && Orrery().EarthMoonSunViewCheck == 0 &&
+           Orrery().OrbitingPlanetsViewCheck == 0;
 }
 
 bool framePainted = false;  // a frame of the view has been drawn since the window was made
@@ -375,31 +373,34 @@ void OnTimer(HWND window, WPARAM timerId)
 
 void OnVerticalScroll(HWND window, WPARAM wParam)
 {
-    VCurPosX = GetScrollPos(window, SB_VERT);
+    double position = GetScrollPos(window, SB_VERT);
     switch (LOWORD(wParam)) {
-    case SB_LINEUP: VCurPosX -= 5; break;
-    case SB_LINEDOWN: VCurPosX += 5; break;
-    case SB_PAGEUP: VCurPosX -= 20; break;
-    case SB_PAGEDOWN: VCurPosX += 20; break;
-    case SB_THUMBTRACK: VCurPosX = HIWORD(wParam); break;
+    case SB_LINEUP: position -= 5; break;
+    case SB_LINEDOWN: position += 5; break;
+    case SB_PAGEUP: position -= 20; break;
+    case SB_PAGEDOWN: position += 20; break;
+    case SB_THUMBTRACK: position = HIWORD(wParam); break;
     default: break;
     }
-    Vsi.nPos = static_cast<int>(VCurPosX);
+    SetTiltPosition(position);
+    Vsi.nPos = static_cast<int>(position);
     SetScrollPos(window, SB_VERT, Vsi.nPos, TRUE);
     PaintFrameNow(window);
 }
 
 void OnHorizontalScroll(HWND window, WPARAM wParam)
 {
+    double position = Orrery().HCurPosX;
     switch (LOWORD(wParam)) {
-    case SB_LINELEFT: HCurPosX -= 5; break;
-    case SB_LINERIGHT: HCurPosX += 5; break;
-    case SB_PAGELEFT: HCurPosX -= 20; break;
-    case SB_PAGERIGHT: HCurPosX += 20; break;
-    case SB_THUMBTRACK: HCurPosX = HIWORD(wParam); break;
+    case SB_LINELEFT: position -= 5; break;
+    case SB_LINERIGHT: position += 5; break;
+    case SB_PAGELEFT: position -= 20; break;
+    case SB_PAGERIGHT: position += 20; break;
+    case SB_THUMBTRACK: position = HIWORD(wParam); break;
     default: break;
     }
-    SetScrollPos(window, SB_HORZ, static_cast<int>(HCurPosX), TRUE);
+    SetRotationPosition(position);
+    SetScrollPos(window, SB_HORZ, static_cast<int>(position), TRUE);
     PaintFrameNow(window);
 }
 

@@ -10,6 +10,7 @@
 #include "HelpDialogsCommands.h"
 #include "HelpDialogsTexts.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "MinorPlanetFileMenu.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -73,10 +74,10 @@ void ScrollBarSetting(SCROLLINFO* si, int minimum, int maximum, int position)
 
 void SetBars(HWND window, int verticalMinimum)
 {
-    VCurPosX = 120;
+    SetTiltPosition(120);
     ScrollBarSetting(&Vsi, verticalMinimum, 189, 120);
     SetScrollInfo(window, SB_VERT, &Vsi, TRUE);
-    HCurPosX = 180;
+    SetRotationPosition(180);
     ScrollBarSetting(&Hsi, 0, 369, 180);
     SetScrollInfo(window, SB_HORZ, &Hsi, TRUE);
     SetScrollPos(window, SB_HORZ, 180, TRUE);
@@ -103,10 +104,7 @@ void CloseTablesWindows(HWND window, bool request)
 void ResetOffsets()
 {
     ShowWindow(g_hOffsetCenter, SW_SHOW);
-    VoffsetMain = 0;
-    HoffsetMain = 0;
-    CopyToBuffer(RotXBuf, sizeof RotXBuf, "0");
-    CopyToBuffer(RotZBuf, sizeof RotZBuf, "0");
+    SetViewOffsets(0, 0, "0", "0");
     SetDlgItemTextA(g_hOffsetCenter, IDC_OFFSET_VERTICAL, "0");
     SetDlgItemTextA(g_hOffsetCenter, IDC_OFFSET_HORIZONTAL, "0");
     ShowWindow(g_hOffsetCenter, SW_HIDE);
@@ -115,10 +113,8 @@ void ResetOffsets()
 // ---- view modes --------------------------------------------------------------------------------
 void SetViewMode(HWND window, UINT item)
 {
-    OrbitingPlanetsViewCheck = item == IDM_ORBITS_PLANETS;
-    EarthMoonSunViewCheck = item == IDM_ORBITS_EARTH_MOON_SUN;
-    ApparentSunPositionCheck = item == IDM_ORBITS_APPARENT_SUN;
-    AltAzViewCheck = item == IDM_ORBITS_SKY_VIEW;
+    SetOrreryViewMode(item == IDM_ORBITS_PLANETS, item == IDM_ORBITS_EARTH_MOON_SUN, item == IDM_ORBITS_APPARENT_SUN,
+                      item == IDM_ORBITS_SKY_VIEW);
     for (UINT mode : {IDM_ORBITS_PLANETS, IDM_ORBITS_EARTH_MOON_SUN, IDM_ORBITS_APPARENT_SUN, IDM_ORBITS_SKY_VIEW})
         SetItemCheck(window, mode, mode == item);
 }
@@ -130,8 +126,8 @@ void OrbitingPlanetsView(HWND window)
     SetViewMode(window, IDM_ORBITS_PLANETS);
     Sky_View_Flag = 0;
     CloseTablesWindows(window, false);
-    OrbScale = 100.0;
-    CurPosX = 100.0;
+    SetOrbitScale(100.0);
+    SetScaleBarPosition(100.0);
     SetBars(window, 0);
     SetItemEnabled(window, IDM_TOOLS_ORBIT_SCALE, true);
     SetItemEnabled(window, IDM_TOOLS_OFFSET, true);
@@ -158,7 +154,7 @@ void EarthMoonSunView(HWND window)
     ShowWindow(g_hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
-    CurPosX = 100;
+    SetScaleBarPosition(100);
     Ele_month_Moon = 1.0;
     Ele_day_Moon = 1.5;
     Ele_year_Moon = 2000.0;
@@ -196,9 +192,9 @@ void EarthMoonSunView(HWND window)
     pMoonX = p;
     LMoonX = L;
 
-    OrbScale = CurPosX;
-    CurPosX = static_cast<int>(CurPosX);
-    LMouseDownFlag = 3;
+    SetOrbitScale(Orrery().CurPosX);
+    SetScaleBarPosition(static_cast<int>(Orrery().CurPosX));
+    SetMouseDownFlag(3);
     SetBars(window, 25);
     SetItemCheck(window, IDM_ORBITS_EARTH_MOON_SUN, true);
     SetItemEnabled(window, IDM_TOOLS_ORBIT_SCALE, false);
@@ -216,8 +212,8 @@ void ApparentSunView(HWND window)
     ShowWindow(g_hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
-    OrbScale = 310.0;
-    CurPosX = 310.0;
+    SetOrbitScale(310.0);
+    SetScaleBarPosition(310.0);
     SetBars(window, 0);
     SetItemEnabled(window, IDM_TOOLS_ORBIT_SCALE, false);
     SetItemEnabled(window, IDM_TOOLS_OFFSET, false);
@@ -233,7 +229,7 @@ void SkyView(HWND window)
     ScrollBarSetting(&HsiSkyView, 0, 1509, 0);
     SetScrollInfo(window, SB_HORZ, &HsiSkyView, TRUE);
     // The bar's steps start from its position 0 (0 h), not from the orrery's rotation.
-    HCurPosX = 0;
+    SetRotationPosition(0);
     RECT frame;
     GetWindowRect(window, &frame);
     win_width = frame.right - frame.left;
@@ -583,7 +579,8 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         InfoTextFlag = ObjectInfoPACheck;
         break;
     case IDM_VIEW_MINOR_PLANET:
-        Toggle(window, &ShowAstOrbit, IDM_VIEW_MINOR_PLANET);
+        SetMinorPlanetShown(Orrery().ShowAstOrbit == 1 ? 0 : 1);
+        SetItemCheck(window, IDM_VIEW_MINOR_PLANET, Orrery().ShowAstOrbit == 1);
         if (Ecliptic_View_Flag == 1) {
             ClickButtonByCaption(g_hEclipticProjection, "Go");
             ClickButtonByCaption(g_hEclipticProjection, "Go");
@@ -591,7 +588,7 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         break;
     case IDM_VIEW_SELECT_PLANETS:
         ShowWindow(g_hSelectPlanetsView, SW_SHOW);
-        selectedPlanetsCheck = 1;
+        SetSelectedPlanetsCheck(1);
         break;
     case IDM_ORBITS_PLANETS:
         OrbitingPlanetsView(window);

@@ -9,6 +9,7 @@
 #include "FormatNumber.h"
 #include "FrameCalls.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
@@ -221,8 +222,8 @@ bool ShowMinorPlanetOrbit(HWND mainWindow)
     if (!g_hasLoaded || !IsUsable())
         return false;
     TakeOverForDrawing();
-    ShowAstOrbit = 1;
-    if (OrbitingPlanetsViewCheck != 1)
+    SetMinorPlanetShown(1);
+    if (Orrery().OrbitingPlanetsViewCheck != 1)
         ShowOrbitingPlanetsView(mainWindow);
     RefreshOpenViews();
     return true;

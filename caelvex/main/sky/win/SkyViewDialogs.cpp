@@ -12,6 +12,7 @@
 #include "DateChecksReset.h"
 #include "EclipticChartNames.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "MinorPlanetFileMenu.h"
 #include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
@@ -328,7 +329,7 @@ int Projection_View(HWND, HDC)
     marks.drawSun = Ecliptic_View_Sun_Flag == 1;
     marks.drawMoon = Ecliptic_View_Moon_Flag == 1;
     marks.drawPlanets = Ecliptic_View_Planets_Flag == 1;
-    if (ShowAstOrbit == 1 && !ObjectName.empty())
+    if (Orrery().ShowAstOrbit == 1 && !ObjectName.empty())
         marks.drawMinorPlanet = PlaceMinorPlanet(day, month, year, &marks);
 
     PaintEclipticView(dialog, marks);

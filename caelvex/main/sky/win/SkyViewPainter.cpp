@@ -8,6 +8,7 @@
 
 #include "ChartLabelText.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "MainViewTexts.h"
 #include "ViewFonts.h"
 #include "SkyEclipticView.h"
@@ -313,14 +314,15 @@ void DrawMoon(HDC dc, const SkyViewBody& moon, const char* phase)
 // covers another body.
 void ReserveBodyDiscs(const SkyViewBodies& bodies, bool minorPlanet)
 {
-    const int* const shown[7] = {&ShowMercuryOrbit, &ShowVenusOrbit, &ShowMarsOrbit, &ShowJupiterOrbit,
-                                 &ShowSaturnOrbit, &ShowUranusOrbit, &ShowNeptuneOrbit};
+    // The Sky View's seven planets: the eight without the Earth.
+    const Planet shown[7] = {Planet::Mercury, Planet::Venus,  Planet::Mars,   Planet::Jupiter,
+                             Planet::Saturn,  Planet::Uranus, Planet::Neptune};
     const auto reserve = [](const SkyViewBody& body, int halfSize) {
         const RECT box = BodyBox(body.x, body.y, halfSize - 1);
         ReserveLabel(&g_labels, TextBox{box.left, box.top, box.right, box.bottom});
     };
     for (int k = 0; k < 7; ++k)
-        if (*shown[k] == 1)
+        if (Orrery().ShowOrbit[PlanetIndex(shown[k])] == 1)
             reserve(bodies.planet[k], k < 2 ? 3 : 5);
     if (minorPlanet)
         reserve(bodies.minor, 3);
@@ -333,7 +335,7 @@ void ReserveBodyDiscs(const SkyViewBodies& bodies, bool minorPlanet)
 // ephemeris commands expect them; false when none is to be drawn.
 bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
 {
-    if (ShowAstOrbit != 1 || ObjectName.empty() || aAstX == 0)
+    if (Orrery().ShowAstOrbit != 1 || ObjectName.empty() || aAstX == 0)
         return false;
     pAstZ = OAstZ + wAstZ;
     if (pAstZ > 360)
@@ -409,28 +411,28 @@ void Sky_View_Bodies(HDC memDc)
 
     struct Outer {
         int index;
-        const int* shown;
+        Planet planet;
         COLORREF fill;
         const char* name;
-    } const outer[] = {{6, &ShowNeptuneOrbit, RGB(72, 165, 234), "Neptune"},
-                       {5, &ShowUranusOrbit, RGB(99, 207, 164), "Uranus"},
-                       {4, &ShowSaturnOrbit, RGB(218, 238, 187), "Saturn"},
-                       {3, &ShowJupiterOrbit, RGB(224, 184, 109), "Jupiter"}};
+    } const outer[] = {{6, Planet::Neptune, RGB(72, 165, 234), "Neptune"},
+                       {5, Planet::Uranus, RGB(99, 207, 164), "Uranus"},
+                       {4, Planet::Saturn, RGB(218, 238, 187), "Saturn"},
+                       {3, Planet::Jupiter, RGB(224, 184, 109), "Jupiter"}};
     for (const Outer& p : outer)
-        if (*p.shown == 1)
+        if (Orrery().ShowOrbit[PlanetIndex(p.planet)] == 1)
             DrawPlanet(memDc, bodies.planet[p.index], p.fill, p.name);
     if (minor && bodies.minorPlanet) {
         lstrcpynA(Eph_Num_Char, ObjectName.c_str(), sizeof Eph_Num_Char);
         Disc(memDc, BodyBox(bodies.minor.x, bodies.minor.y, 3), 1, RGB(220, 220, 220), RGB(220, 0, 220));
         Label(memDc, Trunc(bodies.minor.x + 10), Trunc(bodies.minor.y - 3), Eph_Num_Char);
     }
-    if (ShowMarsOrbit == 1)
+    if (Orrery().ShowOrbit[PlanetIndex(Planet::Mars)] == 1)
         DrawPlanet(memDc, bodies.planet[2], RGB(255, 26, 26), "Mars");
     Disc(memDc, BodyBox(bodies.sun.x, bodies.sun.y, 7), 1, RGB(220, 220, 220), RGB(255, 200, 60));
     Label(memDc, Trunc(bodies.sun.x + 10), Trunc(bodies.sun.y - 3), "Sun");
-    if (ShowMercuryOrbit == 1)
+    if (Orrery().ShowOrbit[PlanetIndex(Planet::Mercury)] == 1)
         DrawInnerPlanet(memDc, bodies.planet[0], bodies.mercuryOutline, "Mercury");
-    if (ShowVenusOrbit == 1)
+    if (Orrery().ShowOrbit[PlanetIndex(Planet::Venus)] == 1)
         DrawInnerPlanet(memDc, bodies.planet[1], bodies.venusOutline, "Venus");
     DrawMoon(memDc, bodies.moon, bodies.moonPhase);
 }

@@ -7,6 +7,7 @@
 #include "DateChecksReset.h"
 #include "DialogIdioms.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "MainViewPainter.h"
 #include "MainViewTexts.h"
 #include "OrbitDrawers.h"
@@ -51,33 +52,44 @@ struct PlanetInputs {
 
 PlanetInputs PlanetInputsOf(Planet planet)
 {
+    PlanetInputs in{};
     switch (planet) {
     case Planet::Mercury:
-        return {ShowMercuryOrbit, ShowMercuryOrbitPath, eMercuryX, aMercuryX, OMercuryX, iMercuryX,
+        in = {0, 0, eMercuryX, aMercuryX, OMercuryX, iMercuryX,
                 LMercuryX, pMercuryX, Ele_month_Mercury, Ele_day_Mercury, Ele_year_Mercury};
+        break;
     case Planet::Venus:
-        return {ShowVenusOrbit, ShowVenusOrbitPath, eVenusX, aVenusX, OVenusX, iVenusX, LVenusX,
+        in = {0, 0, eVenusX, aVenusX, OVenusX, iVenusX, LVenusX,
                 pVenusX, Ele_month_Venus, Ele_day_Venus, Ele_year_Venus};
+        break;
     case Planet::Earth:
-        return {ShowEarthOrbit, ShowEarthOrbitPath, eEarthX, aEarthX, OEarthX, iEarthX, LEarthX,
+        in = {0, 0, eEarthX, aEarthX, OEarthX, iEarthX, LEarthX,
                 pEarthX, Ele_month_Earth, Ele_day_Earth, Ele_year_Earth};
+        break;
     case Planet::Mars:
-        return {ShowMarsOrbit, ShowMarsOrbitPath, eMarsX, aMarsX, OMarsX, iMarsX, LMarsX, pMarsX,
+        in = {0, 0, eMarsX, aMarsX, OMarsX, iMarsX, LMarsX, pMarsX,
                 Ele_month_Mars, Ele_day_Mars, Ele_year_Mars};
+        break;
     case Planet::Jupiter:
-        return {ShowJupiterOrbit, ShowJupiterOrbitPath, eJupiterX, aJupiterX, OJupiterX, iJupiterX,
+        in = {0, 0, eJupiterX, aJupiterX, OJupiterX, iJupiterX,
                 LJupiterX, pJupiterX, Ele_month_Jupiter, Ele_day_Jupiter, Ele_year_Jupiter};
+        break;
     case Planet::Saturn:
-        return {ShowSaturnOrbit, ShowSaturnOrbitPath, eSaturnX, aSaturnX, OSaturnX, iSaturnX,
+        in = {0, 0, eSaturnX, aSaturnX, OSaturnX, iSaturnX,
                 LSaturnX, pSaturnX, Ele_month_Saturn, Ele_day_Saturn, Ele_year_Saturn};
+        break;
     case Planet::Uranus:
-        return {ShowUranusOrbit, ShowUranusOrbitPath, eUranusX, aUranusX, OUranusX, iUranusX,
+        in = {0, 0, eUranusX, aUranusX, OUranusX, iUranusX,
                 LUranusX, pUranusX, Ele_month_Uranus, Ele_day_Uranus, Ele_year_Uranus};
+        break;
     case Planet::Neptune:
-        return {ShowNeptuneOrbit, ShowNeptuneOrbitPath, eNeptuneX, aNeptuneX, ONeptuneX, iNeptuneX,
+        in = {0, 0, eNeptuneX, aNeptuneX, ONeptuneX, iNeptuneX,
                 LNeptuneX, pNeptuneX, Ele_month_Neptune, Ele_day_Neptune, Ele_year_Neptune};
+        break;
     }
-    return {};
+    in.show = Orrery().ShowOrbit[PlanetIndex(planet)];
+    in.showPath = Orrery().ShowOrbitPath[PlanetIndex(planet)];
+    return in;
 }
 
 void WriteTexts(HDC dc, const std::vector<PlacedText>& texts, int height, int width, COLORREF colour,
@@ -108,14 +120,14 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
     head.nameTextFlag = NameTextFlag;
     head.infoTextFlag = InfoTextFlag;
     head.orbitScale = scale;
-    head.orbitSpeed = OrbSpeed;
+    head.orbitSpeed = Orrery().OrbSpeed;
     head.displayDay = days_CalX;
     head.displayMonth = months_CalX;
     head.displayYear = years_CalX;
-    head.vOffset = VoffsetMain;
-    head.hOffset = HoffsetMain;
-    head.forward = Forward;
-    head.reverse = Reverse;
+    head.vOffset = Orrery().VoffsetMain;
+    head.hOffset = Orrery().HoffsetMain;
+    head.forward = Orrery().Forward;
+    head.reverse = Orrery().Reverse;
     return head;
 }
 
@@ -149,17 +161,17 @@ OrbitElementArgs PlanetElements(Planet planet, const PlanetInputs& in)
 
 bool OrreryOnly()
 {
-    return EarthMoonSunViewCheck != 1 && ApparentSunPositionCheck != 1 && AltAzViewCheck == 0;
+    return Orrery().EarthMoonSunViewCheck != 1 && Orrery().ApparentSunPositionCheck != 1 && Orrery().AltAzViewCheck == 0;
 }
 
 void DrawReferenceFrame()
 {
     ShowPlanetXOrbit = 1;
     if (ShowPlanetXOrbit == 1) {
-        PlanetX_Orbit(DrawerHead(&daysX_PlanetX, OrbScale),
+        PlanetX_Orbit(DrawerHead(&daysX_PlanetX, Orrery().OrbScale),
                       Elements(&frameOut[0], &frameOut[1], &frameOut[2], 0, 1, 0, 0, 0, 0, 1, 1,
                                2000, 1));
-        Show_Sun(DrawerHead(nullptr, OrbScale));
+        Show_Sun(DrawerHead(nullptr, Orrery().OrbScale));
     }
     msgnum = 1;
     msgptr = &msgnum;
@@ -173,7 +185,7 @@ void DrawPlanets(Planet first, Planet last)
         const PlanetInputs in = PlanetInputsOf(planet);
         if (planet == Planet::Earth || in.show != 1)
             continue;
-        Planet_Orbit(planet, DrawerHead(&planetDays[index], OrbScale), PlanetElements(planet, in),
+        Planet_Orbit(planet, DrawerHead(&planetDays[index], Orrery().OrbScale), PlanetElements(planet, in),
                      msgptr);
     }
 }
@@ -187,9 +199,9 @@ void DrawInnerPlanets()
 void DrawEarth()
 {
     const PlanetInputs earth = PlanetInputsOf(Planet::Earth);
-    if (earth.show != 1 || AltAzViewCheck != 0)
+    if (earth.show != 1 || Orrery().AltAzViewCheck != 0)
         return;
-    const double scale = ApparentSunPositionCheck == 1 ? 310 : OrbScale;
+    const double scale = Orrery().ApparentSunPositionCheck == 1 ? 310 : Orrery().OrbScale;
     Earth_Orbit(DrawerHead(&planetDays[PlanetIndex(Planet::Earth)], scale),
                 PlanetElements(Planet::Earth, earth), &XcurrentEarthPos, &YcurrentEarthPos, msgptr);
 }
@@ -206,7 +218,7 @@ void DrawMoonView()
         Pos_month_Moon = months_CalX;
         Pos_year_Moon = years_CalX;
     }
-    Moon_Orbit(DrawerHead(&daysMoon, OrbScale),
+    Moon_Orbit(DrawerHead(&daysMoon, Orrery().OrbScale),
                Elements(&X_Mooncoord, &Y_Mooncoord, &Z_Mooncoord, eMoonX, aMoonX, OMoonX, iMoonX,
                         LMoonX, pMoonX, Ele_month_Moon, Ele_day_Moon, Ele_year_Moon,
                         ShowMoonOrbitPath),
@@ -221,8 +233,8 @@ void DrawOuterPlanets()
 
 bool ShowsMinorPlanet()
 {
-    return !(AltAzViewCheck != 0 || EarthMoonSunViewCheck != 0 || ApparentSunPositionCheck != 0 ||
-             OrbitingPlanetsViewCheck != 1 || ShowAstOrbit != 1 || OrbScale == 350 || OrbScale == 310 ||
+    return !(Orrery().AltAzViewCheck != 0 || Orrery().EarthMoonSunViewCheck != 0 || Orrery().ApparentSunPositionCheck != 0 ||
+             Orrery().OrbitingPlanetsViewCheck != 1 || Orrery().ShowAstOrbit != 1 || Orrery().OrbScale == 350 || Orrery().OrbScale == 310 ||
              aAstX == 0);
 }
 
@@ -230,10 +242,10 @@ void DrawMinorPlanet()
 {
     if (!ShowsMinorPlanet())
         return;
-    Asteroid_Orbit(DrawerHead(&daysAst, OrbScale),
+    Asteroid_Orbit(DrawerHead(&daysAst, Orrery().OrbScale),
                    Elements(&X_Astcoord, &Y_Astcoord, &Z_Astcoord, eAstX, aAstX, OAstX, iAstX,
                             LAstX, pAstX, Ele_month_AstX, Ele_day_AstX, Ele_year_AstX,
-                            ShowAstOrbitPath),
+                            Orrery().ShowAstOrbitPath),
                    msgptr, buffzz);
     lstrcpynA(Eph_Num_Char, ObjectName.c_str(), sizeof Eph_Num_Char);
     const char* const values[10] = {charline3, charline4, charline5, charline6,  charline7,
@@ -294,13 +306,13 @@ void StepClockAndCaption()
 
 void WriteStatusLine(HWND window)
 {
-    if (StatusBarCheck != 1 || AltAzViewCheck != 0)
+    if (StatusBarCheck != 1 || Orrery().AltAzViewCheck != 0)
         return;
     RECT frame, client;
     GetWindowRect(window, &frame);
     GetClientRect(window, &client);
-    std::vector<PlacedText> line = StatusLine(frame.right - frame.left, frame.bottom - frame.top, VCurPosX, HCurPosX,
-                                              OrbSpeed, OrbScale, HoffsetMain, VoffsetMain);
+    std::vector<PlacedText> line = StatusLine(frame.right - frame.left, frame.bottom - frame.top, Orrery().VCurPosX, Orrery().HCurPosX,
+                                              Orrery().OrbSpeed, Orrery().OrbScale, Orrery().HoffsetMain, Orrery().VoffsetMain);
     // Its items apart by two spaces at least, and on a window too narrow for the centred row,
     // centred in lines that fit.
     HFONT font = CreateOrreryFont(12, 7);
@@ -325,25 +337,25 @@ void DrawViewBodies(HWND window)
     InitialHpos = -270;
     InitialHpos = InitialHpos - 60;
     InitialVpos = 90;
-    if (AltAzViewCheck == 0)
+    if (Orrery().AltAzViewCheck == 0)
         DrawReferenceFrame();
     DrawInnerPlanets();
     DrawEarth();
-    if (ApparentSunPositionCheck == 1 && EarthMoonSunViewCheck == 0 && AltAzViewCheck == 0 &&
+    if (Orrery().ApparentSunPositionCheck == 1 && Orrery().EarthMoonSunViewCheck == 0 && Orrery().AltAzViewCheck == 0 &&
         ShowTipsCheck == 1)
         WriteTexts(hdcMemBlank, TipsLines(TipsView::ApparentSun, win_height), 12, 7,
                    RGB(200, 200, 200));
-    if (ShowMoonOrbit == 1 && OrbScale == 350 && EarthMoonSunViewCheck == 1 && AltAzViewCheck == 0)
+    if (ShowMoonOrbit == 1 && Orrery().OrbScale == 350 && Orrery().EarthMoonSunViewCheck == 1 && Orrery().AltAzViewCheck == 0)
         DrawMoonView();
-    if (AltAzViewCheck == 1 && ApparentSunPositionCheck == 0 && EarthMoonSunViewCheck == 0 &&
-        OrbitingPlanetsViewCheck == 0)
+    if (Orrery().AltAzViewCheck == 1 && Orrery().ApparentSunPositionCheck == 0 && Orrery().EarthMoonSunViewCheck == 0 &&
+        Orrery().OrbitingPlanetsViewCheck == 0)
         Draw_Sky_View(window, hdcMemBlank);
-    if (OrbitingPlanetsViewCheck == 1 && ShowTipsCheck == 1 && AltAzViewCheck == 0)
+    if (Orrery().OrbitingPlanetsViewCheck == 1 && ShowTipsCheck == 1 && Orrery().AltAzViewCheck == 0)
         WriteTexts(hdcMemBlank, TipsLines(TipsView::OrbitingPlanets, win_height), 12, 7,
                    RGB(200, 200, 200));
     // The Sky View turns with the horizontal bar only; showing the vertical one here would make
     // the window's frame change at every frame, as the view's menu state hides it again.
-    ShowScrollBar(window, SB_VERT, AltAzViewCheck == 1 ? FALSE : TRUE);
+    ShowScrollBar(window, SB_VERT, Orrery().AltAzViewCheck == 1 ? FALSE : TRUE);
     ShowScrollBar(window, SB_HORZ, TRUE);
     DrawOuterPlanets();
 }
@@ -356,10 +368,10 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
     GetWindowRect(window, &rect);
     win_width = rect.right - rect.left;
     win_height = rect.bottom - rect.top;
-    Hpos = 180 - HCurPosX;
-    Vpos = 90 - VCurPosX;
-    if (OrbScale != 350)
-        OrbScale = CurPosX;
+    Hpos = 180 - Orrery().HCurPosX;
+    Vpos = 90 - Orrery().VCurPosX;
+    if (Orrery().OrbScale != 350)
+        SetOrbitScale(Orrery().CurPosX);
 
     headerText = "Caelvex";
     lstrcpynA(header, headerText.c_str(), sizeof header);
@@ -400,7 +412,7 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
     ReserveViewArea(RECT{0, ToolBarCheck != 0 ? 10 : 0, 330, ToolBarCheck != 0 ? 26 : 16});
     if (ShowsMinorPlanet())
         ReserveViewArea(RECT{0, 158, 420, 396});
-    if (selectedPlanetsCheck == 1)
+    if (Orrery().selectedPlanetsCheck == 1)
         DrawViewBodies(window);
     DrawMinorPlanet();
     if (UTC_ResetFlag == 1)

@@ -10,6 +10,7 @@
 #include "FormatNumber.h"
 #include "FrameCalls.h"
 #include "MainState.h"
+#include "OrreryView.h"
 #include "OrreryControls.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -162,7 +163,7 @@ INT_PTR OnSetResetDate(HWND dialog)
     if (CheckDateOK == 1) {
         // The check has put today's date into the dialog and applied it.
         RefreshOpenViews();
-        OrbSpeed = 0.005;
+        SetOrbitSpeed(0.005);
         ShowWindow(dialog, SW_SHOW);
         return FALSE;
     }
@@ -234,10 +235,8 @@ INT_PTR OnOffsetOk(HWND dialog)
                      kHorizontalOffsetField, &horizontal);
     if (ReportFieldProblems(dialog, checks))
         return TRUE;
-    ReadField(dialog, IDC_OFFSET_VERTICAL, RotXBuf, sizeof RotXBuf);
-    ReadField(dialog, IDC_OFFSET_HORIZONTAL, RotZBuf, sizeof RotZBuf);
-    VoffsetMain = vertical;
-    HoffsetMain = horizontal;
+    SetViewOffsets(vertical, horizontal, FieldText(dialog, IDC_OFFSET_VERTICAL),
+                   FieldText(dialog, IDC_OFFSET_HORIZONTAL));
     return HideAndRefresh(dialog);
 }
 
@@ -257,15 +256,17 @@ namespace {
 
 // ---- Select Planets (300) ------------------------------------------------------------------------------
 
-int* PlanetFlagOfBox(int id)
+// The boxes come in pairs of ids: the eight planets' boxes first, then their paths' boxes.
+bool SetPlanetFlagOfBox(int id, int checked)
 {
-    int* const flags[] = {&ShowMercuryOrbit,     &ShowVenusOrbit,     &ShowEarthOrbit,      &ShowMarsOrbit,
-                          &ShowJupiterOrbit,     &ShowSaturnOrbit,    &ShowUranusOrbit,     &ShowNeptuneOrbit,
-                          &ShowMercuryOrbitPath, &ShowVenusOrbitPath, &ShowEarthOrbitPath,  &ShowMarsOrbitPath,
-                          &ShowJupiterOrbitPath, &ShowSaturnOrbitPath, &ShowUranusOrbitPath, &ShowNeptuneOrbitPath};
     if (id < IDC_SELECT_PLANETS_FIRST || id > IDC_SELECT_PLANETS_LAST || id % 2 != 0)
-        return nullptr;
-    return flags[(id - IDC_SELECT_PLANETS_FIRST) / 2];
+        return false;
+    const int box = (id - IDC_SELECT_PLANETS_FIRST) / 2;
+    if (box < kPlanetCount)
+        SetPlanetShown(kPlanets[box], checked);
+    else
+        SetPlanetPathShown(kPlanets[box - kPlanetCount], checked);
+    return true;
 }
 
 } // namespace
@@ -273,10 +274,8 @@ int* PlanetFlagOfBox(int id)
 INT_PTR SelectPlanetsCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
-    if (int* flag = PlanetFlagOfBox(id)) {
-        *flag = SenderCheckState() == BST_CHECKED ? 1 : 0;
+    if (SetPlanetFlagOfBox(id, SenderCheckState() == BST_CHECKED ? 1 : 0))
         return TRUE;
-    }
     if (id == IDC_SELECT_PLANETS_OK)
         return HideAndRefresh(dialog);
     return kCommandNotHandled;
@@ -367,7 +366,7 @@ INT_PTR OnIncrementalOk()
 INT_PTR OnStep(bool forward)
 {
     Current_day = WholeDateValue(Instant().UTC_DayX);
-    OrbSpeed = 0.005;
+    SetOrbitSpeed(0.005);
     const SimulationDate next = StepSimulationDate(SimulationDateNow(), ComboBoxIndex, forward);
     SetSimulationDate(next);
     CopySimulationDateToCalendars();
@@ -386,7 +385,7 @@ const SpeedRadio kSpeedRadios[] = {
 
 INT_PTR SelectSpeed(HWND dialog, int radioId, double speed)
 {
-    OrbSpeed = speed;
+    SetOrbitSpeed(speed);
     if (radioId == IDC_SPEED_3) {
         Pos_month_Moon = Instant().UTC_MonthX;
         Pos_day_Moon = Instant().UTC_DayX;
@@ -407,12 +406,10 @@ INT_PTR OnSpeedCommand(HWND dialog, int id)
         SelectSpeed(dialog, IDC_SPEED_PAUSE, 0.0);
         return TRUE;
     case IDC_SPEED_FORWARD: // ">"
-        Forward = 1;
-        Reverse = 0;
+        SetAnimationDirection(1, 0);
         return TRUE;
     case IDC_SPEED_BACKWARD: // "<"
-        Forward = 0;
-        Reverse = 1;
+        SetAnimationDirection(0, 1);
         return TRUE;
     default:
         return kCommandNotHandled;

@@ -1,0 +1,98 @@
+#include "OrreryView.h"
+
+#include <cstdio>
+
+namespace {
+OrreryView view;
+}
+
+const OrreryView& Orrery()
+{
+    return view;
+}
+
+void SetOrreryViewMode(int orbitingPlanets, int earthMoonSun, int apparentSun, int altAz)
+{
+    view.OrbitingPlanetsViewCheck = orbitingPlanets;
+    view.EarthMoonSunViewCheck = earthMoonSun;
+    view.ApparentSunPositionCheck = apparentSun;
+    view.AltAzViewCheck = altAz;
+}
+
+void KeepOnlyShownViewModes()
+{
+    for (int* flag : {&view.OrbitingPlanetsViewCheck, &view.EarthMoonSunViewCheck, &view.ApparentSunPositionCheck,
+                      &view.AltAzViewCheck})
+        if (*flag != 1)
+            *flag = 0;
+}
+
+void SetOrbitScale(double scale)
+{
+    view.OrbScale = scale;
+}
+
+void SetScaleBarPosition(double position)
+{
+    view.CurPosX = position;
+}
+
+void SetTiltPosition(double position)
+{
+    view.VCurPosX = position;
+}
+
+void SetRotationPosition(double position)
+{
+    view.HCurPosX = position;
+}
+
+void SetViewOffsets(double vertical, double horizontal, const std::string& verticalText,
+                    const std::string& horizontalText)
+{
+    view.VoffsetMain = vertical;
+    view.HoffsetMain = horizontal;
+    std::snprintf(view.RotXBuf, sizeof view.RotXBuf, "%s", verticalText.c_str());
+    std::snprintf(view.RotZBuf, sizeof view.RotZBuf, "%s", horizontalText.c_str());
+}
+
+void SetOrbitSpeed(double daysPerTick)
+{
+    view.OrbSpeed = daysPerTick;
+}
+
+void SetAnimationDirection(int forward, int reverse)
+{
+    view.Forward = forward;
+    view.Reverse = reverse;
+}
+
+void SetPlanetShown(Planet planet, int shown)
+{
+    view.ShowOrbit[PlanetIndex(planet)] = shown;
+}
+
+void SetPlanetPathShown(Planet planet, int shown)
+{
+    view.ShowOrbitPath[PlanetIndex(planet)] = shown;
+}
+
+void SetMinorPlanetShown(int shown)
+{
+    view.ShowAstOrbit = shown;
+}
+
+void SetSelectedPlanetsCheck(int opened)
+{
+    view.selectedPlanetsCheck = opened;
+}
+
+void SetMouseDownFlag(int flag)
+{
+    view.LMouseDownFlag = flag;
+}
+
+void ResetOrreryView()
+{
+    view = OrreryView();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The orrery view of the main window: which view it shows, its scale, the scroll positions that
+// turn it, the offset of its centre, the animation's speed and direction, and which bodies it
+// draws. Read it through Orrery(); only the functions below change it.
+#include <string>
+
+#include "Planet.h"
+
+struct OrreryView {
+    // The view shown (1: shown): orbiting planets, Earth Moon Sun, apparent Sun, sky.
+    int OrbitingPlanetsViewCheck = 1, EarthMoonSunViewCheck = 0, ApparentSunPositionCheck = 0, AltAzViewCheck = 0;
+    double OrbScale = 100.0;  // the scale drawn
+    double CurPosX = 100.0;   // the "Orbit Scale" bar's position
+    double VCurPosX = 100.0;  // the vertical scroll bar's position: the tilt
+    double HCurPosX = 100.0;  // the horizontal scroll bar's position: the rotation
+    double VoffsetMain = 0, HoffsetMain = 0;   // the centre's offset (pixels)
+    char RotXBuf[32] = "0", RotZBuf[20] = "0"; // the offsets as typed
+    double OrbSpeed = 0.005;                   // days per tick (0.005: the real clock)
+    int Forward = 1, Reverse = 0;              // the animation's direction
+    int ShowOrbit[kPlanetCount] = {1, 1, 1, 1, 1, 1, 1, 1};     // planet drawn
+    int ShowOrbitPath[kPlanetCount] = {1, 1, 1, 1, 1, 0, 0, 0}; // its orbit drawn
+    int ShowAstOrbit = 1, ShowAstOrbitPath = 1;                 // the minor planet and its orbit
+    int selectedPlanetsCheck = 1;  // "Select Planets" has been opened
+    int LMouseDownFlag = 3;
+};
+
+const OrreryView& Orrery();
+
+// The view shown: each flag 1 or 0.
+void SetOrreryViewMode(int orbitingPlanets, int earthMoonSun, int apparentSun, int altAz);
+// A view flag other than 1 becomes 0.
+void KeepOnlyShownViewModes();
+
+void SetOrbitScale(double scale);
+void SetScaleBarPosition(double position);
+void SetTiltPosition(double position);
+void SetRotationPosition(double position);
+// The centre's offset and the texts it was typed as (cut to the record's buffers).
+void SetViewOffsets(double vertical, double horizontal, const std::string& verticalText,
+                    const std::string& horizontalText);
+
+void SetOrbitSpeed(double daysPerTick);
+// Forward 1, Reverse 0 runs forward; 0, 1 backward; any other pair stands still.
+void SetAnimationDirection(int forward, int reverse);
+
+void SetPlanetShown(Planet planet, int shown);
+void SetPlanetPathShown(Planet planet, int shown);
+void SetMinorPlanetShown(int shown);
+void SetSelectedPlanetsCheck(int opened);
+void SetMouseDownFlag(int flag);
+
+// Back to the program image's orrery view.
+void ResetOrreryView();
