@@ -10,16 +10,18 @@ TEST(PlanetMeanElements, FillsTheElementsAndThePainterCopies)
 {
     const double jd = 2460676.5; // 0 h UT, 1 January 2025
     ComputeMeanElementsOfPlanets(jd);
-    EXPECT_EQ(Merc_semiMajor_a, semiMajor_a(Planet::Mercury, jd));
-    EXPECT_EQ(Merc_argPeri_w, argPeri_w(Merc_longPeri_p, Merc_ascNode_N));
-    EXPECT_EQ(Merc_meanAnom_M, meanAnom_M(Merc_meanLong_L, Merc_longPeri_p));
-    EXPECT_EQ(aMercuryX, Merc_semiMajor_a);
-    EXPECT_EQ(LMercuryX, Merc_meanLong_L);
-    EXPECT_EQ(eNeptuneX, eccent_e(Planet::Neptune, jd));
-    EXPECT_EQ(ONeptuneX, ascNode_N(Planet::Neptune, jd));
-    EXPECT_NEAR(aEarthX, 1.0, 1e-4);
-    EXPECT_NEAR(aJupiterX, 5.2, 0.01);
-    EXPECT_EQ(namePlanet, "Neptune");
+    const OrbitOfBody& mercury = OrreryOrbits().planets[PlanetIndex(Planet::Mercury)];
+    const OrbitOfBody& neptune = OrreryOrbits().planets[PlanetIndex(Planet::Neptune)];
+    EXPECT_EQ(mercury.mean.a, semiMajor_a(Planet::Mercury, jd));
+    EXPECT_EQ(mercury.mean.w, argPeri_w(mercury.mean.p, mercury.mean.N));
+    EXPECT_EQ(mercury.mean.M, meanAnom_M(mercury.mean.L, mercury.mean.p));
+    EXPECT_EQ(mercury.drawn.a, mercury.mean.a);
+    EXPECT_EQ(mercury.drawn.L, mercury.mean.L);
+    EXPECT_EQ(neptune.drawn.e, eccent_e(Planet::Neptune, jd));
+    EXPECT_EQ(neptune.drawn.O, ascNode_N(Planet::Neptune, jd));
+    EXPECT_NEAR(OrreryOrbits().planets[PlanetIndex(Planet::Earth)].drawn.a, 1.0, 1e-4);
+    EXPECT_NEAR(OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].drawn.a, 5.2, 0.01);
+    EXPECT_EQ(OrreryOrbits().namePlanet, "Neptune");
 }
 
 TEST(UtcClock, AFixedInstantReplacesTheSystemClock)

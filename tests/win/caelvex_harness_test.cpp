@@ -14,6 +14,7 @@
 #include "FormatNumber.h"
 #include "MainState.h"
 #include "OrreryView.h"
+#include "PlanetMeanElements.h"
 #include "ObserverLocation.h"
 #include "MinorPlanetFileMenu.h"
 #include "MainWindow.h"
@@ -159,10 +160,11 @@ TEST(StartUp, TodayBecomesTheSimulationDate)
     EXPECT_STREQ(UTC_Year_Char, "2026");
     EXPECT_EQ(Current_hour, 12);
     EXPECT_EQ(Current_second, 56);
-    EXPECT_EQ(Ele_month_Neptune, 7.0);
+    EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Neptune)].drawn.month, 7.0);
     EXPECT_EQ(JD, 2461225.5); // 0 h UT of 4 July 2026
-    EXPECT_NEAR(aJupiterX, 5.2026, 0.001);
-    EXPECT_EQ(aJupiterX, Jupi_semiMajor_a);
+    EXPECT_NEAR(OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].drawn.a, 5.2026, 0.001);
+    EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].drawn.a,
+              OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].mean.a);
 }
 
 TEST(StartUp, TimerAndScrollBars)
@@ -666,8 +668,8 @@ TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
     EXPECT_STREQ(Orrery().RotXBuf, "0");
     EXPECT_EQ(ControlText(g_hOffsetCenter, 1704), "0");
     EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
-    EXPECT_NEAR(Moon_meanLong_L, 198.5516, 1e-9);
-    EXPECT_NEAR(Moon_longPeri_p, 83.1862, 1e-9);
+    EXPECT_NEAR(OrreryOrbits().moon.mean.L, 198.5516, 1e-9);
+    EXPECT_NEAR(OrreryOrbits().moon.mean.p, 83.1862, 1e-9);
     EXPECT_FALSE(MenuEnabled(window, IDM_TOOLS_ORBIT_SCALE));
     EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_EARTH_MOON_SUN));
     SCROLLINFO si = {};

@@ -51,37 +51,6 @@ char charline1[256], charline2[256], charline3[256], charline4[256], charline5[2
 char szFileName[264], open_Filename[512];
 std::string openFilename;
 
-// Planet elements for the orrery
-#define CAELVEX_MEAN_ELEMENT_SET(P)                                                                \
-    double P##_semiMajor_a, P##_eccent_e, P##_inclin_i, P##_ascNode_N, P##_longPeri_p, P##_meanLong_L, \
-        P##_argPeri_w, P##_meanAnom_M;
-CAELVEX_MEAN_ELEMENT_SET(Merc)
-CAELVEX_MEAN_ELEMENT_SET(Venu)
-CAELVEX_MEAN_ELEMENT_SET(Eart)
-CAELVEX_MEAN_ELEMENT_SET(Mars)
-CAELVEX_MEAN_ELEMENT_SET(Jupi)
-CAELVEX_MEAN_ELEMENT_SET(Satu)
-CAELVEX_MEAN_ELEMENT_SET(Uran)
-CAELVEX_MEAN_ELEMENT_SET(Nept)
-CAELVEX_MEAN_ELEMENT_SET(Moon)
-#undef CAELVEX_MEAN_ELEMENT_SET
-double w_Moon, M_Moon;
-
-#define CAELVEX_DRAWN_ELEMENT_SET(B)                                                               \
-    double a##B##X, e##B##X, i##B##X, O##B##X, p##B##X, L##B##X;                                   \
-    double Ele_month_##B, Ele_day_##B, Ele_year_##B;
-CAELVEX_DRAWN_ELEMENT_SET(Mercury)
-CAELVEX_DRAWN_ELEMENT_SET(Venus)
-CAELVEX_DRAWN_ELEMENT_SET(Earth)
-CAELVEX_DRAWN_ELEMENT_SET(Mars)
-CAELVEX_DRAWN_ELEMENT_SET(Jupiter)
-CAELVEX_DRAWN_ELEMENT_SET(Saturn)
-CAELVEX_DRAWN_ELEMENT_SET(Uranus)
-CAELVEX_DRAWN_ELEMENT_SET(Neptune)
-CAELVEX_DRAWN_ELEMENT_SET(Moon)
-#undef CAELVEX_DRAWN_ELEMENT_SET
-std::string namePlanet;
-
 // Requests between the dialogs and the main window
 int SaveAsFlag = 0, TabSelectedFlag = 0, EndDialogFlag = 0;
 int SunTabFlag = 0, MoonTabFlag = 0, PlanetTabFlag = 0;

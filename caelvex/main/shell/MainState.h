@@ -61,41 +61,6 @@ extern char charline1[256], charline2[256], charline3[256], charline4[256], char
 extern char szFileName[264], open_Filename[512];
 extern std::string openFilename;
 
-// ---- Planet elements for the orrery ------------------------------------------------------------
-// Mean elements of date: semi-major axis (AU), eccentricity, inclination, node, longitude of
-// perihelion, mean longitude, argument of perihelion and mean anomaly (degrees).
-#define CAELVEX_MEAN_ELEMENT_SET(P)                                                                \
-    extern double P##_semiMajor_a, P##_eccent_e, P##_inclin_i, P##_ascNode_N, P##_longPeri_p,      \
-        P##_meanLong_L, P##_argPeri_w, P##_meanAnom_M;
-CAELVEX_MEAN_ELEMENT_SET(Merc)
-CAELVEX_MEAN_ELEMENT_SET(Venu)
-CAELVEX_MEAN_ELEMENT_SET(Eart)
-CAELVEX_MEAN_ELEMENT_SET(Mars)
-CAELVEX_MEAN_ELEMENT_SET(Jupi)
-CAELVEX_MEAN_ELEMENT_SET(Satu)
-CAELVEX_MEAN_ELEMENT_SET(Uran)
-CAELVEX_MEAN_ELEMENT_SET(Nept)
-CAELVEX_MEAN_ELEMENT_SET(Moon)
-#undef CAELVEX_MEAN_ELEMENT_SET
-extern double w_Moon, M_Moon;
-
-// The copies the painter draws from (a, e, i, node, longitude of perihelion, mean longitude) and
-// their epochs.
-#define CAELVEX_DRAWN_ELEMENT_SET(B)                                                               \
-    extern double a##B##X, e##B##X, i##B##X, O##B##X, p##B##X, L##B##X;                            \
-    extern double Ele_month_##B, Ele_day_##B, Ele_year_##B;
-CAELVEX_DRAWN_ELEMENT_SET(Mercury)
-CAELVEX_DRAWN_ELEMENT_SET(Venus)
-CAELVEX_DRAWN_ELEMENT_SET(Earth)
-CAELVEX_DRAWN_ELEMENT_SET(Mars)
-CAELVEX_DRAWN_ELEMENT_SET(Jupiter)
-CAELVEX_DRAWN_ELEMENT_SET(Saturn)
-CAELVEX_DRAWN_ELEMENT_SET(Uranus)
-CAELVEX_DRAWN_ELEMENT_SET(Neptune)
-CAELVEX_DRAWN_ELEMENT_SET(Moon)
-#undef CAELVEX_DRAWN_ELEMENT_SET
-extern std::string namePlanet;
-
 // ---- Requests between the dialogs and the main window ----------------------------------------------
 extern int SaveAsFlag, TabSelectedFlag, EndDialogFlag;
 extern int SunTabFlag, MoonTabFlag, PlanetTabFlag;

@@ -1,39 +1,59 @@
 #include "PlanetMeanElements.h"
 
-#include "MainState.h"
+namespace {
 
-#include "OrbElements.h"
+OrreryElements orbits;
 
-// One planet, named in namePlanet while it is computed: its eight elements of date into its
-// mean-element variables, then the six the painter draws from into its copies.
-#define CAELVEX_PLANET_ELEMENTS(S, Body)                                                           \
-    namePlanet = #Body;                                                                            \
-    {                                                                                              \
-        const MeanElements el = MeanElementsOf(Planet::Body, jd);                                  \
-        S##_semiMajor_a = el.a;                                                                    \
-        S##_eccent_e = el.e;                                                                       \
-        S##_inclin_i = el.i;                                                                       \
-        S##_ascNode_N = el.N;                                                                      \
-        S##_longPeri_p = el.p;                                                                     \
-        S##_meanLong_L = el.L;                                                                     \
-        S##_argPeri_w = el.w;                                                                      \
-        S##_meanAnom_M = el.M;                                                                     \
-    }                                                                                              \
-    a##Body##X = S##_semiMajor_a;                                                                  \
-    e##Body##X = S##_eccent_e;                                                                     \
-    i##Body##X = S##_inclin_i;                                                                     \
-    O##Body##X = S##_ascNode_N;                                                                    \
-    p##Body##X = S##_longPeri_p;                                                                   \
-    L##Body##X = S##_meanLong_L;
+// The six elements the painter draws from, copied from the mean elements.
+void CopyForPainter(OrbitOfBody* body)
+{
+    body->drawn.a = body->mean.a;
+    body->drawn.e = body->mean.e;
+    body->drawn.i = body->mean.i;
+    body->drawn.O = body->mean.N;
+    body->drawn.p = body->mean.p;
+    body->drawn.L = body->mean.L;
+}
+
+const char* const kPlanetNames[kPlanetCount] = {"Mercury", "Venus",  "Earth",  "Mars",
+                                                "Jupiter", "Saturn", "Uranus", "Neptune"};
+
+} // namespace
+
+const OrreryElements& OrreryOrbits()
+{
+    return orbits;
+}
 
 void ComputeMeanElementsOfPlanets(double jd)
 {
-    CAELVEX_PLANET_ELEMENTS(Merc, Mercury)
-    CAELVEX_PLANET_ELEMENTS(Venu, Venus)
-    CAELVEX_PLANET_ELEMENTS(Eart, Earth)
-    CAELVEX_PLANET_ELEMENTS(Mars, Mars)
-    CAELVEX_PLANET_ELEMENTS(Jupi, Jupiter)
-    CAELVEX_PLANET_ELEMENTS(Satu, Saturn)
-    CAELVEX_PLANET_ELEMENTS(Uran, Uranus)
-    CAELVEX_PLANET_ELEMENTS(Nept, Neptune)
+    for (Planet planet : kPlanets) {
+        OrbitOfBody& body = orbits.planets[PlanetIndex(planet)];
+        orbits.namePlanet = kPlanetNames[PlanetIndex(planet)];
+        body.mean = MeanElementsOf(planet, jd);
+        CopyForPainter(&body);
+    }
+}
+
+void SetPlanetEpochs(double month, double day, double year)
+{
+    for (OrbitOfBody& body : orbits.planets) {
+        body.drawn.month = month;
+        body.drawn.day = day;
+        body.drawn.year = year;
+    }
+}
+
+void SetMoonOrbit(const MeanElements& mean, double month, double day, double year)
+{
+    orbits.moon.mean = mean;
+    CopyForPainter(&orbits.moon);
+    orbits.moon.drawn.month = month;
+    orbits.moon.drawn.day = day;
+    orbits.moon.drawn.year = year;
+}
+
+void ResetOrreryElements()
+{
+    orbits = OrreryElements();
 }

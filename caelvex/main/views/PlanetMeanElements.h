@@ -1,6 +1,43 @@
 #pragma once
-// Mean orbital elements of date of the eight planets for the orrery: fills the mean-element
-// variables (Merc_semiMajor_a ... Nept_meanAnom_M) for the Julian day jd and copies semi-major
-// axis, eccentricity, inclination, node, longitude of perihelion and mean longitude into the
-// painter's copies (aMercuryX ... LNeptuneX).
+// The elements the orrery draws from: the mean elements of date of the eight planets and of the
+// Moon, the painter's copies of them with the epochs they are drawn for, and the planet computed
+// last. Read them through OrreryOrbits(); only the functions below change them.
+#include <string>
+
+#include "OrbElements.h"
+#include "Planet.h"
+
+// The copy the painter draws a body from: semi-major axis (AU), eccentricity, inclination, node,
+// longitude of perihelion and mean longitude (degrees), and the date (month, day, year) they are
+// drawn for.
+struct DrawnElements {
+    double a = 0, e = 0, i = 0, O = 0, p = 0, L = 0;
+    double month = 0, day = 0, year = 0;
+};
+
+// A body's mean elements of date (a AU; e; i, N, p, L, w, M degrees) and the painter's copy.
+struct OrbitOfBody {
+    MeanElements mean{};
+    DrawnElements drawn;
+};
+
+struct OrreryElements {
+    OrbitOfBody planets[kPlanetCount];  // indexed by PlanetIndex
+    OrbitOfBody moon;                   // the Earth Moon Sun view's Moon
+    std::string namePlanet;             // the planet computed last
+};
+
+const OrreryElements& OrreryOrbits();
+
+// The eight planets' mean elements of date for the Julian day jd, and their copies of semi-major
+// axis, eccentricity, inclination, node, longitude of perihelion and mean longitude.
 void ComputeMeanElementsOfPlanets(double jd);
+
+// The date the eight planets are drawn for.
+void SetPlanetEpochs(double month, double day, double year);
+
+// The Moon's mean elements, its copy of them and the date it is drawn for.
+void SetMoonOrbit(const MeanElements& mean, double month, double day, double year);
+
+// Back to the program image's elements: all 0.
+void ResetOrreryElements();

@@ -171,17 +171,7 @@ void TakeTodayAsSimulationDate()
     CopyToBuffer(UTC_Day_Char, sizeof UTC_Day_Char, X_Day_CharX);
     CopyToBuffer(UTC_Year_Char, sizeof UTC_Year_Char, X_Year_CharX);
     SetSimulatedDate(now.day, now.month, now.year);
-    double* epochs[][3] = {
-        {&Ele_month_Mercury, &Ele_day_Mercury, &Ele_year_Mercury}, {&Ele_month_Venus, &Ele_day_Venus, &Ele_year_Venus},
-        {&Ele_month_Earth, &Ele_day_Earth, &Ele_year_Earth},       {&Ele_month_Mars, &Ele_day_Mars, &Ele_year_Mars},
-        {&Ele_month_Jupiter, &Ele_day_Jupiter, &Ele_year_Jupiter}, {&Ele_month_Saturn, &Ele_day_Saturn, &Ele_year_Saturn},
-        {&Ele_month_Uranus, &Ele_day_Uranus, &Ele_year_Uranus},    {&Ele_month_Neptune, &Ele_day_Neptune, &Ele_year_Neptune},
-    };
-    for (auto& epoch : epochs) {
-        *epoch[0] = Instant().UTC_MonthX;
-        *epoch[1] = Instant().UTC_DayX;
-        *epoch[2] = Instant().UTC_YearX;
-    }
+    SetPlanetEpochs(Instant().UTC_MonthX, Instant().UTC_DayX, Instant().UTC_YearX);
     Current_month = now.month;
     Current_day = now.day;
     Current_year = now.year;

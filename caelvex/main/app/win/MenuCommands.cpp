@@ -11,6 +11,7 @@
 #include "HelpDialogsTexts.h"
 #include "MainState.h"
 #include "OrreryView.h"
+#include "PlanetMeanElements.h"
 #include "MinorPlanetFileMenu.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -155,9 +156,6 @@ void EarthMoonSunView(HWND window)
     CloseTablesWindows(window, true);
     ResetOffsets();
     SetScaleBarPosition(100);
-    Ele_month_Moon = 1.0;
-    Ele_day_Moon = 1.5;
-    Ele_year_Moon = 2000.0;
     if (Instant().UTC_MonthX == 0) {
         const UtcTime today = TodayUtc();
         SetSimulatedDate(today.day, today.month, today.year);
@@ -175,22 +173,7 @@ void EarthMoonSunView(HWND window)
     const double N = ReduceTo360(125.1228);
     const double L = ReduceTo360(w + M + N);
     const double p = ReduceTo360(N + w);
-    Moon_semiMajor_a = 0.15;
-    Moon_eccent_e = 0.0549;
-    Moon_inclin_i = 5.1454;
-    Moon_ascNode_N = N;
-    Moon_longPeri_p = p;
-    Moon_meanLong_L = L;
-    Moon_argPeri_w = w;
-    Moon_meanAnom_M = M;
-    w_Moon = w;
-    M_Moon = M;
-    aMoonX = Moon_semiMajor_a;
-    eMoonX = Moon_eccent_e;
-    iMoonX = Moon_inclin_i;
-    OMoonX = N;
-    pMoonX = p;
-    LMoonX = L;
+    SetMoonOrbit({0.15, 0.0549, 5.1454, N, p, L, w, M}, 1.0, 1.5, 2000.0);
 
     SetOrbitScale(Orrery().CurPosX);
     SetScaleBarPosition(static_cast<int>(Orrery().CurPosX));

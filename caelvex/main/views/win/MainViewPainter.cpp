@@ -8,6 +8,7 @@
 #include "DialogIdioms.h"
 #include "MainState.h"
 #include "OrreryView.h"
+#include "PlanetMeanElements.h"
 #include "MainViewPainter.h"
 #include "MainViewTexts.h"
 #include "OrbitDrawers.h"
@@ -52,44 +53,10 @@ struct PlanetInputs {
 
 PlanetInputs PlanetInputsOf(Planet planet)
 {
-    PlanetInputs in{};
-    switch (planet) {
-    case Planet::Mercury:
-        in = {0, 0, eMercuryX, aMercuryX, OMercuryX, iMercuryX,
-                LMercuryX, pMercuryX, Ele_month_Mercury, Ele_day_Mercury, Ele_year_Mercury};
-        break;
-    case Planet::Venus:
-        in = {0, 0, eVenusX, aVenusX, OVenusX, iVenusX, LVenusX,
-                pVenusX, Ele_month_Venus, Ele_day_Venus, Ele_year_Venus};
-        break;
-    case Planet::Earth:
-        in = {0, 0, eEarthX, aEarthX, OEarthX, iEarthX, LEarthX,
-                pEarthX, Ele_month_Earth, Ele_day_Earth, Ele_year_Earth};
-        break;
-    case Planet::Mars:
-        in = {0, 0, eMarsX, aMarsX, OMarsX, iMarsX, LMarsX, pMarsX,
-                Ele_month_Mars, Ele_day_Mars, Ele_year_Mars};
-        break;
-    case Planet::Jupiter:
-        in = {0, 0, eJupiterX, aJupiterX, OJupiterX, iJupiterX,
-                LJupiterX, pJupiterX, Ele_month_Jupiter, Ele_day_Jupiter, Ele_year_Jupiter};
-        break;
-    case Planet::Saturn:
-        in = {0, 0, eSaturnX, aSaturnX, OSaturnX, iSaturnX,
-                LSaturnX, pSaturnX, Ele_month_Saturn, Ele_day_Saturn, Ele_year_Saturn};
-        break;
-    case Planet::Uranus:
-        in = {0, 0, eUranusX, aUranusX, OUranusX, iUranusX,
-                LUranusX, pUranusX, Ele_month_Uranus, Ele_day_Uranus, Ele_year_Uranus};
-        break;
-    case Planet::Neptune:
-        in = {0, 0, eNeptuneX, aNeptuneX, ONeptuneX, iNeptuneX,
-                LNeptuneX, pNeptuneX, Ele_month_Neptune, Ele_day_Neptune, Ele_year_Neptune};
-        break;
-    }
-    in.show = Orrery().ShowOrbit[PlanetIndex(planet)];
-    in.showPath = Orrery().ShowOrbitPath[PlanetIndex(planet)];
-    return in;
+    const int index = PlanetIndex(planet);
+    const DrawnElements& d = OrreryOrbits().planets[index].drawn;
+    return {Orrery().ShowOrbit[index], Orrery().ShowOrbitPath[index], d.e, d.a, d.O, d.i, d.L, d.p,
+            d.month, d.day, d.year};
 }
 
 void WriteTexts(HDC dc, const std::vector<PlacedText>& texts, int height, int width, COLORREF colour,
@@ -218,11 +185,12 @@ void DrawMoonView()
         Pos_month_Moon = months_CalX;
         Pos_year_Moon = years_CalX;
     }
+    const OrbitOfBody& moon = OrreryOrbits().moon;
     Moon_Orbit(DrawerHead(&daysMoon, Orrery().OrbScale),
-               Elements(&X_Mooncoord, &Y_Mooncoord, &Z_Mooncoord, eMoonX, aMoonX, OMoonX, iMoonX,
-                        LMoonX, pMoonX, Ele_month_Moon, Ele_day_Moon, Ele_year_Moon,
-                        ShowMoonOrbitPath),
-               XcurrentEarthPos1, YcurrentEarthPos1, w_Moon, M_Moon);
+               Elements(&X_Mooncoord, &Y_Mooncoord, &Z_Mooncoord, moon.drawn.e, moon.drawn.a, moon.drawn.O,
+                        moon.drawn.i, moon.drawn.L, moon.drawn.p, moon.drawn.month, moon.drawn.day,
+                        moon.drawn.year, ShowMoonOrbitPath),
+               XcurrentEarthPos1, YcurrentEarthPos1, moon.mean.w, moon.mean.M);
 }
 
 void DrawOuterPlanets()
