@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UtcClock.h"
+#include "WindowHandles.h"
 #include "../common/CeresElementsText.h"
 
 namespace harness {

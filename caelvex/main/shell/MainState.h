@@ -2,13 +2,9 @@
 // Process-wide state of Caelvex's user interface: the one declaration of every variable that the
 // main window, the dialog procedure, the table pages and the view painters share. The values are
 // defined in MainState.cpp with their program-image values; the main window's creation applies the
-// start-up values (MainWindow.cpp). Window and GDI handles exist only in the Windows build.
+// start-up values (MainWindow.cpp). Window and GDI handles are in the Win32 shell (WindowHandles.h).
 #include <sstream>
 #include <string>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 // ---- Simulated date and time (the date every view shows: SimulatedInstant.h) ------------------
 extern int days_CalX, months_CalX, years_CalX;   // the date the painter draws the orbits for
@@ -118,35 +114,3 @@ extern std::string str_Dist_Earth, str_Dist_Sun, str_Planet_Phase_Angle, str_Pla
 extern int fontHeight, fontWeight, fontItalic, fontSize;
 extern std::string fontFace;
 extern std::string headerText;
-
-#ifdef _WIN32
-// ---- Window handles --------------------------------------------------------------------------------
-extern HINSTANCE hInst;
-extern char szClassName[];
-extern HWND g_hAbout, g_hNotes, g_hSunTab, g_hMoonTab, g_hPlanetTab, g_hTextEditor;
-extern HWND g_hEclipticProjection, g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings, g_hSkyView;
-extern HWND g_hSolarEclipsePath, g_hLunarLibration, g_hLunarPhases, g_hLunarCalendar;
-extern HWND g_hConTransJDCalendar, g_hConTransDMSdegree, g_hConTransEquatEclip, g_hConTransSiderealDateTime;
-extern HWND g_hSunData, g_hSunEphem, g_hSunRiseTransitSet, g_hSunEclipseTable;
-extern HWND g_hMoonData, g_hMoonEphem, g_hMoonRiseTransitSet, g_hMoonPhase, g_hMoonPhaseX, g_hLunarEclipse;
-extern HWND g_hEarthEquinoxSolstice, g_hPlanetData, g_hPlanetEphem, g_hPlanetRiseTransitSet,
-    g_hPlanetPhenomena;
-extern HWND g_hAsteroidEphem, g_hSelectDate, g_hYourLatLong, g_hLatitudeLongitude;
-extern HWND g_hSelectPlanetsView, g_hOrbitalMotion, g_hOrbitalIncrementalMotion, g_hOrbitalScale,
-    g_hOffsetCenter;
-extern HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination, g_hPlanetElem;
-extern HWND hTabCntrl, ButtonHandle;
-extern HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, ListTextMoonPhase,
-    ListTextMoonPhaseX, ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse,
-    ListTextMoonEclipse, ListTextEquinSolst, ListTextPlanetPhenomena, ListTextMoonData,
-    ListTextSunData, ListTextPlanetData, ListTextAstEphem;
-
-// ---- Scroll bars, painting, fonts -------------------------------------------------------------------
-extern SCROLLINFO Vsi, Hsi, HsiSkyView;
-extern HBRUSH NewBrush;
-extern HDC hdc, hdcMemBlank;
-extern PAINTSTRUCT ps;
-extern RECT rect;
-extern HBITMAP testImage;
-extern LOGFONTA lf;
-#endif

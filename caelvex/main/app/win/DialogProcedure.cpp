@@ -11,6 +11,7 @@
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "OrreryView.h"
 #include "MinorPlanetCommands.h"
 #include "MoonTableCommands.h"

@@ -9,6 +9,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "OrreryView.h"
 #include "ResourceIds.h"
 #include "OrreryControls.h"

@@ -4,6 +4,7 @@
 #include "FrameCalls.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "MenuCommands.h"
 #include "MoonTableCommands.h"
 #include "SkyViewDialogs.h"

@@ -11,6 +11,7 @@
 #include "FormatNumber.h"
 #include "FrameConnections.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "OrreryView.h"
 #include "MenuCommands.h"
 #include "MinorPlanetFileMenu.h"

@@ -10,6 +10,7 @@
 #include "HelpDialogsCommands.h"
 #include "HelpDialogsTexts.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "OrreryView.h"
 #include "PlanetMeanElements.h"
 #include "MinorPlanetFileMenu.h"

@@ -8,6 +8,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "SimulatedInstant.h"
 #include "UtcClock.h"

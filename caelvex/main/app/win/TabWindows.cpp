@@ -10,6 +10,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "PageInitialisers.h"
 #include "ResourceIds.h"
 

@@ -6,6 +6,7 @@
 #include "HelpDialogsTexts.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "TableList.h"
 

@@ -9,6 +9,7 @@
 #include "LocationConversionCommands.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"

@@ -12,6 +12,7 @@
 #include "FormatNumber.h"
 #include "FrameCalls.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "MinorPlanetEphemeris.h"
 #include "MinorPlanetFileMenu.h"
 #include "ShellServices.h"

@@ -9,6 +9,7 @@
 #include "FormatNumber.h"
 #include "FrameCalls.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "OrreryView.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"

@@ -8,6 +8,7 @@
 #include "FileDialogs.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
 

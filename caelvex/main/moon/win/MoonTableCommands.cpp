@@ -19,6 +19,7 @@
 #include "LunarLibration.h"
 #include "LunarPainters.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "MoonDataPage.h"
 #include "MoonTables.h"
 #include "MoonText.h"

@@ -18,6 +18,7 @@
 #include "DialogIdioms.h"
 #include "FrameCalls.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "MoonTables.h"
 #include "ObserverLocation.h"
 #include "PlanetDataPage.h"

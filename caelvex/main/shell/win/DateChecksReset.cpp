@@ -6,6 +6,7 @@
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "UtcClock.h"

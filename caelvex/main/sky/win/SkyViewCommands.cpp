@@ -8,6 +8,7 @@
 #include "DialogFields.h"
 #include "DialogIdioms.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "SkyStarList.h"

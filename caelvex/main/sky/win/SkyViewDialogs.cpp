@@ -12,6 +12,7 @@
 #include "DateChecksReset.h"
 #include "EclipticChartNames.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "OrreryView.h"
 #include "MinorPlanetFileMenu.h"
 #include "OrbitalElementsFile.h"

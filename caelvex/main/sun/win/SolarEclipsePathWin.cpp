@@ -4,6 +4,7 @@
 
 #include "DialogIdioms.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "SkyViewDialogs.h"
 #include "SolarEclipsePath.h"

@@ -9,6 +9,7 @@
 #include "DialogFields.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
 #include "SunDataPage.h"

@@ -14,6 +14,7 @@
 #include "FrameCalls.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "MoonTables.h"
 #include "ObserverLocation.h"
 #include "ResourceIds.h"

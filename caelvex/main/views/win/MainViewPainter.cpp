@@ -7,6 +7,7 @@
 #include "DateChecksReset.h"
 #include "DialogIdioms.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "OrreryView.h"
 #include "PlanetMeanElements.h"
 #include "MainViewPainter.h"

@@ -10,6 +10,7 @@
 #include "FormatNumber.h"
 #include "FrameCalls.h"
 #include "MainState.h"
+#include "WindowHandles.h"
 #include "OrreryView.h"
 #include "OrreryControls.h"
 #include "ResourceIds.h"
