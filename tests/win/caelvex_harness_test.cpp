@@ -693,9 +693,9 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TABLES_SUN, 0);
-    // The shown host holds the tab control; the opening made the next host, hidden.
+    // The Sun's host is shown and holds the tab control.
     HWND shown = GetParent(hTabCntrl);
-    EXPECT_NE(shown, g_hSunTab);
+    EXPECT_EQ(shown, g_hSunTab);
     EXPECT_TRUE(IsWindowVisible(shown));
     EXPECT_EQ(TabSelectedFlag, 1);
     EXPECT_FALSE(MenuEnabled(window, IDM_TABLES_MOON));

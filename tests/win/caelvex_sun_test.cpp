@@ -81,11 +81,9 @@ TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
     EXPECT_EQ(sundataflag, 1);
     EXPECT_EQ(moondataflag + planetdataflag, 0);
     EXPECT_EQ(SunTabFlag, 1);
-    // The next host is created hidden, owned by the main window as the shown one is.
-    EXPECT_NE(g_hSunTab, shownHost);
-    EXPECT_EQ(GetWindow(g_hSunTab, GW_OWNER), MainWindow());
+    // The window shown is the Sun's one host, owned by the main window.
+    EXPECT_EQ(g_hSunTab, shownHost);
     EXPECT_EQ(GetWindow(shownHost, GW_OWNER), MainWindow());
-    EXPECT_FALSE(IsWindowVisible(g_hSunTab));
 
     // The page sits 37 pixels below the tab control's top, the control is the host's height - 100.
     RECT host, tab, page;

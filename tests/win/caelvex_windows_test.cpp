@@ -272,7 +272,7 @@ TEST(ReachableWindows, ReopenedTablesWindowStaysAboveTheMainWindowAfterAClickOnT
     HWND host = ShownTablesHost();
     ASSERT_TRUE(host && IsWindowVisible(host));
     EXPECT_EQ(GetWindow(host, GW_OWNER), main);
-    EXPECT_EQ(GetWindow(g_hSunTab, GW_OWNER), main); // the host of the next opening as well
+    EXPECT_EQ(host, g_hSunTab); // the host of the first opening
 
     const POINT spot = PointOnTheOrreryBeside(main, host);
     EXPECT_EQ(GetAncestor(WindowFromPoint(spot), GA_ROOT), main);
@@ -285,6 +285,65 @@ TEST(ReachableWindows, ReopenedTablesWindowStaysAboveTheMainWindowAfterAClickOnT
 }
 
 // Lunar Phases, opened from a page of the Moon Tables window, comes up above that window.
+namespace {
+
+// The program's top-level windows with the caption given, shown or hidden.
+int WindowsCaptioned(const char* caption)
+{
+    struct Count {
+        const char* caption;
+        int found;
+    } count = {caption, 0};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            Count* count = reinterpret_cast<Count*>(data);
+            char text[64] = "";
+            GetWindowTextA(window, text, sizeof text);
+            if (lstrcmpA(text, count->caption) == 0)
+                ++count->found;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count.found;
+}
+
+} // namespace
+
+// Each tables window has one host, shown at every opening: reopened after its last page was
+// chosen, it shows as a new window did, centred on the screen on its first tab with its data
+// page, and opening it again and again leaves no hidden windows behind.
+TEST(ReachableWindows, ReopenedTablesWindowIsTheSameWindowOnItsFirstTab)
+{
+    MainWindow();
+    for (const TablesWindow& tables : AllTablesWindows()) {
+        MenuCommand(tables.menuItem);
+        HWND first = ShownTablesHost();
+        ASSERT_NE(first, nullptr) << tables.name;
+        const int last = static_cast<int>(tables.pages.size()) - 1;
+        SelectTab(last);
+        ASSERT_TRUE(IsWindowVisible(*tables.pages[last])) << tables.name;
+        CloseTablesWindow(tables);
+        for (int opening = 2; opening <= 4; ++opening) {
+            MenuCommand(tables.menuItem);
+            HWND host = ShownTablesHost();
+            EXPECT_EQ(host, first) << tables.name << ", opening " << opening;
+            EXPECT_TRUE(IsWindowVisible(host)) << tables.name;
+            EXPECT_EQ(SendMessageA(hTabCntrl, TCM_GETCURSEL, 0, 0), 0) << tables.name;
+            EXPECT_EQ(SendMessageA(hTabCntrl, TCM_GETCURFOCUS, 0, 0), 0) << tables.name;
+            EXPECT_TRUE(IsWindowVisible(*tables.pages[0])) << tables.name;
+            EXPECT_FALSE(IsWindowVisible(*tables.pages[last])) << tables.name;
+            RECT frame;
+            GetWindowRect(host, &frame);
+            EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2) << tables.name;
+            EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2) << tables.name;
+            CloseTablesWindow(tables);
+        }
+        EXPECT_EQ(WindowsCaptioned(tables.name), 1) << tables.name;
+    }
+    TakeMessageBoxes();
+}
+
 TEST(ReachableWindows, LunarPhasesOpensAboveTheMoonTablesWindow)
 {
     MainWindow();

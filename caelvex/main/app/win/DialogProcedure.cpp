@@ -202,8 +202,9 @@ int* ComboIndexVariable(int controlId)
     }
 }
 
-// Commands whose handler is known by the control: the tables windows' hosts are made anew at
-// each opening, as the Illustrations dialogs are.
+// Commands whose handler is known by the control: the tables windows' buttons (the Moon host's
+// "OK" is also the Quarterly Phases page's), and the Illustrations dialogs', which are made anew at
+// each opening.
 struct ControlCommand {
     int controlId;
     DialogCommandHandler handler;

@@ -17,6 +17,7 @@
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
+#include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
 
@@ -229,7 +230,7 @@ void OpenTables(HWND window, HWND host, const char* tabsCaption)
     for (UINT item : {IDM_TABLES_SUN, IDM_TABLES_MOON, IDM_TABLES_PLANET})
         SetItemEnabled(window, item, false);
     TabSelectedFlag = 1;
-    ShowWindow(host, SW_SHOW);
+    ShowTablesHost(host);
     ClickButtonByCaption(host, tabsCaption);
 }
 

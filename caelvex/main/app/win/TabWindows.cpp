@@ -84,23 +84,42 @@ RECT OuterRect(HWND window)
     return frame;
 }
 
+// Puts a child window at (x, y) of its parent's client area with the size given, unless it is
+// there already.
+void PlaceChild(HWND child, int x, int y, int width, int height)
+{
+    RECT place = OuterRect(child);
+    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+    if (place.left != x || place.top != y || place.right - place.left != width || place.bottom - place.top != height)
+        SetWindowPos(child, nullptr, x, y, width, height, SWP_NOZORDER);
+}
+
 // Moves a page into hTabCntrl below the tab strip, sized to the set's current host. The page
 // becomes a real child window and a dialog nested in the host (DS_CONTROL, WS_EX_CONTROLPARENT):
 // the dialog manager's walks over a dialog's controls climb from a control to its parent until
 // they come back to the dialog. A page left a pop-up inside the tab control sent that climb to
 // the page's owner, the main window, and on through the top-level windows without end, at the
-// first key typed into a tables window.
+// first key typed into a tables window. What is already so is left alone: under Wine each change
+// of a window's style, place or parent is a server call and a round of messages, even when it
+// changes nothing.
 void PlacePage(const TabSet& set, HWND page)
 {
-    const LONG visible = GetWindowLongA(page, GWL_STYLE) & WS_VISIBLE;
-    SetWindowLongA(page, GWL_STYLE, visible | WS_CHILD | DS_CONTROL);
-    SetWindowLongA(page, GWL_EXSTYLE, GetWindowLongA(page, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+    const LONG style = GetWindowLongA(page, GWL_STYLE);
+    const LONG childStyle = (style & WS_VISIBLE) | WS_CHILD | DS_CONTROL;
+    if (style != childStyle)
+        SetWindowLongA(page, GWL_STYLE, childStyle);
+    const LONG extended = GetWindowLongA(page, GWL_EXSTYLE);
+    if (!(extended & WS_EX_CONTROLPARENT))
+        SetWindowLongA(page, GWL_EXSTYLE, extended | WS_EX_CONTROLPARENT);
     const RECT frame = OuterRect(*set.host);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    SetWindowPos(hTabCntrl, nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
-    SetParent(page, hTabCntrl);
-    SetWindowPos(page, nullptr, 0, kTabStripHeight, width - 2, height - 145, SWP_NOZORDER);
+    const RECT tab = OuterRect(hTabCntrl);
+    if (tab.right - tab.left != width || tab.bottom - tab.top != height - 100)
+        SetWindowPos(hTabCntrl, nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
+    if (GetParent(page) != hTabCntrl)
+        SetParent(page, hTabCntrl);
+    PlaceChild(page, 0, kTabStripHeight, width - 2, height - 145);
 }
 
 void ShowOnly(const TabSet& set, HWND shown)
@@ -111,43 +130,65 @@ void ShowOnly(const TabSet& set, HWND shown)
             ShowWindow(*set.pages[i].page, SW_HIDE);
 }
 
+// Centres a window on the screen (nothing to do when it is centred already).
 void CentreOnScreen(HWND window)
 {
     const RECT frame = OuterRect(window);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    if (frame.left != left || frame.top != top)
+        SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
-// The main window that owns the tables windows (the owner of the shown host, or of its owner when
-// a host was made by an older program state).
-HWND MainWindowOf(HWND host)
+// The tab control of a host: made at the host's first opening and kept in its user data, with a
+// tab for each page of the set.
+HWND TabControlOf(HWND host)
 {
-    HWND owner = GetWindow(host, GW_OWNER);
-    while (owner && GetWindow(owner, GW_OWNER))
-        owner = GetWindow(owner, GW_OWNER);
-    return owner ? owner : host;
+    return reinterpret_cast<HWND>(GetWindowLongPtrA(host, GWLP_USERDATA));
 }
 
-LRESULT BuildTabWindow(const TabSet& set, HWND window)
+HWND MakeTabControl(const TabSet& set, HWND host)
 {
-    // The next host is owned by the main window, as the shown one is: owned by a hidden host it
-    // would drop behind the main window at the first click on the orrery, with no way back.
-    *set.host = CreateDialogParamA(hInst, MAKEINTRESOURCEA(set.hostTemplate), MainWindowOf(window), DlgProc, 0);
-    CentreOnScreen(*set.host);
     StartCommonControls(ICC_TAB_CLASSES);
     // WS_EX_CONTROLPARENT: the host's keyboard navigation goes on into the page inside.
-    hTabCntrl = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0,
-                                700, 365, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(set.tabControlId)),
-                                nullptr, nullptr);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(hTabCntrl));
+    HWND tab = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 700,
+                               365, host, reinterpret_cast<HMENU>(static_cast<INT_PTR>(set.tabControlId)), nullptr,
+                               nullptr);
+    SetWindowLongPtrA(host, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tab));
     for (int i = 0; i < set.pageCount; ++i)
-        InsertItem(hTabCntrl, set.pages[i].text, set.pages[i].position, set.pages[i].position, TCIF_TEXT | TCIF_IMAGE);
+        InsertItem(tab, set.pages[i].text, set.pages[i].position, set.pages[i].position, TCIF_TEXT | TCIF_IMAGE);
     if (set.selectFirstTab) {
-        SendMessageA(hTabCntrl, TCM_SETCURSEL, 0, 0);
-        SendMessageA(hTabCntrl, TCM_SETCURFOCUS, 0, 0);
+        SendMessageA(tab, TCM_SETCURSEL, 0, 0);
+        SendMessageA(tab, TCM_SETCURFOCUS, 0, 0);
     }
+    SendMessageA(tab, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    return tab;
+}
+
+// A host opened again shows as at its first opening: the first tab selected and focused, the
+// keyboard cues as a new dialog has them, and its "OK" not the default button (keys typed in the
+// last opening may have made it so).
+void ResetHost(HWND host, HWND tab, int okId)
+{
+    SendMessageA(tab, TCM_SETCURSEL, 0, 0);
+    SendMessageA(tab, TCM_SETCURFOCUS, 0, 0);
+    SendMessageA(host, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
+    HWND ok = GetDlgItem(host, okId);
+    if (ok && (GetWindowLongA(ok, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+        SendMessageA(ok, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+}
+
+// The set's host is made once and opened again at every opening (it is hidden between them), so
+// the tables windows never pile up.
+LRESULT BuildTabWindow(const TabSet& set, HWND window)
+{
+    hTabCntrl = TabControlOf(window);
+    if (hTabCntrl && IsWindow(hTabCntrl))
+        ResetHost(window, hTabCntrl, set.okId);
+    else
+        hTabCntrl = MakeTabControl(set, window);
     const TabPage& data = set.pages[0];
     HWND page = *data.page;
     PlacePage(set, page);
@@ -157,7 +198,6 @@ LRESULT BuildTabWindow(const TabSet& set, HWND window)
     ShowOnly(set, page);
     if (set.planetCombo)
         ShowWindow(g_hPlanetElem, SW_HIDE);
-    SendMessageA(hTabCntrl, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     SetFocus(hTabCntrl); // keys go to the tabs (the arrows change the page) until a field is clicked
     return 0;
 }
@@ -213,6 +253,15 @@ FARPROC CommonControlsFunction(const char* name)
 }
 
 } // namespace
+
+void ShowTablesHost(HWND host)
+{
+    if (!host)
+        return;
+    if (TabControlOf(host))
+        CentreOnScreen(host);
+    ShowWindow(host, SW_SHOW);
+}
 
 void StartCommonControls(unsigned long classes)
 {

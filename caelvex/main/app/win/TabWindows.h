@@ -1,14 +1,19 @@
 #pragma once
-// The Sun, Moon and Planet Tables tab windows. A Tables menu item shows the current host and
-// clicks its hidden tab button; the command of that button (TablesWindowCommands) calls the
-// builder below, which creates the next host, builds a tab control inside the shown host, moves
-// the data page into it and fills it. Selecting another tab pages that page in the same way and
-// runs its initialiser (PageInitialisers.h).
+// The Sun, Moon and Planet Tables tab windows. A Tables menu item shows the set's host and clicks
+// its hidden tab button; the command of that button (TablesWindowCommands) calls the builder
+// below, which builds a tab control inside the host at its first opening (and selects its first
+// tab again at the later ones), moves the data page into it and fills it. Each set has one host,
+// hidden between openings. Selecting another tab pages that page in the same way and runs its
+// initialiser (PageInitialisers.h).
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include "DialogCommandHandler.h"
+
+// Shows a set's host for an opening. A host opened before is centred on the screen first: the
+// first opening shows it where its template puts it, every later one centred.
+void ShowTablesHost(HWND host);
 
 // Registers the common-control classes given (ICC_TAB_CLASSES = 8 for the tab control).
 void StartCommonControls(unsigned long classes);
@@ -49,5 +54,5 @@ bool CloseShownTablesWindow(HWND host);
 
 // The commands of the hosts' hidden tab buttons ("Sun Tabs", "Moon Tabs", "Planet Tabs": build the
 // tables window) and of their "OK" (close it; the Moon host's "OK" id is also the Quarterly Phases
-// page's "OK"). Hosts are made anew at each opening, so DlgProc finds this handler by the control.
+// page's "OK"). DlgProc finds this handler by the control.
 INT_PTR TablesWindowCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
