@@ -236,18 +236,46 @@ LRESULT OnCreate(HWND window)
     return 0;
 }
 
-// ---- Work done on every message: the view mode drives the menu checks and the scroll bars ----
+// ---- The view mode drives the menu checks and the scroll bars -------------------------------
 void CheckItem(HMENU menu, UINT id, bool on)
 {
     CheckMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void ApplyViewModeToMenuAndBars(HWND window)
+// Everything the menu checks and the scroll bars follow: the view mode, the Earth Moon Sun view's
+// fixed scale and the View menu's options.
+struct ViewModeState {
+    int orbitingPlanets, skyView, apparentSun, earthMoonSun;
+    bool earthMoonSunScale;
+    bool minorPlanetLoaded;
+    int showMinorPlanet, planetNames, perihelion, statusLine, showDate;
+
+    bool operator==(const ViewModeState& other) const
+    {
+        return orbitingPlanets == other.orbitingPlanets && skyView == other.skyView &&
+               apparentSun == other.apparentSun && earthMoonSun == other.earthMoonSun &&
+               earthMoonSunScale == other.earthMoonSunScale && minorPlanetLoaded == other.minorPlanetLoaded &&
+               showMinorPlanet == other.showMinorPlanet && planetNames == other.planetNames &&
+               perihelion == other.perihelion && statusLine == other.statusLine && showDate == other.showDate;
+    }
+};
+
+ViewModeState CurrentViewModeState()
+{
+    const OrreryView& view = Orrery();
+    return {view.OrbitingPlanetsViewCheck, view.AltAzViewCheck, view.ApparentSunPositionCheck,
+            view.EarthMoonSunViewCheck, view.OrbScale == 350.0, LoadedOrbitalElements() != nullptr, view.ShowAstOrbit,
+            ObjectNameInfoCheck, ObjectInfoPACheck, StatusBarCheck, ShowDateCheck};
+}
+
+// Sets the menu checks and the scroll bars from the view mode; false when the window has no menu
+// yet or the call came back from a bar being shown.
+bool ApplyViewModeToMenuAndBars(HWND window)
 {
     static bool applying = false; // showing a bar sends messages that come back here
     HMENU menu = GetMenu(window);
     if (applying || !menu)
-        return;
+        return false;
     applying = true;
     KeepOnlyShownViewModes();
     if (Orrery().OrbitingPlanetsViewCheck == 1) {
@@ -289,6 +317,23 @@ void ApplyViewModeToMenuAndBars(HWND window)
     CheckItem(menu, IDM_VIEW_STATUS_LINE, StatusBarCheck == 1);
     CheckItem(menu, IDM_VIEW_SHOW_DATE, ShowDateCheck == 1);
     applying = false;
+    return true;
+}
+
+// The window the view mode was last applied to (none once it is destroyed), and what was applied.
+HWND viewModeWindow = nullptr;
+ViewModeState appliedViewMode = {};
+
+// Runs before every message of the main window and applies the view mode only when it changed
+// since it was last applied to this window: the menu and the bars stay as they are otherwise.
+void ApplyViewModeWhenChanged(HWND window)
+{
+    if (window == viewModeWindow && CurrentViewModeState() == appliedViewMode)
+        return;
+    if (!ApplyViewModeToMenuAndBars(window))
+        return;
+    viewModeWindow = window;
+    appliedViewMode = CurrentViewModeState();
 }
 
 // ---- Painting ------------------------------------------------------------------------------
@@ -416,6 +461,7 @@ void OnLeftButtonUp()
 
 void OnMainWindowDestroy(HWND window)
 {
+    viewModeWindow = nullptr;
     DestroyWindow(g_hSunTab);
     DestroyWindow(g_hMoonTab);
     DestroyWindow(g_hPlanetTab);
@@ -549,7 +595,7 @@ void OnDestroy(HWND window)
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ApplyViewModeToMenuAndBars(window);
+    ApplyViewModeWhenChanged(window);
     switch (message) {
     case WM_CREATE:
         return OnCreate(window);
