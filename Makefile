@@ -32,9 +32,11 @@ deps: ; @$(call install-missing,$(PACKAGES))
 fuzz-deps: ; @$(call install-missing,$(FUZZ_PACKAGES))
 
 # Installs the Debian packages of the list that are missing (as root), or prints the line to run.
+# One query asks for the whole list (a query per package took seconds on a loaded machine).
 define install-missing
-	missing=$$(for p in $(1); do \
-		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	installed=" $$(dpkg-query -W -f='$${Status} $${Package}\n' $(1) 2>/dev/null | \
+		sed -n 's/^install ok installed //p' | tr '\n' ' ') "; \
+	missing=$$(for p in $(1); do case "$$installed" in *" $$p "*) ;; *) echo $$p;; esac; done); \
 	if [ -n "$$missing" ]; then \
 		if [ "$$(id -u)" = 0 ]; then \
 			echo "Installing:" $$missing; \
@@ -94,9 +96,26 @@ test-native: native
 test-win: win64 wineprefix
 	cd $(WIN64) && $(ON_DISPLAY) ctest -j $(JOBS) --output-on-failure
 
-# The run commands build only the program they start (not the tests).
+# The run commands build only the program they start (not the tests), and only when a file it is
+# built from is newer than the stamp its last build left: CMake's own up-to-date check walks every
+# library of the program and took seconds (24 s on a loaded machine) when nothing had changed.
+# Anything built otherwise (make test, cmake --build) leaves the stamp older, so the next run
+# builds once through CMake as before.
+CAELVEX_INPUTS := CMakeLists.txt cmake caelvex platform tools $(WIN64)/CMakeCache.txt
+QUARNIS_INPUTS := $(CAELVEX_INPUTS) quarnis
+
+# $(call build-if-changed,TARGET,EXE,INPUTS)
+define build-if-changed
+	@stamp=$(WIN64)/$(1)-built; \
+	if [ -f $(2) ] && [ -f $$stamp ] && [ -z "$$(find $(3) -newer $$stamp -print -quit 2>/dev/null)" ]; then \
+		echo "$(1): nothing changed since its last build"; \
+	else \
+		touch $$stamp.next && cmake --build $(WIN64) -j $(JOBS) --target $(1) && mv $$stamp.next $$stamp; \
+	fi
+endef
+
 run: $(WIN64)/CMakeCache.txt wineprefix
-	cmake --build $(WIN64) -j $(JOBS) --target caelvex
+	$(call build-if-changed,caelvex,$(WIN64)/caelvex/main/caelvex.exe,$(CAELVEX_INPUTS))
 	$(ON_DISPLAY) wine $(WIN64)/caelvex/main/caelvex.exe
 
 # Quarnis's settings file when started by make: quarnis.ini at the top of the repository, which
@@ -104,7 +123,7 @@ run: $(WIN64)/CMakeCache.txt wineprefix
 QUARNIS_INI ?= Z:$(CURDIR)/quarnis.ini
 
 run-quarnis: $(WIN64)/CMakeCache.txt wineprefix
-	cmake --build $(WIN64) -j $(JOBS) --target quarnis
+	$(call build-if-changed,quarnis,$(WIN64)/quarnis/quarnis.exe,$(QUARNIS_INPUTS))
 	QUARNIS_INI='$(QUARNIS_INI)' $(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
 
 # Quarnis without network: writes quarnis-standin.ini (the stand-in's addresses), starts the local
@@ -114,7 +133,7 @@ STANDIN_PORT ?= 8642
 STANDIN_URL := http://127.0.0.1:$(STANDIN_PORT)
 
 standin: $(WIN64)/CMakeCache.txt wineprefix
-	cmake --build $(WIN64) -j $(JOBS) --target quarnis
+	$(call build-if-changed,quarnis,$(WIN64)/quarnis/quarnis.exe,$(QUARNIS_INPUTS))
 	@printf '%s\n' '; Quarnis settings for the local stand-in (written by make standin)' '[service]' \
 		'orbit_service = $(STANDIN_URL)' 'observation_service = $(STANDIN_URL)' \
 		'ephemeris_service = $(STANDIN_URL)/cgi-bin/mpeph2.cgi' > quarnis-standin.ini
