@@ -155,9 +155,9 @@ TEST(StartUp, TodayBecomesTheSimulationDate)
     EXPECT_EQ(Instant().UTC_DayX, kToday.day);
     EXPECT_EQ(Instant().UTC_MonthX, kToday.month);
     EXPECT_EQ(Instant().UTC_YearX, kToday.year);
-    EXPECT_STREQ(X_Day_CharX, "4");
-    EXPECT_STREQ(X_Month_CharX, "7");
-    EXPECT_STREQ(UTC_Year_Char, "2026");
+    EXPECT_EQ(StartDateTexts().day, "4");
+    EXPECT_EQ(StartDateTexts().month, "7");
+    EXPECT_EQ(StartDateTexts().year, "2026");
     EXPECT_EQ(Current_hour, 12);
     EXPECT_EQ(Current_second, 56);
     EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Neptune)].drawn.month, 7.0);

@@ -16,6 +16,7 @@
 #include "OrreryView.h"
 #include "MainWindow.h"
 #include "MinorPlanetEphemeris.h"
+#include "MinorPlanetFileMenu.h"
 #include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
 #include "SimulatedInstant.h"
@@ -138,7 +139,8 @@ TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
 
     EXPECT_EQ(ObjectName, " 1 Ceres");
     EXPECT_STREQ(HeaderName, " 1 Ceres");
-    EXPECT_STREQ(charline12, "  4.6 years");
+    ASSERT_NE(LoadedOrbitalElements(), nullptr);
+    EXPECT_STREQ(LoadedOrbitalElements()->values[ValuePeriod], "  4.6 years");
     EXPECT_EQ(szFileName, ceres);
     EXPECT_EQ(openFilename, ceres);
     EXPECT_DOUBLE_EQ(eAstZ, 0.0789126);

@@ -13,16 +13,13 @@ namespace {
 
 std::string Fixed(double value, int decimals)
 {
-    char text[400];
-    FormatNumber(value + 0.0, FixedNotation, decimals, text); // + 0.0: no "-0" for a negative zero
-    return text;
+    // + 0.0: no "-0" for a negative zero; no text is longer than 399 characters
+    return FormatNumber(value + 0.0, FixedNotation, decimals).substr(0, 399);
 }
 
 std::string Plain(long value)
 {
-    char text[32];
-    FormatNumber(static_cast<int>(value), KeepNotation, 0, text);
-    return text;
+    return FormatNumber(static_cast<int>(value), KeepNotation, 0);
 }
 
 // The whole part of a value already known to be small and finite, as decimal text.

@@ -6,7 +6,7 @@
 
 #include "NumInt.h"
 
-// Raw texts are cut to the buffers they are copied into (charline1..charline12).
+// Raw texts are cut to the size of the fields below.
 constexpr int kElementsTextSize = 256;
 // The largest file taken as an orbital-elements file (the real ones are well under 1 KB).
 constexpr long kElementsFileMaxBytes = 1 << 20;

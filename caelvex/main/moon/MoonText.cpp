@@ -4,9 +4,7 @@
 
 std::string MoonFixed(double value, int decimals)
 {
-    char text[64];
-    FormatNumber(value, FixedNotation, decimals, text);
-    return text;
+    return FormatNumber(value, FixedNotation, decimals).substr(0, 63); // no text is longer
 }
 
 std::string MoonInt(int value)

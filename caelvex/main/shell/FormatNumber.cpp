@@ -7,15 +7,13 @@
 namespace {
 
 template <typename Number>
-std::string FormatInto(Number value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize)
+std::string FormatInStream(Number value, NumberNotation notation, int precision)
 {
     std::ostringstream stream;
     if (notation == FixedNotation)
         stream << std::fixed;
     stream << std::setprecision(precision) << value;
-    std::string text = stream.str();
-    CopyToBuffer(buffer, bufferSize, text.c_str());
-    return text;
+    return stream.str();
 }
 
 } // namespace
@@ -31,12 +29,12 @@ void CopyToBuffer(char* buffer, std::size_t bufferSize, const char* text)
     buffer[length] = '\0';
 }
 
-std::string FormatNumber(double value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize)
+std::string FormatNumber(double value, NumberNotation notation, int precision)
 {
-    return FormatInto(value, notation, precision, buffer, bufferSize);
+    return FormatInStream(value, notation, precision);
 }
 
-std::string FormatNumber(int value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize)
+std::string FormatNumber(int value, NumberNotation notation, int precision)
 {
-    return FormatInto(value, notation, precision, buffer, bufferSize);
+    return FormatInStream(value, notation, precision);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Number to text through a stream of the call's own, so that no call depends on the calls before
-// it: `std::fixed` when asked, then the precision and the value. The whole text is returned and
-// copied into the caller's buffer, cut to the buffer's size (never past its end).
+// it: `std::fixed` when asked, then the precision and the value; the text is returned.
 // KeepNotation keeps a new stream's notation, in which the precision counts significant digits.
 // An int prints all its digits whatever the notation and precision.
 #include <cstddef>
@@ -9,19 +8,8 @@
 
 enum NumberNotation { KeepNotation = 0, FixedNotation = 1 };
 
-std::string FormatNumber(double value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize);
-std::string FormatNumber(int value, NumberNotation notation, int precision, char* buffer, std::size_t bufferSize);
-
-template <std::size_t N>
-std::string FormatNumber(double value, NumberNotation notation, int precision, char (&buffer)[N])
-{
-    return FormatNumber(value, notation, precision, buffer, N);
-}
-template <std::size_t N>
-std::string FormatNumber(int value, NumberNotation notation, int precision, char (&buffer)[N])
-{
-    return FormatNumber(value, notation, precision, buffer, N);
-}
+std::string FormatNumber(double value, NumberNotation notation, int precision);
+std::string FormatNumber(int value, NumberNotation notation, int precision);
 
 // Copies text into a fixed buffer, cut to fit and always terminated.
 void CopyToBuffer(char* buffer, std::size_t bufferSize, const char* text);

@@ -9,11 +9,8 @@ int Current_hour = 0, Current_minute = 0, Current_second = 0;
 double Pos_day_Moon = 0, Pos_month_Moon = 0, Pos_year_Moon = 0;
 double JD = 0;
 double utc_MonthX = 0;
-char X_Day_CharX[32], X_Month_CharX[32], X_Year_CharX[80];
-char UTC_Day_Char[10], UTC_Month_Char[10], UTC_Year_Char[10];
 int InvalidDateFlag = 0, CheckDateOK = 0, UTC_ResetFlag = 0;
 double NewDay = 0, NewMonth = 0, NewYear = 0;
-char NewDay_Char[32], NewMonth_Char[32], NewYear_Char[80];
 int Yearcount = 0;
 int* daysptrCal = nullptr;
 int* monthsptrCal = nullptr;
@@ -44,10 +41,7 @@ int startyear, startmonth, startday;
 double AsteroidRAX, AsteroidDecX;
 int RAAsteroidpixels, DecAsteroidpixels;
 std::string ObjectName;
-char HeaderName[128], Eph_Num_Char[24], buffzz[32], Ephem_Char[320], Asteroid_Name[120];
-char charline1[256], charline2[256], charline3[256], charline4[256], charline5[256], charline6[256],
-    charline7[256], charline8[256], charline9[256], charline10[256], charline11[256], charline12[256],
-    charline13[256], charline14[256];
+char HeaderName[128];
 char szFileName[264], open_Filename[512];
 std::string openFilename;
 
@@ -69,7 +63,6 @@ int SunRTSNumberofDays, MoonRTSNumberofDays, MoonPhaseNumberofDays, PlanetRTSNum
 int PlanetEphemNumberDays, SunEphemNumberofDays, MoonEphemNumberofDays;
 int SunEclipseNumberofYears, MoonEclipseNumberofYears, EquinSolstNumberofYears;
 int PlanetPhenomenaNumberofEvents;
-char PlanetEphemNumberDays_Char[8];
 int SunDialogRadioUT, SunDialogRadioLT, MoonDialogRadioUT, MoonDialogRadioLT;
 int MoonPhaseDialogRadioUT, MoonPhaseDialogRadioLT, MoonPhaseDialogRadioUTX, MoonPhaseDialogRadioLTX;
 int PlanetRTSDialogRadioUT, PlanetRTSDialogRadioLT;
@@ -81,9 +74,7 @@ int JupMoonsSwitchEW = 0, JupMoonsSwitchNS = 0;
 SatelliteCoordinates Sat[kSatelliteCount];
 
 // Conversions
-char Convert_hourX[19], Convert_hour_CharX[19];
 int Convert_day, Convert_month, Convert_year;
-char Convert_day_Char[32], Convert_month_Char[32], Convert_year_Char[32], Convert_julian_Char[32];
 
 // Sky view star
 std::string StarName;

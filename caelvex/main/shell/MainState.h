@@ -13,11 +13,8 @@ extern int Current_hour, Current_minute, Current_second;
 extern double Pos_day_Moon, Pos_month_Moon, Pos_year_Moon;
 extern double JD;
 extern double utc_MonthX;
-extern char X_Day_CharX[32], X_Month_CharX[32], X_Year_CharX[80];
-extern char UTC_Day_Char[10], UTC_Month_Char[10], UTC_Year_Char[10];
 extern int InvalidDateFlag, CheckDateOK, UTC_ResetFlag;
 extern double NewDay, NewMonth, NewYear;
-extern char NewDay_Char[32], NewMonth_Char[32], NewYear_Char[80];
 extern int Yearcount;
 extern int* daysptrCal;
 extern int* monthsptrCal;
@@ -50,10 +47,7 @@ extern int startyear, startmonth, startday;
 extern double AsteroidRAX, AsteroidDecX;
 extern int RAAsteroidpixels, DecAsteroidpixels;
 extern std::string ObjectName;
-extern char HeaderName[128], Eph_Num_Char[24], buffzz[32], Ephem_Char[320], Asteroid_Name[120];
-extern char charline1[256], charline2[256], charline3[256], charline4[256], charline5[256],
-    charline6[256], charline7[256], charline8[256], charline9[256], charline10[256], charline11[256],
-    charline12[256], charline13[256], charline14[256];
+extern char HeaderName[128];
 extern char szFileName[264], open_Filename[512];
 extern std::string openFilename;
 
@@ -75,7 +69,6 @@ extern int SunRTSNumberofDays, MoonRTSNumberofDays, MoonPhaseNumberofDays, Plane
 extern int PlanetEphemNumberDays, SunEphemNumberofDays, MoonEphemNumberofDays;
 extern int SunEclipseNumberofYears, MoonEclipseNumberofYears, EquinSolstNumberofYears;
 extern int PlanetPhenomenaNumberofEvents;
-extern char PlanetEphemNumberDays_Char[8];
 extern int SunDialogRadioUT, SunDialogRadioLT, MoonDialogRadioUT, MoonDialogRadioLT;
 extern int MoonPhaseDialogRadioUT, MoonPhaseDialogRadioLT, MoonPhaseDialogRadioUTX, MoonPhaseDialogRadioLTX;
 extern int PlanetRTSDialogRadioUT, PlanetRTSDialogRadioLT;
@@ -93,9 +86,7 @@ constexpr int kSatelliteCount = 8;
 extern SatelliteCoordinates Sat[kSatelliteCount];
 
 // ---- Conversions --------------------------------------------------------------------------------
-extern char Convert_hourX[19], Convert_hour_CharX[19];
 extern int Convert_day, Convert_month, Convert_year;
-extern char Convert_day_Char[32], Convert_month_Char[32], Convert_year_Char[32], Convert_julian_Char[32];
 
 // ---- Sky view star --------------------------------------------------------------------------------
 extern std::string StarName;

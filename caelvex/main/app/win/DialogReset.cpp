@@ -8,6 +8,7 @@
 #include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
+#include "MainWindow.h"
 #include "MainState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
@@ -90,12 +91,11 @@ void SetMonthIndex(int* index)
 // millisecond, a third of the start-up's dialog creation).
 void ResetCountFields()
 {
-    char text[16];
     for (const CountField& field : kCountFields) {
         *field.variable = field.value;
-        FormatNumber(field.value, KeepNotation, 0, text);
+        const std::string text = FormatNumber(field.value, KeepNotation, 0);
         if (*field.dialog && FieldText(*field.dialog, field.editId) != text)
-            SetDlgItemTextA(*field.dialog, field.editId, text);
+            SetDlgItemTextA(*field.dialog, field.editId, text.c_str());
     }
 }
 
@@ -150,20 +150,19 @@ void ResetDialogControls(HWND dialog)
     ResetOrbitScaleBar(dialog);
 
     // 5. and 6. "Position Planets at a Date"
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, X_Year_CharX);
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, X_Month_CharX);
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, X_Day_CharX);
+    const DateFieldTexts& start = StartDateTexts();
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, start.year.c_str());
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, start.month.c_str());
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, start.day.c_str());
     SetMonthIndex(&ComboBoxDateIndex);
 
     // 7. and 8. "Date-Time <> Julian Day Conversion"
-    SetDlgItemTextA(dialog, IDC_JD_YEAR, UTC_Year_Char);
-    SetDlgItemTextA(dialog, IDC_JD_MONTH, UTC_Month_Char);
-    SetDlgItemTextA(dialog, IDC_JD_DAY, UTC_Day_Char);
-    CopyToBuffer(Convert_hourX, sizeof Convert_hourX, "0");
-    CopyToBuffer(Convert_hour_CharX, sizeof Convert_hour_CharX, Convert_hourX);
-    SetDlgItemTextA(dialog, IDC_JD_HOUR, Convert_hour_CharX);
-    SetDlgItemTextA(dialog, IDC_JD_MINUTE, Convert_hour_CharX);
-    SetDlgItemTextA(dialog, IDC_JD_SECOND, Convert_hour_CharX);
+    SetDlgItemTextA(dialog, IDC_JD_YEAR, start.year.c_str());
+    SetDlgItemTextA(dialog, IDC_JD_MONTH, start.month.c_str());
+    SetDlgItemTextA(dialog, IDC_JD_DAY, start.day.c_str());
+    SetDlgItemTextA(dialog, IDC_JD_HOUR, "0");
+    SetDlgItemTextA(dialog, IDC_JD_MINUTE, "0");
+    SetDlgItemTextA(dialog, IDC_JD_SECOND, "0");
     SetMonthIndex(&ComboBox2DateIndex);
 
     // 9. "Offset"

@@ -162,15 +162,13 @@ bool IsUserCommandInput(UINT message)
            (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
 }
 
+DateFieldTexts g_startDateTexts;
+
 void TakeTodayAsSimulationDate()
 {
     const UtcTime now = TodayUtc();
-    FormatNumber(now.month, KeepNotation, 0, X_Month_CharX);
-    FormatNumber(now.day, KeepNotation, 0, X_Day_CharX);
-    FormatNumber(now.year, KeepNotation, 0, X_Year_CharX);
-    CopyToBuffer(UTC_Month_Char, sizeof UTC_Month_Char, X_Month_CharX);
-    CopyToBuffer(UTC_Day_Char, sizeof UTC_Day_Char, X_Day_CharX);
-    CopyToBuffer(UTC_Year_Char, sizeof UTC_Year_Char, X_Year_CharX);
+    g_startDateTexts = {FormatNumber(now.day, KeepNotation, 0), FormatNumber(now.month, KeepNotation, 0),
+                        FormatNumber(now.year, KeepNotation, 0)};
     SetSimulatedDate(now.day, now.month, now.year);
     SetPlanetEpochs(Instant().UTC_MonthX, Instant().UTC_DayX, Instant().UTC_YearX);
     Current_month = now.month;
@@ -570,6 +568,11 @@ void FinishStartupDialogs()
     while (TakeNextStartupStep()) {
     }
     EndWaitCursor();
+}
+
+const DateFieldTexts& StartDateTexts()
+{
+    return g_startDateTexts;
 }
 
 void CenterWindow(HWND window)

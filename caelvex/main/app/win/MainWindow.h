@@ -2,6 +2,8 @@
 // The main window of Caelvex: class, creation, message loop and window procedure.
 #include <windows.h>
 
+#include <string>
+
 // Steps of WinMain before the message loop: keeps the instance in hInst, registers the window
 // class (once per process) and creates and shows the main window. Its dialogs are created after
 // its first paint (see FinishStartupDialogs). NULL when the class cannot be registered or the
@@ -25,6 +27,13 @@ bool StartupDialogsPending();
 void FinishStartupDialogs();
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The UTC date the main window took as its simulation date when it was made, as the date fields
+// show it; a dialog's reset puts it into its date fields. Empty texts before.
+struct DateFieldTexts {
+    std::string day, month, year;
+};
+const DateFieldTexts& StartDateTexts();
 
 // Moves a window to the centre of the screen, keeping its size and Z order.
 void CenterWindow(HWND window);

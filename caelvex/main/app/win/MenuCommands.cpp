@@ -43,9 +43,7 @@ void Toggle(HWND window, int* flag, UINT item)
 
 void SetNumberText(HWND dialog, int id, int value)
 {
-    char text[16];
-    FormatNumber(value, KeepNotation, 0, text);
-    SetDlgItemTextA(dialog, id, text);
+    SetDlgItemTextA(dialog, id, FormatNumber(value, KeepNotation, 0).c_str());
 }
 
 void SelectComboEntry(HWND dialog, int comboId, int index)
@@ -53,15 +51,20 @@ void SelectComboEntry(HWND dialog, int comboId, int index)
     SendDlgItemMessageA(dialog, comboId, CB_SETCURSEL, index, 0);
 }
 
-// Today's UTC date as the pending date and as text in the X_..._CharX buffers.
+// Today's UTC date as the pending date.
 UtcTime TodayIntoPendingDate()
 {
     const UtcTime today = TodayUtc();
     SetPendingDate(today.day, today.month, today.year);
-    FormatNumber(today.month, KeepNotation, 0, X_Month_CharX);
-    FormatNumber(today.day, KeepNotation, 0, X_Day_CharX);
-    FormatNumber(today.year, KeepNotation, 0, X_Year_CharX);
     return today;
+}
+
+// A date into the day, month and year fields of "Position Planets at a Date".
+void DateIntoSelectDate(int day, int month, int year)
+{
+    SetNumberText(g_hSelectDate, IDC_SELECT_DATE_DAY, day);
+    SetNumberText(g_hSelectDate, IDC_SELECT_DATE_MONTH, month);
+    SetNumberText(g_hSelectDate, IDC_SELECT_DATE_YEAR, year);
 }
 
 void ScrollBarSetting(SCROLLINFO* si, int minimum, int maximum, int position)
@@ -321,12 +324,7 @@ void FillSelectDateFromSimulationDate()
 {
     ShowWindow(g_hSelectDate, SW_SHOW);
     SetPendingDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_YearX));
-    FormatNumber(Instant().UTC_DayZ, KeepNotation, 0, X_Day_CharX);
-    FormatNumber(Instant().UTC_MonthZ, KeepNotation, 0, X_Month_CharX);
-    FormatNumber(Instant().UTC_YearZ, KeepNotation, 0, X_Year_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);
+    DateIntoSelectDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
     ComboBox1Index = ComboBoxDateIndex = Instant().UTC_MonthZ - 1;
     SelectComboEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, ComboBoxDateIndex);
     ShowWindow(g_hSelectDate, SW_HIDE);
@@ -345,9 +343,7 @@ void SelectADate()
     EndDialog(g_hOrbitalMotion, IDOK);
     const UtcTime today = TodayIntoPendingDate();
     SetSimulatedDate(today.day, today.month, today.year);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);
+    DateIntoSelectDate(today.day, today.month, today.year);
     ComboBoxDateIndex = ComboBox1Index = today.month - 1;
     SelectComboEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, today.month - 1);
     ShowWindow(g_hSelectDate, SW_SHOW);

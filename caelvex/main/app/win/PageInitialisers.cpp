@@ -27,30 +27,28 @@ struct PageDate {
     bool emptyList; // the page's "Go" empties its list itself when false
 };
 
-// Steps 2 to 6: today's UTC date into the process-wide date texts and into the page.
-void WriteTodayIntoPage(const PageDate& fields)
+// Steps 2 to 6: today's UTC date as the pending date and into the page; returns the date.
+UtcTime WriteTodayIntoPage(const PageDate& fields)
 {
     const UtcTime today = TodayUtc();
     SetPendingDate(today.day, today.month, today.year);
-    FormatNumber(today.month, KeepNotation, 0, X_Month_CharX);
-    FormatNumber(today.year, KeepNotation, 0, X_Year_CharX);
-    FormatNumber(today.day, KeepNotation, 0, X_Day_CharX);
-    const int month = std::atoi(X_Month_CharX);
+    const int month = today.month;
     if (month >= 1 && month <= 12) {
         varephemeris = kMonthNames[month - 1];
         ComboBox9Index = month - 1;
     }
     HWND page = *fields.page;
     if (!page)
-        return;
+        return today;
     if (fields.monthCombo)
         SendDlgItemMessageA(page, fields.monthCombo, CB_SETCURSEL, ComboBox9Index, 0);
     if (fields.yearEdit)
-        SetDlgItemTextA(page, fields.yearEdit, X_Year_CharX);
+        SetDlgItemTextA(page, fields.yearEdit, FormatNumber(today.year, KeepNotation, 0).c_str());
     if (fields.dayEdit)
-        SetDlgItemTextA(page, fields.dayEdit, X_Day_CharX);
+        SetDlgItemTextA(page, fields.dayEdit, FormatNumber(today.day, KeepNotation, 0).c_str());
     if (fields.monthEdit)
-        SetDlgItemTextA(page, fields.monthEdit, X_Month_CharX);
+        SetDlgItemTextA(page, fields.monthEdit, FormatNumber(today.month, KeepNotation, 0).c_str());
+    return today;
 }
 
 // Steps 7 and 8: the list emptied (where the page's "Go" does not), then "Go" clicked.
@@ -193,20 +191,19 @@ void CalculatePlanetPhenomenaDlg(HINSTANCE, HWND)
 // the zero-width 1522; "Go" reads the number of days from 1532 into PlanetEphemNumberDays.
 void CalculatePlanetEphemeridesX(HINSTANCE, HWND)
 {
-    WriteTodayIntoPage(kPlanetEphemeris);
+    const UtcTime today = WriteTodayIntoPage(kPlanetEphemeris);
     HWND page = g_hPlanetEphem;
     if (!page)
         return;
     SetActiveWindow(page);
-    SetDlgItemTextA(page, IDC_PLANET_EPHEM_MONTH_NUMBER, X_Month_CharX);
+    SetDlgItemTextA(page, IDC_PLANET_EPHEM_MONTH_NUMBER, FormatNumber(today.month, KeepNotation, 0).c_str());
     ComboBox9Index = Instant().UTC_MonthZ - 1;
     if (ComboBox9Index >= 0 && ComboBox9Index < 12) {
         SetDlgItemTextA(page, kPlanetEphemeris.monthEdit, kMonthNames[ComboBox9Index]);
         SendDlgItemMessageA(page, IDC_MONTH_LIST, CB_SETCURSEL, ComboBox9Index, 0);
     }
-    char days[sizeof PlanetEphemNumberDays_Char] = "";
+    char days[8] = "";
     GetDlgItemTextA(page, IDC_PLANET_EPHEM_DAYS, days, sizeof days);
-    CopyToBuffer(PlanetEphemNumberDays_Char, sizeof PlanetEphemNumberDays_Char, days);
-    PlanetEphemNumberDays = std::atoi(PlanetEphemNumberDays_Char); // at most 7 digits: fits an int
+    PlanetEphemNumberDays = std::atoi(days); // at most 7 digits: fits an int
     EmptyListAndGo(kPlanetEphemeris);
 }

@@ -369,12 +369,14 @@ void CloseTabWindow(HWND host, int okId)
     SetFocus(g_hSelectDate);
     if (!g_hSelectDate)
         return;
-    const int day = DateFieldValue(IDC_SELECT_DATE_DAY, X_Day_CharX, sizeof X_Day_CharX);
-    const int month = DateFieldValue(IDC_SELECT_DATE_MONTH, X_Month_CharX, sizeof X_Month_CharX);
-    const int year = DateFieldValue(IDC_SELECT_DATE_YEAR, X_Year_CharX, sizeof X_Year_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
+    // The fields keep what was read of them (at most 19 characters).
+    char dayText[20] = "", monthText[20] = "", yearText[20] = "";
+    const int day = DateFieldValue(IDC_SELECT_DATE_DAY, dayText, sizeof dayText);
+    const int month = DateFieldValue(IDC_SELECT_DATE_MONTH, monthText, sizeof monthText);
+    const int year = DateFieldValue(IDC_SELECT_DATE_YEAR, yearText, sizeof yearText);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, yearText);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, monthText);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, dayText);
     // An empty or impossible date in that dialog leaves the simulation date as it is.
     if (!IsYearInRange(year) || !IsDayInMonth(day, month, year))
         return;

@@ -275,9 +275,7 @@ const DateTimeEdits kSiderealEdits = {IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH,  ID
 
 void SetNumberField(HWND dialog, int id, int value)
 {
-    char text[16];
-    FormatNumber(value, KeepNotation, 0, text);
-    SetField(dialog, id, text);
+    SetField(dialog, id, FormatNumber(value, KeepNotation, 0));
 }
 
 // Reads and checks a date and time. Bad fields give one message and false; nothing is changed.
@@ -292,11 +290,8 @@ bool ReadCheckedDateTime(HWND dialog, const DateTimeEdits& edits, DateTimeFields
         return false;
     SetNumberField(dialog, edits.month, month);
     Convert_month = month;
-    FormatNumber(month, KeepNotation, 0, Convert_month_Char);
     Convert_day = static_cast<int>(fields->day);
     Convert_year = static_cast<int>(fields->year);
-    FormatNumber(Convert_day, KeepNotation, 0, Convert_day_Char);
-    FormatNumber(Convert_year, KeepNotation, 0, Convert_year_Char);
     return true;
 }
 
@@ -316,7 +311,6 @@ INT_PTR OnConvertToCalendarDate(HWND dialog)
     CheckNumberField(&checks, IDC_JD_JULIAN_DAY, FieldText(dialog, IDC_JD_JULIAN_DAY), kJulianDayField, &julianDay);
     if (ReportFieldProblems(dialog, checks))
         return FALSE;
-    CopyToBuffer(Convert_julian_Char, sizeof Convert_julian_Char, FieldText(dialog, IDC_JD_JULIAN_DAY).c_str());
     const CalendarTexts texts = JulianDayToCalendarTexts(julianDay);
     if (!texts.valid)
         return FALSE;

@@ -86,9 +86,8 @@ void ComputeEphemeris(HWND dialog, int month)
     TableStart start{};
     if (!ReadTableEntry(dialog, month, kDayEdit, kYearEdit, kDaysEdit, kEphemerisDays, &start))
         return;
-    char equinox[16];
-    FormatNumber(EquinoxX, FixedNotation, 1, equinox);
-    SetDlgItemTextA(dialog, kEquinoxEdit, equinox);
+    // At most 15 characters: the equinox is a year.
+    SetDlgItemTextA(dialog, kEquinoxEdit, FormatNumber(EquinoxX, FixedNotation, 1).substr(0, 15).c_str());
     SetFocus(GetDlgItem(dialog, kGo));
 
     // The list is filled once: the title rows with the dated rows, or the title rows alone before

@@ -34,28 +34,11 @@ void ForgetLoadedSet()
 
 void ForgetCurrentObject()
 {
-    char* const lines[] = {charline1, charline2, charline3, charline4, charline5, charline6, charline7,
-                           charline8, charline9, charline10, charline11, charline12, charline13, charline14};
-    for (char* line : lines)
-        line[0] = '\0';
     ObjectName.clear();
-    Eph_Num_Char[0] = '\0';
-    buffzz[0] = '\0';
     ForgetLoadedSet();
     openFilename.clear();
     open_Filename[0] = '\0';
     szFileName[0] = '\0';
-}
-
-// The raw texts of the file into charline1..charline12.
-void KeepRawLines(const OrbitalElementsFile& file)
-{
-    char* const values[10] = {charline3, charline4, charline5, charline6, charline7,
-                              charline8, charline9, charline10, charline11, charline12};
-    CopyToBuffer(charline1, sizeof charline1, file.title);
-    CopyToBuffer(charline2, sizeof charline2, file.name);
-    for (int k = 0; k < 10; k++)
-        CopyToBuffer(values[k], sizeof charline3, file.values[k]);
 }
 
 // Shows the opened file in a font of 18 pixels' height; the previous such font is released.
@@ -159,9 +142,7 @@ void OpenMinorPlanetFile(HWND window)
     CopyToBuffer(szFileName, sizeof szFileName, path);
     openFilename = szFileName;
     CopyToBuffer(open_Filename, sizeof open_Filename, szFileName);
-    KeepRawLines(file);
-    ObjectName = charline2;
-    CopyToBuffer(Ephem_Char, sizeof Ephem_Char, charline2);
+    ObjectName = file.name;
 
     HWND edit = GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT);
     if (!LoadFile(edit, szFileName)) {
@@ -175,8 +156,6 @@ void OpenMinorPlanetFile(HWND window)
         PlaceBelowMenuBar(g_hTextEditor, window);
     ShowInFront(g_hTextEditor);
 
-    CopyToBuffer(Eph_Num_Char, sizeof Eph_Num_Char, ObjectName.c_str());
-    CopyToBuffer(buffzz, sizeof buffzz, ObjectName.c_str());
     eAstZ = file.e;
     aAstZ = file.a;
     iAstZ = file.i;
@@ -201,10 +180,7 @@ void ClearAllMinorPlanet(HWND window)
     ObjectName.clear();
     if (Ecliptic_View_Flag == 1)
         ClickButtonByCaption(g_hEclipticProjection, "Go");
-    Eph_Num_Char[0] = '\0';
     HeaderName[0] = '\0';
-    Asteroid_Name[0] = '\0';
-    buffzz[0] = '\0';
     SetWindowTextA(g_hTextEditor, "");
     SetDlgItemTextA(g_hTextEditor, IDC_EDITOR_TEXT, "");
     openFilename.clear();

@@ -99,18 +99,15 @@ void WriteNowIntoMoonDataPage(HWND page)
 {
     const UtcTime now = TodayUtc();
     ComboBox2DateIndex = now.month - 1;
-    FormatNumber(now.year, KeepNotation, 0, X_Year_CharX);
-    FormatNumber(now.month, KeepNotation, 0, X_Month_CharX);
-    FormatNumber(now.day, KeepNotation, 0, X_Day_CharX);
-    SetField(page, IDC_MOON_DATA_YEAR, X_Year_CharX);
-    SetField(page, IDC_MOON_DATA_DAY, X_Day_CharX);
-    SetField(page, IDC_MOON_DATA_MONTH, X_Month_CharX);
+    str_Month = FormatNumber(now.month, KeepNotation, 0);
+    str_Year = FormatNumber(now.year, KeepNotation, 0);
+    str_Day = FormatNumber(now.day, KeepNotation, 0);
+    SetField(page, IDC_MOON_DATA_YEAR, str_Year);
+    SetField(page, IDC_MOON_DATA_DAY, str_Day);
+    SetField(page, IDC_MOON_DATA_MONTH, str_Month);
     SetField(page, IDC_MOON_DATA_HOUR, MoonInt(now.hour));
     SetField(page, IDC_MOON_DATA_MINUTE, MoonInt(now.minute));
     SetField(page, IDC_MOON_DATA_SECOND, MoonInt(now.second));
-    str_Month = X_Month_CharX;
-    str_Year = X_Year_CharX;
-    str_Day = X_Day_CharX;
     str_Hour = MoonInt(now.hour);
     str_Minute = MoonInt(now.minute);
     str_Second = MoonInt(now.second);
@@ -216,17 +213,19 @@ void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone
 void TakeSimulationDateFromSelectDate()
 {
     SetFocus(g_hSelectDate);
-    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX, sizeof X_Day_CharX);
-    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX, sizeof X_Month_CharX);
-    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX, sizeof X_Year_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
+    // The fields keep what was read of them.
+    char day[32] = "", month[32] = "", year[80] = "";
+    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, day, sizeof day);
+    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, month, sizeof month);
+    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, year, sizeof year);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, year);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, month);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, day);
     const auto parse = [](const char* text) {
         const long value = std::strtol(text, nullptr, 10);
         return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
     };
-    SetPendingDate(parse(X_Day_CharX), parse(X_Month_CharX), parse(X_Year_CharX));
+    SetPendingDate(parse(day), parse(month), parse(year));
     SetSimulatedDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
 }
 

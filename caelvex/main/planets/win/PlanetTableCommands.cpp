@@ -697,9 +697,6 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
     planetdataflag = 1;
     WriteLocationIntoDataPage(page);
     const UtcTime now = TodayUtc();
-    std::snprintf(X_Month_CharX, sizeof X_Month_CharX, "%d", now.month);
-    std::snprintf(X_Year_CharX, sizeof X_Year_CharX, "%d", now.year);
-    std::snprintf(X_Day_CharX, sizeof X_Day_CharX, "%d", now.day);
     ComboBox2DateIndex = now.month - 1;
     SetFieldInt(page, IDC_PLANET_DATA_YEAR, now.year);
     SetFieldInt(page, IDC_PLANET_DATA_DAY, now.day);
@@ -708,8 +705,8 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
     SetFieldInt(page, IDC_PLANET_DATA_MINUTE, now.minute);
     SetFieldInt(page, IDC_PLANET_DATA_SECOND, now.second);
     str_Month = std::to_string(now.month);
-    str_Year = X_Year_CharX;
-    str_Day = X_Day_CharX;
+    str_Year = std::to_string(now.year);
+    str_Day = std::to_string(now.day);
     str_Hour = std::to_string(now.hour);
     str_Minute = std::to_string(now.minute);
     str_Second = std::to_string(now.second);

@@ -23,15 +23,11 @@ void ResetSimulationDateToToday()
     const UtcTime today = TodayUtc();
     SetPendingDate(today.day, today.month, today.year);
     SetSimulatedDate(today.day, today.month, today.year);
-    char day[16], month[16], year[16];
-    FormatNumber(today.day, KeepNotation, 0, day);
-    FormatNumber(today.month, KeepNotation, 0, month);
-    FormatNumber(today.year, KeepNotation, 0, year);
     ComboBox1Index = today.month - 1;
     SendDlgItemMessageA(g_hSelectDate, kSelectDateMonthList, CB_SETCURSEL, ComboBox1Index, 0);
-    SetDlgItemTextA(g_hSelectDate, kSelectDateDay, day);
-    SetDlgItemTextA(g_hSelectDate, kSelectDateMonth, month);
-    SetDlgItemTextA(g_hSelectDate, kSelectDateYear, year);
+    SetDlgItemTextA(g_hSelectDate, kSelectDateDay, FormatNumber(today.day, KeepNotation, 0).c_str());
+    SetDlgItemTextA(g_hSelectDate, kSelectDateMonth, FormatNumber(today.month, KeepNotation, 0).c_str());
+    SetDlgItemTextA(g_hSelectDate, kSelectDateYear, FormatNumber(today.year, KeepNotation, 0).c_str());
     // The dialog's own set-date command applies the date (and checks it again, which passes).
     ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
     if (g_hSelectDate)

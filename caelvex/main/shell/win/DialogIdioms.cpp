@@ -60,9 +60,7 @@ int CheckYearRange(HWND dialog, int yearEditId, int year)
         return year;
     CaelvexMessageBox(dialog, "Invalid Year", "Notice", MB_OK | MB_ICONINFORMATION);
     const int thisYear = TodayUtc().year;
-    char text[16];
-    FormatNumber(thisYear, KeepNotation, 0, text);
-    SetDlgItemTextA(dialog, yearEditId, text);
+    SetDlgItemTextA(dialog, yearEditId, FormatNumber(thisYear, KeepNotation, 0).c_str());
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(dialog, SW_SHOW);
     return thisYear;

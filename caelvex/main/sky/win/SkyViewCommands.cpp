@@ -99,8 +99,6 @@ void CheckDayOfMonth(HWND dialog, int dayEdit, int day, int month, int year)
     if (beyond || day < 1) {
         const UtcTime today = TodayUtc();
         SetNumber(dialog, dayEdit, today.day);
-        if (dayEdit == kSkyDay)
-            std::snprintf(X_Day_CharX, sizeof X_Day_CharX, "%d", today.day);
         Reshow(dialog);
     }
 }
@@ -160,14 +158,11 @@ void TakeSelectADate()
     GetDlgItemTextA(select, kSelectDay, day, sizeof day);
     GetDlgItemTextA(select, kSelectMonth, month, sizeof month);
     GetDlgItemTextA(select, kSelectYear, year, sizeof year);
-    std::snprintf(X_Day_CharX, sizeof X_Day_CharX, "%s", day);
-    std::snprintf(X_Month_CharX, sizeof X_Month_CharX, "%s", month);
-    std::snprintf(X_Year_CharX, sizeof X_Year_CharX, "%s", year);
-    SetDlgItemTextA(select, kSelectDay, X_Day_CharX);
-    SetDlgItemTextA(select, kSelectMonth, X_Month_CharX);
-    SetDlgItemTextA(select, kSelectYear, X_Year_CharX);
+    SetDlgItemTextA(select, kSelectDay, day);
+    SetDlgItemTextA(select, kSelectMonth, month);
+    SetDlgItemTextA(select, kSelectYear, year);
     int y = 0;
-    if (!ParseYearText(X_Year_CharX, &y))
+    if (!ParseYearText(year, &y))
         return;
     const int d = ReadField(select, kSelectDay), m = ReadField(select, kSelectMonth);
     // Text that is no date leaves the simulation date as it was.
@@ -253,10 +248,8 @@ INT_PTR SkyGo(HWND dialog)
     if (!ReadTableEntry(dialog, ComboBox9ZXIndex + 1, kSkyDay, kSkyYear, 0, kNoCount, &typed))
         return TRUE;
     Sky_View(g_hSkyView, nullptr);
-    GetDlgItemTextA(dialog, kSkyYear, X_Year_CharX, sizeof X_Year_CharX);
     const int year = CheckYearRange(dialog, kSkyYear);
     const int month = ComboBox9ZXIndex + 1;
-    GetDlgItemTextA(dialog, kSkyDay, X_Day_CharX, sizeof X_Day_CharX);
     CheckDayOfMonth(dialog, kSkyDay, ReadField(dialog, kSkyDay), month, year);
     ShowWindow(dialog, SW_SHOW);
     return TRUE;

@@ -176,7 +176,7 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
         if (marks.drawMinorPlanet)
             // Blue on the chart's white field.
             PlanetMark(dc, &labels, marks.minorPlanetRA, marks.minorPlanetDec, RGB(91, 91, 255),
-                       marks.minorPlanetName ? marks.minorPlanetName : "", RGB(0, 0, 255));
+                       marks.minorPlanetName.c_str(), RGB(0, 0, 255));
         const PlanetStyle outer[] = {{6, RGB(44, 188, 243), "Neptune"},
                                      {5, RGB(102, 227, 224), "Uranus"},
                                      {4, RGB(183, 213, 164), "Saturn"},
@@ -249,7 +249,6 @@ namespace {
 // commands expect it). True when it has a place to draw.
 bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
 {
-    std::snprintf(Asteroid_Name, sizeof Asteroid_Name, "%s", ObjectName.c_str());
     days_CalX = day;
     months_CalX = month;
     years_CalX = year;
@@ -268,7 +267,7 @@ bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
     DecAsteroidpixels = EclipticChartY(dec);
     marks->minorPlanetRA = ra;
     marks->minorPlanetDec = dec;
-    marks->minorPlanetName = Asteroid_Name;
+    marks->minorPlanetName = ObjectName.substr(0, 119); // as much of the name as is drawn
     return aAstZ != 0 && eAstZ != 0 && Ele_month_AstZ != 0 && Ele_day_AstZ != 0 && Ele_year_AstZ != 0;
 }
 

@@ -2,6 +2,8 @@
 // Painting of the two chart dialogs: the Ecliptic View (301) and the Ecliptic - Equator View (398).
 #include <windows.h>
 
+#include <string>
+
 #include "SkyEclipticView.h"
 
 // Draw the "Ecliptic View" (dialog 301) and the "Ecliptic - Equator View" (dialog 398).
@@ -14,7 +16,7 @@ struct EclipticViewMarks {
     bool drawSun, drawMoon, drawPlanets;
     bool drawMinorPlanet;        // the minor planet was placed and its loaded set is complete
     double minorPlanetRA, minorPlanetDec;
-    const char* minorPlanetName;
+    std::string minorPlanetName;
 };
 
 // Draws the season labels and the marks onto dc, whose origin is the chart bitmap's top left

@@ -422,9 +422,8 @@ void Sky_View_Bodies(HDC memDc)
         if (Orrery().ShowOrbit[PlanetIndex(p.planet)] == 1)
             DrawPlanet(memDc, bodies.planet[p.index], p.fill, p.name);
     if (minor && bodies.minorPlanet) {
-        lstrcpynA(Eph_Num_Char, ObjectName.c_str(), sizeof Eph_Num_Char);
         Disc(memDc, BodyBox(bodies.minor.x, bodies.minor.y, 3), 1, RGB(220, 220, 220), RGB(220, 0, 220));
-        Label(memDc, Trunc(bodies.minor.x + 10), Trunc(bodies.minor.y - 3), Eph_Num_Char);
+        Label(memDc, Trunc(bodies.minor.x + 10), Trunc(bodies.minor.y - 3), ObjectName.substr(0, 23).c_str());
     }
     if (Orrery().ShowOrbit[PlanetIndex(Planet::Mars)] == 1)
         DrawPlanet(memDc, bodies.planet[2], RGB(255, 26, 26), "Mars");

@@ -12,6 +12,7 @@
 #include "PlanetMeanElements.h"
 #include "MainViewPainter.h"
 #include "MainViewTexts.h"
+#include "MinorPlanetFileMenu.h"
 #include "OrbitDrawers.h"
 #include "SkyViewDialogs.h"
 #include "SkyViewPainter.h"
@@ -215,11 +216,13 @@ void DrawMinorPlanet()
                    Elements(&X_Astcoord, &Y_Astcoord, &Z_Astcoord, eAstX, aAstX, OAstX, iAstX,
                             LAstX, pAstX, Ele_month_AstX, Ele_day_AstX, Ele_year_AstX,
                             Orrery().ShowAstOrbitPath),
-                   msgptr, buffzz);
-    lstrcpynA(Eph_Num_Char, ObjectName.c_str(), sizeof Eph_Num_Char);
-    const char* const values[10] = {charline3, charline4, charline5, charline6,  charline7,
-                                    charline8, charline9, charline10, charline11, charline12};
-    WriteTexts(hdcMemBlank, ElementList(Eph_Num_Char, values), 14, 9, RGB(0, 255, 0));
+                   msgptr, ObjectName.substr(0, 31).c_str());
+    // The loaded file's own texts of its ten elements, under as much of the name as fits.
+    const OrbitalElementsFile* file = LoadedOrbitalElements();
+    const char* values[10];
+    for (int k = 0; k < 10; ++k)
+        values[k] = file ? file->values[k] : "";
+    WriteTexts(hdcMemBlank, ElementList(ObjectName.substr(0, 23), values), 14, 9, RGB(0, 255, 0));
 }
 
 void HideClickShowClick(HWND dialog)

@@ -3,6 +3,7 @@
 #include "OrreryControlsCommands.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "DateChecksReset.h"
 #include "DialogFields.h"
@@ -20,10 +21,16 @@
 
 namespace {
 
+// The first 18 characters of a field's text, as much as is read of it.
+std::string LeadingText(HWND dialog, int id)
+{
+    return FieldText(dialog, id).substr(0, 18);
+}
+
 // A field's text cut to the buffer it is copied into (at most 18 characters are read).
 void ReadField(HWND dialog, int id, char* buffer, std::size_t bufferSize)
 {
-    CopyToBuffer(buffer, bufferSize, FieldText(dialog, id).substr(0, 18).c_str());
+    CopyToBuffer(buffer, bufferSize, LeadingText(dialog, id).c_str());
 }
 
 double FieldNumberOf(HWND dialog, int id)
@@ -33,9 +40,7 @@ double FieldNumberOf(HWND dialog, int id)
 
 void SetNumberField(HWND dialog, int id, int value)
 {
-    char text[16];
-    FormatNumber(value, KeepNotation, 0, text);
-    SetField(dialog, id, text);
+    SetField(dialog, id, FormatNumber(value, KeepNotation, 0));
 }
 
 INT_PTR HideAndRefresh(HWND dialog)
@@ -88,18 +93,23 @@ void CopySimulationDateToCalendars()
     years_CalX = Current_year = date.year;
 }
 
-void DateIntoBuffers(const SimulationDate& date)
+// The date's texts as the date fields show them.
+struct DateTexts {
+    std::string day, month, year;
+};
+
+DateTexts TextsOf(const SimulationDate& date)
 {
-    FormatNumber(date.month, KeepNotation, 0, X_Month_CharX);
-    FormatNumber(date.year, KeepNotation, 0, X_Year_CharX);
-    FormatNumber(date.day, KeepNotation, 0, X_Day_CharX);
+    return {FormatNumber(date.day, KeepNotation, 0), FormatNumber(date.month, KeepNotation, 0),
+            FormatNumber(date.year, KeepNotation, 0)};
 }
 
-void BuffersIntoSelectDate()
+void DateIntoSelectDate(const SimulationDate& date)
 {
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, X_Day_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, X_Month_CharX);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, X_Year_CharX);
+    const DateTexts texts = TextsOf(date);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, texts.day.c_str());
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, texts.month.c_str());
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, texts.year.c_str());
 }
 
 void SelectMonth(int month)
@@ -139,21 +149,20 @@ INT_PTR OnSetResetDate(HWND dialog)
     ComboBoxDateIndex = ComboBox1Index;
     SetNumberField(g_hSelectDate, IDC_SELECT_DATE_MONTH, ComboBox1Index + 1);
 
-    ReadField(dialog, IDC_SELECT_DATE_DAY, X_Day_CharX, sizeof X_Day_CharX);
-    ReadField(dialog, IDC_SELECT_DATE_MONTH, X_Month_CharX, sizeof X_Month_CharX);
-    ReadField(dialog, IDC_SELECT_DATE_YEAR, X_Year_CharX, sizeof X_Year_CharX);
-    SimulationDate pending = {DateFieldNumber(X_Day_CharX), DateFieldNumber(X_Month_CharX),
-                              DateFieldNumber(X_Year_CharX)};
-    if (pending.day == 0 || pending.year == 0 || IsMissingDateText(X_Day_CharX) ||
-        IsMissingDateText(X_Month_CharX) || IsMissingDateText(X_Year_CharX))
+    const DateTexts typed = {LeadingText(dialog, IDC_SELECT_DATE_DAY), LeadingText(dialog, IDC_SELECT_DATE_MONTH),
+                             LeadingText(dialog, IDC_SELECT_DATE_YEAR)};
+    SimulationDate pending = {DateFieldNumber(typed.day.c_str()), DateFieldNumber(typed.month.c_str()),
+                              DateFieldNumber(typed.year.c_str())};
+    if (pending.day == 0 || pending.year == 0 || IsMissingDateText(typed.day.c_str()) ||
+        IsMissingDateText(typed.month.c_str()) || IsMissingDateText(typed.year.c_str()))
         pending = Today();
     KeepPendingDate(pending);
 
     SetSimulationDate(pending);
-    DateIntoBuffers(pending);
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, X_Year_CharX);
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, X_Month_CharX);
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, X_Day_CharX);
+    const DateTexts shown = TextsOf(pending);
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, shown.year.c_str());
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, shown.month.c_str());
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, shown.day.c_str());
 
     utc_MonthX = ComboBox1Index + 1;
     SetNumberField(dialog, IDC_SELECT_DATE_MONTH, ComboBox1Index + 1);
@@ -176,9 +185,6 @@ INT_PTR OnSetResetDate(HWND dialog)
     NewMonth = Instant().UTC_MonthX;
     NewDay = Instant().UTC_DayX;
     NewYear = Instant().UTC_YearX;
-    ReadField(dialog, IDC_SELECT_DATE_MONTH, NewMonth_Char, sizeof NewMonth_Char);
-    ReadField(dialog, IDC_SELECT_DATE_DAY, NewDay_Char, sizeof NewDay_Char);
-    ReadField(dialog, IDC_SELECT_DATE_YEAR, NewYear_Char, sizeof NewYear_Char);
 
     const double typedYear = FieldNumberOf(dialog, IDC_SELECT_DATE_YEAR);
     if (!(typedYear >= 1900 && typedYear <= 2100)) {
@@ -319,15 +325,13 @@ void ApplyDateThroughSelectDate(const SimulationDate& date)
 {
     ShowWindow(g_hSelectDate, SW_SHOW);
     KeepPendingDate(date);
-    DateIntoBuffers(date);
-    BuffersIntoSelectDate(); // "Set/Reset Date" reads the fields, not the buffers
+    DateIntoSelectDate(date); // "Set/Reset Date" reads the fields
     SelectMonth(date.month);
     ClickSetResetDate();
     ClickSetResetDate();
     ShowWindow(g_hSelectDate, SW_HIDE);
     const SimulationDate simulation = SimulationDateNow();
-    DateIntoBuffers(simulation);
-    BuffersIntoSelectDate();
+    DateIntoSelectDate(simulation);
     SelectMonth(simulation.month);
     ClickSetResetDate();
     ShowWindow(g_hSelectDate, SW_HIDE);
