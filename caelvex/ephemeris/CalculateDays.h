@@ -6,5 +6,7 @@
 // before. A month that is not a whole number from 1 to 12 counts as January. Any whole year
 // works, in the Gregorian calendar extended without limit, up to 2^53 either way; a year that is
 // not a whole number (or not finite, or beyond that) has no day count, and the result is NaN.
+// Source: the Julian day count of Meeus, Astronomical Algorithms, 2nd ed., ch. 7 (days between
+// dates as the difference of their Julian days).
 double CalculateDays(double month1, double day1, double year1,
                      double month2, double day2, double year2);

@@ -1,5 +1,7 @@
 #pragma once
 
+// Source: the default formatting of a C++ output stream. Failure: none (NaN and infinities
+// are written as the stream writes them).
 #include <string>
 
 // The value as a text stream writes it by default: general notation, at most six significant

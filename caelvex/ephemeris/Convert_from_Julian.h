@@ -6,6 +6,8 @@
 // Valid range: jd from -32044 (1 March of the year -4800) up to, not including, -32044 + 2^31
 // (beyond the year 5,800,000). A jd outside it, or not finite, has no date: month 0, day 0.0 and
 // year 0, never fields of a wrong date.
+// Source: the integer algorithm of C. Toendering, "Frequently Asked Questions about Calendars",
+// section "Julian Day" (the inverse of Convert_to_Julian).
 int Convert_Month_from_Julian(double jd);
 double Convert_Day_from_Julian(double jd);
 int Convert_Year_from_Julian(double jd);

@@ -4,4 +4,8 @@
 // the Julian calendar; astronomical year numbering). The number marks the day whose noon it is:
 // 1 January 2000 gives 2451545. The day enters linearly, so day 0 is the last day of the month
 // before and day 32 of January is 1 February. 0 h UT of the date is the result minus 0.5.
+// Source: the integer algorithm of C. Toendering, "Frequently Asked Questions about Calendars",
+// section "Julian Day"; it agrees with Meeus, Astronomical Algorithms, 2nd ed., ch. 7.
+// Failure: none is reported; a date beyond about the year 5,800,000 either way has a day number
+// an int cannot hold, and the result is then meaningless.
 int Convert_to_Julian(int month, int day, int year);

@@ -1,5 +1,7 @@
 // Equinoxes and solstices on a date: each query answers its text when its event of the date's
 // year falls on the Gregorian calendar date of JD in UTC, otherwise the empty text. Never null.
+// Source: the instants of the platform's equinoxes and solstices (Meeus, Astronomical Algorithms,
+// 2nd ed., ch. 27).
 #pragma once
 
 const char* EarthSpringEquin(double JD);   // "Earth at Spring Equinox"

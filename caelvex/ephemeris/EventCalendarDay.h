@@ -1,5 +1,6 @@
 // The calendar day the date-event queries compare: an event answers when it falls on the asked
 // day, whatever its time.
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 7 (calendar date of a Julian day).
 #pragma once
 
 struct CalendarDay

@@ -4,4 +4,5 @@
 // to the last day of the month before, from January to December of the year before, with the
 // month lengths of MonthLength. Returns 0, or 1 with the date unchanged when it is not one
 // IsSteppableDate (MonthLength.h) takes.
+// Source: the Gregorian calendar's month lengths (MonthLength.h).
 int SubtractDayfromDays(int* month, int* day, int* year);
