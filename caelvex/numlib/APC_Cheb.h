@@ -1,5 +1,7 @@
 // Chebyshev approximation of a vector-valued function of time over fixed-length windows,
 // refitted lazily whenever an evaluation leaves the current window.
+// Source: Chebyshev approximation as in Press et al., Numerical Recipes, 2nd ed., sec. 5.8.
+// Failure: none is reported; a function value that is not finite makes the series not finite.
 #pragma once
 
 #include "APC_VecMat3D.h"

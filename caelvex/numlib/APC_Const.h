@@ -1,6 +1,9 @@
 // Constants shared by every module of the numerical astronomy library.
 // Everything of the library lives in namespace apc: its short names (x, y, z, r, pi, AU, F, ...)
 // must not meet the program's own globals or the macros of <windows.h>.
+// Source: the constants of Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed.
+// (Springer, 2000); kGauss is the Gaussian gravitational constant of the IAU (1976) system; R_Earth
+// the WGS-84 equatorial radius.
 #pragma once
 
 #include "MathConstants.h"

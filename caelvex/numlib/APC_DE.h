@@ -1,5 +1,9 @@
 // Variable-order, variable-step Adams predictor-corrector integrator of y' = f(x, y)
 // (Shampine-Gordon DE/STEP/INTRP). All arrays are 1-based: element 0 is never read.
+// Source: Shampine and Gordon, Computer Solution of Ordinary Differential Equations: the Initial
+// Value Problem (Freeman, 1975), in the class form of Montenbruck and Pfleger, Astronomy on the
+// Personal Computer, 4th ed. (Springer, 2000), ch. 5.
+// Failure: the state returned (DE_ToleranceRaised, DE_StepLimit, DE_StiffSuspected, DE_BadInput).
 #pragma once
 
 #include <vector>

@@ -1,4 +1,7 @@
 // File tools of the library and the reader of the plate-reduction input file (FotoIn.dat).
+// Source: the plate-reduction input of Montenbruck and Pfleger, Astronomy on the Personal Computer,
+// 4th ed. (Springer, 2000), ch. 12 (Astrometry).
+// Failure: the PlateInputStatus returned.
 #pragma once
 
 #include <iosfwd>

@@ -1,6 +1,12 @@
 // Two-body motion: Kepler's equation, orbital-plane position and velocity, Gaussian vectors,
 // elements from a state vector or from two positions.
 // Units: AU, days, radians; GM in AU^3/d^2.
+// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000),
+// ch. 4 (Cometary Orbits: Kepler's equation, hyperbolic and near-parabolic orbits, Gaussian
+// vectors) and ch. 11 (Orbit Determination: elements from two positions, the sector-to-triangle
+// ratio).
+// Failure: no status; EccAnom and HypAnom stop after 15 Newton steps with a note on the error
+// stream and return the last iterate; a NaN argument gives NaN results.
 #pragma once
 
 #include "APC_VecMat3D.h"

@@ -1,5 +1,8 @@
 // Linear least squares by Givens rotations: equations are added one at a time into an upper
 // triangular system, so memory stays n^2 + n doubles however many equations come.
+// Source: the least-squares solver of Montenbruck and Pfleger, Astronomy on the Personal Computer,
+// 4th ed. (Springer, 2000), ch. 12 (Astrometry).
+// Failure: Solve returns false for a singular system.
 #pragma once
 
 namespace apc {

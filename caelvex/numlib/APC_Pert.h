@@ -1,5 +1,8 @@
 // Series engine of the perturbation theories of the Sun and the planets: sums the rows of one
 // (body, perturber) group in multiples of the body's anomaly M and the perturber's anomaly M'.
+// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000),
+// ch. 6 (Planetary Orbits).
+// Failure: none; a NaN angle gives NaN sums.
 #pragma once
 
 #include "APC_PlanetTables.h"

@@ -1,5 +1,7 @@
 // Coefficient rows of the planetary perturbation series, one array per (planet, perturber) group
 // in the order of evaluation. The rows are generated into APC_PlanetTables.cpp.
+// Source: the coefficients of Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed.
+// (Springer, 2000), ch. 6 (Planetary Orbits).
 #pragma once
 
 namespace apc {

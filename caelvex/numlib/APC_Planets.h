@@ -1,6 +1,9 @@
 // Heliocentric positions of the planets from analytical perturbation series (mean ecliptic and
 // equinox of date, AU) and Keplerian positions from fixed mean elements.
 // T: Julian centuries since J2000.
+// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000),
+// ch. 6 (Planetary Orbits).
+// Failure: none; a NaN T gives NaN coordinates.
 #pragma once
 
 #include "APC_VecMat3D.h"

@@ -1,5 +1,8 @@
 // Precession and nutation matrices and the rotations between equator and ecliptic.
 // T, T1, T2: Julian centuries since J2000. A matrix maps old-frame coordinates r to M r.
+// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000),
+// ch. 2 (Coordinate Systems: precession of IAU 1976, the leading nutation terms, the obliquity).
+// Failure: none; a NaN T gives a matrix of NaN.
 #pragma once
 
 #include "APC_VecMat3D.h"

@@ -1,4 +1,8 @@
 // Horizontal coordinates, geocentric site vectors and the gnomonic projection of a plate.
+// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000),
+// ch. 2 (Coordinate Systems: horizontal coordinates, site vectors) and ch. 12 (Astrometry: standard
+// coordinates).
+// Failure: none; a NaN argument gives NaN results.
 #pragma once
 
 #include "APC_VecMat3D.h"

@@ -1,4 +1,7 @@
 // Three-vectors with a lazily computed polar form, 3x3 matrices and the elementary frame rotations.
+// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000),
+// ch. 2 (Coordinate Systems).
+// Failure: none; the polar form of a zero vector has angles 0.
 #pragma once
 
 #include <iosfwd>

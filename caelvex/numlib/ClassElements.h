@@ -1,5 +1,7 @@
 // Classical two-body elements from a heliocentric equatorial position and velocity (the inverse
 // of PosVel), with the orbit type and a running report.
+// Source: Bate, Mueller and White, Fundamentals of Astrodynamics (Dover, 1971), ch. 2 (sec. 2.4,
+// the orbital elements from r and v).
 #pragma once
 
 #include <iosfwd>

@@ -1,6 +1,8 @@
 // Central line of a solar eclipse: for one instant, whether and how the Moon's shadow falls on
 // the Earth and, while the shadow axis meets the Earth, the geographic position of that point and
 // the duration of the central phase there.
+// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000),
+// ch. 9 (Solar Eclipses).
 #pragma once
 
 #include <iosfwd>

@@ -7,6 +7,8 @@
 // day; epoch and perihelion date as Julian days (0 means "none"); period in years.
 // The Sun's radius is the IAU 2015 nominal solar radius (695,700 km, Resolution B3) over the IAU 2012
 // astronomical unit (149,597,870.7 km).
+// Failure: OrbitValueAccepted is false for a value that is not finite; OrbitSetCheck names the
+// problem.
 #pragma once
 
 namespace apc {

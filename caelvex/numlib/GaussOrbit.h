@@ -2,6 +2,8 @@
 // GaussMethod iterates for one root of the Gauss-Lagrange equation, DumpElem writes the elements.
 // Times are MJD, distances AU, angles radians. The operations never end the process: every
 // failure comes back as a GaussStatus, and the caller shows GaussStatusText.
+// Source: Gauss's method as in Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed.
+// (Springer, 2000), ch. 11 (Orbit Determination).
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,8 @@
 // ascensions and declinations (least squares on the normal equations), with a running report.
 // The observations, the Sun's positions and the corrected state are kept between calls, so a
 // further pass improves the state the previous pass left.
+// Source: differential correction by least squares on the normal equations, as in Bate, Mueller
+// and White, Fundamentals of Astrodynamics (Dover, 1971), ch. 2.
 #pragma once
 
 #include <iosfwd>

@@ -1,5 +1,7 @@
 // Perturbed orbit of a minor planet: force model (Sun and the eight planets Mercury..Neptune),
 // the right-hand side for SolverDE, the ephemeris operation and the console element routines.
+// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000),
+// ch. 5 (Special Perturbations), integrated with SolverDE (APC_DE.h).
 #pragma once
 
 #include <iosfwd>

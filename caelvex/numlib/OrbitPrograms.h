@@ -1,6 +1,7 @@
 // Shared pieces of the three orbit programs (PosVel, ClassElements, Improve): their status codes,
 // the one-line vector and angle functions and the cosine/sine-to-angle rule.
 // The programs take angles in degrees, right ascension in hours, velocities in AU per day / k.
+// Source: Bate, Mueller and White, Fundamentals of Astrodynamics (Dover, 1971), ch. 2.
 #pragma once
 
 #include "MathConstants.h"

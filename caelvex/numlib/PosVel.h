@@ -2,6 +2,8 @@
 // with a running report. The element set: size a (or q when |1 - e| < 0.001), e, M in degrees
 // (elliptic) or T, the time of perihelion passage (otherwise), i, N, w in degrees (ecliptic).
 // Results are heliocentric equatorial: AU and AU per day divided by k.
+// Source: Bate, Mueller and White, Fundamentals of Astrodynamics (Dover, 1971), ch. 2 (sec. 2.5,
+// r and v from the orbital elements), with the anomalies of ch. 4.
 #pragma once
 
 #include <iosfwd>

@@ -1,6 +1,8 @@
 // The program's one solar-position request (spa_data of the SPA layer, spa.h) before a date is
 // filled in: the default observer and the default weather, which every computation of the Sun's
 // place starts from.
+// Source: the inputs of Reda and Andreas, Solar Position Algorithm for Solar Radiation
+// Applications (NREL technical report TP-560-34302, revised January 2008).
 #pragma once
 
 #include "spa.h"
