@@ -12,6 +12,7 @@
 
 #include "DialogProcedure.h"
 #include "FileDialogs.h"
+#include "LoadedMinorPlanet.h"
 #include "MainState.h"
 #include "OrreryView.h"
 #include "MainWindow.h"
@@ -143,15 +144,15 @@ TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
     EXPECT_STREQ(LoadedOrbitalElements()->values[ValuePeriod], "  4.6 years");
     EXPECT_EQ(szFileName, ceres);
     EXPECT_EQ(openFilename, ceres);
-    EXPECT_DOUBLE_EQ(eAstZ, 0.0789126);
-    EXPECT_DOUBLE_EQ(aAstX, 2.7660857);
-    EXPECT_DOUBLE_EQ(pAstX, 80.2502383 + 73.2917957);
+    EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
+    EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.a, 2.7660857);
+    EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.p, 80.2502383 + 73.2917957);
     // The perihelion date 2460320.0693 is 2024-01-10 13:39:47.
-    EXPECT_EQ(Ele_year_AstZ, 2024.0);
-    EXPECT_EQ(Ele_month_AstZ, 1.0);
-    EXPECT_NEAR(Ele_day_AstZ, 10.5693, 1e-4);
-    EXPECT_EQ(yearQ, 2024);
-    EXPECT_EQ(dayQ, 10);
+    EXPECT_EQ(MinorPlanetState().loaded.year, 2024.0);
+    EXPECT_EQ(MinorPlanetState().loaded.month, 1.0);
+    EXPECT_NEAR(MinorPlanetState().loaded.day, 10.5693, 1e-4);
+    EXPECT_EQ(MinorPlanetState().input.yearQ, 2024);
+    EXPECT_EQ(MinorPlanetState().input.dayQ, 10);
 }
 
 // The editor's commands that used to lie outside it: inside its client area, answering the mouse.
@@ -273,7 +274,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
               "The orbital elements file cannot be used: the eccentricity must be at least 0 and less than 1 "
               "(an elliptic orbit).");
     EXPECT_EQ(ObjectName, " 1 Ceres");
-    EXPECT_DOUBLE_EQ(eAstZ, 0.0789126);
+    EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
     EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, 5004)), kCeres);
     EXPECT_EQ(szFileName, ceres);
     std::remove(bad.c_str());
@@ -285,7 +286,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
     g_cancel = false;
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(ObjectName, " 1 Ceres");
-    EXPECT_DOUBLE_EQ(aAstZ, 2.7660857);
+    EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.a, 2.7660857);
 }
 
 TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
@@ -387,8 +388,8 @@ TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
     EXPECT_EQ(ControlText(g_hTextEditor, 5004), "");
     EXPECT_EQ(WindowText(g_hTextEditor), "");
     EXPECT_EQ(ObjectName, "");
-    EXPECT_EQ(aAstZ, 0.0);
-    EXPECT_EQ(aAstX, 0.0);
+    EXPECT_EQ(MinorPlanetState().loaded.a, 0.0);
+    EXPECT_EQ(MinorPlanetState().drawn.a, 0.0);
     EXPECT_EQ(openFilename, "");
 
     // Save As of the empty editor: refused before any file is chosen.
@@ -668,13 +669,15 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     TakeMessageBoxes();
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_EARTH_MOON_SUN, 0);
     SetMinorPlanetShown(0);
-    aAstX = 0.0;
+    MinorPlanetOrbit drawn = MinorPlanetState().drawn;
+    drawn.a = 0.0;
+    SetDrawnOrbit(drawn);
     Command(g_hTextEditor, 841);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Orrery().ShowAstOrbit, 1);
     EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, 1);
     EXPECT_EQ(Orrery().EarthMoonSunViewCheck, 0);
-    EXPECT_DOUBLE_EQ(aAstX, 2.7660857); // the file's semi-major axis, drawn again
+    EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.a, 2.7660857); // the file's semi-major axis, drawn again
     Pump(400);
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
 

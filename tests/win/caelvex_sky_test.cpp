@@ -12,6 +12,7 @@
 
 #include "DialogProcedure.h"
 #include "FileDialogs.h"
+#include "LoadedMinorPlanet.h"
 #include "MainState.h"
 #include "OrreryView.h"
 #include "ResourceIds.h"
@@ -601,7 +602,7 @@ TEST_F(SkyViewFrames, LoadedMinorPlanetWhereItsPlacePutsIt)
     SendMessageA(window_, WM_COMMAND, IDM_FILE_OPEN, 0);
     SetFileChooser(nullptr);
     ShowWindow(g_hTextEditor, SW_HIDE);
-    ASSERT_NE(aAstX, 0.0);
+    ASSERT_NE(MinorPlanetState().drawn.a, 0.0);
 
     Canvas canvas(1060, 820);
     Frame(canvas, 2025, 1, 25, 13, 0);
@@ -610,7 +611,7 @@ TEST_F(SkyViewFrames, LoadedMinorPlanetWhereItsPlacePutsIt)
     EXPECT_GT(canvas.CountColour(RGB(0, 255, 0), static_cast<int>(ceres.x) + 8, static_cast<int>(ceres.y) - 5,
                                  static_cast<int>(ceres.x) + 90, static_cast<int>(ceres.y) + 10),
               10);  // its name
-    EXPECT_EQ(startday, 25);
+    EXPECT_EQ(MinorPlanetState().startday, 25);
 
     SendMessageA(window_, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     std::remove(g_elementsPath.c_str());

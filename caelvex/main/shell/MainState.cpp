@@ -31,15 +31,6 @@ int Jupiters_Moons_Flag = 0, Saturns_Moons_Flag = 0, Saturns_Rings_Flag = 0, Sky
 int Ecliptic_View_Sun_Flag = 1, Ecliptic_View_Moon_Flag = 1, Ecliptic_View_Planets_Flag = 1;
 
 // The current minor planet or comet
-double eAstZ, aAstZ, iAstZ, OAstZ, wAstZ, pAstZ, MAstZ, LAstZ;
-double Ele_year_AstZ, Ele_month_AstZ, Ele_day_AstZ;
-double eAstX, aAstX, iAstX, OAstX, wAstX, pAstX, MAstX, LAstX;
-double Ele_year_AstX, Ele_month_AstX, Ele_day_AstX;
-double eccX, aX, incX, OX, wX, MoX, EquinoxX;
-int yearQ, monthQ, dayQ;
-int startyear, startmonth, startday;
-double AsteroidRAX, AsteroidDecX;
-int RAAsteroidpixels, DecAsteroidpixels;
 std::string ObjectName;
 char HeaderName[128];
 char szFileName[264], open_Filename[512];

@@ -36,16 +36,6 @@ extern int Jupiters_Moons_Flag, Saturns_Moons_Flag, Saturns_Rings_Flag, Sky_View
 extern int Ecliptic_View_Sun_Flag, Ecliptic_View_Moon_Flag, Ecliptic_View_Planets_Flag;
 
 // ---- The current minor planet or comet --------------------------------------------------------
-extern double eAstZ, aAstZ, iAstZ, OAstZ, wAstZ, pAstZ, MAstZ, LAstZ;
-extern double Ele_year_AstZ, Ele_month_AstZ, Ele_day_AstZ;
-extern double eAstX, aAstX, iAstX, OAstX, wAstX, pAstX, MAstX, LAstX;
-extern double Ele_year_AstX, Ele_month_AstX, Ele_day_AstX;
-extern double eccX, aX, incX, OX, wX, MoX, EquinoxX;
-extern int yearQ, monthQ, dayQ;
-// The date the minor planet is placed for, and its last place on the Ecliptic View.
-extern int startyear, startmonth, startday;
-extern double AsteroidRAX, AsteroidDecX;
-extern int RAAsteroidpixels, DecAsteroidpixels;
 extern std::string ObjectName;
 extern char HeaderName[128];
 extern char szFileName[264], open_Filename[512];

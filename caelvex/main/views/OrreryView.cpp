@@ -1,6 +1,7 @@
 #include "OrreryView.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 OrreryView view;

@@ -11,6 +11,7 @@
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
 #include "FrameCalls.h"
+#include "LoadedMinorPlanet.h"
 #include "MainState.h"
 #include "WindowHandles.h"
 #include "MinorPlanetEphemeris.h"
@@ -87,7 +88,7 @@ void ComputeEphemeris(HWND dialog, int month)
     if (!ReadTableEntry(dialog, month, kDayEdit, kYearEdit, kDaysEdit, kEphemerisDays, &start))
         return;
     // At most 15 characters: the equinox is a year.
-    SetDlgItemTextA(dialog, kEquinoxEdit, FormatNumber(EquinoxX, FixedNotation, 1).substr(0, 15).c_str());
+    SetDlgItemTextA(dialog, kEquinoxEdit, FormatNumber(MinorPlanetState().input.EquinoxX, FixedNotation, 1).substr(0, 15).c_str());
     SetFocus(GetDlgItem(dialog, kGo));
 
     // The list is filled once: the title rows with the dated rows, or the title rows alone before
@@ -116,19 +117,22 @@ INT_PTR OnEphemeris()
 {
     CopyToBuffer(HeaderName, sizeof HeaderName, ObjectName.c_str());
     const OrbitalElementsFile* file = LoadedOrbitalElements();
+    MinorPlanetEphemerisInput input = MinorPlanetState().input;
     if (file) {
         const apc::NumIntElements start = IntegrationElements(*file);
-        yearQ = start.year;
-        monthQ = start.month;
-        dayQ = static_cast<int>(start.day);
-        MoX = start.M;
+        input.yearQ = start.year;
+        input.monthQ = start.month;
+        input.dayQ = static_cast<int>(start.day);
+        input.MoX = start.M;
     }
-    aX = aAstZ;
-    eccX = eAstZ;
-    incX = iAstZ;
-    OX = OAstZ;
-    wX = wAstZ;
-    EquinoxX = 2000.0;
+    const MinorPlanetOrbit& loaded = MinorPlanetState().loaded;
+    input.aX = loaded.a;
+    input.eccX = loaded.e;
+    input.incX = loaded.i;
+    input.OX = loaded.O;
+    input.wX = loaded.w;
+    input.EquinoxX = 2000.0;
+    SetEphemerisInput(input);
 
     const UtcTime today = TodayUtc();
     SetSimulatedDate(today.day, today.month, today.year);

@@ -8,6 +8,7 @@
 #include "FileDialogs.h"
 #include "FormatNumber.h"
 #include "FrameCalls.h"
+#include "LoadedMinorPlanet.h"
 #include "MainState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
@@ -25,10 +26,7 @@ HFONT g_fileFont = nullptr; // the font of height 18 that an opened file is show
 
 void ForgetLoadedSet()
 {
-    eAstZ = aAstZ = 0.0;
-    Ele_year_AstZ = Ele_month_AstZ = Ele_day_AstZ = 0.0;
-    eAstX = aAstX = 0.0;
-    Ele_year_AstX = Ele_month_AstX = Ele_day_AstX = 0.0;
+    ForgetMinorPlanetOrbit();
     g_hasLoaded = false;
 }
 
@@ -62,40 +60,36 @@ void SetLoadedDate(const OrbitalElementsFile& file)
 {
     const double jd = PerihelionJulianDay(file);
     const CalendarInstant tp = jd != 0.0 ? GregorianFromJulianDay(jd) : CalendarInstant{0, 0, 0.0};
-    Ele_year_AstZ = tp.year;
-    Ele_month_AstZ = tp.month;
-    Ele_day_AstZ = tp.day;
+    MinorPlanetOrbit loaded = MinorPlanetState().loaded;
+    loaded.year = tp.year;
+    loaded.month = tp.month;
+    loaded.day = tp.day;
+    SetLoadedOrbit(loaded);
 }
 
 bool IsUsable()
 {
-    return !ObjectName.empty() && aAstZ != 0.0 && eAstZ != 0.0 && Ele_month_AstZ != 0.0 && Ele_day_AstZ != 0.0 &&
-           Ele_year_AstZ != 0.0;
+    const MinorPlanetOrbit& loaded = MinorPlanetState().loaded;
+    return !ObjectName.empty() && loaded.a != 0.0 && loaded.e != 0.0 && loaded.month != 0.0 && loaded.day != 0.0 &&
+           loaded.year != 0.0;
 }
 
 // The drawn set and the Show Orbit set take the object over.
 void TakeOverForDrawing()
 {
-    aAstX = aAstZ;
-    eAstX = eAstZ;
-    iAstX = iAstZ;
-    OAstX = OAstZ;
-    wAstX = wAstZ;
-    pAstX = OAstX + wAstX;
-    MAstX = MAstZ;
-    LAstX = MAstX + pAstX;
-    Ele_month_AstX = Ele_month_AstZ;
-    Ele_day_AstX = Ele_day_AstZ;
-    Ele_year_AstX = Ele_year_AstZ;
+    DrawLoadedOrbit();
     CopyToBuffer(HeaderName, sizeof HeaderName, ObjectName.c_str());
-    eccX = eAstX;
-    aX = aAstX;
-    OX = OAstX;
-    incX = iAstX;
-    wX = wAstX;
-    monthQ = static_cast<int>(Ele_month_AstX);
-    dayQ = static_cast<int>(Ele_day_AstX);
-    yearQ = static_cast<int>(Ele_year_AstX);
+    const MinorPlanetOrbit& drawn = MinorPlanetState().drawn;
+    MinorPlanetEphemerisInput input = MinorPlanetState().input;
+    input.eccX = drawn.e;
+    input.aX = drawn.a;
+    input.OX = drawn.O;
+    input.incX = drawn.i;
+    input.wX = drawn.w;
+    input.monthQ = static_cast<int>(drawn.month);
+    input.dayQ = static_cast<int>(drawn.day);
+    input.yearQ = static_cast<int>(drawn.year);
+    SetEphemerisInput(input);
 }
 
 // The window's top left at the top left of the main window's client area: below its menu bar,
@@ -156,11 +150,13 @@ void OpenMinorPlanetFile(HWND window)
         PlaceBelowMenuBar(g_hTextEditor, window);
     ShowInFront(g_hTextEditor);
 
-    eAstZ = file.e;
-    aAstZ = file.a;
-    iAstZ = file.i;
-    OAstZ = file.node;
-    wAstZ = file.peri;
+    MinorPlanetOrbit loaded = MinorPlanetState().loaded;
+    loaded.e = file.e;
+    loaded.a = file.a;
+    loaded.i = file.i;
+    loaded.O = file.node;
+    loaded.w = file.peri;
+    SetLoadedOrbit(loaded);
     // The checked file can always be integrated (from its epoch); the orrery draws it only when it
     // has a perihelion date to draw it from.
     if (IsUsable())

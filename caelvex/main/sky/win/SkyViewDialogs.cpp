@@ -11,6 +11,7 @@
 #include "ChartLabelText.h"
 #include "DateChecksReset.h"
 #include "EclipticChartNames.h"
+#include "LoadedMinorPlanet.h"
 #include "MainState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
@@ -209,26 +210,31 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
 
 bool MinorPlanetWorkingElements(apc::NumIntElements* elements)
 {
-    const double epoch[3] = {Ele_year_AstX, Ele_month_AstX, Ele_day_AstX};
+    const MinorPlanetOrbit& drawn = MinorPlanetState().drawn;
+    const double epoch[3] = {drawn.year, drawn.month, drawn.day};
     for (double part : epoch)
         if (!std::isfinite(part) || std::fabs(part) > 1e6)
             return false;
-    yearQ = static_cast<int>(Ele_year_AstX);
-    monthQ = static_cast<int>(Ele_month_AstX);
-    dayQ = static_cast<int>(Ele_day_AstX);
-    aX = aAstX;
-    eccX = eAstX;
-    incX = iAstX;
-    OX = OAstX;
-    wX = wAstX;
-    MoX = MAstX;
-    EquinoxX = 2000;
+    MinorPlanetEphemerisInput input;
+    input.yearQ = static_cast<int>(drawn.year);
+    input.monthQ = static_cast<int>(drawn.month);
+    input.dayQ = static_cast<int>(drawn.day);
+    input.aX = drawn.a;
+    input.eccX = drawn.e;
+    input.incX = drawn.i;
+    input.OX = drawn.O;
+    input.wX = drawn.w;
+    input.MoX = drawn.M;
+    input.EquinoxX = 2000;
+    SetEphemerisInput(input);
     // The integration starts where the osculating elements hold: at the file's epoch with its mean
     // anomaly when the drawn orbit is the loaded file's, else at the drawn set's date with the
     // fraction of its day.
-    *elements = apc::NumIntElements{aX, eccX, incX, OX, wX, MoX, yearQ, monthQ, Ele_day_AstX, EquinoxX};
+    *elements = apc::NumIntElements{input.aX, input.eccX,  input.incX,   input.OX,  input.wX,
+                                    input.MoX, input.yearQ, input.monthQ, drawn.day, input.EquinoxX};
     const OrbitalElementsFile* file = LoadedOrbitalElements();
-    if (file && file->a == aX && file->e == eccX && file->i == incX && file->node == OX && file->peri == wX)
+    if (file && file->a == input.aX && file->e == input.eccX && file->i == input.incX && file->node == input.OX &&
+        file->peri == input.wX)
         *elements = IntegrationElements(*file);
     return true;
 }
@@ -252,23 +258,19 @@ bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
     days_CalX = day;
     months_CalX = month;
     years_CalX = year;
-    startday = days_CalX;
-    startmonth = months_CalX;
-    startyear = years_CalX;
+    SetPlacedDate(years_CalX, months_CalX, days_CalX);
     apc::NumIntElements elements;
     if (!MinorPlanetWorkingElements(&elements))
         return false;
     double ra = 0, dec = 0;
-    if (MinorPlanetPlace(elements, startyear, startmonth, startday, &ra, &dec) != apc::NumInt_OK)
+    if (MinorPlanetPlace(elements, year, month, day, &ra, &dec) != apc::NumInt_OK)
         return false;
-    AsteroidRAX = ra;
-    AsteroidDecX = dec;
-    RAAsteroidpixels = EclipticChartX(ra);
-    DecAsteroidpixels = EclipticChartY(dec);
+    SetEclipticPlace(ra, dec, EclipticChartX(ra), EclipticChartY(dec));
     marks->minorPlanetRA = ra;
     marks->minorPlanetDec = dec;
     marks->minorPlanetName = ObjectName.substr(0, 119); // as much of the name as is drawn
-    return aAstZ != 0 && eAstZ != 0 && Ele_month_AstZ != 0 && Ele_day_AstZ != 0 && Ele_year_AstZ != 0;
+    const MinorPlanetOrbit& loaded = MinorPlanetState().loaded;
+    return loaded.a != 0 && loaded.e != 0 && loaded.month != 0 && loaded.day != 0 && loaded.year != 0;
 }
 
 void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChartLabelText.h"
+#include "LoadedMinorPlanet.h"
 #include "MainState.h"
 #include "OrreryView.h"
 #include "MainViewTexts.h"
@@ -335,29 +336,12 @@ void ReserveBodyDiscs(const SkyViewBodies& bodies, bool minorPlanet)
 // ephemeris commands expect them; false when none is to be drawn.
 bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
 {
-    if (Orrery().ShowAstOrbit != 1 || ObjectName.empty() || aAstX == 0)
+    if (Orrery().ShowAstOrbit != 1 || ObjectName.empty() || MinorPlanetState().drawn.a == 0)
         return false;
-    pAstZ = OAstZ + wAstZ;
-    if (pAstZ > 360)
-        pAstZ -= 360;
-    LAstZ = MAstZ + pAstZ;
-    if (LAstZ > 360)
-        LAstZ -= 360;
-    aAstX = aAstZ;
-    eAstX = eAstZ;
-    iAstX = iAstZ;
-    OAstX = OAstZ;
-    wAstX = wAstZ;
-    pAstX = OAstX + wAstX;
-    MAstX = MAstZ;
-    LAstX = MAstX + pAstX;
-    Ele_month_AstX = Ele_month_AstZ;
-    Ele_day_AstX = Ele_day_AstZ;
-    Ele_year_AstX = Ele_year_AstZ;
-    startyear = years_CalX;
-    startmonth = months_CalX;
-    startday = Trunc(days_CalX + HOUR / 24.0 + MINUTE / 1440.0);
-    *day = startday;
+    CompleteLoadedOrbit();
+    DrawLoadedOrbit();
+    SetPlacedDate(years_CalX, months_CalX, Trunc(days_CalX + HOUR / 24.0 + MINUTE / 1440.0));
+    *day = MinorPlanetState().startday;
     return MinorPlanetWorkingElements(elements);
 }
 

@@ -6,6 +6,7 @@
 #include "AnimationClock.h"
 #include "DateChecksReset.h"
 #include "DialogIdioms.h"
+#include "LoadedMinorPlanet.h"
 #include "MainState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
@@ -205,17 +206,17 @@ bool ShowsMinorPlanet()
 {
     return !(Orrery().AltAzViewCheck != 0 || Orrery().EarthMoonSunViewCheck != 0 || Orrery().ApparentSunPositionCheck != 0 ||
              Orrery().OrbitingPlanetsViewCheck != 1 || Orrery().ShowAstOrbit != 1 || Orrery().OrbScale == 350 || Orrery().OrbScale == 310 ||
-             aAstX == 0);
+             MinorPlanetState().drawn.a == 0);
 }
 
 void DrawMinorPlanet()
 {
     if (!ShowsMinorPlanet())
         return;
+    const MinorPlanetOrbit& minor = MinorPlanetState().drawn;
     Asteroid_Orbit(DrawerHead(&daysAst, Orrery().OrbScale),
-                   Elements(&X_Astcoord, &Y_Astcoord, &Z_Astcoord, eAstX, aAstX, OAstX, iAstX,
-                            LAstX, pAstX, Ele_month_AstX, Ele_day_AstX, Ele_year_AstX,
-                            Orrery().ShowAstOrbitPath),
+                   Elements(&X_Astcoord, &Y_Astcoord, &Z_Astcoord, minor.e, minor.a, minor.O, minor.i, minor.L,
+                            minor.p, minor.month, minor.day, minor.year, Orrery().ShowAstOrbitPath),
                    msgptr, ObjectName.substr(0, 31).c_str());
     // The loaded file's own texts of its ten elements, under as much of the name as fits.
     const OrbitalElementsFile* file = LoadedOrbitalElements();

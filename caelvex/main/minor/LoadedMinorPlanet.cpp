@@ -1,0 +1,74 @@
+#include "LoadedMinorPlanet.h"
+
+#include <initializer_list>
+
+namespace {
+LoadedMinorPlanet minorPlanet;
+}
+
+const LoadedMinorPlanet& MinorPlanetState()
+{
+    return minorPlanet;
+}
+
+void SetLoadedOrbit(const MinorPlanetOrbit& orbit)
+{
+    minorPlanet.loaded = orbit;
+}
+
+void SetDrawnOrbit(const MinorPlanetOrbit& orbit)
+{
+    minorPlanet.drawn = orbit;
+}
+
+void CompleteLoadedOrbit()
+{
+    MinorPlanetOrbit& loaded = minorPlanet.loaded;
+    loaded.p = loaded.O + loaded.w;
+    if (loaded.p > 360)
+        loaded.p -= 360;
+    loaded.L = loaded.M + loaded.p;
+    if (loaded.L > 360)
+        loaded.L -= 360;
+}
+
+void DrawLoadedOrbit()
+{
+    MinorPlanetOrbit drawn = minorPlanet.loaded;
+    drawn.p = drawn.O + drawn.w;
+    drawn.L = drawn.M + drawn.p;
+    minorPlanet.drawn = drawn;
+}
+
+void ForgetMinorPlanetOrbit()
+{
+    for (MinorPlanetOrbit* orbit : {&minorPlanet.loaded, &minorPlanet.drawn}) {
+        orbit->e = orbit->a = 0.0;
+        orbit->year = orbit->month = orbit->day = 0.0;
+    }
+}
+
+void SetEphemerisInput(const MinorPlanetEphemerisInput& input)
+{
+    minorPlanet.input = input;
+}
+
+void SetPlacedDate(int year, int month, int day)
+{
+    minorPlanet.startyear = year;
+    minorPlanet.startmonth = month;
+    minorPlanet.startday = day;
+}
+
+void SetEclipticPlace(double ra, double dec, int xPixels, int yPixels)
+{
+    minorPlanet.AsteroidRAX = ra;
+    minorPlanet.AsteroidDecX = dec;
+    minorPlanet.RAAsteroidpixels = xPixels;
+    minorPlanet.DecAsteroidpixels = yPixels;
+}
+
+void ResetMinorPlanet()
+{
+    minorPlanet = LoadedMinorPlanet();
+}
