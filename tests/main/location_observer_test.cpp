@@ -250,4 +250,33 @@ TEST(LocationObserver, CoordinatesInEachRoutinesConvention)
     EXPECT_EQ(record.longitude, "18.4");
 }
 
+// The table commands bring the hemisphere flags in line with the record's words: a side sets its
+// pair, "NULL" clears it, and any other word (the prime meridian's "") leaves the pair as it was.
+TEST(LocationObserver, FlagsFollowTheRecordsWords)
+{
+    struct Case {
+        const char* northSouth;
+        const char* eastWest;
+        HemisphereFlags before, after;
+    };
+    const Case cases[] = {
+        {"North", "West", {0, 1, 1, 0}, {1, 0, 0, 1}},
+        {"South", "East", {1, 0, 0, 1}, {0, 1, 1, 0}},
+        {"NULL", "NULL", {1, 0, 0, 1}, {0, 0, 0, 0}},
+        {"North", "", {1, 0, 0, 1}, {1, 0, 0, 1}},
+        {"", "", {0, 1, 1, 0}, {0, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        StoreLocationRecord({"51.4772", "0", "0", "Prime_Meridian", c.northSouth, c.eastWest});
+        SetHemisphereFlags(c.before);
+        FollowRecordHemispheres();
+        const HemisphereFlags& flags = Observer().flags;
+        EXPECT_EQ(flags.latNorth, c.after.latNorth) << c.northSouth << "/" << c.eastWest;
+        EXPECT_EQ(flags.latSouth, c.after.latSouth) << c.northSouth << "/" << c.eastWest;
+        EXPECT_EQ(flags.longEast, c.after.longEast) << c.northSouth << "/" << c.eastWest;
+        EXPECT_EQ(flags.longWest, c.after.longWest) << c.northSouth << "/" << c.eastWest;
+    }
+    ResetObserver();
+}
+
 } // namespace
