@@ -303,14 +303,21 @@ TEST(Scrolling, LineStepsTiltAndRotate)
 TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
 {
     HWND window = MainWindow();
-    ButtonHandle = nullptr;
+    // Dates the views' "Go" can read.
+    SetDlgItemTextA(g_hLunarCalendar, IDC_CALENDAR_YEAR, "2026");
+    SetDlgItemTextA(g_hLunarCalendar, IDC_CALENDAR_DAY, "9");
+    SetDlgItemTextA(g_hSaturnsRings, IDC_RINGS_YEAR, "2026");
+    SetDlgItemTextA(g_hSaturnsRings, IDC_RINGS_DAY, "4");
+    CheckDateOK = 1;
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
-    EXPECT_EQ(ButtonHandle, nullptr); // no view open: nothing clicked
+    EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_DAY), "9"); // no view open: no "Go" ran
+    EXPECT_EQ(CheckDateOK, 1);
 
     Lunar_Calendar_Flag = 1;
     Saturns_Rings_Flag = 1;
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
-    EXPECT_EQ(ButtonHandle, FindWindowExA(g_hSaturnsRings, nullptr, "Button", "Go")); // the last open view
+    EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_DAY), "1"); // the calendar's "Go" shows its month from day 1
+    EXPECT_EQ(CheckDateOK, 0);                                       // the rings' "Go" took its date
     Lunar_Calendar_Flag = 0;
     Saturns_Rings_Flag = 0;
 }
@@ -426,9 +433,7 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     EXPECT_EQ(Instant().UTC_YearX, 2024.0);
     EXPECT_EQ(Instant().UTC_MonthZ, 0);
     EXPECT_FALSE(IsWindowVisible(g_hSunEphem));
-    // "OK" also clicked "Default" of "Orbital Speed", a hidden radio button of a hidden dialog:
-    // the nested click left its button in the shared ButtonHandle.
-    EXPECT_EQ(ButtonHandle, GetDlgItem(g_hOrbitalMotion, 2122));
+    // "OK" also chose "Default" of "Orbital Speed", a hidden radio button of a hidden dialog.
     EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2122));
 
     // Without a pending date the simulation date stays.
@@ -437,15 +442,6 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
 
     SetSimulatedDate(kToday.day, kToday.month, kToday.year);
     SetOrbitSpeed(0.005);
-}
-
-TEST(DialogFrame, ClickWithAnUnknownCaptionDoesNothing)
-{
-    MainWindow();
-    ClickButtonByCaption(g_hSunEphem, "No Such Button");
-    EXPECT_EQ(ButtonHandle, nullptr);
-    ClickButtonByCaption(nullptr, "Go");
-    EXPECT_EQ(ButtonHandle, nullptr);
 }
 
 TEST(DialogFrame, CancelHidesAShownDialog)
@@ -505,31 +501,6 @@ TEST(DialogFrame, UnknownCommandReturnsFalse)
 {
     MainWindow();
     EXPECT_EQ(SendMessageA(g_hSunEphem, WM_COMMAND, MAKEWPARAM(9999, BN_CLICKED), 0), FALSE);
-}
-
-TEST(Resources, EveryCaptionThatCommandsClickIsAButton)
-{
-    MainWindow();
-    struct Click {
-        HWND* dialog;
-        const char* caption;
-    };
-    const Click clicks[] = {
-        {&g_hOrbitalMotion, "Default"}, {&g_hOrbitalMotion, ">"}, {&g_hOrbitalMotion, "||"},
-        {&g_hOrbitalIncrementalMotion, "OK"}, {&g_hSelectDate, "Set/Reset Date"}, {&g_hSunTab, "Sun Tabs"},
-        {&g_hMoonTab, "Moon Tabs"}, {&g_hPlanetTab, "Planet Tabs"}, {&g_hSunData, "Calculate Data"},
-        {&g_hMoonData, "Calculate Data"}, {&g_hPlanetData, "Calculate Data"}, {&g_hPlanetData, "Select Planet"},
-        {&g_hSkyView, "Find"}, {&g_hSkyView, "Go"}, {&g_hEclipticProjection, "Go"}, {&g_hEclipticProjection, "OK"},
-        {&g_hLunarCalendar, "Go"}, {&g_hLunarLibration, "Go"}, {&g_hJupitersMoons, "Go"}, {&g_hSaturnsMoons, "Go"},
-        {&g_hSaturnsRings, "Go"}, {&g_hSolarEclipsePath, "Go"}, {&g_hSolarEclipsePath, "OK"},
-        {&g_hAsteroidEphem, "&OK"}, {&g_hLatitudeLongitude, "Your_Location"}, {&g_hPlanetEphem, "Go-2"},
-        {&g_hSunEphem, "Go"}, {&g_hSunRiseTransitSet, "Go"}, {&g_hSunEclipseTable, "Go"},
-        {&g_hMoonRiseTransitSet, "Go"}, {&g_hMoonEphem, "Go"}, {&g_hMoonPhase, "Go"}, {&g_hMoonPhaseX, "Go"},
-        {&g_hLunarEclipse, "Go"}, {&g_hEarthEquinoxSolstice, "Go"}, {&g_hPlanetRiseTransitSet, "Go"},
-        {&g_hPlanetEphem, "Go"}, {&g_hPlanetPhenomena, "Go"},
-    };
-    for (const Click& click : clicks)
-        EXPECT_NE(FindWindowExA(*click.dialog, nullptr, "Button", click.caption), nullptr) << click.caption;
 }
 
 TEST(Resources, BitmapsLoadAtTheirSizes)

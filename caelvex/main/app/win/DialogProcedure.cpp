@@ -144,7 +144,7 @@ INT_PTR SharedOk(HWND dialog)
     CloseDialogCommon(dialog, IDOK);
     if (g_hPlanetEphem)
         EndDialog(g_hPlanetEphem, IDOK);
-    ClickButtonByCaption(g_hOrbitalMotion, "Default");
+    SelectDefaultSpeed();
     if (g_hOrbitalMotion)
         EndDialog(g_hOrbitalMotion, IDOK);
     CommitPendingDate();
@@ -156,7 +156,7 @@ INT_PTR SharedOk(HWND dialog)
 INT_PTR SharedCancel(HWND dialog)
 {
     CloseDialogCommon(dialog, IDCANCEL);
-    ClickButtonByCaption(g_hOrbitalMotion, "Default");
+    SelectDefaultSpeed();
     if (g_hOrbitalMotion)
         EndDialog(g_hOrbitalMotion, IDOK);
     CommitPendingDate();
@@ -292,7 +292,7 @@ INT_PTR FrameCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     const int id = LOWORD(wParam);
     switch (id) {
     case IDOK:
-        return CloseTablesWindowOfPage(dialog) ? TRUE : SharedOk(dialog);
+        return SharedOkCommand(dialog);
     case IDCANCEL:
         if (CloseTablesWindowOfPage(dialog) || CloseShownTablesWindow(dialog))
             return TRUE;
@@ -358,6 +358,11 @@ bool MayTakeLong(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 } // namespace
+
+INT_PTR SharedOkCommand(HWND dialog)
+{
+    return CloseTablesWindowOfPage(dialog) ? TRUE : SharedOk(dialog);
+}
 
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -1,12 +1,15 @@
 #include "FrameConnections.h"
 
-#include "DialogIdioms.h"
+#include "DialogProcedure.h"
 #include "FrameCalls.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
 #include "WindowHandles.h"
 #include "MenuCommands.h"
 #include "MoonTableCommands.h"
+#include "OrreryControlsCommands.h"
+#include "PlanetTableCommands.h"
+#include "SkyViewCommands.h"
 #include "SkyViewDialogs.h"
 #include "SunDataPageWin.h"
 
@@ -25,15 +28,15 @@ void RepaintOpenViews()
         Sky_View(g_hSkyView, nullptr);
     if (Lunar_Calendar_Flag == 1) {
         ShowWindow(g_hLunarCalendar, SW_HIDE);
-        ClickButtonByCaption(g_hLunarCalendar, "Go");
+        DrawLunarCalendar();
         ShowWindow(g_hLunarCalendar, SW_SHOW);
-        ClickButtonByCaption(g_hLunarCalendar, "Go");
+        DrawLunarCalendar();
     }
     if (Jupiters_Moons_Flag == 1) {
         ShowWindow(g_hJupitersMoons, SW_HIDE);
-        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        DrawJupitersMoons();
         ShowWindow(g_hJupitersMoons, SW_SHOW);
-        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        DrawJupitersMoons();
     }
 }
 
@@ -43,7 +46,7 @@ void RecomputeLocationDataPage()
     if (planetdataflag == 1) {
         moondataflag = sundataflag = 0;
         WriteDataPageLabels(g_hPlanetData);
-        ClickButtonByCaption(g_hPlanetData, "Select Planet");
+        SelectPlanetOfDataPage();
     } else if (moondataflag == 1) {
         sundataflag = planetdataflag = 0;
         CopyRecordIntoReportTexts();
@@ -60,5 +63,6 @@ void RecomputeLocationDataPage()
 
 void ConnectFrameCalls()
 {
-    InstallFrameCalls({RepaintOpenViews, SelectOrbitingPlanetsView, RecomputeLocationDataPage});
+    InstallFrameCalls({RepaintOpenViews, SelectOrbitingPlanetsView, RecomputeLocationDataPage, DrawLunarCalendar,
+                       DrawJupitersMoons, DrawEclipticView, SharedOkCommand, SetResetDate});
 }

@@ -15,11 +15,14 @@
 #include "OrreryView.h"
 #include "MenuCommands.h"
 #include "MinorPlanetFileMenu.h"
+#include "MoonTableCommands.h"
 #include "ObserverLocation.h"
 #include "PlanetMeanElements.h"
+#include "PlanetTableCommands.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
+#include "SkyViewCommands.h"
 #include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
@@ -442,19 +445,22 @@ void OnLeftButtonUp()
 {
     struct OpenView {
         const int* flag;
-        HWND* dialog;
+        void (*draw)(); // the view's "Go"
     };
     const OpenView views[] = {
-        {&Ecliptic_View_Flag, &g_hEclipticProjection}, {&Lunar_Calendar_Flag, &g_hLunarCalendar},
-        {&Lunar_Libration_Flag, &g_hLunarLibration},   {&Jupiters_Moons_Flag, &g_hJupitersMoons},
-        {&Saturns_Moons_Flag, &g_hSaturnsMoons},       {&Saturns_Rings_Flag, &g_hSaturnsRings},
+        {&Ecliptic_View_Flag, DrawEclipticView}, {&Lunar_Calendar_Flag, DrawLunarCalendar},
+        {&Lunar_Libration_Flag, DrawLunarLibration},   {&Jupiters_Moons_Flag, DrawJupitersMoons},
+        {&Saturns_Moons_Flag, DrawSaturnsMoons},       {&Saturns_Rings_Flag, DrawSaturnsRings},
     };
+    // Drawn under the wait cursor, as the other commands are.
+    BeginWaitCursor();
     for (const OpenView& view : views) {
         if (*view.flag != 1)
             continue;
-        ClickButtonByCaption(*view.dialog, "Go");
-        ClickButtonByCaption(*view.dialog, "Go");
+        view.draw();
+        view.draw();
     }
+    EndWaitCursor();
 }
 
 void OnMainWindowDestroy(HWND window)

@@ -14,9 +14,13 @@
 #include "OrreryView.h"
 #include "PlanetMeanElements.h"
 #include "MinorPlanetFileMenu.h"
+#include "MoonTableCommands.h"
+#include "OrreryControlsCommands.h"
+#include "PlanetTableCommands.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
+#include "SkyViewCommands.h"
 #include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
@@ -225,7 +229,7 @@ void SkyView(HWND window)
 }
 
 // ---- tables windows ------------------------------------------------------------------------------
-void OpenTables(HWND window, HWND host, const char* tabsCaption)
+void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 {
     ShowWindow(g_hYourLatLong, SW_HIDE);
     ShowWindow(g_hLatitudeLongitude, SW_HIDE);
@@ -234,7 +238,8 @@ void OpenTables(HWND window, HWND host, const char* tabsCaption)
         SetItemEnabled(window, item, false);
     TabSelectedFlag = 1;
     ShowTablesHost(host);
-    ClickButtonByCaption(host, tabsCaption);
+    if (host)
+        build(host);
 }
 
 // ---- view dialogs opened for today -----------------------------------------------------------------
@@ -245,6 +250,7 @@ struct ViewDialog {
     int* monthIndex;
     int monthCombo;
     int yearEdit, monthEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
+    void (*draw)();                             // the dialog's "Go"
 };
 
 void OpenViewForToday(const ViewDialog& view)
@@ -285,17 +291,15 @@ void OpenViewForToday(const ViewDialog& view)
     case IDM_DIALOGS_JUPITERS_MOONS:
     case IDM_DIALOGS_SATURNS_MOONS:
         ShowWindow(dialog, SW_SHOW);
-        ClickButtonByCaption(dialog, "Go");
+        view.draw();
         ShowWindow(dialog, SW_SHOW);
         break;
     case IDM_DIALOGS_LUNAR_CALENDAR:
-        ClickButtonByCaption(dialog, "Go");
-        break;
     case IDM_DIALOGS_LUNAR_LIBRATION:
-        ClickButtonByCaption(dialog, "Go");
+        view.draw();
         break;
     case IDM_DIALOGS_SATURNS_RINGS:
-        ClickButtonByCaption(dialog, "Go");
+        view.draw();
         ShowWindow(dialog, SW_SHOW);
         break;
     default:
@@ -305,17 +309,17 @@ void OpenViewForToday(const ViewDialog& view)
 
 const ViewDialog kViewDialogs[] = {
     {IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection, &Ecliptic_View_Flag, &ComboBox9XIndex,
-     IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0},
+     IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0, DrawEclipticView},
     {IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons, &Jupiters_Moons_Flag, &ComboBoxJupitersMoonsIndex,
-     IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR},
+     IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, DrawJupitersMoons},
     {IDM_DIALOGS_LUNAR_CALENDAR, &g_hLunarCalendar, &Lunar_Calendar_Flag, &ComboBoxLunCalIndex,
-     IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH, IDC_CALENDAR_DAY, 0},
+     IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH, IDC_CALENDAR_DAY, 0, DrawLunarCalendar},
     {IDM_DIALOGS_SATURNS_MOONS, &g_hSaturnsMoons, &Saturns_Moons_Flag, &ComboBoxJupitersMoonsIndex,
-     IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY, IDC_SATURN_HOUR},
+     IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY, IDC_SATURN_HOUR, DrawSaturnsMoons},
     {IDM_DIALOGS_LUNAR_LIBRATION, &g_hLunarLibration, &Lunar_Libration_Flag, &ComboBoxJupitersMoonsIndex,
-     IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0},
+     IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0, DrawLunarLibration},
     {IDM_DIALOGS_SATURNS_RINGS, &g_hSaturnsRings, &Saturns_Rings_Flag, &ComboBoxJupitersMoonsIndex,
-     IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0},
+     IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0, DrawSaturnsRings},
 };
 
 // ---- date and motion tools ----------------------------------------------------------------------------
@@ -339,7 +343,7 @@ void SelectADate()
 {
     Yearcount = 0;
     ResetDialog(g_hOrbitalMotion);
-    ClickButtonByCaption(g_hOrbitalMotion, "Default");
+    SelectDefaultSpeed();
     EndDialog(g_hOrbitalMotion, IDOK);
     const UtcTime today = TodayIntoPendingDate();
     SetSimulatedDate(today.day, today.month, today.year);
@@ -348,7 +352,7 @@ void SelectADate()
     SelectComboEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, today.month - 1);
     ShowWindow(g_hSelectDate, SW_SHOW);
     SetActiveWindow(g_hSelectDate);
-    ClickButtonByCaption(g_hEclipticProjection, "OK");
+    CloseEclipticView();
     SetFocus(g_hSelectDate);
 }
 
@@ -356,7 +360,7 @@ void OrbitalSpeed(HWND window)
 {
     CloseTablesWindows(window, true);
     ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
-    ClickButtonByCaption(g_hOrbitalMotion, ">");
+    SetOrbitForward();
     FillSelectDateFromSimulationDate();
     EndDialog(g_hPlanetEphem, IDOK);
     ShowWindow(g_hOrbitalMotion, SW_SHOW);
@@ -371,7 +375,7 @@ void IncrementalMotion(HWND window)
 {
     CloseTablesWindows(window, true);
     EndDialog(g_hSelectDate, IDOK);
-    ClickButtonByCaption(g_hOrbitalMotion, "Default");
+    SelectDefaultSpeed();
     ShowWindow(g_hOrbitalMotion, SW_HIDE);
     FillSelectDateFromSimulationDate();
     EndDialog(g_hPlanetEphem, IDOK);
@@ -563,8 +567,8 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         SetMinorPlanetShown(Orrery().ShowAstOrbit == 1 ? 0 : 1);
         SetItemCheck(window, IDM_VIEW_MINOR_PLANET, Orrery().ShowAstOrbit == 1);
         if (Ecliptic_View_Flag == 1) {
-            ClickButtonByCaption(g_hEclipticProjection, "Go");
-            ClickButtonByCaption(g_hEclipticProjection, "Go");
+            DrawEclipticView();
+            DrawEclipticView();
         }
         break;
     case IDM_VIEW_SELECT_PLANETS:
@@ -584,13 +588,13 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         SkyView(window);
         break;
     case IDM_TABLES_SUN:
-        OpenTables(window, g_hSunTab, "Sun Tabs");
+        OpenTables(window, g_hSunTab, OpenSunTables);
         break;
     case IDM_TABLES_MOON:
-        OpenTables(window, g_hMoonTab, "Moon Tabs");
+        OpenTables(window, g_hMoonTab, OpenMoonTables);
         break;
     case IDM_TABLES_PLANET:
-        OpenTables(window, g_hPlanetTab, "Planet Tabs");
+        OpenTables(window, g_hPlanetTab, OpenPlanetTables);
         break;
     case IDM_TOOLS_SELECT_DATE:
         SelectADate();

@@ -1,5 +1,5 @@
 // Initialisers of the table pages other than the data pages: each puts today's UTC date into its
-// page, sets the page's presets and clicks the page's "Go", whose command fills the list.
+// page, sets the page's presets and runs the page's "Go", which fills the list.
 #include "PageInitialisers.h"
 
 #include <cstdlib>
@@ -9,8 +9,11 @@
 #include "FormatNumber.h"
 #include "MainState.h"
 #include "WindowHandles.h"
+#include "MoonTableCommands.h"
+#include "PlanetTableCommands.h"
 #include "ResourceIds.h"
 #include "SimulatedInstant.h"
+#include "SunTableCommands.h"
 #include "UtcClock.h"
 
 namespace {
@@ -25,6 +28,7 @@ struct PageDate {
     int monthCombo;
     int list;
     bool emptyList; // the page's "Go" empties its list itself when false
+    INT_PTR (*go)(HWND page); // the page's "Go"
 };
 
 // Steps 2 to 6: today's UTC date as the pending date and into the page; returns the date.
@@ -51,7 +55,7 @@ UtcTime WriteTodayIntoPage(const PageDate& fields)
     return today;
 }
 
-// Steps 7 and 8: the list emptied (where the page's "Go" does not), then "Go" clicked.
+// Steps 7 and 8: the list emptied (where the page's "Go" does not), then the page's "Go".
 void EmptyListAndGo(const PageDate& fields)
 {
     HWND page = *fields.page;
@@ -59,7 +63,7 @@ void EmptyListAndGo(const PageDate& fields)
         return;
     if (fields.emptyList)
         SendDlgItemMessageA(page, fields.list, LB_RESETCONTENT, 0, 0);
-    ClickButtonByCaption(page, "Go");
+    fields.go(page);
 }
 
 void InitialisePage(const PageDate& fields)
@@ -69,28 +73,30 @@ void InitialisePage(const PageDate& fields)
 }
 
 const PageDate kSunRiseTransitSet = {&g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAY, IDC_SUN_RTS_MONTH,
-                                     IDC_MONTH_LIST, IDC_SUN_RTS_LIST, true};
+                                     IDC_MONTH_LIST, IDC_SUN_RTS_LIST, true, SunRiseTransitSetGo};
 const PageDate kSunEphemeris = {&g_hSunEphem, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_MONTH,
-                                IDC_MONTH_LIST, IDC_SUN_EPHEM_LIST, true};
+                                IDC_MONTH_LIST, IDC_SUN_EPHEM_LIST, true, SunEphemerisGo};
 const PageDate kSunEclipse = {&g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, 0, IDC_SOLAR_ECLIPSE_MONTH, IDC_MONTH_LIST,
-                              IDC_SOLAR_ECLIPSE_LIST, true};
+                              IDC_SOLAR_ECLIPSE_LIST, true, SolarEclipseGo};
 const PageDate kMoonRiseTransitSet = {&g_hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAY, IDC_MOON_RTS_MONTH,
-                                      IDC_MONTH_LIST, IDC_MOON_RTS_LIST, true};
+                                      IDC_MONTH_LIST, IDC_MOON_RTS_LIST, true, MoonRiseTransitSetGo};
 const PageDate kMoonEphemeris = {&g_hMoonEphem, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_MONTH,
-                                 IDC_MONTH_LIST, IDC_MOON_EPHEM_LIST, true};
+                                 IDC_MONTH_LIST, IDC_MOON_EPHEM_LIST, true, MoonEphemerisGo};
 const PageDate kMoonPhase = {&g_hMoonPhase, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_MONTH,
-                             IDC_MONTH_LIST, IDC_MOON_PHASE_LIST, true};
+                             IDC_MONTH_LIST, IDC_MOON_PHASE_LIST, true, MoonPhaseGo};
 const PageDate kMoonPhaseX = {&g_hMoonPhaseX, IDC_QUARTERLY_YEAR, 0, IDC_QUARTERLY_MONTH, IDC_MONTH_LIST,
-                              IDC_QUARTERLY_LIST, true};
+                              IDC_QUARTERLY_LIST, true, QuarterlyPhasesGo};
 const PageDate kLunarEclipse = {&g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, 0, IDC_LUNAR_ECLIPSE_MONTH, IDC_MONTH_LIST,
-                                IDC_LUNAR_ECLIPSE_LIST, false};
-const PageDate kEquinoxSolstice = {&g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, 0, 0, 0, IDC_EQUINOX_LIST, true};
+                                IDC_LUNAR_ECLIPSE_LIST, false, LunarEclipseGo};
+const PageDate kEquinoxSolstice = {&g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, 0, 0, 0, IDC_EQUINOX_LIST, true,
+                                   EquinoxSolsticeGo};
 const PageDate kPlanetRiseTransitSet = {&g_hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAY,
-                                        IDC_PLANET_RTS_MONTH, IDC_MONTH_LIST, IDC_PLANET_RTS_LIST, true};
+                                        IDC_PLANET_RTS_MONTH, IDC_MONTH_LIST, IDC_PLANET_RTS_LIST, true,
+                                        PlanetRiseTransitSetGo};
 const PageDate kPlanetEphemeris = {&g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAY, IDC_PLANET_EPHEM_MONTH,
-                                   IDC_MONTH_LIST, IDC_PLANET_EPHEM_LIST, false};
+                                   IDC_MONTH_LIST, IDC_PLANET_EPHEM_LIST, false, PlanetEphemerisGo};
 const PageDate kPlanetPhenomena = {&g_hPlanetPhenomena, IDC_PHENOMENA_YEAR, 0, IDC_PHENOMENA_MONTH, 0,
-                                   IDC_PHENOMENA_LIST, true};
+                                   IDC_PHENOMENA_LIST, true, PlanetPhenomenaGo};
 
 // The Planetary Phenomena page always opens on Mercury with the conjunctions chosen.
 void PresetPlanetPhenomena()

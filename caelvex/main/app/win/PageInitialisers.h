@@ -4,9 +4,9 @@
 // program instance and a window (both unused: every initialiser reaches its page through its
 // process-wide handle), then shows the page. An initialiser computes nothing itself: it writes
 // today's UTC date (TodayUtc) into the page's year, day and month fields and the month combo 1520,
-// sets the page's presets (time-basis flags and the like), empties the list and clicks the page's
-// "Go" button by caption, so the page's own "Go" command fills the list inside that click, before
-// the page is shown. The data pages (Sun, Moon, Planet Data) compute their reports themselves.
+// sets the page's presets (time-basis flags and the like), empties the list and runs the page's
+// "Go", which fills the list before the page is shown. The data pages (Sun, Moon, Planet Data)
+// compute their reports themselves.
 #include <windows.h>
 
 #include "MoonTableCommands.h"

@@ -13,6 +13,7 @@
 #include "WindowHandles.h"
 #include "PageInitialisers.h"
 #include "ResourceIds.h"
+#include "SolarEclipsePathWin.h"
 
 namespace {
 
@@ -352,8 +353,8 @@ bool CloseTablesWindowOfPage(HWND page)
 
 void CloseTabWindow(HWND host, int okId)
 {
-    if (okId == IDC_SUN_TABS_OK)
-        ClickButtonByCaption(g_hSolarEclipsePath, "OK");
+    if (okId == IDC_SUN_TABS_OK && g_hSolarEclipsePath)
+        CloseSolarEclipsePath(g_hSolarEclipsePath);
     if (okId == IDC_MOON_TABS_OK) {
         ShowWindow(g_hLunarLibration, SW_HIDE);
         ShowWindow(g_hLunarPhases, SW_HIDE);
@@ -384,22 +385,40 @@ void CloseTabWindow(HWND host, int okId)
     SetSimulatedDate(day, month, year);
 }
 
-INT_PTR TablesWindowCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
+void OpenSunTables(HWND host)
+{
+    SunTabFlag = 1;
+    MoonTabFlag = PlanetTabFlag = 0;
+    OnCreateSunTabs(host, nullptr);
+}
+
+void OpenMoonTables(HWND)
+{
+    MoonTabFlag = 1;
+    SunTabFlag = PlanetTabFlag = 0;
+    OnCreateMoonTabs(g_hMoonTab, nullptr); // built in the current host, as the menu shows it
+}
+
+void OpenPlanetTables(HWND host)
+{
+    PlanetTabFlag = 1;
+    SunTabFlag = MoonTabFlag = 0;
+    OnCreatePlanetTabs(host, nullptr);
+}
+
+INT_PTR TablesWindowCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
     switch (id) {
     case IDC_SUN_TABS: // "Sun Tabs"
-        SunTabFlag = 1;
-        MoonTabFlag = PlanetTabFlag = 0;
-        return OnCreateSunTabs(dialog, reinterpret_cast<LPCREATESTRUCT>(lParam));
-    case IDC_MOON_TABS: // "Moon Tabs": built in the current host, as the menu's road shows it
-        MoonTabFlag = 1;
-        SunTabFlag = PlanetTabFlag = 0;
-        return OnCreateMoonTabs(g_hMoonTab, reinterpret_cast<LPCREATESTRUCT>(lParam));
+        OpenSunTables(dialog);
+        return 0;
+    case IDC_MOON_TABS: // "Moon Tabs"
+        OpenMoonTables(dialog);
+        return 0;
     case IDC_PLANET_TABS: // "Planet Tabs"
-        PlanetTabFlag = 1;
-        SunTabFlag = MoonTabFlag = 0;
-        return OnCreatePlanetTabs(dialog, reinterpret_cast<LPCREATESTRUCT>(lParam));
+        OpenPlanetTables(dialog);
+        return 0;
     case IDC_SUN_TABS_OK:
     case IDC_MOON_TABS_OK: // also on the Quarterly Phases page
     case IDC_PLANET_TABS_OK:

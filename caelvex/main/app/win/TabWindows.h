@@ -1,7 +1,7 @@
 #pragma once
-// The Sun, Moon and Planet Tables tab windows. A Tables menu item shows the set's host and clicks
-// its hidden tab button; the command of that button (TablesWindowCommands) calls the builder
-// below, which builds a tab control inside the host at its first opening (and selects its first
+// The Sun, Moon and Planet Tables tab windows. A Tables menu item shows the set's host and opens
+// its tables there, as the host's hidden tab button does (TablesWindowCommands): the builder
+// below builds a tab control inside the host at its first opening (and selects its first
 // tab again at the later ones), moves the data page into it and fills it. Each set has one host,
 // hidden between openings. Selecting another tab pages that page in the same way and runs its
 // initialiser (PageInitialisers.h).
@@ -51,6 +51,12 @@ bool CloseTablesWindowOfPage(HWND page);
 // Escape typed in the shown tables window outside its page (on the tabs) closes it as its visible
 // "OK" does. False, doing nothing, for any other window.
 bool CloseShownTablesWindow(HWND host);
+
+// The tables window of the Sun (Moon, planets) built in the shown host, with its tab flag set;
+// the Moon's is built in the Moon's host.
+void OpenSunTables(HWND host);
+void OpenMoonTables(HWND host);
+void OpenPlanetTables(HWND host);
 
 // The commands of the hosts' hidden tab buttons ("Sun Tabs", "Moon Tabs", "Planet Tabs": build the
 // tables window) and of their "OK" (close it; the Moon host's "OK" id is also the Quarterly Phases

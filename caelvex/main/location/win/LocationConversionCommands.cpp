@@ -65,6 +65,8 @@ void CheckHemisphereRadios(HWND dialog, int north, int south, int east, int west
     SetCheck(dialog, west, flags.longWest == 1);
 }
 
+INT_PTR OnOpenYourLocation();
+
 INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
 {
     RememberComboSelection(&ComboBox10Index, wParam, lParam);
@@ -82,7 +84,7 @@ INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
         SetCheck(dialog, IDC_LOCATION_WEST, state.flags.longWest == 1);
     }
     if (ComboBox10Index == 50)
-        ClickButtonByCaption(dialog, "Your_Location");
+        OnOpenYourLocation();
     ApplyObserverLocation();
     return FALSE;
 }
@@ -187,7 +189,7 @@ INT_PTR OnYourLocationCancel()
     RefreshViewsButJupitersMoons();
     if (Jupiters_Moons_Flag == 1) {
         ShowWindow(g_hJupitersMoons, SW_HIDE);
-        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        RedrawJupitersMoons();
         ShowWindow(g_hJupitersMoons, SW_SHOW);
     }
     ShowWindow(g_hLatitudeLongitude, SW_SHOW);

@@ -175,13 +175,14 @@ void ClearAllMinorPlanet(HWND window)
     ShowWindow(g_hTextEditor, SW_HIDE);
     ObjectName.clear();
     if (Ecliptic_View_Flag == 1)
-        ClickButtonByCaption(g_hEclipticProjection, "Go");
+        RedrawEclipticView();
     HeaderName[0] = '\0';
     SetWindowTextA(g_hTextEditor, "");
     SetDlgItemTextA(g_hTextEditor, IDC_EDITOR_TEXT, "");
     openFilename.clear();
     open_Filename[0] = '\0';
-    ClickButtonByCaption(g_hAsteroidEphem, "&OK");
+    if (g_hAsteroidEphem)
+        RunSharedOk(g_hAsteroidEphem);
     ForgetLoadedSet();
 }
 

@@ -229,6 +229,8 @@ void TakeSimulationDateFromSelectDate()
     SetSimulatedDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
 }
 
+} // namespace
+
 INT_PTR MoonRiseTransitSetGo(HWND page)
 {
     TableStart start{};
@@ -241,6 +243,8 @@ INT_PTR MoonRiseTransitSetGo(HWND page)
     TakeSimulationDateFromSelectDate();
     return TRUE;
 }
+
+namespace {
 
 const char kRiseSetHelp[] =
     "Choose the Start Date for the year, month, and day. Enter the number of days to show then click the 'Go' "
@@ -278,13 +282,24 @@ INT_PTR DailyTableGo(HWND page, int dayId, int yearId, int countId, int listId, 
 
 } // namespace
 
+INT_PTR MoonEphemerisGo(HWND page)
+{
+    return DailyTableGo(page, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAYS, IDC_MOON_EPHEM_LIST,
+                        MoonEphemerisLines);
+}
+
+INT_PTR MoonPhaseGo(HWND page)
+{
+    return DailyTableGo(page, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAYS, IDC_MOON_PHASE_LIST,
+                        MoonDailyPhaseLines);
+}
+
 INT_PTR MoonEphemerisCommands(HWND page, WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
     switch (id) {
     case IDC_MOON_EPHEM_GO:
-        return DailyTableGo(page, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAYS, IDC_MOON_EPHEM_LIST,
-                            MoonEphemerisLines);
+        return MoonEphemerisGo(page);
     case IDC_MOON_EPHEM_LIST: return RememberListSelection(page, IDC_MOON_EPHEM_LIST);
     case IDC_MOON_EPHEM_HELP:
         return ShowHelp(page,
@@ -303,8 +318,7 @@ INT_PTR MoonPhaseCommands(HWND page, WPARAM wParam, LPARAM)
     const int id = LOWORD(wParam);
     switch (id) {
     case IDC_MOON_PHASE_GO:
-        return DailyTableGo(page, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAYS, IDC_MOON_PHASE_LIST,
-                            MoonDailyPhaseLines);
+        return MoonPhaseGo(page);
     case IDC_MOON_PHASE_LIST: return RememberListSelection(page, IDC_MOON_PHASE_LIST);
     case IDC_MOON_PHASE_HELP:
         return ShowHelp(page,
@@ -321,7 +335,9 @@ namespace {
 
 // ---- Quarterly phases and the Lunar Phases dialog ----------------------------------------------------
 
-INT_PTR MoonPhaseXGo(HWND page)
+} // namespace
+
+INT_PTR QuarterlyPhasesGo(HWND page)
 {
     TableStart start{};
     if (!ReadTableEntry(page, TableMonth(), 0, IDC_QUARTERLY_YEAR, 0, kYearsCount, &start))
@@ -331,6 +347,8 @@ INT_PTR MoonPhaseXGo(HWND page)
     FillTableList(GetDlgItem(page, IDC_QUARTERLY_LIST), MoonQuarterlyPhaseLines(start.year, start.month));
     return TRUE;
 }
+
+namespace {
 
 INT_PTR ShowLunarPhases()
 {
@@ -351,7 +369,7 @@ INT_PTR QuarterlyPhasesCommands(HWND page, WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
     switch (id) {
-    case IDC_QUARTERLY_GO: return MoonPhaseXGo(page);
+    case IDC_QUARTERLY_GO: return QuarterlyPhasesGo(page);
     case IDC_QUARTERLY_LIST: return RememberListSelection(page, IDC_QUARTERLY_LIST);
     case IDC_QUARTERLY_LUNAR_PHASES: return ShowLunarPhases();
     case IDC_QUARTERLY_HELP:
@@ -382,6 +400,8 @@ namespace {
 
 // ---- Lunar eclipses ------------------------------------------------------------------------------------
 
+} // namespace
+
 INT_PTR LunarEclipseGo(HWND page)
 {
     // The year is checked before the number of years is cut to end in the program's last year.
@@ -394,8 +414,6 @@ INT_PTR LunarEclipseGo(HWND page)
     FillTableList(GetDlgItem(page, IDC_LUNAR_ECLIPSE_LIST), LunarEclipseLines(start.year, start.month, years));
     return TRUE;
 }
-
-} // namespace
 
 INT_PTR LunarEclipseCommands(HWND page, WPARAM wParam, LPARAM)
 {
@@ -442,9 +460,9 @@ void RepaintViewsAfterClosing()
     }
     if (Jupiters_Moons_Flag == 1) {
         ShowWindow(g_hJupitersMoons, SW_HIDE);
-        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        RedrawJupitersMoons();
         ShowWindow(g_hJupitersMoons, SW_SHOW);
-        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        RedrawJupitersMoons();
     }
 }
 
@@ -505,12 +523,12 @@ INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM)
             ShowWindow(g_hEclipticProjection, SW_SHOW);
         }
         if (Lunar_Calendar_Flag == 1)
-            ClickButtonByCaption(dialog, "Go");
+            LunarCalendarGo(dialog);
         if (Jupiters_Moons_Flag == 1) {
             ShowWindow(g_hJupitersMoons, SW_HIDE);
-            ClickButtonByCaption(g_hJupitersMoons, "Go");
+            RedrawJupitersMoons();
             ShowWindow(g_hJupitersMoons, SW_SHOW);
-            ClickButtonByCaption(g_hJupitersMoons, "Go");
+            RedrawJupitersMoons();
         }
         return TRUE;
     default: return kCommandNotHandled;
@@ -589,6 +607,18 @@ INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM)
     }
 }
 
+void DrawLunarCalendar()
+{
+    if (g_hLunarCalendar)
+        LunarCalendarGo(g_hLunarCalendar);
+}
+
+void DrawLunarLibration()
+{
+    if (g_hLunarLibration)
+        LunarLibrationGo(g_hLunarLibration);
+}
+
 INT_PTR PaintLunarViewPicture(HWND dialog)
 {
     if (dialog == g_hLunarCalendar && g_calendarPicture.bitmap) {
@@ -650,5 +680,5 @@ void CalculateMoonDataTableDlg(HINSTANCE, HWND)
     SetField(page, IDC_DATA_DEC_SECONDS, MoonInt(texts.decSeconds));
     SetField(page, IDC_MOON_DATA_DECLINATION, texts.decText);
     str_Dec = texts.decText;
-    ClickButtonByCaption(page, "Calculate Data");
+    MoonDataCalculate(page);
 }

@@ -7,7 +7,7 @@
 // the page is shown.
 void CalculateMoonDataX(HINSTANCE instance, HWND window);
 // The Moon's place for the date and time in the page's fields, into its fields and report texts;
-// ends with a click on "Calculate Data", which writes the report.
+// ends with the page's "Calculate Data", which writes the report.
 void CalculateMoonDataTableDlg(HINSTANCE instance, HWND window);
 
 INT_PTR MoonDataCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
@@ -22,3 +22,15 @@ INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 // WM_PAINT of the Lunar Calendar and Lunar Libration: their kept picture painted again; FALSE
 // for other dialogs and before the first picture.
 INT_PTR PaintLunarViewPicture(HWND dialog);
+
+// "Go" of the Moon's table pages: the page's list filled from its fields.
+INT_PTR MoonRiseTransitSetGo(HWND page);
+INT_PTR MoonEphemerisGo(HWND page);
+INT_PTR MoonPhaseGo(HWND page);
+INT_PTR QuarterlyPhasesGo(HWND page);
+INT_PTR LunarEclipseGo(HWND page);
+
+// "Go" of the Lunar Calendar and of the Lunar Libration: the picture drawn from the dialog's
+// fields (nothing before the dialog is made).
+void DrawLunarCalendar();
+void DrawLunarLibration();

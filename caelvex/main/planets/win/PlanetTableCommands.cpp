@@ -99,6 +99,8 @@ RtsObserver ObserverOfRecord()
 // ---- Planet Data page --------------------------------------------------------------------------
 
 // The planet's data into the working fields and report strings, then "Calculate Data".
+INT_PTR CalculatePlanetReport(HWND page);
+
 void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instant)
 {
     const ObserverState& observer = Observer();
@@ -133,7 +135,7 @@ void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instan
     SetField(page, IDC_PLANET_DATA_DECLINATION, data.decText);
     str_RA = data.raText;
     str_Dec = data.decText;
-    ClickButtonByCaption(page, "Calculate Data");
+    CalculatePlanetReport(page);
 }
 
 // "Select Planet": the page's instant for the planet of ComboBox4Index.
@@ -252,7 +254,8 @@ INT_PTR PlanetCombo(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)
         return FALSE;
     ComboBox4Index = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
-    ClickButtonByCaption(g_hPlanetData, "Select Planet");
+    if (g_hPlanetData)
+        SelectPlanet(g_hPlanetData);
     return FALSE;
 }
 
@@ -277,9 +280,7 @@ INT_PTR PlanetEphemerisCommands(HWND page, WPARAM wParam, LPARAM lParam)
     switch (id) {
     case IDC_PLANET_EPHEM_GO_2: return PlanetEphemerisGo2(page);
     case IDC_PLANET_EPHEM_GO:
-        ClickButtonByCaption(page, "Go-2");
-        ClickButtonByCaption(page, "Go-2");
-        return TRUE;
+        return PlanetEphemerisGo(page);
     case IDC_PLANET_LIST: return PlanetCombo(wParam, lParam);
     case IDC_PLANET_EPHEM_HELP:
         return TableHelp(page,
@@ -314,6 +315,8 @@ void TakeSelectDate()
     SetSimulatedDate(d, m, y);
 }
 
+} // namespace
+
 INT_PTR PlanetRiseTransitSetGo(HWND page)
 {
     TableStart start{};
@@ -326,8 +329,6 @@ INT_PTR PlanetRiseTransitSetGo(HWND page)
     TakeSelectDate();
     return TRUE;
 }
-
-} // namespace
 
 INT_PTR PlanetRiseTransitSetCommands(HWND page, WPARAM wParam, LPARAM lParam)
 {
@@ -390,6 +391,8 @@ void DefaultKindForPlanet(HWND page, int planet)
     SetKind(page, inner ? 0 : 2);
 }
 
+} // namespace
+
 INT_PTR PlanetPhenomenaGo(HWND page)
 {
     const int month = ComboBox9Index >= 0 && ComboBox9Index <= 11 ? ComboBox9Index + 1 : 0;
@@ -403,8 +406,6 @@ INT_PTR PlanetPhenomenaGo(HWND page)
     FillTableList(GetDlgItem(page, IDC_PHENOMENA_LIST), PlanetPhenomenaLines(ComboBox5Index, KindOfFlags(), start.year, start.count));
     return TRUE;
 }
-
-} // namespace
 
 INT_PTR PlanetPhenomenaCommands(HWND page, WPARAM wParam, LPARAM lParam)
 {
@@ -424,7 +425,7 @@ INT_PTR PlanetPhenomenaCommands(HWND page, WPARAM wParam, LPARAM lParam)
         for (int k = 0; k < 4; ++k)
             if (kKindButtons[k] == id)
                 SetKind(page, k);
-        ClickButtonByCaption(page, "Go");
+        PlanetPhenomenaGo(page);
         return FALSE;
     case IDC_PHENOMENA_LIST:
         RememberListSelection(GetDlgItem(page, IDC_PHENOMENA_LIST));
@@ -446,6 +447,8 @@ namespace {
 
 // ---- Equinoxes and solstices -------------------------------------------------------------------
 
+} // namespace
+
 INT_PTR EquinoxSolsticeGo(HWND page)
 {
     // The year is checked before the number of years is cut to end in the program's last year.
@@ -459,8 +462,6 @@ INT_PTR EquinoxSolsticeGo(HWND page)
     FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(entry.year, years, observer.timeZone));
     return TRUE;
 }
-
-} // namespace
 
 INT_PTR EquinoxSolsticeCommands(HWND page, WPARAM wParam, LPARAM)
 {
@@ -573,7 +574,7 @@ void RefreshOtherViews()
         ShowWindow(g_hEclipticProjection, SW_SHOW);
     }
     if (Lunar_Calendar_Flag == 1)
-        ClickButtonByCaption(g_hLunarCalendar, "Go");
+        RedrawLunarCalendar();
 }
 
 // After a help box of the moons and rings dialogs.
@@ -590,14 +591,14 @@ void RefreshAfterHelp(bool jupitersOwnHelp)
         ShowWindow(g_hEclipticProjection, SW_SHOW);
     }
     if (Lunar_Calendar_Flag == 1)
-        ClickButtonByCaption(g_hLunarCalendar, "Go");
+        RedrawLunarCalendar();
     if (Jupiters_Moons_Flag == 1) {
-        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        DrawJupitersMoons();
         if (jupitersOwnHelp) {
             ShowWindow(g_hJupitersMoons, SW_HIDE);
-            ClickButtonByCaption(g_hJupitersMoons, "Go");
+            DrawJupitersMoons();
             ShowWindow(g_hJupitersMoons, SW_SHOW);
-            ClickButtonByCaption(g_hJupitersMoons, "Go");
+            DrawJupitersMoons();
         }
     }
 }
@@ -611,7 +612,7 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
     if (id == d.switchEW || id == d.switchNS) {
         int& flag = id == d.switchEW ? JupMoonsSwitchEW : JupMoonsSwitchNS;
         flag = 1 - flag;
-        ClickButtonByCaption(dialog, "Go");
+        MoonsGo(dialog, d);
         return TRUE;
     }
     if (id == d.ok) {
@@ -660,10 +661,10 @@ INT_PTR SaturnsRingsCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_RINGS_MINUS: {
         const int year = FieldInt(dialog, IDC_RINGS_YEAR) + (id == IDC_RINGS_PLUS ? 1 : -1);
         SetFieldInt(dialog, IDC_RINGS_YEAR, year);
-        ClickButtonByCaption(dialog, "Go");
+        RingsGo(dialog);
         if (year > 2100 || year <= 1899) {
             SetField(dialog, IDC_RINGS_YEAR, year > 2100 ? "2100" : "1900");
-            ClickButtonByCaption(dialog, "Go");
+            RingsGo(dialog);
         }
         return TRUE;
     }
@@ -734,4 +735,35 @@ INT_PTR JupitersMoonsCommands(HWND dialog, WPARAM wParam, LPARAM)
 INT_PTR SaturnsMoonsCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     return MoonsCommand(dialog, kMoonsDialogs[1], LOWORD(wParam));
+}
+
+INT_PTR PlanetEphemerisGo(HWND page)
+{
+    // Filled twice, as the page's "Go" always has been.
+    PlanetEphemerisGo2(page);
+    return PlanetEphemerisGo2(page);
+}
+
+void DrawJupitersMoons()
+{
+    if (g_hJupitersMoons)
+        MoonsGo(g_hJupitersMoons, kMoonsDialogs[0]);
+}
+
+void DrawSaturnsMoons()
+{
+    if (g_hSaturnsMoons)
+        MoonsGo(g_hSaturnsMoons, kMoonsDialogs[1]);
+}
+
+void DrawSaturnsRings()
+{
+    if (g_hSaturnsRings)
+        RingsGo(g_hSaturnsRings);
+}
+
+void SelectPlanetOfDataPage()
+{
+    if (g_hPlanetData)
+        SelectPlanet(g_hPlanetData);
 }

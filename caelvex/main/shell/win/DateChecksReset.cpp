@@ -5,11 +5,13 @@
 #include "DateChecksReset.h"
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
+#include "FrameCalls.h"
 #include "MainState.h"
 #include "WindowHandles.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "UtcClock.h"
+#include "WaitCursor.h"
 
 namespace {
 
@@ -29,7 +31,9 @@ void ResetSimulationDateToToday()
     SetDlgItemTextA(g_hSelectDate, kSelectDateMonth, FormatNumber(today.month, KeepNotation, 0).c_str());
     SetDlgItemTextA(g_hSelectDate, kSelectDateYear, FormatNumber(today.year, KeepNotation, 0).c_str());
     // The dialog's own set-date command applies the date (and checks it again, which passes).
-    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    BeginWaitCursor(); // as for the dialog's own commands
+    RunSetResetDate();
+    EndWaitCursor();
     if (g_hSelectDate)
         EndDialog(g_hSelectDate, IDOK);
 }

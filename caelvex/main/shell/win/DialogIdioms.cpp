@@ -27,25 +27,6 @@ int SenderCheckState()
     return g_senderCheckState;
 }
 
-void ClickButtonByCaption(HWND dialog, const char* caption)
-{
-    ButtonHandle = dialog ? FindWindowExA(dialog, nullptr, "Button", caption) : nullptr;
-    if (!ButtonHandle)
-        return;
-    RECT area;
-    GetClientRect(ButtonHandle, &area);
-    if (!IsRectEmpty(&area)) {
-        SendMessageA(ButtonHandle, BM_CLICK, 0, 0);
-        return;
-    }
-    // A button of no size never sees the simulated mouse release inside itself, so BM_CLICK
-    // would not reach its command; it notifies its dialog the way a click would.
-    if (IsWindowEnabled(ButtonHandle))
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ButtonHandle), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(ButtonHandle));
-}
-
-
 void RememberComboSelection(int* indexVariable, WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)

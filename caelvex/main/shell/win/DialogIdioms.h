@@ -2,10 +2,6 @@
 // Idioms the dialog commands of every domain share.
 #include <windows.h>
 
-// Runs the command of the dialog's button whose text is caption (hidden dialogs and buttons
-// included); keeps the button in ButtonHandle, NULL when none has that caption.
-void ClickButtonByCaption(HWND dialog, const char* caption);
-
 // The command of a combo box that keeps the user's selection: on CBN_SELCHANGE only.
 void RememberComboSelection(int* indexVariable, WPARAM wParam, LPARAM lParam);
 

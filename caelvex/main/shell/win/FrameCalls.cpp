@@ -2,7 +2,7 @@
 
 namespace {
 
-FrameCalls g_frame = {nullptr, nullptr, nullptr};
+FrameCalls g_frame = {};
 
 } // namespace
 
@@ -27,4 +27,34 @@ void RecomputeDataPageInUse()
 {
     if (g_frame.recomputeDataPageInUse)
         g_frame.recomputeDataPageInUse();
+}
+
+void RedrawLunarCalendar()
+{
+    if (g_frame.redrawLunarCalendar)
+        g_frame.redrawLunarCalendar();
+}
+
+void RedrawJupitersMoons()
+{
+    if (g_frame.redrawJupitersMoons)
+        g_frame.redrawJupitersMoons();
+}
+
+void RedrawEclipticView()
+{
+    if (g_frame.redrawEclipticView)
+        g_frame.redrawEclipticView();
+}
+
+void RunSharedOk(HWND dialog)
+{
+    if (g_frame.sharedOk)
+        g_frame.sharedOk(dialog);
+}
+
+void RunSetResetDate()
+{
+    if (g_frame.setResetDate)
+        g_frame.setResetDate();
 }

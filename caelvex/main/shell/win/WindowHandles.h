@@ -19,7 +19,7 @@ extern HWND g_hAsteroidEphem, g_hSelectDate, g_hYourLatLong, g_hLatitudeLongitud
 extern HWND g_hSelectPlanetsView, g_hOrbitalMotion, g_hOrbitalIncrementalMotion, g_hOrbitalScale,
     g_hOffsetCenter;
 extern HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination, g_hPlanetElem;
-extern HWND hTabCntrl, ButtonHandle;
+extern HWND hTabCntrl;
 extern HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, ListTextMoonPhase,
     ListTextMoonPhaseX, ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse,
     ListTextMoonEclipse, ListTextEquinSolst, ListTextPlanetPhenomena, ListTextMoonData,

@@ -7,6 +7,7 @@
 #include "DateRules.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
+#include "FrameCalls.h"
 #include "MainState.h"
 #include "WindowHandles.h"
 #include "ShellServices.h"
@@ -108,9 +109,9 @@ void RefreshLunarCalendar()
 {
     if (Lunar_Calendar_Flag == 1) {
         ShowWindow(g_hLunarCalendar, SW_HIDE);
-        ClickButtonByCaption(g_hLunarCalendar, "Go");
+        RedrawLunarCalendar();
         ShowWindow(g_hLunarCalendar, SW_SHOW);
-        ClickButtonByCaption(g_hLunarCalendar, "Go");
+        RedrawLunarCalendar();
     }
 }
 
@@ -118,7 +119,7 @@ void RefreshJupitersMoons()
 {
     if (Jupiters_Moons_Flag == 1) {
         ShowWindow(g_hJupitersMoons, SW_HIDE);
-        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        RedrawJupitersMoons();
         ShowWindow(g_hJupitersMoons, SW_SHOW);
     }
 }
@@ -262,7 +263,7 @@ INT_PTR SkyMonthChange(HWND dialog, WPARAM wParam, LPARAM lParam)
     ComboBox9ZXIndexChange = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
     if (ComboBox9ZXIndexChange != ComboBox9ZXIndex) {
         ComboBox9ZXIndex = ComboBox9ZXIndexChange;
-        ClickButtonByCaption(dialog, "Go");
+        SkyGo(dialog);
         Sky_View(g_hSkyView, nullptr);
     }
     return TRUE;
@@ -312,7 +313,7 @@ INT_PTR SkyOk(HWND dialog)
     // The monthly charts are released after every painting: nothing of this view is left to free.
     RefreshEclipticView();
     if (Lunar_Calendar_Flag == 1)
-        ClickButtonByCaption(g_hLunarCalendar, "Go");
+        RedrawLunarCalendar();
     RefreshJupitersMoons();
     return TRUE;
 }
@@ -328,7 +329,7 @@ INT_PTR SkyViewCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
     case kSkyGo:
         return SkyGo(dialog);
     case kSkyFind:
-        ClickButtonByCaption(dialog, "Go");
+        SkyGo(dialog);
         return FALSE;
     case kSkyStar:
         return SkyStarChange(wParam, lParam);
@@ -363,6 +364,19 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     SetNumber(view, kSkyDay, today.day);
     ShowWindow(view, SW_SHOW);
     Sky_View(g_hSkyView, nullptr);
-    ClickButtonByCaption(g_hSkyView, "Find");
+    if (g_hSkyView)
+        SkyGo(g_hSkyView); // as its "Find" does
     return TRUE;
+}
+
+void DrawEclipticView()
+{
+    if (g_hEclipticProjection)
+        EclipticGo(g_hEclipticProjection);
+}
+
+void CloseEclipticView()
+{
+    if (g_hEclipticProjection)
+        EclipticOk(g_hEclipticProjection);
 }

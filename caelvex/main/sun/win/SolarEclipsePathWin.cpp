@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "DialogIdioms.h"
+#include "FrameCalls.h"
 #include "MainState.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
@@ -87,9 +88,9 @@ INT_PTR CloseSolarEclipsePath(HWND dialog)
     }
     if (Jupiters_Moons_Flag == 1) {
         ShowWindow(g_hJupitersMoons, SW_HIDE);
-        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        RedrawJupitersMoons();
         ShowWindow(g_hJupitersMoons, SW_SHOW);
-        ClickButtonByCaption(g_hJupitersMoons, "Go");
+        RedrawJupitersMoons();
     }
     return TRUE;
 }

@@ -31,6 +31,8 @@ namespace {
 const FieldRange kDaysCount = {"Number of Days", 1, 40, true};
 const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1, true};
 
+} // namespace
+
 INT_PTR SunEphemerisGo(HWND page)
 {
     TableStart start{};
@@ -38,6 +40,8 @@ INT_PTR SunEphemerisGo(HWND page)
         FillTableList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines(start.year, start.month, start.day, start.count));
     return TRUE;
 }
+
+namespace {
 
 // The observer for the rising and setting routine: north-positive, west-positive degrees. The
 // location of record is only read; no converted sign is left behind for other pages.
@@ -47,6 +51,8 @@ RiseSetObserver ObserverWestPositive()
     SetObserverTimeZone(place.timeZoneHours);
     return {place.latitudeNorth, place.longitudeWest, place.timeZoneHours};
 }
+
+} // namespace
 
 INT_PTR SunRiseTransitSetGo(HWND page)
 {
@@ -70,6 +76,8 @@ INT_PTR SolarEclipseGo(HWND page)
     return TRUE;
 }
 
+namespace {
+
 void WarnNoEclipseSelected(HWND page)
 {
     CaelvexMessageBox(page,
@@ -89,7 +97,8 @@ INT_PTR ShowPathOfEclipse(HWND page)
     if (startIndex == 0) {
         WarnNoEclipseSelected(page);
         startIndex = stopIndex = 4;
-        ClickButtonByCaption(g_hSolarEclipsePath, "OK");
+        if (g_hSolarEclipsePath)
+            CloseSolarEclipsePath(g_hSolarEclipsePath);
         return FALSE;
     }
     // Indexes of another page's list that this list does not have select nothing.
@@ -106,7 +115,8 @@ INT_PTR ShowPathOfEclipse(HWND page)
     const EclipsePathFields fields = SelectedEclipseFields(selected);
     if (!fields.ok) {
         WarnNoEclipseSelected(page);
-        ClickButtonByCaption(g_hSolarEclipsePath, "OK");
+        if (g_hSolarEclipsePath)
+            CloseSolarEclipsePath(g_hSolarEclipsePath);
         return FALSE;
     }
     SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_YEAR, fields.year.c_str());
@@ -116,7 +126,8 @@ INT_PTR ShowPathOfEclipse(HWND page)
     SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_MINUTE, fields.minute.c_str());
     SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_KIND, fields.kind.c_str());
     startIndex = 4;
-    ClickButtonByCaption(g_hSolarEclipsePath, "Go");
+    if (g_hSolarEclipsePath)
+        DrawSolarEclipsePath(g_hSolarEclipsePath);
     return FALSE;
 }
 

@@ -6,6 +6,7 @@
 #include "AnimationClock.h"
 #include "DateChecksReset.h"
 #include "DialogIdioms.h"
+#include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
 #include "MainState.h"
 #include "WindowHandles.h"
@@ -15,9 +16,11 @@
 #include "MainViewTexts.h"
 #include "MinorPlanetFileMenu.h"
 #include "OrbitDrawers.h"
+#include "OrreryControlsCommands.h"
 #include "SkyViewDialogs.h"
 #include "SkyViewPainter.h"
 #include "ViewTexts.h"
+#include "WaitCursor.h"
 
 // ---- State of the painter (process-wide) --------------------------------------------------------
 HDC hdcBlank = nullptr;
@@ -226,12 +229,13 @@ void DrawMinorPlanet()
     WriteTexts(hdcMemBlank, ElementList(ObjectName.substr(0, 23), values), 14, 9, RGB(0, 255, 0));
 }
 
-void HideClickShowClick(HWND dialog)
+// The view hidden, drawn, shown and drawn again by its "Go".
+void HideDrawShowDraw(HWND dialog, void (*draw)())
 {
     ShowWindow(dialog, SW_HIDE);
-    ClickButtonByCaption(dialog, "Go");
+    draw();
     ShowWindow(dialog, SW_SHOW);
-    ClickButtonByCaption(dialog, "Go");
+    draw();
 }
 
 // After a year outside 1900..2100: the Orbital Speed dialog back to "Default" and forward, the
@@ -240,8 +244,10 @@ void ResetClockDialogs(ClockRefresh refresh)
 {
     if (g_hOrbitalMotion) {
         SendMessageA(g_hOrbitalMotion, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
-        ClickButtonByCaption(g_hOrbitalMotion, "Default");
-        ClickButtonByCaption(g_hOrbitalMotion, "OK");
+        BeginWaitCursor(); // as for the dialog's own commands
+        SelectDefaultSpeed();
+        OrbitalSpeedOk();
+        EndWaitCursor();
         EndDialog(g_hOrbitalMotion, 1);
     }
     if (g_hSelectDate)
@@ -258,9 +264,9 @@ void ResetClockDialogs(ClockRefresh refresh)
     if (Sky_View_Flag == 1 && g_hSkyView)
         Sky_View(g_hSkyView, nullptr);
     if (Lunar_Calendar_Flag == 1 && g_hLunarCalendar)
-        HideClickShowClick(g_hLunarCalendar);
+        HideDrawShowDraw(g_hLunarCalendar, RedrawLunarCalendar);
     if (Jupiters_Moons_Flag == 1 && g_hJupitersMoons)
-        HideClickShowClick(g_hJupitersMoons);
+        HideDrawShowDraw(g_hJupitersMoons, RedrawJupitersMoons);
 }
 
 void StepClockAndCaption()

@@ -118,10 +118,18 @@ void SelectMonth(int month)
     SendDlgItemMessageA(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, month - 1, 0);
 }
 
-void ClickSetResetDate()
+INT_PTR OnSetResetDate(HWND dialog);
+
+} // namespace
+
+// "Set/Reset Date" of "Position Planets at a Date" (nothing before the dialog is made).
+void SetResetDate()
 {
-    ClickButtonByCaption(g_hSelectDate, "Set/Reset Date");
+    if (g_hSelectDate)
+        OnSetResetDate(g_hSelectDate);
 }
+
+namespace {
 
 // ---- Position Planets at a Date (364) -----------------------------------------------------------
 
@@ -208,7 +216,7 @@ INT_PTR OnSelectDateOk(HWND dialog)
         return TRUE;
     ShowWindow(g_hOrbitalMotion, SW_HIDE);
     ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
-    ClickSetResetDate();
+    SetResetDate();
     ShowWindow(dialog, SW_HIDE);
     return TRUE;
 }
@@ -304,81 +312,6 @@ namespace {
 
 // ---- Orbital Speed (372) and Incremental Motion (373) ---------------------------------------------------
 
-// "Default", "||", "Default" of Orbital Speed: the speed ends at its default with "Default" checked.
-void DefaultSpeed()
-{
-    ClickButtonByCaption(g_hOrbitalMotion, "Default");
-    ClickButtonByCaption(g_hOrbitalMotion, "||");
-    ClickButtonByCaption(g_hOrbitalMotion, "Default");
-}
-
-void CloseMotionDialogs()
-{
-    ShowWindow(g_hOrbitalMotion, SW_HIDE);
-    SendDlgItemMessageA(g_hOrbitalIncrementalMotion, IDC_STEP_LIST, CB_SETCURSEL, 0, 0);
-    ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
-}
-
-// Applies date through "Position Planets at a Date" as the motion dialogs' "OK" do: twice with
-// the date in its fields, then once more with the simulation date that results.
-void ApplyDateThroughSelectDate(const SimulationDate& date)
-{
-    ShowWindow(g_hSelectDate, SW_SHOW);
-    KeepPendingDate(date);
-    DateIntoSelectDate(date); // "Set/Reset Date" reads the fields
-    SelectMonth(date.month);
-    ClickSetResetDate();
-    ClickSetResetDate();
-    ShowWindow(g_hSelectDate, SW_HIDE);
-    const SimulationDate simulation = SimulationDateNow();
-    DateIntoSelectDate(simulation);
-    SelectMonth(simulation.month);
-    ClickSetResetDate();
-    ShowWindow(g_hSelectDate, SW_HIDE);
-}
-
-// The date the animation has reached: the clock's date, which the frames move while the
-// simulation date stays where the animation started.
-SimulationDate AnimationClockDate()
-{
-    return {Current_day, Current_month, Current_year};
-}
-
-INT_PTR OnOrbitalSpeedOk()
-{
-    // Taken first: the steps below set the clock back to the simulation date.
-    const SimulationDate reached = AnimationClockDate();
-    ClickButtonByCaption(g_hOrbitalIncrementalMotion, "OK");
-    ClickButtonByCaption(g_hOrbitalMotion, ">");
-    CloseMotionDialogs();
-    DefaultSpeed();
-    // The date the animation has reached stays.
-    ApplyDateThroughSelectDate(reached);
-    RefreshOpenViews();
-    return TRUE;
-}
-
-INT_PTR OnIncrementalOk()
-{
-    DefaultSpeed();
-    CloseMotionDialogs();
-    // The date the steps have reached stays.
-    ApplyDateThroughSelectDate(SimulationDateNow());
-    RefreshOpenViews();
-    return TRUE;
-}
-
-INT_PTR OnStep(bool forward)
-{
-    Current_day = WholeDateValue(Instant().UTC_DayX);
-    SetOrbitSpeed(0.005);
-    const SimulationDate next = StepSimulationDate(SimulationDateNow(), ComboBoxIndex, forward);
-    SetSimulationDate(next);
-    CopySimulationDateToCalendars();
-    CheckDateOK = CheckDate(next.day, next.month, next.year);
-    return FALSE;
-}
-
 // "Orbital Speed": each speed radio sets the speed and is the only one checked; the arrows set
 // the direction.
 struct SpeedRadio {
@@ -423,6 +356,95 @@ INT_PTR OnSpeedCommand(HWND dialog, int id)
 
 } // namespace
 
+// The speed back at its default with "Default" checked (nothing before the dialog is made).
+void SelectDefaultSpeed()
+{
+    if (g_hOrbitalMotion)
+        SelectSpeed(g_hOrbitalMotion, IDC_SPEED_DEFAULT, 0.005);
+}
+
+// ">" of Orbital Speed: the orrery runs forward.
+void SetOrbitForward()
+{
+    if (!g_hOrbitalMotion)
+        return;
+    SetAnimationDirection(1, 0);
+}
+
+namespace {
+
+void CloseMotionDialogs()
+{
+    ShowWindow(g_hOrbitalMotion, SW_HIDE);
+    SendDlgItemMessageA(g_hOrbitalIncrementalMotion, IDC_STEP_LIST, CB_SETCURSEL, 0, 0);
+    ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
+}
+
+// Applies date through "Position Planets at a Date" as the motion dialogs' "OK" do: twice with
+// the date in its fields, then once more with the simulation date that results.
+void ApplyDateThroughSelectDate(const SimulationDate& date)
+{
+    ShowWindow(g_hSelectDate, SW_SHOW);
+    KeepPendingDate(date);
+    DateIntoSelectDate(date); // "Set/Reset Date" reads the fields
+    SelectMonth(date.month);
+    SetResetDate();
+    SetResetDate();
+    ShowWindow(g_hSelectDate, SW_HIDE);
+    const SimulationDate simulation = SimulationDateNow();
+    DateIntoSelectDate(simulation);
+    SelectMonth(simulation.month);
+    SetResetDate();
+    ShowWindow(g_hSelectDate, SW_HIDE);
+}
+
+// The date the animation has reached: the clock's date, which the frames move while the
+// simulation date stays where the animation started.
+SimulationDate AnimationClockDate()
+{
+    return {Current_day, Current_month, Current_year};
+}
+
+INT_PTR OnIncrementalOk();
+
+INT_PTR OnOrbitalSpeedOk()
+{
+    // Taken first: the steps below set the clock back to the simulation date.
+    const SimulationDate reached = AnimationClockDate();
+    if (g_hOrbitalIncrementalMotion)
+        OnIncrementalOk();
+    SetOrbitForward();
+    CloseMotionDialogs();
+    SelectDefaultSpeed();
+    // The date the animation has reached stays.
+    ApplyDateThroughSelectDate(reached);
+    RefreshOpenViews();
+    return TRUE;
+}
+
+INT_PTR OnIncrementalOk()
+{
+    SelectDefaultSpeed();
+    CloseMotionDialogs();
+    // The date the steps have reached stays.
+    ApplyDateThroughSelectDate(SimulationDateNow());
+    RefreshOpenViews();
+    return TRUE;
+}
+
+INT_PTR OnStep(bool forward)
+{
+    Current_day = WholeDateValue(Instant().UTC_DayX);
+    SetOrbitSpeed(0.005);
+    const SimulationDate next = StepSimulationDate(SimulationDateNow(), ComboBoxIndex, forward);
+    SetSimulationDate(next);
+    CopySimulationDateToCalendars();
+    CheckDateOK = CheckDate(next.day, next.month, next.year);
+    return FALSE;
+}
+
+} // namespace
+
 INT_PTR OrbitalSpeedCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
@@ -443,4 +465,9 @@ INT_PTR IncrementalMotionCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_STEP_HELP: return ShowHelp(dialog, id);
     default: return kCommandNotHandled; // the increment combo belongs to the frame
     }
+}
+
+INT_PTR OrbitalSpeedOk()
+{
+    return g_hOrbitalMotion ? OnOrbitalSpeedOk() : FALSE;
 }

@@ -9,3 +9,14 @@ INT_PTR OrbitScaleCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 // The speed radios, the direction arrows, "OK" and "?".
 INT_PTR OrbitalSpeedCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 INT_PTR IncrementalMotionCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
+
+// The commands below do nothing before the dialogs are made.
+// "Default" of Orbital Speed: the default speed, its radio the only one checked.
+void SelectDefaultSpeed();
+// ">" of Orbital Speed: the orrery runs forward.
+void SetOrbitForward();
+// "OK" of Orbital Speed: the motion dialogs closed, the speed back at its default and the date the
+// animation has reached kept as the simulation date.
+INT_PTR OrbitalSpeedOk();
+// "Set/Reset Date" of "Position Planets at a Date": the date in its fields applied.
+void SetResetDate();
