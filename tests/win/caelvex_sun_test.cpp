@@ -106,6 +106,20 @@ TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
     TakeMessageBoxes();
 }
 
+TEST(SunTabWindows, ATablePageOpensWithTheFocusOnItsGo)
+{
+    // A page fills its list by its "Go" when it opens and is left as a click on "Go" leaves it:
+    // the keyboard focus on that button, so Enter runs it again.
+    OpenTables(IDM_TABLES_SUN);
+    HWND shownHost = GetParent(hTabCntrl);
+    SelectTab(3);
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO));
+    SelectTab(1);
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSunRiseTransitSet, IDC_SUN_RTS_GO));
+    CloseTables(shownHost, IDC_SUN_TABS_OK);
+    TakeMessageBoxes();
+}
+
 TEST(SunTabWindows, PlanetTablesHaveFiveTabsAndTheFifthIsTheEquinoxPage)
 {
     OpenTables(IDM_TABLES_PLANET);

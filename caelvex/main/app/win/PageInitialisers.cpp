@@ -28,7 +28,8 @@ struct PageDate {
     int monthCombo;
     int list;
     bool emptyList; // the page's "Go" empties its list itself when false
-    INT_PTR (*go)(HWND page); // the page's "Go"
+    int goButton;
+    INT_PTR (*go)(HWND page); // the command of goButton
 };
 
 // Steps 2 to 6: today's UTC date as the pending date and into the page; returns the date.
@@ -63,6 +64,7 @@ void EmptyListAndGo(const PageDate& fields)
         return;
     if (fields.emptyList)
         SendDlgItemMessageA(page, fields.list, LB_RESETCONTENT, 0, 0);
+    FocusAsAClickDoes(page, fields.goButton);
     fields.go(page);
 }
 
@@ -73,30 +75,30 @@ void InitialisePage(const PageDate& fields)
 }
 
 const PageDate kSunRiseTransitSet = {&g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAY, IDC_SUN_RTS_MONTH,
-                                     IDC_MONTH_LIST, IDC_SUN_RTS_LIST, true, SunRiseTransitSetGo};
+                                     IDC_MONTH_LIST, IDC_SUN_RTS_LIST, true, IDC_SUN_RTS_GO, SunRiseTransitSetGo};
 const PageDate kSunEphemeris = {&g_hSunEphem, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_MONTH,
-                                IDC_MONTH_LIST, IDC_SUN_EPHEM_LIST, true, SunEphemerisGo};
+                                IDC_MONTH_LIST, IDC_SUN_EPHEM_LIST, true, IDC_SUN_EPHEM_GO, SunEphemerisGo};
 const PageDate kSunEclipse = {&g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, 0, IDC_SOLAR_ECLIPSE_MONTH, IDC_MONTH_LIST,
-                              IDC_SOLAR_ECLIPSE_LIST, true, SolarEclipseGo};
+                              IDC_SOLAR_ECLIPSE_LIST, true, IDC_SOLAR_ECLIPSE_GO, SolarEclipseGo};
 const PageDate kMoonRiseTransitSet = {&g_hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAY, IDC_MOON_RTS_MONTH,
-                                      IDC_MONTH_LIST, IDC_MOON_RTS_LIST, true, MoonRiseTransitSetGo};
+                                      IDC_MONTH_LIST, IDC_MOON_RTS_LIST, true, IDC_MOON_RTS_GO, MoonRiseTransitSetGo};
 const PageDate kMoonEphemeris = {&g_hMoonEphem, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_MONTH,
-                                 IDC_MONTH_LIST, IDC_MOON_EPHEM_LIST, true, MoonEphemerisGo};
+                                 IDC_MONTH_LIST, IDC_MOON_EPHEM_LIST, true, IDC_MOON_EPHEM_GO, MoonEphemerisGo};
 const PageDate kMoonPhase = {&g_hMoonPhase, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_MONTH,
-                             IDC_MONTH_LIST, IDC_MOON_PHASE_LIST, true, MoonPhaseGo};
+                             IDC_MONTH_LIST, IDC_MOON_PHASE_LIST, true, IDC_MOON_PHASE_GO, MoonPhaseGo};
 const PageDate kMoonPhaseX = {&g_hMoonPhaseX, IDC_QUARTERLY_YEAR, 0, IDC_QUARTERLY_MONTH, IDC_MONTH_LIST,
-                              IDC_QUARTERLY_LIST, true, QuarterlyPhasesGo};
+                              IDC_QUARTERLY_LIST, true, IDC_QUARTERLY_GO, QuarterlyPhasesGo};
 const PageDate kLunarEclipse = {&g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, 0, IDC_LUNAR_ECLIPSE_MONTH, IDC_MONTH_LIST,
-                                IDC_LUNAR_ECLIPSE_LIST, false, LunarEclipseGo};
+                                IDC_LUNAR_ECLIPSE_LIST, false, IDC_LUNAR_ECLIPSE_GO, LunarEclipseGo};
 const PageDate kEquinoxSolstice = {&g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, 0, 0, 0, IDC_EQUINOX_LIST, true,
-                                   EquinoxSolsticeGo};
+                                   IDC_EQUINOX_GO, EquinoxSolsticeGo};
 const PageDate kPlanetRiseTransitSet = {&g_hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAY,
                                         IDC_PLANET_RTS_MONTH, IDC_MONTH_LIST, IDC_PLANET_RTS_LIST, true,
-                                        PlanetRiseTransitSetGo};
+                                        IDC_PLANET_RTS_GO, PlanetRiseTransitSetGo};
 const PageDate kPlanetEphemeris = {&g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAY, IDC_PLANET_EPHEM_MONTH,
-                                   IDC_MONTH_LIST, IDC_PLANET_EPHEM_LIST, false, PlanetEphemerisGo};
+                                   IDC_MONTH_LIST, IDC_PLANET_EPHEM_LIST, false, IDC_PLANET_EPHEM_GO, PlanetEphemerisGo};
 const PageDate kPlanetPhenomena = {&g_hPlanetPhenomena, IDC_PHENOMENA_YEAR, 0, IDC_PHENOMENA_MONTH, 0,
-                                   IDC_PHENOMENA_LIST, true, PlanetPhenomenaGo};
+                                   IDC_PHENOMENA_LIST, true, IDC_PHENOMENA_GO, PlanetPhenomenaGo};
 
 // The Planetary Phenomena page always opens on Mercury with the conjunctions chosen.
 void PresetPlanetPhenomena()

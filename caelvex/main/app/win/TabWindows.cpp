@@ -353,8 +353,10 @@ bool CloseTablesWindowOfPage(HWND page)
 
 void CloseTabWindow(HWND host, int okId)
 {
-    if (okId == IDC_SUN_TABS_OK && g_hSolarEclipsePath)
+    if (okId == IDC_SUN_TABS_OK && g_hSolarEclipsePath) {
+        FocusAsAClickDoes(g_hSolarEclipsePath, IDC_PATH_OK);
         CloseSolarEclipsePath(g_hSolarEclipsePath);
+    }
     if (okId == IDC_MOON_TABS_OK) {
         ShowWindow(g_hLunarLibration, SW_HIDE);
         ShowWindow(g_hLunarPhases, SW_HIDE);

@@ -83,8 +83,10 @@ INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
         SetCheck(dialog, IDC_LOCATION_EAST, false);
         SetCheck(dialog, IDC_LOCATION_WEST, state.flags.longWest == 1);
     }
-    if (ComboBox10Index == 50)
+    if (ComboBox10Index == 50) {
+        FocusAsAClickDoes(dialog, IDC_LOCATION_YOUR_LOCATION);
         OnOpenYourLocation();
+    }
     ApplyObserverLocation();
     return FALSE;
 }

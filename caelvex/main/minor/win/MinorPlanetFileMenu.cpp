@@ -181,8 +181,10 @@ void ClearAllMinorPlanet(HWND window)
     SetDlgItemTextA(g_hTextEditor, IDC_EDITOR_TEXT, "");
     openFilename.clear();
     open_Filename[0] = '\0';
-    if (g_hAsteroidEphem)
+    if (g_hAsteroidEphem) {
+        FocusAsAClickDoes(g_hAsteroidEphem, IDOK);
         RunSharedOk(g_hAsteroidEphem);
+    }
     ForgetLoadedSet();
 }
 

@@ -522,8 +522,10 @@ INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM)
             Projection_View(g_hEclipticProjection, nullptr);
             ShowWindow(g_hEclipticProjection, SW_SHOW);
         }
-        if (Lunar_Calendar_Flag == 1)
+        if (Lunar_Calendar_Flag == 1) {
+            FocusAsAClickDoes(dialog, IDC_CALENDAR_GO);
             LunarCalendarGo(dialog);
+        }
         if (Jupiters_Moons_Flag == 1) {
             ShowWindow(g_hJupitersMoons, SW_HIDE);
             RedrawJupitersMoons();
@@ -609,12 +611,14 @@ INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM)
 
 void DrawLunarCalendar()
 {
+    FocusAsAClickDoes(g_hLunarCalendar, IDC_CALENDAR_GO);
     if (g_hLunarCalendar)
         LunarCalendarGo(g_hLunarCalendar);
 }
 
 void DrawLunarLibration()
 {
+    FocusAsAClickDoes(g_hLunarLibration, IDC_LIBRATION_GO);
     if (g_hLunarLibration)
         LunarLibrationGo(g_hLunarLibration);
 }

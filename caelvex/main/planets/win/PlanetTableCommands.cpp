@@ -425,6 +425,7 @@ INT_PTR PlanetPhenomenaCommands(HWND page, WPARAM wParam, LPARAM lParam)
         for (int k = 0; k < 4; ++k)
             if (kKindButtons[k] == id)
                 SetKind(page, k);
+        FocusAsAClickDoes(page, IDC_PHENOMENA_GO);
         PlanetPhenomenaGo(page);
         return FALSE;
     case IDC_PHENOMENA_LIST:
@@ -612,6 +613,7 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
     if (id == d.switchEW || id == d.switchNS) {
         int& flag = id == d.switchEW ? JupMoonsSwitchEW : JupMoonsSwitchNS;
         flag = 1 - flag;
+        FocusAsAClickDoes(dialog, d.go);
         MoonsGo(dialog, d);
         return TRUE;
     }
@@ -661,6 +663,7 @@ INT_PTR SaturnsRingsCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_RINGS_MINUS: {
         const int year = FieldInt(dialog, IDC_RINGS_YEAR) + (id == IDC_RINGS_PLUS ? 1 : -1);
         SetFieldInt(dialog, IDC_RINGS_YEAR, year);
+        FocusAsAClickDoes(dialog, IDC_RINGS_GO);
         RingsGo(dialog);
         if (year > 2100 || year <= 1899) {
             SetField(dialog, IDC_RINGS_YEAR, year > 2100 ? "2100" : "1900");
@@ -746,18 +749,21 @@ INT_PTR PlanetEphemerisGo(HWND page)
 
 void DrawJupitersMoons()
 {
+    FocusAsAClickDoes(g_hJupitersMoons, IDC_JUPITER_GO);
     if (g_hJupitersMoons)
         MoonsGo(g_hJupitersMoons, kMoonsDialogs[0]);
 }
 
 void DrawSaturnsMoons()
 {
+    FocusAsAClickDoes(g_hSaturnsMoons, IDC_SATURN_GO);
     if (g_hSaturnsMoons)
         MoonsGo(g_hSaturnsMoons, kMoonsDialogs[1]);
 }
 
 void DrawSaturnsRings()
 {
+    FocusAsAClickDoes(g_hSaturnsRings, IDC_RINGS_GO);
     if (g_hSaturnsRings)
         RingsGo(g_hSaturnsRings);
 }

@@ -27,6 +27,17 @@ int SenderCheckState()
     return g_senderCheckState;
 }
 
+void FocusAsAClickDoes(HWND dialog, int buttonId)
+{
+    HWND button = dialog ? GetDlgItem(dialog, buttonId) : nullptr;
+    if (!button)
+        return;
+    RECT area;
+    GetClientRect(button, &area);
+    if (!IsRectEmpty(&area))
+        SetFocus(button);
+}
+
 void RememberComboSelection(int* indexVariable, WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)

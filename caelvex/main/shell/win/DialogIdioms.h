@@ -2,6 +2,12 @@
 // Idioms the dialog commands of every domain share.
 #include <windows.h>
 
+// Moves the keyboard focus to the dialog's button as a click on the button does (a button of no
+// size takes no click and keeps no focus; nothing without the dialog or the button). A command
+// that runs a button's work for it calls this first, so the dialogs are left as the button leaves
+// them: a page opened on its list has the focus on its "Go".
+void FocusAsAClickDoes(HWND dialog, int buttonId);
+
 // The command of a combo box that keeps the user's selection: on CBN_SELCHANGE only.
 void RememberComboSelection(int* indexVariable, WPARAM wParam, LPARAM lParam);
 

@@ -263,6 +263,7 @@ INT_PTR SkyMonthChange(HWND dialog, WPARAM wParam, LPARAM lParam)
     ComboBox9ZXIndexChange = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
     if (ComboBox9ZXIndexChange != ComboBox9ZXIndex) {
         ComboBox9ZXIndex = ComboBox9ZXIndexChange;
+        FocusAsAClickDoes(dialog, kSkyGo);
         SkyGo(dialog);
         Sky_View(g_hSkyView, nullptr);
     }
@@ -329,6 +330,7 @@ INT_PTR SkyViewCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
     case kSkyGo:
         return SkyGo(dialog);
     case kSkyFind:
+        FocusAsAClickDoes(dialog, kSkyGo);
         SkyGo(dialog);
         return FALSE;
     case kSkyStar:
@@ -364,19 +366,24 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     SetNumber(view, kSkyDay, today.day);
     ShowWindow(view, SW_SHOW);
     Sky_View(g_hSkyView, nullptr);
+    // As its "Find" does, which runs its "Go".
+    FocusAsAClickDoes(g_hSkyView, kSkyFind);
+    FocusAsAClickDoes(g_hSkyView, kSkyGo);
     if (g_hSkyView)
-        SkyGo(g_hSkyView); // as its "Find" does
+        SkyGo(g_hSkyView);
     return TRUE;
 }
 
 void DrawEclipticView()
 {
+    FocusAsAClickDoes(g_hEclipticProjection, kEclipticGo);
     if (g_hEclipticProjection)
         EclipticGo(g_hEclipticProjection);
 }
 
 void CloseEclipticView()
 {
+    FocusAsAClickDoes(g_hEclipticProjection, kEclipticOk);
     if (g_hEclipticProjection)
         EclipticOk(g_hEclipticProjection);
 }

@@ -97,8 +97,10 @@ INT_PTR ShowPathOfEclipse(HWND page)
     if (startIndex == 0) {
         WarnNoEclipseSelected(page);
         startIndex = stopIndex = 4;
-        if (g_hSolarEclipsePath)
+        if (g_hSolarEclipsePath) {
+            FocusAsAClickDoes(g_hSolarEclipsePath, IDC_PATH_OK);
             CloseSolarEclipsePath(g_hSolarEclipsePath);
+        }
         return FALSE;
     }
     // Indexes of another page's list that this list does not have select nothing.
@@ -115,8 +117,10 @@ INT_PTR ShowPathOfEclipse(HWND page)
     const EclipsePathFields fields = SelectedEclipseFields(selected);
     if (!fields.ok) {
         WarnNoEclipseSelected(page);
-        if (g_hSolarEclipsePath)
+        if (g_hSolarEclipsePath) {
+            FocusAsAClickDoes(g_hSolarEclipsePath, IDC_PATH_OK);
             CloseSolarEclipsePath(g_hSolarEclipsePath);
+        }
         return FALSE;
     }
     SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_YEAR, fields.year.c_str());
@@ -126,8 +130,10 @@ INT_PTR ShowPathOfEclipse(HWND page)
     SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_MINUTE, fields.minute.c_str());
     SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_KIND, fields.kind.c_str());
     startIndex = 4;
-    if (g_hSolarEclipsePath)
+    if (g_hSolarEclipsePath) {
+        FocusAsAClickDoes(g_hSolarEclipsePath, IDC_PATH_GO);
         DrawSolarEclipsePath(g_hSolarEclipsePath);
+    }
     return FALSE;
 }
 

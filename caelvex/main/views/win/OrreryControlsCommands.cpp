@@ -125,6 +125,7 @@ INT_PTR OnSetResetDate(HWND dialog);
 // "Set/Reset Date" of "Position Planets at a Date" (nothing before the dialog is made).
 void SetResetDate()
 {
+    FocusAsAClickDoes(g_hSelectDate, IDC_SELECT_DATE_SET);
     if (g_hSelectDate)
         OnSetResetDate(g_hSelectDate);
 }
@@ -359,6 +360,7 @@ INT_PTR OnSpeedCommand(HWND dialog, int id)
 // The speed back at its default with "Default" checked (nothing before the dialog is made).
 void SelectDefaultSpeed()
 {
+    FocusAsAClickDoes(g_hOrbitalMotion, IDC_SPEED_DEFAULT);
     if (g_hOrbitalMotion)
         SelectSpeed(g_hOrbitalMotion, IDC_SPEED_DEFAULT, 0.005);
 }
@@ -368,6 +370,7 @@ void SetOrbitForward()
 {
     if (!g_hOrbitalMotion)
         return;
+    FocusAsAClickDoes(g_hOrbitalMotion, IDC_SPEED_FORWARD);
     SetAnimationDirection(1, 0);
 }
 
@@ -411,8 +414,10 @@ INT_PTR OnOrbitalSpeedOk()
 {
     // Taken first: the steps below set the clock back to the simulation date.
     const SimulationDate reached = AnimationClockDate();
-    if (g_hOrbitalIncrementalMotion)
+    if (g_hOrbitalIncrementalMotion) {
+        FocusAsAClickDoes(g_hOrbitalIncrementalMotion, IDC_STEP_OK);
         OnIncrementalOk();
+    }
     SetOrbitForward();
     CloseMotionDialogs();
     SelectDefaultSpeed();
@@ -469,5 +474,8 @@ INT_PTR IncrementalMotionCommands(HWND dialog, WPARAM wParam, LPARAM)
 
 INT_PTR OrbitalSpeedOk()
 {
-    return g_hOrbitalMotion ? OnOrbitalSpeedOk() : FALSE;
+    if (!g_hOrbitalMotion)
+        return FALSE;
+    FocusAsAClickDoes(g_hOrbitalMotion, IDC_SPEED_OK);
+    return OnOrbitalSpeedOk();
 }
