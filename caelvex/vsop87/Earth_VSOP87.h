@@ -28,4 +28,11 @@ double Earth_Z3(double t);
 double Earth_Z4(double t);
 double Earth_Z5(double t);
 
+// Earth_<coordinate>LightTime(t): the coordinate only to measure a light time with: orders
+// 0 to 4, the terms of amplitude 1e-06 AU and more; within 5e-5 AU of the full sum from 1700
+// to 2300.
+double Earth_XLightTime(double t);
+double Earth_YLightTime(double t);
+double Earth_ZLightTime(double t);
+
 #endif

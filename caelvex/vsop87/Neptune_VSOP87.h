@@ -28,4 +28,11 @@ double Neptune_Z3(double t);
 double Neptune_Z4(double t);
 double Neptune_Z5(double t);
 
+// Neptune_<coordinate>LightTime(t): the coordinate only to measure a light time with: orders
+// 0 to 4, the terms of amplitude 1e-06 AU and more; within 5e-5 AU of the full sum from 1700
+// to 2300.
+double Neptune_XLightTime(double t);
+double Neptune_YLightTime(double t);
+double Neptune_ZLightTime(double t);
+
 #endif

@@ -28,4 +28,11 @@ double Uranus_Z3(double t);
 double Uranus_Z4(double t);
 double Uranus_Z5(double t);
 
+// Uranus_<coordinate>LightTime(t): the coordinate only to measure a light time with: orders
+// 0 to 4, the terms of amplitude 1e-06 AU and more; within 5e-5 AU of the full sum from 1700
+// to 2300.
+double Uranus_XLightTime(double t);
+double Uranus_YLightTime(double t);
+double Uranus_ZLightTime(double t);
+
 #endif

@@ -28,4 +28,11 @@ double Venus_Z3(double t);
 double Venus_Z4(double t);
 double Venus_Z5(double t);
 
+// Venus_<coordinate>LightTime(t): the coordinate only to measure a light time with: orders
+// 0 to 4, the terms of amplitude 1e-06 AU and more; within 5e-5 AU of the full sum from 1700
+// to 2300.
+double Venus_XLightTime(double t);
+double Venus_YLightTime(double t);
+double Venus_ZLightTime(double t);
+
 #endif

@@ -21,35 +21,44 @@ using CT = CAACoordinateTransformation;
 
 typedef double (*SeriesFunction)(double);
 
+// Orders 0 to 5 of X, Y and Z, and the short forms of X, Y and Z that only measure the light time.
 struct PlanetSeries
 {
     SeriesFunction x[6];
     SeriesFunction y[6];
     SeriesFunction z[6];
+    SeriesFunction lightTime[3];
 };
 
 const PlanetSeries kSeries[] = {
     {{Mercury_X0, Mercury_X1, Mercury_X2, Mercury_X3, Mercury_X4, Mercury_X5},
      {Mercury_Y0, Mercury_Y1, Mercury_Y2, Mercury_Y3, Mercury_Y4, Mercury_Y5},
-     {Mercury_Z0, Mercury_Z1, Mercury_Z2, Mercury_Z3, Mercury_Z4, Mercury_Z5}},
+     {Mercury_Z0, Mercury_Z1, Mercury_Z2, Mercury_Z3, Mercury_Z4, Mercury_Z5},
+     {Mercury_XLightTime, Mercury_YLightTime, Mercury_ZLightTime}},
     {{Venus_X0, Venus_X1, Venus_X2, Venus_X3, Venus_X4, Venus_X5},
      {Venus_Y0, Venus_Y1, Venus_Y2, Venus_Y3, Venus_Y4, Venus_Y5},
-     {Venus_Z0, Venus_Z1, Venus_Z2, Venus_Z3, Venus_Z4, Venus_Z5}},
+     {Venus_Z0, Venus_Z1, Venus_Z2, Venus_Z3, Venus_Z4, Venus_Z5},
+     {Venus_XLightTime, Venus_YLightTime, Venus_ZLightTime}},
     {{Mars_X0, Mars_X1, Mars_X2, Mars_X3, Mars_X4, Mars_X5},
      {Mars_Y0, Mars_Y1, Mars_Y2, Mars_Y3, Mars_Y4, Mars_Y5},
-     {Mars_Z0, Mars_Z1, Mars_Z2, Mars_Z3, Mars_Z4, Mars_Z5}},
+     {Mars_Z0, Mars_Z1, Mars_Z2, Mars_Z3, Mars_Z4, Mars_Z5},
+     {Mars_XLightTime, Mars_YLightTime, Mars_ZLightTime}},
     {{Jupiter_X0, Jupiter_X1, Jupiter_X2, Jupiter_X3, Jupiter_X4, Jupiter_X5},
      {Jupiter_Y0, Jupiter_Y1, Jupiter_Y2, Jupiter_Y3, Jupiter_Y4, Jupiter_Y5},
-     {Jupiter_Z0, Jupiter_Z1, Jupiter_Z2, Jupiter_Z3, Jupiter_Z4, Jupiter_Z5}},
+     {Jupiter_Z0, Jupiter_Z1, Jupiter_Z2, Jupiter_Z3, Jupiter_Z4, Jupiter_Z5},
+     {Jupiter_XLightTime, Jupiter_YLightTime, Jupiter_ZLightTime}},
     {{Saturn_X0, Saturn_X1, Saturn_X2, Saturn_X3, Saturn_X4, Saturn_X5},
      {Saturn_Y0, Saturn_Y1, Saturn_Y2, Saturn_Y3, Saturn_Y4, Saturn_Y5},
-     {Saturn_Z0, Saturn_Z1, Saturn_Z2, Saturn_Z3, Saturn_Z4, Saturn_Z5}},
+     {Saturn_Z0, Saturn_Z1, Saturn_Z2, Saturn_Z3, Saturn_Z4, Saturn_Z5},
+     {Saturn_XLightTime, Saturn_YLightTime, Saturn_ZLightTime}},
     {{Uranus_X0, Uranus_X1, Uranus_X2, Uranus_X3, Uranus_X4, Uranus_X5},
      {Uranus_Y0, Uranus_Y1, Uranus_Y2, Uranus_Y3, Uranus_Y4, Uranus_Y5},
-     {Uranus_Z0, Uranus_Z1, Uranus_Z2, Uranus_Z3, Uranus_Z4, Uranus_Z5}},
+     {Uranus_Z0, Uranus_Z1, Uranus_Z2, Uranus_Z3, Uranus_Z4, Uranus_Z5},
+     {Uranus_XLightTime, Uranus_YLightTime, Uranus_ZLightTime}},
     {{Neptune_X0, Neptune_X1, Neptune_X2, Neptune_X3, Neptune_X4, Neptune_X5},
      {Neptune_Y0, Neptune_Y1, Neptune_Y2, Neptune_Y3, Neptune_Y4, Neptune_Y5},
-     {Neptune_Z0, Neptune_Z1, Neptune_Z2, Neptune_Z3, Neptune_Z4, Neptune_Z5}},
+     {Neptune_Z0, Neptune_Z1, Neptune_Z2, Neptune_Z3, Neptune_Z4, Neptune_Z5},
+     {Neptune_XLightTime, Neptune_YLightTime, Neptune_ZLightTime}},
 };
 
 double SumOrders(const SeriesFunction (&orders)[6], double t)
@@ -65,6 +74,14 @@ CAA3DCoordinate PlanetAt(const PlanetSeries& series, double JD)
     const double t = (JD - 2451545.0) / 365250;
     return CAA3DCoordinate(SumOrders(series.x, t), SumOrders(series.y, t),
                            SumOrders(series.z, t));
+}
+
+// The planet for measuring the light time: the short forms (about a tenth of the terms), within
+// 5e-5 AU of PlanetAt from 1700 to 2300.
+CAA3DCoordinate PlanetForLightTime(const PlanetSeries& series, double JD)
+{
+    const double t = (JD - 2451545.0) / 365250;
+    return CAA3DCoordinate(series.lightTime[0](t), series.lightTime[1](t), series.lightTime[2](t));
 }
 
 CAA3DCoordinate Difference(const CAA3DCoordinate& a, const CAA3DCoordinate& b)
@@ -135,12 +152,14 @@ CAAEllipticalPlanetaryDetails PlanetDetails(double JD, const PlanetSeries& serie
     CAAEllipticalPlanetaryDetails d;
     const CAA3DCoordinate earth = CAAEarth::RectangularCoordinates(JD);
 
-    // Light time: the planet is taken where it was when the light left it. The series are
-    // evaluated twice, at JD and at JD - tau1 (tau1 from the distance at JD); between those two
-    // instants the planet's path is a straight line to about 1e-11 AU (the line is exact at both
-    // ends and the settled time lies within 1e-5 day of tau1), so the light-time equation is
-    // settled on that line, to 1e-12 day, without evaluating the series again.
-    const CAA3DCoordinate now = PlanetAt(series, JD);
+    // Light time: the planet is taken where it was when the light left it. The series' short
+    // forms give the planet at JD (within 5e-5 AU) and from it tau1; the full series give it at
+    // JD - tau1. The light-time equation is settled, to 1e-12 day, on the straight line between
+    // those two places without evaluating the series again: the line is exact at JD - tau1, and
+    // the settled time differs from tau1 by less than a ten-thousandth of it, so the short forms
+    // at the line's other end move the settled place by less than 1e-8 AU (0.003" at the nearest
+    // planet).
+    const CAA3DCoordinate now = PlanetForLightTime(series, JD);
     const double tau1 = CAAElliptical::DistanceToLightTime(Length(Difference(now, earth)));
     const CAA3DCoordinate then = PlanetAt(series, JD - tau1);
     CAA3DCoordinate planet = then;
