@@ -138,8 +138,8 @@ TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
     EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, 5004)), kCeres);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(g_hTextEditor, 842)));
 
-    EXPECT_EQ(ObjectName, " 1 Ceres");
-    EXPECT_STREQ(HeaderName, " 1 Ceres");
+    EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
+    EXPECT_STREQ(MinorPlanetState().HeaderName, " 1 Ceres");
     ASSERT_NE(LoadedOrbitalElements(), nullptr);
     EXPECT_STREQ(LoadedOrbitalElements()->values[ValuePeriod], "  4.6 years");
     EXPECT_EQ(szFileName, ceres);
@@ -273,7 +273,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
     EXPECT_EQ(boxes[0].text,
               "The orbital elements file cannot be used: the eccentricity must be at least 0 and less than 1 "
               "(an elliptic orbit).");
-    EXPECT_EQ(ObjectName, " 1 Ceres");
+    EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
     EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, 5004)), kCeres);
     EXPECT_EQ(szFileName, ceres);
@@ -285,7 +285,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
     Command(MainWindow(), IDM_FILE_OPEN);
     g_cancel = false;
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(ObjectName, " 1 Ceres");
+    EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.a, 2.7660857);
 }
 
@@ -387,7 +387,7 @@ TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
     EXPECT_FALSE(IsWindowVisible(g_hAsteroidEphem));
     EXPECT_EQ(ControlText(g_hTextEditor, 5004), "");
     EXPECT_EQ(WindowText(g_hTextEditor), "");
-    EXPECT_EQ(ObjectName, "");
+    EXPECT_EQ(MinorPlanetState().ObjectName, "");
     EXPECT_EQ(MinorPlanetState().loaded.a, 0.0);
     EXPECT_EQ(MinorPlanetState().drawn.a, 0.0);
     EXPECT_EQ(openFilename, "");

@@ -1,5 +1,6 @@
 #include "LoadedMinorPlanet.h"
 
+#include <cstdio>
 #include <initializer_list>
 
 namespace {
@@ -9,6 +10,16 @@ LoadedMinorPlanet minorPlanet;
 const LoadedMinorPlanet& MinorPlanetState()
 {
     return minorPlanet;
+}
+
+void SetObjectName(const std::string& name)
+{
+    minorPlanet.ObjectName = name;
+}
+
+void SetHeaderName(const std::string& name)
+{
+    std::snprintf(minorPlanet.HeaderName, sizeof minorPlanet.HeaderName, "%s", name.c_str());
 }
 
 void SetLoadedOrbit(const MinorPlanetOrbit& orbit)

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // The minor planet or comet loaded from an orbital-elements file: its elements as loaded, the copy
 // the views draw, the element set the ephemeris integrates from, and the date and place the
 // Ecliptic View last gave it. Read it through MinorPlanetState(); only the functions below change
@@ -20,6 +22,8 @@ struct MinorPlanetEphemerisInput {
 };
 
 struct LoadedMinorPlanet {
+    std::string ObjectName;   // the file's object name ("" when none is loaded)
+    char HeaderName[128] = {};  // the name the ephemeris list is titled with
     MinorPlanetOrbit loaded;  // as read from the file
     MinorPlanetOrbit drawn;   // the copy the orrery and the views draw
     MinorPlanetEphemerisInput input;
@@ -30,6 +34,9 @@ struct LoadedMinorPlanet {
 
 const LoadedMinorPlanet& MinorPlanetState();
 
+void SetObjectName(const std::string& name);
+// The ephemeris list's title name (cut to its buffer).
+void SetHeaderName(const std::string& name);
 void SetLoadedOrbit(const MinorPlanetOrbit& orbit);
 void SetDrawnOrbit(const MinorPlanetOrbit& orbit);
 // The loaded orbit's longitude of perihelion (node + argument) and mean longitude (mean anomaly +

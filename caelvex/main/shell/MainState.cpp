@@ -30,9 +30,7 @@ int Ecliptic_View_Flag = 0, Sky_View_Flag = 0, Lunar_Calendar_Flag = 0, Lunar_Li
 int Jupiters_Moons_Flag = 0, Saturns_Moons_Flag = 0, Saturns_Rings_Flag = 0, Sky_View_X_Flag = 0;
 int Ecliptic_View_Sun_Flag = 1, Ecliptic_View_Moon_Flag = 1, Ecliptic_View_Planets_Flag = 1;
 
-// The current minor planet or comet
-std::string ObjectName;
-char HeaderName[128];
+// The file open in the text editor
 char szFileName[264], open_Filename[512];
 std::string openFilename;
 

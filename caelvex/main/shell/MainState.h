@@ -35,9 +35,7 @@ extern int Ecliptic_View_Flag, Sky_View_Flag, Lunar_Calendar_Flag, Lunar_Librati
 extern int Jupiters_Moons_Flag, Saturns_Moons_Flag, Saturns_Rings_Flag, Sky_View_X_Flag;
 extern int Ecliptic_View_Sun_Flag, Ecliptic_View_Moon_Flag, Ecliptic_View_Planets_Flag;
 
-// ---- The current minor planet or comet --------------------------------------------------------
-extern std::string ObjectName;
-extern char HeaderName[128];
+// ---- The file open in the text editor (the loaded minor planet: LoadedMinorPlanet.h) -----------
 extern char szFileName[264], open_Filename[512];
 extern std::string openFilename;
 

@@ -94,7 +94,7 @@ void ComputeEphemeris(HWND dialog, int month)
     // The list is filled once: the title rows with the dated rows, or the title rows alone before
     // the message that says why there are none.
     HWND list = GetDlgItem(dialog, kList);
-    std::vector<std::string> lines = MinorPlanetEphemerisTitleRows(HeaderName);
+    std::vector<std::string> lines = MinorPlanetEphemerisTitleRows(MinorPlanetState().HeaderName);
     const OrbitalElementsFile* file = LoadedOrbitalElements();
     if (!file) {
         FillTableList(list, lines);
@@ -115,7 +115,7 @@ void ComputeEphemeris(HWND dialog, int month)
 // "Ephemeris": the loaded elements become the working set, today's date and 32 days the request.
 INT_PTR OnEphemeris()
 {
-    CopyToBuffer(HeaderName, sizeof HeaderName, ObjectName.c_str());
+    SetHeaderName(MinorPlanetState().ObjectName);
     const OrbitalElementsFile* file = LoadedOrbitalElements();
     MinorPlanetEphemerisInput input = MinorPlanetState().input;
     if (file) {

@@ -32,7 +32,7 @@ void ForgetLoadedSet()
 
 void ForgetCurrentObject()
 {
-    ObjectName.clear();
+    SetObjectName("");
     ForgetLoadedSet();
     openFilename.clear();
     open_Filename[0] = '\0';
@@ -70,15 +70,15 @@ void SetLoadedDate(const OrbitalElementsFile& file)
 bool IsUsable()
 {
     const MinorPlanetOrbit& loaded = MinorPlanetState().loaded;
-    return !ObjectName.empty() && loaded.a != 0.0 && loaded.e != 0.0 && loaded.month != 0.0 && loaded.day != 0.0 &&
-           loaded.year != 0.0;
+    return !MinorPlanetState().ObjectName.empty() && loaded.a != 0.0 && loaded.e != 0.0 && loaded.month != 0.0 &&
+           loaded.day != 0.0 && loaded.year != 0.0;
 }
 
 // The drawn set and the Show Orbit set take the object over.
 void TakeOverForDrawing()
 {
     DrawLoadedOrbit();
-    CopyToBuffer(HeaderName, sizeof HeaderName, ObjectName.c_str());
+    SetHeaderName(MinorPlanetState().ObjectName);
     const MinorPlanetOrbit& drawn = MinorPlanetState().drawn;
     MinorPlanetEphemerisInput input = MinorPlanetState().input;
     input.eccX = drawn.e;
@@ -136,7 +136,7 @@ void OpenMinorPlanetFile(HWND window)
     CopyToBuffer(szFileName, sizeof szFileName, path);
     openFilename = szFileName;
     CopyToBuffer(open_Filename, sizeof open_Filename, szFileName);
-    ObjectName = file.name;
+    SetObjectName(file.name);
 
     HWND edit = GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT);
     if (!LoadFile(edit, szFileName)) {
@@ -173,10 +173,10 @@ void ClearAllMinorPlanet(HWND window)
 {
     (void)window;
     ShowWindow(g_hTextEditor, SW_HIDE);
-    ObjectName.clear();
+    SetObjectName("");
     if (Ecliptic_View_Flag == 1)
         RedrawEclipticView();
-    HeaderName[0] = '\0';
+    SetHeaderName("");
     SetWindowTextA(g_hTextEditor, "");
     SetDlgItemTextA(g_hTextEditor, IDC_EDITOR_TEXT, "");
     openFilename.clear();

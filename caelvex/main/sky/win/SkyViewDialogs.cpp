@@ -268,7 +268,7 @@ bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
     SetEclipticPlace(ra, dec, EclipticChartX(ra), EclipticChartY(dec));
     marks->minorPlanetRA = ra;
     marks->minorPlanetDec = dec;
-    marks->minorPlanetName = ObjectName.substr(0, 119); // as much of the name as is drawn
+    marks->minorPlanetName = MinorPlanetState().ObjectName.substr(0, 119); // as much of the name as is drawn
     const MinorPlanetOrbit& loaded = MinorPlanetState().loaded;
     return loaded.a != 0 && loaded.e != 0 && loaded.month != 0 && loaded.day != 0 && loaded.year != 0;
 }
@@ -331,7 +331,7 @@ int Projection_View(HWND, HDC)
     marks.drawSun = Ecliptic_View_Sun_Flag == 1;
     marks.drawMoon = Ecliptic_View_Moon_Flag == 1;
     marks.drawPlanets = Ecliptic_View_Planets_Flag == 1;
-    if (Orrery().ShowAstOrbit == 1 && !ObjectName.empty())
+    if (Orrery().ShowAstOrbit == 1 && !MinorPlanetState().ObjectName.empty())
         marks.drawMinorPlanet = PlaceMinorPlanet(day, month, year, &marks);
 
     PaintEclipticView(dialog, marks);

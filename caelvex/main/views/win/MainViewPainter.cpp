@@ -220,13 +220,13 @@ void DrawMinorPlanet()
     Asteroid_Orbit(DrawerHead(&daysAst, Orrery().OrbScale),
                    Elements(&X_Astcoord, &Y_Astcoord, &Z_Astcoord, minor.e, minor.a, minor.O, minor.i, minor.L,
                             minor.p, minor.month, minor.day, minor.year, Orrery().ShowAstOrbitPath),
-                   msgptr, ObjectName.substr(0, 31).c_str());
+                   msgptr, MinorPlanetState().ObjectName.substr(0, 31).c_str());
     // The loaded file's own texts of its ten elements, under as much of the name as fits.
     const OrbitalElementsFile* file = LoadedOrbitalElements();
     const char* values[10];
     for (int k = 0; k < 10; ++k)
         values[k] = file ? file->values[k] : "";
-    WriteTexts(hdcMemBlank, ElementList(ObjectName.substr(0, 23), values), 14, 9, RGB(0, 255, 0));
+    WriteTexts(hdcMemBlank, ElementList(MinorPlanetState().ObjectName.substr(0, 23), values), 14, 9, RGB(0, 255, 0));
 }
 
 // The view hidden, drawn, shown and drawn again by its "Go".
