@@ -26,7 +26,7 @@ protected:
         SetOrbitSpeed(0.005);
         InvalidDateFlag = 0;
         CheckDateOK = 0;
-        ShowDateCheck = 1;
+        SetViewOption(&OrreryView::ShowDateCheck, 1);
     }
     void TearDown() override { SetTodayUtcOverride(nullptr); }
 
@@ -227,7 +227,7 @@ TEST_F(ViewsClock, FailedDayCheckPausesThisFrameAndReturnsToDefault)
 
 TEST_F(ViewsClock, HiddenDateWritesNoCaption)
 {
-    ShowDateCheck = 0;
+    SetViewOption(&OrreryView::ShowDateCheck, 0);
     EXPECT_FALSE(StepAnimationClock(ClockHooks{}).caption);
 }
 

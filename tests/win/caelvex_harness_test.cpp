@@ -255,10 +255,10 @@ TEST(Menu, CheckMarksFollowTheViewFlags)
 
     // A toggle from the menu, then back.
     SendMessageA(window, WM_COMMAND, IDM_VIEW_SHOW_DATE, 0);
-    EXPECT_EQ(ShowDateCheck, 0);
+    EXPECT_EQ(Orrery().ShowDateCheck, 0);
     EXPECT_FALSE(MenuChecked(window, IDM_VIEW_SHOW_DATE));
     SendMessageA(window, WM_COMMAND, IDM_VIEW_SHOW_DATE, 0);
-    EXPECT_EQ(ShowDateCheck, 1);
+    EXPECT_EQ(Orrery().ShowDateCheck, 1);
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_SHOW_DATE));
 }
 

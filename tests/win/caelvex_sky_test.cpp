@@ -624,9 +624,9 @@ TEST_F(SkyViewFrames, LoadedMinorPlanetWhereItsPlacePutsIt)
 TEST_F(SkyViewFrames, TipsBelowTheChart)
 {
     Canvas canvas(1060, 820);
-    ShowTipsCheck = 1;
+    SetViewOption(&OrreryView::ShowTipsCheck, 1);
     Frame(canvas, 2026, 7, 4, 0, 0);
-    ShowTipsCheck = 0;
+    SetViewOption(&OrreryView::ShowTipsCheck, 0);
     // Six lines from H - 275 to H - 150, x = 30.
     EXPECT_GT(canvas.CountColour(RGB(200, 200, 200), 30, 900 - 275, 400, 900 - 150 + 12), 300);
     Canvas without(1060, 820);

@@ -17,9 +17,6 @@ int* monthsptrCal = nullptr;
 int* yearsptrCal = nullptr;
 
 // Main view settings
-int StatusBarCheck = 1, ShowDateCheck = 1, ShowTipsCheck = 0;
-int ObjectNameInfoCheck = 1, NameTextFlag = 1, ObjectInfoPACheck = 0, InfoTextFlag = 1;
-int ToolBarCheck = 1;
 int SkyView_X_Constellation_Flag = 0;
 int win_width = 0, win_height = 0;
 int HOUR = 0, MINUTE = 0, YearP, MonthP, DayP, HourP;

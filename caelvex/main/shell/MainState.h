@@ -21,9 +21,6 @@ extern int* monthsptrCal;
 extern int* yearsptrCal;
 
 // ---- Main view settings -------------------------------------------------------------------
-extern int StatusBarCheck, ShowDateCheck, ShowTipsCheck;
-extern int ObjectNameInfoCheck, NameTextFlag, ObjectInfoPACheck, InfoTextFlag;
-extern int ToolBarCheck;
 extern int SkyView_X_Constellation_Flag;
 extern int win_width, win_height;
 // The Sky View's instant (UT hour and minute, date), sidereal time and chart geometry.

@@ -157,7 +157,7 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             result.caption = true;
         }
     }
-    if (InvalidDateFlag == 1 || ShowDateCheck != 1)
+    if (InvalidDateFlag == 1 || Orrery().ShowDateCheck != 1)
         result.caption = false;
     return result;
 }

@@ -88,6 +88,11 @@ void SetSelectedPlanetsCheck(int opened)
     view.selectedPlanetsCheck = opened;
 }
 
+void SetViewOption(int OrreryView::*option, int value)
+{
+    view.*option = value;
+}
+
 void SetMouseDownFlag(int flag)
 {
     view.LMouseDownFlag = flag;

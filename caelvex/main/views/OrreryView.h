@@ -21,6 +21,11 @@ struct OrreryView {
     int ShowOrbitPath[kPlanetCount] = {1, 1, 1, 1, 1, 0, 0, 0}; // its orbit drawn
     int ShowAstOrbit = 1, ShowAstOrbitPath = 1;                 // the minor planet and its orbit
     int selectedPlanetsCheck = 1;  // "Select Planets" has been opened
+    // The View menu's options (1: on): status line, date, tips, planet names, perihelion texts
+    // (each of the last two with the drawers' copy), tool bar.
+    int StatusBarCheck = 1, ShowDateCheck = 1, ShowTipsCheck = 0;
+    int ObjectNameInfoCheck = 1, NameTextFlag = 1, ObjectInfoPACheck = 0, InfoTextFlag = 1;
+    int ToolBarCheck = 1;
     int LMouseDownFlag = 3;
 };
 
@@ -47,6 +52,8 @@ void SetPlanetShown(Planet planet, int shown);
 void SetPlanetPathShown(Planet planet, int shown);
 void SetMinorPlanetShown(int shown);
 void SetSelectedPlanetsCheck(int opened);
+// One of the View menu's options above, e.g. SetViewOption(&OrreryView::ShowDateCheck, 0).
+void SetViewOption(int OrreryView::*option, int value);
 void SetMouseDownFlag(int flag);
 
 // Back to the program image's orrery view.

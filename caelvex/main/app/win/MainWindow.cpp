@@ -185,13 +185,13 @@ void TakeTodayAsSimulationDate()
 void SetViewOptions(HWND window)
 {
     HMENU menu = GetMenu(window);
-    ObjectInfoPACheck = 0;
-    InfoTextFlag = 0;
+    SetViewOption(&OrreryView::ObjectInfoPACheck, 0);
+    SetViewOption(&OrreryView::InfoTextFlag, 0);
     CheckMenuItem(menu, IDM_VIEW_PERIHELION, MF_BYCOMMAND | MF_UNCHECKED);
-    StatusBarCheck = 1;
+    SetViewOption(&OrreryView::StatusBarCheck, 1);
     CheckMenuItem(menu, IDM_VIEW_STATUS_LINE, MF_BYCOMMAND | MF_CHECKED);
-    ToolBarCheck = 0;
-    ShowDateCheck = 1;
+    SetViewOption(&OrreryView::ToolBarCheck, 0);
+    SetViewOption(&OrreryView::ShowDateCheck, 1);
     CheckMenuItem(menu, IDM_VIEW_SHOW_DATE, MF_BYCOMMAND | MF_CHECKED);
 }
 
@@ -266,7 +266,7 @@ ViewModeState CurrentViewModeState()
     const OrreryView& view = Orrery();
     return {view.OrbitingPlanetsViewCheck, view.AltAzViewCheck, view.ApparentSunPositionCheck,
             view.EarthMoonSunViewCheck, view.OrbScale == 350.0, LoadedOrbitalElements() != nullptr, view.ShowAstOrbit,
-            ObjectNameInfoCheck, ObjectInfoPACheck, StatusBarCheck, ShowDateCheck};
+            view.ObjectNameInfoCheck, view.ObjectInfoPACheck, view.StatusBarCheck, view.ShowDateCheck};
 }
 
 // Sets the menu checks and the scroll bars from the view mode; false when the window has no menu
@@ -313,10 +313,10 @@ bool ApplyViewModeToMenuAndBars(HWND window)
     const bool minorPlanetLoaded = LoadedOrbitalElements() != nullptr;
     CheckItem(menu, IDM_VIEW_MINOR_PLANET, minorPlanetLoaded && Orrery().ShowAstOrbit == 1);
     EnableMenuItem(menu, IDM_VIEW_MINOR_PLANET, MF_BYCOMMAND | (minorPlanetLoaded ? MF_ENABLED : MF_GRAYED));
-    CheckItem(menu, IDM_VIEW_PLANET_NAMES, ObjectNameInfoCheck == 1);
-    CheckItem(menu, IDM_VIEW_PERIHELION, ObjectInfoPACheck == 1);
-    CheckItem(menu, IDM_VIEW_STATUS_LINE, StatusBarCheck == 1);
-    CheckItem(menu, IDM_VIEW_SHOW_DATE, ShowDateCheck == 1);
+    CheckItem(menu, IDM_VIEW_PLANET_NAMES, Orrery().ObjectNameInfoCheck == 1);
+    CheckItem(menu, IDM_VIEW_PERIHELION, Orrery().ObjectInfoPACheck == 1);
+    CheckItem(menu, IDM_VIEW_STATUS_LINE, Orrery().StatusBarCheck == 1);
+    CheckItem(menu, IDM_VIEW_SHOW_DATE, Orrery().ShowDateCheck == 1);
     applying = false;
     return true;
 }

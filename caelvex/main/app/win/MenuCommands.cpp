@@ -39,10 +39,10 @@ void SetItemEnabled(HWND window, UINT item, bool on)
 }
 
 // A toggle: 1 becomes 0, anything else 1; the item's check mark follows.
-void Toggle(HWND window, int* flag, UINT item)
+void Toggle(HWND window, int OrreryView::*option, UINT item)
 {
-    *flag = *flag == 1 ? 0 : 1;
-    SetItemCheck(window, item, *flag == 1);
+    SetViewOption(option, Orrery().*option == 1 ? 0 : 1);
+    SetItemCheck(window, item, Orrery().*option == 1);
 }
 
 void SetNumberText(HWND dialog, int id, int value)
@@ -547,21 +547,21 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         DestroyWindow(window);
         break;
     case IDM_VIEW_STATUS_LINE:
-        Toggle(window, &StatusBarCheck, IDM_VIEW_STATUS_LINE);
+        Toggle(window, &OrreryView::StatusBarCheck, IDM_VIEW_STATUS_LINE);
         break;
     case IDM_VIEW_SHOW_DATE:
-        Toggle(window, &ShowDateCheck, IDM_VIEW_SHOW_DATE);
+        Toggle(window, &OrreryView::ShowDateCheck, IDM_VIEW_SHOW_DATE);
         break;
     case IDM_VIEW_SHOW_TIPS:
-        Toggle(window, &ShowTipsCheck, IDM_VIEW_SHOW_TIPS);
+        Toggle(window, &OrreryView::ShowTipsCheck, IDM_VIEW_SHOW_TIPS);
         break;
     case IDM_VIEW_PLANET_NAMES:
-        Toggle(window, &ObjectNameInfoCheck, IDM_VIEW_PLANET_NAMES);
-        NameTextFlag = ObjectNameInfoCheck;
+        Toggle(window, &OrreryView::ObjectNameInfoCheck, IDM_VIEW_PLANET_NAMES);
+        SetViewOption(&OrreryView::NameTextFlag, Orrery().ObjectNameInfoCheck);
         break;
     case IDM_VIEW_PERIHELION:
-        Toggle(window, &ObjectInfoPACheck, IDM_VIEW_PERIHELION);
-        InfoTextFlag = ObjectInfoPACheck;
+        Toggle(window, &OrreryView::ObjectInfoPACheck, IDM_VIEW_PERIHELION);
+        SetViewOption(&OrreryView::InfoTextFlag, Orrery().ObjectInfoPACheck);
         break;
     case IDM_VIEW_MINOR_PLANET:
         SetMinorPlanetShown(Orrery().ShowAstOrbit == 1 ? 0 : 1);

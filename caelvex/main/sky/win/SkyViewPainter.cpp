@@ -442,7 +442,7 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 100, H - 131, hours.c_str());
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 140, H - 131, "Minutes = ");
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 215, H - 131, minutes.c_str());
-    if (ShowTipsCheck == 1)
+    if (Orrery().ShowTipsCheck == 1)
         for (const PlacedText& line : TipsLines(TipsView::SkyView, H))
             WriteColoured(memDc, 12, 7, RGB(200, 200, 200), line.x, line.y, line.text.c_str());
 }

@@ -90,8 +90,8 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
         *dayCounter = 0;
     head.hDrag = Hpos + InitialHpos;
     head.vDrag = Vpos + InitialVpos;
-    head.nameTextFlag = NameTextFlag;
-    head.infoTextFlag = InfoTextFlag;
+    head.nameTextFlag = Orrery().NameTextFlag;
+    head.infoTextFlag = Orrery().InfoTextFlag;
     head.orbitScale = scale;
     head.orbitSpeed = Orrery().OrbSpeed;
     head.displayDay = days_CalX;
@@ -181,7 +181,7 @@ void DrawEarth()
 
 void DrawMoonView()
 {
-    if (ShowTipsCheck == 1)
+    if (Orrery().ShowTipsCheck == 1)
         WriteTexts(hdcMemBlank, TipsLines(TipsView::EarthMoonSun, win_height), 12, 7,
                    RGB(200, 200, 200));
     XcurrentEarthPos1 = XcurrentEarthPos;
@@ -279,13 +279,13 @@ void StepClockAndCaption()
         WriteTexts(hdcMemBlank, {PlacedText{10, 10, "Date is Invalid - Reset Date"}}, 14, 8,
                    RGB(255, 255, 255));
     if (result.caption)
-        WriteTexts(hdcMemBlank, DateCaption(days_CalX, months_CalX, years_CalX, ToolBarCheck), 14, 8,
+        WriteTexts(hdcMemBlank, DateCaption(days_CalX, months_CalX, years_CalX, Orrery().ToolBarCheck), 14, 8,
                    RGB(result.red, result.green, result.blue));
 }
 
 void WriteStatusLine(HWND window)
 {
-    if (StatusBarCheck != 1 || Orrery().AltAzViewCheck != 0)
+    if (Orrery().StatusBarCheck != 1 || Orrery().AltAzViewCheck != 0)
         return;
     RECT frame, client;
     GetWindowRect(window, &frame);
@@ -321,7 +321,7 @@ void DrawViewBodies(HWND window)
     DrawInnerPlanets();
     DrawEarth();
     if (Orrery().ApparentSunPositionCheck == 1 && Orrery().EarthMoonSunViewCheck == 0 && Orrery().AltAzViewCheck == 0 &&
-        ShowTipsCheck == 1)
+        Orrery().ShowTipsCheck == 1)
         WriteTexts(hdcMemBlank, TipsLines(TipsView::ApparentSun, win_height), 12, 7,
                    RGB(200, 200, 200));
     if (ShowMoonOrbit == 1 && Orrery().OrbScale == 350 && Orrery().EarthMoonSunViewCheck == 1 && Orrery().AltAzViewCheck == 0)
@@ -329,7 +329,7 @@ void DrawViewBodies(HWND window)
     if (Orrery().AltAzViewCheck == 1 && Orrery().ApparentSunPositionCheck == 0 && Orrery().EarthMoonSunViewCheck == 0 &&
         Orrery().OrbitingPlanetsViewCheck == 0)
         Draw_Sky_View(window, hdcMemBlank);
-    if (Orrery().OrbitingPlanetsViewCheck == 1 && ShowTipsCheck == 1 && Orrery().AltAzViewCheck == 0)
+    if (Orrery().OrbitingPlanetsViewCheck == 1 && Orrery().ShowTipsCheck == 1 && Orrery().AltAzViewCheck == 0)
         WriteTexts(hdcMemBlank, TipsLines(TipsView::OrbitingPlanets, win_height), 12, 7,
                    RGB(200, 200, 200));
     // The Sky View turns with the horizontal bar only; showing the vertical one here would make
@@ -388,7 +388,7 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
     // The status line first and the caption's and element list's places kept free: the bodies'
     // labels keep off them.
     WriteStatusLine(window);
-    ReserveViewArea(RECT{0, ToolBarCheck != 0 ? 10 : 0, 330, ToolBarCheck != 0 ? 26 : 16});
+    ReserveViewArea(RECT{0, Orrery().ToolBarCheck != 0 ? 10 : 0, 330, Orrery().ToolBarCheck != 0 ? 26 : 16});
     if (ShowsMinorPlanet())
         ReserveViewArea(RECT{0, 158, 420, 396});
     if (Orrery().selectedPlanetsCheck == 1)
