@@ -105,7 +105,8 @@ struct GoCase {
     int go;
 };
 
-// The tables at the default sizes and the longest the pages accept.
+// The tables at the default sizes (the Equinoxes and Solstices page's is 12 years) and the longest
+// the pages accept.
 std::vector<GoCase> GoCases()
 {
     return {
@@ -122,6 +123,7 @@ std::vector<GoCase> GoCases()
         {"go_planet_ephemeris_40_days", IDM_TABLES_PLANET, &g_hPlanetEphem, 0, {{IDC_PLANET_EPHEM_YEAR, "2024"}, {IDC_PLANET_EPHEM_DAY, "1"}, {IDC_PLANET_EPHEM_DAYS, "40"}}, IDC_PLANET_EPHEM_GO},
         {"go_planet_rise_set_40_days", IDM_TABLES_PLANET, &g_hPlanetRiseTransitSet, 0, {{IDC_PLANET_RTS_YEAR, "2024"}, {IDC_PLANET_RTS_DAY, "1"}, {IDC_PLANET_RTS_DAYS, "40"}}, IDC_PLANET_RTS_GO},
         {"go_planet_phenomena_12_events", IDM_TABLES_PLANET, &g_hPlanetPhenomena, 0, {{IDC_PHENOMENA_YEAR, "2000"}, {IDC_PHENOMENA_EVENTS, "12"}}, IDC_PHENOMENA_GO},
+        {"go_equinoxes_solstices_12_years", IDM_TABLES_PLANET, &g_hEarthEquinoxSolstice, 0, {{IDC_EQUINOX_YEAR, "2024"}, {IDC_EQUINOX_YEARS, "12"}}, IDC_EQUINOX_GO},
         {"go_equinoxes_solstices_201_years", IDM_TABLES_PLANET, &g_hEarthEquinoxSolstice, 0, {{IDC_EQUINOX_YEAR, "1900"}, {IDC_EQUINOX_YEARS, "201"}}, IDC_EQUINOX_GO},
     };
 }
