@@ -340,8 +340,9 @@ void ApplyViewModeWhenChanged(HWND window)
 // ---- Painting ------------------------------------------------------------------------------
 bool OnlySkyView()
 {
-    return Orrery().AltAzViewCheck == 1 && Orrery().ApparentSunPositionCheck == 0 && Orrery().EarthMoonSunViewCheck == 0 &&
-           Orrery().OrbitingPlanetsViewCheck == 0;
+    const OrreryView& view = Orrery();
+    return view.AltAzViewCheck == 1 && view.ApparentSunPositionCheck == 0 && view.EarthMoonSunViewCheck == 0 &&
+           view.OrbitingPlanetsViewCheck == 0;
 }
 
 bool framePainted = false;  // a frame of the view has been drawn since the window was made

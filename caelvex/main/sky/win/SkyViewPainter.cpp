@@ -407,7 +407,8 @@ void Sky_View_Bodies(HDC memDc)
             DrawPlanet(memDc, bodies.planet[p.index], p.fill, p.name);
     if (minor && bodies.minorPlanet) {
         Disc(memDc, BodyBox(bodies.minor.x, bodies.minor.y, 3), 1, RGB(220, 220, 220), RGB(220, 0, 220));
-        Label(memDc, Trunc(bodies.minor.x + 10), Trunc(bodies.minor.y - 3), MinorPlanetState().ObjectName.substr(0, 23).c_str());
+        Label(memDc, Trunc(bodies.minor.x + 10), Trunc(bodies.minor.y - 3),
+              MinorPlanetState().ObjectName.substr(0, 23).c_str());
     }
     if (Orrery().ShowOrbit[PlanetIndex(Planet::Mars)] == 1)
         DrawPlanet(memDc, bodies.planet[2], RGB(255, 26, 26), "Mars");

@@ -134,7 +134,8 @@ OrbitElementArgs PlanetElements(Planet planet, const PlanetInputs& in)
 
 bool OrreryOnly()
 {
-    return Orrery().EarthMoonSunViewCheck != 1 && Orrery().ApparentSunPositionCheck != 1 && Orrery().AltAzViewCheck == 0;
+    const OrreryView& view = Orrery();
+    return view.EarthMoonSunViewCheck != 1 && view.ApparentSunPositionCheck != 1 && view.AltAzViewCheck == 0;
 }
 
 void DrawReferenceFrame()
@@ -207,9 +208,10 @@ void DrawOuterPlanets()
 
 bool ShowsMinorPlanet()
 {
-    return !(Orrery().AltAzViewCheck != 0 || Orrery().EarthMoonSunViewCheck != 0 || Orrery().ApparentSunPositionCheck != 0 ||
-             Orrery().OrbitingPlanetsViewCheck != 1 || Orrery().ShowAstOrbit != 1 || Orrery().OrbScale == 350 || Orrery().OrbScale == 310 ||
-             MinorPlanetState().drawn.a == 0);
+    const OrreryView& view = Orrery();
+    return !(view.AltAzViewCheck != 0 || view.EarthMoonSunViewCheck != 0 || view.ApparentSunPositionCheck != 0 ||
+             view.OrbitingPlanetsViewCheck != 1 || view.ShowAstOrbit != 1 || view.OrbScale == 350 ||
+             view.OrbScale == 310 || MinorPlanetState().drawn.a == 0);
 }
 
 void DrawMinorPlanet()
@@ -285,13 +287,15 @@ void StepClockAndCaption()
 
 void WriteStatusLine(HWND window)
 {
-    if (Orrery().StatusBarCheck != 1 || Orrery().AltAzViewCheck != 0)
+    const OrreryView& view = Orrery();
+    if (view.StatusBarCheck != 1 || view.AltAzViewCheck != 0)
         return;
     RECT frame, client;
     GetWindowRect(window, &frame);
     GetClientRect(window, &client);
-    std::vector<PlacedText> line = StatusLine(frame.right - frame.left, frame.bottom - frame.top, Orrery().VCurPosX, Orrery().HCurPosX,
-                                              Orrery().OrbSpeed, Orrery().OrbScale, Orrery().HoffsetMain, Orrery().VoffsetMain);
+    std::vector<PlacedText> line = StatusLine(frame.right - frame.left, frame.bottom - frame.top, view.VCurPosX,
+                                              view.HCurPosX, view.OrbSpeed, view.OrbScale, view.HoffsetMain,
+                                              view.VoffsetMain);
     // Its items apart by two spaces at least, and on a window too narrow for the centred row,
     // centred in lines that fit.
     HFONT font = CreateOrreryFont(12, 7);
@@ -313,28 +317,29 @@ void WriteStatusLine(HWND window)
 // Steps 5 to 14 of a frame: the bodies of the current view.
 void DrawViewBodies(HWND window)
 {
+    const OrreryView& view = Orrery();
     InitialHpos = -270;
     InitialHpos = InitialHpos - 60;
     InitialVpos = 90;
-    if (Orrery().AltAzViewCheck == 0)
+    if (view.AltAzViewCheck == 0)
         DrawReferenceFrame();
     DrawInnerPlanets();
     DrawEarth();
-    if (Orrery().ApparentSunPositionCheck == 1 && Orrery().EarthMoonSunViewCheck == 0 && Orrery().AltAzViewCheck == 0 &&
-        Orrery().ShowTipsCheck == 1)
+    if (view.ApparentSunPositionCheck == 1 && view.EarthMoonSunViewCheck == 0 && view.AltAzViewCheck == 0 &&
+        view.ShowTipsCheck == 1)
         WriteTexts(hdcMemBlank, TipsLines(TipsView::ApparentSun, win_height), 12, 7,
                    RGB(200, 200, 200));
-    if (ShowMoonOrbit == 1 && Orrery().OrbScale == 350 && Orrery().EarthMoonSunViewCheck == 1 && Orrery().AltAzViewCheck == 0)
+    if (ShowMoonOrbit == 1 && view.OrbScale == 350 && view.EarthMoonSunViewCheck == 1 && view.AltAzViewCheck == 0)
         DrawMoonView();
-    if (Orrery().AltAzViewCheck == 1 && Orrery().ApparentSunPositionCheck == 0 && Orrery().EarthMoonSunViewCheck == 0 &&
-        Orrery().OrbitingPlanetsViewCheck == 0)
+    if (view.AltAzViewCheck == 1 && view.ApparentSunPositionCheck == 0 && view.EarthMoonSunViewCheck == 0 &&
+        view.OrbitingPlanetsViewCheck == 0)
         Draw_Sky_View(window, hdcMemBlank);
-    if (Orrery().OrbitingPlanetsViewCheck == 1 && Orrery().ShowTipsCheck == 1 && Orrery().AltAzViewCheck == 0)
+    if (view.OrbitingPlanetsViewCheck == 1 && view.ShowTipsCheck == 1 && view.AltAzViewCheck == 0)
         WriteTexts(hdcMemBlank, TipsLines(TipsView::OrbitingPlanets, win_height), 12, 7,
                    RGB(200, 200, 200));
     // The Sky View turns with the horizontal bar only; showing the vertical one here would make
     // the window's frame change at every frame, as the view's menu state hides it again.
-    ShowScrollBar(window, SB_VERT, Orrery().AltAzViewCheck == 1 ? FALSE : TRUE);
+    ShowScrollBar(window, SB_VERT, view.AltAzViewCheck == 1 ? FALSE : TRUE);
     ShowScrollBar(window, SB_HORZ, TRUE);
     DrawOuterPlanets();
 }
