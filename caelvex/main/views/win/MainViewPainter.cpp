@@ -22,7 +22,9 @@
 #include "ViewTexts.h"
 #include "WaitCursor.h"
 
-// ---- State of the painter (process-wide) --------------------------------------------------------
+namespace {
+
+// ---- State of the painter, kept between frames ---------------------------------------------------
 HDC hdcBlank = nullptr;
 HBITMAP hbmMemBlank = nullptr;
 HGDIOBJ hOldBlank = nullptr;
@@ -31,17 +33,12 @@ double Hpos = 0, Vpos = 0, InitialHpos = 0, InitialVpos = 0;
 double RotX = 0, RotY = 0, RotZ = 0;
 int ShowPlanetXOrbit = 1;
 double daysX_PlanetX = 0, daysMoon = 0, daysAst = 0;
-double daysCalcO = 0;
-double* daysCalcptr = &daysCalcO;
 double X_Mooncoord = 0, Y_Mooncoord = 0, Z_Mooncoord = 0, X_Astcoord = 0, Y_Astcoord = 0,
        Z_Astcoord = 0;
 double XcurrentEarthPos = 0, YcurrentEarthPos = 0, XcurrentEarthPos1 = 0, YcurrentEarthPos1 = 0;
-int orbElemType = 0, PlanetsCheck = 1, PlanetInfoCheck = 1;
 int ShowMoonOrbit = 1, ShowMoonOrbitPath = 1;
 int msgnum = 1;
 int* msgptr = &msgnum;
-
-namespace {
 
 double frameOut[3];  // the reference frame's out cells (not used afterwards)
 
