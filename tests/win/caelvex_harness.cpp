@@ -1,8 +1,13 @@
 #include "caelvex_harness.h"
 
+#include "Convert_to_Julian.h"
 #include "MainState.h"
 #include "MainWindow.h"
+#include "PlanetMeanElements.h"
+#include "ResourceIds.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
+#include "WindowHandles.h"
 
 namespace harness {
 
@@ -41,11 +46,62 @@ std::vector<std::string> ItemTexts(HWND dialog, int id, UINT countMessage, UINT 
 
 namespace {
 StateAtStart g_stateAtStart;
+HWND g_mainWindow = nullptr;
+
+BOOL CALLBACK HideUnlessMain(HWND window, LPARAM mainWindow)
+{
+    if (window != reinterpret_cast<HWND>(mainWindow) && IsWindowVisible(window))
+        ShowWindow(window, SW_HIDE);
+    return TRUE;
+}
+
 } // namespace
+
+bool ProgramStarted()
+{
+    return g_mainWindow != nullptr;
+}
+
+namespace {
+
+// An open tables window is closed as its "OK" closes it (the next tick enables the Tables items).
+void CloseOpenTablesWindow()
+{
+    HWND host = hTabCntrl ? GetParent(hTabCntrl) : nullptr;
+    if (!host || !IsWindowVisible(host))
+        return;
+    for (int ok : {IDC_SUN_TABS_OK, IDC_MOON_TABS_OK, IDC_PLANET_TABS_OK})
+        if (GetDlgItem(host, ok))
+            SendMessageA(host, WM_COMMAND, MAKEWPARAM(ok, BN_CLICKED), 0);
+    Pump(400);
+}
+
+} // namespace
+
+void ResetProgramState()
+{
+    CloseOpenTablesWindow();
+    EnumThreadWindows(GetCurrentThreadId(), HideUnlessMain, reinterpret_cast<LPARAM>(g_mainWindow));
+    // Today as start-up takes it: the simulated date, the planets' epochs and their elements of
+    // 0 h UT, the clock of the last frame.
+    SetPendingDate(0, 0, 0);
+    SetSimulatedDate(kToday.day, kToday.month, kToday.year);
+    SetPlanetEpochs(kToday.month, kToday.day, kToday.year);
+    Current_month = kToday.month;
+    Current_day = kToday.day;
+    Current_year = kToday.year;
+    Current_hour = kToday.hour;
+    Current_minute = kToday.minute;
+    Current_second = kToday.second;
+    JD = Convert_to_Julian(kToday.month, kToday.day, kToday.year) - 0.5;
+    ComputeMeanElementsOfPlanets(JD);
+    Pump(20);
+    TakeMessageBoxes();
+}
 
 HWND MainWindow()
 {
-    static HWND window = nullptr;
+    HWND& window = g_mainWindow;
     if (!window) {
         SetTodayUtcOverride(&kToday);
         SetMessageBoxSink(RecordBox);

@@ -27,6 +27,13 @@ struct RecordedBox {
 // Starts Caelvex once per process and returns its main window; its first message is a key.
 HWND MainWindow();
 
+// Brings a started program back to the state every test starts from, whatever the tests before
+// it did: no window shown but the main window, today's date simulated as start-up takes it (with
+// the planets' elements of 0 h UT) and none pending, no message box recorded. Called before each
+// test (caelvex_reset_between_tests.cpp).
+void ResetProgramState();
+bool ProgramStarted();
+
 // The pixels of a window's client area, row by row from the top (0x00RRGGBB).
 struct ClientPixels {
     int width = 0;

@@ -291,8 +291,10 @@ TEST_F(QuarnisOrbit, HeadingRowIsRejected)
     EXPECT_TRUE(TakeStandInLog().empty());
 }
 
-// Runs last in this file: everything the runs above left is searched for the password.
-TEST_F(QuarnisOrbit, ZzNoPasswordInAnythingTheRunsLeft)
+// Everything the runs of the program left is searched for the password: the runs of the tests
+// before this one, whichever ran, and the runs of each kind this test makes itself (a minor
+// planet's and a comet's elements, and a query the service refuses), so it holds in any order.
+TEST_F(QuarnisOrbit, NoPasswordInAnythingTheRunsLeft)
 {
     GetElements(false);
     // While the service answered, no process on the machine (Quarnis, the python shim, the
@@ -300,6 +302,13 @@ TEST_F(QuarnisOrbit, ZzNoPasswordInAnythingTheRunsLeft)
     const std::vector<std::string> log = TakeStandInLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(LogField(log[0], "password_in_arguments"), "0") << log[0];
+    ClickButton(g_hTextEditor, "Close");
+    GetElements(true);
+    ClickButton(g_hCometTextEditor, "Close");
+    SetStandInMode("unauthorized");
+    GetElements(false);
+    SetStandInMode("ok");
+    TakeBoxes();
     const std::string all = EverythingLeft();
     EXPECT_NE(all.find("Successfully wrote"), std::string::npos); // diagnostics were captured
     EXPECT_EQ(all.find("tql##kz"), std::string::npos);
