@@ -133,16 +133,16 @@ TEST(StartUp, DefaultLocationInSetLocation)
 {
     MainWindow();
     HWND location = g_hLatitudeLongitude;
-    EXPECT_EQ(ControlText(location, 1554), "51.4772");
-    EXPECT_EQ(ControlText(location, 1556), "0");
-    EXPECT_EQ(ControlText(location, 1572), "0");
-    EXPECT_EQ(ControlText(location, 1566), "Prime_Meridian");
-    EXPECT_TRUE(IsChecked(location, 1590));
-    EXPECT_FALSE(IsChecked(location, 1591));
-    EXPECT_EQ(ControlText(location, 1594), "N");
-    EXPECT_FALSE(IsChecked(location, 1586));
-    EXPECT_FALSE(IsChecked(location, 1587));
-    EXPECT_EQ(ControlText(location, 1595), "");
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_LATITUDE), "51.4772");
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_LONGITUDE), "0");
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_TIME_ZONE), "0");
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), "Prime_Meridian");
+    EXPECT_TRUE(IsChecked(location, IDC_LOCATION_NORTH));
+    EXPECT_FALSE(IsChecked(location, IDC_LOCATION_SOUTH));
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_NORTH_SOUTH), "N");
+    EXPECT_FALSE(IsChecked(location, IDC_LOCATION_EAST));
+    EXPECT_FALSE(IsChecked(location, IDC_LOCATION_WEST));
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_EAST_WEST), "");
     EXPECT_EQ(Observer().place.latNorthSouth, "North");
     EXPECT_EQ(Observer().place.longEastWest, "");
     EXPECT_EQ(Observer().flags.latNorth, 1);
@@ -325,15 +325,15 @@ TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
 TEST(DialogReset, CountFieldsReturnTo31And12)
 {
     MainWindow();
-    SetDlgItemTextA(g_hSunRiseTransitSet, 3028, "5");
-    SetDlgItemTextA(g_hSunEclipseTable, 3128, "7");
-    SetDlgItemTextA(g_hPlanetPhenomena, 3628, "3");
+    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "5");
+    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "7");
+    SetDlgItemTextA(g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
     ResetDialog(g_hOffsetCenter);
-    EXPECT_EQ(ControlText(g_hSunRiseTransitSet, 3028), "31");
-    EXPECT_EQ(ControlText(g_hSunEclipseTable, 3128), "12");
-    EXPECT_EQ(ControlText(g_hPlanetPhenomena, 3628), "12");
-    EXPECT_EQ(ControlText(g_hPlanetEphem, 1532), "31");
-    EXPECT_EQ(ControlText(g_hMoonPhase, 3426), "31");
+    EXPECT_EQ(ControlText(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS), "31");
+    EXPECT_EQ(ControlText(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS), "12");
+    EXPECT_EQ(ControlText(g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS), "12");
+    EXPECT_EQ(ControlText(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS), "31");
+    EXPECT_EQ(ControlText(g_hMoonPhase, IDC_MOON_PHASE_DAYS), "31");
     EXPECT_EQ(SunRTSNumberofDays, 31);
     EXPECT_EQ(EquinSolstNumberofYears, 12);
 }
@@ -341,20 +341,20 @@ TEST(DialogReset, CountFieldsReturnTo31And12)
 TEST(DialogReset, PlacesAndStarsAreFilledInOrder)
 {
     MainWindow();
-    const std::vector<std::string> places = ComboEntries(g_hLatitudeLongitude, 1580);
+    const std::vector<std::string> places = ComboEntries(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST);
     ASSERT_EQ(places.size(), kCityCount);
     for (std::size_t k = 0; k < kCityCount; ++k)
         EXPECT_EQ(places[k], kCityTable[k].listText) << k;
     EXPECT_EQ(places[18], "Las_Vegas_NV");
-    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, 1580), 0);
-    EXPECT_EQ(ComboEntries(g_hLatitudeLongitude, 1592), (std::vector<std::string>{"N", "S"}));
-    EXPECT_EQ(ComboEntries(g_hLatitudeLongitude, 1593), (std::vector<std::string>{"W", "E"}));
+    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 0);
+    EXPECT_EQ(ComboEntries(g_hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH_LIST), (std::vector<std::string>{"N", "S"}));
+    EXPECT_EQ(ComboEntries(g_hLatitudeLongitude, IDC_LOCATION_EAST_WEST_LIST), (std::vector<std::string>{"W", "E"}));
 
-    const std::vector<std::string> stars = ComboEntries(g_hSkyView, 917);
+    const std::vector<std::string> stars = ComboEntries(g_hSkyView, IDC_EQ_VIEW_STAR_LIST);
     ASSERT_EQ(stars.size(), kStarCount);
     for (std::size_t k = 0; k < kStarCount; ++k)
         EXPECT_EQ(stars[k], kStarListNames[k]) << k;
-    EXPECT_EQ(ComboEntries(g_hSkyView, 907).size(), 12u);
+    EXPECT_EQ(ComboEntries(g_hSkyView, IDC_EQ_VIEW_MONTH_LIST).size(), 12u);
 }
 
 TEST(DialogReset, CombosAreNeverDuplicatedAndFollowTheMonth)
@@ -362,30 +362,30 @@ TEST(DialogReset, CombosAreNeverDuplicatedAndFollowTheMonth)
     MainWindow();
     ResetDialog(g_hSelectDate);
     ResetDialog(g_hSelectDate);
-    const std::vector<std::string> months = ComboEntries(g_hSelectDate, 2020);
+    const std::vector<std::string> months = ComboEntries(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST);
     ASSERT_EQ(months.size(), 12u);
-    EXPECT_EQ(ComboSelection(g_hSelectDate, 2020), 6); // July, the simulation month
+    EXPECT_EQ(ComboSelection(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST), 6); // July, the simulation month
     EXPECT_EQ(ComboBoxDateIndex, 6);
-    EXPECT_EQ(ControlText(g_hSelectDate, 2016), "4");
-    EXPECT_EQ(ControlText(g_hSelectDate, 2012), "2026");
+    EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_DAY), "4");
+    EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_YEAR), "2026");
 
     ResetDialog(g_hOrbitalIncrementalMotion);
-    EXPECT_EQ(ComboEntries(g_hOrbitalIncrementalMotion, 2124).size(), kIncrementCount);
-    EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, 2124), 0);
+    EXPECT_EQ(ComboEntries(g_hOrbitalIncrementalMotion, IDC_STEP_LIST).size(), kIncrementCount);
+    EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, IDC_STEP_LIST), 0);
     EXPECT_EQ(ComboBoxIndex, 0);
 
     ResetDialog(g_hPlanetEphem);
-    EXPECT_EQ(ComboEntries(g_hPlanetEphem, 1501).size(), kPlanetChoiceCount);
-    EXPECT_EQ(ComboEntries(g_hPlanetEphem, 1520).size(), 12u);
-    EXPECT_EQ(ComboSelection(g_hPlanetEphem, 1520), 0);
+    EXPECT_EQ(ComboEntries(g_hPlanetEphem, IDC_PLANET_LIST).size(), kPlanetChoiceCount);
+    EXPECT_EQ(ComboEntries(g_hPlanetEphem, IDC_MONTH_LIST).size(), 12u);
+    EXPECT_EQ(ComboSelection(g_hPlanetEphem, IDC_MONTH_LIST), 0);
 }
 
 TEST(DialogReset, ChoosingACityIsUndoneByAnyReset)
 {
     MainWindow();
-    SendDlgItemMessageA(g_hLatitudeLongitude, 1580, CB_SETCURSEL, 5, 0); // Boston_MA
+    SendDlgItemMessageA(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 5, 0); // Boston_MA
     ResetDialog(g_hAbout);
-    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, 1580), 0);
+    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 0);
     EXPECT_EQ(Observer().place.latitude, "51.4772"); // the location itself is not changed
 }
 
@@ -395,11 +395,11 @@ TEST(DialogReset, OrbitScaleBarAndSelectPlanetsBoxes)
     SetScaleBarPosition(100.0);
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_ORBIT_SCALE, 0);
     EXPECT_TRUE(IsWindowVisible(g_hOrbitalScale));
-    EXPECT_EQ(ControlText(g_hOrbitalScale, 1904), "100");
+    EXPECT_EQ(ControlText(g_hOrbitalScale, IDC_SCALE_TEXT), "100");
     SCROLLINFO si = {};
     si.cbSize = sizeof si;
     si.fMask = SIF_ALL;
-    GetScrollInfo(GetDlgItem(g_hOrbitalScale, 1902), SB_CTL, &si);
+    GetScrollInfo(GetDlgItem(g_hOrbitalScale, IDC_SCALE_ZOOM), SB_CTL, &si);
     EXPECT_EQ(si.nMax, 309);
     EXPECT_EQ(si.nPage, 10u);
     EXPECT_EQ(si.nPos, 100);
@@ -409,12 +409,12 @@ TEST(DialogReset, OrbitScaleBarAndSelectPlanetsBoxes)
 
     SetPlanetPathShown(Planet::Saturn, 1);
     ResetDialog(g_hSelectPlanetsView);
-    EXPECT_TRUE(IsChecked(g_hSelectPlanetsView, 1802));
-    EXPECT_TRUE(IsChecked(g_hSelectPlanetsView, 1828));
-    EXPECT_FALSE(IsChecked(g_hSelectPlanetsView, 1832));
+    EXPECT_TRUE(IsChecked(g_hSelectPlanetsView, IDC_SELECT_MERCURY));
+    EXPECT_TRUE(IsChecked(g_hSelectPlanetsView, IDC_SELECT_SATURN_PATH));
+    EXPECT_FALSE(IsChecked(g_hSelectPlanetsView, IDC_SELECT_NEPTUNE_PATH));
     SetPlanetPathShown(Planet::Saturn, 0);
     ResetDialog(g_hSelectPlanetsView);
-    EXPECT_FALSE(IsChecked(g_hSelectPlanetsView, 1828));
+    EXPECT_FALSE(IsChecked(g_hSelectPlanetsView, IDC_SELECT_SATURN_PATH));
 }
 
 TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
@@ -434,7 +434,7 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     EXPECT_EQ(Instant().UTC_MonthZ, 0);
     EXPECT_FALSE(IsWindowVisible(g_hSunEphem));
     // "OK" also chose "Default" of "Orbital Speed", a hidden radio button of a hidden dialog.
-    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2122));
+    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, IDC_SPEED_DEFAULT));
 
     // Without a pending date the simulation date stays.
     ClickControl(g_hMoonEphem, IDOK);
@@ -462,16 +462,16 @@ TEST(DialogFrame, CancelHidesAShownDialog)
 TEST(DialogFrame, ComboSelectionIsRememberedOnSelChangeOnly)
 {
     MainWindow();
-    HWND combo = GetDlgItem(g_hLunarCalendar, 7303);
+    HWND combo = GetDlgItem(g_hLunarCalendar, IDC_CALENDAR_MONTH_LIST);
     SendMessageA(combo, CB_SETCURSEL, 8, 0);
-    SendMessageA(g_hLunarCalendar, WM_COMMAND, MAKEWPARAM(7303, CBN_DROPDOWN), reinterpret_cast<LPARAM>(combo));
+    SendMessageA(g_hLunarCalendar, WM_COMMAND, MAKEWPARAM(IDC_CALENDAR_MONTH_LIST, CBN_DROPDOWN), reinterpret_cast<LPARAM>(combo));
     EXPECT_EQ(ComboBoxLunCalIndex, 0);
-    SendMessageA(g_hLunarCalendar, WM_COMMAND, MAKEWPARAM(7303, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    SendMessageA(g_hLunarCalendar, WM_COMMAND, MAKEWPARAM(IDC_CALENDAR_MONTH_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
     EXPECT_EQ(ComboBoxLunCalIndex, 8);
 
-    HWND dateCombo = GetDlgItem(g_hSelectDate, 2020);
+    HWND dateCombo = GetDlgItem(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST);
     SendMessageA(dateCombo, CB_SETCURSEL, 2, 0);
-    SendMessageA(g_hSelectDate, WM_COMMAND, MAKEWPARAM(2020, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dateCombo));
+    SendMessageA(g_hSelectDate, WM_COMMAND, MAKEWPARAM(IDC_SELECT_DATE_MONTH_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dateCombo));
     EXPECT_EQ(ComboBoxDateIndex, 2);
     EXPECT_EQ(ComboBox1Index, 2);
 }
@@ -480,14 +480,14 @@ TEST(DialogFrame, CheckYearRangeKeeps1900To2100)
 {
     MainWindow();
     TakeMessageBoxes();
-    EXPECT_EQ(CheckYearRange(g_hSunEphem, 1320, 1900), 1900);
-    EXPECT_EQ(CheckYearRange(g_hSunEphem, 1320, 2100), 2100);
+    EXPECT_EQ(CheckYearRange(g_hSunEphem, IDC_SUN_EPHEM_YEAR, 1900), 1900);
+    EXPECT_EQ(CheckYearRange(g_hSunEphem, IDC_SUN_EPHEM_YEAR, 2100), 2100);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     for (const char* typed : {"1899", "2101", "99999999999999999999"}) {
-        SetDlgItemTextA(g_hSunEphem, 1320, typed);
-        EXPECT_EQ(CheckYearRange(g_hSunEphem, 1320), kToday.year) << typed;
-        EXPECT_EQ(ControlText(g_hSunEphem, 1320), "2026");
+        SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_YEAR, typed);
+        EXPECT_EQ(CheckYearRange(g_hSunEphem, IDC_SUN_EPHEM_YEAR), kToday.year) << typed;
+        EXPECT_EQ(ControlText(g_hSunEphem, IDC_SUN_EPHEM_YEAR), "2026");
         const std::vector<RecordedBox> boxes = TakeMessageBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Invalid Year");
@@ -560,9 +560,9 @@ TEST(MenuCommands, IllustrationsAreCreatedAnewWithTheirFirstPicture)
     ASSERT_TRUE(IsWindow(first));
     EXPECT_EQ(WindowText(first), "Illustrations");
     EXPECT_TRUE(IsWindowVisible(first));
-    EXPECT_TRUE(IsChecked(first, 7010));
-    EXPECT_EQ(ControlText(first, 156).rfind("Ecliptic longitude is measured along the ecliptic", 0), 0u);
-    HBITMAP picture = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(first, 155, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    EXPECT_TRUE(IsChecked(first, IDC_ILLUSTRATIONS_FIRST_TOPIC));
+    EXPECT_EQ(ControlText(first, IDC_ILLUSTRATION_TEXT).rfind("Ecliptic longitude is measured along the ecliptic", 0), 0u);
+    HBITMAP picture = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(first, IDC_ILLUSTRATION_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(picture, nullptr);
     BITMAP info = {};
     GetObjectA(picture, sizeof info, &info);
@@ -582,14 +582,14 @@ TEST(MenuCommands, NotesShowTheUniversalTimeNote)
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_HELP_NOTES, 0);
     EXPECT_TRUE(IsWindowVisible(g_hNotes));
-    EXPECT_TRUE(IsChecked(g_hNotes, 7052));
-    const std::vector<std::string> lines = ListLines(g_hNotes, 7064);
+    EXPECT_TRUE(IsChecked(g_hNotes, IDC_NOTES_UNIVERSAL_TIME));
+    const std::vector<std::string> lines = ListLines(g_hNotes, IDC_NOTES_LIST);
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "Universal Time (UT) is based on the rotation of the Earth.");
     EXPECT_EQ(lines[11], "Sun, Moon and Planet calculations in this program.");
     SendMessageA(window, WM_COMMAND, IDM_HELP_NOTES, 0);
-    EXPECT_EQ(ListLines(g_hNotes, 7064).size(), 13u);
+    EXPECT_EQ(ListLines(g_hNotes, IDC_NOTES_LIST).size(), 13u);
     ShowWindow(g_hNotes, SW_HIDE);
 }
 
@@ -608,21 +608,21 @@ TEST(MenuCommands, TheOrbitsIsAMessageBox)
 TEST(MenuCommands, ConversionDialogsGetTodayOrAreEmptied)
 {
     HWND window = MainWindow();
-    SetDlgItemTextA(g_hConTransJDCalendar, 1630, "2451545.0");
+    SetDlgItemTextA(g_hConTransJDCalendar, IDC_JD_JULIAN_DAY, "2451545.0");
     SendMessageA(window, WM_COMMAND, IDM_CONV_JULIAN_DAY, 0);
     EXPECT_TRUE(IsWindowVisible(g_hConTransJDCalendar));
-    EXPECT_EQ(ControlText(g_hConTransJDCalendar, 1618), "2026");
-    EXPECT_EQ(ControlText(g_hConTransJDCalendar, 1616), "7");
-    EXPECT_EQ(ControlText(g_hConTransJDCalendar, 1614), "4");
-    EXPECT_EQ(ControlText(g_hConTransJDCalendar, 1622), "0");
-    EXPECT_EQ(ControlText(g_hConTransJDCalendar, 1630), "");
-    EXPECT_EQ(ComboSelection(g_hConTransJDCalendar, 1627), 6);
+    EXPECT_EQ(ControlText(g_hConTransJDCalendar, IDC_JD_YEAR), "2026");
+    EXPECT_EQ(ControlText(g_hConTransJDCalendar, IDC_JD_MONTH), "7");
+    EXPECT_EQ(ControlText(g_hConTransJDCalendar, IDC_JD_DAY), "4");
+    EXPECT_EQ(ControlText(g_hConTransJDCalendar, IDC_JD_MINUTE), "0");
+    EXPECT_EQ(ControlText(g_hConTransJDCalendar, IDC_JD_JULIAN_DAY), "");
+    EXPECT_EQ(ComboSelection(g_hConTransJDCalendar, IDC_CONVERSION_MONTH_LIST), 6);
     ShowWindow(g_hConTransJDCalendar, SW_HIDE);
     SetPendingDate(0, 0, 0);
 
-    SetDlgItemTextA(g_hConTransDMSdegree, 4980, "12.5");
+    SetDlgItemTextA(g_hConTransDMSdegree, IDC_DMS_DECIMAL_DEGREES, "12.5");
     SendMessageA(window, WM_COMMAND, IDM_CONV_DMS_DEGREES, 0);
-    EXPECT_EQ(ControlText(g_hConTransDMSdegree, 4980), "");
+    EXPECT_EQ(ControlText(g_hConTransDMSdegree, IDC_DMS_DECIMAL_DEGREES), "");
     ShowWindow(g_hConTransDMSdegree, SW_HIDE);
 }
 
@@ -637,7 +637,7 @@ TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
     EXPECT_EQ(Orrery().OrbScale, 350.0);
     EXPECT_EQ(Orrery().VoffsetMain, 0.0);
     EXPECT_STREQ(Orrery().RotXBuf, "0");
-    EXPECT_EQ(ControlText(g_hOffsetCenter, 1704), "0");
+    EXPECT_EQ(ControlText(g_hOffsetCenter, IDC_OFFSET_VERTICAL), "0");
     EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
     EXPECT_NEAR(OrreryOrbits().moon.mean.L, 198.5516, 1e-9);
     EXPECT_NEAR(OrreryOrbits().moon.mean.p, 83.1862, 1e-9);
@@ -684,7 +684,7 @@ TEST(DialogFrame, EscapeHidesTheActiveDialogAndTheSpeedReturnsToDefault)
     SetOrbitSpeed(0.5);
     ShowWindow(g_hOffsetCenter, SW_SHOW);
     SetActiveWindow(g_hOffsetCenter);
-    HWND edit = GetDlgItem(g_hOffsetCenter, 1704);
+    HWND edit = GetDlgItem(g_hOffsetCenter, IDC_OFFSET_VERTICAL);
     SetFocus(edit);
     Pump(50);
     ASSERT_EQ(GetActiveWindow(), g_hOffsetCenter);
@@ -693,8 +693,8 @@ TEST(DialogFrame, EscapeHidesTheActiveDialogAndTheSpeedReturnsToDefault)
     Pump(100);
     EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
-    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2122));
-    EXPECT_FALSE(IsChecked(g_hOrbitalMotion, 2112));
+    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, IDC_SPEED_DEFAULT));
+    EXPECT_FALSE(IsChecked(g_hOrbitalMotion, IDC_SPEED_2));
 }
 
 TEST(DialogFrame, SpeedRadiosAndDirection)
@@ -702,11 +702,11 @@ TEST(DialogFrame, SpeedRadiosAndDirection)
     MainWindow();
     ClickControl(g_hOrbitalMotion, IDC_SPEED_2);
     EXPECT_EQ(Orrery().OrbSpeed, 0.5);
-    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2112));
-    EXPECT_FALSE(IsChecked(g_hOrbitalMotion, 2122));
+    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, IDC_SPEED_2));
+    EXPECT_FALSE(IsChecked(g_hOrbitalMotion, IDC_SPEED_DEFAULT));
     ClickControl(g_hOrbitalMotion, IDC_SPEED_STOP);
     EXPECT_EQ(Orrery().OrbSpeed, 0.0);
-    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, 2120));
+    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, IDC_SPEED_PAUSE));
     ClickControl(g_hOrbitalMotion, IDC_SPEED_BACKWARD);
     EXPECT_EQ(Orrery().Reverse, 1);
     ClickControl(g_hOrbitalMotion, IDC_SPEED_FORWARD);

@@ -55,8 +55,8 @@ TEST(Illustrations, EveryTopicsPictureAndTextFitTheDialog)
     ASSERT_TRUE(IsWindow(dialog));
     RECT client;
     GetClientRect(dialog, &client);
-    HWND picture = GetDlgItem(dialog, 155);
-    HWND text = GetDlgItem(dialog, 156);
+    HWND picture = GetDlgItem(dialog, IDC_ILLUSTRATION_PICTURE);
+    HWND text = GetDlgItem(dialog, IDC_ILLUSTRATION_TEXT);
     ASSERT_NE(text, nullptr);
     for (const IllustrationTopic& topic : kIllustrationTopics) {
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(topic.radioId, BN_CLICKED), 0);
@@ -69,7 +69,7 @@ TEST(Illustrations, EveryTopicsPictureAndTextFitTheDialog)
         EXPECT_FALSE(IntersectRect(&both, &p, &t))
             << topic.bitmapId << ": picture " << p.left << "," << p.top << "-" << p.right << "," << p.bottom
             << ", text " << t.left << "," << t.top << "-" << t.right << "," << t.bottom;
-        EXPECT_EQ(ControlText(dialog, 156), topic.text);
+        EXPECT_EQ(ControlText(dialog, IDC_ILLUSTRATION_TEXT), topic.text);
         EXPECT_LE(NeededHeight(text, topic.text), t.bottom - t.top) << topic.bitmapId;
     }
     DestroyWindow(dialog);

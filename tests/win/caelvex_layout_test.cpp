@@ -153,78 +153,78 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
         {"Sun ephemeris", &g_hSunEphem, 1340, 2,
          [] {
              ComboBox9Index = 0;
-             Type(g_hSunEphem, 1320, "2024"), Type(g_hSunEphem, 1312, "1"), Type(g_hSunEphem, 1338, "3");
+             Type(g_hSunEphem, IDC_SUN_EPHEM_YEAR, "2024"), Type(g_hSunEphem, IDC_SUN_EPHEM_DAY, "1"), Type(g_hSunEphem, IDC_SUN_EPHEM_DAYS, "3");
              ClickControl(g_hSunEphem, IDC_SUN_EPHEM_GO);
          }},
         {"Sun rise, transit, set", &g_hSunRiseTransitSet, 3030, 2,
          [] {
              ComboBox9Index = 0;
-             Type(g_hSunRiseTransitSet, 3020, "2024"), Type(g_hSunRiseTransitSet, 3012, "1");
-             Type(g_hSunRiseTransitSet, 3028, "3");
+             Type(g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024"), Type(g_hSunRiseTransitSet, IDC_SUN_RTS_DAY, "1");
+             Type(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "3");
              ClickControl(g_hSunRiseTransitSet, IDC_SUN_RTS_GO);
          }},
         {"solar eclipses", &g_hSunEclipseTable, 3130, 2,
          [] {
              ComboBox9Index = 0;
-             Type(g_hSunEclipseTable, 3120, "2017"), Type(g_hSunEclipseTable, 3128, "2");
+             Type(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017"), Type(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "2");
              ClickControl(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
          }},
         {"Moon rise, transit, set", &g_hMoonRiseTransitSet, 3230, 2,
          [] {
              ComboBox9Index = 0;
-             Type(g_hMoonRiseTransitSet, 3220, "2024"), Type(g_hMoonRiseTransitSet, 3212, "1");
-             Type(g_hMoonRiseTransitSet, 3228, "3");
+             Type(g_hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, "2024"), Type(g_hMoonRiseTransitSet, IDC_MOON_RTS_DAY, "1");
+             Type(g_hMoonRiseTransitSet, IDC_MOON_RTS_DAYS, "3");
              ClickControl(g_hMoonRiseTransitSet, IDC_MOON_RTS_GO);
          }},
         {"Moon ephemeris", &g_hMoonEphem, 1440, 2,
          [] {
              ComboBox9Index = 0;
-             Type(g_hMoonEphem, 1420, "2024"), Type(g_hMoonEphem, 1412, "1"), Type(g_hMoonEphem, 1434, "3");
+             Type(g_hMoonEphem, IDC_MOON_EPHEM_YEAR, "2024"), Type(g_hMoonEphem, IDC_MOON_EPHEM_DAY, "1"), Type(g_hMoonEphem, IDC_MOON_EPHEM_DAYS, "3");
              ClickControl(g_hMoonEphem, IDC_MOON_EPHEM_GO);
          }},
         {"daily Moon phase", &g_hMoonPhase, 3428, 2,
          [] {
              ComboBox9Index = 0;
-             Type(g_hMoonPhase, 3420, "2024"), Type(g_hMoonPhase, 3410, "10"), Type(g_hMoonPhase, 3426, "3");
+             Type(g_hMoonPhase, IDC_MOON_PHASE_YEAR, "2024"), Type(g_hMoonPhase, IDC_MOON_PHASE_DAY, "10"), Type(g_hMoonPhase, IDC_MOON_PHASE_DAYS, "3");
              ClickControl(g_hMoonPhase, IDC_MOON_PHASE_GO);
          }},
         {"quarterly Moon phases", &g_hMoonPhaseX, 5428, 2,
          [] {
              ComboBox9Index = 0;
-             Type(g_hMoonPhaseX, 5420, "2024");
+             Type(g_hMoonPhaseX, IDC_QUARTERLY_YEAR, "2024");
              ClickControl(g_hMoonPhaseX, IDC_QUARTERLY_GO);
          }},
         {"lunar eclipses", &g_hLunarEclipse, 3330, 2,
          [] {
              ComboBox9Index = 0;
-             Type(g_hLunarEclipse, 3320, "2025"), Type(g_hLunarEclipse, 3328, "2");
+             Type(g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, "2025"), Type(g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS, "2");
              ClickControl(g_hLunarEclipse, IDC_LUNAR_ECLIPSE_GO);
          }},
         {"planet ephemeris", &g_hPlanetEphem, 1514, 2,
          [] {
              ComboBox4Index = 3;
              ComboBox9Index = 0;
-             Type(g_hPlanetEphem, 1506, "2024"), Type(g_hPlanetEphem, 1502, "1"), Type(g_hPlanetEphem, 1532, "3");
+             Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024"), Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "1"), Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "3");
              ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO);
          }},
         {"planetary phenomena", &g_hPlanetPhenomena, 3630, 2,
          [] {
              ComboBox5Index = 2;
              PlanetPhenomenaDialogIsActive = 1;
-             Type(g_hPlanetPhenomena, 3620, "2020"), Type(g_hPlanetPhenomena, 3628, "3");
+             Type(g_hPlanetPhenomena, IDC_PHENOMENA_YEAR, "2020"), Type(g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
              ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_GO);
          }},
         {"planet rise, transit, set", &g_hPlanetRiseTransitSet, 3280, 2,
          [] {
              ComboBox4Index = 3;
              ComboBox9Index = 0;
-             Type(g_hPlanetRiseTransitSet, 3270, "2024"), Type(g_hPlanetRiseTransitSet, 3262, "1");
-             Type(g_hPlanetRiseTransitSet, 3278, "3");
+             Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, "2024"), Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAY, "1");
+             Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "3");
              ClickControl(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
          }},
         {"equinoxes and solstices", &g_hEarthEquinoxSolstice, 3530, 0,
          [] {
-             Type(g_hEarthEquinoxSolstice, 3520, "2024"), Type(g_hEarthEquinoxSolstice, 3528, "1");
+             Type(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2024"), Type(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "1");
              ClickControl(g_hEarthEquinoxSolstice, IDC_EQUINOX_GO);
          }},
     };
@@ -272,12 +272,12 @@ TEST(MouseSelection, CityListSetsTheLocation)
     MainWindow();
     TakeMessageBoxes();
     HWND dialog = g_hLatitudeLongitude;
-    PickWithMouse(dialog, 1580, 3);
+    PickWithMouse(dialog, IDC_LOCATION_CITY_LIST, 3);
     EXPECT_EQ(ComboBox10Index, 3);
-    EXPECT_EQ(ControlText(dialog, 1566), "Austin_TX");
+    EXPECT_EQ(ControlText(dialog, IDC_LOCATION_PLACE), "Austin_TX");
     EXPECT_EQ(Observer().place.cityName, "Austin_TX");
-    EXPECT_EQ(ControlText(g_hSunData, 1193), "Austin_TX");
-    PickWithMouse(dialog, 1580, 0);
+    EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_PLACE), "Austin_TX");
+    PickWithMouse(dialog, IDC_LOCATION_CITY_LIST, 0);
     EXPECT_EQ(Observer().place.cityName, "Prime_Meridian");
     ShowWindow(dialog, SW_HIDE);
     TakeMessageBoxes();
@@ -288,14 +288,14 @@ TEST(MouseSelection, SkyChartAndEclipticViewLists)
 {
     MainWindow();
     TakeMessageBoxes();
-    PickWithMouse(g_hSkyView, 907, 4);
+    PickWithMouse(g_hSkyView, IDC_EQ_VIEW_MONTH_LIST, 4);
     EXPECT_EQ(ComboBox9ZXIndex, 4);
-    PickWithMouse(g_hSkyView, 917, 3);
+    PickWithMouse(g_hSkyView, IDC_EQ_VIEW_STAR_LIST, 3);
     EXPECT_EQ(ComboBox9ZX1Index, 3);
     EXPECT_EQ(StarName, "Hamal");
     ShowWindow(g_hSkyView, SW_HIDE);
     Sky_View_Flag = 0;
-    PickWithMouse(g_hEclipticProjection, 7113, 5);
+    PickWithMouse(g_hEclipticProjection, IDC_ECLIPTIC_MONTH_LIST, 5);
     EXPECT_EQ(ComboBox9XIndex, 5);
     ShowWindow(g_hEclipticProjection, SW_HIDE);
     TakeMessageBoxes();
@@ -340,17 +340,17 @@ TEST(FormerlyHiddenButtons, OrbitalSpeedDefaultAndPause)
     MainWindow();
     HWND dialog = g_hOrbitalMotion;
     ShowWindow(dialog, SW_SHOW);
-    HWND pause = GetDlgItem(dialog, 2120);
-    HWND standard = GetDlgItem(dialog, 2122);
+    HWND pause = GetDlgItem(dialog, IDC_SPEED_PAUSE);
+    HWND standard = GetDlgItem(dialog, IDC_SPEED_DEFAULT);
     EXPECT_TRUE(InsideItsDialog(pause));
     EXPECT_TRUE(InsideItsDialog(standard));
     ClickWithMouse(pause);
     EXPECT_EQ(Orrery().OrbSpeed, 0.0);
-    EXPECT_TRUE(IsChecked(dialog, 2120));
+    EXPECT_TRUE(IsChecked(dialog, IDC_SPEED_PAUSE));
     ClickWithMouse(standard);
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
-    EXPECT_TRUE(IsChecked(dialog, 2122));
-    EXPECT_FALSE(IsChecked(dialog, 2120));
+    EXPECT_TRUE(IsChecked(dialog, IDC_SPEED_DEFAULT));
+    EXPECT_FALSE(IsChecked(dialog, IDC_SPEED_PAUSE));
     ShowWindow(dialog, SW_HIDE);
 }
 
@@ -362,7 +362,7 @@ TEST(OrbitScale, ArrowsStepTheScaleWhichNeverReachesZero)
     HWND dialog = g_hOrbitalScale;
     ResetDialog(dialog);
     ShowWindow(dialog, SW_SHOW);
-    HWND bar = GetDlgItem(dialog, 1902);
+    HWND bar = GetDlgItem(dialog, IDC_SCALE_ZOOM);
     const double start = Orrery().CurPosX;
     RECT box;
     GetWindowRect(bar, &box);
@@ -374,7 +374,7 @@ TEST(OrbitScale, ArrowsStepTheScaleWhichNeverReachesZero)
     Pump(200);
     EXPECT_EQ(Orrery().CurPosX, start + 5);
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), static_cast<int>(start + 5));
-    EXPECT_EQ(ControlText(dialog, 1904), std::to_string(static_cast<int>(start + 5)));
+    EXPECT_EQ(ControlText(dialog, IDC_SCALE_TEXT), std::to_string(static_cast<int>(start + 5)));
     ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
     ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
     Pump(200);
@@ -386,7 +386,7 @@ TEST(OrbitScale, ArrowsStepTheScaleWhichNeverReachesZero)
         ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
     Pump(200);
     EXPECT_EQ(Orrery().CurPosX, 10);
-    EXPECT_EQ(ControlText(dialog, 1904), "10");
+    EXPECT_EQ(ControlText(dialog, IDC_SCALE_TEXT), "10");
     SetScaleBarPosition(100);
     ResetDialog(dialog);
     ShowWindow(dialog, SW_HIDE);

@@ -44,29 +44,29 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
 {
     MainWindow();
     TakeMessageBoxes();
-    ChooseEntry(g_hLatitudeLongitude, 1580, 2); // Atlanta_GA
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1554), "33.7490");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1556), "84.3880");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1572), "-5");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1566), "Atlanta_GA");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1594), "N");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1595), "W");
-    EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, 1587));
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.7490");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LONGITUDE), "84.3880");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_TIME_ZONE), "-5");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta_GA");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "N");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "W");
+    EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_WEST));
     EXPECT_EQ(Observer().place.longEastWest, "West");
     EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
     for (HWND page : {g_hSunData, g_hMoonData, g_hPlanetData}) {
-        EXPECT_EQ(ControlText(page, 4764), "33.7490");
-        EXPECT_EQ(ControlText(page, 4766), "84.3880");
-        EXPECT_EQ(ControlText(page, 1193), "Atlanta_GA");
-        EXPECT_EQ(ControlText(page, 1191), "-5");
-        EXPECT_TRUE(IsChecked(page, 4758));
+        EXPECT_EQ(ControlText(page, IDC_DATA_LATITUDE), "33.7490");
+        EXPECT_EQ(ControlText(page, IDC_DATA_LONGITUDE), "84.3880");
+        EXPECT_EQ(ControlText(page, IDC_DATA_PLACE), "Atlanta_GA");
+        EXPECT_EQ(ControlText(page, IDC_DATA_TIME_ZONE), "-5");
+        EXPECT_TRUE(IsChecked(page, IDC_DATA_WEST));
     }
 
-    ChooseEntry(g_hLatitudeLongitude, 1580, 33); // the separator that carries the prime meridian
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1566), "Prime_Meridian");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1595), "");
-    EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1586));
-    EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1587));
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 33); // the separator that carries the prime meridian
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_PLACE), "Prime_Meridian");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "");
+    EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_EAST));
+    EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_WEST));
     EXPECT_EQ(Observer().place.longEastWest, "");
     EXPECT_EQ(Observer().place.latitude, "51.4772");
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -78,14 +78,14 @@ TEST(Location, ChoosingACityRecomputesTheSunDataPageInUse)
     TakeMessageBoxes();
     sundataflag = 1;
     moondataflag = planetdataflag = 0;
-    ChooseEntry(g_hLatitudeLongitude, 1580, 5); // Boston_MA
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 5); // Boston_MA
     bool named = false;
-    for (const std::string& line : ListLines(g_hSunData, 1196))
+    for (const std::string& line : ListLines(g_hSunData, IDC_SUN_DATA_REPORT))
         named = named || line.find("Boston_MA") != std::string::npos;
     EXPECT_TRUE(named);
-    EXPECT_EQ(ControlText(g_hSunData, 1194), "42.3601 \xB0 N ");
-    EXPECT_EQ(ControlText(g_hSunData, 1195), "71.0589 \xB0 W ");
-    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_LATITUDE_LABEL), "42.3601 \xB0 N ");
+    EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_LONGITUDE_LABEL), "71.0589 \xB0 W ");
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     sundataflag = 0;
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
@@ -96,15 +96,15 @@ TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
     TakeMessageBoxes();
     moondataflag = 1;
     sundataflag = planetdataflag = 0;
-    ChooseEntry(g_hLatitudeLongitude, 1580, 2); // Atlanta_GA
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
     EXPECT_EQ(str_City, "Atlanta_GA");
     EXPECT_EQ(str_EW, "West");
     bool named = false;
-    for (const std::string& line : ListLines(g_hMoonData, 1268))
+    for (const std::string& line : ListLines(g_hMoonData, IDC_MOON_DATA_REPORT))
         named = named || line.find("Atlanta_GA") != std::string::npos;
     EXPECT_TRUE(named);
-    EXPECT_EQ(ControlText(g_hMoonData, 1195), "84.3880 \xB0 W ");
-    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     moondataflag = 0;
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
@@ -113,7 +113,7 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
 {
     MainWindow();
     TakeMessageBoxes();
-    ChooseEntry(g_hLatitudeLongitude, 1580, 2); // Atlanta_GA: 33.7490 N, 84.3880 W, zone -5
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA: 33.7490 N, 84.3880 W, zone -5
     // The Sun Data page's date and time, which its "Change Location" recomputes the page for.
     const struct {
         int id;
@@ -145,29 +145,29 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         SendMessageA(p.dialog, WM_COMMAND, MAKEWPARAM(p.button, BN_CLICKED), 0);
         EXPECT_EQ(sundataflag + moondataflag + planetdataflag, 1);
         EXPECT_EQ(*p.inUse, 1);
-        EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1554), "33.7490");
-        EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1556), "84.3880");
-        EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1566), "Atlanta_GA");
-        EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1572), "-5");
-        EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, 1590));
-        EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1591));
-        EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, 1586));
-        EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, 1587));
+        EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.7490");
+        EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LONGITUDE), "84.3880");
+        EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta_GA");
+        EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_TIME_ZONE), "-5");
+        EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_NORTH));
+        EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_SOUTH));
+        EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_EAST));
+        EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_WEST));
         EXPECT_EQ(Observer().flags.latNorth, 1);
         EXPECT_EQ(Observer().flags.latSouth, 0);
         EXPECT_EQ(Observer().flags.longEast, 0);
         EXPECT_EQ(Observer().flags.longWest, 1);
         EXPECT_EQ(str_City, "Atlanta_GA");
         for (const auto& other : pages) {
-            EXPECT_EQ(ControlText(other.dialog, 4764), "33.7490");
-            EXPECT_EQ(ControlText(other.dialog, 4766), "84.3880");
-            EXPECT_EQ(ControlText(other.dialog, 1193), "Atlanta_GA");
-            EXPECT_EQ(ControlText(other.dialog, 1191), "-5");
+            EXPECT_EQ(ControlText(other.dialog, IDC_DATA_LATITUDE), "33.7490");
+            EXPECT_EQ(ControlText(other.dialog, IDC_DATA_LONGITUDE), "84.3880");
+            EXPECT_EQ(ControlText(other.dialog, IDC_DATA_PLACE), "Atlanta_GA");
+            EXPECT_EQ(ControlText(other.dialog, IDC_DATA_TIME_ZONE), "-5");
         }
         EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
     }
     bool named = false; // the Sun Data page was recomputed for the place
-    for (const std::string& line : ListLines(g_hSunData, 1196))
+    for (const std::string& line : ListLines(g_hSunData, IDC_SUN_DATA_REPORT))
         named = named || line.find("Atlanta_GA") != std::string::npos;
     EXPECT_TRUE(named);
 
@@ -180,16 +180,16 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         str_City.clear();
         WriteLocationIntoDataPage(p.dialog);
         EXPECT_EQ(str_City, "Atlanta_GA");
-        EXPECT_TRUE(IsChecked(p.dialog, 4760));
-        EXPECT_FALSE(IsChecked(p.dialog, 4762));
-        EXPECT_FALSE(IsChecked(p.dialog, 4756));
-        EXPECT_TRUE(IsChecked(p.dialog, 4758));
-        EXPECT_EQ(ControlText(p.dialog, 1194), "33.7490 \xB0 N ");
-        EXPECT_EQ(ControlText(p.dialog, 1195), "84.3880 \xB0 W ");
+        EXPECT_TRUE(IsChecked(p.dialog, IDC_DATA_NORTH));
+        EXPECT_FALSE(IsChecked(p.dialog, IDC_DATA_SOUTH));
+        EXPECT_FALSE(IsChecked(p.dialog, IDC_DATA_EAST));
+        EXPECT_TRUE(IsChecked(p.dialog, IDC_DATA_WEST));
+        EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LATITUDE_LABEL), "33.7490 \xB0 N ");
+        EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
     }
     ShowWindow(g_hLatitudeLongitude, SW_HIDE);
     sundataflag = moondataflag = planetdataflag = 0;
-    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{});
 }
 
@@ -197,10 +197,10 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
 {
     MainWindow();
     TakeMessageBoxes();
-    ChooseEntry(g_hLatitudeLongitude, 1580, 50); // Your_Location
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50); // Your_Location
     EXPECT_FALSE(IsWindowVisible(g_hLatitudeLongitude));
     EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
-    EXPECT_EQ(ControlText(g_hYourLatLong, 7508), "");
+    EXPECT_EQ(ControlText(g_hYourLatLong, IDC_YOUR_LATITUDE), "");
 
     ClickControl(g_hYourLatLong, IDC_YOUR_OK);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
@@ -214,36 +214,36 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0].caption, "Notice");
     EXPECT_EQ(boxes[0].owner, g_hYourLatLong);
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hYourLatLong, 7504));
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hYourLatLong, IDC_YOUR_NORTH_SOUTH));
     EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
 
     ClickControl(g_hYourLatLong, IDC_YOUR_SOUTH);
     ClickControl(g_hYourLatLong, IDC_YOUR_EAST);
-    SetText(g_hYourLatLong, 7508, "33.9");
-    SetText(g_hYourLatLong, 7510, "18.4");
-    SetText(g_hYourLatLong, 7514, "Cape_Town");
-    SetText(g_hYourLatLong, 7520, "-3.5");
+    SetText(g_hYourLatLong, IDC_YOUR_LATITUDE, "33.9");
+    SetText(g_hYourLatLong, IDC_YOUR_LONGITUDE, "18.4");
+    SetText(g_hYourLatLong, IDC_YOUR_NAME, "Cape_Town");
+    SetText(g_hYourLatLong, IDC_YOUR_TIME_ZONE, "-3.5");
     ClickControl(g_hYourLatLong, IDC_YOUR_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Observer().place.latNorthSouth, "South");
     EXPECT_EQ(Observer().place.longEastWest, "East");
     EXPECT_EQ(Observer().place.timeZone, "-3.5");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1594), "S");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1595), "E");
-    EXPECT_EQ(ControlText(g_hMoonData, 1191), "-3.5");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "S");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "E");
+    EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_TIME_ZONE), "-3.5");
     EXPECT_FALSE(IsWindowVisible(g_hYourLatLong));
     EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
-    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, 1580), 50);
+    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 50);
 
     // "&OK" of Set Location with North checked puts the place back in the north.
-    SendDlgItemMessageA(g_hLatitudeLongitude, 1591, BM_SETCHECK, BST_UNCHECKED, 0);
-    SendDlgItemMessageA(g_hLatitudeLongitude, 1590, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageA(g_hLatitudeLongitude, IDC_LOCATION_SOUTH, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendDlgItemMessageA(g_hLatitudeLongitude, IDC_LOCATION_NORTH, BM_SETCHECK, BST_CHECKED, 0);
     ClickControl(g_hLatitudeLongitude, IDC_LOCATION_OK);
     EXPECT_EQ(Observer().place.latNorthSouth, "North");
     EXPECT_EQ(Observer().flags.latNorth, 1);
     EXPECT_EQ(Observer().flags.latSouth, 0);
     EXPECT_FALSE(IsWindowVisible(g_hLatitudeLongitude));
-    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     ShowWindow(g_hLatitudeLongitude, SW_HIDE);
 }
 
@@ -252,24 +252,24 @@ TEST(Conversions, JulianDayBothWays)
     MainWindow();
     TakeMessageBoxes();
     HWND dialog = g_hConTransJDCalendar;
-    ChooseEntry(dialog, 1627, 9); // October
-    SetText(dialog, 1618, "1957");
-    SetText(dialog, 1614, "4");
-    SetText(dialog, 1620, "19");
-    SetText(dialog, 1622, "26");
-    SetText(dialog, 1624, "24");
+    ChooseEntry(dialog, IDC_CONVERSION_MONTH_LIST, 9); // October
+    SetText(dialog, IDC_JD_YEAR, "1957");
+    SetText(dialog, IDC_JD_DAY, "4");
+    SetText(dialog, IDC_JD_HOUR, "19");
+    SetText(dialog, IDC_JD_MINUTE, "26");
+    SetText(dialog, IDC_JD_SECOND, "24");
     ClickControl(dialog, IDC_JD_TO_JULIAN_DAY);
-    EXPECT_EQ(ControlText(dialog, 1630), "2436116.310000");
-    EXPECT_EQ(ControlText(dialog, 1616), "10");
+    EXPECT_EQ(ControlText(dialog, IDC_JD_JULIAN_DAY), "2436116.310000");
+    EXPECT_EQ(ControlText(dialog, IDC_JD_MONTH), "10");
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
-    SetText(dialog, 1630, "2451545");
+    SetText(dialog, IDC_JD_JULIAN_DAY, "2451545");
     ClickControl(dialog, IDC_JD_TO_CALENDAR);
-    EXPECT_EQ(ControlText(dialog, 1618), "2000");
-    EXPECT_EQ(ComboSelection(dialog, 1627), 0);
-    EXPECT_EQ(ControlText(dialog, 1614), "1");
-    EXPECT_EQ(ControlText(dialog, 1620), "12");
-    EXPECT_EQ(ControlText(dialog, 1624), "0.0");
+    EXPECT_EQ(ControlText(dialog, IDC_JD_YEAR), "2000");
+    EXPECT_EQ(ComboSelection(dialog, IDC_CONVERSION_MONTH_LIST), 0);
+    EXPECT_EQ(ControlText(dialog, IDC_JD_DAY), "1");
+    EXPECT_EQ(ControlText(dialog, IDC_JD_HOUR), "12");
+    EXPECT_EQ(ControlText(dialog, IDC_JD_SECOND), "0.0");
     EXPECT_EQ(ComboBox2XDateIndex, 0);
 }
 
@@ -311,7 +311,7 @@ TEST(Conversions, BadEntriesGiveOneMessageAndComputeNothing)
         HWND dialog = *c.dialog;
         ShowWindow(dialog, SW_SHOW);
         if (c.monthIndex >= 0)
-            ChooseEntry(dialog, 1627, c.monthIndex);
+            ChooseEntry(dialog, IDC_CONVERSION_MONTH_LIST, c.monthIndex);
         for (const auto& typed : c.texts)
             SetText(dialog, typed.first, typed.second);
         SetText(dialog, c.unchanged, "kept");
@@ -336,61 +336,61 @@ TEST(Conversions, BadEntriesGiveOneMessageAndComputeNothing)
 TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
 {
     MainWindow();
-    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     TakeMessageBoxes();
     const std::string rule = ControlText(g_hYourLatLong, IDC_YOUR_RULE);
     EXPECT_NE(rule.find("without a sign"), std::string::npos) << rule;
     EXPECT_NE(rule.find("N or S"), std::string::npos) << rule;
     EXPECT_NE(rule.find("E or W"), std::string::npos) << rule;
     for (int northSouth : {IDC_YOUR_SOUTH, IDC_YOUR_NORTH}) {
-        ChooseEntry(g_hLatitudeLongitude, 1580, 50); // Your_Location
+        ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50); // Your_Location
         ClickControl(g_hYourLatLong, northSouth);
         ClickControl(g_hYourLatLong, IDC_YOUR_EAST);
-        SetText(g_hYourLatLong, 7508, "-33.87");
-        SetText(g_hYourLatLong, 7510, "151.21");
-        SetText(g_hYourLatLong, 7514, "Sydney");
-        SetText(g_hYourLatLong, 7520, "10");
+        SetText(g_hYourLatLong, IDC_YOUR_LATITUDE, "-33.87");
+        SetText(g_hYourLatLong, IDC_YOUR_LONGITUDE, "151.21");
+        SetText(g_hYourLatLong, IDC_YOUR_NAME, "Sydney");
+        SetText(g_hYourLatLong, IDC_YOUR_TIME_ZONE, "10");
         ClickControl(g_hYourLatLong, IDC_YOUR_OK);
         EXPECT_EQ(Texts(TakeMessageBoxes()),
                   std::vector<std::string>{
                       "Invalid Latitude: a number from 0 to 90 without a sign; N or S gives the hemisphere"})
             << northSouth;
-        EXPECT_EQ(GetFocus(), GetDlgItem(g_hYourLatLong, 7508));
+        EXPECT_EQ(GetFocus(), GetDlgItem(g_hYourLatLong, IDC_YOUR_LATITUDE));
         EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
         EXPECT_EQ(Observer().place.cityName, "Prime_Meridian");
         EXPECT_EQ(Observer().place.latNorthSouth, "North");
         ClickControl(g_hYourLatLong, IDC_YOUR_CANCEL);
     }
-    ChooseEntry(g_hLatitudeLongitude, 1580, 50);
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50);
     ClickControl(g_hYourLatLong, IDC_YOUR_SOUTH);
     ClickControl(g_hYourLatLong, IDC_YOUR_EAST);
-    SetText(g_hYourLatLong, 7508, "33.87");
-    SetText(g_hYourLatLong, 7510, "151.21");
-    SetText(g_hYourLatLong, 7514, "Sydney");
-    SetText(g_hYourLatLong, 7520, "10");
+    SetText(g_hYourLatLong, IDC_YOUR_LATITUDE, "33.87");
+    SetText(g_hYourLatLong, IDC_YOUR_LONGITUDE, "151.21");
+    SetText(g_hYourLatLong, IDC_YOUR_NAME, "Sydney");
+    SetText(g_hYourLatLong, IDC_YOUR_TIME_ZONE, "10");
     ClickControl(g_hYourLatLong, IDC_YOUR_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Observer().place.latitude, "33.87");
     EXPECT_EQ(Observer().place.latNorthSouth, "South");
     EXPECT_EQ(Observer().place.longitude, "151.21");
     EXPECT_EQ(Observer().place.longEastWest, "East");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1554), "33.87");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1594), "S");
-    EXPECT_EQ(ControlText(g_hMoonData, 4764), "33.87");
-    EXPECT_EQ(IsDlgButtonChecked(g_hMoonData, 4762), BST_CHECKED); // South
-    EXPECT_EQ(IsDlgButtonChecked(g_hMoonData, 4756), BST_CHECKED); // East
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.87");
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "S");
+    EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_LATITUDE), "33.87");
+    EXPECT_EQ(IsDlgButtonChecked(g_hMoonData, IDC_DATA_SOUTH), BST_CHECKED); // South
+    EXPECT_EQ(IsDlgButtonChecked(g_hMoonData, IDC_DATA_EAST), BST_CHECKED); // East
 
     // The Moon table computes for that place, south and east, each row its own local date: the
     // Moon rose at 23:44 on the 22nd and next rises just after midnight on the 24th, so the 23rd
     // has no rise.
     HWND rts = g_hMoonRiseTransitSet;
-    SendDlgItemMessageA(rts, 1520, CB_SETCURSEL, 11, 0);
+    SendDlgItemMessageA(rts, IDC_MONTH_LIST, CB_SETCURSEL, 11, 0);
     ComboBox9Index = 11;
-    SetText(rts, 3220, "2024");
-    SetText(rts, 3212, "20");
-    SetText(rts, 3228, "4");
+    SetText(rts, IDC_MOON_RTS_YEAR, "2024");
+    SetText(rts, IDC_MOON_RTS_DAY, "20");
+    SetText(rts, IDC_MOON_RTS_DAYS, "4");
     ClickControl(rts, IDC_MOON_RTS_GO);
-    const std::vector<std::string> lines = ListLines(rts, 3230);
+    const std::vector<std::string> lines = ListLines(rts, IDC_MOON_RTS_LIST);
     EXPECT_EQ(lines, MoonRiseTransitSetLines(2024, 12, 20, 4, -33.87, -151.21, 10));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0], "Moon Rise, Transit, Set Times   (Local Time, UTC+10)");
@@ -398,7 +398,7 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     EXPECT_EQ(TableCells(lines[10])[1], "-- h -- m ");
     TakeMessageBoxes();
     ShowWindow(g_hLatitudeLongitude, SW_HIDE);
-    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     ShowWindow(g_hLatitudeLongitude, SW_HIDE);
 }
 
@@ -406,26 +406,26 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
 TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
 {
     MainWindow();
-    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     const std::string latitude = Observer().place.latitude, place = Observer().place.cityName;
     const double longitude = Observer().Longitude;
     ShowWindow(g_hLatitudeLongitude, SW_SHOW);
-    SetText(g_hLatitudeLongitude, 1554, "abc");
-    SetText(g_hLatitudeLongitude, 1556, "xyz");
-    SetText(g_hLatitudeLongitude, 1572, "q");
-    SetText(g_hLatitudeLongitude, 1566, "Nowhere");
+    SetText(g_hLatitudeLongitude, IDC_LOCATION_LATITUDE, "abc");
+    SetText(g_hLatitudeLongitude, IDC_LOCATION_LONGITUDE, "xyz");
+    SetText(g_hLatitudeLongitude, IDC_LOCATION_TIME_ZONE, "q");
+    SetText(g_hLatitudeLongitude, IDC_LOCATION_PLACE, "Nowhere");
     TakeMessageBoxes();
     ClickControl(g_hLatitudeLongitude, IDC_LOCATION_OK);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Latitude: a number from 0 to 90 without a sign; North or South gives the hemisphere\n"
                                                                   "Invalid Longitude: a number from 0 to 180 without a sign; East or West gives the hemisphere\n"
                                                                   "Invalid Time Zone: a number from -14 to 14"});
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hLatitudeLongitude, 1554));
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hLatitudeLongitude, IDC_LOCATION_LATITUDE));
     EXPECT_EQ(Observer().place.latitude, latitude);
     EXPECT_EQ(Observer().place.cityName, place);
     EXPECT_EQ(Observer().Longitude, longitude);
     EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, 1566), "Nowhere");
-    ChooseEntry(g_hLatitudeLongitude, 1580, 0);
+    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_PLACE), "Nowhere");
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     ShowWindow(g_hLatitudeLongitude, SW_HIDE);
 }
 
@@ -434,46 +434,46 @@ TEST(Conversions, SiderealDmsAndCoordinates)
     MainWindow();
     TakeMessageBoxes();
     HWND sidereal = g_hConTransSiderealDateTime;
-    ChooseEntry(sidereal, 1627, 3); // April
-    SetText(sidereal, 4918, "1987");
-    SetText(sidereal, 4914, "10");
-    SetText(sidereal, 4920, "19");
-    SetText(sidereal, 9222, "21");
-    SetText(sidereal, 9224, "0");
+    ChooseEntry(sidereal, IDC_CONVERSION_MONTH_LIST, 3); // April
+    SetText(sidereal, IDC_SIDEREAL_YEAR, "1987");
+    SetText(sidereal, IDC_SIDEREAL_DAY, "10");
+    SetText(sidereal, IDC_SIDEREAL_HOUR, "19");
+    SetText(sidereal, IDC_SIDEREAL_MINUTE, "21");
+    SetText(sidereal, IDC_SIDEREAL_SECOND, "0");
     ClickControl(sidereal, IDC_SIDEREAL_CONVERT);
-    EXPECT_EQ(ControlText(sidereal, 4942), "8");
-    EXPECT_EQ(ControlText(sidereal, 4944), "34");
-    EXPECT_EQ(ControlText(sidereal, 4946), "57.0896");
+    EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_HOURS), "8");
+    EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_MINUTES), "34");
+    EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_SECONDS), "57.0896");
 
     HWND dms = g_hConTransDMSdegree;
-    SetText(dms, 4968, "20");
-    SetText(dms, 4070, "30");
-    SetText(dms, 4972, "36");
+    SetText(dms, IDC_DMS_DEGREES, "20");
+    SetText(dms, IDC_DMS_MINUTES, "30");
+    SetText(dms, IDC_DMS_SECONDS, "36");
     ClickControl(dms, IDC_DMS_TO_DEGREES);
-    EXPECT_EQ(ControlText(dms, 4980), "20.51000");
-    SetText(dms, 4980, "-20.51");
+    EXPECT_EQ(ControlText(dms, IDC_DMS_DECIMAL_DEGREES), "20.51000");
+    SetText(dms, IDC_DMS_DECIMAL_DEGREES, "-20.51");
     ClickControl(dms, IDC_DMS_TO_DMS);
-    EXPECT_EQ(ControlText(dms, 4968), "-20");
-    EXPECT_EQ(ControlText(dms, 4070), "30");
-    EXPECT_EQ(ControlText(dms, 4972), "36");
+    EXPECT_EQ(ControlText(dms, IDC_DMS_DEGREES), "-20");
+    EXPECT_EQ(ControlText(dms, IDC_DMS_MINUTES), "30");
+    EXPECT_EQ(ControlText(dms, IDC_DMS_SECONDS), "36");
     // Back again from the fields as shown; "-0" typed on the degrees makes the angle negative.
     ClickControl(dms, IDC_DMS_TO_DEGREES);
-    EXPECT_EQ(ControlText(dms, 4980), "-20.51000");
-    SetText(dms, 4968, "-0");
-    SetText(dms, 4070, "30");
-    SetText(dms, 4972, "0");
+    EXPECT_EQ(ControlText(dms, IDC_DMS_DECIMAL_DEGREES), "-20.51000");
+    SetText(dms, IDC_DMS_DEGREES, "-0");
+    SetText(dms, IDC_DMS_MINUTES, "30");
+    SetText(dms, IDC_DMS_SECONDS, "0");
     ClickControl(dms, IDC_DMS_TO_DEGREES);
-    EXPECT_EQ(ControlText(dms, 4980), "-0.50000");
+    EXPECT_EQ(ControlText(dms, IDC_DMS_DECIMAL_DEGREES), "-0.50000");
 
     HWND coordinates = g_hConTransEquatEclip;
     for (int id : {4618, 4620, 4622, 4624, 4626, 4628, 4650})
         SetText(coordinates, id, "0");
-    SetText(coordinates, 4650, "+");
+    SetText(coordinates, IDC_EQ_DEC_SIGN, "+");
     ClickControl(coordinates, IDC_EQ_TO_ECLIPTIC);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(ControlText(coordinates, 4640), "0.0000000");
-    EXPECT_EQ(ControlText(coordinates, 4638), "0.0000000");
-    EXPECT_EQ(ControlText(coordinates, 4652), "+");
+    EXPECT_EQ(ControlText(coordinates, IDC_EQ_LONGITUDE), "0.0000000");
+    EXPECT_EQ(ControlText(coordinates, IDC_EQ_LATITUDE), "0.0000000");
+    EXPECT_EQ(ControlText(coordinates, IDC_EQ_LATITUDE_SIGN), "+");
 }
 
 // A bad offset gives one message naming the field and its range; the dialog stays open with what
@@ -498,9 +498,9 @@ TEST(Orrery, OffsetOutsideTenIsRefusedByItsField)
                      "Invalid Horizontal Offset: a number from -10 to 10", 1704},
     };
     for (const BadOffset& c : cases) {
-        SetText(g_hOffsetCenter, 1704, c.vertical);
-        SetText(g_hOffsetCenter, 1708, c.horizontal);
-        SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
+        SetText(g_hOffsetCenter, IDC_OFFSET_VERTICAL, c.vertical);
+        SetText(g_hOffsetCenter, IDC_OFFSET_HORIZONTAL, c.horizontal);
+        SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(IDC_OFFSET_OK, BN_CLICKED), 0);
         const std::vector<RecordedBox> boxes = TakeMessageBoxes();
         EXPECT_EQ(Texts(boxes), std::vector<std::string>{c.message}) << c.vertical << " " << c.horizontal;
         if (!boxes.empty()) {
@@ -509,24 +509,24 @@ TEST(Orrery, OffsetOutsideTenIsRefusedByItsField)
         }
         EXPECT_EQ(GetFocus(), GetDlgItem(g_hOffsetCenter, c.focused)) << c.vertical << " " << c.horizontal;
         EXPECT_TRUE(IsWindowVisible(g_hOffsetCenter));
-        EXPECT_EQ(ControlText(g_hOffsetCenter, 1704), c.vertical);
-        EXPECT_EQ(ControlText(g_hOffsetCenter, 1708), c.horizontal);
+        EXPECT_EQ(ControlText(g_hOffsetCenter, IDC_OFFSET_VERTICAL), c.vertical);
+        EXPECT_EQ(ControlText(g_hOffsetCenter, IDC_OFFSET_HORIZONTAL), c.horizontal);
         EXPECT_EQ(Orrery().VoffsetMain, 0.0);
         EXPECT_EQ(Orrery().HoffsetMain, 0.0);
     }
     // Both ends of the range are accepted, kept for the next opening, and close the dialog.
-    SetText(g_hOffsetCenter, 1704, "10");
-    SetText(g_hOffsetCenter, 1708, " -10 ");
-    SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
+    SetText(g_hOffsetCenter, IDC_OFFSET_VERTICAL, "10");
+    SetText(g_hOffsetCenter, IDC_OFFSET_HORIZONTAL, " -10 ");
+    SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(IDC_OFFSET_OK, BN_CLICKED), 0);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Orrery().VoffsetMain, 10.0);
     EXPECT_EQ(Orrery().HoffsetMain, -10.0);
     EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_OFFSET, 0);
-    EXPECT_EQ(ControlText(g_hOffsetCenter, 1704), "10");
-    SetText(g_hOffsetCenter, 1704, "0");
-    SetText(g_hOffsetCenter, 1708, "0");
-    SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
+    EXPECT_EQ(ControlText(g_hOffsetCenter, IDC_OFFSET_VERTICAL), "10");
+    SetText(g_hOffsetCenter, IDC_OFFSET_VERTICAL, "0");
+    SetText(g_hOffsetCenter, IDC_OFFSET_HORIZONTAL, "0");
+    SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(IDC_OFFSET_OK, BN_CLICKED), 0);
     EXPECT_EQ(Orrery().VoffsetMain, 0.0);
 }
 
@@ -536,7 +536,7 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     MainWindow();
     TakeMessageBoxes();
     SetSimulatedDate(31, 1, 2023);
-    ChooseEntry(g_hOrbitalIncrementalMotion, 2124, 1); // One Month
+    ChooseEntry(g_hOrbitalIncrementalMotion, IDC_STEP_LIST, 1); // One Month
     ClickControl(g_hOrbitalIncrementalMotion, IDC_STEP_FORWARD);
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 3);
@@ -551,7 +551,7 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
     EXPECT_EQ(Orrery().Forward, 1);
     EXPECT_EQ(Orrery().Reverse, 0);
-    EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, 2124), 0);
+    EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, IDC_STEP_LIST), 0);
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 3);
     EXPECT_EQ(Instant().UTC_YearX, 2023);
@@ -574,9 +574,9 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
-    ChooseEntry(g_hSelectDate, 2020, 4); // May
-    SetText(g_hSelectDate, 2016, "20");
-    SetText(g_hSelectDate, 2012, "1999");
+    ChooseEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 4); // May
+    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "20");
+    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "1999");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_EQ(Instant().UTC_DayX, 20);
@@ -588,9 +588,9 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
     // Typed and taken by "OK" alone.
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
-    ChooseEntry(g_hSelectDate, 2020, 10); // November
-    SetText(g_hSelectDate, 2016, "3");
-    SetText(g_hSelectDate, 2012, "2031");
+    ChooseEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 10); // November
+    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "3");
+    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "2031");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_EQ(Instant().UTC_DayX, 3);
     EXPECT_EQ(Instant().UTC_MonthX, 11);
@@ -612,11 +612,11 @@ TEST(Orrery, InvalidYearIsReportedAndNothingChanges)
     TakeMessageBoxes();
     const double year = Instant().UTC_YearX, day = Instant().UTC_DayX;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        SetText(g_hSelectDate, 2012, "2150");
+        SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "2150");
         ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
         EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
-        EXPECT_EQ(ControlText(g_hSelectDate, 2012), "2150");
-        EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2012));
+        EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_YEAR), "2150");
+        EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, IDC_SELECT_DATE_YEAR));
         EXPECT_EQ(Instant().UTC_YearX, year);
         EXPECT_EQ(Instant().UTC_DayX, day);
     }
@@ -624,7 +624,7 @@ TEST(Orrery, InvalidYearIsReportedAndNothingChanges)
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_EQ(TakeMessageBoxes().size(), 1u);
     EXPECT_TRUE(IsWindowVisible(g_hSelectDate));
-    SetText(g_hSelectDate, 2012, "2024");
+    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "2024");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
@@ -637,19 +637,19 @@ TEST(Orrery, EmptiedYearIsNamedAndBothEmptiedResetToToday)
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
-    ChooseEntry(g_hSelectDate, 2020, 4); // May
-    SetText(g_hSelectDate, 2016, "20");
-    SetText(g_hSelectDate, 2012, "1999");
+    ChooseEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 4); // May
+    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "20");
+    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "1999");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     ASSERT_EQ(Instant().UTC_YearX, 1999);
-    SetText(g_hSelectDate, 2012, "");
+    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2012));
-    EXPECT_EQ(ControlText(g_hSelectDate, 2012), "");
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, IDC_SELECT_DATE_YEAR));
+    EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_YEAR), "");
     EXPECT_EQ(Instant().UTC_YearX, 1999);
     EXPECT_EQ(Instant().UTC_DayX, 20);
-    SetText(g_hSelectDate, 2016, "");
+    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Instant().UTC_YearX, kToday.year);
@@ -664,17 +664,17 @@ TEST(Orrery, ImpossibleDayIsRefused)
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
     const double year = Instant().UTC_YearX, month = Instant().UTC_MonthX, day = Instant().UTC_DayX;
-    ChooseEntry(g_hSelectDate, 2020, 3); // April
-    SetText(g_hSelectDate, 2016, "31");
-    SetText(g_hSelectDate, 2012, "2020");
+    ChooseEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 3); // April
+    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "31");
+    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "2020");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Day: a whole number from 1 to 30"});
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, 2016));
+    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, IDC_SELECT_DATE_DAY));
     EXPECT_EQ(Instant().UTC_DayX, day);
     EXPECT_EQ(Instant().UTC_MonthX, month);
     EXPECT_EQ(Instant().UTC_YearX, year);
-    EXPECT_EQ(ControlText(g_hSelectDate, 2016), "31");
-    SetText(g_hSelectDate, 2016, "30");
+    EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_DAY), "31");
+    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "30");
     ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
@@ -685,11 +685,11 @@ TEST(Orrery, SelectPlanetsBoxesSetTheirFlags)
     ShowWindow(g_hSelectPlanetsView, SW_SHOW);
     const int before = Orrery().ShowOrbitPath[PlanetIndex(Planet::Mars)];
     ClickControl(g_hSelectPlanetsView, IDC_SELECT_MARS);
-    EXPECT_EQ(Orrery().ShowOrbit[PlanetIndex(Planet::Mars)], IsChecked(g_hSelectPlanetsView, 1808) ? 1 : 0);
+    EXPECT_EQ(Orrery().ShowOrbit[PlanetIndex(Planet::Mars)], IsChecked(g_hSelectPlanetsView, IDC_SELECT_MARS) ? 1 : 0);
     EXPECT_EQ(Orrery().ShowOrbitPath[PlanetIndex(Planet::Mars)], before);
     ClickControl(g_hSelectPlanetsView, IDC_SELECT_MARS);
-    EXPECT_EQ(Orrery().ShowOrbit[PlanetIndex(Planet::Mars)], IsChecked(g_hSelectPlanetsView, 1808) ? 1 : 0);
-    SendMessageA(g_hSelectPlanetsView, WM_COMMAND, MAKEWPARAM(1834, BN_CLICKED), 0);
+    EXPECT_EQ(Orrery().ShowOrbit[PlanetIndex(Planet::Mars)], IsChecked(g_hSelectPlanetsView, IDC_SELECT_MARS) ? 1 : 0);
+    SendMessageA(g_hSelectPlanetsView, WM_COMMAND, MAKEWPARAM(IDC_SELECT_PLANETS_OK, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindowVisible(g_hSelectPlanetsView));
 }
 
@@ -698,22 +698,22 @@ TEST(HelpDialogs, NotesAndIllustrations)
     HWND window = MainWindow();
     ClickControl(g_hNotes, IDC_NOTES_RA_DEC);
     ClickControl(g_hNotes, IDC_NOTES_RA_DEC);
-    const std::vector<std::string> lines = ListLines(g_hNotes, 7064);
+    const std::vector<std::string> lines = ListLines(g_hNotes, IDC_NOTES_LIST);
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[1], "The equatorial coordinate system is most commonly preferred by ");
     EXPECT_TRUE(IsWindowVisible(g_hNotes));
-    SendMessageA(g_hNotes, WM_COMMAND, MAKEWPARAM(7066, BN_CLICKED), 0);
+    SendMessageA(g_hNotes, WM_COMMAND, MAKEWPARAM(IDC_NOTES_OK, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindowVisible(g_hNotes));
 
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
     HWND illustrations = g_hTabsQ;
     ASSERT_TRUE(IsWindow(illustrations));
     ClickControl(illustrations, IDC_ILLUSTRATIONS_PERIHELION);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(illustrations, 7049)));
-    EXPECT_EQ(ControlText(illustrations, 156).rfind("The perihelion is the point", 0), 0u);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(illustrations, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW)));
+    EXPECT_EQ(ControlText(illustrations, IDC_ILLUSTRATION_TEXT).rfind("The perihelion is the point", 0), 0u);
     ClickControl(illustrations, IDC_ILLUSTRATIONS_RA_DEC);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(illustrations, 7049)));
-    SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(7048, BN_CLICKED), 0);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(illustrations, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW)));
+    SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindowVisible(illustrations));
     DestroyWindow(illustrations);
     g_hTabsQ = nullptr;

@@ -135,8 +135,8 @@ TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
 
     EXPECT_TRUE(IsWindowVisible(g_hTextEditor));
     EXPECT_EQ(WindowText(g_hTextEditor), "Orbital Data: " + ceres);
-    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, 5004)), kCeres);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(g_hTextEditor, 842)));
+    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT)), kCeres);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(g_hTextEditor, IDC_EDITOR_EPHEMERIS)));
 
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     EXPECT_STREQ(MinorPlanetState().HeaderName, " 1 Ceres");
@@ -167,7 +167,7 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
     TakeMessageBoxes();
 
     ShowWindow(g_hAsteroidEphem, SW_HIDE);
-    ClickWithMouse(GetDlgItem(editor, 842));
+    ClickWithMouse(GetDlgItem(editor, IDC_EDITOR_EPHEMERIS));
     EXPECT_TRUE(IsWindowVisible(g_hAsteroidEphem));
     ShowWindow(g_hAsteroidEphem, SW_HIDE);
 
@@ -196,7 +196,7 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
 TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
 {
     OpenFile(ceres);
-    Command(g_hTextEditor, 842);
+    Command(g_hTextEditor, IDC_EDITOR_EPHEMERIS);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_TRUE(IsWindowVisible(g_hAsteroidEphem));
     EXPECT_EQ(ControlText(g_hAsteroidEphem, 4010), "2026");
@@ -204,12 +204,12 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     EXPECT_EQ(ControlText(g_hAsteroidEphem, 4024), "7");
     EXPECT_EQ(ControlText(g_hAsteroidEphem, 4046), "32");
     EXPECT_EQ(ControlText(g_hAsteroidEphem, 4001), "2000.0");
-    EXPECT_EQ(ComboSelection(g_hAsteroidEphem, 4020), 6);
+    EXPECT_EQ(ComboSelection(g_hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST), 6);
     EXPECT_EQ(Instant().UTC_YearX, 2026.0);
     EXPECT_EQ(Instant().UTC_MonthX, 7.0);
     EXPECT_EQ(Instant().UTC_DayX, 4.0);
 
-    const std::vector<std::string> lines = ListLines(g_hAsteroidEphem, 4018);
+    const std::vector<std::string> lines = ListLines(g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
     ASSERT_EQ(lines.size(), 4u + 2u * 33u);
     EXPECT_EQ(lines[0], "Name :   1 Ceres    (J2000 astrometric coordinates for 0 hours TT)");
     EXPECT_EQ(lines[3], std::string(99, '='));
@@ -227,13 +227,13 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
 TEST_F(MinorPlanet, GoRefusesAnInvalidStartDate)
 {
     OpenFile(ceres);
-    Command(g_hTextEditor, 842);
-    SendDlgItemMessageA(g_hAsteroidEphem, 4020, CB_SETCURSEL, 1, 0);
-    SendMessageA(g_hAsteroidEphem, WM_COMMAND, MAKEWPARAM(4020, CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(GetDlgItem(g_hAsteroidEphem, 4020)));
+    Command(g_hTextEditor, IDC_EDITOR_EPHEMERIS);
+    SendDlgItemMessageA(g_hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, 1, 0);
+    SendMessageA(g_hAsteroidEphem, WM_COMMAND, MAKEWPARAM(IDC_MINOR_EPHEM_MONTH_LIST, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(g_hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST)));
     SetDlgItemTextA(g_hAsteroidEphem, 4010, "2023");
     SetDlgItemTextA(g_hAsteroidEphem, 4006, "31");
-    const std::vector<std::string> before = ListLines(g_hAsteroidEphem, 4018);
+    const std::vector<std::string> before = ListLines(g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
     TakeMessageBoxes();
     Command(g_hAsteroidEphem, 4004);
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
@@ -241,7 +241,7 @@ TEST_F(MinorPlanet, GoRefusesAnInvalidStartDate)
     EXPECT_EQ(boxes[0].text, "Invalid Day: a whole number from 1 to 28");
     EXPECT_EQ(boxes[0].caption, "Notice");
     EXPECT_EQ(ControlText(g_hAsteroidEphem, 4006), "31");
-    EXPECT_EQ(ListLines(g_hAsteroidEphem, 4018), before); // nothing computed
+    EXPECT_EQ(ListLines(g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST), before); // nothing computed
 
     // Year 999999999 used to integrate for 21 s: refused at once, nothing computed.
     SetDlgItemTextA(g_hAsteroidEphem, 4010, "999999999");
@@ -251,12 +251,12 @@ TEST_F(MinorPlanet, GoRefusesAnInvalidStartDate)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Invalid Year: a whole number from 1900 to 2100");
     EXPECT_EQ(GetFocus(), GetDlgItem(g_hAsteroidEphem, 4010));
-    EXPECT_EQ(ListLines(g_hAsteroidEphem, 4018), before);
+    EXPECT_EQ(ListLines(g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST), before);
     SetDlgItemTextA(g_hAsteroidEphem, 4010, "2023");
 
     Command(g_hAsteroidEphem, 4004); // again: from 1 February 2023
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    const std::vector<std::string> lines = ListLines(g_hAsteroidEphem, 4018);
+    const std::vector<std::string> lines = ListLines(g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
     ASSERT_EQ(lines.size(), 4u + 2u * 33u);
     EXPECT_EQ(lines[4].substr(0, 16), "2023/02/01 00.0\t");
 }
@@ -275,7 +275,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
               "(an elliptic orbit).");
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
-    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, 5004)), kCeres);
+    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT)), kCeres);
     EXPECT_EQ(szFileName, ceres);
     std::remove(bad.c_str());
 
@@ -349,7 +349,7 @@ TEST_F(MinorPlanet, SavesKeepAReadOnlyFile)
     WriteBytes(target, kCeres);
     OpenFile(target);
     TakeMessageBoxes();
-    SetWindowTextA(GetDlgItem(g_hTextEditor, 5004), "an edited text");
+    SetWindowTextA(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT), "an edited text");
     ASSERT_TRUE(SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY));
 
     struct Save {
@@ -380,12 +380,12 @@ TEST_F(MinorPlanet, SavesKeepAReadOnlyFile)
 TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
 {
     OpenFile(ceres);
-    Command(g_hTextEditor, 842);
+    Command(g_hTextEditor, IDC_EDITOR_EPHEMERIS);
     ASSERT_TRUE(IsWindowVisible(g_hAsteroidEphem));
     Command(MainWindow(), IDM_FILE_CLEAR_ALL);
     EXPECT_FALSE(IsWindowVisible(g_hTextEditor));
     EXPECT_FALSE(IsWindowVisible(g_hAsteroidEphem));
-    EXPECT_EQ(ControlText(g_hTextEditor, 5004), "");
+    EXPECT_EQ(ControlText(g_hTextEditor, IDC_EDITOR_TEXT), "");
     EXPECT_EQ(WindowText(g_hTextEditor), "");
     EXPECT_EQ(MinorPlanetState().ObjectName, "");
     EXPECT_EQ(MinorPlanetState().loaded.a, 0.0);
@@ -417,7 +417,7 @@ TEST_F(MinorPlanet, OpenModeLoadsRawTextWithTheEditorFont)
     EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 1);
     EXPECT_EQ(g_askedSave, 0);
     EXPECT_EQ(g_filter, "Dat Files (*.dat)|*.dat|All Files (*.*)|*.*|");
-    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, 5004)), "ab\r\ncd");
+    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT)), "ab\r\ncd");
     EXPECT_EQ(openFilename, raw);
     EXPECT_EQ(std::string(open_Filename), raw);
     EXPECT_STREQ(lf.lfFaceName, "Verdana");
@@ -428,7 +428,7 @@ TEST_F(MinorPlanet, OpenModeLoadsRawTextWithTheEditorFont)
 
     WriteBytes(raw, ""); // an empty file is an empty text
     EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 1);
-    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, 5004)), "");
+    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT)), "");
     std::remove(raw.c_str());
 
     TakeMessageBoxes();
@@ -598,7 +598,7 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogOpenIntoTheirOwnEdit)
         SCOPED_TRACE(c.caption);
         HWND dialog = CreateTextDialog(c);
         ASSERT_NE(dialog, nullptr);
-        const std::string editorText = ControlText(g_hTextEditor, 5004);
+        const std::string editorText = ControlText(g_hTextEditor, IDC_EDITOR_TEXT);
 
         g_answer = source;
         EXPECT_EQ(TextFileOpenSave(*c.files, MainWindow(), 0), 1);
@@ -606,7 +606,7 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogOpenIntoTheirOwnEdit)
         EXPECT_EQ(g_filter, "Data Files (*.dat)|*.dat|");
         EXPECT_EQ(g_extension, "dat");
         EXPECT_EQ(ControlText(dialog, c.edit), "2024 01 10.5 observation\r\n");
-        EXPECT_EQ(ControlText(g_hTextEditor, 5004), editorText); // the Text Editor is left alone
+        EXPECT_EQ(ControlText(g_hTextEditor, IDC_EDITOR_TEXT), editorText); // the Text Editor is left alone
         EXPECT_EQ(std::string(szFileName), source);
         EXPECT_EQ(std::string(open_Filename), source);
         HDC screen = GetDC(nullptr);
@@ -642,7 +642,7 @@ TEST_F(SaveFolder, SaveNeitherOverwritesNorDeletesAFileOfAnotherName)
     WriteBytes(In("cvx1.tmp"), "another user's file");
     OpenFile(ceres);
     TakeMessageBoxes();
-    HWND edit = GetDlgItem(g_hTextEditor, 5004);
+    HWND edit = GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT);
     ASSERT_EQ(SaveFile(edit, target.c_str()), 1);
     EXPECT_EQ(ReadBytes(target), kCeres);
     EXPECT_EQ(ReadBytes(target + ".tmp~"), "a user's file");

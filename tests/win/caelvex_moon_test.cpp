@@ -111,10 +111,10 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
 {
     CalculateMoonDataX(hInst, nullptr);
     EXPECT_EQ(moondataflag, 1);
-    EXPECT_EQ(ControlText(g_hMoonData, 1210), "2026");
-    EXPECT_EQ(ControlText(g_hMoonData, 1194), "51.4772 \xB0 N ");
-    EXPECT_EQ(ControlText(g_hMoonData, 1195), "0 \xB0 ");
-    const std::vector<std::string> lines = ListLines(g_hMoonData, 1268);
+    EXPECT_EQ(ControlText(g_hMoonData, IDC_MOON_DATA_YEAR), "2026");
+    EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
+    EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_LONGITUDE_LABEL), "0 \xB0 ");
+    const std::vector<std::string> lines = ListLines(g_hMoonData, IDC_MOON_DATA_REPORT);
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[1], "Date - Time (Greenwich) :  2026/7/4   -   12:34:56");
     const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(2026, 7, 4, 12, 34, 56));
@@ -122,38 +122,38 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
     EXPECT_EQ(lines[9], "Right Ascension (alpha) : " + texts.raText);
     EXPECT_EQ(lines[10], "Declination (delta) : " + texts.decText);
     EXPECT_EQ(lines[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
-    EXPECT_EQ(lines[19], "Azimuth Angle (Eastward from North) : " + ControlText(g_hMoonData, 4740));
+    EXPECT_EQ(lines[19], "Azimuth Angle (Eastward from North) : " + ControlText(g_hMoonData, IDC_DATA_AZIMUTH));
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
 TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
 {
     HWND rts = g_hMoonRiseTransitSet;
-    SelectMonth(rts, 1520, 0, &ComboBox9Index);
-    SetText(rts, 3220, "2024");
-    SetText(rts, 3212, "1");
-    SetText(rts, 3228, "3");
+    SelectMonth(rts, IDC_MONTH_LIST, 0, &ComboBox9Index);
+    SetText(rts, IDC_MOON_RTS_YEAR, "2024");
+    SetText(rts, IDC_MOON_RTS_DAY, "1");
+    SetText(rts, IDC_MOON_RTS_DAYS, "3");
     ClickControl(rts, IDC_MOON_RTS_GO);
-    EXPECT_EQ(ListLines(rts, 3230), MoonRiseTransitSetLines(2024, 1, 1, 3, 51.4772, 0, 0));
+    EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST), MoonRiseTransitSetLines(2024, 1, 1, 3, 51.4772, 0, 0));
     // Regression pin (the clocks rounded to the minute); the native tests check them against the
     // Moon's place.
-    EXPECT_EQ(ListLines(rts, 3230)[4], "    2024/01/01\t21 h 53 m \t04 h 03 m \t11 h 06 m ");
+    EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST)[4], "    2024/01/01\t21 h 53 m \t04 h 03 m \t11 h 06 m ");
 
     HWND ephem = g_hMoonEphem;
-    SelectMonth(ephem, 1520, 1, &ComboBox9Index);
-    SetText(ephem, 1420, "2024");
-    SetText(ephem, 1412, "28");
-    SetText(ephem, 1434, "3");
+    SelectMonth(ephem, IDC_MONTH_LIST, 1, &ComboBox9Index);
+    SetText(ephem, IDC_MOON_EPHEM_YEAR, "2024");
+    SetText(ephem, IDC_MOON_EPHEM_DAY, "28");
+    SetText(ephem, IDC_MOON_EPHEM_DAYS, "3");
     ClickControl(ephem, IDC_MOON_EPHEM_GO);
-    EXPECT_EQ(ListLines(ephem, 1440), MoonEphemerisLines(2024, 2, 28, 3));
+    EXPECT_EQ(ListLines(ephem, IDC_MOON_EPHEM_LIST), MoonEphemerisLines(2024, 2, 28, 3));
 
     HWND phase = g_hMoonPhase;
-    SelectMonth(phase, 1520, 0, &ComboBox9Index);
-    SetText(phase, 3420, "2024");
-    SetText(phase, 3410, "10");
-    SetText(phase, 3426, "40");
+    SelectMonth(phase, IDC_MONTH_LIST, 0, &ComboBox9Index);
+    SetText(phase, IDC_MOON_PHASE_YEAR, "2024");
+    SetText(phase, IDC_MOON_PHASE_DAY, "10");
+    SetText(phase, IDC_MOON_PHASE_DAYS, "40");
     ClickControl(phase, IDC_MOON_PHASE_GO);
-    const std::vector<std::string> phaseLines = ListLines(phase, 3428);
+    const std::vector<std::string> phaseLines = ListLines(phase, IDC_MOON_PHASE_LIST);
     ASSERT_EQ(phaseLines.size(), 4u + 2 * 40);
     EXPECT_EQ(phaseLines[6], "    2024/01/11\t8.4\xB0  Waning Crescent\t00.5%");
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -162,26 +162,26 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
 TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
 {
     HWND quarters = g_hMoonPhaseX;
-    SelectMonth(quarters, 1520, 0, &ComboBox9Index);
-    SetText(quarters, 5420, "2024");
+    SelectMonth(quarters, IDC_MONTH_LIST, 0, &ComboBox9Index);
+    SetText(quarters, IDC_QUARTERLY_YEAR, "2024");
     ClickControl(quarters, IDC_QUARTERLY_GO);
-    const std::vector<std::string> lines = ListLines(quarters, 5428);
+    const std::vector<std::string> lines = ListLines(quarters, IDC_QUARTERLY_LIST);
     EXPECT_EQ(lines, MoonQuarterlyPhaseLines(2024, 1));
     ASSERT_EQ(lines.size(), 12u);
     // Full Moon 2024 January 25, 17:54 UT as published.
     EXPECT_EQ(lines[10], " 2024/01/25  -  17:54\tFull Moon\t180\xB0");
 
     HWND eclipses = g_hLunarEclipse;
-    SelectMonth(eclipses, 1520, 2, &ComboBox9Index);
-    SetText(eclipses, 3320, "2095");
-    SetText(eclipses, 3328, "12");
+    SelectMonth(eclipses, IDC_MONTH_LIST, 2, &ComboBox9Index);
+    SetText(eclipses, IDC_LUNAR_ECLIPSE_YEAR, "2095");
+    SetText(eclipses, IDC_LUNAR_ECLIPSE_YEARS, "12");
     ClickControl(eclipses, IDC_LUNAR_ECLIPSE_GO);
-    EXPECT_EQ(ControlText(eclipses, 3328), "6");
-    EXPECT_EQ(ListLines(eclipses, 3330), LunarEclipseLines(2095, 3, 6));
-    SetText(eclipses, 3320, "2025");
-    SetText(eclipses, 3328, "2");
+    EXPECT_EQ(ControlText(eclipses, IDC_LUNAR_ECLIPSE_YEARS), "6");
+    EXPECT_EQ(ListLines(eclipses, IDC_LUNAR_ECLIPSE_LIST), LunarEclipseLines(2095, 3, 6));
+    SetText(eclipses, IDC_LUNAR_ECLIPSE_YEAR, "2025");
+    SetText(eclipses, IDC_LUNAR_ECLIPSE_YEARS, "2");
     ClickControl(eclipses, IDC_LUNAR_ECLIPSE_GO);
-    const std::vector<std::string> eclipseLines = ListLines(eclipses, 3330);
+    const std::vector<std::string> eclipseLines = ListLines(eclipses, IDC_LUNAR_ECLIPSE_LIST);
     // 2025 March to 2027 February: 2025 March 14 and September 7, 2026 March 3 and August 28, 2027
     // February 20, the last month of the span included.
     ASSERT_EQ(eclipseLines.size(), 14u);
@@ -194,7 +194,7 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
 
     ClickControl(quarters, IDC_QUARTERLY_LUNAR_PHASES);
     EXPECT_TRUE(IsWindowVisible(g_hLunarPhases));
-    EXPECT_NE(SendDlgItemMessageA(g_hLunarPhases, 155, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    EXPECT_NE(SendDlgItemMessageA(g_hLunarPhases, IDC_LUNAR_PHASES_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
     ClickControl(g_hLunarPhases, IDC_LUNAR_PHASES_OK);
     EXPECT_FALSE(IsWindowVisible(g_hLunarPhases));
 }
@@ -202,43 +202,43 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
 TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
 {
     HWND ephem = g_hMoonEphem;
-    SelectMonth(ephem, 1520, 1, &ComboBox9Index);
-    SetText(ephem, 1420, "2023");
-    SetText(ephem, 1412, "29");
-    SetText(ephem, 1434, "3");
-    SendMessageA(GetDlgItem(ephem, 1440), LB_RESETCONTENT, 0, 0);
+    SelectMonth(ephem, IDC_MONTH_LIST, 1, &ComboBox9Index);
+    SetText(ephem, IDC_MOON_EPHEM_YEAR, "2023");
+    SetText(ephem, IDC_MOON_EPHEM_DAY, "29");
+    SetText(ephem, IDC_MOON_EPHEM_DAYS, "3");
+    SendMessageA(GetDlgItem(ephem, IDC_MOON_EPHEM_LIST), LB_RESETCONTENT, 0, 0);
     ClickControl(ephem, IDC_MOON_EPHEM_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Day: a whole number from 1 to 28"});
-    EXPECT_TRUE(ListLines(ephem, 1440).empty()); // nothing computed for a day that does not exist
-    EXPECT_EQ(ControlText(ephem, 1412), "29");
+    EXPECT_TRUE(ListLines(ephem, IDC_MOON_EPHEM_LIST).empty()); // nothing computed for a day that does not exist
+    EXPECT_EQ(ControlText(ephem, IDC_MOON_EPHEM_DAY), "29");
 
     HWND phase = g_hMoonPhase;
-    SetText(phase, 3420, "2024");
-    SetText(phase, 3410, "10");
-    SetText(phase, 3426, "45");
+    SetText(phase, IDC_MOON_PHASE_YEAR, "2024");
+    SetText(phase, IDC_MOON_PHASE_DAY, "10");
+    SetText(phase, IDC_MOON_PHASE_DAYS, "45");
     ClickControl(phase, IDC_MOON_PHASE_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Number of Days: a whole number from 1 to 40"});
-    EXPECT_EQ(ControlText(phase, 3426), "45");
+    EXPECT_EQ(ControlText(phase, IDC_MOON_PHASE_DAYS), "45");
 
     HWND quarters = g_hMoonPhaseX;
-    SendMessageA(GetDlgItem(quarters, 5428), LB_RESETCONTENT, 0, 0);
-    SetText(quarters, 5420, "1899");
+    SendMessageA(GetDlgItem(quarters, IDC_QUARTERLY_LIST), LB_RESETCONTENT, 0, 0);
+    SetText(quarters, IDC_QUARTERLY_YEAR, "1899");
     ClickControl(quarters, IDC_QUARTERLY_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
-    EXPECT_EQ(ControlText(quarters, 5420), "1899");
-    EXPECT_TRUE(ListLines(quarters, 5428).empty());
+    EXPECT_EQ(ControlText(quarters, IDC_QUARTERLY_YEAR), "1899");
+    EXPECT_TRUE(ListLines(quarters, IDC_QUARTERLY_LIST).empty());
 }
 
 TEST_F(MoonPages, LunarCalendarShowsAndDraws)
 {
     ShowWindow(g_hLunarCalendar, SW_SHOW);
-    SelectMonth(g_hLunarCalendar, 7303, 0, &ComboBoxLunCalIndex);
-    SetText(g_hLunarCalendar, 7306, "2024");
+    SelectMonth(g_hLunarCalendar, IDC_CALENDAR_MONTH_LIST, 0, &ComboBoxLunCalIndex);
+    SetText(g_hLunarCalendar, IDC_CALENDAR_YEAR, "2024");
     ClickControl(g_hLunarCalendar, IDC_CALENDAR_GO);
     Pump(100);
     EXPECT_EQ(Lunar_Calendar_Flag, 1);
     EXPECT_TRUE(IsWindowVisible(g_hLunarCalendar));
-    EXPECT_EQ(ControlText(g_hLunarCalendar, 7305), "1");
+    EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_DAY), "1");
     // Inside the grid: black; on a column line: white; the New Moon of the 11th: a black disk.
     SaveScreenshot(g_hLunarCalendar, "lunar_calendar");
     EXPECT_EQ(ScreenPixel(g_hLunarCalendar, 60, 60), RGB(0, 0, 0));
@@ -258,10 +258,10 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
-    SetText(g_hLunarCalendar, 7306, "2101");
+    SetText(g_hLunarCalendar, IDC_CALENDAR_YEAR, "2101");
     ClickControl(g_hLunarCalendar, IDC_CALENDAR_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
-    EXPECT_EQ(ControlText(g_hLunarCalendar, 7306), "2101");
+    EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_YEAR), "2101");
     ClickControl(g_hLunarCalendar, IDC_CALENDAR_OK);
     EXPECT_EQ(Lunar_Calendar_Flag, 0);
     EXPECT_FALSE(IsWindowVisible(g_hLunarCalendar));
@@ -306,9 +306,9 @@ TEST(LunarCalendarHeadings, NamesCentredOverTheirColumns)
 
 TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)
 {
-    SelectMonth(g_hLunarLibration, 7603, 0, &ComboBoxJupitersMoonsIndex);
-    SetText(g_hLunarLibration, 7331, "2024");
-    SetText(g_hLunarLibration, 7333, "1");
+    SelectMonth(g_hLunarLibration, IDC_GIANT_MONTH_LIST, 0, &ComboBoxJupitersMoonsIndex);
+    SetText(g_hLunarLibration, IDC_LIBRATION_YEAR, "2024");
+    SetText(g_hLunarLibration, IDC_LIBRATION_DAY, "1");
     ClickControl(g_hLunarLibration, IDC_LIBRATION_GO);
     Pump(100);
     EXPECT_TRUE(IsWindowVisible(g_hLunarLibration));
@@ -317,12 +317,12 @@ TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)
     // The red dot at (185, 273) for 2024 January 1.
     EXPECT_EQ(ScreenPixel(g_hLunarLibration, 185, 273), RGB(255, 0, 0));
     EXPECT_EQ(ScreenPixel(g_hLunarLibration, 187, 271), RGB(255, 0, 0));
-    SelectMonth(g_hLunarLibration, 7603, 1, &ComboBoxJupitersMoonsIndex);
-    SetText(g_hLunarLibration, 7331, "2023");
-    SetText(g_hLunarLibration, 7333, "29");
+    SelectMonth(g_hLunarLibration, IDC_GIANT_MONTH_LIST, 1, &ComboBoxJupitersMoonsIndex);
+    SetText(g_hLunarLibration, IDC_LIBRATION_YEAR, "2023");
+    SetText(g_hLunarLibration, IDC_LIBRATION_DAY, "29");
     ClickControl(g_hLunarLibration, IDC_LIBRATION_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Day: a whole number from 1 to 28"});
-    EXPECT_EQ(ControlText(g_hLunarLibration, 7333), "29");
+    EXPECT_EQ(ControlText(g_hLunarLibration, IDC_LIBRATION_DAY), "29");
     ClickControl(g_hLunarLibration, IDC_LIBRATION_OK);
     EXPECT_FALSE(IsWindowVisible(g_hLunarLibration));
 }

@@ -38,17 +38,17 @@ TEST(PlanetPages, EphemerisGoGivesTheTableLines)
     TakeMessageBoxes();
     ComboBox4Index = 3;
     ComboBox9Index = 2;
-    Type(g_hPlanetEphem, 1506, "2024");
-    Type(g_hPlanetEphem, 1502, "7");
-    Type(g_hPlanetEphem, 1532, "40");
+    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024");
+    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "7");
+    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "40");
     ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO);
-    EXPECT_EQ(ListLines(g_hPlanetEphem, 1514), PlanetEphemerisLines(3, 7, 3, 2024, 40));
+    EXPECT_EQ(ListLines(g_hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(3, 7, 3, 2024, 40));
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    Type(g_hPlanetEphem, 1532, "45");
+    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "45");
     ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Number of Days: a whole number from 1 to 40"));
-    EXPECT_EQ(ControlText(g_hPlanetEphem, 1532), "45");
-    EXPECT_EQ(ListLines(g_hPlanetEphem, 1514), PlanetEphemerisLines(3, 7, 3, 2024, 40)); // the list as it was
+    EXPECT_EQ(ControlText(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS), "45");
+    EXPECT_EQ(ListLines(g_hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(3, 7, 3, 2024, 40)); // the list as it was
 }
 
 TEST(PlanetPages, EphemerisInvalidYearAndDay)
@@ -57,22 +57,22 @@ TEST(PlanetPages, EphemerisInvalidYearAndDay)
     TakeMessageBoxes();
     ComboBox4Index = 0;
     ComboBox9Index = 0;
-    Type(g_hPlanetEphem, 1506, "1899");
-    Type(g_hPlanetEphem, 1502, "1");
-    Type(g_hPlanetEphem, 1532, "2");
-    SendDlgItemMessageA(g_hPlanetEphem, 1514, LB_RESETCONTENT, 0, 0);
+    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "1899");
+    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "1");
+    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "2");
+    SendDlgItemMessageA(g_hPlanetEphem, IDC_PLANET_EPHEM_LIST, LB_RESETCONTENT, 0, 0);
     ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO_2);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year: a whole number from 1900 to 2100"));
-    EXPECT_EQ(ControlText(g_hPlanetEphem, 1506), "1899");
-    EXPECT_TRUE(ListLines(g_hPlanetEphem, 1514).empty());
+    EXPECT_EQ(ControlText(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR), "1899");
+    EXPECT_TRUE(ListLines(g_hPlanetEphem, IDC_PLANET_EPHEM_LIST).empty());
 
     ComboBox9Index = 3; // April
-    Type(g_hPlanetEphem, 1506, "2024");
-    Type(g_hPlanetEphem, 1502, "31");
+    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024");
+    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "31");
     ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO_2);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     EXPECT_TRUE(HasBox(boxes, "Invalid Day: a whole number from 1 to 30"));
-    EXPECT_TRUE(ListLines(g_hPlanetEphem, 1514).empty()); // nothing computed for a date that does not exist
+    EXPECT_TRUE(ListLines(g_hPlanetEphem, IDC_PLANET_EPHEM_LIST).empty()); // nothing computed for a date that does not exist
 }
 
 TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
@@ -81,29 +81,29 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     TakeMessageBoxes();
     ComboBox5Index = 2;
     PlanetPhenomenaDialogIsActive = 1;
-    Type(g_hPlanetPhenomena, 3620, "2020");
-    Type(g_hPlanetPhenomena, 3628, "3");
+    Type(g_hPlanetPhenomena, IDC_PHENOMENA_YEAR, "2020");
+    Type(g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
     ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_GO);
-    EXPECT_EQ(ListLines(g_hPlanetPhenomena, 3630), PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 3));
-    EXPECT_TRUE(IsChecked(g_hPlanetPhenomena, 3645));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(g_hPlanetPhenomena, 3636)));
+    EXPECT_EQ(ListLines(g_hPlanetPhenomena, IDC_PHENOMENA_LIST), PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 3));
+    EXPECT_TRUE(IsChecked(g_hPlanetPhenomena, IDC_PHENOMENA_OPPOSITIONS));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(g_hPlanetPhenomena, IDC_PHENOMENA_CONJUNCTIONS)));
     ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_STATIONS);
-    EXPECT_EQ(ListLines(g_hPlanetPhenomena, 3630), PlanetPhenomenaLines(2, PhenomenaStations, 2020, 3));
+    EXPECT_EQ(ListLines(g_hPlanetPhenomena, IDC_PHENOMENA_LIST), PlanetPhenomenaLines(2, PhenomenaStations, 2020, 3));
 
     ComboBox4Index = 4;
     ComboBox9Index = 5;
-    Type(g_hPlanetRiseTransitSet, 3270, "2024");
-    Type(g_hPlanetRiseTransitSet, 3262, "10");
-    Type(g_hPlanetRiseTransitSet, 3278, "5");
+    Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, "2024");
+    Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAY, "10");
+    Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "5");
     ClickControl(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
     const RtsObserver greenwich{51.4772, 0.0, 0.0};
-    EXPECT_EQ(ListLines(g_hPlanetRiseTransitSet, 3280), PlanetRiseTransitSetLines(4, 10, 6, 2024, 5, greenwich));
+    EXPECT_EQ(ListLines(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_LIST), PlanetRiseTransitSetLines(4, 10, 6, 2024, 5, greenwich));
 
-    Type(g_hEarthEquinoxSolstice, 3520, "2099");
-    Type(g_hEarthEquinoxSolstice, 3528, "5");
+    Type(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2099");
+    Type(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "5");
     ClickControl(g_hEarthEquinoxSolstice, IDC_EQUINOX_GO);
-    EXPECT_EQ(ControlText(g_hEarthEquinoxSolstice, 3528), "2");
-    EXPECT_EQ(ListLines(g_hEarthEquinoxSolstice, 3530), EquinoxSolsticeLines(2099, 2, 0.0));
+    EXPECT_EQ(ControlText(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEARS), "2");
+    EXPECT_EQ(ListLines(g_hEarthEquinoxSolstice, IDC_EQUINOX_LIST), EquinoxSolsticeLines(2099, 2, 0.0));
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -112,34 +112,34 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     MainWindow();
     TakeMessageBoxes();
     CalculatePlanetDataTableDlg(nullptr, nullptr);
-    std::vector<std::string> lines = ListLines(g_hPlanetData, 4842);
+    std::vector<std::string> lines = ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT);
     ASSERT_EQ(lines.size(), 29u);
     EXPECT_EQ(lines[0], "Planet Name : Mercury");
     EXPECT_EQ(lines[8].rfind("Planet Phase Angle = ", 0), 0u);
     EXPECT_EQ(lines[28], std::string(90, '='));
-    EXPECT_EQ(ControlText(g_hPlanetData, 4810), std::to_string(kToday.year));
-    EXPECT_EQ(ControlText(g_hPlanetData, 1194), "51.4772 \xB0 N ");
+    EXPECT_EQ(ControlText(g_hPlanetData, IDC_PLANET_DATA_YEAR), std::to_string(kToday.year));
+    EXPECT_EQ(ControlText(g_hPlanetData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
 
     ComboBox4Index = 3;
     ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
-    lines = ListLines(g_hPlanetData, 4842);
+    lines = ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT);
     ASSERT_EQ(lines.size(), 28u); // no phase angle line for Jupiter
     EXPECT_EQ(lines[0], "Planet Name : Jupiter");
     EXPECT_EQ(lines[9].rfind("Planet Equatorial Semidiameter = ", 0), 0u);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
-    Type(g_hPlanetData, 4810, "1800");
+    Type(g_hPlanetData, IDC_PLANET_DATA_YEAR, "1800");
     ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year: a whole number from 1900 to 2100"));
-    EXPECT_EQ(ControlText(g_hPlanetData, 4810), "1800");
+    EXPECT_EQ(ControlText(g_hPlanetData, IDC_PLANET_DATA_YEAR), "1800");
     EXPECT_FALSE(IsWindowVisible(g_hPlanetData));
-    EXPECT_EQ(ListLines(g_hPlanetData, 4842), lines); // the previous report stays
+    EXPECT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT), lines); // the previous report stays
 
-    Type(g_hPlanetData, 4810, std::to_string(kToday.year).c_str());
-    Type(g_hPlanetData, 4818, "25");
+    Type(g_hPlanetData, IDC_PLANET_DATA_YEAR, std::to_string(kToday.year).c_str());
+    Type(g_hPlanetData, IDC_PLANET_DATA_HOUR, "25");
     ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hours: a number from 0 to 24"));
-    EXPECT_EQ(ListLines(g_hPlanetData, 4842), lines); // the previous report stays
+    EXPECT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT), lines); // the previous report stays
 }
 
 // Planet Tables opened again after another planet was listed: the list and the report name the
@@ -149,16 +149,16 @@ TEST(PlanetPages, ReopenedDataPageListsThePlanetItShows)
     MainWindow();
     TakeMessageBoxes();
     CalculatePlanetDataTableDlg(nullptr, nullptr);
-    SendDlgItemMessageA(g_hPlanetData, 1501, CB_SETCURSEL, 3, 0);
+    SendDlgItemMessageA(g_hPlanetData, IDC_PLANET_LIST, CB_SETCURSEL, 3, 0);
     ComboBox4Index = 3;
     ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
-    ASSERT_EQ(ListLines(g_hPlanetData, 4842).at(0), "Planet Name : Jupiter");
+    ASSERT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT).at(0), "Planet Name : Jupiter");
 
     CalculatePlanetDataTableDlg(nullptr, nullptr);
-    const int shown = ComboSelection(g_hPlanetData, 1501);
+    const int shown = ComboSelection(g_hPlanetData, IDC_PLANET_LIST);
     ASSERT_GE(shown, 0);
-    const std::string listed = ComboEntries(g_hPlanetData, 1501).at(shown);
-    EXPECT_EQ(ListLines(g_hPlanetData, 4842).at(0), "Planet Name : " + listed);
+    const std::string listed = ComboEntries(g_hPlanetData, IDC_PLANET_LIST).at(shown);
+    EXPECT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT).at(0), "Planet Name : " + listed);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -261,30 +261,30 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     ComboBoxJupitersMoonsIndex = 6;
     for (HWND dialog : {g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings})
         ShowWindow(dialog, SW_SHOW);
-    Type(g_hJupitersMoons, 7606, "2024");
-    Type(g_hJupitersMoons, 7605, "14");
-    Type(g_hJupitersMoons, 7608, "6");
+    Type(g_hJupitersMoons, IDC_JUPITER_YEAR, "2024");
+    Type(g_hJupitersMoons, IDC_JUPITER_DAY, "14");
+    Type(g_hJupitersMoons, IDC_JUPITER_HOUR, "6");
     ClickControl(g_hJupitersMoons, IDC_JUPITER_GO);
     EXPECT_EQ(Jupiters_Moons_Flag, 1);
     EXPECT_NE(Sat[0].X, 0.0);
     EXPECT_EQ(CaptureClient(g_hJupitersMoons, "dialog_jupiter.bmp", 60, 100), RGB(0, 0, 0));
-    Type(g_hSaturnsMoons, 7635, "2024");
-    Type(g_hSaturnsMoons, 7634, "31"); // 31 July exists
-    Type(g_hSaturnsMoons, 7636, "30");
+    Type(g_hSaturnsMoons, IDC_SATURN_YEAR, "2024");
+    Type(g_hSaturnsMoons, IDC_SATURN_DAY, "31"); // 31 July exists
+    Type(g_hSaturnsMoons, IDC_SATURN_HOUR, "30");
     ClickControl(g_hSaturnsMoons, IDC_SATURN_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hour: a whole number from 0 to 24"));
-    EXPECT_EQ(ControlText(g_hSaturnsMoons, 7636), "30");
-    Type(g_hSaturnsMoons, 7636, "24");
+    EXPECT_EQ(ControlText(g_hSaturnsMoons, IDC_SATURN_HOUR), "30");
+    Type(g_hSaturnsMoons, IDC_SATURN_HOUR, "24");
     ClickControl(g_hSaturnsMoons, IDC_SATURN_GO);
     EXPECT_NE(Sat[7].X, 0.0);
     EXPECT_EQ(CaptureClient(g_hSaturnsMoons, "dialog_saturn.bmp", 60, 100), RGB(0, 0, 0));
-    Type(g_hSaturnsRings, 7646, "2024");
-    Type(g_hSaturnsRings, 7645, "31");
+    Type(g_hSaturnsRings, IDC_RINGS_YEAR, "2024");
+    Type(g_hSaturnsRings, IDC_RINGS_DAY, "31");
     ComboBoxJupitersMoonsIndex = 1; // 31 February
     ClickControl(g_hSaturnsRings, IDC_RINGS_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Day: a whole number from 1 to 29"));
-    EXPECT_EQ(ControlText(g_hSaturnsRings, 7645), "31");
-    Type(g_hSaturnsRings, 7645, "29");
+    EXPECT_EQ(ControlText(g_hSaturnsRings, IDC_RINGS_DAY), "31");
+    Type(g_hSaturnsRings, IDC_RINGS_DAY, "29");
     ClickControl(g_hSaturnsRings, IDC_RINGS_GO);
     EXPECT_EQ(CaptureClient(g_hSaturnsRings, "dialog_rings.bmp", 59, 140), RGB(50, 250, 250));
     Pump(300);

@@ -227,9 +227,9 @@ TEST(EclipticViewDialog, OpensOnTodayWithTheMarkedChart)
     HWND view = g_hEclipticProjection;
     EXPECT_EQ(Ecliptic_View_Flag, 1);
     EXPECT_TRUE(IsWindowVisible(view));
-    EXPECT_EQ(ControlText(view, 7110), "2026");
-    EXPECT_EQ(ControlText(view, 7108), "4");
-    EXPECT_EQ(ComboSelection(view, 7113), 6);
+    EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_YEAR), "2026");
+    EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
+    EXPECT_EQ(ComboSelection(view, IDC_ECLIPTIC_MONTH_LIST), 6);
     HBITMAP chart = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, 7130, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(chart, nullptr);
     // The Sun of 4 July 2026 is marked in the picture the control shows.
@@ -248,18 +248,18 @@ TEST(EclipticViewDialog, GoChecksTheDayAfterPainting)
     HWND view = g_hEclipticProjection;
     SendMessageA(MainWindow(), WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
     TakeMessageBoxes();
-    SelectCombo(view, 7113, 1);  // February
-    SetDlgItemTextA(view, 7108, "30");
+    SelectCombo(view, IDC_ECLIPTIC_MONTH_LIST, 1);  // February
+    SetDlgItemTextA(view, IDC_ECLIPTIC_DAY, "30");
     Command(view, 7112);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     EXPECT_TRUE(HasBox(boxes, "Invalid Number of Days in Month", "Notice"));
-    EXPECT_EQ(ControlText(view, 7108), "4");
+    EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
 
-    SetDlgItemTextA(view, 7108, "0");
+    SetDlgItemTextA(view, IDC_ECLIPTIC_DAY, "0");
     Command(view, 7112);
     EXPECT_FALSE(HasBox(TakeMessageBoxes(), "Invalid Number of Days in Month", "Notice"));
-    EXPECT_EQ(ControlText(view, 7108), "4");
-    SelectCombo(view, 7113, 6);
+    EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
+    SelectCombo(view, IDC_ECLIPTIC_MONTH_LIST, 6);
 }
 
 // After an impossible day is put right the chart shows the corrected date: the Sun of 4 February,
@@ -270,11 +270,11 @@ TEST(EclipticViewDialog, CorrectedDateIsDrawn)
     SendMessageA(MainWindow(), WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
     TakeMessageBoxes();
     ASSERT_EQ(Ecliptic_View_Sun_Flag, 1);
-    SelectCombo(view, 7113, 1);  // February
-    SetDlgItemTextA(view, 7108, "30");
+    SelectCombo(view, IDC_ECLIPTIC_MONTH_LIST, 1);  // February
+    SetDlgItemTextA(view, IDC_ECLIPTIC_DAY, "30");
     Command(view, 7112);
     TakeMessageBoxes();
-    ASSERT_EQ(ControlText(view, 7108), "4");
+    ASSERT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
     EclipticViewPlaces places;
     ComputeEclipticViewPlaces(2026, 2, 4, &places);
     ASSERT_TRUE(places.sunValid);
@@ -282,7 +282,7 @@ TEST(EclipticViewDialog, CorrectedDateIsDrawn)
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(BitmapPixel(chart, EclipticChartX(places.sunRA) + 5, EclipticChartY(places.sunDec) + 5),
               RGB(252, 210, 67));
-    SelectCombo(view, 7113, 6);
+    SelectCombo(view, IDC_ECLIPTIC_MONTH_LIST, 6);
 }
 
 TEST(EclipticViewDialog, OptionsToggleHelpAndOk)
@@ -291,9 +291,9 @@ TEST(EclipticViewDialog, OptionsToggleHelpAndOk)
     SendMessageA(MainWindow(), WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
     TakeMessageBoxes();
     const int sun = Ecliptic_View_Sun_Flag;
-    Command(view, 7114);
+    Command(view, IDC_ECLIPTIC_SUN);
     EXPECT_EQ(Ecliptic_View_Sun_Flag, sun == 0 ? 1 : 0);
-    Command(view, 7114);
+    Command(view, IDC_ECLIPTIC_SUN);
     EXPECT_EQ(Ecliptic_View_Sun_Flag, sun);
 
     Command(view, 7126);
@@ -315,15 +315,15 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     Pump(100);
     ASSERT_NE(g_hTabsQ, nullptr);
     TakeMessageBoxes();
-    Command(g_hTabsQ, 7049);
+    Command(g_hTabsQ, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW);
     Pump(100);
     HWND view = g_hSkyView;
     EXPECT_EQ(Sky_View_Flag, 1);
     EXPECT_EQ(Ecliptic_View_Flag, 0);
     EXPECT_TRUE(IsWindowVisible(view));
     EXPECT_EQ(ComboBox9ZXIndex, 6);
-    EXPECT_EQ(ComboSelection(view, 907), 6);
-    EXPECT_EQ(ComboSelection(view, 917), 0);
+    EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_MONTH_LIST), 6);
+    EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_STAR_LIST), 0);
     EXPECT_EQ(StarName, "Cancel");
     EXPECT_EQ(ControlText(view, 910), "2026");
     EXPECT_EQ(ControlText(view, 909), "4");
@@ -331,7 +331,7 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
 
     Command(view, 922);  // no star chosen: nothing to show
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    SelectCombo(view, 917, 37);
+    SelectCombo(view, IDC_EQ_VIEW_STAR_LIST, 37);
     EXPECT_EQ(StarName, "Spica");
     EXPECT_EQ(RAStar, 13.417);
     EXPECT_EQ(DecStar, -11.15);
@@ -341,11 +341,11 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     EXPECT_EQ(boxes[0].caption, "Equatorial Coordinates");
     EXPECT_EQ(boxes[0].text, "Name: Spica\n\r\n\rConstellation: Virgo\n\r\n\rRA: 13h 25m 11s\n\r\n\r"
                              "Dec: -11\xB0 09' 40''\n\r\n\rDistance: 250 ly");
-    SelectCombo(view, 917, 38);
+    SelectCombo(view, IDC_EQ_VIEW_STAR_LIST, 38);
     Command(view, 922);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
-    SelectCombo(view, 907, 0);
+    SelectCombo(view, IDC_EQ_VIEW_MONTH_LIST, 0);
     EXPECT_EQ(ComboBox9ZXIndex, 0);
 
     Command(view, 905);

@@ -100,7 +100,7 @@ TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
     SelectTab(0);
     EXPECT_TRUE(IsWindowVisible(g_hSunData));
     EXPECT_FALSE(IsWindowVisible(g_hSunEphem));
-    CloseTables(shownHost, 657);
+    CloseTables(shownHost, IDC_SUN_TABS_OK);
     EXPECT_FALSE(IsWindowVisible(shownHost));
     EXPECT_EQ(SunTabFlag, 0);
     TakeMessageBoxes();
@@ -132,13 +132,13 @@ TEST(SunTabWindows, PlanetTablesHaveFiveTabsAndTheFifthIsTheEquinoxPage)
     EXPECT_TRUE(IsWindowVisible(g_hEarthEquinoxSolstice));
     EXPECT_FALSE(IsWindowVisible(g_hPlanetData));
     // Its initialiser wrote today's year and chose local time.
-    EXPECT_EQ(ControlText(g_hEarthEquinoxSolstice, 3520), "2026");
+    EXPECT_EQ(ControlText(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR), "2026");
     EXPECT_EQ(EquinSolstDialogRadioLT, 1);
     SelectTab(3);
     EXPECT_EQ(ComboBox4Index, 0);
     EXPECT_EQ(PlanetPhenomenaDialogRadioConj, 1);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(g_hPlanetPhenomena, 3645)));
-    CloseTables(shownHost, 659);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(g_hPlanetPhenomena, IDC_PHENOMENA_OPPOSITIONS)));
+    CloseTables(shownHost, IDC_PLANET_TABS_OK);
     TakeMessageBoxes();
 }
 
@@ -149,13 +149,13 @@ TEST(SunTabWindows, MoonTablesPageBackToTheDataPage)
     ASSERT_EQ(TabTexts(hTabCntrl).size(), 6u);
     SelectTab(3);
     EXPECT_TRUE(IsWindowVisible(g_hMoonPhase));
-    EXPECT_EQ(ComboSelection(g_hMoonPhase, 1520), 6); // July
+    EXPECT_EQ(ComboSelection(g_hMoonPhase, IDC_MONTH_LIST), 6); // July
     SelectTab(0);
     EXPECT_TRUE(IsWindowVisible(g_hMoonData));
     EXPECT_FALSE(IsWindowVisible(g_hMoonPhase));
     EXPECT_EQ(moondataflag, 1);
     EXPECT_EQ(sundataflag + planetdataflag, 0);
-    CloseTables(shownHost, 658);
+    CloseTables(shownHost, IDC_MOON_TABS_OK);
     TakeMessageBoxes();
 }
 
@@ -181,18 +181,18 @@ void ClickGo(HWND page, int goId)
 TEST(SunDataPage, FillsForNowAtTheDefaultLocation)
 {
     HWND host = OpenSunTab(0);
-    const std::vector<std::string> report = ListLines(g_hSunData, 1196);
+    const std::vector<std::string> report = ListLines(g_hSunData, IDC_SUN_DATA_REPORT);
     ASSERT_EQ(report.size(), 34u);
     EXPECT_EQ(report[1], "Date - Time (Greenwich) :  2026/7/4   -   12:34:56");
     EXPECT_EQ(report[17], "Observer Location : Prime_Meridian     Time Zone : 0");
     EXPECT_EQ(report[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
     EXPECT_EQ(report[33], std::string(90, '='));
-    EXPECT_EQ(ControlText(g_hSunData, 1194), "51.4772 \xB0 N ");
-    EXPECT_EQ(ControlText(g_hSunData, 1195), "0 \xB0 ");
-    EXPECT_EQ(ControlText(g_hSunData, 1110), "2026");
-    EXPECT_EQ(ControlText(g_hSunData, 1118), "12");
-    EXPECT_TRUE(IsChecked(g_hSunData, 4776)); // declination north in July
-    CloseTables(host, 657);
+    EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
+    EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_LONGITUDE_LABEL), "0 \xB0 ");
+    EXPECT_EQ(ControlText(g_hSunData, IDC_SUN_DATA_YEAR), "2026");
+    EXPECT_EQ(ControlText(g_hSunData, IDC_SUN_DATA_HOUR), "12");
+    EXPECT_TRUE(IsChecked(g_hSunData, IDC_DATA_DEC_POSITIVE)); // declination north in July
+    CloseTables(host, IDC_SUN_TABS_OK);
     TakeMessageBoxes();
 }
 
@@ -200,50 +200,50 @@ TEST(SunTablePages, GoGivesTheTablesLines)
 {
     HWND host = OpenSunTab(2);
     // The initialiser filled the ephemeris for today with the page's number of days.
-    SetDlgItemTextA(g_hSunEphem, 1320, "2023");
-    SendDlgItemMessageA(g_hSunEphem, 1520, CB_SETCURSEL, 11, 0);
+    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_YEAR, "2023");
+    SendDlgItemMessageA(g_hSunEphem, IDC_MONTH_LIST, CB_SETCURSEL, 11, 0);
     ComboBox9Index = 11;
-    SetDlgItemTextA(g_hSunEphem, 1312, "30");
-    SetDlgItemTextA(g_hSunEphem, 1338, "5");
-    ClickGo(g_hSunEphem, 1300);
-    EXPECT_EQ(ListLines(g_hSunEphem, 1340), SunEphemerisLines(2023, 12, 30, 5));
-    SetDlgItemTextA(g_hSunEphem, 1338, "40");
-    ClickGo(g_hSunEphem, 1300);
-    EXPECT_EQ(ListLines(g_hSunEphem, 1340).size(), 4u + 80);
+    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAY, "30");
+    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAYS, "5");
+    ClickGo(g_hSunEphem, IDC_SUN_EPHEM_GO);
+    EXPECT_EQ(ListLines(g_hSunEphem, IDC_SUN_EPHEM_LIST), SunEphemerisLines(2023, 12, 30, 5));
+    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAYS, "40");
+    ClickGo(g_hSunEphem, IDC_SUN_EPHEM_GO);
+    EXPECT_EQ(ListLines(g_hSunEphem, IDC_SUN_EPHEM_LIST).size(), 4u + 80);
     TakeMessageBoxes();
 
     SelectTab(1);
     EXPECT_EQ(SunDialogRadioLT, 1);
-    SetDlgItemTextA(g_hSunRiseTransitSet, 3020, "2024");
+    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024");
     ComboBox9Index = 5;
-    SetDlgItemTextA(g_hSunRiseTransitSet, 3012, "20");
-    SetDlgItemTextA(g_hSunRiseTransitSet, 3028, "2");
-    ClickGo(g_hSunRiseTransitSet, 3000);
-    const std::vector<std::string> rts = ListLines(g_hSunRiseTransitSet, 3030);
+    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAY, "20");
+    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "2");
+    ClickGo(g_hSunRiseTransitSet, IDC_SUN_RTS_GO);
+    const std::vector<std::string> rts = ListLines(g_hSunRiseTransitSet, IDC_SUN_RTS_LIST);
     ASSERT_EQ(rts.size(), 8u);
     // Regression pin (the clocks rounded to the minute); the native tests check them against the
     // Sun's place.
     EXPECT_EQ(rts[4], "    2024/06/20\t03 h 43 m \t12 h 02 m \t20 h 21 m \t16 h 38 m ");
 
     SelectTab(3);
-    SetDlgItemTextA(g_hSunEclipseTable, 3120, "2017");
+    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017");
     ComboBox9Index = 0;
-    SetDlgItemTextA(g_hSunEclipseTable, 3128, "1");
-    ClickGo(g_hSunEclipseTable, 3100);
-    const std::vector<std::string> eclipses = ListLines(g_hSunEclipseTable, 3130);
+    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "1");
+    ClickGo(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
+    const std::vector<std::string> eclipses = ListLines(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST);
     ASSERT_EQ(eclipses.size(), 8u);
     // Greatest eclipse in UT (18:25:31.7 from a precise ephemeris; regression pin of the printed
     // minute of the refined instant, 18:25:29).
     EXPECT_EQ(eclipses[6], "    2017/08/21\t18:25\tTotal  ;  Central");
     // The August row drawn on the map: its fields reach the path dialog.
     startIndex = stopIndex = 6;
-    SendMessageA(g_hSunEclipseTable, WM_COMMAND, MAKEWPARAM(3132, BN_CLICKED), 0);
-    EXPECT_EQ(ControlText(g_hSolarEclipsePath, 7355), "2017");
-    EXPECT_EQ(ControlText(g_hSolarEclipsePath, 7357), "18");
-    EXPECT_EQ(ControlText(g_hSolarEclipsePath, 7359), "Total");
+    SendMessageA(g_hSunEclipseTable, WM_COMMAND, MAKEWPARAM(IDC_SOLAR_ECLIPSE_SHOW_PATH, BN_CLICKED), 0);
+    EXPECT_EQ(ControlText(g_hSolarEclipsePath, IDC_PATH_YEAR), "2017");
+    EXPECT_EQ(ControlText(g_hSolarEclipsePath, IDC_PATH_HOUR), "18");
+    EXPECT_EQ(ControlText(g_hSolarEclipsePath, IDC_PATH_KIND), "Total");
     EXPECT_TRUE(IsWindowVisible(g_hSolarEclipsePath));
     TakeMessageBoxes();
-    CloseTables(host, 657);
+    CloseTables(host, IDC_SUN_TABS_OK);
     EXPECT_FALSE(IsWindowVisible(g_hSolarEclipsePath));
 }
 
@@ -302,13 +302,13 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
         EXPECT_EQ(Instant().UTC_DayX, day) << c.what;
     }
     // A good year with more years than the program holds: cut to cover 2100, written back.
-    SetDlgItemTextA(g_hSunEclipseTable, 3120, "2090");
-    SetDlgItemTextA(g_hSunEclipseTable, 3128, "50");
-    ClickGo(g_hSunEclipseTable, 3100);
+    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2090");
+    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "50");
+    ClickGo(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(ControlText(g_hSunEclipseTable, 3128), "11");
-    EXPECT_GT(ListLines(g_hSunEclipseTable, 3130).size(), 4u);
-    CloseTables(host, 657);
+    EXPECT_EQ(ControlText(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS), "11");
+    EXPECT_GT(ListLines(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST).size(), 4u);
+    CloseTables(host, IDC_SUN_TABS_OK);
 }
 
 TEST(SolarEclipsePathMap, TheDotsOf2017AreRedOverTheUnitedStates)

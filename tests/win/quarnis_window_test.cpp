@@ -75,8 +75,8 @@ TEST(QuarnisWindow, HelpBoxesAndElementDefinitions)
     EXPECT_NE(SendDlgItemMessageA(g_hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
 
     ClickButton(g_hOrbEle, "Inclination (i)");
-    EXPECT_EQ(IsDlgButtonChecked(g_hOrbEle, 143), BST_CHECKED);
-    EXPECT_EQ(IsDlgButtonChecked(g_hOrbEle, 140), BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(g_hOrbEle, IDC_ELEMENT_FIRST + 3), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(g_hOrbEle, IDC_ELEMENT_FIRST), BST_UNCHECKED);
     EXPECT_NE(ItemText(g_hOrbEle, IDC_ELEMENT_TEXT).find("Units are degrees (\xB0)."), std::string::npos);
     HBITMAP picture = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(g_hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     BITMAP info = {};
