@@ -344,6 +344,27 @@ TEST(ReachableWindows, ReopenedTablesWindowIsTheSameWindowOnItsFirstTab)
     TakeMessageBoxes();
 }
 
+// A view chosen from the Orbits menu closes an open tables window; opened again, the window shows
+// its tabs and its data page, not an empty frame.
+TEST(ReachableWindows, TablesWindowClosedByAViewOpensAgainWithItsTabsAndPage)
+{
+    MainWindow();
+    for (const TablesWindow& tables : AllTablesWindows()) {
+        MenuCommand(tables.menuItem);
+        MenuCommand(IDM_ORBITS_EARTH_MOON_SUN);
+        MenuCommand(IDM_ORBITS_PLANETS);
+        Pump(400); // the next tick enables the Tables items again
+        MenuCommand(tables.menuItem);
+        HWND host = ShownTablesHost();
+        ASSERT_NE(host, nullptr) << tables.name;
+        EXPECT_TRUE(IsWindowVisible(host)) << tables.name;
+        EXPECT_TRUE(IsWindowVisible(hTabCntrl)) << tables.name;
+        EXPECT_TRUE(IsWindowVisible(*tables.pages[0])) << tables.name;
+        CloseTablesWindow(tables);
+    }
+    TakeMessageBoxes();
+}
+
 TEST(ReachableWindows, LunarPhasesOpensAboveTheMoonTablesWindow)
 {
     MainWindow();

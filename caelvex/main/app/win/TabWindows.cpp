@@ -168,11 +168,14 @@ HWND MakeTabControl(const TabSet& set, HWND host)
     return tab;
 }
 
-// A host opened again shows as at its first opening: the first tab selected and focused, the
-// keyboard cues as a new dialog has them, and its "OK" not the default button (keys typed in the
-// last opening may have made it so).
+// A host opened again shows as at its first opening: its tabs shown (closing a tables window from
+// a menu command hides them), the first tab selected and focused, the keyboard cues as a new
+// dialog has them, and its "OK" not the default button (keys typed in the last opening may have
+// made it so).
 void ResetHost(HWND host, HWND tab, int okId)
 {
+    if (!(GetWindowLongA(tab, GWL_STYLE) & WS_VISIBLE))
+        ShowWindow(tab, SW_SHOW);
     SendMessageA(tab, TCM_SETCURSEL, 0, 0);
     SendMessageA(tab, TCM_SETCURFOCUS, 0, 0);
     SendMessageA(host, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
