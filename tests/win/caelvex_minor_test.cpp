@@ -420,7 +420,7 @@ TEST_F(MinorPlanet, OpenModeLoadsRawTextWithTheEditorFont)
     EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT)), "ab\r\ncd");
     EXPECT_EQ(openFilename, raw);
     EXPECT_EQ(std::string(open_Filename), raw);
-    EXPECT_STREQ(lf.lfFaceName, "Verdana");
+    EXPECT_EQ(fontFace, "Verdana");
     EXPECT_EQ(fontSize, 12);
     HDC screen = GetDC(nullptr);
     EXPECT_EQ(fontHeight, -MulDiv(120, GetDeviceCaps(screen, LOGPIXELSY), 720));

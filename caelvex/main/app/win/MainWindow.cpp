@@ -206,19 +206,19 @@ void StoreWindowSize(HWND window)
 void SetUpScrollBars(HWND window)
 {
     SetTiltPosition(120);
-    Vsi = {};
-    Vsi.cbSize = sizeof Vsi;
-    Vsi.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    Vsi.nMin = 0;
-    Vsi.nMax = 189;
-    Vsi.nPage = 10;
-    Vsi.nPos = 120;
-    SetScrollInfo(window, SB_VERT, &Vsi, TRUE);
+    SCROLLINFO vertical = {};
+    vertical.cbSize = sizeof vertical;
+    vertical.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    vertical.nMin = 0;
+    vertical.nMax = 189;
+    vertical.nPage = 10;
+    vertical.nPos = 120;
+    SetScrollInfo(window, SB_VERT, &vertical, TRUE);
     SetRotationPosition(180);
-    Hsi = Vsi;
-    Hsi.nMax = 369;
-    Hsi.nPos = 180;
-    SetScrollInfo(window, SB_HORZ, &Hsi, TRUE);
+    SCROLLINFO horizontal = vertical;
+    horizontal.nMax = 369;
+    horizontal.nPos = 180;
+    SetScrollInfo(window, SB_HORZ, &horizontal, TRUE);
 }
 
 LRESULT OnCreate(HWND window)
@@ -355,9 +355,10 @@ void PaintFrame(HWND window)
     if (painting)
         return;
     painting = true;
-    hdc = BeginPaint(window, &ps);
-    Draw_Screens(window, hdc);
-    EndPaint(window, &ps);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    Draw_Screens(window, dc);
+    EndPaint(window, &paint);
     framePainted = true;
     painting = false;
 }
@@ -370,15 +371,16 @@ void OnPaint(HWND window)
         PaintFrame(window);
         return;
     }
-    hdc = BeginPaint(window, &ps);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
     if (OnlySkyView()) {
         RECT client;
         GetClientRect(window, &client);
         HBRUSH skyBlue = CreateSolidBrush(RGB(0, 0, 80));
-        FillRect(hdc, &client, skyBlue);
+        FillRect(dc, &client, skyBlue);
         DeleteObject(skyBlue);
     }
-    EndPaint(window, &ps);
+    EndPaint(window, &paint);
 }
 
 // ---- Timer, scroll bars, mouse ---------------------------------------------------------------
@@ -421,8 +423,7 @@ void OnVerticalScroll(HWND window, WPARAM wParam)
     default: break;
     }
     SetTiltPosition(position);
-    Vsi.nPos = static_cast<int>(position);
-    SetScrollPos(window, SB_VERT, Vsi.nPos, TRUE);
+    SetScrollPos(window, SB_VERT, static_cast<int>(position), TRUE);
     PaintFrameNow(window);
 }
 
@@ -480,7 +481,6 @@ bool RegisterMainWindowClass(HINSTANCE instance)
     existing.cbSize = sizeof existing;
     if (GetClassInfoExA(instance, szClassName, &existing))
         return true; // a second start in the same process (the Windows-side tests)
-    NewBrush = CreateSolidBrush(RGB(0, 0, 0));
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof wc;
     wc.style = CS_DBLCLKS;
@@ -489,7 +489,7 @@ bool RegisterMainWindowClass(HINSTANCE instance)
     wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_CAELVEX));
     wc.hIconSm = LoadIconA(instance, MAKEINTRESOURCEA(IDI_CAELVEX));
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = NewBrush;
+    wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 0));
     wc.lpszMenuName = "IDR_MAINMENU";
     wc.lpszClassName = szClassName;
     return RegisterClassExA(&wc) != 0;

@@ -85,11 +85,12 @@ void ScrollBarSetting(SCROLLINFO* si, int minimum, int maximum, int position)
 void SetBars(HWND window, int verticalMinimum)
 {
     SetTiltPosition(120);
-    ScrollBarSetting(&Vsi, verticalMinimum, 189, 120);
-    SetScrollInfo(window, SB_VERT, &Vsi, TRUE);
+    SCROLLINFO bar;
+    ScrollBarSetting(&bar, verticalMinimum, 189, 120);
+    SetScrollInfo(window, SB_VERT, &bar, TRUE);
     SetRotationPosition(180);
-    ScrollBarSetting(&Hsi, 0, 369, 180);
-    SetScrollInfo(window, SB_HORZ, &Hsi, TRUE);
+    ScrollBarSetting(&bar, 0, 369, 180);
+    SetScrollInfo(window, SB_HORZ, &bar, TRUE);
     SetScrollPos(window, SB_HORZ, 180, TRUE);
     ShowScrollBar(window, SB_BOTH, TRUE);
 }
@@ -218,8 +219,9 @@ void SkyView(HWND window)
         SetItemEnabled(window, item, false);
     SetViewMode(window, IDM_ORBITS_SKY_VIEW);
     SkyView_X_Constellation_Flag = 1;
-    ScrollBarSetting(&HsiSkyView, 0, 1509, 0);
-    SetScrollInfo(window, SB_HORZ, &HsiSkyView, TRUE);
+    SCROLLINFO bar;
+    ScrollBarSetting(&bar, 0, 1509, 0);
+    SetScrollInfo(window, SB_HORZ, &bar, TRUE);
     // The bar's steps start from its position 0 (0 h), not from the orrery's rotation.
     SetRotationPosition(0);
     RECT frame;

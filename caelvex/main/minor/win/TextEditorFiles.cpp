@@ -1,7 +1,6 @@
 // The text dialogs' file operations: whole files, raw text, no conversion of line ends.
 #include "TextEditorFiles.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,18 +60,11 @@ void SetEditorFontSettings()
     HDC screen = GetDC(nullptr);
     if (!screen)
         return;
-    std::strcpy(lf.lfFaceName, "Verdana");
-    fontFace = lf.lfFaceName;
+    fontFace = "Verdana";
     fontSize = 12;
-    lf.lfHeight = -MulDiv(fontSize * 10, GetDeviceCaps(screen, LOGPIXELSY), 720);
-    fontHeight = lf.lfHeight;
-    lf.lfWidth = 0;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfQuality = 0;
-    lf.lfWeight = 400;
-    lf.lfItalic = lf.lfUnderline = lf.lfStrikeOut = 0;
-    fontWeight = lf.lfWeight;
-    fontItalic = lf.lfItalic;
+    fontHeight = -MulDiv(fontSize * 10, GetDeviceCaps(screen, LOGPIXELSY), 720);
+    fontWeight = 400;
+    fontItalic = 0;
     ReleaseDC(nullptr, screen);
 }
 

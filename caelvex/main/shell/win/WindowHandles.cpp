@@ -17,11 +17,3 @@ HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, ListTextMo
     ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse, ListTextMoonEclipse,
     ListTextEquinSolst, ListTextPlanetPhenomena, ListTextMoonData, ListTextSunData, ListTextPlanetData,
     ListTextAstEphem;
-
-SCROLLINFO Vsi, Hsi, HsiSkyView;
-HBRUSH NewBrush;
-HDC hdc, hdcMemBlank;
-PAINTSTRUCT ps;
-RECT rect;
-HBITMAP testImage;
-LOGFONTA lf;

@@ -1,7 +1,7 @@
 #pragma once
 // The main program's window handles: the instance, the dialogs, the tables windows' tab control and
-// the list boxes the commands fill, and the scroll-bar settings and painting objects the frame and
-// the painters share. Defined in WindowHandles.cpp; the frame creates the windows at start-up.
+// the list boxes the commands fill. Defined in WindowHandles.cpp; the frame creates the windows at
+// start-up.
 #include <windows.h>
 
 // ---- Window handles --------------------------------------------------------------------------------
@@ -24,12 +24,3 @@ extern HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, Lis
     ListTextMoonPhaseX, ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse,
     ListTextMoonEclipse, ListTextEquinSolst, ListTextPlanetPhenomena, ListTextMoonData,
     ListTextSunData, ListTextPlanetData, ListTextAstEphem;
-
-// ---- Scroll bars, painting, fonts -------------------------------------------------------------------
-extern SCROLLINFO Vsi, Hsi, HsiSkyView;
-extern HBRUSH NewBrush;
-extern HDC hdc, hdcMemBlank;
-extern PAINTSTRUCT ps;
-extern RECT rect;
-extern HBITMAP testImage;
-extern LOGFONTA lf;

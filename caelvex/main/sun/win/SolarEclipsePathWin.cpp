@@ -12,6 +12,8 @@
 
 namespace {
 
+HBITMAP g_worldMap = nullptr;  // the map the dialog shows; freed when a new one is loaded
+
 int FieldNumber(HWND dialog, int id)
 {
     char text[19] = "";
@@ -60,9 +62,9 @@ INT_PTR DrawSolarEclipsePath(HWND dialog)
     SetFocus(GetDlgItem(dialog, IDC_PATH_MAP));
     // The dialog owns its map bitmap: the previous one is freed when a new one is loaded.
     HBITMAP map = static_cast<HBITMAP>(LoadImageA(hInst, MAKEINTRESOURCEA(IDB_WORLD_MAP), IMAGE_BITMAP, 650, 352, 0));
-    if (testImage)
-        DeleteObject(testImage);
-    testImage = map;
+    if (g_worldMap)
+        DeleteObject(g_worldMap);
+    g_worldMap = map;
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(dialog, SW_SHOW);
     HDC dc = GetDC(dialog);

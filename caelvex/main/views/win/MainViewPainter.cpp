@@ -26,6 +26,7 @@ namespace {
 
 // ---- State of the painter, kept between frames ---------------------------------------------------
 HDC hdcBlank = nullptr;
+HDC hdcMemBlank = nullptr;  // the frame's off-screen bitmap while a frame is drawn
 HBITMAP hbmMemBlank = nullptr;
 HGDIOBJ hOldBlank = nullptr;
 char header[64];
@@ -346,9 +347,10 @@ void DrawViewBodies(HWND window)
 void Draw_Screens(HWND window, HDC unusedPaintDc)
 {
     (void)unusedPaintDc;
-    GetWindowRect(window, &rect);
-    win_width = rect.right - rect.left;
-    win_height = rect.bottom - rect.top;
+    RECT frame;
+    GetWindowRect(window, &frame);
+    win_width = frame.right - frame.left;
+    win_height = frame.bottom - frame.top;
     Hpos = 180 - Orrery().HCurPosX;
     Vpos = 90 - Orrery().VCurPosX;
     if (Orrery().OrbScale != 350)
@@ -379,11 +381,11 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
     HFONT frameFont = CreateOrreryFont(10, 6);
     HGDIOBJ previousFont = SelectObject(hdcMemBlank, frameFont);
     SetTextColor(hdcMemBlank, RGB(150, 150, 150));
-    GetClientRect(window, &rect);
-    NewBrush = CreateSolidBrush(RGB(0, 0, 0));
-    FillRect(hdcMemBlank, &rect, NewBrush);
-    DeleteObject(NewBrush);
-    NewBrush = nullptr;
+    RECT client;
+    GetClientRect(window, &client);
+    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+    FillRect(hdcMemBlank, &client, black);
+    DeleteObject(black);
     SetBkMode(hdcMemBlank, TRANSPARENT);
 
     BeginViewTexts();
