@@ -30,39 +30,6 @@
 
 namespace {
 
-// Controls the frame looks at in every dialog.
-
-struct ListHandle {
-    HWND* variable;
-    HWND* dialog; // nullptr: the receiving dialog
-    int listId;
-};
-
-const ListHandle kListHandles[] = {
-    {&ListTextNotes, &g_hNotes, IDC_NOTES_LIST},
-    {&ListTextPlanets, nullptr, IDC_PLANET_EPHEM_LIST},
-    {&ListTextSunRTS, &g_hSunRiseTransitSet, IDC_SUN_RTS_LIST},
-    {&ListTextMoonRTS, &g_hMoonRiseTransitSet, IDC_MOON_RTS_LIST},
-    {&ListTextMoonPhase, &g_hMoonPhase, IDC_MOON_PHASE_LIST},
-    {&ListTextMoonPhaseX, &g_hMoonPhaseX, IDC_QUARTERLY_LIST},
-    {&ListTextPlanetRTS, &g_hPlanetRiseTransitSet, IDC_PLANET_RTS_LIST},
-    {&ListTextSunEphem, &g_hSunEphem, IDC_SUN_EPHEM_LIST},
-    {&ListTextMoonEphem, &g_hMoonEphem, IDC_MOON_EPHEM_LIST},
-    {&ListTextSunEclipse, &g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST},
-    {&ListTextMoonEclipse, &g_hLunarEclipse, IDC_LUNAR_ECLIPSE_LIST},
-    {&ListTextEquinSolst, &g_hEarthEquinoxSolstice, IDC_EQUINOX_LIST},
-    {&ListTextPlanetPhenomena, &g_hPlanetPhenomena, IDC_PHENOMENA_LIST},
-    {&ListTextMoonData, &g_hMoonData, IDC_MOON_DATA_REPORT},
-    {&ListTextSunData, &g_hSunData, IDC_SUN_DATA_REPORT},
-    {&ListTextPlanetData, &g_hPlanetData, IDC_PLANET_DATA_REPORT},
-    {&ListTextAstEphem, &g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST},
-};
-
-HWND ChildOf(HWND dialog, int id)
-{
-    return dialog ? GetDlgItem(dialog, id) : nullptr;
-}
-
 // Messages that only draw a dialog, place it, follow the pointer or tell of typing: they come by
 // the dozen (one per control at every repaint, one per field a command fills, a dozen per window
 // shown or moved) and change nothing the frame looks after.
@@ -106,13 +73,10 @@ bool OnlyDrawsOrTells(UINT message, WPARAM wParam)
     }
 }
 
-// The frame's work before every other message. Under Wine each look-up of a control is a call to
-// the Wine server, and the list handles are eighteen of them.
+// The frame's work before every other message.
 void RunPrologue(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!OnlyDrawsOrTells(message, wParam)) {
-        for (const ListHandle& entry : kListHandles)
-            *entry.variable = ChildOf(entry.dialog ? *entry.dialog : dialog, entry.listId);
         if (Orrery().OrbSpeed == 0.005)
             SendDlgItemMessageA(dialog, IDC_SPEED_DEFAULT, BM_SETCHECK, BST_CHECKED, 0);
     }

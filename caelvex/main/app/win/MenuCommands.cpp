@@ -445,7 +445,6 @@ void HelpNotes(HWND window)
     for (int id :
          {IDC_NOTES_ECLIPTIC, IDC_NOTES_RA_DEC, IDC_NOTES_ALT_AZ, IDC_NOTES_SIDEREAL_TIME, IDC_NOTES_HOUR_ANGLE})
         SendDlgItemMessageA(g_hNotes, id, BM_SETCHECK, BST_UNCHECKED, 0);
-    ListTextNotes = GetDlgItem(g_hNotes, IDC_NOTES_LIST);
     ShowHelpNotes(hInst, window);
 }
 

@@ -13,7 +13,3 @@ HWND g_hAsteroidEphem, g_hSelectDate, g_hYourLatLong, g_hLatitudeLongitude;
 HWND g_hSelectPlanetsView, g_hOrbitalMotion, g_hOrbitalIncrementalMotion, g_hOrbitalScale, g_hOffsetCenter;
 HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination, g_hPlanetElem;
 HWND hTabCntrl;
-HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, ListTextMoonPhase, ListTextMoonPhaseX,
-    ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse, ListTextMoonEclipse,
-    ListTextEquinSolst, ListTextPlanetPhenomena, ListTextMoonData, ListTextSunData, ListTextPlanetData,
-    ListTextAstEphem;

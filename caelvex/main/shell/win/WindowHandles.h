@@ -1,7 +1,6 @@
 #pragma once
-// The main program's window handles: the instance, the dialogs, the tables windows' tab control and
-// the list boxes the commands fill. Defined in WindowHandles.cpp; the frame creates the windows at
-// start-up.
+// The main program's window handles: the instance, the dialogs and the tables windows' tab control.
+// Defined in WindowHandles.cpp; the frame creates the windows at start-up.
 #include <windows.h>
 
 // ---- Window handles --------------------------------------------------------------------------------
@@ -20,7 +19,3 @@ extern HWND g_hSelectPlanetsView, g_hOrbitalMotion, g_hOrbitalIncrementalMotion,
     g_hOffsetCenter;
 extern HWND g_hTabsQ, g_hSkyView_X, g_hAstrometryData, g_hImprovedOrbitDetermination, g_hPlanetElem;
 extern HWND hTabCntrl;
-extern HWND ListTextNotes, ListTextPlanets, ListTextSunRTS, ListTextMoonRTS, ListTextMoonPhase,
-    ListTextMoonPhaseX, ListTextPlanetRTS, ListTextSunEphem, ListTextMoonEphem, ListTextSunEclipse,
-    ListTextMoonEclipse, ListTextEquinSolst, ListTextPlanetPhenomena, ListTextMoonData,
-    ListTextSunData, ListTextPlanetData, ListTextAstEphem;

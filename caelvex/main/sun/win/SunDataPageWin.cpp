@@ -86,9 +86,7 @@ void ShowResult(const SunDataResult& result)
     str_JD = result.julianDay;
     str_semidiameter = result.semiDiameter;
     str_nu = result.siderealTime;
-    HWND list = GetDlgItem(g_hSunData, IDC_SUN_DATA_REPORT);
-    ListTextSunData = list;
-    FillTableList(list, result.report);
+    FillTableList(GetDlgItem(g_hSunData, IDC_SUN_DATA_REPORT), result.report);
 }
 
 std::string ReadField(int id)
