@@ -10,12 +10,56 @@ edge (x >= the dialog width), where they are never seen. Run it after changing a
 It also checks that no two visible controls of a dialog overlap (group boxes excepted) and prints
 the pairs that do, and fails when a push button, check box or radio button lies outside its dialog
 without a reason listed in hidden_reason (--hidden lists those that stay hidden).
+
+The ids are written by their names in caelvex/resources/ResourceIds.h, which the code shares: a
+dialog or control id the header does not name fails here.
 """
 import os
+import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DIALOGS_RC = os.path.join(ROOT, "caelvex", "resources", "dialogs.rc")
+RESOURCE_IDS = os.path.join(ROOT, "caelvex", "resources", "ResourceIds.h")
+
+
+def read_resource_names(path):
+    """The names of ResourceIds.h by value, dialogs (IDD_) and controls (IDC_) apart."""
+    dialogs, controls = {}, {}
+    with open(path, encoding="ascii") as f:
+        for name, value in re.findall(r"^#define\s+(ID[DC]_\w+)\s+(\d+)\s*$", f.read(), re.M):
+            table = dialogs if name.startswith("IDD_") else controls
+            table.setdefault(int(value), []).append(name)
+    return dialogs, controls
+
+
+DIALOG_NAMES, CONTROL_NAMES = read_resource_names(RESOURCE_IDS)
+# Values that several controls of different dialogs share: the name each dialog uses.
+SHARED_VALUE_NAMES = {
+    (300, 1802): "IDC_SELECT_MERCURY", (300, 1832): "IDC_SELECT_NEPTUNE_PATH",
+    (301, 155): "IDC_ECLIPTIC_FRAME", (318, 155): "IDC_QUARTERLY_FRAME", (386, 155): "IDC_LUNAR_PHASES_PICTURE",
+    (387, 155): "IDC_LIBRATION_PICTURE", (390, 155): "IDC_ILLUSTRATION_PICTURE", (393, 155): "IDC_PATH_MAP",
+}
+WINDOWS_CONTROL_NAMES = {-1: "-1", 1: "IDOK", 2: "IDCANCEL"}
+
+
+def dialog_name(did):
+    names = DIALOG_NAMES.get(did, [])
+    if len(names) != 1:
+        sys.exit(f"dialog {did}: {len(names)} names in ResourceIds.h, one needed")
+    return names[0]
+
+
+def control_name(did, cid):
+    if cid in WINDOWS_CONTROL_NAMES:
+        return WINDOWS_CONTROL_NAMES[cid]
+    names = CONTROL_NAMES.get(cid, [])
+    if len(names) == 1:
+        return names[0]
+    if (did, cid) in SHARED_VALUE_NAMES and SHARED_VALUE_NAMES[(did, cid)] in names:
+        return SHARED_VALUE_NAMES[(did, cid)]
+    sys.exit(f"dialog {did}, control {cid}: names {names} in ResourceIds.h; one needed "
+             "(or a choice in SHARED_VALUE_NAMES)")
 
 # ---- control kinds ---------------------------------------------------------------------------
 LIST_STYLE = "LBS_NOTIFY | LBS_USETABSTOPS | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP"
@@ -32,8 +76,8 @@ class C:
         self.kind, self.cid, self.text = kind, cid, text
         self.x, self.y, self.w, self.h, self.extra = x, y, w, h, extra
 
-    def rc(self):
-        k, i, t = self.kind, self.cid, esc(self.text)
+    def rc(self, did):
+        k, i, t = self.kind, control_name(did, self.cid), esc(self.text)
         pos = f"{self.x}, {self.y}, {self.w}, {self.h}"
         ex = f" | {self.extra}" if self.extra else ""
         if k == "label":
@@ -100,12 +144,12 @@ class D:
 
     def rc(self):
         lines = [f"// {self.caption} ({self.source})",
-                 f"{self.did} DIALOGEX {self.x}, {self.y}, {self.w}, {self.h}",
+                 f"{dialog_name(self.did)} DIALOGEX {self.x}, {self.y}, {self.w}, {self.h}",
                  f"STYLE {self.style}",
                  f'CAPTION "{esc(self.caption)}"',
                  'FONT 8, "MS Shell Dlg", 400, 0, 0x1',
                  "BEGIN"]
-        lines += [c.rc() for c in self.controls]
+        lines += [c.rc(self.did) for c in self.controls]
         lines.append("END")
         return "\n".join(lines)
 
@@ -742,7 +786,7 @@ def main():
     ids = [d.did for d in ds]
     assert len(ids) == len(set(ids)), "a dialog id twice"
     out = ["// Dialog templates of Caelvex. Written by tools/gen_caelvex_dialogs.py; edit that script.",
-           "#include <windows.h>", "#include <commctrl.h>", ""]
+           "#include <windows.h>", "#include <commctrl.h>", '#include "ResourceIds.h"', ""]
     out += [d.rc() + "\n" for d in ds]
     text = "\n".join(out)
     if "--check" in sys.argv:

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "DateRules.h"
+#include "ResourceIds.h"
 
 namespace {
 
@@ -171,20 +172,21 @@ bool IsMissingDateText(const char* text)
 namespace {
 
 const HelpBox kHelpBoxes[] = {
-    {2022, "Select a Date Help",
+    {IDC_SELECT_DATE_HELP, "Select a Date Help",
      "Enter a Date in the dialog box.\n\n"
      "This date is used for determining position of planets as shown on the main screen.\n\r\n\r"
      "It is not used for calculations in the Sun, Moon, or Planet Tables."},
-    {1714, "Offset Help",
+    {IDC_OFFSET_HELP, "Offset Help",
      "Enter a vertical and horizontal offset in the dialog box.\n\n"
      "This offset will move the orbital center (Sun) to wherever you want it on the screen.\n\n"
      "This is useful for viewing planets far from the Sun"},
-    {1910, "Orbit Scale Help", "Slide the scroller up to zoom out\n\nSlide the scroller down to zoom in."},
-    {2144, "Motion Control Help",
+    {IDC_SCALE_HELP, "Orbit Scale Help",
+     "Slide the scroller up to zoom out\n\nSlide the scroller down to zoom in."},
+    {IDC_SPEED_HELP, "Motion Control Help",
      "Use the radio buttons to select an Orbital Speed.\n\n"
      "The directional arrows below the radio buttons allow you to choose direction of rotation (moving "
      "forward or backward in time)."},
-    {2145, "Incremental Motion Control Help",
+    {IDC_STEP_HELP, "Incremental Motion Control Help",
      "For Incremental Motion, use the combo box to select either a day, month, 3 months, 6 months, or a "
      "year.\n\n"
      "Then use the directional arrows above to go forward or backward in time."},

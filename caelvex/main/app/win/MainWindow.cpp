@@ -114,8 +114,10 @@ void SetDefaultLocation()
     SetDlgItemTextA(dialog, IDC_LOCATION_TIME_ZONE, place.timeZone.c_str());
     const HemisphereFlags flags = FlagsFromRecord(place);
     SetHemisphereFlags(flags);
-    ShowHemisphere(flags.latNorth == 1, flags.latSouth == 1, 1590, 1591, 1594, "N", "S");
-    ShowHemisphere(flags.longEast == 1, flags.longWest == 1, 1586, 1587, 1595, "E", "W");
+    ShowHemisphere(flags.latNorth == 1, flags.latSouth == 1, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH,
+                   IDC_LOCATION_NORTH_SOUTH, "N", "S");
+    ShowHemisphere(flags.longEast == 1, flags.longWest == 1, IDC_LOCATION_EAST, IDC_LOCATION_WEST,
+                   IDC_LOCATION_EAST_WEST, "E", "W");
 }
 
 // Start-up dialogs are created after the main window's first paint: under Wine each costs 10-80 ms

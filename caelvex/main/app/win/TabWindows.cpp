@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kTabStripHeight = 37;
-constexpr int kPlanetCombo = 1501;
 
 struct TabPage {
     const char* text;
@@ -222,7 +221,7 @@ void PageIn(const TabSet& set, int index, HWND host)
     const TabPage& tab = set.pages[index];
     HWND page = *tab.page;
     if (set.planetCombo && index <= 3) {
-        SendDlgItemMessageA(page, kPlanetCombo, CB_SETCURSEL, 0, 0);
+        SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
         ComboBox4Index = 0;
     }
     PlacePage(set, page);

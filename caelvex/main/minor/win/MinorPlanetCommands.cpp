@@ -16,30 +16,13 @@
 #include "WindowHandles.h"
 #include "MinorPlanetEphemeris.h"
 #include "MinorPlanetFileMenu.h"
+#include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "TableList.h"
 #include "UtcClock.h"
 
 namespace {
-
-// Text Editor
-constexpr int kShowOrbit = 841;
-constexpr int kEphemeris = 842;
-constexpr int kEditorHelp = 5002;
-constexpr int kCloseFile = 6014;
-constexpr int kSaveAs = 6018;
-constexpr int kMpcHelp = 7432;
-// Minor Planet Ephemeris
-constexpr int kGo = 4004;
-constexpr int kDayEdit = 4006;
-constexpr int kYearEdit = 4010;
-constexpr int kList = 4018;
-constexpr int kMonthCombo = 4020;
-constexpr int kMonthNumberEdit = 4024;
-constexpr int kDaysEdit = 4046;
-constexpr int kEphemerisHelp = 4048;
-constexpr int kEquinoxEdit = 4001;
 
 const char kNothingLoaded[] = "No minor planet is loaded. Open an orbital elements file with File, "
                              "\"Open Minor Planet Orbital Elements File...\" first.";
@@ -85,15 +68,17 @@ const FieldRange kEphemerisDays = {"Number of Days", 1, 365, true};
 void ComputeEphemeris(HWND dialog, int month)
 {
     TableStart start{};
-    if (!ReadTableEntry(dialog, month, kDayEdit, kYearEdit, kDaysEdit, kEphemerisDays, &start))
+    if (!ReadTableEntry(dialog, month, IDC_MINOR_EPHEM_DAY, IDC_MINOR_EPHEM_YEAR, IDC_MINOR_EPHEM_DAYS,
+                        kEphemerisDays, &start))
         return;
     // At most 15 characters: the equinox is a year.
-    SetDlgItemTextA(dialog, kEquinoxEdit, FormatNumber(MinorPlanetState().input.EquinoxX, FixedNotation, 1).substr(0, 15).c_str());
-    SetFocus(GetDlgItem(dialog, kGo));
+    SetDlgItemTextA(dialog, IDC_MINOR_EPHEM_EQUINOX,
+                    FormatNumber(MinorPlanetState().input.EquinoxX, FixedNotation, 1).substr(0, 15).c_str());
+    SetFocus(GetDlgItem(dialog, IDC_MINOR_EPHEM_GO));
 
     // The list is filled once: the title rows with the dated rows, or the title rows alone before
     // the message that says why there are none.
-    HWND list = GetDlgItem(dialog, kList);
+    HWND list = GetDlgItem(dialog, IDC_MINOR_EPHEM_LIST);
     std::vector<std::string> lines = MinorPlanetEphemerisTitleRows(MinorPlanetState().HeaderName);
     const OrbitalElementsFile* file = LoadedOrbitalElements();
     if (!file) {
@@ -139,12 +124,12 @@ INT_PTR OnEphemeris()
     varephemeris = kMonthNames[today.month - 1];
     ComboBox9XXIndex = today.month - 1;
     HWND dialog = g_hAsteroidEphem;
-    SendDlgItemMessageA(dialog, kMonthCombo, CB_SETCURSEL, ComboBox9XXIndex, 0);
-    SetFieldInt(dialog, kYearEdit, today.year);
-    SetFieldInt(dialog, kDayEdit, today.day);
-    SetFieldInt(dialog, kMonthNumberEdit, today.month);
-    SetDlgItemTextA(dialog, kDaysEdit, "32");
-    ComputeEphemeris(dialog, ReadInteger(dialog, kMonthNumberEdit));
+    SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, ComboBox9XXIndex, 0);
+    SetFieldInt(dialog, IDC_MINOR_EPHEM_YEAR, today.year);
+    SetFieldInt(dialog, IDC_MINOR_EPHEM_DAY, today.day);
+    SetFieldInt(dialog, IDC_MINOR_EPHEM_MONTH_NUMBER, today.month);
+    SetDlgItemTextA(dialog, IDC_MINOR_EPHEM_DAYS, "32");
+    ComputeEphemeris(dialog, ReadInteger(dialog, IDC_MINOR_EPHEM_MONTH_NUMBER));
     return FALSE;
 }
 
@@ -169,22 +154,22 @@ INT_PTR TextEditorCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
     switch (id) {
-    case kEphemeris:
+    case IDC_EDITOR_EPHEMERIS:
         return OnEphemeris();
-    case kEditorHelp:
+    case IDC_EDITOR_HELP:
         Help(dialog, kOrbitalElementsHelpText, "Orbital Elements Help");
         RefreshOpenViews();
         SetFocus(g_hTextEditor);
         return TRUE;
-    case kCloseFile:
+    case IDC_EDITOR_CLOSE_FILE:
         return OnCloseFile(dialog);
-    case kSaveAs:
+    case IDC_EDITOR_SAVE_AS:
         SaveAsFlag = 1;
         return TRUE;
-    case kMpcHelp:
+    case IDC_EDITOR_MPC_HELP:
         Help(dialog, kMpcHelpText, "Searching the MPC for Data");
         return TRUE;
-    case kShowOrbit:
+    case IDC_EDITOR_SHOW_ORBIT:
         if (!ShowMinorPlanetOrbit(GetWindow(dialog, GW_OWNER)))
             Notice(dialog, kNothingLoaded);
         return TRUE;
@@ -197,13 +182,14 @@ INT_PTR MinorPlanetEphemerisCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
     switch (id) {
-    case kGo:
+    case IDC_MINOR_EPHEM_GO:
         return OnGo(dialog);
-    case kList:
-        startIndex = static_cast<int>(SendDlgItemMessageA(dialog, kList, LB_GETANCHORINDEX, 0, 0));
-        stopIndex = static_cast<int>(SendDlgItemMessageA(dialog, kList, LB_GETCARETINDEX, 0, 0));
+    case IDC_MINOR_EPHEM_LIST:
+        startIndex =
+            static_cast<int>(SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_LIST, LB_GETANCHORINDEX, 0, 0));
+        stopIndex = static_cast<int>(SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_LIST, LB_GETCARETINDEX, 0, 0));
         return FALSE;
-    case kEphemerisHelp:
+    case IDC_MINOR_EPHEM_HELP:
         Help(dialog, kEphemerisHelpText, "Ephemeris Help");
         ShowWindow(dialog, SW_SHOW);
         RefreshOpenViews();

@@ -8,6 +8,7 @@
 #include "FrameCalls.h"
 #include "MainState.h"
 #include "WindowHandles.h"
+#include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "UtcClock.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-constexpr int kSelectDateDay = 2016;
-constexpr int kSelectDateMonth = 2014;
-constexpr int kSelectDateYear = 2012;
-constexpr int kSelectDateMonthList = 2020;
 
 void ResetSimulationDateToToday()
 {
@@ -26,10 +23,10 @@ void ResetSimulationDateToToday()
     SetPendingDate(today.day, today.month, today.year);
     SetSimulatedDate(today.day, today.month, today.year);
     ComboBox1Index = today.month - 1;
-    SendDlgItemMessageA(g_hSelectDate, kSelectDateMonthList, CB_SETCURSEL, ComboBox1Index, 0);
-    SetDlgItemTextA(g_hSelectDate, kSelectDateDay, FormatNumber(today.day, KeepNotation, 0).c_str());
-    SetDlgItemTextA(g_hSelectDate, kSelectDateMonth, FormatNumber(today.month, KeepNotation, 0).c_str());
-    SetDlgItemTextA(g_hSelectDate, kSelectDateYear, FormatNumber(today.year, KeepNotation, 0).c_str());
+    SendDlgItemMessageA(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, ComboBox1Index, 0);
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, FormatNumber(today.day, KeepNotation, 0).c_str());
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, FormatNumber(today.month, KeepNotation, 0).c_str());
+    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, FormatNumber(today.year, KeepNotation, 0).c_str());
     // The dialog's own set-date command applies the date (and checks it again, which passes).
     BeginWaitCursor(); // as for the dialog's own commands
     RunSetResetDate();

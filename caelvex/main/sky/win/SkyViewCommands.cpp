@@ -10,6 +10,7 @@
 #include "FrameCalls.h"
 #include "MainState.h"
 #include "WindowHandles.h"
+#include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "SkyStarList.h"
@@ -18,32 +19,6 @@
 #include "UtcClock.h"
 
 namespace {
-
-enum {
-    // Ecliptic View
-    kEclipticDay = 7108,
-    kEclipticYear = 7110,
-    kEclipticGo = 7112,
-    kEclipticSun = 7114,
-    kEclipticMoon = 7116,
-    kEclipticPlanets = 7118,
-    kEclipticHelp = 7126,
-    kEclipticOk = 7128,
-    // Ecliptic - Equator View
-    kSkyHelp = 905,
-    kSkyOk = 906,
-    kSkyMonth = 907,
-    kSkyDay = 909,
-    kSkyYear = 910,
-    kSkyGo = 911,
-    kSkyStar = 917,
-    kSkyFind = 921,
-    kSkyCoordinates = 922,
-    // Select a Date
-    kSelectDay = 2016,
-    kSelectMonth = 2014,
-    kSelectYear = 2012,
-};
 
 const char kEclipticHelpText[] =
     "Select the year, month and day to show the position of the Sun, Moon and planets along the ecliptic and "
@@ -156,16 +131,16 @@ void TakeSelectADate()
         return;
     SetFocus(select);
     char day[32] = "", month[32] = "", year[80] = "";
-    GetDlgItemTextA(select, kSelectDay, day, sizeof day);
-    GetDlgItemTextA(select, kSelectMonth, month, sizeof month);
-    GetDlgItemTextA(select, kSelectYear, year, sizeof year);
-    SetDlgItemTextA(select, kSelectDay, day);
-    SetDlgItemTextA(select, kSelectMonth, month);
-    SetDlgItemTextA(select, kSelectYear, year);
+    GetDlgItemTextA(select, IDC_SELECT_DATE_DAY, day, sizeof day);
+    GetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, month, sizeof month);
+    GetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, year, sizeof year);
+    SetDlgItemTextA(select, IDC_SELECT_DATE_DAY, day);
+    SetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, month);
+    SetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, year);
     int y = 0;
     if (!ParseYearText(year, &y))
         return;
-    const int d = ReadField(select, kSelectDay), m = ReadField(select, kSelectMonth);
+    const int d = ReadField(select, IDC_SELECT_DATE_DAY), m = ReadField(select, IDC_SELECT_DATE_MONTH);
     // Text that is no date leaves the simulation date as it was.
     if (!IsYearInRange(y) || m < 1 || m > 12 || !IsDayInMonth(d, m, y))
         return;
@@ -177,8 +152,8 @@ void TakeSelectADate()
 std::string EclipticDateText(HWND dialog)
 {
     char day[32] = "", year[80] = "";
-    GetDlgItemTextA(dialog, kEclipticDay, day, sizeof day);
-    GetDlgItemTextA(dialog, kEclipticYear, year, sizeof year);
+    GetDlgItemTextA(dialog, IDC_ECLIPTIC_DAY, day, sizeof day);
+    GetDlgItemTextA(dialog, IDC_ECLIPTIC_YEAR, year, sizeof year);
     return std::string(day) + "/" + year;
 }
 
@@ -186,9 +161,9 @@ INT_PTR EclipticGo(HWND dialog)
 {
     Projection_View(g_hEclipticProjection, nullptr);
     const std::string typed = EclipticDateText(dialog);
-    const int year = CheckYearRange(dialog, kEclipticYear);
+    const int year = CheckYearRange(dialog, IDC_ECLIPTIC_YEAR);
     const int month = ComboBox9XIndex + 1;
-    CheckDayOfMonth(dialog, kEclipticDay, ReadField(dialog, kEclipticDay), month, year);
+    CheckDayOfMonth(dialog, IDC_ECLIPTIC_DAY, ReadField(dialog, IDC_ECLIPTIC_DAY), month, year);
     // An impossible date was not drawn: the chart follows the corrected one.
     if (EclipticDateText(dialog) != typed)
         Projection_View(g_hEclipticProjection, nullptr);
@@ -221,22 +196,23 @@ INT_PTR EclipticViewCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
     switch (id) {
-    case kEclipticGo:
+    case IDC_ECLIPTIC_GO:
         return EclipticGo(dialog);
-    case kEclipticSun:
+    case IDC_ECLIPTIC_SUN:
         return ToggleEclipticOption(dialog, &Ecliptic_View_Sun_Flag);
-    case kEclipticMoon:
+    case IDC_ECLIPTIC_MOON:
         return ToggleEclipticOption(dialog, &Ecliptic_View_Moon_Flag);
-    case kEclipticPlanets:
+    case IDC_ECLIPTIC_PLANETS:
         return ToggleEclipticOption(dialog, &Ecliptic_View_Planets_Flag);
-    case kEclipticHelp:
+    case IDC_ECLIPTIC_HELP:
         CaelvexMessageBox(dialog, kEclipticHelpText, "Ecliptic View Help", MB_OK | MB_ICONINFORMATION);
         RedrawEclipticAndOthers(dialog);
         return TRUE;
-    case kEclipticOk:
+    case IDC_ECLIPTIC_OK:
         return EclipticOk(dialog);
     default:
-        return kCommandNotHandled;  // the month combo 7113 keeps its selection through the shell
+        // the month combo IDC_ECLIPTIC_MONTH_LIST keeps its selection through the shell
+        return kCommandNotHandled;
     }
 }
 
@@ -246,12 +222,12 @@ INT_PTR SkyGo(HWND dialog)
 {
     static const FieldRange kNoCount = {"", 0, 0, true};
     TableStart typed{};
-    if (!ReadTableEntry(dialog, ComboBox9ZXIndex + 1, kSkyDay, kSkyYear, 0, kNoCount, &typed))
+    if (!ReadTableEntry(dialog, ComboBox9ZXIndex + 1, IDC_EQ_VIEW_DAY, IDC_EQ_VIEW_YEAR, 0, kNoCount, &typed))
         return TRUE;
     Sky_View(g_hSkyView, nullptr);
-    const int year = CheckYearRange(dialog, kSkyYear);
+    const int year = CheckYearRange(dialog, IDC_EQ_VIEW_YEAR);
     const int month = ComboBox9ZXIndex + 1;
-    CheckDayOfMonth(dialog, kSkyDay, ReadField(dialog, kSkyDay), month, year);
+    CheckDayOfMonth(dialog, IDC_EQ_VIEW_DAY, ReadField(dialog, IDC_EQ_VIEW_DAY), month, year);
     ShowWindow(dialog, SW_SHOW);
     return TRUE;
 }
@@ -263,7 +239,7 @@ INT_PTR SkyMonthChange(HWND dialog, WPARAM wParam, LPARAM lParam)
     ComboBox9ZXIndexChange = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
     if (ComboBox9ZXIndexChange != ComboBox9ZXIndex) {
         ComboBox9ZXIndex = ComboBox9ZXIndexChange;
-        FocusAsAClickDoes(dialog, kSkyGo);
+        FocusAsAClickDoes(dialog, IDC_EQ_VIEW_GO);
         SkyGo(dialog);
         Sky_View(g_hSkyView, nullptr);
     }
@@ -325,21 +301,21 @@ INT_PTR SkyViewCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     switch (id) {
-    case kSkyMonth:
+    case IDC_EQ_VIEW_MONTH_LIST:
         return SkyMonthChange(dialog, wParam, lParam);
-    case kSkyGo:
+    case IDC_EQ_VIEW_GO:
         return SkyGo(dialog);
-    case kSkyFind:
-        FocusAsAClickDoes(dialog, kSkyGo);
+    case IDC_EQ_VIEW_FIND:
+        FocusAsAClickDoes(dialog, IDC_EQ_VIEW_GO);
         SkyGo(dialog);
         return FALSE;
-    case kSkyStar:
+    case IDC_EQ_VIEW_STAR_LIST:
         return SkyStarChange(wParam, lParam);
-    case kSkyCoordinates:
+    case IDC_EQ_VIEW_COORDINATES:
         return SkyCoordinates(dialog);
-    case kSkyHelp:
+    case IDC_EQ_VIEW_HELP:
         return SkyHelp(dialog);
-    case kSkyOk:
+    case IDC_EQ_VIEW_OK:
         return SkyOk(dialog);
     default:
         return kCommandNotHandled;
@@ -356,19 +332,19 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     Ecliptic_View_Flag = Lunar_Calendar_Flag = Jupiters_Moons_Flag = 0;
     HWND view = g_hSkyView;
     ComboBox9ZX1Index = 0;
-    SendDlgItemMessageA(view, kSkyStar, CB_SETCURSEL, 0, 0);
+    SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, 0, 0);
     StarName = "Cancel";
     Sky_View_Flag = 1;
     const UtcTime today = TodayUtc();
     ComboBox9ZXIndex = today.month - 1;
-    SendDlgItemMessageA(view, kSkyMonth, CB_SETCURSEL, ComboBox9ZXIndex, 0);
-    SetNumber(view, kSkyYear, today.year);
-    SetNumber(view, kSkyDay, today.day);
+    SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, ComboBox9ZXIndex, 0);
+    SetNumber(view, IDC_EQ_VIEW_YEAR, today.year);
+    SetNumber(view, IDC_EQ_VIEW_DAY, today.day);
     ShowWindow(view, SW_SHOW);
     Sky_View(g_hSkyView, nullptr);
     // As its "Find" does, which runs its "Go".
-    FocusAsAClickDoes(g_hSkyView, kSkyFind);
-    FocusAsAClickDoes(g_hSkyView, kSkyGo);
+    FocusAsAClickDoes(g_hSkyView, IDC_EQ_VIEW_FIND);
+    FocusAsAClickDoes(g_hSkyView, IDC_EQ_VIEW_GO);
     if (g_hSkyView)
         SkyGo(g_hSkyView);
     return TRUE;
@@ -376,14 +352,14 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
 
 void DrawEclipticView()
 {
-    FocusAsAClickDoes(g_hEclipticProjection, kEclipticGo);
+    FocusAsAClickDoes(g_hEclipticProjection, IDC_ECLIPTIC_GO);
     if (g_hEclipticProjection)
         EclipticGo(g_hEclipticProjection);
 }
 
 void CloseEclipticView()
 {
-    FocusAsAClickDoes(g_hEclipticProjection, kEclipticOk);
+    FocusAsAClickDoes(g_hEclipticProjection, IDC_ECLIPTIC_OK);
     if (g_hEclipticProjection)
         EclipticOk(g_hEclipticProjection);
 }

@@ -22,14 +22,7 @@
 
 namespace {
 
-enum {
-    kEclipticBitmap = 140,
-    kEclipticDay = 7108,
-    kEclipticYear = 7110,
-    kEclipticPicture = 7130,
-};
-
-// The bitmap that control 7130 shows: owned by the Ecliptic View alone.
+// The bitmap that IDC_ECLIPTIC_CHART shows: owned by the Ecliptic View alone.
 HBITMAP g_eclipticChart = nullptr;
 // Set while a painting runs: a message box inside it must not start another.
 bool g_paintingEclipticView = false;
@@ -242,7 +235,7 @@ bool MinorPlanetWorkingElements(apc::NumIntElements* elements)
 void ReleaseEclipticViewBitmap()
 {
     if (g_hEclipticProjection)
-        SendDlgItemMessageA(g_hEclipticProjection, kEclipticPicture, STM_SETIMAGE, IMAGE_BITMAP, 0);
+        SendDlgItemMessageA(g_hEclipticProjection, IDC_ECLIPTIC_CHART, STM_SETIMAGE, IMAGE_BITMAP, 0);
     if (g_eclipticChart) {
         DeleteObject(g_eclipticChart);
         g_eclipticChart = nullptr;
@@ -276,13 +269,13 @@ bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
 void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
 {
     HBITMAP chart = static_cast<HBITMAP>(
-        LoadImageA(hInst, MAKEINTRESOURCEA(kEclipticBitmap), IMAGE_BITMAP, 750, 250, LR_DEFAULTCOLOR));
+        LoadImageA(hInst, MAKEINTRESOURCEA(IDB_ECLIPTIC_CHART), IMAGE_BITMAP, 750, 250, LR_DEFAULTCOLOR));
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(dialog, SW_SHOW);
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(dialog, &paint);
     if (chart && dc) {
-        // The marks go into the chart bitmap itself, so that control 7130 shows them whenever it
+        // The marks go into the chart bitmap itself, so that IDC_ECLIPTIC_CHART shows them whenever it
         // repaints.
         HDC memory = CreateCompatibleDC(dc);
         if (memory) {
@@ -294,8 +287,8 @@ void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
             SelectObject(memory, old);
             DeleteDC(memory);
         }
-        HBITMAP previous = reinterpret_cast<HBITMAP>(
-            SendDlgItemMessageA(dialog, kEclipticPicture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(chart)));
+        HBITMAP previous = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(
+            dialog, IDC_ECLIPTIC_CHART, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(chart)));
         if (previous && previous != chart)
             DeleteObject(previous);
         if (g_eclipticChart && g_eclipticChart != chart && g_eclipticChart != previous)
@@ -318,8 +311,8 @@ int Projection_View(HWND, HDC)
     g_paintingEclipticView = true;
     HWND dialog = g_hEclipticProjection;
     const int month = (ComboBox9XIndex >= 0 && ComboBox9XIndex <= 11) ? ComboBox9XIndex + 1 : 0;
-    const int day = ReadNumberField(dialog, kEclipticDay);
-    const int year = ReadNumberField(dialog, kEclipticYear);
+    const int day = ReadNumberField(dialog, IDC_ECLIPTIC_DAY);
+    const int year = ReadNumberField(dialog, IDC_ECLIPTIC_YEAR);
     CheckDateOK = CheckDate(day, month, year);
     if (CheckDateOK != 0) {
         g_paintingEclipticView = false;
