@@ -2,14 +2,9 @@
 
 #include <cmath>
 
-#include "APC_IO.h"
-
 namespace apc {
 
 const char* const SolverLSQSingularMessage = " ERROR: Singular matrix R in SolverLSQ::Solve()";
-
-SolverLSQ LSQx(NEst);
-SolverLSQ LSQy(NEst);
 
 SolverLSQ::SolverLSQ(int nEst) : n(nEst < 0 ? 0 : nEst), d(new double[n]), R(new double*[n])
 {

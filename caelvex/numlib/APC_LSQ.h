@@ -32,8 +32,4 @@ private:
     double** R;
 };
 
-// The plate reduction's two solvers (a, b, c of X and d, e, f of Y), alive for the whole program.
-extern SolverLSQ LSQx;
-extern SolverLSQ LSQy;
-
 }  // namespace apc

@@ -8,23 +8,17 @@ int Current_day = 0, Current_month = 0, Current_year = 0;
 int Current_hour = 0, Current_minute = 0, Current_second = 0;
 double Pos_day_Moon = 0, Pos_month_Moon = 0, Pos_year_Moon = 0;
 double JD = 0;
-double utc_MonthX = 0;
 int InvalidDateFlag = 0, CheckDateOK = 0, UTC_ResetFlag = 0;
-double NewDay = 0, NewMonth = 0, NewYear = 0;
 int Yearcount = 0;
-int* daysptrCal = nullptr;
-int* monthsptrCal = nullptr;
-int* yearsptrCal = nullptr;
 
 // Main view settings
-int SkyView_X_Constellation_Flag = 0;
 int win_width = 0, win_height = 0;
 int HOUR = 0, MINUTE = 0, YearP, MonthP, DayP, HourP;
-double JDXX, GST, CircleRadius, X_Centre, Y_Centre, Y_Temp2, RASunXX;
+double GST, CircleRadius, X_Centre, Y_Centre;
 
 // Open view dialogs
 int Ecliptic_View_Flag = 0, Sky_View_Flag = 0, Lunar_Calendar_Flag = 0, Lunar_Libration_Flag = 0;
-int Jupiters_Moons_Flag = 0, Saturns_Moons_Flag = 0, Saturns_Rings_Flag = 0, Sky_View_X_Flag = 0;
+int Jupiters_Moons_Flag = 0, Saturns_Moons_Flag = 0, Saturns_Rings_Flag = 0;
 int Ecliptic_View_Sun_Flag = 1, Ecliptic_View_Moon_Flag = 1, Ecliptic_View_Planets_Flag = 1;
 
 // The file open in the text editor
@@ -58,9 +52,6 @@ int PlanetPhenomenaDialogRadioConj = 1, PlanetPhenomenaDialogRadioOppo = 0,
 int DecPos, DecNeg, EquatHorizFlag;
 int JupMoonsSwitchEW = 0, JupMoonsSwitchNS = 0;
 SatelliteCoordinates Sat[kSatelliteCount];
-
-// Conversions
-int Convert_day, Convert_month, Convert_year;
 
 // Sky view star
 std::string StarName;

@@ -12,24 +12,18 @@ extern int Current_day, Current_month, Current_year;
 extern int Current_hour, Current_minute, Current_second;
 extern double Pos_day_Moon, Pos_month_Moon, Pos_year_Moon;
 extern double JD;
-extern double utc_MonthX;
 extern int InvalidDateFlag, CheckDateOK, UTC_ResetFlag;
-extern double NewDay, NewMonth, NewYear;
 extern int Yearcount;
-extern int* daysptrCal;
-extern int* monthsptrCal;
-extern int* yearsptrCal;
 
 // ---- Main view settings -------------------------------------------------------------------
-extern int SkyView_X_Constellation_Flag;
 extern int win_width, win_height;
 // The Sky View's instant (UT hour and minute, date), sidereal time and chart geometry.
 extern int HOUR, MINUTE, YearP, MonthP, DayP, HourP;
-extern double JDXX, GST, CircleRadius, X_Centre, Y_Centre, Y_Temp2, RASunXX;
+extern double GST, CircleRadius, X_Centre, Y_Centre;
 
 // ---- Open view dialogs ----------------------------------------------------------------------
 extern int Ecliptic_View_Flag, Sky_View_Flag, Lunar_Calendar_Flag, Lunar_Libration_Flag;
-extern int Jupiters_Moons_Flag, Saturns_Moons_Flag, Saturns_Rings_Flag, Sky_View_X_Flag;
+extern int Jupiters_Moons_Flag, Saturns_Moons_Flag, Saturns_Rings_Flag;
 extern int Ecliptic_View_Sun_Flag, Ecliptic_View_Moon_Flag, Ecliptic_View_Planets_Flag;
 
 // ---- The file open in the text editor (the loaded minor planet: LoadedMinorPlanet.h) -----------
@@ -69,9 +63,6 @@ struct SatelliteCoordinates {
 };
 constexpr int kSatelliteCount = 8;
 extern SatelliteCoordinates Sat[kSatelliteCount];
-
-// ---- Conversions --------------------------------------------------------------------------------
-extern int Convert_day, Convert_month, Convert_year;
 
 // ---- Sky view star --------------------------------------------------------------------------------
 extern std::string StarName;

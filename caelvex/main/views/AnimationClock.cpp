@@ -14,13 +14,6 @@ double AddDay = 0, SubDay = 0;
 
 namespace {
 
-void PointAtClock()
-{
-    daysptrCal = &Current_day;
-    monthsptrCal = &Current_month;
-    yearsptrCal = &Current_year;
-}
-
 void CopyClockToDisplay()
 {
     days_CalX = Current_day;
@@ -38,13 +31,12 @@ void SetColour(ClockResult& result, int r, int g, int b)
 // Steps the clock by the accumulator: a day once timeCount reaches 1.
 void FasterStep(bool forward)
 {
-    PointAtClock();
     timeCount = NextTimeCount(timeCount, Orrery().OrbSpeed);
     if (timeCount >= 1) {
         if (forward)
-            AddDaytoDays(monthsptrCal, daysptrCal, yearsptrCal);
+            AddDaytoDays(&Current_month, &Current_day, &Current_year);
         else
-            SubtractDayfromDays(monthsptrCal, daysptrCal, yearsptrCal);
+            SubtractDayfromDays(&Current_month, &Current_day, &Current_year);
         timeCount = 0;
     }
 }
@@ -86,9 +78,9 @@ bool CheckDisplayedYear(const ClockHooks& hooks, ClockRefresh refresh)
     years_CalX = today.year;
     months_CalX = today.month;
     days_CalX = today.day;
-    *daysptrCal = today.day;
-    *monthsptrCal = today.month;
-    *yearsptrCal = today.year;
+    Current_day = today.day;
+    Current_month = today.month;
+    Current_year = today.year;
     InvalidDateFlag = 1;
     if (hooks.resetDialogs)
         hooks.resetDialogs(refresh);
@@ -108,10 +100,9 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
         if (IsRealClockSpeed(Orrery().OrbSpeed)) {
             if (Current_hour <= 23)
                 NumSeconds = TimeOfDaySeconds();
-            PointAtClock();
             if (NumSeconds > 86398 && AddDay == 0) {
                 AddDay = 1;
-                AddDaytoDays(monthsptrCal, daysptrCal, yearsptrCal);
+                AddDaytoDays(&Current_month, &Current_day, &Current_year);
             }
             if (NumSeconds <= 86398)
                 AddDay = 0;
@@ -136,10 +127,9 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
     } else if (backward) {
         if (IsRealClockSpeed(Orrery().OrbSpeed)) {
             NumSeconds = TimeOfDaySeconds();
-            PointAtClock();
             if (NumSeconds > 0 && SubDay == 0) {
                 SubDay = 1;
-                SubtractDayfromDays(monthsptrCal, daysptrCal, yearsptrCal);
+                SubtractDayfromDays(&Current_month, &Current_day, &Current_year);
             }
             if (NumSeconds == 0)
                 SubDay = 0;

@@ -218,7 +218,6 @@ void SkyView(HWND window)
                       IDM_TOOLS_ORBIT_SCALE, IDM_TOOLS_OFFSET})
         SetItemEnabled(window, item, false);
     SetViewMode(window, IDM_ORBITS_SKY_VIEW);
-    SkyView_X_Constellation_Flag = 1;
     SCROLLINFO bar;
     ScrollBarSetting(&bar, 0, 1509, 0);
     SetScrollInfo(window, SB_HORZ, &bar, TRUE);

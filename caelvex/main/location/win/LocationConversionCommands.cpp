@@ -293,9 +293,6 @@ bool ReadCheckedDateTime(HWND dialog, const DateTimeEdits& edits, DateTimeFields
     if (ReportFieldProblems(dialog, CheckDateTimeTexts(month, texts, ids, fields)))
         return false;
     SetNumberField(dialog, edits.month, month);
-    Convert_month = month;
-    Convert_day = static_cast<int>(fields->day);
-    Convert_year = static_cast<int>(fields->year);
     return true;
 }
 

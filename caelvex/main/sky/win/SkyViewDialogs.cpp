@@ -377,7 +377,6 @@ int Sky_View(HWND, HDC)
 
 int Sky_View_X(HWND, HDC)
 {
-    Sky_View_X_Flag = 1;
     const UtcTime now = TodayUtc();
     const int month = static_cast<int>(Instant().UTC_MonthX);
     const int year = static_cast<int>(Instant().UTC_YearX);

@@ -354,7 +354,6 @@ void Sky_View_Chart(HWND mainWindow, HDC memDc)
     DayP = days_CalX;
     g_instant = SkyViewInstantAt(YearP, MonthP, DayP, HOUR, MINUTE);
     HourP = g_instant.wholeHour;
-    JDXX = g_instant.julianDay;
     GST = g_instant.siderealHours;
 
     RECT client;
@@ -368,7 +367,6 @@ void Sky_View_Chart(HWND mainWindow, HDC memDc)
     CircleRadius = g.radius;
     X_Centre = g.xCentre;
     Y_Centre = g.yCentre;
-    Y_Temp2 = g.poleY;
     DrawDisc(memDc, g, RGB(40, 40, 40));
     const SkyViewTint tint = SkyViewTintAt(MonthP, HourP);
     if (tint != SkyViewTint::Night)
@@ -390,7 +388,6 @@ void Sky_View_Bodies(HDC memDc)
     const bool minor = MinorPlanetToDraw(&elements, &minorDay);
     SkyViewBodies bodies = {};
     ComputeSkyViewBodies(g_instant, g, minor ? &elements : nullptr, minorDay, &bodies);
-    RASunXX = bodies.sunAngle;
     ReserveBodyDiscs(bodies, minor && bodies.minorPlanet);
 
     struct Outer {

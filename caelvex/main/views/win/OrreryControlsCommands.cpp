@@ -173,12 +173,12 @@ INT_PTR OnSetResetDate(HWND dialog)
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, shown.month.c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, shown.day.c_str());
 
-    utc_MonthX = ComboBox1Index + 1;
+    const int month = ComboBox1Index + 1;
     SetNumberField(dialog, IDC_SELECT_DATE_MONTH, ComboBox1Index + 1);
 
     const int day = WholeDateValue(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY));
     const int year = WholeDateValue(FieldNumberOf(dialog, IDC_SELECT_DATE_YEAR));
-    CheckDateOK = CheckDate(day, static_cast<int>(utc_MonthX), year);
+    CheckDateOK = CheckDate(day, month, year);
     if (CheckDateOK == 1) {
         // The check has put today's date into the dialog and applied it.
         RefreshOpenViews();
@@ -187,13 +187,10 @@ INT_PTR OnSetResetDate(HWND dialog)
         return FALSE;
     }
 
-    SetSimulatedDate(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY), utc_MonthX, Instant().UTC_YearX);
+    SetSimulatedDate(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY), month, Instant().UTC_YearX);
 
     UTC_ResetFlag = 1;
     CopySimulationDateToCalendars();
-    NewMonth = Instant().UTC_MonthX;
-    NewDay = Instant().UTC_DayX;
-    NewYear = Instant().UTC_YearX;
 
     const double typedYear = FieldNumberOf(dialog, IDC_SELECT_DATE_YEAR);
     if (!(typedYear >= 1900 && typedYear <= 2100)) {
