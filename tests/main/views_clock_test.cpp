@@ -17,32 +17,28 @@ protected:
         today_ = UtcTime{2026, 3, 14, 12, 0, 0};
         SetTodayUtcOverride(&today_);
         SetClock(21, 6, 2015);
-        Current_hour = 12;
-        Current_minute = 0;
-        Current_second = 0;
-        timeCount = 0;
-        AddDay = SubDay = 0;
+        SetClockTimeOfDay(12, 0, 0);
+        ResetAnimationClock();
         SetAnimationDirection(1, 0);
         SetOrbitSpeed(0.005);
-        InvalidDateFlag = 0;
-        CheckDateOK = 0;
+        SetInvalidDateFlag(0);
+        SetDateCheckResult(0);
         SetViewOption(&OrreryView::ShowDateCheck, 1);
     }
     void TearDown() override { SetTodayUtcOverride(nullptr); }
 
     static void SetClock(int day, int month, int year)
     {
-        Current_day = day;
-        Current_month = month;
-        Current_year = year;
+        SetClockDate(day, month, year);
     }
     // Frames until the displayed day changes (at most limit).
     static int FramesPerDay(int limit)
     {
-        const int start = days_CalX = Current_day;
+        SetDisplayedDate(Instant().Current_day, Instant().months_CalX, Instant().years_CalX);
+        const int start = Instant().days_CalX;
         for (int frame = 1; frame <= limit; ++frame) {
             StepAnimationClock(ClockHooks{});
-            if (days_CalX != start)
+            if (Instant().days_CalX != start)
                 return frame;
         }
         return -1;
@@ -58,7 +54,7 @@ TEST_F(ViewsClock, FasterSpeedsStepEvery1_2_Or_11Frames)
     } cases[] = {{1, 1}, {0.5, 2}, {0.1, 11}, {0.05, 20}, {0.01, 100}};
     for (const Case& c : cases) {
         SetClock(21, 6, 2015);
-        timeCount = 0;
+        ResetAnimationClock();
         SetOrbitSpeed(c.speed);
         EXPECT_EQ(FramesPerDay(200), c.frames) << c.speed;
     }
@@ -68,15 +64,15 @@ TEST_F(ViewsClock, SpeedOneMovesADayPerFrameWithAGreenCaption)
 {
     SetOrbitSpeed(1);
     const ClockResult result = StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(days_CalX, 22);
-    EXPECT_EQ(Current_day, 22);
+    EXPECT_EQ(Instant().days_CalX, 22);
+    EXPECT_EQ(Instant().Current_day, 22);
     EXPECT_TRUE(result.caption);
     EXPECT_EQ(result.red, 0);
     EXPECT_EQ(result.green, 255);
     EXPECT_EQ(result.blue, 0);
     SetAnimationDirection(0, 1);
     StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(days_CalX, 21);
+    EXPECT_EQ(Instant().days_CalX, 21);
 }
 
 TEST_F(ViewsClock, ChangingSpeedKeepsTheGatheredTicks)
@@ -84,12 +80,12 @@ TEST_F(ViewsClock, ChangingSpeedKeepsTheGatheredTicks)
     SetOrbitSpeed(0.1);
     for (int i = 0; i < 7; ++i)
         StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(days_CalX, 21);
-    EXPECT_NEAR(timeCount, 0.7, 1e-12);
+    EXPECT_EQ(Instant().days_CalX, 21);
+    EXPECT_NEAR(AnimationClock().timeCount, 0.7, 1e-12);
     SetOrbitSpeed(0.5);
     StepAnimationClock(ClockHooks{});  // 0.7 + 0.5 = 1.2: a day
-    EXPECT_EQ(days_CalX, 22);
-    EXPECT_EQ(timeCount, 0);
+    EXPECT_EQ(Instant().days_CalX, 22);
+    EXPECT_EQ(AnimationClock().timeCount, 0);
 }
 
 TEST_F(ViewsClock, UnknownFasterSpeedKeepsTheDateAndSlowerSpeedsWriteNoCaption)
@@ -97,13 +93,13 @@ TEST_F(ViewsClock, UnknownFasterSpeedKeepsTheDateAndSlowerSpeedsWriteNoCaption)
     SetOrbitSpeed(0.3);
     for (int i = 0; i < 5; ++i)
         StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(days_CalX, 21);
+    EXPECT_EQ(Instant().days_CalX, 21);
     SetOrbitSpeed(0.001);
     EXPECT_FALSE(StepAnimationClock(ClockHooks{}).caption);
     SetAnimationDirection(1, 1);
     SetOrbitSpeed(1);
     EXPECT_FALSE(StepAnimationClock(ClockHooks{}).caption);
-    EXPECT_EQ(Current_day, 21);
+    EXPECT_EQ(Instant().Current_day, 21);
 }
 
 TEST_F(ViewsClock, DefaultAndPauseAtNoonNeverMoveForward)
@@ -111,13 +107,13 @@ TEST_F(ViewsClock, DefaultAndPauseAtNoonNeverMoveForward)
     ClockResult result;
     for (int i = 0; i < 5; ++i)
         result = StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(days_CalX, 21);
+    EXPECT_EQ(Instant().days_CalX, 21);
     EXPECT_EQ(result.red, 255);
     EXPECT_EQ(result.green, 255);
     EXPECT_EQ(result.blue, 255);
     SetOrbitSpeed(0);
     result = StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(days_CalX, 21);
+    EXPECT_EQ(Instant().days_CalX, 21);
     EXPECT_EQ(result.red, 255);
     EXPECT_EQ(result.green, 0);
     EXPECT_EQ(result.blue, 120);
@@ -125,13 +121,11 @@ TEST_F(ViewsClock, DefaultAndPauseAtNoonNeverMoveForward)
 
 TEST_F(ViewsClock, StartAt235959AddsOneDayOnce)
 {
-    Current_hour = 23;
-    Current_minute = 59;
-    Current_second = 59;
+    SetClockTimeOfDay(23, 59, 59);
     for (int i = 0; i < 4; ++i)
         StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(days_CalX, 22);
-    EXPECT_EQ(AddDay, 1);
+    EXPECT_EQ(Instant().days_CalX, 22);
+    EXPECT_EQ(AnimationClock().AddDay, 1);
 }
 
 TEST_F(ViewsClock, BackwardAtDefaultGoesBackExactlyOneDay)
@@ -139,13 +133,13 @@ TEST_F(ViewsClock, BackwardAtDefaultGoesBackExactlyOneDay)
     SetAnimationDirection(0, 1);
     for (int i = 0; i < 4; ++i)
         StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(days_CalX, 20);
+    EXPECT_EQ(Instant().days_CalX, 20);
     // Started at exactly midnight: nothing is taken off.
     SetClock(21, 6, 2015);
-    SubDay = 0;
-    Current_hour = 0;
+    ResetAnimationClock();
+    SetClockTimeOfDay(0, Instant().Current_minute, Instant().Current_second);
     StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(days_CalX, 21);
+    EXPECT_EQ(Instant().days_CalX, 21);
 }
 
 int resets = 0;
@@ -155,7 +149,7 @@ void AnswerLikeTheDialogs(ClockRefresh refresh)
 {
     ++resets;
     lastRefresh = refresh;
-    InvalidDateFlag = 0;
+    SetInvalidDateFlag(0);
     SetOrbitSpeed(0.005);
     SetAnimationDirection(1, 0);
 }
@@ -170,10 +164,10 @@ TEST_F(ViewsClock, YearAfter2100GoesBackToTodayWithTheDialogsReset)
     const ClockResult result = StepAnimationClock(hooks);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(lastRefresh, ClockRefresh::EclipticOnly);
-    EXPECT_EQ(years_CalX, 2026);
-    EXPECT_EQ(months_CalX, 3);
-    EXPECT_EQ(days_CalX, 14);
-    EXPECT_EQ(Current_year, 2026);
+    EXPECT_EQ(Instant().years_CalX, 2026);
+    EXPECT_EQ(Instant().months_CalX, 3);
+    EXPECT_EQ(Instant().days_CalX, 14);
+    EXPECT_EQ(Instant().Current_year, 2026);
     EXPECT_EQ(Instant().UTC_YearZ, 2026);
     EXPECT_EQ(Instant().UTC_DayX, 14);
     EXPECT_TRUE(result.caption);  // today's date, in the frame's green
@@ -193,7 +187,7 @@ TEST_F(ViewsClock, YearBefore1900GoesBackToTodayWithoutRefresh)
     StepAnimationClock(hooks);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(lastRefresh, ClockRefresh::None);
-    EXPECT_EQ(years_CalX, 2026);
+    EXPECT_EQ(Instant().years_CalX, 2026);
     EXPECT_EQ(Orrery().Forward, 1);
 }
 
@@ -217,12 +211,12 @@ TEST_F(ViewsClock, FailedDayCheckPausesThisFrameAndReturnsToDefault)
     ClockHooks hooks;
     hooks.checkDate = FailingCheck;
     const ClockResult result = StepAnimationClock(hooks);
-    EXPECT_EQ(CheckDateOK, 1);
+    EXPECT_EQ(Instant().CheckDateOK, 1);
     EXPECT_EQ(result.red, 255);
     EXPECT_EQ(result.green, 0);
     EXPECT_EQ(result.blue, 120);
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
-    EXPECT_EQ(days_CalX, 21);
+    EXPECT_EQ(Instant().days_CalX, 21);
 }
 
 TEST_F(ViewsClock, HiddenDateWritesNoCaption)

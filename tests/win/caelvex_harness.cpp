@@ -87,14 +87,10 @@ void ResetProgramState()
     SetPendingDate(0, 0, 0);
     SetSimulatedDate(kToday.day, kToday.month, kToday.year);
     SetPlanetEpochs(kToday.month, kToday.day, kToday.year);
-    Current_month = kToday.month;
-    Current_day = kToday.day;
-    Current_year = kToday.year;
-    Current_hour = kToday.hour;
-    Current_minute = kToday.minute;
-    Current_second = kToday.second;
-    JD = Convert_to_Julian(kToday.month, kToday.day, kToday.year) - 0.5;
-    ComputeMeanElementsOfPlanets(JD);
+    SetClockDate(kToday.day, kToday.month, kToday.year);
+    SetClockTimeOfDay(kToday.hour, kToday.minute, kToday.second);
+    SetElementsJulianDay(Convert_to_Julian(kToday.month, kToday.day, kToday.year) - 0.5);
+    ComputeMeanElementsOfPlanets(Instant().JD);
     Pump(20);
     TakeMessageBoxes();
 }

@@ -158,10 +158,10 @@ TEST(StartUp, TodayBecomesTheSimulationDate)
     EXPECT_EQ(StartDateTexts().day, "4");
     EXPECT_EQ(StartDateTexts().month, "7");
     EXPECT_EQ(StartDateTexts().year, "2026");
-    EXPECT_EQ(Current_hour, 12);
-    EXPECT_EQ(Current_second, 56);
+    EXPECT_EQ(Instant().Current_hour, 12);
+    EXPECT_EQ(Instant().Current_second, 56);
     EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Neptune)].drawn.month, 7.0);
-    EXPECT_EQ(JD, 2461225.5); // 0 h UT of 4 July 2026
+    EXPECT_EQ(Instant().JD, 2461225.5); // 0 h UT of 4 July 2026
     EXPECT_NEAR(OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].drawn.a, 5.2026, 0.001);
     EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].drawn.a,
               OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].mean.a);
@@ -308,16 +308,16 @@ TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
     SetDlgItemTextA(g_hLunarCalendar, IDC_CALENDAR_DAY, "9");
     SetDlgItemTextA(g_hSaturnsRings, IDC_RINGS_YEAR, "2026");
     SetDlgItemTextA(g_hSaturnsRings, IDC_RINGS_DAY, "4");
-    CheckDateOK = 1;
+    SetDateCheckResult(1);
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
     EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_DAY), "9"); // no view open: no "Go" ran
-    EXPECT_EQ(CheckDateOK, 1);
+    EXPECT_EQ(Instant().CheckDateOK, 1);
 
     Lunar_Calendar_Flag = 1;
     Saturns_Rings_Flag = 1;
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
     EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_DAY), "1"); // the calendar's "Go" shows its month from day 1
-    EXPECT_EQ(CheckDateOK, 0);                                       // the rings' "Go" took its date
+    EXPECT_EQ(Instant().CheckDateOK, 0);                                       // the rings' "Go" took its date
     Lunar_Calendar_Flag = 0;
     Saturns_Rings_Flag = 0;
 }

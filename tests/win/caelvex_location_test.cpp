@@ -541,10 +541,10 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 3);
     EXPECT_EQ(Instant().UTC_YearX, 2023);
-    EXPECT_EQ(days_CalX, 1);
-    EXPECT_EQ(months_CalX, 3);
+    EXPECT_EQ(Instant().days_CalX, 1);
+    EXPECT_EQ(Instant().months_CalX, 3);
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
-    EXPECT_EQ(CheckDateOK, 0);
+    EXPECT_EQ(Instant().CheckDateOK, 0);
 
     ClickControl(g_hOrbitalMotion, IDC_SPEED_BACKWARD);
     ClickControl(g_hOrbitalMotion, IDC_SPEED_OK);
@@ -555,9 +555,9 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 3);
     EXPECT_EQ(Instant().UTC_YearX, 2023);
-    EXPECT_EQ(days_CalX, 1);
-    EXPECT_EQ(months_CalX, 3);
-    EXPECT_EQ(years_CalX, 2023);
+    EXPECT_EQ(Instant().days_CalX, 1);
+    EXPECT_EQ(Instant().months_CalX, 3);
+    EXPECT_EQ(Instant().years_CalX, 2023);
     EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
 
     ClickControl(g_hOrbitalIncrementalMotion, IDC_STEP_BACKWARD);
@@ -565,7 +565,7 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 2);
     EXPECT_EQ(Instant().UTC_YearX, 2023);
-    EXPECT_EQ(months_CalX, 2);
+    EXPECT_EQ(Instant().months_CalX, 2);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -582,9 +582,9 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     EXPECT_EQ(Instant().UTC_DayX, 20);
     EXPECT_EQ(Instant().UTC_MonthX, 5);
     EXPECT_EQ(Instant().UTC_YearX, 1999);
-    EXPECT_EQ(days_CalX, 20);
-    EXPECT_EQ(months_CalX, 5);
-    EXPECT_EQ(years_CalX, 1999);
+    EXPECT_EQ(Instant().days_CalX, 20);
+    EXPECT_EQ(Instant().months_CalX, 5);
+    EXPECT_EQ(Instant().years_CalX, 1999);
     EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
     // Typed and taken by "OK" alone.
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
@@ -598,9 +598,9 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     EXPECT_TRUE(TakeMessageBoxes().empty());
     // The main view shows it on its next tick.
     Pump(700);
-    EXPECT_EQ(days_CalX, 3);
-    EXPECT_EQ(months_CalX, 11);
-    EXPECT_EQ(years_CalX, 2031);
+    EXPECT_EQ(Instant().days_CalX, 3);
+    EXPECT_EQ(Instant().months_CalX, 11);
+    EXPECT_EQ(Instant().years_CalX, 2031);
 }
 
 // A year outside the program's range: one message each time, the field kept and focused, the

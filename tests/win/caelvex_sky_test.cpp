@@ -14,6 +14,7 @@
 #include "FileDialogs.h"
 #include "LoadedMinorPlanet.h"
 #include "MainState.h"
+#include "SimulatedInstant.h"
 #include "OrreryView.h"
 #include "ResourceIds.h"
 #include "SkyViewBodies.h"
@@ -421,9 +422,7 @@ protected:
     // One Sky View frame for the date at hour:minute (the scroll bar set to match) into the canvas.
     void Frame(Canvas& canvas, int year, int month, int day, int hour, int minute)
     {
-        years_CalX = year;
-        months_CalX = month;
-        days_CalX = day;
+        SetDisplayedDate(day, month, year);
         HOUR = hour;
         MINUTE = minute;
         SetScrollPos(window_, SB_HORZ, hour * 60 + minute, FALSE);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "MainState.h"
+#include "SimulatedInstant.h"
 #include "OrreryView.h"
 #include "OrbitDrawers.h"
 #include "ResourceIds.h"
@@ -373,7 +374,7 @@ TEST_F(ViewsFrames, EarthMoonSunFrameHasTheMoonsOrbitAndPanel)
     EXPECT_GT(canvas.Count(RGB(179, 166, 230)) + canvas.Count(RGB(140, 120, 20)), 100);
     EXPECT_GT(canvas.Count(RGB(175, 180, 170)), 10);
     EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{0, 80, 300, 200}), 100);  // "Moon RA = " ...
-    EXPECT_EQ(Pos_day_Moon, days_CalX);
+    EXPECT_EQ(Instant().Pos_day_Moon, Instant().days_CalX);
 }
 
 TEST_F(ViewsFrames, ApparentSunFrameHasTheSkyRing)

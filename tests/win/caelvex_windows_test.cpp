@@ -440,27 +440,25 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
     };
     const Case cases[] = {{8, 4, 2026, 16, 4}, {28, 3, 2026, 5, 4}};
     for (const Case& c : cases) {
-        Current_day = c.day;
-        Current_month = c.month;
-        Current_year = c.year;
+        SetClockDate(c.day, c.month, c.year);
         SetSimulatedDate(c.day, c.month, c.year);
         SendMessageA(main, WM_COMMAND, IDM_TOOLS_ORBITAL_SPEED, 0);
         ASSERT_TRUE(IsWindowVisible(g_hOrbitalMotion));
         SendMessageA(g_hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_3, BN_CLICKED), 0);
-        timeCount = 0;
+        ResetAnimationClock();
         for (int frame = 0; frame < 8; ++frame)
             SendMessageA(main, WM_TIMER, kAnimationTimer, 0);
-        EXPECT_EQ(Current_day, c.reachedDay);
-        EXPECT_EQ(Current_month, c.reachedMonth);
+        EXPECT_EQ(Instant().Current_day, c.reachedDay);
+        EXPECT_EQ(Instant().Current_month, c.reachedMonth);
         SendMessageA(g_hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_OK, BN_CLICKED), 0);
         EXPECT_FALSE(IsWindowVisible(g_hOrbitalMotion));
         EXPECT_EQ(Orrery().OrbSpeed, 0.005);
         EXPECT_EQ(Instant().UTC_DayX, c.reachedDay);
         EXPECT_EQ(Instant().UTC_MonthX, c.reachedMonth);
         EXPECT_EQ(Instant().UTC_YearX, c.year);
-        EXPECT_EQ(days_CalX, c.reachedDay);
-        EXPECT_EQ(months_CalX, c.reachedMonth);
-        EXPECT_EQ(Current_day, c.reachedDay);
+        EXPECT_EQ(Instant().days_CalX, c.reachedDay);
+        EXPECT_EQ(Instant().months_CalX, c.reachedMonth);
+        EXPECT_EQ(Instant().Current_day, c.reachedDay);
         EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_DAY), std::to_string(c.reachedDay));
     }
     EXPECT_TRUE(TakeMessageBoxes().empty());

@@ -2,15 +2,6 @@
 // that depend on the clock or on the window are applied when the main window is created.
 #include "MainState.h"
 
-// Simulated date and time
-int days_CalX = 0, months_CalX = 0, years_CalX = 0;
-int Current_day = 0, Current_month = 0, Current_year = 0;
-int Current_hour = 0, Current_minute = 0, Current_second = 0;
-double Pos_day_Moon = 0, Pos_month_Moon = 0, Pos_year_Moon = 0;
-double JD = 0;
-int InvalidDateFlag = 0, CheckDateOK = 0, UTC_ResetFlag = 0;
-int Yearcount = 0;
-
 // Main view settings
 int win_width = 0, win_height = 0;
 int HOUR = 0, MINUTE = 0, YearP, MonthP, DayP, HourP;

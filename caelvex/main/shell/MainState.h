@@ -6,15 +6,6 @@
 #include <sstream>
 #include <string>
 
-// ---- Simulated date and time (the date every view shows: SimulatedInstant.h) ------------------
-extern int days_CalX, months_CalX, years_CalX;   // the date the painter draws the orbits for
-extern int Current_day, Current_month, Current_year;
-extern int Current_hour, Current_minute, Current_second;
-extern double Pos_day_Moon, Pos_month_Moon, Pos_year_Moon;
-extern double JD;
-extern int InvalidDateFlag, CheckDateOK, UTC_ResetFlag;
-extern int Yearcount;
-
 // ---- Main view settings -------------------------------------------------------------------
 extern int win_width, win_height;
 // The Sky View's instant (UT hour and minute, date), sidereal time and chart geometry.

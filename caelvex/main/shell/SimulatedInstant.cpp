@@ -1,5 +1,8 @@
 #include "SimulatedInstant.h"
 
+#include "AddDaytoDays.h"
+#include "SubtractDayfromDays.h"
+
 namespace {
 SimulatedInstant instant;
 }
@@ -21,6 +24,62 @@ void SetPendingDate(int day, int month, int year)
     instant.UTC_DayZ = day;
     instant.UTC_MonthZ = month;
     instant.UTC_YearZ = year;
+}
+
+void SetDisplayedDate(int day, int month, int year)
+{
+    instant.days_CalX = day;
+    instant.months_CalX = month;
+    instant.years_CalX = year;
+}
+
+void SetClockDate(int day, int month, int year)
+{
+    instant.Current_day = day;
+    instant.Current_month = month;
+    instant.Current_year = year;
+}
+
+void SetClockTimeOfDay(int hour, int minute, int second)
+{
+    instant.Current_hour = hour;
+    instant.Current_minute = minute;
+    instant.Current_second = second;
+}
+
+void StepClockDate(bool forward)
+{
+    if (forward)
+        AddDaytoDays(&instant.Current_month, &instant.Current_day, &instant.Current_year);
+    else
+        SubtractDayfromDays(&instant.Current_month, &instant.Current_day, &instant.Current_year);
+}
+
+void SetMoonPlacedDate(double day, double month, double year)
+{
+    instant.Pos_day_Moon = day;
+    instant.Pos_month_Moon = month;
+    instant.Pos_year_Moon = year;
+}
+
+void SetElementsJulianDay(double julianDay)
+{
+    instant.JD = julianDay;
+}
+
+void SetInvalidDateFlag(int flag)
+{
+    instant.InvalidDateFlag = flag;
+}
+
+void SetDateCheckResult(int result)
+{
+    instant.CheckDateOK = result;
+}
+
+void SetDateResetFlag(int flag)
+{
+    instant.UTC_ResetFlag = flag;
 }
 
 void ResetSimulatedInstant()

@@ -1,24 +1,17 @@
 #include "AnimationClock.h"
 
-#include "AddDaytoDays.h"
 #include "DateRules.h"
-#include "MainState.h"
 #include "OrreryView.h"
 #include "SimulatedInstant.h"
-#include "SubtractDayfromDays.h"
 #include "UtcClock.h"
-
-double timeCount = 0;
-int NumSeconds = 0;
-double AddDay = 0, SubDay = 0;
 
 namespace {
 
+AnimationClockState clock;
+
 void CopyClockToDisplay()
 {
-    days_CalX = Current_day;
-    months_CalX = Current_month;
-    years_CalX = Current_year;
+    SetDisplayedDate(Instant().Current_day, Instant().Current_month, Instant().Current_year);
 }
 
 void SetColour(ClockResult& result, int r, int g, int b)
@@ -31,22 +24,29 @@ void SetColour(ClockResult& result, int r, int g, int b)
 // Steps the clock by the accumulator: a day once timeCount reaches 1.
 void FasterStep(bool forward)
 {
-    timeCount = NextTimeCount(timeCount, Orrery().OrbSpeed);
-    if (timeCount >= 1) {
-        if (forward)
-            AddDaytoDays(&Current_month, &Current_day, &Current_year);
-        else
-            SubtractDayfromDays(&Current_month, &Current_day, &Current_year);
-        timeCount = 0;
+    clock.timeCount = NextTimeCount(clock.timeCount, Orrery().OrbSpeed);
+    if (clock.timeCount >= 1) {
+        StepClockDate(forward);
+        clock.timeCount = 0;
     }
 }
 
 int TimeOfDaySeconds()
 {
-    return Current_hour * 3600 + Current_minute * 60 + Current_second;
+    return Instant().Current_hour * 3600 + Instant().Current_minute * 60 + Instant().Current_second;
 }
 
 }  // namespace
+
+const AnimationClockState& AnimationClock()
+{
+    return clock;
+}
+
+void ResetAnimationClock()
+{
+    clock = AnimationClockState();
+}
 
 bool IsRealClockSpeed(double speed)
 {
@@ -70,18 +70,14 @@ double NextTimeCount(double count, double speed)
 
 bool CheckDisplayedYear(const ClockHooks& hooks, ClockRefresh refresh)
 {
-    if (years_CalX <= 2100 && years_CalX >= 1900)
+    if (Instant().years_CalX <= 2100 && Instant().years_CalX >= 1900)
         return false;
     const UtcTime today = TodayUtc();
     SetPendingDate(today.day, today.month, today.year);
     SetSimulatedDate(today.day, today.month, today.year);
-    years_CalX = today.year;
-    months_CalX = today.month;
-    days_CalX = today.day;
-    Current_day = today.day;
-    Current_month = today.month;
-    Current_year = today.year;
-    InvalidDateFlag = 1;
+    SetDisplayedDate(today.day, today.month, today.year);
+    SetClockDate(today.day, today.month, today.year);
+    SetInvalidDateFlag(1);
     if (hooks.resetDialogs)
         hooks.resetDialogs(refresh);
     return true;
@@ -93,48 +89,49 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
     const bool forward = Orrery().Forward == 1 && Orrery().Reverse == 0;
     const bool backward = Orrery().Forward == 0 && Orrery().Reverse == 1;
     if (forward) {
-        CheckDateOK = hooks.checkDate ? hooks.checkDate(Current_day, Current_month, Current_year)
-                                      : 0;
-        if (CheckDateOK == 1)
+        const SimulatedInstant& now = Instant();
+        SetDateCheckResult(hooks.checkDate ? hooks.checkDate(now.Current_day, now.Current_month, now.Current_year)
+                                           : 0);
+        if (Instant().CheckDateOK == 1)
             SetOrbitSpeed(0);
         if (IsRealClockSpeed(Orrery().OrbSpeed)) {
-            if (Current_hour <= 23)
-                NumSeconds = TimeOfDaySeconds();
-            if (NumSeconds > 86398 && AddDay == 0) {
-                AddDay = 1;
-                AddDaytoDays(&Current_month, &Current_day, &Current_year);
+            if (Instant().Current_hour <= 23)
+                clock.NumSeconds = TimeOfDaySeconds();
+            if (clock.NumSeconds > 86398 && clock.AddDay == 0) {
+                clock.AddDay = 1;
+                StepClockDate(true);
             }
-            if (NumSeconds <= 86398)
-                AddDay = 0;
+            if (clock.NumSeconds <= 86398)
+                clock.AddDay = 0;
             CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::Full) && InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::Full) && Instant().InvalidDateFlag == 1;
             if (Orrery().OrbSpeed == 0.005)
                 SetColour(result, 255, 255, 255);
             if (Orrery().OrbSpeed == 0)
                 SetColour(result, 255, 0, 120);
-            if (CheckDateOK == 1)
+            if (Instant().CheckDateOK == 1)
                 SetOrbitSpeed(0.005);
-            if (CheckDateOK == 0 && Orrery().OrbSpeed != 0)
+            if (Instant().CheckDateOK == 0 && Orrery().OrbSpeed != 0)
                 SetColour(result, 255, 255, 255);
             result.caption = true;
         } else if (Orrery().OrbSpeed > 0.005) {
             FasterStep(true);
             CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::EclipticOnly) && InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::EclipticOnly) && Instant().InvalidDateFlag == 1;
             SetColour(result, 0, 255, 0);
             result.caption = true;
         }
     } else if (backward) {
         if (IsRealClockSpeed(Orrery().OrbSpeed)) {
-            NumSeconds = TimeOfDaySeconds();
-            if (NumSeconds > 0 && SubDay == 0) {
-                SubDay = 1;
-                SubtractDayfromDays(&Current_month, &Current_day, &Current_year);
+            clock.NumSeconds = TimeOfDaySeconds();
+            if (clock.NumSeconds > 0 && clock.SubDay == 0) {
+                clock.SubDay = 1;
+                StepClockDate(false);
             }
-            if (NumSeconds == 0)
-                SubDay = 0;
+            if (clock.NumSeconds == 0)
+                clock.SubDay = 0;
             CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && Instant().InvalidDateFlag == 1;
             SetColour(result, 255, 255, 255);
             if (Orrery().OrbSpeed == 0)
                 SetColour(result, 255, 0, 120);
@@ -142,12 +139,12 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
         } else if (Orrery().OrbSpeed > 0.005) {
             FasterStep(false);
             CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && Instant().InvalidDateFlag == 1;
             SetColour(result, 0, 255, 0);
             result.caption = true;
         }
     }
-    if (InvalidDateFlag == 1 || Orrery().ShowDateCheck != 1)
+    if (Instant().InvalidDateFlag == 1 || Orrery().ShowDateCheck != 1)
         result.caption = false;
     return result;
 }

@@ -1,12 +1,21 @@
 #pragma once
 // The animation clock of the main view: once per frame it moves the clock's date (Current_day,
-// Current_month, Current_year) by the speed and direction settings, copies it into the displayed
-// date (days_CalX, months_CalX, years_CalX) and keeps that date within 1900 to 2100.
+// Current_month, Current_year of the simulated instant) by the speed and direction settings,
+// copies it into the displayed date (days_CalX, months_CalX, years_CalX) and keeps that date
+// within 1900 to 2100.
 
-// Painter-owned clock state (process-wide).
-extern double timeCount;  // tick accumulator of the faster speeds
-extern int NumSeconds;    // seconds of the clock's time of day
-extern double AddDay, SubDay;  // latches of the real-clock steps
+// What the clock keeps from one frame to the next. Read it through AnimationClock(); the frames
+// (StepAnimationClock) change it, ResetAnimationClock clears it.
+struct AnimationClockState {
+    double timeCount = 0;        // tick accumulator of the faster speeds
+    int NumSeconds = 0;          // seconds of the clock's time of day
+    double AddDay = 0, SubDay = 0;  // latches of the real-clock steps
+};
+
+const AnimationClockState& AnimationClock();
+
+// Every field back to 0.
+void ResetAnimationClock();
 
 // Which open views the year reset refreshes.
 enum class ClockRefresh { Full, EclipticOnly, None };

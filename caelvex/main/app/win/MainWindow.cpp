@@ -176,12 +176,8 @@ void TakeTodayAsSimulationDate()
                         FormatNumber(now.year, KeepNotation, 0)};
     SetSimulatedDate(now.day, now.month, now.year);
     SetPlanetEpochs(Instant().UTC_MonthX, Instant().UTC_DayX, Instant().UTC_YearX);
-    Current_month = now.month;
-    Current_day = now.day;
-    Current_year = now.year;
-    Current_hour = now.hour;
-    Current_minute = now.minute;
-    Current_second = now.second;
+    SetClockDate(now.day, now.month, now.year);
+    SetClockTimeOfDay(now.hour, now.minute, now.second);
 }
 
 void SetViewOptions(HWND window)
@@ -234,8 +230,9 @@ LRESULT OnCreate(HWND window)
     SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
     StoreWindowSize(window);
     SetUpScrollBars(window);
-    JD = Convert_to_Julian(static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_YearX)) - 0.5;
-    ComputeMeanElementsOfPlanets(JD);
+    SetElementsJulianDay(Convert_to_Julian(static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_DayX),
+                                           static_cast<int>(Instant().UTC_YearX)) - 0.5);
+    ComputeMeanElementsOfPlanets(Instant().JD);
     return 0;
 }
 

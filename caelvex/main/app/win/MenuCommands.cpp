@@ -170,13 +170,14 @@ void EarthMoonSunView(HWND window)
         const UtcTime today = TodayUtc();
         SetSimulatedDate(today.day, today.month, today.year);
     }
-    JD = CAADate::DateToJD(static_cast<long>(Instant().UTC_YearX), static_cast<long>(Instant().UTC_MonthX), Instant().UTC_DayX + 0.5, true);
-    Pos_year_Moon = Instant().UTC_YearX;
-    Pos_month_Moon = Instant().UTC_MonthX;
-    Pos_day_Moon = Instant().UTC_DayX + 0.5;
-    years_CalX = Current_year = static_cast<int>(Instant().UTC_YearX);
-    months_CalX = Current_month = static_cast<int>(Instant().UTC_MonthX);
-    days_CalX = Current_day = static_cast<int>(Pos_day_Moon);
+    SetElementsJulianDay(CAADate::DateToJD(static_cast<long>(Instant().UTC_YearX), static_cast<long>(Instant().UTC_MonthX),
+                                           Instant().UTC_DayX + 0.5, true));
+    SetMoonPlacedDate(Instant().UTC_DayX + 0.5, Instant().UTC_MonthX, Instant().UTC_YearX);
+    const int day = static_cast<int>(Instant().Pos_day_Moon);
+    const int month = static_cast<int>(Instant().UTC_MonthX);
+    const int year = static_cast<int>(Instant().UTC_YearX);
+    SetClockDate(day, month, year);
+    SetDisplayedDate(day, month, year);
 
     const double w = ReduceTo360(318.0634);
     const double M = ReduceTo360(115.3654);
@@ -342,7 +343,7 @@ void CopySimulationDateToPending()
 
 void SelectADate()
 {
-    Yearcount = 0;
+    ForgetInvalidYearNotice();
     ResetDialog(g_hOrbitalMotion);
     SelectDefaultSpeed();
     EndDialog(g_hOrbitalMotion, IDOK);

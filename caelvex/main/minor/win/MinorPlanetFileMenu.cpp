@@ -163,9 +163,8 @@ void OpenMinorPlanetFile(HWND window)
         TakeOverForDrawing();
     g_loaded = file;
     g_hasLoaded = true;
-    days_CalX = static_cast<int>(Instant().UTC_DayX);
-    months_CalX = static_cast<int>(Instant().UTC_MonthX);
-    years_CalX = static_cast<int>(Instant().UTC_YearX);
+    SetDisplayedDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX),
+                     static_cast<int>(Instant().UTC_YearX));
     EnableWindow(GetDlgItem(g_hTextEditor, IDC_EDITOR_EPHEMERIS), TRUE);
 }
 

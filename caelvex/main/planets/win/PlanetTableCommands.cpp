@@ -538,7 +538,7 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
     if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
         return TRUE;
     const int day = start.day, year = start.year, hour = start.count;
-    CheckDateOK = 0;
+    SetDateCheckResult(0);
     const double jd = CAADate::DateToJD(year, month, day + hour / 24.0, true);
     const std::vector<MoonMark> marks = MoonMarks(d.planet, jd, JupMoonsSwitchEW, JupMoonsSwitchNS);
     for (std::size_t i = 0; i < marks.size() && i < kSatelliteCount; ++i)
@@ -646,7 +646,7 @@ INT_PTR RingsGo(HWND dialog)
     if (!ReadTableEntry(dialog, month, IDC_RINGS_DAY, IDC_RINGS_YEAR, 0, kDaysCount, &start))
         return TRUE;
     const int day = start.day, year = start.year;
-    CheckDateOK = 0;
+    SetDateCheckResult(0);
     const double B = SaturnRingTilt(year, month, day);
     PaintDialog(dialog, [&](HDC dc) { PaintSaturnRings(dc, B); });
     return TRUE;

@@ -248,10 +248,8 @@ namespace {
 // commands expect it). True when it has a place to draw.
 bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
 {
-    days_CalX = day;
-    months_CalX = month;
-    years_CalX = year;
-    SetPlacedDate(years_CalX, months_CalX, days_CalX);
+    SetDisplayedDate(day, month, year);
+    SetPlacedDate(year, month, day);
     apc::NumIntElements elements;
     if (!MinorPlanetWorkingElements(&elements))
         return false;
@@ -313,8 +311,8 @@ int Projection_View(HWND, HDC)
     const int month = (ComboBox9XIndex >= 0 && ComboBox9XIndex <= 11) ? ComboBox9XIndex + 1 : 0;
     const int day = ReadNumberField(dialog, IDC_ECLIPTIC_DAY);
     const int year = ReadNumberField(dialog, IDC_ECLIPTIC_YEAR);
-    CheckDateOK = CheckDate(day, month, year);
-    if (CheckDateOK != 0) {
+    SetDateCheckResult(CheckDate(day, month, year));
+    if (Instant().CheckDateOK != 0) {
         g_paintingEclipticView = false;
         return 0;
     }

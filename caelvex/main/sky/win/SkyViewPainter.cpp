@@ -9,6 +9,7 @@
 #include "ChartLabelText.h"
 #include "LoadedMinorPlanet.h"
 #include "MainState.h"
+#include "SimulatedInstant.h"
 #include "OrreryView.h"
 #include "MainViewTexts.h"
 #include "ViewFonts.h"
@@ -340,7 +341,7 @@ bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
         return false;
     CompleteLoadedOrbit();
     DrawLoadedOrbit();
-    SetPlacedDate(years_CalX, months_CalX, Trunc(days_CalX + HOUR / 24.0 + MINUTE / 1440.0));
+    SetPlacedDate(Instant().years_CalX, Instant().months_CalX, Trunc(Instant().days_CalX + HOUR / 24.0 + MINUTE / 1440.0));
     *day = MinorPlanetState().startday;
     return MinorPlanetWorkingElements(elements);
 }
@@ -349,9 +350,9 @@ bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
 
 void Sky_View_Chart(HWND mainWindow, HDC memDc)
 {
-    YearP = years_CalX;
-    MonthP = months_CalX;
-    DayP = days_CalX;
+    YearP = Instant().years_CalX;
+    MonthP = Instant().months_CalX;
+    DayP = Instant().days_CalX;
     g_instant = SkyViewInstantAt(YearP, MonthP, DayP, HOUR, MINUTE);
     HourP = g_instant.wholeHour;
     GST = g_instant.siderealHours;

@@ -9,6 +9,7 @@
 #include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
 #include "MainState.h"
+#include "SimulatedInstant.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "PlanetMeanElements.h"
@@ -84,7 +85,7 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
     head.rotY = RotY;
     head.rotZ = RotZ;
     head.dayCounter = dayCounter;
-    if (UTC_ResetFlag == 1 && dayCounter)
+    if (Instant().UTC_ResetFlag == 1 && dayCounter)
         *dayCounter = 0;
     head.hDrag = Hpos + InitialHpos;
     head.vDrag = Vpos + InitialVpos;
@@ -92,9 +93,9 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
     head.infoTextFlag = Orrery().InfoTextFlag;
     head.orbitScale = scale;
     head.orbitSpeed = Orrery().OrbSpeed;
-    head.displayDay = days_CalX;
-    head.displayMonth = months_CalX;
-    head.displayYear = years_CalX;
+    head.displayDay = Instant().days_CalX;
+    head.displayMonth = Instant().months_CalX;
+    head.displayYear = Instant().years_CalX;
     head.vOffset = Orrery().VoffsetMain;
     head.hOffset = Orrery().HoffsetMain;
     head.forward = Orrery().Forward;
@@ -185,11 +186,10 @@ void DrawMoonView()
                    RGB(200, 200, 200));
     XcurrentEarthPos1 = XcurrentEarthPos;
     YcurrentEarthPos1 = YcurrentEarthPos;
-    if (days_CalX != Pos_day_Moon || months_CalX != Pos_month_Moon || years_CalX != Pos_year_Moon) {
-        Pos_day_Moon = days_CalX;
-        Pos_month_Moon = months_CalX;
-        Pos_year_Moon = years_CalX;
-    }
+    const SimulatedInstant& now = Instant();
+    if (now.days_CalX != now.Pos_day_Moon || now.months_CalX != now.Pos_month_Moon ||
+        now.years_CalX != now.Pos_year_Moon)
+        SetMoonPlacedDate(now.days_CalX, now.months_CalX, now.years_CalX);
     const OrbitOfBody& moon = OrreryOrbits().moon;
     Moon_Orbit(DrawerHead(&daysMoon, Orrery().OrbScale),
                Elements(&X_Mooncoord, &Y_Mooncoord, &Z_Mooncoord, moon.drawn.e, moon.drawn.a, moon.drawn.O,
@@ -278,9 +278,10 @@ void StepClockAndCaption()
     if (result.invalidNotice)
         WriteTexts(hdcMemBlank, {PlacedText{10, 10, "Date is Invalid - Reset Date"}}, 14, 8,
                    RGB(255, 255, 255));
+    const SimulatedInstant& shown = Instant();
     if (result.caption)
-        WriteTexts(hdcMemBlank, DateCaption(days_CalX, months_CalX, years_CalX, Orrery().ToolBarCheck), 14, 8,
-                   RGB(result.red, result.green, result.blue));
+        WriteTexts(hdcMemBlank, DateCaption(shown.days_CalX, shown.months_CalX, shown.years_CalX, Orrery().ToolBarCheck),
+                   14, 8, RGB(result.red, result.green, result.blue));
 }
 
 void WriteStatusLine(HWND window)
@@ -398,8 +399,8 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
     if (Orrery().selectedPlanetsCheck == 1)
         DrawViewBodies(window);
     DrawMinorPlanet();
-    if (UTC_ResetFlag == 1)
-        UTC_ResetFlag = 0;
+    if (Instant().UTC_ResetFlag == 1)
+        SetDateResetFlag(0);
     StepClockAndCaption();
     EndViewTexts();
 

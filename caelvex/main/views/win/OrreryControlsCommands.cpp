@@ -20,6 +20,17 @@
 #include "UtcClock.h"
 
 namespace {
+// How often "Set/Reset Date" met a year outside 1900..2100 since "Select a Date" was opened: the
+// notice is shown the first time only.
+int g_invalidYearCount = 0;
+} // namespace
+
+void ForgetInvalidYearNotice()
+{
+    g_invalidYearCount = 0;
+}
+
+namespace {
 
 // The first 18 characters of a field's text, as much as is read of it.
 std::string LeadingText(HWND dialog, int id)
@@ -84,13 +95,10 @@ SimulationDate Today()
 // displayed date.
 void CopySimulationDateToCalendars()
 {
-    Pos_month_Moon = Instant().UTC_MonthX;
-    Pos_day_Moon = Instant().UTC_DayX;
-    Pos_year_Moon = Instant().UTC_YearX;
+    SetMoonPlacedDate(Instant().UTC_DayX, Instant().UTC_MonthX, Instant().UTC_YearX);
     const SimulationDate date = SimulationDateNow();
-    months_CalX = Current_month = date.month;
-    days_CalX = Current_day = date.day;
-    years_CalX = Current_year = date.year;
+    SetClockDate(date.day, date.month, date.year);
+    SetDisplayedDate(date.day, date.month, date.year);
 }
 
 // The date's texts as the date fields show them.
@@ -154,7 +162,7 @@ INT_PTR OnSetResetDate(HWND dialog)
 {
     if (!SelectDateFieldsUsable(dialog))
         return FALSE;
-    InvalidDateFlag = 0;
+    SetInvalidDateFlag(0);
     ComboBoxDateIndex = ComboBox1Index;
     SetNumberField(g_hSelectDate, IDC_SELECT_DATE_MONTH, ComboBox1Index + 1);
 
@@ -178,8 +186,8 @@ INT_PTR OnSetResetDate(HWND dialog)
 
     const int day = WholeDateValue(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY));
     const int year = WholeDateValue(FieldNumberOf(dialog, IDC_SELECT_DATE_YEAR));
-    CheckDateOK = CheckDate(day, month, year);
-    if (CheckDateOK == 1) {
+    SetDateCheckResult(CheckDate(day, month, year));
+    if (Instant().CheckDateOK == 1) {
         // The check has put today's date into the dialog and applied it.
         RefreshOpenViews();
         SetOrbitSpeed(0.005);
@@ -189,15 +197,15 @@ INT_PTR OnSetResetDate(HWND dialog)
 
     SetSimulatedDate(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY), month, Instant().UTC_YearX);
 
-    UTC_ResetFlag = 1;
+    SetDateResetFlag(1);
     CopySimulationDateToCalendars();
 
     const double typedYear = FieldNumberOf(dialog, IDC_SELECT_DATE_YEAR);
     if (!(typedYear >= 1900 && typedYear <= 2100)) {
-        Yearcount += 1;
-        if (Yearcount == 1)
+        g_invalidYearCount += 1;
+        if (g_invalidYearCount == 1)
             Notice(dialog, "Invalid Year");
-        Yearcount += 1;
+        g_invalidYearCount += 1;
         const int thisYear = TodayUtc().year;
         SetPendingDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, thisYear);
         SetSimulatedDate(Instant().UTC_DayX, Instant().UTC_MonthX, thisYear);
@@ -323,9 +331,7 @@ INT_PTR SelectSpeed(HWND dialog, int radioId, double speed)
 {
     SetOrbitSpeed(speed);
     if (radioId == IDC_SPEED_3) {
-        Pos_month_Moon = Instant().UTC_MonthX;
-        Pos_day_Moon = Instant().UTC_DayX;
-        Pos_year_Moon = Instant().UTC_YearX;
+        SetMoonPlacedDate(Instant().UTC_DayX, Instant().UTC_MonthX, Instant().UTC_YearX);
     }
     for (const SpeedRadio& radio : kSpeedRadios)
         SendDlgItemMessageA(dialog, radio.id, BM_SETCHECK, radio.id == radioId ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -402,7 +408,7 @@ void ApplyDateThroughSelectDate(const SimulationDate& date)
 // simulation date stays where the animation started.
 SimulationDate AnimationClockDate()
 {
-    return {Current_day, Current_month, Current_year};
+    return {Instant().Current_day, Instant().Current_month, Instant().Current_year};
 }
 
 INT_PTR OnIncrementalOk();
@@ -436,12 +442,12 @@ INT_PTR OnIncrementalOk()
 
 INT_PTR OnStep(bool forward)
 {
-    Current_day = WholeDateValue(Instant().UTC_DayX);
+    SetClockDate(WholeDateValue(Instant().UTC_DayX), Instant().Current_month, Instant().Current_year);
     SetOrbitSpeed(0.005);
     const SimulationDate next = StepSimulationDate(SimulationDateNow(), ComboBoxIndex, forward);
     SetSimulationDate(next);
     CopySimulationDateToCalendars();
-    CheckDateOK = CheckDate(next.day, next.month, next.year);
+    SetDateCheckResult(CheckDate(next.day, next.month, next.year));
     return FALSE;
 }
 

@@ -20,3 +20,6 @@ void SetOrbitForward();
 INT_PTR OrbitalSpeedOk();
 // "Set/Reset Date" of "Position Planets at a Date": the date in its fields applied.
 void SetResetDate();
+
+// "Set/Reset Date" shows its "Invalid Year" notice again at the next year outside 1900..2100.
+void ForgetInvalidYearNotice();
