@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "OpenViews.h"
 #include "BuiltInLists.h"
 #include "CityTable.h"
 #include "DialogProcedure.h"
@@ -313,13 +314,13 @@ TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
     EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_DAY), "9"); // no view open: no "Go" ran
     EXPECT_EQ(Instant().CheckDateOK, 1);
 
-    Lunar_Calendar_Flag = 1;
-    Saturns_Rings_Flag = 1;
+    SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 1);
+    SetViewOpen(&OpenViews::Saturns_Rings_Flag, 1);
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
     EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_DAY), "1"); // the calendar's "Go" shows its month from day 1
     EXPECT_EQ(Instant().CheckDateOK, 0);                                       // the rings' "Go" took its date
-    Lunar_Calendar_Flag = 0;
-    Saturns_Rings_Flag = 0;
+    SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 0);
+    SetViewOpen(&OpenViews::Saturns_Rings_Flag, 0);
 }
 
 TEST(DialogReset, CountFieldsReturnTo31And12)

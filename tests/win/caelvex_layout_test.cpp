@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "OpenViews.h"
+#include "SkyViewState.h"
 #include "DialogProcedure.h"
 #include "MainState.h"
 #include "OrreryView.h"
@@ -292,9 +294,9 @@ TEST(MouseSelection, SkyChartAndEclipticViewLists)
     EXPECT_EQ(ComboBox9ZXIndex, 4);
     PickWithMouse(g_hSkyView, IDC_EQ_VIEW_STAR_LIST, 3);
     EXPECT_EQ(ComboBox9ZX1Index, 3);
-    EXPECT_EQ(StarName, "Hamal");
+    EXPECT_EQ(Sky().StarName, "Hamal");
     ShowWindow(g_hSkyView, SW_HIDE);
-    Sky_View_Flag = 0;
+    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
     PickWithMouse(g_hEclipticProjection, IDC_ECLIPTIC_MONTH_LIST, 5);
     EXPECT_EQ(ComboBox9XIndex, 5);
     ShowWindow(g_hEclipticProjection, SW_HIDE);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "OpenViews.h"
 #include "DialogProcedure.h"
 #include "LunarCalendar.h"
 #include "LunarPainters.h"
@@ -236,7 +237,7 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     SetText(g_hLunarCalendar, IDC_CALENDAR_YEAR, "2024");
     ClickControl(g_hLunarCalendar, IDC_CALENDAR_GO);
     Pump(100);
-    EXPECT_EQ(Lunar_Calendar_Flag, 1);
+    EXPECT_EQ(OpenViewFlags().Lunar_Calendar_Flag, 1);
     EXPECT_TRUE(IsWindowVisible(g_hLunarCalendar));
     EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_DAY), "1");
     // Inside the grid: black; on a column line: white; the New Moon of the 11th: a black disk.
@@ -263,7 +264,7 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
     EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_YEAR), "2101");
     ClickControl(g_hLunarCalendar, IDC_CALENDAR_OK);
-    EXPECT_EQ(Lunar_Calendar_Flag, 0);
+    EXPECT_EQ(OpenViewFlags().Lunar_Calendar_Flag, 0);
     EXPECT_FALSE(IsWindowVisible(g_hLunarCalendar));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "OpenViews.h"
 #include "DialogProcedure.h"
 #include "MainState.h"
 #include "PageInitialisers.h"
@@ -265,7 +266,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     Type(g_hJupitersMoons, IDC_JUPITER_DAY, "14");
     Type(g_hJupitersMoons, IDC_JUPITER_HOUR, "6");
     ClickControl(g_hJupitersMoons, IDC_JUPITER_GO);
-    EXPECT_EQ(Jupiters_Moons_Flag, 1);
+    EXPECT_EQ(OpenViewFlags().Jupiters_Moons_Flag, 1);
     EXPECT_NE(Sat[0].X, 0.0);
     EXPECT_EQ(CaptureClient(g_hJupitersMoons, "dialog_jupiter.bmp", 60, 100), RGB(0, 0, 0));
     Type(g_hSaturnsMoons, IDC_SATURN_YEAR, "2024");
@@ -290,7 +291,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     Pump(300);
     for (HWND dialog : {g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings})
         ShowWindow(dialog, SW_HIDE);
-    Jupiters_Moons_Flag = 0;
+    SetViewOpen(&OpenViews::Jupiters_Moons_Flag, 0);
 
     // The painters: black field, the planet's colour on its disc, Saturn's disc in the rings view.
     EXPECT_EQ(PixelAfterPainting(PaintJupiter, 60, 100, "planets_jupiter.bmp"), RGB(0, 0, 0));

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "OpenViews.h"
+#include "SkyViewState.h"
 #include "DialogProcedure.h"
 #include "FileDialogs.h"
 #include "LoadedMinorPlanet.h"
@@ -226,7 +228,7 @@ TEST(EclipticViewDialog, OpensOnTodayWithTheMarkedChart)
     SendMessageA(main, WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
     Pump(100);
     HWND view = g_hEclipticProjection;
-    EXPECT_EQ(Ecliptic_View_Flag, 1);
+    EXPECT_EQ(OpenViewFlags().Ecliptic_View_Flag, 1);
     EXPECT_TRUE(IsWindowVisible(view));
     EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_YEAR), "2026");
     EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
@@ -270,7 +272,7 @@ TEST(EclipticViewDialog, CorrectedDateIsDrawn)
     HWND view = g_hEclipticProjection;
     SendMessageA(MainWindow(), WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
     TakeMessageBoxes();
-    ASSERT_EQ(Ecliptic_View_Sun_Flag, 1);
+    ASSERT_EQ(Sky().Ecliptic_View_Sun_Flag, 1);
     SelectCombo(view, IDC_ECLIPTIC_MONTH_LIST, 1);  // February
     SetDlgItemTextA(view, IDC_ECLIPTIC_DAY, "30");
     Command(view, 7112);
@@ -291,11 +293,11 @@ TEST(EclipticViewDialog, OptionsToggleHelpAndOk)
     HWND view = g_hEclipticProjection;
     SendMessageA(MainWindow(), WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
     TakeMessageBoxes();
-    const int sun = Ecliptic_View_Sun_Flag;
+    const int sun = Sky().Ecliptic_View_Sun_Flag;
     Command(view, IDC_ECLIPTIC_SUN);
-    EXPECT_EQ(Ecliptic_View_Sun_Flag, sun == 0 ? 1 : 0);
+    EXPECT_EQ(Sky().Ecliptic_View_Sun_Flag, sun == 0 ? 1 : 0);
     Command(view, IDC_ECLIPTIC_SUN);
-    EXPECT_EQ(Ecliptic_View_Sun_Flag, sun);
+    EXPECT_EQ(Sky().Ecliptic_View_Sun_Flag, sun);
 
     Command(view, 7126);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
@@ -304,7 +306,7 @@ TEST(EclipticViewDialog, OptionsToggleHelpAndOk)
     EXPECT_EQ(boxes[0].text.rfind("Select the year, month and day", 0), 0u);
 
     Command(view, 7128);
-    EXPECT_EQ(Ecliptic_View_Flag, 0);
+    EXPECT_EQ(OpenViewFlags().Ecliptic_View_Flag, 0);
     EXPECT_FALSE(IsWindowVisible(view));
     EXPECT_EQ(SendDlgItemMessageA(view, 7130, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
 }
@@ -319,13 +321,13 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     Command(g_hTabsQ, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW);
     Pump(100);
     HWND view = g_hSkyView;
-    EXPECT_EQ(Sky_View_Flag, 1);
-    EXPECT_EQ(Ecliptic_View_Flag, 0);
+    EXPECT_EQ(OpenViewFlags().Sky_View_Flag, 1);
+    EXPECT_EQ(OpenViewFlags().Ecliptic_View_Flag, 0);
     EXPECT_TRUE(IsWindowVisible(view));
     EXPECT_EQ(ComboBox9ZXIndex, 6);
     EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_MONTH_LIST), 6);
     EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_STAR_LIST), 0);
-    EXPECT_EQ(StarName, "Cancel");
+    EXPECT_EQ(Sky().StarName, "Cancel");
     EXPECT_EQ(ControlText(view, 910), "2026");
     EXPECT_EQ(ControlText(view, 909), "4");
     SaveScreenshot(view, "ecliptic-equator-view");
@@ -333,9 +335,9 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     Command(view, 922);  // no star chosen: nothing to show
     EXPECT_TRUE(TakeMessageBoxes().empty());
     SelectCombo(view, IDC_EQ_VIEW_STAR_LIST, 37);
-    EXPECT_EQ(StarName, "Spica");
-    EXPECT_EQ(RAStar, 13.417);
-    EXPECT_EQ(DecStar, -11.15);
+    EXPECT_EQ(Sky().StarName, "Spica");
+    EXPECT_EQ(Sky().RAStar, 13.417);
+    EXPECT_EQ(Sky().DecStar, -11.15);
     Command(view, 922);
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -358,7 +360,7 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     EXPECT_EQ(boxes[0].text.substr(boxes[0].text.size() - ending.size()), ending);
 
     Command(view, 906);
-    EXPECT_EQ(Sky_View_Flag, 0);
+    EXPECT_EQ(OpenViewFlags().Sky_View_Flag, 0);
     EXPECT_FALSE(IsWindowVisible(view));
 }
 
@@ -372,7 +374,7 @@ TEST(EquatorViewDialog, RepeatedPaintingsHoldNoGdiObjects)
         Sky_View(g_hSkyView, nullptr);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
     ShowWindow(g_hSkyView, SW_HIDE);
-    Sky_View_Flag = 0;
+    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
 }
 
 // ---- The main window's Sky View ----------------------------------------------------------------
@@ -423,8 +425,7 @@ protected:
     void Frame(Canvas& canvas, int year, int month, int day, int hour, int minute)
     {
         SetDisplayedDate(day, month, year);
-        HOUR = hour;
-        MINUTE = minute;
+        SetSkyViewTime(hour, minute);
         SetScrollPos(window_, SB_HORZ, hour * 60 + minute, FALSE);
         Draw_Sky_View(window_, canvas.dc);
     }
@@ -454,7 +455,7 @@ void ExpectNameNearAndApart(const Canvas& canvas, const char* name, const ChartP
     EXPECT_LT(std::fabs((b.left + b.right) / 2.0 - body.x), 90) << name;
     EXPECT_LT(std::fabs((b.top + b.bottom) / 2.0 - body.y), 90) << name;
     EXPECT_GT(canvas.CountColour(RGB(0, 255, 0), b.left, b.top, b.right, b.bottom), 10) << name;
-    const double r = CircleRadius, cx = X_Centre, cy = Y_Centre;
+    const double r = Sky().CircleRadius, cx = Sky().X_Centre, cy = Sky().Y_Centre;
     for (double x : {double(b.left), double(b.right)})
         for (double y : {double(b.top), double(b.bottom)})
             EXPECT_LE(std::hypot(x - cx, y - cy), r) << name;
@@ -474,8 +475,8 @@ TEST_F(SkyViewFrames, StarsOfTheChartWhereTheirPlacesPutThem)
     ASSERT_EQ(win_height, 900);
     Canvas canvas(1060, 820);
     Frame(canvas, 1987, 4, 10, 0, 0);
-    EXPECT_NEAR(GST, 13 + 10 / 60.0 + 46.3668 / 3600, 0.01 / 3600);
-    EXPECT_EQ(CircleRadius, 382);
+    EXPECT_NEAR(Sky().GST, 13 + 10 / 60.0 + 46.3668 / 3600, 0.01 / 3600);
+    EXPECT_EQ(Sky().CircleRadius, 382);
     const double gst = 13 + 10 / 60.0 + 46.3668 / 3600;
     const ChartPlace spica = Place(gst, 13 + 25 / 60.0 + 11.6 / 3600, -(11 + 9 / 60.0 + 41 / 3600.0));
     const ChartPlace arcturus = Place(gst, 14 + 15 / 60.0 + 39.7 / 3600, 19 + 10 / 60.0 + 57 / 3600.0);
@@ -493,7 +494,7 @@ TEST_F(SkyViewFrames, StarsOfTheChartWhereTheirPlacesPutThem)
         const TextBox& b = names[i].box;
         for (double x : {double(b.left), double(b.right)})
             for (double y : {double(b.top), double(b.bottom)})
-                EXPECT_LE(std::hypot(x - X_Centre, y - Y_Centre), CircleRadius) << names[i].text;
+                EXPECT_LE(std::hypot(x - Sky().X_Centre, y - Sky().Y_Centre), Sky().CircleRadius) << names[i].text;
         for (std::size_t j = i + 1; j < names.size(); ++j)
             EXPECT_FALSE(Overlap(b, names[j].box)) << names[i].text << " over " << names[j].text;
     }
@@ -506,7 +507,7 @@ TEST_F(SkyViewFrames, TheMoonWhereItsPlacePutsIt)
     Canvas canvas(1060, 820);
     Frame(canvas, 1992, 4, 12, 0, 0);
     const ChartPlace moon = Place(MeanSiderealHours(2448724.5), 134.688469 / 15, 13.768367);
-    EXPECT_NEAR(GST, MeanSiderealHours(2448724.5), 1e-6);
+    EXPECT_NEAR(Sky().GST, MeanSiderealHours(2448724.5), 1e-6);
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x), static_cast<int>(moon.y)), RGB(220, 220, 220));
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x) + 3, static_cast<int>(moon.y)), RGB(220, 220, 220));
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x) - 5, static_cast<int>(moon.y)), RGB(0, 0, 0));
@@ -548,10 +549,10 @@ TEST_F(SkyViewFrames, ScrollBarSetsTheHourAndDaylightTintsTheDisc)
     Frame(canvas, 2026, 3, 20, 0, 0);
     SetScrollPos(window_, SB_HORZ, 721, FALSE);  // 12 h 1 m: read at the end of the frame
     Draw_Sky_View(window_, canvas.dc);
-    EXPECT_EQ(HOUR, 12);
-    EXPECT_EQ(MINUTE, 1);
+    EXPECT_EQ(Sky().HOUR, 12);
+    EXPECT_EQ(Sky().MINUTE, 1);
     Draw_Sky_View(window_, canvas.dc);
-    EXPECT_EQ(HourP, 12);
+    EXPECT_EQ(Sky().HourP, 12);
     EXPECT_GT(canvas.CountColour(RGB(80, 80, 150), 450, 600, 650, 700), 200 * 100 / 2);  // day in March at noon
     // "Hours = 12" below the chart, at H - 131.
     EXPECT_GT(canvas.CountColour(RGB(230, 230, 230), 30, 900 - 131, 240, 900 - 131 + 14), 40);

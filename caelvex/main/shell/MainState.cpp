@@ -4,13 +4,6 @@
 
 // Main view settings
 int win_width = 0, win_height = 0;
-int HOUR = 0, MINUTE = 0, YearP, MonthP, DayP, HourP;
-double GST, CircleRadius, X_Centre, Y_Centre;
-
-// Open view dialogs
-int Ecliptic_View_Flag = 0, Sky_View_Flag = 0, Lunar_Calendar_Flag = 0, Lunar_Libration_Flag = 0;
-int Jupiters_Moons_Flag = 0, Saturns_Moons_Flag = 0, Saturns_Rings_Flag = 0;
-int Ecliptic_View_Sun_Flag = 1, Ecliptic_View_Moon_Flag = 1, Ecliptic_View_Planets_Flag = 1;
 
 // The file open in the text editor
 char szFileName[264], open_Filename[512];
@@ -43,10 +36,6 @@ int PlanetPhenomenaDialogRadioConj = 1, PlanetPhenomenaDialogRadioOppo = 0,
 int DecPos, DecNeg, EquatHorizFlag;
 int JupMoonsSwitchEW = 0, JupMoonsSwitchNS = 0;
 SatelliteCoordinates Sat[kSatelliteCount];
-
-// Sky view star
-std::string StarName;
-double RAStar, DecStar;
 
 // Shared scratch
 std::string varephemeris;

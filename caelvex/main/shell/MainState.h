@@ -8,14 +8,6 @@
 
 // ---- Main view settings -------------------------------------------------------------------
 extern int win_width, win_height;
-// The Sky View's instant (UT hour and minute, date), sidereal time and chart geometry.
-extern int HOUR, MINUTE, YearP, MonthP, DayP, HourP;
-extern double GST, CircleRadius, X_Centre, Y_Centre;
-
-// ---- Open view dialogs ----------------------------------------------------------------------
-extern int Ecliptic_View_Flag, Sky_View_Flag, Lunar_Calendar_Flag, Lunar_Libration_Flag;
-extern int Jupiters_Moons_Flag, Saturns_Moons_Flag, Saturns_Rings_Flag;
-extern int Ecliptic_View_Sun_Flag, Ecliptic_View_Moon_Flag, Ecliptic_View_Planets_Flag;
 
 // ---- The file open in the text editor (the loaded minor planet: LoadedMinorPlanet.h) -----------
 extern char szFileName[264], open_Filename[512];
@@ -54,10 +46,6 @@ struct SatelliteCoordinates {
 };
 constexpr int kSatelliteCount = 8;
 extern SatelliteCoordinates Sat[kSatelliteCount];
-
-// ---- Sky view star --------------------------------------------------------------------------------
-extern std::string StarName;
-extern double RAStar, DecStar;
 
 // ---- Shared scratch --------------------------------------------------------------------------------
 extern std::string varephemeris;

@@ -10,6 +10,7 @@
 #include "FormatNumber.h"
 #include "MainWindow.h"
 #include "MainState.h"
+#include "SkyViewState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "ResourceIds.h"
@@ -171,11 +172,11 @@ void ResetDialogControls(HWND dialog)
 
     // 10. "Ecliptic View" boxes of the flags that are 1
     if (g_hEclipticProjection) {
-        if (Ecliptic_View_Sun_Flag == 1)
+        if (Sky().Ecliptic_View_Sun_Flag == 1)
             SetCheck(g_hEclipticProjection, IDC_ECLIPTIC_SUN, true);
-        if (Ecliptic_View_Moon_Flag == 1)
+        if (Sky().Ecliptic_View_Moon_Flag == 1)
             SetCheck(g_hEclipticProjection, IDC_ECLIPTIC_MOON, true);
-        if (Ecliptic_View_Planets_Flag == 1)
+        if (Sky().Ecliptic_View_Planets_Flag == 1)
             SetCheck(g_hEclipticProjection, IDC_ECLIPTIC_PLANETS, true);
     }
 

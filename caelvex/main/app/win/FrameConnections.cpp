@@ -1,5 +1,6 @@
 #include "FrameConnections.h"
 
+#include "OpenViews.h"
 #include "DialogProcedure.h"
 #include "FrameCalls.h"
 #include "LocationDialogs.h"
@@ -19,20 +20,20 @@ namespace {
 // Jupiter's Moons.
 void RepaintOpenViews()
 {
-    if (Ecliptic_View_Flag == 1) {
+    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
         ShowWindow(g_hEclipticProjection, SW_HIDE);
         Projection_View(g_hEclipticProjection, nullptr);
         ShowWindow(g_hEclipticProjection, SW_SHOW);
     }
-    if (Sky_View_Flag == 1)
+    if (OpenViewFlags().Sky_View_Flag == 1)
         Sky_View(g_hSkyView, nullptr);
-    if (Lunar_Calendar_Flag == 1) {
+    if (OpenViewFlags().Lunar_Calendar_Flag == 1) {
         ShowWindow(g_hLunarCalendar, SW_HIDE);
         DrawLunarCalendar();
         ShowWindow(g_hLunarCalendar, SW_SHOW);
         DrawLunarCalendar();
     }
-    if (Jupiters_Moons_Flag == 1) {
+    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
         ShowWindow(g_hJupitersMoons, SW_HIDE);
         DrawJupitersMoons();
         ShowWindow(g_hJupitersMoons, SW_SHOW);

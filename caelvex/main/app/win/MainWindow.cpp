@@ -11,6 +11,7 @@
 #include "FormatNumber.h"
 #include "FrameConnections.h"
 #include "MainState.h"
+#include "OpenViews.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "MenuCommands.h"
@@ -445,18 +446,18 @@ void OnHorizontalScroll(HWND window, WPARAM wParam)
 void OnLeftButtonUp()
 {
     struct OpenView {
-        const int* flag;
+        int OpenViews::*flag;
         void (*draw)(); // the view's "Go"
     };
     const OpenView views[] = {
-        {&Ecliptic_View_Flag, DrawEclipticView}, {&Lunar_Calendar_Flag, DrawLunarCalendar},
-        {&Lunar_Libration_Flag, DrawLunarLibration},   {&Jupiters_Moons_Flag, DrawJupitersMoons},
-        {&Saturns_Moons_Flag, DrawSaturnsMoons},       {&Saturns_Rings_Flag, DrawSaturnsRings},
+        {&OpenViews::Ecliptic_View_Flag, DrawEclipticView},     {&OpenViews::Lunar_Calendar_Flag, DrawLunarCalendar},
+        {&OpenViews::Lunar_Libration_Flag, DrawLunarLibration}, {&OpenViews::Jupiters_Moons_Flag, DrawJupitersMoons},
+        {&OpenViews::Saturns_Moons_Flag, DrawSaturnsMoons},     {&OpenViews::Saturns_Rings_Flag, DrawSaturnsRings},
     };
     // Drawn under the wait cursor, as the other commands are.
     BeginWaitCursor();
     for (const OpenView& view : views) {
-        if (*view.flag != 1)
+        if (OpenViewFlags().*view.flag != 1)
             continue;
         view.draw();
         view.draw();

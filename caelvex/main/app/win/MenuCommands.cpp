@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "OpenViews.h"
 #include "AADate.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
@@ -135,7 +136,7 @@ void OrbitingPlanetsView(HWND window)
     for (UINT item : {IDM_VIEW_STATUS_LINE, IDM_VIEW_SELECT_PLANETS, IDM_VIEW_PLANET_NAMES, IDM_VIEW_PERIHELION})
         SetItemEnabled(window, item, true);
     SetViewMode(window, IDM_ORBITS_PLANETS);
-    Sky_View_Flag = 0;
+    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
     CloseTablesWindows(window, false);
     SetOrbitScale(100.0);
     SetScaleBarPosition(100.0);
@@ -161,7 +162,7 @@ void EarthMoonSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_EARTH_MOON_SUN);
-    Sky_View_Flag = 0;
+    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
     ShowWindow(g_hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
@@ -202,7 +203,7 @@ void ApparentSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_APPARENT_SUN);
-    Sky_View_Flag = 0;
+    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
     ShowWindow(g_hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
@@ -248,7 +249,7 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 struct ViewDialog {
     UINT item;
     HWND* dialog;
-    int* flag;
+    int OpenViews::*flag;
     int* monthIndex;
     int monthCombo;
     int yearEdit, monthEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
@@ -265,10 +266,8 @@ void OpenViewForToday(const ViewDialog& view)
     // The calendar and the rings are on the screen before their "Go" draws them.
     if (view.item == IDM_DIALOGS_LUNAR_CALENDAR || view.item == IDM_DIALOGS_SATURNS_RINGS)
         ShowWindow(*view.dialog, SW_SHOW);
-    for (int* flag : {&Ecliptic_View_Flag, &Sky_View_Flag, &Lunar_Calendar_Flag, &Lunar_Libration_Flag,
-                      &Jupiters_Moons_Flag, &Saturns_Moons_Flag, &Saturns_Rings_Flag})
-        *flag = 0;
-    *view.flag = 1;
+    ResetOpenViews();
+    SetViewOpen(view.flag, 1);
 
     const UtcTime today = TodayIntoPendingDate();
     HWND dialog = *view.dialog;
@@ -310,17 +309,17 @@ void OpenViewForToday(const ViewDialog& view)
 }
 
 const ViewDialog kViewDialogs[] = {
-    {IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection, &Ecliptic_View_Flag, &ComboBox9XIndex,
+    {IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection, &OpenViews::Ecliptic_View_Flag, &ComboBox9XIndex,
      IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0, DrawEclipticView},
-    {IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons, &Jupiters_Moons_Flag, &ComboBoxJupitersMoonsIndex,
+    {IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons, &OpenViews::Jupiters_Moons_Flag, &ComboBoxJupitersMoonsIndex,
      IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, DrawJupitersMoons},
-    {IDM_DIALOGS_LUNAR_CALENDAR, &g_hLunarCalendar, &Lunar_Calendar_Flag, &ComboBoxLunCalIndex,
+    {IDM_DIALOGS_LUNAR_CALENDAR, &g_hLunarCalendar, &OpenViews::Lunar_Calendar_Flag, &ComboBoxLunCalIndex,
      IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH, IDC_CALENDAR_DAY, 0, DrawLunarCalendar},
-    {IDM_DIALOGS_SATURNS_MOONS, &g_hSaturnsMoons, &Saturns_Moons_Flag, &ComboBoxJupitersMoonsIndex,
+    {IDM_DIALOGS_SATURNS_MOONS, &g_hSaturnsMoons, &OpenViews::Saturns_Moons_Flag, &ComboBoxJupitersMoonsIndex,
      IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY, IDC_SATURN_HOUR, DrawSaturnsMoons},
-    {IDM_DIALOGS_LUNAR_LIBRATION, &g_hLunarLibration, &Lunar_Libration_Flag, &ComboBoxJupitersMoonsIndex,
+    {IDM_DIALOGS_LUNAR_LIBRATION, &g_hLunarLibration, &OpenViews::Lunar_Libration_Flag, &ComboBoxJupitersMoonsIndex,
      IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0, DrawLunarLibration},
-    {IDM_DIALOGS_SATURNS_RINGS, &g_hSaturnsRings, &Saturns_Rings_Flag, &ComboBoxJupitersMoonsIndex,
+    {IDM_DIALOGS_SATURNS_RINGS, &g_hSaturnsRings, &OpenViews::Saturns_Rings_Flag, &ComboBoxJupitersMoonsIndex,
      IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0, DrawSaturnsRings},
 };
 
@@ -567,7 +566,7 @@ void RunMenuCommand(HWND window, WPARAM wParam)
     case IDM_VIEW_MINOR_PLANET:
         SetMinorPlanetShown(Orrery().ShowAstOrbit == 1 ? 0 : 1);
         SetItemCheck(window, IDM_VIEW_MINOR_PLANET, Orrery().ShowAstOrbit == 1);
-        if (Ecliptic_View_Flag == 1) {
+        if (OpenViewFlags().Ecliptic_View_Flag == 1) {
             DrawEclipticView();
             DrawEclipticView();
         }

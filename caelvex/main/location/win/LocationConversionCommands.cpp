@@ -1,6 +1,7 @@
 // Commands of the observer location dialogs and of the Conversions menu's dialogs.
 #include <string>
 
+#include "OpenViews.h"
 #include "Conversions.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
@@ -189,7 +190,7 @@ INT_PTR OnYourLocationCancel()
     SendDlgItemMessageA(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 0, 0);
     ShowWindow(g_hYourLatLong, SW_HIDE);
     RefreshViewsButJupitersMoons();
-    if (Jupiters_Moons_Flag == 1) {
+    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
         ShowWindow(g_hJupitersMoons, SW_HIDE);
         RedrawJupitersMoons();
         ShowWindow(g_hJupitersMoons, SW_SHOW);
@@ -489,10 +490,10 @@ void CopyRecordIntoReportTexts()
 
 void RefreshViewsButJupitersMoons()
 {
-    const int jupitersMoons = Jupiters_Moons_Flag;
-    Jupiters_Moons_Flag = 0;
+    const int jupitersMoons = OpenViewFlags().Jupiters_Moons_Flag;
+    SetViewOpen(&OpenViews::Jupiters_Moons_Flag, 0);
     RefreshOpenViews();
-    Jupiters_Moons_Flag = jupitersMoons;
+    SetViewOpen(&OpenViews::Jupiters_Moons_Flag, jupitersMoons);
 }
 
 void ApplyObserverLocation()

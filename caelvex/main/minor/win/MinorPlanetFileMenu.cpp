@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "OpenViews.h"
 #include "DialogIdioms.h"
 #include "FileDialogs.h"
 #include "FormatNumber.h"
@@ -173,7 +174,7 @@ void ClearAllMinorPlanet(HWND window)
     (void)window;
     ShowWindow(g_hTextEditor, SW_HIDE);
     SetObjectName("");
-    if (Ecliptic_View_Flag == 1)
+    if (OpenViewFlags().Ecliptic_View_Flag == 1)
         RedrawEclipticView();
     SetHeaderName("");
     SetWindowTextA(g_hTextEditor, "");

@@ -1,4 +1,5 @@
 // Commands of the Moon data page and tables, the lunar phases, the lunar calendar and libration.
+#include "OpenViews.h"
 #include "LocationDialogs.h"
 #include "MoonTableCommands.h"
 
@@ -451,14 +452,14 @@ void PaintKeptPicture(HWND dialog, const KeptPicture& picture)
 // Other open views repainted after the calendar or libration closes.
 void RepaintViewsAfterClosing()
 {
-    if (Sky_View_Flag == 1)
+    if (OpenViewFlags().Sky_View_Flag == 1)
         Sky_View(g_hSkyView, nullptr);
-    if (Ecliptic_View_Flag == 1) {
+    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
         ShowWindow(g_hEclipticProjection, SW_HIDE);
         Projection_View(g_hEclipticProjection, nullptr);
         ShowWindow(g_hEclipticProjection, SW_SHOW);
     }
-    if (Jupiters_Moons_Flag == 1) {
+    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
         ShowWindow(g_hJupitersMoons, SW_HIDE);
         RedrawJupitersMoons();
         ShowWindow(g_hJupitersMoons, SW_SHOW);
@@ -480,7 +481,7 @@ INT_PTR LunarCalendarGo(HWND dialog)
     if (!ReadTableEntry(dialog, month, 0, IDC_CALENDAR_YEAR, 0, kYearsCount, &start))
         return TRUE;
     const int year = start.year;
-    Lunar_Calendar_Flag = 1;
+    SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 1);
     SetField(dialog, IDC_CALENDAR_DAY, "1");
     const LunarCalendarMonth calendar =
         ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(1, month, year) : 0);
@@ -503,7 +504,7 @@ INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM)
     switch (id) {
     case IDC_CALENDAR_GO: return LunarCalendarGo(dialog);
     case IDC_CALENDAR_OK:
-        Lunar_Calendar_Flag = 0;
+        SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 0);
         ShowWindow(dialog, SW_HIDE);
         RepaintViewsAfterClosing();
         return TRUE;
@@ -512,21 +513,21 @@ INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM)
                           "The Lunar Calendar shows the phases of the Moon for each day of the selected month. Select "
                           "the year and month, then click the 'Go' button.\n\r\n\r ",
                           "Lunar Calendar", MB_OK | MB_ICONINFORMATION);
-        if (Sky_View_Flag == 1) {
+        if (OpenViewFlags().Sky_View_Flag == 1) {
             ShowWindow(g_hSkyView, SW_HIDE);
             Sky_View(g_hSkyView, nullptr);
             ShowWindow(g_hSkyView, SW_SHOW);
         }
-        if (Ecliptic_View_Flag == 1) {
+        if (OpenViewFlags().Ecliptic_View_Flag == 1) {
             ShowWindow(g_hEclipticProjection, SW_HIDE);
             Projection_View(g_hEclipticProjection, nullptr);
             ShowWindow(g_hEclipticProjection, SW_SHOW);
         }
-        if (Lunar_Calendar_Flag == 1) {
+        if (OpenViewFlags().Lunar_Calendar_Flag == 1) {
             FocusAsAClickDoes(dialog, IDC_CALENDAR_GO);
             LunarCalendarGo(dialog);
         }
-        if (Jupiters_Moons_Flag == 1) {
+        if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
             ShowWindow(g_hJupitersMoons, SW_HIDE);
             RedrawJupitersMoons();
             ShowWindow(g_hJupitersMoons, SW_SHOW);
@@ -597,7 +598,7 @@ INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM)
     switch (id) {
     case IDC_LIBRATION_GO: return LunarLibrationGo(dialog);
     case IDC_LIBRATION_OK:
-        Lunar_Libration_Flag = 0;
+        SetViewOpen(&OpenViews::Lunar_Libration_Flag, 0);
         ShowWindow(dialog, SW_HIDE);
         RepaintViewsAfterClosing();
         return TRUE;

@@ -1,6 +1,7 @@
 // Commands of the planet data page and tables, the moons of Jupiter and Saturn and Saturn's rings.
 // The lines and numbers come from PlanetTables, PlanetDataPage and PlanetMoons; this file reads the
 // pages' fields, checks the dates and writes the results back.
+#include "OpenViews.h"
 #include "LocationDialogs.h"
 #include "PlanetTableCommands.h"
 
@@ -531,7 +532,7 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
 {
     HideAndShow(dialog);
     if (d.planet == GiantJupiter)
-        Jupiters_Moons_Flag = 1;
+        SetViewOpen(&OpenViews::Jupiters_Moons_Flag, 1);
     const int month = ComboBoxJupitersMoonsIndex + 1;
     // Day, year and the hour as typed.
     TableStart start{};
@@ -567,33 +568,33 @@ INT_PTR MoonsStepHour(HWND dialog, const MoonsDialog& d, int delta)
 // The open views other than the moons dialogs, after "OK".
 void RefreshOtherViews()
 {
-    if (Sky_View_Flag == 1)
+    if (OpenViewFlags().Sky_View_Flag == 1)
         Sky_View(g_hSkyView, nullptr);
-    if (Ecliptic_View_Flag == 1) {
+    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
         ShowWindow(g_hEclipticProjection, SW_HIDE);
         Projection_View(g_hEclipticProjection, nullptr);
         ShowWindow(g_hEclipticProjection, SW_SHOW);
     }
-    if (Lunar_Calendar_Flag == 1)
+    if (OpenViewFlags().Lunar_Calendar_Flag == 1)
         RedrawLunarCalendar();
 }
 
 // After a help box of the moons and rings dialogs.
 void RefreshAfterHelp(bool jupitersOwnHelp)
 {
-    if (Sky_View_Flag == 1) {
+    if (OpenViewFlags().Sky_View_Flag == 1) {
         ShowWindow(g_hSkyView, SW_HIDE);
         Sky_View(g_hSkyView, nullptr);
         ShowWindow(g_hSkyView, SW_SHOW);
     }
-    if (Ecliptic_View_Flag == 1) {
+    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
         ShowWindow(g_hEclipticProjection, SW_HIDE);
         Projection_View(g_hEclipticProjection, nullptr);
         ShowWindow(g_hEclipticProjection, SW_SHOW);
     }
-    if (Lunar_Calendar_Flag == 1)
+    if (OpenViewFlags().Lunar_Calendar_Flag == 1)
         RedrawLunarCalendar();
-    if (Jupiters_Moons_Flag == 1) {
+    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
         DrawJupitersMoons();
         if (jupitersOwnHelp) {
             ShowWindow(g_hJupitersMoons, SW_HIDE);
@@ -619,10 +620,10 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
     }
     if (id == d.ok) {
         if (d.planet == GiantJupiter)
-            Jupiters_Moons_Flag = 0;
+            SetViewOpen(&OpenViews::Jupiters_Moons_Flag, 0);
         ShowWindow(dialog, SW_HIDE);
         if (d.planet == GiantSaturn)
-            Saturns_Moons_Flag = 0;
+            SetViewOpen(&OpenViews::Saturns_Moons_Flag, 0);
         RefreshOtherViews();
         return TRUE;
     }
@@ -673,7 +674,7 @@ INT_PTR SaturnsRingsCommands(HWND dialog, WPARAM wParam, LPARAM)
     }
     case IDC_RINGS_OK:
         ShowWindow(dialog, SW_HIDE);
-        Saturns_Rings_Flag = 0;
+        SetViewOpen(&OpenViews::Saturns_Rings_Flag, 0);
         RefreshOtherViews();
         return TRUE;
     case IDC_RINGS_HELP:

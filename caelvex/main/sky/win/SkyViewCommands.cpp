@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "OpenViews.h"
+#include "SkyViewState.h"
 #include "DateRules.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
@@ -82,7 +84,7 @@ void CheckDayOfMonth(HWND dialog, int dayEdit, int day, int month, int year)
 // Lunar Calendar and Jupiter's Moons: steps 3 and 4 of the refresh of the open views.
 void RefreshLunarCalendar()
 {
-    if (Lunar_Calendar_Flag == 1) {
+    if (OpenViewFlags().Lunar_Calendar_Flag == 1) {
         ShowWindow(g_hLunarCalendar, SW_HIDE);
         RedrawLunarCalendar();
         ShowWindow(g_hLunarCalendar, SW_SHOW);
@@ -92,7 +94,7 @@ void RefreshLunarCalendar()
 
 void RefreshJupitersMoons()
 {
-    if (Jupiters_Moons_Flag == 1) {
+    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
         ShowWindow(g_hJupitersMoons, SW_HIDE);
         RedrawJupitersMoons();
         ShowWindow(g_hJupitersMoons, SW_SHOW);
@@ -101,7 +103,7 @@ void RefreshJupitersMoons()
 
 void RefreshEclipticView()
 {
-    if (Ecliptic_View_Flag == 1) {
+    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
         ShowWindow(g_hEclipticProjection, SW_HIDE);
         Projection_View(g_hEclipticProjection, nullptr);
         ShowWindow(g_hEclipticProjection, SW_SHOW);
@@ -113,11 +115,11 @@ void RedrawEclipticAndOthers(HWND dialog)
 {
     Projection_View(g_hEclipticProjection, nullptr);
     ShowWindow(dialog, SW_SHOW);
-    if (Ecliptic_View_Flag == 1) {
+    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
         Projection_View(g_hEclipticProjection, nullptr);
         ShowWindow(dialog, SW_SHOW);
     }
-    if (Sky_View_Flag == 1)
+    if (OpenViewFlags().Sky_View_Flag == 1)
         Sky_View(g_hSkyView, nullptr);
     RefreshLunarCalendar();
     RefreshJupitersMoons();
@@ -171,9 +173,9 @@ INT_PTR EclipticGo(HWND dialog)
     return TRUE;
 }
 
-INT_PTR ToggleEclipticOption(HWND dialog, int* flag)
+INT_PTR ToggleEclipticOption(HWND dialog, int SkyViewState::*option)
 {
-    *flag = *flag == 0 ? 1 : 0;
+    SetEclipticViewOption(option, Sky().*option == 0 ? 1 : 0);
     RedrawEclipticAndOthers(dialog);
     return TRUE;
 }
@@ -181,10 +183,10 @@ INT_PTR ToggleEclipticOption(HWND dialog, int* flag)
 INT_PTR EclipticOk(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    Ecliptic_View_Flag = 0;
+    SetViewOpen(&OpenViews::Ecliptic_View_Flag, 0);
     ReleaseEclipticViewBitmap();
     TakeSelectADate();
-    if (Sky_View_Flag == 1)
+    if (OpenViewFlags().Sky_View_Flag == 1)
         Sky_View(g_hSkyView, nullptr);
     RefreshLunarCalendar();
     return TRUE;
@@ -199,11 +201,11 @@ INT_PTR EclipticViewCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_ECLIPTIC_GO:
         return EclipticGo(dialog);
     case IDC_ECLIPTIC_SUN:
-        return ToggleEclipticOption(dialog, &Ecliptic_View_Sun_Flag);
+        return ToggleEclipticOption(dialog, &SkyViewState::Ecliptic_View_Sun_Flag);
     case IDC_ECLIPTIC_MOON:
-        return ToggleEclipticOption(dialog, &Ecliptic_View_Moon_Flag);
+        return ToggleEclipticOption(dialog, &SkyViewState::Ecliptic_View_Moon_Flag);
     case IDC_ECLIPTIC_PLANETS:
-        return ToggleEclipticOption(dialog, &Ecliptic_View_Planets_Flag);
+        return ToggleEclipticOption(dialog, &SkyViewState::Ecliptic_View_Planets_Flag);
     case IDC_ECLIPTIC_HELP:
         CaelvexMessageBox(dialog, kEclipticHelpText, "Ecliptic View Help", MB_OK | MB_ICONINFORMATION);
         RedrawEclipticAndOthers(dialog);
@@ -252,19 +254,17 @@ INT_PTR SkyStarChange(WPARAM wParam, LPARAM lParam)
         return FALSE;
     ComboBox9ZX1Index = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
     if (const SkyListStar* star = SkyStarAt(ComboBox9ZX1Index)) {
-        StarName = star->starName;
-        RAStar = star->raHours;
-        DecStar = star->decDegrees;
+        SetChosenStar(star->starName, star->raHours, star->decDegrees);
     }
     return FALSE;
 }
 
 INT_PTR SkyCoordinates(HWND dialog)
 {
-    const std::string information = SkyStarInformation(StarName);
+    const std::string information = SkyStarInformation(Sky().StarName);
     if (!information.empty())
         CaelvexMessageBox(dialog, information.c_str(), "Equatorial Coordinates", MB_OK | MB_ICONINFORMATION);
-    if (Sky_View_Flag == 1)
+    if (OpenViewFlags().Sky_View_Flag == 1)
         Sky_View(g_hSkyView, nullptr);
     return FALSE;
 }
@@ -272,7 +272,7 @@ INT_PTR SkyCoordinates(HWND dialog)
 INT_PTR SkyHelp(HWND dialog)
 {
     CaelvexMessageBox(dialog, kSkyHelpText, "Ecliptic - Equatorial View", MB_OK | MB_ICONINFORMATION);
-    if (Sky_View_Flag == 1) {
+    if (OpenViewFlags().Sky_View_Flag == 1) {
         ShowWindow(dialog, SW_HIDE);
         Sky_View(g_hSkyView, nullptr);
         ShowWindow(dialog, SW_SHOW);
@@ -286,10 +286,10 @@ INT_PTR SkyHelp(HWND dialog)
 INT_PTR SkyOk(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    Sky_View_Flag = 0;
+    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
     // The monthly charts are released after every painting: nothing of this view is left to free.
     RefreshEclipticView();
-    if (Lunar_Calendar_Flag == 1)
+    if (OpenViewFlags().Lunar_Calendar_Flag == 1)
         RedrawLunarCalendar();
     RefreshJupitersMoons();
     return TRUE;
@@ -329,12 +329,14 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     ShowWindow(g_hEclipticProjection, SW_HIDE);
     ShowWindow(g_hLunarCalendar, SW_HIDE);
     ShowWindow(g_hJupitersMoons, SW_HIDE);
-    Ecliptic_View_Flag = Lunar_Calendar_Flag = Jupiters_Moons_Flag = 0;
+    for (int OpenViews::*view :
+         {&OpenViews::Ecliptic_View_Flag, &OpenViews::Lunar_Calendar_Flag, &OpenViews::Jupiters_Moons_Flag})
+        SetViewOpen(view, 0);
     HWND view = g_hSkyView;
     ComboBox9ZX1Index = 0;
     SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, 0, 0);
-    StarName = "Cancel";
-    Sky_View_Flag = 1;
+    SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
+    SetViewOpen(&OpenViews::Sky_View_Flag, 1);
     const UtcTime today = TodayUtc();
     ComboBox9ZXIndex = today.month - 1;
     SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, ComboBox9ZXIndex, 0);

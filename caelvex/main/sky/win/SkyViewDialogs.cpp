@@ -1,4 +1,6 @@
 // The Ecliptic View (dialog 301) and the monthly sky charts of the Ecliptic - Equator View (398).
+#include "OpenViews.h"
+#include "SkyViewState.h"
 #include "SimulatedInstant.h"
 #include "SkyViewDialogs.h"
 
@@ -303,7 +305,7 @@ void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
 
 int Projection_View(HWND, HDC)
 {
-    Ecliptic_View_Flag = 1;
+    SetViewOpen(&OpenViews::Ecliptic_View_Flag, 1);
     if (g_paintingEclipticView)
         return 0;
     g_paintingEclipticView = true;
@@ -319,9 +321,9 @@ int Projection_View(HWND, HDC)
 
     EclipticViewMarks marks = {};
     ComputeEclipticViewPlaces(year, month, day, &marks.places);
-    marks.drawSun = Ecliptic_View_Sun_Flag == 1;
-    marks.drawMoon = Ecliptic_View_Moon_Flag == 1;
-    marks.drawPlanets = Ecliptic_View_Planets_Flag == 1;
+    marks.drawSun = Sky().Ecliptic_View_Sun_Flag == 1;
+    marks.drawMoon = Sky().Ecliptic_View_Moon_Flag == 1;
+    marks.drawPlanets = Sky().Ecliptic_View_Planets_Flag == 1;
     if (Orrery().ShowAstOrbit == 1 && !MinorPlanetState().ObjectName.empty())
         marks.drawMinorPlanet = PlaceMinorPlanet(day, month, year, &marks);
 
@@ -354,7 +356,7 @@ bool PaintMonthlySkyChart(HDC dc, int month, int x, int y)
 
 int Sky_View(HWND, HDC)
 {
-    Sky_View_Flag = 1;
+    SetViewOpen(&OpenViews::Sky_View_Flag, 1);
     if (g_paintingSkyView)
         return 0;
     g_paintingSkyView = true;
@@ -391,9 +393,5 @@ int Sky_View_X(HWND, HDC)
     SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_DAY, dayText);
     SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_HOUR, hourText);
     SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_MONTH, monthText);
-    YearP = year;
-    MonthP = month;
-    DayP = day;
-    HourP = now.hour;
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "ChartLabelText.h"
 #include "LoadedMinorPlanet.h"
 #include "MainState.h"
+#include "SkyViewState.h"
 #include "SimulatedInstant.h"
 #include "OrreryView.h"
 #include "MainViewTexts.h"
@@ -341,7 +342,8 @@ bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
         return false;
     CompleteLoadedOrbit();
     DrawLoadedOrbit();
-    SetPlacedDate(Instant().years_CalX, Instant().months_CalX, Trunc(Instant().days_CalX + HOUR / 24.0 + MINUTE / 1440.0));
+    const SimulatedInstant& shown = Instant();
+    SetPlacedDate(shown.years_CalX, shown.months_CalX, Trunc(shown.days_CalX + Sky().HOUR / 24.0 + Sky().MINUTE / 1440.0));
     *day = MinorPlanetState().startday;
     return MinorPlanetWorkingElements(elements);
 }
@@ -350,12 +352,8 @@ bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
 
 void Sky_View_Chart(HWND mainWindow, HDC memDc)
 {
-    YearP = Instant().years_CalX;
-    MonthP = Instant().months_CalX;
-    DayP = Instant().days_CalX;
-    g_instant = SkyViewInstantAt(YearP, MonthP, DayP, HOUR, MINUTE);
-    HourP = g_instant.wholeHour;
-    GST = g_instant.siderealHours;
+    const int month = Instant().months_CalX;
+    g_instant = SkyViewInstantAt(Instant().years_CalX, month, Instant().days_CalX, Sky().HOUR, Sky().MINUTE);
 
     RECT client;
     GetClientRect(mainWindow, &client);
@@ -365,11 +363,9 @@ void Sky_View_Chart(HWND mainWindow, HDC memDc)
 
     const SkyViewGeometry g = SkyViewGeometryFor(win_width, win_height);
     g_geometry = g;
-    CircleRadius = g.radius;
-    X_Centre = g.xCentre;
-    Y_Centre = g.yCentre;
+    SetSkyChartDrawn(g_instant.wholeHour, g_instant.siderealHours, g.radius, g.xCentre, g.yCentre);
     DrawDisc(memDc, g, RGB(40, 40, 40));
-    const SkyViewTint tint = SkyViewTintAt(MonthP, HourP);
+    const SkyViewTint tint = SkyViewTintAt(month, Sky().HourP);
     if (tint != SkyViewTint::Night)
         DrawDisc(memDc, g, tint == SkyViewTint::Day ? RGB(80, 80, 150) : RGB(40, 40, 80));
     SetBkMode(memDc, TRANSPARENT);
@@ -432,11 +428,13 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
     SelectObject(memDc, oldFont);
     DeleteObject(compass);
 
-    SkyViewHourFromScroll(GetScrollPos(mainWindow, SB_HORZ), &HOUR, &MINUTE);
+    int hour = 0, minute = 0;
+    SkyViewHourFromScroll(GetScrollPos(mainWindow, SB_HORZ), &hour, &minute);
+    SetSkyViewTime(hour, minute);
     RECT frame;
     GetWindowRect(mainWindow, &frame);
     const int H = frame.bottom - frame.top;
-    const std::string hours = std::to_string(HOUR), minutes = std::to_string(MINUTE);
+    const std::string hours = std::to_string(Sky().HOUR), minutes = std::to_string(Sky().MINUTE);
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 30, H - 131, "Hours = ");
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 100, H - 131, hours.c_str());
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 140, H - 131, "Minutes = ");

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "OpenViews.h"
 #include "DialogIdioms.h"
 #include "FrameCalls.h"
 #include "MainState.h"
@@ -79,16 +80,16 @@ INT_PTR DrawSolarEclipsePath(HWND dialog)
 INT_PTR CloseSolarEclipsePath(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    Lunar_Calendar_Flag = 0;
+    SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 0);
     ShowWindow(g_hLunarCalendar, SW_HIDE);
-    if (Sky_View_Flag == 1)
+    if (OpenViewFlags().Sky_View_Flag == 1)
         Sky_View(g_hSkyView, nullptr);
-    if (Ecliptic_View_Flag == 1) {
+    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
         ShowWindow(g_hEclipticProjection, SW_HIDE);
         Projection_View(g_hEclipticProjection, nullptr);
         ShowWindow(g_hEclipticProjection, SW_SHOW);
     }
-    if (Jupiters_Moons_Flag == 1) {
+    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
         ShowWindow(g_hJupitersMoons, SW_HIDE);
         RedrawJupitersMoons();
         ShowWindow(g_hJupitersMoons, SW_SHOW);

@@ -14,6 +14,7 @@
 #include "FrameCalls.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "OpenViews.h"
 #include "WindowHandles.h"
 #include "MoonTables.h"
 #include "ObserverLocation.h"
@@ -91,7 +92,9 @@ INT_PTR ShowPathOfEclipse(HWND page)
     ShowWindow(g_hEclipticProjection, SW_HIDE);
     ShowWindow(g_hSkyView, SW_HIDE);
     ShowWindow(g_hLunarCalendar, SW_HIDE);
-    Sky_View_Flag = Ecliptic_View_Flag = Lunar_Calendar_Flag = Jupiters_Moons_Flag = 0;
+    for (int OpenViews::*view : {&OpenViews::Sky_View_Flag, &OpenViews::Ecliptic_View_Flag,
+                                 &OpenViews::Lunar_Calendar_Flag, &OpenViews::Jupiters_Moons_Flag})
+        SetViewOpen(view, 0);
     HWND list = GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST);
     const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     if (startIndex == 0) {

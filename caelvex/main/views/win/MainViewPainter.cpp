@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "OpenViews.h"
 #include "AnimationClock.h"
 #include "DateChecksReset.h"
 #include "DialogIdioms.h"
@@ -254,18 +255,18 @@ void ResetClockDialogs(ClockRefresh refresh)
         ShowWindow(g_hSelectDate, SW_HIDE);
     if (refresh == ClockRefresh::None)
         return;
-    if (Ecliptic_View_Flag == 1 && g_hEclipticProjection) {
+    if (OpenViewFlags().Ecliptic_View_Flag == 1 && g_hEclipticProjection) {
         ShowWindow(g_hEclipticProjection, SW_HIDE);
         Projection_View(g_hEclipticProjection, nullptr);
         ShowWindow(g_hEclipticProjection, SW_SHOW);
     }
     if (refresh != ClockRefresh::Full)
         return;
-    if (Sky_View_Flag == 1 && g_hSkyView)
+    if (OpenViewFlags().Sky_View_Flag == 1 && g_hSkyView)
         Sky_View(g_hSkyView, nullptr);
-    if (Lunar_Calendar_Flag == 1 && g_hLunarCalendar)
+    if (OpenViewFlags().Lunar_Calendar_Flag == 1 && g_hLunarCalendar)
         HideDrawShowDraw(g_hLunarCalendar, RedrawLunarCalendar);
-    if (Jupiters_Moons_Flag == 1 && g_hJupitersMoons)
+    if (OpenViewFlags().Jupiters_Moons_Flag == 1 && g_hJupitersMoons)
         HideDrawShowDraw(g_hJupitersMoons, RedrawJupitersMoons);
 }
 

@@ -1,0 +1,42 @@
+#include "SkyViewState.h"
+
+namespace {
+SkyViewState state;
+}
+
+const SkyViewState& Sky()
+{
+    return state;
+}
+
+void SetSkyViewTime(int hour, int minute)
+{
+    state.HOUR = hour;
+    state.MINUTE = minute;
+}
+
+void SetSkyChartDrawn(int wholeHour, double siderealHours, double radius, double xCentre, double yCentre)
+{
+    state.HourP = wholeHour;
+    state.GST = siderealHours;
+    state.CircleRadius = radius;
+    state.X_Centre = xCentre;
+    state.Y_Centre = yCentre;
+}
+
+void SetChosenStar(const std::string& name, double raHours, double decDegrees)
+{
+    state.StarName = name;
+    state.RAStar = raHours;
+    state.DecStar = decDegrees;
+}
+
+void SetEclipticViewOption(int SkyViewState::*option, int value)
+{
+    state.*option = value;
+}
+
+void ResetSkyViewState()
+{
+    state = SkyViewState();
+}
