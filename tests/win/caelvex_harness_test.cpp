@@ -14,6 +14,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "MainWindowSize.h"
 #include "OrreryView.h"
 #include "PlanetMeanElements.h"
 #include "ObserverLocation.h"
@@ -200,7 +201,7 @@ TEST(StartUp, WindowIsCentredOnTheScreen)
     const int height = frame.bottom - frame.top;
     EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
     EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-    EXPECT_EQ(win_width, width);
+    EXPECT_EQ(MainWindowFrame().win_width, width);
 }
 
 TEST(Menu, EveryItemExistsWithItsCaption)

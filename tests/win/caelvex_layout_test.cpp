@@ -13,6 +13,7 @@
 #include "SkyViewState.h"
 #include "DialogProcedure.h"
 #include "MainState.h"
+#include "MainWindowSize.h"
 #include "OrreryView.h"
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
@@ -428,8 +429,8 @@ void ExpectFrameTextsApart(HWND window, const char* view)
     ASSERT_GT(texts.size(), 6u);
     RECT client;
     GetClientRect(window, &client);
-    const LONG shownWidth = win_width - 40 < client.right ? win_width - 40 : client.right;
-    const LONG shownHeight = win_height - 110 < client.bottom - 29 ? win_height - 110 : client.bottom - 29;
+    const LONG shownWidth = MainWindowFrame().win_width - 40 < client.right ? MainWindowFrame().win_width - 40 : client.right;
+    const LONG shownHeight = MainWindowFrame().win_height - 110 < client.bottom - 29 ? MainWindowFrame().win_height - 110 : client.bottom - 29;
     // A body's name beyond the view is not seen (its planet is outside too); a text in the view
     // is not cut at its top or bottom.
     std::vector<ViewText> seen;

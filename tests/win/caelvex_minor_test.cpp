@@ -14,6 +14,7 @@
 #include "FileDialogs.h"
 #include "LoadedMinorPlanet.h"
 #include "MainState.h"
+#include "TextEditorState.h"
 #include "OrreryView.h"
 #include "MainWindow.h"
 #include "MinorPlanetEphemeris.h"
@@ -142,8 +143,8 @@ TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
     EXPECT_STREQ(MinorPlanetState().HeaderName, " 1 Ceres");
     ASSERT_NE(LoadedOrbitalElements(), nullptr);
     EXPECT_STREQ(LoadedOrbitalElements()->values[ValuePeriod], "  4.6 years");
-    EXPECT_EQ(szFileName, ceres);
-    EXPECT_EQ(openFilename, ceres);
+    EXPECT_EQ(TextEditorSettings().szFileName, ceres);
+    EXPECT_EQ(TextEditorSettings().openFilename, ceres);
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
     EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.a, 2.7660857);
     EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.p, 80.2502383 + 73.2917957);
@@ -276,7 +277,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
     EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT)), kCeres);
-    EXPECT_EQ(szFileName, ceres);
+    EXPECT_EQ(TextEditorSettings().szFileName, ceres);
     std::remove(bad.c_str());
 
     // A cancelled choice changes nothing either.
@@ -390,7 +391,7 @@ TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
     EXPECT_EQ(MinorPlanetState().ObjectName, "");
     EXPECT_EQ(MinorPlanetState().loaded.a, 0.0);
     EXPECT_EQ(MinorPlanetState().drawn.a, 0.0);
-    EXPECT_EQ(openFilename, "");
+    EXPECT_EQ(TextEditorSettings().openFilename, "");
 
     // Save As of the empty editor: refused before any file is chosen.
     const std::string target = TempPath("caelvex_minor_kept.dat");
@@ -418,12 +419,12 @@ TEST_F(MinorPlanet, OpenModeLoadsRawTextWithTheEditorFont)
     EXPECT_EQ(g_askedSave, 0);
     EXPECT_EQ(g_filter, "Dat Files (*.dat)|*.dat|All Files (*.*)|*.*|");
     EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT)), "ab\r\ncd");
-    EXPECT_EQ(openFilename, raw);
-    EXPECT_EQ(std::string(open_Filename), raw);
-    EXPECT_EQ(fontFace, "Verdana");
-    EXPECT_EQ(fontSize, 12);
+    EXPECT_EQ(TextEditorSettings().openFilename, raw);
+    EXPECT_EQ(std::string(TextEditorSettings().open_Filename), raw);
+    EXPECT_EQ(TextEditorSettings().fontFace, "Verdana");
+    EXPECT_EQ(TextEditorSettings().fontSize, 12);
     HDC screen = GetDC(nullptr);
-    EXPECT_EQ(fontHeight, -MulDiv(120, GetDeviceCaps(screen, LOGPIXELSY), 720));
+    EXPECT_EQ(TextEditorSettings().fontHeight, -MulDiv(120, GetDeviceCaps(screen, LOGPIXELSY), 720));
     ReleaseDC(nullptr, screen);
 
     WriteBytes(raw, ""); // an empty file is an empty text
@@ -539,7 +540,7 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogSaveAsWithTheirOwnFilterTitleAndM
         EXPECT_TRUE(g_flags & OFN_OVERWRITEPROMPT);
         EXPECT_TRUE(TakeMessageBoxes().empty());
         EXPECT_EQ(ReadBytes(target), "line 1\r\nline 2\r\n");
-        EXPECT_EQ(std::string(szFileName), target);
+        EXPECT_EQ(std::string(TextEditorSettings().szFileName), target);
         EXPECT_EQ(WindowText(dialog), c.titleAfterSaveAs ? c.titleAfterSaveAs + target : c.caption);
         EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"orbit.dat"});
 
@@ -607,8 +608,8 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogOpenIntoTheirOwnEdit)
         EXPECT_EQ(g_extension, "dat");
         EXPECT_EQ(ControlText(dialog, c.edit), "2024 01 10.5 observation\r\n");
         EXPECT_EQ(ControlText(g_hTextEditor, IDC_EDITOR_TEXT), editorText); // the Text Editor is left alone
-        EXPECT_EQ(std::string(szFileName), source);
-        EXPECT_EQ(std::string(open_Filename), source);
+        EXPECT_EQ(std::string(TextEditorSettings().szFileName), source);
+        EXPECT_EQ(std::string(TextEditorSettings().open_Filename), source);
         HDC screen = GetDC(nullptr);
         const LONG verdana = -MulDiv(120, GetDeviceCaps(screen, LOGPIXELSY), 720);
         ReleaseDC(nullptr, screen);

@@ -267,7 +267,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     Type(g_hJupitersMoons, IDC_JUPITER_HOUR, "6");
     ClickControl(g_hJupitersMoons, IDC_JUPITER_GO);
     EXPECT_EQ(OpenViewFlags().Jupiters_Moons_Flag, 1);
-    EXPECT_NE(Sat[0].X, 0.0);
+    EXPECT_NE(LastMoonsPicture().Sat[0].X, 0.0);
     EXPECT_EQ(CaptureClient(g_hJupitersMoons, "dialog_jupiter.bmp", 60, 100), RGB(0, 0, 0));
     Type(g_hSaturnsMoons, IDC_SATURN_YEAR, "2024");
     Type(g_hSaturnsMoons, IDC_SATURN_DAY, "31"); // 31 July exists
@@ -277,7 +277,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     EXPECT_EQ(ControlText(g_hSaturnsMoons, IDC_SATURN_HOUR), "30");
     Type(g_hSaturnsMoons, IDC_SATURN_HOUR, "24");
     ClickControl(g_hSaturnsMoons, IDC_SATURN_GO);
-    EXPECT_NE(Sat[7].X, 0.0);
+    EXPECT_NE(LastMoonsPicture().Sat[7].X, 0.0);
     EXPECT_EQ(CaptureClient(g_hSaturnsMoons, "dialog_saturn.bmp", 60, 100), RGB(0, 0, 0));
     Type(g_hSaturnsRings, IDC_RINGS_YEAR, "2024");
     Type(g_hSaturnsRings, IDC_RINGS_DAY, "31");

@@ -16,6 +16,7 @@
 #include "FileDialogs.h"
 #include "LoadedMinorPlanet.h"
 #include "MainState.h"
+#include "MainWindowSize.h"
 #include "SimulatedInstant.h"
 #include "OrreryView.h"
 #include "ResourceIds.h"
@@ -413,8 +414,7 @@ protected:
         Pump(50);
         RECT frame;
         GetWindowRect(window_, &frame);
-        win_width = frame.right - frame.left;
-        win_height = frame.bottom - frame.top;
+        SetMainWindowSize(frame.right - frame.left, frame.bottom - frame.top);
     }
     void TearDown() override
     {
@@ -471,8 +471,8 @@ void ExpectNameNearAndApart(const Canvas& canvas, const char* name, const ChartP
 // meridian, below the pole; their dots are white.
 TEST_F(SkyViewFrames, StarsOfTheChartWhereTheirPlacesPutThem)
 {
-    ASSERT_EQ(win_width, 1100);
-    ASSERT_EQ(win_height, 900);
+    ASSERT_EQ(MainWindowFrame().win_width, 1100);
+    ASSERT_EQ(MainWindowFrame().win_height, 900);
     Canvas canvas(1060, 820);
     Frame(canvas, 1987, 4, 10, 0, 0);
     EXPECT_NEAR(Sky().GST, 13 + 10 / 60.0 + 46.3668 / 3600, 0.01 / 3600);

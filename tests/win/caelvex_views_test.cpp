@@ -10,6 +10,7 @@
 #include <string>
 
 #include "MainState.h"
+#include "MainWindowSize.h"
 #include "SimulatedInstant.h"
 #include "OrreryView.h"
 #include "OrbitDrawers.h"
@@ -354,7 +355,7 @@ TEST_F(ViewsFrames, OrbitingPlanetsFrameHasTheSunOrbitsCaptionAndStatusLine)
     ChooseView(window_, IDM_ORBITS_PLANETS);
     Canvas canvas(1100, 900);
     PaintFrameInto(canvas, window_);
-    const int cx = (win_width - 40) / 2, cy = (win_height - 80) / 2 + 29;
+    const int cx = (MainWindowFrame().win_width - 40) / 2, cy = (MainWindowFrame().win_height - 80) / 2 + 29;
     EXPECT_EQ(canvas.At(cx, cy), kSun);
     EXPECT_GT(canvas.Count(kPath), 500);                                   // orbital paths
     EXPECT_GT(canvas.Count(RGB(255, 255, 255), RECT{0, 25, 300, 50}), 30);  // caption in white
@@ -384,7 +385,7 @@ TEST_F(ViewsFrames, ApparentSunFrameHasTheSkyRing)
     PaintFrameInto(canvas, window_);
     EXPECT_GT(canvas.Count(RGB(50, 100, 200)), 500);
     EXPECT_GT(canvas.Count(RGB(255, 255, 255)), 80);
-    const int cx = (win_width - 40) / 2, cy = (win_height - 80) / 2 + 29;
+    const int cx = (MainWindowFrame().win_width - 40) / 2, cy = (MainWindowFrame().win_height - 80) / 2 + 29;
     EXPECT_EQ(canvas.At(cx + 12, cy), kSun);
 }
 
@@ -394,7 +395,7 @@ TEST_F(ViewsFrames, SkyViewFrameDrawsNoOrbitAndNoStatusLine)
     Canvas canvas(1100, 900);
     PaintFrameInto(canvas, window_);
     // No status line: its row (bitmap y = H - 124, shown 29 rows lower) has none of its colour.
-    const LONG statusRow = win_height - 124 + 29;
+    const LONG statusRow = MainWindowFrame().win_height - 124 + 29;
     EXPECT_EQ(canvas.Count(RGB(240, 240, 240), RECT{0, statusRow - 2, 1100, statusRow + 14}), 0);
     EXPECT_GT(canvas.Count(RGB(255, 255, 255), RECT{0, 25, 300, 50}), 30);  // the caption goes on
 }

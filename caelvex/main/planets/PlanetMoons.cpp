@@ -131,3 +131,18 @@ double SaturnRingTilt(int year, int month, int day)
 {
     return CAASaturnRings::Calculate(CAADynamicalTime::UTC2TT(CAADate::DateToJD(year, month, day, true)), true).B;
 }
+
+namespace {
+MoonsPicture lastPicture;
+}
+
+const MoonsPicture& LastMoonsPicture()
+{
+    return lastPicture;
+}
+
+void KeepMoonsPicture(const std::vector<MoonMark>& marks)
+{
+    for (std::size_t i = 0; i < marks.size() && i < kSatelliteCount; ++i)
+        lastPicture.Sat[i] = SatelliteCoordinates{marks[i].X, marks[i].Y, marks[i].Z};
+}

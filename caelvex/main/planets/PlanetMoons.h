@@ -47,3 +47,19 @@ RingPicture SaturnRingPicture(double B);
 
 // The ring tilt B of the date at 0 h UT (degrees).
 double SaturnRingTilt(int year, int month, int day);
+
+// Apparent rectangular coordinates of the satellites of the last moons picture (planet radii),
+// satellite I first: four for Jupiter, eight for Saturn. Read them through LastMoonsPicture();
+// KeepMoonsPicture changes them.
+struct SatelliteCoordinates {
+    double X, Y, Z;
+};
+constexpr int kSatelliteCount = 8;
+struct MoonsPicture {
+    SatelliteCoordinates Sat[kSatelliteCount] = {};
+};
+
+const MoonsPicture& LastMoonsPicture();
+
+// The coordinates of the picture's satellites (the first kSatelliteCount); the others stay.
+void KeepMoonsPicture(const std::vector<MoonMark>& marks);

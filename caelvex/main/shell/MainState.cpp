@@ -2,13 +2,6 @@
 // that depend on the clock or on the window are applied when the main window is created.
 #include "MainState.h"
 
-// Main view settings
-int win_width = 0, win_height = 0;
-
-// The file open in the text editor
-char szFileName[264], open_Filename[512];
-std::string openFilename;
-
 // Requests between the dialogs and the main window
 int SaveAsFlag = 0, TabSelectedFlag = 0, EndDialogFlag = 0;
 int SunTabFlag = 0, MoonTabFlag = 0, PlanetTabFlag = 0;
@@ -35,7 +28,6 @@ int PlanetPhenomenaDialogRadioConj = 1, PlanetPhenomenaDialogRadioOppo = 0,
     PlanetPhenomenaDialogRadioElong = 0, PlanetPhenomenaDialogRadioStat = 0, PlanetPhenomenaDialogIsActive = 0;
 int DecPos, DecNeg, EquatHorizFlag;
 int JupMoonsSwitchEW = 0, JupMoonsSwitchNS = 0;
-SatelliteCoordinates Sat[kSatelliteCount];
 
 // Shared scratch
 std::string varephemeris;
@@ -45,8 +37,3 @@ std::string str_JD, str_RA, str_Dec, str_semidiameter, str_LocalHourAngle, str_Z
     str_Alt, str_EOT, str_nu, str_lambda, str_beta, str_RadVector;
 std::string str_Dist_Earth, str_Dist_Sun, str_Planet_Phase_Angle, str_Planet_Mag, str_Planet_Semidiameter,
     str_Planet_Name;
-
-// Fonts and titles
-int fontHeight = 0, fontWeight = 400, fontItalic = 0, fontSize = 14;
-std::string fontFace = "Times New Roman";
-std::string headerText = "Caelvex";

@@ -6,13 +6,6 @@
 #include <sstream>
 #include <string>
 
-// ---- Main view settings -------------------------------------------------------------------
-extern int win_width, win_height;
-
-// ---- The file open in the text editor (the loaded minor planet: LoadedMinorPlanet.h) -----------
-extern char szFileName[264], open_Filename[512];
-extern std::string openFilename;
-
 // ---- Requests between the dialogs and the main window ----------------------------------------------
 extern int SaveAsFlag, TabSelectedFlag, EndDialogFlag;
 extern int SunTabFlag, MoonTabFlag, PlanetTabFlag;
@@ -39,13 +32,6 @@ extern int PlanetPhenomenaDialogRadioConj, PlanetPhenomenaDialogRadioOppo,
     PlanetPhenomenaDialogRadioElong, PlanetPhenomenaDialogRadioStat, PlanetPhenomenaDialogIsActive;
 extern int DecPos, DecNeg, EquatHorizFlag;
 extern int JupMoonsSwitchEW, JupMoonsSwitchNS;
-// Apparent rectangular coordinates of the satellites of the last moons picture (planet radii),
-// satellite I first: four for Jupiter, eight for Saturn.
-struct SatelliteCoordinates {
-    double X, Y, Z;
-};
-constexpr int kSatelliteCount = 8;
-extern SatelliteCoordinates Sat[kSatelliteCount];
 
 // ---- Shared scratch --------------------------------------------------------------------------------
 extern std::string varephemeris;
@@ -55,8 +41,3 @@ extern std::string str_JD, str_RA, str_Dec, str_semidiameter, str_LocalHourAngle
     str_Dist, str_Alt, str_EOT, str_nu, str_lambda, str_beta, str_RadVector;
 extern std::string str_Dist_Earth, str_Dist_Sun, str_Planet_Phase_Angle, str_Planet_Mag,
     str_Planet_Semidiameter, str_Planet_Name;
-
-// ---- Fonts and titles ------------------------------------------------------------------------------
-extern int fontHeight, fontWeight, fontItalic, fontSize;
-extern std::string fontFace;
-extern std::string headerText;

@@ -11,6 +11,7 @@
 #include "FormatNumber.h"
 #include "FrameConnections.h"
 #include "MainState.h"
+#include "MainWindowSize.h"
 #include "OpenViews.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
@@ -198,8 +199,7 @@ void StoreWindowSize(HWND window)
 {
     RECT frame;
     GetWindowRect(window, &frame);
-    win_width = frame.right - frame.left;
-    win_height = frame.bottom - frame.top;
+    SetMainWindowSize(frame.right - frame.left, frame.bottom - frame.top);
 }
 
 void SetUpScrollBars(HWND window)

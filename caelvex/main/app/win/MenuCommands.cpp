@@ -11,6 +11,7 @@
 #include "HelpDialogsCommands.h"
 #include "HelpDialogsTexts.h"
 #include "MainState.h"
+#include "MainWindowSize.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "PlanetMeanElements.h"
@@ -227,8 +228,7 @@ void SkyView(HWND window)
     SetRotationPosition(0);
     RECT frame;
     GetWindowRect(window, &frame);
-    win_width = frame.right - frame.left;
-    win_height = frame.bottom - frame.top;
+    SetMainWindowSize(frame.right - frame.left, frame.bottom - frame.top);
 }
 
 // ---- tables windows ------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
 #include "MainState.h"
+#include "TextEditorState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "ResourceIds.h"
@@ -35,9 +36,8 @@ void ForgetCurrentObject()
 {
     SetObjectName("");
     ForgetLoadedSet();
-    openFilename.clear();
-    open_Filename[0] = '\0';
-    szFileName[0] = '\0';
+    ForgetOpenFileName();
+    ForgetDataFilePath();
 }
 
 // Shows the opened file in a font of 18 pixels' height; the previous such font is released.
@@ -134,19 +134,19 @@ void OpenMinorPlanetFile(HWND window)
     }
 
     ForgetCurrentObject();
-    CopyToBuffer(szFileName, sizeof szFileName, path);
-    openFilename = szFileName;
-    CopyToBuffer(open_Filename, sizeof open_Filename, szFileName);
+    SetDataFilePath(path);
+    const char* kept = TextEditorSettings().szFileName;
+    SetOpenFileName(kept);
     SetObjectName(file.name);
 
     HWND edit = GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT);
-    if (!LoadFile(edit, szFileName)) {
+    if (!LoadFile(edit, kept)) {
         ShowOpenError(window, "Load of file failed.");
         return;
     }
     SetFileFont(edit);
     SetLoadedDate(file);
-    SetWindowTextA(g_hTextEditor, (std::string("Orbital Data: ") + szFileName).c_str());
+    SetWindowTextA(g_hTextEditor, (std::string("Orbital Data: ") + kept).c_str());
     if (!IsWindowVisible(g_hTextEditor))
         PlaceBelowMenuBar(g_hTextEditor, window);
     ShowInFront(g_hTextEditor);
@@ -179,8 +179,7 @@ void ClearAllMinorPlanet(HWND window)
     SetHeaderName("");
     SetWindowTextA(g_hTextEditor, "");
     SetDlgItemTextA(g_hTextEditor, IDC_EDITOR_TEXT, "");
-    openFilename.clear();
-    open_Filename[0] = '\0';
+    ForgetOpenFileName();
     if (g_hAsteroidEphem) {
         FocusAsAClickDoes(g_hAsteroidEphem, IDOK);
         RunSharedOk(g_hAsteroidEphem);

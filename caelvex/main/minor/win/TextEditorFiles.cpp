@@ -10,6 +10,7 @@
 #include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "TextEditorState.h"
 
 namespace {
 
@@ -24,16 +25,16 @@ HFONT g_observationLogFont = nullptr;
 
 const TextFileDialog kTextEditorFiles = {
     "Text Editor", &g_hTextEditor, IDC_EDITOR_TEXT, IDC_EDITOR_TEXT,
-    "Dat Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat", nullptr, 0, nullptr, "Save file failed.", 0,
+    "Dat Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat", false, nullptr, "Save file failed.", 0,
     &g_textEditorFont};
 
 const TextFileDialog kOrbitalDataFiles = {
     "Orbital Data", &g_hAstrometryData, IDC_ORBITAL_DATA_TEXT, IDC_ORBITAL_DATA_HELP, "Data Files (*.dat)\0*.dat\0",
-    "dat", szFileName, sizeof szFileName, "Orbital Data: ", "Save file failed.", -18, &g_orbitalDataFont};
+    "dat", true, "Orbital Data: ", "Save file failed.", -18, &g_orbitalDataFont};
 
 const TextFileDialog kObservationLogFiles = {
     "Observation Log", &g_hImprovedOrbitDetermination, IDC_OBSERVATION_LOG_TEXT, IDC_OBSERVATION_LOG_HELP,
-    "Data Files (*.dat)\0*.dat\0", "dat", szFileName, sizeof szFileName, nullptr, "Save file failed.", 0,
+    "Data Files (*.dat)\0*.dat\0", "dat", true, nullptr, "Save file failed.", 0,
     &g_observationLogFont};
 
 namespace {
@@ -55,25 +56,23 @@ void SetEditFont(const TextFileDialog& files, HFONT font)
 }
 
 // The editor font's settings: Verdana 12 pt at the screen's resolution.
-void SetEditorFontSettings()
+void TakeEditorFontSettings()
 {
     HDC screen = GetDC(nullptr);
     if (!screen)
         return;
-    fontFace = "Verdana";
-    fontSize = 12;
-    fontHeight = -MulDiv(fontSize * 10, GetDeviceCaps(screen, LOGPIXELSY), 720);
-    fontWeight = 400;
-    fontItalic = 0;
+    const int size = 12;
+    SetEditorFontSettings("Verdana", size, -MulDiv(size * 10, GetDeviceCaps(screen, LOGPIXELSY), 720), 400, 0);
     ReleaseDC(nullptr, screen);
 }
 
 void SetEditorFont(const TextFileDialog& files)
 {
-    SetEditorFontSettings();
-    SetEditFont(files, CreateFontA(fontHeight, 0, 0, 0, fontWeight, fontItalic, FALSE, FALSE, ANSI_CHARSET,
-                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH | FF_DONTCARE, fontFace.c_str()));
+    TakeEditorFontSettings();
+    const TextEditorState& font = TextEditorSettings();
+    SetEditFont(files, CreateFontA(font.fontHeight, 0, 0, 0, font.fontWeight, font.fontItalic, FALSE, FALSE,
+                                   ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_DONTCARE, font.fontFace.c_str()));
 }
 
 // The whole file as text (up to its first zero byte, as the edit shows it); false when it cannot be read.
@@ -137,16 +136,38 @@ void ReportSaveFailure(const TextFileDialog& files, HWND owner, const std::strin
                       MB_OK | MB_ICONWARNING);
 }
 
-// The file dialog's record: the row's filter and extension, the path into the row's buffer, or
-// into local (of MAX_PATH characters) when the row keeps none.
-void PrepareFileDialog(const TextFileDialog& files, HWND owner, char* local, OPENFILENAMEA& dialog)
+// The path buffer of a file dialog: a row that keeps its path starts from the kept one.
+struct PathBuffer {
+    char text[sizeof TextEditorState::szFileName] = "";
+    DWORD size = MAX_PATH;
+};
+
+PathBuffer StartPath(const TextFileDialog& files)
+{
+    PathBuffer path;
+    if (files.keepsPath) {
+        CopyToBuffer(path.text, sizeof path.text, TextEditorSettings().szFileName);
+        path.size = sizeof path.text;
+    }
+    return path;
+}
+
+// What the dialog left in the path buffer is kept for the next one, chosen or cancelled.
+void KeepPath(const TextFileDialog& files, const PathBuffer& path)
+{
+    if (files.keepsPath)
+        SetDataFilePath(path.text);
+}
+
+// The file dialog's record: the row's filter and extension, the path into path.
+void PrepareFileDialog(const TextFileDialog& files, HWND owner, PathBuffer& path, OPENFILENAMEA& dialog)
 {
     ZeroMemory(&dialog, sizeof dialog);
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
     dialog.lpstrFilter = files.filter;
-    dialog.lpstrFile = files.pathBuffer ? files.pathBuffer : local;
-    dialog.nMaxFile = static_cast<DWORD>(files.pathBuffer ? files.pathBufferSize : MAX_PATH);
+    dialog.lpstrFile = path.text;
+    dialog.nMaxFile = path.size;
     dialog.lpstrDefExt = files.defaultExtension;
 }
 
@@ -159,11 +180,12 @@ int SaveAs(const TextFileDialog& files, HWND owner, bool setTitle)
         ReportSaveFailure(files, owner, "The " + std::string(files.name) + " holds no text to save.");
         return 0;
     }
-    char local[MAX_PATH] = "";
+    PathBuffer path = StartPath(files);
     OPENFILENAMEA dialog;
-    PrepareFileDialog(files, owner, local, dialog);
+    PrepareFileDialog(files, owner, path, dialog);
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     const bool chosen = ChooseFileName(&dialog, 1) != FALSE;
+    KeepPath(files, path);
     const bool readOnly = chosen && IsReadOnlyFile(dialog.lpstrFile);
     const bool saved = chosen && !readOnly && SaveFile(Edit(files), dialog.lpstrFile);
     if (setTitle && files.saveAsTitle && *files.dialog)
@@ -226,14 +248,15 @@ int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save)
     if (save)
         return SaveAs(files, owner, false);
 
-    char local[MAX_PATH] = "";
+    PathBuffer path = StartPath(files);
     OPENFILENAMEA dialog;
-    PrepareFileDialog(files, owner, local, dialog);
+    PrepareFileDialog(files, owner, path, dialog);
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    if (!ChooseFileName(&dialog, 0))
+    const BOOL chosen = ChooseFileName(&dialog, 0);
+    KeepPath(files, path);
+    if (!chosen)
         return 1;
-    openFilename = dialog.lpstrFile;
-    CopyToBuffer(open_Filename, sizeof open_Filename, dialog.lpstrFile);
+    SetOpenFileName(dialog.lpstrFile);
     if (!LoadTextFile(files, dialog.lpstrFile)) {
         CaelvexMessageBox(owner, "Load of file failed.", "Error", MB_OK | MB_ICONWARNING);
         return 0;
@@ -252,12 +275,13 @@ int TextFileSaveAs(const TextFileDialog& files, HWND owner)
 
 int SaveTextFileToCurrent(const TextFileDialog& files)
 {
-    if (open_Filename[0] == '\0')
+    const char* target = TextEditorSettings().open_Filename;
+    if (target[0] == '\0')
         return 0;
     // A save that cannot be made says so (the file is kept as it was).
-    if (IsReadOnlyFile(open_Filename))
-        ReportSaveFailure(files, *files.dialog, ReadOnlyReason(open_Filename));
-    else if (GetWindowTextLengthA(Edit(files)) > 0 && !SaveFile(Edit(files), open_Filename))
+    if (IsReadOnlyFile(target))
+        ReportSaveFailure(files, *files.dialog, ReadOnlyReason(target));
+    else if (GetWindowTextLengthA(Edit(files)) > 0 && !SaveFile(Edit(files), target))
         ReportSaveFailure(files, *files.dialog, "The file on disk was not changed.");
     return 0;
 }

@@ -14,8 +14,7 @@ struct TextFileDialog {
     int startFocus;               // the control the start-up focuses
     const char* filter;           // the file dialogs' filter (pairs, double-zero terminated)
     const char* defaultExtension; // added to a name typed without one
-    char* pathBuffer;             // the chosen path is kept here; nullptr: a local buffer, forgotten
-    std::size_t pathBufferSize;
+    bool keepsPath;               // the chosen path is kept as the data file's path (else forgotten)
     const char* saveAsTitle;      // Save As sets the title to this and the path (also when cancelled)
     const char* saveFailedText;   // first line of the message of a failed save
     int fontHeightAfterOpen;      // an Open that loaded sets a font of this height (0: none)
@@ -47,8 +46,9 @@ int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save);
 // Save As, then the title set to files.saveAsTitle and the path, also when the dialog was cancelled.
 int TextFileSaveAs(const TextFileDialog& files, HWND owner);
 
-// Writes the edit over open_Filename when that is not empty (safely, as SaveFile); a file marked
-// read-only, or a write that fails, is reported in a message box naming it. Returns 0.
+// Writes the edit over the open file (TextEditorState's open_Filename) when there is one (safely,
+// as SaveFile); a file marked read-only, or a write that fails, is reported in a message box
+// naming it. Returns 0.
 int SaveTextFileToCurrent(const TextFileDialog& files);
 
 // The Text Editor's operations under their own names. LoadFile's window is not used.

@@ -542,8 +542,7 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
     SetDateCheckResult(0);
     const double jd = CAADate::DateToJD(year, month, day + hour / 24.0, true);
     const std::vector<MoonMark> marks = MoonMarks(d.planet, jd, JupMoonsSwitchEW, JupMoonsSwitchNS);
-    for (std::size_t i = 0; i < marks.size() && i < kSatelliteCount; ++i)
-        Sat[i] = SatelliteCoordinates{marks[i].X, marks[i].Y, marks[i].Z};
+    KeepMoonsPicture(marks);
     PaintDialog(dialog, [&](HDC dc) { PaintGiantPlanetMoons(dc, d.planet, marks, JupMoonsSwitchEW, JupMoonsSwitchNS); });
     return TRUE;
 }

@@ -9,6 +9,7 @@
 #include "ChartLabelText.h"
 #include "LoadedMinorPlanet.h"
 #include "MainState.h"
+#include "MainWindowSize.h"
 #include "SkyViewState.h"
 #include "SimulatedInstant.h"
 #include "OrreryView.h"
@@ -361,7 +362,7 @@ void Sky_View_Chart(HWND mainWindow, HDC memDc)
     FillRect(memDc, &client, background);
     DeleteObject(background);
 
-    const SkyViewGeometry g = SkyViewGeometryFor(win_width, win_height);
+    const SkyViewGeometry g = SkyViewGeometryFor(MainWindowFrame().win_width, MainWindowFrame().win_height);
     g_geometry = g;
     SetSkyChartDrawn(g_instant.wholeHour, g_instant.siderealHours, g.radius, g.xCentre, g.yCentre);
     DrawDisc(memDc, g, RGB(40, 40, 40));

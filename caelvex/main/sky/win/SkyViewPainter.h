@@ -2,7 +2,7 @@
 // The Sky View of the main view ("Sky View with Orbiting Planets"): a polar chart of the sky around
 // the north celestial pole with the built-in star chart and the Sun, the planets, the loaded minor
 // planet and the Moon. Draw_Screens calls Draw_Sky_View once per frame in the Sky View, with its
-// off-screen device context; the window size comes from win_width and win_height, which the
+// off-screen device context; the window size comes from MainWindowFrame(), which the
 // painter's prologue has measured.
 #include <windows.h>
 

@@ -10,6 +10,7 @@
 #include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
 #include "MainState.h"
+#include "MainWindowSize.h"
 #include "SimulatedInstant.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
@@ -80,8 +81,8 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
 {
     OrreryDrawerArgs head;
     head.hdcTarget = &hdcMemBlank;
-    head.viewWidth = win_width - 40;
-    head.viewHeight = win_height - 80;
+    head.viewWidth = MainWindowFrame().win_width - 40;
+    head.viewHeight = MainWindowFrame().win_height - 80;
     head.rotX = RotX;
     head.rotY = RotY;
     head.rotZ = RotZ;
@@ -183,7 +184,7 @@ void DrawEarth()
 void DrawMoonView()
 {
     if (Orrery().ShowTipsCheck == 1)
-        WriteTexts(hdcMemBlank, TipsLines(TipsView::EarthMoonSun, win_height), 12, 7,
+        WriteTexts(hdcMemBlank, TipsLines(TipsView::EarthMoonSun, MainWindowFrame().win_height), 12, 7,
                    RGB(200, 200, 200));
     XcurrentEarthPos1 = XcurrentEarthPos;
     YcurrentEarthPos1 = YcurrentEarthPos;
@@ -327,7 +328,7 @@ void DrawViewBodies(HWND window)
     DrawEarth();
     if (view.ApparentSunPositionCheck == 1 && view.EarthMoonSunViewCheck == 0 && view.AltAzViewCheck == 0 &&
         view.ShowTipsCheck == 1)
-        WriteTexts(hdcMemBlank, TipsLines(TipsView::ApparentSun, win_height), 12, 7,
+        WriteTexts(hdcMemBlank, TipsLines(TipsView::ApparentSun, MainWindowFrame().win_height), 12, 7,
                    RGB(200, 200, 200));
     if (ShowMoonOrbit == 1 && view.OrbScale == 350 && view.EarthMoonSunViewCheck == 1 && view.AltAzViewCheck == 0)
         DrawMoonView();
@@ -335,7 +336,7 @@ void DrawViewBodies(HWND window)
         view.OrbitingPlanetsViewCheck == 0)
         Draw_Sky_View(window, hdcMemBlank);
     if (view.OrbitingPlanetsViewCheck == 1 && view.ShowTipsCheck == 1 && view.AltAzViewCheck == 0)
-        WriteTexts(hdcMemBlank, TipsLines(TipsView::OrbitingPlanets, win_height), 12, 7,
+        WriteTexts(hdcMemBlank, TipsLines(TipsView::OrbitingPlanets, MainWindowFrame().win_height), 12, 7,
                    RGB(200, 200, 200));
     // The Sky View turns with the horizontal bar only; showing the vertical one here would make
     // the window's frame change at every frame, as the view's menu state hides it again.
@@ -351,23 +352,21 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
     (void)unusedPaintDc;
     RECT frame;
     GetWindowRect(window, &frame);
-    win_width = frame.right - frame.left;
-    win_height = frame.bottom - frame.top;
+    SetMainWindowSize(frame.right - frame.left, frame.bottom - frame.top);
     Hpos = 180 - Orrery().HCurPosX;
     Vpos = 90 - Orrery().VCurPosX;
     if (Orrery().OrbScale != 350)
         SetOrbitScale(Orrery().CurPosX);
 
-    headerText = "Caelvex";
-    lstrcpynA(header, headerText.c_str(), sizeof header);
+    lstrcpynA(header, "Caelvex", sizeof header);
     SetWindowTextA(window, header);
 
     hdcBlank = GetDC(window);
     if (!hdcBlank)
         return;
     hdcMemBlank = CreateCompatibleDC(hdcBlank);
-    const int bitmapWidth = win_width - 40 > 1 ? win_width - 40 : 1;
-    const int bitmapHeight = win_height - 80 > 1 ? win_height - 80 : 1;
+    const int bitmapWidth = MainWindowFrame().win_width - 40 > 1 ? MainWindowFrame().win_width - 40 : 1;
+    const int bitmapHeight = MainWindowFrame().win_height - 80 > 1 ? MainWindowFrame().win_height - 80 : 1;
     hbmMemBlank = hdcMemBlank ? CreateCompatibleBitmap(hdcBlank, bitmapWidth, bitmapHeight) : nullptr;
     if (!hdcMemBlank || !hbmMemBlank) {
         if (hbmMemBlank)
@@ -405,7 +404,7 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
     StepClockAndCaption();
     EndViewTexts();
 
-    BitBlt(hdcBlank, 0, 29, win_width - 40, win_height - 110, hdcMemBlank, 0, 0, SRCCOPY);
+    BitBlt(hdcBlank, 0, 29, MainWindowFrame().win_width - 40, MainWindowFrame().win_height - 110, hdcMemBlank, 0, 0, SRCCOPY);
     SelectObject(hdcMemBlank, previousFont);
     DeleteObject(frameFont);
     SelectObject(hdcMemBlank, hOldBlank);
