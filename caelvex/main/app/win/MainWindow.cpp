@@ -363,12 +363,21 @@ void PaintFrame(HWND window)
     painting = false;
 }
 
+// A frame drawn out of the timer's turn (the first one, or one for a moved scroll bar) is drawn
+// now and the tick's period starts again, so the animation keeps its pace: a tick already due
+// does not draw the same frame again at once.
+void PaintFrameNow(HWND window)
+{
+    PaintFrame(window);
+    SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
+}
+
 // The window's first paint draws the view's first frame at once (the window never shows its black
 // background until the first tick); later paints leave the frames to the timer.
 void OnPaint(HWND window)
 {
     if (!framePainted && !OnlySkyView()) {
-        PaintFrame(window);
+        PaintFrameNow(window);
         return;
     }
     PAINTSTRUCT paint;
@@ -384,14 +393,6 @@ void OnPaint(HWND window)
 }
 
 // ---- Timer, scroll bars, mouse ---------------------------------------------------------------
-// A moved scroll bar shows its view at once: the frame the next tick would draw is drawn now and
-// the tick's period starts again, so the animation keeps its pace.
-void PaintFrameNow(HWND window)
-{
-    PaintFrame(window);
-    SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
-}
-
 void OnTimer(HWND window, WPARAM timerId)
 {
     if (EndDialogFlag == 1) {
@@ -465,9 +466,21 @@ void OnLeftButtonUp()
     EndWaitCursor();
 }
 
+// The window whose frame (caption, menu bar, scroll bars) has had its first WM_NCPAINT.
+HWND frameShownWindow = nullptr;
+
+// Before the frame's first WM_NCPAINT nothing of it is on the screen, and that paint draws it in
+// the state the activation leaves: the activation's own redraw of the frame (the menu bar and the
+// themed scroll bars, 20-100 ms under Wine) is skipped, as an lParam of -1 asks.
+LRESULT OnNonClientActivate(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(window, WM_NCACTIVATE, wParam, window == frameShownWindow ? lParam : -1);
+}
+
 void OnMainWindowDestroy(HWND window)
 {
     viewModeWindow = nullptr;
+    frameShownWindow = nullptr;
     DestroyWindow(g_hSunTab);
     DestroyWindow(g_hMoonTab);
     DestroyWindow(g_hPlanetTab);
@@ -620,6 +633,11 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_MOVE:
         return 0;
+    case WM_NCPAINT:
+        frameShownWindow = window;
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_NCACTIVATE:
+        return OnNonClientActivate(window, wParam, lParam);
     case WM_CLOSE:
         DestroyWindow(window);
         return 0;

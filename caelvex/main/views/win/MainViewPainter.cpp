@@ -345,6 +345,16 @@ void DrawViewBodies(HWND window)
     DrawOuterPlanets();
 }
 
+// The caption set only when it changes: setting it redraws the whole frame (the menu bar and the
+// themed scroll bars), which under Wine took 15-40 ms of every frame.
+void ShowCaption(HWND window, const char* caption)
+{
+    char shown[sizeof header] = "";
+    GetWindowTextA(window, shown, sizeof shown);
+    if (lstrcmpA(shown, caption) != 0)
+        SetWindowTextA(window, caption);
+}
+
 }  // namespace
 
 void Draw_Screens(HWND window, HDC unusedPaintDc)
@@ -359,7 +369,7 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
         SetOrbitScale(Orrery().CurPosX);
 
     lstrcpynA(header, "Caelvex", sizeof header);
-    SetWindowTextA(window, header);
+    ShowCaption(window, header);
 
     hdcBlank = GetDC(window);
     if (!hdcBlank)
