@@ -3,6 +3,9 @@
 // visible top-level window of the process with nothing left to paint whose client area, read back
 // from the screen, shows something besides black (a window filled with its black background only
 // is not yet painted). The program is then ended.
+// Beside each, the two phases before it, seen from outside as well: the first top-level window of
+// the process made (shown or not: the process has started and reached its window code) and the
+// first one shown (the rest is the first paint up to the screen).
 #include <windows.h>
 
 #include <algorithm>
@@ -15,6 +18,8 @@ namespace {
 
 struct Search {
     DWORD process;
+    bool made;   // some top-level window of the process exists
+    bool shown;  // one of them is visible
     HWND found;
 };
 
@@ -23,8 +28,12 @@ BOOL CALLBACK FindPainted(HWND window, LPARAM data)
     Search* search = reinterpret_cast<Search*>(data);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner != search->process || !IsWindowVisible(window) || GetWindow(window, GW_OWNER))
+    if (owner != search->process)
         return TRUE;
+    search->made = true;
+    if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER))
+        return TRUE;
+    search->shown = true;
     RECT client;
     if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
         return TRUE;
@@ -76,8 +85,12 @@ double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to, const LARGE_I
     return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
 }
 
-// Seconds to the first painted window, or a negative value when none came within 60 s.
-double TimeOneStart(const std::string& program)
+// Seconds from the process's start to each phase; negative when it did not come within 60 s.
+struct StartTimes {
+    double made = -1, shown = -1, painted = -1;
+};
+
+StartTimes TimeOneStart(const std::string& program)
 {
     LARGE_INTEGER frequency, start, now;
     QueryPerformanceFrequency(&frequency);
@@ -86,17 +99,21 @@ double TimeOneStart(const std::string& program)
     PROCESS_INFORMATION process = {};
     std::string commandLine = "\"" + program + "\"";
     QueryPerformanceCounter(&start);
+    StartTimes times;
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process))
-        return -1;
-    double seconds = -1;
+        return times;
     for (;;) {
-        Search search = {process.dwProcessId, nullptr};
+        Search search = {process.dwProcessId, false, false, nullptr};
         EnumWindows(FindPainted, reinterpret_cast<LPARAM>(&search));
         QueryPerformanceCounter(&now);
+        if (search.made && times.made < 0)
+            times.made = Seconds(start, now, frequency);
+        if (search.shown && times.shown < 0)
+            times.shown = Seconds(start, now, frequency);
         // Some hundred pixels at least: the painted picture, not a stray cursor or caret.
         if (search.found && NonBlackPixels(search.found) > 400) {
-            seconds = Seconds(start, now, frequency);
+            times.painted = Seconds(start, now, frequency);
             break;
         }
         if (Seconds(start, now, frequency) > 60 || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0)
@@ -107,7 +124,13 @@ double TimeOneStart(const std::string& program)
     WaitForSingleObject(process.hProcess, 10000);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return seconds;
+    return times;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -119,17 +142,20 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    std::vector<double> times;
+    std::vector<double> made, shown, painted;
     for (int k = 0; k < runs; ++k) {
-        const double t = TimeOneStart(argv[1]);
-        if (t < 0) {
+        const StartTimes t = TimeOneStart(argv[1]);
+        if (t.painted < 0) {
             std::fprintf(stderr, "%s: no painted window\n", argv[1]);
             return 1;
         }
-        std::printf("  run %d: %.3f s\n", k + 1, t);
-        times.push_back(t);
+        std::printf("  run %d: %.3f s  (window made %.3f s, shown %.3f s)\n", k + 1, t.painted, t.made, t.shown);
+        made.push_back(t.made);
+        shown.push_back(t.shown);
+        painted.push_back(t.painted);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("median\t%.3f\n", times[times.size() / 2]);
+    std::printf("median\t%.3f\n", Median(painted));
+    std::printf("median made\t%.3f\n", Median(made));
+    std::printf("median shown\t%.3f\n", Median(shown));
     return 0;
 }
