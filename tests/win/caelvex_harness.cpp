@@ -1,8 +1,10 @@
 #include "caelvex_harness.h"
 
+#include "AnimationClock.h"
 #include "Convert_to_Julian.h"
 #include "MainState.h"
 #include "MainWindow.h"
+#include "OpenViews.h"
 #include "PlanetMeanElements.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -82,6 +84,9 @@ void ResetProgramState()
 {
     CloseOpenTablesWindow();
     EnumThreadWindows(GetCurrentThreadId(), HideUnlessMain, reinterpret_cast<LPARAM>(g_mainWindow));
+    // The views just hidden are closed, and the animation clock's counters start again.
+    ResetOpenViews();
+    ResetAnimationClock();
     // Today as start-up takes it: the simulated date, the planets' epochs and their elements of
     // 0 h UT, the clock of the last frame.
     SetPendingDate(0, 0, 0);
