@@ -18,6 +18,7 @@
 #include "MainState.h"
 #include "ResourceIds.h"
 #include "TableCommandCases.h"
+#include "TablePages.h"
 #include "ViewPainters.h"
 #include "caelvex_harness.h"
 
@@ -138,7 +139,7 @@ void TimeGoCases()
         harness::Pump(50);
         HWND page = *c.page;
         ShowPage(page);
-        ComboBox9Index = c.month;
+        SetTableMonthIndex(c.month);
         for (const auto& field : c.fields)
             SetDlgItemTextA(page, field.first, field.second);
         PaintNow(page);

@@ -15,14 +15,17 @@
 #include "FormatNumber.h"
 #include "MainState.h"
 #include "MainWindowSize.h"
+#include "MoonPages.h"
 #include "OrreryView.h"
 #include "PlanetMeanElements.h"
 #include "ObserverLocation.h"
 #include "MinorPlanetFileMenu.h"
 #include "MainWindow.h"
+#include "PlanetPages.h"
 #include "ResourceIds.h"
-#include "caelvex_harness.h"
 #include "SimulatedInstant.h"
+#include "SunPages.h"
+#include "caelvex_harness.h"
 
 using namespace harness;
 
@@ -336,8 +339,8 @@ TEST(DialogReset, CountFieldsReturnTo31And12)
     EXPECT_EQ(ControlText(g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS), "12");
     EXPECT_EQ(ControlText(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS), "31");
     EXPECT_EQ(ControlText(g_hMoonPhase, IDC_MOON_PHASE_DAYS), "31");
-    EXPECT_EQ(SunRTSNumberofDays, 31);
-    EXPECT_EQ(EquinSolstNumberofYears, 12);
+    EXPECT_EQ(SunPages().SunRTSNumberofDays, 31);
+    EXPECT_EQ(PlanetPages().EquinSolstNumberofYears, 12);
 }
 
 TEST(DialogReset, PlacesAndStarsAreFilledInOrder)
@@ -467,9 +470,9 @@ TEST(DialogFrame, ComboSelectionIsRememberedOnSelChangeOnly)
     HWND combo = GetDlgItem(g_hLunarCalendar, IDC_CALENDAR_MONTH_LIST);
     SendMessageA(combo, CB_SETCURSEL, 8, 0);
     SendMessageA(g_hLunarCalendar, WM_COMMAND, MAKEWPARAM(IDC_CALENDAR_MONTH_LIST, CBN_DROPDOWN), reinterpret_cast<LPARAM>(combo));
-    EXPECT_EQ(ComboBoxLunCalIndex, 0);
+    EXPECT_EQ(MoonPages().ComboBoxLunCalIndex, 0);
     SendMessageA(g_hLunarCalendar, WM_COMMAND, MAKEWPARAM(IDC_CALENDAR_MONTH_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-    EXPECT_EQ(ComboBoxLunCalIndex, 8);
+    EXPECT_EQ(MoonPages().ComboBoxLunCalIndex, 8);
 
     HWND dateCombo = GetDlgItem(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST);
     SendMessageA(dateCombo, CB_SETCURSEL, 2, 0);

@@ -16,9 +16,11 @@
 #include "MainWindowSize.h"
 #include "OrreryView.h"
 #include "ObserverLocation.h"
+#include "PlanetPages.h"
 #include "ResourceIds.h"
 #include "TableList.h"
 #include "FileDialogs.h"
+#include "TablePages.h"
 #include "ViewTexts.h"
 #include "caelvex_harness.h"
 
@@ -155,72 +157,72 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
     const Table tables[] = {
         {"Sun ephemeris", &g_hSunEphem, 1340, 2,
          [] {
-             ComboBox9Index = 0;
+             SetTableMonthIndex(0);
              Type(g_hSunEphem, IDC_SUN_EPHEM_YEAR, "2024"), Type(g_hSunEphem, IDC_SUN_EPHEM_DAY, "1"), Type(g_hSunEphem, IDC_SUN_EPHEM_DAYS, "3");
              ClickControl(g_hSunEphem, IDC_SUN_EPHEM_GO);
          }},
         {"Sun rise, transit, set", &g_hSunRiseTransitSet, 3030, 2,
          [] {
-             ComboBox9Index = 0;
+             SetTableMonthIndex(0);
              Type(g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024"), Type(g_hSunRiseTransitSet, IDC_SUN_RTS_DAY, "1");
              Type(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "3");
              ClickControl(g_hSunRiseTransitSet, IDC_SUN_RTS_GO);
          }},
         {"solar eclipses", &g_hSunEclipseTable, 3130, 2,
          [] {
-             ComboBox9Index = 0;
+             SetTableMonthIndex(0);
              Type(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017"), Type(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "2");
              ClickControl(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
          }},
         {"Moon rise, transit, set", &g_hMoonRiseTransitSet, 3230, 2,
          [] {
-             ComboBox9Index = 0;
+             SetTableMonthIndex(0);
              Type(g_hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, "2024"), Type(g_hMoonRiseTransitSet, IDC_MOON_RTS_DAY, "1");
              Type(g_hMoonRiseTransitSet, IDC_MOON_RTS_DAYS, "3");
              ClickControl(g_hMoonRiseTransitSet, IDC_MOON_RTS_GO);
          }},
         {"Moon ephemeris", &g_hMoonEphem, 1440, 2,
          [] {
-             ComboBox9Index = 0;
+             SetTableMonthIndex(0);
              Type(g_hMoonEphem, IDC_MOON_EPHEM_YEAR, "2024"), Type(g_hMoonEphem, IDC_MOON_EPHEM_DAY, "1"), Type(g_hMoonEphem, IDC_MOON_EPHEM_DAYS, "3");
              ClickControl(g_hMoonEphem, IDC_MOON_EPHEM_GO);
          }},
         {"daily Moon phase", &g_hMoonPhase, 3428, 2,
          [] {
-             ComboBox9Index = 0;
+             SetTableMonthIndex(0);
              Type(g_hMoonPhase, IDC_MOON_PHASE_YEAR, "2024"), Type(g_hMoonPhase, IDC_MOON_PHASE_DAY, "10"), Type(g_hMoonPhase, IDC_MOON_PHASE_DAYS, "3");
              ClickControl(g_hMoonPhase, IDC_MOON_PHASE_GO);
          }},
         {"quarterly Moon phases", &g_hMoonPhaseX, 5428, 2,
          [] {
-             ComboBox9Index = 0;
+             SetTableMonthIndex(0);
              Type(g_hMoonPhaseX, IDC_QUARTERLY_YEAR, "2024");
              ClickControl(g_hMoonPhaseX, IDC_QUARTERLY_GO);
          }},
         {"lunar eclipses", &g_hLunarEclipse, 3330, 2,
          [] {
-             ComboBox9Index = 0;
+             SetTableMonthIndex(0);
              Type(g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, "2025"), Type(g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS, "2");
              ClickControl(g_hLunarEclipse, IDC_LUNAR_ECLIPSE_GO);
          }},
         {"planet ephemeris", &g_hPlanetEphem, 1514, 2,
          [] {
-             ComboBox4Index = 3;
-             ComboBox9Index = 0;
+             SetPlanetChoice(3);
+             SetTableMonthIndex(0);
              Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024"), Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "1"), Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "3");
              ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO);
          }},
         {"planetary phenomena", &g_hPlanetPhenomena, 3630, 2,
          [] {
-             ComboBox5Index = 2;
-             PlanetPhenomenaDialogIsActive = 1;
+             SetPhenomenaPlanet(2);
+             SetPhenomenaPlanetChanged(true);
              Type(g_hPlanetPhenomena, IDC_PHENOMENA_YEAR, "2020"), Type(g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
              ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_GO);
          }},
         {"planet rise, transit, set", &g_hPlanetRiseTransitSet, 3280, 2,
          [] {
-             ComboBox4Index = 3;
-             ComboBox9Index = 0;
+             SetPlanetChoice(3);
+             SetTableMonthIndex(0);
              Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, "2024"), Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAY, "1");
              Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "3");
              ClickControl(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);

@@ -14,6 +14,7 @@
 #include "ResourceIds.h"
 #include "SimulatedInstant.h"
 #include "TableLayout.h"
+#include "TablePages.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -76,8 +77,7 @@ TEST(Location, ChoosingACityRecomputesTheSunDataPageInUse)
 {
     MainWindow();
     TakeMessageBoxes();
-    sundataflag = 1;
-    moondataflag = planetdataflag = 0;
+    SetDataPageInUse(DataPage::Sun);
     ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 5); // Boston_MA
     bool named = false;
     for (const std::string& line : ListLines(g_hSunData, IDC_SUN_DATA_REPORT))
@@ -86,7 +86,7 @@ TEST(Location, ChoosingACityRecomputesTheSunDataPageInUse)
     EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_LATITUDE_LABEL), "42.3601 \xB0 N ");
     EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_LONGITUDE_LABEL), "71.0589 \xB0 W ");
     ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
-    sundataflag = 0;
+    SetDataPageInUse(DataPage::None);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -94,8 +94,7 @@ TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
 {
     MainWindow();
     TakeMessageBoxes();
-    moondataflag = 1;
-    sundataflag = planetdataflag = 0;
+    SetDataPageInUse(DataPage::Moon);
     ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
     EXPECT_EQ(str_City, "Atlanta_GA");
     EXPECT_EQ(str_EW, "West");
@@ -105,7 +104,7 @@ TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
     EXPECT_TRUE(named);
     EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
     ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
-    moondataflag = 0;
+    SetDataPageInUse(DataPage::None);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -125,11 +124,12 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         const char* page;
         HWND dialog;
         int button;
-        int* inUse;
+        const int* inUse;
+        DataPage other; // a page in use before the click
     } pages[] = {
-        {"Sun Data", g_hSunData, 1135, &sundataflag},
-        {"Moon Data", g_hMoonData, 1230, &moondataflag},
-        {"Planet Data", g_hPlanetData, 4834, &planetdataflag},
+        {"Sun Data", g_hSunData, 1135, &TablePages().sundataflag, DataPage::Planet},
+        {"Moon Data", g_hMoonData, 1230, &TablePages().moondataflag, DataPage::Sun},
+        {"Planet Data", g_hPlanetData, 4834, &TablePages().planetdataflag, DataPage::Moon},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
@@ -139,11 +139,11 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
             SetText(g_hLatitudeLongitude, id, "");
         for (int id : {1590, 1591, 1586, 1587})
             SendDlgItemMessageA(g_hLatitudeLongitude, id, BM_SETCHECK, id == 1591 || id == 1586, 0);
-        sundataflag = moondataflag = planetdataflag = 1;
+        SetDataPageInUse(p.other);
         SetHemisphereFlags({0, 1, 1, 0});
 
         SendMessageA(p.dialog, WM_COMMAND, MAKEWPARAM(p.button, BN_CLICKED), 0);
-        EXPECT_EQ(sundataflag + moondataflag + planetdataflag, 1);
+        EXPECT_EQ(TablePages().sundataflag + TablePages().moondataflag + TablePages().planetdataflag, 1);
         EXPECT_EQ(*p.inUse, 1);
         EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.7490");
         EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LONGITUDE), "84.3880");
@@ -188,7 +188,7 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
     }
     ShowWindow(g_hLatitudeLongitude, SW_HIDE);
-    sundataflag = moondataflag = planetdataflag = 0;
+    SetDataPageInUse(DataPage::None);
     ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{});
 }
@@ -385,7 +385,7 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     // has no rise.
     HWND rts = g_hMoonRiseTransitSet;
     SendDlgItemMessageA(rts, IDC_MONTH_LIST, CB_SETCURSEL, 11, 0);
-    ComboBox9Index = 11;
+    SetTableMonthIndex(11);
     SetText(rts, IDC_MOON_RTS_YEAR, "2024");
     SetText(rts, IDC_MOON_RTS_DAY, "20");
     SetText(rts, IDC_MOON_RTS_DAYS, "4");

@@ -12,11 +12,13 @@
 #include "LunarCalendar.h"
 #include "LunarPainters.h"
 #include "MainState.h"
+#include "MoonPages.h"
 #include "ObserverLocation.h"
 #include "MoonDataPage.h"
 #include "MoonTableCommands.h"
 #include "MoonTables.h"
 #include "ResourceIds.h"
+#include "TablePages.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -28,10 +30,10 @@ void SetText(HWND dialog, int id, const char* text)
     SetDlgItemTextA(dialog, id, text);
 }
 
-void SelectMonth(HWND dialog, int comboId, int index, int* variable)
+void SelectMonth(HWND dialog, int comboId, int index, void (*keep)(int index))
 {
     SendDlgItemMessageA(dialog, comboId, CB_SETCURSEL, index, 0);
-    *variable = index;
+    keep(index);
 }
 
 std::vector<std::string> TakeTexts()
@@ -111,7 +113,7 @@ protected:
 TEST_F(MoonPages, MoonDataPageFillsForNow)
 {
     CalculateMoonDataX(hInst, nullptr);
-    EXPECT_EQ(moondataflag, 1);
+    EXPECT_EQ(TablePages().moondataflag, 1);
     EXPECT_EQ(ControlText(g_hMoonData, IDC_MOON_DATA_YEAR), "2026");
     EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
     EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_LONGITUDE_LABEL), "0 \xB0 ");
@@ -130,7 +132,7 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
 TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
 {
     HWND rts = g_hMoonRiseTransitSet;
-    SelectMonth(rts, IDC_MONTH_LIST, 0, &ComboBox9Index);
+    SelectMonth(rts, IDC_MONTH_LIST, 0, SetTableMonthIndex);
     SetText(rts, IDC_MOON_RTS_YEAR, "2024");
     SetText(rts, IDC_MOON_RTS_DAY, "1");
     SetText(rts, IDC_MOON_RTS_DAYS, "3");
@@ -141,7 +143,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST)[4], "    2024/01/01\t21 h 53 m \t04 h 03 m \t11 h 06 m ");
 
     HWND ephem = g_hMoonEphem;
-    SelectMonth(ephem, IDC_MONTH_LIST, 1, &ComboBox9Index);
+    SelectMonth(ephem, IDC_MONTH_LIST, 1, SetTableMonthIndex);
     SetText(ephem, IDC_MOON_EPHEM_YEAR, "2024");
     SetText(ephem, IDC_MOON_EPHEM_DAY, "28");
     SetText(ephem, IDC_MOON_EPHEM_DAYS, "3");
@@ -149,7 +151,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     EXPECT_EQ(ListLines(ephem, IDC_MOON_EPHEM_LIST), MoonEphemerisLines(2024, 2, 28, 3));
 
     HWND phase = g_hMoonPhase;
-    SelectMonth(phase, IDC_MONTH_LIST, 0, &ComboBox9Index);
+    SelectMonth(phase, IDC_MONTH_LIST, 0, SetTableMonthIndex);
     SetText(phase, IDC_MOON_PHASE_YEAR, "2024");
     SetText(phase, IDC_MOON_PHASE_DAY, "10");
     SetText(phase, IDC_MOON_PHASE_DAYS, "40");
@@ -163,7 +165,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
 TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
 {
     HWND quarters = g_hMoonPhaseX;
-    SelectMonth(quarters, IDC_MONTH_LIST, 0, &ComboBox9Index);
+    SelectMonth(quarters, IDC_MONTH_LIST, 0, SetTableMonthIndex);
     SetText(quarters, IDC_QUARTERLY_YEAR, "2024");
     ClickControl(quarters, IDC_QUARTERLY_GO);
     const std::vector<std::string> lines = ListLines(quarters, IDC_QUARTERLY_LIST);
@@ -173,7 +175,7 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     EXPECT_EQ(lines[10], " 2024/01/25  -  17:54\tFull Moon\t180\xB0");
 
     HWND eclipses = g_hLunarEclipse;
-    SelectMonth(eclipses, IDC_MONTH_LIST, 2, &ComboBox9Index);
+    SelectMonth(eclipses, IDC_MONTH_LIST, 2, SetTableMonthIndex);
     SetText(eclipses, IDC_LUNAR_ECLIPSE_YEAR, "2095");
     SetText(eclipses, IDC_LUNAR_ECLIPSE_YEARS, "12");
     ClickControl(eclipses, IDC_LUNAR_ECLIPSE_GO);
@@ -203,7 +205,7 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
 TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
 {
     HWND ephem = g_hMoonEphem;
-    SelectMonth(ephem, IDC_MONTH_LIST, 1, &ComboBox9Index);
+    SelectMonth(ephem, IDC_MONTH_LIST, 1, SetTableMonthIndex);
     SetText(ephem, IDC_MOON_EPHEM_YEAR, "2023");
     SetText(ephem, IDC_MOON_EPHEM_DAY, "29");
     SetText(ephem, IDC_MOON_EPHEM_DAYS, "3");
@@ -233,7 +235,7 @@ TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
 TEST_F(MoonPages, LunarCalendarShowsAndDraws)
 {
     ShowWindow(g_hLunarCalendar, SW_SHOW);
-    SelectMonth(g_hLunarCalendar, IDC_CALENDAR_MONTH_LIST, 0, &ComboBoxLunCalIndex);
+    SelectMonth(g_hLunarCalendar, IDC_CALENDAR_MONTH_LIST, 0, SetLunarCalendarMonthIndex);
     SetText(g_hLunarCalendar, IDC_CALENDAR_YEAR, "2024");
     ClickControl(g_hLunarCalendar, IDC_CALENDAR_GO);
     Pump(100);
@@ -307,7 +309,7 @@ TEST(LunarCalendarHeadings, NamesCentredOverTheirColumns)
 
 TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)
 {
-    SelectMonth(g_hLunarLibration, IDC_GIANT_MONTH_LIST, 0, &ComboBoxJupitersMoonsIndex);
+    SelectMonth(g_hLunarLibration, IDC_GIANT_MONTH_LIST, 0, SetGiantViewsMonthIndex);
     SetText(g_hLunarLibration, IDC_LIBRATION_YEAR, "2024");
     SetText(g_hLunarLibration, IDC_LIBRATION_DAY, "1");
     ClickControl(g_hLunarLibration, IDC_LIBRATION_GO);
@@ -318,7 +320,7 @@ TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)
     // The red dot at (185, 273) for 2024 January 1.
     EXPECT_EQ(ScreenPixel(g_hLunarLibration, 185, 273), RGB(255, 0, 0));
     EXPECT_EQ(ScreenPixel(g_hLunarLibration, 187, 271), RGB(255, 0, 0));
-    SelectMonth(g_hLunarLibration, IDC_GIANT_MONTH_LIST, 1, &ComboBoxJupitersMoonsIndex);
+    SelectMonth(g_hLunarLibration, IDC_GIANT_MONTH_LIST, 1, SetGiantViewsMonthIndex);
     SetText(g_hLunarLibration, IDC_LIBRATION_YEAR, "2023");
     SetText(g_hLunarLibration, IDC_LIBRATION_DAY, "29");
     ClickControl(g_hLunarLibration, IDC_LIBRATION_GO);

@@ -9,11 +9,14 @@
 #include "OpenViews.h"
 #include "DialogProcedure.h"
 #include "MainState.h"
+#include "MoonPages.h"
 #include "PageInitialisers.h"
 #include "PlanetMoons.h"
 #include "PlanetMoonsPainter.h"
+#include "PlanetPages.h"
 #include "PlanetTables.h"
 #include "ResourceIds.h"
+#include "TablePages.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -37,8 +40,8 @@ TEST(PlanetPages, EphemerisGoGivesTheTableLines)
 {
     MainWindow();
     TakeMessageBoxes();
-    ComboBox4Index = 3;
-    ComboBox9Index = 2;
+    SetPlanetChoice(3);
+    SetTableMonthIndex(2);
     Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024");
     Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "7");
     Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "40");
@@ -56,8 +59,8 @@ TEST(PlanetPages, EphemerisInvalidYearAndDay)
 {
     MainWindow();
     TakeMessageBoxes();
-    ComboBox4Index = 0;
-    ComboBox9Index = 0;
+    SetPlanetChoice(0);
+    SetTableMonthIndex(0);
     Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "1899");
     Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "1");
     Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "2");
@@ -67,7 +70,7 @@ TEST(PlanetPages, EphemerisInvalidYearAndDay)
     EXPECT_EQ(ControlText(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR), "1899");
     EXPECT_TRUE(ListLines(g_hPlanetEphem, IDC_PLANET_EPHEM_LIST).empty());
 
-    ComboBox9Index = 3; // April
+    SetTableMonthIndex(3); // April
     Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024");
     Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "31");
     ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO_2);
@@ -80,8 +83,8 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
 {
     MainWindow();
     TakeMessageBoxes();
-    ComboBox5Index = 2;
-    PlanetPhenomenaDialogIsActive = 1;
+    SetPhenomenaPlanet(2);
+    SetPhenomenaPlanetChanged(true);
     Type(g_hPlanetPhenomena, IDC_PHENOMENA_YEAR, "2020");
     Type(g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
     ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_GO);
@@ -91,8 +94,8 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_STATIONS);
     EXPECT_EQ(ListLines(g_hPlanetPhenomena, IDC_PHENOMENA_LIST), PlanetPhenomenaLines(2, PhenomenaStations, 2020, 3));
 
-    ComboBox4Index = 4;
-    ComboBox9Index = 5;
+    SetPlanetChoice(4);
+    SetTableMonthIndex(5);
     Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, "2024");
     Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAY, "10");
     Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "5");
@@ -121,7 +124,7 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     EXPECT_EQ(ControlText(g_hPlanetData, IDC_PLANET_DATA_YEAR), std::to_string(kToday.year));
     EXPECT_EQ(ControlText(g_hPlanetData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
 
-    ComboBox4Index = 3;
+    SetPlanetChoice(3);
     ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
     lines = ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT);
     ASSERT_EQ(lines.size(), 28u); // no phase angle line for Jupiter
@@ -151,7 +154,7 @@ TEST(PlanetPages, ReopenedDataPageListsThePlanetItShows)
     TakeMessageBoxes();
     CalculatePlanetDataTableDlg(nullptr, nullptr);
     SendDlgItemMessageA(g_hPlanetData, IDC_PLANET_LIST, CB_SETCURSEL, 3, 0);
-    ComboBox4Index = 3;
+    SetPlanetChoice(3);
     ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
     ASSERT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT).at(0), "Planet Name : Jupiter");
 
@@ -259,7 +262,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     MainWindow();
     TakeMessageBoxes();
     // The dialogs' own "Go" runs end to end.
-    ComboBoxJupitersMoonsIndex = 6;
+    SetGiantViewsMonthIndex(6);
     for (HWND dialog : {g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings})
         ShowWindow(dialog, SW_SHOW);
     Type(g_hJupitersMoons, IDC_JUPITER_YEAR, "2024");
@@ -281,7 +284,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     EXPECT_EQ(CaptureClient(g_hSaturnsMoons, "dialog_saturn.bmp", 60, 100), RGB(0, 0, 0));
     Type(g_hSaturnsRings, IDC_RINGS_YEAR, "2024");
     Type(g_hSaturnsRings, IDC_RINGS_DAY, "31");
-    ComboBoxJupitersMoonsIndex = 1; // 31 February
+    SetGiantViewsMonthIndex(1); // 31 February
     ClickControl(g_hSaturnsRings, IDC_RINGS_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Day: a whole number from 1 to 29"));
     EXPECT_EQ(ControlText(g_hSaturnsRings, IDC_RINGS_DAY), "31");

@@ -11,10 +11,13 @@
 
 #include "DialogProcedure.h"
 #include "MainState.h"
+#include "PlanetPages.h"
 #include "ResourceIds.h"
 #include "SimulatedInstant.h"
 #include "SolarEclipsePathWin.h"
+#include "SunPages.h"
 #include "SunTables.h"
+#include "TablePages.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -78,8 +81,8 @@ TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
               (std::vector<std::string>{"Sun Data", "Sun Rise, Transit, Set", "Sun Ephemeris", "Solar Eclipse Tables"}));
     EXPECT_EQ(GetAncestor(g_hSunData, GA_PARENT), hTabCntrl);
     EXPECT_TRUE(IsWindowVisible(g_hSunData));
-    EXPECT_EQ(sundataflag, 1);
-    EXPECT_EQ(moondataflag + planetdataflag, 0);
+    EXPECT_EQ(TablePages().sundataflag, 1);
+    EXPECT_EQ(TablePages().moondataflag + TablePages().planetdataflag, 0);
     EXPECT_EQ(SunTabFlag, 1);
     // The window shown is the Sun's one host, owned by the main window.
     EXPECT_EQ(g_hSunTab, shownHost);
@@ -126,17 +129,17 @@ TEST(SunTabWindows, PlanetTablesHaveFiveTabsAndTheFifthIsTheEquinoxPage)
     HWND shownHost = GetParent(hTabCntrl);
     ASSERT_EQ(TabTexts(hTabCntrl).size(), 5u);
     EXPECT_EQ(TabText(hTabCntrl, 4), "Earth Equinox / Solstice Dates");
-    EXPECT_EQ(planetdataflag, 1);
-    EXPECT_EQ(sundataflag + moondataflag, 0);
+    EXPECT_EQ(TablePages().planetdataflag, 1);
+    EXPECT_EQ(TablePages().sundataflag + TablePages().moondataflag, 0);
     SelectTab(4);
     EXPECT_TRUE(IsWindowVisible(g_hEarthEquinoxSolstice));
     EXPECT_FALSE(IsWindowVisible(g_hPlanetData));
     // Its initialiser wrote today's year and chose local time.
     EXPECT_EQ(ControlText(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR), "2026");
-    EXPECT_EQ(EquinSolstDialogRadioLT, 1);
+    EXPECT_EQ(PlanetPages().EquinSolstDialogRadioLT, 1);
     SelectTab(3);
-    EXPECT_EQ(ComboBox4Index, 0);
-    EXPECT_EQ(PlanetPhenomenaDialogRadioConj, 1);
+    EXPECT_EQ(PlanetPages().ComboBox4Index, 0);
+    EXPECT_EQ(PlanetPages().PlanetPhenomenaDialogRadioConj, 1);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(g_hPlanetPhenomena, IDC_PHENOMENA_OPPOSITIONS)));
     CloseTables(shownHost, IDC_PLANET_TABS_OK);
     TakeMessageBoxes();
@@ -153,8 +156,8 @@ TEST(SunTabWindows, MoonTablesPageBackToTheDataPage)
     SelectTab(0);
     EXPECT_TRUE(IsWindowVisible(g_hMoonData));
     EXPECT_FALSE(IsWindowVisible(g_hMoonPhase));
-    EXPECT_EQ(moondataflag, 1);
-    EXPECT_EQ(sundataflag + planetdataflag, 0);
+    EXPECT_EQ(TablePages().moondataflag, 1);
+    EXPECT_EQ(TablePages().sundataflag + TablePages().planetdataflag, 0);
     CloseTables(shownHost, IDC_MOON_TABS_OK);
     TakeMessageBoxes();
 }
@@ -202,7 +205,7 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     // The initialiser filled the ephemeris for today with the page's number of days.
     SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_YEAR, "2023");
     SendDlgItemMessageA(g_hSunEphem, IDC_MONTH_LIST, CB_SETCURSEL, 11, 0);
-    ComboBox9Index = 11;
+    SetTableMonthIndex(11);
     SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAY, "30");
     SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAYS, "5");
     ClickGo(g_hSunEphem, IDC_SUN_EPHEM_GO);
@@ -213,9 +216,9 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     TakeMessageBoxes();
 
     SelectTab(1);
-    EXPECT_EQ(SunDialogRadioLT, 1);
+    EXPECT_EQ(SunPages().SunDialogRadioLT, 1);
     SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024");
-    ComboBox9Index = 5;
+    SetTableMonthIndex(5);
     SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAY, "20");
     SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "2");
     ClickGo(g_hSunRiseTransitSet, IDC_SUN_RTS_GO);
@@ -227,7 +230,7 @@ TEST(SunTablePages, GoGivesTheTablesLines)
 
     SelectTab(3);
     SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017");
-    ComboBox9Index = 0;
+    SetTableMonthIndex(0);
     SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "1");
     ClickGo(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
     const std::vector<std::string> eclipses = ListLines(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST);
@@ -236,7 +239,7 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     // minute of the refined instant, 18:25:29).
     EXPECT_EQ(eclipses[6], "    2017/08/21\t18:25\tTotal  ;  Central");
     // The August row drawn on the map: its fields reach the path dialog.
-    startIndex = stopIndex = 6;
+    SetSelectedEclipseRows(6, 6);
     SendMessageA(g_hSunEclipseTable, WM_COMMAND, MAKEWPARAM(IDC_SOLAR_ECLIPSE_SHOW_PATH, BN_CLICKED), 0);
     EXPECT_EQ(ControlText(g_hSolarEclipsePath, IDC_PATH_YEAR), "2017");
     EXPECT_EQ(ControlText(g_hSolarEclipsePath, IDC_PATH_HOUR), "18");
@@ -282,7 +285,7 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
     for (const Case& c : cases) {
         HWND page = *c.page;
         ShowWindow(page, SW_SHOW);
-        ComboBox9Index = c.month;
+        SetTableMonthIndex(c.month);
         for (const auto& typed : c.texts)
             SetDlgItemTextA(page, typed.first, typed.second);
         SendDlgItemMessageA(page, c.list, LB_RESETCONTENT, 0, 0);

@@ -9,32 +9,14 @@
 // ---- Requests between the dialogs and the main window ----------------------------------------------
 extern int SaveAsFlag, TabSelectedFlag, EndDialogFlag;
 extern int SunTabFlag, MoonTabFlag, PlanetTabFlag;
-extern int sundataflag, moondataflag, planetdataflag;
 
 // ---- Combo-box selections (0-based) ------------------------------------------------------------
-extern int ComboBoxIndex, ComboBox1Index, ComboBoxDateIndex, ComboBox2DateIndex, ComboBox2XDateIndex;
-extern int ComboBox4Index, ComboBox5Index, ComboBox9Index, ComboBox9XIndex, ComboBox9XXIndex;
+extern int ComboBoxIndex, ComboBox1Index, ComboBoxDateIndex, ComboBox2XDateIndex;
+extern int ComboBox9XIndex, ComboBox9XXIndex;
 extern int ComboBox9ZXIndex, ComboBox9ZXIndexChange, ComboBox9ZX1Index, ComboBox_X_9ZXIndex;
 extern int ComboBox10Index, ComboBoxNSIndex, ComboBoxEWIndex;
-extern int ComboBoxLunCalIndex, ComboBoxJupitersMoonsIndex;
-extern int startIndex, stopIndex;
-
-// ---- Table pages: counts and time bases -------------------------------------------------------
-extern int SunRTSNumberofDays, MoonRTSNumberofDays, MoonPhaseNumberofDays, PlanetRTSNumberofDays;
-extern int PlanetEphemNumberDays, SunEphemNumberofDays, MoonEphemNumberofDays;
-extern int SunEclipseNumberofYears, MoonEclipseNumberofYears, EquinSolstNumberofYears;
-extern int PlanetPhenomenaNumberofEvents;
-extern int SunDialogRadioUT, SunDialogRadioLT, MoonDialogRadioUT, MoonDialogRadioLT;
-extern int MoonPhaseDialogRadioUT, MoonPhaseDialogRadioLT, MoonPhaseDialogRadioUTX, MoonPhaseDialogRadioLTX;
-extern int PlanetRTSDialogRadioUT, PlanetRTSDialogRadioLT;
-extern int EquinSolstDialogRadioUT, EquinSolstDialogRadioTT, EquinSolstDialogRadioLT;
-extern int PlanetPhenomenaDialogRadioConj, PlanetPhenomenaDialogRadioOppo,
-    PlanetPhenomenaDialogRadioElong, PlanetPhenomenaDialogRadioStat, PlanetPhenomenaDialogIsActive;
-extern int DecPos, DecNeg, EquatHorizFlag;
-extern int JupMoonsSwitchEW, JupMoonsSwitchNS;
 
 // ---- Shared scratch --------------------------------------------------------------------------------
-extern std::string varephemeris;
 extern std::string str_Lat, str_Long, str_TZ, str_City, str_NS, str_EW;
 extern std::string str_Year, str_Month, str_Day, str_Hour, str_Minute, str_Second;
 extern std::string str_JD, str_RA, str_Dec, str_semidiameter, str_LocalHourAngle, str_Zenith, str_Az,

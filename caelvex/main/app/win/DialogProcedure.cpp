@@ -11,6 +11,9 @@
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
 #include "MainState.h"
+#include "MoonPages.h"
+#include "PlanetPages.h"
+#include "TablePages.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "MinorPlanetCommands.h"
@@ -143,25 +146,25 @@ INT_PTR OnOrbitScaleScroll(HWND dialog, WPARAM wParam)
 }
 
 // Combo boxes whose command only keeps the selection (the commands that add steps to the store
-// extend it in their own dialogs' code).
-int* ComboIndexVariable(int controlId)
+// extend it in their own dialogs' code): the function of the selection's owner that keeps it.
+ComboSelectionKeeper ComboSelectionOwner(int controlId)
 {
     switch (controlId) {
-    case IDC_PLANET_LIST: return &ComboBox4Index;
-    case IDC_MONTH_LIST: return &ComboBox9Index;
-    case IDC_LOCATION_CITY_LIST: return &ComboBox10Index;
-    case IDC_LOCATION_NORTH_SOUTH_LIST: return &ComboBoxNSIndex;
-    case IDC_LOCATION_EAST_WEST_LIST: return &ComboBoxEWIndex;
-    case IDC_CONVERSION_MONTH_LIST: return &ComboBox2XDateIndex;
-    case IDC_SELECT_DATE_MONTH_LIST: return &ComboBoxDateIndex;
-    case IDC_STEP_LIST: return &ComboBoxIndex;
-    case IDC_PHENOMENA_PLANET: return &ComboBox5Index;
-    case IDC_MINOR_EPHEM_MONTH_LIST: return &ComboBox9XXIndex;
-    case IDC_ECLIPTIC_MONTH_LIST: return &ComboBox9XIndex;
-    case IDC_CALENDAR_MONTH_LIST: return &ComboBoxLunCalIndex;
-    case IDC_GIANT_MONTH_LIST: return &ComboBoxJupitersMoonsIndex;
-    case IDC_EQ_VIEW_MONTH_LIST: return &ComboBox9ZXIndexChange;
-    case IDC_EQ_VIEW_STAR_LIST: return &ComboBox9ZX1Index;
+    case IDC_PLANET_LIST: return SetPlanetChoice;
+    case IDC_MONTH_LIST: return SetTableMonthIndex;
+    case IDC_LOCATION_CITY_LIST: return [](int index) { ComboBox10Index = index; };
+    case IDC_LOCATION_NORTH_SOUTH_LIST: return [](int index) { ComboBoxNSIndex = index; };
+    case IDC_LOCATION_EAST_WEST_LIST: return [](int index) { ComboBoxEWIndex = index; };
+    case IDC_CONVERSION_MONTH_LIST: return [](int index) { ComboBox2XDateIndex = index; };
+    case IDC_SELECT_DATE_MONTH_LIST: return [](int index) { ComboBoxDateIndex = index; };
+    case IDC_STEP_LIST: return [](int index) { ComboBoxIndex = index; };
+    case IDC_PHENOMENA_PLANET: return SetPhenomenaPlanet;
+    case IDC_MINOR_EPHEM_MONTH_LIST: return [](int index) { ComboBox9XXIndex = index; };
+    case IDC_ECLIPTIC_MONTH_LIST: return [](int index) { ComboBox9XIndex = index; };
+    case IDC_CALENDAR_MONTH_LIST: return SetLunarCalendarMonthIndex;
+    case IDC_GIANT_MONTH_LIST: return SetGiantViewsMonthIndex;
+    case IDC_EQ_VIEW_MONTH_LIST: return [](int index) { ComboBox9ZXIndexChange = index; };
+    case IDC_EQ_VIEW_STAR_LIST: return [](int index) { ComboBox9ZX1Index = index; };
     default: return nullptr;
     }
 }
@@ -264,8 +267,8 @@ INT_PTR FrameCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    if (int* index = ComboIndexVariable(id)) {
-        RememberComboSelection(index, wParam, lParam);
+    if (ComboSelectionKeeper keep = ComboSelectionOwner(id)) {
+        RememberComboSelection(keep, wParam, lParam);
         if (id == IDC_SELECT_DATE_MONTH_LIST && HIWORD(wParam) == CBN_SELCHANGE)
             ComboBox1Index = ComboBoxDateIndex;
         return FALSE;

@@ -11,6 +11,10 @@
 #include "MainWindow.h"
 #include "MainState.h"
 #include "SkyViewState.h"
+#include "MoonPages.h"
+#include "PlanetPages.h"
+#include "SunPages.h"
+#include "TablePages.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "ResourceIds.h"
@@ -19,25 +23,25 @@
 
 namespace {
 
+// A page's count field and the count its domain's record keeps for it.
 struct CountField {
-    int* variable;
-    int value;
+    const int* count;
     HWND* dialog;
     int editId;
 };
 
 const CountField kCountFields[] = {
-    {&SunRTSNumberofDays, 31, &g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS},
-    {&MoonRTSNumberofDays, 31, &g_hMoonRiseTransitSet, IDC_MOON_RTS_DAYS},
-    {&MoonPhaseNumberofDays, 31, &g_hMoonPhase, IDC_MOON_PHASE_DAYS},
-    {&PlanetRTSNumberofDays, 31, &g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS},
-    {&PlanetEphemNumberDays, 31, &g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS},
-    {&SunEphemNumberofDays, 31, &g_hSunEphem, IDC_SUN_EPHEM_DAYS},
-    {&MoonEphemNumberofDays, 31, &g_hMoonEphem, IDC_MOON_EPHEM_DAYS},
-    {&SunEclipseNumberofYears, 12, &g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS},
-    {&MoonEclipseNumberofYears, 12, &g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS},
-    {&EquinSolstNumberofYears, 12, &g_hEarthEquinoxSolstice, IDC_EQUINOX_YEARS},
-    {&PlanetPhenomenaNumberofEvents, 12, &g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS},
+    {&SunPages().SunRTSNumberofDays, &g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS},
+    {&MoonPages().MoonRTSNumberofDays, &g_hMoonRiseTransitSet, IDC_MOON_RTS_DAYS},
+    {&MoonPages().MoonPhaseNumberofDays, &g_hMoonPhase, IDC_MOON_PHASE_DAYS},
+    {&PlanetPages().PlanetRTSNumberofDays, &g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS},
+    {&PlanetPages().PlanetEphemNumberDays, &g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS},
+    {&SunPages().SunEphemNumberofDays, &g_hSunEphem, IDC_SUN_EPHEM_DAYS},
+    {&MoonPages().MoonEphemNumberofDays, &g_hMoonEphem, IDC_MOON_EPHEM_DAYS},
+    {&SunPages().SunEclipseNumberofYears, &g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS},
+    {&MoonPages().MoonEclipseNumberofYears, &g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS},
+    {&PlanetPages().EquinSolstNumberofYears, &g_hEarthEquinoxSolstice, IDC_EQUINOX_YEARS},
+    {&PlanetPages().PlanetPhenomenaNumberofEvents, &g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS},
 };
 
 const int kCombosEmptied[] = {IDC_STEP_LIST,           IDC_SELECT_DATE_MONTH_LIST, IDC_CONVERSION_MONTH_LIST,
@@ -80,11 +84,11 @@ void EmptyCombo(HWND dialog, int comboId)
 }
 
 // A month index from the simulation month; other values leave the index as it was.
-void SetMonthIndex(int* index)
+void SetMonthIndex(void (*keep)(int index))
 {
     const int month = static_cast<int>(Instant().UTC_MonthX);
     if (month >= 1 && month <= 12)
-        *index = month - 1;
+        keep(month - 1);
 }
 
 // Every dialog's reset writes these fields of eleven other dialogs: a field that already shows
@@ -92,9 +96,11 @@ void SetMonthIndex(int* index)
 // millisecond, a third of the start-up's dialog creation).
 void ResetCountFields()
 {
+    ResetSunPageCounts();
+    ResetMoonPageCounts();
+    ResetPlanetPageCounts();
     for (const CountField& field : kCountFields) {
-        *field.variable = field.value;
-        const std::string text = FormatNumber(field.value, KeepNotation, 0);
+        const std::string text = FormatNumber(*field.count, KeepNotation, 0);
         if (*field.dialog && FieldText(*field.dialog, field.editId) != text)
             SetDlgItemTextA(*field.dialog, field.editId, text.c_str());
     }
@@ -155,7 +161,7 @@ void ResetDialogControls(HWND dialog)
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, start.year.c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, start.month.c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, start.day.c_str());
-    SetMonthIndex(&ComboBoxDateIndex);
+    SetMonthIndex([](int index) { ComboBoxDateIndex = index; });
 
     // 7. and 8. "Date-Time <> Julian Day Conversion"
     SetDlgItemTextA(dialog, IDC_JD_YEAR, start.year.c_str());
@@ -164,7 +170,7 @@ void ResetDialogControls(HWND dialog)
     SetDlgItemTextA(dialog, IDC_JD_HOUR, "0");
     SetDlgItemTextA(dialog, IDC_JD_MINUTE, "0");
     SetDlgItemTextA(dialog, IDC_JD_SECOND, "0");
-    SetMonthIndex(&ComboBox2DateIndex);
+    SetMonthIndex(SetDataPageMonthIndex);
 
     // 9. "Offset"
     SetDlgItemTextA(dialog, IDC_OFFSET_VERTICAL, Orrery().RotXBuf);

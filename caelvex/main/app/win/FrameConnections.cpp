@@ -5,6 +5,7 @@
 #include "FrameCalls.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "TablePages.h"
 #include "WindowHandles.h"
 #include "MenuCommands.h"
 #include "MoonTableCommands.h"
@@ -44,17 +45,15 @@ void RepaintOpenViews()
 // The data page in use after a change of the observer's location.
 void RecomputeLocationDataPage()
 {
-    if (planetdataflag == 1) {
-        moondataflag = sundataflag = 0;
+    const TablePagesState& pages = TablePages();
+    if (pages.planetdataflag == 1) {
         WriteDataPageLabels(g_hPlanetData);
         SelectPlanetOfDataPage();
-    } else if (moondataflag == 1) {
-        sundataflag = planetdataflag = 0;
+    } else if (pages.moondataflag == 1) {
         CopyRecordIntoReportTexts();
         WriteDataPageLabels(g_hMoonData);
         CalculateMoonDataTableDlg(hInst, g_hMoonData);
-    } else if (sundataflag == 1) {
-        planetdataflag = moondataflag = 0;
+    } else if (pages.sundataflag == 1) {
         WriteDataPageLabels(g_hSunData);
         RecomputeSunDataForItsFields();
     }

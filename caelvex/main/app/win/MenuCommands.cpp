@@ -1,5 +1,6 @@
 // Commands of the main menu: view modes, drawing options, the tables windows, the view dialogs,
 // the date and motion tools, the conversions and help.
+#include "DialogIdioms.h"
 #include "MenuCommands.h"
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "HelpDialogsTexts.h"
 #include "MainState.h"
 #include "MainWindowSize.h"
+#include "MoonPages.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "PlanetMeanElements.h"
@@ -250,7 +252,7 @@ struct ViewDialog {
     UINT item;
     HWND* dialog;
     int OpenViews::*flag;
-    int* monthIndex;
+    ComboSelectionKeeper keepMonth; // keeps the month chosen in monthCombo
     int monthCombo;
     int yearEdit, monthEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
     void (*draw)();                             // the dialog's "Go"
@@ -271,7 +273,7 @@ void OpenViewForToday(const ViewDialog& view)
 
     const UtcTime today = TodayIntoPendingDate();
     HWND dialog = *view.dialog;
-    *view.monthIndex = today.month - 1;
+    view.keepMonth(today.month - 1);
     SelectComboEntry(dialog, view.monthCombo, today.month - 1);
     if (view.yearEdit)
         SetNumberText(dialog, view.yearEdit, today.year);
@@ -309,17 +311,17 @@ void OpenViewForToday(const ViewDialog& view)
 }
 
 const ViewDialog kViewDialogs[] = {
-    {IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection, &OpenViews::Ecliptic_View_Flag, &ComboBox9XIndex,
+    {IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection, &OpenViews::Ecliptic_View_Flag, [](int index) { ComboBox9XIndex = index; },
      IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0, DrawEclipticView},
-    {IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons, &OpenViews::Jupiters_Moons_Flag, &ComboBoxJupitersMoonsIndex,
+    {IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons, &OpenViews::Jupiters_Moons_Flag, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, DrawJupitersMoons},
-    {IDM_DIALOGS_LUNAR_CALENDAR, &g_hLunarCalendar, &OpenViews::Lunar_Calendar_Flag, &ComboBoxLunCalIndex,
+    {IDM_DIALOGS_LUNAR_CALENDAR, &g_hLunarCalendar, &OpenViews::Lunar_Calendar_Flag, SetLunarCalendarMonthIndex,
      IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH, IDC_CALENDAR_DAY, 0, DrawLunarCalendar},
-    {IDM_DIALOGS_SATURNS_MOONS, &g_hSaturnsMoons, &OpenViews::Saturns_Moons_Flag, &ComboBoxJupitersMoonsIndex,
+    {IDM_DIALOGS_SATURNS_MOONS, &g_hSaturnsMoons, &OpenViews::Saturns_Moons_Flag, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY, IDC_SATURN_HOUR, DrawSaturnsMoons},
-    {IDM_DIALOGS_LUNAR_LIBRATION, &g_hLunarLibration, &OpenViews::Lunar_Libration_Flag, &ComboBoxJupitersMoonsIndex,
+    {IDM_DIALOGS_LUNAR_LIBRATION, &g_hLunarLibration, &OpenViews::Lunar_Libration_Flag, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0, DrawLunarLibration},
-    {IDM_DIALOGS_SATURNS_RINGS, &g_hSaturnsRings, &OpenViews::Saturns_Rings_Flag, &ComboBoxJupitersMoonsIndex,
+    {IDM_DIALOGS_SATURNS_RINGS, &g_hSaturnsRings, &OpenViews::Saturns_Rings_Flag, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0, DrawSaturnsRings},
 };
 

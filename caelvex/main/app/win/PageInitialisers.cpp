@@ -8,6 +8,9 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "PlanetPages.h"
+#include "SunPages.h"
+#include "TablePages.h"
 #include "WindowHandles.h"
 #include "MoonTableCommands.h"
 #include "PlanetTableCommands.h"
@@ -38,15 +41,13 @@ UtcTime WriteTodayIntoPage(const PageDate& fields)
     const UtcTime today = TodayUtc();
     SetPendingDate(today.day, today.month, today.year);
     const int month = today.month;
-    if (month >= 1 && month <= 12) {
-        varephemeris = kMonthNames[month - 1];
-        ComboBox9Index = month - 1;
-    }
+    if (month >= 1 && month <= 12)
+        SetTableMonthIndex(month - 1);
     HWND page = *fields.page;
     if (!page)
         return today;
     if (fields.monthCombo)
-        SendDlgItemMessageA(page, fields.monthCombo, CB_SETCURSEL, ComboBox9Index, 0);
+        SendDlgItemMessageA(page, fields.monthCombo, CB_SETCURSEL, TablePages().ComboBox9Index, 0);
     if (fields.yearEdit)
         SetDlgItemTextA(page, fields.yearEdit, FormatNumber(today.year, KeepNotation, 0).c_str());
     if (fields.dayEdit)
@@ -106,15 +107,12 @@ void PresetPlanetPhenomena()
     HWND page = g_hPlanetPhenomena;
     if (page)
         SendDlgItemMessageA(page, IDC_PHENOMENA_PLANET, CB_SETCURSEL, 0, 0);
-    ComboBox5Index = 0;
+    SetPhenomenaPlanet(0);
     if (page) {
         EnableWindow(GetDlgItem(page, IDC_PHENOMENA_CONJUNCTIONS), TRUE);
         EnableWindow(GetDlgItem(page, IDC_PHENOMENA_ELONGATIONS), TRUE);
     }
-    PlanetPhenomenaDialogRadioConj = 1;
-    PlanetPhenomenaDialogRadioOppo = 0;
-    PlanetPhenomenaDialogRadioStat = 0;
-    PlanetPhenomenaDialogRadioElong = 0;
+    SetPhenomenaKind(PhenomenaConjunctions);
     if (!page)
         return;
     SendDlgItemMessageA(page, IDC_PHENOMENA_CONJUNCTIONS, BM_SETCHECK, BST_CHECKED, 0);
@@ -128,8 +126,7 @@ void PresetPlanetPhenomena()
 
 void CalculateSunRiseTransitSetDlg(HINSTANCE, HWND)
 {
-    SunDialogRadioUT = 0;
-    SunDialogRadioLT = 1;
+    ChooseLocalTimeForSunRising();
     InitialisePage(kSunRiseTransitSet);
 }
 
@@ -145,8 +142,6 @@ void CalculateSunEclipseTableDlg(HINSTANCE, HWND)
 
 void CalculateMoonRiseTransitSetDlg(HINSTANCE, HWND)
 {
-    MoonDialogRadioUT = 0;
-    MoonDialogRadioLT = 1;
     InitialisePage(kMoonRiseTransitSet);
 }
 
@@ -157,15 +152,11 @@ void CalculateMoonEphemeridesDlg(HINSTANCE, HWND)
 
 void CalculateMoonPhaseDlg(HINSTANCE, HWND)
 {
-    MoonPhaseDialogRadioUT = 0;
-    MoonPhaseDialogRadioLT = 1;
     InitialisePage(kMoonPhase);
 }
 
 void CalculateMoonPhaseXDlg(HINSTANCE, HWND)
 {
-    MoonPhaseDialogRadioUTX = 0;
-    MoonPhaseDialogRadioLTX = 1;
     InitialisePage(kMoonPhaseX);
 }
 
@@ -176,16 +167,12 @@ void CalculateLunarEclipseDlg(HINSTANCE, HWND)
 
 void CalculateEarthEquinoxSolsticeDlg(HINSTANCE, HWND)
 {
-    EquinSolstDialogRadioUT = 0;
-    EquinSolstDialogRadioTT = 0;
-    EquinSolstDialogRadioLT = 1;
+    ChooseLocalTimeForEquinoxes();
     InitialisePage(kEquinoxSolstice);
 }
 
 void CalculatePlanetRiseTransitSetDlg(HINSTANCE, HWND)
 {
-    PlanetRTSDialogRadioUT = 0;
-    PlanetRTSDialogRadioLT = 1;
     InitialisePage(kPlanetRiseTransitSet);
 }
 
@@ -196,7 +183,7 @@ void CalculatePlanetPhenomenaDlg(HINSTANCE, HWND)
 }
 
 // The Ephemeris of the Planets page carries the month twice: its name in 1504 and its number in
-// the zero-width 1522; "Go" reads the number of days from 1532 into PlanetEphemNumberDays.
+// the zero-width 1522; "Go" reads the number of days from 1532 into the planet pages' record.
 void CalculatePlanetEphemeridesX(HINSTANCE, HWND)
 {
     const UtcTime today = WriteTodayIntoPage(kPlanetEphemeris);
@@ -205,13 +192,14 @@ void CalculatePlanetEphemeridesX(HINSTANCE, HWND)
         return;
     SetActiveWindow(page);
     SetDlgItemTextA(page, IDC_PLANET_EPHEM_MONTH_NUMBER, FormatNumber(today.month, KeepNotation, 0).c_str());
-    ComboBox9Index = Instant().UTC_MonthZ - 1;
-    if (ComboBox9Index >= 0 && ComboBox9Index < 12) {
-        SetDlgItemTextA(page, kPlanetEphemeris.monthEdit, kMonthNames[ComboBox9Index]);
-        SendDlgItemMessageA(page, IDC_MONTH_LIST, CB_SETCURSEL, ComboBox9Index, 0);
+    const int monthIndex = Instant().UTC_MonthZ - 1;
+    SetTableMonthIndex(monthIndex);
+    if (monthIndex >= 0 && monthIndex < 12) {
+        SetDlgItemTextA(page, kPlanetEphemeris.monthEdit, kMonthNames[monthIndex]);
+        SendDlgItemMessageA(page, IDC_MONTH_LIST, CB_SETCURSEL, monthIndex, 0);
     }
     char days[8] = "";
     GetDlgItemTextA(page, IDC_PLANET_EPHEM_DAYS, days, sizeof days);
-    PlanetEphemNumberDays = std::atoi(days); // at most 7 digits: fits an int
+    SetPlanetEphemerisDays(std::atoi(days)); // at most 7 digits: fits an int
     EmptyListAndGo(kPlanetEphemeris);
 }

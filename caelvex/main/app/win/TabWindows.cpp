@@ -1,5 +1,7 @@
 // Tab windows of the Sun, Moon and Planet tables: building, paging and closing.
+#include "PlanetPages.h"
 #include "SimulatedInstant.h"
+#include "TablePages.h"
 #include "TabWindows.h"
 
 #include <commctrl.h>
@@ -34,7 +36,7 @@ struct TabSet {
     const TabPage* pages;
     int pageCount;
     int* tabFlag;
-    int* dataFlag;
+    DataPage dataPage;
     bool selectFirstTab;
     bool planetCombo; // pages 0 to 3 open on the first planet
     int okId;         // the host's visible "OK"
@@ -63,17 +65,16 @@ const TabPage kPlanetPages[] = {
     {"Earth Equinox / Solstice Dates", 5, &g_hEarthEquinoxSolstice, CalculateEarthEquinoxSolsticeDlg, false},
 };
 
-const TabSet kSunSet = {IDD_SUN_TABLES, &g_hSunTab, IDC_SUN_TABS, kSunPages, 4, &SunTabFlag, &sundataflag,
+const TabSet kSunSet = {IDD_SUN_TABLES, &g_hSunTab, IDC_SUN_TABS, kSunPages, 4, &SunTabFlag, DataPage::Sun,
                         true, false, IDC_SUN_TABS_OK};
-const TabSet kMoonSet = {IDD_MOON_TABLES, &g_hMoonTab, IDC_MOON_TABS, kMoonPages, 6, &MoonTabFlag, &moondataflag,
+const TabSet kMoonSet = {IDD_MOON_TABLES, &g_hMoonTab, IDC_MOON_TABS, kMoonPages, 6, &MoonTabFlag, DataPage::Moon,
                          false, false, IDC_MOON_TABS_OK};
 const TabSet kPlanetSet = {IDD_PLANET_TABLES, &g_hPlanetTab, IDC_PLANET_TABS, kPlanetPages, 5, &PlanetTabFlag,
-                           &planetdataflag, false, true, IDC_PLANET_TABS_OK};
+                           DataPage::Planet, false, true, IDC_PLANET_TABS_OK};
 
 void MarkDataPage(const TabSet& set)
 {
-    sundataflag = moondataflag = planetdataflag = 0;
-    *set.dataFlag = 1;
+    SetDataPageInUse(set.dataPage);
 }
 
 RECT OuterRect(HWND window)
@@ -222,7 +223,7 @@ void PageIn(const TabSet& set, int index, HWND host)
     HWND page = *tab.page;
     if (set.planetCombo && index <= 3) {
         SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
-        ComboBox4Index = 0;
+        SetPlanetChoice(0);
     }
     PlacePage(set, page);
     if (tab.dataPage) {

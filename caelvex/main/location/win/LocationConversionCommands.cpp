@@ -10,6 +10,7 @@
 #include "LocationConversionCommands.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "TablePages.h"
 #include "WindowHandles.h"
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
@@ -70,7 +71,7 @@ INT_PTR OnOpenYourLocation();
 
 INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
 {
-    RememberComboSelection(&ComboBox10Index, wParam, lParam);
+    RememberComboSelection([](int index) { ComboBox10Index = index; }, wParam, lParam);
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return FALSE;
     HWND dialog = g_hLatitudeLongitude;
@@ -541,10 +542,9 @@ void WriteLocationIntoDataPage(HWND page)
     WriteDataPageLabels(page);
 }
 
-void ChangeLocation(int* pageInUse, void (*recompute)())
+void ChangeLocation(DataPage pageInUse, void (*recompute)())
 {
-    sundataflag = moondataflag = planetdataflag = 0;
-    *pageInUse = 1;
+    SetDataPageInUse(pageInUse);
     CopyRecordIntoReportTexts();
     const LocationRecord record = CurrentLocationRecord();
     WriteSetLocationTexts(record.latitude, record.longitude, record.timeZone, record.cityName);

@@ -3,9 +3,10 @@
 
 #include <windows.h>
 
+#include "TablePages.h"
+
 // Takes the state of "Set Location" (its four texts and the hemisphere flags) as the location of
-// record, copies it into the Sun, Moon and Planet Data pages and recomputes the page in use
-// (sundataflag, moondataflag, planetdataflag).
+// record, copies it into the Sun, Moon and Planet Data pages and recomputes the data page in use.
 void ApplyObserverLocation();
 
 // Steps 1 to 3 of RefreshOpenViews: the Ecliptic View, the Sky View and the Lunar Calendar, not
@@ -22,12 +23,11 @@ void WriteLocationIntoDataPage(HWND page);
 // The page's labels 1194 and 1195 from its own latitude and longitude fields.
 void WriteDataPageLabels(HWND page);
 
-// "Change Location" of a data page: pageInUse (sundataflag, moondataflag or planetdataflag)
-// becomes the one flag set; the location of record goes into the report texts, into "Set
+// "Change Location" of a data page: pageInUse becomes the data page in use; the location of record goes into the report texts, into "Set
 // Location" (latitude 1554, longitude 1556, place 1566, time zone 1572, its radio buttons checked
 // as the hemisphere flags are) and into the location fields of the three data pages; recompute
 // (when given) recomputes the page; then "Set Location" is shown and made active.
-void ChangeLocation(int* pageInUse, void (*recompute)() = nullptr);
+void ChangeLocation(DataPage pageInUse, void (*recompute)() = nullptr);
 
 // The location of record into the texts the data pages' reports print (str_Lat, str_Long, str_TZ,
 // str_City, str_EW, str_NS).

@@ -121,7 +121,6 @@ INT_PTR OnEphemeris()
 
     const UtcTime today = TodayUtc();
     SetSimulatedDate(today.day, today.month, today.year);
-    varephemeris = kMonthNames[today.month - 1];
     ComboBox9XXIndex = today.month - 1;
     HWND dialog = g_hAsteroidEphem;
     SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, ComboBox9XXIndex, 0);
@@ -185,9 +184,6 @@ INT_PTR MinorPlanetEphemerisCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_MINOR_EPHEM_GO:
         return OnGo(dialog);
     case IDC_MINOR_EPHEM_LIST:
-        startIndex =
-            static_cast<int>(SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_LIST, LB_GETANCHORINDEX, 0, 0));
-        stopIndex = static_cast<int>(SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_LIST, LB_GETCARETINDEX, 0, 0));
         return FALSE;
     case IDC_MINOR_EPHEM_HELP:
         Help(dialog, kEphemerisHelpText, "Ephemeris Help");

@@ -1,6 +1,7 @@
 // Commands of the Moon data page and tables, the lunar phases, the lunar calendar and libration.
 #include "OpenViews.h"
 #include "LocationDialogs.h"
+#include "MoonPages.h"
 #include "MoonTableCommands.h"
 
 #include <cerrno>
@@ -20,6 +21,7 @@
 #include "LunarLibration.h"
 #include "LunarPainters.h"
 #include "MainState.h"
+#include "TablePages.h"
 #include "WindowHandles.h"
 #include "MoonDataPage.h"
 #include "MoonTables.h"
@@ -68,16 +70,8 @@ bool IsRadioChecked(HWND dialog, int id)
 // Month of the shared month combo 1520 (an index outside 0 to 11 gives month 0).
 int TableMonth()
 {
-    return ComboBox9Index >= 0 && ComboBox9Index <= 11 ? ComboBox9Index + 1 : 0;
-}
-
-// A table list's selection notification.
-INT_PTR RememberListSelection(HWND dialog, int listId)
-{
-    HWND list = GetDlgItem(dialog, listId);
-    startIndex = static_cast<int>(SendMessageA(list, LB_GETANCHORINDEX, 0, 0));
-    stopIndex = static_cast<int>(SendMessageA(list, LB_GETCARETINDEX, 0, 0));
-    return FALSE;
+    const int index = TablePages().ComboBox9Index;
+    return index >= 0 && index <= 11 ? index + 1 : 0;
 }
 
 INT_PTR ShowHelp(HWND dialog, const char* text, const char* caption, bool refresh)
@@ -99,7 +93,7 @@ const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1
 void WriteNowIntoMoonDataPage(HWND page)
 {
     const UtcTime now = TodayUtc();
-    ComboBox2DateIndex = now.month - 1;
+    SetDataPageMonthIndex(now.month - 1);
     str_Month = FormatNumber(now.month, KeepNotation, 0);
     str_Year = FormatNumber(now.year, KeepNotation, 0);
     str_Day = FormatNumber(now.day, KeepNotation, 0);
@@ -179,8 +173,8 @@ INT_PTR MoonDataCommands(HWND page, WPARAM wParam, LPARAM)
     const int id = LOWORD(wParam);
     switch (id) {
     case IDC_MOON_DATA_CALCULATE: return MoonDataCalculate(page);
-    case IDC_MOON_DATA_CHANGE_LOCATION: ChangeLocation(&moondataflag); return FALSE;
-    case IDC_MOON_DATA_REPORT: return RememberListSelection(page, IDC_MOON_DATA_REPORT);
+    case IDC_MOON_DATA_CHANGE_LOCATION: ChangeLocation(DataPage::Moon); return FALSE;
+    case IDC_MOON_DATA_REPORT: return FALSE;
     case IDC_MOON_DATA_HELP:
         return ShowHelp(page,
                         "The Moon Data tab calculates data that includes equatorial, ecliptic and horizontal "
@@ -261,7 +255,7 @@ INT_PTR MoonRiseTransitSetCommands(HWND page, WPARAM wParam, LPARAM)
     const int id = LOWORD(wParam);
     switch (id) {
     case IDC_MOON_RTS_GO: return MoonRiseTransitSetGo(page);
-    case IDC_MOON_RTS_LIST: return RememberListSelection(page, IDC_MOON_RTS_LIST);
+    case IDC_MOON_RTS_LIST: return FALSE;
     case IDC_MOON_RTS_HELP: return ShowHelp(page, kRiseSetHelp, "Moon Rise Transit Set Help", false);
     default: return kCommandNotHandled;
     }
@@ -301,7 +295,7 @@ INT_PTR MoonEphemerisCommands(HWND page, WPARAM wParam, LPARAM)
     switch (id) {
     case IDC_MOON_EPHEM_GO:
         return MoonEphemerisGo(page);
-    case IDC_MOON_EPHEM_LIST: return RememberListSelection(page, IDC_MOON_EPHEM_LIST);
+    case IDC_MOON_EPHEM_LIST: return FALSE;
     case IDC_MOON_EPHEM_HELP:
         return ShowHelp(page,
                         "Select the Start Date at the top of the dialog box. Enter the number of days in the Table "
@@ -320,7 +314,7 @@ INT_PTR MoonPhaseCommands(HWND page, WPARAM wParam, LPARAM)
     switch (id) {
     case IDC_MOON_PHASE_GO:
         return MoonPhaseGo(page);
-    case IDC_MOON_PHASE_LIST: return RememberListSelection(page, IDC_MOON_PHASE_LIST);
+    case IDC_MOON_PHASE_LIST: return FALSE;
     case IDC_MOON_PHASE_HELP:
         return ShowHelp(page,
                         "Select the Start Date at the top of the dialog box. Enter the number of days to show then "
@@ -343,8 +337,6 @@ INT_PTR QuarterlyPhasesGo(HWND page)
     TableStart start{};
     if (!ReadTableEntry(page, TableMonth(), 0, IDC_QUARTERLY_YEAR, 0, kYearsCount, &start))
         return TRUE;
-    MoonPhaseDialogRadioUTX = 1;
-    MoonPhaseDialogRadioLTX = 0;
     FillTableList(GetDlgItem(page, IDC_QUARTERLY_LIST), MoonQuarterlyPhaseLines(start.year, start.month));
     return TRUE;
 }
@@ -371,7 +363,7 @@ INT_PTR QuarterlyPhasesCommands(HWND page, WPARAM wParam, LPARAM)
     const int id = LOWORD(wParam);
     switch (id) {
     case IDC_QUARTERLY_GO: return QuarterlyPhasesGo(page);
-    case IDC_QUARTERLY_LIST: return RememberListSelection(page, IDC_QUARTERLY_LIST);
+    case IDC_QUARTERLY_LIST: return FALSE;
     case IDC_QUARTERLY_LUNAR_PHASES: return ShowLunarPhases();
     case IDC_QUARTERLY_HELP:
         return ShowHelp(page,
@@ -421,7 +413,7 @@ INT_PTR LunarEclipseCommands(HWND page, WPARAM wParam, LPARAM)
     const int id = LOWORD(wParam);
     switch (id) {
     case IDC_LUNAR_ECLIPSE_GO: return LunarEclipseGo(page);
-    case IDC_LUNAR_ECLIPSE_LIST: return RememberListSelection(page, IDC_LUNAR_ECLIPSE_LIST);
+    case IDC_LUNAR_ECLIPSE_LIST: return FALSE;
     case IDC_LUNAR_ECLIPSE_HELP:
         return ShowHelp(page,
                         "Select the year and month at the top of the dialog box. Enter the number of years then "
@@ -476,7 +468,8 @@ INT_PTR LunarCalendarGo(HWND dialog)
 {
     if (g_painting)
         return TRUE;
-    const int month = ComboBoxLunCalIndex >= 0 && ComboBoxLunCalIndex <= 11 ? ComboBoxLunCalIndex + 1 : 0;
+    const int index = MoonPages().ComboBoxLunCalIndex;
+    const int month = index >= 0 && index <= 11 ? index + 1 : 0;
     TableStart start{};
     if (!ReadTableEntry(dialog, month, 0, IDC_CALENDAR_YEAR, 0, kYearsCount, &start))
         return TRUE;
@@ -558,7 +551,8 @@ INT_PTR LunarLibrationGo(HWND dialog)
     ShowWindow(dialog, SW_SHOW);
     ShowWindow(g_hLunarCalendar, SW_HIDE);
     SetFocus(dialog);
-    const int month = ComboBoxJupitersMoonsIndex >= 0 && ComboBoxJupitersMoonsIndex <= 11 ? ComboBoxJupitersMoonsIndex + 1 : 0;
+    const int index = MoonPages().ComboBoxJupitersMoonsIndex;
+    const int month = index >= 0 && index <= 11 ? index + 1 : 0;
     TableStart start{};
     if (!ReadTableEntry(dialog, month, IDC_LIBRATION_DAY, IDC_LIBRATION_YEAR, 0, kYearsCount, &start))
         return TRUE;
@@ -641,9 +635,7 @@ INT_PTR PaintLunarViewPicture(HWND dialog)
 
 void CalculateMoonDataX(HINSTANCE, HWND window)
 {
-    sundataflag = 0;
-    moondataflag = 1;
-    planetdataflag = 0;
+    SetDataPageInUse(DataPage::Moon);
     WriteLocationIntoDataPage(g_hMoonData);
     WriteNowIntoMoonDataPage(g_hMoonData);
     CalculateMoonDataTableDlg(hInst, window);
@@ -653,11 +645,9 @@ void CalculateMoonDataX(HINSTANCE, HWND window)
 void CalculateMoonDataTableDlg(HINSTANCE, HWND)
 {
     HWND page = g_hMoonData;
-    sundataflag = 0;
-    moondataflag = 1;
-    planetdataflag = 0;
+    SetDataPageInUse(DataPage::Moon);
     const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
-    const int month = ComboBox2DateIndex + 1;
+    const int month = TablePages().ComboBox2DateIndex + 1;
     str_Month = MoonInt(month);
     str_Year = FieldText(page, IDC_MOON_DATA_YEAR);
     str_Day = FieldText(page, IDC_MOON_DATA_DAY);

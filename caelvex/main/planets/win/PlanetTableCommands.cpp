@@ -3,6 +3,7 @@
 // pages' fields, checks the dates and writes the results back.
 #include "OpenViews.h"
 #include "LocationDialogs.h"
+#include "MoonPages.h"
 #include "PlanetTableCommands.h"
 
 #include <cmath>
@@ -19,12 +20,14 @@
 #include "DialogIdioms.h"
 #include "FrameCalls.h"
 #include "MainState.h"
+#include "TablePages.h"
 #include "WindowHandles.h"
 #include "MoonTables.h"
 #include "ObserverLocation.h"
 #include "PlanetDataPage.h"
 #include "PlanetMoons.h"
 #include "PlanetMoonsPainter.h"
+#include "PlanetPages.h"
 #include "PlanetTables.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -68,12 +71,6 @@ void HideAndShow(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(dialog, SW_SHOW);
-}
-
-void RememberListSelection(HWND list)
-{
-    startIndex = static_cast<int>(SendMessageA(list, LB_GETANCHORINDEX, 0, 0));
-    stopIndex = static_cast<int>(SendMessageA(list, LB_GETCARETINDEX, 0, 0));
 }
 
 // A table page's "?": the help text, then the open views are brought up to date.
@@ -122,10 +119,8 @@ void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instan
     str_Planet_Phase_Angle = data.phaseAngle;
     str_Planet_Mag = data.magnitude;
     str_Planet_Semidiameter = data.semidiameter;
-    DecPos = data.declinationNegative ? 0 : 1;
-    DecNeg = data.declinationNegative ? 1 : 0;
-    Check(page, IDC_DATA_DEC_NEGATIVE, DecNeg == 1);
-    Check(page, IDC_DATA_DEC_POSITIVE, DecPos == 1);
+    Check(page, IDC_DATA_DEC_NEGATIVE, data.declinationNegative);
+    Check(page, IDC_DATA_DEC_POSITIVE, !data.declinationNegative);
     const int raIds[3] = {IDC_DATA_RA_HOURS, IDC_DATA_RA_MINUTES, IDC_DATA_RA_SECONDS};
     const int decIds[3] = {IDC_DATA_DEC_DEGREES, IDC_DATA_DEC_MINUTES, IDC_DATA_DEC_SECONDS};
     for (int k = 0; k < 3; ++k) {
@@ -139,18 +134,16 @@ void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instan
     CalculatePlanetReport(page);
 }
 
-// "Select Planet": the page's instant for the planet of ComboBox4Index.
+// "Select Planet": the page's instant for the planet chosen in its combo box.
 INT_PTR SelectPlanet(HWND page)
 {
-    sundataflag = 0;
-    moondataflag = 0;
-    planetdataflag = 1;
+    SetDataPageInUse(DataPage::Planet);
     const std::string dayText = FieldText(page, IDC_PLANET_DATA_DAY);
     const std::string hourText = FieldText(page, IDC_PLANET_DATA_HOUR);
     const std::string minuteText = FieldText(page, IDC_PLANET_DATA_MINUTE);
     const std::string secondText = FieldText(page, IDC_PLANET_DATA_SECOND);
     PlanetDataInstant instant{};
-    instant.month = ComboBox2DateIndex + 1;
+    instant.month = TablePages().ComboBox2DateIndex + 1;
     DateTimeFields fields{};
     const DateTimeTexts texts = {FieldText(page, IDC_PLANET_DATA_YEAR), dayText, hourText, minuteText, secondText};
     const DateTimeIds ids = {IDC_PLANET_DATA_YEAR, IDC_PLANET_DATA_DAY, IDC_PLANET_DATA_HOUR, IDC_PLANET_DATA_MINUTE,
@@ -169,7 +162,7 @@ INT_PTR SelectPlanet(HWND page)
     str_Minute = minuteText;
     str_Second = secondText;
     WriteLocationIntoDataPage(page);
-    ComputeAndShowPlanet(page, ComboBox4Index, instant);
+    ComputeAndShowPlanet(page, PlanetPages().ComboBox4Index, instant);
     return TRUE;
 }
 
@@ -182,7 +175,7 @@ INT_PTR CalculatePlanetReport(HWND page)
                            FieldNumber(page, IDC_DATA_DEC_SECONDS)};
     PlanetDataInstant instant{};
     instant.year = FieldInt(page, IDC_PLANET_DATA_YEAR);
-    instant.month = ComboBox2DateIndex + 1;
+    instant.month = TablePages().ComboBox2DateIndex + 1;
     instant.day = FieldNumber(page, IDC_PLANET_DATA_DAY);
     instant.hour = FieldNumber(page, IDC_PLANET_DATA_HOUR);
     instant.minute = FieldNumber(page, IDC_PLANET_DATA_MINUTE);
@@ -237,8 +230,7 @@ INT_PTR PlanetDataCommand(HWND page, int id)
     case IDC_PLANET_DATA_SELECT_PLANET: return SelectPlanet(page);
     case IDC_PLANET_DATA_CALCULATE: return CalculatePlanetReport(page);
     case IDC_PLANET_DATA_CHANGE_LOCATION:
-        EquatHorizFlag = 1;
-        ChangeLocation(&planetdataflag);
+        ChangeLocation(DataPage::Planet);
         return TRUE;
     case IDC_PLANET_DATA_HELP:
         return TableHelp(page,
@@ -254,7 +246,7 @@ INT_PTR PlanetCombo(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)
         return FALSE;
-    ComboBox4Index = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
+    SetPlanetChoice(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
     if (g_hPlanetData)
         SelectPlanet(g_hPlanetData);
     return FALSE;
@@ -265,11 +257,11 @@ INT_PTR PlanetCombo(WPARAM wParam, LPARAM lParam)
 INT_PTR PlanetEphemerisGo2(HWND page)
 {
     TableStart start{};
-    if (!ReadTableEntry(page, ComboBox9Index + 1, IDC_PLANET_EPHEM_DAY, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAYS, kDaysCount, &start))
+    if (!ReadTableEntry(page, TablePages().ComboBox9Index + 1, IDC_PLANET_EPHEM_DAY, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAYS, kDaysCount, &start))
         return TRUE;
-    PlanetEphemNumberDays = start.count;
+    SetPlanetEphemerisDays(start.count);
     FillTableList(GetDlgItem(page, IDC_PLANET_EPHEM_LIST),
-                   PlanetEphemerisLines(ComboBox4Index, start.day, start.month, start.year, start.count));
+                   PlanetEphemerisLines(PlanetPages().ComboBox4Index, start.day, start.month, start.year, start.count));
     return TRUE;
 }
 
@@ -321,12 +313,12 @@ void TakeSelectDate()
 INT_PTR PlanetRiseTransitSetGo(HWND page)
 {
     TableStart start{};
-    if (!ReadTableEntry(page, ComboBox9Index + 1, IDC_PLANET_RTS_DAY, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAYS,
+    if (!ReadTableEntry(page, TablePages().ComboBox9Index + 1, IDC_PLANET_RTS_DAY, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAYS,
                         kDaysCount, &start))
         return TRUE;
     const RtsObserver observer = ObserverOfRecord();
     FillTableList(GetDlgItem(page, IDC_PLANET_RTS_LIST),
-                  PlanetRiseTransitSetLines(ComboBox4Index, start.day, start.month, start.year, start.count, observer));
+                  PlanetRiseTransitSetLines(PlanetPages().ComboBox4Index, start.day, start.month, start.year, start.count, observer));
     TakeSelectDate();
     return TRUE;
 }
@@ -337,7 +329,6 @@ INT_PTR PlanetRiseTransitSetCommands(HWND page, WPARAM wParam, LPARAM lParam)
     switch (id) {
     case IDC_PLANET_RTS_GO: return PlanetRiseTransitSetGo(page);
     case IDC_PLANET_RTS_LIST:
-        RememberListSelection(GetDlgItem(page, IDC_PLANET_RTS_LIST));
         return FALSE;
     case IDC_PLANET_LIST: return PlanetCombo(wParam, lParam);
     case IDC_PLANET_RTS_HELP:
@@ -358,26 +349,14 @@ namespace {
 
 const int kKindButtons[4] = {IDC_PHENOMENA_CONJUNCTIONS, IDC_PHENOMENA_ELONGATIONS, IDC_PHENOMENA_OPPOSITIONS,
                              IDC_PHENOMENA_STATIONS};
-int* const kKindFlags[4] = {&PlanetPhenomenaDialogRadioConj, &PlanetPhenomenaDialogRadioElong,
-                            &PlanetPhenomenaDialogRadioOppo, &PlanetPhenomenaDialogRadioStat};
 
+// The buttons are in the order of PhenomenaKind.
 void SetKind(HWND page, int kind)
 {
+    SetPhenomenaKind(static_cast<PhenomenaKind>(kind));
     for (int k = 0; k < 4; ++k) {
-        *kKindFlags[k] = k == kind ? 1 : 0;
         Check(page, kKindButtons[k], k == kind);
     }
-}
-
-PhenomenaKind KindOfFlags()
-{
-    if (PlanetPhenomenaDialogRadioElong == 1)
-        return PhenomenaElongations;
-    if (PlanetPhenomenaDialogRadioOppo == 1)
-        return PhenomenaOppositions;
-    if (PlanetPhenomenaDialogRadioStat == 1)
-        return PhenomenaStations;
-    return PhenomenaConjunctions;
 }
 
 // After a planet change "Go" puts the kind back to the planet's default and enables its buttons.
@@ -396,15 +375,17 @@ void DefaultKindForPlanet(HWND page, int planet)
 
 INT_PTR PlanetPhenomenaGo(HWND page)
 {
-    const int month = ComboBox9Index >= 0 && ComboBox9Index <= 11 ? ComboBox9Index + 1 : 0;
+    const int index = TablePages().ComboBox9Index;
+    const int month = index >= 0 && index <= 11 ? index + 1 : 0;
     TableStart start{};
     if (!ReadTableEntry(page, month, 0, IDC_PHENOMENA_YEAR, IDC_PHENOMENA_EVENTS, kEventsCount, &start))
         return TRUE;
-    if (PlanetPhenomenaDialogIsActive == 1) {
-        PlanetPhenomenaDialogIsActive = 0;
-        DefaultKindForPlanet(page, ComboBox5Index);
+    if (PlanetPages().PlanetPhenomenaDialogIsActive == 1) {
+        SetPhenomenaPlanetChanged(false);
+        DefaultKindForPlanet(page, PlanetPages().ComboBox5Index);
     }
-    FillTableList(GetDlgItem(page, IDC_PHENOMENA_LIST), PlanetPhenomenaLines(ComboBox5Index, KindOfFlags(), start.year, start.count));
+    FillTableList(GetDlgItem(page, IDC_PHENOMENA_LIST),
+                  PlanetPhenomenaLines(PlanetPages().ComboBox5Index, ChosenPhenomenaKind(), start.year, start.count));
     return TRUE;
 }
 
@@ -415,8 +396,8 @@ INT_PTR PlanetPhenomenaCommands(HWND page, WPARAM wParam, LPARAM lParam)
     case IDC_PHENOMENA_GO: return PlanetPhenomenaGo(page);
     case IDC_PHENOMENA_PLANET:
         if (HIWORD(wParam) == CBN_SELCHANGE && lParam != 0) {
-            ComboBox5Index = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
-            PlanetPhenomenaDialogIsActive = 1;
+            SetPhenomenaPlanet(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
+            SetPhenomenaPlanetChanged(true);
         }
         return FALSE;
     case IDC_PHENOMENA_CONJUNCTIONS:
@@ -430,7 +411,6 @@ INT_PTR PlanetPhenomenaCommands(HWND page, WPARAM wParam, LPARAM lParam)
         PlanetPhenomenaGo(page);
         return FALSE;
     case IDC_PHENOMENA_LIST:
-        RememberListSelection(GetDlgItem(page, IDC_PHENOMENA_LIST));
         return FALSE;
     case IDC_PHENOMENA_HELP:
         return TableHelp(page,
@@ -455,7 +435,7 @@ INT_PTR EquinoxSolsticeGo(HWND page)
 {
     // The year is checked before the number of years is cut to end in the program's last year.
     TableStart entry{};
-    if (!ReadTableEntry(page, ComboBox9Index + 1, 0, IDC_EQUINOX_YEAR, IDC_EQUINOX_YEARS, kYearsCount, &entry))
+    if (!ReadTableEntry(page, TablePages().ComboBox9Index + 1, 0, IDC_EQUINOX_YEAR, IDC_EQUINOX_YEARS, kYearsCount, &entry))
         return TRUE;
     const int years = LimitEclipseYears(entry.year, entry.count);
     if (years != entry.count)
@@ -471,7 +451,6 @@ INT_PTR EquinoxSolsticeCommands(HWND page, WPARAM wParam, LPARAM)
     switch (id) {
     case IDC_EQUINOX_GO: return EquinoxSolsticeGo(page);
     case IDC_EQUINOX_LIST:
-        RememberListSelection(GetDlgItem(page, IDC_EQUINOX_LIST));
         return FALSE;
     case IDC_EQUINOX_HELP:
         return TableHelp(page,
@@ -533,7 +512,7 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
     HideAndShow(dialog);
     if (d.planet == GiantJupiter)
         SetViewOpen(&OpenViews::Jupiters_Moons_Flag, 1);
-    const int month = ComboBoxJupitersMoonsIndex + 1;
+    const int month = MoonPages().ComboBoxJupitersMoonsIndex + 1;
     // Day, year and the hour as typed.
     TableStart start{};
     if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
@@ -541,9 +520,10 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
     const int day = start.day, year = start.year, hour = start.count;
     SetDateCheckResult(0);
     const double jd = CAADate::DateToJD(year, month, day + hour / 24.0, true);
-    const std::vector<MoonMark> marks = MoonMarks(d.planet, jd, JupMoonsSwitchEW, JupMoonsSwitchNS);
+    const int mirrorEW = PlanetPages().JupMoonsSwitchEW, mirrorNS = PlanetPages().JupMoonsSwitchNS;
+    const std::vector<MoonMark> marks = MoonMarks(d.planet, jd, mirrorEW, mirrorNS);
     KeepMoonsPicture(marks);
-    PaintDialog(dialog, [&](HDC dc) { PaintGiantPlanetMoons(dc, d.planet, marks, JupMoonsSwitchEW, JupMoonsSwitchNS); });
+    PaintDialog(dialog, [&](HDC dc) { PaintGiantPlanetMoons(dc, d.planet, marks, mirrorEW, mirrorNS); });
     return TRUE;
 }
 
@@ -551,7 +531,7 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
 // and year), then drawn.
 INT_PTR MoonsStepHour(HWND dialog, const MoonsDialog& d, int delta)
 {
-    const int month = ComboBoxJupitersMoonsIndex + 1;
+    const int month = MoonPages().ComboBoxJupitersMoonsIndex + 1;
     TableStart start{};
     if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
         return TRUE;
@@ -559,8 +539,8 @@ INT_PTR MoonsStepHour(HWND dialog, const MoonsDialog& d, int delta)
     SetFieldInt(dialog, d.year, next.year);
     SetFieldInt(dialog, d.day, next.day);
     SetFieldInt(dialog, d.hour, next.hour);
-    ComboBoxJupitersMoonsIndex = next.month - 1;
-    SendDlgItemMessageA(dialog, IDC_GIANT_MONTH_LIST, CB_SETCURSEL, ComboBoxJupitersMoonsIndex, 0);
+    SetGiantViewsMonthIndex(next.month - 1);
+    SendDlgItemMessageA(dialog, IDC_GIANT_MONTH_LIST, CB_SETCURSEL, next.month - 1, 0);
     return MoonsGo(dialog, d);
 }
 
@@ -611,8 +591,7 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
     if (id == d.plus || id == d.minus)
         return MoonsStepHour(dialog, d, id == d.plus ? 1 : -1);
     if (id == d.switchEW || id == d.switchNS) {
-        int& flag = id == d.switchEW ? JupMoonsSwitchEW : JupMoonsSwitchNS;
-        flag = 1 - flag;
+        ToggleMoonsMirror(id == d.switchEW);
         FocusAsAClickDoes(dialog, d.go);
         MoonsGo(dialog, d);
         return TRUE;
@@ -641,7 +620,7 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
 INT_PTR RingsGo(HWND dialog)
 {
     HideAndShow(dialog);
-    const int month = ComboBoxJupitersMoonsIndex + 1;
+    const int month = MoonPages().ComboBoxJupitersMoonsIndex + 1;
     TableStart start{};
     if (!ReadTableEntry(dialog, month, IDC_RINGS_DAY, IDC_RINGS_YEAR, 0, kDaysCount, &start))
         return TRUE;
@@ -696,12 +675,10 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
     HWND page = g_hPlanetData;
     if (!page)
         return;
-    sundataflag = 0;
-    moondataflag = 0;
-    planetdataflag = 1;
+    SetDataPageInUse(DataPage::Planet);
     WriteLocationIntoDataPage(page);
     const UtcTime now = TodayUtc();
-    ComboBox2DateIndex = now.month - 1;
+    SetDataPageMonthIndex(now.month - 1);
     SetFieldInt(page, IDC_PLANET_DATA_YEAR, now.year);
     SetFieldInt(page, IDC_PLANET_DATA_DAY, now.day);
     SetFieldInt(page, IDC_PLANET_DATA_MONTH, now.month);
@@ -715,7 +692,7 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
     str_Minute = std::to_string(now.minute);
     str_Second = std::to_string(now.second);
     // The page may be one kept from an earlier opening with another planet listed.
-    ComboBox4Index = 0;
+    SetPlanetChoice(0);
     SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
     PlanetDataInstant instant{now.year, now.month, static_cast<double>(now.day), static_cast<double>(now.hour),
                               static_cast<double>(now.minute), static_cast<double>(now.second)};

@@ -38,11 +38,11 @@ void FocusAsAClickDoes(HWND dialog, int buttonId)
         SetFocus(button);
 }
 
-void RememberComboSelection(int* indexVariable, WPARAM wParam, LPARAM lParam)
+void RememberComboSelection(ComboSelectionKeeper keep, WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)
         return;
-    *indexVariable = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
+    keep(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
 }
 
 

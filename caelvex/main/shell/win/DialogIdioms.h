@@ -8,8 +8,11 @@
 // them: a page opened on its list has the focus on its "Go".
 void FocusAsAClickDoes(HWND dialog, int buttonId);
 
+// The function of a selection's owner that keeps a combo box's selection (0-based index).
+using ComboSelectionKeeper = void (*)(int index);
+
 // The command of a combo box that keeps the user's selection: on CBN_SELCHANGE only.
-void RememberComboSelection(int* indexVariable, WPARAM wParam, LPARAM lParam);
+void RememberComboSelection(ComboSelectionKeeper keep, WPARAM wParam, LPARAM lParam);
 
 // Keeps a typed year within 1900 to 2100: outside it, "Invalid Year" (caption "Notice"), the
 // current UTC year written back into the year edit and the dialog hidden and shown again.

@@ -26,8 +26,8 @@ void RefreshOpenViews();
 // The main view becomes the Orbiting Planets view, as its menu item makes it.
 void ShowOrbitingPlanetsView(HWND mainWindow);
 
-// Recomputes the Sun, Moon or Planet Data page in use (sundataflag, moondataflag,
-// planetdataflag) after a change of the observer's location.
+// Recomputes the Sun, Moon or Planet Data page in use (TablePages.h) after a change of the
+// observer's location.
 void RecomputeDataPageInUse();
 
 // "Go" of the Lunar Calendar, of Jupiter's Moons and of the Ecliptic View: the picture drawn

@@ -9,6 +9,7 @@
 #include "DialogFields.h"
 #include "FormatNumber.h"
 #include "MainState.h"
+#include "TablePages.h"
 #include "WindowHandles.h"
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
@@ -31,8 +32,7 @@ void Check(int id, bool on)
 // The page marked as the data page in use, and the location into its fields.
 void WriteLocation()
 {
-    sundataflag = 1;
-    moondataflag = planetdataflag = 0;
+    SetDataPageInUse(DataPage::Sun);
     WriteLocationIntoDataPage(g_hSunData);
 }
 
@@ -114,7 +114,7 @@ void CalculateSunDataTableDlg(HINSTANCE, HWND)
     SetText(IDC_SUN_DATA_HOUR, str_Hour);
     SetText(IDC_SUN_DATA_MINUTE, str_Minute);
     SetText(IDC_SUN_DATA_SECOND, str_Second);
-    ComboBox2DateIndex = now.month - 1;
+    SetDataPageMonthIndex(now.month - 1);
     SunDataInput input = LocationInput();
     input.year = now.year;
     input.month = now.month;
@@ -148,7 +148,7 @@ void RecomputeSunDataForItsFields()
     input.minuteText = ReadField(IDC_SUN_DATA_MINUTE);
     input.secondText = ReadField(IDC_SUN_DATA_SECOND);
     input.monthText = ReadField(IDC_SUN_DATA_MONTH);
-    input.month = ComboBox2DateIndex + 1;
+    input.month = TablePages().ComboBox2DateIndex + 1;
     DateTimeFields fields{};
     const DateTimeTexts texts = {input.yearText, input.dayText, input.hourText, input.minuteText, input.secondText};
     const DateTimeIds ids = {IDC_SUN_DATA_YEAR, IDC_SUN_DATA_DAY, IDC_SUN_DATA_HOUR, IDC_SUN_DATA_MINUTE,

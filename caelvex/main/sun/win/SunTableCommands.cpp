@@ -15,6 +15,8 @@
 #include "LocationDialogs.h"
 #include "MainState.h"
 #include "OpenViews.h"
+#include "SunPages.h"
+#include "TablePages.h"
 #include "WindowHandles.h"
 #include "MoonTables.h"
 #include "ObserverLocation.h"
@@ -37,7 +39,7 @@ const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1
 INT_PTR SunEphemerisGo(HWND page)
 {
     TableStart start{};
-    if (ReadTableEntry(page, ComboBox9Index + 1, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAYS, kDaysCount, &start))
+    if (ReadTableEntry(page, TablePages().ComboBox9Index + 1, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAYS, kDaysCount, &start))
         FillTableList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines(start.year, start.month, start.day, start.count));
     return TRUE;
 }
@@ -58,9 +60,9 @@ RiseSetObserver ObserverWestPositive()
 INT_PTR SunRiseTransitSetGo(HWND page)
 {
     TableStart start{};
-    if (ReadTableEntry(page, ComboBox9Index + 1, IDC_SUN_RTS_DAY, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAYS, kDaysCount, &start))
+    if (ReadTableEntry(page, TablePages().ComboBox9Index + 1, IDC_SUN_RTS_DAY, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAYS, kDaysCount, &start))
         FillTableList(GetDlgItem(page, IDC_SUN_RTS_LIST), SunRiseTransitSetLines(start.year, start.month, start.day, start.count,
-                                                                ObserverWestPositive(), SunDialogRadioLT == 1));
+                                                                ObserverWestPositive(), SunPages().SunDialogRadioLT == 1));
     return TRUE;
 }
 
@@ -68,7 +70,7 @@ INT_PTR SunRiseTransitSetGo(HWND page)
 INT_PTR SolarEclipseGo(HWND page)
 {
     TableStart start{};
-    if (!ReadTableEntry(page, ComboBox9Index + 1, 0, IDC_SOLAR_ECLIPSE_YEAR, IDC_SOLAR_ECLIPSE_YEARS, kYearsCount, &start))
+    if (!ReadTableEntry(page, TablePages().ComboBox9Index + 1, 0, IDC_SOLAR_ECLIPSE_YEAR, IDC_SOLAR_ECLIPSE_YEARS, kYearsCount, &start))
         return TRUE;
     const int years = LimitEclipseYears(start.year, start.count);
     if (years != start.count)
@@ -97,9 +99,10 @@ INT_PTR ShowPathOfEclipse(HWND page)
         SetViewOpen(view, 0);
     HWND list = GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST);
     const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    const int startIndex = SunPages().startIndex, stopIndex = SunPages().stopIndex;
     if (startIndex == 0) {
         WarnNoEclipseSelected(page);
-        startIndex = stopIndex = 4;
+        SetSelectedEclipseRows(4, 4);
         if (g_hSolarEclipsePath) {
             FocusAsAClickDoes(g_hSolarEclipsePath, IDC_PATH_OK);
             CloseSolarEclipsePath(g_hSolarEclipsePath);
@@ -132,7 +135,7 @@ INT_PTR ShowPathOfEclipse(HWND page)
     SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_HOUR, fields.hour.c_str());
     SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_MINUTE, fields.minute.c_str());
     SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_KIND, fields.kind.c_str());
-    startIndex = 4;
+    SetSelectedEclipseRows(4, stopIndex);
     if (g_hSolarEclipsePath) {
         FocusAsAClickDoes(g_hSolarEclipsePath, IDC_PATH_GO);
         DrawSolarEclipsePath(g_hSolarEclipsePath);
@@ -148,11 +151,12 @@ INT_PTR Help(HWND owner, const char* text, const char* caption, HWND focus)
     return TRUE;
 }
 
-INT_PTR RememberListSelection(HWND dialog, int listId)
+// The rows selected in the solar eclipse list, for "Show Path of Eclipse".
+INT_PTR RememberEclipseSelection(HWND page)
 {
-    HWND list = GetDlgItem(dialog, listId);
-    startIndex = static_cast<int>(SendMessageA(list, LB_GETANCHORINDEX, 0, 0));
-    stopIndex = static_cast<int>(SendMessageA(list, LB_GETCARETINDEX, 0, 0));
+    HWND list = GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST);
+    SetSelectedEclipseRows(static_cast<int>(SendMessageA(list, LB_GETANCHORINDEX, 0, 0)),
+                           static_cast<int>(SendMessageA(list, LB_GETCARETINDEX, 0, 0)));
     return FALSE;
 }
 
@@ -164,7 +168,7 @@ INT_PTR SunEphemerisCommands(HWND page, WPARAM wParam, LPARAM)
     case IDC_SUN_EPHEM_GO:
         return SunEphemerisGo(page);
     case IDC_SUN_EPHEM_LIST:
-        return RememberListSelection(page, IDC_SUN_EPHEM_LIST);
+        return FALSE;
     case IDC_SUN_EPHEM_HELP:
         return Help(page,
                     "Select the date at the top of the dialog box. Enter the number of days then click the button "
@@ -183,7 +187,7 @@ INT_PTR SunRiseTransitSetCommands(HWND page, WPARAM wParam, LPARAM)
     case IDC_SUN_RTS_GO:
         return SunRiseTransitSetGo(page);
     case IDC_SUN_RTS_LIST:
-        return RememberListSelection(page, IDC_SUN_RTS_LIST);
+        return FALSE;
     case IDC_SUN_RTS_HELP:
         return Help(page,
                     "Choose the start date for the year, month, and day. Enter the number of days to display, then "
@@ -205,7 +209,7 @@ INT_PTR SolarEclipseTableCommands(HWND page, WPARAM wParam, LPARAM)
     case IDC_SOLAR_ECLIPSE_SHOW_PATH:
         return ShowPathOfEclipse(page);
     case IDC_SOLAR_ECLIPSE_LIST:
-        return RememberListSelection(page, IDC_SOLAR_ECLIPSE_LIST);
+        return RememberEclipseSelection(page);
     case IDC_SOLAR_ECLIPSE_HELP:
         return Help(page, kSolarEclipseHelpText, "Sun Eclipse Help", page);
     default:
@@ -217,7 +221,7 @@ INT_PTR SunDataCommands(HWND page, WPARAM wParam, LPARAM)
 {
     switch (LOWORD(wParam)) {
     case IDC_SUN_DATA_REPORT:
-        return RememberListSelection(page, IDC_SUN_DATA_REPORT);
+        return FALSE;
     case IDC_SUN_DATA_HELP:
         return Help(page,
                     "The Sun Data tab calculates data that includes equatorial, ecliptic and horizontal coordinates, "
@@ -227,7 +231,7 @@ INT_PTR SunDataCommands(HWND page, WPARAM wParam, LPARAM)
     case IDC_SUN_DATA_CALCULATE: // "Calculate Data" of the Sun Data page: nothing to do
         return FALSE;
     case IDC_SUN_DATA_CHANGE_LOCATION:
-        ChangeLocation(&sundataflag, RecomputeSunDataForItsFields);
+        ChangeLocation(DataPage::Sun, RecomputeSunDataForItsFields);
         return FALSE;
     default:
         return kCommandNotHandled;

@@ -1,0 +1,28 @@
+#include "MoonPages.h"
+
+namespace {
+MoonPagesState pages;
+}
+
+const MoonPagesState& MoonPages()
+{
+    return pages;
+}
+
+void ResetMoonPageCounts()
+{
+    pages.MoonRTSNumberofDays = 31;
+    pages.MoonPhaseNumberofDays = 31;
+    pages.MoonEphemNumberofDays = 31;
+    pages.MoonEclipseNumberofYears = 12;
+}
+
+void SetLunarCalendarMonthIndex(int index)
+{
+    pages.ComboBoxLunCalIndex = index;
+}
+
+void SetGiantViewsMonthIndex(int index)
+{
+    pages.ComboBoxJupitersMoonsIndex = index;
+}

@@ -1,0 +1,68 @@
+#include "PlanetPages.h"
+
+namespace {
+PlanetPagesState pages;
+}
+
+const PlanetPagesState& PlanetPages()
+{
+    return pages;
+}
+
+void SetPlanetChoice(int index)
+{
+    pages.ComboBox4Index = index;
+}
+
+void SetPhenomenaPlanet(int index)
+{
+    pages.ComboBox5Index = index;
+}
+
+void SetPhenomenaPlanetChanged(bool changed)
+{
+    pages.PlanetPhenomenaDialogIsActive = changed ? 1 : 0;
+}
+
+void SetPhenomenaKind(PhenomenaKind kind)
+{
+    pages.PlanetPhenomenaDialogRadioConj = kind == PhenomenaConjunctions ? 1 : 0;
+    pages.PlanetPhenomenaDialogRadioElong = kind == PhenomenaElongations ? 1 : 0;
+    pages.PlanetPhenomenaDialogRadioOppo = kind == PhenomenaOppositions ? 1 : 0;
+    pages.PlanetPhenomenaDialogRadioStat = kind == PhenomenaStations ? 1 : 0;
+}
+
+PhenomenaKind ChosenPhenomenaKind()
+{
+    if (pages.PlanetPhenomenaDialogRadioElong == 1)
+        return PhenomenaElongations;
+    if (pages.PlanetPhenomenaDialogRadioOppo == 1)
+        return PhenomenaOppositions;
+    if (pages.PlanetPhenomenaDialogRadioStat == 1)
+        return PhenomenaStations;
+    return PhenomenaConjunctions;
+}
+
+void ResetPlanetPageCounts()
+{
+    pages.PlanetRTSNumberofDays = 31;
+    pages.PlanetEphemNumberDays = 31;
+    pages.PlanetPhenomenaNumberofEvents = 12;
+    pages.EquinSolstNumberofYears = 12;
+}
+
+void SetPlanetEphemerisDays(int days)
+{
+    pages.PlanetEphemNumberDays = days;
+}
+
+void ChooseLocalTimeForEquinoxes()
+{
+    pages.EquinSolstDialogRadioLT = 1;
+}
+
+void ToggleMoonsMirror(bool eastWest)
+{
+    int& flag = eastWest ? pages.JupMoonsSwitchEW : pages.JupMoonsSwitchNS;
+    flag = 1 - flag;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The settings of the planet table pages and of the moons pictures: the planets chosen in their
+// combo boxes, the kind of phenomenon asked for, the counts their fields were last given and the
+// pictures' mirror switches. Read them through PlanetPages(); only the functions below change them.
+#include "PlanetTables.h"
+
+struct PlanetPagesState {
+    int ComboBox4Index = 0;  // planet of the Data, Rise/Transit/Set and Ephemeris pages (0: Mercury)
+    int ComboBox5Index = 0;  // planet of the Planetary Phenomena page
+    // The phenomenon asked for: exactly one is 1.
+    int PlanetPhenomenaDialogRadioConj = 1, PlanetPhenomenaDialogRadioElong = 0, PlanetPhenomenaDialogRadioOppo = 0,
+        PlanetPhenomenaDialogRadioStat = 0;
+    int PlanetPhenomenaDialogIsActive = 0;  // 1: its planet changed since the last "Go"
+    // The counts the pages' fields were last reset to (the ephemeris's also what its "Go" read).
+    int PlanetRTSNumberofDays = 0, PlanetEphemNumberDays = 0, PlanetPhenomenaNumberofEvents = 0,
+        EquinSolstNumberofYears = 0;
+    int EquinSolstDialogRadioLT = 0;  // 1: the equinox page shows local time
+    // The moons pictures drawn mirrored east-west or north-south (1).
+    int JupMoonsSwitchEW = 0, JupMoonsSwitchNS = 0;
+};
+
+const PlanetPagesState& PlanetPages();
+
+// The planet chosen on the Data, Rise/Transit/Set and Ephemeris pages.
+void SetPlanetChoice(int index);
+// The planet of the phenomena page, and whether it changed since the last "Go".
+void SetPhenomenaPlanet(int index);
+void SetPhenomenaPlanetChanged(bool changed);
+// The phenomenon asked for (its flag 1, the others 0).
+void SetPhenomenaKind(PhenomenaKind kind);
+PhenomenaKind ChosenPhenomenaKind();
+
+// The counts at their reset values: 31 days, 12 events, 12 years.
+void ResetPlanetPageCounts();
+void SetPlanetEphemerisDays(int days);
+void ChooseLocalTimeForEquinoxes();
+
+// Mirrors the moons pictures east-west (true) or north-south (false) once more.
+void ToggleMoonsMirror(bool eastWest);

@@ -1,0 +1,20 @@
+#pragma once
+// What the Sun, Moon and planet table pages share: which data page is in use (the one a change of
+// the observer's location recomputes), the month chosen in the month combo box of the table pages
+// and the month of the data pages. Read it through TablePages(); only the functions below change it.
+
+enum class DataPage { None, Sun, Moon, Planet };
+
+struct TablePagesState {
+    // The data page in use: at most one is 1.
+    int sundataflag = 0, moondataflag = 0, planetdataflag = 0;
+    int ComboBox9Index = 0;      // month of the table pages (0: January)
+    int ComboBox2DateIndex = 0;  // month of the Sun, Moon and Planet Data pages
+};
+
+const TablePagesState& TablePages();
+
+// Makes page the data page in use (DataPage::None: none).
+void SetDataPageInUse(DataPage page);
+void SetTableMonthIndex(int index);
+void SetDataPageMonthIndex(int index);

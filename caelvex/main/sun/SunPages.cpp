@@ -1,0 +1,28 @@
+#include "SunPages.h"
+
+namespace {
+SunPagesState pages;
+}
+
+const SunPagesState& SunPages()
+{
+    return pages;
+}
+
+void ResetSunPageCounts()
+{
+    pages.SunRTSNumberofDays = 31;
+    pages.SunEphemNumberofDays = 31;
+    pages.SunEclipseNumberofYears = 12;
+}
+
+void ChooseLocalTimeForSunRising()
+{
+    pages.SunDialogRadioLT = 1;
+}
+
+void SetSelectedEclipseRows(int first, int last)
+{
+    pages.startIndex = first;
+    pages.stopIndex = last;
+}
