@@ -25,6 +25,9 @@
 #include "ResourceIds.h"
 #include "SimulatedInstant.h"
 #include "SunPages.h"
+#include "DateTools.h"
+#include "MinorPages.h"
+#include "TablesWindowState.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -370,14 +373,14 @@ TEST(DialogReset, CombosAreNeverDuplicatedAndFollowTheMonth)
     const std::vector<std::string> months = ComboEntries(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST);
     ASSERT_EQ(months.size(), 12u);
     EXPECT_EQ(ComboSelection(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST), 6); // July, the simulation month
-    EXPECT_EQ(ComboBoxDateIndex, 6);
+    EXPECT_EQ(DateTools().ComboBoxDateIndex, 6);
     EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_DAY), "4");
     EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_YEAR), "2026");
 
     ResetDialog(g_hOrbitalIncrementalMotion);
     EXPECT_EQ(ComboEntries(g_hOrbitalIncrementalMotion, IDC_STEP_LIST).size(), kIncrementCount);
     EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, IDC_STEP_LIST), 0);
-    EXPECT_EQ(ComboBoxIndex, 0);
+    EXPECT_EQ(DateTools().ComboBoxIndex, 0);
 
     ResetDialog(g_hPlanetEphem);
     EXPECT_EQ(ComboEntries(g_hPlanetEphem, IDC_PLANET_LIST).size(), kPlanetChoiceCount);
@@ -477,8 +480,8 @@ TEST(DialogFrame, ComboSelectionIsRememberedOnSelChangeOnly)
     HWND dateCombo = GetDlgItem(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST);
     SendMessageA(dateCombo, CB_SETCURSEL, 2, 0);
     SendMessageA(g_hSelectDate, WM_COMMAND, MAKEWPARAM(IDC_SELECT_DATE_MONTH_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dateCombo));
-    EXPECT_EQ(ComboBoxDateIndex, 2);
-    EXPECT_EQ(ComboBox1Index, 2);
+    EXPECT_EQ(DateTools().ComboBoxDateIndex, 2);
+    EXPECT_EQ(DateTools().ComboBox1Index, 2);
 }
 
 TEST(DialogFrame, CheckYearRangeKeeps1900To2100)
@@ -543,18 +546,18 @@ TEST(Timer, TicksPaintWithoutTroubleAndServeTheTablesRequest)
 {
     HWND window = MainWindow();
     EnableMenuItem(GetMenu(window), IDM_TABLES_SUN, MF_BYCOMMAND | MF_GRAYED);
-    TabSelectedFlag = 1;
-    EndDialogFlag = 1;
+    MarkTablesOpenedFromMenu();
+    RequestTablesItemsBack();
     SendMessageA(window, WM_TIMER, 42, 0); // another id: the request is served, nothing painted
-    EXPECT_EQ(EndDialogFlag, 0);
-    EXPECT_EQ(TabSelectedFlag, 0);
+    EXPECT_EQ(TablesWindows().EndDialogFlag, 0);
+    EXPECT_EQ(TablesWindows().TabSelectedFlag, 0);
     EXPECT_TRUE(MenuEnabled(window, IDM_TABLES_SUN));
     Pump(700); // two real ticks
     EXPECT_TRUE(IsWindow(window));
 
-    SaveAsFlag = 1; // the Text Editor's request is served by the next tick, once
+    RequestSaveAs(); // the Text Editor's request is served by the next tick, once
     SendMessageA(window, WM_TIMER, kAnimationTimer, 0);
-    EXPECT_EQ(SaveAsFlag, 0);
+    EXPECT_EQ(MinorPages().SaveAsFlag, 0);
 }
 
 TEST(MenuCommands, IllustrationsAreCreatedAnewWithTheirFirstPicture)
@@ -673,14 +676,14 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
     HWND shown = GetParent(hTabCntrl);
     EXPECT_EQ(shown, g_hSunTab);
     EXPECT_TRUE(IsWindowVisible(shown));
-    EXPECT_EQ(TabSelectedFlag, 1);
+    EXPECT_EQ(TablesWindows().TabSelectedFlag, 1);
     EXPECT_FALSE(MenuEnabled(window, IDM_TABLES_MOON));
     ClickControl(shown, IDOK); // the shared "OK" of the host
     EXPECT_FALSE(IsWindowVisible(shown));
-    EXPECT_EQ(EndDialogFlag, 1);
+    EXPECT_EQ(TablesWindows().EndDialogFlag, 1);
     SendMessageA(window, WM_TIMER, kAnimationTimer, 0);
     EXPECT_TRUE(MenuEnabled(window, IDM_TABLES_MOON));
-    EXPECT_EQ(TabSelectedFlag, 0);
+    EXPECT_EQ(TablesWindows().TabSelectedFlag, 0);
 }
 
 TEST(DialogFrame, EscapeHidesTheActiveDialogAndTheSpeedReturnsToDefault)

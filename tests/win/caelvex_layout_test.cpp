@@ -22,6 +22,8 @@
 #include "FileDialogs.h"
 #include "TablePages.h"
 #include "ViewTexts.h"
+#include "LocationPages.h"
+#include "SkyPages.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -278,7 +280,7 @@ TEST(MouseSelection, CityListSetsTheLocation)
     TakeMessageBoxes();
     HWND dialog = g_hLatitudeLongitude;
     PickWithMouse(dialog, IDC_LOCATION_CITY_LIST, 3);
-    EXPECT_EQ(ComboBox10Index, 3);
+    EXPECT_EQ(LocationPages().ComboBox10Index, 3);
     EXPECT_EQ(ControlText(dialog, IDC_LOCATION_PLACE), "Austin_TX");
     EXPECT_EQ(Observer().place.cityName, "Austin_TX");
     EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_PLACE), "Austin_TX");
@@ -294,14 +296,14 @@ TEST(MouseSelection, SkyChartAndEclipticViewLists)
     MainWindow();
     TakeMessageBoxes();
     PickWithMouse(g_hSkyView, IDC_EQ_VIEW_MONTH_LIST, 4);
-    EXPECT_EQ(ComboBox9ZXIndex, 4);
+    EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 4);
     PickWithMouse(g_hSkyView, IDC_EQ_VIEW_STAR_LIST, 3);
-    EXPECT_EQ(ComboBox9ZX1Index, 3);
+    EXPECT_EQ(SkyPages().ComboBox9ZX1Index, 3);
     EXPECT_EQ(Sky().StarName, "Hamal");
     ShowWindow(g_hSkyView, SW_HIDE);
     SetViewOpen(&OpenViews::Sky_View_Flag, 0);
     PickWithMouse(g_hEclipticProjection, IDC_ECLIPTIC_MONTH_LIST, 5);
-    EXPECT_EQ(ComboBox9XIndex, 5);
+    EXPECT_EQ(SkyPages().ComboBox9XIndex, 5);
     ShowWindow(g_hEclipticProjection, SW_HIDE);
     TakeMessageBoxes();
 }

@@ -15,6 +15,7 @@
 #include "SimulatedInstant.h"
 #include "TableLayout.h"
 #include "TablePages.h"
+#include "LocationPages.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -270,7 +271,7 @@ TEST(Conversions, JulianDayBothWays)
     EXPECT_EQ(ControlText(dialog, IDC_JD_DAY), "1");
     EXPECT_EQ(ControlText(dialog, IDC_JD_HOUR), "12");
     EXPECT_EQ(ControlText(dialog, IDC_JD_SECOND), "0.0");
-    EXPECT_EQ(ComboBox2XDateIndex, 0);
+    EXPECT_EQ(LocationPages().ComboBox2XDateIndex, 0);
 }
 
 // Typed values outside what the field means: one message naming the field and its range, the

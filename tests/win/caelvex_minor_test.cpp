@@ -24,6 +24,7 @@
 #include "SimulatedInstant.h"
 #include "TextEditorFiles.h"
 #include "ViewPainters.h"
+#include "MinorPages.h"
 #include "caelvex_harness.h"
 #include "test_files.h"
 
@@ -189,7 +190,7 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
     Pump(700);
     EXPECT_EQ(g_asked, asked + 1);
     EXPECT_EQ(g_askedSave, 1);
-    EXPECT_EQ(SaveAsFlag, 0);
+    EXPECT_EQ(MinorPages().SaveAsFlag, 0);
     ShowWindow(editor, SW_HIDE);
     TakeMessageBoxes();
 }
@@ -297,9 +298,9 @@ TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
     WriteBytes(target, "an older file");
     g_answer = target;
     Command(g_hTextEditor, 6018);
-    EXPECT_EQ(SaveAsFlag, 1);
+    EXPECT_EQ(MinorPages().SaveAsFlag, 1);
     SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
-    EXPECT_EQ(SaveAsFlag, 0);
+    EXPECT_EQ(MinorPages().SaveAsFlag, 0);
     EXPECT_EQ(g_askedSave, 1);
     EXPECT_EQ(g_filter, "Dat Files (*.dat)|*.dat|All Files (*.*)|*.*|");
     EXPECT_TRUE(g_flags & OFN_OVERWRITEPROMPT);

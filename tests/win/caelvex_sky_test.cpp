@@ -24,6 +24,7 @@
 #include "SkyViewDialogs.h"
 #include "SkyViewPainter.h"
 #include "ViewPainters.h"
+#include "SkyPages.h"
 #include "caelvex_harness.h"
 #include "MathConstants.h"
 
@@ -325,7 +326,7 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     EXPECT_EQ(OpenViewFlags().Sky_View_Flag, 1);
     EXPECT_EQ(OpenViewFlags().Ecliptic_View_Flag, 0);
     EXPECT_TRUE(IsWindowVisible(view));
-    EXPECT_EQ(ComboBox9ZXIndex, 6);
+    EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 6);
     EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_MONTH_LIST), 6);
     EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_STAR_LIST), 0);
     EXPECT_EQ(Sky().StarName, "Cancel");
@@ -350,7 +351,7 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     SelectCombo(view, IDC_EQ_VIEW_MONTH_LIST, 0);
-    EXPECT_EQ(ComboBox9ZXIndex, 0);
+    EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 0);
 
     Command(view, 905);
     boxes = TakeMessageBoxes();
@@ -368,7 +369,7 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
 TEST(EquatorViewDialog, RepeatedPaintingsHoldNoGdiObjects)
 {
     MainWindow();
-    ComboBox9ZXIndex = 7;  // August, the 24-bit chart
+    SetSkyViewMonthIndex(7);  // August, the 24-bit chart
     Sky_View(g_hSkyView, nullptr);
     const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     for (int k = 0; k < 20; ++k)

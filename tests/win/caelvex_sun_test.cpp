@@ -18,6 +18,7 @@
 #include "SunPages.h"
 #include "SunTables.h"
 #include "TablePages.h"
+#include "TablesWindowState.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -83,7 +84,7 @@ TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
     EXPECT_TRUE(IsWindowVisible(g_hSunData));
     EXPECT_EQ(TablePages().sundataflag, 1);
     EXPECT_EQ(TablePages().moondataflag + TablePages().planetdataflag, 0);
-    EXPECT_EQ(SunTabFlag, 1);
+    EXPECT_EQ(TablesWindows().SunTabFlag, 1);
     // The window shown is the Sun's one host, owned by the main window.
     EXPECT_EQ(g_hSunTab, shownHost);
     EXPECT_EQ(GetWindow(shownHost, GW_OWNER), MainWindow());
@@ -105,7 +106,7 @@ TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
     EXPECT_FALSE(IsWindowVisible(g_hSunEphem));
     CloseTables(shownHost, IDC_SUN_TABS_OK);
     EXPECT_FALSE(IsWindowVisible(shownHost));
-    EXPECT_EQ(SunTabFlag, 0);
+    EXPECT_EQ(TablesWindows().SunTabFlag, 0);
     TakeMessageBoxes();
 }
 

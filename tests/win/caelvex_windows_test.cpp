@@ -18,6 +18,7 @@
 #include "OrreryView.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"
+#include "TablesWindowState.h"
 #include "caelvex_harness.h"
 #include "SimulatedInstant.h"
 
@@ -231,7 +232,7 @@ TEST(TablesKeys, EnterRunsThePagesGoAndEscapeClosesTheTablesWindow)
         TypeKey(VK_ESCAPE);
     }
     EXPECT_FALSE(IsWindowVisible(host));
-    EXPECT_EQ(SunTabFlag, 0);
+    EXPECT_EQ(TablesWindows().SunTabFlag, 0);
     Pump(400);
 }
 
@@ -254,7 +255,7 @@ TEST(TablesKeys, EscapeOnTheTabsClosesTheTablesWindow)
     }
     EXPECT_FALSE(IsWindowVisible(host));
     EXPECT_FALSE(IsWindowVisible(g_hSolarEclipsePath));
-    EXPECT_EQ(SunTabFlag, 0);
+    EXPECT_EQ(TablesWindows().SunTabFlag, 0);
     Pump(400);
     EXPECT_TRUE(MenuEnabled(MainWindow(), IDM_TABLES_SUN));
     TakeMessageBoxes();

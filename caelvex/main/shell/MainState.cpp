@@ -2,16 +2,6 @@
 // that depend on the clock or on the window are applied when the main window is created.
 #include "MainState.h"
 
-// Requests between the dialogs and the main window
-int SaveAsFlag = 0, TabSelectedFlag = 0, EndDialogFlag = 0;
-int SunTabFlag = 0, MoonTabFlag = 0, PlanetTabFlag = 0;
-
-// Combo-box selections
-int ComboBoxIndex, ComboBox1Index, ComboBoxDateIndex, ComboBox2XDateIndex;
-int ComboBox9XIndex, ComboBox9XXIndex;
-int ComboBox9ZXIndex, ComboBox9ZXIndexChange, ComboBox9ZX1Index, ComboBox_X_9ZXIndex;
-int ComboBox10Index, ComboBoxNSIndex, ComboBoxEWIndex;
-
 // Shared scratch
 std::string str_Lat, str_Long, str_TZ, str_City, str_NS, str_EW;
 std::string str_Year, str_Month, str_Day, str_Hour, str_Minute, str_Second;

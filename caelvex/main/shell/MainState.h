@@ -6,16 +6,6 @@
 #include <sstream>
 #include <string>
 
-// ---- Requests between the dialogs and the main window ----------------------------------------------
-extern int SaveAsFlag, TabSelectedFlag, EndDialogFlag;
-extern int SunTabFlag, MoonTabFlag, PlanetTabFlag;
-
-// ---- Combo-box selections (0-based) ------------------------------------------------------------
-extern int ComboBoxIndex, ComboBox1Index, ComboBoxDateIndex, ComboBox2XDateIndex;
-extern int ComboBox9XIndex, ComboBox9XXIndex;
-extern int ComboBox9ZXIndex, ComboBox9ZXIndexChange, ComboBox9ZX1Index, ComboBox_X_9ZXIndex;
-extern int ComboBox10Index, ComboBoxNSIndex, ComboBoxEWIndex;
-
 // ---- Shared scratch --------------------------------------------------------------------------------
 extern std::string str_Lat, str_Long, str_TZ, str_City, str_NS, str_EW;
 extern std::string str_Year, str_Month, str_Day, str_Hour, str_Minute, str_Second;

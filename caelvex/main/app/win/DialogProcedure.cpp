@@ -1,5 +1,6 @@
 // DlgProc: the frame around every message of every dialog, the shared "OK" and "Cancel", the
 // combo boxes that only remember their selection, and the idioms the commands use.
+#include "DateTools.h"
 #include "DialogProcedure.h"
 
 #include <commctrl.h>
@@ -10,10 +11,14 @@
 #include "FormatNumber.h"
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
+#include "LocationPages.h"
 #include "MainState.h"
+#include "MinorPages.h"
 #include "MoonPages.h"
 #include "PlanetPages.h"
+#include "SkyPages.h"
 #include "TablePages.h"
+#include "TablesWindowState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "MinorPlanetCommands.h"
@@ -98,11 +103,9 @@ void CommitPendingDate()
 // The part that "OK" and "Cancel" share: tables-window request, tab flags, hiding, default speed.
 void CloseDialogCommon(HWND dialog, INT_PTR result)
 {
-    if (TabSelectedFlag == 1) {
-        EndDialogFlag = 1;
+    if (RequestTablesItemsBack())
         SetActiveWindow(dialog);
-    }
-    SunTabFlag = MoonTabFlag = PlanetTabFlag = 0;
+    SetOpenTableSet(TableSet::None);
     EndDialog(dialog, result);
 }
 
@@ -152,19 +155,17 @@ ComboSelectionKeeper ComboSelectionOwner(int controlId)
     switch (controlId) {
     case IDC_PLANET_LIST: return SetPlanetChoice;
     case IDC_MONTH_LIST: return SetTableMonthIndex;
-    case IDC_LOCATION_CITY_LIST: return [](int index) { ComboBox10Index = index; };
-    case IDC_LOCATION_NORTH_SOUTH_LIST: return [](int index) { ComboBoxNSIndex = index; };
-    case IDC_LOCATION_EAST_WEST_LIST: return [](int index) { ComboBoxEWIndex = index; };
-    case IDC_CONVERSION_MONTH_LIST: return [](int index) { ComboBox2XDateIndex = index; };
-    case IDC_SELECT_DATE_MONTH_LIST: return [](int index) { ComboBoxDateIndex = index; };
-    case IDC_STEP_LIST: return [](int index) { ComboBoxIndex = index; };
+    case IDC_LOCATION_CITY_LIST: return SetCityChoice;
+    case IDC_CONVERSION_MONTH_LIST: return SetConversionMonthIndex;
+    case IDC_SELECT_DATE_MONTH_LIST: return SetSelectDateMonthChoice;
+    case IDC_STEP_LIST: return SetDateStepIndex;
     case IDC_PHENOMENA_PLANET: return SetPhenomenaPlanet;
-    case IDC_MINOR_EPHEM_MONTH_LIST: return [](int index) { ComboBox9XXIndex = index; };
-    case IDC_ECLIPTIC_MONTH_LIST: return [](int index) { ComboBox9XIndex = index; };
+    case IDC_MINOR_EPHEM_MONTH_LIST: return SetMinorEphemerisMonthIndex;
+    case IDC_ECLIPTIC_MONTH_LIST: return SetEclipticViewMonthIndex;
     case IDC_CALENDAR_MONTH_LIST: return SetLunarCalendarMonthIndex;
     case IDC_GIANT_MONTH_LIST: return SetGiantViewsMonthIndex;
-    case IDC_EQ_VIEW_MONTH_LIST: return [](int index) { ComboBox9ZXIndexChange = index; };
-    case IDC_EQ_VIEW_STAR_LIST: return [](int index) { ComboBox9ZX1Index = index; };
+    case IDC_EQ_VIEW_MONTH_LIST: return SetSkyViewMonthChoice;
+    case IDC_EQ_VIEW_STAR_LIST: return SetSkyViewStarIndex;
     default: return nullptr;
     }
 }
@@ -270,7 +271,7 @@ INT_PTR FrameCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     if (ComboSelectionKeeper keep = ComboSelectionOwner(id)) {
         RememberComboSelection(keep, wParam, lParam);
         if (id == IDC_SELECT_DATE_MONTH_LIST && HIWORD(wParam) == CBN_SELCHANGE)
-            ComboBox1Index = ComboBoxDateIndex;
+            SetSelectDateMonthIndex(DateTools().ComboBoxDateIndex);
         return FALSE;
     }
     return FALSE;

@@ -5,6 +5,7 @@
 
 #include "BuiltInLists.h"
 #include "CityTable.h"
+#include "DateTools.h"
 #include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
@@ -153,7 +154,7 @@ void ResetDialogControls(HWND dialog)
     EmptyCombo(g_hLatitudeLongitude, IDC_LOCATION_EAST_WEST_LIST);
 
     // 3. and 4. increment choice and the orbit-scale bar
-    ComboBoxIndex = 0;
+    SetDateStepIndex(0);
     ResetOrbitScaleBar(dialog);
 
     // 5. and 6. "Position Planets at a Date"
@@ -161,7 +162,7 @@ void ResetDialogControls(HWND dialog)
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, start.year.c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, start.month.c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, start.day.c_str());
-    SetMonthIndex([](int index) { ComboBoxDateIndex = index; });
+    SetMonthIndex(SetSelectDateMonthChoice);
 
     // 7. and 8. "Date-Time <> Julian Day Conversion"
     SetDlgItemTextA(dialog, IDC_JD_YEAR, start.year.c_str());

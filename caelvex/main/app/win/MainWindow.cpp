@@ -13,6 +13,8 @@
 #include "MainState.h"
 #include "MainWindowSize.h"
 #include "OpenViews.h"
+#include "MinorPages.h"
+#include "TablesWindowState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "MenuCommands.h"
@@ -395,16 +397,13 @@ void OnPaint(HWND window)
 // ---- Timer, scroll bars, mouse ---------------------------------------------------------------
 void OnTimer(HWND window, WPARAM timerId)
 {
-    if (EndDialogFlag == 1) {
+    if (TakeTablesItemsRequest()) {
         HMENU menu = GetMenu(window);
         EnableMenuItem(menu, IDM_TABLES_SUN, MF_BYCOMMAND | MF_ENABLED);
         EnableMenuItem(menu, IDM_TABLES_MOON, MF_BYCOMMAND | MF_ENABLED);
         EnableMenuItem(menu, IDM_TABLES_PLANET, MF_BYCOMMAND | MF_ENABLED);
-        EndDialogFlag = 0;
-        TabSelectedFlag = 0;
     }
-    if (SaveAsFlag == 1) {
-        SaveAsFlag = 0;
+    if (TakeSaveAsRequest()) {
         DoFileOpenSave(window, 1);
         return;
     }

@@ -1,6 +1,8 @@
 // Commands of the main menu: view modes, drawing options, the tables windows, the view dialogs,
 // the date and motion tools, the conversions and help.
+#include "DateTools.h"
 #include "DialogIdioms.h"
+#include "LocationPages.h"
 #include "MenuCommands.h"
 
 #include <string>
@@ -14,6 +16,8 @@
 #include "MainState.h"
 #include "MainWindowSize.h"
 #include "MoonPages.h"
+#include "SkyPages.h"
+#include "TablesWindowState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "PlanetMeanElements.h"
@@ -102,11 +106,9 @@ void SetBars(HWND window, int verticalMinimum)
 // Closes an open tables window; with request set, the next tick enables the Tables items.
 void CloseTablesWindows(HWND window, bool request)
 {
-    if (request && TabSelectedFlag == 1) {
-        EndDialogFlag = 1;
+    if (request && RequestTablesItemsBack())
         SetActiveWindow(window);
-    }
-    SunTabFlag = MoonTabFlag = PlanetTabFlag = 0;
+    SetOpenTableSet(TableSet::None);
     if (!hTabCntrl)
         return;
     ShowWindow(hTabCntrl, SW_HIDE);
@@ -241,7 +243,7 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
     ShowWindow(g_hSelectDate, SW_HIDE);
     for (UINT item : {IDM_TABLES_SUN, IDM_TABLES_MOON, IDM_TABLES_PLANET})
         SetItemEnabled(window, item, false);
-    TabSelectedFlag = 1;
+    MarkTablesOpenedFromMenu();
     ShowTablesHost(host);
     if (host)
         build(host);
@@ -311,7 +313,7 @@ void OpenViewForToday(const ViewDialog& view)
 }
 
 const ViewDialog kViewDialogs[] = {
-    {IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection, &OpenViews::Ecliptic_View_Flag, [](int index) { ComboBox9XIndex = index; },
+    {IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection, &OpenViews::Ecliptic_View_Flag, SetEclipticViewMonthIndex,
      IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0, DrawEclipticView},
     {IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons, &OpenViews::Jupiters_Moons_Flag, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, DrawJupitersMoons},
@@ -332,8 +334,8 @@ void FillSelectDateFromSimulationDate()
     ShowWindow(g_hSelectDate, SW_SHOW);
     SetPendingDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_YearX));
     DateIntoSelectDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
-    ComboBox1Index = ComboBoxDateIndex = Instant().UTC_MonthZ - 1;
-    SelectComboEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, ComboBoxDateIndex);
+    SetSelectDateMonth(Instant().UTC_MonthZ - 1);
+    SelectComboEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, DateTools().ComboBoxDateIndex);
     ShowWindow(g_hSelectDate, SW_HIDE);
 }
 
@@ -351,7 +353,7 @@ void SelectADate()
     const UtcTime today = TodayIntoPendingDate();
     SetSimulatedDate(today.day, today.month, today.year);
     DateIntoSelectDate(today.day, today.month, today.year);
-    ComboBoxDateIndex = ComboBox1Index = today.month - 1;
+    SetSelectDateMonth(today.month - 1);
     SelectComboEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, today.month - 1);
     ShowWindow(g_hSelectDate, SW_SHOW);
     SetActiveWindow(g_hSelectDate);
@@ -408,8 +410,8 @@ void DateConversion(HWND dialog, int yearEdit, int monthEdit, int dayEdit, const
     SetNumberText(dialog, yearEdit, today.year);
     SetNumberText(dialog, monthEdit, today.month);
     SetNumberText(dialog, dayEdit, today.day);
-    ComboBox2XDateIndex = today.month - 1;
-    SelectComboEntry(dialog, IDC_CONVERSION_MONTH_LIST, ComboBox2XDateIndex);
+    SetConversionMonthIndex(today.month - 1);
+    SelectComboEntry(dialog, IDC_CONVERSION_MONTH_LIST, today.month - 1);
     for (int k = 0; k < 3; ++k)
         SetDlgItemTextA(dialog, timeEdits[k], "0");
     if (emptyJulian)

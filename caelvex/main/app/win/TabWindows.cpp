@@ -2,6 +2,7 @@
 #include "PlanetPages.h"
 #include "SimulatedInstant.h"
 #include "TablePages.h"
+#include "TablesWindowState.h"
 #include "TabWindows.h"
 
 #include <commctrl.h>
@@ -35,7 +36,6 @@ struct TabSet {
     int tabControlId;
     const TabPage* pages;
     int pageCount;
-    int* tabFlag;
     DataPage dataPage;
     bool selectFirstTab;
     bool planetCombo; // pages 0 to 3 open on the first planet
@@ -65,12 +65,11 @@ const TabPage kPlanetPages[] = {
     {"Earth Equinox / Solstice Dates", 5, &g_hEarthEquinoxSolstice, CalculateEarthEquinoxSolsticeDlg, false},
 };
 
-const TabSet kSunSet = {IDD_SUN_TABLES, &g_hSunTab, IDC_SUN_TABS, kSunPages, 4, &SunTabFlag, DataPage::Sun,
+const TabSet kSunSet = {IDD_SUN_TABLES, &g_hSunTab, IDC_SUN_TABS, kSunPages, 4, DataPage::Sun,
                         true, false, IDC_SUN_TABS_OK};
-const TabSet kMoonSet = {IDD_MOON_TABLES, &g_hMoonTab, IDC_MOON_TABS, kMoonPages, 6, &MoonTabFlag, DataPage::Moon,
+const TabSet kMoonSet = {IDD_MOON_TABLES, &g_hMoonTab, IDC_MOON_TABS, kMoonPages, 6, DataPage::Moon,
                          false, false, IDC_MOON_TABS_OK};
-const TabSet kPlanetSet = {IDD_PLANET_TABLES, &g_hPlanetTab, IDC_PLANET_TABS, kPlanetPages, 5, &PlanetTabFlag,
-                           DataPage::Planet, false, true, IDC_PLANET_TABS_OK};
+const TabSet kPlanetSet = {IDD_PLANET_TABLES, &g_hPlanetTab, IDC_PLANET_TABS, kPlanetPages, 5, DataPage::Planet, false, true, IDC_PLANET_TABS_OK};
 
 void MarkDataPage(const TabSet& set)
 {
@@ -208,11 +207,12 @@ LRESULT BuildTabWindow(const TabSet& set, HWND window)
 
 const TabSet* ActiveSet()
 {
-    if (SunTabFlag == 1)
+    const TablesWindowsState& open = TablesWindows();
+    if (open.SunTabFlag == 1)
         return &kSunSet;
-    if (MoonTabFlag == 1)
+    if (open.MoonTabFlag == 1)
         return &kMoonSet;
-    if (PlanetTabFlag == 1)
+    if (open.PlanetTabFlag == 1)
         return &kPlanetSet;
     return nullptr;
 }
@@ -364,11 +364,9 @@ void CloseTabWindow(HWND host, int okId)
         ShowWindow(g_hLunarLibration, SW_HIDE);
         ShowWindow(g_hLunarPhases, SW_HIDE);
     }
-    if (TabSelectedFlag == 1) {
-        EndDialogFlag = 1;
+    if (RequestTablesItemsBack())
         SetActiveWindow(host);
-    }
-    SunTabFlag = MoonTabFlag = PlanetTabFlag = 0;
+    SetOpenTableSet(TableSet::None);
     ShowWindow(host, SW_HIDE);
     RefreshOpenViews();
     SetFocus(host);
@@ -392,22 +390,19 @@ void CloseTabWindow(HWND host, int okId)
 
 void OpenSunTables(HWND host)
 {
-    SunTabFlag = 1;
-    MoonTabFlag = PlanetTabFlag = 0;
+    SetOpenTableSet(TableSet::Sun);
     OnCreateSunTabs(host, nullptr);
 }
 
 void OpenMoonTables(HWND)
 {
-    MoonTabFlag = 1;
-    SunTabFlag = PlanetTabFlag = 0;
+    SetOpenTableSet(TableSet::Moon);
     OnCreateMoonTabs(g_hMoonTab, nullptr); // built in the current host, as the menu shows it
 }
 
 void OpenPlanetTables(HWND host)
 {
-    PlanetTabFlag = 1;
-    SunTabFlag = MoonTabFlag = 0;
+    SetOpenTableSet(TableSet::Planet);
     OnCreatePlanetTabs(host, nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "FrameCalls.h"
 #include "LocationConversionCommands.h"
 #include "LocationDialogs.h"
+#include "LocationPages.h"
 #include "MainState.h"
 #include "TablePages.h"
 #include "WindowHandles.h"
@@ -71,13 +72,14 @@ INT_PTR OnOpenYourLocation();
 
 INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
 {
-    RememberComboSelection([](int index) { ComboBox10Index = index; }, wParam, lParam);
+    RememberComboSelection(SetCityChoice, wParam, lParam);
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return FALSE;
     HWND dialog = g_hLatitudeLongitude;
-    ComboBox10Index = static_cast<int>(SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0));
+    SetCityChoice(static_cast<int>(SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0)));
+    const int city = LocationPages().ComboBox10Index;
     LocationDialogState state = ReadSetLocation();
-    if (ApplyCitySelection(ComboBox10Index, &state)) {
+    if (ApplyCitySelection(city, &state)) {
         WriteSetLocationTexts(state.latitude, state.longitude, state.timeZone, state.placeName);
         SetHemisphereFlags(state.flags);
         SetCheck(dialog, IDC_LOCATION_NORTH, true);
@@ -85,7 +87,7 @@ INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
         SetCheck(dialog, IDC_LOCATION_EAST, false);
         SetCheck(dialog, IDC_LOCATION_WEST, state.flags.longWest == 1);
     }
-    if (ComboBox10Index == 50) {
+    if (city == 50) {
         FocusAsAClickDoes(dialog, IDC_LOCATION_YOUR_LOCATION);
         OnOpenYourLocation();
     }
@@ -287,7 +289,7 @@ void SetNumberField(HWND dialog, int id, int value)
 // Reads and checks a date and time. Bad fields give one message and false; nothing is changed.
 bool ReadCheckedDateTime(HWND dialog, const DateTimeEdits& edits, DateTimeFields* fields)
 {
-    const int month = ComboBox2XDateIndex + 1;
+    const int month = LocationPages().ComboBox2XDateIndex + 1;
     const DateTimeTexts texts = {FieldText(dialog, edits.year), FieldText(dialog, edits.day),
                                  FieldText(dialog, edits.hour), FieldText(dialog, edits.minute),
                                  FieldText(dialog, edits.second)};
@@ -319,7 +321,7 @@ INT_PTR OnConvertToCalendarDate(HWND dialog)
         return FALSE;
     SetField(dialog, IDC_JD_YEAR, texts.year);
     SendDlgItemMessageA(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, texts.monthIndex, 0);
-    ComboBox2XDateIndex = texts.monthIndex;
+    SetConversionMonthIndex(texts.monthIndex);
     SetField(dialog, IDC_JD_MONTH, texts.month);
     SetField(dialog, IDC_JD_DAY, texts.day);
     SetField(dialog, IDC_JD_HOUR, texts.hour);

@@ -1,5 +1,6 @@
 // Commands of the minor planet: the Text Editor (dialog 376) and the "Minor Planet Ephemeris"
 // dialog (344).
+#include "MinorPages.h"
 #include "MinorPlanetCommands.h"
 
 #include <cstdlib>
@@ -121,9 +122,9 @@ INT_PTR OnEphemeris()
 
     const UtcTime today = TodayUtc();
     SetSimulatedDate(today.day, today.month, today.year);
-    ComboBox9XXIndex = today.month - 1;
+    SetMinorEphemerisMonthIndex(today.month - 1);
     HWND dialog = g_hAsteroidEphem;
-    SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, ComboBox9XXIndex, 0);
+    SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
     SetFieldInt(dialog, IDC_MINOR_EPHEM_YEAR, today.year);
     SetFieldInt(dialog, IDC_MINOR_EPHEM_DAY, today.day);
     SetFieldInt(dialog, IDC_MINOR_EPHEM_MONTH_NUMBER, today.month);
@@ -134,7 +135,7 @@ INT_PTR OnEphemeris()
 
 INT_PTR OnGo(HWND dialog)
 {
-    ComputeEphemeris(dialog, ComboBox9XXIndex + 1);
+    ComputeEphemeris(dialog, MinorPages().ComboBox9XXIndex + 1);
     return FALSE;
 }
 
@@ -163,7 +164,7 @@ INT_PTR TextEditorCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_EDITOR_CLOSE_FILE:
         return OnCloseFile(dialog);
     case IDC_EDITOR_SAVE_AS:
-        SaveAsFlag = 1;
+        RequestSaveAs();
         return TRUE;
     case IDC_EDITOR_MPC_HELP:
         Help(dialog, kMpcHelpText, "Searching the MPC for Data");

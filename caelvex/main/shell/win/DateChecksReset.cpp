@@ -3,6 +3,7 @@
 
 #include "DateChecks.h"
 #include "DateChecksReset.h"
+#include "DateTools.h"
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
 #include "FrameCalls.h"
@@ -22,8 +23,8 @@ void ResetSimulationDateToToday()
     const UtcTime today = TodayUtc();
     SetPendingDate(today.day, today.month, today.year);
     SetSimulatedDate(today.day, today.month, today.year);
-    ComboBox1Index = today.month - 1;
-    SendDlgItemMessageA(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, ComboBox1Index, 0);
+    SetSelectDateMonthIndex(today.month - 1);
+    SendDlgItemMessageA(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
     SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, FormatNumber(today.day, KeepNotation, 0).c_str());
     SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, FormatNumber(today.month, KeepNotation, 0).c_str());
     SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, FormatNumber(today.year, KeepNotation, 0).c_str());

@@ -11,6 +11,7 @@
 #include "DialogIdioms.h"
 #include "FrameCalls.h"
 #include "MainState.h"
+#include "SkyPages.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -164,7 +165,7 @@ INT_PTR EclipticGo(HWND dialog)
     Projection_View(g_hEclipticProjection, nullptr);
     const std::string typed = EclipticDateText(dialog);
     const int year = CheckYearRange(dialog, IDC_ECLIPTIC_YEAR);
-    const int month = ComboBox9XIndex + 1;
+    const int month = SkyPages().ComboBox9XIndex + 1;
     CheckDayOfMonth(dialog, IDC_ECLIPTIC_DAY, ReadField(dialog, IDC_ECLIPTIC_DAY), month, year);
     // An impossible date was not drawn: the chart follows the corrected one.
     if (EclipticDateText(dialog) != typed)
@@ -224,11 +225,11 @@ INT_PTR SkyGo(HWND dialog)
 {
     static const FieldRange kNoCount = {"", 0, 0, true};
     TableStart typed{};
-    if (!ReadTableEntry(dialog, ComboBox9ZXIndex + 1, IDC_EQ_VIEW_DAY, IDC_EQ_VIEW_YEAR, 0, kNoCount, &typed))
+    if (!ReadTableEntry(dialog, SkyPages().ComboBox9ZXIndex + 1, IDC_EQ_VIEW_DAY, IDC_EQ_VIEW_YEAR, 0, kNoCount, &typed))
         return TRUE;
     Sky_View(g_hSkyView, nullptr);
     const int year = CheckYearRange(dialog, IDC_EQ_VIEW_YEAR);
-    const int month = ComboBox9ZXIndex + 1;
+    const int month = SkyPages().ComboBox9ZXIndex + 1;
     CheckDayOfMonth(dialog, IDC_EQ_VIEW_DAY, ReadField(dialog, IDC_EQ_VIEW_DAY), month, year);
     ShowWindow(dialog, SW_SHOW);
     return TRUE;
@@ -238,9 +239,9 @@ INT_PTR SkyMonthChange(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return TRUE;
-    ComboBox9ZXIndexChange = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
-    if (ComboBox9ZXIndexChange != ComboBox9ZXIndex) {
-        ComboBox9ZXIndex = ComboBox9ZXIndexChange;
+    SetSkyViewMonthChoice(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
+    if (SkyPages().ComboBox9ZXIndexChange != SkyPages().ComboBox9ZXIndex) {
+        SetSkyViewMonthIndex(SkyPages().ComboBox9ZXIndexChange);
         FocusAsAClickDoes(dialog, IDC_EQ_VIEW_GO);
         SkyGo(dialog);
         Sky_View(g_hSkyView, nullptr);
@@ -252,8 +253,8 @@ INT_PTR SkyStarChange(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return FALSE;
-    ComboBox9ZX1Index = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
-    if (const SkyListStar* star = SkyStarAt(ComboBox9ZX1Index)) {
+    SetSkyViewStarIndex(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
+    if (const SkyListStar* star = SkyStarAt(SkyPages().ComboBox9ZX1Index)) {
         SetChosenStar(star->starName, star->raHours, star->decDegrees);
     }
     return FALSE;
@@ -333,13 +334,13 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
          {&OpenViews::Ecliptic_View_Flag, &OpenViews::Lunar_Calendar_Flag, &OpenViews::Jupiters_Moons_Flag})
         SetViewOpen(view, 0);
     HWND view = g_hSkyView;
-    ComboBox9ZX1Index = 0;
+    SetSkyViewStarIndex(0);
     SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, 0, 0);
     SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
     SetViewOpen(&OpenViews::Sky_View_Flag, 1);
     const UtcTime today = TodayUtc();
-    ComboBox9ZXIndex = today.month - 1;
-    SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, ComboBox9ZXIndex, 0);
+    SetSkyViewMonthIndex(today.month - 1);
+    SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
     SetNumber(view, IDC_EQ_VIEW_YEAR, today.year);
     SetNumber(view, IDC_EQ_VIEW_DAY, today.day);
     ShowWindow(view, SW_SHOW);

@@ -2,6 +2,7 @@
 #include "OpenViews.h"
 #include "SkyViewState.h"
 #include "SimulatedInstant.h"
+#include "SkyPages.h"
 #include "SkyViewDialogs.h"
 
 #include <cerrno>
@@ -310,7 +311,8 @@ int Projection_View(HWND, HDC)
         return 0;
     g_paintingEclipticView = true;
     HWND dialog = g_hEclipticProjection;
-    const int month = (ComboBox9XIndex >= 0 && ComboBox9XIndex <= 11) ? ComboBox9XIndex + 1 : 0;
+    const int monthIndex = SkyPages().ComboBox9XIndex;
+    const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
     const int day = ReadNumberField(dialog, IDC_ECLIPTIC_DAY);
     const int year = ReadNumberField(dialog, IDC_ECLIPTIC_YEAR);
     SetDateCheckResult(CheckDate(day, month, year));
@@ -361,7 +363,8 @@ int Sky_View(HWND, HDC)
         return 0;
     g_paintingSkyView = true;
     HWND dialog = g_hSkyView;
-    const int month = (ComboBox9ZXIndex >= 0 && ComboBox9ZXIndex <= 11) ? ComboBox9ZXIndex + 1 : 0;
+    const int monthIndex = SkyPages().ComboBox9ZXIndex;
+    const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(dialog, SW_SHOW);
     PAINTSTRUCT paint;
@@ -386,9 +389,9 @@ int Sky_View_X(HWND, HDC)
     std::snprintf(yearText, sizeof yearText, "%d", year);
     std::snprintf(dayText, sizeof dayText, "%d", day);
     std::snprintf(hourText, sizeof hourText, "%d", now.hour);
-    ComboBox_X_9ZXIndex = static_cast<int>(Instant().UTC_MonthX - 1);
+    const int monthIndex = static_cast<int>(Instant().UTC_MonthX - 1);
     // Dialog 391 is never created, so these writes go to a null window and change nothing.
-    SendMessageA(GetDlgItem(g_hSkyView_X, IDC_HOUR_OPTIONS_MONTH_LIST), CB_SETCURSEL, ComboBox_X_9ZXIndex, 0);
+    SendMessageA(GetDlgItem(g_hSkyView_X, IDC_HOUR_OPTIONS_MONTH_LIST), CB_SETCURSEL, monthIndex, 0);
     SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_YEAR, yearText);
     SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_DAY, dayText);
     SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_HOUR, hourText);

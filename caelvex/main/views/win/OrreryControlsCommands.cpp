@@ -1,5 +1,6 @@
 // Commands of the orrery control dialogs. The orbit-scale bar is served by the dialog
 // procedure's frame; the rest is here.
+#include "DateTools.h"
 #include "OrreryControlsCommands.h"
 
 #include <cstdlib>
@@ -122,7 +123,7 @@ void DateIntoSelectDate(const SimulationDate& date)
 
 void SelectMonth(int month)
 {
-    ComboBox1Index = ComboBoxDateIndex = month - 1;
+    SetSelectDateMonth(month - 1);
     SendDlgItemMessageA(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, month - 1, 0);
 }
 
@@ -155,7 +156,7 @@ bool SelectDateFieldsUsable(HWND dialog)
     if (IsMissingDateText(dayText.c_str()) && IsMissingDateText(yearText.c_str()))
         return true;
     TableStart typed{};
-    return ReadTableEntry(dialog, ComboBox1Index + 1, IDC_SELECT_DATE_DAY, IDC_SELECT_DATE_YEAR, 0, kNoCount, &typed);
+    return ReadTableEntry(dialog, DateTools().ComboBox1Index + 1, IDC_SELECT_DATE_DAY, IDC_SELECT_DATE_YEAR, 0, kNoCount, &typed);
 }
 
 INT_PTR OnSetResetDate(HWND dialog)
@@ -163,8 +164,8 @@ INT_PTR OnSetResetDate(HWND dialog)
     if (!SelectDateFieldsUsable(dialog))
         return FALSE;
     SetInvalidDateFlag(0);
-    ComboBoxDateIndex = ComboBox1Index;
-    SetNumberField(g_hSelectDate, IDC_SELECT_DATE_MONTH, ComboBox1Index + 1);
+    SetSelectDateMonthChoice(DateTools().ComboBox1Index);
+    SetNumberField(g_hSelectDate, IDC_SELECT_DATE_MONTH, DateTools().ComboBox1Index + 1);
 
     const DateTexts typed = {LeadingText(dialog, IDC_SELECT_DATE_DAY), LeadingText(dialog, IDC_SELECT_DATE_MONTH),
                              LeadingText(dialog, IDC_SELECT_DATE_YEAR)};
@@ -181,8 +182,8 @@ INT_PTR OnSetResetDate(HWND dialog)
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, shown.month.c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, shown.day.c_str());
 
-    const int month = ComboBox1Index + 1;
-    SetNumberField(dialog, IDC_SELECT_DATE_MONTH, ComboBox1Index + 1);
+    const int month = DateTools().ComboBox1Index + 1;
+    SetNumberField(dialog, IDC_SELECT_DATE_MONTH, month);
 
     const int day = WholeDateValue(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY));
     const int year = WholeDateValue(FieldNumberOf(dialog, IDC_SELECT_DATE_YEAR));
@@ -444,7 +445,7 @@ INT_PTR OnStep(bool forward)
 {
     SetClockDate(WholeDateValue(Instant().UTC_DayX), Instant().Current_month, Instant().Current_year);
     SetOrbitSpeed(0.005);
-    const SimulationDate next = StepSimulationDate(SimulationDateNow(), ComboBoxIndex, forward);
+    const SimulationDate next = StepSimulationDate(SimulationDateNow(), DateTools().ComboBoxIndex, forward);
     SetSimulationDate(next);
     CopySimulationDateToCalendars();
     SetDateCheckResult(CheckDate(next.day, next.month, next.year));

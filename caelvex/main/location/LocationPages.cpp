@@ -1,0 +1,20 @@
+#include "LocationPages.h"
+
+namespace {
+LocationPagesState pages;
+}
+
+const LocationPagesState& LocationPages()
+{
+    return pages;
+}
+
+void SetCityChoice(int index)
+{
+    pages.ComboBox10Index = index;
+}
+
+void SetConversionMonthIndex(int index)
+{
+    pages.ComboBox2XDateIndex = index;
+}
