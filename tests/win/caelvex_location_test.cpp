@@ -8,9 +8,11 @@
 #include "DialogProcedure.h"
 #include "LocationDialogs.h"
 #include "MainState.h"
+#include "MoonTableCommands.h"
 #include "OrreryView.h"
 #include "ObserverLocation.h"
 #include "MoonTables.h"
+#include "PlanetTableCommands.h"
 #include "ResourceIds.h"
 #include "SimulatedInstant.h"
 #include "TableLayout.h"
@@ -97,8 +99,8 @@ TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
     TakeMessageBoxes();
     SetDataPageInUse(DataPage::Moon);
     ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
-    EXPECT_EQ(str_City, "Atlanta_GA");
-    EXPECT_EQ(str_EW, "West");
+    EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
+    EXPECT_EQ(Observer().place.longEastWest, "West");
     bool named = false;
     for (const std::string& line : ListLines(g_hMoonData, IDC_MOON_DATA_REPORT))
         named = named || line.find("Atlanta_GA") != std::string::npos;
@@ -107,6 +109,32 @@ TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
     ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     SetDataPageInUse(DataPage::None);
     EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+// A new place while no data page is in use (none is recomputed): "Calculate Data" of the Moon
+// and Planet Data pages names the place their fields now hold.
+TEST(Location, CalculateDataNamesTheNewPlace)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    CalculateMoonDataX(hInst, nullptr);
+    CalculatePlanetDataTableDlg(hInst, nullptr);
+    SetDataPageInUse(DataPage::None);
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
+    for (const auto& page : {std::make_pair(g_hMoonData, IDC_MOON_DATA_CALCULATE),
+                             std::make_pair(g_hPlanetData, IDC_PLANET_DATA_CALCULATE)}) {
+        EXPECT_EQ(ControlText(page.first, IDC_DATA_PLACE), "Atlanta_GA");
+        SendMessageA(page.first, WM_COMMAND, MAKEWPARAM(page.second, BN_CLICKED), 0);
+        const int list = page.first == g_hMoonData ? IDC_MOON_DATA_REPORT : IDC_PLANET_DATA_REPORT;
+        bool named = false;
+        for (const std::string& line : ListLines(page.first, list))
+            named = named || line.find("Atlanta_GA") != std::string::npos;
+        EXPECT_TRUE(named);
+    }
+    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
+    SetDataPageInUse(DataPage::None);
+    TakeMessageBoxes();
 }
 
 TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
@@ -158,7 +186,7 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         EXPECT_EQ(Observer().flags.latSouth, 0);
         EXPECT_EQ(Observer().flags.longEast, 0);
         EXPECT_EQ(Observer().flags.longWest, 1);
-        EXPECT_EQ(str_City, "Atlanta_GA");
+        EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
         for (const auto& other : pages) {
             EXPECT_EQ(ControlText(other.dialog, IDC_DATA_LATITUDE), "33.7490");
             EXPECT_EQ(ControlText(other.dialog, IDC_DATA_LONGITUDE), "84.3880");
@@ -178,9 +206,8 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         SCOPED_TRACE(p.page);
         for (int id : {4760, 4762, 4756, 4758})
             SendDlgItemMessageA(p.dialog, id, BM_SETCHECK, id == 4762 || id == 4756, 0);
-        str_City.clear();
         WriteLocationIntoDataPage(p.dialog);
-        EXPECT_EQ(str_City, "Atlanta_GA");
+        EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
         EXPECT_TRUE(IsChecked(p.dialog, IDC_DATA_NORTH));
         EXPECT_FALSE(IsChecked(p.dialog, IDC_DATA_SOUTH));
         EXPECT_FALSE(IsChecked(p.dialog, IDC_DATA_EAST));

@@ -17,6 +17,7 @@
 #include "MoonDataPage.h"
 #include "MoonTableCommands.h"
 #include "MoonTables.h"
+#include "PlanetTableCommands.h"
 #include "ResourceIds.h"
 #include "TablePages.h"
 #include "caelvex_harness.h"
@@ -126,6 +127,22 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
     EXPECT_EQ(lines[10], "Declination (delta) : " + texts.decText);
     EXPECT_EQ(lines[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
     EXPECT_EQ(lines[19], "Azimuth Angle (Eastward from North) : " + ControlText(g_hMoonData, IDC_DATA_AZIMUTH));
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+// "Calculate Data" of the Moon Data page reports the Moon's place, whatever the Planet Data page
+// computed since.
+TEST_F(MoonPages, CalculateDataReportsTheMoonsOwnPlace)
+{
+    CalculateMoonDataX(hInst, nullptr);
+    CalculatePlanetDataTableDlg(hInst, nullptr);
+    ClickControl(g_hMoonData, IDC_MOON_DATA_CALCULATE);
+    const std::vector<std::string> lines = ListLines(g_hMoonData, IDC_MOON_DATA_REPORT);
+    ASSERT_EQ(lines.size(), 25u);
+    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(2026, 7, 4, 12, 34, 56));
+    EXPECT_EQ(lines[3], "Julian Day : " + texts.jd);
+    EXPECT_EQ(lines[9], "Right Ascension (alpha) : " + texts.raText);
+    EXPECT_EQ(lines[10], "Declination (delta) : " + texts.decText);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 

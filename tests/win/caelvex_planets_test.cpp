@@ -10,10 +10,12 @@
 #include "DialogProcedure.h"
 #include "MainState.h"
 #include "MoonPages.h"
+#include "MoonTableCommands.h"
 #include "PageInitialisers.h"
 #include "PlanetMoons.h"
 #include "PlanetMoonsPainter.h"
 #include "PlanetPages.h"
+#include "PlanetTableCommands.h"
 #include "PlanetTables.h"
 #include "ResourceIds.h"
 #include "TablePages.h"
@@ -144,6 +146,26 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hours: a number from 0 to 24"));
     EXPECT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT), lines); // the previous report stays
+}
+
+// "Calculate Data" of the Planet Data page reports the page's own planet and instant, whatever
+// the Moon Data page computed in between for another instant (a round trip: the same report).
+TEST(PlanetPages, CalculateDataReportsThePagesOwnInstant)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    CalculatePlanetDataTableDlg(nullptr, nullptr);
+    const std::vector<std::string> report = ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT);
+    ASSERT_EQ(report.size(), 29u);
+
+    CalculateMoonDataX(hInst, nullptr);
+    Type(g_hMoonData, IDC_MOON_DATA_DAY, "20");
+    Type(g_hMoonData, IDC_MOON_DATA_HOUR, "3");
+    ClickControl(g_hMoonData, IDC_MOON_DATA_CALCULATE);
+
+    ClickControl(g_hPlanetData, IDC_PLANET_DATA_CALCULATE);
+    EXPECT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT), report);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
 // Planet Tables opened again after another planet was listed: the list and the report name the

@@ -251,6 +251,38 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     EXPECT_FALSE(IsWindowVisible(g_hSolarEclipsePath));
 }
 
+// "Show Path of Eclipse" draws only a row selected in the eclipse list: rows selected in another
+// list are no eclipse the user chose.
+TEST(SunTablePages, ShowPathTakesOnlyARowOfTheEclipseList)
+{
+    HWND host = OpenSunTab(3);
+    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017");
+    SetTableMonthIndex(0);
+    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "1");
+    ClickGo(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
+    ASSERT_EQ(ListLines(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST).size(), 8u);
+    SetSelectedEclipseRows(0, 0); // no row of the eclipse list chosen
+    TakeMessageBoxes();
+
+    // Row 6 selected in the rise and set list.
+    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024");
+    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAY, "1");
+    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "5");
+    ClickGo(g_hSunRiseTransitSet, IDC_SUN_RTS_GO);
+    HWND rts = GetDlgItem(g_hSunRiseTransitSet, IDC_SUN_RTS_LIST);
+    SendMessageA(rts, LB_SETSEL, TRUE, 6);
+    SendMessageA(rts, LB_SETCARETINDEX, 6, FALSE);
+    SendMessageA(g_hSunRiseTransitSet, WM_COMMAND, MAKEWPARAM(IDC_SUN_RTS_LIST, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(rts));
+
+    SendMessageA(g_hSunEclipseTable, WM_COMMAND, MAKEWPARAM(IDC_SOLAR_ECLIPSE_SHOW_PATH, BN_CLICKED), 0);
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Solar Eclipse Path");
+    EXPECT_FALSE(g_hSolarEclipsePath && IsWindowVisible(g_hSolarEclipsePath));
+    CloseTables(host, IDC_SUN_TABS_OK);
+}
+
 // A bad field of a table page: one message naming it and its range, the field focused, the
 // list and the other fields as they were, the simulation date untouched.
 TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)

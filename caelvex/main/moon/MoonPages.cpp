@@ -26,3 +26,8 @@ void SetGiantViewsMonthIndex(int index)
 {
     pages.ComboBoxJupitersMoonsIndex = index;
 }
+
+void KeepMoonDataPlace(const MoonDataTexts& place)
+{
+    pages.place = place;
+}

@@ -1,13 +1,15 @@
 #pragma once
 // The settings of the Moon's table pages and views: the counts the pages' fields were last reset
-// to, and the months chosen in the Lunar Calendar's combo box and in the one the Lunar Libration
-// shares with the moons of Jupiter and Saturn and Saturn's rings. Read them through MoonPages();
+// to, the months chosen in the Lunar Calendar's combo box and in the one the Lunar Libration
+// shares with the moons of Jupiter and Saturn and Saturn's rings, and the Moon Data page's place. Read them through MoonPages();
 // only the functions below change them.
+#include "MoonDataPage.h"
 
 struct MoonPagesState {
     int MoonRTSNumberofDays = 0, MoonPhaseNumberofDays = 0, MoonEphemNumberofDays = 0, MoonEclipseNumberofYears = 0;
     int ComboBoxLunCalIndex = 0;         // month of the Lunar Calendar (0: January)
     int ComboBoxJupitersMoonsIndex = 0;  // month of the Libration, moons and rings dialogs
+    MoonDataTexts place{};               // the Moon's place the Moon Data page last computed
 };
 
 const MoonPagesState& MoonPages();
@@ -16,3 +18,4 @@ const MoonPagesState& MoonPages();
 void ResetMoonPageCounts();
 void SetLunarCalendarMonthIndex(int index);
 void SetGiantViewsMonthIndex(int index);
+void KeepMoonDataPlace(const MoonDataTexts& place);

@@ -61,6 +61,29 @@ void ChooseLocalTimeForEquinoxes()
     pages.EquinSolstDialogRadioLT = 1;
 }
 
+void KeepPlanetReportInstant(const std::string& month, const std::string& day, const std::string& hour,
+                             const std::string& minute, const std::string& second)
+{
+    pages.report.month = month;
+    pages.report.day = day;
+    pages.report.hour = hour;
+    pages.report.minute = minute;
+    pages.report.second = second;
+}
+
+void KeepPlanetReportData(const PlanetDataResult& data)
+{
+    pages.report.name = data.name;
+    pages.report.julianDay = data.julianDay;
+    pages.report.sunDistance = data.sunDistance;
+    pages.report.earthDistance = data.earthDistance;
+    pages.report.phaseAngle = data.phaseAngle;
+    pages.report.magnitude = data.magnitude;
+    pages.report.semidiameter = data.semidiameter;
+    pages.report.ra = data.raText;
+    pages.report.dec = data.decText;
+}
+
 void ToggleMoonsMirror(bool eastWest)
 {
     int& flag = eastWest ? pages.JupMoonsSwitchEW : pages.JupMoonsSwitchNS;

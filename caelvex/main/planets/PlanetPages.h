@@ -1,7 +1,10 @@
 #pragma once
 // The settings of the planet table pages and of the moons pictures: the planets chosen in their
-// combo boxes, the kind of phenomenon asked for, the counts their fields were last given and the
-// pictures' mirror switches. Read them through PlanetPages(); only the functions below change them.
+// combo boxes, the kind of phenomenon asked for, the counts their fields were last given, the
+// pictures' mirror switches, and the Planet Data page's report texts of its last planet. Read them through PlanetPages(); only the functions below change them.
+#include <string>
+
+#include "PlanetDataPage.h"
 #include "PlanetTables.h"
 
 struct PlanetPagesState {
@@ -17,6 +20,9 @@ struct PlanetPagesState {
     int EquinSolstDialogRadioLT = 0;  // 1: the equinox page shows local time
     // The moons pictures drawn mirrored east-west or north-south (1).
     int JupMoonsSwitchEW = 0, JupMoonsSwitchNS = 0;
+    // The report texts of the planet and instant the Planet Data page last computed; "Calculate
+    // Data" adds the year, the horizontal and ecliptic places and the location.
+    PlanetReportTexts report;
 };
 
 const PlanetPagesState& PlanetPages();
@@ -34,6 +40,11 @@ PhenomenaKind ChosenPhenomenaKind();
 void ResetPlanetPageCounts();
 void SetPlanetEphemerisDays(int days);
 void ChooseLocalTimeForEquinoxes();
+
+// The Planet Data page's instant (month, day, hour, minute, second as shown) and its planet's data.
+void KeepPlanetReportInstant(const std::string& month, const std::string& day, const std::string& hour,
+                             const std::string& minute, const std::string& second);
+void KeepPlanetReportData(const PlanetDataResult& data);
 
 // Mirrors the moons pictures east-west (true) or north-south (false) once more.
 void ToggleMoonsMirror(bool eastWest);

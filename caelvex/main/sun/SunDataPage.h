@@ -23,7 +23,7 @@ struct SunDataResult {
     std::string raHours, raMinutes, raSeconds, decDegrees, decMinutes, decSeconds;
     bool declinationNegative;
     std::string rightAscension, declination, hourAngle, zenith, azimuth, distance, elevation, equationOfTime;
-    std::string julianDay, semiDiameter, siderealTime; // str_JD, str_semidiameter, str_nu
+    std::string julianDay, semiDiameter, siderealTime;
     std::vector<std::string> report;
 };
 

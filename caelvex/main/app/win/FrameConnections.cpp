@@ -50,7 +50,6 @@ void RecomputeLocationDataPage()
         WriteDataPageLabels(g_hPlanetData);
         SelectPlanetOfDataPage();
     } else if (pages.moondataflag == 1) {
-        CopyRecordIntoReportTexts();
         WriteDataPageLabels(g_hMoonData);
         CalculateMoonDataTableDlg(hInst, g_hMoonData);
     } else if (pages.sundataflag == 1) {

@@ -480,17 +480,6 @@ void WriteDataPageLabels(HWND page)
     SetField(page, IDC_DATA_LONGITUDE_LABEL, LongitudeLabel(FieldText(page, IDC_DATA_LONGITUDE), flags));
 }
 
-void CopyRecordIntoReportTexts()
-{
-    const LocationRecord& place = Observer().place;
-    str_Lat = place.latitude;
-    str_Long = place.longitude;
-    str_TZ = place.timeZone;
-    str_City = place.cityName;
-    str_EW = place.longEastWest;
-    str_NS = place.latNorthSouth;
-}
-
 void RefreshViewsButJupitersMoons()
 {
     const int jupitersMoons = OpenViewFlags().Jupiters_Moons_Flag;
@@ -535,7 +524,6 @@ void ApplyObserverLocation()
 
 void WriteLocationIntoDataPage(HWND page)
 {
-    CopyRecordIntoReportTexts();
     const LocationRecord record = CurrentLocationRecord();
     WriteDataPageTexts(page, record.latitude, record.longitude, record.timeZone, record.cityName);
     const HemisphereFlags flags = FlagsFromRecord(record);
@@ -547,7 +535,6 @@ void WriteLocationIntoDataPage(HWND page)
 void ChangeLocation(DataPage pageInUse, void (*recompute)())
 {
     SetDataPageInUse(pageInUse);
-    CopyRecordIntoReportTexts();
     const LocationRecord record = CurrentLocationRecord();
     WriteSetLocationTexts(record.latitude, record.longitude, record.timeZone, record.cityName);
     for (int k = 0; k < 3; ++k)

@@ -14,7 +14,7 @@ void ApplyObserverLocation();
 void RefreshViewsButJupitersMoons();
 
 // The location of record into a data page (the Sun, Moon or Planet Data page): latitude 4764,
-// longitude 4766, place 1193 and time zone 1191; the report texts; the hemisphere flags from its
+// longitude 4766, place 1193 and time zone 1191; the hemisphere flags from its
 // words ("North"/"South", "East"/"West"; any other word clears both flags of the pair) with the
 // page's radio buttons (North 4760, South 4762, East 4756, West 4758) checked as the flags are;
 // and the labels 1194 and 1195.
@@ -23,12 +23,9 @@ void WriteLocationIntoDataPage(HWND page);
 // The page's labels 1194 and 1195 from its own latitude and longitude fields.
 void WriteDataPageLabels(HWND page);
 
-// "Change Location" of a data page: pageInUse becomes the data page in use; the location of record goes into the report texts, into "Set
-// Location" (latitude 1554, longitude 1556, place 1566, time zone 1572, its radio buttons checked
-// as the hemisphere flags are) and into the location fields of the three data pages; recompute
-// (when given) recomputes the page; then "Set Location" is shown and made active.
+// "Change Location" of a data page: pageInUse becomes the data page in use; the location of
+// record goes into "Set Location" (latitude 1554, longitude 1556, place 1566, time zone 1572, its
+// radio buttons checked as the hemisphere flags are) and into the location fields of the three
+// data pages; recompute (when given) recomputes the page; then "Set Location" is shown and made
+// active.
 void ChangeLocation(DataPage pageInUse, void (*recompute)() = nullptr);
-
-// The location of record into the texts the data pages' reports print (str_Lat, str_Long, str_TZ,
-// str_City, str_EW, str_NS).
-void CopyRecordIntoReportTexts();

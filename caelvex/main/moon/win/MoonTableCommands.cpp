@@ -94,18 +94,12 @@ void WriteNowIntoMoonDataPage(HWND page)
 {
     const UtcTime now = TodayUtc();
     SetDataPageMonthIndex(now.month - 1);
-    str_Month = FormatNumber(now.month, KeepNotation, 0);
-    str_Year = FormatNumber(now.year, KeepNotation, 0);
-    str_Day = FormatNumber(now.day, KeepNotation, 0);
-    SetField(page, IDC_MOON_DATA_YEAR, str_Year);
-    SetField(page, IDC_MOON_DATA_DAY, str_Day);
-    SetField(page, IDC_MOON_DATA_MONTH, str_Month);
+    SetField(page, IDC_MOON_DATA_YEAR, FormatNumber(now.year, KeepNotation, 0));
+    SetField(page, IDC_MOON_DATA_DAY, FormatNumber(now.day, KeepNotation, 0));
+    SetField(page, IDC_MOON_DATA_MONTH, FormatNumber(now.month, KeepNotation, 0));
     SetField(page, IDC_MOON_DATA_HOUR, MoonInt(now.hour));
     SetField(page, IDC_MOON_DATA_MINUTE, MoonInt(now.minute));
     SetField(page, IDC_MOON_DATA_SECOND, MoonInt(now.second));
-    str_Hour = MoonInt(now.hour);
-    str_Minute = MoonInt(now.minute);
-    str_Second = MoonInt(now.second);
 }
 
 // "Calculate Data": azimuth and elevation for the page's date, time, location and coordinates,
@@ -118,12 +112,6 @@ INT_PTR MoonDataCalculate(HWND page)
                        FieldNumber(page, IDC_DATA_DEC_SECONDS) / 3600;
     const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
     const int month = FieldInt(page, IDC_MOON_DATA_MONTH);
-    str_Month = MoonInt(month);
-    str_Year = FieldText(page, IDC_MOON_DATA_YEAR);
-    str_Day = FieldText(page, IDC_MOON_DATA_DAY);
-    str_Hour = FieldText(page, IDC_MOON_DATA_HOUR);
-    str_Minute = FieldText(page, IDC_MOON_DATA_MINUTE);
-    str_Second = FieldText(page, IDC_MOON_DATA_SECOND);
     // The fields hold the unsigned numbers; the page's radios give the hemisphere. The formula
     // takes latitudes north-positive and longitudes west-positive.
     double latitude = FieldNumber(page, IDC_DATA_LATITUDE);
@@ -136,32 +124,32 @@ INT_PTR MoonDataCalculate(HWND page)
         ComputeMoonHorizontal(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
                               FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND),
                               latitude, longitude, ra, dec);
-    str_Az = MoonAngleText(horizontal.azimuth);
-    str_Alt = MoonAngleText(horizontal.elevation);
-    SetField(page, IDC_DATA_AZIMUTH, str_Az);
-    SetField(page, IDC_DATA_ELEVATION, str_Alt);
     MoonDataReport report;
-    report.year = str_Year;
-    report.month = str_Month;
-    report.day = str_Day;
-    report.hour = str_Hour;
-    report.minute = str_Minute;
-    report.second = str_Second;
-    report.jd = str_JD;
-    report.radVector = str_RadVector;
-    report.semidiameter = str_semidiameter;
-    report.ra = str_RA;
-    report.dec = str_Dec;
-    report.lambda = str_lambda;
-    report.beta = str_beta;
-    report.city = str_City;
-    report.timeZone = str_TZ;
-    report.latitude = str_Lat;
-    report.longitude = str_Long;
-    report.northSouth = str_NS;
-    report.eastWest = str_EW;
-    report.azimuth = str_Az;
-    report.altitude = str_Alt;
+    report.azimuth = MoonAngleText(horizontal.azimuth);
+    report.altitude = MoonAngleText(horizontal.elevation);
+    SetField(page, IDC_DATA_AZIMUTH, report.azimuth);
+    SetField(page, IDC_DATA_ELEVATION, report.altitude);
+    report.year = FieldText(page, IDC_MOON_DATA_YEAR);
+    report.month = MoonInt(month);
+    report.day = FieldText(page, IDC_MOON_DATA_DAY);
+    report.hour = FieldText(page, IDC_MOON_DATA_HOUR);
+    report.minute = FieldText(page, IDC_MOON_DATA_MINUTE);
+    report.second = FieldText(page, IDC_MOON_DATA_SECOND);
+    const MoonDataTexts& place = MoonPages().place;
+    report.jd = place.jd;
+    report.radVector = place.radVector;
+    report.semidiameter = place.semidiameter;
+    report.ra = place.raText;
+    report.dec = place.decText;
+    report.lambda = place.lambda;
+    report.beta = place.beta;
+    const LocationRecord& location = Observer().place;
+    report.city = location.cityName;
+    report.timeZone = location.timeZone;
+    report.latitude = location.latitude;
+    report.longitude = location.longitude;
+    report.northSouth = location.latNorthSouth;
+    report.eastWest = location.longEastWest;
     FillTableList(GetDlgItem(page, IDC_MOON_DATA_REPORT), MoonDataReportLines(report));
     return FALSE;
 }
@@ -648,32 +636,20 @@ void CalculateMoonDataTableDlg(HINSTANCE, HWND)
     SetDataPageInUse(DataPage::Moon);
     const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
     const int month = TablePages().ComboBox2DateIndex + 1;
-    str_Month = MoonInt(month);
-    str_Year = FieldText(page, IDC_MOON_DATA_YEAR);
-    str_Day = FieldText(page, IDC_MOON_DATA_DAY);
-    str_Hour = FieldText(page, IDC_MOON_DATA_HOUR);
-    str_Minute = FieldText(page, IDC_MOON_DATA_MINUTE);
-    str_Second = FieldText(page, IDC_MOON_DATA_SECOND);
     const MoonDataPlace place =
         ComputeMoonDataPlace(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
                              FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND));
     const MoonDataTexts texts = MoonDataPlaceTexts(place);
-    str_JD = texts.jd;
-    str_lambda = texts.lambda;
-    str_beta = texts.beta;
-    str_RadVector = texts.radVector;
-    str_semidiameter = texts.semidiameter;
+    KeepMoonDataPlace(texts);
     CheckRadio(page, IDC_DATA_DEC_NEGATIVE, texts.negative);
     CheckRadio(page, IDC_DATA_DEC_POSITIVE, !texts.negative);
     SetField(page, IDC_DATA_RA_HOURS, MoonInt(texts.raHours));
     SetField(page, IDC_DATA_RA_MINUTES, MoonInt(texts.raMinutes));
     SetField(page, IDC_DATA_RA_SECONDS, MoonInt(texts.raSeconds));
     SetField(page, IDC_MOON_DATA_RIGHT_ASCENSION, texts.raText);
-    str_RA = texts.raText;
     SetField(page, IDC_DATA_DEC_DEGREES, MoonInt(texts.decDegrees));
     SetField(page, IDC_DATA_DEC_MINUTES, MoonInt(texts.decMinutes));
     SetField(page, IDC_DATA_DEC_SECONDS, MoonInt(texts.decSeconds));
     SetField(page, IDC_MOON_DATA_DECLINATION, texts.decText);
-    str_Dec = texts.decText;
     MoonDataCalculate(page);
 }

@@ -96,7 +96,7 @@ RtsObserver ObserverOfRecord()
 
 // ---- Planet Data page --------------------------------------------------------------------------
 
-// The planet's data into the working fields and report strings, then "Calculate Data".
+// The planet's data into the working fields and the report texts, then "Calculate Data".
 INT_PTR CalculatePlanetReport(HWND page);
 
 void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instant)
@@ -112,13 +112,7 @@ void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instan
     const PlanetDataResult data = ComputePlanetData(planet, instant, timeZone, longitudeEast, latitude);
     if (!data.valid)
         return;
-    str_JD = data.julianDay;
-    str_Planet_Name = data.name;
-    str_Dist_Sun = data.sunDistance;
-    str_Dist_Earth = data.earthDistance;
-    str_Planet_Phase_Angle = data.phaseAngle;
-    str_Planet_Mag = data.magnitude;
-    str_Planet_Semidiameter = data.semidiameter;
+    KeepPlanetReportData(data);
     Check(page, IDC_DATA_DEC_NEGATIVE, data.declinationNegative);
     Check(page, IDC_DATA_DEC_POSITIVE, !data.declinationNegative);
     const int raIds[3] = {IDC_DATA_RA_HOURS, IDC_DATA_RA_MINUTES, IDC_DATA_RA_SECONDS};
@@ -129,8 +123,6 @@ void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instan
     }
     SetField(page, IDC_PLANET_DATA_RIGHT_ASCENSION, data.raText);
     SetField(page, IDC_PLANET_DATA_DECLINATION, data.decText);
-    str_RA = data.raText;
-    str_Dec = data.decText;
     CalculatePlanetReport(page);
 }
 
@@ -155,12 +147,7 @@ INT_PTR SelectPlanet(HWND page)
     instant.hour = fields.hour;
     instant.minute = fields.minute;
     instant.second = fields.second;
-    str_Month = std::to_string(instant.month);
-    str_Year = FieldText(page, IDC_PLANET_DATA_YEAR);
-    str_Day = dayText;
-    str_Hour = hourText;
-    str_Minute = minuteText;
-    str_Second = secondText;
+    KeepPlanetReportInstant(std::to_string(instant.month), dayText, hourText, minuteText, secondText);
     WriteLocationIntoDataPage(page);
     ComputeAndShowPlanet(page, PlanetPages().ComboBox4Index, instant);
     return TRUE;
@@ -188,38 +175,22 @@ INT_PTR CalculatePlanetReport(HWND page)
     if (IsDlgButtonChecked(page, IDC_DATA_EAST) == BST_CHECKED)
         longitudeWest = -longitudeWest;
     const PlanetHorizontalResult sky = ComputePlanetHorizontal(ra, dec, instant, latitude, longitudeWest);
-    str_Az = sky.azimuth;
-    str_Alt = sky.altitude;
-    SetField(page, IDC_DATA_AZIMUTH, str_Az);
-    SetField(page, IDC_DATA_ELEVATION, str_Alt);
-    str_Year = FieldText(page, IDC_PLANET_DATA_YEAR);
+    SetField(page, IDC_DATA_AZIMUTH, sky.azimuth);
+    SetField(page, IDC_DATA_ELEVATION, sky.altitude);
 
-    PlanetReportTexts texts;
-    texts.name = str_Planet_Name;
-    texts.year = str_Year;
-    texts.month = str_Month;
-    texts.day = str_Day;
-    texts.hour = str_Hour;
-    texts.minute = str_Minute;
-    texts.second = str_Second;
-    texts.julianDay = str_JD;
-    texts.earthDistance = str_Dist_Earth;
-    texts.sunDistance = str_Dist_Sun;
-    texts.phaseAngle = str_Planet_Phase_Angle;
-    texts.magnitude = str_Planet_Mag;
-    texts.semidiameter = str_Planet_Semidiameter;
-    texts.ra = str_RA;
-    texts.dec = str_Dec;
+    PlanetReportTexts texts = PlanetPages().report;
+    texts.year = FieldText(page, IDC_PLANET_DATA_YEAR);
     texts.eclipticLongitude = sky.eclipticLongitude;
     texts.eclipticLatitude = sky.eclipticLatitude;
-    texts.city = str_City;
-    texts.timeZone = str_TZ;
-    texts.latitude = str_Lat;
-    texts.northSouth = str_NS;
-    texts.longitude = str_Long;
-    texts.eastWest = str_EW;
-    texts.azimuth = str_Az;
-    texts.altitude = str_Alt;
+    const LocationRecord& place = Observer().place;
+    texts.city = place.cityName;
+    texts.timeZone = place.timeZone;
+    texts.latitude = place.latitude;
+    texts.northSouth = place.latNorthSouth;
+    texts.longitude = place.longitude;
+    texts.eastWest = place.longEastWest;
+    texts.azimuth = sky.azimuth;
+    texts.altitude = sky.altitude;
     FillTableList(GetDlgItem(page, IDC_PLANET_DATA_REPORT), PlanetDataReportLines(texts));
     return TRUE;
 }
@@ -685,12 +656,8 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
     SetFieldInt(page, IDC_PLANET_DATA_HOUR, now.hour);
     SetFieldInt(page, IDC_PLANET_DATA_MINUTE, now.minute);
     SetFieldInt(page, IDC_PLANET_DATA_SECOND, now.second);
-    str_Month = std::to_string(now.month);
-    str_Year = std::to_string(now.year);
-    str_Day = std::to_string(now.day);
-    str_Hour = std::to_string(now.hour);
-    str_Minute = std::to_string(now.minute);
-    str_Second = std::to_string(now.second);
+    KeepPlanetReportInstant(std::to_string(now.month), std::to_string(now.day), std::to_string(now.hour),
+                            std::to_string(now.minute), std::to_string(now.second));
     // The page may be one kept from an earlier opening with another planet listed.
     SetPlanetChoice(0);
     SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);

@@ -61,31 +61,24 @@ void ShowResult(const SunDataResult& result)
     const struct {
         int id;
         const std::string* text;
-        std::string* variable;
     } values[] = {
-        {IDC_DATA_RA_HOURS, &result.raHours, nullptr},
-        {IDC_DATA_RA_MINUTES, &result.raMinutes, nullptr},
-        {IDC_DATA_RA_SECONDS, &result.raSeconds, nullptr},
-        {IDC_DATA_DEC_DEGREES, &result.decDegrees, nullptr},
-        {IDC_DATA_DEC_MINUTES, &result.decMinutes, nullptr},
-        {IDC_DATA_DEC_SECONDS, &result.decSeconds, nullptr},
-        {IDC_SUN_DATA_RIGHT_ASCENSION, &result.rightAscension, &str_RA},
-        {IDC_SUN_DATA_DECLINATION, &result.declination, &str_Dec},
-        {IDC_SUN_DATA_HOUR_ANGLE, &result.hourAngle, &str_LocalHourAngle},
-        {IDC_SUN_DATA_ZENITH, &result.zenith, &str_Zenith},
-        {IDC_DATA_AZIMUTH, &result.azimuth, &str_Az},
-        {IDC_SUN_DATA_DISTANCE, &result.distance, &str_Dist},
-        {IDC_DATA_ELEVATION, &result.elevation, &str_Alt},
-        {IDC_SUN_DATA_EQUATION_OF_TIME, &result.equationOfTime, &str_EOT},
+        {IDC_DATA_RA_HOURS, &result.raHours},
+        {IDC_DATA_RA_MINUTES, &result.raMinutes},
+        {IDC_DATA_RA_SECONDS, &result.raSeconds},
+        {IDC_DATA_DEC_DEGREES, &result.decDegrees},
+        {IDC_DATA_DEC_MINUTES, &result.decMinutes},
+        {IDC_DATA_DEC_SECONDS, &result.decSeconds},
+        {IDC_SUN_DATA_RIGHT_ASCENSION, &result.rightAscension},
+        {IDC_SUN_DATA_DECLINATION, &result.declination},
+        {IDC_SUN_DATA_HOUR_ANGLE, &result.hourAngle},
+        {IDC_SUN_DATA_ZENITH, &result.zenith},
+        {IDC_DATA_AZIMUTH, &result.azimuth},
+        {IDC_SUN_DATA_DISTANCE, &result.distance},
+        {IDC_DATA_ELEVATION, &result.elevation},
+        {IDC_SUN_DATA_EQUATION_OF_TIME, &result.equationOfTime},
     };
-    for (const auto& value : values) {
+    for (const auto& value : values)
         SetText(value.id, *value.text);
-        if (value.variable)
-            *value.variable = *value.text;
-    }
-    str_JD = result.julianDay;
-    str_semidiameter = result.semiDiameter;
-    str_nu = result.siderealTime;
     FillTableList(GetDlgItem(g_hSunData, IDC_SUN_DATA_REPORT), result.report);
 }
 
@@ -102,18 +95,18 @@ void CalculateSunDataTableDlg(HINSTANCE, HWND)
         return;
     WriteLocation();
     const UtcTime now = TodayUtc();
-    str_Year = FormatNumber(now.year, KeepNotation, 0);
-    str_Month = FormatNumber(now.month, KeepNotation, 0);
-    str_Day = FormatNumber(now.day, KeepNotation, 0);
-    str_Hour = FormatNumber(now.hour, KeepNotation, 0);
-    str_Minute = FormatNumber(now.minute, KeepNotation, 0);
-    str_Second = FormatNumber(now.second, KeepNotation, 0);
-    SetText(IDC_SUN_DATA_YEAR, str_Year);
-    SetText(IDC_SUN_DATA_MONTH, str_Month);
-    SetText(IDC_SUN_DATA_DAY, str_Day);
-    SetText(IDC_SUN_DATA_HOUR, str_Hour);
-    SetText(IDC_SUN_DATA_MINUTE, str_Minute);
-    SetText(IDC_SUN_DATA_SECOND, str_Second);
+    const std::string yearText = FormatNumber(now.year, KeepNotation, 0);
+    const std::string monthText = FormatNumber(now.month, KeepNotation, 0);
+    const std::string dayText = FormatNumber(now.day, KeepNotation, 0);
+    const std::string hourText = FormatNumber(now.hour, KeepNotation, 0);
+    const std::string minuteText = FormatNumber(now.minute, KeepNotation, 0);
+    const std::string secondText = FormatNumber(now.second, KeepNotation, 0);
+    SetText(IDC_SUN_DATA_YEAR, yearText);
+    SetText(IDC_SUN_DATA_MONTH, monthText);
+    SetText(IDC_SUN_DATA_DAY, dayText);
+    SetText(IDC_SUN_DATA_HOUR, hourText);
+    SetText(IDC_SUN_DATA_MINUTE, minuteText);
+    SetText(IDC_SUN_DATA_SECOND, secondText);
     SetDataPageMonthIndex(now.month - 1);
     SunDataInput input = LocationInput();
     input.year = now.year;
@@ -122,12 +115,12 @@ void CalculateSunDataTableDlg(HINSTANCE, HWND)
     input.hour = now.hour;
     input.minute = now.minute;
     input.second = now.second;
-    input.yearText = str_Year;
-    input.monthText = str_Month;
-    input.dayText = str_Day;
-    input.hourText = str_Hour;
-    input.minuteText = str_Minute;
-    input.secondText = str_Second;
+    input.yearText = yearText;
+    input.monthText = monthText;
+    input.dayText = dayText;
+    input.hourText = hourText;
+    input.minuteText = minuteText;
+    input.secondText = secondText;
     ShowResult(ComputeSunData(input));
 }
 
