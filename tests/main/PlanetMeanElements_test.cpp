@@ -1,7 +1,6 @@
 // Start-up elements of the orrery: the eight planets' mean elements and the painter's copies.
 #include <gtest/gtest.h>
 
-#include "MainState.h"
 #include "OrbElements.h"
 #include "PlanetMeanElements.h"
 #include "UtcClock.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "CityTable.h"
-#include "MainState.h"
 #include "ObserverLocation.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "AnimationClock.h"
-#include "MainState.h"
 #include "OrreryView.h"
 #include "SimulatedInstant.h"
 #include "UtcClock.h"

@@ -2,7 +2,6 @@
 
 #include "AnimationClock.h"
 #include "Convert_to_Julian.h"
-#include "MainState.h"
 #include "MainWindow.h"
 #include "OpenViews.h"
 #include "PlanetMeanElements.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "HelpDialogsTexts.h"
-#include "MainState.h"
 #include "ResourceIds.h"
 #include "caelvex_harness.h"
 

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "MainState.h"
 #include "MainWindowSize.h"
 #include "SimulatedInstant.h"
 #include "OrreryView.h"

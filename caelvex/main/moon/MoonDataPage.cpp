@@ -9,7 +9,6 @@
 #include "AAParallax.h"
 #include "AASidereal.h"
 #include "GetLunarRaDecByJulian.h"
-#include "MainState.h"
 #include "MoonText.h"
 #include "MathConstants.h"
 

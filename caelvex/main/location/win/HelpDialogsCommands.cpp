@@ -5,7 +5,6 @@
 #include "FrameCalls.h"
 #include "HelpDialogsTexts.h"
 #include "LocationDialogs.h"
-#include "MainState.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "TableList.h"

@@ -10,7 +10,6 @@
 #include "FormatNumber.h"
 #include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
-#include "MainState.h"
 #include "TextEditorState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"

@@ -6,7 +6,6 @@
 
 #include "FileDialogs.h"
 #include "FormatNumber.h"
-#include "MainState.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"

@@ -2,7 +2,6 @@
 
 #include "DateRules.h"
 #include "FormatNumber.h"
-#include "MainState.h"
 #include "WindowHandles.h"
 #include "ShellServices.h"
 #include "UtcClock.h"

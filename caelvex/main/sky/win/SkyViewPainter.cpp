@@ -8,7 +8,6 @@
 
 #include "ChartLabelText.h"
 #include "LoadedMinorPlanet.h"
-#include "MainState.h"
 #include "MainWindowSize.h"
 #include "SkyViewState.h"
 #include "SimulatedInstant.h"

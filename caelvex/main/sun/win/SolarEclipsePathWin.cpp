@@ -5,7 +5,6 @@
 #include "OpenViews.h"
 #include "DialogIdioms.h"
 #include "FrameCalls.h"
-#include "MainState.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "SkyViewDialogs.h"

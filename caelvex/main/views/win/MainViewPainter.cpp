@@ -9,7 +9,6 @@
 #include "DialogIdioms.h"
 #include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
-#include "MainState.h"
 #include "MainWindowSize.h"
 #include "SimulatedInstant.h"
 #include "WindowHandles.h"
