@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "FileDialogs.h"
-#include "MainState.h"
 #include "ResourceIds.h"
 #include "TableCommandCases.h"
 #include "TablePages.h"

@@ -13,7 +13,6 @@
 #include "CityTable.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
-#include "MainState.h"
 #include "MainWindowSize.h"
 #include "MoonPages.h"
 #include "OrreryView.h"

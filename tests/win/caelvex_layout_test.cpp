@@ -12,7 +12,6 @@
 #include "OpenViews.h"
 #include "SkyViewState.h"
 #include "DialogProcedure.h"
-#include "MainState.h"
 #include "MainWindowSize.h"
 #include "OrreryView.h"
 #include "ObserverLocation.h"

@@ -7,7 +7,6 @@
 
 #include "DialogProcedure.h"
 #include "LocationDialogs.h"
-#include "MainState.h"
 #include "MoonTableCommands.h"
 #include "OrreryView.h"
 #include "ObserverLocation.h"

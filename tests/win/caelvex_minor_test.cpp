@@ -13,7 +13,6 @@
 #include "DialogProcedure.h"
 #include "FileDialogs.h"
 #include "LoadedMinorPlanet.h"
-#include "MainState.h"
 #include "TextEditorState.h"
 #include "OrreryView.h"
 #include "MainWindow.h"

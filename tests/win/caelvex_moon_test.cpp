@@ -11,7 +11,6 @@
 #include "DialogProcedure.h"
 #include "LunarCalendar.h"
 #include "LunarPainters.h"
-#include "MainState.h"
 #include "MoonPages.h"
 #include "ObserverLocation.h"
 #include "MoonDataPage.h"

@@ -8,7 +8,6 @@
 
 #include "OpenViews.h"
 #include "DialogProcedure.h"
-#include "MainState.h"
 #include "MoonPages.h"
 #include "MoonTableCommands.h"
 #include "PageInitialisers.h"

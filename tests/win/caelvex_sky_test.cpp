@@ -15,7 +15,6 @@
 #include "DialogProcedure.h"
 #include "FileDialogs.h"
 #include "LoadedMinorPlanet.h"
-#include "MainState.h"
 #include "MainWindowSize.h"
 #include "SimulatedInstant.h"
 #include "OrreryView.h"

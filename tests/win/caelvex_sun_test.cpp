@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "DialogProcedure.h"
-#include "MainState.h"
 #include "PlanetPages.h"
 #include "ResourceIds.h"
 #include "SimulatedInstant.h"

@@ -14,7 +14,6 @@
 
 #include "AnimationClock.h"
 #include "FileDialogs.h"
-#include "MainState.h"
 #include "OrreryView.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"

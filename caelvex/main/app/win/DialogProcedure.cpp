@@ -12,7 +12,6 @@
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
 #include "LocationPages.h"
-#include "MainState.h"
 #include "MinorPages.h"
 #include "MoonPages.h"
 #include "PlanetPages.h"

@@ -10,7 +10,6 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainWindow.h"
-#include "MainState.h"
 #include "SkyViewState.h"
 #include "MoonPages.h"
 #include "PlanetPages.h"

@@ -4,7 +4,6 @@
 #include "DialogProcedure.h"
 #include "FrameCalls.h"
 #include "LocationDialogs.h"
-#include "MainState.h"
 #include "TablePages.h"
 #include "WindowHandles.h"
 #include "MenuCommands.h"

@@ -10,7 +10,6 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "FrameConnections.h"
-#include "MainState.h"
 #include "MainWindowSize.h"
 #include "OpenViews.h"
 #include "MinorPages.h"

@@ -13,7 +13,6 @@
 #include "FormatNumber.h"
 #include "HelpDialogsCommands.h"
 #include "HelpDialogsTexts.h"
-#include "MainState.h"
 #include "MainWindowSize.h"
 #include "MoonPages.h"
 #include "SkyPages.h"

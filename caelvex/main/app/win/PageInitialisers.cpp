@@ -7,7 +7,6 @@
 #include "BuiltInLists.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
-#include "MainState.h"
 #include "PlanetPages.h"
 #include "SunPages.h"
 #include "TablePages.h"

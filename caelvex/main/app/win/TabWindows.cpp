@@ -12,7 +12,6 @@
 #include "DateRules.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
-#include "MainState.h"
 #include "WindowHandles.h"
 #include "PageInitialisers.h"
 #include "ResourceIds.h"

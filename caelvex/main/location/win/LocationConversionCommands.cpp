@@ -10,7 +10,6 @@
 #include "LocationConversionCommands.h"
 #include "LocationDialogs.h"
 #include "LocationPages.h"
-#include "MainState.h"
 #include "TablePages.h"
 #include "WindowHandles.h"
 #include "ObserverLocation.h"

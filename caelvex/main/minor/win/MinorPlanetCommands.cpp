@@ -13,7 +13,6 @@
 #include "FormatNumber.h"
 #include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
-#include "MainState.h"
 #include "WindowHandles.h"
 #include "MinorPlanetEphemeris.h"
 #include "MinorPlanetFileMenu.h"

@@ -20,7 +20,6 @@
 #include "LunarCalendar.h"
 #include "LunarLibration.h"
 #include "LunarPainters.h"
-#include "MainState.h"
 #include "TablePages.h"
 #include "WindowHandles.h"
 #include "MoonDataPage.h"

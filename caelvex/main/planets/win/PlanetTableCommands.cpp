@@ -19,7 +19,6 @@
 #include "DialogFields.h"
 #include "DialogIdioms.h"
 #include "FrameCalls.h"
-#include "MainState.h"
 #include "TablePages.h"
 #include "WindowHandles.h"
 #include "MoonTables.h"

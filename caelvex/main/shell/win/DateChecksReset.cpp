@@ -7,7 +7,6 @@
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
 #include "FrameCalls.h"
-#include "MainState.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"

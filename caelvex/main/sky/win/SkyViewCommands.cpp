@@ -10,7 +10,6 @@
 #include "DialogFields.h"
 #include "DialogIdioms.h"
 #include "FrameCalls.h"
-#include "MainState.h"
 #include "SkyPages.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"

@@ -15,7 +15,6 @@
 #include "DateChecksReset.h"
 #include "EclipticChartNames.h"
 #include "LoadedMinorPlanet.h"
-#include "MainState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "MinorPlanetFileMenu.h"

@@ -8,7 +8,6 @@
 #include "Conversions.h"
 #include "DialogFields.h"
 #include "FormatNumber.h"
-#include "MainState.h"
 #include "TablePages.h"
 #include "WindowHandles.h"
 #include "ObserverLocation.h"

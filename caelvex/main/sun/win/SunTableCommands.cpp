@@ -13,7 +13,6 @@
 #include "FormatNumber.h"
 #include "FrameCalls.h"
 #include "LocationDialogs.h"
-#include "MainState.h"
 #include "OpenViews.h"
 #include "SunPages.h"
 #include "TablePages.h"

@@ -11,7 +11,6 @@
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
 #include "FrameCalls.h"
-#include "MainState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "OrreryControls.h"
