@@ -84,14 +84,15 @@ void Click(HWND dialog, int id)
 // Shows the page of an open tab window as a click on its tab does.
 void ShowPage(HWND page)
 {
-    const int count = static_cast<int>(SendMessageA(hTabCntrl, TCM_GETITEMCOUNT, 0, 0));
+    const int count = static_cast<int>(SendMessageA(Windows().hTabCntrl, TCM_GETITEMCOUNT, 0, 0));
     for (int index = 0; index < count && !IsWindowVisible(page); ++index) {
-        SendMessageA(hTabCntrl, TCM_SETCURSEL, index, 0);
+        SendMessageA(Windows().hTabCntrl, TCM_SETCURSEL, index, 0);
         NMHDR notification = {};
-        notification.hwndFrom = hTabCntrl;
-        notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hTabCntrl));
+        notification.hwndFrom = Windows().hTabCntrl;
+        notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(Windows().hTabCntrl));
         notification.code = TCN_SELCHANGE;
-        SendMessageA(GetParent(hTabCntrl), WM_NOTIFY, notification.idFrom, reinterpret_cast<LPARAM>(&notification));
+        SendMessageA(GetParent(Windows().hTabCntrl), WM_NOTIFY, notification.idFrom,
+                     reinterpret_cast<LPARAM>(&notification));
     }
     harness::Pump(30);
 }
@@ -99,7 +100,7 @@ void ShowPage(HWND page)
 struct GoCase {
     const char* name;
     UINT menu;        // the Tables menu command that opens the page's window
-    HWND* page;
+    const HWND* page;
     int month;        // index of the page's month list (0 = January)
     std::vector<std::pair<int, const char*>> fields;
     int go;
@@ -110,21 +111,21 @@ struct GoCase {
 std::vector<GoCase> GoCases()
 {
     return {
-        {"go_sun_ephemeris_40_days", IDM_TABLES_SUN, &g_hSunEphem, 0, {{IDC_SUN_EPHEM_YEAR, "2024"}, {IDC_SUN_EPHEM_DAY, "1"}, {IDC_SUN_EPHEM_DAYS, "40"}}, IDC_SUN_EPHEM_GO},
-        {"go_sun_rise_set_40_days", IDM_TABLES_SUN, &g_hSunRiseTransitSet, 0, {{IDC_SUN_RTS_YEAR, "2024"}, {IDC_SUN_RTS_DAY, "1"}, {IDC_SUN_RTS_DAYS, "40"}}, IDC_SUN_RTS_GO},
-        {"go_solar_eclipses_12_years", IDM_TABLES_SUN, &g_hSunEclipseTable, 0, {{IDC_SOLAR_ECLIPSE_YEAR, "2024"}, {IDC_SOLAR_ECLIPSE_YEARS, "12"}}, IDC_SOLAR_ECLIPSE_GO},
-        {"go_solar_eclipses_201_years", IDM_TABLES_SUN, &g_hSunEclipseTable, 0, {{IDC_SOLAR_ECLIPSE_YEAR, "1900"}, {IDC_SOLAR_ECLIPSE_YEARS, "201"}}, IDC_SOLAR_ECLIPSE_GO},
-        {"go_moon_ephemeris_40_days", IDM_TABLES_MOON, &g_hMoonEphem, 0, {{IDC_MOON_EPHEM_YEAR, "2024"}, {IDC_MOON_EPHEM_DAY, "1"}, {IDC_MOON_EPHEM_DAYS, "40"}}, IDC_MOON_EPHEM_GO},
-        {"go_moon_rise_set_40_days", IDM_TABLES_MOON, &g_hMoonRiseTransitSet, 0, {{IDC_MOON_RTS_YEAR, "2024"}, {IDC_MOON_RTS_DAY, "1"}, {IDC_MOON_RTS_DAYS, "40"}}, IDC_MOON_RTS_GO},
-        {"go_moon_daily_phases_40_days", IDM_TABLES_MOON, &g_hMoonPhase, 0, {{IDC_MOON_PHASE_YEAR, "2024"}, {IDC_MOON_PHASE_DAY, "1"}, {IDC_MOON_PHASE_DAYS, "40"}}, IDC_MOON_PHASE_GO},
-        {"go_moon_quarterly_phases", IDM_TABLES_MOON, &g_hMoonPhaseX, 0, {{IDC_QUARTERLY_YEAR, "2024"}}, IDC_QUARTERLY_GO},
-        {"go_lunar_eclipses_12_years", IDM_TABLES_MOON, &g_hLunarEclipse, 0, {{IDC_LUNAR_ECLIPSE_YEAR, "2024"}, {IDC_LUNAR_ECLIPSE_YEARS, "12"}}, IDC_LUNAR_ECLIPSE_GO},
-        {"go_lunar_eclipses_201_years", IDM_TABLES_MOON, &g_hLunarEclipse, 0, {{IDC_LUNAR_ECLIPSE_YEAR, "1900"}, {IDC_LUNAR_ECLIPSE_YEARS, "201"}}, IDC_LUNAR_ECLIPSE_GO},
-        {"go_planet_ephemeris_40_days", IDM_TABLES_PLANET, &g_hPlanetEphem, 0, {{IDC_PLANET_EPHEM_YEAR, "2024"}, {IDC_PLANET_EPHEM_DAY, "1"}, {IDC_PLANET_EPHEM_DAYS, "40"}}, IDC_PLANET_EPHEM_GO},
-        {"go_planet_rise_set_40_days", IDM_TABLES_PLANET, &g_hPlanetRiseTransitSet, 0, {{IDC_PLANET_RTS_YEAR, "2024"}, {IDC_PLANET_RTS_DAY, "1"}, {IDC_PLANET_RTS_DAYS, "40"}}, IDC_PLANET_RTS_GO},
-        {"go_planet_phenomena_12_events", IDM_TABLES_PLANET, &g_hPlanetPhenomena, 0, {{IDC_PHENOMENA_YEAR, "2000"}, {IDC_PHENOMENA_EVENTS, "12"}}, IDC_PHENOMENA_GO},
-        {"go_equinoxes_solstices_12_years", IDM_TABLES_PLANET, &g_hEarthEquinoxSolstice, 0, {{IDC_EQUINOX_YEAR, "2024"}, {IDC_EQUINOX_YEARS, "12"}}, IDC_EQUINOX_GO},
-        {"go_equinoxes_solstices_201_years", IDM_TABLES_PLANET, &g_hEarthEquinoxSolstice, 0, {{IDC_EQUINOX_YEAR, "1900"}, {IDC_EQUINOX_YEARS, "201"}}, IDC_EQUINOX_GO},
+        {"go_sun_ephemeris_40_days", IDM_TABLES_SUN, &Windows().hSunEphem, 0, {{IDC_SUN_EPHEM_YEAR, "2024"}, {IDC_SUN_EPHEM_DAY, "1"}, {IDC_SUN_EPHEM_DAYS, "40"}}, IDC_SUN_EPHEM_GO},
+        {"go_sun_rise_set_40_days", IDM_TABLES_SUN, &Windows().hSunRiseTransitSet, 0, {{IDC_SUN_RTS_YEAR, "2024"}, {IDC_SUN_RTS_DAY, "1"}, {IDC_SUN_RTS_DAYS, "40"}}, IDC_SUN_RTS_GO},
+        {"go_solar_eclipses_12_years", IDM_TABLES_SUN, &Windows().hSunEclipseTable, 0, {{IDC_SOLAR_ECLIPSE_YEAR, "2024"}, {IDC_SOLAR_ECLIPSE_YEARS, "12"}}, IDC_SOLAR_ECLIPSE_GO},
+        {"go_solar_eclipses_201_years", IDM_TABLES_SUN, &Windows().hSunEclipseTable, 0, {{IDC_SOLAR_ECLIPSE_YEAR, "1900"}, {IDC_SOLAR_ECLIPSE_YEARS, "201"}}, IDC_SOLAR_ECLIPSE_GO},
+        {"go_moon_ephemeris_40_days", IDM_TABLES_MOON, &Windows().hMoonEphem, 0, {{IDC_MOON_EPHEM_YEAR, "2024"}, {IDC_MOON_EPHEM_DAY, "1"}, {IDC_MOON_EPHEM_DAYS, "40"}}, IDC_MOON_EPHEM_GO},
+        {"go_moon_rise_set_40_days", IDM_TABLES_MOON, &Windows().hMoonRiseTransitSet, 0, {{IDC_MOON_RTS_YEAR, "2024"}, {IDC_MOON_RTS_DAY, "1"}, {IDC_MOON_RTS_DAYS, "40"}}, IDC_MOON_RTS_GO},
+        {"go_moon_daily_phases_40_days", IDM_TABLES_MOON, &Windows().hMoonPhase, 0, {{IDC_MOON_PHASE_YEAR, "2024"}, {IDC_MOON_PHASE_DAY, "1"}, {IDC_MOON_PHASE_DAYS, "40"}}, IDC_MOON_PHASE_GO},
+        {"go_moon_quarterly_phases", IDM_TABLES_MOON, &Windows().hMoonPhaseX, 0, {{IDC_QUARTERLY_YEAR, "2024"}}, IDC_QUARTERLY_GO},
+        {"go_lunar_eclipses_12_years", IDM_TABLES_MOON, &Windows().hLunarEclipse, 0, {{IDC_LUNAR_ECLIPSE_YEAR, "2024"}, {IDC_LUNAR_ECLIPSE_YEARS, "12"}}, IDC_LUNAR_ECLIPSE_GO},
+        {"go_lunar_eclipses_201_years", IDM_TABLES_MOON, &Windows().hLunarEclipse, 0, {{IDC_LUNAR_ECLIPSE_YEAR, "1900"}, {IDC_LUNAR_ECLIPSE_YEARS, "201"}}, IDC_LUNAR_ECLIPSE_GO},
+        {"go_planet_ephemeris_40_days", IDM_TABLES_PLANET, &Windows().hPlanetEphem, 0, {{IDC_PLANET_EPHEM_YEAR, "2024"}, {IDC_PLANET_EPHEM_DAY, "1"}, {IDC_PLANET_EPHEM_DAYS, "40"}}, IDC_PLANET_EPHEM_GO},
+        {"go_planet_rise_set_40_days", IDM_TABLES_PLANET, &Windows().hPlanetRiseTransitSet, 0, {{IDC_PLANET_RTS_YEAR, "2024"}, {IDC_PLANET_RTS_DAY, "1"}, {IDC_PLANET_RTS_DAYS, "40"}}, IDC_PLANET_RTS_GO},
+        {"go_planet_phenomena_12_events", IDM_TABLES_PLANET, &Windows().hPlanetPhenomena, 0, {{IDC_PHENOMENA_YEAR, "2000"}, {IDC_PHENOMENA_EVENTS, "12"}}, IDC_PHENOMENA_GO},
+        {"go_equinoxes_solstices_12_years", IDM_TABLES_PLANET, &Windows().hEarthEquinoxSolstice, 0, {{IDC_EQUINOX_YEAR, "2024"}, {IDC_EQUINOX_YEARS, "12"}}, IDC_EQUINOX_GO},
+        {"go_equinoxes_solstices_201_years", IDM_TABLES_PLANET, &Windows().hEarthEquinoxSolstice, 0, {{IDC_EQUINOX_YEAR, "1900"}, {IDC_EQUINOX_YEARS, "201"}}, IDC_EQUINOX_GO},
     };
 }
 
@@ -169,10 +170,10 @@ void TimeMenuCommands()
             continue;
         const auto open = [window, &menu](int) {
             SendMessageA(window, WM_COMMAND, menu.item, 0);
-            PaintNow(hTabCntrl ? hTabCntrl : window);
+            PaintNow(Windows().hTabCntrl ? Windows().hTabCntrl : window);
         };
         const auto close = [window, &menu] {
-            HWND host = hTabCntrl ? GetParent(hTabCntrl) : nullptr;
+            HWND host = Windows().hTabCntrl ? GetParent(Windows().hTabCntrl) : nullptr;
             if (host)
                 Click(host, menu.ok);
             harness::Pump(30);
@@ -215,9 +216,9 @@ void TimeMinorPlanetGo()
     SetFileChooser(AnswerWithCeres);
     SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
     harness::Pump(50);
-    Click(g_hTextEditor, 842); // "Ephemeris"
+    Click(Windows().hTextEditor, 842); // "Ephemeris"
     harness::Pump(50);
-    HWND page = g_hAsteroidEphem;
+    HWND page = Windows().hAsteroidEphem;
     for (const char* days : {"32", "365"}) {
         SetDlgItemTextA(page, 4046, days);
         const std::string name = std::string("go_minor_planet_ephemeris_") + days + "_days";

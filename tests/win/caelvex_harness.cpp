@@ -68,7 +68,7 @@ namespace {
 // An open tables window is closed as its "OK" closes it (the next tick enables the Tables items).
 void CloseOpenTablesWindow()
 {
-    HWND host = hTabCntrl ? GetParent(hTabCntrl) : nullptr;
+    HWND host = Windows().hTabCntrl ? GetParent(Windows().hTabCntrl) : nullptr;
     if (!host || !IsWindowVisible(host))
         return;
     for (int ok : {IDC_SUN_TABS_OK, IDC_MOON_TABS_OK, IDC_PLANET_TABS_OK})
@@ -106,7 +106,7 @@ HWND MainWindow()
         SetTodayUtcOverride(&kToday);
         SetMessageBoxSink(RecordBox);
         window = StartCaelvex(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
-        g_stateAtStart = {window && IsWindowVisible(window), StartupDialogsPending(), g_hAbout != nullptr,
+        g_stateAtStart = {window && IsWindowVisible(window), StartupDialogsPending(), Windows().hAbout != nullptr,
                           CaptureClient(window)};
         // A key goes through the loop's dispatch as a user's would, which first creates the dialogs.
         MSG key = {window, WM_KEYUP, VK_SHIFT, 0, GetTickCount(), {0, 0}};

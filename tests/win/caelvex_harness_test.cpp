@@ -34,55 +34,55 @@ using namespace harness;
 namespace {
 
 struct DialogRow {
-    HWND* handle;
+    const HWND* handle;
     int templateId;
     const char* caption;
 };
 
 const DialogRow kStartupDialogs[] = {
-    {&g_hAbout, 374, "About Caelvex"},
-    {&g_hNotes, 392, "Notes"},
-    {&g_hSunTab, 378, "Sun Tables"},
-    {&g_hMoonTab, 380, "Moon Tables"},
-    {&g_hPlanetTab, 382, "Planet Tables"},
-    {&g_hTextEditor, 376, "Text Editor"},
-    {&g_hEclipticProjection, 301, "Ecliptic View"},
-    {&g_hJupitersMoons, 397, "Jupiter's Moons"},
-    {&g_hSaturnsMoons, 388, "Saturn's Moons"},
-    {&g_hSaturnsRings, 389, "Saturn's Rings"},
-    {&g_hSkyView, 398, "Ecliptic - Equator View"},
-    {&g_hSolarEclipsePath, 393, "Solar Eclipse Path"},
-    {&g_hLunarLibration, 387, "Lunar Libration"},
-    {&g_hLunarPhases, 386, "Lunar Phases"},
-    {&g_hLunarCalendar, 399, "Lunar Calendar"},
-    {&g_hConTransJDCalendar, 354, "Date-Time <> Julian Day Conversion"},
-    {&g_hConTransDMSdegree, 356, "DMS <> Degree Conversion"},
-    {&g_hConTransEquatEclip, 358, "Equatorial <> Ecliptic Conversion"},
-    {&g_hConTransSiderealDateTime, 362, "Greenwich Date-Time -> Sidereal Conversion"},
-    {&g_hSunData, 304, "Sun Data Table"},
-    {&g_hSunEphem, 305, "Sun Ephemeris"},
-    {&g_hSunRiseTransitSet, 306, "Sun Rise, Transit, Set"},
-    {&g_hSunEclipseTable, 308, "Solar Eclipse Table"},
-    {&g_hMoonData, 310, "Moon Data Table"},
-    {&g_hMoonEphem, 314, "Moon Ephemeris"},
-    {&g_hMoonRiseTransitSet, 312, "Moon Rise Transit Set"},
-    {&g_hMoonPhase, 316, "Daily Moon Phase Angles"},
-    {&g_hMoonPhaseX, 318, "Quarterly Phases of the Moon"},
-    {&g_hLunarEclipse, 320, "Lunar Eclipse Table"},
-    {&g_hEarthEquinoxSolstice, 324, "Earth Equinox and Solstice Table"},
-    {&g_hPlanetData, 325, "Planet Data Table"},
-    {&g_hPlanetEphem, 328, "Ephemeris of the Planets"},
-    {&g_hPlanetRiseTransitSet, 326, "Planet Rise, Transit, and Set Table"},
-    {&g_hPlanetPhenomena, 340, "Planetary Phenomena Table"},
-    {&g_hAsteroidEphem, 344, "Minor Planet Ephemeris"},
-    {&g_hSelectDate, 364, "Position Planets at a Date"},
-    {&g_hYourLatLong, 367, "Set Your Location"},
-    {&g_hLatitudeLongitude, 366, "Set Location"},
-    {&g_hSelectPlanetsView, 300, "Select Planets"},
-    {&g_hOrbitalMotion, 372, "Orbital Speed"},
-    {&g_hOrbitalIncrementalMotion, 373, "Incremental Motion"},
-    {&g_hOrbitalScale, 370, "Orbit Scale"},
-    {&g_hOffsetCenter, 368, "Offset"},
+    {&Windows().hAbout, 374, "About Caelvex"},
+    {&Windows().hNotes, 392, "Notes"},
+    {&Windows().hSunTab, 378, "Sun Tables"},
+    {&Windows().hMoonTab, 380, "Moon Tables"},
+    {&Windows().hPlanetTab, 382, "Planet Tables"},
+    {&Windows().hTextEditor, 376, "Text Editor"},
+    {&Windows().hEclipticProjection, 301, "Ecliptic View"},
+    {&Windows().hJupitersMoons, 397, "Jupiter's Moons"},
+    {&Windows().hSaturnsMoons, 388, "Saturn's Moons"},
+    {&Windows().hSaturnsRings, 389, "Saturn's Rings"},
+    {&Windows().hSkyView, 398, "Ecliptic - Equator View"},
+    {&Windows().hSolarEclipsePath, 393, "Solar Eclipse Path"},
+    {&Windows().hLunarLibration, 387, "Lunar Libration"},
+    {&Windows().hLunarPhases, 386, "Lunar Phases"},
+    {&Windows().hLunarCalendar, 399, "Lunar Calendar"},
+    {&Windows().hConTransJDCalendar, 354, "Date-Time <> Julian Day Conversion"},
+    {&Windows().hConTransDMSdegree, 356, "DMS <> Degree Conversion"},
+    {&Windows().hConTransEquatEclip, 358, "Equatorial <> Ecliptic Conversion"},
+    {&Windows().hConTransSiderealDateTime, 362, "Greenwich Date-Time -> Sidereal Conversion"},
+    {&Windows().hSunData, 304, "Sun Data Table"},
+    {&Windows().hSunEphem, 305, "Sun Ephemeris"},
+    {&Windows().hSunRiseTransitSet, 306, "Sun Rise, Transit, Set"},
+    {&Windows().hSunEclipseTable, 308, "Solar Eclipse Table"},
+    {&Windows().hMoonData, 310, "Moon Data Table"},
+    {&Windows().hMoonEphem, 314, "Moon Ephemeris"},
+    {&Windows().hMoonRiseTransitSet, 312, "Moon Rise Transit Set"},
+    {&Windows().hMoonPhase, 316, "Daily Moon Phase Angles"},
+    {&Windows().hMoonPhaseX, 318, "Quarterly Phases of the Moon"},
+    {&Windows().hLunarEclipse, 320, "Lunar Eclipse Table"},
+    {&Windows().hEarthEquinoxSolstice, 324, "Earth Equinox and Solstice Table"},
+    {&Windows().hPlanetData, 325, "Planet Data Table"},
+    {&Windows().hPlanetEphem, 328, "Ephemeris of the Planets"},
+    {&Windows().hPlanetRiseTransitSet, 326, "Planet Rise, Transit, and Set Table"},
+    {&Windows().hPlanetPhenomena, 340, "Planetary Phenomena Table"},
+    {&Windows().hAsteroidEphem, 344, "Minor Planet Ephemeris"},
+    {&Windows().hSelectDate, 364, "Position Planets at a Date"},
+    {&Windows().hYourLatLong, 367, "Set Your Location"},
+    {&Windows().hLatitudeLongitude, 366, "Set Location"},
+    {&Windows().hSelectPlanetsView, 300, "Select Planets"},
+    {&Windows().hOrbitalMotion, 372, "Orbital Speed"},
+    {&Windows().hOrbitalIncrementalMotion, 373, "Incremental Motion"},
+    {&Windows().hOrbitalScale, 370, "Orbit Scale"},
+    {&Windows().hOffsetCenter, 368, "Offset"},
 };
 
 std::string WindowText(HWND window)
@@ -99,7 +99,7 @@ TEST(StartUp, MainWindowHasTheClassTitleAndBothScrollBars)
     HWND window = MainWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(WindowText(window), "Caelvex");
-    EXPECT_EQ(hInst, GetModuleHandleA(nullptr));
+    EXPECT_EQ(Windows().hInst, GetModuleHandleA(nullptr));
     const LONG style = GetWindowLongA(window, GWL_STYLE);
     EXPECT_TRUE(style & WS_VSCROLL);
     EXPECT_TRUE(style & WS_HSCROLL);
@@ -118,8 +118,8 @@ TEST(StartUp, FortyThreeDialogsAreLiveHiddenAndCaptioned)
         EXPECT_FALSE(IsWindowVisible(dialog));
         EXPECT_EQ(WindowText(dialog), row.caption);
     }
-    EXPECT_EQ(g_hTabsQ, nullptr); // "Illustrations" is created by its menu command only
-    EXPECT_EQ(g_hSkyView_X, nullptr);
+    EXPECT_EQ(Windows().hTabsQ, nullptr); // "Illustrations" is created by its menu command only
+    EXPECT_EQ(Windows().hSkyView_X, nullptr);
     EXPECT_TRUE(TakeMessageBoxes().empty()); // no creation failed
 }
 
@@ -139,7 +139,7 @@ TEST(StartUp, DialogsFollowTheShownWindowAndPrecedeTheFirstInput)
 TEST(StartUp, DefaultLocationInSetLocation)
 {
     MainWindow();
-    HWND location = g_hLatitudeLongitude;
+    HWND location = Windows().hLatitudeLongitude;
     EXPECT_EQ(ControlText(location, IDC_LOCATION_LATITUDE), "51.4772");
     EXPECT_EQ(ControlText(location, IDC_LOCATION_LONGITUDE), "0");
     EXPECT_EQ(ControlText(location, IDC_LOCATION_TIME_ZONE), "0");
@@ -311,19 +311,20 @@ TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
 {
     HWND window = MainWindow();
     // Dates the views' "Go" can read.
-    SetDlgItemTextA(g_hLunarCalendar, IDC_CALENDAR_YEAR, "2026");
-    SetDlgItemTextA(g_hLunarCalendar, IDC_CALENDAR_DAY, "9");
-    SetDlgItemTextA(g_hSaturnsRings, IDC_RINGS_YEAR, "2026");
-    SetDlgItemTextA(g_hSaturnsRings, IDC_RINGS_DAY, "4");
+    SetDlgItemTextA(Windows().hLunarCalendar, IDC_CALENDAR_YEAR, "2026");
+    SetDlgItemTextA(Windows().hLunarCalendar, IDC_CALENDAR_DAY, "9");
+    SetDlgItemTextA(Windows().hSaturnsRings, IDC_RINGS_YEAR, "2026");
+    SetDlgItemTextA(Windows().hSaturnsRings, IDC_RINGS_DAY, "4");
     SetDateCheckResult(1);
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
-    EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_DAY), "9"); // no view open: no "Go" ran
+    EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_DAY), "9"); // no view open: no "Go" ran
     EXPECT_EQ(Instant().CheckDateOK, 1);
 
     SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 1);
     SetViewOpen(&OpenViews::Saturns_Rings_Flag, 1);
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
-    EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_DAY), "1"); // the calendar's "Go" shows its month from day 1
+    // the calendar's "Go" shows its month from day 1
+    EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_DAY), "1");
     EXPECT_EQ(Instant().CheckDateOK, 0);                                       // the rings' "Go" took its date
     SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 0);
     SetViewOpen(&OpenViews::Saturns_Rings_Flag, 0);
@@ -332,15 +333,15 @@ TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
 TEST(DialogReset, CountFieldsReturnTo31And12)
 {
     MainWindow();
-    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "5");
-    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "7");
-    SetDlgItemTextA(g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
-    ResetDialog(g_hOffsetCenter);
-    EXPECT_EQ(ControlText(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS), "31");
-    EXPECT_EQ(ControlText(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS), "12");
-    EXPECT_EQ(ControlText(g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS), "12");
-    EXPECT_EQ(ControlText(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS), "31");
-    EXPECT_EQ(ControlText(g_hMoonPhase, IDC_MOON_PHASE_DAYS), "31");
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "5");
+    SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "7");
+    SetDlgItemTextA(Windows().hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
+    ResetDialog(Windows().hOffsetCenter);
+    EXPECT_EQ(ControlText(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS), "31");
+    EXPECT_EQ(ControlText(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS), "12");
+    EXPECT_EQ(ControlText(Windows().hPlanetPhenomena, IDC_PHENOMENA_EVENTS), "12");
+    EXPECT_EQ(ControlText(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS), "31");
+    EXPECT_EQ(ControlText(Windows().hMoonPhase, IDC_MOON_PHASE_DAYS), "31");
     EXPECT_EQ(SunPages().SunRTSNumberofDays, 31);
     EXPECT_EQ(PlanetPages().EquinSolstNumberofYears, 12);
 }
@@ -348,51 +349,53 @@ TEST(DialogReset, CountFieldsReturnTo31And12)
 TEST(DialogReset, PlacesAndStarsAreFilledInOrder)
 {
     MainWindow();
-    const std::vector<std::string> places = ComboEntries(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST);
+    const std::vector<std::string> places = ComboEntries(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST);
     ASSERT_EQ(places.size(), kCityCount);
     for (std::size_t k = 0; k < kCityCount; ++k)
         EXPECT_EQ(places[k], kCityTable[k].listText) << k;
     EXPECT_EQ(places[18], "Las_Vegas_NV");
-    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 0);
-    EXPECT_EQ(ComboEntries(g_hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH_LIST), (std::vector<std::string>{"N", "S"}));
-    EXPECT_EQ(ComboEntries(g_hLatitudeLongitude, IDC_LOCATION_EAST_WEST_LIST), (std::vector<std::string>{"W", "E"}));
+    EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 0);
+    EXPECT_EQ(ComboEntries(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH_LIST),
+              (std::vector<std::string>{"N", "S"}));
+    EXPECT_EQ(ComboEntries(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST_LIST),
+              (std::vector<std::string>{"W", "E"}));
 
-    const std::vector<std::string> stars = ComboEntries(g_hSkyView, IDC_EQ_VIEW_STAR_LIST);
+    const std::vector<std::string> stars = ComboEntries(Windows().hSkyView, IDC_EQ_VIEW_STAR_LIST);
     ASSERT_EQ(stars.size(), kStarCount);
     for (std::size_t k = 0; k < kStarCount; ++k)
         EXPECT_EQ(stars[k], kStarListNames[k]) << k;
-    EXPECT_EQ(ComboEntries(g_hSkyView, IDC_EQ_VIEW_MONTH_LIST).size(), 12u);
+    EXPECT_EQ(ComboEntries(Windows().hSkyView, IDC_EQ_VIEW_MONTH_LIST).size(), 12u);
 }
 
 TEST(DialogReset, CombosAreNeverDuplicatedAndFollowTheMonth)
 {
     MainWindow();
-    ResetDialog(g_hSelectDate);
-    ResetDialog(g_hSelectDate);
-    const std::vector<std::string> months = ComboEntries(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST);
+    ResetDialog(Windows().hSelectDate);
+    ResetDialog(Windows().hSelectDate);
+    const std::vector<std::string> months = ComboEntries(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST);
     ASSERT_EQ(months.size(), 12u);
-    EXPECT_EQ(ComboSelection(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST), 6); // July, the simulation month
+    EXPECT_EQ(ComboSelection(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST), 6); // July, the simulation month
     EXPECT_EQ(DateTools().ComboBoxDateIndex, 6);
-    EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_DAY), "4");
-    EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_YEAR), "2026");
+    EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_DAY), "4");
+    EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR), "2026");
 
-    ResetDialog(g_hOrbitalIncrementalMotion);
-    EXPECT_EQ(ComboEntries(g_hOrbitalIncrementalMotion, IDC_STEP_LIST).size(), kIncrementCount);
-    EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, IDC_STEP_LIST), 0);
+    ResetDialog(Windows().hOrbitalIncrementalMotion);
+    EXPECT_EQ(ComboEntries(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST).size(), kIncrementCount);
+    EXPECT_EQ(ComboSelection(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST), 0);
     EXPECT_EQ(DateTools().ComboBoxIndex, 0);
 
-    ResetDialog(g_hPlanetEphem);
-    EXPECT_EQ(ComboEntries(g_hPlanetEphem, IDC_PLANET_LIST).size(), kPlanetChoiceCount);
-    EXPECT_EQ(ComboEntries(g_hPlanetEphem, IDC_MONTH_LIST).size(), 12u);
-    EXPECT_EQ(ComboSelection(g_hPlanetEphem, IDC_MONTH_LIST), 0);
+    ResetDialog(Windows().hPlanetEphem);
+    EXPECT_EQ(ComboEntries(Windows().hPlanetEphem, IDC_PLANET_LIST).size(), kPlanetChoiceCount);
+    EXPECT_EQ(ComboEntries(Windows().hPlanetEphem, IDC_MONTH_LIST).size(), 12u);
+    EXPECT_EQ(ComboSelection(Windows().hPlanetEphem, IDC_MONTH_LIST), 0);
 }
 
 TEST(DialogReset, ChoosingACityIsUndoneByAnyReset)
 {
     MainWindow();
-    SendDlgItemMessageA(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 5, 0); // Boston_MA
-    ResetDialog(g_hAbout);
-    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 0);
+    SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 5, 0); // Boston_MA
+    ResetDialog(Windows().hAbout);
+    EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 0);
     EXPECT_EQ(Observer().place.latitude, "51.4772"); // the location itself is not changed
 }
 
@@ -401,50 +404,50 @@ TEST(DialogReset, OrbitScaleBarAndSelectPlanetsBoxes)
     HWND window = MainWindow();
     SetScaleBarPosition(100.0);
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_ORBIT_SCALE, 0);
-    EXPECT_TRUE(IsWindowVisible(g_hOrbitalScale));
-    EXPECT_EQ(ControlText(g_hOrbitalScale, IDC_SCALE_TEXT), "100");
+    EXPECT_TRUE(IsWindowVisible(Windows().hOrbitalScale));
+    EXPECT_EQ(ControlText(Windows().hOrbitalScale, IDC_SCALE_TEXT), "100");
     SCROLLINFO si = {};
     si.cbSize = sizeof si;
     si.fMask = SIF_ALL;
-    GetScrollInfo(GetDlgItem(g_hOrbitalScale, IDC_SCALE_ZOOM), SB_CTL, &si);
+    GetScrollInfo(GetDlgItem(Windows().hOrbitalScale, IDC_SCALE_ZOOM), SB_CTL, &si);
     EXPECT_EQ(si.nMax, 309);
     EXPECT_EQ(si.nPage, 10u);
     EXPECT_EQ(si.nPos, 100);
 
-    ClickControl(g_hOrbitalScale, IDC_SCALE_OK); // its own "OK", not the shared one (IDOK)
-    ShowWindow(g_hOrbitalScale, SW_HIDE);
+    ClickControl(Windows().hOrbitalScale, IDC_SCALE_OK); // its own "OK", not the shared one (IDOK)
+    ShowWindow(Windows().hOrbitalScale, SW_HIDE);
 
     SetPlanetPathShown(Planet::Saturn, 1);
-    ResetDialog(g_hSelectPlanetsView);
-    EXPECT_TRUE(IsChecked(g_hSelectPlanetsView, IDC_SELECT_MERCURY));
-    EXPECT_TRUE(IsChecked(g_hSelectPlanetsView, IDC_SELECT_SATURN_PATH));
-    EXPECT_FALSE(IsChecked(g_hSelectPlanetsView, IDC_SELECT_NEPTUNE_PATH));
+    ResetDialog(Windows().hSelectPlanetsView);
+    EXPECT_TRUE(IsChecked(Windows().hSelectPlanetsView, IDC_SELECT_MERCURY));
+    EXPECT_TRUE(IsChecked(Windows().hSelectPlanetsView, IDC_SELECT_SATURN_PATH));
+    EXPECT_FALSE(IsChecked(Windows().hSelectPlanetsView, IDC_SELECT_NEPTUNE_PATH));
     SetPlanetPathShown(Planet::Saturn, 0);
-    ResetDialog(g_hSelectPlanetsView);
-    EXPECT_FALSE(IsChecked(g_hSelectPlanetsView, IDC_SELECT_SATURN_PATH));
+    ResetDialog(Windows().hSelectPlanetsView);
+    EXPECT_FALSE(IsChecked(Windows().hSelectPlanetsView, IDC_SELECT_SATURN_PATH));
 }
 
 TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
 {
     MainWindow();
-    ASSERT_FALSE(IsWindowVisible(g_hSunEphem));
+    ASSERT_FALSE(IsWindowVisible(Windows().hSunEphem));
     // A pending date is committed by the page's "&OK" (control 1), a hidden button of a hidden page.
     SetPendingDate(29, 2, 2024);
     SetOrbitSpeed(0.5);
-    HWND okButton = GetDlgItem(g_hSunEphem, IDOK);
+    HWND okButton = GetDlgItem(Windows().hSunEphem, IDOK);
     ASSERT_NE(okButton, nullptr);
     ASSERT_FALSE(IsWindowVisible(okButton));
-    ClickControl(g_hSunEphem, IDOK);
+    ClickControl(Windows().hSunEphem, IDOK);
     EXPECT_EQ(Instant().UTC_DayX, 29.0);
     EXPECT_EQ(Instant().UTC_MonthX, 2.0);
     EXPECT_EQ(Instant().UTC_YearX, 2024.0);
     EXPECT_EQ(Instant().UTC_MonthZ, 0);
-    EXPECT_FALSE(IsWindowVisible(g_hSunEphem));
+    EXPECT_FALSE(IsWindowVisible(Windows().hSunEphem));
     // "OK" also chose "Default" of "Orbital Speed", a hidden radio button of a hidden dialog.
-    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, IDC_SPEED_DEFAULT));
+    EXPECT_TRUE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT));
 
     // Without a pending date the simulation date stays.
-    ClickControl(g_hMoonEphem, IDOK);
+    ClickControl(Windows().hMoonEphem, IDOK);
     EXPECT_EQ(Instant().UTC_DayX, 29.0);
 
     SetSimulatedDate(kToday.day, kToday.month, kToday.year);
@@ -454,31 +457,31 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
 TEST(DialogFrame, CancelHidesAShownDialog)
 {
     MainWindow();
-    ShowWindow(g_hConTransJDCalendar, SW_SHOW);
-    ASSERT_TRUE(IsWindowVisible(g_hConTransJDCalendar));
-    SendMessageA(g_hConTransJDCalendar, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    EXPECT_FALSE(IsWindowVisible(g_hConTransJDCalendar));
-    EXPECT_TRUE(IsWindow(g_hConTransJDCalendar)); // hidden, not destroyed
+    ShowWindow(Windows().hConTransJDCalendar, SW_SHOW);
+    ASSERT_TRUE(IsWindowVisible(Windows().hConTransJDCalendar));
+    SendMessageA(Windows().hConTransJDCalendar, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_FALSE(IsWindowVisible(Windows().hConTransJDCalendar));
+    EXPECT_TRUE(IsWindow(Windows().hConTransJDCalendar)); // hidden, not destroyed
 
     // The same through its "Cancel" button, which has no size at all.
-    ShowWindow(g_hConTransJDCalendar, SW_SHOW);
-    EXPECT_NE(ClickControl(g_hConTransJDCalendar, IDCANCEL), nullptr);
-    EXPECT_FALSE(IsWindowVisible(g_hConTransJDCalendar));
+    ShowWindow(Windows().hConTransJDCalendar, SW_SHOW);
+    EXPECT_NE(ClickControl(Windows().hConTransJDCalendar, IDCANCEL), nullptr);
+    EXPECT_FALSE(IsWindowVisible(Windows().hConTransJDCalendar));
 }
 
 TEST(DialogFrame, ComboSelectionIsRememberedOnSelChangeOnly)
 {
     MainWindow();
-    HWND combo = GetDlgItem(g_hLunarCalendar, IDC_CALENDAR_MONTH_LIST);
+    HWND combo = GetDlgItem(Windows().hLunarCalendar, IDC_CALENDAR_MONTH_LIST);
     SendMessageA(combo, CB_SETCURSEL, 8, 0);
-    SendMessageA(g_hLunarCalendar, WM_COMMAND, MAKEWPARAM(IDC_CALENDAR_MONTH_LIST, CBN_DROPDOWN), reinterpret_cast<LPARAM>(combo));
+    SendMessageA(Windows().hLunarCalendar, WM_COMMAND, MAKEWPARAM(IDC_CALENDAR_MONTH_LIST, CBN_DROPDOWN), reinterpret_cast<LPARAM>(combo));
     EXPECT_EQ(MoonPages().ComboBoxLunCalIndex, 0);
-    SendMessageA(g_hLunarCalendar, WM_COMMAND, MAKEWPARAM(IDC_CALENDAR_MONTH_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    SendMessageA(Windows().hLunarCalendar, WM_COMMAND, MAKEWPARAM(IDC_CALENDAR_MONTH_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
     EXPECT_EQ(MoonPages().ComboBoxLunCalIndex, 8);
 
-    HWND dateCombo = GetDlgItem(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST);
+    HWND dateCombo = GetDlgItem(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST);
     SendMessageA(dateCombo, CB_SETCURSEL, 2, 0);
-    SendMessageA(g_hSelectDate, WM_COMMAND, MAKEWPARAM(IDC_SELECT_DATE_MONTH_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dateCombo));
+    SendMessageA(Windows().hSelectDate, WM_COMMAND, MAKEWPARAM(IDC_SELECT_DATE_MONTH_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dateCombo));
     EXPECT_EQ(DateTools().ComboBoxDateIndex, 2);
     EXPECT_EQ(DateTools().ComboBox1Index, 2);
 }
@@ -487,27 +490,27 @@ TEST(DialogFrame, CheckYearRangeKeeps1900To2100)
 {
     MainWindow();
     TakeMessageBoxes();
-    EXPECT_EQ(CheckYearRange(g_hSunEphem, IDC_SUN_EPHEM_YEAR, 1900), 1900);
-    EXPECT_EQ(CheckYearRange(g_hSunEphem, IDC_SUN_EPHEM_YEAR, 2100), 2100);
+    EXPECT_EQ(CheckYearRange(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, 1900), 1900);
+    EXPECT_EQ(CheckYearRange(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, 2100), 2100);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     for (const char* typed : {"1899", "2101", "99999999999999999999"}) {
-        SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_YEAR, typed);
-        EXPECT_EQ(CheckYearRange(g_hSunEphem, IDC_SUN_EPHEM_YEAR), kToday.year) << typed;
-        EXPECT_EQ(ControlText(g_hSunEphem, IDC_SUN_EPHEM_YEAR), "2026");
+        SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, typed);
+        EXPECT_EQ(CheckYearRange(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR), kToday.year) << typed;
+        EXPECT_EQ(ControlText(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR), "2026");
         const std::vector<RecordedBox> boxes = TakeMessageBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Invalid Year");
         EXPECT_EQ(boxes[0].caption, "Notice");
         EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
-        EXPECT_EQ(boxes[0].owner, g_hSunEphem);
+        EXPECT_EQ(boxes[0].owner, Windows().hSunEphem);
     }
 }
 
 TEST(DialogFrame, UnknownCommandReturnsFalse)
 {
     MainWindow();
-    EXPECT_EQ(SendMessageA(g_hSunEphem, WM_COMMAND, MAKEWPARAM(9999, BN_CLICKED), 0), FALSE);
+    EXPECT_EQ(SendMessageA(Windows().hSunEphem, WM_COMMAND, MAKEWPARAM(9999, BN_CLICKED), 0), FALSE);
 }
 
 TEST(Resources, BitmapsLoadAtTheirSizes)
@@ -519,7 +522,8 @@ TEST(Resources, BitmapsLoadAtTheirSizes)
     const Size sizes[] = {{116, 575, 500}, {129, 575, 500}, {140, 750, 250}, {141, 525, 525},
                           {152, 525, 525}, {154, 650, 352}, {281, 520, 380}, {285, 251, 274}};
     for (const Size& s : sizes) {
-        HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(hInst, MAKEINTRESOURCEA(s.id), IMAGE_BITMAP, 0, 0, 0));
+        HBITMAP bitmap =
+            static_cast<HBITMAP>(LoadImageA(Windows().hInst, MAKEINTRESOURCEA(s.id), IMAGE_BITMAP, 0, 0, 0));
         ASSERT_NE(bitmap, nullptr) << s.id;
         BITMAP info = {};
         GetObjectA(bitmap, sizeof info, &info);
@@ -527,15 +531,15 @@ TEST(Resources, BitmapsLoadAtTheirSizes)
         EXPECT_EQ(info.bmHeight, s.height) << s.id;
         DeleteObject(bitmap);
     }
-    EXPECT_NE(LoadIconA(hInst, MAKEINTRESOURCEA(100)), nullptr);
-    EXPECT_NE(LoadIconA(hInst, "IDR_ICON2"), nullptr);
+    EXPECT_NE(LoadIconA(Windows().hInst, MAKEINTRESOURCEA(100)), nullptr);
+    EXPECT_NE(LoadIconA(Windows().hInst, "IDR_ICON2"), nullptr);
 }
 
 TEST(Resources, EveryLaterDialogTemplateCanBeCreated)
 {
     HWND window = MainWindow();
     for (int id : {390, 391, 394, 395}) {
-        HWND dialog = CreateDialogParamA(hInst, MAKEINTRESOURCEA(id), window, DlgProc, 0);
+        HWND dialog = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(id), window, DlgProc, 0);
         EXPECT_NE(dialog, nullptr) << id;
         DestroyWindow(dialog);
     }
@@ -563,7 +567,7 @@ TEST(MenuCommands, IllustrationsAreCreatedAnewWithTheirFirstPicture)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
-    HWND first = g_hTabsQ;
+    HWND first = Windows().hTabsQ;
     ASSERT_TRUE(IsWindow(first));
     EXPECT_EQ(WindowText(first), "Illustrations");
     EXPECT_TRUE(IsWindowVisible(first));
@@ -577,27 +581,27 @@ TEST(MenuCommands, IllustrationsAreCreatedAnewWithTheirFirstPicture)
     EXPECT_EQ(info.bmHeight, 500);
 
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
-    EXPECT_NE(g_hTabsQ, first);
+    EXPECT_NE(Windows().hTabsQ, first);
     EXPECT_TRUE(IsWindow(first)); // the earlier one is not destroyed
     DestroyWindow(first);
-    DestroyWindow(g_hTabsQ);
-    g_hTabsQ = nullptr;
+    DestroyWindow(Windows().hTabsQ);
+    SetWindowHandle(&ProgramWindows::hTabsQ, nullptr);
 }
 
 TEST(MenuCommands, NotesShowTheUniversalTimeNote)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_HELP_NOTES, 0);
-    EXPECT_TRUE(IsWindowVisible(g_hNotes));
-    EXPECT_TRUE(IsChecked(g_hNotes, IDC_NOTES_UNIVERSAL_TIME));
-    const std::vector<std::string> lines = ListLines(g_hNotes, IDC_NOTES_LIST);
+    EXPECT_TRUE(IsWindowVisible(Windows().hNotes));
+    EXPECT_TRUE(IsChecked(Windows().hNotes, IDC_NOTES_UNIVERSAL_TIME));
+    const std::vector<std::string> lines = ListLines(Windows().hNotes, IDC_NOTES_LIST);
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "Universal Time (UT) is based on the rotation of the Earth.");
     EXPECT_EQ(lines[11], "Sun, Moon and Planet calculations in this program.");
     SendMessageA(window, WM_COMMAND, IDM_HELP_NOTES, 0);
-    EXPECT_EQ(ListLines(g_hNotes, IDC_NOTES_LIST).size(), 13u);
-    ShowWindow(g_hNotes, SW_HIDE);
+    EXPECT_EQ(ListLines(Windows().hNotes, IDC_NOTES_LIST).size(), 13u);
+    ShowWindow(Windows().hNotes, SW_HIDE);
 }
 
 TEST(MenuCommands, TheOrbitsIsAMessageBox)
@@ -615,22 +619,22 @@ TEST(MenuCommands, TheOrbitsIsAMessageBox)
 TEST(MenuCommands, ConversionDialogsGetTodayOrAreEmptied)
 {
     HWND window = MainWindow();
-    SetDlgItemTextA(g_hConTransJDCalendar, IDC_JD_JULIAN_DAY, "2451545.0");
+    SetDlgItemTextA(Windows().hConTransJDCalendar, IDC_JD_JULIAN_DAY, "2451545.0");
     SendMessageA(window, WM_COMMAND, IDM_CONV_JULIAN_DAY, 0);
-    EXPECT_TRUE(IsWindowVisible(g_hConTransJDCalendar));
-    EXPECT_EQ(ControlText(g_hConTransJDCalendar, IDC_JD_YEAR), "2026");
-    EXPECT_EQ(ControlText(g_hConTransJDCalendar, IDC_JD_MONTH), "7");
-    EXPECT_EQ(ControlText(g_hConTransJDCalendar, IDC_JD_DAY), "4");
-    EXPECT_EQ(ControlText(g_hConTransJDCalendar, IDC_JD_MINUTE), "0");
-    EXPECT_EQ(ControlText(g_hConTransJDCalendar, IDC_JD_JULIAN_DAY), "");
-    EXPECT_EQ(ComboSelection(g_hConTransJDCalendar, IDC_CONVERSION_MONTH_LIST), 6);
-    ShowWindow(g_hConTransJDCalendar, SW_HIDE);
+    EXPECT_TRUE(IsWindowVisible(Windows().hConTransJDCalendar));
+    EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_YEAR), "2026");
+    EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_MONTH), "7");
+    EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_DAY), "4");
+    EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_MINUTE), "0");
+    EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_JULIAN_DAY), "");
+    EXPECT_EQ(ComboSelection(Windows().hConTransJDCalendar, IDC_CONVERSION_MONTH_LIST), 6);
+    ShowWindow(Windows().hConTransJDCalendar, SW_HIDE);
     SetPendingDate(0, 0, 0);
 
-    SetDlgItemTextA(g_hConTransDMSdegree, IDC_DMS_DECIMAL_DEGREES, "12.5");
+    SetDlgItemTextA(Windows().hConTransDMSdegree, IDC_DMS_DECIMAL_DEGREES, "12.5");
     SendMessageA(window, WM_COMMAND, IDM_CONV_DMS_DEGREES, 0);
-    EXPECT_EQ(ControlText(g_hConTransDMSdegree, IDC_DMS_DECIMAL_DEGREES), "");
-    ShowWindow(g_hConTransDMSdegree, SW_HIDE);
+    EXPECT_EQ(ControlText(Windows().hConTransDMSdegree, IDC_DMS_DECIMAL_DEGREES), "");
+    ShowWindow(Windows().hConTransDMSdegree, SW_HIDE);
 }
 
 TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
@@ -644,8 +648,8 @@ TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
     EXPECT_EQ(Orrery().OrbScale, 350.0);
     EXPECT_EQ(Orrery().VoffsetMain, 0.0);
     EXPECT_STREQ(Orrery().RotXBuf, "0");
-    EXPECT_EQ(ControlText(g_hOffsetCenter, IDC_OFFSET_VERTICAL), "0");
-    EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
+    EXPECT_EQ(ControlText(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL), "0");
+    EXPECT_FALSE(IsWindowVisible(Windows().hOffsetCenter));
     EXPECT_NEAR(OrreryOrbits().moon.mean.L, 198.5516, 1e-9);
     EXPECT_NEAR(OrreryOrbits().moon.mean.p, 83.1862, 1e-9);
     EXPECT_FALSE(MenuEnabled(window, IDM_TOOLS_ORBIT_SCALE));
@@ -672,8 +676,8 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TABLES_SUN, 0);
     // The Sun's host is shown and holds the tab control.
-    HWND shown = GetParent(hTabCntrl);
-    EXPECT_EQ(shown, g_hSunTab);
+    HWND shown = GetParent(Windows().hTabCntrl);
+    EXPECT_EQ(shown, Windows().hSunTab);
     EXPECT_TRUE(IsWindowVisible(shown));
     EXPECT_EQ(TablesWindows().TabSelectedFlag, 1);
     EXPECT_FALSE(MenuEnabled(window, IDM_TABLES_MOON));
@@ -689,37 +693,37 @@ TEST(DialogFrame, EscapeHidesTheActiveDialogAndTheSpeedReturnsToDefault)
 {
     MainWindow();
     SetOrbitSpeed(0.5);
-    ShowWindow(g_hOffsetCenter, SW_SHOW);
-    SetActiveWindow(g_hOffsetCenter);
-    HWND edit = GetDlgItem(g_hOffsetCenter, IDC_OFFSET_VERTICAL);
+    ShowWindow(Windows().hOffsetCenter, SW_SHOW);
+    SetActiveWindow(Windows().hOffsetCenter);
+    HWND edit = GetDlgItem(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL);
     SetFocus(edit);
     Pump(50);
-    ASSERT_EQ(GetActiveWindow(), g_hOffsetCenter);
+    ASSERT_EQ(GetActiveWindow(), Windows().hOffsetCenter);
     PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
     PostMessageA(edit, WM_KEYUP, VK_ESCAPE, 0);
     Pump(100);
-    EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
+    EXPECT_FALSE(IsWindowVisible(Windows().hOffsetCenter));
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
-    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, IDC_SPEED_DEFAULT));
-    EXPECT_FALSE(IsChecked(g_hOrbitalMotion, IDC_SPEED_2));
+    EXPECT_TRUE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT));
+    EXPECT_FALSE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_2));
 }
 
 TEST(DialogFrame, SpeedRadiosAndDirection)
 {
     MainWindow();
-    ClickControl(g_hOrbitalMotion, IDC_SPEED_2);
+    ClickControl(Windows().hOrbitalMotion, IDC_SPEED_2);
     EXPECT_EQ(Orrery().OrbSpeed, 0.5);
-    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, IDC_SPEED_2));
-    EXPECT_FALSE(IsChecked(g_hOrbitalMotion, IDC_SPEED_DEFAULT));
-    ClickControl(g_hOrbitalMotion, IDC_SPEED_STOP);
+    EXPECT_TRUE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_2));
+    EXPECT_FALSE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT));
+    ClickControl(Windows().hOrbitalMotion, IDC_SPEED_STOP);
     EXPECT_EQ(Orrery().OrbSpeed, 0.0);
-    EXPECT_TRUE(IsChecked(g_hOrbitalMotion, IDC_SPEED_PAUSE));
-    ClickControl(g_hOrbitalMotion, IDC_SPEED_BACKWARD);
+    EXPECT_TRUE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_PAUSE));
+    ClickControl(Windows().hOrbitalMotion, IDC_SPEED_BACKWARD);
     EXPECT_EQ(Orrery().Reverse, 1);
-    ClickControl(g_hOrbitalMotion, IDC_SPEED_FORWARD);
+    ClickControl(Windows().hOrbitalMotion, IDC_SPEED_FORWARD);
     EXPECT_EQ(Orrery().Forward, 1);
     EXPECT_EQ(Orrery().Reverse, 0);
-    ClickControl(g_hOrbitalMotion, IDC_SPEED_DEFAULT);
+    ClickControl(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT);
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
 }
 
@@ -744,34 +748,34 @@ TEST(DISABLED_Showcase, ShowDialogsOneAfterTheOther)
     struct Shown {
         const char* name;
         UINT menuItem;
-        HWND* dialog;
+        const HWND* dialog;
     };
     const Shown shown[] = {
-        {"select-planets", IDM_VIEW_SELECT_PLANETS, &g_hSelectPlanetsView},
-        {"select-date", IDM_TOOLS_SELECT_DATE, &g_hSelectDate},
-        {"orbital-speed", IDM_TOOLS_ORBITAL_SPEED, &g_hOrbitalMotion},
-        {"julian-day", IDM_CONV_JULIAN_DAY, &g_hConTransJDCalendar},
-        {"equatorial-ecliptic", IDM_CONV_EQUATORIAL_ECLIPTIC, &g_hConTransEquatEclip},
-        {"illustrations", IDM_HELP_ILLUSTRATIONS, &g_hTabsQ},
-        {"notes", IDM_HELP_NOTES, &g_hNotes},
-        {"about", IDM_HELP_ABOUT, &g_hAbout},
-        {"jupiters-moons", IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons},
-        {"lunar-calendar", IDM_DIALOGS_LUNAR_CALENDAR, &g_hLunarCalendar},
-        {"sun-tables", IDM_TABLES_SUN, &g_hSunTab},
-        {"set-location", 0, &g_hLatitudeLongitude},
-        {"minor-planet-ephemeris", 0, &g_hAsteroidEphem},
-        {"ecliptic-equator-view", 0, &g_hSkyView},
-        {"set-your-location", 0, &g_hYourLatLong},
-        {"dms-degrees", IDM_CONV_DMS_DEGREES, &g_hConTransDMSdegree},
-        {"sidereal", IDM_CONV_SIDEREAL, &g_hConTransSiderealDateTime},
-        {"incremental-motion", IDM_TOOLS_INCREMENTAL_MOTION, &g_hOrbitalIncrementalMotion},
-        {"orbit-scale", IDM_TOOLS_ORBIT_SCALE, &g_hOrbitalScale},
-        {"offset", IDM_TOOLS_OFFSET, &g_hOffsetCenter},
-        {"ecliptic-view", IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection},
-        {"solar-eclipse-path", 0, &g_hSolarEclipsePath},
-        {"lunar-phases", 0, &g_hLunarPhases},
-        {"text-editor", 0, &g_hTextEditor},
-        {"saturns-rings", IDM_DIALOGS_SATURNS_RINGS, &g_hSaturnsRings},
+        {"select-planets", IDM_VIEW_SELECT_PLANETS, &Windows().hSelectPlanetsView},
+        {"select-date", IDM_TOOLS_SELECT_DATE, &Windows().hSelectDate},
+        {"orbital-speed", IDM_TOOLS_ORBITAL_SPEED, &Windows().hOrbitalMotion},
+        {"julian-day", IDM_CONV_JULIAN_DAY, &Windows().hConTransJDCalendar},
+        {"equatorial-ecliptic", IDM_CONV_EQUATORIAL_ECLIPTIC, &Windows().hConTransEquatEclip},
+        {"illustrations", IDM_HELP_ILLUSTRATIONS, &Windows().hTabsQ},
+        {"notes", IDM_HELP_NOTES, &Windows().hNotes},
+        {"about", IDM_HELP_ABOUT, &Windows().hAbout},
+        {"jupiters-moons", IDM_DIALOGS_JUPITERS_MOONS, &Windows().hJupitersMoons},
+        {"lunar-calendar", IDM_DIALOGS_LUNAR_CALENDAR, &Windows().hLunarCalendar},
+        {"sun-tables", IDM_TABLES_SUN, &Windows().hSunTab},
+        {"set-location", 0, &Windows().hLatitudeLongitude},
+        {"minor-planet-ephemeris", 0, &Windows().hAsteroidEphem},
+        {"ecliptic-equator-view", 0, &Windows().hSkyView},
+        {"set-your-location", 0, &Windows().hYourLatLong},
+        {"dms-degrees", IDM_CONV_DMS_DEGREES, &Windows().hConTransDMSdegree},
+        {"sidereal", IDM_CONV_SIDEREAL, &Windows().hConTransSiderealDateTime},
+        {"incremental-motion", IDM_TOOLS_INCREMENTAL_MOTION, &Windows().hOrbitalIncrementalMotion},
+        {"orbit-scale", IDM_TOOLS_ORBIT_SCALE, &Windows().hOrbitalScale},
+        {"offset", IDM_TOOLS_OFFSET, &Windows().hOffsetCenter},
+        {"ecliptic-view", IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection},
+        {"solar-eclipse-path", 0, &Windows().hSolarEclipsePath},
+        {"lunar-phases", 0, &Windows().hLunarPhases},
+        {"text-editor", 0, &Windows().hTextEditor},
+        {"saturns-rings", IDM_DIALOGS_SATURNS_RINGS, &Windows().hSaturnsRings},
     };
     for (const Shown& s : shown) {
         if (s.menuItem)
@@ -783,8 +787,9 @@ TEST(DISABLED_Showcase, ShowDialogsOneAfterTheOther)
         ShowWindow(*s.dialog, SW_HIDE);
     }
     // Table pages as they stand alone (they are children of the main window until paged).
-    for (HWND* page : {&g_hSunData, &g_hSunRiseTransitSet, &g_hPlanetPhenomena, &g_hMoonData, &g_hPlanetEphem,
-                       &g_hMoonPhaseX, &g_hPlanetData}) {
+    for (const HWND* page :
+         {&Windows().hSunData, &Windows().hSunRiseTransitSet, &Windows().hPlanetPhenomena, &Windows().hMoonData,
+          &Windows().hPlanetEphem, &Windows().hMoonPhaseX, &Windows().hPlanetData}) {
         SetWindowPos(*page, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         Pump(400);
         char name[64];

@@ -50,7 +50,7 @@ TEST(Illustrations, EveryTopicsPictureAndTextFitTheDialog)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
-    HWND dialog = g_hTabsQ;
+    HWND dialog = Windows().hTabsQ;
     ASSERT_TRUE(IsWindow(dialog));
     RECT client;
     GetClientRect(dialog, &client);
@@ -72,5 +72,5 @@ TEST(Illustrations, EveryTopicsPictureAndTextFitTheDialog)
         EXPECT_LE(NeededHeight(text, topic.text), t.bottom - t.top) << topic.bitmapId;
     }
     DestroyWindow(dialog);
-    g_hTabsQ = nullptr;
+    SetWindowHandle(&ProgramWindows::hTabsQ, nullptr);
 }

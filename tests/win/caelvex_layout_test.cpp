@@ -150,88 +150,92 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
     TakeMessageBoxes();
     struct Table {
         const char* name;
-        HWND* page;
+        const HWND* page;
         int listId;
         int headingIndex;
         std::function<void()> fill;
     };
     const Table tables[] = {
-        {"Sun ephemeris", &g_hSunEphem, 1340, 2,
+        {"Sun ephemeris", &Windows().hSunEphem, 1340, 2,
          [] {
              SetTableMonthIndex(0);
-             Type(g_hSunEphem, IDC_SUN_EPHEM_YEAR, "2024"), Type(g_hSunEphem, IDC_SUN_EPHEM_DAY, "1"), Type(g_hSunEphem, IDC_SUN_EPHEM_DAYS, "3");
-             ClickControl(g_hSunEphem, IDC_SUN_EPHEM_GO);
+             Type(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, "2024"), Type(Windows().hSunEphem, IDC_SUN_EPHEM_DAY, "1"), Type(Windows().hSunEphem, IDC_SUN_EPHEM_DAYS, "3");
+             ClickControl(Windows().hSunEphem, IDC_SUN_EPHEM_GO);
          }},
-        {"Sun rise, transit, set", &g_hSunRiseTransitSet, 3030, 2,
+        {"Sun rise, transit, set", &Windows().hSunRiseTransitSet, 3030, 2,
          [] {
              SetTableMonthIndex(0);
-             Type(g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024"), Type(g_hSunRiseTransitSet, IDC_SUN_RTS_DAY, "1");
-             Type(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "3");
-             ClickControl(g_hSunRiseTransitSet, IDC_SUN_RTS_GO);
+             Type(Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024"),
+                 Type(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAY, "1");
+             Type(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "3");
+             ClickControl(Windows().hSunRiseTransitSet, IDC_SUN_RTS_GO);
          }},
-        {"solar eclipses", &g_hSunEclipseTable, 3130, 2,
+        {"solar eclipses", &Windows().hSunEclipseTable, 3130, 2,
          [] {
              SetTableMonthIndex(0);
-             Type(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017"), Type(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "2");
-             ClickControl(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
+             Type(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017"), Type(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "2");
+             ClickControl(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
          }},
-        {"Moon rise, transit, set", &g_hMoonRiseTransitSet, 3230, 2,
+        {"Moon rise, transit, set", &Windows().hMoonRiseTransitSet, 3230, 2,
          [] {
              SetTableMonthIndex(0);
-             Type(g_hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, "2024"), Type(g_hMoonRiseTransitSet, IDC_MOON_RTS_DAY, "1");
-             Type(g_hMoonRiseTransitSet, IDC_MOON_RTS_DAYS, "3");
-             ClickControl(g_hMoonRiseTransitSet, IDC_MOON_RTS_GO);
+             Type(Windows().hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, "2024"),
+                 Type(Windows().hMoonRiseTransitSet, IDC_MOON_RTS_DAY, "1");
+             Type(Windows().hMoonRiseTransitSet, IDC_MOON_RTS_DAYS, "3");
+             ClickControl(Windows().hMoonRiseTransitSet, IDC_MOON_RTS_GO);
          }},
-        {"Moon ephemeris", &g_hMoonEphem, 1440, 2,
+        {"Moon ephemeris", &Windows().hMoonEphem, 1440, 2,
          [] {
              SetTableMonthIndex(0);
-             Type(g_hMoonEphem, IDC_MOON_EPHEM_YEAR, "2024"), Type(g_hMoonEphem, IDC_MOON_EPHEM_DAY, "1"), Type(g_hMoonEphem, IDC_MOON_EPHEM_DAYS, "3");
-             ClickControl(g_hMoonEphem, IDC_MOON_EPHEM_GO);
+             Type(Windows().hMoonEphem, IDC_MOON_EPHEM_YEAR, "2024"), Type(Windows().hMoonEphem, IDC_MOON_EPHEM_DAY, "1"), Type(Windows().hMoonEphem, IDC_MOON_EPHEM_DAYS, "3");
+             ClickControl(Windows().hMoonEphem, IDC_MOON_EPHEM_GO);
          }},
-        {"daily Moon phase", &g_hMoonPhase, 3428, 2,
+        {"daily Moon phase", &Windows().hMoonPhase, 3428, 2,
          [] {
              SetTableMonthIndex(0);
-             Type(g_hMoonPhase, IDC_MOON_PHASE_YEAR, "2024"), Type(g_hMoonPhase, IDC_MOON_PHASE_DAY, "10"), Type(g_hMoonPhase, IDC_MOON_PHASE_DAYS, "3");
-             ClickControl(g_hMoonPhase, IDC_MOON_PHASE_GO);
+             Type(Windows().hMoonPhase, IDC_MOON_PHASE_YEAR, "2024"), Type(Windows().hMoonPhase, IDC_MOON_PHASE_DAY, "10"), Type(Windows().hMoonPhase, IDC_MOON_PHASE_DAYS, "3");
+             ClickControl(Windows().hMoonPhase, IDC_MOON_PHASE_GO);
          }},
-        {"quarterly Moon phases", &g_hMoonPhaseX, 5428, 2,
+        {"quarterly Moon phases", &Windows().hMoonPhaseX, 5428, 2,
          [] {
              SetTableMonthIndex(0);
-             Type(g_hMoonPhaseX, IDC_QUARTERLY_YEAR, "2024");
-             ClickControl(g_hMoonPhaseX, IDC_QUARTERLY_GO);
+             Type(Windows().hMoonPhaseX, IDC_QUARTERLY_YEAR, "2024");
+             ClickControl(Windows().hMoonPhaseX, IDC_QUARTERLY_GO);
          }},
-        {"lunar eclipses", &g_hLunarEclipse, 3330, 2,
+        {"lunar eclipses", &Windows().hLunarEclipse, 3330, 2,
          [] {
              SetTableMonthIndex(0);
-             Type(g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, "2025"), Type(g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS, "2");
-             ClickControl(g_hLunarEclipse, IDC_LUNAR_ECLIPSE_GO);
+             Type(Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, "2025"),
+                 Type(Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS, "2");
+             ClickControl(Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_GO);
          }},
-        {"planet ephemeris", &g_hPlanetEphem, 1514, 2,
+        {"planet ephemeris", &Windows().hPlanetEphem, 1514, 2,
          [] {
              SetPlanetChoice(3);
              SetTableMonthIndex(0);
-             Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024"), Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "1"), Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "3");
-             ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO);
+             Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024"), Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAY, "1"), Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "3");
+             ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO);
          }},
-        {"planetary phenomena", &g_hPlanetPhenomena, 3630, 2,
+        {"planetary phenomena", &Windows().hPlanetPhenomena, 3630, 2,
          [] {
              SetPhenomenaPlanet(2);
              SetPhenomenaPlanetChanged(true);
-             Type(g_hPlanetPhenomena, IDC_PHENOMENA_YEAR, "2020"), Type(g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
-             ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_GO);
+             Type(Windows().hPlanetPhenomena, IDC_PHENOMENA_YEAR, "2020"),
+                 Type(Windows().hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
+             ClickControl(Windows().hPlanetPhenomena, IDC_PHENOMENA_GO);
          }},
-        {"planet rise, transit, set", &g_hPlanetRiseTransitSet, 3280, 2,
+        {"planet rise, transit, set", &Windows().hPlanetRiseTransitSet, 3280, 2,
          [] {
              SetPlanetChoice(3);
              SetTableMonthIndex(0);
-             Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, "2024"), Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAY, "1");
-             Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "3");
-             ClickControl(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
+             Type(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, "2024"), Type(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_DAY, "1");
+             Type(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "3");
+             ClickControl(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
          }},
-        {"equinoxes and solstices", &g_hEarthEquinoxSolstice, 3530, 0,
+        {"equinoxes and solstices", &Windows().hEarthEquinoxSolstice, 3530, 0,
          [] {
-             Type(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2024"), Type(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "1");
-             ClickControl(g_hEarthEquinoxSolstice, IDC_EQUINOX_GO);
+             Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2024"), Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "1");
+             ClickControl(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_GO);
          }},
     };
     for (const Table& table : tables) {
@@ -277,12 +281,12 @@ TEST(MouseSelection, CityListSetsTheLocation)
 {
     MainWindow();
     TakeMessageBoxes();
-    HWND dialog = g_hLatitudeLongitude;
+    HWND dialog = Windows().hLatitudeLongitude;
     PickWithMouse(dialog, IDC_LOCATION_CITY_LIST, 3);
     EXPECT_EQ(LocationPages().ComboBox10Index, 3);
     EXPECT_EQ(ControlText(dialog, IDC_LOCATION_PLACE), "Austin_TX");
     EXPECT_EQ(Observer().place.cityName, "Austin_TX");
-    EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_PLACE), "Austin_TX");
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_PLACE), "Austin_TX");
     PickWithMouse(dialog, IDC_LOCATION_CITY_LIST, 0);
     EXPECT_EQ(Observer().place.cityName, "Prime_Meridian");
     ShowWindow(dialog, SW_HIDE);
@@ -294,16 +298,16 @@ TEST(MouseSelection, SkyChartAndEclipticViewLists)
 {
     MainWindow();
     TakeMessageBoxes();
-    PickWithMouse(g_hSkyView, IDC_EQ_VIEW_MONTH_LIST, 4);
+    PickWithMouse(Windows().hSkyView, IDC_EQ_VIEW_MONTH_LIST, 4);
     EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 4);
-    PickWithMouse(g_hSkyView, IDC_EQ_VIEW_STAR_LIST, 3);
+    PickWithMouse(Windows().hSkyView, IDC_EQ_VIEW_STAR_LIST, 3);
     EXPECT_EQ(SkyPages().ComboBox9ZX1Index, 3);
     EXPECT_EQ(Sky().StarName, "Hamal");
-    ShowWindow(g_hSkyView, SW_HIDE);
+    ShowWindow(Windows().hSkyView, SW_HIDE);
     SetViewOpen(&OpenViews::Sky_View_Flag, 0);
-    PickWithMouse(g_hEclipticProjection, IDC_ECLIPTIC_MONTH_LIST, 5);
+    PickWithMouse(Windows().hEclipticProjection, IDC_ECLIPTIC_MONTH_LIST, 5);
     EXPECT_EQ(SkyPages().ComboBox9XIndex, 5);
-    ShowWindow(g_hEclipticProjection, SW_HIDE);
+    ShowWindow(Windows().hEclipticProjection, SW_HIDE);
     TakeMessageBoxes();
 }
 
@@ -316,13 +320,13 @@ TEST(FormerlyHiddenButtons, ChangeLocationOfEachDataPageOpensSetLocation)
     struct Page {
         const char* name;
         UINT menuItem;
-        HWND* page;
+        const HWND* page;
         int buttonId;
         int hostOkId;
     };
-    const Page pages[] = {{"Sun Data", IDM_TABLES_SUN, &g_hSunData, 1135, 657},
-                          {"Moon Data", IDM_TABLES_MOON, &g_hMoonData, 1230, 658},
-                          {"Planet Data", IDM_TABLES_PLANET, &g_hPlanetData, 4834, 659}};
+    const Page pages[] = {{"Sun Data", IDM_TABLES_SUN, &Windows().hSunData, 1135, 657},
+                          {"Moon Data", IDM_TABLES_MOON, &Windows().hMoonData, 1230, 658},
+                          {"Planet Data", IDM_TABLES_PLANET, &Windows().hPlanetData, 4834, 659}};
     for (const Page& page : pages) {
         SCOPED_TRACE(page.name);
         SendMessageA(window, WM_COMMAND, page.menuItem, 0);
@@ -331,11 +335,11 @@ TEST(FormerlyHiddenButtons, ChangeLocationOfEachDataPageOpensSetLocation)
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(IsWindowVisible(button));
         EXPECT_TRUE(InsideItsDialog(button));
-        ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+        ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
         ClickWithMouse(button);
-        EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
-        ShowWindow(g_hLatitudeLongitude, SW_HIDE);
-        SendMessageA(GetParent(hTabCntrl), WM_COMMAND, MAKEWPARAM(page.hostOkId, BN_CLICKED), 0);
+        EXPECT_TRUE(IsWindowVisible(Windows().hLatitudeLongitude));
+        ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
+        SendMessageA(GetParent(Windows().hTabCntrl), WM_COMMAND, MAKEWPARAM(page.hostOkId, BN_CLICKED), 0);
         Pump(50);
     }
     TakeMessageBoxes();
@@ -344,7 +348,7 @@ TEST(FormerlyHiddenButtons, ChangeLocationOfEachDataPageOpensSetLocation)
 TEST(FormerlyHiddenButtons, OrbitalSpeedDefaultAndPause)
 {
     MainWindow();
-    HWND dialog = g_hOrbitalMotion;
+    HWND dialog = Windows().hOrbitalMotion;
     ShowWindow(dialog, SW_SHOW);
     HWND pause = GetDlgItem(dialog, IDC_SPEED_PAUSE);
     HWND standard = GetDlgItem(dialog, IDC_SPEED_DEFAULT);
@@ -365,7 +369,7 @@ TEST(FormerlyHiddenButtons, OrbitalSpeedDefaultAndPause)
 TEST(OrbitScale, ArrowsStepTheScaleWhichNeverReachesZero)
 {
     MainWindow();
-    HWND dialog = g_hOrbitalScale;
+    HWND dialog = Windows().hOrbitalScale;
     ResetDialog(dialog);
     ShowWindow(dialog, SW_SHOW);
     HWND bar = GetDlgItem(dialog, IDC_SCALE_ZOOM);
@@ -475,7 +479,7 @@ TEST(MainWindowTexts, NoTwoTextsOverlapAtTheDefaultSize)
     SetFileChooser(AnswerWithCeres);
     SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
     SetFileChooser(nullptr);
-    ShowWindow(g_hTextEditor, SW_HIDE);
+    ShowWindow(Windows().hTextEditor, SW_HIDE);
     ExpectFrameTextsApart(window, "orbiting planets with Ceres");
     SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     std::remove(g_ceresPath.c_str());

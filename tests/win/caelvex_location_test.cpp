@@ -47,17 +47,17 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
 {
     MainWindow();
     TakeMessageBoxes();
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.7490");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LONGITUDE), "84.3880");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_TIME_ZONE), "-5");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta_GA");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "N");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "W");
-    EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_WEST));
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.7490");
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LONGITUDE), "84.3880");
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_TIME_ZONE), "-5");
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta_GA");
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "N");
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "W");
+    EXPECT_TRUE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_WEST));
     EXPECT_EQ(Observer().place.longEastWest, "West");
     EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
-    for (HWND page : {g_hSunData, g_hMoonData, g_hPlanetData}) {
+    for (HWND page : {Windows().hSunData, Windows().hMoonData, Windows().hPlanetData}) {
         EXPECT_EQ(ControlText(page, IDC_DATA_LATITUDE), "33.7490");
         EXPECT_EQ(ControlText(page, IDC_DATA_LONGITUDE), "84.3880");
         EXPECT_EQ(ControlText(page, IDC_DATA_PLACE), "Atlanta_GA");
@@ -65,11 +65,12 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
         EXPECT_TRUE(IsChecked(page, IDC_DATA_WEST));
     }
 
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 33); // the separator that carries the prime meridian
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_PLACE), "Prime_Meridian");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "");
-    EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_EAST));
-    EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_WEST));
+    // the separator that carries the prime meridian
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 33);
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Prime_Meridian");
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "");
+    EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_EAST));
+    EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_WEST));
     EXPECT_EQ(Observer().place.longEastWest, "");
     EXPECT_EQ(Observer().place.latitude, "51.4772");
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -80,14 +81,14 @@ TEST(Location, ChoosingACityRecomputesTheSunDataPageInUse)
     MainWindow();
     TakeMessageBoxes();
     SetDataPageInUse(DataPage::Sun);
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 5); // Boston_MA
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 5); // Boston_MA
     bool named = false;
-    for (const std::string& line : ListLines(g_hSunData, IDC_SUN_DATA_REPORT))
+    for (const std::string& line : ListLines(Windows().hSunData, IDC_SUN_DATA_REPORT))
         named = named || line.find("Boston_MA") != std::string::npos;
     EXPECT_TRUE(named);
-    EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_LATITUDE_LABEL), "42.3601 \xB0 N ");
-    EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_LONGITUDE_LABEL), "71.0589 \xB0 W ");
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LATITUDE_LABEL), "42.3601 \xB0 N ");
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LONGITUDE_LABEL), "71.0589 \xB0 W ");
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     SetDataPageInUse(DataPage::None);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
@@ -97,15 +98,15 @@ TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
     MainWindow();
     TakeMessageBoxes();
     SetDataPageInUse(DataPage::Moon);
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
     EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
     EXPECT_EQ(Observer().place.longEastWest, "West");
     bool named = false;
-    for (const std::string& line : ListLines(g_hMoonData, IDC_MOON_DATA_REPORT))
+    for (const std::string& line : ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT))
         named = named || line.find("Atlanta_GA") != std::string::npos;
     EXPECT_TRUE(named);
-    EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     SetDataPageInUse(DataPage::None);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
@@ -116,22 +117,22 @@ TEST(Location, CalculateDataNamesTheNewPlace)
 {
     MainWindow();
     TakeMessageBoxes();
-    CalculateMoonDataX(hInst, nullptr);
-    CalculatePlanetDataTableDlg(hInst, nullptr);
+    CalculateMoonDataX(Windows().hInst, nullptr);
+    CalculatePlanetDataTableDlg(Windows().hInst, nullptr);
     SetDataPageInUse(DataPage::None);
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
-    for (const auto& page : {std::make_pair(g_hMoonData, IDC_MOON_DATA_CALCULATE),
-                             std::make_pair(g_hPlanetData, IDC_PLANET_DATA_CALCULATE)}) {
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
+    for (const auto& page : {std::make_pair(Windows().hMoonData, IDC_MOON_DATA_CALCULATE),
+                             std::make_pair(Windows().hPlanetData, IDC_PLANET_DATA_CALCULATE)}) {
         EXPECT_EQ(ControlText(page.first, IDC_DATA_PLACE), "Atlanta_GA");
         SendMessageA(page.first, WM_COMMAND, MAKEWPARAM(page.second, BN_CLICKED), 0);
-        const int list = page.first == g_hMoonData ? IDC_MOON_DATA_REPORT : IDC_PLANET_DATA_REPORT;
+        const int list = page.first == Windows().hMoonData ? IDC_MOON_DATA_REPORT : IDC_PLANET_DATA_REPORT;
         bool named = false;
         for (const std::string& line : ListLines(page.first, list))
             named = named || line.find("Atlanta_GA") != std::string::npos;
         EXPECT_TRUE(named);
     }
-    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
+    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     SetDataPageInUse(DataPage::None);
     TakeMessageBoxes();
 }
@@ -140,14 +141,14 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
 {
     MainWindow();
     TakeMessageBoxes();
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA: 33.7490 N, 84.3880 W, zone -5
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA: 33.7490 N, 84.3880 W, zone -5
     // The Sun Data page's date and time, which its "Change Location" recomputes the page for.
     const struct {
         int id;
         const char* text;
     } sunTime[] = {{1110, "2024"}, {1107, "15"}, {1118, "12"}, {1120, "0"}, {1122, "0"}};
     for (const auto& field : sunTime)
-        SetText(g_hSunData, field.id, field.text);
+        SetText(Windows().hSunData, field.id, field.text);
     const struct {
         const char* page;
         HWND dialog;
@@ -155,32 +156,32 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         const int* inUse;
         DataPage other; // a page in use before the click
     } pages[] = {
-        {"Sun Data", g_hSunData, 1135, &TablePages().sundataflag, DataPage::Planet},
-        {"Moon Data", g_hMoonData, 1230, &TablePages().moondataflag, DataPage::Sun},
-        {"Planet Data", g_hPlanetData, 4834, &TablePages().planetdataflag, DataPage::Moon},
+        {"Sun Data", Windows().hSunData, 1135, &TablePages().sundataflag, DataPage::Planet},
+        {"Moon Data", Windows().hMoonData, 1230, &TablePages().moondataflag, DataPage::Sun},
+        {"Planet Data", Windows().hPlanetData, 4834, &TablePages().planetdataflag, DataPage::Moon},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
         // "Set Location" left with other texts and checks, and hidden.
-        ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+        ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
         for (int id : {1554, 1556, 1566, 1572})
-            SetText(g_hLatitudeLongitude, id, "");
+            SetText(Windows().hLatitudeLongitude, id, "");
         for (int id : {1590, 1591, 1586, 1587})
-            SendDlgItemMessageA(g_hLatitudeLongitude, id, BM_SETCHECK, id == 1591 || id == 1586, 0);
+            SendDlgItemMessageA(Windows().hLatitudeLongitude, id, BM_SETCHECK, id == 1591 || id == 1586, 0);
         SetDataPageInUse(p.other);
         SetHemisphereFlags({0, 1, 1, 0});
 
         SendMessageA(p.dialog, WM_COMMAND, MAKEWPARAM(p.button, BN_CLICKED), 0);
         EXPECT_EQ(TablePages().sundataflag + TablePages().moondataflag + TablePages().planetdataflag, 1);
         EXPECT_EQ(*p.inUse, 1);
-        EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.7490");
-        EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LONGITUDE), "84.3880");
-        EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta_GA");
-        EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_TIME_ZONE), "-5");
-        EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_NORTH));
-        EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_SOUTH));
-        EXPECT_FALSE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_EAST));
-        EXPECT_TRUE(IsChecked(g_hLatitudeLongitude, IDC_LOCATION_WEST));
+        EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.7490");
+        EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LONGITUDE), "84.3880");
+        EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta_GA");
+        EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_TIME_ZONE), "-5");
+        EXPECT_TRUE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH));
+        EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_SOUTH));
+        EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_EAST));
+        EXPECT_TRUE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_WEST));
         EXPECT_EQ(Observer().flags.latNorth, 1);
         EXPECT_EQ(Observer().flags.latSouth, 0);
         EXPECT_EQ(Observer().flags.longEast, 0);
@@ -192,10 +193,10 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
             EXPECT_EQ(ControlText(other.dialog, IDC_DATA_PLACE), "Atlanta_GA");
             EXPECT_EQ(ControlText(other.dialog, IDC_DATA_TIME_ZONE), "-5");
         }
-        EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
+        EXPECT_TRUE(IsWindowVisible(Windows().hLatitudeLongitude));
     }
     bool named = false; // the Sun Data page was recomputed for the place
-    for (const std::string& line : ListLines(g_hSunData, IDC_SUN_DATA_REPORT))
+    for (const std::string& line : ListLines(Windows().hSunData, IDC_SUN_DATA_REPORT))
         named = named || line.find("Atlanta_GA") != std::string::npos;
     EXPECT_TRUE(named);
 
@@ -214,9 +215,9 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LATITUDE_LABEL), "33.7490 \xB0 N ");
         EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
     }
-    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
     SetDataPageInUse(DataPage::None);
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{});
 }
 
@@ -224,12 +225,12 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
 {
     MainWindow();
     TakeMessageBoxes();
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50); // Your_Location
-    EXPECT_FALSE(IsWindowVisible(g_hLatitudeLongitude));
-    EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
-    EXPECT_EQ(ControlText(g_hYourLatLong, IDC_YOUR_LATITUDE), "");
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50); // Your_Location
+    EXPECT_FALSE(IsWindowVisible(Windows().hLatitudeLongitude));
+    EXPECT_TRUE(IsWindowVisible(Windows().hYourLatLong));
+    EXPECT_EQ(ControlText(Windows().hYourLatLong, IDC_YOUR_LATITUDE), "");
 
-    ClickControl(g_hYourLatLong, IDC_YOUR_OK);
+    ClickControl(Windows().hYourLatLong, IDC_YOUR_OK);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     // Six empty fields: one message naming each of them, the first one focused.
     EXPECT_EQ(Texts(boxes), std::vector<std::string>{"Invalid N-S Selection: N or S\n"
@@ -240,45 +241,45 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
                                                      "Invalid Time Zone: a number from -14 to 14"});
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0].caption, "Notice");
-    EXPECT_EQ(boxes[0].owner, g_hYourLatLong);
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hYourLatLong, IDC_YOUR_NORTH_SOUTH));
-    EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
+    EXPECT_EQ(boxes[0].owner, Windows().hYourLatLong);
+    EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hYourLatLong, IDC_YOUR_NORTH_SOUTH));
+    EXPECT_TRUE(IsWindowVisible(Windows().hYourLatLong));
 
-    ClickControl(g_hYourLatLong, IDC_YOUR_SOUTH);
-    ClickControl(g_hYourLatLong, IDC_YOUR_EAST);
-    SetText(g_hYourLatLong, IDC_YOUR_LATITUDE, "33.9");
-    SetText(g_hYourLatLong, IDC_YOUR_LONGITUDE, "18.4");
-    SetText(g_hYourLatLong, IDC_YOUR_NAME, "Cape_Town");
-    SetText(g_hYourLatLong, IDC_YOUR_TIME_ZONE, "-3.5");
-    ClickControl(g_hYourLatLong, IDC_YOUR_OK);
+    ClickControl(Windows().hYourLatLong, IDC_YOUR_SOUTH);
+    ClickControl(Windows().hYourLatLong, IDC_YOUR_EAST);
+    SetText(Windows().hYourLatLong, IDC_YOUR_LATITUDE, "33.9");
+    SetText(Windows().hYourLatLong, IDC_YOUR_LONGITUDE, "18.4");
+    SetText(Windows().hYourLatLong, IDC_YOUR_NAME, "Cape_Town");
+    SetText(Windows().hYourLatLong, IDC_YOUR_TIME_ZONE, "-3.5");
+    ClickControl(Windows().hYourLatLong, IDC_YOUR_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Observer().place.latNorthSouth, "South");
     EXPECT_EQ(Observer().place.longEastWest, "East");
     EXPECT_EQ(Observer().place.timeZone, "-3.5");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "S");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "E");
-    EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_TIME_ZONE), "-3.5");
-    EXPECT_FALSE(IsWindowVisible(g_hYourLatLong));
-    EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
-    EXPECT_EQ(ComboSelection(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 50);
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "S");
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "E");
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_TIME_ZONE), "-3.5");
+    EXPECT_FALSE(IsWindowVisible(Windows().hYourLatLong));
+    EXPECT_TRUE(IsWindowVisible(Windows().hLatitudeLongitude));
+    EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 50);
 
     // "&OK" of Set Location with North checked puts the place back in the north.
-    SendDlgItemMessageA(g_hLatitudeLongitude, IDC_LOCATION_SOUTH, BM_SETCHECK, BST_UNCHECKED, 0);
-    SendDlgItemMessageA(g_hLatitudeLongitude, IDC_LOCATION_NORTH, BM_SETCHECK, BST_CHECKED, 0);
-    ClickControl(g_hLatitudeLongitude, IDC_LOCATION_OK);
+    SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_SOUTH, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH, BM_SETCHECK, BST_CHECKED, 0);
+    ClickControl(Windows().hLatitudeLongitude, IDC_LOCATION_OK);
     EXPECT_EQ(Observer().place.latNorthSouth, "North");
     EXPECT_EQ(Observer().flags.latNorth, 1);
     EXPECT_EQ(Observer().flags.latSouth, 0);
-    EXPECT_FALSE(IsWindowVisible(g_hLatitudeLongitude));
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
-    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(Windows().hLatitudeLongitude));
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
+    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
 }
 
 TEST(Conversions, JulianDayBothWays)
 {
     MainWindow();
     TakeMessageBoxes();
-    HWND dialog = g_hConTransJDCalendar;
+    HWND dialog = Windows().hConTransJDCalendar;
     ChooseEntry(dialog, IDC_CONVERSION_MONTH_LIST, 9); // October
     SetText(dialog, IDC_JD_YEAR, "1957");
     SetText(dialog, IDC_JD_DAY, "4");
@@ -304,7 +305,7 @@ TEST(Conversions, JulianDayBothWays)
 // field focused, nothing converted and no other field changed.
 struct BadEntry {
     const char* what;
-    HWND* dialog;
+    const HWND* dialog;
     std::vector<std::pair<int, const char*>> texts; // (control id, text) typed before the click
     int monthIndex;                                 // the month list's entry, -1 to leave it
     int button;
@@ -317,20 +318,23 @@ TEST(Conversions, BadEntriesGiveOneMessageAndComputeNothing)
 {
     MainWindow();
     const BadEntry cases[] = {
-        {"year 1899", &g_hConTransJDCalendar, {{1618, "1899"}, {1614, "1"}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 0,
-         IDC_JD_TO_JULIAN_DAY, "Invalid Year: a whole number from 1900 to 2100", 1618, 1630},
-        {"31 February", &g_hConTransJDCalendar, {{1618, "2023"}, {1614, "31"}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 1,
-         IDC_JD_TO_JULIAN_DAY, "Invalid Day: a whole number from 1 to 28", 1614, 1630},
-        {"empty day", &g_hConTransJDCalendar, {{1618, "2024"}, {1614, ""}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 10,
-         IDC_JD_TO_JULIAN_DAY, "Invalid Day: a whole number from 1 to 30", 1614, 1630},
-        {"Julian day abc", &g_hConTransJDCalendar, {{1630, "abc"}}, -1, IDC_JD_TO_CALENDAR,
+        {"year 1899", &Windows().hConTransJDCalendar,
+         {{1618, "1899"}, {1614, "1"}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 0, IDC_JD_TO_JULIAN_DAY,
+         "Invalid Year: a whole number from 1900 to 2100", 1618, 1630},
+        {"31 February", &Windows().hConTransJDCalendar,
+         {{1618, "2023"}, {1614, "31"}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 1, IDC_JD_TO_JULIAN_DAY,
+         "Invalid Day: a whole number from 1 to 28", 1614, 1630},
+        {"empty day", &Windows().hConTransJDCalendar,
+         {{1618, "2024"}, {1614, ""}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 10, IDC_JD_TO_JULIAN_DAY,
+         "Invalid Day: a whole number from 1 to 30", 1614, 1630},
+        {"Julian day abc", &Windows().hConTransJDCalendar, {{1630, "abc"}}, -1, IDC_JD_TO_CALENDAR,
          "Invalid Julian Day: a number from 0 to 5373484.5", 1630, 1618},
-        {"Julian day 1e13", &g_hConTransJDCalendar, {{1630, "1e13"}}, -1, IDC_JD_TO_CALENDAR,
+        {"Julian day 1e13", &Windows().hConTransJDCalendar, {{1630, "1e13"}}, -1, IDC_JD_TO_CALENDAR,
          "Invalid Julian Day: a number from 0 to 5373484.5", 1630, 1618},
-        {"RA 25 h", &g_hConTransEquatEclip,
+        {"RA 25 h", &Windows().hConTransEquatEclip,
          {{4618, "25"}, {4620, "0"}, {4622, "0"}, {4650, "+"}, {4624, "10"}, {4626, "0"}, {4628, "0"}}, -1,
          IDC_EQ_TO_ECLIPTIC, "Invalid RA Hours: a whole number from 0 to 23", 4618, 4640},
-        {"sign x", &g_hConTransEquatEclip,
+        {"sign x", &Windows().hConTransEquatEclip,
          {{4618, "6"}, {4620, "0"}, {4622, "0"}, {4650, "x"}, {4624, "10"}, {4626, "0"}, {4628, "0"}}, -1,
          IDC_EQ_TO_ECLIPTIC, "Invalid Declination Sign: + or -", 4650, 4640},
     };
@@ -363,54 +367,54 @@ TEST(Conversions, BadEntriesGiveOneMessageAndComputeNothing)
 TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
 {
     MainWindow();
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     TakeMessageBoxes();
-    const std::string rule = ControlText(g_hYourLatLong, IDC_YOUR_RULE);
+    const std::string rule = ControlText(Windows().hYourLatLong, IDC_YOUR_RULE);
     EXPECT_NE(rule.find("without a sign"), std::string::npos) << rule;
     EXPECT_NE(rule.find("N or S"), std::string::npos) << rule;
     EXPECT_NE(rule.find("E or W"), std::string::npos) << rule;
     for (int northSouth : {IDC_YOUR_SOUTH, IDC_YOUR_NORTH}) {
-        ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50); // Your_Location
-        ClickControl(g_hYourLatLong, northSouth);
-        ClickControl(g_hYourLatLong, IDC_YOUR_EAST);
-        SetText(g_hYourLatLong, IDC_YOUR_LATITUDE, "-33.87");
-        SetText(g_hYourLatLong, IDC_YOUR_LONGITUDE, "151.21");
-        SetText(g_hYourLatLong, IDC_YOUR_NAME, "Sydney");
-        SetText(g_hYourLatLong, IDC_YOUR_TIME_ZONE, "10");
-        ClickControl(g_hYourLatLong, IDC_YOUR_OK);
+        ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50); // Your_Location
+        ClickControl(Windows().hYourLatLong, northSouth);
+        ClickControl(Windows().hYourLatLong, IDC_YOUR_EAST);
+        SetText(Windows().hYourLatLong, IDC_YOUR_LATITUDE, "-33.87");
+        SetText(Windows().hYourLatLong, IDC_YOUR_LONGITUDE, "151.21");
+        SetText(Windows().hYourLatLong, IDC_YOUR_NAME, "Sydney");
+        SetText(Windows().hYourLatLong, IDC_YOUR_TIME_ZONE, "10");
+        ClickControl(Windows().hYourLatLong, IDC_YOUR_OK);
         EXPECT_EQ(Texts(TakeMessageBoxes()),
                   std::vector<std::string>{
                       "Invalid Latitude: a number from 0 to 90 without a sign; N or S gives the hemisphere"})
             << northSouth;
-        EXPECT_EQ(GetFocus(), GetDlgItem(g_hYourLatLong, IDC_YOUR_LATITUDE));
-        EXPECT_TRUE(IsWindowVisible(g_hYourLatLong));
+        EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hYourLatLong, IDC_YOUR_LATITUDE));
+        EXPECT_TRUE(IsWindowVisible(Windows().hYourLatLong));
         EXPECT_EQ(Observer().place.cityName, "Prime_Meridian");
         EXPECT_EQ(Observer().place.latNorthSouth, "North");
-        ClickControl(g_hYourLatLong, IDC_YOUR_CANCEL);
+        ClickControl(Windows().hYourLatLong, IDC_YOUR_CANCEL);
     }
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50);
-    ClickControl(g_hYourLatLong, IDC_YOUR_SOUTH);
-    ClickControl(g_hYourLatLong, IDC_YOUR_EAST);
-    SetText(g_hYourLatLong, IDC_YOUR_LATITUDE, "33.87");
-    SetText(g_hYourLatLong, IDC_YOUR_LONGITUDE, "151.21");
-    SetText(g_hYourLatLong, IDC_YOUR_NAME, "Sydney");
-    SetText(g_hYourLatLong, IDC_YOUR_TIME_ZONE, "10");
-    ClickControl(g_hYourLatLong, IDC_YOUR_OK);
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50);
+    ClickControl(Windows().hYourLatLong, IDC_YOUR_SOUTH);
+    ClickControl(Windows().hYourLatLong, IDC_YOUR_EAST);
+    SetText(Windows().hYourLatLong, IDC_YOUR_LATITUDE, "33.87");
+    SetText(Windows().hYourLatLong, IDC_YOUR_LONGITUDE, "151.21");
+    SetText(Windows().hYourLatLong, IDC_YOUR_NAME, "Sydney");
+    SetText(Windows().hYourLatLong, IDC_YOUR_TIME_ZONE, "10");
+    ClickControl(Windows().hYourLatLong, IDC_YOUR_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Observer().place.latitude, "33.87");
     EXPECT_EQ(Observer().place.latNorthSouth, "South");
     EXPECT_EQ(Observer().place.longitude, "151.21");
     EXPECT_EQ(Observer().place.longEastWest, "East");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.87");
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "S");
-    EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_LATITUDE), "33.87");
-    EXPECT_EQ(IsDlgButtonChecked(g_hMoonData, IDC_DATA_SOUTH), BST_CHECKED); // South
-    EXPECT_EQ(IsDlgButtonChecked(g_hMoonData, IDC_DATA_EAST), BST_CHECKED); // East
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.87");
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "S");
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LATITUDE), "33.87");
+    EXPECT_EQ(IsDlgButtonChecked(Windows().hMoonData, IDC_DATA_SOUTH), BST_CHECKED); // South
+    EXPECT_EQ(IsDlgButtonChecked(Windows().hMoonData, IDC_DATA_EAST), BST_CHECKED); // East
 
     // The Moon table computes for that place, south and east, each row its own local date: the
     // Moon rose at 23:44 on the 22nd and next rises just after midnight on the 24th, so the 23rd
     // has no rise.
-    HWND rts = g_hMoonRiseTransitSet;
+    HWND rts = Windows().hMoonRiseTransitSet;
     SendDlgItemMessageA(rts, IDC_MONTH_LIST, CB_SETCURSEL, 11, 0);
     SetTableMonthIndex(11);
     SetText(rts, IDC_MOON_RTS_YEAR, "2024");
@@ -424,43 +428,43 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     EXPECT_EQ(lines[10].substr(0, 15), "    2024/12/23\t");
     EXPECT_EQ(TableCells(lines[10])[1], "-- h -- m ");
     TakeMessageBoxes();
-    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
-    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
+    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
 }
 
 // A location of "abc", "xyz" and "q": one message naming the three fields, nothing stored.
 TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
 {
     MainWindow();
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     const std::string latitude = Observer().place.latitude, place = Observer().place.cityName;
     const double longitude = Observer().Longitude;
-    ShowWindow(g_hLatitudeLongitude, SW_SHOW);
-    SetText(g_hLatitudeLongitude, IDC_LOCATION_LATITUDE, "abc");
-    SetText(g_hLatitudeLongitude, IDC_LOCATION_LONGITUDE, "xyz");
-    SetText(g_hLatitudeLongitude, IDC_LOCATION_TIME_ZONE, "q");
-    SetText(g_hLatitudeLongitude, IDC_LOCATION_PLACE, "Nowhere");
+    ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
+    SetText(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE, "abc");
+    SetText(Windows().hLatitudeLongitude, IDC_LOCATION_LONGITUDE, "xyz");
+    SetText(Windows().hLatitudeLongitude, IDC_LOCATION_TIME_ZONE, "q");
+    SetText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE, "Nowhere");
     TakeMessageBoxes();
-    ClickControl(g_hLatitudeLongitude, IDC_LOCATION_OK);
+    ClickControl(Windows().hLatitudeLongitude, IDC_LOCATION_OK);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Latitude: a number from 0 to 90 without a sign; North or South gives the hemisphere\n"
                                                                   "Invalid Longitude: a number from 0 to 180 without a sign; East or West gives the hemisphere\n"
                                                                   "Invalid Time Zone: a number from -14 to 14"});
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hLatitudeLongitude, IDC_LOCATION_LATITUDE));
+    EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE));
     EXPECT_EQ(Observer().place.latitude, latitude);
     EXPECT_EQ(Observer().place.cityName, place);
     EXPECT_EQ(Observer().Longitude, longitude);
-    EXPECT_TRUE(IsWindowVisible(g_hLatitudeLongitude));
-    EXPECT_EQ(ControlText(g_hLatitudeLongitude, IDC_LOCATION_PLACE), "Nowhere");
-    ChooseEntry(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
-    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+    EXPECT_TRUE(IsWindowVisible(Windows().hLatitudeLongitude));
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Nowhere");
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
+    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
 }
 
 TEST(Conversions, SiderealDmsAndCoordinates)
 {
     MainWindow();
     TakeMessageBoxes();
-    HWND sidereal = g_hConTransSiderealDateTime;
+    HWND sidereal = Windows().hConTransSiderealDateTime;
     ChooseEntry(sidereal, IDC_CONVERSION_MONTH_LIST, 3); // April
     SetText(sidereal, IDC_SIDEREAL_YEAR, "1987");
     SetText(sidereal, IDC_SIDEREAL_DAY, "10");
@@ -472,7 +476,7 @@ TEST(Conversions, SiderealDmsAndCoordinates)
     EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_MINUTES), "34");
     EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_SECONDS), "57.0896");
 
-    HWND dms = g_hConTransDMSdegree;
+    HWND dms = Windows().hConTransDMSdegree;
     SetText(dms, IDC_DMS_DEGREES, "20");
     SetText(dms, IDC_DMS_MINUTES, "30");
     SetText(dms, IDC_DMS_SECONDS, "36");
@@ -492,7 +496,7 @@ TEST(Conversions, SiderealDmsAndCoordinates)
     ClickControl(dms, IDC_DMS_TO_DEGREES);
     EXPECT_EQ(ControlText(dms, IDC_DMS_DECIMAL_DEGREES), "-0.50000");
 
-    HWND coordinates = g_hConTransEquatEclip;
+    HWND coordinates = Windows().hConTransEquatEclip;
     for (int id : {4618, 4620, 4622, 4624, 4626, 4628, 4650})
         SetText(coordinates, id, "0");
     SetText(coordinates, IDC_EQ_DEC_SIGN, "+");
@@ -510,7 +514,7 @@ TEST(Orrery, OffsetOutsideTenIsRefusedByItsField)
     HWND window = MainWindow();
     TakeMessageBoxes();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_OFFSET, 0);
-    ASSERT_TRUE(IsWindowVisible(g_hOffsetCenter));
+    ASSERT_TRUE(IsWindowVisible(Windows().hOffsetCenter));
     SetViewOffsets(0.0, 0.0, Orrery().RotXBuf, Orrery().RotZBuf);
     struct BadOffset {
         const char* vertical;
@@ -525,35 +529,35 @@ TEST(Orrery, OffsetOutsideTenIsRefusedByItsField)
                      "Invalid Horizontal Offset: a number from -10 to 10", 1704},
     };
     for (const BadOffset& c : cases) {
-        SetText(g_hOffsetCenter, IDC_OFFSET_VERTICAL, c.vertical);
-        SetText(g_hOffsetCenter, IDC_OFFSET_HORIZONTAL, c.horizontal);
-        SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(IDC_OFFSET_OK, BN_CLICKED), 0);
+        SetText(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL, c.vertical);
+        SetText(Windows().hOffsetCenter, IDC_OFFSET_HORIZONTAL, c.horizontal);
+        SendMessageA(Windows().hOffsetCenter, WM_COMMAND, MAKEWPARAM(IDC_OFFSET_OK, BN_CLICKED), 0);
         const std::vector<RecordedBox> boxes = TakeMessageBoxes();
         EXPECT_EQ(Texts(boxes), std::vector<std::string>{c.message}) << c.vertical << " " << c.horizontal;
         if (!boxes.empty()) {
-            EXPECT_EQ(boxes[0].owner, g_hOffsetCenter);
+            EXPECT_EQ(boxes[0].owner, Windows().hOffsetCenter);
             EXPECT_EQ(boxes[0].caption, "Notice");
         }
-        EXPECT_EQ(GetFocus(), GetDlgItem(g_hOffsetCenter, c.focused)) << c.vertical << " " << c.horizontal;
-        EXPECT_TRUE(IsWindowVisible(g_hOffsetCenter));
-        EXPECT_EQ(ControlText(g_hOffsetCenter, IDC_OFFSET_VERTICAL), c.vertical);
-        EXPECT_EQ(ControlText(g_hOffsetCenter, IDC_OFFSET_HORIZONTAL), c.horizontal);
+        EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hOffsetCenter, c.focused)) << c.vertical << " " << c.horizontal;
+        EXPECT_TRUE(IsWindowVisible(Windows().hOffsetCenter));
+        EXPECT_EQ(ControlText(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL), c.vertical);
+        EXPECT_EQ(ControlText(Windows().hOffsetCenter, IDC_OFFSET_HORIZONTAL), c.horizontal);
         EXPECT_EQ(Orrery().VoffsetMain, 0.0);
         EXPECT_EQ(Orrery().HoffsetMain, 0.0);
     }
     // Both ends of the range are accepted, kept for the next opening, and close the dialog.
-    SetText(g_hOffsetCenter, IDC_OFFSET_VERTICAL, "10");
-    SetText(g_hOffsetCenter, IDC_OFFSET_HORIZONTAL, " -10 ");
-    SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(IDC_OFFSET_OK, BN_CLICKED), 0);
+    SetText(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL, "10");
+    SetText(Windows().hOffsetCenter, IDC_OFFSET_HORIZONTAL, " -10 ");
+    SendMessageA(Windows().hOffsetCenter, WM_COMMAND, MAKEWPARAM(IDC_OFFSET_OK, BN_CLICKED), 0);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Orrery().VoffsetMain, 10.0);
     EXPECT_EQ(Orrery().HoffsetMain, -10.0);
-    EXPECT_FALSE(IsWindowVisible(g_hOffsetCenter));
+    EXPECT_FALSE(IsWindowVisible(Windows().hOffsetCenter));
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_OFFSET, 0);
-    EXPECT_EQ(ControlText(g_hOffsetCenter, IDC_OFFSET_VERTICAL), "10");
-    SetText(g_hOffsetCenter, IDC_OFFSET_VERTICAL, "0");
-    SetText(g_hOffsetCenter, IDC_OFFSET_HORIZONTAL, "0");
-    SendMessageA(g_hOffsetCenter, WM_COMMAND, MAKEWPARAM(IDC_OFFSET_OK, BN_CLICKED), 0);
+    EXPECT_EQ(ControlText(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL), "10");
+    SetText(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL, "0");
+    SetText(Windows().hOffsetCenter, IDC_OFFSET_HORIZONTAL, "0");
+    SendMessageA(Windows().hOffsetCenter, WM_COMMAND, MAKEWPARAM(IDC_OFFSET_OK, BN_CLICKED), 0);
     EXPECT_EQ(Orrery().VoffsetMain, 0.0);
 }
 
@@ -563,8 +567,8 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     MainWindow();
     TakeMessageBoxes();
     SetSimulatedDate(31, 1, 2023);
-    ChooseEntry(g_hOrbitalIncrementalMotion, IDC_STEP_LIST, 1); // One Month
-    ClickControl(g_hOrbitalIncrementalMotion, IDC_STEP_FORWARD);
+    ChooseEntry(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, 1); // One Month
+    ClickControl(Windows().hOrbitalIncrementalMotion, IDC_STEP_FORWARD);
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 3);
     EXPECT_EQ(Instant().UTC_YearX, 2023);
@@ -573,22 +577,22 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
     EXPECT_EQ(Instant().CheckDateOK, 0);
 
-    ClickControl(g_hOrbitalMotion, IDC_SPEED_BACKWARD);
-    ClickControl(g_hOrbitalMotion, IDC_SPEED_OK);
+    ClickControl(Windows().hOrbitalMotion, IDC_SPEED_BACKWARD);
+    ClickControl(Windows().hOrbitalMotion, IDC_SPEED_OK);
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
     EXPECT_EQ(Orrery().Forward, 1);
     EXPECT_EQ(Orrery().Reverse, 0);
-    EXPECT_EQ(ComboSelection(g_hOrbitalIncrementalMotion, IDC_STEP_LIST), 0);
+    EXPECT_EQ(ComboSelection(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST), 0);
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 3);
     EXPECT_EQ(Instant().UTC_YearX, 2023);
     EXPECT_EQ(Instant().days_CalX, 1);
     EXPECT_EQ(Instant().months_CalX, 3);
     EXPECT_EQ(Instant().years_CalX, 2023);
-    EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
+    EXPECT_FALSE(IsWindowVisible(Windows().hSelectDate));
 
-    ClickControl(g_hOrbitalIncrementalMotion, IDC_STEP_BACKWARD);
-    ClickControl(g_hOrbitalIncrementalMotion, IDC_STEP_OK);
+    ClickControl(Windows().hOrbitalIncrementalMotion, IDC_STEP_BACKWARD);
+    ClickControl(Windows().hOrbitalIncrementalMotion, IDC_STEP_OK);
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 2);
     EXPECT_EQ(Instant().UTC_YearX, 2023);
@@ -601,24 +605,24 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
-    ChooseEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 4); // May
-    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "20");
-    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "1999");
-    ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
-    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
+    ChooseEntry(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 4); // May
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, "20");
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "1999");
+    ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
+    ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_EQ(Instant().UTC_DayX, 20);
     EXPECT_EQ(Instant().UTC_MonthX, 5);
     EXPECT_EQ(Instant().UTC_YearX, 1999);
     EXPECT_EQ(Instant().days_CalX, 20);
     EXPECT_EQ(Instant().months_CalX, 5);
     EXPECT_EQ(Instant().years_CalX, 1999);
-    EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
+    EXPECT_FALSE(IsWindowVisible(Windows().hSelectDate));
     // Typed and taken by "OK" alone.
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
-    ChooseEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 10); // November
-    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "3");
-    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "2031");
-    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
+    ChooseEntry(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 10); // November
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, "3");
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "2031");
+    ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_EQ(Instant().UTC_DayX, 3);
     EXPECT_EQ(Instant().UTC_MonthX, 11);
     EXPECT_EQ(Instant().UTC_YearX, 2031);
@@ -639,22 +643,22 @@ TEST(Orrery, InvalidYearIsReportedAndNothingChanges)
     TakeMessageBoxes();
     const double year = Instant().UTC_YearX, day = Instant().UTC_DayX;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "2150");
-        ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
+        SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "2150");
+        ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
         EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
-        EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_YEAR), "2150");
-        EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, IDC_SELECT_DATE_YEAR));
+        EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR), "2150");
+        EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hSelectDate, IDC_SELECT_DATE_YEAR));
         EXPECT_EQ(Instant().UTC_YearX, year);
         EXPECT_EQ(Instant().UTC_DayX, day);
     }
     // "OK" with the bad year: the same message, the dialog stays open.
-    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
+    ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_EQ(TakeMessageBoxes().size(), 1u);
-    EXPECT_TRUE(IsWindowVisible(g_hSelectDate));
-    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "2024");
-    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
+    EXPECT_TRUE(IsWindowVisible(Windows().hSelectDate));
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "2024");
+    ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_FALSE(IsWindowVisible(g_hSelectDate));
+    EXPECT_FALSE(IsWindowVisible(Windows().hSelectDate));
 }
 
 // An emptied year with a day typed is a bad field (never today's year taken silently); day and year
@@ -664,24 +668,24 @@ TEST(Orrery, EmptiedYearIsNamedAndBothEmptiedResetToToday)
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
-    ChooseEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 4); // May
-    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "20");
-    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "1999");
-    ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
+    ChooseEntry(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 4); // May
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, "20");
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "1999");
+    ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
     ASSERT_EQ(Instant().UTC_YearX, 1999);
-    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "");
-    ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "");
+    ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, IDC_SELECT_DATE_YEAR));
-    EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_YEAR), "");
+    EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hSelectDate, IDC_SELECT_DATE_YEAR));
+    EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR), "");
     EXPECT_EQ(Instant().UTC_YearX, 1999);
     EXPECT_EQ(Instant().UTC_DayX, 20);
-    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "");
-    ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, "");
+    ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Instant().UTC_YearX, kToday.year);
     EXPECT_EQ(Instant().UTC_DayX, kToday.day);
-    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
+    ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_OK);
 }
 
 // 31 April: one message naming the day and its range; nothing is reset or applied.
@@ -691,49 +695,51 @@ TEST(Orrery, ImpossibleDayIsRefused)
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
     const double year = Instant().UTC_YearX, month = Instant().UTC_MonthX, day = Instant().UTC_DayX;
-    ChooseEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 3); // April
-    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "31");
-    SetText(g_hSelectDate, IDC_SELECT_DATE_YEAR, "2020");
-    ClickControl(g_hSelectDate, IDC_SELECT_DATE_SET);
+    ChooseEntry(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 3); // April
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, "31");
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "2020");
+    ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Day: a whole number from 1 to 30"});
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSelectDate, IDC_SELECT_DATE_DAY));
+    EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hSelectDate, IDC_SELECT_DATE_DAY));
     EXPECT_EQ(Instant().UTC_DayX, day);
     EXPECT_EQ(Instant().UTC_MonthX, month);
     EXPECT_EQ(Instant().UTC_YearX, year);
-    EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_DAY), "31");
-    SetText(g_hSelectDate, IDC_SELECT_DATE_DAY, "30");
-    ClickControl(g_hSelectDate, IDC_SELECT_DATE_OK);
+    EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_DAY), "31");
+    SetText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, "30");
+    ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
 TEST(Orrery, SelectPlanetsBoxesSetTheirFlags)
 {
     MainWindow();
-    ShowWindow(g_hSelectPlanetsView, SW_SHOW);
+    ShowWindow(Windows().hSelectPlanetsView, SW_SHOW);
     const int before = Orrery().ShowOrbitPath[PlanetIndex(Planet::Mars)];
-    ClickControl(g_hSelectPlanetsView, IDC_SELECT_MARS);
-    EXPECT_EQ(Orrery().ShowOrbit[PlanetIndex(Planet::Mars)], IsChecked(g_hSelectPlanetsView, IDC_SELECT_MARS) ? 1 : 0);
+    ClickControl(Windows().hSelectPlanetsView, IDC_SELECT_MARS);
+    EXPECT_EQ(Orrery().ShowOrbit[PlanetIndex(Planet::Mars)],
+              IsChecked(Windows().hSelectPlanetsView, IDC_SELECT_MARS) ? 1 : 0);
     EXPECT_EQ(Orrery().ShowOrbitPath[PlanetIndex(Planet::Mars)], before);
-    ClickControl(g_hSelectPlanetsView, IDC_SELECT_MARS);
-    EXPECT_EQ(Orrery().ShowOrbit[PlanetIndex(Planet::Mars)], IsChecked(g_hSelectPlanetsView, IDC_SELECT_MARS) ? 1 : 0);
-    SendMessageA(g_hSelectPlanetsView, WM_COMMAND, MAKEWPARAM(IDC_SELECT_PLANETS_OK, BN_CLICKED), 0);
-    EXPECT_FALSE(IsWindowVisible(g_hSelectPlanetsView));
+    ClickControl(Windows().hSelectPlanetsView, IDC_SELECT_MARS);
+    EXPECT_EQ(Orrery().ShowOrbit[PlanetIndex(Planet::Mars)],
+              IsChecked(Windows().hSelectPlanetsView, IDC_SELECT_MARS) ? 1 : 0);
+    SendMessageA(Windows().hSelectPlanetsView, WM_COMMAND, MAKEWPARAM(IDC_SELECT_PLANETS_OK, BN_CLICKED), 0);
+    EXPECT_FALSE(IsWindowVisible(Windows().hSelectPlanetsView));
 }
 
 TEST(HelpDialogs, NotesAndIllustrations)
 {
     HWND window = MainWindow();
-    ClickControl(g_hNotes, IDC_NOTES_RA_DEC);
-    ClickControl(g_hNotes, IDC_NOTES_RA_DEC);
-    const std::vector<std::string> lines = ListLines(g_hNotes, IDC_NOTES_LIST);
+    ClickControl(Windows().hNotes, IDC_NOTES_RA_DEC);
+    ClickControl(Windows().hNotes, IDC_NOTES_RA_DEC);
+    const std::vector<std::string> lines = ListLines(Windows().hNotes, IDC_NOTES_LIST);
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[1], "The equatorial coordinate system is most commonly preferred by ");
-    EXPECT_TRUE(IsWindowVisible(g_hNotes));
-    SendMessageA(g_hNotes, WM_COMMAND, MAKEWPARAM(IDC_NOTES_OK, BN_CLICKED), 0);
-    EXPECT_FALSE(IsWindowVisible(g_hNotes));
+    EXPECT_TRUE(IsWindowVisible(Windows().hNotes));
+    SendMessageA(Windows().hNotes, WM_COMMAND, MAKEWPARAM(IDC_NOTES_OK, BN_CLICKED), 0);
+    EXPECT_FALSE(IsWindowVisible(Windows().hNotes));
 
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
-    HWND illustrations = g_hTabsQ;
+    HWND illustrations = Windows().hTabsQ;
     ASSERT_TRUE(IsWindow(illustrations));
     ClickControl(illustrations, IDC_ILLUSTRATIONS_PERIHELION);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(illustrations, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW)));
@@ -743,7 +749,7 @@ TEST(HelpDialogs, NotesAndIllustrations)
     SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindowVisible(illustrations));
     DestroyWindow(illustrations);
-    g_hTabsQ = nullptr;
+    SetWindowHandle(&ProgramWindows::hTabsQ, nullptr);
 }
 
 } // namespace

@@ -134,10 +134,10 @@ TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
     EXPECT_EQ(g_filter, "Orbital Elements Files (*.dat)|*.dat|All Files (*.*)|*.*|");
     EXPECT_TRUE(g_flags & OFN_FILEMUSTEXIST);
 
-    EXPECT_TRUE(IsWindowVisible(g_hTextEditor));
-    EXPECT_EQ(WindowText(g_hTextEditor), "Orbital Data: " + ceres);
-    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT)), kCeres);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(g_hTextEditor, IDC_EDITOR_EPHEMERIS)));
+    EXPECT_TRUE(IsWindowVisible(Windows().hTextEditor));
+    EXPECT_EQ(WindowText(Windows().hTextEditor), "Orbital Data: " + ceres);
+    EXPECT_EQ(WindowText(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT)), kCeres);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_EPHEMERIS)));
 
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     EXPECT_STREQ(MinorPlanetState().HeaderName, " 1 Ceres");
@@ -161,16 +161,16 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
 {
     OpenFile(ceres);
     Pump(100);
-    HWND editor = g_hTextEditor;
+    HWND editor = Windows().hTextEditor;
     ASSERT_TRUE(IsWindowVisible(editor));
     for (int id : {842, 841, 6018, 7432, 6014, 5002})
         EXPECT_TRUE(InsideItsDialog(GetDlgItem(editor, id))) << id;
     TakeMessageBoxes();
 
-    ShowWindow(g_hAsteroidEphem, SW_HIDE);
+    ShowWindow(Windows().hAsteroidEphem, SW_HIDE);
     ClickWithMouse(GetDlgItem(editor, IDC_EDITOR_EPHEMERIS));
-    EXPECT_TRUE(IsWindowVisible(g_hAsteroidEphem));
-    ShowWindow(g_hAsteroidEphem, SW_HIDE);
+    EXPECT_TRUE(IsWindowVisible(Windows().hAsteroidEphem));
+    ShowWindow(Windows().hAsteroidEphem, SW_HIDE);
 
     ClickWithMouse(GetDlgItem(editor, 841)); // "Show Orbit" of a file that opened: no message
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
@@ -197,20 +197,20 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
 TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
 {
     OpenFile(ceres);
-    Command(g_hTextEditor, IDC_EDITOR_EPHEMERIS);
+    Command(Windows().hTextEditor, IDC_EDITOR_EPHEMERIS);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_TRUE(IsWindowVisible(g_hAsteroidEphem));
-    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4010), "2026");
-    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4006), "4");
-    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4024), "7");
-    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4046), "32");
-    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4001), "2000.0");
-    EXPECT_EQ(ComboSelection(g_hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST), 6);
+    EXPECT_TRUE(IsWindowVisible(Windows().hAsteroidEphem));
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4010), "2026");
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4006), "4");
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4024), "7");
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4046), "32");
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4001), "2000.0");
+    EXPECT_EQ(ComboSelection(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST), 6);
     EXPECT_EQ(Instant().UTC_YearX, 2026.0);
     EXPECT_EQ(Instant().UTC_MonthX, 7.0);
     EXPECT_EQ(Instant().UTC_DayX, 4.0);
 
-    const std::vector<std::string> lines = ListLines(g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
+    const std::vector<std::string> lines = ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
     ASSERT_EQ(lines.size(), 4u + 2u * 33u);
     EXPECT_EQ(lines[0], "Name :   1 Ceres    (J2000 astrometric coordinates for 0 hours TT)");
     EXPECT_EQ(lines[3], std::string(99, '='));
@@ -228,36 +228,36 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
 TEST_F(MinorPlanet, GoRefusesAnInvalidStartDate)
 {
     OpenFile(ceres);
-    Command(g_hTextEditor, IDC_EDITOR_EPHEMERIS);
-    SendDlgItemMessageA(g_hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, 1, 0);
-    SendMessageA(g_hAsteroidEphem, WM_COMMAND, MAKEWPARAM(IDC_MINOR_EPHEM_MONTH_LIST, CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(GetDlgItem(g_hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST)));
-    SetDlgItemTextA(g_hAsteroidEphem, 4010, "2023");
-    SetDlgItemTextA(g_hAsteroidEphem, 4006, "31");
-    const std::vector<std::string> before = ListLines(g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
+    Command(Windows().hTextEditor, IDC_EDITOR_EPHEMERIS);
+    SendDlgItemMessageA(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, 1, 0);
+    SendMessageA(Windows().hAsteroidEphem, WM_COMMAND, MAKEWPARAM(IDC_MINOR_EPHEM_MONTH_LIST, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST)));
+    SetDlgItemTextA(Windows().hAsteroidEphem, 4010, "2023");
+    SetDlgItemTextA(Windows().hAsteroidEphem, 4006, "31");
+    const std::vector<std::string> before = ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
     TakeMessageBoxes();
-    Command(g_hAsteroidEphem, 4004);
+    Command(Windows().hAsteroidEphem, 4004);
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Invalid Day: a whole number from 1 to 28");
     EXPECT_EQ(boxes[0].caption, "Notice");
-    EXPECT_EQ(ControlText(g_hAsteroidEphem, 4006), "31");
-    EXPECT_EQ(ListLines(g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST), before); // nothing computed
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4006), "31");
+    EXPECT_EQ(ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST), before); // nothing computed
 
     // Year 999999999 used to integrate for 21 s: refused at once, nothing computed.
-    SetDlgItemTextA(g_hAsteroidEphem, 4010, "999999999");
-    SetDlgItemTextA(g_hAsteroidEphem, 4006, "1");
-    Command(g_hAsteroidEphem, 4004);
+    SetDlgItemTextA(Windows().hAsteroidEphem, 4010, "999999999");
+    SetDlgItemTextA(Windows().hAsteroidEphem, 4006, "1");
+    Command(Windows().hAsteroidEphem, 4004);
     boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Invalid Year: a whole number from 1900 to 2100");
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hAsteroidEphem, 4010));
-    EXPECT_EQ(ListLines(g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST), before);
-    SetDlgItemTextA(g_hAsteroidEphem, 4010, "2023");
+    EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hAsteroidEphem, 4010));
+    EXPECT_EQ(ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST), before);
+    SetDlgItemTextA(Windows().hAsteroidEphem, 4010, "2023");
 
-    Command(g_hAsteroidEphem, 4004); // again: from 1 February 2023
+    Command(Windows().hAsteroidEphem, 4004); // again: from 1 February 2023
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    const std::vector<std::string> lines = ListLines(g_hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
+    const std::vector<std::string> lines = ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
     ASSERT_EQ(lines.size(), 4u + 2u * 33u);
     EXPECT_EQ(lines[4].substr(0, 16), "2023/02/01 00.0\t");
 }
@@ -276,7 +276,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
               "(an elliptic orbit).");
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
-    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT)), kCeres);
+    EXPECT_EQ(WindowText(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT)), kCeres);
     EXPECT_EQ(TextEditorSettings().szFileName, ceres);
     std::remove(bad.c_str());
 
@@ -296,7 +296,7 @@ TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
     const std::string target = TempPath("caelvex_minor_saved.dat");
     WriteBytes(target, "an older file");
     g_answer = target;
-    Command(g_hTextEditor, 6018);
+    Command(Windows().hTextEditor, 6018);
     EXPECT_EQ(MinorPages().SaveAsFlag, 1);
     SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
     EXPECT_EQ(MinorPages().SaveAsFlag, 0);
@@ -309,7 +309,7 @@ TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
     // A target that cannot be written: reported, nothing left behind.
     const std::string unreachable = TempPath("caelvex_minor_no_such_dir\\x.dat");
     g_answer = unreachable;
-    Command(g_hTextEditor, 6018);
+    Command(Windows().hTextEditor, 6018);
     SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -350,7 +350,7 @@ TEST_F(MinorPlanet, SavesKeepAReadOnlyFile)
     WriteBytes(target, kCeres);
     OpenFile(target);
     TakeMessageBoxes();
-    SetWindowTextA(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT), "an edited text");
+    SetWindowTextA(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT), "an edited text");
     ASSERT_TRUE(SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY));
 
     struct Save {
@@ -359,7 +359,7 @@ TEST_F(MinorPlanet, SavesKeepAReadOnlyFile)
     };
     const Save saves[] = {
         {"Save As", [] {
-             Command(g_hTextEditor, 6018);
+             Command(Windows().hTextEditor, 6018);
              SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
          }},
         {"Save", [] { DoFileSave(MainWindow()); }},
@@ -381,13 +381,13 @@ TEST_F(MinorPlanet, SavesKeepAReadOnlyFile)
 TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
 {
     OpenFile(ceres);
-    Command(g_hTextEditor, IDC_EDITOR_EPHEMERIS);
-    ASSERT_TRUE(IsWindowVisible(g_hAsteroidEphem));
+    Command(Windows().hTextEditor, IDC_EDITOR_EPHEMERIS);
+    ASSERT_TRUE(IsWindowVisible(Windows().hAsteroidEphem));
     Command(MainWindow(), IDM_FILE_CLEAR_ALL);
-    EXPECT_FALSE(IsWindowVisible(g_hTextEditor));
-    EXPECT_FALSE(IsWindowVisible(g_hAsteroidEphem));
-    EXPECT_EQ(ControlText(g_hTextEditor, IDC_EDITOR_TEXT), "");
-    EXPECT_EQ(WindowText(g_hTextEditor), "");
+    EXPECT_FALSE(IsWindowVisible(Windows().hTextEditor));
+    EXPECT_FALSE(IsWindowVisible(Windows().hAsteroidEphem));
+    EXPECT_EQ(ControlText(Windows().hTextEditor, IDC_EDITOR_TEXT), "");
+    EXPECT_EQ(WindowText(Windows().hTextEditor), "");
     EXPECT_EQ(MinorPlanetState().ObjectName, "");
     EXPECT_EQ(MinorPlanetState().loaded.a, 0.0);
     EXPECT_EQ(MinorPlanetState().drawn.a, 0.0);
@@ -399,7 +399,7 @@ TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
     g_answer = target;
     const int asked = g_asked;
     TakeMessageBoxes();
-    Command(g_hTextEditor, 6018);
+    Command(Windows().hTextEditor, 6018);
     SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
     EXPECT_EQ(g_asked, asked);
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
@@ -418,7 +418,7 @@ TEST_F(MinorPlanet, OpenModeLoadsRawTextWithTheEditorFont)
     EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 1);
     EXPECT_EQ(g_askedSave, 0);
     EXPECT_EQ(g_filter, "Dat Files (*.dat)|*.dat|All Files (*.*)|*.*|");
-    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT)), "ab\r\ncd");
+    EXPECT_EQ(WindowText(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT)), "ab\r\ncd");
     EXPECT_EQ(TextEditorSettings().openFilename, raw);
     EXPECT_EQ(std::string(TextEditorSettings().open_Filename), raw);
     EXPECT_EQ(TextEditorSettings().fontFace, "Verdana");
@@ -429,7 +429,7 @@ TEST_F(MinorPlanet, OpenModeLoadsRawTextWithTheEditorFont)
 
     WriteBytes(raw, ""); // an empty file is an empty text
     EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 1);
-    EXPECT_EQ(WindowText(GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT)), "");
+    EXPECT_EQ(WindowText(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT)), "");
     std::remove(raw.c_str());
 
     TakeMessageBoxes();
@@ -499,15 +499,15 @@ const TextDialogCase kTextDialogs[] = {
 
 HWND CreateTextDialog(const TextDialogCase& c)
 {
-    HWND dialog = CreateDialogParamA(hInst, MAKEINTRESOURCEA(c.id), MainWindow(), DlgProc, 0);
-    *c.files->dialog = dialog;
+    HWND dialog = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(c.id), MainWindow(), DlgProc, 0);
+    SetWindowHandle(c.files->dialog, dialog);
     return dialog;
 }
 
 void DestroyTextDialog(const TextDialogCase& c)
 {
-    DestroyWindow(*c.files->dialog);
-    *c.files->dialog = nullptr;
+    DestroyWindow(Windows().*c.files->dialog);
+    SetWindowHandle(c.files->dialog, nullptr);
 }
 
 LONG EditFontHeight(HWND edit)
@@ -599,7 +599,7 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogOpenIntoTheirOwnEdit)
         SCOPED_TRACE(c.caption);
         HWND dialog = CreateTextDialog(c);
         ASSERT_NE(dialog, nullptr);
-        const std::string editorText = ControlText(g_hTextEditor, IDC_EDITOR_TEXT);
+        const std::string editorText = ControlText(Windows().hTextEditor, IDC_EDITOR_TEXT);
 
         g_answer = source;
         EXPECT_EQ(TextFileOpenSave(*c.files, MainWindow(), 0), 1);
@@ -607,7 +607,7 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogOpenIntoTheirOwnEdit)
         EXPECT_EQ(g_filter, "Data Files (*.dat)|*.dat|");
         EXPECT_EQ(g_extension, "dat");
         EXPECT_EQ(ControlText(dialog, c.edit), "2024 01 10.5 observation\r\n");
-        EXPECT_EQ(ControlText(g_hTextEditor, IDC_EDITOR_TEXT), editorText); // the Text Editor is left alone
+        EXPECT_EQ(ControlText(Windows().hTextEditor, IDC_EDITOR_TEXT), editorText); // the Text Editor is left alone
         EXPECT_EQ(std::string(TextEditorSettings().szFileName), source);
         EXPECT_EQ(std::string(TextEditorSettings().open_Filename), source);
         HDC screen = GetDC(nullptr);
@@ -643,7 +643,7 @@ TEST_F(SaveFolder, SaveNeitherOverwritesNorDeletesAFileOfAnotherName)
     WriteBytes(In("cvx1.tmp"), "another user's file");
     OpenFile(ceres);
     TakeMessageBoxes();
-    HWND edit = GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT);
+    HWND edit = GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT);
     ASSERT_EQ(SaveFile(edit, target.c_str()), 1);
     EXPECT_EQ(ReadBytes(target), kCeres);
     EXPECT_EQ(ReadBytes(target + ".tmp~"), "a user's file");
@@ -673,7 +673,7 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     MinorPlanetOrbit drawn = MinorPlanetState().drawn;
     drawn.a = 0.0;
     SetDrawnOrbit(drawn);
-    Command(g_hTextEditor, 841);
+    Command(Windows().hTextEditor, 841);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Orrery().ShowAstOrbit, 1);
     EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, 1);
@@ -683,10 +683,10 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
 
     Command(window, IDM_FILE_CLEAR_ALL);
-    Command(g_hTextEditor, 841);
+    Command(Windows().hTextEditor, 841);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No minor planet is loaded. Open an orbital elements file with File, "
                              "\"Open Minor Planet Orbital Elements File...\" first.");
-    EXPECT_EQ(boxes[0].owner, g_hTextEditor);
+    EXPECT_EQ(boxes[0].owner, Windows().hTextEditor);
 }

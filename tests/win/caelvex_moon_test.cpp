@@ -112,12 +112,12 @@ protected:
 
 TEST_F(MoonPages, MoonDataPageFillsForNow)
 {
-    CalculateMoonDataX(hInst, nullptr);
+    CalculateMoonDataX(Windows().hInst, nullptr);
     EXPECT_EQ(TablePages().moondataflag, 1);
-    EXPECT_EQ(ControlText(g_hMoonData, IDC_MOON_DATA_YEAR), "2026");
-    EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
-    EXPECT_EQ(ControlText(g_hMoonData, IDC_DATA_LONGITUDE_LABEL), "0 \xB0 ");
-    const std::vector<std::string> lines = ListLines(g_hMoonData, IDC_MOON_DATA_REPORT);
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_MOON_DATA_YEAR), "2026");
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LONGITUDE_LABEL), "0 \xB0 ");
+    const std::vector<std::string> lines = ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT);
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[1], "Date - Time (Greenwich) :  2026/7/4   -   12:34:56");
     const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(2026, 7, 4, 12, 34, 56));
@@ -125,7 +125,7 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
     EXPECT_EQ(lines[9], "Right Ascension (alpha) : " + texts.raText);
     EXPECT_EQ(lines[10], "Declination (delta) : " + texts.decText);
     EXPECT_EQ(lines[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
-    EXPECT_EQ(lines[19], "Azimuth Angle (Eastward from North) : " + ControlText(g_hMoonData, IDC_DATA_AZIMUTH));
+    EXPECT_EQ(lines[19], "Azimuth Angle (Eastward from North) : " + ControlText(Windows().hMoonData, IDC_DATA_AZIMUTH));
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -133,10 +133,10 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
 // computed since.
 TEST_F(MoonPages, CalculateDataReportsTheMoonsOwnPlace)
 {
-    CalculateMoonDataX(hInst, nullptr);
-    CalculatePlanetDataTableDlg(hInst, nullptr);
-    ClickControl(g_hMoonData, IDC_MOON_DATA_CALCULATE);
-    const std::vector<std::string> lines = ListLines(g_hMoonData, IDC_MOON_DATA_REPORT);
+    CalculateMoonDataX(Windows().hInst, nullptr);
+    CalculatePlanetDataTableDlg(Windows().hInst, nullptr);
+    ClickControl(Windows().hMoonData, IDC_MOON_DATA_CALCULATE);
+    const std::vector<std::string> lines = ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT);
     ASSERT_EQ(lines.size(), 25u);
     const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(2026, 7, 4, 12, 34, 56));
     EXPECT_EQ(lines[3], "Julian Day : " + texts.jd);
@@ -147,7 +147,7 @@ TEST_F(MoonPages, CalculateDataReportsTheMoonsOwnPlace)
 
 TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
 {
-    HWND rts = g_hMoonRiseTransitSet;
+    HWND rts = Windows().hMoonRiseTransitSet;
     SelectMonth(rts, IDC_MONTH_LIST, 0, SetTableMonthIndex);
     SetText(rts, IDC_MOON_RTS_YEAR, "2024");
     SetText(rts, IDC_MOON_RTS_DAY, "1");
@@ -158,7 +158,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     // Moon's place.
     EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST)[4], "    2024/01/01\t21 h 53 m \t04 h 03 m \t11 h 06 m ");
 
-    HWND ephem = g_hMoonEphem;
+    HWND ephem = Windows().hMoonEphem;
     SelectMonth(ephem, IDC_MONTH_LIST, 1, SetTableMonthIndex);
     SetText(ephem, IDC_MOON_EPHEM_YEAR, "2024");
     SetText(ephem, IDC_MOON_EPHEM_DAY, "28");
@@ -166,7 +166,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     ClickControl(ephem, IDC_MOON_EPHEM_GO);
     EXPECT_EQ(ListLines(ephem, IDC_MOON_EPHEM_LIST), MoonEphemerisLines(2024, 2, 28, 3));
 
-    HWND phase = g_hMoonPhase;
+    HWND phase = Windows().hMoonPhase;
     SelectMonth(phase, IDC_MONTH_LIST, 0, SetTableMonthIndex);
     SetText(phase, IDC_MOON_PHASE_YEAR, "2024");
     SetText(phase, IDC_MOON_PHASE_DAY, "10");
@@ -180,7 +180,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
 
 TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
 {
-    HWND quarters = g_hMoonPhaseX;
+    HWND quarters = Windows().hMoonPhaseX;
     SelectMonth(quarters, IDC_MONTH_LIST, 0, SetTableMonthIndex);
     SetText(quarters, IDC_QUARTERLY_YEAR, "2024");
     ClickControl(quarters, IDC_QUARTERLY_GO);
@@ -190,7 +190,7 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     // Full Moon 2024 January 25, 17:54 UT as published.
     EXPECT_EQ(lines[10], " 2024/01/25  -  17:54\tFull Moon\t180\xB0");
 
-    HWND eclipses = g_hLunarEclipse;
+    HWND eclipses = Windows().hLunarEclipse;
     SelectMonth(eclipses, IDC_MONTH_LIST, 2, SetTableMonthIndex);
     SetText(eclipses, IDC_LUNAR_ECLIPSE_YEAR, "2095");
     SetText(eclipses, IDC_LUNAR_ECLIPSE_YEARS, "12");
@@ -212,15 +212,15 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     ClickControl(quarters, IDC_QUARTERLY_LUNAR_PHASES);
-    EXPECT_TRUE(IsWindowVisible(g_hLunarPhases));
-    EXPECT_NE(SendDlgItemMessageA(g_hLunarPhases, IDC_LUNAR_PHASES_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
-    ClickControl(g_hLunarPhases, IDC_LUNAR_PHASES_OK);
-    EXPECT_FALSE(IsWindowVisible(g_hLunarPhases));
+    EXPECT_TRUE(IsWindowVisible(Windows().hLunarPhases));
+    EXPECT_NE(SendDlgItemMessageA(Windows().hLunarPhases, IDC_LUNAR_PHASES_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    ClickControl(Windows().hLunarPhases, IDC_LUNAR_PHASES_OK);
+    EXPECT_FALSE(IsWindowVisible(Windows().hLunarPhases));
 }
 
 TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
 {
-    HWND ephem = g_hMoonEphem;
+    HWND ephem = Windows().hMoonEphem;
     SelectMonth(ephem, IDC_MONTH_LIST, 1, SetTableMonthIndex);
     SetText(ephem, IDC_MOON_EPHEM_YEAR, "2023");
     SetText(ephem, IDC_MOON_EPHEM_DAY, "29");
@@ -231,7 +231,7 @@ TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
     EXPECT_TRUE(ListLines(ephem, IDC_MOON_EPHEM_LIST).empty()); // nothing computed for a day that does not exist
     EXPECT_EQ(ControlText(ephem, IDC_MOON_EPHEM_DAY), "29");
 
-    HWND phase = g_hMoonPhase;
+    HWND phase = Windows().hMoonPhase;
     SetText(phase, IDC_MOON_PHASE_YEAR, "2024");
     SetText(phase, IDC_MOON_PHASE_DAY, "10");
     SetText(phase, IDC_MOON_PHASE_DAYS, "45");
@@ -239,7 +239,7 @@ TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Number of Days: a whole number from 1 to 40"});
     EXPECT_EQ(ControlText(phase, IDC_MOON_PHASE_DAYS), "45");
 
-    HWND quarters = g_hMoonPhaseX;
+    HWND quarters = Windows().hMoonPhaseX;
     SendMessageA(GetDlgItem(quarters, IDC_QUARTERLY_LIST), LB_RESETCONTENT, 0, 0);
     SetText(quarters, IDC_QUARTERLY_YEAR, "1899");
     ClickControl(quarters, IDC_QUARTERLY_GO);
@@ -250,21 +250,21 @@ TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
 
 TEST_F(MoonPages, LunarCalendarShowsAndDraws)
 {
-    ShowWindow(g_hLunarCalendar, SW_SHOW);
-    SelectMonth(g_hLunarCalendar, IDC_CALENDAR_MONTH_LIST, 0, SetLunarCalendarMonthIndex);
-    SetText(g_hLunarCalendar, IDC_CALENDAR_YEAR, "2024");
-    ClickControl(g_hLunarCalendar, IDC_CALENDAR_GO);
+    ShowWindow(Windows().hLunarCalendar, SW_SHOW);
+    SelectMonth(Windows().hLunarCalendar, IDC_CALENDAR_MONTH_LIST, 0, SetLunarCalendarMonthIndex);
+    SetText(Windows().hLunarCalendar, IDC_CALENDAR_YEAR, "2024");
+    ClickControl(Windows().hLunarCalendar, IDC_CALENDAR_GO);
     Pump(100);
     EXPECT_EQ(OpenViewFlags().Lunar_Calendar_Flag, 1);
-    EXPECT_TRUE(IsWindowVisible(g_hLunarCalendar));
-    EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_DAY), "1");
+    EXPECT_TRUE(IsWindowVisible(Windows().hLunarCalendar));
+    EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_DAY), "1");
     // Inside the grid: black; on a column line: white; the New Moon of the 11th: a black disk.
-    SaveScreenshot(g_hLunarCalendar, "lunar_calendar");
-    EXPECT_EQ(ScreenPixel(g_hLunarCalendar, 60, 60), RGB(0, 0, 0));
-    EXPECT_EQ(ScreenPixel(g_hLunarCalendar, 117, 300), RGB(255, 255, 255));
-    EXPECT_EQ(ScreenPixel(g_hLunarCalendar, 300 + 79, 75 + 93), RGB(0, 0, 0));
+    SaveScreenshot(Windows().hLunarCalendar, "lunar_calendar");
+    EXPECT_EQ(ScreenPixel(Windows().hLunarCalendar, 60, 60), RGB(0, 0, 0));
+    EXPECT_EQ(ScreenPixel(Windows().hLunarCalendar, 117, 300), RGB(255, 255, 255));
+    EXPECT_EQ(ScreenPixel(Windows().hLunarCalendar, 300 + 79, 75 + 93), RGB(0, 0, 0));
     // The Full Moon of the 25th (Thursday, row 3): a light disk.
-    EXPECT_EQ(ScreenPixel(g_hLunarCalendar, 300 + 79, 225 + 93), RGB(240, 240, 240));
+    EXPECT_EQ(ScreenPixel(Windows().hLunarCalendar, 300 + 79, 225 + 93), RGB(240, 240, 240));
     // The same drawing rendered off-screen.
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
@@ -277,13 +277,13 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
-    SetText(g_hLunarCalendar, IDC_CALENDAR_YEAR, "2101");
-    ClickControl(g_hLunarCalendar, IDC_CALENDAR_GO);
+    SetText(Windows().hLunarCalendar, IDC_CALENDAR_YEAR, "2101");
+    ClickControl(Windows().hLunarCalendar, IDC_CALENDAR_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
-    EXPECT_EQ(ControlText(g_hLunarCalendar, IDC_CALENDAR_YEAR), "2101");
-    ClickControl(g_hLunarCalendar, IDC_CALENDAR_OK);
+    EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_YEAR), "2101");
+    ClickControl(Windows().hLunarCalendar, IDC_CALENDAR_OK);
     EXPECT_EQ(OpenViewFlags().Lunar_Calendar_Flag, 0);
-    EXPECT_FALSE(IsWindowVisible(g_hLunarCalendar));
+    EXPECT_FALSE(IsWindowVisible(Windows().hLunarCalendar));
 }
 
 // The weekday names over the calendar, drawn in the font the system gives: each name's ink centred
@@ -325,23 +325,23 @@ TEST(LunarCalendarHeadings, NamesCentredOverTheirColumns)
 
 TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)
 {
-    SelectMonth(g_hLunarLibration, IDC_GIANT_MONTH_LIST, 0, SetGiantViewsMonthIndex);
-    SetText(g_hLunarLibration, IDC_LIBRATION_YEAR, "2024");
-    SetText(g_hLunarLibration, IDC_LIBRATION_DAY, "1");
-    ClickControl(g_hLunarLibration, IDC_LIBRATION_GO);
+    SelectMonth(Windows().hLunarLibration, IDC_GIANT_MONTH_LIST, 0, SetGiantViewsMonthIndex);
+    SetText(Windows().hLunarLibration, IDC_LIBRATION_YEAR, "2024");
+    SetText(Windows().hLunarLibration, IDC_LIBRATION_DAY, "1");
+    ClickControl(Windows().hLunarLibration, IDC_LIBRATION_GO);
     Pump(100);
-    EXPECT_TRUE(IsWindowVisible(g_hLunarLibration));
+    EXPECT_TRUE(IsWindowVisible(Windows().hLunarLibration));
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    SaveScreenshot(g_hLunarLibration, "lunar_libration");
+    SaveScreenshot(Windows().hLunarLibration, "lunar_libration");
     // The red dot at (185, 273) for 2024 January 1.
-    EXPECT_EQ(ScreenPixel(g_hLunarLibration, 185, 273), RGB(255, 0, 0));
-    EXPECT_EQ(ScreenPixel(g_hLunarLibration, 187, 271), RGB(255, 0, 0));
-    SelectMonth(g_hLunarLibration, IDC_GIANT_MONTH_LIST, 1, SetGiantViewsMonthIndex);
-    SetText(g_hLunarLibration, IDC_LIBRATION_YEAR, "2023");
-    SetText(g_hLunarLibration, IDC_LIBRATION_DAY, "29");
-    ClickControl(g_hLunarLibration, IDC_LIBRATION_GO);
+    EXPECT_EQ(ScreenPixel(Windows().hLunarLibration, 185, 273), RGB(255, 0, 0));
+    EXPECT_EQ(ScreenPixel(Windows().hLunarLibration, 187, 271), RGB(255, 0, 0));
+    SelectMonth(Windows().hLunarLibration, IDC_GIANT_MONTH_LIST, 1, SetGiantViewsMonthIndex);
+    SetText(Windows().hLunarLibration, IDC_LIBRATION_YEAR, "2023");
+    SetText(Windows().hLunarLibration, IDC_LIBRATION_DAY, "29");
+    ClickControl(Windows().hLunarLibration, IDC_LIBRATION_GO);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Day: a whole number from 1 to 28"});
-    EXPECT_EQ(ControlText(g_hLunarLibration, IDC_LIBRATION_DAY), "29");
-    ClickControl(g_hLunarLibration, IDC_LIBRATION_OK);
-    EXPECT_FALSE(IsWindowVisible(g_hLunarLibration));
+    EXPECT_EQ(ControlText(Windows().hLunarLibration, IDC_LIBRATION_DAY), "29");
+    ClickControl(Windows().hLunarLibration, IDC_LIBRATION_OK);
+    EXPECT_FALSE(IsWindowVisible(Windows().hLunarLibration));
 }

@@ -43,17 +43,17 @@ TEST(PlanetPages, EphemerisGoGivesTheTableLines)
     TakeMessageBoxes();
     SetPlanetChoice(3);
     SetTableMonthIndex(2);
-    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024");
-    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "7");
-    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "40");
-    ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO);
-    EXPECT_EQ(ListLines(g_hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(3, 7, 3, 2024, 40));
+    Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024");
+    Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAY, "7");
+    Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "40");
+    ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO);
+    EXPECT_EQ(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(3, 7, 3, 2024, 40));
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "45");
-    ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO);
+    Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "45");
+    ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Number of Days: a whole number from 1 to 40"));
-    EXPECT_EQ(ControlText(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS), "45");
-    EXPECT_EQ(ListLines(g_hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(3, 7, 3, 2024, 40)); // the list as it was
+    EXPECT_EQ(ControlText(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS), "45");
+    EXPECT_EQ(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(3, 7, 3, 2024, 40)); // the list as it was
 }
 
 TEST(PlanetPages, EphemerisInvalidYearAndDay)
@@ -62,22 +62,22 @@ TEST(PlanetPages, EphemerisInvalidYearAndDay)
     TakeMessageBoxes();
     SetPlanetChoice(0);
     SetTableMonthIndex(0);
-    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "1899");
-    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "1");
-    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "2");
-    SendDlgItemMessageA(g_hPlanetEphem, IDC_PLANET_EPHEM_LIST, LB_RESETCONTENT, 0, 0);
-    ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO_2);
+    Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "1899");
+    Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAY, "1");
+    Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "2");
+    SendDlgItemMessageA(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST, LB_RESETCONTENT, 0, 0);
+    ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO_2);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year: a whole number from 1900 to 2100"));
-    EXPECT_EQ(ControlText(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR), "1899");
-    EXPECT_TRUE(ListLines(g_hPlanetEphem, IDC_PLANET_EPHEM_LIST).empty());
+    EXPECT_EQ(ControlText(Windows().hPlanetEphem, IDC_PLANET_EPHEM_YEAR), "1899");
+    EXPECT_TRUE(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST).empty());
 
     SetTableMonthIndex(3); // April
-    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024");
-    Type(g_hPlanetEphem, IDC_PLANET_EPHEM_DAY, "31");
-    ClickControl(g_hPlanetEphem, IDC_PLANET_EPHEM_GO_2);
+    Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024");
+    Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAY, "31");
+    ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO_2);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     EXPECT_TRUE(HasBox(boxes, "Invalid Day: a whole number from 1 to 30"));
-    EXPECT_TRUE(ListLines(g_hPlanetEphem, IDC_PLANET_EPHEM_LIST).empty()); // nothing computed for a date that does not exist
+    EXPECT_TRUE(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST).empty()); // nothing computed for a date that does not exist
 }
 
 TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
@@ -86,29 +86,31 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     TakeMessageBoxes();
     SetPhenomenaPlanet(2);
     SetPhenomenaPlanetChanged(true);
-    Type(g_hPlanetPhenomena, IDC_PHENOMENA_YEAR, "2020");
-    Type(g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
-    ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_GO);
-    EXPECT_EQ(ListLines(g_hPlanetPhenomena, IDC_PHENOMENA_LIST), PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 3));
-    EXPECT_TRUE(IsChecked(g_hPlanetPhenomena, IDC_PHENOMENA_OPPOSITIONS));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(g_hPlanetPhenomena, IDC_PHENOMENA_CONJUNCTIONS)));
-    ClickControl(g_hPlanetPhenomena, IDC_PHENOMENA_STATIONS);
-    EXPECT_EQ(ListLines(g_hPlanetPhenomena, IDC_PHENOMENA_LIST), PlanetPhenomenaLines(2, PhenomenaStations, 2020, 3));
+    Type(Windows().hPlanetPhenomena, IDC_PHENOMENA_YEAR, "2020");
+    Type(Windows().hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
+    ClickControl(Windows().hPlanetPhenomena, IDC_PHENOMENA_GO);
+    EXPECT_EQ(ListLines(Windows().hPlanetPhenomena, IDC_PHENOMENA_LIST),
+              PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 3));
+    EXPECT_TRUE(IsChecked(Windows().hPlanetPhenomena, IDC_PHENOMENA_OPPOSITIONS));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Windows().hPlanetPhenomena, IDC_PHENOMENA_CONJUNCTIONS)));
+    ClickControl(Windows().hPlanetPhenomena, IDC_PHENOMENA_STATIONS);
+    EXPECT_EQ(ListLines(Windows().hPlanetPhenomena, IDC_PHENOMENA_LIST),
+              PlanetPhenomenaLines(2, PhenomenaStations, 2020, 3));
 
     SetPlanetChoice(4);
     SetTableMonthIndex(5);
-    Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, "2024");
-    Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAY, "10");
-    Type(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "5");
-    ClickControl(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
+    Type(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, "2024");
+    Type(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_DAY, "10");
+    Type(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "5");
+    ClickControl(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
     const RtsObserver greenwich{51.4772, 0.0, 0.0};
-    EXPECT_EQ(ListLines(g_hPlanetRiseTransitSet, IDC_PLANET_RTS_LIST), PlanetRiseTransitSetLines(4, 10, 6, 2024, 5, greenwich));
+    EXPECT_EQ(ListLines(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_LIST), PlanetRiseTransitSetLines(4, 10, 6, 2024, 5, greenwich));
 
-    Type(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2099");
-    Type(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "5");
-    ClickControl(g_hEarthEquinoxSolstice, IDC_EQUINOX_GO);
-    EXPECT_EQ(ControlText(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEARS), "2");
-    EXPECT_EQ(ListLines(g_hEarthEquinoxSolstice, IDC_EQUINOX_LIST), EquinoxSolsticeLines(2099, 2, 0.0));
+    Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2099");
+    Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "5");
+    ClickControl(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_GO);
+    EXPECT_EQ(ControlText(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS), "2");
+    EXPECT_EQ(ListLines(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_LIST), EquinoxSolsticeLines(2099, 2, 0.0));
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -117,34 +119,34 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     MainWindow();
     TakeMessageBoxes();
     CalculatePlanetDataTableDlg(nullptr, nullptr);
-    std::vector<std::string> lines = ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT);
+    std::vector<std::string> lines = ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT);
     ASSERT_EQ(lines.size(), 29u);
     EXPECT_EQ(lines[0], "Planet Name : Mercury");
     EXPECT_EQ(lines[8].rfind("Planet Phase Angle = ", 0), 0u);
     EXPECT_EQ(lines[28], std::string(90, '='));
-    EXPECT_EQ(ControlText(g_hPlanetData, IDC_PLANET_DATA_YEAR), std::to_string(kToday.year));
-    EXPECT_EQ(ControlText(g_hPlanetData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
+    EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_PLANET_DATA_YEAR), std::to_string(kToday.year));
+    EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
 
     SetPlanetChoice(3);
-    ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
-    lines = ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT);
+    ClickControl(Windows().hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
+    lines = ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT);
     ASSERT_EQ(lines.size(), 28u); // no phase angle line for Jupiter
     EXPECT_EQ(lines[0], "Planet Name : Jupiter");
     EXPECT_EQ(lines[9].rfind("Planet Equatorial Semidiameter = ", 0), 0u);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
-    Type(g_hPlanetData, IDC_PLANET_DATA_YEAR, "1800");
-    ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
+    Type(Windows().hPlanetData, IDC_PLANET_DATA_YEAR, "1800");
+    ClickControl(Windows().hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year: a whole number from 1900 to 2100"));
-    EXPECT_EQ(ControlText(g_hPlanetData, IDC_PLANET_DATA_YEAR), "1800");
-    EXPECT_FALSE(IsWindowVisible(g_hPlanetData));
-    EXPECT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT), lines); // the previous report stays
+    EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_PLANET_DATA_YEAR), "1800");
+    EXPECT_FALSE(IsWindowVisible(Windows().hPlanetData));
+    EXPECT_EQ(ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT), lines); // the previous report stays
 
-    Type(g_hPlanetData, IDC_PLANET_DATA_YEAR, std::to_string(kToday.year).c_str());
-    Type(g_hPlanetData, IDC_PLANET_DATA_HOUR, "25");
-    ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
+    Type(Windows().hPlanetData, IDC_PLANET_DATA_YEAR, std::to_string(kToday.year).c_str());
+    Type(Windows().hPlanetData, IDC_PLANET_DATA_HOUR, "25");
+    ClickControl(Windows().hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hours: a number from 0 to 24"));
-    EXPECT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT), lines); // the previous report stays
+    EXPECT_EQ(ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT), lines); // the previous report stays
 }
 
 // "Calculate Data" of the Planet Data page reports the page's own planet and instant, whatever
@@ -154,16 +156,16 @@ TEST(PlanetPages, CalculateDataReportsThePagesOwnInstant)
     MainWindow();
     TakeMessageBoxes();
     CalculatePlanetDataTableDlg(nullptr, nullptr);
-    const std::vector<std::string> report = ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT);
+    const std::vector<std::string> report = ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT);
     ASSERT_EQ(report.size(), 29u);
 
-    CalculateMoonDataX(hInst, nullptr);
-    Type(g_hMoonData, IDC_MOON_DATA_DAY, "20");
-    Type(g_hMoonData, IDC_MOON_DATA_HOUR, "3");
-    ClickControl(g_hMoonData, IDC_MOON_DATA_CALCULATE);
+    CalculateMoonDataX(Windows().hInst, nullptr);
+    Type(Windows().hMoonData, IDC_MOON_DATA_DAY, "20");
+    Type(Windows().hMoonData, IDC_MOON_DATA_HOUR, "3");
+    ClickControl(Windows().hMoonData, IDC_MOON_DATA_CALCULATE);
 
-    ClickControl(g_hPlanetData, IDC_PLANET_DATA_CALCULATE);
-    EXPECT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT), report);
+    ClickControl(Windows().hPlanetData, IDC_PLANET_DATA_CALCULATE);
+    EXPECT_EQ(ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT), report);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -174,16 +176,16 @@ TEST(PlanetPages, ReopenedDataPageListsThePlanetItShows)
     MainWindow();
     TakeMessageBoxes();
     CalculatePlanetDataTableDlg(nullptr, nullptr);
-    SendDlgItemMessageA(g_hPlanetData, IDC_PLANET_LIST, CB_SETCURSEL, 3, 0);
+    SendDlgItemMessageA(Windows().hPlanetData, IDC_PLANET_LIST, CB_SETCURSEL, 3, 0);
     SetPlanetChoice(3);
-    ClickControl(g_hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
-    ASSERT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT).at(0), "Planet Name : Jupiter");
+    ClickControl(Windows().hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
+    ASSERT_EQ(ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT).at(0), "Planet Name : Jupiter");
 
     CalculatePlanetDataTableDlg(nullptr, nullptr);
-    const int shown = ComboSelection(g_hPlanetData, IDC_PLANET_LIST);
+    const int shown = ComboSelection(Windows().hPlanetData, IDC_PLANET_LIST);
     ASSERT_GE(shown, 0);
-    const std::string listed = ComboEntries(g_hPlanetData, IDC_PLANET_LIST).at(shown);
-    EXPECT_EQ(ListLines(g_hPlanetData, IDC_PLANET_DATA_REPORT).at(0), "Planet Name : " + listed);
+    const std::string listed = ComboEntries(Windows().hPlanetData, IDC_PLANET_LIST).at(shown);
+    EXPECT_EQ(ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT).at(0), "Planet Name : " + listed);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -284,36 +286,36 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     TakeMessageBoxes();
     // The dialogs' own "Go" runs end to end.
     SetGiantViewsMonthIndex(6);
-    for (HWND dialog : {g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings})
+    for (HWND dialog : {Windows().hJupitersMoons, Windows().hSaturnsMoons, Windows().hSaturnsRings})
         ShowWindow(dialog, SW_SHOW);
-    Type(g_hJupitersMoons, IDC_JUPITER_YEAR, "2024");
-    Type(g_hJupitersMoons, IDC_JUPITER_DAY, "14");
-    Type(g_hJupitersMoons, IDC_JUPITER_HOUR, "6");
-    ClickControl(g_hJupitersMoons, IDC_JUPITER_GO);
+    Type(Windows().hJupitersMoons, IDC_JUPITER_YEAR, "2024");
+    Type(Windows().hJupitersMoons, IDC_JUPITER_DAY, "14");
+    Type(Windows().hJupitersMoons, IDC_JUPITER_HOUR, "6");
+    ClickControl(Windows().hJupitersMoons, IDC_JUPITER_GO);
     EXPECT_EQ(OpenViewFlags().Jupiters_Moons_Flag, 1);
     EXPECT_NE(LastMoonsPicture().Sat[0].X, 0.0);
-    EXPECT_EQ(CaptureClient(g_hJupitersMoons, "dialog_jupiter.bmp", 60, 100), RGB(0, 0, 0));
-    Type(g_hSaturnsMoons, IDC_SATURN_YEAR, "2024");
-    Type(g_hSaturnsMoons, IDC_SATURN_DAY, "31"); // 31 July exists
-    Type(g_hSaturnsMoons, IDC_SATURN_HOUR, "30");
-    ClickControl(g_hSaturnsMoons, IDC_SATURN_GO);
+    EXPECT_EQ(CaptureClient(Windows().hJupitersMoons, "dialog_jupiter.bmp", 60, 100), RGB(0, 0, 0));
+    Type(Windows().hSaturnsMoons, IDC_SATURN_YEAR, "2024");
+    Type(Windows().hSaturnsMoons, IDC_SATURN_DAY, "31"); // 31 July exists
+    Type(Windows().hSaturnsMoons, IDC_SATURN_HOUR, "30");
+    ClickControl(Windows().hSaturnsMoons, IDC_SATURN_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hour: a whole number from 0 to 24"));
-    EXPECT_EQ(ControlText(g_hSaturnsMoons, IDC_SATURN_HOUR), "30");
-    Type(g_hSaturnsMoons, IDC_SATURN_HOUR, "24");
-    ClickControl(g_hSaturnsMoons, IDC_SATURN_GO);
+    EXPECT_EQ(ControlText(Windows().hSaturnsMoons, IDC_SATURN_HOUR), "30");
+    Type(Windows().hSaturnsMoons, IDC_SATURN_HOUR, "24");
+    ClickControl(Windows().hSaturnsMoons, IDC_SATURN_GO);
     EXPECT_NE(LastMoonsPicture().Sat[7].X, 0.0);
-    EXPECT_EQ(CaptureClient(g_hSaturnsMoons, "dialog_saturn.bmp", 60, 100), RGB(0, 0, 0));
-    Type(g_hSaturnsRings, IDC_RINGS_YEAR, "2024");
-    Type(g_hSaturnsRings, IDC_RINGS_DAY, "31");
+    EXPECT_EQ(CaptureClient(Windows().hSaturnsMoons, "dialog_saturn.bmp", 60, 100), RGB(0, 0, 0));
+    Type(Windows().hSaturnsRings, IDC_RINGS_YEAR, "2024");
+    Type(Windows().hSaturnsRings, IDC_RINGS_DAY, "31");
     SetGiantViewsMonthIndex(1); // 31 February
-    ClickControl(g_hSaturnsRings, IDC_RINGS_GO);
+    ClickControl(Windows().hSaturnsRings, IDC_RINGS_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Day: a whole number from 1 to 29"));
-    EXPECT_EQ(ControlText(g_hSaturnsRings, IDC_RINGS_DAY), "31");
-    Type(g_hSaturnsRings, IDC_RINGS_DAY, "29");
-    ClickControl(g_hSaturnsRings, IDC_RINGS_GO);
-    EXPECT_EQ(CaptureClient(g_hSaturnsRings, "dialog_rings.bmp", 59, 140), RGB(50, 250, 250));
+    EXPECT_EQ(ControlText(Windows().hSaturnsRings, IDC_RINGS_DAY), "31");
+    Type(Windows().hSaturnsRings, IDC_RINGS_DAY, "29");
+    ClickControl(Windows().hSaturnsRings, IDC_RINGS_GO);
+    EXPECT_EQ(CaptureClient(Windows().hSaturnsRings, "dialog_rings.bmp", 59, 140), RGB(50, 250, 250));
     Pump(300);
-    for (HWND dialog : {g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings})
+    for (HWND dialog : {Windows().hJupitersMoons, Windows().hSaturnsMoons, Windows().hSaturnsRings})
         ShowWindow(dialog, SW_HIDE);
     SetViewOpen(&OpenViews::Jupiters_Moons_Flag, 0);
 

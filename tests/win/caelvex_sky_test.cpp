@@ -228,7 +228,7 @@ TEST(EclipticViewDialog, OpensOnTodayWithTheMarkedChart)
     TakeMessageBoxes();
     SendMessageA(main, WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
     Pump(100);
-    HWND view = g_hEclipticProjection;
+    HWND view = Windows().hEclipticProjection;
     EXPECT_EQ(OpenViewFlags().Ecliptic_View_Flag, 1);
     EXPECT_TRUE(IsWindowVisible(view));
     EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_YEAR), "2026");
@@ -249,7 +249,7 @@ TEST(EclipticViewDialog, OpensOnTodayWithTheMarkedChart)
 TEST(EclipticViewDialog, GoChecksTheDayAfterPainting)
 {
     MainWindow();
-    HWND view = g_hEclipticProjection;
+    HWND view = Windows().hEclipticProjection;
     SendMessageA(MainWindow(), WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
     TakeMessageBoxes();
     SelectCombo(view, IDC_ECLIPTIC_MONTH_LIST, 1);  // February
@@ -270,7 +270,7 @@ TEST(EclipticViewDialog, GoChecksTheDayAfterPainting)
 // not the date drawn before.
 TEST(EclipticViewDialog, CorrectedDateIsDrawn)
 {
-    HWND view = g_hEclipticProjection;
+    HWND view = Windows().hEclipticProjection;
     SendMessageA(MainWindow(), WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
     TakeMessageBoxes();
     ASSERT_EQ(Sky().Ecliptic_View_Sun_Flag, 1);
@@ -291,7 +291,7 @@ TEST(EclipticViewDialog, CorrectedDateIsDrawn)
 
 TEST(EclipticViewDialog, OptionsToggleHelpAndOk)
 {
-    HWND view = g_hEclipticProjection;
+    HWND view = Windows().hEclipticProjection;
     SendMessageA(MainWindow(), WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
     TakeMessageBoxes();
     const int sun = Sky().Ecliptic_View_Sun_Flag;
@@ -317,11 +317,11 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     HWND main = MainWindow();
     SendMessageA(main, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
     Pump(100);
-    ASSERT_NE(g_hTabsQ, nullptr);
+    ASSERT_NE(Windows().hTabsQ, nullptr);
     TakeMessageBoxes();
-    Command(g_hTabsQ, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW);
+    Command(Windows().hTabsQ, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW);
     Pump(100);
-    HWND view = g_hSkyView;
+    HWND view = Windows().hSkyView;
     EXPECT_EQ(OpenViewFlags().Sky_View_Flag, 1);
     EXPECT_EQ(OpenViewFlags().Ecliptic_View_Flag, 0);
     EXPECT_TRUE(IsWindowVisible(view));
@@ -369,12 +369,12 @@ TEST(EquatorViewDialog, RepeatedPaintingsHoldNoGdiObjects)
 {
     MainWindow();
     SetSkyViewMonthIndex(7);  // August, the 24-bit chart
-    Sky_View(g_hSkyView, nullptr);
+    Sky_View(Windows().hSkyView, nullptr);
     const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     for (int k = 0; k < 20; ++k)
-        Sky_View(g_hSkyView, nullptr);
+        Sky_View(Windows().hSkyView, nullptr);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
-    ShowWindow(g_hSkyView, SW_HIDE);
+    ShowWindow(Windows().hSkyView, SW_HIDE);
     SetViewOpen(&OpenViews::Sky_View_Flag, 0);
 }
 
@@ -601,7 +601,7 @@ TEST_F(SkyViewFrames, LoadedMinorPlanetWhereItsPlacePutsIt)
     SetFileChooser(AnswerWithElements);
     SendMessageA(window_, WM_COMMAND, IDM_FILE_OPEN, 0);
     SetFileChooser(nullptr);
-    ShowWindow(g_hTextEditor, SW_HIDE);
+    ShowWindow(Windows().hTextEditor, SW_HIDE);
     ASSERT_NE(MinorPlanetState().drawn.a, 0.0);
 
     Canvas canvas(1060, 820);

@@ -47,12 +47,13 @@ std::vector<std::string> TabTexts(HWND tab)
 // Selects a tab as a click on it does: the selection changes, the host is notified.
 void SelectTab(int index)
 {
-    SendMessageA(hTabCntrl, TCM_SETCURSEL, index, 0);
+    SendMessageA(Windows().hTabCntrl, TCM_SETCURSEL, index, 0);
     NMHDR notification = {};
-    notification.hwndFrom = hTabCntrl;
-    notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hTabCntrl));
+    notification.hwndFrom = Windows().hTabCntrl;
+    notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(Windows().hTabCntrl));
     notification.code = TCN_SELCHANGE;
-    SendMessageA(GetParent(hTabCntrl), WM_NOTIFY, notification.idFrom, reinterpret_cast<LPARAM>(&notification));
+    SendMessageA(GetParent(Windows().hTabCntrl), WM_NOTIFY, notification.idFrom,
+                 reinterpret_cast<LPARAM>(&notification));
 }
 
 HWND OpenTables(UINT item)
@@ -74,35 +75,35 @@ void CloseTables(HWND host, int okId)
 TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
 {
     OpenTables(IDM_TABLES_SUN);
-    HWND shownHost = GetParent(hTabCntrl);
-    ASSERT_NE(hTabCntrl, nullptr);
+    HWND shownHost = GetParent(Windows().hTabCntrl);
+    ASSERT_NE(Windows().hTabCntrl, nullptr);
     EXPECT_TRUE(IsWindowVisible(shownHost));
-    EXPECT_EQ(TabTexts(hTabCntrl),
+    EXPECT_EQ(TabTexts(Windows().hTabCntrl),
               (std::vector<std::string>{"Sun Data", "Sun Rise, Transit, Set", "Sun Ephemeris", "Solar Eclipse Tables"}));
-    EXPECT_EQ(GetAncestor(g_hSunData, GA_PARENT), hTabCntrl);
-    EXPECT_TRUE(IsWindowVisible(g_hSunData));
+    EXPECT_EQ(GetAncestor(Windows().hSunData, GA_PARENT), Windows().hTabCntrl);
+    EXPECT_TRUE(IsWindowVisible(Windows().hSunData));
     EXPECT_EQ(TablePages().sundataflag, 1);
     EXPECT_EQ(TablePages().moondataflag + TablePages().planetdataflag, 0);
     EXPECT_EQ(TablesWindows().SunTabFlag, 1);
     // The window shown is the Sun's one host, owned by the main window.
-    EXPECT_EQ(g_hSunTab, shownHost);
+    EXPECT_EQ(Windows().hSunTab, shownHost);
     EXPECT_EQ(GetWindow(shownHost, GW_OWNER), MainWindow());
 
     // The page sits 37 pixels below the tab control's top, the control is the host's height - 100.
     RECT host, tab, page;
-    GetWindowRect(g_hSunTab, &host);
-    GetWindowRect(hTabCntrl, &tab);
-    GetWindowRect(g_hSunData, &page);
+    GetWindowRect(Windows().hSunTab, &host);
+    GetWindowRect(Windows().hTabCntrl, &tab);
+    GetWindowRect(Windows().hSunData, &page);
     EXPECT_EQ(tab.bottom - tab.top, host.bottom - host.top - 100);
     EXPECT_EQ(page.top - tab.top, 37);
 
     SelectTab(2);
-    EXPECT_TRUE(IsWindowVisible(g_hSunEphem));
-    EXPECT_FALSE(IsWindowVisible(g_hSunData));
-    EXPECT_EQ(GetAncestor(g_hSunEphem, GA_PARENT), hTabCntrl);
+    EXPECT_TRUE(IsWindowVisible(Windows().hSunEphem));
+    EXPECT_FALSE(IsWindowVisible(Windows().hSunData));
+    EXPECT_EQ(GetAncestor(Windows().hSunEphem, GA_PARENT), Windows().hTabCntrl);
     SelectTab(0);
-    EXPECT_TRUE(IsWindowVisible(g_hSunData));
-    EXPECT_FALSE(IsWindowVisible(g_hSunEphem));
+    EXPECT_TRUE(IsWindowVisible(Windows().hSunData));
+    EXPECT_FALSE(IsWindowVisible(Windows().hSunEphem));
     CloseTables(shownHost, IDC_SUN_TABS_OK);
     EXPECT_FALSE(IsWindowVisible(shownHost));
     EXPECT_EQ(TablesWindows().SunTabFlag, 0);
@@ -114,11 +115,11 @@ TEST(SunTabWindows, ATablePageOpensWithTheFocusOnItsGo)
     // A page fills its list by its "Go" when it opens and is left as a click on "Go" leaves it:
     // the keyboard focus on that button, so Enter runs it again.
     OpenTables(IDM_TABLES_SUN);
-    HWND shownHost = GetParent(hTabCntrl);
+    HWND shownHost = GetParent(Windows().hTabCntrl);
     SelectTab(3);
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO));
+    EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO));
     SelectTab(1);
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSunRiseTransitSet, IDC_SUN_RTS_GO));
+    EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hSunRiseTransitSet, IDC_SUN_RTS_GO));
     CloseTables(shownHost, IDC_SUN_TABS_OK);
     TakeMessageBoxes();
 }
@@ -126,21 +127,21 @@ TEST(SunTabWindows, ATablePageOpensWithTheFocusOnItsGo)
 TEST(SunTabWindows, PlanetTablesHaveFiveTabsAndTheFifthIsTheEquinoxPage)
 {
     OpenTables(IDM_TABLES_PLANET);
-    HWND shownHost = GetParent(hTabCntrl);
-    ASSERT_EQ(TabTexts(hTabCntrl).size(), 5u);
-    EXPECT_EQ(TabText(hTabCntrl, 4), "Earth Equinox / Solstice Dates");
+    HWND shownHost = GetParent(Windows().hTabCntrl);
+    ASSERT_EQ(TabTexts(Windows().hTabCntrl).size(), 5u);
+    EXPECT_EQ(TabText(Windows().hTabCntrl, 4), "Earth Equinox / Solstice Dates");
     EXPECT_EQ(TablePages().planetdataflag, 1);
     EXPECT_EQ(TablePages().sundataflag + TablePages().moondataflag, 0);
     SelectTab(4);
-    EXPECT_TRUE(IsWindowVisible(g_hEarthEquinoxSolstice));
-    EXPECT_FALSE(IsWindowVisible(g_hPlanetData));
+    EXPECT_TRUE(IsWindowVisible(Windows().hEarthEquinoxSolstice));
+    EXPECT_FALSE(IsWindowVisible(Windows().hPlanetData));
     // Its initialiser wrote today's year and chose local time.
-    EXPECT_EQ(ControlText(g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR), "2026");
+    EXPECT_EQ(ControlText(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR), "2026");
     EXPECT_EQ(PlanetPages().EquinSolstDialogRadioLT, 1);
     SelectTab(3);
     EXPECT_EQ(PlanetPages().ComboBox4Index, 0);
     EXPECT_EQ(PlanetPages().PlanetPhenomenaDialogRadioConj, 1);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(g_hPlanetPhenomena, IDC_PHENOMENA_OPPOSITIONS)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Windows().hPlanetPhenomena, IDC_PHENOMENA_OPPOSITIONS)));
     CloseTables(shownHost, IDC_PLANET_TABS_OK);
     TakeMessageBoxes();
 }
@@ -148,14 +149,14 @@ TEST(SunTabWindows, PlanetTablesHaveFiveTabsAndTheFifthIsTheEquinoxPage)
 TEST(SunTabWindows, MoonTablesPageBackToTheDataPage)
 {
     OpenTables(IDM_TABLES_MOON);
-    HWND shownHost = GetParent(hTabCntrl);
-    ASSERT_EQ(TabTexts(hTabCntrl).size(), 6u);
+    HWND shownHost = GetParent(Windows().hTabCntrl);
+    ASSERT_EQ(TabTexts(Windows().hTabCntrl).size(), 6u);
     SelectTab(3);
-    EXPECT_TRUE(IsWindowVisible(g_hMoonPhase));
-    EXPECT_EQ(ComboSelection(g_hMoonPhase, IDC_MONTH_LIST), 6); // July
+    EXPECT_TRUE(IsWindowVisible(Windows().hMoonPhase));
+    EXPECT_EQ(ComboSelection(Windows().hMoonPhase, IDC_MONTH_LIST), 6); // July
     SelectTab(0);
-    EXPECT_TRUE(IsWindowVisible(g_hMoonData));
-    EXPECT_FALSE(IsWindowVisible(g_hMoonPhase));
+    EXPECT_TRUE(IsWindowVisible(Windows().hMoonData));
+    EXPECT_FALSE(IsWindowVisible(Windows().hMoonPhase));
     EXPECT_EQ(TablePages().moondataflag, 1);
     EXPECT_EQ(TablePages().sundataflag + TablePages().planetdataflag, 0);
     CloseTables(shownHost, IDC_MOON_TABS_OK);
@@ -168,7 +169,7 @@ namespace {
 HWND OpenSunTab(int index)
 {
     OpenTables(IDM_TABLES_SUN);
-    HWND host = GetParent(hTabCntrl);
+    HWND host = GetParent(Windows().hTabCntrl);
     if (index != 0)
         SelectTab(index);
     return host;
@@ -184,17 +185,17 @@ void ClickGo(HWND page, int goId)
 TEST(SunDataPage, FillsForNowAtTheDefaultLocation)
 {
     HWND host = OpenSunTab(0);
-    const std::vector<std::string> report = ListLines(g_hSunData, IDC_SUN_DATA_REPORT);
+    const std::vector<std::string> report = ListLines(Windows().hSunData, IDC_SUN_DATA_REPORT);
     ASSERT_EQ(report.size(), 34u);
     EXPECT_EQ(report[1], "Date - Time (Greenwich) :  2026/7/4   -   12:34:56");
     EXPECT_EQ(report[17], "Observer Location : Prime_Meridian     Time Zone : 0");
     EXPECT_EQ(report[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
     EXPECT_EQ(report[33], std::string(90, '='));
-    EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
-    EXPECT_EQ(ControlText(g_hSunData, IDC_DATA_LONGITUDE_LABEL), "0 \xB0 ");
-    EXPECT_EQ(ControlText(g_hSunData, IDC_SUN_DATA_YEAR), "2026");
-    EXPECT_EQ(ControlText(g_hSunData, IDC_SUN_DATA_HOUR), "12");
-    EXPECT_TRUE(IsChecked(g_hSunData, IDC_DATA_DEC_POSITIVE)); // declination north in July
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LONGITUDE_LABEL), "0 \xB0 ");
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_SUN_DATA_YEAR), "2026");
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_SUN_DATA_HOUR), "12");
+    EXPECT_TRUE(IsChecked(Windows().hSunData, IDC_DATA_DEC_POSITIVE)); // declination north in July
     CloseTables(host, IDC_SUN_TABS_OK);
     TakeMessageBoxes();
 }
@@ -203,51 +204,51 @@ TEST(SunTablePages, GoGivesTheTablesLines)
 {
     HWND host = OpenSunTab(2);
     // The initialiser filled the ephemeris for today with the page's number of days.
-    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_YEAR, "2023");
-    SendDlgItemMessageA(g_hSunEphem, IDC_MONTH_LIST, CB_SETCURSEL, 11, 0);
+    SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, "2023");
+    SendDlgItemMessageA(Windows().hSunEphem, IDC_MONTH_LIST, CB_SETCURSEL, 11, 0);
     SetTableMonthIndex(11);
-    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAY, "30");
-    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAYS, "5");
-    ClickGo(g_hSunEphem, IDC_SUN_EPHEM_GO);
-    EXPECT_EQ(ListLines(g_hSunEphem, IDC_SUN_EPHEM_LIST), SunEphemerisLines(2023, 12, 30, 5));
-    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAYS, "40");
-    ClickGo(g_hSunEphem, IDC_SUN_EPHEM_GO);
-    EXPECT_EQ(ListLines(g_hSunEphem, IDC_SUN_EPHEM_LIST).size(), 4u + 80);
+    SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_DAY, "30");
+    SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_DAYS, "5");
+    ClickGo(Windows().hSunEphem, IDC_SUN_EPHEM_GO);
+    EXPECT_EQ(ListLines(Windows().hSunEphem, IDC_SUN_EPHEM_LIST), SunEphemerisLines(2023, 12, 30, 5));
+    SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_DAYS, "40");
+    ClickGo(Windows().hSunEphem, IDC_SUN_EPHEM_GO);
+    EXPECT_EQ(ListLines(Windows().hSunEphem, IDC_SUN_EPHEM_LIST).size(), 4u + 80);
     TakeMessageBoxes();
 
     SelectTab(1);
     EXPECT_EQ(SunPages().SunDialogRadioLT, 1);
-    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024");
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024");
     SetTableMonthIndex(5);
-    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAY, "20");
-    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "2");
-    ClickGo(g_hSunRiseTransitSet, IDC_SUN_RTS_GO);
-    const std::vector<std::string> rts = ListLines(g_hSunRiseTransitSet, IDC_SUN_RTS_LIST);
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAY, "20");
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "2");
+    ClickGo(Windows().hSunRiseTransitSet, IDC_SUN_RTS_GO);
+    const std::vector<std::string> rts = ListLines(Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST);
     ASSERT_EQ(rts.size(), 8u);
     // Regression pin (the clocks rounded to the minute); the native tests check them against the
     // Sun's place.
     EXPECT_EQ(rts[4], "    2024/06/20\t03 h 43 m \t12 h 02 m \t20 h 21 m \t16 h 38 m ");
 
     SelectTab(3);
-    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017");
+    SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017");
     SetTableMonthIndex(0);
-    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "1");
-    ClickGo(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
-    const std::vector<std::string> eclipses = ListLines(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST);
+    SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "1");
+    ClickGo(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
+    const std::vector<std::string> eclipses = ListLines(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST);
     ASSERT_EQ(eclipses.size(), 8u);
     // Greatest eclipse in UT (18:25:31.7 from a precise ephemeris; regression pin of the printed
     // minute of the refined instant, 18:25:29).
     EXPECT_EQ(eclipses[6], "    2017/08/21\t18:25\tTotal  ;  Central");
     // The August row drawn on the map: its fields reach the path dialog.
     SetSelectedEclipseRows(6, 6);
-    SendMessageA(g_hSunEclipseTable, WM_COMMAND, MAKEWPARAM(IDC_SOLAR_ECLIPSE_SHOW_PATH, BN_CLICKED), 0);
-    EXPECT_EQ(ControlText(g_hSolarEclipsePath, IDC_PATH_YEAR), "2017");
-    EXPECT_EQ(ControlText(g_hSolarEclipsePath, IDC_PATH_HOUR), "18");
-    EXPECT_EQ(ControlText(g_hSolarEclipsePath, IDC_PATH_KIND), "Total");
-    EXPECT_TRUE(IsWindowVisible(g_hSolarEclipsePath));
+    SendMessageA(Windows().hSunEclipseTable, WM_COMMAND, MAKEWPARAM(IDC_SOLAR_ECLIPSE_SHOW_PATH, BN_CLICKED), 0);
+    EXPECT_EQ(ControlText(Windows().hSolarEclipsePath, IDC_PATH_YEAR), "2017");
+    EXPECT_EQ(ControlText(Windows().hSolarEclipsePath, IDC_PATH_HOUR), "18");
+    EXPECT_EQ(ControlText(Windows().hSolarEclipsePath, IDC_PATH_KIND), "Total");
+    EXPECT_TRUE(IsWindowVisible(Windows().hSolarEclipsePath));
     TakeMessageBoxes();
     CloseTables(host, IDC_SUN_TABS_OK);
-    EXPECT_FALSE(IsWindowVisible(g_hSolarEclipsePath));
+    EXPECT_FALSE(IsWindowVisible(Windows().hSolarEclipsePath));
 }
 
 // "Show Path of Eclipse" draws only a row selected in the eclipse list: rows selected in another
@@ -255,30 +256,30 @@ TEST(SunTablePages, GoGivesTheTablesLines)
 TEST(SunTablePages, ShowPathTakesOnlyARowOfTheEclipseList)
 {
     HWND host = OpenSunTab(3);
-    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017");
+    SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017");
     SetTableMonthIndex(0);
-    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "1");
-    ClickGo(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
-    ASSERT_EQ(ListLines(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST).size(), 8u);
+    SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "1");
+    ClickGo(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
+    ASSERT_EQ(ListLines(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST).size(), 8u);
     SetSelectedEclipseRows(0, 0); // no row of the eclipse list chosen
     TakeMessageBoxes();
 
     // Row 6 selected in the rise and set list.
-    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024");
-    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAY, "1");
-    SetDlgItemTextA(g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "5");
-    ClickGo(g_hSunRiseTransitSet, IDC_SUN_RTS_GO);
-    HWND rts = GetDlgItem(g_hSunRiseTransitSet, IDC_SUN_RTS_LIST);
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024");
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAY, "1");
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "5");
+    ClickGo(Windows().hSunRiseTransitSet, IDC_SUN_RTS_GO);
+    HWND rts = GetDlgItem(Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST);
     SendMessageA(rts, LB_SETSEL, TRUE, 6);
     SendMessageA(rts, LB_SETCARETINDEX, 6, FALSE);
-    SendMessageA(g_hSunRiseTransitSet, WM_COMMAND, MAKEWPARAM(IDC_SUN_RTS_LIST, LBN_SELCHANGE),
+    SendMessageA(Windows().hSunRiseTransitSet, WM_COMMAND, MAKEWPARAM(IDC_SUN_RTS_LIST, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(rts));
 
-    SendMessageA(g_hSunEclipseTable, WM_COMMAND, MAKEWPARAM(IDC_SOLAR_ECLIPSE_SHOW_PATH, BN_CLICKED), 0);
+    SendMessageA(Windows().hSunEclipseTable, WM_COMMAND, MAKEWPARAM(IDC_SOLAR_ECLIPSE_SHOW_PATH, BN_CLICKED), 0);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Solar Eclipse Path");
-    EXPECT_FALSE(g_hSolarEclipsePath && IsWindowVisible(g_hSolarEclipsePath));
+    EXPECT_FALSE(Windows().hSolarEclipsePath && IsWindowVisible(Windows().hSolarEclipsePath));
     CloseTables(host, IDC_SUN_TABS_OK);
 }
 
@@ -289,7 +290,7 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
     HWND host = OpenSunTab(2);
     struct Case {
         const char* what;
-        HWND* page;
+        const HWND* page;
         int month;                                  // index of the month list
         std::vector<std::pair<int, const char*>> texts;
         int go, list;
@@ -297,21 +298,21 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
         int focused;
     };
     const Case cases[] = {
-        {"31 April", &g_hSunEphem, 3, {{1320, "2024"}, {1312, "31"}, {1338, "3"}}, 1300, 1340,
+        {"31 April", &Windows().hSunEphem, 3, {{1320, "2024"}, {1312, "31"}, {1338, "3"}}, 1300, 1340,
          "Invalid Day: a whole number from 1 to 30", 1312},
-        {"empty day", &g_hSunEphem, 10, {{1320, "2024"}, {1312, ""}, {1338, "3"}}, 1300, 1340,
+        {"empty day", &Windows().hSunEphem, 10, {{1320, "2024"}, {1312, ""}, {1338, "3"}}, 1300, 1340,
          "Invalid Day: a whole number from 1 to 30", 1312},
-        {"31 February", &g_hSunEphem, 1, {{1320, "2023"}, {1312, "31"}, {1338, "3"}}, 1300, 1340,
+        {"31 February", &Windows().hSunEphem, 1, {{1320, "2023"}, {1312, "31"}, {1338, "3"}}, 1300, 1340,
          "Invalid Day: a whole number from 1 to 28", 1312},
-        {"year 1800", &g_hSunEphem, 0, {{1320, "1800"}, {1312, "1"}, {1338, "3"}}, 1300, 1340,
+        {"year 1800", &Windows().hSunEphem, 0, {{1320, "1800"}, {1312, "1"}, {1338, "3"}}, 1300, 1340,
          "Invalid Year: a whole number from 1900 to 2100", 1320},
-        {"41 days", &g_hSunEphem, 0, {{1320, "2024"}, {1312, "1"}, {1338, "41"}}, 1300, 1340,
+        {"41 days", &Windows().hSunEphem, 0, {{1320, "2024"}, {1312, "1"}, {1338, "41"}}, 1300, 1340,
          "Invalid Number of Days: a whole number from 1 to 40", 1338},
         // The year is checked before the number of years: no million-year table, no count rewritten.
-        {"eclipse year -999999", &g_hSunEclipseTable, 0, {{3120, "-999999"}, {3128, "1000000"}}, 3100, 3130,
+        {"eclipse year -999999", &Windows().hSunEclipseTable, 0, {{3120, "-999999"}, {3128, "1000000"}}, 3100, 3130,
          "Invalid Year: a whole number from 1900 to 2100\nInvalid Number of Years: a whole number from 1 to 201",
          3120},
-        {"eclipse year 99999", &g_hSunEclipseTable, 0, {{3120, "99999"}, {3128, "2"}}, 3100, 3130,
+        {"eclipse year 99999", &Windows().hSunEclipseTable, 0, {{3120, "99999"}, {3128, "2"}}, 3100, 3130,
          "Invalid Year: a whole number from 1900 to 2100", 3120},
     };
     for (const Case& c : cases) {
@@ -337,12 +338,12 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
         EXPECT_EQ(Instant().UTC_DayX, day) << c.what;
     }
     // A good year with more years than the program holds: cut to cover 2100, written back.
-    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2090");
-    SetDlgItemTextA(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "50");
-    ClickGo(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
+    SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2090");
+    SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "50");
+    ClickGo(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(ControlText(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS), "11");
-    EXPECT_GT(ListLines(g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST).size(), 4u);
+    EXPECT_EQ(ControlText(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS), "11");
+    EXPECT_GT(ListLines(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST).size(), 4u);
     CloseTables(host, IDC_SUN_TABS_OK);
 }
 

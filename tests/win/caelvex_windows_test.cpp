@@ -75,12 +75,13 @@ void TypeKey(WORD key)
 // Selects a tab as a click on it does: the selection changes, the host is notified.
 void SelectTab(int index)
 {
-    SendMessageA(hTabCntrl, TCM_SETCURSEL, index, 0);
+    SendMessageA(Windows().hTabCntrl, TCM_SETCURSEL, index, 0);
     NMHDR notification = {};
-    notification.hwndFrom = hTabCntrl;
-    notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hTabCntrl));
+    notification.hwndFrom = Windows().hTabCntrl;
+    notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(Windows().hTabCntrl));
     notification.code = TCN_SELCHANGE;
-    SendMessageA(GetParent(hTabCntrl), WM_NOTIFY, notification.idFrom, reinterpret_cast<LPARAM>(&notification));
+    SendMessageA(GetParent(Windows().hTabCntrl), WM_NOTIFY, notification.idFrom,
+                 reinterpret_cast<LPARAM>(&notification));
 }
 
 void MenuCommand(UINT item)
@@ -93,26 +94,27 @@ struct TablesWindow {
     const char* name;
     UINT menuItem;
     int okId;
-    std::vector<HWND*> pages;
+    std::vector<const HWND*> pages;
 };
 
 std::vector<TablesWindow> AllTablesWindows()
 {
     return {
         {"Sun Tables", IDM_TABLES_SUN, IDC_SUN_TABS_OK,
-         {&g_hSunData, &g_hSunRiseTransitSet, &g_hSunEphem, &g_hSunEclipseTable}},
+         {&Windows().hSunData, &Windows().hSunRiseTransitSet, &Windows().hSunEphem, &Windows().hSunEclipseTable}},
         {"Moon Tables", IDM_TABLES_MOON, IDC_MOON_TABS_OK,
-         {&g_hMoonData, &g_hMoonRiseTransitSet, &g_hMoonEphem, &g_hMoonPhase, &g_hMoonPhaseX, &g_hLunarEclipse}},
+         {&Windows().hMoonData, &Windows().hMoonRiseTransitSet, &Windows().hMoonEphem, &Windows().hMoonPhase,
+          &Windows().hMoonPhaseX, &Windows().hLunarEclipse}},
         {"Planet Tables", IDM_TABLES_PLANET, IDC_PLANET_TABS_OK,
-         {&g_hPlanetData, &g_hPlanetRiseTransitSet, &g_hPlanetEphem, &g_hPlanetPhenomena,
-          &g_hEarthEquinoxSolstice}},
+         {&Windows().hPlanetData, &Windows().hPlanetRiseTransitSet, &Windows().hPlanetEphem,
+          &Windows().hPlanetPhenomena, &Windows().hEarthEquinoxSolstice}},
     };
 }
 
 // The tables window on the screen: the host that holds the tab control.
 HWND ShownTablesHost()
 {
-    return hTabCntrl ? GetParent(hTabCntrl) : nullptr;
+    return Windows().hTabCntrl ? GetParent(Windows().hTabCntrl) : nullptr;
 }
 
 void CloseTablesWindow(const TablesWindow& tables)
@@ -211,20 +213,20 @@ TEST(TablesKeys, EnterRunsThePagesGoAndEscapeClosesTheTablesWindow)
     MenuCommand(sun.menuItem);
     HWND host = ShownTablesHost();
     SelectTab(2); // "Sun Ephemeris"
-    SendDlgItemMessageA(g_hSunEphem, IDC_SUN_EPHEM_LIST, LB_RESETCONTENT, 0, 0);
-    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_YEAR, "2024");
-    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAY, "1");
-    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_DAYS, "5");
+    SendDlgItemMessageA(Windows().hSunEphem, IDC_SUN_EPHEM_LIST, LB_RESETCONTENT, 0, 0);
+    SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, "2024");
+    SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_DAY, "1");
+    SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_DAYS, "5");
     TakeMessageBoxes();
-    ClickWithMouse(GetDlgItem(g_hSunEphem, IDC_SUN_EPHEM_YEAR));
-    EXPECT_EQ(GetFocus(), GetDlgItem(g_hSunEphem, IDC_SUN_EPHEM_YEAR));
+    ClickWithMouse(GetDlgItem(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR));
+    EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR));
     {
         HangGuard guard("Enter in the Sun Ephemeris page's year", 30);
         TypeKey(VK_RETURN);
     }
-    EXPECT_FALSE(ListLines(g_hSunEphem, IDC_SUN_EPHEM_LIST).empty());
+    EXPECT_FALSE(ListLines(Windows().hSunEphem, IDC_SUN_EPHEM_LIST).empty());
     EXPECT_TRUE(IsWindowVisible(host));
-    EXPECT_TRUE(IsWindowVisible(g_hSunEphem));
+    EXPECT_TRUE(IsWindowVisible(Windows().hSunEphem));
     EXPECT_TRUE(TakeMessageBoxes().empty());
     {
         HangGuard guard("Escape in the Sun Ephemeris page", 30);
@@ -243,17 +245,17 @@ TEST(TablesKeys, EscapeOnTheTabsClosesTheTablesWindow)
     const TablesWindow sun = AllTablesWindows()[0];
     MenuCommand(sun.menuItem);
     HWND host = ShownTablesHost();
-    ShowWindow(g_hSolarEclipsePath, SW_SHOWNOACTIVATE);
+    ShowWindow(Windows().hSolarEclipsePath, SW_SHOWNOACTIVATE);
     SetForegroundWindow(host);
     Pump(100);
-    SetFocus(hTabCntrl);
+    SetFocus(Windows().hTabCntrl);
     ASSERT_EQ(GetActiveWindow(), host);
     {
         HangGuard guard("Escape on the tabs of Sun Tables", 30);
         TypeKey(VK_ESCAPE);
     }
     EXPECT_FALSE(IsWindowVisible(host));
-    EXPECT_FALSE(IsWindowVisible(g_hSolarEclipsePath));
+    EXPECT_FALSE(IsWindowVisible(Windows().hSolarEclipsePath));
     EXPECT_EQ(TablesWindows().SunTabFlag, 0);
     Pump(400);
     EXPECT_TRUE(MenuEnabled(MainWindow(), IDM_TABLES_SUN));
@@ -272,7 +274,7 @@ TEST(ReachableWindows, ReopenedTablesWindowStaysAboveTheMainWindowAfterAClickOnT
     HWND host = ShownTablesHost();
     ASSERT_TRUE(host && IsWindowVisible(host));
     EXPECT_EQ(GetWindow(host, GW_OWNER), main);
-    EXPECT_EQ(host, g_hSunTab); // the host of the first opening
+    EXPECT_EQ(host, Windows().hSunTab); // the host of the first opening
 
     const POINT spot = PointOnTheOrreryBeside(main, host);
     EXPECT_EQ(GetAncestor(WindowFromPoint(spot), GA_ROOT), main);
@@ -329,8 +331,8 @@ TEST(ReachableWindows, ReopenedTablesWindowIsTheSameWindowOnItsFirstTab)
             HWND host = ShownTablesHost();
             EXPECT_EQ(host, first) << tables.name << ", opening " << opening;
             EXPECT_TRUE(IsWindowVisible(host)) << tables.name;
-            EXPECT_EQ(SendMessageA(hTabCntrl, TCM_GETCURSEL, 0, 0), 0) << tables.name;
-            EXPECT_EQ(SendMessageA(hTabCntrl, TCM_GETCURFOCUS, 0, 0), 0) << tables.name;
+            EXPECT_EQ(SendMessageA(Windows().hTabCntrl, TCM_GETCURSEL, 0, 0), 0) << tables.name;
+            EXPECT_EQ(SendMessageA(Windows().hTabCntrl, TCM_GETCURFOCUS, 0, 0), 0) << tables.name;
             EXPECT_TRUE(IsWindowVisible(*tables.pages[0])) << tables.name;
             EXPECT_FALSE(IsWindowVisible(*tables.pages[last])) << tables.name;
             RECT frame;
@@ -358,7 +360,7 @@ TEST(ReachableWindows, TablesWindowClosedByAViewOpensAgainWithItsTabsAndPage)
         HWND host = ShownTablesHost();
         ASSERT_NE(host, nullptr) << tables.name;
         EXPECT_TRUE(IsWindowVisible(host)) << tables.name;
-        EXPECT_TRUE(IsWindowVisible(hTabCntrl)) << tables.name;
+        EXPECT_TRUE(IsWindowVisible(Windows().hTabCntrl)) << tables.name;
         EXPECT_TRUE(IsWindowVisible(*tables.pages[0])) << tables.name;
         CloseTablesWindow(tables);
     }
@@ -374,12 +376,12 @@ TEST(ReachableWindows, LunarPhasesOpensAboveTheMoonTablesWindow)
     SelectTab(4); // "Quarterly Phases of the Moon"
     SetForegroundWindow(host);
     Pump(100);
-    SendMessageA(g_hMoonPhaseX, WM_COMMAND, MAKEWPARAM(IDC_QUARTERLY_LUNAR_PHASES, BN_CLICKED), 0);
+    SendMessageA(Windows().hMoonPhaseX, WM_COMMAND, MAKEWPARAM(IDC_QUARTERLY_LUNAR_PHASES, BN_CLICKED), 0);
     Pump(200);
-    EXPECT_TRUE(IsWindowVisible(g_hLunarPhases));
-    EXPECT_TRUE(IsAbove(g_hLunarPhases, host));
+    EXPECT_TRUE(IsWindowVisible(Windows().hLunarPhases));
+    EXPECT_TRUE(IsAbove(Windows().hLunarPhases, host));
     CloseTablesWindow(moon);
-    EXPECT_FALSE(IsWindowVisible(g_hLunarPhases));
+    EXPECT_FALSE(IsWindowVisible(Windows().hLunarPhases));
     TakeMessageBoxes();
 }
 
@@ -389,14 +391,14 @@ TEST(ReachableWindows, DialogChosenAgainFromItsMenuComesToTheFront)
     MainWindow();
     MenuCommand(IDM_TOOLS_ORBIT_SCALE);
     MenuCommand(IDM_TOOLS_OFFSET);
-    ASSERT_TRUE(IsWindowVisible(g_hOrbitalScale));
-    ASSERT_TRUE(IsWindowVisible(g_hOffsetCenter));
-    EXPECT_TRUE(IsAbove(g_hOffsetCenter, g_hOrbitalScale));
+    ASSERT_TRUE(IsWindowVisible(Windows().hOrbitalScale));
+    ASSERT_TRUE(IsWindowVisible(Windows().hOffsetCenter));
+    EXPECT_TRUE(IsAbove(Windows().hOffsetCenter, Windows().hOrbitalScale));
     MenuCommand(IDM_TOOLS_ORBIT_SCALE);
-    EXPECT_TRUE(IsAbove(g_hOrbitalScale, g_hOffsetCenter));
-    EXPECT_EQ(GetActiveWindow(), g_hOrbitalScale);
-    ShowWindow(g_hOrbitalScale, SW_HIDE);
-    ShowWindow(g_hOffsetCenter, SW_HIDE);
+    EXPECT_TRUE(IsAbove(Windows().hOrbitalScale, Windows().hOffsetCenter));
+    EXPECT_EQ(GetActiveWindow(), Windows().hOrbitalScale);
+    ShowWindow(Windows().hOrbitalScale, SW_HIDE);
+    ShowWindow(Windows().hOffsetCenter, SW_HIDE);
     TakeMessageBoxes();
 }
 
@@ -405,7 +407,7 @@ TEST(ReachableWindows, DialogChosenAgainFromItsMenuComesToTheFront)
 TEST(ReachableWindows, OrbitalDataWindowOpensBelowTheMenuBar)
 {
     HWND main = MainWindow();
-    ShowWindow(g_hTextEditor, SW_HIDE);
+    ShowWindow(Windows().hTextEditor, SW_HIDE);
     g_fileToOpen = WrittenCeresFile();
     SetFileChooser(ChooseTheFile);
     g_waitCursorWhileChoosing = false;
@@ -413,16 +415,16 @@ TEST(ReachableWindows, OrbitalDataWindowOpensBelowTheMenuBar)
     SetFileChooser(nullptr);
     EXPECT_TRUE(g_waitCursorWhileChoosing);
     EXPECT_FALSE(IsWaitCursor(GetCursor()));
-    ASSERT_TRUE(IsWindowVisible(g_hTextEditor));
+    ASSERT_TRUE(IsWindowVisible(Windows().hTextEditor));
     MENUBARINFO bar = {};
     bar.cbSize = sizeof bar;
     ASSERT_TRUE(GetMenuBarInfo(main, OBJID_MENU, 0, &bar));
     RECT editor, overlap;
-    GetWindowRect(g_hTextEditor, &editor);
+    GetWindowRect(Windows().hTextEditor, &editor);
     EXPECT_FALSE(IntersectRect(&overlap, &editor, &bar.rcBar))
         << "editor top " << editor.top << ", menu bar " << bar.rcBar.top << "-" << bar.rcBar.bottom;
     EXPECT_GE(editor.top, bar.rcBar.bottom);
-    EXPECT_TRUE(IsAbove(g_hTextEditor, main));
+    EXPECT_TRUE(IsAbove(Windows().hTextEditor, main));
     SendMessageA(main, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     std::remove(g_fileToOpen.c_str());
     TakeMessageBoxes();
@@ -443,15 +445,15 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
         SetClockDate(c.day, c.month, c.year);
         SetSimulatedDate(c.day, c.month, c.year);
         SendMessageA(main, WM_COMMAND, IDM_TOOLS_ORBITAL_SPEED, 0);
-        ASSERT_TRUE(IsWindowVisible(g_hOrbitalMotion));
-        SendMessageA(g_hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_3, BN_CLICKED), 0);
+        ASSERT_TRUE(IsWindowVisible(Windows().hOrbitalMotion));
+        SendMessageA(Windows().hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_3, BN_CLICKED), 0);
         ResetAnimationClock();
         for (int frame = 0; frame < 8; ++frame)
             SendMessageA(main, WM_TIMER, kAnimationTimer, 0);
         EXPECT_EQ(Instant().Current_day, c.reachedDay);
         EXPECT_EQ(Instant().Current_month, c.reachedMonth);
-        SendMessageA(g_hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_OK, BN_CLICKED), 0);
-        EXPECT_FALSE(IsWindowVisible(g_hOrbitalMotion));
+        SendMessageA(Windows().hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_OK, BN_CLICKED), 0);
+        EXPECT_FALSE(IsWindowVisible(Windows().hOrbitalMotion));
         EXPECT_EQ(Orrery().OrbSpeed, 0.005);
         EXPECT_EQ(Instant().UTC_DayX, c.reachedDay);
         EXPECT_EQ(Instant().UTC_MonthX, c.reachedMonth);
@@ -459,7 +461,7 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
         EXPECT_EQ(Instant().days_CalX, c.reachedDay);
         EXPECT_EQ(Instant().months_CalX, c.reachedMonth);
         EXPECT_EQ(Instant().Current_day, c.reachedDay);
-        EXPECT_EQ(ControlText(g_hSelectDate, IDC_SELECT_DATE_DAY), std::to_string(c.reachedDay));
+        EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_DAY), std::to_string(c.reachedDay));
     }
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
@@ -473,8 +475,8 @@ TEST(WaitCursor, DialogCommandsShowTheWaitCursorWhileTheyWork)
     MenuCommand(sun.menuItem);
     SelectTab(2); // "Sun Ephemeris"
     TakeMessageBoxes();
-    SetDlgItemTextA(g_hSunEphem, IDC_SUN_EPHEM_YEAR, "abc");
-    SendMessageA(g_hSunEphem, WM_COMMAND, MAKEWPARAM(IDC_SUN_EPHEM_GO, BN_CLICKED), 0);
+    SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, "abc");
+    SendMessageA(Windows().hSunEphem, WM_COMMAND, MAKEWPARAM(IDC_SUN_EPHEM_GO, BN_CLICKED), 0);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].waitCursor);

@@ -111,11 +111,11 @@ void CloseDialogCommon(HWND dialog, INT_PTR result)
 INT_PTR SharedOk(HWND dialog)
 {
     CloseDialogCommon(dialog, IDOK);
-    if (g_hPlanetEphem)
-        EndDialog(g_hPlanetEphem, IDOK);
+    if (Windows().hPlanetEphem)
+        EndDialog(Windows().hPlanetEphem, IDOK);
     SelectDefaultSpeed();
-    if (g_hOrbitalMotion)
-        EndDialog(g_hOrbitalMotion, IDOK);
+    if (Windows().hOrbitalMotion)
+        EndDialog(Windows().hOrbitalMotion, IDOK);
     CommitPendingDate();
     RefreshOpenViews();
     SetFocus(dialog);
@@ -126,8 +126,8 @@ INT_PTR SharedCancel(HWND dialog)
 {
     CloseDialogCommon(dialog, IDCANCEL);
     SelectDefaultSpeed();
-    if (g_hOrbitalMotion)
-        EndDialog(g_hOrbitalMotion, IDOK);
+    if (Windows().hOrbitalMotion)
+        EndDialog(Windows().hOrbitalMotion, IDOK);
     CommitPendingDate();
     return TRUE;
 }
@@ -188,50 +188,50 @@ const ControlCommand kControlCommands[] = {
 
 // The handler of each dialog's own commands.
 struct DialogCommands {
-    HWND* dialog;
+    const HWND* dialog;
     DialogCommandHandler handler;
 };
 const DialogCommands kDialogCommands[] = {
-    {&g_hSunData, SunDataCommands},
-    {&g_hSunRiseTransitSet, SunRiseTransitSetCommands},
-    {&g_hSunEphem, SunEphemerisCommands},
-    {&g_hSunEclipseTable, SolarEclipseTableCommands},
-    {&g_hSolarEclipsePath, SolarEclipsePathCommands},
-    {&g_hMoonData, MoonDataCommands},
-    {&g_hMoonRiseTransitSet, MoonRiseTransitSetCommands},
-    {&g_hMoonEphem, MoonEphemerisCommands},
-    {&g_hMoonPhase, MoonPhaseCommands},
-    {&g_hMoonPhaseX, QuarterlyPhasesCommands},
-    {&g_hLunarPhases, LunarPhasesCommands},
-    {&g_hLunarEclipse, LunarEclipseCommands},
-    {&g_hLunarCalendar, LunarCalendarCommands},
-    {&g_hLunarLibration, LunarLibrationCommands},
-    {&g_hPlanetData, PlanetDataCommands},
-    {&g_hPlanetEphem, PlanetEphemerisCommands},
-    {&g_hPlanetRiseTransitSet, PlanetRiseTransitSetCommands},
-    {&g_hPlanetPhenomena, PlanetPhenomenaCommands},
-    {&g_hEarthEquinoxSolstice, EquinoxSolsticeCommands},
-    {&g_hJupitersMoons, JupitersMoonsCommands},
-    {&g_hSaturnsMoons, SaturnsMoonsCommands},
-    {&g_hSaturnsRings, SaturnsRingsCommands},
-    {&g_hSelectPlanetsView, SelectPlanetsCommands},
-    {&g_hSelectDate, SelectDateCommands},
-    {&g_hOffsetCenter, OffsetCommands},
-    {&g_hOrbitalScale, OrbitScaleCommands},
-    {&g_hOrbitalMotion, OrbitalSpeedCommands},
-    {&g_hOrbitalIncrementalMotion, IncrementalMotionCommands},
-    {&g_hNotes, NotesCommands},
-    {&g_hAbout, AboutCommands},
-    {&g_hLatitudeLongitude, SetLocationCommands},
-    {&g_hYourLatLong, YourLocationCommands},
-    {&g_hConTransJDCalendar, JulianDayCommands},
-    {&g_hConTransSiderealDateTime, SiderealCommands},
-    {&g_hConTransDMSdegree, DmsDegreesCommands},
-    {&g_hConTransEquatEclip, EquatorialEclipticCommands},
-    {&g_hTextEditor, TextEditorCommands},
-    {&g_hAsteroidEphem, MinorPlanetEphemerisCommands},
-    {&g_hEclipticProjection, EclipticViewCommands},
-    {&g_hSkyView, SkyViewCommands},
+    {&Windows().hSunData, SunDataCommands},
+    {&Windows().hSunRiseTransitSet, SunRiseTransitSetCommands},
+    {&Windows().hSunEphem, SunEphemerisCommands},
+    {&Windows().hSunEclipseTable, SolarEclipseTableCommands},
+    {&Windows().hSolarEclipsePath, SolarEclipsePathCommands},
+    {&Windows().hMoonData, MoonDataCommands},
+    {&Windows().hMoonRiseTransitSet, MoonRiseTransitSetCommands},
+    {&Windows().hMoonEphem, MoonEphemerisCommands},
+    {&Windows().hMoonPhase, MoonPhaseCommands},
+    {&Windows().hMoonPhaseX, QuarterlyPhasesCommands},
+    {&Windows().hLunarPhases, LunarPhasesCommands},
+    {&Windows().hLunarEclipse, LunarEclipseCommands},
+    {&Windows().hLunarCalendar, LunarCalendarCommands},
+    {&Windows().hLunarLibration, LunarLibrationCommands},
+    {&Windows().hPlanetData, PlanetDataCommands},
+    {&Windows().hPlanetEphem, PlanetEphemerisCommands},
+    {&Windows().hPlanetRiseTransitSet, PlanetRiseTransitSetCommands},
+    {&Windows().hPlanetPhenomena, PlanetPhenomenaCommands},
+    {&Windows().hEarthEquinoxSolstice, EquinoxSolsticeCommands},
+    {&Windows().hJupitersMoons, JupitersMoonsCommands},
+    {&Windows().hSaturnsMoons, SaturnsMoonsCommands},
+    {&Windows().hSaturnsRings, SaturnsRingsCommands},
+    {&Windows().hSelectPlanetsView, SelectPlanetsCommands},
+    {&Windows().hSelectDate, SelectDateCommands},
+    {&Windows().hOffsetCenter, OffsetCommands},
+    {&Windows().hOrbitalScale, OrbitScaleCommands},
+    {&Windows().hOrbitalMotion, OrbitalSpeedCommands},
+    {&Windows().hOrbitalIncrementalMotion, IncrementalMotionCommands},
+    {&Windows().hNotes, NotesCommands},
+    {&Windows().hAbout, AboutCommands},
+    {&Windows().hLatitudeLongitude, SetLocationCommands},
+    {&Windows().hYourLatLong, YourLocationCommands},
+    {&Windows().hConTransJDCalendar, JulianDayCommands},
+    {&Windows().hConTransSiderealDateTime, SiderealCommands},
+    {&Windows().hConTransDMSdegree, DmsDegreesCommands},
+    {&Windows().hConTransEquatEclip, EquatorialEclipticCommands},
+    {&Windows().hTextEditor, TextEditorCommands},
+    {&Windows().hAsteroidEphem, MinorPlanetEphemerisCommands},
+    {&Windows().hEclipticProjection, EclipticViewCommands},
+    {&Windows().hSkyView, SkyViewCommands},
 };
 
 DialogCommandHandler HandlerOfControl(int controlId)

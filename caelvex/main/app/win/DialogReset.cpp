@@ -26,22 +26,22 @@ namespace {
 // A page's count field and the count its domain's record keeps for it.
 struct CountField {
     const int* count;
-    HWND* dialog;
+    const HWND* dialog;
     int editId;
 };
 
 const CountField kCountFields[] = {
-    {&SunPages().SunRTSNumberofDays, &g_hSunRiseTransitSet, IDC_SUN_RTS_DAYS},
-    {&MoonPages().MoonRTSNumberofDays, &g_hMoonRiseTransitSet, IDC_MOON_RTS_DAYS},
-    {&MoonPages().MoonPhaseNumberofDays, &g_hMoonPhase, IDC_MOON_PHASE_DAYS},
-    {&PlanetPages().PlanetRTSNumberofDays, &g_hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS},
-    {&PlanetPages().PlanetEphemNumberDays, &g_hPlanetEphem, IDC_PLANET_EPHEM_DAYS},
-    {&SunPages().SunEphemNumberofDays, &g_hSunEphem, IDC_SUN_EPHEM_DAYS},
-    {&MoonPages().MoonEphemNumberofDays, &g_hMoonEphem, IDC_MOON_EPHEM_DAYS},
-    {&SunPages().SunEclipseNumberofYears, &g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS},
-    {&MoonPages().MoonEclipseNumberofYears, &g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS},
-    {&PlanetPages().EquinSolstNumberofYears, &g_hEarthEquinoxSolstice, IDC_EQUINOX_YEARS},
-    {&PlanetPages().PlanetPhenomenaNumberofEvents, &g_hPlanetPhenomena, IDC_PHENOMENA_EVENTS},
+    {&SunPages().SunRTSNumberofDays, &Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS},
+    {&MoonPages().MoonRTSNumberofDays, &Windows().hMoonRiseTransitSet, IDC_MOON_RTS_DAYS},
+    {&MoonPages().MoonPhaseNumberofDays, &Windows().hMoonPhase, IDC_MOON_PHASE_DAYS},
+    {&PlanetPages().PlanetRTSNumberofDays, &Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS},
+    {&PlanetPages().PlanetEphemNumberDays, &Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS},
+    {&SunPages().SunEphemNumberofDays, &Windows().hSunEphem, IDC_SUN_EPHEM_DAYS},
+    {&MoonPages().MoonEphemNumberofDays, &Windows().hMoonEphem, IDC_MOON_EPHEM_DAYS},
+    {&SunPages().SunEclipseNumberofYears, &Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS},
+    {&MoonPages().MoonEclipseNumberofYears, &Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS},
+    {&PlanetPages().EquinSolstNumberofYears, &Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS},
+    {&PlanetPages().PlanetPhenomenaNumberofEvents, &Windows().hPlanetPhenomena, IDC_PHENOMENA_EVENTS},
 };
 
 const int kCombosEmptied[] = {IDC_STEP_LIST,           IDC_SELECT_DATE_MONTH_LIST, IDC_CONVERSION_MONTH_LIST,
@@ -127,7 +127,7 @@ void ResetOrbitScaleBar(HWND dialog)
 
 void ResetLocationCombos()
 {
-    HWND location = g_hLatitudeLongitude;
+    HWND location = Windows().hLatitudeLongitude;
     if (!location)
         return;
     static const char* cityTexts[kCityCount];
@@ -148,9 +148,9 @@ void ResetDialogControls(HWND dialog)
     // 2. empty the combo boxes that are filled again below
     for (int comboId : kCombosEmptied)
         EmptyCombo(dialog, comboId);
-    EmptyCombo(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST);
-    EmptyCombo(g_hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH_LIST);
-    EmptyCombo(g_hLatitudeLongitude, IDC_LOCATION_EAST_WEST_LIST);
+    EmptyCombo(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST);
+    EmptyCombo(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH_LIST);
+    EmptyCombo(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST_LIST);
 
     // 3. and 4. increment choice and the orbit-scale bar
     SetDateStepIndex(0);
@@ -177,13 +177,13 @@ void ResetDialogControls(HWND dialog)
     SetDlgItemTextA(dialog, IDC_OFFSET_HORIZONTAL, Orrery().RotZBuf);
 
     // 10. "Ecliptic View" boxes of the flags that are 1
-    if (g_hEclipticProjection) {
+    if (Windows().hEclipticProjection) {
         if (Sky().Ecliptic_View_Sun_Flag == 1)
-            SetCheck(g_hEclipticProjection, IDC_ECLIPTIC_SUN, true);
+            SetCheck(Windows().hEclipticProjection, IDC_ECLIPTIC_SUN, true);
         if (Sky().Ecliptic_View_Moon_Flag == 1)
-            SetCheck(g_hEclipticProjection, IDC_ECLIPTIC_MOON, true);
+            SetCheck(Windows().hEclipticProjection, IDC_ECLIPTIC_MOON, true);
         if (Sky().Ecliptic_View_Planets_Flag == 1)
-            SetCheck(g_hEclipticProjection, IDC_ECLIPTIC_PLANETS, true);
+            SetCheck(Windows().hEclipticProjection, IDC_ECLIPTIC_PLANETS, true);
     }
 
     // 11. "Select Planets"

@@ -21,22 +21,22 @@ namespace {
 void RepaintOpenViews()
 {
     if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(g_hEclipticProjection, SW_HIDE);
-        Projection_View(g_hEclipticProjection, nullptr);
-        ShowWindow(g_hEclipticProjection, SW_SHOW);
+        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+        Projection_View(Windows().hEclipticProjection, nullptr);
+        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
     }
     if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(g_hSkyView, nullptr);
+        Sky_View(Windows().hSkyView, nullptr);
     if (OpenViewFlags().Lunar_Calendar_Flag == 1) {
-        ShowWindow(g_hLunarCalendar, SW_HIDE);
+        ShowWindow(Windows().hLunarCalendar, SW_HIDE);
         DrawLunarCalendar();
-        ShowWindow(g_hLunarCalendar, SW_SHOW);
+        ShowWindow(Windows().hLunarCalendar, SW_SHOW);
         DrawLunarCalendar();
     }
     if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-        ShowWindow(g_hJupitersMoons, SW_HIDE);
+        ShowWindow(Windows().hJupitersMoons, SW_HIDE);
         DrawJupitersMoons();
-        ShowWindow(g_hJupitersMoons, SW_SHOW);
+        ShowWindow(Windows().hJupitersMoons, SW_SHOW);
         DrawJupitersMoons();
     }
 }
@@ -46,13 +46,13 @@ void RecomputeLocationDataPage()
 {
     const TablePagesState& pages = TablePages();
     if (pages.planetdataflag == 1) {
-        WriteDataPageLabels(g_hPlanetData);
+        WriteDataPageLabels(Windows().hPlanetData);
         SelectPlanetOfDataPage();
     } else if (pages.moondataflag == 1) {
-        WriteDataPageLabels(g_hMoonData);
-        CalculateMoonDataTableDlg(hInst, g_hMoonData);
+        WriteDataPageLabels(Windows().hMoonData);
+        CalculateMoonDataTableDlg(Windows().hInst, Windows().hMoonData);
     } else if (pages.sundataflag == 1) {
-        WriteDataPageLabels(g_hSunData);
+        WriteDataPageLabels(Windows().hSunData);
         RecomputeSunDataForItsFields();
     }
 }

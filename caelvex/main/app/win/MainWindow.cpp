@@ -36,7 +36,7 @@ namespace {
 // ---- Dialogs created at start-up ------------------------------------------------------------
 struct StartupDialog {
     int templateId;
-    HWND* handle;
+    WindowField handle;
     const char* failureText;
 };
 
@@ -45,61 +45,61 @@ const char kCreate[] = "CreateDialog returned NULL";
 
 // Created before the default location is put into "Set Location" (which is the last of them).
 const StartupDialog kFirstDialogs[] = {
-    {IDD_ABOUT, &g_hAbout, kCreateXX},
-    {IDD_NOTES, &g_hNotes, kCreateXX},
-    {IDD_SUN_TABLES, &g_hSunTab, kCreateXX},
-    {IDD_MOON_TABLES, &g_hMoonTab, kCreateXX},
-    {IDD_PLANET_TABLES, &g_hPlanetTab, kCreateXX},
-    {IDD_TEXT_EDITOR, &g_hTextEditor, kCreate},
-    {IDD_ECLIPTIC_VIEW, &g_hEclipticProjection, kCreate},
-    {IDD_JUPITERS_MOONS, &g_hJupitersMoons, kCreate},
-    {IDD_SATURNS_MOONS, &g_hSaturnsMoons, kCreate},
-    {IDD_SATURNS_RINGS, &g_hSaturnsRings, kCreate},
-    {IDD_SKY_VIEW, &g_hSkyView, kCreate},
-    {IDD_SOLAR_ECLIPSE_PATH, &g_hSolarEclipsePath, kCreate},
-    {IDD_LUNAR_LIBRATION, &g_hLunarLibration, kCreate},
-    {IDD_LUNAR_PHASES, &g_hLunarPhases, kCreate},
-    {IDD_LUNAR_CALENDAR, &g_hLunarCalendar, kCreate},
-    {IDD_CONV_JULIAN_DAY, &g_hConTransJDCalendar, kCreateXX},
-    {IDD_CONV_DMS_DEGREES, &g_hConTransDMSdegree, kCreateXX},
-    {IDD_CONV_EQUATORIAL_ECLIPTIC, &g_hConTransEquatEclip, kCreateXX},
-    {IDD_CONV_SIDEREAL, &g_hConTransSiderealDateTime, kCreateXX},
-    {IDD_SUN_DATA, &g_hSunData, kCreate},
-    {IDD_SUN_EPHEMERIS, &g_hSunEphem, kCreate},
-    {IDD_SUN_RISE_TRANSIT_SET, &g_hSunRiseTransitSet, kCreate},
-    {IDD_SOLAR_ECLIPSE_TABLE, &g_hSunEclipseTable, kCreate},
-    {IDD_MOON_DATA, &g_hMoonData, kCreate},
-    {IDD_MOON_EPHEMERIS, &g_hMoonEphem, kCreate},
-    {IDD_MOON_RISE_TRANSIT_SET, &g_hMoonRiseTransitSet, kCreate},
-    {IDD_MOON_PHASE, &g_hMoonPhase, kCreate},
-    {IDD_MOON_PHASE_QUARTERLY, &g_hMoonPhaseX, kCreate},
-    {IDD_LUNAR_ECLIPSE_TABLE, &g_hLunarEclipse, kCreate},
-    {IDD_EQUINOX_SOLSTICE, &g_hEarthEquinoxSolstice, kCreate},
-    {IDD_PLANET_DATA, &g_hPlanetData, kCreate},
-    {IDD_PLANET_EPHEMERIS, &g_hPlanetEphem, kCreate},
-    {IDD_PLANET_RISE_TRANSIT_SET, &g_hPlanetRiseTransitSet, kCreate},
-    {IDD_PLANET_PHENOMENA, &g_hPlanetPhenomena, kCreate},
-    {IDD_MINOR_PLANET_EPHEMERIS, &g_hAsteroidEphem, kCreate},
-    {IDD_SELECT_DATE, &g_hSelectDate, kCreate},
-    {IDD_SET_YOUR_LOCATION, &g_hYourLatLong, kCreate},
-    {IDD_SET_LOCATION, &g_hLatitudeLongitude, kCreate},
+    {IDD_ABOUT, &ProgramWindows::hAbout, kCreateXX},
+    {IDD_NOTES, &ProgramWindows::hNotes, kCreateXX},
+    {IDD_SUN_TABLES, &ProgramWindows::hSunTab, kCreateXX},
+    {IDD_MOON_TABLES, &ProgramWindows::hMoonTab, kCreateXX},
+    {IDD_PLANET_TABLES, &ProgramWindows::hPlanetTab, kCreateXX},
+    {IDD_TEXT_EDITOR, &ProgramWindows::hTextEditor, kCreate},
+    {IDD_ECLIPTIC_VIEW, &ProgramWindows::hEclipticProjection, kCreate},
+    {IDD_JUPITERS_MOONS, &ProgramWindows::hJupitersMoons, kCreate},
+    {IDD_SATURNS_MOONS, &ProgramWindows::hSaturnsMoons, kCreate},
+    {IDD_SATURNS_RINGS, &ProgramWindows::hSaturnsRings, kCreate},
+    {IDD_SKY_VIEW, &ProgramWindows::hSkyView, kCreate},
+    {IDD_SOLAR_ECLIPSE_PATH, &ProgramWindows::hSolarEclipsePath, kCreate},
+    {IDD_LUNAR_LIBRATION, &ProgramWindows::hLunarLibration, kCreate},
+    {IDD_LUNAR_PHASES, &ProgramWindows::hLunarPhases, kCreate},
+    {IDD_LUNAR_CALENDAR, &ProgramWindows::hLunarCalendar, kCreate},
+    {IDD_CONV_JULIAN_DAY, &ProgramWindows::hConTransJDCalendar, kCreateXX},
+    {IDD_CONV_DMS_DEGREES, &ProgramWindows::hConTransDMSdegree, kCreateXX},
+    {IDD_CONV_EQUATORIAL_ECLIPTIC, &ProgramWindows::hConTransEquatEclip, kCreateXX},
+    {IDD_CONV_SIDEREAL, &ProgramWindows::hConTransSiderealDateTime, kCreateXX},
+    {IDD_SUN_DATA, &ProgramWindows::hSunData, kCreate},
+    {IDD_SUN_EPHEMERIS, &ProgramWindows::hSunEphem, kCreate},
+    {IDD_SUN_RISE_TRANSIT_SET, &ProgramWindows::hSunRiseTransitSet, kCreate},
+    {IDD_SOLAR_ECLIPSE_TABLE, &ProgramWindows::hSunEclipseTable, kCreate},
+    {IDD_MOON_DATA, &ProgramWindows::hMoonData, kCreate},
+    {IDD_MOON_EPHEMERIS, &ProgramWindows::hMoonEphem, kCreate},
+    {IDD_MOON_RISE_TRANSIT_SET, &ProgramWindows::hMoonRiseTransitSet, kCreate},
+    {IDD_MOON_PHASE, &ProgramWindows::hMoonPhase, kCreate},
+    {IDD_MOON_PHASE_QUARTERLY, &ProgramWindows::hMoonPhaseX, kCreate},
+    {IDD_LUNAR_ECLIPSE_TABLE, &ProgramWindows::hLunarEclipse, kCreate},
+    {IDD_EQUINOX_SOLSTICE, &ProgramWindows::hEarthEquinoxSolstice, kCreate},
+    {IDD_PLANET_DATA, &ProgramWindows::hPlanetData, kCreate},
+    {IDD_PLANET_EPHEMERIS, &ProgramWindows::hPlanetEphem, kCreate},
+    {IDD_PLANET_RISE_TRANSIT_SET, &ProgramWindows::hPlanetRiseTransitSet, kCreate},
+    {IDD_PLANET_PHENOMENA, &ProgramWindows::hPlanetPhenomena, kCreate},
+    {IDD_MINOR_PLANET_EPHEMERIS, &ProgramWindows::hAsteroidEphem, kCreate},
+    {IDD_SELECT_DATE, &ProgramWindows::hSelectDate, kCreate},
+    {IDD_SET_YOUR_LOCATION, &ProgramWindows::hYourLatLong, kCreate},
+    {IDD_SET_LOCATION, &ProgramWindows::hLatitudeLongitude, kCreate},
 };
 
 // Created afterwards; their resets give the count fields and the "Set Location" lists their
 // final defaults.
 const StartupDialog kLastDialogs[] = {
-    {IDD_SELECT_PLANETS, &g_hSelectPlanetsView, kCreate},
-    {IDD_ORBITAL_SPEED, &g_hOrbitalMotion, kCreate},
-    {IDD_INCREMENTAL_MOTION, &g_hOrbitalIncrementalMotion, kCreate},
-    {IDD_ORBIT_SCALE, &g_hOrbitalScale, kCreate},
-    {IDD_OFFSET, &g_hOffsetCenter, kCreate},
+    {IDD_SELECT_PLANETS, &ProgramWindows::hSelectPlanetsView, kCreate},
+    {IDD_ORBITAL_SPEED, &ProgramWindows::hOrbitalMotion, kCreate},
+    {IDD_INCREMENTAL_MOTION, &ProgramWindows::hOrbitalIncrementalMotion, kCreate},
+    {IDD_ORBIT_SCALE, &ProgramWindows::hOrbitalScale, kCreate},
+    {IDD_OFFSET, &ProgramWindows::hOffsetCenter, kCreate},
 };
 
 // Hemisphere of the latitude or longitude into "Set Location": radio buttons and letter.
 void ShowHemisphere(bool isFirst, bool isSecond, int firstRadio, int secondRadio, int letterEdit,
                     const char* firstLetter, const char* secondLetter)
 {
-    HWND dialog = g_hLatitudeLongitude;
+    HWND dialog = Windows().hLatitudeLongitude;
     SendDlgItemMessageA(dialog, firstRadio, BM_SETCHECK, isFirst ? BST_CHECKED : BST_UNCHECKED, 0);
     SendDlgItemMessageA(dialog, secondRadio, BM_SETCHECK, isSecond ? BST_CHECKED : BST_UNCHECKED, 0);
     SetDlgItemTextA(dialog, letterEdit, isFirst ? firstLetter : isSecond ? secondLetter : "");
@@ -110,7 +110,7 @@ void SetDefaultLocation()
     const LocationRecord& place = Observer().place;
     if (place.latitude.empty() && place.longitude.empty() && place.timeZone.empty() && place.cityName.empty())
         StoreLocationRecord(DefaultLocationRecord());
-    HWND dialog = g_hLatitudeLongitude;
+    HWND dialog = Windows().hLatitudeLongitude;
     SetDlgItemTextA(dialog, IDC_LOCATION_LATITUDE, place.latitude.c_str());
     SetDlgItemTextA(dialog, IDC_LOCATION_LONGITUDE, place.longitude.c_str());
     SetDlgItemTextA(dialog, IDC_LOCATION_PLACE, place.cityName.c_str());
@@ -135,8 +135,8 @@ HWND g_startupOwner = nullptr;
 
 void CreateStartupDialog(const StartupDialog& entry)
 {
-    HWND dialog = CreateDialogParamA(hInst, MAKEINTRESOURCEA(entry.templateId), g_startupOwner, DlgProc, 0);
-    *entry.handle = dialog;
+    HWND dialog = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(entry.templateId), g_startupOwner, DlgProc, 0);
+    SetWindowHandle(entry.handle, dialog);
     if (dialog)
         ShowWindow(dialog, SW_HIDE);
     else
@@ -479,9 +479,9 @@ void OnMainWindowDestroy(HWND window)
 {
     viewModeWindow = nullptr;
     frameShownWindow = nullptr;
-    DestroyWindow(g_hSunTab);
-    DestroyWindow(g_hMoonTab);
-    DestroyWindow(g_hPlanetTab);
+    DestroyWindow(Windows().hSunTab);
+    DestroyWindow(Windows().hMoonTab);
+    DestroyWindow(Windows().hPlanetTab);
     PostQuitMessage(18);
     OnDestroy(window);
 }
@@ -490,7 +490,7 @@ bool RegisterMainWindowClass(HINSTANCE instance)
 {
     WNDCLASSEXA existing = {};
     existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(instance, szClassName, &existing))
+    if (GetClassInfoExA(instance, kCaelvexClassName, &existing))
         return true; // a second start in the same process (the Windows-side tests)
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof wc;
@@ -502,7 +502,7 @@ bool RegisterMainWindowClass(HINSTANCE instance)
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 0));
     wc.lpszMenuName = "IDR_MAINMENU";
-    wc.lpszClassName = szClassName;
+    wc.lpszClassName = kCaelvexClassName;
     return RegisterClassExA(&wc) != 0;
 }
 
@@ -510,11 +510,11 @@ bool RegisterMainWindowClass(HINSTANCE instance)
 
 HWND StartCaelvex(HINSTANCE instance, int showCommand)
 {
-    hInst = instance;
+    SetProgramInstance(instance);
     ConnectFrameCalls();
     if (!RegisterMainWindowClass(instance))
         return nullptr;
-    HWND window = CreateWindowExA(0, szClassName, "Caelvex",
+    HWND window = CreateWindowExA(0, kCaelvexClassName, "Caelvex",
                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, CW_USEDEFAULT,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (!window)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Steps of WinMain before the message loop: keeps the instance in hInst, registers the window
+// Steps of WinMain before the message loop: keeps the instance in the window record, registers the window
 // class (once per process) and creates and shows the main window. Its dialogs are created after
 // its first paint (see FinishStartupDialogs). NULL when the class cannot be registered or the
 // window not created.

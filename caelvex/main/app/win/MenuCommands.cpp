@@ -73,9 +73,9 @@ UtcTime TodayIntoPendingDate()
 // A date into the day, month and year fields of "Position Planets at a Date".
 void DateIntoSelectDate(int day, int month, int year)
 {
-    SetNumberText(g_hSelectDate, IDC_SELECT_DATE_DAY, day);
-    SetNumberText(g_hSelectDate, IDC_SELECT_DATE_MONTH, month);
-    SetNumberText(g_hSelectDate, IDC_SELECT_DATE_YEAR, year);
+    SetNumberText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, day);
+    SetNumberText(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, month);
+    SetNumberText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, year);
 }
 
 void ScrollBarSetting(SCROLLINFO* si, int minimum, int maximum, int position)
@@ -108,22 +108,22 @@ void CloseTablesWindows(HWND window, bool request)
     if (request && RequestTablesItemsBack())
         SetActiveWindow(window);
     SetOpenTableSet(TableSet::None);
-    if (!hTabCntrl)
+    if (!Windows().hTabCntrl)
         return;
-    ShowWindow(hTabCntrl, SW_HIDE);
+    ShowWindow(Windows().hTabCntrl, SW_HIDE);
     // The shown tables window is the host of the latest tab control.
-    HWND shown = GetParent(hTabCntrl);
+    HWND shown = GetParent(Windows().hTabCntrl);
     if (shown && shown != window && IsWindowVisible(shown))
         EndDialog(shown, IDOK);
 }
 
 void ResetOffsets()
 {
-    ShowWindow(g_hOffsetCenter, SW_SHOW);
+    ShowWindow(Windows().hOffsetCenter, SW_SHOW);
     SetViewOffsets(0, 0, "0", "0");
-    SetDlgItemTextA(g_hOffsetCenter, IDC_OFFSET_VERTICAL, "0");
-    SetDlgItemTextA(g_hOffsetCenter, IDC_OFFSET_HORIZONTAL, "0");
-    ShowWindow(g_hOffsetCenter, SW_HIDE);
+    SetDlgItemTextA(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL, "0");
+    SetDlgItemTextA(Windows().hOffsetCenter, IDC_OFFSET_HORIZONTAL, "0");
+    ShowWindow(Windows().hOffsetCenter, SW_HIDE);
 }
 
 // ---- view modes --------------------------------------------------------------------------------
@@ -167,7 +167,7 @@ void EarthMoonSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_EARTH_MOON_SUN);
     SetViewOpen(&OpenViews::Sky_View_Flag, 0);
-    ShowWindow(g_hOrbitalScale, SW_HIDE);
+    ShowWindow(Windows().hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
     SetScaleBarPosition(100);
@@ -208,7 +208,7 @@ void ApparentSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_APPARENT_SUN);
     SetViewOpen(&OpenViews::Sky_View_Flag, 0);
-    ShowWindow(g_hOrbitalScale, SW_HIDE);
+    ShowWindow(Windows().hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
     SetOrbitScale(310.0);
@@ -237,9 +237,9 @@ void SkyView(HWND window)
 // ---- tables windows ------------------------------------------------------------------------------
 void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 {
-    ShowWindow(g_hYourLatLong, SW_HIDE);
-    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
-    ShowWindow(g_hSelectDate, SW_HIDE);
+    ShowWindow(Windows().hYourLatLong, SW_HIDE);
+    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
+    ShowWindow(Windows().hSelectDate, SW_HIDE);
     for (UINT item : {IDM_TABLES_SUN, IDM_TABLES_MOON, IDM_TABLES_PLANET})
         SetItemEnabled(window, item, false);
     MarkTablesOpenedFromMenu();
@@ -251,7 +251,7 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 // ---- view dialogs opened for today -----------------------------------------------------------------
 struct ViewDialog {
     UINT item;
-    HWND* dialog;
+    const HWND* dialog;
     int OpenViews::*flag;
     ComboSelectionKeeper keepMonth; // keeps the month chosen in monthCombo
     int monthCombo;
@@ -261,8 +261,9 @@ struct ViewDialog {
 
 void OpenViewForToday(const ViewDialog& view)
 {
-    HWND views[] = {g_hEclipticProjection, g_hSkyView, g_hLunarCalendar, g_hLunarLibration,
-                    g_hJupitersMoons, g_hSaturnsMoons, g_hSaturnsRings};
+    HWND views[] = {Windows().hEclipticProjection, Windows().hSkyView, Windows().hLunarCalendar,
+                    Windows().hLunarLibration, Windows().hJupitersMoons, Windows().hSaturnsMoons,
+                    Windows().hSaturnsRings};
     for (HWND other : views)
         if (other != *view.dialog)
             ShowWindow(other, SW_HIDE);
@@ -312,17 +313,17 @@ void OpenViewForToday(const ViewDialog& view)
 }
 
 const ViewDialog kViewDialogs[] = {
-    {IDM_DIALOGS_ECLIPTIC_VIEW, &g_hEclipticProjection, &OpenViews::Ecliptic_View_Flag, SetEclipticViewMonthIndex,
-     IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0, DrawEclipticView},
-    {IDM_DIALOGS_JUPITERS_MOONS, &g_hJupitersMoons, &OpenViews::Jupiters_Moons_Flag, SetGiantViewsMonthIndex,
+    {IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection, &OpenViews::Ecliptic_View_Flag,
+     SetEclipticViewMonthIndex, IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0, DrawEclipticView},
+    {IDM_DIALOGS_JUPITERS_MOONS, &Windows().hJupitersMoons, &OpenViews::Jupiters_Moons_Flag, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, DrawJupitersMoons},
-    {IDM_DIALOGS_LUNAR_CALENDAR, &g_hLunarCalendar, &OpenViews::Lunar_Calendar_Flag, SetLunarCalendarMonthIndex,
+    {IDM_DIALOGS_LUNAR_CALENDAR, &Windows().hLunarCalendar, &OpenViews::Lunar_Calendar_Flag, SetLunarCalendarMonthIndex,
      IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH, IDC_CALENDAR_DAY, 0, DrawLunarCalendar},
-    {IDM_DIALOGS_SATURNS_MOONS, &g_hSaturnsMoons, &OpenViews::Saturns_Moons_Flag, SetGiantViewsMonthIndex,
+    {IDM_DIALOGS_SATURNS_MOONS, &Windows().hSaturnsMoons, &OpenViews::Saturns_Moons_Flag, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY, IDC_SATURN_HOUR, DrawSaturnsMoons},
-    {IDM_DIALOGS_LUNAR_LIBRATION, &g_hLunarLibration, &OpenViews::Lunar_Libration_Flag, SetGiantViewsMonthIndex,
+    {IDM_DIALOGS_LUNAR_LIBRATION, &Windows().hLunarLibration, &OpenViews::Lunar_Libration_Flag, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0, DrawLunarLibration},
-    {IDM_DIALOGS_SATURNS_RINGS, &g_hSaturnsRings, &OpenViews::Saturns_Rings_Flag, SetGiantViewsMonthIndex,
+    {IDM_DIALOGS_SATURNS_RINGS, &Windows().hSaturnsRings, &OpenViews::Saturns_Rings_Flag, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0, DrawSaturnsRings},
 };
 
@@ -330,12 +331,12 @@ const ViewDialog kViewDialogs[] = {
 // "Position Planets at a Date" filled from the simulation date (shown while it is filled).
 void FillSelectDateFromSimulationDate()
 {
-    ShowWindow(g_hSelectDate, SW_SHOW);
+    ShowWindow(Windows().hSelectDate, SW_SHOW);
     SetPendingDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_YearX));
     DateIntoSelectDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
     SetSelectDateMonth(Instant().UTC_MonthZ - 1);
-    SelectComboEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, DateTools().ComboBoxDateIndex);
-    ShowWindow(g_hSelectDate, SW_HIDE);
+    SelectComboEntry(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, DateTools().ComboBoxDateIndex);
+    ShowWindow(Windows().hSelectDate, SW_HIDE);
 }
 
 void CopySimulationDateToPending()
@@ -346,52 +347,52 @@ void CopySimulationDateToPending()
 void SelectADate()
 {
     ForgetInvalidYearNotice();
-    ResetDialog(g_hOrbitalMotion);
+    ResetDialog(Windows().hOrbitalMotion);
     SelectDefaultSpeed();
-    EndDialog(g_hOrbitalMotion, IDOK);
+    EndDialog(Windows().hOrbitalMotion, IDOK);
     const UtcTime today = TodayIntoPendingDate();
     SetSimulatedDate(today.day, today.month, today.year);
     DateIntoSelectDate(today.day, today.month, today.year);
     SetSelectDateMonth(today.month - 1);
-    SelectComboEntry(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, today.month - 1);
-    ShowWindow(g_hSelectDate, SW_SHOW);
-    SetActiveWindow(g_hSelectDate);
+    SelectComboEntry(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, today.month - 1);
+    ShowWindow(Windows().hSelectDate, SW_SHOW);
+    SetActiveWindow(Windows().hSelectDate);
     CloseEclipticView();
-    SetFocus(g_hSelectDate);
+    SetFocus(Windows().hSelectDate);
 }
 
 void OrbitalSpeed(HWND window)
 {
     CloseTablesWindows(window, true);
-    ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
     SetOrbitForward();
     FillSelectDateFromSimulationDate();
-    EndDialog(g_hPlanetEphem, IDOK);
-    ShowWindow(g_hOrbitalMotion, SW_SHOW);
-    ResetDialog(g_hOrbitalMotion);
+    EndDialog(Windows().hPlanetEphem, IDOK);
+    ShowWindow(Windows().hOrbitalMotion, SW_SHOW);
+    ResetDialog(Windows().hOrbitalMotion);
     CopySimulationDateToPending();
-    SetActiveWindow(g_hOrbitalMotion);
+    SetActiveWindow(Windows().hOrbitalMotion);
     RefreshOpenViews();
-    SetFocus(g_hOrbitalMotion);
+    SetFocus(Windows().hOrbitalMotion);
 }
 
 void IncrementalMotion(HWND window)
 {
     CloseTablesWindows(window, true);
-    EndDialog(g_hSelectDate, IDOK);
+    EndDialog(Windows().hSelectDate, IDOK);
     SelectDefaultSpeed();
-    ShowWindow(g_hOrbitalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
     FillSelectDateFromSimulationDate();
-    EndDialog(g_hPlanetEphem, IDOK);
-    ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
-    EndDialog(g_hOrbitalIncrementalMotion, IDOK);
-    SelectComboEntry(g_hOrbitalIncrementalMotion, IDC_STEP_LIST, 0);
-    ShowWindow(g_hOrbitalIncrementalMotion, SW_SHOW);
-    ResetDialog(g_hOrbitalMotion);
+    EndDialog(Windows().hPlanetEphem, IDOK);
+    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
+    EndDialog(Windows().hOrbitalIncrementalMotion, IDOK);
+    SelectComboEntry(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, 0);
+    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_SHOW);
+    ResetDialog(Windows().hOrbitalMotion);
     CopySimulationDateToPending();
-    SetActiveWindow(g_hOrbitalIncrementalMotion);
+    SetActiveWindow(Windows().hOrbitalIncrementalMotion);
     RefreshOpenViews();
-    SetFocus(g_hOrbitalIncrementalMotion);
+    SetFocus(Windows().hOrbitalIncrementalMotion);
 }
 
 void ShowActiveRefreshFocus(HWND dialog)
@@ -435,7 +436,7 @@ void ShowHelpNotes(HINSTANCE instance, HWND window)
 {
     (void)instance;
     (void)window;
-    SendDlgItemMessageA(g_hNotes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageA(Windows().hNotes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
     ShowNoteTopic(IDC_NOTES_UNIVERSAL_TIME);
 }
 
@@ -443,11 +444,11 @@ namespace {
 
 void HelpNotes(HWND window)
 {
-    SendDlgItemMessageA(g_hNotes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageA(Windows().hNotes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
     for (int id :
          {IDC_NOTES_ECLIPTIC, IDC_NOTES_RA_DEC, IDC_NOTES_ALT_AZ, IDC_NOTES_SIDEREAL_TIME, IDC_NOTES_HOUR_ANGLE})
-        SendDlgItemMessageA(g_hNotes, id, BM_SETCHECK, BST_UNCHECKED, 0);
-    ShowHelpNotes(hInst, window);
+        SendDlgItemMessageA(Windows().hNotes, id, BM_SETCHECK, BST_UNCHECKED, 0);
+    ShowHelpNotes(Windows().hInst, window);
 }
 
 void HelpTheOrbits(HWND window)
@@ -465,19 +466,20 @@ void HelpTheOrbits(HWND window)
 
 void HelpIllustrations(HWND window)
 {
-    g_hTabsQ = CreateDialogParamA(hInst, MAKEINTRESOURCEA(IDD_ILLUSTRATIONS), window, DlgProc, 0);
-    if (!g_hTabsQ)
+    SetWindowHandle(&ProgramWindows::hTabsQ,
+                    CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(IDD_ILLUSTRATIONS), window, DlgProc, 0));
+    if (!Windows().hTabsQ)
         return;
-    SendDlgItemMessageA(g_hTabsQ, IDC_ILLUSTRATIONS_FIRST_TOPIC, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageA(Windows().hTabsQ, IDC_ILLUSTRATIONS_FIRST_TOPIC, BM_SETCHECK, BST_CHECKED, 0);
     const IllustrationTopic* first = IllustrationTopicOf(IDC_ILLUSTRATIONS_FIRST_TOPIC);
-    if (GetDlgItem(g_hTabsQ, IDC_ILLUSTRATION_TEXT))
-        SetDlgItemTextA(g_hTabsQ, IDC_ILLUSTRATION_TEXT, first->text);
-    HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(first->bitmapId), IMAGE_BITMAP, 575, 500, 0);
-    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(g_hTabsQ, IDC_ILLUSTRATION_PICTURE, STM_SETIMAGE,
-                                                                   IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
+    if (GetDlgItem(Windows().hTabsQ, IDC_ILLUSTRATION_TEXT))
+        SetDlgItemTextA(Windows().hTabsQ, IDC_ILLUSTRATION_TEXT, first->text);
+    HANDLE picture = LoadImageA(Windows().hInst, MAKEINTRESOURCEA(first->bitmapId), IMAGE_BITMAP, 575, 500, 0);
+    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(
+        Windows().hTabsQ, IDC_ILLUSTRATION_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     if (previous && previous != picture)
         DeleteObject(previous);
-    ShowWindow(g_hTabsQ, SW_SHOW);
+    ShowWindow(Windows().hTabsQ, SW_SHOW);
 }
 
 } // namespace
@@ -491,8 +493,8 @@ void ShowHelpAboutFPADlg(HINSTANCE instance, HWND window)
 {
     (void)instance;
     (void)window;
-    ShowWindow(g_hAbout, SW_SHOW);
-    SetActiveWindow(g_hAbout);
+    ShowWindow(Windows().hAbout, SW_SHOW);
+    SetActiveWindow(Windows().hAbout);
 }
 
 namespace {
@@ -505,29 +507,29 @@ HWND WindowOfMenuItem(WPARAM item)
             return *view.dialog;
     struct ItemWindow {
         UINT item;
-        HWND* window;
+        const HWND* window;
     };
     const ItemWindow windows[] = {
-        {IDM_FILE_OPEN, &g_hTextEditor},
-        {IDM_VIEW_SELECT_PLANETS, &g_hSelectPlanetsView},
-        {IDM_TOOLS_SELECT_DATE, &g_hSelectDate},
-        {IDM_TOOLS_ORBITAL_SPEED, &g_hOrbitalMotion},
-        {IDM_TOOLS_INCREMENTAL_MOTION, &g_hOrbitalIncrementalMotion},
-        {IDM_TOOLS_ORBIT_SCALE, &g_hOrbitalScale},
-        {IDM_TOOLS_OFFSET, &g_hOffsetCenter},
-        {IDM_CONV_JULIAN_DAY, &g_hConTransJDCalendar},
-        {IDM_CONV_SIDEREAL, &g_hConTransSiderealDateTime},
-        {IDM_CONV_DMS_DEGREES, &g_hConTransDMSdegree},
-        {IDM_CONV_EQUATORIAL_ECLIPTIC, &g_hConTransEquatEclip},
-        {IDM_HELP_ABOUT, &g_hAbout},
-        {IDM_HELP_NOTES, &g_hNotes},
-        {IDM_HELP_ILLUSTRATIONS, &g_hTabsQ},
+        {IDM_FILE_OPEN, &Windows().hTextEditor},
+        {IDM_VIEW_SELECT_PLANETS, &Windows().hSelectPlanetsView},
+        {IDM_TOOLS_SELECT_DATE, &Windows().hSelectDate},
+        {IDM_TOOLS_ORBITAL_SPEED, &Windows().hOrbitalMotion},
+        {IDM_TOOLS_INCREMENTAL_MOTION, &Windows().hOrbitalIncrementalMotion},
+        {IDM_TOOLS_ORBIT_SCALE, &Windows().hOrbitalScale},
+        {IDM_TOOLS_OFFSET, &Windows().hOffsetCenter},
+        {IDM_CONV_JULIAN_DAY, &Windows().hConTransJDCalendar},
+        {IDM_CONV_SIDEREAL, &Windows().hConTransSiderealDateTime},
+        {IDM_CONV_DMS_DEGREES, &Windows().hConTransDMSdegree},
+        {IDM_CONV_EQUATORIAL_ECLIPTIC, &Windows().hConTransEquatEclip},
+        {IDM_HELP_ABOUT, &Windows().hAbout},
+        {IDM_HELP_NOTES, &Windows().hNotes},
+        {IDM_HELP_ILLUSTRATIONS, &Windows().hTabsQ},
     };
     for (const ItemWindow& entry : windows)
         if (item == entry.item)
             return *entry.window;
     if (item == IDM_TABLES_SUN || item == IDM_TABLES_MOON || item == IDM_TABLES_PLANET)
-        return hTabCntrl ? GetParent(hTabCntrl) : nullptr;
+        return Windows().hTabCntrl ? GetParent(Windows().hTabCntrl) : nullptr;
     return nullptr;
 }
 
@@ -575,7 +577,7 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         }
         break;
     case IDM_VIEW_SELECT_PLANETS:
-        ShowWindow(g_hSelectPlanetsView, SW_SHOW);
+        ShowWindow(Windows().hSelectPlanetsView, SW_SHOW);
         SetSelectedPlanetsCheck(1);
         break;
     case IDM_ORBITS_PLANETS:
@@ -591,13 +593,13 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         SkyView(window);
         break;
     case IDM_TABLES_SUN:
-        OpenTables(window, g_hSunTab, OpenSunTables);
+        OpenTables(window, Windows().hSunTab, OpenSunTables);
         break;
     case IDM_TABLES_MOON:
-        OpenTables(window, g_hMoonTab, OpenMoonTables);
+        OpenTables(window, Windows().hMoonTab, OpenMoonTables);
         break;
     case IDM_TABLES_PLANET:
-        OpenTables(window, g_hPlanetTab, OpenPlanetTables);
+        OpenTables(window, Windows().hPlanetTab, OpenPlanetTables);
         break;
     case IDM_TOOLS_SELECT_DATE:
         SelectADate();
@@ -609,40 +611,40 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         IncrementalMotion(window);
         break;
     case IDM_TOOLS_ORBIT_SCALE:
-        ShowWindow(g_hOrbitalScale, SW_SHOW);
-        ResetDialog(g_hOrbitalScale);
-        SetActiveWindow(g_hOrbitalScale);
+        ShowWindow(Windows().hOrbitalScale, SW_SHOW);
+        ResetDialog(Windows().hOrbitalScale);
+        SetActiveWindow(Windows().hOrbitalScale);
         break;
     case IDM_TOOLS_OFFSET:
-        ShowWindow(g_hOffsetCenter, SW_SHOW);
-        ResetDialog(g_hOffsetCenter);
-        SetActiveWindow(g_hOffsetCenter);
+        ShowWindow(Windows().hOffsetCenter, SW_SHOW);
+        ResetDialog(Windows().hOffsetCenter);
+        SetActiveWindow(Windows().hOffsetCenter);
         RefreshOpenViews();
-        SetFocus(g_hOffsetCenter);
+        SetFocus(Windows().hOffsetCenter);
         break;
     case IDM_CONV_JULIAN_DAY: {
         const int times[3] = {IDC_JD_HOUR, IDC_JD_MINUTE, IDC_JD_SECOND};
-        DateConversion(g_hConTransJDCalendar, IDC_JD_YEAR, IDC_JD_MONTH, IDC_JD_DAY, times, true);
+        DateConversion(Windows().hConTransJDCalendar, IDC_JD_YEAR, IDC_JD_MONTH, IDC_JD_DAY, times, true);
         break;
     }
     case IDM_CONV_SIDEREAL: {
         const int times[3] = {IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE, IDC_SIDEREAL_SECOND};
-        DateConversion(g_hConTransSiderealDateTime, IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH, IDC_SIDEREAL_DAY, times,
-                       false);
+        DateConversion(Windows().hConTransSiderealDateTime, IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH, IDC_SIDEREAL_DAY,
+                       times, false);
         break;
     }
     case IDM_CONV_DMS_DEGREES:
-        EmptiedConversion(g_hConTransDMSdegree,
+        EmptiedConversion(Windows().hConTransDMSdegree,
                           {IDC_DMS_DEGREES, IDC_DMS_MINUTES, IDC_DMS_SECONDS, IDC_DMS_DECIMAL_DEGREES});
         break;
     case IDM_CONV_EQUATORIAL_ECLIPTIC:
-        EmptiedConversion(g_hConTransEquatEclip,
+        EmptiedConversion(Windows().hConTransEquatEclip,
                           {IDC_EQ_RA_HOURS, IDC_EQ_RA_MINUTES, IDC_EQ_RA_SECONDS, IDC_EQ_DEC_DEGREES,
                            IDC_EQ_DEC_MINUTES, IDC_EQ_DEC_SECONDS, IDC_EQ_LONGITUDE, IDC_EQ_LATITUDE,
                            IDC_EQ_LATITUDE_SIGN, IDC_EQ_DEC_SIGN});
         break;
     case IDM_HELP_ABOUT:
-        ShowHelpAboutFPADlg(hInst, window);
+        ShowHelpAboutFPADlg(Windows().hInst, window);
         break;
     case IDM_HELP_NOTES:
         HelpNotes(window);

@@ -23,7 +23,7 @@ namespace {
 
 // The controls of a page that the common steps write; 0: the page has no such control.
 struct PageDate {
-    HWND* page;
+    const HWND* page;
     int yearEdit;
     int dayEdit;
     int monthEdit; // zero-width field with the month number as text
@@ -74,36 +74,39 @@ void InitialisePage(const PageDate& fields)
     EmptyListAndGo(fields);
 }
 
-const PageDate kSunRiseTransitSet = {&g_hSunRiseTransitSet, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAY, IDC_SUN_RTS_MONTH,
-                                     IDC_MONTH_LIST, IDC_SUN_RTS_LIST, true, IDC_SUN_RTS_GO, SunRiseTransitSetGo};
-const PageDate kSunEphemeris = {&g_hSunEphem, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_MONTH,
+const PageDate kSunRiseTransitSet = {&Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAY,
+                                     IDC_SUN_RTS_MONTH, IDC_MONTH_LIST, IDC_SUN_RTS_LIST, true, IDC_SUN_RTS_GO,
+                                     SunRiseTransitSetGo};
+const PageDate kSunEphemeris = {&Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_MONTH,
                                 IDC_MONTH_LIST, IDC_SUN_EPHEM_LIST, true, IDC_SUN_EPHEM_GO, SunEphemerisGo};
-const PageDate kSunEclipse = {&g_hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, 0, IDC_SOLAR_ECLIPSE_MONTH, IDC_MONTH_LIST,
-                              IDC_SOLAR_ECLIPSE_LIST, true, IDC_SOLAR_ECLIPSE_GO, SolarEclipseGo};
-const PageDate kMoonRiseTransitSet = {&g_hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAY, IDC_MOON_RTS_MONTH,
-                                      IDC_MONTH_LIST, IDC_MOON_RTS_LIST, true, IDC_MOON_RTS_GO, MoonRiseTransitSetGo};
-const PageDate kMoonEphemeris = {&g_hMoonEphem, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_MONTH,
+const PageDate kSunEclipse = {&Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, 0, IDC_SOLAR_ECLIPSE_MONTH,
+                              IDC_MONTH_LIST, IDC_SOLAR_ECLIPSE_LIST, true, IDC_SOLAR_ECLIPSE_GO, SolarEclipseGo};
+const PageDate kMoonRiseTransitSet = {&Windows().hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAY,
+                                      IDC_MOON_RTS_MONTH, IDC_MONTH_LIST, IDC_MOON_RTS_LIST, true, IDC_MOON_RTS_GO,
+                                      MoonRiseTransitSetGo};
+const PageDate kMoonEphemeris = {&Windows().hMoonEphem, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_MONTH,
                                  IDC_MONTH_LIST, IDC_MOON_EPHEM_LIST, true, IDC_MOON_EPHEM_GO, MoonEphemerisGo};
-const PageDate kMoonPhase = {&g_hMoonPhase, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_MONTH,
+const PageDate kMoonPhase = {&Windows().hMoonPhase, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_MONTH,
                              IDC_MONTH_LIST, IDC_MOON_PHASE_LIST, true, IDC_MOON_PHASE_GO, MoonPhaseGo};
-const PageDate kMoonPhaseX = {&g_hMoonPhaseX, IDC_QUARTERLY_YEAR, 0, IDC_QUARTERLY_MONTH, IDC_MONTH_LIST,
+const PageDate kMoonPhaseX = {&Windows().hMoonPhaseX, IDC_QUARTERLY_YEAR, 0, IDC_QUARTERLY_MONTH, IDC_MONTH_LIST,
                               IDC_QUARTERLY_LIST, true, IDC_QUARTERLY_GO, QuarterlyPhasesGo};
-const PageDate kLunarEclipse = {&g_hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, 0, IDC_LUNAR_ECLIPSE_MONTH, IDC_MONTH_LIST,
-                                IDC_LUNAR_ECLIPSE_LIST, false, IDC_LUNAR_ECLIPSE_GO, LunarEclipseGo};
-const PageDate kEquinoxSolstice = {&g_hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, 0, 0, 0, IDC_EQUINOX_LIST, true,
+const PageDate kLunarEclipse = {&Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, 0, IDC_LUNAR_ECLIPSE_MONTH,
+                                IDC_MONTH_LIST, IDC_LUNAR_ECLIPSE_LIST, false, IDC_LUNAR_ECLIPSE_GO, LunarEclipseGo};
+const PageDate kEquinoxSolstice = {&Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, 0, 0, 0, IDC_EQUINOX_LIST, true,
                                    IDC_EQUINOX_GO, EquinoxSolsticeGo};
-const PageDate kPlanetRiseTransitSet = {&g_hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAY,
+const PageDate kPlanetRiseTransitSet = {&Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAY,
                                         IDC_PLANET_RTS_MONTH, IDC_MONTH_LIST, IDC_PLANET_RTS_LIST, true,
                                         IDC_PLANET_RTS_GO, PlanetRiseTransitSetGo};
-const PageDate kPlanetEphemeris = {&g_hPlanetEphem, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAY, IDC_PLANET_EPHEM_MONTH,
-                                   IDC_MONTH_LIST, IDC_PLANET_EPHEM_LIST, false, IDC_PLANET_EPHEM_GO, PlanetEphemerisGo};
-const PageDate kPlanetPhenomena = {&g_hPlanetPhenomena, IDC_PHENOMENA_YEAR, 0, IDC_PHENOMENA_MONTH, 0,
+const PageDate kPlanetEphemeris = {&Windows().hPlanetEphem, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAY,
+                                   IDC_PLANET_EPHEM_MONTH, IDC_MONTH_LIST, IDC_PLANET_EPHEM_LIST, false,
+                                   IDC_PLANET_EPHEM_GO, PlanetEphemerisGo};
+const PageDate kPlanetPhenomena = {&Windows().hPlanetPhenomena, IDC_PHENOMENA_YEAR, 0, IDC_PHENOMENA_MONTH, 0,
                                    IDC_PHENOMENA_LIST, true, IDC_PHENOMENA_GO, PlanetPhenomenaGo};
 
 // The Planetary Phenomena page always opens on Mercury with the conjunctions chosen.
 void PresetPlanetPhenomena()
 {
-    HWND page = g_hPlanetPhenomena;
+    HWND page = Windows().hPlanetPhenomena;
     if (page)
         SendDlgItemMessageA(page, IDC_PHENOMENA_PLANET, CB_SETCURSEL, 0, 0);
     SetPhenomenaPlanet(0);
@@ -186,7 +189,7 @@ void CalculatePlanetPhenomenaDlg(HINSTANCE, HWND)
 void CalculatePlanetEphemeridesX(HINSTANCE, HWND)
 {
     const UtcTime today = WriteTodayIntoPage(kPlanetEphemeris);
-    HWND page = g_hPlanetEphem;
+    HWND page = Windows().hPlanetEphem;
     if (!page)
         return;
     SetActiveWindow(page);

@@ -24,14 +24,14 @@ constexpr int kTabStripHeight = 37;
 struct TabPage {
     const char* text;
     int position; // the index the tab is inserted at
-    HWND* page;
+    const HWND* page;
     PageInitialiser initialiser;
     bool dataPage; // called with the page itself, not the host
 };
 
 struct TabSet {
     int hostTemplate;
-    HWND* host;
+    const HWND* host;
     int tabControlId;
     const TabPage* pages;
     int pageCount;
@@ -42,33 +42,33 @@ struct TabSet {
 };
 
 const TabPage kSunPages[] = {
-    {"Sun Data", 0, &g_hSunData, CalculateSunDataTableDlg, true},
-    {"Sun Rise, Transit, Set", 1, &g_hSunRiseTransitSet, CalculateSunRiseTransitSetDlg, false},
-    {"Sun Ephemeris", 2, &g_hSunEphem, CalculateSunEphemeridesDlg, false},
-    {"Solar Eclipse Tables", 3, &g_hSunEclipseTable, CalculateSunEclipseTableDlg, false},
+    {"Sun Data", 0, &Windows().hSunData, CalculateSunDataTableDlg, true},
+    {"Sun Rise, Transit, Set", 1, &Windows().hSunRiseTransitSet, CalculateSunRiseTransitSetDlg, false},
+    {"Sun Ephemeris", 2, &Windows().hSunEphem, CalculateSunEphemeridesDlg, false},
+    {"Solar Eclipse Tables", 3, &Windows().hSunEclipseTable, CalculateSunEclipseTableDlg, false},
 };
 const TabPage kMoonPages[] = {
-    {"Moon Data", 0, &g_hMoonData, CalculateMoonDataX, true},
-    {"Moon Rise, Transit, Set", 1, &g_hMoonRiseTransitSet, CalculateMoonRiseTransitSetDlg, false},
-    {"Moon Ephemeris", 2, &g_hMoonEphem, CalculateMoonEphemeridesDlg, false},
-    {"Daily Moon Phase Angles", 3, &g_hMoonPhase, CalculateMoonPhaseDlg, false},
-    {"Quarterly Phases of the Moon", 4, &g_hMoonPhaseX, CalculateMoonPhaseXDlg, false},
-    {"Lunar Eclipse Tables", 5, &g_hLunarEclipse, CalculateLunarEclipseDlg, false},
+    {"Moon Data", 0, &Windows().hMoonData, CalculateMoonDataX, true},
+    {"Moon Rise, Transit, Set", 1, &Windows().hMoonRiseTransitSet, CalculateMoonRiseTransitSetDlg, false},
+    {"Moon Ephemeris", 2, &Windows().hMoonEphem, CalculateMoonEphemeridesDlg, false},
+    {"Daily Moon Phase Angles", 3, &Windows().hMoonPhase, CalculateMoonPhaseDlg, false},
+    {"Quarterly Phases of the Moon", 4, &Windows().hMoonPhaseX, CalculateMoonPhaseXDlg, false},
+    {"Lunar Eclipse Tables", 5, &Windows().hLunarEclipse, CalculateLunarEclipseDlg, false},
 };
 // The last tab is inserted at 5 while four exist: it is appended and reported as index 4.
 const TabPage kPlanetPages[] = {
-    {"Planet Data", 0, &g_hPlanetData, CalculatePlanetDataTableDlg, true},
-    {"Planet Rise, Transit, Set", 1, &g_hPlanetRiseTransitSet, CalculatePlanetRiseTransitSetDlg, false},
-    {"Planet Ephemerides", 2, &g_hPlanetEphem, CalculatePlanetEphemeridesX, false},
-    {"Planetary Phenomena", 3, &g_hPlanetPhenomena, CalculatePlanetPhenomenaDlg, false},
-    {"Earth Equinox / Solstice Dates", 5, &g_hEarthEquinoxSolstice, CalculateEarthEquinoxSolsticeDlg, false},
+    {"Planet Data", 0, &Windows().hPlanetData, CalculatePlanetDataTableDlg, true},
+    {"Planet Rise, Transit, Set", 1, &Windows().hPlanetRiseTransitSet, CalculatePlanetRiseTransitSetDlg, false},
+    {"Planet Ephemerides", 2, &Windows().hPlanetEphem, CalculatePlanetEphemeridesX, false},
+    {"Planetary Phenomena", 3, &Windows().hPlanetPhenomena, CalculatePlanetPhenomenaDlg, false},
+    {"Earth Equinox / Solstice Dates", 5, &Windows().hEarthEquinoxSolstice, CalculateEarthEquinoxSolsticeDlg, false},
 };
 
-const TabSet kSunSet = {IDD_SUN_TABLES, &g_hSunTab, IDC_SUN_TABS, kSunPages, 4, DataPage::Sun,
+const TabSet kSunSet = {IDD_SUN_TABLES, &Windows().hSunTab, IDC_SUN_TABS, kSunPages, 4, DataPage::Sun,
                         true, false, IDC_SUN_TABS_OK};
-const TabSet kMoonSet = {IDD_MOON_TABLES, &g_hMoonTab, IDC_MOON_TABS, kMoonPages, 6, DataPage::Moon,
+const TabSet kMoonSet = {IDD_MOON_TABLES, &Windows().hMoonTab, IDC_MOON_TABS, kMoonPages, 6, DataPage::Moon,
                          false, false, IDC_MOON_TABS_OK};
-const TabSet kPlanetSet = {IDD_PLANET_TABLES, &g_hPlanetTab, IDC_PLANET_TABS, kPlanetPages, 5, DataPage::Planet, false, true, IDC_PLANET_TABS_OK};
+const TabSet kPlanetSet = {IDD_PLANET_TABLES, &Windows().hPlanetTab, IDC_PLANET_TABS, kPlanetPages, 5, DataPage::Planet, false, true, IDC_PLANET_TABS_OK};
 
 void MarkDataPage(const TabSet& set)
 {
@@ -93,7 +93,7 @@ void PlaceChild(HWND child, int x, int y, int width, int height)
         SetWindowPos(child, nullptr, x, y, width, height, SWP_NOZORDER);
 }
 
-// Moves a page into hTabCntrl below the tab strip, sized to the set's current host. The page
+// Moves a page into the current tab control below the tab strip, sized to the set's current host. The page
 // becomes a real child window and a dialog nested in the host (DS_CONTROL, WS_EX_CONTROLPARENT):
 // the dialog manager's walks over a dialog's controls climb from a control to its parent until
 // they come back to the dialog. A page left a pop-up inside the tab control sent that climb to
@@ -113,11 +113,11 @@ void PlacePage(const TabSet& set, HWND page)
     const RECT frame = OuterRect(*set.host);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    const RECT tab = OuterRect(hTabCntrl);
+    const RECT tab = OuterRect(Windows().hTabCntrl);
     if (tab.right - tab.left != width || tab.bottom - tab.top != height - 100)
-        SetWindowPos(hTabCntrl, nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
-    if (GetParent(page) != hTabCntrl)
-        SetParent(page, hTabCntrl);
+        SetWindowPos(Windows().hTabCntrl, nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
+    if (GetParent(page) != Windows().hTabCntrl)
+        SetParent(page, Windows().hTabCntrl);
     PlaceChild(page, 0, kTabStripHeight, width - 2, height - 145);
 }
 
@@ -186,21 +186,21 @@ void ResetHost(HWND host, HWND tab, int okId)
 // the tables windows never pile up.
 LRESULT BuildTabWindow(const TabSet& set, HWND window)
 {
-    hTabCntrl = TabControlOf(window);
-    if (hTabCntrl && IsWindow(hTabCntrl))
-        ResetHost(window, hTabCntrl, set.okId);
+    SetWindowHandle(&ProgramWindows::hTabCntrl, TabControlOf(window));
+    if (Windows().hTabCntrl && IsWindow(Windows().hTabCntrl))
+        ResetHost(window, Windows().hTabCntrl, set.okId);
     else
-        hTabCntrl = MakeTabControl(set, window);
+        SetWindowHandle(&ProgramWindows::hTabCntrl, MakeTabControl(set, window));
     const TabPage& data = set.pages[0];
     HWND page = *data.page;
     PlacePage(set, page);
     ShowWindow(page, SW_HIDE);
     MarkDataPage(set);
-    data.initialiser(hInst, page);
+    data.initialiser(Windows().hInst, page);
     ShowOnly(set, page);
     if (set.planetCombo)
-        ShowWindow(g_hPlanetElem, SW_HIDE);
-    SetFocus(hTabCntrl); // keys go to the tabs (the arrows change the page) until a field is clicked
+        ShowWindow(Windows().hPlanetElem, SW_HIDE);
+    SetFocus(Windows().hTabCntrl); // keys go to the tabs (the arrows change the page) until a field is clicked
     return 0;
 }
 
@@ -229,14 +229,14 @@ void PageIn(const TabSet& set, int index, HWND host)
         ShowWindow(page, SW_HIDE);
         MarkDataPage(set);
     }
-    tab.initialiser(hInst, tab.dataPage ? page : host);
+    tab.initialiser(Windows().hInst, tab.dataPage ? page : host);
     ShowOnly(set, page);
 }
 
 // The date fields of "Position Planets at a Date", read as the dialogs read fields.
 int DateFieldValue(int id, char* text, std::size_t size)
 {
-    GetDlgItemTextA(g_hSelectDate, id, text, static_cast<int>(size < 20 ? size : 20));
+    GetDlgItemTextA(Windows().hSelectDate, id, text, static_cast<int>(size < 20 ? size : 20));
     int value = 0;
     if (!ParseYearText(text, &value))
         return 0; // beyond an int: no date
@@ -320,25 +320,25 @@ void OnSize(HWND window, int width, int height, UINT)
     if (!tab)
         return;
     MoveWindow(tab, 2, 2, width - 4, height - 4, TRUE);
-    hTabCntrl = tab;
+    SetWindowHandle(&ProgramWindows::hTabCntrl, tab);
 }
 
 bool PageToSelectedTab(const NMHDR* notification)
 {
-    if (!notification || !hTabCntrl || notification->hwndFrom != hTabCntrl ||
+    if (!notification || !Windows().hTabCntrl || notification->hwndFrom != Windows().hTabCntrl ||
         notification->code != static_cast<UINT>(TCN_SELCHANGE))
         return false;
-    const int index = static_cast<int>(SendMessageA(hTabCntrl, TCM_GETCURSEL, 0, 0));
+    const int index = static_cast<int>(SendMessageA(Windows().hTabCntrl, TCM_GETCURSEL, 0, 0));
     const TabSet* set = ActiveSet();
     if (set && index >= 0 && index < set->pageCount)
-        PageIn(*set, index, GetParent(hTabCntrl));
+        PageIn(*set, index, GetParent(Windows().hTabCntrl));
     return true;
 }
 
 bool CloseShownTablesWindow(HWND host)
 {
     const TabSet* set = ActiveSet();
-    if (!set || !hTabCntrl || !host || GetParent(hTabCntrl) != host)
+    if (!set || !Windows().hTabCntrl || !host || GetParent(Windows().hTabCntrl) != host)
         return false;
     CloseTabWindow(host, set->okId);
     return true;
@@ -347,21 +347,21 @@ bool CloseShownTablesWindow(HWND host)
 bool CloseTablesWindowOfPage(HWND page)
 {
     const TabSet* set = ActiveSet();
-    if (!set || !hTabCntrl || !page || GetParent(page) != hTabCntrl)
+    if (!set || !Windows().hTabCntrl || !page || GetParent(page) != Windows().hTabCntrl)
         return false;
-    CloseTabWindow(GetParent(hTabCntrl), set->okId);
+    CloseTabWindow(GetParent(Windows().hTabCntrl), set->okId);
     return true;
 }
 
 void CloseTabWindow(HWND host, int okId)
 {
-    if (okId == IDC_SUN_TABS_OK && g_hSolarEclipsePath) {
-        FocusAsAClickDoes(g_hSolarEclipsePath, IDC_PATH_OK);
-        CloseSolarEclipsePath(g_hSolarEclipsePath);
+    if (okId == IDC_SUN_TABS_OK && Windows().hSolarEclipsePath) {
+        FocusAsAClickDoes(Windows().hSolarEclipsePath, IDC_PATH_OK);
+        CloseSolarEclipsePath(Windows().hSolarEclipsePath);
     }
     if (okId == IDC_MOON_TABS_OK) {
-        ShowWindow(g_hLunarLibration, SW_HIDE);
-        ShowWindow(g_hLunarPhases, SW_HIDE);
+        ShowWindow(Windows().hLunarLibration, SW_HIDE);
+        ShowWindow(Windows().hLunarPhases, SW_HIDE);
     }
     if (RequestTablesItemsBack())
         SetActiveWindow(host);
@@ -369,17 +369,17 @@ void CloseTabWindow(HWND host, int okId)
     ShowWindow(host, SW_HIDE);
     RefreshOpenViews();
     SetFocus(host);
-    SetFocus(g_hSelectDate);
-    if (!g_hSelectDate)
+    SetFocus(Windows().hSelectDate);
+    if (!Windows().hSelectDate)
         return;
     // The fields keep what was read of them (at most 19 characters).
     char dayText[20] = "", monthText[20] = "", yearText[20] = "";
     const int day = DateFieldValue(IDC_SELECT_DATE_DAY, dayText, sizeof dayText);
     const int month = DateFieldValue(IDC_SELECT_DATE_MONTH, monthText, sizeof monthText);
     const int year = DateFieldValue(IDC_SELECT_DATE_YEAR, yearText, sizeof yearText);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, yearText);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, monthText);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, dayText);
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, yearText);
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, monthText);
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, dayText);
     // An empty or impossible date in that dialog leaves the simulation date as it is.
     if (!IsYearInRange(year) || !IsDayInMonth(day, month, year))
         return;
@@ -396,7 +396,7 @@ void OpenSunTables(HWND host)
 void OpenMoonTables(HWND)
 {
     SetOpenTableSet(TableSet::Moon);
-    OnCreateMoonTabs(g_hMoonTab, nullptr); // built in the current host, as the menu shows it
+    OnCreateMoonTabs(Windows().hMoonTab, nullptr); // built in the current host, as the menu shows it
 }
 
 void OpenPlanetTables(HWND host)

@@ -31,10 +31,10 @@ LRESULT OnCreateMoonTabs(HWND window, LPCREATESTRUCT unused);
 LRESULT OnCreatePlanetTabs(HWND window, LPCREATESTRUCT unused);
 
 // (OnDestroy, which posts the quit message with code 0, belongs to the main window.)
-// Fits the tab control kept in the window's user data to the window and makes it hTabCntrl.
+// Fits the tab control kept in the window's user data to the window and makes it the current tab control.
 void OnSize(HWND window, int width, int height, UINT flags);
 
-// WM_NOTIFY of a host: on TCN_SELCHANGE from hTabCntrl, pages to the selected tab of the active
+// WM_NOTIFY of a host: on TCN_SELCHANGE from the current tab control, pages to the selected tab of the active
 // set. True when the notification was the tab control's selection change.
 bool PageToSelectedTab(const NMHDR* notification);
 

@@ -11,15 +11,15 @@
 
 namespace {
 
-// Every Illustrations dialog sends its topics here; the commands act on the newest, g_hTabsQ.
+// Every Illustrations dialog sends its topics here; the commands act on the newest (the window record's hTabsQ).
 INT_PTR OnIllustrationTopic(const IllustrationTopic& topic)
 {
-    HWND dialog = g_hTabsQ;
+    HWND dialog = Windows().hTabsQ;
     if (!dialog)
         return FALSE;
     if (GetDlgItem(dialog, IDC_ILLUSTRATION_TEXT))
         SetDlgItemTextA(dialog, IDC_ILLUSTRATION_TEXT, topic.text);
-    HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(topic.bitmapId), IMAGE_BITMAP, 575, 500, 0);
+    HANDLE picture = LoadImageA(Windows().hInst, MAKEINTRESOURCEA(topic.bitmapId), IMAGE_BITMAP, 575, 500, 0);
     HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(dialog, IDC_ILLUSTRATION_PICTURE, STM_SETIMAGE,
                                                                    IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     // The dialog owns its pictures: the one replaced is freed.
@@ -33,7 +33,7 @@ INT_PTR OnIllustrationTopic(const IllustrationTopic& topic)
 
 bool IsIllustrationsDialog(HWND dialog)
 {
-    return dialog == g_hTabsQ ||
+    return dialog == Windows().hTabsQ ||
            (GetDlgItem(dialog, IDC_ILLUSTRATION_PICTURE) && GetDlgItem(dialog, IDC_ILLUSTRATIONS_GROUP));
 }
 
@@ -42,8 +42,8 @@ void ShowNoteTopic(int radioId)
     const NoteTopic* note = NoteTopicOf(radioId);
     if (!note)
         return;
-    ShowWindow(g_hNotes, SW_SHOW);
-    HWND list = GetDlgItem(g_hNotes, IDC_NOTES_LIST);
+    ShowWindow(Windows().hNotes, SW_SHOW);
+    HWND list = GetDlgItem(Windows().hNotes, IDC_NOTES_LIST);
     FillTableList(list, std::vector<std::string>(note->lines, note->lines + note->lineCount));
 }
 
@@ -54,7 +54,7 @@ INT_PTR IllustrationsCommands(HWND dialog, WPARAM wParam, LPARAM)
     if (const IllustrationTopic* topic = IllustrationTopicOf(id))
         return OnIllustrationTopic(*topic);
     if (id == IDC_ILLUSTRATIONS_OK) {
-        ShowWindow(g_hTabsQ, SW_HIDE);
+        ShowWindow(Windows().hTabsQ, SW_HIDE);
         RefreshOpenViews();
         return TRUE;
     }
@@ -70,7 +70,7 @@ INT_PTR NotesCommands(HWND dialog, WPARAM wParam, LPARAM)
         return TRUE;
     }
     if (id == IDC_NOTES_OK) {
-        ShowWindow(g_hNotes, SW_HIDE);
+        ShowWindow(Windows().hNotes, SW_HIDE);
         RefreshViewsButJupitersMoons();
         return TRUE;
     }
@@ -82,7 +82,7 @@ INT_PTR AboutCommands(HWND dialog, WPARAM wParam, LPARAM)
     (void)dialog;
     if (LOWORD(wParam) != IDC_ABOUT_OK)
         return kCommandNotHandled;
-    ShowWindow(g_hAbout, SW_HIDE);
+    ShowWindow(Windows().hAbout, SW_HIDE);
     RefreshOpenViews();
     return TRUE;
 }

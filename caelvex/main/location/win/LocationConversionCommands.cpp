@@ -28,7 +28,7 @@ const FieldRange kDmsSeconds = {"Seconds", 0, 60, false};
 
 LocationDialogState ReadSetLocation()
 {
-    HWND dialog = g_hLatitudeLongitude;
+    HWND dialog = Windows().hLatitudeLongitude;
     return {FieldText(dialog, IDC_LOCATION_LATITUDE), FieldText(dialog, IDC_LOCATION_LONGITUDE),
             FieldText(dialog, IDC_LOCATION_TIME_ZONE), FieldText(dialog, IDC_LOCATION_PLACE), Observer().flags};
 }
@@ -36,7 +36,7 @@ LocationDialogState ReadSetLocation()
 void WriteSetLocationTexts(const std::string& latitude, const std::string& longitude,
                            const std::string& timeZone, const std::string& place)
 {
-    HWND dialog = g_hLatitudeLongitude;
+    HWND dialog = Windows().hLatitudeLongitude;
     SetField(dialog, IDC_LOCATION_LATITUDE, latitude);
     SetField(dialog, IDC_LOCATION_LONGITUDE, longitude);
     SetField(dialog, IDC_LOCATION_TIME_ZONE, timeZone);
@@ -45,7 +45,7 @@ void WriteSetLocationTexts(const std::string& latitude, const std::string& longi
 
 HWND DataPages(int k)
 {
-    const HWND pages[] = {g_hSunData, g_hMoonData, g_hPlanetData};
+    const HWND pages[] = {Windows().hSunData, Windows().hMoonData, Windows().hPlanetData};
     return pages[k];
 }
 
@@ -74,7 +74,7 @@ INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
     RememberComboSelection(SetCityChoice, wParam, lParam);
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return FALSE;
-    HWND dialog = g_hLatitudeLongitude;
+    HWND dialog = Windows().hLatitudeLongitude;
     SetCityChoice(static_cast<int>(SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0)));
     const int city = LocationPages().ComboBox10Index;
     LocationDialogState state = ReadSetLocation();
@@ -98,7 +98,7 @@ INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
 // when all four texts are empty); the data pages are not recomputed.
 INT_PTR OnSetLocationOk()
 {
-    HWND dialog = g_hLatitudeLongitude;
+    HWND dialog = Windows().hLatitudeLongitude;
     LocationDialogState state = ReadSetLocation();
     if (!IsLocationEmpty(state) &&
         ReportFieldProblems(dialog, CheckSetLocation(state, IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE,
@@ -138,23 +138,23 @@ void EmptyYourLocationFields()
 {
     for (int id : {IDC_YOUR_NORTH_SOUTH, IDC_YOUR_EAST_WEST, IDC_YOUR_LATITUDE, IDC_YOUR_LONGITUDE, IDC_YOUR_NAME,
                    IDC_YOUR_TIME_ZONE})
-        SetField(g_hYourLatLong, id, "");
+        SetField(Windows().hYourLatLong, id, "");
 }
 
 INT_PTR OnOpenYourLocation()
 {
-    ShowWindow(g_hLatitudeLongitude, SW_HIDE);
+    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
     EmptyYourLocationFields();
-    ShowWindow(g_hYourLatLong, SW_SHOW);
+    ShowWindow(Windows().hYourLatLong, SW_SHOW);
     RefreshViewsButJupitersMoons();
-    SetFocus(g_hYourLatLong);
-    ShowWindow(g_hYourLatLong, SW_SHOW);
+    SetFocus(Windows().hYourLatLong);
+    ShowWindow(Windows().hYourLatLong, SW_SHOW);
     return FALSE;
 }
 
 INT_PTR OnYourLocationOk()
 {
-    HWND dialog = g_hYourLatLong;
+    HWND dialog = Windows().hYourLatLong;
     const YourLocationFields fields = {FieldText(dialog, IDC_YOUR_NORTH_SOUTH), FieldText(dialog, IDC_YOUR_EAST_WEST),
                                        FieldText(dialog, IDC_YOUR_LATITUDE),   FieldText(dialog, IDC_YOUR_LONGITUDE),
                                        FieldText(dialog, IDC_YOUR_NAME),       FieldText(dialog, IDC_YOUR_TIME_ZONE)};
@@ -163,7 +163,7 @@ INT_PTR OnYourLocationOk()
     if (ReportFieldProblems(dialog, CheckYourLocation(fields, ids)))
         return FALSE;
 
-    HWND location = g_hLatitudeLongitude;
+    HWND location = Windows().hLatitudeLongitude;
     WriteSetLocationTexts(fields.latitude, fields.longitude, fields.timeZone, fields.name);
     if (fields.eastWest == "E" || fields.eastWest == "W") {
         const bool east = fields.eastWest == "E";
@@ -189,15 +189,15 @@ INT_PTR OnYourLocationOk()
 INT_PTR OnYourLocationCancel()
 {
     EmptyYourLocationFields();
-    SendDlgItemMessageA(g_hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 0, 0);
-    ShowWindow(g_hYourLatLong, SW_HIDE);
+    SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 0, 0);
+    ShowWindow(Windows().hYourLatLong, SW_HIDE);
     RefreshViewsButJupitersMoons();
     if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-        ShowWindow(g_hJupitersMoons, SW_HIDE);
+        ShowWindow(Windows().hJupitersMoons, SW_HIDE);
         RedrawJupitersMoons();
-        ShowWindow(g_hJupitersMoons, SW_SHOW);
+        ShowWindow(Windows().hJupitersMoons, SW_SHOW);
     }
-    ShowWindow(g_hLatitudeLongitude, SW_SHOW);
+    ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
     return FALSE;
 }
 
@@ -489,7 +489,7 @@ void RefreshViewsButJupitersMoons()
 
 void ApplyObserverLocation()
 {
-    HWND dialog = g_hLatitudeLongitude;
+    HWND dialog = Windows().hLatitudeLongitude;
     const HemisphereFlags flags = Observer().flags;
     if (flags.latNorth == 1)
         SetCheck(dialog, IDC_LOCATION_NORTH, true);
@@ -540,10 +540,10 @@ void ChangeLocation(DataPage pageInUse, void (*recompute)())
         WriteDataPageTexts(DataPages(k), record.latitude, record.longitude, record.timeZone, record.cityName);
     const HemisphereFlags flags = FlagsFromRecord(record);
     SetHemisphereFlags(flags);
-    CheckHemisphereRadios(g_hLatitudeLongitude, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST,
+    CheckHemisphereRadios(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST,
                           IDC_LOCATION_WEST, flags);
     if (recompute)
         recompute();
-    ShowWindow(g_hLatitudeLongitude, SW_SHOW);
-    SetActiveWindow(g_hLatitudeLongitude);
+    ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
+    SetActiveWindow(Windows().hLatitudeLongitude);
 }

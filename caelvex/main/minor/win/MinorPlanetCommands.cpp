@@ -122,7 +122,7 @@ INT_PTR OnEphemeris()
     const UtcTime today = TodayUtc();
     SetSimulatedDate(today.day, today.month, today.year);
     SetMinorEphemerisMonthIndex(today.month - 1);
-    HWND dialog = g_hAsteroidEphem;
+    HWND dialog = Windows().hAsteroidEphem;
     SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
     SetFieldInt(dialog, IDC_MINOR_EPHEM_YEAR, today.year);
     SetFieldInt(dialog, IDC_MINOR_EPHEM_DAY, today.day);
@@ -143,7 +143,7 @@ INT_PTR OnCloseFile(HWND dialog)
     ShowWindow(dialog, SW_HIDE);
     EndDialog(dialog, IDOK);
     RefreshOpenViews();
-    SetFocus(g_hTextEditor);
+    SetFocus(Windows().hTextEditor);
     return TRUE;
 }
 
@@ -158,7 +158,7 @@ INT_PTR TextEditorCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_EDITOR_HELP:
         Help(dialog, kOrbitalElementsHelpText, "Orbital Elements Help");
         RefreshOpenViews();
-        SetFocus(g_hTextEditor);
+        SetFocus(Windows().hTextEditor);
         return TRUE;
     case IDC_EDITOR_CLOSE_FILE:
         return OnCloseFile(dialog);

@@ -138,17 +138,17 @@ void OpenMinorPlanetFile(HWND window)
     SetOpenFileName(kept);
     SetObjectName(file.name);
 
-    HWND edit = GetDlgItem(g_hTextEditor, IDC_EDITOR_TEXT);
+    HWND edit = GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT);
     if (!LoadFile(edit, kept)) {
         ShowOpenError(window, "Load of file failed.");
         return;
     }
     SetFileFont(edit);
     SetLoadedDate(file);
-    SetWindowTextA(g_hTextEditor, (std::string("Orbital Data: ") + kept).c_str());
-    if (!IsWindowVisible(g_hTextEditor))
-        PlaceBelowMenuBar(g_hTextEditor, window);
-    ShowInFront(g_hTextEditor);
+    SetWindowTextA(Windows().hTextEditor, (std::string("Orbital Data: ") + kept).c_str());
+    if (!IsWindowVisible(Windows().hTextEditor))
+        PlaceBelowMenuBar(Windows().hTextEditor, window);
+    ShowInFront(Windows().hTextEditor);
 
     MinorPlanetOrbit loaded = MinorPlanetState().loaded;
     loaded.e = file.e;
@@ -165,23 +165,23 @@ void OpenMinorPlanetFile(HWND window)
     g_hasLoaded = true;
     SetDisplayedDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX),
                      static_cast<int>(Instant().UTC_YearX));
-    EnableWindow(GetDlgItem(g_hTextEditor, IDC_EDITOR_EPHEMERIS), TRUE);
+    EnableWindow(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_EPHEMERIS), TRUE);
 }
 
 void ClearAllMinorPlanet(HWND window)
 {
     (void)window;
-    ShowWindow(g_hTextEditor, SW_HIDE);
+    ShowWindow(Windows().hTextEditor, SW_HIDE);
     SetObjectName("");
     if (OpenViewFlags().Ecliptic_View_Flag == 1)
         RedrawEclipticView();
     SetHeaderName("");
-    SetWindowTextA(g_hTextEditor, "");
-    SetDlgItemTextA(g_hTextEditor, IDC_EDITOR_TEXT, "");
+    SetWindowTextA(Windows().hTextEditor, "");
+    SetDlgItemTextA(Windows().hTextEditor, IDC_EDITOR_TEXT, "");
     ForgetOpenFileName();
-    if (g_hAsteroidEphem) {
-        FocusAsAClickDoes(g_hAsteroidEphem, IDOK);
-        RunSharedOk(g_hAsteroidEphem);
+    if (Windows().hAsteroidEphem) {
+        FocusAsAClickDoes(Windows().hAsteroidEphem, IDOK);
+        RunSharedOk(Windows().hAsteroidEphem);
     }
     ForgetLoadedSet();
 }

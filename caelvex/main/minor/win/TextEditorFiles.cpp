@@ -23,16 +23,24 @@ HFONT g_observationLogFont = nullptr;
 } // namespace
 
 const TextFileDialog kTextEditorFiles = {
-    "Text Editor", &g_hTextEditor, IDC_EDITOR_TEXT, IDC_EDITOR_TEXT,
+    "Text Editor", &ProgramWindows::hTextEditor, IDC_EDITOR_TEXT, IDC_EDITOR_TEXT,
     "Dat Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat", false, nullptr, "Save file failed.", 0,
     &g_textEditorFont};
 
-const TextFileDialog kOrbitalDataFiles = {
-    "Orbital Data", &g_hAstrometryData, IDC_ORBITAL_DATA_TEXT, IDC_ORBITAL_DATA_HELP, "Data Files (*.dat)\0*.dat\0",
-    "dat", true, "Orbital Data: ", "Save file failed.", -18, &g_orbitalDataFont};
+const TextFileDialog kOrbitalDataFiles = {"Orbital Data",
+                                          &ProgramWindows::hAstrometryData,
+                                          IDC_ORBITAL_DATA_TEXT,
+                                          IDC_ORBITAL_DATA_HELP,
+                                          "Data Files (*.dat)\0*.dat\0",
+                                          "dat",
+                                          true,
+                                          "Orbital Data: ",
+                                          "Save file failed.",
+                                          -18,
+                                          &g_orbitalDataFont};
 
 const TextFileDialog kObservationLogFiles = {
-    "Observation Log", &g_hImprovedOrbitDetermination, IDC_OBSERVATION_LOG_TEXT, IDC_OBSERVATION_LOG_HELP,
+    "Observation Log", &ProgramWindows::hImprovedOrbitDetermination, IDC_OBSERVATION_LOG_TEXT, IDC_OBSERVATION_LOG_HELP,
     "Data Files (*.dat)\0*.dat\0", "dat", true, nullptr, "Save file failed.", 0,
     &g_observationLogFont};
 
@@ -40,7 +48,7 @@ namespace {
 
 HWND Edit(const TextFileDialog& files)
 {
-    return *files.dialog ? GetDlgItem(*files.dialog, files.edit) : nullptr;
+    return Windows().*files.dialog ? GetDlgItem(Windows().*files.dialog, files.edit) : nullptr;
 }
 
 // Gives the edit font to the dialog's edit; the font it replaces is released.
@@ -187,8 +195,8 @@ int SaveAs(const TextFileDialog& files, HWND owner, bool setTitle)
     KeepPath(files, path);
     const bool readOnly = chosen && IsReadOnlyFile(dialog.lpstrFile);
     const bool saved = chosen && !readOnly && SaveFile(Edit(files), dialog.lpstrFile);
-    if (setTitle && files.saveAsTitle && *files.dialog)
-        SetWindowTextA(*files.dialog, (std::string(files.saveAsTitle) + dialog.lpstrFile).c_str());
+    if (setTitle && files.saveAsTitle && Windows().*files.dialog)
+        SetWindowTextA(Windows().*files.dialog, (std::string(files.saveAsTitle) + dialog.lpstrFile).c_str());
     if (chosen && !saved) {
         ReportSaveFailure(files, owner, readOnly ? ReadOnlyReason(dialog.lpstrFile) : "The file on disk was not changed.");
         return 0;
@@ -202,7 +210,7 @@ void StartUpTextFileDialog(const TextFileDialog& files)
 {
     SetWindowTextA(Edit(files), "");
     SetEditorFont(files);
-    SetFocus(*files.dialog ? GetDlgItem(*files.dialog, files.startFocus) : nullptr);
+    SetFocus(Windows().*files.dialog ? GetDlgItem(Windows().*files.dialog, files.startFocus) : nullptr);
 }
 
 int LoadTextFile(const TextFileDialog& files, const char* path)
@@ -279,9 +287,9 @@ int SaveTextFileToCurrent(const TextFileDialog& files)
         return 0;
     // A save that cannot be made says so (the file is kept as it was).
     if (IsReadOnlyFile(target))
-        ReportSaveFailure(files, *files.dialog, ReadOnlyReason(target));
+        ReportSaveFailure(files, Windows().*files.dialog, ReadOnlyReason(target));
     else if (GetWindowTextLengthA(Edit(files)) > 0 && !SaveFile(Edit(files), target))
-        ReportSaveFailure(files, *files.dialog, "The file on disk was not changed.");
+        ReportSaveFailure(files, Windows().*files.dialog, "The file on disk was not changed.");
     return 0;
 }
 

@@ -7,9 +7,11 @@
 
 #include <cstddef>
 
+#include "WindowHandles.h"
+
 struct TextFileDialog {
     const char* name;             // the dialog's name in messages
-    HWND* dialog;                 // its handle, created elsewhere (null while it does not exist)
+    WindowField dialog;           // its handle, created elsewhere (null while it does not exist)
     int edit;                     // the edit control that holds the text
     int startFocus;               // the control the start-up focuses
     const char* filter;           // the file dialogs' filter (pairs, double-zero terminated)

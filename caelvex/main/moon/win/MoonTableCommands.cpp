@@ -194,15 +194,15 @@ void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone
 // The simulation date taken from the Select a Date dialog.
 void TakeSimulationDateFromSelectDate()
 {
-    SetFocus(g_hSelectDate);
+    SetFocus(Windows().hSelectDate);
     // The fields keep what was read of them.
     char day[32] = "", month[32] = "", year[80] = "";
-    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, day, sizeof day);
-    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, month, sizeof month);
-    GetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, year, sizeof year);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, year);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, month);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, day);
+    GetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, day, sizeof day);
+    GetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, month, sizeof month);
+    GetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, year, sizeof year);
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, year);
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, month);
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, day);
     const auto parse = [](const char* text) {
         const long value = std::strtol(text, nullptr, 10);
         return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
@@ -332,11 +332,13 @@ namespace {
 
 INT_PTR ShowLunarPhases()
 {
-    ShowInFront(g_hLunarPhases); // above the Moon Tables window whose page opened it
-    SetFocus(g_hLunarPhases);
-    HANDLE picture = LoadImageA(hInst, MAKEINTRESOURCEA(IDB_LUNAR_PHASES), IMAGE_BITMAP, 520, 380, LR_DEFAULTCOLOR);
-    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(
-        g_hLunarPhases, IDC_LUNAR_PHASES_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
+    ShowInFront(Windows().hLunarPhases); // above the Moon Tables window whose page opened it
+    SetFocus(Windows().hLunarPhases);
+    HANDLE picture =
+        LoadImageA(Windows().hInst, MAKEINTRESOURCEA(IDB_LUNAR_PHASES), IMAGE_BITMAP, 520, 380, LR_DEFAULTCOLOR);
+    HANDLE previous =
+        reinterpret_cast<HANDLE>(SendDlgItemMessageA(Windows().hLunarPhases, IDC_LUNAR_PHASES_PICTURE, STM_SETIMAGE,
+                                                     IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     // The dialog keeps one picture: the one it showed before is freed.
     if (previous && previous != picture)
         DeleteObject(previous);
@@ -432,16 +434,16 @@ void PaintKeptPicture(HWND dialog, const KeptPicture& picture)
 void RepaintViewsAfterClosing()
 {
     if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(g_hSkyView, nullptr);
+        Sky_View(Windows().hSkyView, nullptr);
     if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(g_hEclipticProjection, SW_HIDE);
-        Projection_View(g_hEclipticProjection, nullptr);
-        ShowWindow(g_hEclipticProjection, SW_SHOW);
+        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+        Projection_View(Windows().hEclipticProjection, nullptr);
+        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
     }
     if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-        ShowWindow(g_hJupitersMoons, SW_HIDE);
+        ShowWindow(Windows().hJupitersMoons, SW_HIDE);
         RedrawJupitersMoons();
-        ShowWindow(g_hJupitersMoons, SW_SHOW);
+        ShowWindow(Windows().hJupitersMoons, SW_SHOW);
         RedrawJupitersMoons();
     }
 }
@@ -494,23 +496,23 @@ INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM)
                           "the year and month, then click the 'Go' button.\n\r\n\r ",
                           "Lunar Calendar", MB_OK | MB_ICONINFORMATION);
         if (OpenViewFlags().Sky_View_Flag == 1) {
-            ShowWindow(g_hSkyView, SW_HIDE);
-            Sky_View(g_hSkyView, nullptr);
-            ShowWindow(g_hSkyView, SW_SHOW);
+            ShowWindow(Windows().hSkyView, SW_HIDE);
+            Sky_View(Windows().hSkyView, nullptr);
+            ShowWindow(Windows().hSkyView, SW_SHOW);
         }
         if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-            ShowWindow(g_hEclipticProjection, SW_HIDE);
-            Projection_View(g_hEclipticProjection, nullptr);
-            ShowWindow(g_hEclipticProjection, SW_SHOW);
+            ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+            Projection_View(Windows().hEclipticProjection, nullptr);
+            ShowWindow(Windows().hEclipticProjection, SW_SHOW);
         }
         if (OpenViewFlags().Lunar_Calendar_Flag == 1) {
             FocusAsAClickDoes(dialog, IDC_CALENDAR_GO);
             LunarCalendarGo(dialog);
         }
         if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-            ShowWindow(g_hJupitersMoons, SW_HIDE);
+            ShowWindow(Windows().hJupitersMoons, SW_HIDE);
             RedrawJupitersMoons();
-            ShowWindow(g_hJupitersMoons, SW_SHOW);
+            ShowWindow(Windows().hJupitersMoons, SW_SHOW);
             RedrawJupitersMoons();
         }
         return TRUE;
@@ -536,7 +538,7 @@ INT_PTR LunarLibrationGo(HWND dialog)
     if (g_painting)
         return TRUE;
     ShowWindow(dialog, SW_SHOW);
-    ShowWindow(g_hLunarCalendar, SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     SetFocus(dialog);
     const int index = MoonPages().ComboBoxJupitersMoonsIndex;
     const int month = index >= 0 && index <= 11 ? index + 1 : 0;
@@ -548,7 +550,7 @@ INT_PTR LunarLibrationGo(HWND dialog)
     const LunarLibration libration = ComputeLunarLibration(year, month, day);
     LibrationPictureData data;
     data.dot = LibrationDotPosition(libration.l, libration.b, libration.P);
-    data.nearSide = static_cast<HBITMAP>(LoadImageA(hInst, MAKEINTRESOURCEA(IDB_MOON_NEAR_SIDE), IMAGE_BITMAP,
+    data.nearSide = static_cast<HBITMAP>(LoadImageA(Windows().hInst, MAKEINTRESOURCEA(IDB_MOON_NEAR_SIDE), IMAGE_BITMAP,
                                                     kLibrationPictureWidth, kLibrationPictureHeight, LR_DEFAULTCOLOR));
     g_painting = true;
     const RECT area = {kLibrationPictureX, kLibrationPictureY, kLibrationPictureX + kLibrationPictureWidth,
@@ -593,25 +595,25 @@ INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM)
 
 void DrawLunarCalendar()
 {
-    FocusAsAClickDoes(g_hLunarCalendar, IDC_CALENDAR_GO);
-    if (g_hLunarCalendar)
-        LunarCalendarGo(g_hLunarCalendar);
+    FocusAsAClickDoes(Windows().hLunarCalendar, IDC_CALENDAR_GO);
+    if (Windows().hLunarCalendar)
+        LunarCalendarGo(Windows().hLunarCalendar);
 }
 
 void DrawLunarLibration()
 {
-    FocusAsAClickDoes(g_hLunarLibration, IDC_LIBRATION_GO);
-    if (g_hLunarLibration)
-        LunarLibrationGo(g_hLunarLibration);
+    FocusAsAClickDoes(Windows().hLunarLibration, IDC_LIBRATION_GO);
+    if (Windows().hLunarLibration)
+        LunarLibrationGo(Windows().hLunarLibration);
 }
 
 INT_PTR PaintLunarViewPicture(HWND dialog)
 {
-    if (dialog == g_hLunarCalendar && g_calendarPicture.bitmap) {
+    if (dialog == Windows().hLunarCalendar && g_calendarPicture.bitmap) {
         PaintKeptPicture(dialog, g_calendarPicture);
         return TRUE;
     }
-    if (dialog == g_hLunarLibration && g_librationPicture.bitmap) {
+    if (dialog == Windows().hLunarLibration && g_librationPicture.bitmap) {
         PaintKeptPicture(dialog, g_librationPicture);
         return TRUE;
     }
@@ -623,15 +625,15 @@ INT_PTR PaintLunarViewPicture(HWND dialog)
 void CalculateMoonDataX(HINSTANCE, HWND window)
 {
     SetDataPageInUse(DataPage::Moon);
-    WriteLocationIntoDataPage(g_hMoonData);
-    WriteNowIntoMoonDataPage(g_hMoonData);
-    CalculateMoonDataTableDlg(hInst, window);
-    ShowWindow(g_hMoonData, SW_SHOW);
+    WriteLocationIntoDataPage(Windows().hMoonData);
+    WriteNowIntoMoonDataPage(Windows().hMoonData);
+    CalculateMoonDataTableDlg(Windows().hInst, window);
+    ShowWindow(Windows().hMoonData, SW_SHOW);
 }
 
 void CalculateMoonDataTableDlg(HINSTANCE, HWND)
 {
-    HWND page = g_hMoonData;
+    HWND page = Windows().hMoonData;
     SetDataPageInUse(DataPage::Moon);
     const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
     const int month = TablePages().ComboBox2DateIndex + 1;

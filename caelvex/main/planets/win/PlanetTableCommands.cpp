@@ -217,8 +217,8 @@ INT_PTR PlanetCombo(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)
         return FALSE;
     SetPlanetChoice(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
-    if (g_hPlanetData)
-        SelectPlanet(g_hPlanetData);
+    if (Windows().hPlanetData)
+        SelectPlanet(Windows().hPlanetData);
     return FALSE;
 }
 
@@ -262,7 +262,7 @@ namespace {
 // The displayed date follows the Select a Date dialog's fields, when they hold a date.
 void TakeSelectDate()
 {
-    HWND select = g_hSelectDate;
+    HWND select = Windows().hSelectDate;
     if (!select)
         return;
     SetFocus(select);
@@ -437,7 +437,7 @@ namespace {
 // ---- Moons of Jupiter and Saturn, Saturn's rings -----------------------------------------------
 
 struct MoonsDialog {
-    HWND* handle;
+    const HWND* handle;
     GiantPlanet planet;
     int year, day, hour, go, plus, minus, switchEW, switchNS, ok, help;
     const char* helpCaption;
@@ -445,12 +445,12 @@ struct MoonsDialog {
 };
 
 const MoonsDialog kMoonsDialogs[] = {
-    {&g_hJupitersMoons, GiantJupiter, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, IDC_JUPITER_GO,
+    {&Windows().hJupitersMoons, GiantJupiter, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, IDC_JUPITER_GO,
      IDC_JUPITER_PLUS, IDC_JUPITER_MINUS, IDC_JUPITER_SWITCH_EAST_WEST, IDC_JUPITER_SWITCH_NORTH_SOUTH, IDC_JUPITER_OK,
      IDC_JUPITER_HELP, "Jupiter's Moons",
      "Jupiter's moons shows the position of the four Galilean moons for each day and hour of the selected month. "
      "Select the year, month, day and hour then click the 'Go' button."},
-    {&g_hSaturnsMoons, GiantSaturn, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR, IDC_SATURN_GO,
+    {&Windows().hSaturnsMoons, GiantSaturn, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR, IDC_SATURN_GO,
      IDC_SATURN_PLUS, IDC_SATURN_MINUS, IDC_SATURN_SWITCH_EAST_WEST, IDC_SATURN_SWITCH_NORTH_SOUTH, IDC_SATURN_OK,
      IDC_SATURN_HELP, "Saturn's Moons",
      "Saturn's moons shows the position of the eight major satellites for each day and hour of the selected month. "
@@ -518,11 +518,11 @@ INT_PTR MoonsStepHour(HWND dialog, const MoonsDialog& d, int delta)
 void RefreshOtherViews()
 {
     if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(g_hSkyView, nullptr);
+        Sky_View(Windows().hSkyView, nullptr);
     if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(g_hEclipticProjection, SW_HIDE);
-        Projection_View(g_hEclipticProjection, nullptr);
-        ShowWindow(g_hEclipticProjection, SW_SHOW);
+        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+        Projection_View(Windows().hEclipticProjection, nullptr);
+        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
     }
     if (OpenViewFlags().Lunar_Calendar_Flag == 1)
         RedrawLunarCalendar();
@@ -532,23 +532,23 @@ void RefreshOtherViews()
 void RefreshAfterHelp(bool jupitersOwnHelp)
 {
     if (OpenViewFlags().Sky_View_Flag == 1) {
-        ShowWindow(g_hSkyView, SW_HIDE);
-        Sky_View(g_hSkyView, nullptr);
-        ShowWindow(g_hSkyView, SW_SHOW);
+        ShowWindow(Windows().hSkyView, SW_HIDE);
+        Sky_View(Windows().hSkyView, nullptr);
+        ShowWindow(Windows().hSkyView, SW_SHOW);
     }
     if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(g_hEclipticProjection, SW_HIDE);
-        Projection_View(g_hEclipticProjection, nullptr);
-        ShowWindow(g_hEclipticProjection, SW_SHOW);
+        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+        Projection_View(Windows().hEclipticProjection, nullptr);
+        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
     }
     if (OpenViewFlags().Lunar_Calendar_Flag == 1)
         RedrawLunarCalendar();
     if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
         DrawJupitersMoons();
         if (jupitersOwnHelp) {
-            ShowWindow(g_hJupitersMoons, SW_HIDE);
+            ShowWindow(Windows().hJupitersMoons, SW_HIDE);
             DrawJupitersMoons();
-            ShowWindow(g_hJupitersMoons, SW_SHOW);
+            ShowWindow(Windows().hJupitersMoons, SW_SHOW);
             DrawJupitersMoons();
         }
     }
@@ -642,7 +642,7 @@ INT_PTR SaturnsRingsCommands(HWND dialog, WPARAM wParam, LPARAM)
 // The Planet Data page for the present moment: Mercury at the location of record.
 void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
 {
-    HWND page = g_hPlanetData;
+    HWND page = Windows().hPlanetData;
     if (!page)
         return;
     SetDataPageInUse(DataPage::Planet);
@@ -692,27 +692,27 @@ INT_PTR PlanetEphemerisGo(HWND page)
 
 void DrawJupitersMoons()
 {
-    FocusAsAClickDoes(g_hJupitersMoons, IDC_JUPITER_GO);
-    if (g_hJupitersMoons)
-        MoonsGo(g_hJupitersMoons, kMoonsDialogs[0]);
+    FocusAsAClickDoes(Windows().hJupitersMoons, IDC_JUPITER_GO);
+    if (Windows().hJupitersMoons)
+        MoonsGo(Windows().hJupitersMoons, kMoonsDialogs[0]);
 }
 
 void DrawSaturnsMoons()
 {
-    FocusAsAClickDoes(g_hSaturnsMoons, IDC_SATURN_GO);
-    if (g_hSaturnsMoons)
-        MoonsGo(g_hSaturnsMoons, kMoonsDialogs[1]);
+    FocusAsAClickDoes(Windows().hSaturnsMoons, IDC_SATURN_GO);
+    if (Windows().hSaturnsMoons)
+        MoonsGo(Windows().hSaturnsMoons, kMoonsDialogs[1]);
 }
 
 void DrawSaturnsRings()
 {
-    FocusAsAClickDoes(g_hSaturnsRings, IDC_RINGS_GO);
-    if (g_hSaturnsRings)
-        RingsGo(g_hSaturnsRings);
+    FocusAsAClickDoes(Windows().hSaturnsRings, IDC_RINGS_GO);
+    if (Windows().hSaturnsRings)
+        RingsGo(Windows().hSaturnsRings);
 }
 
 void SelectPlanetOfDataPage()
 {
-    if (g_hPlanetData)
-        SelectPlanet(g_hPlanetData);
+    if (Windows().hPlanetData)
+        SelectPlanet(Windows().hPlanetData);
 }

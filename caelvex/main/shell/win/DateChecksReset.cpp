@@ -23,16 +23,16 @@ void ResetSimulationDateToToday()
     SetPendingDate(today.day, today.month, today.year);
     SetSimulatedDate(today.day, today.month, today.year);
     SetSelectDateMonthIndex(today.month - 1);
-    SendDlgItemMessageA(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, FormatNumber(today.day, KeepNotation, 0).c_str());
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, FormatNumber(today.month, KeepNotation, 0).c_str());
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, FormatNumber(today.year, KeepNotation, 0).c_str());
+    SendDlgItemMessageA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, FormatNumber(today.day, KeepNotation, 0).c_str());
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, FormatNumber(today.month, KeepNotation, 0).c_str());
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, FormatNumber(today.year, KeepNotation, 0).c_str());
     // The dialog's own set-date command applies the date (and checks it again, which passes).
     BeginWaitCursor(); // as for the dialog's own commands
     RunSetResetDate();
     EndWaitCursor();
-    if (g_hSelectDate)
-        EndDialog(g_hSelectDate, IDOK);
+    if (Windows().hSelectDate)
+        EndDialog(Windows().hSelectDate, IDOK);
 }
 
 } // namespace
@@ -49,7 +49,7 @@ int CheckDate(int day, int month, int year)
 
 void ReportInvalidDate(HWND page)
 {
-    if (g_hSelectDate)
-        ShowWindow(g_hSelectDate, SW_HIDE);
+    if (Windows().hSelectDate)
+        ShowWindow(Windows().hSelectDate, SW_HIDE);
     CaelvexMessageBox(page, "Invalid Date", "Notice", MB_OK | MB_ICONINFORMATION);
 }

@@ -85,9 +85,9 @@ void CheckDayOfMonth(HWND dialog, int dayEdit, int day, int month, int year)
 void RefreshLunarCalendar()
 {
     if (OpenViewFlags().Lunar_Calendar_Flag == 1) {
-        ShowWindow(g_hLunarCalendar, SW_HIDE);
+        ShowWindow(Windows().hLunarCalendar, SW_HIDE);
         RedrawLunarCalendar();
-        ShowWindow(g_hLunarCalendar, SW_SHOW);
+        ShowWindow(Windows().hLunarCalendar, SW_SHOW);
         RedrawLunarCalendar();
     }
 }
@@ -95,32 +95,32 @@ void RefreshLunarCalendar()
 void RefreshJupitersMoons()
 {
     if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-        ShowWindow(g_hJupitersMoons, SW_HIDE);
+        ShowWindow(Windows().hJupitersMoons, SW_HIDE);
         RedrawJupitersMoons();
-        ShowWindow(g_hJupitersMoons, SW_SHOW);
+        ShowWindow(Windows().hJupitersMoons, SW_SHOW);
     }
 }
 
 void RefreshEclipticView()
 {
     if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(g_hEclipticProjection, SW_HIDE);
-        Projection_View(g_hEclipticProjection, nullptr);
-        ShowWindow(g_hEclipticProjection, SW_SHOW);
+        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+        Projection_View(Windows().hEclipticProjection, nullptr);
+        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
     }
 }
 
 // Redraws after an option or the help: this view, then the other open views.
 void RedrawEclipticAndOthers(HWND dialog)
 {
-    Projection_View(g_hEclipticProjection, nullptr);
+    Projection_View(Windows().hEclipticProjection, nullptr);
     ShowWindow(dialog, SW_SHOW);
     if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        Projection_View(g_hEclipticProjection, nullptr);
+        Projection_View(Windows().hEclipticProjection, nullptr);
         ShowWindow(dialog, SW_SHOW);
     }
     if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(g_hSkyView, nullptr);
+        Sky_View(Windows().hSkyView, nullptr);
     RefreshLunarCalendar();
     RefreshJupitersMoons();
 }
@@ -128,7 +128,7 @@ void RedrawEclipticAndOthers(HWND dialog)
 // The simulation date follows the Select a Date dialog's fields when they hold a valid date.
 void TakeSelectADate()
 {
-    HWND select = g_hSelectDate;
+    HWND select = Windows().hSelectDate;
     if (!select)
         return;
     SetFocus(select);
@@ -161,14 +161,14 @@ std::string EclipticDateText(HWND dialog)
 
 INT_PTR EclipticGo(HWND dialog)
 {
-    Projection_View(g_hEclipticProjection, nullptr);
+    Projection_View(Windows().hEclipticProjection, nullptr);
     const std::string typed = EclipticDateText(dialog);
     const int year = CheckYearRange(dialog, IDC_ECLIPTIC_YEAR);
     const int month = SkyPages().ComboBox9XIndex + 1;
     CheckDayOfMonth(dialog, IDC_ECLIPTIC_DAY, ReadField(dialog, IDC_ECLIPTIC_DAY), month, year);
     // An impossible date was not drawn: the chart follows the corrected one.
     if (EclipticDateText(dialog) != typed)
-        Projection_View(g_hEclipticProjection, nullptr);
+        Projection_View(Windows().hEclipticProjection, nullptr);
     ShowWindow(dialog, SW_SHOW);
     return TRUE;
 }
@@ -187,7 +187,7 @@ INT_PTR EclipticOk(HWND dialog)
     ReleaseEclipticViewBitmap();
     TakeSelectADate();
     if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(g_hSkyView, nullptr);
+        Sky_View(Windows().hSkyView, nullptr);
     RefreshLunarCalendar();
     return TRUE;
 }
@@ -226,7 +226,7 @@ INT_PTR SkyGo(HWND dialog)
     TableStart typed{};
     if (!ReadTableEntry(dialog, SkyPages().ComboBox9ZXIndex + 1, IDC_EQ_VIEW_DAY, IDC_EQ_VIEW_YEAR, 0, kNoCount, &typed))
         return TRUE;
-    Sky_View(g_hSkyView, nullptr);
+    Sky_View(Windows().hSkyView, nullptr);
     const int year = CheckYearRange(dialog, IDC_EQ_VIEW_YEAR);
     const int month = SkyPages().ComboBox9ZXIndex + 1;
     CheckDayOfMonth(dialog, IDC_EQ_VIEW_DAY, ReadField(dialog, IDC_EQ_VIEW_DAY), month, year);
@@ -243,7 +243,7 @@ INT_PTR SkyMonthChange(HWND dialog, WPARAM wParam, LPARAM lParam)
         SetSkyViewMonthIndex(SkyPages().ComboBox9ZXIndexChange);
         FocusAsAClickDoes(dialog, IDC_EQ_VIEW_GO);
         SkyGo(dialog);
-        Sky_View(g_hSkyView, nullptr);
+        Sky_View(Windows().hSkyView, nullptr);
     }
     return TRUE;
 }
@@ -265,7 +265,7 @@ INT_PTR SkyCoordinates(HWND dialog)
     if (!information.empty())
         CaelvexMessageBox(dialog, information.c_str(), "Equatorial Coordinates", MB_OK | MB_ICONINFORMATION);
     if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(g_hSkyView, nullptr);
+        Sky_View(Windows().hSkyView, nullptr);
     return FALSE;
 }
 
@@ -274,7 +274,7 @@ INT_PTR SkyHelp(HWND dialog)
     CaelvexMessageBox(dialog, kSkyHelpText, "Ecliptic - Equatorial View", MB_OK | MB_ICONINFORMATION);
     if (OpenViewFlags().Sky_View_Flag == 1) {
         ShowWindow(dialog, SW_HIDE);
-        Sky_View(g_hSkyView, nullptr);
+        Sky_View(Windows().hSkyView, nullptr);
         ShowWindow(dialog, SW_SHOW);
     }
     RefreshEclipticView();
@@ -326,13 +326,13 @@ INT_PTR SkyViewCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
 // on today's month with no star chosen.
 INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
 {
-    ShowWindow(g_hEclipticProjection, SW_HIDE);
-    ShowWindow(g_hLunarCalendar, SW_HIDE);
-    ShowWindow(g_hJupitersMoons, SW_HIDE);
+    ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
+    ShowWindow(Windows().hJupitersMoons, SW_HIDE);
     for (int OpenViews::*view :
          {&OpenViews::Ecliptic_View_Flag, &OpenViews::Lunar_Calendar_Flag, &OpenViews::Jupiters_Moons_Flag})
         SetViewOpen(view, 0);
-    HWND view = g_hSkyView;
+    HWND view = Windows().hSkyView;
     SetSkyViewStarIndex(0);
     SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, 0, 0);
     SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
@@ -343,25 +343,25 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     SetNumber(view, IDC_EQ_VIEW_YEAR, today.year);
     SetNumber(view, IDC_EQ_VIEW_DAY, today.day);
     ShowWindow(view, SW_SHOW);
-    Sky_View(g_hSkyView, nullptr);
+    Sky_View(Windows().hSkyView, nullptr);
     // As its "Find" does, which runs its "Go".
-    FocusAsAClickDoes(g_hSkyView, IDC_EQ_VIEW_FIND);
-    FocusAsAClickDoes(g_hSkyView, IDC_EQ_VIEW_GO);
-    if (g_hSkyView)
-        SkyGo(g_hSkyView);
+    FocusAsAClickDoes(Windows().hSkyView, IDC_EQ_VIEW_FIND);
+    FocusAsAClickDoes(Windows().hSkyView, IDC_EQ_VIEW_GO);
+    if (Windows().hSkyView)
+        SkyGo(Windows().hSkyView);
     return TRUE;
 }
 
 void DrawEclipticView()
 {
-    FocusAsAClickDoes(g_hEclipticProjection, IDC_ECLIPTIC_GO);
-    if (g_hEclipticProjection)
-        EclipticGo(g_hEclipticProjection);
+    FocusAsAClickDoes(Windows().hEclipticProjection, IDC_ECLIPTIC_GO);
+    if (Windows().hEclipticProjection)
+        EclipticGo(Windows().hEclipticProjection);
 }
 
 void CloseEclipticView()
 {
-    FocusAsAClickDoes(g_hEclipticProjection, IDC_ECLIPTIC_OK);
-    if (g_hEclipticProjection)
-        EclipticOk(g_hEclipticProjection);
+    FocusAsAClickDoes(Windows().hEclipticProjection, IDC_ECLIPTIC_OK);
+    if (Windows().hEclipticProjection)
+        EclipticOk(Windows().hEclipticProjection);
 }

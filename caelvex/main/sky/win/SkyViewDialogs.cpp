@@ -236,8 +236,8 @@ bool MinorPlanetWorkingElements(apc::NumIntElements* elements)
 
 void ReleaseEclipticViewBitmap()
 {
-    if (g_hEclipticProjection)
-        SendDlgItemMessageA(g_hEclipticProjection, IDC_ECLIPTIC_CHART, STM_SETIMAGE, IMAGE_BITMAP, 0);
+    if (Windows().hEclipticProjection)
+        SendDlgItemMessageA(Windows().hEclipticProjection, IDC_ECLIPTIC_CHART, STM_SETIMAGE, IMAGE_BITMAP, 0);
     if (g_eclipticChart) {
         DeleteObject(g_eclipticChart);
         g_eclipticChart = nullptr;
@@ -269,7 +269,7 @@ bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
 void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
 {
     HBITMAP chart = static_cast<HBITMAP>(
-        LoadImageA(hInst, MAKEINTRESOURCEA(IDB_ECLIPTIC_CHART), IMAGE_BITMAP, 750, 250, LR_DEFAULTCOLOR));
+        LoadImageA(Windows().hInst, MAKEINTRESOURCEA(IDB_ECLIPTIC_CHART), IMAGE_BITMAP, 750, 250, LR_DEFAULTCOLOR));
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(dialog, SW_SHOW);
     PAINTSTRUCT paint;
@@ -309,7 +309,7 @@ int Projection_View(HWND, HDC)
     if (g_paintingEclipticView)
         return 0;
     g_paintingEclipticView = true;
-    HWND dialog = g_hEclipticProjection;
+    HWND dialog = Windows().hEclipticProjection;
     const int monthIndex = SkyPages().ComboBox9XIndex;
     const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
     const int day = ReadNumberField(dialog, IDC_ECLIPTIC_DAY);
@@ -338,7 +338,7 @@ bool PaintMonthlySkyChart(HDC dc, int month, int x, int y)
     if (month < 1 || month > 12)
         return false;
     HBITMAP chart = static_cast<HBITMAP>(
-        LoadImageA(hInst, MAKEINTRESOURCEA(140 + month), IMAGE_BITMAP, 525, 525, LR_DEFAULTCOLOR));
+        LoadImageA(Windows().hInst, MAKEINTRESOURCEA(140 + month), IMAGE_BITMAP, 525, 525, LR_DEFAULTCOLOR));
     if (!chart)
         return false;
     HDC memory = CreateCompatibleDC(dc);
@@ -361,7 +361,7 @@ int Sky_View(HWND, HDC)
     if (g_paintingSkyView)
         return 0;
     g_paintingSkyView = true;
-    HWND dialog = g_hSkyView;
+    HWND dialog = Windows().hSkyView;
     const int monthIndex = SkyPages().ComboBox9ZXIndex;
     const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
     ShowWindow(dialog, SW_HIDE);
@@ -390,10 +390,10 @@ int Sky_View_X(HWND, HDC)
     std::snprintf(hourText, sizeof hourText, "%d", now.hour);
     const int monthIndex = static_cast<int>(Instant().UTC_MonthX - 1);
     // Dialog 391 is never created, so these writes go to a null window and change nothing.
-    SendMessageA(GetDlgItem(g_hSkyView_X, IDC_HOUR_OPTIONS_MONTH_LIST), CB_SETCURSEL, monthIndex, 0);
-    SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_YEAR, yearText);
-    SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_DAY, dayText);
-    SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_HOUR, hourText);
-    SetDlgItemTextA(g_hSkyView_X, IDC_HOUR_OPTIONS_MONTH, monthText);
+    SendMessageA(GetDlgItem(Windows().hSkyView_X, IDC_HOUR_OPTIONS_MONTH_LIST), CB_SETCURSEL, monthIndex, 0);
+    SetDlgItemTextA(Windows().hSkyView_X, IDC_HOUR_OPTIONS_YEAR, yearText);
+    SetDlgItemTextA(Windows().hSkyView_X, IDC_HOUR_OPTIONS_DAY, dayText);
+    SetDlgItemTextA(Windows().hSkyView_X, IDC_HOUR_OPTIONS_HOUR, hourText);
+    SetDlgItemTextA(Windows().hSkyView_X, IDC_HOUR_OPTIONS_MONTH, monthText);
     return 0;
 }

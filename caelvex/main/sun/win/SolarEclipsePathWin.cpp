@@ -61,7 +61,8 @@ INT_PTR DrawSolarEclipsePath(HWND dialog)
     const int minute = FieldNumber(dialog, IDC_PATH_MINUTE);
     SetFocus(GetDlgItem(dialog, IDC_PATH_MAP));
     // The dialog owns its map bitmap: the previous one is freed when a new one is loaded.
-    HBITMAP map = static_cast<HBITMAP>(LoadImageA(hInst, MAKEINTRESOURCEA(IDB_WORLD_MAP), IMAGE_BITMAP, 650, 352, 0));
+    HBITMAP map =
+        static_cast<HBITMAP>(LoadImageA(Windows().hInst, MAKEINTRESOURCEA(IDB_WORLD_MAP), IMAGE_BITMAP, 650, 352, 0));
     if (g_worldMap)
         DeleteObject(g_worldMap);
     g_worldMap = map;
@@ -80,18 +81,18 @@ INT_PTR CloseSolarEclipsePath(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
     SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 0);
-    ShowWindow(g_hLunarCalendar, SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(g_hSkyView, nullptr);
+        Sky_View(Windows().hSkyView, nullptr);
     if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(g_hEclipticProjection, SW_HIDE);
-        Projection_View(g_hEclipticProjection, nullptr);
-        ShowWindow(g_hEclipticProjection, SW_SHOW);
+        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+        Projection_View(Windows().hEclipticProjection, nullptr);
+        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
     }
     if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-        ShowWindow(g_hJupitersMoons, SW_HIDE);
+        ShowWindow(Windows().hJupitersMoons, SW_HIDE);
         RedrawJupitersMoons();
-        ShowWindow(g_hJupitersMoons, SW_SHOW);
+        ShowWindow(Windows().hJupitersMoons, SW_SHOW);
         RedrawJupitersMoons();
     }
     return TRUE;

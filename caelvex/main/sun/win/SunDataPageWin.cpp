@@ -20,19 +20,19 @@ namespace {
 
 void SetText(int id, const std::string& text)
 {
-    SetField(g_hSunData, id, text);
+    SetField(Windows().hSunData, id, text);
 }
 
 void Check(int id, bool on)
 {
-    SetCheck(g_hSunData, id, on);
+    SetCheck(Windows().hSunData, id, on);
 }
 
 // The page marked as the data page in use, and the location into its fields.
 void WriteLocation()
 {
     SetDataPageInUse(DataPage::Sun);
-    WriteLocationIntoDataPage(g_hSunData);
+    WriteLocationIntoDataPage(Windows().hSunData);
 }
 
 SunDataInput LocationInput()
@@ -78,19 +78,19 @@ void ShowResult(const SunDataResult& result)
     };
     for (const auto& value : values)
         SetText(value.id, *value.text);
-    FillTableList(GetDlgItem(g_hSunData, IDC_SUN_DATA_REPORT), result.report);
+    FillTableList(GetDlgItem(Windows().hSunData, IDC_SUN_DATA_REPORT), result.report);
 }
 
 std::string ReadField(int id)
 {
-    return FieldText(g_hSunData, id);
+    return FieldText(Windows().hSunData, id);
 }
 
 } // namespace
 
 void CalculateSunDataTableDlg(HINSTANCE, HWND)
 {
-    if (!g_hSunData)
+    if (!Windows().hSunData)
         return;
     WriteLocation();
     const UtcTime now = TodayUtc();
@@ -125,7 +125,7 @@ void CalculateSunDataTableDlg(HINSTANCE, HWND)
 
 void RecomputeSunDataForItsFields()
 {
-    if (!g_hSunData)
+    if (!Windows().hSunData)
         return;
     // A page whose date was never filled in is computed for now.
     if (ReadField(IDC_SUN_DATA_YEAR).empty() && ReadField(IDC_SUN_DATA_DAY).empty()) {
@@ -145,7 +145,7 @@ void RecomputeSunDataForItsFields()
     const DateTimeTexts texts = {input.yearText, input.dayText, input.hourText, input.minuteText, input.secondText};
     const DateTimeIds ids = {IDC_SUN_DATA_YEAR, IDC_SUN_DATA_DAY, IDC_SUN_DATA_HOUR, IDC_SUN_DATA_MINUTE,
                              IDC_SUN_DATA_SECOND};
-    if (ReportFieldProblems(g_hSunData, CheckDateTimeTexts(input.month, texts, ids, &fields)))
+    if (ReportFieldProblems(Windows().hSunData, CheckDateTimeTexts(input.month, texts, ids, &fields)))
         return;
     input.day = fields.day;
     input.year = static_cast<int>(fields.year);

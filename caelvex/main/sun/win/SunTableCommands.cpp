@@ -90,9 +90,9 @@ void WarnNoEclipseSelected(HWND page)
 
 INT_PTR ShowPathOfEclipse(HWND page)
 {
-    ShowWindow(g_hEclipticProjection, SW_HIDE);
-    ShowWindow(g_hSkyView, SW_HIDE);
-    ShowWindow(g_hLunarCalendar, SW_HIDE);
+    ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+    ShowWindow(Windows().hSkyView, SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     for (int OpenViews::*view : {&OpenViews::Sky_View_Flag, &OpenViews::Ecliptic_View_Flag,
                                  &OpenViews::Lunar_Calendar_Flag, &OpenViews::Jupiters_Moons_Flag})
         SetViewOpen(view, 0);
@@ -102,9 +102,9 @@ INT_PTR ShowPathOfEclipse(HWND page)
     if (startIndex == 0) {
         WarnNoEclipseSelected(page);
         SetSelectedEclipseRows(4, 4);
-        if (g_hSolarEclipsePath) {
-            FocusAsAClickDoes(g_hSolarEclipsePath, IDC_PATH_OK);
-            CloseSolarEclipsePath(g_hSolarEclipsePath);
+        if (Windows().hSolarEclipsePath) {
+            FocusAsAClickDoes(Windows().hSolarEclipsePath, IDC_PATH_OK);
+            CloseSolarEclipsePath(Windows().hSolarEclipsePath);
         }
         return FALSE;
     }
@@ -122,22 +122,22 @@ INT_PTR ShowPathOfEclipse(HWND page)
     const EclipsePathFields fields = SelectedEclipseFields(selected);
     if (!fields.ok) {
         WarnNoEclipseSelected(page);
-        if (g_hSolarEclipsePath) {
-            FocusAsAClickDoes(g_hSolarEclipsePath, IDC_PATH_OK);
-            CloseSolarEclipsePath(g_hSolarEclipsePath);
+        if (Windows().hSolarEclipsePath) {
+            FocusAsAClickDoes(Windows().hSolarEclipsePath, IDC_PATH_OK);
+            CloseSolarEclipsePath(Windows().hSolarEclipsePath);
         }
         return FALSE;
     }
-    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_YEAR, fields.year.c_str());
-    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_MONTH, fields.month.c_str());
-    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_DAY, fields.day.c_str());
-    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_HOUR, fields.hour.c_str());
-    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_MINUTE, fields.minute.c_str());
-    SetDlgItemTextA(g_hSolarEclipsePath, IDC_PATH_KIND, fields.kind.c_str());
+    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_YEAR, fields.year.c_str());
+    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_MONTH, fields.month.c_str());
+    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_DAY, fields.day.c_str());
+    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_HOUR, fields.hour.c_str());
+    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_MINUTE, fields.minute.c_str());
+    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_KIND, fields.kind.c_str());
     SetSelectedEclipseRows(4, stopIndex);
-    if (g_hSolarEclipsePath) {
-        FocusAsAClickDoes(g_hSolarEclipsePath, IDC_PATH_GO);
-        DrawSolarEclipsePath(g_hSolarEclipsePath);
+    if (Windows().hSolarEclipsePath) {
+        FocusAsAClickDoes(Windows().hSolarEclipsePath, IDC_PATH_GO);
+        DrawSolarEclipsePath(Windows().hSolarEclipsePath);
     }
     return FALSE;
 }
@@ -249,7 +249,7 @@ INT_PTR SolarEclipsePathCommands(HWND dialog, WPARAM wParam, LPARAM)
                     "This map shows the path for total and annular eclipses of the Sun. Partial eclipses are not "
                     "shown.\n\nSelect one line of data in the eclipse table and then click the button 'Show Path of "
                     "Eclipse'.",
-                    "Sun Eclipse Help", g_hSunEclipseTable);
+                    "Sun Eclipse Help", Windows().hSunEclipseTable);
     default:
         return kCommandNotHandled;
     }

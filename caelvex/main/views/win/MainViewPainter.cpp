@@ -243,31 +243,31 @@ void HideDrawShowDraw(HWND dialog, void (*draw)())
 // Select a Date dialog applies today's date, and the open views of the branch are refreshed.
 void ResetClockDialogs(ClockRefresh refresh)
 {
-    if (g_hOrbitalMotion) {
-        SendMessageA(g_hOrbitalMotion, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
+    if (Windows().hOrbitalMotion) {
+        SendMessageA(Windows().hOrbitalMotion, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
         BeginWaitCursor(); // as for the dialog's own commands
         SelectDefaultSpeed();
         OrbitalSpeedOk();
         EndWaitCursor();
-        EndDialog(g_hOrbitalMotion, 1);
+        EndDialog(Windows().hOrbitalMotion, 1);
     }
-    if (g_hSelectDate)
-        ShowWindow(g_hSelectDate, SW_HIDE);
+    if (Windows().hSelectDate)
+        ShowWindow(Windows().hSelectDate, SW_HIDE);
     if (refresh == ClockRefresh::None)
         return;
-    if (OpenViewFlags().Ecliptic_View_Flag == 1 && g_hEclipticProjection) {
-        ShowWindow(g_hEclipticProjection, SW_HIDE);
-        Projection_View(g_hEclipticProjection, nullptr);
-        ShowWindow(g_hEclipticProjection, SW_SHOW);
+    if (OpenViewFlags().Ecliptic_View_Flag == 1 && Windows().hEclipticProjection) {
+        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+        Projection_View(Windows().hEclipticProjection, nullptr);
+        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
     }
     if (refresh != ClockRefresh::Full)
         return;
-    if (OpenViewFlags().Sky_View_Flag == 1 && g_hSkyView)
-        Sky_View(g_hSkyView, nullptr);
-    if (OpenViewFlags().Lunar_Calendar_Flag == 1 && g_hLunarCalendar)
-        HideDrawShowDraw(g_hLunarCalendar, RedrawLunarCalendar);
-    if (OpenViewFlags().Jupiters_Moons_Flag == 1 && g_hJupitersMoons)
-        HideDrawShowDraw(g_hJupitersMoons, RedrawJupitersMoons);
+    if (OpenViewFlags().Sky_View_Flag == 1 && Windows().hSkyView)
+        Sky_View(Windows().hSkyView, nullptr);
+    if (OpenViewFlags().Lunar_Calendar_Flag == 1 && Windows().hLunarCalendar)
+        HideDrawShowDraw(Windows().hLunarCalendar, RedrawLunarCalendar);
+    if (OpenViewFlags().Jupiters_Moons_Flag == 1 && Windows().hJupitersMoons)
+        HideDrawShowDraw(Windows().hJupitersMoons, RedrawJupitersMoons);
 }
 
 void StepClockAndCaption()

@@ -115,15 +115,15 @@ DateTexts TextsOf(const SimulationDate& date)
 void DateIntoSelectDate(const SimulationDate& date)
 {
     const DateTexts texts = TextsOf(date);
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_DAY, texts.day.c_str());
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_MONTH, texts.month.c_str());
-    SetDlgItemTextA(g_hSelectDate, IDC_SELECT_DATE_YEAR, texts.year.c_str());
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, texts.day.c_str());
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, texts.month.c_str());
+    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, texts.year.c_str());
 }
 
 void SelectMonth(int month)
 {
     SetSelectDateMonth(month - 1);
-    SendDlgItemMessageA(g_hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, month - 1, 0);
+    SendDlgItemMessageA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, month - 1, 0);
 }
 
 INT_PTR OnSetResetDate(HWND dialog);
@@ -133,9 +133,9 @@ INT_PTR OnSetResetDate(HWND dialog);
 // "Set/Reset Date" of "Position Planets at a Date" (nothing before the dialog is made).
 void SetResetDate()
 {
-    FocusAsAClickDoes(g_hSelectDate, IDC_SELECT_DATE_SET);
-    if (g_hSelectDate)
-        OnSetResetDate(g_hSelectDate);
+    FocusAsAClickDoes(Windows().hSelectDate, IDC_SELECT_DATE_SET);
+    if (Windows().hSelectDate)
+        OnSetResetDate(Windows().hSelectDate);
 }
 
 namespace {
@@ -164,7 +164,7 @@ INT_PTR OnSetResetDate(HWND dialog)
         return FALSE;
     SetInvalidDateFlag(0);
     SetSelectDateMonthChoice(DateTools().ComboBox1Index);
-    SetNumberField(g_hSelectDate, IDC_SELECT_DATE_MONTH, DateTools().ComboBox1Index + 1);
+    SetNumberField(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, DateTools().ComboBox1Index + 1);
 
     const DateTexts typed = {LeadingText(dialog, IDC_SELECT_DATE_DAY), LeadingText(dialog, IDC_SELECT_DATE_MONTH),
                              LeadingText(dialog, IDC_SELECT_DATE_YEAR)};
@@ -220,8 +220,8 @@ INT_PTR OnSelectDateOk(HWND dialog)
 {
     if (!SelectDateFieldsUsable(dialog))
         return TRUE;
-    ShowWindow(g_hOrbitalMotion, SW_HIDE);
-    ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
     SetResetDate();
     ShowWindow(dialog, SW_HIDE);
     return TRUE;
@@ -363,17 +363,17 @@ INT_PTR OnSpeedCommand(HWND dialog, int id)
 // The speed back at its default with "Default" checked (nothing before the dialog is made).
 void SelectDefaultSpeed()
 {
-    FocusAsAClickDoes(g_hOrbitalMotion, IDC_SPEED_DEFAULT);
-    if (g_hOrbitalMotion)
-        SelectSpeed(g_hOrbitalMotion, IDC_SPEED_DEFAULT, 0.005);
+    FocusAsAClickDoes(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT);
+    if (Windows().hOrbitalMotion)
+        SelectSpeed(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT, 0.005);
 }
 
 // ">" of Orbital Speed: the orrery runs forward.
 void SetOrbitForward()
 {
-    if (!g_hOrbitalMotion)
+    if (!Windows().hOrbitalMotion)
         return;
-    FocusAsAClickDoes(g_hOrbitalMotion, IDC_SPEED_FORWARD);
+    FocusAsAClickDoes(Windows().hOrbitalMotion, IDC_SPEED_FORWARD);
     SetAnimationDirection(1, 0);
 }
 
@@ -381,27 +381,27 @@ namespace {
 
 void CloseMotionDialogs()
 {
-    ShowWindow(g_hOrbitalMotion, SW_HIDE);
-    SendDlgItemMessageA(g_hOrbitalIncrementalMotion, IDC_STEP_LIST, CB_SETCURSEL, 0, 0);
-    ShowWindow(g_hOrbitalIncrementalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
+    SendDlgItemMessageA(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, CB_SETCURSEL, 0, 0);
+    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
 }
 
 // Applies date through "Position Planets at a Date" as the motion dialogs' "OK" do: twice with
 // the date in its fields, then once more with the simulation date that results.
 void ApplyDateThroughSelectDate(const SimulationDate& date)
 {
-    ShowWindow(g_hSelectDate, SW_SHOW);
+    ShowWindow(Windows().hSelectDate, SW_SHOW);
     KeepPendingDate(date);
     DateIntoSelectDate(date); // "Set/Reset Date" reads the fields
     SelectMonth(date.month);
     SetResetDate();
     SetResetDate();
-    ShowWindow(g_hSelectDate, SW_HIDE);
+    ShowWindow(Windows().hSelectDate, SW_HIDE);
     const SimulationDate simulation = SimulationDateNow();
     DateIntoSelectDate(simulation);
     SelectMonth(simulation.month);
     SetResetDate();
-    ShowWindow(g_hSelectDate, SW_HIDE);
+    ShowWindow(Windows().hSelectDate, SW_HIDE);
 }
 
 // The date the animation has reached: the clock's date, which the frames move while the
@@ -417,8 +417,8 @@ INT_PTR OnOrbitalSpeedOk()
 {
     // Taken first: the steps below set the clock back to the simulation date.
     const SimulationDate reached = AnimationClockDate();
-    if (g_hOrbitalIncrementalMotion) {
-        FocusAsAClickDoes(g_hOrbitalIncrementalMotion, IDC_STEP_OK);
+    if (Windows().hOrbitalIncrementalMotion) {
+        FocusAsAClickDoes(Windows().hOrbitalIncrementalMotion, IDC_STEP_OK);
         OnIncrementalOk();
     }
     SetOrbitForward();
@@ -477,8 +477,8 @@ INT_PTR IncrementalMotionCommands(HWND dialog, WPARAM wParam, LPARAM)
 
 INT_PTR OrbitalSpeedOk()
 {
-    if (!g_hOrbitalMotion)
+    if (!Windows().hOrbitalMotion)
         return FALSE;
-    FocusAsAClickDoes(g_hOrbitalMotion, IDC_SPEED_OK);
+    FocusAsAClickDoes(Windows().hOrbitalMotion, IDC_SPEED_OK);
     return OnOrbitalSpeedOk();
 }
