@@ -94,6 +94,8 @@
 // Bitmaps
 #define IDB_ILLUSTRATION_FIRST 116
 #define IDB_ECLIPTIC_CHART 140
+// The Sky View's charts of the months, January (141) to December (152)
+#define IDB_SKY_CHART_FIRST 141
 #define IDB_WORLD_MAP 154
 #define IDB_LUNAR_PHASES 281
 #define IDB_MOON_NEAR_SIDE 285

@@ -40,49 +40,49 @@ struct DialogRow {
 };
 
 const DialogRow kStartupDialogs[] = {
-    {&Windows().hAbout, 374, "About Caelvex"},
-    {&Windows().hNotes, 392, "Notes"},
-    {&Windows().hSunTab, 378, "Sun Tables"},
-    {&Windows().hMoonTab, 380, "Moon Tables"},
-    {&Windows().hPlanetTab, 382, "Planet Tables"},
-    {&Windows().hTextEditor, 376, "Text Editor"},
-    {&Windows().hEclipticProjection, 301, "Ecliptic View"},
-    {&Windows().hJupitersMoons, 397, "Jupiter's Moons"},
-    {&Windows().hSaturnsMoons, 388, "Saturn's Moons"},
-    {&Windows().hSaturnsRings, 389, "Saturn's Rings"},
-    {&Windows().hSkyView, 398, "Ecliptic - Equator View"},
-    {&Windows().hSolarEclipsePath, 393, "Solar Eclipse Path"},
-    {&Windows().hLunarLibration, 387, "Lunar Libration"},
-    {&Windows().hLunarPhases, 386, "Lunar Phases"},
-    {&Windows().hLunarCalendar, 399, "Lunar Calendar"},
-    {&Windows().hConTransJDCalendar, 354, "Date-Time <> Julian Day Conversion"},
-    {&Windows().hConTransDMSdegree, 356, "DMS <> Degree Conversion"},
-    {&Windows().hConTransEquatEclip, 358, "Equatorial <> Ecliptic Conversion"},
-    {&Windows().hConTransSiderealDateTime, 362, "Greenwich Date-Time -> Sidereal Conversion"},
-    {&Windows().hSunData, 304, "Sun Data Table"},
-    {&Windows().hSunEphem, 305, "Sun Ephemeris"},
-    {&Windows().hSunRiseTransitSet, 306, "Sun Rise, Transit, Set"},
-    {&Windows().hSunEclipseTable, 308, "Solar Eclipse Table"},
-    {&Windows().hMoonData, 310, "Moon Data Table"},
-    {&Windows().hMoonEphem, 314, "Moon Ephemeris"},
-    {&Windows().hMoonRiseTransitSet, 312, "Moon Rise Transit Set"},
-    {&Windows().hMoonPhase, 316, "Daily Moon Phase Angles"},
-    {&Windows().hMoonPhaseX, 318, "Quarterly Phases of the Moon"},
-    {&Windows().hLunarEclipse, 320, "Lunar Eclipse Table"},
-    {&Windows().hEarthEquinoxSolstice, 324, "Earth Equinox and Solstice Table"},
-    {&Windows().hPlanetData, 325, "Planet Data Table"},
-    {&Windows().hPlanetEphem, 328, "Ephemeris of the Planets"},
-    {&Windows().hPlanetRiseTransitSet, 326, "Planet Rise, Transit, and Set Table"},
-    {&Windows().hPlanetPhenomena, 340, "Planetary Phenomena Table"},
-    {&Windows().hAsteroidEphem, 344, "Minor Planet Ephemeris"},
-    {&Windows().hSelectDate, 364, "Position Planets at a Date"},
-    {&Windows().hYourLatLong, 367, "Set Your Location"},
-    {&Windows().hLatitudeLongitude, 366, "Set Location"},
-    {&Windows().hSelectPlanetsView, 300, "Select Planets"},
-    {&Windows().hOrbitalMotion, 372, "Orbital Speed"},
-    {&Windows().hOrbitalIncrementalMotion, 373, "Incremental Motion"},
-    {&Windows().hOrbitalScale, 370, "Orbit Scale"},
-    {&Windows().hOffsetCenter, 368, "Offset"},
+    {&Windows().hAbout, IDD_ABOUT, "About Caelvex"},
+    {&Windows().hNotes, IDD_NOTES, "Notes"},
+    {&Windows().hSunTab, IDD_SUN_TABLES, "Sun Tables"},
+    {&Windows().hMoonTab, IDD_MOON_TABLES, "Moon Tables"},
+    {&Windows().hPlanetTab, IDD_PLANET_TABLES, "Planet Tables"},
+    {&Windows().hTextEditor, IDD_TEXT_EDITOR, "Text Editor"},
+    {&Windows().hEclipticProjection, IDD_ECLIPTIC_VIEW, "Ecliptic View"},
+    {&Windows().hJupitersMoons, IDD_JUPITERS_MOONS, "Jupiter's Moons"},
+    {&Windows().hSaturnsMoons, IDD_SATURNS_MOONS, "Saturn's Moons"},
+    {&Windows().hSaturnsRings, IDD_SATURNS_RINGS, "Saturn's Rings"},
+    {&Windows().hSkyView, IDD_SKY_VIEW, "Ecliptic - Equator View"},
+    {&Windows().hSolarEclipsePath, IDD_SOLAR_ECLIPSE_PATH, "Solar Eclipse Path"},
+    {&Windows().hLunarLibration, IDD_LUNAR_LIBRATION, "Lunar Libration"},
+    {&Windows().hLunarPhases, IDD_LUNAR_PHASES, "Lunar Phases"},
+    {&Windows().hLunarCalendar, IDD_LUNAR_CALENDAR, "Lunar Calendar"},
+    {&Windows().hConTransJDCalendar, IDD_CONV_JULIAN_DAY, "Date-Time <> Julian Day Conversion"},
+    {&Windows().hConTransDMSdegree, IDD_CONV_DMS_DEGREES, "DMS <> Degree Conversion"},
+    {&Windows().hConTransEquatEclip, IDD_CONV_EQUATORIAL_ECLIPTIC, "Equatorial <> Ecliptic Conversion"},
+    {&Windows().hConTransSiderealDateTime, IDD_CONV_SIDEREAL, "Greenwich Date-Time -> Sidereal Conversion"},
+    {&Windows().hSunData, IDD_SUN_DATA, "Sun Data Table"},
+    {&Windows().hSunEphem, IDD_SUN_EPHEMERIS, "Sun Ephemeris"},
+    {&Windows().hSunRiseTransitSet, IDD_SUN_RISE_TRANSIT_SET, "Sun Rise, Transit, Set"},
+    {&Windows().hSunEclipseTable, IDD_SOLAR_ECLIPSE_TABLE, "Solar Eclipse Table"},
+    {&Windows().hMoonData, IDD_MOON_DATA, "Moon Data Table"},
+    {&Windows().hMoonEphem, IDD_MOON_EPHEMERIS, "Moon Ephemeris"},
+    {&Windows().hMoonRiseTransitSet, IDD_MOON_RISE_TRANSIT_SET, "Moon Rise Transit Set"},
+    {&Windows().hMoonPhase, IDD_MOON_PHASE, "Daily Moon Phase Angles"},
+    {&Windows().hMoonPhaseX, IDD_MOON_PHASE_QUARTERLY, "Quarterly Phases of the Moon"},
+    {&Windows().hLunarEclipse, IDD_LUNAR_ECLIPSE_TABLE, "Lunar Eclipse Table"},
+    {&Windows().hEarthEquinoxSolstice, IDD_EQUINOX_SOLSTICE, "Earth Equinox and Solstice Table"},
+    {&Windows().hPlanetData, IDD_PLANET_DATA, "Planet Data Table"},
+    {&Windows().hPlanetEphem, IDD_PLANET_EPHEMERIS, "Ephemeris of the Planets"},
+    {&Windows().hPlanetRiseTransitSet, IDD_PLANET_RISE_TRANSIT_SET, "Planet Rise, Transit, and Set Table"},
+    {&Windows().hPlanetPhenomena, IDD_PLANET_PHENOMENA, "Planetary Phenomena Table"},
+    {&Windows().hAsteroidEphem, IDD_MINOR_PLANET_EPHEMERIS, "Minor Planet Ephemeris"},
+    {&Windows().hSelectDate, IDD_SELECT_DATE, "Position Planets at a Date"},
+    {&Windows().hYourLatLong, IDD_SET_YOUR_LOCATION, "Set Your Location"},
+    {&Windows().hLatitudeLongitude, IDD_SET_LOCATION, "Set Location"},
+    {&Windows().hSelectPlanetsView, IDD_SELECT_PLANETS, "Select Planets"},
+    {&Windows().hOrbitalMotion, IDD_ORBITAL_SPEED, "Orbital Speed"},
+    {&Windows().hOrbitalIncrementalMotion, IDD_INCREMENTAL_MOTION, "Incremental Motion"},
+    {&Windows().hOrbitalScale, IDD_ORBIT_SCALE, "Orbit Scale"},
+    {&Windows().hOffsetCenter, IDD_OFFSET, "Offset"},
 };
 
 std::string WindowText(HWND window)
@@ -217,19 +217,42 @@ TEST(Menu, EveryItemExistsWithItsCaption)
         const char* caption;
     };
     const Item items[] = {
-        {420, "Clear All"}, {402, "Open Minor Planet Orbital Elements File..."}, {412, "Exit"},
-        {502, "Status Line"}, {522, "Show Date"}, {542, "Show Tips"}, {506, "Select Planets for View..."},
-        {508, "Show Planet Names"}, {510, "Show Perihelion, Aphelion Points"},
-        {534, "Show Minor Planet and Orbital Path"}, {523, "Orbiting Planets (Opening Screen)"},
-        {524, "Earth Moon Sun"}, {525, "Apparent Sun Position"}, {540, "Sky View with Orbiting Planets"},
-        {6004, "Sun Tables"}, {6008, "Moon Tables"}, {6012, "Planet Tables"}, {519, "Ecliptic View..."},
-        {521, "Jupiter's Moons..."}, {526, "Lunar Calendar..."}, {539, "Saturn's Moons..."},
-        {541, "Lunar Libration..."}, {543, "Saturn's Rings..."}, {700, "Select a Date..."},
-        {804, "Orbital Speed..."}, {806, "Incremental Motion..."}, {802, "Orbit Scale (Zoom)..."},
-        {800, "Offset from Center..."}, {750, "Date-Time <> Julian Day..."},
-        {758, "Greenwich Date-Time -> Sidereal..."}, {754, "Equatorial <> Ecliptic..."},
-        {752, "DMS <> Degrees..."}, {902, "The Orbits"}, {901, "Notes"}, {903, "Illustrations"},
-        {900, "About Caelvex..."},
+        {IDM_FILE_CLEAR_ALL, "Clear All"},
+        {IDM_FILE_OPEN, "Open Minor Planet Orbital Elements File..."},
+        {IDM_FILE_EXIT, "Exit"},
+        {IDM_VIEW_STATUS_LINE, "Status Line"},
+        {IDM_VIEW_SHOW_DATE, "Show Date"},
+        {IDM_VIEW_SHOW_TIPS, "Show Tips"},
+        {IDM_VIEW_SELECT_PLANETS, "Select Planets for View..."},
+        {IDM_VIEW_PLANET_NAMES, "Show Planet Names"},
+        {IDM_VIEW_PERIHELION, "Show Perihelion, Aphelion Points"},
+        {IDM_VIEW_MINOR_PLANET, "Show Minor Planet and Orbital Path"},
+        {IDM_ORBITS_PLANETS, "Orbiting Planets (Opening Screen)"},
+        {IDM_ORBITS_EARTH_MOON_SUN, "Earth Moon Sun"},
+        {IDM_ORBITS_APPARENT_SUN, "Apparent Sun Position"},
+        {IDM_ORBITS_SKY_VIEW, "Sky View with Orbiting Planets"},
+        {IDM_TABLES_SUN, "Sun Tables"},
+        {IDM_TABLES_MOON, "Moon Tables"},
+        {IDM_TABLES_PLANET, "Planet Tables"},
+        {IDM_DIALOGS_ECLIPTIC_VIEW, "Ecliptic View..."},
+        {IDM_DIALOGS_JUPITERS_MOONS, "Jupiter's Moons..."},
+        {IDM_DIALOGS_LUNAR_CALENDAR, "Lunar Calendar..."},
+        {IDM_DIALOGS_SATURNS_MOONS, "Saturn's Moons..."},
+        {IDM_DIALOGS_LUNAR_LIBRATION, "Lunar Libration..."},
+        {IDM_DIALOGS_SATURNS_RINGS, "Saturn's Rings..."},
+        {IDM_TOOLS_SELECT_DATE, "Select a Date..."},
+        {IDM_TOOLS_ORBITAL_SPEED, "Orbital Speed..."},
+        {IDM_TOOLS_INCREMENTAL_MOTION, "Incremental Motion..."},
+        {IDM_TOOLS_ORBIT_SCALE, "Orbit Scale (Zoom)..."},
+        {IDM_TOOLS_OFFSET, "Offset from Center..."},
+        {IDM_CONV_JULIAN_DAY, "Date-Time <> Julian Day..."},
+        {IDM_CONV_SIDEREAL, "Greenwich Date-Time -> Sidereal..."},
+        {IDM_CONV_EQUATORIAL_ECLIPTIC, "Equatorial <> Ecliptic..."},
+        {IDM_CONV_DMS_DEGREES, "DMS <> Degrees..."},
+        {IDM_HELP_THE_ORBITS, "The Orbits"},
+        {IDM_HELP_NOTES, "Notes"},
+        {IDM_HELP_ILLUSTRATIONS, "Illustrations"},
+        {IDM_HELP_ABOUT, "About Caelvex..."},
     };
     ASSERT_EQ(sizeof items / sizeof items[0], 36u);
     for (const Item& item : items)
@@ -519,8 +542,10 @@ TEST(Resources, BitmapsLoadAtTheirSizes)
     struct Size {
         int id, width, height;
     };
-    const Size sizes[] = {{116, 575, 500}, {129, 575, 500}, {140, 750, 250}, {141, 525, 525},
-                          {152, 525, 525}, {154, 650, 352}, {281, 520, 380}, {285, 251, 274}};
+    const Size sizes[] = {{IDB_ILLUSTRATION_FIRST, 575, 500},   {IDB_ILLUSTRATION_FIRST + 13, 575, 500},
+                          {IDB_ECLIPTIC_CHART, 750, 250},       {IDB_SKY_CHART_FIRST, 525, 525},
+                          {IDB_SKY_CHART_FIRST + 11, 525, 525}, {IDB_WORLD_MAP, 650, 352},
+                          {IDB_LUNAR_PHASES, 520, 380},         {IDB_MOON_NEAR_SIDE, 251, 274}};
     for (const Size& s : sizes) {
         HBITMAP bitmap =
             static_cast<HBITMAP>(LoadImageA(Windows().hInst, MAKEINTRESOURCEA(s.id), IMAGE_BITMAP, 0, 0, 0));
@@ -531,14 +556,14 @@ TEST(Resources, BitmapsLoadAtTheirSizes)
         EXPECT_EQ(info.bmHeight, s.height) << s.id;
         DeleteObject(bitmap);
     }
-    EXPECT_NE(LoadIconA(Windows().hInst, MAKEINTRESOURCEA(100)), nullptr);
+    EXPECT_NE(LoadIconA(Windows().hInst, MAKEINTRESOURCEA(IDI_CAELVEX)), nullptr);
     EXPECT_NE(LoadIconA(Windows().hInst, "IDR_ICON2"), nullptr);
 }
 
 TEST(Resources, EveryLaterDialogTemplateCanBeCreated)
 {
     HWND window = MainWindow();
-    for (int id : {390, 391, 394, 395}) {
+    for (int id : {IDD_ILLUSTRATIONS, IDD_SKY_VIEW_OPTIONS, IDD_ORBITAL_DATA, IDD_OBSERVATION_LOG}) {
         HWND dialog = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(id), window, DlgProc, 0);
         EXPECT_NE(dialog, nullptr) << id;
         DestroyWindow(dialog);

@@ -156,13 +156,13 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
         std::function<void()> fill;
     };
     const Table tables[] = {
-        {"Sun ephemeris", &Windows().hSunEphem, 1340, 2,
+        {"Sun ephemeris", &Windows().hSunEphem, IDC_SUN_EPHEM_LIST, 2,
          [] {
              SetTableMonthIndex(0);
              Type(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, "2024"), Type(Windows().hSunEphem, IDC_SUN_EPHEM_DAY, "1"), Type(Windows().hSunEphem, IDC_SUN_EPHEM_DAYS, "3");
              ClickControl(Windows().hSunEphem, IDC_SUN_EPHEM_GO);
          }},
-        {"Sun rise, transit, set", &Windows().hSunRiseTransitSet, 3030, 2,
+        {"Sun rise, transit, set", &Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST, 2,
          [] {
              SetTableMonthIndex(0);
              Type(Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024"),
@@ -170,13 +170,13 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
              Type(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "3");
              ClickControl(Windows().hSunRiseTransitSet, IDC_SUN_RTS_GO);
          }},
-        {"solar eclipses", &Windows().hSunEclipseTable, 3130, 2,
+        {"solar eclipses", &Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST, 2,
          [] {
              SetTableMonthIndex(0);
              Type(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017"), Type(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "2");
              ClickControl(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
          }},
-        {"Moon rise, transit, set", &Windows().hMoonRiseTransitSet, 3230, 2,
+        {"Moon rise, transit, set", &Windows().hMoonRiseTransitSet, IDC_MOON_RTS_LIST, 2,
          [] {
              SetTableMonthIndex(0);
              Type(Windows().hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, "2024"),
@@ -184,39 +184,39 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
              Type(Windows().hMoonRiseTransitSet, IDC_MOON_RTS_DAYS, "3");
              ClickControl(Windows().hMoonRiseTransitSet, IDC_MOON_RTS_GO);
          }},
-        {"Moon ephemeris", &Windows().hMoonEphem, 1440, 2,
+        {"Moon ephemeris", &Windows().hMoonEphem, IDC_MOON_EPHEM_LIST, 2,
          [] {
              SetTableMonthIndex(0);
              Type(Windows().hMoonEphem, IDC_MOON_EPHEM_YEAR, "2024"), Type(Windows().hMoonEphem, IDC_MOON_EPHEM_DAY, "1"), Type(Windows().hMoonEphem, IDC_MOON_EPHEM_DAYS, "3");
              ClickControl(Windows().hMoonEphem, IDC_MOON_EPHEM_GO);
          }},
-        {"daily Moon phase", &Windows().hMoonPhase, 3428, 2,
+        {"daily Moon phase", &Windows().hMoonPhase, IDC_MOON_PHASE_LIST, 2,
          [] {
              SetTableMonthIndex(0);
              Type(Windows().hMoonPhase, IDC_MOON_PHASE_YEAR, "2024"), Type(Windows().hMoonPhase, IDC_MOON_PHASE_DAY, "10"), Type(Windows().hMoonPhase, IDC_MOON_PHASE_DAYS, "3");
              ClickControl(Windows().hMoonPhase, IDC_MOON_PHASE_GO);
          }},
-        {"quarterly Moon phases", &Windows().hMoonPhaseX, 5428, 2,
+        {"quarterly Moon phases", &Windows().hMoonPhaseX, IDC_QUARTERLY_LIST, 2,
          [] {
              SetTableMonthIndex(0);
              Type(Windows().hMoonPhaseX, IDC_QUARTERLY_YEAR, "2024");
              ClickControl(Windows().hMoonPhaseX, IDC_QUARTERLY_GO);
          }},
-        {"lunar eclipses", &Windows().hLunarEclipse, 3330, 2,
+        {"lunar eclipses", &Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_LIST, 2,
          [] {
              SetTableMonthIndex(0);
              Type(Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, "2025"),
                  Type(Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS, "2");
              ClickControl(Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_GO);
          }},
-        {"planet ephemeris", &Windows().hPlanetEphem, 1514, 2,
+        {"planet ephemeris", &Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST, 2,
          [] {
              SetPlanetChoice(3);
              SetTableMonthIndex(0);
              Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024"), Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAY, "1"), Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "3");
              ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO);
          }},
-        {"planetary phenomena", &Windows().hPlanetPhenomena, 3630, 2,
+        {"planetary phenomena", &Windows().hPlanetPhenomena, IDC_PHENOMENA_LIST, 2,
          [] {
              SetPhenomenaPlanet(2);
              SetPhenomenaPlanetChanged(true);
@@ -224,7 +224,7 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
                  Type(Windows().hPlanetPhenomena, IDC_PHENOMENA_EVENTS, "3");
              ClickControl(Windows().hPlanetPhenomena, IDC_PHENOMENA_GO);
          }},
-        {"planet rise, transit, set", &Windows().hPlanetRiseTransitSet, 3280, 2,
+        {"planet rise, transit, set", &Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_LIST, 2,
          [] {
              SetPlanetChoice(3);
              SetTableMonthIndex(0);
@@ -232,7 +232,7 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
              Type(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "3");
              ClickControl(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
          }},
-        {"equinoxes and solstices", &Windows().hEarthEquinoxSolstice, 3530, 0,
+        {"equinoxes and solstices", &Windows().hEarthEquinoxSolstice, IDC_EQUINOX_LIST, 0,
          [] {
              Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2024"), Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "1");
              ClickControl(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_GO);
@@ -324,9 +324,9 @@ TEST(FormerlyHiddenButtons, ChangeLocationOfEachDataPageOpensSetLocation)
         int buttonId;
         int hostOkId;
     };
-    const Page pages[] = {{"Sun Data", IDM_TABLES_SUN, &Windows().hSunData, 1135, 657},
-                          {"Moon Data", IDM_TABLES_MOON, &Windows().hMoonData, 1230, 658},
-                          {"Planet Data", IDM_TABLES_PLANET, &Windows().hPlanetData, 4834, 659}};
+    const Page pages[] = {{"Sun Data", IDM_TABLES_SUN, &Windows().hSunData, IDC_SUN_DATA_CHANGE_LOCATION, IDC_SUN_TABS_OK},
+                          {"Moon Data", IDM_TABLES_MOON, &Windows().hMoonData, IDC_MOON_DATA_CHANGE_LOCATION, IDC_MOON_TABS_OK},
+                          {"Planet Data", IDM_TABLES_PLANET, &Windows().hPlanetData, IDC_PLANET_DATA_CHANGE_LOCATION, IDC_PLANET_TABS_OK}};
     for (const Page& page : pages) {
         SCOPED_TRACE(page.name);
         SendMessageA(window, WM_COMMAND, page.menuItem, 0);

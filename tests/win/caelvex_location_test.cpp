@@ -146,7 +146,11 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
     const struct {
         int id;
         const char* text;
-    } sunTime[] = {{1110, "2024"}, {1107, "15"}, {1118, "12"}, {1120, "0"}, {1122, "0"}};
+    } sunTime[] = {{IDC_SUN_DATA_YEAR, "2024"},
+                   {IDC_SUN_DATA_DAY, "15"},
+                   {IDC_SUN_DATA_HOUR, "12"},
+                   {IDC_SUN_DATA_MINUTE, "0"},
+                   {IDC_SUN_DATA_SECOND, "0"}};
     for (const auto& field : sunTime)
         SetText(Windows().hSunData, field.id, field.text);
     const struct {
@@ -156,18 +160,18 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         const int* inUse;
         DataPage other; // a page in use before the click
     } pages[] = {
-        {"Sun Data", Windows().hSunData, 1135, &TablePages().sundataflag, DataPage::Planet},
-        {"Moon Data", Windows().hMoonData, 1230, &TablePages().moondataflag, DataPage::Sun},
-        {"Planet Data", Windows().hPlanetData, 4834, &TablePages().planetdataflag, DataPage::Moon},
+        {"Sun Data", Windows().hSunData, IDC_SUN_DATA_CHANGE_LOCATION, &TablePages().sundataflag, DataPage::Planet},
+        {"Moon Data", Windows().hMoonData, IDC_MOON_DATA_CHANGE_LOCATION, &TablePages().moondataflag, DataPage::Sun},
+        {"Planet Data", Windows().hPlanetData, IDC_PLANET_DATA_CHANGE_LOCATION, &TablePages().planetdataflag, DataPage::Moon},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
         // "Set Location" left with other texts and checks, and hidden.
         ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
-        for (int id : {1554, 1556, 1566, 1572})
+        for (int id : {IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE, IDC_LOCATION_PLACE, IDC_LOCATION_TIME_ZONE})
             SetText(Windows().hLatitudeLongitude, id, "");
-        for (int id : {1590, 1591, 1586, 1587})
-            SendDlgItemMessageA(Windows().hLatitudeLongitude, id, BM_SETCHECK, id == 1591 || id == 1586, 0);
+        for (int id : {IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST, IDC_LOCATION_WEST})
+            SendDlgItemMessageA(Windows().hLatitudeLongitude, id, BM_SETCHECK, id == IDC_LOCATION_SOUTH || id == IDC_LOCATION_EAST, 0);
         SetDataPageInUse(p.other);
         SetHemisphereFlags({0, 1, 1, 0});
 
@@ -204,8 +208,8 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
     // unchecked) and its labels.
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
-        for (int id : {4760, 4762, 4756, 4758})
-            SendDlgItemMessageA(p.dialog, id, BM_SETCHECK, id == 4762 || id == 4756, 0);
+        for (int id : {IDC_DATA_NORTH, IDC_DATA_SOUTH, IDC_DATA_EAST, IDC_DATA_WEST})
+            SendDlgItemMessageA(p.dialog, id, BM_SETCHECK, id == IDC_DATA_SOUTH || id == IDC_DATA_EAST, 0);
         WriteLocationIntoDataPage(p.dialog);
         EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
         EXPECT_TRUE(IsChecked(p.dialog, IDC_DATA_NORTH));
@@ -319,24 +323,24 @@ TEST(Conversions, BadEntriesGiveOneMessageAndComputeNothing)
     MainWindow();
     const BadEntry cases[] = {
         {"year 1899", &Windows().hConTransJDCalendar,
-         {{1618, "1899"}, {1614, "1"}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 0, IDC_JD_TO_JULIAN_DAY,
-         "Invalid Year: a whole number from 1900 to 2100", 1618, 1630},
+         {{IDC_JD_YEAR, "1899"}, {IDC_JD_DAY, "1"}, {IDC_JD_HOUR, "12"}, {IDC_JD_MINUTE, "0"}, {IDC_JD_SECOND, "0"}}, 0, IDC_JD_TO_JULIAN_DAY,
+         "Invalid Year: a whole number from 1900 to 2100", IDC_JD_YEAR, IDC_JD_JULIAN_DAY},
         {"31 February", &Windows().hConTransJDCalendar,
-         {{1618, "2023"}, {1614, "31"}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 1, IDC_JD_TO_JULIAN_DAY,
-         "Invalid Day: a whole number from 1 to 28", 1614, 1630},
+         {{IDC_JD_YEAR, "2023"}, {IDC_JD_DAY, "31"}, {IDC_JD_HOUR, "12"}, {IDC_JD_MINUTE, "0"}, {IDC_JD_SECOND, "0"}}, 1, IDC_JD_TO_JULIAN_DAY,
+         "Invalid Day: a whole number from 1 to 28", IDC_JD_DAY, IDC_JD_JULIAN_DAY},
         {"empty day", &Windows().hConTransJDCalendar,
-         {{1618, "2024"}, {1614, ""}, {1620, "12"}, {1622, "0"}, {1624, "0"}}, 10, IDC_JD_TO_JULIAN_DAY,
-         "Invalid Day: a whole number from 1 to 30", 1614, 1630},
-        {"Julian day abc", &Windows().hConTransJDCalendar, {{1630, "abc"}}, -1, IDC_JD_TO_CALENDAR,
-         "Invalid Julian Day: a number from 0 to 5373484.5", 1630, 1618},
-        {"Julian day 1e13", &Windows().hConTransJDCalendar, {{1630, "1e13"}}, -1, IDC_JD_TO_CALENDAR,
-         "Invalid Julian Day: a number from 0 to 5373484.5", 1630, 1618},
+         {{IDC_JD_YEAR, "2024"}, {IDC_JD_DAY, ""}, {IDC_JD_HOUR, "12"}, {IDC_JD_MINUTE, "0"}, {IDC_JD_SECOND, "0"}}, 10, IDC_JD_TO_JULIAN_DAY,
+         "Invalid Day: a whole number from 1 to 30", IDC_JD_DAY, IDC_JD_JULIAN_DAY},
+        {"Julian day abc", &Windows().hConTransJDCalendar, {{IDC_JD_JULIAN_DAY, "abc"}}, -1, IDC_JD_TO_CALENDAR,
+         "Invalid Julian Day: a number from 0 to 5373484.5", IDC_JD_JULIAN_DAY, IDC_JD_YEAR},
+        {"Julian day 1e13", &Windows().hConTransJDCalendar, {{IDC_JD_JULIAN_DAY, "1e13"}}, -1, IDC_JD_TO_CALENDAR,
+         "Invalid Julian Day: a number from 0 to 5373484.5", IDC_JD_JULIAN_DAY, IDC_JD_YEAR},
         {"RA 25 h", &Windows().hConTransEquatEclip,
-         {{4618, "25"}, {4620, "0"}, {4622, "0"}, {4650, "+"}, {4624, "10"}, {4626, "0"}, {4628, "0"}}, -1,
-         IDC_EQ_TO_ECLIPTIC, "Invalid RA Hours: a whole number from 0 to 23", 4618, 4640},
+         {{IDC_EQ_RA_HOURS, "25"}, {IDC_EQ_RA_MINUTES, "0"}, {IDC_EQ_RA_SECONDS, "0"}, {IDC_EQ_DEC_SIGN, "+"}, {IDC_EQ_DEC_DEGREES, "10"}, {IDC_EQ_DEC_MINUTES, "0"}, {IDC_EQ_DEC_SECONDS, "0"}}, -1,
+         IDC_EQ_TO_ECLIPTIC, "Invalid RA Hours: a whole number from 0 to 23", IDC_EQ_RA_HOURS, IDC_EQ_LONGITUDE},
         {"sign x", &Windows().hConTransEquatEclip,
-         {{4618, "6"}, {4620, "0"}, {4622, "0"}, {4650, "x"}, {4624, "10"}, {4626, "0"}, {4628, "0"}}, -1,
-         IDC_EQ_TO_ECLIPTIC, "Invalid Declination Sign: + or -", 4650, 4640},
+         {{IDC_EQ_RA_HOURS, "6"}, {IDC_EQ_RA_MINUTES, "0"}, {IDC_EQ_RA_SECONDS, "0"}, {IDC_EQ_DEC_SIGN, "x"}, {IDC_EQ_DEC_DEGREES, "10"}, {IDC_EQ_DEC_MINUTES, "0"}, {IDC_EQ_DEC_SECONDS, "0"}}, -1,
+         IDC_EQ_TO_ECLIPTIC, "Invalid Declination Sign: + or -", IDC_EQ_DEC_SIGN, IDC_EQ_LONGITUDE},
     };
     for (const BadEntry& c : cases) {
         HWND dialog = *c.dialog;
@@ -497,7 +501,7 @@ TEST(Conversions, SiderealDmsAndCoordinates)
     EXPECT_EQ(ControlText(dms, IDC_DMS_DECIMAL_DEGREES), "-0.50000");
 
     HWND coordinates = Windows().hConTransEquatEclip;
-    for (int id : {4618, 4620, 4622, 4624, 4626, 4628, 4650})
+    for (int id : {IDC_EQ_RA_HOURS, IDC_EQ_RA_MINUTES, IDC_EQ_RA_SECONDS, IDC_EQ_DEC_DEGREES, IDC_EQ_DEC_MINUTES, IDC_EQ_DEC_SECONDS, IDC_EQ_DEC_SIGN})
         SetText(coordinates, id, "0");
     SetText(coordinates, IDC_EQ_DEC_SIGN, "+");
     ClickControl(coordinates, IDC_EQ_TO_ECLIPTIC);
@@ -523,10 +527,10 @@ TEST(Orrery, OffsetOutsideTenIsRefusedByItsField)
         int focused;
     };
     const BadOffset cases[] = {
-        {"10", "10.5", "Invalid Horizontal Offset: a number from -10 to 10", 1708},
-        {"-10.0001", "0", "Invalid Vertical Offset: a number from -10 to 10", 1704},
+        {"10", "10.5", "Invalid Horizontal Offset: a number from -10 to 10", IDC_OFFSET_HORIZONTAL},
+        {"-10.0001", "0", "Invalid Vertical Offset: a number from -10 to 10", IDC_OFFSET_VERTICAL},
         {"2 au", "", "Invalid Vertical Offset: a number from -10 to 10\n"
-                     "Invalid Horizontal Offset: a number from -10 to 10", 1704},
+                     "Invalid Horizontal Offset: a number from -10 to 10", IDC_OFFSET_VERTICAL},
     };
     for (const BadOffset& c : cases) {
         SetText(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL, c.vertical);

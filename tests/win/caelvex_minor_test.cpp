@@ -163,7 +163,8 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
     Pump(100);
     HWND editor = Windows().hTextEditor;
     ASSERT_TRUE(IsWindowVisible(editor));
-    for (int id : {842, 841, 6018, 7432, 6014, 5002})
+    for (int id : {IDC_EDITOR_EPHEMERIS, IDC_EDITOR_SHOW_ORBIT, IDC_EDITOR_SAVE_AS, IDC_EDITOR_MPC_HELP,
+                   IDC_EDITOR_CLOSE_FILE, IDC_EDITOR_HELP})
         EXPECT_TRUE(InsideItsDialog(GetDlgItem(editor, id))) << id;
     TakeMessageBoxes();
 
@@ -172,12 +173,12 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
     EXPECT_TRUE(IsWindowVisible(Windows().hAsteroidEphem));
     ShowWindow(Windows().hAsteroidEphem, SW_HIDE);
 
-    ClickWithMouse(GetDlgItem(editor, 841)); // "Show Orbit" of a file that opened: no message
+    ClickWithMouse(GetDlgItem(editor, IDC_EDITOR_SHOW_ORBIT)); // "Show Orbit" of a file that opened: no message
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(Orrery().ShowAstOrbit, 1);
 
-    ClickWithMouse(GetDlgItem(editor, 7432));
+    ClickWithMouse(GetDlgItem(editor, IDC_EDITOR_MPC_HELP));
     boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Searching the MPC for Data");
@@ -185,7 +186,7 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
     // Save As is served by the main window's next tick; the file dialog is cancelled here.
     g_cancel = true;
     const int asked = g_asked;
-    ClickWithMouse(GetDlgItem(editor, 6018));
+    ClickWithMouse(GetDlgItem(editor, IDC_EDITOR_SAVE_AS));
     Pump(700);
     EXPECT_EQ(g_asked, asked + 1);
     EXPECT_EQ(g_askedSave, 1);
@@ -200,11 +201,11 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     Command(Windows().hTextEditor, IDC_EDITOR_EPHEMERIS);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_TRUE(IsWindowVisible(Windows().hAsteroidEphem));
-    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4010), "2026");
-    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4006), "4");
-    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4024), "7");
-    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4046), "32");
-    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4001), "2000.0");
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_YEAR), "2026");
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAY), "4");
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_NUMBER), "7");
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAYS), "32");
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_EQUINOX), "2000.0");
     EXPECT_EQ(ComboSelection(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST), 6);
     EXPECT_EQ(Instant().UTC_YearX, 2026.0);
     EXPECT_EQ(Instant().UTC_MonthX, 7.0);
@@ -232,30 +233,30 @@ TEST_F(MinorPlanet, GoRefusesAnInvalidStartDate)
     SendDlgItemMessageA(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, 1, 0);
     SendMessageA(Windows().hAsteroidEphem, WM_COMMAND, MAKEWPARAM(IDC_MINOR_EPHEM_MONTH_LIST, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(GetDlgItem(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST)));
-    SetDlgItemTextA(Windows().hAsteroidEphem, 4010, "2023");
-    SetDlgItemTextA(Windows().hAsteroidEphem, 4006, "31");
+    SetDlgItemTextA(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_YEAR, "2023");
+    SetDlgItemTextA(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAY, "31");
     const std::vector<std::string> before = ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
     TakeMessageBoxes();
-    Command(Windows().hAsteroidEphem, 4004);
+    Command(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_GO);
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Invalid Day: a whole number from 1 to 28");
     EXPECT_EQ(boxes[0].caption, "Notice");
-    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, 4006), "31");
+    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAY), "31");
     EXPECT_EQ(ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST), before); // nothing computed
 
     // Year 999999999 used to integrate for 21 s: refused at once, nothing computed.
-    SetDlgItemTextA(Windows().hAsteroidEphem, 4010, "999999999");
-    SetDlgItemTextA(Windows().hAsteroidEphem, 4006, "1");
-    Command(Windows().hAsteroidEphem, 4004);
+    SetDlgItemTextA(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_YEAR, "999999999");
+    SetDlgItemTextA(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAY, "1");
+    Command(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_GO);
     boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Invalid Year: a whole number from 1900 to 2100");
-    EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hAsteroidEphem, 4010));
+    EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_YEAR));
     EXPECT_EQ(ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST), before);
-    SetDlgItemTextA(Windows().hAsteroidEphem, 4010, "2023");
+    SetDlgItemTextA(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_YEAR, "2023");
 
-    Command(Windows().hAsteroidEphem, 4004); // again: from 1 February 2023
+    Command(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_GO); // again: from 1 February 2023
     EXPECT_TRUE(TakeMessageBoxes().empty());
     const std::vector<std::string> lines = ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
     ASSERT_EQ(lines.size(), 4u + 2u * 33u);
@@ -296,7 +297,7 @@ TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
     const std::string target = TempPath("caelvex_minor_saved.dat");
     WriteBytes(target, "an older file");
     g_answer = target;
-    Command(Windows().hTextEditor, 6018);
+    Command(Windows().hTextEditor, IDC_EDITOR_SAVE_AS);
     EXPECT_EQ(MinorPages().SaveAsFlag, 1);
     SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
     EXPECT_EQ(MinorPages().SaveAsFlag, 0);
@@ -309,7 +310,7 @@ TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
     // A target that cannot be written: reported, nothing left behind.
     const std::string unreachable = TempPath("caelvex_minor_no_such_dir\\x.dat");
     g_answer = unreachable;
-    Command(Windows().hTextEditor, 6018);
+    Command(Windows().hTextEditor, IDC_EDITOR_SAVE_AS);
     SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -359,7 +360,7 @@ TEST_F(MinorPlanet, SavesKeepAReadOnlyFile)
     };
     const Save saves[] = {
         {"Save As", [] {
-             Command(Windows().hTextEditor, 6018);
+             Command(Windows().hTextEditor, IDC_EDITOR_SAVE_AS);
              SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
          }},
         {"Save", [] { DoFileSave(MainWindow()); }},
@@ -399,7 +400,7 @@ TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
     g_answer = target;
     const int asked = g_asked;
     TakeMessageBoxes();
-    Command(Windows().hTextEditor, 6018);
+    Command(Windows().hTextEditor, IDC_EDITOR_SAVE_AS);
     SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
     EXPECT_EQ(g_asked, asked);
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
@@ -493,8 +494,10 @@ struct TextDialogCase {
 };
 
 const TextDialogCase kTextDialogs[] = {
-    {IDD_ORBITAL_DATA, &kOrbitalDataFiles, 838, 844, "Orbital Data", "Orbital Data: ", -18},
-    {IDD_OBSERVATION_LOG, &kObservationLogFiles, 7406, 7428, "Observation Log", nullptr, 0},
+    {IDD_ORBITAL_DATA, &kOrbitalDataFiles, IDC_ORBITAL_DATA_TEXT, IDC_ORBITAL_DATA_HELP, "Orbital Data",
+     "Orbital Data: ", -18},
+    {IDD_OBSERVATION_LOG, &kObservationLogFiles, IDC_OBSERVATION_LOG_TEXT, IDC_OBSERVATION_LOG_HELP,
+     "Observation Log", nullptr, 0},
 };
 
 HWND CreateTextDialog(const TextDialogCase& c)
@@ -673,7 +676,7 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     MinorPlanetOrbit drawn = MinorPlanetState().drawn;
     drawn.a = 0.0;
     SetDrawnOrbit(drawn);
-    Command(Windows().hTextEditor, 841);
+    Command(Windows().hTextEditor, IDC_EDITOR_SHOW_ORBIT);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Orrery().ShowAstOrbit, 1);
     EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, 1);
@@ -683,7 +686,7 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
 
     Command(window, IDM_FILE_CLEAR_ALL);
-    Command(Windows().hTextEditor, 841);
+    Command(Windows().hTextEditor, IDC_EDITOR_SHOW_ORBIT);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No minor planet is loaded. Open an orbital elements file with File, "

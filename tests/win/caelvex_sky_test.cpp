@@ -234,7 +234,8 @@ TEST(EclipticViewDialog, OpensOnTodayWithTheMarkedChart)
     EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_YEAR), "2026");
     EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
     EXPECT_EQ(ComboSelection(view, IDC_ECLIPTIC_MONTH_LIST), 6);
-    HBITMAP chart = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, 7130, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    HBITMAP chart =
+        reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(chart, nullptr);
     // The Sun of 4 July 2026 is marked in the picture the control shows.
     EclipticViewPlaces places;
@@ -254,13 +255,13 @@ TEST(EclipticViewDialog, GoChecksTheDayAfterPainting)
     TakeMessageBoxes();
     SelectCombo(view, IDC_ECLIPTIC_MONTH_LIST, 1);  // February
     SetDlgItemTextA(view, IDC_ECLIPTIC_DAY, "30");
-    Command(view, 7112);
+    Command(view, IDC_ECLIPTIC_GO);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     EXPECT_TRUE(HasBox(boxes, "Invalid Number of Days in Month", "Notice"));
     EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
 
     SetDlgItemTextA(view, IDC_ECLIPTIC_DAY, "0");
-    Command(view, 7112);
+    Command(view, IDC_ECLIPTIC_GO);
     EXPECT_FALSE(HasBox(TakeMessageBoxes(), "Invalid Number of Days in Month", "Notice"));
     EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
     SelectCombo(view, IDC_ECLIPTIC_MONTH_LIST, 6);
@@ -276,13 +277,14 @@ TEST(EclipticViewDialog, CorrectedDateIsDrawn)
     ASSERT_EQ(Sky().Ecliptic_View_Sun_Flag, 1);
     SelectCombo(view, IDC_ECLIPTIC_MONTH_LIST, 1);  // February
     SetDlgItemTextA(view, IDC_ECLIPTIC_DAY, "30");
-    Command(view, 7112);
+    Command(view, IDC_ECLIPTIC_GO);
     TakeMessageBoxes();
     ASSERT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
     EclipticViewPlaces places;
     ComputeEclipticViewPlaces(2026, 2, 4, &places);
     ASSERT_TRUE(places.sunValid);
-    HBITMAP chart = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, 7130, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    HBITMAP chart =
+        reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(BitmapPixel(chart, EclipticChartX(places.sunRA) + 5, EclipticChartY(places.sunDec) + 5),
               RGB(252, 210, 67));
@@ -300,16 +302,16 @@ TEST(EclipticViewDialog, OptionsToggleHelpAndOk)
     Command(view, IDC_ECLIPTIC_SUN);
     EXPECT_EQ(Sky().Ecliptic_View_Sun_Flag, sun);
 
-    Command(view, 7126);
+    Command(view, IDC_ECLIPTIC_HELP);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Ecliptic View Help");
     EXPECT_EQ(boxes[0].text.rfind("Select the year, month and day", 0), 0u);
 
-    Command(view, 7128);
+    Command(view, IDC_ECLIPTIC_OK);
     EXPECT_EQ(OpenViewFlags().Ecliptic_View_Flag, 0);
     EXPECT_FALSE(IsWindowVisible(view));
-    EXPECT_EQ(SendDlgItemMessageA(view, 7130, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    EXPECT_EQ(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
 }
 
 TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
@@ -329,30 +331,30 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_MONTH_LIST), 6);
     EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_STAR_LIST), 0);
     EXPECT_EQ(Sky().StarName, "Cancel");
-    EXPECT_EQ(ControlText(view, 910), "2026");
-    EXPECT_EQ(ControlText(view, 909), "4");
+    EXPECT_EQ(ControlText(view, IDC_EQ_VIEW_YEAR), "2026");
+    EXPECT_EQ(ControlText(view, IDC_EQ_VIEW_DAY), "4");
     SaveScreenshot(view, "ecliptic-equator-view");
 
-    Command(view, 922);  // no star chosen: nothing to show
+    Command(view, IDC_EQ_VIEW_COORDINATES);  // no star chosen: nothing to show
     EXPECT_TRUE(TakeMessageBoxes().empty());
     SelectCombo(view, IDC_EQ_VIEW_STAR_LIST, 37);
     EXPECT_EQ(Sky().StarName, "Spica");
     EXPECT_EQ(Sky().RAStar, 13.417);
     EXPECT_EQ(Sky().DecStar, -11.15);
-    Command(view, 922);
+    Command(view, IDC_EQ_VIEW_COORDINATES);
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Equatorial Coordinates");
     EXPECT_EQ(boxes[0].text, "Name: Spica\n\r\n\rConstellation: Virgo\n\r\n\rRA: 13h 25m 11s\n\r\n\r"
                              "Dec: -11\xB0 09' 40''\n\r\n\rDistance: 250 ly");
     SelectCombo(view, IDC_EQ_VIEW_STAR_LIST, 38);
-    Command(view, 922);
+    Command(view, IDC_EQ_VIEW_COORDINATES);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     SelectCombo(view, IDC_EQ_VIEW_MONTH_LIST, 0);
     EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 0);
 
-    Command(view, 905);
+    Command(view, IDC_EQ_VIEW_HELP);
     boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Ecliptic - Equatorial View");
@@ -360,7 +362,7 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     const std::string ending = "tilt of 23\xB0" "26' to the plane of the Ecliptic.";
     EXPECT_EQ(boxes[0].text.substr(boxes[0].text.size() - ending.size()), ending);
 
-    Command(view, 906);
+    Command(view, IDC_EQ_VIEW_OK);
     EXPECT_EQ(OpenViewFlags().Sky_View_Flag, 0);
     EXPECT_FALSE(IsWindowVisible(view));
 }
