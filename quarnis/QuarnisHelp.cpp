@@ -1,12 +1,10 @@
 // The reference dialogs: the orbital-element definitions with their pictures.
 #include "QuarnisCommands.h"
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "QuarnisHost.h"
 #include "resource.h"
 
 namespace {
-
-HBITMAP g_hBitmap_1;
 
 struct ElementHelp {
     int bitmap;
@@ -71,16 +69,16 @@ void OnElementButton(int id, int notification)
     if (notification != BN_CLICKED)
         return;
     const ElementHelp& row = kElementHelp[id - IDC_ELEMENT_FIRST];
-    CheckRadioButton(g_hOrbEle, IDC_ELEMENT_FIRST, IDC_ELEMENT_LAST, id);
-    HWND picture = GetDlgItem(g_hOrbEle, IDC_ELEMENT_PICTURE);
-    g_hBitmap_1 = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(row.bitmap));
-    if (g_hBitmap_1) {
+    CheckRadioButton(QuarnisWindows().hOrbEle, IDC_ELEMENT_FIRST, IDC_ELEMENT_LAST, id);
+    HWND picture = GetDlgItem(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE);
+    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(row.bitmap));
+    if (bitmap) {
         HBITMAP previous = reinterpret_cast<HBITMAP>(
-            SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(g_hBitmap_1)));
-        if (previous && previous != g_hBitmap_1)
+            SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+        if (previous && previous != bitmap)
             DeleteObject(previous);
     } else {
-        QuarnisMessageBox(g_hOrbEle, "Failed to load bitmap!", "Error", MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(QuarnisWindows().hOrbEle, "Failed to load bitmap!", "Error", MB_OK | MB_ICONERROR);
     }
-    SetDlgItemTextA(g_hOrbEle, IDC_ELEMENT_TEXT, row.text);
+    SetDlgItemTextA(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT, row.text);
 }

@@ -1,7 +1,7 @@
 // What Quarnis takes from its surroundings, and the shared steps of every query.
 #include "QuarnisHost.h"
 #include "PythonCommand.h"
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "QueryScripts.h"
 #include "ResultTexts.h"
 #include "ServiceSettings.h"
@@ -109,7 +109,7 @@ private:
 HWND OwnerWindow(HWND owner)
 {
     HWND root = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
-    return root ? root : g_hMainWindow;
+    return root ? root : QuarnisWindows().hMainWindow;
 }
 
 } // namespace
@@ -622,13 +622,13 @@ std::string DialogItemText(HWND dialog, int id)
 
 void DrawFailureText(const std::string& text)
 {
-    if (!g_hMainWindow)
+    if (!QuarnisWindows().hMainWindow)
         return;
-    HDC context = GetDC(g_hMainWindow);
+    HDC context = GetDC(QuarnisWindows().hMainWindow);
     if (!context)
         return;
     TextOutA(context, 10, 15, text.c_str(), static_cast<int>(text.size()));
-    ReleaseDC(g_hMainWindow, context);
+    ReleaseDC(QuarnisWindows().hMainWindow, context);
 }
 
 HFONT ResultFont()

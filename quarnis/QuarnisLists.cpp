@@ -3,7 +3,7 @@
 #include "EphemerisList.h"
 #include "ObservationList.h"
 #include "QuarnisCommands.h"
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "QuarnisHost.h"
 #include "ResultTexts.h"
 #include "resource.h"
@@ -16,7 +16,7 @@ void MoveNameEditor(HWND dialog)
 {
     RECT client;
     GetClientRect(dialog, &client);
-    SetWindowPos(g_hNameEditor, nullptr, client.right + 100, client.bottom - 40, 0, 0,
+    SetWindowPos(QuarnisWindows().hNameEditor, nullptr, client.right + 100, client.bottom - 40, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -40,8 +40,8 @@ void OnOpenObservations(HWND dialog)
     answer.shrink_to_fit();
     RemoveIfPresent("MPC_obs_data.txt");
     if (read == AnswerRead::TooLarge) {
-        QuarnisMessageBox(g_hMainWindow, OversizedAnswerMessage("observation").c_str(), "Observation Data",
-                          MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("observation").c_str(),
+                          "Observation Data", MB_OK | MB_ICONERROR);
         return;
     }
     if (lines.empty()) {
@@ -50,17 +50,17 @@ void OnOpenObservations(HWND dialog)
                                          "year 2000 for this object.\r\n\r\nNothing was listed or saved."
                                        : "The observation query left no answer to read.\r\n\r\nNothing was listed "
                                          "or saved.";
-        QuarnisMessageBox(g_hMainWindow, message, "Observation Data", MB_OK | MB_ICONINFORMATION);
+        QuarnisMessageBox(QuarnisWindows().hMainWindow, message, "Observation Data", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    SetDlgItemTextA(g_hObsEditor, IDC_OBSERVATIONS_EDIT, ObservationResultText(lines).c_str());
-    ShowWindow(g_hObsEditor, SW_SHOW);
-    SendDlgItemMessageA(g_hObsEditor, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+    SetDlgItemTextA(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, ObservationResultText(lines).c_str());
+    ShowWindow(QuarnisWindows().hObsEditor, SW_SHOW);
+    SendDlgItemMessageA(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(-1), 0);
 }
 
 void OnSaveObservations()
 {
-    SaveListOf(g_hObsEditor, IDC_OBSERVATIONS_EDIT, SavedResult::Observations, "MPC_obs_data.txt");
+    SaveListOf(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, SavedResult::Observations, "MPC_obs_data.txt");
 }
 
 void OnObservationsHelp(HWND dialog)
@@ -77,10 +77,11 @@ namespace {
 
 void ShowEphemeris(bool comet)
 {
-    SendDlgItemMessageA(g_hEphEditor, IDC_EPHEMERIS_EDIT, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
-    SetDlgItemTextA(g_hEphEditor, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet).c_str());
-    ShowWindow(g_hEphEditor, SW_SHOW);
-    if (HWND save = GetDlgItem(g_hEphEditor, IDC_EPHEMERIS_SAVE))
+    SendDlgItemMessageA(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, WM_SETFONT,
+                        reinterpret_cast<WPARAM>(ResultFont()), TRUE);
+    SetDlgItemTextA(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet).c_str());
+    ShowWindow(QuarnisWindows().hEphEditor, SW_SHOW);
+    if (HWND save = GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_SAVE))
         SetFocus(save);
 }
 
@@ -94,32 +95,37 @@ void OnOpenEphemeris(HWND dialog)
     if (read == AnswerRead::Missing) {
         const std::string failure = "Unable to Open MPC Text File";
         DrawFailureText(failure);
-        QuarnisMessageBox(g_hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(QuarnisWindows().hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else if (read == AnswerRead::TooLarge) {
         RemoveIfPresent("MPC_data.csv");
-        QuarnisMessageBox(g_hMainWindow, OversizedAnswerMessage("ephemeris").c_str(), "Ephemeris Data",
-                          MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("ephemeris").c_str(),
+                          "Ephemeris Data", MB_OK | MB_ICONERROR);
     } else {
-        const bool comet = selectCometEph == 1 && selectAsteroidEph == 0;
+        const bool comet =
+            QuarnisWindows().mode.selectCometEph == 1 && QuarnisWindows().mode.selectAsteroidEph == 0;
         const EphemerisPieces pieces = ReadEphemerisAnswer(fileText);
         KeepEphemerisAnswer(pieces);
         DeleteQueryFile("MPC_data.csv");
         if (pieces.ignoredFields > 0)
             DiagnosticError("Ephemeris: " + std::to_string(pieces.ignoredFields) + " fields beyond the 20th day left out");
         if (pieces.days == 0)
-            QuarnisMessageBox(g_hMainWindow, "The ephemeris of the Minor Planet Center holds no days.\r\n\r\nNothing was "
-                                      "listed or saved.",
+            QuarnisMessageBox(QuarnisWindows().hMainWindow,
+                              "The ephemeris of the Minor Planet Center holds no days.\r\n\r\nNothing was "
+                              "listed or saved.",
                               "Ephemeris Data", MB_OK | MB_ICONINFORMATION);
         else
             ShowEphemeris(comet);
     }
     RemoveIfPresent("EphNumber.dat");
     RemoveIfPresent("EphDate.dat");
-    if (HWND open = GetDlgItem(g_hNameEditor, IDC_OPEN_ELEMENTS))
+    if (HWND open = GetDlgItem(QuarnisWindows().hNameEditor, IDC_OPEN_ELEMENTS))
         EnableWindow(open, FALSE);
 }
 
-void OnSaveEphemeris() { SaveListOf(g_hEphEditor, IDC_EPHEMERIS_EDIT, SavedResult::Ephemeris, "MPC_data.csv"); }
+void OnSaveEphemeris()
+{
+    SaveListOf(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, SavedResult::Ephemeris, "MPC_data.csv");
+}
 
 void OnEphemerisHelp(HWND dialog)
 {

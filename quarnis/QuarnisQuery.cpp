@@ -4,7 +4,7 @@
 #include "ObjectLists.h"
 #include "QueryScripts.h"
 #include "QuarnisCommands.h"
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "QuarnisHost.h"
 #include "ResultTexts.h"
 #include "resource.h"
@@ -13,51 +13,55 @@
 
 namespace {
 
+// The list's row into the record's picked row; a row longer than its buffer is left out (rows are at
+// most 34 characters).
+void PickRow(HWND combo, LRESULT row)
+{
+    char text[sizeof QuarnisWindows().ListItem] = {};
+    if (SendMessageA(combo, CB_GETLBTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text) &&
+        SendMessageA(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text)) != CB_ERR)
+        SetPickedRow(text);
+}
+
 void FillCombo(HWND combo, const char* rows, int rowCount, int rowWidth)
 {
     SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     for (int row = 0; row < rowCount; ++row)
         SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rows + row * rowWidth));
     SendMessageA(combo, CB_SETCURSEL, 0, 0);
-    SendMessageA(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(ListItem));
+    PickRow(combo, 0);
 }
 
 struct GetCommand {
     int id;
-    HWND* selection;
+    HWND QuarnisWindowState::*selection;
     int combo;
-    HWND* search;
+    HWND QuarnisWindowState::*search;
     int edit;
     const char* defaultText;
     int button;
     int searchCommand;
-    HWND* target;
-    int flags[5]; // getObservations, selectAsteroid, selectComet, selectAsteroidEph, selectCometEph
+    HWND QuarnisWindowState::*target;
+    GetCommandMode mode;
 };
 
+// Each Get button: its selection dialog and list, the search dialog it opens with its edit, default
+// text and button to disable, the search command sent to the target dialog, and the mode it sets.
+using W = QuarnisWindowState;
 const GetCommand kGetCommands[] = {
-    {IDC_GET_ELEMENTS, &g_hSelectAsteroid, IDC_ASTEROID_COMBO, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS, IDC_SEARCH,
-     &g_hNameEditor, {0, 1, 0, 0, 0}},
-    {IDC_GET_OBSERVATIONS, &g_hSelectAsteroid, IDC_ASTEROID_COMBO, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS,
-     IDC_SEARCH, &g_hNameEditor, {1, 0, 0, 0, 0}},
-    {IDC_GET_EPHEMERIS, &g_hSelectAsteroid, IDC_ASTEROID_COMBO, &g_hNameEditor, IDC_SEARCH_EDIT, "1 Ceres", IDC_OPEN_ELEMENTS, IDC_SEARCH,
-     &g_hNameEditor, {0, 0, 0, 1, 0}},
-    {IDC_GET_COMET_ELEMENTS, &g_hSelectComet, IDC_COMET_COMBO, &g_hCometNameEditor, IDC_COMET_SEARCH_EDIT, "1P Halley",
-     IDC_OPEN_COMET_ELEMENTS, IDC_COMET_SEARCH, &g_hCometNameEditor, {0, 0, 1, 0, 0}},
-    {IDC_GET_COMET_OBSERVATIONS, &g_hSelectComet, IDC_COMET_COMBO, &g_hNameEditor, IDC_SEARCH_EDIT, "1P Halley", IDC_OPEN_ELEMENTS,
-     IDC_COMET_SEARCH, &g_hCometNameEditor, {1, 0, 0, 0, 0}},
-    {IDC_GET_COMET_EPHEMERIS, &g_hSelectComet, IDC_COMET_COMBO, &g_hCometNameEditor, IDC_COMET_SEARCH_EDIT, "1P Halley",
-     IDC_OPEN_COMET_ELEMENTS, IDC_COMET_SEARCH, &g_hCometNameEditor, {0, 0, 0, 0, 1}},
+    {IDC_GET_ELEMENTS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1 Ceres",
+     IDC_OPEN_ELEMENTS, IDC_SEARCH, &W::hNameEditor, {0, 1, 0, 0, 0}},
+    {IDC_GET_OBSERVATIONS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1 Ceres",
+     IDC_OPEN_ELEMENTS, IDC_SEARCH, &W::hNameEditor, {1, 0, 0, 0, 0}},
+    {IDC_GET_EPHEMERIS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1 Ceres",
+     IDC_OPEN_ELEMENTS, IDC_SEARCH, &W::hNameEditor, {0, 0, 0, 1, 0}},
+    {IDC_GET_COMET_ELEMENTS, &W::hSelectComet, IDC_COMET_COMBO, &W::hCometNameEditor, IDC_COMET_SEARCH_EDIT,
+     "1P Halley", IDC_OPEN_COMET_ELEMENTS, IDC_COMET_SEARCH, &W::hCometNameEditor, {0, 0, 1, 0, 0}},
+    {IDC_GET_COMET_OBSERVATIONS, &W::hSelectComet, IDC_COMET_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1P Halley",
+     IDC_OPEN_ELEMENTS, IDC_COMET_SEARCH, &W::hCometNameEditor, {1, 0, 0, 0, 0}},
+    {IDC_GET_COMET_EPHEMERIS, &W::hSelectComet, IDC_COMET_COMBO, &W::hCometNameEditor, IDC_COMET_SEARCH_EDIT,
+     "1P Halley", IDC_OPEN_COMET_ELEMENTS, IDC_COMET_SEARCH, &W::hCometNameEditor, {0, 0, 0, 0, 1}},
 };
-
-void SetModeFlags(const int flags[5])
-{
-    getObservations = flags[0];
-    selectAsteroid = flags[1];
-    selectComet = flags[2];
-    selectAsteroidEph = flags[3];
-    selectCometEph = flags[4];
-}
 
 // Takes an edit's whole text as the queried object, and its designation.
 void ExtractDesignation(HWND dialog, int editId)
@@ -74,7 +78,7 @@ bool DesignationUsable()
     const std::string message = designation.empty()
         ? std::string("There is no object to search for.\r\nSelect a minor planet or comet in the list.")
         : "The designation \"" + designation + "\" holds characters that a designation cannot hold.\r\nNothing was searched.";
-    QuarnisMessageBox(g_hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONINFORMATION);
+    QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONINFORMATION);
     return false;
 }
 
@@ -92,13 +96,14 @@ void ReportUnwritable(const std::string& fileName)
 {
     const std::string message = "Quarnis could not write its query file \"" + fileName + "\" in its work folder:\r\n" +
         WorkFolder() + "\r\n\r\nNothing was searched.";
-    QuarnisMessageBox(g_hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONERROR);
+    QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONERROR);
 }
 
 void ReportScriptFailure(int status, ScriptService service)
 {
     const std::string message = ScriptFailureMessage(status, service, QueriedDesignation());
-    QuarnisMessageBox(g_hMainWindow, message.c_str(), "Minor Planet Center Search", MB_OK | MB_ICONERROR);
+    QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Minor Planet Center Search",
+                      MB_OK | MB_ICONERROR);
 }
 
 // Writes the query files in the work folder; on a failure the files already written are
@@ -134,26 +139,27 @@ void SendCommand(HWND dialog, int id)
 void OrbitBranch(ObjectKind kind)
 {
     const bool minorPlanet = kind == ObjectKind::MinorPlanet;
-    HWND search = minorPlanet ? g_hNameEditor : g_hCometNameEditor;
+    HWND search = minorPlanet ? QuarnisWindows().hNameEditor : QuarnisWindows().hCometNameEditor;
     const int button = minorPlanet ? IDC_OPEN_ELEMENTS : IDC_OPEN_COMET_ELEMENTS;
     ClearAnswerTexts();
     // The result edit is emptied too, so a failed query leaves nothing of an earlier object to save.
     if (minorPlanet)
-        SetDlgItemTextA(g_hTextEditor, IDC_ELEMENTS_EDIT, "");
+        SetDlgItemTextA(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, "");
     else
-        SetDlgItemTextA(g_hCometTextEditor, IDC_COMET_ELEMENTS_EDIT, "");
+        SetDlgItemTextA(QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT, "");
     if (!DesignationUsable())
         return;
     const std::string script = minorPlanet ? MinorPlanetOrbitScript() : CometOrbitScript();
     EchoScript(search, minorPlanet ? IDC_SCRIPT_EDIT : IDC_COMET_SCRIPT_EDIT, script);
     // A missing work folder is made again; one that cannot be made is named in one message.
-    if (!PrepareWorkFolder(g_hMainWindow))
+    if (!PrepareWorkFolder(QuarnisWindows().hMainWindow))
         return;
     RemoveIfPresent("MPC_data.txt");
     if (!WriteQueryFiles({}, "mpc-fetch.py", script))
         return;
     int status = 0;
-    const bool ran = RunPythonScript(g_hMainWindow, ScriptService::Orbit, {"mpc-fetch.py", "number", QueriedDesignation()}, status);
+    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Orbit,
+                                     {"mpc-fetch.py", "number", QueriedDesignation()}, status);
     DeleteQueryFile("mpc-fetch.py");
     if (!ran || status != 0) {
         RemoveIfPresent("MPC_data.txt");
@@ -176,12 +182,12 @@ void EmptyList(HWND listDialog, int edit)
 
 void ObservationBranch()
 {
-    HWND search = g_hNameEditor;
-    EmptyList(g_hObsEditor, IDC_OBSERVATIONS_EDIT);
+    HWND search = QuarnisWindows().hNameEditor;
+    EmptyList(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     if (!DesignationUsable())
         return;
     // A missing work folder is made again; one that cannot be made is named in one message.
-    if (!PrepareWorkFolder(g_hMainWindow))
+    if (!PrepareWorkFolder(QuarnisWindows().hMainWindow))
         return;
     RemoveIfPresent("MPC_obs_data.txt");
     const std::string script = ObservationScript();
@@ -189,7 +195,8 @@ void ObservationBranch()
     if (!WriteQueryFiles({{"obsName.dat", QueriedDesignation()}}, "mpc-fetch-obs.py", script))
         return;
     int status = 0;
-    const bool ran = RunPythonScript(g_hMainWindow, ScriptService::Observation, {"mpc-fetch-obs.py"}, status);
+    const bool ran =
+        RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Observation, {"mpc-fetch-obs.py"}, status);
     DeleteQueryFile("obsName.dat");
     DeleteQueryFile("mpc-fetch-obs.py");
     if (!ran || status != 0) {
@@ -211,19 +218,20 @@ std::string EphemerisDateText()
 void EphemerisBranch(ObjectKind kind)
 {
     const bool minorPlanet = kind == ObjectKind::MinorPlanet;
-    HWND search = minorPlanet ? g_hNameEditor : g_hCometNameEditor;
+    HWND search = minorPlanet ? QuarnisWindows().hNameEditor : QuarnisWindows().hCometNameEditor;
     if (minorPlanet)
-        ExtractDesignation(g_hNameEditor, IDC_SEARCH_EDIT);
-    EmptyList(g_hEphEditor, IDC_EPHEMERIS_EDIT);
+        ExtractDesignation(QuarnisWindows().hNameEditor, IDC_SEARCH_EDIT);
+    EmptyList(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
     if (!DesignationUsable())
         return;
     const std::string addressProblem = EphemerisAddressProblem(CurrentSettings().ephemerisService);
     if (!addressProblem.empty()) {
-        QuarnisMessageBox(g_hMainWindow, addressProblem.c_str(), "Minor Planet Center Search", MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(QuarnisWindows().hMainWindow, addressProblem.c_str(), "Minor Planet Center Search",
+                          MB_OK | MB_ICONERROR);
         return;
     }
     // A missing work folder is made again; one that cannot be made is named in one message.
-    if (!PrepareWorkFolder(g_hMainWindow))
+    if (!PrepareWorkFolder(QuarnisWindows().hMainWindow))
         return;
     RemoveIfPresent("MPC_data.csv");
     const std::string script = minorPlanet ? MinorPlanetEphemerisScript() : CometEphemerisScript();
@@ -231,7 +239,8 @@ void EphemerisBranch(ObjectKind kind)
     if (!WriteQueryFiles({{"EphNumber.dat", QueriedDesignation()}, {"EphDate.dat", EphemerisDateText()}}, "mpc-fetch.py", script))
         return;
     int status = 0;
-    const bool ran = RunPythonScript(g_hMainWindow, ScriptService::Ephemeris, {"mpc-fetch.py"}, status);
+    const bool ran =
+        RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Ephemeris, {"mpc-fetch.py"}, status);
     DeleteQueryFile("mpc-fetch.py");
     if (!ran || status != 0) {
         for (const char* name : {"MPC_data.csv", "EphNumber.dat", "EphDate.dat"})
@@ -240,43 +249,43 @@ void EphemerisBranch(ObjectKind kind)
             ReportScriptFailure(status, ScriptService::Ephemeris);
         return;
     }
-    if (HWND open = GetDlgItem(g_hCometNameEditor, IDC_OPEN_COMET_ELEMENTS))
+    if (HWND open = GetDlgItem(QuarnisWindows().hCometNameEditor, IDC_OPEN_COMET_ELEMENTS))
         EnableWindow(open, TRUE);
-    SendCommand(g_hCometNameEditor, IDC_OPEN_EPHEMERIS);
+    SendCommand(QuarnisWindows().hCometNameEditor, IDC_OPEN_EPHEMERIS);
 }
 
 bool ObservationMode()
 {
-    return getObservations == 1 && selectAsteroid == 0 && selectComet == 0 && selectAsteroidEph == 0 &&
-        selectCometEph == 0;
+    const GetCommandMode& m = QuarnisWindows().mode;
+    return m.getObservations == 1 && m.selectAsteroid == 0 && m.selectComet == 0 && m.selectAsteroidEph == 0 &&
+        m.selectCometEph == 0;
 }
 
 } // namespace
 
 void FillAsteroidCombo()
 {
-    hWndComboBox1 = GetDlgItem(g_hSelectAsteroid, IDC_ASTEROID_COMBO);
-    FillCombo(hWndComboBox1, &AsteroidList[0][0], kAsteroidRows, kAsteroidRowWidth);
+    SetSelectionCombos(GetDlgItem(QuarnisWindows().hSelectAsteroid, IDC_ASTEROID_COMBO),
+                       QuarnisWindows().hWndComboBoxComet);
+    FillCombo(QuarnisWindows().hWndComboBox1, &AsteroidList[0][0], kAsteroidRows, kAsteroidRowWidth);
 }
 
 void FillCometCombo()
 {
-    hWndComboBoxComet = GetDlgItem(g_hSelectComet, IDC_COMET_COMBO);
-    FillCombo(hWndComboBoxComet, &CometList[0][0], kCometRows, kCometRowWidth);
+    SetSelectionCombos(QuarnisWindows().hWndComboBox1,
+                       GetDlgItem(QuarnisWindows().hSelectComet, IDC_COMET_COMBO));
+    FillCombo(QuarnisWindows().hWndComboBoxComet, &CometList[0][0], kCometRows, kCometRowWidth);
 }
 
 void OnSelectionNotification(HWND combo, int notification)
 {
-    const int cleared[5] = {0, 0, 0, 0, 0};
-    SetModeFlags(cleared);
+    SetGetCommandMode(GetCommandMode{});
     if (notification != CBN_SELCHANGE)
         return;
     const LRESULT row = SendMessageA(combo, CB_GETCURSEL, 0, 0);
     if (row == CB_ERR)
         return;
-    // A row never exceeds ListItem (rows are at most 34 characters); check anyway.
-    if (SendMessageA(combo, CB_GETLBTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof ListItem))
-        SendMessageA(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(ListItem));
+    PickRow(combo, row);
 }
 
 void OnGetCommand(int id)
@@ -286,21 +295,26 @@ void OnGetCommand(int id)
             continue;
         // The object is what this dialog's own list shows now (a row picked or a text typed),
         // never a row picked in the other selection dialog.
-        GetDlgItemTextA(*command.selection, command.combo, ListItem, sizeof ListItem);
-        ShowWindow(*command.selection, SW_HIDE);
-        SetModeFlags(command.flags);
-        HWND search = *command.search;
+        HWND selection = QuarnisWindows().*command.selection;
+        char row[sizeof QuarnisWindows().ListItem] = {};
+        GetDlgItemTextA(selection, command.combo, row, sizeof row);
+        SetPickedRow(row);
+        ShowWindow(selection, SW_HIDE);
+        SetGetCommandMode(command.mode);
+        HWND search = QuarnisWindows().*command.search;
         ShowWindow(search, SW_SHOW);
         SendDlgItemMessageA(search, command.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
-        if (IsHeadingRow(ListItem)) {
-            QuarnisMessageBox(g_hMainWindow, "Invalid Object\r\nTry Again", "Error", MB_OK | MB_ICONINFORMATION);
+        if (IsHeadingRow(QuarnisWindows().ListItem)) {
+            QuarnisMessageBox(QuarnisWindows().hMainWindow, "Invalid Object\r\nTry Again", "Error",
+                              MB_OK | MB_ICONINFORMATION);
             ShowWindow(search, SW_HIDE);
             return;
         }
-        SetDlgItemTextA(search, command.edit, ListItem[0] ? ListItem : command.defaultText);
+        SetDlgItemTextA(search, command.edit,
+                        QuarnisWindows().ListItem[0] ? QuarnisWindows().ListItem : command.defaultText);
         if (HWND button = GetDlgItem(search, command.button))
             EnableWindow(button, FALSE);
-        SendCommand(*command.target, command.searchCommand);
+        SendCommand(QuarnisWindows().*command.target, command.searchCommand);
         return;
     }
 }
@@ -323,29 +337,32 @@ void OnSelectionHelp(HWND dialog, int id)
 
 void OnMinorPlanetSearch()
 {
-    if (HWND load = GetDlgItem(g_hTextEditor, IDC_LOAD_INTO_CAELVEX))
+    if (HWND load = GetDlgItem(QuarnisWindows().hTextEditor, IDC_LOAD_INTO_CAELVEX))
         EnableWindow(load, FALSE);
-    ExtractDesignation(g_hNameEditor, IDC_SEARCH_EDIT);
-    if (selectAsteroid == 1 && getObservations == 0 && selectComet == 0 && selectAsteroidEph == 0 && selectCometEph == 0)
+    ExtractDesignation(QuarnisWindows().hNameEditor, IDC_SEARCH_EDIT);
+    const GetCommandMode& m = QuarnisWindows().mode;
+    if (m.selectAsteroid == 1 && m.getObservations == 0 && m.selectComet == 0 && m.selectAsteroidEph == 0 &&
+        m.selectCometEph == 0)
         OrbitBranch(ObjectKind::MinorPlanet);
     else if (ObservationMode())
         ObservationBranch();
-    else if (selectAsteroidEph == 1 && selectAsteroid == 0 && getObservations == 0 && selectComet == 0 &&
-             selectCometEph == 0)
+    else if (m.selectAsteroidEph == 1 && m.selectAsteroid == 0 && m.getObservations == 0 && m.selectComet == 0 &&
+             m.selectCometEph == 0)
         EphemerisBranch(ObjectKind::MinorPlanet);
 }
 
 void OnCometSearch()
 {
-    if (selectComet == 1 && getObservations == 0) {
-        ExtractDesignation(g_hCometNameEditor, IDC_COMET_SEARCH_EDIT);
+    const GetCommandMode& m = QuarnisWindows().mode;
+    if (m.selectComet == 1 && m.getObservations == 0) {
+        ExtractDesignation(QuarnisWindows().hCometNameEditor, IDC_COMET_SEARCH_EDIT);
         OrbitBranch(ObjectKind::Comet);
     } else if (ObservationMode()) {
-        ExtractDesignation(g_hNameEditor, IDC_SEARCH_EDIT);
+        ExtractDesignation(QuarnisWindows().hNameEditor, IDC_SEARCH_EDIT);
         ObservationBranch();
-    } else if (selectCometEph == 1 && selectAsteroid == 0 && selectComet == 0 && getObservations == 0 &&
-               selectAsteroidEph == 0) {
-        ExtractDesignation(g_hCometNameEditor, IDC_COMET_SEARCH_EDIT);
+    } else if (m.selectCometEph == 1 && m.selectAsteroid == 0 && m.selectComet == 0 && m.getObservations == 0 &&
+               m.selectAsteroidEph == 0) {
+        ExtractDesignation(QuarnisWindows().hCometNameEditor, IDC_COMET_SEARCH_EDIT);
         EphemerisBranch(ObjectKind::Comet);
     }
 }

@@ -3,7 +3,7 @@
 #include "AnswerName.h"
 #include "OrbitalElements.h"
 #include "QuarnisCommands.h"
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "QuarnisHost.h"
 #include "ResultTexts.h"
 #include "resource.h"
@@ -21,9 +21,10 @@ struct ElementsDialogs {
 ElementsDialogs DialogsOf(ObjectKind kind)
 {
     if (kind == ObjectKind::MinorPlanet)
-        return {g_hNameEditor, IDC_OPEN_ELEMENTS, g_hTextEditor, IDC_ELEMENTS_EDIT, IDC_ELEMENTS_SAVE};
-    return {g_hCometNameEditor, IDC_OPEN_COMET_ELEMENTS, g_hCometTextEditor, IDC_COMET_ELEMENTS_EDIT,
-            IDC_COMET_ELEMENTS_SAVE};
+        return {QuarnisWindows().hNameEditor, IDC_OPEN_ELEMENTS, QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT,
+                IDC_ELEMENTS_SAVE};
+    return {QuarnisWindows().hCometNameEditor, IDC_OPEN_COMET_ELEMENTS, QuarnisWindows().hCometTextEditor,
+            IDC_COMET_ELEMENTS_EDIT, IDC_COMET_ELEMENTS_SAVE};
 }
 
 // Places the search dialog beside the client area of the dialog that received the command.
@@ -44,7 +45,7 @@ bool ReadElementsAnswer(ObjectKind kind, const std::string& fileText)
     if (unusable.empty())
         return true;
     const std::string message = UnusableAnswerMessage(values, unusable);
-    QuarnisMessageBox(g_hMainWindow, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
+    QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -71,10 +72,10 @@ void OnOpenElements(HWND dialog, ObjectKind kind)
     if (read == AnswerRead::Missing) {
         const std::string failure = "Unable to Open MPC Text File";
         DrawFailureText(failure);
-        QuarnisMessageBox(g_hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(QuarnisWindows().hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else if (read == AnswerRead::TooLarge) {
-        QuarnisMessageBox(g_hMainWindow, OversizedAnswerMessage("orbit").c_str(), "Orbital Elements",
-                          MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("orbit").c_str(),
+                          "Orbital Elements", MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
         if (ReadElementsAnswer(kind, fileText)) {

@@ -1,20 +1,15 @@
 // Quarnis's main window and the one dialog procedure of its twelve dialogs (the entry point is
 // main.cpp's, so that the Windows-side tests link everything else).
 #include "QuarnisCommands.h"
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "QuarnisHost.h"
 #include "resource.h"
 
-HWND g_hRequirements, g_hRADec, g_hOrbEle, g_hCometTextEditor, g_hEphEditor, g_hSelectComet, g_hCometNameEditor,
-    g_hTextEditor, g_hObsEditor, g_hSelectAsteroid, g_hNameEditor, g_hAbout;
-HWND g_hMainWindow;
-int getObservations, selectAsteroid, selectComet, selectAsteroidEph, selectCometEph;
-char ListItem[256];
 char szFileName[MAX_PATH];
-HWND hWndComboBox1, hWndComboBoxComet;
-HDC hdc;
 
 namespace {
+
+QuarnisWindowState g_windows;
 
 HWND hStaticBitmap_4;
 HBITMAP g_hBitmap_4;
@@ -36,31 +31,39 @@ void CreateDialogs(HWND window)
 {
     struct DialogEntry {
         int id;
-        HWND* handle;
+        HWND QuarnisWindowState::*handle;
     };
     const DialogEntry dialogs[] = {
-        {IDD_REQUIREMENTS, &g_hRequirements},   {IDD_RA_DEC, &g_hRADec},
-        {IDD_ELEMENT_HELP, &g_hOrbEle},         {IDD_COMET_ELEMENTS, &g_hCometTextEditor},
-        {IDD_EPHEMERIS, &g_hEphEditor},         {IDD_SELECT_COMET, &g_hSelectComet},
-        {IDD_SEARCH_COMET, &g_hCometNameEditor}, {IDD_ELEMENTS, &g_hTextEditor},
-        {IDD_OBSERVATIONS, &g_hObsEditor},      {IDD_SELECT_MINOR_PLANET, &g_hSelectAsteroid},
-        {IDD_SEARCH_MINOR_PLANET, &g_hNameEditor}, {IDD_ABOUT, &g_hAbout},
+        {IDD_REQUIREMENTS, &QuarnisWindowState::hRequirements},
+        {IDD_RA_DEC, &QuarnisWindowState::hRADec},
+        {IDD_ELEMENT_HELP, &QuarnisWindowState::hOrbEle},
+        {IDD_COMET_ELEMENTS, &QuarnisWindowState::hCometTextEditor},
+        {IDD_EPHEMERIS, &QuarnisWindowState::hEphEditor},
+        {IDD_SELECT_COMET, &QuarnisWindowState::hSelectComet},
+        {IDD_SEARCH_COMET, &QuarnisWindowState::hCometNameEditor},
+        {IDD_ELEMENTS, &QuarnisWindowState::hTextEditor},
+        {IDD_OBSERVATIONS, &QuarnisWindowState::hObsEditor},
+        {IDD_SELECT_MINOR_PLANET, &QuarnisWindowState::hSelectAsteroid},
+        {IDD_SEARCH_MINOR_PLANET, &QuarnisWindowState::hNameEditor},
+        {IDD_ABOUT, &QuarnisWindowState::hAbout},
     };
     HINSTANCE instance = GetModuleHandleA(nullptr);
     for (const DialogEntry& entry : dialogs) {
-        *entry.handle = CreateDialogParamA(instance, MAKEINTRESOURCEA(entry.id), window, DlgProc, 0);
-        if (!*entry.handle) {
+        HWND& dialog = g_windows.*entry.handle;
+        dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(entry.id), window, DlgProc, 0);
+        if (!dialog) {
             QuarnisMessageBox(window, "CreateDialog returned NULL", "Warning!", MB_ICONINFORMATION);
             continue;
         }
         if (entry.id == IDD_ELEMENT_HELP)
-            InitElementHelp(*entry.handle);
-        ShowWindow(*entry.handle, SW_HIDE);
+            InitElementHelp(dialog);
+        ShowWindow(dialog, SW_HIDE);
     }
     // Result and script edits hold texts of any length (a long observation list included).
-    const std::pair<HWND, int> edits[] = {{g_hNameEditor, IDC_SCRIPT_EDIT}, {g_hCometNameEditor, IDC_COMET_SCRIPT_EDIT},
-                                          {g_hTextEditor, IDC_ELEMENTS_EDIT}, {g_hCometTextEditor, IDC_COMET_ELEMENTS_EDIT},
-                                          {g_hObsEditor, IDC_OBSERVATIONS_EDIT}, {g_hEphEditor, IDC_EPHEMERIS_EDIT}};
+    const std::pair<HWND, int> edits[] = {
+        {g_windows.hNameEditor, IDC_SCRIPT_EDIT},      {g_windows.hCometNameEditor, IDC_COMET_SCRIPT_EDIT},
+        {g_windows.hTextEditor, IDC_ELEMENTS_EDIT},    {g_windows.hCometTextEditor, IDC_COMET_ELEMENTS_EDIT},
+        {g_windows.hObsEditor, IDC_OBSERVATIONS_EDIT}, {g_windows.hEphEditor, IDC_EPHEMERIS_EDIT}};
     for (const auto& edit : edits)
         if (edit.first)
             SendDlgItemMessageA(edit.first, edit.second, EM_SETLIMITTEXT, 0, 0);
@@ -68,7 +71,7 @@ void CreateDialogs(HWND window)
 
 void OnCreate(HWND window)
 {
-    g_hMainWindow = window;
+    g_windows.hMainWindow = window;
     HINSTANCE instance = GetModuleHandleA(nullptr);
     hStaticBitmap_4 = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, 846, 650, window,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MAIN_PICTURE)), instance, nullptr);
@@ -83,12 +86,11 @@ void OnCreate(HWND window)
 void OnPaint(HWND window)
 {
     PAINTSTRUCT paint;
-    hdc = BeginPaint(window, &paint);
+    BeginPaint(window, &paint);
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     SetWindowPos(window, nullptr, width / 4, height / 5, 846, 650, SWP_NOZORDER);
     EndPaint(window, &paint);
-    hdc = nullptr;
 }
 
 // Shows a help dialog with its top-left corner at (client width, client height - 50).
@@ -102,51 +104,51 @@ void ShowBesideClient(HWND window, HWND dialog)
 
 void ShowOrbitalElementsHelp(HWND window)
 {
-    HWND picture = GetDlgItem(g_hOrbEle, IDC_ELEMENT_PICTURE);
+    HWND picture = GetDlgItem(g_windows.hOrbEle, IDC_ELEMENT_PICTURE);
     g_hBitmap_2 = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_NAME_NUMBER));
     if (g_hBitmap_2)
         SetPicture(picture, g_hBitmap_2);
     else
         QuarnisMessageBox(window, "Failed to load bitmap!", "Error", MB_ICONERROR);
-    ShowWindow(g_hOrbEle, SW_SHOW);
+    ShowWindow(g_windows.hOrbEle, SW_SHOW);
 }
 
 void ShowRaDecHelp(HWND window)
 {
     // The picture control is made at the first use and reused afterwards.
     if (!hStaticBitmap_2)
-        hStaticBitmap_2 = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, 565, 500, g_hRADec,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_RA_DEC_PICTURE)),
-                                          GetModuleHandleA(nullptr), nullptr);
-    HWND picture = GetDlgItem(g_hRADec, IDC_RA_DEC_PICTURE);
+        hStaticBitmap_2 = CreateWindowExA(
+            0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, 565, 500, g_windows.hRADec,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_RA_DEC_PICTURE)), GetModuleHandleA(nullptr), nullptr);
+    HWND picture = GetDlgItem(g_windows.hRADec, IDC_RA_DEC_PICTURE);
     g_hBitmap_2 = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_RA_DEC));
     if (g_hBitmap_2)
         SetPicture(picture, g_hBitmap_2);
     else
         QuarnisMessageBox(window, "Failed to load bitmap!", "Error", MB_ICONERROR);
-    ShowWindow(g_hRADec, SW_SHOW);
+    ShowWindow(g_windows.hRADec, SW_SHOW);
 }
 
 void OnMenuCommand(HWND window, int id)
 {
     switch (id) {
     case IDM_SELECT_MINOR_PLANET:
-        ShowWindow(g_hNameEditor, SW_HIDE);
-        ShowWindow(g_hTextEditor, SW_HIDE);
-        ShowWindow(g_hObsEditor, SW_HIDE);
-        getObservations = 0;
-        selectAsteroid = 1;
+        ShowWindow(g_windows.hNameEditor, SW_HIDE);
+        ShowWindow(g_windows.hTextEditor, SW_HIDE);
+        ShowWindow(g_windows.hObsEditor, SW_HIDE);
+        g_windows.mode.getObservations = 0;
+        g_windows.mode.selectAsteroid = 1;
         FillAsteroidCombo();
-        ShowWindow(g_hSelectAsteroid, SW_SHOW);
+        ShowWindow(g_windows.hSelectAsteroid, SW_SHOW);
         break;
     case IDM_SELECT_COMET:
-        ShowWindow(g_hNameEditor, SW_HIDE);
-        ShowWindow(g_hTextEditor, SW_HIDE);
-        ShowWindow(g_hCometNameEditor, SW_HIDE);
-        ShowWindow(g_hCometTextEditor, SW_HIDE);
-        ShowWindow(g_hObsEditor, SW_HIDE);
+        ShowWindow(g_windows.hNameEditor, SW_HIDE);
+        ShowWindow(g_windows.hTextEditor, SW_HIDE);
+        ShowWindow(g_windows.hCometNameEditor, SW_HIDE);
+        ShowWindow(g_windows.hCometTextEditor, SW_HIDE);
+        ShowWindow(g_windows.hObsEditor, SW_HIDE);
         FillCometCombo();
-        ShowWindow(g_hSelectComet, SW_SHOW);
+        ShowWindow(g_windows.hSelectComet, SW_SHOW);
         break;
     case IDM_EXIT:
         DestroyWindow(window);
@@ -160,12 +162,12 @@ void OnMenuCommand(HWND window, int id)
                           "Orbital Elements Help", MB_ICONINFORMATION);
         break;
     case IDM_ABOUT_QUARNIS:
-        ShowBesideClient(window, g_hAbout);
+        ShowBesideClient(window, g_windows.hAbout);
         break;
     case IDM_REQUIREMENTS:
         // The settings file that this run reads, named in full (the README lists its keys).
-        SetDlgItemTextA(g_hRequirements, IDC_REQUIREMENTS_SETTINGS_PATH, SettingsFilePath().c_str());
-        ShowBesideClient(window, g_hRequirements);
+        SetDlgItemTextA(g_windows.hRequirements, IDC_REQUIREMENTS_SETTINGS_PATH, SettingsFilePath().c_str());
+        ShowBesideClient(window, g_windows.hRequirements);
         break;
     case IDM_ORBITAL_ELEMENTS:
         ShowOrbitalElementsHelp(window);
@@ -179,6 +181,27 @@ void OnMenuCommand(HWND window, int id)
 }
 
 } // namespace
+
+const QuarnisWindowState& QuarnisWindows()
+{
+    return g_windows;
+}
+
+void SetGetCommandMode(const GetCommandMode& mode)
+{
+    g_windows.mode = mode;
+}
+
+void SetPickedRow(const char* text)
+{
+    lstrcpynA(g_windows.ListItem, text ? text : "", sizeof g_windows.ListItem);
+}
+
+void SetSelectionCombos(HWND asteroidCombo, HWND cometCombo)
+{
+    g_windows.hWndComboBox1 = asteroidCombo;
+    g_windows.hWndComboBoxComet = cometCombo;
+}
 
 LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -231,10 +254,10 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         OnSelectionHelp(dialog, id);
         break;
     case IDC_ASTEROID_CLOSE:
-        ShowWindow(g_hSelectAsteroid, SW_HIDE);
+        ShowWindow(g_windows.hSelectAsteroid, SW_HIDE);
         break;
     case IDC_COMET_CLOSE:
-        ShowWindow(g_hSelectComet, SW_HIDE);
+        ShowWindow(g_windows.hSelectComet, SW_HIDE);
         break;
     case IDC_SEARCH:
         OnMinorPlanetSearch();
@@ -273,8 +296,8 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         OnSaveObservations();
         break;
     case IDC_OBSERVATIONS_CLOSE:
-        ShowWindow(g_hObsEditor, SW_HIDE);
-        ShowWindow(g_hNameEditor, SW_HIDE);
+        ShowWindow(g_windows.hObsEditor, SW_HIDE);
+        ShowWindow(g_windows.hNameEditor, SW_HIDE);
         break;
     case IDC_OBSERVATIONS_HELP:
         OnObservationsHelp(dialog);
@@ -286,22 +309,22 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         OnSaveEphemeris();
         break;
     case IDC_EPHEMERIS_CLOSE:
-        ShowWindow(g_hEphEditor, SW_HIDE);
+        ShowWindow(g_windows.hEphEditor, SW_HIDE);
         break;
     case IDC_EPHEMERIS_HELP:
         OnEphemerisHelp(dialog);
         break;
     case IDC_ELEMENT_HELP_OK:
-        ShowWindow(g_hOrbEle, SW_HIDE);
+        ShowWindow(g_windows.hOrbEle, SW_HIDE);
         break;
     case IDC_RA_DEC_OK:
-        ShowWindow(g_hRADec, SW_HIDE);
+        ShowWindow(g_windows.hRADec, SW_HIDE);
         break;
     case IDC_ABOUT_OK:
-        ShowWindow(g_hAbout, SW_HIDE);
+        ShowWindow(g_windows.hAbout, SW_HIDE);
         break;
     case IDC_REQUIREMENTS_OK:
-        ShowWindow(g_hRequirements, SW_HIDE);
+        ShowWindow(g_windows.hRequirements, SW_HIDE);
         break;
     default:
         if (id >= IDC_ELEMENT_FIRST && id <= IDC_ELEMENT_LAST)

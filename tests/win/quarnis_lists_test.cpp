@@ -4,7 +4,7 @@
 #include "quarnis_support.h"
 
 #include "ObservationList.h"
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "QuarnisHost.h"
 #include "ResultTexts.h"
 #include "resource.h"
@@ -58,15 +58,15 @@ protected:
     void GetForMinorPlanet(int row, const char* button)
     {
         SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
-        SendMessageA(hWndComboBox1, CB_SETCURSEL, row, 0);
-        SendMessageA(g_hSelectAsteroid, WM_COMMAND, MAKEWPARAM(IDC_ASTEROID_COMBO, CBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(hWndComboBox1));
-        ASSERT_TRUE(ClickButton(g_hSelectAsteroid, button));
+        SendMessageA(QuarnisWindows().hWndComboBox1, CB_SETCURSEL, row, 0);
+        SendMessageA(QuarnisWindows().hSelectAsteroid, WM_COMMAND, MAKEWPARAM(IDC_ASTEROID_COMBO, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(QuarnisWindows().hWndComboBox1));
+        ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectAsteroid, button));
     }
     void GetForComet(const char* button)
     {
         SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
-        ASSERT_TRUE(ClickButton(g_hSelectComet, button));
+        ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectComet, button));
     }
     void ExpectNothingLeft()
     {
@@ -81,8 +81,8 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
 {
     GetForMinorPlanet(kErosRow, "Get Observations");
     EXPECT_TRUE(TakeBoxes().empty());
-    ASSERT_TRUE(IsWindowVisible(g_hObsEditor));
-    const std::string text = ItemText(g_hObsEditor, IDC_OBSERVATIONS_EDIT);
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
+    const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     const std::string heading = "433 Eros     Observations Since the Year 2000\r\n\r\n"
                                 "Date and Time\t\t      Right Ascension            Declination\r\n" +
         std::string(127, '-') + "\r\n";
@@ -93,7 +93,7 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     EXPECT_EQ(text.substr(text.size() - 11), "         \r\n");
 
     ChooseSavePath(WorkDirectory() + "\\eros-obs.dat");
-    ASSERT_TRUE(ClickButton(g_hObsEditor, "Save Observation Data As..."));
+    ASSERT_TRUE(ClickButton(QuarnisWindows().hObsEditor, "Save Observation Data As..."));
     std::string saved;
     ASSERT_TRUE(ReadFile("eros-obs.dat", saved));
     EXPECT_EQ(saved, text);
@@ -105,22 +105,23 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     EXPECT_NE(log[0].find("\\\"desigs\\\": [\\\"433\\\"]"), std::string::npos) << log[0];
     EXPECT_NE(log[0].find("\\\"output_format\\\": [\\\"XML\\\"]"), std::string::npos) << log[0];
     ExpectNothingLeft();
-    ClickButton(g_hObsEditor, "Close");
-    EXPECT_FALSE(IsWindowVisible(g_hObsEditor));
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hObsEditor));
 }
 
 TEST_F(QuarnisLists, CometObservationsGoThroughTheMinorPlanetSearchEdit)
 {
     GetForComet("Get Observations");
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_EQ(ItemText(g_hNameEditor, IDC_SEARCH_EDIT), "1P Halley");
-    ASSERT_TRUE(IsWindowVisible(g_hObsEditor));
-    EXPECT_EQ(ItemText(g_hObsEditor, IDC_OBSERVATIONS_EDIT).substr(0, 48), "1P Halley     Observations Since the Year 2000\r\n");
+    EXPECT_EQ(ItemText(QuarnisWindows().hNameEditor, IDC_SEARCH_EDIT), "1P Halley");
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
+    EXPECT_EQ(ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT).substr(0, 48),
+              "1P Halley     Observations Since the Year 2000\r\n");
     const std::vector<std::string> log = TakeStandInLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("\\\"desigs\\\": [\\\"1P\\\"]"), std::string::npos) << log[0];
     ExpectNothingLeft();
-    ClickButton(g_hObsEditor, "Close");
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
 }
 
 TEST_F(QuarnisLists, TwoThousandObservationsAreListedAndSavedWhole)
@@ -128,25 +129,25 @@ TEST_F(QuarnisLists, TwoThousandObservationsAreListedAndSavedWhole)
     SetStandInMode("many-obs 2000");
     GetForMinorPlanet(kErosRow, "Get Observations");
     EXPECT_TRUE(TakeBoxes().empty());
-    const std::string text = ItemText(g_hObsEditor, IDC_OBSERVATIONS_EDIT);
+    const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     EXPECT_EQ(CountLines(text), 4 + 2000 + 1);
     EXPECT_GT(text.size(), 100000u);
     ChooseSavePath(WorkDirectory() + "\\eros-many.dat");
-    ASSERT_TRUE(ClickButton(g_hObsEditor, "Save Observation Data As..."));
+    ASSERT_TRUE(ClickButton(QuarnisWindows().hObsEditor, "Save Observation Data As..."));
     std::string saved;
     ASSERT_TRUE(ReadFile("eros-many.dat", saved));
     EXPECT_EQ(saved, text);
     DeleteFileA("eros-many.dat");
     ExpectNothingLeft();
-    ClickButton(g_hObsEditor, "Close");
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
 }
 
 TEST_F(QuarnisLists, EphemerisOfHalleyIsListedAndSaved)
 {
     GetForComet("Get Ephemeris");
     EXPECT_TRUE(TakeBoxes().empty());
-    ASSERT_TRUE(IsWindowVisible(g_hEphEditor));
-    const std::string text = ItemText(g_hEphEditor, IDC_EPHEMERIS_EDIT);
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hEphEditor));
+    const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
     EXPECT_EQ(CountLines(text), 23);
     const std::string start = "Ephemeris\r\nComet: 1P Halley\r\nDate\t\t    RA\t   Dec\r\n"
                               "2025-01-05 00:00:00.000    8:00:00.0    5:00:00\r\n"
@@ -156,7 +157,7 @@ TEST_F(QuarnisLists, EphemerisOfHalleyIsListedAndSaved)
     EXPECT_EQ(EphemerisDayLine(62), "2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n");
 
     ChooseSavePath(WorkDirectory() + "\\halley-eph.dat");
-    ASSERT_TRUE(ClickButton(g_hEphEditor, "Save Ephemeris Data As..."));
+    ASSERT_TRUE(ClickButton(QuarnisWindows().hEphEditor, "Save Ephemeris Data As..."));
     std::string saved;
     ASSERT_TRUE(ReadFile("halley-eph.dat", saved));
     EXPECT_EQ(saved, text);
@@ -168,17 +169,18 @@ TEST_F(QuarnisLists, EphemerisOfHalleyIsListedAndSaved)
     EXPECT_NE(log[0].find("d=2025-01-05+000000"), std::string::npos) << log[0];
     EXPECT_NE(log[0].find("l=20&"), std::string::npos) << log[0];
     ExpectNothingLeft();
-    ClickButton(g_hEphEditor, "Close");
-    EXPECT_FALSE(IsWindowVisible(g_hEphEditor));
+    ClickButton(QuarnisWindows().hEphEditor, "Close");
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hEphEditor));
 }
 
 TEST_F(QuarnisLists, MinorPlanetEphemerisHasItsHeading)
 {
     GetForMinorPlanet(kErosRow, "Get Ephemeris");
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_EQ(ItemText(g_hEphEditor, IDC_EPHEMERIS_EDIT).substr(0, 35), "Ephemeris\r\nMinor Planet: 433 Eros\r\n");
+    EXPECT_EQ(ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT).substr(0, 35),
+              "Ephemeris\r\nMinor Planet: 433 Eros\r\n");
     ExpectNothingLeft();
-    ClickButton(g_hEphEditor, "Close");
+    ClickButton(QuarnisWindows().hEphEditor, "Close");
 }
 
 TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
@@ -203,8 +205,8 @@ TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // What an earlier list leaves in the edits: a failed run must neither show nor save it.
-        SetDlgItemTextA(g_hObsEditor, IDC_OBSERVATIONS_EDIT, "earlier list");
-        SetDlgItemTextA(g_hEphEditor, IDC_EPHEMERIS_EDIT, "earlier list");
+        SetDlgItemTextA(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, "earlier list");
+        SetDlgItemTextA(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, "earlier list");
         SetStandInMode(c.mode);
         if (c.ephemeris)
             GetForComet("Get Ephemeris");
@@ -215,7 +217,7 @@ TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
         EXPECT_NE(boxes[0].text.find(c.message), std::string::npos) << boxes[0].text;
         // These queries send no credential: no message of theirs speaks of a password.
         EXPECT_EQ(boxes[0].text.find("password"), std::string::npos) << boxes[0].text;
-        HWND list = c.ephemeris ? g_hEphEditor : g_hObsEditor;
+        HWND list = c.ephemeris ? QuarnisWindows().hEphEditor : QuarnisWindows().hObsEditor;
         const int edit = c.ephemeris ? IDC_EPHEMERIS_EDIT : IDC_OBSERVATIONS_EDIT;
         EXPECT_FALSE(IsWindowVisible(list));
         EXPECT_EQ(ItemText(list, edit), "");

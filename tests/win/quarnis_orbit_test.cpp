@@ -4,7 +4,7 @@
 #include "quarnis_support.h"
 
 #include "QuarnisCommands.h"
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "ResultTexts.h"
 #include "resource.h"
 
@@ -55,7 +55,8 @@ protected:
     void GetElements(bool comet)
     {
         SendMessageA(MainWindow(), WM_COMMAND, comet ? IDM_SELECT_COMET : IDM_SELECT_MINOR_PLANET, 0);
-        ASSERT_TRUE(ClickButton(comet ? g_hSelectComet : g_hSelectAsteroid, "Get Orbital Elements"));
+        ASSERT_TRUE(ClickButton(comet ? QuarnisWindows().hSelectComet : QuarnisWindows().hSelectAsteroid,
+                                "Get Orbital Elements"));
     }
 };
 
@@ -63,11 +64,11 @@ TEST_F(QuarnisOrbit, MinorPlanetElementsAreFetchedShownAndSaved)
 {
     GetElements(false);
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_TRUE(IsWindowVisible(g_hTextEditor));
-    EXPECT_EQ(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
+    EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hTextEditor));
+    EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
 
     ChooseSavePath(WorkDirectory() + "\\ceres.dat");
-    ASSERT_TRUE(ClickButton(g_hTextEditor, "Save Orbital Elements As..."));
+    ASSERT_TRUE(ClickButton(QuarnisWindows().hTextEditor, "Save Orbital Elements As..."));
     std::string saved;
     ASSERT_TRUE(ReadFile("ceres.dat", saved));
     EXPECT_EQ(saved, kCeresFile);
@@ -80,19 +81,19 @@ TEST_F(QuarnisOrbit, MinorPlanetElementsAreFetchedShownAndSaved)
     for (const std::string& name : FilesLeft())
         ADD_FAILURE() << "left behind: " << name;
     DeleteFileA("ceres.dat");
-    ClickButton(g_hTextEditor, "Close");
-    EXPECT_FALSE(IsWindowVisible(g_hTextEditor));
+    ClickButton(QuarnisWindows().hTextEditor, "Close");
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
 }
 
 TEST_F(QuarnisOrbit, CometElementsAreFetchedShownAndSaved)
 {
     GetElements(true);
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_TRUE(IsWindowVisible(g_hCometTextEditor));
-    EXPECT_EQ(ItemText(g_hCometTextEditor, IDC_COMET_ELEMENTS_EDIT), kHalleyFile);
+    EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hCometTextEditor));
+    EXPECT_EQ(ItemText(QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT), kHalleyFile);
 
     ChooseSavePath(WorkDirectory() + "\\halley.dat");
-    ASSERT_TRUE(ClickButton(g_hCometTextEditor, "Save Orbital Elements As..."));
+    ASSERT_TRUE(ClickButton(QuarnisWindows().hCometTextEditor, "Save Orbital Elements As..."));
     std::string saved;
     ASSERT_TRUE(ReadFile("halley.dat", saved));
     EXPECT_EQ(saved, kHalleyFile);
@@ -103,7 +104,7 @@ TEST_F(QuarnisOrbit, CometElementsAreFetchedShownAndSaved)
     EXPECT_NE(log[0].find("\"query\": {\"number\": [\"1P\"]}"), std::string::npos) << log[0];
     EXPECT_NE(log[0].find("\"auth\": \"ok\""), std::string::npos) << log[0];
     DeleteFileA("halley.dat");
-    ClickButton(g_hCometTextEditor, "Close");
+    ClickButton(QuarnisWindows().hCometTextEditor, "Close");
 }
 
 TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
@@ -130,7 +131,7 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // What a good earlier query leaves: the failure must show or save none of it.
-        SetDlgItemTextA(g_hTextEditor, IDC_ELEMENTS_EDIT, kCeresFile);
+        SetDlgItemTextA(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, kCeresFile);
         ElementValues earlier;
         earlier.found[kSemiMajorAxis] = earlier.found[kEpoch] = true;
         earlier.value[kSemiMajorAxis] = " 2.7660857";
@@ -161,13 +162,13 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
         const std::vector<RecordedBox> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].text.find(c.message), std::string::npos) << boxes[0].text;
-        EXPECT_FALSE(IsWindowVisible(g_hTextEditor));
-        EXPECT_EQ(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT), "");
+        EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
+        EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT), "");
         EXPECT_EQ(AnswerElementLine(kSemiMajorAxis), ""); // the missing semi-major axis never comes from an earlier query
 
         // Save from the result dialog writes nothing: there are no values to write.
         ChooseSavePath(WorkDirectory() + "\\failed.dat");
-        SendMessageA(g_hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+        SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
         TakeBoxes();
         std::string bytes;
         EXPECT_FALSE(ReadFile("failed.dat", bytes));
@@ -191,7 +192,7 @@ TEST_F(QuarnisOrbit, SaveKeepsAReadOnlyFile)
     CloseHandle(file);
 
     ChooseSavePath(target);
-    ASSERT_TRUE(ClickButton(g_hTextEditor, "Save Orbital Elements As..."));
+    ASSERT_TRUE(ClickButton(QuarnisWindows().hTextEditor, "Save Orbital Elements As..."));
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("read-only"), std::string::npos) << boxes[0].text;
@@ -200,12 +201,12 @@ TEST_F(QuarnisOrbit, SaveKeepsAReadOnlyFile)
     ASSERT_TRUE(ReadFile("read-only.dat", kept));
     EXPECT_EQ(kept, "kept");
     EXPECT_TRUE(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
+    EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
 
     SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileA(target.c_str());
     ChooseSavePath("");
-    ClickButton(g_hTextEditor, "Close");
+    ClickButton(QuarnisWindows().hTextEditor, "Close");
 }
 
 // An answer larger than 16 MiB (a valid answer followed by megabytes of anything) is refused
@@ -218,9 +219,9 @@ TEST_F(QuarnisOrbit, OversizedAnswersAreRefusedWithAMessage)
         void (*open)();
     };
     const Case cases[] = {
-        {"orbit", "MPC_data.txt", [] { OnOpenElements(g_hNameEditor, ObjectKind::MinorPlanet); }},
-        {"observation", "MPC_obs_data.txt", [] { OnOpenObservations(g_hNameEditor); }},
-        {"ephemeris", "MPC_data.csv", [] { OnOpenEphemeris(g_hNameEditor); }},
+        {"orbit", "MPC_data.txt", [] { OnOpenElements(QuarnisWindows().hNameEditor, ObjectKind::MinorPlanet); }},
+        {"observation", "MPC_obs_data.txt", [] { OnOpenObservations(QuarnisWindows().hNameEditor); }},
+        {"ephemeris", "MPC_data.csv", [] { OnOpenEphemeris(QuarnisWindows().hNameEditor); }},
     };
     CreateDirectoryA(QueryFolder().c_str(), nullptr);
     for (const Case& c : cases) {
@@ -238,9 +239,9 @@ TEST_F(QuarnisOrbit, OversizedAnswersAreRefusedWithAMessage)
         ASSERT_EQ(boxes.size(), 1u) << c.query;
         EXPECT_NE(boxes[0].text.find(std::string("answer of the ") + c.query + " query is larger than 16 MB"),
                   std::string::npos) << boxes[0].text;
-        EXPECT_FALSE(IsWindowVisible(g_hTextEditor)) << c.query;
-        EXPECT_FALSE(IsWindowVisible(g_hObsEditor)) << c.query;
-        EXPECT_FALSE(IsWindowVisible(g_hEphEditor)) << c.query;
+        EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor)) << c.query;
+        EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hObsEditor)) << c.query;
+        EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hEphEditor)) << c.query;
         EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << c.query << " answer left behind";
     }
 }
@@ -249,8 +250,8 @@ TEST_F(QuarnisOrbit, InvalidDesignationIsRefusedBeforeAnythingRuns)
 {
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
     // Typed into the list's edit: the Get command queries what the list shows.
-    SetDlgItemTextA(g_hSelectAsteroid, IDC_ASTEROID_COMBO, "1&calc Ceres");
-    ClickButton(g_hSelectAsteroid, "Get Orbital Elements");
+    SetDlgItemTextA(QuarnisWindows().hSelectAsteroid, IDC_ASTEROID_COMBO, "1&calc Ceres");
+    ClickButton(QuarnisWindows().hSelectAsteroid, "Get Orbital Elements");
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("holds characters that a designation cannot hold"), std::string::npos);
@@ -271,23 +272,23 @@ TEST_F(QuarnisOrbit, HiddenLeftoverOfAnEarlierQueryDoesNotBlockTheNext)
     }
     GetElements(false);
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_EQ(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
-    ClickButton(g_hTextEditor, "Close");
+    EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
+    ClickButton(QuarnisWindows().hTextEditor, "Close");
 }
 
 TEST_F(QuarnisOrbit, HeadingRowIsRejected)
 {
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
-    SendMessageA(hWndComboBox1, CB_SETCURSEL, 51, 0);
-    SendMessageA(g_hSelectAsteroid, WM_COMMAND, MAKEWPARAM(IDC_ASTEROID_COMBO, CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(hWndComboBox1));
-    EXPECT_STREQ(ListItem, "NEO's");
-    ClickButton(g_hSelectAsteroid, "Get Orbital Elements");
+    SendMessageA(QuarnisWindows().hWndComboBox1, CB_SETCURSEL, 51, 0);
+    SendMessageA(QuarnisWindows().hSelectAsteroid, WM_COMMAND, MAKEWPARAM(IDC_ASTEROID_COMBO, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(QuarnisWindows().hWndComboBox1));
+    EXPECT_STREQ(QuarnisWindows().ListItem, "NEO's");
+    ClickButton(QuarnisWindows().hSelectAsteroid, "Get Orbital Elements");
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Invalid Object\r\nTry Again");
-    EXPECT_FALSE(IsWindowVisible(g_hSelectAsteroid));
-    EXPECT_FALSE(IsWindowVisible(g_hNameEditor));
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hSelectAsteroid));
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hNameEditor));
     EXPECT_TRUE(TakeStandInLog().empty());
 }
 
@@ -302,9 +303,9 @@ TEST_F(QuarnisOrbit, NoPasswordInAnythingTheRunsLeft)
     const std::vector<std::string> log = TakeStandInLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(LogField(log[0], "password_in_arguments"), "0") << log[0];
-    ClickButton(g_hTextEditor, "Close");
+    ClickButton(QuarnisWindows().hTextEditor, "Close");
     GetElements(true);
-    ClickButton(g_hCometTextEditor, "Close");
+    ClickButton(QuarnisWindows().hCometTextEditor, "Close");
     SetStandInMode("unauthorized");
     GetElements(false);
     SetStandInMode("ok");
@@ -313,7 +314,7 @@ TEST_F(QuarnisOrbit, NoPasswordInAnythingTheRunsLeft)
     EXPECT_NE(all.find("Successfully wrote"), std::string::npos); // diagnostics were captured
     EXPECT_EQ(all.find("tql##kz"), std::string::npos);
     EXPECT_NE(all.find("Contacting Minor Planet Center"), std::string::npos); // the script echo is there
-    ClickButton(g_hTextEditor, "Close");
+    ClickButton(QuarnisWindows().hTextEditor, "Close");
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 // settings file named in the help, a bounded script echo, the password gone from the environment).
 #include "quarnis_support.h"
 
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "QuarnisHost.h"
 #include "QueryScripts.h"
 #include "resource.h"
@@ -100,8 +100,10 @@ protected:
     void TearDown() override
     {
         SetQueryDeadline(0);
-        for (HWND dialog : {g_hTextEditor, g_hCometTextEditor, g_hObsEditor, g_hEphEditor, g_hSelectAsteroid,
-                            g_hSelectComet, g_hNameEditor, g_hCometNameEditor, g_hRequirements})
+        for (HWND dialog :
+             {QuarnisWindows().hTextEditor, QuarnisWindows().hCometTextEditor, QuarnisWindows().hObsEditor,
+              QuarnisWindows().hEphEditor, QuarnisWindows().hSelectAsteroid, QuarnisWindows().hSelectComet,
+              QuarnisWindows().hNameEditor, QuarnisWindows().hCometNameEditor, QuarnisWindows().hRequirements})
             ShowWindow(dialog, SW_HIDE);
     }
 
@@ -109,7 +111,7 @@ protected:
     static void Get(bool comet, const char* object, const char* button)
     {
         SendMessageA(MainWindow(), WM_COMMAND, comet ? IDM_SELECT_COMET : IDM_SELECT_MINOR_PLANET, 0);
-        HWND dialog = comet ? g_hSelectComet : g_hSelectAsteroid;
+        HWND dialog = comet ? QuarnisWindows().hSelectComet : QuarnisWindows().hSelectAsteroid;
         SetDlgItemTextA(dialog, comet ? IDC_COMET_COMBO : IDC_ASTEROID_COMBO, object);
         ASSERT_TRUE(ClickButton(dialog, button));
     }
@@ -188,7 +190,8 @@ TEST_F(QuarnisProcess, NoSpellingOfAForbiddenFolderLetsAPlantedPythonIn)
     Get(false, "1 Ceres", "Get Orbital Elements");
     SetCurrentDirectoryA(before.c_str());
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_NE(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"), std::string::npos);
+    EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
+              std::string::npos);
     for (const std::string& folder : {current, dialog})
         EXPECT_FALSE(Exists(folder + "\\planted-ran.txt")) << "a planted python ran in " << folder;
 }
@@ -241,7 +244,8 @@ TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
         const std::vector<std::string> log = TakeStandInLog();
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(LogField(log[0], "path"), std::string("\"") + c.path + "\"");
-        for (HWND result : {g_hTextEditor, g_hCometTextEditor, g_hObsEditor, g_hEphEditor})
+        for (HWND result : {QuarnisWindows().hTextEditor, QuarnisWindows().hCometTextEditor,
+                            QuarnisWindows().hObsEditor, QuarnisWindows().hEphEditor})
             EXPECT_FALSE(IsWindowVisible(result));
     }
 }
@@ -363,21 +367,22 @@ TEST_F(QuarnisProcess, TheHeadingAndTheProposedNameAreThoseOfTheObjectFound)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Get(false, c.typed, "Get Orbital Elements");
-        const std::string text = ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT);
+        const std::string text = ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT);
         EXPECT_EQ(text.substr(18, std::string(c.heading).size()), c.heading);
         const std::vector<RecordedBox> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), c.told ? 1u : 0u);
         if (c.told) {
             EXPECT_NE(boxes[0].text.find("You asked for \"433 Ceres\""), std::string::npos) << boxes[0].text;
         }
-        SendMessageA(g_hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+        SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
         const std::string heading = std::string(c.heading).substr(14, std::string(c.heading).size() - 16);
         EXPECT_EQ(LastProposedPath(), folder + "\\" + heading + " elements.dat");
     }
 
     // The comet's answer names it too.
     Get(true, "1P", "Get Orbital Elements");
-    EXPECT_EQ(ItemText(g_hCometTextEditor, IDC_COMET_ELEMENTS_EDIT).substr(18, 18), "Comet: 1P Halley\r\n");
+    EXPECT_EQ(ItemText(QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT).substr(18, 18),
+              "Comet: 1P Halley\r\n");
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
@@ -391,7 +396,7 @@ TEST_F(QuarnisProcess, AnEphemerisAddressWithoutItsPathIsNamedBeforeAnythingRuns
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("\"" + bare + "\" has no path"), std::string::npos) << boxes[0].text;
     EXPECT_TRUE(TakeStandInLog().empty());
-    EXPECT_FALSE(IsWindowVisible(g_hEphEditor));
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hEphEditor));
 }
 
 TEST_F(QuarnisProcess, SavesStartInDocumentsAndTheHelpNamesTheSettingsFile)
@@ -400,13 +405,13 @@ TEST_F(QuarnisProcess, SavesStartInDocumentsAndTheHelpNamesTheSettingsFile)
     ASSERT_FALSE(documents.empty());
     szFileName[0] = '\0';
     Get(false, "1 Ceres", "Get Orbital Elements");
-    SendMessageA(g_hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+    SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
     EXPECT_EQ(LastProposedPath(), documents + "\\1 Ceres elements.dat");
 
     SendMessageA(MainWindow(), WM_COMMAND, IDM_REQUIREMENTS, 0);
-    EXPECT_EQ(ItemText(g_hRequirements, IDC_REQUIREMENTS_SETTINGS_PATH), SettingsFilePath());
+    EXPECT_EQ(ItemText(QuarnisWindows().hRequirements, IDC_REQUIREMENTS_SETTINGS_PATH), SettingsFilePath());
     EXPECT_EQ(SettingsFilePath(), EnvironmentValue("QUARNIS_INI"));
-    ClickButton(g_hRequirements, "OK");
+    ClickButton(QuarnisWindows().hRequirements, "OK");
 }
 
 TEST_F(QuarnisProcess, TheScriptEchoKeepsOnlyItsLastPart)
@@ -415,9 +420,9 @@ TEST_F(QuarnisProcess, TheScriptEchoKeepsOnlyItsLastPart)
     std::string earlier;
     for (int k = 0; k < 40; ++k)
         earlier += MinorPlanetOrbitScript();
-    SetDlgItemTextA(g_hNameEditor, IDC_SCRIPT_EDIT, earlier.c_str());
+    SetDlgItemTextA(QuarnisWindows().hNameEditor, IDC_SCRIPT_EDIT, earlier.c_str());
     Get(false, "1 Ceres", "Get Orbital Elements");
-    const std::string echo = ItemText(g_hNameEditor, IDC_SCRIPT_EDIT);
+    const std::string echo = ItemText(QuarnisWindows().hNameEditor, IDC_SCRIPT_EDIT);
     EXPECT_LE(echo.size(), kEchoLimit);
     EXPECT_EQ(echo.substr(echo.size() - MinorPlanetOrbitScript().size()), MinorPlanetOrbitScript());
 }

@@ -5,7 +5,7 @@
 // or save over a file it did not create.
 #include "quarnis_support.h"
 
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "QuarnisHost.h"
 #include "resource.h"
 
@@ -79,8 +79,10 @@ protected:
     }
     void TearDown() override
     {
-        for (HWND dialog : {g_hTextEditor, g_hCometTextEditor, g_hObsEditor, g_hEphEditor, g_hSelectAsteroid,
-                            g_hSelectComet, g_hNameEditor, g_hCometNameEditor})
+        for (HWND dialog :
+             {QuarnisWindows().hTextEditor, QuarnisWindows().hCometTextEditor, QuarnisWindows().hObsEditor,
+              QuarnisWindows().hEphEditor, QuarnisWindows().hSelectAsteroid, QuarnisWindows().hSelectComet,
+              QuarnisWindows().hNameEditor, QuarnisWindows().hCometNameEditor})
             ShowWindow(dialog, SW_HIDE);
     }
 
@@ -94,7 +96,7 @@ protected:
     static void Get(bool comet, int row, const char* button)
     {
         SendMessageA(MainWindow(), WM_COMMAND, comet ? IDM_SELECT_COMET : IDM_SELECT_MINOR_PLANET, 0);
-        HWND dialog = comet ? g_hSelectComet : g_hSelectAsteroid;
+        HWND dialog = comet ? QuarnisWindows().hSelectComet : QuarnisWindows().hSelectAsteroid;
         SelectRow(dialog, comet ? IDC_COMET_COMBO : IDC_ASTEROID_COMBO, row);
         ASSERT_TRUE(ClickButton(dialog, button));
     }
@@ -102,11 +104,14 @@ protected:
     static void ThreeQueries()
     {
         Get(false, 0, "Get Orbital Elements");
-        EXPECT_NE(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"), std::string::npos);
+        EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
+                  std::string::npos);
         Get(false, 53, "Get Observations");
-        EXPECT_NE(ItemText(g_hObsEditor, IDC_OBSERVATIONS_EDIT).find("433 Eros     Observations"), std::string::npos);
+        EXPECT_NE(ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT).find("433 Eros     Observations"),
+                  std::string::npos);
         Get(true, 0, "Get Ephemeris");
-        EXPECT_NE(ItemText(g_hEphEditor, IDC_EPHEMERIS_EDIT).find("Comet: 1P Halley"), std::string::npos);
+        EXPECT_NE(ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT).find("Comet: 1P Halley"),
+                  std::string::npos);
     }
 };
 
@@ -137,9 +142,10 @@ TEST_F(QuarnisSafety, NoPlantedPythonRunsAndTheCredentialReachesOnlyTheOrbitScri
 
     ThreeQueries();
     ChooseSavePath(dialogFolder + "\\ceres.dat");
-    SendMessageA(g_hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+    SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
     Get(false, 0, "Get Orbital Elements"); // after a save into the dialog's folder
-    EXPECT_NE(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"), std::string::npos);
+    EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
+              std::string::npos);
 
     SetCurrentDirectoryA(current.c_str());
     _putenv(("PATH=" + path).c_str());
@@ -261,8 +267,11 @@ void CALLBACK ProbeTick(HWND, UINT, UINT_PTR timer, DWORD)
     ++g_probe.ticks;
     if (g_probe.ticks == 1) {
         bool disabled = !IsWindowEnabled(MainWindow());
-        for (HWND dialog : {g_hSelectAsteroid, g_hSelectComet, g_hNameEditor, g_hCometNameEditor, g_hTextEditor,
-                            g_hCometTextEditor, g_hObsEditor, g_hEphEditor, g_hRequirements, g_hAbout})
+        for (HWND dialog :
+             {QuarnisWindows().hSelectAsteroid, QuarnisWindows().hSelectComet, QuarnisWindows().hNameEditor,
+              QuarnisWindows().hCometNameEditor, QuarnisWindows().hTextEditor, QuarnisWindows().hCometTextEditor,
+              QuarnisWindows().hObsEditor, QuarnisWindows().hEphEditor, QuarnisWindows().hRequirements,
+              QuarnisWindows().hAbout})
             disabled = disabled && !IsWindowEnabled(dialog);
         g_probe.quarnisDisabled = disabled;
         ClickAt(g_probe.target);
@@ -292,9 +301,9 @@ TEST_F(QuarnisSafety, NoQueryCanStartWhileAnErrorBoxIsUp)
     // Both selection dialogs side by side, in reach of the mouse.
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
-    SetWindowPos(g_hSelectAsteroid, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
-    SetWindowPos(g_hSelectComet, HWND_TOP, 0, 300, 0, 0, SWP_NOSIZE);
-    HWND getElements = FindWindowExA(g_hSelectAsteroid, nullptr, "Button", "Get Orbital Elements");
+    SetWindowPos(QuarnisWindows().hSelectAsteroid, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    SetWindowPos(QuarnisWindows().hSelectComet, HWND_TOP, 0, 300, 0, 0, SWP_NOSIZE);
+    HWND getElements = FindWindowExA(QuarnisWindows().hSelectAsteroid, nullptr, "Button", "Get Orbital Elements");
     ASSERT_NE(getElements, nullptr);
     Pump(200);
     ASSERT_EQ(WindowFromPoint(CenterOf(getElements)), getElements);
@@ -303,10 +312,10 @@ TEST_F(QuarnisSafety, NoQueryCanStartWhileAnErrorBoxIsUp)
     ClickAt(CenterOf(getElements));
     Pump(300);
     ASSERT_EQ(TakeStandInLog().size(), 1u) << "a click on the Get button started no query";
-    EXPECT_TRUE(IsWindowVisible(g_hTextEditor));
-    ShowWindow(g_hTextEditor, SW_HIDE);
+    EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hTextEditor));
+    ShowWindow(QuarnisWindows().hTextEditor, SW_HIDE);
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
-    SetWindowPos(g_hSelectAsteroid, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    SetWindowPos(QuarnisWindows().hSelectAsteroid, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
     Pump(200);
 
     // The comet's query fails with a real error box; the click on the minor planet's Get button
@@ -315,17 +324,17 @@ TEST_F(QuarnisSafety, NoQueryCanStartWhileAnErrorBoxIsUp)
     g_probe = BoxProbe();
     g_probe.target = CenterOf(getElements);
     SetMessageBoxSink(RealBoxWithProbe);
-    ASSERT_TRUE(ClickButton(g_hSelectComet, "Get Orbital Elements"));
+    ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectComet, "Get Orbital Elements"));
     RecordBoxes();
     Pump(300);
     EXPECT_EQ(g_probe.boxes, 1);
     EXPECT_NE(g_probe.text.find("refused the query's credential"), std::string::npos) << g_probe.text;
     EXPECT_TRUE(g_probe.quarnisDisabled) << "a window of Quarnis answered the user while the box was up";
     EXPECT_EQ(TakeStandInLog().size(), 1u) << "a query started while the error box was up";
-    EXPECT_FALSE(IsWindowVisible(g_hTextEditor));
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
     // Afterwards everything answers again.
     EXPECT_TRUE(IsWindowEnabled(MainWindow()));
-    EXPECT_TRUE(IsWindowEnabled(g_hSelectAsteroid));
+    EXPECT_TRUE(IsWindowEnabled(QuarnisWindows().hSelectAsteroid));
 }
 
 TEST_F(QuarnisSafety, EachSelectionDialogQueriesWhatItShows)
@@ -333,22 +342,24 @@ TEST_F(QuarnisSafety, EachSelectionDialogQueriesWhatItShows)
     // Both dialogs open: 433 Eros picked in the minor-planet list, the comet list at 1P Halley.
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
-    SelectRow(g_hSelectAsteroid, IDC_ASTEROID_COMBO, 53);
-    ASSERT_TRUE(ClickButton(g_hSelectComet, "Get Ephemeris"));
-    EXPECT_EQ(ItemText(g_hEphEditor, IDC_EPHEMERIS_EDIT).substr(0, 29), "Ephemeris\r\nComet: 1P Halley\r\n");
+    SelectRow(QuarnisWindows().hSelectAsteroid, IDC_ASTEROID_COMBO, 53);
+    ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectComet, "Get Ephemeris"));
+    EXPECT_EQ(ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT).substr(0, 29),
+              "Ephemeris\r\nComet: 1P Halley\r\n");
     std::vector<std::string> log = TakeStandInLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("TextArea=1P&"), std::string::npos) << log[0];
 
     // And the other way round: 12P picked in the comet list, the minor-planet list at 433 Eros.
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
-    SelectRow(g_hSelectComet, IDC_COMET_COMBO, 8);
-    ShowWindow(g_hSelectAsteroid, SW_SHOW);
-    ASSERT_TRUE(ClickButton(g_hSelectAsteroid, "Get Orbital Elements"));
+    SelectRow(QuarnisWindows().hSelectComet, IDC_COMET_COMBO, 8);
+    ShowWindow(QuarnisWindows().hSelectAsteroid, SW_SHOW);
+    ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectAsteroid, "Get Orbital Elements"));
     log = TakeStandInLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(LogField(log[0], "query"), "{\"number\": [\"433\"]}");
-    EXPECT_NE(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 433 Eros"), std::string::npos);
+    EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 433 Eros"),
+              std::string::npos);
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
@@ -360,7 +371,8 @@ TEST_F(QuarnisSafety, AMissingWorkFolderIsMadeAgainAnUnwritableOneIsNamedOnce)
     ASSERT_TRUE(RemoveDirectoryA(QueryFolder().c_str()));
     Get(false, 0, "Get Orbital Elements");
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_NE(ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"), std::string::npos);
+    EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
+              std::string::npos);
     TakeStandInLog();
 
     // A file stands where the folder would be made: one message naming the folder, no query.
@@ -377,7 +389,7 @@ TEST_F(QuarnisSafety, AMissingWorkFolderIsMadeAgainAnUnwritableOneIsNamedOnce)
               std::string::npos)
         << boxes[0].text;
     EXPECT_TRUE(TakeStandInLog().empty());
-    EXPECT_FALSE(IsWindowVisible(g_hObsEditor));
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hObsEditor));
 }
 
 TEST_F(QuarnisSafety, SavesProposeTheirOwnKindSayWhereAndTouchNoOtherFile)
@@ -391,22 +403,22 @@ TEST_F(QuarnisSafety, SavesProposeTheirOwnKindSayWhereAndTouchNoOtherFile)
 
     Get(false, 0, "Get Orbital Elements");
     ChooseSavePath(target);
-    SendMessageA(g_hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+    SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
     EXPECT_EQ(LastProposedPath().substr(LastProposedPath().find_last_of('\\') + 1), "1 Ceres elements.dat");
     std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Saved as:\r\n" + target);
     std::string bytes;
     ASSERT_TRUE(ReadFile(target, bytes));
-    EXPECT_EQ(bytes, ItemText(g_hTextEditor, IDC_ELEMENTS_EDIT));
+    EXPECT_EQ(bytes, ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT));
 
     // The next list proposes a name of its own kind in the folder saved to.
     Get(false, 53, "Get Observations");
     ChooseSavePath("");
-    SendMessageA(g_hObsEditor, WM_COMMAND, IDC_OBSERVATIONS_SAVE, 0);
+    SendMessageA(QuarnisWindows().hObsEditor, WM_COMMAND, IDC_OBSERVATIONS_SAVE, 0);
     EXPECT_EQ(LastProposedPath(), folder + "\\433 Eros observations.dat");
     Get(true, 0, "Get Ephemeris");
-    SendMessageA(g_hEphEditor, WM_COMMAND, IDC_EPHEMERIS_SAVE, 0);
+    SendMessageA(QuarnisWindows().hEphEditor, WM_COMMAND, IDC_EPHEMERIS_SAVE, 0);
     EXPECT_EQ(LastProposedPath(), folder + "\\1P Halley ephemeris.dat");
     TakeBoxes();
 
@@ -415,7 +427,7 @@ TEST_F(QuarnisSafety, SavesProposeTheirOwnKindSayWhereAndTouchNoOtherFile)
     const std::string taken = folder + "\\taken.dat";
     ASSERT_TRUE(CreateDirectoryA(taken.c_str(), nullptr));
     ChooseSavePath(taken);
-    SendMessageA(g_hEphEditor, WM_COMMAND, IDC_EPHEMERIS_SAVE, 0);
+    SendMessageA(QuarnisWindows().hEphEditor, WM_COMMAND, IDC_EPHEMERIS_SAVE, 0);
     boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("it was left as it was:\r\n" + taken), std::string::npos) << boxes[0].text;
@@ -443,9 +455,9 @@ TEST_F(QuarnisSafety, RequirementsTextIsWholeAndTheElementsOpenAtTheirTop)
 {
     SendMessageA(MainWindow(), WM_COMMAND, IDM_REQUIREMENTS, 0);
     for (int id : {8110, 8112, 8113, 8114}) {
-        HWND text = GetDlgItem(g_hRequirements, id);
+        HWND text = GetDlgItem(QuarnisWindows().hRequirements, id);
         ASSERT_NE(text, nullptr);
-        const std::string line = ItemText(g_hRequirements, id);
+        const std::string line = ItemText(QuarnisWindows().hRequirements, id);
         HDC context = GetDC(text);
         HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageA(text, WM_GETFONT, 0, 0)));
         SIZE extent = {};
@@ -457,13 +469,13 @@ TEST_F(QuarnisSafety, RequirementsTextIsWholeAndTheElementsOpenAtTheirTop)
         EXPECT_LE(extent.cx, client.right) << line;
         EXPECT_LE(extent.cy, client.bottom) << line;
     }
-    EXPECT_EQ(ItemText(g_hRequirements, 8114), "requires Astropy v5.0 or later and Astroquery.");
-    ClickButton(g_hRequirements, "OK");
+    EXPECT_EQ(ItemText(QuarnisWindows().hRequirements, 8114), "requires Astropy v5.0 or later and Astroquery.");
+    ClickButton(QuarnisWindows().hRequirements, "OK");
 
     // The 13 lines of the orbital elements are all in view, from the first.
     for (bool comet : {false, true}) {
         Get(comet, 0, "Get Orbital Elements");
-        HWND dialog = comet ? g_hCometTextEditor : g_hTextEditor;
+        HWND dialog = comet ? QuarnisWindows().hCometTextEditor : QuarnisWindows().hTextEditor;
         HWND edit = GetDlgItem(dialog, comet ? IDC_COMET_ELEMENTS_EDIT : IDC_ELEMENTS_EDIT);
         ASSERT_TRUE(IsWindowVisible(dialog));
         EXPECT_EQ(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);

@@ -1,7 +1,7 @@
 // Shared frame of Quarnis's Windows-side tests.
 #include "quarnis_support.h"
 
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "QuarnisHost.h"
 #include "ServiceSettings.h"
 #include "test_files.h"
@@ -228,8 +228,11 @@ std::string EverythingLeft()
             if (ReadFile(folder + "\\" + name, bytes))
                 all += name + "\n" + bytes + "\n";
         }
-    for (HWND dialog : {g_hRequirements, g_hRADec, g_hOrbEle, g_hCometTextEditor, g_hEphEditor, g_hSelectComet,
-                        g_hCometNameEditor, g_hTextEditor, g_hObsEditor, g_hSelectAsteroid, g_hNameEditor, g_hAbout})
+    for (HWND dialog :
+         {QuarnisWindows().hRequirements, QuarnisWindows().hRADec, QuarnisWindows().hOrbEle,
+          QuarnisWindows().hCometTextEditor, QuarnisWindows().hEphEditor, QuarnisWindows().hSelectComet,
+          QuarnisWindows().hCometNameEditor, QuarnisWindows().hTextEditor, QuarnisWindows().hObsEditor,
+          QuarnisWindows().hSelectAsteroid, QuarnisWindows().hNameEditor, QuarnisWindows().hAbout})
         CollectTexts(dialog, all);
     for (const RecordedBox& box : g_allBoxes)
         all += box.caption + "\n" + box.text + "\n";

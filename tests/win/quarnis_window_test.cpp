@@ -1,7 +1,7 @@
 // Quarnis's main window, selection lists and help dialogs, as real windows under Wine.
 #include "quarnis_support.h"
 
-#include "QuarnisGlobals.h"
+#include "QuarnisWindows.h"
 #include "QuarnisHost.h"
 #include "resource.h"
 
@@ -15,13 +15,16 @@ TEST(QuarnisWindow, TwelveHiddenDialogsAndTheMenu)
 {
     HWND window = MainWindow();
     ASSERT_NE(window, nullptr);
-    for (HWND dialog : {g_hRequirements, g_hRADec, g_hOrbEle, g_hCometTextEditor, g_hEphEditor, g_hSelectComet,
-                        g_hCometNameEditor, g_hTextEditor, g_hObsEditor, g_hSelectAsteroid, g_hNameEditor, g_hAbout})
+    for (HWND dialog :
+         {QuarnisWindows().hRequirements, QuarnisWindows().hRADec, QuarnisWindows().hOrbEle,
+          QuarnisWindows().hCometTextEditor, QuarnisWindows().hEphEditor, QuarnisWindows().hSelectComet,
+          QuarnisWindows().hCometNameEditor, QuarnisWindows().hTextEditor, QuarnisWindows().hObsEditor,
+          QuarnisWindows().hSelectAsteroid, QuarnisWindows().hNameEditor, QuarnisWindows().hAbout})
         ASSERT_NE(dialog, nullptr);
     char caption[128];
-    GetWindowTextA(g_hSelectAsteroid, caption, sizeof caption);
+    GetWindowTextA(QuarnisWindows().hSelectAsteroid, caption, sizeof caption);
     EXPECT_STREQ(caption, "Select Minor Planet");
-    GetWindowTextA(g_hCometNameEditor, caption, sizeof caption);
+    GetWindowTextA(QuarnisWindows().hCometNameEditor, caption, sizeof caption);
     EXPECT_STREQ(caption, "Minor Planet Center Search");
     HMENU menu = GetMenu(window);
     ASSERT_NE(menu, nullptr);
@@ -36,78 +39,87 @@ TEST(QuarnisWindow, SelectionListsFillOnceWithRowZeroSelected)
     HWND window = MainWindow();
     for (int twice = 0; twice < 2; ++twice)
         SendMessageA(window, WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
-    EXPECT_EQ(SendMessageA(hWndComboBox1, CB_GETCOUNT, 0, 0), 175);
-    EXPECT_STREQ(ListItem, "1 Ceres");
-    EXPECT_EQ(getObservations, 0);
-    EXPECT_TRUE(IsWindowVisible(g_hSelectAsteroid));
+    EXPECT_EQ(SendMessageA(QuarnisWindows().hWndComboBox1, CB_GETCOUNT, 0, 0), 175);
+    EXPECT_STREQ(QuarnisWindows().ListItem, "1 Ceres");
+    EXPECT_EQ(QuarnisWindows().mode.getObservations, 0);
+    EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hSelectAsteroid));
     char row[64];
-    SendMessageA(hWndComboBox1, CB_GETLBTEXT, 174, reinterpret_cast<LPARAM>(row));
+    SendMessageA(QuarnisWindows().hWndComboBox1, CB_GETLBTEXT, 174, reinterpret_cast<LPARAM>(row));
     EXPECT_STREQ(row, "174567 Varda");
 
     SendMessageA(window, WM_COMMAND, IDM_SELECT_COMET, 0);
-    EXPECT_EQ(SendMessageA(hWndComboBoxComet, CB_GETCOUNT, 0, 0), 43);
-    EXPECT_STREQ(ListItem, "1P Halley");
-    selectAsteroid = 1;
-    SendMessageA(hWndComboBoxComet, CB_SETCURSEL, 8, 0);
-    SendMessageA(g_hSelectComet, WM_COMMAND, MAKEWPARAM(IDC_COMET_COMBO, CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(hWndComboBoxComet));
-    EXPECT_STREQ(ListItem, "12P Pons-Brooks ");
-    EXPECT_EQ(selectAsteroid, 0); // every notification clears the flags
+    EXPECT_EQ(SendMessageA(QuarnisWindows().hWndComboBoxComet, CB_GETCOUNT, 0, 0), 43);
+    EXPECT_STREQ(QuarnisWindows().ListItem, "1P Halley");
+    GetCommandMode mode;
+    mode.selectAsteroid = 1;
+    SetGetCommandMode(mode);
+    SendMessageA(QuarnisWindows().hWndComboBoxComet, CB_SETCURSEL, 8, 0);
+    SendMessageA(QuarnisWindows().hSelectComet, WM_COMMAND, MAKEWPARAM(IDC_COMET_COMBO, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(QuarnisWindows().hWndComboBoxComet));
+    EXPECT_STREQ(QuarnisWindows().ListItem, "12P Pons-Brooks ");
+    EXPECT_EQ(QuarnisWindows().mode.selectAsteroid, 0); // every notification clears the flags
 
-    ClickButton(g_hSelectAsteroid, "Close");
-    ClickButton(g_hSelectComet, "Close");
-    EXPECT_FALSE(IsWindowVisible(g_hSelectAsteroid));
-    EXPECT_FALSE(IsWindowVisible(g_hSelectComet));
+    ClickButton(QuarnisWindows().hSelectAsteroid, "Close");
+    ClickButton(QuarnisWindows().hSelectComet, "Close");
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hSelectAsteroid));
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hSelectComet));
 }
 
 TEST(QuarnisWindow, HelpBoxesAndElementDefinitions)
 {
     HWND window = MainWindow();
     TakeBoxes();
-    ClickButton(g_hSelectAsteroid, "?");
+    ClickButton(QuarnisWindows().hSelectAsteroid, "?");
     std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Minor Planet Select Help");
 
     SendMessageA(window, WM_COMMAND, IDM_ORBITAL_ELEMENTS, 0);
-    EXPECT_TRUE(IsWindowVisible(g_hOrbEle));
-    EXPECT_NE(ItemText(g_hOrbEle, IDC_ELEMENT_TEXT).find("Once an minor planet's"), std::string::npos);
-    EXPECT_NE(SendDlgItemMessageA(g_hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hOrbEle));
+    EXPECT_NE(ItemText(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT).find("Once an minor planet's"),
+              std::string::npos);
+    EXPECT_NE(SendDlgItemMessageA(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0),
+              0);
 
-    ClickButton(g_hOrbEle, "Inclination (i)");
-    EXPECT_EQ(IsDlgButtonChecked(g_hOrbEle, IDC_ELEMENT_FIRST + 3), BST_CHECKED);
-    EXPECT_EQ(IsDlgButtonChecked(g_hOrbEle, IDC_ELEMENT_FIRST), BST_UNCHECKED);
-    EXPECT_NE(ItemText(g_hOrbEle, IDC_ELEMENT_TEXT).find("Units are degrees (\xB0)."), std::string::npos);
-    HBITMAP picture = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(g_hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    ClickButton(QuarnisWindows().hOrbEle, "Inclination (i)");
+    EXPECT_EQ(IsDlgButtonChecked(QuarnisWindows().hOrbEle, IDC_ELEMENT_FIRST + 3), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(QuarnisWindows().hOrbEle, IDC_ELEMENT_FIRST), BST_UNCHECKED);
+    EXPECT_NE(ItemText(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT).find("Units are degrees (\xB0)."),
+              std::string::npos);
+    HBITMAP picture = reinterpret_cast<HBITMAP>(
+        SendDlgItemMessageA(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     BITMAP info = {};
     ASSERT_TRUE(GetObjectA(picture, sizeof info, &info));
     EXPECT_EQ(info.bmWidth, 560);
     EXPECT_EQ(info.bmHeight, 500);
 
-    ClickButton(g_hOrbEle, "Long. ascending node (node)");
-    picture = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(g_hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    ClickButton(QuarnisWindows().hOrbEle, "Long. ascending node (node)");
+    picture = reinterpret_cast<HBITMAP>(
+        SendDlgItemMessageA(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_TRUE(GetObjectA(picture, sizeof info, &info));
     EXPECT_EQ(info.bmWidth, 561);
 
-    ClickButton(g_hOrbEle, "Name and Number");
-    EXPECT_NE(ItemText(g_hOrbEle, IDC_ELEMENT_TEXT).find("Once a minor planet's"), std::string::npos);
-    ClickButton(g_hOrbEle, "OK");
-    EXPECT_FALSE(IsWindowVisible(g_hOrbEle));
+    ClickButton(QuarnisWindows().hOrbEle, "Name and Number");
+    EXPECT_NE(ItemText(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT).find("Once a minor planet's"),
+              std::string::npos);
+    ClickButton(QuarnisWindows().hOrbEle, "OK");
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hOrbEle));
 
     SendMessageA(window, WM_COMMAND, IDM_RA_DEC, 0);
-    picture = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(g_hRADec, IDC_RA_DEC_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    picture = reinterpret_cast<HBITMAP>(
+        SendDlgItemMessageA(QuarnisWindows().hRADec, IDC_RA_DEC_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_TRUE(GetObjectA(picture, sizeof info, &info));
     EXPECT_EQ(info.bmWidth, 575);
-    ClickButton(g_hRADec, "OK");
+    ClickButton(QuarnisWindows().hRADec, "OK");
 
     SendMessageA(window, WM_COMMAND, IDM_ABOUT_QUARNIS, 0);
     RECT client, about;
     GetClientRect(window, &client);
-    GetWindowRect(g_hAbout, &about);
+    GetWindowRect(QuarnisWindows().hAbout, &about);
     EXPECT_EQ(about.left, client.right);
     EXPECT_EQ(about.top, client.bottom - 50);
-    ClickButton(g_hAbout, "OK");
-    EXPECT_FALSE(IsWindowVisible(g_hAbout));
+    ClickButton(QuarnisWindows().hAbout, "OK");
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hAbout));
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
