@@ -5,7 +5,7 @@
 // code's; callers write KeplersEqn::solve or bring the names in with a using-declaration.
 // Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 30 (the iteration E = M + e sin E and the
 // true anomaly from tan(v/2) = sqrt((1 + e)/(1 - e)) tan(E/2)); solveApprox is Lagrange's
-// expansion of E in powers of e (Brouwer and Clemence, Methods of Celestial Mechanics, 1961, ch. 2).
+// expansion of E in powers of e (Brouwer and Clemence, Methods of Celestial Mechanics, 1961).
 // Failure: nothing is reported; e >= 1 or a NaN argument gives NaN or a meaningless angle.
 namespace KeplersEqn {
 

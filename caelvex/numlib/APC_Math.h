@@ -1,7 +1,7 @@
 // Small numerical tools: fractional part, modulo, addition theorem, sexagesimal conversion,
 // inverse quadratic interpolation, the Pegasus root finder and the Angle output value.
 // Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000),
-// ch. 3 (Quad, sexagesimal values); the Pegasus method of Dowell and Jarratt, BIT 12 (1972)
+// ch. 3 (Quad) and the sexagesimal values; the Pegasus method of Dowell and Jarratt, BIT 12 (1972)
 // 503-508.
 // Failure: Pegasus reports through its Success flag; the others have none (a NaN argument gives
 // NaN).

@@ -1,6 +1,6 @@
 // Geocentric position of the Sun. T: Julian centuries since J2000.
-// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000),
-// ch. 6 (SunPos, SunEqu from the perturbation series of the Earth) and ch. 3 (MiniSun).
+// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000):
+// SunPos and SunEqu from the perturbation series of the Earth, and MiniSun of ch. 3.
 // Failure: none; a NaN T gives NaN.
 #pragma once
 

@@ -1,6 +1,6 @@
 // Modified Julian Dates, calendar dates, ET - UT, sidereal time and date/time output values.
-// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000),
-// ch. 3 (Mjd, CalDat, GMST); ET - UT from the program's Delta T model (Meeus, Astronomical
+// Source: Montenbruck and Pfleger, Astronomy on the Personal Computer, 4th ed. (Springer, 2000)
+// (Mjd, CalDat, GMST); ET - UT from the program's Delta T model (Meeus, Astronomical
 // Algorithms, 2nd ed., ch. 10, with the polynomials of Espenak and Meeus).
 #pragma once
 
