@@ -8,6 +8,7 @@ namespace {
 
 using CT = CAACoordinateTransformation;
 
+// Expected values: the worked examples of Meeus, Astronomical Algorithms, 2nd ed., ch. 13.
 TEST(AACoordinateTransformation, PolluxEquatorialToEclipticAndBack)
 {
     // Ex. 13.a.

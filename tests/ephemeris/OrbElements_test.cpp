@@ -52,6 +52,9 @@ void ExpectElementsAt(double jd, const Elements (&rows)[8], const Elements& tole
     }
 }
 
+// Expected values: the polynomials of Meeus, Astronomical Algorithms, 2nd ed., Table 31.A (mean
+// equinox of date), evaluated on their own in Python at T = (JD - 2451545) / 36525, the angles
+// reduced to [0, 360), w = p - N and M = L - p; at J2000 they are the table's constants.
 TEST(OrbElements, AtJ2000EveryPolynomialIsItsConstant)
 {
     const Elements rows[8] = {
@@ -88,7 +91,8 @@ TEST(OrbElements, At2025January1)
 
 TEST(OrbElements, ReducedAnglesOverTwoCenturies)
 {
-    // Mercury's mean longitude: 415 whole turns to add in 1900 and to take away in 2100.
+    // Mercury's mean longitude (Table 31.A evaluated as above): 415 whole turns to add in 1900 and
+    // to take away in 2100.
     EXPECT_NEAR(meanLong_L(Planet::Mercury, 2415020.5), 180.225149, kSixDecimals);
     EXPECT_NEAR(meanLong_L(Planet::Mercury, 2488069.5), 324.277271, kSixDecimals);
     for (double jd = 2415020.5; jd <= 2488069.5; jd += 97.25) {

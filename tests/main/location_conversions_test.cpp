@@ -15,6 +15,8 @@ DateTimeFields Fields(double year, int month, double day, double hour, double mi
     return {month, day, year, hour, minute, second};
 }
 
+// Sputnik's launch, 1957 October 4.81, is JD 2436116.31 (Meeus, Astronomical Algorithms, 2nd ed.,
+// Example 7.a); J2000.0 is JD 2451545.0 by definition.
 TEST(LocationConversions, CalendarToJulianDayText)
 {
     EXPECT_EQ(JulianDayText(CalendarToJulianDay(Fields(1957, 10, 4, 19, 26, 24))), "2436116.310000");
@@ -177,7 +179,8 @@ TEST(LocationConversions, EquatorialEntryIsChecked)
 
 TEST(LocationConversions, GreenwichMeanSiderealTime)
 {
-    // 1987 April 10 at 0 h and at 19:21:00 UT.
+    // 1987 April 10 at 0 h and at 19:21:00 UT: Meeus, Astronomical Algorithms, 2nd ed., Examples
+    // 12.a and 12.b.
     SiderealTexts midnight = GreenwichSiderealTexts(Fields(1987, 4, 10, 0, 0, 0));
     EXPECT_EQ(midnight.hours, "13");
     EXPECT_EQ(midnight.minutes, "10");

@@ -7,6 +7,8 @@
 
 #include "SkyEclipticView.h"
 
+// Worked by hand from the chart's frame: x = 70 + 646 (360 - ra) / 360 and y = 106 - 56.5 dec / 23.45
+// (the equator at y 106, the tropics 56.5 pixels away), cut toward zero.
 TEST(EclipticChart, RightAscensionAndDeclinationToPixels)
 {
     EXPECT_EQ(EclipticChartX(0), 716);

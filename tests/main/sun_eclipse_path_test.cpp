@@ -21,6 +21,8 @@ TEST(SolarEclipsePath, TheTotalEclipseOf2017CrossesTheUnitedStates)
     EXPECT_FALSE(EclipsePathDots(path).empty());
 }
 
+// Worked by hand from the world map's frame: x = 329 + 1.37 longitude, y = 162 - 1.57 latitude,
+// cut toward zero.
 TEST(SolarEclipsePath, MapPointsOfTheFrame)
 {
     EclipsePath path = {std::vector<EclipsePathSample>(501, EclipsePathSample{0, 0}), 0, 3};

@@ -122,6 +122,8 @@ TEST(Time, NoDateForMjdBeyondTheCalendarArithmetic)
     }
 }
 
+// The IAU 1982 expression of Greenwich mean sidereal time (Aoki et al., Astron. Astrophys. 105, 359,
+// 1982): 18 h 41 m 50.54841 s at JD 2451545.0 (MJD 51544.5) and 6 h 39 m 52.2707 s at 0 h UT that day.
 TEST(Time, GreenwichMeanSiderealTime)
 {
     EXPECT_NEAR(GMST(51544.5), 4.8949612, 5e-8);

@@ -84,6 +84,8 @@ EclipticViewMarks SampleMarks()
     EclipticViewMarks marks = {};
     EclipticViewPlaces& p = marks.places;
     p.sunValid = true;
+    // Chart places worked by hand from the chart's frame: x = 70 + 646 (360 - ra) / 360,
+    // y = 106 - 56.5 dec / 23.45, cut toward zero.
     p.sunRA = 90;   // x 554
     p.sunDec = 0;   // y 106
     p.moonRA = 270;  // x 231
