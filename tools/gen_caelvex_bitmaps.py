@@ -8,13 +8,28 @@ is an 8-bit run-length encoded BMP file (small, read by LoadImage); the icons ar
 true-colour ICO files. Only the standard library is used.
 
     python3 tools/gen_caelvex_bitmaps.py
+
+bitmaps.rc names each bitmap by its name in caelvex/resources/ResourceIds.h (read here); a bitmap
+the header does not name fails.
 """
 import os
+import re
 import struct
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "caelvex", "resources", "bitmaps")
+RESOURCE_IDS = os.path.join(ROOT, "caelvex", "resources", "ResourceIds.h")
+
+
+def bitmap_name(rid):
+    """The header's name of bitmap rid."""
+    with open(RESOURCE_IDS, encoding="ascii") as f:
+        defines = re.findall(r"^#define\s+(IDB_\w+)\s+(\d+)\s*$", f.read(), re.M)
+    names = [n for n, v in defines if int(v) == rid]
+    if len(names) != 1:
+        sys.exit(f"bitmap {rid}: {len(names)} names in ResourceIds.h, one needed")
+    return names[0]
 
 # Palette: index -> (r, g, b)
 PALETTE = [
@@ -216,7 +231,8 @@ def main():
     with open(os.path.join(OUT, "bitmaps.rc"), "w", newline="\n") as f:
         f.write("// Bitmap resources of Caelvex. Written by tools/gen_caelvex_bitmaps.py.\n")
         for rid, w, h, title in BITMAPS:
-            f.write('%d BITMAP "bitmaps/bitmap%d.bmp" // %d x %d, %s\n' % (rid, rid, w, h, title.lower()))
+            f.write('%s BITMAP "bitmaps/bitmap%d.bmp" // %d x %d, %s\n' % (bitmap_name(rid), rid, w, h,
+                                                                             title.lower()))
     print("%d bitmaps and 2 icons written to %s" % (len(BITMAPS), OUT))
     return 0
 

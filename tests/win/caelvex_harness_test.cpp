@@ -542,10 +542,10 @@ TEST(Resources, BitmapsLoadAtTheirSizes)
     struct Size {
         int id, width, height;
     };
-    const Size sizes[] = {{IDB_ILLUSTRATION_FIRST, 575, 500},   {IDB_ILLUSTRATION_FIRST + 13, 575, 500},
-                          {IDB_ECLIPTIC_CHART, 750, 250},       {IDB_SKY_CHART_FIRST, 525, 525},
-                          {IDB_SKY_CHART_FIRST + 11, 525, 525}, {IDB_WORLD_MAP, 650, 352},
-                          {IDB_LUNAR_PHASES, 520, 380},         {IDB_MOON_NEAR_SIDE, 251, 274}};
+    const Size sizes[] = {{IDB_ILLUSTRATION_ECLIPTIC, 575, 500}, {IDB_ILLUSTRATION_SEASONS, 575, 500},
+                          {IDB_ECLIPTIC_CHART, 750, 250},        {IDB_SKY_CHART_JANUARY, 525, 525},
+                          {IDB_SKY_CHART_DECEMBER, 525, 525},    {IDB_WORLD_MAP, 650, 352},
+                          {IDB_LUNAR_PHASES, 520, 380},          {IDB_MOON_NEAR_SIDE, 251, 274}};
     for (const Size& s : sizes) {
         HBITMAP bitmap =
             static_cast<HBITMAP>(LoadImageA(Windows().hInst, MAKEINTRESOURCEA(s.id), IMAGE_BITMAP, 0, 0, 0));

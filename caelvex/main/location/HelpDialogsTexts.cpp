@@ -5,61 +5,61 @@
 #define NOTE(radio, lines) {radio, lines, sizeof lines / sizeof lines[0]}
 
 const IllustrationTopic kIllustrationTopics[kIllustrationTopicCount] = {
-    {IDC_ILLUSTRATIONS_FIRST_TOPIC, IDB_ILLUSTRATION_FIRST + 0, true,
+    {IDC_ILLUSTRATIONS_FIRST_TOPIC, IDB_ILLUSTRATION_ECLIPTIC, true,
      "Ecliptic longitude is measured along the ecliptic from the vernal equinox.\n\r"
      "Ecliptic latitude is measured perpendicular to the ecliptic.\n\r"},
-    {IDC_ILLUSTRATIONS_RA_DEC, IDB_ILLUSTRATION_FIRST + 1, true,
+    {IDC_ILLUSTRATIONS_RA_DEC, IDB_ILLUSTRATION_RA_DEC, true,
      "Right ascension is measured along the celestial equator from the vernal equinox.\n\r"
      "Declination is measured perpendicular to the celestial equator.\n\r"},
-    {IDC_ILLUSTRATIONS_PERIHELION, IDB_ILLUSTRATION_FIRST + 2, false,
+    {IDC_ILLUSTRATIONS_PERIHELION, IDB_ILLUSTRATION_PERIHELION, false,
      "The perihelion is the point in the orbit of a planet that is nearest to the Sun.\n\r"
      "The aphelion is the point of the orbit farthest from the Sun.\n\r"
      "The major axis joins them; the semi-major axis is half of it.\n\r"
      "The eccentricity tells how far the ellipse departs from a circle.\n\r"},
-    {IDC_ILLUSTRATIONS_SIDEREAL_DAY, IDB_ILLUSTRATION_FIRST + 3, false,
+    {IDC_ILLUSTRATIONS_SIDEREAL_DAY, IDB_ILLUSTRATION_SIDEREAL_DAY, false,
      "A solar day refers to the daily apparent motion of the Sun and is 24 hours duration.\n\r"
      "A sidereal day is the time the Earth takes to turn once relative to the stars.\n\r"
      "Because the Earth also moves along its orbit, the sidereal day is shorter:\n\r"
      "about 23 hours and 56 minutes.\n\r"},
-    {IDC_ILLUSTRATIONS_SOLAR_ECLIPSE, IDB_ILLUSTRATION_FIRST + 4, false,
+    {IDC_ILLUSTRATIONS_SOLAR_ECLIPSE, IDB_ILLUSTRATION_SOLAR_ECLIPSE, false,
      "A solar eclipse occurs when the Earth passes through the shadow cast by the Moon.\n\r"
      "It can happen only at new moon, when the Moon is near a node of its orbit.\n\r"
      "The total eclipse is seen only along the narrow path of the umbra;\n\r"
      "a partial eclipse is seen from the wider region of the penumbra.\n\r"},
-    {IDC_ILLUSTRATIONS_ANNULAR_ECLIPSE, IDB_ILLUSTRATION_FIRST + 5, false,
+    {IDC_ILLUSTRATIONS_ANNULAR_ECLIPSE, IDB_ILLUSTRATION_ANNULAR_ECLIPSE, false,
      "An annular solar eclipse occurs when the Moon is too far away to completely block the Sun's disk.\n\r"
      "From within the antumbra a bright ring of the Sun is seen around the Moon.\n\r"},
-    {IDC_ILLUSTRATIONS_ALT_AZ, IDB_ILLUSTRATION_FIRST + 6, false,
+    {IDC_ILLUSTRATIONS_ALT_AZ, IDB_ILLUSTRATION_ALT_AZ, false,
      "The horizontal coordinate system is also known as the topocentric coordinate system.\n\r"
      "Its fundamental plane is the observer's horizon.\n\r"
      "Altitude is the angle above the horizon; azimuth is the angle along the horizon,\n\r"
      "measured eastward from north.\n\r"},
-    {IDC_ILLUSTRATIONS_ZENITH, IDB_ILLUSTRATION_FIRST + 7, false,
+    {IDC_ILLUSTRATIONS_ZENITH, IDB_ILLUSTRATION_ZENITH, false,
      "The zenith is an imaginary point located on the celestial sphere and directly above your location.\n\r"
      "A body is highest in the sky when it crosses the meridian, the circle through the zenith\n\r"
      "and the celestial poles.\n\r"},
-    {IDC_ILLUSTRATIONS_HOUR_ANGLE, IDB_ILLUSTRATION_FIRST + 8, false,
+    {IDC_ILLUSTRATIONS_HOUR_ANGLE, IDB_ILLUSTRATION_HOUR_ANGLE, false,
      "The hour angle is used in the equatorial system to show the direction of a point on the celestial "
      "sphere.\n\r"
      "It is measured westward along the celestial equator from the observer's meridian: negative before "
      "the Sun's transit, positive after it and 0 at solar noon.\n\r"},
-    {IDC_ILLUSTRATIONS_MOON_PHASES, IDB_ILLUSTRATION_FIRST + 9, false,
+    {IDC_ILLUSTRATIONS_MOON_PHASES, IDB_ILLUSTRATION_MOON_PHASES, false,
      "The phase of the Moon refers to the illuminated portion of the Moon as viewed from Earth.\n\r"
      "The phase changes as the Moon orbits the Earth and the angle between Sun, Earth and Moon changes.\n\r"},
-    {IDC_ILLUSTRATIONS_LUNAR_ECLIPSE, IDB_ILLUSTRATION_FIRST + 10, false,
+    {IDC_ILLUSTRATIONS_LUNAR_ECLIPSE, IDB_ILLUSTRATION_LUNAR_ECLIPSE, false,
      "A lunar eclipse occurs when the Moon passes into the shadow directly behind the Earth.\n\r"
      "Sun, Earth and Moon are then aligned: the Moon is full and close to the ecliptic.\n\r"},
-    {IDC_ILLUSTRATIONS_CONJUNCTIONS, IDB_ILLUSTRATION_FIRST + 11, false,
+    {IDC_ILLUSTRATIONS_CONJUNCTIONS, IDB_ILLUSTRATION_CONJUNCTIONS, false,
      "Venus and Mercury can be in positions of either inferior or superior conjunction.\n\r"
      "A superior planet is in conjunction when it is behind the Sun as seen from Earth,\n\r"
      "in opposition when it is opposite the Sun in the sky,\n\r"
      "and in quadrature when it is 90 degrees from the Sun.\n\r"},
-    {IDC_ILLUSTRATIONS_EQUINOX_SOLSTICE, IDB_ILLUSTRATION_FIRST + 12, false,
+    {IDC_ILLUSTRATIONS_EQUINOX_SOLSTICE, IDB_ILLUSTRATION_EQUINOX_SOLSTICE, false,
      "An equinox occurs when the plane of Earth's equator passes through the center of the Sun (typically\n\r"
      "around 21 March or 23 September), when the Sun's ecliptic longitude is 0\xB0 or 180\xB0.\n\r"
      "A solstice occurs when the Sun is farthest from the celestial equator,\n\r"
      "at ecliptic longitude 90\xB0 (June) or 270\xB0 (December).\n\r"},
-    {IDC_ILLUSTRATIONS_SEASONS, IDB_ILLUSTRATION_FIRST + 13, false,
+    {IDC_ILLUSTRATIONS_SEASONS, IDB_ILLUSTRATION_SEASONS, false,
      "Seasons are divisions of the year marked by equinoxes and solstices.\n\r"
      "They come from the tilt of the Earth's axis as the Earth goes around its orbit.\n\r"},
 };
