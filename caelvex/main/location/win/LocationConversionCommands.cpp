@@ -129,7 +129,7 @@ INT_PTR OnSetLocationOk()
         state.flags = flags;
         StoreLocationRecord(RecordFromDialog(state));
     }
-    EndDialog(dialog, 366);
+    EndDialog(dialog, IDD_SET_LOCATION);
     RefreshOpenViews();
     return TRUE;
 }

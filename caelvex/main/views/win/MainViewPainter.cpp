@@ -249,7 +249,7 @@ void ResetClockDialogs(ClockRefresh refresh)
         SelectDefaultSpeed();
         OrbitalSpeedOk();
         EndWaitCursor();
-        EndDialog(Windows().hOrbitalMotion, 1);
+        EndDialog(Windows().hOrbitalMotion, IDOK);
     }
     if (Windows().hSelectDate)
         ShowWindow(Windows().hSelectDate, SW_HIDE);
