@@ -230,8 +230,9 @@ TEST(MoonQuarterlyPhases, EveryMonthListsThreeToFiveOfItsOwnPhasesInOrder)
     }
 }
 
-// The phases of 2023 December as published in UT (to the minute): Last Quarter Dec 5 05:49, New
-// Moon Dec 12 23:32, First Quarter Dec 19 18:39, Full Moon Dec 27 00:33 (00:34 in dynamical time).
+// The phases of 2023 December as the US Naval Observatory publishes them in UT (to the minute): Last
+// Quarter Dec 5 05:49, New Moon Dec 12 23:32, First Quarter Dec 19 18:39, Full Moon Dec 27 00:33
+// (00:34 in dynamical time).
 TEST(MoonQuarterlyPhases, PhasesInUTAsPublished)
 {
     const std::vector<std::string> rows = Rows(MoonQuarterlyPhaseLines(2023, 12));

@@ -189,8 +189,8 @@ TEST(PlanetsEquinox, Blocks)
     EXPECT_EQ(lines[1], std::string(116, '='));
     EXPECT_EQ(lines[2], "    2024");
     EXPECT_EQ(lines[3], "");
-    // Published instants of 2024 (to the nearest minute): 20 Mar 03:06, 20 Jun 20:51, 22 Sep 12:44,
-    // 21 Dec 09:20/21 UT.
+    // The US Naval Observatory's instants of 2024 (to the nearest minute): 20 Mar 03:06, 20 Jun 20:51,
+    // 22 Sep 12:44, 21 Dec 09:20/21 UT.
     EXPECT_EQ(lines[4], "    March Equinox (beginning of astronomical spring) :\t2024/03/20   03:06");
     EXPECT_EQ(lines[5], "    June Solstice (beginning of astronomical summer) :\t2024/06/20   20:51");
     EXPECT_EQ(lines[6], "    September Equinox (beginning of astronomical autumn) :\t2024/09/22   12:44");

@@ -187,7 +187,7 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     const std::vector<std::string> lines = ListLines(quarters, IDC_QUARTERLY_LIST);
     EXPECT_EQ(lines, MoonQuarterlyPhaseLines(2024, 1));
     ASSERT_EQ(lines.size(), 12u);
-    // Full Moon 2024 January 25, 17:54 UT as published.
+    // Full Moon 2024 January 25, 17:54 UT as the US Naval Observatory lists it.
     EXPECT_EQ(lines[10], " 2024/01/25  -  17:54\tFull Moon\t180\xB0");
 
     HWND eclipses = Windows().hLunarEclipse;
