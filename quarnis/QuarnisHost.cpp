@@ -600,13 +600,16 @@ std::string DocumentsFolder()
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
 {
     // The folder of the last save is proposed again only while it exists.
-    std::string last = szFileName;
+    std::string last = QuarnisWindows().szFileName;
     const std::size_t slash = last.find_last_of("\\/");
     if (slash == std::string::npos || !IsFolder(last.substr(0, slash)))
         last.clear();
-    lstrcpynA(szFileName, ProposedSavePath(last, DocumentsFolder(), QueriedObjectText(), kind).c_str(), MAX_PATH);
-    if (ChooseSaveFile(owner, szFileName))
-        SaveResultText(owner, szFileName, text);
+    char path[MAX_PATH] = {};
+    lstrcpynA(path, ProposedSavePath(last, DocumentsFolder(), QueriedObjectText(), kind).c_str(), MAX_PATH);
+    const bool chosen = ChooseSaveFile(owner, path);
+    SetLastSavedFileName(path);
+    if (chosen)
+        SaveResultText(owner, path, text);
 }
 
 std::string DialogItemText(HWND dialog, int id)

@@ -5,8 +5,6 @@
 #include "QuarnisHost.h"
 #include "resource.h"
 
-char szFileName[MAX_PATH];
-
 namespace {
 
 QuarnisWindowState g_windows;
@@ -195,6 +193,11 @@ void SetGetCommandMode(const GetCommandMode& mode)
 void SetPickedRow(const char* text)
 {
     lstrcpynA(g_windows.ListItem, text ? text : "", sizeof g_windows.ListItem);
+}
+
+void SetLastSavedFileName(const char* path)
+{
+    lstrcpynA(g_windows.szFileName, path ? path : "", sizeof g_windows.szFileName);
 }
 
 void SetSelectionCombos(HWND asteroidCombo, HWND cometCombo)

@@ -26,6 +26,8 @@ struct QuarnisWindowState {
     GetCommandMode mode;
     // The row of a selection list last picked or read (at most 255 characters).
     char ListItem[256] = {};
+    // The path of the last result file saved, offered again at the next save.
+    char szFileName[MAX_PATH] = {};
 };
 
 const QuarnisWindowState& QuarnisWindows();
@@ -36,9 +38,8 @@ void SetGetCommandMode(const GetCommandMode& mode);
 void SetPickedRow(const char* text);
 // The lists of the selection dialogs, as the fill functions find them.
 void SetSelectionCombos(HWND asteroidCombo, HWND cometCombo);
-
-// The path of the last result file saved, offered again at the next save.
-extern char szFileName[MAX_PATH];
+// The path the last save chose: text cut to MAX_PATH - 1 characters.
+void SetLastSavedFileName(const char* path);
 
 // The one dialog procedure of all twelve dialogs, and the main window procedure.
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

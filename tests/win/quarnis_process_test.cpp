@@ -363,7 +363,7 @@ TEST_F(QuarnisProcess, TheHeadingAndTheProposedNameAreThoseOfTheObjectFound)
     };
     const std::string folder = WorkDirectory() + "\\names";
     CreateDirectoryA(folder.c_str(), nullptr);
-    lstrcpynA(szFileName, (folder + "\\earlier.dat").c_str(), MAX_PATH);
+    SetLastSavedFileName((folder + "\\earlier.dat").c_str());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Get(false, c.typed, "Get Orbital Elements");
@@ -403,7 +403,7 @@ TEST_F(QuarnisProcess, SavesStartInDocumentsAndTheHelpNamesTheSettingsFile)
 {
     const std::string documents = DocumentsFolder();
     ASSERT_FALSE(documents.empty());
-    szFileName[0] = '\0';
+    SetLastSavedFileName("");
     Get(false, "1 Ceres", "Get Orbital Elements");
     SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
     EXPECT_EQ(LastProposedPath(), documents + "\\1 Ceres elements.dat");
