@@ -27,23 +27,18 @@ void SetPicture(HWND picture, HBITMAP bitmap)
 
 void CreateDialogs(HWND window)
 {
+    using W = QuarnisWindowState;
     struct DialogEntry {
         int id;
-        HWND QuarnisWindowState::*handle;
+        HWND W::*handle;
     };
     const DialogEntry dialogs[] = {
-        {IDD_REQUIREMENTS, &QuarnisWindowState::hRequirements},
-        {IDD_RA_DEC, &QuarnisWindowState::hRADec},
-        {IDD_ELEMENT_HELP, &QuarnisWindowState::hOrbEle},
-        {IDD_COMET_ELEMENTS, &QuarnisWindowState::hCometTextEditor},
-        {IDD_EPHEMERIS, &QuarnisWindowState::hEphEditor},
-        {IDD_SELECT_COMET, &QuarnisWindowState::hSelectComet},
-        {IDD_SEARCH_COMET, &QuarnisWindowState::hCometNameEditor},
-        {IDD_ELEMENTS, &QuarnisWindowState::hTextEditor},
-        {IDD_OBSERVATIONS, &QuarnisWindowState::hObsEditor},
-        {IDD_SELECT_MINOR_PLANET, &QuarnisWindowState::hSelectAsteroid},
-        {IDD_SEARCH_MINOR_PLANET, &QuarnisWindowState::hNameEditor},
-        {IDD_ABOUT, &QuarnisWindowState::hAbout},
+        {IDD_REQUIREMENTS, &W::hRequirements},       {IDD_RA_DEC, &W::hRADec},
+        {IDD_ELEMENT_HELP, &W::hOrbEle},             {IDD_COMET_ELEMENTS, &W::hCometTextEditor},
+        {IDD_EPHEMERIS, &W::hEphEditor},             {IDD_SELECT_COMET, &W::hSelectComet},
+        {IDD_SEARCH_COMET, &W::hCometNameEditor},    {IDD_ELEMENTS, &W::hTextEditor},
+        {IDD_OBSERVATIONS, &W::hObsEditor},          {IDD_SELECT_MINOR_PLANET, &W::hSelectAsteroid},
+        {IDD_SEARCH_MINOR_PLANET, &W::hNameEditor},  {IDD_ABOUT, &W::hAbout},
     };
     HINSTANCE instance = GetModuleHandleA(nullptr);
     for (const DialogEntry& entry : dialogs) {

@@ -298,22 +298,30 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
         int focused;
     };
     const Case cases[] = {
-        {"31 April", &Windows().hSunEphem, 3, {{IDC_SUN_EPHEM_YEAR, "2024"}, {IDC_SUN_EPHEM_DAY, "31"}, {IDC_SUN_EPHEM_DAYS, "3"}}, IDC_SUN_EPHEM_GO, IDC_SUN_EPHEM_LIST,
-         "Invalid Day: a whole number from 1 to 30", IDC_SUN_EPHEM_DAY},
-        {"empty day", &Windows().hSunEphem, 10, {{IDC_SUN_EPHEM_YEAR, "2024"}, {IDC_SUN_EPHEM_DAY, ""}, {IDC_SUN_EPHEM_DAYS, "3"}}, IDC_SUN_EPHEM_GO, IDC_SUN_EPHEM_LIST,
-         "Invalid Day: a whole number from 1 to 30", IDC_SUN_EPHEM_DAY},
-        {"31 February", &Windows().hSunEphem, 1, {{IDC_SUN_EPHEM_YEAR, "2023"}, {IDC_SUN_EPHEM_DAY, "31"}, {IDC_SUN_EPHEM_DAYS, "3"}}, IDC_SUN_EPHEM_GO, IDC_SUN_EPHEM_LIST,
-         "Invalid Day: a whole number from 1 to 28", IDC_SUN_EPHEM_DAY},
-        {"year 1800", &Windows().hSunEphem, 0, {{IDC_SUN_EPHEM_YEAR, "1800"}, {IDC_SUN_EPHEM_DAY, "1"}, {IDC_SUN_EPHEM_DAYS, "3"}}, IDC_SUN_EPHEM_GO, IDC_SUN_EPHEM_LIST,
-         "Invalid Year: a whole number from 1900 to 2100", IDC_SUN_EPHEM_YEAR},
-        {"41 days", &Windows().hSunEphem, 0, {{IDC_SUN_EPHEM_YEAR, "2024"}, {IDC_SUN_EPHEM_DAY, "1"}, {IDC_SUN_EPHEM_DAYS, "41"}}, IDC_SUN_EPHEM_GO, IDC_SUN_EPHEM_LIST,
-         "Invalid Number of Days: a whole number from 1 to 40", IDC_SUN_EPHEM_DAYS},
+        {"31 April", &Windows().hSunEphem, 3,
+         {{IDC_SUN_EPHEM_YEAR, "2024"}, {IDC_SUN_EPHEM_DAY, "31"}, {IDC_SUN_EPHEM_DAYS, "3"}}, IDC_SUN_EPHEM_GO,
+         IDC_SUN_EPHEM_LIST, "Invalid Day: a whole number from 1 to 30", IDC_SUN_EPHEM_DAY},
+        {"empty day", &Windows().hSunEphem, 10,
+         {{IDC_SUN_EPHEM_YEAR, "2024"}, {IDC_SUN_EPHEM_DAY, ""}, {IDC_SUN_EPHEM_DAYS, "3"}}, IDC_SUN_EPHEM_GO,
+         IDC_SUN_EPHEM_LIST, "Invalid Day: a whole number from 1 to 30", IDC_SUN_EPHEM_DAY},
+        {"31 February", &Windows().hSunEphem, 1,
+         {{IDC_SUN_EPHEM_YEAR, "2023"}, {IDC_SUN_EPHEM_DAY, "31"}, {IDC_SUN_EPHEM_DAYS, "3"}}, IDC_SUN_EPHEM_GO,
+         IDC_SUN_EPHEM_LIST, "Invalid Day: a whole number from 1 to 28", IDC_SUN_EPHEM_DAY},
+        {"year 1800", &Windows().hSunEphem, 0,
+         {{IDC_SUN_EPHEM_YEAR, "1800"}, {IDC_SUN_EPHEM_DAY, "1"}, {IDC_SUN_EPHEM_DAYS, "3"}}, IDC_SUN_EPHEM_GO,
+         IDC_SUN_EPHEM_LIST, "Invalid Year: a whole number from 1900 to 2100", IDC_SUN_EPHEM_YEAR},
+        {"41 days", &Windows().hSunEphem, 0,
+         {{IDC_SUN_EPHEM_YEAR, "2024"}, {IDC_SUN_EPHEM_DAY, "1"}, {IDC_SUN_EPHEM_DAYS, "41"}}, IDC_SUN_EPHEM_GO,
+         IDC_SUN_EPHEM_LIST, "Invalid Number of Days: a whole number from 1 to 40", IDC_SUN_EPHEM_DAYS},
         // The year is checked before the number of years: no million-year table, no count rewritten.
-        {"eclipse year -999999", &Windows().hSunEclipseTable, 0, {{IDC_SOLAR_ECLIPSE_YEAR, "-999999"}, {IDC_SOLAR_ECLIPSE_YEARS, "1000000"}}, IDC_SOLAR_ECLIPSE_GO, IDC_SOLAR_ECLIPSE_LIST,
+        {"eclipse year -999999", &Windows().hSunEclipseTable, 0,
+         {{IDC_SOLAR_ECLIPSE_YEAR, "-999999"}, {IDC_SOLAR_ECLIPSE_YEARS, "1000000"}}, IDC_SOLAR_ECLIPSE_GO,
+         IDC_SOLAR_ECLIPSE_LIST,
          "Invalid Year: a whole number from 1900 to 2100\nInvalid Number of Years: a whole number from 1 to 201",
          IDC_SOLAR_ECLIPSE_YEAR},
-        {"eclipse year 99999", &Windows().hSunEclipseTable, 0, {{IDC_SOLAR_ECLIPSE_YEAR, "99999"}, {IDC_SOLAR_ECLIPSE_YEARS, "2"}}, IDC_SOLAR_ECLIPSE_GO, IDC_SOLAR_ECLIPSE_LIST,
-         "Invalid Year: a whole number from 1900 to 2100", IDC_SOLAR_ECLIPSE_YEAR},
+        {"eclipse year 99999", &Windows().hSunEclipseTable, 0,
+         {{IDC_SOLAR_ECLIPSE_YEAR, "99999"}, {IDC_SOLAR_ECLIPSE_YEARS, "2"}}, IDC_SOLAR_ECLIPSE_GO,
+         IDC_SOLAR_ECLIPSE_LIST, "Invalid Year: a whole number from 1900 to 2100", IDC_SOLAR_ECLIPSE_YEAR},
     };
     for (const Case& c : cases) {
         HWND page = *c.page;
