@@ -140,9 +140,13 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
         ASSERT_EQ(AnswerElementLine(kSemiMajorAxis), "Semi-major axis (a) (units au) =  2.7660857\r\n");
 
         SetStandInMode(c.mode);
-        std::string path;
-        if (c.serviceDown)
+        std::string path, service;
+        if (c.serviceDown) {
+            char buffer[512] = "";
+            GetEnvironmentVariableA("QUARNIS_ORBIT_SERVICE", buffer, sizeof buffer);
+            service = buffer;
             _putenv("QUARNIS_ORBIT_SERVICE=http://127.0.0.1:9");
+        }
         if (c.password)
             _putenv((std::string("QUARNIS_MPC_PASSWORD=") + c.password).c_str());
         if (c.noPython) {
@@ -152,8 +156,10 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
             _putenv("PATH=C:\\no-python-here");
         }
         GetElements(false);
+        // Back to what it was (unset: the settings file names this suite's stand-in), not to this
+        // stand-in's port, which a later suite's stand-in no longer serves.
         if (c.serviceDown)
-            _putenv(("QUARNIS_ORBIT_SERVICE=http://127.0.0.1:" + std::to_string(StandInPort())).c_str());
+            _putenv(("QUARNIS_ORBIT_SERVICE=" + service).c_str());
         if (c.noPython)
             _putenv(("PATH=" + path).c_str());
         if (c.password)
