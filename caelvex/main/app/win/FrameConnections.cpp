@@ -20,11 +20,7 @@ namespace {
 // Jupiter's Moons.
 void RepaintOpenViews()
 {
-    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
-        Projection_View(Windows().hEclipticProjection, nullptr);
-        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
-    }
+    RepaintEclipticViewIfOpen();
     if (OpenViewFlags().Sky_View_Flag == 1)
         Sky_View(Windows().hSkyView, nullptr);
     if (OpenViewFlags().Lunar_Calendar_Flag == 1) {

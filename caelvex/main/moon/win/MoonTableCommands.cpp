@@ -435,11 +435,7 @@ void RepaintViewsAfterClosing()
 {
     if (OpenViewFlags().Sky_View_Flag == 1)
         Sky_View(Windows().hSkyView, nullptr);
-    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
-        Projection_View(Windows().hEclipticProjection, nullptr);
-        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
-    }
+    RepaintEclipticViewIfOpen();
     if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
         ShowWindow(Windows().hJupitersMoons, SW_HIDE);
         RedrawJupitersMoons();
@@ -500,11 +496,7 @@ INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM)
             Sky_View(Windows().hSkyView, nullptr);
             ShowWindow(Windows().hSkyView, SW_SHOW);
         }
-        if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-            ShowWindow(Windows().hEclipticProjection, SW_HIDE);
-            Projection_View(Windows().hEclipticProjection, nullptr);
-            ShowWindow(Windows().hEclipticProjection, SW_SHOW);
-        }
+        RepaintEclipticViewIfOpen();
         if (OpenViewFlags().Lunar_Calendar_Flag == 1) {
             FocusAsAClickDoes(dialog, IDC_CALENDAR_GO);
             LunarCalendarGo(dialog);

@@ -519,11 +519,7 @@ void RefreshOtherViews()
 {
     if (OpenViewFlags().Sky_View_Flag == 1)
         Sky_View(Windows().hSkyView, nullptr);
-    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
-        Projection_View(Windows().hEclipticProjection, nullptr);
-        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
-    }
+    RepaintEclipticViewIfOpen();
     if (OpenViewFlags().Lunar_Calendar_Flag == 1)
         RedrawLunarCalendar();
 }
@@ -536,11 +532,7 @@ void RefreshAfterHelp(bool jupitersOwnHelp)
         Sky_View(Windows().hSkyView, nullptr);
         ShowWindow(Windows().hSkyView, SW_SHOW);
     }
-    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
-        Projection_View(Windows().hEclipticProjection, nullptr);
-        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
-    }
+    RepaintEclipticViewIfOpen();
     if (OpenViewFlags().Lunar_Calendar_Flag == 1)
         RedrawLunarCalendar();
     if (OpenViewFlags().Jupiters_Moons_Flag == 1) {

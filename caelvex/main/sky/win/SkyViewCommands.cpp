@@ -103,11 +103,7 @@ void RefreshJupitersMoons()
 
 void RefreshEclipticView()
 {
-    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
-        Projection_View(Windows().hEclipticProjection, nullptr);
-        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
-    }
+    RepaintEclipticViewIfOpen();
 }
 
 // Redraws after an option or the help: this view, then the other open views.

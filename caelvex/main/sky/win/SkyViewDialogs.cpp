@@ -397,3 +397,13 @@ int Sky_View_X(HWND, HDC)
     SetDlgItemTextA(Windows().hSkyView_X, IDC_HOUR_OPTIONS_MONTH, monthText);
     return 0;
 }
+
+void RepaintEclipticViewIfOpen()
+{
+    const HWND view = Windows().hEclipticProjection;
+    if (OpenViewFlags().Ecliptic_View_Flag != 1 || !view)
+        return;
+    ShowWindow(view, SW_HIDE);
+    Projection_View(view, nullptr);
+    ShowWindow(view, SW_SHOW);
+}

@@ -9,6 +9,8 @@
 // Draw the "Ecliptic View" (dialog 301) and the "Ecliptic - Equator View" (dialog 398).
 int Projection_View(HWND dialog, HDC unused);
 int Sky_View(HWND dialog, HDC unused);
+// Repaints the Ecliptic View when it is open, hidden while it draws so its chart appears whole.
+void RepaintEclipticViewIfOpen();
 
 // What one painting of the Ecliptic View marks on its chart.
 struct EclipticViewMarks {

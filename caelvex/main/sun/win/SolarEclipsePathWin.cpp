@@ -84,11 +84,7 @@ INT_PTR CloseSolarEclipsePath(HWND dialog)
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     if (OpenViewFlags().Sky_View_Flag == 1)
         Sky_View(Windows().hSkyView, nullptr);
-    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
-        Projection_View(Windows().hEclipticProjection, nullptr);
-        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
-    }
+    RepaintEclipticViewIfOpen();
     if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
         ShowWindow(Windows().hJupitersMoons, SW_HIDE);
         RedrawJupitersMoons();

@@ -255,11 +255,7 @@ void ResetClockDialogs(ClockRefresh refresh)
         ShowWindow(Windows().hSelectDate, SW_HIDE);
     if (refresh == ClockRefresh::None)
         return;
-    if (OpenViewFlags().Ecliptic_View_Flag == 1 && Windows().hEclipticProjection) {
-        ShowWindow(Windows().hEclipticProjection, SW_HIDE);
-        Projection_View(Windows().hEclipticProjection, nullptr);
-        ShowWindow(Windows().hEclipticProjection, SW_SHOW);
-    }
+    RepaintEclipticViewIfOpen();
     if (refresh != ClockRefresh::Full)
         return;
     if (OpenViewFlags().Sky_View_Flag == 1 && Windows().hSkyView)
