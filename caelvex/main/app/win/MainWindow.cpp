@@ -350,15 +350,19 @@ bool framePainted = false;  // a frame of the view has been drawn since the wind
 
 // One frame of the main view. The timer handler owns the paint cycle; the painter never ends
 // it, and a tick dispatched by a nested message loop while a frame is being painted is skipped.
+// The frame is drawn off screen before the paint cycle begins: the window stays due for painting
+// while it is drawn, and its background is erased only just before the picture is copied over it.
 void PaintFrame(HWND window)
 {
     static bool painting = false;
     if (painting)
         return;
     painting = true;
+    const bool drawn = DrawFrameOffScreen(window);
     PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    Draw_Screens(window, dc);
+    BeginPaint(window, &paint);
+    if (drawn)
+        CopyFrameToWindow(window);
     EndPaint(window, &paint);
     framePainted = true;
     painting = false;

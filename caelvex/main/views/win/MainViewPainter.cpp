@@ -352,9 +352,8 @@ void ShowCaption(HWND window, const char* caption)
 
 }  // namespace
 
-void Draw_Screens(HWND window, HDC unusedPaintDc)
+bool DrawFrameOffScreen(HWND window)
 {
-    (void)unusedPaintDc;
     RECT frame;
     GetWindowRect(window, &frame);
     SetMainWindowSize(frame.right - frame.left, frame.bottom - frame.top);
@@ -368,7 +367,7 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
 
     hdcBlank = GetDC(window);
     if (!hdcBlank)
-        return;
+        return false;
     hdcMemBlank = CreateCompatibleDC(hdcBlank);
     const int bitmapWidth = MainWindowFrame().win_width - 40 > 1 ? MainWindowFrame().win_width - 40 : 1;
     const int bitmapHeight = MainWindowFrame().win_height - 80 > 1 ? MainWindowFrame().win_height - 80 : 1;
@@ -381,7 +380,8 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
         hbmMemBlank = nullptr;
         hdcMemBlank = nullptr;
         ReleaseDC(window, hdcBlank);
-        return;
+        hdcBlank = nullptr;
+        return false;
     }
     hOldBlank = SelectObject(hdcMemBlank, hbmMemBlank);
     HFONT frameFont = CreateOrreryFont(10, 6);
@@ -408,14 +408,28 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
         SetDateResetFlag(0);
     StepClockAndCaption();
     EndViewTexts();
-
-    BitBlt(hdcBlank, 0, 29, MainWindowFrame().win_width - 40, MainWindowFrame().win_height - 110, hdcMemBlank, 0, 0, SRCCOPY);
     SelectObject(hdcMemBlank, previousFont);
     DeleteObject(frameFont);
+    return true;
+}
+
+void CopyFrameToWindow(HWND window)
+{
+    if (!hdcMemBlank)
+        return;
+    BitBlt(hdcBlank, 0, 29, MainWindowFrame().win_width - 40, MainWindowFrame().win_height - 110, hdcMemBlank, 0, 0, SRCCOPY);
     SelectObject(hdcMemBlank, hOldBlank);
     DeleteObject(hbmMemBlank);
     hbmMemBlank = nullptr;
     ReleaseDC(window, hdcBlank);
+    hdcBlank = nullptr;
     DeleteDC(hdcMemBlank);
     hdcMemBlank = nullptr;
+}
+
+void Draw_Screens(HWND window, HDC unusedPaintDc)
+{
+    (void)unusedPaintDc;
+    if (DrawFrameOffScreen(window))
+        CopyFrameToWindow(window);
 }
