@@ -223,8 +223,9 @@ TEST(MoonQuarterlyPhases, EveryMonthListsThreeToFiveOfItsOwnPhasesInOrder)
             std::snprintf(prefix, sizeof prefix, " %d/%02d/", year, month);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 EXPECT_EQ(rows[i].compare(0, 9, prefix), 0) << rows[i];
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_LT(rows[i - 1].substr(0, 21), rows[i].substr(0, 21));
+                }
             }
         }
     }

@@ -68,13 +68,15 @@ TEST(ViewsTexts, StatusLineStaysWithinANarrowWindow)
             EXPECT_EQ((line[i].y - 676) % 16, 0) << windowWidth;
             lowest = std::max(lowest, line[i].y);
             // Each text after the one before on its line, gap pixels apart at least.
-            if (i > 0 && line[i].y == line[i - 1].y)
+            if (i > 0 && line[i].y == line[i - 1].y) {
                 EXPECT_GE(line[i].x, line[i - 1].x + width(line[i - 1].text) + gap) << windowWidth;
+            }
         }
         EXPECT_EQ(lowest, 676) << windowWidth; // the last line where the row was
-        if (flowed.front().x >= 0 && flowed.back().x + width(flowed.back().text) <= area)
+        if (flowed.front().x >= 0 && flowed.back().x + width(flowed.back().text) <= area) {
             for (std::size_t i = 0; i < line.size(); ++i)
                 EXPECT_EQ(line[i].x, flowed[i].x) << windowWidth; // a row that fits is kept
+        }
     }
 }
 

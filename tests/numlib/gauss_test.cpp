@@ -271,8 +271,9 @@ TEST(Gauss, MalformedAndDegenerateFilesEndInAReportedFailure)
         std::remove((::testing::TempDir() + "gauss_no_such_file.txt").c_str());
         const GaussResult g = RunGauss(path);
         EXPECT_EQ(c.status, g.status) << GaussStatusText(g.status);
-        if (g.status == GaussFileUnreadable || g.status == GaussMalformedInput)
+        if (g.status == GaussFileUnreadable || g.status == GaussMalformedInput) {
             EXPECT_TRUE(g.report.empty());
+        }
     }
 }
 

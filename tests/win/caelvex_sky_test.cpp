@@ -463,9 +463,11 @@ void ExpectNameNearAndApart(const Canvas& canvas, const char* name, const ChartP
     for (double x : {double(b.left), double(b.right)})
         for (double y : {double(b.top), double(b.bottom)})
             EXPECT_LE(std::hypot(x - cx, y - cy), r) << name;
-    for (const SkyViewName& other : names)
-        if (&other != found)
+    for (const SkyViewName& other : names) {
+        if (&other != found) {
             EXPECT_FALSE(Overlap(b, other.box)) << name << " over " << other.text;
+        }
+    }
 }
 
 }  // namespace

@@ -181,9 +181,11 @@ TEST_F(QuarnisSafety, NoPlantedPythonRunsAndTheCredentialReachesOnlyTheOrbitScri
         const std::string listed = LogField(log[k], "scripts");
         const std::string own = std::string(scripts[k]).substr(1, std::string(scripts[k]).size() - 2);
         EXPECT_NE(listed.find(own), std::string::npos) << log[k];
-        for (const std::string& entry : ScriptEntries(listed))
-            if (entry.find("\"credential_in_environment\": true") != std::string::npos)
+        for (const std::string& entry : ScriptEntries(listed)) {
+            if (entry.find("\"credential_in_environment\": true") != std::string::npos) {
                 EXPECT_NE(entry.find("\"mpc-fetch.py\", \""), std::string::npos) << entry;
+            }
+        }
     }
     EXPECT_EQ(LogField(log[0], "auth"), "\"ok\"");
 }

@@ -12,7 +12,7 @@ std::string EventClockText(double julianDay, bool occurs)
     // Minutes of the day, rounded: 23:59:30 and later is 00:00.
     const double minutes = std::floor(julianDay * 1440.0 + 0.5);
     const int minuteOfDay = static_cast<int>(minutes - std::floor(minutes / 1440.0) * 1440.0);
-    char text[16];
+    char text[32];  // room for any int, though the hour and minute have two digits
     std::snprintf(text, sizeof text, "%02d h %02d m ", minuteOfDay / 60, minuteOfDay % 60);
     return text;
 }
