@@ -38,12 +38,6 @@ std::string LeadingText(HWND dialog, int id)
     return FieldText(dialog, id).substr(0, 18);
 }
 
-// A field's text cut to the buffer it is copied into (at most 18 characters are read).
-void ReadField(HWND dialog, int id, char* buffer, std::size_t bufferSize)
-{
-    CopyToBuffer(buffer, bufferSize, LeadingText(dialog, id).c_str());
-}
-
 double FieldNumberOf(HWND dialog, int id)
 {
     return std::atof(FieldText(dialog, id).substr(0, 18).c_str());
