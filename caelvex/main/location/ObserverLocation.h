@@ -24,6 +24,19 @@ struct LocationRecord {
     std::string latitude, longitude, timeZone, cityName, latNorthSouth, longEastWest;
 };
 
+// Copies a location into the place fields of a data page's report (city, timeZone, latitude,
+// longitude, northSouth, eastWest), which the Sun, Moon and planet reports print alike.
+template <class Report>
+void CopyPlaceIntoReport(const LocationRecord& place, Report& report)
+{
+    report.city = place.cityName;
+    report.timeZone = place.timeZone;
+    report.latitude = place.latitude;
+    report.longitude = place.longitude;
+    report.northSouth = place.latNorthSouth;
+    report.eastWest = place.longEastWest;
+}
+
 // "North", then "South", "NULL" when neither flag is 1.
 const char* NorthSouthWord(const HemisphereFlags& flags);
 // "East", then "West", "" when neither flag is 1.

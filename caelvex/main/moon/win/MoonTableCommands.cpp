@@ -142,13 +142,7 @@ INT_PTR MoonDataCalculate(HWND page)
     report.dec = place.decText;
     report.lambda = place.lambda;
     report.beta = place.beta;
-    const LocationRecord& location = Observer().place;
-    report.city = location.cityName;
-    report.timeZone = location.timeZone;
-    report.latitude = location.latitude;
-    report.longitude = location.longitude;
-    report.northSouth = location.latNorthSouth;
-    report.eastWest = location.longEastWest;
+    CopyPlaceIntoReport(Observer().place, report);
     FillTableList(GetDlgItem(page, IDC_MOON_DATA_REPORT), MoonDataReportLines(report));
     return FALSE;
 }

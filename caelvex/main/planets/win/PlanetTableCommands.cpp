@@ -181,13 +181,7 @@ INT_PTR CalculatePlanetReport(HWND page)
     texts.year = FieldText(page, IDC_PLANET_DATA_YEAR);
     texts.eclipticLongitude = sky.eclipticLongitude;
     texts.eclipticLatitude = sky.eclipticLatitude;
-    const LocationRecord& place = Observer().place;
-    texts.city = place.cityName;
-    texts.timeZone = place.timeZone;
-    texts.latitude = place.latitude;
-    texts.northSouth = place.latNorthSouth;
-    texts.longitude = place.longitude;
-    texts.eastWest = place.longEastWest;
+    CopyPlaceIntoReport(Observer().place, texts);
     texts.azimuth = sky.azimuth;
     texts.altitude = sky.altitude;
     FillTableList(GetDlgItem(page, IDC_PLANET_DATA_REPORT), PlanetDataReportLines(texts));

@@ -38,13 +38,7 @@ void WriteLocation()
 SunDataInput LocationInput()
 {
     SunDataInput input = {};
-    const LocationRecord& place = Observer().place;
-    input.latitude = place.latitude;
-    input.longitude = place.longitude;
-    input.timeZone = place.timeZone;
-    input.city = place.cityName;
-    input.northSouth = place.latNorthSouth;
-    input.eastWest = place.longEastWest;
+    CopyPlaceIntoReport(Observer().place, input);
     return input;
 }
 
