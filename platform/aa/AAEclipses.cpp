@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "MathConstants.h"
 
@@ -168,6 +169,72 @@ struct SunTrack
   static constexpr double kStep = 0.1;
 };
 
+// The Moon over the hours around an eclipse: a Chebyshev series through the full theory's places
+// at the Chebyshev nodes of kHalfSpan days on either side of the method's instant. Every search
+// of an eclipse stays within 0.3 day of that instant; there the series gives the full theory's
+// place within 4e-9 Earth radii, the full theory's own step between two neighbouring instants a
+// double can hold (4.7e-10 day; 2e-5 s of the Moon's motion). Outside the span: the full theory.
+struct MoonTrack
+{
+  static constexpr int kNodes = 8;
+  static constexpr double kHalfSpan = 0.3;
+  double t0;
+  Vec c[kNodes];
+
+  explicit MoonTrack(double t) : t0(t)
+  {
+    Vec places[kNodes];
+    for (int j = 0; j < kNodes; ++j)
+      places[j] = MoonAt(t0 + kHalfSpan * std::cos(kPi * (j + 0.5) / kNodes));
+    for (int k = 0; k < kNodes; ++k)
+    {
+      Vec sum = {0, 0, 0};
+      for (int j = 0; j < kNodes; ++j)
+        sum = sum + std::cos(kPi * k * (j + 0.5) / kNodes) * places[j];
+      c[k] = (2.0 / kNodes) * sum;
+    }
+  }
+
+  Vec operator()(double t) const
+  {
+    const double x = (t - t0) / kHalfSpan;
+    if (!(std::fabs(x) <= 1.0))
+      return MoonAt(t);
+    // Clenshaw's recurrence.
+    Vec b1 = {0, 0, 0}, b2 = {0, 0, 0};
+    for (int k = kNodes - 1; k >= 1; --k)
+    {
+      const Vec b = (2 * x) * b1 - b2 + c[k];
+      b2 = b1;
+      b1 = b;
+    }
+    return x * b1 - b2 + 0.5 * c[0];
+  }
+};
+
+// The Sun and the Moon around one eclipse, from the full theories. The details of an eclipse and
+// its instants ask for the same eclipse one after the other: the last tracks are kept per thread
+// and given again (the same values) for the same method's instant.
+struct EclipseTrack
+{
+  SunTrack sun;
+  MoonTrack moon;
+  explicit EclipseTrack(double t) : sun(t), moon(t) {}
+};
+
+const EclipseTrack& TrackOf(double methodInstant)
+{
+  thread_local std::optional<EclipseTrack> kept[2];
+  thread_local int next = 0;
+  for (const std::optional<EclipseTrack>& track : kept)
+    if (track && track->sun.t0 == methodInstant)
+      return *track;
+  std::optional<EclipseTrack>& slot = kept[next];
+  next = (next + 1) % 2;
+  slot.emplace(methodInstant);
+  return *slot;
+}
+
 // The instant near t where f is least, for an f that is close to a parabola there (the squared
 // distance of two bodies moving nearly uniformly): three parabolic steps from spacing h.
 template <typename F>
@@ -196,11 +263,11 @@ struct ShadowAxis
 Vec Stretched(const Vec& a) { return {a.x, a.y, a.z / kPolarRatio}; }
 Vec Unstretched(const Vec& a) { return {a.x, a.y, a.z * kPolarRatio}; }
 
-ShadowAxis AxisAt(const SunTrack& sun, double t)
+ShadowAxis AxisAt(const EclipseTrack& track, double t)
 {
   ShadowAxis a;
-  const Vec s = sun(t);
-  a.moon = MoonAt(t);
+  const Vec s = track.sun(t);
+  a.moon = track.moon(t);
   a.d = Norm(a.moon - s);
   a.e = (1.0 / a.d) * (a.moon - s);
   a.moonS = Stretched(a.moon);
@@ -232,7 +299,7 @@ bool UmbraOnSurface(const ShadowAxis& a, double& radius)
 
 // Total, annular or both along the central line, from the umbra on the surface at instants spread
 // over the line and at its two ends (the limb, where the surface is farthest from the Moon).
-std::uint32_t CentralKind(const SunTrack& sun, double greatest)
+std::uint32_t CentralKind(const EclipseTrack& track, double greatest)
 {
   // The two ends: the instants where the axis is tangent to the Earth, by bisection (a central
   // line lasts less than 4 hours).
@@ -245,10 +312,10 @@ std::uint32_t CentralKind(const SunTrack& sun, double greatest)
     for (int i = 0; i < 32; ++i)
     {
       const double middle = 0.5 * (inside + outside);
-      (StretchedGamma(AxisAt(sun, middle)) < 1.0 ? inside : outside) = middle;
+      (StretchedGamma(AxisAt(track, middle)) < 1.0 ? inside : outside) = middle;
     }
     ends[side] = inside;
-    const ShadowAxis a = AxisAt(sun, inside);
+    const ShadowAxis a = AxisAt(track, inside);
     const Vec touching = a.moonS - Dot(a.moonS, a.eS) * a.eS;
     const double radius = UmbraRadius(a, Norm(Unstretched(Unit(touching)) - a.moon));
     (radius < 0 ? total : annular) = true;
@@ -261,7 +328,7 @@ std::uint32_t CentralKind(const SunTrack& sun, double greatest)
   {
     const double t = ends[0] + i * spacing;
     double radius;
-    if (UmbraOnSurface(AxisAt(sun, t), radius) && radius < least)
+    if (UmbraOnSurface(AxisAt(track, t), radius) && radius < least)
     {
       least = radius;
       leastAt = t;
@@ -269,8 +336,8 @@ std::uint32_t CentralKind(const SunTrack& sun, double greatest)
   }
   double radius;
   const double best = LeastNear(
-      [&](double t) { return UmbraOnSurface(AxisAt(sun, t), radius) ? radius : least; }, leastAt, spacing / 2);
-  if (UmbraOnSurface(AxisAt(sun, best), radius))
+      [&](double t) { return UmbraOnSurface(AxisAt(track, t), radius) ? radius : least; }, leastAt, spacing / 2);
+  if (UmbraOnSurface(AxisAt(track, best), radius))
     least = std::min(least, radius);
   (least < 0 ? total : annular) = true;
 
@@ -281,11 +348,11 @@ std::uint32_t CentralKind(const SunTrack& sun, double greatest)
 
 // Greatest eclipse: the instant near the method's when the shadow axis passes nearest the Earth's
 // centre.
-double SolarGreatest(const SunTrack& sun, double methodInstant)
+double SolarGreatest(const EclipseTrack& track, double methodInstant)
 {
   return LeastNear(
       [&](double t) {
-        const double g = Gamma(AxisAt(sun, t));
+        const double g = Gamma(AxisAt(track, t));
         return g * g;
       },
       methodInstant, 0.02);
@@ -294,13 +361,13 @@ double SolarGreatest(const SunTrack& sun, double methodInstant)
 void RefineSolar(CAASolarEclipseDetails& details)
 {
   using S = CAASolarEclipseDetails;
-  const SunTrack sun(details.TimeOfMaximumEclipse);
-  const double greatest = SolarGreatest(sun, details.TimeOfMaximumEclipse);
-  const ShadowAxis a = AxisAt(sun, greatest);
+  const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse);
+  const double greatest = SolarGreatest(track, details.TimeOfMaximumEclipse);
+  const ShadowAxis a = AxisAt(track, greatest);
   details.GreatestMagnitude = 0;
   if (StretchedGamma(a) < 1.0)
   {
-    details.Flags = S::CENTRAL_ECLIPSE | CentralKind(sun, greatest);
+    details.Flags = S::CENTRAL_ECLIPSE | CentralKind(track, greatest);
     return;
   }
 
@@ -354,9 +421,9 @@ struct MoonInShadow
   double moonSemi;    // the Moon's semidiameter
 };
 
-MoonInShadow MoonInShadowAt(const SunTrack& sun, double t)
+MoonInShadow MoonInShadowAt(const EclipseTrack& track, double t)
 {
-  const Vec s = sun(t), m = MoonAt(t);
+  const Vec s = track.sun(t), m = track.moon(t);
   const double moonDistance = Norm(m), sunDistance = Norm(s);
   const double moonParallax = std::asin(1.0 / moonDistance), sunParallax = std::asin(1.0 / sunDistance);
   const double sunSemi = std::asin(kSunRadius / sunDistance);
@@ -369,11 +436,11 @@ MoonInShadow MoonInShadowAt(const SunTrack& sun, double t)
 }
 
 // The instant of the Moon's centre nearest the shadow's centre, near the method's instant.
-double LunarMiddle(const SunTrack& sun, double methodInstant)
+double LunarMiddle(const EclipseTrack& track, double methodInstant)
 {
   return LeastNear(
       [&](double t) {
-        const double s = MoonInShadowAt(sun, t).separation;
+        const double s = MoonInShadowAt(track, t).separation;
         return s * s;
       },
       methodInstant, 0.02);
@@ -381,11 +448,11 @@ double LunarMiddle(const SunTrack& sun, double methodInstant)
 
 void RefineLunar(CAALunarEclipseDetails& details)
 {
-  const SunTrack sun(details.TimeOfMaximumEclipse);
-  const double greatest = LunarMiddle(sun, details.TimeOfMaximumEclipse);
-  const MoonInShadow at = MoonInShadowAt(sun, greatest);
+  const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse);
+  const double greatest = LunarMiddle(track, details.TimeOfMaximumEclipse);
+  const MoonInShadow at = MoonInShadowAt(track, greatest);
   const double least = at.separation;
-  const double later = MoonInShadowAt(sun, greatest + 1.0 / 24).separation;
+  const double later = MoonInShadowAt(track, greatest + 1.0 / 24).separation;
   const double rate = std::sqrt(std::max(later * later - least * least, 1e-20)) / 60.0;
   const double umbra = at.umbra, penumbra = at.penumbra, moonSemi = at.moonSemi;
 
@@ -401,10 +468,10 @@ void RefineLunar(CAALunarEclipseDetails& details)
 // -1: the inner limb) from touching the umbra: the root of separation - (umbra + limb * semidiameter),
 // bracketed from the middle (inside) outwards from the method's estimate and closed by false
 // position (Illinois). 0 when no outside point is found within six hours.
-double UmbralContact(const SunTrack& sun, double middle, double estimate, int side, double limb)
+double UmbralContact(const EclipseTrack& track, double middle, double estimate, int side, double limb)
 {
   const auto outside = [&](double t) {
-    const MoonInShadow m = MoonInShadowAt(sun, t);
+    const MoonInShadow m = MoonInShadowAt(track, t);
     return m.separation - (m.umbra + limb * m.moonSemi);
   };
   double inner = middle, fInner = outside(inner);
@@ -538,7 +605,7 @@ double CAAEclipses::SolarGreatestEclipse(const CAASolarEclipseDetails& details)
 {
   if (details.Flags == 0)
     return details.TimeOfMaximumEclipse;
-  return SolarGreatest(SunTrack(details.TimeOfMaximumEclipse), details.TimeOfMaximumEclipse);
+  return SolarGreatest(TrackOf(details.TimeOfMaximumEclipse), details.TimeOfMaximumEclipse);
 }
 
 CAALunarEclipseInstants CAAEclipses::LunarInstants(const CAALunarEclipseDetails& details)
@@ -546,12 +613,12 @@ CAALunarEclipseInstants CAAEclipses::LunarInstants(const CAALunarEclipseDetails&
   CAALunarEclipseInstants instants;
   if (!details.bEclipse)
     return instants;
-  const SunTrack sun(details.TimeOfMaximumEclipse);
-  const double middle = LunarMiddle(sun, details.TimeOfMaximumEclipse);
+  const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse);
+  const double middle = LunarMiddle(track, details.TimeOfMaximumEclipse);
   instants.Middle = middle;
   const auto contact = [&](double semiMinutes, int side, double limb) {
     const double estimate = semiMinutes / 1440;
-    const double t = UmbralContact(sun, middle, estimate, side, limb);
+    const double t = UmbralContact(track, middle, estimate, side, limb);
     return t != 0 ? t : middle + side * estimate;
   };
   if (details.UmbralMagnitude > 0)
