@@ -1,11 +1,16 @@
-// startup_timer PROGRAM [RUNS]: starts the program RUNS times (default 5) and prints, for each run
-// and as the median, the seconds from the start of its process to its first painted window: a
-// visible top-level window of the process with nothing left to paint whose client area, read back
-// from the screen, shows something besides black (a window filled with its black background only
-// is not yet painted). The program is then ended.
+// startup_timer PROGRAM [RUNS [COMMAND]]: starts the program RUNS times (default 5) and prints, for
+// each run and as the median, the seconds from the start of its process to its first painted
+// window: a visible top-level window of the process with nothing left to paint whose client area,
+// read back from the screen, shows something besides black (a window filled with its black
+// background only is not yet painted). The program is then ended.
 // Beside each, the two phases before it, seen from outside as well: the first top-level window of
 // the process made (shown or not: the process has started and reached its window code) and the
 // first one shown (the rest is the first paint up to the screen).
+// With a COMMAND (a menu item's id), the command is given to the first painted window the moment
+// it is found, as a click on the menu item gives it, and timed to its painted window: another
+// visible top-level window of the process, it and every window in it with nothing left to paint.
+// The window is then closed and, once the program has been idle for four seconds, the same
+// command is given and timed again: "first" beside "later".
 #include <windows.h>
 
 #include <algorithm>
@@ -80,17 +85,92 @@ int NonBlackPixels(HWND window)
     return count;
 }
 
+struct CommandWindowSearch {
+    DWORD process;
+    HWND main;   // the window the command was given to
+    HWND found;  // another visible top-level window of the process
+};
+
+BOOL CALLBACK FindCommandWindow(HWND window, LPARAM data)
+{
+    CommandWindowSearch* search = reinterpret_cast<CommandWindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->process || window == search->main || !IsWindowVisible(window))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+BOOL CALLBACK FindUnpaintedChild(HWND child, LPARAM data)
+{
+    if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) {
+        *reinterpret_cast<bool*>(data) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The window and every visible window in it have nothing left to paint.
+bool WhollyPainted(HWND window)
+{
+    if (GetUpdateRect(window, nullptr, FALSE))
+        return false;
+    bool unpainted = false;
+    EnumChildWindows(window, FindUnpaintedChild, reinterpret_cast<LPARAM>(&unpainted));
+    return !unpainted;
+}
+
 double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to, const LARGE_INTEGER& frequency)
 {
     return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
 }
 
 // Seconds from the process's start to each phase; negative when it did not come within 60 s.
+// With a command: the seconds from giving it to its painted window, at the first paint and later.
 struct StartTimes {
     double made = -1, shown = -1, painted = -1;
+    double firstCommand = -1, laterCommand = -1;
 };
 
-StartTimes TimeOneStart(const std::string& program)
+// Gives the menu command to the window and waits for the command's window painted; seconds, or
+// -1 when none comes within 30 s. The window is left open.
+double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened)
+{
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    for (;;) {
+        CommandWindowSearch search = {process, window, nullptr};
+        EnumWindows(FindCommandWindow, reinterpret_cast<LPARAM>(&search));
+        QueryPerformanceCounter(&now);
+        if (search.found && WhollyPainted(search.found) && NonBlackPixels(search.found) > 400) {
+            *opened = search.found;
+            return Seconds(start, now, frequency);
+        }
+        if (Seconds(start, now, frequency) > 30)
+            return -1;
+        Sleep(1);
+    }
+}
+
+// The command at the first paint, then again once the program has been idle.
+void TimeCommandFirstAndLater(HWND window, const PROCESS_INFORMATION& process, UINT command, StartTimes* times)
+{
+    HWND opened = nullptr;
+    times->firstCommand = TimeCommand(window, process.dwProcessId, command, &opened);
+    if (times->firstCommand < 0)
+        return;
+    PostMessageA(opened, WM_CLOSE, 0, 0);
+    Sleep(4000);
+    WaitForInputIdle(process.hProcess, 10000);
+    if (IsWindowVisible(opened))
+        return;  // not closed: the command could not be timed again
+    times->laterCommand = TimeCommand(window, process.dwProcessId, command, &opened);
+}
+
+StartTimes TimeOneStart(const std::string& program, UINT command)
 {
     LARGE_INTEGER frequency, start, now;
     QueryPerformanceFrequency(&frequency);
@@ -114,6 +194,8 @@ StartTimes TimeOneStart(const std::string& program)
         // Some hundred pixels at least: the painted picture, not a stray cursor or caret.
         if (search.found && NonBlackPixels(search.found) > 400) {
             times.painted = Seconds(start, now, frequency);
+            if (command)
+                TimeCommandFirstAndLater(search.found, process, command, &times);
             break;
         }
         if (Seconds(start, now, frequency) > 60 || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0)
@@ -142,14 +224,25 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    std::vector<double> made, shown, painted;
+    const UINT command = argc > 3 ? static_cast<UINT>(std::atoi(argv[3])) : 0;
+    std::vector<double> made, shown, painted, first, later;
     for (int k = 0; k < runs; ++k) {
-        const StartTimes t = TimeOneStart(argv[1]);
+        const StartTimes t = TimeOneStart(argv[1], command);
         if (t.painted < 0) {
             std::fprintf(stderr, "%s: no painted window\n", argv[1]);
             return 1;
         }
         std::printf("  run %d: %.3f s  (window made %.3f s, shown %.3f s)\n", k + 1, t.painted, t.made, t.shown);
+        if (command) {
+            if (t.firstCommand < 0 || t.laterCommand < 0) {
+                std::fprintf(stderr, "%s: command %u gave no painted window\n", argv[1], command);
+                return 1;
+            }
+            std::printf("  run %d: command at the first paint %.3f s, later %.3f s\n", k + 1, t.firstCommand,
+                        t.laterCommand);
+            first.push_back(t.firstCommand);
+            later.push_back(t.laterCommand);
+        }
         made.push_back(t.made);
         shown.push_back(t.shown);
         painted.push_back(t.painted);
@@ -157,5 +250,9 @@ int main(int argc, char** argv)
     std::printf("median\t%.3f\n", Median(painted));
     std::printf("median made\t%.3f\n", Median(made));
     std::printf("median shown\t%.3f\n", Median(shown));
+    if (command) {
+        std::printf("median command first\t%.3f\n", Median(first));
+        std::printf("median command later\t%.3f\n", Median(later));
+    }
     return 0;
 }

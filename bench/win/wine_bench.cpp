@@ -2,8 +2,9 @@
 // table page's "Go" from the click to the painted list (the command handled and every window of
 // the dialog repainted), the longest tables the pages accept, the menu commands that open the
 // tables, and the main window's Sky View (a frame, and a 5-minute step of its scroll bar, painted).
-// Prints one line per case: name, tab, milliseconds per run (the mean of the runs after a first,
-// untimed one). `wine_bench.exe WORD` runs only the cases whose names contain WORD.
+// Prints one line per case: name, tab, milliseconds per run (the mean of every run, the first one
+// included: a user meets it), tab, milliseconds of the first run. `wine_bench.exe WORD` runs only
+// the cases whose names contain WORD.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -42,30 +43,44 @@ double Now()
     return double(count.QuadPart) / double(frequency.QuadPart);
 }
 
-// Runs `run` until half a second of it (and at least three runs) has passed; milliseconds per run.
-// `reset` runs between the runs, untimed: what a user does before the command can be given again.
+// Milliseconds of the first run of a case and the mean of every run, the first included.
+struct Timing {
+    double first;
+    double mean;
+};
+
+// Runs `run` until half a second of it (and at least three runs) has passed. `reset` runs between
+// the runs, untimed: what a user does before the command can be given again.
 template <typename Run, typename Reset>
-double MillisecondsPerRun(Run run, Reset reset)
+Timing MillisecondsPerRun(Run run, Reset reset)
 {
     int round = 0;
-    run(++round);
-    reset();
     int runs = 0;
-    double elapsed = 0;
+    double elapsed = 0, first = 0;
     do {
         const double start = Now();
         run(++round);
-        elapsed += Now() - start;
+        const double took = Now() - start;
+        if (runs == 0)
+            first = took;
+        elapsed += took;
         ++runs;
         reset();
     } while (elapsed < 0.5 || runs < 3);
-    return 1000.0 * elapsed / runs;
+    return {1000.0 * first, 1000.0 * elapsed / runs};
 }
 
 template <typename Run>
-double MillisecondsPerRun(Run run)
+Timing MillisecondsPerRun(Run run)
 {
     return MillisecondsPerRun(run, [] {});
+}
+
+// One line of the output: name, mean, first run.
+void PrintTiming(const char* name, const Timing& timing)
+{
+    std::printf("%s\t%.3f\t%.3f\n", name, timing.mean, timing.first);
+    std::fflush(stdout);
 }
 
 // Every window of the command's dialog painted: what is invalid is painted now, and the drawing
@@ -143,11 +158,10 @@ void TimeGoCases()
         for (const auto& field : c.fields)
             SetDlgItemTextA(page, field.first, field.second);
         PaintNow(page);
-        std::printf("%s\t%.3f\n", c.name, MillisecondsPerRun([page, &c](int) {
+        PrintTiming(c.name, MillisecondsPerRun([page, &c](int) {
                         Click(page, c.go);
                         PaintNow(page);
                     }));
-        std::fflush(stdout);
         harness::TakeMessageBoxes();
     }
 }
@@ -179,8 +193,7 @@ void TimeMenuCommands()
             harness::Pump(30);
             PaintNow(window);
         };
-        std::printf("%s\t%.3f\n", menu.name, MillisecondsPerRun(open, close));
-        std::fflush(stdout);
+        PrintTiming(menu.name, MillisecondsPerRun(open, close));
         harness::TakeMessageBoxes();
     }
 }
@@ -224,11 +237,10 @@ void TimeMinorPlanetGo()
         const std::string name = std::string("go_minor_planet_ephemeris_") + days + "_days";
         if (!Wanted(name))
             continue;
-        std::printf("%s\t%.3f\n", name.c_str(), MillisecondsPerRun([page](int) {
+        PrintTiming(name.c_str(), MillisecondsPerRun([page](int) {
                         Click(page, 4004);
                         PaintNow(page);
                     }));
-        std::fflush(stdout);
     }
     harness::TakeMessageBoxes();
     SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
@@ -245,8 +257,7 @@ int main(int argc, char** argv)
     for (const TableCommandCase& c : TableCommandCases()) {
         if (!Wanted(c.name))
             continue;
-        std::printf("%s\t%.3f\n", c.name, MillisecondsPerRun(c.run));
-        std::fflush(stdout);
+        PrintTiming(c.name, MillisecondsPerRun(c.run));
     }
 
     TimeGoCases();
@@ -258,11 +269,10 @@ int main(int argc, char** argv)
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
     harness::Pump(50);
     if (Wanted("sky_view_frame_painted"))
-        std::printf("sky_view_frame_painted\t%.3f\n",
-                    MillisecondsPerRun([window](int) { Draw_Screens(window, nullptr); }));
+        PrintTiming("sky_view_frame_painted", MillisecondsPerRun([window](int) { Draw_Screens(window, nullptr); }));
     // A click on the scroll bar's arrow moves the sky 5 minutes on, to the painted frame.
     if (Wanted("sky_view_step_painted"))
-        std::printf("sky_view_step_painted\t%.3f\n", MillisecondsPerRun([window](int) {
+        PrintTiming("sky_view_step_painted", MillisecondsPerRun([window](int) {
                         SendMessageA(window, WM_HSCROLL, SB_LINERIGHT, 0);
                         PaintNow(window);
                     }));
