@@ -236,6 +236,23 @@ TEST(Eclipses, LunarSweep1900To2100FindsEveryEclipseWithThePreciseKind)
   EXPECT_LT(refined, found / 5);
 }
 
+// The lunar eclipse table dates a penumbral eclipse by the method's instant when that lies 10
+// minutes or more from midnight: the method's instant is within 1.1 minutes of the middle from the
+// full positions for every lunar eclipse of 1900-2100.
+TEST(Eclipses, LunarMethodInstantLiesNearTheMiddleFromTheFullPositions)
+{
+  size_t checked = 0;
+  for (long whole = -1240; whole <= 1250; ++whole)
+  {
+    const CAALunarEclipseDetails d = CAAEclipses::CalculateLunar(whole + 0.5);
+    if (!d.bEclipse || d.TimeOfMaximumEclipse < kSweepStart || d.TimeOfMaximumEclipse >= kSweepEnd)
+      continue;
+    EXPECT_NEAR(CAAEclipses::LunarInstants(d).Middle, d.TimeOfMaximumEclipse, 1.1 / 1440) << whole;
+    ++checked;
+  }
+  EXPECT_EQ(459u, checked);
+}
+
 // The eclipses the textbook method misses or names wrongly, with what a precise ephemeris gives.
 TEST(Eclipses, BorderlineEclipsesTakeTheirKindFromTheFullPositions)
 {

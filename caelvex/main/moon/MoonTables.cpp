@@ -273,6 +273,19 @@ std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
 
 // ---- Lunar eclipses -----------------------------------------------------------------------------------
 
+namespace {
+
+// The method's instant of a lunar eclipse lies within 1.1 minutes of the middle from the full
+// positions for every eclipse of 1900-2100: a minute of the day 10 minutes or more from midnight
+// gives the middle's date.
+bool FarFromMidnight(const MinuteOfDay& minute)
+{
+    const int ofDay = minute.hour * 60 + minute.minute;
+    return ofDay >= 10 && ofDay <= 24 * 60 - 10;
+}
+
+} // namespace
+
 int LimitEclipseYears(int startYear, int years)
 {
     // A span starting in the last year still covers that year; in long arithmetic, so a start
@@ -307,11 +320,15 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
         if (kind.empty())
             continue;
         // The middle and the contacts from the full positions, in dynamical time; the table shows
-        // UT. A contact on the day before or after the row's date carries its day mark.
-        const CAALunarEclipseInstants instants = CAAEclipses::LunarInstants(eclipse);
+        // UT. A contact on the day before or after the row's date carries its day mark. A
+        // penumbral row shows only the date of the middle: far enough from midnight, the method's
+        // instant gives that date without the full positions.
         const auto ut = [](double jde) { return CAADynamicalTime::TT2UTC(jde); };
-        const double middle = ut(instants.Middle);
-        const MinuteOfDay date = NearestMinute(middle);
+        const MinuteOfDay methodMinute = NearestMinute(ut(eclipse.TimeOfMaximumEclipse));
+        const bool datedByMethod = kind == "Penumbral" && FarFromMidnight(methodMinute);
+        const CAALunarEclipseInstants instants =
+            datedByMethod ? CAALunarEclipseInstants{} : CAAEclipses::LunarInstants(eclipse);
+        const MinuteOfDay date = datedByMethod ? methodMinute : NearestMinute(ut(instants.Middle));
         const long Y = date.year, M = date.month, D = date.day;
         if (!IsInEclipseSpan(span, Y, M))
             continue;
