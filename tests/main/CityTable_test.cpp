@@ -6,16 +6,17 @@
 
 #include "CityTable.h"
 
-TEST(CityTable, HasFiftyTwoEntriesWithSeparatorsYourLocationAndEmptyLast)
+TEST(CityTable, HasFiftyOneEntriesWithSeparatorsAndYourLocationLast)
 {
-    ASSERT_EQ(kCityCount, 52u);
+    ASSERT_EQ(kCityCount, 51u);
     EXPECT_STREQ(kCityTable[0].listText, "Prime_Meridian");
     for (int separator : {1, 33, 49})
         EXPECT_STREQ(kCityTable[separator].listText, "---------") << separator;
     EXPECT_STREQ(kCityTable[50].listText, "Your_Location");
-    EXPECT_STREQ(kCityTable[51].listText, "");
-    for (const CityEntry& entry : kCityTable)
+    for (const CityEntry& entry : kCityTable) {
+        EXPECT_GT(std::strlen(entry.listText), 0u) << "an empty entry in the list";
         EXPECT_LT(std::strlen(entry.listText), kCityListTextSize) << entry.listText;
+    }
 }
 
 TEST(CityTable, OnlyPlaceEntriesCarryAPlace)
@@ -24,7 +25,7 @@ TEST(CityTable, OnlyPlaceEntriesCarryAPlace)
         EXPECT_FALSE(CityHasPlace(index)) << index;
     for (int index : {0, 2, 32, 33, 34, 48})
         EXPECT_TRUE(CityHasPlace(index)) << index;
-    EXPECT_EQ(CityAt(52), nullptr);
+    EXPECT_EQ(CityAt(51), nullptr);
     EXPECT_EQ(CityAt(-1), nullptr);
 }
 

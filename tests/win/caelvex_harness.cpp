@@ -278,5 +278,14 @@ bool InsideItsDialog(HWND control)
     return true;
 }
 
-} // namespace harness
+void TypeKey(WORD key)
+{
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+    Pump(150);
+}
 
+} // namespace harness

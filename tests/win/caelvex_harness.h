@@ -77,6 +77,10 @@ HWND ClickControl(HWND dialog, int controlId);
 // window lies there, as they would a user's.
 void ClickAt(int x, int y);
 
+// Types a key on the real keyboard (Wine delivers it to the window with the focus, or to the
+// active window when none has it) and lets the program's message loop handle it.
+void TypeKey(WORD key);
+
 // Brings the control's top-level window to the front and clicks the middle of the control with
 // the real mouse.
 void ClickWithMouse(HWND control);

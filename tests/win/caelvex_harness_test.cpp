@@ -453,27 +453,29 @@ TEST(DialogReset, OrbitScaleBarAndSelectPlanetsBoxes)
 TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
 {
     MainWindow();
+    ASSERT_FALSE(IsWindowVisible(Windows().hOrbitalMotion));
+    // "Default" of "Orbital Speed", a hidden radio button of a hidden dialog.
+    SetOrbitSpeed(0.5);
+    ClickControl(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
+    EXPECT_TRUE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT));
+
+    // The "&OK" (control 1) of a hidden page closes the page only: a date kept pending by another
+    // dialog is not applied, and the speed stays as it is.
     ASSERT_FALSE(IsWindowVisible(Windows().hSunEphem));
-    // A pending date is committed by the page's "&OK" (control 1), a hidden button of a hidden page.
     SetPendingDate(29, 2, 2024);
     SetOrbitSpeed(0.5);
     HWND okButton = GetDlgItem(Windows().hSunEphem, IDOK);
     ASSERT_NE(okButton, nullptr);
     ASSERT_FALSE(IsWindowVisible(okButton));
     ClickControl(Windows().hSunEphem, IDOK);
-    EXPECT_EQ(Instant().UTC_DayX, 29.0);
-    EXPECT_EQ(Instant().UTC_MonthX, 2.0);
-    EXPECT_EQ(Instant().UTC_YearX, 2024.0);
-    EXPECT_EQ(Instant().UTC_MonthZ, 0);
+    EXPECT_EQ(Instant().UTC_DayX, kToday.day);
+    EXPECT_EQ(Instant().UTC_MonthX, kToday.month);
+    EXPECT_EQ(Instant().UTC_YearX, kToday.year);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.5);
     EXPECT_FALSE(IsWindowVisible(Windows().hSunEphem));
-    // "OK" also chose "Default" of "Orbital Speed", a hidden radio button of a hidden dialog.
-    EXPECT_TRUE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT));
 
-    // Without a pending date the simulation date stays.
-    ClickControl(Windows().hMoonEphem, IDOK);
-    EXPECT_EQ(Instant().UTC_DayX, 29.0);
-
-    SetSimulatedDate(kToday.day, kToday.month, kToday.year);
+    SetPendingDate(0, 0, 0);
     SetOrbitSpeed(0.005);
 }
 
@@ -714,7 +716,7 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
     EXPECT_EQ(TablesWindows().TabSelectedFlag, 0);
 }
 
-TEST(DialogFrame, EscapeHidesTheActiveDialogAndTheSpeedReturnsToDefault)
+TEST(DialogFrame, EscapeHidesTheActiveDialogAndChangesNothingElse)
 {
     MainWindow();
     SetOrbitSpeed(0.5);
@@ -728,9 +730,9 @@ TEST(DialogFrame, EscapeHidesTheActiveDialogAndTheSpeedReturnsToDefault)
     PostMessageA(edit, WM_KEYUP, VK_ESCAPE, 0);
     Pump(100);
     EXPECT_FALSE(IsWindowVisible(Windows().hOffsetCenter));
-    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
-    EXPECT_TRUE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT));
-    EXPECT_FALSE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_2));
+    // The speed chosen in "Orbital Speed" belongs to that dialog: Escape on another keeps it.
+    EXPECT_EQ(Orrery().OrbSpeed, 0.5);
+    SetOrbitSpeed(0.005);
 }
 
 TEST(DialogFrame, SpeedRadiosAndDirection)

@@ -17,17 +17,20 @@
 #include "TableLayout.h"
 #include "TablePages.h"
 #include "LocationPages.h"
+#include "ShellServices.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
 
 namespace {
 
+// Chooses an entry as a click on it in the dropped list does: the selection changes, the list closes.
 void ChooseEntry(HWND dialog, int comboId, int index)
 {
     HWND combo = GetDlgItem(dialog, comboId);
     SendMessageA(combo, CB_SETCURSEL, index, 0);
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(comboId, CBN_CLOSEUP), reinterpret_cast<LPARAM>(combo));
 }
 
 std::vector<std::string> Texts(const std::vector<RecordedBox>& boxes)
@@ -277,6 +280,31 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     EXPECT_FALSE(IsWindowVisible(Windows().hLatitudeLongitude));
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
+}
+
+// "Your_Location" chosen with the keys as a click chooses it: keys that pass over it in the closed
+// list open nothing; Enter on it opens "Set Your Location" empty, and no message is shown.
+TEST(Location, YourLocationChosenWithTheKeysOpensItsDialogEmpty)
+{
+    MainWindow();
+    HWND location = Windows().hLatitudeLongitude;
+    ShowInFront(location);
+    Pump(100);
+    SetFocus(GetDlgItem(location, IDC_LOCATION_CITY_LIST));
+    TakeMessageBoxes();
+    TypeKey(VK_END);
+    for (int wait = 0; wait < 20 && ComboSelection(location, IDC_LOCATION_CITY_LIST) != 50; ++wait)
+        Pump(100); // the key may reach a loaded machine's window late
+    EXPECT_EQ(ComboSelection(location, IDC_LOCATION_CITY_LIST), 50);
+    EXPECT_FALSE(IsWindowVisible(Windows().hYourLatLong)) << "opened by a key that only moved the choice";
+    TypeKey(VK_RETURN);
+    for (int wait = 0; wait < 20 && !IsWindowVisible(Windows().hYourLatLong); ++wait)
+        Pump(100); // the key may reach a loaded machine's window late
+    EXPECT_TRUE(IsWindowVisible(Windows().hYourLatLong));
+    EXPECT_EQ(ControlText(Windows().hYourLatLong, IDC_YOUR_LATITUDE), "");
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{});
+    ClickControl(Windows().hYourLatLong, IDC_YOUR_CANCEL);
+    ShowWindow(location, SW_HIDE);
 }
 
 TEST(Conversions, JulianDayBothWays)

@@ -19,6 +19,7 @@
 #include "ResourceIds.h"
 #include "TablesWindowState.h"
 #include "caelvex_harness.h"
+#include "ShellServices.h"
 #include "SimulatedInstant.h"
 
 using namespace harness;
@@ -59,18 +60,6 @@ private:
     HANDLE done_ = nullptr;
     HANDLE thread_ = nullptr;
 };
-
-// Types a key on the real keyboard (Wine delivers it to the window with the focus, or to the
-// active window when none has it) and lets the program's message loop handle it.
-void TypeKey(WORD key)
-{
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = input[1].ki.wVk = key;
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, input, sizeof(INPUT));
-    Pump(150);
-}
 
 // Selects a tab as a click on it does: the selection changes, the host is notified.
 void SelectTab(int index)
@@ -482,4 +471,230 @@ TEST(WaitCursor, DialogCommandsShowTheWaitCursorWhileTheyWork)
     EXPECT_TRUE(boxes[0].waitCursor);
     EXPECT_FALSE(IsWaitCursor(GetCursor()));
     CloseTablesWindow(sun);
+}
+
+namespace {
+
+// Sends a key's messages straight to the program's dispatch, as its message loop hands them on.
+void DispatchKey(HWND window, UINT message, WPARAM key)
+{
+    MSG msg = {window, message, key, 1, GetTickCount(), {0, 0}};
+    DispatchProgramMessage(&msg);
+}
+
+bool FocusIsOnAShownWindow()
+{
+    HWND focus = GetFocus();
+    return focus == nullptr || IsWindowVisible(focus);
+}
+
+} // namespace
+
+// The endless walk behind the freeze, in its few steps: Escape closes Moon Tables, and a digit typed
+// next went to the dialog manager for a window that was no longer on the screen, whose walk for
+// the digit's mnemonic never came back to it. Now the keyboard goes back to the main window, and a
+// key whose window is hidden (or lies in a hidden page or host) is never given to the dialog manager.
+TEST(TablesKeys, KeysAfterTheTablesWindowClosesAndKeysForHiddenWindowsReturn)
+{
+    MainWindow();
+    MenuCommand(IDM_TABLES_MOON);
+    HWND host = ShownTablesHost();
+    ASSERT_NE(host, nullptr);
+    SetForegroundWindow(host);
+    Pump(100);
+    SetFocus(Windows().hTabCntrl);
+    {
+        HangGuard guard("Escape on Moon Tables", 30);
+        TypeKey(VK_ESCAPE);
+    }
+    EXPECT_FALSE(IsWindowVisible(host));
+    EXPECT_TRUE(FocusIsOnAShownWindow());
+    MenuCommand(IDM_ORBITS_APPARENT_SUN);
+    {
+        HangGuard guard("1e309 typed after Moon Tables closed", 30);
+        for (WORD key : {WORD('1'), WORD('E'), WORD('3'), WORD('0'), WORD('9')})
+            TypeKey(key);
+    }
+    // A hidden dialog, a page of a hidden tables window, a field of a hidden page: each holds the
+    // focus in turn and a character is typed to it.
+    MenuCommand(IDM_TABLES_SUN);
+    HWND sunHost = ShownTablesHost();
+    ShowWindow(sunHost, SW_HIDE);
+    const HWND hiddenTargets[] = {Windows().hSelectDate, Windows().hSunData,
+                                  GetDlgItem(Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR)};
+    for (HWND target : hiddenTargets) {
+        ASSERT_NE(target, nullptr);
+        SetFocus(target);
+        HangGuard guard("a character for a hidden window", 30);
+        DispatchKey(GetFocus() ? GetFocus() : target, WM_KEYDOWN, '1');
+        DispatchKey(GetFocus() ? GetFocus() : target, WM_CHAR, '1');
+    }
+    ShowWindow(sunHost, SW_SHOW);
+    CloseTablesWindow(AllTablesWindows()[0]);
+    MenuCommand(IDM_ORBITS_PLANETS);
+    TakeMessageBoxes();
+}
+
+// Escape or Cancel on a dialog opened over a tables window closes that dialog only: every tab of the
+// tables window still shows its own page, and the Tables menu offers no second window.
+TEST(TablesKeys, EscapeAndCancelOnOtherDialogsLeaveTheTablesWindowWhole)
+{
+    HWND main = MainWindow();
+    struct Dialog {
+        const char* name;
+        UINT menuItem; // 0: shown directly
+        const HWND* window;
+    };
+    const Dialog dialogs[] = {
+        {"Ecliptic View", IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection},
+        {"Select a Date", IDM_TOOLS_SELECT_DATE, &Windows().hSelectDate},
+        {"Set Location", 0, &Windows().hLatitudeLongitude},
+    };
+    for (const TablesWindow& tables : AllTablesWindows()) {
+        for (const Dialog& dialog : dialogs) {
+            for (bool byEscape : {true, false}) {
+                const std::string where = std::string(dialog.name) + (byEscape ? ", Escape" : ", Cancel") +
+                                          " over " + tables.name;
+                MenuCommand(tables.menuItem);
+                HWND host = ShownTablesHost();
+                ASSERT_NE(host, nullptr) << where;
+                if (dialog.menuItem)
+                    MenuCommand(dialog.menuItem);
+                else
+                    ShowInFront(*dialog.window);
+                ASSERT_TRUE(IsWindowVisible(*dialog.window)) << where;
+                if (byEscape) {
+                    SetForegroundWindow(*dialog.window);
+                    Pump(100);
+                    SetFocus(*dialog.window);
+                    HangGuard guard(where, 30);
+                    TypeKey(VK_ESCAPE);
+                } else {
+                    SendMessageA(*dialog.window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                    Pump(100);
+                }
+                Pump(300); // a tick that would enable the Tables items comes and goes
+                EXPECT_FALSE(IsWindowVisible(*dialog.window)) << where;
+                ASSERT_TRUE(IsWindowVisible(host)) << where;
+                for (UINT item : {IDM_TABLES_SUN, IDM_TABLES_MOON, IDM_TABLES_PLANET})
+                    EXPECT_FALSE(MenuEnabled(main, item)) << where << ": a second tables window is offered";
+                for (std::size_t page = 0; page < tables.pages.size(); ++page) {
+                    SelectTab(static_cast<int>(page));
+                    EXPECT_TRUE(IsWindowVisible(*tables.pages[page])) << where << ", tab " << page;
+                    EXPECT_EQ(GetParent(*tables.pages[page]), Windows().hTabCntrl) << where << ", tab " << page;
+                }
+                CloseTablesWindow(tables);
+                TakeMessageBoxes();
+            }
+        }
+    }
+}
+
+// A date typed into "Position Planets at a Date" and cancelled is not applied; the dialog opens on
+// the simulated date the next time, as every dialog that takes a date does.
+TEST(DateDialogs, CancelKeepsTheSimulatedDateAndDialogsOpenOnIt)
+{
+    MainWindow();
+    MenuCommand(IDM_TOOLS_SELECT_DATE);
+    HWND select = Windows().hSelectDate;
+    SetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, "2024");
+    SetDlgItemTextA(select, IDC_SELECT_DATE_DAY, "20");
+    SendDlgItemMessageA(select, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, 11, 0);
+    SendMessageA(select, WM_COMMAND, MAKEWPARAM(IDC_SELECT_DATE_MONTH_LIST, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(select, IDC_SELECT_DATE_MONTH_LIST)));
+    SendMessageA(select, WM_COMMAND, MAKEWPARAM(IDC_SELECT_DATE_OK, BN_CLICKED), 0);
+    Pump(100);
+    ASSERT_EQ(Instant().UTC_DayX, 20);
+    ASSERT_EQ(Instant().UTC_MonthX, 12);
+    ASSERT_EQ(Instant().UTC_YearX, 2024);
+
+    // Opened again: the simulated date; a changed date cancelled by Escape and by Cancel.
+    for (bool byEscape : {true, false}) {
+        MenuCommand(IDM_TOOLS_SELECT_DATE);
+        EXPECT_EQ(ControlText(select, IDC_SELECT_DATE_DAY), "20");
+        EXPECT_EQ(ControlText(select, IDC_SELECT_DATE_MONTH), "12");
+        EXPECT_EQ(ControlText(select, IDC_SELECT_DATE_YEAR), "2024");
+        EXPECT_EQ(ComboSelection(select, IDC_SELECT_DATE_MONTH_LIST), 11);
+        SetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, "2030");
+        SetDlgItemTextA(select, IDC_SELECT_DATE_DAY, "5");
+        if (byEscape) {
+            SetForegroundWindow(select);
+            Pump(100);
+            SetFocus(GetDlgItem(select, IDC_SELECT_DATE_DAY));
+            TypeKey(VK_ESCAPE);
+        } else {
+            SendMessageA(select, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+        EXPECT_FALSE(IsWindowVisible(select));
+        MenuCommand(IDM_ORBITS_EARTH_MOON_SUN); // a command that reads the date anew
+        MenuCommand(IDM_ORBITS_PLANETS);
+        EXPECT_EQ(Instant().UTC_DayX, 20) << (byEscape ? "Escape" : "Cancel");
+        EXPECT_EQ(Instant().UTC_MonthX, 12);
+        EXPECT_EQ(Instant().UTC_YearX, 2024);
+        EXPECT_EQ(ControlText(select, IDC_SELECT_DATE_YEAR), "2024");
+    }
+
+    // The view dialogs that take a date open on it too (the calendar on its month).
+    struct DateFields {
+        UINT menuItem;
+        const HWND* dialog;
+        int yearEdit, monthList, dayEdit; // dayEdit 0: no day
+    };
+    const DateFields views[] = {
+        {IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection, IDC_ECLIPTIC_YEAR, IDC_ECLIPTIC_MONTH_LIST,
+         IDC_ECLIPTIC_DAY},
+        {IDM_DIALOGS_LUNAR_CALENDAR, &Windows().hLunarCalendar, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH_LIST, 0},
+        {IDM_DIALOGS_LUNAR_LIBRATION, &Windows().hLunarLibration, IDC_LIBRATION_YEAR, IDC_GIANT_MONTH_LIST,
+         IDC_LIBRATION_DAY},
+        {IDM_DIALOGS_JUPITERS_MOONS, &Windows().hJupitersMoons, IDC_JUPITER_YEAR, IDC_GIANT_MONTH_LIST, IDC_JUPITER_DAY},
+    };
+    for (const DateFields& view : views) {
+        MenuCommand(view.menuItem);
+        EXPECT_EQ(ControlText(*view.dialog, view.yearEdit), "2024") << view.menuItem;
+        EXPECT_EQ(ComboSelection(*view.dialog, view.monthList), 11) << view.menuItem;
+        if (view.dayEdit) {
+            EXPECT_EQ(ControlText(*view.dialog, view.dayEdit), "20") << view.menuItem;
+        }
+        SendMessageA(*view.dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        EXPECT_EQ(Instant().UTC_YearX, 2024) << view.menuItem;
+    }
+    MenuCommand(IDM_TABLES_SUN);
+    SelectTab(1);
+    EXPECT_EQ(ControlText(Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR), "2024");
+    EXPECT_EQ(ControlText(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAY), "20");
+    CloseTablesWindow(AllTablesWindows()[0]);
+    EXPECT_EQ(Instant().UTC_YearX, 2024);
+    TakeMessageBoxes();
+}
+
+// No dialog opens over the main window's menu bar, and each lies wholly on the screen.
+TEST(ReachableWindows, ViewDialogsOpenOnScreenAndOffTheMenuBar)
+{
+    HWND main = MainWindow();
+    MENUBARINFO bar = {};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetMenuBarInfo(main, OBJID_MENU, 0, &bar));
+    RECT screen;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+    struct View {
+        UINT menuItem;
+        const HWND* dialog;
+    };
+    const View views[] = {
+        {IDM_DIALOGS_LUNAR_CALENDAR, &Windows().hLunarCalendar},   {IDM_DIALOGS_LUNAR_LIBRATION, &Windows().hLunarLibration},
+        {IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection}, {IDM_DIALOGS_JUPITERS_MOONS, &Windows().hJupitersMoons},
+        {IDM_DIALOGS_SATURNS_RINGS, &Windows().hSaturnsRings},     {IDM_TOOLS_SELECT_DATE, &Windows().hSelectDate},
+    };
+    for (const View& view : views) {
+        MenuCommand(view.menuItem);
+        ASSERT_TRUE(IsWindowVisible(*view.dialog)) << view.menuItem;
+        RECT frame, overlap;
+        GetWindowRect(*view.dialog, &frame);
+        EXPECT_FALSE(IntersectRect(&overlap, &frame, &bar.rcBar)) << view.menuItem << ": top " << frame.top;
+        EXPECT_TRUE(frame.left >= screen.left && frame.top >= screen.top && frame.right <= screen.right &&
+                    frame.bottom <= screen.bottom)
+            << view.menuItem;
+        SendMessageA(*view.dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+    TakeMessageBoxes();
 }

@@ -58,7 +58,6 @@ const CityEntry kCityTable[kCityCount] = {
     {"Winnipeg_MB", "Winnipeg_MB", "49.8951", "97.1384", "-6", CityWest},
     {kSeparator, nullptr, nullptr, nullptr, nullptr, CityNoSide},
     {"Your_Location", nullptr, nullptr, nullptr, nullptr, CityNoSide},
-    {"", nullptr, nullptr, nullptr, nullptr, CityNoSide},
 };
 
 const CityEntry* CityAt(int index)

@@ -1,5 +1,5 @@
 #pragma once
-// The built-in places of the "Set Location" dialog: the 52 entries of its list in list order and,
+// The built-in places of the "Set Location" dialog: the 51 entries of its list in list order and,
 // for the entries that stand for a place, the texts the city selection puts into the dialog.
 #include <cstddef>
 
@@ -14,14 +14,13 @@ struct CityEntry {
     CityHemisphere side;   // west of Greenwich, or neither east nor west (the prime meridian)
 };
 
-constexpr std::size_t kCityCount = 52;
+constexpr std::size_t kCityCount = 51;
 constexpr std::size_t kCityListTextSize = 25; // 24 characters and the terminating zero
 constexpr int kCityYourLocationEntry = 50;
 
 extern const CityEntry kCityTable[kCityCount];
 
-// The entry of a list index, or nullptr outside 0..51.
+// The entry of a list index, or nullptr outside 0..50.
 const CityEntry* CityAt(int index);
-// True when the entry carries a place (separators 1 and 49, "Your_Location" and the empty last
-// entry do not; separator 33 carries the prime meridian).
+// True when the entry carries a place (separators 1 and 49, and "Your_Location" do not; separator 33 carries the prime meridian).
 bool CityHasPlace(int index);

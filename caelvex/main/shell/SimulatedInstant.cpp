@@ -12,6 +12,15 @@ const SimulatedInstant& Instant()
     return instant;
 }
 
+UtcTime SimulatedDateNow()
+{
+    UtcTime now = TodayUtc();
+    now.year = static_cast<int>(instant.UTC_YearX);
+    now.month = static_cast<int>(instant.UTC_MonthX);
+    now.day = static_cast<int>(instant.UTC_DayX);
+    return now;
+}
+
 void SetSimulatedDate(double day, double month, double year)
 {
     instant.UTC_DayX = day;

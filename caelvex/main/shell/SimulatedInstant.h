@@ -1,4 +1,6 @@
 #pragma once
+#include "UtcClock.h"
+
 // The simulated instant: the date every view of Caelvex shows, a date entered in a dialog that is
 // not yet applied, the animation clock's date and time of day, the date the main view draws, and
 // the results of the last date checks. Read it through Instant(); only the functions below change it.
@@ -17,6 +19,10 @@ struct SimulatedInstant {
 };
 
 const SimulatedInstant& Instant();
+
+// The simulated date (whole day, month and year) at the present UTC time of day: the date and time
+// a dialog that takes a date opens on, so that it shows what the main window shows.
+UtcTime SimulatedDateNow();
 
 // Makes day, month, year the date every view shows.
 void SetSimulatedDate(double day, double month, double year);

@@ -34,6 +34,7 @@
 #include "UtcClock.h"
 #include "ViewPainters.h"
 #include "WaitCursor.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -90,45 +91,29 @@ void RunPrologue(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     NoteSenderCheckState(message, lParam);
 }
 
-// Commits a date typed into a date dialog to the simulation date.
-void CommitPendingDate()
-{
-    if (Instant().UTC_MonthZ == 0)
-        return;
-    SetSimulatedDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
-    SetPendingDate(0, 0, 0);
-}
-
-// The part that "OK" and "Cancel" share: tables-window request, tab flags, hiding, default speed.
-void CloseDialogCommon(HWND dialog, INT_PTR result)
-{
-    if (RequestTablesItemsBack())
-        SetActiveWindow(dialog);
-    SetOpenTableSet(TableSet::None);
-    EndDialog(dialog, result);
-}
-
+// "OK" of a dialog that has no command of its own for it: the dialog closes and the open views
+// are drawn again. A tables window's "OK" closes the tables window instead (SharedOkCommand).
 INT_PTR SharedOk(HWND dialog)
 {
-    CloseDialogCommon(dialog, IDOK);
-    if (Windows().hPlanetEphem)
-        EndDialog(Windows().hPlanetEphem, IDOK);
-    SelectDefaultSpeed();
-    if (Windows().hOrbitalMotion)
-        EndDialog(Windows().hOrbitalMotion, IDOK);
-    CommitPendingDate();
+    EndDialog(dialog, IDOK);
+    GiveKeysBackAfterHiding(dialog);
     RefreshOpenViews();
-    SetFocus(dialog);
     return TRUE;
 }
 
+// "Cancel", Escape and the close box: the dialog closes and nothing it shows is applied. A date
+// typed into "Position Planets at a Date" and not applied is put back to the simulated date, so
+// that the commands that read its fields find the date the views show; closing a motion dialog
+// stops the motion it started at the default speed.
 INT_PTR SharedCancel(HWND dialog)
 {
-    CloseDialogCommon(dialog, IDCANCEL);
-    SelectDefaultSpeed();
-    if (Windows().hOrbitalMotion)
-        EndDialog(Windows().hOrbitalMotion, IDOK);
-    CommitPendingDate();
+    EndDialog(dialog, IDCANCEL);
+    GiveKeysBackAfterHiding(dialog);
+    SetPendingDate(0, 0, 0);
+    if (dialog == Windows().hSelectDate)
+        ShowSimulatedDateInSelectDate();
+    if (dialog == Windows().hOrbitalMotion || dialog == Windows().hOrbitalIncrementalMotion)
+        SelectDefaultSpeed();
     return TRUE;
 }
 
@@ -252,6 +237,33 @@ DialogCommandHandler HandlerOfDialog(HWND dialog)
     return nullptr;
 }
 
+// The push button drawn as the dialog's default (the one Enter presses), or none.
+HWND DefaultButtonOf(HWND dialog)
+{
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[16] = "";
+        const LONG style = GetWindowLongA(child, GWL_STYLE);
+        if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && (style & WS_VISIBLE) && !(style & WS_DISABLED) &&
+            GetClassNameA(child, name, sizeof name) > 0 && lstrcmpiA(name, "Button") == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+// Enter in a dialog that has no "OK" of id IDOK: once a dialog has been closed and shown again, the
+// dialog manager reports Enter as IDOK instead of its default button's command, so the command of
+// the button drawn as the default is given here, as a click on it would give it.
+bool PressDefaultButtonForEnter(HWND dialog, LPARAM lParam)
+{
+    if (lParam || GetDlgItem(dialog, IDOK))
+        return false;
+    HWND button = DefaultButtonOf(dialog);
+    if (!button)
+        return false;
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    return true;
+}
+
 // The frame's own commands: "OK" and "Cancel" of every dialog, and the combo boxes that only
 // keep their selection.
 INT_PTR FrameCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
@@ -259,6 +271,8 @@ INT_PTR FrameCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     const int id = LOWORD(wParam);
     switch (id) {
     case IDOK:
+        if (PressDefaultButtonForEnter(dialog, lParam))
+            return TRUE;
         return SharedOkCommand(dialog);
     case IDCANCEL:
         if (CloseTablesWindowOfPage(dialog) || CloseShownTablesWindow(dialog))
@@ -292,6 +306,48 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
 
 namespace {
 
+ScreenBox BoxOf(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// A top-level dialog about to be shown is put where the whole of it is on the screen and off the
+// main window's menu bar (its owner's), wherever its template or an earlier opening left it.
+void PlaceShownDialog(HWND dialog, WINDOWPOS* pos)
+{
+    if (!(pos->flags & SWP_SHOWWINDOW) || GetAncestor(dialog, GA_PARENT) != GetDesktopWindow())
+        return;
+    RECT frame;
+    GetWindowRect(dialog, &frame);
+    if (!(pos->flags & SWP_NOMOVE))
+        OffsetRect(&frame, pos->x - frame.left, pos->y - frame.top);
+    if (!(pos->flags & SWP_NOSIZE)) {
+        frame.right = frame.left + pos->cx;
+        frame.bottom = frame.top + pos->cy;
+    }
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoA(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    ScreenBox menuBar = {0, 0, 0, 0};
+    HWND main = GetAncestor(dialog, GA_ROOTOWNER);
+    MENUBARINFO bar = {};
+    bar.cbSize = sizeof bar;
+    if (main && main != dialog && IsWindowVisible(main) && !IsIconic(main) &&
+        GetMenuBarInfo(main, OBJID_MENU, 0, &bar))
+        menuBar = BoxOf(bar.rcBar);
+    const ScreenBox placed = PlaceOnScreen(BoxOf(frame), BoxOf(monitor.rcWork), menuBar);
+    if (placed.left == frame.left && placed.top == frame.top)
+        return;
+    pos->x = placed.left;
+    pos->y = placed.top;
+    pos->flags &= ~SWP_NOMOVE;
+    if (pos->flags & SWP_NOSIZE) {
+        pos->cx = frame.right - frame.left;
+        pos->cy = frame.bottom - frame.top;
+    }
+}
+
 INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     RunPrologue(dialog, message, wParam, lParam);
@@ -308,6 +364,9 @@ INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return OnCommand(dialog, wParam, lParam);
     case WM_VSCROLL:
         return OnOrbitScaleScroll(dialog, wParam);
+    case WM_WINDOWPOSCHANGING:
+        PlaceShownDialog(dialog, reinterpret_cast<WINDOWPOS*>(lParam));
+        return FALSE;
     default:
         return FALSE;
     }
@@ -328,7 +387,9 @@ bool MayTakeLong(UINT message, WPARAM wParam, LPARAM lParam)
 
 INT_PTR SharedOkCommand(HWND dialog)
 {
-    return CloseTablesWindowOfPage(dialog) ? TRUE : SharedOk(dialog);
+    if (CloseTablesWindowOfPage(dialog) || CloseShownTablesWindow(dialog))
+        return TRUE;
+    return SharedOk(dialog);
 }
 
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

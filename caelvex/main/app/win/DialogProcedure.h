@@ -7,9 +7,8 @@
 
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The shared "OK" (IDOK) of every dialog: a page of the shown tables window closes that window;
-// any other dialog is ended (and a tables window's opening request served), the speed goes back
-// to its default, a date typed into a date dialog is committed and the open views are drawn again.
+// The shared "OK" (IDOK) of every dialog: the shown tables window, or a page of it, closes that
+// window; any other dialog is ended and the open views are drawn again. Nothing else changes.
 INT_PTR SharedOkCommand(HWND dialog);
 
 // Runs the dialog reset for dialog (the same routine as its creation).

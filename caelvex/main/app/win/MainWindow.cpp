@@ -535,18 +535,39 @@ bool IsDialogWindow(HWND window)
     return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpA(name, "#32770") == 0;
 }
 
-// The dialog whose keyboard rules serve a message: the innermost dialog around its window inside
-// the active window (a table page inside its tables window: Enter runs the page's default button,
-// Tab moves among the page's fields), otherwise the active window itself.
-HWND KeyboardDialogOf(HWND active, HWND target)
+bool IsShownAndEnabled(HWND window)
 {
-    for (HWND window = target; window && window != active; window = GetParent(window)) {
-        if (!(GetWindowLongA(window, GWL_STYLE) & WS_CHILD))
-            break;
-        if (IsDialogWindow(window))
-            return IsChild(active, window) ? window : active;
+    return (GetWindowLongA(window, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+}
+
+// The dialog whose keyboard rules serve a key: the innermost dialog around the window with the
+// focus, or none. The dialog manager finds a key's mnemonic by walking the dialog's shown and
+// enabled windows from the focus until it comes back to it, climbing from a window to its parent
+// and leaving the dialog's own windows for the next top-level one when the focus is not among
+// them. A focus that lies outside the dialog, or inside a hidden or disabled window of it (a
+// hidden dialog, a hidden page of a tables window), is never met again, and that walk goes round
+// the top-level windows for ever. So a dialog serves the key only when the key is the focus's, the
+// focus lies inside the dialog through child windows alone, and every window from the focus up to
+// the dialog is shown and enabled.
+HWND KeyboardDialogOf(const MSG& msg)
+{
+    HWND focus = GetFocus();
+    if (!focus || msg.hwnd != focus)
+        return nullptr;
+    HWND desktop = GetDesktopWindow();
+    HWND dialog = nullptr;
+    for (HWND window = focus; window && window != desktop; window = GetAncestor(window, GA_PARENT)) {
+        if (!IsShownAndEnabled(window))
+            return nullptr;
+        if (!dialog && IsDialogWindow(window))
+            dialog = window;
     }
-    return active;
+    return dialog;
+}
+
+bool IsKeyMessage(UINT message)
+{
+    return message >= WM_KEYFIRST && message <= WM_KEYLAST;
 }
 
 } // namespace
@@ -555,9 +576,11 @@ void DispatchProgramMessage(MSG* msg)
 {
     if (IsUserCommandInput(msg->message))
         FinishStartupDialogs();
-    HWND active = GetActiveWindow();
-    if (active && IsWindow(active) && IsDialogMessageA(KeyboardDialogOf(active, msg->hwnd), msg))
-        return;
+    if (IsKeyMessage(msg->message)) {
+        HWND dialog = KeyboardDialogOf(*msg);
+        if (dialog && IsDialogMessageA(dialog, msg))
+            return;
+    }
     TranslateMessage(msg);
     DispatchMessageA(msg);
 }

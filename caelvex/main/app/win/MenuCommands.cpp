@@ -62,20 +62,12 @@ void SelectComboEntry(HWND dialog, int comboId, int index)
     SendDlgItemMessageA(dialog, comboId, CB_SETCURSEL, index, 0);
 }
 
-// Today's UTC date as the pending date.
-UtcTime TodayIntoPendingDate()
+// The simulated date (at the present time of day) as the pending date: the date a dialog opens on.
+UtcTime SimulatedDateIntoPendingDate()
 {
-    const UtcTime today = TodayUtc();
-    SetPendingDate(today.day, today.month, today.year);
-    return today;
-}
-
-// A date into the day, month and year fields of "Position Planets at a Date".
-void DateIntoSelectDate(int day, int month, int year)
-{
-    SetNumberText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, day);
-    SetNumberText(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, month);
-    SetNumberText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, year);
+    const UtcTime date = SimulatedDateNow();
+    SetPendingDate(date.day, date.month, date.year);
+    return date;
 }
 
 void ScrollBarSetting(SCROLLINFO* si, int minimum, int maximum, int position)
@@ -248,7 +240,7 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
         build(host);
 }
 
-// ---- view dialogs opened for today -----------------------------------------------------------------
+// ---- view dialogs opened on the simulated date -----------------------------------------------------------------
 struct ViewDialog {
     UINT item;
     const HWND* dialog;
@@ -259,7 +251,7 @@ struct ViewDialog {
     void (*draw)();                             // the dialog's "Go"
 };
 
-void OpenViewForToday(const ViewDialog& view)
+void OpenViewOnSimulatedDate(const ViewDialog& view)
 {
     HWND views[] = {Windows().hEclipticProjection, Windows().hSkyView, Windows().hLunarCalendar,
                     Windows().hLunarLibration, Windows().hJupitersMoons, Windows().hSaturnsMoons,
@@ -273,18 +265,18 @@ void OpenViewForToday(const ViewDialog& view)
     ResetOpenViews();
     SetViewOpen(view.flag, 1);
 
-    const UtcTime today = TodayIntoPendingDate();
+    const UtcTime date = SimulatedDateIntoPendingDate();
     HWND dialog = *view.dialog;
-    view.keepMonth(today.month - 1);
-    SelectComboEntry(dialog, view.monthCombo, today.month - 1);
+    view.keepMonth(date.month - 1);
+    SelectComboEntry(dialog, view.monthCombo, date.month - 1);
     if (view.yearEdit)
-        SetNumberText(dialog, view.yearEdit, today.year);
+        SetNumberText(dialog, view.yearEdit, date.year);
     if (view.monthEdit)
-        SetNumberText(dialog, view.monthEdit, today.month);
+        SetNumberText(dialog, view.monthEdit, date.month);
     if (view.dayEdit)
-        SetNumberText(dialog, view.dayEdit, today.day);
+        SetNumberText(dialog, view.dayEdit, date.day);
     if (view.hourEdit)
-        SetNumberText(dialog, view.hourEdit, today.hour);
+        SetNumberText(dialog, view.hourEdit, date.hour);
 
     switch (view.item) {
     case IDM_DIALOGS_ECLIPTIC_VIEW:
@@ -328,33 +320,21 @@ const ViewDialog kViewDialogs[] = {
 };
 
 // ---- date and motion tools ----------------------------------------------------------------------------
-// "Position Planets at a Date" filled from the simulation date (shown while it is filled).
-void FillSelectDateFromSimulationDate()
-{
-    ShowWindow(Windows().hSelectDate, SW_SHOW);
-    SetPendingDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_YearX));
-    DateIntoSelectDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
-    SetSelectDateMonth(Instant().UTC_MonthZ - 1);
-    SelectComboEntry(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, DateTools().ComboBoxDateIndex);
-    ShowWindow(Windows().hSelectDate, SW_HIDE);
-}
-
 void CopySimulationDateToPending()
 {
     SetPendingDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_YearX));
 }
 
+// "Position Planets at a Date" opens on the simulated date, which stays as it is until the
+// dialog's own commands apply another.
 void SelectADate()
 {
     ForgetInvalidYearNotice();
     ResetDialog(Windows().hOrbitalMotion);
     SelectDefaultSpeed();
     EndDialog(Windows().hOrbitalMotion, IDOK);
-    const UtcTime today = TodayIntoPendingDate();
-    SetSimulatedDate(today.day, today.month, today.year);
-    DateIntoSelectDate(today.day, today.month, today.year);
-    SetSelectDateMonth(today.month - 1);
-    SelectComboEntry(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, today.month - 1);
+    ShowSimulatedDateInSelectDate();
+    SetPendingDate(0, 0, 0);
     ShowWindow(Windows().hSelectDate, SW_SHOW);
     SetActiveWindow(Windows().hSelectDate);
     CloseEclipticView();
@@ -366,7 +346,7 @@ void OrbitalSpeed(HWND window)
     CloseTablesWindows(window, true);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
     SetOrbitForward();
-    FillSelectDateFromSimulationDate();
+    ShowSimulatedDateInSelectDate();
     EndDialog(Windows().hPlanetEphem, IDOK);
     ShowWindow(Windows().hOrbitalMotion, SW_SHOW);
     ResetDialog(Windows().hOrbitalMotion);
@@ -382,7 +362,7 @@ void IncrementalMotion(HWND window)
     EndDialog(Windows().hSelectDate, IDOK);
     SelectDefaultSpeed();
     ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
-    FillSelectDateFromSimulationDate();
+    ShowSimulatedDateInSelectDate();
     EndDialog(Windows().hPlanetEphem, IDOK);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
     EndDialog(Windows().hOrbitalIncrementalMotion, IDOK);
@@ -406,12 +386,12 @@ void ShowActiveRefreshFocus(HWND dialog)
 // ---- conversions ---------------------------------------------------------------------------------------
 void DateConversion(HWND dialog, int yearEdit, int monthEdit, int dayEdit, const int timeEdits[3], bool emptyJulian)
 {
-    const UtcTime today = TodayIntoPendingDate();
-    SetNumberText(dialog, yearEdit, today.year);
-    SetNumberText(dialog, monthEdit, today.month);
-    SetNumberText(dialog, dayEdit, today.day);
-    SetConversionMonthIndex(today.month - 1);
-    SelectComboEntry(dialog, IDC_CONVERSION_MONTH_LIST, today.month - 1);
+    const UtcTime date = SimulatedDateIntoPendingDate();
+    SetNumberText(dialog, yearEdit, date.year);
+    SetNumberText(dialog, monthEdit, date.month);
+    SetNumberText(dialog, dayEdit, date.day);
+    SetConversionMonthIndex(date.month - 1);
+    SelectComboEntry(dialog, IDC_CONVERSION_MONTH_LIST, date.month - 1);
     for (int k = 0; k < 3; ++k)
         SetDlgItemTextA(dialog, timeEdits[k], "0");
     if (emptyJulian)
@@ -537,7 +517,7 @@ void RunMenuCommand(HWND window, WPARAM wParam)
 {
     for (const ViewDialog& view : kViewDialogs) {
         if (wParam == view.item) {
-            OpenViewForToday(view);
+            OpenViewOnSimulatedDate(view);
             return;
         }
     }

@@ -34,10 +34,10 @@ struct PageDate {
     INT_PTR (*go)(HWND page); // the command of goButton
 };
 
-// Steps 2 to 6: today's UTC date as the pending date and into the page; returns the date.
-UtcTime WriteTodayIntoPage(const PageDate& fields)
+// Steps 2 to 6: the simulated date as the pending date and into the page; returns the date.
+UtcTime WriteSimulatedDateIntoPage(const PageDate& fields)
 {
-    const UtcTime today = TodayUtc();
+    const UtcTime today = SimulatedDateNow();
     SetPendingDate(today.day, today.month, today.year);
     const int month = today.month;
     if (month >= 1 && month <= 12)
@@ -70,7 +70,7 @@ void EmptyListAndGo(const PageDate& fields)
 
 void InitialisePage(const PageDate& fields)
 {
-    WriteTodayIntoPage(fields);
+    WriteSimulatedDateIntoPage(fields);
     EmptyListAndGo(fields);
 }
 
@@ -188,7 +188,7 @@ void CalculatePlanetPhenomenaDlg(HINSTANCE, HWND)
 // the zero-width 1522; "Go" reads the number of days from 1532 into the planet pages' record.
 void CalculatePlanetEphemeridesX(HINSTANCE, HWND)
 {
-    const UtcTime today = WriteTodayIntoPage(kPlanetEphemeris);
+    const UtcTime today = WriteSimulatedDateIntoPage(kPlanetEphemeris);
     HWND page = Windows().hPlanetEphem;
     if (!page)
         return;

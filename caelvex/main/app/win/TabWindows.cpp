@@ -15,6 +15,7 @@
 #include "WindowHandles.h"
 #include "PageInitialisers.h"
 #include "ResourceIds.h"
+#include "ShellServices.h"
 #include "SolarEclipsePathWin.h"
 
 namespace {
@@ -363,13 +364,11 @@ void CloseTabWindow(HWND host, int okId)
         ShowWindow(Windows().hLunarLibration, SW_HIDE);
         ShowWindow(Windows().hLunarPhases, SW_HIDE);
     }
-    if (RequestTablesItemsBack())
-        SetActiveWindow(host);
+    RequestTablesItemsBack();
     SetOpenTableSet(TableSet::None);
     ShowWindow(host, SW_HIDE);
+    GiveKeysBackAfterHiding(host);
     RefreshOpenViews();
-    SetFocus(host);
-    SetFocus(Windows().hSelectDate);
     if (!Windows().hSelectDate)
         return;
     // The fields keep what was read of them (at most 19 characters).

@@ -8,6 +8,8 @@
 #include "FormatNumber.h"
 #include "FrameCalls.h"
 #include "LocationConversionCommands.h"
+
+#include "CityTable.h"
 #include "LocationDialogs.h"
 #include "LocationPages.h"
 #include "TablePages.h"
@@ -69,12 +71,26 @@ void CheckHemisphereRadios(HWND dialog, int north, int south, int east, int west
 
 INT_PTR OnOpenYourLocation();
 
+bool IsYourLocationChosen(HWND dialog)
+{
+    return SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0) == kCityYourLocationEntry;
+}
+
+// A place chosen in the list fills the dialog at once. "Your_Location" opens "Set Your Location"
+// when the choice is made: when the dropped list closes on it (a click on the entry, or the keys
+// that close the list), or by Enter in the closed list (OnSetLocationOk); the arrow keys that only
+// pass over it on their way open nothing, so no key meant for the list reaches the new dialog.
 INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
 {
     RememberComboSelection(SetCityChoice, wParam, lParam);
+    HWND dialog = Windows().hLatitudeLongitude;
+    if (HIWORD(wParam) == CBN_CLOSEUP && IsYourLocationChosen(dialog)) {
+        FocusAsAClickDoes(dialog, IDC_LOCATION_YOUR_LOCATION);
+        OnOpenYourLocation();
+        return FALSE;
+    }
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return FALSE;
-    HWND dialog = Windows().hLatitudeLongitude;
     SetCityChoice(static_cast<int>(SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0)));
     const int city = LocationPages().ComboBox10Index;
     LocationDialogState state = ReadSetLocation();
@@ -86,19 +102,18 @@ INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
         SetCheck(dialog, IDC_LOCATION_EAST, false);
         SetCheck(dialog, IDC_LOCATION_WEST, state.flags.longWest == 1);
     }
-    if (city == 50) {
-        FocusAsAClickDoes(dialog, IDC_LOCATION_YOUR_LOCATION);
-        OnOpenYourLocation();
-    }
     ApplyObserverLocation();
     return FALSE;
 }
 
 // "&OK" of "Set Location": the dialog's state becomes the location of record (the default place
-// when all four texts are empty); the data pages are not recomputed.
+// when all four texts are empty); the data pages are not recomputed. Enter typed in the city list
+// on "Your_Location" chooses that entry instead.
 INT_PTR OnSetLocationOk()
 {
     HWND dialog = Windows().hLatitudeLongitude;
+    if (GetFocus() == GetDlgItem(dialog, IDC_LOCATION_CITY_LIST) && IsYourLocationChosen(dialog))
+        return OnOpenYourLocation();
     LocationDialogState state = ReadSetLocation();
     if (!IsLocationEmpty(state) &&
         ReportFieldProblems(dialog, CheckSetLocation(state, IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE,
@@ -182,7 +197,7 @@ INT_PTR OnYourLocationOk()
     ApplyObserverLocation();
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(location, SW_SHOW);
-    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 50, 0);
+    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, kCityYourLocationEntry, 0);
     return FALSE;
 }
 

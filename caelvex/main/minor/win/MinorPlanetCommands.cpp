@@ -97,7 +97,7 @@ void ComputeEphemeris(HWND dialog, int month)
     ShowWindow(dialog, SW_SHOW);
 }
 
-// "Ephemeris": the loaded elements become the working set, today's date and 32 days the request.
+// "Ephemeris": the loaded elements become the working set, the simulated date and 32 days the request.
 INT_PTR OnEphemeris()
 {
     SetHeaderName(MinorPlanetState().ObjectName);
@@ -119,8 +119,7 @@ INT_PTR OnEphemeris()
     input.EquinoxX = 2000.0;
     SetEphemerisInput(input);
 
-    const UtcTime today = TodayUtc();
-    SetSimulatedDate(today.day, today.month, today.year);
+    const UtcTime today = SimulatedDateNow();
     SetMinorEphemerisMonthIndex(today.month - 1);
     HWND dialog = Windows().hAsteroidEphem;
     SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);

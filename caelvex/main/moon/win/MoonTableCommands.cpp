@@ -91,7 +91,7 @@ const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1
 
 void WriteNowIntoMoonDataPage(HWND page)
 {
-    const UtcTime now = TodayUtc();
+    const UtcTime now = SimulatedDateNow();
     SetDataPageMonthIndex(now.month - 1);
     SetField(page, IDC_MOON_DATA_YEAR, FormatNumber(now.year, KeepNotation, 0));
     SetField(page, IDC_MOON_DATA_DAY, FormatNumber(now.day, KeepNotation, 0));
@@ -188,7 +188,6 @@ void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone
 // The simulation date taken from the Select a Date dialog.
 void TakeSimulationDateFromSelectDate()
 {
-    SetFocus(Windows().hSelectDate);
     // The fields keep what was read of them.
     char day[32] = "", month[32] = "", year[80] = "";
     GetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, day, sizeof day);

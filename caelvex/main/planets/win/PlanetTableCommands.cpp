@@ -259,7 +259,6 @@ void TakeSelectDate()
     HWND select = Windows().hSelectDate;
     if (!select)
         return;
-    SetFocus(select);
     const std::string day = FieldText(select, IDC_SELECT_DATE_DAY), month = FieldText(select, IDC_SELECT_DATE_MONTH),
                       year = FieldText(select, IDC_SELECT_DATE_YEAR);
     SetField(select, IDC_SELECT_DATE_DAY, day);
@@ -633,7 +632,7 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
         return;
     SetDataPageInUse(DataPage::Planet);
     WriteLocationIntoDataPage(page);
-    const UtcTime now = TodayUtc();
+    const UtcTime now = SimulatedDateNow();
     SetDataPageMonthIndex(now.month - 1);
     SetFieldInt(page, IDC_PLANET_DATA_YEAR, now.year);
     SetFieldInt(page, IDC_PLANET_DATA_DAY, now.day);

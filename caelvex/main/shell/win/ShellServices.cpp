@@ -28,3 +28,15 @@ void ShowInFront(HWND window)
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetActiveWindow(window);
 }
+
+void GiveKeysBackAfterHiding(HWND hidden)
+{
+    HWND focus = GetFocus();
+    if (focus && IsWindowVisible(focus))
+        return;
+    HWND owner = hidden ? GetWindow(GetAncestor(hidden, GA_ROOT), GW_OWNER) : nullptr;
+    if (!owner || !IsWindowVisible(owner))
+        return;
+    SetActiveWindow(owner);
+    SetFocus(owner);
+}

@@ -13,3 +13,8 @@ void SetMessageBoxSink(MessageBoxSink sink);
 // Shows a window of the program above the others and makes it the active one: a dialog opened
 // or chosen again from a menu or a button is never left under another window.
 void ShowInFront(HWND window);
+
+// After a window of the program is hidden: when the keyboard focus was left in a window that is
+// no longer on the screen, the owner of the hidden window (the main window) becomes the active
+// window and takes the keys, so that nothing typed goes to a window the user cannot see.
+void GiveKeysBackAfterHiding(HWND hidden);

@@ -127,7 +127,6 @@ void TakeSelectADate()
     HWND select = Windows().hSelectDate;
     if (!select)
         return;
-    SetFocus(select);
     char day[32] = "", month[32] = "", year[80] = "";
     GetDlgItemTextA(select, IDC_SELECT_DATE_DAY, day, sizeof day);
     GetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, month, sizeof month);
@@ -333,7 +332,7 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, 0, 0);
     SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
     SetViewOpen(&OpenViews::Sky_View_Flag, 1);
-    const UtcTime today = TodayUtc();
+    const UtcTime today = SimulatedDateNow();
     SetSkyViewMonthIndex(today.month - 1);
     SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
     SetNumber(view, IDC_EQ_VIEW_YEAR, today.year);

@@ -14,7 +14,7 @@
 #include "ResourceIds.h"
 #include "SunDataPage.h"
 #include "TableList.h"
-#include "UtcClock.h"
+#include "SimulatedInstant.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void CalculateSunDataTableDlg(HINSTANCE, HWND)
     if (!Windows().hSunData)
         return;
     WriteLocation();
-    const UtcTime now = TodayUtc();
+    const UtcTime now = SimulatedDateNow();
     const std::string yearText = FormatNumber(now.year, KeepNotation, 0);
     const std::string monthText = FormatNumber(now.month, KeepNotation, 0);
     const std::string dayText = FormatNumber(now.day, KeepNotation, 0);

@@ -124,6 +124,16 @@ INT_PTR OnSetResetDate(HWND dialog);
 
 } // namespace
 
+void ShowSimulatedDateInSelectDate()
+{
+    if (!Windows().hSelectDate)
+        return;
+    const SimulationDate date = SimulationDateNow();
+    DateIntoSelectDate(date);
+    if (date.month >= 1 && date.month <= 12)
+        SelectMonth(date.month);
+}
+
 // "Set/Reset Date" of "Position Planets at a Date" (nothing before the dialog is made).
 void SetResetDate()
 {
