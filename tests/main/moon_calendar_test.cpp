@@ -27,7 +27,7 @@ bool HasText(const LunarDrawing& drawing, const std::string& text, int x, int y)
 
 } // namespace
 
-// The phases of January 2024 as the US Naval Observatory lists them (UT): Third Quarter January 4
+// The phases of January 2024 as the US Naval Observatory lists them (UT): Last Quarter January 4
 // 03:30, New Moon 11 11:57, First Quarter 18 03:53, Full Moon 25 17:54 (astropy 5.2.1 puts the Moon
 // at 270, 0, 90 and 180 deg from the Sun then, within 0.01 deg).
 TEST(LunarCalendar, January2024)
@@ -37,9 +37,9 @@ TEST(LunarCalendar, January2024)
     EXPECT_EQ(month.phases.first[kNewMoon], 11);
     EXPECT_EQ(month.phases.first[kFirstQuarter], 18);
     EXPECT_EQ(month.phases.first[kFullMoon], 25);
-    EXPECT_EQ(month.phases.first[kThirdQuarter], 4);
+    EXPECT_EQ(month.phases.first[kLastQuarter], 4);
     const char* expected[31] = {
-        "Waning_Gibbous", "Waning_Gibbous", "Waning_Gibbous", "Third_Quarter", "Waning_Crescent",
+        "Waning_Gibbous", "Waning_Gibbous", "Waning_Gibbous", "Last_Quarter", "Waning_Crescent",
         "Waning_Crescent", "Waning_Crescent", "Waning_Crescent", "Waning_Crescent", "Waning_Crescent",
         "New_Moon", "Waxing_Crescent", "Waxing_Crescent", "Waxing_Crescent", "Waxing_Crescent",
         "Waxing_Crescent", "Waxing_Crescent", "First_Quarter", "Waxing_Gibbous", "Waxing_Gibbous",
@@ -71,7 +71,7 @@ TEST(LunarCalendar, OverridesNearThePhaseDays)
     phases.first[kNewMoon] = 11;
     phases.first[kFirstQuarter] = 18;
     phases.first[kFullMoon] = 25;
-    phases.first[kThirdQuarter] = 4;
+    phases.first[kLastQuarter] = 4;
     EXPECT_EQ(PictureOfDay(19, MoonPicture::None, phases), MoonPicture::WaxingGibbous);   // after first quarter
     EXPECT_EQ(PictureOfDay(24, MoonPicture::None, phases), MoonPicture::WaxingGibbous);   // before full moon
     EXPECT_EQ(PictureOfDay(10, MoonPicture::WaxingGibbous, phases), MoonPicture::WaningCrescent);
@@ -80,7 +80,7 @@ TEST(LunarCalendar, OverridesNearThePhaseDays)
     EXPECT_EQ(PictureOfDay(15, MoonPicture::None, phases), MoonPicture::None);
     // An absent phase counts as day 0, so day 1 is "the day after" it.
     LunarPhaseDays sparse = phases;
-    sparse.first[kThirdQuarter] = 0;
+    sparse.first[kLastQuarter] = 0;
     EXPECT_EQ(PictureOfDay(1, MoonPicture::WaningGibbous, sparse), MoonPicture::WaxingCrescent);
     EXPECT_EQ(PictureFromIllumination(45, true, false), MoonPicture::WaxingCrescent);
     EXPECT_EQ(PictureFromIllumination(135, false, true), MoonPicture::WaningGibbous);
@@ -100,7 +100,7 @@ TEST(LunarCalendar, DrawingOfJanuary2024)
     EXPECT_TRUE(HasText(drawing, "10", 75 * 3 + 66, 75 + 55));
     EXPECT_TRUE(HasText(drawing, "31", 75 * 3 + 66, 300 + 55));
     EXPECT_TRUE(HasText(drawing, "New Moon", 75 * 4 + 56, 75 + 48));
-    EXPECT_TRUE(HasText(drawing, "Third Quarter", 75 * 4 + 48, 48));
+    EXPECT_TRUE(HasText(drawing, "Last Quarter", 75 * 4 + 49, 48));
     // Every day has a picture: a disk and an outline each.
     EXPECT_EQ(CountSteps(drawing, LunarShape::Ellipse) - 31 * 2, 6 + 6 /* crescents */ + 3 + 6 + 6 /* gibbous */ + 1);
     // The New Moon of the 11th (Thursday of row 1): a black disk inside the grey one.

@@ -145,7 +145,7 @@ TEST(MoonDailyPhase, NamesByAngleAndChangeOfIllumination)
     const Case cases[] = {
         {0.4, true, false, "New Moon"},        {0.4, false, true, "New Moon"},
         {179.6, false, true, "Full Moon"},     {90.5, true, false, "First Quarter"},
-        {90.5, false, true, "Third Quarter"},  {45, true, false, "Waxing Crescent"},
+        {90.5, false, true, "Last Quarter"},  {45, true, false, "Waxing Crescent"},
         {45, false, true, "Waning Crescent"},  {135, true, false, "Waxing Gibbous"},
         {135, false, true, "Waning Gibbous"},  {45, false, false, ""},
     };

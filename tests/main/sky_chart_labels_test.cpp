@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <vector>
+#include <string>
+
 #include "EclipticChartNames.h"
+#include "SkyViewChart.h"
 
 namespace {
 
@@ -120,6 +127,97 @@ TEST(ChartLabels, WhenEverySpotIsTakenOnlyANameThatMustBeShownGoesInsideOverlapp
     // A name that may be left out is, and nothing is recorded for it.
     EXPECT_FALSE(PlaceLabel(&labels, 100, 50, 40, 11, false).placed);
     EXPECT_EQ(labels.taken.size(), 2u);
+}
+
+TEST(ChartLabels, ANameIsWrittenOnceForOnePoint)
+{
+    ChartLabels labels = StartChartLabels(kWide);
+    EXPECT_TRUE(PlaceName(&labels, "Bellatrix", 100, 50, 40, 9, false).placed);
+    // Asked again for the same point (another line of the figure ends there): not written.
+    const LabelPlace again = PlaceName(&labels, "Bellatrix", 100, 50, 40, 9, false);
+    EXPECT_FALSE(again.placed);
+    EXPECT_TRUE(again.repeated);
+    EXPECT_EQ(labels.taken.size(), 1u);
+    // The same text for another point, and another text for the same point, are written.
+    EXPECT_TRUE(PlaceName(&labels, "Bellatrix", 300, 50, 40, 9, false).placed);
+    const LabelPlace other = PlaceName(&labels, "Orion", 100, 50, 30, 9, false);
+    EXPECT_TRUE(other.placed);
+    EXPECT_FALSE(other.repeated);
+    EXPECT_FALSE(Overlap(BoxAt(other, 30, 9), labels.taken[0]));
+}
+
+TEST(ChartLabels, ANameMovesOffADiscOnItsOwnPlaceToTheNearestFreeSpot)
+{
+    // A body's disc (10 pixels) reserved under where the name would go: the name goes one text
+    // height below, the nearest spot clear of it.
+    ChartLabels labels = StartChartLabels(kWide);
+    ReserveLabel(&labels, TextBox{105, 48, 115, 58});
+    const LabelPlace place = PlaceLabel(&labels, 100, 50, 30, 11, true);
+    EXPECT_FALSE(place.overlaps);
+    EXPECT_EQ(place.x, 100);
+    EXPECT_EQ(place.y, 61);
+}
+
+// Seeded scatter of discs and names on a chart with room to spare: every name is placed, none
+// overlaps a disc or another name, and each stays within six text heights and one width of its
+// own place.
+TEST(ChartLabels, NamesNeverCoverDiscsOrNamesWhereRoomIsFree)
+{
+    unsigned seed = 12345;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(range));
+    };
+    for (int round = 0; round < 50; ++round) {
+        ChartLabels labels = StartChartLabels(kWide);
+        std::vector<TextBox> discs;
+        for (int k = 0; k < 12; ++k) {
+            const int x = next(730), y = next(230), size = 4 + next(12);
+            discs.push_back(TextBox{x, y, x + size, y + size});
+            ReserveLabel(&labels, discs.back());
+        }
+        std::vector<TextBox> names;
+        for (int k = 0; k < 12; ++k) {
+            const int x = next(650), y = next(220), width = 20 + next(60), height = 9 + next(4);
+            const LabelPlace place = PlaceLabel(&labels, x, y, width, height, true);
+            ASSERT_TRUE(place.placed);
+            EXPECT_FALSE(place.overlaps) << round << " " << k;
+            const TextBox box = BoxAt(place, width, height);
+            EXPECT_LE(std::abs(place.x - x), width);
+            EXPECT_LE(std::abs(place.y - y), 6 * height);
+            for (const TextBox& disc : discs)
+                EXPECT_FALSE(Overlap(box, disc)) << round << " " << k;
+            for (const TextBox& name : names)
+                EXPECT_FALSE(Overlap(box, name)) << round << " " << k;
+            names.push_back(box);
+        }
+    }
+}
+
+// The star chart of the Sky View gives a star's name on every line of its figure that starts at
+// the star (Bellatrix, Alnilam and Algol start two lines each): a frame names each star once.
+TEST(ChartLabels, TheSkyViewNamesEachStarOnce)
+{
+    const SkyViewGeometry g = SkyViewGeometryFor(1100, 900);
+    for (double siderealHours : {3.0, 5.5}) {  // Perseus, then Orion, below the pole
+        ChartLabels labels = StartChartLabels(DiscArea(g.xCentre, g.yCentre, g.radius));
+        std::map<std::string, int> rowsNaming, written;
+        for (int group = 0; group < 64; ++group)
+            for (int segment = 1; segment <= 20; ++segment) {
+                const SkyViewRowDrawing row = SkyViewRow(g, siderealHours, group, segment);
+                if (!row.drawn || !row.end1Visible || !row.starName)
+                    continue;
+                ++rowsNaming[row.starName];
+                const int width = 6 * static_cast<int>(std::strlen(row.starName));
+                const int x = static_cast<int>(row.x1 + 5), y = static_cast<int>(row.y1 - 4);
+                if (PlaceName(&labels, row.starName, x, y, width, 9, false).placed)
+                    ++written[row.starName];
+            }
+        for (const char* star : {"Bellatrix", "Alnilam", "Algol"}) {
+            EXPECT_EQ(rowsNaming[star], 2) << star << " at " << siderealHours << " h";
+            EXPECT_EQ(written[star], 1) << star << " at " << siderealHours << " h";
+        }
+    }
 }
 
 TEST(ChartLabels, TheEclipticChartNamesLieInsideItsFrame)

@@ -43,7 +43,7 @@ TEST(EclipticMoonPhase, NamesFromFractionsAndElongation)
         {0.9, 0.95, 170, "Full_Moon"},
         {0.9, 0.95, 165, "Waxing_Gibbous"},
         {0.95, 0.9, 170, "Waning_Gibbous"},
-        {0.6, 0.5, 100, "Third_Quarter"},
+        {0.6, 0.5, 100, "Last_Quarter"},
         {0.6, 0.5, 95, "Waning_Gibbous"},
         {0.3, 0.2, 40, "Waning_Crescent"},
         {0.2, 0.3, 40, "Waxing_Crescent"},
@@ -80,7 +80,7 @@ TEST(EclipticMoonPhase, ShadingOfEachPhase)
     EXPECT_TRUE(newMoon.fill);
     EXPECT_EQ(newMoon.seedX, 8);
     EXPECT_EQ(EclipticMoonShading("First_Quarter", 0, 0).seedX, 3);
-    EXPECT_EQ(EclipticMoonShading("Third_Quarter", 0, 0).seedX, 7);
+    EXPECT_EQ(EclipticMoonShading("Last_Quarter", 0, 0).seedX, 7);
     for (const char* none : {"Full_Moon", ""}) {
         const MoonShading s = EclipticMoonShading(none, 0, 0);
         EXPECT_EQ(s.blackLines, 0);

@@ -233,7 +233,7 @@ TEST(SkyViewMoon, PhaseNamesAndTheirWindows)
     } const cases[] = {
         {0.10, 0.20, 50, "Waxing_Crescent"}, {0.40, 0.45, 87, "First_Quarter"},
         {0.45, 0.52, 92, "Waxing_Gibbous"},  {0.90, 0.95, 170, "Full_Moon"},
-        {0.96, 0.95, 170, "Waning_Gibbous"}, {0.55, 0.50, 92, "Third_Quarter"},
+        {0.96, 0.95, 170, "Waning_Gibbous"}, {0.55, 0.50, 92, "Last_Quarter"},
         {0.50, 0.45, 87, "Waning_Crescent"}, {0.03, 0.01, 3, "New_Moon"},
         {0.01, 0.02, 3, "Waxing_Crescent"},  {0.30, 0.30, 60, ""},
         {0.10, 0.20, 0, ""},                 {0.40, 0.50, 90, ""},

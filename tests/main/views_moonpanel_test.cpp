@@ -32,7 +32,7 @@ TEST(ViewsMoonPanel, PhaseNames)
     } cases[] = {
         {0, false, false, "New Moon"},        {1.49, true, false, "New Moon"},
         {180, false, false, "Full Moon"},     {178.6, false, true, "Full Moon"},
-        {90, true, false, "First Quarter"},   {90, false, true, "Third Quarter"},
+        {90, true, false, "First Quarter"},   {90, false, true, "Last Quarter"},
         {45, true, false, "Waxing Crescent"}, {120, true, false, "Waxing Gibbous"},
         {45, false, true, "Waning Crescent"}, {120, false, true, "Waning Gibbous"},
         {60, false, false, ""},

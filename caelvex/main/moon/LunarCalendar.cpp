@@ -46,7 +46,7 @@ const char* MoonPictureName(MoonPicture picture)
     case MoonPicture::NewMoon: return "New_Moon";
     case MoonPicture::FirstQuarter: return "First_Quarter";
     case MoonPicture::FullMoon: return "Full_Moon";
-    case MoonPicture::ThirdQuarter: return "Third_Quarter";
+    case MoonPicture::LastQuarter: return "Last_Quarter";
     default: return "";
     }
 }
@@ -67,14 +67,14 @@ MoonPicture PictureFromIllumination(double x, bool waxing, bool waning)
 namespace {
 
 // The phase entries in the order of the overrides: first quarter, full moon, third quarter, new moon.
-const LunarPhaseType kOverrideOrder[4] = {kFirstQuarter, kFullMoon, kThirdQuarter, kNewMoon};
+const LunarPhaseType kOverrideOrder[4] = {kFirstQuarter, kFullMoon, kLastQuarter, kNewMoon};
 
 MoonPicture AfterPhase(LunarPhaseType type)
 {
     switch (type) {
     case kFirstQuarter: return MoonPicture::WaxingGibbous;
     case kFullMoon: return MoonPicture::WaningGibbous;
-    case kThirdQuarter: return MoonPicture::WaningCrescent;
+    case kLastQuarter: return MoonPicture::WaningCrescent;
     default: return MoonPicture::WaxingCrescent;
     }
 }
@@ -84,7 +84,7 @@ MoonPicture BeforePhase(LunarPhaseType type)
     switch (type) {
     case kFirstQuarter: return MoonPicture::WaxingCrescent;
     case kFullMoon: return MoonPicture::WaxingGibbous;
-    case kThirdQuarter: return MoonPicture::WaningGibbous;
+    case kLastQuarter: return MoonPicture::WaningGibbous;
     default: return MoonPicture::WaningCrescent;
     }
 }
@@ -94,7 +94,7 @@ MoonPicture OnPhase(LunarPhaseType type)
     switch (type) {
     case kFirstQuarter: return MoonPicture::FirstQuarter;
     case kFullMoon: return MoonPicture::FullMoon;
-    case kThirdQuarter: return MoonPicture::ThirdQuarter;
+    case kLastQuarter: return MoonPicture::LastQuarter;
     default: return MoonPicture::NewMoon;
     }
 }
@@ -130,8 +130,8 @@ MoonPicture PictureOfDay(int day, MoonPicture kind, const LunarPhaseDays& phases
     const EarlyRule early[4] = {
         {kNewMoon, kFirstQuarter, MoonPicture::WaxingCrescent},
         {kFirstQuarter, kFullMoon, MoonPicture::WaxingGibbous},
-        {kFullMoon, kThirdQuarter, MoonPicture::WaningGibbous},
-        {kThirdQuarter, kNewMoon, MoonPicture::WaningCrescent},
+        {kFullMoon, kLastQuarter, MoonPicture::WaningGibbous},
+        {kLastQuarter, kNewMoon, MoonPicture::WaningCrescent},
     };
     for (const EarlyRule& rule : early)
         if (f[rule.preceding] != 1 && f[rule.phase] <= 8 && day >= 1 && day < f[rule.phase])
@@ -275,7 +275,7 @@ void AddPicture(LunarDrawing& drawing, MoonPicture kind, int day, int X, int Y, 
     case MoonPicture::WaningGibbous:
         st.s = 0;
         if (day == 1) {
-            st.w = 10 - phases.first[kThirdQuarter];
+            st.w = 10 - phases.first[kLastQuarter];
         } else {
             st.w += 1;
             if (st.w == 1 || st.w == 2)
@@ -296,7 +296,7 @@ void AddPicture(LunarDrawing& drawing, MoonPicture kind, int day, int X, int Y, 
     case MoonPicture::FullMoon:
         st = ShadowState();
         break;
-    case MoonPicture::ThirdQuarter:
+    case MoonPicture::LastQuarter:
         st = ShadowState();
         st.w = 10;
         drawing.push_back(Fill(X + 80, Y + 82, X + 103, Y + 105, kBlack));
@@ -339,7 +339,7 @@ LunarDrawing LunarCalendarDrawing(const LunarCalendarMonth& month)
     };
     const PhaseLabel labels[4] = {{kFullMoon, "Full Moon", 57},
                                   {kFirstQuarter, "First Quarter", 49},
-                                  {kThirdQuarter, "Third Quarter", 48},
+                                  {kLastQuarter, "Last Quarter", 49},
                                   {kNewMoon, "New Moon", 56}};
     ShadowState state;
     for (int day = 1; day <= month.length; ++day) {

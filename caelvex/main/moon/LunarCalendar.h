@@ -6,7 +6,7 @@
 
 #include "LunarDrawing.h"
 
-enum LunarPhaseType { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kThirdQuarter = 3 };
+enum LunarPhaseType { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kLastQuarter = 3 };
 
 // First and second day of the month of each phase type (0: none).
 struct LunarPhaseDays {
@@ -19,7 +19,7 @@ struct LunarPhaseDays {
 LunarPhaseDays FindLunarPhaseDays(int year, int month);
 
 enum class MoonPicture {
-    None, WaxingCrescent, WaningCrescent, WaxingGibbous, WaningGibbous, NewMoon, FirstQuarter, FullMoon, ThirdQuarter
+    None, WaxingCrescent, WaningCrescent, WaxingGibbous, WaningGibbous, NewMoon, FirstQuarter, FullMoon, LastQuarter
 };
 const char* MoonPictureName(MoonPicture picture);
 

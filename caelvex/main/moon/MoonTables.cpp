@@ -177,7 +177,7 @@ const char* MoonDailyPhaseName(double D, bool waxing, bool waning)
     if (D > 179)
         return "Full Moon";
     if (D > 89 && D < 91 && waning)
-        return "Third Quarter";
+        return "Last Quarter";
     if (waxing && D > 0 && D < 90)
         return "Waxing Crescent";
     if (waxing && D > 90 && D < 180)

@@ -91,7 +91,7 @@ void ReserveLabel(ChartLabels* labels, const TextBox& box)
 
 LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height, bool mayOverlap)
 {
-    LabelPlace fallback = {false, false, x, y};
+    LabelPlace fallback = {false, false, x, y, false};
     if (width <= 0 || height <= 0)
         return fallback;
     for (const Offset& offset : CandidateOffsets(width, height)) {
@@ -100,12 +100,24 @@ LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height, 
             continue;
         if (Free(*labels, box)) {
             ReserveLabel(labels, box);
-            return LabelPlace{true, false, box.left, box.top};
+            return LabelPlace{true, false, box.left, box.top, false};
         }
         if (mayOverlap && !fallback.placed)
-            fallback = LabelPlace{true, true, box.left, box.top};
+            fallback = LabelPlace{true, true, box.left, box.top, false};
     }
     if (fallback.placed)
         ReserveLabel(labels, TextBox{fallback.x, fallback.y, fallback.x + width, fallback.y + height});
     return fallback;
+}
+
+LabelPlace PlaceName(ChartLabels* labels, const std::string& text, int x, int y, int width, int height,
+                     bool mayOverlap)
+{
+    for (const NamedPoint& named : labels->named)
+        if (named.x == x && named.y == y && named.text == text)
+            return LabelPlace{false, false, x, y, true};
+    const LabelPlace place = PlaceLabel(labels, x, y, width, height, mayOverlap);
+    if (place.placed)
+        labels->named.push_back(NamedPoint{text, x, y});
+    return place;
 }

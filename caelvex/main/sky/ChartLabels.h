@@ -2,6 +2,7 @@
 // Where a chart writes its names so that none covers another: each label is placed at the first
 // free spot near where it belongs, on a chart that remembers the boxes of every text already
 // written. Pixel boxes, right and bottom exclusive; the sizes are the texts' measured extents.
+#include <string>
 #include <vector>
 
 #include "MainViewTexts.h"  // TextBox and Overlap, shared with the main view's labels
@@ -17,10 +18,17 @@ LabelArea RectangleArea(const TextBox& box);
 LabelArea DiscArea(double centreX, double centreY, double radius);
 bool LabelInside(const LabelArea& area, const TextBox& box);
 
-// The texts written on one chart so far.
+// A name written on the chart and the point it names (its own place).
+struct NamedPoint {
+    std::string text;
+    int x, y;
+};
+
+// The texts written on one chart so far, and the names with the points they name.
 struct ChartLabels {
     LabelArea area;
     std::vector<TextBox> taken;
+    std::vector<NamedPoint> named;
 };
 ChartLabels StartChartLabels(const LabelArea& area);
 
@@ -38,5 +46,12 @@ struct LabelPlace {
     bool placed;
     bool overlaps;
     int x, y;
+    bool repeated;  // PlaceName: the same name was placed for the same point before
 };
 LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height, bool mayOverlap);
+
+// PlaceLabel for a name: a name is written once for one point, so the same text asked again for
+// the same own place (a star at the end of several lines of a figure, each line naming it) is
+// not placed again (placed false, repeated true).
+LabelPlace PlaceName(ChartLabels* labels, const std::string& text, int x, int y, int width, int height,
+                     bool mayOverlap);

@@ -36,7 +36,7 @@ const char* EclipticViewPhaseName(double k0, double k1, double e)
     if (165 < e && e < 180 && waxing && gibbous)
         return "Full_Moon";
     if (95 < e && e < 105 && waning && gibbous)
-        return "Third_Quarter";
+        return "Last_Quarter";
     if (waxing && crescent)
         return "Waxing_Crescent";
     if (waxing && gibbous)
@@ -86,7 +86,7 @@ MoonShading EclipticMoonShading(const char* phaseName, int x, int y)
         s.blackLines = 1;
         s.black[0] = vertical(5, -2, 12);
         seed(3);
-    } else if (name == "Third_Quarter") {
+    } else if (name == "Last_Quarter") {
         s.blackLines = 1;
         s.black[0] = vertical(5, -2, 12);
         seed(7);

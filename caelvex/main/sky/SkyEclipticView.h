@@ -11,7 +11,7 @@ int EclipticChartX(double raDegrees);
 int EclipticChartY(double decDegrees);
 
 // The phase name from the fraction of the day before (k0), of the day (k1) and e = 180 - i1:
-// "New_Moon", "First_Quarter", "Full_Moon", "Third_Quarter", "Waxing_Crescent", "Waxing_Gibbous",
+// "New_Moon", "First_Quarter", "Full_Moon", "Last_Quarter", "Waxing_Crescent", "Waxing_Gibbous",
 // "Waning_Crescent", "Waning_Gibbous", or "" when none applies.
 const char* EclipticViewPhaseName(double k0, double k1, double e);
 

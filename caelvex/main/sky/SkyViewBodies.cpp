@@ -75,7 +75,7 @@ const char* SkyViewMoonPhaseName(double k1, double k, double p)
     if (waxing && gibbous && 165 < p && p < 180)
         return "Full_Moon";
     if (waning && gibbous && 85 < p && p < 95)
-        return "Third_Quarter";
+        return "Last_Quarter";
     if (waxing && crescent)
         return "Waxing_Crescent";
     if (waxing && gibbous)
@@ -102,7 +102,7 @@ SkyViewMoonPicture SkyViewMoonPictureFor(const char* phaseName)
         {"Waxing_Gibbous", true, 9, {0, 1, 2, 3, 4, 5, 6, -1, -2}, {6, 6, 6, 5, 5, 4, 2, 5, 4}},
         {"Full_Moon", false, 0, {}, {}},
         {"Waning_Gibbous", true, 8, {0, -1, -2, -3, -4, -5, -6, 1}, {6, 6, 6, 5, 5, 4, 2, 4}},
-        {"Third_Quarter", false, 7, {0, 1, 2, 3, 4, 5, 6}, {6, 6, 6, 5, 5, 4, 2}},
+        {"Last_Quarter", false, 7, {0, 1, 2, 3, 4, 5, 6}, {6, 6, 6, 5, 5, 4, 2}},
         {"Waning_Crescent", false, 9, {0, 1, 2, 3, 4, 5, 6, -1, -2}, {6, 6, 6, 5, 5, 4, 2, 5, 4}},
     };
     SkyViewMoonPicture picture = {};

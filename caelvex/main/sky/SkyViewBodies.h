@@ -27,7 +27,7 @@ struct SkyViewBodies {
 };
 
 // The Moon's phase name from the illuminated fraction of the day before (k1), of the instant (k)
-// and p = 180 - phase angle: "New_Moon", "First_Quarter", "Full_Moon", "Third_Quarter",
+// and p = 180 - phase angle: "New_Moon", "First_Quarter", "Full_Moon", "Last_Quarter",
 // "Waxing_Crescent", "Waxing_Gibbous", "Waning_Crescent", "Waning_Gibbous", or "".
 const char* SkyViewMoonPhaseName(double k1, double k, double p);
 

@@ -172,7 +172,7 @@ std::string MoonPhaseName(double A, bool waxing, bool waning)
     if (88.5 < A && A < 91.5 && waxing)
         return "First Quarter";
     if (88.5 < A && A < 91.5 && waning)
-        return "Third Quarter";
+        return "Last Quarter";
     if (waxing && 0 < A && A < 90)
         return "Waxing Crescent";
     if (waxing && 90 < A && A < 180)

@@ -17,7 +17,8 @@ bool WriteChartLabel(HDC dc, ChartLabels* labels, int x, int y, const char* text
     const TextBox own = MeasuredLabelBox(dc, x, y, text);
     TextBox box = own;
     if (labels) {
-        const LabelPlace place = PlaceLabel(labels, x, y, own.right - own.left, own.bottom - own.top, mayOverlap);
+        const LabelPlace place =
+            PlaceName(labels, text, x, y, own.right - own.left, own.bottom - own.top, mayOverlap);
         if (!place.placed)
             return false;
         box = TextBox{place.x, place.y, place.x + (own.right - own.left), place.y + (own.bottom - own.top)};
