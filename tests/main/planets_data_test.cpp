@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -165,6 +168,64 @@ TEST(PlanetsMoons, CallistoOn2026December14IsDrawnOnTheWestSide)
         const std::vector<PictureText> labels = MoonAxisLabels(GiantJupiter, ew, 0);
         const PictureText& sideLabel = callisto.x < 410 ? labels[2] : labels[3];
         EXPECT_STREQ(sideLabel.text, "West") << ew;
+    }
+}
+
+// The numerals of satellites drawn close together: on 2026 December 23, 0 h UT Io and Europa are
+// one pixel apart beside Jupiter, and on 2026 December 16 Enceladus, Tethys and Dione lie within
+// eight pixels beside Saturn. Numerals 4 pixels a character wide and 13 high: each is written,
+// none covers another numeral, a satellite's circle, the planet or an axis label, and each stays
+// within six lines of its satellite.
+TEST(PlanetsMoons, NumeralsOfSatellitesCloseTogetherAreStaggered)
+{
+    struct Case {
+        GiantPlanet planet;
+        double jd;
+        int closePairs;  // pairs of satellites closer than 8 pixels
+    } const cases[] = {{GiantJupiter, 2461397.5, 1}, {GiantSaturn, 2461390.5, 3}};
+    const auto width = [](const char* text) { return 4 * static_cast<int>(std::strlen(text)); };
+    for (const Case& c : cases) {
+        const std::vector<MoonMark> marks = MoonMarks(c.planet, c.jd, 0, 0);
+        int close = 0;
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            for (std::size_t j = i + 1; j < marks.size(); ++j)
+                if (!marks[i].hidden && !marks[j].hidden && std::abs(marks[i].x - marks[j].x) < 8 &&
+                    std::abs(marks[i].y - marks[j].y) < 8)
+                    ++close;
+        ASSERT_GE(close, c.closePairs) << c.jd;
+        std::vector<TextBox> axisLabels;
+        for (const PictureText& t : MoonAxisLabels(c.planet, 0, 0))
+            axisLabels.push_back(TextBox{t.x, t.y, t.x + width(t.text), t.y + 13});
+        const std::vector<MoonNumeral> numerals = MoonNumerals(c.planet, marks, width, 13, axisLabels);
+        std::vector<TextBox> boxes;
+        for (const MoonNumeral& n : numerals)
+            boxes.push_back(TextBox{n.x, n.y, n.x + width(n.text), n.y + 13});
+        std::size_t shown = 0;
+        for (const MoonMark& m : marks) {
+            const bool inField = m.x > 60 && m.x < 760 && m.y > 60 && m.y < 230;
+            if (m.hidden || !inField)
+                continue;
+            ++shown;
+            const TextBox circle = {m.x - 3, m.y - 3, m.x + 4, m.y + 4};
+            for (const TextBox& b : boxes)
+                EXPECT_FALSE(Overlap(b, circle)) << c.jd << " circle of " << m.numeral;
+            bool found = false;
+            for (const MoonNumeral& n : numerals)
+                if (n.text == m.numeral) {
+                    found = true;
+                    EXPECT_LE(std::abs(n.y - (m.y + 5)), 6 * 13) << m.numeral;
+                    EXPECT_LE(std::abs(n.x - (m.x - 2)), width(n.text)) << m.numeral;
+                }
+            EXPECT_TRUE(found) << c.jd << " " << m.numeral;
+        }
+        EXPECT_GE(numerals.size(), shown);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_FALSE(Overlap(boxes[i], PlanetDiscBox(c.planet))) << numerals[i].text;
+            for (const TextBox& label : axisLabels)
+                EXPECT_FALSE(Overlap(boxes[i], label)) << numerals[i].text;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << numerals[i].text << " over " << numerals[j].text;
+        }
     }
 }
 

@@ -141,4 +141,32 @@ TEST(ViewsTexts, ElementListShowsTheFilesOwnValues)
     EXPECT_EQ(ElementList(" Halley", values)[1].text, " Halley");
 }
 
+// A 640 x 480 main window shows its status line from y = 340 (two rows of it): the list, 240
+// pixels tall from y = 160, moves up to end above it; a lower window closes its lines up (to 16
+// pixels at least), and leaves out what still does not fit. Nothing reaches the bottom given.
+TEST(ViewsTexts, ElementListKeepsAboveTheStatusLine)
+{
+    const char* const values[10] = {"0.0785", "2.7658", "10.59", "80.3", "73.6", "291.4", "0.2141", "2460600.5", "", "4.6"};
+    struct Case {
+        int top, bottom;
+        std::size_t texts;
+        int firstY, pitch;
+    } const cases[] = {
+        {30, 1000, 22, 160, 20},  // room enough: where it always was
+        {30, 336, 22, 96, 20},    // moved up
+        {30, 240, 22, 36, 17},    // lines closed up to fit (17 pixels)
+        {30, 150, 12, 30, 16},    // the heading, the name and five elements fit
+    };
+    for (const Case& c : cases) {
+        const std::vector<PlacedText> list = ElementList("1 Ceres", values, c.top, c.bottom, 16);
+        ASSERT_EQ(list.size(), c.texts) << c.bottom;
+        EXPECT_EQ(list[0].y, c.firstY) << c.bottom;
+        EXPECT_EQ(list[1].y - list[0].y, c.pitch) << c.bottom;
+        for (const PlacedText& text : list) {
+            EXPECT_GE(text.y, c.top) << c.bottom << " " << text.text;
+            EXPECT_LE(text.y + 16, c.bottom) << c.bottom << " " << text.text;
+        }
+    }
+}
+
 }  // namespace

@@ -460,6 +460,43 @@ void ExpectFrameTextsApart(HWND window, const char* view)
 
 } // namespace
 
+// In a 640 x 480 main window the status line takes two rows and the minor planet's element list
+// moves up to keep above it: no text of the frame covers another, the status line included.
+TEST(MainWindowTexts, TheElementListKeepsAboveTheStatusLineOfA640x480Window)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    RECT before;
+    GetWindowRect(window, &before);
+    SetWindowPos(window, HWND_TOP, 0, 0, 640, 480, SWP_SHOWWINDOW);
+    char dir[MAX_PATH];
+    GetTempPathA(sizeof dir, dir);
+    g_ceresPath = std::string(dir) + "caelvex_layout_ceres_640.dat";
+    FILE* file = std::fopen(g_ceresPath.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(kCeresFile, file);
+    std::fclose(file);
+    SetFileChooser(AnswerWithCeres);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
+    SetFileChooser(nullptr);
+    ShowWindow(Windows().hTextEditor, SW_HIDE);
+    ExpectFrameTextsApart(window, "640 x 480 with Ceres");
+    // The status line and the list are both in the frame.
+    bool status = false, list = false;
+    for (const ViewText& text : LastFrameTexts()) {
+        status = status || text.text.find("Vertical-offset") != std::string::npos;
+        list = list || text.text.find("Period (yrs)") != std::string::npos;
+    }
+    EXPECT_TRUE(status);
+    EXPECT_TRUE(list);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_ceresPath.c_str());
+    SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
+                 SWP_SHOWWINDOW);
+    Pump(400);
+    TakeMessageBoxes();
+}
+
 // At the default window size every text of the main view is measured in its font, lies inside
 // the view, and none covers another: the orbiting planets (with a minor planet and its element
 // list), the Earth-Moon-Sun view with its panel, and the apparent Sun.

@@ -97,6 +97,36 @@ std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int sw
     return labels;
 }
 
+TextBox PlanetDiscBox(GiantPlanet planet)
+{
+    if (planet == GiantJupiter)
+        return TextBox{396, 126, 424, 154};
+    return TextBox{386, 128, 434, 152};
+}
+
+std::vector<MoonNumeral> MoonNumerals(GiantPlanet planet, const std::vector<MoonMark>& marks,
+                                      const std::function<int(const char*)>& widthOf, int height,
+                                      const std::vector<TextBox>& taken)
+{
+    // Inside the white frame of the black field.
+    ChartLabels labels = StartChartLabels(RectangleArea(TextBox{46, 44, 777, 249}));
+    for (const TextBox& box : taken)
+        ReserveLabel(&labels, box);
+    ReserveLabel(&labels, PlanetDiscBox(planet));
+    for (const MoonMark& mark : marks)
+        if (!mark.hidden)
+            ReserveLabel(&labels, TextBox{mark.x - 3, mark.y - 3, mark.x + 4, mark.y + 4});
+    std::vector<MoonNumeral> numerals;
+    for (const MoonMark& mark : marks) {
+        if (mark.hidden)
+            continue;
+        const LabelPlace place = PlaceLabel(&labels, mark.x - 2, mark.y + 5, widthOf(mark.numeral), height, true);
+        if (place.placed)
+            numerals.push_back({place.x, place.y, mark.numeral, mark.label});
+    }
+    return numerals;
+}
+
 RingPicture SaturnRingPicture(double B)
 {
     RingPicture picture{};

@@ -1,8 +1,11 @@
 #pragma once
 // Layout of the moons and rings pictures: where each satellite, label and the ring line go, in
 // client pixels. The painters only draw what these give.
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "ChartLabels.h"
 
 struct PictureRgb {
     int r, g, b;
@@ -35,6 +38,24 @@ struct PictureText {
 // title, the planet's name at the top left.
 std::vector<PictureText> MoonLegend(GiantPlanet planet);
 std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int switchNS);
+
+// The box the planet's disc (and Saturn's ring) covers in the moons picture.
+TextBox PlanetDiscBox(GiantPlanet planet);
+
+// The numerals of the satellites that are drawn (not hidden), in the order of the marks: each just
+// below its satellite's circle, or, where that would cover a numeral placed before it, a circle,
+// the planet's disc or one of the texts already written (taken: the axis labels), at the nearest
+// free place above, below or beside (see PlaceLabel): the numerals of satellites closer than a
+// numeral's width are staggered instead of written over each other. widthOf: a numeral's width in
+// the picture's font; height: its line height. Every numeral stays inside the black field.
+struct MoonNumeral {
+    int x, y;
+    const char* text;
+    PictureRgb colour;
+};
+std::vector<MoonNumeral> MoonNumerals(GiantPlanet planet, const std::vector<MoonMark>& marks,
+                                      const std::function<int(const char*)>& widthOf, int height,
+                                      const std::vector<TextBox>& taken);
 
 // The ring picture for the tilt B (degrees).
 struct RingPicture {

@@ -49,22 +49,21 @@ const char* const kMonthNames[12] = {"January", "February", "March",     "April"
                                      "September", "October", "November", "December"};
 
 struct ElementRow {
-    int y;
     const char* label;
     int valueX;
     int digits;
 };
 const ElementRow kElementRows[10] = {
-    {200, "Eccentricity (e) = ", 162, 7},
-    {220, "Semi-major axis (a) (au) = ", 233, 5},
-    {240, "Inclination (i) (\xB0) = ", 165, 5},
-    {260, "Longitude of ascending node (node) (\xB0) = ", 353, 6},
-    {280, "Argument of perihelion (peri) (\xB0) = ", 293, 5},
-    {300, "Mean anomaly at epoch (M) (\xB0) = ", 290, 5},
-    {320, "Mean daily motion (n) (\xB0/day) = ", 271, 7},
-    {340, "Epoch (tx) (JD) = ", 166, 2},
-    {360, "Perihelion Date (tp) (JD) = ", 235, 5},
-    {380, "Period (yrs) = ", 135, 2},
+    {"Eccentricity (e) = ", 162, 7},
+    {"Semi-major axis (a) (au) = ", 233, 5},
+    {"Inclination (i) (\xB0) = ", 165, 5},
+    {"Longitude of ascending node (node) (\xB0) = ", 353, 6},
+    {"Argument of perihelion (peri) (\xB0) = ", 293, 5},
+    {"Mean anomaly at epoch (M) (\xB0) = ", 290, 5},
+    {"Mean daily motion (n) (\xB0/day) = ", 271, 7},
+    {"Epoch (tx) (JD) = ", 166, 2},
+    {"Perihelion Date (tp) (JD) = ", 235, 5},
+    {"Period (yrs) = ", 135, 2},
 };
 
 // Integer of a double truncated toward zero, pinned into the int range.
@@ -130,29 +129,6 @@ void FitRowInWidth(std::vector<PlacedText>& texts, const std::function<int(const
             x += width(texts[i].text) + gap;
         }
     }
-}
-
-bool Overlap(const TextBox& a, const TextBox& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-int FreeLabelTop(const TextBox& box, const std::vector<TextBox>& taken, int tries)
-{
-    const int line = box.bottom - box.top;
-    for (int step = 0; step <= 2 * tries; ++step) {
-        // 0, +1, -1, +2, -2, ... lines
-        const int lines = step == 0 ? 0 : (step % 2 == 1 ? (step + 1) / 2 : -(step / 2));
-        TextBox moved = box;
-        moved.top += lines * line;
-        moved.bottom += lines * line;
-        bool free = true;
-        for (const TextBox& other : taken)
-            free = free && !Overlap(moved, other);
-        if (free)
-            return moved.top;
-    }
-    return box.top;
 }
 
 std::vector<PlacedText> TipsLines(TipsView view, int windowHeight)
@@ -240,15 +216,27 @@ std::string ElementValue(const char* text, int digits)
     return buffer;
 }
 
-std::vector<PlacedText> ElementList(const std::string& name, const char* const values[10])
+std::vector<PlacedText> ElementList(const std::string& name, const char* const values[10], int top, int bottom,
+                                    int lineHeight)
 {
+    // Rows: the heading, the name, then the ten elements.
+    const int rows = 12;
+    int pitch = 20;
+    if (bottom - top < rows * pitch)
+        pitch = std::max(lineHeight, (bottom - top) / rows);
+    const int first = std::max(top, std::min(160, bottom - rows * pitch));
     std::vector<PlacedText> out;
-    out.push_back({20, 160, "Orbital Elements:"});
-    out.push_back({20, 180, name.substr(0, 23)});
+    const auto add = [&](int row, int x, const std::string& text) {
+        const int y = first + row * pitch;
+        if (y + lineHeight <= bottom)
+            out.push_back({x, y, text});
+    };
+    add(0, 20, "Orbital Elements:");
+    add(1, 20, name.substr(0, 23));
     for (int i = 0; i < 10; ++i) {
         const ElementRow& row = kElementRows[i];
-        out.push_back({20, row.y, row.label});
-        out.push_back({row.valueX, row.y, ElementValue(values[i], row.digits)});
+        add(i + 2, 20, row.label);
+        add(i + 2, row.valueX, ElementValue(values[i], row.digits));
     }
     return out;
 }

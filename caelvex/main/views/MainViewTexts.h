@@ -23,14 +23,6 @@ void FlowRows(std::vector<PlacedText>& texts, const std::function<int(const std:
 void FitRowInWidth(std::vector<PlacedText>& texts, const std::function<int(const std::string&)>& width, int gap,
                    int areaWidth, int lineHeight);
 
-struct TextBox {
-    int left, top, right, bottom;
-};
-bool Overlap(const TextBox& a, const TextBox& b);
-
-// The top of a label of the given box moved by whole lines (down first, then up, up to `tries`
-// lines either way) until it meets none of the taken boxes; its own top when no such place is free.
-int FreeLabelTop(const TextBox& box, const std::vector<TextBox>& taken, int tries);
 
 enum class TipsView { ApparentSun, EarthMoonSun, OrbitingPlanets, SkyView };
 
@@ -55,6 +47,10 @@ std::vector<PlacedText> StatusLine(int windowWidth, int windowHeight, double vCu
 // notation with the given digits (a text without a number gives 0).
 std::string ElementValue(const char* text, int digits);
 
-// The element list of the minor planet: heading, name (cut to 23 characters) and ten lines.
+// The element list of the minor planet: heading, name (cut to 23 characters) and ten lines, one
+// every 20 pixels from y = 160. It keeps between y = top (below the date caption) and y = bottom
+// (above the status line): it moves up when it would reach bottom, its lines closing up to
+// lineHeight pixels apart when 20 pixels are too many; lines that still do not fit are left out.
 // values: the ten raw value texts of the file (e, a, i, node, peri, M, n, epoch, tp, period).
-std::vector<PlacedText> ElementList(const std::string& name, const char* const values[10]);
+std::vector<PlacedText> ElementList(const std::string& name, const char* const values[10], int top = 0,
+                                    int bottom = 1 << 20, int lineHeight = 16);

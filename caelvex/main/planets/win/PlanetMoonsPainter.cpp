@@ -14,6 +14,13 @@ HFONT LightArial(int height, int width)
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
 }
 
+SIZE Measure(HDC dc, const char* text)
+{
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+    return size;
+}
+
 void Text(HDC dc, int x, int y, const char* text)
 {
     TextOutA(dc, x, y, text, lstrlenA(text));
@@ -112,17 +119,22 @@ void PaintGiantPlanetMoons(HDC dc, GiantPlanet planet, const std::vector<MoonMar
     }
     Field(dc, 780);
     SetTextColor(dc, RGB(255, 255, 255));
-    for (const PictureText& label : MoonAxisLabels(planet, switchEW, switchNS))
+    std::vector<TextBox> written;
+    for (const PictureText& label : MoonAxisLabels(planet, switchEW, switchNS)) {
         Text(dc, label.x, label.y, label.text);
+        const SIZE size = Measure(dc, label.text);
+        written.push_back(TextBox{label.x, label.y, label.x + size.cx, label.y + size.cy});
+    }
     PenLine(dc, 1, RGB(0, 255, 0), 90, 140, 730, 140);
     PenLine(dc, 1, RGB(0, 255, 0), 410, 80, 410, 200);
     PlanetDisc(dc, planet);
-    for (const MoonMark& mark : marks) {
-        if (mark.hidden)
-            continue;
-        Disc(dc, mark.x - 3, mark.y - 3, mark.x + 3, mark.y + 3, 1, RGB(0, 0, 0), Colour(mark.fill));
-        SetTextColor(dc, Colour(mark.label));
-        Text(dc, mark.x - 2, mark.y + 5, mark.numeral);
+    for (const MoonMark& mark : marks)
+        if (!mark.hidden)
+            Disc(dc, mark.x - 3, mark.y - 3, mark.x + 3, mark.y + 3, 1, RGB(0, 0, 0), Colour(mark.fill));
+    const auto width = [dc](const char* text) { return static_cast<int>(Measure(dc, text).cx); };
+    for (const MoonNumeral& numeral : MoonNumerals(planet, marks, width, Measure(dc, "I").cy, written)) {
+        SetTextColor(dc, Colour(numeral.colour));
+        Text(dc, numeral.x, numeral.y, numeral.text);
     }
     SelectObject(dc, oldFont);
     DeleteObject(font);

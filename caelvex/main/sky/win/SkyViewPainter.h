@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "MainViewTexts.h"
+#include "ChartLabels.h"
 
 // The whole Sky View block of one frame, in order: Sky_View_Chart, Sky_View_Bodies,
 // Sky_View_Overlay.

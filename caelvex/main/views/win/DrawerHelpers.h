@@ -30,6 +30,14 @@ private:
     HGDIOBJ previous_ = nullptr;
 };
 
+// The box a round dot drawn with a pen `width` pixels wide at (x, y) covers, less its outermost
+// pixel, which a label may touch (as a name written just above its body's mark does).
+inline RECT DotBox(int x, int y, int width)
+{
+    const int half = width / 2 > 1 ? width / 2 - 1 : 0;
+    return RECT{x - half, y - half, x + half + 1, y + half + 1};
+}
+
 inline OrbitShape ShapeOf(const OrbitElementArgs& orbit)
 {
     OrbitShape shape;

@@ -225,6 +225,7 @@ int Earth_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, dou
         newpoint_yEarth = Pixel(p.py);
         MoveToEx(dc, newpoint_xEarth, newpoint_yEarth, nullptr);
         LineTo(dc, newpoint_xEarth, newpoint_yEarth);
+        ReserveViewArea(DotBox(newpoint_xEarth, newpoint_yEarth, EarthMarkWidth(head.orbitScale)));
     }
     if (earthX)
         *earthX = p.px;
@@ -322,6 +323,7 @@ int Moon_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, doub
             Selected pen(dc, CreatePen(PS_SOLID, 7, RGB(175, 180, 170)));
             Ellipse(dc, newpoint_xMoon - 1, newpoint_yMoon + 1, newpoint_xMoon + 1,
                     newpoint_yMoon - 1);
+            ReserveViewArea(DotBox(newpoint_xMoon, newpoint_yMoon, 7));
         }
         if (earthScreenY > m.py) {
             Selected pen(dc, CreatePen(PS_SOLID, 20, kEarthColour));

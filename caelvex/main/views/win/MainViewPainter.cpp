@@ -1,5 +1,6 @@
 // Draw_Screens: one frame of the main view, built in an off-screen bitmap and copied into the
 // window. The timer handler owns the paint cycle (BeginPaint/EndPaint); this painter only draws.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@
 #include "WaitCursor.h"
 
 namespace {
+
+// The element list's font.
+const int kElementListFontHeight = 14, kElementListFontWidth = 9;
 
 // ---- State of the painter, kept between frames ---------------------------------------------------
 HDC hdcBlank = nullptr;
@@ -213,7 +217,33 @@ bool ShowsMinorPlanet()
              view.OrbScale == 310 || MinorPlanetState().drawn.a == 0);
 }
 
-void DrawMinorPlanet()
+// The loaded file's own texts of its ten elements, under as much of the name as fits, between
+// the date caption and the status line.
+std::vector<PlacedText> MinorPlanetElementList(int top, int bottom)
+{
+    const OrbitalElementsFile* file = LoadedOrbitalElements();
+    const char* values[10];
+    for (int k = 0; k < 10; ++k)
+        values[k] = file ? file->values[k] : "";
+    return ElementList(MinorPlanetState().ObjectName.substr(0, 23), values, top, bottom);
+}
+
+// The boxes the element list's texts will cover, measured in its font: the bodies' labels keep
+// off them.
+void ReserveElementListTexts(const std::vector<PlacedText>& list)
+{
+    HFONT font = CreateOrreryFont(kElementListFontHeight, kElementListFontWidth);
+    HGDIOBJ previous = SelectObject(hdcMemBlank, font);
+    for (const PlacedText& text : list) {
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(hdcMemBlank, text.text.c_str(), static_cast<int>(text.text.size()), &size);
+        ReserveViewArea(RECT{text.x, text.y, text.x + size.cx, text.y + size.cy});
+    }
+    SelectObject(hdcMemBlank, previous);
+    DeleteObject(font);
+}
+
+void DrawMinorPlanet(const std::vector<PlacedText>& elementList)
 {
     if (!ShowsMinorPlanet())
         return;
@@ -222,12 +252,7 @@ void DrawMinorPlanet()
                    Elements(&X_Astcoord, &Y_Astcoord, &Z_Astcoord, minor.e, minor.a, minor.O, minor.i, minor.L,
                             minor.p, minor.month, minor.day, minor.year, Orrery().ShowAstOrbitPath),
                    msgptr, MinorPlanetState().ObjectName.substr(0, 31).c_str());
-    // The loaded file's own texts of its ten elements, under as much of the name as fits.
-    const OrbitalElementsFile* file = LoadedOrbitalElements();
-    const char* values[10];
-    for (int k = 0; k < 10; ++k)
-        values[k] = file ? file->values[k] : "";
-    WriteTexts(hdcMemBlank, ElementList(MinorPlanetState().ObjectName.substr(0, 23), values), 14, 9, RGB(0, 255, 0));
+    WriteTexts(hdcMemBlank, elementList, kElementListFontHeight, kElementListFontWidth, RGB(0, 255, 0));
 }
 
 // The view hidden, drawn, shown and drawn again by its "Go".
@@ -281,11 +306,13 @@ void StepClockAndCaption()
                    14, 8, RGB(result.red, result.green, result.blue));
 }
 
-void WriteStatusLine(HWND window)
+// Writes the status line (when shown) and returns its top: the frame's lowest row other texts may
+// use above it (shownHeight when there is no status line).
+int WriteStatusLine(HWND window, int shownHeight)
 {
     const OrreryView& view = Orrery();
     if (view.StatusBarCheck != 1 || view.AltAzViewCheck != 0)
-        return;
+        return shownHeight;
     RECT frame, client;
     GetWindowRect(window, &frame);
     GetClientRect(window, &client);
@@ -308,6 +335,10 @@ void WriteStatusLine(HWND window)
     SelectObject(hdcMemBlank, previous);
     DeleteObject(font);
     WriteTexts(hdcMemBlank, line, 12, 7, RGB(240, 240, 240), 2);
+    int top = shownHeight;
+    for (const PlacedText& text : line)
+        top = std::min(top, text.y);
+    return top;
 }
 
 // Steps 5 to 14 of a frame: the bodies of the current view.
@@ -394,20 +425,25 @@ bool DrawFrameOffScreen(HWND window)
     DeleteObject(black);
     SetBkMode(hdcMemBlank, TRANSPARENT);
 
-    BeginViewTexts();
+    // The part of the frame the window shows (CopyFrameToWindow copies it 29 rows down).
+    const int shownWidth = std::min<int>(MainWindowFrame().win_width - 40, client.right);
+    const int shownHeight = std::min<int>(MainWindowFrame().win_height - 110, client.bottom - 29);
+    BeginViewTexts(shownWidth, shownHeight);
     // The status line first and the caption's and element list's places kept free: the bodies'
-    // labels keep off them.
-    WriteStatusLine(window);
-    ReserveViewArea(RECT{0, Orrery().ToolBarCheck != 0 ? 10 : 0, 330, Orrery().ToolBarCheck != 0 ? 26 : 16});
-    if (ShowsMinorPlanet())
-        ReserveViewArea(RECT{0, 158, 420, 396});
+    // labels keep off them, and the element list keeps between the caption and the status line.
+    const int statusTop = WriteStatusLine(window, shownHeight);
+    const int captionBottom = Orrery().ToolBarCheck != 0 ? 26 : 16;
+    ReserveViewArea(RECT{0, captionBottom - 16, 330, captionBottom});
+    const std::vector<PlacedText> elementList =
+        ShowsMinorPlanet() ? MinorPlanetElementList(captionBottom + 4, statusTop - 4) : std::vector<PlacedText>();
+    ReserveElementListTexts(elementList);
     if (Orrery().selectedPlanetsCheck == 1)
         DrawViewBodies(window);
-    DrawMinorPlanet();
+    DrawMinorPlanet(elementList);
     if (Instant().UTC_ResetFlag == 1)
         SetDateResetFlag(0);
     StepClockAndCaption();
-    EndViewTexts();
+    EndViewTexts(hdcMemBlank);
     SelectObject(hdcMemBlank, previousFont);
     DeleteObject(frameFont);
     return true;

@@ -121,6 +121,7 @@ void DrawMark(HDC dc, const ScreenPoint& p, const OrreryView& view, int width, C
     markY = Pixel(p.py);
     MoveToEx(dc, markX, markY, nullptr);
     LineTo(dc, markX, markY);
+    ReserveViewArea(DotBox(markX, markY, width));
 }
 
 void WriteName(HDC dc, const char* name, COLORREF colour, int markX, int markY)
@@ -258,6 +259,7 @@ void SunDisc(HDC dc, double xS, double yS, int r, int penWidth)
     Selected brush(dc, CreateSolidBrush(kSunYellow));
     const int cx = Pixel(xS), cy = Pixel(yS);
     Ellipse(dc, cx - r, cy + r, cx + r, cy - r);
+    ReserveViewArea(RECT{cx - r, cy - r, cx + r + 1, cy + r + 1});
 }
 }  // namespace
 

@@ -1,11 +1,22 @@
 #include "ViewTexts.h"
 
+#include "ChartLabels.h"
+
 namespace {
+
+// A label waiting for the end of the frame, with the font and colour it was given in.
+struct PendingLabel {
+    int x, y;
+    std::string text;
+    COLORREF colour;
+    LOGFONTA font;
+};
 
 bool g_inFrame = false;
 std::vector<ViewText> g_frame;
 std::vector<ViewText> g_lastFrame;
-std::vector<RECT> g_reserved;
+std::vector<PendingLabel> g_pending;
+ChartLabels g_labels;
 
 SIZE Measure(HDC dc, const std::string& text)
 {
@@ -20,27 +31,58 @@ void Record(const RECT& box, const std::string& text)
         g_frame.push_back({box, text});
 }
 
+TextBox BoxOf(const RECT& r)
+{
+    return TextBox{r.left, r.top, r.right, r.bottom};
+}
+
+// The pending labels, in the order given, each at the free place nearest its own.
+void WritePendingLabels(HDC dc)
+{
+    for (const PendingLabel& label : g_pending) {
+        HFONT font = CreateFontIndirectA(&label.font);
+        HGDIOBJ previous = SelectObject(dc, font);
+        const COLORREF previousColour = SetTextColor(dc, label.colour);
+        const SIZE size = Measure(dc, label.text);
+        const TextBox own = {label.x, label.y, label.x + size.cx, label.y + size.cy};
+        // A label wholly outside the shown part belongs to a body outside it: it stays there
+        // rather than naming nothing inside.
+        const LabelPlace place = Overlap(own, g_labels.area.rectangle)
+                                     ? PlaceLabel(&g_labels, label.x, label.y, size.cx, size.cy, true)
+                                     : LabelPlace{true, false, label.x, label.y, false};
+        if (place.placed) {
+            TextOutA(dc, place.x, place.y, label.text.c_str(), static_cast<int>(label.text.size()));
+            Record(RECT{place.x, place.y, place.x + size.cx, place.y + size.cy}, label.text);
+        }
+        SetTextColor(dc, previousColour);
+        SelectObject(dc, previous);
+        DeleteObject(font);
+    }
+    g_pending.clear();
+}
+
 } // namespace
 
-void BeginViewTexts()
+void BeginViewTexts(int shownWidth, int shownHeight)
 {
     g_frame.clear();
-    g_reserved.clear();
+    g_pending.clear();
+    g_labels = StartChartLabels(RectangleArea(TextBox{0, 0, shownWidth, shownHeight}));
     g_inFrame = true;
 }
 
-void EndViewTexts()
+void EndViewTexts(HDC dc)
 {
+    WritePendingLabels(dc);
     g_inFrame = false;
     g_lastFrame.swap(g_frame);
     g_frame.clear();
-    g_reserved.clear();
 }
 
 void ReserveViewArea(const RECT& area)
 {
     if (g_inFrame)
-        g_reserved.push_back(area);
+        ReserveLabel(&g_labels, BoxOf(area));
 }
 
 void WriteViewTexts(HDC dc, std::vector<PlacedText> texts, int gapSpaces)
@@ -50,24 +92,24 @@ void WriteViewTexts(HDC dc, std::vector<PlacedText> texts, int gapSpaces)
     for (const PlacedText& item : texts) {
         TextOutA(dc, item.x, item.y, item.text.c_str(), static_cast<int>(item.text.size()));
         const SIZE size = Measure(dc, item.text);
-        Record(RECT{item.x, item.y, item.x + size.cx, item.y + size.cy}, item.text);
+        const RECT box = {item.x, item.y, item.x + size.cx, item.y + size.cy};
+        Record(box, item.text);
+        ReserveViewArea(box);
     }
 }
 
 void WriteViewLabel(HDC dc, int x, int y, const char* text, int length)
 {
     const std::string label(text, static_cast<std::size_t>(length > 0 ? length : 0));
-    const SIZE size = Measure(dc, label);
-    if (g_inFrame) {
-        std::vector<TextBox> taken;
-        for (const ViewText& other : g_frame)
-            taken.push_back({other.box.left, other.box.top, other.box.right, other.box.bottom});
-        for (const RECT& area : g_reserved)
-            taken.push_back({area.left, area.top, area.right, area.bottom});
-        y = FreeLabelTop(TextBox{x, y, x + size.cx, y + size.cy}, taken, 3);
+    if (label.empty())
+        return;
+    if (!g_inFrame) {
+        TextOutA(dc, x, y, label.c_str(), static_cast<int>(label.size()));
+        return;
     }
-    TextOutA(dc, x, y, label.c_str(), static_cast<int>(label.size()));
-    Record(RECT{x, y, x + size.cx, y + size.cy}, label);
+    PendingLabel pending = {x, y, label, GetTextColor(dc), {}};
+    GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof pending.font, &pending.font);
+    g_pending.push_back(pending);
 }
 
 const std::vector<ViewText>& LastFrameTexts()

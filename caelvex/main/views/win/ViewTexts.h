@@ -1,8 +1,10 @@
 #pragma once
 // Every text of the main view's frame is written here: measured in the font selected into the
 // device context, so nothing is placed by one font's widths. Texts of a row flow apart when the
-// font is wider than their places allow; a label (a body's name, a mark's text) that would cover
-// a text written before it in the frame moves by a line. The frame's texts are kept for the tests.
+// font is wider than their places allow. Labels (a body's name, a mark's text) are written when
+// the frame ends, each at the free place nearest its own (see ChartLabels.h): clear of the
+// frame's texts, of the reserved areas (the bodies' discs and marks, the places of texts written
+// later) and of the labels before it. The frame's texts are kept for the tests.
 #include <windows.h>
 
 #include <string>
@@ -11,17 +13,21 @@
 #include "MainViewTexts.h"
 
 // A frame starts and ends: between the two, texts are recorded and labels kept off each other.
-void BeginViewTexts();
-void EndViewTexts();
+// Labels stay within the part of the frame the window shows, shownWidth x shownHeight pixels
+// from the frame's top left; EndViewTexts writes them into dc.
+void BeginViewTexts(int shownWidth, int shownHeight);
+void EndViewTexts(HDC dc);
 
 // Texts at their places (rows flowed apart by at least gapSpaces spaces, see FlowRows), in the DC's
 // font and colour.
 void WriteViewTexts(HDC dc, std::vector<PlacedText> texts, int gapSpaces = 1);
 
-// An area a text will be written into later in the frame: labels keep off it.
+// An area labels keep off: a disc or mark drawn in the frame, or the place of a text written later.
 void ReserveViewArea(const RECT& area);
 
-// A label at (x, y), moved off the frame's texts written before it and the reserved areas.
+// A label whose own place is (x, y), in the DC's current font and colour: inside a frame it is
+// written when the frame ends, at the free place nearest (x, y) within the shown part (one whose
+// own place lies wholly outside that part stays there); outside a frame at once at (x, y).
 void WriteViewLabel(HDC dc, int x, int y, const char* text, int length);
 
 struct ViewText {

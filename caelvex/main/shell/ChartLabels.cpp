@@ -5,6 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
+bool Overlap(const TextBox& a, const TextBox& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 LabelArea RectangleArea(const TextBox& box)
 {
     LabelArea area = {};

@@ -1,11 +1,17 @@
 #pragma once
-// Where a chart writes its names so that none covers another: each label is placed at the first
-// free spot near where it belongs, on a chart that remembers the boxes of every text already
-// written. Pixel boxes, right and bottom exclusive; the sizes are the texts' measured extents.
+// Where a picture writes its names so that none covers another or a disc drawn on it: each label
+// is placed at the first free spot near where it belongs, on a chart that remembers the boxes of
+// every text and disc already there. Every picture with labels uses it: the main view's orrery,
+// the Sky View, the Ecliptic View, the moons of Jupiter and Saturn. Pixel boxes, right and bottom
+// exclusive; the sizes are the texts' measured extents.
 #include <string>
 #include <vector>
 
-#include "MainViewTexts.h"  // TextBox and Overlap, shared with the main view's labels
+struct TextBox {
+    int left, top, right, bottom;
+};
+// True when the boxes share a pixel.
+bool Overlap(const TextBox& a, const TextBox& b);
 
 // The area a chart's texts must stay within: a rectangle, or a disc (a text is kept inside when
 // its four corners are).
