@@ -20,16 +20,31 @@ FUZZ := build/fuzz
 # Seconds each harness runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
+# What `make soak` needs besides: xdotool to send the input, ImageMagick's import for screenshots.
+SOAK_PACKAGES := xdotool imagemagick
+# `make soak`: random input to SOAK_PROGRAM (caelvex or quarnis) for SOAK_MINUTES from seed SOAK_SEED;
+# `make soak-replay SOAK_LOG=...` sends a logged run again SOAK_TIMES times. Findings land in
+# build/soak/findings, each run's log in build/soak/runs.
+SOAK_PROGRAM ?= caelvex
+SOAK_MINUTES ?= 10
+SOAK_SEED ?= 1
+SOAK_TIMES ?= 1
+# The soak's own virtual screen, as the logs are recorded: 1600x1200 with openbox.
+SOAK_DISPLAY = xvfb-run -a -s "-screen 0 1600x1200x24" $(CURDIR)/tools/with-window-manager
+
 # Runs a command on the current display, or on a virtual one with a window manager when there is none.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24" $(CURDIR)/tools/with-window-manager)
 
-.PHONY: all deps fuzz-deps native win64 wineprefix test test-native test-win run run-quarnis standin bench fuzz clean
+.PHONY: all deps fuzz-deps soak-deps native win64 wineprefix test test-native test-win run run-quarnis standin bench fuzz \
+	soak soak-replay clean
 
 all: native win64
 
 deps: ; @$(call install-missing,$(PACKAGES))
 
 fuzz-deps: ; @$(call install-missing,$(FUZZ_PACKAGES))
+
+soak-deps: ; @$(call install-missing,$(SOAK_PACKAGES))
 
 # Installs the Debian packages of the list that are missing (as root), or prints the line to run.
 # One query asks for the whole list (a query per package took seconds on a loaded machine).
@@ -160,6 +175,17 @@ fuzz: fuzz-deps
 			-artifact_prefix=$(FUZZ)/findings/$$n- $(FUZZ)/corpus/$$n 2>$(FUZZ)/$$n.log || status=1; \
 		grep -E '^stat::number_of_executed_units|ERROR|check failed' $(FUZZ)/$$n.log; \
 	done; exit $$status
+
+# The soak test (tools/soak.py): the program under test and the watchdog's soak_ping.exe, then the run
+# on a virtual screen of its own. Not part of `make test`.
+soak: soak-deps $(WIN64)/CMakeCache.txt wineprefix
+	cmake --build $(WIN64) -j $(JOBS) --target $(SOAK_PROGRAM) soak_ping
+	$(SOAK_DISPLAY) python3 tools/soak.py run --program $(SOAK_PROGRAM) --minutes $(SOAK_MINUTES) --seed $(SOAK_SEED)
+
+soak-replay: soak-deps $(WIN64)/CMakeCache.txt wineprefix
+	@[ -n "$(SOAK_LOG)" ] || { echo "Name the log: make soak-replay SOAK_LOG=path/to/events.log"; exit 2; }
+	cmake --build $(WIN64) -j $(JOBS) --target $(SOAK_PROGRAM) soak_ping
+	$(SOAK_DISPLAY) python3 tools/soak.py replay $(SOAK_LOG) --program $(SOAK_PROGRAM) --times $(SOAK_TIMES)
 
 # Native benchmarks, then the table commands, a Sky View frame and the start-up under Wine
 # beside their native figures.

@@ -1,0 +1,103 @@
+/* Watchdog of the soak test (tools/soak): asks a program's main window, from another process,
+ * whether its thread still answers.
+ *
+ *   soak_ping CLASS EXE INTERVAL_MS TIMEOUT_MS
+ *
+ * Waits for the top-level window of class CLASS that belongs to a process whose image file is
+ * named EXE (so that a window of the same class in a test executable is never taken), then every
+ * INTERVAL_MS sends it WM_NULL with SendMessageTimeout(SMTO_ABORTIFHUNG, TIMEOUT_MS): a thread
+ * that runs its message loop answers at once. One line per ping on the standard output:
+ *   wait                      no such window yet
+ *   ok HWND PID TID MS        the window's thread answered after MS milliseconds
+ *   miss HWND PID TID MS      no answer within the timeout (or the system already takes the
+ *                             window for hung); MS is how long the call waited
+ *   gone HWND PID TID         the window no longer exists; the helper ends
+ * HWND, PID and TID (the process and the window's thread) are hexadecimal, as winedbg shows them. */
+#include <windows.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+struct Search {
+    const char* className;
+    const char* exeName;
+    HWND found;
+};
+
+/* The file name part of a path (after the last backslash or slash). */
+static const char* FileNamePart(const char* path)
+{
+    const char* name = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '\\' || *p == '/')
+            name = p + 1;
+    return name;
+}
+
+static BOOL ProcessImageIs(DWORD pid, const char* exeName)
+{
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!process)
+        return FALSE;
+    char path[MAX_PATH] = "";
+    DWORD size = sizeof path;
+    BOOL named = QueryFullProcessImageNameA(process, 0, path, &size);
+    CloseHandle(process);
+    return named && lstrcmpiA(FileNamePart(path), exeName) == 0;
+}
+
+static BOOL CALLBACK TakeMatchingWindow(HWND window, LPARAM data)
+{
+    struct Search* search = (struct Search*)data;
+    char name[256] = "";
+    if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, search->className) != 0)
+        return TRUE;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (!ProcessImageIs(pid, search->exeName))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+static HWND FindProgramWindow(const char* className, const char* exeName)
+{
+    struct Search search = {className, exeName, NULL};
+    EnumWindows(TakeMatchingWindow, (LPARAM)&search);
+    return search.found;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        fprintf(stderr, "usage: soak_ping CLASS EXE INTERVAL_MS TIMEOUT_MS\n");
+        return 2;
+    }
+    const char* className = argv[1];
+    const char* exeName = argv[2];
+    DWORD interval = (DWORD)strtoul(argv[3], NULL, 10);
+    UINT timeout = (UINT)strtoul(argv[4], NULL, 10);
+
+    HWND window = NULL;
+    while (!(window = FindProgramWindow(className, exeName))) {
+        printf("wait\n");
+        fflush(stdout);
+        Sleep(interval);
+    }
+    DWORD pid = 0;
+    DWORD tid = GetWindowThreadProcessId(window, &pid);
+    for (;;) {
+        if (!IsWindow(window)) {
+            printf("gone %p %04lx %04lx\n", (void*)window, pid, tid);
+            fflush(stdout);
+            return 0;
+        }
+        DWORD_PTR result = 0;
+        DWORD start = GetTickCount();
+        LRESULT answered = SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeout, &result);
+        DWORD waited = GetTickCount() - start;
+        printf("%s %p %04lx %04lx %lu\n", answered ? "ok" : "miss", (void*)window, pid, tid, waited);
+        fflush(stdout);
+        Sleep(interval);
+    }
+}
