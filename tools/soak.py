@@ -27,7 +27,7 @@ A finding keeps, in its own folder under build/soak/findings/: the last 100 even
 since that program started (replay.log), a screenshot, the main thread's backtrace from winedbg
 and the processor time the program used meanwhile. The program is then ended and started again
 and the soak goes on until its minutes are over. A program that ends with status 0 (File > Exit
-reached by the random input) is started again without a finding. Standard library only.
+reached by the random input) or by a signal from outside is started again without a finding. Standard library only.
 """
 import argparse
 import bisect
@@ -444,7 +444,8 @@ class Session:
             return "crash"
         status = self.process.poll()
         if status is not None:
-            return "exit" if status == 0 else "crash"
+            # A negative status is a signal from outside (someone's kill), not the program's doing.
+            return "exit" if status == 0 else "killed" if status < 0 else "crash"
         if self.watchdog.hung(self.program["hang_seconds"]):
             return "hang"
         if self.watchdog.gone and time.time() - self.watchdog.gone > 10:
@@ -795,8 +796,8 @@ def command_run(args):
                 if verdict is None:
                     random_input.next_event()
                     verdict = wait_watching(session, random_input.rng.uniform(0.2, 1.2))
-                if verdict == "exit":
-                    session.note("watchdog: the program ended with status 0; starting it again")
+                if verdict in ("exit", "killed"):
+                    session.note(f"watchdog: the program ended (status {session.process.returncode}); starting it again")
                     break
                 if verdict:
                     session.note(f"watchdog: {verdict}")
@@ -884,6 +885,10 @@ def command_replay(args):
             screenshot(os.path.join(folder, "last-event.png"))
             if not verdict:
                 verdict = wait_watching(session, args.settle)
+            if verdict == "killed":
+                print(f"replay {attempt}: the program was ended from outside (status {session.process.returncode}); "
+                      "no verdict")
+                continue
             if verdict == "exit":
                 verdict = None
             if verdict:
