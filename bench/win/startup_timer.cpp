@@ -51,8 +51,9 @@ BOOL CALLBACK FindPainted(HWND window, LPARAM data)
 // Pixels of the window's client area on the screen that are not black (every channel above 24).
 int NonBlackPixels(HWND window)
 {
-    RECT client;
-    GetClientRect(window, &client);
+    RECT client = {};
+    if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
+        return 0;  // gone, or nothing to show
     POINT origin = {0, 0};
     ClientToScreen(window, &origin);
     const int width = client.right, height = client.bottom;
@@ -87,17 +88,31 @@ int NonBlackPixels(HWND window)
 
 struct CommandWindowSearch {
     DWORD process;
-    HWND main;   // the window the command was given to
-    HWND found;  // another visible top-level window of the process
+    std::vector<HWND> shownBefore;  // visible top-level windows of the process before the command
+    HWND found;                     // a window shown since, of a dialog's size at least
 };
+
+BOOL CALLBACK ListShownWindows(HWND window, LPARAM data)
+{
+    CommandWindowSearch* search = reinterpret_cast<CommandWindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->process && IsWindowVisible(window))
+        search->shownBefore.push_back(window);
+    return TRUE;
+}
 
 BOOL CALLBACK FindCommandWindow(HWND window, LPARAM data)
 {
     CommandWindowSearch* search = reinterpret_cast<CommandWindowSearch*>(data);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner != search->process || window == search->main || !IsWindowVisible(window))
+    if (owner != search->process || !IsWindowVisible(window) ||
+        std::find(search->shownBefore.begin(), search->shownBefore.end(), window) != search->shownBefore.end())
         return TRUE;
+    RECT client = {};
+    if (!GetClientRect(window, &client) || client.right < 100 || client.bottom < 100)
+        return TRUE;  // not the command's window: a tooltip or the like
     search->found = window;
     return FALSE;
 }
@@ -133,16 +148,18 @@ struct StartTimes {
     double firstCommand = -1, laterCommand = -1;
 };
 
-// Gives the menu command to the window and waits for the command's window painted; seconds, or
-// -1 when none comes within 30 s. The window is left open.
+// Gives the menu command to the window and waits for the command's window painted (a window of
+// the process shown since); seconds, or -1 when none comes within 30 s. The window is left open.
 double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened)
 {
+    CommandWindowSearch search = {process, {}, nullptr};
+    EnumWindows(ListShownWindows, reinterpret_cast<LPARAM>(&search));
     LARGE_INTEGER frequency, start, now;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
     for (;;) {
-        CommandWindowSearch search = {process, window, nullptr};
+        search.found = nullptr;
         EnumWindows(FindCommandWindow, reinterpret_cast<LPARAM>(&search));
         QueryPerformanceCounter(&now);
         if (search.found && WhollyPainted(search.found) && NonBlackPixels(search.found) > 400) {
