@@ -5,7 +5,7 @@
 
 Writes caelvex/resources/bitmaps/bitmap140.bmp (the Ecliptic View's chart) and bitmap141.bmp to
 bitmap152.bmp (the monthly charts of the Ecliptic - Equator View, January to December), and
-caelvex/main/sky/EclipticChartNames.cpp, the boxes of the names printed in bitmap 140. With
+caelvex/main/sky/EclipticChartNames.cpp, the names of bitmap 140 with their places. With
 --check nothing is written: the pictures are drawn in memory and compared byte for byte with the
 committed files (exit status 0 when every file is identical, 1 when one differs or is missing,
 77 when the star data is not there).
@@ -19,7 +19,9 @@ Every chart is drawn for the equinox of 2025.0: the catalogue's J2000.0 position
 (IAU 1976 precession angles) and the ecliptic is that of 2025.0 (mean obliquity), so that the
 apparent places of date that the program marks on the charts fall on their stars nowadays.
 
-Bitmap 140, 750 x 250 pixels, 24 bits per pixel: right ascension from 24 h at the left to 0 h at
+Bitmap 140, 750 x 250 pixels, 24 bits per pixel, without the names of its stars and constellations
+(EclipticChartNames.cpp lists them, where they belong, for the view to write): right ascension
+from 24 h at the left to 0 h at
 the right and declination about +40 to -40 degrees, framed from x = 74 to 722 and y = 14 to 206.
 A point of right ascension alpha and declination delta (degrees) is drawn at the pixel
 (trunc((360 - alpha) / 360 * 646 + 70) + 5, trunc(106 - 56.5 * delta / 23.45) + 5): the centre of
@@ -255,8 +257,9 @@ def round_half_up(v):
 class Labels:
     """Places texts where they overlap no other text and no reserved pixel."""
 
-    def __init__(self, bounds, w, h):
+    def __init__(self, bounds, w, h, side_gap=0):
         self.bounds = bounds  # (x0, y0, x1, y1) that a text must lie in
+        self.side_gap = side_gap  # blank columns kept beside a text, besides the one of the box
         self.taken = [bytearray(w) for _ in range(h)]  # 1: no text here; 2: a faint star, avoided if possible
         self.placed = []  # (x, y, text, colour)
 
@@ -282,13 +285,19 @@ class Labels:
         """Puts the text at the first candidate top-left corner that is free, clear of the faint
         stars if possible; False if no candidate is free."""
         w = text_width(text)
-        for avoid_faint in (True, False):
-            for x, y in candidates:
-                box = (x - 1, y - 1, x + w, y + GLYPH_HEIGHT)
-                if self.free(box, avoid_faint):
-                    self.reserve(*box)
-                    self.placed.append((x, y, text, colour))
-                    return True
+        g = self.side_gap
+        # With a gap beside the texts, where every candidate is taken: the same candidates moved a
+        # few pixels.
+        nudged = [(x + dx, y + dy) for dy in (0, -3, 3, -6, 6, -9, 9, -12, 12) for dx in (-3, 3, -6, 6, -9, 9, -12, 12, -18, 18, -24, 24)
+                  for x, y in candidates] if g else []
+        for spots in (candidates, nudged):
+            for avoid_faint in (True, False):
+                for x, y in spots:
+                    box = (x - 1 - g, y - 1, x + w + g, y + GLYPH_HEIGHT)
+                    if self.free(box, avoid_faint):
+                        self.reserve(*box)
+                        self.placed.append((x, y, text, colour))
+                        return True
         return False
 
     def reserve_line(self, points):
@@ -372,10 +381,12 @@ def chart_140(stars, figures):
     x0, y0, x1, y1 = FRAME
     cv.fill_rect(x0, y0, x1, y1, C140["field"])
     inside = lambda x, y: x0 < x < x1 and y0 < y < y1
-    labels = Labels((x0 + 1, y0 + 1, x1 - 1, y1 - 1), 750, 250)
+    # Names on one row keep at least four columns apart, so that two never read as one word (the
+    # view moves a name that comes within three of another).
+    labels = Labels((x0 + 1, y0 + 1, x1 - 1, y1 - 1), 750, 250, side_gap=1)
     # The season labels that the view writes along the bottom of the chart.
     for sx in (545, 381, 57, 703, 220):
-        labels.reserve(sx - 1, 185, sx + 50, 205)
+        labels.reserve(sx - 4, 185, sx + 52, 205)
 
     # Grid: every hour of right ascension, every 10 degrees of declination.
     cv.clip = inside
@@ -426,9 +437,8 @@ def chart_140(stars, figures):
         spots += [(x140(ra) - 24, y140(dec) + (4 if lon > 180 else -11)),
                   (x140(ra) - 24, y140(dec) + (-11 if lon > 180 else 4))]
     labels.place("Ecliptic", C140["ecliptic"], spots)
-    for s in named:
-        if s.vmag > 1.5:
-            labels.place(s.name, C140["star_name"], beside(x140(s.ra), y140(s.dec), star_radius_140(s.vmag), s.name))
+    # The constellations before the fainter stars: in a crowded part of the band a constellation's
+    # name is worth more than a second-magnitude star's.
     for name, members in constellation_groups(figures, stars):
         ref = members[0].ra
         xs = []
@@ -447,8 +457,12 @@ def chart_140(stars, figures):
             cx -= 646
         if y0 + 4 < cy < y1 - 4:
             labels.place(name, C140["constellation"], around(round_half_up(cx), round_half_up(cy), name))
-    labels.draw(cv)
-    cv.names = [(x, y, x + text_width(text), y + GLYPH_HEIGHT) for x, y, text, _ in labels.placed]
+    for s in named:
+        if s.vmag > 1.5:
+            labels.place(s.name, C140["star_name"], beside(x140(s.ra), y140(s.dec), star_radius_140(s.vmag), s.name))
+    # The names are not printed into the picture: the view writes them, each moved off the
+    # bodies' discs and names it draws.
+    cv.names = labels.placed
 
     # Stars last, so that nothing covers them.
     cv.clip = inside
@@ -680,14 +694,24 @@ def bmp_8_rle(cv):
     return header + info + palette + bytes(data)
 
 
-def names_source(boxes):
-    """The C++ table of the boxes that the names printed in bitmap 140 cover."""
-    rows = "".join("    {%d, %d, %d, %d},\n" % box for box in boxes)
-    return ("// Written by tools/gen_sky_charts.py: the boxes (left, top, right, bottom, exclusive) of the\n"
-            "// names printed in the Ecliptic View's chart picture, which the view's own labels keep clear of.\n"
+def names_source(placed):
+    """The C++ tables of the names of bitmap 140 (text, colour, box at their own places) and of the
+    glyphs of the 5 x 7 font they are written in."""
+    rows = "".join("    {\"%s\", %d, %d, %d, {%d, %d, %d, %d}},\n"
+                   % (text, colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF,
+                      x, y, x + text_width(text), y + GLYPH_HEIGHT)
+                   for x, y, text, colour in placed)
+    used = sorted({ch for _, _, text, _ in placed for ch in text})
+    glyphs = "".join("    {'%s', {%s}},\n" % (ch, ", ".join("0x%02X" % int(row, 2) for row in FONT[ch].split()))
+                     for ch in used)
+    return ("// Written by tools/gen_sky_charts.py: the names of the Ecliptic View's chart (bitmap 140), with\n"
+            "// their colours and the boxes (left, top, right, bottom, exclusive) they cover at their own places,\n"
+            "// and the glyphs of the 5 x 7 pixel font they are written in.\n"
             "#include \"EclipticChartNames.h\"\n\n"
-            "const TextBox kEclipticChartNames[] = {\n" + rows + "};\n"
-            "const int kEclipticChartNameCount = sizeof kEclipticChartNames / sizeof kEclipticChartNames[0];\n")
+            "const EclipticChartName kEclipticChartNames[] = {\n" + rows + "};\n"
+            "const int kEclipticChartNameCount = sizeof kEclipticChartNames / sizeof kEclipticChartNames[0];\n\n"
+            "const ChartGlyph kChartGlyphs[] = {\n" + glyphs + "};\n"
+            "const int kChartGlyphCount = sizeof kChartGlyphs / sizeof kChartGlyphs[0];\n")
 
 
 def pictures(data_dir):

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -225,13 +226,88 @@ TEST(ChartLabels, TheEclipticChartNamesLieInsideItsFrame)
     // The chart picture is framed from (74, 14) to (722, 206); its names were placed apart.
     ASSERT_GT(kEclipticChartNameCount, 0);
     for (int k = 0; k < kEclipticChartNameCount; ++k) {
-        const TextBox& b = kEclipticChartNames[k];
+        const TextBox& b = kEclipticChartNames[k].box;
         EXPECT_GT(b.left, 74);
         EXPECT_GT(b.top, 14);
         EXPECT_LT(b.right, 722);
         EXPECT_LT(b.bottom, 206);
         for (int j = k + 1; j < kEclipticChartNameCount; ++j)
-            EXPECT_FALSE(Overlap(b, kEclipticChartNames[j])) << k << " " << j;
+            EXPECT_FALSE(Overlap(b, kEclipticChartNames[j].box)) << k << " " << j;
+    }
+}
+
+const TextBox kEclipticFrame = {75, 15, 722, 206};
+
+const EclipticChartName* ChartName(const char* text)
+{
+    for (int k = 0; k < kEclipticChartNameCount; ++k)
+        if (std::strcmp(kEclipticChartNames[k].text, text) == 0)
+            return &kEclipticChartNames[k];
+    return nullptr;
+}
+
+// On an empty chart every name is written at its own place: the names keep three columns apart on
+// a row (MONOCEROS ran into Alnitak), and each box is as wide as its text in the 5 x 7 font.
+TEST(ChartLabels, TheEclipticChartNamesStayWhereTheyBelongOnAnEmptyChart)
+{
+    ChartLabels labels = StartChartLabels(RectangleArea(kEclipticFrame));
+    const std::vector<PlacedChartName> placed = PlaceEclipticChartNames(&labels);
+    ASSERT_EQ(placed.size(), static_cast<std::size_t>(kEclipticChartNameCount));
+    for (const PlacedChartName& p : placed) {
+        EXPECT_EQ(p.x, p.name->box.left) << p.name->text;
+        EXPECT_EQ(p.y, p.name->box.top) << p.name->text;
+        const int length = static_cast<int>(std::strlen(p.name->text));
+        EXPECT_EQ(p.name->box.right - p.name->box.left, kChartGlyphAdvance * length - 1) << p.name->text;
+        int right = p.x, bottom = p.y;
+        for (const ChartPixel& pixel : ChartTextPixels(p.name->text, p.x, p.y)) {
+            right = std::max(right, pixel.x + 1);
+            bottom = std::max(bottom, pixel.y + 1);
+            EXPECT_GE(pixel.x, p.x);
+            EXPECT_GE(pixel.y, p.y);
+        }
+        EXPECT_LE(right, p.name->box.right) << p.name->text;
+        EXPECT_LE(bottom, p.name->box.bottom) << p.name->text;
+    }
+    const EclipticChartName* monoceros = ChartName("MONOCEROS");
+    ASSERT_NE(monoceros, nullptr);
+    for (int k = 0; k < kEclipticChartNameCount; ++k) {
+        const TextBox& b = kEclipticChartNames[k].box;
+        if (&kEclipticChartNames[k] != monoceros && b.top < monoceros->box.bottom && monoceros->box.top < b.bottom)
+            EXPECT_TRUE(b.left >= monoceros->box.right + 3 || b.right + 3 <= monoceros->box.left)
+                << kEclipticChartNames[k].text;
+    }
+}
+
+// A body's disc drawn on a chart name (Mars on "LEO") and the season labels along the bottom: the
+// names under them move to the nearest free place, clear of the disc, the seasons and every other
+// name; the others stay.
+TEST(ChartLabels, EclipticChartNamesMoveOffDiscsAndSeasonLabels)
+{
+    const EclipticChartName* leo = ChartName("LEO");
+    ASSERT_NE(leo, nullptr);
+    ChartLabels labels = StartChartLabels(RectangleArea(kEclipticFrame));
+    const TextBox disc = {leo->box.left + 4, leo->box.top - 3, leo->box.left + 14, leo->box.top + 7};
+    ReserveLabel(&labels, disc);
+    // "Winter" and "Solstice" written at x = 220, rows 187 and 195, 50 pixels wide.
+    const TextBox winter = {220, 187, 270, 198}, solstice = {220, 195, 270, 206};
+    ReserveLabel(&labels, winter);
+    ReserveLabel(&labels, solstice);
+    const std::vector<PlacedChartName> placed = PlaceEclipticChartNames(&labels);
+    ASSERT_EQ(placed.size(), static_cast<std::size_t>(kEclipticChartNameCount));
+    std::vector<TextBox> boxes;
+    for (const PlacedChartName& p : placed) {
+        const TextBox box = {p.x, p.y, p.x + (p.name->box.right - p.name->box.left),
+                             p.y + (p.name->box.bottom - p.name->box.top)};
+        EXPECT_FALSE(Overlap(box, disc)) << p.name->text;
+        EXPECT_FALSE(Overlap(box, winter)) << p.name->text;
+        EXPECT_FALSE(Overlap(box, solstice)) << p.name->text;
+        for (const TextBox& other : boxes)
+            EXPECT_FALSE(Overlap(box, other)) << p.name->text;
+        boxes.push_back(box);
+        if (p.name == leo) {
+            EXPECT_TRUE(p.x != leo->box.left || p.y != leo->box.top);
+            EXPECT_LE(std::abs(p.y - leo->box.top), 6 * 7);
+        }
     }
 }
 

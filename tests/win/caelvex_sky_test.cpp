@@ -19,6 +19,7 @@
 #include "SimulatedInstant.h"
 #include "OrreryView.h"
 #include "ResourceIds.h"
+#include "EclipticChartNames.h"
 #include "SkyViewBodies.h"
 #include "SkyViewDialogs.h"
 #include "SkyViewPainter.h"
@@ -189,13 +190,25 @@ TEST(EclipticViewPainting, MarksAtTheirChartPositions)
     EXPECT_GT(canvas.CountColour(RGB(0, 128, 0), 57, 187, 100, 206), 20);
 }
 
-TEST(EclipticViewPainting, OptionsOffLeaveOnlyTheSeasonLabels)
+// With the bodies left out the view writes only the season labels and the chart's own names (the
+// chart picture no longer holds them): each name in its colour at its own place, nothing else.
+TEST(EclipticViewPainting, OptionsOffLeaveOnlyTheSeasonLabelsAndTheChartNames)
 {
     EclipticViewMarks marks = SampleMarks();
     marks.drawSun = marks.drawMoon = marks.drawPlanets = false;
     Canvas canvas(750, 250);
     PaintEclipticMarks(canvas.dc, marks);
-    EXPECT_EQ(canvas.CountColour(RGB(255, 255, 255), 0, 0, 750, 185), 750 * 185);
+    int namePixels = 0;
+    for (int k = 0; k < kEclipticChartNameCount; ++k) {
+        const EclipticChartName& name = kEclipticChartNames[k];
+        const COLORREF colour = RGB(name.red, name.green, name.blue);
+        for (const ChartPixel& pixel : ChartTextPixels(name.text, name.box.left, name.box.top)) {
+            EXPECT_EQ(canvas.At(pixel.x, pixel.y), colour) << name.text;
+            if (pixel.y < 185)
+                ++namePixels;
+        }
+    }
+    EXPECT_EQ(canvas.CountColour(RGB(255, 255, 255), 0, 0, 750, 185), 750 * 185 - namePixels);
     EXPECT_GT(canvas.CountColour(RGB(0, 128, 0), 0, 185, 750, 210), 100);
 }
 

@@ -130,6 +130,16 @@ void ReserveMarkDiscs(ChartLabels* labels, const EclipticViewMarks& marks)
         large(p.moonRA, p.moonDec);
 }
 
+// The chart's names in its pixel font, each at the place the labels give it.
+void WriteEclipticChartNames(HDC dc, ChartLabels* labels)
+{
+    for (const PlacedChartName& placed : PlaceEclipticChartNames(labels)) {
+        const COLORREF colour = RGB(placed.name->red, placed.name->green, placed.name->blue);
+        for (const ChartPixel& pixel : ChartTextPixels(placed.name->text, placed.x, placed.y))
+            SetPixelV(dc, pixel.x, pixel.y, colour);
+    }
+}
+
 const COLORREF kPlanetLabel = RGB(255, 90, 12);
 const COLORREF kSunMoonLabel = RGB(220, 0, 220);
 
@@ -152,11 +162,9 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
         const char *first, *second;
     } seasons[] = {{545, "Summer", "Solstice"}, {381, "Autumn", "Equinox"}, {57, "Vernal", "Equinox"},
                    {703, "Vernal", "Equinox"}, {220, "Winter", "Solstice"}};
-    // The bodies' names stay inside the chart's frame, clear of the names printed in the picture,
-    // of the seasons' and of every body's disc.
+    // The bodies' names stay inside the chart's frame, clear of the seasons' and of every body's
+    // disc; the chart's own names are written after them, each moved off the discs and names.
     ChartLabels labels = StartChartLabels(RectangleArea(TextBox{75, 15, 722, 206}));
-    for (int k = 0; k < kEclipticChartNameCount; ++k)
-        ReserveLabel(&labels, kEclipticChartNames[k]);
     ReserveMarkDiscs(&labels, marks);
     for (const auto& season : seasons) {
         Label(dc, season.x, 187, green, season.first);
@@ -197,6 +205,7 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
         Disc(dc, x - 2, y - 2, x + 12, y + 12, RGB(210, 210, 210));
         MoonShadingMarks(dc, p.moonPhase, x, y);
     }
+    WriteEclipticChartNames(dc, &labels);
     SelectObject(dc, oldPen);
     DeleteObject(pen);
     SelectObject(dc, oldFont);
