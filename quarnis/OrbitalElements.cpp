@@ -1,7 +1,7 @@
 // The orbital-elements answer and the orbital-elements text.
 #include "OrbitalElements.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "ElementRanges.h"
 
@@ -77,21 +77,15 @@ ElementValues ParseElementsAnswer(const std::vector<std::string>& lines, ObjectK
 
 namespace {
 
-// Reads a plain decimal number (sign, digits, point, exponent; blanks around it), as the service
-// writes them: "nan", "inf" and hexadecimal forms are not numbers here.
-bool ReadsAsDecimal(const std::string& text, double& value)
+// A value as a message shows it: a NUL and what follows it replaced by a visible mark (a message
+// box would end the text there), a value longer than 40 characters cut with a mark.
+std::string VisibleValue(const std::string& text)
 {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return false;
-    const std::size_t last = text.find_last_not_of(" \t");
-    const std::string number = text.substr(first, last - first + 1);
-    if (number.find_first_not_of("0123456789+-.eE") != std::string::npos)
-        return false;
-    const char* start = number.c_str();
-    char* end = nullptr;
-    value = std::strtod(start, &end);
-    return end != start && *end == '\0';
+    const std::size_t nul = text.find('\0');
+    std::string shown = text.substr(0, std::min(nul, std::size_t(40)));
+    if (nul != std::string::npos && nul <= 40)
+        return shown + "[NUL...]";
+    return text.size() > 40 ? shown + "[...]" : shown;
 }
 
 // The problem of the set as a whole (undated, perihelion inside the Sun) when it falls on
@@ -101,14 +95,14 @@ std::string SetProblemOn(const ElementValues& values, int element)
     const int needed[] = {kEccentricity, kSemiMajorAxis, kEpoch, kPerihelionDate};
     double number[4] = {};
     for (int k = 0; k < 4; ++k)
-        if (!values.found[needed[k]] || !ReadsAsDecimal(values.value[needed[k]], number[k]) ||
+        if (!values.found[needed[k]] || !apc::ReadOrbitNumber(values.value[needed[k]], number[k]) ||
             !apc::OrbitValueAccepted(needed[k], number[k]))
             return "";
     int on = 0;
     const apc::OrbitSetProblem problem = apc::OrbitSetCheck(number[0], number[1], number[2], number[3], &on);
     if (problem == apc::OrbitSetUsable || on != element)
         return "";
-    return values.value[element] + " " + apc::OrbitSetProblemRule(problem);
+    return VisibleValue(values.value[element]) + " " + apc::OrbitSetProblemRule(problem);
 }
 
 } // namespace
@@ -121,11 +115,11 @@ std::string ElementProblem(const ElementValues& values, int element)
     if (element == kLastObservation)
         return text.find_first_not_of(' ') == std::string::npos ? "empty" : "";
     double value = 0.0;
-    if (!ReadsAsDecimal(text, value))
-        return "\"" + text + "\" is not a number";
+    if (!apc::ReadOrbitNumber(text, value))
+        return "\"" + VisibleValue(text) + "\" is not a number";
     // The elements' order is the file's, so the shared table is indexed by the element itself.
     if (!apc::OrbitValueAccepted(element, value))
-        return text + " " + apc::OrbitRange(element).rule;
+        return VisibleValue(text) + " " + apc::OrbitRange(element).rule;
     return SetProblemOn(values, element);
 }
 

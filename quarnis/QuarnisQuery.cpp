@@ -101,7 +101,7 @@ void ReportUnwritable(const std::string& fileName)
 
 void ReportScriptFailure(int status, ScriptService service)
 {
-    const std::string message = ScriptFailureMessage(status, service, QueriedDesignation());
+    const std::string message = ScriptFailureMessage(status, service, QueriedObjectText());
     QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Minor Planet Center Search",
                       MB_OK | MB_ICONERROR);
 }

@@ -1,6 +1,8 @@
 // The Python scripts that the queries write and run.
 #include "QueryScripts.h"
 
+#include "AnswerFile.h"
+
 namespace {
 
 // Start of every script: the whole run ends at the deadline that Quarnis hands it in its
@@ -34,44 +36,96 @@ except ImportError as error:
     sys.exit(6)
 )";
 
-// Ends the run with the status of QueryScripts.h that names what an error answer means, or
-// that the connection was cut before the whole answer arrived (fewer bytes than the answer's
-// length announced; the HTTP library does not check that itself); sends one request with it.
-const char kFetch[] = R"(
-def check_status(response, *arguments, **keywords):
-    code = response.status_code
-    if code in (401, 403):
-        print("Error: the service refused the query, status", code, file=sys.stderr)
-        sys.exit(4)
-    if code >= 500:
-        print("Error: server error, status", code, response.text[:200], file=sys.stderr)
-        sys.exit(5)
-    if code >= 400:
-        print("Error: the service did not accept the request, status", code, response.text[:200], file=sys.stderr)
-        sys.exit(8)
-    response.content
-    announced = response.headers.get("Content-Length", "").strip()
-    if announced.isdigit() and response.raw is not None and response.raw.tell() < int(announced):
-        print("Error: the connection was cut before the whole answer arrived", file=sys.stderr)
-        sys.exit(10)
-
-def fetch(method, url, **arguments):
-    try:
-        response = requests.request(method, url, timeout=60, **arguments)
-        check_status(response)
-    except requests.exceptions.ChunkedEncodingError:
-        print("Error: the connection was cut before the whole answer arrived", file=sys.stderr)
-        sys.exit(10)
-    except requests.RequestException:
-        print("Error: the service could not be reached:", url, file=sys.stderr)
-        sys.exit(3)
-    return response
+// Reads every answer as a stream with limits, before anything else looks at it: an announced
+// length over the limit is refused before the body is read, the body is read in blocks and
+// refused at the limit, a packed (gzip, deflate) body is unpacked here block by block and refused
+// when its unpacked size passes the limit, any other packing is refused. A redirect, an error
+// status and a cut connection end the run with their own status (QueryScripts.h). The body read
+// becomes the answer's content, so the HTTP library never reads it again.
+const char kFetchHead[] = R"(
+import zlib
+import http.client
+import urllib3.exceptions
 
 )";
 
+const char kFetchBody[] = R"(
+PACKINGS = {"gzip": 31, "x-gzip": 31, "deflate": 47}
+
+def leave(status, *words):
+    print("Error:", *words, file=sys.stderr)
+    sys.exit(status)
+
+def read_block(response, size):
+    try:
+        return response.raw.read(size, decode_content=False)
+    except urllib3.exceptions.ReadTimeoutError:
+        leave(9, "the service did not answer in time")
+    except (urllib3.exceptions.ProtocolError, http.client.HTTPException, OSError):
+        leave(10, "the connection was cut before the whole answer arrived")
+
+def read_answer(response, *arguments, **keywords):
+    code = response.status_code
+    if 300 <= code < 400:
+        leave(14, "the service redirected the query to", response.headers.get("Location", "")[:200])
+    if code >= 400:
+        sample = read_block(response, 200).decode("utf-8", "replace")
+        if code in (401, 403):
+            leave(4, "the service refused the query, status", code)
+        leave(5 if code >= 500 else 8, "the service answered with status", code, sample)
+    announced = response.headers.get("Content-Length", "").strip()
+    if announced.isdigit() and int(announced) > ANSWER_LIMIT:
+        leave(11, "the answer announced", announced, "bytes, over the limit of", ANSWER_LIMIT)
+    packing = response.headers.get("Content-Encoding", "").strip().lower()
+    if packing not in ("", "identity") and packing not in PACKINGS:
+        leave(16, "the answer is packed as", packing[:40])
+    unpacker = zlib.decompressobj(PACKINGS[packing]) if packing in PACKINGS else None
+    body = bytearray()
+    received = 0
+    while True:
+        block = read_block(response, 65536)
+        if not block:
+            break
+        received += len(block)
+        if received > ANSWER_LIMIT:
+            leave(12, "the answer passed the limit of", ANSWER_LIMIT, "bytes")
+        if not unpacker:
+            body += block
+            continue
+        # Unpacked a megabyte at a time: a small packed block may unpack to any size.
+        while block:
+            try:
+                body += unpacker.decompress(block, min(1 << 20, ANSWER_LIMIT + 1 - len(body)))
+            except zlib.error:
+                leave(7, "the packed answer cannot be unpacked")
+            if len(body) > ANSWER_LIMIT:
+                leave(13, "the unpacked answer passed the limit of", ANSWER_LIMIT, "bytes")
+            block = unpacker.unconsumed_tail
+    if announced.isdigit() and received < int(announced):
+        leave(10, "the connection was cut before the whole answer arrived")
+    response._content = bytes(body)
+    response._content_consumed = True
+    return response
+
+def fetch(method, url, **arguments):
+    try:
+        return requests.request(method, url, timeout=60, allow_redirects=False, stream=True,
+                                headers={"Accept-Encoding": "gzip, deflate"},
+                                hooks={"response": read_answer}, **arguments)
+    except requests.RequestException:
+        leave(3, "the service could not be reached:", url)
+
+)";
+
+// The fetch functions with the answer limit written in.
+std::string FetchFunctions()
+{
+    return std::string(kFetchHead) + "ANSWER_LIMIT = " + std::to_string(kLargestAnswerBytes) + kFetchBody;
+}
+
 std::string OrbitScript(const char* kindComment, const char* path, bool announceFile)
 {
-    std::string script = std::string("# ") + kindComment + "\n" + kImports + kFetch +
+    std::string script = std::string("# ") + kindComment + "\n" + kImports + FetchFunctions() +
         R"(print("Contacting Minor Planet Center")
 print("Please wait...")
 parameters = {}
@@ -132,7 +186,7 @@ std::string CometOrbitScript()
 std::string ObservationScript()
 {
     return WithCrLf(std::string("# Fetches the observations of a minor planet or comet from the Minor Planet Center.\n") +
-                    kImports + kFetch + R"(print("Contacting Minor Planet Center")
+                    kImports + FetchFunctions() + R"(print("Contacting Minor Planet Center")
 print("Please wait...")
 with open("obsName.dat", "r") as name:
     designation = name.read()
@@ -155,7 +209,7 @@ namespace {
 
 std::string EphemerisScript(const char* kindComment)
 {
-    return WithCrLf(std::string("# ") + kindComment + "\n" + kImports + kFetch +
+    return WithCrLf(std::string("# ") + kindComment + "\n" + kImports + FetchFunctions() +
                     R"(with open("EphNumber.dat", "r") as number:
     target = number.read()
 with open("EphDate.dat", "r") as date:
@@ -163,9 +217,10 @@ with open("EphDate.dat", "r") as date:
 print("Contacting Minor Planet Center")
 print("Please wait...")
 MPC.MPES_URL = os.environ["QUARNIS_EPHEMERIS_SERVICE"]
-# Every answer of the service is checked as the other scripts check theirs: an error status ends
-# the run with its own status before astroquery reads the page.
-MPC._session.hooks["response"].append(check_status)
+# Every answer of the service is read as the other scripts read theirs, with the same limits,
+# before astroquery looks at the page; a redirect is never followed.
+MPC._session.hooks["response"].append(read_answer)
+MPC._session.headers["Accept-Encoding"] = "gzip, deflate"
 try:
     # Always a fresh answer: a cached page would hide what the service says today.
     from astroquery.query import suspend_cache
@@ -173,12 +228,8 @@ try:
         table = MPC.get_ephemeris(target, start=start, step="1d", number=20,
                                   ra_format={"sep": ":", "unit": "hourangle", "precision": 1},
                                   dec_format={"sep": ":", "precision": 0})
-except requests.HTTPError as error:
-    check_status(error.response)
+except requests.HTTPError:
     sys.exit(5)
-except requests.exceptions.ChunkedEncodingError:
-    print("Error: the connection was cut before the whole answer arrived", file=sys.stderr)
-    sys.exit(10)
 except requests.RequestException:
     print("Error: the ephemeris service could not be reached", file=sys.stderr)
     sys.exit(3)
@@ -231,11 +282,16 @@ QueryDescription DescriptionOf(ScriptService service)
 
 } // namespace
 
-std::string ScriptFailureMessage(int status, ScriptService service, const std::string& designation)
+std::string ScriptFailureMessage(int status, ScriptService service, const std::string& object)
 {
     const QueryDescription query = DescriptionOf(service);
-    const std::string failed = std::string("The query for the ") + query.asked +
-        (designation.empty() ? std::string() : " of " + designation) + " failed: ";
+    const std::string subject = std::string("the ") + query.asked + (object.empty() ? std::string() : " of " + object);
+    if (status == kScriptCancelled)
+        return "The query for " + subject + " was cancelled: Quarnis ended its script.\r\n\r\nNothing was listed "
+               "or saved.";
+    const std::string failed = "The query for " + subject + " failed: ";
+    const std::string limit = std::to_string(kLargestAnswerBytes >> 20) + " MB";
+    const std::string farMore = ", far more than an answer of the Minor Planet Center holds.\r\n\r\n";
     const std::string center = std::string("the Minor Planet Center's ") + query.service;
     const std::string setting = std::string("the ") + query.setting + " setting (quarnis.ini or " + query.variable + ")";
     const std::string nothing = " Nothing was listed or saved.";
@@ -265,6 +321,22 @@ std::string ScriptFailureMessage(int status, ScriptService service, const std::s
     case kScriptTimedOut:
         return failed + "the service did not answer within a minute.\r\n\r\nQuarnis ended the query. The service "
                         "or the network may be slow; try again later." + nothing;
+    case kScriptAnnouncedTooLarge:
+        return failed + center + " announced an answer larger than " + limit + farMore +
+            "Quarnis did not read it." + nothing;
+    case kScriptAnswerTooLarge:
+        return failed + center + " sent more than " + limit + farMore + "Quarnis stopped reading at that limit." +
+            nothing;
+    case kScriptUnpackedTooLarge:
+        return failed + center + " sent a packed (gzip) answer that unpacks to more than " + limit + farMore +
+            "Quarnis stopped unpacking at that limit." + nothing;
+    case kScriptUnknownPacking:
+        return failed + center + " sent its answer packed in a form that Quarnis does not unpack (only gzip and "
+                                 "deflate).\r\n\r\nCheck " + setting + "." + nothing;
+    case kScriptRedirected:
+        return failed + center + " answered with a redirect to another address (HTTP 3xx).\r\n\r\nQuarnis "
+                                 "does not follow redirects: the query and its credential go only to the "
+                                 "address of " + setting + ". Check that setting." + nothing;
     case kScriptCut:
         return failed + "the connection to " + center + " was cut before the whole answer arrived.\r\n\r\nTry "
                         "again later." + nothing;

@@ -16,6 +16,12 @@ constexpr int kScriptNoData = 7;            // the answer holds no data of the e
 constexpr int kScriptBadRequest = 8;        // the service did not accept the request (any other 4xx)
 constexpr int kScriptTimedOut = 9;          // the whole run passed its deadline (the script's or Quarnis's)
 constexpr int kScriptCut = 10;              // the connection ended before the whole answer arrived
+constexpr int kScriptAnnouncedTooLarge = 11; // the answer announced a length over kLargestAnswerBytes
+constexpr int kScriptAnswerTooLarge = 12;   // the answer passed kLargestAnswerBytes while being read
+constexpr int kScriptUnpackedTooLarge = 13; // a packed answer passed kLargestAnswerBytes while unpacked
+constexpr int kScriptRedirected = 14;       // the service answered with a redirect (never followed)
+constexpr int kScriptCancelled = 15;        // the user cancelled the query (Quarnis ended the script)
+constexpr int kScriptUnknownPacking = 16;   // the answer is packed in a form other than gzip or deflate
 
 // A text with every LF made CR LF, as the scripts are written.
 std::string WithCrLf(const std::string& text);
@@ -35,9 +41,10 @@ constexpr std::size_t kEchoLimit = 16384;
 std::string KeptEchoText(const std::string& shown, const std::string& script, std::size_t limit);
 
 // The message box text for a query run that ended with `status` (not 0): it names the query
-// (what it asked for, and of which designation when one is given), the service, and advice that
-// fits that query (credential advice only for the orbit searches, which send one).
-std::string ScriptFailureMessage(int status, ScriptService service, const std::string& designation);
+// (what it asked for, and of which object when one is given: as typed, or as the answer named
+// it), the service, which limit an answer passed, and advice that fits that query (credential
+// advice only for the orbit searches, which send one).
+std::string ScriptFailureMessage(int status, ScriptService service, const std::string& object);
 
 // The message box text when a script of the user's own passed the deadline and was ended.
 std::string UserScriptTimedOutMessage();

@@ -28,6 +28,15 @@ request:
   many-obs N   N observations of the object
   drip S       every answer announced whole, then sent one byte every S seconds (default 1)
   cut          every answer announced whole, then half of it sent and the connection closed
+  padded M     every answer followed by M MB of blank lines, its whole length announced
+  unannounced M  an answer of M MiB of blank lines with no length announced (the end of the
+               connection ends it)
+  gzip M       every answer packed with gzip (Content-Encoding), followed by M MB of zeros
+               inside the packing: about M kB sent, M MB once unpacked
+  redirect     every answer a redirect (302) to the same path on 127.0.0.2
+With --peaks FILE, the stand-in watches the running query scripts (python3 processes whose
+arguments name mpc-fetch) and, once each has ended, appends one JSON line to FILE: its process
+id, arguments and peak resident memory in kB (VmHWM, read from /proc every 20 ms while it ran).
 The server ends when --stop-file appears or after --lifetime seconds. Standard library only."""
 import argparse
 import base64
@@ -37,6 +46,8 @@ import os
 import socket
 import sys
 import threading
+import time
+import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlparse
 
@@ -88,6 +99,24 @@ def orbit_answer(designation, comet, short=False):
     if short:
         lines = lines[:last]
     return "\n".join(lines) + "\n"
+
+
+_bombs = {}
+
+
+def gzip_bomb(data, megabytes):
+    """`data` followed by `megabytes` MB of zeros, packed with gzip (made once per size)."""
+    key = (data, megabytes)
+    if key not in _bombs:
+        packer = zlib.compressobj(9, zlib.DEFLATED, 31)
+        parts = [packer.compress(data)]
+        zeros = bytes(1000000)
+        for _ in range(megabytes):
+            parts.append(packer.compress(zeros))
+        parts.append(packer.flush())
+        _bombs.clear()
+        _bombs[key] = b"".join(parts)
+    return _bombs[key]
 
 
 def observation_records(designation, count, malformed=False):
@@ -202,11 +231,13 @@ class StandIn(BaseHTTPRequestHandler):
 
     def answer(self, status, text, content_type="text/plain"):
         data = text.encode("utf-8")
+        mode = self.mode()
+        if mode[0] in ("padded", "unannounced", "gzip", "redirect"):
+            return self.hostile(mode, status, data, content_type)
         self.send_response(status)
         self.send_header("Content-Type", content_type + "; charset=utf-8")
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
-        mode = self.mode()
         if mode[0] == "drip":
             return self.drip(data, float(mode[1]) if len(mode) > 1 else 1.0)
         if mode[0] == "cut":
@@ -217,10 +248,48 @@ class StandIn(BaseHTTPRequestHandler):
             return None
         self.wfile.write(data)
 
+    def hostile(self, mode, status, data, content_type):
+        """Answers that no real service sends: far too long (announced or not), a gzip bomb, a
+        redirect elsewhere. Long bodies are sent in 1 MiB blocks while the client reads them."""
+        size = float(mode[1]) if len(mode) > 1 else 0.0
+        if mode[0] == "redirect":
+            self.send_response(302)
+            self.send_header("Location", "http://127.0.0.2:%d%s" % (self.server.server_address[1], self.path))
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return None
+        self.send_response(status)
+        self.send_header("Content-Type", content_type + "; charset=utf-8")
+        block = b"\n" * (1 << 20)
+        try:
+            if mode[0] == "padded":
+                padding = int(size * 1e6)
+                self.send_header("Content-Length", str(len(data) + padding))
+                self.end_headers()
+                self.wfile.write(data)
+                while padding > 0:
+                    self.wfile.write(block[:min(padding, len(block))])
+                    padding -= len(block)
+            elif mode[0] == "unannounced":
+                self.send_header("Connection", "close")
+                self.end_headers()
+                for _ in range(int(size)):
+                    self.wfile.write(block)
+            else:
+                packed = gzip_bomb(data, int(size))
+                self.send_header("Content-Encoding", "gzip")
+                self.send_header("Content-Length", str(len(packed)))
+                self.end_headers()
+                self.wfile.write(packed)
+            self.wfile.flush()
+        except OSError:
+            pass
+        self.close_connection = True
+        return None
+
     def drip(self, data, interval):
         """Sends the answer one byte at a time, `interval` seconds apart, until the client goes
         away (or ten minutes pass): no single read ever waits long, the whole answer never comes."""
-        import time
         end = time.monotonic() + 600
         try:
             for k in range(len(data)):
@@ -309,10 +378,55 @@ def check_elements():
     return good
 
 
+def script_processes():
+    """Process id and arguments of every running query script (python3 naming mpc-fetch)."""
+    found = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                words = [w.decode("utf-8", "replace") for w in f.read().split(b"\0") if w]
+        except OSError:
+            continue
+        if words and "python3" in words[0] and any("mpc-fetch" in w for w in words[1:]):
+            found[int(entry)] = words[1:]
+    return found
+
+
+def peak_kb(pid):
+    try:
+        with open("/proc/%d/status" % pid) as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except (OSError, ValueError, IndexError):
+        pass
+    return None
+
+
+def watch_peaks(peaks_file):
+    """Samples the peak memory of the running query scripts every 20 ms; writes each one's last
+    sample once it has ended."""
+    watched = {}
+    while True:
+        running = script_processes()
+        for pid, arguments in running.items():
+            peak = peak_kb(pid)
+            if peak is not None:
+                known = watched.setdefault(pid, {"pid": pid, "arguments": arguments, "peak_kb": 0})
+                known["peak_kb"] = max(known["peak_kb"], peak)
+        for pid in [pid for pid in watched if pid not in running]:
+            entry = watched.pop(pid)
+            entry["ended"] = time.time()
+            with open(peaks_file, "a") as f:
+                f.write(json.dumps(entry) + "\n")
+        time.sleep(0.02)
+
+
 def watch(server, stop_file, lifetime):
     """Ends the server when the stop file appears or the lifetime is over: a test that starts
     the stand-in from Wine cannot signal a Unix process."""
-    import time
     end = time.monotonic() + lifetime
     while time.monotonic() < end and not (stop_file and os.path.exists(stop_file)):
         time.sleep(0.2)
@@ -330,6 +444,7 @@ def main():
     parser.add_argument("--mode-file", required=True)
     parser.add_argument("--stop-file", help="the server ends once this file exists")
     parser.add_argument("--lifetime", type=float, default=900, help="seconds after which the server ends")
+    parser.add_argument("--peaks", help="the peak memory of each query script is written here once it ended")
     arguments = parser.parse_args()
     try:
         server = ThreadingHTTPServer(("127.0.0.1", arguments.port), StandIn)
@@ -347,6 +462,8 @@ def main():
         os.replace(temporary, arguments.port_file)
     print("mpc_standin: serving on http://127.0.0.1:%d" % server.server_address[1], flush=True)
     threading.Thread(target=watch, args=(server, arguments.stop_file, arguments.lifetime), daemon=True).start()
+    if arguments.peaks:
+        threading.Thread(target=watch_peaks, args=(arguments.peaks,), daemon=True).start()
     try:
         server.serve_forever()
     except KeyboardInterrupt:

@@ -201,9 +201,15 @@ TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
         {"perihelion -5", Replaced(full, "=  2460320.0693", "=  -5"), "perihelion date must be a Julian day from 0 to 5373484.5"},
         {"epoch in 4712 BC", Replaced(full, "=  2460600.5", "=  80.25"), "a Julian day of the years 1000 to 3000"},
         {"period 1e300", Replaced(full, "=  4.6 years", "=  1e300 years"), "period must be above 0 and at most"},
-        {"NUL inside a", Replaced(full, "=  2.7660857", std::string("=  2\0.766", 9)), "the semi-major axis on line 4 is not a number"},
-        {"NUL after e", Replaced(full, "=  0.0789126", std::string("=  0.0789126\0", 13)),
-         "the eccentricity on line 3 is not a number"},
+        // A NUL anywhere: the Orbital Data window would show the text only up to it.
+        {"NUL inside a", Replaced(full, "=  2.7660857", std::string("=  2\0.766", 9)), "line 4 holds a NUL byte"},
+        {"NUL after e", Replaced(full, "=  0.0789126", std::string("=  0.0789126\0", 13)), "line 3 holds a NUL byte"},
+        {"NUL in the label of line 8", Replaced(full, "Mean anomaly", std::string("Mean\0anomaly", 12)),
+         "line 8 holds a NUL byte"},
+        {"NUL after line 12", full + std::string("notes\0", 6), "line 14 holds a NUL byte"},
+        // Only the decimal forms that Quarnis writes and accepts.
+        {"hexadecimal e", Replaced(full, "=  0.0789126", "=  0x1p-4"), "the eccentricity on line 3 is not a number"},
+        {"nan", Replaced(full, "=  10.5868796", "=  nan"), "the inclination on line 5 is not a number"},
         // Orbits that reach into the Sun (radius 695,700 km, IAU 2015) used to pass and then fail as
         // "integration failed".
         {"a 0.001", Replaced(full, "=  2.7660857", "=  0.001"), "inside the Sun"},
@@ -221,19 +227,39 @@ TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
     }
 }
 
-TEST(OrbitalElementsFile, UnreadableAndOversizedFilesAreRefused)
+TEST(OrbitalElementsFile, EveryFailureToReadNamesTheFileAndTheReason)
 {
     OrbitalElementsFile file = {};
     std::string message;
-    EXPECT_FALSE(ReadOrbitalElementsFile(CAELVEX_TEST_DATA "/no-such-file.dat", file, message));
-    EXPECT_EQ(message, "Load of file failed.");
+    const std::string missing = CAELVEX_TEST_DATA "/no-such-file.dat";
+    EXPECT_FALSE(ReadOrbitalElementsFile(missing.c_str(), file, message));
+    EXPECT_EQ(message.rfind("The orbital elements file " + missing + " cannot be used: it could not be opened (", 0), 0u)
+        << message;
 
-    const std::string big = ::testing::TempDir() + "minor_big.dat";
-    {
-        std::ofstream out(big, std::ios::binary);
-        out << kQuarnisCeres << std::string(kElementsFileMaxBytes, ' ');
+    const std::string path = ::testing::TempDir() + "minor_refused.dat";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        // The 12 lines and a tail of a million bytes: refused at the limit, never read whole.
+        {"long tail", kQuarnisCeres + std::string(1000000, 'x'), "it is longer than 16 KB"},
+        {"4 MB of blanks", std::string(4 << 20, ' '), "it is longer than 16 KB"},
+        {"NUL", Replaced(kQuarnisCeres, "Mean anomaly", std::string("Mean\0anomaly", 12)), "line 8 holds a NUL byte"},
+        {"cut", std::string(kQuarnisCeres).substr(0, std::string(kQuarnisCeres).find("Inclination")),
+         "line 5 is missing"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+        OrbitalElementsFile current = {};
+        current.a = 2.5;
+        EXPECT_FALSE(ReadOrbitalElementsFile(path.c_str(), current, message)) << c.what;
+        EXPECT_EQ(message.rfind("The orbital elements file " + path + " cannot be used: " + c.reason, 0), 0u)
+            << c.what << ": " << message;
+        EXPECT_EQ(current.a, 2.5) << c.what;
     }
-    EXPECT_FALSE(ReadOrbitalElementsFile(big.c_str(), file, message));
-    EXPECT_NE(message.find("too large"), std::string::npos);
-    std::remove(big.c_str());
+    // Text after the 12 lines within the limit is read (and skipped): the file opens.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << kQuarnisCeres << std::string(8000, '#') << "\r\n";
+    EXPECT_TRUE(ReadOrbitalElementsFile(path.c_str(), file, message)) << message;
+    std::remove(path.c_str());
 }

@@ -131,6 +131,29 @@ TEST(UnusableElements, ValuesOutsideTheirPhysicalRangeAreRefusedByName)
     }
 }
 
+TEST(UnusableElements, ARefusedValueIsShownWholeUpToAVisibleMark)
+{
+    const ElementValues ceres =
+        ParseElementsAnswer(AnswerLines(ReadFixture("ceres_answer.txt")), ObjectKind::MinorPlanet);
+    struct Case {
+        std::string value;
+        const char* shown;  // what the message says of it
+    } cases[] = {
+        // A message box ends its text at a NUL: the NUL and what follows it become a mark.
+        {std::string(" 0.5\0junk", 10), "\" 0.5[NUL...]\" is not a number"},
+        {std::string("\0", 1), "\"[NUL...]\" is not a number"},
+        {" 0." + std::string(100, '5') + "x", "\" 0.5555555555555555555555555555555555555[...]\" is not a number"},
+        {" 12abc", "\" 12abc\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        ElementValues values = ceres;
+        values.value[kEccentricity] = c.value;
+        const std::string message = UnusableAnswerMessage(values, {kEccentricity});
+        EXPECT_NE(message.find(std::string("Eccentricity (e): ") + c.shown + "\r\n"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\0'), std::string::npos);
+    }
+}
+
 TEST(ElementLayout, EveryUsedLineHasTailTwoLessThanLead)
 {
     for (const ElementLayout& layout : kElementLayout)

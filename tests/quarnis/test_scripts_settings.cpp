@@ -1,4 +1,5 @@
 // The query scripts and the service settings.
+#include "AnswerFile.h"
 #include "QueryScripts.h"
 #include "ServiceSettings.h"
 
@@ -60,6 +61,12 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
         {kScriptNoData, "holds no data for this object"},
         {kScriptTimedOut, "the service did not answer within a minute"},
         {kScriptCut, "was cut before the whole answer arrived"},
+        {kScriptAnnouncedTooLarge, "announced an answer larger than 16 MB"},
+        {kScriptAnswerTooLarge, "sent more than 16 MB"},
+        {kScriptUnpackedTooLarge, "unpacks to more than 16 MB"},
+        {kScriptUnknownPacking, "packed in a form that Quarnis does not unpack"},
+        {kScriptRedirected, "a redirect to another address"},
+        {kScriptCancelled, "was cancelled: Quarnis ended its script"},
         {1, "status 1"},
     };
     std::set<std::string> messages;
@@ -83,21 +90,22 @@ TEST(QueryScripts, MessagesNameTheQueryTheServiceAndTheAdviceThatFitsIt)
         const char* query;   // what the message says failed
         const char* setting; // the address setting it points to
     } cases[] = {
-        {ScriptService::Orbit, "The query for the orbital elements of 1P failed", "orbit_service setting"},
-        {ScriptService::Observation, "The query for the observations of 1P failed", "observation_service setting"},
-        {ScriptService::Ephemeris, "The query for the ephemeris of 1P failed", "ephemeris_service setting"},
+        {ScriptService::Orbit, "The query for the orbital elements of 1P Halley failed", "orbit_service setting"},
+        {ScriptService::Observation, "The query for the observations of 1P Halley failed", "observation_service setting"},
+        {ScriptService::Ephemeris, "The query for the ephemeris of 1P Halley failed", "ephemeris_service setting"},
     };
     for (const Case& c : cases) {
         for (int status : {kScriptUnreachable, kScriptRefused, kScriptServerError, kScriptBadRequest, kScriptNoData,
-                           kScriptTimedOut, kScriptCut}) {
-            const std::string message = ScriptFailureMessage(status, c.service, "1P");
+                           kScriptTimedOut, kScriptCut, kScriptAnnouncedTooLarge, kScriptAnswerTooLarge,
+                           kScriptUnpackedTooLarge, kScriptRedirected}) {
+            const std::string message = ScriptFailureMessage(status, c.service, "1P Halley");
             EXPECT_EQ(message.rfind(c.query, 0), 0u) << message;
             // Only the orbit searches send a credential: no other message speaks of a password.
             EXPECT_EQ(message.find("password") != std::string::npos,
                       c.service == ScriptService::Orbit && status == kScriptRefused)
                 << message;
         }
-        for (int status : {kScriptUnreachable, kScriptBadRequest})
+        for (int status : {kScriptUnreachable, kScriptBadRequest, kScriptRedirected})
             EXPECT_NE(ScriptFailureMessage(status, c.service, "1P").find(c.setting), std::string::npos);
     }
     EXPECT_NE(ScriptFailureMessage(kScriptRefused, ScriptService::Observation, "433").find("This query sends no credential"),
@@ -114,7 +122,23 @@ TEST(QueryScripts, EveryScriptEndsItselfAtItsDeadlineAndTellsACutConnection)
         EXPECT_LT(watchdog, script.find("from astroquery.mpc import MPC"));
         EXPECT_NE(script.find("os.environ.get(\"QUARNIS_DEADLINE\""), std::string::npos);
         EXPECT_NE(script.find("os._exit(9)"), std::string::npos);
-        EXPECT_NE(script.find("sys.exit(10)"), std::string::npos);
+        EXPECT_NE(script.find("leave(10, "), std::string::npos);
+    }
+}
+
+TEST(QueryScripts, EveryAnswerIsReadAsAStreamWithTheLimitOfTheAnswerFile)
+{
+    // The scripts' limit is the one Quarnis reads an answer file with.
+    const std::string limit = "ANSWER_LIMIT = " + std::to_string(kLargestAnswerBytes) + "\r\n";
+    for (const std::string& script : {MinorPlanetOrbitScript(), CometOrbitScript(), ObservationScript()}) {
+        EXPECT_NE(script.find(limit), std::string::npos);
+        EXPECT_NE(script.find("stream=True"), std::string::npos);
+        EXPECT_NE(script.find("allow_redirects=False"), std::string::npos);
+        EXPECT_NE(script.find("hooks={\"response\": read_answer}"), std::string::npos);
+    }
+    for (const std::string& script : {MinorPlanetEphemerisScript(), CometEphemerisScript()}) {
+        EXPECT_NE(script.find(limit), std::string::npos);
+        EXPECT_NE(script.find("MPC._session.hooks[\"response\"].append(read_answer)"), std::string::npos);
     }
 }
 
@@ -162,14 +186,13 @@ TEST(QueryScripts, TheEchoKeepsOnlyItsLastPart)
 
 TEST(QueryScripts, StatusesOfErrorAnswersAreDecidedInOnePlace)
 {
-    // Each script checks its answers with the one check_status; the ephemeris script hooks it
-    // into astroquery's session, which otherwise reads any error page as a page without data.
+    // Each script reads its answers with the one read_answer; the ephemeris script hooks it into
+    // astroquery's session, which otherwise reads any error page as a page without data.
     for (const std::string& script : {MinorPlanetOrbitScript(), CometOrbitScript(), ObservationScript(),
                                       MinorPlanetEphemerisScript(), CometEphemerisScript()}) {
-        EXPECT_NE(script.find("def check_status(response"), std::string::npos);
-        EXPECT_NE(script.find("sys.exit(8)"), std::string::npos);
+        EXPECT_NE(script.find("def read_answer(response"), std::string::npos);
+        EXPECT_NE(script.find("leave(5 if code >= 500 else 8, "), std::string::npos);
     }
-    EXPECT_NE(CometEphemerisScript().find("MPC._session.hooks[\"response\"].append(check_status)"), std::string::npos);
 }
 
 TEST(ServiceSettings, DefaultsThenIniThenEnvironment)

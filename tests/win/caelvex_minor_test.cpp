@@ -273,8 +273,8 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Error");
     EXPECT_EQ(boxes[0].text,
-              "The orbital elements file cannot be used: the eccentricity must be at least 0 and less than 1 "
-              "(an elliptic orbit).");
+              "The orbital elements file " + bad +
+                  " cannot be used: the eccentricity must be at least 0 and less than 1 (an elliptic orbit).");
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
     EXPECT_EQ(WindowText(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT)), kCeres);

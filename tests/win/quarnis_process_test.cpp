@@ -8,6 +8,7 @@
 
 #include "QuarnisWindows.h"
 #include "QuarnisHost.h"
+#include "AnswerFile.h"
 #include "QueryScripts.h"
 #include "resource.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -229,9 +231,9 @@ TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
         const char* query;
         const char* path;
     } cases[] = {
-        {false, "1 Ceres", "Get Orbital Elements", "The query for the orbital elements of 1 failed", "/web_service/search_orbits"},
-        {false, "433 Eros", "Get Observations", "The query for the observations of 433 failed", "/api/get-obs"},
-        {true, "1P Halley", "Get Ephemeris", "The query for the ephemeris of 1P failed", "/cgi-bin/mpeph2.cgi"},
+        {false, "1 Ceres", "Get Orbital Elements", "The query for the orbital elements of 1 Ceres failed", "/web_service/search_orbits"},
+        {false, "433 Eros", "Get Observations", "The query for the observations of 433 Eros failed", "/api/get-obs"},
+        {true, "1P Halley", "Get Ephemeris", "The query for the ephemeris of 1P Halley failed", "/cgi-bin/mpeph2.cgi"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -247,6 +249,48 @@ TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
         for (HWND result : {QuarnisWindows().hTextEditor, QuarnisWindows().hCometTextEditor,
                             QuarnisWindows().hObsEditor, QuarnisWindows().hEphEditor})
             EXPECT_FALSE(IsWindowVisible(result));
+    }
+}
+
+TEST_F(QuarnisProcess, HostileAnswersAreRefusedAtTheirLimitAndTheInterpreterStaysSmall)
+{
+    // The bound: what the interpreter of an ordinary query takes (its packages loaded), plus
+    // the largest answer it may hold (16 MB) and 8 MB for its reading buffers. An answer of 40 MB
+    // read whole, or 1000 MB unpacked, passes it.
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    ASSERT_TRUE(TakeBoxes().empty());
+    const std::vector<long> ordinary = TakeScriptPeaks();
+    ASSERT_EQ(ordinary.size(), 1u) << "the stand-in saw no script";
+    const long bound = ordinary[0] + static_cast<long>(kLargestAnswerBytes / 1024) + 8 * 1024;
+    std::printf("figure: ordinary answer: peak %ld kB\n", ordinary[0]);
+
+    struct Case {
+        const char* mode;
+        const char* told;
+    } cases[] = {
+        {"padded 300", "announced an answer larger than 16 MB"},   // declared length over the limit
+        {"unannounced 40", "sent more than 16 MB"},                // no length, a long body
+        {"gzip 1000", "unpacks to more than 16 MB"},               // about 1 MB packed, 1000 MB unpacked
+        {"redirect", "a redirect to another address"},              // never followed, credential kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetStandInMode(c.mode);
+        const ULONGLONG start = GetTickCount64();
+        Get(false, "1 Ceres", "Get Orbital Elements");
+        const double seconds = (GetTickCount64() - start) / 1000.0;
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        const std::vector<long> peaks = TakeScriptPeaks();
+        ASSERT_EQ(boxes.size(), 1u);
+        ASSERT_EQ(peaks.size(), 1u);
+        std::printf("figure: %s: %.1f s, peak %ld kB, message: %s\n", c.mode, seconds, peaks[0],
+                    boxes[0].text.substr(0, boxes[0].text.find("\r\n")).c_str());
+        EXPECT_EQ(boxes[0].text.rfind("The query for the orbital elements of 1 Ceres failed", 0), 0u) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find(c.told), std::string::npos) << boxes[0].text;
+        EXPECT_LE(peaks[0], bound);
+        EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
+        for (const std::string& name : FilesLeft())
+            ADD_FAILURE() << "left behind: " << name;
     }
 }
 

@@ -148,12 +148,14 @@ void StartStandIn()
     DeleteFileA("standin.port");
     DeleteFileA("standin.stop");
     DeleteFileA("standin.log");
+    DeleteFileA("standin.peaks");
     SetStandInMode("ok");
     // The stand-in takes the credential it checks from its environment (by default Quarnis's
     // built-in one): no process on the machine shows it in its arguments.
     std::string command = "Z:\\usr\\bin\\python3 " + SourcePath("tools/mpc_standin.py") + " --port-file " +
         UnixPath("standin.port") + " --log " + UnixPath("standin.log") + " --mode-file " + UnixPath("standin.mode") +
-        " --stop-file " + UnixPath("standin.stop") + " --lifetime 600";
+        " --stop-file " + UnixPath("standin.stop") + " --peaks " + UnixPath("standin.peaks") +
+        " --lifetime 900";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -189,6 +191,25 @@ void StopStandIn()
 }
 
 int StandInPort() { return g_port; }
+
+std::vector<long> TakeScriptPeaks(std::size_t expected, unsigned wait)
+{
+    std::vector<long> peaks;
+    const ULONGLONG end = GetTickCount64() + wait;
+    for (;;) {
+        peaks.clear();
+        std::ifstream file("standin.peaks");
+        std::string line;
+        while (std::getline(file, line))
+            if (!line.empty() && line.back() == '}')
+                peaks.push_back(std::atol(LogField(line, "peak_kb").c_str()));
+        if (peaks.size() >= expected || GetTickCount64() >= end)
+            break;
+        Sleep(50);
+    }
+    std::ofstream("standin.peaks", std::ios::trunc);
+    return peaks;
+}
 
 void SetStandInMode(const std::string& mode) { std::ofstream("standin.mode", std::ios::trunc) << mode << "\n"; }
 

@@ -41,6 +41,10 @@ void StopStandIn();
 void SetStandInMode(const std::string& mode);
 std::vector<std::string> TakeStandInLog();
 int StandInPort();
+// The peak memory (kB) of each query script that ended since the last call, in the order they
+// ended, as the stand-in read it from /proc while they ran; waits up to `wait` milliseconds for
+// `expected` of them.
+std::vector<long> TakeScriptPeaks(std::size_t expected = 1, unsigned wait = 5000);
 
 // Clicks the button with this caption in a dialog (BM_CLICK); false when there is none.
 bool ClickButton(HWND dialog, const char* caption);

@@ -2,10 +2,11 @@
 // its first ":", lines 3 to 12 after their first "="; line 13 and any further text are skipped.
 #include "OrbitalElementsFile.h"
 
-#include <cctype>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "AADate.h"
@@ -39,21 +40,29 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-// A number with leading blanks, ended by the end of the text or a blank (" 4.6 years"). A NUL
-// inside the text is not a blank: "2\0.766" is no number (a C string would read it as 2).
+// A plain decimal number with leading blanks, ended by the end of the text or a blank
+// (" 4.6 years"); finite.
 bool ParseValue(const std::string& text, double& value)
 {
-    if (text.find('\0') != std::string::npos)
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos)
         return false;
-    const char* start = text.c_str();
-    char* end = nullptr;
-    const double parsed = std::strtod(start, &end);
-    if (end == start || !std::isfinite(parsed))
-        return false;
-    if (*end != '\0' && !std::isspace(static_cast<unsigned char>(*end)))
+    const std::size_t end = text.find_first_of(" \t\r\n\v\f", start);
+    double parsed = 0.0;
+    if (!apc::ReadOrbitNumber(text.substr(start, end == std::string::npos ? std::string::npos : end - start), parsed) ||
+        !std::isfinite(parsed))
         return false;
     value = parsed;
     return true;
+}
+
+// The number of the line that holds text[offset] (first line 1).
+int LineOf(const std::string& text, std::size_t offset)
+{
+    int line = 1;
+    for (std::size_t k = 0; k < offset && k < text.size(); ++k)
+        line += text[k] == '\n';
+    return line;
 }
 
 bool Refuse(std::string& message, const std::string& reason)
@@ -67,20 +76,22 @@ std::string LineNumber(int line)
     return std::to_string(line);
 }
 
-} // namespace
-
-bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message)
+// The reason a text cannot be used ("" when it can); `file` holds what was read from it.
+std::string ElementsTextProblem(const std::string& text, OrbitalElementsFile& file)
 {
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string::npos)
+        return "line " + LineNumber(LineOf(text, nul)) +
+            " holds a NUL byte (a character of code 0), which no orbital elements file holds.";
     const std::vector<std::string> lines = SplitLines(text);
-    OrbitalElementsFile file = {};
     for (int line = 1; line <= 12; line++)
         if (static_cast<int>(lines.size()) < line)
-            return Refuse(message, "line " + LineNumber(line) + " is missing (12 lines are needed).");
+            return "line " + LineNumber(line) + " is missing (12 lines are needed).";
 
     CopyToBuffer(file.title, sizeof file.title, lines[0].c_str());
     const std::size_t colon = lines[1].find(':');
     if (colon == std::string::npos)
-        return Refuse(message, "line 2 has no \":\" before the object's name.");
+        return "line 2 has no \":\" before the object's name.";
     CopyToBuffer(file.name, sizeof file.name, lines[1].c_str() + colon + 1);
 
     double numbers[10];
@@ -88,12 +99,10 @@ bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out,
         const std::string& line = lines[k + 2];
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos)
-            return Refuse(message, "line " + LineNumber(k + 3) + " (" + kValueNames[k] +
-                                       ") has no \"=\" before its value.");
+            return "line " + LineNumber(k + 3) + " (" + kValueNames[k] + ") has no \"=\" before its value.";
         CopyToBuffer(file.values[k], sizeof file.values[k], line.c_str() + equals + 1);
         if (!ParseValue(line.substr(equals + 1), numbers[k]))
-            return Refuse(message, "the " + std::string(kValueNames[k]) + " on line " + LineNumber(k + 3) +
-                                       " is not a number.");
+            return "the " + std::string(kValueNames[k]) + " on line " + LineNumber(k + 3) + " is not a number.";
     }
     file.e = numbers[ValueE];
     file.a = numbers[ValueA];
@@ -109,12 +118,39 @@ bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out,
     // Every value within the range both programs accept, then the set as a whole.
     for (int k = 0; k < 10; k++)
         if (!apc::OrbitValueAccepted(k, numbers[k]))
-            return Refuse(message, "the " + std::string(apc::OrbitRange(k).name) + " " + apc::OrbitRange(k).rule + ".");
+            return "the " + std::string(apc::OrbitRange(k).name) + " " + apc::OrbitRange(k).rule + ".";
     int on = 0;
     const apc::OrbitSetProblem problem = apc::OrbitSetCheck(file.e, file.a, file.epochJd, file.perihelionJd, &on);
     if (problem != apc::OrbitSetUsable)
-        return Refuse(message, std::string("it ") + apc::OrbitSetProblemRule(problem) + ".");
+        return std::string("it ") + apc::OrbitSetProblemRule(problem) + ".";
+    return std::string();
+}
 
+// What the open file gave: its text (at most limit + 1 bytes: more is not read), or the reason
+// it could not be read.
+std::string ReadAtMost(const char* path, std::size_t limit, std::string& text)
+{
+    std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    if (!file)
+        return std::string("it could not be opened (") + std::strerror(errno) + ").";
+    char chunk[4096];
+    std::size_t count = 0;
+    while (text.size() <= limit &&
+           (count = std::fread(chunk, 1, std::min(sizeof chunk, limit + 1 - text.size()), file)) > 0)
+        text.append(chunk, count);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? std::string("it could not be read.") : std::string();
+}
+
+} // namespace
+
+bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message)
+{
+    OrbitalElementsFile file = {};
+    const std::string reason = ElementsTextProblem(text, file);
+    if (!reason.empty())
+        return Refuse(message, reason);
     out = file;
     message.clear();
     return true;
@@ -122,25 +158,21 @@ bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out,
 
 bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& message)
 {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        message = "Load of file failed.";
-        return false;
-    }
     std::string text;
-    char chunk[4096];
-    while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(stream.gcount()));
-        if (static_cast<long>(text.size()) > kElementsFileMaxBytes) {
-            message = std::string(kRefused) + "it is too large to be an orbital elements file.";
-            return false;
-        }
-    }
-    if (stream.bad()) {
-        message = "Load of file failed.";
+    std::string reason = ReadAtMost(path, kElementsFileMaxBytes, text);
+    if (reason.empty() && static_cast<long>(text.size()) > kElementsFileMaxBytes)
+        reason = "it is longer than " + std::to_string(kElementsFileMaxBytes / 1024) +
+            " KB, and an orbital elements file holds 13 short lines; it was not read further.";
+    OrbitalElementsFile file = {};
+    if (reason.empty())
+        reason = ElementsTextProblem(text, file);
+    if (!reason.empty()) {
+        message = std::string("The orbital elements file ") + (path ? path : "") + " cannot be used: " + reason;
         return false;
     }
-    return ParseOrbitalElementsText(text, out, message);
+    out = file;
+    message.clear();
+    return true;
 }
 
 double PerihelionJulianDay(const OrbitalElementsFile& file)

@@ -140,7 +140,8 @@ void OpenMinorPlanetFile(HWND window)
 
     HWND edit = GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT);
     if (!LoadFile(edit, kept)) {
-        ShowOpenError(window, "Load of file failed.");
+        ShowOpenError(window, std::string("The orbital elements file ") + kept +
+                                  " was checked, but the Orbital Data window could not read it again to show it.");
         return;
     }
     SetFileFont(edit);
