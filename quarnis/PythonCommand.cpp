@@ -43,15 +43,28 @@ bool NamesProgramFile(const std::string& path)
     return key.size() > 4 && key.compare(key.size() - 4, 4, ".exe") == 0;
 }
 
+bool SameFolderIdentity(const FolderIdentity& a, const FolderIdentity& b)
+{
+    if (!a.known || !b.known)
+        return false;
+    if (!a.finalPath.empty() && !b.finalPath.empty() && SameFolder(a.finalPath, b.finalPath))
+        return true;
+    return a.volume == b.volume && a.index == b.index;
+}
+
 std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
-                             const PathCanonicalizer& canonical,
+                             const PathCanonicalizer& canonical, const FolderIdentifier& identify,
                              const std::function<bool(const std::string&)>& isFile)
 {
     std::vector<std::string> excludedKeys;
+    std::vector<FolderIdentity> excludedIdentities;
     for (const std::string& folder : excluded) {
         const std::string full = canonical(folder);
         if (!full.empty())
             excludedKeys.push_back(FolderKey(full));
+        const FolderIdentity identity = identify(full.empty() ? folder : full);
+        if (identity.known)
+            excludedIdentities.push_back(identity);
     }
     std::size_t start = 0;
     while (start <= pathVariable.size()) {
@@ -68,9 +81,16 @@ std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<
         if (folder.empty() || !IsFullWindowsPath(folder))
             continue;
         const std::string key = FolderKey(folder);
+        // Then the folder itself: a link to an excluded folder, or the same folder through
+        // another drive, is that folder. One that cannot be opened is not searched.
+        const FolderIdentity identity = identify(folder);
+        if (!identity.known)
+            continue;
         bool isExcluded = false;
         for (const std::string& excludedKey : excludedKeys)
             isExcluded = isExcluded || key == excludedKey;
+        for (const FolderIdentity& excludedIdentity : excludedIdentities)
+            isExcluded = isExcluded || SameFolderIdentity(identity, excludedIdentity);
         if (isExcluded)
             continue;
         const char last = folder.back();

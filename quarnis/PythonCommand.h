@@ -1,7 +1,8 @@
 // Which Python runs the query scripts and how its command line is written. The interpreter is
 // always named by its full path: never looked up in the current folder, the program's folder or
 // a folder a file dialog showed (any of which may hold a planted python.exe), whatever spelling
-// the PATH gives those folders, and a batch file is never run.
+// or other name (a link, another drive) the PATH gives those folders, and a batch file is never
+// run.
 #pragma once
 #include <functional>
 #include <string>
@@ -24,13 +25,30 @@ bool NamesProgramFile(const std::string& path);
 // existing component), or "" when it has none.
 using PathCanonicalizer = std::function<std::string(const std::string&)>;
 
+// What a folder is, whatever name leads to it: the path the system resolves an open handle of it
+// to (symbolic links, junctions, substituted and mapped drives followed), and its volume serial
+// number and file index. `known` is false for a folder that cannot be opened.
+struct FolderIdentity {
+    bool known = false;
+    std::string finalPath;
+    unsigned long volume = 0;
+    unsigned long long index = 0;
+};
+using FolderIdentifier = std::function<FolderIdentity(const std::string&)>;
+
+// True when both identities are known and name one folder: the same final path (SameFolder), or
+// the same file index on the same volume.
+bool SameFolderIdentity(const FolderIdentity& a, const FolderIdentity& b);
+
 // The first "python.exe" in the folders of a PATH value (";"-separated, blanks and quotes around
 // an entry dropped) for which `isFile` is true, as the canonical path of that file. Relative
-// entries ("." and "..\x" included) are passed over; so is every entry whose canonical form is,
-// compared without regard to case, one of the `excluded` folders (also given canonically or
-// not: they are canonicalized here). Empty when there is none.
+// entries ("." and "..\x" included) are passed over; so is every entry that cannot be opened as
+// a folder (`identify` knows nothing of it), and every entry that is one of the `excluded`
+// folders: by its canonical text (without regard to case) or by its identity, so that no other
+// name of an excluded folder (a link to it, the same folder through another drive) leads into
+// it. Empty when there is none.
 std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
-                             const PathCanonicalizer& canonical,
+                             const PathCanonicalizer& canonical, const FolderIdentifier& identify,
                              const std::function<bool(const std::string&)>& isFile);
 
 // One argument as the C runtime splits a command line: quoted when it holds a blank, a tab or a

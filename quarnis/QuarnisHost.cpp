@@ -429,9 +429,43 @@ std::vector<std::string> OwnEnvironment()
 
 } // namespace
 
+namespace {
+
+// The folder's identity from an open handle of it: what GetFinalPathNameByHandle resolves it to
+// (without its "\\?\" prefix), its volume serial number and file index.
+FolderIdentity IdentifyFolder(const std::string& folder)
+{
+    FolderIdentity identity;
+    HANDLE handle = CreateFileA(folder.c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return identity;
+    BY_HANDLE_FILE_INFORMATION information = {};
+    if (GetFileInformationByHandle(handle, &information) &&
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        identity.known = true;
+        identity.volume = information.dwVolumeSerialNumber;
+        identity.index = (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+        char final[1024] = {};
+        const DWORD length = GetFinalPathNameByHandleA(handle, final, sizeof final, FILE_NAME_NORMALIZED);
+        if (length > 0 && length < sizeof final) {
+            identity.finalPath.assign(final, length);
+            if (identity.finalPath.compare(0, 8, "\\\\?\\UNC\\") == 0)
+                identity.finalPath = "\\\\" + identity.finalPath.substr(8);
+            else if (identity.finalPath.compare(0, 4, "\\\\?\\") == 0)
+                identity.finalPath = identity.finalPath.substr(4);
+        }
+    }
+    CloseHandle(handle);
+    return identity;
+}
+
+} // namespace
+
 std::string PythonOnPath(const std::string& pathVariable)
 {
-    return FindPythonOnPath(pathVariable, ForbiddenPythonFolders(), CanonicalPath, IsProgramFile);
+    return FindPythonOnPath(pathVariable, ForbiddenPythonFolders(), CanonicalPath, IdentifyFolder, IsProgramFile);
 }
 
 void SetQueryDeadline(unsigned milliseconds)

@@ -73,9 +73,11 @@ bool QueryFileExists(const std::string& fileName);
 AnswerRead ReadQueryFile(const std::string& fileName, std::string& text);
 
 // The first python.exe in an absolute folder of the PATH value that is none of the current
-// folder, the program's folder, the work folder and the folders of file dialogs, each compared as
-// the system resolves it (whatever its spelling: ".", "..", doubled separators, short names,
-// case). Empty when there is none.
+// folder, the program's folder, the work folder and the folders of file dialogs: compared as the
+// system resolves their names (".", "..", doubled separators, short names, case) and as folders
+// (the final path of an open handle, volume serial number and file index: a symbolic link or
+// junction to one of them, or the same folder through another drive, is that folder). A PATH
+// folder that cannot be opened is not searched. Empty when there is none.
 std::string PythonOnPath(const std::string& pathVariable);
 
 // How long a query may run, in milliseconds (0: the one minute of kQueryDeadlineMilliseconds);

@@ -35,8 +35,9 @@ request:
                inside the packing: about M kB sent, M MB once unpacked
   redirect     every answer a redirect (302) to the same path on 127.0.0.2
 With --peaks FILE, the stand-in watches the running query scripts (python3 processes whose
-arguments name mpc-fetch) and, once each has ended, appends one JSON line to FILE: its process
-id, arguments and peak resident memory in kB (VmHWM, read from /proc every 20 ms while it ran).
+arguments name mpc-fetch) and, once each that sent it a request has ended, appends one JSON line
+to FILE: its process id, arguments and peak resident memory in kB (VmHWM, read from /proc every
+20 ms while it ran). Scripts that query other stand-ins (tests running side by side) are left out.
 The server ends when --stop-file appears or after --lifetime seconds. Standard library only."""
 import argparse
 import base64
@@ -307,6 +308,10 @@ class StandIn(BaseHTTPRequestHandler):
         return self.rfile.read(length).decode("utf-8", "replace") if length else ""
 
     def handle_request(self):
+        pid = script_of_connection(self.client_address[1])
+        if pid:
+            with self.server.lock:
+                self.server.own_scripts.add(pid)
         body = self.body()
         url, auth = self.record(body)
         mode = self.mode()
@@ -394,6 +399,27 @@ def script_processes():
     return found
 
 
+def script_of_connection(port):
+    """The process id of the query script whose socket has this local port on 127.0.0.1, or None."""
+    inodes = set()
+    try:
+        with open("/proc/net/tcp") as f:
+            for line in f.readlines()[1:]:
+                fields = line.split()
+                if len(fields) > 9 and int(fields[1].split(":")[1], 16) == port:
+                    inodes.add("socket:[%s]" % fields[9])
+    except (OSError, ValueError, IndexError):
+        return None
+    for pid in script_processes():
+        try:
+            for fd in os.listdir("/proc/%d/fd" % pid):
+                if os.readlink("/proc/%d/fd/%s" % (pid, fd)) in inodes:
+                    return pid
+        except OSError:
+            continue
+    return None
+
+
 def peak_kb(pid):
     try:
         with open("/proc/%d/status" % pid) as f:
@@ -405,9 +431,9 @@ def peak_kb(pid):
     return None
 
 
-def watch_peaks(peaks_file):
-    """Samples the peak memory of the running query scripts every 20 ms; writes each one's last
-    sample once it has ended."""
+def watch_peaks(server, peaks_file):
+    """Samples the peak memory of the running query scripts every 20 ms; writes the last sample
+    of each one that queried this server once it has ended."""
     watched = {}
     while True:
         running = script_processes()
@@ -418,9 +444,13 @@ def watch_peaks(peaks_file):
                 known["peak_kb"] = max(known["peak_kb"], peak)
         for pid in [pid for pid in watched if pid not in running]:
             entry = watched.pop(pid)
-            entry["ended"] = time.time()
-            with open(peaks_file, "a") as f:
-                f.write(json.dumps(entry) + "\n")
+            with server.lock:
+                own = pid in server.own_scripts
+                server.own_scripts.discard(pid)
+            if own:
+                entry["ended"] = time.time()
+                with open(peaks_file, "a") as f:
+                    f.write(json.dumps(entry) + "\n")
         time.sleep(0.02)
 
 
@@ -455,6 +485,7 @@ def main():
     server.user = os.environ.get("MPC_STANDIN_USER") or "rvt_qe"
     server.password = os.environ.get("MPC_STANDIN_PASSWORD") or "tql##kz"
     server.lock = threading.Lock()
+    server.own_scripts = set()
     if arguments.port_file:
         temporary = arguments.port_file + ".part"
         with open(temporary, "w") as f:
@@ -463,7 +494,7 @@ def main():
     print("mpc_standin: serving on http://127.0.0.1:%d" % server.server_address[1], flush=True)
     threading.Thread(target=watch, args=(server, arguments.stop_file, arguments.lifetime), daemon=True).start()
     if arguments.peaks:
-        threading.Thread(target=watch_peaks, args=(arguments.peaks,), daemon=True).start()
+        threading.Thread(target=watch_peaks, args=(server, arguments.peaks), daemon=True).start()
     try:
         server.serve_forever()
     except KeyboardInterrupt:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -37,7 +38,45 @@ std::string Resolved(const std::string& path)
     return found == spellings.end() ? path : found->second;
 }
 
+// Folders as the system identifies them once opened: each full path is a folder of its own
+// (its index made from its key), except the other names of the cases: links and another drive
+// lead to the folder they name, and "C:\\gone" cannot be opened.
+FolderIdentity Identified(const std::string& path)
+{
+    static const std::map<std::string, std::string> otherNames = {
+        {"C:\\link to me", "C:\\users\\me"},                       // symbolic link, junction
+        {"Z:\\home\\u\\.wine\\drive_c\\users\\me", "C:\\users\\me"}, // the same folder through Z:
+        {"S:\\", "C:\\Program Files\\Quarnis"},                       // a substituted drive
+    };
+    FolderIdentity identity;
+    if (path == "C:\\gone")
+        return identity;
+    const auto other = otherNames.find(path);
+    const std::string folder = other == otherNames.end() ? path : other->second;
+    identity.known = true;
+    identity.finalPath = folder;
+    identity.index = std::hash<std::string>()(folder);
+    // Another drive may report another volume serial number: there only the final path agrees.
+    identity.volume = path[0] == 'Z' ? 9 : 7;
+    return identity;
+}
+
 } // namespace
+
+TEST(PythonCommand, FolderIdentitiesAgreeOnTheirFinalPathOrTheirIndexOnOneVolume)
+{
+    FolderIdentity a, b;
+    EXPECT_FALSE(SameFolderIdentity(a, b)); // unknown: never the same
+    a.known = b.known = true;
+    a.volume = b.volume = 1;
+    a.index = b.index = 42;
+    EXPECT_TRUE(SameFolderIdentity(a, b));
+    b.volume = 2;
+    EXPECT_FALSE(SameFolderIdentity(a, b));
+    a.finalPath = "C:\\Users\\Me\\";
+    b.finalPath = "c:/users/me";
+    EXPECT_TRUE(SameFolderIdentity(a, b));
+}
 
 TEST(PythonCommand, FirstPythonOnThePathPassingOverForbiddenFoldersWhateverTheirSpelling)
 {
@@ -63,18 +102,27 @@ TEST(PythonCommand, FirstPythonOnThePathPassingOverForbiddenFoldersWhateverTheir
         {"C:\\;D:\\x", "C:\\python.exe"},
         {".;C:\\users\\me\\.", ""},
         {"", ""},
+        // Other names of the forbidden folders, and a folder that cannot be opened.
+        {"C:\\link to me;C:\\windows", "C:\\windows\\python.exe"},
+        {"Z:\\home\\u\\.wine\\drive_c\\users\\me;C:\\windows", "C:\\windows\\python.exe"},
+        {"S:\\;C:\\windows", "C:\\windows\\python.exe"},
+        {"C:\\gone;C:\\windows", "C:\\windows\\python.exe"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindPythonOnPath(c.path, forbidden, Resolved, everywhere), c.found) << c.path;
+        EXPECT_EQ(FindPythonOnPath(c.path, forbidden, Resolved, Identified, everywhere), c.found) << c.path;
 
-    // The forbidden folders are resolved too.
-    EXPECT_EQ(FindPythonOnPath("C:\\users\\me;D:\\py", {"C:\\users\\me\\dialog\\.."}, Resolved, everywhere),
+    // The forbidden folders are resolved too, and identified by any of their names.
+    EXPECT_EQ(FindPythonOnPath("C:\\users\\me;D:\\py", {"C:\\users\\me\\dialog\\.."}, Resolved, Identified,
+                               everywhere),
+              "D:\\py\\python.exe");
+    EXPECT_EQ(FindPythonOnPath("C:\\users\\me;D:\\py", {"C:\\link to me"}, Resolved, Identified, everywhere),
               "D:\\py\\python.exe");
 
     std::set<std::string> files = {"C:\\windows\\python.exe"};
     const auto existing = [&files](const std::string& name) { return files.count(name) > 0; };
-    EXPECT_EQ(FindPythonOnPath("C:\\Python312;C:\\windows", {}, Resolved, existing), "C:\\windows\\python.exe");
-    EXPECT_EQ(FindPythonOnPath("C:\\Python312", {}, Resolved, existing), "");
+    EXPECT_EQ(FindPythonOnPath("C:\\Python312;C:\\windows", {}, Resolved, Identified, existing),
+              "C:\\windows\\python.exe");
+    EXPECT_EQ(FindPythonOnPath("C:\\Python312", {}, Resolved, Identified, existing), "");
 }
 
 TEST(PythonCommand, OnlyAProgramFileIsRun)

@@ -198,6 +198,70 @@ TEST_F(QuarnisProcess, NoSpellingOfAForbiddenFolderLetsAPlantedPythonIn)
         EXPECT_FALSE(Exists(folder + "\\planted-ran.txt")) << "a planted python ran in " << folder;
 }
 
+// The Unix name of a Windows path (Wine's), or "".
+std::string UnixName(const std::string& path)
+{
+    using UnixNameFunction = char*(CDECL*)(LPCWSTR);
+    const auto unixName = reinterpret_cast<UnixNameFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    WCHAR wide[MAX_PATH] = {};
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH);
+    char* name = unixName ? unixName(wide) : nullptr;
+    if (!name)
+        return std::string();
+    const std::string result = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
+
+TEST_F(QuarnisProcess, NoOtherNameOfTheCurrentFolderLetsAPlantedPythonIn)
+{
+    // A current folder on drive C: with a planted python.exe, and two other names of it: the same
+    // folder through drive Z: (Wine's drive of the Unix root; on Windows a subst drive or a share)
+    // and a symbolic link to it (on Windows a link or a junction).
+    const std::string planted = "C:\\quarnis-planted";
+    CreateDirectoryA(planted.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA(WindowsPath(PLANTED_PYTHON).c_str(), (planted + "\\python.exe").c_str(), FALSE));
+    DeleteFileA((planted + "\\planted-ran.txt").c_str());
+    const std::string unixFolder = UnixName(planted);
+    ASSERT_FALSE(unixFolder.empty()) << "not under Wine";
+    const std::string throughZ = WindowsPath(unixFolder.c_str());
+    const std::string link = WorkDirectory() + "\\planted-link";
+    if (GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        std::string command = "Z:\\bin\\ln -s " + unixFolder + " " + UnixPath("planted-link");
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process = {};
+        ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        for (int wait = 0; wait < 100 && GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES; ++wait)
+            Sleep(50);
+    }
+    ASSERT_NE(GetFileAttributesA((link + "\\python.exe").c_str()), INVALID_FILE_ATTRIBUTES) << "no link made";
+    ASSERT_NE(GetFileAttributesA((throughZ + "\\python.exe").c_str()), INVALID_FILE_ATTRIBUTES) << throughZ;
+
+    const std::string before = WorkDirectory();
+    ASSERT_TRUE(SetCurrentDirectoryA(planted.c_str()));
+    const std::string windows = RealPython().substr(0, RealPython().size() - 11);
+    for (const std::string& alias : {throughZ, link, link + "\\.", planted}) {
+        SCOPED_TRACE(alias);
+        EXPECT_EQ(Lower(PythonOnPath(alias + ";" + windows)), Lower(RealPython()));
+    }
+    // A whole query with both names on the PATH before the real Python: the planted one stays still.
+    VariableKept path("PATH");
+    _putenv(("PATH=" + throughZ + ";" + link + ";" + EnvironmentValue("PATH")).c_str());
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    SetCurrentDirectoryA(before.c_str());
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
+              std::string::npos);
+    EXPECT_FALSE(Exists(planted + "\\planted-ran.txt")) << "the planted python ran";
+    // A folder that is none of them is searched: the planted python of another folder is found.
+    const std::string other = PlantedFolder("other");
+    EXPECT_EQ(Lower(PythonOnPath(other + ";" + windows)), Lower(other + "\\python.exe"));
+}
+
 TEST_F(QuarnisProcess, ABatchFileIsNeverRunWhateverTheSettingSays)
 {
     const std::string folder = WorkDirectory() + "\\batch";
@@ -257,6 +321,7 @@ TEST_F(QuarnisProcess, HostileAnswersAreRefusedAtTheirLimitAndTheInterpreterStay
     // The bound: what the interpreter of an ordinary query takes (its packages loaded), plus
     // the largest answer it may hold (16 MB) and 8 MB for its reading buffers. An answer of 40 MB
     // read whole, or 1000 MB unpacked, passes it.
+    TakeScriptPeaks(0, 0); // what earlier tests' scripts left
     Get(false, "1 Ceres", "Get Orbital Elements");
     ASSERT_TRUE(TakeBoxes().empty());
     const std::vector<long> ordinary = TakeScriptPeaks();
