@@ -9,7 +9,7 @@
  * id, then python3's exit status, into files of a unique name in the temporary folder; this
  * program waits for the status file (or for the shell to vanish) and returns the status. The
  * files hold numbers only. The command lines hold the status file's name and python3's own
- * arguments, nothing else. */
+ * arguments, nothing else. python3 is ended when this program ends first. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -17,9 +17,21 @@
 
 typedef char*(CDECL* UnixNameFunction)(LPCWSTR dosName);
 
-/* The shell's script: $1 is the status file, the rest the command to run. */
+/* The shell's script: $1 is the status file, the rest the command to run. While the command
+ * runs, a watcher ends it once this program has gone, so that a program that ends this
+ * python.exe (Quarnis's Cancel, its deadline) ends the script too, which Wine, having detached
+ * the Unix process, would not do. This program is found as the process (other than the Wine
+ * server) that holds the file "<status file>.held" open; it has gone when its process has ended
+ * (a zombie that nobody has reaped yet counts as ended). */
 static const char kWrapper[] =
-    "s=$1; shift; echo $$ > \"$s.pid\"; \"$@\"; echo $? > \"$s.part\"; mv \"$s.part\" \"$s\"";
+    "s=$1; shift; echo $$ > \"$s.pid\"; w=; "
+    "for q in $(find /proc/[0-9]*/fd -maxdepth 1 -lname \"*/${s##*/}.held\" 2>/dev/null | cut -d/ -f3 | sort -u); do "
+    "case \"$(tr '\\0' ' ' < /proc/$q/cmdline 2>/dev/null)\" in *wineserver*) ;; *) w=$q;; esac; done; "
+    "alive() { t=$(sed 's/.*) //' /proc/$w/stat 2>/dev/null) && [ -n \"$t\" ] && [ \"${t%% *}\" != Z ]; }; "
+    "\"$@\" & p=$!; m=; "
+    "if [ -n \"$w\" ]; then (while alive; do sleep 0.2; done; kill -9 \"$p\" 2>/dev/null) & m=$!; fi; "
+    "wait \"$p\"; c=$?; [ -n \"$m\" ] && kill \"$m\" 2>/dev/null; "
+    "if [ -z \"$w\" ] || alive; then echo $c > \"$s.part\"; mv \"$s.part\" \"$s\"; else rm -f \"$s\" \"$s.pid\"; fi";
 
 /* Appends one argument to a command line, quoted as the C runtime (and Wine) split them. */
 static void AppendArgument(char* line, size_t size, const char* argument)
@@ -101,6 +113,15 @@ int main(int argc, char** argv)
         AppendArgument(line, sizeof line, argv[k]);
     HeapFree(GetProcessHeap(), 0, unixStatus);
 
+    /* The file that tells the shell's watcher which process this is: held open (and written
+     * once, so that this process, not only the Wine server, has it open) until this program ends. */
+    char heldName[MAX_PATH + 8];
+    snprintf(heldName, sizeof heldName, "%s.held", status);
+    HANDLE held = CreateFileA(heldName, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, NULL, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, NULL);
+    DWORD written = 0;
+    if (held != INVALID_HANDLE_VALUE)
+        WriteFile(held, "1", 1, &written, NULL);
     STARTUPINFOA startup = {sizeof startup};
     PROCESS_INFORMATION process = {0};
     fflush(NULL);
@@ -138,5 +159,7 @@ int main(int argc, char** argv)
     DeleteFileA(status);
     DeleteFileA(pidFile);
     DeleteFileA(part);
+    if (held != INVALID_HANDLE_VALUE)
+        CloseHandle(held);
     return (int)code;
 }
