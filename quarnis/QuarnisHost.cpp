@@ -5,6 +5,7 @@
 #include "QueryScripts.h"
 #include "ResultTexts.h"
 #include "ServiceSettings.h"
+#include "resource.h"
 
 #include <commdlg.h>
 #include <shlobj.h>
@@ -519,34 +520,187 @@ bool StartScriptProcess(const std::string& python, std::string commandLine, std:
     return true;
 }
 
-// Waits for the script until the deadline; ends it (and what it started) when it passes.
-// The exit status, or kScriptTimedOut for a script that had to be ended (`ended` true).
-int AwaitScript(ScriptProcess& script, unsigned deadline, bool& ended)
+// Ends the script's process and every process it started.
+void EndScript(const ScriptProcess& script, UINT code)
 {
+    if (script.job)
+        TerminateJobObject(script.job, code);
+    TerminateProcess(script.process, code);
+}
+
+// Ends the script when the deadline passes, from a thread of its own: a nested modal loop (a
+// message box) holding the window's thread cannot keep the script running past it.
+struct DeadlineWatch {
+    ScriptProcess script;
+    unsigned deadline;
+    volatile LONG passed;
+};
+
+DWORD WINAPI WatchDeadline(void* parameter)
+{
+    auto* watch = static_cast<DeadlineWatch*>(parameter);
+    if (WaitForSingleObject(watch->script.process, watch->deadline) == WAIT_TIMEOUT) {
+        InterlockedExchange(&watch->passed, 1);
+        EndScript(watch->script, kScriptTimedOut);
+    }
+    return 0;
+}
+
+// The query that runs (one at a time): what it asks for, since when, its script, the window
+// that shows it and whether the user cancelled it.
+struct RunningQuery {
+    bool running = false;
+    bool cancelled = false;
+    ScriptService service = ScriptService::None;
+    std::string object;
+    ULONGLONG started = 0;
+    ScriptProcess script;
+    HWND window = nullptr;
+};
+RunningQuery g_query;
+
+std::string RunningText()
+{
+    const ULONGLONG elapsed = (GetTickCount64() - g_query.started) / 1000;
+    return QueryRunningText(g_query.service, g_query.object, static_cast<unsigned>(elapsed));
+}
+
+INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        SetDlgItemTextA(window, IDC_QUERY_RUNNING_TEXT, RunningText().c_str());
+        SetTimer(window, 1, 500, nullptr);
+        return TRUE;
+    case WM_TIMER:
+        if (!g_query.cancelled)
+            SetDlgItemTextA(window, IDC_QUERY_RUNNING_TEXT, RunningText().c_str());
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDCANCEL)
+            CancelQuery();
+        return TRUE;
+    case WM_DESTROY:
+        KillTimer(window, 1);
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+// The window that shows the running query, in front of the main window's centre and painted
+// before the wait begins; null when it cannot be made (the query runs all the same).
+HWND ShowRunningWindow()
+{
+    HWND owner = QuarnisWindows().hMainWindow;
+    HWND window = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_QUERY_RUNNING), owner,
+                                     RunningWindowProc, 0);
+    if (!window)
+        return nullptr;
+    RECT area = {}, own = {};
+    if (owner && GetWindowRect(owner, &area) && GetWindowRect(window, &own)) {
+        const int x = (area.left + area.right - (own.right - own.left)) / 2;
+        const int y = (area.top + area.bottom - (own.bottom - own.top)) / 2;
+        SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
+    }
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    return window;
+}
+
+// Waits for the script while the windows keep answering: messages are dispatched until the
+// script's process ends by itself, at the deadline (`endedAtDeadline`) or by Cancel. A WM_QUIT
+// (the main window closed) ends the script and is posted again for the message loop; `quit` is
+// then true. The exit status, or kScriptTimedOut or kScriptCancelled for a script that was ended.
+int AwaitScript(ScriptProcess& script, unsigned deadline, bool& endedAtDeadline, bool& quit)
+{
+    DeadlineWatch watch = {script, deadline, 0};
+    HANDLE watcher = CreateThread(nullptr, 0, WatchDeadline, &watch, 0, nullptr);
+    const ULONGLONG end = GetTickCount64() + deadline;
+    WPARAM quitCode = 0;
+    for (;;) {
+        const ULONGLONG now = GetTickCount64();
+        const DWORD wait = watcher ? INFINITE : static_cast<DWORD>(now < end ? end - now : 0);
+        const DWORD result = MsgWaitForMultipleObjectsEx(1, &script.process, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (result == WAIT_OBJECT_0 || result == WAIT_FAILED)
+            break;
+        if (result == WAIT_TIMEOUT) {
+            InterlockedExchange(&watch.passed, 1);
+            EndScript(script, kScriptTimedOut);
+            WaitForSingleObject(script.process, 5000);
+            break;
+        }
+        MSG message;
+        while (!quit && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                quit = true;
+                quitCode = message.wParam;
+                break;
+            }
+            if (g_query.window && IsWindow(g_query.window) && IsDialogMessageA(g_query.window, &message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        if (quit) {
+            EndScript(script, kScriptCancelled);
+            WaitForSingleObject(script.process, 5000);
+            break;
+        }
+    }
+    if (watcher) {
+        WaitForSingleObject(watcher, INFINITE);
+        CloseHandle(watcher);
+    }
     DWORD exitCode = 1;
-    ended = false;
-    if (WaitForSingleObject(script.process, deadline) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(script.process, &exitCode);
-    } else {
+    GetExitCodeProcess(script.process, &exitCode);
+    endedAtDeadline = watch.passed != 0;
+    if (endedAtDeadline) {
         DiagnosticError("The script passed its deadline and was ended.");
-        if (script.job)
-            TerminateJobObject(script.job, kScriptTimedOut);
-        TerminateProcess(script.process, kScriptTimedOut);
-        WaitForSingleObject(script.process, 5000);
         exitCode = kScriptTimedOut;
-        ended = true;
+    } else if (g_query.cancelled || quit) {
+        DiagnosticError("The query was cancelled and its script ended.");
+        exitCode = kScriptCancelled;
     }
     CloseHandle(script.process);
     if (script.job)
         CloseHandle(script.job);
+    if (quit)
+        PostQuitMessage(static_cast<int>(quitCode));
     return static_cast<int>(exitCode);
 }
 
 } // namespace
 
+bool QueryRunning() { return g_query.running; }
+
+HWND QueryRunningWindow() { return g_query.running ? g_query.window : nullptr; }
+
+void CancelQuery()
+{
+    if (!g_query.running || g_query.cancelled)
+        return;
+    g_query.cancelled = true;
+    EndScript(g_query.script, kScriptCancelled);
+    if (g_query.window)
+        SetDlgItemTextA(g_query.window, IDC_QUERY_RUNNING_TEXT, "Cancelling: Quarnis is ending the query's script.");
+}
+
+bool RefuseWhileQueryRuns(HWND owner)
+{
+    if (!g_query.running)
+        return false;
+    const std::string running = RunningText();
+    const std::string message = QueryAlreadyRunningMessage(running.substr(0, running.find("\r\n")));
+    QuarnisMessageBox(owner, message.c_str(), "Minor Planet Center Search", MB_OK | MB_ICONINFORMATION);
+    return true;
+}
+
 bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
                      int& status, bool* endedAtDeadline)
 {
+    if (RefuseWhileQueryRuns(owner))
+        return false;
     const ServiceSettings settings = CurrentSettings();
     const std::string python = ChoosePython(owner, settings);
     if (python.empty())
@@ -566,11 +720,23 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
         QuarnisMessageBox(owner, PythonNotStartedMessage(python).c_str(), "Error", MB_OK | MB_ICONERROR);
         return false;
     }
+    g_query = RunningQuery();
+    g_query.running = true;
+    g_query.service = service;
+    g_query.object = service == ScriptService::None ? std::string() : QueriedObjectText();
+    g_query.started = GetTickCount64();
+    g_query.script = script;
+    g_query.window = ShowRunningWindow();
     bool ended = false;
-    status = AwaitScript(script, g_queryDeadline, ended);
+    bool quit = false;
+    status = AwaitScript(script, g_queryDeadline, ended, quit);
+    if (g_query.window && IsWindow(g_query.window))
+        DestroyWindow(g_query.window);
+    g_query = RunningQuery();
     if (endedAtDeadline)
         *endedAtDeadline = ended;
-    return true;
+    // Closing Quarnis ended the query: nothing more is told.
+    return !quit;
 }
 
 bool ReadWholeFile(const std::string& fileName, std::string& text)

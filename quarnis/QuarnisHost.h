@@ -87,12 +87,26 @@ void SetQueryDeadline(unsigned milliseconds);
 // Runs a script of the work folder with its arguments: the interpreter by its full path (the
 // python setting, which must name a ".exe", or PythonOnPath), the work folder as its current
 // folder, no console window, an environment holding only the settings `service` needs and the
-// script's own deadline. Waits for it until the query's deadline and sets `status` to its exit
-// status, or to kScriptTimedOut after ending a script (and what it started) that ran past the
-// deadline (then `endedAtDeadline`, when given, is set true). False when no interpreter could be
-// started, after one message box owned by `owner`.
+// script's own deadline. While it runs a window says what runs and offers Cancel, and every
+// window of Quarnis keeps answering (messages are dispatched). Sets `status` to the script's
+// exit status; to kScriptTimedOut after ending a script (and what it started) that ran past the
+// query's deadline (then `endedAtDeadline`, when given, is set true); to kScriptCancelled when
+// the user cancelled it. False when no interpreter could be started (after one message box owned
+// by `owner`), when another query runs (after one message box), or when Quarnis was closed
+// meanwhile (the script ended, nothing told).
 bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
                      int& status, bool* endedAtDeadline = nullptr);
+
+// True while a query's script runs.
+bool QueryRunning();
+// The window that shows the running query, or null.
+HWND QueryRunningWindow();
+// Cancel of the running query: ends its script and what it started at once; the query then
+// ends with kScriptCancelled. Nothing when no query runs.
+void CancelQuery();
+// When a query runs: one message box owned by `owner` saying so, and true (the caller starts
+// nothing). False when no query runs.
+bool RefuseWhileQueryRuns(HWND owner);
 
 // Reads a whole file in binary; false when it cannot be opened or is larger than
 // kLargestAnswerBytes.

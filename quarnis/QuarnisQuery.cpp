@@ -290,6 +290,9 @@ void OnSelectionNotification(HWND combo, int notification)
 
 void OnGetCommand(int id)
 {
+    // One query at a time: nothing of the running one is touched.
+    if (RefuseWhileQueryRuns(QuarnisWindows().hMainWindow))
+        return;
     for (const GetCommand& command : kGetCommands) {
         if (command.id != id)
             continue;
@@ -337,6 +340,8 @@ void OnSelectionHelp(HWND dialog, int id)
 
 void OnMinorPlanetSearch()
 {
+    if (RefuseWhileQueryRuns(QuarnisWindows().hMainWindow))
+        return;
     if (HWND load = GetDlgItem(QuarnisWindows().hTextEditor, IDC_LOAD_INTO_CAELVEX))
         EnableWindow(load, FALSE);
     ExtractDesignation(QuarnisWindows().hNameEditor, IDC_SEARCH_EDIT);
@@ -353,6 +358,8 @@ void OnMinorPlanetSearch()
 
 void OnCometSearch()
 {
+    if (RefuseWhileQueryRuns(QuarnisWindows().hMainWindow))
+        return;
     const GetCommandMode& m = QuarnisWindows().mode;
     if (m.selectComet == 1 && m.getObservations == 0) {
         ExtractDesignation(QuarnisWindows().hCometNameEditor, IDC_COMET_SEARCH_EDIT);
@@ -369,6 +376,8 @@ void OnCometSearch()
 
 int OpenPythonFile(HWND window)
 {
+    if (RefuseWhileQueryRuns(window))
+        return 1;
     char fileName[MAX_PATH] = {};
     if (!ChooseOpenFile(window, fileName)) {
         QuarnisMessageBox(window, "No file selected.", "Open File", MB_OK);

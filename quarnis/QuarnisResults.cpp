@@ -99,7 +99,9 @@ void OnSaveElements(ObjectKind kind)
 {
     const ElementsDialogs dialogs = DialogsOf(kind);
     SaveResultAs(dialogs.result, SavedResult::Elements, DialogItemText(dialogs.result, dialogs.edit));
-    RemoveIfPresent("MPC_data.txt");
+    // The answer file of a query that runs meanwhile is its own.
+    if (!QueryRunning())
+        RemoveIfPresent("MPC_data.txt");
 }
 
 void OnCloseElements(ObjectKind kind)

@@ -346,6 +346,22 @@ std::string ScriptFailureMessage(int status, ScriptService service, const std::s
     }
 }
 
+std::string QueryRunningText(ScriptService service, const std::string& object, unsigned seconds)
+{
+    const std::string elapsed = "Running for " + std::to_string(seconds) + " s; Quarnis ends it after a minute.";
+    if (service == ScriptService::None)
+        return "Your Python script is running.\r\n" + elapsed + "\r\nCancel ends it now.";
+    const QueryDescription query = DescriptionOf(service);
+    return std::string("Asking the Minor Planet Center's ") + query.service + " for the " + query.asked +
+        (object.empty() ? std::string() : " of " + object) + ".\r\n" + elapsed + "\r\nCancel ends the query now.";
+}
+
+std::string QueryAlreadyRunningMessage(const std::string& running)
+{
+    return "A query is running:\r\n" + running + "\r\n\r\nWait for it to end, or cancel it, before starting "
+           "another one.";
+}
+
 std::string UserScriptTimedOutMessage()
 {
     return "The script did not end within a minute.\r\n\r\nQuarnis ended it.";

@@ -46,6 +46,15 @@ std::string KeptEchoText(const std::string& shown, const std::string& script, st
 // advice only for the orbit searches, which send one).
 std::string ScriptFailureMessage(int status, ScriptService service, const std::string& object);
 
+// The text of the window shown while a query runs: what it asks for (of `object` when given) and
+// of which service, for how many seconds it has run, and that Cancel ends it. A script of the
+// user's own (ScriptService::None) is named as such.
+std::string QueryRunningText(ScriptService service, const std::string& object, unsigned seconds);
+
+// The message when a query is asked for while another one runs (`running` is its running text's
+// first line).
+std::string QueryAlreadyRunningMessage(const std::string& running);
+
 // The message box text when a script of the user's own passed the deadline and was ended.
 std::string UserScriptTimedOutMessage();
 

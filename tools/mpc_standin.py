@@ -34,6 +34,8 @@ request:
   gzip M       every answer packed with gzip (Content-Encoding), followed by M MB of zeros
                inside the packing: about M kB sent, M MB once unpacked
   redirect     every answer a redirect (302) to the same path on 127.0.0.2
+  silent       no answer at all: the request is read and the connection held open, silent,
+               for up to ten minutes
 With --peaks FILE, the stand-in watches the running query scripts (python3 processes whose
 arguments name mpc-fetch) and, once each that sent it a request has ended, appends one JSON line
 to FILE: its process id, arguments and peak resident memory in kB (VmHWM, read from /proc every
@@ -315,6 +317,12 @@ class StandIn(BaseHTTPRequestHandler):
         body = self.body()
         url, auth = self.record(body)
         mode = self.mode()
+        if mode[0] == "silent":
+            end = time.monotonic() + 600
+            while time.monotonic() < end and self.mode()[0] == "silent":
+                time.sleep(0.5)
+            self.close_connection = True
+            return None
         page = "<html><head><title>500 Internal Server Error</title></head><body><h1>Server Error</h1></body></html>"
         if mode[0] == "unauthorized":
             return self.answer(401, "Unauthorized")

@@ -30,7 +30,7 @@ static const char kWrapper[] =
     "alive() { t=$(sed 's/.*) //' /proc/$w/stat 2>/dev/null) && [ -n \"$t\" ] && [ \"${t%% *}\" != Z ]; }; "
     "\"$@\" & p=$!; m=; "
     "if [ -n \"$w\" ]; then (while alive; do sleep 0.2; done; kill -9 \"$p\" 2>/dev/null) & m=$!; fi; "
-    "wait \"$p\"; c=$?; [ -n \"$m\" ] && kill \"$m\" 2>/dev/null; "
+    "{ wait \"$p\"; c=$?; } 2>/dev/null; [ -n \"$m\" ] && kill \"$m\" 2>/dev/null; "
     "if [ -z \"$w\" ] || alive; then echo $c > \"$s.part\"; mv \"$s.part\" \"$s\"; else rm -f \"$s\" \"$s.pid\"; fi";
 
 /* Appends one argument to a command line, quoted as the C runtime (and Wine) split them. */

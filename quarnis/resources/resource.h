@@ -103,3 +103,7 @@
 #define IDC_REQUIREMENTS_OK 8115
 #define IDC_REQUIREMENTS_SETTINGS_TEXT 8116
 #define IDC_REQUIREMENTS_SETTINGS_PATH 8117
+
+// The window shown while a query runs: what runs and for how long, and its Cancel button.
+#define IDD_QUERY_RUNNING 9200
+#define IDC_QUERY_RUNNING_TEXT 9201

@@ -359,6 +359,116 @@ TEST_F(QuarnisProcess, HostileAnswersAreRefusedAtTheirLimitAndTheInterpreterStay
     }
 }
 
+// A click on a screen point, as the user's mouse gives it.
+void ClickAt(POINT point)
+{
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = static_cast<LONG>((point.x * 65535LL + width / 2) / (width - 1));
+        input.mi.dy = static_cast<LONG>((point.y * 65535LL + height / 2) / (height - 1));
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    SendInput(3, inputs, sizeof(INPUT));
+}
+
+// What a second thread saw and did while a query ran on the window's thread.
+struct RunningProbe {
+    bool sawWindow = false;
+    std::string text;
+    int asked = 0;
+    int answered = 0;
+    ULONGLONG clicked = 0;
+};
+
+// Waits for the running query's window, asks the main window to answer a few times
+// (SendMessageTimeout, one second each), asks for a second query, then clicks Cancel.
+DWORD WINAPI ProbeRunningQuery(void* parameter)
+{
+    auto* probe = static_cast<RunningProbe*>(parameter);
+    HWND running = nullptr;
+    for (int wait = 0; wait < 200 && !running; ++wait) {
+        running = FindWindowA("#32770", "Query running");
+        if (!running)
+            Sleep(50);
+    }
+    if (!running)
+        return 0;
+    probe->sawWindow = true;
+    Sleep(1500); // the script has started and waits for the silent service
+    char text[512] = {};
+    GetDlgItemTextA(running, IDC_QUERY_RUNNING_TEXT, text, sizeof text);
+    probe->text = text;
+    for (int k = 0; k < 5; ++k) {
+        DWORD_PTR result = 0;
+        ++probe->asked;
+        if (SendMessageTimeoutA(MainWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &result))
+            ++probe->answered;
+        Sleep(100);
+    }
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(QuarnisWindows().hSelectAsteroid, WM_COMMAND, IDC_GET_OBSERVATIONS, 0, SMTO_ABORTIFHUNG, 1000,
+                        &result);
+    HWND cancel = GetDlgItem(running, IDCANCEL);
+    RECT rect = {};
+    GetWindowRect(cancel, &rect);
+    probe->clicked = GetTickCount64();
+    ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    return 0;
+}
+
+TEST_F(QuarnisProcess, TheWindowAnswersWhileAQueryRunsAndCancelEndsIt)
+{
+    SetStandInMode("silent");
+    TakeScriptPeaks(0, 0);
+    RunningProbe probe;
+    HANDLE thread = CreateThread(nullptr, 0, ProbeRunningQuery, &probe, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    const ULONGLONG ended = GetTickCount64();
+    WaitForSingleObject(thread, 20000);
+    CloseHandle(thread);
+    SetStandInMode("ok");
+
+    ASSERT_TRUE(probe.sawWindow) << "no window showed the running query";
+    EXPECT_NE(probe.text.find("Asking the Minor Planet Center's orbit search for the orbital elements of 1 Ceres."),
+              std::string::npos) << probe.text;
+    EXPECT_NE(probe.text.find("Running for "), std::string::npos) << probe.text;
+    EXPECT_EQ(probe.answered, probe.asked) << "the main window did not answer while the query ran";
+    ASSERT_NE(probe.clicked, 0u);
+    std::printf("figure: cancel: the query ended %llu ms after the click\n",
+                static_cast<unsigned long long>(ended - probe.clicked));
+    EXPECT_LT(ended - probe.clicked, 1000u) << "Cancel did not end the query within a second";
+
+    // The second query was refused while the first ran; the first says it was cancelled.
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text.rfind("A query is running:\r\nAsking the Minor Planet Center's orbit search", 0), 0u)
+        << boxes[0].text;
+    EXPECT_EQ(boxes[1].text.rfind("The query for the orbital elements of 1 Ceres was cancelled: Quarnis ended its "
+                                  "script.", 0),
+              0u)
+        << boxes[1].text;
+    EXPECT_EQ(TakeStandInLog().size(), 1u);
+    // The interpreter itself ended (the stand-in saw it go), the window went, nothing is shown.
+    EXPECT_EQ(TakeScriptPeaks(1, 3000).size(), 1u) << "the script's interpreter still runs";
+    EXPECT_FALSE(QueryRunning());
+    EXPECT_EQ(FindWindowA("#32770", "Query running"), nullptr);
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
+    for (const std::string& name : FilesLeft())
+        ADD_FAILURE() << "left behind: " << name;
+
+    // The next query runs as usual.
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
+              std::string::npos);
+}
+
 TEST_F(QuarnisProcess, AScriptThatNeverEndsIsEndedAtTheDeadlineWithoutAConsoleWindow)
 {
     const std::string folder = WorkDirectory() + "\\probe";
