@@ -218,8 +218,9 @@ print("Contacting Minor Planet Center")
 print("Please wait...")
 MPC.MPES_URL = os.environ["QUARNIS_EPHEMERIS_SERVICE"]
 # Every answer of the service is read as the other scripts read theirs, with the same limits,
-# before astroquery looks at the page; a redirect is never followed.
-MPC._session.hooks["response"].append(read_answer)
+# before astroquery looks at the page (its own hook, which logs the page, comes after this one);
+# a redirect is never followed.
+MPC._session.hooks["response"].insert(0, read_answer)
 MPC._session.headers["Accept-Encoding"] = "gzip, deflate"
 try:
     # Always a fresh answer: a cached page would hide what the service says today.

@@ -138,7 +138,7 @@ TEST(QueryScripts, EveryAnswerIsReadAsAStreamWithTheLimitOfTheAnswerFile)
     }
     for (const std::string& script : {MinorPlanetEphemerisScript(), CometEphemerisScript()}) {
         EXPECT_NE(script.find(limit), std::string::npos);
-        EXPECT_NE(script.find("MPC._session.hooks[\"response\"].append(read_answer)"), std::string::npos);
+        EXPECT_NE(script.find("MPC._session.hooks[\"response\"].insert(0, read_answer)"), std::string::npos);
     }
 }
 
@@ -182,6 +182,20 @@ TEST(QueryScripts, TheEchoKeepsOnlyItsLastPart)
         shown = KeptEchoText(shown, MinorPlanetOrbitScript(), kEchoLimit);
     EXPECT_LE(shown.size(), kEchoLimit);
     EXPECT_EQ(shown.substr(shown.size() - MinorPlanetOrbitScript().size()), MinorPlanetOrbitScript());
+}
+
+TEST(QueryScripts, TheRunningWindowSaysWhatRunsForHowLongAndThatCancelEndsIt)
+{
+    EXPECT_EQ(QueryRunningText(ScriptService::Orbit, "1 Ceres", 12),
+              "Asking the Minor Planet Center's orbit search for the orbital elements of 1 Ceres.\r\n"
+              "Running for 12 s; Quarnis ends it after a minute.\r\nCancel ends the query now.");
+    EXPECT_EQ(QueryRunningText(ScriptService::Ephemeris, "", 0).rfind(
+                  "Asking the Minor Planet Center's ephemeris service for the ephemeris.\r\n", 0),
+              0u);
+    EXPECT_EQ(QueryRunningText(ScriptService::None, "1 Ceres", 3),
+              "Your Python script is running.\r\nRunning for 3 s; Quarnis ends it after a minute.\r\n"
+              "Cancel ends it now.");
+    EXPECT_EQ(QueryAlreadyRunningMessage("Asking ...").rfind("A query is running:\r\nAsking ...\r\n\r\nWait", 0), 0u);
 }
 
 TEST(QueryScripts, StatusesOfErrorAnswersAreDecidedInOnePlace)

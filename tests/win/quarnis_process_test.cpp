@@ -359,23 +359,6 @@ TEST_F(QuarnisProcess, HostileAnswersAreRefusedAtTheirLimitAndTheInterpreterStay
     }
 }
 
-// A click on a screen point, as the user's mouse gives it.
-void ClickAt(POINT point)
-{
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = static_cast<LONG>((point.x * 65535LL + width / 2) / (width - 1));
-        input.mi.dy = static_cast<LONG>((point.y * 65535LL + height / 2) / (height - 1));
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    SendInput(3, inputs, sizeof(INPUT));
-}
-
 // What a second thread saw and did while a query ran on the window's thread.
 struct RunningProbe {
     bool sawWindow = false;
@@ -413,11 +396,9 @@ DWORD WINAPI ProbeRunningQuery(void* parameter)
     DWORD_PTR result = 0;
     SendMessageTimeoutA(QuarnisWindows().hSelectAsteroid, WM_COMMAND, IDC_GET_OBSERVATIONS, 0, SMTO_ABORTIFHUNG, 1000,
                         &result);
-    HWND cancel = GetDlgItem(running, IDCANCEL);
-    RECT rect = {};
-    GetWindowRect(cancel, &rect);
+    // Cancel clicked as the suite clicks buttons (a real mouse may find another window on top).
     probe->clicked = GetTickCount64();
-    ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    SendMessageTimeoutA(GetDlgItem(running, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 1000, &result);
     return 0;
 }
 
