@@ -112,8 +112,12 @@ std::string ElementProblem(const ElementValues& values, int element)
     if (!values.found[element])
         return "missing";
     const std::string& text = values.value[element];
-    if (element == kLastObservation)
+    if (element == kLastObservation) {
+        // A NUL would end the line where Caelvex shows the file; Caelvex refuses such a file.
+        if (text.find('\0') != std::string::npos)
+            return "\"" + VisibleValue(text) + "\" holds a NUL byte";
         return text.find_first_not_of(' ') == std::string::npos ? "empty" : "";
+    }
     double value = 0.0;
     if (!apc::ReadOrbitNumber(text, value))
         return "\"" + VisibleValue(text) + "\" is not a number";

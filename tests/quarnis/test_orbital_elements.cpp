@@ -152,6 +152,12 @@ TEST(UnusableElements, ARefusedValueIsShownWholeUpToAVisibleMark)
         EXPECT_NE(message.find(std::string("Eccentricity (e): ") + c.shown + "\r\n"), std::string::npos) << message;
         EXPECT_EQ(message.find('\0'), std::string::npos);
     }
+    // The last observation date is text, but a NUL in it would make a file Caelvex refuses.
+    ElementValues values = ceres;
+    values.value[kLastObservation] = std::string(" 2024-09-25\0x", 13);
+    EXPECT_EQ(UnusableElements(values), std::vector<int>{kLastObservation});
+    EXPECT_NE(UnusableAnswerMessage(values, {kLastObservation}).find("\" 2024-09-25[NUL...]\" holds a NUL byte"),
+              std::string::npos);
 }
 
 TEST(ElementLayout, EveryUsedLineHasTailTwoLessThanLead)
