@@ -382,7 +382,13 @@ DWORD WINAPI ProbeRunningQuery(void* parameter)
     if (!running)
         return 0;
     probe->sawWindow = true;
-    Sleep(1500); // the script has started and waits for the silent service
+    // Until the script has asked the silent service (its request is in the stand-in's log).
+    WIN32_FILE_ATTRIBUTE_DATA log = {};
+    for (int wait = 0; wait < 600; ++wait) {
+        if (GetFileAttributesExA("standin.log", GetFileExInfoStandard, &log) && log.nFileSizeLow > 0)
+            break;
+        Sleep(50);
+    }
     char text[512] = {};
     GetDlgItemTextA(running, IDC_QUERY_RUNNING_TEXT, text, sizeof text);
     probe->text = text;
