@@ -11,6 +11,8 @@
 #include <limits>
 #include <ostream>
 
+#include <pthread.h>
+
 #include "AADate.h"
 #include "APC_DE.h"
 #include "APC_Kepler.h"
@@ -184,14 +186,38 @@ const double StopSpacing = 32.0;  // days
 const std::size_t MaxStops = std::size_t(NumIntMaxSpanDays / StopSpacing) + 2;
 const std::size_t KeptWays = 2;
 
-// The ways this thread keeps, the most recently used last. Reached through a pointer that is never
-// freed: a thread_local object with a destructor is destroyed by MinGW's runtime after the thread's
-// storage is gone, which crashes any thread that ends after integrating (a thread keeps at most
-// KeptWays ways).
+// The ways this thread keeps, the most recently used last, freed at the thread's end. They are held
+// in a thread-specific slot whose destructor the thread library calls with them when the thread
+// ends: a thread_local object with a destructor is destroyed by MinGW's runtime after the thread's
+// storage is gone, which crashes any thread that ends after integrating; the slot's destructor
+// reads nothing of that storage. A thread keeps at most KeptWays ways.
+void FreeKeptWays(void* ways)
+{
+    delete static_cast<std::vector<Way>*>(ways);
+}
+
+// The slot, made once; false when the thread library had no slot left.
+bool KeptWaysKey(pthread_key_t* key)
+{
+    static pthread_key_t made;
+    static const bool ok = pthread_key_create(&made, FreeKeptWays) == 0;
+    *key = made;
+    return ok;
+}
+
 std::vector<Way>& KeptWaysOfThisThread()
 {
-    thread_local std::vector<Way>* ways = nullptr;
-    if (!ways) ways = new std::vector<Way>();
+    pthread_key_t key;
+    if (!KeptWaysKey(&key)) {
+        // Without a slot the ways are kept for the whole run (never more than KeptWays a thread).
+        thread_local std::vector<Way>* unfreed = new std::vector<Way>();
+        return *unfreed;
+    }
+    auto* ways = static_cast<std::vector<Way>*>(pthread_getspecific(key));
+    if (!ways) {
+        ways = new std::vector<Way>();
+        pthread_setspecific(key, ways);
+    }
     return *ways;
 }
 
