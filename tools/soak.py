@@ -444,8 +444,11 @@ class Session:
             return "crash"
         status = self.process.poll()
         if status is not None:
-            # A negative status is a signal from outside (someone's kill), not the program's doing.
-            return "exit" if status == 0 else "killed" if status < 0 else "crash"
+            # A negative status is a signal from outside: the window manager's "End Process" on a
+            # window that did not answer (a hang), otherwise someone's kill (not the program's doing).
+            if status < 0:
+                return "hang-ended" if self.watchdog.misses else "killed"
+            return "exit" if status == 0 else "crash"
         if self.watchdog.hung(self.program["hang_seconds"]):
             return "hang"
         if self.watchdog.gone and time.time() - self.watchdog.gone > 10:
@@ -788,7 +791,10 @@ def command_run(args):
         while time.time() < deadline:
             if not session.start():
                 verdict = session.verdict() or "no-window"
-                report_finding(session, "start-" + verdict, args.seed)
+                if verdict in ("exit", "killed"):
+                    session.note(f"watchdog: the program ended while starting (status {session.process.returncode})")
+                else:
+                    report_finding(session, "start-" + verdict, args.seed)
                 session.stop()
                 continue
             while time.time() < deadline:
