@@ -180,12 +180,12 @@ fuzz: fuzz-deps
 # on a virtual screen of its own. Not part of `make test`.
 soak: soak-deps $(WIN64)/CMakeCache.txt wineprefix
 	cmake --build $(WIN64) -j $(JOBS) --target $(SOAK_PROGRAM) soak_ping
-	$(SOAK_DISPLAY) python3 tools/soak.py run --program $(SOAK_PROGRAM) --minutes $(SOAK_MINUTES) --seed $(SOAK_SEED)
+	$(SOAK_DISPLAY) /usr/bin/python3 tools/soak.py run --program $(SOAK_PROGRAM) --minutes $(SOAK_MINUTES) --seed $(SOAK_SEED)
 
 soak-replay: soak-deps $(WIN64)/CMakeCache.txt wineprefix
 	@[ -n "$(SOAK_LOG)" ] || { echo "Name the log: make soak-replay SOAK_LOG=path/to/events.log"; exit 2; }
 	cmake --build $(WIN64) -j $(JOBS) --target $(SOAK_PROGRAM) soak_ping
-	$(SOAK_DISPLAY) python3 tools/soak.py replay $(SOAK_LOG) --program $(SOAK_PROGRAM) --times $(SOAK_TIMES)
+	$(SOAK_DISPLAY) /usr/bin/python3 tools/soak.py replay $(SOAK_LOG) --program $(SOAK_PROGRAM) --times $(SOAK_TIMES)
 
 # Native benchmarks, then the table commands, a Sky View frame and the start-up under Wine
 # beside their native figures.

@@ -258,7 +258,7 @@ def menu_item_y(main, entries, item):
 class Watchdog:
     """Runs soak_ping under Wine and keeps the state of its answers."""
 
-    def __init__(self, program, env, log):
+    def __init__(self, program, exe, env, log):
         self.lock = threading.Lock()
         self.misses = 0
         self.found = False
@@ -268,7 +268,7 @@ class Watchdog:
         self.lines = collections.deque(maxlen=60)
         self.stalls = []
         self.log = log
-        exe_name = os.path.basename(program["exe"])
+        exe_name = os.path.basename(exe)
         self.process = subprocess.Popen(["wine", PING_EXE, program["window_class"], exe_name,
                                          str(PING_INTERVAL_MS), str(PING_TIMEOUT_MS)],
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
@@ -324,6 +324,7 @@ class Session:
         self.since_start = []
         self.events_sent = 0
         self.last_input = ""
+        self.crash_checked = 0.0
         self.titles = set()
         self.findings = []
         self.starts = 0
@@ -338,6 +339,11 @@ class Session:
         self.process = None
         self.watchdog = None
         self.menu = read_menu(self.program["menu_script"])
+        # The program runs as a copy of its own name, so that the watchdog never takes the window
+        # of another copy in the same Wine prefix (a test's, make run's), and a kill of the
+        # program by its name elsewhere does not end the soak's.
+        self.exe = os.path.join(folder, f"{name}-soak.exe")
+        shutil.copyfile(self.program["exe"], self.exe)
 
     # -- logging
     def event(self, text):
@@ -385,10 +391,10 @@ class Session:
         self.starts += 1
         self.since_start = []
         wine_log = open(os.path.join(self.folder, "wine.log"), "a")
-        self.process = subprocess.Popen(["wine", self.program["exe"]], cwd=os.path.join(self.folder, "cwd"),
+        self.process = subprocess.Popen(["wine", self.exe], cwd=os.path.join(self.folder, "cwd"),
                                         env=self.env, stdout=wine_log, stderr=wine_log)
         self.note(f"watchdog: {self.name} started (start {self.starts}, process {self.process.pid})")
-        self.watchdog = Watchdog(self.program, self.env, self.note)
+        self.watchdog = Watchdog(self.program, self.exe, self.env, self.note)
         deadline = time.time() + START_SECONDS
         while time.time() < deadline and self.process.poll() is None:
             if self.main_window() and self.watchdog.found:
@@ -440,8 +446,10 @@ class Session:
     # -- the watchdog's verdict
     def verdict(self):
         """None while the program runs and answers; otherwise "hang", "crash" or "exit"."""
-        if crash_dialog_shown():
-            return "crash"
+        if time.time() - self.crash_checked >= 2:  # a search of every window: not at each look
+            self.crash_checked = time.time()
+            if crash_dialog_shown():
+                return "crash"
         status = self.process.poll()
         if status is not None:
             # A negative status is a signal from outside: the window manager's "End Process" on a
@@ -464,7 +472,7 @@ class Session:
         self.watchdog.stop()  # its later misses would only fill the log
         cpu = processor_seconds(self.process.pid, 2.0)
         backtrace = program_backtrace(self.env, self.watchdog.pid, self.watchdog.tid,
-                                      self.program["exe"]) if self.process.poll() is None else ""
+                                      self.exe) if self.process.poll() is None else ""
         with open(os.path.join(folder, "backtrace.txt"), "w") as f:
             f.write(backtrace or "no backtrace: the process had ended or winedbg gave none\n")
         with open(os.path.join(folder, "last-events.log"), "w") as f:
