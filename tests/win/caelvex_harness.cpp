@@ -106,11 +106,16 @@ HWND MainWindow()
         SetTodayUtcOverride(&kToday);
         SetMessageBoxSink(RecordBox);
         window = StartCaelvex(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
-        g_stateAtStart = {window && IsWindowVisible(window), StartupDialogsPending(), Windows().hAbout != nullptr,
-                          CaptureClient(window)};
-        // A key goes through the loop's dispatch as a user's would, which first creates the dialogs.
+        const bool pending = StartupDialogsPending();
+        const bool firstCreated = Windows().hAbout != nullptr;
+        const ClientPixels firstView = CaptureClient(window);
+        // A key goes through the loop's dispatch as a user's would; the first command (the opening
+        // view chosen again, which changes nothing) then creates the dialogs left.
         MSG key = {window, WM_KEYUP, VK_SHIFT, 0, GetTickCount(), {0, 0}};
         DispatchProgramMessage(&key);
+        g_stateAtStart = {window && IsWindowVisible(window), pending, firstCreated, StartupDialogsPending(),
+                          firstView};
+        SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
         Pump(200);
     }
     return window;

@@ -48,6 +48,7 @@ struct StateAtStart {
     bool windowVisible;
     bool dialogsPending;
     bool firstDialogCreated;
+    bool dialogsPendingAfterAKey; // a key before any command: the creation is not forced
     ClientPixels firstView;  // the main window's client area as it then stood
 };
 StateAtStart StartState();

@@ -123,14 +123,15 @@ TEST(StartUp, FortyThreeDialogsAreLiveHiddenAndCaptioned)
     EXPECT_TRUE(TakeMessageBoxes().empty()); // no creation failed
 }
 
-// The window is shown before its dialogs are made; the first key or click makes every one of them
-// before it is handled.
-TEST(StartUp, DialogsFollowTheShownWindowAndPrecedeTheFirstInput)
+// The window is shown before its dialogs are made; a key does not wait for them, and the first
+// command makes every one of them before it is handled.
+TEST(StartUp, DialogsFollowTheShownWindowAndPrecedeTheFirstCommand)
 {
     const StateAtStart start = StartState();
     EXPECT_TRUE(start.windowVisible);
     EXPECT_TRUE(start.dialogsPending);
     EXPECT_FALSE(start.firstDialogCreated);
+    EXPECT_TRUE(start.dialogsPendingAfterAKey);
     EXPECT_FALSE(StartupDialogsPending());
     for (const DialogRow& row : kStartupDialogs)
         EXPECT_TRUE(IsWindow(*row.handle)) << row.caption;

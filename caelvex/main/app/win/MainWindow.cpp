@@ -123,10 +123,12 @@ void SetDefaultLocation()
                    IDC_LOCATION_EAST_WEST, "E", "W");
 }
 
-// Start-up dialogs are created after the main window's first paint: under Wine each costs 10-80 ms
-// (about 1.3 s for all of them), which would otherwise keep the window from appearing. The message
-// loop creates them one at a time while its queue is empty, and every input message and menu
-// command first finishes them, so nothing the user does meets a dialog that is not there yet.
+// Start-up dialogs are created after the main window's first paint: under Wine each costs 10-130 ms
+// (about 1.5 s for all of them), which would otherwise keep the window from appearing. They are
+// created one at a time while nothing waits: by the message loop when its queue is empty, and by a
+// menu's or a modal box's own loop when it idles (WM_ENTERIDLE), so a menu opens at once and the
+// creation goes on while the user chooses in it. Only a command finishes them first, so no command
+// meets a dialog that is not there yet; no dialog is shown or takes input before a command.
 // The steps: kFirstDialogs, the default location into "Set Location", kLastDialogs.
 const std::size_t kFirstCount = sizeof kFirstDialogs / sizeof kFirstDialogs[0];
 const std::size_t kStartupSteps = kFirstCount + 1 + sizeof kLastDialogs / sizeof kLastDialogs[0];
@@ -159,15 +161,12 @@ bool TakeNextStartupStep()
     return true;
 }
 
-// Keys, buttons and the wheel; a moving pointer commands nothing (and Wine sends one as soon as
-// the window appears under it).
-bool IsUserCommandInput(UINT message)
+// Takes start-up steps while no input waits: a menu's or a modal box's loop tells its owner once
+// when it goes idle, and the user's next key or click then waits for one step at most.
+void TakeStartupStepsUntilInput()
 {
-    if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE)
-        return false;
-    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+    while (StartupDialogsPending() && HIWORD(GetQueueStatus(QS_INPUT)) == 0)
+        TakeNextStartupStep();
 }
 
 DateFieldTexts g_startDateTexts;
@@ -574,8 +573,6 @@ bool IsKeyMessage(UINT message)
 
 void DispatchProgramMessage(MSG* msg)
 {
-    if (IsUserCommandInput(msg->message))
-        FinishStartupDialogs();
     if (IsKeyMessage(msg->message)) {
         HWND dialog = KeyboardDialogOf(*msg);
         if (dialog && IsDialogMessageA(dialog, msg))
@@ -677,6 +674,9 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_TIMER:
         OnTimer(window, wParam);
+        return 0;
+    case WM_ENTERIDLE: // a menu or a modal box waits for the user
+        TakeStartupStepsUntilInput();
         return 0;
     case WM_VSCROLL:
         OnVerticalScroll(window, wParam);

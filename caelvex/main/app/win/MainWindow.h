@@ -10,13 +10,13 @@
 // window not created.
 HWND StartCaelvex(HINSTANCE instance, int showCommand);
 
-// The message loop: each message goes first to the dialog manager of the active window; while
-// its queue is empty, the start-up dialogs not yet created are created one at a time.
+// The message loop: a key goes first to the dialog manager of the shown dialog that holds the
+// focus; while the queue is empty, the start-up dialogs not yet created are created one at a time.
 // Returns the wParam of the quit message.
 int RunMessageLoop();
 
-// Handles one message as the loop does (dialog manager of the active window, else dispatch);
-// user input first finishes the start-up dialogs.
+// Handles one message as the loop does (a key to the dialog manager of the shown dialog that
+// holds the focus, else translate and dispatch).
 void DispatchProgramMessage(MSG* msg);
 
 // True while some of the main window's start-up dialogs are not created yet.
