@@ -697,7 +697,7 @@ bool RefuseWhileQueryRuns(HWND owner)
 }
 
 bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
-                     int& status, bool* endedAtDeadline)
+                     int& status, bool* endedAtDeadline, bool* cancelled)
 {
     if (RefuseWhileQueryRuns(owner))
         return false;
@@ -732,6 +732,8 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
     status = AwaitScript(script, g_queryDeadline, ended, quit);
     if (g_query.window && IsWindow(g_query.window))
         DestroyWindow(g_query.window);
+    if (cancelled)
+        *cancelled = !ended && g_query.cancelled;
     g_query = RunningQuery();
     if (endedAtDeadline)
         *endedAtDeadline = ended;

@@ -91,11 +91,12 @@ void SetQueryDeadline(unsigned milliseconds);
 // window of Quarnis keeps answering (messages are dispatched). Sets `status` to the script's
 // exit status; to kScriptTimedOut after ending a script (and what it started) that ran past the
 // query's deadline (then `endedAtDeadline`, when given, is set true); to kScriptCancelled when
-// the user cancelled it. False when no interpreter could be started (after one message box owned
+// the user cancelled it (then `cancelled`, when given, is set true). False when no interpreter
+// could be started (after one message box owned
 // by `owner`), when another query runs (after one message box), or when Quarnis was closed
 // meanwhile (the script ended, nothing told).
 bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
-                     int& status, bool* endedAtDeadline = nullptr);
+                     int& status, bool* endedAtDeadline = nullptr, bool* cancelled = nullptr);
 
 // True while a query's script runs.
 bool QueryRunning();

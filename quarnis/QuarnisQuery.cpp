@@ -400,12 +400,16 @@ int OpenPythonFile(HWND window)
     if (!PrepareWorkFolder(window) || !WriteHiddenUserScript("mpc-fetch.py", script))
         return 1;
     // A script of the user's own receives none of the service settings.
-    // Its own exit status says nothing to Quarnis: only a script that had to be ended is told.
+    // Its own exit status says nothing to Quarnis: only a script that had to be ended, at the
+    // deadline or by Cancel, is told.
     int status = 0;
     bool ended = false;
-    const bool ran = RunPythonScript(window, ScriptService::None, {"mpc-fetch.py"}, status, &ended);
+    bool cancelled = false;
+    const bool ran = RunPythonScript(window, ScriptService::None, {"mpc-fetch.py"}, status, &ended, &cancelled);
     DeleteQueryFile("mpc-fetch.py");
     if (ran && ended)
         QuarnisMessageBox(window, UserScriptTimedOutMessage().c_str(), "Open File", MB_OK | MB_ICONERROR);
+    else if (ran && cancelled)
+        QuarnisMessageBox(window, UserScriptCancelledMessage().c_str(), "Open File", MB_OK | MB_ICONINFORMATION);
     return 0;
 }

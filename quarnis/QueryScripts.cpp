@@ -368,6 +368,11 @@ std::string UserScriptTimedOutMessage()
     return "The script did not end within a minute.\r\n\r\nQuarnis ended it.";
 }
 
+std::string UserScriptCancelledMessage()
+{
+    return "The script was cancelled: Quarnis ended it.";
+}
+
 std::string PythonMissingMessage()
 {
     return "Quarnis found no Python to run its query.\r\n\r\nInstall Python 3 with requests, astropy and "

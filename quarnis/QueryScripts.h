@@ -57,6 +57,8 @@ std::string QueryAlreadyRunningMessage(const std::string& running);
 
 // The message box text when a script of the user's own passed the deadline and was ended.
 std::string UserScriptTimedOutMessage();
+// The message box text when the user cancelled a script of the user's own.
+std::string UserScriptCancelledMessage();
 
 // The message box texts when no Python can be run: none found on the PATH, a python setting that
 // is not a full path or names no program (".exe"), an interpreter that could not be started.

@@ -22,12 +22,14 @@ typedef char*(CDECL* UnixNameFunction)(LPCWSTR dosName);
  * python.exe (Quarnis's Cancel, its deadline) ends the script too, which Wine, having detached
  * the Unix process, would not do. This program is found as the process (other than the Wine
  * server) that holds the file "<status file>.held" open; it has gone when its process has ended
- * (a zombie that nobody has reaped yet counts as ended). */
+ * (a zombie that nobody has reaped yet counts as ended). When the file is already gone, this
+ * program ended before the script started, and the script is not started. */
 static const char kWrapper[] =
     "s=$1; shift; echo $$ > \"$s.pid\"; w=; "
     "for q in $(find /proc/[0-9]*/fd -maxdepth 1 -lname \"*/${s##*/}.held\" 2>/dev/null | cut -d/ -f3 | sort -u); do "
     "case \"$(tr '\\0' ' ' < /proc/$q/cmdline 2>/dev/null)\" in *wineserver*) ;; *) w=$q;; esac; done; "
     "alive() { t=$(sed 's/.*) //' /proc/$w/stat 2>/dev/null) && [ -n \"$t\" ] && [ \"${t%% *}\" != Z ]; }; "
+    "[ -n \"$w\" ] || [ -e \"$s.held\" ] || { rm -f \"$s.pid\"; exit 0; }; "
     "\"$@\" & p=$!; m=; "
     "if [ -n \"$w\" ]; then (while alive; do sleep 0.2; done; kill -9 \"$p\" 2>/dev/null) & m=$!; fi; "
     "{ wait \"$p\"; c=$?; } 2>/dev/null; [ -n \"$m\" ] && kill \"$m\" 2>/dev/null; "

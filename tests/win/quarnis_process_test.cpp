@@ -530,6 +530,43 @@ TEST_F(QuarnisProcess, AUsersScriptIsHeldToTheMinuteAndOnlyAnEndedOneIsTold)
     SetOpenFileChooser(nullptr);
 }
 
+// Clicks Cancel of the running window as soon as it shows (on a thread beside the window's).
+DWORD WINAPI CancelWhenRunning(void*)
+{
+    for (int wait = 0; wait < 400; ++wait) {
+        if (HWND running = FindWindowA("#32770", "Query running")) {
+            Sleep(300);
+            DWORD_PTR result = 0;
+            SendMessageTimeoutA(GetDlgItem(running, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 1000, &result);
+            return 1;
+        }
+        Sleep(50);
+    }
+    return 0;
+}
+
+TEST_F(QuarnisProcess, AUsersScriptCanBeCancelledAndSaysSo)
+{
+    SetOpenFileChooser(ChooseUserScript);
+    g_userScript = WorkDirectory() + "\\user-script.py";
+    std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << "import time\ntime.sleep(15)\n";
+    HANDLE thread = CreateThread(nullptr, 0, CancelWhenRunning, nullptr, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    const ULONGLONG start = GetTickCount64();
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+    const ULONGLONG seconds = (GetTickCount64() - start) / 1000;
+    WaitForSingleObject(thread, 5000);
+    DWORD clicked = 0;
+    GetExitCodeThread(thread, &clicked);
+    CloseHandle(thread);
+    SetOpenFileChooser(nullptr);
+    EXPECT_EQ(clicked, 1u) << "no window showed the running script";
+    EXPECT_LT(seconds, 15u) << "the script ran to its end";
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, UserScriptCancelledMessage());
+}
+
 TEST_F(QuarnisProcess, ACutConnectionIsToldAsSuchNotAsAnAnswerWithoutData)
 {
     SetStandInMode("cut");
