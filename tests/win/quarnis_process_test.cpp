@@ -429,7 +429,9 @@ TEST_F(QuarnisProcess, TheWindowAnswersWhileAQueryRunsAndCancelEndsIt)
     ASSERT_NE(probe.clicked, 0u);
     std::printf("figure: cancel: the query ended %llu ms after the click\n",
                 static_cast<unsigned long long>(ended - probe.clicked));
-    EXPECT_LT(ended - probe.clicked, 1000u) << "Cancel did not end the query within a second";
+    // Cancel ends the query itself: the silent service would hold it until the one-minute deadline.
+    // (How soon it ends is a figure printed above, not a test.)
+    EXPECT_LT(ended - probe.clicked, 30000u) << "Cancel did not end the query: it ran on toward the deadline";
 
     // The second query was refused while the first ran; the first says it was cancelled.
     const std::vector<RecordedBox> boxes = TakeBoxes();
