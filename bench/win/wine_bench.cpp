@@ -198,6 +198,48 @@ void TimeMenuCommands()
     }
 }
 
+// Each view dialog from its menu item to the painted dialog, closed between the runs with Cancel
+// (untimed); and "Go" of Saturn's Moons, to its painted picture.
+void TimeViewDialogs()
+{
+    HWND window = harness::MainWindow();
+    const struct {
+        const char* name;
+        UINT item;
+        const HWND* dialog;
+    } views[] = {{"view_ecliptic_view", IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection},
+                 {"view_jupiters_moons", IDM_DIALOGS_JUPITERS_MOONS, &Windows().hJupitersMoons},
+                 {"view_saturns_moons", IDM_DIALOGS_SATURNS_MOONS, &Windows().hSaturnsMoons},
+                 {"view_lunar_calendar", IDM_DIALOGS_LUNAR_CALENDAR, &Windows().hLunarCalendar},
+                 {"view_lunar_libration", IDM_DIALOGS_LUNAR_LIBRATION, &Windows().hLunarLibration},
+                 {"view_saturns_rings", IDM_DIALOGS_SATURNS_RINGS, &Windows().hSaturnsRings}};
+    for (const auto& view : views) {
+        if (!Wanted(view.name))
+            continue;
+        const auto open = [window, &view](int) {
+            SendMessageA(window, WM_COMMAND, view.item, 0);
+            PaintNow(*view.dialog);
+        };
+        const auto close = [window, &view] {
+            SendMessageA(*view.dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            harness::Pump(30);
+            PaintNow(window);
+        };
+        PrintTiming(view.name, MillisecondsPerRun(open, close));
+    }
+    if (Wanted("go_saturns_moons")) {
+        SendMessageA(window, WM_COMMAND, IDM_DIALOGS_SATURNS_MOONS, 0);
+        harness::Pump(30);
+        HWND dialog = Windows().hSaturnsMoons;
+        PrintTiming("go_saturns_moons", MillisecondsPerRun([dialog](int) {
+                        Click(dialog, IDC_SATURN_GO);
+                        PaintNow(dialog);
+                    }));
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+    harness::TakeMessageBoxes();
+}
+
 const char kCeresElements[] =
     "Orbital Elements\r\nMinor Planet: 1 Ceres\r\nEccentricity (e) =  0.0789126\r\n"
     "Semi-major axis (a) (units au) =  2.7660857\r\nInclination (i) (units deg.) =  10.5868796\r\n"
@@ -262,6 +304,7 @@ int main(int argc, char** argv)
 
     TimeGoCases();
     TimeMenuCommands();
+    TimeViewDialogs();
     TimeMinorPlanetGo();
 
     HWND window = harness::MainWindow();
