@@ -17,6 +17,7 @@ const double kEx47a = 2448724.5;  // 1992 April 12, 0 h TD
 
 TEST(AAMoon, MeanArgumentsOf1992April12)
 {
+    // Ex. 47.a (shared/data/astro/moon-position.md).
     EXPECT_NEAR(CAAMoon::MeanLongitude(kEx47a), 134.290182, 1e-6);
     EXPECT_NEAR(CAAMoon::MeanElongation(kEx47a), 113.842304, 1e-6);
     EXPECT_NEAR(CAAEarth::SunMeanAnomaly(kEx47a), 97.643514, 1e-6);
@@ -48,7 +49,8 @@ TEST(AAMoon, PositionOf1992April12)
 
 TEST(AAMoon, ParallaxAndDistance)
 {
-    // 0.37276 AU gives 23.592".
+    // The chapter 40 case of moon-position.md: 0.37276 AU gives 23.592"; and back, Ex. 47.a's
+    // parallax 0.991990 deg gives its distance 368409.7 km.
     const double km = 0.37276 * 149597870.7;
     EXPECT_NEAR(CAAMoon::RadiusVectorToHorizontalParallax(km) * 3600, 23.592, 0.001);
     EXPECT_NEAR(CAAMoon::HorizontalParallaxToRadiusVector(0.991990), 368409.7, 0.5);
@@ -56,7 +58,8 @@ TEST(AAMoon, ParallaxAndDistance)
 
 TEST(AAMoon, MeanNodeAtTheEquinoxes)
 {
-    // Dates when the mean ascending node passes 0 and 180 degrees.
+    // Dates when the mean ascending node passes 0 and 180 degrees: the chapter 47 list
+    // (moon-position.md, "Mean node").
     struct NodeDate { long y, m, d; double node; };
     const NodeDate dates[] = {
         {1913, 5, 27, 0},   {1932, 1, 6, 0},    {1950, 8, 17, 0},   {1969, 3, 29, 0},
@@ -70,7 +73,7 @@ TEST(AAMoon, MeanNodeAtTheEquinoxes)
         const double omega = CAAMoon::MeanLongitudeAscendingNode(CAADate::DateToJD(d.y, d.m, d.d, true));
         EXPECT_NEAR(CT::MapToMinus180To180Range(omega - d.node), 0, 0.05) << d.y;
     }
-    // Mean perigee on 2021 March 5.0.
+    // Mean perigee on 2021 March 5.0 (pymeeus, moon-position.md).
     EXPECT_NEAR(CAAMoon::MeanLongitudePerigee(CAADate::DateToJD(2021, 3, 5, true)), 224.89194,
                 1e-5);
 }

@@ -17,6 +17,8 @@ using CT = CAACoordinateTransformation;
 
 TEST(AAEarth, HeliocentricPlaceFromTheFullSeries)
 {
+    // J2000.0: the reference kit's place of the Earth from the published VSOP87C series
+    // (shared/data/astro/planet-positions.md, "Earth at JDE 2451545.0").
     const CAA3DCoordinate xyz = CAAEarth::RectangularCoordinates(2451545.0);
     EXPECT_NEAR(xyz.X, -0.1771354615, 1e-10);
     EXPECT_NEAR(xyz.Y, 0.9672416229, 1e-10);
@@ -39,6 +41,9 @@ TEST(AAEarth, LunarTheoryQuantitiesAreNotTheOrbitalOnes)
 
 TEST(AASaturn, HeliocentricPlaceFromTheFullSeries)
 {
+    // The reference kit's Saturn checks from the published VSOP87C series
+    // (shared/data/astro/planet-positions.md, "Saturn checks"); at JDE 2458418.5 they agree with
+    // pymeeus's test (279.5108, 0.6141, 10.06266 AU) to its four decimals.
     struct SaturnCase { double jd; double L, B, R; };
     const SaturnCase cases[] = {
         {2458418.5, 279.5108429, 0.6140712, 10.06265985},
@@ -94,6 +99,8 @@ TEST(AASun, ApparentPlaceOf1992October13)
 
 TEST(AAElliptical, LightTime)
 {
+    // Ex. 33.a's first pass (planet-positions.md: tau = 0.0052606 d for 0.910846 AU), and the light
+    // time of one astronomical unit, 499.004784 s = 0.0057755183 d.
     EXPECT_NEAR(CAAElliptical::DistanceToLightTime(0.910846), 0.0052606, 1e-7);
     EXPECT_DOUBLE_EQ(CAAElliptical::DistanceToLightTime(1), 0.0057755183);
 }

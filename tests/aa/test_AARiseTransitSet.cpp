@@ -86,7 +86,8 @@ TEST(AARiseTransitSet, SunAcrossTheMarchEquinox)
     EXPECT_LT(SunAt(jd0 + 1).alpha, 0.1);
     const Events e = EventsOf(SunAt, jd0, 0, 51.4772, -0.8333);
     EXPECT_TRUE(e.riseValid && e.transitValid && e.setValid);
-    // Another ephemeris with its own refraction: 6:01:51, 12:07:19, 18:13:47.
+    // Swiss Ephemeris (swetest), which has its own refraction: 6:01:51, 12:07:19, 18:13:47
+    // (shared/data/astro/sidereal-coordinates-rise-set.md, checks of the right-ascension wrap).
     EXPECT_NEAR(e.rise, Hours(6, 1, 51), 5 * kSecond);
     EXPECT_NEAR(e.transit, Hours(12, 7, 19), 2 * kSecond);
     EXPECT_NEAR(e.set, Hours(18, 13, 47), 5 * kSecond);
@@ -117,6 +118,7 @@ TEST(AARiseTransitSet, PolarDayAndPolarNightGiveNoRiseOrSet)
         EXPECT_EQ(e.rise, 0);
         EXPECT_EQ(e.set, 0);
         EXPECT_TRUE(e.transitValid);
+        // Local noon at 18.96 deg east, within the equation of time.
         EXPECT_NEAR(e.transit, 12 - 18.96 / 15, 0.3);
     }
     // At the pole itself nothing rises or sets either.
@@ -131,12 +133,16 @@ TEST(AARiseTransitSet, FarWestTheSetFallsBeforeTheRise)
     const Events e = EventsOf(SunAt, CAADate(2024, 6, 21, true).Julian(), 157.86, 21.31, -0.8333);
     EXPECT_TRUE(e.riseValid && e.setValid);
     EXPECT_LT(e.set, e.rise);
-    EXPECT_NEAR(e.set + 24 - e.rise, 13.4, 0.2);  // length of the longest day there
+    // The length of the longest day there: 2 H0 / 15 with cos H0 = (sin h0 - sin phi sin delta) /
+    // (cos phi cos delta), delta = 23.44 deg, gives 13.43 h.
+    EXPECT_NEAR(e.set + 24 - e.rise, 13.4, 0.2);
 }
 
 TEST(AARiseTransitSet, MoonOnADayWithoutMoonset)
 {
-    // Greenwich, 2024 January 17: the sets are January 16, 23:15 and January 18, 00:39 UT.
+    // Greenwich, 2024 January 17: the sets are January 16, 23:15 and January 18, 00:39 UT; rise and
+    // transit from swetest, the next day's set from the reference kit's iteration
+    // (sidereal-coordinates-rise-set.md, checks of the right-ascension wrap).
     // The set tied to the day's transit is the next day's, returned reduced into the day.
     const double jd0 = CAADate(2024, 1, 17, true).Julian();
     const Events e = EventsOf(MoonAt, jd0, 0, 51.4772, 0.125);

@@ -2,12 +2,16 @@
 
 #include "AnimationClock.h"
 #include "Convert_to_Julian.h"
+#include "LoadedMinorPlanet.h"
 #include "MainWindow.h"
+#include "MinorPlanetFileMenu.h"
 #include "OpenViews.h"
 #include "PlanetMeanElements.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
+#include "SkyViewState.h"
+#include "TextEditorState.h"
 #include "WindowHandles.h"
 
 namespace harness {
@@ -79,6 +83,92 @@ void CloseOpenTablesWindow()
 
 } // namespace
 
+namespace {
+
+StartRecords g_startRecords;
+
+void RestoreObserver(const ObserverState& start)
+{
+    ResetObserver();
+    StoreLocationRecord(start.place);
+    SetHemisphereFlags(start.flags);
+    SetObserverLatitude(start.Latitude);
+    SetObserverLongitude(start.Longitude);
+    SetObserverTimeZone(start.Timezone_Offset);
+    // "Set Location" shows the location of record, as start-up fills it.
+    HWND dialog = Windows().hLatitudeLongitude;
+    if (!dialog)
+        return;
+    SetDlgItemTextA(dialog, IDC_LOCATION_LATITUDE, start.place.latitude.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_LONGITUDE, start.place.longitude.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_PLACE, start.place.cityName.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_TIME_ZONE, start.place.timeZone.c_str());
+    CheckDlgButton(dialog, IDC_LOCATION_NORTH, start.flags.latNorth == 1 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_LOCATION_SOUTH, start.flags.latSouth == 1 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_LOCATION_EAST, start.flags.longEast == 1 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_LOCATION_WEST, start.flags.longWest == 1 ? BST_CHECKED : BST_UNCHECKED);
+    SetDlgItemTextA(dialog, IDC_LOCATION_NORTH_SOUTH,
+                    start.flags.latNorth == 1 ? "N" : start.flags.latSouth == 1 ? "S" : "");
+    SetDlgItemTextA(dialog, IDC_LOCATION_EAST_WEST,
+                    start.flags.longEast == 1 ? "E" : start.flags.longWest == 1 ? "W" : "");
+}
+
+// The main window follows the record (its menu checks and scroll bars) at its next frame.
+void RestoreOrrery(const OrreryView& start)
+{
+    ResetOrreryView();
+    SetOrreryViewMode(start.OrbitingPlanetsViewCheck, start.EarthMoonSunViewCheck, start.ApparentSunPositionCheck,
+                      start.AltAzViewCheck);
+    SetOrbitScale(start.OrbScale);
+    SetScaleBarPosition(start.CurPosX);
+    SetTiltPosition(start.VCurPosX);
+    SetRotationPosition(start.HCurPosX);
+    SetViewOffsets(start.VoffsetMain, start.HoffsetMain, start.RotXBuf, start.RotZBuf);
+    SetOrbitSpeed(start.OrbSpeed);
+    SetAnimationDirection(start.Forward, start.Reverse);
+    for (int k = 0; k < kPlanetCount; ++k) {
+        SetPlanetShown(static_cast<Planet>(k), start.ShowOrbit[k]);
+        SetPlanetPathShown(static_cast<Planet>(k), start.ShowOrbitPath[k]);
+    }
+    SetMinorPlanetShown(start.ShowAstOrbit);
+    SetSelectedPlanetsCheck(start.selectedPlanetsCheck);
+    for (int OrreryView::*option :
+         {&OrreryView::ShowAstOrbitPath, &OrreryView::StatusBarCheck, &OrreryView::ShowDateCheck,
+          &OrreryView::ShowTipsCheck, &OrreryView::ObjectNameInfoCheck, &OrreryView::NameTextFlag,
+          &OrreryView::ObjectInfoPACheck, &OrreryView::InfoTextFlag, &OrreryView::ToolBarCheck})
+        SetViewOption(option, start.*option);
+    SetMouseDownFlag(start.LMouseDownFlag);
+}
+
+void RestoreSkyView(const SkyViewState& start)
+{
+    ResetSkyViewState();
+    SetSkyViewTime(start.HOUR, start.MINUTE);
+    SetSkyChartDrawn(start.HourP, start.GST, start.CircleRadius, start.X_Centre, start.Y_Centre);
+    SetChosenStar(start.StarName, start.RAStar, start.DecStar);
+    for (int SkyViewState::*option : {&SkyViewState::Ecliptic_View_Sun_Flag, &SkyViewState::Ecliptic_View_Moon_Flag,
+                                      &SkyViewState::Ecliptic_View_Planets_Flag})
+        SetEclipticViewOption(option, start.*option);
+}
+
+void RestoreTextEditor(const TextEditorState& start)
+{
+    ResetTextEditorState();
+    if (start.szFileName[0])
+        SetDataFilePath(start.szFileName);
+    if (start.open_Filename[0])
+        SetOpenFileName(start.openFilename.c_str());
+    SetEditorFontSettings(start.fontFace, start.fontSize, start.fontHeight, start.fontWeight, start.fontItalic);
+}
+
+} // namespace
+
+const StartRecords& RecordsAtStart()
+{
+    MainWindow();
+    return g_startRecords;
+}
+
 void ResetProgramState()
 {
     CloseOpenTablesWindow();
@@ -95,6 +185,15 @@ void ResetProgramState()
     SetClockTimeOfDay(kToday.hour, kToday.minute, kToday.second);
     SetElementsJulianDay(Convert_to_Julian(kToday.month, kToday.day, kToday.year) - 0.5);
     ComputeMeanElementsOfPlanets(Instant().JD);
+    // No minor planet (the Text Editor hidden and emptied), and every other record as start-up
+    // left it: the observer, the orrery view, the Sky View and the Text Editor's files and font.
+    ClearAllMinorPlanet(g_mainWindow);
+    ResetMinorPlanet();
+    SetWindowTextA(Windows().hTextEditor, g_startRecords.textEditorCaption.c_str());
+    RestoreObserver(g_startRecords.observer);
+    RestoreOrrery(g_startRecords.orrery);
+    RestoreSkyView(g_startRecords.sky);
+    RestoreTextEditor(g_startRecords.textEditor);
     Pump(20);
     TakeMessageBoxes();
 }
@@ -117,6 +216,9 @@ HWND MainWindow()
                           firstView};
         SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
         Pump(200);
+        char caption[128] = "";
+        GetWindowTextA(Windows().hTextEditor, caption, sizeof caption);
+        g_startRecords = {Observer(), Orrery(), Sky(), MinorPlanetState(), TextEditorSettings(), caption};
     }
     return window;
 }

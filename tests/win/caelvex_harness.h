@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "LoadedMinorPlanet.h"
+#include "ObserverLocation.h"
+#include "OrreryView.h"
+#include "SkyViewState.h"
+#include "TextEditorState.h"
 #include "UtcClock.h"
 #include "WindowHandles.h"
 #include "../common/CeresElementsText.h"
@@ -27,10 +32,23 @@ struct RecordedBox {
 // Starts Caelvex once per process and returns its main window; its first message is a key.
 HWND MainWindow();
 
+// The records as start-up left them (taken once the start-up dialogs were made).
+struct StartRecords {
+    ObserverState observer;
+    OrreryView orrery;
+    SkyViewState sky;
+    LoadedMinorPlanet minorPlanet;
+    TextEditorState textEditor;
+    std::string textEditorCaption;
+};
+const StartRecords& RecordsAtStart();
+
 // Brings a started program back to the state every test starts from, whatever the tests before
 // it did: no window shown but the main window, today's date simulated as start-up takes it (with
-// the planets' elements of 0 h UT) and none pending, no message box recorded. Called before each
-// test (caelvex_reset_between_tests.cpp).
+// the planets' elements of 0 h UT) and none pending, no minor planet, the observer (and "Set
+// Location"'s fields), the orrery view, the Sky View and the Text Editor's files and font as
+// start-up left them, no message box recorded. Called before each test
+// (caelvex_reset_between_tests.cpp).
 void ResetProgramState();
 bool ProgramStarted();
 

@@ -354,6 +354,50 @@ TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
     SetViewOpen(&OpenViews::Saturns_Rings_Flag, 0);
 }
 
+// The harness's reset between tests brings every record back as start-up left it, whatever a test
+// changed, so the tests pass in any order.
+TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
+{
+    MainWindow();
+    const StartRecords& start = RecordsAtStart();
+    StoreLocationRecord({"33.87", "151.21", "10", "Sydney", "South", "East"});
+    SetHemisphereFlags({0, 1, 1, 0});
+    SetObserverLongitude(151.21);
+    SetDlgItemTextA(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE, "Sydney");
+    SetOrreryViewMode(0, 1, 0, 0);
+    SetOrbitScale(37);
+    SetPlanetShown(Planet::Mars, 0);
+    SetViewOption(&OrreryView::ShowDateCheck, 0);
+    SetSkyViewTime(3, 4);
+    SetChosenStar("Sirius", 6.75, -16.7);
+    SetEclipticViewOption(&SkyViewState::Ecliptic_View_Sun_Flag, 0);
+    SetObjectName("1 Ceres");
+    SetPlacedDate(2024, 3, 1);
+    SetDataFilePath("C:\\ceres.dat");
+    SetEditorFontSettings("Arial", 20, -27, 700, 1);
+
+    ResetProgramState();
+    EXPECT_EQ(Observer().place.cityName, start.observer.place.cityName);
+    EXPECT_EQ(Observer().place.latNorthSouth, start.observer.place.latNorthSouth);
+    EXPECT_EQ(Observer().flags.latNorth, start.observer.flags.latNorth);
+    EXPECT_EQ(Observer().flags.longEast, start.observer.flags.longEast);
+    EXPECT_EQ(Observer().Longitude, start.observer.Longitude);
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), start.observer.place.cityName);
+    EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, start.orrery.OrbitingPlanetsViewCheck);
+    EXPECT_EQ(Orrery().EarthMoonSunViewCheck, start.orrery.EarthMoonSunViewCheck);
+    EXPECT_EQ(Orrery().OrbScale, start.orrery.OrbScale);
+    EXPECT_EQ(Orrery().ShowOrbit[static_cast<int>(Planet::Mars)], start.orrery.ShowOrbit[static_cast<int>(Planet::Mars)]);
+    EXPECT_EQ(Orrery().ShowDateCheck, start.orrery.ShowDateCheck);
+    EXPECT_EQ(Sky().HOUR, start.sky.HOUR);
+    EXPECT_EQ(Sky().StarName, start.sky.StarName);
+    EXPECT_EQ(Sky().Ecliptic_View_Sun_Flag, start.sky.Ecliptic_View_Sun_Flag);
+    EXPECT_EQ(MinorPlanetState().ObjectName, start.minorPlanet.ObjectName);
+    EXPECT_EQ(MinorPlanetState().startyear, start.minorPlanet.startyear);
+    EXPECT_STREQ(TextEditorSettings().szFileName, start.textEditor.szFileName);
+    EXPECT_EQ(TextEditorSettings().fontFace, start.textEditor.fontFace);
+    EXPECT_EQ(TextEditorSettings().fontSize, start.textEditor.fontSize);
+}
+
 TEST(DialogReset, CountFieldsReturnTo31And12)
 {
     MainWindow();

@@ -104,7 +104,6 @@ protected:
     {
         MainWindow();
         TakeMessageBoxes();
-        StoreLocationRecord({"51.4772", "0", "0", "Prime_Meridian", "North", ""});
     }
 };
 
