@@ -220,7 +220,8 @@ TEST(PlanetsMoons, NumeralsOfSatellitesCloseTogetherAreStaggered)
         }
         EXPECT_GE(numerals.size(), shown);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            EXPECT_FALSE(Overlap(boxes[i], PlanetDiscBox(c.planet))) << numerals[i].text;
+            for (const TextBox& planetBox : PlanetDiscBoxes(c.planet))
+                EXPECT_FALSE(Overlap(boxes[i], planetBox)) << numerals[i].text;
             for (const TextBox& label : axisLabels)
                 EXPECT_FALSE(Overlap(boxes[i], label)) << numerals[i].text;
             for (std::size_t j = i + 1; j < boxes.size(); ++j)

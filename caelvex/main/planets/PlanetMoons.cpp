@@ -97,11 +97,11 @@ std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int sw
     return labels;
 }
 
-TextBox PlanetDiscBox(GiantPlanet planet)
+std::vector<TextBox> PlanetDiscBoxes(GiantPlanet planet)
 {
     if (planet == GiantJupiter)
-        return TextBox{396, 126, 424, 154};
-    return TextBox{386, 128, 434, 152};
+        return {TextBox{396, 126, 424, 154}};
+    return {TextBox{398, 128, 422, 152}, TextBox{386, 134, 434, 146}};
 }
 
 std::vector<MoonNumeral> MoonNumerals(GiantPlanet planet, const std::vector<MoonMark>& marks,
@@ -112,7 +112,8 @@ std::vector<MoonNumeral> MoonNumerals(GiantPlanet planet, const std::vector<Moon
     ChartLabels labels = StartChartLabels(RectangleArea(TextBox{46, 44, 777, 249}));
     for (const TextBox& box : taken)
         ReserveLabel(&labels, box);
-    ReserveLabel(&labels, PlanetDiscBox(planet));
+    for (const TextBox& box : PlanetDiscBoxes(planet))
+        ReserveLabel(&labels, box);
     for (const MoonMark& mark : marks)
         if (!mark.hidden)
             ReserveLabel(&labels, TextBox{mark.x - 3, mark.y - 3, mark.x + 4, mark.y + 4});

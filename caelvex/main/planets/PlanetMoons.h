@@ -39,8 +39,8 @@ struct PictureText {
 std::vector<PictureText> MoonLegend(GiantPlanet planet);
 std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int switchNS);
 
-// The box the planet's disc (and Saturn's ring) covers in the moons picture.
-TextBox PlanetDiscBox(GiantPlanet planet);
+// The boxes the planet's disc and Saturn's ring cover in the moons picture.
+std::vector<TextBox> PlanetDiscBoxes(GiantPlanet planet);
 
 // The numerals of the satellites that are drawn (not hidden), in the order of the marks: each just
 // below its satellite's circle, or, where that would cover a numeral placed before it, a circle,
