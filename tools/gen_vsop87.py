@@ -14,6 +14,20 @@ so that C*t, +B, the cosine, *A and the addition are each rounded on their own (
 After the last term the sum is multiplied by t once per power of time. Series that the tables do
 not have (the Earth's Z of order 5) return 0 multiplied by t.
 
+The Earth's X and Y series (PAIRED_PLANETS) are evaluated together instead, all six orders in
+one function <planet>_XY: X and Y list the same frequencies in the same order, and the orders
+share many of them (the Earth's 3,856 terms of X and Y have 1,072 distinct frequencies), so each
+distinct frequency takes one sine and cosine of C*t where it first comes, and each term is
+written A cos(B + C t) = P cos(C t) - Q sin(C t), with P = A cos B and Q = A sin B worked out
+here to 60 digits and rounded once to the nearest double:
+    sincos(C * t, &s[i], &c[i]);                     (at the frequency's first term)
+    sx = sx + (P * c[i] - Q * s[i]);  // A <A> B <B>
+    sy = sy + (P * c[i] - Q * s[i]);  // A <A> B <B>
+(P * c[i] + |Q| * s[i] for a negative Q), the published A and B of the term kept in the
+comment. Each order's sums still run in the published order from +0.0 and are multiplied by t
+once per power of time. The values move by less than 1e-13 AU from 1900 to 2100 (the sum no
+longer rounds C*t + B). <planet>_X<k> and <planet>_Y<k> return one of the results.
+
 Each coordinate also gets a short form that only measures the light time (Earth_XLightTime ...):
 the terms of orders 0 to 4 whose amplitude is at least LIGHT_TIME_AMPLITUDE, about a tenth of the
 terms, each order's sum multiplied by its power of t and the orders added from 0 upward. What it
@@ -30,6 +44,7 @@ Usage: gen_vsop87.py [--data DIR] [--out DIR] [--check]
 """
 
 import argparse
+import decimal
 import os
 import re
 import sys
@@ -60,6 +75,11 @@ COL_C = slice(111, 131)
 
 # The smallest amplitude (AU) a light-time form keeps.
 LIGHT_TIME_AMPLITUDE = 1e-6
+
+# Planets whose X and Y series are evaluated together, with one sine and cosine per frequency.
+# The other planets keep one cosine of C*t + B per term: Mercury's published reference values
+# are those of that rounding to the last digit.
+PAIRED_PLANETS = ("Earth",)
 
 PHASE_ZERO = "0.00000000000"
 PHASE_PI = "3.14159265359"
@@ -140,6 +160,88 @@ def function_source(planet, coordinate, order, terms):
     return "".join(out)
 
 
+def cos_sin(x):
+    """cos x and sin x of a Decimal x in [0, 2pi), by their Taylor series at 60 digits."""
+    with decimal.localcontext() as ctx:
+        ctx.prec = 60
+        x = +x
+        term, cos, sin, n = decimal.Decimal(1), decimal.Decimal(0), decimal.Decimal(0), 0
+        while True:
+            # term = x^n / n!
+            if n % 4 == 0:
+                cos += term
+            elif n % 4 == 1:
+                sin += term
+            elif n % 4 == 2:
+                cos -= term
+            else:
+                sin -= term
+            n += 1
+            term = term * x / n
+            if n > 20 and abs(term) < decimal.Decimal("1e-58"):
+                return cos, sin
+
+
+def cos_sin_parts(a, b):
+    """P = A cos B and Q = A sin B of the published decimals, each the nearest double."""
+    cos, sin = cos_sin(decimal.Decimal(b))
+    amplitude = decimal.Decimal(a)
+    with decimal.localcontext() as ctx:
+        ctx.prec = 60
+        return float(amplitude * cos), float(amplitude * sin)
+
+
+def paired_term_statements(x_term, y_term, slots):
+    """The statements of one frequency of a paired X and Y series: the sine and cosine of C t
+    at the first use of the frequency (slots: frequency -> index, filled here), then X's and Y's
+    terms."""
+    frequency = x_term[2]
+    if float(frequency) == 0.0:
+        raise TableError("frequency-0 term in a paired series")
+    out = []
+    if frequency not in slots:
+        slots[frequency] = len(slots)
+        out.append("    sincos(%s * t, &s[%d], &c[%d]);\n"
+                   % (frequency, slots[frequency], slots[frequency]))
+    i = slots[frequency]
+    for name, (a, b, _) in (("sx", x_term), ("sy", y_term)):
+        p, q = cos_sin_parts(a, b)
+        # P c - Q s; for a negative Q the same value is written P c + |Q| s.
+        sign = "+" if str(q).startswith("-") else "-"
+        out.append("    %s = %s + (%r * c[%d] %s %r * s[%d]);  // A %s B %s\n"
+                   % (name, name, p, i, sign, abs(q), i, a, b))
+    return "".join(out)
+
+
+def paired_function_source(planet, series):
+    """<planet>_XY(t, x, y): the orders 0 to 5 of X and Y, each distinct frequency's sine and
+    cosine taken once for all of them."""
+    body = []
+    slots = {}
+    for order in ORDERS:
+        x_terms = series.get(("X", order), [])
+        y_terms = series.get(("Y", order), [])
+        if [term[2] for term in x_terms] != [term[2] for term in y_terms]:
+            raise TableError("%s order %d: the X and Y series do not share their frequencies"
+                             % (planet, order))
+        body.append("    // order %d: %d terms of X and %d of Y\n" % (order, len(x_terms), len(y_terms)))
+        body.append("    sx = 0.0;\n    sy = 0.0;\n")
+        body.extend(paired_term_statements(x, y, slots) for x, y in zip(x_terms, y_terms))
+        body.extend("    sx = sx * t;\n    sy = sy * t;\n" for _ in range(order))
+        body.append("    x[%d] = sx;\n    y[%d] = sy;\n" % (order, order))
+    return "".join(
+        ["void %s_XY(double t, double x[6], double y[6])\n{\n" % planet,
+         "    // The sine and cosine of C t of each of the %d distinct frequencies, taken where\n"
+         "    // the frequency first comes.\n" % len(slots),
+         "    double s[%d], c[%d];\n" % (len(slots), len(slots)),
+         "    double sx, sy;\n"] + body + ["}\n"])
+
+
+def one_of_pair_source(planet, coordinate, order):
+    return ("double %s_%s%d(double t)\n{\n    double x[6], y[6];\n    %s_XY(t, x, y);\n"
+            "    return %s[%d];\n}\n" % (planet, coordinate, order, planet, coordinate.lower(), order))
+
+
 LIGHT_TIME_ORDERS = range(5)
 
 
@@ -156,7 +258,39 @@ def light_time_source(planet, coordinate, series):
     return "".join(out)
 
 
+def paired_planet_source(planet, suffix, series):
+    parts = [
+        "// %s: VSOP87 version C series, heliocentric rectangular coordinates X, Y, Z in\n"
+        "// astronomical units, ecliptic and equinox of date; t in Julian millennia from J2000.0.\n"
+        "// Generated by tools/gen_vsop87.py from the published table VSOP87C.%s; do not edit.\n"
+        "// X and Y are evaluated together: they share every frequency C, and the orders share many,\n"
+        "// so each distinct frequency takes one sine and cosine of C t, and each term A cos(B + C t)\n"
+        "// is added as P cos(C t) - Q sin(C t) with P = A cos B and Q = A sin B (the nearest doubles;\n"
+        "// the published A and B stand in the comment). Z keeps one cosine of C t + B per term.\n"
+        "// Each series adds its terms in the published order from +0.0, every operation rounded on\n"
+        "// its own, and multiplies its sum by t once per power of time.\n"
+        "#include \"%s_VSOP87.h\"\n\n#include <cmath>\n" % (planet, suffix, planet)
+    ]
+    parts.append("\n")
+    parts.append(paired_function_source(planet, series))
+    parts.append("\n")
+    for coordinate in "XY":
+        for order in ORDERS:
+            parts.append(one_of_pair_source(planet, coordinate, order))
+    for order in ORDERS:
+        terms = series.get(("Z", order), [])
+        parts.append("\n// %d terms\n" % len(terms))
+        parts.append(function_source(planet, "Z", order, terms))
+    parts.append("\n// The light-time forms: orders 0 to 4, the terms of amplitude %g AU and more.\n"
+                 % LIGHT_TIME_AMPLITUDE)
+    for coordinate in COORDINATES:
+        parts.append(light_time_source(planet, coordinate, series))
+    return "".join(parts)
+
+
 def planet_source(planet, suffix, series):
+    if planet in PAIRED_PLANETS:
+        return paired_planet_source(planet, suffix, series)
     parts = [
         "// %s: VSOP87 version C series, heliocentric rectangular coordinates X, Y, Z in\n"
         "// astronomical units, ecliptic and equinox of date; t in Julian millennia from J2000.0.\n"
@@ -191,6 +325,16 @@ def planet_header(planet):
         "// data files of CDS catalogue VI/81. Nothing fails: a NaN or infinite t gives NaN.\n",
         "#ifndef %s\n#define %s\n\n" % (guard, guard),
     ]
+    if planet in PAIRED_PLANETS:
+        lines.extend([
+            "// %s_XY(t, x, y): the orders 0 to 5 of X and of Y at once, x[k] and y[k] as %s_X<k>\n"
+            % (planet, planet),
+            "// and %s_Y<k> give them (the series share their frequencies: one sine and cosine of\n"
+            % planet,
+            "// C t serves every term of that frequency). Callers that need more than one of them call\n",
+            "// this: each of %s_X<k> and %s_Y<k> evaluates it whole.\n" % (planet, planet),
+            "void %s_XY(double t, double x[6], double y[6]);\n\n" % planet,
+        ])
     for coordinate in COORDINATES:
         lines.extend("double %s_%s%d(double t);\n" % (planet, coordinate, k) for k in ORDERS)
     lines.extend([

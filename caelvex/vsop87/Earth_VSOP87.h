@@ -9,6 +9,12 @@
 #ifndef CAELVEX_EARTH_VSOP87_H
 #define CAELVEX_EARTH_VSOP87_H
 
+// Earth_XY(t, x, y): the orders 0 to 5 of X and of Y at once, x[k] and y[k] as Earth_X<k>
+// and Earth_Y<k> give them (the series share their frequencies: one sine and cosine of
+// C t serves every term of that frequency). Callers that need more than one of them call
+// this: each of Earth_X<k> and Earth_Y<k> evaluates it whole.
+void Earth_XY(double t, double x[6], double y[6]);
+
 double Earth_X0(double t);
 double Earth_X1(double t);
 double Earth_X2(double t);

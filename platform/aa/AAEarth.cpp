@@ -10,11 +10,11 @@ namespace {
 CAA3DCoordinate EarthSeries(double JD)
 {
     const double t = (JD - 2451545.0) / 365250;
-    // Orders added from 0 upward.
-    const double X = Earth_X0(t) + Earth_X1(t) + Earth_X2(t) + Earth_X3(t) + Earth_X4(t)
-                     + Earth_X5(t);
-    const double Y = Earth_Y0(t) + Earth_Y1(t) + Earth_Y2(t) + Earth_Y3(t) + Earth_Y4(t)
-                     + Earth_Y5(t);
+    // X and Y of every order at once (they share their frequencies); orders added from 0 upward.
+    double x[6], y[6];
+    Earth_XY(t, x, y);
+    const double X = x[0] + x[1] + x[2] + x[3] + x[4] + x[5];
+    const double Y = y[0] + y[1] + y[2] + y[3] + y[4] + y[5];
     const double Z = Earth_Z0(t) + Earth_Z1(t) + Earth_Z2(t) + Earth_Z3(t) + Earth_Z4(t)
                      + Earth_Z5(t);
     return CAA3DCoordinate(X, Y, Z);

@@ -1,6 +1,7 @@
 // The compiled series round every operation on its own: they agree bit for bit with a
-// term-by-term evaluation whose intermediates are forced to double, and a fused multiply-add
-// for C*t + B would move the reference values the tests check.
+// term-by-term evaluation whose intermediates are forced to double (the Earth's X and Y as their
+// paired form, P cos(C t) - Q sin(C t)), and a fused multiply-add for C*t + B would move the
+// reference values the tests check.
 #include "VSOP87.h"
 #include "all_series.h"
 #include "series_source.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -29,6 +31,30 @@ TEST(SeriesRounding, CompiledSeriesEqualSeparatelyRoundedEvaluation)
                 << s.name << " at t = " << t << ": " << compiled << " vs " << reference;
         }
     }
+}
+
+// The Earth's X and Y, evaluated with one sine and cosine of C t per frequency, stay within
+// 2e-13 AU of one cosine of C t + B per term, every operation rounded on its own (whose rounding
+// of C t + B moves the larger terms by up to some 1e-13 AU), from 1700 to 2300.
+TEST(SeriesRounding, EarthPairsAgreeWithOneCosinePerTerm)
+{
+    double worst = 0.0;
+    for (double t = -0.3; t <= 0.3; t += 0.00137) {
+        for (const char* coordinate : {"X", "Y"}) {
+            double paired = 0.0, oneCosine = 0.0;
+            for (int k = 0; k <= 4; ++k) {
+                SourceSeries series = GeneratedSeries(std::string("Earth_") + coordinate + std::to_string(k));
+                paired = paired + EvaluateSeparately(series, t);
+                for (SourceTerm& term : series.terms) {
+                    term.paired = false;
+                }
+                oneCosine = oneCosine + EvaluateSeparately(series, t);
+            }
+            worst = std::fmax(worst, std::fabs(paired - oneCosine));
+        }
+    }
+    EXPECT_LT(worst, 2e-13);
+    EXPECT_GT(worst, 0.0);
 }
 
 // A frequency-0 term is added as +A (phase 0) or -A (phase 3.14159265359) without a cosine; the

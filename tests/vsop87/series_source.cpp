@@ -17,11 +17,50 @@ std::map<std::string, SourceSeries> ReadGeneratedSeries(const std::string& plane
         R"(^    s = s \+ ([0-9.eE+-]+) \* std::cos\(([0-9.eE+-]+) \* t \+ ([0-9.eE+-]+)\);$)");
     static const std::regex constantTerm(R"(^    s = s ([+-]) ([0-9.eE+-]+);.*$)");
     static const std::regex timesT(R"(^    s = s \* t;$)");
+    // The paired X and Y series of a planet (the Earth's): one function of every order of both,
+    // the sine and cosine of C t of each distinct frequency kept in slot i at its first use.
+    static const std::regex pairHeader(R"(^void (\w+)_XY\(double t, double x\[6\], double y\[6\]\)$)");
+    static const std::regex pairOrder(R"(^    // order (\d): .*$)");
+    static const std::regex pairAngle(R"(^    sincos\(([0-9.eE+-]+) \* t, &s\[(\d+)\], &c\[(\d+)\]\);$)");
+    static const std::regex pairTerm(
+        R"(^    s([xy]) = s[xy] \+ \(([0-9.eE+-]+) \* c\[(\d+)\] ([+-]) ([0-9.eE+-]+) \* s\[(\d+)\]\);  // A ([0-9.]+) B ([0-9.]+)$)");
+    static const std::regex pairTimesT(R"(^    s([xy]) = s[xy] \* t;$)");
     SourceSeries* current = nullptr;
+    std::string pairPlanet;                      // inside a paired function
+    SourceSeries* pair[2] = {nullptr, nullptr};  // its X and Y series of the order being read
+    std::map<int, double> slotFrequency;
     std::string line;
     std::smatch m;
     while (std::getline(in, line)) {
-        if (std::regex_match(line, m, header)) {
+        if (std::regex_match(line, m, pairHeader)) {
+            pairPlanet = m[1];
+            slotFrequency.clear();
+        } else if (!pairPlanet.empty()) {
+            if (std::regex_match(line, m, pairOrder)) {
+                pair[0] = &result[pairPlanet + "_X" + m[1].str()];
+                pair[1] = &result[pairPlanet + "_Y" + m[1].str()];
+            } else if (std::regex_match(line, m, pairAngle) && m[2] == m[3]) {
+                slotFrequency[std::stoi(m[2])] = std::strtod(m[1].str().c_str(), nullptr);
+            } else if (std::regex_match(line, m, pairTerm) && pair[0] != nullptr && m[3] == m[6] &&
+                       slotFrequency.count(std::stoi(m[3])) == 1) {
+                SourceTerm term;
+                term.paired = true;
+                term.C = slotFrequency[std::stoi(m[3])];
+                term.P = std::strtod(m[2].str().c_str(), nullptr);
+                const double q = std::strtod(m[5].str().c_str(), nullptr);
+                term.Q = m[4] == "-" ? q : -q;
+                term.A = std::strtod(m[7].str().c_str(), nullptr);
+                term.B = std::strtod(m[8].str().c_str(), nullptr);
+                term.publishedA = std::strtold(m[7].str().c_str(), nullptr);
+                term.publishedB = std::strtold(m[8].str().c_str(), nullptr);
+                pair[m[1] == "x" ? 0 : 1]->terms.push_back(term);
+            } else if (std::regex_match(line, m, pairTimesT) && pair[0] != nullptr) {
+                ++pair[m[1] == "x" ? 0 : 1]->multiplicationsByT;
+            } else if (line == "}") {
+                pairPlanet.clear();
+                pair[0] = pair[1] = nullptr;
+            }
+        } else if (std::regex_match(line, m, header)) {
             current = &result[m[1]];
         } else if (current == nullptr) {
             continue;
@@ -77,12 +116,28 @@ static double FinishPowers(const SourceSeries& series, double sum, double t)
     return r;
 }
 
+// P cos(C t) - Q sin(C t), every operation rounded on its own.
+static double PairedTerm(const SourceTerm& term, double t)
+{
+    volatile double u = term.C * t;
+    double sine, cosine;
+    sincos(u, &sine, &cosine);
+    volatile double p = term.P * cosine;
+    volatile double q = term.Q * sine;
+    volatile double d = p - q;
+    return d;
+}
+
 double EvaluateSeparately(const SourceSeries& series, double t)
 {
     volatile double s = 0.0;
     for (const SourceTerm& term : series.terms) {
         if (term.constant) {
             s = term.sign > 0 ? s + term.A : s - term.A;
+            continue;
+        }
+        if (term.paired) {
+            s = s + PairedTerm(term, t);
             continue;
         }
         volatile double u = term.C * t;
@@ -100,6 +155,10 @@ double EvaluateFused(const SourceSeries& series, double t)
     for (const SourceTerm& term : series.terms) {
         if (term.constant) {
             s = term.sign > 0 ? s + term.A : s - term.A;
+            continue;
+        }
+        if (term.paired) {
+            s = s + PairedTerm(term, t);
             continue;
         }
         volatile double v = std::fma(term.C, t, term.B);

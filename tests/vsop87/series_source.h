@@ -14,6 +14,13 @@ struct SourceTerm {
     double C = 0.0;
     bool constant = false;  // frequency 0, written as s = s +/- A
     int sign = +1;          // of a constant term
+    // A term of a paired X and Y series (the Earth's): added as P cos(C t) - Q sin(C t), the
+    // published A and B read from the comment beside it.
+    bool paired = false;
+    double P = 0.0;
+    double Q = 0.0;
+    long double publishedA = 0.0L;  // the comment's decimals read as long double
+    long double publishedB = 0.0L;
 };
 
 struct SourceSeries {
@@ -27,14 +34,17 @@ std::map<std::string, SourceSeries> ReadGeneratedSeries(const std::string& plane
 // The series of one function, read once per planet and kept.
 const SourceSeries& GeneratedSeries(const std::string& name);
 
-// Number of cosines one call of the series evaluates.
+// Number of cosines one call of the series evaluates (of a paired series: the sines and cosines
+// of C t, which its twin shares).
 int CosineCount(const SourceSeries& series);
 
 // Term-by-term evaluation with every operation rounded on its own (volatile intermediates keep
-// the compiler from contracting C*t + B, whatever the build flags).
+// the compiler from contracting C*t + B, whatever the build flags); a paired term as
+// P cos(C t) - Q sin(C t) with the sine and cosine of one sincos call.
 double EvaluateSeparately(const SourceSeries& series, double t);
 
-// The same with C*t + B fused into one rounding, as a build with FMA contraction would do.
+// The same with C*t + B fused into one rounding, as a build with FMA contraction would do (a
+// paired term, which has no C*t + B, as above).
 double EvaluateFused(const SourceSeries& series, double t);
 
 #endif

@@ -444,7 +444,11 @@ TEST(SeriesTable, CosineCountsOfOnePosition)
         }
         return count;
     };
-    EXPECT_EQ(cosines("Earth", 'X') + cosines("Earth", 'Y') + cosines("Earth", 'Z'), 4178);
+    // The Earth's X and Y terms share the sine and cosine of their frequency (below); Z has 336
+    // cosines besides its two constant terms.
+    EXPECT_EQ(cosines("Earth", 'X'), 1921);
+    EXPECT_EQ(cosines("Earth", 'Y'), 1921);
+    EXPECT_EQ(cosines("Earth", 'Z'), 336);
     EXPECT_EQ(cosines("Mercury", 'X'), 3466);
     EXPECT_EQ(cosines("Mercury", 'Y'), 3466);
     EXPECT_EQ(CosineCount(GeneratedSeries("Mercury_Y0")) + CosineCount(GeneratedSeries("Mercury_Y1")) +
@@ -460,6 +464,40 @@ TEST(SeriesTable, CosineCountsOfOnePosition)
     for (int k = 0; k <= 5; ++k) {
         EXPECT_EQ(CosineCount(GeneratedSeries("Mars_Z" + std::to_string(k))), mars[k]) << k;
     }
+}
+
+long double Ulp(double x)
+{
+    return std::nextafter(std::fabs(x), INFINITY) - std::fabs(x);
+}
+
+// The Earth's X and Y series are evaluated together: term for term the same frequencies, each term
+// A cos(B + C t) written P cos(C t) - Q sin(C t) with P and Q the doubles nearest A cos B and A sin
+// B, and one sine and cosine for each of the 1072 distinct frequencies of all orders.
+TEST(SeriesTable, EarthXAndYShareTheSineAndCosineOfEachFrequency)
+{
+    std::set<double> frequencies;
+    for (int order = 0; order <= 5; ++order) {
+        const SourceSeries& x = GeneratedSeries("Earth_X" + std::to_string(order));
+        const SourceSeries& y = GeneratedSeries("Earth_Y" + std::to_string(order));
+        ASSERT_EQ(x.terms.size(), y.terms.size()) << order;
+        for (size_t i = 0; i < x.terms.size(); ++i) {
+            const std::string what = "order " + std::to_string(order) + " term " + std::to_string(i + 1);
+            EXPECT_TRUE(x.terms[i].paired && y.terms[i].paired) << what;
+            EXPECT_EQ(x.terms[i].C, y.terms[i].C) << what;
+            frequencies.insert(x.terms[i].C);
+            for (const SourceTerm* term : {&x.terms[i], &y.terms[i]}) {
+                // The published decimals in long double (11 bits beyond a double): P and Q are
+                // the nearest doubles, within half a unit in their last place and what B's own
+                // rounding to long double (some 4e-19) moves A cos B and A sin B by.
+                const long double A = term->publishedA, B = term->publishedB;
+                const long double slack = 1e-18L * A;
+                EXPECT_LE(std::fabs(term->P - A * std::cos(B)), 0.5L * Ulp(term->P) + slack) << what;
+                EXPECT_LE(std::fabs(term->Q - A * std::sin(B)), 0.5L * Ulp(term->Q) + slack) << what;
+            }
+        }
+    }
+    EXPECT_EQ(frequencies.size(), 1072u);
 }
 
 }  // namespace

@@ -26,11 +26,6 @@ struct BodySeries {
     Series lightTime[3];
 };
 
-const BodySeries kEarth = {{{Earth_X0, Earth_X1, Earth_X2, Earth_X3, Earth_X4},
-                            {Earth_Y0, Earth_Y1, Earth_Y2, Earth_Y3, Earth_Y4},
-                            {Earth_Z0, Earth_Z1, Earth_Z2, Earth_Z3, Earth_Z4}},
-                           {Earth_XLightTime, Earth_YLightTime, Earth_ZLightTime}};
-
 const BodySeries kPlanets[7] = {
     {{{Mercury_X0, Mercury_X1, Mercury_X2, Mercury_X3, Mercury_X4},
       {Mercury_Y0, Mercury_Y1, Mercury_Y2, Mercury_Y3, Mercury_Y4},
@@ -108,7 +103,15 @@ double RadiansToDegrees(double radians)
 
 HeliocentricXYZ EarthPositionVSOP87(double t)
 {
-    return Position(kEarth, t);
+    // X and Y of every order at once (they share their frequencies); order 5 is left out.
+    double x[6], y[6];
+    Earth_XY(t, x, y);
+    const Series z[5] = {Earth_Z0, Earth_Z1, Earth_Z2, Earth_Z3, Earth_Z4};
+    HeliocentricXYZ p;
+    p.X = (((x[0] + x[1]) + x[2]) + x[3]) + x[4];
+    p.Y = (((y[0] + y[1]) + y[2]) + y[3]) + y[4];
+    p.Z = SumOfOrders(z, t);
+    return p;
 }
 
 bool PlanetPositionVSOP87(int planet, double t, HeliocentricXYZ& position)
