@@ -1,10 +1,12 @@
 // Cost of one apparent planet place against the bare cosines its series evaluate.
 //
 // A place evaluates the Earth's fifteen series once and the planet's fifteen twice (light time);
-// every term of non-zero frequency takes one cosine. Beside each place the benchmark runs the
-// same number of std::cos calls over the same arguments (C t + B of every term); the ratio of
-// the two times is what the chain around the cosines (the series' products and sums, light time,
-// aberration, FK5, nutation) costs on top of them.
+// every planet's term of non-zero frequency takes one cosine, while the Earth's X and Y take one
+// sine and cosine for each of their 1,072 distinct frequencies. Beside each place the benchmark
+// runs one std::cos call per term over the same arguments (C t + B of every term, the Earth's
+// included); the ratio of the two times is what the chain around the cosines (the series'
+// products and sums, light time, aberration, FK5, nutation) costs on top of them, less what the
+// Earth's shared sines and cosines save.
 #include "GetPlanetRADecByJulian.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +18,7 @@
 
 namespace {
 
-// Cosines of orders 0 to 4 of X, Y and Z, counted from the generated series.
+// Terms of non-zero frequency of orders 0 to 4 of X, Y and Z, counted from the generated series.
 const int kEarthCosines = 4178;
 const int kPlanetCosines[7] = {8111, 2888, 8239, 5515, 8689, 6982, 2873};
 const char* const kPlanetNames[7] = {"Mercury", "Venus", "Mars", "Jupiter",
