@@ -272,9 +272,10 @@ TEST(ChartLabels, TheEclipticChartNamesStayWhereTheyBelongOnAnEmptyChart)
     ASSERT_NE(monoceros, nullptr);
     for (int k = 0; k < kEclipticChartNameCount; ++k) {
         const TextBox& b = kEclipticChartNames[k].box;
-        if (&kEclipticChartNames[k] != monoceros && b.top < monoceros->box.bottom && monoceros->box.top < b.bottom)
+        if (&kEclipticChartNames[k] != monoceros && b.top < monoceros->box.bottom && monoceros->box.top < b.bottom) {
             EXPECT_TRUE(b.left >= monoceros->box.right + 3 || b.right + 3 <= monoceros->box.left)
                 << kEclipticChartNames[k].text;
+        }
     }
 }
 

@@ -96,21 +96,7 @@ void RestoreObserver(const ObserverState& start)
     SetObserverLongitude(start.Longitude);
     SetObserverTimeZone(start.Timezone_Offset);
     // "Set Location" shows the location of record, as start-up fills it.
-    HWND dialog = Windows().hLatitudeLongitude;
-    if (!dialog)
-        return;
-    SetDlgItemTextA(dialog, IDC_LOCATION_LATITUDE, start.place.latitude.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_LONGITUDE, start.place.longitude.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_PLACE, start.place.cityName.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_TIME_ZONE, start.place.timeZone.c_str());
-    CheckDlgButton(dialog, IDC_LOCATION_NORTH, start.flags.latNorth == 1 ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(dialog, IDC_LOCATION_SOUTH, start.flags.latSouth == 1 ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(dialog, IDC_LOCATION_EAST, start.flags.longEast == 1 ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(dialog, IDC_LOCATION_WEST, start.flags.longWest == 1 ? BST_CHECKED : BST_UNCHECKED);
-    SetDlgItemTextA(dialog, IDC_LOCATION_NORTH_SOUTH,
-                    start.flags.latNorth == 1 ? "N" : start.flags.latSouth == 1 ? "S" : "");
-    SetDlgItemTextA(dialog, IDC_LOCATION_EAST_WEST,
-                    start.flags.longEast == 1 ? "E" : start.flags.longWest == 1 ? "W" : "");
+    ShowRecordInSetLocation();
 }
 
 // The main window follows the record (its menu checks and scroll bars) at its next frame.

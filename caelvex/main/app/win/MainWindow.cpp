@@ -110,17 +110,7 @@ void SetDefaultLocation()
     const LocationRecord& place = Observer().place;
     if (place.latitude.empty() && place.longitude.empty() && place.timeZone.empty() && place.cityName.empty())
         StoreLocationRecord(DefaultLocationRecord());
-    HWND dialog = Windows().hLatitudeLongitude;
-    SetDlgItemTextA(dialog, IDC_LOCATION_LATITUDE, place.latitude.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_LONGITUDE, place.longitude.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_PLACE, place.cityName.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_TIME_ZONE, place.timeZone.c_str());
-    const HemisphereFlags flags = FlagsFromRecord(place);
-    SetHemisphereFlags(flags);
-    ShowHemisphere(flags.latNorth == 1, flags.latSouth == 1, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH,
-                   IDC_LOCATION_NORTH_SOUTH, "N", "S");
-    ShowHemisphere(flags.longEast == 1, flags.longWest == 1, IDC_LOCATION_EAST, IDC_LOCATION_WEST,
-                   IDC_LOCATION_EAST_WEST, "E", "W");
+    ShowRecordInSetLocation();
 }
 
 // Start-up dialogs are created after the main window's first paint: under Wine each costs 10-130 ms
@@ -627,6 +617,22 @@ void CenterWindow(HWND window)
     const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ShowRecordInSetLocation()
+{
+    const LocationRecord& place = Observer().place;
+    HWND dialog = Windows().hLatitudeLongitude;
+    SetDlgItemTextA(dialog, IDC_LOCATION_LATITUDE, place.latitude.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_LONGITUDE, place.longitude.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_PLACE, place.cityName.c_str());
+    SetDlgItemTextA(dialog, IDC_LOCATION_TIME_ZONE, place.timeZone.c_str());
+    const HemisphereFlags flags = FlagsFromRecord(place);
+    SetHemisphereFlags(flags);
+    ShowHemisphere(flags.latNorth == 1, flags.latSouth == 1, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH,
+                   IDC_LOCATION_NORTH_SOUTH, "N", "S");
+    ShowHemisphere(flags.longEast == 1, flags.longWest == 1, IDC_LOCATION_EAST, IDC_LOCATION_WEST,
+                   IDC_LOCATION_EAST_WEST, "E", "W");
 }
 
 void OnDestroy(HWND window)

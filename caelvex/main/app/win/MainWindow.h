@@ -26,6 +26,10 @@ bool StartupDialogsPending();
 // between the first ones and the last ones). A loop of one's own calls it after StartCaelvex.
 void FinishStartupDialogs();
 
+// "Set Location" shows the location of record: its texts, and its hemisphere buttons and letters
+// (the hemisphere flags follow the record). Nothing before the dialog is made.
+void ShowRecordInSetLocation();
+
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The UTC date the main window took as its simulation date when it was made, as the date fields
