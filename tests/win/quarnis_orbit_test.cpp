@@ -65,6 +65,9 @@ TEST_F(QuarnisOrbit, MinorPlanetElementsAreFetchedShownAndSaved)
     GetElements(false);
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hTextEditor));
+    // The search dialog only holds the query's texts, in a client area of no size: it is never
+    // shown (shown, it was a stray frame of one pixel with an edit's caret).
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hNameEditor));
     EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
 
     ChooseSavePath(WorkDirectory() + "\\ceres.dat");
@@ -90,6 +93,7 @@ TEST_F(QuarnisOrbit, CometElementsAreFetchedShownAndSaved)
     GetElements(true);
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hCometTextEditor));
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hCometNameEditor));
     EXPECT_EQ(ItemText(QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT), kHalleyFile);
 
     ChooseSavePath(WorkDirectory() + "\\halley.dat");
@@ -225,9 +229,9 @@ TEST_F(QuarnisOrbit, OversizedAnswersAreRefusedWithAMessage)
         void (*open)();
     };
     const Case cases[] = {
-        {"orbit", "MPC_data.txt", [] { OnOpenElements(QuarnisWindows().hNameEditor, ObjectKind::MinorPlanet); }},
-        {"observation", "MPC_obs_data.txt", [] { OnOpenObservations(QuarnisWindows().hNameEditor); }},
-        {"ephemeris", "MPC_data.csv", [] { OnOpenEphemeris(QuarnisWindows().hNameEditor); }},
+        {"orbit", "MPC_data.txt", [] { OnOpenElements(ObjectKind::MinorPlanet); }},
+        {"observation", "MPC_obs_data.txt", [] { OnOpenObservations(); }},
+        {"ephemeris", "MPC_data.csv", [] { OnOpenEphemeris(); }},
     };
     CreateDirectoryA(QueryFolder().c_str(), nullptr);
     for (const Case& c : cases) {

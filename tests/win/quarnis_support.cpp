@@ -1,6 +1,7 @@
 // Shared frame of Quarnis's Windows-side tests.
 #include "quarnis_support.h"
 
+#include "QuarnisMainWindow.h"
 #include "QuarnisWindows.h"
 #include "QuarnisHost.h"
 #include "ServiceSettings.h"

@@ -1,5 +1,5 @@
 // Quarnis: the entry point.
-#include "QuarnisWindows.h"
+#include "QuarnisMainWindow.h"
 #include "QuarnisHost.h"
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)

@@ -1,7 +1,6 @@
 // What Quarnis takes from its surroundings, and the shared steps of every query.
 #include "QuarnisHost.h"
 #include "PythonCommand.h"
-#include "QuarnisWindows.h"
 #include "QueryScripts.h"
 #include "ResultTexts.h"
 #include "ServiceSettings.h"
@@ -26,6 +25,10 @@ unsigned g_queryDeadline = kQueryDeadlineMilliseconds;
 std::string g_environmentPassword;
 // Folders that a file dialog showed or returned: a python.exe there is never run.
 std::vector<std::string> g_dialogFolders;
+// The main window: the owner of what is shown without an owner of its own.
+HWND g_mainWindow = nullptr;
+// The path of the last result file saved, offered again at the next save.
+char g_lastSavedPath[MAX_PATH] = {};
 
 void RememberDialogFolder(const std::string& path)
 {
@@ -110,10 +113,12 @@ private:
 HWND OwnerWindow(HWND owner)
 {
     HWND root = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
-    return root ? root : QuarnisWindows().hMainWindow;
+    return root ? root : g_mainWindow;
 }
 
 } // namespace
+
+void SetMainWindow(HWND window) { g_mainWindow = window; }
 
 ServiceSettings CurrentSettings()
 {
@@ -592,7 +597,7 @@ INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 // before the wait begins; null when it cannot be made (the query runs all the same).
 HWND ShowRunningWindow()
 {
-    HWND owner = QuarnisWindows().hMainWindow;
+    HWND owner = g_mainWindow;
     HWND window = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_QUERY_RUNNING), owner,
                                      RunningWindowProc, 0);
     if (!window)
@@ -802,7 +807,7 @@ std::string DocumentsFolder()
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
 {
     // The folder of the last save is proposed again only while it exists.
-    std::string last = QuarnisWindows().szFileName;
+    std::string last = g_lastSavedPath;
     const std::size_t slash = last.find_last_of("\\/");
     if (slash == std::string::npos || !IsFolder(last.substr(0, slash)))
         last.clear();
@@ -814,30 +819,7 @@ void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
         SaveResultText(owner, path, text);
 }
 
-std::string DialogItemText(HWND dialog, int id)
+void SetLastSavedFileName(const char* path)
 {
-    HWND control = GetDlgItem(dialog, id);
-    if (!control)
-        return std::string();
-    const int length = GetWindowTextLengthA(control);
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-    const int read = GetWindowTextA(control, buffer.data(), length + 1);
-    return std::string(buffer.data(), static_cast<std::size_t>(read > 0 ? read : 0));
-}
-
-void DrawFailureText(const std::string& text)
-{
-    if (!QuarnisWindows().hMainWindow)
-        return;
-    HDC context = GetDC(QuarnisWindows().hMainWindow);
-    if (!context)
-        return;
-    TextOutA(context, 10, 15, text.c_str(), static_cast<int>(text.size()));
-    ReleaseDC(QuarnisWindows().hMainWindow, context);
-}
-
-HFONT ResultFont()
-{
-    static HFONT font = CreateFontA(16, 8, 0, 0, 300, FALSE, FALSE, FALSE, 0, 0, 0, 0, 32, "Arial");
-    return font;
+    lstrcpynA(g_lastSavedPath, path ? path : "", sizeof g_lastSavedPath);
 }

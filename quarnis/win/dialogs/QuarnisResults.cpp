@@ -27,15 +27,6 @@ ElementsDialogs DialogsOf(ObjectKind kind)
             IDC_COMET_ELEMENTS_EDIT, IDC_COMET_ELEMENTS_SAVE};
 }
 
-// Places the search dialog beside the client area of the dialog that received the command.
-void MoveSearchDialog(HWND dialog, HWND search)
-{
-    RECT client;
-    GetClientRect(dialog, &client);
-    SetWindowPos(search, nullptr, client.right + 100, client.bottom - 40, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // Reads the answer and keeps its values; true when every element has a usable value.
 bool ReadElementsAnswer(ObjectKind kind, const std::string& fileText)
 {
@@ -63,10 +54,9 @@ void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
 
 } // namespace
 
-void OnOpenElements(HWND dialog, ObjectKind kind)
+void OnOpenElements(ObjectKind kind)
 {
     const ElementsDialogs dialogs = DialogsOf(kind);
-    MoveSearchDialog(dialog, dialogs.search);
     std::string fileText;
     const AnswerRead read = ReadQueryFile("MPC_data.txt", fileText);
     if (read == AnswerRead::Missing) {

@@ -1,33 +1,41 @@
-// The commands of Quarnis's dialogs, which DlgProc dispatches by control id.
+// The commands of Quarnis's dialogs, which DlgProc dispatches by control id and which call one
+// another directly.
 #pragma once
 #include <windows.h>
 
 #include "OrbitalElements.h"
 
-// Selection dialogs and built-in lists.
+// Selection dialogs and built-in lists. The menu's Select commands hide the search and result
+// dialogs and show a selection dialog, its list filled.
+void ShowMinorPlanetSelection();
+void ShowCometSelection();
 void FillAsteroidCombo();
 void FillCometCombo();
 void OnSelectionNotification(HWND combo, int notification);
 void OnGetCommand(int id);
 void OnSelectionHelp(HWND dialog, int id);
 
-// Search commands (all three query branches).
+// Search commands (all three query branches), run by the Get commands.
 void OnMinorPlanetSearch();
 void OnCometSearch();
 
+// The result of a query: each Open reads the answer file that the query's script left in the
+// work folder, shows its result dialog (or says why not) and removes the file. The query's branch
+// calls it once the script has succeeded.
+
 // Orbital-elements result.
-void OnOpenElements(HWND dialog, ObjectKind kind);
+void OnOpenElements(ObjectKind kind);
 void OnSaveElements(ObjectKind kind);
 void OnCloseElements(ObjectKind kind);
 void OnElementsHelp(HWND dialog, ObjectKind kind);
 
 // Observation list.
-void OnOpenObservations(HWND dialog);
+void OnOpenObservations();
 void OnSaveObservations();
 void OnObservationsHelp(HWND dialog);
 
 // Ephemeris list.
-void OnOpenEphemeris(HWND dialog);
+void OnOpenEphemeris();
 void OnSaveEphemeris();
 void OnEphemerisHelp(HWND dialog);
 

@@ -40,27 +40,27 @@ struct GetCommand {
     int edit;
     const char* defaultText;
     int button;
-    int searchCommand;
-    HWND QuarnisWindowState::*target;
+    void (*runSearch)();
     GetCommandMode mode;
 };
 
-// Each Get button: its selection dialog and list, the search dialog it opens with its edit, default
-// text and button to disable, the search command sent to the target dialog, and the mode it sets.
+// Each Get button: its selection dialog and list, the search dialog that holds the object text in
+// its edit (with the default text) and whose Open button it disables, the search it runs and the
+// mode it sets.
 using W = QuarnisWindowState;
 const GetCommand kGetCommands[] = {
     {IDC_GET_ELEMENTS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1 Ceres",
-     IDC_OPEN_ELEMENTS, IDC_SEARCH, &W::hNameEditor, {0, 1, 0, 0, 0}},
+     IDC_OPEN_ELEMENTS, OnMinorPlanetSearch, {0, 1, 0, 0, 0}},
     {IDC_GET_OBSERVATIONS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1 Ceres",
-     IDC_OPEN_ELEMENTS, IDC_SEARCH, &W::hNameEditor, {1, 0, 0, 0, 0}},
+     IDC_OPEN_ELEMENTS, OnMinorPlanetSearch, {1, 0, 0, 0, 0}},
     {IDC_GET_EPHEMERIS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1 Ceres",
-     IDC_OPEN_ELEMENTS, IDC_SEARCH, &W::hNameEditor, {0, 0, 0, 1, 0}},
+     IDC_OPEN_ELEMENTS, OnMinorPlanetSearch, {0, 0, 0, 1, 0}},
     {IDC_GET_COMET_ELEMENTS, &W::hSelectComet, IDC_COMET_COMBO, &W::hCometNameEditor, IDC_COMET_SEARCH_EDIT,
-     "1P Halley", IDC_OPEN_COMET_ELEMENTS, IDC_COMET_SEARCH, &W::hCometNameEditor, {0, 0, 1, 0, 0}},
+     "1P Halley", IDC_OPEN_COMET_ELEMENTS, OnCometSearch, {0, 0, 1, 0, 0}},
     {IDC_GET_COMET_OBSERVATIONS, &W::hSelectComet, IDC_COMET_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1P Halley",
-     IDC_OPEN_ELEMENTS, IDC_COMET_SEARCH, &W::hCometNameEditor, {1, 0, 0, 0, 0}},
+     IDC_OPEN_ELEMENTS, OnCometSearch, {1, 0, 0, 0, 0}},
     {IDC_GET_COMET_EPHEMERIS, &W::hSelectComet, IDC_COMET_COMBO, &W::hCometNameEditor, IDC_COMET_SEARCH_EDIT,
-     "1P Halley", IDC_OPEN_COMET_ELEMENTS, IDC_COMET_SEARCH, &W::hCometNameEditor, {0, 0, 0, 0, 1}},
+     "1P Halley", IDC_OPEN_COMET_ELEMENTS, OnCometSearch, {0, 0, 0, 0, 1}},
 };
 
 // Takes an edit's whole text as the queried object, and its designation.
@@ -131,11 +131,6 @@ bool WriteQueryFiles(const std::vector<std::pair<std::string, std::string>>& par
     return true;
 }
 
-void SendCommand(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
 void OrbitBranch(ObjectKind kind)
 {
     const bool minorPlanet = kind == ObjectKind::MinorPlanet;
@@ -169,7 +164,7 @@ void OrbitBranch(ObjectKind kind)
     }
     if (HWND open = GetDlgItem(search, button))
         EnableWindow(open, TRUE);
-    SendCommand(search, button);
+    OnOpenElements(kind);
 }
 
 // A list query starts from empty stores and an empty, hidden list dialog.
@@ -205,7 +200,7 @@ void ObservationBranch()
             ReportScriptFailure(status, ScriptService::Observation);
         return;
     }
-    SendDlgItemMessageA(search, IDC_OPEN_OBSERVATIONS, BM_CLICK, 0, 0);
+    OnOpenObservations();
 }
 
 std::string EphemerisDateText()
@@ -251,7 +246,7 @@ void EphemerisBranch(ObjectKind kind)
     }
     if (HWND open = GetDlgItem(QuarnisWindows().hCometNameEditor, IDC_OPEN_COMET_ELEMENTS))
         EnableWindow(open, TRUE);
-    SendCommand(QuarnisWindows().hCometNameEditor, IDC_OPEN_EPHEMERIS);
+    OnOpenEphemeris();
 }
 
 bool ObservationMode()
@@ -275,6 +270,32 @@ void FillCometCombo()
     SetSelectionCombos(QuarnisWindows().hWndComboBox1,
                        GetDlgItem(QuarnisWindows().hSelectComet, IDC_COMET_COMBO));
     FillCombo(QuarnisWindows().hWndComboBoxComet, &CometList[0][0], kCometRows, kCometRowWidth);
+}
+
+void ShowMinorPlanetSelection()
+{
+    const QuarnisWindowState& w = QuarnisWindows();
+    ShowWindow(w.hNameEditor, SW_HIDE);
+    ShowWindow(w.hTextEditor, SW_HIDE);
+    ShowWindow(w.hObsEditor, SW_HIDE);
+    GetCommandMode mode = w.mode;
+    mode.getObservations = 0;
+    mode.selectAsteroid = 1;
+    SetGetCommandMode(mode);
+    FillAsteroidCombo();
+    ShowWindow(w.hSelectAsteroid, SW_SHOW);
+}
+
+void ShowCometSelection()
+{
+    const QuarnisWindowState& w = QuarnisWindows();
+    ShowWindow(w.hNameEditor, SW_HIDE);
+    ShowWindow(w.hTextEditor, SW_HIDE);
+    ShowWindow(w.hCometNameEditor, SW_HIDE);
+    ShowWindow(w.hCometTextEditor, SW_HIDE);
+    ShowWindow(w.hObsEditor, SW_HIDE);
+    FillCometCombo();
+    ShowWindow(w.hSelectComet, SW_SHOW);
 }
 
 void OnSelectionNotification(HWND combo, int notification)
@@ -304,20 +325,20 @@ void OnGetCommand(int id)
         SetPickedRow(row);
         ShowWindow(selection, SW_HIDE);
         SetGetCommandMode(command.mode);
+        // The search dialog holds the object text and the script echo for the query; the user
+        // never works in it, so it stays hidden.
         HWND search = QuarnisWindows().*command.search;
-        ShowWindow(search, SW_SHOW);
         SendDlgItemMessageA(search, command.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
         if (IsHeadingRow(QuarnisWindows().ListItem)) {
             QuarnisMessageBox(QuarnisWindows().hMainWindow, "Invalid Object\r\nTry Again", "Error",
                               MB_OK | MB_ICONINFORMATION);
-            ShowWindow(search, SW_HIDE);
             return;
         }
         SetDlgItemTextA(search, command.edit,
                         QuarnisWindows().ListItem[0] ? QuarnisWindows().ListItem : command.defaultText);
         if (HWND button = GetDlgItem(search, command.button))
             EnableWindow(button, FALSE);
-        SendCommand(QuarnisWindows().*command.target, command.searchCommand);
+        command.runSearch();
         return;
     }
 }

@@ -1,7 +1,8 @@
-// Quarnis's window state: the main window and its twelve dialogs, the selection dialogs' lists, the
-// mode of the Get command in progress and the object row picked. One record, owned by the window
-// code (QuarnisWindow.cpp), read through QuarnisWindows() and changed only by the functions below;
-// all of it is touched only from the user-interface thread.
+// Quarnis's dialogs: the record of the main window and its twelve dialogs, the selection dialogs'
+// lists, the mode of the Get command in progress and the object row picked; the dialogs' creation
+// and their one dialog procedure. The record is owned here (QuarnisWindows.cpp), read through
+// QuarnisWindows() and changed only by the functions below; all of it is touched only from the
+// user-interface thread.
 #pragma once
 #include <windows.h>
 #include <string>
@@ -26,8 +27,6 @@ struct QuarnisWindowState {
     GetCommandMode mode;
     // The row of a selection list last picked or read (at most 255 characters).
     char ListItem[256] = {};
-    // The path of the last result file saved, offered again at the next save.
-    char szFileName[MAX_PATH] = {};
 };
 
 const QuarnisWindowState& QuarnisWindows();
@@ -38,13 +37,20 @@ void SetGetCommandMode(const GetCommandMode& mode);
 void SetPickedRow(const char* text);
 // The lists of the selection dialogs, as the fill functions find them.
 void SetSelectionCombos(HWND asteroidCombo, HWND cometCombo);
-// The path the last save chose: text cut to MAX_PATH - 1 characters.
-void SetLastSavedFileName(const char* path);
 
-// The one dialog procedure of all twelve dialogs, and the main window procedure.
+// Creates the twelve dialogs of `mainWindow`, hidden, with DlgProc (a message box for one that
+// cannot be made), and keeps the main window in the record.
+void CreateQuarnisDialogs(HWND mainWindow);
+
+// The one dialog procedure of all twelve dialogs: it dispatches a command by its control id.
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Registers the class "WindowClass" and creates the main window with its twelve hidden dialogs;
-// null on failure (after the failure's message box).
-HWND CreateQuarnisMainWindow(HINSTANCE instance);
+// The whole text of a dialog's control.
+std::string DialogItemText(HWND dialog, int id);
+
+// Draws a failure text at (10, 15) of the main window's client area, with a device context
+// taken for the purpose (the one of the last paint is no longer valid).
+void DrawFailureText(const std::string& text);
+
+// The result edits' font (Arial 16 x 8, weight 300), made once and kept for the program's life.
+HFONT ResultFont();

@@ -1,6 +1,7 @@
 // What Quarnis takes from its surroundings, each replaceable by a test: message boxes, the file
 // dialogs, today's UTC date; and the shared steps of every query: diagnostic lines, the query
-// files in Quarnis's work folder, the service settings and the run of a script.
+// files in Quarnis's work folder, the service settings, the run of a script and the saving of a
+// result. It knows no dialog of Quarnis: the window code above it tells it the main window.
 #pragma once
 #include <windows.h>
 #include <string>
@@ -9,6 +10,10 @@
 #include "AnswerFile.h"
 #include "SaveName.h"
 #include "ServiceSettings.h"
+
+// The main window, told once when it is created: the owner of a message box or file dialog
+// given no owner, and of the window that shows a running query.
+void SetMainWindow(HWND window);
 
 // Message boxes go through this sink; by default MessageBoxA.
 using MessageBoxSink = int (*)(HWND owner, const char* text, const char* caption, UINT type);
@@ -123,17 +128,11 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
 // The user's Documents folder, or "" when it has none.
 std::string DocumentsFolder();
 
+// The path the last Save As chose (cut to MAX_PATH - 1 characters): its folder is proposed at
+// the next save while it exists.
+void SetLastSavedFileName(const char* path);
+
 // The Save As dialog of a result: proposes a name of the result's own kind for the object of
 // the last query (in the folder last saved to while it exists, otherwise in the Documents
 // folder), then saves the text there.
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text);
-
-// The whole text of a dialog's control.
-std::string DialogItemText(HWND dialog, int id);
-
-// Draws a failure text at (10, 15) of the main window's client area, with a device context
-// taken for the purpose (the one of the last paint is no longer valid).
-void DrawFailureText(const std::string& text);
-
-// The result edits' font (Arial 16 x 8, weight 300), made once and kept for the program's life.
-HFONT ResultFont();

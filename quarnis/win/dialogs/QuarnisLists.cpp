@@ -10,16 +10,6 @@
 
 namespace {
 
-// Places the minor-planet search dialog beside the client area of the dialog that received
-// the command.
-void MoveNameEditor(HWND dialog)
-{
-    RECT client;
-    GetClientRect(dialog, &client);
-    SetWindowPos(QuarnisWindows().hNameEditor, nullptr, client.right + 100, client.bottom - 40, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultFile)
 {
     SaveResultAs(listDialog, kind, DialogItemText(listDialog, edit));
@@ -28,9 +18,8 @@ void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultF
 
 } // namespace
 
-void OnOpenObservations(HWND dialog)
+void OnOpenObservations()
 {
-    MoveNameEditor(dialog);
     std::string answer;
     const AnswerRead read = ReadQueryFile("MPC_obs_data.txt", answer);
     const bool answered = read == AnswerRead::Read;
@@ -87,9 +76,8 @@ void ShowEphemeris(bool comet)
 
 } // namespace
 
-void OnOpenEphemeris(HWND dialog)
+void OnOpenEphemeris()
 {
-    MoveNameEditor(dialog);
     std::string fileText;
     const AnswerRead read = ReadQueryFile("MPC_data.csv", fileText);
     if (read == AnswerRead::Missing) {
