@@ -1,4 +1,7 @@
 // Chebyshev approximation: when it refits, how often it calls the function, and what it gives.
+// Expected values: the fitted functions themselves (a cubic is reproduced exactly by a fit of degree
+// 3, sin and cos closely by degree 10), and the Chebyshev nodes mid +- half cos(pi/8) of a fit of
+// degree 3, worked from the node formula.
 #include "APC_Cheb.h"
 #include "MathConstants.h"
 

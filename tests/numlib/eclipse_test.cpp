@@ -51,8 +51,11 @@ TEST(Eclipse, TotalEclipseOf1999August11)
     double dT;
     const std::vector<TrackPoint> track = CentralTrack(1999, 8, 11, 11.0, dT);
     ASSERT_FALSE(track.empty());
+    // TT - UTC = 32.184 s + 32 leap seconds in 1999 (shared/data/astro/leap-seconds.tsv).
     EXPECT_NEAR(64.0, dT, 1.5);  // table value of 1999
     // The greatest eclipse: the track passes 45.1 N 24.3 E near 11:03 UT.
+    // NASA's eclipse predictions (Espenak): greatest eclipse at 45.1 N, 24.3 E, 11:03 UT, totality
+    // 2 min 23 s.
     const TrackPoint* best = nullptr;
     double bestDist = 1e9;
     for (const TrackPoint& p : track) {
@@ -77,8 +80,11 @@ TEST(Eclipse, TotalEclipseOf2017August21CrossesTennessee)
     const std::vector<TrackPoint> track = CentralTrack(2017, 8, 21, 18.0, dT);
     ASSERT_GT(track.size(), 2u);
     // Outside the table's years the Delta T model proposes the value (68.7 s in 2017).
+    // TT - UTC from 2017 January 1 is 69.184 s (leap-seconds.tsv).
     EXPECT_NEAR(68.7, dT, 1.0);
     // Where the line crosses 36.97 N (it runs south-east there, so latitude falls with time).
+    // NASA's eclipse predictions: the centre line crosses 36.97 N near 87.67 W (greatest eclipse,
+    // near Hopkinsville) at about 18:25 UT.
     bool found = false;
     for (size_t k = 1; k < track.size(); ++k) {
         const TrackPoint& a = track[k - 1];
@@ -129,6 +135,8 @@ TEST(Eclipse, GetInputWindowAndPrompt)
 {
     // The proposal is the program's Delta T (TT - UTC from the leap-second list where it applies);
     // a typed number replaces it.
+    // TT - UTC from leap-seconds.tsv (64.184 s in 1999, 69.184 s from 2017); in 2100 the
+    // Espenak-Meeus polynomial of deltat-polynomials.tsv (about 203 s).
     struct Case {
         const char* what;
         int year;
@@ -176,6 +184,7 @@ TEST(Eclipse, GetInputWindowAndPrompt)
 TEST(Eclipse, AnnularEclipseOf2023October14)
 {
     // The annular path crossed south Texas, west of San Antonio, about 16:53 UT.
+    // (NASA's eclipse predictions: annularity at San Antonio 11:52 CDT.)
     double dT;
     const std::vector<TrackPoint> track = CentralTrack(2023, 10, 14, 18.0, dT);
     ASSERT_GT(track.size(), 60u);

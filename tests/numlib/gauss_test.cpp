@@ -170,6 +170,8 @@ TEST(Gauss, RecoversCeresFromThreeTwoBodyPlaces)
         AstrometryText("1_Ceres", Ceres, {{2023, 11, 27.0}, {2023, 12, 6.0}, {2023, 12, 16.0}}, 6, 5);
     const GaussResult g = RunGauss(TempFile("ceres_exact", text));
     ASSERT_EQ(GaussOK, g.status) << GaussStatusText(g.status);
+    // Round trip: the places are made from Ceres's two-body elements, and the orbit found must give
+    // them back; the equinox is that of the middle date, (2023 - 2000) / 100 centuries.
     EXPECT_DOUBLE_EQ(0.23, g.T_eqx);
     double q, e, i, Omega, omega;
     ExpectedElements(g.T_eqx, Mjd(2023, 12, 6, 0, 0, 0), q, e, i, Omega, omega);
@@ -212,11 +214,13 @@ TEST(Gauss, ReportOfTheFixtureFileWithAFixedClock)
     // The places were rounded to 0.01 s and 0.1": the orbit stays close to Ceres's.
     double q, e, i, Omega, omega;
     ExpectedElements(0.23, Mjd(2023, 12, 6, 0, 0, 0), q, e, i, Omega, omega);
+    // Round trip against the elements the places were made from.
     EXPECT_NEAR(e, values[0], 0.02);
     EXPECT_NEAR(q / (1 - e), values[1], 0.1);
     EXPECT_NEAR(i * Deg, values[2], 0.2);
     EXPECT_NEAR(Omega * Deg, values[3], 0.5);
     // Mean motion and the mean anomaly on the fixed epoch follow from a and tp.
+    // Kepler's third law, n = 360 deg / (a^1.5 x 365.2569 d), and M = n (epoch - tp), worked by hand.
     EXPECT_NEAR(360.0 / (std::pow(values[1], 1.5) * 365.256898326), values[6], 1e-7);
     EXPECT_NEAR((2460600.5 - values[8]) * values[6], values[5], 1e-4 * std::fabs(values[5]) + 1e-6);
 }
@@ -294,11 +298,14 @@ TEST(Gauss, NameAndSignsAsRead)
     const Mat3D toEqu = Ecl2EquMatrix(T_eqx);
     Vec3D equ[3];
     for (int i = 0; i < 3; ++i) equ[i] = toEqu * e[i];
+    // The typed places converted by hand: -17 27 55.8 = -17.4655 deg, -00 30 00.0 = -0.5 deg.
     EXPECT_NEAR(-17.4655, equ[0][theta] * Deg, 1e-4);
     EXPECT_NEAR(-0.5, equ[1][theta] * Deg, 1e-9);
     EXPECT_NEAR(44.0 + 15.0 / 60 + 49.87 / 3600, equ[2][theta] * Deg, 1e-9);
     EXPECT_NEAR(Mjd(2023, 12, 16, 12, 0, 0), mjd[2], 1e-9);
     // The Sun of date, precessed to the equinox of the computation, about 0.985 AU away.
+    // The Earth-Sun distance on 2023 November 27 is 0.9869 AU (1.00014 - 0.01671 cos g - 0.00014
+    // cos 2g, the Astronomical Almanac's low-precision formula, worked by hand), within the tolerance.
     EXPECT_NEAR(0.9857, Norm(R_Sun[0]), 0.002);
 }
 
@@ -313,6 +320,7 @@ TEST(Gauss, RootFinderPieces)
     const double mjd[3] = {100, 110, 120}, dist[3] = {1.7314, 0, 3.4628};
     double t[3], tau[3];
     Retard(mjd, dist, t, tau);
+    // Light time by hand: 1.7314 AU x 0.0057755 d/AU = 0.01 d, and twice that for 3.4628 AU.
     EXPECT_NEAR(99.99, t[0], 1e-12);
     EXPECT_EQ(110.0, t[1]);
     EXPECT_NEAR(119.98, t[2], 1e-12);
@@ -320,6 +328,7 @@ TEST(Gauss, RootFinderPieces)
 
     // A negative base of the cube root is not a number.
     EXPECT_TRUE(std::isnan(r1(-1.0, 2.0, 1.0)));
+    // The formula worked by hand: sqrt(1 + 1 - 0.25).
     EXPECT_NEAR(std::sqrt(1.0 + 1.0 - 0.25), r2(0.5, 1.0, 1.0 + 0.5), 1e-15);
 
     // Bisection with a NaN bracket ends.
@@ -367,6 +376,7 @@ TEST(Gauss, DumpElemFormats)
     // Placeholders of the program set.
     double v = 0;
     EXPECT_EQ(6, ImprovedOrbit(3, &v));
+    // Regression pin: the fixed answers the placeholder routines are written to give.
     EXPECT_DOUBLE_EQ(9.42, v);
     EXPECT_EQ(4, Program_2(4, &v));
     EXPECT_DOUBLE_EQ(2.34567, v);

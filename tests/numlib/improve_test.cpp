@@ -127,6 +127,7 @@ TEST(Improve, OnePassRecoversTheObservedState)
 
     const PassResult first = RunImprove(obs, 5, 1, Ceres.T0, start, 0);
     ASSERT_EQ(OrbitOK, first.status) << OrbitStatusText(first.status);
+    // Identity: the improved state is the start plus the correction the pass reports.
     for (int m = 1; m <= 6; ++m) EXPECT_DOUBLE_EQ(start[m] + first.DE[m], first.E[m]);
     EXPECT_GT(MaxPositionError(start, truth), 1e-3);
     EXPECT_LT(MaxPositionError(first.E, truth), 1e-4);
@@ -190,6 +191,7 @@ TEST(Improve, RightAscensionAcrossZeroHours)
 
 TEST(Improve, WrapHours)
 {
+    // Worked by hand: differences are brought into -12 h .. +12 h.
     EXPECT_DOUBLE_EQ(0.5, WrapHours(0.5));
     // Observed 0h00m, computed 23h58m: the object is 2 minutes east, not 23h58m west.
     EXPECT_NEAR(1.0 / 30, WrapHours(0.0 - (24 - 1.0 / 30)), 1e-12);

@@ -14,6 +14,8 @@ TEST(SolverLSQ, ConsistentThenInconsistentEquations)
     lsq.Accumulate(e2, 3);
     double x[3] = {0, 0, 0};
     ASSERT_TRUE(lsq.Solve(x));
+    // Worked by hand: the three unit rows give x = (1, 2, 3); a second row for x_0 with the value 2
+    // makes x_0 the mean of 1 and 2.
     EXPECT_DOUBLE_EQ(1.0, x[0]);
     EXPECT_DOUBLE_EQ(2.0, x[1]);
     EXPECT_DOUBLE_EQ(3.0, x[2]);

@@ -65,6 +65,7 @@ TEST(GetInputX, CentreStarsAndObjects)
     const Plate p = Read(Write("basic", text));
     ASSERT_EQ(PlateInputOK, p.status);
     EXPECT_EQ(" Input data file: " + ::testing::TempDir() + "fotoin_basic.dat\n\n", p.out);
+    // The plate text above, converted by hand: 01 00 00.0 = 15 deg, -00 30 00 = -0.5 deg, and so on.
     EXPECT_NEAR(15.0 * Rad, p.RA0, 1e-15);
     EXPECT_NEAR(-0.5 * Rad, p.Dec0, 1e-15);
     ASSERT_EQ(3, p.N);

@@ -87,6 +87,7 @@ TEST(PosVel, RoundTripThroughClassElements)
         Elems el;
         ASSERT_EQ(OrbitOK, RunClassElements(OblDialog, T0, s, el));
         EXPECT_EQ(c.type, el.type);
+        // Round trip: the elements the state was made from.
         EXPECT_NEAR(c.a, el.size, 1e-6 * std::fabs(c.a));
         // The parabolic case moves on the parabola itself: its state has e = 1.
         EXPECT_NEAR(c.type == 3 ? 1.0 : c.e, el.e, 1e-7);
@@ -122,6 +123,7 @@ TEST(PosVel, DegenerateOrbitsGetDefinedAngles)
         Elems el;
         ASSERT_EQ(OrbitOK, RunClassElements(OblDialog, T0, s, el));
         EXPECT_EQ(1, el.type);
+        // Round trip, with the missing angle set to 0 and the sums node + w + M kept (worked by hand above).
         EXPECT_NEAR(1.5, el.size, 1e-9);
         EXPECT_NEAR(c.i, el.i, 1e-6);
         EXPECT_TRUE(std::isfinite(el.node) && std::isfinite(el.w) && std::isfinite(el.time));
@@ -136,6 +138,7 @@ TEST(PosVel, PerihelionLiesOnPAndVelocityOnQ)
     // M = 0 and obliquity 0: the position is a(1 - e) along P, the velocity along Q.
     State s;
     ASSERT_EQ(OrbitOK, RunPosVel(0.0, 2451545.0, 2.0, 0.5, 0.0, 0.0, 0.0, 90.0, s));
+    // Worked by hand: q = a (1 - e) = 1 AU along P, which w = 90 deg turns onto the y axis.
     EXPECT_NEAR(0.0, s.x, 1e-8);
     EXPECT_NEAR(1.0, s.y, 1e-8);
     EXPECT_NEAR(0.0, s.z, 1e-12);
@@ -252,6 +255,8 @@ TEST(OrbitPrograms, ArcCosineAndSineAreClamped)
 {
     EXPECT_TRUE(std::isfinite(FNACN2(1.0000000000000002)));
     EXPECT_TRUE(std::isfinite(FNASN2(-1.0000000000000002)));
+    // Worked by hand: the arc cosine of 1 is 0, less the program's truncated pi / 2; the quadrant
+    // cases give back the angle put in (round trip).
     EXPECT_NEAR(1.5707963263 - 1.5707963267948966, FNACN2(1.0), 1e-15);
     // Quadrants of the angle from its cosine and sine; 180 and 360 degrees are formed with the
     // program's degree factor, 3.6e-9 rad short of pi.

@@ -1,4 +1,7 @@
 // Adams predictor-corrector integrator.
+// Expected values are the closed-form solutions of the test equations: y' = y gives e^t, the
+// oscillator y'' = -y started at (1, 0) gives cos t and -sin t; and the integrator's own run
+// without outputs for the same steps (bit for bit).
 #include <gtest/gtest.h>
 
 #include <cmath>

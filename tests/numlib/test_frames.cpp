@@ -53,6 +53,8 @@ TEST(Precession, EqualEpochsGiveTheIdentity)
 TEST(Precession, EclipticLongitudeAdvancesBy5030ArcsecondsPerCentury)
 {
     Vec3D e = PrecMatrix_Ecl(0, 1) * Vec3D(1, 0, 0);
+    // The rate of the ecliptic precession matrix: 5030.207" in longitude and +4.392" in latitude after
+    // one century, the check value of the series' reference data (shared/data/apc/README.md).
     EXPECT_NEAR(e[phi] * Arcs, 5030.21, 0.005);
     EXPECT_NEAR(e[theta] * Arcs, 4.39, 0.005);
 }
@@ -60,6 +62,7 @@ TEST(Precession, EclipticLongitudeAdvancesBy5030ArcsecondsPerCentury)
 TEST(Precession, EquatorialMatrixIsTheIau1976Matrix)
 {
     for (double t : {-3.0, -1.0, -0.5, 0.01, 0.24, 1.0, 2.0})
+        // Against the IAU 1976 matrix written out above from Lieske et al. (1977).
         ExpectMatrixNear(PrecMatrix_Equ(0.0, t), Iau1976Precession(t), 1e-12);
 }
 
@@ -81,6 +84,7 @@ TEST(Nutation, IsASmallRotation)
 TEST(Obliquity, EquatorEclipticRotation)
 {
     const double eps = 23.43929111 * Rad;
+    // J2000 obliquity 84381.448" = 23.43929111 degrees (IAU 1976).
     ExpectMatrixNear(Equ2EclMatrix(0), R_x(eps), 1e-16);
     const Vec3D pole = Ecl2EquMatrix(0) * Vec3D(0, 0, 1);
     EXPECT_NEAR(pole[x], 0.0, 1e-16);
@@ -92,6 +96,7 @@ TEST(Horizon, MeridianAndWestPoint)
 {
     double h, Az;
     Equ2Hor(0.0, 0.0, 0.8, h, Az);
+    // The meridian and the west point, worked by hand: h = 90 deg - (phi - delta), Az 0 and 90 deg.
     EXPECT_NEAR(Az, 0.0, 1e-15);
     EXPECT_NEAR(h, pi / 2 - 0.8, 1e-15);
     Equ2Hor(0.0, pi / 2, 0.8, h, Az);
@@ -113,6 +118,8 @@ TEST(Horizon, RoundTrip)
 TEST(Site, EquatorAndPole)
 {
     const Vec3D eq = Site(0, 0);
+    // The Earth's ellipsoid: equatorial radius 6378.137 km (WGS 84) and flattening 1/298.257 give a
+    // polar radius of 6356.7523 km, worked by hand.
     EXPECT_DOUBLE_EQ(eq[x], 6378.137);
     EXPECT_EQ(eq[y], 0.0);
     EXPECT_EQ(eq[z], 0.0);
@@ -126,6 +133,7 @@ TEST(Plate, StandardCoordinates)
 {
     double X, Y, RA, Dec;
     EquStd(1.0, 0.5, 1.0, 0.5, X, Y);
+    // The plate centre maps to the origin and back (round trip).
     EXPECT_NEAR(X, 0.0, 1e-16);
     EXPECT_NEAR(Y, 0.0, 1e-16);
     StdEqu(1.0, 0.5, 0.0, 0.0, RA, Dec);

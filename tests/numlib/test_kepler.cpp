@@ -1,4 +1,6 @@
 // Two-body motion: Kepler's equation, orbital-plane states, Gaussian vectors, elements.
+// Expected values are Kepler's equation put back, the vis-viva and angular-momentum laws of the
+// two-body problem, the Stumpff functions' closed forms, and round trips through the elements.
 #include <gtest/gtest.h>
 
 #include <cmath>

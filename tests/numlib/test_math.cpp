@@ -1,4 +1,6 @@
 // Fractional part, modulo, sexagesimal conversion, interpolation, root finding, Angle output.
+// Every expected value is worked by hand from the definitions (12 30 36 = 12.51 degrees, the roots
+// of x^2 - 1/2, sqrt 2 as the root of x^2 - 2) or is a trigonometric identity.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -56,6 +56,8 @@ TEST(Accel, SunDominatesAndPlanetsPerturb)
     const Vec3D r_(2.0, -2.0, 0.3);
     const Vec3D a = Accel(60600.0, r_);
     const double sun = GM_Sun / Dot(r_, r_);
+    // A physical bound: the planets' pull is a small fraction of the Sun's GM / r^2 (Jupiter, the
+    // heaviest, has a thousandth of the Sun's mass).
     EXPECT_NEAR(Norm(a), sun, 1e-3 * sun);
     EXPECT_GT(Norm(a + (GM_Sun / std::pow(Norm(r_), 3)) * r_), 1e-5 * sun);
 }
@@ -88,6 +90,7 @@ TEST(Accel, RightHandSides)
     EXPECT_EQ(dydt[6], a[z]);
     F_SunOnly(60000.0, y, dydt);
     const double r3 = std::pow(std::sqrt(1.0 + 0.25 + 0.01), 3);
+    // Newton's law for the Sun alone: -GM r / |r|^3.
     EXPECT_DOUBLE_EQ(dydt[4], -GM_Sun * 1.0 / r3);
 }
 
@@ -106,6 +109,7 @@ TEST(NumIntEphemeris, FirstDateAtTheEpochIsTheTwoBodyStart)
 {
     const std::vector<NumIntRow> rows = Ephemeris(Ceres, 2024, 10, 17, 0);
     const Vec3D start = TwoBody(Ceres, CeresEpochMjd, CeresEpochMjd);
+    // The two-body state at the epoch (round trip: no step is integrated).
     for (xyz_index i : {x, y, z}) EXPECT_NEAR(rows[0].r[i], start[i], 1e-14);
 }
 
@@ -157,6 +161,8 @@ TEST(NumIntEphemeris, ZeroInclinationFinishes)
         const std::vector<NumIntRow> rows = Ephemeris(flat, 2026, 1, 1, 10);
         ASSERT_EQ(rows.size(), 11u);
         EXPECT_LT(std::fabs(rows.back().r[z]), 1e-4);  // only the planets lift it off the plane
+        // The two-body distance there: M is about 242 deg on 2026 January 11, so r = a (1 - e cos E) =
+        // 2.88 AU, within 0.25 AU of a (1 + e) = 2.99 AU (worked by hand; a for e = 0).
         EXPECT_NEAR(Norm(rows.back().r), flat.a * (1 + flat.e), 0.25);
     }
 }
@@ -268,6 +274,7 @@ TEST(NumIntEphemeris, DistanceIsTakenBeforeTheLightTimeCorrection)
 {
     const std::vector<NumIntRow> rows = Ephemeris(Ceres, 2025, 3, 1, 0);
     EXPECT_NE(rows[0].delta, Norm(rows[0].r_equ));
+    // The light-time shift 0.00578 Delta v of a body moving 0.01 AU/day is 6e-5 Delta, worked by hand.
     EXPECT_NEAR(rows[0].delta, Norm(rows[0].r_equ), 1e-4 * rows[0].delta);
 }
 

@@ -63,6 +63,9 @@ double YearStart(int year) { return (365.25 * (year - 2000) - 0.5) / 36525.0; }
 TEST(Planets, PublishedValuesAtJ2000)
 {
     Vec3D m = MercuryPos(0.0);
+    // The series' published check values at J2000, reproduced by the independent script of
+    // shared/data/apc/README.md (253.7829931, -3.0224902, 0.46647234 AU; 36.2948344, -1.1746898,
+    // 4.96539721 AU).
     EXPECT_NEAR(m[phi] * Deg, 253.783, 0.0005);
     EXPECT_NEAR(m[theta] * Deg, -3.0225, 0.00005);
     EXPECT_NEAR(m[r], 0.466472, 5e-7);
@@ -129,6 +132,7 @@ TEST(Series, SharedMultiplesTable)
         AddPertGroup(s0, T, shared, 0, 3, J1, -1, 0, RowsOf(first));
         AddPertGroup(s1, T, shared, -5, 9, J1, -3, 2, RowsOf(second));
         AddPertGroup(s2, T, fresh, -5, 9, J2, -3, 2, RowsOf(second));
+        // The sums written out term by term (LongitudeSum above) and the addition theorem.
         EXPECT_NEAR(s0.dl, LongitudeSum(first, 2, T, M, phase, Mp), 1e-13);
         EXPECT_NEAR(s1.dl, LongitudeSum(second, 4, T, M, phase, Mp), 1e-13);
         EXPECT_EQ(s1.dl, s2.dl);
@@ -195,12 +199,14 @@ TEST(Planets, KeplerianStateFromMeanElements)
     const double dT = 1.0 / 36525.0;
     const Vec3D dr = (KepPosition(Mars, 0.1 + dT) - KepPosition(Mars, 0.1 - dT)) / 2.0;
     const Vec3D vel = KepVelocity(Mars, 0.1);
+    // The central difference of the position (the derivative), worked numerically.
     for (xyz_index i : {x, y, z}) EXPECT_NEAR(dr[i], vel[i], 2e-6);
 }
 
 TEST(Sun, PublishedValuesAtJ2000)
 {
     Vec3D s = SunPos(0.0);
+    // As above: SunPos(0) gives 280.377465 deg, 0.76546", 0.98332685 AU by the independent script.
     EXPECT_NEAR(s[phi] * Deg, 280.3775, 0.00005);
     EXPECT_NEAR(s[theta] * Arcs, 0.7655, 0.00005);
     EXPECT_NEAR(s[r], 0.983327, 5e-7);
@@ -213,6 +219,7 @@ TEST(Sun, AgreesWithTheNegatedVsop87CEarthOver1900To2100)
         const double T = (day - 36525.0) / 36525.0;
         const Vec3D earth = Vsop87C(Earth, T);
         worst = std::fmax(worst, AngleBetween(SunPos(T), -earth) * Arcs);
+        // The negated Earth of the published VSOP87C series (shared/data/vsop87c).
         EXPECT_NEAR(Norm(SunPos(T)), Norm(earth), 3e-6);
     }
     EXPECT_LT(worst, 5.0);
@@ -221,6 +228,7 @@ TEST(Sun, AgreesWithTheNegatedVsop87CEarthOver1900To2100)
 TEST(Sun, EquatorialVectorAndMiniSun)
 {
     for (double T : {-1.0, 0.0, 0.24}) {
+        // Rotation keeps the length.
         EXPECT_NEAR(Norm(SunEqu(T)), Norm(SunPos(T)), 1e-15);
         double RA, Dec;
         MiniSun(T, RA, Dec);
@@ -233,6 +241,7 @@ TEST(Sun, EquatorialVectorAndMiniSun)
 TEST(Moon, PublishedValuesAtJ2000)
 {
     Vec3D m = MoonPos(0.0);
+    // The lunar series' published check values at J2000, as for the planets and the Sun above.
     EXPECT_NEAR(m[phi] * Deg, 223.319, 0.0005);
     EXPECT_NEAR(m[theta] * Deg, 5.171, 0.0005);
     EXPECT_NEAR(m[r], 402438, 0.5);
@@ -268,6 +277,7 @@ TEST(Moon, AgreesWithTheAALayerOver1900To2100)
 TEST(Moon, EquatorialVectorAndMiniMoon)
 {
     for (double T : {-1.0, 0.0, 0.24, 0.2401}) {
+        // Rotation keeps the length.
         EXPECT_NEAR(Norm(MoonEqu(T)), Norm(MoonPos(T)), 1e-8);
         double RA, Dec;
         MiniMoon(T, RA, Dec);

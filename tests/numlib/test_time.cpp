@@ -18,6 +18,8 @@ TEST(Time, MjdOfCalendarDates)
     EXPECT_EQ(Mjd(1858, 11, 17, 0, 0, 0), 0.0);
     EXPECT_EQ(Mjd(1582, 10, 15) - Mjd(1582, 10, 4), 1.0);  // Julian to Gregorian
     EXPECT_EQ(Mjd(2024, 10, 17), 60600.0);
+    // Worked by hand from the definitions: MJD 0 = 1858 November 17, 0 h; MJD 51544 = 2000 January 1,
+    // 0 h; 2024 October 17 = MJD 60600.
     EXPECT_DOUBLE_EQ(Mjd(2000, 1, 1, 0, -30, 0), 51544.0 - 0.5 / 24.0);  // negative part
 }
 
@@ -59,6 +61,7 @@ TEST(Time, CalDatOfMjd)
         EXPECT_EQ(Y, c.year) << c.mjd;
         EXPECT_EQ(M, c.month) << c.mjd;
         EXPECT_EQ(D, c.day) << c.mjd;
+        // The rows above follow from the same definitions (and the Julian calendar's 365.25 days).
         EXPECT_DOUBLE_EQ(H, c.hour) << c.mjd;
     }
     int Y, Mo, D, H, Mi;
@@ -66,6 +69,7 @@ TEST(Time, CalDatOfMjd)
     CalDat(51544.0 + (13.5 + 0.25 / 60) / 24, Y, Mo, D, H, Mi, S);
     EXPECT_EQ(H, 13);
     EXPECT_EQ(Mi, 30);
+    // 13 h 30.25 m = 13 h 30 m 15 s, worked by hand.
     EXPECT_NEAR(S, 15.0, 1e-5);
 }
 
@@ -97,6 +101,7 @@ TEST(Time, ETminUTIsTheProgramsDeltaT)
     bool valid;
     ETminUT(1.0, dT, valid);
     EXPECT_TRUE(valid);
+    // The Espenak-Meeus polynomial for 2050-2150 (deltat-polynomials.tsv) gives 202.7 s for 2100.
     EXPECT_NEAR(203.0, dT, 10.0);
 
     for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {

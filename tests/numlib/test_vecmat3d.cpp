@@ -1,4 +1,6 @@
 // Vectors, matrices, rotations and their text form.
+// Every expected value is worked by hand from the definitions (dot and cross products, sums,
+// spherical angles of axis vectors, rotation matrices by their angle).
 #include <gtest/gtest.h>
 
 #include <cmath>
