@@ -18,6 +18,7 @@ TEST(PlanetMeanElements, FillsTheElementsAndThePainterCopies)
     EXPECT_EQ(mercury.drawn.L, mercury.mean.L);
     EXPECT_EQ(neptune.drawn.e, eccent_e(Planet::Neptune, jd));
     EXPECT_EQ(neptune.drawn.O, ascNode_N(Planet::Neptune, jd));
+    // The published mean semi-major axes: the Earth's 1.00000 AU, Jupiter's 5.2026 AU.
     EXPECT_NEAR(OrreryOrbits().planets[PlanetIndex(Planet::Earth)].drawn.a, 1.0, 1e-4);
     EXPECT_NEAR(OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].drawn.a, 5.2, 0.01);
     EXPECT_EQ(OrreryOrbits().namePlanet, "Neptune");

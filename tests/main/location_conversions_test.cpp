@@ -240,6 +240,7 @@ TEST(LocationConversions, DmsRoundTripWithinHalfASecond)
                                                        std::atof(texts.minutes.c_str()),
                                                        std::atof(texts.seconds.c_str()))
                                           .c_str());
+        // Round trip through the texts, to the half second they are rounded to.
         EXPECT_NEAR(back, degrees, 0.5 / 3600 + 1e-5) << degrees;
         EXPECT_LT(std::atof(texts.minutes.c_str()), 60) << degrees;
         EXPECT_LT(std::atof(texts.seconds.c_str()), 60) << degrees;
@@ -255,6 +256,7 @@ TEST(LocationConversions, EquatorialToEcliptic)
     EXPECT_EQ(origin.latitudeSign, "+");
 
     // Pollux: 7h45m18.946s, +28 01 34.26 gives 113.215630, +6.684170.
+    // Ex. 13.a (shared/data/astro/sidereal-coordinates-rise-set.md).
     const EclipticTexts pollux = EquatorialToEclipticTexts({7, 45, 18.946, "+", 28, 1, 34.26});
     EXPECT_NEAR(std::atof(pollux.longitude.c_str()), 113.215630, 2e-6);
     EXPECT_NEAR(std::atof(pollux.latitude.c_str()), 6.684170, 2e-6);

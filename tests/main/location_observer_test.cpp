@@ -180,6 +180,8 @@ TEST(LocationObserver, SignsAndHemisphereButtons)
                                        c.northSouth[0] == 'N' ? "North" : "South",
                                        c.eastWest[0] == 'E' ? "East" : "West"};
         const ObserverCoordinates observer = ObserverFromRecord(record);
+        // Worked by hand: the typed degrees with the sign of the button's hemisphere (south and west
+        // negative), west-positive the opposite of east-positive.
         EXPECT_DOUBLE_EQ(observer.latitudeNorth, c.north);
         EXPECT_DOUBLE_EQ(observer.longitudeEast, c.east);
         EXPECT_DOUBLE_EQ(observer.longitudeWest, -c.east);
@@ -238,6 +240,7 @@ TEST(LocationObserver, CoordinatesInEachRoutinesConvention)
     };
     for (const Case& c : cases) {
         const ObserverCoordinates observer = ObserverFromRecord(c.record);
+        // Worked by hand as above; text that is not a number reads as 0.
         EXPECT_DOUBLE_EQ(observer.latitudeNorth, c.north) << c.record.cityName;
         EXPECT_DOUBLE_EQ(observer.longitudeWest, c.west) << c.record.cityName;
         EXPECT_DOUBLE_EQ(observer.longitudeEast, c.east) << c.record.cityName;

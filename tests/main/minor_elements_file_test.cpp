@@ -33,6 +33,7 @@ TEST(OrbitalElementsFile, ReadsTheFileQuarnisSaves)
     EXPECT_STREQ(file.name, " 1 Ceres"); // the blank after ":" is kept, the CR is not
     EXPECT_STREQ(file.values[ValueE], "  0.0789126");
     EXPECT_STREQ(file.values[ValuePeriod], "  4.6 years");
+    // Round trip: the numbers as the fixture's text (tests/common/CeresElementsText.h) writes them.
     EXPECT_DOUBLE_EQ(file.e, 0.0789126);
     EXPECT_DOUBLE_EQ(file.a, 2.7660857);
     EXPECT_DOUBLE_EQ(file.i, 10.5868796);
@@ -66,6 +67,7 @@ TEST(OrbitalElementsFile, ReadsTheCeresFixture)
     std::string message;
     ASSERT_TRUE(ReadOrbitalElementsFile(CAELVEX_TEST_DATA "/ceres.dat", file, message)) << message;
     EXPECT_STREQ(file.name, " 1 Ceres");
+    // The numbers of shared/data/elements/ceres.dat; its README gives tp as 2022-12-06 00:51:21.9.
     EXPECT_DOUBLE_EQ(file.e, 0.0791838);
     EXPECT_DOUBLE_EQ(file.a, 2.76662);
     EXPECT_DOUBLE_EQ(file.M, 145.84924);
@@ -82,6 +84,7 @@ TEST(OrbitalElementsFile, ReadsTheCeresFixture)
     const apc::NumIntElements start = IntegrationElements(file);
     EXPECT_EQ(start.year, 2024);
     EXPECT_EQ(start.month, 10);
+    // The file's epoch 2460600.5 = 2024-10-17 0 h and its M (elements/README.md).
     EXPECT_DOUBLE_EQ(start.day, 17.0);
     EXPECT_DOUBLE_EQ(start.M, 145.84924);
     EXPECT_DOUBLE_EQ(start.a, 2.76662);
@@ -99,12 +102,14 @@ TEST(OrbitalElementsFile, PerihelionDateRules)
     text = Replaced(text, "=  60.0789149", "=  10");
     text = Replaced(text, "=  0.21424115", "=  0.2");
     ASSERT_TRUE(ParseOrbitalElementsText(text, file, message)) << message;
+    // Worked by hand: tp = epoch - M / n = 2460600.5 - 10 / 0.2.
     EXPECT_DOUBLE_EQ(PerihelionJulianDay(file), 2460550.5);
 
     // A perihelion at 6 h carries a quarter day.
     const CalendarInstant sixHours = GregorianFromJulianDay(2460320.75);
     EXPECT_EQ(sixHours.year, 2024);
     EXPECT_EQ(sixHours.month, 1);
+    // JD 2460320.75 = 2024 January 11, 6 h, worked by hand.
     EXPECT_NEAR(sixHours.day, 11.25, 1e-9);
 
     // Without an epoch the integration starts at the perihelion date, fraction kept, M = 0.
@@ -140,6 +145,7 @@ TEST(OrbitalElementsFile, PerihelionDateCheckedOnlyWhereUsed)
         const apc::NumIntElements start = IntegrationElements(file);
         EXPECT_EQ(start.year, 2024) << c.what;
         EXPECT_EQ(start.month, 10) << c.what;
+        // The fixture's epoch and mean anomaly, read back (round trip).
         EXPECT_DOUBLE_EQ(start.day, 17.0) << c.what;
         EXPECT_DOUBLE_EQ(start.M, 60.0789149) << c.what;
         std::vector<apc::NumIntRow> rows;
@@ -223,6 +229,7 @@ TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
         EXPECT_NE(message.find("The orbital elements file cannot be used: "), std::string::npos) << c.what;
         EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
         EXPECT_STREQ(current.name, " 1 Ceres") << c.what;
+        // The fixture's a, kept (round trip).
         EXPECT_DOUBLE_EQ(current.a, 2.7660857) << c.what;
     }
 }

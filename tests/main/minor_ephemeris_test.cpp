@@ -138,6 +138,7 @@ TEST(MinorPlanetEphemeris, CeresFromItsFileMatchesTheReferencePositions)
         const double arcsec = std::hypot(dRa, dDec);
         worst = std::max(worst, arcsec);
         EXPECT_LT(arcsec, 1.0) << "day " << 25 * k << ": " << lines[2 * 25 * k];
+        // Distances of shared/data/elements/ceres-positions.tsv (Swiss Ephemeris).
         EXPECT_NEAR(row.r, ref.r, 2e-5) << "day " << 25 * k;
         EXPECT_NEAR(row.delta, ref.delta, 2e-5) << "day " << 25 * k;
     }

@@ -133,6 +133,7 @@ TEST(LunarLibration, TheTextbookExample)
 
 TEST(LunarLibration, DotQuadrantsAndTilt)
 {
+    // Worked by hand: atan2(b, l) in degrees, measured from the east side, plus P.
     EXPECT_NEAR(LibrationDotAngle(0, 5, 100), 0, 1e-12);      // no libration in longitude: the east side
     EXPECT_NEAR(LibrationDotAngle(0, -5, 20), 20, 1e-12);
     EXPECT_NEAR(LibrationDotAngle(-3, 3, 100), 135, 1e-3);   // upper left

@@ -34,6 +34,7 @@ TEST(PlanetPlace, VenusWorkedExample)
 
 // Distances of the same example: the retarded Venus 0.72460237 AU from the Sun and 0.9109477 AU
 // from the Earth.
+// Ex. 33.a from the full series (shared/data/astro/planet-positions.md).
 TEST(PlanetPlace, VenusDistancesAfterLightTime)
 {
     const double JD = 2448976.5;

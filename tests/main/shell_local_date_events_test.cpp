@@ -93,6 +93,7 @@ TEST(EventsByLocalDate, FirstOfTwoEventsOfAKindOnOneDate)
             ASSERT_EQ(kinds[k].occurs, !kinds[k].found.empty()) << k;
             if (kinds[k].found.empty())
                 continue;
+            // Against the independent minute-by-minute scan of the body's hour angle and altitude above.
             EXPECT_NEAR(kinds[k].instant, kinds[k].found.front(), 1.0 / 1440) << k;
             if (kinds[k].found.size() > 1)
                 ++datesWithTwo;

@@ -245,6 +245,8 @@ TEST(MonthlyChartBitmaps, JanuaryHasPolarisAtTheCentreAndOrionDueSouth)
     EXPECT_EQ(chart.bitsPerPixel, 8);
     // 2025 January 15, 21 h UT: Julian day 2460691.375.
     const double meridian = MeanSiderealHours(2460691.375);
+    // The IAU 1982 expression 18.697374558 h + 24.06570982441908 h x (JD - 2451545.0) gives 4.704 h,
+    // worked by hand.
     EXPECT_NEAR(meridian, 4.70, 0.01);  // 4 h 42 m
     struct {
         const char* name;

@@ -99,6 +99,7 @@ TEST(SkyChart, RowsLabelledSkipThatCarryAStar)
     const Row lyn = Read(14, 9);
     EXPECT_EQ(lyn.label, "skip");
     EXPECT_EQ(lyn.starName, "");
+    // 1 Lyn, +61 30 55 (shared/data/stars/chart-rows.tsv, group 14 row 9).
     EXPECT_NEAR(lyn.dec1, 61.515, 0.001);
 }
 

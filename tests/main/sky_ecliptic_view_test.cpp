@@ -104,6 +104,7 @@ TEST(EclipticViewPlaces, SolsticeSunPlanetsAndMoon)
         EXPECT_LT(std::fabs(places.planetDec[p]), 30.0);
     }
     // Venus near its greatest eastern elongation, about 45 degrees east of the Sun.
+    // (The almanac: greatest eastern elongation 45.4 deg on 2015 June 6.)
     EXPECT_NEAR(places.planetRA[1] - places.sunRA, 45, 6);
     // Four days after new Moon (16 June 2015).
     EXPECT_STREQ(places.moonPhase, "Waxing_Crescent");
@@ -144,6 +145,7 @@ TEST(EclipticViewMinorPlanet, CeresAgainstTheFullModel)
         double raHours, decDegrees;
     };
     // Astrometric J2000 places from a full planetary model (0 h TT).
+    // The rows of shared/data/elements/ceres-positions.tsv (Swiss Ephemeris).
     const Case cases[] = {{2024, 10, 17, 19.07235075, -29.9723821}, {2025, 3, 16, 22.80675154, -15.8661123}};
     for (const Case& c : cases) {
         double ra = -1, dec = -1;

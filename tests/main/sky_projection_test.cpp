@@ -27,6 +27,7 @@ TEST(SkyProjection, OddRadiusAndIgnoredArguments)
 {
     double x1, y1, x2, y2, a1, b1, a2, b2;
     GetSkyViewXYPosition(331, 500, 340, 0, 0, 0, 0, 0, 90, 3, -30, &x1, &y1, &x2, &y2);
+    // Worked by hand: the pole at y = 340 - 331 / 2 in whole pixels (331 / 2 = 165).
     EXPECT_NEAR(y1, 340 - 165, 1e-9);
     GetSkyViewXYPosition(331, 500, 340, -7, 12345, 99, 0, 0, 90, 3, -30, &a1, &b1, &a2, &b2);
     EXPECT_EQ(x1, a1);
@@ -42,6 +43,8 @@ TEST(SkyProjection, RightAscensionRunsClockwise)
     GetSkyViewXYPosition(300, 400, 300, 0, 0, 0, 2, 8, 0, 14, 0, &x1, &y1, &x2, &y2);
     const double X0 = 400 - 308, Y0 = 300 - 150;
     EXPECT_NE(x1, X0 - 300);
+    // Worked by hand from the geometry: r = R (90 - dec) / 90, x = X0 - r sin(15 (ra - ref)),
+    // y = Y0 + r cos(15 (ra - ref)).
     EXPECT_NEAR(x1, X0 - 300, 1e-4);
     EXPECT_NEAR(y1, Y0, 1e-3);
     // raRef + 12 h: above the pole.
@@ -57,6 +60,9 @@ TEST(FixedCharts, PoleAndEquatorPositions)
     double x, y;
     GetEclipticXYPosition(3, 11, 90, &x, &y);
     EXPECT_EQ(x, 308);
+    // Worked by hand from the two charts' geometry: the ecliptic chart's pole at (308, 99.3) and
+    // the equator chart's at (307, 163), radius 244 (90 - dec) / 90, the equator chart's points
+    // another 5 pixels out sideways.
     EXPECT_NEAR(y, 99.3, 1e-12);
     GetEquatorXYPosition(0, 6, 90, &x, &y);
     EXPECT_NEAR(x, 302, 1e-6);

@@ -80,6 +80,7 @@ TEST_F(ViewsClock, ChangingSpeedKeepsTheGatheredTicks)
     for (int i = 0; i < 7; ++i)
         StepAnimationClock(ClockHooks{});
     EXPECT_EQ(Instant().days_CalX, 21);
+    // Worked by hand: seven ticks of 0.1.
     EXPECT_NEAR(AnimationClock().timeCount, 0.7, 1e-12);
     SetOrbitSpeed(0.5);
     StepAnimationClock(ClockHooks{});  // 0.7 + 0.5 = 1.2: a day

@@ -34,6 +34,7 @@ TEST(ViewsProjection, UnturnedCircleAroundTheCentreStartsAtThePerihelionLongitud
     const OrbitShape orbit = Circle(1.5, 90);
     for (int k = 0; k <= 360; k += 15) {
         const ScreenPoint p = ProjectTrueAnomaly(orbit, view, PathTrueAnomaly(0, k));
+        // Worked by hand: a circle of 1.5 AU at 100 px/AU is 150 px round the centre (400, 300).
         EXPECT_NEAR(std::hypot(p.px - 400, p.py - 300), 150, 1e-9) << k;
     }
     // Point 0 ("peri") at 90 degrees counter-clockwise from the right: straight up on screen.
@@ -48,6 +49,7 @@ TEST(ViewsProjection, RotationArgumentsOtherThanTheDragsDoNotEnter)
 {
     // The turn and tilt come from hDrag and vDrag only: the view has no other angle.
     const OrreryView a = MakeOrreryView(800, 600, -330, 60, 100, 0, 0);
+    // Worked by hand: the turn is -hDrag and the tilt -vDrag, in degrees.
     EXPECT_NEAR(a.rho, OrreryRadians(330), 1e-15);
     EXPECT_NEAR(a.tau, OrreryRadians(-60), 1e-15);
 }
@@ -75,6 +77,7 @@ TEST(ViewsProjection, FrameScaleLineFactorGreyLineAndSunRadius)
 {
     EXPECT_EQ(FrameWorkingScale(350), 100);
     EXPECT_EQ(FrameWorkingScale(250), 250);
+    // Worked by hand from the drawer's formula 4.4 (width + 28).
     EXPECT_DOUBLE_EQ(EquinoxLineFactor(520, -10), 4.4 * (520 + 28));
     EXPECT_TRUE(GreyLineHidden(-270));
     EXPECT_FALSE(GreyLineHidden(-265));
@@ -97,6 +100,7 @@ TEST(ViewsProjection, BodyAtPerihelionOnItsEpochStandsOnPathPointZero)
     const OrreryView view = MakeOrreryView(900, 700, -330, 60, 100, 0, 0);
     const ScreenPoint body = ProjectTrueAnomaly(orbit, view, TrueAnomalyAfter(orbit, 0));
     const ScreenPoint peri = ProjectTrueAnomaly(orbit, view, PathTrueAnomaly(orbit.e, 0));
+    // Round trip: at the epoch the body stands at its perihelion point.
     EXPECT_DOUBLE_EQ(body.px, peri.px);
     EXPECT_DOUBLE_EQ(body.py, peri.py);
 }
@@ -112,6 +116,7 @@ TEST(ViewsProjection, MeanAnomalyIsBroughtIntoOneTurnBeforeAndAfterTheEpoch)
         const double M = MeanAnomalyAfter(earth, c.days);
         EXPECT_GE(M, 0);
         EXPECT_LT(M, 360);
+        // Worked by hand: n = 360 / 365.256898326 deg/day, the anomalistic year.
         EXPECT_NEAR(M, c.expected, 1e-9) << c.days;
     }
 }
@@ -152,6 +157,8 @@ TEST(ViewsProjection, HeliocentricPointsOfAnInclinedOrbitCrossTheEclipticAtTheNo
 
 TEST(ViewsProjection, DayCounterFollowsTheDirection)
 {
+    // Worked by hand: forward adds the step to the days, reverse subtracts it, neither or both
+    // keep the current counter.
     EXPECT_DOUBLE_EQ(NextDayCounter(7, 100, 0.5, 1, 0), 100.5);
     EXPECT_DOUBLE_EQ(NextDayCounter(7, 100, 0.5, 0, 1), 99.5);
     EXPECT_DOUBLE_EQ(NextDayCounter(7, 100, 0.5, 0, 0), 7);
@@ -183,12 +190,14 @@ TEST(ViewsProjection, EarthDrawerScalesMarksAndAxis)
     EXPECT_EQ(EarthMarkWidth(350), 20);
     EXPECT_EQ(EarthMarkWidth(100), 7);
     EXPECT_EQ(EarthMarkWidth(300), 7);
+    // Worked by hand: the cube of the sine of the tilt (1 edge-on at 90 deg, 0 face-on).
     EXPECT_NEAR(EarthAxisFactor(90), 1, 1e-10);
     EXPECT_NEAR(EarthAxisFactor(0), 0, 1e-12);
     EXPECT_NEAR(EarthAxisFactor(180), 0, 1e-10);
     // The sky ring is the path enlarged 2.5 times about the Sun.
     const OrreryView view = MakeOrreryView(800, 600, 0, 0, 150, 0, 0);
     const ScreenPoint ring = SkyRingPoint(ProjectTrueAnomaly(Circle(1, 0), view, 0), view);
+    // Worked by hand: 2.5 x 150 px to the right of the Sun.
     EXPECT_NEAR(ring.px, 400 + 375, 1e-9);
     EXPECT_NEAR(ring.py, 300, 1e-9);
 }
@@ -203,6 +212,8 @@ TEST(ViewsProjection, MoonElementsOfDateCountFromDecember31)
     EXPECT_EQ(m.meanAnomaly, 0);     // -360 goes up to 0
     m = MoonElementsOfDate(125.1228, 318.0634, 115.3654, 1, 1.5, 2000, 1, 1, 2000);
     EXPECT_DOUBLE_EQ(m.days, 1);
+    // Paul Schlyter's "How to compute planetary positions": the Moon's N, w and M at 2000 January 0.0
+    // and their daily rates -0.0529538083, 0.1643573223 and 13.0649929509 deg.
     EXPECT_NEAR(m.node, 125.1228 - 0.0529538083, 1e-9);
     EXPECT_NEAR(m.argPerigee, 318.0634 + 0.1643573223, 1e-9);
     EXPECT_NEAR(m.meanAnomaly, 115.3654 + 13.0649929509, 1e-9);
