@@ -88,6 +88,7 @@ TEST(Eclipses, SolarFlagsOfTheProgramsCheckDates)
   for (const Case& c : cases)
     EXPECT_EQ(c.flags, CAAEclipses::CalculateSolar(c.k).Flags) << c.k;
 
+  // The rows of these lunations in shared/data/astro/eclipse-solar-1900-2100.tsv.
   EXPECT_NEAR(2451580.03523, CAAEclipses::CalculateSolar(1).TimeOfMaximumEclipse, 0.000005);
   EXPECT_NEAR(2457987.26889, CAAEclipses::CalculateSolar(218).TimeOfMaximumEclipse, 0.000005);
   EXPECT_NEAR(0.859, CAAEclipses::CalculateSolar(282).GreatestMagnitude, 0.0005);
@@ -293,6 +294,7 @@ TEST(Eclipses, BorderlineEclipsesTakeTheirKindFromTheFullPositions)
     EXPECT_LT(d.UmbralMagnitude, c.maxUmbral);
   }
   // 2015 Apr 4: totality of 4 to 5 minutes (semi-duration about 2.4 minutes).
+  // NASA's eclipse predictions (Espenak) give 4 m 43 s of totality.
   EXPECT_NEAR(2.4, CAAEclipses::CalculateLunar(188.5).TotalPhaseSemiDuration, 0.3);
 }
 

@@ -20,6 +20,7 @@ const double kOneSecond = 1.0 / 86400.0;
 TEST(EquinoxesAndSolstices, JuneSolsticeOf1962)
 {
   // Mean instant plus periodic terms: 21 h 25 m 07.5 s TD; refined: 21 h 24 m 42.0 s TD.
+  // Ex. 27.a (shared/data/astro/equinoxes-solstices.md).
   EXPECT_NEAR(2437837.392448, ES::MeanPlusPeriodicInstant(1962, ES::JUNE_SOLSTICE), 0.0000005);
   EXPECT_NEAR(2437837.392153, ES::NorthernSolstice(1962, true), 0.0000005);
   EXPECT_NEAR(2437837.392153, ES::NorthernSolstice(1962, false), 0.5 * kOneSecond);
@@ -61,6 +62,7 @@ TEST(EquinoxesAndSolstices, NamedFunctionsPickTheirSeason)
   EXPECT_EQ(ES::Instant(2024, ES::SEPTEMBER_EQUINOX, false), ES::SouthwardEquinox(2024, false));
   EXPECT_EQ(ES::Instant(2024, ES::DECEMBER_SOLSTICE, false), ES::SouthernSolstice(2024, false));
   // 2024 March 20 about 3 h TD, June 20, September 22, December 21.
+  // (Published instant: 2024 March 20, 03:06 UT, about 03:07 TT.)
   EXPECT_NEAR(2460389.63, ES::NorthwardEquinox(2024, false), 0.01);
 }
 
@@ -84,6 +86,7 @@ TEST(EquinoxesAndSolstices, YearsBeforeTheYear1000)
 {
   const double march500 = ES::NorthwardEquinox(500, true);
   const double march501 = ES::NorthwardEquinox(501, true);
+  // The tropical year, 365.2422 days, and the mean instants' yearly step.
   EXPECT_NEAR(365.2422, march501 - march500, 0.02);
   EXPECT_NEAR(ES::MeanPlusPeriodicInstant(999, ES::MARCH_EQUINOX) + 365.24,
               ES::MeanPlusPeriodicInstant(1000, ES::MARCH_EQUINOX), 0.01);

@@ -24,6 +24,8 @@ TEST(MoonPhases, FirstLastQuarterOf2044)
 
 TEST(MoonPhases, LunationNumberOfAYear)
 {
+  // Ex. 49.a's lunation number; and k = (2044 - 2000) x 12.3685 = 544.214 by the chapter's formula,
+  // worked by hand.
   EXPECT_EQ(-283.0, std::floor(CAAMoonPhases::K(1977.13)));
   EXPECT_NEAR(544.214, CAAMoonPhases::K(2044.0), 1e-9);
 }

@@ -19,6 +19,7 @@ TEST(Parallax, ObserverOnTheEllipsoidAtPalomar)
   // At sea level on the equator the observer is one equatorial radius from the centre; at the
   // pole b / a.
   EXPECT_NEAR(1.0, CAAParallax::RhoCosPhiPrime(0, 0), 1e-12);
+  // b / a = 1 - 1 / 298.257, worked by hand.
   EXPECT_NEAR(0.99664719, CAAParallax::RhoSinPhiPrime(90, 0), 1e-8);
 }
 

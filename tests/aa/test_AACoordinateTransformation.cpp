@@ -68,6 +68,7 @@ TEST(AACoordinateTransformation, RightAscensionStaysBelow24Hours)
 
 TEST(AACoordinateTransformation, AngleHelpers)
 {
+    // Worked by hand from the definitions.
     EXPECT_DOUBLE_EQ(CT::MapTo0To360Range(-30), 330);
     EXPECT_DOUBLE_EQ(CT::MapTo0To360Range(725), 5);
     EXPECT_GE(CT::MapTo0To360Range(-1e-300), 0);
