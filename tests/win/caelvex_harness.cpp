@@ -92,9 +92,6 @@ void RestoreObserver(const ObserverState& start)
     ResetObserver();
     StoreLocationRecord(start.place);
     SetHemisphereFlags(start.flags);
-    SetObserverLatitude(start.Latitude);
-    SetObserverLongitude(start.Longitude);
-    SetObserverTimeZone(start.Timezone_Offset);
     // "Set Location" shows the location of record, as start-up fills it.
     ShowRecordInSetLocation();
 }

@@ -362,7 +362,6 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     const StartRecords& start = RecordsAtStart();
     StoreLocationRecord({"33.87", "151.21", "10", "Sydney", "South", "East"});
     SetHemisphereFlags({0, 1, 1, 0});
-    SetObserverLongitude(151.21);
     SetDlgItemTextA(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE, "Sydney");
     SetOrreryViewMode(0, 1, 0, 0);
     SetOrbitScale(37);
@@ -381,7 +380,7 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     EXPECT_EQ(Observer().place.latNorthSouth, start.observer.place.latNorthSouth);
     EXPECT_EQ(Observer().flags.latNorth, start.observer.flags.latNorth);
     EXPECT_EQ(Observer().flags.longEast, start.observer.flags.longEast);
-    EXPECT_EQ(Observer().Longitude, start.observer.Longitude);
+    EXPECT_EQ(Observer().place.longitude, start.observer.place.longitude);
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), start.observer.place.cityName);
     EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, start.orrery.OrbitingPlanetsViewCheck);
     EXPECT_EQ(Orrery().EarthMoonSunViewCheck, start.orrery.EarthMoonSunViewCheck);

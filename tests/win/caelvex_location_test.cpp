@@ -471,7 +471,7 @@ TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
     MainWindow();
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     const std::string latitude = Observer().place.latitude, place = Observer().place.cityName;
-    const double longitude = Observer().Longitude;
+    const std::string longitude = Observer().place.longitude;
     ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
     SetText(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE, "abc");
     SetText(Windows().hLatitudeLongitude, IDC_LOCATION_LONGITUDE, "xyz");
@@ -485,7 +485,7 @@ TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
     EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE));
     EXPECT_EQ(Observer().place.latitude, latitude);
     EXPECT_EQ(Observer().place.cityName, place);
-    EXPECT_EQ(Observer().Longitude, longitude);
+    EXPECT_EQ(Observer().place.longitude, longitude);
     EXPECT_TRUE(IsWindowVisible(Windows().hLatitudeLongitude));
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Nowhere");
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);

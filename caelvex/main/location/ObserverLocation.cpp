@@ -218,21 +218,6 @@ void FollowRecordHemispheres()
         observer.flags.latNorth = observer.flags.latSouth = 0;
 }
 
-void SetObserverLatitude(double degrees)
-{
-    observer.Latitude = degrees;
-}
-
-void SetObserverLongitude(double degrees)
-{
-    observer.Longitude = degrees;
-}
-
-void SetObserverTimeZone(double hours)
-{
-    observer.Timezone_Offset = hours;
-}
-
 void ResetObserver()
 {
     observer = ObserverState();

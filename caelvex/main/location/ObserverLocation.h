@@ -90,14 +90,11 @@ FieldChecks CheckSetLocation(const LocationDialogState& state, int latitudeId, i
 // The hemisphere flags of a record's words ("North"/"South", "East"/"West"; other words: both 0).
 HemisphereFlags FlagsFromRecord(const LocationRecord& record);
 
-// The observer of record: the location of record, the hemisphere flags the location dialogs and
-// the data pages keep beside it, and the numbers the last location or table command read from it.
-// Read it through Observer(); only the functions below change it.
+// The observer of record: the location of record and the hemisphere flags the location dialogs and
+// the data pages keep beside it. Read it through Observer(); only the functions below change it.
 struct ObserverState {
     LocationRecord place;                     // empty until the main window stores the default place
     HemisphereFlags flags = {1, 0, 0, 0};     // LatNorth, LatSouth, LongEast, LongWest
-    double Latitude = 0, Longitude = 0;       // degrees, as the last command read them
-    double Timezone_Offset = 0;               // hours, as the last command read it
 };
 const ObserverState& Observer();
 
@@ -116,12 +113,7 @@ void SetLongitudeSide(bool east);
 // leaves it as it was.
 void FollowRecordHemispheres();
 
-// The numbers a command read from the location.
-void SetObserverLatitude(double degrees);
-void SetObserverLongitude(double degrees);
-void SetObserverTimeZone(double hours);
-
-// Back to the program image's observer: no place, north, numbers 0.
+// Back to the program image's observer: no place, north.
 void ResetObserver();
 
 // The observer's coordinates from a record, for the computations: each routine takes the sign

@@ -119,9 +119,6 @@ INT_PTR OnSetLocationOk()
         ReportFieldProblems(dialog, CheckSetLocation(state, IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE,
                                                      IDC_LOCATION_TIME_ZONE)))
         return TRUE;
-    SetObserverLongitude(FieldNumber(state.longitude.c_str()));
-    SetObserverLatitude(FieldNumber(state.latitude.c_str()));
-    SetObserverTimeZone(FieldNumber(state.timeZone.c_str()));
     HemisphereFlags flags{};
     if (IsButtonChecked(dialog, IDC_LOCATION_NORTH))
         flags.latNorth = 1;

@@ -174,10 +174,6 @@ namespace {
 // of record itself keeps its unsigned numbers.
 void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone)
 {
-    const LocationRecord& record = Observer().place;
-    SetObserverLatitude(std::atof(record.latitude.c_str()));
-    SetObserverLongitude(std::atof(record.longitude.c_str()));
-    SetObserverTimeZone(std::atof(record.timeZone.c_str()));
     FollowRecordHemispheres();
     const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
     *latitude = place.latitudeNorth;

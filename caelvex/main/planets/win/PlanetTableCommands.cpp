@@ -88,7 +88,6 @@ INT_PTR TableHelp(HWND page, const char* text, const char* caption, UINT icon)
 RtsObserver ObserverOfRecord()
 {
     FollowRecordHemispheres();
-    SetObserverTimeZone(std::atof(Observer().place.timeZone.c_str()));
     const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
     return {place.latitudeNorth, place.longitudeWest, place.timeZoneHours};
 }

@@ -50,7 +50,6 @@ namespace {
 RiseSetObserver ObserverWestPositive()
 {
     const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
-    SetObserverTimeZone(place.timeZoneHours);
     return {place.latitudeNorth, place.longitudeWest, place.timeZoneHours};
 }
 

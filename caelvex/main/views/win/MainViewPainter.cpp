@@ -37,17 +37,12 @@ HBITMAP hbmMemBlank = nullptr;
 HGDIOBJ hOldBlank = nullptr;
 char header[64];
 double Hpos = 0, Vpos = 0, InitialHpos = 0, InitialVpos = 0;
-double RotX = 0, RotY = 0, RotZ = 0;
-int ShowPlanetXOrbit = 1;
 double daysX_PlanetX = 0, daysMoon = 0, daysAst = 0;
 double X_Mooncoord = 0, Y_Mooncoord = 0, Z_Mooncoord = 0, X_Astcoord = 0, Y_Astcoord = 0,
        Z_Astcoord = 0;
 double XcurrentEarthPos = 0, YcurrentEarthPos = 0, XcurrentEarthPos1 = 0, YcurrentEarthPos1 = 0;
 int ShowMoonOrbit = 1, ShowMoonOrbitPath = 1;
-int msgnum = 1;
-int* msgptr = &msgnum;
-
-double frameOut[3];  // the reference frame's out cells (not used afterwards)
+int eventLine = 1;  // the line of the frame's next phenomenon text, counted from 1 at each frame
 
 // Per planet: the drawer's day counter and the heliocentric place it last computed (AU).
 double planetDays[kPlanetCount] = {};
@@ -86,9 +81,7 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
     head.hdcTarget = &hdcMemBlank;
     head.viewWidth = MainWindowFrame().win_width - 40;
     head.viewHeight = MainWindowFrame().win_height - 80;
-    head.rotX = RotX;
-    head.rotY = RotY;
-    head.rotZ = RotZ;
+    head.rotX = head.rotY = head.rotZ = 0; // the orrery turns only by its scroll bars' drag
     head.dayCounter = dayCounter;
     if (Instant().UTC_ResetFlag == 1 && dayCounter)
         *dayCounter = 0;
@@ -144,15 +137,11 @@ bool OrreryOnly()
 
 void DrawReferenceFrame()
 {
-    ShowPlanetXOrbit = 1;
-    if (ShowPlanetXOrbit == 1) {
-        PlanetX_Orbit(DrawerHead(&daysX_PlanetX, Orrery().OrbScale),
-                      Elements(&frameOut[0], &frameOut[1], &frameOut[2], 0, 1, 0, 0, 0, 0, 1, 1,
-                               2000, 1));
-        Show_Sun(DrawerHead(nullptr, Orrery().OrbScale));
-    }
-    msgnum = 1;
-    msgptr = &msgnum;
+    double out[3]; // the frame's place cells, not read afterwards
+    PlanetX_Orbit(DrawerHead(&daysX_PlanetX, Orrery().OrbScale),
+                  Elements(&out[0], &out[1], &out[2], 0, 1, 0, 0, 0, 0, 1, 1, 2000, 1));
+    Show_Sun(DrawerHead(nullptr, Orrery().OrbScale));
+    eventLine = 1;
 }
 
 // The planets from first to last (the Earth excepted: DrawEarth draws it) that are shown.
@@ -164,7 +153,7 @@ void DrawPlanets(Planet first, Planet last)
         if (planet == Planet::Earth || in.show != 1)
             continue;
         Planet_Orbit(planet, DrawerHead(&planetDays[index], Orrery().OrbScale), PlanetElements(planet, in),
-                     msgptr);
+                     &eventLine);
     }
 }
 
@@ -181,7 +170,7 @@ void DrawEarth()
         return;
     const double scale = Orrery().ApparentSunPositionCheck == 1 ? 310 : Orrery().OrbScale;
     Earth_Orbit(DrawerHead(&planetDays[PlanetIndex(Planet::Earth)], scale),
-                PlanetElements(Planet::Earth, earth), &XcurrentEarthPos, &YcurrentEarthPos, msgptr);
+                PlanetElements(Planet::Earth, earth), &XcurrentEarthPos, &YcurrentEarthPos, &eventLine);
 }
 
 void DrawMoonView()
@@ -251,7 +240,7 @@ void DrawMinorPlanet(const std::vector<PlacedText>& elementList)
     Asteroid_Orbit(DrawerHead(&daysAst, Orrery().OrbScale),
                    Elements(&X_Astcoord, &Y_Astcoord, &Z_Astcoord, minor.e, minor.a, minor.O, minor.i, minor.L,
                             minor.p, minor.month, minor.day, minor.year, Orrery().ShowAstOrbitPath),
-                   msgptr, MinorPlanetState().ObjectName.substr(0, 31).c_str());
+                   &eventLine, MinorPlanetState().ObjectName.substr(0, 31).c_str());
     WriteTexts(hdcMemBlank, elementList, kElementListFontHeight, kElementListFontWidth, RGB(0, 255, 0));
 }
 
