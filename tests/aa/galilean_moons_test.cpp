@@ -14,6 +14,7 @@ const double kJDE = 2448972.50068;
 TEST(GalileanMoons, HighPrecisionExample)
 {
   const CAAGalileanMoonsDetails d = CAAGalileanMoons::Calculate(kJDE, true);
+  // Ex. 44.b, this kit's X, Y, Z (shared/data/astro/galilean-moons.md), the published soniakeys row.
   const double X[4] = {-3.4503, 7.4418, 1.2010, 7.0720};
   const double Y[4] = {0.2137, 0.2752, 0.5900, 1.0290};
   const double Z[4] = {-4.8189, -5.7472, -14.9406, -25.2244};
@@ -24,8 +25,10 @@ TEST(GalileanMoons, HighPrecisionExample)
     EXPECT_NEAR(Y[j], d[j].ApparentRectangularCoordinates.Y, 0.00005);
     EXPECT_NEAR(Z[j], d[j].ApparentRectangularCoordinates.Z, 0.00005);
   }
+  // The kit's computed intermediates of Ex. 44.b: Delta and tau (galilean-moons.md).
   EXPECT_NEAR(5.6611217, d.EarthJupiterDistance, 0.00000005);
   EXPECT_NEAR(0.0326959, d.LightTime, 0.00000005);
+  // The kit's computed intermediates of Ex. 44.b (galilean-moons.md): L + P, B, R and l1...l4.
   // Intermediate values of the E5 theory.
   const double L[4] = {336.19977, 64.04226, 16.35063, 27.38210};  // true longitudes + precession
   const double B[4] = {0.04341, 0.15654, -0.22553, -0.14813};
@@ -44,6 +47,7 @@ TEST(GalileanMoons, HighPrecisionExample)
   EXPECT_EQ(&d.Satellite4, &d[3]);
 }
 
+// Ex. 44.a, the published X, Y and the kit's Z = -r cos u (galilean-moons.md).
 TEST(GalileanMoons, LowPrecisionExample)
 {
   const CAAGalileanMoonsDetails d = CAAGalileanMoons::Calculate(kJDE, false);
@@ -65,6 +69,7 @@ TEST(GalileanMoons, ConjunctionsOf1988November23)
 {
   const double deltaT = 56.29 / 86400.0;
   const double ganymede = CAADate(1988, 11, 23, 7, 28, 0, true).Julian() + deltaT;
+  // The textbook's exercise of p. 314 as published (soniakeys test) for both methods (galilean-moons.md).
   const double callisto = CAADate(1988, 11, 23, 5, 15, 0, true).Julian() + deltaT;
 
   const CAA3DCoordinate iii = CAAGalileanMoons::Calculate(ganymede, true)[2].ApparentRectangularCoordinates;

@@ -30,6 +30,9 @@ struct PhenomenonCase
   double elongation;  // 0 when not an elongation
 };
 
+// Ex. 36.a-36.d and the published check values, as this kit gives them to four decimals
+// (shared/data/astro/planetary-phenomena.md, section 4); Mercury station 2 is the kit's value, since
+// the published one comes from a defective term (it lies 14 min from swetest's).
 const PhenomenonCase kCases[] = {
   {"36.a Mercury inferior conjunction", 1993.75, P::MERCURY, P::INFERIOR_CONJUNCTION, P::INFERIOR_CONJUNCTION, -20, 2449297.6449, 0},
   {"36.b Saturn conjunction", 2125.5, P::SATURN, P::CONJUNCTION, P::CONJUNCTION, 121, 2497437.9035, 0},
@@ -83,6 +86,8 @@ TEST(PlanetaryPhenomena, WorkedExamplesAndCheckValues)
 TEST(PlanetaryPhenomena, HistoricalEvents)
 {
   struct Historical { P::PlanetaryObject planet; P::EventType event; double k; double jde; };
+  // The kit's k and JDE of the textbook's historical events, whose hours are the published ones
+  // (planetary-phenomena.md, section 4).
   const Historical cases[] = {
     {P::MERCURY, P::INFERIOR_CONJUNCTION, -1161, 2317080.8061},
     {P::VENUS, P::INFERIOR_CONJUNCTION, -74, 2408786.1912},
@@ -99,6 +104,7 @@ TEST(PlanetaryPhenomena, HistoricalEvents)
 // Venus inferior conjunctions and Mars oppositions against an accurate ephemeris (within hours).
 TEST(PlanetaryPhenomena, AgreesWithAccurateEphemerisWithinHours)
 {
+  // swetest's instants (planetary-phenomena.md, section 5), within the accuracy stated there.
   const double venus[][2] = {{2, 2453164.864}, {7, 2456084.549}, {10, 2457837.929}, {14, 2460169.970}};
   for (const auto& v : venus)
     EXPECT_NEAR(v[1], P::True(v[0], P::VENUS, P::INFERIOR_CONJUNCTION), 0.3 / 24) << v[0];
@@ -172,6 +178,8 @@ double PreciseInstant(P::PlanetaryObject planet, P::EventType event, double esti
 
 TEST(PlanetaryPhenomena, StatedAccuracyAgainstTheFullSeries2003To2025)
 {
+  // Regression pin: the worst errors measured here against the full-series instants, as the class
+  // header states them (close to the swetest comparison of planetary-phenomena.md, section 3.6).
   struct Planet { P::PlanetaryObject planet; double statedHours; };
   const Planet planets[] = {{P::MERCURY, 0.5}, {P::VENUS, 1.8}, {P::MARS, 2.8}, {P::JUPITER, 2.6},
                             {P::SATURN, 4.6},  {P::URANUS, 1.6}, {P::NEPTUNE, 1.7}};

@@ -9,6 +9,8 @@ namespace
 TEST(SaturnMoons, Example1999July16)
 {
   const CAASaturnMoonsDetails d = CAASaturnMoons::Calculate(2451439.50074, true);
+  // Ex. 46.a (shared/data/astro/saturn-moons.md): the published X, Y, the kit's Z and its table of
+  // the elements on the equator; Delta and tau are the kit's computed intermediates.
   const double X[8] = {3.102, 3.823, 4.027, -5.365, -0.972, 14.568, -18.001, -48.760};
   const double Y[8] = {-0.204, 0.318, -1.061, -1.148, -3.136, 4.738, -5.328, 4.137};
   const double Z[8] = {0.295, -0.833, 2.545, 3.004, 8.080, -12.755, 15.121, 32.738};

@@ -12,6 +12,8 @@ namespace
 TEST(SaturnRings, Example1992December16)
 {
   const CAASaturnRingDetails d = CAASaturnRings::Calculate(2448972.50068, true);
+  // Ex. 45.a (shared/data/astro/saturn-rings.md): the kit's computed intermediates, which round to
+  // the published values below.
   // Published: B 16.442, B' 14.679, dU 4.198, P 6.741, a 35.87", b 10.15".
   EXPECT_NEAR(16.441844, d.B, 0.000005);
   EXPECT_NEAR(14.678898, d.Bdash, 0.000005);
@@ -39,7 +41,9 @@ TEST(Jupiter, HeliocentricPlaceIsConsistent)
 {
   const CAA3DCoordinate r = CAAJupiter::RectangularCoordinates(2451545.0);
   const double radius = std::sqrt(r.X * r.X + r.Y * r.Y + r.Z * r.Z);
+  // Round trip: the radius of X, Y, Z is the radius vector.
   EXPECT_DOUBLE_EQ(radius, CAAJupiter::RadiusVector(2451545.0, true));
+  // Regression pin, coarse: the series' Jupiter at J2000 (r to 0.01 AU, longitude to 0.2 deg).
   EXPECT_NEAR(4.965, radius, 0.01);
   EXPECT_NEAR(36.3, CAAJupiter::EclipticLongitude(2451545.0, true), 0.2);
 }

@@ -15,6 +15,7 @@ struct DateCase
     double jd;
 };
 
+// The JDs as published (shared/data/astro/calendar-julian-day.md: Ex. 7.a, 7.b and the lists).
 // Textbook chapter 7 examples and the list that follows them.
 const DateCase kDates[] = {
     {1957, 10, 4.81, true, 2436116.31},
@@ -44,6 +45,7 @@ TEST(AADate, DateToJulianDayAndBack)
 {
     for (const DateCase& c : kDates) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+        // The table's published JDs; the date read back is the round trip.
         EXPECT_NEAR(CAADate::DateToJD(c.year, c.month, c.day, c.gregorian), c.jd, 1e-8);
         EXPECT_NEAR(CAADate(c.year, c.month, c.day, c.gregorian).Julian(), c.jd, 1e-8);
 
@@ -69,6 +71,7 @@ TEST(AADate, GetSplitsTheClockTime)
     EXPECT_EQ(d, 4);
     EXPECT_EQ(h, 19);
     EXPECT_EQ(mi, 26);
+    // Ex. 7.c: 0.81 d = 19 h 26 m 24 s, worked by hand.
     EXPECT_NEAR(s, 24.0, 1e-4);
 }
 
@@ -82,6 +85,7 @@ TEST(AADate, ExactMinutesAreNotTruncatedBelow)
         CAADate(date.Julian(), true).Get(y, m, d, h, mi, s);
         EXPECT_EQ(d, 20);
         EXPECT_EQ(h * 60 + mi, minuteOfDay);
+        // Worked by hand: a whole minute has no seconds left over.
         EXPECT_NEAR(s, 0.0, 1e-3);
     }
     // A hair before midnight (2024 March 21, 0 h) is that midnight, not 23:59:60 of the 20th.
@@ -96,6 +100,8 @@ TEST(AADate, ExactMinutesAreNotTruncatedBelow)
 
 TEST(AADate, DaysAndMonthsOutsideTheMonthRollOver)
 {
+    // Worked by hand from the published JD 2451545.0 of 2000 January 1.5, counting days; the equalities
+    // are the same dates written in range.
     EXPECT_DOUBLE_EQ(CAADate::DateToJD(2024, 3, 0, true), 2460369.5);  // 2024-02-29
     EXPECT_DOUBLE_EQ(CAADate::DateToJD(2024, 3, 0, true), CAADate::DateToJD(2024, 2, 29, true));
     EXPECT_DOUBLE_EQ(CAADate::DateToJD(2023, 4, 31, true), 2460065.5);  // 2023-05-01
@@ -115,6 +121,8 @@ TEST(AADate, ConstructorsSetAndConversionAgree)
     CAADate set;
     set.Set(1987, 4, 10, 19, 21, 0, true);
     EXPECT_DOUBLE_EQ(static_cast<double>(built), set.Julian());
+    // Ex. 12.b's JD of 1987 April 10, 19 h 21 m UT (shared/data/astro/sidereal-coordinates-rise-set.md);
+    // the Set from a JD is a round trip.
     EXPECT_NEAR(built.Julian(), 2446896.30625, 1e-9);
 
     CAADate fromJulian;

@@ -16,6 +16,8 @@ struct DeltaTCase
 
 TEST(AADynamicalTime, TTMinusUTCAcrossTheModel)
 {
+    // The example values of shared/data/astro/dynamical-time.md: the canon polynomial before 1972,
+    // the leap-second list (leap-seconds.tsv) from 1972 on.
     const DeltaTCase cases[] = {
         {2415020.5, -2.728, 5e-4},   // 1900-01-01, polynomial
         {2433282.5, 29.087, 5e-4},   // 1950-01-01
@@ -39,6 +41,7 @@ TEST(AADynamicalTime, TTMinusUTCAcrossTheModel)
 
 TEST(AADynamicalTime, EspenakMeeusBandsBeforeTheLeapSeconds)
 {
+    // pymeeus's documented values, reproduced by the kit (dynamical-time.md, worked examples).
     // Published values of the canon polynomials at y = year + (month - 0.5) / 12.
     struct YearCase { long year; long month; double deltaT; };
     const YearCase cases[] = {
@@ -60,10 +63,13 @@ TEST(AADynamicalTime, EspenakMeeusBandsBeforeTheLeapSeconds)
 
 TEST(AADynamicalTime, PolynomialAtWholeYears)
 {
+    // The constant term of the 1986-2005 canon band (deltat-polynomials.tsv); the 2060 value is
+    // -20 + 32 x 2.4^2 - 0.5628 x 90, worked by hand.
     EXPECT_NEAR(CAADynamicalTime::DeltaTPolynomial(2000), 63.86, 1e-12);
     EXPECT_NEAR(CAADynamicalTime::DeltaTPolynomial(2060), 113.67, 0.005);
     // Ex. 10.b (AD 333.1): the textbook's eq. 10.1 gives 6146 s; the program's one model is the
     // canon polynomial.
+    // The canon band for -500..500 of deltat-polynomials.tsv, evaluated by hand at y = 333.1.
     EXPECT_NEAR(CAADynamicalTime::DeltaTPolynomial(333.1), 7358.75, 0.01);
 }
 
@@ -73,6 +79,7 @@ TEST(AADynamicalTime, NewMoonOf1977February)
     // polynomial 47.7 s; our model uses the leap seconds: TT - UTC = 16 + 32.184 s in 1977.
     const double jde = CAADate(1977, 2, 18, 3, 37, 40, true).Julian();
     const double utc = CAADynamicalTime::TT2UTC(jde);
+    // TT - UTC of 1977 from leap-seconds.tsv; 3 h 37 m 40 s - 48.184 s = 3 h 36 m 51.816 s by hand.
     EXPECT_NEAR((jde - utc) * 86400, 48.184, 1e-4);
     long y, m, d, h, mi;
     double s;
@@ -87,6 +94,7 @@ TEST(AADynamicalTime, FutureDatesHoldThenJoinTheForecast)
     const double y2030 = CAADate::DateToJD(2030, 1, 1, true);
     const double y2040 = CAADate::DateToJD(2040, 6, 1, true);
     const double y2060 = CAADate::DateToJD(2060, 1, 1, true);
+    // The last leap second's 69.184 s (leap-seconds.tsv) is held; the bound above is the forecast's.
     EXPECT_DOUBLE_EQ(CAADynamicalTime::DeltaT(y2030), 69.184);
     const double mid = CAADynamicalTime::DeltaT(y2040);
     EXPECT_GT(mid, 69.184);
