@@ -47,6 +47,8 @@ TEST(KeplersEqn, IterationCountFollowsTheEccentricity)
 
 TEST(KeplersEqn, ReferenceValues)
 {
+    // E - e sin E = M solved to rounding for the first two (a round trip through Kepler's equation);
+    // the third is a regression pin of the 55 fixed iterations at e = 0.967, short of the root.
     const struct {
         double e, M, E, tolerance;
     } solves[] = {{0.0167, 1.0, 1.0141790871647, 5e-14},
@@ -58,6 +60,7 @@ TEST(KeplersEqn, ReferenceValues)
     // 55 iterations at e = 0.967 stop short of the root 0.5796815.
     EXPECT_GT(std::fabs(solve(0.967, 0.05) - 0.5796815), 1e-5);
 
+    // Worked by hand from tan(theta/2) = sqrt((1 + e)/(1 - e)) tan(E/2), in the half turn of E.
     const struct {
         double E, e, theta;
     } anomalies[] = {{0.5, 0.2, 0.606186431},  {3.2, 0.2, 3.189286571}, {6.0, 0.2, 5.937502963},
@@ -81,6 +84,7 @@ TEST(KeplersEqn, ZeroPiAndCircularOrbits)
     }
     for (double E = 0.0; E < 2 * PI; E += 0.01) {
         EXPECT_EQ(solve(0.0, E), E);
+        // A circle: the true anomaly is the eccentric anomaly.
         EXPECT_NEAR(alphaToTheta(E, 0.0), E, 1e-12) << E;
     }
 }
@@ -102,6 +106,7 @@ TEST(KeplersEqn, AnomaliesStayInTheirHalfTurnAndPassPiContinuously)
         EXPECT_GT(theta, previous) << E;
         previous = theta;
     }
+    // The true anomaly of the aphelion is pi (continuity across it).
     EXPECT_NEAR(alphaToTheta(PI - 1e-9, e), PI, 1e-8);
     EXPECT_NEAR(alphaToTheta(PI + 1e-9, e), PI, 1e-8);
 }
@@ -113,6 +118,7 @@ TEST(KeplersEqn, UncalledFunctionsAgreeWithSolveAndAlphaToTheta)
         for (double M = 0.0; M < 2 * PI; M += 0.1) {
             const double E = solve(e, M);
             // At e <= 0.2 solve has converged to rounding; at 0.5, 31 iterations to ~1e-8.
+            // Round trips: Kepler's equation applied to its solution, and theta back to E.
             EXPECT_NEAR(apply(e, E), M, 1e-8) << e << " " << M;
             EXPECT_EQ(MToTheta(M, e), alphaToTheta(E, e));
             EXPECT_NEAR(thetaToAlpha(alphaToTheta(E, e), e), E, 1e-12) << e << " " << M;

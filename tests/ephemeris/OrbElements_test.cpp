@@ -74,6 +74,7 @@ TEST(OrbElements, AtJ2000EveryPolynomialIsItsConstant)
 
 TEST(OrbElements, At2025January1)
 {
+    // Table 31.A evaluated on its own at JD 2460676.5, as described above.
     const Elements rows[8] = {
         {0.387098310, 0.205636850, 7.005440, 48.627459, 77.845268, 181.792082, 29.217808, 103.946814},
         {0.723329820, 0.006759944, 3.394913, 76.905231, 131.914204, 52.183620, 55.008973, 280.269416},

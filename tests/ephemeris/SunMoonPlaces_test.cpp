@@ -68,6 +68,7 @@ TEST(SunMoonPlaces, AJulianDayAlreadyInTTIsConvertedAgain)
     double raTwice, decTwice, raLater, decLater;
     GetLunarRaDecByJulian(tt, raTwice, decTwice);
     GetLunarRaDecByJulian(CAADynamicalTime::TT2UTC(later), raLater, decLater);
+    // Round trip: the same TT instant reached through TT2UTC.
     EXPECT_NEAR(raTwice, raLater, 1e-9);
     EXPECT_NEAR(decTwice, decLater, 1e-9);
     double raOnce, decOnce;
@@ -81,6 +82,7 @@ TEST(SunMoonPlaces, AJulianDayAlreadyInTTIsConvertedAgain)
 TEST(SunMoonPlaces, RightAscensionWrapsWithoutUnwrapping)
 {
     // The Sun at 0 h UT of 2024 March 19, 20, 21; the Moon of 2024 January 16, 17, 18.
+    // Regression pin: the program's own right ascensions (hours), chosen either side of 0 h to pin the wrap.
     EXPECT_NEAR(Sun(2460388.5).ra, 23.93134, 1e-5);
     EXPECT_NEAR(Sun(2460389.5).ra, 23.99213, 1e-5);
     EXPECT_NEAR(Sun(2460390.5).ra, 0.05289, 1e-5);
@@ -114,6 +116,7 @@ TEST(GetSolarRaDecByJulian, PrecisionFlagChangesOnlyTheSunsPlace)
     const SunPlace high = Sun(2448908.5, true), low = Sun(2448908.5, false);
     EXPECT_EQ(high.epsilon, low.epsilon);
     EXPECT_NE(high.lambda, low.lambda);
+    // Regression pin: the high-accuracy and low-accuracy Sun differ by this much at this date.
     EXPECT_NEAR((high.lambda - low.lambda) * 3600, 0.0086, 0.001);
     EXPECT_NE(high.ra, low.ra);
 }

@@ -21,6 +21,8 @@ double SevenDigits(double published)
 
 TEST(FK5Correction, ConstantTermsAtJ2000)
 {
+    // The textbook's FK5 correction worked by hand (shared/data/astro/planet-positions.md):
+    // -0.09033" and 0.03916" in radians.
     EXPECT_DOUBLE_EQ(FK_5_deltaLong(kJ2000, 0.0, 0.0), -4.379321981462439e-07);
     EXPECT_DOUBLE_EQ(FK_5_deltaLat(kJ2000, 0.0, 0.0), 1.8985303752249429e-07);
     EXPECT_NEAR(FK_5_deltaLat(kJ2000, kPi / 4, 0.0), 0.0, 1e-22);
@@ -41,6 +43,7 @@ TEST(FK5Correction, OneCenturyAfterJ2000)
         double L, B;
         double deltaLong, deltaLat;  // NAN: not checked
     } const rows[] = {
+        // Worked by hand as above at T = 1, L' = L - 1.397 deg T - 0.00031 deg T^2.
         {0.0, 0.0, NAN, 1.944262e-07},
         {1.0, 0.5, -2.938995e-07, -5.076371e-08},
     };
@@ -78,6 +81,8 @@ TEST(Aberration, ReferenceValuesAtJ2000)
     struct Row {
         double sun, lambda, beta;
         double deltaLong, deltaLat;  // radians; NAN: not checked
+    // The textbook's eq. 23.2 worked by hand (shared/data/astro/planet-positions.md): kappa = 20.49552",
+    // e = 0.016708634, pi = 102.93735 deg at J2000.
     } const rows[] = {
         {0.0, 0.0, 0.0, -9.973679e-05, NAN},
         {kPi / 2, 0.0, 0.0, -3.717066e-07, NAN},

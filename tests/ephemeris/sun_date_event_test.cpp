@@ -22,6 +22,8 @@ double JD0(long year, long month, long day)
 
 TEST(SunDateEvent, TotalEclipseOf2017August21)
 {
+  // The JD of 2017 August 21, 0 h, worked by hand from 2000 January 1.5 = JD 2451545.0; the eclipse
+  // day from NASA's predictions and the reference kit's list (eclipse-solar-1900-2100.tsv).
   EXPECT_DOUBLE_EQ(2457986.5, JD0(2017, 8, 21));
   EXPECT_STREQ("Total Solar Eclipse", SunDateEvent(2457986.5));
   EXPECT_STREQ("", SunDateEvent(2457985.5));

@@ -12,6 +12,7 @@ namespace {
 
 TEST(Nutation, MeanObliquityAtJ2000IsTheConstantTerm)
 {
+    // Eq. 22.3's constant term, 23 deg 26' 21.448", worked by hand.
     EXPECT_EQ(epsilon_mean(2451545.0), 84381.448 / 3600.0);
     EXPECT_NEAR(epsilon_mean(2451545.0), 23.0 + 26.0 / 60.0 + 21.448 / 3600.0, 1e-12);
 }
@@ -22,6 +23,8 @@ TEST(Nutation, ReferenceDates)
         double jd;
         double epsilon0, deltaPsi, deltaEpsilon;  // degrees, ten decimals
     } const rows[] = {
+        // Ex. 22.a (JDE 2446895.5) and J2000 in degrees, as the reference kit reproduces them
+        // (shared/data/astro/nutation-obliquity.md, worked examples).
         {2446895.5, 23.4409462910, -0.0010522031, 0.0026229224},
         {2451545.0, 84381.448 / 3600.0, -0.0038675424, -0.0016038638},
     };
@@ -36,6 +39,7 @@ TEST(Nutation, ReferenceDates)
 TEST(Nutation, WorkedExampleInArcseconds)
 {
     const double jd = 2446895.5;
+    // Ex. 22.a as published, then as the kit reproduces it (nutation-obliquity.md).
     EXPECT_NEAR(delta_psi(jd) * 3600.0, -3.788, 0.0005);
     EXPECT_NEAR(delta_epsilon(jd) * 3600.0, 9.443, 0.0005);
     EXPECT_NEAR((epsilon_mean(jd) - 23.0 - 26.0 / 60.0) * 3600.0, 27.407, 0.0005);

@@ -171,6 +171,7 @@ void expect_same_instant(spa_data first, spa_data second)
 {
     ASSERT_EQ(spa_calculate(&first), SPA_OK);
     ASSERT_EQ(spa_calculate(&second), SPA_OK);
+    // Round trip: two clock readings naming one instant give one result.
     EXPECT_NEAR(first.jd, second.jd, 1e-9);
     EXPECT_NEAR(first.alpha, second.alpha, 1e-9);
     EXPECT_NEAR(first.delta, second.delta, 1e-9);
@@ -221,6 +222,7 @@ TEST(SpaClockEdges, SecondJustBelow60AndAt60)
     spa_data next_day = greenwich_record(2024, 3, 21, 0);
     ASSERT_EQ(spa_calculate(&almost), SPA_OK);
     ASSERT_EQ(spa_calculate(&next_day), SPA_OK);
+    // Round trip: a second just below 60 is the next minute, within the test's tolerance.
     EXPECT_NEAR(almost.jd, next_day.jd, 1e-9);
     EXPECT_NEAR(almost.alpha, next_day.alpha, 1e-8);
 
@@ -245,6 +247,7 @@ TEST(SpaClockEdges, TimeZoneAndDeltaUt1MoveTheInstant)
     shifted.delta_ut1 = 0.5;
     ASSERT_EQ(spa_calculate(&shifted), SPA_OK);
     ASSERT_EQ(spa_calculate(&local), SPA_OK);
+    // Worked by hand: delta_ut1 = 0.5 s moves the instant by 0.5 s.
     EXPECT_NEAR((shifted.jd - local.jd) * 86400.0, 0.5, 1e-4);
 
     // A zone that moves the instant into the previous month.

@@ -133,6 +133,7 @@ TEST(SpaJulianDay, MatchesTheTextbookChecks)
         double timezone;
         double jd;
     } const cases[] = {
+        // The textbook's checks (shared/data/astro/calendar-julian-day.md: Ex. 7.a and the list after 7.b).
         {1582, 10, 4, 12, 0, 0.0, 0.0, 2299160.0},  // last Julian-calendar day
         {1582, 10, 15, 0, 0, 0.0, 0.0, 2299160.5},  // first Gregorian day
         {2000, 1, 1, 12, 0, 0.0, 0.0, 2451545.0},
@@ -177,6 +178,7 @@ TEST(SpaRegression, SunBelowTheHorizonGetsNoRefraction)
     s.minute = 0;
     s.second = 0.0;
     ASSERT_EQ(spa_calculate(&s), SPA_OK);
+    // Regression pin: this layer's values for the worked example's site at 23 h, when the test was written.
     EXPECT_NEAR(s.e0, -58.045139142, 1e-9);
     EXPECT_EQ(s.del_e, 0.0);
     EXPECT_NEAR(s.e, -58.045139142, 1e-9);
@@ -244,6 +246,7 @@ TEST(SpaRegression, OutputRangesOverYearsAndSites)
             EXPECT_GE(s.azimuth, 0.0);
             EXPECT_LT(s.azimuth, 360.0);
             EXPECT_LE(std::fabs(s.delta), s.epsilon + 1e-3);  // the ecliptic latitude stays below 1e-3 degrees
+            // Physical ranges: the Earth's distance within 0.02 AU of 1, zenith = 90 deg - elevation.
             EXPECT_NEAR(s.r, 1.0, 0.02);
             EXPECT_NEAR(s.zenith, 90.0 - s.e, 1e-12);
             EXPECT_GE(s.incidence, 0.0);
@@ -271,6 +274,7 @@ TEST(SpaFunction, ComputesOnlyWhatTheCodeAsksFor)
         s.function = c.function;
         ASSERT_EQ(spa_calculate(&s), SPA_OK);
         SCOPED_TRACE(c.function);
+        // The report's published zenith and azimuth of its test case (shared/data/spa/algorithm.md).
         EXPECT_NEAR(s.zenith, 50.111622, 5e-7);
         EXPECT_NEAR(s.azimuth, 194.340241, 5e-7);
         EXPECT_EQ(s.incidence != 0.0, c.incidence);
@@ -290,6 +294,8 @@ TEST(SpaRiseSet, PolarNightHasNoSunriseButATransit)
     EXPECT_EQ(s.sunset, SPA_NO_EVENT);
     EXPECT_EQ(s.srha, SPA_NO_EVENT);
     EXPECT_EQ(s.ssha, SPA_NO_EVENT);
+    // Worked by hand: transit near noon at Greenwich; at the transit the elevation is
+    // 90 - latitude - 23.44 deg at the December solstice.
     EXPECT_NEAR(s.suntransit, 12.0, 0.05);  // eot is about +2 min
     EXPECT_NEAR(s.sta, 90.0 - 80.0 - 23.44, 0.05);
 }
@@ -299,6 +305,8 @@ TEST(SpaRiseSet, GreenwichEquinoxDay)
 {
     spa_data s = greenwich_record(2024, 3, 20, 12);
     ASSERT_EQ(spa_calculate(&s), SPA_OK);
+    // Worked by hand: transit at 12 h minus the equation of time, sunrise and sunset symmetric
+    // about it, a day of 12 h plus about 10 min of refraction and the Sun's radius.
     EXPECT_NEAR(s.suntransit, 12.0 - s.eot / 60.0, 2.0 / 3600);
     EXPECT_NEAR((s.sunrise + s.sunset) / 2.0, s.suntransit, 2.0 / 60);
     EXPECT_NEAR(s.sunset - s.sunrise, 12.0 + 10.0 / 60.0, 5.0 / 60);  // refraction and radius lengthen it

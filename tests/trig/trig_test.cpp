@@ -110,6 +110,7 @@ TEST(Trig, NoValueGivesNaN)
     // Beyond the reduction's range the C runtime answers: still a sine.
     for (double x : {1e7, -3e12, 1e300}) {
         EXPECT_LE(std::fabs(TrigSin(x)), 1.0) << x;
+        // The identity sin^2 + cos^2 = 1.
         EXPECT_NEAR(TrigSin(x) * TrigSin(x) + TrigCos(x) * TrigCos(x), 1.0, 1e-15) << x;
     }
 }

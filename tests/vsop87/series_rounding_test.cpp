@@ -95,6 +95,8 @@ TEST(SeriesRounding, FusedMultiplyAddWouldChangeTheReferenceValues)
     const double y0Fused = EvaluateFused(GeneratedSeries("Mercury_Y0"), t);
     // The emulated fusion relies on the C library's fma, which is not exact everywhere (the
     // MinGW runtime's lands 7.5e-15 away): only its distance from the true result counts.
+    // The unfused value is the separate evaluation of VSOP87C.mer (series_values_test); the fused one is
+    // a regression pin of the emulated fusion.
     EXPECT_NEAR(y0Fused, -0.140802237227544, 2e-14);
     EXPECT_GT(std::fabs(y0Fused - -0.14080223722737112), 1e-13);
     EXPECT_NEAR(Mercury_Y0(t), -0.14080223722737112, 6e-17);

@@ -61,6 +61,8 @@ double (*const kEarthX[5])(double) = {Earth_X0, Earth_X1, Earth_X2, Earth_X3, Ea
 double (*const kEarthY[5])(double) = {Earth_Y0, Earth_Y1, Earth_Y2, Earth_Y3, Earth_Y4};
 double (*const kEarthZ[5])(double) = {Earth_Z0, Earth_Z1, Earth_Z2, Earth_Z3, Earth_Z4};
 
+// Checked by a separate term-by-term evaluation of shared/data/vsop87c/VSOP87C.mer in double
+// precision (cos(B + C t) summed in file order), which gives these values to the last digit.
 // The values published in full (shortest form that reads back as the exact double).
 TEST(SeriesValues, MercuryFullValuesWithinTwoUlp)
 {
@@ -97,6 +99,8 @@ TEST(SeriesValues, MercuryFullValuesWithinTwoUlp)
     }
 }
 
+// Checked likewise against a separate evaluation of VSOP87C.mer; SeriesTime is (JD - 2451545) / 365250
+// worked by hand.
 TEST(SeriesValues, MercuryReferenceTable)
 {
     struct Row {
@@ -132,6 +136,8 @@ TEST(SeriesValues, EarthCoordinates)
 {
     struct Row {
         double t;
+        // The Earth's check values at t = 0 (shared/data/astro/sun-apparent-place.md, step 1; R = 0.98332768 AU
+        // in planet-positions.md); t = +-0.1 checked by a separate evaluation of VSOP87C.ear.
         double x, y, z;
     } const rows[] = {
         {0.0, -0.1771354615, 0.9672416229, -0.0000039000},
@@ -167,6 +173,8 @@ TEST(SeriesValues, OuterPlanetCoordinates)
         Saturn_Y0, Saturn_Y1, Saturn_Y2, Saturn_Y3, Saturn_Y4,
         Saturn_Z0, Saturn_Z1, Saturn_Z2, Saturn_Z3, Saturn_Z4};
     double p[3];
+    // Jupiter at t = 0 and 0.1, coarse, checked by a separate evaluation of VSOP87C.jup (4.0012, 2.9386,
+    // -0.1018 and -5.3493, -1.0428, 0.1236 AU).
     position(jupiter, 0.0, p);
     EXPECT_NEAR(p[0], 4.00, 0.005);
     EXPECT_NEAR(p[1], 2.94, 0.005);
