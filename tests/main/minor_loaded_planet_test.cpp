@@ -23,6 +23,7 @@ TEST(LoadedMinorPlanet, LongitudesFromTheElements)
     orbit.day = 10.5693;
     SetLoadedOrbit(orbit);
     DrawLoadedOrbit();
+    // Worked by hand: p = 300 + 100 = 400, L = 350 + 400 = 750; reduced once, 40 and 30; the day as given.
     EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.p, 400.0);
     EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.L, 750.0);
     EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.day, 10.5693);

@@ -54,6 +54,7 @@ TEST(MoonDataPage, PartsAreTruncatedNeverRounded)
     EXPECT_EQ(texts.decDegrees, 0);
     EXPECT_EQ(texts.decMinutes, -30);
     EXPECT_EQ(texts.decSeconds, 0);
+    // Worked by hand: asin(0.2725 sin 0.951 deg) = 0.2591 deg, cut to 0.259.
     EXPECT_TRUE(texts.negative);
     EXPECT_EQ(MoonFixed(MoonSemidiameter(0.951), 3), "0.259");
 }

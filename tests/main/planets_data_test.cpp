@@ -14,6 +14,8 @@ namespace {
 
 TEST(PlanetsData, MagnitudeAndSemidiameter)
 {
+    // The textbook's magnitude formulas of the 1984 set worked by hand (shared/data/astro/illuminated-fraction.md);
+    // Jupiter's equatorial semidiameter at 1 AU, 98.44", over 2 AU.
     // Venus at phase angle 90: 5 log10(r delta) - 2.85695.
     EXPECT_NEAR(PlanetMagnitude(1, 0.7, 1.1, 90.0, 0, 0) - 5.0 * std::log10(0.77), -2.85695, 1e-9);
     // Saturn at B = 0: only the term in delta U beside L.
@@ -68,6 +70,7 @@ TEST(PlanetsData, VenusOfTheWorkedExample)
     EXPECT_TRUE(venus.declinationNegative);
     EXPECT_EQ(venus.earthDistance, "0.911");
     EXPECT_EQ(venus.sunDistance, "0.725"); // r = 0.724603
+    // Ex. 41.a: i = 72.9550 deg (illuminated-fraction.md).
     EXPECT_NEAR(venus.phase, 72.96, 0.05);
     EXPECT_EQ(venus.magnitude, "-4.2");
     EXPECT_FALSE(ComputePlanetData(7, instant, 0, 0, 0).valid);
@@ -164,6 +167,7 @@ TEST(PlanetsMoons, CallistoOn2026December14IsDrawnOnTheWestSide)
         const std::vector<MoonMark> marks = MoonMarks(GiantJupiter, jd, ew, 0);
         ASSERT_EQ(marks.size(), 4u);
         const MoonMark& callisto = marks[3];
+        // Regression pin (coarse): Callisto's X as this test found it; what the test checks is the side.
         EXPECT_NEAR(callisto.X, 22, 1.5);
         const std::vector<PictureText> labels = MoonAxisLabels(GiantJupiter, ew, 0);
         const PictureText& sideLabel = callisto.x < 410 ? labels[2] : labels[3];
@@ -247,6 +251,8 @@ TEST(PlanetsRings, Picture)
     EXPECT_EQ(tilted.letterColour.r, 250);
     EXPECT_EQ(SaturnRingPicture(-5.0).letterColour.g, 255);
     // The rings were edge-on in 2025 March and open by about 26 degrees in 2017.
+    // The published ring-plane crossing of 2025 March 23, and the ring's widest opening (about 27 deg) in
+    // 2017 October.
     EXPECT_NEAR(SaturnRingTilt(2025, 3, 23), 0.0, 0.5);
     EXPECT_GT(SaturnRingTilt(2017, 10, 16), 26.0);
 }

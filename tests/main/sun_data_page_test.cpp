@@ -93,6 +93,7 @@ TEST(SunDataPage, LocalSiderealTimeWithinTheDay)
     const double gstWest = 13 + 10 / 60.0 + 46.1351 / 3600 + 11 * 1.00273790935 - 24;
     EXPECT_NEAR(std::stod(west.report[24].substr(prefix.size())), gstWest - 170 / 15.0 + 24, 1e-4);
     struct Case { double greenwich, east, local; };
+    // Worked by hand: Greenwich sidereal time plus east longitude / 15, into 0-24 h.
     for (const Case& c : {Case{23.5, 15, 0.5}, Case{0.5, -15, 23.5}, Case{12, 180, 0}, Case{12, -180, 0}})
         EXPECT_NEAR(LocalSiderealHours(c.greenwich, c.east), c.local, 1e-12) << c.greenwich << " " << c.east;
 }
@@ -145,6 +146,7 @@ TEST(SunDataPage, HourAnglesRunFromMinusToPlusTwelveHours)
         double degrees, hours;
     } cases[] = {{0, 0}, {90, 6}, {180, 12}, {181.5, -11.9}, {270, -6}, {359.25, -0.05}, {-15, -1}, {375, 1}};
     for (const auto& c : cases)
+        // Worked by hand: degrees / 15, brought into -12 h to +12 h.
         EXPECT_NEAR(SignedHourAngleHours(c.degrees), c.hours, 1e-12) << c.degrees;
 }
 

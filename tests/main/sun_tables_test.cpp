@@ -110,6 +110,7 @@ void ExpectSunRow(const std::string& row, double midnightUT, double zoneHours, c
             EXPECT_NEAR(sun.altitude, kSunStandardAltitude, 0.3) << event;
     }
     const double set = nextSet < 0 ? clocks[2] : nextSet + 24;
+    // The row's length of day is its own set less its rise (to the rounding of the clocks).
     EXPECT_NEAR(clocks[3], set - clocks[0], 1.5 / 60);
 }
 
