@@ -32,12 +32,16 @@ double Distance(double x0, double y0, double x1, double y1)
 TEST(SkyViewInstant, JulianDayAndSiderealTime)
 {
     SkyViewInstant at = SkyViewInstantAt(2000, 1, 1, 0, 0);
+    // Worked by hand: 0 h of 2000 January 1 is half a day before J2000 (JD 2451545.0); the sidereal
+    // times are the textbook's eq. 12.4 worked at that instant (99.967795 deg) and Ex. 12.a
+    // (shared/data/astro/sidereal-coordinates-rise-set.md).
     EXPECT_DOUBLE_EQ(at.julianDay, 2451544.5);
     EXPECT_NEAR(at.siderealHours, Hours(6, 39, 52.27), 0.5 / 3600);
     at = SkyViewInstantAt(1987, 4, 10, 0, 0);
     EXPECT_NEAR(at.siderealHours, Hours(13, 10, 46.3668), 0.01 / 3600);
     at = SkyViewInstantAt(2024, 3, 5, 19, 60);
     EXPECT_EQ(at.wholeHour, 20);
+    // Round trip: minute 60 of hour 19 is 20:00.
     EXPECT_DOUBLE_EQ(at.julianDay, SkyViewInstantAt(2024, 3, 5, 20, 0).julianDay);
 }
 
@@ -100,6 +104,8 @@ TEST(SkyViewProjection, ReferenceRightAscensionBelowThePoleAndEastOnTheLeft)
     const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
     const double gst = 6.66;
     SkyPoint p = SkyViewProject(g, gst, 3.0, 90);
+    // Worked by hand: the pole at (500, 174), 332 px per 90 deg of polar distance, the sidereal time's
+    // right ascension straight below, 6 h east a quarter turn to the left.
     EXPECT_NEAR(p.x, 500, 1e-9);
     EXPECT_NEAR(p.y, 174, 1e-9);
     p = SkyViewProject(g, gst, gst, 0);
@@ -131,6 +137,7 @@ TEST(SkyViewRows, FigureRowsWithDotsAndTexts)
     SkyViewRowDrawing row = Row(g, ra, 0, 1);
     ASSERT_TRUE(row.drawn);
     EXPECT_EQ(row.kind, SkyViewRowDrawing::Figure);
+    // Worked by hand as above: on the meridian below the pole, dec degrees of 332 px / 90 deg above the equator.
     EXPECT_NEAR(row.x1, 500, 1e-6);
     EXPECT_NEAR(row.y1, 174 + 332 - dec * 332 / 90, 1e-6);
     EXPECT_TRUE(row.end1Visible);
@@ -164,6 +171,7 @@ TEST(SkyViewRows, MarksAndMarkers)
     EXPECT_EQ(row.dotHalfSize, 0);
     EXPECT_EQ(row.label, nullptr);
     EXPECT_EQ(row.starName, nullptr);
+    // Worked by hand: +87 and +80 deg are 3 and 10 deg from the pole at 332 px / 90 deg.
     EXPECT_NEAR(Distance(500, 174, row.x1, row.y1), 3 * 332 / 90.0, 0.5);
     EXPECT_NEAR(Distance(500, 174, row.x2, row.y2), 10 * 332 / 90.0, 0.5);
     EXPECT_NEAR(row.x2, 500 - 10 * 332 / 90.0, 0.5);  // 6 h on the left at sidereal time 0
@@ -180,6 +188,7 @@ TEST(SkyViewRows, MarksAndMarkers)
     row = Row(g, 0, 63, 2);
     EXPECT_EQ(row.kind, SkyViewRowDrawing::CelestialPole);
     EXPECT_TRUE(row.end1Visible);
+    // Worked by hand: the celestial pole is the chart's pole point.
     EXPECT_NEAR(row.x1, 500, 1e-6);
     EXPECT_NEAR(row.y1, 174, 1e-6);
     EXPECT_EQ(row.dotHalfSize, 0);
@@ -212,6 +221,7 @@ TEST(SkyViewEcliptic, TheSunsPathThroughTheYear)
         farthest = std::max(farthest, r);
     }
     // The solstices: 23.44 degrees north and south of the equator.
+    // Worked by hand from the obliquity 23.44 deg at 332 px / 90 deg; the equinox lies on the equator.
     EXPECT_NEAR(nearest, 332 * (1 - 23.44 / 90), 0.3);
     EXPECT_NEAR(farthest, 332 * (1 + 23.44 / 90), 0.3);
     // 20 March 2025 (day 79 of the 366-day calendar), near the equinox: on the equator, at right
@@ -271,6 +281,8 @@ TEST(SkyViewBodies, MoonAndJupiterAtTheirPlaces)
     SkyViewBodies bodies = {};
     SkyViewInstant at = SkyViewInstantAt(1992, 4, 12, 0, 0);
     ComputeSkyViewBodies(at, g, nullptr, 12, &bodies);
+    // Ex. 47.a's place (shared/data/astro/moon-position.md), within the minute between 0 h UT and 0 h TD;
+    // the drawn point is the hand projection of that place.
     EXPECT_NEAR(bodies.moon.raHours * 15, 134.688469, 0.02);
     EXPECT_NEAR(bodies.moon.decDegrees, 13.768367, 0.01);
     const SkyPoint moon = SkyViewProject(g, at.siderealHours, 134.688469 / 15, 13.768367);
@@ -286,14 +298,18 @@ TEST(SkyViewBodies, MoonAndJupiterAtTheirPlaces)
     ra = std::fmod(ra * 180 / kPi + 360, 360);
     const double dec =
         std::asin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda)) * 180 / kPi;
+    // Ex. 44.b's lambda0, beta0 (shared/data/astro/galilean-moons.md) turned to RA, Dec by hand above.
     EXPECT_NEAR(bodies.planet[3].raHours * 15, ra, 0.02);
     EXPECT_NEAR(bodies.planet[3].decDegrees, dec, 0.02);
     const SkyPoint jupiter = SkyViewProject(g, at.siderealHours, ra / 15, dec);
     EXPECT_NEAR(bodies.planet[3].x, jupiter.x, 0.3);
     EXPECT_NEAR(bodies.planet[3].y, jupiter.y, 0.3);
     // The Sun: 16 December, right ascension about 17 h 36 m, declination -23.3.
+    // Worked by hand from the December solstice 5.6 days later (18 h, -23.44 deg): about 4.4 min of right
+    // ascension a day, 17 h 35 m; sin dec = sin 23.44 deg cos 5.7 deg, -23.3 deg.
     EXPECT_NEAR(bodies.sun.raHours, 17.6, 0.05);
     EXPECT_NEAR(bodies.sun.decDegrees, -23.3, 0.1);
+    // Worked by hand: the hour angle of the Sun in degrees, from its own right ascension (round trip).
     EXPECT_DOUBLE_EQ(bodies.sunAngle, (bodies.sun.raHours - at.siderealHours) * 15);
 }
 
@@ -310,6 +326,7 @@ TEST(SkyViewBodies, MinorPlanetFromItsElements)
     SkyViewBodies bodies = {};
     ComputeSkyViewBodies(at, g, &elements, 25, &bodies);
     ASSERT_TRUE(bodies.minorPlanet);
+    // shared/data/elements/ceres-positions.tsv, row 2025-01-25 (Swiss Ephemeris, astrometric J2000).
     EXPECT_NEAR(bodies.minor.raHours, 21.51264816, 0.001);
     EXPECT_NEAR(bodies.minor.decDegrees, -22.2172593, 0.01);
     // Placed for the day asked: a day later it has moved.
@@ -330,6 +347,8 @@ TEST(SkyViewGeometry, TheDiscIsTheSkyOfLatitude45North)
     const SkyViewGeometry g = SkyViewGeometryFor(1100, 900);
     for (double hours : {0.0, 7.5, 18.25}) {
         const SkyPoint north = SkyViewProject(g, hours, hours + 12, 45);
+        // Worked by hand: with the pole half the radius above the centre, +45 and -45 deg are the disc's top
+        // and bottom.
         EXPECT_NEAR(north.x, g.xCentre, 1e-3);
         EXPECT_NEAR(north.y, g.yCentre - g.radius, 1e-3);
         const SkyPoint south = SkyViewProject(g, hours, hours, -45);
