@@ -248,9 +248,11 @@ struct ViewDialog {
     ComboSelectionKeeper keepMonth; // keeps the month chosen in monthCombo
     int monthCombo;
     int yearEdit, monthEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
-    void (*draw)();                             // the dialog's "Go"
+    void (*draw)();                             // draws the dialog's picture
 };
 
+// Each view opens shown once and drawn once: under Wine every show of a hidden top-level window
+// waits for the X server and the window manager.
 void OpenViewOnSimulatedDate(const ViewDialog& view)
 {
     HWND views[] = {Windows().hEclipticProjection, Windows().hSkyView, Windows().hLunarCalendar,
@@ -259,9 +261,6 @@ void OpenViewOnSimulatedDate(const ViewDialog& view)
     for (HWND other : views)
         if (other != *view.dialog)
             ShowWindow(other, SW_HIDE);
-    // The calendar and the rings are on the screen before their "Go" draws them.
-    if (view.item == IDM_DIALOGS_LUNAR_CALENDAR || view.item == IDM_DIALOGS_SATURNS_RINGS)
-        ShowWindow(*view.dialog, SW_SHOW);
     ResetOpenViews();
     SetViewOpen(view.flag, 1);
 
@@ -277,36 +276,19 @@ void OpenViewOnSimulatedDate(const ViewDialog& view)
         SetNumberText(dialog, view.dayEdit, date.day);
     if (view.hourEdit)
         SetNumberText(dialog, view.hourEdit, date.hour);
+    ShowWindow(dialog, SW_SHOW);
+    view.draw();
+}
 
-    switch (view.item) {
-    case IDM_DIALOGS_ECLIPTIC_VIEW:
-        Projection_View(dialog, nullptr);
-        ShowWindow(dialog, SW_HIDE);
-        Projection_View(dialog, nullptr);
-        ShowWindow(dialog, SW_SHOW);
-        break;
-    case IDM_DIALOGS_JUPITERS_MOONS:
-    case IDM_DIALOGS_SATURNS_MOONS:
-        ShowWindow(dialog, SW_SHOW);
-        view.draw();
-        ShowWindow(dialog, SW_SHOW);
-        break;
-    case IDM_DIALOGS_LUNAR_CALENDAR:
-    case IDM_DIALOGS_LUNAR_LIBRATION:
-        view.draw();
-        break;
-    case IDM_DIALOGS_SATURNS_RINGS:
-        view.draw();
-        ShowWindow(dialog, SW_SHOW);
-        break;
-    default:
-        break;
-    }
+// The Ecliptic View's chart for the date its fields show (its "Go" checks the fields first).
+void DrawEclipticChart()
+{
+    Projection_View(Windows().hEclipticProjection, nullptr);
 }
 
 const ViewDialog kViewDialogs[] = {
     {IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection, &OpenViews::Ecliptic_View_Flag,
-     SetEclipticViewMonthIndex, IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0, DrawEclipticView},
+     SetEclipticViewMonthIndex, IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0, DrawEclipticChart},
     {IDM_DIALOGS_JUPITERS_MOONS, &Windows().hJupitersMoons, &OpenViews::Jupiters_Moons_Flag, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, DrawJupitersMoons},
     {IDM_DIALOGS_LUNAR_CALENDAR, &Windows().hLunarCalendar, &OpenViews::Lunar_Calendar_Flag, SetLunarCalendarMonthIndex,

@@ -456,8 +456,7 @@ INT_PTR LunarCalendarGo(HWND dialog)
     g_painting = true;
     const RECT area = {0, 0, 575, 500};
     KeepPicture(&g_calendarPicture, dialog, area, RenderCalendar, &drawing);
-    ShowWindow(dialog, SW_HIDE);
-    ShowWindow(dialog, SW_SHOW);
+    ShowToBePaintedWhole(dialog);
     PaintKeptPicture(dialog, g_calendarPicture);
     g_painting = false;
     return TRUE;
@@ -539,8 +538,7 @@ INT_PTR LunarLibrationGo(HWND dialog)
     KeepPicture(&g_librationPicture, dialog, area, RenderLibration, &data);
     if (data.nearSide)
         DeleteObject(data.nearSide);
-    ShowWindow(dialog, SW_HIDE);
-    ShowWindow(dialog, SW_SHOW);
+    ShowToBePaintedWhole(dialog);
     PaintKeptPicture(dialog, g_librationPicture);
     g_painting = false;
     return TRUE;

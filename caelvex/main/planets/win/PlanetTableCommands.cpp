@@ -66,12 +66,6 @@ const FieldRange kDaysCount = {"Number of Days", 1, kPlanetEphemerisMaxRows, tru
 const FieldRange kEventsCount = {"Number of Events", 1, kPlanetPhenomenaMaxEvents, true};
 const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1, true};
 
-void HideAndShow(HWND dialog)
-{
-    ShowWindow(dialog, SW_HIDE);
-    ShowWindow(dialog, SW_SHOW);
-}
-
 // A table page's "?": the help text, then the open views are brought up to date.
 INT_PTR TableHelp(HWND page, const char* text, const char* caption, UINT icon)
 {
@@ -471,7 +465,7 @@ const FieldRange kMoonsHour = {"Hour", 0, 24, true};
 
 INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
 {
-    HideAndShow(dialog);
+    ShowToBePaintedWhole(dialog);
     if (d.planet == GiantJupiter)
         SetViewOpen(&OpenViews::Jupiters_Moons_Flag, 1);
     const int month = MoonPages().ComboBoxJupitersMoonsIndex + 1;
@@ -573,7 +567,7 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
 
 INT_PTR RingsGo(HWND dialog)
 {
-    HideAndShow(dialog);
+    ShowToBePaintedWhole(dialog);
     const int month = MoonPages().ComboBoxJupitersMoonsIndex + 1;
     TableStart start{};
     if (!ReadTableEntry(dialog, month, IDC_RINGS_DAY, IDC_RINGS_YEAR, 0, kDaysCount, &start))

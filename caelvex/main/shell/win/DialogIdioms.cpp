@@ -37,6 +37,12 @@ void FocusAsAClickDoes(HWND dialog, int buttonId)
         SetFocus(button);
 }
 
+void ShowToBePaintedWhole(HWND dialog)
+{
+    ShowWindow(dialog, SW_SHOW);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void RememberComboSelection(ComboSelectionKeeper keep, WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)

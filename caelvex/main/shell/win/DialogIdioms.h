@@ -8,6 +8,13 @@
 // them: a page opened on its list has the focus on its "Go".
 void FocusAsAClickDoes(HWND dialog, int buttonId);
 
+// What hiding and showing a dialog did for its painter, without the two: the dialog shown (nothing
+// when it is on the screen already) and the whole of its client area, its controls included,
+// marked to be painted again, so that the painter's BeginPaint that follows draws over all of it
+// and the controls repaint after it. Under Wine each show of a hidden top-level window waits for
+// the X server and the window manager.
+void ShowToBePaintedWhole(HWND dialog);
+
 // The function of a selection's owner that keeps a combo box's selection (0-based index).
 using ComboSelectionKeeper = void (*)(int index);
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "ChartLabelText.h"
+#include "DialogIdioms.h"
 #include "DateChecksReset.h"
 #include "EclipticChartNames.h"
 #include "LoadedMinorPlanet.h"
@@ -26,6 +27,9 @@ namespace {
 
 // The bitmap that IDC_ECLIPTIC_CHART shows: owned by the Ecliptic View alone.
 HBITMAP g_eclipticChart = nullptr;
+// The chart without marks, loaded from the resources at the first drawing and kept: each drawing
+// marks a copy of it.
+HBITMAP g_blankEclipticChart = nullptr;
 // Set while a painting runs: a message box inside it must not start another.
 bool g_paintingEclipticView = false;
 bool g_paintingSkyView = false;
@@ -275,12 +279,20 @@ bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
     return loaded.a != 0 && loaded.e != 0 && loaded.month != 0 && loaded.day != 0 && loaded.year != 0;
 }
 
+HBITMAP CopyOfBlankEclipticChart()
+{
+    if (!g_blankEclipticChart)
+        g_blankEclipticChart = static_cast<HBITMAP>(LoadImageA(
+            Windows().hInst, MAKEINTRESOURCEA(IDB_ECLIPTIC_CHART), IMAGE_BITMAP, 750, 250, LR_DEFAULTCOLOR));
+    if (!g_blankEclipticChart)
+        return nullptr;
+    return static_cast<HBITMAP>(CopyImage(g_blankEclipticChart, IMAGE_BITMAP, 0, 0, 0));
+}
+
 void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
 {
-    HBITMAP chart = static_cast<HBITMAP>(
-        LoadImageA(Windows().hInst, MAKEINTRESOURCEA(IDB_ECLIPTIC_CHART), IMAGE_BITMAP, 750, 250, LR_DEFAULTCOLOR));
-    ShowWindow(dialog, SW_HIDE);
-    ShowWindow(dialog, SW_SHOW);
+    HBITMAP chart = CopyOfBlankEclipticChart();
+    ShowToBePaintedWhole(dialog);
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(dialog, &paint);
     if (chart && dc) {
@@ -373,15 +385,13 @@ int Sky_View(HWND, HDC)
     HWND dialog = Windows().hSkyView;
     const int monthIndex = SkyPages().ComboBox9ZXIndex;
     const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
-    ShowWindow(dialog, SW_HIDE);
-    ShowWindow(dialog, SW_SHOW);
+    ShowToBePaintedWhole(dialog);
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(dialog, &paint);
     if (dc) {
         PaintMonthlySkyChart(dc, month, 44, 32);
         EndPaint(dialog, &paint);
     }
-    ShowWindow(dialog, SW_SHOW);
     g_paintingSkyView = false;
     return 0;
 }
@@ -412,7 +422,5 @@ void RepaintEclipticViewIfOpen()
     const HWND view = Windows().hEclipticProjection;
     if (OpenViewFlags().Ecliptic_View_Flag != 1 || !view)
         return;
-    ShowWindow(view, SW_HIDE);
-    Projection_View(view, nullptr);
-    ShowWindow(view, SW_SHOW);
+    Projection_View(view, nullptr); // shows the view as it paints it
 }
