@@ -170,6 +170,7 @@ TEST(StartUp, TodayBecomesTheSimulationDate)
     EXPECT_EQ(Instant().Current_second, 56);
     EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Neptune)].drawn.month, 7.0);
     EXPECT_EQ(Instant().JD, 2461225.5); // 0 h UT of 4 July 2026
+    // Table 31.A's mean semi-major axis of Jupiter, 5.202603 AU (published).
     EXPECT_NEAR(OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].drawn.a, 5.2026, 0.001);
     EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].drawn.a,
               OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].mean.a);
@@ -721,6 +722,8 @@ TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
     EXPECT_STREQ(Orrery().RotXBuf, "0");
     EXPECT_EQ(ControlText(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL), "0");
     EXPECT_FALSE(IsWindowVisible(Windows().hOffsetCenter));
+    // Worked by hand from Schlyter's published lunar elements at their epoch: L = 318.0634 + 115.3654 +
+    // 125.1228 = 558.5516, p = 125.1228 + 318.0634 = 443.1862, less a turn.
     EXPECT_NEAR(OrreryOrbits().moon.mean.L, 198.5516, 1e-9);
     EXPECT_NEAR(OrreryOrbits().moon.mean.p, 83.1862, 1e-9);
     EXPECT_FALSE(MenuEnabled(window, IDM_TOOLS_ORBIT_SCALE));

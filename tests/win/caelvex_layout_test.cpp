@@ -134,6 +134,7 @@ void ExpectColumnsLineUp(HWND dialog, int listId, int headingIndex, const char* 
         // The band from just left of the column's stop: the column before ends a gap earlier.
         const int headingInk = FirstInk(picture, headingRect, left - 3, picture.width);
         const int rowInk = FirstInk(picture, rowRect, left - 3, picture.width);
+        // The column's tab stop read back from the list (round trip), within the font's side bearing.
         EXPECT_NEAR(headingInk, left, 4) << "heading \"" << heading[k] << "\" column " << k;
         EXPECT_NEAR(rowInk, left, 4) << "row cell \"" << row[k] << "\" under \"" << heading[k] << "\"";
         ++checked;

@@ -145,12 +145,15 @@ TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
     EXPECT_STREQ(LoadedOrbitalElements()->values[ValuePeriod], "  4.6 years");
     EXPECT_EQ(TextEditorSettings().szFileName, ceres);
     EXPECT_EQ(TextEditorSettings().openFilename, ceres);
+    // Round trip: the numbers of the Ceres fixture (tests/common/CeresElementsText.h); the drawn longitude
+    // of perihelion is node + argument of perihelion.
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
     EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.a, 2.7660857);
     EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.p, 80.2502383 + 73.2917957);
     // The perihelion date 2460320.0693 is 2024-01-10 13:39:47.
     EXPECT_EQ(MinorPlanetState().loaded.year, 2024.0);
     EXPECT_EQ(MinorPlanetState().loaded.month, 1.0);
+    // Worked by hand: JD 2460320.0693 is 2024 January 10.5693.
     EXPECT_NEAR(MinorPlanetState().loaded.day, 10.5693, 1e-4);
     EXPECT_EQ(MinorPlanetState().input.yearQ, 2024);
     EXPECT_EQ(MinorPlanetState().input.dayQ, 10);
@@ -276,6 +279,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
               "The orbital elements file " + bad +
                   " cannot be used: the eccentricity must be at least 0 and less than 1 (an elliptic orbit).");
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
+    // The fixture's numbers, kept (round trip).
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
     EXPECT_EQ(WindowText(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT)), kCeres);
     EXPECT_EQ(TextEditorSettings().szFileName, ceres);
@@ -288,6 +292,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
     g_cancel = false;
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
+    // The fixture's a, kept (round trip).
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.a, 2.7660857);
 }
 

@@ -494,6 +494,7 @@ TEST_F(SkyViewFrames, StarsOfTheChartWhereTheirPlacesPutThem)
     ASSERT_EQ(MainWindowFrame().win_height, 900);
     Canvas canvas(1060, 820);
     Frame(canvas, 1987, 4, 10, 0, 0);
+    // Ex. 12.a's mean sidereal time (shared/data/astro/sidereal-coordinates-rise-set.md).
     EXPECT_NEAR(Sky().GST, 13 + 10 / 60.0 + 46.3668 / 3600, 0.01 / 3600);
     EXPECT_EQ(Sky().CircleRadius, 382);
     const double gst = 13 + 10 / 60.0 + 46.3668 / 3600;
@@ -526,6 +527,7 @@ TEST_F(SkyViewFrames, TheMoonWhereItsPlacePutsIt)
     Canvas canvas(1060, 820);
     Frame(canvas, 1992, 4, 12, 0, 0);
     const ChartPlace moon = Place(MeanSiderealHours(2448724.5), 134.688469 / 15, 13.768367);
+    // The mean sidereal time of JD 2448724.5 (1992 April 12, 0 h UT) from the layer checked by Ex. 12.a.
     EXPECT_NEAR(Sky().GST, MeanSiderealHours(2448724.5), 1e-6);
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x), static_cast<int>(moon.y)), RGB(220, 220, 220));
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x) + 3, static_cast<int>(moon.y)), RGB(220, 220, 220));

@@ -107,6 +107,7 @@ TEST(ViewsDrawers, SunAndReferenceFrameAtTheCentre)
     EXPECT_EQ(canvas.At(400, 300), kSun);
     EXPECT_EQ(canvas.At(405, 300), kSun);
     EXPECT_NE(canvas.At(409, 300), kSun);
+    // Worked by hand: the reference frame's point lies 1 AU from the Sun towards the equinox.
     EXPECT_NEAR(out[0], 1, 1e-12);
     EXPECT_GT(canvas.Count(RGB(255, 0, 0)), 200);           // line towards the equinox
     EXPECT_GT(canvas.Count(RGB(100, 100, 100), RECT{399, 0, 402, 290}), 250);  // axis above
@@ -142,6 +143,7 @@ TEST(ViewsDrawers, PlanetOrbitDrawnAsACircleWithItsMarkAndName)
     EXPECT_EQ(canvas.At(600, 300), RGB(255, 0, 0));  // the red mark over point 0
     EXPECT_GT(canvas.Count(RGB(250, 120, 0)), 30);   // perihelion and aphelion dots and texts
     EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{570, 270, 640, 300}), 10);  // "Mars"
+    // Worked by hand: a circle of a = 2 AU at longitude 0 puts Mars 2 AU along x.
     EXPECT_NEAR(x, 2, 1e-12);
     EXPECT_DOUBLE_EQ(days, 1);  // days 0 + speed
     EXPECT_EQ(msg, 1);
@@ -205,6 +207,7 @@ TEST(ViewsDrawers, ApparentSunViewHasTheSkyRingAndALargerSun)
     EXPECT_GT(canvas.Count(RGB(255, 255, 255)), 80);      // the zodiac stars
     EXPECT_GT(canvas.Count(RGB(0, 255, 0)), 100);         // hour circles, labels, name
     EXPECT_GT(canvas.Count(RGB(91, 208, 216)), 50);       // the Earth's 12-pixel mark
+    // Worked by hand: a = 1 AU at 150 pixels per AU, the view tilted to half height.
     EXPECT_NEAR(std::hypot(ex - 500, (ey - 450) / 0.5), 150, 6);  // orbit at scale 150
 }
 
@@ -230,6 +233,7 @@ TEST(ViewsDrawers, MoonOrbitAroundTheEarthWithItsPanel)
     EXPECT_GT(canvas.Count(RGB(91, 208, 216)), 0);      // the Earth's colour just above the Earth
     EXPECT_GT(canvas.Count(RGB(175, 180, 170)), 10);    // the Moon
     EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{0, 50, 300, 150}), 100);  // the panel's texts
+    // Worked by hand from the JD of 2015 June 21 less that of 2000 January 1.5.
     EXPECT_DOUBLE_EQ(counter, 5651);  // 5649.5 days from 2000 January 1.5, + 1.5; speed 0
 }
 
