@@ -93,7 +93,7 @@ void PlacesAgainstBareCosines(benchmark::State& state, const std::vector<int>& p
         const auto start = std::chrono::steady_clock::now();
         for (int planet : planets) {
             double RA, Dec;
-            GetPlanetRaDecByJulian(JD, planet, RA, Dec);
+            GetPlanetRaDecByJulian(JD, kSkyPlanets[planet], RA, Dec);  // planet: a position in kSkyPlanets
             benchmark::DoNotOptimize(RA);
             benchmark::DoNotOptimize(Dec);
         }

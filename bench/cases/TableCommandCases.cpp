@@ -46,11 +46,11 @@ void MoonDailyPhases(int) { Keep(MoonDailyPhaseLines(2024, 1, 1, 40)); }
 void MoonQuarterlyPhases(int) { Keep(MoonQuarterlyPhaseLines(2024, 1)); }
 void LunarEclipses(int) { Keep(LunarEclipseLines(2024, 1, 12)); }
 void LunarEclipses201Years(int) { Keep(LunarEclipseLines(1900, 1, 201)); }
-void PlanetEphemeris(int) { Keep(PlanetEphemerisLines(3, 1, 1, 2024, kPlanetEphemerisMaxRows)); }
-void PlanetRiseSet(int) { Keep(PlanetRiseTransitSetLines(3, 1, 1, 2024, kPlanetRtsMaxRows, kPlanetObserver)); }
+void PlanetEphemeris(int) { Keep(PlanetEphemerisLines(Planet::Jupiter, 1, 1, 2024, kPlanetEphemerisMaxRows)); }
+void PlanetRiseSet(int) { Keep(PlanetRiseTransitSetLines(Planet::Jupiter, 1, 1, 2024, kPlanetRtsMaxRows, kPlanetObserver)); }
 void PlanetPhenomena(int)
 {
-    Keep(PlanetPhenomenaLines(3, PhenomenaOppositions, 2000, kPlanetPhenomenaMaxEvents));
+    Keep(PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 2000, kPlanetPhenomenaMaxEvents));
 }
 void EquinoxesSolstices(int) { Keep(EquinoxSolsticeLines(1900, 200, 0.0)); }
 

@@ -505,8 +505,6 @@
 #define IDC_OFFSET_HELP 1714
 
 // Controls of "Select Planets" (300): the check boxes run from 1802 to 1832 in steps of two
-#define IDC_SELECT_PLANETS_FIRST 1802
-#define IDC_SELECT_PLANETS_LAST 1832
 #define IDC_SELECT_PLANETS_OK 1834
 
 // Controls of "Orbit Scale" (370)

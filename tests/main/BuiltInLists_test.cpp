@@ -3,16 +3,13 @@
 
 #include "BuiltInLists.h"
 
-TEST(BuiltInLists, MonthsIncrementsAndPlanetsInOrder)
+TEST(BuiltInLists, MonthsAndIncrementsInOrder)
 {
     EXPECT_STREQ(kMonthNames[0], "January");
     EXPECT_STREQ(kMonthNames[6], "July");
     EXPECT_STREQ(kMonthNames[11], "December");
     EXPECT_STREQ(kIncrementNames[0], "One Day");
     EXPECT_STREQ(kIncrementNames[4], "One Year");
-    EXPECT_STREQ(kPlanetChoiceNames[0], "Mercury");
-    EXPECT_STREQ(kPlanetChoiceNames[2], "Mars"); // no Earth in the list
-    EXPECT_STREQ(kPlanetChoiceNames[6], "Neptune");
 }
 
 TEST(BuiltInLists, StarListOpensAndEndsWithCancel)

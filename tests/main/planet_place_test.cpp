@@ -21,7 +21,7 @@ bool SameBits(double a, double b)
 TEST(PlanetPlace, VenusWorkedExample)
 {
     double RA = 0.0, Dec = 0.0;
-    GetPlanetRaDecByJulian(2448976.5, 1, RA, Dec);
+    GetPlanetRaDecByJulian(2448976.5, Planet::Venus, RA, Dec);
     const double expectedRA = (21.0 + 4.0 / 60.0 + 41.454 / 3600.0) * 15.0;
     const double expectedDec = -(18.0 + 53.0 / 60.0 + 16.84 / 3600.0);
     ASSERT_LT(RA, 0.0);  // 316 degrees comes out as RA - 360
@@ -39,12 +39,12 @@ TEST(PlanetPlace, VenusDistancesAfterLightTime)
 {
     const double JD = 2448976.5;
     PlanetApparentPlace place;
-    ASSERT_TRUE(ComputePlanetApparentPlace(1, JD, EarthPositionVSOP87((JD - 2451545.0) / 365250.0),
+    ASSERT_TRUE(ComputePlanetApparentPlace(Planet::Venus, JD, EarthPositionVSOP87((JD - 2451545.0) / 365250.0),
                                            place));
     EXPECT_NEAR(place.sunDistance, 0.72460237, 0.6e-8);
     EXPECT_NEAR(place.earthDistance, 0.9109477, 0.6e-7);
     double RA, Dec;
-    GetPlanetRaDecByJulian(JD, 1, RA, Dec);
+    GetPlanetRaDecByJulian(JD, Planet::Venus, RA, Dec);
     EXPECT_TRUE(SameBits(RA, place.RA));
     EXPECT_TRUE(SameBits(Dec, place.Dec));
 }
@@ -53,7 +53,7 @@ TEST(PlanetPlace, PositionsAreSumsOfOrdersZeroToFour)
 {
     const double t = 0.0123;
     HeliocentricXYZ mars;
-    ASSERT_TRUE(PlanetPositionVSOP87(2, t, mars));
+    ASSERT_TRUE(PlanetPositionVSOP87(Planet::Mars, t, mars));
     EXPECT_TRUE(SameBits(mars.X, (((Mars_X0(t) + Mars_X1(t)) + Mars_X2(t)) + Mars_X3(t)) + Mars_X4(t)));
     EXPECT_TRUE(SameBits(mars.Z, (((Mars_Z0(t) + Mars_Z1(t)) + Mars_Z2(t)) + Mars_Z3(t)) + Mars_Z4(t)));
     const HeliocentricXYZ earth = EarthPositionVSOP87(t);
@@ -61,7 +61,7 @@ TEST(PlanetPlace, PositionsAreSumsOfOrdersZeroToFour)
         SameBits(earth.Y, (((Earth_Y0(t) + Earth_Y1(t)) + Earth_Y2(t)) + Earth_Y3(t)) + Earth_Y4(t)));
     // At J2000.0 only the order-0 series count.
     HeliocentricXYZ venus;
-    ASSERT_TRUE(PlanetPositionVSOP87(1, 0.0, venus));
+    ASSERT_TRUE(PlanetPositionVSOP87(Planet::Venus, 0.0, venus));
     EXPECT_EQ(venus.X, Venus_X0(0.0));
     EXPECT_EQ(EarthPositionVSOP87(0.0).Z, Earth_Z0(0.0));
 }
@@ -70,19 +70,20 @@ TEST(PlanetPlace, RangesAndPlausibleDistancesForEveryPlanet)
 {
     struct Range {
         double nearest, farthest;  // AU from the Earth
-    } const ranges[7] = {{0.5, 1.5}, {0.25, 1.75}, {0.35, 2.7}, {3.9, 6.5},
-                         {7.9, 11.1}, {17.2, 21.2}, {28.7, 31.4}};
+    } const ranges[kSkyPlanetCount] = {{0.5, 1.5}, {0.25, 1.75}, {0.35, 2.7}, {3.9, 6.5},
+                                       {7.9, 11.1}, {17.2, 21.2}, {28.7, 31.4}};  // by kSkyPlanets
     for (double JD = 2415020.0; JD < 2488070.0; JD += 3652.5 + 17.3) {
         const HeliocentricXYZ earth = EarthPositionVSOP87((JD - 2451545.0) / 365250.0);
-        for (int planet = 0; planet < 7; ++planet) {
+        for (int k = 0; k < kSkyPlanetCount; ++k) {
+            const Planet planet = kSkyPlanets[k];
             PlanetApparentPlace place;
             ASSERT_TRUE(ComputePlanetApparentPlace(planet, JD, earth, place));
             EXPECT_GT(place.RA, -180.0);
             EXPECT_LE(place.RA, 180.0);
             EXPECT_GE(place.Dec, -35.0);
             EXPECT_LE(place.Dec, 35.0);
-            EXPECT_GE(place.earthDistance, ranges[planet].nearest) << planet << " " << JD;
-            EXPECT_LE(place.earthDistance, ranges[planet].farthest) << planet << " " << JD;
+            EXPECT_GE(place.earthDistance, ranges[k].nearest) << k << " " << JD;
+            EXPECT_LE(place.earthDistance, ranges[k].farthest) << k << " " << JD;
         }
     }
 }
@@ -90,16 +91,19 @@ TEST(PlanetPlace, RangesAndPlausibleDistancesForEveryPlanet)
 TEST(PlanetPlace, RepeatableAndIndependentOfOrder)
 {
     const double JD = 2460676.5;
-    double first[7][2], second[7][2];
-    for (int planet = 0; planet < 7; ++planet) {
-        GetPlanetRaDecByJulian(JD, planet, first[planet][0], first[planet][1]);
+    double first[kPlanetCount][2], second[kPlanetCount][2];
+    for (Planet planet : kSkyPlanets) {
+        const int p = PlanetIndex(planet);
+        GetPlanetRaDecByJulian(JD, planet, first[p][0], first[p][1]);
     }
-    for (int planet = 6; planet >= 0; --planet) {
-        GetPlanetRaDecByJulian(JD, planet, second[planet][0], second[planet][1]);
+    for (int k = kSkyPlanetCount - 1; k >= 0; --k) {
+        const int p = PlanetIndex(kSkyPlanets[k]);
+        GetPlanetRaDecByJulian(JD, kSkyPlanets[k], second[p][0], second[p][1]);
     }
-    for (int planet = 0; planet < 7; ++planet) {
-        EXPECT_TRUE(SameBits(first[planet][0], second[planet][0])) << planet;
-        EXPECT_TRUE(SameBits(first[planet][1], second[planet][1])) << planet;
+    for (Planet planet : kSkyPlanets) {
+        const int p = PlanetIndex(planet);
+        EXPECT_TRUE(SameBits(first[p][0], second[p][0])) << p;
+        EXPECT_TRUE(SameBits(first[p][1], second[p][1])) << p;
     }
 }
 
@@ -107,14 +111,17 @@ TEST(PlanetPlace, RepeatableAndIndependentOfOrder)
 TEST(PlanetPlace, AllSevenAtOnceAreTheOneByOnePlaces)
 {
     for (double JD : {2415020.5, 2451545.0, 2460676.5, 2488069.75}) {
-        double RA[7], Dec[7];
+        double RA[kPlanetCount], Dec[kPlanetCount];
         GetPlanetsRaDecByJulian(JD, RA, Dec);
-        for (int planet = 0; planet < 7; ++planet) {
+        for (Planet planet : kSkyPlanets) {
+            const int p = PlanetIndex(planet);
             double oneRA = 0.0, oneDec = 0.0;
             GetPlanetRaDecByJulian(JD, planet, oneRA, oneDec);
-            EXPECT_TRUE(SameBits(RA[planet], oneRA)) << JD << " " << planet;
-            EXPECT_TRUE(SameBits(Dec[planet], oneDec)) << JD << " " << planet;
+            EXPECT_TRUE(SameBits(RA[p], oneRA)) << JD << " " << p;
+            EXPECT_TRUE(SameBits(Dec[p], oneDec)) << JD << " " << p;
         }
+        EXPECT_TRUE(std::isnan(RA[PlanetIndex(Planet::Earth)]));
+        EXPECT_TRUE(std::isnan(Dec[PlanetIndex(Planet::Earth)]));
     }
 }
 
@@ -123,22 +130,33 @@ TEST(PlanetPlace, VenusVariantIsTheShiftedDay)
     const double JD = 2448976.5;
     double RA = 0.0, Dec = 0.0, shiftedRA = 0.0, shiftedDec = 0.0;
     EXPECT_EQ(RAandDecforVenus(JD, &RA, &Dec), 0);
-    GetPlanetRaDecByJulian(JD + 0.0007387731481481481, 1, shiftedRA, shiftedDec);
+    GetPlanetRaDecByJulian(JD + 0.0007387731481481481, Planet::Venus, shiftedRA, shiftedDec);
     EXPECT_TRUE(SameBits(RA, shiftedRA));
     EXPECT_TRUE(SameBits(Dec, shiftedDec));
 }
 
-TEST(PlanetPlace, IndexOutsideTheSevenPlanetsHasNoPlace)
+// The Earth has no place seen from the Earth; a value outside the enumeration has no position either.
+TEST(PlanetPlace, TheEarthAndValuesOutsideThePlanetsHaveNoPlace)
 {
-    for (int planet : {-1, 7, 100}) {
+    const Planet outside[] = {static_cast<Planet>(-1), static_cast<Planet>(kPlanetCount), static_cast<Planet>(100)};
+    for (Planet planet : {Planet::Earth, outside[0], outside[1], outside[2]}) {
         double RA = 1.0, Dec = 1.0;
         GetPlanetRaDecByJulian(2451545.0, planet, RA, Dec);
-        EXPECT_TRUE(std::isnan(RA)) << planet;
-        EXPECT_TRUE(std::isnan(Dec)) << planet;
+        EXPECT_TRUE(std::isnan(RA)) << PlanetIndex(planet);
+        EXPECT_TRUE(std::isnan(Dec)) << PlanetIndex(planet);
+        PlanetApparentPlace place;
+        EXPECT_FALSE(ComputePlanetApparentPlace(planet, 2451545.0, EarthPositionVSOP87(0.0), place));
+        EXPECT_TRUE(std::isnan(place.earthDistance));
+    }
+    for (Planet planet : outside) {
         HeliocentricXYZ p = {1.0, 2.0, 3.0};
         EXPECT_FALSE(PlanetPositionVSOP87(planet, 0.0, p));
         EXPECT_EQ(p.X, 1.0);
     }
+    // The Earth's heliocentric position is EarthPositionVSOP87's.
+    HeliocentricXYZ earth = {};
+    ASSERT_TRUE(PlanetPositionVSOP87(Planet::Earth, 0.0123, earth));
+    EXPECT_TRUE(SameBits(earth.Y, EarthPositionVSOP87(0.0123).Y));
 }
 
 }  // namespace

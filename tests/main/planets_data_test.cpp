@@ -17,10 +17,10 @@ TEST(PlanetsData, MagnitudeAndSemidiameter)
     // The textbook's magnitude formulas of the 1984 set worked by hand (shared/data/astro/illuminated-fraction.md);
     // Jupiter's equatorial semidiameter at 1 AU, 98.44", over 2 AU.
     // Venus at phase angle 90: 5 log10(r delta) - 2.85695.
-    EXPECT_NEAR(PlanetMagnitude(1, 0.7, 1.1, 90.0, 0, 0) - 5.0 * std::log10(0.77), -2.85695, 1e-9);
+    EXPECT_NEAR(PlanetMagnitude(Planet::Venus, 0.7, 1.1, 90.0, 0, 0) - 5.0 * std::log10(0.77), -2.85695, 1e-9);
     // Saturn at B = 0: only the term in delta U beside L.
-    EXPECT_NEAR(PlanetMagnitude(4, 9.5, 8.5, 0.0, 0.0, 4.0), -8.88 + 5.0 * std::log10(9.5 * 8.5) + 0.176, 1e-9);
-    EXPECT_DOUBLE_EQ(PlanetSemidiameter(3, 2.0), 49.22);
+    EXPECT_NEAR(PlanetMagnitude(Planet::Saturn, 9.5, 8.5, 0.0, 0.0, 4.0), -8.88 + 5.0 * std::log10(9.5 * 8.5) + 0.176, 1e-9);
+    EXPECT_DOUBLE_EQ(PlanetSemidiameter(Planet::Jupiter, 2.0), 49.22);
     EXPECT_EQ(MagnitudeText(0.3), "+ 0.3");
     EXPECT_EQ(MagnitudeText(0.03), "+ 0.0");
     EXPECT_EQ(MagnitudeText(-1.5), "-1.5");
@@ -62,7 +62,7 @@ TEST(PlanetsData, EclipticFromFields)
 TEST(PlanetsData, VenusOfTheWorkedExample)
 {
     const PlanetDataInstant instant{1992, 12, 19, 23, 59, 0.816};
-    const PlanetDataResult venus = ComputePlanetData(1, instant, 0.0, 0.0, 51.4772);
+    const PlanetDataResult venus = ComputePlanetData(Planet::Venus, instant, 0.0, 0.0, 51.4772);
     ASSERT_TRUE(venus.valid);
     EXPECT_EQ(venus.julianDay, "2448976.499315");
     EXPECT_EQ(venus.raText, "21 h 4 m 41 s ");
@@ -73,7 +73,7 @@ TEST(PlanetsData, VenusOfTheWorkedExample)
     // Ex. 41.a: i = 72.9550 deg (illuminated-fraction.md).
     EXPECT_NEAR(venus.phase, 72.96, 0.05);
     EXPECT_EQ(venus.magnitude, "-4.2");
-    EXPECT_FALSE(ComputePlanetData(7, instant, 0, 0, 0).valid);
+    EXPECT_FALSE(ComputePlanetData(Planet::Earth, instant, 0, 0, 0).valid);
 }
 
 // An instant without a date (a NaN day used to come back valid with ra = nan; extreme years
@@ -87,10 +87,10 @@ TEST(PlanetsData, InstantWithoutADateIsNotValid)
         {2024, 1, 1e11, 0, 0, 0},
     };
     for (const PlanetDataInstant& instant : cases) {
-        const PlanetDataResult result = ComputePlanetData(2, instant, 0.0, 0.0, 51.4772);
+        const PlanetDataResult result = ComputePlanetData(Planet::Mars, instant, 0.0, 0.0, 51.4772);
         EXPECT_FALSE(result.valid) << instant.year << " " << instant.month << " " << instant.day;
     }
-    EXPECT_TRUE(ComputePlanetData(2, {2024, 1, 1, 0, 0, 0}, 0.0, 0.0, 51.4772).valid);
+    EXPECT_TRUE(ComputePlanetData(Planet::Mars, {2024, 1, 1, 0, 0, 0}, 0.0, 0.0, 51.4772).valid);
 }
 
 TEST(PlanetsData, ReportLines)

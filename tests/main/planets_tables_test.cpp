@@ -8,6 +8,7 @@
 
 #include "AAElliptical.h"
 #include "EventClock.h"
+#include "PlanetPages.h"
 #include "TableLayout.h"
 
 namespace {
@@ -17,6 +18,21 @@ const std::string kDeg = "\xB0";
 std::size_t RowCount(const TableLines& lines, std::size_t headerLines)
 {
     return (lines.size() - headerLines) / 2;
+}
+
+// The planet choice lists: Mercury to Neptune without the Earth, position k the planet
+// kSkyPlanets[k]; a position outside the list (a combo box without a selection) chooses nothing.
+TEST(PlanetsTables, ChoiceListPositionsAreThePlanetsWithoutTheEarth)
+{
+    EXPECT_EQ(PlanetOfChoice(0), Planet::Mercury);
+    EXPECT_STREQ(PlanetName(PlanetOfChoice(0)), "Mercury");
+    EXPECT_STREQ(PlanetName(PlanetOfChoice(2)), "Mars");  // no Earth in the list
+    EXPECT_STREQ(PlanetName(PlanetOfChoice(6)), "Neptune");
+    for (int position = 0; position < kSkyPlanetCount; ++position)
+        EXPECT_NE(PlanetName(PlanetOfChoice(position)), nullptr) << position;
+    for (int position : {-1, kSkyPlanetCount})
+        EXPECT_TRUE(PlanetEphemerisLines(PlanetOfChoice(position), 1, 1, 2024, 5).empty()) << position;
+    EXPECT_EQ(PlanetName(Planet::Earth), nullptr);
 }
 
 TEST(PlanetsEphemeris, FieldTexts)
@@ -39,7 +55,7 @@ TEST(PlanetsEphemeris, FieldTexts)
 
 TEST(PlanetsEphemeris, HeadingAndRowLimit)
 {
-    const TableLines lines = PlanetEphemerisLines(3, 7, 3, 2024, 45);
+    const TableLines lines = PlanetEphemerisLines(Planet::Jupiter, 7, 3, 2024, 45);
     ASSERT_EQ(lines.size(), 4u + 80u);
     EXPECT_EQ(lines[0], "Planet Ephemeris   (Coordinates for 0 hours UT)   Planet Name :  Jupiter");
     EXPECT_EQ(lines[1], "");
@@ -48,15 +64,15 @@ TEST(PlanetsEphemeris, HeadingAndRowLimit)
     EXPECT_EQ(lines[4].substr(0, 12), " 2024/03/07\t");
     EXPECT_EQ(lines[5], "");
     EXPECT_EQ(lines[4 + 2 * 39].substr(0, 12), " 2024/04/15\t"); // start + 39 days
-    EXPECT_TRUE(PlanetEphemerisLines(7, 1, 1, 2024, 5).empty());
-    EXPECT_EQ(PlanetEphemerisLines(0, 1, 1, 2024, 0).size(), 4u);
-    EXPECT_EQ(PlanetEphemerisLines(0, 1, 1, 2024, -3).size(), 4u);
+    EXPECT_TRUE(PlanetEphemerisLines(Planet::Earth, 1, 1, 2024, 5).empty());
+    EXPECT_EQ(PlanetEphemerisLines(Planet::Mercury, 1, 1, 2024, 0).size(), 4u);
+    EXPECT_EQ(PlanetEphemerisLines(Planet::Mercury, 1, 1, 2024, -3).size(), 4u);
 }
 
 // A row agrees with the textbook-chain apparent place of the platform layer to the second.
 TEST(PlanetsEphemeris, RowMatchesIndependentPlace)
 {
-    const TableLines lines = PlanetEphemerisLines(1, 20, 12, 1992, 1);
+    const TableLines lines = PlanetEphemerisLines(Planet::Venus, 20, 12, 1992, 1);
     ASSERT_EQ(RowCount(lines, 4), 1u);
     const CAAEllipticalPlanetaryDetails venus = CAAElliptical::Calculate(2448976.5, 2, true);
     const std::string expectedRa = EphemerisRightAscensionText(venus.ApparentGeocentricRA * 15.0);
@@ -71,31 +87,31 @@ TEST(PlanetsEphemeris, RowMatchesIndependentPlace)
 // 31 April: labelled 04/31, computed for 1 May; the next row is labelled 05/01 and is 2 May.
 TEST(PlanetsEphemeris, ImpossibleDayRunsOnLinearly)
 {
-    const TableLines april = PlanetEphemerisLines(2, 31, 4, 2024, 2);
-    const TableLines may = PlanetEphemerisLines(2, 1, 5, 2024, 2);
+    const TableLines april = PlanetEphemerisLines(Planet::Mars, 31, 4, 2024, 2);
+    const TableLines may = PlanetEphemerisLines(Planet::Mars, 1, 5, 2024, 2);
     EXPECT_EQ(april[4].substr(0, 11), " 2024/04/31");
     EXPECT_EQ(april[6].substr(0, 11), " 2024/05/01");
     EXPECT_EQ(april[4].substr(11), may[4].substr(11));
     EXPECT_EQ(april[6].substr(11), may[6].substr(11));
-    const TableLines dayZero = PlanetEphemerisLines(2, 0, 5, 2024, 2);
+    const TableLines dayZero = PlanetEphemerisLines(Planet::Mars, 0, 5, 2024, 2);
     EXPECT_EQ(dayZero[4].substr(0, 11), " 2024/05/00");
     EXPECT_EQ(dayZero[6].substr(0, 11), " 2024/05/01");
-    EXPECT_EQ(dayZero[4].substr(11), PlanetEphemerisLines(2, 30, 4, 2024, 1)[4].substr(11));
+    EXPECT_EQ(dayZero[4].substr(11), PlanetEphemerisLines(Planet::Mars, 30, 4, 2024, 1)[4].substr(11));
 }
 
 TEST(PlanetsPhenomena, HeadersByKind)
 {
-    const TableLines venusConj = PlanetPhenomenaLines(1, PhenomenaConjunctions, 2020, 1);
+    const TableLines venusConj = PlanetPhenomenaLines(Planet::Venus, PhenomenaConjunctions, 2020, 1);
     EXPECT_EQ(venusConj[0], "Planetary Phenomena   (UT)   Planet Name: Venus");
     EXPECT_EQ(venusConj[1], "");
     EXPECT_EQ(venusConj[2], "    Superior Conjunction  (yyyy/mm/dd)\tInferior Conjunction  (yyyy/mm/dd)");
     EXPECT_EQ(venusConj[3], std::string(116, '='));
-    const TableLines venusElong = PlanetPhenomenaLines(1, PhenomenaElongations, 2020, 1);
+    const TableLines venusElong = PlanetPhenomenaLines(Planet::Venus, PhenomenaElongations, 2020, 1);
     EXPECT_EQ(venusElong[0], "    Eastern Elongation  (yyyy/mm/dd)\tWestern Elongation  (yyyy/mm/dd)");
-    const TableLines marsOpp = PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 0);
+    const TableLines marsOpp = PlanetPhenomenaLines(Planet::Mars, PhenomenaOppositions, 2020, 0);
     ASSERT_EQ(marsOpp.size(), 4u);
     EXPECT_EQ(marsOpp[2], "    Conjunction  (yyyy/mm/dd)\tOpposition  (yyyy/mm/dd)");
-    const TableLines jupiterStations = PlanetPhenomenaLines(3, PhenomenaStations, 2020, 0);
+    const TableLines jupiterStations = PlanetPhenomenaLines(Planet::Jupiter, PhenomenaStations, 2020, 0);
     EXPECT_EQ(jupiterStations[2], "    Station 1 Date  (yyyy/mm/dd)\tStation 2 Date  (yyyy/mm/dd)");
 }
 
@@ -103,23 +119,23 @@ TEST(PlanetsPhenomena, HeadersByKind)
 // conjunction 2020 June 3, 2022 January 9.
 TEST(PlanetsPhenomena, KnownEvents)
 {
-    const TableLines mars = PlanetPhenomenaLines(2, PhenomenaOppositions, 2020, 2);
+    const TableLines mars = PlanetPhenomenaLines(Planet::Mars, PhenomenaOppositions, 2020, 2);
     ASSERT_EQ(mars.size(), 4u + 4u);
     EXPECT_EQ(mars[4].substr(0, 10), std::string(10, ' '));
     EXPECT_EQ(mars[4].substr(20), "\t2020/10/13");
     EXPECT_EQ(mars[6].substr(20), "\t2022/12/08");
-    const TableLines venus = PlanetPhenomenaLines(1, PhenomenaConjunctions, 2020, 2);
+    const TableLines venus = PlanetPhenomenaLines(Planet::Venus, PhenomenaConjunctions, 2020, 2);
     EXPECT_EQ(venus[4].substr(20), "\t2020/06/03");
     EXPECT_EQ(venus[6].substr(20), "\t2022/01/09");
     // More than 12 events are cut to 12.
-    EXPECT_EQ(PlanetPhenomenaLines(0, PhenomenaConjunctions, 2000, 20).size(), 4u + 24u);
+    EXPECT_EQ(PlanetPhenomenaLines(Planet::Mercury, PhenomenaConjunctions, 2000, 20).size(), 4u + 24u);
 }
 
 TEST(PlanetsPhenomena, SearchStopsAt2100)
 {
-    EXPECT_LE(PlanetPhenomenaLines(3, PhenomenaOppositions, 2100, 12).size(), 4u + 2u);
+    EXPECT_LE(PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 2100, 12).size(), 4u + 2u);
     // Uranus has no stations: nothing is listed, and the search ends.
-    EXPECT_EQ(PlanetPhenomenaLines(5, PhenomenaStations, 2090, 5).size(), 4u);
+    EXPECT_EQ(PlanetPhenomenaLines(Planet::Uranus, PhenomenaStations, 2090, 5).size(), 4u);
 }
 
 TEST(PlanetsRiseTransitSet, ClockTexts)
@@ -144,7 +160,7 @@ TEST(PlanetsRiseTransitSet, ClockTexts)
 TEST(PlanetsRiseTransitSet, TableShape)
 {
     const RtsObserver greenwich{51.4772, 0.0, 0.0};
-    const TableLines lines = PlanetRiseTransitSetLines(3, 1, 3, 2024, 45, greenwich);
+    const TableLines lines = PlanetRiseTransitSetLines(Planet::Jupiter, 1, 3, 2024, 45, greenwich);
     ASSERT_EQ(lines.size(), 4u + 80u);
     EXPECT_EQ(lines[0], "Rise, Transit, Set Times  (UT)          Planet Name: Jupiter");
     EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\tRise\tTransit\tSet");
@@ -153,14 +169,14 @@ TEST(PlanetsRiseTransitSet, TableShape)
     EXPECT_EQ(row.substr(0, 17), "      2024/03/01\t");
     EXPECT_EQ(TableCells(row).size(), 4u);
     EXPECT_EQ(lines[4 + 2 * 39].substr(0, 16), "      2024/04/09");
-    EXPECT_EQ(PlanetRiseTransitSetLines(3, 1, 3, 2024, 0, greenwich).size(), 4u);
+    EXPECT_EQ(PlanetRiseTransitSetLines(Planet::Jupiter, 1, 3, 2024, 0, greenwich).size(), 4u);
 }
 
 // The times are local standard time (UT + zone): the headings name the zone.
 TEST(PlanetsTables, HeadingsNameTheTimeScale)
 {
     const RtsObserver sydney{-33.87, -151.21, 10.0};
-    EXPECT_EQ(PlanetRiseTransitSetLines(3, 1, 3, 2024, 1, sydney)[0],
+    EXPECT_EQ(PlanetRiseTransitSetLines(Planet::Jupiter, 1, 3, 2024, 1, sydney)[0],
               "Rise, Transit, Set Times  (Local Time, UTC+10)          Planet Name: Jupiter");
     EXPECT_EQ(EquinoxSolsticeLines(2024, 0, -5.0)[0],
               "Earth Equinox Solstice Table   (Local Time, UTC-5)\t(yyyy/mm/dd    hh:mm)");
@@ -172,7 +188,7 @@ TEST(PlanetsTables, HeadingsNameTheTimeScale)
 TEST(PlanetsRiseTransitSet, MissingEventsShowNoTime)
 {
     const RtsObserver south{-80.0, 0.0, 5.0};
-    const TableLines lines = PlanetRiseTransitSetLines(3, 15, 6, 2024, 1, south);
+    const TableLines lines = PlanetRiseTransitSetLines(Planet::Jupiter, 15, 6, 2024, 1, south);
     const std::string& row = lines[4];
     const std::string none = "-- h -- m ";
     const std::vector<std::string> cells = TableCells(row);

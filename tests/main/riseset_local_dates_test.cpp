@@ -85,12 +85,12 @@ std::vector<std::string> TableRows(const ReferenceRow& first, int dates)
     } else {
         // The planet table lists at most 40 dates: ask for the span in parts.
         const RtsObserver observer = {first.latitude, west, first.zone};
-        lines = PlanetRiseTransitSetLines(3, day, month, year, kPlanetRtsMaxRows, observer);
+        lines = PlanetRiseTransitSetLines(Planet::Jupiter, day, month, year, kPlanetRtsMaxRows, observer);
         if (dates > kPlanetRtsMaxRows) {
             long y = 0, m = 0, d = 0, hour = 0, minute = 0;
             double second = 0;
             CAADate(CAADate(year, month, day, true).Julian() + kPlanetRtsMaxRows, true).Get(y, m, d, hour, minute, second);
-            const TableLines rest = PlanetRiseTransitSetLines(3, static_cast<int>(d), static_cast<int>(m),
+            const TableLines rest = PlanetRiseTransitSetLines(Planet::Jupiter, static_cast<int>(d), static_cast<int>(m),
                                                               static_cast<int>(y), dates - kPlanetRtsMaxRows, observer);
             lines.insert(lines.end(), rest.begin() + 4, rest.end());
         }

@@ -98,14 +98,15 @@ TEST(EclipticViewPlaces, SolsticeSunPlanetsAndMoon)
     // 0 h UT on 21 June 2015, 16.6 hours before the solstice: 90 - 0.66 / cos(23.44) degrees.
     EXPECT_NEAR(places.sunRA, 89.28, 0.02);
     EXPECT_NEAR(places.sunDec, 23.43, 0.02);
-    for (int p = 0; p < 7; ++p) {
+    for (Planet planet : kSkyPlanets) {
+        const int p = PlanetIndex(planet);
         EXPECT_GE(places.planetRA[p], 0.0);
         EXPECT_LT(places.planetRA[p], 360.0);
         EXPECT_LT(std::fabs(places.planetDec[p]), 30.0);
     }
     // Venus near its greatest eastern elongation, about 45 degrees east of the Sun.
     // (The almanac: greatest eastern elongation 45.4 deg on 2015 June 6.)
-    EXPECT_NEAR(places.planetRA[1] - places.sunRA, 45, 6);
+    EXPECT_NEAR(places.planetRA[PlanetIndex(Planet::Venus)] - places.sunRA, 45, 6);
     // Four days after new Moon (16 June 2015).
     EXPECT_STREQ(places.moonPhase, "Waxing_Crescent");
 }

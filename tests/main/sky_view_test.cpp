@@ -299,11 +299,11 @@ TEST(SkyViewBodies, MoonAndJupiterAtTheirPlaces)
     const double dec =
         std::asin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda)) * 180 / kPi;
     // Ex. 44.b's lambda0, beta0 (shared/data/astro/galilean-moons.md) turned to RA, Dec by hand above.
-    EXPECT_NEAR(bodies.planet[3].raHours * 15, ra, 0.02);
-    EXPECT_NEAR(bodies.planet[3].decDegrees, dec, 0.02);
+    EXPECT_NEAR(bodies.planet[PlanetIndex(Planet::Jupiter)].raHours * 15, ra, 0.02);
+    EXPECT_NEAR(bodies.planet[PlanetIndex(Planet::Jupiter)].decDegrees, dec, 0.02);
     const SkyPoint jupiter = SkyViewProject(g, at.siderealHours, ra / 15, dec);
-    EXPECT_NEAR(bodies.planet[3].x, jupiter.x, 0.3);
-    EXPECT_NEAR(bodies.planet[3].y, jupiter.y, 0.3);
+    EXPECT_NEAR(bodies.planet[PlanetIndex(Planet::Jupiter)].x, jupiter.x, 0.3);
+    EXPECT_NEAR(bodies.planet[PlanetIndex(Planet::Jupiter)].y, jupiter.y, 0.3);
     // The Sun: 16 December, right ascension about 17 h 36 m, declination -23.3.
     // Worked by hand from the December solstice 5.6 days later (18 h, -23.44 deg): about 4.4 min of right
     // ascension a day, 17 h 35 m; sin dec = sin 23.44 deg cos 5.7 deg, -23.3 deg.

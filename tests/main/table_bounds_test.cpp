@@ -33,15 +33,15 @@ const Call kDayTables[] = {
     {"Moon rise and set", [](int y, int m, int d, int n) { return MoonRiseTransitSetLines(y, m, d, n, 51.4772, 0, 0); }, 366},
     {"Moon ephemeris", [](int y, int m, int d, int n) { return MoonEphemerisLines(y, m, d, n); }, 366},
     {"Moon daily phases", [](int y, int m, int d, int n) { return MoonDailyPhaseLines(y, m, d, n); }, 366},
-    {"planet ephemeris", [](int y, int m, int d, int n) { return PlanetEphemerisLines(3, d, m, y, n); }, 40},
-    {"planet rise and set", [](int y, int m, int d, int n) { return PlanetRiseTransitSetLines(3, d, m, y, n, kGreenwich); }, 40},
+    {"planet ephemeris", [](int y, int m, int d, int n) { return PlanetEphemerisLines(Planet::Jupiter, d, m, y, n); }, 40},
+    {"planet rise and set", [](int y, int m, int d, int n) { return PlanetRiseTransitSetLines(Planet::Jupiter, d, m, y, n, kGreenwich); }, 40},
 };
 
 const Call kYearTables[] = {
     {"solar eclipses", [](int y, int m, int, int n) { return SolarEclipseLines(y, m, n); }, 0},
     {"lunar eclipses", [](int y, int m, int, int n) { return LunarEclipseLines(y, m, n); }, 0},
     {"equinoxes", [](int y, int, int, int n) { return EquinoxSolsticeLines(y, n, 0.0); }, 0},
-    {"phenomena", [](int y, int, int, int n) { return PlanetPhenomenaLines(3, PhenomenaOppositions, y, n); }, 0},
+    {"phenomena", [](int y, int, int, int n) { return PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, y, n); }, 0},
     {"quarterly phases", [](int y, int m, int, int) { return MoonQuarterlyPhaseLines(y, m); }, 0},
 };
 
@@ -87,7 +87,7 @@ TEST(TableBounds, CountsBeyondATableAreCutToItsLength)
     EXPECT_LE(EquinoxSolsticeLines(2100, INT_MAX, 0.0).size(), 2u + 202u * 10u);
     EXPECT_FALSE(SolarEclipseLines(2100, 12, INT_MAX).empty());
     EXPECT_FALSE(LunarEclipseLines(2100, 12, INT_MAX).empty());
-    EXPECT_LE(PlanetPhenomenaLines(3, PhenomenaOppositions, 1900, INT_MAX).size(), 4u + 2u * 12u);
+    EXPECT_LE(PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 1900, INT_MAX).size(), 4u + 2u * 12u);
 }
 
 TEST(TableBounds, EdgesOfTheProgramsYearsStillGiveTables)

@@ -109,9 +109,9 @@ void RestoreOrrery(const OrreryView& start)
     SetViewOffsets(start.VoffsetMain, start.HoffsetMain, start.RotXBuf, start.RotZBuf);
     SetOrbitSpeed(start.OrbSpeed);
     SetAnimationDirection(start.Forward, start.Reverse);
-    for (int k = 0; k < kPlanetCount; ++k) {
-        SetPlanetShown(static_cast<Planet>(k), start.ShowOrbit[k]);
-        SetPlanetPathShown(static_cast<Planet>(k), start.ShowOrbitPath[k]);
+    for (Planet planet : kPlanets) {
+        SetPlanetShown(planet, start.ShowOrbit[PlanetIndex(planet)]);
+        SetPlanetPathShown(planet, start.ShowOrbitPath[PlanetIndex(planet)]);
     }
     SetMinorPlanetShown(start.ShowAstOrbit);
     SetSelectedPlanetsCheck(start.selectedPlanetsCheck);

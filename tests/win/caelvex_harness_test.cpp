@@ -453,7 +453,7 @@ TEST(DialogReset, CombosAreNeverDuplicatedAndFollowTheMonth)
     EXPECT_EQ(DateTools().ComboBoxIndex, 0);
 
     ResetDialog(Windows().hPlanetEphem);
-    EXPECT_EQ(ComboEntries(Windows().hPlanetEphem, IDC_PLANET_LIST).size(), kPlanetChoiceCount);
+    EXPECT_EQ(ComboEntries(Windows().hPlanetEphem, IDC_PLANET_LIST).size(), static_cast<std::size_t>(kSkyPlanetCount));
     EXPECT_EQ(ComboEntries(Windows().hPlanetEphem, IDC_MONTH_LIST).size(), 12u);
     EXPECT_EQ(ComboSelection(Windows().hPlanetEphem, IDC_MONTH_LIST), 0);
 }

@@ -92,11 +92,11 @@ EclipticViewMarks SampleMarks()
     p.moonRA = 270;  // x 231
     p.moonDec = 0;
     p.moonPhase = "Waxing_Crescent";
-    for (int k = 0; k < 7; ++k) {
-        p.planetRA[k] = 20 + 45 * k;
-        p.planetDec[k] = -10;  // y 130
+    for (int k = 0; k < kSkyPlanetCount; ++k) {
+        p.planetRA[PlanetIndex(kSkyPlanets[k])] = 20 + 45 * k;
+        p.planetDec[PlanetIndex(kSkyPlanets[k])] = -10;  // y 130
     }
-    p.planetRA[1] = 120;  // Venus apart from the others
+    p.planetRA[PlanetIndex(Planet::Venus)] = 120;  // Venus apart from the others
     marks.drawSun = marks.drawMoon = marks.drawPlanets = true;
     return marks;
 }

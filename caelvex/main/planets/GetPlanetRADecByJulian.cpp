@@ -26,7 +26,9 @@ struct BodySeries {
     Series lightTime[3];
 };
 
-const BodySeries kPlanets[7] = {
+// Indexed by PlanetIndex. The Earth's row is empty: its position is EarthPositionVSOP87's, which
+// sums X and Y of every order at once.
+const BodySeries kSeries[kPlanetCount] = {
     {{{Mercury_X0, Mercury_X1, Mercury_X2, Mercury_X3, Mercury_X4},
       {Mercury_Y0, Mercury_Y1, Mercury_Y2, Mercury_Y3, Mercury_Y4},
       {Mercury_Z0, Mercury_Z1, Mercury_Z2, Mercury_Z3, Mercury_Z4}},
@@ -35,6 +37,7 @@ const BodySeries kPlanets[7] = {
       {Venus_Y0, Venus_Y1, Venus_Y2, Venus_Y3, Venus_Y4},
       {Venus_Z0, Venus_Z1, Venus_Z2, Venus_Z3, Venus_Z4}},
      {Venus_XLightTime, Venus_YLightTime, Venus_ZLightTime}},
+    {},
     {{{Mars_X0, Mars_X1, Mars_X2, Mars_X3, Mars_X4},
       {Mars_Y0, Mars_Y1, Mars_Y2, Mars_Y3, Mars_Y4},
       {Mars_Z0, Mars_Z1, Mars_Z2, Mars_Z3, Mars_Z4}},
@@ -114,24 +117,24 @@ HeliocentricXYZ EarthPositionVSOP87(double t)
     return p;
 }
 
-bool PlanetPositionVSOP87(int planet, double t, HeliocentricXYZ& position)
+bool PlanetPositionVSOP87(Planet planet, double t, HeliocentricXYZ& position)
 {
-    if (planet < 0 || planet > 6) {
+    if (!IsPlanet(planet)) {
         return false;
     }
-    position = Position(kPlanets[planet], t);
+    position = planet == Planet::Earth ? EarthPositionVSOP87(t) : Position(kSeries[PlanetIndex(planet)], t);
     return true;
 }
 
-bool ComputePlanetApparentPlace(int planet, double JD, const HeliocentricXYZ& earth,
+bool ComputePlanetApparentPlace(Planet planet, double JD, const HeliocentricXYZ& earth,
                                 PlanetApparentPlace& place)
 {
-    if (planet < 0 || planet > 6) {
+    if (!IsSkyPlanet(planet)) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
         place = {nan, nan, nan, nan};
         return false;
     }
-    const BodySeries& body = kPlanets[planet];
+    const BodySeries& body = kSeries[PlanetIndex(planet)];
 
     // One light-time pass: the distance at JD moves the planet back; the Earth stays at JD.
     const HeliocentricXYZ first = LightTimePosition(body, SeriesTime(JD));
@@ -170,11 +173,11 @@ bool ComputePlanetApparentPlace(int planet, double JD, const HeliocentricXYZ& ea
     return true;
 }
 
-void GetPlanetRaDecByJulian(double JD, int planet, double& RA, double& Dec)
+void GetPlanetRaDecByJulian(double JD, Planet planet, double& RA, double& Dec)
 {
     PlanetApparentPlace place;
     HeliocentricXYZ earth = {0.0, 0.0, 0.0};
-    if (planet >= 0 && planet <= 6) {
+    if (IsSkyPlanet(planet)) {
         earth = EarthPositionVSOP87(SeriesTime(JD));
     }
     ComputePlanetApparentPlace(planet, JD, earth, place);
@@ -182,13 +185,15 @@ void GetPlanetRaDecByJulian(double JD, int planet, double& RA, double& Dec)
     Dec = place.Dec;
 }
 
-void GetPlanetsRaDecByJulian(double JD, double RA[7], double Dec[7])
+void GetPlanetsRaDecByJulian(double JD, double RA[kPlanetCount], double Dec[kPlanetCount])
 {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    RA[PlanetIndex(Planet::Earth)] = Dec[PlanetIndex(Planet::Earth)] = nan;
     const HeliocentricXYZ earth = EarthPositionVSOP87(SeriesTime(JD));
-    for (int planet = 0; planet < 7; ++planet) {
+    for (Planet planet : kSkyPlanets) {
         PlanetApparentPlace place;
         ComputePlanetApparentPlace(planet, JD, earth, place);
-        RA[planet] = place.RA;
-        Dec[planet] = place.Dec;
+        RA[PlanetIndex(planet)] = place.RA;
+        Dec[PlanetIndex(planet)] = place.Dec;
     }
 }

@@ -5,7 +5,7 @@
 // day here is dynamical time (TT); a caller with a UT instant converts it first
 // (CAADynamicalTime::UTC2TT).
 //
-// Planet indices: 0 Mercury, 1 Venus, 2 Mars, 3 Jupiter, 4 Saturn, 5 Uranus, 6 Neptune.
+#include "Planet.h"
 
 // Heliocentric rectangular coordinates in astronomical units, ecliptic and equinox of date.
 struct HeliocentricXYZ {
@@ -18,9 +18,9 @@ struct HeliocentricXYZ {
 // series of orders 0 to 4, added from order 0 upward.
 HeliocentricXYZ EarthPositionVSOP87(double t);
 
-// The planet's position at t, formed the same way. Returns false, and leaves `position`
-// untouched, for an index outside 0 to 6.
-bool PlanetPositionVSOP87(int planet, double t, HeliocentricXYZ& position);
+// The planet's position at t (the Earth's too), formed the same way. Returns false, and leaves
+// `position` untouched, for a value outside the Planet enumeration.
+bool PlanetPositionVSOP87(Planet planet, double t, HeliocentricXYZ& position);
 
 // What one apparent-place computation gives.
 struct PlanetApparentPlace {
@@ -31,17 +31,17 @@ struct PlanetApparentPlace {
 };
 
 // The apparent place of the planet for the Julian day JD, with the Earth's position at JD given
-// (so a table can compute it once per row). Returns false for an index outside 0 to 6, and then
-// writes NaN into every field.
-bool ComputePlanetApparentPlace(int planet, double JD, const HeliocentricXYZ& earth,
+// (so a table can compute it once per row). Returns false for the Earth or a value outside the
+// enumeration, and then writes NaN into every field.
+bool ComputePlanetApparentPlace(Planet planet, double JD, const HeliocentricXYZ& earth,
                                 PlanetApparentPlace& place);
 
 // Apparent right ascension (degrees, -180 to +180; callers add 360 to a negative value) and
-// declination (degrees) of the planet for the Julian day JD. An index outside 0 to 6 has no
-// place: RA and Dec are set to NaN.
-void GetPlanetRaDecByJulian(double JD, int planet, double& RA, double& Dec);
+// declination (degrees) of the planet for the Julian day JD. The Earth, or a value outside the
+// enumeration, has no place: RA and Dec are set to NaN.
+void GetPlanetRaDecByJulian(double JD, Planet planet, double& RA, double& Dec);
 
-// The seven planets' places for one instant, as GetPlanetRaDecByJulian gives them one by one (the
-// same values to the last bit), with the Earth's series evaluated once for all of them. RA[p] and
-// Dec[p] for planet index p.
-void GetPlanetsRaDecByJulian(double JD, double RA[7], double Dec[7]);
+// The places of the seven planets of kSkyPlanets for one instant, as GetPlanetRaDecByJulian gives
+// them one by one (the same values to the last bit), with the Earth's series evaluated once for all
+// of them. RA[PlanetIndex(p)] and Dec[PlanetIndex(p)] for planet p; the Earth's row is NaN.
+void GetPlanetsRaDecByJulian(double JD, double RA[kPlanetCount], double Dec[kPlanetCount]);

@@ -70,29 +70,30 @@ double EarthSunDistance(const PlanetDataInstant& instant, double timeZone, doubl
 
 } // namespace
 
-double PlanetMagnitude(int planet, double r, double delta, double i, double ringB, double ringDeltaU)
+double PlanetMagnitude(Planet planet, double r, double delta, double i, double ringB, double ringDeltaU)
 {
     const double L = 5.0 * std::log10(r * delta);
     switch (planet) {
-    case 0: return -0.42 + L + 0.038 * i - 0.000273 * i * i + 0.000002 * i * i * i;
-    case 1: return -4.40 + L + 0.0009 * i + 0.000239 * i * i - 0.00000065 * i * i * i;
-    case 2: return -1.52 + L + 0.016 * i;
-    case 3: return -9.40 + L + 0.005 * i;
-    case 4: {
+    case Planet::Mercury: return -0.42 + L + 0.038 * i - 0.000273 * i * i + 0.000002 * i * i * i;
+    case Planet::Venus: return -4.40 + L + 0.0009 * i + 0.000239 * i * i - 0.00000065 * i * i * i;
+    case Planet::Mars: return -1.52 + L + 0.016 * i;
+    case Planet::Jupiter: return -9.40 + L + 0.005 * i;
+    case Planet::Saturn: {
         const double b = ringB * kPi / 180.0;
         return -8.88 + L + 0.044 * std::fabs(ringDeltaU) - 2.60 * std::sin(std::fabs(b)) +
                1.25 * std::sin(b) * std::sin(b);
     }
-    case 5: return -7.19 + L;
-    case 6: return -6.87 + L;
+    case Planet::Uranus: return -7.19 + L;
+    case Planet::Neptune: return -6.87 + L;
     default: return NAN;
     }
 }
 
-double PlanetSemidiameter(int planet, double delta)
+double PlanetSemidiameter(Planet planet, double delta)
 {
-    static const double kAtOneAu[] = {3.36, 8.34, 4.68, 98.44, 82.73, 35.02, 33.50};
-    return planet >= 0 && planet <= 6 ? kAtOneAu[planet] / delta : NAN;
+    // Arcseconds at 1 AU, by PlanetIndex; the Earth has none seen from the Earth.
+    static const double kAtOneAu[kPlanetCount] = {3.36, 8.34, NAN, 4.68, 98.44, 82.73, 35.02, 33.50};
+    return IsPlanet(planet) ? kAtOneAu[PlanetIndex(planet)] / delta : NAN;
 }
 
 std::string MagnitudeText(double magnitude)
@@ -131,7 +132,7 @@ void DeclinationTexts(double deltaDegrees, std::string fields[3], std::string& t
            Fixed(aS, 0) + " '' ";
 }
 
-PlanetDataResult ComputePlanetData(int planet, const PlanetDataInstant& instant, double timeZone,
+PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& instant, double timeZone,
                                    double longitudeEast, double latitude)
 {
     PlanetDataResult result;
@@ -170,7 +171,7 @@ PlanetDataResult ComputePlanetData(int planet, const PlanetDataInstant& instant,
     result.phaseAngle = Fixed(result.phase, 1);
 
     double ringB = 0.0, ringDeltaU = 0.0;
-    if (planet == 4) {
+    if (planet == Planet::Saturn) {
         const CAASaturnRingDetails rings = CAASaturnRings::Calculate(tt, true);
         ringB = rings.B;
         ringDeltaU = rings.DeltaU;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Planet.h"
+
 struct PlanetDataInstant {
     int year, month;
     double day, hour, minute, second; // UTC
@@ -12,8 +14,8 @@ struct PlanetDataInstant {
 
 // Texts of the page's working fields and the report strings that depend on the planet.
 struct PlanetDataResult {
-    bool valid = false;          // false for a planet index outside 0..6 or an instant without a
-                                 // date (a part not a number, a year beyond a million years)
+    bool valid = false;          // false for the Earth (or a value outside the enumeration) or an
+                                 // instant without a date (a part not a number, a year beyond a million years)
     std::string name;            // "Mercury" .. "Neptune"
     std::string julianDay;       // six decimals
     std::string sunDistance;     // three decimals
@@ -34,14 +36,14 @@ struct PlanetDataResult {
 // observer's longitude (east-positive) and latitude go into the Sun's distance from the solar
 // position routine at the observer's local time; when that routine refuses its inputs the
 // Earth's radius vector from the series is used instead.
-PlanetDataResult ComputePlanetData(int planet, const PlanetDataInstant& instant, double timeZone,
+PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& instant, double timeZone,
                                    double longitudeEast, double latitude);
 
 // Visual magnitude of the planet from r, delta (AU) and the phase angle (degrees); Saturn's needs
 // the ring tilt B and the difference of longitudes deltaU (degrees).
-double PlanetMagnitude(int planet, double r, double delta, double phaseAngle, double ringB, double ringDeltaU);
-// Semidiameter in arcseconds at delta AU.
-double PlanetSemidiameter(int planet, double delta);
+double PlanetMagnitude(Planet planet, double r, double delta, double phaseAngle, double ringB, double ringDeltaU);
+// Semidiameter in arcseconds at delta AU. Both give NaN for the Earth.
+double PlanetSemidiameter(Planet planet, double delta);
 // "+ 0.3", "-1.5", "0.0".
 std::string MagnitudeText(double magnitude);
 

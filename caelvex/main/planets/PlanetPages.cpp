@@ -9,14 +9,29 @@ const PlanetPagesState& PlanetPages()
     return pages;
 }
 
-void SetPlanetChoice(int index)
+Planet PlanetOfChoice(int position)
 {
-    pages.ComboBox4Index = index;
+    return position >= 0 && position < kSkyPlanetCount ? kSkyPlanets[position] : Planet::Earth;
 }
 
-void SetPhenomenaPlanet(int index)
+void SetPlanetChoice(int position)
 {
-    pages.ComboBox5Index = index;
+    pages.ComboBox4Index = position;
+}
+
+Planet ChosenPlanet()
+{
+    return PlanetOfChoice(pages.ComboBox4Index);
+}
+
+void SetPhenomenaPlanet(int position)
+{
+    pages.ComboBox5Index = position;
+}
+
+Planet PhenomenaPlanet()
+{
+    return PlanetOfChoice(pages.ComboBox5Index);
 }
 
 void SetPhenomenaPlanetChanged(bool changed)

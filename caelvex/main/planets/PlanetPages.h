@@ -8,8 +8,10 @@
 #include "PlanetTables.h"
 
 struct PlanetPagesState {
-    int ComboBox4Index = 0;  // planet of the Data, Rise/Transit/Set and Ephemeris pages (0: Mercury)
-    int ComboBox5Index = 0;  // planet of the Planetary Phenomena page
+    // The planet choice lists' positions (kSkyPlanets[position]; 0: Mercury): the planet of the
+    // Data, Rise/Transit/Set and Ephemeris pages, and of the Planetary Phenomena page.
+    int ComboBox4Index = 0;
+    int ComboBox5Index = 0;
     // The phenomenon asked for: exactly one is 1.
     int PlanetPhenomenaDialogRadioConj = 1, PlanetPhenomenaDialogRadioElong = 0, PlanetPhenomenaDialogRadioOppo = 0,
         PlanetPhenomenaDialogRadioStat = 0;
@@ -27,10 +29,16 @@ struct PlanetPagesState {
 
 const PlanetPagesState& PlanetPages();
 
-// The planet chosen on the Data, Rise/Transit/Set and Ephemeris pages.
-void SetPlanetChoice(int index);
-// The planet of the phenomena page, and whether it changed since the last "Go".
-void SetPhenomenaPlanet(int index);
+// The planet at a position of the planet choice lists (Mercury .. Neptune without the Earth); a
+// position outside the list gives the Earth, for which the planet pages compute nothing.
+Planet PlanetOfChoice(int position);
+
+// The planet chosen on the Data, Rise/Transit/Set and Ephemeris pages, by its list position.
+void SetPlanetChoice(int position);
+Planet ChosenPlanet();
+// The planet of the phenomena page by its list position, and whether it changed since the last "Go".
+void SetPhenomenaPlanet(int position);
+Planet PhenomenaPlanet();
 void SetPhenomenaPlanetChanged(bool changed);
 // The phenomenon asked for (its flag 1, the others 0).
 void SetPhenomenaKind(PhenomenaKind kind);

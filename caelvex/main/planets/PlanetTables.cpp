@@ -20,7 +20,33 @@
 
 namespace {
 
-const char* const kPlanetNames[] = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
+// Each planet seen from the Earth: its name and its codes in the phenomena and elliptical-motion
+// routines.
+struct SkyPlanetCodes {
+    Planet planet;
+    const char* name;
+    CAAPlanetaryPhenomena::PlanetaryObject phenomena;
+    CAAElliptical::EllipticalObject elliptical;
+};
+
+const SkyPlanetCodes kSkyPlanetCodes[] = {
+    {Planet::Mercury, "Mercury", CAAPlanetaryPhenomena::MERCURY, CAAElliptical::MERCURY},
+    {Planet::Venus, "Venus", CAAPlanetaryPhenomena::VENUS, CAAElliptical::VENUS},
+    {Planet::Mars, "Mars", CAAPlanetaryPhenomena::MARS, CAAElliptical::MARS},
+    {Planet::Jupiter, "Jupiter", CAAPlanetaryPhenomena::JUPITER, CAAElliptical::JUPITER},
+    {Planet::Saturn, "Saturn", CAAPlanetaryPhenomena::SATURN, CAAElliptical::SATURN},
+    {Planet::Uranus, "Uranus", CAAPlanetaryPhenomena::URANUS, CAAElliptical::URANUS},
+    {Planet::Neptune, "Neptune", CAAPlanetaryPhenomena::NEPTUNE, CAAElliptical::NEPTUNE},
+};
+
+// The planet's row, or null for the Earth and a value outside the enumeration.
+const SkyPlanetCodes* CodesOf(Planet planet)
+{
+    for (const SkyPlanetCodes& codes : kSkyPlanetCodes)
+        if (codes.planet == planet)
+            return &codes;
+    return nullptr;
+}
 
 std::string IntText(long value)
 {
@@ -71,9 +97,10 @@ void CalendarDate(double jd, long& year, long& month, long& day)
 
 } // namespace
 
-const char* PlanetName(int planet)
+const char* PlanetName(Planet planet)
 {
-    return planet >= 0 && planet <= 6 ? kPlanetNames[planet] : nullptr;
+    const SkyPlanetCodes* codes = CodesOf(planet);
+    return codes ? codes->name : nullptr;
 }
 
 // ---- Ephemeris ---------------------------------------------------------------------------------
@@ -98,7 +125,7 @@ std::string EphemerisDeclinationText(double decDegrees)
            TwoDigits(std::abs(wholeMinutes)) + " '  " + RoundedSeconds(seconds) + " ''  ";
 }
 
-TableLines PlanetEphemerisLines(int planet, int day, int month, int year, int rows)
+TableLines PlanetEphemerisLines(Planet planet, int day, int month, int year, int rows)
 {
     TableLines lines;
     const char* name = PlanetName(planet);
@@ -149,11 +176,11 @@ PhenomenaLayout LayoutOf(PhenomenaKind kind)
     }
 }
 
+using P = CAAPlanetaryPhenomena;
+
 // The instants of the row's two columns for the decimal year y.
-void PhenomenaPair(PhenomenaKind kind, int planet, double y, double& first, double& second)
+void PhenomenaPair(PhenomenaKind kind, P::PlanetaryObject object, double y, double& first, double& second)
 {
-    using P = CAAPlanetaryPhenomena;
-    const auto object = static_cast<P::PlanetaryObject>(planet);
     switch (kind) {
     case PhenomenaConjunctions:
         second = P::True(P::K(y, object, P::INFERIOR_CONJUNCTION), object, P::INFERIOR_CONJUNCTION);
@@ -180,12 +207,13 @@ void PhenomenaPair(PhenomenaKind kind, int planet, double y, double& first, doub
 
 } // namespace
 
-TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, int events)
+TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear, int events)
 {
     TableLines lines;
-    const char* name = PlanetName(planet);
-    if (!name || !IsYearInRange(startYear))
+    const SkyPlanetCodes* codes = CodesOf(planet);
+    if (!codes || !IsYearInRange(startYear))
         return lines;
+    const char* name = codes->name;
     const int count = events > kPlanetPhenomenaMaxEvents ? kPlanetPhenomenaMaxEvents : events;
     const PhenomenaLayout layout = LayoutOf(kind);
     // The elongation tables begin with their column header.
@@ -203,7 +231,7 @@ TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, i
     double previousKey = 0.0;
     while (listed <= count) {
         double first = 0.0, second = 0.0;
-        PhenomenaPair(kind, planet, y, first, second);
+        PhenomenaPair(kind, codes->phenomena, y, first, second);
         const double key = layout.keyIsFirst ? first : second;
         long y1, m1, d1, y2, m2, d2;
         // The phenomena are instants of dynamical time; the table dates them in UT.
@@ -226,21 +254,23 @@ TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, i
 
 // ---- Rising, transit and setting ---------------------------------------------------------------
 
-TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, int rows,
+TableLines PlanetRiseTransitSetLines(Planet planet, int day, int month, int year, int rows,
                                      const RtsObserver& observer)
 {
     TableLines lines;
-    const char* name = PlanetName(planet);
-    if (!name || !IsTableDate(year, month, day))
+    const SkyPlanetCodes* codes = CodesOf(planet);
+    if (!codes || !IsTableDate(year, month, day))
         return lines;
+    const char* name = codes->name;
     const int count = rows > kPlanetRtsMaxRows ? kPlanetRtsMaxRows : rows;
     lines.push_back("Rise, Transit, Set Times  (" + ClockScaleText(observer.timeZone) + ")          Planet Name: " + name);
     lines.push_back("");
     lines.push_back(TableLine({"Date (yyyy/mm/dd)", "Rise", "Transit", "Set"}));
     lines.push_back(Rule(92));
 
-    const PlaceAtInstant planetAt = [planet](double jdUT) {
-        const CAAEllipticalPlanetaryDetails place = CAAElliptical::Calculate(jdUT, planet + 1, false);
+    const CAAElliptical::EllipticalObject object = codes->elliptical;
+    const PlaceAtInstant planetAt = [object](double jdUT) {
+        const CAAEllipticalPlanetaryDetails place = CAAElliptical::Calculate(jdUT, object, false);
         return BodyPlace{place.ApparentGeocentricRA, place.ApparentGeocentricDeclination, -0.5667};
     };
     const HorizonSite site = {observer.latitude, observer.longitudeWest};

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Planet.h"
+
 using TableLines = std::vector<std::string>;
 
-// Names of the planets by index 0 (Mercury) to 6 (Neptune); nullptr outside.
-const char* PlanetName(int planet);
+// Names of the planets seen from the Earth, "Mercury" .. "Neptune"; nullptr for the Earth and a
+// value outside the enumeration.
+const char* PlanetName(Planet planet);
 
 // Largest row counts the pages accept.
 constexpr int kPlanetEphemerisMaxRows = 40;
@@ -17,10 +20,10 @@ constexpr int kPlanetPhenomenaMaxEvents = 12;
 
 // Ephemeris of one planet at 0 h UT of `rows` consecutive days from (day, month, year). The day
 // enters the Julian day linearly (day 0 is the previous month's last day); the row labels start
-// at the date as entered and advance by one calendar day. Rows are cut to 40; an index outside
-// 0..6 or a date that is not a table date (IsTableDate of DateRules.h: years 1900-2100, months
+// at the date as entered and advance by one calendar day. Rows are cut to 40; the Earth (or a
+// value outside the enumeration) or a date that is not a table date (IsTableDate of DateRules.h: years 1900-2100, months
 // 1-12, days 0-31) gives no lines at all.
-TableLines PlanetEphemerisLines(int planet, int day, int month, int year, int rows);
+TableLines PlanetEphemerisLines(Planet planet, int day, int month, int year, int rows);
 
 // The right ascension and declination fields of one ephemeris row (RA and Dec in degrees).
 std::string EphemerisRightAscensionText(double raDegrees);
@@ -30,8 +33,8 @@ std::string EphemerisDeclinationText(double decDegrees);
 enum PhenomenaKind { PhenomenaConjunctions, PhenomenaElongations, PhenomenaOppositions, PhenomenaStations };
 
 // Up to `events` (cut to 12) rows of the kind's events from the start year on, the search
-// stopping at 2100; a start year outside 1900-2100 gives no lines at all.
-TableLines PlanetPhenomenaLines(int planet, PhenomenaKind kind, int startYear, int events);
+// stopping at 2100; the Earth or a start year outside 1900-2100 gives no lines at all.
+TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear, int events);
 
 // Observer for rising and setting: latitude north-positive, longitude west-positive (degrees),
 // time zone in hours east of Greenwich.
@@ -43,8 +46,8 @@ struct RtsObserver {
 
 // Rising, transit and setting in local standard time for `rows` dates (cut to 40) from the date:
 // each row lists the events of its own local date, "-- h -- m " for one that does not happen then.
-// A date that is not a table date gives no lines at all.
-TableLines PlanetRiseTransitSetLines(int planet, int day, int month, int year, int rows,
+// The Earth or a date that is not a table date gives no lines at all.
+TableLines PlanetRiseTransitSetLines(Planet planet, int day, int month, int year, int rows,
                                      const RtsObserver& observer);
 
 // Equinoxes and solstices of the years startYear to startYear + years, in UT + timeZone hours.

@@ -108,11 +108,11 @@ void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces*
 
     // 0 h UT; the planets' series take dynamical time.
     const double tt = CAADynamicalTime::UTC2TT(jd);
-    double planetRA[7], planetDec[7];
-    GetPlanetsRaDecByJulian(tt, planetRA, planetDec);
-    for (int p = 0; p < 7; ++p) {
-        places->planetRA[p] = planetRA[p] < 0 ? planetRA[p] + 360 : planetRA[p];
-        places->planetDec[p] = planetDec[p];
+    GetPlanetsRaDecByJulian(tt, places->planetRA, places->planetDec);
+    for (Planet planet : kSkyPlanets) {
+        double& ra = places->planetRA[PlanetIndex(planet)];
+        if (ra < 0)
+            ra += 360;
     }
 
     const double k0 = MoonIlluminationAt(jd - 1).fraction;

@@ -4,6 +4,7 @@
 // 0 h UT of a date, and the Moon's phase with the shading that marks it.
 #include "MoonIllumination.h"
 #include "NumInt.h"
+#include "Planet.h"
 
 // The chart bitmap (750 x 250): right ascension 360 degrees at x = 70, 0 at x = 716; declination 0
 // at y = 106, +-23.45 degrees at 49 and 162. Truncated toward zero; nothing is clipped.
@@ -38,7 +39,7 @@ struct EclipticViewPlaces {
     bool sunValid;  // false when the solar position algorithm refuses the date
     double sunRA, sunDec;
     double moonRA, moonDec;
-    double planetRA[7], planetDec[7];  // 0 Mercury .. 6 Neptune
+    double planetRA[kPlanetCount], planetDec[kPlanetCount];  // by PlanetIndex; the Earth's row NaN
     const char* moonPhase;
 };
 void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces* places);

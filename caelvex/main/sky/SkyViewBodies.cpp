@@ -125,9 +125,10 @@ void ComputeSkyViewBodies(const SkyViewInstant& at, const SkyViewGeometry& g, co
 {
     // The instant is UT; the planets' series take dynamical time.
     const double tt = CAADynamicalTime::UTC2TT(at.julianDay);
-    double planetRA[7], planetDec[7];
+    double planetRA[kPlanetCount], planetDec[kPlanetCount];
     GetPlanetsRaDecByJulian(tt, planetRA, planetDec);
-    for (int p = 0; p < 7; ++p) {
+    for (Planet planet : kSkyPlanets) {
+        const int p = PlanetIndex(planet);
         const double ra = planetRA[p] < 0 ? planetRA[p] + 360 : planetRA[p];
         Place(at, g, ra / 15, planetDec[p], &bodies->planet[p]);
     }
@@ -137,8 +138,10 @@ void ComputeSkyViewBodies(const SkyViewInstant& at, const SkyViewGeometry& g, co
     SkyViewSunPlace(CAADate(at.year, at.month, at.day, at.wholeHour, 0, 0, true).Julian(), &sunRA, &sunDec);
     Place(at, g, sunRA, sunDec, &bodies->sun);
     bodies->sunAngle = (sunRA - at.siderealHours) * 15;
-    const bool mercuryFar = FarFromSun(bodies->sunAngle, bodies->planet[0].raHours, at.siderealHours);
-    const bool venusFar = FarFromSun(bodies->sunAngle, bodies->planet[1].raHours, at.siderealHours);
+    const bool mercuryFar =
+        FarFromSun(bodies->sunAngle, bodies->planet[PlanetIndex(Planet::Mercury)].raHours, at.siderealHours);
+    const bool venusFar =
+        FarFromSun(bodies->sunAngle, bodies->planet[PlanetIndex(Planet::Venus)].raHours, at.siderealHours);
     bodies->mercuryOutline = mercuryFar ? SkyViewOutline::Black : SkyViewOutline::SunGrey;
     bodies->venusOutline = venusFar || mercuryFar ? SkyViewOutline::Black : SkyViewOutline::SunGrey;
 

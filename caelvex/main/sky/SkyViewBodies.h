@@ -3,6 +3,7 @@
 // picture, the seven planets and the loaded minor planet at their places for the frame's instant,
 // projected on the chart.
 #include "NumInt.h"
+#include "Planet.h"
 #include "SkyViewChart.h"
 
 struct SkyViewBody {
@@ -16,7 +17,7 @@ struct SkyViewBody {
 enum class SkyViewOutline { SunGrey, Black };
 
 struct SkyViewBodies {
-    SkyViewBody planet[7];  // 0 Mercury .. 6 Neptune
+    SkyViewBody planet[kPlanetCount];  // by PlanetIndex; the Earth's row is not placed
     SkyViewBody sun;
     double sunAngle;        // RASunXX: (Sun's right ascension - sidereal time) x 15, degrees
     SkyViewOutline mercuryOutline, venusOutline;

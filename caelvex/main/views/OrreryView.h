@@ -2,9 +2,30 @@
 // The orrery view of the main window: which view it shows, its scale, the scroll positions that
 // turn it, the offset of its centre, the animation's speed and direction, and which bodies it
 // draws. Read it through Orrery(); only the functions below change it.
+#include <array>
 #include <string>
 
 #include "Planet.h"
+
+// A flag for each planet, by PlanetIndex (1: on).
+using PlanetFlags = std::array<int, kPlanetCount>;
+
+// At start every planet is drawn, and the orbits of the planets out to Jupiter.
+constexpr PlanetFlags PlanetsDrawnAtStart()
+{
+    PlanetFlags flags{};
+    for (Planet planet : kPlanets)
+        flags[PlanetIndex(planet)] = 1;
+    return flags;
+}
+
+constexpr PlanetFlags OrbitsDrawnAtStart()
+{
+    PlanetFlags flags{};
+    for (Planet planet : kPlanets)
+        flags[PlanetIndex(planet)] = PlanetIndex(planet) <= PlanetIndex(Planet::Jupiter) ? 1 : 0;
+    return flags;
+}
 
 struct OrreryView {
     // The view shown (1: shown): orbiting planets, Earth Moon Sun, apparent Sun, sky.
@@ -17,8 +38,8 @@ struct OrreryView {
     char RotXBuf[32] = "0", RotZBuf[20] = "0"; // the offsets as typed
     double OrbSpeed = 0.005;                   // days per tick (0.005: the real clock)
     int Forward = 1, Reverse = 0;              // the animation's direction
-    int ShowOrbit[kPlanetCount] = {1, 1, 1, 1, 1, 1, 1, 1};     // planet drawn
-    int ShowOrbitPath[kPlanetCount] = {1, 1, 1, 1, 1, 0, 0, 0}; // its orbit drawn
+    PlanetFlags ShowOrbit = PlanetsDrawnAtStart();       // planet drawn
+    PlanetFlags ShowOrbitPath = OrbitsDrawnAtStart();     // its orbit drawn
     int ShowAstOrbit = 1, ShowAstOrbitPath = 1;                 // the minor planet and its orbit
     int selectedPlanetsCheck = 1;  // "Select Planets" has been opened
     // The View menu's options (1: on): status line, date, tips, planet names, perihelion texts

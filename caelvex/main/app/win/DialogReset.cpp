@@ -18,6 +18,7 @@
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "ResourceIds.h"
+#include "SelectPlanetsBoxes.h"
 #include "OrreryControls.h"
 #include "SimulatedInstant.h"
 
@@ -49,23 +50,6 @@ const int kCombosEmptied[] = {IDC_STEP_LIST,           IDC_SELECT_DATE_MONTH_LIS
                               IDC_ECLIPTIC_MONTH_LIST, IDC_MINOR_EPHEM_MONTH_LIST, IDC_CALENDAR_MONTH_LIST,
                               IDC_GIANT_MONTH_LIST,    IDC_EQ_VIEW_MONTH_LIST,     IDC_EQ_VIEW_STAR_LIST};
 
-struct OrbitBoxes {
-    int orbitBox;
-    int pathBox;
-    Planet planet;
-};
-
-const OrbitBoxes kOrbitBoxes[] = {
-    {IDC_SELECT_MERCURY, IDC_SELECT_MERCURY_PATH, Planet::Mercury},
-    {IDC_SELECT_VENUS, IDC_SELECT_VENUS_PATH, Planet::Venus},
-    {IDC_SELECT_EARTH, IDC_SELECT_EARTH_PATH, Planet::Earth},
-    {IDC_SELECT_MARS, IDC_SELECT_MARS_PATH, Planet::Mars},
-    {IDC_SELECT_JUPITER, IDC_SELECT_JUPITER_PATH, Planet::Jupiter},
-    {IDC_SELECT_SATURN, IDC_SELECT_SATURN_PATH, Planet::Saturn},
-    {IDC_SELECT_URANUS, IDC_SELECT_URANUS_PATH, Planet::Uranus},
-    {IDC_SELECT_NEPTUNE, IDC_SELECT_NEPTUNE_PATH, Planet::Neptune},
-};
-
 void FillCombo(HWND dialog, int comboId, const char* const* entries, std::size_t count, int selected)
 {
     HWND combo = dialog ? GetDlgItem(dialog, comboId) : nullptr;
@@ -75,6 +59,15 @@ void FillCombo(HWND dialog, int comboId, const char* const* entries, std::size_t
         SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entries[k]));
     if (selected >= 0)
         SendMessageA(combo, CB_SETCURSEL, selected, 0);
+}
+
+// A planet choice list: the planets seen from the Earth in the order of kSkyPlanets, the first chosen.
+void FillPlanetCombo(HWND dialog, int comboId)
+{
+    const char* names[kSkyPlanetCount];
+    for (int k = 0; k < kSkyPlanetCount; ++k)
+        names[k] = PlanetName(kSkyPlanets[k]);
+    FillCombo(dialog, comboId, names, kSkyPlanetCount, 0);
 }
 
 void EmptyCombo(HWND dialog, int comboId)
@@ -187,7 +180,7 @@ void ResetDialogControls(HWND dialog)
     }
 
     // 11. "Select Planets"
-    for (const OrbitBoxes& boxes : kOrbitBoxes) {
+    for (const SelectPlanetsBoxes& boxes : kSelectPlanetsBoxes) {
         SetCheck(dialog, boxes.orbitBox, Orrery().ShowOrbit[PlanetIndex(boxes.planet)] == 1);
         SetCheck(dialog, boxes.pathBox, Orrery().ShowOrbitPath[PlanetIndex(boxes.planet)] == 1);
     }
@@ -196,8 +189,8 @@ void ResetDialogControls(HWND dialog)
     FillCombo(dialog, IDC_STEP_LIST, kIncrementNames, kIncrementCount, 0);
     FillCombo(dialog, IDC_SELECT_DATE_MONTH_LIST, kMonthNames, kMonthCount, -1);
     FillCombo(dialog, IDC_CONVERSION_MONTH_LIST, kMonthNames, kMonthCount, -1);
-    FillCombo(dialog, IDC_PLANET_LIST, kPlanetChoiceNames, kPlanetChoiceCount, 0);
-    FillCombo(dialog, IDC_PHENOMENA_PLANET, kPlanetChoiceNames, kPlanetChoiceCount, 0);
+    FillPlanetCombo(dialog, IDC_PLANET_LIST);
+    FillPlanetCombo(dialog, IDC_PHENOMENA_PLANET);
     FillCombo(dialog, IDC_MONTH_LIST, kMonthNames, kMonthCount, 0);
     FillCombo(dialog, IDC_ECLIPTIC_MONTH_LIST, kMonthNames, kMonthCount, 0);
     FillCombo(dialog, IDC_MINOR_EPHEM_MONTH_LIST, kMonthNames, kMonthCount, 0);

@@ -91,7 +91,7 @@ RtsObserver ObserverOfRecord()
 // The planet's data into the working fields and the report texts, then "Calculate Data".
 INT_PTR CalculatePlanetReport(HWND page);
 
-void ComputeAndShowPlanet(HWND page, int planet, const PlanetDataInstant& instant)
+void ComputeAndShowPlanet(HWND page, Planet planet, const PlanetDataInstant& instant)
 {
     const ObserverState& observer = Observer();
     const double timeZone = std::atof(observer.place.timeZone.c_str());
@@ -141,7 +141,7 @@ INT_PTR SelectPlanet(HWND page)
     instant.second = fields.second;
     KeepPlanetReportInstant(std::to_string(instant.month), dayText, hourText, minuteText, secondText);
     WriteLocationIntoDataPage(page);
-    ComputeAndShowPlanet(page, PlanetPages().ComboBox4Index, instant);
+    ComputeAndShowPlanet(page, ChosenPlanet(), instant);
     return TRUE;
 }
 
@@ -218,7 +218,7 @@ INT_PTR PlanetEphemerisGo2(HWND page)
         return TRUE;
     SetPlanetEphemerisDays(start.count);
     FillTableList(GetDlgItem(page, IDC_PLANET_EPHEM_LIST),
-                   PlanetEphemerisLines(PlanetPages().ComboBox4Index, start.day, start.month, start.year, start.count));
+                   PlanetEphemerisLines(ChosenPlanet(), start.day, start.month, start.year, start.count));
     return TRUE;
 }
 
@@ -274,7 +274,7 @@ INT_PTR PlanetRiseTransitSetGo(HWND page)
         return TRUE;
     const RtsObserver observer = ObserverOfRecord();
     FillTableList(GetDlgItem(page, IDC_PLANET_RTS_LIST),
-                  PlanetRiseTransitSetLines(PlanetPages().ComboBox4Index, start.day, start.month, start.year, start.count, observer));
+                  PlanetRiseTransitSetLines(ChosenPlanet(), start.day, start.month, start.year, start.count, observer));
     TakeSelectDate();
     return TRUE;
 }
@@ -316,10 +316,10 @@ void SetKind(HWND page, int kind)
 }
 
 // After a planet change "Go" puts the kind back to the planet's default and enables its buttons.
-void DefaultKindForPlanet(HWND page, int planet)
+void DefaultKindForPlanet(HWND page, Planet planet)
 {
-    const bool inner = planet <= 1;
-    const bool stations = planet >= 2 && planet <= 4;
+    const bool inner = planet == Planet::Mercury || planet == Planet::Venus;
+    const bool stations = planet == Planet::Mars || planet == Planet::Jupiter || planet == Planet::Saturn;
     EnableWindow(GetDlgItem(page, IDC_PHENOMENA_CONJUNCTIONS), inner);
     EnableWindow(GetDlgItem(page, IDC_PHENOMENA_ELONGATIONS), inner);
     EnableWindow(GetDlgItem(page, IDC_PHENOMENA_OPPOSITIONS), !inner);
@@ -338,10 +338,10 @@ INT_PTR PlanetPhenomenaGo(HWND page)
         return TRUE;
     if (PlanetPages().PlanetPhenomenaDialogIsActive == 1) {
         SetPhenomenaPlanetChanged(false);
-        DefaultKindForPlanet(page, PlanetPages().ComboBox5Index);
+        DefaultKindForPlanet(page, PhenomenaPlanet());
     }
     FillTableList(GetDlgItem(page, IDC_PHENOMENA_LIST),
-                  PlanetPhenomenaLines(PlanetPages().ComboBox5Index, ChosenPhenomenaKind(), start.year, start.count));
+                  PlanetPhenomenaLines(PhenomenaPlanet(), ChosenPhenomenaKind(), start.year, start.count));
     return TRUE;
 }
 
@@ -640,7 +640,7 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
     SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
     PlanetDataInstant instant{now.year, now.month, static_cast<double>(now.day), static_cast<double>(now.hour),
                               static_cast<double>(now.minute), static_cast<double>(now.second)};
-    ComputeAndShowPlanet(page, 0, instant);
+    ComputeAndShowPlanet(page, ChosenPlanet(), instant);
 }
 
 INT_PTR PlanetDataCommands(HWND page, WPARAM wParam, LPARAM lParam)

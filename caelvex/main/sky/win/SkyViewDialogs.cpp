@@ -123,8 +123,8 @@ void ReserveMarkDiscs(ChartLabels* labels, const EclipticViewMarks& marks)
         ReserveLabel(labels, TextBox{x - 1, y - 1, x + 11, y + 11});
     };
     if (marks.drawPlanets) {
-        for (int k = 0; k < 7; ++k)
-            planet(p.planetRA[k], p.planetDec[k]);
+        for (Planet shown : kSkyPlanets)
+            planet(p.planetRA[PlanetIndex(shown)], p.planetDec[PlanetIndex(shown)]);
         if (marks.drawMinorPlanet)
             planet(marks.minorPlanetRA, marks.minorPlanetDec);
     }
@@ -148,7 +148,7 @@ const COLORREF kPlanetLabel = RGB(255, 90, 12);
 const COLORREF kSunMoonLabel = RGB(220, 0, 220);
 
 struct PlanetStyle {
-    int index;
+    Planet planet;
     COLORREF fill;
     const char* name;
 };
@@ -185,13 +185,15 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
             // Blue on the chart's white field.
             PlanetMark(dc, &labels, marks.minorPlanetRA, marks.minorPlanetDec, RGB(91, 91, 255),
                        marks.minorPlanetName.c_str(), RGB(0, 0, 255));
-        const PlanetStyle outer[] = {{6, RGB(44, 188, 243), "Neptune"},
-                                     {5, RGB(102, 227, 224), "Uranus"},
-                                     {4, RGB(183, 213, 164), "Saturn"},
-                                     {3, RGB(227, 197, 91), "Jupiter"},
-                                     {2, RGB(255, 0, 0), "Mars"}};
-        for (const PlanetStyle& planet : outer)
-            PlanetMark(dc, &labels, p.planetRA[planet.index], p.planetDec[planet.index], planet.fill, planet.name, kPlanetLabel);
+        const PlanetStyle outer[] = {{Planet::Neptune, RGB(44, 188, 243), "Neptune"},
+                                     {Planet::Uranus, RGB(102, 227, 224), "Uranus"},
+                                     {Planet::Saturn, RGB(183, 213, 164), "Saturn"},
+                                     {Planet::Jupiter, RGB(227, 197, 91), "Jupiter"},
+                                     {Planet::Mars, RGB(255, 0, 0), "Mars"}};
+        for (const PlanetStyle& planet : outer) {
+            const int index = PlanetIndex(planet.planet);
+            PlanetMark(dc, &labels, p.planetRA[index], p.planetDec[index], planet.fill, planet.name, kPlanetLabel);
+        }
     }
     // The Sun only where the solar position algorithm gave a place for the date.
     if (marks.drawSun && p.sunValid) {
@@ -200,8 +202,12 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
         Disc(dc, x - 2, y - 2, x + 12, y + 12, RGB(252, 210, 67));
     }
     if (marks.drawPlanets) {
-        PlanetMark(dc, &labels, p.planetRA[0], p.planetDec[0], RGB(200, 17, 132), "Mercury", kPlanetLabel);
-        PlanetMark(dc, &labels, p.planetRA[1], p.planetDec[1], RGB(252, 162, 27), "Venus", kPlanetLabel);
+        const PlanetStyle inner[] = {{Planet::Mercury, RGB(200, 17, 132), "Mercury"},
+                                     {Planet::Venus, RGB(252, 162, 27), "Venus"}};
+        for (const PlanetStyle& planet : inner) {
+            const int index = PlanetIndex(planet.planet);
+            PlanetMark(dc, &labels, p.planetRA[index], p.planetDec[index], planet.fill, planet.name, kPlanetLabel);
+        }
     }
     if (marks.drawMoon) {
         const int x = EclipticChartX(p.moonRA), y = EclipticChartY(p.moonDec);

@@ -317,16 +317,14 @@ void DrawMoon(HDC dc, const SkyViewBody& moon, const char* phase)
 // covers another body.
 void ReserveBodyDiscs(const SkyViewBodies& bodies, bool minorPlanet)
 {
-    // The Sky View's seven planets: the eight without the Earth.
-    const Planet shown[7] = {Planet::Mercury, Planet::Venus,  Planet::Mars,   Planet::Jupiter,
-                             Planet::Saturn,  Planet::Uranus, Planet::Neptune};
     const auto reserve = [](const SkyViewBody& body, int halfSize) {
         const RECT box = BodyBox(body.x, body.y, halfSize - 1);
         ReserveLabel(&g_labels, TextBox{box.left, box.top, box.right, box.bottom});
     };
-    for (int k = 0; k < 7; ++k)
-        if (Orrery().ShowOrbit[PlanetIndex(shown[k])] == 1)
-            reserve(bodies.planet[k], k < 2 ? 3 : 5);
+    // The Sky View's planets: the eight without the Earth; Mercury's and Venus's discs are the small ones.
+    for (Planet planet : kSkyPlanets)
+        if (Orrery().ShowOrbit[PlanetIndex(planet)] == 1)
+            reserve(bodies.planet[PlanetIndex(planet)], planet == Planet::Mercury || planet == Planet::Venus ? 3 : 5);
     if (minorPlanet)
         reserve(bodies.minor, 3);
     reserve(bodies.sun, 7);
@@ -388,30 +386,29 @@ void Sky_View_Bodies(HDC memDc)
     ReserveBodyDiscs(bodies, minor && bodies.minorPlanet);
 
     struct Outer {
-        int index;
         Planet planet;
         COLORREF fill;
         const char* name;
-    } const outer[] = {{6, Planet::Neptune, RGB(72, 165, 234), "Neptune"},
-                       {5, Planet::Uranus, RGB(99, 207, 164), "Uranus"},
-                       {4, Planet::Saturn, RGB(218, 238, 187), "Saturn"},
-                       {3, Planet::Jupiter, RGB(224, 184, 109), "Jupiter"}};
+    } const outer[] = {{Planet::Neptune, RGB(72, 165, 234), "Neptune"},
+                       {Planet::Uranus, RGB(99, 207, 164), "Uranus"},
+                       {Planet::Saturn, RGB(218, 238, 187), "Saturn"},
+                       {Planet::Jupiter, RGB(224, 184, 109), "Jupiter"}};
     for (const Outer& p : outer)
         if (Orrery().ShowOrbit[PlanetIndex(p.planet)] == 1)
-            DrawPlanet(memDc, bodies.planet[p.index], p.fill, p.name);
+            DrawPlanet(memDc, bodies.planet[PlanetIndex(p.planet)], p.fill, p.name);
     if (minor && bodies.minorPlanet) {
         Disc(memDc, BodyBox(bodies.minor.x, bodies.minor.y, 3), 1, RGB(220, 220, 220), RGB(220, 0, 220));
         Label(memDc, Trunc(bodies.minor.x + 10), Trunc(bodies.minor.y - 3),
               MinorPlanetState().ObjectName.substr(0, 23).c_str());
     }
     if (Orrery().ShowOrbit[PlanetIndex(Planet::Mars)] == 1)
-        DrawPlanet(memDc, bodies.planet[2], RGB(255, 26, 26), "Mars");
+        DrawPlanet(memDc, bodies.planet[PlanetIndex(Planet::Mars)], RGB(255, 26, 26), "Mars");
     Disc(memDc, BodyBox(bodies.sun.x, bodies.sun.y, 7), 1, RGB(220, 220, 220), RGB(255, 200, 60));
     Label(memDc, Trunc(bodies.sun.x + 10), Trunc(bodies.sun.y - 3), "Sun");
     if (Orrery().ShowOrbit[PlanetIndex(Planet::Mercury)] == 1)
-        DrawInnerPlanet(memDc, bodies.planet[0], bodies.mercuryOutline, "Mercury");
+        DrawInnerPlanet(memDc, bodies.planet[PlanetIndex(Planet::Mercury)], bodies.mercuryOutline, "Mercury");
     if (Orrery().ShowOrbit[PlanetIndex(Planet::Venus)] == 1)
-        DrawInnerPlanet(memDc, bodies.planet[1], bodies.venusOutline, "Venus");
+        DrawInnerPlanet(memDc, bodies.planet[PlanetIndex(Planet::Venus)], bodies.venusOutline, "Venus");
     DrawMoon(memDc, bodies.moon, bodies.moonPhase);
 }
 

@@ -15,6 +15,7 @@
 #include "OrreryView.h"
 #include "OrreryControls.h"
 #include "ResourceIds.h"
+#include "SelectPlanetsBoxes.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "UtcClock.h"
@@ -281,17 +282,20 @@ namespace {
 
 // ---- Select Planets (300) ------------------------------------------------------------------------------
 
-// The boxes come in pairs of ids: the eight planets' boxes first, then their paths' boxes.
+// The planet's flag or its orbit's for a box of the dialog; false for any other control.
 bool SetPlanetFlagOfBox(int id, int checked)
 {
-    if (id < IDC_SELECT_PLANETS_FIRST || id > IDC_SELECT_PLANETS_LAST || id % 2 != 0)
-        return false;
-    const int box = (id - IDC_SELECT_PLANETS_FIRST) / 2;
-    if (box < kPlanetCount)
-        SetPlanetShown(kPlanets[box], checked);
-    else
-        SetPlanetPathShown(kPlanets[box - kPlanetCount], checked);
-    return true;
+    for (const SelectPlanetsBoxes& boxes : kSelectPlanetsBoxes) {
+        if (id == boxes.orbitBox) {
+            SetPlanetShown(boxes.planet, checked);
+            return true;
+        }
+        if (id == boxes.pathBox) {
+            SetPlanetPathShown(boxes.planet, checked);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
