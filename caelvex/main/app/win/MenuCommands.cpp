@@ -533,10 +533,8 @@ void RunMenuCommand(HWND window, WPARAM wParam)
     case IDM_VIEW_MINOR_PLANET:
         SetMinorPlanetShown(Orrery().ShowAstOrbit == 1 ? 0 : 1);
         SetItemCheck(window, IDM_VIEW_MINOR_PLANET, Orrery().ShowAstOrbit == 1);
-        if (OpenViewFlags().Ecliptic_View_Flag == 1) {
-            DrawEclipticView();
-            DrawEclipticView();
-        }
+        if (OpenViewFlags().Ecliptic_View_Flag == 1)
+            DrawEclipticView(); // one drawing is the whole chart
         break;
     case IDM_VIEW_SELECT_PLANETS:
         ShowWindow(Windows().hSelectPlanetsView, SW_SHOW);
