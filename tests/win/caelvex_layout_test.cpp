@@ -427,6 +427,23 @@ BOOL AnswerWithCeres(OPENFILENAMEA* dialog, int)
     return TRUE;
 }
 
+// Writes the Ceres file into the temporary folder under fileName and opens it as File, Open does;
+// the Orbital Data window is hidden again so that the view shows whole.
+void OpenCeres(HWND window, const char* fileName)
+{
+    char dir[MAX_PATH];
+    GetTempPathA(sizeof dir, dir);
+    g_ceresPath = std::string(dir) + fileName;
+    FILE* file = std::fopen(g_ceresPath.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(kCeresFile, file);
+    std::fclose(file);
+    SetFileChooser(AnswerWithCeres);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
+    SetFileChooser(nullptr);
+    ShowWindow(Windows().hTextEditor, SW_HIDE);
+}
+
 // The texts of the frame painted next, each box inside the part of the frame the window shows,
 // and no two overlapping.
 void ExpectFrameTextsApart(HWND window, const char* view)
@@ -470,17 +487,7 @@ TEST(MainWindowTexts, TheElementListKeepsAboveTheStatusLineOfA640x480Window)
     RECT before;
     GetWindowRect(window, &before);
     SetWindowPos(window, HWND_TOP, 0, 0, 640, 480, SWP_SHOWWINDOW);
-    char dir[MAX_PATH];
-    GetTempPathA(sizeof dir, dir);
-    g_ceresPath = std::string(dir) + "caelvex_layout_ceres_640.dat";
-    FILE* file = std::fopen(g_ceresPath.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs(kCeresFile, file);
-    std::fclose(file);
-    SetFileChooser(AnswerWithCeres);
-    SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
-    SetFileChooser(nullptr);
-    ShowWindow(Windows().hTextEditor, SW_HIDE);
+    OpenCeres(window, "caelvex_layout_ceres_640.dat");
     ExpectFrameTextsApart(window, "640 x 480 with Ceres");
     // The status line and the list are both in the frame.
     bool status = false, list = false;
@@ -507,17 +514,7 @@ TEST(MainWindowTexts, NoTwoTextsOverlapAtTheDefaultSize)
     TakeMessageBoxes();
     ExpectFrameTextsApart(window, "orbiting planets");
 
-    char dir[MAX_PATH];
-    GetTempPathA(sizeof dir, dir);
-    g_ceresPath = std::string(dir) + "caelvex_layout_ceres.dat";
-    FILE* file = std::fopen(g_ceresPath.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs(kCeresFile, file);
-    std::fclose(file);
-    SetFileChooser(AnswerWithCeres);
-    SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
-    SetFileChooser(nullptr);
-    ShowWindow(Windows().hTextEditor, SW_HIDE);
+    OpenCeres(window, "caelvex_layout_ceres.dat");
     ExpectFrameTextsApart(window, "orbiting planets with Ceres");
     SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     std::remove(g_ceresPath.c_str());
