@@ -42,31 +42,32 @@ void RememberDialogFolder(const std::string& path)
     g_dialogFolders.push_back(folder);
 }
 
-bool SaveDialog(HWND owner, char* path)
+// The file dialog's request for a path of MAX_PATH characters, the given files offered first.
+OPENFILENAMEA FileDialogRequest(HWND owner, char* path, const char* filter, const char* extension, DWORD flags)
 {
     OPENFILENAMEA request = {};
     request.lStructSize = sizeof request;
     request.hwndOwner = owner;
-    request.lpstrFilter = " (*.dat)\0*.dat\0All Files (*.*)\0*.*\0";
+    request.lpstrFilter = filter;
     request.nFilterIndex = 1;
     request.lpstrFile = path;
     request.nMaxFile = MAX_PATH;
-    request.lpstrDefExt = "dat";
-    request.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    request.lpstrDefExt = extension;
+    request.Flags = flags | OFN_NOCHANGEDIR;
+    return request;
+}
+
+bool SaveDialog(HWND owner, char* path)
+{
+    OPENFILENAMEA request = FileDialogRequest(owner, path, " (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat",
+                                              OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
     return GetSaveFileNameA(&request) == TRUE;
 }
 
 bool OpenDialog(HWND owner, char* path)
 {
-    OPENFILENAMEA request = {};
-    request.lStructSize = sizeof request;
-    request.hwndOwner = owner;
-    request.lpstrFilter = "Python Files (*.py)\0*.py\0All Files (*.*)\0*.*\0";
-    request.nFilterIndex = 1;
-    request.lpstrFile = path;
-    request.nMaxFile = MAX_PATH;
-    request.lpstrDefExt = "py";
-    request.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    OPENFILENAMEA request = FileDialogRequest(owner, path, "Python Files (*.py)\0*.py\0All Files (*.*)\0*.*\0", "py",
+                                              OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
     return GetOpenFileNameA(&request) == TRUE;
 }
 
