@@ -198,6 +198,9 @@ HWND MainWindow()
         g_stateAtStart = {window && IsWindowVisible(window), pending, firstCreated, StartupDialogsPending(),
                           firstView};
         SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
+        // The tests start from the program at rest: every start-up dialog made, as the message
+        // loop makes them while it idles (a command makes only the dialogs it works with).
+        FinishStartupDialogs();
         Pump(200);
         char caption[128] = "";
         GetWindowTextA(Windows().hTextEditor, caption, sizeof caption);

@@ -12,6 +12,7 @@
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
 #include "LocationPages.h"
+#include "MainWindow.h"
 #include "MinorPages.h"
 #include "MoonPages.h"
 #include "PlanetPages.h"
@@ -353,7 +354,10 @@ INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     RunPrologue(dialog, message, wParam, lParam);
     switch (message) {
     case WM_INITDIALOG:
-        ResetDialogControls(dialog);
+        if (lParam == kStartupDialogParam)
+            ResetOwnDialogControls(dialog);
+        else
+            ResetDialogControls(dialog);
         return FALSE;
     case WM_NOTIFY:
         PageToSelectedTab(reinterpret_cast<const NMHDR*>(lParam));
@@ -397,6 +401,9 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     if (!MayTakeLong(message, wParam, lParam))
         return HandleDialogMessage(dialog, message, wParam, lParam);
     BeginWaitCursor();
+    // A dialog's commands may work with any other dialog: those the idle time has not made yet are
+    // made first.
+    FinishStartupDialogs();
     const INT_PTR result = HandleDialogMessage(dialog, message, wParam, lParam);
     EndWaitCursor();
     return result;

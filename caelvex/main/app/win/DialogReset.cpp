@@ -1,6 +1,8 @@
 // The reset of every dialog (WM_INITDIALOG, at creation and through ResetDialog): default values
 // into the receiving dialog's fields, addressed by id so a step acts only where the control
-// exists, and a fixed set of fields of other dialogs through their handles.
+// exists, and a fixed set of fields of other dialogs through their handles. A dialog made at
+// start-up takes only the part of it that concerns itself, so that the start-up dialogs can be
+// made in any order, and some of them after the user has begun to type into others.
 #include <cstdio>
 
 #include "BuiltInLists.h"
@@ -118,11 +120,15 @@ void ResetOrbitScaleBar(HWND dialog)
     SetDlgItemTextA(dialog, IDC_SCALE_TEXT, text);
 }
 
+// "Set Location"'s lists, filled again.
 void ResetLocationCombos()
 {
     HWND location = Windows().hLatitudeLongitude;
     if (!location)
         return;
+    EmptyCombo(location, IDC_LOCATION_CITY_LIST);
+    EmptyCombo(location, IDC_LOCATION_NORTH_SOUTH_LIST);
+    EmptyCombo(location, IDC_LOCATION_EAST_WEST_LIST);
     static const char* cityTexts[kCityCount];
     for (std::size_t k = 0; k < kCityCount; ++k)
         cityTexts[k] = kCityTable[k].listText;
@@ -131,22 +137,35 @@ void ResetLocationCombos()
     FillCombo(location, IDC_LOCATION_EAST_WEST_LIST, kLongitudeSides, 2, 0);
 }
 
-} // namespace
+// The "Ecliptic View" boxes of the flags that are 1 (the others are left as they are).
+void CheckEclipticViewBoxes()
+{
+    HWND view = Windows().hEclipticProjection;
+    if (!view)
+        return;
+    if (Sky().Ecliptic_View_Sun_Flag == 1)
+        SetCheck(view, IDC_ECLIPTIC_SUN, true);
+    if (Sky().Ecliptic_View_Moon_Flag == 1)
+        SetCheck(view, IDC_ECLIPTIC_MOON, true);
+    if (Sky().Ecliptic_View_Planets_Flag == 1)
+        SetCheck(view, IDC_ECLIPTIC_PLANETS, true);
+}
 
-void ResetDialogControls(HWND dialog)
+// The reset; with othersToo false, only the receiving dialog's own controls (no record, no other
+// dialog).
+void ResetControls(HWND dialog, bool othersToo)
 {
     // 1. count fields of the table pages, whatever the receiving dialog is
-    ResetCountFields();
+    if (othersToo)
+        ResetCountFields();
 
     // 2. empty the combo boxes that are filled again below
     for (int comboId : kCombosEmptied)
         EmptyCombo(dialog, comboId);
-    EmptyCombo(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST);
-    EmptyCombo(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH_LIST);
-    EmptyCombo(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST_LIST);
 
     // 3. and 4. increment choice and the orbit-scale bar
-    SetDateStepIndex(0);
+    if (othersToo)
+        SetDateStepIndex(0);
     ResetOrbitScaleBar(dialog);
 
     // 5. and 6. "Position Planets at a Date"
@@ -154,7 +173,8 @@ void ResetDialogControls(HWND dialog)
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, start.year.c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, start.month.c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, start.day.c_str());
-    SetMonthIndex(SetSelectDateMonthChoice);
+    if (othersToo)
+        SetMonthIndex(SetSelectDateMonthChoice);
 
     // 7. and 8. "Date-Time <> Julian Day Conversion"
     SetDlgItemTextA(dialog, IDC_JD_YEAR, start.year.c_str());
@@ -163,21 +183,16 @@ void ResetDialogControls(HWND dialog)
     SetDlgItemTextA(dialog, IDC_JD_HOUR, "0");
     SetDlgItemTextA(dialog, IDC_JD_MINUTE, "0");
     SetDlgItemTextA(dialog, IDC_JD_SECOND, "0");
-    SetMonthIndex(SetDataPageMonthIndex);
+    if (othersToo)
+        SetMonthIndex(SetDataPageMonthIndex);
 
     // 9. "Offset"
     SetDlgItemTextA(dialog, IDC_OFFSET_VERTICAL, Orrery().RotXBuf);
     SetDlgItemTextA(dialog, IDC_OFFSET_HORIZONTAL, Orrery().RotZBuf);
 
     // 10. "Ecliptic View" boxes of the flags that are 1
-    if (Windows().hEclipticProjection) {
-        if (Sky().Ecliptic_View_Sun_Flag == 1)
-            SetCheck(Windows().hEclipticProjection, IDC_ECLIPTIC_SUN, true);
-        if (Sky().Ecliptic_View_Moon_Flag == 1)
-            SetCheck(Windows().hEclipticProjection, IDC_ECLIPTIC_MOON, true);
-        if (Sky().Ecliptic_View_Planets_Flag == 1)
-            SetCheck(Windows().hEclipticProjection, IDC_ECLIPTIC_PLANETS, true);
-    }
+    if (othersToo)
+        CheckEclipticViewBoxes();
 
     // 11. "Select Planets"
     for (const SelectPlanetsBoxes& boxes : kSelectPlanetsBoxes) {
@@ -203,5 +218,45 @@ void ResetDialogControls(HWND dialog)
     SendDlgItemMessageA(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
 
     // 14. "Set Location" lists, whatever the receiving dialog is; the location stays as it is
-    ResetLocationCombos();
+    if (othersToo)
+        ResetLocationCombos();
+}
+
+} // namespace
+
+void ResetDialogControls(HWND dialog)
+{
+    ResetControls(dialog, true);
+}
+
+void ResetOwnDialogControls(HWND dialog)
+{
+    ResetControls(dialog, false);
+}
+
+void ResetDialogRecords()
+{
+    ResetSunPageCounts();
+    ResetMoonPageCounts();
+    ResetPlanetPageCounts();
+    SetDateStepIndex(0);
+    SetMonthIndex(SetSelectDateMonthChoice);
+    SetMonthIndex(SetDataPageMonthIndex);
+}
+
+void WriteOtherDialogsDefaultsInto(HWND dialog)
+{
+    if (!dialog)
+        return;
+    for (const CountField& field : kCountFields) {
+        if (*field.dialog != dialog)
+            continue;
+        const std::string text = FormatNumber(*field.count, KeepNotation, 0);
+        if (FieldText(dialog, field.editId) != text)
+            SetDlgItemTextA(dialog, field.editId, text.c_str());
+    }
+    if (dialog == Windows().hLatitudeLongitude)
+        ResetLocationCombos();
+    if (dialog == Windows().hEclipticProjection)
+        CheckEclipticViewBoxes();
 }

@@ -43,8 +43,8 @@ struct StartupDialog {
 const char kCreateXX[] = "Create  xx Dialog returned NULL";
 const char kCreate[] = "CreateDialog returned NULL";
 
-// Created before the default location is put into "Set Location" (which is the last of them).
-const StartupDialog kFirstDialogs[] = {
+// In the order the idle time makes them.
+const StartupDialog kStartupDialogs[] = {
     {IDD_ABOUT, &ProgramWindows::hAbout, kCreateXX},
     {IDD_NOTES, &ProgramWindows::hNotes, kCreateXX},
     {IDD_SUN_TABLES, &ProgramWindows::hSunTab, kCreateXX},
@@ -83,16 +83,36 @@ const StartupDialog kFirstDialogs[] = {
     {IDD_SELECT_DATE, &ProgramWindows::hSelectDate, kCreate},
     {IDD_SET_YOUR_LOCATION, &ProgramWindows::hYourLatLong, kCreate},
     {IDD_SET_LOCATION, &ProgramWindows::hLatitudeLongitude, kCreate},
-};
-
-// Created afterwards; their resets give the count fields and the "Set Location" lists their
-// final defaults.
-const StartupDialog kLastDialogs[] = {
     {IDD_SELECT_PLANETS, &ProgramWindows::hSelectPlanetsView, kCreate},
     {IDD_ORBITAL_SPEED, &ProgramWindows::hOrbitalMotion, kCreate},
     {IDD_INCREMENTAL_MOTION, &ProgramWindows::hOrbitalIncrementalMotion, kCreate},
     {IDD_ORBIT_SCALE, &ProgramWindows::hOrbitalScale, kCreate},
     {IDD_OFFSET, &ProgramWindows::hOffsetCenter, kCreate},
+};
+constexpr std::size_t kStartupDialogCount = sizeof kStartupDialogs / sizeof kStartupDialogs[0];
+
+// The dialogs a main-menu command works with (besides those it only hides, which are hidden
+// while they are not made): made first when the command comes before the idle time has made
+// them. A command not listed here waits for every start-up dialog.
+struct CommandDialogs {
+    UINT item;
+    WindowField dialogs[2];
+};
+const CommandDialogs kCommandDialogs[] = {
+    {IDM_TABLES_SUN, {&ProgramWindows::hSunTab, &ProgramWindows::hSunData}},
+    {IDM_TABLES_MOON, {&ProgramWindows::hMoonTab, &ProgramWindows::hMoonData}},
+    {IDM_TABLES_PLANET, {&ProgramWindows::hPlanetTab, &ProgramWindows::hPlanetData}},
+    {IDM_ORBITS_PLANETS, {}},
+    {IDM_ORBITS_SKY_VIEW, {}},
+    {IDM_ORBITS_EARTH_MOON_SUN, {&ProgramWindows::hOffsetCenter}},
+    {IDM_ORBITS_APPARENT_SUN, {&ProgramWindows::hOffsetCenter}},
+    {IDM_VIEW_STATUS_LINE, {}},
+    {IDM_VIEW_SHOW_DATE, {}},
+    {IDM_VIEW_SHOW_TIPS, {}},
+    {IDM_VIEW_PLANET_NAMES, {}},
+    {IDM_VIEW_PERIHELION, {}},
+    {IDM_HELP_ABOUT, {&ProgramWindows::hAbout}},
+    {IDM_HELP_THE_ORBITS, {}},
 };
 
 // Hemisphere of the latitude or longitude into "Set Location": radio buttons and letter.
@@ -105,49 +125,78 @@ void ShowHemisphere(bool isFirst, bool isSecond, int firstRadio, int secondRadio
     SetDlgItemTextA(dialog, letterEdit, isFirst ? firstLetter : isSecond ? secondLetter : "");
 }
 
+// The default location of record when none is set, with its hemisphere flags ("Set Location"
+// shows it once it is made).
 void SetDefaultLocation()
 {
     const LocationRecord& place = Observer().place;
     if (place.latitude.empty() && place.longitude.empty() && place.timeZone.empty() && place.cityName.empty())
         StoreLocationRecord(DefaultLocationRecord());
-    ShowRecordInSetLocation();
+    SetHemisphereFlags(FlagsFromRecord(Observer().place));
 }
 
-// Start-up dialogs are created after the main window's first paint: under Wine each costs 10-130 ms
-// (about 1.5 s for all of them), which would otherwise keep the window from appearing. They are
+// Start-up dialogs are created after the main window's first paint: under Wine each costs 8-70 ms
+// (about 1.3 s for all of them), which would otherwise keep the window from appearing. They are
 // created one at a time while nothing waits: by the message loop when its queue is empty, and by a
 // menu's or a modal box's own loop when it idles (WM_ENTERIDLE), so a menu opens at once and the
-// creation goes on while the user chooses in it. Only a command finishes them first, so no command
-// meets a dialog that is not there yet; no dialog is shown or takes input before a command.
-// The steps: kFirstDialogs, the default location into "Set Location", kLastDialogs.
-const std::size_t kFirstCount = sizeof kFirstDialogs / sizeof kFirstDialogs[0];
-const std::size_t kStartupSteps = kFirstCount + 1 + sizeof kLastDialogs / sizeof kLastDialogs[0];
-std::size_t g_nextStartupStep = kStartupSteps;
+// creation goes on while the user chooses in it. A command that comes first makes the dialogs it
+// works with (kCommandDialogs) and leaves the others to the idle time; one not listed there, and
+// a dialog's own command, makes every one left first. Before the first dialog, the records the
+// dialogs' resets show are reset and the default location is set.
+bool g_recordsSet = true;
+bool g_made[kStartupDialogCount] = {}; // made, or tried and failed
+std::size_t g_nextStartupDialog = kStartupDialogCount;
+bool g_makingDialog = false;
 HWND g_startupOwner = nullptr;
 
-void CreateStartupDialog(const StartupDialog& entry)
+void SetStartupRecords()
 {
-    HWND dialog = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(entry.templateId), g_startupOwner, DlgProc, 0);
-    SetWindowHandle(entry.handle, dialog);
-    if (dialog)
-        ShowWindow(dialog, SW_HIDE);
-    else
-        CaelvexMessageBox(g_startupOwner, entry.failureText, "Warning!", MB_OK | MB_ICONINFORMATION);
+    if (g_recordsSet)
+        return;
+    g_recordsSet = true;
+    ResetDialogRecords();
+    SetDefaultLocation();
 }
 
-// Takes the next step; false when none was left. The step is taken off the list before it runs, so
-// a message it dispatches that finishes the start-up goes on with the steps after it.
+void CreateStartupDialog(std::size_t index)
+{
+    if (g_made[index])
+        return;
+    g_made[index] = true;
+    SetStartupRecords();
+    const StartupDialog& entry = kStartupDialogs[index];
+    const bool making = g_makingDialog;
+    g_makingDialog = true;
+    HWND dialog = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(entry.templateId), g_startupOwner, DlgProc,
+                                     kStartupDialogParam);
+    g_makingDialog = making;
+    SetWindowHandle(entry.handle, dialog);
+    if (!dialog) {
+        CaelvexMessageBox(g_startupOwner, entry.failureText, "Warning!", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    ShowWindow(dialog, SW_HIDE);
+    WriteOtherDialogsDefaultsInto(dialog);
+    if (dialog == Windows().hLatitudeLongitude)
+        ShowRecordInSetLocation();
+}
+
+void CreateStartupDialogOf(WindowField handle)
+{
+    for (std::size_t k = 0; k < kStartupDialogCount; ++k)
+        if (kStartupDialogs[k].handle == handle)
+            CreateStartupDialog(k);
+}
+
+// Makes the next dialog not made yet; false when none was left. The dialog is marked before it is
+// made, so a message its making dispatches that finishes the start-up goes on with the others.
 bool TakeNextStartupStep()
 {
-    if (g_nextStartupStep >= kStartupSteps)
+    while (g_nextStartupDialog < kStartupDialogCount && g_made[g_nextStartupDialog])
+        ++g_nextStartupDialog;
+    if (g_nextStartupDialog >= kStartupDialogCount)
         return false;
-    const std::size_t step = g_nextStartupStep++;
-    if (step < kFirstCount)
-        CreateStartupDialog(kFirstDialogs[step]);
-    else if (step == kFirstCount)
-        SetDefaultLocation();
-    else
-        CreateStartupDialog(kLastDialogs[step - kFirstCount - 1]);
+    CreateStartupDialog(g_nextStartupDialog++);
     return true;
 }
 
@@ -157,6 +206,23 @@ void TakeStartupStepsUntilInput()
 {
     while (StartupDialogsPending() && HIWORD(GetQueueStatus(QS_INPUT)) == 0)
         TakeNextStartupStep();
+}
+
+// Before a main-menu command: the dialogs it works with, or every one left.
+void MakeDialogsOfCommand(WPARAM wParam)
+{
+    if (!StartupDialogsPending())
+        return;
+    for (const CommandDialogs& command : kCommandDialogs) {
+        if (HIWORD(wParam) != 0 || LOWORD(wParam) != command.item)
+            continue;
+        SetStartupRecords();
+        for (WindowField handle : command.dialogs)
+            if (handle)
+                CreateStartupDialogOf(handle);
+        return;
+    }
+    FinishStartupDialogs();
 }
 
 DateFieldTexts g_startDateTexts;
@@ -214,7 +280,11 @@ LRESULT OnCreate(HWND window)
 {
     CheckMenuItem(GetMenu(window), IDM_ORBITS_PLANETS, MF_BYCOMMAND | MF_CHECKED);
     g_startupOwner = window;
-    g_nextStartupStep = 0; // the dialogs follow the first paint
+    // the dialogs follow the first paint
+    g_nextStartupDialog = 0;
+    g_recordsSet = false;
+    for (bool& made : g_made)
+        made = false;
     TakeTodayAsSimulationDate();
     CenterWindow(window);
     SetViewOptions(window);
@@ -589,13 +659,19 @@ int RunMessageLoop()
 
 bool StartupDialogsPending()
 {
-    return g_nextStartupStep < kStartupSteps;
+    if (!g_recordsSet)
+        return true;
+    for (std::size_t k = g_nextStartupDialog; k < kStartupDialogCount; ++k)
+        if (!g_made[k])
+            return true;
+    return false;
 }
 
 void FinishStartupDialogs()
 {
-    if (!StartupDialogsPending())
+    if (!StartupDialogsPending() || g_makingDialog)
         return;
+    SetStartupRecords();
     BeginWaitCursor(); // the dialogs left may take a second under Wine
     while (TakeNextStartupStep()) {
     }
@@ -674,7 +750,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_COMMAND:
         BeginWaitCursor();
-        FinishStartupDialogs();
+        MakeDialogsOfCommand(wParam);
         OnMenuCommand(window, wParam);
         EndWaitCursor();
         return 0;

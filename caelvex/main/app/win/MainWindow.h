@@ -22,8 +22,9 @@ void DispatchProgramMessage(MSG* msg);
 // True while some of the main window's start-up dialogs are not created yet.
 bool StartupDialogsPending();
 
-// Creates the start-up dialogs not created yet, in their order (the "Set Location" defaults
-// between the first ones and the last ones). A loop of one's own calls it after StartCaelvex.
+// Creates the start-up dialogs not created yet, in their order (the records their resets show
+// and the default location first). A loop of one's own calls it after StartCaelvex; nothing while
+// a start-up dialog is being made.
 void FinishStartupDialogs();
 
 // "Set Location" shows the location of record: its texts, and its hemisphere buttons and letters
