@@ -27,6 +27,12 @@ here to 60 digits and rounded once to the nearest double:
 comment. Each order's sums still run in the published order from +0.0 and are multiplied by t
 once per power of time. The values move by less than 1e-13 AU from 1900 to 2100 (the sum no
 longer rounds C*t + B). <planet>_X<k> and <planet>_Y<k> return one of the results.
+The sums are a function of their own, <planet>_XYOfPhases(t, s, c, x, y), which takes the sines
+and cosines of C*t from its caller, and the distinct frequencies stand in the table
+<planet>_XYFrequency in the order of the slots i: <planet>_XY takes
+    sincos(<planet>_XYFrequency[i] * t, &s[i], &c[i]);
+for every i (the same products as above) and adds the terms with it. A caller that has the
+sines and cosines at a nearby instant may turn them there by the angle C*dt instead.
 
 Each coordinate also gets a short form that only measures the light time (Earth_XLightTime ...):
 the terms of orders 0 to 4 whose amplitude is at least LIGHT_TIME_AMPLITUDE, about a tenth of the
@@ -192,17 +198,15 @@ def cos_sin_parts(a, b):
 
 
 def paired_term_statements(x_term, y_term, slots):
-    """The statements of one frequency of a paired X and Y series: the sine and cosine of C t
-    at the first use of the frequency (slots: frequency -> index, filled here), then X's and Y's
-    terms."""
+    """The statements of one frequency of a paired X and Y series: X's and Y's terms with the
+    sine and cosine of C t in the frequency's slot (slots: frequency -> index, filled here at the
+    frequency's first use)."""
     frequency = x_term[2]
     if float(frequency) == 0.0:
         raise TableError("frequency-0 term in a paired series")
     out = []
     if frequency not in slots:
         slots[frequency] = len(slots)
-        out.append("    sincos(%s * t, &s[%d], &c[%d]);\n"
-                   % (frequency, slots[frequency], slots[frequency]))
     i = slots[frequency]
     for name, (a, b, _) in (("sx", x_term), ("sy", y_term)):
         p, q = cos_sin_parts(a, b)
@@ -214,8 +218,9 @@ def paired_term_statements(x_term, y_term, slots):
 
 
 def paired_function_source(planet, series):
-    """<planet>_XY(t, x, y): the orders 0 to 5 of X and Y, each distinct frequency's sine and
-    cosine taken once for all of them."""
+    """The table <planet>_XYFrequency of the distinct frequencies, <planet>_XYOfPhases(t, s, c,
+    x, y): the orders 0 to 5 of X and Y from the sines and cosines of C t, and <planet>_XY(t, x,
+    y), which takes each distinct frequency's sine and cosine once for all of them."""
     body = []
     slots = {}
     for order in ORDERS:
@@ -229,12 +234,23 @@ def paired_function_source(planet, series):
         body.extend(paired_term_statements(x, y, slots) for x, y in zip(x_terms, y_terms))
         body.extend("    sx = sx * t;\n    sy = sy * t;\n" for _ in range(order))
         body.append("    x[%d] = sx;\n    y[%d] = sy;\n" % (order, order))
+    frequencies = sorted(slots, key=slots.get)
+    table = ["// The %d distinct frequencies C of X and Y, radians per Julian millennium, in the order\n"
+             "// of their first terms.\n" % len(slots),
+             "const double %s_XYFrequency[%s_XYFrequencies] = {\n" % (planet, planet)]
+    table.extend("    %s,\n" % frequency for frequency in frequencies)
+    table.append("};\n\n")
     return "".join(
+        table +
+        ["void %s_XYOfPhases(double t, const double s[], const double c[], double x[6], double y[6])\n{\n"
+         % planet,
+         "    double sx, sy;\n"] + body + ["}\n\n"] +
         ["void %s_XY(double t, double x[6], double y[6])\n{\n" % planet,
-         "    // The sine and cosine of C t of each of the %d distinct frequencies, taken where\n"
-         "    // the frequency first comes.\n" % len(slots),
-         "    double s[%d], c[%d];\n" % (len(slots), len(slots)),
-         "    double sx, sy;\n"] + body + ["}\n"])
+         "    double s[%s_XYFrequencies], c[%s_XYFrequencies];\n" % (planet, planet),
+         "    for (int i = 0; i < %s_XYFrequencies; ++i)\n" % planet,
+         "        sincos(%s_XYFrequency[i] * t, &s[i], &c[i]);\n" % planet,
+         "    %s_XYOfPhases(t, s, c, x, y);\n" % planet,
+         "}\n"]), len(slots)
 
 
 def one_of_pair_source(planet, coordinate, order):
@@ -272,7 +288,7 @@ def paired_planet_source(planet, suffix, series):
         "#include \"%s_VSOP87.h\"\n\n#include <cmath>\n" % (planet, suffix, planet)
     ]
     parts.append("\n")
-    parts.append(paired_function_source(planet, series))
+    parts.append(paired_function_source(planet, series)[0])
     parts.append("\n")
     for coordinate in "XY":
         for order in ORDERS:
@@ -311,7 +327,7 @@ def planet_source(planet, suffix, series):
     return "".join(parts)
 
 
-def planet_header(planet):
+def planet_header(planet, frequency_count=0):
     guard = "CAELVEX_%s_VSOP87_H" % planet.upper()
     lines = [
         "// %s: VSOP87 version C series, heliocentric rectangular coordinates of date.\n" % planet,
@@ -334,6 +350,14 @@ def planet_header(planet):
             "// C t serves every term of that frequency). Callers that need more than one of them call\n",
             "// this: each of %s_X<k> and %s_Y<k> evaluates it whole.\n" % (planet, planet),
             "void %s_XY(double t, double x[6], double y[6]);\n\n" % planet,
+            "// The same from the sines and cosines of C t given by the caller: s[i] and c[i] of\n",
+            "// %s_XYFrequency[i] * t, the frequencies C in radians per Julian millennium. %s_XY\n"
+            % (planet, planet),
+            "// takes them with sincos of exactly these products.\n",
+            "constexpr int %s_XYFrequencies = %d;\n" % (planet, frequency_count),
+            "extern const double %s_XYFrequency[%s_XYFrequencies];\n" % (planet, planet),
+            "void %s_XYOfPhases(double t, const double s[], const double c[], double x[6], double y[6]);\n\n"
+            % planet,
         ])
     for coordinate in COORDINATES:
         lines.extend("double %s_%s%d(double t);\n" % (planet, coordinate, k) for k in ORDERS)
@@ -366,7 +390,8 @@ def generate(data_dir):
     files = {"VSOP87.h": header_source()}
     for planet, suffix in PLANETS:
         series = read_table(os.path.join(data_dir, "VSOP87C." + suffix), planet)
-        files["%s_VSOP87.h" % planet] = planet_header(planet)
+        count = paired_function_source(planet, series)[1] if planet in PAIRED_PLANETS else 0
+        files["%s_VSOP87.h" % planet] = planet_header(planet, count)
         files["%s_VSOP87.cpp" % planet] = planet_source(planet, suffix, series)
     return files
 

@@ -15,6 +15,13 @@
 // this: each of Earth_X<k> and Earth_Y<k> evaluates it whole.
 void Earth_XY(double t, double x[6], double y[6]);
 
+// The same from the sines and cosines of C t given by the caller: s[i] and c[i] of
+// Earth_XYFrequency[i] * t, the frequencies C in radians per Julian millennium. Earth_XY
+// takes them with sincos of exactly these products.
+constexpr int Earth_XYFrequencies = 1072;
+extern const double Earth_XYFrequency[Earth_XYFrequencies];
+void Earth_XYOfPhases(double t, const double s[], const double c[], double x[6], double y[6]);
+
 double Earth_X0(double t);
 double Earth_X1(double t);
 double Earth_X2(double t);

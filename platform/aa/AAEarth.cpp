@@ -1,26 +1,9 @@
 #include "AAEarth.h"
 
 #include "AACoordinateTransformation.h"
+#include "AAEarthPhases.h"
 #include "AAInstantMemo.h"
 #include "AASpherical.h"
-#include "VSOP87.h"
-
-namespace {
-
-CAA3DCoordinate EarthSeries(double JD)
-{
-    const double t = (JD - 2451545.0) / 365250;
-    // X and Y of every order at once (they share their frequencies); orders added from 0 upward.
-    double x[6], y[6];
-    Earth_XY(t, x, y);
-    const double X = x[0] + x[1] + x[2] + x[3] + x[4] + x[5];
-    const double Y = y[0] + y[1] + y[2] + y[3] + y[4] + y[5];
-    const double Z = Earth_Z0(t) + Earth_Z1(t) + Earth_Z2(t) + Earth_Z3(t) + Earth_Z4(t)
-                     + Earth_Z5(t);
-    return CAA3DCoordinate(X, Y, Z);
-}
-
-} // namespace
 
 CAA3DCoordinate CAAEarth::RectangularCoordinates(double JD)
 {
@@ -29,7 +12,7 @@ CAA3DCoordinate CAAEarth::RectangularCoordinates(double JD)
     thread_local AAInstantMemo<double, CAA3DCoordinate, 4> memo;
     if (const CAA3DCoordinate* kept = memo.Find(JD))
         return *kept;
-    return memo.Keep(JD, EarthSeries(JD));
+    return memo.Keep(JD, AAEarthPhases(JD).Place());
 }
 
 double CAAEarth::EclipticLongitude(double JD, bool)

@@ -1,10 +1,10 @@
 #include "AAEclipses.h"
 
-#include "AAEarth.h"
+#include "AAEarthPhases.h"
 #include "AAMoon.h"
 #include "AAMoonPhases.h"
 #include "AANutation.h"
-#include "AASun.h"
+#include "AASunFromEarth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,11 +138,11 @@ Vec Equatorial(double lambdaDeg, double betaDeg, double distance, double epsilon
   return {x, y * std::cos(e) - z * std::sin(e), y * std::sin(e) + z * std::cos(e)};
 }
 
-Vec SunAt(double jde)
+// The Sun's apparent place at jde from the Earth's heliocentric place there.
+Vec SunAt(double jde, const CAA3DCoordinate& earth)
 {
-  return Equatorial(CAASun::ApparentEclipticLongitude(jde, true), CAASun::ApparentEclipticLatitude(jde, true),
-                    CAAEarth::RadiusVector(jde, true) * kAUInEarthRadii,
-                    CAANutation::TrueObliquityOfEcliptic(jde));
+  const AASunApparentPlace sun = AASunApparentFromEarth(jde, earth, true);
+  return Equatorial(sun.longitude, sun.latitude, sun.radius * kAUInEarthRadii, CAANutation::TrueObliquityOfEcliptic(jde));
 }
 
 Vec MoonAt(double jde)
@@ -152,13 +152,21 @@ Vec MoonAt(double jde)
 }
 
 // The Sun moves slowly: three places 0.1 day apart, interpolated, serve the few hours around an
-// eclipse (the interpolation is good to 0.01").
+// eclipse (the interpolation is good to 0.01"). The Earth's series takes its sines and cosines at
+// the middle one only; they are turned through the step for the other two.
 struct SunTrack
 {
   double t0;
   Vec before, at, after;
 
-  explicit SunTrack(double t) : t0(t), before(SunAt(t - kStep)), at(SunAt(t)), after(SunAt(t + kStep)) {}
+  explicit SunTrack(double t) : t0(t)
+  {
+    static const AAEarthPhaseStep step(kStep);
+    const AAEarthPhases middle(t);
+    before = SunAt(t - kStep, middle.Moved(t - kStep, step, -1).Place());
+    at = SunAt(t, middle.Place());
+    after = SunAt(t + kStep, middle.Moved(t + kStep, step, 1).Place());
+  }
 
   Vec operator()(double t) const
   {

@@ -7,6 +7,7 @@
 #include "AAFK5.h"
 #include "AANutation.h"
 #include "AASpherical.h"
+#include "AASunFromEarth.h"
 
 #include <cmath>
 
@@ -26,12 +27,17 @@ using CT = CAACoordinateTransformation;
 
 // Geometric geocentric Sun from the Earth's heliocentric place: opposite longitude and
 // latitude, same distance.
-AASphericalPlace GeometricSun(double JD)
+AASphericalPlace GeometricSunOf(const CAA3DCoordinate& earthPlace)
 {
-    AASphericalPlace earth = AASphericalOf(CAAEarth::RectangularCoordinates(JD));
+    AASphericalPlace earth = AASphericalOf(earthPlace);
     earth.longitude = CT::MapTo0To360Range(earth.longitude + 180);
     earth.latitude = -earth.latitude;
     return earth;
+}
+
+AASphericalPlace GeometricSun(double JD)
+{
+    return GeometricSunOf(CAAEarth::RectangularCoordinates(JD));
 }
 
 double FK5Longitude(const AASphericalPlace& sun, double JD)
@@ -53,6 +59,12 @@ double Aberration(double JD, double R, bool bHighPrecision)
     if (bHighPrecision)
         return -0.005775518 * R * CAASun::VariationGeometricEclipticLongitude(JD) / 3600;
     return -20.4898 / R / 3600;
+}
+
+double ApparentLongitude(const AASphericalPlace& sun, double JD, bool bHighPrecision)
+{
+    return CT::MapTo0To360Range(FK5Longitude(sun, JD) + CAANutation::NutationInLongitude(JD) / 3600
+                                + Aberration(JD, sun.radius, bHighPrecision));
 }
 
 } // namespace
@@ -79,9 +91,7 @@ double CAASun::GeometricFK5EclipticLatitude(double JD, bool)
 
 double CAASun::ApparentEclipticLongitude(double JD, bool bHighPrecision)
 {
-    const AASphericalPlace sun = GeometricSun(JD);
-    return CT::MapTo0To360Range(FK5Longitude(sun, JD) + CAANutation::NutationInLongitude(JD) / 3600
-                                + Aberration(JD, sun.radius, bHighPrecision));
+    return ApparentLongitude(GeometricSun(JD), JD, bHighPrecision);
 }
 
 double CAASun::ApparentEclipticLatitude(double JD, bool)
@@ -100,4 +110,10 @@ double CAASun::VariationGeometricEclipticLongitude(double JD)
         sum += t.amplitude * std::pow(tau, t.tauPower) * std::sin(argument);
     }
     return sum;
+}
+
+AASunApparentPlace AASunApparentFromEarth(double JD, const CAA3DCoordinate& earth, bool bHighPrecision)
+{
+    const AASphericalPlace sun = GeometricSunOf(earth);
+    return {ApparentLongitude(sun, JD, bHighPrecision), FK5Latitude(sun, JD), sun.radius};
 }

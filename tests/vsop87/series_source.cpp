@@ -17,11 +17,14 @@ std::map<std::string, SourceSeries> ReadGeneratedSeries(const std::string& plane
         R"(^    s = s \+ ([0-9.eE+-]+) \* std::cos\(([0-9.eE+-]+) \* t \+ ([0-9.eE+-]+)\);$)");
     static const std::regex constantTerm(R"(^    s = s ([+-]) ([0-9.eE+-]+);.*$)");
     static const std::regex timesT(R"(^    s = s \* t;$)");
-    // The paired X and Y series of a planet (the Earth's): one function of every order of both,
-    // the sine and cosine of C t of each distinct frequency kept in slot i at its first use.
-    static const std::regex pairHeader(R"(^void (\w+)_XY\(double t, double x\[6\], double y\[6\]\)$)");
+    // The paired X and Y series of a planet (the Earth's): a table of the distinct frequencies,
+    // slot i holding the i-th, and one function of every order of both that takes the sine and
+    // cosine of C t of slot i as s[i] and c[i].
+    static const std::regex frequencyTable(R"(^const double \w+_XYFrequency\[\w+\] = \{$)");
+    static const std::regex frequencyRow(R"(^    ([0-9.eE+-]+),$)");
+    static const std::regex pairHeader(
+        R"(^void (\w+)_XYOfPhases\(double t, const double s\[\], const double c\[\], double x\[6\], double y\[6\]\)$)");
     static const std::regex pairOrder(R"(^    // order (\d): .*$)");
-    static const std::regex pairAngle(R"(^    sincos\(([0-9.eE+-]+) \* t, &s\[(\d+)\], &c\[(\d+)\]\);$)");
     static const std::regex pairTerm(
         R"(^    s([xy]) = s[xy] \+ \(([0-9.eE+-]+) \* c\[(\d+)\] ([+-]) ([0-9.eE+-]+) \* s\[(\d+)\]\);  // A ([0-9.]+) B ([0-9.]+)$)");
     static const std::regex pairTimesT(R"(^    s([xy]) = s[xy] \* t;$)");
@@ -29,18 +32,26 @@ std::map<std::string, SourceSeries> ReadGeneratedSeries(const std::string& plane
     std::string pairPlanet;                      // inside a paired function
     SourceSeries* pair[2] = {nullptr, nullptr};  // its X and Y series of the order being read
     std::map<int, double> slotFrequency;
+    bool inFrequencyTable = false;
     std::string line;
     std::smatch m;
     while (std::getline(in, line)) {
-        if (std::regex_match(line, m, pairHeader)) {
-            pairPlanet = m[1];
+        if (std::regex_match(line, frequencyTable)) {
+            inFrequencyTable = true;
             slotFrequency.clear();
+        } else if (inFrequencyTable) {
+            if (std::regex_match(line, m, frequencyRow)) {
+                const int slot = static_cast<int>(slotFrequency.size());
+                slotFrequency[slot] = std::strtod(m[1].str().c_str(), nullptr);
+            } else {
+                inFrequencyTable = false;
+            }
+        } else if (std::regex_match(line, m, pairHeader)) {
+            pairPlanet = m[1];
         } else if (!pairPlanet.empty()) {
             if (std::regex_match(line, m, pairOrder)) {
                 pair[0] = &result[pairPlanet + "_X" + m[1].str()];
                 pair[1] = &result[pairPlanet + "_Y" + m[1].str()];
-            } else if (std::regex_match(line, m, pairAngle) && m[2] == m[3]) {
-                slotFrequency[std::stoi(m[2])] = std::strtod(m[1].str().c_str(), nullptr);
             } else if (std::regex_match(line, m, pairTerm) && pair[0] != nullptr && m[3] == m[6] &&
                        slotFrequency.count(std::stoi(m[3])) == 1) {
                 SourceTerm term;

@@ -1,0 +1,18 @@
+// The Sun's apparent place as CAASun gives it (FK5, nutation in longitude and aberration), from
+// the Earth's heliocentric place at the instant given by the caller: for callers that have that
+// place by another way than CAAEarth::RectangularCoordinates (AAEarthPhases moved from an instant
+// nearby). JD in TT; the place of date in AU.
+// Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
+// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 25.
+#pragma once
+
+#include "AA3DCoordinate.h"
+
+struct AASunApparentPlace
+{
+    double longitude;  // degrees [0, 360), as CAASun::ApparentEclipticLongitude
+    double latitude;   // degrees, as CAASun::ApparentEclipticLatitude
+    double radius;     // the Earth's radius vector, AU, as CAAEarth::RadiusVector
+};
+
+AASunApparentPlace AASunApparentFromEarth(double JD, const CAA3DCoordinate& earth, bool bHighPrecision);
