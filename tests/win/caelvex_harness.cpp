@@ -166,8 +166,7 @@ void ResetProgramState()
     SetPlanetEpochs(kToday.month, kToday.day, kToday.year);
     SetClockDate(kToday.day, kToday.month, kToday.year);
     SetClockTimeOfDay(kToday.hour, kToday.minute, kToday.second);
-    SetElementsJulianDay(Convert_to_Julian(kToday.month, kToday.day, kToday.year) - 0.5);
-    ComputeMeanElementsOfPlanets(Instant().JD);
+    ComputeMeanElementsOfPlanets(Convert_to_Julian(kToday.month, kToday.day, kToday.year) - 0.5);
     // No minor planet (the Text Editor hidden and emptied), and every other record as start-up
     // left it: the observer, the orrery view, the Sky View and the Text Editor's files and font.
     ClearAllMinorPlanet(g_mainWindow);

@@ -169,7 +169,7 @@ TEST(StartUp, TodayBecomesTheSimulationDate)
     EXPECT_EQ(Instant().Current_hour, 12);
     EXPECT_EQ(Instant().Current_second, 56);
     EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Neptune)].drawn.month, 7.0);
-    EXPECT_EQ(Instant().JD, 2461225.5); // 0 h UT of 4 July 2026
+    EXPECT_EQ(OrreryOrbits().JD, 2461225.5); // 0 h UT of 4 July 2026
     // Table 31.A's mean semi-major axis of Jupiter, 5.202603 AU (published).
     EXPECT_NEAR(OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].drawn.a, 5.2026, 0.001);
     EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].drawn.a,

@@ -378,7 +378,7 @@ TEST_F(ViewsFrames, EarthMoonSunFrameHasTheMoonsOrbitAndPanel)
     EXPECT_GT(canvas.Count(RGB(179, 166, 230)) + canvas.Count(RGB(140, 120, 20)), 100);
     EXPECT_GT(canvas.Count(RGB(175, 180, 170)), 10);
     EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{0, 80, 300, 200}), 100);  // "Moon RA = " ...
-    EXPECT_EQ(Instant().Pos_day_Moon, Instant().days_CalX);
+    EXPECT_EQ(Orrery().Pos_day_Moon, Instant().days_CalX);
 }
 
 TEST_F(ViewsFrames, ApparentSunFrameHasTheSkyRing)

@@ -64,31 +64,9 @@ void StepClockDate(bool forward)
         SubtractDayfromDays(&instant.Current_month, &instant.Current_day, &instant.Current_year);
 }
 
-void SetMoonPlacedDate(double day, double month, double year)
-{
-    instant.Pos_day_Moon = day;
-    instant.Pos_month_Moon = month;
-    instant.Pos_year_Moon = year;
-}
-
-void SetElementsJulianDay(double julianDay)
-{
-    instant.JD = julianDay;
-}
-
-void SetInvalidDateFlag(int flag)
-{
-    instant.InvalidDateFlag = flag;
-}
-
 void SetDateCheckResult(int result)
 {
     instant.CheckDateOK = result;
-}
-
-void SetDateResetFlag(int flag)
-{
-    instant.UTC_ResetFlag = flag;
 }
 
 void ResetSimulatedInstant()

@@ -3,7 +3,7 @@
 
 // The simulated instant: the date every view of Caelvex shows, a date entered in a dialog that is
 // not yet applied, the animation clock's date and time of day, the date the main view draws, and
-// the results of the last date checks. Read it through Instant(); only the functions below change it.
+// the result of the last date check. Read it through Instant(); only the functions below change it.
 
 struct SimulatedInstant {
     double UTC_DayX = 21, UTC_MonthX = 6, UTC_YearX = 2015;  // the date every view shows
@@ -11,11 +11,7 @@ struct SimulatedInstant {
     int days_CalX = 0, months_CalX = 0, years_CalX = 0;  // the date the main view draws the orbits for
     int Current_day = 0, Current_month = 0, Current_year = 0;  // the animation clock's date
     int Current_hour = 0, Current_minute = 0, Current_second = 0;  // and its time of day (UT)
-    double Pos_day_Moon = 0, Pos_month_Moon = 0, Pos_year_Moon = 0;  // the date the Moon was last placed for
-    double JD = 0;  // the Julian day the planets' mean elements were last computed for
-    int InvalidDateFlag = 0;  // 1: the clock left 1900..2100 and went back to today
     int CheckDateOK = 0;      // the last date check: 1 when it found no such day and reset the date
-    int UTC_ResetFlag = 0;    // 1: a date was set and the main view has not yet drawn it
 };
 
 const SimulatedInstant& Instant();
@@ -39,16 +35,8 @@ void SetClockTimeOfDay(int hour, int minute, int second);
 // Moves the clock's date one day forward (forward true) or back, by the calendar.
 void StepClockDate(bool forward);
 
-// The date the Moon is placed for.
-void SetMoonPlacedDate(double day, double month, double year);
-
-// The Julian day the planets' mean elements are computed for.
-void SetElementsJulianDay(double julianDay);
-
-// The flags above, each 0 or 1.
-void SetInvalidDateFlag(int flag);
+// The result of the last date check, 0 or 1.
 void SetDateCheckResult(int result);
-void SetDateResetFlag(int flag);
 
 // Back to the program image's values: 21 June 2015, no pending date, every other field 0.
 void ResetSimulatedInstant();

@@ -48,6 +48,11 @@ void ResetAnimationClock()
     clock = AnimationClockState();
 }
 
+void SetInvalidDateFlag(int flag)
+{
+    clock.InvalidDateFlag = flag;
+}
+
 bool IsRealClockSpeed(double speed)
 {
     return speed == 0.005 || speed == 0;
@@ -104,7 +109,7 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             if (clock.NumSeconds <= 86398)
                 clock.AddDay = 0;
             CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::Full) && Instant().InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::Full) && clock.InvalidDateFlag == 1;
             if (Orrery().OrbSpeed == 0.005)
                 SetColour(result, 255, 255, 255);
             if (Orrery().OrbSpeed == 0)
@@ -117,7 +122,7 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
         } else if (Orrery().OrbSpeed > 0.005) {
             FasterStep(true);
             CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::EclipticOnly) && Instant().InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::EclipticOnly) && clock.InvalidDateFlag == 1;
             SetColour(result, 0, 255, 0);
             result.caption = true;
         }
@@ -131,7 +136,7 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             if (clock.NumSeconds == 0)
                 clock.SubDay = 0;
             CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && Instant().InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && clock.InvalidDateFlag == 1;
             SetColour(result, 255, 255, 255);
             if (Orrery().OrbSpeed == 0)
                 SetColour(result, 255, 0, 120);
@@ -139,12 +144,12 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
         } else if (Orrery().OrbSpeed > 0.005) {
             FasterStep(false);
             CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && Instant().InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && clock.InvalidDateFlag == 1;
             SetColour(result, 0, 255, 0);
             result.caption = true;
         }
     }
-    if (Instant().InvalidDateFlag == 1 || Orrery().ShowDateCheck != 1)
+    if (clock.InvalidDateFlag == 1 || Orrery().ShowDateCheck != 1)
         result.caption = false;
     return result;
 }

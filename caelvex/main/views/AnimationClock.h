@@ -10,12 +10,16 @@ struct AnimationClockState {
     double timeCount = 0;        // tick accumulator of the faster speeds
     int NumSeconds = 0;          // seconds of the clock's time of day
     double AddDay = 0, SubDay = 0;  // latches of the real-clock steps
+    int InvalidDateFlag = 0;     // 1: the clock left 1900..2100 and went back to today
 };
 
 const AnimationClockState& AnimationClock();
 
 // Every field back to 0.
 void ResetAnimationClock();
+
+// The invalid-date flag above, 0 or 1.
+void SetInvalidDateFlag(int flag);
 
 // Which open views the year reset refreshes.
 enum class ClockRefresh { Full, EclipticOnly, None };

@@ -98,6 +98,18 @@ void SetMouseDownFlag(int flag)
     view.LMouseDownFlag = flag;
 }
 
+void SetMoonPlacedDate(double day, double month, double year)
+{
+    view.Pos_day_Moon = day;
+    view.Pos_month_Moon = month;
+    view.Pos_year_Moon = year;
+}
+
+void SetDateResetFlag(int flag)
+{
+    view.UTC_ResetFlag = flag;
+}
+
 void ResetOrreryView()
 {
     view = OrreryView();

@@ -27,6 +27,7 @@ const OrreryElements& OrreryOrbits()
 
 void ComputeMeanElementsOfPlanets(double jd)
 {
+    orbits.JD = jd;
     for (Planet planet : kPlanets) {
         OrbitOfBody& body = orbits.planets[PlanetIndex(planet)];
         orbits.namePlanet = kPlanetNames[PlanetIndex(planet)];

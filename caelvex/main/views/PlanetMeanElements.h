@@ -25,6 +25,7 @@ struct OrreryElements {
     OrbitOfBody planets[kPlanetCount];  // indexed by PlanetIndex
     OrbitOfBody moon;                   // the Earth Moon Sun view's Moon
     std::string namePlanet;             // the planet computed last
+    double JD = 0;                      // the Julian day the planets' mean elements are of
 };
 
 const OrreryElements& OrreryOrbits();

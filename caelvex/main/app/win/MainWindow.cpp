@@ -291,9 +291,9 @@ LRESULT OnCreate(HWND window)
     SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
     StoreWindowSize(window);
     SetUpScrollBars(window);
-    SetElementsJulianDay(Convert_to_Julian(static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_DayX),
-                                           static_cast<int>(Instant().UTC_YearX)) - 0.5);
-    ComputeMeanElementsOfPlanets(Instant().JD);
+    ComputeMeanElementsOfPlanets(Convert_to_Julian(static_cast<int>(Instant().UTC_MonthX),
+                                                   static_cast<int>(Instant().UTC_DayX),
+                                                   static_cast<int>(Instant().UTC_YearX)) - 0.5);
     return 0;
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "OpenViews.h"
-#include "AADate.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "HelpDialogsCommands.h"
@@ -167,10 +166,8 @@ void EarthMoonSunView(HWND window)
         const UtcTime today = TodayUtc();
         SetSimulatedDate(today.day, today.month, today.year);
     }
-    SetElementsJulianDay(CAADate::DateToJD(static_cast<long>(Instant().UTC_YearX), static_cast<long>(Instant().UTC_MonthX),
-                                           Instant().UTC_DayX + 0.5, true));
     SetMoonPlacedDate(Instant().UTC_DayX + 0.5, Instant().UTC_MonthX, Instant().UTC_YearX);
-    const int day = static_cast<int>(Instant().Pos_day_Moon);
+    const int day = static_cast<int>(Orrery().Pos_day_Moon);
     const int month = static_cast<int>(Instant().UTC_MonthX);
     const int year = static_cast<int>(Instant().UTC_YearX);
     SetClockDate(day, month, year);

@@ -83,7 +83,7 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
     head.viewHeight = MainWindowFrame().win_height - 80;
     head.rotX = head.rotY = head.rotZ = 0; // the orrery turns only by its scroll bars' drag
     head.dayCounter = dayCounter;
-    if (Instant().UTC_ResetFlag == 1 && dayCounter)
+    if (Orrery().UTC_ResetFlag == 1 && dayCounter)
         *dayCounter = 0;
     head.hDrag = Hpos + InitialHpos;
     head.vDrag = Vpos + InitialVpos;
@@ -181,8 +181,8 @@ void DrawMoonView()
     XcurrentEarthPos1 = XcurrentEarthPos;
     YcurrentEarthPos1 = YcurrentEarthPos;
     const SimulatedInstant& now = Instant();
-    if (now.days_CalX != now.Pos_day_Moon || now.months_CalX != now.Pos_month_Moon ||
-        now.years_CalX != now.Pos_year_Moon)
+    if (now.days_CalX != Orrery().Pos_day_Moon || now.months_CalX != Orrery().Pos_month_Moon ||
+        now.years_CalX != Orrery().Pos_year_Moon)
         SetMoonPlacedDate(now.days_CalX, now.months_CalX, now.years_CalX);
     const OrbitOfBody& moon = OrreryOrbits().moon;
     Moon_Orbit(DrawerHead(&daysMoon, Orrery().OrbScale),
@@ -429,7 +429,7 @@ bool DrawFrameOffScreen(HWND window)
     if (Orrery().selectedPlanetsCheck == 1)
         DrawViewBodies(window);
     DrawMinorPlanet(elementList);
-    if (Instant().UTC_ResetFlag == 1)
+    if (Orrery().UTC_ResetFlag == 1)
         SetDateResetFlag(0);
     StepClockAndCaption();
     EndViewTexts(hdcMemBlank);

@@ -13,6 +13,7 @@
 #include "FrameCalls.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
+#include "AnimationClock.h"
 #include "OrreryControls.h"
 #include "ResourceIds.h"
 #include "SelectPlanetsBoxes.h"
