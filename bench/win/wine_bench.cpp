@@ -1,7 +1,8 @@
-// Times each case of bench/cases, then the program's own commands as a user meets them: each
-// table page's "Go" from the click to the painted list (the command handled and every window of
-// the dialog repainted), the longest tables the pages accept, the menu commands that open the
-// tables, and the main window's Sky View (a frame, and a 5-minute step of its scroll bar, painted).
+// Times each case of bench/cases, then the program's own commands as a user meets them: the menu
+// commands that open the tables, every tab switch of the tables windows (a click of the real mouse
+// on the tab, to the painted page), each table page's "Go" from the click to the painted list (the
+// command handled and every window of the dialog repainted), the longest tables the pages accept,
+// and the main window's Sky View (a frame, and a 5-minute step of its scroll bar, painted).
 // Prints one line per case: name, tab, milliseconds per run (the mean of every run, the first one
 // included: a user meets it), tab, milliseconds of the first run. `wine_bench.exe WORD` runs only
 // the cases whose names contain WORD.
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "FileDialogs.h"
+#include "MainWindow.h"
 #include "ResourceIds.h"
 #include "TableCommandCases.h"
 #include "TablePages.h"
@@ -198,6 +200,93 @@ void TimeMenuCommands()
     }
 }
 
+// Clicks the tab at `index` of the open tables window with the real mouse and handles what the
+// click brings, as the program's message loop does, until the tab is selected and nothing is left
+// to handle. False when the click selected nothing within two seconds.
+bool ClickTab(int index)
+{
+    HWND tab = Windows().hTabCntrl;
+    RECT box = {};
+    SendMessageA(tab, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&box));
+    MapWindowPoints(tab, HWND_DESKTOP, reinterpret_cast<POINT*>(&box), 2);
+    harness::ClickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    const double start = Now();
+    for (;;) {
+        MSG msg;
+        bool handled = false;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message != WM_QUIT)
+                DispatchProgramMessage(&msg);
+            handled = true;
+        }
+        const bool selected = SendMessageA(tab, TCM_GETCURSEL, 0, 0) == index;
+        if (selected && !handled)
+            return true;
+        if (Now() - start > 2.0)
+            return selected;
+    }
+}
+
+// Every tab switch of the three tables windows, from the click on the tab (the real mouse) to the
+// painted page: each page from the data page the window opens on, and the data page from the
+// page beside it. Between the runs (untimed) a click on the tab the switch started from.
+void TimeTabSwitches()
+{
+    HWND window = harness::MainWindow();
+    const struct {
+        UINT menu;
+        int ok;
+        std::vector<const char*> names; // one per tab, in the order of the tabs
+    } sets[] = {
+        {IDM_TABLES_SUN, IDC_SUN_TABS_OK, {"tab_sun_data", "tab_sun_rise_set", "tab_sun_ephemeris", "tab_solar_eclipses"}},
+        {IDM_TABLES_MOON,
+         IDC_MOON_TABS_OK,
+         {"tab_moon_data", "tab_moon_rise_set", "tab_moon_ephemeris", "tab_moon_daily_phases",
+          "tab_moon_quarterly_phases", "tab_lunar_eclipses"}},
+        {IDM_TABLES_PLANET,
+         IDC_PLANET_TABS_OK,
+         {"tab_planet_data", "tab_planet_rise_set", "tab_planet_ephemerides", "tab_planet_phenomena",
+          "tab_equinoxes_solstices"}},
+    };
+    for (const auto& set : sets) {
+        bool wanted = false;
+        for (const char* name : set.names)
+            wanted = wanted || Wanted(name);
+        if (!wanted)
+            continue;
+        SendMessageA(window, WM_COMMAND, set.menu, 0);
+        harness::Pump(200);
+        HWND host = GetParent(Windows().hTabCntrl);
+        const int count = static_cast<int>(set.names.size());
+        for (int target = 1; target <= count; ++target) {
+            const int to = target % count; // the data page last
+            const int from = to == 0 ? 1 : 0;
+            if (!Wanted(set.names[to]))
+                continue;
+            if (SendMessageA(Windows().hTabCntrl, TCM_GETCURSEL, 0, 0) != from)
+                ClickTab(from);
+            PaintNow(host);
+            bool clicked = true;
+            const Timing timing = MillisecondsPerRun(
+                [host, to, &clicked](int) {
+                    clicked = ClickTab(to) && clicked;
+                    PaintNow(host);
+                },
+                [host, from] {
+                    ClickTab(from);
+                    PaintNow(host);
+                });
+            if (clicked)
+                PrintTiming(set.names[to], timing);
+            else
+                std::fprintf(stderr, "%s: not measured, the click on its tab selected nothing\n", set.names[to]);
+        }
+        Click(host, set.ok);
+        harness::Pump(30);
+        harness::TakeMessageBoxes();
+    }
+}
+
 // Each view dialog from its menu item to the painted dialog, closed between the runs with Cancel
 // (untimed); and "Go" of Saturn's Moons, to its painted picture.
 void TimeViewDialogs()
@@ -302,8 +391,11 @@ int main(int argc, char** argv)
         PrintTiming(c.name, MillisecondsPerRun(c.run));
     }
 
-    TimeGoCases();
+    // The menu commands and the tab switches before the pages' "Go": the first run of each is the
+    // first time its window or page is shown.
     TimeMenuCommands();
+    TimeTabSwitches();
+    TimeGoCases();
     TimeViewDialogs();
     TimeMinorPlanetGo();
 
