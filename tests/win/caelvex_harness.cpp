@@ -5,7 +5,7 @@
 #include "LoadedMinorPlanet.h"
 #include "MainWindow.h"
 #include "MinorPlanetFileMenu.h"
-#include "OpenViews.h"
+#include "Scene.h"
 #include "PlanetMeanElements.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -157,7 +157,7 @@ void ResetProgramState()
     CloseOpenTablesWindow();
     EnumThreadWindows(GetCurrentThreadId(), HideUnlessMain, reinterpret_cast<LPARAM>(g_mainWindow));
     // The views just hidden are closed, and the animation clock's counters start again.
-    ResetOpenViews();
+    CloseAllViews();
     ResetAnimationClock();
     // Today as start-up takes it: the simulated date, the planets' epochs and their elements of
     // 0 h UT, the clock of the last frame.

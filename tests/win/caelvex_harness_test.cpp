@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "OpenViews.h"
+#include "Scene.h"
 #include "BuiltInLists.h"
 #include "CityTable.h"
 #include "DialogProcedure.h"
@@ -345,14 +345,14 @@ TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
     EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_DAY), "9"); // no view open: no "Go" ran
     EXPECT_EQ(Instant().CheckDateOK, 1);
 
-    SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 1);
-    SetViewOpen(&OpenViews::Saturns_Rings_Flag, 1);
+    OpenView(View::LunarCalendar);
+    OpenView(View::SaturnsRings);
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
     // the calendar's "Go" shows its month from day 1
     EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_DAY), "1");
     EXPECT_EQ(Instant().CheckDateOK, 0);                                       // the rings' "Go" took its date
-    SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 0);
-    SetViewOpen(&OpenViews::Saturns_Rings_Flag, 0);
+    CloseView(View::LunarCalendar);
+    CloseView(View::SaturnsRings);
 }
 
 // The harness's reset between tests brings every record back as start-up left it, whatever a test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "OpenViews.h"
+#include "Scene.h"
 #include "SkyViewState.h"
 #include "DialogProcedure.h"
 #include "MainWindowSize.h"
@@ -305,7 +305,7 @@ TEST(MouseSelection, SkyChartAndEclipticViewLists)
     EXPECT_EQ(SkyPages().ComboBox9ZX1Index, 3);
     EXPECT_EQ(Sky().StarName, "Hamal");
     ShowWindow(Windows().hSkyView, SW_HIDE);
-    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
+    CloseView(View::Sky);
     PickWithMouse(Windows().hEclipticProjection, IDC_ECLIPTIC_MONTH_LIST, 5);
     EXPECT_EQ(SkyPages().ComboBox9XIndex, 5);
     ShowWindow(Windows().hEclipticProjection, SW_HIDE);

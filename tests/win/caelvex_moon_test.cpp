@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "OpenViews.h"
+#include "Scene.h"
 #include "DialogProcedure.h"
 #include "LunarCalendar.h"
 #include "LunarPainters.h"
@@ -254,7 +254,7 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     SetText(Windows().hLunarCalendar, IDC_CALENDAR_YEAR, "2024");
     ClickControl(Windows().hLunarCalendar, IDC_CALENDAR_GO);
     Pump(100);
-    EXPECT_EQ(OpenViewFlags().Lunar_Calendar_Flag, 1);
+    EXPECT_TRUE(IsViewOpen(View::LunarCalendar));
     EXPECT_TRUE(IsWindowVisible(Windows().hLunarCalendar));
     EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_DAY), "1");
     // Inside the grid: black; on a column line: white; the New Moon of the 11th: a black disk.
@@ -281,7 +281,7 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
     EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_YEAR), "2101");
     ClickControl(Windows().hLunarCalendar, IDC_CALENDAR_OK);
-    EXPECT_EQ(OpenViewFlags().Lunar_Calendar_Flag, 0);
+    EXPECT_FALSE(IsViewOpen(View::LunarCalendar));
     EXPECT_FALSE(IsWindowVisible(Windows().hLunarCalendar));
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "OpenViews.h"
+#include "Scene.h"
 #include "DialogProcedure.h"
 #include "MoonPages.h"
 #include "MoonTableCommands.h"
@@ -292,7 +292,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     Type(Windows().hJupitersMoons, IDC_JUPITER_DAY, "14");
     Type(Windows().hJupitersMoons, IDC_JUPITER_HOUR, "6");
     ClickControl(Windows().hJupitersMoons, IDC_JUPITER_GO);
-    EXPECT_EQ(OpenViewFlags().Jupiters_Moons_Flag, 1);
+    EXPECT_TRUE(IsViewOpen(View::JupitersMoons));
     EXPECT_NE(LastMoonsPicture().Sat[0].X, 0.0);
     EXPECT_EQ(CaptureClient(Windows().hJupitersMoons, "dialog_jupiter.bmp", 60, 100), RGB(0, 0, 0));
     Type(Windows().hSaturnsMoons, IDC_SATURN_YEAR, "2024");
@@ -317,7 +317,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     Pump(300);
     for (HWND dialog : {Windows().hJupitersMoons, Windows().hSaturnsMoons, Windows().hSaturnsRings})
         ShowWindow(dialog, SW_HIDE);
-    SetViewOpen(&OpenViews::Jupiters_Moons_Flag, 0);
+    CloseView(View::JupitersMoons);
 
     // The painters: black field, the planet's colour on its disc, Saturn's disc in the rings view.
     EXPECT_EQ(PixelAfterPainting(PaintJupiter, 60, 100, "planets_jupiter.bmp"), RGB(0, 0, 0));

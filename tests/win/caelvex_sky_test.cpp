@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "OpenViews.h"
+#include "Scene.h"
 #include "SkyViewState.h"
 #include "DialogProcedure.h"
 #include "FileDialogs.h"
@@ -244,7 +244,7 @@ TEST(EclipticViewDialog, OpensOnTodayWithTheMarkedChart)
     SendMessageA(main, WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
     Pump(100);
     HWND view = Windows().hEclipticProjection;
-    EXPECT_EQ(OpenViewFlags().Ecliptic_View_Flag, 1);
+    EXPECT_TRUE(IsViewOpen(View::Ecliptic));
     EXPECT_TRUE(IsWindowVisible(view));
     EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_YEAR), "2026");
     EXPECT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
@@ -324,7 +324,7 @@ TEST(EclipticViewDialog, OptionsToggleHelpAndOk)
     EXPECT_EQ(boxes[0].text.rfind("Select the year, month and day", 0), 0u);
 
     Command(view, IDC_ECLIPTIC_OK);
-    EXPECT_EQ(OpenViewFlags().Ecliptic_View_Flag, 0);
+    EXPECT_FALSE(IsViewOpen(View::Ecliptic));
     EXPECT_FALSE(IsWindowVisible(view));
     EXPECT_EQ(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
 }
@@ -339,8 +339,8 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     Command(Windows().hTabsQ, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW);
     Pump(100);
     HWND view = Windows().hSkyView;
-    EXPECT_EQ(OpenViewFlags().Sky_View_Flag, 1);
-    EXPECT_EQ(OpenViewFlags().Ecliptic_View_Flag, 0);
+    EXPECT_TRUE(IsViewOpen(View::Sky));
+    EXPECT_FALSE(IsViewOpen(View::Ecliptic));
     EXPECT_TRUE(IsWindowVisible(view));
     EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 6);
     EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_MONTH_LIST), 6);
@@ -378,7 +378,7 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     EXPECT_EQ(boxes[0].text.substr(boxes[0].text.size() - ending.size()), ending);
 
     Command(view, IDC_EQ_VIEW_OK);
-    EXPECT_EQ(OpenViewFlags().Sky_View_Flag, 0);
+    EXPECT_FALSE(IsViewOpen(View::Sky));
     EXPECT_FALSE(IsWindowVisible(view));
 }
 
@@ -392,7 +392,7 @@ TEST(EquatorViewDialog, RepeatedPaintingsHoldNoGdiObjects)
         Sky_View(Windows().hSkyView, nullptr);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
     ShowWindow(Windows().hSkyView, SW_HIDE);
-    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
+    CloseView(View::Sky);
 }
 
 // ---- The main window's Sky View ----------------------------------------------------------------

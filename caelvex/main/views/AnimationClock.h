@@ -21,7 +21,9 @@ void ResetAnimationClock();
 // The invalid-date flag above, 0 or 1.
 void SetInvalidDateFlag(int flag);
 
-// Which open views the year reset refreshes.
+// Which step the year reset follows: a forward step at the real clock's speed (Full) or at a
+// faster one (EclipticOnly), after which the open views are redrawn, or a backward one (None),
+// after which they are not.
 enum class ClockRefresh { Full, EclipticOnly, None };
 
 // What the frame's window side does for the clock: the day check (1 = the day did not exist and

@@ -16,6 +16,7 @@
 #include "MinorPages.h"
 #include "MoonPages.h"
 #include "PlanetPages.h"
+#include "Scene.h"
 #include "SkyPages.h"
 #include "TablePages.h"
 #include "TablesWindowState.h"
@@ -98,7 +99,7 @@ INT_PTR SharedOk(HWND dialog)
 {
     EndDialog(dialog, IDOK);
     GiveKeysBackAfterHiding(dialog);
-    RefreshOpenViews();
+    RedrawOpenViews();
     return TRUE;
 }
 

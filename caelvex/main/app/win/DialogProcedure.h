@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "DialogIdioms.h"
-#include "FrameCalls.h"
 
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -1,41 +1,19 @@
 #include "FrameConnections.h"
 
-#include "OpenViews.h"
 #include "DialogProcedure.h"
 #include "FrameCalls.h"
 #include "LocationDialogs.h"
-#include "TablePages.h"
-#include "WindowHandles.h"
 #include "MenuCommands.h"
 #include "MoonTableCommands.h"
 #include "OrreryControlsCommands.h"
 #include "PlanetTableCommands.h"
-#include "SkyViewCommands.h"
+#include "Scene.h"
 #include "SkyViewDialogs.h"
 #include "SunDataPageWin.h"
+#include "TablePages.h"
+#include "WindowHandles.h"
 
 namespace {
-
-// The view dialogs that show the date: the Ecliptic View, the Sky View, the Lunar Calendar and
-// Jupiter's Moons.
-void RepaintOpenViews()
-{
-    RepaintEclipticViewIfOpen();
-    if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(Windows().hSkyView, nullptr);
-    if (OpenViewFlags().Lunar_Calendar_Flag == 1) {
-        ShowWindow(Windows().hLunarCalendar, SW_HIDE);
-        DrawLunarCalendar();
-        ShowWindow(Windows().hLunarCalendar, SW_SHOW);
-        DrawLunarCalendar();
-    }
-    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-        ShowWindow(Windows().hJupitersMoons, SW_HIDE);
-        DrawJupitersMoons();
-        ShowWindow(Windows().hJupitersMoons, SW_SHOW);
-        DrawJupitersMoons();
-    }
-}
 
 // The data page in use after a change of the observer's location.
 void RecomputeLocationDataPage()
@@ -53,10 +31,23 @@ void RecomputeLocationDataPage()
     }
 }
 
+// How each view dialog draws its picture again from what its fields show.
+struct ViewRedraw {
+    View view;
+    void (*redraw)();
+};
+const ViewRedraw kViewRedraws[] = {
+    {View::Ecliptic, DrawEclipticChart},        {View::Sky, DrawSkyViewChart},
+    {View::LunarCalendar, DrawLunarCalendar},   {View::LunarLibration, DrawLunarLibration},
+    {View::JupitersMoons, DrawJupitersMoons},   {View::SaturnsMoons, DrawSaturnsMoons},
+    {View::SaturnsRings, DrawSaturnsRings},
+};
+
 } // namespace
 
 void ConnectFrameCalls()
 {
-    InstallFrameCalls({RepaintOpenViews, SelectOrbitingPlanetsView, RecomputeLocationDataPage, DrawLunarCalendar,
-                       DrawJupitersMoons, DrawEclipticView, SharedOkCommand, SetResetDate});
+    for (const ViewRedraw& entry : kViewRedraws)
+        RegisterViewRedraw(entry.view, entry.redraw);
+    InstallFrameCalls({SelectOrbitingPlanetsView, RecomputeLocationDataPage, SharedOkCommand, SetResetDate});
 }

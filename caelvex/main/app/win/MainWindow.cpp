@@ -11,7 +11,7 @@
 #include "FormatNumber.h"
 #include "FrameConnections.h"
 #include "MainWindowSize.h"
-#include "OpenViews.h"
+#include "Scene.h"
 #include "MinorPages.h"
 #include "TablesWindowState.h"
 #include "WindowHandles.h"
@@ -507,23 +507,9 @@ void OnHorizontalScroll(HWND window, WPARAM wParam)
 
 void OnLeftButtonUp()
 {
-    struct OpenView {
-        int OpenViews::*flag;
-        void (*draw)(); // the view's "Go"
-    };
-    const OpenView views[] = {
-        {&OpenViews::Ecliptic_View_Flag, DrawEclipticView},     {&OpenViews::Lunar_Calendar_Flag, DrawLunarCalendar},
-        {&OpenViews::Lunar_Libration_Flag, DrawLunarLibration}, {&OpenViews::Jupiters_Moons_Flag, DrawJupitersMoons},
-        {&OpenViews::Saturns_Moons_Flag, DrawSaturnsMoons},     {&OpenViews::Saturns_Rings_Flag, DrawSaturnsRings},
-    };
     // Drawn under the wait cursor, as the other commands are.
     BeginWaitCursor();
-    for (const OpenView& view : views) {
-        if (OpenViewFlags().*view.flag != 1)
-            continue;
-        view.draw();
-        view.draw();
-    }
+    RedrawOpenViews();
     EndWaitCursor();
 }
 

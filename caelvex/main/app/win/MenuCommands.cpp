@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "OpenViews.h"
+#include "Scene.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "HelpDialogsCommands.h"
@@ -131,7 +131,7 @@ void OrbitingPlanetsView(HWND window)
     for (UINT item : {IDM_VIEW_STATUS_LINE, IDM_VIEW_SELECT_PLANETS, IDM_VIEW_PLANET_NAMES, IDM_VIEW_PERIHELION})
         SetItemEnabled(window, item, true);
     SetViewMode(window, IDM_ORBITS_PLANETS);
-    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
+    CloseView(View::Sky);
     CloseTablesWindows(window, false);
     SetOrbitScale(100.0);
     SetScaleBarPosition(100.0);
@@ -157,7 +157,7 @@ void EarthMoonSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_EARTH_MOON_SUN);
-    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
+    CloseView(View::Sky);
     ShowWindow(Windows().hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
@@ -196,7 +196,7 @@ void ApparentSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_APPARENT_SUN);
-    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
+    CloseView(View::Sky);
     ShowWindow(Windows().hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
@@ -241,11 +241,10 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 struct ViewDialog {
     UINT item;
     const HWND* dialog;
-    int OpenViews::*flag;
+    View view;
     ComboSelectionKeeper keepMonth; // keeps the month chosen in monthCombo
     int monthCombo;
     int yearEdit, monthEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
-    void (*draw)();                             // draws the dialog's picture
 };
 
 // Each view opens shown once and drawn once: under Wine every show of a hidden top-level window
@@ -258,8 +257,8 @@ void OpenViewOnSimulatedDate(const ViewDialog& view)
     for (HWND other : views)
         if (other != *view.dialog)
             ShowWindow(other, SW_HIDE);
-    ResetOpenViews();
-    SetViewOpen(view.flag, 1);
+    CloseAllViews();
+    OpenView(view.view);
 
     const UtcTime date = SimulatedDateIntoPendingDate();
     HWND dialog = *view.dialog;
@@ -274,28 +273,22 @@ void OpenViewOnSimulatedDate(const ViewDialog& view)
     if (view.hourEdit)
         SetNumberText(dialog, view.hourEdit, date.hour);
     ShowWindow(dialog, SW_SHOW);
-    view.draw();
-}
-
-// The Ecliptic View's chart for the date its fields show (its "Go" checks the fields first).
-void DrawEclipticChart()
-{
-    Projection_View(Windows().hEclipticProjection, nullptr);
+    RedrawOpenViews(); // this view, the only one open
 }
 
 const ViewDialog kViewDialogs[] = {
-    {IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection, &OpenViews::Ecliptic_View_Flag,
-     SetEclipticViewMonthIndex, IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0, DrawEclipticChart},
-    {IDM_DIALOGS_JUPITERS_MOONS, &Windows().hJupitersMoons, &OpenViews::Jupiters_Moons_Flag, SetGiantViewsMonthIndex,
-     IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, DrawJupitersMoons},
-    {IDM_DIALOGS_LUNAR_CALENDAR, &Windows().hLunarCalendar, &OpenViews::Lunar_Calendar_Flag, SetLunarCalendarMonthIndex,
-     IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH, IDC_CALENDAR_DAY, 0, DrawLunarCalendar},
-    {IDM_DIALOGS_SATURNS_MOONS, &Windows().hSaturnsMoons, &OpenViews::Saturns_Moons_Flag, SetGiantViewsMonthIndex,
-     IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY, IDC_SATURN_HOUR, DrawSaturnsMoons},
-    {IDM_DIALOGS_LUNAR_LIBRATION, &Windows().hLunarLibration, &OpenViews::Lunar_Libration_Flag, SetGiantViewsMonthIndex,
-     IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0, DrawLunarLibration},
-    {IDM_DIALOGS_SATURNS_RINGS, &Windows().hSaturnsRings, &OpenViews::Saturns_Rings_Flag, SetGiantViewsMonthIndex,
-     IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0, DrawSaturnsRings},
+    {IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection, View::Ecliptic,
+     SetEclipticViewMonthIndex, IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0},
+    {IDM_DIALOGS_JUPITERS_MOONS, &Windows().hJupitersMoons, View::JupitersMoons, SetGiantViewsMonthIndex,
+     IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR},
+    {IDM_DIALOGS_LUNAR_CALENDAR, &Windows().hLunarCalendar, View::LunarCalendar, SetLunarCalendarMonthIndex,
+     IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH, IDC_CALENDAR_DAY, 0},
+    {IDM_DIALOGS_SATURNS_MOONS, &Windows().hSaturnsMoons, View::SaturnsMoons, SetGiantViewsMonthIndex,
+     IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY, IDC_SATURN_HOUR},
+    {IDM_DIALOGS_LUNAR_LIBRATION, &Windows().hLunarLibration, View::LunarLibration, SetGiantViewsMonthIndex,
+     IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0},
+    {IDM_DIALOGS_SATURNS_RINGS, &Windows().hSaturnsRings, View::SaturnsRings, SetGiantViewsMonthIndex,
+     IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0},
 };
 
 // ---- date and motion tools ----------------------------------------------------------------------------
@@ -331,7 +324,7 @@ void OrbitalSpeed(HWND window)
     ResetDialog(Windows().hOrbitalMotion);
     CopySimulationDateToPending();
     SetActiveWindow(Windows().hOrbitalMotion);
-    RefreshOpenViews();
+    RedrawOpenViews();
     SetFocus(Windows().hOrbitalMotion);
 }
 
@@ -350,7 +343,7 @@ void IncrementalMotion(HWND window)
     ResetDialog(Windows().hOrbitalMotion);
     CopySimulationDateToPending();
     SetActiveWindow(Windows().hOrbitalIncrementalMotion);
-    RefreshOpenViews();
+    RedrawOpenViews();
     SetFocus(Windows().hOrbitalIncrementalMotion);
 }
 
@@ -358,7 +351,7 @@ void ShowActiveRefreshFocus(HWND dialog)
 {
     ShowWindow(dialog, SW_SHOW);
     SetActiveWindow(dialog);
-    RefreshOpenViews();
+    RedrawOpenViews();
     SetFocus(dialog);
 }
 
@@ -385,7 +378,7 @@ void EmptiedConversion(HWND dialog, std::initializer_list<int> edits)
     ShowWindow(dialog, SW_SHOW);
     ResetDialog(dialog);
     SetActiveWindow(dialog);
-    RefreshOpenViews();
+    RedrawOpenViews();
     SetFocus(dialog);
 }
 
@@ -419,7 +412,7 @@ void HelpTheOrbits(HWND window)
                       "First Point of Aries. This is the point at which the Sun crosses the celestial equator as it "
                       "moves from south to north along the ecliptic.",
                       "The Orbits", MB_OK);
-    RefreshOpenViews();
+    RedrawOpenViews();
     SetFocus(window);
 }
 
@@ -530,7 +523,7 @@ void RunMenuCommand(HWND window, WPARAM wParam)
     case IDM_VIEW_MINOR_PLANET:
         SetMinorPlanetShown(Orrery().ShowAstOrbit == 1 ? 0 : 1);
         SetItemCheck(window, IDM_VIEW_MINOR_PLANET, Orrery().ShowAstOrbit == 1);
-        if (OpenViewFlags().Ecliptic_View_Flag == 1)
+        if (IsViewOpen(View::Ecliptic))
             DrawEclipticView(); // one drawing is the whole chart
         break;
     case IDM_VIEW_SELECT_PLANETS:
@@ -576,7 +569,7 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         ShowWindow(Windows().hOffsetCenter, SW_SHOW);
         ResetDialog(Windows().hOffsetCenter);
         SetActiveWindow(Windows().hOffsetCenter);
-        RefreshOpenViews();
+        RedrawOpenViews();
         SetFocus(Windows().hOffsetCenter);
         break;
     case IDM_CONV_JULIAN_DAY: {

@@ -1,5 +1,6 @@
 // Tab windows of the Sun, Moon and Planet tables: building, paging and closing.
 #include "PlanetPages.h"
+#include "Scene.h"
 #include "SimulatedInstant.h"
 #include "TablePages.h"
 #include "TablesWindowState.h"
@@ -368,7 +369,7 @@ void CloseTabWindow(HWND host, int okId)
     SetOpenTableSet(TableSet::None);
     ShowWindow(host, SW_HIDE);
     GiveKeysBackAfterHiding(host);
-    RefreshOpenViews();
+    RedrawOpenViews();
     if (!Windows().hSelectDate)
         return;
     // The fields keep what was read of them (at most 19 characters).

@@ -2,9 +2,9 @@
 #include "HelpDialogsCommands.h"
 
 #include "DialogIdioms.h"
-#include "FrameCalls.h"
 #include "HelpDialogsTexts.h"
 #include "LocationDialogs.h"
+#include "Scene.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "TableList.h"
@@ -55,7 +55,7 @@ INT_PTR IllustrationsCommands(HWND dialog, WPARAM wParam, LPARAM)
         return OnIllustrationTopic(*topic);
     if (id == IDC_ILLUSTRATIONS_OK) {
         ShowWindow(Windows().hTabsQ, SW_HIDE);
-        RefreshOpenViews();
+        RedrawOpenViews();
         return TRUE;
     }
     return kCommandNotHandled; // ">> Ecliptic - Equatorial View" is served by the sky views
@@ -71,7 +71,7 @@ INT_PTR NotesCommands(HWND dialog, WPARAM wParam, LPARAM)
     }
     if (id == IDC_NOTES_OK) {
         ShowWindow(Windows().hNotes, SW_HIDE);
-        RefreshViewsButJupitersMoons();
+        RedrawOpenViews();
         return TRUE;
     }
     return kCommandNotHandled;
@@ -83,6 +83,6 @@ INT_PTR AboutCommands(HWND dialog, WPARAM wParam, LPARAM)
     if (LOWORD(wParam) != IDC_ABOUT_OK)
         return kCommandNotHandled;
     ShowWindow(Windows().hAbout, SW_HIDE);
-    RefreshOpenViews();
+    RedrawOpenViews();
     return TRUE;
 }

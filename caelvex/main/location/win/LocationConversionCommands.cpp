@@ -1,7 +1,7 @@
 // Commands of the observer location dialogs and of the Conversions menu's dialogs.
 #include <string>
 
-#include "OpenViews.h"
+#include "Scene.h"
 #include "Conversions.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
@@ -142,7 +142,7 @@ INT_PTR OnSetLocationOk()
         StoreLocationRecord(RecordFromDialog(state));
     }
     EndDialog(dialog, IDD_SET_LOCATION);
-    RefreshOpenViews();
+    RedrawOpenViews();
     return TRUE;
 }
 
@@ -158,7 +158,7 @@ INT_PTR OnOpenYourLocation()
     ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
     EmptyYourLocationFields();
     ShowWindow(Windows().hYourLatLong, SW_SHOW);
-    RefreshViewsButJupitersMoons();
+    RedrawOpenViews();
     SetFocus(Windows().hYourLatLong);
     ShowWindow(Windows().hYourLatLong, SW_SHOW);
     return FALSE;
@@ -203,12 +203,7 @@ INT_PTR OnYourLocationCancel()
     EmptyYourLocationFields();
     SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 0, 0);
     ShowWindow(Windows().hYourLatLong, SW_HIDE);
-    RefreshViewsButJupitersMoons();
-    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-        ShowWindow(Windows().hJupitersMoons, SW_HIDE);
-        RedrawJupitersMoons();
-        ShowWindow(Windows().hJupitersMoons, SW_SHOW);
-    }
+    RedrawOpenViews();
     ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
     return FALSE;
 }
@@ -227,7 +222,7 @@ INT_PTR SetLocationCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
                           "Select the city nearest to your location from the drop-down combo box, or select 'Your "
                           "Location' at the bottom of the drop-down combo box.",
                           "Latitude-Longitude Help", MB_OK | MB_ICONINFORMATION);
-        RefreshOpenViews();
+        RedrawOpenViews();
         return TRUE;
     case IDC_LOCATION_NORTH:
         SetLatitudeFlags(true);
@@ -272,7 +267,7 @@ INT_PTR YourLocationCommands(HWND dialog, WPARAM wParam, LPARAM)
                           "Enter the latitude and longitude of your particular location. Also enter the location "
                           "name and the time zone offset hours. Then click the OK button.",
                           "Your Latitude / Longitude Help", MB_OK);
-        RefreshOpenViews();
+        RedrawOpenViews();
         SetFocus(dialog);
         return FALSE;
     default:
@@ -356,7 +351,7 @@ INT_PTR OnConvertToSidereal(HWND dialog)
 INT_PTR ShowConversionHelp(HWND dialog, const char* text, const char* caption)
 {
     CaelvexMessageBox(dialog, text, caption, MB_OK);
-    RefreshOpenViews();
+    RedrawOpenViews();
     SetFocus(dialog);
     return FALSE;
 }
@@ -364,7 +359,7 @@ INT_PTR ShowConversionHelp(HWND dialog, const char* text, const char* caption)
 INT_PTR HideAndRefresh(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    RefreshOpenViews();
+    RedrawOpenViews();
     return TRUE;
 }
 
@@ -489,14 +484,6 @@ void WriteDataPageLabels(HWND page)
     const HemisphereFlags flags = Observer().flags;
     SetField(page, IDC_DATA_LATITUDE_LABEL, LatitudeLabel(FieldText(page, IDC_DATA_LATITUDE), flags));
     SetField(page, IDC_DATA_LONGITUDE_LABEL, LongitudeLabel(FieldText(page, IDC_DATA_LONGITUDE), flags));
-}
-
-void RefreshViewsButJupitersMoons()
-{
-    const int jupitersMoons = OpenViewFlags().Jupiters_Moons_Flag;
-    SetViewOpen(&OpenViews::Jupiters_Moons_Flag, 0);
-    RefreshOpenViews();
-    SetViewOpen(&OpenViews::Jupiters_Moons_Flag, jupitersMoons);
 }
 
 void ApplyObserverLocation()

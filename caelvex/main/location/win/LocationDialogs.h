@@ -9,10 +9,6 @@
 // record, copies it into the Sun, Moon and Planet Data pages and recomputes the data page in use.
 void ApplyObserverLocation();
 
-// Steps 1 to 3 of RefreshOpenViews: the Ecliptic View, the Sky View and the Lunar Calendar, not
-// Jupiter's Moons.
-void RefreshViewsButJupitersMoons();
-
 // The location of record into a data page (the Sun, Moon or Planet Data page): latitude 4764,
 // longitude 4766, place 1193 and time zone 1191; the hemisphere flags from its
 // words ("North"/"South", "East"/"West"; any other word clears both flags of the pair) with the

@@ -11,8 +11,8 @@
 #include "DialogFields.h"
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
-#include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
+#include "Scene.h"
 #include "WindowHandles.h"
 #include "MinorPlanetEphemeris.h"
 #include "MinorPlanetFileMenu.h"
@@ -141,7 +141,7 @@ INT_PTR OnCloseFile(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
     EndDialog(dialog, IDOK);
-    RefreshOpenViews();
+    RedrawOpenViews();
     SetFocus(Windows().hTextEditor);
     return TRUE;
 }
@@ -156,7 +156,7 @@ INT_PTR TextEditorCommands(HWND dialog, WPARAM wParam, LPARAM)
         return OnEphemeris();
     case IDC_EDITOR_HELP:
         Help(dialog, kOrbitalElementsHelpText, "Orbital Elements Help");
-        RefreshOpenViews();
+        RedrawOpenViews();
         SetFocus(Windows().hTextEditor);
         return TRUE;
     case IDC_EDITOR_CLOSE_FILE:
@@ -187,7 +187,7 @@ INT_PTR MinorPlanetEphemerisCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_MINOR_EPHEM_HELP:
         Help(dialog, kEphemerisHelpText, "Ephemeris Help");
         ShowWindow(dialog, SW_SHOW);
-        RefreshOpenViews();
+        RedrawOpenViews();
         return TRUE;
     default:
         return kCommandNotHandled;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "OpenViews.h"
+#include "Scene.h"
 #include "DialogIdioms.h"
 #include "FileDialogs.h"
 #include "FormatNumber.h"
@@ -174,8 +174,7 @@ void ClearAllMinorPlanet(HWND window)
     (void)window;
     ShowWindow(Windows().hTextEditor, SW_HIDE);
     SetObjectName("");
-    if (OpenViewFlags().Ecliptic_View_Flag == 1)
-        RedrawEclipticView();
+    RedrawOpenViews();
     SetHeaderName("");
     SetWindowTextA(Windows().hTextEditor, "");
     SetDlgItemTextA(Windows().hTextEditor, IDC_EDITOR_TEXT, "");
@@ -200,6 +199,6 @@ bool ShowMinorPlanetOrbit(HWND mainWindow)
     SetMinorPlanetShown(1);
     if (Orrery().OrbitingPlanetsViewCheck != 1)
         ShowOrbitingPlanetsView(mainWindow);
-    RefreshOpenViews();
+    RedrawOpenViews();
     return true;
 }

@@ -1,5 +1,5 @@
 // Commands of the Moon data page and tables, the lunar phases, the lunar calendar and libration.
-#include "OpenViews.h"
+#include "Scene.h"
 #include "LocationDialogs.h"
 #include "MoonPages.h"
 #include "MoonTableCommands.h"
@@ -16,7 +16,6 @@
 #include "DialogFields.h"
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
-#include "FrameCalls.h"
 #include "LunarCalendar.h"
 #include "LunarLibration.h"
 #include "LunarPainters.h"
@@ -77,7 +76,7 @@ INT_PTR ShowHelp(HWND dialog, const char* text, const char* caption, bool refres
 {
     CaelvexMessageBox(dialog, text, caption, MB_OK | MB_ICONINFORMATION);
     if (refresh) {
-        RefreshOpenViews();
+        RedrawOpenViews();
         SetFocus(dialog);
     }
     return TRUE;
@@ -419,20 +418,6 @@ void PaintKeptPicture(HWND dialog, const KeptPicture& picture)
     EndPaint(dialog, &paint);
 }
 
-// Other open views repainted after the calendar or libration closes.
-void RepaintViewsAfterClosing()
-{
-    if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(Windows().hSkyView, nullptr);
-    RepaintEclipticViewIfOpen();
-    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-        ShowWindow(Windows().hJupitersMoons, SW_HIDE);
-        RedrawJupitersMoons();
-        ShowWindow(Windows().hJupitersMoons, SW_SHOW);
-        RedrawJupitersMoons();
-    }
-}
-
 void RenderCalendar(HDC dc, const void* data)
 {
     PaintLunarDrawing(dc, *static_cast<const LunarDrawing*>(data));
@@ -448,7 +433,7 @@ INT_PTR LunarCalendarGo(HWND dialog)
     if (!ReadTableEntry(dialog, month, 0, IDC_CALENDAR_YEAR, 0, kYearsCount, &start))
         return TRUE;
     const int year = start.year;
-    SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 1);
+    OpenView(View::LunarCalendar);
     SetField(dialog, IDC_CALENDAR_DAY, "1");
     const LunarCalendarMonth calendar =
         ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(1, month, year) : 0);
@@ -470,31 +455,16 @@ INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM)
     switch (id) {
     case IDC_CALENDAR_GO: return LunarCalendarGo(dialog);
     case IDC_CALENDAR_OK:
-        SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 0);
+        CloseView(View::LunarCalendar);
         ShowWindow(dialog, SW_HIDE);
-        RepaintViewsAfterClosing();
+        RedrawOpenViews();
         return TRUE;
     case IDC_CALENDAR_HELP:
         CaelvexMessageBox(dialog,
                           "The Lunar Calendar shows the phases of the Moon for each day of the selected month. Select "
                           "the year and month, then click the 'Go' button.\n\r\n\r ",
                           "Lunar Calendar", MB_OK | MB_ICONINFORMATION);
-        if (OpenViewFlags().Sky_View_Flag == 1) {
-            ShowWindow(Windows().hSkyView, SW_HIDE);
-            Sky_View(Windows().hSkyView, nullptr);
-            ShowWindow(Windows().hSkyView, SW_SHOW);
-        }
-        RepaintEclipticViewIfOpen();
-        if (OpenViewFlags().Lunar_Calendar_Flag == 1) {
-            FocusAsAClickDoes(dialog, IDC_CALENDAR_GO);
-            LunarCalendarGo(dialog);
-        }
-        if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-            ShowWindow(Windows().hJupitersMoons, SW_HIDE);
-            RedrawJupitersMoons();
-            ShowWindow(Windows().hJupitersMoons, SW_SHOW);
-            RedrawJupitersMoons();
-        }
+        RedrawOpenViews();
         return TRUE;
     default: return kCommandNotHandled;
     }
@@ -560,13 +530,13 @@ INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM)
     switch (id) {
     case IDC_LIBRATION_GO: return LunarLibrationGo(dialog);
     case IDC_LIBRATION_OK:
-        SetViewOpen(&OpenViews::Lunar_Libration_Flag, 0);
+        CloseView(View::LunarLibration);
         ShowWindow(dialog, SW_HIDE);
-        RepaintViewsAfterClosing();
+        RedrawOpenViews();
         return TRUE;
     case IDC_LIBRATION_HELP:
         CaelvexMessageBox(dialog, kLibrationHelp, "Lunar Libration Help", MB_OK | MB_ICONINFORMATION);
-        RefreshOpenViews();
+        RedrawOpenViews();
         return TRUE;
     default: return kCommandNotHandled;
     }

@@ -1,7 +1,7 @@
 // Commands of the planet data page and tables, the moons of Jupiter and Saturn and Saturn's rings.
 // The lines and numbers come from PlanetTables, PlanetDataPage and PlanetMoons; this file reads the
 // pages' fields, checks the dates and writes the results back.
-#include "OpenViews.h"
+#include "Scene.h"
 #include "LocationDialogs.h"
 #include "MoonPages.h"
 #include "PlanetTableCommands.h"
@@ -18,7 +18,6 @@
 #include "DateRules.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
-#include "FrameCalls.h"
 #include "TablePages.h"
 #include "WindowHandles.h"
 #include "MoonTables.h"
@@ -70,7 +69,7 @@ const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1
 INT_PTR TableHelp(HWND page, const char* text, const char* caption, UINT icon)
 {
     CaelvexMessageBox(page, text, caption, MB_OK | icon);
-    RefreshOpenViews();
+    RedrawOpenViews();
     SetFocus(page);
     return TRUE;
 }
@@ -467,7 +466,7 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
 {
     ShowToBePaintedWhole(dialog);
     if (d.planet == GiantJupiter)
-        SetViewOpen(&OpenViews::Jupiters_Moons_Flag, 1);
+        OpenView(View::JupitersMoons);
     const int month = MoonPages().ComboBoxJupitersMoonsIndex + 1;
     // Day, year and the hour as typed.
     TableStart start{};
@@ -500,38 +499,6 @@ INT_PTR MoonsStepHour(HWND dialog, const MoonsDialog& d, int delta)
     return MoonsGo(dialog, d);
 }
 
-// The open views other than the moons dialogs, after "OK".
-void RefreshOtherViews()
-{
-    if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(Windows().hSkyView, nullptr);
-    RepaintEclipticViewIfOpen();
-    if (OpenViewFlags().Lunar_Calendar_Flag == 1)
-        RedrawLunarCalendar();
-}
-
-// After a help box of the moons and rings dialogs.
-void RefreshAfterHelp(bool jupitersOwnHelp)
-{
-    if (OpenViewFlags().Sky_View_Flag == 1) {
-        ShowWindow(Windows().hSkyView, SW_HIDE);
-        Sky_View(Windows().hSkyView, nullptr);
-        ShowWindow(Windows().hSkyView, SW_SHOW);
-    }
-    RepaintEclipticViewIfOpen();
-    if (OpenViewFlags().Lunar_Calendar_Flag == 1)
-        RedrawLunarCalendar();
-    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-        DrawJupitersMoons();
-        if (jupitersOwnHelp) {
-            ShowWindow(Windows().hJupitersMoons, SW_HIDE);
-            DrawJupitersMoons();
-            ShowWindow(Windows().hJupitersMoons, SW_SHOW);
-            DrawJupitersMoons();
-        }
-    }
-}
-
 INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
 {
     if (id == d.go)
@@ -546,11 +513,11 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
     }
     if (id == d.ok) {
         if (d.planet == GiantJupiter)
-            SetViewOpen(&OpenViews::Jupiters_Moons_Flag, 0);
+            CloseView(View::JupitersMoons);
         ShowWindow(dialog, SW_HIDE);
         if (d.planet == GiantSaturn)
-            SetViewOpen(&OpenViews::Saturns_Moons_Flag, 0);
-        RefreshOtherViews();
+            CloseView(View::SaturnsMoons);
+        RedrawOpenViews();
         return TRUE;
     }
     if (id == d.help) {
@@ -559,7 +526,7 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
                                  "planet and its moons are not to scale, but the distances between the planet's "
                                  "centre and its moons are.";
         CaelvexMessageBox(dialog, text.c_str(), d.helpCaption, MB_OK | MB_ICONINFORMATION);
-        RefreshAfterHelp(d.planet == GiantJupiter);
+        RedrawOpenViews();
         return TRUE;
     }
     return kCommandNotHandled;
@@ -600,8 +567,8 @@ INT_PTR SaturnsRingsCommands(HWND dialog, WPARAM wParam, LPARAM)
     }
     case IDC_RINGS_OK:
         ShowWindow(dialog, SW_HIDE);
-        SetViewOpen(&OpenViews::Saturns_Rings_Flag, 0);
-        RefreshOtherViews();
+        CloseView(View::SaturnsRings);
+        RedrawOpenViews();
         return TRUE;
     case IDC_RINGS_HELP:
         CaelvexMessageBox(dialog,
@@ -611,7 +578,7 @@ INT_PTR SaturnsRingsCommands(HWND dialog, WPARAM wParam, LPARAM)
                           "angle is positive and above it when the angle is negative.\n\r\n\nThe sizes of Saturn and "
                           "its rings are not to scale.",
                           "Saturn's Rings", MB_OK | MB_ICONINFORMATION);
-        RefreshAfterHelp(false);
+        RedrawOpenViews();
         return TRUE;
     default: return kCommandNotHandled;
     }

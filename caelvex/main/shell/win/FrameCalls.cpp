@@ -11,12 +11,6 @@ void InstallFrameCalls(const FrameCalls& calls)
     g_frame = calls;
 }
 
-void RefreshOpenViews()
-{
-    if (g_frame.refreshOpenViews)
-        g_frame.refreshOpenViews();
-}
-
 void ShowOrbitingPlanetsView(HWND mainWindow)
 {
     if (g_frame.showOrbitingPlanetsView)
@@ -27,24 +21,6 @@ void RecomputeDataPageInUse()
 {
     if (g_frame.recomputeDataPageInUse)
         g_frame.recomputeDataPageInUse();
-}
-
-void RedrawLunarCalendar()
-{
-    if (g_frame.redrawLunarCalendar)
-        g_frame.redrawLunarCalendar();
-}
-
-void RedrawJupitersMoons()
-{
-    if (g_frame.redrawJupitersMoons)
-        g_frame.redrawJupitersMoons();
-}
-
-void RedrawEclipticView()
-{
-    if (g_frame.redrawEclipticView)
-        g_frame.redrawEclipticView();
 }
 
 void RunSharedOk(HWND dialog)

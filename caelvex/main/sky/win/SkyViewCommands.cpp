@@ -4,12 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "OpenViews.h"
+#include "Scene.h"
 #include "SkyViewState.h"
 #include "DateRules.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
-#include "FrameCalls.h"
 #include "SkyPages.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
@@ -81,44 +80,14 @@ void CheckDayOfMonth(HWND dialog, int dayEdit, int day, int month, int year)
     }
 }
 
-// Lunar Calendar and Jupiter's Moons: steps 3 and 4 of the refresh of the open views.
-void RefreshLunarCalendar()
-{
-    if (OpenViewFlags().Lunar_Calendar_Flag == 1) {
-        ShowWindow(Windows().hLunarCalendar, SW_HIDE);
-        RedrawLunarCalendar();
-        ShowWindow(Windows().hLunarCalendar, SW_SHOW);
-        RedrawLunarCalendar();
-    }
-}
-
-void RefreshJupitersMoons()
-{
-    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-        ShowWindow(Windows().hJupitersMoons, SW_HIDE);
-        RedrawJupitersMoons();
-        ShowWindow(Windows().hJupitersMoons, SW_SHOW);
-    }
-}
-
-void RefreshEclipticView()
-{
-    RepaintEclipticViewIfOpen();
-}
-
-// Redraws after an option or the help: this view, then the other open views.
+// Redraws after an option or the help: this view (drawn even when it is not open), then the open
+// views.
 void RedrawEclipticAndOthers(HWND dialog)
 {
-    Projection_View(Windows().hEclipticProjection, nullptr);
-    ShowWindow(dialog, SW_SHOW);
-    if (OpenViewFlags().Ecliptic_View_Flag == 1) {
+    if (!IsViewOpen(View::Ecliptic))
         Projection_View(Windows().hEclipticProjection, nullptr);
-        ShowWindow(dialog, SW_SHOW);
-    }
-    if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(Windows().hSkyView, nullptr);
-    RefreshLunarCalendar();
-    RefreshJupitersMoons();
+    RedrawOpenViews();
+    ShowWindow(dialog, SW_SHOW);
 }
 
 // The simulation date follows the Select a Date dialog's fields when they hold a valid date.
@@ -178,12 +147,10 @@ INT_PTR ToggleEclipticOption(HWND dialog, int SkyViewState::*option)
 INT_PTR EclipticOk(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    SetViewOpen(&OpenViews::Ecliptic_View_Flag, 0);
+    CloseView(View::Ecliptic);
     ReleaseEclipticViewBitmap();
     TakeSelectADate();
-    if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(Windows().hSkyView, nullptr);
-    RefreshLunarCalendar();
+    RedrawOpenViews();
     return TRUE;
 }
 
@@ -259,34 +226,23 @@ INT_PTR SkyCoordinates(HWND dialog)
     const std::string information = SkyStarInformation(Sky().StarName);
     if (!information.empty())
         CaelvexMessageBox(dialog, information.c_str(), "Equatorial Coordinates", MB_OK | MB_ICONINFORMATION);
-    if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(Windows().hSkyView, nullptr);
+    RedrawOpenViews();
     return FALSE;
 }
 
 INT_PTR SkyHelp(HWND dialog)
 {
     CaelvexMessageBox(dialog, kSkyHelpText, "Ecliptic - Equatorial View", MB_OK | MB_ICONINFORMATION);
-    if (OpenViewFlags().Sky_View_Flag == 1) {
-        ShowWindow(dialog, SW_HIDE);
-        Sky_View(Windows().hSkyView, nullptr);
-        ShowWindow(dialog, SW_SHOW);
-    }
-    RefreshEclipticView();
-    RefreshLunarCalendar();
-    RefreshJupitersMoons();
+    RedrawOpenViews();
     return TRUE;
 }
 
 INT_PTR SkyOk(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    SetViewOpen(&OpenViews::Sky_View_Flag, 0);
+    CloseView(View::Sky);
     // The monthly charts are released after every painting: nothing of this view is left to free.
-    RefreshEclipticView();
-    if (OpenViewFlags().Lunar_Calendar_Flag == 1)
-        RedrawLunarCalendar();
-    RefreshJupitersMoons();
+    RedrawOpenViews();
     return TRUE;
 }
 
@@ -324,14 +280,13 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     ShowWindow(Windows().hEclipticProjection, SW_HIDE);
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     ShowWindow(Windows().hJupitersMoons, SW_HIDE);
-    for (int OpenViews::*view :
-         {&OpenViews::Ecliptic_View_Flag, &OpenViews::Lunar_Calendar_Flag, &OpenViews::Jupiters_Moons_Flag})
-        SetViewOpen(view, 0);
+    for (View view : {View::Ecliptic, View::LunarCalendar, View::JupitersMoons})
+        CloseView(view);
     HWND view = Windows().hSkyView;
     SetSkyViewStarIndex(0);
     SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, 0, 0);
     SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
-    SetViewOpen(&OpenViews::Sky_View_Flag, 1);
+    OpenView(View::Sky);
     const UtcTime today = SimulatedDateNow();
     SetSkyViewMonthIndex(today.month - 1);
     SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);

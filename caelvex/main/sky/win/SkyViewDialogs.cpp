@@ -1,5 +1,5 @@
 // The Ecliptic View (dialog 301) and the monthly sky charts of the Ecliptic - Equator View (398).
-#include "OpenViews.h"
+#include "Scene.h"
 #include "SkyViewState.h"
 #include "SimulatedInstant.h"
 #include "SkyPages.h"
@@ -332,7 +332,7 @@ void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
 
 int Projection_View(HWND, HDC)
 {
-    SetViewOpen(&OpenViews::Ecliptic_View_Flag, 1);
+    OpenView(View::Ecliptic);
     if (g_paintingEclipticView)
         return 0;
     g_paintingEclipticView = true;
@@ -384,7 +384,7 @@ bool PaintMonthlySkyChart(HDC dc, int month, int x, int y)
 
 int Sky_View(HWND, HDC)
 {
-    SetViewOpen(&OpenViews::Sky_View_Flag, 1);
+    OpenView(View::Sky);
     if (g_paintingSkyView)
         return 0;
     g_paintingSkyView = true;
@@ -423,10 +423,14 @@ int Sky_View_X(HWND, HDC)
     return 0;
 }
 
-void RepaintEclipticViewIfOpen()
+void DrawEclipticChart()
 {
-    const HWND view = Windows().hEclipticProjection;
-    if (OpenViewFlags().Ecliptic_View_Flag != 1 || !view)
-        return;
-    Projection_View(view, nullptr); // shows the view as it paints it
+    if (Windows().hEclipticProjection)
+        Projection_View(Windows().hEclipticProjection, nullptr); // shows the view as it paints it
+}
+
+void DrawSkyViewChart()
+{
+    if (Windows().hSkyView)
+        Sky_View(Windows().hSkyView, nullptr);
 }

@@ -9,8 +9,10 @@
 // Draw the "Ecliptic View" (dialog 301) and the "Ecliptic - Equator View" (dialog 398).
 int Projection_View(HWND dialog, HDC unused);
 int Sky_View(HWND dialog, HDC unused);
-// Repaints the Ecliptic View when it is open, hidden while it draws so its chart appears whole.
-void RepaintEclipticViewIfOpen();
+// The chart of the Ecliptic View and of the Ecliptic - Equator View drawn again for the date
+// their fields show (nothing before the dialog is made): their redraws in the scene (Scene.h).
+void DrawEclipticChart();
+void DrawSkyViewChart();
 
 // What one painting of the Ecliptic View marks on its chart.
 struct EclipticViewMarks {

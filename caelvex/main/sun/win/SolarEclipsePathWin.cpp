@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 
-#include "OpenViews.h"
+#include "Scene.h"
 #include "DialogIdioms.h"
-#include "FrameCalls.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "SkyViewDialogs.h"
@@ -80,16 +79,8 @@ INT_PTR DrawSolarEclipsePath(HWND dialog)
 INT_PTR CloseSolarEclipsePath(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    SetViewOpen(&OpenViews::Lunar_Calendar_Flag, 0);
+    CloseView(View::LunarCalendar);
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
-    if (OpenViewFlags().Sky_View_Flag == 1)
-        Sky_View(Windows().hSkyView, nullptr);
-    RepaintEclipticViewIfOpen();
-    if (OpenViewFlags().Jupiters_Moons_Flag == 1) {
-        ShowWindow(Windows().hJupitersMoons, SW_HIDE);
-        RedrawJupitersMoons();
-        ShowWindow(Windows().hJupitersMoons, SW_SHOW);
-        RedrawJupitersMoons();
-    }
+    RedrawOpenViews();
     return TRUE;
 }

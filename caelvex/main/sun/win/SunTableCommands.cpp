@@ -11,9 +11,8 @@
 #include "DialogFields.h"
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
-#include "FrameCalls.h"
 #include "LocationDialogs.h"
-#include "OpenViews.h"
+#include "Scene.h"
 #include "SunPages.h"
 #include "TablePages.h"
 #include "WindowHandles.h"
@@ -92,9 +91,8 @@ INT_PTR ShowPathOfEclipse(HWND page)
     ShowWindow(Windows().hEclipticProjection, SW_HIDE);
     ShowWindow(Windows().hSkyView, SW_HIDE);
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
-    for (int OpenViews::*view : {&OpenViews::Sky_View_Flag, &OpenViews::Ecliptic_View_Flag,
-                                 &OpenViews::Lunar_Calendar_Flag, &OpenViews::Jupiters_Moons_Flag})
-        SetViewOpen(view, 0);
+    for (View view : {View::Sky, View::Ecliptic, View::LunarCalendar, View::JupitersMoons})
+        CloseView(view);
     HWND list = GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST);
     const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     const int startIndex = SunPages().startIndex, stopIndex = SunPages().stopIndex;
@@ -144,7 +142,7 @@ INT_PTR ShowPathOfEclipse(HWND page)
 INT_PTR Help(HWND owner, const char* text, const char* caption, HWND focus)
 {
     CaelvexMessageBox(owner, text, caption, MB_OK | MB_ICONINFORMATION);
-    RefreshOpenViews();
+    RedrawOpenViews();
     SetFocus(focus);
     return TRUE;
 }

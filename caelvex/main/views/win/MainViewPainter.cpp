@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "OpenViews.h"
+#include "Scene.h"
 #include "AnimationClock.h"
 #include "DateChecksReset.h"
 #include "DialogIdioms.h"
-#include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
 #include "MainWindowSize.h"
 #include "SimulatedInstant.h"
@@ -244,15 +243,6 @@ void DrawMinorPlanet(const std::vector<PlacedText>& elementList)
     WriteTexts(hdcMemBlank, elementList, kElementListFontHeight, kElementListFontWidth, RGB(0, 255, 0));
 }
 
-// The view hidden, drawn, shown and drawn again by its "Go".
-void HideDrawShowDraw(HWND dialog, void (*draw)())
-{
-    ShowWindow(dialog, SW_HIDE);
-    draw();
-    ShowWindow(dialog, SW_SHOW);
-    draw();
-}
-
 // After a year outside 1900..2100: the Orbital Speed dialog back to "Default" and forward, the
 // Select a Date dialog applies today's date, and the open views of the branch are refreshed.
 void ResetClockDialogs(ClockRefresh refresh)
@@ -267,17 +257,8 @@ void ResetClockDialogs(ClockRefresh refresh)
     }
     if (Windows().hSelectDate)
         ShowWindow(Windows().hSelectDate, SW_HIDE);
-    if (refresh == ClockRefresh::None)
-        return;
-    RepaintEclipticViewIfOpen();
-    if (refresh != ClockRefresh::Full)
-        return;
-    if (OpenViewFlags().Sky_View_Flag == 1 && Windows().hSkyView)
-        Sky_View(Windows().hSkyView, nullptr);
-    if (OpenViewFlags().Lunar_Calendar_Flag == 1 && Windows().hLunarCalendar)
-        HideDrawShowDraw(Windows().hLunarCalendar, RedrawLunarCalendar);
-    if (OpenViewFlags().Jupiters_Moons_Flag == 1 && Windows().hJupitersMoons)
-        HideDrawShowDraw(Windows().hJupitersMoons, RedrawJupitersMoons);
+    if (refresh != ClockRefresh::None)
+        RedrawOpenViews();
 }
 
 void StepClockAndCaption()

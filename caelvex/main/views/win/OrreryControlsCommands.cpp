@@ -10,7 +10,7 @@
 #include "DialogFields.h"
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
-#include "FrameCalls.h"
+#include "Scene.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "AnimationClock.h"
@@ -53,7 +53,7 @@ void SetNumberField(HWND dialog, int id, int value)
 INT_PTR HideAndRefresh(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    RefreshOpenViews();
+    RedrawOpenViews();
     return TRUE;
 }
 
@@ -61,7 +61,7 @@ INT_PTR ShowHelp(HWND dialog, int buttonId)
 {
     const HelpBox* box = OrreryHelpBox(buttonId);
     CaelvexMessageBox(dialog, box->text, box->caption, MB_OK);
-    RefreshOpenViews();
+    RedrawOpenViews();
     SetFocus(dialog);
     return FALSE;
 }
@@ -195,7 +195,7 @@ INT_PTR OnSetResetDate(HWND dialog)
     SetDateCheckResult(CheckDate(day, month, year));
     if (Instant().CheckDateOK == 1) {
         // The check has put today's date into the dialog and applied it.
-        RefreshOpenViews();
+        RedrawOpenViews();
         SetOrbitSpeed(0.005);
         ShowWindow(dialog, SW_SHOW);
         return FALSE;
@@ -435,7 +435,7 @@ INT_PTR OnOrbitalSpeedOk()
     SelectDefaultSpeed();
     // The date the animation has reached stays.
     ApplyDateThroughSelectDate(reached);
-    RefreshOpenViews();
+    RedrawOpenViews();
     return TRUE;
 }
 
@@ -445,7 +445,7 @@ INT_PTR OnIncrementalOk()
     CloseMotionDialogs();
     // The date the steps have reached stays.
     ApplyDateThroughSelectDate(SimulationDateNow());
-    RefreshOpenViews();
+    RedrawOpenViews();
     return TRUE;
 }
 
