@@ -8,6 +8,9 @@ double MillenniaOf(double JD) { return (JD - 2451545.0) / 365250; }
 
 // The largest |C dt| the series below serve: their first left-out terms are then under 2e-20.
 const double kMaxRestAngle = 0.02;
+// The coefficients of the series of sin x and cos x: -1/3!, 1/5!, -1/7! and -1/2!, 1/4!, -1/6!, 1/8!.
+const double kSin3 = -1.0 / 6, kSin5 = 1.0 / 120, kSin7 = -1.0 / 5040;
+const double kCos2 = -0.5, kCos4 = 1.0 / 24, kCos6 = -1.0 / 720, kCos8 = 1.0 / 40320;
 
 double LargestFrequency()
 {
@@ -41,18 +44,19 @@ AAEarthPhases AAEarthPhases::Moved(double JD, const AAEarthPhaseStep& step, int 
     const double rest = moved.m_t - m_t - steps * step.m_millennia;
     if (!(std::fabs(rest) * largestFrequency <= kMaxRestAngle))
         return AAEarthPhases(JD);
+    const int turns = std::abs(steps);
     for (int i = 0; i < Earth_XYFrequencies; ++i) {
         double s = m_sin[i], c = m_cos[i];
-        for (int k = 0; k < std::abs(steps); ++k) {
-            const double ds = steps > 0 ? step.m_sin[i] : -step.m_sin[i], dc = step.m_cos[i];
+        const double ds = steps > 0 ? step.m_sin[i] : -step.m_sin[i], dc = step.m_cos[i];
+        for (int k = 0; k < turns; ++k) {
             const double turnedSin = s * dc + c * ds;
             c = c * dc - s * ds;
             s = turnedSin;
         }
         // The rest: sin x and cos x by their series to x^7 and x^8.
         const double x = Earth_XYFrequency[i] * rest, x2 = x * x;
-        const double sinRest = x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42)));
-        const double cosRest = 1 - x2 / 2 * (1 - x2 / 12 * (1 - x2 / 30 * (1 - x2 / 56)));
+        const double sinRest = x * (1 + x2 * (kSin3 + x2 * (kSin5 + x2 * kSin7)));
+        const double cosRest = 1 + x2 * (kCos2 + x2 * (kCos4 + x2 * (kCos6 + x2 * kCos8)));
         moved.m_sin[i] = s * cosRest + c * sinRest;
         moved.m_cos[i] = c * cosRest - s * sinRest;
     }

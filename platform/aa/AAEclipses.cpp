@@ -1,7 +1,7 @@
 #include "AAEclipses.h"
 
 #include "AAEarthPhases.h"
-#include "AAMoon.h"
+#include "AAMoonPlace.h"
 #include "AAMoonPhases.h"
 #include "AANutation.h"
 #include "AASunFromEarth.h"
@@ -147,8 +147,9 @@ Vec SunAt(double jde, const CAA3DCoordinate& earth)
 
 Vec MoonAt(double jde)
 {
-  return Equatorial(CAAMoon::EclipticLongitude(jde), CAAMoon::EclipticLatitude(jde),
-                    CAAMoon::RadiusVector(jde) / kEarthRadiusKm, CAANutation::TrueObliquityOfEcliptic(jde));
+  const AAMoonPlace moon = AAMoonPlaceAt(jde);
+  return Equatorial(moon.longitude, moon.latitude, moon.distance / kEarthRadiusKm,
+                    CAANutation::TrueObliquityOfEcliptic(jde));
 }
 
 // The Sun moves slowly: three places 0.1 day apart, interpolated, serve the few hours around an

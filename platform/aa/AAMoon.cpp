@@ -3,6 +3,7 @@
 
 #include "AACoordinateTransformation.h"
 #include "AAEarth.h"
+#include "AAMoonPlace.h"
 #include "AANutation.h"
 
 #include <cmath>
@@ -62,19 +63,69 @@ double ArgumentOf(const MoonArguments& a, int D, int M, int Mprime, int F)
     return D * a.D + M * a.M + Mprime * a.Mprime + F * a.F;
 }
 
-double SigmaL(double JD)
+// The sums of the longitude's sine terms (1e-6 degree) and of the distance's cosine terms
+// (1e-3 km): they share their arguments, so one sine and cosine serves both.
+struct LongitudeDistanceSums
 {
-    const MoonArguments a = ArgumentsOf(JD);
-    double sum = 0;
-    for (const MoonLongitudeDistanceTerm& t : g_MoonLongitudeDistanceTerms)
-        sum += t.sigmaL * EFactor(t.M, a.E) * std::sin(ArgumentOf(a, t.D, t.M, t.Mprime, t.F));
+    double sigmaL = 0;
+    double sigmaR = 0;
+};
 
+LongitudeDistanceSums SumsOf(const MoonArguments& a)
+{
+    LongitudeDistanceSums sums;
+    for (const MoonLongitudeDistanceTerm& t : g_MoonLongitudeDistanceTerms) {
+        double sine, cosine;
+        sincos(ArgumentOf(a, t.D, t.M, t.Mprime, t.F), &sine, &cosine);
+        const double e = EFactor(t.M, a.E);
+        sums.sigmaL += t.sigmaL * e * sine;
+        sums.sigmaR += t.sigmaR * e * cosine;
+    }
+    return sums;
+}
+
+// The longitude's sum with the additive terms of Venus (A1), Jupiter (A2) and the flattening of
+// the Earth, 1e-6 degree.
+double SigmaL(double JD, const MoonArguments& a, double sumOfTerms)
+{
     const double T = CenturiesOf(JD);
     const double A1 = CT::DegreesToRadians(CT::MapTo0To360Range(119.75 + 131.849 * T));
     const double A2 = CT::DegreesToRadians(CT::MapTo0To360Range(53.09 + 479264.290 * T));
     const double Lprime = CT::DegreesToRadians(CAAMoon::MeanLongitude(JD));
-    sum += 3958 * std::sin(A1) + 1962 * std::sin(Lprime - a.F) + 318 * std::sin(A2);
-    return sum;
+    return sumOfTerms + (3958 * std::sin(A1) + 1962 * std::sin(Lprime - a.F) + 318 * std::sin(A2));
+}
+
+double SigmaL(double JD)
+{
+    const MoonArguments a = ArgumentsOf(JD);
+    return SigmaL(JD, a, SumsOf(a).sigmaL);
+}
+
+double LongitudeOf(double JD, double sigmaL)
+{
+    return CT::MapTo0To360Range(CAAMoon::MeanLongitude(JD) + sigmaL / 1000000
+                                + CAANutation::NutationInLongitude(JD) / 3600);
+}
+
+double LatitudeOf(double JD, const MoonArguments& a)
+{
+    double sum = 0;
+    for (const MoonLatitudeTerm& t : g_MoonLatitudeTerms)
+        sum += t.sigmaB * EFactor(t.M, a.E) * std::sin(ArgumentOf(a, t.D, t.M, t.Mprime, t.F));
+
+    const double T = CenturiesOf(JD);
+    const double A1 = CT::DegreesToRadians(CT::MapTo0To360Range(119.75 + 131.849 * T));
+    const double A3 = CT::DegreesToRadians(CT::MapTo0To360Range(313.45 + 481266.484 * T));
+    const double Lprime = CT::DegreesToRadians(CAAMoon::MeanLongitude(JD));
+    sum += -2235 * std::sin(Lprime) + 382 * std::sin(A3) + 175 * std::sin(A1 - a.F)
+           + 175 * std::sin(A1 + a.F) + 127 * std::sin(Lprime - a.Mprime)
+           - 115 * std::sin(Lprime + a.Mprime);
+    return sum / 1000000;
+}
+
+double DistanceOf(double sigmaR)
+{
+    return 385000.56 + sigmaR / 1000;
 }
 
 } // namespace
@@ -134,34 +185,24 @@ double CAAMoon::GeometricEclipticLongitude(double JD)
 
 double CAAMoon::EclipticLongitude(double JD)
 {
-    return CT::MapTo0To360Range(MeanLongitude(JD) + SigmaL(JD) / 1000000
-                                + CAANutation::NutationInLongitude(JD) / 3600);
+    return LongitudeOf(JD, SigmaL(JD));
 }
 
 double CAAMoon::EclipticLatitude(double JD)
 {
-    const MoonArguments a = ArgumentsOf(JD);
-    double sum = 0;
-    for (const MoonLatitudeTerm& t : g_MoonLatitudeTerms)
-        sum += t.sigmaB * EFactor(t.M, a.E) * std::sin(ArgumentOf(a, t.D, t.M, t.Mprime, t.F));
-
-    const double T = CenturiesOf(JD);
-    const double A1 = CT::DegreesToRadians(CT::MapTo0To360Range(119.75 + 131.849 * T));
-    const double A3 = CT::DegreesToRadians(CT::MapTo0To360Range(313.45 + 481266.484 * T));
-    const double Lprime = CT::DegreesToRadians(MeanLongitude(JD));
-    sum += -2235 * std::sin(Lprime) + 382 * std::sin(A3) + 175 * std::sin(A1 - a.F)
-           + 175 * std::sin(A1 + a.F) + 127 * std::sin(Lprime - a.Mprime)
-           - 115 * std::sin(Lprime + a.Mprime);
-    return sum / 1000000;
+    return LatitudeOf(JD, ArgumentsOf(JD));
 }
 
 double CAAMoon::RadiusVector(double JD)
 {
+    return DistanceOf(SumsOf(ArgumentsOf(JD)).sigmaR);
+}
+
+AAMoonPlace AAMoonPlaceAt(double JD)
+{
     const MoonArguments a = ArgumentsOf(JD);
-    double sum = 0;
-    for (const MoonLongitudeDistanceTerm& t : g_MoonLongitudeDistanceTerms)
-        sum += t.sigmaR * EFactor(t.M, a.E) * std::cos(ArgumentOf(a, t.D, t.M, t.Mprime, t.F));
-    return 385000.56 + sum / 1000;
+    const LongitudeDistanceSums sums = SumsOf(a);
+    return {LongitudeOf(JD, SigmaL(JD, a, sums.sigmaL)), LatitudeOf(JD, a), DistanceOf(sums.sigmaR)};
 }
 
 double CAAMoon::RadiusVectorToHorizontalParallax(double RadiusVector)
