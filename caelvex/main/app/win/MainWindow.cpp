@@ -43,13 +43,20 @@ struct StartupDialog {
 const char kCreateXX[] = "Create  xx Dialog returned NULL";
 const char kCreate[] = "CreateDialog returned NULL";
 
-// In the order the idle time makes them.
+// In the order the idle time makes them: first what the Tables menu opens (each host and its data
+// page, the costliest dialogs to make while a command waits, and the tab controls' library, loaded
+// at the first tables window otherwise), then the others. An entry without a template is the
+// library.
 const StartupDialog kStartupDialogs[] = {
+    {IDD_SUN_TABLES, &ProgramWindows::hSunTab, kCreateXX},
+    {IDD_SUN_DATA, &ProgramWindows::hSunData, kCreate},
+    {0, nullptr, nullptr},
+    {IDD_MOON_TABLES, &ProgramWindows::hMoonTab, kCreateXX},
+    {IDD_MOON_DATA, &ProgramWindows::hMoonData, kCreate},
+    {IDD_PLANET_TABLES, &ProgramWindows::hPlanetTab, kCreateXX},
+    {IDD_PLANET_DATA, &ProgramWindows::hPlanetData, kCreate},
     {IDD_ABOUT, &ProgramWindows::hAbout, kCreateXX},
     {IDD_NOTES, &ProgramWindows::hNotes, kCreateXX},
-    {IDD_SUN_TABLES, &ProgramWindows::hSunTab, kCreateXX},
-    {IDD_MOON_TABLES, &ProgramWindows::hMoonTab, kCreateXX},
-    {IDD_PLANET_TABLES, &ProgramWindows::hPlanetTab, kCreateXX},
     {IDD_TEXT_EDITOR, &ProgramWindows::hTextEditor, kCreate},
     {IDD_ECLIPTIC_VIEW, &ProgramWindows::hEclipticProjection, kCreate},
     {IDD_JUPITERS_MOONS, &ProgramWindows::hJupitersMoons, kCreate},
@@ -64,18 +71,15 @@ const StartupDialog kStartupDialogs[] = {
     {IDD_CONV_DMS_DEGREES, &ProgramWindows::hConTransDMSdegree, kCreateXX},
     {IDD_CONV_EQUATORIAL_ECLIPTIC, &ProgramWindows::hConTransEquatEclip, kCreateXX},
     {IDD_CONV_SIDEREAL, &ProgramWindows::hConTransSiderealDateTime, kCreateXX},
-    {IDD_SUN_DATA, &ProgramWindows::hSunData, kCreate},
     {IDD_SUN_EPHEMERIS, &ProgramWindows::hSunEphem, kCreate},
     {IDD_SUN_RISE_TRANSIT_SET, &ProgramWindows::hSunRiseTransitSet, kCreate},
     {IDD_SOLAR_ECLIPSE_TABLE, &ProgramWindows::hSunEclipseTable, kCreate},
-    {IDD_MOON_DATA, &ProgramWindows::hMoonData, kCreate},
     {IDD_MOON_EPHEMERIS, &ProgramWindows::hMoonEphem, kCreate},
     {IDD_MOON_RISE_TRANSIT_SET, &ProgramWindows::hMoonRiseTransitSet, kCreate},
     {IDD_MOON_PHASE, &ProgramWindows::hMoonPhase, kCreate},
     {IDD_MOON_PHASE_QUARTERLY, &ProgramWindows::hMoonPhaseX, kCreate},
     {IDD_LUNAR_ECLIPSE_TABLE, &ProgramWindows::hLunarEclipse, kCreate},
     {IDD_EQUINOX_SOLSTICE, &ProgramWindows::hEarthEquinoxSolstice, kCreate},
-    {IDD_PLANET_DATA, &ProgramWindows::hPlanetData, kCreate},
     {IDD_PLANET_EPHEMERIS, &ProgramWindows::hPlanetEphem, kCreate},
     {IDD_PLANET_RISE_TRANSIT_SET, &ProgramWindows::hPlanetRiseTransitSet, kCreate},
     {IDD_PLANET_PHENOMENA, &ProgramWindows::hPlanetPhenomena, kCreate},
@@ -135,7 +139,7 @@ void SetDefaultLocation()
     SetHemisphereFlags(FlagsFromRecord(Observer().place));
 }
 
-// Start-up dialogs are created after the main window's first paint: under Wine each costs 8-70 ms
+// Start-up dialogs are created after the main window's first paint: under Wine each costs 7-110 ms
 // (about 1.3 s for all of them), which would otherwise keep the window from appearing. They are
 // created one at a time while nothing waits: by the message loop when its queue is empty, and by a
 // menu's or a modal box's own loop when it idles (WM_ENTERIDLE), so a menu opens at once and the
@@ -145,9 +149,42 @@ void SetDefaultLocation()
 // dialogs' resets show are reset and the default location is set.
 bool g_recordsSet = true;
 bool g_made[kStartupDialogCount] = {}; // made, or tried and failed
+bool g_yielded[kStartupDialogCount] = {}; // its making in the idle time gave way to input once
 std::size_t g_nextStartupDialog = kStartupDialogCount;
 bool g_makingDialog = false;
 HWND g_startupOwner = nullptr;
+
+// A dialog made in the idle time gives way to the user: a key, a click or a posted message that
+// comes while its windows are being made stops the making (the dialog manager destroys what was
+// made) and the dialog is made again, in full, at a later idle turn; only a main-menu command that
+// works with that dialog lets it be finished. So no command waits for a dialog it does not work
+// with.
+WindowField g_yieldingDialog = nullptr;
+bool g_yieldedNow = false;
+
+bool CommandWorksWith(WPARAM wParam, WindowField handle);
+
+bool WaitingCommandWorksWith(WindowField handle)
+{
+    MSG msg;
+    return PeekMessageA(&msg, g_startupOwner, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) &&
+           CommandWorksWith(msg.wParam, handle) &&
+           HIWORD(GetQueueStatus(QS_KEY | QS_MOUSEBUTTON)) == 0;
+}
+
+LRESULT CALLBACK GiveWayToInput(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && g_yieldingDialog &&
+        HIWORD(GetQueueStatus(QS_KEY | QS_MOUSEBUTTON | QS_POSTMESSAGE)) != 0) {
+        if (WaitingCommandWorksWith(g_yieldingDialog)) {
+            g_yieldingDialog = nullptr; // finished for the command
+        } else {
+            g_yieldedNow = true;
+            return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 void SetStartupRecords()
 {
@@ -158,54 +195,101 @@ void SetStartupRecords()
     SetDefaultLocation();
 }
 
-void CreateStartupDialog(std::size_t index)
+// Makes the dialog of the entry; with mayYield, in the idle time (see GiveWayToInput). False when
+// it gave way and is to be made again.
+bool CreateStartupDialog(std::size_t index, bool mayYield)
 {
     if (g_made[index])
-        return;
+        return true;
     g_made[index] = true;
     SetStartupRecords();
     const StartupDialog& entry = kStartupDialogs[index];
+    if (!entry.templateId) {
+        StartCommonControls(ICC_TAB_CLASSES);
+        return true;
+    }
     const bool making = g_makingDialog;
     g_makingDialog = true;
+    HHOOK hook = nullptr;
+    if (mayYield && !g_yielded[index])
+        hook = SetWindowsHookExA(WH_CBT, GiveWayToInput, nullptr, GetCurrentThreadId());
+    g_yieldingDialog = hook ? entry.handle : nullptr;
+    g_yieldedNow = false;
     HWND dialog = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(entry.templateId), g_startupOwner, DlgProc,
                                      kStartupDialogParam);
+    if (hook)
+        UnhookWindowsHookEx(hook);
+    g_yieldingDialog = nullptr;
     g_makingDialog = making;
+    if (!dialog && g_yieldedNow) {
+        g_yieldedNow = false;
+        g_yielded[index] = true;
+        g_made[index] = false;
+        return false;
+    }
     SetWindowHandle(entry.handle, dialog);
     if (!dialog) {
         CaelvexMessageBox(g_startupOwner, entry.failureText, "Warning!", MB_OK | MB_ICONINFORMATION);
-        return;
+        return true;
     }
     ShowWindow(dialog, SW_HIDE);
     WriteOtherDialogsDefaultsInto(dialog);
     if (dialog == Windows().hLatitudeLongitude)
         ShowRecordInSetLocation();
+    return true;
 }
 
 void CreateStartupDialogOf(WindowField handle)
 {
     for (std::size_t k = 0; k < kStartupDialogCount; ++k)
         if (kStartupDialogs[k].handle == handle)
-            CreateStartupDialog(k);
+            CreateStartupDialog(k, false);
 }
 
-// Makes the next dialog not made yet; false when none was left. The dialog is marked before it is
-// made, so a message its making dispatches that finishes the start-up goes on with the others.
-bool TakeNextStartupStep()
+enum class Step { None, Taken, GaveWay };
+
+// Makes the next dialog not made yet. The dialog is marked before it is made, so a message its
+// making dispatches that finishes the start-up goes on with the others.
+Step TakeNextStartupStep(bool mayYield)
 {
     while (g_nextStartupDialog < kStartupDialogCount && g_made[g_nextStartupDialog])
         ++g_nextStartupDialog;
     if (g_nextStartupDialog >= kStartupDialogCount)
-        return false;
-    CreateStartupDialog(g_nextStartupDialog++);
-    return true;
+        return Step::None;
+    const std::size_t index = g_nextStartupDialog++;
+    if (CreateStartupDialog(index, mayYield))
+        return Step::Taken;
+    g_nextStartupDialog = index;
+    return Step::GaveWay;
 }
 
 // Takes start-up steps while no input waits: a menu's or a modal box's loop tells its owner once
-// when it goes idle, and the user's next key or click then waits for one step at most.
+// when it goes idle, and the user's next key or click stops the step under way.
 void TakeStartupStepsUntilInput()
 {
     while (StartupDialogsPending() && HIWORD(GetQueueStatus(QS_INPUT)) == 0)
-        TakeNextStartupStep();
+        if (TakeNextStartupStep(true) == Step::GaveWay)
+            return;
+}
+
+// The dialogs a main-menu command works with; null when it is not listed (it may work with any).
+const CommandDialogs* DialogsOfCommand(WPARAM wParam)
+{
+    for (const CommandDialogs& command : kCommandDialogs)
+        if (HIWORD(wParam) == 0 && LOWORD(wParam) == command.item)
+            return &command;
+    return nullptr;
+}
+
+bool CommandWorksWith(WPARAM wParam, WindowField handle)
+{
+    const CommandDialogs* command = DialogsOfCommand(wParam);
+    if (!command)
+        return true;
+    for (WindowField dialog : command->dialogs)
+        if (dialog == handle)
+            return true;
+    return false;
 }
 
 // Before a main-menu command: the dialogs it works with, or every one left.
@@ -213,16 +297,15 @@ void MakeDialogsOfCommand(WPARAM wParam)
 {
     if (!StartupDialogsPending())
         return;
-    for (const CommandDialogs& command : kCommandDialogs) {
-        if (HIWORD(wParam) != 0 || LOWORD(wParam) != command.item)
-            continue;
-        SetStartupRecords();
-        for (WindowField handle : command.dialogs)
-            if (handle)
-                CreateStartupDialogOf(handle);
+    const CommandDialogs* command = DialogsOfCommand(wParam);
+    if (!command) {
+        FinishStartupDialogs();
         return;
     }
-    FinishStartupDialogs();
+    SetStartupRecords();
+    for (WindowField handle : command->dialogs)
+        if (handle)
+            CreateStartupDialogOf(handle);
 }
 
 DateFieldTexts g_startDateTexts;
@@ -283,8 +366,8 @@ LRESULT OnCreate(HWND window)
     // the dialogs follow the first paint
     g_nextStartupDialog = 0;
     g_recordsSet = false;
-    for (bool& made : g_made)
-        made = false;
+    for (std::size_t k = 0; k < kStartupDialogCount; ++k)
+        g_made[k] = g_yielded[k] = false;
     TakeTodayAsSimulationDate();
     CenterWindow(window);
     SetViewOptions(window);
@@ -633,7 +716,7 @@ int RunMessageLoop()
     MSG msg = {};
     for (;;) {
         if (StartupDialogsPending() && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            TakeNextStartupStep();
+            TakeNextStartupStep(true);
             continue;
         }
         if (GetMessageA(&msg, nullptr, 0, 0) <= 0)
@@ -659,7 +742,7 @@ void FinishStartupDialogs()
         return;
     SetStartupRecords();
     BeginWaitCursor(); // the dialogs left may take a second under Wine
-    while (TakeNextStartupStep()) {
+    while (TakeNextStartupStep(false) != Step::None) {
     }
     EndWaitCursor();
 }
