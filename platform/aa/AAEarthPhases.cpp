@@ -31,6 +31,11 @@ AAEarthPhaseStep::AAEarthPhaseStep(double days)
 
 AAEarthPhases::AAEarthPhases(double JD) : m_JD(JD), m_t(MillenniaOf(JD))
 {
+    TakeAnew();
+}
+
+void AAEarthPhases::TakeAnew()
+{
     for (int i = 0; i < Earth_XYFrequencies; ++i)
         sincos(Earth_XYFrequency[i] * m_t, &m_sin[i], &m_cos[i]);
 }
@@ -42,8 +47,14 @@ AAEarthPhases AAEarthPhases::Moved(double JD, const AAEarthPhaseStep& step, int 
     moved.m_JD = JD;
     moved.m_t = MillenniaOf(JD);
     const double rest = moved.m_t - m_t - steps * step.m_millennia;
-    if (!(std::fabs(rest) * largestFrequency <= kMaxRestAngle))
-        return AAEarthPhases(JD);
+    const double largestRestAngle = std::fabs(rest) * largestFrequency;
+    if (!(largestRestAngle <= kMaxRestAngle)) {
+        moved.TakeAnew();
+        return moved;
+    }
+    // A rest of a few units in the last place of t (a move through whole steps) needs no series:
+    // sin x = x and cos x = 1 - x^2 / 2 leave under 1e-24.
+    const bool tinyRest = largestRestAngle <= 1e-8;
     const int turns = std::abs(steps);
     for (int i = 0; i < Earth_XYFrequencies; ++i) {
         double s = m_sin[i], c = m_cos[i];
@@ -55,8 +66,8 @@ AAEarthPhases AAEarthPhases::Moved(double JD, const AAEarthPhaseStep& step, int 
         }
         // The rest: sin x and cos x by their series to x^7 and x^8.
         const double x = Earth_XYFrequency[i] * rest, x2 = x * x;
-        const double sinRest = x * (1 + x2 * (kSin3 + x2 * (kSin5 + x2 * kSin7)));
-        const double cosRest = 1 + x2 * (kCos2 + x2 * (kCos4 + x2 * (kCos6 + x2 * kCos8)));
+        const double sinRest = tinyRest ? x : x * (1 + x2 * (kSin3 + x2 * (kSin5 + x2 * kSin7)));
+        const double cosRest = tinyRest ? 1 + x2 * kCos2 : 1 + x2 * (kCos2 + x2 * (kCos4 + x2 * (kCos6 + x2 * kCos8)));
         moved.m_sin[i] = s * cosRest + c * sinRest;
         moved.m_cos[i] = c * cosRest - s * sinRest;
     }

@@ -47,6 +47,7 @@ public:
 
 private:
     AAEarthPhases() = default;
+    void TakeAnew();  // the sines and cosines at m_t
 
     double m_JD = 0;
     double m_t = 0;  // Julian millennia from J2000.0
