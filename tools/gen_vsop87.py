@@ -33,6 +33,9 @@ and cosines of C*t from its caller, and the distinct frequencies stand in the ta
     sincos(<planet>_XYFrequency[i] * t, &s[i], &c[i]);
 for every i (the same products as above) and adds the terms with it. A caller that has the
 sines and cosines at a nearby instant may turn them there by the angle C*dt instead.
+The Earth's Z series is written the same way on its own frequencies (<planet>_ZFrequency,
+<planet>_ZOfPhases, <planet>_Z(t, z) for the orders 0 to 5, <planet>_Z<k> returning one of them);
+its two terms of frequency 0 stay +A and -A at their places.
 
 Each coordinate also gets a short form that only measures the light time (Earth_XLightTime ...):
 the terms of orders 0 to 4 whose amplitude is at least LIGHT_TIME_AMPLITUDE, about a tenth of the
@@ -197,18 +200,18 @@ def cos_sin_parts(a, b):
         return float(amplitude * cos), float(amplitude * sin)
 
 
-def paired_term_statements(x_term, y_term, slots):
-    """The statements of one frequency of a paired X and Y series: X's and Y's terms with the
-    sine and cosine of C t in the frequency's slot (slots: frequency -> index, filled here at the
-    frequency's first use)."""
-    frequency = x_term[2]
+def paired_term_statements(named_terms, slots):
+    """The statements of one frequency of series evaluated from the sines and cosines of C t:
+    each (sum name, term) pair's term with the sine and cosine of C t in the frequency's slot
+    (slots: frequency -> index, filled here at the frequency's first use)."""
+    frequency = named_terms[0][1][2]
     if float(frequency) == 0.0:
         raise TableError("frequency-0 term in a paired series")
     out = []
     if frequency not in slots:
         slots[frequency] = len(slots)
     i = slots[frequency]
-    for name, (a, b, _) in (("sx", x_term), ("sy", y_term)):
+    for name, (a, b, _) in named_terms:
         p, q = cos_sin_parts(a, b)
         # P c - Q s; for a negative Q the same value is written P c + |Q| s.
         sign = "+" if str(q).startswith("-") else "-"
@@ -231,15 +234,10 @@ def paired_function_source(planet, series):
                              % (planet, order))
         body.append("    // order %d: %d terms of X and %d of Y\n" % (order, len(x_terms), len(y_terms)))
         body.append("    sx = 0.0;\n    sy = 0.0;\n")
-        body.extend(paired_term_statements(x, y, slots) for x, y in zip(x_terms, y_terms))
+        body.extend(paired_term_statements((("sx", x), ("sy", y)), slots) for x, y in zip(x_terms, y_terms))
         body.extend("    sx = sx * t;\n    sy = sy * t;\n" for _ in range(order))
         body.append("    x[%d] = sx;\n    y[%d] = sy;\n" % (order, order))
-    frequencies = sorted(slots, key=slots.get)
-    table = ["// The %d distinct frequencies C of X and Y, radians per Julian millennium, in the order\n"
-             "// of their first terms.\n" % len(slots),
-             "const double %s_XYFrequency[%s_XYFrequencies] = {\n" % (planet, planet)]
-    table.extend("    %s,\n" % frequency for frequency in frequencies)
-    table.append("};\n\n")
+    table = frequency_table(planet, "XY", "X and Y", slots)
     return "".join(
         table +
         ["void %s_XYOfPhases(double t, const double s[], const double c[], double x[6], double y[6])\n{\n"
@@ -251,6 +249,53 @@ def paired_function_source(planet, series):
          "        sincos(%s_XYFrequency[i] * t, &s[i], &c[i]);\n" % planet,
          "    %s_XYOfPhases(t, s, c, x, y);\n" % planet,
          "}\n"]), len(slots)
+
+
+def frequency_table(planet, name, what, slots):
+    frequencies = sorted(slots, key=slots.get)
+    table = ["// The %d distinct frequencies C of %s, radians per Julian millennium, in the order\n"
+             "// of their first terms.\n" % (len(slots), what),
+             "const double %s_%sFrequency[%s_%sFrequencies] = {\n" % (planet, name, planet, name)]
+    table.extend("    %s,\n" % frequency for frequency in frequencies)
+    table.append("};\n\n")
+    return table
+
+
+def phased_z_source(planet, series):
+    """The table <planet>_ZFrequency, <planet>_ZOfPhases(t, s, c, z): the orders 0 to 5 of Z from
+    the sines and cosines of C t (a term of frequency 0 added as +A or -A), and <planet>_Z(t, z),
+    which takes each distinct frequency's sine and cosine once."""
+    body = []
+    slots = {}
+    for order in ORDERS:
+        terms = series.get(("Z", order), [])
+        body.append("    // order %d: %d terms of Z\n" % (order, len(terms)))
+        body.append("    sz = 0.0;\n")
+        for term in terms:
+            a, b, c = term
+            if float(c) == 0.0:
+                sign = "+" if b == PHASE_ZERO else "-"
+                body.append("    sz = sz %s %s;  // frequency 0: A cos(%s)\n" % (sign, a, b))
+            else:
+                body.append(paired_term_statements((("sz", term),), slots))
+        body.extend("    sz = sz * t;\n" for _ in range(order))
+        body.append("    z[%d] = sz;\n" % order)
+    table = frequency_table(planet, "Z", "Z", slots)
+    return "".join(
+        table +
+        ["void %s_ZOfPhases(double t, const double s[], const double c[], double z[6])\n{\n" % planet,
+         "    double sz;\n"] + body + ["}\n\n"] +
+        ["void %s_Z(double t, double z[6])\n{\n" % planet,
+         "    double s[%s_ZFrequencies], c[%s_ZFrequencies];\n" % (planet, planet),
+         "    for (int i = 0; i < %s_ZFrequencies; ++i)\n" % planet,
+         "        sincos(%s_ZFrequency[i] * t, &s[i], &c[i]);\n" % planet,
+         "    %s_ZOfPhases(t, s, c, z);\n" % planet,
+         "}\n"]), len(slots)
+
+
+def one_of_z_source(planet, order):
+    return ("double %s_Z%d(double t)\n{\n    double z[6];\n    %s_Z(t, z);\n"
+            "    return z[%d];\n}\n" % (planet, order, planet, order))
 
 
 def one_of_pair_source(planet, coordinate, order):
@@ -282,7 +327,8 @@ def paired_planet_source(planet, suffix, series):
         "// X and Y are evaluated together: they share every frequency C, and the orders share many,\n"
         "// so each distinct frequency takes one sine and cosine of C t, and each term A cos(B + C t)\n"
         "// is added as P cos(C t) - Q sin(C t) with P = A cos B and Q = A sin B (the nearest doubles;\n"
-        "// the published A and B stand in the comment). Z keeps one cosine of C t + B per term.\n"
+        "// the published A and B stand in the comment). Z is written the same way on its own\n"
+        "// frequencies.\n"
         "// Each series adds its terms in the published order from +0.0, every operation rounded on\n"
         "// its own, and multiplies its sum by t once per power of time.\n"
         "#include \"%s_VSOP87.h\"\n\n#include <cmath>\n" % (planet, suffix, planet)
@@ -293,10 +339,11 @@ def paired_planet_source(planet, suffix, series):
     for coordinate in "XY":
         for order in ORDERS:
             parts.append(one_of_pair_source(planet, coordinate, order))
+    parts.append("\n")
+    parts.append(phased_z_source(planet, series)[0])
+    parts.append("\n")
     for order in ORDERS:
-        terms = series.get(("Z", order), [])
-        parts.append("\n// %d terms\n" % len(terms))
-        parts.append(function_source(planet, "Z", order, terms))
+        parts.append(one_of_z_source(planet, order))
     parts.append("\n// The light-time forms: orders 0 to 4, the terms of amplitude %g AU and more.\n"
                  % LIGHT_TIME_AMPLITUDE)
     for coordinate in COORDINATES:
@@ -327,7 +374,7 @@ def planet_source(planet, suffix, series):
     return "".join(parts)
 
 
-def planet_header(planet, frequency_count=0):
+def planet_header(planet, frequency_count=0, z_frequency_count=0):
     guard = "CAELVEX_%s_VSOP87_H" % planet.upper()
     lines = [
         "// %s: VSOP87 version C series, heliocentric rectangular coordinates of date.\n" % planet,
@@ -358,6 +405,14 @@ def planet_header(planet, frequency_count=0):
             "extern const double %s_XYFrequency[%s_XYFrequencies];\n" % (planet, planet),
             "void %s_XYOfPhases(double t, const double s[], const double c[], double x[6], double y[6]);\n\n"
             % planet,
+            "// The same for Z on its own frequencies: %s_Z(t, z) the orders 0 to 5 at once, z[k] as\n"
+            % planet,
+            "// %s_Z<k> gives it, and %s_ZOfPhases from s[i] and c[i] of %s_ZFrequency[i] * t.\n"
+            % (planet, planet, planet),
+            "constexpr int %s_ZFrequencies = %d;\n" % (planet, z_frequency_count),
+            "extern const double %s_ZFrequency[%s_ZFrequencies];\n" % (planet, planet),
+            "void %s_Z(double t, double z[6]);\n" % planet,
+            "void %s_ZOfPhases(double t, const double s[], const double c[], double z[6]);\n\n" % planet,
         ])
     for coordinate in COORDINATES:
         lines.extend("double %s_%s%d(double t);\n" % (planet, coordinate, k) for k in ORDERS)
@@ -390,8 +445,10 @@ def generate(data_dir):
     files = {"VSOP87.h": header_source()}
     for planet, suffix in PLANETS:
         series = read_table(os.path.join(data_dir, "VSOP87C." + suffix), planet)
-        count = paired_function_source(planet, series)[1] if planet in PAIRED_PLANETS else 0
-        files["%s_VSOP87.h" % planet] = planet_header(planet, count)
+        paired = planet in PAIRED_PLANETS
+        count = paired_function_source(planet, series)[1] if paired else 0
+        z_count = phased_z_source(planet, series)[1] if paired else 0
+        files["%s_VSOP87.h" % planet] = planet_header(planet, count, z_count)
         files["%s_VSOP87.cpp" % planet] = planet_source(planet, suffix, series)
     return files
 

@@ -22,6 +22,13 @@ constexpr int Earth_XYFrequencies = 1072;
 extern const double Earth_XYFrequency[Earth_XYFrequencies];
 void Earth_XYOfPhases(double t, const double s[], const double c[], double x[6], double y[6]);
 
+// The same for Z on its own frequencies: Earth_Z(t, z) the orders 0 to 5 at once, z[k] as
+// Earth_Z<k> gives it, and Earth_ZOfPhases from s[i] and c[i] of Earth_ZFrequency[i] * t.
+constexpr int Earth_ZFrequencies = 195;
+extern const double Earth_ZFrequency[Earth_ZFrequencies];
+void Earth_Z(double t, double z[6]);
+void Earth_ZOfPhases(double t, const double s[], const double c[], double z[6]);
+
 double Earth_X0(double t);
 double Earth_X1(double t);
 double Earth_X2(double t);

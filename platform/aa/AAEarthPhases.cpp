@@ -17,16 +17,44 @@ double LargestFrequency()
     double largest = 0;
     for (double C : Earth_XYFrequency)
         largest = std::fmax(largest, std::fabs(C));
+    for (double C : Earth_ZFrequency)
+        largest = std::fmax(largest, std::fabs(C));
     return largest;
+}
+
+// Sines and cosines of n frequencies: turned through `steps` whole steps (cos and sin of the
+// step's C dt in stepCos and stepSin) and then by the rest.
+void Turn(int n, const double* frequency, const double* stepCos, const double* stepSin, int steps, double rest,
+          bool tinyRest, const double* sinFrom, const double* cosFrom, double* sinTo, double* cosTo)
+{
+    const int turns = std::abs(steps);
+    for (int i = 0; i < n; ++i) {
+        double s = sinFrom[i], c = cosFrom[i];
+        const double ds = steps > 0 ? stepSin[i] : -stepSin[i], dc = stepCos[i];
+        for (int k = 0; k < turns; ++k) {
+            const double turnedSin = s * dc + c * ds;
+            c = c * dc - s * ds;
+            s = turnedSin;
+        }
+        // The rest: sin x and cos x by their series to x^7 and x^8.
+        const double x = frequency[i] * rest, x2 = x * x;
+        const double sinRest = tinyRest ? x : x * (1 + x2 * (kSin3 + x2 * (kSin5 + x2 * kSin7)));
+        const double cosRest = tinyRest ? 1 + x2 * kCos2 : 1 + x2 * (kCos2 + x2 * (kCos4 + x2 * (kCos6 + x2 * kCos8)));
+        sinTo[i] = s * cosRest + c * sinRest;
+        cosTo[i] = c * cosRest - s * sinRest;
+    }
 }
 
 } // namespace
 
 AAEarthPhaseStep::AAEarthPhaseStep(double days)
-    : m_millennia(days / 365250), m_cos(Earth_XYFrequencies), m_sin(Earth_XYFrequencies)
+    : m_millennia(days / 365250), m_cos(Earth_XYFrequencies), m_sin(Earth_XYFrequencies),
+      m_zCos(Earth_ZFrequencies), m_zSin(Earth_ZFrequencies)
 {
     for (int i = 0; i < Earth_XYFrequencies; ++i)
         sincos(Earth_XYFrequency[i] * m_millennia, &m_sin[i], &m_cos[i]);
+    for (int i = 0; i < Earth_ZFrequencies; ++i)
+        sincos(Earth_ZFrequency[i] * m_millennia, &m_zSin[i], &m_zCos[i]);
 }
 
 AAEarthPhases::AAEarthPhases(double JD) : m_JD(JD), m_t(MillenniaOf(JD))
@@ -38,6 +66,8 @@ void AAEarthPhases::TakeAnew()
 {
     for (int i = 0; i < Earth_XYFrequencies; ++i)
         sincos(Earth_XYFrequency[i] * m_t, &m_sin[i], &m_cos[i]);
+    for (int i = 0; i < Earth_ZFrequencies; ++i)
+        sincos(Earth_ZFrequency[i] * m_t, &m_zSin[i], &m_zCos[i]);
 }
 
 AAEarthPhases AAEarthPhases::Moved(double JD, const AAEarthPhaseStep& step, int steps) const
@@ -55,33 +85,22 @@ AAEarthPhases AAEarthPhases::Moved(double JD, const AAEarthPhaseStep& step, int 
     // A rest of a few units in the last place of t (a move through whole steps) needs no series:
     // sin x = x and cos x = 1 - x^2 / 2 leave under 1e-24.
     const bool tinyRest = largestRestAngle <= 1e-8;
-    const int turns = std::abs(steps);
-    for (int i = 0; i < Earth_XYFrequencies; ++i) {
-        double s = m_sin[i], c = m_cos[i];
-        const double ds = steps > 0 ? step.m_sin[i] : -step.m_sin[i], dc = step.m_cos[i];
-        for (int k = 0; k < turns; ++k) {
-            const double turnedSin = s * dc + c * ds;
-            c = c * dc - s * ds;
-            s = turnedSin;
-        }
-        // The rest: sin x and cos x by their series to x^7 and x^8.
-        const double x = Earth_XYFrequency[i] * rest, x2 = x * x;
-        const double sinRest = tinyRest ? x : x * (1 + x2 * (kSin3 + x2 * (kSin5 + x2 * kSin7)));
-        const double cosRest = tinyRest ? 1 + x2 * kCos2 : 1 + x2 * (kCos2 + x2 * (kCos4 + x2 * (kCos6 + x2 * kCos8)));
-        moved.m_sin[i] = s * cosRest + c * sinRest;
-        moved.m_cos[i] = c * cosRest - s * sinRest;
-    }
+    Turn(Earth_XYFrequencies, Earth_XYFrequency, step.m_cos.data(), step.m_sin.data(), steps, rest, tinyRest, m_sin,
+         m_cos, moved.m_sin, moved.m_cos);
+    Turn(Earth_ZFrequencies, Earth_ZFrequency, step.m_zCos.data(), step.m_zSin.data(), steps, rest, tinyRest, m_zSin,
+         m_zCos, moved.m_zSin, moved.m_zCos);
     return moved;
 }
 
 CAA3DCoordinate AAEarthPhases::Place() const
 {
-    // X and Y of every order at once; orders added from 0 upward.
+    // Every order at once; orders added from 0 upward.
     double x[6], y[6];
     Earth_XYOfPhases(m_t, m_sin, m_cos, x, y);
     const double X = x[0] + x[1] + x[2] + x[3] + x[4] + x[5];
     const double Y = y[0] + y[1] + y[2] + y[3] + y[4] + y[5];
-    const double Z = Earth_Z0(m_t) + Earth_Z1(m_t) + Earth_Z2(m_t) + Earth_Z3(m_t) + Earth_Z4(m_t)
-                     + Earth_Z5(m_t);
+    double z[6];
+    Earth_ZOfPhases(m_t, m_zSin, m_zCos, z);
+    const double Z = z[0] + z[1] + z[2] + z[3] + z[4] + z[5];
     return CAA3DCoordinate(X, Y, Z);
 }

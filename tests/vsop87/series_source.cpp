@@ -17,20 +17,22 @@ std::map<std::string, SourceSeries> ReadGeneratedSeries(const std::string& plane
         R"(^    s = s \+ ([0-9.eE+-]+) \* std::cos\(([0-9.eE+-]+) \* t \+ ([0-9.eE+-]+)\);$)");
     static const std::regex constantTerm(R"(^    s = s ([+-]) ([0-9.eE+-]+);.*$)");
     static const std::regex timesT(R"(^    s = s \* t;$)");
-    // The paired X and Y series of a planet (the Earth's): a table of the distinct frequencies,
-    // slot i holding the i-th, and one function of every order of both that takes the sine and
-    // cosine of C t of slot i as s[i] and c[i].
-    static const std::regex frequencyTable(R"(^const double \w+_XYFrequency\[\w+\] = \{$)");
+    // The paired X and Y series of a planet (the Earth's), and its Z written the same way: a
+    // table of the distinct frequencies, slot i holding the i-th, and one function of every order
+    // that takes the sine and cosine of C t of slot i as s[i] and c[i].
+    static const std::regex frequencyTable(R"(^const double \w+_(XY|Z)Frequency\[\w+\] = \{$)");
     static const std::regex frequencyRow(R"(^    ([0-9.eE+-]+),$)");
     static const std::regex pairHeader(
-        R"(^void (\w+)_XYOfPhases\(double t, const double s\[\], const double c\[\], double x\[6\], double y\[6\]\)$)");
+        R"(^void (\w+)_(XY|Z)OfPhases\(double t, const double s\[\], const double c\[\], (double x\[6\], double y\[6\]|double z\[6\])\)$)");
     static const std::regex pairOrder(R"(^    // order (\d): .*$)");
     static const std::regex pairTerm(
-        R"(^    s([xy]) = s[xy] \+ \(([0-9.eE+-]+) \* c\[(\d+)\] ([+-]) ([0-9.eE+-]+) \* s\[(\d+)\]\);  // A ([0-9.]+) B ([0-9.]+)$)");
-    static const std::regex pairTimesT(R"(^    s([xy]) = s[xy] \* t;$)");
+        R"(^    s([xyz]) = s[xyz] \+ \(([0-9.eE+-]+) \* c\[(\d+)\] ([+-]) ([0-9.eE+-]+) \* s\[(\d+)\]\);  // A ([0-9.]+) B ([0-9.]+)$)");
+    static const std::regex pairConstant(R"(^    s([xyz]) = s[xyz] ([+-]) ([0-9.eE+-]+);  // frequency 0.*$)");
+    static const std::regex pairTimesT(R"(^    s([xyz]) = s[xyz] \* t;$)");
     SourceSeries* current = nullptr;
     std::string pairPlanet;                      // inside a paired function
-    SourceSeries* pair[2] = {nullptr, nullptr};  // its X and Y series of the order being read
+    std::string pairCoordinates;                 // "XY" or "Z"
+    SourceSeries* pair[2] = {nullptr, nullptr};  // its series (X and Y, or Z) of the order being read
     std::map<int, double> slotFrequency;
     bool inFrequencyTable = false;
     std::string line;
@@ -48,10 +50,17 @@ std::map<std::string, SourceSeries> ReadGeneratedSeries(const std::string& plane
             }
         } else if (std::regex_match(line, m, pairHeader)) {
             pairPlanet = m[1];
+            pairCoordinates = m[2];
         } else if (!pairPlanet.empty()) {
             if (std::regex_match(line, m, pairOrder)) {
-                pair[0] = &result[pairPlanet + "_X" + m[1].str()];
-                pair[1] = &result[pairPlanet + "_Y" + m[1].str()];
+                pair[0] = &result[pairPlanet + "_" + pairCoordinates.substr(0, 1) + m[1].str()];
+                pair[1] = pairCoordinates == "XY" ? &result[pairPlanet + "_Y" + m[1].str()] : nullptr;
+            } else if (std::regex_match(line, m, pairConstant) && pair[0] != nullptr) {
+                SourceTerm term;
+                term.constant = true;
+                term.sign = m[2] == "+" ? +1 : -1;
+                term.A = std::strtod(m[3].str().c_str(), nullptr);
+                pair[m[1] == "y" ? 1 : 0]->terms.push_back(term);
             } else if (std::regex_match(line, m, pairTerm) && pair[0] != nullptr && m[3] == m[6] &&
                        slotFrequency.count(std::stoi(m[3])) == 1) {
                 SourceTerm term;
@@ -64,9 +73,9 @@ std::map<std::string, SourceSeries> ReadGeneratedSeries(const std::string& plane
                 term.B = std::strtod(m[8].str().c_str(), nullptr);
                 term.publishedA = std::strtold(m[7].str().c_str(), nullptr);
                 term.publishedB = std::strtold(m[8].str().c_str(), nullptr);
-                pair[m[1] == "x" ? 0 : 1]->terms.push_back(term);
+                pair[m[1] == "y" ? 1 : 0]->terms.push_back(term);
             } else if (std::regex_match(line, m, pairTimesT) && pair[0] != nullptr) {
-                ++pair[m[1] == "x" ? 0 : 1]->multiplicationsByT;
+                ++pair[m[1] == "y" ? 1 : 0]->multiplicationsByT;
             } else if (line == "}") {
                 pairPlanet.clear();
                 pair[0] = pair[1] = nullptr;
