@@ -229,13 +229,16 @@ DialogCommandHandler HandlerOfControl(int controlId)
     return nullptr;
 }
 
+// The dialogs of record are looked up first: telling an Illustrations dialog by its controls
+// takes a walk over the dialog's children, a call to the Wine server at every command, and every
+// field a command fills sends its dialog two commands (EN_UPDATE, EN_CHANGE).
 DialogCommandHandler HandlerOfDialog(HWND dialog)
 {
-    if (IsIllustrationsDialog(dialog))
-        return IllustrationsCommands;
     for (const DialogCommands& entry : kDialogCommands)
         if (*entry.dialog == dialog)
             return entry.handler;
+    if (IsIllustrationsDialog(dialog))
+        return IllustrationsCommands;
     return nullptr;
 }
 
