@@ -596,21 +596,19 @@ void OnLeftButtonUp()
     EndWaitCursor();
 }
 
-// The window whose frame (caption, menu bar, scroll bars) has had its first WM_NCPAINT.
-HWND frameShownWindow = nullptr;
-
-// Before the frame's first WM_NCPAINT nothing of it is on the screen, and that paint draws it in
-// the state the activation leaves: the activation's own redraw of the frame (the menu bar and the
-// themed scroll bars, 20-100 ms under Wine) is skipped, as an lParam of -1 asks.
-LRESULT OnNonClientActivate(HWND window, WPARAM wParam, LPARAM lParam)
+// The activation's own redraw of the frame is skipped, as an lParam of -1 asks: nothing the
+// program draws in the frame changes with the activation (the menu bar and the scroll bars look
+// the same active or not; the caption is the window manager's, and a visual style reads no
+// lParam), while that redraw of the menu bar and the themed scroll bars took 20-100 ms under Wine
+// at every opening and closing of a dialog in front of the main window.
+LRESULT OnNonClientActivate(HWND window, WPARAM wParam)
 {
-    return DefWindowProcA(window, WM_NCACTIVATE, wParam, window == frameShownWindow ? lParam : -1);
+    return DefWindowProcA(window, WM_NCACTIVATE, wParam, -1);
 }
 
 void OnMainWindowDestroy(HWND window)
 {
     viewModeWindow = nullptr;
-    frameShownWindow = nullptr;
     DestroyWindow(Windows().hSunTab);
     DestroyWindow(Windows().hMoonTab);
     DestroyWindow(Windows().hPlanetTab);
@@ -806,11 +804,8 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_MOVE:
         return 0;
-    case WM_NCPAINT:
-        frameShownWindow = window;
-        return DefWindowProcA(window, message, wParam, lParam);
     case WM_NCACTIVATE:
-        return OnNonClientActivate(window, wParam, lParam);
+        return OnNonClientActivate(window, wParam);
     case WM_CLOSE:
         DestroyWindow(window);
         return 0;
