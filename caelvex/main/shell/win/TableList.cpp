@@ -65,7 +65,14 @@ void FillTableList(HWND list, const std::vector<std::string>& lines)
         return;
     const TableTabs tabs = TableListTabs(list, lines);
     // A visible list redraws itself and its scroll bars at every added line; with redrawing off
-    // the lines go in at once and the list is painted once when it is on again.
+    // the lines go in at once and the list is painted once when it is on again. Turned on again
+    // while shown, it sets and draws its scroll bars there and then (under Wine 10-20 ms for a
+    // long table, as long as the list's own paint): hidden meanwhile, it draws them once, with
+    // the rest of it, in the window's next paint.
+    const bool shown = (GetWindowLongPtrA(list, GWL_STYLE) & WS_VISIBLE) != 0;
+    const bool focused = GetFocus() == list;
+    if (shown)
+        ShowWindow(list, SW_HIDE);
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     SendMessageA(list, LB_INITSTORAGE, lines.size(), 0);
@@ -75,5 +82,9 @@ void FillTableList(HWND list, const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    if (shown)
+        ShowWindow(list, SW_SHOWNA);
+    if (focused)
+        SetFocus(list);
     RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
 }
