@@ -213,7 +213,7 @@ TEST(LocationObserver, RecordStoredAndReadBack)
 {
     const LocationRecord saved = CurrentLocationRecord();
     const LocationRecord typed = {"33.9", "18.4", "-3.5", "Cape_Town", "South", "East"};
-    StoreLocationRecord(typed);
+    SetObserverPlace(typed);
     EXPECT_EQ(Observer().place.latitude, "33.9");
     EXPECT_EQ(Observer().place.longitude, "18.4");
     EXPECT_EQ(Observer().place.timeZone, "-3.5"); // kept as typed
@@ -223,7 +223,7 @@ TEST(LocationObserver, RecordStoredAndReadBack)
     const LocationRecord back = CurrentLocationRecord();
     EXPECT_EQ(back.timeZone, "-3.5");
     EXPECT_EQ(back.longEastWest, "East");
-    StoreLocationRecord(saved);
+    SetObserverPlace(saved);
 }
 
 TEST(LocationObserver, CoordinatesInEachRoutinesConvention)
@@ -269,9 +269,9 @@ TEST(LocationObserver, FlagsFollowTheRecordsWords)
         {"", "", {0, 1, 1, 0}, {0, 1, 1, 0}},
     };
     for (const Case& c : cases) {
-        StoreLocationRecord({"51.4772", "0", "0", "Prime_Meridian", c.northSouth, c.eastWest});
-        SetHemisphereFlags(c.before);
-        FollowRecordHemispheres();
+        SetObserverPlace({"51.4772", "0", "0", "Prime_Meridian", c.northSouth, c.eastWest});
+        SetObserverHemispheres(c.before);
+        SetObserverHemispheres(FlagsFollowingRecord(Observer()));
         const HemisphereFlags& flags = Observer().flags;
         EXPECT_EQ(flags.latNorth, c.after.latNorth) << c.northSouth << "/" << c.eastWest;
         EXPECT_EQ(flags.latSouth, c.after.latSouth) << c.northSouth << "/" << c.eastWest;

@@ -3,6 +3,7 @@
 // by 400), the other dates untouched.
 #include <gtest/gtest.h>
 
+#include "Scene.h"
 #include "SimulatedInstant.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "AnimationClock.h"
 #include "OrreryView.h"
+#include "Scene.h"
 #include "SimulatedInstant.h"
 #include "UtcClock.h"
 

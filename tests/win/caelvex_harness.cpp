@@ -90,8 +90,8 @@ StartRecords g_startRecords;
 void RestoreObserver(const ObserverState& start)
 {
     ResetObserver();
-    StoreLocationRecord(start.place);
-    SetHemisphereFlags(start.flags);
+    SetObserverPlace(start.place);
+    SetObserverHemispheres(start.flags);
     // "Set Location" shows the location of record, as start-up fills it.
     ShowRecordInSetLocation();
 }
@@ -162,7 +162,7 @@ void ResetProgramState()
     // Today as start-up takes it: the simulated date, the planets' epochs and their elements of
     // 0 h UT, the clock of the last frame.
     SetPendingDate(0, 0, 0);
-    SetSimulatedDate(kToday.day, kToday.month, kToday.year);
+    SetDate(kToday.day, kToday.month, kToday.year);
     SetPlanetEpochs(kToday.month, kToday.day, kToday.year);
     SetClockDate(kToday.day, kToday.month, kToday.year);
     SetClockTimeOfDay(kToday.hour, kToday.minute, kToday.second);

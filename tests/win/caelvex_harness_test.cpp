@@ -361,8 +361,8 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
 {
     MainWindow();
     const StartRecords& start = RecordsAtStart();
-    StoreLocationRecord({"33.87", "151.21", "10", "Sydney", "South", "East"});
-    SetHemisphereFlags({0, 1, 1, 0});
+    SetObserverPlace({"33.87", "151.21", "10", "Sydney", "South", "East"});
+    SetObserverHemispheres({0, 1, 1, 0});
     SetDlgItemTextA(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE, "Sydney");
     SetOrreryViewMode(0, 1, 0, 0);
     SetOrbitScale(37);

@@ -176,7 +176,7 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         for (int id : {IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST, IDC_LOCATION_WEST})
             SendDlgItemMessageA(Windows().hLatitudeLongitude, id, BM_SETCHECK, id == IDC_LOCATION_SOUTH || id == IDC_LOCATION_EAST, 0);
         SetDataPageInUse(p.other);
-        SetHemisphereFlags({0, 1, 1, 0});
+        SetObserverHemispheres({0, 1, 1, 0});
 
         SendMessageA(p.dialog, WM_COMMAND, MAKEWPARAM(p.button, BN_CLICKED), 0);
         EXPECT_EQ(TablePages().sundataflag + TablePages().moondataflag + TablePages().planetdataflag, 1);
@@ -598,7 +598,7 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
 {
     MainWindow();
     TakeMessageBoxes();
-    SetSimulatedDate(31, 1, 2023);
+    SetDate(31, 1, 2023);
     ChooseEntry(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, 1); // One Month
     ClickControl(Windows().hOrbitalIncrementalMotion, IDC_STEP_FORWARD);
     EXPECT_EQ(Instant().UTC_DayX, 1);

@@ -17,6 +17,7 @@
 #include "OrreryView.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"
+#include "Scene.h"
 #include "TablesWindowState.h"
 #include "caelvex_harness.h"
 #include "ShellServices.h"
@@ -432,7 +433,7 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
     const Case cases[] = {{8, 4, 2026, 16, 4}, {28, 3, 2026, 5, 4}};
     for (const Case& c : cases) {
         SetClockDate(c.day, c.month, c.year);
-        SetSimulatedDate(c.day, c.month, c.year);
+        SetDate(c.day, c.month, c.year);
         SendMessageA(main, WM_COMMAND, IDM_TOOLS_ORBITAL_SPEED, 0);
         ASSERT_TRUE(IsWindowVisible(Windows().hOrbitalMotion));
         SendMessageA(Windows().hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_3, BN_CLICKED), 0);

@@ -7,8 +7,6 @@
 
 namespace {
 
-ObserverState observer;
-
 double NumberOf(const std::string& text)
 {
     const double value = std::atof(text.c_str());
@@ -157,70 +155,54 @@ HemisphereFlags FlagsFromRecord(const LocationRecord& record)
     return flags;
 }
 
-const ObserverState& Observer()
-{
-    return observer;
-}
-
 LocationRecord CurrentLocationRecord()
 {
-    return observer.place;
+    return Observer().place;
 }
 
-void StoreLocationRecord(const LocationRecord& record)
+HemisphereFlags WithLatitudeFlags(HemisphereFlags flags, bool north)
 {
-    observer.place = record;
+    flags.latNorth = north ? 1 : 0;
+    flags.latSouth = north ? 0 : 1;
+    return flags;
 }
 
-void SetHemisphereFlags(const HemisphereFlags& flags)
+HemisphereFlags WithLongitudeFlags(HemisphereFlags flags, bool east)
 {
-    observer.flags = flags;
+    flags.longEast = east ? 1 : 0;
+    flags.longWest = east ? 0 : 1;
+    return flags;
 }
 
-void SetLatitudeFlags(bool north)
+LocationRecord WithLatitudeWord(LocationRecord record, bool north)
 {
-    observer.flags.latNorth = north ? 1 : 0;
-    observer.flags.latSouth = north ? 0 : 1;
+    record.latNorthSouth = north ? "North" : "South";
+    return record;
 }
 
-void SetLongitudeFlags(bool east)
+LocationRecord WithLongitudeWord(LocationRecord record, bool east)
 {
-    observer.flags.longEast = east ? 1 : 0;
-    observer.flags.longWest = east ? 0 : 1;
+    record.longEastWest = east ? "East" : "West";
+    return record;
 }
 
-void SetLatitudeSide(bool north)
-{
-    SetLatitudeFlags(north);
-    observer.place.latNorthSouth = north ? "North" : "South";
-}
-
-void SetLongitudeSide(bool east)
-{
-    SetLongitudeFlags(east);
-    observer.place.longEastWest = east ? "East" : "West";
-}
-
-void FollowRecordHemispheres()
+HemisphereFlags FlagsFollowingRecord(const ObserverState& observer)
 {
     const LocationRecord& place = observer.place;
+    HemisphereFlags flags = observer.flags;
     if (place.longEastWest == "West")
-        SetLongitudeFlags(false);
+        flags = WithLongitudeFlags(flags, false);
     else if (place.longEastWest == "East")
-        SetLongitudeFlags(true);
+        flags = WithLongitudeFlags(flags, true);
     else if (place.longEastWest == "NULL")
-        observer.flags.longEast = observer.flags.longWest = 0;
+        flags.longEast = flags.longWest = 0;
     if (place.latNorthSouth == "North")
-        SetLatitudeFlags(true);
+        flags = WithLatitudeFlags(flags, true);
     else if (place.latNorthSouth == "South")
-        SetLatitudeFlags(false);
+        flags = WithLatitudeFlags(flags, false);
     else if (place.latNorthSouth == "NULL")
-        observer.flags.latNorth = observer.flags.latSouth = 0;
-}
-
-void ResetObserver()
-{
-    observer = ObserverState();
+        flags.latNorth = flags.latSouth = 0;
+    return flags;
 }
 
 ObserverCoordinates ObserverFromRecord(const LocationRecord& record)

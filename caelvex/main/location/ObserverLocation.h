@@ -1,27 +1,18 @@
 #pragma once
 // The observer's location: the texts the "Set Location" dialog shows, the location of record
-// made from them, the observer record that keeps it, and the observer's coordinates in the sign
-// convention each computation needs. The longitude and latitude are kept as entered (unsigned
+// made from them (the observer itself is the scene's, Scene.h), and the observer's coordinates in
+// the sign convention each computation needs. The longitude and latitude are kept as entered (unsigned
 // degrees and a hemisphere); only the conversions below give them a sign.
 #include <string>
 #include <vector>
 
 #include "FieldChecks.h"
-
-// The hemisphere flags LatNorth, LatSouth, LongEast, LongWest.
-struct HemisphereFlags {
-    int latNorth, latSouth, longEast, longWest;
-};
+#include "Scene.h"
 
 // The state of "Set Location": its four texts and the hemisphere flags.
 struct LocationDialogState {
     std::string latitude, longitude, timeZone, placeName;
     HemisphereFlags flags;
-};
-
-// The location of record: the six strings of the same names.
-struct LocationRecord {
-    std::string latitude, longitude, timeZone, cityName, latNorthSouth, longEastWest;
 };
 
 // Copies a location into the place fields of a data page's report (city, timeZone, latitude,
@@ -90,31 +81,18 @@ FieldChecks CheckSetLocation(const LocationDialogState& state, int latitudeId, i
 // The hemisphere flags of a record's words ("North"/"South", "East"/"West"; other words: both 0).
 HemisphereFlags FlagsFromRecord(const LocationRecord& record);
 
-// The observer of record: the location of record and the hemisphere flags the location dialogs and
-// the data pages keep beside it. Read it through Observer(); only the functions below change it.
-struct ObserverState {
-    LocationRecord place;                     // empty until the main window stores the default place
-    HemisphereFlags flags = {1, 0, 0, 0};     // LatNorth, LatSouth, LongEast, LongWest
-};
-const ObserverState& Observer();
-
-// The location of record, read and written.
+// The location of record (the observer's place).
 LocationRecord CurrentLocationRecord();
-void StoreLocationRecord(const LocationRecord& record);
 
-// The hemisphere flags: all four, the latitude's pair (north or south) or the longitude's pair.
-void SetHemisphereFlags(const HemisphereFlags& flags);
-void SetLatitudeFlags(bool north);
-void SetLongitudeFlags(bool east);
-// The pair and the record's word with it ("North"/"South", "East"/"West").
-void SetLatitudeSide(bool north);
-void SetLongitudeSide(bool east);
-// The flags follow the record's words: a side sets its pair, "NULL" clears it, any other word
-// leaves it as it was.
-void FollowRecordHemispheres();
-
-// Back to the program image's observer: no place, north.
-void ResetObserver();
+// The flags with the latitude's pair (north or south) or the longitude's pair set.
+HemisphereFlags WithLatitudeFlags(HemisphereFlags flags, bool north);
+HemisphereFlags WithLongitudeFlags(HemisphereFlags flags, bool east);
+// The record with its word for the side ("North"/"South", "East"/"West").
+LocationRecord WithLatitudeWord(LocationRecord record, bool north);
+LocationRecord WithLongitudeWord(LocationRecord record, bool east);
+// The observer's flags following its record's words: a side sets its pair, "NULL" clears it, any
+// other word leaves it as it was.
+HemisphereFlags FlagsFollowingRecord(const ObserverState& observer);
 
 // The observer's coordinates from a record, for the computations: each routine takes the sign
 // convention it needs. Text that is not a number counts as 0.

@@ -1,13 +1,19 @@
 #include "Scene.h"
 
+#include "AddDaytoDays.h"
+#include "SubtractDayfromDays.h"
+
 namespace {
 
-struct SceneViews {
+struct SceneState {
+    SimulatedInstant instant;
+    ObserverState observer;
     bool open[kViewCount] = {};
     void (*redraw[kViewCount])() = {};
+    void (*observerPageRedraw)() = nullptr;
 };
 
-SceneViews views;
+SceneState scene;
 
 int IndexOf(View view)
 {
@@ -16,35 +22,125 @@ int IndexOf(View view)
 
 } // namespace
 
+const SimulatedInstant& Instant()
+{
+    return scene.instant;
+}
+
+void SetDate(double day, double month, double year)
+{
+    scene.instant.UTC_DayX = day;
+    scene.instant.UTC_MonthX = month;
+    scene.instant.UTC_YearX = year;
+}
+
+void SetPendingDate(int day, int month, int year)
+{
+    scene.instant.UTC_DayZ = day;
+    scene.instant.UTC_MonthZ = month;
+    scene.instant.UTC_YearZ = year;
+}
+
+void SetClockDate(int day, int month, int year)
+{
+    scene.instant.Current_day = day;
+    scene.instant.Current_month = month;
+    scene.instant.Current_year = year;
+}
+
+void SetClockTimeOfDay(int hour, int minute, int second)
+{
+    scene.instant.Current_hour = hour;
+    scene.instant.Current_minute = minute;
+    scene.instant.Current_second = second;
+}
+
+void SetDisplayedDate(int day, int month, int year)
+{
+    scene.instant.days_CalX = day;
+    scene.instant.months_CalX = month;
+    scene.instant.years_CalX = year;
+}
+
+void StepClockDate(bool forward)
+{
+    SimulatedInstant& now = scene.instant;
+    if (forward)
+        AddDaytoDays(&now.Current_month, &now.Current_day, &now.Current_year);
+    else
+        SubtractDayfromDays(&now.Current_month, &now.Current_day, &now.Current_year);
+}
+
+void SetDateCheckResult(int result)
+{
+    scene.instant.CheckDateOK = result;
+}
+
+void ResetSimulatedInstant()
+{
+    scene.instant = SimulatedInstant();
+}
+
+const ObserverState& Observer()
+{
+    return scene.observer;
+}
+
+void SetObserverPlace(const LocationRecord& place)
+{
+    scene.observer.place = place;
+}
+
+void SetObserverHemispheres(const HemisphereFlags& flags)
+{
+    scene.observer.flags = flags;
+}
+
+void ResetObserver()
+{
+    scene.observer = ObserverState();
+}
+
 bool IsViewOpen(View view)
 {
-    return views.open[IndexOf(view)];
+    return scene.open[IndexOf(view)];
 }
 
 void OpenView(View view)
 {
-    views.open[IndexOf(view)] = true;
+    scene.open[IndexOf(view)] = true;
 }
 
 void CloseView(View view)
 {
-    views.open[IndexOf(view)] = false;
+    scene.open[IndexOf(view)] = false;
 }
 
 void CloseAllViews()
 {
-    for (bool& open : views.open)
+    for (bool& open : scene.open)
         open = false;
 }
 
 void RegisterViewRedraw(View view, void (*redraw)())
 {
-    views.redraw[IndexOf(view)] = redraw;
+    scene.redraw[IndexOf(view)] = redraw;
 }
 
 void RedrawOpenViews()
 {
     for (int k = 0; k < kViewCount; ++k)
-        if (views.open[k] && views.redraw[k])
-            views.redraw[k]();
+        if (scene.open[k] && scene.redraw[k])
+            scene.redraw[k]();
+}
+
+void RegisterObserverPageRedraw(void (*redraw)())
+{
+    scene.observerPageRedraw = redraw;
+}
+
+void RedrawObserverPage()
+{
+    if (scene.observerPageRedraw)
+        scene.observerPageRedraw();
 }

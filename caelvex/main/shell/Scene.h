@@ -1,14 +1,66 @@
 #pragma once
-// What many windows show: the simulated instant (SimulatedInstant.h), the observer and the set of
-// open view dialogs. Commands change them through the verbs here; each view dialog registers how
-// it draws itself again, and after a change the command asks for the open views to be redrawn,
-// never naming them itself.
+// What many windows show: the simulated instant, the observer and the set of open view dialogs.
+// They live here alone and change only through the verbs below. Each view dialog registers how
+// it draws itself again; after a change a command asks for the open views to be redrawn, never
+// naming them itself.
+#include <string>
+
+#include "SimulatedInstant.h"
+
+// ---- the simulated instant (read it through Instant(), SimulatedInstant.h) -----------------------
+
+// The date every view shows.
+void SetDate(double day, double month, double year);
+
+// A date entered in a dialog and kept until it is applied (0, 0, 0: none).
+void SetPendingDate(int day, int month, int year);
+
+// The animation clock's date and time of day (UT), the date the main view draws, and a step of
+// the clock's date one day forward (forward true) or back, by the calendar.
+void SetClockDate(int day, int month, int year);
+void SetClockTimeOfDay(int hour, int minute, int second);
+void SetDisplayedDate(int day, int month, int year);
+void StepClockDate(bool forward);
+
+// The result of the last date check, 0 or 1.
+void SetDateCheckResult(int result);
+
+// Back to the program image's instant: 21 June 2015, no pending date, every other field 0.
+void ResetSimulatedInstant();
+
+// ---- the observer (read it through Observer()) --------------------------------------------------
+
+// The hemisphere flags LatNorth, LatSouth, LongEast, LongWest.
+struct HemisphereFlags {
+    int latNorth, latSouth, longEast, longWest;
+};
+
+// The location of record: latitude and longitude as entered (unsigned degrees), the time zone,
+// the place's name and the hemisphere words ("North"/"South", "East"/"West").
+struct LocationRecord {
+    std::string latitude, longitude, timeZone, cityName, latNorthSouth, longEastWest;
+};
+
+// The observer: the location of record and the hemisphere flags the location dialogs and the data
+// pages keep beside it.
+struct ObserverState {
+    LocationRecord place;                     // empty until the main window stores the default place
+    HemisphereFlags flags = {1, 0, 0, 0};     // LatNorth, LatSouth, LongEast, LongWest
+};
+const ObserverState& Observer();
+
+// The location of record, and the hemisphere flags.
+void SetObserverPlace(const LocationRecord& place);
+void SetObserverHemispheres(const HemisphereFlags& flags);
+
+// Back to the program image's observer: no place, north.
+void ResetObserver();
+
+// ---- the open view dialogs ----------------------------------------------------------------------
 
 // The view dialogs, in the order they are redrawn.
 enum class View { Ecliptic, Sky, LunarCalendar, LunarLibration, JupitersMoons, SaturnsMoons, SaturnsRings };
 constexpr int kViewCount = 7;
-
-// ---- the open views ------------------------------------------------------------------------------
 
 bool IsViewOpen(View view);
 void OpenView(View view);
@@ -22,3 +74,8 @@ void RegisterViewRedraw(View view, void (*redraw)());
 
 // Every open view with a registered redraw drawn again, once, in the order of View.
 void RedrawOpenViews();
+
+// How the data page in use (the Sun, Moon or Planet Data page) computes itself again for the
+// observer, registered by the frame; and that recomputation, after the observer changed.
+void RegisterObserverPageRedraw(void (*redraw)());
+void RedrawObserverPage();

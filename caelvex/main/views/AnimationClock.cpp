@@ -2,6 +2,7 @@
 
 #include "DateRules.h"
 #include "OrreryView.h"
+#include "Scene.h"
 #include "SimulatedInstant.h"
 #include "UtcClock.h"
 
@@ -79,7 +80,7 @@ bool CheckDisplayedYear(const ClockHooks& hooks, ClockRefresh refresh)
         return false;
     const UtcTime today = TodayUtc();
     SetPendingDate(today.day, today.month, today.year);
-    SetSimulatedDate(today.day, today.month, today.year);
+    SetDate(today.day, today.month, today.year);
     SetDisplayedDate(today.day, today.month, today.year);
     SetClockDate(today.day, today.month, today.year);
     SetInvalidDateFlag(1);

@@ -93,16 +93,6 @@ void RunPrologue(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     NoteSenderCheckState(message, lParam);
 }
 
-// "OK" of a dialog that has no command of its own for it: the dialog closes and the open views
-// are drawn again. A tables window's "OK" closes the tables window instead (SharedOkCommand).
-INT_PTR SharedOk(HWND dialog)
-{
-    EndDialog(dialog, IDOK);
-    GiveKeysBackAfterHiding(dialog);
-    RedrawOpenViews();
-    return TRUE;
-}
-
 // "Cancel", Escape and the close box: the dialog closes and nothing it shows is applied. A date
 // typed into "Position Planets at a Date" and not applied is put back to the simulated date, so
 // that the commands that read its fields find the date the views show; closing a motion dialog
@@ -397,7 +387,7 @@ INT_PTR SharedOkCommand(HWND dialog)
 {
     if (CloseTablesWindowOfPage(dialog) || CloseShownTablesWindow(dialog))
         return TRUE;
-    return SharedOk(dialog);
+    return EndDialogAndRedrawViews(dialog);
 }
 
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

@@ -49,5 +49,6 @@ void ConnectFrameCalls()
 {
     for (const ViewRedraw& entry : kViewRedraws)
         RegisterViewRedraw(entry.view, entry.redraw);
-    InstallFrameCalls({SelectOrbitingPlanetsView, RecomputeLocationDataPage, SharedOkCommand, SetResetDate});
+    RegisterObserverPageRedraw(RecomputeLocationDataPage);
+    InstallFrameCalls({SelectOrbitingPlanetsView, SetResetDate});
 }

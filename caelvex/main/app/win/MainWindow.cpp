@@ -149,8 +149,8 @@ void SetDefaultLocation()
 {
     const LocationRecord& place = Observer().place;
     if (place.latitude.empty() && place.longitude.empty() && place.timeZone.empty() && place.cityName.empty())
-        StoreLocationRecord(DefaultLocationRecord());
-    SetHemisphereFlags(FlagsFromRecord(Observer().place));
+        SetObserverPlace(DefaultLocationRecord());
+    SetObserverHemispheres(FlagsFromRecord(Observer().place));
 }
 
 // Start-up dialogs are created after the main window's first paint: under Wine each costs 7-110 ms
@@ -329,7 +329,7 @@ void TakeTodayAsSimulationDate()
     const UtcTime now = TodayUtc();
     g_startDateTexts = {FormatNumber(now.day, KeepNotation, 0), FormatNumber(now.month, KeepNotation, 0),
                         FormatNumber(now.year, KeepNotation, 0)};
-    SetSimulatedDate(now.day, now.month, now.year);
+    SetDate(now.day, now.month, now.year);
     SetPlanetEpochs(Instant().UTC_MonthX, Instant().UTC_DayX, Instant().UTC_YearX);
     SetClockDate(now.day, now.month, now.year);
     SetClockTimeOfDay(now.hour, now.minute, now.second);
@@ -785,7 +785,7 @@ void ShowRecordInSetLocation()
     SetDlgItemTextA(dialog, IDC_LOCATION_PLACE, place.cityName.c_str());
     SetDlgItemTextA(dialog, IDC_LOCATION_TIME_ZONE, place.timeZone.c_str());
     const HemisphereFlags flags = FlagsFromRecord(place);
-    SetHemisphereFlags(flags);
+    SetObserverHemispheres(flags);
     ShowHemisphere(flags.latNorth == 1, flags.latSouth == 1, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH,
                    IDC_LOCATION_NORTH_SOUTH, "N", "S");
     ShowHemisphere(flags.longEast == 1, flags.longWest == 1, IDC_LOCATION_EAST, IDC_LOCATION_WEST,

@@ -164,7 +164,7 @@ void EarthMoonSunView(HWND window)
     SetScaleBarPosition(100);
     if (Instant().UTC_MonthX == 0) {
         const UtcTime today = TodayUtc();
-        SetSimulatedDate(today.day, today.month, today.year);
+        SetDate(today.day, today.month, today.year);
     }
     SetMoonPlacedDate(Instant().UTC_DayX + 0.5, Instant().UTC_MonthX, Instant().UTC_YearX);
     const int day = static_cast<int>(Orrery().Pos_day_Moon);
@@ -523,8 +523,7 @@ void RunMenuCommand(HWND window, WPARAM wParam)
     case IDM_VIEW_MINOR_PLANET:
         SetMinorPlanetShown(Orrery().ShowAstOrbit == 1 ? 0 : 1);
         SetItemCheck(window, IDM_VIEW_MINOR_PLANET, Orrery().ShowAstOrbit == 1);
-        if (IsViewOpen(View::Ecliptic))
-            DrawEclipticView(); // one drawing is the whole chart
+        RedrawOpenViews();
         break;
     case IDM_VIEW_SELECT_PLANETS:
         ShowWindow(Windows().hSelectPlanetsView, SW_SHOW);

@@ -8,6 +8,7 @@
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "PlanetPages.h"
+#include "Scene.h"
 #include "SunPages.h"
 #include "TablePages.h"
 #include "WindowHandles.h"

@@ -384,7 +384,7 @@ void CloseTabWindow(HWND host, int okId)
     if (!IsYearInRange(year) || !IsDayInMonth(day, month, year))
         return;
     SetPendingDate(day, month, year);
-    SetSimulatedDate(day, month, year);
+    SetDate(day, month, year);
 }
 
 void OpenSunTables(HWND host)

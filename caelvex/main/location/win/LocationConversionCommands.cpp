@@ -96,7 +96,7 @@ INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
     LocationDialogState state = ReadSetLocation();
     if (ApplyCitySelection(city, &state)) {
         WriteSetLocationTexts(state.latitude, state.longitude, state.timeZone, state.placeName);
-        SetHemisphereFlags(state.flags);
+        SetObserverHemispheres(state.flags);
         SetCheck(dialog, IDC_LOCATION_NORTH, true);
         SetCheck(dialog, IDC_LOCATION_SOUTH, false);
         SetCheck(dialog, IDC_LOCATION_EAST, false);
@@ -128,18 +128,18 @@ INT_PTR OnSetLocationOk()
         flags.longEast = 1;
     else if (IsButtonChecked(dialog, IDC_LOCATION_WEST))
         flags.longWest = 1;
-    SetHemisphereFlags(flags);
+    SetObserverHemispheres(flags);
     if (IsLocationEmpty(state)) {
         const LocationRecord place = DefaultLocationRecord();
-        StoreLocationRecord(place);
+        SetObserverPlace(place);
         WriteSetLocationTexts(place.latitude, place.longitude, place.timeZone, place.cityName);
-        SetHemisphereFlags(DefaultHemisphereFlags());
+        SetObserverHemispheres(DefaultHemisphereFlags());
         SetCheck(dialog, IDC_LOCATION_NORTH, true);
         SetCheck(dialog, IDC_LOCATION_EAST, false);
         SetCheck(dialog, IDC_LOCATION_WEST, false);
     } else {
         state.flags = flags;
-        StoreLocationRecord(RecordFromDialog(state));
+        SetObserverPlace(RecordFromDialog(state));
     }
     EndDialog(dialog, IDD_SET_LOCATION);
     RedrawOpenViews();
@@ -179,14 +179,16 @@ INT_PTR OnYourLocationOk()
     WriteSetLocationTexts(fields.latitude, fields.longitude, fields.timeZone, fields.name);
     if (fields.eastWest == "E" || fields.eastWest == "W") {
         const bool east = fields.eastWest == "E";
-        SetLongitudeSide(east);
+        SetObserverHemispheres(WithLongitudeFlags(Observer().flags, east));
+        SetObserverPlace(WithLongitudeWord(Observer().place, east));
         SetField(location, IDC_LOCATION_EAST_WEST, fields.eastWest);
         SetCheck(location, IDC_LOCATION_WEST, !east);
         SetCheck(location, IDC_LOCATION_EAST, east);
     }
     if (fields.northSouth == "N" || fields.northSouth == "S") {
         const bool north = fields.northSouth == "N";
-        SetLatitudeSide(north);
+        SetObserverHemispheres(WithLatitudeFlags(Observer().flags, north));
+        SetObserverPlace(WithLatitudeWord(Observer().place, north));
         SetField(location, IDC_LOCATION_NORTH_SOUTH, fields.northSouth);
         SetCheck(location, IDC_LOCATION_NORTH, north);
         SetCheck(location, IDC_LOCATION_SOUTH, !north);
@@ -225,16 +227,16 @@ INT_PTR SetLocationCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
         RedrawOpenViews();
         return TRUE;
     case IDC_LOCATION_NORTH:
-        SetLatitudeFlags(true);
+        SetObserverHemispheres(WithLatitudeFlags(Observer().flags, true));
         return FALSE;
     case IDC_LOCATION_SOUTH:
-        SetLatitudeFlags(false);
+        SetObserverHemispheres(WithLatitudeFlags(Observer().flags, false));
         return FALSE;
     case IDC_LOCATION_EAST:
-        SetLongitudeFlags(true);
+        SetObserverHemispheres(WithLongitudeFlags(Observer().flags, true));
         return FALSE;
     case IDC_LOCATION_WEST:
-        SetLongitudeFlags(false);
+        SetObserverHemispheres(WithLongitudeFlags(Observer().flags, false));
         return FALSE;
     case IDC_LOCATION_YOUR_LOCATION:
         return OnOpenYourLocation();
@@ -504,7 +506,7 @@ void ApplyObserverLocation()
     const LocationDialogState state = ReadSetLocation();
     for (int k = 0; k < 3; ++k)
         WriteDataPageTexts(DataPages(k), state.latitude, state.longitude, state.timeZone, state.placeName);
-    StoreLocationRecord(RecordFromDialog(state));
+    SetObserverPlace(RecordFromDialog(state));
 
     for (int k = 0; k < 3; ++k) {
         HWND page = DataPages(k);
@@ -517,7 +519,7 @@ void ApplyObserverLocation()
             SetCheck(page, IDC_DATA_WEST, flags.longEast != 1);
         }
     }
-    RecomputeDataPageInUse();
+    RedrawObserverPage();
 }
 
 void WriteLocationIntoDataPage(HWND page)
@@ -525,7 +527,7 @@ void WriteLocationIntoDataPage(HWND page)
     const LocationRecord record = CurrentLocationRecord();
     WriteDataPageTexts(page, record.latitude, record.longitude, record.timeZone, record.cityName);
     const HemisphereFlags flags = FlagsFromRecord(record);
-    SetHemisphereFlags(flags);
+    SetObserverHemispheres(flags);
     CheckHemisphereRadios(page, IDC_DATA_NORTH, IDC_DATA_SOUTH, IDC_DATA_EAST, IDC_DATA_WEST, flags);
     WriteDataPageLabels(page);
 }
@@ -538,7 +540,7 @@ void ChangeLocation(DataPage pageInUse, void (*recompute)())
     for (int k = 0; k < 3; ++k)
         WriteDataPageTexts(DataPages(k), record.latitude, record.longitude, record.timeZone, record.cityName);
     const HemisphereFlags flags = FlagsFromRecord(record);
-    SetHemisphereFlags(flags);
+    SetObserverHemispheres(flags);
     CheckHemisphereRadios(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST,
                           IDC_LOCATION_WEST, flags);
     if (recompute)

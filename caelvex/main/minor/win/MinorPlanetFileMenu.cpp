@@ -181,7 +181,7 @@ void ClearAllMinorPlanet(HWND window)
     ForgetOpenFileName();
     if (Windows().hAsteroidEphem) {
         FocusAsAClickDoes(Windows().hAsteroidEphem, IDOK);
-        RunSharedOk(Windows().hAsteroidEphem);
+        EndDialogAndRedrawViews(Windows().hAsteroidEphem);
     }
     ForgetLoadedSet();
 }

@@ -173,7 +173,7 @@ namespace {
 // of record itself keeps its unsigned numbers.
 void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone)
 {
-    FollowRecordHemispheres();
+    SetObserverHemispheres(FlagsFollowingRecord(Observer()));
     const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
     *latitude = place.latitudeNorth;
     *longitude = place.longitudeWest;
@@ -196,7 +196,7 @@ void TakeSimulationDateFromSelectDate()
         return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
     };
     SetPendingDate(parse(day), parse(month), parse(year));
-    SetSimulatedDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
+    SetDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
 }
 
 } // namespace

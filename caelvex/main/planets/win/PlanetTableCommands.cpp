@@ -80,7 +80,7 @@ INT_PTR TableHelp(HWND page, const char* text, const char* caption, UINT icon)
 // location of record keeps its unsigned numbers and hemisphere texts.
 RtsObserver ObserverOfRecord()
 {
-    FollowRecordHemispheres();
+    SetObserverHemispheres(FlagsFollowingRecord(Observer()));
     const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
     return {place.latitudeNorth, place.longitudeWest, place.timeZoneHours};
 }
@@ -260,7 +260,7 @@ void TakeSelectDate()
     if (!IsYearInRange(y) || !IsDayInMonth(d, m, y))
         return;
     SetPendingDate(d, m, y);
-    SetSimulatedDate(d, m, y);
+    SetDate(d, m, y);
 }
 
 } // namespace
@@ -630,8 +630,6 @@ INT_PTR SaturnsMoonsCommands(HWND dialog, WPARAM wParam, LPARAM)
 
 INT_PTR PlanetEphemerisGo(HWND page)
 {
-    // Filled twice, as the page's "Go" always has been.
-    PlanetEphemerisGo2(page);
     return PlanetEphemerisGo2(page);
 }
 

@@ -7,6 +7,7 @@
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
 #include "FrameCalls.h"
+#include "Scene.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -21,7 +22,7 @@ void ResetSimulationDateToToday()
 {
     const UtcTime today = TodayUtc();
     SetPendingDate(today.day, today.month, today.year);
-    SetSimulatedDate(today.day, today.month, today.year);
+    SetDate(today.day, today.month, today.year);
     SetSelectDateMonthIndex(today.month - 1);
     SendDlgItemMessageA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
     SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, FormatNumber(today.day, KeepNotation, 0).c_str());

@@ -2,6 +2,7 @@
 
 #include "DateRules.h"
 #include "FormatNumber.h"
+#include "Scene.h"
 #include "WindowHandles.h"
 #include "ShellServices.h"
 #include "UtcClock.h"
@@ -72,4 +73,12 @@ int CheckYearRange(HWND dialog, int yearEditId)
     if (!ParseYearText(text, &year))
         year = 0; // a number beyond any int is out of range as well
     return CheckYearRange(dialog, yearEditId, year);
+}
+
+INT_PTR EndDialogAndRedrawViews(HWND dialog)
+{
+    EndDialog(dialog, IDOK);
+    GiveKeysBackAfterHiding(dialog);
+    RedrawOpenViews();
+    return TRUE;
 }

@@ -35,3 +35,7 @@ int SenderCheckState();
 // Notes the sender's check state of a message as it arrives (the dialog procedure does this
 // before any command runs).
 void NoteSenderCheckState(UINT message, LPARAM lParam);
+
+// "OK" of a dialog that has no command of its own for it: the dialog ends, the keyboard goes back
+// to the window below it and the open views are drawn again. Nothing else changes.
+INT_PTR EndDialogAndRedrawViews(HWND dialog);

@@ -17,18 +17,6 @@ void ShowOrbitingPlanetsView(HWND mainWindow)
         g_frame.showOrbitingPlanetsView(mainWindow);
 }
 
-void RecomputeDataPageInUse()
-{
-    if (g_frame.recomputeDataPageInUse)
-        g_frame.recomputeDataPageInUse();
-}
-
-void RunSharedOk(HWND dialog)
-{
-    if (g_frame.sharedOk)
-        g_frame.sharedOk(dialog);
-}
-
 void RunSetResetDate()
 {
     if (g_frame.setResetDate)

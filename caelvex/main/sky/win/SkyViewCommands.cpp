@@ -111,7 +111,7 @@ void TakeSelectADate()
     if (!IsYearInRange(y) || m < 1 || m > 12 || !IsDayInMonth(d, m, y))
         return;
     SetPendingDate(d, m, y);
-    SetSimulatedDate(d, m, y);
+    SetDate(d, m, y);
 }
 
 // The day and year fields as typed, to tell whether the checks corrected them.
@@ -300,13 +300,6 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     if (Windows().hSkyView)
         SkyGo(Windows().hSkyView);
     return TRUE;
-}
-
-void DrawEclipticView()
-{
-    FocusAsAClickDoes(Windows().hEclipticProjection, IDC_ECLIPTIC_GO);
-    if (Windows().hEclipticProjection)
-        EclipticGo(Windows().hEclipticProjection);
 }
 
 void CloseEclipticView()

@@ -7,9 +7,6 @@ INT_PTR SkyViewCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 // ">> Ecliptic - Equatorial View" of any Illustrations dialog.
 INT_PTR OpenEquatorialViewCommand(HWND dialog, WPARAM wParam, LPARAM lParam);
 
-// "Go" of the Ecliptic View: the chart drawn from the dialog's date (nothing before the dialog is
-// made).
-void DrawEclipticView();
 // "OK" of the Ecliptic View: the view closed, the date of "Position Planets at a Date" taken and
 // the other open views drawn again (nothing before the dialog is made).
 void CloseEclipticView();

@@ -44,7 +44,7 @@ SunDataInput LocationInput()
 
 void ShowResult(const SunDataResult& result)
 {
-    SetHemisphereFlags({result.latNorth, result.latSouth, result.longEast, result.longWest});
+    SetObserverHemispheres({result.latNorth, result.latSouth, result.longEast, result.longWest});
     SetText(IDC_DATA_LATITUDE_LABEL, result.latitudeField);
     SetText(IDC_DATA_LONGITUDE_LABEL, result.longitudeField);
     Check(IDC_DATA_DEC_NEGATIVE, result.computed && result.declinationNegative);

@@ -73,7 +73,7 @@ SimulationDate SimulationDateNow()
 
 void SetSimulationDate(const SimulationDate& date)
 {
-    SetSimulatedDate(date.day, date.month, date.year);
+    SetDate(date.day, date.month, date.year);
 }
 
 void KeepPendingDate(const SimulationDate& date)
@@ -201,7 +201,7 @@ INT_PTR OnSetResetDate(HWND dialog)
         return FALSE;
     }
 
-    SetSimulatedDate(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY), month, Instant().UTC_YearX);
+    SetDate(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY), month, Instant().UTC_YearX);
 
     SetDateResetFlag(1);
     CopySimulationDateToCalendars();
@@ -214,7 +214,7 @@ INT_PTR OnSetResetDate(HWND dialog)
         g_invalidYearCount += 1;
         const int thisYear = TodayUtc().year;
         SetPendingDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, thisYear);
-        SetSimulatedDate(Instant().UTC_DayX, Instant().UTC_MonthX, thisYear);
+        SetDate(Instant().UTC_DayX, Instant().UTC_MonthX, thisYear);
         SetNumberField(dialog, IDC_SELECT_DATE_YEAR, thisYear);
     }
     ShowWindow(dialog, SW_SHOW);
