@@ -29,23 +29,20 @@ namespace {
 // The element list's font.
 const int kElementListFontHeight = 14, kElementListFontWidth = 9;
 
+// Where the scroll bars' drag starts: the orrery's turn at the bars' middle positions.
+const double kInitialHpos = -330, kInitialVpos = 90;
+
 // ---- State of the painter, kept between frames ---------------------------------------------------
 HDC hdcBlank = nullptr;
 HDC hdcMemBlank = nullptr;  // the frame's off-screen bitmap while a frame is drawn
 HBITMAP hbmMemBlank = nullptr;
 HGDIOBJ hOldBlank = nullptr;
-char header[64];
-double Hpos = 0, Vpos = 0, InitialHpos = 0, InitialVpos = 0;
 double daysX_PlanetX = 0, daysMoon = 0, daysAst = 0;
-double X_Mooncoord = 0, Y_Mooncoord = 0, Z_Mooncoord = 0, X_Astcoord = 0, Y_Astcoord = 0,
-       Z_Astcoord = 0;
-double XcurrentEarthPos = 0, YcurrentEarthPos = 0, XcurrentEarthPos1 = 0, YcurrentEarthPos1 = 0;
-int ShowMoonOrbit = 1, ShowMoonOrbitPath = 1;
+double XcurrentEarthPos = 0, YcurrentEarthPos = 0;  // the Earth's place of the last frame
 int eventLine = 1;  // the line of the frame's next phenomenon text, counted from 1 at each frame
 
-// Per planet: the drawer's day counter and the heliocentric place it last computed (AU).
+// Per planet: the drawer's day counter.
 double planetDays[kPlanetCount] = {};
-double planetPlace[kPlanetCount][3] = {};
 
 // What the painter draws a planet from: whether it is shown, with its path, and its mean elements
 // with their epoch.
@@ -84,8 +81,8 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
     head.dayCounter = dayCounter;
     if (Orrery().UTC_ResetFlag == 1 && dayCounter)
         *dayCounter = 0;
-    head.hDrag = Hpos + InitialHpos;
-    head.vDrag = Vpos + InitialVpos;
+    head.hDrag = (180 - Orrery().HCurPosX) + kInitialHpos;
+    head.vDrag = (90 - Orrery().VCurPosX) + kInitialVpos;
     head.nameTextFlag = Orrery().NameTextFlag;
     head.infoTextFlag = Orrery().InfoTextFlag;
     head.orbitScale = scale;
@@ -121,9 +118,10 @@ OrbitElementArgs Elements(double* x, double* y, double* z, double e, double a, d
     return orbit;
 }
 
-OrbitElementArgs PlanetElements(Planet planet, const PlanetInputs& in)
+// A planet's elements for its drawer; place takes the heliocentric place it computes (AU), which
+// nothing reads afterwards.
+OrbitElementArgs PlanetElements(const PlanetInputs& in, double (&place)[3])
 {
-    double* place = planetPlace[PlanetIndex(planet)];
     return Elements(&place[0], &place[1], &place[2], in.e, in.a, in.node, in.incl, in.meanLong,
                     in.periLong, in.month, in.day, in.year, in.showPath);
 }
@@ -151,7 +149,8 @@ void DrawPlanets(Planet first, Planet last)
         const PlanetInputs in = PlanetInputsOf(planet);
         if (planet == Planet::Earth || in.show != 1)
             continue;
-        Planet_Orbit(planet, DrawerHead(&planetDays[index], Orrery().OrbScale), PlanetElements(planet, in),
+        double place[3];
+        Planet_Orbit(planet, DrawerHead(&planetDays[index], Orrery().OrbScale), PlanetElements(in, place),
                      &eventLine);
     }
 }
@@ -168,8 +167,9 @@ void DrawEarth()
     if (earth.show != 1 || Orrery().AltAzViewCheck != 0)
         return;
     const double scale = Orrery().ApparentSunPositionCheck == 1 ? 310 : Orrery().OrbScale;
+    double place[3];
     Earth_Orbit(DrawerHead(&planetDays[PlanetIndex(Planet::Earth)], scale),
-                PlanetElements(Planet::Earth, earth), &XcurrentEarthPos, &YcurrentEarthPos, &eventLine);
+                PlanetElements(earth, place), &XcurrentEarthPos, &YcurrentEarthPos, &eventLine);
 }
 
 void DrawMoonView()
@@ -177,18 +177,16 @@ void DrawMoonView()
     if (Orrery().ShowTipsCheck == 1)
         WriteTexts(hdcMemBlank, TipsLines(TipsView::EarthMoonSun, MainWindowFrame().win_height), 12, 7,
                    RGB(200, 200, 200));
-    XcurrentEarthPos1 = XcurrentEarthPos;
-    YcurrentEarthPos1 = YcurrentEarthPos;
     const SimulatedInstant& now = Instant();
     if (now.days_CalX != Orrery().Pos_day_Moon || now.months_CalX != Orrery().Pos_month_Moon ||
         now.years_CalX != Orrery().Pos_year_Moon)
         SetMoonPlacedDate(now.days_CalX, now.months_CalX, now.years_CalX);
     const OrbitOfBody& moon = OrreryOrbits().moon;
+    double out[3]; // the Moon's place cells, not read afterwards
     Moon_Orbit(DrawerHead(&daysMoon, Orrery().OrbScale),
-               Elements(&X_Mooncoord, &Y_Mooncoord, &Z_Mooncoord, moon.drawn.e, moon.drawn.a, moon.drawn.O,
-                        moon.drawn.i, moon.drawn.L, moon.drawn.p, moon.drawn.month, moon.drawn.day,
-                        moon.drawn.year, ShowMoonOrbitPath),
-               XcurrentEarthPos1, YcurrentEarthPos1, moon.mean.w, moon.mean.M);
+               Elements(&out[0], &out[1], &out[2], moon.drawn.e, moon.drawn.a, moon.drawn.O, moon.drawn.i,
+                        moon.drawn.L, moon.drawn.p, moon.drawn.month, moon.drawn.day, moon.drawn.year, 1),
+               XcurrentEarthPos, YcurrentEarthPos, moon.mean.w, moon.mean.M);
 }
 
 void DrawOuterPlanets()
@@ -236,9 +234,10 @@ void DrawMinorPlanet(const std::vector<PlacedText>& elementList)
     if (!ShowsMinorPlanet())
         return;
     const MinorPlanetOrbit& minor = MinorPlanetState().drawn;
+    double out[3]; // the minor planet's place cells, not read afterwards
     Asteroid_Orbit(DrawerHead(&daysAst, Orrery().OrbScale),
-                   Elements(&X_Astcoord, &Y_Astcoord, &Z_Astcoord, minor.e, minor.a, minor.O, minor.i, minor.L,
-                            minor.p, minor.month, minor.day, minor.year, Orrery().ShowAstOrbitPath),
+                   Elements(&out[0], &out[1], &out[2], minor.e, minor.a, minor.O, minor.i, minor.L, minor.p,
+                            minor.month, minor.day, minor.year, Orrery().ShowAstOrbitPath),
                    &eventLine, MinorPlanetState().ObjectName.substr(0, 31).c_str());
     WriteTexts(hdcMemBlank, elementList, kElementListFontHeight, kElementListFontWidth, RGB(0, 255, 0));
 }
@@ -315,9 +314,6 @@ int WriteStatusLine(HWND window, int shownHeight)
 void DrawViewBodies(HWND window)
 {
     const OrreryView& view = Orrery();
-    InitialHpos = -270;
-    InitialHpos = InitialHpos - 60;
-    InitialVpos = 90;
     if (view.AltAzViewCheck == 0)
         DrawReferenceFrame();
     DrawInnerPlanets();
@@ -326,7 +322,7 @@ void DrawViewBodies(HWND window)
         view.ShowTipsCheck == 1)
         WriteTexts(hdcMemBlank, TipsLines(TipsView::ApparentSun, MainWindowFrame().win_height), 12, 7,
                    RGB(200, 200, 200));
-    if (ShowMoonOrbit == 1 && view.OrbScale == 350 && view.EarthMoonSunViewCheck == 1 && view.AltAzViewCheck == 0)
+    if (view.OrbScale == 350 && view.EarthMoonSunViewCheck == 1 && view.AltAzViewCheck == 0)
         DrawMoonView();
     if (view.AltAzViewCheck == 1 && view.ApparentSunPositionCheck == 0 && view.EarthMoonSunViewCheck == 0 &&
         view.OrbitingPlanetsViewCheck == 0)
@@ -345,7 +341,7 @@ void DrawViewBodies(HWND window)
 // themed scroll bars), which under Wine took 15-40 ms of every frame.
 void ShowCaption(HWND window, const char* caption)
 {
-    char shown[sizeof header] = "";
+    char shown[64] = "";
     GetWindowTextA(window, shown, sizeof shown);
     if (lstrcmpA(shown, caption) != 0)
         SetWindowTextA(window, caption);
@@ -358,13 +354,10 @@ bool DrawFrameOffScreen(HWND window)
     RECT frame;
     GetWindowRect(window, &frame);
     SetMainWindowSize(frame.right - frame.left, frame.bottom - frame.top);
-    Hpos = 180 - Orrery().HCurPosX;
-    Vpos = 90 - Orrery().VCurPosX;
     if (Orrery().OrbScale != 350)
         SetOrbitScale(Orrery().CurPosX);
 
-    lstrcpynA(header, "Caelvex", sizeof header);
-    ShowCaption(window, header);
+    ShowCaption(window, "Caelvex");
 
     hdcBlank = GetDC(window);
     if (!hdcBlank)
