@@ -179,50 +179,40 @@ struct SunTrack
 };
 
 // The Moon over the hours around an eclipse: a Chebyshev series through the full theory's places
-// at the Chebyshev nodes of a span on either side of the method's instant. Every search of a
-// lunar eclipse stays within 0.3 day of that instant (its contacts), every search of a solar one
-// within 0.16 day (the ends of its central line); there 8 nodes over 0.3 day and 5 over 0.16 day
-// give the full theory's place within 1e-8 Earth radii, about the full theory's own step between
-// two neighbouring instants a double can hold (4.7e-10 day; 2e-5 s of the Moon's motion).
-// Outside the span: the full theory.
-struct MoonSpan
-{
-  int nodes;
-  double halfSpan;  // days
-};
-const MoonSpan kLunarSpan = {8, 0.3};
-const MoonSpan kSolarSpan = {5, 0.16};
-
+// at the Chebyshev nodes of kHalfSpan days on either side of the method's instant. The searches
+// of the eclipses of 1900-2100 stay within 0.12 day of that instant (a lunar contact's bracket,
+// the ends of a central line); over the span the series gives the full theory's place within
+// 1e-8 Earth radii, about the full theory's own step between two neighbouring instants a double
+// can hold (4.7e-10 day; 2e-5 s of the Moon's motion). Outside the span: the full theory.
 struct MoonTrack
 {
-  static constexpr int kMaxNodes = 8;
+  static constexpr int kNodes = 5;
+  static constexpr double kHalfSpan = 0.16;
   double t0;
-  MoonSpan span;
-  Vec c[kMaxNodes];
+  Vec c[kNodes];
 
-  MoonTrack(double t, const MoonSpan& s) : t0(t), span(s)
+  explicit MoonTrack(double t) : t0(t)
   {
-    const int n = span.nodes;
-    Vec places[kMaxNodes];
-    for (int j = 0; j < n; ++j)
-      places[j] = MoonAt(t0 + span.halfSpan * std::cos(kPi * (j + 0.5) / n));
-    for (int k = 0; k < n; ++k)
+    Vec places[kNodes];
+    for (int j = 0; j < kNodes; ++j)
+      places[j] = MoonAt(t0 + kHalfSpan * std::cos(kPi * (j + 0.5) / kNodes));
+    for (int k = 0; k < kNodes; ++k)
     {
       Vec sum = {0, 0, 0};
-      for (int j = 0; j < n; ++j)
-        sum = sum + std::cos(kPi * k * (j + 0.5) / n) * places[j];
-      c[k] = (2.0 / n) * sum;
+      for (int j = 0; j < kNodes; ++j)
+        sum = sum + std::cos(kPi * k * (j + 0.5) / kNodes) * places[j];
+      c[k] = (2.0 / kNodes) * sum;
     }
   }
 
   Vec operator()(double t) const
   {
-    const double x = (t - t0) / span.halfSpan;
+    const double x = (t - t0) / kHalfSpan;
     if (!(std::fabs(x) <= 1.0))
       return MoonAt(t);
     // Clenshaw's recurrence.
     Vec b1 = {0, 0, 0}, b2 = {0, 0, 0};
-    for (int k = span.nodes - 1; k >= 1; --k)
+    for (int k = kNodes - 1; k >= 1; --k)
     {
       const Vec b = (2 * x) * b1 - b2 + c[k];
       b2 = b1;
@@ -234,25 +224,24 @@ struct MoonTrack
 
 // The Sun and the Moon around one eclipse, from the full theories. The details of an eclipse and
 // its instants ask for the same eclipse one after the other: the last tracks are kept per thread
-// and given again (the same values) for the same method's instant and kind.
+// and given again (the same values) for the same method's instant.
 struct EclipseTrack
 {
   SunTrack sun;
   MoonTrack moon;
-  bool solar;
-  EclipseTrack(double t, bool isSolar) : sun(t), moon(t, isSolar ? kSolarSpan : kLunarSpan), solar(isSolar) {}
+  explicit EclipseTrack(double t) : sun(t), moon(t) {}
 };
 
-const EclipseTrack& TrackOf(double methodInstant, bool solar)
+const EclipseTrack& TrackOf(double methodInstant)
 {
   thread_local std::optional<EclipseTrack> kept[2];
   thread_local int next = 0;
   for (const std::optional<EclipseTrack>& track : kept)
-    if (track && track->sun.t0 == methodInstant && track->solar == solar)
+    if (track && track->sun.t0 == methodInstant)
       return *track;
   std::optional<EclipseTrack>& slot = kept[next];
   next = (next + 1) % 2;
-  slot.emplace(methodInstant, solar);
+  slot.emplace(methodInstant);
   return *slot;
 }
 
@@ -382,7 +371,7 @@ double SolarGreatest(const EclipseTrack& track, double methodInstant)
 void RefineSolar(CAASolarEclipseDetails& details)
 {
   using S = CAASolarEclipseDetails;
-  const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse, true);
+  const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse);
   const double greatest = SolarGreatest(track, details.TimeOfMaximumEclipse);
   const ShadowAxis a = AxisAt(track, greatest);
   details.GreatestMagnitude = 0;
@@ -469,7 +458,7 @@ double LunarMiddle(const EclipseTrack& track, double methodInstant)
 
 void RefineLunar(CAALunarEclipseDetails& details)
 {
-  const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse, false);
+  const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse);
   const double greatest = LunarMiddle(track, details.TimeOfMaximumEclipse);
   const MoonInShadow at = MoonInShadowAt(track, greatest);
   const double least = at.separation;
@@ -626,7 +615,7 @@ double CAAEclipses::SolarGreatestEclipse(const CAASolarEclipseDetails& details)
 {
   if (details.Flags == 0)
     return details.TimeOfMaximumEclipse;
-  return SolarGreatest(TrackOf(details.TimeOfMaximumEclipse, true), details.TimeOfMaximumEclipse);
+  return SolarGreatest(TrackOf(details.TimeOfMaximumEclipse), details.TimeOfMaximumEclipse);
 }
 
 CAALunarEclipseInstants CAAEclipses::LunarInstants(const CAALunarEclipseDetails& details)
@@ -634,7 +623,7 @@ CAALunarEclipseInstants CAAEclipses::LunarInstants(const CAALunarEclipseDetails&
   CAALunarEclipseInstants instants;
   if (!details.bEclipse)
     return instants;
-  const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse, false);
+  const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse);
   const double middle = LunarMiddle(track, details.TimeOfMaximumEclipse);
   instants.Middle = middle;
   const auto contact = [&](double semiMinutes, int side, double limb) {
