@@ -22,27 +22,47 @@ double LargestFrequency()
     return largest;
 }
 
-// Sines and cosines of n frequencies: turned through `steps` whole steps (cos and sin of the
-// step's C dt in stepCos and stepSin) and then by the rest.
-void Turn(int n, const double* frequency, const double* stepCos, const double* stepSin, int steps, double rest,
-          bool tinyRest, const double* sinFrom, const double* cosFrom, double* sinTo, double* cosTo)
+// Sines and cosines of n frequencies turned through dt: `steps` whole steps (cos and sin of the
+// step's C dt in stepCos and stepSin) and then the rest, by its series (tinyRest: by its first
+// terms). Each turn is a loop of its own over the frequencies, which the compiler takes two at a
+// time (platform/aa/CMakeLists.txt).
+template <bool tinyRest>
+void TurnRest(int n, const double* __restrict frequency, double rest, double* __restrict s, double* __restrict c)
 {
-    const int turns = std::abs(steps);
     for (int i = 0; i < n; ++i) {
-        double s = sinFrom[i], c = cosFrom[i];
-        const double ds = steps > 0 ? stepSin[i] : -stepSin[i], dc = stepCos[i];
-        for (int k = 0; k < turns; ++k) {
-            const double turnedSin = s * dc + c * ds;
-            c = c * dc - s * ds;
-            s = turnedSin;
-        }
-        // The rest: sin x and cos x by their series to x^7 and x^8.
         const double x = frequency[i] * rest, x2 = x * x;
         const double sinRest = tinyRest ? x : x * (1 + x2 * (kSin3 + x2 * (kSin5 + x2 * kSin7)));
         const double cosRest = tinyRest ? 1 + x2 * kCos2 : 1 + x2 * (kCos2 + x2 * (kCos4 + x2 * (kCos6 + x2 * kCos8)));
-        sinTo[i] = s * cosRest + c * sinRest;
-        cosTo[i] = c * cosRest - s * sinRest;
+        const double turnedSin = s[i] * cosRest + c[i] * sinRest;
+        c[i] = c[i] * cosRest - s[i] * sinRest;
+        s[i] = turnedSin;
     }
+}
+
+void TurnStep(int n, const double* __restrict stepCos, const double* __restrict stepSin, double sign,
+              double* __restrict s, double* __restrict c)
+{
+    for (int i = 0; i < n; ++i) {
+        const double ds = sign * stepSin[i], dc = stepCos[i];
+        const double turnedSin = s[i] * dc + c[i] * ds;
+        c[i] = c[i] * dc - s[i] * ds;
+        s[i] = turnedSin;
+    }
+}
+
+void Turn(int n, const double* frequency, const double* stepCos, const double* stepSin, int steps, double rest,
+          bool tinyRest, const double* sinFrom, const double* cosFrom, double* sinTo, double* cosTo)
+{
+    for (int i = 0; i < n; ++i) {
+        sinTo[i] = sinFrom[i];
+        cosTo[i] = cosFrom[i];
+    }
+    for (int k = 0; k < std::abs(steps); ++k)
+        TurnStep(n, stepCos, stepSin, steps > 0 ? 1.0 : -1.0, sinTo, cosTo);
+    if (tinyRest)
+        TurnRest<true>(n, frequency, rest, sinTo, cosTo);
+    else
+        TurnRest<false>(n, frequency, rest, sinTo, cosTo);
 }
 
 } // namespace
