@@ -11,6 +11,7 @@
 #include "Scene.h"
 #include "BuiltInLists.h"
 #include "CityTable.h"
+#include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "MainWindowSize.h"
@@ -575,6 +576,54 @@ TEST(DialogFrame, CheckYearRangeKeeps1900To2100)
         EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
         EXPECT_EQ(boxes[0].owner, Windows().hSunEphem);
     }
+}
+
+// What a field's state shows after a write: its selection, the place of its first character (its
+// scrolling), whether it counts as modified and whether it can undo.
+struct EditState {
+    LRESULT selection, firstCharacter, modified, canUndo;
+    bool operator==(const EditState& other) const
+    {
+        return selection == other.selection && firstCharacter == other.firstCharacter && modified == other.modified &&
+               canUndo == other.canUndo;
+    }
+};
+
+EditState StateOf(HWND field)
+{
+    return {SendMessageA(field, EM_GETSEL, 0, 0), SendMessageA(field, EM_POSFROMCHAR, 0, 0),
+            SendMessageA(field, EM_GETMODIFY, 0, 0), SendMessageA(field, EM_CANUNDO, 0, 0)};
+}
+
+// A text longer than the field, typed (so there is something to undo), with its end in view and
+// part of it selected.
+void TypeAndScroll(HWND field, const char* text)
+{
+    SetWindowTextA(field, "");
+    SendMessageA(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+    SendMessageA(field, EM_SETSEL, 3, -1);
+    SendMessageA(field, EM_SCROLLCARET, 0, 0);
+    SendMessageA(field, EM_SETMODIFY, TRUE, 0);
+}
+
+TEST(DialogFrame, AFieldWrittenWithTheTextItShowsIsLeftAsAWriteLeavesIt)
+{
+    MainWindow();
+    HWND page = Windows().hSunEphem;
+    HWND field = GetDlgItem(page, IDC_SUN_EPHEM_YEAR);
+    ASSERT_NE(field, nullptr);
+    const char text[] = "2024 and a text much longer than the field is wide";
+    // The expected state is the edit control's own after a write of the same text.
+    TypeAndScroll(field, text);
+    SetWindowTextA(field, text);
+    const EditState written = StateOf(field);
+    TypeAndScroll(field, text);
+    ASSERT_FALSE(StateOf(field) == written); // the write changes something to compare
+    SetField(page, IDC_SUN_EPHEM_YEAR, text);
+    EXPECT_TRUE(StateOf(field) == written);
+    EXPECT_EQ(ControlText(page, IDC_SUN_EPHEM_YEAR), text);
+    SetField(page, IDC_SUN_EPHEM_YEAR, "2025");
+    EXPECT_EQ(ControlText(page, IDC_SUN_EPHEM_YEAR), "2025");
 }
 
 TEST(DialogFrame, UnknownCommandReturnsFalse)

@@ -12,10 +12,42 @@ std::string FieldText(HWND dialog, int id)
     return text;
 }
 
+namespace {
+
+bool IsEditField(HWND field)
+{
+    char name[8] = "";
+    return GetClassNameA(field, name, sizeof name) == 4 && lstrcmpiA(name, "Edit") == 0;
+}
+
+bool ShowsText(HWND field, const std::string& text)
+{
+    const int length = GetWindowTextLengthA(field);
+    if (length != static_cast<int>(text.size()))
+        return false;
+    std::string shown(text.size() + 1, '\0');
+    return GetWindowTextA(field, &shown[0], length + 1) == length && shown.compare(0, text.size(), text) == 0;
+}
+
+} // namespace
+
+// An edit field that shows the text already is not written again (under Wine a write is four
+// calls to the server even in a hidden page, and the data pages, filled whole at each showing,
+// keep most of their texts); what the write does besides is done all the same: the caret and
+// the view back at the start, the field unmodified and nothing to undo. No command reads the
+// field's change notifications.
 void SetField(HWND dialog, int id, const std::string& text)
 {
-    if (dialog)
-        SetDlgItemTextA(dialog, id, text.c_str());
+    HWND field = dialog ? GetDlgItem(dialog, id) : nullptr;
+    if (!field)
+        return;
+    if (!IsEditField(field) || !ShowsText(field, text)) {
+        SetWindowTextA(field, text.c_str());
+        return;
+    }
+    SendMessageA(field, EM_SETSEL, 0, 0); // and the caret scrolled into view
+    SendMessageA(field, EM_SETMODIFY, FALSE, 0);
+    SendMessageA(field, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
 void SetFieldInt(HWND dialog, int id, int value)

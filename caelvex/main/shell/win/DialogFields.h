@@ -10,6 +10,8 @@
 
 // A field's text (at most 255 characters; the commands cut it to their own buffers).
 std::string FieldText(HWND dialog, int id);
+// Writes a field's text; an edit field that shows it already is left as a write would leave it,
+// without being written and drawn again.
 void SetField(HWND dialog, int id, const std::string& text);
 void SetFieldInt(HWND dialog, int id, int value);
 
