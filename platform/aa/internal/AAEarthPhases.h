@@ -1,11 +1,11 @@
 // The Earth's heliocentric place (CAAEarth::RectangularCoordinates: VSOP87 version C, ecliptic
 // and equinox of date, AU; instants JD in TT) from the sines and cosines of C t of its series'
 // frequencies C (1,072 of X and Y, 195 of Z), kept so that the place at a nearby instant needs no
-// new ones: they
-// are turned through C dt, a whole number of a fixed step by its table of turns and the small rest
-// (|C rest| <= 0.02 for every C, under 16 minutes) by its power series. The place so had is within
-// 3e-13 AU of the one from sines and cosines taken anew, over 200 moves in a row too: about the
-// rounding of C t itself there (1e-13 radian for the annual terms), 1e-6 s of the Sun's motion.
+// new ones: they are turned through C dt, a whole number of a fixed step by its table of turns and
+// the small rest (|C rest| <= 0.02 for every C, under 16 minutes) by its power series. The place
+// so had is within 3e-13 AU of the one from sines and cosines taken anew, over 200 moves in a row
+// too: about the rounding of C t itself there (1e-13 radian for the annual terms), 1e-6 s of the
+// Sun's motion.
 // Failure: nothing is thrown; a rest too long for the series takes the sines and cosines anew, and
 // a NaN or infinite instant gives NaN places.
 // Source: the series of caelvex/vsop87 (Bretagnon and Francou, Astron. Astrophys. 202, 309, 1988),
