@@ -190,8 +190,8 @@ HWND MainWindow()
         const bool pending = StartupDialogsPending();
         const bool firstCreated = Windows().hAbout != nullptr;
         const ClientPixels firstView = CaptureClient(window);
-        // A key goes through the loop's dispatch as a user's would; the first command (the opening
-        // view chosen again, which changes nothing) then creates the dialogs left.
+        // A key goes through the loop's dispatch as a user's would; then a first command (the
+        // opening view chosen again, which changes nothing).
         MSG key = {window, WM_KEYUP, VK_SHIFT, 0, GetTickCount(), {0, 0}};
         DispatchProgramMessage(&key);
         g_stateAtStart = {window && IsWindowVisible(window), pending, firstCreated, StartupDialogsPending(),

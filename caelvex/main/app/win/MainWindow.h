@@ -11,7 +11,8 @@
 HWND StartCaelvex(HINSTANCE instance, int showCommand);
 
 // The message loop: a key goes first to the dialog manager of the shown dialog that holds the
-// focus; while the queue is empty, the start-up dialogs not yet created are created one at a time.
+// focus; while the queue is empty, the start-up dialogs not yet created are created one at a time,
+// each giving way to a key, a click or a command that comes while it is made.
 // Returns the wParam of the quit message.
 int RunMessageLoop();
 
