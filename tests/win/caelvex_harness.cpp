@@ -114,13 +114,11 @@ void RestoreOrrery(const OrreryView& start)
         SetPlanetPathShown(planet, start.ShowOrbitPath[PlanetIndex(planet)]);
     }
     SetMinorPlanetShown(start.ShowAstOrbit);
-    SetSelectedPlanetsCheck(start.selectedPlanetsCheck);
     for (int OrreryView::*option :
          {&OrreryView::ShowAstOrbitPath, &OrreryView::StatusBarCheck, &OrreryView::ShowDateCheck,
           &OrreryView::ShowTipsCheck, &OrreryView::ObjectNameInfoCheck, &OrreryView::NameTextFlag,
           &OrreryView::ObjectInfoPACheck, &OrreryView::InfoTextFlag, &OrreryView::ToolBarCheck})
         SetViewOption(option, start.*option);
-    SetMouseDownFlag(start.LMouseDownFlag);
 }
 
 void RestoreSkyView(const SkyViewState& start)

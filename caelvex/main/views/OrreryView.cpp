@@ -83,19 +83,9 @@ void SetMinorPlanetShown(int shown)
     view.ShowAstOrbit = shown;
 }
 
-void SetSelectedPlanetsCheck(int opened)
-{
-    view.selectedPlanetsCheck = opened;
-}
-
 void SetViewOption(int OrreryView::*option, int value)
 {
     view.*option = value;
-}
-
-void SetMouseDownFlag(int flag)
-{
-    view.LMouseDownFlag = flag;
 }
 
 void SetMoonPlacedDate(double day, double month, double year)

@@ -41,13 +41,11 @@ struct OrreryView {
     PlanetFlags ShowOrbit = PlanetsDrawnAtStart();       // planet drawn
     PlanetFlags ShowOrbitPath = OrbitsDrawnAtStart();     // its orbit drawn
     int ShowAstOrbit = 1, ShowAstOrbitPath = 1;                 // the minor planet and its orbit
-    int selectedPlanetsCheck = 1;  // "Select Planets" has been opened
     // The View menu's options (1: on): status line, date, tips, planet names, perihelion texts
     // (each of the last two with the drawers' copy), tool bar.
     int StatusBarCheck = 1, ShowDateCheck = 1, ShowTipsCheck = 0;
     int ObjectNameInfoCheck = 1, NameTextFlag = 1, ObjectInfoPACheck = 0, InfoTextFlag = 1;
     int ToolBarCheck = 1;
-    int LMouseDownFlag = 3;
     double Pos_day_Moon = 0, Pos_month_Moon = 0, Pos_year_Moon = 0;  // the date the Moon was last placed for
     int UTC_ResetFlag = 0;  // 1: a date was set and the view has not yet drawn it
 };
@@ -74,10 +72,8 @@ void SetAnimationDirection(int forward, int reverse);
 void SetPlanetShown(Planet planet, int shown);
 void SetPlanetPathShown(Planet planet, int shown);
 void SetMinorPlanetShown(int shown);
-void SetSelectedPlanetsCheck(int opened);
 // One of the View menu's options above, e.g. SetViewOption(&OrreryView::ShowDateCheck, 0).
 void SetViewOption(int OrreryView::*option, int value);
-void SetMouseDownFlag(int flag);
 // The date the Moon is placed for.
 void SetMoonPlacedDate(double day, double month, double year);
 // 1: a date was set that the view has not yet drawn; the frame that draws it sets 0.

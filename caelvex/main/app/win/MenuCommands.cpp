@@ -182,7 +182,6 @@ void EarthMoonSunView(HWND window)
 
     SetOrbitScale(Orrery().CurPosX);
     SetScaleBarPosition(static_cast<int>(Orrery().CurPosX));
-    SetMouseDownFlag(3);
     SetBars(window, 25);
     SetItemCheck(window, IDM_ORBITS_EARTH_MOON_SUN, true);
     SetItemEnabled(window, IDM_TOOLS_ORBIT_SCALE, false);
@@ -527,7 +526,6 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         break;
     case IDM_VIEW_SELECT_PLANETS:
         ShowWindow(Windows().hSelectPlanetsView, SW_SHOW);
-        SetSelectedPlanetsCheck(1);
         break;
     case IDM_ORBITS_PLANETS:
         OrbitingPlanetsView(window);

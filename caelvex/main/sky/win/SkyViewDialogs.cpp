@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "ChartLabelText.h"
@@ -21,7 +20,6 @@
 #include "MinorPlanetFileMenu.h"
 #include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
-#include "UtcClock.h"
 
 namespace {
 
@@ -399,27 +397,6 @@ int Sky_View(HWND, HDC)
         EndPaint(dialog, &paint);
     }
     g_paintingSkyView = false;
-    return 0;
-}
-
-int Sky_View_X(HWND, HDC)
-{
-    const UtcTime now = TodayUtc();
-    const int month = static_cast<int>(Instant().UTC_MonthX);
-    const int year = static_cast<int>(Instant().UTC_YearX);
-    const int day = static_cast<int>(Instant().UTC_DayX);
-    char monthText[16], yearText[16], dayText[16], hourText[16];
-    std::snprintf(monthText, sizeof monthText, "%d", month);
-    std::snprintf(yearText, sizeof yearText, "%d", year);
-    std::snprintf(dayText, sizeof dayText, "%d", day);
-    std::snprintf(hourText, sizeof hourText, "%d", now.hour);
-    const int monthIndex = static_cast<int>(Instant().UTC_MonthX - 1);
-    // Dialog 391 is never created, so these writes go to a null window and change nothing.
-    SendMessageA(GetDlgItem(Windows().hSkyView_X, IDC_HOUR_OPTIONS_MONTH_LIST), CB_SETCURSEL, monthIndex, 0);
-    SetDlgItemTextA(Windows().hSkyView_X, IDC_HOUR_OPTIONS_YEAR, yearText);
-    SetDlgItemTextA(Windows().hSkyView_X, IDC_HOUR_OPTIONS_DAY, dayText);
-    SetDlgItemTextA(Windows().hSkyView_X, IDC_HOUR_OPTIONS_HOUR, hourText);
-    SetDlgItemTextA(Windows().hSkyView_X, IDC_HOUR_OPTIONS_MONTH, monthText);
     return 0;
 }
 

@@ -41,6 +41,3 @@ bool MinorPlanetWorkingElements(apc::NumIntElements* elements);
 // Releases the Ecliptic View's chart bitmap (the view's OK).
 void ReleaseEclipticViewBitmap();
 
-// Fills dialog 391 "Select Hour and View Options" with the simulation date and the UTC hour and
-// copies them into the Sky View's hour option.
-int Sky_View_X(HWND dialog, HDC unused);

@@ -400,8 +400,7 @@ bool DrawFrameOffScreen(HWND window)
     const std::vector<PlacedText> elementList =
         ShowsMinorPlanet() ? MinorPlanetElementList(captionBottom + 4, statusTop - 4) : std::vector<PlacedText>();
     ReserveElementListTexts(elementList);
-    if (Orrery().selectedPlanetsCheck == 1)
-        DrawViewBodies(window);
+    DrawViewBodies(window);
     DrawMinorPlanet(elementList);
     if (Orrery().UTC_ResetFlag == 1)
         SetDateResetFlag(0);
