@@ -158,11 +158,12 @@ void ResetProgramState()
     CloseAllViews();
     ResetAnimationClock();
     // Today as start-up takes it: the simulated date, the planets' epochs and their elements of
-    // 0 h UT, the clock of the last frame.
+    // 0 h UT, the clock and the displayed date.
     SetPendingDate(0, 0, 0);
     SetDate(kToday.day, kToday.month, kToday.year);
     SetPlanetEpochs(kToday.month, kToday.day, kToday.year);
     SetClockDate(kToday.day, kToday.month, kToday.year);
+    SetDisplayedDate(kToday.day, kToday.month, kToday.year);
     SetClockTimeOfDay(kToday.hour, kToday.minute, kToday.second);
     ComputeMeanElementsOfPlanets(Convert_to_Julian(kToday.month, kToday.day, kToday.year) - 0.5);
     // No minor planet (the Text Editor hidden and emptied), and every other record as start-up
@@ -188,12 +189,14 @@ HWND MainWindow()
         const bool pending = StartupDialogsPending();
         const bool firstCreated = Windows().hAbout != nullptr;
         const ClientPixels firstView = CaptureClient(window);
+        RECT frame = {};
+        GetWindowRect(window, &frame);
         // A key goes through the loop's dispatch as a user's would; then a first command (the
         // opening view chosen again, which changes nothing).
         MSG key = {window, WM_KEYUP, VK_SHIFT, 0, GetTickCount(), {0, 0}};
         DispatchProgramMessage(&key);
         g_stateAtStart = {window && IsWindowVisible(window), pending, firstCreated, StartupDialogsPending(),
-                          firstView};
+                          firstView, frame};
         SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
         // The tests start from the program at rest: every start-up dialog made, as the message
         // loop makes them while it idles (a command makes only the dialogs it works with).

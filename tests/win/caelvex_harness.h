@@ -68,6 +68,7 @@ struct StateAtStart {
     bool firstDialogCreated;
     bool dialogsPendingAfterAKey; // a key before any command: the creation is not forced
     ClientPixels firstView;  // the main window's client area as it then stood
+    RECT frame;              // and its rectangle on the screen
 };
 StateAtStart StartState();
 

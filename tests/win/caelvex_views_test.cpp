@@ -353,6 +353,31 @@ TEST(StartUp, FirstPaintShowsTheOrreryWithNoLineFromTheCorner)
     SaveClientShot(shot, "first-paint");
 }
 
+// The first frame draws the planets for the date its caption shows, as the frames after it do:
+// with the window back at its size and place of then and the same simulated instant (today at
+// 12:34:56 UT, a day the real-time clock does not leave), a later frame is the first one pixel
+// for pixel. (The first frame once drew them for a displayed date start-up had not set.)
+TEST(StartUp, FirstFrameShowsThePlanetsWhereTheLaterFramesDo)
+{
+    const StateAtStart start = StartState();
+    HWND window = MainWindow();
+    const RECT& frame = start.frame;
+    SetWindowPos(window, HWND_TOP, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_SHOWWINDOW);
+    Pump(400);
+    const ClientPixels later = CaptureClient(window);
+    SaveClientShot(later, "later-frame");
+    ASSERT_EQ(later.width, start.firstView.width);
+    ASSERT_EQ(later.height, start.firstView.height);
+    int differing = 0;
+    for (std::size_t k = 0; k < later.pixels.size(); ++k)
+        differing += later.pixels[k] != start.firstView.pixels[k];
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Instant().days_CalX, kToday.day);
+    EXPECT_EQ(Instant().months_CalX, kToday.month);
+    EXPECT_EQ(Instant().years_CalX, kToday.year);
+}
+
 TEST_F(ViewsFrames, OrbitingPlanetsFrameHasTheSunOrbitsCaptionAndStatusLine)
 {
     ChooseView(window_, IDM_ORBITS_PLANETS);

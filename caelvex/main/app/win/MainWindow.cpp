@@ -324,6 +324,9 @@ void MakeDialogsOfCommand(WPARAM wParam)
 
 DateFieldTexts g_startDateTexts;
 
+// Today becomes the simulated date, the planets' epoch, the clock's date and time and the date the
+// main view draws: the window's first paint draws the bodies for that date before the clock's
+// first step would copy it there.
 void TakeTodayAsSimulationDate()
 {
     const UtcTime now = TodayUtc();
@@ -332,6 +335,7 @@ void TakeTodayAsSimulationDate()
     SetDate(now.day, now.month, now.year);
     SetPlanetEpochs(Instant().UTC_MonthX, Instant().UTC_DayX, Instant().UTC_YearX);
     SetClockDate(now.day, now.month, now.year);
+    SetDisplayedDate(now.day, now.month, now.year);
     SetClockTimeOfDay(now.hour, now.minute, now.second);
 }
 
