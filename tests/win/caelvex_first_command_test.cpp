@@ -38,6 +38,12 @@ struct AfterFirstCommand {
     bool otherDataPagesMade = true;
     bool setLocationMade = true;
     bool pendingAfterCommand = false;
+    // A second command before the idle time, Incremental Motion: its dialog and the two it sets.
+    bool incrementalShown = false;
+    bool motionDialogsMade = false;
+    std::string selectDateDay, selectDateMonth, selectDateYear;
+    bool setLocationMadeAfterSecond = true;
+    bool pendingAfterSecond = false;
     std::string typedYear; // the Sun Data page's year as typed, once every dialog is made
     bool pendingAtRest = true;
 };
@@ -69,6 +75,16 @@ const AfterFirstCommand& Started()
     state.pendingAfterCommand = StartupDialogsPending();
     if (page)
         SetDlgItemTextA(page, IDC_SUN_DATA_YEAR, "1999");
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_INCREMENTAL_MOTION, 0);
+    HWND incremental = Windows().hOrbitalIncrementalMotion;
+    HWND selectDate = Windows().hSelectDate;
+    state.incrementalShown = incremental && IsWindowVisible(incremental);
+    state.motionDialogsMade = Windows().hOrbitalMotion && selectDate;
+    state.selectDateDay = Text(selectDate, IDC_SELECT_DATE_DAY);
+    state.selectDateMonth = Text(selectDate, IDC_SELECT_DATE_MONTH);
+    state.selectDateYear = Text(selectDate, IDC_SELECT_DATE_YEAR);
+    state.setLocationMadeAfterSecond = Windows().hLatitudeLongitude != nullptr;
+    state.pendingAfterSecond = StartupDialogsPending();
     // Idle turns as a menu's loop gives them: its messages handled, then WM_ENTERIDLE.
     for (int turn = 0; turn < 200 && StartupDialogsPending(); ++turn) {
         MSG msg;
@@ -91,6 +107,20 @@ TEST(FirstCommand, MakesOnlyTheDialogsItWorksWith)
     EXPECT_FALSE(state.otherDataPagesMade);
     EXPECT_FALSE(state.setLocationMade);
     EXPECT_TRUE(state.pendingAfterCommand);
+}
+
+// Incremental Motion shows its dialog, with the simulated date in "Position Planets at a Date"
+// (today, 4 July 2026), and makes no dialog besides the three it works with.
+TEST(FirstCommand, DateToolMakesOnlyItsDialogs)
+{
+    const AfterFirstCommand& state = Started();
+    EXPECT_TRUE(state.incrementalShown);
+    EXPECT_TRUE(state.motionDialogsMade);
+    EXPECT_EQ(state.selectDateDay, "4");
+    EXPECT_EQ(state.selectDateMonth, "7");
+    EXPECT_EQ(state.selectDateYear, "2026");
+    EXPECT_FALSE(state.setLocationMadeAfterSecond);
+    EXPECT_TRUE(state.pendingAfterSecond);
 }
 
 TEST(FirstCommand, DialogsMadeLaterLeaveTypedFieldsAlone)

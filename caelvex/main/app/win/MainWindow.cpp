@@ -100,7 +100,7 @@ constexpr std::size_t kStartupDialogCount = sizeof kStartupDialogs / sizeof kSta
 // them. A command not listed here waits for every start-up dialog.
 struct CommandDialogs {
     UINT item;
-    WindowField dialogs[2];
+    WindowField dialogs[3];
 };
 const CommandDialogs kCommandDialogs[] = {
     {IDM_TABLES_SUN, {&ProgramWindows::hSunTab, &ProgramWindows::hSunData}},
@@ -131,6 +131,22 @@ const CommandDialogs kCommandDialogs[] = {
     {IDM_HELP_ABOUT, {&ProgramWindows::hAbout}},
     {IDM_HELP_NOTES, {&ProgramWindows::hNotes}},
     {IDM_HELP_THE_ORBITS, {}},
+    // The file is loaded into the Orbital Data window; Clear All empties it and closes the minor
+    // planet's ephemeris, which redraws the views.
+    {IDM_FILE_OPEN, {&ProgramWindows::hTextEditor}},
+    {IDM_FILE_CLEAR_ALL, {&ProgramWindows::hTextEditor, &ProgramWindows::hAsteroidEphem}},
+    {IDM_VIEW_MINOR_PLANET, {}},
+    // The date tools show the simulated date in "Position Planets at a Date" and set the speed
+    // through Orbital Speed; Select Date also closes the Ecliptic View, which takes the date back
+    // from "Position Planets at a Date".
+    {IDM_TOOLS_SELECT_DATE,
+     {&ProgramWindows::hSelectDate, &ProgramWindows::hOrbitalMotion, &ProgramWindows::hEclipticProjection}},
+    {IDM_TOOLS_ORBITAL_SPEED, {&ProgramWindows::hOrbitalMotion, &ProgramWindows::hSelectDate}},
+    {IDM_TOOLS_INCREMENTAL_MOTION,
+     {&ProgramWindows::hOrbitalIncrementalMotion, &ProgramWindows::hOrbitalMotion, &ProgramWindows::hSelectDate}},
+    // Illustrations is made by its command; its reset writes into the other dialogs only what each
+    // writes into itself when it is made later.
+    {IDM_HELP_ILLUSTRATIONS, {}},
 };
 
 // Hemisphere of the latitude or longitude into "Set Location": radio buttons and letter.
