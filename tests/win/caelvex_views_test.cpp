@@ -393,6 +393,39 @@ TEST_F(ViewsFrames, OrbitingPlanetsFrameHasTheSunOrbitsCaptionAndStatusLine)
     EXPECT_STREQ(title, "Caelvex");
 }
 
+// A frame at a day per frame draws the bodies for the date its caption shows: a frame drawn
+// after it with the animation standing still (no step, so the same date) is the same picture
+// pixel for pixel but for the caption, which a still frame does not write. (The bodies were
+// once drawn before the frame's step, a day behind the caption.)
+TEST_F(ViewsFrames, BodiesAreDrawnForTheDateTheCaptionShows)
+{
+    ChooseView(window_, IDM_ORBITS_PLANETS);
+    SetOrbitSpeed(1);
+    Canvas stepped(1100, 900);
+    PaintFrameInto(stepped, window_);
+    const double day = Instant().days_CalX, month = Instant().months_CalX, year = Instant().years_CalX;
+    EXPECT_FALSE(day == kToday.day && month == kToday.month && year == kToday.year);  // it stepped
+    EXPECT_GT(stepped.Count(RGB(0, 255, 0), RECT{0, 29, 340, 60}), 30);  // the caption, in green
+
+    SetAnimationDirection(0, 0);
+    Canvas still(1100, 900);
+    PaintFrameInto(still, window_);
+    EXPECT_EQ(Instant().days_CalX, day);
+    EXPECT_EQ(Instant().months_CalX, month);
+    EXPECT_EQ(Instant().years_CalX, year);
+    RECT client;
+    GetClientRect(window_, &client);
+    const RECT caption = {0, 29, 340, 60};
+    int differing = 0;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) {
+            const POINT p = {x, y};
+            if (!PtInRect(&caption, p))
+                differing += stepped.At(x, y) != still.At(x, y);
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(ViewsFrames, EarthMoonSunFrameHasTheMoonsOrbitAndPanel)
 {
     ChooseView(window_, IDM_ORBITS_EARTH_MOON_SUN);

@@ -260,12 +260,17 @@ void ResetClockDialogs(ClockRefresh refresh)
         RedrawOpenViews();
 }
 
-void StepClockAndCaption()
+ClockResult StepClock()
 {
     ClockHooks hooks;
     hooks.checkDate = CheckDate;
     hooks.resetDialogs = ResetClockDialogs;
-    const ClockResult result = StepAnimationClock(hooks);
+    return StepAnimationClock(hooks);
+}
+
+// The date caption (and the invalid-date notice) the frame's step asked for.
+void WriteClockTexts(const ClockResult& result)
+{
     if (result.invalidNotice)
         WriteTexts(hdcMemBlank, {PlacedText{10, 10, "Date is Invalid - Reset Date"}}, 14, 8,
                    RGB(255, 255, 255));
@@ -400,11 +405,13 @@ bool DrawFrameOffScreen(HWND window)
     const std::vector<PlacedText> elementList =
         ShowsMinorPlanet() ? MinorPlanetElementList(captionBottom + 4, statusTop - 4) : std::vector<PlacedText>();
     ReserveElementListTexts(elementList);
+    // The clock steps before the bodies are drawn, so they show the date the caption shows.
+    const ClockResult clock = StepClock();
     DrawViewBodies(window);
     DrawMinorPlanet(elementList);
     if (Orrery().UTC_ResetFlag == 1)
         SetDateResetFlag(0);
-    StepClockAndCaption();
+    WriteClockTexts(clock);
     EndViewTexts(hdcMemBlank);
     SelectObject(hdcMemBlank, previousFont);
     DeleteObject(frameFont);
