@@ -345,6 +345,9 @@ TEST_F(QuarnisSafety, EachSelectionDialogQueriesWhatItShows)
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
     SelectRow(QuarnisWindows().hSelectAsteroid, IDC_ASTEROID_COMBO, 53);
+    // The focus in the minor-planet list, where picking a row leaves it: it leaves the list while
+    // the comet's query runs, which must not change what the query shows.
+    SetFocus(GetDlgItem(QuarnisWindows().hSelectAsteroid, IDC_ASTEROID_COMBO));
     ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectComet, "Get Ephemeris"));
     EXPECT_EQ(ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT).substr(0, 29),
               "Ephemeris\r\nComet: 1P Halley\r\n");

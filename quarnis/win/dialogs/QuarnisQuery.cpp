@@ -300,6 +300,10 @@ void ShowCometSelection()
 
 void OnSelectionNotification(HWND combo, int notification)
 {
+    // The focus leaves the list of a hidden selection dialog while a query runs: the Get command
+    // in progress keeps its mode, or its result would be shown as of the other kind of object.
+    if (QueryRunning())
+        return;
     SetGetCommandMode(GetCommandMode{});
     if (notification != CBN_SELCHANGE)
         return;
