@@ -237,18 +237,24 @@ def paired_function_source(planet, series):
         body.extend(paired_term_statements((("sx", x), ("sy", y)), slots) for x, y in zip(x_terms, y_terms))
         body.extend("    sx = sx * t;\n    sy = sy * t;\n" for _ in range(order))
         body.append("    x[%d] = sx;\n    y[%d] = sy;\n" % (order, order))
-    table = frequency_table(planet, "XY", "X and Y", slots)
+    return phased_functions(planet, "XY", "X and Y", slots, "double x[6], double y[6]", "x, y",
+                            "    double sx, sy;\n", body), len(slots)
+
+
+def phased_functions(planet, name, what, slots, outputs, output_names, locals_line, body):
+    """The frequency table, <planet>_<name>OfPhases(t, s, c, outputs) with the given body, and
+    <planet>_<name>(t, outputs), which takes each distinct frequency's sine and cosine once."""
     return "".join(
-        table +
-        ["void %s_XYOfPhases(double t, const double s[], const double c[], double x[6], double y[6])\n{\n"
-         % planet,
-         "    double sx, sy;\n"] + body + ["}\n\n"] +
-        ["void %s_XY(double t, double x[6], double y[6])\n{\n" % planet,
-         "    double s[%s_XYFrequencies], c[%s_XYFrequencies];\n" % (planet, planet),
-         "    for (int i = 0; i < %s_XYFrequencies; ++i)\n" % planet,
-         "        sincos(%s_XYFrequency[i] * t, &s[i], &c[i]);\n" % planet,
-         "    %s_XYOfPhases(t, s, c, x, y);\n" % planet,
-         "}\n"]), len(slots)
+        frequency_table(planet, name, what, slots) +
+        ["void %s_%sOfPhases(double t, const double s[], const double c[], %s)\n{\n"
+         % (planet, name, outputs),
+         locals_line] + body + ["}\n\n"] +
+        ["void %s_%s(double t, %s)\n{\n" % (planet, name, outputs),
+         "    double s[%s_%sFrequencies], c[%s_%sFrequencies];\n" % (planet, name, planet, name),
+         "    for (int i = 0; i < %s_%sFrequencies; ++i)\n" % (planet, name),
+         "        sincos(%s_%sFrequency[i] * t, &s[i], &c[i]);\n" % (planet, name),
+         "    %s_%sOfPhases(t, s, c, %s);\n" % (planet, name, output_names),
+         "}\n"])
 
 
 def frequency_table(planet, name, what, slots):
@@ -280,17 +286,7 @@ def phased_z_source(planet, series):
                 body.append(paired_term_statements((("sz", term),), slots))
         body.extend("    sz = sz * t;\n" for _ in range(order))
         body.append("    z[%d] = sz;\n" % order)
-    table = frequency_table(planet, "Z", "Z", slots)
-    return "".join(
-        table +
-        ["void %s_ZOfPhases(double t, const double s[], const double c[], double z[6])\n{\n" % planet,
-         "    double sz;\n"] + body + ["}\n\n"] +
-        ["void %s_Z(double t, double z[6])\n{\n" % planet,
-         "    double s[%s_ZFrequencies], c[%s_ZFrequencies];\n" % (planet, planet),
-         "    for (int i = 0; i < %s_ZFrequencies; ++i)\n" % planet,
-         "        sincos(%s_ZFrequency[i] * t, &s[i], &c[i]);\n" % planet,
-         "    %s_ZOfPhases(t, s, c, z);\n" % planet,
-         "}\n"]), len(slots)
+    return phased_functions(planet, "Z", "Z", slots, "double z[6]", "z", "    double sz;\n", body), len(slots)
 
 
 def one_of_z_source(planet, order):

@@ -167,26 +167,31 @@ int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT ty
 void SetSaveFileChooser(FileChooser chooser) { g_saveChooser = chooser; }
 void SetOpenFileChooser(FileChooser chooser) { g_openChooser = chooser; }
 
-bool ChooseSaveFile(HWND owner, char* path)
+namespace {
+
+// The other windows are disabled while the chooser is up; the folder it starts in and the one
+// chosen are remembered, so that the interpreter search skips them.
+bool ChooseFile(HWND owner, char* path, FileChooser replacement, FileChooser dialog)
 {
     HWND window = OwnerWindow(owner);
     const OtherWindowsDisabled others(window);
     RememberDialogFolder(path);
-    const bool chosen = g_saveChooser ? g_saveChooser(window, path) : SaveDialog(window, path);
+    const bool chosen = (replacement ? replacement : dialog)(window, path);
     if (chosen)
         RememberDialogFolder(path);
     return chosen;
 }
 
+} // namespace
+
+bool ChooseSaveFile(HWND owner, char* path)
+{
+    return ChooseFile(owner, path, g_saveChooser, SaveDialog);
+}
+
 bool ChooseOpenFile(HWND owner, char* path)
 {
-    HWND window = OwnerWindow(owner);
-    const OtherWindowsDisabled others(window);
-    RememberDialogFolder(path);
-    const bool chosen = g_openChooser ? g_openChooser(window, path) : OpenDialog(window, path);
-    if (chosen)
-        RememberDialogFolder(path);
-    return chosen;
+    return ChooseFile(owner, path, g_openChooser, OpenDialog);
 }
 
 void SetTodayProvider(TodayProvider provider) { g_todayProvider = provider; }
