@@ -3,9 +3,13 @@
 // with the same defaults as when every one is made at rest, without touching what the user has
 // typed meanwhile. The program is started once here, without the shared harness (which starts
 // every test from the program at rest).
+#include <windows.h>
+
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CityTable.h"
 #include "MainWindow.h"
@@ -30,6 +34,19 @@ std::string Text(HWND dialog, int id)
     return text;
 }
 
+std::vector<std::string> ListLines(HWND dialog, int id)
+{
+    std::vector<std::string> lines;
+    const int count = static_cast<int>(SendDlgItemMessageA(dialog, id, LB_GETCOUNT, 0, 0));
+    for (int k = 0; k < count; ++k) {
+        char line[512] = "";
+        if (SendDlgItemMessageA(dialog, id, LB_GETTEXTLEN, k, 0) < static_cast<LRESULT>(sizeof line))
+            SendDlgItemMessageA(dialog, id, LB_GETTEXT, k, reinterpret_cast<LPARAM>(line));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 struct AfterFirstCommand {
     bool pendingAtStart = false;
     bool tablesShown = false;
@@ -38,6 +55,12 @@ struct AfterFirstCommand {
     bool otherDataPagesMade = true;
     bool setLocationMade = true;
     bool pendingAfterCommand = false;
+    // Then a tab of the tables window and its "Go": the page it shows and nothing else.
+    bool riseSetShown = false;
+    std::string riseSetDays;
+    std::vector<std::string> riseSetLines, riseSetLinesAtRest;
+    bool otherPagesMadeAfterTab = true;
+    bool pendingAfterTab = false;
     // A second command before the idle time, Incremental Motion: its dialog and the two it sets.
     bool incrementalShown = false;
     bool motionDialogsMade = false;
@@ -48,8 +71,21 @@ struct AfterFirstCommand {
     bool pendingAtRest = true;
 };
 
-// Starts Caelvex, gives "Sun Tables" at once, types a year into its Sun Data page, then lets a
-// menu's idle turns (WM_ENTERIDLE) make the dialogs left.
+// Selects a tab of the tables window open as a click on it does: the host is notified.
+void SelectTab(int index)
+{
+    HWND tab = Windows().hTabCntrl.IfMade();
+    SendMessageA(tab, TCM_SETCURSEL, index, 0);
+    NMHDR notification = {};
+    notification.hwndFrom = tab;
+    notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(tab));
+    notification.code = TCN_SELCHANGE;
+    SendMessageA(GetParent(tab), WM_NOTIFY, notification.idFrom, reinterpret_cast<LPARAM>(&notification));
+}
+
+// Starts Caelvex, gives "Sun Tables" at once, types a year into its Sun Data page, turns to the
+// rise and set page and fills it, gives "Incremental Motion", then lets a menu's idle turns
+// (WM_ENTERIDLE) make the dialogs left.
 const AfterFirstCommand& Started()
 {
     static AfterFirstCommand state;
@@ -70,11 +106,21 @@ const AfterFirstCommand& Started()
     state.tablesShown = host && IsWindowVisible(host);
     state.dataPageShown = page && IsWindowVisible(page);
     state.reportLines = page ? static_cast<int>(SendDlgItemMessageA(page, IDC_SUN_DATA_REPORT, LB_GETCOUNT, 0, 0)) : 0;
-    state.otherDataPagesMade = Windows().hMoonData || Windows().hPlanetData || Windows().hSunRiseTransitSet;
-    state.setLocationMade = Windows().hLatitudeLongitude != nullptr;
+    state.otherDataPagesMade =
+        Windows().hMoonData.IfMade() || Windows().hPlanetData.IfMade() || Windows().hSunRiseTransitSet.IfMade();
+    state.setLocationMade = Windows().hLatitudeLongitude.IfMade() != nullptr;
     state.pendingAfterCommand = StartupDialogsPending();
     if (page)
         SetDlgItemTextA(page, IDC_SUN_DATA_YEAR, "1999");
+    SelectTab(1); // "Sun Rise, Transit, Set"
+    HWND riseSet = Windows().hSunRiseTransitSet.IfMade();
+    state.riseSetShown = riseSet && IsWindowVisible(riseSet);
+    state.riseSetDays = Text(riseSet, IDC_SUN_RTS_DAYS);
+    SendMessageA(riseSet, WM_COMMAND, MAKEWPARAM(IDC_SUN_RTS_GO, BN_CLICKED), 0);
+    state.riseSetLines = ListLines(riseSet, IDC_SUN_RTS_LIST);
+    state.otherPagesMadeAfterTab = Windows().hSunEphem.IfMade() || Windows().hSunEclipseTable.IfMade() ||
+                                   Windows().hMoonData.IfMade() || Windows().hLatitudeLongitude.IfMade();
+    state.pendingAfterTab = StartupDialogsPending();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_INCREMENTAL_MOTION, 0);
     HWND incremental = Windows().hOrbitalIncrementalMotion;
     HWND selectDate = Windows().hSelectDate;
@@ -83,7 +129,7 @@ const AfterFirstCommand& Started()
     state.selectDateDay = Text(selectDate, IDC_SELECT_DATE_DAY);
     state.selectDateMonth = Text(selectDate, IDC_SELECT_DATE_MONTH);
     state.selectDateYear = Text(selectDate, IDC_SELECT_DATE_YEAR);
-    state.setLocationMadeAfterSecond = Windows().hLatitudeLongitude != nullptr;
+    state.setLocationMadeAfterSecond = Windows().hLatitudeLongitude.IfMade() != nullptr;
     state.pendingAfterSecond = StartupDialogsPending();
     // Idle turns as a menu's loop gives them: its messages handled, then WM_ENTERIDLE.
     for (int turn = 0; turn < 200 && StartupDialogsPending(); ++turn) {
@@ -93,6 +139,8 @@ const AfterFirstCommand& Started()
         SendMessageA(window, WM_ENTERIDLE, MSGF_MENU, 0);
     }
     state.typedYear = page ? Text(page, IDC_SUN_DATA_YEAR) : "";
+    SendMessageA(riseSet, WM_COMMAND, MAKEWPARAM(IDC_SUN_RTS_GO, BN_CLICKED), 0);
+    state.riseSetLinesAtRest = ListLines(riseSet, IDC_SUN_RTS_LIST);
     state.pendingAtRest = StartupDialogsPending();
     return state;
 }
@@ -123,6 +171,19 @@ TEST(FirstCommand, DateToolMakesOnlyItsDialogs)
     EXPECT_TRUE(state.pendingAfterSecond);
 }
 
+// A tab switch and its page's "Go" before the idle time: the page is made with its defaults and
+// filled, and no other page or dialog is made for it.
+TEST(FirstCommand, TabAndGoMakeOnlyTheirPage)
+{
+    const AfterFirstCommand& state = Started();
+    EXPECT_TRUE(state.riseSetShown);
+    EXPECT_EQ(state.riseSetDays, "31");
+    EXPECT_FALSE(state.riseSetLines.empty());
+    EXPECT_EQ(state.riseSetLines, state.riseSetLinesAtRest); // the same table once every dialog is made
+    EXPECT_FALSE(state.otherPagesMadeAfterTab);
+    EXPECT_TRUE(state.pendingAfterTab);
+}
+
 TEST(FirstCommand, DialogsMadeLaterLeaveTypedFieldsAlone)
 {
     const AfterFirstCommand& state = Started();
@@ -145,7 +206,7 @@ TEST(FirstCommand, DialogsMadeLaterShowTheStartUpDefaults)
     EXPECT_EQ(SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_GETCOUNT, 0, 0),
               static_cast<LRESULT>(kCityCount));
     EXPECT_EQ(SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0), 0);
-    for (HWND dialog : {Windows().hAbout, Windows().hOffsetCenter, Windows().hSelectDate, Windows().hSkyView})
+    for (HWND dialog : std::initializer_list<HWND>{Windows().hAbout, Windows().hOffsetCenter, Windows().hSelectDate, Windows().hSkyView})
         EXPECT_TRUE(IsWindow(dialog) && !IsWindowVisible(dialog));
 }
 

@@ -187,7 +187,7 @@ HWND MainWindow()
         SetMessageBoxSink(RecordBox);
         window = StartCaelvex(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
         const bool pending = StartupDialogsPending();
-        const bool firstCreated = Windows().hAbout != nullptr;
+        const bool firstCreated = Windows().hAbout.IfMade() != nullptr;
         const ClientPixels firstView = CaptureClient(window);
         RECT frame = {};
         GetWindowRect(window, &frame);

@@ -286,7 +286,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     TakeMessageBoxes();
     // The dialogs' own "Go" runs end to end.
     SetGiantViewsMonthIndex(6);
-    for (HWND dialog : {Windows().hJupitersMoons, Windows().hSaturnsMoons, Windows().hSaturnsRings})
+    for (HWND dialog : std::initializer_list<HWND>{Windows().hJupitersMoons, Windows().hSaturnsMoons, Windows().hSaturnsRings})
         ShowWindow(dialog, SW_SHOW);
     Type(Windows().hJupitersMoons, IDC_JUPITER_YEAR, "2024");
     Type(Windows().hJupitersMoons, IDC_JUPITER_DAY, "14");
@@ -315,7 +315,7 @@ TEST(PlanetViews, MoonsAndRingsDraw)
     ClickControl(Windows().hSaturnsRings, IDC_RINGS_GO);
     EXPECT_EQ(CaptureClient(Windows().hSaturnsRings, "dialog_rings.bmp", 59, 140), RGB(50, 250, 250));
     Pump(300);
-    for (HWND dialog : {Windows().hJupitersMoons, Windows().hSaturnsMoons, Windows().hSaturnsRings})
+    for (HWND dialog : std::initializer_list<HWND>{Windows().hJupitersMoons, Windows().hSaturnsMoons, Windows().hSaturnsRings})
         ShowWindow(dialog, SW_HIDE);
     CloseView(View::JupitersMoons);
 

@@ -102,9 +102,9 @@ INT_PTR SharedCancel(HWND dialog)
     EndDialog(dialog, IDCANCEL);
     GiveKeysBackAfterHiding(dialog);
     SetPendingDate(0, 0, 0);
-    if (dialog == Windows().hSelectDate)
+    if (dialog == Windows().hSelectDate.IfMade())
         ShowSimulatedDateInSelectDate();
-    if (dialog == Windows().hOrbitalMotion || dialog == Windows().hOrbitalIncrementalMotion)
+    if (dialog == Windows().hOrbitalMotion.IfMade() || dialog == Windows().hOrbitalIncrementalMotion.IfMade())
         SelectDefaultSpeed();
     return TRUE;
 }
@@ -165,7 +165,7 @@ const ControlCommand kControlCommands[] = {
 
 // The handler of each dialog's own commands.
 struct DialogCommands {
-    const HWND* dialog;
+    const WindowHandle* dialog;
     DialogCommandHandler handler;
 };
 const DialogCommands kDialogCommands[] = {
@@ -225,7 +225,7 @@ DialogCommandHandler HandlerOfControl(int controlId)
 DialogCommandHandler HandlerOfDialog(HWND dialog)
 {
     for (const DialogCommands& entry : kDialogCommands)
-        if (*entry.dialog == dialog)
+        if (entry.dialog->IfMade() == dialog)
             return entry.handler;
     if (IsIllustrationsDialog(dialog))
         return IllustrationsCommands;
@@ -395,9 +395,6 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     if (!MayTakeLong(message, wParam, lParam))
         return HandleDialogMessage(dialog, message, wParam, lParam);
     BeginWaitCursor();
-    // A dialog's commands may work with any other dialog: those the idle time has not made yet are
-    // made first.
-    FinishStartupDialogs();
     const INT_PTR result = HandleDialogMessage(dialog, message, wParam, lParam);
     EndWaitCursor();
     return result;

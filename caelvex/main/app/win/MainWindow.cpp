@@ -96,8 +96,9 @@ const StartupDialog kStartupDialogs[] = {
 constexpr std::size_t kStartupDialogCount = sizeof kStartupDialogs / sizeof kStartupDialogs[0];
 
 // The dialogs a main-menu command works with (besides those it only hides, which are hidden
-// while they are not made): made first when the command comes before the idle time has made
-// them. A command not listed here waits for every start-up dialog.
+// while they are not made): a dialog being made in the idle time is finished for a command that
+// waits and works with it, and gives way to any other (a command not listed here, or one given
+// to a dialog, may work with any). Each command makes what it reads as it reads it.
 struct CommandDialogs {
     UINT item;
     WindowField dialogs[3];
@@ -173,10 +174,10 @@ void SetDefaultLocation()
 // (about 1.3 s for all of them), which would otherwise keep the window from appearing. They are
 // created one at a time while nothing waits: by the message loop when its queue is empty, and by a
 // menu's or a modal box's own loop when it idles (WM_ENTERIDLE), so a menu opens at once and the
-// creation goes on while the user chooses in it. A command that comes first makes the dialogs it
-// works with (kCommandDialogs) and leaves the others to the idle time; one not listed there, and
-// a dialog's own command, makes every one left first. Before the first dialog, the records the
-// dialogs' resets show are reset and the default location is set.
+// creation goes on while the user chooses in it. A command that comes first makes each dialog it
+// reads when it reads its handle (MakeStartupDialogOnRead) and leaves the others to the idle
+// time. Before the first dialog, the records the dialogs' resets show are reset and the default
+// location is set.
 bool g_recordsSet = true;
 bool g_made[kStartupDialogCount] = {}; // made, or tried and failed
 bool g_yielded[kStartupDialogCount] = {}; // its making in the idle time gave way to input once
@@ -264,16 +265,22 @@ bool CreateStartupDialog(std::size_t index, bool mayYield)
     }
     ShowWindow(dialog, SW_HIDE);
     WriteOtherDialogsDefaultsInto(dialog);
-    if (dialog == Windows().hLatitudeLongitude)
+    if (dialog == Windows().hLatitudeLongitude.IfMade())
         ShowRecordInSetLocation();
     return true;
 }
 
-void CreateStartupDialogOf(WindowField handle)
+// A handle of the record is read while it is null: a start-up dialog not made yet is made now,
+// in full.
+void MakeStartupDialogOnRead(const WindowHandle* handle)
 {
+    if (!g_startupOwner)
+        return;
     for (std::size_t k = 0; k < kStartupDialogCount; ++k)
-        if (kStartupDialogs[k].handle == handle)
+        if (kStartupDialogs[k].handle && &(Windows().*kStartupDialogs[k].handle) == handle) {
             CreateStartupDialog(k, false);
+            return;
+        }
 }
 
 enum class Step { None, Taken, GaveWay };
@@ -320,22 +327,6 @@ bool CommandWorksWith(WPARAM wParam, WindowField handle)
         if (dialog == handle)
             return true;
     return false;
-}
-
-// Before a main-menu command: the dialogs it works with, or every one left.
-void MakeDialogsOfCommand(WPARAM wParam)
-{
-    if (!StartupDialogsPending())
-        return;
-    const CommandDialogs* command = DialogsOfCommand(wParam);
-    if (!command) {
-        FinishStartupDialogs();
-        return;
-    }
-    SetStartupRecords();
-    for (WindowField handle : command->dialogs)
-        if (handle)
-            CreateStartupDialogOf(handle);
 }
 
 DateFieldTexts g_startDateTexts;
@@ -397,6 +388,7 @@ LRESULT OnCreate(HWND window)
 {
     CheckMenuItem(GetMenu(window), IDM_ORBITS_PLANETS, MF_BYCOMMAND | MF_CHECKED);
     g_startupOwner = window;
+    SetStartupDialogMaker(MakeStartupDialogOnRead);
     // the dialogs follow the first paint
     g_nextStartupDialog = 0;
     g_recordsSet = false;
@@ -643,9 +635,12 @@ LRESULT OnNonClientActivate(HWND window, WPARAM wParam)
 void OnMainWindowDestroy(HWND window)
 {
     viewModeWindow = nullptr;
-    DestroyWindow(Windows().hSunTab);
-    DestroyWindow(Windows().hMoonTab);
-    DestroyWindow(Windows().hPlanetTab);
+    g_startupOwner = nullptr; // nothing more is made for a closing window
+    g_nextStartupDialog = kStartupDialogCount;
+    g_recordsSet = true;
+    DestroyWindow(Windows().hSunTab.IfMade());
+    DestroyWindow(Windows().hMoonTab.IfMade());
+    DestroyWindow(Windows().hPlanetTab.IfMade());
     PostQuitMessage(18);
     OnDestroy(window);
 }
@@ -848,7 +843,6 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_COMMAND:
         BeginWaitCursor();
-        MakeDialogsOfCommand(wParam);
         OnMenuCommand(window, wParam);
         EndWaitCursor();
         return 0;

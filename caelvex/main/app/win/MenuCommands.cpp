@@ -101,7 +101,7 @@ void CloseTablesWindows(HWND window, bool request)
     SetOpenTableSet(TableSet::None);
     if (!Windows().hTabCntrl)
         return;
-    ShowWindow(Windows().hTabCntrl, SW_HIDE);
+    ShowWindow(Windows().hTabCntrl.IfMade(), SW_HIDE);
     // The shown tables window is the host of the latest tab control.
     HWND shown = GetParent(Windows().hTabCntrl);
     if (shown && shown != window && IsWindowVisible(shown))
@@ -114,7 +114,7 @@ void ResetOffsets()
     SetViewOffsets(0, 0, "0", "0");
     SetDlgItemTextA(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL, "0");
     SetDlgItemTextA(Windows().hOffsetCenter, IDC_OFFSET_HORIZONTAL, "0");
-    ShowWindow(Windows().hOffsetCenter, SW_HIDE);
+    ShowWindow(Windows().hOffsetCenter.IfMade(), SW_HIDE);
 }
 
 // ---- view modes --------------------------------------------------------------------------------
@@ -158,7 +158,7 @@ void EarthMoonSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_EARTH_MOON_SUN);
     CloseView(View::Sky);
-    ShowWindow(Windows().hOrbitalScale, SW_HIDE);
+    ShowWindow(Windows().hOrbitalScale.IfMade(), SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
     SetScaleBarPosition(100);
@@ -196,7 +196,7 @@ void ApparentSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_APPARENT_SUN);
     CloseView(View::Sky);
-    ShowWindow(Windows().hOrbitalScale, SW_HIDE);
+    ShowWindow(Windows().hOrbitalScale.IfMade(), SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
     SetOrbitScale(310.0);
@@ -225,9 +225,9 @@ void SkyView(HWND window)
 // ---- tables windows ------------------------------------------------------------------------------
 void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 {
-    ShowWindow(Windows().hYourLatLong, SW_HIDE);
-    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
-    ShowWindow(Windows().hSelectDate, SW_HIDE);
+    ShowWindow(Windows().hYourLatLong.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hLatitudeLongitude.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hSelectDate.IfMade(), SW_HIDE);
     for (UINT item : {IDM_TABLES_SUN, IDM_TABLES_MOON, IDM_TABLES_PLANET})
         SetItemEnabled(window, item, false);
     MarkTablesOpenedFromMenu();
@@ -239,7 +239,7 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 // ---- view dialogs opened on the simulated date -----------------------------------------------------------------
 struct ViewDialog {
     UINT item;
-    const HWND* dialog;
+    const WindowHandle* dialog;
     View view;
     ComboSelectionKeeper keepMonth; // keeps the month chosen in monthCombo
     int monthCombo;
@@ -250,11 +250,12 @@ struct ViewDialog {
 // waits for the X server and the window manager.
 void OpenViewOnSimulatedDate(const ViewDialog& view)
 {
-    HWND views[] = {Windows().hEclipticProjection, Windows().hSkyView, Windows().hLunarCalendar,
-                    Windows().hLunarLibration, Windows().hJupitersMoons, Windows().hSaturnsMoons,
-                    Windows().hSaturnsRings};
+    HWND views[] = {Windows().hEclipticProjection.IfMade(), Windows().hSkyView.IfMade(),
+                    Windows().hLunarCalendar.IfMade(), Windows().hLunarLibration.IfMade(),
+                    Windows().hJupitersMoons.IfMade(), Windows().hSaturnsMoons.IfMade(),
+                    Windows().hSaturnsRings.IfMade()};
     for (HWND other : views)
-        if (other != *view.dialog)
+        if (other != view.dialog->IfMade())
             ShowWindow(other, SW_HIDE);
     CloseAllViews();
     OpenView(view.view);
@@ -315,7 +316,7 @@ void SelectADate()
 void OrbitalSpeed(HWND window)
 {
     CloseTablesWindows(window, true);
-    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
     SetOrbitForward();
     ShowSimulatedDateInSelectDate();
     EndDialog(Windows().hPlanetEphem, IDOK);
@@ -332,10 +333,10 @@ void IncrementalMotion(HWND window)
     CloseTablesWindows(window, true);
     EndDialog(Windows().hSelectDate, IDOK);
     SelectDefaultSpeed();
-    ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalMotion.IfMade(), SW_HIDE);
     ShowSimulatedDateInSelectDate();
     EndDialog(Windows().hPlanetEphem, IDOK);
-    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
     EndDialog(Windows().hOrbitalIncrementalMotion, IDOK);
     SelectComboEntry(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, 0);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_SHOW);
@@ -458,7 +459,7 @@ HWND WindowOfMenuItem(WPARAM item)
             return *view.dialog;
     struct ItemWindow {
         UINT item;
-        const HWND* window;
+        const WindowHandle* window;
     };
     const ItemWindow windows[] = {
         {IDM_FILE_OPEN, &Windows().hTextEditor},

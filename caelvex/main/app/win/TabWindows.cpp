@@ -26,14 +26,14 @@ constexpr int kTabStripHeight = 37;
 struct TabPage {
     const char* text;
     int position; // the index the tab is inserted at
-    const HWND* page;
+    const WindowHandle* page;
     PageInitialiser initialiser;
     bool dataPage; // called with the page itself, not the host
 };
 
 struct TabSet {
     int hostTemplate;
-    const HWND* host;
+    const WindowHandle* host;
     int tabControlId;
     const TabPage* pages;
     int pageCount;
@@ -118,7 +118,7 @@ void PlacePage(const TabSet& set, HWND page)
     const RECT tab = OuterRect(Windows().hTabCntrl);
     if (tab.right - tab.left != width || tab.bottom - tab.top != height - 100)
         SetWindowPos(Windows().hTabCntrl, nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
-    if (GetParent(page) != Windows().hTabCntrl)
+    if (GetParent(page) != Windows().hTabCntrl.IfMade())
         SetParent(page, Windows().hTabCntrl);
     PlaceChild(page, 0, kTabStripHeight, width - 2, height - 145);
 }
@@ -127,8 +127,8 @@ void ShowOnly(const TabSet& set, HWND shown)
 {
     ShowWindow(shown, SW_SHOW);
     for (int i = 0; i < set.pageCount; ++i)
-        if (*set.pages[i].page != shown)
-            ShowWindow(*set.pages[i].page, SW_HIDE);
+        if (set.pages[i].page->IfMade() != shown)
+            ShowWindow(set.pages[i].page->IfMade(), SW_HIDE);
 }
 
 // Centres a window on the screen (nothing to do when it is centred already).
@@ -189,7 +189,7 @@ void ResetHost(HWND host, HWND tab, int okId)
 LRESULT BuildTabWindow(const TabSet& set, HWND window)
 {
     SetWindowHandle(&ProgramWindows::hTabCntrl, TabControlOf(window));
-    if (Windows().hTabCntrl && IsWindow(Windows().hTabCntrl))
+    if (Windows().hTabCntrl && IsWindow(Windows().hTabCntrl.IfMade()))
         ResetHost(window, Windows().hTabCntrl, set.okId);
     else
         SetWindowHandle(&ProgramWindows::hTabCntrl, MakeTabControl(set, window));
@@ -201,7 +201,7 @@ LRESULT BuildTabWindow(const TabSet& set, HWND window)
     data.initialiser(Windows().hInst, page);
     ShowOnly(set, page);
     if (set.planetCombo)
-        ShowWindow(Windows().hPlanetElem, SW_HIDE);
+        ShowWindow(Windows().hPlanetElem.IfMade(), SW_HIDE);
     SetFocus(Windows().hTabCntrl); // keys go to the tabs (the arrows change the page) until a field is clicked
     return 0;
 }
@@ -327,7 +327,7 @@ void OnSize(HWND window, int width, int height, UINT)
 
 bool PageToSelectedTab(const NMHDR* notification)
 {
-    if (!notification || !Windows().hTabCntrl || notification->hwndFrom != Windows().hTabCntrl ||
+    if (!notification || !Windows().hTabCntrl || notification->hwndFrom != Windows().hTabCntrl.IfMade() ||
         notification->code != static_cast<UINT>(TCN_SELCHANGE))
         return false;
     const int index = static_cast<int>(SendMessageA(Windows().hTabCntrl, TCM_GETCURSEL, 0, 0));
@@ -349,7 +349,7 @@ bool CloseShownTablesWindow(HWND host)
 bool CloseTablesWindowOfPage(HWND page)
 {
     const TabSet* set = ActiveSet();
-    if (!set || !Windows().hTabCntrl || !page || GetParent(page) != Windows().hTabCntrl)
+    if (!set || !Windows().hTabCntrl || !page || GetParent(page) != Windows().hTabCntrl.IfMade())
         return false;
     CloseTabWindow(GetParent(Windows().hTabCntrl), set->okId);
     return true;
@@ -362,8 +362,8 @@ void CloseTabWindow(HWND host, int okId)
         CloseSolarEclipsePath(Windows().hSolarEclipsePath);
     }
     if (okId == IDC_MOON_TABS_OK) {
-        ShowWindow(Windows().hLunarLibration, SW_HIDE);
-        ShowWindow(Windows().hLunarPhases, SW_HIDE);
+        ShowWindow(Windows().hLunarLibration.IfMade(), SW_HIDE);
+        ShowWindow(Windows().hLunarPhases.IfMade(), SW_HIDE);
     }
     RequestTablesItemsBack();
     SetOpenTableSet(TableSet::None);

@@ -33,7 +33,7 @@ INT_PTR OnIllustrationTopic(const IllustrationTopic& topic)
 
 bool IsIllustrationsDialog(HWND dialog)
 {
-    return dialog == Windows().hTabsQ ||
+    return dialog == Windows().hTabsQ.IfMade() ||
            (GetDlgItem(dialog, IDC_ILLUSTRATION_PICTURE) && GetDlgItem(dialog, IDC_ILLUSTRATIONS_GROUP));
 }
 
@@ -54,7 +54,7 @@ INT_PTR IllustrationsCommands(HWND dialog, WPARAM wParam, LPARAM)
     if (const IllustrationTopic* topic = IllustrationTopicOf(id))
         return OnIllustrationTopic(*topic);
     if (id == IDC_ILLUSTRATIONS_OK) {
-        ShowWindow(Windows().hTabsQ, SW_HIDE);
+        ShowWindow(Windows().hTabsQ.IfMade(), SW_HIDE);
         RedrawOpenViews();
         return TRUE;
     }
@@ -70,7 +70,7 @@ INT_PTR NotesCommands(HWND dialog, WPARAM wParam, LPARAM)
         return TRUE;
     }
     if (id == IDC_NOTES_OK) {
-        ShowWindow(Windows().hNotes, SW_HIDE);
+        ShowWindow(Windows().hNotes.IfMade(), SW_HIDE);
         RedrawOpenViews();
         return TRUE;
     }
@@ -82,7 +82,7 @@ INT_PTR AboutCommands(HWND dialog, WPARAM wParam, LPARAM)
     (void)dialog;
     if (LOWORD(wParam) != IDC_ABOUT_OK)
         return kCommandNotHandled;
-    ShowWindow(Windows().hAbout, SW_HIDE);
+    ShowWindow(Windows().hAbout.IfMade(), SW_HIDE);
     RedrawOpenViews();
     return TRUE;
 }

@@ -155,7 +155,7 @@ void EmptyYourLocationFields()
 
 INT_PTR OnOpenYourLocation()
 {
-    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
+    ShowWindow(Windows().hLatitudeLongitude.IfMade(), SW_HIDE);
     EmptyYourLocationFields();
     ShowWindow(Windows().hYourLatLong, SW_SHOW);
     RedrawOpenViews();
@@ -204,7 +204,7 @@ INT_PTR OnYourLocationCancel()
 {
     EmptyYourLocationFields();
     SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 0, 0);
-    ShowWindow(Windows().hYourLatLong, SW_HIDE);
+    ShowWindow(Windows().hYourLatLong.IfMade(), SW_HIDE);
     RedrawOpenViews();
     ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
     return FALSE;

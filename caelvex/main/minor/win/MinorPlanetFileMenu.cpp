@@ -147,7 +147,7 @@ void OpenMinorPlanetFile(HWND window)
     SetFileFont(edit);
     SetLoadedDate(file);
     SetWindowTextA(Windows().hTextEditor, (std::string("Orbital Data: ") + kept).c_str());
-    if (!IsWindowVisible(Windows().hTextEditor))
+    if (!IsWindowVisible(Windows().hTextEditor.IfMade()))
         PlaceBelowMenuBar(Windows().hTextEditor, window);
     ShowInFront(Windows().hTextEditor);
 
@@ -172,7 +172,7 @@ void OpenMinorPlanetFile(HWND window)
 void ClearAllMinorPlanet(HWND window)
 {
     (void)window;
-    ShowWindow(Windows().hTextEditor, SW_HIDE);
+    ShowWindow(Windows().hTextEditor.IfMade(), SW_HIDE);
     SetObjectName("");
     RedrawOpenViews();
     SetHeaderName("");

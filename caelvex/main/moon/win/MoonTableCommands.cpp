@@ -488,7 +488,7 @@ INT_PTR LunarLibrationGo(HWND dialog)
     if (g_painting)
         return TRUE;
     ShowWindow(dialog, SW_SHOW);
-    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar.IfMade(), SW_HIDE);
     SetFocus(dialog);
     const int index = MoonPages().ComboBoxJupitersMoonsIndex;
     const int month = index >= 0 && index <= 11 ? index + 1 : 0;
@@ -558,11 +558,11 @@ void DrawLunarLibration()
 
 INT_PTR PaintLunarViewPicture(HWND dialog)
 {
-    if (dialog == Windows().hLunarCalendar && g_calendarPicture.bitmap) {
+    if (dialog == Windows().hLunarCalendar.IfMade() && g_calendarPicture.bitmap) {
         PaintKeptPicture(dialog, g_calendarPicture);
         return TRUE;
     }
-    if (dialog == Windows().hLunarLibration && g_librationPicture.bitmap) {
+    if (dialog == Windows().hLunarLibration.IfMade() && g_librationPicture.bitmap) {
         PaintKeptPicture(dialog, g_librationPicture);
         return TRUE;
     }

@@ -422,7 +422,7 @@ namespace {
 // ---- Moons of Jupiter and Saturn, Saturn's rings -----------------------------------------------
 
 struct MoonsDialog {
-    const HWND* handle;
+    const WindowHandle* handle;
     GiantPlanet planet;
     int year, day, hour, go, plus, minus, switchEW, switchNS, ok, help;
     const char* helpCaption;

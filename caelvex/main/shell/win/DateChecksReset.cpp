@@ -51,6 +51,6 @@ int CheckDate(int day, int month, int year)
 void ReportInvalidDate(HWND page)
 {
     if (Windows().hSelectDate)
-        ShowWindow(Windows().hSelectDate, SW_HIDE);
+        ShowWindow(Windows().hSelectDate.IfMade(), SW_HIDE);
     CaelvexMessageBox(page, "Invalid Date", "Notice", MB_OK | MB_ICONINFORMATION);
 }

@@ -3,8 +3,16 @@
 namespace {
 
 ProgramWindows g_windows;
+void (*g_makeStartupDialog)(const WindowHandle*) = nullptr;
 
 } // namespace
+
+WindowHandle::operator HWND() const
+{
+    if (!window && g_makeStartupDialog)
+        g_makeStartupDialog(this);
+    return window;
+}
 
 const ProgramWindows& Windows()
 {
@@ -18,5 +26,10 @@ void SetProgramInstance(HINSTANCE instance)
 
 void SetWindowHandle(WindowField field, HWND window)
 {
-    g_windows.*field = window;
+    (g_windows.*field).window = window;
+}
+
+void SetStartupDialogMaker(void (*make)(const WindowHandle* handle))
+{
+    g_makeStartupDialog = make;
 }

@@ -277,9 +277,9 @@ INT_PTR SkyViewCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
 // on today's month with no star chosen.
 INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
 {
-    ShowWindow(Windows().hEclipticProjection, SW_HIDE);
-    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
-    ShowWindow(Windows().hJupitersMoons, SW_HIDE);
+    ShowWindow(Windows().hEclipticProjection.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hJupitersMoons.IfMade(), SW_HIDE);
     for (View view : {View::Ecliptic, View::LunarCalendar, View::JupitersMoons})
         CloseView(view);
     HWND view = Windows().hSkyView;

@@ -80,7 +80,7 @@ INT_PTR CloseSolarEclipsePath(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
     CloseView(View::LunarCalendar);
-    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar.IfMade(), SW_HIDE);
     RedrawOpenViews();
     return TRUE;
 }

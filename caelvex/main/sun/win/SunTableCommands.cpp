@@ -88,9 +88,9 @@ void WarnNoEclipseSelected(HWND page)
 
 INT_PTR ShowPathOfEclipse(HWND page)
 {
-    ShowWindow(Windows().hEclipticProjection, SW_HIDE);
-    ShowWindow(Windows().hSkyView, SW_HIDE);
-    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
+    ShowWindow(Windows().hEclipticProjection.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hSkyView.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar.IfMade(), SW_HIDE);
     for (View view : {View::Sky, View::Ecliptic, View::LunarCalendar, View::JupitersMoons})
         CloseView(view);
     HWND list = GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST);

@@ -255,7 +255,7 @@ void ResetClockDialogs(ClockRefresh refresh)
         EndDialog(Windows().hOrbitalMotion, IDOK);
     }
     if (Windows().hSelectDate)
-        ShowWindow(Windows().hSelectDate, SW_HIDE);
+        ShowWindow(Windows().hSelectDate.IfMade(), SW_HIDE);
     if (refresh != ClockRefresh::None)
         RedrawOpenViews();
 }

@@ -226,8 +226,8 @@ INT_PTR OnSelectDateOk(HWND dialog)
 {
     if (!SelectDateFieldsUsable(dialog))
         return TRUE;
-    ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
-    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalMotion.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
     SetResetDate();
     ShowWindow(dialog, SW_HIDE);
     return TRUE;
@@ -390,9 +390,9 @@ namespace {
 
 void CloseMotionDialogs()
 {
-    ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalMotion.IfMade(), SW_HIDE);
     SendDlgItemMessageA(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, CB_SETCURSEL, 0, 0);
-    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
 }
 
 // Applies date through "Position Planets at a Date" as the motion dialogs' "OK" do: twice with
@@ -405,12 +405,12 @@ void ApplyDateThroughSelectDate(const SimulationDate& date)
     SelectMonth(date.month);
     SetResetDate();
     SetResetDate();
-    ShowWindow(Windows().hSelectDate, SW_HIDE);
+    ShowWindow(Windows().hSelectDate.IfMade(), SW_HIDE);
     const SimulationDate simulation = SimulationDateNow();
     DateIntoSelectDate(simulation);
     SelectMonth(simulation.month);
     SetResetDate();
-    ShowWindow(Windows().hSelectDate, SW_HIDE);
+    ShowWindow(Windows().hSelectDate.IfMade(), SW_HIDE);
 }
 
 // The date the animation has reached: the clock's date, which the frames move while the
