@@ -17,6 +17,7 @@
 #include "ShellServices.h"
 #include "UtcClock.h"
 #include "WindowHandles.h"
+#include "caelvex_harness.h"
 
 namespace {
 
@@ -32,19 +33,6 @@ std::string Text(HWND dialog, int id)
     char text[256] = "";
     GetDlgItemTextA(dialog, id, text, sizeof text);
     return text;
-}
-
-std::vector<std::string> ListLines(HWND dialog, int id)
-{
-    std::vector<std::string> lines;
-    const int count = static_cast<int>(SendDlgItemMessageA(dialog, id, LB_GETCOUNT, 0, 0));
-    for (int k = 0; k < count; ++k) {
-        char line[512] = "";
-        if (SendDlgItemMessageA(dialog, id, LB_GETTEXTLEN, k, 0) < static_cast<LRESULT>(sizeof line))
-            SendDlgItemMessageA(dialog, id, LB_GETTEXT, k, reinterpret_cast<LPARAM>(line));
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 struct AfterFirstCommand {
@@ -117,7 +105,7 @@ const AfterFirstCommand& Started()
     state.riseSetShown = riseSet && IsWindowVisible(riseSet);
     state.riseSetDays = Text(riseSet, IDC_SUN_RTS_DAYS);
     SendMessageA(riseSet, WM_COMMAND, MAKEWPARAM(IDC_SUN_RTS_GO, BN_CLICKED), 0);
-    state.riseSetLines = ListLines(riseSet, IDC_SUN_RTS_LIST);
+    state.riseSetLines = harness::ListLines(riseSet, IDC_SUN_RTS_LIST);
     state.otherPagesMadeAfterTab = Windows().hSunEphem.IfMade() || Windows().hSunEclipseTable.IfMade() ||
                                    Windows().hMoonData.IfMade() || Windows().hLatitudeLongitude.IfMade();
     state.pendingAfterTab = StartupDialogsPending();
@@ -140,7 +128,7 @@ const AfterFirstCommand& Started()
     }
     state.typedYear = page ? Text(page, IDC_SUN_DATA_YEAR) : "";
     SendMessageA(riseSet, WM_COMMAND, MAKEWPARAM(IDC_SUN_RTS_GO, BN_CLICKED), 0);
-    state.riseSetLinesAtRest = ListLines(riseSet, IDC_SUN_RTS_LIST);
+    state.riseSetLinesAtRest = harness::ListLines(riseSet, IDC_SUN_RTS_LIST);
     state.pendingAtRest = StartupDialogsPending();
     return state;
 }
