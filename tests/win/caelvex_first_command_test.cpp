@@ -53,7 +53,7 @@ struct AfterFirstCommand {
     bool incrementalShown = false;
     bool motionDialogsMade = false;
     std::string selectDateDay, selectDateMonth, selectDateYear;
-    bool setLocationMadeAfterSecond = true;
+    bool othersMadeAfterSecond = true;
     bool pendingAfterSecond = false;
     std::string typedYear; // the Sun Data page's year as typed, once every dialog is made
     bool pendingAtRest = true;
@@ -117,7 +117,7 @@ const AfterFirstCommand& Started()
     state.selectDateDay = Text(selectDate, IDC_SELECT_DATE_DAY);
     state.selectDateMonth = Text(selectDate, IDC_SELECT_DATE_MONTH);
     state.selectDateYear = Text(selectDate, IDC_SELECT_DATE_YEAR);
-    state.setLocationMadeAfterSecond = Windows().hLatitudeLongitude.IfMade() != nullptr;
+    state.othersMadeAfterSecond = Windows().hLatitudeLongitude.IfMade() || Windows().hPlanetEphem.IfMade();
     state.pendingAfterSecond = StartupDialogsPending();
     // Idle turns as a menu's loop gives them: its messages handled, then WM_ENTERIDLE.
     for (int turn = 0; turn < 200 && StartupDialogsPending(); ++turn) {
@@ -155,7 +155,7 @@ TEST(FirstCommand, DateToolMakesOnlyItsDialogs)
     EXPECT_EQ(state.selectDateDay, "4");
     EXPECT_EQ(state.selectDateMonth, "7");
     EXPECT_EQ(state.selectDateYear, "2026");
-    EXPECT_FALSE(state.setLocationMadeAfterSecond);
+    EXPECT_FALSE(state.othersMadeAfterSecond);
     EXPECT_TRUE(state.pendingAfterSecond);
 }
 

@@ -319,7 +319,7 @@ void OrbitalSpeed(HWND window)
     ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
     SetOrbitForward();
     ShowSimulatedDateInSelectDate();
-    EndDialog(Windows().hPlanetEphem, IDOK);
+    EndDialog(Windows().hPlanetEphem.IfMade(), IDOK); // a page not made yet is hidden already
     ShowWindow(Windows().hOrbitalMotion, SW_SHOW);
     ResetDialog(Windows().hOrbitalMotion);
     CopySimulationDateToPending();
@@ -335,7 +335,7 @@ void IncrementalMotion(HWND window)
     SelectDefaultSpeed();
     ShowWindow(Windows().hOrbitalMotion.IfMade(), SW_HIDE);
     ShowSimulatedDateInSelectDate();
-    EndDialog(Windows().hPlanetEphem, IDOK);
+    EndDialog(Windows().hPlanetEphem.IfMade(), IDOK); // a page not made yet is hidden already
     ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
     EndDialog(Windows().hOrbitalIncrementalMotion, IDOK);
     SelectComboEntry(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, 0);
