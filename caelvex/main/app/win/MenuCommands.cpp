@@ -304,7 +304,7 @@ void SelectADate()
     ForgetInvalidYearNotice();
     ResetDialog(Windows().hOrbitalMotion);
     SelectDefaultSpeed();
-    EndDialog(Windows().hOrbitalMotion, IDOK);
+    EndDialog(Windows().hOrbitalMotion.IfMade(), IDOK);
     ShowSimulatedDateInSelectDate();
     SetPendingDate(0, 0, 0);
     ShowWindow(Windows().hSelectDate, SW_SHOW);
@@ -319,7 +319,7 @@ void OrbitalSpeed(HWND window)
     ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
     SetOrbitForward();
     ShowSimulatedDateInSelectDate();
-    EndDialog(Windows().hPlanetEphem.IfMade(), IDOK); // a page not made yet is hidden already
+    EndDialog(Windows().hPlanetEphem.IfMade(), IDOK);
     ShowWindow(Windows().hOrbitalMotion, SW_SHOW);
     ResetDialog(Windows().hOrbitalMotion);
     CopySimulationDateToPending();
@@ -331,13 +331,13 @@ void OrbitalSpeed(HWND window)
 void IncrementalMotion(HWND window)
 {
     CloseTablesWindows(window, true);
-    EndDialog(Windows().hSelectDate, IDOK);
+    EndDialog(Windows().hSelectDate.IfMade(), IDOK);
     SelectDefaultSpeed();
     ShowWindow(Windows().hOrbitalMotion.IfMade(), SW_HIDE);
     ShowSimulatedDateInSelectDate();
-    EndDialog(Windows().hPlanetEphem.IfMade(), IDOK); // a page not made yet is hidden already
+    EndDialog(Windows().hPlanetEphem.IfMade(), IDOK);
     ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
-    EndDialog(Windows().hOrbitalIncrementalMotion, IDOK);
+    EndDialog(Windows().hOrbitalIncrementalMotion.IfMade(), IDOK);
     SelectComboEntry(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, 0);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_SHOW);
     ResetDialog(Windows().hOrbitalMotion);

@@ -33,7 +33,7 @@ void ResetSimulationDateToToday()
     RunSetResetDate();
     EndWaitCursor();
     if (Windows().hSelectDate)
-        EndDialog(Windows().hSelectDate, IDOK);
+        EndDialog(Windows().hSelectDate.IfMade(), IDOK);
 }
 
 } // namespace

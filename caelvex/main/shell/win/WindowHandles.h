@@ -7,7 +7,7 @@
 // The start-up dialogs are made after the main window's first paint, a few at a time. Reading the
 // handle of one not made yet makes it first (through the maker the frame sets), so whatever a
 // command reads exists, made with its defaults, in whatever order commands come. Code that only
-// asks whether a window is this one, or hides it, reads IfMade() and makes nothing.
+// asks whether a window is this one, or hides or ends it, reads IfMade() and makes nothing.
 #include <windows.h>
 
 // The window class of the main window.

@@ -252,7 +252,7 @@ void ResetClockDialogs(ClockRefresh refresh)
         SelectDefaultSpeed();
         OrbitalSpeedOk();
         EndWaitCursor();
-        EndDialog(Windows().hOrbitalMotion, IDOK);
+        EndDialog(Windows().hOrbitalMotion.IfMade(), IDOK);
     }
     if (Windows().hSelectDate)
         ShowWindow(Windows().hSelectDate.IfMade(), SW_HIDE);
