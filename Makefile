@@ -35,7 +35,8 @@ SOAK_DISPLAY = xvfb-run -a -s "-screen 0 1600x1200x24" $(CURDIR)/tools/with-wind
 # Runs a command on the current display, or on a virtual one with a window manager when there is none.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24" $(CURDIR)/tools/with-window-manager)
 
-.PHONY: all deps fuzz-deps soak-deps native win64 wineprefix test test-native test-win run run-quarnis standin bench fuzz \
+.PHONY: all deps fuzz-deps soak-deps native win64 wineprefix test test-native test-win test-fuzz-build run run-quarnis \
+	standin bench fuzz \
 	soak soak-replay clean
 
 all: native win64
@@ -103,7 +104,7 @@ $(WINEPREFIX)/fonts-mapped: tools/wine-fonts.reg $(PREFIX_MADE)
 $(WINEPREFIX)/drive_c/windows/python.exe: tools/python-shim.c tools/install-python-shim.sh $(PREFIX_MADE)
 	bash tools/install-python-shim.sh
 
-test: test-native test-win
+test: test-native test-win test-fuzz-build
 
 test-native: native
 	cd $(NATIVE) && ctest -j $(JOBS) --output-on-failure
@@ -160,12 +161,32 @@ standin: $(WIN64)/CMakeCache.txt wineprefix
 	kill -0 $$standin 2>/dev/null || { echo "The stand-in did not start (is port $(STANDIN_PORT) in use? try make standin STANDIN_PORT=8643)"; exit 1; }; \
 	NO_PROXY=127.0.0.1,localhost QUARNIS_INI='Z:$(CURDIR)/quarnis-standin.ini' $(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
 
-# Builds every fuzz harness with clang and libFuzzer (address and undefined-behaviour sanitizers
-# on) and runs each for FUZZ_SECONDS over a copy of its corpus; findings land in build/fuzz/findings.
-fuzz: fuzz-deps
-	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Release -DCAELVEX_FUZZ=ON \
-		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+# The fuzzing build: every fuzz harness with clang and libFuzzer (address and undefined-behaviour
+# sanitizers on), in a tree of its own.
+BUILD_FUZZ_HARNESSES = cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Release -DCAELVEX_FUZZ=ON \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ && \
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_harnesses
+
+# `make test` builds the fuzz harnesses too (it does not run them: make fuzz does) whenever clang
+# with its libFuzzer runtime is installed, so that a change the fuzzing build refuses shows at once;
+# otherwise it says that it leaves them out.
+LIBFUZZER_LINKS = printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' | \
+	clang++ -x c++ -fsanitize=fuzzer -o /dev/null - >/dev/null 2>&1
+
+test-fuzz-build:
+	@if ! command -v clang >/dev/null || ! command -v clang++ >/dev/null; then \
+		echo "clang not found: the fuzz harnesses are not built (make fuzz installs clang and builds them)"; \
+	elif ! $(LIBFUZZER_LINKS); then \
+		echo "clang has no libFuzzer runtime: the fuzz harnesses are not built (make fuzz installs it)"; \
+	else \
+		echo "Building the fuzz harnesses with clang ($(FUZZ); not run: make fuzz runs them)"; \
+		$(BUILD_FUZZ_HARNESSES); \
+	fi
+
+# Builds the fuzz harnesses and runs each for FUZZ_SECONDS over a copy of its corpus; findings land
+# in build/fuzz/findings.
+fuzz: fuzz-deps
+	$(BUILD_FUZZ_HARNESSES)
 	@mkdir -p $(FUZZ)/findings; status=0; \
 	for h in $(FUZZ)/tests/fuzz/fuzz_*; do \
 		[ -x "$$h" ] && [ -f "$$h" ] || continue; n=$$(basename $$h); \

@@ -22,6 +22,8 @@ log's first line that names it.
 The watchdog is tools/soak_ping.c under Wine: every few seconds it sends WM_NULL to the main
 window with SendMessageTimeout (SMTO_ABORTIFHUNG, 5 s). Two missed answers in a row are a hang
 (Quarnis: no answer for 75 s, since a query may hold its window for the minute it is allowed);
+a watchdog that itself falls silent (no line for 12 s, or its process ended while the main window
+was there) is a finding too, "watchdog-silent", since no hang could be seen after it;
 the program's process ending with a failure status, or Wine's "Program Error" window, is a crash.
 A finding keeps, in its own folder under build/soak/findings/: the last 100 events, every event
 since that program started (replay.log), a screenshot, the main thread's backtrace from winedbg
@@ -50,6 +52,9 @@ STANDIN = os.path.join(REPO, "tools", "mpc_standin.py")
 
 PING_INTERVAL_MS = 3000
 PING_TIMEOUT_MS = 5000
+# soak_ping writes a line at least every interval plus timeout (8 s); none for this long means the
+# watchdog itself stopped (ended, stopped or stuck), and then a hang would go unseen: a finding.
+PING_SILENCE_SECONDS = 12
 EVENTS_KEPT = 100
 START_SECONDS = 90  # from the start of Wine to the main window shown, on a loaded machine
 
@@ -255,23 +260,29 @@ def menu_item_y(main, entries, item):
 
 # ---- the watchdog ---------------------------------------------------------------------------
 
+def ping_command(program, exe):
+    """soak_ping under Wine, watching the main window of the program copy exe."""
+    return ["wine", PING_EXE, program["window_class"], os.path.basename(exe),
+            str(PING_INTERVAL_MS), str(PING_TIMEOUT_MS)]
+
+
 class Watchdog:
     """Runs soak_ping under Wine and keeps the state of its answers."""
 
-    def __init__(self, program, exe, env, log):
+    def __init__(self, command, env, log):
+        """command: soak_ping's command line (ping_command)."""
         self.lock = threading.Lock()
         self.misses = 0
         self.found = False
         self.gone = False
-        self.last_answer = time.time()
+        self.last_answer = self.last_line = self.started = time.time()
+        self.heard = False
+        self.stopped = False
         self.pid = self.tid = None
         self.lines = collections.deque(maxlen=60)
         self.stalls = []
         self.log = log
-        exe_name = os.path.basename(exe)
-        self.process = subprocess.Popen(["wine", PING_EXE, program["window_class"], exe_name,
-                                         str(PING_INTERVAL_MS), str(PING_TIMEOUT_MS)],
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
@@ -281,6 +292,8 @@ class Watchdog:
                 continue
             t = time.time()
             with self.lock:
+                self.last_line = t
+                self.heard = True
                 self.lines.append(f"{t:.3f} {line.strip()}")
                 if words[0] in ("ok", "miss", "gone") and len(words) >= 4:
                     self.found = True
@@ -302,7 +315,24 @@ class Watchdog:
         with self.lock:
             return self.misses >= 2 and time.time() - self.last_answer >= hang_seconds
 
+    def silence(self):
+        """Why the watchdog no longer watches (None while it does): its process ended without the
+        main window gone, or no line for PING_SILENCE_SECONDS (its first line: START_SECONDS,
+        as Wine may start slowly on a loaded machine)."""
+        with self.lock:
+            if self.stopped or self.gone:
+                return None
+            status = self.process.poll()
+            if status is not None:
+                return f"soak_ping ended (status {status}) while the main window was there"
+            quiet = time.time() - self.last_line
+            if quiet >= (PING_SILENCE_SECONDS if self.heard else START_SECONDS):
+                return f"soak_ping wrote no line for {quiet:.1f} s"
+            return None
+
     def stop(self):
+        with self.lock:
+            self.stopped = True
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait()
@@ -394,7 +424,7 @@ class Session:
         self.process = subprocess.Popen(["wine", self.exe], cwd=os.path.join(self.folder, "cwd"),
                                         env=self.env, stdout=wine_log, stderr=wine_log)
         self.note(f"watchdog: {self.name} started (start {self.starts}, process {self.process.pid})")
-        self.watchdog = Watchdog(self.program, self.exe, self.env, self.note)
+        self.watchdog = Watchdog(ping_command(self.program, self.exe), self.env, self.note)
         deadline = time.time() + START_SECONDS
         while time.time() < deadline and self.process.poll() is None:
             if self.main_window() and self.watchdog.found:
@@ -461,6 +491,10 @@ class Session:
             return "hang"
         if self.watchdog.gone and time.time() - self.watchdog.gone > 10:
             return "window-gone"  # the main window destroyed, the process still there
+        silence = self.watchdog.silence()
+        if silence:
+            self.note(f"watchdog: {silence}")
+            return "watchdog-silent"
         return None
 
     def record_finding(self, kind, seed):
