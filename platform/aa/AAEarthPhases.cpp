@@ -51,18 +51,14 @@ void TurnStep(int n, const double* __restrict stepCos, const double* __restrict 
 }
 
 void Turn(int n, const double* frequency, const double* stepCos, const double* stepSin, int steps, double rest,
-          bool tinyRest, const double* sinFrom, const double* cosFrom, double* sinTo, double* cosTo)
+          bool tinyRest, double* s, double* c)
 {
-    for (int i = 0; i < n; ++i) {
-        sinTo[i] = sinFrom[i];
-        cosTo[i] = cosFrom[i];
-    }
     for (int k = 0; k < std::abs(steps); ++k)
-        TurnStep(n, stepCos, stepSin, steps > 0 ? 1.0 : -1.0, sinTo, cosTo);
+        TurnStep(n, stepCos, stepSin, steps > 0 ? 1.0 : -1.0, s, c);
     if (tinyRest)
-        TurnRest<true>(n, frequency, rest, sinTo, cosTo);
+        TurnRest<true>(n, frequency, rest, s, c);
     else
-        TurnRest<false>(n, frequency, rest, sinTo, cosTo);
+        TurnRest<false>(n, frequency, rest, s, c);
 }
 
 } // namespace
@@ -92,24 +88,30 @@ void AAEarthPhases::TakeAnew()
 
 AAEarthPhases AAEarthPhases::Moved(double JD, const AAEarthPhaseStep& step, int steps) const
 {
+    AAEarthPhases moved = *this;
+    moved.MoveTo(JD, step, steps);
+    return moved;
+}
+
+void AAEarthPhases::MoveTo(double JD, const AAEarthPhaseStep& step, int steps)
+{
     static const double largestFrequency = LargestFrequency();
-    AAEarthPhases moved;
-    moved.m_JD = JD;
-    moved.m_t = MillenniaOf(JD);
-    const double rest = moved.m_t - m_t - steps * step.m_millennia;
+    const double t = MillenniaOf(JD);
+    const double rest = t - m_t - steps * step.m_millennia;
+    m_JD = JD;
+    m_t = t;
     const double largestRestAngle = std::fabs(rest) * largestFrequency;
     if (!(largestRestAngle <= kMaxRestAngle)) {
-        moved.TakeAnew();
-        return moved;
+        TakeAnew();
+        return;
     }
     // A rest of a few units in the last place of t (a move through whole steps) needs no series:
     // sin x = x and cos x = 1 - x^2 / 2 leave under 1e-24.
     const bool tinyRest = largestRestAngle <= 1e-8;
     Turn(Earth_XYFrequencies, Earth_XYFrequency, step.m_cos.data(), step.m_sin.data(), steps, rest, tinyRest, m_sin,
-         m_cos, moved.m_sin, moved.m_cos);
+         m_cos);
     Turn(Earth_ZFrequencies, Earth_ZFrequency, step.m_zCos.data(), step.m_zSin.data(), steps, rest, tinyRest, m_zSin,
-         m_zCos, moved.m_zSin, moved.m_zCos);
-    return moved;
+         m_zCos);
 }
 
 CAA3DCoordinate AAEarthPhases::Place() const

@@ -57,7 +57,7 @@ CAA3DCoordinate EarthAtEstimate(double JDE, int season)
   const double years = last.phases ? (JDE - last.phases->JD()) / kTropicalYear : 0;
   if (last.phases && last.moves < kMaxMoves && std::fabs(std::fabs(years) - 1) < 0.001)
   {
-    last.phases = last.phases->Moved(JDE, year, years > 0 ? 1 : -1);
+    last.phases->MoveTo(JDE, year, years > 0 ? 1 : -1);
     ++last.moves;
   }
   else

@@ -40,6 +40,9 @@ public:
     // the rest is beyond the series' reach.
     AAEarthPhases Moved(double JD, const AAEarthPhaseStep& step, int steps) const;
 
+    // The same in place: these sines and cosines turned to JD (no copy of the 20 kB of them).
+    void MoveTo(double JD, const AAEarthPhaseStep& step, int steps);
+
     // The place at the instant: the very value CAAEarth::RectangularCoordinates gives when the
     // sines and cosines were taken anew.
     CAA3DCoordinate Place() const;
