@@ -1,18 +1,13 @@
 #include "AAEarth.h"
 
 #include "AACoordinateTransformation.h"
-#include "AAEarthPhases.h"
-#include "AAInstantMemo.h"
 #include "AASpherical.h"
+#include "VSOP87Fitted.h"
 
 CAA3DCoordinate CAAEarth::RectangularCoordinates(double JD)
 {
-    // The Sun's place, the planets' places and the rising and setting of three days share the
-    // Earth's series at each instant.
-    thread_local AAInstantMemo<double, CAA3DCoordinate, 4> memo;
-    if (const CAA3DCoordinate* kept = memo.Find(JD))
-        return *kept;
-    return memo.Keep(JD, AAEarthPhases(JD).Place());
+    const VSOP87Position p = VSOP87Place(VSOP87Earth, JD);
+    return CAA3DCoordinate(p.X, p.Y, p.Z);
 }
 
 double CAAEarth::EclipticLongitude(double JD, bool)

@@ -1,5 +1,5 @@
-// The Earth's heliocentric place from the complete VSOP87 version C series (ecliptic and
-// equinox of date, no FK5 correction), and two quantities of the lunar theory.
+// The Earth's heliocentric place from the VSOP87 version C series (ecliptic and equinox of date,
+// no FK5 correction; caelvex/vsop87/VSOP87Fitted.h), and two quantities of the lunar theory.
 // Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 32, on VSOP87 (Bretagnon and Francou,
 // Astron. Astrophys. 202, 309, 1988), version C; the lunar theory's M and E, ch. 47 (eqs. 47.3,
 // 47.6).
@@ -11,7 +11,8 @@
 class CAAEarth
 {
 public:
-    // Heliocentric rectangular coordinates of date, AU (orders 0 to 5 of the series).
+    // Heliocentric rectangular coordinates of date, AU: VSOP87Place (the fitted series, within
+    // 0.001" of orders 0 to 5 of the full series; the full series under VSOP87UseFullSeries).
     static CAA3DCoordinate RectangularCoordinates(double JD);
 
     // Heliocentric longitude [0, 360) and latitude in degrees, radius vector in AU. The

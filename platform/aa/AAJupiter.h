@@ -10,7 +10,8 @@
 class CAAJupiter
 {
 public:
-  // Heliocentric rectangular coordinates of date, AU (orders 0 to 5 of the series).
+  // Heliocentric rectangular coordinates of date, AU: VSOP87Place (the fitted series, within
+  // 0.001" of orders 0 to 5 of the full series; the full series under VSOP87UseFullSeries).
   static CAA3DCoordinate RectangularCoordinates(double JD);
 
   // Longitude [0, 360) and latitude in degrees, radius vector in AU; the full series is used

@@ -1,7 +1,7 @@
 // Apparent places of the planets from the VSOP87C series.
 #include "GetPlanetRADecByJulian.h"
 #include "RAandDecforVenus.h"
-#include "VSOP87.h"
+#include "VSOP87Fitted.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,7 @@ TEST(PlanetPlace, VenusDistancesAfterLightTime)
 {
     const double JD = 2448976.5;
     PlanetApparentPlace place;
-    ASSERT_TRUE(ComputePlanetApparentPlace(Planet::Venus, JD, EarthPositionVSOP87((JD - 2451545.0) / 365250.0),
-                                           place));
+    ASSERT_TRUE(ComputePlanetApparentPlace(Planet::Venus, JD, EarthPositionAt(JD), place));
     EXPECT_NEAR(place.sunDistance, 0.72460237, 0.6e-8);
     EXPECT_NEAR(place.earthDistance, 0.9109477, 0.6e-7);
     double RA, Dec;
@@ -49,21 +48,40 @@ TEST(PlanetPlace, VenusDistancesAfterLightTime)
     EXPECT_TRUE(SameBits(Dec, place.Dec));
 }
 
-TEST(PlanetPlace, PositionsAreSumsOfOrdersZeroToFour)
+// Positions are the series' places (fitted, or the full series' under the switch).
+TEST(PlanetPlace, PositionsAreTheSeriesPlaces)
 {
-    const double t = 0.0123;
+    const double JD = 2456037.3;
     HeliocentricXYZ mars;
-    ASSERT_TRUE(PlanetPositionVSOP87(Planet::Mars, t, mars));
-    EXPECT_TRUE(SameBits(mars.X, (((Mars_X0(t) + Mars_X1(t)) + Mars_X2(t)) + Mars_X3(t)) + Mars_X4(t)));
-    EXPECT_TRUE(SameBits(mars.Z, (((Mars_Z0(t) + Mars_Z1(t)) + Mars_Z2(t)) + Mars_Z3(t)) + Mars_Z4(t)));
-    const HeliocentricXYZ earth = EarthPositionVSOP87(t);
-    EXPECT_TRUE(
-        SameBits(earth.Y, (((Earth_Y0(t) + Earth_Y1(t)) + Earth_Y2(t)) + Earth_Y3(t)) + Earth_Y4(t)));
-    // At J2000.0 only the order-0 series count.
-    HeliocentricXYZ venus;
-    ASSERT_TRUE(PlanetPositionVSOP87(Planet::Venus, 0.0, venus));
-    EXPECT_EQ(venus.X, Venus_X0(0.0));
-    EXPECT_EQ(EarthPositionVSOP87(0.0).Z, Earth_Z0(0.0));
+    ASSERT_TRUE(PlanetPositionAt(Planet::Mars, JD, mars));
+    EXPECT_TRUE(SameBits(mars.X, VSOP87FittedPlace(VSOP87Mars, JD).X));
+    EXPECT_TRUE(SameBits(mars.Z, VSOP87FittedPlace(VSOP87Mars, JD).Z));
+    VSOP87UseFullSeries(true);
+    const HeliocentricXYZ earth = EarthPositionAt(JD);
+    VSOP87UseFullSeries(false);
+    EXPECT_TRUE(SameBits(earth.Y, VSOP87FullPlace(VSOP87Earth, JD).Y));
+}
+
+// Fitted and full series give the same apparent places within 0.001" (the fits' own bound), over
+// random instants of 1900-2100.
+TEST(PlanetPlace, FittedPlacesWithinAThousandthOfAnArcsecondOfTheFullSeries)
+{
+    unsigned state = 12345;
+    auto next = [&state] { state = state * 1103515245u + 12345u; return (state >> 8) / double(1u << 24); };
+    for (int i = 0; i < 300; ++i) {
+        const double JD = 2415020.5 + next() * 73049.0;
+        for (Planet planet : kSkyPlanets) {
+            const int p = PlanetIndex(planet);
+            double ra = 0, dec = 0, fullRa = 0, fullDec = 0;
+            GetPlanetRaDecByJulian(JD, planet, ra, dec);
+            VSOP87UseFullSeries(true);
+            GetPlanetRaDecByJulian(JD, planet, fullRa, fullDec);
+            VSOP87UseFullSeries(false);
+            const double cosDec = std::cos(dec * 3.141592653589793 / 180);
+            EXPECT_LE(std::fabs(std::remainder(ra - fullRa, 360.0)) * 3600 * cosDec, 0.001) << p << " " << JD;
+            EXPECT_NEAR(dec * 3600, fullDec * 3600, 0.001) << p << " " << JD;
+        }
+    }
 }
 
 TEST(PlanetPlace, RangesAndPlausibleDistancesForEveryPlanet)
@@ -73,7 +91,7 @@ TEST(PlanetPlace, RangesAndPlausibleDistancesForEveryPlanet)
     } const ranges[kSkyPlanetCount] = {{0.5, 1.5}, {0.25, 1.75}, {0.35, 2.7}, {3.9, 6.5},
                                        {7.9, 11.1}, {17.2, 21.2}, {28.7, 31.4}};  // by kSkyPlanets
     for (double JD = 2415020.0; JD < 2488070.0; JD += 3652.5 + 17.3) {
-        const HeliocentricXYZ earth = EarthPositionVSOP87((JD - 2451545.0) / 365250.0);
+        const HeliocentricXYZ earth = EarthPositionAt(JD);
         for (int k = 0; k < kSkyPlanetCount; ++k) {
             const Planet planet = kSkyPlanets[k];
             PlanetApparentPlace place;
@@ -145,18 +163,18 @@ TEST(PlanetPlace, TheEarthAndValuesOutsideThePlanetsHaveNoPlace)
         EXPECT_TRUE(std::isnan(RA)) << PlanetIndex(planet);
         EXPECT_TRUE(std::isnan(Dec)) << PlanetIndex(planet);
         PlanetApparentPlace place;
-        EXPECT_FALSE(ComputePlanetApparentPlace(planet, 2451545.0, EarthPositionVSOP87(0.0), place));
+        EXPECT_FALSE(ComputePlanetApparentPlace(planet, 2451545.0, EarthPositionAt(2451545.0), place));
         EXPECT_TRUE(std::isnan(place.earthDistance));
     }
     for (Planet planet : outside) {
         HeliocentricXYZ p = {1.0, 2.0, 3.0};
-        EXPECT_FALSE(PlanetPositionVSOP87(planet, 0.0, p));
+        EXPECT_FALSE(PlanetPositionAt(planet, 2451545.0, p));
         EXPECT_EQ(p.X, 1.0);
     }
-    // The Earth's heliocentric position is EarthPositionVSOP87's.
+    // The Earth's heliocentric position is EarthPositionAt's.
     HeliocentricXYZ earth = {};
-    ASSERT_TRUE(PlanetPositionVSOP87(Planet::Earth, 0.0123, earth));
-    EXPECT_TRUE(SameBits(earth.Y, EarthPositionVSOP87(0.0123).Y));
+    ASSERT_TRUE(PlanetPositionAt(Planet::Earth, 2455000.5, earth));
+    EXPECT_TRUE(SameBits(earth.Y, EarthPositionAt(2455000.5).Y));
 }
 
 }  // namespace

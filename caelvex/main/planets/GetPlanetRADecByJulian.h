@@ -1,6 +1,7 @@
 #pragma once
 
-// Apparent geocentric places of the planets from the VSOP87C series: one light-time pass,
+// Apparent geocentric places of the planets from the VSOP87C series (the Chebyshev fits of
+// caelvex/vsop87/VSOP87Fitted.h, within 0.001" of the full series): one light-time pass,
 // annual aberration, reduction to FK5, nutation in longitude and the true obliquity. Every Julian
 // day here is dynamical time (TT); a caller with a UT instant converts it first
 // (CAADynamicalTime::UTC2TT).
@@ -14,13 +15,12 @@ struct HeliocentricXYZ {
     double Z;
 };
 
-// The Earth's position at t (Julian millennia from J2000.0): each coordinate the sum of its
-// series of orders 0 to 4, added from order 0 upward.
-HeliocentricXYZ EarthPositionVSOP87(double t);
+// The Earth's position at the Julian day JD (TT): VSOP87Place's.
+HeliocentricXYZ EarthPositionAt(double JD);
 
-// The planet's position at t (the Earth's too), formed the same way. Returns false, and leaves
+// The planet's position at JD (the Earth's too), the same way. Returns false, and leaves
 // `position` untouched, for a value outside the Planet enumeration.
-bool PlanetPositionVSOP87(Planet planet, double t, HeliocentricXYZ& position);
+bool PlanetPositionAt(Planet planet, double JD, HeliocentricXYZ& position);
 
 // What one apparent-place computation gives.
 struct PlanetApparentPlace {

@@ -155,7 +155,7 @@ PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& insta
 
     // The typed instant is UT; the series are evaluated in dynamical time.
     const double tt = CAADynamicalTime::UTC2TT(J);
-    const HeliocentricXYZ earth = EarthPositionVSOP87((tt - 2451545.0) / 365250.0);
+    const HeliocentricXYZ earth = EarthPositionAt(tt);
     PlanetApparentPlace place{};
     ComputePlanetApparentPlace(planet, tt, earth, place);
     result.ra = place.RA < 0.0 ? place.RA + 360.0 : place.RA;

@@ -143,7 +143,7 @@ TableLines PlanetEphemerisLines(Planet planet, int day, int month, int year, int
     for (int i = 0; i < count; ++i) {
         // The row's 0 h UT, at which the series are evaluated in dynamical time.
         const double tt = CAADynamicalTime::UTC2TT(firstDay + i);
-        const HeliocentricXYZ earth = EarthPositionVSOP87((tt - 2451545.0) / 365250.0);
+        const HeliocentricXYZ earth = EarthPositionAt(tt);
         PlanetApparentPlace place{};
         ComputePlanetApparentPlace(planet, tt, earth, place);
         const double ra = place.RA < 0.0 ? place.RA + 360.0 : place.RA;

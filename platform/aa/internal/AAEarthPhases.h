@@ -43,7 +43,7 @@ public:
     // The same in place: these sines and cosines turned to JD (no copy of the 20 kB of them).
     void MoveTo(double JD, const AAEarthPhaseStep& step, int steps);
 
-    // The place at the instant: the very value CAAEarth::RectangularCoordinates gives when the
+    // The place at the instant: the very value VSOP87FullPlace (the full series) gives when the
     // sines and cosines were taken anew.
     CAA3DCoordinate Place() const;
 

@@ -1,0 +1,212 @@
+// Chebyshev fits of the VSOP87 series over fixed intervals (VSOP87Fitted.h).
+#include "VSOP87Fitted.h"
+
+#include "MathConstants.h"
+#include "VSOP87.h"
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+const double kJ2000 = 2451545.0;
+const double kDaysPerMillennium = 365250.0;
+
+// Terms of each coordinate's Chebyshev series, and the nodes it is fitted through.
+constexpr int kTerms = 14;
+// Intervals kept per body and thread.
+constexpr int kCacheSlots = 32;
+
+typedef double (*SeriesFunction)(double);
+
+struct BodySeries {
+    double intervalDays;
+    // Orders 0 to 5 of X, Y and Z; empty for the Earth, whose X and Y share their sines and cosines.
+    SeriesFunction coordinate[3][6];
+};
+
+const BodySeries kBodies[VSOP87Bodies] = {
+    {8,
+     {{Mercury_X0, Mercury_X1, Mercury_X2, Mercury_X3, Mercury_X4, Mercury_X5},
+      {Mercury_Y0, Mercury_Y1, Mercury_Y2, Mercury_Y3, Mercury_Y4, Mercury_Y5},
+      {Mercury_Z0, Mercury_Z1, Mercury_Z2, Mercury_Z3, Mercury_Z4, Mercury_Z5}}},
+    {16,
+     {{Venus_X0, Venus_X1, Venus_X2, Venus_X3, Venus_X4, Venus_X5},
+      {Venus_Y0, Venus_Y1, Venus_Y2, Venus_Y3, Venus_Y4, Venus_Y5},
+      {Venus_Z0, Venus_Z1, Venus_Z2, Venus_Z3, Venus_Z4, Venus_Z5}}},
+    {16, {}},
+    {16,
+     {{Mars_X0, Mars_X1, Mars_X2, Mars_X3, Mars_X4, Mars_X5},
+      {Mars_Y0, Mars_Y1, Mars_Y2, Mars_Y3, Mars_Y4, Mars_Y5},
+      {Mars_Z0, Mars_Z1, Mars_Z2, Mars_Z3, Mars_Z4, Mars_Z5}}},
+    {64,
+     {{Jupiter_X0, Jupiter_X1, Jupiter_X2, Jupiter_X3, Jupiter_X4, Jupiter_X5},
+      {Jupiter_Y0, Jupiter_Y1, Jupiter_Y2, Jupiter_Y3, Jupiter_Y4, Jupiter_Y5},
+      {Jupiter_Z0, Jupiter_Z1, Jupiter_Z2, Jupiter_Z3, Jupiter_Z4, Jupiter_Z5}}},
+    {64,
+     {{Saturn_X0, Saturn_X1, Saturn_X2, Saturn_X3, Saturn_X4, Saturn_X5},
+      {Saturn_Y0, Saturn_Y1, Saturn_Y2, Saturn_Y3, Saturn_Y4, Saturn_Y5},
+      {Saturn_Z0, Saturn_Z1, Saturn_Z2, Saturn_Z3, Saturn_Z4, Saturn_Z5}}},
+    {64,
+     {{Uranus_X0, Uranus_X1, Uranus_X2, Uranus_X3, Uranus_X4, Uranus_X5},
+      {Uranus_Y0, Uranus_Y1, Uranus_Y2, Uranus_Y3, Uranus_Y4, Uranus_Y5},
+      {Uranus_Z0, Uranus_Z1, Uranus_Z2, Uranus_Z3, Uranus_Z4, Uranus_Z5}}},
+    {32,
+     {{Neptune_X0, Neptune_X1, Neptune_X2, Neptune_X3, Neptune_X4, Neptune_X5},
+      {Neptune_Y0, Neptune_Y1, Neptune_Y2, Neptune_Y3, Neptune_Y4, Neptune_Y5},
+      {Neptune_Z0, Neptune_Z1, Neptune_Z2, Neptune_Z3, Neptune_Z4, Neptune_Z5}}},
+};
+
+std::atomic<bool> g_fullSeries{false};
+
+bool IsBody(int body) { return body >= 0 && body < VSOP87Bodies; }
+
+VSOP87Position NaNPosition()
+{
+    const double nan = std::nan("");
+    return {nan, nan, nan};
+}
+
+double SumOfOrders(const SeriesFunction (&orders)[6], double t)
+{
+    double sum = 0;
+    for (SeriesFunction f : orders)
+        sum += f(t);
+    return sum;
+}
+
+VSOP87Position EarthFullPlace(double t)
+{
+    double x[6], y[6], z[6];
+    Earth_XY(t, x, y);
+    Earth_Z(t, z);
+    return {x[0] + x[1] + x[2] + x[3] + x[4] + x[5], y[0] + y[1] + y[2] + y[3] + y[4] + y[5],
+            z[0] + z[1] + z[2] + z[3] + z[4] + z[5]};
+}
+
+// The nodes x_k = cos(pi (k + 1/2) / N) on [-1, 1], and cos(pi j (k + 1/2) / N) that turns the
+// values there into the coefficients.
+struct ChebyshevNodes {
+    double node[kTerms];
+    double weight[kTerms][kTerms];  // [j][k]
+    ChebyshevNodes()
+    {
+        for (int k = 0; k < kTerms; ++k)
+            node[k] = std::cos(kPi * (k + 0.5) / kTerms);
+        for (int j = 0; j < kTerms; ++j)
+            for (int k = 0; k < kTerms; ++k)
+                weight[j][k] = std::cos(kPi * j * (k + 0.5) / kTerms);
+    }
+};
+
+const ChebyshevNodes& Nodes()
+{
+    static const ChebyshevNodes nodes;
+    return nodes;
+}
+
+struct FittedInterval {
+    long interval = 0;
+    bool fitted = false;
+    double c[3][kTerms];  // of X, Y, Z; c[.][0] already halved
+};
+
+void Fit(int body, long interval, FittedInterval& fit)
+{
+    const ChebyshevNodes& nodes = Nodes();
+    const double length = kBodies[body].intervalDays;
+    const double start = interval * length;  // days from J2000.0
+    double values[3][kTerms];
+    for (int k = 0; k < kTerms; ++k) {
+        const VSOP87Position p = VSOP87FullPlace(body, kJ2000 + (start + 0.5 * length * (1 + nodes.node[k])));
+        values[0][k] = p.X;
+        values[1][k] = p.Y;
+        values[2][k] = p.Z;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int j = 0; j < kTerms; ++j) {
+            double sum = 0;
+            for (int k = 0; k < kTerms; ++k)
+                sum += values[axis][k] * nodes.weight[j][k];
+            fit.c[axis][j] = sum * (2.0 / kTerms);
+        }
+        fit.c[axis][0] *= 0.5;
+    }
+    fit.interval = interval;
+    fit.fitted = true;
+}
+
+// Clenshaw's recurrence for the sum of c[j] T_j(x).
+double Chebyshev(const double (&c)[kTerms], double x)
+{
+    double b1 = 0, b2 = 0;
+    const double twoX = 2 * x;
+    for (int j = kTerms - 1; j >= 1; --j) {
+        const double b = twoX * b1 - b2 + c[j];
+        b2 = b1;
+        b1 = b;
+    }
+    return x * b1 - b2 + c[0];
+}
+
+const FittedInterval& IntervalFit(int body, long interval)
+{
+    thread_local FittedInterval cache[VSOP87Bodies][kCacheSlots];
+    const long slot = ((interval % kCacheSlots) + kCacheSlots) % kCacheSlots;
+    FittedInterval& kept = cache[body][slot];
+    if (!kept.fitted || kept.interval != interval)
+        Fit(body, interval, kept);
+    return kept;
+}
+
+// Farthest instant served, days from J2000.0 (2.7 million years; the series hold for a few
+// thousand): the interval's number then fits a 32-bit long.
+const double kFarthestDays = 1e9;
+
+} // namespace
+
+VSOP87Position VSOP87FullPlace(int body, double JD)
+{
+    if (!IsBody(body))
+        return NaNPosition();
+    const double t = (JD - kJ2000) / kDaysPerMillennium;
+    if (body == VSOP87Earth)
+        return EarthFullPlace(t);
+    const BodySeries& series = kBodies[body];
+    return {SumOfOrders(series.coordinate[0], t), SumOfOrders(series.coordinate[1], t),
+            SumOfOrders(series.coordinate[2], t)};
+}
+
+double VSOP87FitIntervalDays(int body)
+{
+    return IsBody(body) ? kBodies[body].intervalDays : std::nan("");
+}
+
+long VSOP87FitInterval(int body, double JD)
+{
+    const double days = JD - kJ2000;
+    if (!IsBody(body) || !(std::fabs(days) < kFarthestDays))
+        return 0;
+    return static_cast<long>(std::floor(days / kBodies[body].intervalDays));
+}
+
+VSOP87Position VSOP87FittedPlace(int body, double JD)
+{
+    const double days = JD - kJ2000;
+    if (!IsBody(body) || !(std::fabs(days) < kFarthestDays))
+        return NaNPosition();
+    const double length = kBodies[body].intervalDays;
+    const long interval = static_cast<long>(std::floor(days / length));
+    const FittedInterval& fit = IntervalFit(body, interval);
+    const double x = (days - interval * length) * (2 / length) - 1;
+    return {Chebyshev(fit.c[0], x), Chebyshev(fit.c[1], x), Chebyshev(fit.c[2], x)};
+}
+
+VSOP87Position VSOP87Place(int body, double JD)
+{
+    return g_fullSeries.load(std::memory_order_relaxed) ? VSOP87FullPlace(body, JD) : VSOP87FittedPlace(body, JD);
+}
+
+void VSOP87UseFullSeries(bool full) { g_fullSeries.store(full, std::memory_order_relaxed); }
+
+bool VSOP87FullSeriesInUse() { return g_fullSeries.load(std::memory_order_relaxed); }
