@@ -20,6 +20,10 @@ FUZZ := build/fuzz
 # Seconds each harness runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
+# What `make bench` needs besides: the peers its bench_peers measures the project against (Swiss
+# Ephemeris with its files, libnova), linked into that benchmark only.
+BENCH_PACKAGES := libswe-dev swe-basic-data libnova-dev
+
 # What `make soak` needs besides: xdotool to send the input, ImageMagick's import for screenshots.
 SOAK_PACKAGES := xdotool imagemagick
 # `make soak`: random input to SOAK_PROGRAM (caelvex or quarnis) for SOAK_MINUTES from seed SOAK_SEED;
@@ -35,8 +39,8 @@ SOAK_DISPLAY = xvfb-run -a -s "-screen 0 1600x1200x24" $(CURDIR)/tools/with-wind
 # Runs a command on the current display, or on a virtual one with a window manager when there is none.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24" $(CURDIR)/tools/with-window-manager)
 
-.PHONY: all deps fuzz-deps soak-deps native win64 wineprefix test test-native test-win test-fuzz-build run run-quarnis \
-	standin bench fuzz \
+.PHONY: all deps fuzz-deps soak-deps bench-deps native win64 wineprefix test test-native test-win test-fuzz-build \
+	run run-quarnis standin bench fuzz \
 	soak soak-replay clean
 
 all: native win64
@@ -46,6 +50,8 @@ deps: ; @$(call install-missing,$(PACKAGES))
 fuzz-deps: ; @$(call install-missing,$(FUZZ_PACKAGES))
 
 soak-deps: ; @$(call install-missing,$(SOAK_PACKAGES))
+
+bench-deps: ; @$(call install-missing,$(BENCH_PACKAGES))
 
 # Installs the Debian packages of the list that are missing (as root), or prints the line to run.
 # One query asks for the whole list (a query per package took seconds on a loaded machine).
@@ -210,7 +216,9 @@ soak-replay: soak-deps $(WIN64)/CMakeCache.txt wineprefix
 
 # Native benchmarks, then the table commands, a Sky View frame and the start-up under Wine
 # beside their native figures.
-bench: native win64 wineprefix
+bench: bench-deps $(NATIVE)/CMakeCache.txt win64 wineprefix
+	cmake $(NATIVE) >/dev/null
+	cmake --build $(NATIVE) -j $(JOBS)
 	@for b in $(NATIVE)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
 	$(ON_DISPLAY) tools/bench-wine
 

@@ -2,7 +2,9 @@
 // eclipses, the lunar eclipses and the equinoxes and solstices (UT). A change meant to make them
 // faster without changing them is checked by comparing this text before and after it.
 // With --instants it prints instead the instants behind the tables in UT (Julian days to 1e-10
-// day), to see how far a change moves them below the printed minute.
+// day), to see how far a change moves them below the printed minute. With --yearly it prints the
+// other tables of the three Tables windows, each at its largest row count from January 1 of every
+// year 1900-2100 (the phenomena from every year's start, every planet and kind).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -46,12 +48,38 @@ void PrintInstants()
             std::printf("season %ld %d %.10f\n", y, s, Ut(E::Instant(y, static_cast<E::Season>(s), false)));
 }
 
+void PrintYearlyTables()
+{
+    const RiseSetObserver sunObserver = {51.4772, 0.0, 0.0};
+    const RtsObserver planetObserver = {51.4772, 0.0, 0.0};
+    for (int year = 1900; year <= 2100; ++year) {
+        std::printf("== %d\n", year);
+        Print(SunEphemerisLines(year, 1, 1, 40));
+        Print(SunRiseTransitSetLines(year, 1, 1, 40, sunObserver, false));
+        Print(MoonEphemerisLines(year, 1, 1, 40));
+        Print(MoonRiseTransitSetLines(year, 1, 1, 40, 51.4772, 0.0, 0.0));
+        Print(MoonDailyPhaseLines(year, 1, 1, 40));
+        Print(MoonQuarterlyPhaseLines(year, 1));
+        for (Planet planet : kSkyPlanets) {
+            Print(PlanetEphemerisLines(planet, 1, 1, year, kPlanetEphemerisMaxRows));
+            Print(PlanetRiseTransitSetLines(planet, 1, 1, year, kPlanetRtsMaxRows, planetObserver));
+            for (PhenomenaKind kind : {PhenomenaConjunctions, PhenomenaElongations, PhenomenaOppositions,
+                                       PhenomenaStations})
+                Print(PlanetPhenomenaLines(planet, kind, year, kPlanetPhenomenaMaxEvents));
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--instants") == 0) {
         PrintInstants();
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--yearly") == 0) {
+        PrintYearlyTables();
         return 0;
     }
     Print(SolarEclipseLines(1900, 1, 201));
