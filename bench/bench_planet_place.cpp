@@ -1,12 +1,11 @@
-// Cost of one apparent planet place against the bare cosines its series evaluate.
+// Cost of one apparent planet place against the bare cosines its full series would evaluate.
 //
-// A place evaluates the Earth's fifteen series once and the planet's fifteen twice (light time);
-// every planet's term of non-zero frequency takes one cosine, while the Earth's X and Y take one
-// sine and cosine for each of their 1,072 distinct frequencies. Beside each place the benchmark
-// runs one std::cos call per term over the same arguments (C t + B of every term, the Earth's
-// included); the ratio of the two times is what the chain around the cosines (the series'
-// products and sums, light time, aberration, FK5, nutation) costs on top of them, less what the
-// Earth's shared sines and cosines save.
+// The places come from the fitted series (caelvex/vsop87/VSOP87Fitted.h): with the date moving
+// 0.37 day per iteration most places find their intervals fitted, and one in every 22 (Mercury) to
+// 170 (the outer planets) fits a new one from the full series. Beside each place the benchmark runs
+// one std::cos call per term of the full series over the same arguments (C t + B of every term of
+// orders 0 to 4: the Earth's once, the planet's twice, as a place from the full series took them);
+// the ratio of the two times is what a place costs against evaluating the full series term by term.
 #include "GetPlanetRADecByJulian.h"
 
 #include <benchmark/benchmark.h>
