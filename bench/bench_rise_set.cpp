@@ -1,9 +1,11 @@
 // The Sun's place for each day of a year, and a year of daily rising, transit and setting of the
 // Sun and of the Moon for one place (Greenwich): by the textbook's method for each UT day (the
 // body's place at 0 h UT of the day before, the day and the day after, then the rise/transit/set
-// solution), and by local date as the tables compute them (the places of each day once, then each
-// local date stepped through).
+// solution), and by local date as the tables compute them (every event of each local date, from the
+// body's true place at each trial instant).
 #include "AADate.h"
+#include "AADynamicalTime.h"
+#include "AAMoon.h"
 #include "AARiseTransitSet.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetSolarRaDecByJulian.h"
@@ -83,10 +85,11 @@ void BM_MoonRiseTransitSetYear(benchmark::State& state)
 }
 
 // A year of local dates at UT + 1 by the tables' method.
-void LocalDatesYear(benchmark::State& state, const PlaceAtInstant& placeAt)
+void LocalDatesYear(benchmark::State& state, const PlaceAtInstant& placeAt, double placeStep)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(EventsByLocalDate(2024, 1, 1, kDays, 1.0, {kLatitude, kWestLongitude}, placeAt));
+        benchmark::DoNotOptimize(
+            EventsByLocalDate(2024, 1, 1, kDays, 1.0, {kLatitude, kWestLongitude}, placeAt, placeStep));
     state.counters["per_day"] = benchmark::Counter(
         kDays, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -96,15 +99,18 @@ void BM_SunByLocalDateYear(benchmark::State& state)
     LocalDatesYear(state, [](double jd) {
         const Place p = SunAt(jd);
         return BodyPlace{p.alpha, p.delta, -0.8333};
-    });
+    }, kSunPlaceStep);
 }
 
 void BM_MoonByLocalDateYear(benchmark::State& state)
 {
+    // The upper limb on the horizon, with the parallax at the instant, as the Moon's table.
     LocalDatesYear(state, [](double jd) {
         const Place p = MoonAt(jd);
-        return BodyPlace{p.alpha, p.delta, 0.125};
-    });
+        const double parallax =
+            CAAMoon::RadiusVectorToHorizontalParallax(CAAMoon::RadiusVector(CAADynamicalTime::UTC2TT(jd)));
+        return BodyPlace{p.alpha, p.delta, 0.7275 * parallax - 0.5667};
+    }, kMoonPlaceStep);
 }
 
 } // namespace

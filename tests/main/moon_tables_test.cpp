@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "AADate.h"
 #include "AAMoonPhases.h"
 #include "EventClock.h"
 #include "MoonTables.h"
 #include "TableLayout.h"
 #include "horizon_check.h"
+#include "riseset_table_dates.h"
 #include "MathConstants.h"
 
 namespace {
@@ -86,9 +88,44 @@ TEST(MoonRiseTransitSet, DaysWithoutARiseShowNoTime)
 {
     // 78° N: a Moon that stays up or down all day has no rise or set.
     bool sawMissing = false;
-    for (const std::string& row : Rows(MoonRiseTransitSetLines(2024, 6, 1, 30, 78.2, -15.6, 0)))
-        sawMissing = sawMissing || TableCells(row)[1] == "-- h -- m ";
+    for (const TableDate& date : TableDates(MoonRiseTransitSetLines(2024, 6, 1, 30, 78.2, -15.6, 0))) {
+        EXPECT_EQ(date.fault, "");
+        sawMissing = sawMissing || date.clocks[0].empty();
+    }
     EXPECT_TRUE(sawMissing);
+}
+
+// Reykjavik (64 deg 09' N, 21 deg 56' W, UT), June 2027: the Moon is up for 23 minutes on the 20th
+// (rise 02:13, set 02:37 by an independent ephemeris), and some dates hold two moonrises or two
+// moonsets, each on a line of its own date. Every rise and set shown has the Moon at its standard
+// altitude then (to the minute: 0.1 deg, the Moon climbing at most 0.15 deg a minute here, much less
+// near a graze, where the minute is checked against the closed appearance instead).
+TEST(MoonRiseTransitSet, ShortAppearancesAndTwoRisesAtReykjavik)
+{
+    const double latitude = 64.15, west = 21.0 + 56.0 / 60;
+    const std::vector<TableDate> dates = TableDates(MoonRiseTransitSetLines(2027, 6, 1, 30, latitude, west, 0));
+    ASSERT_EQ(dates.size(), 30u);
+    const TableDate& june20 = dates[19];
+    EXPECT_EQ(june20.date, "2027/06/20");
+    ASSERT_EQ(june20.clocks[0].size(), 1u);
+    ASSERT_EQ(june20.clocks[2].size(), 1u);
+    EXPECT_NEAR(ClockMinutes(june20.clocks[0][0]), 2 * 60 + 13, 1.5);
+    EXPECT_NEAR(ClockMinutes(june20.clocks[2][0]), 2 * 60 + 37, 1.5);
+    int twice = 0;
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        SCOPED_TRACE(dates[i].date);
+        EXPECT_EQ(dates[i].fault, "");
+        twice += dates[i].clocks[0].size() > 1 || dates[i].clocks[2].size() > 1;
+        if (i == 19)
+            continue;
+        for (int k : {0, 2})
+            for (const std::string& clock : dates[i].clocks[k]) {
+                const double jd = CAADate(2027, 6, 1, true).Julian() + i + ClockMinutes(clock) / 1440.0;
+                const HorizonPlace moon = MoonOver(jd, latitude, west);
+                EXPECT_NEAR(moon.altitude, MoonStandardAltitude(jd), 0.1) << clock;
+            }
+    }
+    EXPECT_GT(twice, 0);
 }
 
 TEST(MoonEphemeris, HeadingAndRowsAcrossALeapDay)

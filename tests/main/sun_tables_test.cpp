@@ -9,6 +9,7 @@
 #include "SunTables.h"
 #include "TableLayout.h"
 #include "horizon_check.h"
+#include "riseset_table_dates.h"
 
 namespace {
 
@@ -93,10 +94,10 @@ namespace {
 // Checks a row's rise, transit and set against where the Sun stands then: at the standard altitude,
 // on the meridian, all on the row's own date. The clock is the nearest minute and the Sun's
 // altitude changes by up to 0.15 deg a minute at these latitudes: 0.3 deg of altitude and 0.6 deg
-// of hour angle allow two minutes. The length of the day runs from the rise to the set that
-// follows it, on the next date when the row's set comes before its rise (nextSet: that set's hours).
-void ExpectSunRow(const std::string& row, double midnightUT, double zoneHours, const RiseSetObserver& observer,
-                  double nextSet = -1)
+// of hour angle allow two minutes. The length of the day is how long the Sun is up that date: from
+// the rise to the set, or, when the set comes before the rise (far west of the zone's meridian),
+// from 0 h to the set and from the rise to 24 h.
+void ExpectSunRow(const std::string& row, double midnightUT, double zoneHours, const RiseSetObserver& observer)
 {
     SCOPED_TRACE(row);
     const std::vector<double> clocks = RowClocks(row);
@@ -109,9 +110,8 @@ void ExpectSunRow(const std::string& row, double midnightUT, double zoneHours, c
         else
             EXPECT_NEAR(sun.altitude, kSunStandardAltitude, 0.3) << event;
     }
-    const double set = nextSet < 0 ? clocks[2] : nextSet + 24;
-    // The row's length of day is its own set less its rise (to the rounding of the clocks).
-    EXPECT_NEAR(clocks[3], set - clocks[0], 1.5 / 60);
+    const double up = clocks[2] > clocks[0] ? clocks[2] - clocks[0] : clocks[2] + 24 - clocks[0];
+    EXPECT_NEAR(clocks[3], up, 1.5 / 60);
 }
 
 } // namespace
@@ -149,17 +149,49 @@ TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
 }
 
 // 120 deg W in UT: the Sun sets at about 03:40 UT of a date and rises at about 12:40. Each UT date's
-// row shows its own set (the evening before's, local time) and the length of the day that begins
-// with its rise, up to the set on the next UT date.
+// row shows its own set (the evening before's, local time) and how long the Sun is up in that UT
+// date: to 03:40 and from 12:40, about 15 hours.
 TEST(SunRiseTransitSetLines, FarWestEachUtDateShowsItsOwnSet)
 {
     const RiseSetObserver west = {40.0, 120.0, 0};
     const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 2, west, false);
     ASSERT_EQ(lines.size(), 8u);
-    const std::vector<double> next = RowClocks(lines[6]);
-    ASSERT_EQ(next.size(), 4u);
-    ExpectSunRow(lines[4], 2460481.5, 0, west, next[2]);
+    ExpectSunRow(lines[4], 2460481.5, 0, west);
+    ExpectSunRow(lines[6], 2460482.5, 0, west);
     EXPECT_LT(RowClocks(lines[4])[2], RowClocks(lines[4])[0]);
+}
+
+// Reykjavik (64 deg 09' N, 21 deg 56' W, UT) in June 2027, against an independent ephemeris: the
+// Sun sets at 23:59:46 on the 15th, next at 00:00:28 on the 17th (the 16th has no sunset), and on
+// the 29th twice, at 00:00:28 and 23:59:17. Each set is shown on its own date, a set in the last
+// half minute of a date as 23 h 59 m; the 29th shows its second sunset on a second line of the date,
+// and its length of day is the Sun's time above the horizon that date, never more than 24 hours.
+TEST(SunRiseTransitSetLines, MidnightSunsetsAtReykjavikStayOnTheirDates)
+{
+    const RiseSetObserver reykjavik = {64.15, 21.0 + 56.0 / 60, 0};
+    const std::vector<TableDate> dates = TableDates(SunRiseTransitSetLines(2027, 6, 1, 30, reykjavik, true));
+    ASSERT_EQ(dates.size(), 30u);
+    for (const TableDate& date : dates) {
+        SCOPED_TRACE(date.date);
+        EXPECT_EQ(date.fault, "");
+        ASSERT_EQ(date.clocks[0].size(), 1u);
+        ASSERT_EQ(date.clocks[1].size(), 1u);
+        ASSERT_EQ(date.extra.size(), 1u);
+        // Up for less than a day: up at 0 h in the second half of the month, then down a while.
+        const int length = ClockMinutes(date.extra[0]);
+        EXPECT_GT(length, 20 * 60);
+        EXPECT_LT(length, 21 * 60 + 15);
+    }
+    EXPECT_EQ(dates[14].date, "2027/06/15");
+    EXPECT_EQ(dates[14].clocks[2], std::vector<std::string>{"23 h 59 m "});
+    EXPECT_TRUE(dates[15].clocks[2].empty());
+    EXPECT_EQ(dates[16].clocks[2], std::vector<std::string>{"00 h 01 m "});
+    ASSERT_EQ(dates[28].clocks[2].size(), 2u);
+    EXPECT_LE(ClockMinutes(dates[28].clocks[2][0]), 1);
+    EXPECT_EQ(dates[28].clocks[2][1], "23 h 59 m ");
+    // 0:00:28 up, down until the rise, up from then to 23:59:17.
+    const int rise = ClockMinutes(dates[28].clocks[0][0]);
+    EXPECT_NEAR(ClockMinutes(dates[28].extra[0]), 0.5 + 23 * 60 + 59.3 - rise, 1.5);
 }
 
 namespace {
@@ -246,17 +278,19 @@ TEST(SelectedEclipseFields, NothingUsableIsRefused)
     EXPECT_FALSE(SelectedEclipseFields({"Date (yyyy/mm/dd)\tTime of Maximum\tDescription"}).ok);
 }
 
-// A rise or set that does not happen has no time: it must never read as midnight.
-TEST(SunRiseTransitSetLines, PolarDayAndNightShowNoRiseSetOrLength)
+// A rise or set that does not happen has no time: it must never read as midnight; the length of
+// the day says whether the Sun stays up or down.
+TEST(SunRiseTransitSetLines, PolarDayAndNightShowNoRiseOrSetAndSaySo)
 {
     struct Case {
         const char* name;
         int month, day;
         RiseSetObserver observer;
+        const char* length;
     };
     const Case cases[] = {
-        {"midsummer at 80 N", 6, 21, {80.0, 0, 0}},
-        {"midwinter at Tromso", 12, 21, {69.65, -18.96, 1}},
+        {"midsummer at 80 N", 6, 21, {80.0, 0, 0}, "Sun up all day"},
+        {"midwinter at Tromso", 12, 21, {69.65, -18.96, 1}, "Sun down all day"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = SunRiseTransitSetLines(2024, c.month, c.day, 1, c.observer, true);
@@ -265,7 +299,8 @@ TEST(SunRiseTransitSetLines, PolarDayAndNightShowNoRiseSetOrLength)
         const std::vector<std::string> cells = TableCells(row);
         ASSERT_EQ(cells.size(), 5u) << c.name << ": " << row;
         EXPECT_EQ(cells[1], "-- h -- m ") << c.name << ": " << row;
-        EXPECT_EQ(cells[4], "-- h -- m ") << c.name << ": " << row;
+        EXPECT_EQ(cells[3], "-- h -- m ") << c.name << ": " << row;
+        EXPECT_EQ(cells[4], c.length) << c.name << ": " << row;
         EXPECT_EQ(row.find("00 h 00 m"), std::string::npos) << c.name << ": " << row;
     }
 }

@@ -14,6 +14,7 @@
 #include "DateRules.h"
 #include "GetLunarRaDecByJulian.h"
 #include "LocalDateEvents.h"
+#include "RiseSetRows.h"
 #include "MathConstants.h"
 #include "MoonText.h"
 #include "MoonIllumination.h"
@@ -64,21 +65,19 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
     if (!IsTableDate(year, month, day))
         return {};
     days = CutTableCount(days, kTableMaxDays);
-    // The standard altitude of the Moon's rising and setting: its upper limb on the horizon, the
-    // textbook's mean value.
+    // The standard altitude of the Moon's rising and setting: its upper limb on the horizon, 0.7275
+    // times its horizontal parallax less 34' (the textbook's chapter 15), at the instant.
     const PlaceAtInstant moonAt = [](double jdUT) {
-        BodyPlace place{0, 0, 0.125};
+        BodyPlace place{0, 0, 0};
         GetLunarRaDecByJulian(jdUT, place.raHours, place.decDegrees);
+        const double parallax =
+            CAAMoon::RadiusVectorToHorizontalParallax(CAAMoon::RadiusVector(CAADynamicalTime::UTC2TT(jdUT)));
+        place.standardAltitude = 0.7275 * parallax - 0.5667;
         return place;
     };
     const HorizonSite site = {latitude, longitude};
-    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, days, timeZone, site, moonAt)) {
-        const DateEvents& e = row.events;
-        AddRow(lines, TableLine({"    " + DateText({row.year, row.month, row.day}),
-                                 LocalClockText(e.rise, timeZone, e.riseOccurs),
-                                 LocalClockText(e.transit, timeZone, e.transitOccurs),
-                                 LocalClockText(e.set, timeZone, e.setOccurs)}));
-    }
+    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, days, timeZone, site, moonAt, kMoonPlaceStep))
+        AddRiseTransitSetDate(lines, "    " + DateText({row.year, row.month, row.day}), row);
     return lines;
 }
 

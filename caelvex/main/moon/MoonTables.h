@@ -9,8 +9,10 @@
 
 // ---- Rising, transit and setting ----------------------------------------------------------------
 // latitude north-positive and longitude west-positive (degrees); timeZone in hours east. The times
-// are local standard time (UT + timeZone); the heading names that zone. Each row lists the events
-// of its own local date, "-- h -- m " for one that does not happen that date.
+// are local standard time (UT + timeZone); the heading names that zone. Each date lists every event
+// of its own local date as RiseSetRows.h writes them (a second line for a second moonrise or
+// moonset, "-- h -- m " for one that does not happen that date). The Moon rises and sets with its
+// upper limb on the horizon: its centre at 0.7275 times its horizontal parallax less 34'.
 std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days, double latitude,
                                                  double longitude, double timeZone);
 // ---- Ephemeris -------------------------------------------------------------------------------------

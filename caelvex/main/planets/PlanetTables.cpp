@@ -16,6 +16,7 @@
 #include "DateRules.h"
 #include "GetPlanetRADecByJulian.h"
 #include "LocalDateEvents.h"
+#include "RiseSetRows.h"
 #include "TableLayout.h"
 
 namespace {
@@ -270,19 +271,14 @@ TableLines PlanetRiseTransitSetLines(Planet planet, int day, int month, int year
 
     const CAAElliptical::EllipticalObject object = codes->elliptical;
     const PlaceAtInstant planetAt = [object](double jdUT) {
-        const CAAEllipticalPlanetaryDetails place = CAAElliptical::Calculate(jdUT, object, false);
+        const CAAEllipticalPlanetaryDetails place =
+            CAAElliptical::Calculate(CAADynamicalTime::UTC2TT(jdUT), object, false);
         return BodyPlace{place.ApparentGeocentricRA, place.ApparentGeocentricDeclination, -0.5667};
     };
     const HorizonSite site = {observer.latitude, observer.longitudeWest};
     const double zone = observer.timeZone;
-    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, count, zone, site, planetAt)) {
-        const DateEvents& e = row.events;
-        lines.push_back(TableLine({"      " + DateText(row.year, row.month, row.day),
-                                   LocalClockText(e.rise, zone, e.riseOccurs),
-                                   LocalClockText(e.transit, zone, e.transitOccurs),
-                                   LocalClockText(e.set, zone, e.setOccurs)}));
-        lines.push_back("");
-    }
+    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, count, zone, site, planetAt, kPlanetPlaceStep))
+        AddRiseTransitSetDate(lines, "      " + DateText(row.year, row.month, row.day), row);
     return lines;
 }
 

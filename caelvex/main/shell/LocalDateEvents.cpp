@@ -1,60 +1,109 @@
 #include "LocalDateEvents.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "AACoordinateTransformation.h"
 #include "AADate.h"
+#include "AANutation.h"
 #include "AASidereal.h"
 
 namespace {
 
 using CT = CAACoordinateTransformation;
 
-const double kSiderealRate = 360.985647;  // degrees of sidereal time per day of UT
-const int kStepsPerDay = 288;             // five-minute steps
-const int kHalvings = 20;                 // five minutes / 2^20: below a millisecond
-const double kHalfMinute = 0.5 / 1440;
+const int kStepsPerDay = 36;                  // 40-minute scan steps
+const double kScanStep = 1.0 / kStepsPerDay;
+const double kSecond = 1.0 / 86400;
+const double kConverged = 0.1 * kSecond;      // an event's instant is settled to this
+const int kMostTrueSteps = 40;                // true places per event at most (Newton or halving)
+// The interpolated altitude stays within this of the true one (degrees; 10.8", six times the
+// interpolation's largest error, see the place steps): an altitude farther from the standard
+// altitude has the sign it shows, a nearer one is decided by the true place.
+const double kInterpolationMargin = 0.003;
+// Within a scan step of a sampled point the altitude's extremum differs from it by at most half
+// its greatest second derivative ((2 pi)^2 radians a day squared) times the step squared: 0.87
+// degrees; an extremum sampled farther from the standard altitude cannot reach it and is not
+// located.
+const double kExtremumReach = 1.0;
+// Differences that give the rate and the curvature of the interpolated values.
+const double kDifference = 30 * kSecond;
 
-// The places of consecutive days at 0 h UT, right ascensions without the jump from 360 to 0, and
-// the apparent sidereal time at Greenwich at those instants.
+enum EventKind { kRise, kTransit, kSet };
+
+// The body's places at nodes `step` days apart, right ascensions without the jump from 360 to 0,
+// and the equation of the equinoxes (apparent less mean sidereal time, degrees) at whole days
+// from `first`: it changes by microseconds of time in a day.
 struct Track {
-    double firstDay;
-    std::vector<double> ra;      // degrees
-    std::vector<double> dec;     // degrees
-    std::vector<double> h0;      // standard altitude, degrees
-    std::vector<double> theta0;  // degrees
+    double first;
+    double step;
+    std::vector<double> ra, dec, h0;
+    std::vector<double> equinoxes;
 };
 
-Track TrackOf(double firstDay, int days, const PlaceAtInstant& placeAt)
+// A place in degrees and the equation of the equinoxes at its instant.
+struct Place {
+    double ra, dec, h0, equinoxes;
+};
+
+double EquationOfEquinoxes(double jd)
 {
-    Track track{firstDay, {}, {}, {}, {}};
-    for (int i = 0; i < days; ++i) {
-        const double jd = firstDay + i;
-        const BodyPlace place = placeAt(jd);
+    const double epsilon = CT::DegreesToRadians(CAANutation::TrueObliquityOfEcliptic(jd));
+    return CAANutation::NutationInLongitude(jd) * std::cos(epsilon) / 3600.0;
+}
+
+Track TrackOf(double from, double to, double step, const PlaceAtInstant& placeAt)
+{
+    // Nodes on a grid from 0 h UT, so a date's events do not depend on where the table starts;
+    // two nodes beyond each end for the cubic.
+    const double firstIndex = std::floor((from - 0.5) / step) - 2;
+    const double lastIndex = std::floor((to - 0.5) / step) + 3;
+    Track track{0.5 + firstIndex * step, step, {}, {}, {}, {}};
+    for (double i = firstIndex; i <= lastIndex; ++i) {
+        const BodyPlace place = placeAt(0.5 + i * step);
         double ra = CT::HoursToDegrees(place.raHours);
-        if (!track.ra.empty()) {
-            const double previous = track.ra.back();
-            ra = previous + CT::MapToMinus180To180Range(ra - previous);
-        }
+        if (!track.ra.empty())
+            ra = track.ra.back() + CT::MapToMinus180To180Range(ra - track.ra.back());
         track.ra.push_back(ra);
         track.dec.push_back(place.decDegrees);
         track.h0.push_back(place.standardAltitude);
-        track.theta0.push_back(CT::HoursToDegrees(CAASidereal::ApparentGreenwichSiderealTime(jd)));
     }
+    const double last = 0.5 + lastIndex * step;
+    for (double jd = track.first; jd < last + 1; jd += 1)
+        track.equinoxes.push_back(EquationOfEquinoxes(jd));
     return track;
 }
 
-// Three-point interpolation at the fraction n of a day from y[centre].
-double Interpolate(const std::vector<double>& y, int centre, double n)
+// Four-point (cubic) Lagrange interpolation at the fraction p of the way from y[i] to y[i + 1].
+double Cubic(const std::vector<double>& y, int i, double p)
 {
-    const double a = y[centre] - y[centre - 1];
-    const double b = y[centre + 1] - y[centre];
-    return y[centre] + n / 2 * (a + b + n * (b - a));
+    const double a = p + 1, b = p, c = p - 1, d = p - 2;
+    return -b * c * d / 6 * y[i - 1] + a * c * d / 2 * y[i] - a * b * d / 2 * y[i + 1] + a * b * c / 6 * y[i + 2];
 }
 
-int Clamp(int value, int low, int high)
+double EquinoxesAt(const Track& track, double jd)
 {
-    return value < low ? low : (value > high ? high : value);
+    const double x = jd - track.first;
+    const int last = static_cast<int>(track.equinoxes.size()) - 1;
+    const int i = std::clamp(static_cast<int>(std::floor(x)), 0, last - 1);
+    return track.equinoxes[i] + (x - i) * (track.equinoxes[i + 1] - track.equinoxes[i]);
+}
+
+Place InterpolatedPlace(const Track& track, double jd)
+{
+    const int last = static_cast<int>(track.ra.size()) - 1;
+    const double x = (jd - track.first) / track.step;
+    const int i = std::clamp(static_cast<int>(std::floor(x)), 1, last - 2);
+    const double p = x - i;
+    return {Cubic(track.ra, i, p), Cubic(track.dec, i, p), Cubic(track.h0, i, p), EquinoxesAt(track, jd)};
+}
+
+// The true place at an instant: the body's theory evaluated there.
+Place TruePlace(const Track& track, const PlaceAtInstant& placeAt, double jd)
+{
+    const BodyPlace place = placeAt(jd);
+    return {CT::HoursToDegrees(place.raHours), place.decDegrees, place.standardAltitude, EquinoxesAt(track, jd)};
 }
 
 // Where the body stands for the observer at an instant.
@@ -63,100 +112,277 @@ struct Horizon {
     double hourAngle;  // degrees, -180 to 180, positive west of the meridian
 };
 
-Horizon HorizonAt(const Track& track, const HorizonSite& site, double jd)
+struct Observer {
+    double sinLatitude, cosLatitude, longitudeWest;
+};
+
+Horizon HorizonOf(const Place& place, const Observer& observer, double jd)
 {
-    const int last = static_cast<int>(track.ra.size()) - 1;
-    const double x = jd - track.firstDay;
-    const int centre = Clamp(static_cast<int>(std::floor(x + 0.5)), 1, last - 1);
-    const double ra = Interpolate(track.ra, centre, x - centre);
-    const double dec = CT::DegreesToRadians(Interpolate(track.dec, centre, x - centre));
-    const int day = Clamp(static_cast<int>(std::floor(x)), 0, last);
-    const double theta = track.theta0[day] + kSiderealRate * (x - day);
-    const double H = CT::MapToMinus180To180Range(theta - site.longitudeWest - ra);
-    const double phi = CT::DegreesToRadians(site.latitude);
-    const double sinAltitude =
-        std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(CT::DegreesToRadians(H));
-    const double h0 = Interpolate(track.h0, centre, x - centre);
-    return {CT::RadiansToDegrees(std::asin(sinAltitude)) - h0, H};
+    const double theta = CAASidereal::MeanGreenwichSiderealTime(jd) * 15 + place.equinoxes;
+    const double H = CT::MapToMinus180To180Range(theta - observer.longitudeWest - place.ra);
+    const double dec = CT::DegreesToRadians(place.dec);
+    const double sinAltitude = observer.sinLatitude * std::sin(dec) +
+                               observer.cosLatitude * std::cos(dec) * std::cos(CT::DegreesToRadians(H));
+    const double altitude = CT::RadiansToDegrees(std::asin(std::clamp(sinAltitude, -1.0, 1.0)));
+    return {altitude - place.h0, H};
 }
 
-enum EventKind { kRise, kTransit, kSet };
-
-// True when the event happens between the instants whose places are before and after.
-bool HappensBetween(EventKind kind, const Horizon& before, const Horizon& after)
+// The quantity that crosses zero upwards at an event: the height at a rise, the height negated at
+// a set, the hour angle at the transit.
+double Value(EventKind kind, const Horizon& horizon)
 {
     switch (kind) {
-    case kRise: return before.height < 0 && after.height >= 0;
-    case kSet: return before.height >= 0 && after.height < 0;
-    case kTransit: return before.hourAngle < 0 && after.hourAngle >= 0 && after.hourAngle - before.hourAngle < 180;
+    case kRise: return horizon.height;
+    case kSet: return -horizon.height;
+    case kTransit: return horizon.hourAngle;
     }
-    return false;
+    return 0;
 }
 
-// The instant of the event within the step from t0 to t1, by halving.
-double HalveStep(EventKind kind, const Track& track, const HorizonSite& site, double t0, double t1)
+struct Finder {
+    const Track& track;
+    const PlaceAtInstant& placeAt;
+    Observer observer;
+
+    Horizon Approximate(double jd) const { return HorizonOf(InterpolatedPlace(track, jd), observer, jd); }
+    Horizon True(double jd) const { return HorizonOf(TruePlace(track, placeAt, jd), observer, jd); }
+    double ApproximateValue(EventKind kind, double jd) const { return Value(kind, Approximate(jd)); }
+};
+
+// The rate (degrees a day) and curvature (degrees a day squared) of an event's value, from the
+// interpolated places. The hour angle near the transit is far from its jump at 180 degrees.
+struct Slope {
+    double rate, curvature;
+};
+
+Slope SlopeAt(const Finder& finder, EventKind kind, double jd)
 {
-    const Horizon start = HorizonAt(track, site, t0);
-    for (int i = 0; i < kHalvings; ++i) {
-        const double middle = (t0 + t1) / 2;
-        if (HappensBetween(kind, start, HorizonAt(track, site, middle)))
-            t1 = middle;
-        else
-            t0 = middle;
-    }
-    return (t0 + t1) / 2;
+    const double before = finder.ApproximateValue(kind, jd - kDifference);
+    const double at = finder.ApproximateValue(kind, jd);
+    const double after = finder.ApproximateValue(kind, jd + kDifference);
+    return {(after - before) / (2 * kDifference), (after - 2 * at + before) / (kDifference * kDifference)};
 }
 
-// The first event of each kind from `from` (inclusive) to `to` (exclusive), Julian days of UT.
-DateEvents EventsBetween(const Track& track, const HorizonSite& site, double from, double to)
+// A point of the scan: an instant and where the body stands (its height true where it is near
+// zero).
+struct Sample {
+    double jd;
+    Horizon horizon;
+};
+
+// The extremum of the interpolated height between two instants, by golden-section search.
+Sample LocateExtremum(const Finder& finder, double low, double high, bool maximum)
 {
-    DateEvents events = {0, 0, 0, false, false, false};
-    double* const instants[3] = {&events.rise, &events.transit, &events.set};
-    bool* const occurs[3] = {&events.riseOccurs, &events.transitOccurs, &events.setOccurs};
-    const double step = (to - from) / kStepsPerDay;
-    Horizon before = HorizonAt(track, site, from);
-    for (int i = 1; i <= kStepsPerDay; ++i) {
-        const double t0 = from + (i - 1) * step, t1 = from + i * step;
-        const Horizon after = HorizonAt(track, site, t1);
-        for (int kind = kRise; kind <= kSet; ++kind) {
-            if (*occurs[kind] || !HappensBetween(static_cast<EventKind>(kind), before, after))
-                continue;
-            const double instant = HalveStep(static_cast<EventKind>(kind), track, site, t0, t1);
-            if (instant < to) {
-                *instants[kind] = instant;
-                *occurs[kind] = true;
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    const double sign = maximum ? 1 : -1;
+    double a = low, b = high;
+    double c = b - ratio * (b - a), d = a + ratio * (b - a);
+    double fc = sign * finder.Approximate(c).height, fd = sign * finder.Approximate(d).height;
+    while (b - a > kSecond) {
+        if (fc > fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - ratio * (b - a);
+            fc = sign * finder.Approximate(c).height;
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + ratio * (b - a);
+            fd = sign * finder.Approximate(d).height;
+        }
+    }
+    const double jd = (a + b) / 2;
+    return {jd, finder.Approximate(jd)};
+}
+
+// The sign of the height decided: a height within the interpolation margin of zero is replaced
+// by the true one.
+Sample Decided(const Finder& finder, Sample sample)
+{
+    if (std::fabs(sample.horizon.height) < kInterpolationMargin)
+        sample.horizon.height = finder.True(sample.jd).height;
+    return sample;
+}
+
+bool Up(const Sample& sample)
+{
+    return sample.horizon.height >= 0;
+}
+
+// The body through the span at scan steps, with each extremum of the height that may reach the
+// standard altitude put in its place, so the height is monotonic between consecutive samples
+// wherever it can change sign.
+std::vector<Sample> ScanSamples(const Finder& finder, double from, int steps)
+{
+    std::vector<Sample> scan(steps + 1);
+    for (int i = 0; i <= steps; ++i) {
+        const double jd = from + i * kScanStep;
+        scan[i] = {jd, finder.Approximate(jd)};
+    }
+    std::vector<Sample> samples;
+    samples.reserve(scan.size() + scan.size() / 8);
+    for (int i = 0; i <= steps; ++i) {
+        samples.push_back(Decided(finder, scan[i]));
+        if (i == 0 || i == steps || std::fabs(scan[i].horizon.height) >= kExtremumReach)
+            continue;
+        const double before = scan[i].horizon.height - scan[i - 1].horizon.height;
+        const double after = scan[i + 1].horizon.height - scan[i].horizon.height;
+        if (before * after <= 0)
+            samples.push_back(
+                Decided(finder, LocateExtremum(finder, scan[i - 1].jd, scan[i + 1].jd, before > 0 || after < 0)));
+    }
+    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.jd < b.jd; });
+    return samples;
+}
+
+// The instant between low and high where the event's value crosses zero upwards: a start from
+// the interpolated places (regula falsi, Illinois), then Newton's method on the true place, kept
+// inside the bracket (halved where Newton would leave it), until the error left after a step
+// (half the curvature times the step squared, over the rate) is below a tenth of a second.
+double Refine(const Finder& finder, EventKind kind, double low, double high)
+{
+    double a = low, b = high;
+    double fa = finder.ApproximateValue(kind, a), fb = finder.ApproximateValue(kind, b);
+    double jd = (a + b) / 2;
+    if (fa < 0 && fb >= 0) {
+        for (int i = 0; i < 60 && b - a > kConverged; ++i) {
+            jd = (a * fb - b * fa) / (fb - fa);
+            if (!(jd > a && jd < b))
+                jd = (a + b) / 2;
+            const double f = finder.ApproximateValue(kind, jd);
+            if (f == 0)
+                break;
+            if (f < 0) {
+                a = jd;
+                fa = f;
+                fb /= 2;
+            } else {
+                b = jd;
+                fb = f;
+                fa /= 2;
             }
         }
-        before = after;
     }
+    double lowEnd = low, highEnd = high;
+    for (int i = 0; i < kMostTrueSteps; ++i) {
+        const double f = Value(kind, finder.True(jd));
+        (f < 0 ? lowEnd : highEnd) = jd;
+        const Slope slope = SlopeAt(finder, kind, jd);
+        double next = jd - f / slope.rate;
+        bool settled = false;
+        if (slope.rate > 0 && next >= lowEnd && next <= highEnd) {
+            const double step = next - jd;
+            settled = std::fabs(slope.curvature) * step * step / (2 * slope.rate) < kConverged;
+        } else {
+            next = (lowEnd + highEnd) / 2;
+        }
+        jd = next;
+        if (settled || highEnd - lowEnd < kConverged)
+            break;
+    }
+    return jd;
+}
+
+struct Event {
+    EventKind kind;
+    double jd;
+};
+
+// Every rise, set and transit from `from` for `steps` scan steps, in time order, and whether the
+// body is up at `from`.
+std::vector<Event> EventsOfSpan(const Finder& finder, double from, int steps, bool* upAtFrom)
+{
+    std::vector<Event> events;
+    const std::vector<Sample> samples = ScanSamples(finder, from, steps);
+    *upAtFrom = Up(samples.front());
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const Sample& before = samples[i - 1];
+        const Sample& after = samples[i];
+        if (Up(before) != Up(after)) {
+            const EventKind kind = Up(after) ? kRise : kSet;
+            events.push_back({kind, Refine(finder, kind, before.jd, after.jd)});
+        }
+        const double H0 = before.horizon.hourAngle, H1 = after.horizon.hourAngle;
+        if (H0 < 0 && H1 >= 0 && H1 - H0 < 180)
+            events.push_back({kTransit, Refine(finder, kTransit, before.jd, after.jd)});
+    }
+    std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.jd < b.jd; });
     return events;
+}
+
+LocalDateRow DateRow(double date, double start, bool upAtStart)
+{
+    LocalDateRow row{};
+    long y = 0, m = 0, d = 0, hour = 0, minute = 0;
+    double second = 0;
+    CAADate(date + 0.5, true).Get(y, m, d, hour, minute, second);
+    row.year = static_cast<int>(y);
+    row.month = static_cast<int>(m);
+    row.day = static_cast<int>(d);
+    row.start = start;
+    row.upAtStart = upAtStart;
+    return row;
 }
 
 } // namespace
 
 std::vector<LocalDateRow> EventsByLocalDate(int year, int month, int day, int dates, double timeZone,
-                                            const HorizonSite& site, const PlaceAtInstant& placeAt)
+                                            const HorizonSite& site, const PlaceAtInstant& placeAt, double placeStep)
 {
     std::vector<LocalDateRow> rows;
-    if (dates < 1 || !std::isfinite(timeZone) || std::fabs(timeZone) > 24)
+    if (dates < 1 || !std::isfinite(timeZone) || std::fabs(timeZone) > 24 || !(placeStep >= 1.0 / 24) ||
+        placeStep > 2)
         return rows;
     const double firstDate = CAADate(year, month, day, true).Julian();
-    // 0 h local is 0 h UT less the zone; the interpolation needs a day on each side of the span.
-    const double firstStart = firstDate - timeZone / 24;
-    const double firstDay = std::floor(firstStart - 0.5) + 0.5 - 1;
-    const Track track = TrackOf(firstDay, dates + 4, placeAt);
+    // 0 h local is 0 h UT less the zone.
+    const double from = firstDate - timeZone / 24;
+    const double to = from + dates;
+    const Track track = TrackOf(from - kScanStep, to + kScanStep, placeStep, placeAt);
+    const double phi = CT::DegreesToRadians(site.latitude);
+    const Finder finder{track, placeAt, {std::sin(phi), std::cos(phi), site.longitudeWest}};
+    // One step beyond each end, so an extremum at a date's edge is seen like any other.
+    bool up = false;
+    const std::vector<Event> events = EventsOfSpan(finder, from - kScanStep, dates * kStepsPerDay + 2, &up);
+    std::size_t next = 0;
     for (int i = 0; i < dates; ++i) {
-        LocalDateRow row{};
-        long y = 0, m = 0, d = 0, hour = 0, minute = 0;
-        double second = 0;
-        CAADate(firstDate + i + 0.5, true).Get(y, m, d, hour, minute, second);
-        row.year = static_cast<int>(y);
-        row.month = static_cast<int>(m);
-        row.day = static_cast<int>(d);
-        // An event belongs to the date its clock shows once rounded to the minute.
-        const double start = firstStart + i - kHalfMinute;
-        row.events = EventsBetween(track, site, start, start + 1);
+        const double start = from + i, end = start + 1;
+        for (; next < events.size() && events[next].jd < start; ++next)
+            if (events[next].kind != kTransit)
+                up = events[next].kind == kRise;
+        LocalDateRow row = DateRow(firstDate + i, start, up);
+        for (; next < events.size() && events[next].jd < end; ++next) {
+            const Event& e = events[next];
+            std::vector<double>& list =
+                e.kind == kRise ? row.events.rises : (e.kind == kSet ? row.events.sets : row.events.transits);
+            list.push_back(e.jd);
+            if (e.kind != kTransit)
+                up = e.kind == kRise;
+        }
         rows.push_back(row);
     }
     return rows;
+}
+
+double DaysAboveHorizon(const LocalDateRow& row)
+{
+    // The crossings in time order, each turning the body up or down.
+    std::vector<std::pair<double, bool>> crossings;
+    for (double jd : row.events.rises)
+        crossings.push_back({jd, true});
+    for (double jd : row.events.sets)
+        crossings.push_back({jd, false});
+    std::sort(crossings.begin(), crossings.end());
+    bool up = row.upAtStart;
+    double since = row.start, days = 0;
+    for (const auto& [jd, rising] : crossings) {
+        if (up)
+            days += jd - since;
+        up = rising;
+        since = jd;
+    }
+    if (up)
+        days += row.start + 1 - since;
+    return std::clamp(days, 0.0, 1.0);
 }

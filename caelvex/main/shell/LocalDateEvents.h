@@ -1,29 +1,32 @@
 #pragma once
-// Rising, transit and setting of a body within one local calendar date: the events between 00:00
-// and 24:00 of that date in a fixed time zone, found where they happen rather than carried over
-// from a neighbouring day.
+// Rising, transit and setting of a body within local calendar dates: every event between 00:00
+// and 24:00 of each date in a fixed time zone, on the date it happens.
 //
-// Method: the body's apparent places at 0 h UT of consecutive days are interpolated (three-point
-// interpolation about the nearest day, the textbook's chapters 3 and 15); the day is stepped
-// through in five-minute steps and each step in which the altitude crosses the standard altitude
-// (rising, setting) or the hour angle crosses zero upwards (transit) is halved down to well below
-// a second. A body that stays above or below the standard altitude all date has no rise or set
-// that date; a date can have no transit (the Moon's transits are 24 h 50 m apart on average).
-// When a kind of event happens twice in a date (the Moon near the poles) the first is kept.
+// Method: the body's altitude above its standard altitude and its hour angle are followed through
+// the whole span. A scan in 40-minute steps over a cubic interpolation of the body's places (taken
+// every `placeStep` days) brackets each change of sign of that altitude and each passage of the
+// hour angle through zero; each extremum of the altitude near the standard altitude (a
+// culmination) is located and splits the scan, so a body that rises and sets again within one
+// step (a graze) is found, and where an extremum or a step lies within a few arcseconds of the
+// standard altitude the body's true place there decides. Each bracketed event is then found by
+// Newton's method on the body's TRUE place, evaluated at every trial instant (`placeAt`), to a
+// tenth of a second. So shallow crossings and short appearances are timed from the true
+// altitude, and the interpolation only says where to look.
 #include <functional>
 #include <vector>
 
 // An apparent geocentric place: right ascension in hours, declination in degrees, and the
 // standard altitude of rising and setting there (degrees, the altitude of the centre when the body
 // appears on the horizon: -0.8333 Sun, -0.5667 planets, 0.7275 times the horizontal parallax less
-// 0.5667 for the Moon; the textbook's chapter 15).
+// 0.5667 for the Moon's upper limb; the textbook's chapter 15).
 struct BodyPlace {
     double raHours;
     double decDegrees;
     double standardAltitude;
 };
 
-// The body's place at an instant (Julian day of UT).
+// The body's place at an instant (Julian day of UT; the function evaluates its theory at
+// TT = UT + Delta T).
 using PlaceAtInstant = std::function<BodyPlace(double jdUT)>;
 
 // The observer: degrees, latitude north-positive, longitude west-positive.
@@ -32,22 +35,37 @@ struct HorizonSite {
     double longitudeWest;
 };
 
-// The events of one local date as instants (Julian days of UT); an event that does not happen
-// that date has its flag false and the value 0.
+// The events of one local date as instants (Julian days of UT), each kind in time order: none,
+// one, or more (the Moon near the poles; a planet's transit twice a year; a graze gives a rise and
+// a set a few minutes apart).
 struct DateEvents {
-    double rise, transit, set;
-    bool riseOccurs, transitOccurs, setOccurs;
+    std::vector<double> rises, transits, sets;
 };
 
-// One row of a rising and setting table: the local date and its events.
+// One date of a rising and setting table: the local date, the UT instant of its 00:00, whether
+// the body stands above its standard altitude then, and the date's events.
 struct LocalDateRow {
     int year, month, day;
+    double start;
+    bool upAtStart;
     DateEvents events;
 };
 
+// Days between the places the scan interpolates, which keep the interpolated places within 2" of
+// the true ones (measured: the Sun 0.02" at two days, Mercury 0.8" and the other planets 0.03" at
+// one day, the Moon 1.7" at half a day).
+constexpr double kSunPlaceStep = 2.0;
+constexpr double kPlanetPlaceStep = 1.0;
+constexpr double kMoonPlaceStep = 0.5;
+
 // The events of `dates` consecutive local dates from year/month/day (Gregorian) in the zone
-// timeZone (hours east of Greenwich; local standard time = UT + timeZone). An event belongs to
-// the date whose clock, rounded to the minute, it shows. No rows for dates < 1 or a zone beyond
-// 24 hours.
+// timeZone (hours east of Greenwich; local standard time = UT + timeZone). An event belongs to the
+// date whose 00:00 to 24:00 holds its instant. No rows for dates < 1 or a zone beyond 24 hours;
+// placeStep (days) at most 2, at least an hour.
 std::vector<LocalDateRow> EventsByLocalDate(int year, int month, int day, int dates, double timeZone,
-                                            const HorizonSite& site, const PlaceAtInstant& placeAt);
+                                            const HorizonSite& site, const PlaceAtInstant& placeAt,
+                                            double placeStep = kPlanetPlaceStep);
+
+// How long the body stands above its standard altitude during the date (days, 0 to 1), from the
+// date's own rises and sets.
+double DaysAboveHorizon(const LocalDateRow& row);

@@ -13,6 +13,7 @@
 #include "DateRules.h"
 #include "GetSolarRaDecByJulian.h"
 #include "LocalDateEvents.h"
+#include "RiseSetRows.h"
 #include "TableLayout.h"
 #include "SolarPositionRequest.h"
 #include "spa.h"
@@ -109,34 +110,20 @@ BodyPlace SunPlaceAt(double jdUT)
     return {ra, dec, -0.8333};
 }
 
-// The length of the day that begins with the date's sunrise: up to the sunset that follows it, on
-// the same date or (far from the zone's meridian, or in UT) on the next. Not known when the Sun
-// does not rise that date or does not set before the next date ends.
-bool DayLength(const DateEvents& date, const DateEvents& next, double* days)
+// The length of the date's day: how long the Sun is above the horizon from the date's 00:00 to its
+// 24:00, from that date's own rises and sets; a date with neither says whether the Sun stays up
+// or down.
+std::string DayLengthText(const LocalDateRow& row)
 {
-    if (!date.riseOccurs)
-        return false;
-    if (date.setOccurs && date.set > date.rise)
-        *days = date.set - date.rise;
-    else if (next.setOccurs)
-        *days = next.set - date.rise;
-    else
-        return false;
-    return true;
+    if (row.events.rises.empty() && row.events.sets.empty())
+        return row.upAtStart ? "Sun up all day" : "Sun down all day";
+    return DurationText(DaysAboveHorizon(row) * 24.0);
 }
 
-// One date's row: its rise, transit and set in the zone, and the length of the day.
-std::string RiseTransitSetRow(const LocalDateRow& row, const LocalDateRow& next, double zone)
+std::string RowDateText(const LocalDateRow& row)
 {
-    const DateEvents& e = row.events;
-    double length = 0;
-    const std::string duration =
-        DayLength(e, next.events, &length) ? DurationText(length * 24.0) : EventClockText(0.0, false);
-    const std::string date = std::to_string(row.year) + "/" + TwoDigits(std::to_string(row.month)) + "/" +
-                             TwoDigits(std::to_string(row.day));
-    return TableLine({"    " + date, LocalClockText(e.rise, zone, e.riseOccurs),
-                      LocalClockText(e.transit, zone, e.transitOccurs), LocalClockText(e.set, zone, e.setOccurs),
-                      duration});
+    return "    " + std::to_string(row.year) + "/" + TwoDigits(std::to_string(row.month)) + "/" +
+           TwoDigits(std::to_string(row.day));
 }
 
 std::string EclipseKind(unsigned flags)
@@ -220,13 +207,8 @@ std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, in
     // The rows answer the dates of the clock shown: local dates, or UT dates for UT.
     const double zone = localTime ? observer.timeZone : 0.0;
     const HorizonSite site = {observer.latitude, observer.longitudeWest};
-    // One date more than shown: the last day's sunset may fall on it.
-    const std::vector<LocalDateRow> dates =
-        EventsByLocalDate(year, month, day, rows + 1, zone, site, SunPlaceAt);
-    for (std::size_t i = 0; i + 1 < dates.size(); ++i) {
-        lines.push_back(RiseTransitSetRow(dates[i], dates[i + 1], zone));
-        lines.push_back("");
-    }
+    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, rows, zone, site, SunPlaceAt, kSunPlaceStep))
+        AddRiseTransitSetDate(lines, RowDateText(row), row, {DayLengthText(row)});
     return lines;
 }
 

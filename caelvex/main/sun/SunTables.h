@@ -26,11 +26,12 @@ struct RiseSetObserver {
     double timeZone;
 };
 
-// Sun Rise, Transit, Set: header and one row per date with the times in local standard time
-// (UT + time zone) or in UT. Each row lists the events of its own date in that clock (00:00 to
-// 24:00), "-- h -- m " for one that does not happen that date, and the length of the day (set
-// less rise, rounded to the minute) when the Sun rises and then sets that date. Rows and dates as
-// the Sun Ephemeris.
+// Sun Rise, Transit, Set: header and the lines of each date with the times in local standard time
+// (UT + time zone) or in UT. Each date lists every event of its own date in that clock (00:00 to
+// 24:00; see RiseSetRows.h: a second line for a second sunrise or sunset, "-- h -- m " for an event
+// that does not happen that date) and the length of the day: how long the Sun is above the
+// horizon that date, from the date's own rises and sets, rounded to the minute, or "Sun up all
+// day" / "Sun down all day" when it neither rises nor sets. Rows and dates as the Sun Ephemeris.
 std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, int rows,
                                                 const RiseSetObserver& observer, bool localTime);
 
