@@ -9,8 +9,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,12 +19,7 @@
 
 namespace {
 
-struct ReferenceDate {
-    std::string place, body, date;  // date "yyyy/mm/dd"
-    double latitude, longitudeEast, zone;
-    std::vector<double> seconds[3];  // rise, transit, set: seconds of the local date
-};
-
+// Seconds of the local date of each "hh:mm:ss" of a cell; none for "none".
 std::vector<double> SecondsOfCell(const std::string& cell)
 {
     std::vector<double> seconds;
@@ -38,40 +31,6 @@ std::vector<double> SecondsOfCell(const std::string& cell)
         seconds.push_back(std::atoi(clock.substr(0, 2).c_str()) * 3600.0 + std::atoi(clock.substr(3, 2).c_str()) * 60.0 +
                           std::atoi(clock.substr(6, 2).c_str()));
     return seconds;
-}
-
-// The reference's dates grouped by place and body ("Tromso Moon"), each group in date order.
-std::map<std::string, std::vector<ReferenceDate>> ReadReference(std::vector<std::string>* order)
-{
-    std::map<std::string, std::vector<ReferenceDate>> groups;
-    std::ifstream in(CAELVEX_TEST_DATA "/riseset-all-events-high-latitudes.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#' || line.rfind("place\t", 0) == 0)
-            continue;
-        std::istringstream fields(line);
-        ReferenceDate ref;
-        std::string latitude, longitude, zone, cells[3];
-        std::getline(fields, ref.place, '\t');
-        std::getline(fields, latitude, '\t');
-        std::getline(fields, longitude, '\t');
-        std::getline(fields, zone, '\t');
-        std::getline(fields, ref.body, '\t');
-        std::getline(fields, ref.date, '\t');
-        for (std::string& cell : cells)
-            std::getline(fields, cell, '\t');
-        ref.date[4] = ref.date[7] = '/';
-        ref.latitude = std::atof(latitude.c_str());
-        ref.longitudeEast = std::atof(longitude.c_str());
-        ref.zone = std::atof(zone.c_str());
-        for (int k = 0; k < 3; ++k)
-            ref.seconds[k] = SecondsOfCell(cells[k]);
-        const std::string key = ref.place + " " + ref.body;
-        if (groups[key].empty())
-            order->push_back(key);
-        groups[key].push_back(ref);
-    }
-    return groups;
 }
 
 std::vector<std::string> TableLines(const ReferenceDate& first, int dates)
@@ -91,12 +50,11 @@ const char* const kKinds[3] = {"rise", "transit", "set"};
 
 TEST(RiseTransitSetAllEvents, EveryEventOfEveryDateAtHighLatitudes)
 {
-    std::vector<std::string> order;
-    const std::map<std::string, std::vector<ReferenceDate>> groups = ReadReference(&order);
-    ASSERT_EQ(order.size(), 4u * 2u) << "data/riseset-all-events-high-latitudes.tsv";
+    const ReferenceGroups groups = ReadReferenceGroups(CAELVEX_TEST_DATA "/riseset-all-events-high-latitudes.tsv");
+    ASSERT_EQ(groups.order.size(), 4u * 2u) << "data/riseset-all-events-high-latitudes.tsv";
     int datesWithTwo = 0;
-    for (const std::string& key : order) {
-        const std::vector<ReferenceDate>& group = groups.at(key);
+    for (const std::string& key : groups.order) {
+        const std::vector<ReferenceDate>& group = groups.dates.at(key);
         ASSERT_EQ(group.size(), 45u) << key;
         const std::vector<TableDate> dates = TableDates(TableLines(group[0], static_cast<int>(group.size())));
         ASSERT_EQ(dates.size(), group.size()) << key;
@@ -105,15 +63,16 @@ TEST(RiseTransitSetAllEvents, EveryEventOfEveryDateAtHighLatitudes)
             const ReferenceDate& ref = group[i];
             const TableDate& shown = dates[i];
             SCOPED_TRACE(key + " " + ref.date);
-            EXPECT_EQ(shown.date, ref.date);
+            EXPECT_EQ(shown.date, TableDateText(ref.date));
             EXPECT_EQ(shown.fault, "");
             for (int k = 0; k < 3; ++k) {
-                ASSERT_EQ(shown.clocks[k].size(), ref.seconds[k].size()) << kKinds[k];
-                for (std::size_t n = 0; n < ref.seconds[k].size(); ++n) {
-                    const double minutes = ClockMinutes(shown.clocks[k][n]) - ref.seconds[k][n] / 60;
+                const std::vector<double> seconds = SecondsOfCell(ref.events[k]);
+                ASSERT_EQ(shown.clocks[k].size(), seconds.size()) << kKinds[k];
+                for (std::size_t n = 0; n < seconds.size(); ++n) {
+                    const double minutes = ClockMinutes(shown.clocks[k][n]) - seconds[n] / 60;
                     EXPECT_LE(std::fabs(minutes), tolerance) << kKinds[k] << " " << n << ": " << shown.clocks[k][n];
                 }
-                datesWithTwo += ref.seconds[k].size() > 1;
+                datesWithTwo += seconds.size() > 1;
             }
         }
     }

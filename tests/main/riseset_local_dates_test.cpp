@@ -9,9 +9,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,41 +20,8 @@
 
 namespace {
 
-struct ReferenceRow {
-    std::string place, body, date;
-    double latitude, longitudeEast, zone;
-    std::string events[3];  // rise, transit, set: "hh:mm" or "none"
-};
-
-std::vector<ReferenceRow> ReadReference()
-{
-    std::vector<ReferenceRow> rows;
-    std::ifstream in(CAELVEX_TEST_DATA "/riseset-local-dates.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#' || line.rfind("place\t", 0) == 0)
-            continue;
-        std::istringstream fields(line);
-        ReferenceRow row;
-        std::string latitude, longitude, zone;
-        std::getline(fields, row.place, '\t');
-        std::getline(fields, latitude, '\t');
-        std::getline(fields, longitude, '\t');
-        std::getline(fields, zone, '\t');
-        std::getline(fields, row.body, '\t');
-        std::getline(fields, row.date, '\t');
-        for (std::string& event : row.events)
-            std::getline(fields, event, '\t');
-        row.latitude = std::atof(latitude.c_str());
-        row.longitudeEast = std::atof(longitude.c_str());
-        row.zone = std::atof(zone.c_str());
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // The table's dates of one body for `dates` local dates from the first, as the program writes them.
-std::vector<TableDate> TableRows(const ReferenceRow& first, int dates)
+std::vector<TableDate> TableRows(const ReferenceDate& first, int dates)
 {
     const int year = std::atoi(first.date.substr(0, 4).c_str());
     const int month = std::atoi(first.date.substr(5, 2).c_str());
@@ -91,41 +55,21 @@ int ReferenceMinutes(const std::string& clock)
 
 const char* const kKinds[3] = {"rise", "transit", "set"};
 
-// The reference's rows grouped by place and body ("Sydney Moon"), each group in date order.
-struct ReferenceGroups {
-    std::vector<std::string> order;
-    std::map<std::string, std::vector<ReferenceRow>> rows;
-};
-
-ReferenceGroups GroupedReference()
-{
-    ReferenceGroups groups;
-    for (const ReferenceRow& row : ReadReference()) {
-        const std::string key = row.place + " " + row.body;
-        if (groups.rows[key].empty())
-            groups.order.push_back(key);
-        groups.rows[key].push_back(row);
-    }
-    return groups;
-}
-
 } // namespace
 
-TEST(RiseTransitSetByLocalDate, EveryReferenceRowOfTheTables)
+TEST(RiseTransitSetByLocalDate, EveryReferenceDateOfTheTables)
 {
-    const ReferenceGroups groups = GroupedReference();
+    const ReferenceGroups groups = ReadReferenceGroups(CAELVEX_TEST_DATA "/riseset-local-dates.tsv");
     ASSERT_EQ(groups.order.size(), 8u * 3u) << "data/riseset-local-dates.tsv";
     std::size_t compared = 0;
     for (const std::string& key : groups.order) {
-        const std::vector<ReferenceRow>& group = groups.rows.at(key);
+        const std::vector<ReferenceDate>& group = groups.dates.at(key);
         ASSERT_EQ(group.size(), 45u) << key;
         const std::vector<TableDate> rows = TableRows(group[0], static_cast<int>(group.size()));
         ASSERT_EQ(rows.size(), group.size()) << key;
         for (std::size_t i = 0; i < group.size(); ++i) {
-            const ReferenceRow& ref = group[i];
-            std::string date = ref.date;
-            date[4] = date[7] = '/';
-            EXPECT_EQ(rows[i].date, date) << key;
+            const ReferenceDate& ref = group[i];
+            EXPECT_EQ(rows[i].date, TableDateText(ref.date)) << key;
             EXPECT_EQ(rows[i].fault, "") << key;
             for (int k = 0; k < 3; ++k) {
                 const std::vector<std::string>& shown = rows[i].clocks[k];

@@ -2,9 +2,13 @@
 // A rising, transit and setting table read back date by date: each date is a block of lines ended
 // by an empty line; its first line holds the date, the first rise, transit and set (the no-event
 // text for a kind without one) and any further cells; each further line the same date and the
-// next event of each kind, or an empty cell.
+// next event of each kind, or an empty cell. And the reference tables the tables are checked
+// against, read by place and body.
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,4 +70,57 @@ inline std::vector<TableDate> TableDates(const std::vector<std::string>& lines)
             current.extra.assign(cells.begin() + 4, cells.end());
     }
     return dates;
+}
+
+// One line of a reference table (data/riseset-*.tsv): the place, the body and the local date
+// ("yyyy-mm-dd") with the rise, transit and set cells as written ("hh:mm", "hh:mm:ss", several
+// separated by ",", or "none").
+struct ReferenceDate {
+    std::string place, body, date;
+    double latitude, longitudeEast, zone;
+    std::string events[3];
+};
+
+// The reference's dates grouped by place and body ("Tromso Moon"), the groups in the order of the
+// file and each in date order.
+struct ReferenceGroups {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<ReferenceDate>> dates;
+};
+
+inline ReferenceGroups ReadReferenceGroups(const std::string& path)
+{
+    ReferenceGroups groups;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line.rfind("place\t", 0) == 0)
+            continue;
+        std::istringstream fields(line);
+        ReferenceDate ref;
+        std::string latitude, longitude, zone;
+        std::getline(fields, ref.place, '\t');
+        std::getline(fields, latitude, '\t');
+        std::getline(fields, longitude, '\t');
+        std::getline(fields, zone, '\t');
+        std::getline(fields, ref.body, '\t');
+        std::getline(fields, ref.date, '\t');
+        for (std::string& event : ref.events)
+            std::getline(fields, event, '\t');
+        ref.latitude = std::atof(latitude.c_str());
+        ref.longitudeEast = std::atof(longitude.c_str());
+        ref.zone = std::atof(zone.c_str());
+        const std::string key = ref.place + " " + ref.body;
+        if (groups.dates[key].empty())
+            groups.order.push_back(key);
+        groups.dates[key].push_back(ref);
+    }
+    return groups;
+}
+
+// "yyyy/mm/dd" of a reference's "yyyy-mm-dd".
+inline std::string TableDateText(std::string date)
+{
+    date[4] = date[7] = '/';
+    return date;
 }
