@@ -172,12 +172,14 @@ TEST(EventsByLocalDate, AppearancesAndDisappearancesOfAFewMinutes)
             // Each event on the date that holds it (the tables start at 0 h UT here).
             ASSERT_EQ(row.events.rises.size(), rise < row.start + 1 ? 1u : 0u);
             ASSERT_EQ(row.events.sets.size(), set < row.start + 1 ? 1u : 0u);
-            if (!row.events.rises.empty())
+            if (!row.events.rises.empty()) {
                 EXPECT_NEAR(row.events.rises[0], rise, kSecond);
-            if (!row.events.sets.empty())
+            }
+            if (!row.events.sets.empty()) {
                 EXPECT_NEAR(row.events.sets[0], set, kSecond);
+            }
             const double upDays = c.nearUpper ? c.minutes / 1440 : 1 - c.minutes / 1440;
-            EXPECT_NEAR(DaysAboveHorizon(row), upDays, 3 * kSecond * 1.0027);
+            EXPECT_NEAR(DaysAboveHorizon(row), upDays, 3 * kSecond);
         }
     }
 }

@@ -21,23 +21,25 @@
 
 namespace {
 
-// Each planet seen from the Earth: its name and its codes in the phenomena and elliptical-motion
-// routines.
+// Each planet seen from the Earth: its name, its codes in the phenomena and elliptical-motion
+// routines, and the days between the places its rising and setting interpolate (LocalDateEvents.h;
+// Mercury, fast and close, needs them daily).
 struct SkyPlanetCodes {
     Planet planet;
     const char* name;
     CAAPlanetaryPhenomena::PlanetaryObject phenomena;
     CAAElliptical::EllipticalObject elliptical;
+    double placeStep;
 };
 
 const SkyPlanetCodes kSkyPlanetCodes[] = {
-    {Planet::Mercury, "Mercury", CAAPlanetaryPhenomena::MERCURY, CAAElliptical::MERCURY},
-    {Planet::Venus, "Venus", CAAPlanetaryPhenomena::VENUS, CAAElliptical::VENUS},
-    {Planet::Mars, "Mars", CAAPlanetaryPhenomena::MARS, CAAElliptical::MARS},
-    {Planet::Jupiter, "Jupiter", CAAPlanetaryPhenomena::JUPITER, CAAElliptical::JUPITER},
-    {Planet::Saturn, "Saturn", CAAPlanetaryPhenomena::SATURN, CAAElliptical::SATURN},
-    {Planet::Uranus, "Uranus", CAAPlanetaryPhenomena::URANUS, CAAElliptical::URANUS},
-    {Planet::Neptune, "Neptune", CAAPlanetaryPhenomena::NEPTUNE, CAAElliptical::NEPTUNE},
+    {Planet::Mercury, "Mercury", CAAPlanetaryPhenomena::MERCURY, CAAElliptical::MERCURY, kMercuryPlaceStep},
+    {Planet::Venus, "Venus", CAAPlanetaryPhenomena::VENUS, CAAElliptical::VENUS, kPlanetPlaceStep},
+    {Planet::Mars, "Mars", CAAPlanetaryPhenomena::MARS, CAAElliptical::MARS, kPlanetPlaceStep},
+    {Planet::Jupiter, "Jupiter", CAAPlanetaryPhenomena::JUPITER, CAAElliptical::JUPITER, kPlanetPlaceStep},
+    {Planet::Saturn, "Saturn", CAAPlanetaryPhenomena::SATURN, CAAElliptical::SATURN, kPlanetPlaceStep},
+    {Planet::Uranus, "Uranus", CAAPlanetaryPhenomena::URANUS, CAAElliptical::URANUS, kPlanetPlaceStep},
+    {Planet::Neptune, "Neptune", CAAPlanetaryPhenomena::NEPTUNE, CAAElliptical::NEPTUNE, kPlanetPlaceStep},
 };
 
 // The planet's row, or null for the Earth and a value outside the enumeration.
@@ -277,7 +279,7 @@ TableLines PlanetRiseTransitSetLines(Planet planet, int day, int month, int year
     };
     const HorizonSite site = {observer.latitude, observer.longitudeWest};
     const double zone = observer.timeZone;
-    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, count, zone, site, planetAt, kPlanetPlaceStep))
+    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, count, zone, site, planetAt, codes->placeStep))
         AddRiseTransitSetDate(lines, "      " + DateText(row.year, row.month, row.day), row);
     return lines;
 }

@@ -32,19 +32,21 @@ const double kDifference = 30 * kSecond;
 
 enum EventKind { kRise, kTransit, kSet };
 
-// The body's places at nodes `step` days apart, right ascensions without the jump from 360 to 0,
-// and the equation of the equinoxes (apparent less mean sidereal time, degrees) at whole days
-// from `first`: it changes by microseconds of time in a day.
+// The body's places at nodes `step` days apart, right ascensions without the jump from 360 to 0;
+// the equation of the equinoxes (apparent less mean sidereal time, degrees) at whole days from
+// `first`: it changes by microseconds of time in a day; and the mean sidereal time at `first`.
 struct Track {
     double first;
     double step;
     std::vector<double> ra, dec, h0;
     std::vector<double> equinoxes;
+    double meanSiderealAtFirst;  // degrees
 };
 
-// A place in degrees and the equation of the equinoxes at its instant.
+// A place in degrees and the apparent sidereal time at Greenwich at its instant (degrees, not
+// reduced).
 struct Place {
-    double ra, dec, h0, equinoxes;
+    double ra, dec, h0, sidereal;
 };
 
 double EquationOfEquinoxes(double jd)
@@ -59,7 +61,7 @@ Track TrackOf(double from, double to, double step, const PlaceAtInstant& placeAt
     // two nodes beyond each end for the cubic.
     const double firstIndex = std::floor((from - 0.5) / step) - 2;
     const double lastIndex = std::floor((to - 0.5) / step) + 3;
-    Track track{0.5 + firstIndex * step, step, {}, {}, {}, {}};
+    Track track{0.5 + firstIndex * step, step, {}, {}, {}, {}, 0};
     for (double i = firstIndex; i <= lastIndex; ++i) {
         const BodyPlace place = placeAt(0.5 + i * step);
         double ra = CT::HoursToDegrees(place.raHours);
@@ -72,38 +74,41 @@ Track TrackOf(double from, double to, double step, const PlaceAtInstant& placeAt
     const double last = 0.5 + lastIndex * step;
     for (double jd = track.first; jd < last + 1; jd += 1)
         track.equinoxes.push_back(EquationOfEquinoxes(jd));
+    track.meanSiderealAtFirst = CAASidereal::MeanGreenwichSiderealTime(track.first) * 15;
     return track;
 }
 
-// Four-point (cubic) Lagrange interpolation at the fraction p of the way from y[i] to y[i + 1].
-double Cubic(const std::vector<double>& y, int i, double p)
-{
-    const double a = p + 1, b = p, c = p - 1, d = p - 2;
-    return -b * c * d / 6 * y[i - 1] + a * c * d / 2 * y[i] - a * b * d / 2 * y[i + 1] + a * b * c / 6 * y[i + 2];
-}
-
-double EquinoxesAt(const Track& track, double jd)
+// The apparent sidereal time at Greenwich (degrees, not reduced): the mean one runs at a rate
+// whose change in a century moves it by 0.1" in 45 days.
+double SiderealAt(const Track& track, double jd)
 {
     const double x = jd - track.first;
     const int last = static_cast<int>(track.equinoxes.size()) - 1;
     const int i = std::clamp(static_cast<int>(std::floor(x)), 0, last - 1);
-    return track.equinoxes[i] + (x - i) * (track.equinoxes[i + 1] - track.equinoxes[i]);
+    const double equinoxes = track.equinoxes[i] + (x - i) * (track.equinoxes[i + 1] - track.equinoxes[i]);
+    return track.meanSiderealAtFirst + 360.98564736629 * x + equinoxes;
 }
 
 Place InterpolatedPlace(const Track& track, double jd)
 {
+    // Four-point (cubic) Lagrange interpolation at the fraction p of the way from node i to i + 1.
     const int last = static_cast<int>(track.ra.size()) - 1;
     const double x = (jd - track.first) / track.step;
     const int i = std::clamp(static_cast<int>(std::floor(x)), 1, last - 2);
     const double p = x - i;
-    return {Cubic(track.ra, i, p), Cubic(track.dec, i, p), Cubic(track.h0, i, p), EquinoxesAt(track, jd)};
+    const double a = p + 1, b = p, c = p - 1, d = p - 2;
+    const double w[4] = {-b * c * d / 6, a * c * d / 2, -a * b * d / 2, a * b * c / 6};
+    auto cubic = [&](const std::vector<double>& y) {
+        return w[0] * y[i - 1] + w[1] * y[i] + w[2] * y[i + 1] + w[3] * y[i + 2];
+    };
+    return {cubic(track.ra), cubic(track.dec), cubic(track.h0), SiderealAt(track, jd)};
 }
 
 // The true place at an instant: the body's theory evaluated there.
 Place TruePlace(const Track& track, const PlaceAtInstant& placeAt, double jd)
 {
     const BodyPlace place = placeAt(jd);
-    return {CT::HoursToDegrees(place.raHours), place.decDegrees, place.standardAltitude, EquinoxesAt(track, jd)};
+    return {CT::HoursToDegrees(place.raHours), place.decDegrees, place.standardAltitude, SiderealAt(track, jd)};
 }
 
 // Where the body stands for the observer at an instant.
@@ -116,10 +121,10 @@ struct Observer {
     double sinLatitude, cosLatitude, longitudeWest;
 };
 
-Horizon HorizonOf(const Place& place, const Observer& observer, double jd)
+Horizon HorizonOf(const Place& place, const Observer& observer)
 {
-    const double theta = CAASidereal::MeanGreenwichSiderealTime(jd) * 15 + place.equinoxes;
-    const double H = CT::MapToMinus180To180Range(theta - observer.longitudeWest - place.ra);
+    double H = place.sidereal - observer.longitudeWest - place.ra;
+    H -= 360 * std::floor((H + 180) / 360);
     const double dec = CT::DegreesToRadians(place.dec);
     const double sinAltitude = observer.sinLatitude * std::sin(dec) +
                                observer.cosLatitude * std::cos(dec) * std::cos(CT::DegreesToRadians(H));
@@ -144,8 +149,8 @@ struct Finder {
     const PlaceAtInstant& placeAt;
     Observer observer;
 
-    Horizon Approximate(double jd) const { return HorizonOf(InterpolatedPlace(track, jd), observer, jd); }
-    Horizon True(double jd) const { return HorizonOf(TruePlace(track, placeAt, jd), observer, jd); }
+    Horizon Approximate(double jd) const { return HorizonOf(InterpolatedPlace(track, jd), observer); }
+    Horizon True(double jd) const { return HorizonOf(TruePlace(track, placeAt, jd), observer); }
     double ApproximateValue(EventKind kind, double jd) const { return Value(kind, Approximate(jd)); }
 };
 
@@ -229,42 +234,55 @@ std::vector<Sample> ScanSamples(const Finder& finder, double from, int steps)
             continue;
         const double before = scan[i].horizon.height - scan[i - 1].horizon.height;
         const double after = scan[i + 1].horizon.height - scan[i].horizon.height;
-        if (before * after <= 0)
-            samples.push_back(
-                Decided(finder, LocateExtremum(finder, scan[i - 1].jd, scan[i + 1].jd, before > 0 || after < 0)));
+        if (before * after > 0)
+            continue;
+        // The extremum lies within a step of the sampled point, before or after it.
+        const Sample extremum =
+            Decided(finder, LocateExtremum(finder, scan[i - 1].jd, scan[i + 1].jd, before > 0 || after < 0));
+        samples.insert(extremum.jd < scan[i].jd ? samples.end() - 1 : samples.end(), extremum);
     }
-    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.jd < b.jd; });
+    const auto earlier = [](const Sample& a, const Sample& b) { return a.jd < b.jd; };
+    if (!std::is_sorted(samples.begin(), samples.end(), earlier))
+        std::sort(samples.begin(), samples.end(), earlier);
     return samples;
 }
 
-// The instant between low and high where the event's value crosses zero upwards: a start from
-// the interpolated places (regula falsi, Illinois), then Newton's method on the true place, kept
-// inside the bracket (halved where Newton would leave it), until the error left after a step
-// (half the curvature times the step squared, over the rate) is below a tenth of a second.
-double Refine(const Finder& finder, EventKind kind, double low, double high)
+// The instant between low and high where the event's value crosses zero upwards on the
+// interpolated places, by regula falsi (Illinois); the middle when they show no crossing there.
+double InterpolatedRoot(const Finder& finder, EventKind kind, double low, double high)
 {
     double a = low, b = high;
     double fa = finder.ApproximateValue(kind, a), fb = finder.ApproximateValue(kind, b);
-    double jd = (a + b) / 2;
-    if (fa < 0 && fb >= 0) {
-        for (int i = 0; i < 60 && b - a > kConverged; ++i) {
-            jd = (a * fb - b * fa) / (fb - fa);
-            if (!(jd > a && jd < b))
-                jd = (a + b) / 2;
-            const double f = finder.ApproximateValue(kind, jd);
-            if (f == 0)
-                break;
-            if (f < 0) {
-                a = jd;
-                fa = f;
-                fb /= 2;
-            } else {
-                b = jd;
-                fb = f;
-                fa /= 2;
-            }
+    if (!(fa < 0 && fb >= 0))
+        return (a + b) / 2;
+    double jd = a;
+    for (int i = 0; i < 60 && b - a > kConverged; ++i) {
+        jd = (a * fb - b * fa) / (fb - fa);
+        if (!(jd > a && jd < b))
+            jd = (a + b) / 2;
+        const double f = finder.ApproximateValue(kind, jd);
+        if (f == 0)
+            return jd;
+        if (f < 0) {
+            a = jd;
+            fa = f;
+            fb /= 2;
+        } else {
+            b = jd;
+            fb = f;
+            fa /= 2;
         }
     }
+    return jd;
+}
+
+// The rise or set between low and high on the true place: Newton's method from the instant the
+// interpolated places give, kept inside the bracket (halved where Newton would leave it), until
+// the error left after a step (half the curvature times the step squared, over the rate) is below
+// a tenth of a second. A good start needs one true place.
+double TrueCrossing(const Finder& finder, EventKind kind, double low, double high)
+{
+    double jd = InterpolatedRoot(finder, kind, low, high);
     double lowEnd = low, highEnd = high;
     for (int i = 0; i < kMostTrueSteps; ++i) {
         const double f = Value(kind, finder.True(jd));
@@ -302,11 +320,13 @@ std::vector<Event> EventsOfSpan(const Finder& finder, double from, int steps, bo
         const Sample& after = samples[i];
         if (Up(before) != Up(after)) {
             const EventKind kind = Up(after) ? kRise : kSet;
-            events.push_back({kind, Refine(finder, kind, before.jd, after.jd)});
+            events.push_back({kind, TrueCrossing(finder, kind, before.jd, after.jd)});
         }
+        // The transit on the interpolated places: the hour angle moves 15" in a second of time, and
+        // they are good to 2".
         const double H0 = before.horizon.hourAngle, H1 = after.horizon.hourAngle;
         if (H0 < 0 && H1 >= 0 && H1 - H0 < 180)
-            events.push_back({kTransit, Refine(finder, kTransit, before.jd, after.jd)});
+            events.push_back({kTransit, InterpolatedRoot(finder, kTransit, before.jd, after.jd)});
     }
     std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.jd < b.jd; });
     return events;

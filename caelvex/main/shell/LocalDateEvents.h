@@ -8,10 +8,12 @@
 // hour angle through zero; each extremum of the altitude near the standard altitude (a
 // culmination) is located and splits the scan, so a body that rises and sets again within one
 // step (a graze) is found, and where an extremum or a step lies within a few arcseconds of the
-// standard altitude the body's true place there decides. Each bracketed event is then found by
-// Newton's method on the body's TRUE place, evaluated at every trial instant (`placeAt`), to a
-// tenth of a second. So shallow crossings and short appearances are timed from the true
-// altitude, and the interpolation only says where to look.
+// standard altitude the body's true place there decides. Each bracketed rise and set is then
+// found by Newton's method on the body's TRUE place, evaluated at every trial instant
+// (`placeAt`), to a tenth of a second: shallow crossings and short appearances are timed from
+// the true altitude, and the interpolation only says where to look. The transit, where the hour
+// angle moves 15" in a second, is found on the interpolated places (good to 2", a tenth of a
+// second of time).
 #include <functional>
 #include <vector>
 
@@ -52,10 +54,11 @@ struct LocalDateRow {
 };
 
 // Days between the places the scan interpolates, which keep the interpolated places within 2" of
-// the true ones (measured: the Sun 0.02" at two days, Mercury 0.8" and the other planets 0.03" at
-// one day, the Moon 1.7" at half a day).
+// the true ones (measured over 2024-2025: the Sun 0.02" at two days, Mercury 0.8" at one day and
+// 11" at two, Venus 0.4" and the other planets below 0.1" at two days, the Moon 1.7" at half a day).
 constexpr double kSunPlaceStep = 2.0;
-constexpr double kPlanetPlaceStep = 1.0;
+constexpr double kMercuryPlaceStep = 1.0;
+constexpr double kPlanetPlaceStep = 2.0;
 constexpr double kMoonPlaceStep = 0.5;
 
 // The events of `dates` consecutive local dates from year/month/day (Gregorian) in the zone
