@@ -154,8 +154,9 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     ClickControl(rts, IDC_MOON_RTS_GO);
     EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST), MoonRiseTransitSetLines(2024, 1, 1, 3, 51.4772, 0, 0));
     // Regression pin (the clocks rounded to the minute); the native tests check them against the
-    // Moon's place.
-    EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST)[4], "    2024/01/01\t21 h 53 m \t04 h 03 m \t11 h 06 m ");
+    // Moon's place. The Moon is near apogee that evening: its standard altitude from its parallax
+    // then (0.090 deg) puts the rise at 21:52:17, 14 s before the mean altitude's 0.125 deg would.
+    EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST)[4], "    2024/01/01\t21 h 52 m \t04 h 03 m \t11 h 06 m ");
 
     HWND ephem = Windows().hMoonEphem;
     SelectMonth(ephem, IDC_MONTH_LIST, 1, SetTableMonthIndex);
