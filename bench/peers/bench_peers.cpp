@@ -6,16 +6,22 @@
 //
 // Places: apparent right ascension and declination of date. Planets twice: with the fitted
 // series' interval at hand (instants within one day) and at the first place of a new interval
-// (instants 1000.37 days apart). Rising and setting: one day's rise, transit and set at Greenwich.
+// (instants 1000.37 days apart). Rising and setting: one day's rise, transit and set at Greenwich,
+// by the textbook's method from three daily places, and as the tables find every event of a local
+// date on the body's true place (one date at a time, and a date of a 40-date table).
 // Eclipse search: every solar (lunar) eclipse from 1900 to 2100.
 //
 // Built only when the peers are installed (`make bench` installs them); never part of the programs
 // or the tests.
+#include "AADate.h"
+#include "AADynamicalTime.h"
 #include "AAEclipses.h"
+#include "AAMoon.h"
 #include "AARiseTransitSet.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetPlanetRADecByJulian.h"
 #include "GetSolarRaDecByJulian.h"
+#include "LocalDateEvents.h"
 
 extern "C" {
 #include <libnova/libnova.h>
@@ -206,6 +212,62 @@ void RiseSet()
              ln_get_lunar_rst(day(i), &observer, &rst);
              g_sink += rst.rise;
          }},
+        200);
+
+    // The tables' method: every event of the local date (UT) from the body's place at each trial
+    // instant, the Moon's standard altitude from its parallax then; one date, and the dates of a
+    // 40-date table (a call is one date of it).
+    const PlaceAtInstant sunAt = [](double jd) {
+        double ra, dec, lambda, beta, epsilon;
+        GetSolarRaDecByJulian(jd, true, ra, dec, lambda, beta, epsilon);
+        return BodyPlace{ra, dec, -0.8333};
+    };
+    const PlaceAtInstant moonAt = [](double jd) {
+        BodyPlace place{0, 0, 0};
+        GetLunarRaDecByJulian(jd, place.raHours, place.decDegrees);
+        place.standardAltitude =
+            0.7275 * CAAMoon::RadiusVectorToHorizontalParallax(CAAMoon::RadiusVector(CAADynamicalTime::UTC2TT(jd))) -
+            0.5667;
+        return place;
+    };
+    auto byDate = [](const PlaceAtInstant& placeAt, double step, double jd, int dates) {
+        long y = 0, m = 0, d = 0, hour = 0, minute = 0;
+        double second = 0;
+        CAADate(jd + 0.5, true).Get(y, m, d, hour, minute, second);
+        for (const LocalDateRow& row : EventsByLocalDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d),
+                                                         dates, 0.0, {kLatitude, -kLongitude}, placeAt, step))
+            g_sink += row.events.rises.size() + row.events.sets.size() + row.events.transits.size();
+    };
+    Row("Sun, every event of a date",
+        {[&](int i) { byDate(sunAt, kSunPlaceStep, day(i), 1); }, [&](int i) { SwissRiseSet(day(i), SE_SUN); },
+         [&](int i) {
+             ln_rst_time rst;
+             ln_get_solar_rst(day(i), &observer, &rst);
+             g_sink += rst.rise;
+         }},
+        200);
+    Row("Moon, every event of a date",
+        {[&](int i) { byDate(moonAt, kMoonPlaceStep, day(i), 1); }, [&](int i) { SwissRiseSet(day(i), SE_MOON); },
+         [&](int i) {
+             ln_rst_time rst;
+             ln_get_lunar_rst(day(i), &observer, &rst);
+             g_sink += rst.rise;
+         }},
+        200);
+    // A call of the project is a 40-date table divided by 40.
+    Row("Sun, a date of a 40-date table",
+        {[&](int i) {
+             if (i % 40 == 0)
+                 byDate(sunAt, kSunPlaceStep, day(i), 40);
+         },
+         [&](int i) { SwissRiseSet(day(i), SE_SUN); }},
+        200);
+    Row("Moon, a date of a 40-date table",
+        {[&](int i) {
+             if (i % 40 == 0)
+                 byDate(moonAt, kMoonPlaceStep, day(i), 40);
+         },
+         [&](int i) { SwissRiseSet(day(i), SE_MOON); }},
         200);
 }
 
