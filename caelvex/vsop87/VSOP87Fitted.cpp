@@ -111,17 +111,75 @@ struct FittedInterval {
     double c[3][kTerms];  // of X, Y, Z; c[.][0] already halved
 };
 
+// The Earth's series share their sines and cosines of C t: taken once at an interval's middle and
+// turned through C times each node's fixed offset from it (the turns' cosines and sines kept), they
+// give the full series at the nodes for a seventh of the sines and cosines. The values differ from
+// those of sines and cosines taken anew at the nodes by the rounding of the turns, under 1e-13 AU.
+struct EarthNodeTurns {
+    double cosXY[kTerms][Earth_XYFrequencies], sinXY[kTerms][Earth_XYFrequencies];
+    double cosZ[kTerms][Earth_ZFrequencies], sinZ[kTerms][Earth_ZFrequencies];
+    explicit EarthNodeTurns(const ChebyshevNodes& nodes)
+    {
+        const double half = 0.5 * kBodies[VSOP87Earth].intervalDays / kDaysPerMillennium;
+        for (int k = 0; k < kTerms; ++k) {
+            const double offset = half * nodes.node[k];
+            for (int i = 0; i < Earth_XYFrequencies; ++i)
+                sincos(Earth_XYFrequency[i] * offset, &sinXY[k][i], &cosXY[k][i]);
+            for (int i = 0; i < Earth_ZFrequencies; ++i)
+                sincos(Earth_ZFrequency[i] * offset, &sinZ[k][i], &cosZ[k][i]);
+        }
+    }
+};
+
+void Turn(int n, const double* s, const double* c, const double* turnSin, const double* turnCos, double* sTo,
+          double* cTo)
+{
+    for (int i = 0; i < n; ++i) {
+        sTo[i] = s[i] * turnCos[i] + c[i] * turnSin[i];
+        cTo[i] = c[i] * turnCos[i] - s[i] * turnSin[i];
+    }
+}
+
+double SumOfSix(const double (&v)[6]) { return v[0] + v[1] + v[2] + v[3] + v[4] + v[5]; }
+
+void EarthAtNodes(double start, double length, const ChebyshevNodes& nodes, double (&values)[3][kTerms])
+{
+    static const EarthNodeTurns* const turns = new EarthNodeTurns(nodes);  // 280 kB, kept for the run
+    const double middle = (start + 0.5 * length) / kDaysPerMillennium;
+    double s[Earth_XYFrequencies], c[Earth_XYFrequencies], zs[Earth_ZFrequencies], zc[Earth_ZFrequencies];
+    for (int i = 0; i < Earth_XYFrequencies; ++i)
+        sincos(Earth_XYFrequency[i] * middle, &s[i], &c[i]);
+    for (int i = 0; i < Earth_ZFrequencies; ++i)
+        sincos(Earth_ZFrequency[i] * middle, &zs[i], &zc[i]);
+    double ks[Earth_XYFrequencies], kc[Earth_XYFrequencies], kzs[Earth_ZFrequencies], kzc[Earth_ZFrequencies];
+    for (int k = 0; k < kTerms; ++k) {
+        const double t = (start + 0.5 * length * (1 + nodes.node[k])) / kDaysPerMillennium;
+        Turn(Earth_XYFrequencies, s, c, turns->sinXY[k], turns->cosXY[k], ks, kc);
+        Turn(Earth_ZFrequencies, zs, zc, turns->sinZ[k], turns->cosZ[k], kzs, kzc);
+        double x[6], y[6], z[6];
+        Earth_XYOfPhases(t, ks, kc, x, y);
+        Earth_ZOfPhases(t, kzs, kzc, z);
+        values[0][k] = SumOfSix(x);
+        values[1][k] = SumOfSix(y);
+        values[2][k] = SumOfSix(z);
+    }
+}
+
 void Fit(int body, long interval, FittedInterval& fit)
 {
     const ChebyshevNodes& nodes = Nodes();
     const double length = kBodies[body].intervalDays;
     const double start = interval * length;  // days from J2000.0
     double values[3][kTerms];
-    for (int k = 0; k < kTerms; ++k) {
-        const VSOP87Position p = VSOP87FullPlace(body, kJ2000 + (start + 0.5 * length * (1 + nodes.node[k])));
-        values[0][k] = p.X;
-        values[1][k] = p.Y;
-        values[2][k] = p.Z;
+    if (body == VSOP87Earth) {
+        EarthAtNodes(start, length, nodes, values);
+    } else {
+        for (int k = 0; k < kTerms; ++k) {
+            const VSOP87Position p = VSOP87FullPlace(body, kJ2000 + (start + 0.5 * length * (1 + nodes.node[k])));
+            values[0][k] = p.X;
+            values[1][k] = p.Y;
+            values[2][k] = p.Z;
+        }
     }
     for (int axis = 0; axis < 3; ++axis) {
         for (int j = 0; j < kTerms; ++j) {
