@@ -432,10 +432,10 @@ def dialogs():
                  C("default", 974, "Go", 85, 90, 50, 16)],
                 "monthly sky-chart view"))
 
-    # The moons and rings pictures are painted in pixels down to y = 255 (the moons' to x = 783): the
-    # frame around them and the date row below reach past it at the smallest dialog units a font
-    # gives (1.5 pixels a unit).
-    jup = [C("frame", -1, "", 5, 5, 525, 172)]
+    # The moons pictures are laid out inside their frame (7614, 7629), whatever its size in pixels;
+    # the rings picture is painted in pixels down to y = 255: its frame and the date row below reach
+    # past it at the smallest dialog units a font gives (1.5 pixels a unit).
+    jup = [C("frame", 7614, "", 5, 5, 525, 172)]
     jup += date_row(10, 182, 7606, 7603, 7605, hour=7608)
     jup += [C("edit", 7604, "", 540, 20, 30, 14),
             C("default", 7607, "Go", 190, 193, 40, 16),
@@ -444,7 +444,7 @@ def dialogs():
             C("button", 7613, "Switch North <-> South", 290, 202, 95, 14),
             C("button", 7602, "OK", 400, 193, 45, 16), C("button", 7601, "?", 452, 193, 30, 16)]
     ds.append(D(397, "Jupiter's Moons", 535, 227, jup, "moons of Jupiter and Saturn"))
-    sat = [C("frame", -1, "", 5, 5, 525, 172)]
+    sat = [C("frame", 7629, "", 5, 5, 525, 172)]
     sat += date_row(10, 182, 7635, 7603, 7634, hour=7636)
     sat += [C("edit", 7633, "", 540, 20, 30, 14),
             C("default", 7632, "Go", 190, 193, 40, 16),

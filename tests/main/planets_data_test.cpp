@@ -117,45 +117,149 @@ TEST(PlanetsData, ReportLines)
     EXPECT_EQ(PlanetDataReportLines(t).size(), 29u);
 }
 
+namespace {
+
+// Texts 7 pixels a character wide and 13 high, as the dialog's font at 96 DPI about measures.
+int SevenPerCharacter(const char* text)
+{
+    return 7 * static_cast<int>(std::strlen(text));
+}
+
+// The inside of the dialog's frame at 96 DPI (525 x 172 dialog units at 1.5 x 1.625 pixels).
+const TextBox kDialogArea = {10, 10, 795, 287};
+
+MoonsLayout Layout(GiantPlanet planet, int ew = 0, int ns = 0, const TextBox& area = kDialogArea)
+{
+    return LayoutMoonsPicture(planet, area, ew, ns, SevenPerCharacter, 13);
+}
+
+MoonMark At(double X, double Y, double Z)
+{
+    MoonMark mark{};
+    mark.X = X;
+    mark.Y = Y;
+    mark.Z = Z;
+    mark.numeral = "I";
+    return mark;
+}
+
+bool Inside(const TextBox& inner, const TextBox& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+} // namespace
+
+// With the switches at 0 a satellite west of the planet (X > 0) is drawn left of it and one north
+// (Y > 0) below, f pixels a radius east-west and 2 f north-south; hidden only in front of the disc's
+// band and behind the planet.
 TEST(PlanetsMoons, Placement)
 {
-    // x = 410 -/+ f X, y = 140 +/- 2 f Y, truncated; hidden only inside the band and behind.
-    MoonMark m = PlaceMoon(GiantJupiter, 2.55, -1.0, 5.0, 0, 0);
-    EXPECT_EQ(m.x, 384);
-    EXPECT_EQ(m.y, 120);
+    const MoonsLayout layout = Layout(GiantJupiter);
+    const double f = layout.pixelsPerRadius;
+    ASSERT_GT(f, 8.0);
+    MoonMark m = PlaceMoon(layout, At(2.55, -1.0, 5.0), 0, 0);
+    EXPECT_EQ(m.x, static_cast<int>(layout.centreX - 2.55 * f));
+    EXPECT_EQ(m.y, static_cast<int>(layout.centreY - 2.0 * f));
     EXPECT_FALSE(m.hidden);
-    m = PlaceMoon(GiantJupiter, 0.5, 0.0, 5.0, 1, 1);
-    EXPECT_EQ(m.x, 415);
+    EXPECT_FALSE(m.offField);
+    m = PlaceMoon(layout, At(0.5, 0.0, 5.0), 1, 1);
+    EXPECT_EQ(m.x, static_cast<int>(layout.centreX + 0.5 * f));
     EXPECT_TRUE(m.hidden);
-    EXPECT_FALSE(PlaceMoon(GiantJupiter, 0.5, 0.0, -5.0, 0, 0).hidden); // in transit
-    m = PlaceMoon(GiantSaturn, -1.5, 0.5, 1.0, 0, 0);
-    EXPECT_EQ(m.x, 422);
-    EXPECT_FALSE(m.hidden); // 422 is not strictly inside Saturn's band
-    EXPECT_EQ(MoonMarks(GiantJupiter, 2460500.5, 0, 0).size(), 4u);
-    EXPECT_EQ(MoonMarks(GiantSaturn, 2460500.5, 0, 0).size(), 8u);
+    EXPECT_FALSE(PlaceMoon(layout, At(0.5, 0.0, -5.0), 0, 0).hidden); // in transit
+    EXPECT_EQ(MoonMarks(GiantJupiter, 2460500.5).size(), 4u);
+    EXPECT_EQ(MoonMarks(GiantSaturn, 2460500.5).size(), 8u);
+}
+
+// A satellite placed outside the field becomes a mark on the field's edge pointing its way, inside
+// the frame: far west and far north, and in every corner.
+TEST(PlanetsMoons, ASatelliteOutsideTheFieldIsMarkedAtItsEdge)
+{
+    const MoonsLayout layout = Layout(GiantSaturn);
+    const int r = layout.moonRadius;
+    const struct {
+        double X, Y;
+        int edgeX, edgeY;
+    } cases[] = {{59.0, 0.0, -1, 0}, {-59.0, 0.0, 1, 0}, {0.0, 20.0, 0, 1}, {0.0, -20.0, 0, -1},
+                 {59.0, 20.0, -1, 1}, {-59.0, -20.0, 1, -1}, {1e9, 1e9, -1, 1}};
+    for (const auto& c : cases) {
+        const MoonMark m = PlaceMoon(layout, At(c.X, c.Y, 1.0), 0, 0);
+        EXPECT_TRUE(m.offField) << c.X << "," << c.Y;
+        EXPECT_FALSE(m.hidden);
+        EXPECT_EQ(m.edgeX, c.edgeX) << c.X << "," << c.Y;
+        EXPECT_EQ(m.edgeY, c.edgeY) << c.X << "," << c.Y;
+        EXPECT_TRUE(Inside(TextBox{m.x - r, m.y - r, m.x + r + 1, m.y + r + 1}, layout.inside)) << c.X << "," << c.Y;
+    }
+    // Titan at its greatest elongation (20.3 radii) fits.
+    EXPECT_FALSE(PlaceMoon(layout, At(20.3, 0.0, 1.0), 0, 0).offField);
+    EXPECT_FALSE(PlaceMoon(Layout(GiantJupiter), At(26.4, 0.0, 1.0), 0, 0).offField); // Callisto
+}
+
+// The legend names every satellite (I to VIII for Saturn), each entry inside the area, above the
+// field and clear of the others; the field, its axes and labels lie inside the area. At the
+// dialog's size and at a narrow one (the legend in more rows) and a large one.
+TEST(PlanetsMoons, TheLegendNamesEverySatelliteAboveTheField)
+{
+    const TextBox areas[] = {kDialogArea, TextBox{10, 10, 400, 287}, TextBox{15, 15, 1500, 600}};
+    for (GiantPlanet planet : {GiantJupiter, GiantSaturn})
+        for (const TextBox& area : areas) {
+            const MoonsLayout layout = Layout(planet, 0, 0, area);
+            const std::vector<const char*> texts = MoonLegendTexts(planet);
+            ASSERT_EQ(layout.legend.size(), planet == GiantJupiter ? 4u : 8u);
+            EXPECT_STREQ(texts.back(), planet == GiantJupiter ? "IV = Callisto" : "VIII = Iapetus");
+            std::vector<TextBox> boxes;
+            for (std::size_t i = 0; i < layout.legend.size(); ++i) {
+                const PictureText& entry = layout.legend[i];
+                EXPECT_STREQ(entry.text, texts[i]);
+                const TextBox box = {entry.x, entry.y, entry.x + SevenPerCharacter(entry.text), entry.y + 13};
+                EXPECT_TRUE(Inside(box, area)) << entry.text << " in " << area.right;
+                EXPECT_FALSE(Overlap(box, layout.field)) << entry.text;
+                for (const TextBox& other : boxes)
+                    EXPECT_FALSE(Overlap(box, other)) << entry.text;
+                boxes.push_back(box);
+            }
+            EXPECT_TRUE(Inside(layout.field, area));
+            EXPECT_TRUE(Inside(layout.inside, layout.field));
+            EXPECT_TRUE(Inside(layout.disc, layout.inside));
+            for (const PictureText& label : layout.axisLabels)
+                EXPECT_TRUE(Inside(TextBox{label.x, label.y, label.x + SevenPerCharacter(label.text), label.y + 13},
+                                   layout.inside))
+                    << label.text;
+        }
+    // Saturn's eight entries take two rows at the dialog's size (7 pixels a character), and more
+    // in a narrow area.
+    EXPECT_GT(Layout(GiantSaturn, 0, 0, TextBox{10, 10, 400, 287}).legend.back().y,
+              Layout(GiantSaturn).legend.front().y);
 }
 
 // The labels name the side each satellite is drawn on. With the switches at 0 a satellite west of
 // the planet (X > 0, the textbook's convention) is drawn left of it and one north (Y > 0) below.
 TEST(PlanetsMoons, AxisLabelsFollowTheDrawing)
 {
-    auto texts = [](GiantPlanet p, int ew, int ns) {
+    auto names = [](int ew, int ns) {
         std::string s;
-        for (const PictureText& t : MoonAxisLabels(p, ew, ns))
-            s += std::string(t.text) + "@" + std::to_string(t.x) + "," + std::to_string(t.y) + " ";
+        for (const PictureText& t : Layout(GiantSaturn, ew, ns).axisLabels)
+            s += std::string(t.text) + " ";
         return s;
     };
-    // The title (the planet's name) keeps its place when north and south are switched.
-    EXPECT_EQ(texts(GiantJupiter, 0, 0), "South@393,50 North@393,220 West@90,127 East@700,127 Jupiter@52,50 ");
-    EXPECT_EQ(texts(GiantJupiter, 1, 1), "North@393,50 South@393,220 East@90,127 West@700,127 Jupiter@52,50 ");
-    EXPECT_EQ(texts(GiantJupiter, 0, 1), "North@393,50 South@393,220 West@90,127 East@700,127 Jupiter@52,50 ");
-    EXPECT_EQ(texts(GiantSaturn, 0, 0), "South@393,50 North@393,220 West@90,127 East@700,127 Saturn@52,50 ");
-    EXPECT_EQ(texts(GiantSaturn, 1, 1), "North@393,50 South@393,220 East@90,127 West@700,127 Saturn@52,50 ");
-    for (int ew = 0; ew <= 1; ++ew) {
-        const MoonMark west = PlaceMoon(GiantJupiter, 5.0, 0.0, 1.0, ew, 0);
-        const std::string left = MoonAxisLabels(GiantJupiter, ew, 0)[2].text;
-        EXPECT_EQ(west.x < 410 ? "West" : "East", left) << ew;
-    }
+    EXPECT_EQ(names(0, 0), "South North West East Saturn ");
+    EXPECT_EQ(names(1, 1), "North South East West Saturn ");
+    EXPECT_EQ(names(0, 1), "North South West East Saturn ");
+    for (int ew = 0; ew <= 1; ++ew)
+        for (int ns = 0; ns <= 1; ++ns) {
+            const MoonsLayout layout = Layout(GiantJupiter, ew, ns);
+            const std::vector<PictureText>& labels = layout.axisLabels;
+            // Top above bottom, left of right, the title at the top left whichever way.
+            EXPECT_LT(labels[0].y, labels[1].y);
+            EXPECT_LT(labels[2].x, labels[3].x);
+            EXPECT_LT(labels[4].x, labels[0].x);
+            EXPECT_EQ(labels[4].y, labels[0].y);
+            const MoonMark west = PlaceMoon(layout, At(5.0, 0.0, 1.0), ew, ns);
+            EXPECT_STREQ(west.x < layout.centreX ? "West" : "East", labels[2].text);
+            const MoonMark north = PlaceMoon(layout, At(0.0, 2.0, 1.0), ew, ns);
+            EXPECT_STREQ(north.y < layout.centreY ? "North" : "South", labels[0].text);
+        }
 }
 
 // 2026 December 14, 13 h UT: Callisto about 22 Jupiter radii west of the planet. It is drawn on
@@ -164,22 +268,43 @@ TEST(PlanetsMoons, CallistoOn2026December14IsDrawnOnTheWestSide)
 {
     const double jd = 2461388.5 + 13.0 / 24;
     for (int ew = 0; ew <= 1; ++ew) {
-        const std::vector<MoonMark> marks = MoonMarks(GiantJupiter, jd, ew, 0);
+        const MoonsLayout layout = Layout(GiantJupiter, ew, 0);
+        std::vector<MoonMark> marks = MoonMarks(GiantJupiter, jd);
         ASSERT_EQ(marks.size(), 4u);
+        PlaceMoons(layout, &marks, ew, 0);
         const MoonMark& callisto = marks[3];
         // Regression pin (coarse): Callisto's X as this test found it; what the test checks is the side.
         EXPECT_NEAR(callisto.X, 22, 1.5);
-        const std::vector<PictureText> labels = MoonAxisLabels(GiantJupiter, ew, 0);
-        const PictureText& sideLabel = callisto.x < 410 ? labels[2] : labels[3];
+        const PictureText& sideLabel = callisto.x < layout.centreX ? layout.axisLabels[2] : layout.axisLabels[3];
         EXPECT_STREQ(sideLabel.text, "West") << ew;
     }
 }
 
+// 2027 October 20, 18 h UT: Iapetus lies outside the field (north of Saturn by more than the field
+// holds); it is marked on the field's edge, inside the frame, and its numeral is written inside.
+TEST(PlanetsMoons, IapetusOn2027October20IsMarkedInsideTheField)
+{
+    const double jd = 2461698.5 + 18.0 / 24;
+    const MoonsLayout layout = Layout(GiantSaturn);
+    std::vector<MoonMark> marks = MoonMarks(GiantSaturn, jd);
+    PlaceMoons(layout, &marks, 0, 0);
+    ASSERT_EQ(marks.size(), 8u);
+    EXPECT_TRUE(marks[7].offField);
+    const int r = layout.moonRadius;
+    for (const MoonMark& m : marks)
+        EXPECT_TRUE(Inside(TextBox{m.x - r, m.y - r, m.x + r + 1, m.y + r + 1}, layout.inside)) << m.numeral;
+    bool written = false;
+    for (const MoonNumeral& n : MoonNumerals(layout, marks, SevenPerCharacter, 13, {})) {
+        EXPECT_TRUE(Inside(TextBox{n.x, n.y, n.x + SevenPerCharacter(n.text), n.y + 13}, layout.inside)) << n.text;
+        written = written || std::string(n.text) == "VIII";
+    }
+    EXPECT_TRUE(written);
+}
+
 // The numerals of satellites drawn close together: on 2026 December 23, 0 h UT Io and Europa are
 // one pixel apart beside Jupiter, and on 2026 December 16 Enceladus, Tethys and Dione lie within
-// eight pixels beside Saturn. Numerals 4 pixels a character wide and 13 high: each is written,
-// none covers another numeral, a satellite's circle, the planet or an axis label, and each stays
-// within six lines of its satellite.
+// eight pixels beside Saturn. Each is written, none covers another numeral, a satellite's circle,
+// the planet or an axis label, and each stays within six lines of its satellite.
 TEST(PlanetsMoons, NumeralsOfSatellitesCloseTogetherAreStaggered)
 {
     struct Case {
@@ -189,7 +314,9 @@ TEST(PlanetsMoons, NumeralsOfSatellitesCloseTogetherAreStaggered)
     } const cases[] = {{GiantJupiter, 2461397.5, 1}, {GiantSaturn, 2461390.5, 3}};
     const auto width = [](const char* text) { return 4 * static_cast<int>(std::strlen(text)); };
     for (const Case& c : cases) {
-        const std::vector<MoonMark> marks = MoonMarks(c.planet, c.jd, 0, 0);
+        const MoonsLayout layout = Layout(c.planet);
+        std::vector<MoonMark> marks = MoonMarks(c.planet, c.jd);
+        PlaceMoons(layout, &marks, 0, 0);
         int close = 0;
         for (std::size_t i = 0; i < marks.size(); ++i)
             for (std::size_t j = i + 1; j < marks.size(); ++j)
@@ -198,33 +325,33 @@ TEST(PlanetsMoons, NumeralsOfSatellitesCloseTogetherAreStaggered)
                     ++close;
         ASSERT_GE(close, c.closePairs) << c.jd;
         std::vector<TextBox> axisLabels;
-        for (const PictureText& t : MoonAxisLabels(c.planet, 0, 0))
+        for (const PictureText& t : layout.axisLabels)
             axisLabels.push_back(TextBox{t.x, t.y, t.x + width(t.text), t.y + 13});
-        const std::vector<MoonNumeral> numerals = MoonNumerals(c.planet, marks, width, 13, axisLabels);
+        const std::vector<MoonNumeral> numerals = MoonNumerals(layout, marks, width, 13, axisLabels);
         std::vector<TextBox> boxes;
         for (const MoonNumeral& n : numerals)
             boxes.push_back(TextBox{n.x, n.y, n.x + width(n.text), n.y + 13});
         std::size_t shown = 0;
+        const int r = layout.moonRadius;
         for (const MoonMark& m : marks) {
-            const bool inField = m.x > 60 && m.x < 760 && m.y > 60 && m.y < 230;
-            if (m.hidden || !inField)
+            if (m.hidden)
                 continue;
             ++shown;
-            const TextBox circle = {m.x - 3, m.y - 3, m.x + 4, m.y + 4};
+            const TextBox circle = {m.x - r, m.y - r, m.x + r + 1, m.y + r + 1};
             for (const TextBox& b : boxes)
                 EXPECT_FALSE(Overlap(b, circle)) << c.jd << " circle of " << m.numeral;
             bool found = false;
             for (const MoonNumeral& n : numerals)
                 if (n.text == m.numeral) {
                     found = true;
-                    EXPECT_LE(std::abs(n.y - (m.y + 5)), 6 * 13) << m.numeral;
-                    EXPECT_LE(std::abs(n.x - (m.x - 2)), width(n.text)) << m.numeral;
+                    EXPECT_LE(std::abs(n.y - (m.y + r + 2)), 6 * 13) << m.numeral;
+                    EXPECT_LE(std::abs(n.x - (m.x - width(n.text) / 2)), width(n.text)) << m.numeral;
                 }
             EXPECT_TRUE(found) << c.jd << " " << m.numeral;
         }
         EXPECT_GE(numerals.size(), shown);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (const TextBox& planetBox : PlanetDiscBoxes(c.planet))
+            for (const TextBox& planetBox : PlanetDiscBoxes(layout))
                 EXPECT_FALSE(Overlap(boxes[i], planetBox)) << numerals[i].text;
             for (const TextBox& label : axisLabels)
                 EXPECT_FALSE(Overlap(boxes[i], label)) << numerals[i].text;

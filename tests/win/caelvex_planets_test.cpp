@@ -267,13 +267,17 @@ COLORREF PixelAfterPainting(void (*paint)(HDC), int x, int y, const char* saveAs
     return pixel;
 }
 
+// The inside of the moons dialogs' frame at 96 DPI, and the dialog font's line height there.
+const RECT kMoonsArea = {10, 10, 795, 287};
+const int kMoonsTextHeight = 13;
+
 void PaintJupiter(HDC dc)
 {
-    PaintGiantPlanetMoons(dc, GiantJupiter, MoonMarks(GiantJupiter, 2460500.5, 0, 0), 0, 0);
+    PaintGiantPlanetMoons(dc, GiantJupiter, MoonMarks(GiantJupiter, 2460500.5), 0, 0, kMoonsArea, kMoonsTextHeight);
 }
 void PaintSaturn(HDC dc)
 {
-    PaintGiantPlanetMoons(dc, GiantSaturn, MoonMarks(GiantSaturn, 2460500.5, 0, 0), 0, 0);
+    PaintGiantPlanetMoons(dc, GiantSaturn, MoonMarks(GiantSaturn, 2460500.5), 0, 0, kMoonsArea, kMoonsTextHeight);
 }
 void PaintRings(HDC dc)
 {
@@ -321,10 +325,105 @@ TEST(PlanetViews, MoonsAndRingsDraw)
 
     // The painters: black field, the planet's colour on its disc, Saturn's disc in the rings view.
     EXPECT_EQ(PixelAfterPainting(PaintJupiter, 60, 100, "planets_jupiter.bmp"), RGB(0, 0, 0));
-    EXPECT_EQ(PixelAfterPainting(PaintJupiter, 404, 130, nullptr), RGB(250, 206, 100));
-    EXPECT_EQ(PixelAfterPainting(PaintSaturn, 404, 132, "planets_saturn.bmp"), RGB(250, 237, 163));
+    EXPECT_EQ(PixelAfterPainting(PaintSaturn, 60, 100, "planets_saturn.bmp"), RGB(0, 0, 0));
     EXPECT_EQ(PixelAfterPainting(PaintRings, 262, 126, "planets_rings.bmp"), RGB(250, 237, 163));
     EXPECT_EQ(PixelAfterPainting(PaintRings, 59, 140, nullptr), RGB(50, 250, 250)); // the Earth
+}
+
+// A moons picture painted into an off-screen bitmap of 800 x 300 pixels whose background (the
+// dialog's face) is a blue no grey text or satellite can blend into.
+struct MoonsPicturePixels {
+    MoonsDrawing drawing;
+    std::vector<COLORREF> pixels;
+    COLORREF At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * 800 + x]; }
+};
+
+MoonsPicturePixels PaintMoonsOffScreen(GiantPlanet planet, double jd, int switchEW, int switchNS)
+{
+    MoonsPicturePixels picture;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 800, 300);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all = {0, 0, 800, 300};
+    HBRUSH face = CreateSolidBrush(RGB(200, 230, 255));
+    FillRect(dc, &all, face);
+    DeleteObject(face);
+    picture.drawing = PaintGiantPlanetMoons(dc, planet, MoonMarks(planet, jd), switchEW, switchNS, kMoonsArea,
+                                            kMoonsTextHeight);
+    picture.pixels.resize(800 * 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 800; ++x)
+            picture.pixels[static_cast<std::size_t>(y) * 800 + x] = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+bool InBox(const TextBox& box, int x, int y)
+{
+    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+}
+
+// 2027 October 20, 18 h UT: Iapetus lies north of Saturn beyond the field. No pixel of a satellite's
+// colour lies outside the field's frame (none on the dialog's face beside the date row), Iapetus is
+// marked inside it, and the legend shows eight entries, each written above the field. Jupiter's
+// picture keeps its four satellites inside its field too, with the picture turned every way.
+TEST(PlanetViews, NoSatelliteIsDrawnOutsideTheFieldAndTheLegendNamesEach)
+{
+    struct Case {
+        GiantPlanet planet;
+        double jd;
+        int switchEW, switchNS;
+    } const cases[] = {{GiantSaturn, 2461698.5 + 18.0 / 24, 0, 0}, {GiantSaturn, 2461698.5 + 18.0 / 24, 1, 1},
+                       {GiantJupiter, 2461698.5 + 18.0 / 24, 0, 0}, {GiantJupiter, 2461388.5 + 13.0 / 24, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.planet) + " " + std::to_string(c.jd) + " " + std::to_string(c.switchEW));
+        const MoonsPicturePixels picture = PaintMoonsOffScreen(c.planet, c.jd, c.switchEW, c.switchNS);
+        const MoonsLayout& layout = picture.drawing.layout;
+        std::vector<COLORREF> fills;
+        for (const MoonMark& mark : picture.drawing.marks)
+            fills.push_back(RGB(mark.fill.r, mark.fill.g, mark.fill.b));
+        int outside = 0, inside = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 800; ++x)
+                for (COLORREF fill : fills)
+                    if (picture.At(x, y) == fill)
+                        ++(InBox(layout.inside, x, y) ? inside : outside);
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(inside, 0);
+        // The planet's colour on its disc.
+        const int discRadius = (layout.disc.right - layout.disc.left) / 2;
+        EXPECT_EQ(picture.At(layout.centreX, layout.centreY - discRadius / 2),
+                  c.planet == GiantSaturn ? RGB(250, 237, 163) : RGB(250, 206, 100));
+        // Every entry of the legend is written: dark pixels in its box, above the field.
+        ASSERT_EQ(layout.legend.size(), c.planet == GiantSaturn ? 8u : 4u);
+        for (const PictureText& entry : layout.legend) {
+            EXPECT_LT(entry.y + kMoonsTextHeight, layout.field.top + 1) << entry.text;
+            int dark = 0;
+            for (int y = entry.y; y < entry.y + kMoonsTextHeight; ++y)
+                for (int x = entry.x; x < entry.x + 20; ++x)
+                    dark += GetRValue(picture.At(x, y)) < 100 ? 1 : 0;
+            EXPECT_GT(dark, 5) << entry.text;
+        }
+        // Nothing is painted outside the frame's inside (the area the picture was given).
+        for (int x = 0; x < 800; ++x) {
+            EXPECT_EQ(picture.At(x, 295), RGB(200, 230, 255)) << x;
+            EXPECT_EQ(picture.At(x, 5), RGB(200, 230, 255)) << x;
+        }
+        if (c.planet == GiantSaturn) {
+            // Iapetus's edge mark: its colour inside the field near its place.
+            const MoonMark& iapetus = picture.drawing.marks[7];
+            EXPECT_TRUE(iapetus.offField);
+            int marked = 0;
+            for (int y = iapetus.y - 4; y <= iapetus.y + 4; ++y)
+                for (int x = iapetus.x - 4; x <= iapetus.x + 4; ++x)
+                    marked += picture.At(x, y) == RGB(210, 210, 210) ? 1 : 0;
+            EXPECT_GT(marked, 3);
+        }
+    }
 }
 
 } // namespace

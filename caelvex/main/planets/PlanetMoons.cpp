@@ -1,8 +1,11 @@
 // Layout of the moons and rings pictures.
 #include "PlanetMoons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
 #include "AADate.h"
 #include "AADynamicalTime.h"
@@ -14,114 +17,211 @@
 namespace {
 
 const char* const kNumerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
+const char* const kJupiterLegend[] = {"I = Io", "II = Europa", "III = Ganymede", "IV = Callisto"};
+const char* const kSaturnLegend[] = {"I = Mimas",   "II = Enceladus", "III = Tethys",   "IV = Dione",
+                                     "V = Rhea",    "VI = Titan",     "VII = Hyperion", "VIII = Iapetus"};
 constexpr PictureRgb kGrey{210, 210, 210};
 constexpr PictureRgb kGreyLabel{180, 180, 180};
-constexpr int kCentreX = 410;
-constexpr int kCentreY = 140;
+
+// Planet radii from the centre to the field's side: Callisto (26 radii) and Titan (20) always
+// fit; Iapetus (up to 59) and Hyperion's far points may not, and are marked at the edge.
+double HalfFieldRadii(GiantPlanet planet)
+{
+    return planet == GiantJupiter ? 36.5 : 45.5;
+}
+
+// The planet's disc radius and, for Saturn, the ring's half axes, in planet radii of the
+// east-west scale: drawn larger than the planet so that it reads at the picture's size.
+double DiscRadii(GiantPlanet planet)
+{
+    return planet == GiantJupiter ? 1.4 : 1.5;
+}
+constexpr double kRingHalfWidthRadii = 3.0;
+constexpr double kRingHalfHeightRadii = 0.75;
+
+int Round(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+// Far-away values (a satellite cannot be there) kept inside what a pixel can hold.
+int PixelOf(double value)
+{
+    return static_cast<int>(std::fmax(-30000.0, std::fmin(30000.0, value)));
+}
+
+TextBox Box(int left, int top, int right, int bottom)
+{
+    // Never inverted, however small the area.
+    return TextBox{left, top, std::max(left + 1, right), std::max(top + 1, bottom)};
+}
 
 } // namespace
 
-MoonMark PlaceMoon(GiantPlanet planet, double X, double Y, double Z, int switchEW, int switchNS)
+std::vector<const char*> MoonLegendTexts(GiantPlanet planet)
 {
-    const double f = planet == GiantJupiter ? 10.0 : 8.0;
-    const int bandLeft = planet == GiantJupiter ? 396 : 398;
-    const int bandRight = planet == GiantJupiter ? 424 : 422;
-    MoonMark mark{};
-    const double x = switchEW == 0 ? kCentreX - f * X : kCentreX + f * X;
-    const double y = switchNS == 0 ? kCentreY + 2.0 * f * Y : kCentreY - 2.0 * f * Y;
-    // Far-away values (a satellite cannot be there) are kept inside what a pixel can hold.
-    mark.x = static_cast<int>(std::fmax(-30000.0, std::fmin(30000.0, x)));
-    mark.y = static_cast<int>(std::fmax(-30000.0, std::fmin(30000.0, y)));
-    mark.hidden = mark.x > bandLeft && mark.x < bandRight && Z > 0.0;
-    mark.X = X;
-    mark.Y = Y;
-    mark.Z = Z;
-    mark.fill = kGrey;
-    mark.label = kGreyLabel;
+    if (planet == GiantJupiter)
+        return std::vector<const char*>(std::begin(kJupiterLegend), std::end(kJupiterLegend));
+    return std::vector<const char*>(std::begin(kSaturnLegend), std::end(kSaturnLegend));
+}
+
+MoonsLayout LayoutMoonsPicture(GiantPlanet planet, const TextBox& area, int switchEW, int switchNS,
+                               const std::function<int(const char*)>& widthOf, int lineHeight)
+{
+    MoonsLayout layout{};
+    layout.planet = planet;
+    const int h = std::max(1, lineHeight);
+    const int pad = std::max(2, h / 2);
+    // The legend: entries one after the other, a line height apart, in as many rows as the area's
+    // width needs.
+    const int gap = h;
+    const int left = area.left + pad, right = area.right - pad;
+    int x = left, y = area.top + pad;
+    layout.legendBox = TextBox{left, y, left, y};
+    for (const char* text : MoonLegendTexts(planet)) {
+        const int w = widthOf(text);
+        if (x > left && x + w > right) {
+            x = left;
+            y += h;
+        }
+        layout.legend.push_back({x, y, text});
+        layout.legendBox.right = std::max(layout.legendBox.right, x + w);
+        layout.legendBox.bottom = y + h;
+        x += w + gap;
+    }
+
+    layout.field = Box(left, layout.legendBox.bottom + pad / 2, right, area.bottom - pad);
+    layout.frameWidth = std::max(2, h / 4);
+    const TextBox& f = layout.field;
+    layout.inside = Box(f.left + layout.frameWidth, f.top + layout.frameWidth, f.right - layout.frameWidth,
+                        f.bottom - layout.frameWidth);
+    const TextBox& in = layout.inside;
+    layout.centreX = (in.left + in.right) / 2;
+    layout.centreY = (in.top + in.bottom) / 2;
+    layout.pixelsPerRadius = (in.right - in.left) / 2.0 / HalfFieldRadii(planet);
+    const double scale = layout.pixelsPerRadius;
+    layout.moonRadius = std::max(3, h / 4);
+    const int discRadius = Round(DiscRadii(planet) * scale);
+    layout.disc = TextBox{layout.centreX - discRadius, layout.centreY - discRadius, layout.centreX + discRadius,
+                          layout.centreY + discRadius};
+    if (planet == GiantSaturn) {
+        const int halfWidth = Round(kRingHalfWidthRadii * scale), halfHeight = Round(kRingHalfHeightRadii * scale);
+        layout.ring = TextBox{layout.centreX - halfWidth, layout.centreY - halfHeight, layout.centreX + halfWidth,
+                              layout.centreY + halfHeight};
+    }
+
+    // The labels follow the drawing (PlaceMoon): with a switch at 0 west is on the left and north
+    // below; a switch turns its axis round. The planet's name is the title, at the top left
+    // whichever way the picture is turned.
+    const bool northUp = switchNS != 0;
+    const bool eastLeft = switchEW != 0;
+    const char* top = northUp ? "North" : "South";
+    const char* bottom = northUp ? "South" : "North";
+    const char* leftText = eastLeft ? "East" : "West";
+    const char* rightText = eastLeft ? "West" : "East";
+    const int cx = layout.centreX, cy = layout.centreY;
+    layout.axisLabels.push_back({cx - widthOf(top) / 2, in.top + pad, top});
+    layout.axisLabels.push_back({cx - widthOf(bottom) / 2, in.bottom - pad - h, bottom});
+    layout.axisLabels.push_back({in.left + pad, cy - h, leftText});
+    layout.axisLabels.push_back({in.right - pad - widthOf(rightText), cy - h, rightText});
+    layout.axisLabels.push_back({in.left + pad, in.top + pad, planet == GiantJupiter ? "Jupiter" : "Saturn"});
+    layout.axisLeft = in.left + pad;
+    layout.axisRight = in.right - pad;
+    layout.axisTop = in.top + pad + h + pad / 2;
+    layout.axisBottom = in.bottom - pad - h - pad / 2;
+    return layout;
+}
+
+MoonMark PlaceMoon(const MoonsLayout& layout, MoonMark mark, int switchEW, int switchNS)
+{
+    const double f = layout.pixelsPerRadius;
+    const double x = switchEW == 0 ? layout.centreX - f * mark.X : layout.centreX + f * mark.X;
+    const double y = switchNS == 0 ? layout.centreY + 2.0 * f * mark.Y : layout.centreY - 2.0 * f * mark.Y;
+    mark.x = PixelOf(x);
+    mark.y = PixelOf(y);
+    // The circle stays wholly inside the field's frame: x - r .. x + r within inside.
+    const int r = layout.moonRadius;
+    const TextBox& in = layout.inside;
+    const int lowX = in.left + r, highX = in.right - 1 - r, lowY = in.top + r, highY = in.bottom - 1 - r;
+    mark.edgeX = mark.x < lowX ? -1 : mark.x > highX ? 1 : 0;
+    mark.edgeY = mark.y < lowY ? -1 : mark.y > highY ? 1 : 0;
+    mark.offField = mark.edgeX != 0 || mark.edgeY != 0;
+    if (mark.offField) {
+        mark.x = std::max(lowX, std::min(highX, mark.x));
+        mark.y = std::max(lowY, std::min(highY, mark.y));
+    }
+    const int discRadius = (layout.disc.right - layout.disc.left) / 2;
+    mark.hidden = !mark.offField && std::abs(mark.x - layout.centreX) < discRadius && mark.Z > 0.0;
     return mark;
 }
 
-std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd, int switchEW, int switchNS)
+void PlaceMoons(const MoonsLayout& layout, std::vector<MoonMark>* marks, int switchEW, int switchNS)
+{
+    for (MoonMark& mark : *marks)
+        mark = PlaceMoon(layout, mark, switchEW, switchNS);
+}
+
+std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd)
 {
     std::vector<MoonMark> marks;
     // The instant is UT; the theories take dynamical time.
     const double jde = CAADynamicalTime::UTC2TT(jd);
+    const auto mark = [](const CAA3DCoordinate& c, int i, PictureRgb fill, PictureRgb label) {
+        MoonMark m{};
+        m.X = c.X;
+        m.Y = c.Y;
+        m.Z = c.Z;
+        m.numeral = kNumerals[i];
+        m.fill = fill;
+        m.label = label;
+        return m;
+    };
     if (planet == GiantJupiter) {
         const CAAGalileanMoonsDetails moons = CAAGalileanMoons::Calculate(jde, true);
         const PictureRgb colours[4] = {{209, 156, 70}, {123, 186, 209}, kGrey, kGrey};
         const PictureRgb labels[4] = {{209, 156, 70}, {123, 186, 209}, kGreyLabel, kGreyLabel};
-        for (int i = 0; i < 4; ++i) {
-            const CAA3DCoordinate& c = moons[i].ApparentRectangularCoordinates;
-            MoonMark mark = PlaceMoon(planet, c.X, c.Y, c.Z, switchEW, switchNS);
-            mark.numeral = kNumerals[i];
-            mark.fill = colours[i];
-            mark.label = labels[i];
-            marks.push_back(mark);
-        }
+        for (int i = 0; i < 4; ++i)
+            marks.push_back(mark(moons[i].ApparentRectangularCoordinates, i, colours[i], labels[i]));
     } else {
         const CAASaturnMoonsDetails moons = CAASaturnMoons::Calculate(jde, true);
-        for (int i = 0; i < 8; ++i) {
-            const CAA3DCoordinate& c = moons[i].ApparentRectangularCoordinates;
-            MoonMark mark = PlaceMoon(planet, c.X, c.Y, c.Z, switchEW, switchNS);
-            mark.numeral = kNumerals[i];
-            marks.push_back(mark);
-        }
+        for (int i = 0; i < 8; ++i)
+            marks.push_back(mark(moons[i].ApparentRectangularCoordinates, i, kGrey, kGreyLabel));
     }
     return marks;
 }
 
-std::vector<PictureText> MoonLegend(GiantPlanet planet)
+std::vector<TextBox> PlanetDiscBoxes(const MoonsLayout& layout)
 {
-    if (planet == GiantJupiter)
-        return {{60, 20, "I = Io"}, {110, 20, "II = Europa"}, {197, 20, "III = Ganymede"}, {310, 20, "IV = Callisto"}};
-    return {{60, 20, "I = Mimas"}, {138, 20, "II = Enceladus"}, {240, 20, "III = Tethys"},
-            {320, 20, "IV = Dione"}, {400, 20, "V = Rhea"},      {480, 20, "VI = Titan"},
-            {560, 20, "VII = Hyperion"}, {663, 20, "VIII = Iapetus"}};
+    if (layout.planet == GiantJupiter)
+        return {layout.disc};
+    return {layout.disc, layout.ring};
 }
 
-std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int switchNS)
-{
-    const char* name = planet == GiantJupiter ? "Jupiter" : "Saturn";
-    // The labels follow the drawing (PlaceMoon), the same for both planets: with a switch at 0 a
-    // satellite west of the planet (X > 0) is drawn left and one north of it (Y > 0) below, so the
-    // picture shows the sky as an inverting telescope does; a switch turns its axis round. The
-    // planet's name is the picture's title and stays at the top left whichever way it is turned.
-    const bool northUp = switchNS != 0;
-    const bool eastLeft = switchEW != 0;
-    std::vector<PictureText> labels;
-    labels.push_back({393, 50, northUp ? "North" : "South"});
-    labels.push_back({393, 220, northUp ? "South" : "North"});
-    labels.push_back({90, 127, eastLeft ? "East" : "West"});
-    labels.push_back({700, 127, eastLeft ? "West" : "East"});
-    labels.push_back({52, 50, name});
-    return labels;
-}
-
-std::vector<TextBox> PlanetDiscBoxes(GiantPlanet planet)
-{
-    if (planet == GiantJupiter)
-        return {TextBox{396, 126, 424, 154}};
-    return {TextBox{398, 128, 422, 152}, TextBox{386, 134, 434, 146}};
-}
-
-std::vector<MoonNumeral> MoonNumerals(GiantPlanet planet, const std::vector<MoonMark>& marks,
+std::vector<MoonNumeral> MoonNumerals(const MoonsLayout& layout, const std::vector<MoonMark>& marks,
                                       const std::function<int(const char*)>& widthOf, int height,
                                       const std::vector<TextBox>& taken)
 {
-    // Inside the white frame of the black field.
-    ChartLabels labels = StartChartLabels(RectangleArea(TextBox{46, 44, 777, 249}));
+    ChartLabels labels = StartChartLabels(RectangleArea(layout.inside));
     for (const TextBox& box : taken)
         ReserveLabel(&labels, box);
-    for (const TextBox& box : PlanetDiscBoxes(planet))
+    for (const TextBox& box : PlanetDiscBoxes(layout))
         ReserveLabel(&labels, box);
+    const int r = layout.moonRadius;
     for (const MoonMark& mark : marks)
         if (!mark.hidden)
-            ReserveLabel(&labels, TextBox{mark.x - 3, mark.y - 3, mark.x + 4, mark.y + 4});
+            ReserveLabel(&labels, TextBox{mark.x - r, mark.y - r, mark.x + r + 1, mark.y + r + 1});
     std::vector<MoonNumeral> numerals;
     for (const MoonMark& mark : marks) {
         if (mark.hidden)
             continue;
-        const LabelPlace place = PlaceLabel(&labels, mark.x - 2, mark.y + 5, widthOf(mark.numeral), height, true);
+        const int width = widthOf(mark.numeral);
+        // Below the circle; an edge mark on the right or bottom edge has its numeral inward.
+        int x = mark.x - width / 2, y = mark.y + r + 2;
+        if (mark.edgeX > 0)
+            x = mark.x - r - 2 - width;
+        if (mark.edgeY > 0)
+            y = mark.y - r - 2 - height;
+        const LabelPlace place = PlaceLabel(&labels, x, y, width, height, true);
         if (place.placed)
             numerals.push_back({place.x, place.y, mark.numeral, mark.label});
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Layout of the moons and rings pictures: where each satellite, label and the ring line go, in
-// client pixels. The painters only draw what these give.
+// Layout of the moons and rings pictures: where the legend, the field, the planet, each satellite,
+// label and the ring line go, in client pixels. The painters only draw what these give.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,8 +12,10 @@ struct PictureRgb {
 };
 
 struct MoonMark {
-    int x, y;            // centre of the satellite's circle
+    int x, y;            // centre of the satellite's circle (or of its edge mark)
     bool hidden;         // behind the planet's disc: not drawn
+    bool offField;       // its place lies outside the field: drawn as a mark at the field's edge
+    int edgeX, edgeY;    // the direction of the place from the edge mark: -1, 0 or +1 on each axis
     const char* numeral; // "I" .. "VIII"
     PictureRgb fill;
     PictureRgb label;
@@ -22,38 +24,65 @@ struct MoonMark {
 
 enum GiantPlanet { GiantJupiter, GiantSaturn };
 
-// Satellites of the planet at the UT Julian day (the theories evaluated at TT = UT + Delta T), placed with the mirror
-// switches (0 or 1): four for Jupiter, eight for Saturn.
-std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd, int switchEW, int switchNS);
-
-// Placement of one satellite from its coordinates (exposed for checks of the formulas).
-MoonMark PlaceMoon(GiantPlanet planet, double X, double Y, double Z, int switchEW, int switchNS);
-
 struct PictureText {
     int x, y;
     const char* text;
 };
 
-// The legend at y = 20; the four axis labels for the switches (top, bottom, left, right), then the
-// title, the planet's name at the top left.
-std::vector<PictureText> MoonLegend(GiantPlanet planet);
-std::vector<PictureText> MoonAxisLabels(GiantPlanet planet, int switchEW, int switchNS);
+// Where everything of a moons picture goes, for the area it may use (the inside of the dialog's
+// frame) and its texts measured in the picture's font. The legend's rows are on top, the black
+// field below them fills the rest; sizes follow the area and the font's line height, so the
+// picture grows with the dialog.
+struct MoonsLayout {
+    GiantPlanet planet;
+    std::vector<PictureText> legend; // one entry per satellite, "I = Io" .. , in rows above the field
+    TextBox legendBox;               // the rows' extent
+    TextBox field;                   // the black field with its white frame
+    int frameWidth;                  // the frame's width, inside the field
+    TextBox inside;                  // the field less its frame: satellites and numerals stay here
+    int centreX, centreY;            // the planet's centre
+    double pixelsPerRadius;          // east-west scale; north-south is twice as large
+    int moonRadius;                  // a satellite's circle
+    TextBox disc;                    // the planet's disc
+    TextBox ring;                    // Saturn's ring (the ellipse's box); empty for Jupiter
+    std::vector<PictureText> axisLabels; // top, bottom, left, right, then the title (the planet's name)
+    int axisLeft, axisRight, axisTop, axisBottom; // the green cross through the centre
+};
 
-// The boxes the planet's disc and Saturn's ring cover in the moons picture.
-std::vector<TextBox> PlanetDiscBoxes(GiantPlanet planet);
+// widthOf: a text's width in the picture's font; lineHeight: its line height. A legend entry
+// wider than the area gets a row of its own.
+MoonsLayout LayoutMoonsPicture(GiantPlanet planet, const TextBox& area, int switchEW, int switchNS,
+                               const std::function<int(const char*)>& widthOf, int lineHeight);
+
+// The legend's texts, satellite I first: four for Jupiter, eight for Saturn.
+std::vector<const char*> MoonLegendTexts(GiantPlanet planet);
+
+// Satellites of the planet at the UT Julian day (the theories evaluated at TT = UT + Delta T), with
+// their coordinates, numerals and colours, not yet placed: four for Jupiter, eight for Saturn.
+std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd);
+
+// Places one satellite in the layout, with the mirror switches (0 or 1). With a switch at 0 a
+// satellite west of the planet (X > 0) is drawn left and one north of it (Y > 0) below, as an
+// inverting telescope shows them. A place whose circle would reach outside the inside of the field
+// becomes an edge mark: the nearest point where the circle fits, with the direction it points.
+MoonMark PlaceMoon(const MoonsLayout& layout, MoonMark mark, int switchEW, int switchNS);
+void PlaceMoons(const MoonsLayout& layout, std::vector<MoonMark>* marks, int switchEW, int switchNS);
+
+// The boxes the planet's disc and Saturn's ring cover.
+std::vector<TextBox> PlanetDiscBoxes(const MoonsLayout& layout);
 
 // The numerals of the satellites that are drawn (not hidden), in the order of the marks: each just
-// below its satellite's circle, or, where that would cover a numeral placed before it, a circle,
-// the planet's disc or one of the texts already written (taken: the axis labels), at the nearest
-// free place above, below or beside (see PlaceLabel): the numerals of satellites closer than a
-// numeral's width are staggered instead of written over each other. widthOf: a numeral's width in
-// the picture's font; height: its line height. Every numeral stays inside the black field.
+// below its satellite's circle or edge mark, or, where that would cover a numeral placed before it,
+// a circle, the planet's disc or one of the texts already written (taken: the axis labels), at the
+// nearest free place above, below or beside (see PlaceLabel): the numerals of satellites closer
+// than a numeral's width are staggered instead of written over each other. widthOf: a numeral's
+// width in the picture's font; height: its line height. Every numeral stays inside the field.
 struct MoonNumeral {
     int x, y;
     const char* text;
     PictureRgb colour;
 };
-std::vector<MoonNumeral> MoonNumerals(GiantPlanet planet, const std::vector<MoonMark>& marks,
+std::vector<MoonNumeral> MoonNumerals(const MoonsLayout& layout, const std::vector<MoonMark>& marks,
                                       const std::function<int(const char*)>& widthOf, int height,
                                       const std::vector<TextBox>& taken);
 

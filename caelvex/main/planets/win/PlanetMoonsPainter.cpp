@@ -1,6 +1,10 @@
 // Painters of the moons of Jupiter and Saturn and of the tilt of Saturn's rings.
 #include "PlanetMoonsPainter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace {
 
 COLORREF Colour(const PictureRgb& rgb)
@@ -32,7 +36,7 @@ void Line(HDC dc, int x1, int y1, int x2, int y2)
     LineTo(dc, x2, y2);
 }
 
-// The black field and its white frame, right edge at `right`.
+// The black field and its white frame, right edge at `right` (the rings picture).
 void Field(HDC dc, int right)
 {
     RECT area = {42, 40, right, 250};
@@ -48,6 +52,21 @@ void Field(HDC dc, int right)
     LineTo(dc, 42, 40);
     SelectObject(dc, old);
     DeleteObject(white);
+}
+
+void FillBox(HDC dc, const TextBox& box, COLORREF colour)
+{
+    RECT r = {box.left, box.top, box.right, box.bottom};
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+// The moons' field: black, inside a white frame of the layout's width.
+void MoonsField(HDC dc, const MoonsLayout& layout)
+{
+    FillBox(dc, layout.field, RGB(255, 255, 255));
+    FillBox(dc, layout.inside, RGB(0, 0, 0));
 }
 
 // A filled circle (or ellipse box) with its own pen and brush.
@@ -73,72 +92,104 @@ void PenLine(HDC dc, int width, COLORREF colour, int x1, int y1, int x2, int y2)
     DeleteObject(pen);
 }
 
-void PlanetDisc(HDC dc, GiantPlanet planet)
+void PlanetDisc(HDC dc, const MoonsLayout& layout)
 {
-    if (planet == GiantJupiter) {
-        Disc(dc, 396, 126, 424, 154, 1, RGB(255, 255, 255), RGB(250, 206, 100));
-        PenLine(dc, 3, RGB(193, 163, 70), 398, 136, 421, 136);
-        PenLine(dc, 3, RGB(193, 163, 70), 398, 144, 421, 144);
+    const TextBox& d = layout.disc;
+    if (layout.planet == GiantJupiter) {
+        Disc(dc, d.left, d.top, d.right, d.bottom, 1, RGB(255, 255, 255), RGB(250, 206, 100));
+        // Two dark belts, 0.3 of the disc's radius either side of its centre.
+        const int radius = (d.right - d.left) / 2;
+        const int belt = std::max(1, radius * 3 / 10), width = std::max(1, radius / 5);
+        const int inset = std::max(1, radius / 7);
+        PenLine(dc, width, RGB(193, 163, 70), d.left + inset, layout.centreY - belt, d.right - inset, layout.centreY - belt);
+        PenLine(dc, width, RGB(193, 163, 70), d.left + inset, layout.centreY + belt, d.right - inset, layout.centreY + belt);
         return;
     }
-    Disc(dc, 398, 128, 422, 152, 0, RGB(50, 50, 50), RGB(250, 237, 163));
+    Disc(dc, d.left, d.top, d.right, d.bottom, 0, RGB(50, 50, 50), RGB(250, 237, 163));
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(250, 237, 163));
     HGDIOBJ oldPen = SelectObject(dc, pen);
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
-    Ellipse(dc, 386, 134, 434, 146);
+    Ellipse(dc, layout.ring.left, layout.ring.top, layout.ring.right, layout.ring.bottom);
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     DeleteObject(pen);
 }
 
+// A satellite whose place lies outside the field: a triangle at the field's edge pointing towards
+// its place.
+void EdgeMark(HDC dc, const MoonMark& mark, int r, COLORREF fill)
+{
+    const double length = std::sqrt(double(mark.edgeX * mark.edgeX + mark.edgeY * mark.edgeY));
+    const double dx = mark.edgeX / length, dy = mark.edgeY / length;
+    const POINT points[3] = {
+        {mark.x + static_cast<LONG>(std::lround(r * dx)), mark.y + static_cast<LONG>(std::lround(r * dy))},
+        {mark.x - static_cast<LONG>(std::lround(r * (dx + dy))), mark.y - static_cast<LONG>(std::lround(r * (dy - dx)))},
+        {mark.x - static_cast<LONG>(std::lround(r * (dx - dy))), mark.y - static_cast<LONG>(std::lround(r * (dy + dx)))}};
+    HPEN pen = CreatePen(PS_SOLID, 1, fill);
+    HBRUSH brush = CreateSolidBrush(fill);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    Polygon(dc, points, 3);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+
 } // namespace
 
-void PaintGiantPlanetMoons(HDC dc, GiantPlanet planet, const std::vector<MoonMark>& marks, int switchEW,
-                           int switchNS)
+MoonsDrawing PaintGiantPlanetMoons(HDC dc, GiantPlanet planet, std::vector<MoonMark> marks, int switchEW,
+                                   int switchNS, const RECT& area, int textHeight)
 {
     const int saved = SaveDC(dc);
-    HFONT font = LightArial(13, 7);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    HFONT font = LightArial(textHeight, 0);
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    const int lineHeight = metrics.tmHeight;
+    const auto width = [dc](const char* text) { return static_cast<int>(Measure(dc, text).cx); };
+    MoonsDrawing drawing;
+    drawing.layout = LayoutMoonsPicture(planet, TextBox{area.left, area.top, area.right, area.bottom}, switchEW,
+                                        switchNS, width, lineHeight);
+    const MoonsLayout& layout = drawing.layout;
+    PlaceMoons(layout, &marks, switchEW, switchNS);
+
     SetTextColor(dc, RGB(0, 0, 0));
-    // The legend measured in its font: each entry after the one before with a gap, a second row
-    // when the next entry would reach past the chart's axis (x = 730).
-    int x = 60, y = 20;
-    bool wrapped = false;
-    for (const PictureText& legend : MoonLegend(planet)) {
-        SIZE size = {0, 0};
-        GetTextExtentPoint32A(dc, legend.text, lstrlenA(legend.text), &size);
-        int left = wrapped || x > legend.x ? x : legend.x;
-        if (left > 60 && left + size.cx > 730) {
-            wrapped = true;
-            left = 60;
-            y += size.cy + 2;
-        }
-        Text(dc, left, y, legend.text);
-        x = left + size.cx + 14;
-    }
-    Field(dc, 780);
+    for (const PictureText& legend : layout.legend)
+        Text(dc, legend.x, legend.y, legend.text);
+    MoonsField(dc, layout);
+    // Everything else stays inside the frame.
+    IntersectClipRect(dc, layout.inside.left, layout.inside.top, layout.inside.right, layout.inside.bottom);
     SetTextColor(dc, RGB(255, 255, 255));
     std::vector<TextBox> written;
-    for (const PictureText& label : MoonAxisLabels(planet, switchEW, switchNS)) {
+    for (const PictureText& label : layout.axisLabels) {
         Text(dc, label.x, label.y, label.text);
         const SIZE size = Measure(dc, label.text);
         written.push_back(TextBox{label.x, label.y, label.x + size.cx, label.y + size.cy});
     }
-    PenLine(dc, 1, RGB(0, 255, 0), 90, 140, 730, 140);
-    PenLine(dc, 1, RGB(0, 255, 0), 410, 80, 410, 200);
-    PlanetDisc(dc, planet);
-    for (const MoonMark& mark : marks)
-        if (!mark.hidden)
-            Disc(dc, mark.x - 3, mark.y - 3, mark.x + 3, mark.y + 3, 1, RGB(0, 0, 0), Colour(mark.fill));
-    const auto width = [dc](const char* text) { return static_cast<int>(Measure(dc, text).cx); };
-    for (const MoonNumeral& numeral : MoonNumerals(planet, marks, width, Measure(dc, "I").cy, written)) {
+    PenLine(dc, 1, RGB(0, 255, 0), layout.axisLeft, layout.centreY, layout.axisRight, layout.centreY);
+    PenLine(dc, 1, RGB(0, 255, 0), layout.centreX, layout.axisTop, layout.centreX, layout.axisBottom);
+    PlanetDisc(dc, layout);
+    const int r = layout.moonRadius;
+    for (const MoonMark& mark : marks) {
+        if (mark.hidden)
+            continue;
+        if (mark.offField)
+            EdgeMark(dc, mark, r, Colour(mark.fill));
+        else
+            Disc(dc, mark.x - r, mark.y - r, mark.x + r + 1, mark.y + r + 1, 1, RGB(0, 0, 0), Colour(mark.fill));
+    }
+    for (const MoonNumeral& numeral : MoonNumerals(layout, marks, width, lineHeight, written)) {
         SetTextColor(dc, Colour(numeral.colour));
         Text(dc, numeral.x, numeral.y, numeral.text);
     }
     SelectObject(dc, oldFont);
     DeleteObject(font);
     RestoreDC(dc, saved);
+    drawing.marks = std::move(marks);
+    return drawing;
 }
 
 void PaintSaturnRings(HDC dc, double B)

@@ -424,7 +424,7 @@ namespace {
 struct MoonsDialog {
     const WindowHandle* handle;
     GiantPlanet planet;
-    int year, day, hour, go, plus, minus, switchEW, switchNS, ok, help;
+    int year, day, hour, go, plus, minus, switchEW, switchNS, ok, help, picture;
     const char* helpCaption;
     const char* helpStart;
 };
@@ -432,12 +432,12 @@ struct MoonsDialog {
 const MoonsDialog kMoonsDialogs[] = {
     {&Windows().hJupitersMoons, GiantJupiter, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, IDC_JUPITER_GO,
      IDC_JUPITER_PLUS, IDC_JUPITER_MINUS, IDC_JUPITER_SWITCH_EAST_WEST, IDC_JUPITER_SWITCH_NORTH_SOUTH, IDC_JUPITER_OK,
-     IDC_JUPITER_HELP, "Jupiter's Moons",
+     IDC_JUPITER_HELP, IDC_JUPITER_PICTURE, "Jupiter's Moons",
      "Jupiter's moons shows the position of the four Galilean moons for each day and hour of the selected month. "
      "Select the year, month, day and hour then click the 'Go' button."},
     {&Windows().hSaturnsMoons, GiantSaturn, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR, IDC_SATURN_GO,
      IDC_SATURN_PLUS, IDC_SATURN_MINUS, IDC_SATURN_SWITCH_EAST_WEST, IDC_SATURN_SWITCH_NORTH_SOUTH, IDC_SATURN_OK,
-     IDC_SATURN_HELP, "Saturn's Moons",
+     IDC_SATURN_HELP, IDC_SATURN_PICTURE, "Saturn's Moons",
      "Saturn's moons shows the position of the eight major satellites for each day and hour of the selected month. "
      "Select the year, month, day and hour then click the 'Go' button."},
 };
@@ -459,6 +459,32 @@ void PaintDialog(HWND dialog, Paint paint)
     g_painting = false;
 }
 
+// The inside of the moons dialog's frame, in its client pixels: where the picture is laid out.
+RECT MoonsPictureArea(HWND dialog, int frameId)
+{
+    RECT area = {0, 0, 0, 0};
+    HWND frame = GetDlgItem(dialog, frameId);
+    if (!frame)
+        return area;
+    GetWindowRect(frame, &area);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+    // Inside the etched edge.
+    InflateRect(&area, -2 * GetSystemMetrics(SM_CXEDGE), -2 * GetSystemMetrics(SM_CYEDGE));
+    return area;
+}
+
+// The height of a line of the dialog's own font, in pixels.
+int DialogTextHeight(HWND dialog, HDC dc)
+{
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    if (old)
+        SelectObject(dc, old);
+    return metrics.tmHeight > 0 ? metrics.tmHeight : 13;
+}
+
 // The moons dialogs' hour, checked as the entry's count.
 const FieldRange kMoonsHour = {"Hour", 0, 24, true};
 
@@ -476,9 +502,12 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
     SetDateCheckResult(0);
     const double jd = CAADate::DateToJD(year, month, day + hour / 24.0, true);
     const int mirrorEW = PlanetPages().JupMoonsSwitchEW, mirrorNS = PlanetPages().JupMoonsSwitchNS;
-    const std::vector<MoonMark> marks = MoonMarks(d.planet, jd, mirrorEW, mirrorNS);
+    const std::vector<MoonMark> marks = MoonMarks(d.planet, jd);
     KeepMoonsPicture(marks);
-    PaintDialog(dialog, [&](HDC dc) { PaintGiantPlanetMoons(dc, d.planet, marks, mirrorEW, mirrorNS); });
+    const RECT area = MoonsPictureArea(dialog, d.picture);
+    PaintDialog(dialog, [&](HDC dc) {
+        PaintGiantPlanetMoons(dc, d.planet, marks, mirrorEW, mirrorNS, area, DialogTextHeight(dialog, dc));
+    });
     return TRUE;
 }
 
