@@ -115,57 +115,93 @@ TEST(ViewsTexts, TipsEndAt175AboveTheWindowBottom)
     EXPECT_EQ(sky.back().text, "(See Conversion Greenwich Date-Time -> Sidereal)");
 }
 
-TEST(ViewsTexts, ElementListShowsTheFilesOwnValues)
+// Texts 8 pixels a character wide, about what the list's font measures.
+int EightPerCharacter(const std::string& text)
 {
-    const char* const values[10] = {" 0.0785",      "2.7658 AU", "10.59", "80.3",  "73.6",
-                                    "  291.4",      "0.2141",    "2460600.5", "", "4.6"};
-    const auto list = ElementList("(1) Ceres", values);
+    return 8 * static_cast<int>(text.size());
+}
+
+const char* const kCeresValues[10] = {" 0.0785", "2.7658 AU", "10.59", "80.3", "73.6",
+                                      "  291.4", "0.2141",    "2460600.5", "", "4.6"};
+
+TEST(ViewsTexts, ElementListShowsTheFilesOwnValuesInOneColumn)
+{
+    const ElementListLayout layout = LayoutElementList("(1) Ceres", kCeresValues, 1880, 20, 1000, EightPerCharacter, 16);
+    const std::vector<PlacedText>& list = layout.texts;
     ASSERT_EQ(list.size(), 22u);
+    EXPECT_FALSE(layout.shortLabels);
     EXPECT_EQ(list[0].text, "Orbital Elements:");
-    EXPECT_EQ(list[0].y, 160);
+    EXPECT_EQ(list[0].y, 20);
     EXPECT_EQ(list[1].text, "(1) Ceres");
     EXPECT_EQ(list[2].text, "Eccentricity (e) = ");
-    EXPECT_EQ(list[3].x, 162);
     EXPECT_EQ(list[3].text, "0.0785000");
     EXPECT_EQ(list[5].text, "2.76580");
     EXPECT_EQ(list[6].text, "Inclination (i) (\xB0) = ");
-    EXPECT_EQ(list[9].x, 353);
     EXPECT_EQ(list[9].text, "80.300000");
     EXPECT_EQ(list[17].text, "2460600.50");
     EXPECT_EQ(list[19].text, "0.00000");  // no number
-    EXPECT_EQ(list[21].x, 135);
-    EXPECT_EQ(list[21].y, 380);
     EXPECT_EQ(list[21].text, "4.60");
+    // Labels in one column at the strip's left, values in one column after the widest label.
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_EQ(list[2 + 2 * row].x, list[0].x);
+        EXPECT_EQ(list[3 + 2 * row].x, list[3].x);
+        EXPECT_GE(list[3 + 2 * row].x, list[2 + 2 * row].x + EightPerCharacter(list[2 + 2 * row].text));
+        EXPECT_EQ(list[3 + 2 * row].y, list[2 + 2 * row].y);
+    }
     // A long name is cut to the 24-character buffer.
-    EXPECT_EQ(ElementList(std::string(40, 'x'), values)[1].text.size(), 23u);
-    EXPECT_EQ(ElementList(" Halley", values)[1].text, " Halley");
+    EXPECT_EQ(LayoutElementList(std::string(40, 'x'), kCeresValues, 1880, 20, 1000, EightPerCharacter, 16).texts[1].text.size(),
+              23u);
 }
 
-// A 640 x 480 main window shows its status line from y = 340 (two rows of it): the list, 240
-// pixels tall from y = 160, moves up to end above it; a lower window closes its lines up (to 16
-// pixels at least), and leaves out what still does not fit. Nothing reaches the bottom given.
+// From a 640 x 480 to a 1920 x 1200 main window (the frame 40 pixels narrower, the status line
+// above its last 110 rows): the list lies in its strip at the right, inside the frame and between
+// the caption and the status line, and the orrery's part (left of the strip) keeps at least half
+// the frame: the short labels where the long ones would take more.
+TEST(ViewsTexts, ElementListAndOrreryNeverOverlap)
+{
+    const struct {
+        int width, height;
+        bool shortLabels;
+    } sizes[] = {{640, 480, true}, {800, 600, true}, {1024, 768, false}, {1280, 1024, false}, {1920, 1200, false}};
+    for (const auto& size : sizes) {
+        const int frameWidth = size.width - 40, top = 20, bottom = size.height - 124 - 4;
+        const ElementListLayout layout =
+            LayoutElementList(" 1 Ceres", kCeresValues, frameWidth, top, bottom, EightPerCharacter, 16);
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        EXPECT_EQ(layout.shortLabels, size.shortLabels);
+        EXPECT_EQ(layout.orreryWidth, layout.stripLeft);
+        EXPECT_GE(layout.orreryWidth, frameWidth / 2);
+        ASSERT_EQ(layout.texts.size(), 22u);
+        for (const PlacedText& text : layout.texts) {
+            EXPECT_GT(text.x, layout.stripLeft) << text.text;
+            EXPECT_LE(text.x + EightPerCharacter(text.text), frameWidth) << text.text;
+            EXPECT_GE(text.y, top) << text.text;
+            EXPECT_LE(text.y + 16, bottom) << text.text;
+        }
+    }
+}
+
+// A low window closes the list's rows up (to the line height at least) and leaves out what still
+// does not fit; nothing reaches the bottom given.
 TEST(ViewsTexts, ElementListKeepsAboveTheStatusLine)
 {
-    const char* const values[10] = {"0.0785", "2.7658", "10.59", "80.3", "73.6", "291.4", "0.2141", "2460600.5", "", "4.6"};
     struct Case {
         int top, bottom;
         std::size_t texts;
-        int firstY, pitch;
+        int pitch;
     } const cases[] = {
-        {30, 1000, 22, 160, 20},  // room enough: where it always was
-        {30, 336, 22, 96, 20},    // moved up
-        {30, 240, 22, 36, 17},    // lines closed up to fit (17 pixels)
-        {30, 150, 12, 30, 16},    // the heading, the name and five elements fit
+        {30, 1000, 22, 20},  // room enough: a line and a quarter apart
+        {30, 234, 22, 17},   // closed up to fit
+        {30, 150, 12, 16},   // the heading, the name and five elements fit
     };
     for (const Case& c : cases) {
-        const std::vector<PlacedText> list = ElementList("1 Ceres", values, c.top, c.bottom, 16);
+        const std::vector<PlacedText> list =
+            LayoutElementList("1 Ceres", kCeresValues, 1000, c.top, c.bottom, EightPerCharacter, 16).texts;
         ASSERT_EQ(list.size(), c.texts) << c.bottom;
-        EXPECT_EQ(list[0].y, c.firstY) << c.bottom;
+        EXPECT_EQ(list[0].y, c.top) << c.bottom;
         EXPECT_EQ(list[1].y - list[0].y, c.pitch) << c.bottom;
-        for (const PlacedText& text : list) {
-            EXPECT_GE(text.y, c.top) << c.bottom << " " << text.text;
+        for (const PlacedText& text : list)
             EXPECT_LE(text.y + 16, c.bottom) << c.bottom << " " << text.text;
-        }
     }
 }
 

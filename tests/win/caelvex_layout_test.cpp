@@ -476,6 +476,35 @@ void ExpectFrameTextsApart(HWND window, const char* view)
     }
 }
 
+// The element list has its strip: no pixel of an orbit's colours (the planets' paths, the minor
+// planet's, the apsis marks) lies right of the list's left edge, while the orrery left of it shows
+// them.
+void ExpectNoOrbitBesideTheElementList(HWND window)
+{
+    Pump(400);
+    LONG listLeft = -1, listTop = 0, listBottom = 0;
+    for (const ViewText& text : LastFrameTexts())
+        if (text.text == "Orbital Elements:") {
+            listLeft = text.box.left;
+            listTop = text.box.top;
+        } else if (text.text.rfind("Period (yrs)", 0) == 0) {
+            listBottom = text.box.bottom;
+        }
+    ASSERT_GT(listLeft, 0);
+    ASSERT_GT(listBottom, listTop);
+    const ClientPixels shot = CaptureClient(window);
+    const unsigned orbitColours[] = {0xFFFF64, 0x8C7814, 0x00C8C8, 0x0050C8, 0xFA7800};
+    int beside = 0, left = 0;
+    // The frame is copied into the window 29 rows down.
+    for (int y = 29; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            for (unsigned colour : orbitColours)
+                if (shot.At(x, y) == colour)
+                    ++(x >= listLeft - 4 ? beside : left);
+    EXPECT_EQ(beside, 0);
+    EXPECT_GT(left, 0);
+}
+
 } // namespace
 
 // In a 640 x 480 main window the status line takes two rows and the minor planet's element list
@@ -497,6 +526,12 @@ TEST(MainWindowTexts, TheElementListKeepsAboveTheStatusLineOfA640x480Window)
     }
     EXPECT_TRUE(status);
     EXPECT_TRUE(list);
+    ExpectNoOrbitBesideTheElementList(window);
+    // With the perihelion and aphelion points shown too.
+    SendMessageA(window, WM_COMMAND, IDM_VIEW_PERIHELION, 0);
+    ExpectFrameTextsApart(window, "640 x 480 with Ceres and its perihelion");
+    ExpectNoOrbitBesideTheElementList(window);
+    SendMessageA(window, WM_COMMAND, IDM_VIEW_PERIHELION, 0);
     SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     std::remove(g_ceresPath.c_str());
     SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,

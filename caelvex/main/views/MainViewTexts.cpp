@@ -50,20 +50,20 @@ const char* const kMonthNames[12] = {"January", "February", "March",     "April"
 
 struct ElementRow {
     const char* label;
-    int valueX;
+    const char* shortLabel;
     int digits;
 };
 const ElementRow kElementRows[10] = {
-    {"Eccentricity (e) = ", 162, 7},
-    {"Semi-major axis (a) (au) = ", 233, 5},
-    {"Inclination (i) (\xB0) = ", 165, 5},
-    {"Longitude of ascending node (node) (\xB0) = ", 353, 6},
-    {"Argument of perihelion (peri) (\xB0) = ", 293, 5},
-    {"Mean anomaly at epoch (M) (\xB0) = ", 290, 5},
-    {"Mean daily motion (n) (\xB0/day) = ", 271, 7},
-    {"Epoch (tx) (JD) = ", 166, 2},
-    {"Perihelion Date (tp) (JD) = ", 235, 5},
-    {"Period (yrs) = ", 135, 2},
+    {"Eccentricity (e) = ", "e = ", 7},
+    {"Semi-major axis (a) (au) = ", "a (au) = ", 5},
+    {"Inclination (i) (\xB0) = ", "i (\xB0) = ", 5},
+    {"Longitude of ascending node (node) (\xB0) = ", "node (\xB0) = ", 6},
+    {"Argument of perihelion (peri) (\xB0) = ", "peri (\xB0) = ", 5},
+    {"Mean anomaly at epoch (M) (\xB0) = ", "M (\xB0) = ", 5},
+    {"Mean daily motion (n) (\xB0/day) = ", "n (\xB0/day) = ", 7},
+    {"Epoch (tx) (JD) = ", "tx (JD) = ", 2},
+    {"Perihelion Date (tp) (JD) = ", "tp (JD) = ", 5},
+    {"Period (yrs) = ", "Period (yrs) = ", 2},
 };
 
 // Integer of a double truncated toward zero, pinned into the int range.
@@ -216,27 +216,54 @@ std::string ElementValue(const char* text, int digits)
     return buffer;
 }
 
-std::vector<PlacedText> ElementList(const std::string& name, const char* const values[10], int top, int bottom,
+ElementListLayout LayoutElementList(const std::string& name, const char* const values[10], int frameWidth, int top,
+                                    int bottom, const std::function<int(const std::string&)>& width,
                                     int lineHeight)
 {
-    // Rows: the heading, the name, then the ten elements.
-    const int rows = 12;
-    int pitch = 20;
-    if (bottom - top < rows * pitch)
-        pitch = std::max(lineHeight, (bottom - top) / rows);
-    const int first = std::max(top, std::min(160, bottom - rows * pitch));
-    std::vector<PlacedText> out;
-    const auto add = [&](int row, int x, const std::string& text) {
-        const int y = first + row * pitch;
-        if (y + lineHeight <= bottom)
-            out.push_back({x, y, text});
-    };
-    add(0, 20, "Orbital Elements:");
-    add(1, 20, name.substr(0, 23));
+    const int h = std::max(1, lineHeight);
+    const int margin = h;
+    const std::string heading = "Orbital Elements:";
+    const std::string shownName = name.substr(0, 23);
+    std::string valueTexts[10];
+    int valueWidth = 0;
     for (int i = 0; i < 10; ++i) {
-        const ElementRow& row = kElementRows[i];
-        add(i + 2, 20, row.label);
-        add(i + 2, row.valueX, ElementValue(values[i], row.digits));
+        valueTexts[i] = ElementValue(values[i], kElementRows[i].digits);
+        valueWidth = std::max(valueWidth, width(valueTexts[i]));
     }
-    return out;
+    // The list's width with the long or the short labels: the widest of the heading, the name and
+    // the label column followed by the value column.
+    const auto listWidth = [&](bool shortLabels, int* labelWidth) {
+        *labelWidth = 0;
+        for (const ElementRow& row : kElementRows)
+            *labelWidth = std::max(*labelWidth, width(shortLabels ? row.shortLabel : row.label));
+        *labelWidth += width(" ");
+        return std::max({width(heading), width(shownName), *labelWidth + valueWidth});
+    };
+    ElementListLayout layout;
+    int labelWidth = 0;
+    int stripWidth = listWidth(false, &labelWidth) + 2 * margin;
+    if (stripWidth > frameWidth / 2) {
+        layout.shortLabels = true;
+        stripWidth = listWidth(true, &labelWidth) + 2 * margin;
+    }
+    layout.stripLeft = std::max(0, frameWidth - stripWidth);
+    layout.orreryWidth = layout.stripLeft;
+    const int left = layout.stripLeft + margin;
+
+    const int rows = 12;
+    int pitch = h + h / 4;
+    if (bottom - top < rows * pitch)
+        pitch = std::max(h, (bottom - top) / rows);
+    const auto add = [&](int row, int x, const std::string& text) {
+        const int y = top + row * pitch;
+        if (y + h <= bottom)
+            layout.texts.push_back({x, y, text});
+    };
+    add(0, left, heading);
+    add(1, left, shownName);
+    for (int i = 0; i < 10; ++i) {
+        add(i + 2, left, layout.shortLabels ? kElementRows[i].shortLabel : kElementRows[i].label);
+        add(i + 2, left + labelWidth, valueTexts[i]);
+    }
+    return layout;
 }

@@ -47,10 +47,20 @@ std::vector<PlacedText> StatusLine(int windowWidth, int windowHeight, double vCu
 // notation with the given digits (a text without a number gives 0).
 std::string ElementValue(const char* text, int digits);
 
-// The element list of the minor planet: heading, name (cut to 23 characters) and ten lines, one
-// every 20 pixels from y = 160. It keeps between y = top (below the date caption) and y = bottom
-// (above the status line): it moves up when it would reach bottom, its lines closing up to
-// lineHeight pixels apart when 20 pixels are too many; lines that still do not fit are left out.
-// values: the ten raw value texts of the file (e, a, i, node, peri, M, n, epoch, tp, period).
-std::vector<PlacedText> ElementList(const std::string& name, const char* const values[10], int top = 0,
-                                    int bottom = 1 << 20, int lineHeight = 16);
+// The element list of the minor planet in a strip of its own at the right of the frame, and the
+// rest of the frame, left to the orrery. The list is a heading, the name (cut to 23 characters) and
+// ten rows "label = value", the values in one column after the widest label; the labels are the
+// long ones ("Eccentricity (e) = ") unless the strip would then take more than half the frame's
+// width, and the short ones ("e = ") then. Its rows start at y = top, lineHeight and a quarter of
+// it apart, closing up to lineHeight when the rows do not fit above y = bottom (the status line);
+// rows that still do not fit are left out. width: a text's width in the list's font. values: the
+// ten raw value texts of the file (e, a, i, node, peri, M, n, epoch, tp, period).
+struct ElementListLayout {
+    std::vector<PlacedText> texts;
+    int stripLeft = 0;  // the strip from here to the frame's right edge, the frame's whole height
+    int orreryWidth = 0; // the orrery's part: x from 0 to here (= stripLeft)
+    bool shortLabels = false;
+};
+ElementListLayout LayoutElementList(const std::string& name, const char* const values[10], int frameWidth, int top,
+                                    int bottom, const std::function<int(const std::string&)>& width,
+                                    int lineHeight);

@@ -40,6 +40,9 @@ HGDIOBJ hOldBlank = nullptr;
 double daysX_PlanetX = 0, daysMoon = 0, daysAst = 0;
 double XcurrentEarthPos = 0, YcurrentEarthPos = 0;  // the Earth's place of the last frame
 int eventLine = 1;  // the line of the frame's next phenomenon text, counted from 1 at each frame
+// The width of the frame's part the orrery is drawn in, from its left edge: the whole frame, or
+// what the element list's strip leaves.
+int orreryWidth = 0;
 
 // Per planet: the drawer's day counter.
 double planetDays[kPlanetCount] = {};
@@ -75,7 +78,7 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
 {
     OrreryDrawerArgs head;
     head.hdcTarget = &hdcMemBlank;
-    head.viewWidth = MainWindowFrame().win_width - 40;
+    head.viewWidth = orreryWidth > 0 ? orreryWidth : MainWindowFrame().win_width - 40;
     head.viewHeight = MainWindowFrame().win_height - 80;
     head.rotX = head.rotY = head.rotZ = 0; // the orrery turns only by its scroll bars' drag
     head.dayCounter = dayCounter;
@@ -203,15 +206,29 @@ bool ShowsMinorPlanet()
              view.OrbScale == 310 || MinorPlanetState().drawn.a == 0);
 }
 
-// The loaded file's own texts of its ten elements, under as much of the name as fits, between
-// the date caption and the status line.
-std::vector<PlacedText> MinorPlanetElementList(int top, int bottom)
+// The loaded file's own texts of its ten elements, under as much of the name as fits, in a strip
+// at the right of the frame between the date caption and the status line, measured in the list's
+// font.
+ElementListLayout MinorPlanetElementList(int frameWidth, int top, int bottom)
 {
     const OrbitalElementsFile* file = LoadedOrbitalElements();
     const char* values[10];
     for (int k = 0; k < 10; ++k)
         values[k] = file ? file->values[k] : "";
-    return ElementList(MinorPlanetState().ObjectName.substr(0, 23), values, top, bottom);
+    HFONT font = CreateOrreryFont(kElementListFontHeight, kElementListFontWidth);
+    HGDIOBJ previous = SelectObject(hdcMemBlank, font);
+    const auto width = [](const std::string& text) {
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(hdcMemBlank, text.c_str(), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(hdcMemBlank, &metrics);
+    ElementListLayout layout =
+        LayoutElementList(MinorPlanetState().ObjectName, values, frameWidth, top, bottom, width, metrics.tmHeight);
+    SelectObject(hdcMemBlank, previous);
+    DeleteObject(font);
+    return layout;
 }
 
 // The boxes the element list's texts will cover, measured in its font: the bodies' labels keep
@@ -229,7 +246,7 @@ void ReserveElementListTexts(const std::vector<PlacedText>& list)
     DeleteObject(font);
 }
 
-void DrawMinorPlanet(const std::vector<PlacedText>& elementList)
+void DrawMinorPlanet()
 {
     if (!ShowsMinorPlanet())
         return;
@@ -239,7 +256,6 @@ void DrawMinorPlanet(const std::vector<PlacedText>& elementList)
                    Elements(&out[0], &out[1], &out[2], minor.e, minor.a, minor.O, minor.i, minor.L, minor.p,
                             minor.month, minor.day, minor.year, Orrery().ShowAstOrbitPath),
                    &eventLine, MinorPlanetState().ObjectName.substr(0, 31).c_str());
-    WriteTexts(hdcMemBlank, elementList, kElementListFontHeight, kElementListFontWidth, RGB(0, 255, 0));
 }
 
 // After a year outside 1900..2100: the Orbital Speed dialog back to "Default" and forward, the
@@ -402,13 +418,32 @@ bool DrawFrameOffScreen(HWND window)
     const int statusTop = WriteStatusLine(window, shownHeight);
     const int captionBottom = Orrery().ToolBarCheck != 0 ? 26 : 16;
     ReserveViewArea(RECT{0, captionBottom - 16, 330, captionBottom});
-    const std::vector<PlacedText> elementList =
-        ShowsMinorPlanet() ? MinorPlanetElementList(captionBottom + 4, statusTop - 4) : std::vector<PlacedText>();
-    ReserveElementListTexts(elementList);
+    // The element list has a strip of its own at the right; the orrery is drawn in the rest, centred
+    // there, and neither its lines nor its labels reach into the strip.
+    ElementListLayout elementList;
+    orreryWidth = 0;
+    if (ShowsMinorPlanet()) {
+        elementList = MinorPlanetElementList(shownWidth, captionBottom + 4, statusTop - 4);
+        ReserveElementListTexts(elementList.texts);
+        orreryWidth = elementList.orreryWidth;
+        KeepViewLabelsLeftOf(orreryWidth);
+        ExcludeClipRect(hdcMemBlank, orreryWidth, 0, bitmapWidth, bitmapHeight);
+    }
     // The clock steps before the bodies are drawn, so they show the date the caption shows.
     const ClockResult clock = StepClock();
     DrawViewBodies(window);
-    DrawMinorPlanet(elementList);
+    DrawMinorPlanet();
+    SelectClipRgn(hdcMemBlank, nullptr);
+    if (orreryWidth > 0) {
+        // The strip's edge, so that the orrery's cut lines read as cut by it.
+        HPEN edge = CreatePen(PS_SOLID, 1, RGB(70, 70, 70));
+        HGDIOBJ previousPen = SelectObject(hdcMemBlank, edge);
+        MoveToEx(hdcMemBlank, orreryWidth, captionBottom, nullptr);
+        LineTo(hdcMemBlank, orreryWidth, statusTop - 4);
+        SelectObject(hdcMemBlank, previousPen);
+        DeleteObject(edge);
+    }
+    WriteTexts(hdcMemBlank, elementList.texts, kElementListFontHeight, kElementListFontWidth, RGB(0, 255, 0));
     if (Orrery().UTC_ResetFlag == 1)
         SetDateResetFlag(0);
     WriteClockTexts(clock);

@@ -1,5 +1,7 @@
 #include "ViewTexts.h"
 
+#include <algorithm>
+
 #include "ChartLabels.h"
 
 namespace {
@@ -45,11 +47,12 @@ void WritePendingLabels(HDC dc)
         const COLORREF previousColour = SetTextColor(dc, label.colour);
         const SIZE size = Measure(dc, label.text);
         const TextBox own = {label.x, label.y, label.x + size.cx, label.y + size.cy};
-        // A label wholly outside the shown part belongs to a body outside it: it stays there
-        // rather than naming nothing inside.
+        // A label wholly outside the labels' part belongs to a body outside it (beyond the shown
+        // part, or under the strip of another text): it is not written rather than naming nothing
+        // inside.
         const LabelPlace place = Overlap(own, g_labels.area.rectangle)
                                      ? PlaceLabel(&g_labels, label.x, label.y, size.cx, size.cy, true)
-                                     : LabelPlace{true, false, label.x, label.y, false};
+                                     : LabelPlace{false, false, label.x, label.y, false};
         if (place.placed) {
             TextOutA(dc, place.x, place.y, label.text.c_str(), static_cast<int>(label.text.size()));
             Record(RECT{place.x, place.y, place.x + size.cx, place.y + size.cy}, label.text);
@@ -77,6 +80,12 @@ void EndViewTexts(HDC dc)
     g_inFrame = false;
     g_lastFrame.swap(g_frame);
     g_frame.clear();
+}
+
+void KeepViewLabelsLeftOf(int right)
+{
+    TextBox& area = g_labels.area.rectangle;
+    area.right = std::max(area.left, std::min(area.right, right));
 }
 
 void ReserveViewArea(const RECT& area)

@@ -18,6 +18,10 @@
 void BeginViewTexts(int shownWidth, int shownHeight);
 void EndViewTexts(HDC dc);
 
+// Labels of this frame stay within the part of the shown frame left of x = right (the orrery's part
+// when a strip at the right belongs to other texts).
+void KeepViewLabelsLeftOf(int right);
+
 // Texts at their places (rows flowed apart by at least gapSpaces spaces, see FlowRows), in the DC's
 // font and colour.
 void WriteViewTexts(HDC dc, std::vector<PlacedText> texts, int gapSpaces = 1);
@@ -26,8 +30,9 @@ void WriteViewTexts(HDC dc, std::vector<PlacedText> texts, int gapSpaces = 1);
 void ReserveViewArea(const RECT& area);
 
 // A label whose own place is (x, y), in the DC's current font and colour: inside a frame it is
-// written when the frame ends, at the free place nearest (x, y) within the shown part (one whose
-// own place lies wholly outside that part stays there); outside a frame at once at (x, y).
+// written when the frame ends, at the free place nearest (x, y) within the labels' part (one whose
+// own place lies wholly outside that part names something outside it and is not written); outside
+// a frame at once at (x, y).
 void WriteViewLabel(HDC dc, int x, int y, const char* text, int length);
 
 struct ViewText {
