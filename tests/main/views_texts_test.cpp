@@ -115,6 +115,34 @@ TEST(ViewsTexts, TipsEndAt175AboveTheWindowBottom)
     EXPECT_EQ(sky.back().text, "(See Conversion Greenwich Date-Time -> Sidereal)");
 }
 
+// The tips' block goes to the first free corner: bottom left on an empty picture; top left
+// (below what lies in the corner itself, the caption) when something covers the bottom left; the
+// right side when both left corners are taken; and, where none is free, the corner covering least.
+TEST(ViewsTexts, TheTipsGoToAFreeCorner)
+{
+    const TextBox area = {0, 0, 800, 600};
+    const int width = 300, height = 150, margin = 10, step = 15;
+    BlockPlace place = CornerForBlock(area, width, height, margin, step, {});
+    EXPECT_EQ(place.x, 10);
+    EXPECT_EQ(place.y, 440);
+    EXPECT_EQ(place.covered, 0);
+    const TextBox caption = {10, 0, 330, 16}, ringLabel = {200, 450, 260, 462};
+    place = CornerForBlock(area, width, height, margin, step, {caption, ringLabel});
+    EXPECT_EQ(place.x, 10);
+    EXPECT_EQ(place.y, 25);  // moved down a step below the caption
+    EXPECT_EQ(place.covered, 0);
+    const TextBox topLeft = {100, 100, 120, 112};
+    place = CornerForBlock(area, width, height, margin, step, {caption, ringLabel, topLeft});
+    EXPECT_EQ(place.x, 490);
+    EXPECT_EQ(place.y, 440);
+    // Every corner covered: the least covered wins.
+    const TextBox small = {600, 500, 602, 502}, large = {600, 100, 700, 140};
+    place = CornerForBlock(area, width, height, margin, step, {TextBox{0, 0, 800, 5} , ringLabel, topLeft, small, large});
+    EXPECT_EQ(place.x, 490);
+    EXPECT_GT(place.covered, 0);
+    EXPECT_LE(place.covered, 4);
+}
+
 // Texts 8 pixels a character wide, about what the list's font measures.
 int EightPerCharacter(const std::string& text)
 {

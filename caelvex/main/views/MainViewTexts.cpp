@@ -131,6 +131,42 @@ void FitRowInWidth(std::vector<PlacedText>& texts, const std::function<int(const
     }
 }
 
+std::vector<std::string> TipsText(TipsView view)
+{
+    std::vector<std::string> lines;
+    for (const PlacedText& line : TipsLines(view, 0))
+        lines.push_back(line.text);
+    return lines;
+}
+
+BlockPlace CornerForBlock(const TextBox& area, int width, int height, int margin, int step,
+                          const std::vector<TextBox>& taken)
+{
+    const int left = area.left + margin, right = area.right - margin - width;
+    const int top = area.top + margin, bottom = area.bottom - margin - height;
+    // Bottom left, top left, bottom right, top right; y moves inwards (down from the top, up from
+    // the bottom).
+    const struct {
+        int x, y, direction;
+    } corners[] = {{left, bottom, -1}, {left, top, 1}, {right, bottom, -1}, {right, top, 1}};
+    BlockPlace best{left, bottom, -1};
+    for (const auto& corner : corners)
+        for (int k = 0; k <= 4; ++k) {
+            const int y = corner.y + corner.direction * k * std::max(1, step);
+            const TextBox block = {corner.x, y, corner.x + width, y + height};
+            long covered = 0;
+            for (const TextBox& box : taken)
+                if (Overlap(block, box))
+                    covered += static_cast<long>(std::min(block.right, box.right) - std::max(block.left, box.left)) *
+                               (std::min(block.bottom, box.bottom) - std::max(block.top, box.top));
+            if (covered == 0)
+                return BlockPlace{corner.x, y, 0};
+            if (best.covered < 0 || covered < best.covered)
+                best = BlockPlace{corner.x, y, covered};
+        }
+    return best;
+}
+
 std::vector<PlacedText> TipsLines(TipsView view, int windowHeight)
 {
     const char* const* lines = kOrbitingPlanetsTips;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ChartLabels.h"
+
 struct PlacedText {
     int x = 0, y = 0;
     std::string text;
@@ -29,6 +31,22 @@ enum class TipsView { ApparentSun, EarthMoonSun, OrbitingPlanets, SkyView };
 // The tips of a view at x = 30, one line every 25 pixels, the last at windowHeight - 175 (the Sky
 // View's six at windowHeight - 275 to windowHeight - 150).
 std::vector<PlacedText> TipsLines(TipsView view, int windowHeight);
+
+// The lines of a view's tips, first to last.
+std::vector<std::string> TipsText(TipsView view);
+
+// Where a block of texts (the tips) goes in a picture: in one of the area's corners, margin inside
+// it, covering no taken box (texts, labels' own places, discs and marks). The corners are tried in
+// the order bottom left, top left, bottom right, top right, each also moved inwards by whole steps
+// (up to four) when something lies in the corner itself (the date caption at the top left); the
+// first free place wins, else the one covering the least of the taken boxes' area. Returns the
+// block's top-left corner.
+struct BlockPlace {
+    int x, y;
+    long covered; // pixels of taken boxes under the block (0: a free place)
+};
+BlockPlace CornerForBlock(const TextBox& area, int width, int height, int margin, int step,
+                          const std::vector<TextBox>& taken);
 
 // The date caption: "December 14, 2026  (0 hrs) UT", one text at the top left.
 std::vector<PlacedText> DateCaption(int day, int month, int year, int toolBarCheck);

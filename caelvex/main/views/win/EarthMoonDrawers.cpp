@@ -127,9 +127,18 @@ void DrawSkyRing(HDC dc, const OrbitShape& shape, const OrreryView& view, int na
             }
             SelectObject(dc, starFont);
             SetTextColor(dc, RGB(255, 255, 255));
-            // The stars are dots of a large font: marks at their places, not labels to move.
-            for (const Offset& s : c.stars)
-                TextOutA(dc, Pixel(ring.px + s.dx), Pixel(ring.py + s.dy), ".", 1);
+            // The stars are dots of a large font: marks at their places, not labels to move. The
+            // labels and the tips keep off them: the dot sits on the font's baseline, as wide as
+            // the full stop's advance.
+            SIZE dot = {0, 0};
+            GetTextExtentPoint32A(dc, ".", 1, &dot);
+            TEXTMETRICA metrics{};
+            GetTextMetricsA(dc, &metrics);
+            for (const Offset& s : c.stars) {
+                const int x = Pixel(ring.px + s.dx), y = Pixel(ring.py + s.dy);
+                TextOutA(dc, x, y, ".", 1);
+                ReserveViewArea(RECT{x, y + metrics.tmAscent - dot.cx, x + dot.cx, y + metrics.tmAscent});
+            }
             SelectObject(dc, small);
         }
         for (const HourMark& h : kHourMarks) {
@@ -138,6 +147,8 @@ void DrawSkyRing(HDC dc, const OrbitShape& shape, const OrreryView& view, int na
             SelectObject(dc, hourPen);
             Ellipse(dc, Pixel(ring.px + h.right), Pixel(ring.py + 4), Pixel(ring.px - h.left),
                     Pixel(ring.py - 4));
+            ReserveViewArea(RECT{Pixel(ring.px - h.left), Pixel(ring.py - 4), Pixel(ring.px + h.right) + 1,
+                                 Pixel(ring.py + 4) + 1});
             if (nameTextFlag == 1) {
                 SetTextColor(dc, RGB(0, 255, 0));
                 WriteText(dc, ring.px + h.labelDx, ring.py - 4, h.text);

@@ -74,6 +74,17 @@ void WriteTexts(HDC dc, const std::vector<PlacedText>& texts, int height, int wi
     DeleteObject(font);
 }
 
+// The view's tips, written when the frame ends in a corner the picture leaves free.
+void WriteTips(TipsView view)
+{
+    HFONT font = CreateOrreryFont(12, 7);
+    HGDIOBJ previous = SelectObject(hdcMemBlank, font);
+    SetTextColor(hdcMemBlank, RGB(200, 200, 200));
+    WriteViewTextBlock(hdcMemBlank, TipsText(view));
+    SelectObject(hdcMemBlank, previous);
+    DeleteObject(font);
+}
+
 OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
 {
     OrreryDrawerArgs head;
@@ -178,8 +189,7 @@ void DrawEarth()
 void DrawMoonView()
 {
     if (Orrery().ShowTipsCheck == 1)
-        WriteTexts(hdcMemBlank, TipsLines(TipsView::EarthMoonSun, MainWindowFrame().win_height), 12, 7,
-                   RGB(200, 200, 200));
+        WriteTips(TipsView::EarthMoonSun);
     const SimulatedInstant& now = Instant();
     if (now.days_CalX != Orrery().Pos_day_Moon || now.months_CalX != Orrery().Pos_month_Moon ||
         now.years_CalX != Orrery().Pos_year_Moon)
@@ -341,16 +351,14 @@ void DrawViewBodies(HWND window)
     DrawEarth();
     if (view.ApparentSunPositionCheck == 1 && view.EarthMoonSunViewCheck == 0 && view.AltAzViewCheck == 0 &&
         view.ShowTipsCheck == 1)
-        WriteTexts(hdcMemBlank, TipsLines(TipsView::ApparentSun, MainWindowFrame().win_height), 12, 7,
-                   RGB(200, 200, 200));
+        WriteTips(TipsView::ApparentSun);
     if (view.OrbScale == 350 && view.EarthMoonSunViewCheck == 1 && view.AltAzViewCheck == 0)
         DrawMoonView();
     if (view.AltAzViewCheck == 1 && view.ApparentSunPositionCheck == 0 && view.EarthMoonSunViewCheck == 0 &&
         view.OrbitingPlanetsViewCheck == 0)
         Draw_Sky_View(window, hdcMemBlank);
     if (view.OrbitingPlanetsViewCheck == 1 && view.ShowTipsCheck == 1 && view.AltAzViewCheck == 0)
-        WriteTexts(hdcMemBlank, TipsLines(TipsView::OrbitingPlanets, MainWindowFrame().win_height), 12, 7,
-                   RGB(200, 200, 200));
+        WriteTips(TipsView::OrbitingPlanets);
     // The Sky View turns with the horizontal bar only; showing the vertical one here would make
     // the window's frame change at every frame, as the view's menu state hides it again.
     ShowScrollBar(window, SB_VERT, view.AltAzViewCheck == 1 ? FALSE : TRUE);

@@ -14,7 +14,15 @@ struct PendingLabel {
     LOGFONTA font;
 };
 
+// The block of lines waiting for the end of the frame (none when lines is empty).
+struct PendingBlock {
+    std::vector<std::string> lines;
+    COLORREF colour;
+    LOGFONTA font;
+};
+
 bool g_inFrame = false;
+PendingBlock g_block;
 std::vector<ViewText> g_frame;
 std::vector<ViewText> g_lastFrame;
 std::vector<PendingLabel> g_pending;
@@ -64,18 +72,61 @@ void WritePendingLabels(HDC dc)
     g_pending.clear();
 }
 
+// The pending block in the free corner, its lines recorded and reserved, before the labels.
+void WritePendingBlock(HDC dc)
+{
+    if (g_block.lines.empty())
+        return;
+    HFONT font = CreateFontIndirectA(&g_block.font);
+    HGDIOBJ previous = SelectObject(dc, font);
+    const COLORREF previousColour = SetTextColor(dc, g_block.colour);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    const int pitch = metrics.tmHeight + metrics.tmHeight / 4;
+    int width = 0;
+    for (const std::string& line : g_block.lines)
+        width = std::max(width, static_cast<int>(Measure(dc, line).cx));
+    const int height = pitch * static_cast<int>(g_block.lines.size());
+    // What the block keeps off: every text and mark so far and the labels' own places.
+    std::vector<TextBox> taken = g_labels.taken;
+    for (const PendingLabel& label : g_pending) {
+        HFONT labelFont = CreateFontIndirectA(&label.font);
+        HGDIOBJ blockFont = SelectObject(dc, labelFont);
+        const SIZE size = Measure(dc, label.text);
+        taken.push_back(TextBox{label.x, label.y, label.x + size.cx, label.y + size.cy});
+        SelectObject(dc, blockFont);
+        DeleteObject(labelFont);
+    }
+    const BlockPlace place = CornerForBlock(g_labels.area.rectangle, width, height, metrics.tmHeight, pitch, taken);
+    for (std::size_t k = 0; k < g_block.lines.size(); ++k) {
+        const std::string& line = g_block.lines[k];
+        const int y = place.y + pitch * static_cast<int>(k);
+        TextOutA(dc, place.x, y, line.c_str(), static_cast<int>(line.size()));
+        const SIZE size = Measure(dc, line);
+        const RECT box = {place.x, y, place.x + size.cx, y + size.cy};
+        Record(box, line);
+        ReserveLabel(&g_labels, BoxOf(box));
+    }
+    SetTextColor(dc, previousColour);
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    g_block.lines.clear();
+}
+
 } // namespace
 
 void BeginViewTexts(int shownWidth, int shownHeight)
 {
     g_frame.clear();
     g_pending.clear();
+    g_block.lines.clear();
     g_labels = StartChartLabels(RectangleArea(TextBox{0, 0, shownWidth, shownHeight}));
     g_inFrame = true;
 }
 
 void EndViewTexts(HDC dc)
 {
+    WritePendingBlock(dc);
     WritePendingLabels(dc);
     g_inFrame = false;
     g_lastFrame.swap(g_frame);
@@ -105,6 +156,15 @@ void WriteViewTexts(HDC dc, std::vector<PlacedText> texts, int gapSpaces)
         Record(box, item.text);
         ReserveViewArea(box);
     }
+}
+
+void WriteViewTextBlock(HDC dc, const std::vector<std::string>& lines)
+{
+    if (!g_inFrame)
+        return;
+    g_block.lines = lines;
+    g_block.colour = GetTextColor(dc);
+    GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof g_block.font, &g_block.font);
 }
 
 void WriteViewLabel(HDC dc, int x, int y, const char* text, int length)

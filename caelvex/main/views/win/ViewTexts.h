@@ -26,6 +26,12 @@ void KeepViewLabelsLeftOf(int right);
 // font and colour.
 void WriteViewTexts(HDC dc, std::vector<PlacedText> texts, int gapSpaces = 1);
 
+// A block of lines (a view's tips) in the DC's current font and colour, a line and a quarter apart:
+// written when the frame ends, before the labels, in a corner of the labels' part that covers no
+// text, mark or label's own place (see CornerForBlock); the labels then keep off it. Outside a
+// frame nothing is written.
+void WriteViewTextBlock(HDC dc, const std::vector<std::string>& lines);
+
 // An area labels keep off: a disc or mark drawn in the frame, or the place of a text written later.
 void ReserveViewArea(const RECT& area);
 
