@@ -281,22 +281,27 @@ class Labels:
                     return False
         return True
 
-    def place(self, text, colour, candidates):
+    def place(self, text, colour, candidates, star=None):
         """Puts the text at the first candidate top-left corner that is free, clear of the faint
-        stars if possible; False if no candidate is free."""
+        stars if possible; False if no candidate is free. star: (x, y, radius) of the star the text
+        names, kept with it."""
         w = text_width(text)
         g = self.side_gap
         # With a gap beside the texts, where every candidate is taken: the same candidates moved a
         # few pixels.
-        nudged = [(x + dx, y + dy) for dy in (0, -3, 3, -6, 6, -9, 9, -12, 12) for dx in (-3, 3, -6, 6, -9, 9, -12, 12, -18, 18, -24, 24)
-                  for x, y in candidates] if g else []
+        # A star's name stays beside its star: moved a few pixels at most.
+        if star:
+            nudged = [(x + dx, y + dy) for dy in (0, -3, 3) for dx in (-3, 3, -6, 6) for x, y in candidates] if g else []
+        else:
+            nudged = [(x + dx, y + dy) for dy in (0, -3, 3, -6, 6, -9, 9, -12, 12)
+                      for dx in (-3, 3, -6, 6, -9, 9, -12, 12, -18, 18, -24, 24) for x, y in candidates] if g else []
         for spots in (candidates, nudged):
             for avoid_faint in (True, False):
                 for x, y in spots:
                     box = (x - 1 - g, y - 1, x + w + g, y + GLYPH_HEIGHT)
                     if self.free(box, avoid_faint):
                         self.reserve(*box)
-                        self.placed.append((x, y, text, colour))
+                        self.placed.append((x, y, text, colour, star))
                         return True
         return False
 
@@ -306,18 +311,24 @@ class Labels:
             self.reserve(x, y, x, y)
 
     def draw(self, canvas):
-        for x, y, text, colour in self.placed:
+        for x, y, text, colour, _ in self.placed:
             canvas.text(x, y, text, colour)
 
 
-def beside(x, y, r, text):
-    """Candidate corners for a star's name: right of the dot, left, above, below."""
+def beside(x, y, r, text, diagonal=False):
+    """Candidate corners for a star's name: right of the dot, left, above, below (and, with
+    diagonal, at the four corners around it)."""
     w = text_width(text)
     out = []
     for gap in (int(r) + 2, int(r) + 5, int(r) + 9):
         out += [(x + gap, y - 3), (x - gap - w, y - 3), (x - w // 2, y - gap - GLYPH_HEIGHT),
                 (x - w // 2, y + gap), (x + gap, y - 9), (x + gap, y + 3), (x - gap - w, y - 9),
                 (x - gap - w, y + 3)]
+    if diagonal:
+        for gap in (int(r) + 2, int(r) + 5):
+            out += [(x + gap, y - gap - GLYPH_HEIGHT), (x - gap - w, y - gap - GLYPH_HEIGHT), (x + gap, y + gap),
+                    (x - gap - w, y + gap), (x - w, y - gap - GLYPH_HEIGHT), (x, y - gap - GLYPH_HEIGHT),
+                    (x - w, y + gap), (x, y + gap)]
     return out
 
 
@@ -428,7 +439,9 @@ def chart_140(stars, figures):
     named = [s for s in sorted(in_band, key=lambda s: (s.vmag, s.hr)) if s.name and s.vmag <= 2.6]
     for s in named:
         if s.vmag <= 1.5:
-            labels.place(s.name, C140["star_name"], beside(x140(s.ra), y140(s.dec), star_radius_140(s.vmag), s.name))
+            labels.place(s.name, C140["star_name"],
+                         beside(x140(s.ra), y140(s.dec), star_radius_140(s.vmag), s.name, diagonal=True),
+                         (x140(s.ra), y140(s.dec), star_radius_140(s.vmag)))
     labels.place("Equator", C140["equator"],
                  [(x140(ra), y) for ra in range(352, 0, -8) for y in (101, 113)])
     spots = []
@@ -459,7 +472,9 @@ def chart_140(stars, figures):
             labels.place(name, C140["constellation"], around(round_half_up(cx), round_half_up(cy), name))
     for s in named:
         if s.vmag > 1.5:
-            labels.place(s.name, C140["star_name"], beside(x140(s.ra), y140(s.dec), star_radius_140(s.vmag), s.name))
+            labels.place(s.name, C140["star_name"],
+                         beside(x140(s.ra), y140(s.dec), star_radius_140(s.vmag), s.name, diagonal=True),
+                         (x140(s.ra), y140(s.dec), star_radius_140(s.vmag)))
     # The names are not printed into the picture: the view writes them, each moved off the
     # bodies' discs and names it draws.
     cv.names = labels.placed
@@ -697,16 +712,19 @@ def bmp_8_rle(cv):
 def names_source(placed):
     """The C++ tables of the names of bitmap 140 (text, colour, box at their own places) and of the
     glyphs of the 5 x 7 font they are written in."""
-    rows = "".join("    {\"%s\", %d, %d, %d, {%d, %d, %d, %d}},\n"
-                   % (text, colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF,
-                      x, y, x + text_width(text), y + GLYPH_HEIGHT)
-                   for x, y, text, colour in placed)
-    used = sorted({ch for _, _, text, _ in placed for ch in text})
+    rows = "".join("    {\"%s\", %d, %d, %d, {%d, %d, %d, %d}, {%d, %d, %d}},\n"
+                   % ((text, colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF,
+                       x, y, x + text_width(text), y + GLYPH_HEIGHT) + (star[0], star[1], int(star[2]))
+                      if star else (text, colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF,
+                                    x, y, x + text_width(text), y + GLYPH_HEIGHT, 0, 0, -1))
+                   for x, y, text, colour, star in placed)
+    used = sorted({ch for _, _, text, _, _ in placed for ch in text})
     glyphs = "".join("    {'%s', {%s}},\n" % (ch, ", ".join("0x%02X" % int(row, 2) for row in FONT[ch].split()))
                      for ch in used)
     return ("// Written by tools/gen_sky_charts.py: the names of the Ecliptic View's chart (bitmap 140), with\n"
-            "// their colours and the boxes (left, top, right, bottom, exclusive) they cover at their own places,\n"
-            "// and the glyphs of the 5 x 7 pixel font they are written in.\n"
+            "// their colours, the boxes (left, top, right, bottom, exclusive) they cover at their own places and\n"
+            "// the stars they name (centre and mark radius; radius -1: no star), and the glyphs of the 5 x 7\n"
+            "// pixel font they are written in.\n"
             "#include \"EclipticChartNames.h\"\n\n"
             "const EclipticChartName kEclipticChartNames[] = {\n" + rows + "};\n"
             "const int kEclipticChartNameCount = sizeof kEclipticChartNames / sizeof kEclipticChartNames[0];\n\n"

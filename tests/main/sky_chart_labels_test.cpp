@@ -312,4 +312,72 @@ TEST(ChartLabels, EclipticChartNamesMoveOffDiscsAndSeasonLabels)
     }
 }
 
+// The gap in pixels between a name's box and its star's centre, along each axis (0 when the
+// centre's column or row lies within the box).
+int GapX(const TextBox& box, const NamedStar& star)
+{
+    return star.x < box.left ? box.left - star.x : star.x >= box.right ? star.x - box.right + 1 : 0;
+}
+int GapY(const TextBox& box, const NamedStar& star)
+{
+    return star.y < box.top ? box.top - star.y : star.y >= box.bottom ? star.y - box.bottom + 1 : 0;
+}
+
+// Every star's name at its own place lies beside its star (the generator's places, at most 9
+// pixels off the mark and moved by 6 more where names crowd); when a body's name covers that place
+// (Mars's on 2026 December 15 lay on "Regulus"), the star's name moves to another place beside
+// its own star, within its mark's radius and 9 pixels (and a text's height up or down), never a
+// row of texts away.
+TEST(ChartLabels, AStarsNameStaysBesideItsOwnStar)
+{
+    int stars = 0;
+    for (int k = 0; k < kEclipticChartNameCount; ++k) {
+        const EclipticChartName& name = kEclipticChartNames[k];
+        if (name.star.radius < 0)
+            continue;
+        ++stars;
+        EXPECT_LE(GapX(name.box, name.star), name.star.radius + 9 + 7) << name.text;
+        EXPECT_LE(GapY(name.box, name.star), name.star.radius + 9 + 7 + 3) << name.text;
+        ChartLabels labels = StartChartLabels(RectangleArea(kEclipticFrame));
+        ReserveLabel(&labels, name.box);
+        for (const PlacedChartName& p : PlaceEclipticChartNames(&labels)) {
+            if (p.name != &name)
+                continue;
+            const TextBox moved = {p.x, p.y, p.x + (name.box.right - name.box.left), p.y + (name.box.bottom - name.box.top)};
+            EXPECT_FALSE(Overlap(moved, name.box)) << name.text;
+            EXPECT_LE(GapX(moved, name.star), name.star.radius + 9 + 1) << name.text;
+            EXPECT_LE(GapY(moved, name.star), name.star.radius + 9 + 7) << name.text;
+        }
+    }
+    EXPECT_GE(stars, 30);
+    // Regulus's name with its own place taken.
+    const EclipticChartName* regulus = ChartName("Regulus");
+    ASSERT_NE(regulus, nullptr);
+    ChartLabels labels = StartChartLabels(RectangleArea(kEclipticFrame));
+    ReserveLabel(&labels, regulus->box);
+    bool placed = false;
+    for (const PlacedChartName& p : PlaceEclipticChartNames(&labels))
+        placed = placed || p.name == regulus;
+    EXPECT_TRUE(placed);
+}
+
+// Where bodies' discs and names cover every place beside a star, its name is left out rather than
+// written away from it; the constellations' names are still all written.
+TEST(ChartLabels, AStarsNameWithNoPlaceBesideItIsLeftOut)
+{
+    const EclipticChartName* regulus = ChartName("Regulus");
+    ASSERT_NE(regulus, nullptr);
+    ChartLabels labels = StartChartLabels(RectangleArea(kEclipticFrame));
+    const NamedStar& star = regulus->star;
+    ReserveLabel(&labels, TextBox{star.x - 70, star.y - 25, star.x + 70, star.y + 25});
+    int constellations = 0, placedConstellations = 0;
+    for (int k = 0; k < kEclipticChartNameCount; ++k)
+        constellations += kEclipticChartNames[k].star.radius < 0 ? 1 : 0;
+    for (const PlacedChartName& p : PlaceEclipticChartNames(&labels)) {
+        EXPECT_NE(p.name, regulus);
+        placedConstellations += p.name->star.radius < 0 ? 1 : 0;
+    }
+    EXPECT_EQ(placedConstellations, constellations);
+}
+
 }  // namespace

@@ -165,3 +165,34 @@ TEST(EclipticViewMinorPlanet, FailedIntegrationLeavesThePlaceAlone)
     EXPECT_EQ(ra, 123);
     EXPECT_EQ(dec, 45);
 }
+
+// Precession to the chart's equinox against the annual rates of the precession in right ascension
+// and declination (Meeus, Astronomical Algorithms, eq. 21.1: m = 3.075 s, n = 1.336 s = 20.04"
+// a year), which hold to about an arc second over 25 years: Regulus's J2000.0 place brought to
+// 2025.0. A place of 2025.0 stays; a place of date in 1900 moves by about 1.6 degrees in right
+// ascension, more than two chart pixels.
+TEST(EclipticChart, PlacesAreBroughtToTheChartsEquinox)
+{
+    const double ra0 = 152.0929625, dec0 = 11.9672083; // Regulus, J2000.0 (Hipparcos)
+    double ra = ra0, dec = dec0;
+    ToEclipticChartEquinox(2000.0, &ra, &dec);
+    const double years = 25.0;
+    const double d2r = 3.14159265358979323846 / 180.0;
+    const double dRaSeconds = years * (3.075 + 1.336 * std::sin(ra0 * d2r) * std::tan(dec0 * d2r));
+    const double dDecArcsec = years * 20.04 * std::cos(ra0 * d2r);
+    EXPECT_NEAR((ra - ra0) * 240.0, dRaSeconds, 0.1);     // seconds of time
+    EXPECT_NEAR((dec - dec0) * 3600.0, dDecArcsec, 1.5);  // arc seconds
+    double same = 10.0, sameDec = -5.0;
+    ToEclipticChartEquinox(2025.0, &same, &sameDec);
+    EXPECT_NEAR(same, 10.0, 1e-9);
+    EXPECT_NEAR(sameDec, -5.0, 1e-9);
+    double old = 0.5, oldDec = 0.0;
+    ToEclipticChartEquinox(1900.0, &old, &oldDec);
+    EXPECT_NEAR(old - 0.5, 125 * 3.075 / 240.0, 0.02);
+    EXPECT_GT(EclipticChartX(0.5) - EclipticChartX(old), 1);
+    double wrapped = 359.99, wrappedDec = 0.0;
+    ToEclipticChartEquinox(2000.0, &wrapped, &wrappedDec);
+    EXPECT_GE(wrapped, 0.0);
+    EXPECT_LT(wrapped, 1.0);
+    EXPECT_NEAR(JulianYear(2451545.0), 2000.0, 1e-12);
+}

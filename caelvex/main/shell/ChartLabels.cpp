@@ -115,6 +115,19 @@ LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height, 
     return fallback;
 }
 
+LabelPlace PlaceLabelAtFirstFree(ChartLabels* labels, const std::vector<std::pair<int, int>>& spots, int width,
+                                 int height)
+{
+    for (const std::pair<int, int>& spot : spots) {
+        const TextBox box = {spot.first, spot.second, spot.first + width, spot.second + height};
+        if (LabelInside(labels->area, box) && Free(*labels, box)) {
+            ReserveLabel(labels, box);
+            return LabelPlace{true, false, box.left, box.top, false};
+        }
+    }
+    return LabelPlace{false, false, 0, 0, false};
+}
+
 LabelPlace PlaceName(ChartLabels* labels, const std::string& text, int x, int y, int width, int height,
                      bool mayOverlap)
 {

@@ -5,6 +5,7 @@
 // the Sky View, the Ecliptic View, the moons of Jupiter and Saturn. Pixel boxes, right and bottom
 // exclusive; the sizes are the texts' measured extents.
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TextBox {
@@ -55,6 +56,11 @@ struct LabelPlace {
     bool repeated;  // PlaceName: the same name was placed for the same point before
 };
 LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height, bool mayOverlap);
+
+// Places a text of the given size at the first of the spots (top-left corners) that is free and
+// inside the area; placed is false (nothing recorded) when none is.
+LabelPlace PlaceLabelAtFirstFree(ChartLabels* labels, const std::vector<std::pair<int, int>>& spots, int width,
+                                 int height);
 
 // PlaceLabel for a name: a name is written once for one point, so the same text asked again for
 // the same own place (a star at the end of several lines of a figure, each line naming it) is

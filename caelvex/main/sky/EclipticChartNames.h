@@ -1,17 +1,24 @@
 #pragma once
 // The names of the Ecliptic View's chart (stars, constellations, equator, ecliptic): the chart
 // picture (bitmap 140) is drawn without them, and the view writes each where it belongs unless a
-// body's disc or name, or a season label, is there: then at the nearest free place (see
-// ChartLabels.h). The table and the picture are written by tools/gen_sky_charts.py, which placed
-// the names apart from each other; they are written in its 5 x 7 pixel font. Chart pixels.
+// body's disc or name, or a season label, is there: then a star's name at the nearest free place
+// beside its star, any other name at the nearest free place (see ChartLabels.h). The table and the
+// picture are written by tools/gen_sky_charts.py, which placed the names apart from each other;
+// they are written in its 5 x 7 pixel font. Chart pixels.
+#include <utility>
 #include <vector>
 
 #include "ChartLabels.h"
 
+struct NamedStar {
+    int x, y;    // the star's centre
+    int radius;  // its mark's radius; -1: the name names no star (a constellation, a circle)
+};
 struct EclipticChartName {
     const char* text;
     int red, green, blue;
     TextBox box;  // at its own place
+    NamedStar star;
 };
 extern const EclipticChartName kEclipticChartNames[];
 extern const int kEclipticChartNameCount;
@@ -34,10 +41,18 @@ struct ChartPixel {
 std::vector<ChartPixel> ChartTextPixels(const char* text, int x, int y);
 
 // Every chart name, in the table's order, placed on the labels (which already hold the bodies'
-// discs and names and the season labels): at its own place when that is free, else at the
-// nearest free place (overlapping only when none is free nearby: a chart name is always shown).
+// discs and names and the season labels): at its own place when that is free. Else a star's name
+// at the first free place beside its star (right, left, above, below, 2 to 9 pixels off its mark);
+// where none is free (a body's disc or name lies over the star) it is left out rather than written
+// away from its star. Any other name at the nearest free place (overlapping only when none is
+// free nearby: a constellation's name is always shown).
 struct PlacedChartName {
     const EclipticChartName* name;
     int x, y;
 };
 std::vector<PlacedChartName> PlaceEclipticChartNames(ChartLabels* labels);
+
+// The places tried for a star's name of the given width, beside its star, nearest first: the
+// top-left corners right of the mark, left, above, below, then right and left a little higher and
+// lower, at 2, 5 and 9 pixels from the mark (the generator's order).
+std::vector<std::pair<int, int>> SpotsBesideStar(const NamedStar& star, int width);

@@ -28,14 +28,40 @@ std::vector<ChartPixel> ChartTextPixels(const char* text, int x, int y)
     return pixels;
 }
 
+std::vector<std::pair<int, int>> SpotsBesideStar(const NamedStar& star, int width)
+{
+    const int glyphHeight = 7;
+    std::vector<std::pair<int, int>> spots;
+    for (int gap : {star.radius + 2, star.radius + 5, star.radius + 9}) {
+        const int x = star.x, y = star.y;
+        spots.insert(spots.end(), {{x + gap, y - 3},
+                                   {x - gap - width, y - 3},
+                                   {x - width / 2, y - gap - glyphHeight},
+                                   {x - width / 2, y + gap},
+                                   {x + gap, y - 9},
+                                   {x + gap, y + 3},
+                                   {x - gap - width, y - 9},
+                                   {x - gap - width, y + 3}});
+    }
+    return spots;
+}
+
 std::vector<PlacedChartName> PlaceEclipticChartNames(ChartLabels* labels)
 {
     std::vector<PlacedChartName> placed;
     for (int k = 0; k < kEclipticChartNameCount; ++k) {
         const EclipticChartName& name = kEclipticChartNames[k];
         const TextBox& box = name.box;
-        const LabelPlace place =
-            PlaceLabel(labels, box.left, box.top, box.right - box.left, box.bottom - box.top, true);
+        const int width = box.right - box.left, height = box.bottom - box.top;
+        LabelPlace place{};
+        if (name.star.radius >= 0) {
+            std::vector<std::pair<int, int>> spots = {{box.left, box.top}};
+            const std::vector<std::pair<int, int>> beside = SpotsBesideStar(name.star, width);
+            spots.insert(spots.end(), beside.begin(), beside.end());
+            place = PlaceLabelAtFirstFree(labels, spots, width, height);
+        } else {
+            place = PlaceLabel(labels, box.left, box.top, width, height, true);
+        }
         if (place.placed)
             placed.push_back({&name, place.x, place.y});
     }

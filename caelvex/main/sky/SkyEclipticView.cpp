@@ -11,6 +11,8 @@
 #include "GetPlanetRADecByJulian.h"
 #include "SunTables.h"
 #include "MathConstants.h"
+#include "APC_PrecNut.h"
+#include "APC_VecMat3D.h"
 
 int EclipticChartX(double raDegrees)
 {
@@ -134,4 +136,36 @@ apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, int year
     *raDegrees = ra;
     *decDegrees = rows[0].r_equ[apc::theta] * (180 / kPi);
     return apc::NumInt_OK;
+}
+
+double JulianYear(double julianDay)
+{
+    return 2000.0 + (julianDay - 2451545.0) / 365.25;
+}
+
+void ToEclipticChartEquinox(double fromYear, double* raDegrees, double* decDegrees)
+{
+    if (!std::isfinite(fromYear) || !std::isfinite(*raDegrees) || !std::isfinite(*decDegrees))
+        return;
+    const double toRadians = kPi / 180.0;
+    const apc::Vec3D from(apc::Polar(*raDegrees * toRadians, *decDegrees * toRadians, 1.0));
+    apc::Vec3D to = apc::PrecMatrix_Equ((fromYear - 2000.0) / 100.0, (kEclipticChartEquinoxYear - 2000.0) / 100.0) * from;
+    double ra = to[apc::phi] / toRadians;
+    if (ra < 0)
+        ra += 360.0;
+    if (ra >= 360.0)
+        ra -= 360.0;
+    *raDegrees = ra;
+    *decDegrees = to[apc::theta] / toRadians;
+}
+
+void PlacesToEclipticChartEquinox(EclipticViewPlaces* places)
+{
+    // The places are apparent ones of date; taken as mean places of the date's equinox, they differ
+    // from those by nutation and aberration (20 arc seconds at most, a hundredth of a chart pixel).
+    const double year = JulianYear(places->julianDay);
+    ToEclipticChartEquinox(year, &places->sunRA, &places->sunDec);
+    ToEclipticChartEquinox(year, &places->moonRA, &places->moonDec);
+    for (Planet planet : kSkyPlanets)
+        ToEclipticChartEquinox(year, &places->planetRA[PlanetIndex(planet)], &places->planetDec[PlanetIndex(planet)]);
 }

@@ -11,6 +11,20 @@
 int EclipticChartX(double raDegrees);
 int EclipticChartY(double decDegrees);
 
+// The chart's equinox: bitmap 140's stars are drawn for the mean equinox of 2025.0 (its caption says
+// so), and every place the view marks is brought to it, so that a body falls among the stars it is
+// seen among whatever the date.
+constexpr double kEclipticChartEquinoxYear = 2025.0;
+
+// A right ascension and declination (degrees) referred to the equinox of the Julian year fromYear
+// (2000.0 for J2000, the date's own for places of date) brought to the chart's equinox by the IAU
+// 1976 precession (numlib's PrecMatrix_Equ). The right ascension comes back in 0 to 360; a place that
+// is not finite is left as it is.
+void ToEclipticChartEquinox(double fromYear, double* raDegrees, double* decDegrees);
+
+// The Julian year of a Julian day: 2000.0 + (jd - 2451545.0) / 365.25.
+double JulianYear(double julianDay);
+
 // The phase name from the fraction of the day before (k0), of the day (k1) and e = 180 - i1:
 // "New_Moon", "First_Quarter", "Full_Moon", "Last_Quarter", "Waxing_Crescent", "Waxing_Gibbous",
 // "Waning_Crescent", "Waning_Gibbous", or "" when none applies.
@@ -43,6 +57,9 @@ struct EclipticViewPlaces {
     const char* moonPhase;
 };
 void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces* places);
+
+// Every place of ComputeEclipticViewPlaces (of date) brought to the chart's equinox.
+void PlacesToEclipticChartEquinox(EclipticViewPlaces* places);
 
 // The minor planet's geocentric place (light time applied) at 0 h UT of (year, month, day), by
 // integrating its perturbed orbit from the elements' epoch. Right ascension in 0 to 360 degrees.

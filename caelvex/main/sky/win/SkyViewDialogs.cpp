@@ -275,6 +275,7 @@ bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
     double ra = 0, dec = 0;
     if (MinorPlanetPlace(elements, year, month, day, &ra, &dec) != apc::NumInt_OK)
         return false;
+    ToEclipticChartEquinox(elements.equinox, &ra, &dec);
     SetEclipticPlace(ra, dec, EclipticChartX(ra), EclipticChartY(dec));
     marks->minorPlanetRA = ra;
     marks->minorPlanetDec = dec;
@@ -347,6 +348,7 @@ int Projection_View(HWND, HDC)
 
     EclipticViewMarks marks = {};
     ComputeEclipticViewPlaces(year, month, day, &marks.places);
+    PlacesToEclipticChartEquinox(&marks.places);
     marks.drawSun = Sky().Ecliptic_View_Sun_Flag == 1;
     marks.drawMoon = Sky().Ecliptic_View_Moon_Flag == 1;
     marks.drawPlanets = Sky().Ecliptic_View_Planets_Flag == 1;
