@@ -558,6 +558,14 @@ TEST(MainWindowTexts, NoTwoTextsOverlapAtTheDefaultSize)
     ExpectFrameTextsApart(window, "Earth Moon Sun");
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_APPARENT_SUN, 0);
     ExpectFrameTextsApart(window, "apparent Sun");
+    // With the tips: they take a corner and no label or tip covers another.
+    SendMessageA(window, WM_COMMAND, IDM_VIEW_SHOW_TIPS, 0);
+    ExpectFrameTextsApart(window, "apparent Sun with tips");
+    bool tips = false;
+    for (const ViewText& text : LastFrameTexts())
+        tips = tips || text.text.rfind("Imagine a line connecting the Earth", 0) == 0;
+    EXPECT_TRUE(tips);
+    SendMessageA(window, WM_COMMAND, IDM_VIEW_SHOW_TIPS, 0);
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
     Pump(400);
     TakeMessageBoxes();
