@@ -1,6 +1,72 @@
 // The ephemeris list.
 #include "EphemerisList.h"
 
+#include "DecimalNumber.h"
+#include "VisibleText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool AllDigits(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// Reads "a:b:c" (a within low to high, a sign allowed in front; b a whole number 0-59; c 0 to
+// below 60) as a + b/60 + c/3600 with a's sign.
+bool ReadSexagesimal(const std::string& text, double low, double high, double& value)
+{
+    const std::size_t first = text.find(':');
+    const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+    if (second == std::string::npos || text.find(':', second + 1) != std::string::npos)
+        return false;
+    double a = 0.0, b = 0.0, c = 0.0;
+    if (!ReadDecimalInRange(text.substr(0, first), low, high, a) ||
+        !ReadDecimalInRange(text.substr(first + 1, second - first - 1), 0.0, 59.0, b) || b != std::floor(b) ||
+        !ReadDecimalInRange(text.substr(second + 1), 0.0, 60.0, c) || c >= 60.0)
+        return false;
+    const bool negative = text.find_first_not_of(" \t") != std::string::npos && text[text.find_first_not_of(" \t")] == '-';
+    value = (negative ? -1.0 : 1.0) * (std::fabs(a) + b / 60.0 + c / 3600.0);
+    return true;
+}
+
+bool DateReads(const std::string& date)
+{
+    double year = 0.0, month = 0.0, day = 0.0, clock = 0.0;
+    if (date.size() < 10 || date[4] != '-' || date[7] != '-' || !AllDigits(date.substr(0, 4)) ||
+        !AllDigits(date.substr(5, 2)) || !AllDigits(date.substr(8, 2)) ||
+        !ReadDecimalInRange(date.substr(0, 4), 1000.0, 3000.0, year) ||
+        !ReadDecimalInRange(date.substr(5, 2), 1.0, 12.0, month) || !ReadDecimalInRange(date.substr(8, 2), 1.0, 31.0, day))
+        return false;
+    if (date.size() == 10)
+        return true;
+    return date[10] == ' ' && ReadSexagesimal(date.substr(11), 0.0, 23.0, clock) && clock >= 0.0;
+}
+
+} // namespace
+
+std::string EphemerisDayProblem(const std::string& date, const std::string& ra, const std::string& dec)
+{
+    const std::string day = "the day \"" + VisibleText(date, 40) + "\"";
+    if (!DateReads(date))
+        return day + " is no date YYYY-MM-DD of the years 1000-3000";
+    double hours = 0.0, degrees = 0.0;
+    if (!ReadSexagesimal(ra, 0.0, 23.0, hours) || hours < 0.0)
+        return day + " gives the right ascension \"" + VisibleText(ra, 40) +
+            "\", which is not h:m:s within 0-24 h";
+    if (!ReadSexagesimal(dec, -90.0, 90.0, degrees) || std::fabs(degrees) > 90.0)
+        return day + " gives the declination \"" + VisibleText(dec, 40) +
+            "\", which is not d:m:s within -90 to +90 degrees";
+    return "";
+}
+
 
 std::vector<std::string> EphemerisFields(const std::string& fileText, int* fieldsBeyond)
 {
@@ -47,9 +113,43 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText)
 {
     int beyond = 0;
     const std::vector<std::string> fields = EphemerisFields(fileText, &beyond);
-    EphemerisPieces pieces = ReadEphemerisFields(fields);
+    // The column line, then only the days whose three fields read.
+    std::vector<std::string> readable(fields.begin(), fields.begin() + std::min<std::size_t>(3, fields.size()));
+    int leftOut = 0;
+    std::string firstProblem;
+    for (std::size_t k = 3; k < fields.size(); k += 3) {
+        if (k + 2 >= fields.size()) {
+            // A part of a day: the empty field of a final line end is none.
+            if (!(k + 1 == fields.size() && fields[k].empty()) && leftOut++ == 0)
+                firstProblem = "the last day \"" + VisibleText(fields[k], 40) + "\" has no right ascension or declination";
+            continue;
+        }
+        const std::string problem = EphemerisDayProblem(fields[k], fields[k + 1], fields[k + 2]);
+        if (problem.empty()) {
+            readable.insert(readable.end(), fields.begin() + k, fields.begin() + k + 3);
+        } else if (leftOut++ == 0) {
+            firstProblem = problem;
+        }
+    }
+    EphemerisPieces pieces = ReadEphemerisFields(readable);
     pieces.ignoredFields += beyond;
+    pieces.rowsLeftOut = leftOut;
+    pieces.firstProblem = firstProblem;
     return pieces;
+}
+
+std::string EphemerisNotesText(const EphemerisPieces& pieces)
+{
+    std::string notes;
+    const long beyond = pieces.rowsBeyond + (pieces.ignoredFields + 2) / 3;
+    if (beyond > 0)
+        notes += "The service sent " + std::to_string(beyond) + (beyond == 1 ? " row" : " rows") + " beyond the " +
+            std::to_string(kLastEphemerisField / 3) + " days asked for; " + (beyond == 1 ? "it is" : "they are") +
+            " not listed.\r\n";
+    if (pieces.rowsLeftOut > 0)
+        notes += std::to_string(pieces.rowsLeftOut) + (pieces.rowsLeftOut == 1 ? " day was" : " days were") +
+            " left out as unreadable; the first: " + pieces.firstProblem + ".\r\n";
+    return notes;
 }
 
 EphemerisPieces ReadEphemerisFields(const std::vector<std::string>& fields)
@@ -100,5 +200,5 @@ std::string EphemerisHeading(bool comet, const std::string& name)
 std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces)
 {
     return heading + pieces.text2 + pieces.text3 + pieces.text4 + pieces.text5 + pieces.text6 + pieces.text7 +
-        pieces.lineX;
+        pieces.lineX + EphemerisNotesText(pieces);
 }

@@ -22,16 +22,34 @@ struct EphemerisPieces {
     std::string lineX;                 // those lines joined
     int days = 0;                      // days with all three fields
     int ignoredFields = 0;             // fields beyond the 20th day, left out
+    int rowsLeftOut = 0;               // days whose fields do not read (EphemerisDayProblem)
+    std::string firstProblem;          // why the first of them was left out
+    long rowsBeyond = 0;               // rows the script counted beyond the days asked for
 };
+
+// Why a day's three fields cannot be listed, or "" when they can: the date must be
+// YYYY-MM-DD of the years 1000-3000 (month 1-12, day 1-31), optionally followed by a blank and
+// hh:mm:ss of 0-23 h; the right ascension h:m:s of 0-23 h, 0-59 min, 0 to below 60 s; the
+// declination [sign]d:m:s within -90 to 90 degrees, minutes 0-59, seconds 0 to below 60. Every
+// part is a plain decimal read by the one number reader; values are shown with their control
+// characters marked.
+std::string EphemerisDayProblem(const std::string& date, const std::string& ra, const std::string& dec);
 
 // Reads the fields in threes. Fields beyond the 20th day are counted in ignoredFields and never
 // stored (the table of day lines ends at index 64).
 EphemerisPieces ReadEphemerisFields(const std::vector<std::string>& fields);
-// The pieces of an answer's text: its kept fields read, with the fields beyond counted too.
+// The pieces of an answer's text: its kept fields read, with the fields beyond counted too; days
+// whose fields do not read (EphemerisDayProblem) are left out and counted, with the first one's
+// problem.
 EphemerisPieces ReadEphemerisAnswer(const std::string& fileText);
+
+// The lines below the days that tell what the list does not show: rows beyond the days asked for
+// (the fields beyond the table and the script's count), and days left out with the first one's
+// problem. "" when it shows the whole answer.
+std::string EphemerisNotesText(const EphemerisPieces& pieces);
 
 // "Ephemeris" CR LF, "Minor Planet: " or "Comet: ", the name, CR LF.
 std::string EphemerisHeading(bool comet, const std::string& name);
 
-// The whole list: heading, column line, first day, further days.
+// The whole list: heading, column line, first day, further days, then EphemerisNotesText.
 std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces);

@@ -2,6 +2,8 @@
 #include "ObservationList.h"
 
 #include "AnswerFile.h"
+#include "DecimalNumber.h"
+#include "VisibleText.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -20,16 +22,6 @@ void replaceAll(std::string& text, const std::string& search, const std::string&
 }
 
 namespace {
-
-// Reads a decimal number as strtod does (leading white space skipped, stops at the first
-// character that cannot belong to it); false when nothing reads as a number.
-bool ReadNumber(const std::string& text, double& value)
-{
-    const char* start = text.c_str();
-    char* end = nullptr;
-    value = std::strtod(start, &end);
-    return end != start && std::isfinite(value);
-}
 
 // Seconds with two decimals; a value of exactly zero is "0".
 std::string SecondsText(double seconds)
@@ -91,37 +83,56 @@ bool ObservationPlaceInRange(double raDegrees, double decDegrees)
         decDegrees >= -90.0 && decDegrees <= 90.0;
 }
 
-bool ObservationLine(const std::string& record, std::string& line)
+RecordRead ReadObservationRecord(const std::string& record, std::string& line, std::string* problem)
 {
+    const auto refuse = [&](const std::string& why) {
+        if (problem)
+            *problem = why;
+        return RecordRead::LeftOut;
+    };
     if (record.size() < 19 || !AllDigits(record.substr(0, 4)))
-        return false;
-    const int year = std::atoi(record.substr(0, 4).c_str());
-    if (year < yearObs)
-        return false;
+        return refuse("the record \"" + VisibleText(record, 40) + "\" has no date and time");
+    if (std::atoi(record.substr(0, 4).c_str()) < yearObs)
+        return RecordRead::Old;
+    const std::string time = VisibleText(record.substr(0, 19), 19);
     const std::size_t raStart = record.find("<ra>");
     const std::size_t raEnd = raStart == std::string::npos ? raStart : record.find("</ra>", raStart + 4);
     const std::size_t decStart = record.find("<dec>");
     if (raEnd == std::string::npos || decStart == std::string::npos)
-        return false;
+        return refuse("the observation of " + time + " has no right ascension or no declination");
+    // Each value is its whole field, read by the one number reader: a decimal, nothing else.
+    const std::string raText = record.substr(raStart + 4, raEnd - raStart - 4);
+    const std::string decText = record.substr(decStart + 5);
     double ra = 0.0, dec = 0.0;
-    if (!ReadNumber(record.substr(raStart + 4, raEnd - raStart - 4), ra) || !ReadNumber(record.substr(decStart + 5), dec))
-        return false;
+    if (!ReadDecimalNumber(raText, ra))
+        return refuse("the observation of " + time + " gives the right ascension \"" + VisibleText(raText, 40) +
+                      "\", which is not a decimal number");
+    if (!ReadDecimalNumber(decText, dec))
+        return refuse("the observation of " + time + " gives the declination \"" + VisibleText(decText, 40) +
+                      "\", which is not a decimal number");
     // Checked before any conversion to a whole number: a place off the sky is no observation.
     if (!ObservationPlaceInRange(ra, dec))
-        return false;
+        return refuse("the observation of " + time + " lies off the sky (right ascension " + VisibleText(raText, 40) +
+                      ", declination " + VisibleText(decText, 40) + "; 0 to below 360 and -90 to 90 degrees)");
     line = record.substr(0, 4) + "-" + record.substr(5, 2) + "-" + record.substr(8, 2) + " T " + record.substr(11, 2) +
         ":" + record.substr(14, 2) + ":" + record.substr(17, 2) + std::string(15, ' ') + RightAscensionText(ra) +
         std::string(7, ' ') + DeclinationText(dec);
-    return true;
+    return RecordRead::Listed;
 }
 
-std::vector<std::string> ObservationLinesOfText(const std::string& text, const std::string& start,
-                                                const std::string& end, int* skipped)
+bool ObservationLine(const std::string& record, std::string& line)
 {
-    std::vector<std::string> lines;
-    int malformed = 0;
+    return ReadObservationRecord(record, line, nullptr) == RecordRead::Listed;
+}
+
+ObservationLines ReadObservationLines(const std::string& text, const std::string& start, const std::string& end,
+                                      std::size_t mostLines, const volatile long* stop)
+{
+    ObservationLines read;
     std::size_t position = 0;
     while (!start.empty() && !end.empty()) {
+        if (stop && *stop)
+            break;
         const std::size_t found = text.find(start, position);
         if (found == std::string::npos)
             break;
@@ -131,25 +142,50 @@ std::vector<std::string> ObservationLinesOfText(const std::string& text, const s
             break;
         const std::string record = text.substr(recordStart, recordEnd - recordStart);
         std::string line;
-        if (ObservationLine(record, line))
-            lines.push_back(line);
-        else if (!(record.size() >= 4 && AllDigits(record.substr(0, 4)) && std::atoi(record.substr(0, 4).c_str()) < yearObs))
-            ++malformed;
+        std::string problem;
+        const RecordRead kind = ReadObservationRecord(record, line, read.leftOut == 0 ? &problem : nullptr);
+        if (kind == RecordRead::LeftOut) {
+            if (read.leftOut++ == 0)
+                read.firstProblem = problem;
+        } else if (kind == RecordRead::Listed) {
+            if (read.lines.size() < mostLines)
+                read.lines.push_back(line);
+            else
+                ++read.beyondList;
+        }
         position = recordEnd + end.size();
     }
-    if (skipped)
-        *skipped = malformed;
-    return lines;
+    return read;
 }
 
-std::vector<std::string> ObservationLinesOfAnswer(const std::string& answer, const std::string& start,
-                                                  const std::string& end)
+std::vector<std::string> ObservationLinesOfText(const std::string& text, const std::string& start,
+                                                const std::string& end, int* skipped)
 {
-    int skipped = 0;
-    std::vector<std::string> lines = ObservationLinesOfText(TextModeLines(answer), start, end, &skipped);
-    if (skipped > 0)
-        std::cerr << "Skipped " << skipped << " malformed or out-of-range observation records" << std::endl;
-    return lines;
+    ObservationLines read = ReadObservationLines(text, start, end, static_cast<std::size_t>(-1));
+    if (skipped)
+        *skipped = static_cast<int>(read.leftOut);
+    return std::move(read.lines);
+}
+
+ObservationLines ObservationLinesOfAnswer(const std::string& answer, const std::string& start, const std::string& end,
+                                          std::size_t mostLines, const volatile long* stop)
+{
+    ObservationLines read = ReadObservationLines(TextModeLines(answer), start, end, mostLines, stop);
+    if (read.leftOut > 0)
+        std::cerr << "Left out " << read.leftOut << " malformed or out-of-range observation records" << std::endl;
+    return read;
+}
+
+std::string ObservationNotesText(const ObservationLines& read)
+{
+    std::string notes;
+    if (read.beyondList > 0)
+        notes += "The list stops here: it shows the first " + std::to_string(read.lines.size()) +
+            " observations of the answer; " + std::to_string(read.beyondList) + " more were not listed.\r\n";
+    if (read.leftOut > 0)
+        notes += std::to_string(read.leftOut) + (read.leftOut == 1 ? " record was" : " records were") +
+            " left out as unreadable; the first: " + read.firstProblem + ".\r\n";
+    return notes;
 }
 
 std::vector<std::string> extract_multiple_between_substrings(const std::string& fileName, const std::string& start,
@@ -162,7 +198,7 @@ std::vector<std::string> extract_multiple_between_substrings(const std::string& 
                   << fileName << std::endl;
         return {};
     }
-    return ObservationLinesOfAnswer(answer, start, end);
+    return ObservationLinesOfAnswer(answer, start, end, static_cast<std::size_t>(-1)).lines;
 }
 
 std::string CleanedObservationLine(std::string line)
@@ -183,10 +219,10 @@ std::string ObservationHeading(const std::string& name)
 
 std::string ObservationRule() { return std::string(127, '-') + "\r\n"; }
 
-std::string ObservationBody(const std::vector<std::string>& lines)
+std::string ObservationBody(const std::vector<std::string>& lines, const std::string& notes)
 {
     std::string body;
     for (const std::string& line : lines)
         body += CleanedObservationLine(line) + "\r\n";
-    return body + std::string(9, ' ') + "\r\n";
+    return body + notes + std::string(9, ' ') + "\r\n";
 }

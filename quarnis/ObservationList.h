@@ -15,11 +15,39 @@ void replaceAll(std::string& text, const std::string& search, const std::string&
 // -90 to +90 degrees, both finite.
 bool ObservationPlaceInRange(double raDegrees, double decDegrees);
 
-// One record text (from after "<obsTime>" to before "</dec>") as an observation line. False
-// when the record is older than yearObs, malformed (time shorter than 19 characters, a year
-// that is not a number, no "<ra>", "</ra>" or "<dec>", or a value that is not a number) or
-// out of range (see ObservationPlaceInRange).
+// The most observation lines a list shows: far more than anyone reads, and few enough that the
+// list fills in a moment. The records beyond are counted, not kept.
+constexpr std::size_t kMostObservationLines = 10000;
+
+// What became of one record.
+enum class RecordRead { Listed, Old, LeftOut };
+
+// One record text (from after "<obsTime>" to before "</dec>") as an observation line: Listed with
+// `line` set; Old for a record older than yearObs; LeftOut when it is malformed (time shorter
+// than 19 characters, a year that is not a number, no "<ra>", "</ra>" or "<dec>", a value that is
+// not a plain decimal number as a whole field: ReadDecimalNumber) or out of range (see
+// ObservationPlaceInRange), with `problem` (when given) saying which observation and what is
+// wrong, its values shown with their control characters marked.
+RecordRead ReadObservationRecord(const std::string& record, std::string& line, std::string* problem);
+// The same, true for a listed record.
 bool ObservationLine(const std::string& record, std::string& line);
+
+// The observation lines of a text: at most `mostLines` kept in the text's order; the readable
+// records beyond them counted in beyondList; the malformed and off-the-sky records counted in
+// leftOut, with why the first was left out (those before yearObs are not counted).
+struct ObservationLines {
+    std::vector<std::string> lines;
+    std::size_t beyondList = 0;
+    std::size_t leftOut = 0;
+    std::string firstProblem;
+};
+// The records between `start` and the next `end`, in order. Stops early, with what it has, once
+// *stop (when given) is not 0: another thread asks it to.
+ObservationLines ReadObservationLines(const std::string& text, const std::string& start, const std::string& end,
+                                      std::size_t mostLines, const volatile long* stop = nullptr);
+// The lines of the list that tell what it does not show: the records beyond the list's end, and
+// those left out with the first one's problem. "" when it shows everything.
+std::string ObservationNotesText(const ObservationLines& read);
 
 // Observation lines of every record between `start` and the next `end` in `text`, in order.
 // `skipped` counts the malformed and out-of-range records left out (not those before yearObs).
@@ -27,9 +55,9 @@ std::vector<std::string> ObservationLinesOfText(const std::string& text, const s
                                                 const std::string& end, int* skipped = nullptr);
 
 // The observation lines of an answer's text read in binary: its lines as a text-mode reader gives
-// them, then ObservationLinesOfText; the count of records left out on standard error.
-std::vector<std::string> ObservationLinesOfAnswer(const std::string& answer, const std::string& start,
-                                                  const std::string& end);
+// them, then ReadObservationLines; the count of records left out on standard error.
+ObservationLines ObservationLinesOfAnswer(const std::string& answer, const std::string& start, const std::string& end,
+                                          std::size_t mostLines, const volatile long* stop = nullptr);
 
 // Reads the file (text mode, its lines joined again with LF) and returns its observation lines;
 // an unreadable file gives the line "Error: Could not open file " + name on standard error and
@@ -44,5 +72,6 @@ std::string CleanedObservationLine(std::string line);
 std::string ObservationHeading(const std::string& name);
 // The rule below the heading: 127 hyphens and CR LF.
 std::string ObservationRule();
-// The body: every cleaned line and CR LF, then nine blanks and CR LF.
-std::string ObservationBody(const std::vector<std::string>& lines);
+// The body: every cleaned line and CR LF, then `notes` (ObservationNotesText), then nine blanks and
+// CR LF.
+std::string ObservationBody(const std::vector<std::string>& lines, const std::string& notes = std::string());

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "DecimalNumber.h"
 #include "ElementRanges.h"
+#include "VisibleText.h"
 
 const ElementLayout kElementLayout[kElementCount] = {
     {12, 10, 17, 15, "Eccentricity (e) = ", "Eccentricity (e)"},
@@ -77,16 +79,9 @@ ElementValues ParseElementsAnswer(const std::vector<std::string>& lines, ObjectK
 
 namespace {
 
-// A value as a message shows it: a NUL and what follows it replaced by a visible mark (a message
-// box would end the text there), a value longer than 40 characters cut with a mark.
-std::string VisibleValue(const std::string& text)
-{
-    const std::size_t nul = text.find('\0');
-    std::string shown = text.substr(0, std::min(nul, std::size_t(40)));
-    if (nul != std::string::npos && nul <= 40)
-        return shown + "[NUL...]";
-    return text.size() > 40 ? shown + "[...]" : shown;
-}
+// A value as a message shows it: control characters marked (a NUL would end a message box's
+// text there), a value longer than 40 characters cut with a mark.
+std::string VisibleValue(const std::string& text) { return VisibleText(text, 40); }
 
 // The problem of the set as a whole (undated, perihelion inside the Sun) when it falls on
 // `element`: "" when the set is sound or when a value it needs is itself unusable.
@@ -95,7 +90,7 @@ std::string SetProblemOn(const ElementValues& values, int element)
     const int needed[] = {kEccentricity, kSemiMajorAxis, kEpoch, kPerihelionDate};
     double number[4] = {};
     for (int k = 0; k < 4; ++k)
-        if (!values.found[needed[k]] || !apc::ReadOrbitNumber(values.value[needed[k]], number[k]) ||
+        if (!values.found[needed[k]] || !ReadDecimalNumber(values.value[needed[k]], number[k]) ||
             !apc::OrbitValueAccepted(needed[k], number[k]))
             return "";
     int on = 0;
@@ -119,7 +114,7 @@ std::string ElementProblem(const ElementValues& values, int element)
         return text.find_first_not_of(' ') == std::string::npos ? "empty" : "";
     }
     double value = 0.0;
-    if (!apc::ReadOrbitNumber(text, value))
+    if (!ReadDecimalNumber(text, value))
         return "\"" + VisibleValue(text) + "\" is not a number";
     // The elements' order is the file's, so the shared table is indexed by the element itself.
     if (!apc::OrbitValueAccepted(element, value))
@@ -158,9 +153,11 @@ std::string OrbitalElementsText(ObjectKind kind, const std::string& name, const 
     return text;
 }
 
-std::string UnusableAnswerMessage(const ElementValues& values, const std::vector<int>& elements)
+std::string UnusableAnswerMessage(const ElementValues& values, const std::vector<int>& elements,
+                                  const std::string& object)
 {
-    std::string message = "The answer of the Minor Planet Center holds no usable value for:\r\n";
+    std::string message = "The answer of the Minor Planet Center" +
+        (object.empty() ? std::string() : " for " + VisibleText(object)) + " holds no usable value for:\r\n";
     for (int e : elements)
         message += std::string("    ") + kElementLayout[e].caption + ": " + ElementProblem(values, e) + "\r\n";
     message += "\r\nNothing was shown or saved. The object may be unknown to the service, or the "

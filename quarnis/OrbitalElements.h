@@ -78,5 +78,7 @@ std::string ElementsHeading(ObjectKind kind);
 // The whole orbital-elements text: heading, name, CR LF and the eleven value lines.
 std::string OrbitalElementsText(ObjectKind kind, const std::string& name, const ElementValues& values);
 
-// The message shown when an answer cannot be used: each unusable element by name, with why.
-std::string UnusableAnswerMessage(const ElementValues& values, const std::vector<int>& elements);
+// The message shown when an answer cannot be used: the object asked for (as typed, its control
+// characters marked), each unusable element by name, with why.
+std::string UnusableAnswerMessage(const ElementValues& values, const std::vector<int>& elements,
+                                  const std::string& object);

@@ -8,7 +8,8 @@ namespace {
 // Start of every script: the whole run ends at the deadline that Quarnis hands it in its
 // environment (seconds), whatever the service does, so a service that answers one byte at a
 // time never holds it longer; then the imports, where a missing package ends the run with its
-// own status.
+// own status. Only the ephemeris script loads astroquery (and with it astropy, some 50 MB): the
+// others need requests alone.
 const char kImports[] = R"(import sys
 import os
 import threading
@@ -26,15 +27,22 @@ watchdog = threading.Timer(min(max(deadline, 1.0), 55.0), give_up)
 watchdog.daemon = True
 watchdog.start()
 try:
-    from astroquery.mpc import MPC
     import requests
     import json
-    import astropy.units as u
-    from astropy.io import ascii
-except ImportError as error:
+)";
+
+const char kAstroqueryImport[] = R"(    from astroquery.mpc import MPC
+)";
+
+const char kImportsEnd[] = R"(except ImportError as error:
     print("Error: a Python package is missing:", error.name, file=sys.stderr)
     sys.exit(6)
 )";
+
+std::string Imports(bool astroquery)
+{
+    return std::string(kImports) + (astroquery ? kAstroqueryImport : "") + kImportsEnd;
+}
 
 // Reads every answer as a stream with limits, before anything else looks at it: an announced
 // length over the limit is refused before the body is read, the body is read in blocks and
@@ -45,6 +53,7 @@ except ImportError as error:
 const char kFetchHead[] = R"(
 import zlib
 import http.client
+import urllib.parse
 import urllib3.exceptions
 
 )";
@@ -67,7 +76,10 @@ def read_block(response, size):
 def read_answer(response, *arguments, **keywords):
     code = response.status_code
     if 300 <= code < 400:
-        leave(14, "the service redirected the query to", response.headers.get("Location", "")[:200])
+        location = response.headers.get("Location", "")
+        if urllib.parse.urljoin(response.url, location) == response.url:
+            leave(17, "the service redirected the query to its own address", response.url[:200])
+        leave(14, "the service redirected the query to", location[:200])
     if code >= 400:
         sample = read_block(response, 200).decode("utf-8", "replace")
         if code in (401, 403):
@@ -103,7 +115,10 @@ def read_answer(response, *arguments, **keywords):
             block = unpacker.unconsumed_tail
     if announced.isdigit() and received < int(announced):
         leave(10, "the connection was cut before the whole answer arrived")
-    response._content = bytes(body)
+    # One copy at a time: the block buffer goes as soon as the answer's bytes are made.
+    content = bytes(body)
+    del body
+    response._content = content
     response._content_consumed = True
     return response
 
@@ -125,7 +140,7 @@ std::string FetchFunctions()
 
 std::string OrbitScript(const char* kindComment, const char* path, bool announceFile)
 {
-    std::string script = std::string("# ") + kindComment + "\n" + kImports + FetchFunctions() +
+    std::string script = std::string("# ") + kindComment + "\n" + Imports(false) + FetchFunctions() +
         R"(print("Contacting Minor Planet Center")
 print("Please wait...")
 parameters = {}
@@ -134,11 +149,10 @@ for k in range(1, len(sys.argv) - 1, 2):
 url = os.environ["QUARNIS_ORBIT_SERVICE"].rstrip("/") + ")" + path + R"("
 credential = (os.environ["QUARNIS_MPC_USER"], os.environ["QUARNIS_MPC_PASSWORD"])
 response = fetch("GET", url, params=parameters, auth=credential)
-data = response.text
 print("Getting data...")
-open("MPC_data.txt", "w").close()
-with open("MPC_data.txt", "w") as result:
-    result.write(data)
+# The answer's bytes as they came: no decoded second copy.
+with open("MPC_data.txt", "wb") as result:
+    result.write(response.content)
 )";
     if (announceFile)
         script += "print(\"The data has been written to file MPC_data.txt\")\n";
@@ -186,22 +200,24 @@ std::string CometOrbitScript()
 std::string ObservationScript()
 {
     return WithCrLf(std::string("# Fetches the observations of a minor planet or comet from the Minor Planet Center.\n") +
-                    kImports + FetchFunctions() + R"(print("Contacting Minor Planet Center")
+                    Imports(false) + FetchFunctions() + R"(print("Contacting Minor Planet Center")
 print("Please wait...")
 with open("obsName.dat", "r") as name:
     designation = name.read()
 url = os.environ["QUARNIS_OBSERVATION_SERVICE"].rstrip("/") + "/api/get-obs"
-response = fetch("GET", url, json={"desigs": [designation], "output_format": ["XML"]})
+answer = fetch("GET", url, json={"desigs": [designation], "output_format": ["XML"]}).content
+# The answer must carry its observations as XML; the check's parsed copy goes at once, and the
+# answer is written as it came (never printed, never decoded a second time). Quarnis reads the
+# records from the file.
 try:
-    print(response.json()[0]["XML"])
+    if not isinstance(json.loads(answer)[0]["XML"], str):
+        raise TypeError
 except (ValueError, LookupError, TypeError):
     print("Error: the answer holds no observations", file=sys.stderr)
     sys.exit(7)
-data = response.text
 print("Getting data...")
-open("MPC_obs_data.txt", "w").close()
-with open("MPC_obs_data.txt", "w") as result:
-    result.write(data)
+with open("MPC_obs_data.txt", "wb") as result:
+    result.write(answer)
 )");
 }
 
@@ -209,8 +225,34 @@ namespace {
 
 std::string EphemerisScript(const char* kindComment)
 {
-    return WithCrLf(std::string("# ") + kindComment + "\n" + kImports + FetchFunctions() +
-                    R"(with open("EphNumber.dat", "r") as number:
+    return WithCrLf(std::string("# ") + kindComment + "\n" + Imports(true) + FetchFunctions() +
+                    "EPHEMERIS_DAYS = " + std::to_string(kEphemerisDays) + "\nROWS_LEFT_OUT_FILE = \"" +
+                    kRowsLeftOutFile + "\"\n" + R"(
+# The ephemeris page cut to the days asked for before astroquery reads it (astroquery reads a
+# page's whole table at once, some 2 kB of memory a row): the rows beyond are only counted.
+rows_left_out = 0
+
+def keep_asked_rows(response, *arguments, **keywords):
+    global rows_left_out
+    page = response._content
+    if response.status_code != 200 or not page:
+        return response
+    table = page.find(b"<pre>")
+    end = page.find(b"</pre>", table + 5) if table >= 0 else -1
+    heading = page.find(b"h m s", table, end) if end >= 0 else -1
+    if heading < 0:
+        return response
+    cut = page.find(b"\n", heading, end) + 1
+    for k in range(EPHEMERIS_DAYS):
+        if cut <= 0 or cut >= end:
+            break
+        cut = page.find(b"\n", cut, end) + 1
+    if 0 < cut < end:
+        rows_left_out = page.count(b"\n", cut, end) + (0 if page[end - 1:end] == b"\n" else 1)
+        response._content = page[:cut] + page[end:]
+    return response
+
+with open("EphNumber.dat", "r") as number:
     target = number.read()
 with open("EphDate.dat", "r") as date:
     start = date.read()
@@ -221,12 +263,13 @@ MPC.MPES_URL = os.environ["QUARNIS_EPHEMERIS_SERVICE"]
 # before astroquery looks at the page (its own hook, which logs the page, comes after this one);
 # a redirect is never followed.
 MPC._session.hooks["response"].insert(0, read_answer)
+MPC._session.hooks["response"].insert(1, keep_asked_rows)
 MPC._session.headers["Accept-Encoding"] = "gzip, deflate"
 try:
     # Always a fresh answer: a cached page would hide what the service says today.
     from astroquery.query import suspend_cache
     with suspend_cache(MPC):
-        table = MPC.get_ephemeris(target, start=start, step="1d", number=20,
+        table = MPC.get_ephemeris(target, start=start, step="1d", number=EPHEMERIS_DAYS,
                                   ra_format={"sep": ":", "unit": "hourangle", "precision": 1},
                                   dec_format={"sep": ":", "precision": 0})
 except requests.HTTPError:
@@ -240,6 +283,9 @@ except Exception as error:
 columns = table["Date", "RA", "Dec"]
 print(columns)
 columns.write("MPC_data.csv", format="ascii.csv", overwrite=True)
+if rows_left_out:
+    with open(ROWS_LEFT_OUT_FILE, "w") as left_out:
+        left_out.write(str(rows_left_out))
 )");
 }
 
@@ -338,6 +384,10 @@ std::string ScriptFailureMessage(int status, ScriptService service, const std::s
         return failed + center + " answered with a redirect to another address (HTTP 3xx).\r\n\r\nQuarnis "
                                  "does not follow redirects: the query and its credential go only to the "
                                  "address of " + setting + ". Check that setting." + nothing;
+    case kScriptRedirectedToItself:
+        return failed + center + " answered with a redirect to the query's own address (HTTP 3xx), which would "
+                                 "never end.\r\n\r\nQuarnis does not follow redirects. The service has a fault of its "
+                                 "own; try again later, and check " + setting + "." + nothing;
     case kScriptCut:
         return failed + "the connection to " + center + " was cut before the whole answer arrived.\r\n\r\nTry "
                         "again later." + nothing;

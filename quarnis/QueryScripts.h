@@ -22,6 +22,13 @@ constexpr int kScriptUnpackedTooLarge = 13; // a packed answer passed kLargestAn
 constexpr int kScriptRedirected = 14;       // the service answered with a redirect (never followed)
 constexpr int kScriptCancelled = 15;        // the user cancelled the query (Quarnis ended the script)
 constexpr int kScriptUnknownPacking = 16;   // the answer is packed in a form other than gzip or deflate
+constexpr int kScriptRedirectedToItself = 17; // a redirect to the very address asked (never followed)
+
+// The days of an ephemeris: the rows the ephemeris script asks for and keeps. A page with more
+// rows is cut to these before it is read; the script writes how many it left out (a decimal
+// number) to the file kRowsLeftOutFile beside its table.
+constexpr int kEphemerisDays = 20;
+constexpr const char* kRowsLeftOutFile = "MPC_left_out.txt";
 
 // A text with every LF made CR LF, as the scripts are written.
 std::string WithCrLf(const std::string& text);

@@ -72,7 +72,7 @@ std::string EphemerisResultText(bool comet)
     return EphemerisListText(EphemerisHeading(comet, State().objectText), State().ephemeris);
 }
 
-std::string ObservationResultText(const std::vector<std::string>& lines)
+std::string ObservationResultText(const std::vector<std::string>& lines, const std::string& notes)
 {
-    return ObservationHeading(State().objectText) + ObservationRule() + ObservationBody(lines);
+    return ObservationHeading(State().objectText) + ObservationRule() + ObservationBody(lines, notes);
 }

@@ -37,5 +37,6 @@ const std::string& EphemerisDayLine(int index);
 // The ephemeris list of the last answer, headed with the object text.
 std::string EphemerisResultText(bool comet);
 
-// The observation list of the answer's lines, headed with the object text.
-std::string ObservationResultText(const std::vector<std::string>& lines);
+// The observation list of the answer's lines, headed with the object text, with `notes` after
+// the lines (ObservationNotesText).
+std::string ObservationResultText(const std::vector<std::string>& lines, const std::string& notes = std::string());

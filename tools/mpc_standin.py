@@ -26,6 +26,9 @@ request:
   malformed    observation records without right ascension or declination, ephemeris
                without its table
   many-obs N   N observations of the object
+  many-eph N   an ephemeris page of N rows, whatever number of rows was asked for
+  hex-obs      observations whose first right ascension is 0x1.8p7 and second declination
+               -0x1.4p3xyz (hexadecimal floats that strtod would take), the others sound
   drip S       every answer announced whole, then sent one byte every S seconds (default 1)
   cut          every answer announced whole, then half of it sent and the connection closed
   padded M     every answer followed by M MB of blank lines, its whole length announced
@@ -34,6 +37,7 @@ request:
   gzip M       every answer packed with gzip (Content-Encoding), followed by M MB of zeros
                inside the packing: about M kB sent, M MB once unpacked
   redirect     every answer a redirect (302) to the same path on 127.0.0.2
+  redirect-self  every answer a redirect (302) to the very address asked
   silent       no answer at all: the request is read and the connection held open, silent,
                for up to ten minutes
 With --peaks FILE, the stand-in watches the running query scripts (python3 processes whose
@@ -122,8 +126,9 @@ def gzip_bomb(data, megabytes):
     return _bombs[key]
 
 
-def observation_records(designation, count, malformed=False):
-    """`count` observations of the object, one a day from 2015-03-07, moving steadily."""
+def observation_records(designation, count, malformed=False, hexadecimal=False):
+    """`count` observations of the object, one a day from 2015-03-07, moving steadily; with
+    `hexadecimal`, the first right ascension and the second declination hexadecimal floats."""
     records = []
     for k in range(count):
         day = 7 + k
@@ -135,15 +140,17 @@ def observation_records(designation, count, malformed=False):
             records.append("<optical>\n      <permID>%s</permID>\n      <obsTime>%s</obsTime>\n    </optical>"
                            % (designation, date))
         else:
+            ra_text = "0x1.8p7" if hexadecimal and k == 0 else "%.4f" % ra
+            dec_text = "-0x1.4p3xyz" if hexadecimal and k == 1 else "%.4f" % dec
             records.append("<optical>\n      <permID>%s</permID>\n      <obsTime>%s</obsTime>\n"
-                           "      <ra>%.4f</ra>\n      <dec>%.4f</dec>\n      <stn>G96</stn>\n    </optical>"
-                           % (designation, date, ra, dec))
+                           "      <ra>%s</ra>\n      <dec>%s</dec>\n      <stn>G96</stn>\n    </optical>"
+                           % (designation, date, ra_text, dec_text))
     return records
 
 
-def observation_answer(designation, count, malformed=False):
+def observation_answer(designation, count, malformed=False, hexadecimal=False):
     xml = ('<?xml version="1.0" encoding="UTF-8"?>\n<ades version="2022">\n  <obsBlock>\n    <obsData>\n    '
-           + "\n    ".join(observation_records(designation, count, malformed))
+           + "\n    ".join(observation_records(designation, count, malformed, hexadecimal))
            + "\n    </obsData>\n  </obsBlock>\n</ades>\n")
     return json.dumps([{"designation": designation, "XML": xml}])
 
@@ -235,7 +242,7 @@ class StandIn(BaseHTTPRequestHandler):
     def answer(self, status, text, content_type="text/plain"):
         data = text.encode("utf-8")
         mode = self.mode()
-        if mode[0] in ("padded", "unannounced", "gzip", "redirect"):
+        if mode[0] in ("padded", "unannounced", "gzip", "redirect", "redirect-self"):
             return self.hostile(mode, status, data, content_type)
         self.send_response(status)
         self.send_header("Content-Type", content_type + "; charset=utf-8")
@@ -255,9 +262,10 @@ class StandIn(BaseHTTPRequestHandler):
         """Answers that no real service sends: far too long (announced or not), a gzip bomb, a
         redirect elsewhere. Long bodies are sent in 1 MiB blocks while the client reads them."""
         size = float(mode[1]) if len(mode) > 1 else 0.0
-        if mode[0] == "redirect":
+        if mode[0] in ("redirect", "redirect-self"):
             self.send_response(302)
-            self.send_header("Location", "http://127.0.0.2:%d%s" % (self.server.server_address[1], self.path))
+            host = "127.0.0.2" if mode[0] == "redirect" else "127.0.0.1"
+            self.send_header("Location", "http://%s:%d%s" % (host, self.server.server_address[1], self.path))
             self.send_header("Content-Length", "0")
             self.end_headers()
             return None
@@ -351,13 +359,13 @@ class StandIn(BaseHTTPRequestHandler):
             except (ValueError, LookupError, TypeError):
                 return self.answer(400, '{"error": "bad request"}', "application/json")
             count = int(mode[1]) if mode[0] == "many-obs" and len(mode) > 1 else 5
-            return self.answer(200, observation_answer(designation, count, mode[0] == "malformed"),
-                               "application/json")
+            return self.answer(200, observation_answer(designation, count, mode[0] == "malformed",
+                                                       mode[0] == "hex-obs"), "application/json")
         if url.path == "/cgi-bin/mpeph2.cgi":
             fields = parse_qs(body)
             target = fields.get("TextArea", [""])[0]
             start = fields.get("d", ["2025-01-01"])[0]
-            number = int(fields.get("l", ["20"])[0])
+            number = int(mode[1]) if mode[0] == "many-eph" and len(mode) > 1 else int(fields.get("l", ["20"])[0])
             return self.answer(200, ephemeris_page(target, start, number, mode[0] == "malformed"), "text/html")
         return self.answer(404, "Not Found")
 

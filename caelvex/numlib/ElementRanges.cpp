@@ -84,22 +84,4 @@ const char* OrbitSetProblemRule(OrbitSetProblem problem)
     return "";
 }
 
-bool ReadOrbitNumber(const std::string& text, double& value)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return false;
-    const std::size_t last = text.find_last_not_of(" \t");
-    const std::string number = text.substr(first, last - first + 1);
-    if (number.find_first_not_of("0123456789+-.eE") != std::string::npos)
-        return false;
-    const char* start = number.c_str();
-    char* end = nullptr;
-    const double read = std::strtod(start, &end);
-    if (end == start || *end != '\0')
-        return false;
-    value = read;
-    return true;
-}
-
 }  // namespace apc

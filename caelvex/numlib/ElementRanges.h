@@ -68,10 +68,5 @@ const char* OrbitSetProblemRule(OrbitSetProblem problem);
 // True when a perihelion a (1 - e) lies outside the Sun (both finite, a > 0, 0 <= e < 1).
 bool PerihelionOutsideSun(double a, double e);
 
-// Reads a value as both programs write and accept it: a plain decimal number (sign, digits, point,
-// exponent), blanks and tabs around it allowed. "nan", "inf", hexadecimal forms and a text with
-// anything else in it (a NUL included) are no number: false, value unchanged. The value read may
-// lie outside any range (1e999 reads as infinity); OrbitValueAccepted checks it.
-bool ReadOrbitNumber(const std::string& text, double& value);
 
 }  // namespace apc

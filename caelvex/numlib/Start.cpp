@@ -9,6 +9,7 @@
 #include <string>
 
 #include "APC_Math.h"
+#include "DecimalNumber.h"
 #include "APC_PrecNut.h"
 #include "APC_Sun.h"
 #include "APC_Time.h"
@@ -34,10 +35,8 @@ bool ParseInt(const std::string& tok, int& value)
 
 bool ParseReal(const std::string& tok, double& value)
 {
-    if (tok.empty()) return false;
-    char* end = nullptr;
-    const double v = std::strtod(tok.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v)) return false;
+    double v = 0.0;
+    if (!ReadDecimalNumber(tok, v) || !std::isfinite(v)) return false;
     value = v;
     return true;
 }

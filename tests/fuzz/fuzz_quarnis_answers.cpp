@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::string message;
             FUZZ_CHECK(ParseOrbitalElementsText(saved, file, message));
         } else {
-            FUZZ_CHECK(!UnusableAnswerMessage(values, unusable).empty());
+            FUZZ_CHECK(!UnusableAnswerMessage(values, unusable, "1").empty());
         }
     }
 

@@ -60,13 +60,70 @@ TEST(EphemerisList, ExtraDaysStrayFieldsAndBlankLinesStayInsideTheTable)
         EXPECT_EQ(pieces.ignoredFields, 3 * (count - 20));
         EXPECT_EQ(pieces.lineX.find("2025-01-21"), std::string::npos);
     }
-    // A quoted comma and a blank line shift the days after them by one field each.
+    // A quoted comma and a blank line shift the days after them by one field each: the shifted
+    // days do not read and are left out, the first one's problem named.
     const EphemerisPieces shifted = ReadEphemerisAnswer(
         "Date,RA,Dec\n\"2025-01-05, 00:00\",01:02:03.4,+05:06:07\n\n2025-01-06,01:03:04.5,+05:07:08\n");
-    EXPECT_EQ(shifted.text5, "\"2025-01-05    ");
-    EXPECT_EQ(shifted.text6, " 00:00\"    ");
+    EXPECT_EQ(shifted.days, 0);
+    EXPECT_EQ(shifted.rowsLeftOut, 3);
+    EXPECT_EQ(shifted.firstProblem, "the day \"\"2025-01-05\" is no date YYYY-MM-DD of the years 1000-3000");
     EXPECT_EQ(shifted.ignoredFields, 0);
     // Only the header: no day.
     EXPECT_EQ(ReadEphemerisAnswer("Date,RA,Dec\n").days, 0);
     EXPECT_EQ(ReadEphemerisAnswer("").days, 0);
+}
+
+TEST(EphemerisList, EveryFieldIsReadAndADayThatDoesNotReadIsLeftOutByName)
+{
+    // The fields of the script's table: date, h:m:s, d:m:s; every part a plain decimal within its
+    // range (0-24 h, -90 to +90 degrees, 0-59 minutes, seconds below 60).
+    struct Case {
+        const char* date;
+        const char* ra;
+        const char* dec;
+        const char* problem; // "" when the day reads
+    } cases[] = {
+        {"2025-01-05 00:00:00.000", "01:02:03.4", "+05:06:07", ""},
+        {"2025-01-05", "23:59:59.9", "-89:59:59", ""},
+        {"2025-01-05", "0:00:00.0", "-0:30:00", ""},
+        {"2025-01-05", "0x1.8p3:00:00", "+05:06:07", "gives the right ascension \"0x1.8p3:00:00\""},
+        {"2025-01-05", "24:00:00.0", "+05:06:07", "gives the right ascension \"24:00:00.0\""},
+        {"2025-01-05", "01:60:00.0", "+05:06:07", "gives the right ascension \"01:60:00.0\""},
+        {"2025-01-05", "01:02:60", "+05:06:07", "gives the right ascension \"01:02:60\""},
+        {"2025-01-05", "01:02", "+05:06:07", "gives the right ascension \"01:02\""},
+        {"2025-01-05", "01:02:03.4", "-0x1.4p3:00:00", "gives the declination \"-0x1.4p3:00:00\""},
+        {"2025-01-05", "01:02:03.4", "-90:00:01", "gives the declination \"-90:00:01\""},
+        {"2025-01-05", "01:02:03.4", "nan:00:00", "gives the declination \"nan:00:00\""},
+        {"2025-13-05", "01:02:03.4", "+05:06:07", "is no date"},
+        {"0x19-01-05", "01:02:03.4", "+05:06:07", "is no date"},
+        {"2025-01-05\x01", "01:02:03.4", "+05:06:07", "the day \"2025-01-05[0x01]\" is no date"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = EphemerisDayProblem(c.date, c.ra, c.dec);
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "") << c.date << " " << c.ra << " " << c.dec;
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+    // In a table: the sound days listed, the bad one left out and told below them.
+    const EphemerisPieces pieces = ReadEphemerisAnswer("Date,RA,Dec\n2025-01-05,01:02:03.4,+05:06:07\n"
+                                                       "2025-01-06,0x1.8p3:00:00,+05:07:08\n"
+                                                       "2025-01-07,01:04:05.6,+05:08:09\n");
+    EXPECT_EQ(pieces.days, 2);
+    EXPECT_EQ(pieces.rowsLeftOut, 1);
+    const std::string list = EphemerisListText(EphemerisHeading(false, "1 Ceres"), pieces);
+    EXPECT_NE(list.find("2025-01-07    01:04:05.6    +05:08:09\r\n1 day was left out as unreadable; the first: the day "
+                        "\"2025-01-06\" gives the right ascension \"0x1.8p3:00:00\", which is not h:m:s within 0-24 h.\r\n"),
+              std::string::npos) << list;
+    EXPECT_EQ(list.find("0x1.8p3:00:00    "), std::string::npos);
+}
+
+TEST(EphemerisList, RowsBeyondTheDaysAskedForAreCountedInALine)
+{
+    EphemerisPieces pieces = ReadEphemerisAnswer(Days(20));
+    EXPECT_EQ(EphemerisNotesText(pieces), "");
+    pieces.rowsBeyond = 139980; // as the script counts the rows it cut off a page
+    EXPECT_EQ(EphemerisNotesText(pieces), "The service sent 139980 rows beyond the 20 days asked for; they are not listed.\r\n");
+    EXPECT_EQ(EphemerisNotesText(ReadEphemerisAnswer(Days(21))),
+              "The service sent 1 row beyond the 20 days asked for; it is not listed.\r\n");
 }

@@ -143,3 +143,45 @@ TEST(ExtractMultipleBetweenSubstrings, ReadsTheFileAndJoinsItsLines)
     EXPECT_NE(lines[0].find("10 h  2 m  30.22 s"), std::string::npos);
     EXPECT_TRUE(extract_multiple_between_substrings(path, "<obsTime>", "</dec>").empty());
 }
+
+TEST(ObservationLinesOfText, AHexadecimalOrTrailedValueIsRefusedAndNamed)
+{
+    // strtod would read 0x1.8p7 as 192 (12 h 48 m) and -0x1.4p3xyz as -10: neither is a decimal
+    // number as a whole field, so neither record is listed, and the first is named.
+    const std::string text = "<obsTime>" + Record("2015-03-07T21:04:00.12Z", "0x1.8p7", "-7.5") + "</dec>" +
+        "<obsTime>" + Record("2015-03-08T21:04:01.12Z", "150.99", "-0x1.4p3xyz") + "</dec>" + "<obsTime>" +
+        Record("2015-03-09T21:04:02.12Z", "151.0", " -7.25 ") + "</dec>" + "<obsTime>" +
+        Record("2015-03-10T21:04:03.12Z", "151.0", std::string("-7\0", 3)) + "</dec>";
+    const ObservationLines read = ReadObservationLines(text, "<obsTime>", "</dec>", kMostObservationLines);
+    ASSERT_EQ(read.lines.size(), 1u);
+    EXPECT_EQ(read.lines[0].substr(0, 10), "2015-03-09");
+    EXPECT_EQ(read.leftOut, 3u);
+    EXPECT_EQ(read.firstProblem, "the observation of 2015-03-07T21:04:00 gives the right ascension \"0x1.8p7\", which is "
+                                 "not a decimal number");
+    std::string line, problem;
+    EXPECT_EQ(ReadObservationRecord(Record("2015-03-08T21:04:01.12Z", "150.99", "-0x1.4p3xyz"), line, &problem),
+              RecordRead::LeftOut);
+    EXPECT_NE(problem.find("gives the declination \"-0x1.4p3xyz\""), std::string::npos) << problem;
+    EXPECT_EQ(ReadObservationRecord(Record("2015-03-10T21:04:03.12Z", "151.0", std::string("-7\0", 3)), line, &problem),
+              RecordRead::LeftOut);
+    EXPECT_NE(problem.find("\"-7[NUL]\""), std::string::npos) << problem;
+    EXPECT_EQ(ObservationNotesText(read), "3 records were left out as unreadable; the first: " + read.firstProblem + ".\r\n");
+}
+
+TEST(ObservationLinesOfText, TheListStopsAtItsMostLinesAndSaysHowManyMore)
+{
+    std::string text;
+    for (int k = 0; k < 25; ++k)
+        text += "<obsTime>" + Record("2015-03-07T21:04:00Z", std::to_string(k), "1") + "</dec>";
+    const ObservationLines read = ReadObservationLines(text, "<obsTime>", "</dec>", 10);
+    EXPECT_EQ(read.lines.size(), 10u);
+    EXPECT_EQ(read.beyondList, 15u);
+    EXPECT_EQ(ObservationNotesText(read),
+              "The list stops here: it shows the first 10 observations of the answer; 15 more were not listed.\r\n");
+    // The notes stand after the lines, uncleaned (the cleaning would blank every "n" of them).
+    const std::string body = ObservationBody(read.lines, ObservationNotesText(read));
+    EXPECT_NE(body.find("\r\nThe list stops here: it shows the first 10 observations"), std::string::npos);
+    // Asked to stop (another thread's Cancel), the reading ends at once with what it has.
+    const volatile long stop = 1;
+    EXPECT_TRUE(ReadObservationLines(text, "<obsTime>", "</dec>", 10, &stop).lines.empty());
+}

@@ -79,7 +79,7 @@ TEST(UnusableElements, ShortEmptyAndErrorAnswersAreRefused)
     EXPECT_EQ(shortAnswer, std::vector<int>{kSemiMajorAxis});
     const ElementValues shortValues =
         ParseElementsAnswer(AnswerLines(ReadFixture("ceres_short_answer.txt")), ObjectKind::MinorPlanet);
-    EXPECT_NE(UnusableAnswerMessage(shortValues, shortAnswer).find("Semi-major axis (a): missing"), std::string::npos);
+    EXPECT_NE(UnusableAnswerMessage(shortValues, shortAnswer, "1").find("Semi-major axis (a): missing"), std::string::npos);
 
     EXPECT_EQ(UnusableElements(ParseElementsAnswer(AnswerLines(""), ObjectKind::MinorPlanet)).size(),
               static_cast<std::size_t>(kElementCount));
@@ -125,7 +125,7 @@ TEST(UnusableElements, ValuesOutsideTheirPhysicalRangeAreRefusedByName)
             continue;
         }
         ASSERT_EQ(unusable, std::vector<int>{c.element});
-        const std::string message = UnusableAnswerMessage(values, unusable);
+        const std::string message = UnusableAnswerMessage(values, unusable, "1");
         EXPECT_NE(message.find(std::string(kElementLayout[c.element].caption) + ": "), std::string::npos) << message;
         EXPECT_NE(message.find(std::string(c.value).substr(1)), std::string::npos) << message;
     }
@@ -139,16 +139,20 @@ TEST(UnusableElements, ARefusedValueIsShownWholeUpToAVisibleMark)
         std::string value;
         const char* shown;  // what the message says of it
     } cases[] = {
-        // A message box ends its text at a NUL: the NUL and what follows it become a mark.
-        {std::string(" 0.5\0junk", 10), "\" 0.5[NUL...]\" is not a number"},
-        {std::string("\0", 1), "\"[NUL...]\" is not a number"},
+        // A message box ends its text at a NUL: each control character becomes a mark, and what
+        // follows a NUL is shown too.
+        {std::string(" 0.5\0junk", 10), "\" 0.5[NUL]junk[NUL]\" is not a number"},
+        {std::string("\0", 1), "\"[NUL]\" is not a number"},
+        {"0.5\t\x1b", "\"0.5[TAB][ESC]\" is not a number"},
         {" 0." + std::string(100, '5') + "x", "\" 0.5555555555555555555555555555555555555[...]\" is not a number"},
         {" 12abc", "\" 12abc\" is not a number"},
     };
     for (const Case& c : cases) {
         ElementValues values = ceres;
         values.value[kEccentricity] = c.value;
-        const std::string message = UnusableAnswerMessage(values, {kEccentricity});
+        const std::string message = UnusableAnswerMessage(values, {kEccentricity}, "1 Ceres");
+        EXPECT_EQ(message.rfind("The answer of the Minor Planet Center for 1 Ceres holds no usable value for:\r\n", 0), 0u)
+            << message;
         EXPECT_NE(message.find(std::string("Eccentricity (e): ") + c.shown + "\r\n"), std::string::npos) << message;
         EXPECT_EQ(message.find('\0'), std::string::npos);
     }
@@ -156,7 +160,7 @@ TEST(UnusableElements, ARefusedValueIsShownWholeUpToAVisibleMark)
     ElementValues values = ceres;
     values.value[kLastObservation] = std::string(" 2024-09-25\0x", 13);
     EXPECT_EQ(UnusableElements(values), std::vector<int>{kLastObservation});
-    EXPECT_NE(UnusableAnswerMessage(values, {kLastObservation}).find("\" 2024-09-25[NUL...]\" holds a NUL byte"),
+    EXPECT_NE(UnusableAnswerMessage(values, {kLastObservation}, "1").find("\" 2024-09-25[NUL]x\" holds a NUL byte"),
               std::string::npos);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AADate.h"
+#include "DecimalNumber.h"
 #include "ElementRanges.h"
 #include "FormatNumber.h"
 
@@ -49,7 +50,7 @@ bool ParseValue(const std::string& text, double& value)
         return false;
     const std::size_t end = text.find_first_of(" \t\r\n\v\f", start);
     double parsed = 0.0;
-    if (!apc::ReadOrbitNumber(text.substr(start, end == std::string::npos ? std::string::npos : end - start), parsed) ||
+    if (!ReadDecimalNumber(text.substr(start, end == std::string::npos ? std::string::npos : end - start), parsed) ||
         !std::isfinite(parsed))
         return false;
     value = parsed;

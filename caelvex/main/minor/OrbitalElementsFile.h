@@ -27,7 +27,7 @@ enum ElementsValue {
 
 // Parses the text of a file (LF or CR LF line ends). True when the text holds no NUL byte, lines
 // 2..12 are present with their ":" or "=", every value is a plain decimal number (as Quarnis
-// writes and accepts them: ReadOrbitNumber), finite and within the range both programs accept (the table of
+// writes and accepts them: ReadDecimalNumber), finite and within the range both programs accept (the table of
 // ElementRanges.h: 0 <= e < 1, 0 < a < 10000 au, inclination 0 to 180 degrees, node, perihelion and
 // mean anomaly within +-360, mean motion above 0 and below 360 degrees a day, period above 0 and at
 // most 1e7 years, epoch 0 or a Julian day of the years 1000 to 3000, perihelion date 0 to 5373484.5),

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "DateRules.h"
+#include "DecimalNumber.h"
 
 const FieldRange kLatitudeField = {"Latitude", 0.0, 90.0, false};
 const FieldRange kLongitudeField = {"Longitude", 0.0, 180.0, false};
@@ -48,16 +49,9 @@ std::string NumberText(double value)
 
 bool ParseFieldNumber(const std::string& text, double* value)
 {
-    const std::string t = Trimmed(text);
-    if (t.empty()) return false;
-    // Digits, one sign in front, a point and an exponent only: strtod alone would also take
-    // "nan", "inf" and hexadecimal numbers.
-    for (char c : t)
-        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E')) return false;
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    // The one reader of numbers from outside; a typed number must also be finite.
+    double v = 0.0;
+    if (!ReadDecimalNumber(text, v) || !std::isfinite(v)) return false;
     *value = v;
     return true;
 }

@@ -3,6 +3,10 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
+#include "AnswerFile.h"
+#include "EphemerisList.h"
 #include "OrbitalElements.h"
 
 // Selection dialogs and built-in lists. The menu's Select commands hide the search and result
@@ -29,12 +33,32 @@ void OnSaveElements(ObjectKind kind);
 void OnCloseElements(ObjectKind kind);
 void OnElementsHelp(HWND dialog, ObjectKind kind);
 
-// Observation list.
+// Observation list. The answer is read in two steps: ReadObservationAnswer reads the answer file
+// and lays out the list's lines, touching no window (the query runs it off the window's thread,
+// stopping early once *stop is not 0); ShowObservationAnswer then shows the list, or says why there
+// is none, and removes the file. OnOpenObservations does both at once.
+struct ObservationAnswer {
+    AnswerRead read = AnswerRead::Missing;
+    std::size_t listed = 0;       // lines in the list
+    std::size_t leftOut = 0;      // unreadable records left out
+    std::string firstProblem;     // why the first was left out
+    std::string notes;            // the list's lines that say what it does not show
+    std::string body;             // the lines of the list with the notes (ObservationBody)
+};
+ObservationAnswer ReadObservationAnswer(const volatile long* stop);
+void ShowObservationAnswer(const ObservationAnswer& answer);
 void OnOpenObservations();
 void OnSaveObservations();
 void OnObservationsHelp(HWND dialog);
 
-// Ephemeris list.
+// Ephemeris list, read in the same two steps (the rows the script cut off the page taken from its
+// count file).
+struct EphemerisAnswer {
+    AnswerRead read = AnswerRead::Missing;
+    EphemerisPieces pieces;
+};
+EphemerisAnswer ReadEphemerisAnswerFile(const volatile long* stop);
+void ShowEphemerisAnswer(const EphemerisAnswer& answer);
 void OnOpenEphemeris();
 void OnSaveEphemeris();
 void OnEphemerisHelp(HWND dialog);

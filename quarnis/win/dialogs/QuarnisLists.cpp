@@ -8,7 +8,17 @@
 #include "ResultTexts.h"
 #include "resource.h"
 
+#include "DecimalNumber.h"
+#include "QueryScripts.h"
+#include "VisibleText.h"
+
 namespace {
+
+// Fills a list's edit: at most kMostObservationLines lines, laid out in one call.
+void FillListEdit(HWND dialog, int edit, const std::string& text)
+{
+    SetDlgItemTextA(dialog, edit, text.c_str());
+}
 
 void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultFile)
 {
@@ -18,34 +28,53 @@ void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultF
 
 } // namespace
 
-void OnOpenObservations()
+ObservationAnswer ReadObservationAnswer(const volatile long* stop)
 {
-    std::string answer;
-    const AnswerRead read = ReadQueryFile("MPC_obs_data.txt", answer);
-    const bool answered = read == AnswerRead::Read;
-    const std::vector<std::string> lines =
-        answered ? ObservationLinesOfAnswer(answer, "<obsTime>", "</dec>") : std::vector<std::string>();
-    answer.clear();
-    answer.shrink_to_fit();
+    ObservationAnswer answer;
+    std::string text;
+    answer.read = ReadQueryFile("MPC_obs_data.txt", text);
+    if (answer.read != AnswerRead::Read)
+        return answer;
+    const ObservationLines read = ObservationLinesOfAnswer(text, "<obsTime>", "</dec>", kMostObservationLines, stop);
+    text.clear();
+    text.shrink_to_fit();
+    answer.listed = read.lines.size();
+    answer.leftOut = read.leftOut;
+    answer.firstProblem = read.firstProblem;
+    answer.notes = ObservationNotesText(read);
+    answer.body = ObservationBody(read.lines, answer.notes);
+    return answer;
+}
+
+void ShowObservationAnswer(const ObservationAnswer& answer)
+{
     RemoveIfPresent("MPC_obs_data.txt");
-    if (read == AnswerRead::TooLarge) {
+    const std::string& object = QueriedObjectText();
+    const std::string of = object.empty() ? std::string() : " of " + VisibleText(object);
+    if (answer.read == AnswerRead::TooLarge) {
         QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("observation").c_str(),
                           "Observation Data", MB_OK | MB_ICONERROR);
         return;
     }
-    if (lines.empty()) {
+    if (answer.listed == 0) {
         // Nothing to list: a message instead of an empty list that could be saved as data.
-        const char* message = answered ? "The answer of the Minor Planet Center holds no observations since the "
-                                         "year 2000 for this object.\r\n\r\nNothing was listed or saved."
-                                       : "The observation query left no answer to read.\r\n\r\nNothing was listed "
-                                         "or saved.";
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, message, "Observation Data", MB_OK | MB_ICONINFORMATION);
+        std::string message = answer.read == AnswerRead::Read
+            ? "The answer of the Minor Planet Center holds no observations since the year 2000" +
+                (of.empty() ? std::string(" for this object") : " for" + of.substr(3)) + "."
+            : "The observation query" + of + " left no answer to read.";
+        if (answer.leftOut > 0)
+            message += "\r\n\r\n" + answer.notes.substr(0, answer.notes.size() - 2);
+        message += "\r\n\r\nNothing was listed or saved.";
+        QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Observation Data", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    SetDlgItemTextA(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, ObservationResultText(lines).c_str());
+    const std::string list = ObservationHeading(object) + ObservationRule() + answer.body;
+    FillListEdit(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, list);
     ShowWindow(QuarnisWindows().hObsEditor, SW_SHOW);
     SendDlgItemMessageA(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(-1), 0);
 }
+
+void OnOpenObservations() { ShowObservationAnswer(ReadObservationAnswer(nullptr)); }
 
 void OnSaveObservations()
 {
@@ -68,7 +97,7 @@ void ShowEphemeris(bool comet)
 {
     SendDlgItemMessageA(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, WM_SETFONT,
                         reinterpret_cast<WPARAM>(ResultFont()), TRUE);
-    SetDlgItemTextA(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet).c_str());
+    FillListEdit(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
     ShowWindow(QuarnisWindows().hEphEditor, SW_SHOW);
     if (HWND save = GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_SAVE))
         SetFocus(save);
@@ -76,12 +105,33 @@ void ShowEphemeris(bool comet)
 
 } // namespace
 
-void OnOpenEphemeris()
+EphemerisAnswer ReadEphemerisAnswerFile(const volatile long*)
 {
+    EphemerisAnswer answer;
     std::string fileText;
-    const AnswerRead read = ReadQueryFile("MPC_data.csv", fileText);
+    answer.read = ReadQueryFile("MPC_data.csv", fileText);
+    if (answer.read != AnswerRead::Read)
+        return answer;
+    answer.pieces = ReadEphemerisAnswer(fileText);
+    // The rows the script cut off the page, as it counted them (a decimal number; none when the
+    // file is missing or holds anything else).
+    std::string leftOut;
+    double rows = 0.0;
+    if (ReadQueryFile(kRowsLeftOutFile, leftOut) == AnswerRead::Read &&
+        ReadDecimalInRange(leftOut, 0.0, kLargestAnswerBytes, rows) && rows == static_cast<long>(rows))
+        answer.pieces.rowsBeyond = static_cast<long>(rows);
+    return answer;
+}
+
+void ShowEphemerisAnswer(const EphemerisAnswer& answer)
+{
+    const AnswerRead read = answer.read;
+    const std::string& object = QueriedObjectText();
+    RemoveIfPresent(kRowsLeftOutFile);
     if (read == AnswerRead::Missing) {
-        const std::string failure = "Unable to Open MPC Text File";
+        const std::string failure = "Unable to open the ephemeris answer file MPC_data.csv" +
+            (object.empty() ? std::string() : " of " + VisibleText(object)) +
+            ": the query's script left none in the work folder.";
         DrawFailureText(failure);
         QuarnisMessageBox(QuarnisWindows().hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else if (read == AnswerRead::TooLarge) {
@@ -91,24 +141,31 @@ void OnOpenEphemeris()
     } else {
         const bool comet =
             QuarnisWindows().mode.selectCometEph == 1 && QuarnisWindows().mode.selectAsteroidEph == 0;
-        const EphemerisPieces pieces = ReadEphemerisAnswer(fileText);
+        const EphemerisPieces& pieces = answer.pieces;
         KeepEphemerisAnswer(pieces);
         DeleteQueryFile("MPC_data.csv");
-        if (pieces.ignoredFields > 0)
-            DiagnosticError("Ephemeris: " + std::to_string(pieces.ignoredFields) + " fields beyond the 20th day left out");
-        if (pieces.days == 0)
-            QuarnisMessageBox(QuarnisWindows().hMainWindow,
-                              "The ephemeris of the Minor Planet Center holds no days.\r\n\r\nNothing was "
-                              "listed or saved.",
-                              "Ephemeris Data", MB_OK | MB_ICONINFORMATION);
-        else
+        if (pieces.ignoredFields > 0 || pieces.rowsBeyond > 0)
+            DiagnosticError("Ephemeris: " + std::to_string(pieces.ignoredFields) + " fields and " +
+                            std::to_string(pieces.rowsBeyond) + " rows beyond the 20th day left out");
+        if (pieces.days == 0) {
+            std::string message = "The ephemeris of the Minor Planet Center" +
+                (object.empty() ? std::string() : " for " + VisibleText(object)) + " holds no days.";
+            if (pieces.rowsLeftOut > 0)
+                message += "\r\n\r\n" + EphemerisNotesText(pieces);
+            message += "\r\n\r\nNothing was listed or saved.";
+            QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Ephemeris Data",
+                              MB_OK | MB_ICONINFORMATION);
+        } else {
             ShowEphemeris(comet);
+        }
     }
     RemoveIfPresent("EphNumber.dat");
     RemoveIfPresent("EphDate.dat");
     if (HWND open = GetDlgItem(QuarnisWindows().hNameEditor, IDC_OPEN_ELEMENTS))
         EnableWindow(open, FALSE);
 }
+
+void OnOpenEphemeris() { ShowEphemerisAnswer(ReadEphemerisAnswerFile(nullptr)); }
 
 void OnSaveEphemeris()
 {

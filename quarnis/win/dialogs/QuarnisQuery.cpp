@@ -190,8 +190,10 @@ void ObservationBranch()
     if (!WriteQueryFiles({{"obsName.dat", QueriedDesignation()}}, "mpc-fetch-obs.py", script))
         return;
     int status = 0;
+    ObservationAnswer answer;
     const bool ran =
-        RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Observation, {"mpc-fetch-obs.py"}, status);
+        RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Observation, {"mpc-fetch-obs.py"}, status,
+                        nullptr, nullptr, [&answer](const volatile long* stop) { answer = ReadObservationAnswer(stop); });
     DeleteQueryFile("obsName.dat");
     DeleteQueryFile("mpc-fetch-obs.py");
     if (!ran || status != 0) {
@@ -200,7 +202,7 @@ void ObservationBranch()
             ReportScriptFailure(status, ScriptService::Observation);
         return;
     }
-    OnOpenObservations();
+    ShowObservationAnswer(answer);
 }
 
 std::string EphemerisDateText()
@@ -229,16 +231,19 @@ void EphemerisBranch(ObjectKind kind)
     if (!PrepareWorkFolder(QuarnisWindows().hMainWindow))
         return;
     RemoveIfPresent("MPC_data.csv");
+    RemoveIfPresent(kRowsLeftOutFile);
     const std::string script = minorPlanet ? MinorPlanetEphemerisScript() : CometEphemerisScript();
     EchoScript(search, minorPlanet ? IDC_SCRIPT_EDIT : IDC_COMET_SCRIPT_EDIT, script);
     if (!WriteQueryFiles({{"EphNumber.dat", QueriedDesignation()}, {"EphDate.dat", EphemerisDateText()}}, "mpc-fetch.py", script))
         return;
     int status = 0;
+    EphemerisAnswer answer;
     const bool ran =
-        RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Ephemeris, {"mpc-fetch.py"}, status);
+        RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Ephemeris, {"mpc-fetch.py"}, status, nullptr,
+                        nullptr, [&answer](const volatile long* stop) { answer = ReadEphemerisAnswerFile(stop); });
     DeleteQueryFile("mpc-fetch.py");
     if (!ran || status != 0) {
-        for (const char* name : {"MPC_data.csv", "EphNumber.dat", "EphDate.dat"})
+        for (const char* name : {"MPC_data.csv", kRowsLeftOutFile, "EphNumber.dat", "EphDate.dat"})
             RemoveIfPresent(name);
         if (ran)
             ReportScriptFailure(status, ScriptService::Ephemeris);
@@ -246,7 +251,7 @@ void EphemerisBranch(ObjectKind kind)
     }
     if (HWND open = GetDlgItem(QuarnisWindows().hCometNameEditor, IDC_OPEN_COMET_ELEMENTS))
         EnableWindow(open, TRUE);
-    OnOpenEphemeris();
+    ShowEphemerisAnswer(answer);
 }
 
 bool ObservationMode()

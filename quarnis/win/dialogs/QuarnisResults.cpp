@@ -35,7 +35,7 @@ bool ReadElementsAnswer(ObjectKind kind, const std::string& fileText)
     const std::vector<int> unusable = UnusableElements(values);
     if (unusable.empty())
         return true;
-    const std::string message = UnusableAnswerMessage(values, unusable);
+    const std::string message = UnusableAnswerMessage(values, unusable, QueriedObjectText());
     QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
     return false;
 }

@@ -562,6 +562,7 @@ DWORD WINAPI WatchDeadline(void* parameter)
 struct RunningQuery {
     bool running = false;
     bool cancelled = false;
+    volatile long stopReading = 0; // set by Cancel for the answer's reader
     ScriptService service = ScriptService::None;
     std::string object;
     ULONGLONG started = 0;
@@ -619,6 +620,64 @@ HWND ShowRunningWindow()
     return window;
 }
 
+// Dispatches the messages waiting, the running window's keys through its dialog handling; on a
+// WM_QUIT stops there, sets `quit` and keeps its code.
+void DispatchWaitingMessages(bool& quit, WPARAM& quitCode)
+{
+    MSG message;
+    while (!quit && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            quit = true;
+            quitCode = message.wParam;
+            break;
+        }
+        if (g_query.window && IsWindow(g_query.window) && IsDialogMessageA(g_query.window, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+struct ReaderCall {
+    const AnswerReader* read;
+    const volatile long* stop;
+};
+
+DWORD WINAPI RunAnswerReader(void* parameter)
+{
+    const auto* call = static_cast<const ReaderCall*>(parameter);
+    (*call->read)(call->stop);
+    return 0;
+}
+
+// Runs the reader on a thread of its own while the windows keep answering (Cancel sets its stop
+// flag); a WM_QUIT stops it too and is posted again. True when it read to its end uncancelled.
+bool ReadAnswerOffThread(const AnswerReader& read, bool& quit)
+{
+    const ReaderCall call = {&read, &g_query.stopReading};
+    HANDLE thread = CreateThread(nullptr, 0, RunAnswerReader, const_cast<ReaderCall*>(&call), 0, nullptr);
+    if (!thread) {
+        read(&g_query.stopReading);
+        return !g_query.cancelled;
+    }
+    WPARAM quitCode = 0;
+    for (;;) {
+        const DWORD result = MsgWaitForMultipleObjectsEx(1, &thread, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (result == WAIT_OBJECT_0 || result == WAIT_FAILED)
+            break;
+        DispatchWaitingMessages(quit, quitCode);
+        if (quit) {
+            InterlockedExchange(&g_query.stopReading, 1);
+            break;
+        }
+    }
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    if (quit)
+        PostQuitMessage(static_cast<int>(quitCode));
+    return !quit && !g_query.cancelled;
+}
+
 // Waits for the script while the windows keep answering: messages are dispatched until the
 // script's process ends by itself, at the deadline (`endedAtDeadline`) or by Cancel. A WM_QUIT
 // (the main window closed) ends the script and is posted again for the message loop; `quit` is
@@ -641,18 +700,7 @@ int AwaitScript(ScriptProcess& script, unsigned deadline, bool& endedAtDeadline,
             WaitForSingleObject(script.process, 5000);
             break;
         }
-        MSG message;
-        while (!quit && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) {
-                quit = true;
-                quitCode = message.wParam;
-                break;
-            }
-            if (g_query.window && IsWindow(g_query.window) && IsDialogMessageA(g_query.window, &message))
-                continue;
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
+        DispatchWaitingMessages(quit, quitCode);
         if (quit) {
             EndScript(script, kScriptCancelled);
             WaitForSingleObject(script.process, 5000);
@@ -692,6 +740,7 @@ void CancelQuery()
     if (!g_query.running || g_query.cancelled)
         return;
     g_query.cancelled = true;
+    InterlockedExchange(&g_query.stopReading, 1);
     EndScript(g_query.script, kScriptCancelled);
     if (g_query.window)
         SetDlgItemTextA(g_query.window, IDC_QUERY_RUNNING_TEXT, "Cancelling: Quarnis is ending the query's script.");
@@ -708,7 +757,7 @@ bool RefuseWhileQueryRuns(HWND owner)
 }
 
 bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
-                     int& status, bool* endedAtDeadline, bool* cancelled)
+                     int& status, bool* endedAtDeadline, bool* cancelled, const AnswerReader& readAnswer)
 {
     if (RefuseWhileQueryRuns(owner))
         return false;
@@ -741,6 +790,11 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
     bool ended = false;
     bool quit = false;
     status = AwaitScript(script, g_queryDeadline, ended, quit);
+    // The answer is read, parsed and laid out off the window's thread, the running window still up.
+    if (!quit && status == 0 && readAnswer && !ReadAnswerOffThread(readAnswer, quit) && !quit) {
+        DiagnosticError("The query was cancelled while its answer was read.");
+        status = kScriptCancelled;
+    }
     if (g_query.window && IsWindow(g_query.window))
         DestroyWindow(g_query.window);
     if (cancelled)

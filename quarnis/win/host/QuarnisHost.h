@@ -4,6 +4,7 @@
 // result. It knows no dialog of Quarnis: the window code above it tells it the main window.
 #pragma once
 #include <windows.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,8 +101,15 @@ void SetQueryDeadline(unsigned milliseconds);
 // could be started (after one message box owned
 // by `owner`), when another query runs (after one message box), or when Quarnis was closed
 // meanwhile (the script ended, nothing told).
+//
+// `readAnswer`, when given, reads what a script that ended with status 0 left: it runs on a
+// thread of its own while the running window stays up, the windows keep answering and Cancel
+// still works (it then finds *stop not 0 and should return soon; the query ends with
+// kScriptCancelled). It must touch no window.
+using AnswerReader = std::function<void(const volatile long* stop)>;
 bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
-                     int& status, bool* endedAtDeadline = nullptr, bool* cancelled = nullptr);
+                     int& status, bool* endedAtDeadline = nullptr, bool* cancelled = nullptr,
+                     const AnswerReader& readAnswer = nullptr);
 
 // True while a query's script runs.
 bool QueryRunning();
