@@ -56,6 +56,15 @@ std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<
                              const PathCanonicalizer& canonical, const FolderIdentifier& identify,
                              const std::function<bool(const std::string&)>& isFile)
 {
+    const std::vector<std::string> found = FindPythonsOnPath(pathVariable, excluded, canonical, identify, isFile);
+    return found.empty() ? std::string() : found.front();
+}
+
+std::vector<std::string> FindPythonsOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
+                                           const PathCanonicalizer& canonical, const FolderIdentifier& identify,
+                                           const std::function<bool(const std::string&)>& isFile)
+{
+    std::vector<std::string> found;
     std::vector<std::string> excludedKeys;
     std::vector<FolderIdentity> excludedIdentities;
     for (const std::string& folder : excluded) {
@@ -95,10 +104,13 @@ std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<
             continue;
         const char last = folder.back();
         const std::string candidate = folder + (last == '\\' || last == '/' ? "" : "\\") + "python.exe";
-        if (isFile(candidate))
-            return candidate;
+        bool seen = false;
+        for (const std::string& known : found)
+            seen = seen || FolderKey(known) == FolderKey(candidate);
+        if (!seen && isFile(candidate))
+            found.push_back(candidate);
     }
-    return std::string();
+    return found;
 }
 
 std::string QuotedArgument(const std::string& argument)

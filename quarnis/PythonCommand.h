@@ -50,6 +50,12 @@ bool SameFolderIdentity(const FolderIdentity& a, const FolderIdentity& b);
 std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
                              const PathCanonicalizer& canonical, const FolderIdentifier& identify,
                              const std::function<bool(const std::string&)>& isFile);
+// Every such "python.exe", in the PATH's order, each once: the next is tried when one cannot be
+// started.
+std::vector<std::string> FindPythonsOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
+                                           const PathCanonicalizer& canonical, const FolderIdentifier& identify,
+                                           const std::function<bool(const std::string&)>& isFile);
+
 
 // One argument as the C runtime splits a command line: quoted when it holds a blank, a tab or a
 // quote, or is empty; backslashes before a quote doubled.

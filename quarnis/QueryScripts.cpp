@@ -443,6 +443,17 @@ std::string PythonNotProgramMessage(const std::string& setting)
            "full path in quarnis.ini or QUARNIS_PYTHON; a batch file (.bat, .cmd) is never run. Nothing was searched.";
 }
 
+std::string PythonNoneStartedMessage(const std::vector<std::string>& tried)
+{
+    std::string message = std::string("No python.exe found on the PATH could be started (the python setting is empty). "
+                                      "Quarnis tried, in the PATH's order:\r\n");
+    for (const std::string& path : tried)
+        message += "    " + path + "\r\n";
+    return message + "\r\nInstall Python 3 with requests, astropy and astroquery so that its python.exe can run, or "
+                     "name a python.exe that runs by its full path in the python setting (quarnis.ini or "
+                     "QUARNIS_PYTHON).";
+}
+
 std::string PythonNotStartedMessage(const std::string& path)
 {
     return "Python could not be started:\r\n" + path + "\r\n\r\nCheck the python setting (quarnis.ini or "

@@ -4,6 +4,7 @@
 // run is never mistaken for an answer.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "ServiceSettings.h"
 
@@ -73,3 +74,6 @@ std::string PythonMissingMessage();
 std::string PythonSettingMessage(const std::string& setting);
 std::string PythonNotProgramMessage(const std::string& setting);
 std::string PythonNotStartedMessage(const std::string& path);
+// When the python setting is empty and no python.exe found on the PATH could be started: each one
+// tried, in the PATH's order.
+std::string PythonNoneStartedMessage(const std::vector<std::string>& tried);

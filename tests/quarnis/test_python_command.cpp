@@ -177,3 +177,14 @@ TEST(SaveName, EachResultProposesANameOfItsOwnKind)
     for (const Case& c : cases)
         EXPECT_EQ(ProposedSavePath(c.last, c.documents, c.object, c.kind), c.proposed) << c.object;
 }
+
+TEST(FindPythonsOnPath, EveryPythonOfThePathInItsOrderEachOnce)
+{
+    // All candidates, so that the next is tried when one cannot be started; a folder named twice
+    // gives its python.exe once.
+    const auto every = [](const std::string&) { return true; };
+    EXPECT_EQ(FindPythonsOnPath("C:\\a;D:\\b;c:\\A;relative;C:\\link to me;C:\\gone;E:\\c\\", {"C:\\users\\me"},
+                                Resolved, Identified, every),
+              (std::vector<std::string>{"C:\\a\\python.exe", "D:\\b\\python.exe", "E:\\c\\python.exe"}));
+    EXPECT_TRUE(FindPythonsOnPath("", {}, Resolved, Identified, every).empty());
+}

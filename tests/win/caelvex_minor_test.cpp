@@ -266,6 +266,31 @@ TEST_F(MinorPlanet, GoRefusesAnInvalidStartDate)
     EXPECT_EQ(lines[4].substr(0, 16), "2023/02/01 00.0\t");
 }
 
+TEST_F(MinorPlanet, ALongTypedNameInTheRealOpenDialogIsRefusedByNameAndCaelvexRuns)
+{
+    // "D:\\" and 290 characters typed into File > Open and Enter: Wine's dialog overran its own
+    // stack on it and Caelvex ended. Now the dialog's OK refuses it with a message naming it.
+    OpenFile(ceres);
+    TakeMessageBoxes();
+    const std::string name = "D:\\" + std::string(290, 'q');
+    LongNameTyping seen;
+    SetFileChooser(nullptr);
+    HANDLE typist = StartTypingLongName("Open", name, seen);
+    Command(MainWindow(), IDM_FILE_OPEN);
+    FinishTyping(typist);
+    ASSERT_TRUE(seen.sawDialog);
+    EXPECT_EQ(seen.boxCaption, "File Name");
+    EXPECT_NE(seen.boxText.find(name.substr(0, 64) + "\r\n" + name.substr(64, 64) + "\r\n"), std::string::npos)
+        << seen.boxText;
+    EXPECT_NE(seen.boxText.find("Its full path has 293 characters; a file's full path may have at most 259."),
+              std::string::npos) << seen.boxText;
+    EXPECT_TRUE(seen.dialogStayed);
+    // Cancelled afterwards: the loaded object is kept.
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
+    EXPECT_EQ(TextEditorSettings().szFileName, ceres);
+}
+
 TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
 {
     OpenFile(ceres);

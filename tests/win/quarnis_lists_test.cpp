@@ -55,12 +55,16 @@ protected:
     }
 
     // Selects a row of the minor-planet list and clicks one of its Get buttons.
-    void GetForMinorPlanet(int row, const char* button)
+    void SelectMinorPlanet(int row)
     {
         SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
         SendMessageA(QuarnisWindows().hWndComboBox1, CB_SETCURSEL, row, 0);
         SendMessageA(QuarnisWindows().hSelectAsteroid, WM_COMMAND, MAKEWPARAM(IDC_ASTEROID_COMBO, CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(QuarnisWindows().hWndComboBox1));
+    }
+    void GetForMinorPlanet(int row, const char* button)
+    {
+        SelectMinorPlanet(row);
         ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectAsteroid, button));
     }
     void GetForComet(const char* button)
@@ -231,3 +235,158 @@ TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
 }
 
 } // namespace
+
+TEST_F(QuarnisLists, HexadecimalValuesOfObservationsAreRefusedByNameNotListed)
+{
+    // The stand-in's first right ascension is 0x1.8p7 and its second declination -0x1.4p3xyz:
+    // read by strtod they gave 12 h 48 m and -10 degrees.
+    SetStandInMode("hex-obs");
+    GetForMinorPlanet(kErosRow, "Get Observations");
+    EXPECT_TRUE(TakeBoxes().empty());
+    const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+    EXPECT_EQ(CountLines(text), 4 + 3 + 1 + 1) << text; // heading and rule, 3 sound records, the note, the end
+    EXPECT_EQ(text.find("12 h  48 m"), std::string::npos) << text;
+    EXPECT_EQ(text.find("- [10 \xB0  0 '"), std::string::npos) << text;
+    EXPECT_NE(text.find("2 records were left out as unreadable; the first: the observation of 2015-03-07T21:04:00 "
+                        "gives the right ascension \"0x1.8p7\", which is not a decimal number.\r\n"),
+              std::string::npos) << text;
+    ExpectNothingLeft();
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
+}
+
+TEST_F(QuarnisLists, AnEphemerisPageOfMoreRowsThanAskedShowsTheDaysAskedAndSaysSo)
+{
+    SetStandInMode("many-eph 500");
+    TakeScriptPeaks(0, 0);
+    GetForComet("Get Ephemeris");
+    EXPECT_TRUE(TakeBoxes().empty());
+    const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
+    EXPECT_EQ(CountLines(text), 23 + 1) << text;
+    EXPECT_NE(text.find("2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\nThe service sent 480 rows beyond the 20 "
+                        "days asked for; they are not listed.\r\n"),
+              std::string::npos) << text;
+    EXPECT_EQ(text.find("2025-01-25"), std::string::npos);
+    EXPECT_EQ(TakeScriptPeaks().size(), 1u);
+    ExpectNothingLeft();
+    ClickButton(QuarnisWindows().hEphEditor, "Close");
+}
+
+TEST_F(QuarnisLists, ObservationsBeyondTheListsEndAreCountedNotListed)
+{
+    SetStandInMode("many-obs " + std::to_string(kMostObservationLines + 25));
+    GetForMinorPlanet(kErosRow, "Get Observations");
+    EXPECT_TRUE(TakeBoxes().empty());
+    const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+    EXPECT_EQ(CountLines(text), 4 + static_cast<int>(kMostObservationLines) + 1 + 1);
+    EXPECT_NE(text.find("The list stops here: it shows the first " + std::to_string(kMostObservationLines) +
+                        " observations of the answer; 25 more were not listed.\r\n"),
+              std::string::npos);
+    ExpectNothingLeft();
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
+}
+
+namespace {
+
+// Pings the main window from another thread every 20 ms (SendMessageTimeout, up to 10 s each)
+// until told to stop, keeping the longest wait for an answer.
+struct WindowPing {
+    volatile LONG stop = 0;
+    DWORD longest = 0;
+    ULONGLONG longestSent = 0; // when the longest wait began
+    int pings = 0;
+};
+
+DWORD WINAPI PingWindow(void* parameter)
+{
+    auto* ping = static_cast<WindowPing*>(parameter);
+    while (!ping->stop) {
+        const ULONGLONG sent = GetTickCount64();
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
+        const DWORD waited = static_cast<DWORD>(GetTickCount64() - sent);
+        if (waited > ping->longest) {
+            ping->longest = waited;
+            ping->longestSent = sent;
+        }
+        ++ping->pings;
+        Sleep(20);
+    }
+    return 0;
+}
+
+// Dispatches the window thread's messages until `handle` is signalled or `milliseconds` pass (the
+// test's thread is the window's: a plain wait would leave the pings unanswered).
+void PumpUntil(HANDLE handle, DWORD milliseconds)
+{
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+        const DWORD result = MsgWaitForMultipleObjects(handle ? 1 : 0, handle ? &handle : nullptr, FALSE,
+                                                       static_cast<DWORD>(end - now), QS_ALLINPUT);
+        if (handle && result == WAIT_OBJECT_0)
+            return;
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
+} // namespace
+
+// The service's largest answers under the 16 MB limit: 85,000 observations (15.6 MB) and an
+// ephemeris page of 140,000 rows (13.4 MB). Figures, not assertions of time: the interpreter's
+// peak memory and the longest wait of the main window for an answer while the query ran and while
+// its list was made. Long: run only when QUARNIS_HOSTILE_SIZES is set (tools/quarnis-hostile-sizes).
+TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnswering)
+{
+    if (!GetEnvironmentVariableA("QUARNIS_HOSTILE_SIZES", nullptr, 0))
+        GTEST_SKIP() << "set QUARNIS_HOSTILE_SIZES=1 to run the largest answers";
+    struct Case {
+        const char* mode;
+        bool ephemeris;
+        const char* note;
+    } cases[] = {
+        {"ok", false, "Observations Since"}, // an ordinary answer, for comparison
+        {"many-obs 85000", false, "75000 more were not listed"},
+        {"many-eph 140000", true, "The service sent 139980 rows beyond the 20 days asked for"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetStandInMode(c.mode);
+        TakeScriptPeaks(0, 0);
+        // The selection first: the pings time the query, from the click of its Get button.
+        if (c.ephemeris)
+            SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
+        else
+            SelectMinorPlanet(kErosRow);
+        PumpUntil(nullptr, 500);
+        WindowPing ping;
+        HANDLE thread = CreateThread(nullptr, 0, PingWindow, &ping, 0, nullptr);
+        ASSERT_NE(thread, nullptr);
+        PumpUntil(nullptr, 200);
+        const ULONGLONG start = GetTickCount64();
+        if (c.ephemeris)
+            ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectComet, "Get Ephemeris"));
+        else
+            ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectAsteroid, "Get Observations"));
+        const double seconds = (GetTickCount64() - start) / 1000.0;
+        // The pings after the list was shown: the window has nothing left to catch up.
+        PumpUntil(nullptr, 1000);
+        InterlockedExchange(&ping.stop, 1);
+        PumpUntil(thread, 20000);
+        CloseHandle(thread);
+        const std::vector<long> peaks = TakeScriptPeaks();
+        ASSERT_EQ(peaks.size(), 1u);
+        std::printf("figure: %s: list after %.1f s, interpreter peak %ld kB, longest wait of the window %lu ms "
+                    "(from %.1f s after the click; %d pings)\n", c.mode, seconds, peaks[0],
+                    static_cast<unsigned long>(ping.longest), (ping.longestSent - start) / 1000.0, ping.pings);
+        EXPECT_LE(peaks[0], 150L * 1024) << "the interpreter passed its bound of 150 MB";
+        EXPECT_TRUE(TakeBoxes().empty());
+        HWND list = c.ephemeris ? QuarnisWindows().hEphEditor : QuarnisWindows().hObsEditor;
+        const std::string text = ItemText(list, c.ephemeris ? IDC_EPHEMERIS_EDIT : IDC_OBSERVATIONS_EDIT);
+        EXPECT_NE(text.find(c.note), std::string::npos);
+        ExpectNothingLeft();
+        ClickButton(list, "Close");
+    }
+}

@@ -7,6 +7,7 @@
 #include "QuarnisWindows.h"
 #include "ResultTexts.h"
 #include "resource.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 #include "../common/CeresElementsText.h"
@@ -86,6 +87,33 @@ TEST_F(QuarnisOrbit, MinorPlanetElementsAreFetchedShownAndSaved)
     DeleteFileA("ceres.dat");
     ClickButton(QuarnisWindows().hTextEditor, "Close");
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
+}
+
+TEST_F(QuarnisOrbit, ALongTypedNameInTheRealSaveDialogIsRefusedByNameAndQuarnisRuns)
+{
+    // "D:\" and 290 characters typed and Enter: Wine's dialog overran its own stack on it and the
+    // program ended. Now the dialog's OK refuses it with a message naming it, the dialog stays.
+    GetElements(false);
+    ASSERT_TRUE(TakeBoxes().empty());
+    const std::string name = "D:\\" + std::string(290, 'q');
+    LongNameTyping seen;
+    UseRealSaveDialog(true);
+    HANDLE typist = StartTypingLongName("Save As", name, seen);
+    ASSERT_TRUE(ClickButton(QuarnisWindows().hTextEditor, "Save Orbital Elements As..."));
+    FinishTyping(typist);
+    UseRealSaveDialog(false);
+    ASSERT_TRUE(seen.sawDialog);
+    EXPECT_EQ(seen.boxCaption, "File Name");
+    EXPECT_NE(seen.boxText.find("The name is too long for the file system:"), std::string::npos) << seen.boxText;
+    EXPECT_NE(seen.boxText.find(name.substr(0, 64) + "\r\n" + name.substr(64, 64) + "\r\n"), std::string::npos)
+        << seen.boxText;
+    EXPECT_NE(seen.boxText.find("Its full path has 293 characters"), std::string::npos) << seen.boxText;
+    EXPECT_TRUE(seen.dialogStayed);
+    // Cancelled afterwards: nothing saved, nothing told, and the elements still shown.
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hTextEditor));
+    EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
+    ClickButton(QuarnisWindows().hTextEditor, "Close");
 }
 
 TEST_F(QuarnisOrbit, CometElementsAreFetchedShownAndSaved)

@@ -134,6 +134,8 @@ HWND MainWindow()
     return window;
 }
 
+void UseRealSaveDialog(bool real) { SetSaveFileChooser(real ? nullptr : ChooseRecorded); }
+
 bool PythonShimInstalled()
 {
     char windows[MAX_PATH] = {};

@@ -1,7 +1,24 @@
 #pragma once
-// Files a Windows-side test looks at after a save.
+// Files a Windows-side test looks at after a save, and a user typing into a file dialog.
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
 // Names of the files (not folders) in folder, hidden ones included, in alphabetical order.
 std::vector<std::string> FilesIn(const std::string& folder);
+
+// What a user typing a long name into a real file dialog saw.
+struct LongNameTyping {
+    bool sawDialog = false;
+    std::string boxCaption; // the first message box shown over the dialog
+    std::string boxText;
+    bool dialogStayed = false; // the dialog was still up after the box was closed
+};
+
+// Started before a command opens a real file dialog of this program (captioned `dialogCaption`):
+// from a thread of its own, waits for the dialog, types `name` into its file name field a
+// character at a time and presses Enter, as a user would; then closes the message box shown
+// over it and cancels the dialog. Join with FinishTyping once the command has returned.
+HANDLE StartTypingLongName(const char* dialogCaption, const std::string& name, LongNameTyping& seen);
+void FinishTyping(HANDLE typist);

@@ -14,10 +14,34 @@
 
 namespace {
 
-// Fills a list's edit: at most kMostObservationLines lines, laid out in one call.
+// Fills a list's edit in slices of whole lines (an edit lays out all its lines at once: 10,000
+// lines take more than a second under Wine). Between slices the window thread answers what other
+// threads send it and paints, but takes no input, so no command runs while the list is half made.
 void FillListEdit(HWND dialog, int edit, const std::string& text)
 {
-    SetDlgItemTextA(dialog, edit, text.c_str());
+    HWND control = GetDlgItem(dialog, edit);
+    const std::size_t slice = 16384;
+    if (!control || text.size() <= slice) {
+        SetDlgItemTextA(dialog, edit, text.c_str());
+        return;
+    }
+    SendMessageA(control, WM_SETREDRAW, FALSE, 0);
+    SetWindowTextA(control, "");
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t to = from + slice < text.size() ? text.find("\r\n", from + slice) : std::string::npos;
+        to = to == std::string::npos ? text.size() : to + 2;
+        const std::string part = text.substr(from, to - from);
+        const LRESULT end = SendMessageA(control, WM_GETTEXTLENGTH, 0, 0);
+        SendMessageA(control, EM_SETSEL, static_cast<WPARAM>(end), end);
+        SendMessageA(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(part.c_str()));
+        from = to;
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
+            DispatchMessageA(&message);
+    }
+    SendMessageA(control, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(control, nullptr, TRUE);
 }
 
 void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultFile)

@@ -408,15 +408,21 @@ int OpenPythonFile(HWND window)
 {
     if (RefuseWhileQueryRuns(window))
         return 1;
-    char fileName[MAX_PATH] = {};
-    if (!ChooseOpenFile(window, fileName)) {
+    std::vector<char> buffer(kFileNameChars, '\0');
+    const char* fileName = buffer.data();
+    if (!ChooseOpenFile(window, buffer.data())) {
         QuarnisMessageBox(window, "No file selected.", "Open File", MB_OK);
+        return 1;
+    }
+    if (PathTooLong(fileName)) {
+        QuarnisMessageBox(window, PathTooLongMessage(fileName).c_str(), "Open File", MB_OK | MB_ICONERROR);
         return 1;
     }
     std::ifstream input(fileName);
     if (!input.is_open()) {
-        DiagnosticError("Error: Could not open the file!");
-        QuarnisMessageBox(window, "Error: Could not open the file!", "Error", MB_OK);
+        const std::string message = std::string("The file could not be opened:\r\n") + fileName;
+        DiagnosticError("Error: Could not open the file " + std::string(fileName));
+        QuarnisMessageBox(window, message.c_str(), "Error", MB_OK);
         return 1;
     }
     std::string script;

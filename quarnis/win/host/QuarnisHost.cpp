@@ -42,7 +42,8 @@ void RememberDialogFolder(const std::string& path)
     g_dialogFolders.push_back(folder);
 }
 
-// The file dialog's request for a path of MAX_PATH characters, the given files offered first.
+// The file dialog's request for a path of kFileNameChars characters, the given files offered
+// first, its OK guarded against a name too long for the file system.
 OPENFILENAMEA FileDialogRequest(HWND owner, char* path, const char* filter, const char* extension, DWORD flags)
 {
     OPENFILENAMEA request = {};
@@ -51,9 +52,10 @@ OPENFILENAMEA FileDialogRequest(HWND owner, char* path, const char* filter, cons
     request.lpstrFilter = filter;
     request.nFilterIndex = 1;
     request.lpstrFile = path;
-    request.nMaxFile = MAX_PATH;
+    request.nMaxFile = kFileNameChars;
     request.lpstrDefExt = extension;
     request.Flags = flags | OFN_NOCHANGEDIR;
+    GuardLongFileNames(request);
     return request;
 }
 
@@ -404,26 +406,27 @@ std::vector<std::string> ForbiddenPythonFolders()
     return folders;
 }
 
-// The interpreter's full path; empty after a message box when there is none to run.
-std::string ChoosePython(HWND owner, const ServiceSettings& settings)
+// The interpreter the python setting names, by its full path; empty after a message box when the
+// setting names none that may run. An empty setting gives "" without a message (the PATH is
+// searched then).
+std::string SettingPython(HWND owner, const ServiceSettings& settings, bool& refused)
 {
-    if (!settings.python.empty()) {
-        if (!IsFullWindowsPath(settings.python)) {
-            QuarnisMessageBox(owner, PythonSettingMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
-            return std::string();
-        }
-        // Checked as the system will read it ("python.bat." names python.bat).
-        const std::string program = CanonicalPath(settings.python);
-        if (!NamesProgramFile(program)) {
-            QuarnisMessageBox(owner, PythonNotProgramMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
-            return std::string();
-        }
-        return program;
+    refused = false;
+    if (settings.python.empty())
+        return std::string();
+    refused = true;
+    if (!IsFullWindowsPath(settings.python)) {
+        QuarnisMessageBox(owner, PythonSettingMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
+        return std::string();
     }
-    const std::string found = PythonOnPath(EnvironmentValue("PATH"));
-    if (found.empty())
-        QuarnisMessageBox(owner, PythonMissingMessage().c_str(), "Error", MB_OK | MB_ICONERROR);
-    return found;
+    // Checked as the system will read it ("python.bat." names python.bat).
+    const std::string program = CanonicalPath(settings.python);
+    if (!NamesProgramFile(program)) {
+        QuarnisMessageBox(owner, PythonNotProgramMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
+        return std::string();
+    }
+    refused = false;
+    return program;
 }
 
 // Quarnis's own environment as "NAME=value" entries.
@@ -479,6 +482,15 @@ std::string PythonOnPath(const std::string& pathVariable)
 {
     return FindPythonOnPath(pathVariable, ForbiddenPythonFolders(), CanonicalPath, IdentifyFolder, IsProgramFile);
 }
+
+namespace {
+
+std::vector<std::string> PythonsOnPath(const std::string& pathVariable, const std::vector<std::string>& forbidden)
+{
+    return FindPythonsOnPath(pathVariable, forbidden, CanonicalPath, IdentifyFolder, IsProgramFile);
+}
+
+} // namespace
 
 void SetQueryDeadline(unsigned milliseconds)
 {
@@ -762,11 +774,10 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
     if (RefuseWhileQueryRuns(owner))
         return false;
     const ServiceSettings settings = CurrentSettings();
-    const std::string python = ChoosePython(owner, settings);
-    if (python.empty())
+    bool refused = false;
+    const std::string setPython = SettingPython(owner, settings, refused);
+    if (refused)
         return false;
-    std::vector<std::string> arguments = {python};
-    arguments.insert(arguments.end(), scriptAndArguments.begin(), scriptAndArguments.end());
     // The environment block: entries each ended by a NUL, the block by one more.
     std::vector<std::pair<std::string, std::string>> variables = ScriptEnvironment(settings, service);
     variables.push_back({kDeadlineVariable, ScriptDeadlineText(g_queryDeadline)});
@@ -774,21 +785,68 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
     for (const std::string& entry : ChildEnvironment(OwnEnvironment(), variables))
         environment += entry + '\0';
     environment += '\0';
-    ScriptProcess script;
-    if (!StartScriptProcess(python, CommandLineOf(arguments), environment, script)) {
-        DiagnosticError("Error starting Python: " + std::to_string(GetLastError()));
-        QuarnisMessageBox(owner, PythonNotStartedMessage(python).c_str(), "Error", MB_OK | MB_ICONERROR);
-        return false;
-    }
+    // The query runs from here: its window is up and another query is refused while the
+    // interpreter is looked for and started, off the window's thread (under Wine a process takes
+    // a few hundred milliseconds to start). An empty python setting tries each python.exe of the
+    // PATH in turn until one starts.
     g_query = RunningQuery();
     g_query.running = true;
     g_query.service = service;
     g_query.object = service == ScriptService::None ? std::string() : QueriedObjectText();
     g_query.started = GetTickCount64();
-    g_query.script = script;
     g_query.window = ShowRunningWindow();
-    bool ended = false;
+    const std::string pathVariable = EnvironmentValue("PATH");
+    const std::vector<std::string> forbidden = ForbiddenPythonFolders();
+    std::vector<std::string> candidates;
+    std::vector<std::string> tried;
+    ScriptProcess script;
+    bool started = false;
     bool quit = false;
+    const AnswerReader start = [&](const volatile long* stop) {
+        candidates = setPython.empty() ? PythonsOnPath(pathVariable, forbidden) : std::vector<std::string>{setPython};
+        for (const std::string& python : candidates) {
+            if (*stop)
+                return;
+            std::vector<std::string> arguments = {python};
+            arguments.insert(arguments.end(), scriptAndArguments.begin(), scriptAndArguments.end());
+            if (StartScriptProcess(python, CommandLineOf(arguments), environment, script)) {
+                started = true;
+                return;
+            }
+            DiagnosticError("Error starting Python " + python + ": " + std::to_string(GetLastError()));
+            tried.push_back(python);
+        }
+    };
+    const bool uncancelled = ReadAnswerOffThread(start, quit);
+    if (started && (!uncancelled || quit))
+        EndScript(script, kScriptCancelled);
+    if (!started || !uncancelled || quit) {
+        if (started) {
+            WaitForSingleObject(script.process, 5000);
+            CloseHandle(script.process);
+            if (script.job)
+                CloseHandle(script.job);
+        }
+        const bool cancelledNow = g_query.cancelled;
+        if (g_query.window && IsWindow(g_query.window))
+            DestroyWindow(g_query.window);
+        g_query = RunningQuery();
+        if (quit)
+            return false;
+        if (cancelledNow) {
+            status = kScriptCancelled;
+            if (cancelled)
+                *cancelled = true;
+            return true;
+        }
+        const std::string message = candidates.empty() ? PythonMissingMessage()
+            : setPython.empty()                          ? PythonNoneStartedMessage(tried)
+                                                         : PythonNotStartedMessage(setPython);
+        QuarnisMessageBox(owner, message.c_str(), "Error", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    g_query.script = script;
+    bool ended = false;
     status = AwaitScript(script, g_queryDeadline, ended, quit);
     // The answer is read, parsed and laid out off the window's thread, the running window still up.
     if (!quit && status == 0 && readAnswer && !ReadAnswerOffThread(readAnswer, quit) && !quit) {
@@ -871,9 +929,14 @@ void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
     const std::size_t slash = last.find_last_of("\\/");
     if (slash == std::string::npos || !IsFolder(last.substr(0, slash)))
         last.clear();
-    char path[MAX_PATH] = {};
+    std::vector<char> buffer(kFileNameChars, '\0');
+    char* path = buffer.data();
     lstrcpynA(path, ProposedSavePath(last, DocumentsFolder(), QueriedObjectText(), kind).c_str(), MAX_PATH);
     const bool chosen = ChooseSaveFile(owner, path);
+    if (PathTooLong(path)) {
+        QuarnisMessageBox(owner, PathTooLongMessage(path).c_str(), "Save", MB_OK | MB_ICONERROR);
+        return;
+    }
     SetLastSavedFileName(path);
     if (chosen)
         SaveResultText(owner, path, text);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AnswerFile.h"
+#include "FileNameGuard.h"
 #include "SaveName.h"
 #include "ServiceSettings.h"
 
@@ -24,9 +25,10 @@ void SetMessageBoxSink(MessageBoxSink sink);
 // until it is closed; the box stays on top of the window it concerns.
 int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
-// File dialogs: fill `path` (MAX_PATH characters, holding the proposed path) and return true
-// when the user chose a file. By default GetSaveFileNameA / GetOpenFileNameA, which leave the
-// current folder as it was; like a message box they keep every other window of Quarnis disabled.
+// File dialogs: fill `path` (kFileNameChars characters, holding the proposed path) and return
+// true when the user chose a file. By default GetSaveFileNameA / GetOpenFileNameA, which leave the
+// current folder as it was, their OK refusing a name too long for the file system with a message
+// (FileNameGuard.h); like a message box they keep every other window of Quarnis disabled.
 using FileChooser = bool (*)(HWND owner, char* path);
 void SetSaveFileChooser(FileChooser chooser);
 void SetOpenFileChooser(FileChooser chooser);

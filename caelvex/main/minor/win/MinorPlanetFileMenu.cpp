@@ -3,10 +3,12 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Scene.h"
 #include "DialogIdioms.h"
 #include "FileDialogs.h"
+#include "FileNameGuard.h"
 #include "FormatNumber.h"
 #include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
@@ -111,18 +113,26 @@ void ShowOpenError(HWND window, const std::string& message)
 
 void OpenMinorPlanetFile(HWND window)
 {
-    char path[MAX_PATH] = "";
+    // A buffer far larger than any name the dialog returns, and its OK refusing a name too long
+    // for the file system (Wine's dialog would overrun its own stack on it).
+    std::vector<char> buffer(kFileNameChars, '\0');
+    const char* path = buffer.data();
     OPENFILENAMEA dialog;
     ZeroMemory(&dialog, sizeof dialog);
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = window;
     dialog.lpstrFilter = "Orbital Elements Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrFile = buffer.data();
+    dialog.nMaxFile = kFileNameChars;
     dialog.lpstrDefExt = "dat";
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    GuardLongFileNames(dialog);
     if (!ChooseFileName(&dialog, 0) || std::strlen(path) < 4)
         return;
+    if (PathTooLong(path)) {
+        ShowOpenError(window, PathTooLongMessage(path));
+        return;
+    }
 
     // The file is read and checked before anything of the current object is given up.
     OrbitalElementsFile file;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FileDialogs.h"
+#include "FileNameGuard.h"
 #include "FormatNumber.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
@@ -178,6 +179,13 @@ void PrepareFileDialog(const TextFileDialog& files, HWND owner, PathBuffer& path
     dialog.lpstrDefExt = files.defaultExtension;
 }
 
+// The dialog shown, its OK refusing a name too long for the file system (FileNameGuard.h).
+BOOL ShowFileDialog(OPENFILENAMEA& dialog, int save)
+{
+    GuardLongFileNames(dialog);
+    return ChooseFileName(&dialog, save);
+}
+
 // The Save As dialog, then the save; with setTitle, the row's title and the path afterwards, also
 // when the dialog was cancelled. An empty edit is refused before a file is chosen: saving it would
 // only destroy a file. 0 after a reported failure, else 1.
@@ -191,7 +199,7 @@ int SaveAs(const TextFileDialog& files, HWND owner, bool setTitle)
     OPENFILENAMEA dialog;
     PrepareFileDialog(files, owner, path, dialog);
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-    const bool chosen = ChooseFileName(&dialog, 1) != FALSE;
+    const bool chosen = ShowFileDialog(dialog, 1) != FALSE;
     KeepPath(files, path);
     const bool readOnly = chosen && IsReadOnlyFile(dialog.lpstrFile);
     const bool saved = chosen && !readOnly && SaveFile(Edit(files), dialog.lpstrFile);
@@ -259,7 +267,7 @@ int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save)
     OPENFILENAMEA dialog;
     PrepareFileDialog(files, owner, path, dialog);
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    const BOOL chosen = ChooseFileName(&dialog, 0);
+    const BOOL chosen = ShowFileDialog(dialog, 0);
     KeepPath(files, path);
     if (!chosen)
         return 1;

@@ -1,0 +1,28 @@
+// A guard on the common file dialogs of both programs. Wine's Open and Save As dialogs overrun
+// their own stack when the name typed, joined to the folder shown, passes MAX_PATH characters
+// (whatever buffer the program gives them, narrow or wide), and the program ends. The guard takes
+// the dialog's OK (Enter, the Open or Save button) first: such a name is refused with a message
+// that names it and says how long it is, and the dialog stays up for another name.
+// Units: characters. Failure: none (a request that already has a hook is left as it is).
+// Source: the Win32 limit of a path, MAX_PATH (260 characters with its ending NUL).
+#pragma once
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include <string>
+
+// A file name buffer far larger than any name a dialog returns: the longest path the system knows
+// (32,767 characters) and its ending NUL.
+constexpr DWORD kFileNameChars = 32768;
+
+// The full path a typed name stands for in `folder`: the name itself when it is absolute ("X:\",
+// "X:/", "\\server", "\"), otherwise folder, a separator and the name.
+std::string TypedFullPath(const std::string& folder, const std::string& typed);
+// True when the path cannot be named by a program of MAX_PATH characters (259 and the NUL).
+bool PathTooLong(const std::string& path);
+// The message for such a name: it (in lines of 64 characters), its length and the limit.
+std::string PathTooLongMessage(const std::string& path);
+
+// Makes the request an Explorer-style dialog with the guard's hook.
+void GuardLongFileNames(OPENFILENAMEA& request);
