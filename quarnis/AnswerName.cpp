@@ -1,6 +1,8 @@
 // The object's name as the orbit search answers it.
 #include "AnswerName.h"
 
+#include "VisibleText.h"
+
 #include <cctype>
 #include <sstream>
 
@@ -63,14 +65,11 @@ std::string AnswerObjectName(const std::vector<std::string>& answerLines)
         const std::size_t end = line.find(close, start + open.size());
         if (end == std::string::npos)
             continue;
-        std::string name = DecodedEntities(line.substr(start + open.size(), end - start - open.size()));
-        for (char& c : name)
-            if (static_cast<unsigned char>(c) < 32 || c == 127)
-                c = ' ';
-        name = Trimmed(name);
+        // Control characters are shown as marks ([NUL], [TAB], ...), never as blanks that hide them.
+        std::string name = Trimmed(DecodedEntities(line.substr(start + open.size(), end - start - open.size())));
         if (name.size() > kLongestName)
             name = Trimmed(name.substr(0, kLongestName));
-        return name;
+        return VisibleText(name, kLongestName);
     }
     return std::string();
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 // The text of the answer's first "<name>...</name>" element: XML character entities decoded,
-// control characters made blanks, blanks around it dropped, cut to 64 characters. "" when the
-// answer has no such element.
+// blanks around it dropped, cut to 64 characters, control characters shown as marks ([NUL],
+// [TAB], ...: VisibleText). "" when the answer has no such element.
 std::string AnswerObjectName(const std::vector<std::string>& answerLines);
 
 // The object text of a result: the designation queried, then the answer's name when it has one

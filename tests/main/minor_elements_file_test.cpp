@@ -14,6 +14,16 @@ namespace {
 
 constexpr const auto& kQuarnisCeres = kCeresElementsText;
 
+// The text with every CR LF made a bare CR, as an old Macintosh file ends its lines.
+std::string WithBareCrs(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != '\n')
+            out += c;
+    return out;
+}
+
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
 {
     const std::size_t at = text.find(from);
@@ -213,6 +223,9 @@ TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
         {"NUL in the label of line 8", Replaced(full, "Mean anomaly", std::string("Mean\0anomaly", 12)),
          "line 8 holds a NUL byte"},
         {"NUL after line 12", full + std::string("notes\0", 6), "line 14 holds a NUL byte"},
+        // Lines ended by bare CRs (an old Macintosh file) are said to be so, not "line 2 is missing".
+        {"CR-only line ends", WithBareCrs(full),
+         "line 1 ends in a bare CR (a carriage return without a line feed"},
         // Only the decimal forms that Quarnis writes and accepts.
         {"hexadecimal e", Replaced(full, "=  0.0789126", "=  0x1p-4"), "the eccentricity on line 3 is not a number"},
         {"nan", Replaced(full, "=  10.5868796", "=  nan"), "the inclination on line 5 is not a number"},

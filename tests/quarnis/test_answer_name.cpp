@@ -13,7 +13,7 @@ TEST(AnswerName, TheAnswersNameElementGivesTheName)
         {"<objects>\n  <object>\n    <name>Eros</name>\n  </object>\n</objects>\n", "Eros"},
         {"<name>  Pons-Brooks </name>", "Pons-Brooks"},
         {"<name>d&apos;Arrest &amp; co</name>", "d'Arrest & co"},
-        {"<name>A\tB\x01</name>", "A B"},               // control characters become blanks
+        {"<name>A\tB\x01</name>", "A[TAB]B[0x01]"},     // control characters shown as marks
         {"<name>Ceres</name>\n<name>Vesta</name>", "Ceres"}, // the first one
         {"<name>unclosed\n</name>", ""},                 // an element must end on its line
         {"<objects>\n</objects>\n", ""},                  // an answer without elements
@@ -21,6 +21,8 @@ TEST(AnswerName, TheAnswersNameElementGivesTheName)
     };
     for (const Case& c : cases)
         EXPECT_EQ(AnswerObjectName(AnswerLines(c.answer)), c.name) << c.answer;
+    // A NUL inside the name is marked, not shown as a blank (nor ending the text there).
+    EXPECT_EQ(AnswerObjectName(AnswerLines(std::string("<name>Er\0os</name>", 18))), "Er[NUL]os");
     // A name runs to 64 characters at most.
     EXPECT_EQ(AnswerObjectName(AnswerLines("<name>" + std::string(100, 'x') + "</name>")), std::string(64, 'x'));
 }

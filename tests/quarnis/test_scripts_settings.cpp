@@ -66,6 +66,7 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
         {kScriptUnpackedTooLarge, "unpacks to more than 16 MB"},
         {kScriptUnknownPacking, "packed in a form that Quarnis does not unpack"},
         {kScriptRedirected, "a redirect to another address"},
+        {kScriptRedirectedToItself, "a redirect to the query's own address (HTTP 3xx), which would never end"},
         {kScriptCancelled, "was cancelled: Quarnis ended its script"},
         {1, "status 1"},
     };

@@ -337,6 +337,7 @@ TEST_F(QuarnisProcess, HostileAnswersAreRefusedAtTheirLimitAndTheInterpreterStay
         {"unannounced 40", "sent more than 16 MB"},                // no length, a long body
         {"gzip 1000", "unpacks to more than 16 MB"},               // about 1 MB packed, 1000 MB unpacked
         {"redirect", "a redirect to another address"},              // never followed, credential kept
+        {"redirect-self", "a redirect to the query's own address"}, // not "another address"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);

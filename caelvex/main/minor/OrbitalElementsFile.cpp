@@ -84,6 +84,13 @@ std::string ElementsTextProblem(const std::string& text, OrbitalElementsFile& fi
     if (nul != std::string::npos)
         return "line " + LineNumber(LineOf(text, nul)) +
             " holds a NUL byte (a character of code 0), which no orbital elements file holds.";
+    // A CR not followed by LF ends a line in an old Macintosh file; such a file is said to be one,
+    // not read as one long line whose second line is missing.
+    for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', cr + 1))
+        if (cr + 1 == text.size() ? text.find('\n') == std::string::npos : text[cr + 1] != '\n')
+            return "line " + LineNumber(LineOf(text, cr)) + " ends in a bare CR (a carriage return without a line "
+                   "feed, as old Macintosh files end their lines); an orbital elements file's lines end in CR LF or "
+                   "LF. Save the file again with Windows (CR LF) line ends.";
     const std::vector<std::string> lines = SplitLines(text);
     for (int line = 1; line <= 12; line++)
         if (static_cast<int>(lines.size()) < line)

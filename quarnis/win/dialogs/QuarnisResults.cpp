@@ -7,6 +7,7 @@
 #include "QuarnisHost.h"
 #include "ResultTexts.h"
 #include "resource.h"
+#include "VisibleText.h"
 
 namespace {
 
@@ -60,7 +61,10 @@ void OnOpenElements(ObjectKind kind)
     std::string fileText;
     const AnswerRead read = ReadQueryFile("MPC_data.txt", fileText);
     if (read == AnswerRead::Missing) {
-        const std::string failure = "Unable to Open MPC Text File";
+        const std::string& object = QueriedObjectText();
+        const std::string failure = "Unable to open the orbital elements answer file MPC_data.txt" +
+            (object.empty() ? std::string() : " of " + VisibleText(object)) +
+            ": the query's script left none in the work folder.";
         DrawFailureText(failure);
         QuarnisMessageBox(QuarnisWindows().hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else if (read == AnswerRead::TooLarge) {
