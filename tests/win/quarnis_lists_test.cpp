@@ -337,7 +337,7 @@ void PumpUntil(HANDLE handle, DWORD milliseconds)
 // The service's largest answers under the 16 MB limit: 85,000 observations (15.6 MB) and an
 // ephemeris page of 140,000 rows (13.4 MB). Figures, not assertions of time: the interpreter's
 // peak memory and the longest wait of the main window for an answer while the query ran and while
-// its list was made. Long: run only when QUARNIS_HOSTILE_SIZES is set (tools/quarnis-hostile-sizes).
+// its list was made. Long: run only when QUARNIS_HOSTILE_SIZES is set (see the README).
 TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnswering)
 {
     if (!GetEnvironmentVariableA("QUARNIS_HOSTILE_SIZES", nullptr, 0))
