@@ -9,16 +9,6 @@
 
 namespace {
 
-bool AllDigits(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
 // Reads "a:b:c" (a within low to high, a sign allowed in front; b a whole number 0-59; c 0 to
 // below 60) as a + b/60 + c/3600 with a's sign.
 bool ReadSexagesimal(const std::string& text, double low, double high, double& value)
@@ -40,8 +30,8 @@ bool ReadSexagesimal(const std::string& text, double low, double high, double& v
 bool DateReads(const std::string& date)
 {
     double year = 0.0, month = 0.0, day = 0.0, clock = 0.0;
-    if (date.size() < 10 || date[4] != '-' || date[7] != '-' || !AllDigits(date.substr(0, 4)) ||
-        !AllDigits(date.substr(5, 2)) || !AllDigits(date.substr(8, 2)) ||
+    if (date.size() < 10 || date[4] != '-' || date[7] != '-' || !AllDecimalDigits(date.substr(0, 4)) ||
+        !AllDecimalDigits(date.substr(5, 2)) || !AllDecimalDigits(date.substr(8, 2)) ||
         !ReadDecimalInRange(date.substr(0, 4), 1000.0, 3000.0, year) ||
         !ReadDecimalInRange(date.substr(5, 2), 1.0, 12.0, month) || !ReadDecimalInRange(date.substr(8, 2), 1.0, 31.0, day))
         return false;

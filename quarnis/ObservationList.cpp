@@ -65,16 +65,6 @@ std::string DeclinationText(double degrees)
         WithoutMinus(SecondsText(seconds)) + " \" " + "]";
 }
 
-bool AllDigits(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
 } // namespace
 
 bool ObservationPlaceInRange(double raDegrees, double decDegrees)
@@ -90,7 +80,7 @@ RecordRead ReadObservationRecord(const std::string& record, std::string& line, s
             *problem = why;
         return RecordRead::LeftOut;
     };
-    if (record.size() < 19 || !AllDigits(record.substr(0, 4)))
+    if (record.size() < 19 || !AllDecimalDigits(record.substr(0, 4)))
         return refuse("the record \"" + VisibleText(record, 40) + "\" has no date and time");
     if (std::atoi(record.substr(0, 4).c_str()) < yearObs)
         return RecordRead::Old;

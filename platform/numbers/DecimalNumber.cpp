@@ -46,6 +46,14 @@ bool ReadDecimalNumber(const std::string& text, double& value)
     return true;
 }
 
+bool AllDecimalDigits(const std::string& text)
+{
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!IsDigit(c)) return false;
+    return true;
+}
+
 bool ReadDecimalInRange(const std::string& text, double low, double high, double& value)
 {
     double read = 0.0;

@@ -15,5 +15,9 @@
 // range check refuses what it cannot use.
 bool ReadDecimalNumber(const std::string& text, double& value);
 
+// True when the text is one or more of the digits 0-9 and nothing else (a field of fixed width,
+// such as a year of a date).
+bool AllDecimalDigits(const std::string& text);
+
 // Reads the whole text as a decimal number that is finite and within low to high (both included).
 bool ReadDecimalInRange(const std::string& text, double low, double high, double& value);

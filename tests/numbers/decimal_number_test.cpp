@@ -56,3 +56,11 @@ TEST(ReadDecimalInRange, FiniteAndWithinBothEnds)
     EXPECT_FALSE(ReadDecimalInRange("0x1p1", 0.0, 10.0, value));
     EXPECT_EQ(value, -90.0);
 }
+
+TEST(AllDecimalDigits, DigitsOnly)
+{
+    EXPECT_TRUE(AllDecimalDigits("2025"));
+    EXPECT_TRUE(AllDecimalDigits("0"));
+    for (const char* text : {"", "+1", "1.0", "１", " 1", "0x1"})
+        EXPECT_FALSE(AllDecimalDigits(text)) << text;
+}
