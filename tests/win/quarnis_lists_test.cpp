@@ -379,8 +379,9 @@ TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnsweri
         const std::vector<long> peaks = TakeScriptPeaks();
         ASSERT_EQ(peaks.size(), 1u);
         std::printf("figure: %s: list after %.1f s, interpreter peak %ld kB, longest wait of the window %lu ms "
-                    "(from %.1f s after the click; %d pings)\n", c.mode, seconds, peaks[0],
-                    static_cast<unsigned long>(ping.longest), (ping.longestSent - start) / 1000.0, ping.pings);
+                    "(sent %.1f s after the click; %d pings)\n", c.mode, seconds, peaks[0],
+                    static_cast<unsigned long>(ping.longest),
+                    (static_cast<double>(ping.longestSent) - static_cast<double>(start)) / 1000.0, ping.pings);
         EXPECT_LE(peaks[0], 150L * 1024) << "the interpreter passed its bound of 150 MB";
         EXPECT_TRUE(TakeBoxes().empty());
         HWND list = c.ephemeris ? QuarnisWindows().hEphEditor : QuarnisWindows().hObsEditor;
