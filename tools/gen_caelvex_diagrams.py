@@ -731,8 +731,9 @@ def hour_angle():
 
 # ---- 125, 281: phases of the Moon -----------------------------------------------------------------
 
-PHASES = ["New Moon", "Waxing crescent", "First quarter", "Waxing gibbous", "Full Moon", "Waning gibbous",
-          "Third quarter", "Waning crescent"]
+# The names the Moon tables give the phases, in their spelling.
+PHASES = ["New Moon", "Waxing Crescent", "First Quarter", "Waxing Gibbous", "Full Moon", "Waning Gibbous",
+          "Last Quarter", "Waning Crescent"]
 
 
 def phases(c, cx, cy, orbit, moon_r, seen_dist, seen_r, size):

@@ -66,7 +66,7 @@ MoonPicture PictureFromIllumination(double x, bool waxing, bool waning)
 
 namespace {
 
-// The phase entries in the order of the overrides: first quarter, full moon, third quarter, new moon.
+// The phase entries in the order of the overrides: first quarter, full moon, last quarter, new moon.
 const LunarPhaseType kOverrideOrder[4] = {kFirstQuarter, kFullMoon, kLastQuarter, kNewMoon};
 
 MoonPicture AfterPhase(LunarPhaseType type)
