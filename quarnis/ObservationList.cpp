@@ -3,6 +3,7 @@
 
 #include "AnswerFile.h"
 #include "DecimalNumber.h"
+#include "Sexagesimal.h"
 #include "VisibleText.h"
 
 #include <cmath>
@@ -23,46 +24,34 @@ void replaceAll(std::string& text, const std::string& search, const std::string&
 
 namespace {
 
-// Seconds with two decimals; a value of exactly zero is "0".
-std::string SecondsText(double seconds)
+// Hours or degrees split into whole units, minutes and seconds to two decimals, rounded and carried.
+// A value that is exactly a whole number of minutes has its seconds written "0", as the list has
+// always written them.
+SexagesimalFieldTexts PlaceParts(double value, bool wrap24, bool* negative)
 {
-    if (seconds == 0.0)
-        return "0";
-    std::ostringstream out;
-    out.setf(std::ios::fixed);
-    out.precision(2);
-    out << seconds;
-    return out.str();
+    const SexagesimalParts parts = SplitSexagesimal(value, {3, 2, SexagesimalRounding::Nearest, wrap24});
+    *negative = parts.negative;
+    SexagesimalFieldTexts fields = SexagesimalFields(parts, false);
+    const double minutes = (value - std::trunc(value)) * 60.0;
+    if (minutes == std::trunc(minutes))
+        fields.seconds = "0";
+    return fields;
 }
 
 std::string RightAscensionText(double degrees)
 {
-    const double hours = degrees / 15.0;
-    const long h = static_cast<long>(hours);
-    const double minutes = (hours - h) * 60.0;
-    const long m = static_cast<long>(minutes);
-    const double seconds = (minutes - m) * 60.0;
-    return std::to_string(h) + " h  " + std::to_string(m) + " m  " + SecondsText(seconds) + " s";
-}
-
-std::string WithoutMinus(std::string text)
-{
-    if (!text.empty() && text[0] == '-')
-        text.erase(0, 1);
-    return text;
+    bool negative = false;
+    const SexagesimalFieldTexts p = PlaceParts(degrees / 15.0, true, &negative);
+    return p.whole + " h  " + p.minutes + " m  " + p.seconds + " s";
 }
 
 std::string DeclinationText(double degrees)
 {
-    const long d = static_cast<long>(degrees);
-    const double minutes = (degrees - d) * 60.0;
-    const long m = static_cast<long>(minutes);
-    const double seconds = (minutes - m) * 60.0;
-    if (degrees >= 0.0)
-        return std::to_string(d) + " \xB0  " + std::to_string(m) + " '  " + SecondsText(seconds) + " \" ";
-    // Negative: the components are written without their signs, inside "- [" and "]".
-    return "- [" + WithoutMinus(std::to_string(d)) + " \xB0  " + WithoutMinus(std::to_string(m)) + " '  " +
-        WithoutMinus(SecondsText(seconds)) + " \" " + "]";
+    bool negative = false;
+    const SexagesimalFieldTexts p = PlaceParts(degrees, false, &negative);
+    const std::string text = p.whole + " \xB0  " + p.minutes + " '  " + p.seconds + " \" ";
+    // Negative: the parts are written without their signs, inside "- [" and "]".
+    return negative ? "- [" + text + "]" : text;
 }
 
 } // namespace

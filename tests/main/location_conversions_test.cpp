@@ -191,12 +191,15 @@ TEST(LocationConversions, GreenwichMeanSiderealTime)
     EXPECT_EQ(evening.seconds, "57.0896");
 }
 
-TEST(LocationConversions, SiderealSecondsRoundUpToSixty)
+// Seconds that round to 60 carry into the minutes and the hours, and 24 h reads 0 h.
+TEST(LocationConversions, SiderealSecondsCarry)
 {
     const SiderealTexts texts = SiderealSplitTexts(1 + (59 + 59.99996 / 60) / 60);
-    EXPECT_EQ(texts.hours, "1");
-    EXPECT_EQ(texts.minutes, "59");
-    EXPECT_EQ(texts.seconds, "60.0000");
+    EXPECT_EQ(texts.hours, "2");
+    EXPECT_EQ(texts.minutes, "0");
+    EXPECT_EQ(texts.seconds, "0.0000");
+    const SiderealTexts midnight = SiderealSplitTexts(23 + (59 + 59.99996 / 60) / 60);
+    EXPECT_EQ(midnight.hours + " " + midnight.minutes + " " + midnight.seconds, "0 0 0.0000");
 }
 
 TEST(LocationConversions, DmsAndDegrees)

@@ -35,8 +35,17 @@ TEST(PlanetsData, CoordinateFieldTexts)
     EXPECT_EQ(fields[1], "-30");
     EXPECT_EQ(fields[2], "-5");
     EXPECT_EQ(text, "- 0 \xB0 30 ' 5 '' ");
+    // Rounded to the second and carried: 23 h 59 m 59.7 s is 0 h, never "60 s" or 24 h.
     RightAscensionTexts((23.0 + 59.0 / 60.0 + 59.7 / 3600.0) * 15.0, fields, text);
-    EXPECT_EQ(text, "23 h 59 m 60 s "); // seconds rounded, minutes and hours truncated
+    EXPECT_EQ(text, "0 h 0 m 0 s ");
+    EXPECT_EQ(fields[0] + fields[1] + fields[2], "000");
+    // A declination that rounds to zero has no minus, on the fields, the text or the hemisphere.
+    EXPECT_FALSE(DeclinationTexts(-0.4 / 3600, fields, text));
+    EXPECT_EQ(fields[0] + " " + fields[1] + " " + fields[2], "0 0 0");
+    EXPECT_EQ(text, "+ 0 \xB0 0 ' 0 '' ");
+    EXPECT_TRUE(DeclinationTexts(-(10 + 59.0 / 60 + 59.6 / 3600), fields, text));
+    EXPECT_EQ(fields[0] + " " + fields[1] + " " + fields[2], "-11 0 0");
+    EXPECT_EQ(text, "- 11 \xB0 0 ' 0 '' ");
 }
 
 // Right ascension 2 h 30 m, declination 0 (true equator and equinox of 2024 March 7, 0 h UT) on the

@@ -48,8 +48,8 @@ TEST(PlanetsEphemeris, FieldTexts)
     };
     for (const Case& c : decs)
         EXPECT_EQ(EphemerisDeclinationText(c.dec), c.text) << c.dec;
-    // 23 h 59 m 59.7 s: the seconds round to 60 without a carry.
-    EXPECT_EQ(EphemerisRightAscensionText((23.0 + 59.0 / 60.0 + 59.7 / 3600.0) * 15.0), "23 h  59 m  60 s  ");
+    // 23 h 59 m 59.7 s: the seconds round up and carry through to 0 h.
+    EXPECT_EQ(EphemerisRightAscensionText((23.0 + 59.0 / 60.0 + 59.7 / 3600.0) * 15.0), "00 h  00 m  00 s  ");
     EXPECT_EQ(EphemerisRightAscensionText(2.5 * 15.0), "02 h  30 m  00 s  ");
 }
 

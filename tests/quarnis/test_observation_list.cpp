@@ -30,6 +30,8 @@ TEST(ObservationLine, WorkedExamples)
               "2021-11-30 T 02:15:47               3 h  0 m  0 s       12 \xB0  15 '  0 \" ");
 }
 
+// Rounded to the hundredth of a second first and then split, so a carry reaches the minutes, the
+// degrees and the hours (24 h reads 0 h); a declination that rounds to zero is not negative.
 TEST(ObservationLine, EdgeValues)
 {
     struct Case {
@@ -38,9 +40,12 @@ TEST(ObservationLine, EdgeValues)
         const char* raText;
         const char* decText;
     } cases[] = {
-        {"359.99999", "0", "23 h  59 m  60.00 s", "0 \xB0  0 '  0 \" "},
+        {"359.99999", "0", "0 h  0 m  0.00 s", "0 \xB0  0 '  0 \" "},
         {"45", "-0.5", "3 h  0 m  0 s", "- [0 \xB0  30 '  0 \" ]"},
-        {"0", "89.999999999", "0 h  0 m  0 s", "89 \xB0  59 '  60.00 \" "},
+        {"0", "89.999999999", "0 h  0 m  0 s", "90 \xB0  0 '  0.00 \" "},
+        {"15.0416666", "-0.0000001", "1 h  0 m  10.00 s", "0 \xB0  0 '  0.00 \" "},
+        {"0.2499999", "-10.9999999", "0 h  1 m  0.00 s", "- [11 \xB0  0 '  0.00 \" ]"},
+        {"1.25", "-0.0041666", "0 h  5 m  0 s", "- [0 \xB0  0 '  15.00 \" ]"},
     };
     for (const Case& c : cases) {
         const std::string line = LineOf(Record("2020-01-01T00:00:00Z", c.ra, c.dec));

@@ -8,6 +8,7 @@
 #include "AASidereal.h"
 #include "DateRules.h"
 #include "FormatNumber.h"
+#include "Sexagesimal.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ std::string Fixed(double value, int decimals)
 std::string Plain(long value)
 {
     return FormatNumber(static_cast<int>(value), KeepNotation, 0);
-}
-
-// The whole part of a value already known to be small and finite, as decimal text.
-std::string WholePartText(double value)
-{
-    if (!std::isfinite(value) || std::fabs(value) > 1e9)
-        value = 0;
-    return Plain(static_cast<long>(value));
 }
 
 
@@ -93,11 +86,9 @@ CalendarTexts JulianDayToCalendarTexts(double julianDay)
 
 SiderealTexts SiderealSplitTexts(double hours)
 {
-    const double h = std::trunc(hours);
-    const double minutesOfHour = (hours - h) * 3600 / 60;
-    const double m = std::trunc(minutesOfHour);
-    const double s = (minutesOfHour - m) * 60;
-    return {Fixed(h, 0), Fixed(m, 0), Fixed(s, 4)};
+    const SexagesimalFieldTexts parts =
+        SexagesimalFields(SplitSexagesimal(hours, {3, 4, SexagesimalRounding::Nearest, true}), false);
+    return {parts.whole, parts.minutes, parts.seconds};
 }
 
 SiderealTexts GreenwichSiderealTexts(const DateTimeFields& fields)
@@ -118,13 +109,9 @@ std::string DmsToDegreesText(double degrees, double minutes, double seconds)
 
 DmsTexts DegreesToDmsTexts(double degrees)
 {
-    // Whole seconds first, so that a rounded 60" becomes the next minute (and 60' the next degree).
-    const double totalSeconds = std::round(std::fabs(degrees) * 3600);
-    const double d = std::floor(totalSeconds / 3600);
-    const double m = std::floor((totalSeconds - d * 3600) / 60);
-    const double s = totalSeconds - d * 3600 - m * 60;
-    const std::string sign = degrees < 0 && totalSeconds > 0 ? "-" : "";
-    return {sign + Fixed(d, 0), Fixed(m, 0), Fixed(s, 0)};
+    const SexagesimalParts parts = SplitSexagesimal(degrees, {3, 0, SexagesimalRounding::Nearest, false});
+    const SexagesimalFieldTexts fields = SexagesimalFields(parts, false);
+    return {(parts.negative ? "-" : "") + fields.whole, fields.minutes, fields.seconds};
 }
 
 const char* SignFieldNotice(const std::string& sign)
@@ -194,9 +181,10 @@ EclipticTexts EquatorialToEclipticTexts(const EquatorialFields& fields)
         sign * fields.decDegrees, sign * fields.decMinutes, sign * fields.decSeconds, true);
     const CAA2DCoordinate ecliptic =
         CAACoordinateTransformation::Equatorial2Ecliptic(alpha, delta, kConversionObliquity);
-    texts.latitudeSign = ecliptic.Y >= 0 ? "+" : "-";
     texts.longitude = Fixed(ecliptic.X, 7);
     texts.latitude = Fixed(std::fabs(ecliptic.Y), 7);
+    // The sign of the latitude as shown: one that rounds to zero has none to show.
+    texts.latitudeSign = ecliptic.Y < 0 && texts.latitude != Fixed(0.0, 7) ? "-" : "+";
     return texts;
 }
 
@@ -214,24 +202,18 @@ EquatorialTexts EclipticToEquatorialTexts(const EclipticFields& fields)
     }
     const CAA2DCoordinate equatorial =
         CAACoordinateTransformation::Ecliptic2Equatorial(fields.longitude, beta, kConversionObliquity);
-    const double alpha = equatorial.X;
-    const double h = std::trunc(alpha);
-    const double f = (alpha - h) * 60;
-    const double m = std::trunc(f);
-    const double s = std::trunc((f - m) * 60);
-    texts.raHours = Fixed(h, 0);
-    texts.raMinutes = Fixed(m, 0);
-    texts.raSeconds = Fixed(s, 0);
-
-    const double delta = equatorial.Y;
-    texts.declinationSign = delta < 0 ? "-" : "+";
-    const double a = std::fabs(delta);
-    const double d = std::trunc(a);
-    const double arcMinutes = std::fabs(std::trunc((a - d) * 60));
-    const double arcSeconds = std::fabs(((a - d) * 60 - arcMinutes) * 60);
-    texts.decDegrees = WholePartText(d);
-    texts.decMinutes = WholePartText(arcMinutes);
-    texts.decSeconds = WholePartText(arcSeconds);
+    // Whole seconds elapsed (cut, not rounded), as the conversion has always shown them.
+    const SexagesimalFieldTexts ra = SexagesimalFields(
+        SplitSexagesimal(equatorial.X, {3, 0, SexagesimalRounding::TowardZero, true}), false);
+    texts.raHours = ra.whole;
+    texts.raMinutes = ra.minutes;
+    texts.raSeconds = ra.seconds;
+    const SexagesimalParts dec = SplitSexagesimal(equatorial.Y, {3, 0, SexagesimalRounding::TowardZero, false});
+    const SexagesimalFieldTexts decFields = SexagesimalFields(dec, false);
+    texts.declinationSign = dec.negative ? "-" : "+";
+    texts.decDegrees = decFields.whole;
+    texts.decMinutes = decFields.minutes;
+    texts.decSeconds = decFields.seconds;
     return texts;
 }
 

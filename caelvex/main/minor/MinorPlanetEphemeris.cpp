@@ -10,36 +10,29 @@
 #include "DateRules.h"
 #include "TableLayout.h"
 #include "MathConstants.h"
+#include "Sexagesimal.h"
 
 namespace {
 
-// Right ascension from the polar angle: hours, minutes and seconds. The minutes and seconds are
-// carried in single precision, as the list has always shown them.
+// Right ascension from the polar angle: hours, minutes and seconds to two decimals.
 void WriteRightAscension(std::ostream& os, double phi)
 {
     // Pi to 7 decimals, as the list has always converted the angle (its last digits show it).
     double alpha = 180.0 * phi / kPiTo7Decimals;
     if (alpha < 0.0)
         alpha += 360.0;
-    const double h = 24.0 * alpha / 360.0;
-    const int H = static_cast<int>(h);
-    const float m = static_cast<float>((h - H) * 60.0);
-    const int M = static_cast<int>(m);
-    const float s = std::fabs((m - M) * 60.0f);
-    os << H << " h  " << M << " m  " << std::fixed << std::setprecision(2) << s << " s  ";
+    static const SexagesimalLayout kLayout = {
+        {3, 2, SexagesimalRounding::Nearest, true}, "", "", "", 1, " h  ", 1, " m  ", 1, " s  "};
+    os << SexagesimalText(24.0 * alpha / 360.0, kLayout);
 }
 
-// Declination: sign, degrees, arcminutes and arcseconds; the sign is written apart so that
-// -0 degrees keeps its minus.
+// Declination: sign, degrees, arcminutes and arcseconds to two decimals; a declination between
+// -1 and 0 degrees keeps its minus on the degrees ("- 0").
 void WriteDeclination(std::ostream& os, double theta)
 {
-    const double delta = theta * (180 / kPi);
-    const int D = static_cast<int>(delta);
-    const float m = static_cast<float>((delta - D) * 60.0);
-    const int M = static_cast<int>(m);
-    const float s = (m - M) * 60.0f;
-    os << (delta >= 0.0 ? "+ " : "- ") << std::abs(D) << " \xB0  " << std::abs(M) << " '  " << std::fixed
-       << std::setprecision(2) << std::fabs(s) << " ''  ";
+    static const SexagesimalLayout kLayout = {
+        {3, 2, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 1, " \xB0  ", 1, " '  ", 1, " ''  "};
+    os << SexagesimalText(theta * (180 / kPi), kLayout);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "GetLunarRaDecByJulian.h"
 #include "MoonText.h"
 #include "MathConstants.h"
+#include "Sexagesimal.h"
 
 namespace {
 
@@ -41,15 +42,19 @@ double MoonSemidiameter(double parallax)
 
 namespace {
 
-// Whole units, minutes and seconds of x, each truncated toward zero (signs kept).
-void TruncatedParts(double x, int* whole, int* minutes, int* seconds)
+// The page shows whole seconds elapsed (cut, not rounded), as it always has.
+const SexagesimalLayout kRaLayout = {
+    {3, 0, SexagesimalRounding::TowardZero, true}, "", "", "", 1, " h ", 1, " m ", 1, " s "};
+const SexagesimalLayout kDecLayout = {
+    {3, 0, SexagesimalRounding::TowardZero, false}, "+ ", "+ ", "- ", 1, " \xB0 ", 1, " ' ", 1, " '' "};
+
+// The parts as whole numbers, each with the figure's sign when signedParts.
+void WholeParts(const SexagesimalParts& p, bool signedParts, int* whole, int* minutes, int* seconds)
 {
-    const double w = std::trunc(x);
-    const double m = std::trunc((x - w) * 60);
-    const double s = std::trunc(((x - w) * 60 - m) * 60);
-    *whole = static_cast<int>(w);
-    *minutes = static_cast<int>(m);
-    *seconds = static_cast<int>(s);
+    const int sign = signedParts && p.negative ? -1 : 1;
+    *whole = sign * static_cast<int>(p.whole);
+    *minutes = sign * p.minutes;
+    *seconds = sign * p.seconds;
 }
 
 } // namespace
@@ -62,14 +67,13 @@ MoonDataTexts MoonDataPlaceTexts(const MoonDataPlace& place)
     texts.beta = MoonFixed(place.beta, 3);
     texts.radVector = MoonFixed(place.distance, 3);
     texts.semidiameter = MoonFixed(place.semidiameter, 3);
-    TruncatedParts(place.ra, &texts.raHours, &texts.raMinutes, &texts.raSeconds);
-    texts.raText = MoonInt(texts.raHours) + " h " + MoonInt(texts.raMinutes) + " m " + MoonInt(texts.raSeconds) + " s ";
-    TruncatedParts(place.dec, &texts.decDegrees, &texts.decMinutes, &texts.decSeconds);
-    texts.negative = place.dec < 0;
-    int d = 0, m = 0, s = 0;
-    TruncatedParts(std::fabs(place.dec), &d, &m, &s);
-    texts.decText = std::string(texts.negative ? "- " : "+ ") + MoonInt(d) + " \xB0 " + MoonInt(m) + " ' " +
-                    MoonInt(s) + " '' ";
+    WholeParts(SplitSexagesimal(place.ra, kRaLayout.precision), false, &texts.raHours, &texts.raMinutes,
+               &texts.raSeconds);
+    texts.raText = SexagesimalText(place.ra, kRaLayout);
+    const SexagesimalParts dec = SplitSexagesimal(place.dec, kDecLayout.precision);
+    WholeParts(dec, true, &texts.decDegrees, &texts.decMinutes, &texts.decSeconds);
+    texts.negative = dec.negative;
+    texts.decText = SexagesimalText(place.dec, kDecLayout);
     return texts;
 }
 

@@ -12,12 +12,14 @@
 #include "Convert_from_Julian.h"
 #include "EclipseSpan.h"
 #include "DateRules.h"
+#include "EclipticAngleText.h"
 #include "GetLunarRaDecByJulian.h"
 #include "LocalDateEvents.h"
 #include "RiseSetRows.h"
 #include "MathConstants.h"
 #include "MoonText.h"
 #include "MoonIllumination.h"
+#include "Sexagesimal.h"
 #include "TableLayout.h"
 
 namespace {
@@ -83,60 +85,19 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
 
 // ---- Ephemeris -------------------------------------------------------------------------------------
 
-namespace {
-
-// Whole units, minutes and seconds of x, minutes and seconds in single precision, all truncated.
-void SinglePrecisionParts(double x, int* whole, int* minutes, int* seconds)
-{
-    const int w = static_cast<int>(x);
-    const float m = static_cast<float>((x - w) * 60);
-    const int mi = static_cast<int>(m);
-    *whole = w;
-    *minutes = mi;
-    *seconds = static_cast<int>((m - mi) * 60);
-}
-
-std::string ArcText(const std::string& sign, const std::string& degrees, int minutes, int seconds)
-{
-    return sign + degrees + " \xB0  " + MoonTwoDigits(minutes) + " '  " + MoonTwoDigits(seconds) + " ''  ";
-}
-
-void AbsoluteParts(double angle, int* d, int* m, int* s)
-{
-    SinglePrecisionParts(angle, d, m, s);
-    *d = std::abs(*d);
-    *m = std::abs(*m);
-    *s = std::abs(*s);
-}
-
-} // namespace
-
+// The ephemeris shows whole seconds elapsed (cut, not rounded), as it always has.
 std::string MoonEphemerisRaText(double hours)
 {
-    int h = 0, m = 0, s = 0;
-    SinglePrecisionParts(hours, &h, &m, &s);
-    return MoonTwoDigits(h) + " h  " + MoonTwoDigits(m) + " m  " + MoonTwoDigits(s) + " s ";
+    static const SexagesimalLayout kLayout = {
+        {3, 0, SexagesimalRounding::TowardZero, true}, "", "", "", 2, " h  ", 2, " m  ", 2, " s "};
+    return SexagesimalText(hours, kLayout);
 }
 
 std::string MoonEphemerisDecText(double degrees)
 {
-    int d = 0, m = 0, s = 0;
-    AbsoluteParts(degrees, &d, &m, &s);
-    return ArcText(degrees < 0 ? "- " : "+ ", MoonTwoDigits(d), m, s);
-}
-
-std::string MoonEphemerisLongitudeText(double degrees)
-{
-    int d = 0, m = 0, s = 0;
-    AbsoluteParts(degrees, &d, &m, &s);
-    return ArcText(degrees < 0 ? "- " : "", MoonInt(d), m, s);
-}
-
-std::string MoonEphemerisLatitudeText(double degrees)
-{
-    int d = 0, m = 0, s = 0;
-    AbsoluteParts(degrees, &d, &m, &s);
-    return ArcText(degrees > 0 ? "+ " : (degrees < 0 ? "- " : ""), MoonInt(d), m, s);
+    static const SexagesimalLayout kLayout = {
+        {3, 0, SexagesimalRounding::TowardZero, false}, "+ ", "+ ", "- ", 2, " \xB0  ", 2, " '  ", 2, " ''  "};
+    return SexagesimalText(degrees, kLayout);
 }
 
 std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int days)
@@ -160,7 +121,7 @@ std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int da
         double ra = 0, dec = 0;
         GetLunarRaDecByJulian(jd, ra, dec);
         AddRow(lines, TableLine({"  " + DateText(DateOfDay(jd)), MoonEphemerisRaText(ra), MoonEphemerisDecText(dec),
-                                 MoonEphemerisLongitudeText(lambda), MoonEphemerisLatitudeText(beta)}));
+                                 EclipticLongitudeText(lambda), EclipticLatitudeText(beta)}));
     }
     return lines;
 }

@@ -17,10 +17,11 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
                                                  double longitude, double timeZone);
 // ---- Ephemeris -------------------------------------------------------------------------------------
 std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int days);
+// Its equatorial columns: right ascension (hours) and declination (degrees) in whole seconds
+// elapsed, carried; a declination that shows as zero reads "+ ". (The ecliptic columns:
+// EclipticAngleText.h.)
 std::string MoonEphemerisRaText(double hours);
 std::string MoonEphemerisDecText(double degrees);
-std::string MoonEphemerisLongitudeText(double degrees);
-std::string MoonEphemerisLatitudeText(double degrees);
 
 // ---- Daily phase angles -----------------------------------------------------------------------------
 std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int days);

@@ -17,6 +17,7 @@
 #include "SolarPositionRequest.h"
 #include "spa.h"
 #include "MathConstants.h"
+#include "Sexagesimal.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ std::string Fixed(double value, int decimals)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-std::string IntText(int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
     return text;
 }
 
@@ -103,33 +97,26 @@ std::string MagnitudeText(double magnitude)
 
 void RightAscensionTexts(double alphaDegrees, std::string fields[3], std::string& text)
 {
-    const double hours = alphaDegrees / 15.0;
-    const int H = static_cast<int>(hours);
-    const double M = (hours - H) * 60.0;
-    const int Mi = static_cast<int>(M);
-    const double S = (M - Mi) * 60.0;
-    fields[0] = IntText(H);
-    fields[1] = IntText(Mi);
-    fields[2] = Fixed(S, 0);
-    text = fields[0] + " h " + fields[1] + " m " + fields[2] + " s ";
+    static const SexagesimalLayout kLayout = {
+        {3, 0, SexagesimalRounding::Nearest, true}, "", "", "", 1, " h ", 1, " m ", 1, " s "};
+    const SexagesimalFieldTexts parts = SexagesimalFields(SplitSexagesimal(alphaDegrees / 15.0, kLayout.precision), false);
+    fields[0] = parts.whole;
+    fields[1] = parts.minutes;
+    fields[2] = parts.seconds;
+    text = SexagesimalText(alphaDegrees / 15.0, kLayout);
 }
 
-void DeclinationTexts(double deltaDegrees, std::string fields[3], std::string& text)
+bool DeclinationTexts(double deltaDegrees, std::string fields[3], std::string& text)
 {
-    const int D = static_cast<int>(deltaDegrees);
-    const double A = (deltaDegrees - D) * 60.0;
-    const int Ai = static_cast<int>(A);
-    const double S = (A - Ai) * 60.0;
-    fields[0] = IntText(D);
-    fields[1] = IntText(Ai);
-    fields[2] = Fixed(S, 0);
-    const double a = std::fabs(deltaDegrees);
-    const int aD = static_cast<int>(a);
-    const double aA = (a - aD) * 60.0;
-    const int aAi = static_cast<int>(aA);
-    const double aS = (aA - aAi) * 60.0;
-    text = std::string(deltaDegrees < 0.0 ? "- " : "+ ") + IntText(aD) + " \xB0 " + IntText(aAi) + " ' " +
-           Fixed(aS, 0) + " '' ";
+    static const SexagesimalLayout kLayout = {
+        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 1, " \xB0 ", 1, " ' ", 1, " '' "};
+    const SexagesimalParts split = SplitSexagesimal(deltaDegrees, kLayout.precision);
+    const SexagesimalFieldTexts parts = SexagesimalFields(split, true);
+    fields[0] = parts.whole;
+    fields[1] = parts.minutes;
+    fields[2] = parts.seconds;
+    text = SexagesimalText(deltaDegrees, kLayout);
+    return split.negative;
 }
 
 PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& instant, double timeZone,
@@ -180,9 +167,8 @@ PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& insta
     result.magnitude = MagnitudeText(result.mag);
     result.semidiameter = Fixed(PlanetSemidiameter(planet, result.delta), 2);
 
-    result.declinationNegative = result.dec < 0.0;
     RightAscensionTexts(result.ra, result.raFields, result.raText);
-    DeclinationTexts(result.dec, result.decFields, result.decText);
+    result.declinationNegative = DeclinationTexts(result.dec, result.decFields, result.decText);
     result.valid = true;
     return result;
 }

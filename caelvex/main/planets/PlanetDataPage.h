@@ -47,9 +47,11 @@ double PlanetSemidiameter(Planet planet, double delta);
 // "+ 0.3", "-1.5", "0.0".
 std::string MagnitudeText(double magnitude);
 
-// Right ascension fields and text from alpha in degrees; declination fields and text.
+// Right ascension fields and text from alpha in degrees; declination fields (each part with the
+// declination's sign) and text, all rounded to the second. DeclinationTexts returns whether the
+// shown declination is negative (one that rounds to zero is not).
 void RightAscensionTexts(double alphaDegrees, std::string fields[3], std::string& text);
-void DeclinationTexts(double deltaDegrees, std::string fields[3], std::string& text);
+bool DeclinationTexts(double deltaDegrees, std::string fields[3], std::string& text);
 
 // What "Calculate Data" derives from the working fields.
 struct PlanetHorizontalResult {

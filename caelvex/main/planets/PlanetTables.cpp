@@ -17,6 +17,7 @@
 #include "GetPlanetRADecByJulian.h"
 #include "LocalDateEvents.h"
 #include "RiseSetRows.h"
+#include "Sexagesimal.h"
 #include "TableLayout.h"
 
 namespace {
@@ -74,12 +75,6 @@ std::string Fixed(double value, int decimals)
 }
 
 // Whole seconds rounded, with a leading "0" when the text has one character.
-std::string RoundedSeconds(float seconds)
-{
-    std::string text = Fixed(std::fabs(static_cast<double>(seconds)), 0);
-    return text.size() == 1 ? "0" + text : text;
-}
-
 std::string Rule(int length)
 {
     return std::string(static_cast<std::size_t>(length), '=');
@@ -110,22 +105,16 @@ const char* PlanetName(Planet planet)
 
 std::string EphemerisRightAscensionText(double raDegrees)
 {
-    const double hours = raDegrees * 24.0 / 360.0;
-    const int wholeHours = static_cast<int>(hours);
-    const float minutes = static_cast<float>((hours - wholeHours) * 60.0);
-    const int wholeMinutes = static_cast<int>(minutes);
-    const float seconds = static_cast<float>((minutes - wholeMinutes) * 60.0);
-    return TwoDigits(wholeHours) + " h  " + TwoDigits(wholeMinutes) + " m  " + RoundedSeconds(seconds) + " s  ";
+    static const SexagesimalLayout kLayout = {
+        {3, 0, SexagesimalRounding::Nearest, true}, "", "", "", 2, " h  ", 2, " m  ", 2, " s  "};
+    return SexagesimalText(raDegrees * 24.0 / 360.0, kLayout);
 }
 
 std::string EphemerisDeclinationText(double decDegrees)
 {
-    const int degrees = static_cast<int>(decDegrees);
-    const float minutes = static_cast<float>((decDegrees - degrees) * 60.0);
-    const int wholeMinutes = static_cast<int>(minutes);
-    const float seconds = static_cast<float>((minutes - wholeMinutes) * 60.0);
-    return std::string(decDegrees < 0.0 ? "- " : "+ ") + TwoDigits(std::abs(degrees)) + " \xB0  " +
-           TwoDigits(std::abs(wholeMinutes)) + " '  " + RoundedSeconds(seconds) + " ''  ";
+    static const SexagesimalLayout kLayout = {
+        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 2, " \xB0  ", 2, " '  ", 2, " ''  "};
+    return SexagesimalText(decDegrees, kLayout);
 }
 
 TableLines PlanetEphemerisLines(Planet planet, int day, int month, int year, int rows)

@@ -11,6 +11,7 @@
 #include "SolarPositionRequest.h"
 #include "spa.h"
 #include "MathConstants.h"
+#include "Sexagesimal.h"
 
 namespace {
 
@@ -58,31 +59,26 @@ void ApplyLocation(const SunDataInput& input, SunDataResult* result)
         result->longitude = -result->longitude;
 }
 
-// Whole units, truncated minutes and unrounded seconds of a value (signs kept).
-void Sexagesimal(double x, double* whole, double* minutes, double* seconds)
-{
-    *whole = std::trunc(x);
-    *minutes = std::trunc((x - *whole) * 60.0);
-    *seconds = ((x - *whole) * 60.0 - *minutes) * 60.0;
-}
-
+// Right ascension and declination rounded to the second: the fields (the declination's parts each
+// with its sign) and the texts.
 void FillEquatorial(const spa_data& spa, SunDataResult* result)
 {
-    double H, N, S;
-    Sexagesimal(spa.alpha / 15.0, &H, &N, &S);
-    result->raHours = Fixed(H, 0);
-    result->raMinutes = Fixed(N, 0);
-    result->raSeconds = Fixed(S, 0);
-    result->rightAscension = Fixed(H, 0) + " h " + Fixed(N, 0) + " m " + Fixed(S, 0) + " s ";
-    double D, M, A;
-    Sexagesimal(spa.delta, &D, &M, &A);
-    result->decDegrees = Fixed(D, 0);
-    result->decMinutes = Fixed(M, 0);
-    result->decSeconds = Fixed(A, 0);
-    result->declinationNegative = spa.delta < 0;
-    Sexagesimal(std::fabs(spa.delta), &D, &M, &A);
-    result->declination = std::string(spa.delta < 0 ? "- " : "+ ") + Fixed(D, 0) + " " + kDegree + " " + Fixed(M, 0) +
-                          " ' " + Fixed(A, 0) + " '' ";
+    static const SexagesimalLayout kRaLayout = {
+        {3, 0, SexagesimalRounding::Nearest, true}, "", "", "", 1, " h ", 1, " m ", 1, " s "};
+    static const SexagesimalLayout kDecLayout = {
+        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 1, " \xB0 ", 1, " ' ", 1, " '' "};
+    const SexagesimalFieldTexts ra = SexagesimalFields(SplitSexagesimal(spa.alpha / 15.0, kRaLayout.precision), false);
+    result->raHours = ra.whole;
+    result->raMinutes = ra.minutes;
+    result->raSeconds = ra.seconds;
+    result->rightAscension = SexagesimalText(spa.alpha / 15.0, kRaLayout);
+    const SexagesimalParts dec = SplitSexagesimal(spa.delta, kDecLayout.precision);
+    const SexagesimalFieldTexts decFields = SexagesimalFields(dec, true);
+    result->decDegrees = decFields.whole;
+    result->decMinutes = decFields.minutes;
+    result->decSeconds = decFields.seconds;
+    result->declinationNegative = dec.negative;
+    result->declination = SexagesimalText(spa.delta, kDecLayout);
 }
 
 spa_data SolarPosition(const SunDataInput& input, const SunDataResult& located, double timeZone)

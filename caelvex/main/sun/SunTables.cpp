@@ -11,16 +11,16 @@
 #include "Convert_from_Julian.h"
 #include "EclipseSpan.h"
 #include "DateRules.h"
+#include "EclipticAngleText.h"
 #include "GetSolarRaDecByJulian.h"
 #include "LocalDateEvents.h"
 #include "RiseSetRows.h"
+#include "Sexagesimal.h"
 #include "TableLayout.h"
 #include "SolarPositionRequest.h"
 #include "spa.h"
 
 namespace {
-
-constexpr const char* kDegree = "\xB0";
 
 // A number in fixed notation with no decimals (rounded), as the shared formatter writes it.
 std::string Whole(double value)
@@ -48,59 +48,21 @@ std::string RowDate(double jd)
            TwoDigits(std::floor(Convert_Day_from_Julian(at)));
 }
 
-std::string RightAscensionText(double alpha)
-{
-    const double h = alpha / 15.0;
-    const double H = std::trunc(h);
-    const double m = (h - H) * 60.0;
-    const double M = std::trunc(m);
-    const double S = (m - M) * 60.0;
-    return TwoDigits(H) + " h " + TwoDigits(M) + " m " + TwoDigits(S) + " s ";
-}
-
-std::string DeclinationText(double delta)
-{
-    const double a = std::fabs(delta);
-    const double D = std::trunc(a);
-    const double m = (a - D) * 60.0;
-    const double M = std::trunc(m);
-    const double S = (m - M) * 60.0;
-    const std::string degrees = D < 10 ? "0" + Whole(D) : Whole(D);
-    return std::string(delta < 0 ? "- " : "+ ") + degrees + " " + kDegree + " " + TwoDigits(M) + " ' " +
-           TwoDigits(S) + " '' ";
-}
-
-// Degrees, minutes and truncated seconds of an ecliptic angle; minutes and seconds in single
-// precision.
-std::string EclipticAngleText(const std::string& sign, double v)
-{
-    const int degrees = static_cast<int>(v);
-    const float minutesF = static_cast<float>((v - degrees) * 60.0);
-    const int minutes = static_cast<int>(minutesF);
-    const float secondsF = (minutesF - static_cast<float>(minutes)) * 60.0f;
-    const int seconds = static_cast<int>(secondsF);
-    return sign + std::to_string(std::abs(degrees)) + " " + kDegree + "  " + TwoDigits(std::to_string(std::abs(minutes))) +
-           " '  " + TwoDigits(std::to_string(std::abs(seconds))) + " ''  ";
-}
-
 // The ecliptic columns turn the apparent place back with the true obliquity of date, the frame it
 // is given in: the Sun's longitude and its latitude of at most about 1".
 std::string EphemerisRow(double jd, double alpha, double delta, double obliquity)
 {
     const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(alpha / 15.0, delta, obliquity);
-    const double lambda = ecliptic.X;
-    const double beta = ecliptic.Y;
-    const std::string lambdaSign = lambda < 0 ? "- " : "";
-    const std::string betaSign = beta > 0 ? "+ " : (beta < 0 ? "- " : "");
-    return TableLine({"    " + RowDate(jd), RightAscensionText(alpha), DeclinationText(delta),
-                      EclipticAngleText(lambdaSign, lambda), EclipticAngleText(betaSign, beta)});
+    return TableLine({"    " + RowDate(jd), SunEphemerisRightAscensionText(alpha), SunEphemerisDeclinationText(delta),
+                      EclipticLongitudeText(ecliptic.X), EclipticLatitudeText(ecliptic.Y)});
 }
 
 // Hours and minutes of a duration, rounded to the minute.
 std::string DurationText(double hours)
 {
-    const long minutes = std::lround(hours * 60.0);
-    return TwoDigits(static_cast<double>(minutes / 60)) + " h " + TwoDigits(static_cast<double>(minutes % 60)) + " m ";
+    static const SexagesimalLayout kLayout = {
+        {2, 0, SexagesimalRounding::Nearest, false}, "", "", "-", 2, " h ", 2, " m ", 0, ""};
+    return SexagesimalText(hours, kLayout);
 }
 
 BodyPlace SunPlaceAt(double jdUT)
@@ -150,6 +112,20 @@ std::string EclipseCentrality(unsigned flags)
 }
 
 } // namespace
+
+std::string SunEphemerisRightAscensionText(double alphaDegrees)
+{
+    static const SexagesimalLayout kLayout = {
+        {3, 0, SexagesimalRounding::Nearest, true}, "", "", "", 2, " h ", 2, " m ", 2, " s "};
+    return SexagesimalText(alphaDegrees / 15.0, kLayout);
+}
+
+std::string SunEphemerisDeclinationText(double deltaDegrees)
+{
+    static const SexagesimalLayout kLayout = {
+        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 2, " \xB0 ", 2, " ' ", 2, " '' "};
+    return SexagesimalText(deltaDegrees, kLayout);
+}
 
 bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta, double* obliquity)
 {

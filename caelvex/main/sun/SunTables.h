@@ -12,6 +12,11 @@
 // gives no lines at all.
 std::vector<std::string> SunEphemerisLines(int year, int month, int day, int rows);
 
+// The equatorial columns of an ephemeris row (degrees in), rounded to the second and carried; a
+// declination that shows as zero reads "+ ". (The ecliptic columns: EclipticAngleText.h.)
+std::string SunEphemerisRightAscensionText(double alphaDegrees);
+std::string SunEphemerisDeclinationText(double deltaDegrees);
+
 // The Sun's apparent geocentric right ascension and declination (degrees, true equator and
 // equinox of date) at 0 h UT of a day, from the solar position algorithm for the observer at
 // Greenwich, evaluated at TT = UT + Delta T (the program's one model); `obliquity`, when given,
