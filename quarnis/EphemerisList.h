@@ -50,6 +50,8 @@ std::string EphemerisNotesText(const EphemerisPieces& pieces);
 
 // "Ephemeris" CR LF, "Minor Planet: " or "Comet: ", the name, CR LF.
 std::string EphemerisHeading(bool comet, const std::string& name);
+// The lines of the list above its days: the heading's two and the column names.
+constexpr int kEphemerisHeadingLines = 3;
 
 // The whole list: heading, column line, first day, further days, then EphemerisNotesText.
 std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces);

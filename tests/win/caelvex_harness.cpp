@@ -1,5 +1,7 @@
 #include "caelvex_harness.h"
 
+#include <commctrl.h>
+
 #include "AnimationClock.h"
 #include "Convert_to_Julian.h"
 #include "LoadedMinorPlanet.h"
@@ -339,6 +341,17 @@ void ClickAt(int x, int y)
     input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(2, input, sizeof(INPUT));
+}
+
+void SelectTablesTab(int index)
+{
+    SendMessageA(Windows().hTabCntrl, TCM_SETCURSEL, index, 0);
+    NMHDR notification = {};
+    notification.hwndFrom = Windows().hTabCntrl;
+    notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(Windows().hTabCntrl));
+    notification.code = TCN_SELCHANGE;
+    SendMessageA(GetParent(Windows().hTabCntrl), WM_NOTIFY, notification.idFrom,
+                 reinterpret_cast<LPARAM>(&notification));
 }
 
 void ClickWithMouse(HWND control)

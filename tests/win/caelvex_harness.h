@@ -101,6 +101,10 @@ void ClickAt(int x, int y);
 // active window when none has it) and lets the program's message loop handle it.
 void TypeKey(WORD key);
 
+// Selects tab `index` of the tables window open last as a click on the tab does: the selection
+// changes, the window is notified.
+void SelectTablesTab(int index);
+
 // Brings the control's top-level window to the front and clicks the middle of the control with
 // the real mouse.
 void ClickWithMouse(HWND control);

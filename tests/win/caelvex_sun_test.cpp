@@ -47,13 +47,7 @@ std::vector<std::string> TabTexts(HWND tab)
 // Selects a tab as a click on it does: the selection changes, the host is notified.
 void SelectTab(int index)
 {
-    SendMessageA(Windows().hTabCntrl, TCM_SETCURSEL, index, 0);
-    NMHDR notification = {};
-    notification.hwndFrom = Windows().hTabCntrl;
-    notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(Windows().hTabCntrl));
-    notification.code = TCN_SELCHANGE;
-    SendMessageA(GetParent(Windows().hTabCntrl), WM_NOTIFY, notification.idFrom,
-                 reinterpret_cast<LPARAM>(&notification));
+    SelectTablesTab(index);
 }
 
 HWND OpenTables(UINT item)

@@ -8,6 +8,7 @@
 #include "QuarnisHost.h"
 #include "ResultTexts.h"
 #include "resource.h"
+#include "table_copy_support.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,102 @@ TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
         EXPECT_FALSE(ReadFile("failed.dat", bytes));
         ExpectNothingLeft();
     }
+}
+
+// Dispatches Quarnis's messages as its message loop does.
+void PumpQuarnis(int milliseconds)
+{
+    const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    } while (GetTickCount() < end);
+}
+
+// The start of each line of an edit's text (CR LF line ends).
+std::vector<int> LineStarts(const std::string& text)
+{
+    std::vector<int> starts = {0};
+    for (std::size_t k = 0; (k = text.find("\r\n", k)) != std::string::npos; k += 2)
+        starts.push_back(static_cast<int>(k + 2));
+    return starts;
+}
+
+// The observation and ephemeris lists copy as tables: Ctrl+C typed in the list puts its heading
+// and the rows the selection touches (every row when nothing is selected) on the clipboard as
+// Unicode text, the columns the list lays out with blanks separated by tabs.
+TEST_F(QuarnisLists, ObservationsCopyTheirHeadingAndTheSelectedRows)
+{
+    using namespace table_copy;
+    GetForMinorPlanet(kErosRow, "Get Observations");
+    EXPECT_TRUE(TakeBoxes().empty());
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
+    HWND edit = GetDlgItem(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+    const std::vector<int> starts = LineStarts(ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT));
+    ASSERT_GE(starts.size(), 10u);
+    const std::wstring heading = L"433 Eros\tObservations Since the Year 2000\r\n\r\n"
+                                 L"Date and Time\tRight Ascension\tDeclination\r\n" +
+        std::wstring(127, L'-') + L"\r\n";
+    const std::wstring firstRow = L"2015-03-07 T 21:04:00\t10 h  2 m  30.22 s\t- [7 \u00B0  30 '  15.12 \" ]\r\n";
+
+    // A selection inside the first row, then one from the rule into the first row.
+    for (const std::pair<int, int>& selection : {std::make_pair(starts[4] + 3, starts[4] + 8),
+                                                 std::make_pair(starts[3] + 2, starts[4] + 1)}) {
+        EmptyTheClipboard();
+        SendMessageA(edit, EM_SETSEL, selection.first, selection.second);
+        PressCtrlC(edit, PumpQuarnis);
+        EXPECT_EQ(ClipboardText(), heading + firstRow);
+    }
+    // Nothing selected: every row, the blank line closing the list too.
+    EmptyTheClipboard();
+    SendMessageA(edit, EM_SETSEL, starts[5], starts[5]);
+    PressCtrlC(edit, PumpQuarnis);
+    const std::wstring all = ClipboardText();
+    EXPECT_EQ(all.substr(0, heading.size() + firstRow.size()), heading + firstRow);
+    int lines = 0;
+    for (wchar_t c : all)
+        lines += c == L'\n';
+    EXPECT_EQ(lines, 4 + 5 + 1);
+    // The text in the list is unchanged.
+    EXPECT_EQ(LineStarts(ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT)), starts);
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
+    ExpectNothingLeft();
+}
+
+TEST_F(QuarnisLists, TheEphemerisCopiesFromCtrlCAndFromItsContextMenu)
+{
+    using namespace table_copy;
+    GetForComet("Get Ephemeris");
+    EXPECT_TRUE(TakeBoxes().empty());
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hEphEditor));
+    HWND edit = GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
+    const std::vector<int> starts = LineStarts(ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT));
+    const std::wstring heading = L"Ephemeris\r\nComet: 1P Halley\r\nDate\tRA\tDec\r\n";
+
+    EmptyTheClipboard();
+    SendMessageA(edit, EM_SETSEL, 0, 0);
+    PressCtrlC(edit, PumpQuarnis);
+    const std::wstring all = ClipboardText();
+    const std::wstring start = heading + L"2025-01-05 00:00:00.000\t8:00:00.0\t5:00:00\r\n"
+                                         L"2025-01-06 00:00:00.000\t8:03:00.0\t5:15:00\r\n";
+    EXPECT_EQ(all.substr(0, start.size()), start);
+    EXPECT_NE(all.find(L"\r\n2025-01-24 00:00:00.000\t8:57:00.0\t9:45:00\r\n"), std::wstring::npos);
+
+    // The second and third days selected, copied through the context menu (mouse and keyboard).
+    const std::wstring two = heading + L"2025-01-06 00:00:00.000\t8:03:00.0\t5:15:00\r\n"
+                                       L"2025-01-07 00:00:00.000\t8:06:00.0\t5:30:00\r\n";
+    for (MenuFrom from : {MenuFrom::Mouse, MenuFrom::Keyboard}) {
+        EmptyTheClipboard();
+        SendMessageA(edit, EM_SETSEL, starts[4], starts[6] - 2);
+        EXPECT_TRUE(CopyFromContextMenu(edit, from, PumpQuarnis));
+        EXPECT_EQ(ClipboardText(), two);
+    }
+    ClickButton(QuarnisWindows().hEphEditor, "Close");
+    ExpectNothingLeft();
 }
 
 } // namespace

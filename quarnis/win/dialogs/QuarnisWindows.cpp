@@ -1,8 +1,10 @@
 // The record of Quarnis's main window and dialogs, the dialogs' creation and their one dialog
 // procedure, which dispatches each command to the function that does its work.
 #include "QuarnisWindows.h"
+#include "EphemerisList.h"
 #include "QuarnisCommands.h"
 #include "QuarnisHost.h"
+#include "TableCopyWin.h"
 #include "resource.h"
 
 #include <utility>
@@ -71,6 +73,11 @@ void CreateQuarnisDialogs(HWND window)
     for (const auto& edit : edits)
         if (edit.first)
             SendDlgItemMessageA(edit.first, edit.second, EM_SETLIMITTEXT, 0, 0);
+    // The observation and ephemeris lists copy as tables (Ctrl+C, the context menu's "Copy"): the
+    // observations' heading ends at their rule, the ephemeris's are its first lines.
+    EnableTableCopy(GetDlgItem(g_windows.hObsEditor, IDC_OBSERVATIONS_EDIT), TableColumns::Aligned);
+    EnableTableCopy(GetDlgItem(g_windows.hEphEditor, IDC_EPHEMERIS_EDIT), TableColumns::Aligned,
+                    kEphemerisHeadingLines);
 }
 
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

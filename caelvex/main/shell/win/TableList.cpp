@@ -1,5 +1,7 @@
 #include "TableList.h"
 
+#include "TableCopyWin.h"
+
 namespace {
 
 // The list's font selected into a device context of the list, for measuring.
@@ -87,4 +89,5 @@ void FillTableList(HWND list, const std::vector<std::string>& lines)
     if (focused)
         SetFocus(list);
     RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
+    EnableTableCopy(list, TableColumns::Tabbed);
 }

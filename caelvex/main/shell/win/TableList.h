@@ -18,5 +18,7 @@ struct TableTabs {
 TableTabs TableListTabs(HWND list, const std::vector<std::string>& lines);
 
 // Fills a list with a table: one tab stop after each column's widest cell, and a horizontal
-// extent that lets the list scroll to its last column.
+// extent that lets the list scroll to its last column. The list copies its table: Ctrl+C and its
+// context menu's "Copy" put the heading (the lines up to the first rule) and the selected rows, or
+// every row, on the clipboard (TableCopyWin.h).
 void FillTableList(HWND list, const std::vector<std::string>& lines);

@@ -1,0 +1,88 @@
+#include "TableCopy.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsRule(const std::string& line)
+{
+    if (line.empty())
+        return false;
+    const char mark = line[0];
+    return (mark == '=' || mark == '-') && line.find_first_not_of(mark) == std::string::npos;
+}
+
+} // namespace
+
+std::size_t TableHeadingLines(const std::vector<std::string>& lines)
+{
+    const auto rule = std::find_if(lines.begin(), lines.end(), IsRule);
+    if (rule == lines.end() || rule + 1 == lines.end())
+        return 0;
+    return static_cast<std::size_t>(rule - lines.begin()) + 1;
+}
+
+std::string TableCopyText(const std::vector<std::string>& lines, std::size_t headingLines,
+                          const std::vector<std::size_t>& chosen)
+{
+    const std::size_t heading = std::min(headingLines, lines.size());
+    std::vector<std::size_t> rows;
+    for (std::size_t index : chosen)
+        if (index >= heading && index < lines.size())
+            rows.push_back(index);
+    if (rows.empty())
+        for (std::size_t index = heading; index < lines.size(); ++index)
+            rows.push_back(index);
+    std::string text;
+    for (std::size_t index = 0; index < heading; ++index)
+        text += lines[index] + "\r\n";
+    for (std::size_t index : rows)
+        text += lines[index] + "\r\n";
+    return text;
+}
+
+std::string TabbedLine(const std::string& alignedLine)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    const auto endCell = [&]() {
+        const std::size_t first = cell.find_first_not_of(' ');
+        if (first != std::string::npos)
+            cells.push_back(cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+        cell.clear();
+    };
+    for (std::size_t k = 0; k < alignedLine.size(); ++k) {
+        const std::size_t blanks = alignedLine.find_first_not_of(' ', k);
+        const std::size_t run = (blanks == std::string::npos ? alignedLine.size() : blanks) - k;
+        if (alignedLine[k] == '\t') {
+            endCell();
+        } else if (run >= 3) {
+            endCell();
+            k += run - 1;
+        } else {
+            cell += alignedLine[k];
+        }
+    }
+    endCell();
+    std::string line;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        line += (k ? "\t" : "") + cells[k];
+    return line;
+}
+
+std::vector<std::string> TextLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::size_t stop = end;
+        if (stop > start && text[stop - 1] == '\r')
+            --stop;
+        lines.emplace_back(text, start, stop - start);
+        start = end + 1;
+    }
+    return lines;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Copying a table that a list shows: the text put on the clipboard is the table's heading, then
+// the rows chosen (every row when none is), each line ended by CR LF, its columns separated by
+// single tabs. Lines are UTF-8 (the window side reads the controls' Unicode text and converts),
+// so every character shown, the degree sign too, arrives as shown. No failure: an empty table
+// gives an empty text.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The heading of a table: its lines up to and including its first rule (a line of '=' or '-'
+// only). None when no line is a rule, or when the first rule is the last line (a report closed
+// by a rule, as the data pages' are: no row follows it).
+std::size_t TableHeadingLines(const std::vector<std::string>& lines);
+
+// The text copied from a table of `lines` whose first `headingLines` lines are its heading: the
+// heading, then the lines at the indices `chosen` (ascending; a heading line among them is not
+// repeated), or every line after the heading when `chosen` holds no row.
+std::string TableCopyText(const std::vector<std::string>& lines, std::size_t headingLines,
+                          const std::vector<std::size_t>& chosen);
+
+// A line whose columns are laid out with blanks, as columns separated by single tabs: it is cut
+// at every tab and every run of three or more spaces (one or two spaces stay inside a cell:
+// "1 h  0 m  0 s"), and the cells trimmed ("Date\t\t    RA" and "2025-01-05    10 20 30.1" give
+// "Date\tRA" and "2025-01-05\t10 20 30.1"). A blank line gives "".
+std::string TabbedLine(const std::string& alignedLine);
+
+// The lines of a text, cut at LF or CR LF (a final line end starts no further line).
+std::vector<std::string> TextLines(const std::string& text);

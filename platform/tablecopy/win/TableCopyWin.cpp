@@ -1,0 +1,220 @@
+#include "TableCopyWin.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "TableCopy.h"
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x54434F50; // "TCOP"
+// The control's settings, also the mark that it copies (MinGW's comctl32 import library names no
+// GetWindowSubclass).
+constexpr wchar_t kSettingsProperty[] = L"TableCopySettings";
+constexpr UINT kCopyCommand = 1;
+constexpr WPARAM kCtrlC = 3; // the character Ctrl+C types
+
+struct CopySettings {
+    TableColumns columns;
+    int headingLines;
+};
+
+std::string Utf8(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &utf8[0], size, nullptr, nullptr);
+    return utf8;
+}
+
+std::wstring Utf16(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], size);
+    return wide;
+}
+
+bool IsListBox(HWND control)
+{
+    wchar_t name[16] = L"";
+    GetClassNameW(control, name, 16);
+    return lstrcmpiW(name, L"ListBox") == 0;
+}
+
+// A list box's lines and the indices of its selected lines.
+void ReadListBox(HWND list, std::vector<std::string>& lines, std::vector<std::size_t>& chosen)
+{
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT k = 0; k < count; ++k) {
+        const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, k, 0);
+        std::wstring line(length > 0 ? static_cast<std::size_t>(length) : 0, L'\0');
+        if (length > 0)
+            SendMessageW(list, LB_GETTEXT, k, reinterpret_cast<LPARAM>(&line[0]));
+        lines.push_back(Utf8(line));
+    }
+    const LONG_PTR style = GetWindowLongPtrW(list, GWL_STYLE);
+    if (style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) {
+        const LRESULT selected = SendMessageW(list, LB_GETSELCOUNT, 0, 0);
+        if (selected > 0) {
+            std::vector<int> items(static_cast<std::size_t>(selected));
+            const LRESULT got = SendMessageW(list, LB_GETSELITEMS, selected, reinterpret_cast<LPARAM>(items.data()));
+            for (LRESULT k = 0; k < got; ++k)
+                chosen.push_back(static_cast<std::size_t>(items[static_cast<std::size_t>(k)]));
+        }
+    } else {
+        const LRESULT current = SendMessageW(list, LB_GETCURSEL, 0, 0);
+        if (current != LB_ERR)
+            chosen.push_back(static_cast<std::size_t>(current));
+    }
+}
+
+// An edit's lines (its text cut at its line ends, whatever the edit wraps) and those that its
+// selection touches; an empty selection chooses none.
+void ReadEdit(HWND edit, std::vector<std::string>& lines, std::vector<std::size_t>& chosen)
+{
+    const int length = GetWindowTextLengthW(edit);
+    std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, &text[0], length + 1)));
+    lines = TextLines(Utf8(text));
+    DWORD from = 0, to = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    if (to <= from || from >= text.size())
+        return;
+    const auto lineAt = [&text](std::size_t offset) {
+        std::size_t line = 0;
+        for (std::size_t k = 0; k < offset && k < text.size(); ++k)
+            line += text[k] == L'\n';
+        return line;
+    };
+    for (std::size_t line = lineAt(from), last = lineAt(to - 1); line <= last; ++line)
+        chosen.push_back(line);
+}
+
+std::wstring CopyText(HWND control, const CopySettings& settings)
+{
+    std::vector<std::string> lines;
+    std::vector<std::size_t> chosen;
+    if (IsListBox(control))
+        ReadListBox(control, lines, chosen);
+    else
+        ReadEdit(control, lines, chosen);
+    if (settings.columns == TableColumns::Aligned)
+        for (std::string& line : lines)
+            line = TabbedLine(line);
+    const std::size_t heading = settings.headingLines == kHeadingToFirstRule
+                                    ? TableHeadingLines(lines)
+                                    : static_cast<std::size_t>(settings.headingLines);
+    return Utf16(TableCopyText(lines, heading, chosen));
+}
+
+// The context menu at the mouse, or (from the keyboard: Shift+F10, the menu key) at the caret's
+// line of a list box or the control's top left corner.
+void ShowCopyMenu(HWND control, LPARAM where)
+{
+    POINT at = {static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
+    if (at.x == -1 && at.y == -1) {
+        RECT item = {0, 0, 0, 0};
+        if (IsListBox(control))
+            SendMessageW(control, LB_GETITEMRECT, SendMessageW(control, LB_GETCARETINDEX, 0, 0),
+                         reinterpret_cast<LPARAM>(&item));
+        at = {item.left + 8, item.bottom > 0 ? item.bottom : 8};
+        ClientToScreen(control, &at);
+    }
+    HMENU menu = CreatePopupMenu();
+    if (!menu)
+        return;
+    const bool lines = IsListBox(control) ? SendMessageW(control, LB_GETCOUNT, 0, 0) > 0
+                                          : GetWindowTextLengthW(control) > 0;
+    AppendMenuW(menu, MF_STRING | (lines ? 0 : MF_GRAYED), kCopyCommand, L"&Copy\tCtrl+C");
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, control, nullptr));
+    DestroyMenu(menu);
+    if (chosen == kCopyCommand)
+        CopyTableToClipboard(control);
+}
+
+LRESULT CALLBACK CopySubclass(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    switch (message) {
+    case WM_CHAR:
+        // Ctrl+C (its key typed with Ctrl and no Alt) copies; every other character goes on to
+        // the control (a list box's type-to-select).
+        if (wParam == kCtrlC && GetKeyState(VK_MENU) >= 0) {
+            CopyTableToClipboard(control);
+            return 0;
+        }
+        break;
+    case WM_CONTEXTMENU:
+        ShowCopyMenu(control, lParam);
+        return 0;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(control, CopySubclass, kSubclassId);
+        RemovePropW(control, kSettingsProperty);
+        delete reinterpret_cast<CopySettings*>(data);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+CopySettings* SettingsOf(HWND control)
+{
+    return control ? static_cast<CopySettings*>(GetPropW(control, kSettingsProperty)) : nullptr;
+}
+
+} // namespace
+
+bool EnableTableCopy(HWND control, TableColumns columns, int headingLines)
+{
+    if (!control)
+        return false;
+    if (CopySettings* settings = SettingsOf(control)) {
+        *settings = {columns, headingLines};
+        return true;
+    }
+    auto* settings = new CopySettings{columns, headingLines};
+    if (SetPropW(control, kSettingsProperty, settings) &&
+        SetWindowSubclass(control, CopySubclass, kSubclassId, reinterpret_cast<DWORD_PTR>(settings)))
+        return true;
+    RemovePropW(control, kSettingsProperty);
+    delete settings;
+    return false;
+}
+
+std::wstring TableCopyClipboardText(HWND control)
+{
+    const CopySettings* settings = SettingsOf(control);
+    return settings ? CopyText(control, *settings) : std::wstring();
+}
+
+bool CopyTableToClipboard(HWND control)
+{
+    const std::wstring text = TableCopyClipboardText(control);
+    if (text.empty())
+        return false;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    if (!memory)
+        return false;
+    if (void* bytes = GlobalLock(memory)) {
+        memcpy(bytes, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+        GlobalUnlock(memory);
+    }
+    if (!OpenClipboard(control)) {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!placed)
+        GlobalFree(memory);
+    return placed;
+}

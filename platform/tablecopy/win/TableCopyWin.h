@@ -1,0 +1,32 @@
+#pragma once
+// Copying the table a list box or a multi-line edit shows: Ctrl+C in the control, or "Copy" of
+// its context menu (a right click, Shift+F10 or the menu key), puts on the clipboard, as Unicode
+// text, the table's heading and the rows selected (every row when none is), columns separated by
+// tabs (TableCopy.h). The text is read from the control as it shows it, in Unicode, so no
+// character is turned through a code page. Other keys reach the control as before.
+#include <windows.h>
+
+#include <string>
+
+// How a control lays out its table's columns.
+enum class TableColumns {
+    Tabbed,  // each line's columns already separated by single tabs (a list box with tab stops)
+    Aligned, // columns laid out with tabs and runs of blanks (a text in an edit); copied as cells
+};
+
+// The heading is every line up to the table's first rule (TableHeadingLines), unless a count is
+// given.
+constexpr int kHeadingToFirstRule = -1;
+
+// Gives the control (a list box, or a multi-line edit where the rows the selection touches are
+// the ones selected) the copy commands. Calling it again for the same control changes its
+// settings only. Returns false when the control could not be subclassed.
+bool EnableTableCopy(HWND control, TableColumns columns, int headingLines = kHeadingToFirstRule);
+
+// What the copy commands put on the clipboard now (CR LF line ends); empty for a control without
+// them or without lines.
+std::wstring TableCopyClipboardText(HWND control);
+
+// Puts that text on the clipboard as CF_UNICODETEXT. Returns false (the clipboard unchanged)
+// when there is nothing to copy or the clipboard could not be opened.
+bool CopyTableToClipboard(HWND control);

@@ -1,0 +1,87 @@
+// The text a table list copies: heading, then the chosen rows (all rows when none), CR LF line
+// ends, columns separated by tabs.
+#include <gtest/gtest.h>
+
+#include "TableCopy.h"
+
+namespace {
+
+// A table as the Caelvex lists hold it: title, column heading, rule, rows (a blank line between
+// rows as in the ephemeris tables); the degree sign in UTF-8.
+const std::vector<std::string> kTable = {
+    "Sun Ephemeris        (Coordinates for 0 hours UT)",
+    "Date (yyyy/mm/dd)\tRA\tDec",
+    std::string(20, '='),
+    "2023/12/30\t18 h 36 m\t- 23\xC2\xB0 12'",
+    "",
+    "2023/12/31\t18 h 41 m\t- 23\xC2\xB0 07'",
+    "",
+};
+
+} // namespace
+
+TEST(TableHeading, EndsAtTheFirstRule)
+{
+    EXPECT_EQ(TableHeadingLines(kTable), 3u);
+    EXPECT_EQ(TableHeadingLines({"Observations", "", "Date\tRA", std::string(5, '-'), "row", "====="}), 4u);
+    // No rule: no heading. Neither blank lines, a rule with text, nor mixed marks are rules.
+    EXPECT_EQ(TableHeadingLines({"title", "", "== 1 ==", "=-=-", "row"}), 0u);
+    EXPECT_EQ(TableHeadingLines({}), 0u);
+    EXPECT_EQ(TableHeadingLines({"=", "row"}), 1u);
+    // A report closed by its only rule has no heading: every line of it is a row.
+    EXPECT_EQ(TableHeadingLines({"Sun Data", "Distance = 1.02 a.u.", "====="}), 0u);
+    EXPECT_EQ(TableHeadingLines({"="}), 0u);
+}
+
+TEST(TableCopy, HeadingThenTheChosenRows)
+{
+    const std::string heading = kTable[0] + "\r\n" + kTable[1] + "\r\n" + kTable[2] + "\r\n";
+    EXPECT_EQ(TableCopyText(kTable, 3, {5}), heading + kTable[5] + "\r\n");
+    EXPECT_EQ(TableCopyText(kTable, 3, {3, 4, 5}), heading + kTable[3] + "\r\n\r\n" + kTable[5] + "\r\n");
+    // Heading lines chosen are not repeated; indices past the table are no rows.
+    EXPECT_EQ(TableCopyText(kTable, 3, {0, 2, 5, 7, 99}), heading + kTable[5] + "\r\n");
+}
+
+TEST(TableCopy, NoRowChosenCopiesEveryRow)
+{
+    const std::string whole = kTable[0] + "\r\n" + kTable[1] + "\r\n" + kTable[2] + "\r\n" + kTable[3] + "\r\n\r\n" +
+        kTable[5] + "\r\n\r\n";
+    EXPECT_EQ(TableCopyText(kTable, 3, {}), whole);
+    // Only heading lines chosen: no row chosen.
+    EXPECT_EQ(TableCopyText(kTable, 3, {1}), whole);
+    // A table without a heading, a heading longer than the table, an empty table.
+    EXPECT_EQ(TableCopyText({"a\tb", "c\td"}, 0, {1}), "c\td\r\n");
+    EXPECT_EQ(TableCopyText({"a", "b"}, 5, {}), "a\r\nb\r\n");
+    EXPECT_EQ(TableCopyText({}, 0, {}), "");
+}
+
+TEST(TableCopy, CellsLaidOutWithBlanksBecomeTabSeparated)
+{
+    const struct {
+        const char* aligned;
+        const char* tabbed;
+    } cases[] = {
+        {"Date\t\t    RA\t   Dec", "Date\tRA\tDec"},
+        {"2025-01-05    10 20 30.1    +05 06 07", "2025-01-05\t10 20 30.1\t+05 06 07"},
+        {"         2000-01-03T05:12:33.12           123.45          -5.5   ", "2000-01-03T05:12:33.12\t123.45\t-5.5"},
+        {"Minor Planet: 1 Ceres", "Minor Planet: 1 Ceres"},
+        {"1 Ceres     Observations Since the Year 2000", "1 Ceres\tObservations Since the Year 2000"},
+        {"a \tb", "a\tb"},
+        {"2015-03-07 T 21:04:09               10 h  2 m  30.5 s       - [7 \xC2\xB0  30 '  15 \" ]",
+         "2015-03-07 T 21:04:09\t10 h  2 m  30.5 s\t- [7 \xC2\xB0  30 '  15 \" ]"},
+        {"a  b   c", "a  b\tc"},
+        {"         ", ""},
+        {"", ""},
+        {"-----", "-----"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TabbedLine(c.aligned), c.tabbed) << '"' << c.aligned << '"';
+}
+
+TEST(TableCopy, TextLinesCutAtLineEnds)
+{
+    EXPECT_EQ(TextLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(TextLines("a\r\n\r\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(TextLines(""), std::vector<std::string>{});
+    EXPECT_EQ(TextLines("\r\n"), std::vector<std::string>{""});
+}

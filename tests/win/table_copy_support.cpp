@@ -1,0 +1,147 @@
+#include "table_copy_support.h"
+
+namespace table_copy {
+
+namespace {
+
+void SendKeys(std::vector<INPUT> keys)
+{
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+}
+
+INPUT Key(WORD key, bool up)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void Focus(HWND control, PumpMessages pump)
+{
+    HWND top = GetAncestor(control, GA_ROOT);
+    SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(top);
+    pump(200);
+    SetFocus(control);
+    pump(50);
+}
+
+// Waits in a thread of its own for the context menu to show, then types the access key of its
+// "Copy": the test's thread meanwhile runs the menu's modal loop.
+struct MenuWatch {
+    HANDLE thread = nullptr;
+    bool shown = false;
+};
+
+DWORD WINAPI ChooseCopyWhenShown(void* data)
+{
+    auto* watch = static_cast<MenuWatch*>(data);
+    for (int k = 0; k < 200; ++k) {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        if (menu && IsWindowVisible(menu)) {
+            watch->shown = true;
+            Sleep(100);
+            SendKeys({Key('C', false), Key('C', true)});
+            return 0;
+        }
+        Sleep(25);
+    }
+    return 0;
+}
+
+} // namespace
+
+void PressCtrlC(HWND control, PumpMessages pump)
+{
+    Focus(control, pump);
+    SendKeys({Key(VK_CONTROL, false), Key('C', false), Key('C', true), Key(VK_CONTROL, true)});
+    pump(300);
+}
+
+bool CopyFromContextMenu(HWND control, MenuFrom from, PumpMessages pump)
+{
+    Focus(control, pump);
+    MenuWatch watch;
+    watch.thread = CreateThread(nullptr, 0, ChooseCopyWhenShown, &watch, 0, nullptr);
+    if (from == MenuFrom::Mouse) {
+        RECT box;
+        GetWindowRect(control, &box);
+        SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        INPUT clicks[2] = {};
+        clicks[0].type = clicks[1].type = INPUT_MOUSE;
+        clicks[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+        clicks[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+        SendInput(2, clicks, sizeof(INPUT));
+    } else {
+        SendKeys({Key(VK_SHIFT, false), Key(VK_F10, false), Key(VK_F10, true), Key(VK_SHIFT, true)});
+    }
+    pump(600);
+    WaitForSingleObject(watch.thread, 6000);
+    CloseHandle(watch.thread);
+    pump(300);
+    return watch.shown;
+}
+
+void TypeKey(WORD key, PumpMessages pump)
+{
+    SendKeys({Key(key, false), Key(key, true)});
+    pump(200);
+}
+
+std::wstring ClipboardText()
+{
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void EmptyTheClipboard()
+{
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}
+
+std::vector<std::wstring> ListLinesShown(HWND list)
+{
+    std::vector<std::wstring> lines;
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT k = 0; k < count; ++k) {
+        std::wstring line(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, k, 0)) + 1, L'\0');
+        line.resize(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXT, k, reinterpret_cast<LPARAM>(&line[0]))));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::size_t HeadingOf(const std::vector<std::wstring>& lines)
+{
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::wstring& line = lines[k];
+        if (!line.empty() && (line[0] == L'=' || line[0] == L'-') &&
+            line.find_first_not_of(line[0]) == std::wstring::npos)
+            return k + 1 < lines.size() ? k + 1 : 0;
+    }
+    return 0;
+}
+
+std::wstring Joined(const std::vector<std::wstring>& lines)
+{
+    std::wstring text;
+    for (const std::wstring& line : lines)
+        text += line + L"\r\n";
+    return text;
+}
+
+} // namespace table_copy
