@@ -1,7 +1,7 @@
 // Copying the tables: in each Tables window (Sun, Moon, Planet) the list of a page copies, with
-// Ctrl+C typed into it or "Copy" of its context menu (right mouse button, Shift+F10), its heading
-// and the selected rows, or every row when none is selected, as Unicode text with the columns
-// separated by tabs, equal to what the list shows. Other keys keep their work in the list.
+// Ctrl+C typed into it or "Copy" of its context menu (right mouse button, Shift+F10, menu key),
+// its heading and the selected rows, or every row when none is selected, as Unicode text with the
+// columns separated by tabs, equal to what the list shows. Other keys keep their work in the list.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -122,10 +122,12 @@ TEST(TableCopy, TheContextMenuCopiesFromTheMouseAndFromTheKeyboard)
     EXPECT_TRUE(CopyFromContextMenu(list, MenuFrom::Mouse, Pump));
     EXPECT_EQ(ClipboardText(), expected);
 
-    EmptyTheClipboard();
-    SelectRows(list, static_cast<int>(heading), static_cast<int>(heading));
-    EXPECT_TRUE(CopyFromContextMenu(list, MenuFrom::Keyboard, Pump));
-    EXPECT_EQ(ClipboardText(), expected);
+    for (MenuFrom from : {MenuFrom::Keyboard, MenuFrom::MenuKey}) {
+        EmptyTheClipboard();
+        SelectRows(list, static_cast<int>(heading), static_cast<int>(heading));
+        EXPECT_TRUE(CopyFromContextMenu(list, from, Pump));
+        EXPECT_EQ(ClipboardText(), expected);
+    }
     CloseTables(window);
     TakeMessageBoxes();
 }

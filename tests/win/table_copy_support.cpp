@@ -74,8 +74,10 @@ bool CopyFromContextMenu(HWND control, MenuFrom from, PumpMessages pump)
         clicks[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
         clicks[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
         SendInput(2, clicks, sizeof(INPUT));
-    } else {
+    } else if (from == MenuFrom::Keyboard) {
         SendKeys({Key(VK_SHIFT, false), Key(VK_F10, false), Key(VK_F10, true), Key(VK_SHIFT, true)});
+    } else {
+        SendKeys({Key(VK_APPS, false), Key(VK_APPS, true)});
     }
     pump(600);
     WaitForSingleObject(watch.thread, 6000);
