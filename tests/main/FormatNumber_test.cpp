@@ -36,6 +36,24 @@ TEST(FormatNumber, TheWholeTextIsCutOnlyByTheBufferItIsCopiedInto)
     EXPECT_EQ(tiny[0], '\0');
 }
 
+// FixedText: the sign follows the figure shown, so no zero is ever signed.
+TEST(FixedText, SignFollowsTheRoundedFigure)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* plus;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {-0.04, 1, "", "0.0"},          {-0.0, 3, "", "0.000"},     {0.04, 1, "+ ", "0.0"},
+        {0.05000001, 1, "+ ", "+ 0.1"}, {-0.05000001, 1, "", "-0.1"}, {-0.4999, 0, "", "0"},
+        {2451545.0, 6, "", "2451545.000000"}, {-12.345, 2, "+", "-12.35"}, {1e20, 0, "", "100000000000000000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FixedText(c.value, c.decimals, c.plus), c.expected) << c.value << " to " << c.decimals;
+}
+
 TEST(CopyToBuffer, CutsAndTerminates)
 {
     char buffer[4];

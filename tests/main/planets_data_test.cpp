@@ -22,8 +22,10 @@ TEST(PlanetsData, MagnitudeAndSemidiameter)
     EXPECT_NEAR(PlanetMagnitude(Planet::Saturn, 9.5, 8.5, 0.0, 0.0, 4.0), -8.88 + 5.0 * std::log10(9.5 * 8.5) + 0.176, 1e-9);
     EXPECT_DOUBLE_EQ(PlanetSemidiameter(Planet::Jupiter, 2.0), 49.22);
     EXPECT_EQ(MagnitudeText(0.3), "+ 0.3");
-    EXPECT_EQ(MagnitudeText(0.03), "+ 0.0");
     EXPECT_EQ(MagnitudeText(-1.5), "-1.5");
+    // A magnitude that rounds to zero carries no sign either way.
+    EXPECT_EQ(MagnitudeText(0.03), "0.0");
+    EXPECT_EQ(MagnitudeText(-0.04), "0.0");
     EXPECT_EQ(MagnitudeText(0.0), "0.0");
 }
 
@@ -381,6 +383,7 @@ TEST(PlanetsRings, Picture)
     EXPECT_EQ(flat.letterY, 134);
     EXPECT_EQ(flat.letterColour.g, 128);
     EXPECT_EQ(flat.valueText, "B = Tilt Angle of Saturn's Rings = 0.0 \xB0");
+    EXPECT_EQ(SaturnRingPicture(-0.03).valueText, "B = Tilt Angle of Saturn's Rings = 0.0 \xB0");
     const RingPicture tilted = SaturnRingPicture(20.0);
     EXPECT_LT(tilted.y2, tilted.y1); // the right end is raised
     EXPECT_EQ(tilted.valueText, "B = Tilt Angle of Saturn's Rings = +20.0 \xB0");

@@ -14,8 +14,8 @@ namespace {
 
 std::string Fixed(double value, int decimals)
 {
-    // + 0.0: no "-0" for a negative zero; no text is longer than 399 characters
-    return FormatNumber(value + 0.0, FixedNotation, decimals).substr(0, 399);
+    // no text is longer than 399 characters
+    return FixedText(value, decimals).substr(0, 399);
 }
 
 std::string Plain(long value)

@@ -18,15 +18,9 @@
 #include "spa.h"
 #include "MathConstants.h"
 #include "Sexagesimal.h"
+#include "FormatNumber.h"
 
 namespace {
-
-std::string Fixed(double value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 double Length(double x, double y, double z)
 {
@@ -92,7 +86,7 @@ double PlanetSemidiameter(Planet planet, double delta)
 
 std::string MagnitudeText(double magnitude)
 {
-    return (magnitude > 0.0 ? "+ " : "") + Fixed(magnitude, 1);
+    return FixedText(magnitude, 1, "+ ");
 }
 
 void RightAscensionTexts(double alphaDegrees, std::string fields[3], std::string& text)
@@ -138,7 +132,7 @@ PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& insta
     CAADate date;
     date.Set(instant.year, instant.month, instant.day, instant.hour, instant.minute, instant.second, true);
     const double J = date.Julian();
-    result.julianDay = Fixed(J, 6);
+    result.julianDay = FixedText(J, 6);
 
     // The typed instant is UT; the series are evaluated in dynamical time.
     const double tt = CAADynamicalTime::UTC2TT(J);
@@ -149,13 +143,13 @@ PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& insta
     result.dec = place.Dec;
     result.r = place.sunDistance;
     result.delta = place.earthDistance;
-    result.sunDistance = Fixed(result.r, 3);
-    result.earthDistance = Fixed(result.delta, 3);
+    result.sunDistance = FixedText(result.r, 3);
+    result.earthDistance = FixedText(result.delta, 3);
 
     result.earthSunDistance =
         EarthSunDistance(instant, timeZone, longitudeEast, latitude, Length(earth.X, earth.Y, earth.Z));
     result.phase = CAAIlluminatedFraction::PhaseAngle(result.r, result.earthSunDistance, result.delta);
-    result.phaseAngle = Fixed(result.phase, 1);
+    result.phaseAngle = FixedText(result.phase, 1);
 
     double ringB = 0.0, ringDeltaU = 0.0;
     if (planet == Planet::Saturn) {
@@ -165,7 +159,7 @@ PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& insta
     }
     result.mag = PlanetMagnitude(planet, result.r, result.delta, result.phase, ringB, ringDeltaU);
     result.magnitude = MagnitudeText(result.mag);
-    result.semidiameter = Fixed(PlanetSemidiameter(planet, result.delta), 2);
+    result.semidiameter = FixedText(PlanetSemidiameter(planet, result.delta), 2);
 
     RightAscensionTexts(result.ra, result.raFields, result.raText);
     result.declinationNegative = DeclinationTexts(result.dec, result.decFields, result.decText);
@@ -195,8 +189,8 @@ PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const do
     if (result.az < 0.0)
         result.az += 360.0;
     result.alt = horizontal.Y;
-    result.azimuth = Fixed(result.az, 3) + " \xB0 ";
-    result.altitude = Fixed(result.alt, 3) + " \xB0 ";
+    result.azimuth = FixedText(result.az, 3) + " \xB0 ";
+    result.altitude = FixedText(result.alt, 3) + " \xB0 ";
     // The apparent place is referred to the true equator and equinox of date, so it turns back to
     // the ecliptic of date with the true obliquity at that instant (TT).
     const double obliquity = CAANutation::TrueObliquityOfEcliptic(CAADynamicalTime::UTC2TT(date.Julian()));
@@ -205,8 +199,8 @@ PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const do
         CAACoordinateTransformation::DMSToDegrees(decParts[0], decParts[1], decParts[2], true), obliquity);
     result.lambda = ecliptic.X;
     result.beta = ecliptic.Y;
-    result.eclipticLongitude = Fixed(result.lambda, 5);
-    result.eclipticLatitude = Fixed(result.beta, 5);
+    result.eclipticLongitude = FixedText(result.lambda, 5);
+    result.eclipticLatitude = FixedText(result.beta, 5);
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include "AASaturnMoons.h"
 #include "AASaturnRings.h"
 #include "MathConstants.h"
+#include "FormatNumber.h"
 
 namespace {
 
@@ -252,9 +253,7 @@ RingPicture SaturnRingPicture(double B)
         picture.letterY = 134;
         picture.letterColour = {255, 128, 64};
     }
-    char value[48];
-    std::snprintf(value, sizeof value, "%.1f", B);
-    picture.valueText = std::string("B = Tilt Angle of Saturn's Rings = ") + (B > 0.0 ? "+" : "") + value + " \xB0";
+    picture.valueText = "B = Tilt Angle of Saturn's Rings = " + FixedText(B, 1, "+") + " \xB0";
     return picture;
 }
 

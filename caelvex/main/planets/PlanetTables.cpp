@@ -19,6 +19,7 @@
 #include "RiseSetRows.h"
 #include "Sexagesimal.h"
 #include "TableLayout.h"
+#include "FormatNumber.h"
 
 namespace {
 
@@ -64,13 +65,6 @@ std::string TwoDigits(long value)
 {
     char text[24];
     std::snprintf(text, sizeof text, value >= 0 && value <= 9 ? "0%ld" : "%ld", value);
-    return text;
-}
-
-std::string Fixed(double value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }
 
@@ -140,8 +134,8 @@ TableLines PlanetEphemerisLines(Planet planet, int day, int month, int year, int
         ComputePlanetApparentPlace(planet, tt, earth, place);
         const double ra = place.RA < 0.0 ? place.RA + 360.0 : place.RA;
         lines.push_back(TableLine({" " + DateText(labelYear, labelMonth, labelDay), EphemerisRightAscensionText(ra),
-                                   EphemerisDeclinationText(place.Dec), Fixed(place.sunDistance, 2) + " au",
-                                   Fixed(place.earthDistance, 2) + " au"}));
+                                   EphemerisDeclinationText(place.Dec), FixedText(place.sunDistance, 2) + " au",
+                                   FixedText(place.earthDistance, 2) + " au"}));
         lines.push_back("");
         AddDaytoDays(&labelMonth, &labelDay, &labelYear);
     }

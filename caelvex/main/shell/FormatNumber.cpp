@@ -1,5 +1,7 @@
 #include "FormatNumber.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <sstream>
@@ -37,4 +39,23 @@ std::string FormatNumber(double value, NumberNotation notation, int precision)
 std::string FormatNumber(int value, NumberNotation notation, int precision)
 {
     return FormatInStream(value, notation, precision);
+}
+
+std::string FixedText(double value, int decimals, const char* plusSign)
+{
+    if (decimals < 0)
+        decimals = 0;
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    if (length <= 0)
+        return std::string();
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(&text[0], text.size() + 1, "%.*f", decimals, value);
+    if (!std::isfinite(value))
+        return text;
+    const bool roundsToZero = text.find_first_of("123456789") == std::string::npos;
+    if (roundsToZero && text[0] == '-')
+        text.erase(0, 1);
+    if (!roundsToZero && value > 0.0 && plusSign != nullptr)
+        text.insert(0, plusSign);
+    return text;
 }

@@ -11,5 +11,10 @@ enum NumberNotation { KeepNotation = 0, FixedNotation = 1 };
 std::string FormatNumber(double value, NumberNotation notation, int precision);
 std::string FormatNumber(int value, NumberNotation notation, int precision);
 
+// value with `decimals` digits after the point ("%.*f", every digit of a large value kept). A value
+// that rounds to zero is written without a sign; plusSign (e.g. "+ ") goes before a value that
+// rounds to more than zero. Infinity and NaN are written as the C library writes them.
+std::string FixedText(double value, int decimals, const char* plusSign = "");
+
 // Copies text into a fixed buffer, cut to fit and always terminated.
 void CopyToBuffer(char* buffer, std::size_t bufferSize, const char* text);

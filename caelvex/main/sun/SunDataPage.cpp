@@ -12,22 +12,13 @@
 #include "spa.h"
 #include "MathConstants.h"
 #include "Sexagesimal.h"
+#include "FormatNumber.h"
 
 namespace {
 
 constexpr const char* kDegree = "\xB0";
 
 // A number in fixed notation with the given decimals; a negative zero is written as 0.
-std::string Fixed(double value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value + 0.0);
-    std::string result = text;
-    if (result[0] == '-' && std::atof(result.c_str()) == 0.0)
-        result.erase(0, 1);
-    return result;
-}
-
 std::string Suffix(int first, int second, const char* firstLetter, const char* secondLetter)
 {
     if (first == 1 && second == 0)
@@ -127,9 +118,9 @@ void BuildReport(const SunDataInput& input, const spa_data& spa, SunDataResult* 
     const double semi = 180.0 * std::atan(695500.0 / (spa.r * 149597871.0)) / kPiTo8Decimals;
     // The apparent place turned back with the true obliquity of date, its own frame.
     const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(spa.alpha / 15.0, spa.delta, spa.epsilon);
-    const std::string gst = Fixed(spa.nu / 15.0, 5);
-    r->julianDay = Fixed(spa.jd, 6);
-    r->semiDiameter = Fixed(semi, 3);
+    const std::string gst = FixedText(spa.nu / 15.0, 5);
+    r->julianDay = FixedText(spa.jd, 6);
+    r->semiDiameter = FixedText(semi, 3);
     r->siderealTime = gst + " hrs ";
     r->report = {
         "",
@@ -145,8 +136,8 @@ void BuildReport(const SunDataInput& input, const spa_data& spa, SunDataResult* 
         "Sun Declination (delta) : " + r->declination,
         "",
         "Ecliptic Coordinates at Date-Time :",
-        "Ecliptic Longitude (lambda) : " + Fixed(ecliptic.X, 5),
-        "Ecliptic Latitude (beta) : " + Fixed(ecliptic.Y, 5),
+        "Ecliptic Longitude (lambda) : " + FixedText(ecliptic.X, 5),
+        "Ecliptic Latitude (beta) : " + FixedText(ecliptic.Y, 5),
         "",
         "Horizontal Coordinates (based on date, time and location) : ",
         "Observer Location : " + input.city + "     Time Zone : " + input.timeZone,
@@ -156,10 +147,10 @@ void BuildReport(const SunDataInput& input, const spa_data& spa, SunDataResult* 
         "Zenith Angle : " + r->zenith,
         "",
         "Greenwich Sidereal Time (GST) = " + gst + " hrs ",
-        "Local Sidereal Time (LST) = " + Fixed(LocalSiderealHours(spa.nu / 15.0, r->longitude), 5) + " hrs ",
+        "Local Sidereal Time (LST) = " + FixedText(LocalSiderealHours(spa.nu / 15.0, r->longitude), 5) + " hrs ",
         "Note: LST = GST + Longitude of Observer (in hours, positive east)",
         "",
-        "Local Hour Angle = " + Fixed(SignedHourAngleHours(spa.h), 3) + " hrs ",
+        "Local Hour Angle = " + FixedText(SignedHourAngleHours(spa.h), 3) + " hrs ",
         "Note: Local (Observer) Hour Angle = LST - RA of Sun (hours) ",
         "",
         "",
@@ -207,12 +198,12 @@ SunDataResult ComputeSunData(const SunDataInput& input)
     }
     result.computed = true;
     FillEquatorial(spa, &result);
-    result.hourAngle = Fixed(spa.h, 3);
-    result.zenith = Fixed(spa.zenith, 3) + " " + kDegree + " ";
-    result.azimuth = Fixed(spa.azimuth, 3) + " " + kDegree + " ";
-    result.distance = Fixed(spa.r, 2) + " a.u. ";
-    result.elevation = Fixed(spa.e, 3) + " " + kDegree + " ";
-    result.equationOfTime = Fixed(spa.eot, 3) + " min ";
+    result.hourAngle = FixedText(spa.h, 3);
+    result.zenith = FixedText(spa.zenith, 3) + " " + kDegree + " ";
+    result.azimuth = FixedText(spa.azimuth, 3) + " " + kDegree + " ";
+    result.distance = FixedText(spa.r, 2) + " a.u. ";
+    result.elevation = FixedText(spa.e, 3) + " " + kDegree + " ";
+    result.equationOfTime = FixedText(spa.eot, 3) + " min ";
     BuildReport(input, spa, &result);
     return result;
 }

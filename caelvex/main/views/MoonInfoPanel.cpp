@@ -15,17 +15,19 @@
 #include "AASun.h"
 #include "EventClock.h"
 #include "GetLunarRaDecByJulian.h"
+#include "FormatNumber.h"
 
 namespace {
 
 std::string Fixed(double value, int digits)
 {
-    char buffer[64];
-    if (!std::isfinite(value) || std::fabs(value) >= 1e30)
+    // A value no panel can hold in its fixed form is written short.
+    if (!std::isfinite(value) || std::fabs(value) >= 1e30) {
+        char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%g", value);
-    else
-        std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
-    return buffer;
+        return buffer;
+    }
+    return FixedText(value, digits);
 }
 
 struct DateTime {
