@@ -80,3 +80,34 @@ TEST(CityTable, EveryPlaceIsNorthAndAllButTheMeridianWest)
         EXPECT_EQ(entry.side, meridian ? CityNoSide : CityWest) << entry.placeName;
     }
 }
+
+// A separator is never the choice: a move onto one goes on to the next entry the same way (the
+// arrow keys pass over it), or back at the end of the list.
+TEST(CityTable, ASeparatorIsPassedOverInTheDirectionOfTheMove)
+{
+    struct Move {
+        int previous, selected, chosen;
+    };
+    const Move moves[] = {
+        {0, 1, 2},    // Down from Prime_Meridian
+        {2, 1, 0},    // Up from Atlanta
+        {32, 33, 34}, // Down from Washington_DC
+        {34, 33, 32}, // Up from Calgary
+        {48, 49, 50}, // Down from Winnipeg onto Your_Location
+        {50, 49, 48}, // Up from Your_Location
+        {10, 33, 34}, // a jump forward onto a separator (Page Down, a click)
+        {45, 1, 0},   // a jump back
+        {1, 1, 2},    // a stale choice on the separator itself
+        {20, 20, 20}, // places are chosen as they are
+        {0, 50, 50},
+    };
+    for (const Move& move : moves) {
+        EXPECT_EQ(CityChoiceAfterSelection(move.previous, move.selected), move.chosen)
+            << move.previous << " -> " << move.selected;
+        EXPECT_FALSE(IsCitySeparator(CityChoiceAfterSelection(move.previous, move.selected)));
+    }
+    for (int index = 0; index < static_cast<int>(kCityCount); ++index)
+        EXPECT_EQ(IsCitySeparator(index), index == 1 || index == 33 || index == 49) << index;
+    EXPECT_FALSE(IsCitySeparator(-1));
+    EXPECT_FALSE(IsCitySeparator(51));
+}

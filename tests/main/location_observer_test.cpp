@@ -282,3 +282,58 @@ TEST(LocationObserver, FlagsFollowTheRecordsWords)
 }
 
 } // namespace
+
+// The observer's place read back from the user's settings: a place as Set Your Location or the
+// city list leaves it is taken whole; any damaged text gives no place (start-up keeps the default).
+TEST(LocationObserver, StoredPlaceIsTakenOnlyWhenEveryTextPassesItsCheck)
+{
+    const LocationRecord good[] = {
+        {"64.15", "21.933", "0", "Reykjavik", "North", "West"},
+        {"33.9", "151.2", "10", "Sydney area", "South", "East"},
+        {"51.4772", "0", "0", "Prime_Meridian", "North", ""}, // the default itself
+        {"90", "180", "-14", "X", "South", "West"},           // every range's end
+    };
+    for (const LocationRecord& stored : good) {
+        LocationRecord place = DefaultLocationRecord();
+        ASSERT_TRUE(PlaceFromStoredTexts(stored, &place)) << stored.cityName;
+        EXPECT_EQ(place.latitude, stored.latitude);
+        EXPECT_EQ(place.longitude, stored.longitude);
+        EXPECT_EQ(place.timeZone, stored.timeZone);
+        EXPECT_EQ(place.cityName, stored.cityName);
+        EXPECT_EQ(place.latNorthSouth, stored.latNorthSouth);
+        EXPECT_EQ(place.longEastWest, stored.longEastWest);
+    }
+    const LocationRecord base = good[0];
+    struct Damage {
+        const char* what;
+        LocationRecord stored;
+    };
+    auto with = [&](std::string LocationRecord::*field, const std::string& text) {
+        LocationRecord stored = base;
+        stored.*field = text;
+        return stored;
+    };
+    const Damage damaged[] = {
+        {"latitude missing", with(&LocationRecord::latitude, "")},
+        {"latitude past the pole", with(&LocationRecord::latitude, "90.5")},
+        {"signed latitude", with(&LocationRecord::latitude, "-64.15")},
+        {"latitude not a number", with(&LocationRecord::latitude, "64,15")},
+        {"longitude past 180", with(&LocationRecord::longitude, "181")},
+        {"longitude nan", with(&LocationRecord::longitude, "nan")},
+        {"time zone past 14", with(&LocationRecord::timeZone, "15")},
+        {"time zone with letters", with(&LocationRecord::timeZone, "0h")},
+        {"no name", with(&LocationRecord::cityName, "")},
+        {"a blank name", with(&LocationRecord::cityName, "   ")},
+        {"a name with a line break", with(&LocationRecord::cityName, "Reyk\r\njavik")},
+        {"a name too long", with(&LocationRecord::cityName, std::string(kStoredPlaceNameLength + 1, 'a'))},
+        {"no latitude side", with(&LocationRecord::latNorthSouth, "")},
+        {"the latitude side unknown", with(&LocationRecord::latNorthSouth, "NULL")},
+        {"the longitude side a letter", with(&LocationRecord::longEastWest, "W")},
+        {"no longitude side away from 0", with(&LocationRecord::longEastWest, "")},
+    };
+    for (const Damage& d : damaged) {
+        LocationRecord place = DefaultLocationRecord();
+        EXPECT_FALSE(PlaceFromStoredTexts(d.stored, &place)) << d.what;
+        EXPECT_EQ(place.cityName, "Prime_Meridian") << d.what; // left alone
+    }
+}

@@ -3,6 +3,8 @@
 // task bar, a main window whose menu bar runs from y 60 to 80).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "WindowPlacement.h"
 
 namespace {
@@ -43,3 +45,72 @@ TEST(WindowPlacement, NoMenuBarOnlyKeepsTheWindowOnScreen)
 }
 
 } // namespace
+
+// The main window's place kept between runs: what is written reads back the same, and whatever
+// else is found (a damaged or foreign value) is refused, so start-up takes the default.
+TEST(StoredWindowPlace, ReadsBackWhatWasWrittenAndRefusesAnythingElse)
+{
+    for (const StoredWindowPlace& place :
+         {StoredWindowPlace{{100, 80, 900, 680}, false}, StoredWindowPlace{{-1900, -30, -1100, 570}, true},
+          StoredWindowPlace{{0, 0, kSmallestStoredWindow, kLargestStoredWindow}, false}}) {
+        StoredWindowPlace read = {{0, 0, 0, 0}, false};
+        const std::string text = StoredWindowPlaceText(place);
+        ASSERT_TRUE(WindowPlaceFromStoredText(text, &read)) << text;
+        EXPECT_EQ(read.box.left, place.box.left) << text;
+        EXPECT_EQ(read.box.top, place.box.top) << text;
+        EXPECT_EQ(read.box.right, place.box.right) << text;
+        EXPECT_EQ(read.box.bottom, place.box.bottom) << text;
+        EXPECT_EQ(read.maximized, place.maximized) << text;
+    }
+    EXPECT_EQ(StoredWindowPlaceText({{100, 80, 900, 680}, false}), "100 80 900 680 0");
+
+    const char* refused[] = {
+        "",                        // missing
+        "100 80 900 680",          // a number short
+        "100 80 900 680 0 7",      // one too many
+        "100 80 900 680 2",        // maximized neither 0 nor 1
+        "100 80 299 680 0",        // narrower than the smallest window
+        "100 80 900 279 0",        // lower
+        "900 80 100 680 0",        // right of left... reversed
+        "0 0 20000 600 0",         // wider than any screen
+        "100 80 900 680 0 ",       // a trailing blank
+        " 100 80 900 680 0",       // a leading one
+        "100  80 900 680 0",       // two blanks
+        "100 80 900.5 680 0",      // not whole
+        "100 80 9e2 680 0",
+        "0x10 80 900 680 0",
+        "100 80 900 680 0\r\n",
+        "-40000 80 900 680 0",     // past the coordinates a screen can have
+        "1234567 80 900 680 0",    // too many digits to be a coordinate
+        "- 80 900 680 0",
+        "left top right bottom 0",
+    };
+    for (const char* text : refused) {
+        StoredWindowPlace read = {{1, 2, 3, 4}, true};
+        EXPECT_FALSE(WindowPlaceFromStoredText(text, &read)) << '"' << text << '"';
+        EXPECT_EQ(read.box.left, 1) << text; // left alone
+        EXPECT_TRUE(read.maximized) << text;
+    }
+}
+
+// A stored place on a screen that is gone (a second monitor unplugged, a smaller resolution) comes
+// back wholly onto the work area given, no larger than it.
+TEST(StoredWindowPlace, IsPutOnTheScreenThatRemains)
+{
+    struct Case {
+        const char* what;
+        ScreenBox stored, expected;
+    } cases[] = {
+        {"on the screen: as stored", {100, 80, 900, 680}, {100, 80, 900, 680}},
+        {"on a monitor left of this one", {-1900, 100, -1100, 700}, {0, 100, 800, 700}},
+        {"past the bottom right", {1000, 900, 1800, 1500}, {480, 394, 1280, 994}},
+        {"larger than the screen: the work area", {-10, -10, 2000, 1500}, {0, 0, 1280, 994}},
+    };
+    for (const Case& c : cases) {
+        const ScreenBox placed = MainWindowOnScreen(c.stored, kWork);
+        EXPECT_EQ(placed.left, c.expected.left) << c.what;
+        EXPECT_EQ(placed.top, c.expected.top) << c.what;
+        EXPECT_EQ(placed.right, c.expected.right) << c.what;
+        EXPECT_EQ(placed.bottom, c.expected.bottom) << c.what;
+    }
+}

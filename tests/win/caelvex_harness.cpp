@@ -10,6 +10,7 @@
 #include "Scene.h"
 #include "PlanetMeanElements.h"
 #include "ResourceIds.h"
+#include "SettingsStore.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "SkyViewState.h"
@@ -156,6 +157,7 @@ void ResetProgramState()
 {
     CloseOpenTablesWindow();
     EnumThreadWindows(GetCurrentThreadId(), HideUnlessMain, reinterpret_cast<LPARAM>(g_mainWindow));
+    DeleteSettings();
     // The views just hidden are closed, and the animation clock's counters start again.
     CloseAllViews();
     ResetAnimationClock();
@@ -187,6 +189,10 @@ HWND MainWindow()
     if (!window) {
         SetTodayUtcOverride(&kToday);
         SetMessageBoxSink(RecordBox);
+        // The tests keep their settings under a key of their own, empty at the start of every
+        // test: they neither read nor change the user's, nor what another test left.
+        SetSettingsKey(kTestSettingsKey);
+        DeleteSettings();
         window = StartCaelvex(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
         const bool pending = StartupDialogsPending();
         const bool firstCreated = Windows().hAbout.IfMade() != nullptr;

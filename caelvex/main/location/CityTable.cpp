@@ -2,6 +2,8 @@
 // and "St_Johns_NL" but names the places "Chicago_IL" and "St_John's_NL".
 #include "CityTable.h"
 
+#include <initializer_list>
+
 namespace {
 constexpr const char kSeparator[] = "---------";
 }
@@ -71,4 +73,22 @@ bool CityHasPlace(int index)
 {
     const CityEntry* entry = CityAt(index);
     return entry != nullptr && entry->placeName != nullptr;
+}
+
+bool IsCitySeparator(int index)
+{
+    const CityEntry* entry = CityAt(index);
+    return entry != nullptr && entry->listText == kSeparator;
+}
+
+int CityChoiceAfterSelection(int previous, int selected)
+{
+    if (!CityAt(selected) || !IsCitySeparator(selected))
+        return selected;
+    const int forward = selected >= previous ? 1 : -1;
+    for (int step : {forward, -forward})
+        for (int index = selected + step; CityAt(index); index += step)
+            if (!IsCitySeparator(index))
+                return index;
+    return 0;
 }

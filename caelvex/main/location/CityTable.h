@@ -24,3 +24,9 @@ extern const CityEntry kCityTable[kCityCount];
 const CityEntry* CityAt(int index);
 // True when the entry carries a place (separators 1 and 49, and "Your_Location" do not; separator 33 carries the prime meridian).
 bool CityHasPlace(int index);
+// True for the separator lines ("---------"), which are no choice.
+bool IsCitySeparator(int index);
+// The entry chosen when the list's selection moves from previous to selected: selected itself, or
+// for a separator the next entry beyond it in the direction of the move (the way back at the
+// list's end), so that the arrow keys pass over it and a separator is never the choice.
+int CityChoiceAfterSelection(int previous, int selected);

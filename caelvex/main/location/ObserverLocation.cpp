@@ -145,6 +145,36 @@ FieldChecks CheckSetLocation(const LocationDialogState& state, int latitudeId, i
     return checks;
 }
 
+namespace {
+
+bool IsStoredName(const std::string& name)
+{
+    if (name.empty() || name.size() > kStoredPlaceNameLength || name.find_first_not_of(' ') == std::string::npos)
+        return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool PlaceFromStoredTexts(const LocationRecord& stored, LocationRecord* place)
+{
+    const LocationDialogState texts = {stored.latitude, stored.longitude, stored.timeZone, stored.cityName, {}};
+    if (!CheckSetLocation(texts, 1, 2, 3).problems.empty() || !IsStoredName(stored.cityName))
+        return false;
+    if (stored.latNorthSouth != "North" && stored.latNorthSouth != "South")
+        return false;
+    double longitude = 0.0;
+    ParseFieldNumber(stored.longitude, &longitude);
+    const bool sideNamed = stored.longEastWest == "East" || stored.longEastWest == "West";
+    if (!sideNamed && !(stored.longEastWest.empty() && longitude == 0.0))
+        return false;
+    *place = stored;
+    return true;
+}
+
 HemisphereFlags FlagsFromRecord(const LocationRecord& record)
 {
     HemisphereFlags flags{};

@@ -3,6 +3,7 @@
 // made from them (the observer itself is the scene's, Scene.h), and the observer's coordinates in
 // the sign convention each computation needs. The longitude and latitude are kept as entered (unsigned
 // degrees and a hemisphere); only the conversions below give them a sign.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,14 @@ FieldChecks CheckYourLocation(const YourLocationFields& fields, const YourLocati
 
 // The checks of "Set Location" (latitude, longitude and time zone, with their control ids).
 FieldChecks CheckSetLocation(const LocationDialogState& state, int latitudeId, int longitudeId, int timeZoneId);
+
+// A place read back from where the program keeps the user's settings, its texts as stored. True
+// and *place set when it passes the checks of a typed place (latitude 0-90 and longitude 0-180
+// without a sign, time zone -14 to 14), its name is 1 to kStoredPlaceNameLength printable
+// characters and its words name the sides ("North" or "South"; "East" or "West", or "" for the
+// prime meridian's longitude 0); false otherwise, *place left alone (the caller keeps the default).
+constexpr std::size_t kStoredPlaceNameLength = 64;
+bool PlaceFromStoredTexts(const LocationRecord& stored, LocationRecord* place);
 
 // The hemisphere flags of a record's words ("North"/"South", "East"/"West"; other words: both 0).
 HemisphereFlags FlagsFromRecord(const LocationRecord& record);

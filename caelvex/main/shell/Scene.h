@@ -57,6 +57,9 @@ void SetObserverHemispheres(const HemisphereFlags& flags);
 void ResetObserver();
 
 // ---- the open view dialogs ----------------------------------------------------------------------
+// A view is open exactly while its window is shown: the dialog frame opens it as the window is
+// shown and closes it as the window is hidden or destroyed, whatever did so, so no command opens or
+// closes a view itself and a redraw never brings back a window the user closed.
 
 // The view dialogs, in the order they are redrawn.
 enum class View { Ecliptic, Sky, LunarCalendar, LunarLibration, JupitersMoons, SaturnsMoons, SaturnsRings };

@@ -99,6 +99,10 @@ void RunPrologue(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 // stops the motion it started at the default speed.
 INT_PTR SharedCancel(HWND dialog)
 {
+    if (IsIllustrationsDialog(dialog)) {
+        CloseIllustrations(dialog);
+        return TRUE;
+    }
     EndDialog(dialog, IDCANCEL);
     GiveKeysBackAfterHiding(dialog);
     SetPendingDate(0, 0, 0);
@@ -343,6 +347,20 @@ void PlaceShownDialog(HWND dialog, WINDOWPOS* pos)
     }
 }
 
+// The one close path of the view dialogs: a view is open exactly while its window is shown, so
+// whatever hides or destroys the window (its OK, Cancel, Escape, the close box, another command)
+// closes the view, and no later redraw of the open views brings it back.
+void FollowViewWindow(HWND dialog, UINT flags)
+{
+    View view;
+    if (!ViewOfWindow(dialog, &view))
+        return;
+    if (flags & SWP_HIDEWINDOW)
+        CloseView(view);
+    else if (flags & SWP_SHOWWINDOW)
+        OpenView(view);
+}
+
 INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     RunPrologue(dialog, message, wParam, lParam);
@@ -364,6 +382,13 @@ INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return OnOrbitScaleScroll(dialog, wParam);
     case WM_WINDOWPOSCHANGING:
         PlaceShownDialog(dialog, reinterpret_cast<WINDOWPOS*>(lParam));
+        return FALSE;
+    case WM_WINDOWPOSCHANGED:
+        FollowViewWindow(dialog, reinterpret_cast<const WINDOWPOS*>(lParam)->flags);
+        return FALSE;
+    case WM_DESTROY:
+        FollowViewWindow(dialog, SWP_HIDEWINDOW);
+        ForgetIllustrations(dialog);
         return FALSE;
     default:
         return FALSE;

@@ -26,6 +26,7 @@
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "SkyViewCommands.h"
+#include "StoredSettings.h"
 #include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
@@ -160,13 +161,16 @@ void ShowHemisphere(bool isFirst, bool isSecond, int firstRadio, int secondRadio
     SetDlgItemTextA(dialog, letterEdit, isFirst ? firstLetter : isSecond ? secondLetter : "");
 }
 
-// The default location of record when none is set, with its hemisphere flags ("Set Location"
-// shows it once it is made).
+// The location of record when none is set: the place the user left at the end of the last run,
+// else the default; with its hemisphere flags ("Set Location" shows it once it is made).
 void SetDefaultLocation()
 {
     const LocationRecord& place = Observer().place;
-    if (place.latitude.empty() && place.longitude.empty() && place.timeZone.empty() && place.cityName.empty())
-        SetObserverPlace(DefaultLocationRecord());
+    if (place.latitude.empty() && place.longitude.empty() && place.timeZone.empty() && place.cityName.empty()) {
+        LocationRecord stored = DefaultLocationRecord();
+        ReadStoredPlace(&stored);
+        SetObserverPlace(stored);
+    }
     SetObserverHemispheres(FlagsFromRecord(Observer().place));
 }
 
@@ -330,6 +334,7 @@ bool CommandWorksWith(WPARAM wParam, WindowField handle)
 }
 
 DateFieldTexts g_startDateTexts;
+bool g_startMaximized = false; // the window was maximized at the end of the last run
 
 // Today becomes the simulated date, the planets' epoch, the clock's date and time and the date the
 // main view draws: the window's first paint draws the bodies for that date before the clock's
@@ -395,7 +400,9 @@ LRESULT OnCreate(HWND window)
     for (std::size_t k = 0; k < kStartupDialogCount; ++k)
         g_made[k] = g_yielded[k] = false;
     TakeTodayAsSimulationDate();
-    CenterWindow(window);
+    g_startMaximized = false;
+    if (!PlaceMainWindowAsStored(window, &g_startMaximized))
+        CenterWindow(window);
     SetViewOptions(window);
     SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
     StoreWindowSize(window);
@@ -634,6 +641,7 @@ LRESULT OnNonClientActivate(HWND window, WPARAM wParam)
 
 void OnMainWindowDestroy(HWND window)
 {
+    SaveSettings(window);
     viewModeWindow = nullptr;
     g_startupOwner = nullptr; // nothing more is made for a closing window
     g_nextStartupDialog = kStartupDialogCount;
@@ -678,7 +686,8 @@ HWND StartCaelvex(HINSTANCE instance, int showCommand)
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (!window)
         return nullptr;
-    ShowWindow(window, showCommand);
+    const bool asStarted = showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWDEFAULT || showCommand == SW_SHOW;
+    ShowWindow(window, g_startMaximized && asStarted ? SW_SHOWMAXIMIZED : showCommand);
     return window;
 }
 
@@ -840,6 +849,10 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_DESTROY:
         OnMainWindowDestroy(window);
+        return 0;
+    case WM_ENDSESSION: // the session ends without destroying the window
+        if (wParam)
+            SaveSettings(window);
         return 0;
     case WM_COMMAND:
         BeginWaitCursor();

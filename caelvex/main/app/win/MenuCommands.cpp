@@ -131,7 +131,6 @@ void OrbitingPlanetsView(HWND window)
     for (UINT item : {IDM_VIEW_STATUS_LINE, IDM_VIEW_SELECT_PLANETS, IDM_VIEW_PLANET_NAMES, IDM_VIEW_PERIHELION})
         SetItemEnabled(window, item, true);
     SetViewMode(window, IDM_ORBITS_PLANETS);
-    CloseView(View::Sky);
     CloseTablesWindows(window, false);
     SetOrbitScale(100.0);
     SetScaleBarPosition(100.0);
@@ -157,7 +156,6 @@ void EarthMoonSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_EARTH_MOON_SUN);
-    CloseView(View::Sky);
     ShowWindow(Windows().hOrbitalScale.IfMade(), SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
@@ -195,7 +193,6 @@ void ApparentSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_APPARENT_SUN);
-    CloseView(View::Sky);
     ShowWindow(Windows().hOrbitalScale.IfMade(), SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
@@ -257,8 +254,6 @@ void OpenViewOnSimulatedDate(const ViewDialog& view)
     for (HWND other : views)
         if (other != view.dialog->IfMade())
             ShowWindow(other, SW_HIDE);
-    CloseAllViews();
-    OpenView(view.view);
 
     const UtcTime date = SimulatedDateIntoPendingDate();
     HWND dialog = *view.dialog;
@@ -416,22 +411,20 @@ void HelpTheOrbits(HWND window)
     SetFocus(window);
 }
 
+// One Illustrations window at a time: made on the first topic when none is open, and otherwise
+// the open one shown again as the user left it (OnMenuCommand brings it to the front).
 void HelpIllustrations(HWND window)
 {
-    SetWindowHandle(&ProgramWindows::hTabsQ,
-                    CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(IDD_ILLUSTRATIONS), window, DlgProc, 0));
-    if (!Windows().hTabsQ)
-        return;
-    SendDlgItemMessageA(Windows().hTabsQ, IDC_ILLUSTRATIONS_FIRST_TOPIC, BM_SETCHECK, BST_CHECKED, 0);
-    const IllustrationTopic* first = IllustrationTopicOf(IDC_ILLUSTRATIONS_FIRST_TOPIC);
-    if (GetDlgItem(Windows().hTabsQ, IDC_ILLUSTRATION_TEXT))
-        SetDlgItemTextA(Windows().hTabsQ, IDC_ILLUSTRATION_TEXT, first->text);
-    HANDLE picture = LoadImageA(Windows().hInst, MAKEINTRESOURCEA(first->bitmapId), IMAGE_BITMAP, 575, 500, 0);
-    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(
-        Windows().hTabsQ, IDC_ILLUSTRATION_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
-    if (previous && previous != picture)
-        DeleteObject(previous);
-    ShowWindow(Windows().hTabsQ, SW_SHOW);
+    HWND dialog = Windows().hTabsQ.IfMade();
+    if (!dialog) {
+        dialog = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(IDD_ILLUSTRATIONS), window, DlgProc, 0);
+        SetWindowHandle(&ProgramWindows::hTabsQ, dialog);
+        if (!dialog)
+            return;
+        SendDlgItemMessageA(dialog, IDC_ILLUSTRATIONS_FIRST_TOPIC, BM_SETCHECK, BST_CHECKED, 0);
+        ShowIllustrationTopic(dialog, IDC_ILLUSTRATIONS_FIRST_TOPIC);
+    }
+    ShowWindow(dialog, SW_SHOW);
 }
 
 } // namespace

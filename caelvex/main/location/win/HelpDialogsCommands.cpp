@@ -7,29 +7,50 @@
 #include "Scene.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
+#include "ShellServices.h"
 #include "TableList.h"
 
 namespace {
 
-// Every Illustrations dialog sends its topics here; the commands act on the newest (the window record's hTabsQ).
-INT_PTR OnIllustrationTopic(const IllustrationTopic& topic)
+// The picture the dialog shows replaced by picture (nullptr: none); the dialog owns its picture,
+// so the one replaced is freed.
+void ReplaceIllustrationPicture(HWND dialog, HANDLE picture)
 {
-    HWND dialog = Windows().hTabsQ;
-    if (!dialog)
-        return FALSE;
-    if (GetDlgItem(dialog, IDC_ILLUSTRATION_TEXT))
-        SetDlgItemTextA(dialog, IDC_ILLUSTRATION_TEXT, topic.text);
-    HANDLE picture = LoadImageA(Windows().hInst, MAKEINTRESOURCEA(topic.bitmapId), IMAGE_BITMAP, 575, 500, 0);
     HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(dialog, IDC_ILLUSTRATION_PICTURE, STM_SETIMAGE,
                                                                    IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
-    // The dialog owns its pictures: the one replaced is freed.
     if (previous && previous != picture)
         DeleteObject(previous);
-    EnableWindow(GetDlgItem(dialog, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW), topic.enablesEquatorialView ? TRUE : FALSE);
-    return FALSE;
 }
 
 } // namespace
+
+void ShowIllustrationTopic(HWND dialog, int radioId)
+{
+    const IllustrationTopic* topic = IllustrationTopicOf(radioId);
+    if (!dialog || !topic)
+        return;
+    if (GetDlgItem(dialog, IDC_ILLUSTRATION_TEXT))
+        SetDlgItemTextA(dialog, IDC_ILLUSTRATION_TEXT, topic->text);
+    ReplaceIllustrationPicture(
+        dialog, LoadImageA(Windows().hInst, MAKEINTRESOURCEA(topic->bitmapId), IMAGE_BITMAP, 575, 500, 0));
+    EnableWindow(GetDlgItem(dialog, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW), topic->enablesEquatorialView ? TRUE : FALSE);
+}
+
+void CloseIllustrations(HWND dialog)
+{
+    ShowWindow(dialog, SW_HIDE);
+    GiveKeysBackAfterHiding(dialog);
+    DestroyWindow(dialog);
+}
+
+void ForgetIllustrations(HWND dialog)
+{
+    if (!IsIllustrationsDialog(dialog))
+        return;
+    ReplaceIllustrationPicture(dialog, nullptr);
+    if (dialog == Windows().hTabsQ.IfMade())
+        SetWindowHandle(&ProgramWindows::hTabsQ, nullptr);
+}
 
 bool IsIllustrationsDialog(HWND dialog)
 {
@@ -49,12 +70,13 @@ void ShowNoteTopic(int radioId)
 
 INT_PTR IllustrationsCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
-    (void)dialog;
     const int id = LOWORD(wParam);
-    if (const IllustrationTopic* topic = IllustrationTopicOf(id))
-        return OnIllustrationTopic(*topic);
+    if (IllustrationTopicOf(id)) {
+        ShowIllustrationTopic(dialog, id);
+        return FALSE;
+    }
     if (id == IDC_ILLUSTRATIONS_OK) {
-        ShowWindow(Windows().hTabsQ.IfMade(), SW_HIDE);
+        CloseIllustrations(dialog);
         RedrawOpenViews();
         return TRUE;
     }

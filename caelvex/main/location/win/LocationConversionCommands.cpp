@@ -80,9 +80,15 @@ bool IsYourLocationChosen(HWND dialog)
 // when the choice is made: when the dropped list closes on it (a click on the entry, or the keys
 // that close the list), or by Enter in the closed list (OnSetLocationOk); the arrow keys that only
 // pass over it on their way open nothing, so no key meant for the list reaches the new dialog.
-INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
+// The list's selection and the choice kept with it.
+void SelectCityEntry(HWND dialog, int index)
 {
-    RememberComboSelection(SetCityChoice, wParam, lParam);
+    SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, index, 0);
+    SetCityChoice(index);
+}
+
+INT_PTR OnCitySelection(WPARAM wParam)
+{
     HWND dialog = Windows().hLatitudeLongitude;
     if (HIWORD(wParam) == CBN_CLOSEUP && IsYourLocationChosen(dialog)) {
         FocusAsAClickDoes(dialog, IDC_LOCATION_YOUR_LOCATION);
@@ -91,8 +97,11 @@ INT_PTR OnCitySelection(WPARAM wParam, LPARAM lParam)
     }
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return FALSE;
-    SetCityChoice(static_cast<int>(SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0)));
-    const int city = LocationPages().ComboBox10Index;
+    const int selected = static_cast<int>(SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0));
+    const int city = CityChoiceAfterSelection(LocationPages().ComboBox10Index, selected);
+    if (city != selected)
+        SelectCityEntry(dialog, city); // a separator is passed over
+    SetCityChoice(city);
     LocationDialogState state = ReadSetLocation();
     if (ApplyCitySelection(city, &state)) {
         WriteSetLocationTexts(state.latitude, state.longitude, state.timeZone, state.placeName);
@@ -196,14 +205,14 @@ INT_PTR OnYourLocationOk()
     ApplyObserverLocation();
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(location, SW_SHOW);
-    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, kCityYourLocationEntry, 0);
+    SelectCityEntry(location, kCityYourLocationEntry);
     return FALSE;
 }
 
 INT_PTR OnYourLocationCancel()
 {
     EmptyYourLocationFields();
-    SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 0, 0);
+    SelectCityEntry(Windows().hLatitudeLongitude, 0);
     ShowWindow(Windows().hYourLatLong.IfMade(), SW_HIDE);
     RedrawOpenViews();
     ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
@@ -212,11 +221,11 @@ INT_PTR OnYourLocationCancel()
 
 } // namespace
 
-INT_PTR SetLocationCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
+INT_PTR SetLocationCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     switch (LOWORD(wParam)) {
     case IDC_LOCATION_CITY_LIST:
-        return OnCitySelection(wParam, lParam);
+        return OnCitySelection(wParam);
     case IDC_LOCATION_OK:
         return OnSetLocationOk();
     case IDC_LOCATION_HELP:

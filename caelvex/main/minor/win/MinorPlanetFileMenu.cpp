@@ -25,6 +25,7 @@ namespace {
 
 OrbitalElementsFile g_loaded;
 bool g_hasLoaded = false;
+std::string g_lastChosenFile; // the file last chosen in File > Open, opened or not
 HFONT g_fileFont = nullptr; // the font of height 18 that an opened file is shown in
 
 void ForgetLoadedSet()
@@ -127,12 +128,19 @@ void OpenMinorPlanetFile(HWND window)
     dialog.lpstrDefExt = "dat";
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     GuardLongFileNames(dialog);
+    // The dialog starts in the folder of the file chosen last, while it exists, else in Documents,
+    // where Quarnis saves the files.
+    std::string folder = ExistingFolderOf(g_lastChosenFile);
+    if (folder.empty())
+        folder = DocumentsFolder();
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     if (!ChooseFileName(&dialog, 0) || std::strlen(path) < 4)
         return;
     if (PathTooLong(path)) {
         ShowOpenError(window, PathTooLongMessage(path));
         return;
     }
+    g_lastChosenFile = path;
 
     // The file is read and checked before anything of the current object is given up.
     OrbitalElementsFile file;

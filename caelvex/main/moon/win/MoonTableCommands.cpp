@@ -433,7 +433,6 @@ INT_PTR LunarCalendarGo(HWND dialog)
     if (!ReadTableEntry(dialog, month, 0, IDC_CALENDAR_YEAR, 0, kYearsCount, &start))
         return TRUE;
     const int year = start.year;
-    OpenView(View::LunarCalendar);
     SetField(dialog, IDC_CALENDAR_DAY, "1");
     const LunarCalendarMonth calendar =
         ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(1, month, year) : 0);
@@ -455,7 +454,6 @@ INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM)
     switch (id) {
     case IDC_CALENDAR_GO: return LunarCalendarGo(dialog);
     case IDC_CALENDAR_OK:
-        CloseView(View::LunarCalendar);
         ShowWindow(dialog, SW_HIDE);
         RedrawOpenViews();
         return TRUE;
@@ -530,7 +528,6 @@ INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM)
     switch (id) {
     case IDC_LIBRATION_GO: return LunarLibrationGo(dialog);
     case IDC_LIBRATION_OK:
-        CloseView(View::LunarLibration);
         ShowWindow(dialog, SW_HIDE);
         RedrawOpenViews();
         return TRUE;

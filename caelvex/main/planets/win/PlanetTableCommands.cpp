@@ -491,8 +491,6 @@ const FieldRange kMoonsHour = {"Hour", 0, 24, true};
 INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
 {
     ShowToBePaintedWhole(dialog);
-    if (d.planet == GiantJupiter)
-        OpenView(View::JupitersMoons);
     const int month = MoonPages().ComboBoxJupitersMoonsIndex + 1;
     // Day, year and the hour as typed.
     TableStart start{};
@@ -541,11 +539,7 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
         return TRUE;
     }
     if (id == d.ok) {
-        if (d.planet == GiantJupiter)
-            CloseView(View::JupitersMoons);
         ShowWindow(dialog, SW_HIDE);
-        if (d.planet == GiantSaturn)
-            CloseView(View::SaturnsMoons);
         RedrawOpenViews();
         return TRUE;
     }
@@ -596,7 +590,6 @@ INT_PTR SaturnsRingsCommands(HWND dialog, WPARAM wParam, LPARAM)
     }
     case IDC_RINGS_OK:
         ShowWindow(dialog, SW_HIDE);
-        CloseView(View::SaturnsRings);
         RedrawOpenViews();
         return TRUE;
     case IDC_RINGS_HELP:

@@ -1,6 +1,8 @@
 // The common file dialogs, replaceable by a test.
 #include "FileDialogs.h"
 
+#include <shlobj.h>
+
 #include "WaitCursor.h"
 
 namespace {
@@ -20,7 +22,36 @@ BOOL ShowCommonFileDialog(OPENFILENAMEA* dialog, int save)
     return reinterpret_cast<CommonFileDialog>(reinterpret_cast<void*>(function))(dialog);
 }
 
+bool IsFolder(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+typedef HRESULT(WINAPI* FolderPathFunction)(HWND, int, HANDLE, DWORD, LPSTR);
+
 } // namespace
+
+// shell32 is loaded when the folder is first wanted, as comdlg32 is (which loads it anyway).
+std::string DocumentsFolder()
+{
+    static HMODULE library = LoadLibraryExA("shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    FARPROC function = library ? GetProcAddress(library, "SHGetFolderPathA") : nullptr;
+    char folder[MAX_PATH] = "";
+    if (!function || reinterpret_cast<FolderPathFunction>(reinterpret_cast<void*>(function))(
+                         nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
+        return std::string();
+    return IsFolder(folder) ? std::string(folder) : std::string();
+}
+
+std::string ExistingFolderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    if (slash == std::string::npos || slash == 0)
+        return std::string();
+    const std::string folder = path.substr(0, slash);
+    return IsFolder(folder) ? folder : std::string();
+}
 
 BOOL ChooseFileName(OPENFILENAMEA* dialog, int save)
 {

@@ -33,3 +33,24 @@ void SetStartupDialogMaker(void (*make)(const WindowHandle* handle))
 {
     g_makeStartupDialog = make;
 }
+
+bool ViewOfWindow(HWND window, View* view)
+{
+    if (!window)
+        return false;
+    const struct {
+        const WindowHandle& dialog;
+        View view;
+    } views[] = {
+        {g_windows.hEclipticProjection, View::Ecliptic},    {g_windows.hSkyView, View::Sky},
+        {g_windows.hLunarCalendar, View::LunarCalendar},    {g_windows.hLunarLibration, View::LunarLibration},
+        {g_windows.hJupitersMoons, View::JupitersMoons},    {g_windows.hSaturnsMoons, View::SaturnsMoons},
+        {g_windows.hSaturnsRings, View::SaturnsRings},
+    };
+    for (const auto& entry : views)
+        if (entry.dialog.IfMade() == window) {
+            *view = entry.view;
+            return true;
+        }
+    return false;
+}

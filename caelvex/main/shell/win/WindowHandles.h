@@ -10,6 +10,8 @@
 // asks whether a window is this one, or hides or ends it, reads IfMade() and makes nothing.
 #include <windows.h>
 
+#include "Scene.h"
+
 // The window class of the main window.
 inline constexpr char kCaelvexClassName[] = "Caelvex";
 
@@ -63,3 +65,6 @@ void SetWindowHandle(WindowField field, HWND window);
 // The frame's maker of start-up dialogs: called with the record's handle read while it is null;
 // makes the dialog when it is one not made yet, otherwise does nothing. Null: none (the default).
 void SetStartupDialogMaker(void (*make)(const WindowHandle* handle));
+
+// The view a window shows (one of the view dialogs of the record); false for any other window.
+bool ViewOfWindow(HWND window, View* view);

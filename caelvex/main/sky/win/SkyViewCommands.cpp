@@ -147,7 +147,6 @@ INT_PTR ToggleEclipticOption(HWND dialog, int SkyViewState::*option)
 INT_PTR EclipticOk(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    CloseView(View::Ecliptic);
     ReleaseEclipticViewBitmap();
     TakeSelectADate();
     RedrawOpenViews();
@@ -240,7 +239,6 @@ INT_PTR SkyHelp(HWND dialog)
 INT_PTR SkyOk(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    CloseView(View::Sky);
     // The monthly charts are released after every painting: nothing of this view is left to free.
     RedrawOpenViews();
     return TRUE;
@@ -280,13 +278,10 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     ShowWindow(Windows().hEclipticProjection.IfMade(), SW_HIDE);
     ShowWindow(Windows().hLunarCalendar.IfMade(), SW_HIDE);
     ShowWindow(Windows().hJupitersMoons.IfMade(), SW_HIDE);
-    for (View view : {View::Ecliptic, View::LunarCalendar, View::JupitersMoons})
-        CloseView(view);
     HWND view = Windows().hSkyView;
     SetSkyViewStarIndex(0);
     SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, 0, 0);
     SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
-    OpenView(View::Sky);
     const UtcTime today = SimulatedDateNow();
     SetSkyViewMonthIndex(today.month - 1);
     SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);

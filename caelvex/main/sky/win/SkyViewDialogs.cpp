@@ -331,7 +331,6 @@ void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
 
 int Projection_View(HWND, HDC)
 {
-    OpenView(View::Ecliptic);
     if (g_paintingEclipticView)
         return 0;
     g_paintingEclipticView = true;
@@ -384,7 +383,6 @@ bool PaintMonthlySkyChart(HDC dc, int month, int x, int y)
 
 int Sky_View(HWND, HDC)
 {
-    OpenView(View::Sky);
     if (g_paintingSkyView)
         return 0;
     g_paintingSkyView = true;

@@ -79,7 +79,6 @@ INT_PTR DrawSolarEclipsePath(HWND dialog)
 INT_PTR CloseSolarEclipsePath(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    CloseView(View::LunarCalendar);
     ShowWindow(Windows().hLunarCalendar.IfMade(), SW_HIDE);
     RedrawOpenViews();
     return TRUE;

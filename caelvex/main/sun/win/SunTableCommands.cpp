@@ -91,8 +91,6 @@ INT_PTR ShowPathOfEclipse(HWND page)
     ShowWindow(Windows().hEclipticProjection.IfMade(), SW_HIDE);
     ShowWindow(Windows().hSkyView.IfMade(), SW_HIDE);
     ShowWindow(Windows().hLunarCalendar.IfMade(), SW_HIDE);
-    for (View view : {View::Sky, View::Ecliptic, View::LunarCalendar, View::JupitersMoons})
-        CloseView(view);
     HWND list = GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST);
     const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     const int startIndex = SunPages().startIndex, stopIndex = SunPages().stopIndex;

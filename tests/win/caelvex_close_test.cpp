@@ -1,0 +1,581 @@
+// Closing windows as a user does: a view dialog closed by Escape, its close box or Cancel stays
+// closed whatever the next commands redraw; Illustrations is one window, freed with its picture
+// when it closes; the observer's place and the main window's place outlive a restart; the city
+// list's separators are no choice; File > Open starts where the elements files are.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "FileDialogs.h"
+#include "HelpDialogsCommands.h"
+#include "HelpDialogsTexts.h"
+#include "MainWindow.h"
+#include "ObserverLocation.h"
+#include "ResourceIds.h"
+#include "Scene.h"
+#include "SettingsStore.h"
+#include "ShellServices.h"
+#include "StoredSettings.h"
+#include "WindowPlacement.h"
+#include "caelvex_harness.h"
+
+using namespace harness;
+
+namespace {
+
+void MenuCommand(UINT item)
+{
+    SendMessageA(MainWindow(), WM_COMMAND, item, 0);
+    Pump(100);
+}
+
+// The window holds the focus, itself or one of its controls.
+bool HoldsTheFocus(HWND window)
+{
+    HWND focus = GetFocus();
+    return focus && (focus == window || IsChild(window, focus));
+}
+
+// ---- A closed view stays closed ------------------------------------------------------------------
+
+struct ViewDialog {
+    const char* name;
+    View view;
+    const WindowHandle* window;
+    std::function<void()> open;
+};
+
+std::vector<ViewDialog> AllViewDialogs()
+{
+    auto byMenu = [](UINT item) { return [item] { MenuCommand(item); }; };
+    return {
+        {"Ecliptic View", View::Ecliptic, &Windows().hEclipticProjection, byMenu(IDM_DIALOGS_ECLIPTIC_VIEW)},
+        {"Ecliptic - Equatorial View", View::Sky, &Windows().hSkyView,
+         [] {
+             MenuCommand(IDM_HELP_ILLUSTRATIONS);
+             SendMessageA(Windows().hTabsQ, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_EQUATORIAL_VIEW, BN_CLICKED), 0);
+             Pump(100);
+         }},
+        {"Lunar Calendar", View::LunarCalendar, &Windows().hLunarCalendar, byMenu(IDM_DIALOGS_LUNAR_CALENDAR)},
+        {"Lunar Libration", View::LunarLibration, &Windows().hLunarLibration, byMenu(IDM_DIALOGS_LUNAR_LIBRATION)},
+        {"Jupiter's Moons", View::JupitersMoons, &Windows().hJupitersMoons, byMenu(IDM_DIALOGS_JUPITERS_MOONS)},
+        {"Saturn's Moons", View::SaturnsMoons, &Windows().hSaturnsMoons, byMenu(IDM_DIALOGS_SATURNS_MOONS)},
+        {"Saturn's Rings", View::SaturnsRings, &Windows().hSaturnsRings, byMenu(IDM_DIALOGS_SATURNS_RINGS)},
+    };
+}
+
+enum class CloseWay { Escape, CloseBox, Cancel };
+const char* NameOf(CloseWay way)
+{
+    return way == CloseWay::Escape ? "Escape" : way == CloseWay::CloseBox ? "the close box" : "Cancel";
+}
+
+void CloseAsAUserDoes(HWND dialog, CloseWay way)
+{
+    switch (way) {
+    case CloseWay::Escape:
+        SetForegroundWindow(dialog);
+        Pump(50);
+        SetFocus(dialog);
+        TypeKey(VK_ESCAPE);
+        break;
+    case CloseWay::CloseBox:
+        SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    case CloseWay::Cancel:
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        break;
+    }
+    Pump(150);
+}
+
+// Commands that redraw the open views and put the focus into a window of their own.
+struct FollowingCommand {
+    const char* name;
+    UINT item;
+    const WindowHandle* window;
+};
+const FollowingCommand kFollowingCommands[] = {
+    {"Conversions > DMS <> Degrees", IDM_CONV_DMS_DEGREES, &Windows().hConTransDMSdegree},
+    {"Tools > Select a Date", IDM_TOOLS_SELECT_DATE, &Windows().hSelectDate},
+    {"Conversions > Julian Day", IDM_CONV_JULIAN_DAY, &Windows().hConTransJDCalendar},
+};
+
+TEST(ClosedViews, AViewClosedByEscapeTheCloseBoxOrCancelStaysClosedAfterOtherCommands)
+{
+    MainWindow();
+    for (const ViewDialog& view : AllViewDialogs()) {
+        for (CloseWay way : {CloseWay::Escape, CloseWay::CloseBox, CloseWay::Cancel}) {
+            const std::string where = std::string(view.name) + " closed by " + NameOf(way);
+            ResetProgramState();
+            view.open();
+            HWND dialog = *view.window;
+            ASSERT_TRUE(IsWindowVisible(dialog)) << where;
+            ASSERT_TRUE(IsViewOpen(view.view)) << where;
+            CloseAsAUserDoes(dialog, way);
+            EXPECT_FALSE(IsWindowVisible(dialog)) << where;
+            EXPECT_FALSE(IsViewOpen(view.view)) << where;
+            for (const FollowingCommand& command : kFollowingCommands) {
+                MenuCommand(command.item);
+                // A click on the orrery redraws the open views too.
+                SendMessageA(MainWindow(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+                RedrawOpenViews();
+                Pump(100);
+                EXPECT_FALSE(IsWindowVisible(dialog)) << where << ", then " << command.name;
+                EXPECT_FALSE(IsViewOpen(view.view)) << where << ", then " << command.name;
+                HWND shown = *command.window;
+                EXPECT_TRUE(IsWindowVisible(shown)) << where << ", then " << command.name;
+                EXPECT_EQ(GetActiveWindow(), shown) << where << ", then " << command.name;
+                EXPECT_TRUE(HoldsTheFocus(shown)) << where << ", then " << command.name;
+            }
+            TakeMessageBoxes();
+        }
+    }
+}
+
+// Whatever hides a view's window closes the view, and showing it opens it: a command that hides
+// the views (another view, the eclipse path) leaves none of them open behind its back.
+TEST(ClosedViews, AViewIsOpenExactlyWhileItsWindowIsShown)
+{
+    MainWindow();
+    MenuCommand(IDM_DIALOGS_SATURNS_RINGS);
+    MenuCommand(IDM_DIALOGS_LUNAR_CALENDAR); // one view at a time: Rings is hidden
+    EXPECT_FALSE(IsWindowVisible(Windows().hSaturnsRings));
+    EXPECT_FALSE(IsViewOpen(View::SaturnsRings));
+    EXPECT_TRUE(IsViewOpen(View::LunarCalendar));
+    for (const ViewDialog& view : AllViewDialogs()) {
+        HWND dialog = *view.window;
+        ShowWindow(dialog, SW_SHOW);
+        EXPECT_TRUE(IsViewOpen(view.view)) << view.name;
+        ShowWindow(dialog, SW_HIDE);
+        EXPECT_FALSE(IsViewOpen(view.view)) << view.name;
+    }
+    RedrawOpenViews();
+    for (const ViewDialog& view : AllViewDialogs())
+        EXPECT_FALSE(IsWindowVisible(*view.window)) << view.name;
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The Linux status file of this process under Wine ("" on Windows). Wine opens files through its
+// server, so /proc/self would be the server's: the process is found among /proc's entries as the
+// one started as this executable (its first argument) in this Wine prefix (its environment).
+std::string OwnLinuxStatusFile()
+{
+    char module[MAX_PATH] = "", prefix[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, module, MAX_PATH);
+    GetEnvironmentVariableA("WINEPREFIX", prefix, MAX_PATH);
+    std::string name = module;
+    name = name.substr(name.find_last_of("\\/") + 1);
+    const std::string prefixEntry = std::string("WINEPREFIX=") + prefix + '\0';
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA("Z:\\proc\\*", &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return "";
+    std::string found;
+    do {
+        const std::string folder = std::string("Z:\\proc\\") + entry.cFileName;
+        if (std::string(entry.cFileName).find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string commandLine = FileText(folder + "\\cmdline");
+        const std::string first = commandLine.substr(0, commandLine.find('\0'));
+        const bool named = first.size() >= name.size() && first.compare(first.size() - name.size(), name.size(), name) == 0;
+        if (named && ('\0' + FileText(folder + "\\environ")).find('\0' + prefixEntry) != std::string::npos) {
+            found = folder + "\\status";
+            break;
+        }
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+    return found;
+}
+
+// The process's private memory in bytes: its resident private memory (RssAnon) under Wine, where
+// GetProcessMemoryInfo and GetGuiResources report 0; the private bytes on Windows.
+double PrivateBytes()
+{
+    static const std::string file = OwnLinuxStatusFile();
+    std::ifstream status(file);
+    std::string line;
+    while (!file.empty() && std::getline(status, line))
+        if (line.rfind("RssAnon:", 0) == 0)
+            return std::atof(line.c_str() + 8) * 1024.0;
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    return static_cast<double>(counters.PrivateUsage);
+}
+
+// ---- Illustrations -----------------------------------------------------------------------------
+
+BOOL CALLBACK CountIllustrations(HWND window, LPARAM count)
+{
+    if (IsIllustrationsDialog(window))
+        ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+int IllustrationsWindows()
+{
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountIllustrations, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+HBITMAP IllustrationPicture(HWND dialog)
+{
+    return reinterpret_cast<HBITMAP>(SendDlgItemMessageA(dialog, IDC_ILLUSTRATION_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+}
+
+TEST(Illustrations, OpenedAndClosedTwentyTimesLeavesNoWindowAndNoPictureBehind)
+{
+    MainWindow();
+    const CloseWay ways[] = {CloseWay::Escape, CloseWay::CloseBox, CloseWay::Cancel};
+    double bytesAfterTwo = 0;
+    for (int round = 1; round <= 20; ++round) {
+        MenuCommand(IDM_HELP_ILLUSTRATIONS);
+        HWND dialog = Windows().hTabsQ.IfMade();
+        ASSERT_NE(dialog, nullptr) << round;
+        EXPECT_TRUE(IsWindowVisible(dialog)) << round;
+        EXPECT_NE(IllustrationPicture(dialog), nullptr) << round;
+        EXPECT_EQ(IllustrationsWindows(), 1) << round;
+        // A topic or two, as a user reads them.
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kIllustrationTopics[round % 3].radioId, BN_CLICKED), 0);
+        if (round % 4 == 0)
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
+        else
+            CloseAsAUserDoes(dialog, ways[round % 3]);
+        Pump(50);
+        EXPECT_FALSE(IsWindow(dialog)) << round << ": the closed window is kept";
+        EXPECT_EQ(Windows().hTabsQ.IfMade(), nullptr) << round;
+        EXPECT_EQ(IllustrationsWindows(), 0) << round;
+        if (round == 2)
+            bytesAfterTwo = PrivateBytes();
+    }
+    // Each picture kept would hold 1.1 MB (575 x 500 pixels of 32 bits), 20 MB over the 18 rounds;
+    // Wine at times still holds one picture's worth of memory freed last (measured: 0 or 1.1 MB).
+    const double bytes = PrivateBytes();
+    std::printf("private memory after 2 Illustrations: %.0f bytes, after 20: %.0f bytes (%+.3f MB)\n",
+                bytesAfterTwo, bytes, (bytes - bytesAfterTwo) / 1048576.0);
+    EXPECT_LE(bytes, bytesAfterTwo + 2.5 * 1048576.0) << "pictures kept";
+}
+
+// Chosen again while it is open, Illustrations comes to the front as it is (its topic kept); no
+// second window is made.
+TEST(Illustrations, ASecondUseBringsTheOpenWindowForward)
+{
+    MainWindow();
+    MenuCommand(IDM_HELP_ILLUSTRATIONS);
+    HWND first = Windows().hTabsQ;
+    SendMessageA(first, WM_COMMAND, MAKEWPARAM(kIllustrationTopics[2].radioId, BN_CLICKED), 0);
+    const HBITMAP picture = IllustrationPicture(first);
+    MenuCommand(IDM_CONV_DMS_DEGREES); // another window in front
+    ASSERT_EQ(GetActiveWindow(), Windows().hConTransDMSdegree.IfMade());
+    MenuCommand(IDM_HELP_ILLUSTRATIONS);
+    EXPECT_EQ(Windows().hTabsQ.IfMade(), first);
+    EXPECT_EQ(IllustrationsWindows(), 1);
+    EXPECT_EQ(GetActiveWindow(), first);
+    EXPECT_EQ(IllustrationPicture(first), picture);
+    // Hidden by anything but its own close, it is shown again, not made again.
+    ShowWindow(first, SW_HIDE);
+    MenuCommand(IDM_HELP_ILLUSTRATIONS);
+    EXPECT_EQ(Windows().hTabsQ.IfMade(), first);
+    EXPECT_TRUE(IsWindowVisible(first));
+    EXPECT_EQ(IllustrationsWindows(), 1);
+    SendMessageA(first, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
+    EXPECT_EQ(IllustrationsWindows(), 0);
+}
+
+// ---- Memory over rounds of every menu command --------------------------------------------------
+
+void CollectCommands(HMENU menu, std::vector<UINT>* items)
+{
+    for (int k = 0, count = GetMenuItemCount(menu); k < count; ++k) {
+        if (HMENU sub = GetSubMenu(menu, k)) {
+            CollectCommands(sub, items);
+            continue;
+        }
+        const UINT id = GetMenuItemID(menu, k);
+        if (id != 0 && id != static_cast<UINT>(-1))
+            items->push_back(id);
+    }
+}
+
+BOOL NoFileChosen(OPENFILENAMEA*, int)
+{
+    return FALSE;
+}
+
+// Every command of the menu bar, then every window it showed closed, twenty times: what the
+// commands make at an opening is freed at the closing, so the process holds no more memory after
+// the twentieth round than after the second (within 1 MB), nor more GDI or USER objects.
+TEST(Memory, TwentyRoundsOfEveryMenuCommandHoldNoMoreThanTwo)
+{
+    HWND main = MainWindow();
+    std::vector<UINT> items;
+    CollectCommands(GetMenu(main), &items);
+    ASSERT_GT(items.size(), 30u);
+    SetFileChooser(NoFileChosen);
+    double bytesAfterTwo = 0;
+    for (int round = 1; round <= 20; ++round) {
+        for (UINT item : items) {
+            if (item == IDM_FILE_EXIT)
+                continue;
+            SendMessageA(main, WM_COMMAND, item, 0);
+            Pump(20);
+            // Closed as a user closes it: the window in front takes Escape's command.
+            HWND front = GetActiveWindow();
+            if (front && front != main)
+                SendMessageA(front, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+        ResetProgramState();
+        if (round == 2)
+            bytesAfterTwo = PrivateBytes();
+    }
+    SetFileChooser(nullptr);
+    const double bytes = PrivateBytes();
+    std::printf("private memory after round 2: %.0f bytes, after round 20: %.0f bytes (%+.3f MB); %zu menu "
+                "commands a round\n",
+                bytesAfterTwo, bytes, (bytes - bytesAfterTwo) / 1048576.0, items.size());
+    ASSERT_GT(bytesAfterTwo, 0.0);
+    EXPECT_LE(bytes, bytesAfterTwo + 1048576.0);
+}
+
+// ---- The settings kept between runs --------------------------------------------------------------
+
+// Set Your Location as a user fills it and clicks OK, then Set Location's OK.
+void SetYourLocation(const char* northSouth, const char* eastWest, const char* latitude, const char* longitude,
+                     const char* name, const char* timeZone)
+{
+    HWND location = Windows().hLatitudeLongitude;
+    ShowInFront(location);
+    SendMessageA(location, WM_COMMAND, MAKEWPARAM(IDC_LOCATION_YOUR_LOCATION, BN_CLICKED), 0);
+    HWND your = Windows().hYourLatLong;
+    SetDlgItemTextA(your, IDC_YOUR_NORTH_SOUTH, northSouth);
+    SetDlgItemTextA(your, IDC_YOUR_EAST_WEST, eastWest);
+    SetDlgItemTextA(your, IDC_YOUR_LATITUDE, latitude);
+    SetDlgItemTextA(your, IDC_YOUR_LONGITUDE, longitude);
+    SetDlgItemTextA(your, IDC_YOUR_NAME, name);
+    SetDlgItemTextA(your, IDC_YOUR_TIME_ZONE, timeZone);
+    SendMessageA(your, WM_COMMAND, MAKEWPARAM(IDC_YOUR_OK, BN_CLICKED), 0);
+    SendMessageA(location, WM_COMMAND, MAKEWPARAM(IDC_LOCATION_OK, BN_CLICKED), 0);
+    Pump(50);
+}
+
+// A restart, as far as the settings go: the end of the program writes them (SaveSettings, as
+// the main window's destruction does) and a new start reads them with the observer empty, as the
+// program image starts.
+LocationRecord PlaceAfterARestart()
+{
+    SaveSettings(MainWindow());
+    ResetObserver();
+    LocationRecord place = DefaultLocationRecord();
+    ReadStoredPlace(&place);
+    return place;
+}
+
+TEST(StoredSettings, ARestartKeepsThePlaceSetWithSetYourLocation)
+{
+    MainWindow();
+    SetYourLocation("N", "W", "64.15", "21.933", "Reykjavik", "0");
+    ASSERT_TRUE(TakeMessageBoxes().empty());
+    ASSERT_EQ(Observer().place.cityName, "Reykjavik");
+    const LocationRecord place = PlaceAfterARestart();
+    EXPECT_EQ(place.cityName, "Reykjavik");
+    EXPECT_EQ(place.latitude, "64.15");
+    EXPECT_EQ(place.latNorthSouth, "North");
+    EXPECT_EQ(place.longitude, "21.933");
+    EXPECT_EQ(place.longEastWest, "West");
+    EXPECT_EQ(place.timeZone, "0");
+}
+
+TEST(StoredSettings, ADamagedSettingStartsWithTheDefault)
+{
+    MainWindow();
+    SetYourLocation("S", "E", "33.9", "151.2", "Sydney", "10");
+    SaveSettings(MainWindow());
+    const LocationRecord defaults = DefaultLocationRecord();
+    struct Damage {
+        const char* value;
+        const char* text; // nullptr: the value deleted
+    };
+    const Damage damages[] = {
+        {"Latitude", "95"}, {"Longitude", "-151.2"}, {"TimeZone", "ten"}, {"LatitudeSide", "Sud"},
+        {"PlaceName", ""},  {"Latitude", nullptr},
+    };
+    for (const Damage& damage : damages) {
+        SaveSettings(MainWindow());
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kTestSettingsKey, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+        if (damage.text)
+            RegSetValueExA(key, damage.value, 0, REG_SZ, reinterpret_cast<const BYTE*>(damage.text),
+                           static_cast<DWORD>(std::strlen(damage.text) + 1));
+        else
+            RegDeleteValueA(key, damage.value);
+        RegCloseKey(key);
+        LocationRecord place = defaults;
+        EXPECT_FALSE(ReadStoredPlace(&place)) << damage.value;
+        EXPECT_EQ(place.cityName, defaults.cityName) << damage.value;
+    }
+    // A value of another type (a number where a text belongs) reads as missing.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kTestSettingsKey, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+    const DWORD number = 33;
+    RegSetValueExA(key, "Latitude", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+    RegCloseKey(key);
+    std::string text;
+    EXPECT_FALSE(ReadSettingText("Latitude", &text));
+}
+
+// The start-up itself with a damaged place and a damaged window place: the program starts, on the
+// default place, its window centred on the screen.
+TEST(StoredSettings, AStartWithDamagedSettingsTakesTheDefaults)
+{
+    HWND main = MainWindow();
+    for (const char* name : {"PlaceName", "Latitude", "LatitudeSide", "Longitude", "LongitudeSide", "TimeZone"})
+        WriteSettingText(name, "\x01garbage");
+    WriteSettingText("MainWindow", "10 10 5");
+    bool maximized = true;
+    RECT before = {};
+    GetWindowRect(main, &before);
+    EXPECT_FALSE(PlaceMainWindowAsStored(main, &maximized));
+    RECT after = {};
+    GetWindowRect(main, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    LocationRecord place = DefaultLocationRecord();
+    EXPECT_FALSE(ReadStoredPlace(&place));
+    EXPECT_EQ(place.cityName, "Prime_Meridian");
+}
+
+// The main window comes back where it was; a place on a screen that is no longer there is moved
+// onto the screen.
+TEST(StoredSettings, TheMainWindowComesBackWhereItWasAndOntoTheScreen)
+{
+    HWND main = MainWindow();
+    RECT start = {};
+    GetWindowRect(main, &start);
+    SetWindowPos(main, nullptr, 40, 60, 700, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump(50);
+    SaveSettings(main);
+    SetWindowPos(main, nullptr, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
+    bool maximized = true;
+    ASSERT_TRUE(PlaceMainWindowAsStored(main, &maximized));
+    EXPECT_FALSE(maximized);
+    RECT placed = {};
+    GetWindowRect(main, &placed);
+    EXPECT_EQ(placed.left, 40);
+    EXPECT_EQ(placed.top, 60);
+    EXPECT_EQ(placed.right - placed.left, 700);
+    EXPECT_EQ(placed.bottom - placed.top, 500);
+
+    // Stored on a monitor far to the left: back on this screen's work area.
+    WriteSettingText("MainWindow", "-5000 200 -4300 700 0");
+    ASSERT_TRUE(PlaceMainWindowAsStored(main, &maximized));
+    GetWindowRect(main, &placed);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor);
+    EXPECT_EQ(placed.left, monitor.rcWork.left);
+    EXPECT_EQ(placed.right - placed.left, 700);
+    EXPECT_GE(placed.top, monitor.rcWork.top);
+    EXPECT_LE(placed.bottom, monitor.rcWork.bottom);
+    SetWindowPos(main, nullptr, start.left, start.top, start.right - start.left, start.bottom - start.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump(50);
+}
+
+// ---- Set Location's list and File > Open ---------------------------------------------------------
+
+TEST(SetLocation, TheSeparatorsAreNoChoice)
+{
+    MainWindow();
+    HWND location = Windows().hLatitudeLongitude;
+    HWND list = GetDlgItem(location, IDC_LOCATION_CITY_LIST);
+    struct Move {
+        int from, onto, chosen;
+        const char* place;
+    };
+    const Move moves[] = {
+        {0, 1, 2, "Atlanta_GA"},     // Down from Prime_Meridian
+        {34, 33, 32, "Washington_DC"}, // Up from Calgary
+        {10, 49, 50, nullptr},        // beyond the last separator: Your_Location (opens nothing here)
+    };
+    for (const Move& move : moves) {
+        SendMessageA(list, CB_SETCURSEL, move.from, 0);
+        SendMessageA(location, WM_COMMAND, MAKEWPARAM(IDC_LOCATION_CITY_LIST, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
+        SendMessageA(list, CB_SETCURSEL, move.onto, 0);
+        SendMessageA(location, WM_COMMAND, MAKEWPARAM(IDC_LOCATION_CITY_LIST, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
+        EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), move.chosen) << move.from << " -> " << move.onto;
+        if (move.place) {
+            EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), move.place) << move.from << " -> " << move.onto;
+        }
+    }
+    TakeMessageBoxes();
+}
+
+std::string g_initialFolder;
+bool g_hadInitialFolder = false;
+
+BOOL RecordInitialFolder(OPENFILENAMEA* dialog, int)
+{
+    g_hadInitialFolder = dialog->lpstrInitialDir != nullptr;
+    g_initialFolder = dialog->lpstrInitialDir ? dialog->lpstrInitialDir : "";
+    return FALSE; // cancelled
+}
+
+std::string g_fileToChoose;
+
+BOOL ChooseRecordedFile(OPENFILENAMEA* dialog, int)
+{
+    RecordInitialFolder(dialog, 0);
+    lstrcpynA(dialog->lpstrFile, g_fileToChoose.c_str(), static_cast<int>(dialog->nMaxFile));
+    return TRUE;
+}
+
+TEST(FileOpen, StartsInTheFolderUsedLastElseInDocuments)
+{
+    HWND main = MainWindow();
+    char temp[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "caelvex-open-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(folder.c_str(), nullptr);
+    g_fileToChoose = folder + "\\elements.dat";
+    {
+        std::ofstream out(g_fileToChoose, std::ios::binary);
+        out << kCeres;
+    }
+    SetFileChooser(ChooseRecordedFile);
+    SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
+    Pump(50);
+    SetFileChooser(RecordInitialFolder);
+    SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
+    EXPECT_EQ(g_initialFolder, folder);
+
+    // The folder gone: Documents, where Quarnis saves.
+    DeleteFileA(g_fileToChoose.c_str());
+    RemoveDirectoryA(folder.c_str());
+    SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
+    const std::string documents = DocumentsFolder();
+    ASSERT_FALSE(documents.empty());
+    EXPECT_EQ(g_initialFolder, documents);
+    SetFileChooser(nullptr);
+    TakeMessageBoxes();
+}
+
+} // namespace
