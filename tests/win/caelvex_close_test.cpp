@@ -166,6 +166,20 @@ TEST(ClosedViews, AViewIsOpenExactlyWhileItsWindowIsShown)
         EXPECT_FALSE(IsWindowVisible(*view.window)) << view.name;
 }
 
+// The Ecliptic View's chart, made for its window, is freed however the window closes.
+TEST(ClosedViews, TheEclipticViewsChartIsFreedHoweverItCloses)
+{
+    MainWindow();
+    for (CloseWay way : {CloseWay::Escape, CloseWay::CloseBox, CloseWay::Cancel}) {
+        MenuCommand(IDM_DIALOGS_ECLIPTIC_VIEW);
+        HWND view = Windows().hEclipticProjection;
+        ASSERT_NE(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0), 0) << NameOf(way);
+        CloseAsAUserDoes(view, way);
+        EXPECT_EQ(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0), 0) << NameOf(way);
+    }
+    TakeMessageBoxes();
+}
+
 std::string FileText(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);

@@ -684,7 +684,7 @@ TEST(Timer, TicksPaintWithoutTroubleAndServeTheTablesRequest)
     EXPECT_EQ(MinorPages().SaveAsFlag, 0);
 }
 
-TEST(MenuCommands, IllustrationsAreCreatedAnewWithTheirFirstPicture)
+TEST(MenuCommands, IllustrationsOpenOnTheirFirstPictureAndAreOneWindow)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
@@ -702,11 +702,10 @@ TEST(MenuCommands, IllustrationsAreCreatedAnewWithTheirFirstPicture)
     EXPECT_EQ(info.bmHeight, 500);
 
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
-    EXPECT_NE(Windows().hTabsQ.IfMade(), first);
-    EXPECT_TRUE(IsWindow(first)); // the earlier one is not destroyed
-    DestroyWindow(first);
-    DestroyWindow(Windows().hTabsQ);
-    SetWindowHandle(&ProgramWindows::hTabsQ, nullptr);
+    EXPECT_EQ(Windows().hTabsQ.IfMade(), first); // the open one again, not a second
+    SendMessageA(first, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
+    EXPECT_FALSE(IsWindow(first)); // closed, it is destroyed with its picture
+    EXPECT_EQ(Windows().hTabsQ.IfMade(), nullptr);
 }
 
 TEST(MenuCommands, NotesShowTheUniversalTimeNote)

@@ -68,8 +68,14 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
         EXPECT_TRUE(IsChecked(page, IDC_DATA_WEST));
     }
 
-    // the separator that carries the prime meridian
+    // A separator is no choice: the list passes over it to the next place that way.
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 33);
+    EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 34);
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Calgary_AB");
+    EXPECT_EQ(Observer().place.cityName, "Calgary_AB");
+
+    // the prime meridian, the list's first entry
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Prime_Meridian");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "");
     EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_EAST));

@@ -31,6 +31,7 @@
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "SkyViewCommands.h"
+#include "SkyViewDialogs.h"
 #include "SunTableCommands.h"
 #include "TabWindows.h"
 #include "UtcClock.h"
@@ -350,15 +351,27 @@ void PlaceShownDialog(HWND dialog, WINDOWPOS* pos)
 // The one close path of the view dialogs: a view is open exactly while its window is shown, so
 // whatever hides or destroys the window (its OK, Cancel, Escape, the close box, another command)
 // closes the view, and no later redraw of the open views brings it back.
+// What a view frees as it closes: the pictures it made for its window (painted again at its next
+// opening).
+struct ViewRelease {
+    View view;
+    void (*release)();
+};
+const ViewRelease kViewReleases[] = {{View::Ecliptic, ReleaseEclipticViewBitmap}};
+
 void FollowViewWindow(HWND dialog, UINT flags)
 {
     View view;
     if (!ViewOfWindow(dialog, &view))
         return;
-    if (flags & SWP_HIDEWINDOW)
+    if (flags & SWP_HIDEWINDOW) {
         CloseView(view);
-    else if (flags & SWP_SHOWWINDOW)
+        for (const ViewRelease& entry : kViewReleases)
+            if (entry.view == view)
+                entry.release();
+    } else if (flags & SWP_SHOWWINDOW) {
         OpenView(view);
+    }
 }
 
 INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

@@ -146,8 +146,7 @@ INT_PTR ToggleEclipticOption(HWND dialog, int SkyViewState::*option)
 
 INT_PTR EclipticOk(HWND dialog)
 {
-    ShowWindow(dialog, SW_HIDE);
-    ReleaseEclipticViewBitmap();
+    ShowWindow(dialog, SW_HIDE); // the frame frees its chart as it closes
     TakeSelectADate();
     RedrawOpenViews();
     return TRUE;
