@@ -329,6 +329,20 @@ void CollectCommands(HMENU menu, std::vector<UINT>* items)
     }
 }
 
+BOOL CALLBACK CloseIfShown(HWND window, LPARAM main)
+{
+    if (window != reinterpret_cast<HWND>(main) && IsWindowVisible(window))
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    return TRUE;
+}
+
+// Every window a command showed closed as Escape closes it (its Cancel command).
+void CloseShownWindows(HWND main)
+{
+    EnumThreadWindows(GetCurrentThreadId(), CloseIfShown, reinterpret_cast<LPARAM>(main));
+    Pump(20);
+}
+
 BOOL NoFileChosen(OPENFILENAMEA*, int)
 {
     return FALSE;
@@ -351,10 +365,7 @@ TEST(Memory, TwentyRoundsOfEveryMenuCommandHoldNoMoreThanTwo)
                 continue;
             SendMessageA(main, WM_COMMAND, item, 0);
             Pump(20);
-            // Closed as a user closes it: the window in front takes Escape's command.
-            HWND front = GetActiveWindow();
-            if (front && front != main)
-                SendMessageA(front, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            CloseShownWindows(main);
         }
         ResetProgramState();
         if (round == 2)
