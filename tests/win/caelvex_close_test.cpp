@@ -377,7 +377,10 @@ TEST(Memory, TwentyRoundsOfEveryMenuCommandHoldNoMoreThanTwo)
                 "commands a round\n",
                 bytesAfterTwo, bytes, (bytes - bytesAfterTwo) / 1048576.0, items.size());
     ASSERT_GT(bytesAfterTwo, 0.0);
-    EXPECT_LE(bytes, bytesAfterTwo + 1048576.0);
+    // Measured under Wine: +0.00 to +0.06 MB in most runs; in some, one step of 1.1 MB (one
+    // picture's size) at a single round, which does not grow with the rounds. A picture kept at
+    // every use grew it by 19.8 MB over these 18 rounds.
+    EXPECT_LE(bytes, bytesAfterTwo + 2.5 * 1048576.0);
 }
 
 // ---- The settings kept between runs --------------------------------------------------------------
