@@ -118,9 +118,17 @@ TEST(TableCopy, TheContextMenuCopiesFromTheMouseAndFromTheKeyboard)
     SelectRows(list, static_cast<int>(heading), static_cast<int>(heading));
     const std::wstring expected = ShownTable(list, static_cast<int>(heading), static_cast<int>(heading));
 
+    // A right click on the selected line keeps the selection.
     EmptyTheClipboard();
-    EXPECT_TRUE(CopyFromContextMenu(list, MenuFrom::Mouse, Pump));
+    EXPECT_TRUE(CopyFromContextMenu(list, MenuFrom::Mouse, Pump, static_cast<int>(heading)));
     EXPECT_EQ(ClipboardText(), expected);
+
+    // A right click on a line that is not selected selects it alone, and copies it.
+    const int other = static_cast<int>(heading) + 3;
+    EmptyTheClipboard();
+    EXPECT_TRUE(CopyFromContextMenu(list, MenuFrom::Mouse, Pump, other));
+    EXPECT_EQ(ClipboardText(), ShownTable(list, other, other));
+    EXPECT_EQ(SelectedRows(list), (std::vector<int>{other}));
 
     for (MenuFrom from : {MenuFrom::Keyboard, MenuFrom::MenuKey}) {
         EmptyTheClipboard();

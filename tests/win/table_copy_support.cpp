@@ -60,15 +60,22 @@ void PressCtrlC(HWND control, PumpMessages pump)
     pump(300);
 }
 
-bool CopyFromContextMenu(HWND control, MenuFrom from, PumpMessages pump)
+bool CopyFromContextMenu(HWND control, MenuFrom from, PumpMessages pump, int line)
 {
     Focus(control, pump);
     MenuWatch watch;
     watch.thread = CreateThread(nullptr, 0, ChooseCopyWhenShown, &watch, 0, nullptr);
     if (from == MenuFrom::Mouse) {
+        POINT at;
         RECT box;
-        GetWindowRect(control, &box);
-        SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        if (line >= 0 && SendMessageW(control, LB_GETITEMRECT, line, reinterpret_cast<LPARAM>(&box)) != LB_ERR) {
+            at = {box.left + 8, (box.top + box.bottom) / 2};
+            ClientToScreen(control, &at);
+        } else {
+            GetWindowRect(control, &box);
+            at = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        }
+        SetCursorPos(at.x, at.y);
         INPUT clicks[2] = {};
         clicks[0].type = clicks[1].type = INPUT_MOUSE;
         clicks[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;

@@ -13,11 +13,11 @@ using PumpMessages = void (*)(int milliseconds);
 
 // Brings the control's window to the front, gives the control the focus and types Ctrl+C.
 void PressCtrlC(HWND control, PumpMessages pump);
-// Opens the control's context menu with the right mouse button (over its middle) or from the
-// keyboard (Shift+F10, or the menu key), and chooses "Copy" with its access key. Returns whether
-// the menu showed.
+// Opens the control's context menu with the right mouse button (over a list box's line when one
+// is given, else over the control's middle) or from the keyboard (Shift+F10, or the menu key),
+// and chooses "Copy" with its access key. Returns whether the menu showed.
 enum class MenuFrom { Mouse, Keyboard, MenuKey };
-bool CopyFromContextMenu(HWND control, MenuFrom from, PumpMessages pump);
+bool CopyFromContextMenu(HWND control, MenuFrom from, PumpMessages pump, int line = -1);
 // Types a character key into the control (which must have the focus).
 void TypeKey(WORD key, PumpMessages pump);
 

@@ -140,6 +140,30 @@ void ShowCopyMenu(HWND control, LPARAM where)
         CopyTableToClipboard(control);
 }
 
+// A right click on a list box's line that is not selected selects that line alone first, as
+// Windows' own lists do, so that "Copy" copies the line under the mouse rather than a selection
+// elsewhere. A click on a selected line keeps the selection; a click below the last line, or on a
+// list that selects nothing, changes nothing.
+void SelectLineUnderRightClick(HWND list, LPARAM where)
+{
+    const LONG_PTR style = GetWindowLongPtrW(list, GWL_STYLE);
+    if (style & LBS_NOSEL)
+        return;
+    const LRESULT hit = SendMessageW(list, LB_ITEMFROMPOINT, 0, where);
+    if (HIWORD(hit) != 0) // outside every line
+        return;
+    const WPARAM line = LOWORD(hit);
+    if (SendMessageW(list, LB_GETSEL, line, 0) > 0)
+        return;
+    if (style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) {
+        SendMessageW(list, LB_SETSEL, FALSE, -1);
+        SendMessageW(list, LB_SETSEL, TRUE, static_cast<LPARAM>(line));
+        SendMessageW(list, LB_SETCARETINDEX, line, FALSE);
+    } else {
+        SendMessageW(list, LB_SETCURSEL, line, 0);
+    }
+}
+
 LRESULT CALLBACK CopySubclass(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
 {
     switch (message) {
@@ -150,6 +174,10 @@ LRESULT CALLBACK CopySubclass(HWND control, UINT message, WPARAM wParam, LPARAM 
             CopyTableToClipboard(control);
             return 0;
         }
+        break;
+    case WM_RBUTTONDOWN:
+        if (IsListBox(control))
+            SelectLineUnderRightClick(control, lParam);
         break;
     case WM_CONTEXTMENU:
         ShowCopyMenu(control, lParam);
