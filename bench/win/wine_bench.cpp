@@ -117,7 +117,7 @@ void ShowPage(HWND page)
 struct GoCase {
     const char* name;
     UINT menu;        // the Tables menu command that opens the page's window
-    const WindowHandle* page;
+    const HWND* page;
     int month;        // index of the page's month list (0 = January)
     std::vector<std::pair<int, const char*>> fields;
     int go;
@@ -295,7 +295,7 @@ void TimeViewDialogs()
     const struct {
         const char* name;
         UINT item;
-        const WindowHandle* dialog;
+        const HWND* dialog;
     } views[] = {{"view_ecliptic_view", IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection},
                  {"view_jupiters_moons", IDM_DIALOGS_JUPITERS_MOONS, &Windows().hJupitersMoons},
                  {"view_saturns_moons", IDM_DIALOGS_SATURNS_MOONS, &Windows().hSaturnsMoons},

@@ -52,7 +52,7 @@ bool HoldsTheFocus(HWND window)
 struct ViewDialog {
     const char* name;
     View view;
-    const WindowHandle* window;
+    const HWND* window;
     std::function<void()> open;
 };
 
@@ -104,7 +104,7 @@ void CloseAsAUserDoes(HWND dialog, CloseWay way)
 struct FollowingCommand {
     const char* name;
     UINT item;
-    const WindowHandle* window;
+    const HWND* window;
 };
 const FollowingCommand kFollowingCommands[] = {
     {"Conversions > DMS <> Degrees", IDM_CONV_DMS_DEGREES, &Windows().hConTransDMSdegree},
@@ -262,7 +262,7 @@ TEST(Illustrations, OpenedAndClosedTwentyTimesLeavesNoWindowAndNoPictureBehind)
     double bytesAfterTwo = 0;
     for (int round = 1; round <= 20; ++round) {
         MenuCommand(IDM_HELP_ILLUSTRATIONS);
-        HWND dialog = Windows().hTabsQ.IfMade();
+        HWND dialog = Windows().hTabsQ;
         ASSERT_NE(dialog, nullptr) << round;
         EXPECT_TRUE(IsWindowVisible(dialog)) << round;
         EXPECT_NE(IllustrationPicture(dialog), nullptr) << round;
@@ -275,7 +275,7 @@ TEST(Illustrations, OpenedAndClosedTwentyTimesLeavesNoWindowAndNoPictureBehind)
             CloseAsAUserDoes(dialog, ways[round % 3]);
         Pump(50);
         EXPECT_FALSE(IsWindow(dialog)) << round << ": the closed window is kept";
-        EXPECT_EQ(Windows().hTabsQ.IfMade(), nullptr) << round;
+        EXPECT_EQ(Windows().hTabsQ, nullptr) << round;
         EXPECT_EQ(IllustrationsWindows(), 0) << round;
         if (round == 2)
             bytesAfterTwo = PrivateBytes();
@@ -298,16 +298,16 @@ TEST(Illustrations, ASecondUseBringsTheOpenWindowForward)
     SendMessageA(first, WM_COMMAND, MAKEWPARAM(kIllustrationTopics[2].radioId, BN_CLICKED), 0);
     const HBITMAP picture = IllustrationPicture(first);
     MenuCommand(IDM_CONV_DMS_DEGREES); // another window in front
-    ASSERT_EQ(GetActiveWindow(), Windows().hConTransDMSdegree.IfMade());
+    ASSERT_EQ(GetActiveWindow(), Windows().hConTransDMSdegree);
     MenuCommand(IDM_HELP_ILLUSTRATIONS);
-    EXPECT_EQ(Windows().hTabsQ.IfMade(), first);
+    EXPECT_EQ(Windows().hTabsQ, first);
     EXPECT_EQ(IllustrationsWindows(), 1);
     EXPECT_EQ(GetActiveWindow(), first);
     EXPECT_EQ(IllustrationPicture(first), picture);
     // Hidden by anything but its own close, it is shown again, not made again.
     ShowWindow(first, SW_HIDE);
     MenuCommand(IDM_HELP_ILLUSTRATIONS);
-    EXPECT_EQ(Windows().hTabsQ.IfMade(), first);
+    EXPECT_EQ(Windows().hTabsQ, first);
     EXPECT_TRUE(IsWindowVisible(first));
     EXPECT_EQ(IllustrationsWindows(), 1);
     SendMessageA(first, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);

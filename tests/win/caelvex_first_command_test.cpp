@@ -62,7 +62,7 @@ struct AfterFirstCommand {
 // Selects a tab of the tables window open as a click on it does: the host is notified.
 void SelectTab(int index)
 {
-    HWND tab = Windows().hTabCntrl.IfMade();
+    HWND tab = Windows().hTabCntrl;
     SendMessageA(tab, TCM_SETCURSEL, index, 0);
     NMHDR notification = {};
     notification.hwndFrom = tab;
@@ -95,19 +95,19 @@ const AfterFirstCommand& Started()
     state.dataPageShown = page && IsWindowVisible(page);
     state.reportLines = page ? static_cast<int>(SendDlgItemMessageA(page, IDC_SUN_DATA_REPORT, LB_GETCOUNT, 0, 0)) : 0;
     state.otherDataPagesMade =
-        Windows().hMoonData.IfMade() || Windows().hPlanetData.IfMade() || Windows().hSunRiseTransitSet.IfMade();
-    state.setLocationMade = Windows().hLatitudeLongitude.IfMade() != nullptr;
+        Windows().hMoonData || Windows().hPlanetData || Windows().hSunRiseTransitSet;
+    state.setLocationMade = Windows().hLatitudeLongitude != nullptr;
     state.pendingAfterCommand = StartupDialogsPending();
     if (page)
         SetDlgItemTextA(page, IDC_SUN_DATA_YEAR, "1999");
     SelectTab(1); // "Sun Rise, Transit, Set"
-    HWND riseSet = Windows().hSunRiseTransitSet.IfMade();
+    HWND riseSet = Windows().hSunRiseTransitSet;
     state.riseSetShown = riseSet && IsWindowVisible(riseSet);
     state.riseSetDays = Text(riseSet, IDC_SUN_RTS_DAYS);
     SendMessageA(riseSet, WM_COMMAND, MAKEWPARAM(IDC_SUN_RTS_GO, BN_CLICKED), 0);
     state.riseSetLines = harness::ListLines(riseSet, IDC_SUN_RTS_LIST);
-    state.otherPagesMadeAfterTab = Windows().hSunEphem.IfMade() || Windows().hSunEclipseTable.IfMade() ||
-                                   Windows().hMoonData.IfMade() || Windows().hLatitudeLongitude.IfMade();
+    state.otherPagesMadeAfterTab = Windows().hSunEphem || Windows().hSunEclipseTable ||
+                                   Windows().hMoonData || Windows().hLatitudeLongitude;
     state.pendingAfterTab = StartupDialogsPending();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_INCREMENTAL_MOTION, 0);
     HWND incremental = Windows().hOrbitalIncrementalMotion;
@@ -117,7 +117,7 @@ const AfterFirstCommand& Started()
     state.selectDateDay = Text(selectDate, IDC_SELECT_DATE_DAY);
     state.selectDateMonth = Text(selectDate, IDC_SELECT_DATE_MONTH);
     state.selectDateYear = Text(selectDate, IDC_SELECT_DATE_YEAR);
-    state.othersMadeAfterSecond = Windows().hLatitudeLongitude.IfMade() || Windows().hPlanetEphem.IfMade();
+    state.othersMadeAfterSecond = Windows().hLatitudeLongitude || Windows().hPlanetEphem;
     state.pendingAfterSecond = StartupDialogsPending();
     // Idle turns as a menu's loop gives them: its messages handled, then WM_ENTERIDLE.
     for (int turn = 0; turn < 200 && StartupDialogsPending(); ++turn) {

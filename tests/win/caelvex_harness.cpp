@@ -195,7 +195,7 @@ HWND MainWindow()
         DeleteSettings();
         window = StartCaelvex(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
         const bool pending = StartupDialogsPending();
-        const bool firstCreated = Windows().hAbout.IfMade() != nullptr;
+        const bool firstCreated = Windows().hAbout != nullptr;
         const ClientPixels firstView = CaptureClient(window);
         RECT frame = {};
         GetWindowRect(window, &frame);

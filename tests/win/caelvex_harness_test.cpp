@@ -35,7 +35,7 @@ using namespace harness;
 namespace {
 
 struct DialogRow {
-    const WindowHandle* handle;
+    const HWND* handle;
     int templateId;
     const char* caption;
 };
@@ -119,8 +119,8 @@ TEST(StartUp, FortyThreeDialogsAreLiveHiddenAndCaptioned)
         EXPECT_FALSE(IsWindowVisible(dialog));
         EXPECT_EQ(WindowText(dialog), row.caption);
     }
-    EXPECT_EQ(Windows().hTabsQ.IfMade(), nullptr); // "Illustrations" is created by its menu command only
-    EXPECT_EQ(Windows().hSkyView_X.IfMade(), nullptr);
+    EXPECT_EQ(Windows().hTabsQ, nullptr); // "Illustrations" is created by its menu command only
+    EXPECT_EQ(Windows().hSkyView_X, nullptr);
     EXPECT_TRUE(TakeMessageBoxes().empty()); // no creation failed
 }
 
@@ -574,7 +574,7 @@ TEST(DialogFrame, CheckYearRangeKeeps1900To2100)
         EXPECT_EQ(boxes[0].text, "Invalid Year");
         EXPECT_EQ(boxes[0].caption, "Notice");
         EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
-        EXPECT_EQ(boxes[0].owner, Windows().hSunEphem.IfMade());
+        EXPECT_EQ(boxes[0].owner, Windows().hSunEphem);
     }
 }
 
@@ -702,10 +702,10 @@ TEST(MenuCommands, IllustrationsOpenOnTheirFirstPictureAndAreOneWindow)
     EXPECT_EQ(info.bmHeight, 500);
 
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
-    EXPECT_EQ(Windows().hTabsQ.IfMade(), first); // the open one again, not a second
+    EXPECT_EQ(Windows().hTabsQ, first); // the open one again, not a second
     SendMessageA(first, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindow(first)); // closed, it is destroyed with its picture
-    EXPECT_EQ(Windows().hTabsQ.IfMade(), nullptr);
+    EXPECT_EQ(Windows().hTabsQ, nullptr);
 }
 
 TEST(MenuCommands, NotesShowTheUniversalTimeNote)
@@ -799,7 +799,7 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
     SendMessageA(window, WM_COMMAND, IDM_TABLES_SUN, 0);
     // The Sun's host is shown and holds the tab control.
     HWND shown = GetParent(Windows().hTabCntrl);
-    EXPECT_EQ(shown, Windows().hSunTab.IfMade());
+    EXPECT_EQ(shown, Windows().hSunTab);
     EXPECT_TRUE(IsWindowVisible(shown));
     EXPECT_EQ(TablesWindows().TabSelectedFlag, 1);
     EXPECT_FALSE(MenuEnabled(window, IDM_TABLES_MOON));
@@ -820,7 +820,7 @@ TEST(DialogFrame, EscapeHidesTheActiveDialogAndChangesNothingElse)
     HWND edit = GetDlgItem(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL);
     SetFocus(edit);
     Pump(50);
-    ASSERT_EQ(GetActiveWindow(), Windows().hOffsetCenter.IfMade());
+    ASSERT_EQ(GetActiveWindow(), Windows().hOffsetCenter);
     PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
     PostMessageA(edit, WM_KEYUP, VK_ESCAPE, 0);
     Pump(100);
@@ -870,7 +870,7 @@ TEST(DISABLED_Showcase, ShowDialogsOneAfterTheOther)
     struct Shown {
         const char* name;
         UINT menuItem;
-        const WindowHandle* dialog;
+        const HWND* dialog;
     };
     const Shown shown[] = {
         {"select-planets", IDM_VIEW_SELECT_PLANETS, &Windows().hSelectPlanetsView},
@@ -909,7 +909,7 @@ TEST(DISABLED_Showcase, ShowDialogsOneAfterTheOther)
         ShowWindow(*s.dialog, SW_HIDE);
     }
     // Table pages as they stand alone (they are children of the main window until paged).
-    for (const WindowHandle* page :
+    for (const HWND* page :
          {&Windows().hSunData, &Windows().hSunRiseTransitSet, &Windows().hPlanetPhenomena, &Windows().hMoonData,
           &Windows().hPlanetEphem, &Windows().hMoonPhaseX, &Windows().hPlanetData}) {
         SetWindowPos(*page, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);

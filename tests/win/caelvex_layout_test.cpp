@@ -151,7 +151,7 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
     TakeMessageBoxes();
     struct Table {
         const char* name;
-        const WindowHandle* page;
+        const HWND* page;
         int listId;
         int headingIndex;
         std::function<void()> fill;
@@ -321,7 +321,7 @@ TEST(FormerlyHiddenButtons, ChangeLocationOfEachDataPageOpensSetLocation)
     struct Page {
         const char* name;
         UINT menuItem;
-        const WindowHandle* page;
+        const HWND* page;
         int buttonId;
         int hostOkId;
     };

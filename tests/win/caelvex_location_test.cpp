@@ -134,7 +134,7 @@ TEST(Location, CalculateDataNamesTheNewPlace)
                              std::make_pair(static_cast<HWND>(Windows().hPlanetData), IDC_PLANET_DATA_CALCULATE)}) {
         EXPECT_EQ(ControlText(page.first, IDC_DATA_PLACE), "Atlanta_GA");
         SendMessageA(page.first, WM_COMMAND, MAKEWPARAM(page.second, BN_CLICKED), 0);
-        const int list = page.first == Windows().hMoonData.IfMade() ? IDC_MOON_DATA_REPORT : IDC_PLANET_DATA_REPORT;
+        const int list = page.first == Windows().hMoonData ? IDC_MOON_DATA_REPORT : IDC_PLANET_DATA_REPORT;
         bool named = false;
         for (const std::string& line : ListLines(page.first, list))
             named = named || line.find("Atlanta_GA") != std::string::npos;
@@ -254,7 +254,7 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
                                                      "Invalid Time Zone: a number from -14 to 14"});
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0].caption, "Notice");
-    EXPECT_EQ(boxes[0].owner, Windows().hYourLatLong.IfMade());
+    EXPECT_EQ(boxes[0].owner, Windows().hYourLatLong);
     EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hYourLatLong, IDC_YOUR_NORTH_SOUTH));
     EXPECT_TRUE(IsWindowVisible(Windows().hYourLatLong));
 
@@ -343,7 +343,7 @@ TEST(Conversions, JulianDayBothWays)
 // field focused, nothing converted and no other field changed.
 struct BadEntry {
     const char* what;
-    const WindowHandle* dialog;
+    const HWND* dialog;
     std::vector<std::pair<int, const char*>> texts; // (control id, text) typed before the click
     int monthIndex;                                 // the month list's entry, -1 to leave it
     int button;
@@ -573,7 +573,7 @@ TEST(Orrery, OffsetOutsideTenIsRefusedByItsField)
         const std::vector<RecordedBox> boxes = TakeMessageBoxes();
         EXPECT_EQ(Texts(boxes), std::vector<std::string>{c.message}) << c.vertical << " " << c.horizontal;
         if (!boxes.empty()) {
-            EXPECT_EQ(boxes[0].owner, Windows().hOffsetCenter.IfMade());
+            EXPECT_EQ(boxes[0].owner, Windows().hOffsetCenter);
             EXPECT_EQ(boxes[0].caption, "Notice");
         }
         EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hOffsetCenter, c.focused)) << c.vertical << " " << c.horizontal;

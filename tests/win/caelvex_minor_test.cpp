@@ -721,5 +721,5 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No minor planet is loaded. Open an orbital elements file with File, "
                              "\"Open Minor Planet Orbital Elements File...\" first.");
-    EXPECT_EQ(boxes[0].owner, Windows().hTextEditor.IfMade());
+    EXPECT_EQ(boxes[0].owner, Windows().hTextEditor);
 }

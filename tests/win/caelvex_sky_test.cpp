@@ -334,7 +334,7 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     HWND main = MainWindow();
     SendMessageA(main, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
     Pump(100);
-    ASSERT_NE(Windows().hTabsQ.IfMade(), nullptr);
+    ASSERT_NE(Windows().hTabsQ, nullptr);
     TakeMessageBoxes();
     Command(Windows().hTabsQ, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW);
     Pump(100);

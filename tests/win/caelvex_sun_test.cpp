@@ -70,17 +70,17 @@ TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
 {
     OpenTables(IDM_TABLES_SUN);
     HWND shownHost = GetParent(Windows().hTabCntrl);
-    ASSERT_NE(Windows().hTabCntrl.IfMade(), nullptr);
+    ASSERT_NE(Windows().hTabCntrl, nullptr);
     EXPECT_TRUE(IsWindowVisible(shownHost));
     EXPECT_EQ(TabTexts(Windows().hTabCntrl),
               (std::vector<std::string>{"Sun Data", "Sun Rise, Transit, Set", "Sun Ephemeris", "Solar Eclipse Tables"}));
-    EXPECT_EQ(GetAncestor(Windows().hSunData.IfMade(), GA_PARENT), Windows().hTabCntrl.IfMade());
+    EXPECT_EQ(GetAncestor(Windows().hSunData, GA_PARENT), Windows().hTabCntrl);
     EXPECT_TRUE(IsWindowVisible(Windows().hSunData));
     EXPECT_EQ(TablePages().sundataflag, 1);
     EXPECT_EQ(TablePages().moondataflag + TablePages().planetdataflag, 0);
     EXPECT_EQ(TablesWindows().SunTabFlag, 1);
     // The window shown is the Sun's one host, owned by the main window.
-    EXPECT_EQ(Windows().hSunTab.IfMade(), shownHost);
+    EXPECT_EQ(Windows().hSunTab, shownHost);
     EXPECT_EQ(GetWindow(shownHost, GW_OWNER), MainWindow());
 
     // The page sits 37 pixels below the tab control's top, the control is the host's height - 100.
@@ -94,7 +94,7 @@ TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
     SelectTab(2);
     EXPECT_TRUE(IsWindowVisible(Windows().hSunEphem));
     EXPECT_FALSE(IsWindowVisible(Windows().hSunData));
-    EXPECT_EQ(GetAncestor(Windows().hSunEphem.IfMade(), GA_PARENT), Windows().hTabCntrl.IfMade());
+    EXPECT_EQ(GetAncestor(Windows().hSunEphem, GA_PARENT), Windows().hTabCntrl);
     SelectTab(0);
     EXPECT_TRUE(IsWindowVisible(Windows().hSunData));
     EXPECT_FALSE(IsWindowVisible(Windows().hSunEphem));
@@ -284,7 +284,7 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
     HWND host = OpenSunTab(2);
     struct Case {
         const char* what;
-        const WindowHandle* page;
+        const HWND* page;
         int month;                                  // index of the month list
         std::vector<std::pair<int, const char*>> texts;
         int go, list;

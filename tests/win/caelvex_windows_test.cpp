@@ -78,7 +78,7 @@ struct TablesWindow {
     const char* name;
     UINT menuItem;
     int okId;
-    std::vector<const WindowHandle*> pages;
+    std::vector<const HWND*> pages;
 };
 
 std::vector<TablesWindow> AllTablesWindows()
@@ -258,7 +258,7 @@ TEST(ReachableWindows, ReopenedTablesWindowStaysAboveTheMainWindowAfterAClickOnT
     HWND host = ShownTablesHost();
     ASSERT_TRUE(host && IsWindowVisible(host));
     EXPECT_EQ(GetWindow(host, GW_OWNER), main);
-    EXPECT_EQ(host, Windows().hSunTab.IfMade()); // the host of the first opening
+    EXPECT_EQ(host, Windows().hSunTab); // the host of the first opening
 
     const POINT spot = PointOnTheOrreryBeside(main, host);
     EXPECT_EQ(GetAncestor(WindowFromPoint(spot), GA_ROOT), main);
@@ -380,7 +380,7 @@ TEST(ReachableWindows, DialogChosenAgainFromItsMenuComesToTheFront)
     EXPECT_TRUE(IsAbove(Windows().hOffsetCenter, Windows().hOrbitalScale));
     MenuCommand(IDM_TOOLS_ORBIT_SCALE);
     EXPECT_TRUE(IsAbove(Windows().hOrbitalScale, Windows().hOffsetCenter));
-    EXPECT_EQ(GetActiveWindow(), Windows().hOrbitalScale.IfMade());
+    EXPECT_EQ(GetActiveWindow(), Windows().hOrbitalScale);
     ShowWindow(Windows().hOrbitalScale, SW_HIDE);
     ShowWindow(Windows().hOffsetCenter, SW_HIDE);
     TakeMessageBoxes();
@@ -538,7 +538,7 @@ TEST(TablesKeys, EscapeAndCancelOnOtherDialogsLeaveTheTablesWindowWhole)
     struct Dialog {
         const char* name;
         UINT menuItem; // 0: shown directly
-        const WindowHandle* window;
+        const HWND* window;
     };
     const Dialog dialogs[] = {
         {"Ecliptic View", IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection},
@@ -576,7 +576,7 @@ TEST(TablesKeys, EscapeAndCancelOnOtherDialogsLeaveTheTablesWindowWhole)
                 for (std::size_t page = 0; page < tables.pages.size(); ++page) {
                     SelectTab(static_cast<int>(page));
                     EXPECT_TRUE(IsWindowVisible(*tables.pages[page])) << where << ", tab " << page;
-                    EXPECT_EQ(GetParent(*tables.pages[page]), Windows().hTabCntrl.IfMade()) << where << ", tab " << page;
+                    EXPECT_EQ(GetParent(*tables.pages[page]), Windows().hTabCntrl) << where << ", tab " << page;
                 }
                 CloseTablesWindow(tables);
                 TakeMessageBoxes();
@@ -632,7 +632,7 @@ TEST(DateDialogs, CancelKeepsTheSimulatedDateAndDialogsOpenOnIt)
     // The view dialogs that take a date open on it too (the calendar on its month).
     struct DateFields {
         UINT menuItem;
-        const WindowHandle* dialog;
+        const HWND* dialog;
         int yearEdit, monthList, dayEdit; // dayEdit 0: no day
     };
     const DateFields views[] = {
@@ -673,7 +673,7 @@ TEST(ReachableWindows, ViewDialogsOpenOnScreenAndOffTheMenuBar)
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
     struct View {
         UINT menuItem;
-        const WindowHandle* dialog;
+        const HWND* dialog;
     };
     const View views[] = {
         {IDM_DIALOGS_LUNAR_CALENDAR, &Windows().hLunarCalendar},   {IDM_DIALOGS_LUNAR_LIBRATION, &Windows().hLunarLibration},

@@ -107,9 +107,9 @@ INT_PTR SharedCancel(HWND dialog)
     EndDialog(dialog, IDCANCEL);
     GiveKeysBackAfterHiding(dialog);
     SetPendingDate(0, 0, 0);
-    if (dialog == Windows().hSelectDate.IfMade())
+    if (dialog == Windows().hSelectDate)
         ShowSimulatedDateInSelectDate();
-    if (dialog == Windows().hOrbitalMotion.IfMade() || dialog == Windows().hOrbitalIncrementalMotion.IfMade())
+    if (dialog == Windows().hOrbitalMotion || dialog == Windows().hOrbitalIncrementalMotion)
         SelectDefaultSpeed();
     return TRUE;
 }
@@ -170,7 +170,7 @@ const ControlCommand kControlCommands[] = {
 
 // The handler of each dialog's own commands.
 struct DialogCommands {
-    const WindowHandle* dialog;
+    const HWND* dialog;
     DialogCommandHandler handler;
 };
 const DialogCommands kDialogCommands[] = {
@@ -230,7 +230,7 @@ DialogCommandHandler HandlerOfControl(int controlId)
 DialogCommandHandler HandlerOfDialog(HWND dialog)
 {
     for (const DialogCommands& entry : kDialogCommands)
-        if (entry.dialog->IfMade() == dialog)
+        if ((*entry.dialog) == dialog)
             return entry.handler;
     if (IsIllustrationsDialog(dialog))
         return IllustrationsCommands;

@@ -29,7 +29,7 @@ namespace {
 // A page's count field and the count its domain's record keeps for it.
 struct CountField {
     const int* count;
-    const WindowHandle* dialog;
+    const HWND* dialog;
     int editId;
 };
 
@@ -96,7 +96,7 @@ void ResetCountFields()
     ResetPlanetPageCounts();
     for (const CountField& field : kCountFields) {
         const std::string text = FormatNumber(*field.count, KeepNotation, 0);
-        HWND dialog = field.dialog->IfMade(); // one made later is given its count then
+        HWND dialog = (*field.dialog); // one made later is given its count then
         if (dialog && FieldText(dialog, field.editId) != text)
             SetDlgItemTextA(dialog, field.editId, text.c_str());
     }
@@ -124,7 +124,7 @@ void ResetOrbitScaleBar(HWND dialog)
 // "Set Location"'s lists, filled again.
 void ResetLocationCombos()
 {
-    HWND location = Windows().hLatitudeLongitude.IfMade(); // filled when it is made otherwise
+    HWND location = Windows().hLatitudeLongitude; // filled when it is made otherwise
     if (!location)
         return;
     EmptyCombo(location, IDC_LOCATION_CITY_LIST);
@@ -141,7 +141,7 @@ void ResetLocationCombos()
 // The "Ecliptic View" boxes of the flags that are 1 (the others are left as they are).
 void CheckEclipticViewBoxes()
 {
-    HWND view = Windows().hEclipticProjection.IfMade(); // checked when it is made otherwise
+    HWND view = Windows().hEclipticProjection; // checked when it is made otherwise
     if (!view)
         return;
     if (Sky().Ecliptic_View_Sun_Flag == 1)
@@ -250,14 +250,14 @@ void WriteOtherDialogsDefaultsInto(HWND dialog)
     if (!dialog)
         return;
     for (const CountField& field : kCountFields) {
-        if (field.dialog->IfMade() != dialog)
+        if ((*field.dialog) != dialog)
             continue;
         const std::string text = FormatNumber(*field.count, KeepNotation, 0);
         if (FieldText(dialog, field.editId) != text)
             SetDlgItemTextA(dialog, field.editId, text.c_str());
     }
-    if (dialog == Windows().hLatitudeLongitude.IfMade())
+    if (dialog == Windows().hLatitudeLongitude)
         ResetLocationCombos();
-    if (dialog == Windows().hEclipticProjection.IfMade())
+    if (dialog == Windows().hEclipticProjection)
         CheckEclipticViewBoxes();
 }

@@ -179,9 +179,8 @@ void SetDefaultLocation()
 // created one at a time while nothing waits: by the message loop when its queue is empty, and by a
 // menu's or a modal box's own loop when it idles (WM_ENTERIDLE), so a menu opens at once and the
 // creation goes on while the user chooses in it. A command that comes first makes each dialog it
-// reads when it reads its handle (MakeStartupDialogOnRead) and leaves the others to the idle
-// time. Before the first dialog, the records the dialogs' resets show are reset and the default
-// location is set.
+// asks for by name (MakeDialog, ShowDialog) and leaves the others to the idle time. Before the
+// first dialog, the records the dialogs' resets show are reset and the default location is set.
 bool g_recordsSet = true;
 bool g_made[kStartupDialogCount] = {}; // made, or tried and failed
 bool g_yielded[kStartupDialogCount] = {}; // its making in the idle time gave way to input once
@@ -269,19 +268,19 @@ bool CreateStartupDialog(std::size_t index, bool mayYield)
     }
     ShowWindow(dialog, SW_HIDE);
     WriteOtherDialogsDefaultsInto(dialog);
-    if (dialog == Windows().hLatitudeLongitude.IfMade())
+    if (dialog == Windows().hLatitudeLongitude)
         ShowRecordInSetLocation();
     return true;
 }
 
-// A handle of the record is read while it is null: a start-up dialog not made yet is made now,
-// in full.
-void MakeStartupDialogOnRead(const WindowHandle* handle)
+// A command asks for a start-up dialog the idle time has not made yet (MakeDialog): it is made
+// now, in full.
+void MakeStartupDialogForCommand(WindowField field)
 {
     if (!g_startupOwner)
         return;
     for (std::size_t k = 0; k < kStartupDialogCount; ++k)
-        if (kStartupDialogs[k].handle && &(Windows().*kStartupDialogs[k].handle) == handle) {
+        if (kStartupDialogs[k].handle == field) {
             CreateStartupDialog(k, false);
             return;
         }
@@ -393,7 +392,7 @@ LRESULT OnCreate(HWND window)
 {
     CheckMenuItem(GetMenu(window), IDM_ORBITS_PLANETS, MF_BYCOMMAND | MF_CHECKED);
     g_startupOwner = window;
-    SetStartupDialogMaker(MakeStartupDialogOnRead);
+    SetStartupDialogMaker(MakeStartupDialogForCommand);
     // the dialogs follow the first paint
     g_nextStartupDialog = 0;
     g_recordsSet = false;
@@ -646,9 +645,9 @@ void OnMainWindowDestroy(HWND window)
     g_startupOwner = nullptr; // nothing more is made for a closing window
     g_nextStartupDialog = kStartupDialogCount;
     g_recordsSet = true;
-    DestroyWindow(Windows().hSunTab.IfMade());
-    DestroyWindow(Windows().hMoonTab.IfMade());
-    DestroyWindow(Windows().hPlanetTab.IfMade());
+    DestroyWindow(Windows().hSunTab);
+    DestroyWindow(Windows().hMoonTab);
+    DestroyWindow(Windows().hPlanetTab);
     PostQuitMessage(18);
     OnDestroy(window);
 }

@@ -101,7 +101,7 @@ void CloseTablesWindows(HWND window, bool request)
     SetOpenTableSet(TableSet::None);
     if (!Windows().hTabCntrl)
         return;
-    ShowWindow(Windows().hTabCntrl.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hTabCntrl, SW_HIDE);
     // The shown tables window is the host of the latest tab control.
     HWND shown = GetParent(Windows().hTabCntrl);
     if (shown && shown != window && IsWindowVisible(shown))
@@ -110,11 +110,11 @@ void CloseTablesWindows(HWND window, bool request)
 
 void ResetOffsets()
 {
-    ShowWindow(Windows().hOffsetCenter, SW_SHOW);
+    HWND offset = ShowDialog(&ProgramWindows::hOffsetCenter);
     SetViewOffsets(0, 0, "0", "0");
-    SetDlgItemTextA(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL, "0");
-    SetDlgItemTextA(Windows().hOffsetCenter, IDC_OFFSET_HORIZONTAL, "0");
-    ShowWindow(Windows().hOffsetCenter.IfMade(), SW_HIDE);
+    SetDlgItemTextA(offset, IDC_OFFSET_VERTICAL, "0");
+    SetDlgItemTextA(offset, IDC_OFFSET_HORIZONTAL, "0");
+    ShowWindow(offset, SW_HIDE);
 }
 
 // ---- view modes --------------------------------------------------------------------------------
@@ -156,7 +156,7 @@ void EarthMoonSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_EARTH_MOON_SUN);
-    ShowWindow(Windows().hOrbitalScale.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
     SetScaleBarPosition(100);
@@ -193,7 +193,7 @@ void ApparentSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
     SetViewMode(window, IDM_ORBITS_APPARENT_SUN);
-    ShowWindow(Windows().hOrbitalScale.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
     SetOrbitScale(310.0);
@@ -222,9 +222,9 @@ void SkyView(HWND window)
 // ---- tables windows ------------------------------------------------------------------------------
 void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 {
-    ShowWindow(Windows().hYourLatLong.IfMade(), SW_HIDE);
-    ShowWindow(Windows().hLatitudeLongitude.IfMade(), SW_HIDE);
-    ShowWindow(Windows().hSelectDate.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hYourLatLong, SW_HIDE);
+    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
+    ShowWindow(Windows().hSelectDate, SW_HIDE);
     for (UINT item : {IDM_TABLES_SUN, IDM_TABLES_MOON, IDM_TABLES_PLANET})
         SetItemEnabled(window, item, false);
     MarkTablesOpenedFromMenu();
@@ -236,7 +236,7 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 // ---- view dialogs opened on the simulated date -----------------------------------------------------------------
 struct ViewDialog {
     UINT item;
-    const WindowHandle* dialog;
+    WindowField dialog;
     View view;
     ComboSelectionKeeper keepMonth; // keeps the month chosen in monthCombo
     int monthCombo;
@@ -247,16 +247,16 @@ struct ViewDialog {
 // waits for the X server and the window manager.
 void OpenViewOnSimulatedDate(const ViewDialog& view)
 {
-    HWND views[] = {Windows().hEclipticProjection.IfMade(), Windows().hSkyView.IfMade(),
-                    Windows().hLunarCalendar.IfMade(), Windows().hLunarLibration.IfMade(),
-                    Windows().hJupitersMoons.IfMade(), Windows().hSaturnsMoons.IfMade(),
-                    Windows().hSaturnsRings.IfMade()};
+    HWND views[] = {Windows().hEclipticProjection, Windows().hSkyView,
+                    Windows().hLunarCalendar, Windows().hLunarLibration,
+                    Windows().hJupitersMoons, Windows().hSaturnsMoons,
+                    Windows().hSaturnsRings};
     for (HWND other : views)
-        if (other != view.dialog->IfMade())
+        if (other != Windows().*view.dialog)
             ShowWindow(other, SW_HIDE);
 
     const UtcTime date = SimulatedDateIntoPendingDate();
-    HWND dialog = *view.dialog;
+    HWND dialog = MakeDialog(view.dialog);
     view.keepMonth(date.month - 1);
     SelectComboEntry(dialog, view.monthCombo, date.month - 1);
     if (view.yearEdit)
@@ -272,17 +272,17 @@ void OpenViewOnSimulatedDate(const ViewDialog& view)
 }
 
 const ViewDialog kViewDialogs[] = {
-    {IDM_DIALOGS_ECLIPTIC_VIEW, &Windows().hEclipticProjection, View::Ecliptic,
+    {IDM_DIALOGS_ECLIPTIC_VIEW, &ProgramWindows::hEclipticProjection, View::Ecliptic,
      SetEclipticViewMonthIndex, IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0},
-    {IDM_DIALOGS_JUPITERS_MOONS, &Windows().hJupitersMoons, View::JupitersMoons, SetGiantViewsMonthIndex,
+    {IDM_DIALOGS_JUPITERS_MOONS, &ProgramWindows::hJupitersMoons, View::JupitersMoons, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR},
-    {IDM_DIALOGS_LUNAR_CALENDAR, &Windows().hLunarCalendar, View::LunarCalendar, SetLunarCalendarMonthIndex,
+    {IDM_DIALOGS_LUNAR_CALENDAR, &ProgramWindows::hLunarCalendar, View::LunarCalendar, SetLunarCalendarMonthIndex,
      IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH, IDC_CALENDAR_DAY, 0},
-    {IDM_DIALOGS_SATURNS_MOONS, &Windows().hSaturnsMoons, View::SaturnsMoons, SetGiantViewsMonthIndex,
+    {IDM_DIALOGS_SATURNS_MOONS, &ProgramWindows::hSaturnsMoons, View::SaturnsMoons, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY, IDC_SATURN_HOUR},
-    {IDM_DIALOGS_LUNAR_LIBRATION, &Windows().hLunarLibration, View::LunarLibration, SetGiantViewsMonthIndex,
+    {IDM_DIALOGS_LUNAR_LIBRATION, &ProgramWindows::hLunarLibration, View::LunarLibration, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0},
-    {IDM_DIALOGS_SATURNS_RINGS, &Windows().hSaturnsRings, View::SaturnsRings, SetGiantViewsMonthIndex,
+    {IDM_DIALOGS_SATURNS_RINGS, &ProgramWindows::hSaturnsRings, View::SaturnsRings, SetGiantViewsMonthIndex,
      IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0},
 };
 
@@ -297,49 +297,51 @@ void CopySimulationDateToPending()
 void SelectADate()
 {
     ForgetInvalidYearNotice();
-    ResetDialog(Windows().hOrbitalMotion);
+    HWND speed = MakeDialog(&ProgramWindows::hOrbitalMotion);
+    ResetDialog(speed);
     SelectDefaultSpeed();
-    EndDialog(Windows().hOrbitalMotion.IfMade(), IDOK);
+    EndDialog(speed, IDOK);
     ShowSimulatedDateInSelectDate();
     SetPendingDate(0, 0, 0);
-    ShowWindow(Windows().hSelectDate, SW_SHOW);
-    SetActiveWindow(Windows().hSelectDate);
+    HWND select = ShowDialog(&ProgramWindows::hSelectDate);
+    SetActiveWindow(select);
     CloseEclipticView();
-    SetFocus(Windows().hSelectDate);
+    SetFocus(select);
 }
 
 void OrbitalSpeed(HWND window)
 {
     CloseTablesWindows(window, true);
-    ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
     SetOrbitForward();
     ShowSimulatedDateInSelectDate();
-    EndDialog(Windows().hPlanetEphem.IfMade(), IDOK);
-    ShowWindow(Windows().hOrbitalMotion, SW_SHOW);
-    ResetDialog(Windows().hOrbitalMotion);
+    EndDialog(Windows().hPlanetEphem, IDOK);
+    HWND speed = ShowDialog(&ProgramWindows::hOrbitalMotion);
+    ResetDialog(speed);
     CopySimulationDateToPending();
-    SetActiveWindow(Windows().hOrbitalMotion);
+    SetActiveWindow(speed);
     RedrawOpenViews();
-    SetFocus(Windows().hOrbitalMotion);
+    SetFocus(speed);
 }
 
 void IncrementalMotion(HWND window)
 {
     CloseTablesWindows(window, true);
-    EndDialog(Windows().hSelectDate.IfMade(), IDOK);
+    EndDialog(Windows().hSelectDate, IDOK);
     SelectDefaultSpeed();
-    ShowWindow(Windows().hOrbitalMotion.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
     ShowSimulatedDateInSelectDate();
-    EndDialog(Windows().hPlanetEphem.IfMade(), IDOK);
-    ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
-    EndDialog(Windows().hOrbitalIncrementalMotion.IfMade(), IDOK);
-    SelectComboEntry(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, 0);
-    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_SHOW);
+    EndDialog(Windows().hPlanetEphem, IDOK);
+    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
+    EndDialog(Windows().hOrbitalIncrementalMotion, IDOK);
+    HWND incremental = MakeDialog(&ProgramWindows::hOrbitalIncrementalMotion);
+    SelectComboEntry(incremental, IDC_STEP_LIST, 0);
+    ShowWindow(incremental, SW_SHOW);
     ResetDialog(Windows().hOrbitalMotion);
     CopySimulationDateToPending();
-    SetActiveWindow(Windows().hOrbitalIncrementalMotion);
+    SetActiveWindow(incremental);
     RedrawOpenViews();
-    SetFocus(Windows().hOrbitalIncrementalMotion);
+    SetFocus(incremental);
 }
 
 void ShowActiveRefreshFocus(HWND dialog)
@@ -383,7 +385,7 @@ void ShowHelpNotes(HINSTANCE instance, HWND window)
 {
     (void)instance;
     (void)window;
-    SendDlgItemMessageA(Windows().hNotes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageA(MakeDialog(&ProgramWindows::hNotes), IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
     ShowNoteTopic(IDC_NOTES_UNIVERSAL_TIME);
 }
 
@@ -391,10 +393,11 @@ namespace {
 
 void HelpNotes(HWND window)
 {
-    SendDlgItemMessageA(Windows().hNotes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
+    HWND notes = MakeDialog(&ProgramWindows::hNotes);
+    SendDlgItemMessageA(notes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
     for (int id :
          {IDC_NOTES_ECLIPTIC, IDC_NOTES_RA_DEC, IDC_NOTES_ALT_AZ, IDC_NOTES_SIDEREAL_TIME, IDC_NOTES_HOUR_ANGLE})
-        SendDlgItemMessageA(Windows().hNotes, id, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendDlgItemMessageA(notes, id, BM_SETCHECK, BST_UNCHECKED, 0);
     ShowHelpNotes(Windows().hInst, window);
 }
 
@@ -415,7 +418,7 @@ void HelpTheOrbits(HWND window)
 // the open one shown again as the user left it (OnMenuCommand brings it to the front).
 void HelpIllustrations(HWND window)
 {
-    HWND dialog = Windows().hTabsQ.IfMade();
+    HWND dialog = Windows().hTabsQ;
     if (!dialog) {
         dialog = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(IDD_ILLUSTRATIONS), window, DlgProc, 0);
         SetWindowHandle(&ProgramWindows::hTabsQ, dialog);
@@ -438,8 +441,7 @@ void ShowHelpAboutFPADlg(HINSTANCE instance, HWND window)
 {
     (void)instance;
     (void)window;
-    ShowWindow(Windows().hAbout, SW_SHOW);
-    SetActiveWindow(Windows().hAbout);
+    SetActiveWindow(ShowDialog(&ProgramWindows::hAbout));
 }
 
 namespace {
@@ -449,30 +451,30 @@ HWND WindowOfMenuItem(WPARAM item)
 {
     for (const ViewDialog& view : kViewDialogs)
         if (item == view.item)
-            return *view.dialog;
+            return Windows().*view.dialog;
     struct ItemWindow {
         UINT item;
-        const WindowHandle* window;
+        WindowField window;
     };
     const ItemWindow windows[] = {
-        {IDM_FILE_OPEN, &Windows().hTextEditor},
-        {IDM_VIEW_SELECT_PLANETS, &Windows().hSelectPlanetsView},
-        {IDM_TOOLS_SELECT_DATE, &Windows().hSelectDate},
-        {IDM_TOOLS_ORBITAL_SPEED, &Windows().hOrbitalMotion},
-        {IDM_TOOLS_INCREMENTAL_MOTION, &Windows().hOrbitalIncrementalMotion},
-        {IDM_TOOLS_ORBIT_SCALE, &Windows().hOrbitalScale},
-        {IDM_TOOLS_OFFSET, &Windows().hOffsetCenter},
-        {IDM_CONV_JULIAN_DAY, &Windows().hConTransJDCalendar},
-        {IDM_CONV_SIDEREAL, &Windows().hConTransSiderealDateTime},
-        {IDM_CONV_DMS_DEGREES, &Windows().hConTransDMSdegree},
-        {IDM_CONV_EQUATORIAL_ECLIPTIC, &Windows().hConTransEquatEclip},
-        {IDM_HELP_ABOUT, &Windows().hAbout},
-        {IDM_HELP_NOTES, &Windows().hNotes},
-        {IDM_HELP_ILLUSTRATIONS, &Windows().hTabsQ},
+        {IDM_FILE_OPEN, &ProgramWindows::hTextEditor},
+        {IDM_VIEW_SELECT_PLANETS, &ProgramWindows::hSelectPlanetsView},
+        {IDM_TOOLS_SELECT_DATE, &ProgramWindows::hSelectDate},
+        {IDM_TOOLS_ORBITAL_SPEED, &ProgramWindows::hOrbitalMotion},
+        {IDM_TOOLS_INCREMENTAL_MOTION, &ProgramWindows::hOrbitalIncrementalMotion},
+        {IDM_TOOLS_ORBIT_SCALE, &ProgramWindows::hOrbitalScale},
+        {IDM_TOOLS_OFFSET, &ProgramWindows::hOffsetCenter},
+        {IDM_CONV_JULIAN_DAY, &ProgramWindows::hConTransJDCalendar},
+        {IDM_CONV_SIDEREAL, &ProgramWindows::hConTransSiderealDateTime},
+        {IDM_CONV_DMS_DEGREES, &ProgramWindows::hConTransDMSdegree},
+        {IDM_CONV_EQUATORIAL_ECLIPTIC, &ProgramWindows::hConTransEquatEclip},
+        {IDM_HELP_ABOUT, &ProgramWindows::hAbout},
+        {IDM_HELP_NOTES, &ProgramWindows::hNotes},
+        {IDM_HELP_ILLUSTRATIONS, &ProgramWindows::hTabsQ},
     };
     for (const ItemWindow& entry : windows)
         if (item == entry.item)
-            return *entry.window;
+            return Windows().*entry.window;
     if (item == IDM_TABLES_SUN || item == IDM_TABLES_MOON || item == IDM_TABLES_PLANET)
         return Windows().hTabCntrl ? GetParent(Windows().hTabCntrl) : nullptr;
     return nullptr;
@@ -519,7 +521,7 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         RedrawOpenViews();
         break;
     case IDM_VIEW_SELECT_PLANETS:
-        ShowWindow(Windows().hSelectPlanetsView, SW_SHOW);
+        ShowDialog(&ProgramWindows::hSelectPlanetsView);
         break;
     case IDM_ORBITS_PLANETS:
         OrbitingPlanetsView(window);
@@ -534,13 +536,13 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         SkyView(window);
         break;
     case IDM_TABLES_SUN:
-        OpenTables(window, Windows().hSunTab, OpenSunTables);
+        OpenTables(window, MakeDialog(&ProgramWindows::hSunTab), OpenSunTables);
         break;
     case IDM_TABLES_MOON:
-        OpenTables(window, Windows().hMoonTab, OpenMoonTables);
+        OpenTables(window, MakeDialog(&ProgramWindows::hMoonTab), OpenMoonTables);
         break;
     case IDM_TABLES_PLANET:
-        OpenTables(window, Windows().hPlanetTab, OpenPlanetTables);
+        OpenTables(window, MakeDialog(&ProgramWindows::hPlanetTab), OpenPlanetTables);
         break;
     case IDM_TOOLS_SELECT_DATE:
         SelectADate();
@@ -551,35 +553,37 @@ void RunMenuCommand(HWND window, WPARAM wParam)
     case IDM_TOOLS_INCREMENTAL_MOTION:
         IncrementalMotion(window);
         break;
-    case IDM_TOOLS_ORBIT_SCALE:
-        ShowWindow(Windows().hOrbitalScale, SW_SHOW);
-        ResetDialog(Windows().hOrbitalScale);
-        SetActiveWindow(Windows().hOrbitalScale);
+    case IDM_TOOLS_ORBIT_SCALE: {
+        HWND scale = ShowDialog(&ProgramWindows::hOrbitalScale);
+        ResetDialog(scale);
+        SetActiveWindow(scale);
         break;
-    case IDM_TOOLS_OFFSET:
-        ShowWindow(Windows().hOffsetCenter, SW_SHOW);
-        ResetDialog(Windows().hOffsetCenter);
-        SetActiveWindow(Windows().hOffsetCenter);
+    }
+    case IDM_TOOLS_OFFSET: {
+        HWND offset = ShowDialog(&ProgramWindows::hOffsetCenter);
+        ResetDialog(offset);
+        SetActiveWindow(offset);
         RedrawOpenViews();
-        SetFocus(Windows().hOffsetCenter);
+        SetFocus(offset);
         break;
+    }
     case IDM_CONV_JULIAN_DAY: {
         const int times[3] = {IDC_JD_HOUR, IDC_JD_MINUTE, IDC_JD_SECOND};
-        DateConversion(Windows().hConTransJDCalendar, IDC_JD_YEAR, IDC_JD_MONTH, IDC_JD_DAY, times, true);
+        DateConversion(MakeDialog(&ProgramWindows::hConTransJDCalendar), IDC_JD_YEAR, IDC_JD_MONTH, IDC_JD_DAY, times, true);
         break;
     }
     case IDM_CONV_SIDEREAL: {
         const int times[3] = {IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE, IDC_SIDEREAL_SECOND};
-        DateConversion(Windows().hConTransSiderealDateTime, IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH, IDC_SIDEREAL_DAY,
+        DateConversion(MakeDialog(&ProgramWindows::hConTransSiderealDateTime), IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH, IDC_SIDEREAL_DAY,
                        times, false);
         break;
     }
     case IDM_CONV_DMS_DEGREES:
-        EmptiedConversion(Windows().hConTransDMSdegree,
+        EmptiedConversion(MakeDialog(&ProgramWindows::hConTransDMSdegree),
                           {IDC_DMS_DEGREES, IDC_DMS_MINUTES, IDC_DMS_SECONDS, IDC_DMS_DECIMAL_DEGREES});
         break;
     case IDM_CONV_EQUATORIAL_ECLIPTIC:
-        EmptiedConversion(Windows().hConTransEquatEclip,
+        EmptiedConversion(MakeDialog(&ProgramWindows::hConTransEquatEclip),
                           {IDC_EQ_RA_HOURS, IDC_EQ_RA_MINUTES, IDC_EQ_RA_SECONDS, IDC_EQ_DEC_DEGREES,
                            IDC_EQ_DEC_MINUTES, IDC_EQ_DEC_SECONDS, IDC_EQ_LONGITUDE, IDC_EQ_LATITUDE,
                            IDC_EQ_LATITUDE_SIGN, IDC_EQ_DEC_SIGN});

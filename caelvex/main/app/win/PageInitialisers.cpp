@@ -24,7 +24,7 @@ namespace {
 
 // The controls of a page that the common steps write; 0: the page has no such control.
 struct PageDate {
-    const WindowHandle* page;
+    const HWND* page;
     int yearEdit;
     int dayEdit;
     int monthEdit; // zero-width field with the month number as text

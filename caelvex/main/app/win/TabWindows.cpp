@@ -26,14 +26,14 @@ constexpr int kTabStripHeight = 37;
 struct TabPage {
     const char* text;
     int position; // the index the tab is inserted at
-    const WindowHandle* page;
+    WindowField page;
     PageInitialiser initialiser;
     bool dataPage; // called with the page itself, not the host
 };
 
 struct TabSet {
     int hostTemplate;
-    const WindowHandle* host;
+    WindowField host;
     int tabControlId;
     const TabPage* pages;
     int pageCount;
@@ -44,33 +44,33 @@ struct TabSet {
 };
 
 const TabPage kSunPages[] = {
-    {"Sun Data", 0, &Windows().hSunData, CalculateSunDataTableDlg, true},
-    {"Sun Rise, Transit, Set", 1, &Windows().hSunRiseTransitSet, CalculateSunRiseTransitSetDlg, false},
-    {"Sun Ephemeris", 2, &Windows().hSunEphem, CalculateSunEphemeridesDlg, false},
-    {"Solar Eclipse Tables", 3, &Windows().hSunEclipseTable, CalculateSunEclipseTableDlg, false},
+    {"Sun Data", 0, &ProgramWindows::hSunData, CalculateSunDataTableDlg, true},
+    {"Sun Rise, Transit, Set", 1, &ProgramWindows::hSunRiseTransitSet, CalculateSunRiseTransitSetDlg, false},
+    {"Sun Ephemeris", 2, &ProgramWindows::hSunEphem, CalculateSunEphemeridesDlg, false},
+    {"Solar Eclipse Tables", 3, &ProgramWindows::hSunEclipseTable, CalculateSunEclipseTableDlg, false},
 };
 const TabPage kMoonPages[] = {
-    {"Moon Data", 0, &Windows().hMoonData, CalculateMoonDataX, true},
-    {"Moon Rise, Transit, Set", 1, &Windows().hMoonRiseTransitSet, CalculateMoonRiseTransitSetDlg, false},
-    {"Moon Ephemeris", 2, &Windows().hMoonEphem, CalculateMoonEphemeridesDlg, false},
-    {"Daily Moon Phase Angles", 3, &Windows().hMoonPhase, CalculateMoonPhaseDlg, false},
-    {"Quarterly Phases of the Moon", 4, &Windows().hMoonPhaseX, CalculateMoonPhaseXDlg, false},
-    {"Lunar Eclipse Tables", 5, &Windows().hLunarEclipse, CalculateLunarEclipseDlg, false},
+    {"Moon Data", 0, &ProgramWindows::hMoonData, CalculateMoonDataX, true},
+    {"Moon Rise, Transit, Set", 1, &ProgramWindows::hMoonRiseTransitSet, CalculateMoonRiseTransitSetDlg, false},
+    {"Moon Ephemeris", 2, &ProgramWindows::hMoonEphem, CalculateMoonEphemeridesDlg, false},
+    {"Daily Moon Phase Angles", 3, &ProgramWindows::hMoonPhase, CalculateMoonPhaseDlg, false},
+    {"Quarterly Phases of the Moon", 4, &ProgramWindows::hMoonPhaseX, CalculateMoonPhaseXDlg, false},
+    {"Lunar Eclipse Tables", 5, &ProgramWindows::hLunarEclipse, CalculateLunarEclipseDlg, false},
 };
 // The last tab is inserted at 5 while four exist: it is appended and reported as index 4.
 const TabPage kPlanetPages[] = {
-    {"Planet Data", 0, &Windows().hPlanetData, CalculatePlanetDataTableDlg, true},
-    {"Planet Rise, Transit, Set", 1, &Windows().hPlanetRiseTransitSet, CalculatePlanetRiseTransitSetDlg, false},
-    {"Planet Ephemerides", 2, &Windows().hPlanetEphem, CalculatePlanetEphemeridesX, false},
-    {"Planetary Phenomena", 3, &Windows().hPlanetPhenomena, CalculatePlanetPhenomenaDlg, false},
-    {"Earth Equinox / Solstice Dates", 5, &Windows().hEarthEquinoxSolstice, CalculateEarthEquinoxSolsticeDlg, false},
+    {"Planet Data", 0, &ProgramWindows::hPlanetData, CalculatePlanetDataTableDlg, true},
+    {"Planet Rise, Transit, Set", 1, &ProgramWindows::hPlanetRiseTransitSet, CalculatePlanetRiseTransitSetDlg, false},
+    {"Planet Ephemerides", 2, &ProgramWindows::hPlanetEphem, CalculatePlanetEphemeridesX, false},
+    {"Planetary Phenomena", 3, &ProgramWindows::hPlanetPhenomena, CalculatePlanetPhenomenaDlg, false},
+    {"Earth Equinox / Solstice Dates", 5, &ProgramWindows::hEarthEquinoxSolstice, CalculateEarthEquinoxSolsticeDlg, false},
 };
 
-const TabSet kSunSet = {IDD_SUN_TABLES, &Windows().hSunTab, IDC_SUN_TABS, kSunPages, 4, DataPage::Sun,
+const TabSet kSunSet = {IDD_SUN_TABLES, &ProgramWindows::hSunTab, IDC_SUN_TABS, kSunPages, 4, DataPage::Sun,
                         true, false, IDC_SUN_TABS_OK};
-const TabSet kMoonSet = {IDD_MOON_TABLES, &Windows().hMoonTab, IDC_MOON_TABS, kMoonPages, 6, DataPage::Moon,
+const TabSet kMoonSet = {IDD_MOON_TABLES, &ProgramWindows::hMoonTab, IDC_MOON_TABS, kMoonPages, 6, DataPage::Moon,
                          false, false, IDC_MOON_TABS_OK};
-const TabSet kPlanetSet = {IDD_PLANET_TABLES, &Windows().hPlanetTab, IDC_PLANET_TABS, kPlanetPages, 5, DataPage::Planet, false, true, IDC_PLANET_TABS_OK};
+const TabSet kPlanetSet = {IDD_PLANET_TABLES, &ProgramWindows::hPlanetTab, IDC_PLANET_TABS, kPlanetPages, 5, DataPage::Planet, false, true, IDC_PLANET_TABS_OK};
 
 void MarkDataPage(const TabSet& set)
 {
@@ -112,13 +112,13 @@ void PlacePage(const TabSet& set, HWND page)
     const LONG extended = GetWindowLongA(page, GWL_EXSTYLE);
     if (!(extended & WS_EX_CONTROLPARENT))
         SetWindowLongA(page, GWL_EXSTYLE, extended | WS_EX_CONTROLPARENT);
-    const RECT frame = OuterRect(*set.host);
+    const RECT frame = OuterRect(Windows().*set.host);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     const RECT tab = OuterRect(Windows().hTabCntrl);
     if (tab.right - tab.left != width || tab.bottom - tab.top != height - 100)
         SetWindowPos(Windows().hTabCntrl, nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
-    if (GetParent(page) != Windows().hTabCntrl.IfMade())
+    if (GetParent(page) != Windows().hTabCntrl)
         SetParent(page, Windows().hTabCntrl);
     PlaceChild(page, 0, kTabStripHeight, width - 2, height - 145);
 }
@@ -127,8 +127,8 @@ void ShowOnly(const TabSet& set, HWND shown)
 {
     ShowWindow(shown, SW_SHOW);
     for (int i = 0; i < set.pageCount; ++i)
-        if (set.pages[i].page->IfMade() != shown)
-            ShowWindow(set.pages[i].page->IfMade(), SW_HIDE);
+        if (Windows().*set.pages[i].page != shown)
+            ShowWindow(Windows().*set.pages[i].page, SW_HIDE);
 }
 
 // Centres a window on the screen (nothing to do when it is centred already).
@@ -189,19 +189,19 @@ void ResetHost(HWND host, HWND tab, int okId)
 LRESULT BuildTabWindow(const TabSet& set, HWND window)
 {
     SetWindowHandle(&ProgramWindows::hTabCntrl, TabControlOf(window));
-    if (Windows().hTabCntrl && IsWindow(Windows().hTabCntrl.IfMade()))
+    if (Windows().hTabCntrl && IsWindow(Windows().hTabCntrl))
         ResetHost(window, Windows().hTabCntrl, set.okId);
     else
         SetWindowHandle(&ProgramWindows::hTabCntrl, MakeTabControl(set, window));
     const TabPage& data = set.pages[0];
-    HWND page = *data.page;
+    HWND page = MakeDialog(data.page);
     PlacePage(set, page);
     ShowWindow(page, SW_HIDE);
     MarkDataPage(set);
     data.initialiser(Windows().hInst, page);
     ShowOnly(set, page);
     if (set.planetCombo)
-        ShowWindow(Windows().hPlanetElem.IfMade(), SW_HIDE);
+        ShowWindow(Windows().hPlanetElem, SW_HIDE);
     SetFocus(Windows().hTabCntrl); // keys go to the tabs (the arrows change the page) until a field is clicked
     return 0;
 }
@@ -221,7 +221,7 @@ const TabSet* ActiveSet()
 void PageIn(const TabSet& set, int index, HWND host)
 {
     const TabPage& tab = set.pages[index];
-    HWND page = *tab.page;
+    HWND page = MakeDialog(tab.page);
     if (set.planetCombo && index <= 3) {
         SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
         SetPlanetChoice(0);
@@ -327,7 +327,7 @@ void OnSize(HWND window, int width, int height, UINT)
 
 bool PageToSelectedTab(const NMHDR* notification)
 {
-    if (!notification || !Windows().hTabCntrl || notification->hwndFrom != Windows().hTabCntrl.IfMade() ||
+    if (!notification || !Windows().hTabCntrl || notification->hwndFrom != Windows().hTabCntrl ||
         notification->code != static_cast<UINT>(TCN_SELCHANGE))
         return false;
     const int index = static_cast<int>(SendMessageA(Windows().hTabCntrl, TCM_GETCURSEL, 0, 0));
@@ -349,7 +349,7 @@ bool CloseShownTablesWindow(HWND host)
 bool CloseTablesWindowOfPage(HWND page)
 {
     const TabSet* set = ActiveSet();
-    if (!set || !Windows().hTabCntrl || !page || GetParent(page) != Windows().hTabCntrl.IfMade())
+    if (!set || !Windows().hTabCntrl || !page || GetParent(page) != Windows().hTabCntrl)
         return false;
     CloseTabWindow(GetParent(Windows().hTabCntrl), set->okId);
     return true;
@@ -362,24 +362,25 @@ void CloseTabWindow(HWND host, int okId)
         CloseSolarEclipsePath(Windows().hSolarEclipsePath);
     }
     if (okId == IDC_MOON_TABS_OK) {
-        ShowWindow(Windows().hLunarLibration.IfMade(), SW_HIDE);
-        ShowWindow(Windows().hLunarPhases.IfMade(), SW_HIDE);
+        ShowWindow(Windows().hLunarLibration, SW_HIDE);
+        ShowWindow(Windows().hLunarPhases, SW_HIDE);
     }
     RequestTablesItemsBack();
     SetOpenTableSet(TableSet::None);
     ShowWindow(host, SW_HIDE);
     GiveKeysBackAfterHiding(host);
     RedrawOpenViews();
-    if (!Windows().hSelectDate)
+    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
+    if (!select)
         return;
     // The fields keep what was read of them (at most 19 characters).
     char dayText[20] = "", monthText[20] = "", yearText[20] = "";
     const int day = DateFieldValue(IDC_SELECT_DATE_DAY, dayText, sizeof dayText);
     const int month = DateFieldValue(IDC_SELECT_DATE_MONTH, monthText, sizeof monthText);
     const int year = DateFieldValue(IDC_SELECT_DATE_YEAR, yearText, sizeof yearText);
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, yearText);
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, monthText);
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, dayText);
+    SetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, yearText);
+    SetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, monthText);
+    SetDlgItemTextA(select, IDC_SELECT_DATE_DAY, dayText);
     // An empty or impossible date in that dialog leaves the simulation date as it is.
     if (!IsYearInRange(year) || !IsDayInMonth(day, month, year))
         return;

@@ -48,13 +48,13 @@ void ForgetIllustrations(HWND dialog)
     if (!IsIllustrationsDialog(dialog))
         return;
     ReplaceIllustrationPicture(dialog, nullptr);
-    if (dialog == Windows().hTabsQ.IfMade())
+    if (dialog == Windows().hTabsQ)
         SetWindowHandle(&ProgramWindows::hTabsQ, nullptr);
 }
 
 bool IsIllustrationsDialog(HWND dialog)
 {
-    return dialog == Windows().hTabsQ.IfMade() ||
+    return dialog == Windows().hTabsQ ||
            (GetDlgItem(dialog, IDC_ILLUSTRATION_PICTURE) && GetDlgItem(dialog, IDC_ILLUSTRATIONS_GROUP));
 }
 
@@ -63,8 +63,7 @@ void ShowNoteTopic(int radioId)
     const NoteTopic* note = NoteTopicOf(radioId);
     if (!note)
         return;
-    ShowWindow(Windows().hNotes, SW_SHOW);
-    HWND list = GetDlgItem(Windows().hNotes, IDC_NOTES_LIST);
+    HWND list = GetDlgItem(ShowDialog(&ProgramWindows::hNotes), IDC_NOTES_LIST);
     FillTableList(list, std::vector<std::string>(note->lines, note->lines + note->lineCount));
 }
 
@@ -92,7 +91,7 @@ INT_PTR NotesCommands(HWND dialog, WPARAM wParam, LPARAM)
         return TRUE;
     }
     if (id == IDC_NOTES_OK) {
-        ShowWindow(Windows().hNotes.IfMade(), SW_HIDE);
+        ShowWindow(Windows().hNotes, SW_HIDE);
         RedrawOpenViews();
         return TRUE;
     }
@@ -104,7 +103,7 @@ INT_PTR AboutCommands(HWND dialog, WPARAM wParam, LPARAM)
     (void)dialog;
     if (LOWORD(wParam) != IDC_ABOUT_OK)
         return kCommandNotHandled;
-    ShowWindow(Windows().hAbout.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hAbout, SW_HIDE);
     RedrawOpenViews();
     return TRUE;
 }

@@ -164,12 +164,13 @@ void EmptyYourLocationFields()
 
 INT_PTR OnOpenYourLocation()
 {
-    ShowWindow(Windows().hLatitudeLongitude.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
+    HWND yourLocation = MakeDialog(&ProgramWindows::hYourLatLong);
     EmptyYourLocationFields();
-    ShowWindow(Windows().hYourLatLong, SW_SHOW);
+    ShowWindow(yourLocation, SW_SHOW);
     RedrawOpenViews();
-    SetFocus(Windows().hYourLatLong);
-    ShowWindow(Windows().hYourLatLong, SW_SHOW);
+    SetFocus(yourLocation);
+    ShowWindow(yourLocation, SW_SHOW);
     return FALSE;
 }
 
@@ -213,7 +214,7 @@ INT_PTR OnYourLocationCancel()
 {
     EmptyYourLocationFields();
     SelectCityEntry(Windows().hLatitudeLongitude, 0);
-    ShowWindow(Windows().hYourLatLong.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hYourLatLong, SW_HIDE);
     RedrawOpenViews();
     ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
     return FALSE;
@@ -544,16 +545,17 @@ void WriteLocationIntoDataPage(HWND page)
 void ChangeLocation(DataPage pageInUse, void (*recompute)())
 {
     SetDataPageInUse(pageInUse);
+    HWND location = MakeDialog(&ProgramWindows::hLatitudeLongitude);
     const LocationRecord record = CurrentLocationRecord();
     WriteSetLocationTexts(record.latitude, record.longitude, record.timeZone, record.cityName);
     for (int k = 0; k < 3; ++k)
         WriteDataPageTexts(DataPages(k), record.latitude, record.longitude, record.timeZone, record.cityName);
     const HemisphereFlags flags = FlagsFromRecord(record);
     SetObserverHemispheres(flags);
-    CheckHemisphereRadios(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST,
-                          IDC_LOCATION_WEST, flags);
+    CheckHemisphereRadios(location, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST, IDC_LOCATION_WEST,
+                          flags);
     if (recompute)
         recompute();
-    ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
-    SetActiveWindow(Windows().hLatitudeLongitude);
+    ShowWindow(location, SW_SHOW);
+    SetActiveWindow(location);
 }

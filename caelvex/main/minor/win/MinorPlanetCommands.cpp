@@ -121,7 +121,7 @@ INT_PTR OnEphemeris()
 
     const UtcTime today = SimulatedDateNow();
     SetMinorEphemerisMonthIndex(today.month - 1);
-    HWND dialog = Windows().hAsteroidEphem;
+    HWND dialog = MakeDialog(&ProgramWindows::hAsteroidEphem);
     SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
     SetFieldInt(dialog, IDC_MINOR_EPHEM_YEAR, today.year);
     SetFieldInt(dialog, IDC_MINOR_EPHEM_DAY, today.day);

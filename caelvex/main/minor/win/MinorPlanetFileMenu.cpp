@@ -156,7 +156,8 @@ void OpenMinorPlanetFile(HWND window)
     SetOpenFileName(kept);
     SetObjectName(file.name);
 
-    HWND edit = GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT);
+    HWND editor = MakeDialog(&ProgramWindows::hTextEditor);
+    HWND edit = GetDlgItem(editor, IDC_EDITOR_TEXT);
     if (!LoadFile(edit, kept)) {
         ShowOpenError(window, std::string("The orbital elements file ") + kept +
                                   " was checked, but the Orbital Data window could not read it again to show it.");
@@ -164,10 +165,10 @@ void OpenMinorPlanetFile(HWND window)
     }
     SetFileFont(edit);
     SetLoadedDate(file);
-    SetWindowTextA(Windows().hTextEditor, (std::string("Orbital Data: ") + kept).c_str());
-    if (!IsWindowVisible(Windows().hTextEditor.IfMade()))
-        PlaceBelowMenuBar(Windows().hTextEditor, window);
-    ShowInFront(Windows().hTextEditor);
+    SetWindowTextA(editor, (std::string("Orbital Data: ") + kept).c_str());
+    if (!IsWindowVisible(editor))
+        PlaceBelowMenuBar(editor, window);
+    ShowInFront(editor);
 
     MinorPlanetOrbit loaded = MinorPlanetState().loaded;
     loaded.e = file.e;
@@ -184,13 +185,13 @@ void OpenMinorPlanetFile(HWND window)
     g_hasLoaded = true;
     SetDisplayedDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX),
                      static_cast<int>(Instant().UTC_YearX));
-    EnableWindow(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_EPHEMERIS), TRUE);
+    EnableWindow(GetDlgItem(editor, IDC_EDITOR_EPHEMERIS), TRUE);
 }
 
 void ClearAllMinorPlanet(HWND window)
 {
     (void)window;
-    ShowWindow(Windows().hTextEditor.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hTextEditor, SW_HIDE);
     SetObjectName("");
     RedrawOpenViews();
     SetHeaderName("");

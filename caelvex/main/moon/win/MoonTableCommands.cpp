@@ -184,13 +184,14 @@ void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone
 void TakeSimulationDateFromSelectDate()
 {
     // The fields keep what was read of them.
+    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
     char day[32] = "", month[32] = "", year[80] = "";
-    GetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, day, sizeof day);
-    GetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, month, sizeof month);
-    GetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, year, sizeof year);
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, year);
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, month);
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, day);
+    GetDlgItemTextA(select, IDC_SELECT_DATE_DAY, day, sizeof day);
+    GetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, month, sizeof month);
+    GetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, year, sizeof year);
+    SetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, year);
+    SetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, month);
+    SetDlgItemTextA(select, IDC_SELECT_DATE_DAY, day);
     const auto parse = [](const char* text) {
         const long value = std::strtol(text, nullptr, 10);
         return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
@@ -320,12 +321,13 @@ namespace {
 
 INT_PTR ShowLunarPhases()
 {
-    ShowInFront(Windows().hLunarPhases); // above the Moon Tables window whose page opened it
-    SetFocus(Windows().hLunarPhases);
+    HWND phases = MakeDialog(&ProgramWindows::hLunarPhases);
+    ShowInFront(phases); // above the Moon Tables window whose page opened it
+    SetFocus(phases);
     HANDLE picture =
         LoadImageA(Windows().hInst, MAKEINTRESOURCEA(IDB_LUNAR_PHASES), IMAGE_BITMAP, 520, 380, LR_DEFAULTCOLOR);
     HANDLE previous =
-        reinterpret_cast<HANDLE>(SendDlgItemMessageA(Windows().hLunarPhases, IDC_LUNAR_PHASES_PICTURE, STM_SETIMAGE,
+        reinterpret_cast<HANDLE>(SendDlgItemMessageA(phases, IDC_LUNAR_PHASES_PICTURE, STM_SETIMAGE,
                                                      IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     // The dialog keeps one picture: the one it showed before is freed.
     if (previous && previous != picture)
@@ -486,7 +488,7 @@ INT_PTR LunarLibrationGo(HWND dialog)
     if (g_painting)
         return TRUE;
     ShowWindow(dialog, SW_SHOW);
-    ShowWindow(Windows().hLunarCalendar.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     SetFocus(dialog);
     const int index = MoonPages().ComboBoxJupitersMoonsIndex;
     const int month = index >= 0 && index <= 11 ? index + 1 : 0;
@@ -555,11 +557,11 @@ void DrawLunarLibration()
 
 INT_PTR PaintLunarViewPicture(HWND dialog)
 {
-    if (dialog == Windows().hLunarCalendar.IfMade() && g_calendarPicture.bitmap) {
+    if (dialog == Windows().hLunarCalendar && g_calendarPicture.bitmap) {
         PaintKeptPicture(dialog, g_calendarPicture);
         return TRUE;
     }
-    if (dialog == Windows().hLunarLibration.IfMade() && g_librationPicture.bitmap) {
+    if (dialog == Windows().hLunarLibration && g_librationPicture.bitmap) {
         PaintKeptPicture(dialog, g_librationPicture);
         return TRUE;
     }

@@ -248,7 +248,7 @@ namespace {
 // The displayed date follows the Select a Date dialog's fields, when they hold a date.
 void TakeSelectDate()
 {
-    HWND select = Windows().hSelectDate;
+    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
     if (!select)
         return;
     const std::string day = FieldText(select, IDC_SELECT_DATE_DAY), month = FieldText(select, IDC_SELECT_DATE_MONTH),
@@ -422,7 +422,7 @@ namespace {
 // ---- Moons of Jupiter and Saturn, Saturn's rings -----------------------------------------------
 
 struct MoonsDialog {
-    const WindowHandle* handle;
+    const HWND* handle;
     GiantPlanet planet;
     int year, day, hour, go, plus, minus, switchEW, switchNS, ok, help, picture;
     const char* helpCaption;

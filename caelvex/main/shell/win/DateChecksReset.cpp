@@ -24,16 +24,16 @@ void ResetSimulationDateToToday()
     SetPendingDate(today.day, today.month, today.year);
     SetDate(today.day, today.month, today.year);
     SetSelectDateMonthIndex(today.month - 1);
-    SendDlgItemMessageA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, FormatNumber(today.day, KeepNotation, 0).c_str());
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, FormatNumber(today.month, KeepNotation, 0).c_str());
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, FormatNumber(today.year, KeepNotation, 0).c_str());
+    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
+    SendDlgItemMessageA(select, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
+    SetDlgItemTextA(select, IDC_SELECT_DATE_DAY, FormatNumber(today.day, KeepNotation, 0).c_str());
+    SetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, FormatNumber(today.month, KeepNotation, 0).c_str());
+    SetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, FormatNumber(today.year, KeepNotation, 0).c_str());
     // The dialog's own set-date command applies the date (and checks it again, which passes).
     BeginWaitCursor(); // as for the dialog's own commands
     RunSetResetDate();
     EndWaitCursor();
-    if (Windows().hSelectDate)
-        EndDialog(Windows().hSelectDate.IfMade(), IDOK);
+    EndDialog(Windows().hSelectDate, IDOK);
 }
 
 } // namespace
@@ -50,7 +50,6 @@ int CheckDate(int day, int month, int year)
 
 void ReportInvalidDate(HWND page)
 {
-    if (Windows().hSelectDate)
-        ShowWindow(Windows().hSelectDate.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hSelectDate, SW_HIDE);
     CaelvexMessageBox(page, "Invalid Date", "Notice", MB_OK | MB_ICONINFORMATION);
 }

@@ -3,20 +3,27 @@
 namespace {
 
 ProgramWindows g_windows;
-void (*g_makeStartupDialog)(const WindowHandle*) = nullptr;
+void (*g_makeStartupDialog)(WindowField) = nullptr;
 
 } // namespace
-
-WindowHandle::operator HWND() const
-{
-    if (!window && g_makeStartupDialog)
-        g_makeStartupDialog(this);
-    return window;
-}
 
 const ProgramWindows& Windows()
 {
     return g_windows;
+}
+
+HWND MakeDialog(WindowField field)
+{
+    if (!(g_windows.*field) && g_makeStartupDialog)
+        g_makeStartupDialog(field);
+    return g_windows.*field;
+}
+
+HWND ShowDialog(WindowField field)
+{
+    HWND dialog = MakeDialog(field);
+    ShowWindow(dialog, SW_SHOW);
+    return dialog;
 }
 
 void SetProgramInstance(HINSTANCE instance)
@@ -26,10 +33,10 @@ void SetProgramInstance(HINSTANCE instance)
 
 void SetWindowHandle(WindowField field, HWND window)
 {
-    (g_windows.*field).window = window;
+    g_windows.*field = window;
 }
 
-void SetStartupDialogMaker(void (*make)(const WindowHandle* handle))
+void SetStartupDialogMaker(void (*make)(WindowField field))
 {
     g_makeStartupDialog = make;
 }
@@ -39,7 +46,7 @@ bool ViewOfWindow(HWND window, View* view)
     if (!window)
         return false;
     const struct {
-        const WindowHandle& dialog;
+        HWND dialog;
         View view;
     } views[] = {
         {g_windows.hEclipticProjection, View::Ecliptic},    {g_windows.hSkyView, View::Sky},
@@ -48,7 +55,7 @@ bool ViewOfWindow(HWND window, View* view)
         {g_windows.hSaturnsRings, View::SaturnsRings},
     };
     for (const auto& entry : views)
-        if (entry.dialog.IfMade() == window) {
+        if (entry.dialog == window) {
             *view = entry.view;
             return true;
         }

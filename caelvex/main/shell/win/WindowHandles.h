@@ -2,12 +2,12 @@
 // The main program's windows: the instance, the dialogs, the illustrations window and the tables
 // windows' tab control. One record, read through Windows(); the frame fills it as it creates the
 // windows (start-up, the help command, the tables windows) through the functions below, and
-// nothing else writes it. A handle is null while its window does not exist.
+// nothing else writes it. A handle is a plain window handle, null while its window does not exist:
+// reading it never makes a window.
 //
-// The start-up dialogs are made after the main window's first paint, a few at a time. Reading the
-// handle of one not made yet makes it first (through the maker the frame sets), so whatever a
-// command reads exists, made with its defaults, in whatever order commands come. Code that only
-// asks whether a window is this one, or hides or ends it, reads IfMade() and makes nothing.
+// The start-up dialogs are made after the main window's first paint, a few at a time. A command
+// that needs one of them before the idle time has made it asks for it by name, MakeDialog or
+// ShowDialog, which make it first (through the maker the frame sets) with its defaults.
 #include <windows.h>
 
 #include "Scene.h"
@@ -15,56 +15,56 @@
 // The window class of the main window.
 inline constexpr char kCaelvexClassName[] = "Caelvex";
 
-struct WindowHandle {
-    HWND window = nullptr;
-    operator HWND() const; // made first when it is a start-up dialog not made yet
-    HWND IfMade() const { return window; }
-    WindowHandle() = default;
-    WindowHandle(const WindowHandle&) = delete; // a copy is not the record's: it would make nothing
-    WindowHandle& operator=(const WindowHandle&) = delete;
-};
-// Comparing a handle would make its dialog only to tell it is not this window: use IfMade().
-bool operator==(HWND, const WindowHandle&) = delete;
-bool operator==(const WindowHandle&, HWND) = delete;
-bool operator!=(HWND, const WindowHandle&) = delete;
-bool operator!=(const WindowHandle&, HWND) = delete;
-
 struct ProgramWindows {
     HINSTANCE hInst = nullptr;
 
     // Dialogs made at start-up.
-    WindowHandle hAbout, hNotes, hTextEditor;
-    WindowHandle hSunTab, hMoonTab, hPlanetTab; // the tables windows' hosts
-    WindowHandle hEclipticProjection, hSkyView, hJupitersMoons, hSaturnsMoons, hSaturnsRings;
-    WindowHandle hSolarEclipsePath, hLunarLibration, hLunarPhases, hLunarCalendar;
-    WindowHandle hConTransJDCalendar, hConTransDMSdegree, hConTransEquatEclip, hConTransSiderealDateTime;
-    WindowHandle hSunData, hSunEphem, hSunRiseTransitSet, hSunEclipseTable;
-    WindowHandle hMoonData, hMoonEphem, hMoonRiseTransitSet, hMoonPhase, hMoonPhaseX, hLunarEclipse;
-    WindowHandle hEarthEquinoxSolstice, hPlanetData, hPlanetEphem, hPlanetRiseTransitSet, hPlanetPhenomena;
-    WindowHandle hAsteroidEphem, hSelectDate, hYourLatLong, hLatitudeLongitude;
-    WindowHandle hSelectPlanetsView, hOrbitalMotion, hOrbitalIncrementalMotion, hOrbitalScale, hOffsetCenter;
+    HWND hAbout = nullptr, hNotes = nullptr, hTextEditor = nullptr;
+    HWND hSunTab = nullptr, hMoonTab = nullptr, hPlanetTab = nullptr; // the tables windows' hosts
+    HWND hEclipticProjection = nullptr, hSkyView = nullptr, hJupitersMoons = nullptr, hSaturnsMoons = nullptr,
+         hSaturnsRings = nullptr;
+    HWND hSolarEclipsePath = nullptr, hLunarLibration = nullptr, hLunarPhases = nullptr, hLunarCalendar = nullptr;
+    HWND hConTransJDCalendar = nullptr, hConTransDMSdegree = nullptr, hConTransEquatEclip = nullptr,
+         hConTransSiderealDateTime = nullptr;
+    HWND hSunData = nullptr, hSunEphem = nullptr, hSunRiseTransitSet = nullptr, hSunEclipseTable = nullptr;
+    HWND hMoonData = nullptr, hMoonEphem = nullptr, hMoonRiseTransitSet = nullptr, hMoonPhase = nullptr,
+         hMoonPhaseX = nullptr, hLunarEclipse = nullptr;
+    HWND hEarthEquinoxSolstice = nullptr, hPlanetData = nullptr, hPlanetEphem = nullptr,
+         hPlanetRiseTransitSet = nullptr, hPlanetPhenomena = nullptr;
+    HWND hAsteroidEphem = nullptr, hSelectDate = nullptr, hYourLatLong = nullptr, hLatitudeLongitude = nullptr;
+    HWND hSelectPlanetsView = nullptr, hOrbitalMotion = nullptr, hOrbitalIncrementalMotion = nullptr,
+         hOrbitalScale = nullptr, hOffsetCenter = nullptr;
 
     // The illustrations window of the help menu (made at each opening).
-    WindowHandle hTabsQ;
+    HWND hTabsQ = nullptr;
     // Windows the program names but never makes: they stay null.
-    WindowHandle hSkyView_X, hAstrometryData, hImprovedOrbitDetermination, hPlanetElem;
+    HWND hSkyView_X = nullptr, hAstrometryData = nullptr, hImprovedOrbitDetermination = nullptr,
+         hPlanetElem = nullptr;
 
     // The tab control of the tables window open last.
-    WindowHandle hTabCntrl;
+    HWND hTabCntrl = nullptr;
 };
 
 const ProgramWindows& Windows();
 
-// A window field of the record, for tables of the windows the frame creates.
-using WindowField = WindowHandle ProgramWindows::*;
+// A window field of the record: the name of a dialog, for the frame's table of dialogs and for
+// MakeDialog.
+using WindowField = HWND ProgramWindows::*;
+
+// The dialog held in field, made first when it is a start-up dialog the idle time has not made
+// yet; null when it cannot be made (or the program has no main window). The one way a command
+// makes a dialog.
+HWND MakeDialog(WindowField field);
+// MakeDialog, then the dialog shown (SW_SHOW); returns it.
+HWND ShowDialog(WindowField field);
 
 // The program's instance, kept once at start.
 void SetProgramInstance(HINSTANCE instance);
 // The window now held in field (null once it is destroyed).
 void SetWindowHandle(WindowField field, HWND window);
-// The frame's maker of start-up dialogs: called with the record's handle read while it is null;
-// makes the dialog when it is one not made yet, otherwise does nothing. Null: none (the default).
-void SetStartupDialogMaker(void (*make)(const WindowHandle* handle));
+// The frame's maker of start-up dialogs: called by MakeDialog while the field is null; makes the
+// dialog when it is one not made yet, otherwise does nothing. Null: none (the default).
+void SetStartupDialogMaker(void (*make)(WindowField field));
 
 // The view a window shows (one of the view dialogs of the record); false for any other window.
 bool ViewOfWindow(HWND window, View* view);

@@ -93,7 +93,7 @@ void RedrawEclipticAndOthers(HWND dialog)
 // The simulation date follows the Select a Date dialog's fields when they hold a valid date.
 void TakeSelectADate()
 {
-    HWND select = Windows().hSelectDate;
+    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
     if (!select)
         return;
     char day[32] = "", month[32] = "", year[80] = "";
@@ -274,10 +274,10 @@ INT_PTR SkyViewCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
 // on today's month with no star chosen.
 INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
 {
-    ShowWindow(Windows().hEclipticProjection.IfMade(), SW_HIDE);
-    ShowWindow(Windows().hLunarCalendar.IfMade(), SW_HIDE);
-    ShowWindow(Windows().hJupitersMoons.IfMade(), SW_HIDE);
-    HWND view = Windows().hSkyView;
+    ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
+    ShowWindow(Windows().hJupitersMoons, SW_HIDE);
+    HWND view = MakeDialog(&ProgramWindows::hSkyView);
     SetSkyViewStarIndex(0);
     SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, 0, 0);
     SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
@@ -287,12 +287,12 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     SetNumber(view, IDC_EQ_VIEW_YEAR, today.year);
     SetNumber(view, IDC_EQ_VIEW_DAY, today.day);
     ShowWindow(view, SW_SHOW);
-    Sky_View(Windows().hSkyView, nullptr);
+    Sky_View(view, nullptr);
     // As its "Find" does, which runs its "Go".
-    FocusAsAClickDoes(Windows().hSkyView, IDC_EQ_VIEW_FIND);
-    FocusAsAClickDoes(Windows().hSkyView, IDC_EQ_VIEW_GO);
-    if (Windows().hSkyView)
-        SkyGo(Windows().hSkyView);
+    FocusAsAClickDoes(view, IDC_EQ_VIEW_FIND);
+    FocusAsAClickDoes(view, IDC_EQ_VIEW_GO);
+    if (view)
+        SkyGo(view);
     return TRUE;
 }
 

@@ -79,7 +79,7 @@ INT_PTR DrawSolarEclipsePath(HWND dialog)
 INT_PTR CloseSolarEclipsePath(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    ShowWindow(Windows().hLunarCalendar.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     RedrawOpenViews();
     return TRUE;
 }

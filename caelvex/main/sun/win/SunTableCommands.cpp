@@ -88,9 +88,9 @@ void WarnNoEclipseSelected(HWND page)
 
 INT_PTR ShowPathOfEclipse(HWND page)
 {
-    ShowWindow(Windows().hEclipticProjection.IfMade(), SW_HIDE);
-    ShowWindow(Windows().hSkyView.IfMade(), SW_HIDE);
-    ShowWindow(Windows().hLunarCalendar.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hEclipticProjection, SW_HIDE);
+    ShowWindow(Windows().hSkyView, SW_HIDE);
+    ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     HWND list = GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST);
     const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     const int startIndex = SunPages().startIndex, stopIndex = SunPages().stopIndex;
@@ -123,16 +123,17 @@ INT_PTR ShowPathOfEclipse(HWND page)
         }
         return FALSE;
     }
-    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_YEAR, fields.year.c_str());
-    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_MONTH, fields.month.c_str());
-    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_DAY, fields.day.c_str());
-    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_HOUR, fields.hour.c_str());
-    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_MINUTE, fields.minute.c_str());
-    SetDlgItemTextA(Windows().hSolarEclipsePath, IDC_PATH_KIND, fields.kind.c_str());
+    HWND path = MakeDialog(&ProgramWindows::hSolarEclipsePath);
+    SetDlgItemTextA(path, IDC_PATH_YEAR, fields.year.c_str());
+    SetDlgItemTextA(path, IDC_PATH_MONTH, fields.month.c_str());
+    SetDlgItemTextA(path, IDC_PATH_DAY, fields.day.c_str());
+    SetDlgItemTextA(path, IDC_PATH_HOUR, fields.hour.c_str());
+    SetDlgItemTextA(path, IDC_PATH_MINUTE, fields.minute.c_str());
+    SetDlgItemTextA(path, IDC_PATH_KIND, fields.kind.c_str());
     SetSelectedEclipseRows(4, stopIndex);
-    if (Windows().hSolarEclipsePath) {
-        FocusAsAClickDoes(Windows().hSolarEclipsePath, IDC_PATH_GO);
-        DrawSolarEclipsePath(Windows().hSolarEclipsePath);
+    if (path) {
+        FocusAsAClickDoes(path, IDC_PATH_GO);
+        DrawSolarEclipsePath(path);
     }
     return FALSE;
 }

@@ -272,16 +272,15 @@ void DrawMinorPlanet()
 // Select a Date dialog applies today's date, and the open views of the branch are refreshed.
 void ResetClockDialogs(ClockRefresh refresh)
 {
-    if (Windows().hOrbitalMotion) {
-        SendMessageA(Windows().hOrbitalMotion, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
+    if (HWND speed = MakeDialog(&ProgramWindows::hOrbitalMotion)) {
+        SendMessageA(speed, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
         BeginWaitCursor(); // as for the dialog's own commands
         SelectDefaultSpeed();
         OrbitalSpeedOk();
         EndWaitCursor();
-        EndDialog(Windows().hOrbitalMotion.IfMade(), IDOK);
+        EndDialog(speed, IDOK);
     }
-    if (Windows().hSelectDate)
-        ShowWindow(Windows().hSelectDate.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hSelectDate, SW_HIDE);
     if (refresh != ClockRefresh::None)
         RedrawOpenViews();
 }

@@ -128,7 +128,7 @@ INT_PTR OnSetResetDate(HWND dialog);
 
 void ShowSimulatedDateInSelectDate()
 {
-    if (!Windows().hSelectDate)
+    if (!MakeDialog(&ProgramWindows::hSelectDate))
         return;
     const SimulationDate date = SimulationDateNow();
     DateIntoSelectDate(date);
@@ -136,12 +136,13 @@ void ShowSimulatedDateInSelectDate()
         SelectMonth(date.month);
 }
 
-// "Set/Reset Date" of "Position Planets at a Date" (nothing before the dialog is made).
+// "Set/Reset Date" of "Position Planets at a Date" (made first when it is not made yet).
 void SetResetDate()
 {
-    FocusAsAClickDoes(Windows().hSelectDate, IDC_SELECT_DATE_SET);
-    if (Windows().hSelectDate)
-        OnSetResetDate(Windows().hSelectDate);
+    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
+    FocusAsAClickDoes(select, IDC_SELECT_DATE_SET);
+    if (select)
+        OnSetResetDate(select);
 }
 
 namespace {
@@ -170,7 +171,7 @@ INT_PTR OnSetResetDate(HWND dialog)
         return FALSE;
     SetInvalidDateFlag(0);
     SetSelectDateMonthChoice(DateTools().ComboBox1Index);
-    SetNumberField(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, DateTools().ComboBox1Index + 1);
+    SetNumberField(dialog, IDC_SELECT_DATE_MONTH, DateTools().ComboBox1Index + 1);
 
     const DateTexts typed = {LeadingText(dialog, IDC_SELECT_DATE_DAY), LeadingText(dialog, IDC_SELECT_DATE_MONTH),
                              LeadingText(dialog, IDC_SELECT_DATE_YEAR)};
@@ -226,8 +227,8 @@ INT_PTR OnSelectDateOk(HWND dialog)
 {
     if (!SelectDateFieldsUsable(dialog))
         return TRUE;
-    ShowWindow(Windows().hOrbitalMotion.IfMade(), SW_HIDE);
-    ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
+    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
     SetResetDate();
     ShowWindow(dialog, SW_HIDE);
     return TRUE;
@@ -369,20 +370,23 @@ INT_PTR OnSpeedCommand(HWND dialog, int id)
 
 } // namespace
 
-// The speed back at its default with "Default" checked (nothing before the dialog is made).
+// The speed back at its default with "Default" checked (Orbital Speed made first when it is not
+// made yet).
 void SelectDefaultSpeed()
 {
-    FocusAsAClickDoes(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT);
-    if (Windows().hOrbitalMotion)
-        SelectSpeed(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT, 0.005);
+    HWND speed = MakeDialog(&ProgramWindows::hOrbitalMotion);
+    FocusAsAClickDoes(speed, IDC_SPEED_DEFAULT);
+    if (speed)
+        SelectSpeed(speed, IDC_SPEED_DEFAULT, 0.005);
 }
 
 // ">" of Orbital Speed: the orrery runs forward.
 void SetOrbitForward()
 {
-    if (!Windows().hOrbitalMotion)
+    HWND speed = MakeDialog(&ProgramWindows::hOrbitalMotion);
+    if (!speed)
         return;
-    FocusAsAClickDoes(Windows().hOrbitalMotion, IDC_SPEED_FORWARD);
+    FocusAsAClickDoes(speed, IDC_SPEED_FORWARD);
     SetAnimationDirection(1, 0);
 }
 
@@ -390,27 +394,27 @@ namespace {
 
 void CloseMotionDialogs()
 {
-    ShowWindow(Windows().hOrbitalMotion.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
     SendDlgItemMessageA(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, CB_SETCURSEL, 0, 0);
-    ShowWindow(Windows().hOrbitalIncrementalMotion.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
 }
 
 // Applies date through "Position Planets at a Date" as the motion dialogs' "OK" do: twice with
 // the date in its fields, then once more with the simulation date that results.
 void ApplyDateThroughSelectDate(const SimulationDate& date)
 {
-    ShowWindow(Windows().hSelectDate, SW_SHOW);
+    ShowDialog(&ProgramWindows::hSelectDate);
     KeepPendingDate(date);
     DateIntoSelectDate(date); // "Set/Reset Date" reads the fields
     SelectMonth(date.month);
     SetResetDate();
     SetResetDate();
-    ShowWindow(Windows().hSelectDate.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hSelectDate, SW_HIDE);
     const SimulationDate simulation = SimulationDateNow();
     DateIntoSelectDate(simulation);
     SelectMonth(simulation.month);
     SetResetDate();
-    ShowWindow(Windows().hSelectDate.IfMade(), SW_HIDE);
+    ShowWindow(Windows().hSelectDate, SW_HIDE);
 }
 
 // The date the animation has reached: the clock's date, which the frames move while the
@@ -426,8 +430,8 @@ INT_PTR OnOrbitalSpeedOk()
 {
     // Taken first: the steps below set the clock back to the simulation date.
     const SimulationDate reached = AnimationClockDate();
-    if (Windows().hOrbitalIncrementalMotion) {
-        FocusAsAClickDoes(Windows().hOrbitalIncrementalMotion, IDC_STEP_OK);
+    if (HWND incremental = MakeDialog(&ProgramWindows::hOrbitalIncrementalMotion)) {
+        FocusAsAClickDoes(incremental, IDC_STEP_OK);
         OnIncrementalOk();
     }
     SetOrbitForward();
@@ -486,8 +490,9 @@ INT_PTR IncrementalMotionCommands(HWND dialog, WPARAM wParam, LPARAM)
 
 INT_PTR OrbitalSpeedOk()
 {
-    if (!Windows().hOrbitalMotion)
+    HWND speed = MakeDialog(&ProgramWindows::hOrbitalMotion);
+    if (!speed)
         return FALSE;
-    FocusAsAClickDoes(Windows().hOrbitalMotion, IDC_SPEED_OK);
+    FocusAsAClickDoes(speed, IDC_SPEED_OK);
     return OnOrbitalSpeedOk();
 }
