@@ -44,6 +44,26 @@ TEST(WindowPlacement, NoMenuBarOnlyKeepsTheWindowOnScreen)
     EXPECT_EQ(placed.right, 400);
 }
 
+// A window fits off the bar exactly when PlaceOnScreen puts it off the bar: FitsOffMenuBar is
+// checked against the placement itself, at the room's edges and one pixel past them.
+TEST(WindowPlacement, FitsOffMenuBarExactlyWhenAPlaceOffTheBarIsFound)
+{
+    const ScreenBox bars[] = {kMenuBar, {0, 20, 1280, 40}, {300, 400, 700, 420}, {0, 0, 0, 0}};
+    const int sizes[] = {100, 279, 280, 281, 913, 914, 915, 993, 994, 995, 1279, 1280, 1281};
+    for (const ScreenBox& bar : bars)
+        for (int width : sizes)
+            for (int height : sizes) {
+                const ScreenBox placed = PlaceOnScreen({10, 50, 10 + width, 50 + height}, kWork, bar);
+                const bool offBar = !(placed.left < bar.right && bar.left < placed.right && placed.top < bar.bottom &&
+                                      bar.top < placed.bottom) ||
+                                    bar.right <= bar.left;
+                const bool onScreen = placed.left >= kWork.left && placed.top >= kWork.top &&
+                                      placed.right <= kWork.right && placed.bottom <= kWork.bottom;
+                EXPECT_EQ(FitsOffMenuBar(width, height, kWork, bar), offBar && onScreen)
+                    << width << " x " << height << " bar " << bar.left << "," << bar.top;
+            }
+}
+
 } // namespace
 
 // The main window's place kept between runs: what is written reads back the same, and whatever

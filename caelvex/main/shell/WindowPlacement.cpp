@@ -60,6 +60,16 @@ ScreenBox PlaceOnScreen(const ScreenBox& window, const ScreenBox& workArea, cons
     return onScreen;
 }
 
+bool FitsOffMenuBar(int width, int height, const ScreenBox& workArea, const ScreenBox& menuBar)
+{
+    const bool fitsWide = width <= Width(workArea), fitsTall = height <= Height(workArea);
+    if (IsEmpty(menuBar))
+        return fitsWide && fitsTall;
+    const bool belowOrAbove = height <= workArea.bottom - menuBar.bottom || height <= menuBar.top - workArea.top;
+    const bool besideIt = width <= workArea.right - menuBar.right || width <= menuBar.left - workArea.left;
+    return (fitsWide && belowOrAbove) || (fitsTall && besideIt);
+}
+
 std::string StoredWindowPlaceText(const StoredWindowPlace& place)
 {
     const ScreenBox& b = place.box;

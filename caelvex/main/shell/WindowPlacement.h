@@ -15,6 +15,10 @@ struct ScreenBox {
 // left corner at the work area's. An empty menu bar (no main window) changes nothing.
 ScreenBox PlaceOnScreen(const ScreenBox& window, const ScreenBox& workArea, const ScreenBox& menuBar);
 
+// Whether a window of width x height has a place PlaceOnScreen finds wholly inside the work area
+// and off the menu bar: the whole width below or above the bar, or the whole height beside it.
+bool FitsOffMenuBar(int width, int height, const ScreenBox& workArea, const ScreenBox& menuBar);
+
 // The main window's place as the program keeps it between runs: its rectangle (outside the frame,
 // screen pixels) and whether it was maximized, stored as the text "left top right bottom maximized"
 // ("100 80 900 680 0").

@@ -4,6 +4,7 @@
 #include "QuarnisCommands.h"
 #include "QuarnisWindows.h"
 #include "QuarnisHost.h"
+#include "ScreenScale.h"
 #include "resource.h"
 
 namespace {
@@ -133,6 +134,8 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     case WM_SIZE:
         return 0;
+    case WM_DPICHANGED: // moved to a screen of another scale
+        return FollowDpiChange(window, lParam);
     case WM_CLOSE:
         DestroyWindow(window);
         return 0;

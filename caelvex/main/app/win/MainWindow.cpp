@@ -8,9 +8,10 @@
 
 #include "Convert_to_Julian.h"
 #include "DialogProcedure.h"
+#include "FittedDialogs.h"
 #include "FormatNumber.h"
 #include "FrameConnections.h"
-#include "MainWindowSize.h"
+#include "MainWindowMeasure.h"
 #include "Scene.h"
 #include "MinorPages.h"
 #include "TablesWindowState.h"
@@ -23,6 +24,7 @@
 #include "PlanetMeanElements.h"
 #include "PlanetTableCommands.h"
 #include "ResourceIds.h"
+#include "ScreenScale.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "SkyViewCommands.h"
@@ -249,8 +251,7 @@ bool CreateStartupDialog(std::size_t index, bool mayYield)
         hook = SetWindowsHookExA(WH_CBT, GiveWayToInput, nullptr, GetCurrentThreadId());
     g_yieldingDialog = hook ? entry.handle : nullptr;
     g_yieldedNow = false;
-    HWND dialog = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(entry.templateId), g_startupOwner, DlgProc,
-                                     kStartupDialogParam);
+    HWND dialog = CreateFittedDialog(Windows().hInst, entry.templateId, g_startupOwner, DlgProc, kStartupDialogParam);
     if (hook)
         UnhookWindowsHookEx(hook);
     g_yieldingDialog = nullptr;
@@ -365,9 +366,7 @@ void SetViewOptions(HWND window)
 
 void StoreWindowSize(HWND window)
 {
-    RECT frame;
-    GetWindowRect(window, &frame);
-    SetMainWindowSize(frame.right - frame.left, frame.bottom - frame.top);
+    MeasureMainWindow(window);
 }
 
 void SetUpScrollBars(HWND window)
@@ -841,6 +840,8 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_MOVE:
         return 0;
+    case WM_DPICHANGED: // moved to a screen of another scale: the next frame is drawn at it
+        return FollowDpiChange(window, lParam);
     case WM_NCACTIVATE:
         return OnNonClientActivate(window, wParam);
     case WM_CLOSE:

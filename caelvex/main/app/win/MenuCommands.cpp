@@ -9,10 +9,11 @@
 
 #include "Scene.h"
 #include "DialogProcedure.h"
+#include "FittedDialogs.h"
 #include "FormatNumber.h"
 #include "HelpDialogsCommands.h"
 #include "HelpDialogsTexts.h"
-#include "MainWindowSize.h"
+#include "MainWindowMeasure.h"
 #include "MoonPages.h"
 #include "SkyPages.h"
 #include "TablesWindowState.h"
@@ -214,9 +215,7 @@ void SkyView(HWND window)
     SetScrollInfo(window, SB_HORZ, &bar, TRUE);
     // The bar's steps start from its position 0 (0 h), not from the orrery's rotation.
     SetRotationPosition(0);
-    RECT frame;
-    GetWindowRect(window, &frame);
-    SetMainWindowSize(frame.right - frame.left, frame.bottom - frame.top);
+    MeasureMainWindow(window);
 }
 
 // ---- tables windows ------------------------------------------------------------------------------
@@ -420,7 +419,7 @@ void HelpIllustrations(HWND window)
 {
     HWND dialog = Windows().hTabsQ;
     if (!dialog) {
-        dialog = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(IDD_ILLUSTRATIONS), window, DlgProc, 0);
+        dialog = CreateFittedDialog(Windows().hInst, IDD_ILLUSTRATIONS, window, DlgProc, 0);
         SetWindowHandle(&ProgramWindows::hTabsQ, dialog);
         if (!dialog)
             return;

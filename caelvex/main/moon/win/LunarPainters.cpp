@@ -1,5 +1,8 @@
 #include "LunarPainters.h"
 
+#include "FittedDialogs.h"
+#include "ScreenScale.h"
+
 namespace {
 
 COLORREF Rgb(const LunarColour& c)
@@ -106,20 +109,24 @@ void FreeKeptPicture(KeptPicture* picture)
 void KeepPicture(KeptPicture* picture, HWND dialog, const RECT& area, PictureRenderer render, const void* data)
 {
     FreeKeptPicture(picture);
-    picture->area = area;
+    const double scale = DialogPictureScale(dialog);
+    const auto scaled = [scale](LONG pixels) { return static_cast<LONG>(pixels * scale + 0.5); };
+    picture->area = {scaled(area.left), scaled(area.top), scaled(area.right), scaled(area.bottom)};
     HDC screen = GetDC(dialog);
     if (!screen)
         return;
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
+    const int width = picture->area.right - picture->area.left;
+    const int height = picture->area.bottom - picture->area.top;
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = memory ? CreateCompatibleBitmap(screen, width, height) : nullptr;
     if (memory && bitmap) {
         HGDIOBJ old = SelectObject(memory, bitmap);
         const RECT whole = {0, 0, width, height};
         FillRect(memory, &whole, GetSysColorBrush(COLOR_BTNFACE));
-        SetViewportOrgEx(memory, -area.left, -area.top, nullptr);
+        SetViewportOrgEx(memory, -picture->area.left, -picture->area.top, nullptr);
+        const ScaledDrawing drawing = BeginScaledDrawing(memory, scale);
         render(memory, data);
+        EndScaledDrawing(drawing);
         SelectObject(memory, old);
         picture->bitmap = bitmap;
     } else if (bitmap) {

@@ -428,9 +428,7 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
     int hour = 0, minute = 0;
     SkyViewHourFromScroll(GetScrollPos(mainWindow, SB_HORZ), &hour, &minute);
     SetSkyViewTime(hour, minute);
-    RECT frame;
-    GetWindowRect(mainWindow, &frame);
-    const int H = frame.bottom - frame.top;
+    const int H = MainWindowFrame().win_height;
     const std::string hours = std::to_string(Sky().HOUR), minutes = std::to_string(Sky().MINUTE);
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 30, H - 131, "Hours = ");
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 100, H - 131, hours.c_str());

@@ -9,6 +9,7 @@
 #include "DateChecksReset.h"
 #include "DialogIdioms.h"
 #include "LoadedMinorPlanet.h"
+#include "MainWindowMeasure.h"
 #include "MainWindowSize.h"
 #include "SimulatedInstant.h"
 #include "WindowHandles.h"
@@ -19,6 +20,7 @@
 #include "MinorPlanetFileMenu.h"
 #include "OrbitDrawers.h"
 #include "OrreryControlsCommands.h"
+#include "ScreenScale.h"
 #include "SkyViewDialogs.h"
 #include "SkyViewPainter.h"
 #include "ViewTexts.h"
@@ -37,12 +39,25 @@ HDC hdcBlank = nullptr;
 HDC hdcMemBlank = nullptr;  // the frame's off-screen bitmap while a frame is drawn
 HBITMAP hbmMemBlank = nullptr;
 HGDIOBJ hOldBlank = nullptr;
+// The frame is laid out in 96-DPI pixels (MainWindowFrame) and drawn at the window's scale.
+double frameScale = 1.0;
 double daysX_PlanetX = 0, daysMoon = 0, daysAst = 0;
 double XcurrentEarthPos = 0, YcurrentEarthPos = 0;  // the Earth's place of the last frame
 int eventLine = 1;  // the line of the frame's next phenomenon text, counted from 1 at each frame
 // The width of the frame's part the orrery is drawn in, from its left edge: the whole frame, or
 // what the element list's strip leaves.
 int orreryWidth = 0;
+
+// A length of the frame's 96-DPI layout in the window's pixels, and back.
+int ScaledFramePixels(int pixels)
+{
+    return static_cast<int>(pixels * frameScale + 0.5);
+}
+
+int UnscaledFramePixels(int pixels)
+{
+    return static_cast<int>(pixels / frameScale);
+}
 
 // Per planet: the drawer's day counter.
 double planetDays[kPlanetCount] = {};
@@ -312,10 +327,10 @@ int WriteStatusLine(HWND window, int shownHeight)
     const OrreryView& view = Orrery();
     if (view.StatusBarCheck != 1 || view.AltAzViewCheck != 0)
         return shownHeight;
-    RECT frame, client;
-    GetWindowRect(window, &frame);
+    RECT client;
     GetClientRect(window, &client);
-    std::vector<PlacedText> line = StatusLine(frame.right - frame.left, frame.bottom - frame.top, view.VCurPosX,
+    client.right = UnscaledFramePixels(client.right);
+    std::vector<PlacedText> line = StatusLine(MainWindowFrame().win_width, MainWindowFrame().win_height, view.VCurPosX,
                                               view.HCurPosX, view.OrbSpeed, view.OrbScale, view.HoffsetMain,
                                               view.VoffsetMain);
     // Its items apart by two spaces at least, and on a window too narrow for the centred row,
@@ -333,6 +348,14 @@ int WriteStatusLine(HWND window, int shownHeight)
     FitRowInWidth(line, width, 2 * space.cx, client.right - client.left, space.cy + 2);
     SelectObject(hdcMemBlank, previous);
     DeleteObject(font);
+    // Its lowest row stays inside the part the window shows, above the horizontal scroll bar, however
+    // tall the window's frame and menu bar are at this scale.
+    int lowest = 0;
+    for (const PlacedText& text : line)
+        lowest = std::max(lowest, text.y + 12 + 2);
+    if (lowest > shownHeight)
+        for (PlacedText& text : line)
+            text.y -= lowest - shownHeight;
     WriteTexts(hdcMemBlank, line, 12, 7, RGB(240, 240, 240), 2);
     int top = shownHeight;
     for (const PlacedText& text : line)
@@ -379,9 +402,8 @@ void ShowCaption(HWND window, const char* caption)
 
 bool DrawFrameOffScreen(HWND window)
 {
-    RECT frame;
-    GetWindowRect(window, &frame);
-    SetMainWindowSize(frame.right - frame.left, frame.bottom - frame.top);
+    MeasureMainWindow(window);
+    frameScale = PictureScale(WindowDpi(window));
     if (Orrery().OrbScale != 350)
         SetOrbitScale(Orrery().CurPosX);
 
@@ -393,7 +415,9 @@ bool DrawFrameOffScreen(HWND window)
     hdcMemBlank = CreateCompatibleDC(hdcBlank);
     const int bitmapWidth = MainWindowFrame().win_width - 40 > 1 ? MainWindowFrame().win_width - 40 : 1;
     const int bitmapHeight = MainWindowFrame().win_height - 80 > 1 ? MainWindowFrame().win_height - 80 : 1;
-    hbmMemBlank = hdcMemBlank ? CreateCompatibleBitmap(hdcBlank, bitmapWidth, bitmapHeight) : nullptr;
+    hbmMemBlank = hdcMemBlank ? CreateCompatibleBitmap(hdcBlank, ScaledFramePixels(bitmapWidth),
+                                                       ScaledFramePixels(bitmapHeight))
+                              : nullptr;
     if (!hdcMemBlank || !hbmMemBlank) {
         if (hbmMemBlank)
             DeleteObject(hbmMemBlank);
@@ -406,11 +430,14 @@ bool DrawFrameOffScreen(HWND window)
         return false;
     }
     hOldBlank = SelectObject(hdcMemBlank, hbmMemBlank);
+    const ScaledDrawing scaled = BeginScaledDrawing(hdcMemBlank, frameScale);
     HFONT frameFont = CreateOrreryFont(10, 6);
     HGDIOBJ previousFont = SelectObject(hdcMemBlank, frameFont);
     SetTextColor(hdcMemBlank, RGB(150, 150, 150));
     RECT client;
     GetClientRect(window, &client);
+    client.right = UnscaledFramePixels(client.right);
+    client.bottom = UnscaledFramePixels(client.bottom);
     HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
     FillRect(hdcMemBlank, &client, black);
     DeleteObject(black);
@@ -457,6 +484,7 @@ bool DrawFrameOffScreen(HWND window)
     EndViewTexts(hdcMemBlank);
     SelectObject(hdcMemBlank, previousFont);
     DeleteObject(frameFont);
+    EndScaledDrawing(scaled);
     return true;
 }
 
@@ -464,7 +492,8 @@ void CopyFrameToWindow(HWND window)
 {
     if (!hdcMemBlank)
         return;
-    BitBlt(hdcBlank, 0, 29, MainWindowFrame().win_width - 40, MainWindowFrame().win_height - 110, hdcMemBlank, 0, 0, SRCCOPY);
+    BitBlt(hdcBlank, 0, ScaledFramePixels(29), ScaledFramePixels(MainWindowFrame().win_width - 40),
+           ScaledFramePixels(MainWindowFrame().win_height - 110), hdcMemBlank, 0, 0, SRCCOPY);
     SelectObject(hdcMemBlank, hOldBlank);
     DeleteObject(hbmMemBlank);
     hbmMemBlank = nullptr;

@@ -1,0 +1,151 @@
+#include "FittedDialogs.h"
+
+#include <cstring>
+#include <vector>
+
+#include "ScreenScale.h"
+#include "WindowPlacement.h"
+
+namespace {
+
+// The dialog's window property holding its font's share of the template's, in 1/1000.
+const char kFontShareProperty[] = "CaelvexDialogFontShare";
+const int kSmallestPoints = 6;
+
+// The parts of an extended dialog template the fit reads and changes.
+struct TemplateFont {
+    std::size_t pointsAt = 0; // offset of the font's point size; 0: the template names no font
+    int points = 0;
+    const wchar_t* face = nullptr;
+    DWORD style = 0, exStyle = 0;
+    short cx = 0, cy = 0;
+};
+
+// Skips a name-or-ordinal field of a template (an empty one, 0xFFFF and a number, or a string).
+std::size_t SkipNameOrOrdinal(const BYTE* data, std::size_t at)
+{
+    WORD first;
+    std::memcpy(&first, data + at, sizeof first);
+    if (first == 0)
+        return at + 2;
+    if (first == 0xFFFF)
+        return at + 4;
+    const wchar_t* text = reinterpret_cast<const wchar_t*>(data + at);
+    return at + (wcslen(text) + 1) * sizeof(wchar_t);
+}
+
+// Reads an extended template (DIALOGEX, the only kind the programs' scripts hold).
+bool ReadTemplateFont(const BYTE* data, std::size_t size, TemplateFont* font)
+{
+    WORD version, signature;
+    if (size < 26)
+        return false;
+    std::memcpy(&version, data, 2);
+    std::memcpy(&signature, data + 2, 2);
+    if (version != 1 || signature != 0xFFFF)
+        return false;
+    std::memcpy(&font->exStyle, data + 8, 4);
+    std::memcpy(&font->style, data + 12, 4);
+    std::memcpy(&font->cx, data + 22, 2);
+    std::memcpy(&font->cy, data + 24, 2);
+    if (!(font->style & DS_SETFONT))
+        return true;
+    std::size_t at = 26;
+    at = SkipNameOrOrdinal(data, at); // menu
+    at = SkipNameOrOrdinal(data, at); // class
+    at += (wcslen(reinterpret_cast<const wchar_t*>(data + at)) + 1) * sizeof(wchar_t); // title
+    if (at + 8 > size)
+        return false;
+    WORD points;
+    std::memcpy(&points, data + at, 2);
+    font->pointsAt = at;
+    font->points = points;
+    font->face = reinterpret_cast<const wchar_t*>(data + at + 6);
+    return true;
+}
+
+// The dialog's outer size in pixels with its font at `points` at `dpi`: its dialog units through
+// the font's base units (average character width and height, as the dialog manager takes them).
+SIZE DialogSizeAt(const TemplateFont& font, int points, UINT dpi)
+{
+    HDC screen = GetDC(nullptr);
+    HFONT made = CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, 0, 0, 0, 0, font.face);
+    HGDIOBJ old = SelectObject(screen, made);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(screen, &metrics);
+    SIZE letters = {0, 0};
+    GetTextExtentPoint32W(screen, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+    SelectObject(screen, old);
+    DeleteObject(made);
+    ReleaseDC(nullptr, screen);
+    const int baseX = (letters.cx / 26 + 1) / 2, baseY = metrics.tmHeight;
+    RECT box = {0, 0, MulDiv(font.cx, baseX, 4), MulDiv(font.cy, baseY, 8)};
+    AdjustWindowRectEx(&box, font.style, FALSE, font.exStyle);
+    return {box.right - box.left, box.bottom - box.top};
+}
+
+ScreenBox BoxOf(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// The work area of the owner's screen and the owner's menu bar (empty when it has none shown).
+void RoomOf(HWND owner, ScreenBox* workArea, ScreenBox* menuBar)
+{
+    *menuBar = {0, 0, 0, 0};
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    *workArea = BoxOf(monitor.rcWork);
+    MENUBARINFO bar = {};
+    bar.cbSize = sizeof bar;
+    if (owner && IsWindowVisible(owner) && !IsIconic(owner) && GetMenuBarInfo(owner, OBJID_MENU, 0, &bar))
+        *menuBar = BoxOf(bar.rcBar);
+}
+
+// The largest point size, from the template's down to kSmallestPoints, at which the dialog fits.
+int FittingPoints(const TemplateFont& font, HWND owner)
+{
+    ScreenBox workArea, menuBar;
+    RoomOf(owner, &workArea, &menuBar);
+    const UINT dpi = WindowDpi(owner);
+    int points = font.points;
+    for (; points > kSmallestPoints; --points) {
+        const SIZE size = DialogSizeAt(font, points, dpi);
+        if (FitsOffMenuBar(size.cx, size.cy, workArea, menuBar))
+            break;
+    }
+    return points;
+}
+
+} // namespace
+
+HWND CreateFittedDialog(HINSTANCE instance, int templateId, HWND owner, DLGPROC procedure, LPARAM parameter)
+{
+    HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(templateId), reinterpret_cast<LPCSTR>(RT_DIALOG));
+    HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
+    const BYTE* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
+    const std::size_t size = found ? SizeofResource(instance, found) : 0;
+    TemplateFont font;
+    if (!data || !ReadTemplateFont(data, size, &font) || font.pointsAt == 0)
+        return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+    const int points = FittingPoints(font, owner);
+    if (points == font.points)
+        return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+    std::vector<BYTE> fitted(data, data + size);
+    const WORD smaller = static_cast<WORD>(points);
+    std::memcpy(fitted.data() + font.pointsAt, &smaller, sizeof smaller);
+    HWND dialog = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(fitted.data()), owner,
+                                             procedure, parameter);
+    if (dialog)
+        SetPropA(dialog, kFontShareProperty,
+                 reinterpret_cast<HANDLE>(static_cast<INT_PTR>(MulDiv(points, 1000, font.points))));
+    return dialog;
+}
+
+double DialogPictureScale(HWND dialog)
+{
+    const INT_PTR share = reinterpret_cast<INT_PTR>(GetPropA(dialog, kFontShareProperty));
+    return PictureScale(WindowDpi(dialog)) * (share > 0 ? share / 1000.0 : 1.0);
+}

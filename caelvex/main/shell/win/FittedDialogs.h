@@ -1,0 +1,16 @@
+#pragma once
+// Dialogs that fit the screen at its scale. A dialog grows with the screen's scale (its font, and
+// every control with it); where it would not fit the work area off the main window's menu bar, it
+// is made from its template with a smaller font, so that the whole of it, pictures included, is
+// drawn smaller alike. Pictures in a dialog are laid out in 96-DPI pixels and drawn at the
+// dialog's picture scale.
+#include <windows.h>
+
+// CreateDialogParamA of the template, its font made smaller (down to 6 points) until the dialog
+// fits the work area of the owner's screen off the owner's menu bar; the template as it is when it
+// fits at its own font. Returns the dialog, or nullptr as CreateDialogParamA does.
+HWND CreateFittedDialog(HINSTANCE instance, int templateId, HWND owner, DLGPROC procedure, LPARAM parameter);
+
+// The factor a picture laid out in 96-DPI pixels is drawn at in the dialog: the screen's scale
+// times the fitted font's share of the template's (1 at 96 DPI in a dialog made at its own font).
+double DialogPictureScale(HWND dialog);

@@ -1,0 +1,35 @@
+#pragma once
+// The screen scale a window is shown at, for both programs: its DPI (96 at 100 %, 144 at 150 %),
+// sizes given in 96-DPI pixels scaled to it, and pictures laid out in 96-DPI pixels drawn at it as
+// vector pictures (a world transform scales coordinates, fonts, pen widths and discs alike, so text
+// and lines stay sharp). At 96 DPI nothing is transformed: a picture keeps its very pixels.
+#include <windows.h>
+
+inline constexpr UINT kBaseDpi = 96;
+
+// The DPI the window is drawn for: GetDpiForWindow where the system has it (Windows 10 1607 on,
+// Wine), else the screen's LOGPIXELSX; 96 when neither answers (no window, no screen).
+UINT WindowDpi(HWND window);
+
+// pixels96 (a size or offset at 96 DPI) at dpi, rounded to the nearest pixel (halves away from 0).
+int ScaledPixels(int pixels96, UINT dpi);
+
+// The factor a 96-DPI picture is drawn at in the window: dpi / 96.
+double PictureScale(UINT dpi);
+
+// A picture drawn on dc in 96-DPI pixels at `scale` from BeginScaledDrawing to EndScaledDrawing.
+// Scale 1 (or a DC that refuses the transform) leaves the DC as it is. A bitmap copied in between
+// (BitBlt) is stretched to the scale with halftone.
+struct ScaledDrawing {
+    HDC dc = nullptr;
+    bool transformed = false;
+    int oldMode = 0, oldStretchMode = 0;
+    POINT oldBrushOrigin = {};
+    XFORM oldTransform = {};
+};
+ScaledDrawing BeginScaledDrawing(HDC dc, double scale);
+void EndScaledDrawing(const ScaledDrawing& drawing);
+
+// What a top-level window does with WM_DPICHANGED: takes the rectangle the system suggests for
+// the new scale (lParam) and returns 0; the window re-makes its fonts and pens at its next paint.
+LRESULT FollowDpiChange(HWND window, LPARAM suggested);
