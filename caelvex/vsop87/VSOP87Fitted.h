@@ -5,10 +5,12 @@
 // 16; Jupiter, Saturn and Uranus 64; Neptune 32, for its terms of 15 and 22 days' period).
 // On each interval X, Y and Z are each a
 // Chebyshev series of 14 terms through the full series' values at the interval's 14 Chebyshev
-// nodes. An interval is fitted when a place in it is first asked for and kept in a small cache per
-// thread (32 intervals per body, 11 kB each body); the fit depends on the interval alone, so a
-// place never depends on which intervals were fitted before. From 1900 to 2100 the fitted place is
-// within 1e-10 AU of the full series' (under 0.00001" seen from the Earth, for every body).
+// nodes. The build fits every interval of 1899-2101 and keeps the coefficients in the program
+// (2.4 MB, each to 2^-40 AU); an interval outside those years is fitted when a place in it is first
+// asked for (about a millisecond). The intervals in use are kept in a small cache per thread (32
+// intervals per body, 11 kB each body); a fit depends on the interval alone, so a place never
+// depends on which intervals were used before. From 1900 to 2100 the fitted place is within 1e-10
+// AU of the full series' (under 0.00001" seen from the Earth, for every body).
 //
 // VSOP87FullPlace is that reference: every term of orders 0 to 5, each coordinate's orders added
 // from order 0 upward. VSOP87Place gives the fitted place, or the full series' when

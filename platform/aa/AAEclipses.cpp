@@ -1,6 +1,6 @@
 #include "AAEclipses.h"
 
-#include "AAEarthPhases.h"
+#include "AAEarth.h"
 #include "AAMoonPlace.h"
 #include "AAMoonPhases.h"
 #include "AANutation.h"
@@ -153,8 +153,8 @@ Vec MoonAt(double jde)
 }
 
 // The Sun moves slowly: three places 0.1 day apart, interpolated, serve the few hours around an
-// eclipse (the interpolation is good to 0.01"). The Earth's series takes its sines and cosines at
-// the middle one only; they are turned through the step for the other two.
+// eclipse (the interpolation is good to 0.01"). The Earth's places are the fitted series' (within
+// 1e-10 AU of the full series, 0.00002" of the Sun's direction).
 struct SunTrack
 {
   double t0;
@@ -162,11 +162,9 @@ struct SunTrack
 
   explicit SunTrack(double t) : t0(t)
   {
-    static const AAEarthPhaseStep step(kStep);
-    const AAEarthPhases middle(t);
-    before = SunAt(t - kStep, middle.Moved(t - kStep, step, -1).Place());
-    at = SunAt(t, middle.Place());
-    after = SunAt(t + kStep, middle.Moved(t + kStep, step, 1).Place());
+    before = SunAt(t - kStep, CAAEarth::RectangularCoordinates(t - kStep));
+    at = SunAt(t, CAAEarth::RectangularCoordinates(t));
+    after = SunAt(t + kStep, CAAEarth::RectangularCoordinates(t + kStep));
   }
 
   Vec operator()(double t) const
@@ -222,9 +220,10 @@ struct MoonTrack
   }
 };
 
-// The Sun and the Moon around one eclipse, from the full theories. The details of an eclipse and
-// its instants ask for the same eclipse one after the other: the last tracks are kept per thread
-// and given again (the same values) for the same method's instant.
+// The Sun and the Moon around one eclipse, from the full theories (the Sun's by the fitted
+// series). The details of an eclipse and its instants ask for the same eclipse one after the
+// other: the last tracks are kept per thread and given again (the same values) for the same
+// method's instant.
 struct EclipseTrack
 {
   SunTrack sun;

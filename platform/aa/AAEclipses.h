@@ -75,8 +75,8 @@ public:
   static CAASolarEclipseDetails CalculateSolar(double k);
   static CAALunarEclipseDetails CalculateLunar(double k);
 
-  // Greatest solar eclipse from the full positions (the Sun's complete VSOP87 place, the Moon of
-  // chapter 47): the instant (JDE) when the axis of the Moon's shadow passes nearest the Earth's
+  // Greatest solar eclipse from the full positions (the Sun's VSOP87 place from the fitted series,
+  // within 0.00002" of the complete series'; the Moon of chapter 47): the instant (JDE) when the axis of the Moon's shadow passes nearest the Earth's
   // centre, found near the method's instant; within a few seconds of a precise ephemeris where the
   // method is within about 1.5 minutes. Without an eclipse (Flags 0) the method's instant is returned.
   static double SolarGreatestEclipse(const CAASolarEclipseDetails& details);

@@ -1,12 +1,9 @@
 #include "AAEquinoxesAndSolstices.h"
 
 #include "AACoordinateTransformation.h"
-#include "AAEarthPhases.h"
 #include "AASun.h"
-#include "AASunFromEarth.h"
 
 #include <cmath>
-#include <optional>
 
 namespace
 {
@@ -34,38 +31,6 @@ double MeanInstant(long Year, int season)
 double ApparentLongitudeRate(double JDE)
 {
   return (CAASun::VariationGeometricEclipticLongitude(JDE) + 5029.0966 / 36525) / 3600;
-}
-
-// The Earth's series at the first estimate of an event. A table asks for one season year after
-// year: the sines and cosines of the last estimate of each season are kept per thread and moved
-// through a mean tropical year (and the estimates' difference from it, minutes) to the next
-// year's, or the year before's, instead of being taken anew. Moves in a row from one taken anew
-// are at most kMaxMoves, which keeps the place within 3e-13 AU of the full series (the instant
-// within 1e-6 s).
-CAA3DCoordinate EarthAtEstimate(double JDE, int season)
-{
-  static const double kTropicalYear = 365.2422;
-  static const int kMaxMoves = 200;
-  static const AAEarthPhaseStep year(kTropicalYear);
-  struct Kept
-  {
-    std::optional<AAEarthPhases> phases;
-    int moves = 0;
-  };
-  thread_local Kept kept[4];
-  Kept& last = kept[season];
-  const double years = last.phases ? (JDE - last.phases->JD()) / kTropicalYear : 0;
-  if (last.phases && last.moves < kMaxMoves && std::fabs(std::fabs(years) - 1) < 0.001)
-  {
-    last.phases->MoveTo(JDE, year, years > 0 ? 1 : -1);
-    ++last.moves;
-  }
-  else
-  {
-    last.phases.emplace(JDE);
-    last.moves = 0;
-  }
-  return last.phases->Place();
 }
 
 }  // namespace
@@ -97,8 +62,7 @@ double CAAEquinoxesAndSolstices::Instant(long Year, Season season, bool bHighPre
   const double kLastStep = 0.003;
   for (int pass = 0; pass < 20; ++pass)
   {
-    const double lambda = pass == 0 ? AASunApparentFromEarth(JDE, EarthAtEstimate(JDE, season), bHighPrecision).longitude
-                                    : CAASun::ApparentEclipticLongitude(JDE, bHighPrecision);
+    const double lambda = CAASun::ApparentEclipticLongitude(JDE, bHighPrecision);
     const double correction = CT::MapToMinus180To180Range(target - lambda) / ApparentLongitudeRate(JDE);
     JDE += correction;
     if (!(std::fabs(correction) >= kLastStep))

@@ -1,9 +1,11 @@
 // The fitted series against the full VSOP87 series they are fitted to: one random instant in every
 // interval of every body from 1900 to 2100, and the switch that evaluates the full series.
+#include "VSOP87Fit.h"
 #include "VSOP87Fitted.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -114,6 +116,43 @@ TEST(FittedSeriesIntervals, APlaceDoesNotDependOnWhatWasFittedBefore)
         EXPECT_EQ(first.X, again.X) << c.name;
         EXPECT_EQ(first.Y, again.Y) << c.name;
         EXPECT_EQ(first.Z, again.Z) << c.name;
+    }
+}
+
+// The build's table holds the fits of 1899-2101: every coefficient of a sample of intervals within
+// half a quantum of the fit made on demand, the table's first and last intervals included, and
+// the intervals just outside it fitted on demand (the same fit the table was made from).
+TEST(FittedSeriesTable, HoldsTheFitsOfItsYearsWithinHalfAQuantum)
+{
+    for (const BodyCase& c : kCases) {
+        const long first = VSOP87FitInterval(c.body, kVSOP87TableFirstJD);
+        const long last = VSOP87FitInterval(c.body, kVSOP87TableLastJD);
+        VSOP87FitCoefficients table, fit;
+        EXPECT_FALSE(VSOP87TableCoefficients(c.body, first - 1, table)) << c.name;
+        EXPECT_FALSE(VSOP87TableCoefficients(c.body, last + 1, table)) << c.name;
+        for (long n = first; n <= last; n += (n + 37 < last ? 37 : std::max(1L, last - n))) {
+            ASSERT_TRUE(VSOP87TableCoefficients(c.body, n, table)) << c.name << " interval " << n;
+            FitVSOP87Interval(c.body, n, fit);
+            for (int axis = 0; axis < 3; ++axis)
+                for (int j = 0; j < kVSOP87FitTerms; ++j)
+                    ASSERT_LE(std::fabs(table[axis][j] - fit[axis][j]), 0.5 * kVSOP87FitQuantum)
+                        << c.name << " interval " << n << " axis " << axis << " term " << j;
+            if (n == last)
+                break;
+        }
+    }
+}
+
+// Outside the table's years a place comes from a fit made on demand, as close to the full series.
+TEST(FittedSeriesTable, PlacesOutsideItsYearsAreFittedOnDemand)
+{
+    for (const BodyCase& c : kCases) {
+        for (double JD : {kVSOP87TableFirstJD - 5000.3, kVSOP87TableLastJD + 5000.7}) {
+            VSOP87FitCoefficients table;
+            ASSERT_FALSE(VSOP87TableCoefficients(c.body, VSOP87FitInterval(c.body, JD), table));
+            const double d = Distance(VSOP87FittedPlace(c.body, JD), VSOP87FullPlace(c.body, JD));
+            EXPECT_LT(d / c.nearestAU, 0.001 * kArcsecond) << c.name << " at JD " << JD;
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 // The Sun's apparent place as CAASun gives it (FK5, nutation in longitude and aberration), from
-// the Earth's heliocentric place at the instant given by the caller: for callers that have that
-// place by another way than CAAEarth::RectangularCoordinates (AAEarthPhases moved from an instant
-// nearby). JD in TT; the place of date in AU.
+// the Earth's heliocentric place at the instant given by the caller: the longitude, latitude and
+// radius vector from one place. JD in TT; the place of date in AU.
 // Failure: nothing is thrown; a NaN or infinite argument gives NaN results.
 // Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 25.
 #pragma once
