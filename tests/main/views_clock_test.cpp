@@ -6,6 +6,7 @@
 #include "OrreryView.h"
 #include "Scene.h"
 #include "SimulatedInstant.h"
+#include "SimulatedInstantFields.h"
 #include "UtcClock.h"
 
 namespace {
@@ -17,28 +18,35 @@ protected:
         today_ = UtcTime{2026, 3, 14, 12, 0, 0};
         SetTodayUtcOverride(&today_);
         SetClock(21, 6, 2015);
-        SetClockTimeOfDay(12, 0, 0);
+        SetTimeOfDay(12, 0, 0);
         ResetAnimationClock();
         SetAnimationDirection(1, 0);
         SetOrbitSpeed(0.005);
-        SetInvalidDateFlag(0);
-        SetDateCheckResult(0);
+        InstantFields().InvalidDateFlag = 0;
         SetViewOption(&OrreryView::ShowDateCheck, 1);
     }
     void TearDown() override { SetTodayUtcOverride(nullptr); }
 
+    // A clock date and time of day no verb sets on its own (the test's starting points).
     static void SetClock(int day, int month, int year)
     {
-        SetClockDate(day, month, year);
+        InstantFields().Current_day = day;
+        InstantFields().Current_month = month;
+        InstantFields().Current_year = year;
+    }
+    static void SetTimeOfDay(int hour, int minute, int second)
+    {
+        InstantFields().Current_hour = hour;
+        InstantFields().Current_minute = minute;
+        InstantFields().Current_second = second;
     }
     // Frames until the displayed day changes (at most limit).
     static int FramesPerDay(int limit)
     {
-        SetDisplayedDate(Instant().Current_day, Instant().months_CalX, Instant().years_CalX);
-        const int start = Instant().days_CalX;
+        const int start = DisplayedDate().day;
         for (int frame = 1; frame <= limit; ++frame) {
             StepAnimationClock(ClockHooks{});
-            if (Instant().days_CalX != start)
+            if (DisplayedDate().day != start)
                 return frame;
         }
         return -1;
@@ -64,7 +72,7 @@ TEST_F(ViewsClock, SpeedOneMovesADayPerFrameWithAGreenCaption)
 {
     SetOrbitSpeed(1);
     const ClockResult result = StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(Instant().days_CalX, 22);
+    EXPECT_EQ(DisplayedDate().day, 22);
     EXPECT_EQ(Instant().Current_day, 22);
     EXPECT_TRUE(result.caption);
     EXPECT_EQ(result.red, 0);
@@ -72,7 +80,7 @@ TEST_F(ViewsClock, SpeedOneMovesADayPerFrameWithAGreenCaption)
     EXPECT_EQ(result.blue, 0);
     SetAnimationDirection(0, 1);
     StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(Instant().days_CalX, 21);
+    EXPECT_EQ(DisplayedDate().day, 21);
 }
 
 TEST_F(ViewsClock, ChangingSpeedKeepsTheGatheredTicks)
@@ -80,12 +88,12 @@ TEST_F(ViewsClock, ChangingSpeedKeepsTheGatheredTicks)
     SetOrbitSpeed(0.1);
     for (int i = 0; i < 7; ++i)
         StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(Instant().days_CalX, 21);
+    EXPECT_EQ(DisplayedDate().day, 21);
     // Worked by hand: seven ticks of 0.1.
     EXPECT_NEAR(AnimationClock().timeCount, 0.7, 1e-12);
     SetOrbitSpeed(0.5);
     StepAnimationClock(ClockHooks{});  // 0.7 + 0.5 = 1.2: a day
-    EXPECT_EQ(Instant().days_CalX, 22);
+    EXPECT_EQ(DisplayedDate().day, 22);
     EXPECT_EQ(AnimationClock().timeCount, 0);
 }
 
@@ -94,7 +102,7 @@ TEST_F(ViewsClock, UnknownFasterSpeedKeepsTheDateAndSlowerSpeedsWriteNoCaption)
     SetOrbitSpeed(0.3);
     for (int i = 0; i < 5; ++i)
         StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(Instant().days_CalX, 21);
+    EXPECT_EQ(DisplayedDate().day, 21);
     SetOrbitSpeed(0.001);
     EXPECT_FALSE(StepAnimationClock(ClockHooks{}).caption);
     SetAnimationDirection(1, 1);
@@ -108,13 +116,13 @@ TEST_F(ViewsClock, DefaultAndPauseAtNoonNeverMoveForward)
     ClockResult result;
     for (int i = 0; i < 5; ++i)
         result = StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(Instant().days_CalX, 21);
+    EXPECT_EQ(DisplayedDate().day, 21);
     EXPECT_EQ(result.red, 255);
     EXPECT_EQ(result.green, 255);
     EXPECT_EQ(result.blue, 255);
     SetOrbitSpeed(0);
     result = StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(Instant().days_CalX, 21);
+    EXPECT_EQ(DisplayedDate().day, 21);
     EXPECT_EQ(result.red, 255);
     EXPECT_EQ(result.green, 0);
     EXPECT_EQ(result.blue, 120);
@@ -122,10 +130,10 @@ TEST_F(ViewsClock, DefaultAndPauseAtNoonNeverMoveForward)
 
 TEST_F(ViewsClock, StartAt235959AddsOneDayOnce)
 {
-    SetClockTimeOfDay(23, 59, 59);
+    SetTimeOfDay(23, 59, 59);
     for (int i = 0; i < 4; ++i)
         StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(Instant().days_CalX, 22);
+    EXPECT_EQ(DisplayedDate().day, 22);
     EXPECT_EQ(AnimationClock().AddDay, 1);
 }
 
@@ -134,13 +142,13 @@ TEST_F(ViewsClock, BackwardAtDefaultGoesBackExactlyOneDay)
     SetAnimationDirection(0, 1);
     for (int i = 0; i < 4; ++i)
         StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(Instant().days_CalX, 20);
+    EXPECT_EQ(DisplayedDate().day, 20);
     // Started at exactly midnight: nothing is taken off.
     SetClock(21, 6, 2015);
     ResetAnimationClock();
-    SetClockTimeOfDay(0, Instant().Current_minute, Instant().Current_second);
+    SetTimeOfDay(0, Instant().Current_minute, Instant().Current_second);
     StepAnimationClock(ClockHooks{});
-    EXPECT_EQ(Instant().days_CalX, 21);
+    EXPECT_EQ(DisplayedDate().day, 21);
 }
 
 int resets = 0;
@@ -150,7 +158,7 @@ void AnswerLikeTheDialogs(ClockRefresh refresh)
 {
     ++resets;
     lastRefresh = refresh;
-    SetInvalidDateFlag(0);
+    InstantFields().InvalidDateFlag = 0;
     SetOrbitSpeed(0.005);
     SetAnimationDirection(1, 0);
 }
@@ -165,9 +173,9 @@ TEST_F(ViewsClock, YearAfter2100GoesBackToTodayWithTheDialogsReset)
     const ClockResult result = StepAnimationClock(hooks);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(lastRefresh, ClockRefresh::EclipticOnly);
-    EXPECT_EQ(Instant().years_CalX, 2026);
-    EXPECT_EQ(Instant().months_CalX, 3);
-    EXPECT_EQ(Instant().days_CalX, 14);
+    EXPECT_EQ(DisplayedDate().year, 2026);
+    EXPECT_EQ(DisplayedDate().month, 3);
+    EXPECT_EQ(DisplayedDate().day, 14);
     EXPECT_EQ(Instant().Current_year, 2026);
     EXPECT_EQ(Instant().UTC_YearZ, 2026);
     EXPECT_EQ(Instant().UTC_DayX, 14);
@@ -188,7 +196,7 @@ TEST_F(ViewsClock, YearBefore1900GoesBackToTodayWithoutRefresh)
     StepAnimationClock(hooks);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(lastRefresh, ClockRefresh::None);
-    EXPECT_EQ(Instant().years_CalX, 2026);
+    EXPECT_EQ(DisplayedDate().year, 2026);
     EXPECT_EQ(Orrery().Forward, 1);
 }
 
@@ -212,12 +220,11 @@ TEST_F(ViewsClock, FailedDayCheckPausesThisFrameAndReturnsToDefault)
     ClockHooks hooks;
     hooks.checkDate = FailingCheck;
     const ClockResult result = StepAnimationClock(hooks);
-    EXPECT_EQ(Instant().CheckDateOK, 1);
     EXPECT_EQ(result.red, 255);
     EXPECT_EQ(result.green, 0);
     EXPECT_EQ(result.blue, 120);
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
-    EXPECT_EQ(Instant().days_CalX, 21);
+    EXPECT_EQ(DisplayedDate().day, 21);
 }
 
 TEST_F(ViewsClock, HiddenDateWritesNoCaption)

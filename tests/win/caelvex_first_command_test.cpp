@@ -51,8 +51,7 @@ struct AfterFirstCommand {
     bool pendingAfterTab = false;
     // A second command before the idle time, Incremental Motion: its dialog and the two it sets.
     bool incrementalShown = false;
-    bool motionDialogsMade = false;
-    std::string selectDateDay, selectDateMonth, selectDateYear;
+    bool motionDialogsMade = false, selectDateMade = false;
     bool othersMadeAfterSecond = true;
     bool pendingAfterSecond = false;
     std::string typedYear; // the Sun Data page's year as typed, once every dialog is made
@@ -111,12 +110,9 @@ const AfterFirstCommand& Started()
     state.pendingAfterTab = StartupDialogsPending();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_INCREMENTAL_MOTION, 0);
     HWND incremental = Windows().hOrbitalIncrementalMotion;
-    HWND selectDate = Windows().hSelectDate;
     state.incrementalShown = incremental && IsWindowVisible(incremental);
-    state.motionDialogsMade = Windows().hOrbitalMotion && selectDate;
-    state.selectDateDay = Text(selectDate, IDC_SELECT_DATE_DAY);
-    state.selectDateMonth = Text(selectDate, IDC_SELECT_DATE_MONTH);
-    state.selectDateYear = Text(selectDate, IDC_SELECT_DATE_YEAR);
+    state.motionDialogsMade = Windows().hOrbitalMotion != nullptr;
+    state.selectDateMade = Windows().hSelectDate != nullptr;
     state.othersMadeAfterSecond = Windows().hLatitudeLongitude || Windows().hPlanetEphem;
     state.pendingAfterSecond = StartupDialogsPending();
     // Idle turns as a menu's loop gives them: its messages handled, then WM_ENTERIDLE.
@@ -145,16 +141,14 @@ TEST(FirstCommand, MakesOnlyTheDialogsItWorksWith)
     EXPECT_TRUE(state.pendingAfterCommand);
 }
 
-// Incremental Motion shows its dialog, with the simulated date in "Position Planets at a Date"
-// (today, 4 July 2026), and makes no dialog besides the three it works with.
+// Incremental Motion shows its dialog and makes no dialog besides the two it works with: "Position
+// Planets at a Date" is made and filled when it is shown.
 TEST(FirstCommand, DateToolMakesOnlyItsDialogs)
 {
     const AfterFirstCommand& state = Started();
     EXPECT_TRUE(state.incrementalShown);
     EXPECT_TRUE(state.motionDialogsMade);
-    EXPECT_EQ(state.selectDateDay, "4");
-    EXPECT_EQ(state.selectDateMonth, "7");
-    EXPECT_EQ(state.selectDateYear, "2026");
+    EXPECT_FALSE(state.selectDateMade);
     EXPECT_FALSE(state.othersMadeAfterSecond);
     EXPECT_TRUE(state.pendingAfterSecond);
 }

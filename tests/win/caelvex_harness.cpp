@@ -163,12 +163,8 @@ void ResetProgramState()
     ResetAnimationClock();
     // Today as start-up takes it: the simulated date, the planets' epochs and their elements of
     // 0 h UT, the clock and the displayed date.
-    SetPendingDate(0, 0, 0);
-    SetDate(kToday.day, kToday.month, kToday.year);
+    StartClockAt(kToday);
     SetPlanetEpochs(kToday.month, kToday.day, kToday.year);
-    SetClockDate(kToday.day, kToday.month, kToday.year);
-    SetDisplayedDate(kToday.day, kToday.month, kToday.year);
-    SetClockTimeOfDay(kToday.hour, kToday.minute, kToday.second);
     ComputeMeanElementsOfPlanets(Convert_to_Julian(kToday.month, kToday.day, kToday.year) - 0.5);
     // No minor planet (the Text Editor hidden and emptied), and every other record as start-up
     // left it: the observer, the orrery view, the Sky View and the Text Editor's files and font.

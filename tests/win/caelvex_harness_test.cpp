@@ -341,17 +341,14 @@ TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
     SetDlgItemTextA(Windows().hLunarCalendar, IDC_CALENDAR_DAY, "9");
     SetDlgItemTextA(Windows().hSaturnsRings, IDC_RINGS_YEAR, "2026");
     SetDlgItemTextA(Windows().hSaturnsRings, IDC_RINGS_DAY, "4");
-    SetDateCheckResult(1);
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
     EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_DAY), "9"); // no view open: no "Go" ran
-    EXPECT_EQ(Instant().CheckDateOK, 1);
 
     OpenView(View::LunarCalendar);
     OpenView(View::SaturnsRings);
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
     // the calendar's "Go" shows its month from day 1
     EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_DAY), "1");
-    EXPECT_EQ(Instant().CheckDateOK, 0);                                       // the rings' "Go" took its date
     CloseView(View::LunarCalendar);
     CloseView(View::SaturnsRings);
 }
@@ -509,7 +506,7 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     // The "&OK" (control 1) of a hidden page closes the page only: a date kept pending by another
     // dialog is not applied, and the speed stays as it is.
     ASSERT_FALSE(IsWindowVisible(Windows().hSunEphem));
-    SetPendingDate(29, 2, 2024);
+    HoldPendingDate({29, 2, 2024});
     SetOrbitSpeed(0.5);
     HWND okButton = GetDlgItem(Windows().hSunEphem, IDOK);
     ASSERT_NE(okButton, nullptr);
@@ -521,7 +518,7 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     EXPECT_EQ(Orrery().OrbSpeed, 0.5);
     EXPECT_FALSE(IsWindowVisible(Windows().hSunEphem));
 
-    SetPendingDate(0, 0, 0);
+    DropPendingDate();
     SetOrbitSpeed(0.005);
 }
 
@@ -749,7 +746,7 @@ TEST(MenuCommands, ConversionDialogsGetTodayOrAreEmptied)
     EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_JULIAN_DAY), "");
     EXPECT_EQ(ComboSelection(Windows().hConTransJDCalendar, IDC_CONVERSION_MONTH_LIST), 6);
     ShowWindow(Windows().hConTransJDCalendar, SW_HIDE);
-    SetPendingDate(0, 0, 0);
+    DropPendingDate();
 
     SetDlgItemTextA(Windows().hConTransDMSdegree, IDC_DMS_DECIMAL_DEGREES, "12.5");
     SendMessageA(window, WM_COMMAND, IDM_CONV_DMS_DEGREES, 0);

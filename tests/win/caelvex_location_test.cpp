@@ -604,16 +604,15 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
 {
     MainWindow();
     TakeMessageBoxes();
-    SetDate(31, 1, 2023);
+    SetSimulationDate({31, 1, 2023});
     ChooseEntry(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, 1); // One Month
     ClickControl(Windows().hOrbitalIncrementalMotion, IDC_STEP_FORWARD);
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 3);
     EXPECT_EQ(Instant().UTC_YearX, 2023);
-    EXPECT_EQ(Instant().days_CalX, 1);
-    EXPECT_EQ(Instant().months_CalX, 3);
+    EXPECT_EQ(DisplayedDate().day, 1);
+    EXPECT_EQ(DisplayedDate().month, 3);
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
-    EXPECT_EQ(Instant().CheckDateOK, 0);
 
     ClickControl(Windows().hOrbitalMotion, IDC_SPEED_BACKWARD);
     ClickControl(Windows().hOrbitalMotion, IDC_SPEED_OK);
@@ -624,9 +623,9 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 3);
     EXPECT_EQ(Instant().UTC_YearX, 2023);
-    EXPECT_EQ(Instant().days_CalX, 1);
-    EXPECT_EQ(Instant().months_CalX, 3);
-    EXPECT_EQ(Instant().years_CalX, 2023);
+    EXPECT_EQ(DisplayedDate().day, 1);
+    EXPECT_EQ(DisplayedDate().month, 3);
+    EXPECT_EQ(DisplayedDate().year, 2023);
     EXPECT_FALSE(IsWindowVisible(Windows().hSelectDate));
 
     ClickControl(Windows().hOrbitalIncrementalMotion, IDC_STEP_BACKWARD);
@@ -634,7 +633,7 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 2);
     EXPECT_EQ(Instant().UTC_YearX, 2023);
-    EXPECT_EQ(Instant().months_CalX, 2);
+    EXPECT_EQ(DisplayedDate().month, 2);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -651,9 +650,9 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     EXPECT_EQ(Instant().UTC_DayX, 20);
     EXPECT_EQ(Instant().UTC_MonthX, 5);
     EXPECT_EQ(Instant().UTC_YearX, 1999);
-    EXPECT_EQ(Instant().days_CalX, 20);
-    EXPECT_EQ(Instant().months_CalX, 5);
-    EXPECT_EQ(Instant().years_CalX, 1999);
+    EXPECT_EQ(DisplayedDate().day, 20);
+    EXPECT_EQ(DisplayedDate().month, 5);
+    EXPECT_EQ(DisplayedDate().year, 1999);
     EXPECT_FALSE(IsWindowVisible(Windows().hSelectDate));
     // Typed and taken by "OK" alone.
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
@@ -667,9 +666,9 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     EXPECT_TRUE(TakeMessageBoxes().empty());
     // The main view shows it on its next tick.
     Pump(700);
-    EXPECT_EQ(Instant().days_CalX, 3);
-    EXPECT_EQ(Instant().months_CalX, 11);
-    EXPECT_EQ(Instant().years_CalX, 2031);
+    EXPECT_EQ(DisplayedDate().day, 3);
+    EXPECT_EQ(DisplayedDate().month, 11);
+    EXPECT_EQ(DisplayedDate().year, 2031);
 }
 
 // A year outside the program's range: one message each time, the field kept and focused, the

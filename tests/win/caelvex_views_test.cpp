@@ -373,9 +373,9 @@ TEST(StartUp, FirstFrameShowsThePlanetsWhereTheLaterFramesDo)
     for (std::size_t k = 0; k < later.pixels.size(); ++k)
         differing += later.pixels[k] != start.firstView.pixels[k];
     EXPECT_EQ(differing, 0);
-    EXPECT_EQ(Instant().days_CalX, kToday.day);
-    EXPECT_EQ(Instant().months_CalX, kToday.month);
-    EXPECT_EQ(Instant().years_CalX, kToday.year);
+    EXPECT_EQ(DisplayedDate().day, kToday.day);
+    EXPECT_EQ(DisplayedDate().month, kToday.month);
+    EXPECT_EQ(DisplayedDate().year, kToday.year);
 }
 
 TEST_F(ViewsFrames, OrbitingPlanetsFrameHasTheSunOrbitsCaptionAndStatusLine)
@@ -403,16 +403,16 @@ TEST_F(ViewsFrames, BodiesAreDrawnForTheDateTheCaptionShows)
     SetOrbitSpeed(1);
     Canvas stepped(1100, 900);
     PaintFrameInto(stepped, window_);
-    const double day = Instant().days_CalX, month = Instant().months_CalX, year = Instant().years_CalX;
+    const double day = DisplayedDate().day, month = DisplayedDate().month, year = DisplayedDate().year;
     EXPECT_FALSE(day == kToday.day && month == kToday.month && year == kToday.year);  // it stepped
     EXPECT_GT(stepped.Count(RGB(0, 255, 0), RECT{0, 29, 340, 60}), 30);  // the caption, in green
 
     SetAnimationDirection(0, 0);
     Canvas still(1100, 900);
     PaintFrameInto(still, window_);
-    EXPECT_EQ(Instant().days_CalX, day);
-    EXPECT_EQ(Instant().months_CalX, month);
-    EXPECT_EQ(Instant().years_CalX, year);
+    EXPECT_EQ(DisplayedDate().day, day);
+    EXPECT_EQ(DisplayedDate().month, month);
+    EXPECT_EQ(DisplayedDate().year, year);
     RECT client;
     GetClientRect(window_, &client);
     const RECT caption = {0, 29, 340, 60};
@@ -436,7 +436,7 @@ TEST_F(ViewsFrames, EarthMoonSunFrameHasTheMoonsOrbitAndPanel)
     EXPECT_GT(canvas.Count(RGB(179, 166, 230)) + canvas.Count(RGB(140, 120, 20)), 100);
     EXPECT_GT(canvas.Count(RGB(175, 180, 170)), 10);
     EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{0, 80, 300, 200}), 100);  // "Moon RA = " ...
-    EXPECT_EQ(Orrery().Pos_day_Moon, Instant().days_CalX);
+    EXPECT_EQ(Orrery().Pos_day_Moon, DisplayedDate().day);
 }
 
 TEST_F(ViewsFrames, ApparentSunFrameHasTheSkyRing)

@@ -426,8 +426,7 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
     };
     const Case cases[] = {{8, 4, 2026, 16, 4}, {28, 3, 2026, 5, 4}};
     for (const Case& c : cases) {
-        SetClockDate(c.day, c.month, c.year);
-        SetDate(c.day, c.month, c.year);
+        SetSimulationDate({c.day, c.month, c.year});
         SendMessageA(main, WM_COMMAND, IDM_TOOLS_ORBITAL_SPEED, 0);
         ASSERT_TRUE(IsWindowVisible(Windows().hOrbitalMotion));
         SendMessageA(Windows().hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_3, BN_CLICKED), 0);
@@ -442,10 +441,12 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
         EXPECT_EQ(Instant().UTC_DayX, c.reachedDay);
         EXPECT_EQ(Instant().UTC_MonthX, c.reachedMonth);
         EXPECT_EQ(Instant().UTC_YearX, c.year);
-        EXPECT_EQ(Instant().days_CalX, c.reachedDay);
-        EXPECT_EQ(Instant().months_CalX, c.reachedMonth);
-        EXPECT_EQ(Instant().Current_day, c.reachedDay);
+        EXPECT_EQ(DisplayedDate().day, c.reachedDay);
+        EXPECT_EQ(DisplayedDate().month, c.reachedMonth);
+        // "Position Planets at a Date" opens on it.
+        SendMessageA(main, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
         EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_DAY), std::to_string(c.reachedDay));
+        ShowWindow(Windows().hSelectDate, SW_HIDE);
     }
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }

@@ -1,16 +1,13 @@
 #include "Scene.h"
 
-#include "AddDaytoDays.h"
-#include "SubtractDayfromDays.h"
-
 namespace {
 
 struct SceneState {
-    SimulatedInstant instant;
     ObserverState observer;
     bool open[kViewCount] = {};
     void (*redraw[kViewCount])() = {};
     void (*observerPageRedraw)() = nullptr;
+    unsigned changes = 0;  // SceneChange marks not yet applied
 };
 
 SceneState scene;
@@ -22,63 +19,9 @@ int IndexOf(View view)
 
 } // namespace
 
-const SimulatedInstant& Instant()
+void MarkSceneChanged(SceneChange change)
 {
-    return scene.instant;
-}
-
-void SetDate(double day, double month, double year)
-{
-    scene.instant.UTC_DayX = day;
-    scene.instant.UTC_MonthX = month;
-    scene.instant.UTC_YearX = year;
-}
-
-void SetPendingDate(int day, int month, int year)
-{
-    scene.instant.UTC_DayZ = day;
-    scene.instant.UTC_MonthZ = month;
-    scene.instant.UTC_YearZ = year;
-}
-
-void SetClockDate(int day, int month, int year)
-{
-    scene.instant.Current_day = day;
-    scene.instant.Current_month = month;
-    scene.instant.Current_year = year;
-}
-
-void SetClockTimeOfDay(int hour, int minute, int second)
-{
-    scene.instant.Current_hour = hour;
-    scene.instant.Current_minute = minute;
-    scene.instant.Current_second = second;
-}
-
-void SetDisplayedDate(int day, int month, int year)
-{
-    scene.instant.days_CalX = day;
-    scene.instant.months_CalX = month;
-    scene.instant.years_CalX = year;
-}
-
-void StepClockDate(bool forward)
-{
-    SimulatedInstant& now = scene.instant;
-    if (forward)
-        AddDaytoDays(&now.Current_month, &now.Current_day, &now.Current_year);
-    else
-        SubtractDayfromDays(&now.Current_month, &now.Current_day, &now.Current_year);
-}
-
-void SetDateCheckResult(int result)
-{
-    scene.instant.CheckDateOK = result;
-}
-
-void ResetSimulatedInstant()
-{
-    scene.instant = SimulatedInstant();
+    scene.changes |= static_cast<unsigned>(change);
 }
 
 const ObserverState& Observer()

@@ -1,32 +1,17 @@
 #pragma once
-// What many windows show: the simulated instant, the observer and the set of open view dialogs.
-// They live here alone and change only through the verbs below. Each view dialog registers how
-// it draws itself again; after a change a command asks for the open views to be redrawn, never
-// naming them itself.
+// What many windows show: the simulated instant (kept by the simulation clock, SimulationClock.h),
+// the observer and the set of open view dialogs. They change only through their verbs. Each view
+// dialog registers how it draws itself again; after a change a command asks for the open views to
+// be redrawn, never naming them itself.
 #include <string>
 
-#include "SimulatedInstant.h"
+#include "SimulationClock.h"
 
-// ---- the simulated instant (read it through Instant(), SimulatedInstant.h) -----------------------
-
-// The date every view shows.
-void SetDate(double day, double month, double year);
-
-// A date entered in a dialog and kept until it is applied (0, 0, 0: none).
-void SetPendingDate(int day, int month, int year);
-
-// The animation clock's date and time of day (UT), the date the main view draws, and a step of
-// the clock's date one day forward (forward true) or back, by the calendar.
-void SetClockDate(int day, int month, int year);
-void SetClockTimeOfDay(int hour, int minute, int second);
-void SetDisplayedDate(int day, int month, int year);
-void StepClockDate(bool forward);
-
-// The result of the last date check, 0 or 1.
-void SetDateCheckResult(int result);
-
-// Back to the program image's instant: 21 June 2015, no pending date, every other field 0.
-void ResetSimulatedInstant();
+// ---- what changed since the frame last applied the changes --------------------------------------
+// The verbs of the scene's owners mark what they changed; the frame applies the marks once a
+// command is done.
+enum class SceneChange : unsigned { Date = 1u, Observer = 2u };
+void MarkSceneChanged(SceneChange change);
 
 // ---- the observer (read it through Observer()) --------------------------------------------------
 

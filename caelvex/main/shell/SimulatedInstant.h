@@ -1,21 +1,24 @@
 #pragma once
+#include "DateSteps.h"
 #include "UtcClock.h"
 
-// The simulated instant: the date every view of Caelvex shows, a date entered in a dialog that is
-// not yet applied, the animation clock's date and time of day, the date the main view draws, and
-// the result of the last date check. Read it through Instant(); the scene keeps it and only its
-// verbs change it (Scene.h).
+// The simulated time of Caelvex: the date every view shows, a date a dialog holds and has not yet
+// applied, and the animation clock's date and time of day, which the main view draws. Read it
+// through Instant(); only the verbs of the simulation clock change it (SimulationClock.h).
 
 struct SimulatedInstant {
     double UTC_DayX = 21, UTC_MonthX = 6, UTC_YearX = 2015;  // the date every view shows
-    int UTC_DayZ = 0, UTC_MonthZ = 0, UTC_YearZ = 0;  // a date entered in a dialog, not yet applied (0: none)
-    int days_CalX = 0, months_CalX = 0, years_CalX = 0;  // the date the main view draws the orbits for
+    int UTC_DayZ = 0, UTC_MonthZ = 0, UTC_YearZ = 0;  // a date held by a dialog, not yet applied (0: none)
     int Current_day = 0, Current_month = 0, Current_year = 0;  // the animation clock's date
     int Current_hour = 0, Current_minute = 0, Current_second = 0;  // and its time of day (UT)
-    int CheckDateOK = 0;      // the last date check: 1 when it found no such day and reset the date
+    int UTC_ResetFlag = 0;     // 1: a date was set that the main view has not drawn yet
+    int InvalidDateFlag = 0;   // 1: the clock left 1900..2100 and went back to today
 };
 
 const SimulatedInstant& Instant();
+
+// The date the main view draws and captions: the clock's date (derived, never stored apart).
+SimulationDate DisplayedDate();
 
 // The simulated date (whole day, month and year) at the present UTC time of day: the date and time
 // a dialog that takes a date opens on, so that it shows what the main window shows.

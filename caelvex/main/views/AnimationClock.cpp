@@ -1,19 +1,11 @@
 #include "AnimationClock.h"
 
-#include "DateRules.h"
 #include "OrreryView.h"
-#include "Scene.h"
-#include "SimulatedInstant.h"
-#include "UtcClock.h"
+#include "SimulationClock.h"
 
 namespace {
 
 AnimationClockState clock;
-
-void CopyClockToDisplay()
-{
-    SetDisplayedDate(Instant().Current_day, Instant().Current_month, Instant().Current_year);
-}
 
 void SetColour(ClockResult& result, int r, int g, int b)
 {
@@ -27,7 +19,7 @@ void FasterStep(bool forward)
 {
     clock.timeCount = NextTimeCount(clock.timeCount, Orrery().OrbSpeed);
     if (clock.timeCount >= 1) {
-        StepClockDate(forward);
+        AdvanceClockDay(forward);
         clock.timeCount = 0;
     }
 }
@@ -47,11 +39,6 @@ const AnimationClockState& AnimationClock()
 void ResetAnimationClock()
 {
     clock = AnimationClockState();
-}
-
-void SetInvalidDateFlag(int flag)
-{
-    clock.InvalidDateFlag = flag;
 }
 
 bool IsRealClockSpeed(double speed)
@@ -76,14 +63,8 @@ double NextTimeCount(double count, double speed)
 
 bool CheckDisplayedYear(const ClockHooks& hooks, ClockRefresh refresh)
 {
-    if (Instant().years_CalX <= 2100 && Instant().years_CalX >= 1900)
+    if (!KeepClockInRange())
         return false;
-    const UtcTime today = TodayUtc();
-    SetPendingDate(today.day, today.month, today.year);
-    SetDate(today.day, today.month, today.year);
-    SetDisplayedDate(today.day, today.month, today.year);
-    SetClockDate(today.day, today.month, today.year);
-    SetInvalidDateFlag(1);
     if (hooks.resetDialogs)
         hooks.resetDialogs(refresh);
     return true;
@@ -96,34 +77,32 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
     const bool backward = Orrery().Forward == 0 && Orrery().Reverse == 1;
     if (forward) {
         const SimulatedInstant& now = Instant();
-        SetDateCheckResult(hooks.checkDate ? hooks.checkDate(now.Current_day, now.Current_month, now.Current_year)
-                                           : 0);
-        if (Instant().CheckDateOK == 1)
+        const bool dayReset =
+            hooks.checkDate && hooks.checkDate(now.Current_day, now.Current_month, now.Current_year) == 1;
+        if (dayReset)
             SetOrbitSpeed(0);
         if (IsRealClockSpeed(Orrery().OrbSpeed)) {
             if (Instant().Current_hour <= 23)
                 clock.NumSeconds = TimeOfDaySeconds();
             if (clock.NumSeconds > 86398 && clock.AddDay == 0) {
                 clock.AddDay = 1;
-                StepClockDate(true);
+                AdvanceClockDay(true);
             }
             if (clock.NumSeconds <= 86398)
                 clock.AddDay = 0;
-            CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::Full) && clock.InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::Full) && Instant().InvalidDateFlag == 1;
             if (Orrery().OrbSpeed == 0.005)
                 SetColour(result, 255, 255, 255);
             if (Orrery().OrbSpeed == 0)
                 SetColour(result, 255, 0, 120);
-            if (Instant().CheckDateOK == 1)
+            if (dayReset)
                 SetOrbitSpeed(0.005);
-            if (Instant().CheckDateOK == 0 && Orrery().OrbSpeed != 0)
+            if (!dayReset && Orrery().OrbSpeed != 0)
                 SetColour(result, 255, 255, 255);
             result.caption = true;
         } else if (Orrery().OrbSpeed > 0.005) {
             FasterStep(true);
-            CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::EclipticOnly) && clock.InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::EclipticOnly) && Instant().InvalidDateFlag == 1;
             SetColour(result, 0, 255, 0);
             result.caption = true;
         }
@@ -132,25 +111,23 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             clock.NumSeconds = TimeOfDaySeconds();
             if (clock.NumSeconds > 0 && clock.SubDay == 0) {
                 clock.SubDay = 1;
-                StepClockDate(false);
+                AdvanceClockDay(false);
             }
             if (clock.NumSeconds == 0)
                 clock.SubDay = 0;
-            CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && clock.InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && Instant().InvalidDateFlag == 1;
             SetColour(result, 255, 255, 255);
             if (Orrery().OrbSpeed == 0)
                 SetColour(result, 255, 0, 120);
             result.caption = true;
         } else if (Orrery().OrbSpeed > 0.005) {
             FasterStep(false);
-            CopyClockToDisplay();
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && clock.InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && Instant().InvalidDateFlag == 1;
             SetColour(result, 0, 255, 0);
             result.caption = true;
         }
     }
-    if (clock.InvalidDateFlag == 1 || Orrery().ShowDateCheck != 1)
+    if (Instant().InvalidDateFlag == 1 || Orrery().ShowDateCheck != 1)
         result.caption = false;
     return result;
 }

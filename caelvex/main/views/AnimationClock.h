@@ -1,8 +1,7 @@
 #pragma once
 // The animation clock of the main view: once per frame it moves the clock's date (Current_day,
-// Current_month, Current_year of the simulated instant) by the speed and direction settings,
-// copies it into the displayed date (days_CalX, months_CalX, years_CalX) and keeps that date
-// within 1900 to 2100.
+// Current_month, Current_year of the simulated instant, which the main view draws) by the speed
+// and direction settings, through the simulation clock's verbs, and keeps it within 1900 to 2100.
 
 // What the clock keeps from one frame to the next. Read it through AnimationClock(); the frames
 // (StepAnimationClock) change it, ResetAnimationClock clears it.
@@ -10,16 +9,12 @@ struct AnimationClockState {
     double timeCount = 0;        // tick accumulator of the faster speeds
     int NumSeconds = 0;          // seconds of the clock's time of day
     double AddDay = 0, SubDay = 0;  // latches of the real-clock steps
-    int InvalidDateFlag = 0;     // 1: the clock left 1900..2100 and went back to today
 };
 
 const AnimationClockState& AnimationClock();
 
 // Every field back to 0.
 void ResetAnimationClock();
-
-// The invalid-date flag above, 0 or 1.
-void SetInvalidDateFlag(int flag);
 
 // Which step the year reset follows: a forward step at the real clock's speed (Full) or at a
 // faster one (EclipticOnly), after which the open views are redrawn, or a backward one (None),
@@ -48,6 +43,6 @@ double NextTimeCount(double timeCount, double speed);
 // One frame's step (forward, backward or nothing) with the year check; hooks may be null.
 ClockResult StepAnimationClock(const ClockHooks& hooks);
 
-// The year check after the copy: outside 1900..2100 everything goes back to today's UTC date.
-// Returns true when it reset.
+// The year check after a step: outside 1900..2100 everything goes back to today's UTC date
+// (KeepClockInRange) and the dialogs are reset. Returns true when it reset.
 bool CheckDisplayedYear(const ClockHooks& hooks, ClockRefresh refresh);

@@ -1,26 +1,10 @@
 #pragma once
-// The computations of the orrery control dialogs that need no window: the date steps of
-// "Incremental Motion", the offset check of "Offset", the reading of typed date fields and the
-// dialogs' help texts.
+// The computations of the orrery control dialogs that need no window: the offset check of
+// "Offset", the reading of typed date fields and the dialogs' help texts. (The date steps of
+// "Incremental Motion" are the simulation clock's, DateSteps.h.)
 
+#include "DateSteps.h"
 #include "FieldChecks.h"
-
-// A calendar date of the simulation (day, month 1 to 12, year).
-struct SimulationDate {
-    int day, month, year;
-};
-
-// The increments of "Incremental Motion", in the order of its list.
-enum MotionIncrement { OneDay = 0, OneMonth = 1, ThreeMonths = 2, SixMonths = 3, OneYear = 4 };
-
-// Years a simulation date may reach by stepping.
-constexpr int kSimulationYearLimit = 1000000;
-
-// The date one increment later (forward) or earlier. A day the new month does not have becomes
-// day 1 of the month after (forward) or the month's last day (backward); months wrap into the
-// next or previous year. An increment outside the list, or a step that would take the year
-// beyond +-kSimulationYearLimit (a month of 2^31, say), leaves the date as it is.
-SimulationDate StepSimulationDate(SimulationDate date, int increment, bool forward);
 
 // An offset of the orbital centre is accepted from -10 to 10 AU.
 constexpr double kOffsetLimit = 10.0;

@@ -95,11 +95,6 @@ void SetMoonPlacedDate(double day, double month, double year)
     view.Pos_year_Moon = year;
 }
 
-void SetDateResetFlag(int flag)
-{
-    view.UTC_ResetFlag = flag;
-}
-
 void ResetOrreryView()
 {
     view = OrreryView();

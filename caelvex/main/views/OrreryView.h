@@ -47,7 +47,6 @@ struct OrreryView {
     int ObjectNameInfoCheck = 1, NameTextFlag = 1, ObjectInfoPACheck = 0, InfoTextFlag = 1;
     int ToolBarCheck = 1;
     double Pos_day_Moon = 0, Pos_month_Moon = 0, Pos_year_Moon = 0;  // the date the Moon was last placed for
-    int UTC_ResetFlag = 0;  // 1: a date was set and the view has not yet drawn it
 };
 
 const OrreryView& Orrery();
@@ -76,8 +75,6 @@ void SetMinorPlanetShown(int shown);
 void SetViewOption(int OrreryView::*option, int value);
 // The date the Moon is placed for.
 void SetMoonPlacedDate(double day, double month, double year);
-// 1: a date was set that the view has not yet drawn; the frame that draws it sets 0.
-void SetDateResetFlag(int flag);
 
 // Back to the program image's orrery view.
 void ResetOrreryView();

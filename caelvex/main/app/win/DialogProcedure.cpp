@@ -95,9 +95,9 @@ void RunPrologue(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 // "Cancel", Escape and the close box: the dialog closes and nothing it shows is applied. A date
-// typed into "Position Planets at a Date" and not applied is put back to the simulated date, so
-// that the commands that read its fields find the date the views show; closing a motion dialog
-// stops the motion it started at the default speed.
+// typed into "Position Planets at a Date" and not applied is put back to the simulated date, and
+// the pending date is dropped; closing a motion dialog stops the motion it started at the default
+// speed.
 INT_PTR SharedCancel(HWND dialog)
 {
     if (IsIllustrationsDialog(dialog)) {
@@ -106,9 +106,9 @@ INT_PTR SharedCancel(HWND dialog)
     }
     EndDialog(dialog, IDCANCEL);
     GiveKeysBackAfterHiding(dialog);
-    SetPendingDate(0, 0, 0);
+    DropPendingDate();
     if (dialog == Windows().hSelectDate)
-        ShowSimulatedDateInSelectDate();
+        ShowSimulatedDateInSelectDate(dialog);
     if (dialog == Windows().hOrbitalMotion || dialog == Windows().hOrbitalIncrementalMotion)
         SelectDefaultSpeed();
     return TRUE;

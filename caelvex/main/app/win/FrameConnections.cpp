@@ -50,5 +50,5 @@ void ConnectFrameCalls()
     for (const ViewRedraw& entry : kViewRedraws)
         RegisterViewRedraw(entry.view, entry.redraw);
     RegisterObserverPageRedraw(RecomputeLocationDataPage);
-    InstallFrameCalls({SelectOrbitingPlanetsView, SetResetDate});
+    InstallFrameCalls({SelectOrbitingPlanetsView});
 }

@@ -344,11 +344,8 @@ void TakeTodayAsSimulationDate()
     const UtcTime now = TodayUtc();
     g_startDateTexts = {FormatNumber(now.day, KeepNotation, 0), FormatNumber(now.month, KeepNotation, 0),
                         FormatNumber(now.year, KeepNotation, 0)};
-    SetDate(now.day, now.month, now.year);
+    StartClockAt(now);
     SetPlanetEpochs(Instant().UTC_MonthX, Instant().UTC_DayX, Instant().UTC_YearX);
-    SetClockDate(now.day, now.month, now.year);
-    SetDisplayedDate(now.day, now.month, now.year);
-    SetClockTimeOfDay(now.hour, now.minute, now.second);
 }
 
 void SetViewOptions(HWND window)

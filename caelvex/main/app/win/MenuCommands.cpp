@@ -66,7 +66,7 @@ void SelectComboEntry(HWND dialog, int comboId, int index)
 UtcTime SimulatedDateIntoPendingDate()
 {
     const UtcTime date = SimulatedDateNow();
-    SetPendingDate(date.day, date.month, date.year);
+    HoldPendingDate({date.day, date.month, date.year});
     return date;
 }
 
@@ -161,16 +161,8 @@ void EarthMoonSunView(HWND window)
     CloseTablesWindows(window, true);
     ResetOffsets();
     SetScaleBarPosition(100);
-    if (Instant().UTC_MonthX == 0) {
-        const UtcTime today = TodayUtc();
-        SetDate(today.day, today.month, today.year);
-    }
     SetMoonPlacedDate(Instant().UTC_DayX + 0.5, Instant().UTC_MonthX, Instant().UTC_YearX);
-    const int day = static_cast<int>(Orrery().Pos_day_Moon);
-    const int month = static_cast<int>(Instant().UTC_MonthX);
-    const int year = static_cast<int>(Instant().UTC_YearX);
-    SetClockDate(day, month, year);
-    SetDisplayedDate(day, month, year);
+    ReturnClockToSimulationDate();
 
     const double w = ReduceTo360(318.0634);
     const double M = ReduceTo360(115.3654);
@@ -288,7 +280,8 @@ const ViewDialog kViewDialogs[] = {
 // ---- date and motion tools ----------------------------------------------------------------------------
 void CopySimulationDateToPending()
 {
-    SetPendingDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX), static_cast<int>(Instant().UTC_YearX));
+    const UtcTime date = SimulatedDateNow();
+    HoldPendingDate({date.day, date.month, date.year});
 }
 
 // "Position Planets at a Date" opens on the simulated date, which stays as it is until the
@@ -300,9 +293,10 @@ void SelectADate()
     ResetDialog(speed);
     SelectDefaultSpeed();
     EndDialog(speed, IDOK);
-    ShowSimulatedDateInSelectDate();
-    SetPendingDate(0, 0, 0);
-    HWND select = ShowDialog(&ProgramWindows::hSelectDate);
+    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
+    ShowSimulatedDateInSelectDate(select);
+    DropPendingDate();
+    ShowWindow(select, SW_SHOW);
     SetActiveWindow(select);
     CloseEclipticView();
     SetFocus(select);
@@ -313,7 +307,6 @@ void OrbitalSpeed(HWND window)
     CloseTablesWindows(window, true);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
     SetOrbitForward();
-    ShowSimulatedDateInSelectDate();
     EndDialog(Windows().hPlanetEphem, IDOK);
     HWND speed = ShowDialog(&ProgramWindows::hOrbitalMotion);
     ResetDialog(speed);
@@ -329,7 +322,6 @@ void IncrementalMotion(HWND window)
     EndDialog(Windows().hSelectDate, IDOK);
     SelectDefaultSpeed();
     ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
-    ShowSimulatedDateInSelectDate();
     EndDialog(Windows().hPlanetEphem, IDOK);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
     EndDialog(Windows().hOrbitalIncrementalMotion, IDOK);

@@ -39,7 +39,7 @@ struct PageDate {
 UtcTime WriteSimulatedDateIntoPage(const PageDate& fields)
 {
     const UtcTime today = SimulatedDateNow();
-    SetPendingDate(today.day, today.month, today.year);
+    HoldPendingDate({today.day, today.month, today.year});
     const int month = today.month;
     if (month >= 1 && month <= 12)
         SetTableMonthIndex(month - 1);

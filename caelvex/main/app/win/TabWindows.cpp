@@ -235,20 +235,6 @@ void PageIn(const TabSet& set, int index, HWND host)
     ShowOnly(set, page);
 }
 
-// The date fields of "Position Planets at a Date", read as the dialogs read fields.
-int DateFieldValue(int id, char* text, std::size_t size)
-{
-    GetDlgItemTextA(Windows().hSelectDate, id, text, static_cast<int>(size < 20 ? size : 20));
-    int value = 0;
-    if (!ParseYearText(text, &value))
-        return 0; // beyond an int: no date
-    return value;
-}
-
-} // namespace
-
-namespace {
-
 // comctl32 is loaded from the system folder when the first tab control is made: linked to the
 // program, it added to every start under Wine, where no dialog of the start needs it.
 FARPROC CommonControlsFunction(const char* name)
@@ -370,22 +356,6 @@ void CloseTabWindow(HWND host, int okId)
     ShowWindow(host, SW_HIDE);
     GiveKeysBackAfterHiding(host);
     RedrawOpenViews();
-    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
-    if (!select)
-        return;
-    // The fields keep what was read of them (at most 19 characters).
-    char dayText[20] = "", monthText[20] = "", yearText[20] = "";
-    const int day = DateFieldValue(IDC_SELECT_DATE_DAY, dayText, sizeof dayText);
-    const int month = DateFieldValue(IDC_SELECT_DATE_MONTH, monthText, sizeof monthText);
-    const int year = DateFieldValue(IDC_SELECT_DATE_YEAR, yearText, sizeof yearText);
-    SetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, yearText);
-    SetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, monthText);
-    SetDlgItemTextA(select, IDC_SELECT_DATE_DAY, dayText);
-    // An empty or impossible date in that dialog leaves the simulation date as it is.
-    if (!IsYearInRange(year) || !IsDayInMonth(day, month, year))
-        return;
-    SetPendingDate(day, month, year);
-    SetDate(day, month, year);
 }
 
 void OpenSunTables(HWND host)

@@ -183,8 +183,6 @@ void OpenMinorPlanetFile(HWND window)
         TakeOverForDrawing();
     g_loaded = file;
     g_hasLoaded = true;
-    SetDisplayedDate(static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX),
-                     static_cast<int>(Instant().UTC_YearX));
     EnableWindow(GetDlgItem(editor, IDC_EDITOR_EPHEMERIS), TRUE);
 }
 

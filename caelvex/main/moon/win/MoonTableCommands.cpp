@@ -180,26 +180,6 @@ void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone
     *timeZone = place.timeZoneHours;
 }
 
-// The simulation date taken from the Select a Date dialog.
-void TakeSimulationDateFromSelectDate()
-{
-    // The fields keep what was read of them.
-    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
-    char day[32] = "", month[32] = "", year[80] = "";
-    GetDlgItemTextA(select, IDC_SELECT_DATE_DAY, day, sizeof day);
-    GetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, month, sizeof month);
-    GetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, year, sizeof year);
-    SetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, year);
-    SetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, month);
-    SetDlgItemTextA(select, IDC_SELECT_DATE_DAY, day);
-    const auto parse = [](const char* text) {
-        const long value = std::strtol(text, nullptr, 10);
-        return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
-    };
-    SetPendingDate(parse(day), parse(month), parse(year));
-    SetDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ);
-}
-
 } // namespace
 
 INT_PTR MoonRiseTransitSetGo(HWND page)
@@ -211,7 +191,6 @@ INT_PTR MoonRiseTransitSetGo(HWND page)
         FillTableList(GetDlgItem(page, IDC_MOON_RTS_LIST), MoonRiseTransitSetLines(start.year, start.month, start.day, start.count,
                                                                  latitude, longitude, timeZone));
     }
-    TakeSimulationDateFromSelectDate();
     return TRUE;
 }
 

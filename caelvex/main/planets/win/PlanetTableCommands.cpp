@@ -241,29 +241,7 @@ INT_PTR PlanetEphemerisCommands(HWND page, WPARAM wParam, LPARAM lParam)
     }
 }
 
-namespace {
-
 // ---- Planet rising, transit and setting --------------------------------------------------------
-
-// The displayed date follows the Select a Date dialog's fields, when they hold a date.
-void TakeSelectDate()
-{
-    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
-    if (!select)
-        return;
-    const std::string day = FieldText(select, IDC_SELECT_DATE_DAY), month = FieldText(select, IDC_SELECT_DATE_MONTH),
-                      year = FieldText(select, IDC_SELECT_DATE_YEAR);
-    SetField(select, IDC_SELECT_DATE_DAY, day);
-    SetField(select, IDC_SELECT_DATE_MONTH, month);
-    SetField(select, IDC_SELECT_DATE_YEAR, year);
-    const int d = std::atoi(day.c_str()), m = std::atoi(month.c_str()), y = std::atoi(year.c_str());
-    if (!IsYearInRange(y) || !IsDayInMonth(d, m, y))
-        return;
-    SetPendingDate(d, m, y);
-    SetDate(d, m, y);
-}
-
-} // namespace
 
 INT_PTR PlanetRiseTransitSetGo(HWND page)
 {
@@ -274,7 +252,6 @@ INT_PTR PlanetRiseTransitSetGo(HWND page)
     const RtsObserver observer = ObserverOfRecord();
     FillTableList(GetDlgItem(page, IDC_PLANET_RTS_LIST),
                   PlanetRiseTransitSetLines(ChosenPlanet(), start.day, start.month, start.year, start.count, observer));
-    TakeSelectDate();
     return TRUE;
 }
 
@@ -497,7 +474,6 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
     if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
         return TRUE;
     const int day = start.day, year = start.year, hour = start.count;
-    SetDateCheckResult(0);
     const double jd = CAADate::DateToJD(year, month, day + hour / 24.0, true);
     const int mirrorEW = PlanetPages().JupMoonsSwitchEW, mirrorNS = PlanetPages().JupMoonsSwitchNS;
     const std::vector<MoonMark> marks = MoonMarks(d.planet, jd);
@@ -563,7 +539,6 @@ INT_PTR RingsGo(HWND dialog)
     if (!ReadTableEntry(dialog, month, IDC_RINGS_DAY, IDC_RINGS_YEAR, 0, kDaysCount, &start))
         return TRUE;
     const int day = start.day, year = start.year;
-    SetDateCheckResult(0);
     const double B = SaturnRingTilt(year, month, day);
     PaintDialog(dialog, [&](HDC dc) { PaintSaturnRings(dc, B); });
     return TRUE;

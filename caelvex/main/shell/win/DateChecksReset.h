@@ -4,9 +4,8 @@
 #include <windows.h>
 
 // Day-of-month check (day first). 0: the day exists (or the month is outside 1 to 12). 1: it does
-// not; the user has been told, and the simulation date, the Select a Date dialog and its
-// selection have been reset to today's UTC date. Callers keep the result in CheckDateOK and go on
-// only on 0.
+// not; the user has been told, the simulation date has been reset to today's UTC date
+// (ResetDateToToday) and the Select a Date dialog closed. Callers go on only on 0.
 int CheckDate(int day, int month, int year);
 
 // What a dialog command does when CheckDate answered 1: the Select a Date dialog is hidden and the

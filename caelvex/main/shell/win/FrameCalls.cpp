@@ -16,9 +16,3 @@ void ShowOrbitingPlanetsView(HWND mainWindow)
     if (g_frame.showOrbitingPlanetsView)
         g_frame.showOrbitingPlanetsView(mainWindow);
 }
-
-void RunSetResetDate()
-{
-    if (g_frame.setResetDate)
-        g_frame.setResetDate();
-}

@@ -1,13 +1,12 @@
 #pragma once
 // What the commands of the domains ask of the program's frame, which sits above them all: the
-// main view switched to the Orbiting Planets view and the date of "Position Planets at a Date"
-// applied. (The open view dialogs and the data page in use are redrawn through the scene,
-// Scene.h.) The frame installs these calls when it starts; until then they do nothing.
+// main view switched to the Orbiting Planets view. (The open view dialogs and the data page in use
+// are redrawn through the scene, Scene.h.) The frame installs these calls when it starts; until
+// then they do nothing.
 #include <windows.h>
 
 struct FrameCalls {
     void (*showOrbitingPlanetsView)(HWND mainWindow);
-    void (*setResetDate)();
 };
 
 // Makes calls the frame's; a null member leaves that call doing nothing.
@@ -15,6 +14,3 @@ void InstallFrameCalls(const FrameCalls& calls);
 
 // The main view becomes the Orbiting Planets view, as its menu item makes it.
 void ShowOrbitingPlanetsView(HWND mainWindow);
-
-// "Set/Reset Date" of "Position Planets at a Date": the date in its fields applied.
-void RunSetResetDate();

@@ -90,30 +90,6 @@ void RedrawEclipticAndOthers(HWND dialog)
     ShowWindow(dialog, SW_SHOW);
 }
 
-// The simulation date follows the Select a Date dialog's fields when they hold a valid date.
-void TakeSelectADate()
-{
-    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
-    if (!select)
-        return;
-    char day[32] = "", month[32] = "", year[80] = "";
-    GetDlgItemTextA(select, IDC_SELECT_DATE_DAY, day, sizeof day);
-    GetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, month, sizeof month);
-    GetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, year, sizeof year);
-    SetDlgItemTextA(select, IDC_SELECT_DATE_DAY, day);
-    SetDlgItemTextA(select, IDC_SELECT_DATE_MONTH, month);
-    SetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, year);
-    int y = 0;
-    if (!ParseYearText(year, &y))
-        return;
-    const int d = ReadField(select, IDC_SELECT_DATE_DAY), m = ReadField(select, IDC_SELECT_DATE_MONTH);
-    // Text that is no date leaves the simulation date as it was.
-    if (!IsYearInRange(y) || m < 1 || m > 12 || !IsDayInMonth(d, m, y))
-        return;
-    SetPendingDate(d, m, y);
-    SetDate(d, m, y);
-}
-
 // The day and year fields as typed, to tell whether the checks corrected them.
 std::string EclipticDateText(HWND dialog)
 {
@@ -147,7 +123,6 @@ INT_PTR ToggleEclipticOption(HWND dialog, int SkyViewState::*option)
 INT_PTR EclipticOk(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE); // the frame frees its chart as it closes
-    TakeSelectADate();
     RedrawOpenViews();
     return TRUE;
 }

@@ -267,7 +267,6 @@ namespace {
 // commands expect it). True when it has a place to draw.
 bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
 {
-    SetDisplayedDate(day, month, year);
     SetPlacedDate(year, month, day);
     apc::NumIntElements elements;
     if (!MinorPlanetWorkingElements(&elements))
@@ -339,8 +338,7 @@ int Projection_View(HWND, HDC)
     const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
     const int day = ReadNumberField(dialog, IDC_ECLIPTIC_DAY);
     const int year = ReadNumberField(dialog, IDC_ECLIPTIC_YEAR);
-    SetDateCheckResult(CheckDate(day, month, year));
-    if (Instant().CheckDateOK != 0) {
+    if (CheckDate(day, month, year) != 0) {
         g_paintingEclipticView = false;
         return 0;
     }

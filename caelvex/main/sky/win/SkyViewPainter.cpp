@@ -340,8 +340,8 @@ bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
         return false;
     CompleteLoadedOrbit();
     DrawLoadedOrbit();
-    const SimulatedInstant& shown = Instant();
-    SetPlacedDate(shown.years_CalX, shown.months_CalX, Trunc(shown.days_CalX + Sky().HOUR / 24.0 + Sky().MINUTE / 1440.0));
+    const SimulationDate shown = DisplayedDate();
+    SetPlacedDate(shown.year, shown.month, Trunc(shown.day + Sky().HOUR / 24.0 + Sky().MINUTE / 1440.0));
     *day = MinorPlanetState().startday;
     return MinorPlanetWorkingElements(elements);
 }
@@ -350,8 +350,8 @@ bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
 
 void Sky_View_Chart(HWND mainWindow, HDC memDc)
 {
-    const int month = Instant().months_CalX;
-    g_instant = SkyViewInstantAt(Instant().years_CalX, month, Instant().days_CalX, Sky().HOUR, Sky().MINUTE);
+    const SimulationDate shown = DisplayedDate();
+    g_instant = SkyViewInstantAt(shown.year, shown.month, shown.day, Sky().HOUR, Sky().MINUTE);
 
     RECT client;
     GetClientRect(mainWindow, &client);
@@ -363,7 +363,7 @@ void Sky_View_Chart(HWND mainWindow, HDC memDc)
     g_geometry = g;
     SetSkyChartDrawn(g_instant.wholeHour, g_instant.siderealHours, g.radius, g.xCentre, g.yCentre);
     DrawDisc(memDc, g, RGB(40, 40, 40));
-    const SkyViewTint tint = SkyViewTintAt(month, Sky().HourP);
+    const SkyViewTint tint = SkyViewTintAt(shown.month, Sky().HourP);
     if (tint != SkyViewTint::Night)
         DrawDisc(memDc, g, tint == SkyViewTint::Day ? RGB(80, 80, 150) : RGB(40, 40, 80));
     SetBkMode(memDc, TRANSPARENT);

@@ -108,7 +108,7 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
     head.viewHeight = MainWindowFrame().win_height - 80;
     head.rotX = head.rotY = head.rotZ = 0; // the orrery turns only by its scroll bars' drag
     head.dayCounter = dayCounter;
-    if (Orrery().UTC_ResetFlag == 1 && dayCounter)
+    if (Instant().UTC_ResetFlag == 1 && dayCounter)
         *dayCounter = 0;
     head.hDrag = (180 - Orrery().HCurPosX) + kInitialHpos;
     head.vDrag = (90 - Orrery().VCurPosX) + kInitialVpos;
@@ -116,9 +116,10 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
     head.infoTextFlag = Orrery().InfoTextFlag;
     head.orbitScale = scale;
     head.orbitSpeed = Orrery().OrbSpeed;
-    head.displayDay = Instant().days_CalX;
-    head.displayMonth = Instant().months_CalX;
-    head.displayYear = Instant().years_CalX;
+    const SimulationDate shown = DisplayedDate();
+    head.displayDay = shown.day;
+    head.displayMonth = shown.month;
+    head.displayYear = shown.year;
     head.vOffset = Orrery().VoffsetMain;
     head.hOffset = Orrery().HoffsetMain;
     head.forward = Orrery().Forward;
@@ -205,10 +206,10 @@ void DrawMoonView()
 {
     if (Orrery().ShowTipsCheck == 1)
         WriteTips(TipsView::EarthMoonSun);
-    const SimulatedInstant& now = Instant();
-    if (now.days_CalX != Orrery().Pos_day_Moon || now.months_CalX != Orrery().Pos_month_Moon ||
-        now.years_CalX != Orrery().Pos_year_Moon)
-        SetMoonPlacedDate(now.days_CalX, now.months_CalX, now.years_CalX);
+    const SimulationDate shown = DisplayedDate();
+    if (shown.day != Orrery().Pos_day_Moon || shown.month != Orrery().Pos_month_Moon ||
+        shown.year != Orrery().Pos_year_Moon)
+        SetMoonPlacedDate(shown.day, shown.month, shown.year);
     const OrbitOfBody& moon = OrreryOrbits().moon;
     double out[3]; // the Moon's place cells, not read afterwards
     Moon_Orbit(DrawerHead(&daysMoon, Orrery().OrbScale),
@@ -314,9 +315,9 @@ void WriteClockTexts(const ClockResult& result)
     if (result.invalidNotice)
         WriteTexts(hdcMemBlank, {PlacedText{10, 10, "Date is Invalid - Reset Date"}}, 14, 8,
                    RGB(255, 255, 255));
-    const SimulatedInstant& shown = Instant();
+    const SimulationDate shown = DisplayedDate();
     if (result.caption)
-        WriteTexts(hdcMemBlank, DateCaption(shown.days_CalX, shown.months_CalX, shown.years_CalX, Orrery().ToolBarCheck),
+        WriteTexts(hdcMemBlank, DateCaption(shown.day, shown.month, shown.year, Orrery().ToolBarCheck),
                    14, 8, RGB(result.red, result.green, result.blue));
 }
 
@@ -478,8 +479,8 @@ bool DrawFrameOffScreen(HWND window)
         DeleteObject(edge);
     }
     WriteTexts(hdcMemBlank, elementList.texts, kElementListFontHeight, kElementListFontWidth, RGB(0, 255, 0));
-    if (Orrery().UTC_ResetFlag == 1)
-        SetDateResetFlag(0);
+    if (Instant().UTC_ResetFlag == 1)
+        MarkSetDateDrawn();
     WriteClockTexts(clock);
     EndViewTexts(hdcMemBlank);
     SelectObject(hdcMemBlank, previousFont);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "DateChecksReset.h"
+#include "DateChecks.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
@@ -18,8 +18,6 @@
 #include "ResourceIds.h"
 #include "SelectPlanetsBoxes.h"
 #include "ShellServices.h"
-#include "SimulatedInstant.h"
-#include "UtcClock.h"
 
 namespace {
 // How often "Set/Reset Date" met a year outside 1900..2100 since "Select a Date" was opened: the
@@ -38,16 +36,6 @@ namespace {
 std::string LeadingText(HWND dialog, int id)
 {
     return FieldText(dialog, id).substr(0, 18);
-}
-
-double FieldNumberOf(HWND dialog, int id)
-{
-    return std::atof(FieldText(dialog, id).substr(0, 18).c_str());
-}
-
-void SetNumberField(HWND dialog, int id, int value)
-{
-    SetField(dialog, id, FormatNumber(value, KeepNotation, 0));
 }
 
 INT_PTR HideAndRefresh(HWND dialog)
@@ -71,78 +59,48 @@ SimulationDate SimulationDateNow()
     return {WholeDateValue(Instant().UTC_DayX), WholeDateValue(Instant().UTC_MonthX), WholeDateValue(Instant().UTC_YearX)};
 }
 
-void SetSimulationDate(const SimulationDate& date)
-{
-    SetDate(date.day, date.month, date.year);
-}
-
-void KeepPendingDate(const SimulationDate& date)
-{
-    SetPendingDate(date.day, date.month, date.year);
-}
-
-SimulationDate Today()
-{
-    const UtcTime today = TodayUtc();
-    return {today.day, today.month, today.year};
-}
-
-// The calendar copies of the simulation date: the animation clock, the Moon's date, the
-// displayed date.
-void CopySimulationDateToCalendars()
-{
-    SetMoonPlacedDate(Instant().UTC_DayX, Instant().UTC_MonthX, Instant().UTC_YearX);
-    const SimulationDate date = SimulationDateNow();
-    SetClockDate(date.day, date.month, date.year);
-    SetDisplayedDate(date.day, date.month, date.year);
-}
-
-// The date's texts as the date fields show them.
-struct DateTexts {
-    std::string day, month, year;
-};
-
-DateTexts TextsOf(const SimulationDate& date)
-{
-    return {FormatNumber(date.day, KeepNotation, 0), FormatNumber(date.month, KeepNotation, 0),
-            FormatNumber(date.year, KeepNotation, 0)};
-}
-
-void DateIntoSelectDate(const SimulationDate& date)
-{
-    const DateTexts texts = TextsOf(date);
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_DAY, texts.day.c_str());
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH, texts.month.c_str());
-    SetDlgItemTextA(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, texts.year.c_str());
-}
-
-void SelectMonth(int month)
+void SelectMonth(HWND dialog, int month)
 {
     SetSelectDateMonth(month - 1);
-    SendDlgItemMessageA(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, month - 1, 0);
+    SendDlgItemMessageA(dialog, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, month - 1, 0);
 }
 
-INT_PTR OnSetResetDate(HWND dialog);
+// "Position Planets at a Date" shows date in its fields and month list.
+void ShowDateInSelectDate(HWND dialog, const SimulationDate& date)
+{
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, FormatNumber(date.day, KeepNotation, 0).c_str());
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, FormatNumber(date.month, KeepNotation, 0).c_str());
+    SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, FormatNumber(date.year, KeepNotation, 0).c_str());
+    if (date.month >= 1 && date.month <= 12)
+        SelectMonth(dialog, date.month);
+}
+
+// The date applied: the main view restarts from it at the real clock's speed when the date was
+// reset, and the notices of what the clock replaced.
+void TellDateFix(HWND dialog, const SimulationDate& typed, const DateOutcome& outcome)
+{
+    switch (outcome.fix) {
+    case DateFix::NoSuchDayIsToday:
+        if (const char* notice = InvalidDayNotice(typed.day, typed.month, typed.year))
+            CaelvexMessageBox(nullptr, notice, "Notice", MB_OK | MB_ICONINFORMATION);
+        SetOrbitSpeed(0.005);
+        break;
+    case DateFix::YearReplaced:
+        g_invalidYearCount += 1;
+        if (g_invalidYearCount == 1)
+            Notice(dialog, "Invalid Year");
+        break;
+    default:
+        break;
+    }
+}
 
 } // namespace
 
-void ShowSimulatedDateInSelectDate()
+void ShowSimulatedDateInSelectDate(HWND dialog)
 {
-    if (!MakeDialog(&ProgramWindows::hSelectDate))
-        return;
-    const SimulationDate date = SimulationDateNow();
-    DateIntoSelectDate(date);
-    if (date.month >= 1 && date.month <= 12)
-        SelectMonth(date.month);
-}
-
-// "Set/Reset Date" of "Position Planets at a Date" (made first when it is not made yet).
-void SetResetDate()
-{
-    HWND select = MakeDialog(&ProgramWindows::hSelectDate);
-    FocusAsAClickDoes(select, IDC_SELECT_DATE_SET);
-    if (select)
-        OnSetResetDate(select);
+    if (dialog)
+        ShowDateInSelectDate(dialog, SimulationDateNow());
 }
 
 namespace {
@@ -165,59 +123,24 @@ bool SelectDateFieldsUsable(HWND dialog)
     return ReadTableEntry(dialog, DateTools().ComboBox1Index + 1, IDC_SELECT_DATE_DAY, IDC_SELECT_DATE_YEAR, 0, kNoCount, &typed);
 }
 
+// The date the dialog holds: day and year as typed (0 when emptied), the month of its list.
+SimulationDate TypedDate(HWND dialog)
+{
+    const std::string day = LeadingText(dialog, IDC_SELECT_DATE_DAY);
+    const std::string year = LeadingText(dialog, IDC_SELECT_DATE_YEAR);
+    return {IsMissingDateText(day.c_str()) ? 0 : DateFieldNumber(day.c_str()), DateTools().ComboBox1Index + 1,
+            IsMissingDateText(year.c_str()) ? 0 : DateFieldNumber(year.c_str())};
+}
+
+// "Set/Reset Date": the typed date applied by the clock's rules; the dialog shows the date applied.
 INT_PTR OnSetResetDate(HWND dialog)
 {
     if (!SelectDateFieldsUsable(dialog))
         return FALSE;
-    SetInvalidDateFlag(0);
-    SetSelectDateMonthChoice(DateTools().ComboBox1Index);
-    SetNumberField(dialog, IDC_SELECT_DATE_MONTH, DateTools().ComboBox1Index + 1);
-
-    const DateTexts typed = {LeadingText(dialog, IDC_SELECT_DATE_DAY), LeadingText(dialog, IDC_SELECT_DATE_MONTH),
-                             LeadingText(dialog, IDC_SELECT_DATE_YEAR)};
-    SimulationDate pending = {DateFieldNumber(typed.day.c_str()), DateFieldNumber(typed.month.c_str()),
-                              DateFieldNumber(typed.year.c_str())};
-    if (pending.day == 0 || pending.year == 0 || IsMissingDateText(typed.day.c_str()) ||
-        IsMissingDateText(typed.month.c_str()) || IsMissingDateText(typed.year.c_str()))
-        pending = Today();
-    KeepPendingDate(pending);
-
-    SetSimulationDate(pending);
-    const DateTexts shown = TextsOf(pending);
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, shown.year.c_str());
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, shown.month.c_str());
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, shown.day.c_str());
-
-    const int month = DateTools().ComboBox1Index + 1;
-    SetNumberField(dialog, IDC_SELECT_DATE_MONTH, month);
-
-    const int day = WholeDateValue(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY));
-    const int year = WholeDateValue(FieldNumberOf(dialog, IDC_SELECT_DATE_YEAR));
-    SetDateCheckResult(CheckDate(day, month, year));
-    if (Instant().CheckDateOK == 1) {
-        // The check has put today's date into the dialog and applied it.
-        RedrawOpenViews();
-        SetOrbitSpeed(0.005);
-        ShowWindow(dialog, SW_SHOW);
-        return FALSE;
-    }
-
-    SetDate(FieldNumberOf(dialog, IDC_SELECT_DATE_DAY), month, Instant().UTC_YearX);
-
-    SetDateResetFlag(1);
-    CopySimulationDateToCalendars();
-
-    const double typedYear = FieldNumberOf(dialog, IDC_SELECT_DATE_YEAR);
-    if (!(typedYear >= 1900 && typedYear <= 2100)) {
-        g_invalidYearCount += 1;
-        if (g_invalidYearCount == 1)
-            Notice(dialog, "Invalid Year");
-        g_invalidYearCount += 1;
-        const int thisYear = TodayUtc().year;
-        SetPendingDate(Instant().UTC_DayZ, Instant().UTC_MonthZ, thisYear);
-        SetDate(Instant().UTC_DayX, Instant().UTC_MonthX, thisYear);
-        SetNumberField(dialog, IDC_SELECT_DATE_YEAR, thisYear);
-    }
+    const SimulationDate typed = TypedDate(dialog);
+    const DateOutcome outcome = SetSimulationDate(typed);
+    TellDateFix(dialog, typed, outcome);
+    ShowDateInSelectDate(dialog, outcome.date);
     ShowWindow(dialog, SW_SHOW);
     return FALSE;
 }
@@ -229,7 +152,8 @@ INT_PTR OnSelectDateOk(HWND dialog)
         return TRUE;
     ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
-    SetResetDate();
+    FocusAsAClickDoes(dialog, IDC_SELECT_DATE_SET);
+    OnSetResetDate(dialog);
     ShowWindow(dialog, SW_HIDE);
     return TRUE;
 }
@@ -399,21 +323,11 @@ void CloseMotionDialogs()
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
 }
 
-// Applies date through "Position Planets at a Date" as the motion dialogs' "OK" do: twice with
-// the date in its fields, then once more with the simulation date that results.
-void ApplyDateThroughSelectDate(const SimulationDate& date)
+// The motion dialogs' "OK": the date reached becomes the simulation date, and "Position Planets at
+// a Date" is no longer shown (it shows the simulation date when it is shown again).
+void KeepReachedDate(const SimulationDate& date)
 {
-    ShowDialog(&ProgramWindows::hSelectDate);
-    KeepPendingDate(date);
-    DateIntoSelectDate(date); // "Set/Reset Date" reads the fields
-    SelectMonth(date.month);
-    SetResetDate();
-    SetResetDate();
-    ShowWindow(Windows().hSelectDate, SW_HIDE);
-    const SimulationDate simulation = SimulationDateNow();
-    DateIntoSelectDate(simulation);
-    SelectMonth(simulation.month);
-    SetResetDate();
+    SetSimulationDate(date);
     ShowWindow(Windows().hSelectDate, SW_HIDE);
 }
 
@@ -438,7 +352,7 @@ INT_PTR OnOrbitalSpeedOk()
     CloseMotionDialogs();
     SelectDefaultSpeed();
     // The date the animation has reached stays.
-    ApplyDateThroughSelectDate(reached);
+    KeepReachedDate(reached);
     RedrawOpenViews();
     return TRUE;
 }
@@ -448,19 +362,15 @@ INT_PTR OnIncrementalOk()
     SelectDefaultSpeed();
     CloseMotionDialogs();
     // The date the steps have reached stays.
-    ApplyDateThroughSelectDate(SimulationDateNow());
+    KeepReachedDate(SimulationDateNow());
     RedrawOpenViews();
     return TRUE;
 }
 
 INT_PTR OnStep(bool forward)
 {
-    SetClockDate(WholeDateValue(Instant().UTC_DayX), Instant().Current_month, Instant().Current_year);
     SetOrbitSpeed(0.005);
-    const SimulationDate next = StepSimulationDate(SimulationDateNow(), DateTools().ComboBoxIndex, forward);
-    SetSimulationDate(next);
-    CopySimulationDateToCalendars();
-    SetDateCheckResult(CheckDate(next.day, next.month, next.year));
+    StepSimulationDateBy(DateTools().ComboBoxIndex, forward);
     return FALSE;
 }
 

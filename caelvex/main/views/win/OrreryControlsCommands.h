@@ -18,10 +18,8 @@ void SetOrbitForward();
 // "OK" of Orbital Speed: the motion dialogs closed, the speed back at its default and the date the
 // animation has reached kept as the simulation date.
 INT_PTR OrbitalSpeedOk();
-// "Position Planets at a Date" shows the simulated date in its fields and month list.
-void ShowSimulatedDateInSelectDate();
-// "Set/Reset Date" of "Position Planets at a Date": the date in its fields applied.
-void SetResetDate();
+// "Position Planets at a Date" (dialog) shows the simulated date in its fields and month list.
+void ShowSimulatedDateInSelectDate(HWND dialog);
 
 // "Set/Reset Date" shows its "Invalid Year" notice again at the next year outside 1900..2100.
 void ForgetInvalidYearNotice();

@@ -1,0 +1,66 @@
+#pragma once
+// The simulation clock: the one owner of the simulated time (SimulatedInstant.h) and the rules
+// that change it. Each verb applies its rule and says what it did; no other code writes a field
+// (the raw fields are reachable only from internal/). Every verb that moves a date marks the
+// scene's date changed (Scene.h), so the frame redraws what shows it once the command is done.
+// Dates are Gregorian; "today" is TodayUtc() (UtcClock.h), which tests fix.
+#include "DateSteps.h"
+#include "SimulatedInstant.h"
+#include "UtcClock.h"
+
+// Start-up, and a test's fresh state: now's date is the simulated date and the clock's date, now's
+// time of day the clock's; nothing is pending and no date waits to be drawn.
+void StartClockAt(const UtcTime& now);
+
+// Back to the program image's instant: 21 June 2015, no pending date, every other field 0.
+void ResetSimulatedInstant();
+
+// ---- setting the date ---------------------------------------------------------------------------
+
+// What SetSimulationDate did with the date it was given.
+enum class DateFix {
+    None,              // taken as given
+    MissingIsToday,    // the day, month or year was missing (0): today's date was taken
+    YearReplaced,      // the year lay outside 1900-2100: this year's was put in its place
+    NoSuchDayIsToday,  // the day does not exist in its month (after any year replacement), or the
+                       // month is not 1-12: today's date was taken
+};
+struct DateOutcome {
+    SimulationDate date;  // the date applied
+    DateFix fix;
+};
+
+// The date every view shows, the pending date and the clock's date all become the given date,
+// checked in this order: a missing part gives today; a year outside 1900-2100 is replaced by this
+// year (day and month kept); a day the month does not have gives today. The main view restarts its
+// day counters from it and the clock's invalid-date mark is cleared.
+DateOutcome SetSimulationDate(SimulationDate date);
+
+// SetSimulationDate of today's date (DateFix::MissingIsToday's result); returns it.
+SimulationDate ResetDateToToday();
+
+// The simulation date one increment of "Incremental Motion" forward or back (DateSteps.h), and the
+// clock's date with it; the pending date stays. A step may leave 1900-2100: the clock's next
+// advance then brings everything back to today (KeepClockInRange). Returns the new date.
+SimulationDate StepSimulationDateBy(int increment, bool forward);
+
+// The clock's date back to the simulation date (as the Earth Moon Sun view starts from it).
+void ReturnClockToSimulationDate();
+
+// ---- the pending date ---------------------------------------------------------------------------
+
+// A dialog that takes a date holds one until it is applied; dropped when it is closed.
+void HoldPendingDate(const SimulationDate& date);
+void DropPendingDate();
+
+// ---- the animation clock ------------------------------------------------------------------------
+
+// The clock's date one day forward or back by the calendar; the simulation date stays.
+void AdvanceClockDay(bool forward);
+
+// When the clock's year lies outside 1900-2100: the simulation date, the pending date and the
+// clock's date go back to today's and the invalid-date mark is set; returns true. Otherwise false.
+bool KeepClockInRange();
+
+// The main view has drawn the date that was set: its day counters run on from here.
+void MarkSetDateDrawn();
