@@ -1,6 +1,7 @@
 #include "EventClock.h"
 #include "SunTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -199,6 +200,8 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
     if (!IsTableDate(startYear, startMonth, 1))
         return {};
     years = CutTableCount(years, kTableMaxYears);
+    // Two lines an eclipse, at most five eclipses a year: the lines' room reserved once.
+    lines.reserve(lines.size() + 2 * 5 * (static_cast<std::size_t>(std::max(years, 0)) + 1));
     const EclipseSpan span = EclipseSpanOf(startYear, startMonth, years);
     for (long k = span.firstLunation; k <= span.lastLunation; ++k) {
         const CAASolarEclipseDetails details = CAAEclipses::CalculateSolar(static_cast<double>(k));

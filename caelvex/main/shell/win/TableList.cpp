@@ -61,6 +61,22 @@ TableTabs TableListTabs(HWND list, const std::vector<std::string>& lines)
     return tabs;
 }
 
+namespace {
+
+// The list box's own window procedure, its class's: messages sent through it pass no subclass.
+// A list filled by SendMessage passes each line through every subclass on the list (the copy
+// hook's, EnableTableCopy), which under Wine looks up the subclass's window property in the Wine
+// server twice per message: 100 us a line on a loaded machine, 90 ms for the 900 lines of 201
+// years of solar eclipses, against 1.5 ms for the lines alone. None of the subclasses acts on the
+// messages that fill a list.
+LRESULT SendToListBox(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC own = reinterpret_cast<WNDPROC>(GetClassLongPtrA(list, GCLP_WNDPROC));
+    return own ? CallWindowProcA(own, list, message, wParam, lParam) : SendMessageA(list, message, wParam, lParam);
+}
+
+} // namespace
+
 void FillTableList(HWND list, const std::vector<std::string>& lines)
 {
     if (!list)
@@ -77,12 +93,16 @@ void FillTableList(HWND list, const std::vector<std::string>& lines)
         ShowWindow(list, SW_HIDE);
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    SendMessageA(list, LB_INITSTORAGE, lines.size(), 0);
+    // Room for every line and its text reserved at once, then the lines added in one pass.
+    std::size_t bytes = 0;
+    for (const std::string& line : lines)
+        bytes += line.size() + 1;
+    SendMessageA(list, LB_INITSTORAGE, lines.size(), static_cast<LPARAM>(bytes));
     SendMessageA(list, LB_SETTABSTOPS, tabs.units.size(),
                  reinterpret_cast<LPARAM>(tabs.units.empty() ? nullptr : tabs.units.data()));
     SendMessageA(list, LB_SETHORIZONTALEXTENT, tabs.width + 8, 0);
     for (const std::string& line : lines)
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        SendToListBox(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     if (shown)
         ShowWindow(list, SW_SHOWNA);
