@@ -4,6 +4,7 @@
 
 #include "AnimationClock.h"
 #include "Convert_to_Julian.h"
+#include "DialogTable.h"
 #include "LoadedMinorPlanet.h"
 #include "MainWindow.h"
 #include "MinorPlanetFileMenu.h"
@@ -192,6 +193,12 @@ HWND MainWindow()
         window = StartCaelvex(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
         const bool pending = StartupDialogsPending();
         const bool firstCreated = Windows().hAbout != nullptr;
+        int dialogsMade = 0;
+        for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+            const WindowField field = DialogRows()[k].window;
+            if (field && Windows().*field)
+                ++dialogsMade;
+        }
         const ClientPixels firstView = CaptureClient(window);
         RECT frame = {};
         GetWindowRect(window, &frame);
@@ -199,8 +206,8 @@ HWND MainWindow()
         // opening view chosen again, which changes nothing).
         MSG key = {window, WM_KEYUP, VK_SHIFT, 0, GetTickCount(), {0, 0}};
         DispatchProgramMessage(&key);
-        g_stateAtStart = {window && IsWindowVisible(window), pending, firstCreated, StartupDialogsPending(),
-                          firstView, frame};
+        g_stateAtStart = {window && IsWindowVisible(window), pending, firstCreated, dialogsMade,
+                          StartupDialogsPending(), firstView, frame};
         SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
         // The tests start from the program at rest: every start-up dialog made, as the message
         // loop makes them while it idles (a command makes only the dialogs it works with).

@@ -70,6 +70,7 @@ struct StateAtStart {
     bool windowVisible;
     bool dialogsPending;
     bool firstDialogCreated;
+    int dialogsMade;  // dialogs of the rows of DialogTable.h whose window exists, every handle read
     bool dialogsPendingAfterAKey; // a key before any command: the creation is not forced
     ClientPixels firstView;  // the main window's client area as it then stood
     RECT frame;              // and its rectangle on the screen

@@ -132,6 +132,7 @@ TEST(StartUp, DialogsFollowTheShownWindowAndPrecedeTheFirstCommand)
     EXPECT_TRUE(start.windowVisible);
     EXPECT_TRUE(start.dialogsPending);
     EXPECT_FALSE(start.firstDialogCreated);
+    EXPECT_EQ(start.dialogsMade, 0); // reading every dialog's handle made none of them
     EXPECT_TRUE(start.dialogsPendingAfterAKey);
     EXPECT_FALSE(StartupDialogsPending());
     for (const DialogRow& row : kStartupDialogs)

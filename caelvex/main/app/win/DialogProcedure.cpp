@@ -2,6 +2,7 @@
 // combo boxes that only remember their selection, and the idioms the commands use.
 #include "DateTools.h"
 #include "DialogProcedure.h"
+#include "DialogTable.h"
 
 #include <commctrl.h>
 
@@ -168,54 +169,6 @@ const ControlCommand kControlCommands[] = {
     {IDC_ILLUSTRATIONS_EQUATORIAL_VIEW, OpenEquatorialViewCommand},
 };
 
-// The handler of each dialog's own commands.
-struct DialogCommands {
-    const HWND* dialog;
-    DialogCommandHandler handler;
-};
-const DialogCommands kDialogCommands[] = {
-    {&Windows().hSunData, SunDataCommands},
-    {&Windows().hSunRiseTransitSet, SunRiseTransitSetCommands},
-    {&Windows().hSunEphem, SunEphemerisCommands},
-    {&Windows().hSunEclipseTable, SolarEclipseTableCommands},
-    {&Windows().hSolarEclipsePath, SolarEclipsePathCommands},
-    {&Windows().hMoonData, MoonDataCommands},
-    {&Windows().hMoonRiseTransitSet, MoonRiseTransitSetCommands},
-    {&Windows().hMoonEphem, MoonEphemerisCommands},
-    {&Windows().hMoonPhase, MoonPhaseCommands},
-    {&Windows().hMoonPhaseX, QuarterlyPhasesCommands},
-    {&Windows().hLunarPhases, LunarPhasesCommands},
-    {&Windows().hLunarEclipse, LunarEclipseCommands},
-    {&Windows().hLunarCalendar, LunarCalendarCommands},
-    {&Windows().hLunarLibration, LunarLibrationCommands},
-    {&Windows().hPlanetData, PlanetDataCommands},
-    {&Windows().hPlanetEphem, PlanetEphemerisCommands},
-    {&Windows().hPlanetRiseTransitSet, PlanetRiseTransitSetCommands},
-    {&Windows().hPlanetPhenomena, PlanetPhenomenaCommands},
-    {&Windows().hEarthEquinoxSolstice, EquinoxSolsticeCommands},
-    {&Windows().hJupitersMoons, JupitersMoonsCommands},
-    {&Windows().hSaturnsMoons, SaturnsMoonsCommands},
-    {&Windows().hSaturnsRings, SaturnsRingsCommands},
-    {&Windows().hSelectPlanetsView, SelectPlanetsCommands},
-    {&Windows().hSelectDate, SelectDateCommands},
-    {&Windows().hOffsetCenter, OffsetCommands},
-    {&Windows().hOrbitalScale, OrbitScaleCommands},
-    {&Windows().hOrbitalMotion, OrbitalSpeedCommands},
-    {&Windows().hOrbitalIncrementalMotion, IncrementalMotionCommands},
-    {&Windows().hNotes, NotesCommands},
-    {&Windows().hAbout, AboutCommands},
-    {&Windows().hLatitudeLongitude, SetLocationCommands},
-    {&Windows().hYourLatLong, YourLocationCommands},
-    {&Windows().hConTransJDCalendar, JulianDayCommands},
-    {&Windows().hConTransSiderealDateTime, SiderealCommands},
-    {&Windows().hConTransDMSdegree, DmsDegreesCommands},
-    {&Windows().hConTransEquatEclip, EquatorialEclipticCommands},
-    {&Windows().hTextEditor, TextEditorCommands},
-    {&Windows().hAsteroidEphem, MinorPlanetEphemerisCommands},
-    {&Windows().hEclipticProjection, EclipticViewCommands},
-    {&Windows().hSkyView, SkyViewCommands},
-};
-
 DialogCommandHandler HandlerOfControl(int controlId)
 {
     for (const ControlCommand& entry : kControlCommands)
@@ -229,9 +182,9 @@ DialogCommandHandler HandlerOfControl(int controlId)
 // field a command fills sends its dialog two commands (EN_UPDATE, EN_CHANGE).
 DialogCommandHandler HandlerOfDialog(HWND dialog)
 {
-    for (const DialogCommands& entry : kDialogCommands)
-        if ((*entry.dialog) == dialog)
-            return entry.handler;
+    if (const DialogRow* row = RowOfWindow(dialog))
+        if (row->handler)
+            return row->handler;
     if (IsIllustrationsDialog(dialog))
         return IllustrationsCommands;
     return nullptr;

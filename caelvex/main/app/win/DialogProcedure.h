@@ -28,3 +28,8 @@ constexpr LPARAM kStartupDialogParam = 0x5354;
 void ResetOwnDialogControls(HWND dialog);
 void ResetDialogRecords();
 void WriteOtherDialogsDefaultsInto(HWND dialog);
+
+// What the other dialogs' resets write into "Set Location" (its city and hemisphere lists) and
+// into "Ecliptic View" (the boxes of the bodies it shows); nothing for a null dialog.
+void FillSetLocationLists(HWND location);
+void CheckEclipticViewBoxes(HWND view);

@@ -10,6 +10,7 @@
 #include "DateTools.h"
 #include "DialogFields.h"
 #include "DialogProcedure.h"
+#include "DialogTable.h"
 #include "FormatNumber.h"
 #include "MainWindow.h"
 #include "SkyViewState.h"
@@ -25,27 +26,6 @@
 #include "SimulatedInstant.h"
 
 namespace {
-
-// A page's count field and the count its domain's record keeps for it.
-struct CountField {
-    const int* count;
-    const HWND* dialog;
-    int editId;
-};
-
-const CountField kCountFields[] = {
-    {&SunPages().SunRTSNumberofDays, &Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS},
-    {&MoonPages().MoonRTSNumberofDays, &Windows().hMoonRiseTransitSet, IDC_MOON_RTS_DAYS},
-    {&MoonPages().MoonPhaseNumberofDays, &Windows().hMoonPhase, IDC_MOON_PHASE_DAYS},
-    {&PlanetPages().PlanetRTSNumberofDays, &Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS},
-    {&PlanetPages().PlanetEphemNumberDays, &Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS},
-    {&SunPages().SunEphemNumberofDays, &Windows().hSunEphem, IDC_SUN_EPHEM_DAYS},
-    {&MoonPages().MoonEphemNumberofDays, &Windows().hMoonEphem, IDC_MOON_EPHEM_DAYS},
-    {&SunPages().SunEclipseNumberofYears, &Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS},
-    {&MoonPages().MoonEclipseNumberofYears, &Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS},
-    {&PlanetPages().EquinSolstNumberofYears, &Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS},
-    {&PlanetPages().PlanetPhenomenaNumberofEvents, &Windows().hPlanetPhenomena, IDC_PHENOMENA_EVENTS},
-};
 
 const int kCombosEmptied[] = {IDC_STEP_LIST,           IDC_SELECT_DATE_MONTH_LIST, IDC_CONVERSION_MONTH_LIST,
                               IDC_PLANET_LIST,         IDC_PHENOMENA_PLANET,       IDC_MONTH_LIST,
@@ -86,6 +66,14 @@ void SetMonthIndex(void (*keep)(int index))
         keep(month - 1);
 }
 
+// A page's count field from its domain's record; left alone when it already shows it.
+void WriteCountField(HWND dialog, const CountField& field)
+{
+    const std::string text = FormatNumber(*field.count, KeepNotation, 0);
+    if (FieldText(dialog, field.editId) != text)
+        SetDlgItemTextA(dialog, field.editId, text.c_str());
+}
+
 // Every dialog's reset writes these fields of eleven other dialogs: a field that already shows
 // its value is left as it is (under Wine each write into a hidden edit control costs about a
 // millisecond, a third of the start-up's dialog creation).
@@ -94,11 +82,11 @@ void ResetCountFields()
     ResetSunPageCounts();
     ResetMoonPageCounts();
     ResetPlanetPageCounts();
-    for (const CountField& field : kCountFields) {
-        const std::string text = FormatNumber(*field.count, KeepNotation, 0);
-        HWND dialog = (*field.dialog); // one made later is given its count then
-        if (dialog && FieldText(dialog, field.editId) != text)
-            SetDlgItemTextA(dialog, field.editId, text.c_str());
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        const DialogRow& row = DialogRows()[k];
+        HWND dialog = row.window ? Windows().*row.window : nullptr; // one made later is given its count then
+        if (dialog && row.count.count)
+            WriteCountField(dialog, row.count);
     }
 }
 
@@ -121,10 +109,10 @@ void ResetOrbitScaleBar(HWND dialog)
     SetDlgItemTextA(dialog, IDC_SCALE_TEXT, text);
 }
 
-// "Set Location"'s lists, filled again.
-void ResetLocationCombos()
+} // namespace
+
+void FillSetLocationLists(HWND location)
 {
-    HWND location = Windows().hLatitudeLongitude; // filled when it is made otherwise
     if (!location)
         return;
     EmptyCombo(location, IDC_LOCATION_CITY_LIST);
@@ -138,10 +126,8 @@ void ResetLocationCombos()
     FillCombo(location, IDC_LOCATION_EAST_WEST_LIST, kLongitudeSides, 2, 0);
 }
 
-// The "Ecliptic View" boxes of the flags that are 1 (the others are left as they are).
-void CheckEclipticViewBoxes()
+void CheckEclipticViewBoxes(HWND view)
 {
-    HWND view = Windows().hEclipticProjection; // checked when it is made otherwise
     if (!view)
         return;
     if (Sky().Ecliptic_View_Sun_Flag == 1)
@@ -151,6 +137,8 @@ void CheckEclipticViewBoxes()
     if (Sky().Ecliptic_View_Planets_Flag == 1)
         SetCheck(view, IDC_ECLIPTIC_PLANETS, true);
 }
+
+namespace {
 
 // The reset; with othersToo false, only the receiving dialog's own controls (no record, no other
 // dialog).
@@ -193,7 +181,7 @@ void ResetControls(HWND dialog, bool othersToo)
 
     // 10. "Ecliptic View" boxes of the flags that are 1
     if (othersToo)
-        CheckEclipticViewBoxes();
+        CheckEclipticViewBoxes(Windows().hEclipticProjection); // checked when it is made otherwise
 
     // 11. "Select Planets"
     for (const SelectPlanetsBoxes& boxes : kSelectPlanetsBoxes) {
@@ -220,7 +208,7 @@ void ResetControls(HWND dialog, bool othersToo)
 
     // 14. "Set Location" lists, whatever the receiving dialog is; the location stays as it is
     if (othersToo)
-        ResetLocationCombos();
+        FillSetLocationLists(Windows().hLatitudeLongitude); // filled when it is made otherwise
 }
 
 } // namespace
@@ -247,17 +235,11 @@ void ResetDialogRecords()
 
 void WriteOtherDialogsDefaultsInto(HWND dialog)
 {
-    if (!dialog)
+    const DialogRow* row = dialog ? RowOfWindow(dialog) : nullptr;
+    if (!row)
         return;
-    for (const CountField& field : kCountFields) {
-        if ((*field.dialog) != dialog)
-            continue;
-        const std::string text = FormatNumber(*field.count, KeepNotation, 0);
-        if (FieldText(dialog, field.editId) != text)
-            SetDlgItemTextA(dialog, field.editId, text.c_str());
-    }
-    if (dialog == Windows().hLatitudeLongitude)
-        ResetLocationCombos();
-    if (dialog == Windows().hEclipticProjection)
-        CheckEclipticViewBoxes();
+    if (row->count.count)
+        WriteCountField(dialog, row->count);
+    if (row->fillWhenMade)
+        row->fillWhenMade(dialog);
 }

@@ -5,9 +5,11 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "Convert_to_Julian.h"
 #include "DialogProcedure.h"
+#include "DialogTable.h"
 #include "FittedDialogs.h"
 #include "FormatNumber.h"
 #include "FrameConnections.h"
@@ -37,79 +39,19 @@
 namespace {
 
 // ---- Dialogs created at start-up ------------------------------------------------------------
-struct StartupDialog {
-    int templateId;
-    WindowField handle;
-    const char* failureText;
-};
+// The rows of DialogTable.h made at start-up, in their order; a row without a template is the tab
+// controls' library.
 
-const char kCreateXX[] = "Create  xx Dialog returned NULL";
-const char kCreate[] = "CreateDialog returned NULL";
-
-// In the order the idle time makes them: first what the Tables menu opens (each host and its data
-// page, the costliest dialogs to make while a command waits, and the tab controls' library, loaded
-// at the first tables window otherwise), then the others. An entry without a template is the
-// library.
-const StartupDialog kStartupDialogs[] = {
-    {IDD_SUN_TABLES, &ProgramWindows::hSunTab, kCreateXX},
-    {IDD_SUN_DATA, &ProgramWindows::hSunData, kCreate},
-    {0, nullptr, nullptr},
-    {IDD_MOON_TABLES, &ProgramWindows::hMoonTab, kCreateXX},
-    {IDD_MOON_DATA, &ProgramWindows::hMoonData, kCreate},
-    {IDD_PLANET_TABLES, &ProgramWindows::hPlanetTab, kCreateXX},
-    {IDD_PLANET_DATA, &ProgramWindows::hPlanetData, kCreate},
-    {IDD_ABOUT, &ProgramWindows::hAbout, kCreateXX},
-    {IDD_NOTES, &ProgramWindows::hNotes, kCreateXX},
-    {IDD_TEXT_EDITOR, &ProgramWindows::hTextEditor, kCreate},
-    {IDD_ECLIPTIC_VIEW, &ProgramWindows::hEclipticProjection, kCreate},
-    {IDD_JUPITERS_MOONS, &ProgramWindows::hJupitersMoons, kCreate},
-    {IDD_SATURNS_MOONS, &ProgramWindows::hSaturnsMoons, kCreate},
-    {IDD_SATURNS_RINGS, &ProgramWindows::hSaturnsRings, kCreate},
-    {IDD_SKY_VIEW, &ProgramWindows::hSkyView, kCreate},
-    {IDD_SOLAR_ECLIPSE_PATH, &ProgramWindows::hSolarEclipsePath, kCreate},
-    {IDD_LUNAR_LIBRATION, &ProgramWindows::hLunarLibration, kCreate},
-    {IDD_LUNAR_PHASES, &ProgramWindows::hLunarPhases, kCreate},
-    {IDD_LUNAR_CALENDAR, &ProgramWindows::hLunarCalendar, kCreate},
-    {IDD_CONV_JULIAN_DAY, &ProgramWindows::hConTransJDCalendar, kCreateXX},
-    {IDD_CONV_DMS_DEGREES, &ProgramWindows::hConTransDMSdegree, kCreateXX},
-    {IDD_CONV_EQUATORIAL_ECLIPTIC, &ProgramWindows::hConTransEquatEclip, kCreateXX},
-    {IDD_CONV_SIDEREAL, &ProgramWindows::hConTransSiderealDateTime, kCreateXX},
-    {IDD_SUN_EPHEMERIS, &ProgramWindows::hSunEphem, kCreate},
-    {IDD_SUN_RISE_TRANSIT_SET, &ProgramWindows::hSunRiseTransitSet, kCreate},
-    {IDD_SOLAR_ECLIPSE_TABLE, &ProgramWindows::hSunEclipseTable, kCreate},
-    {IDD_MOON_EPHEMERIS, &ProgramWindows::hMoonEphem, kCreate},
-    {IDD_MOON_RISE_TRANSIT_SET, &ProgramWindows::hMoonRiseTransitSet, kCreate},
-    {IDD_MOON_PHASE, &ProgramWindows::hMoonPhase, kCreate},
-    {IDD_MOON_PHASE_QUARTERLY, &ProgramWindows::hMoonPhaseX, kCreate},
-    {IDD_LUNAR_ECLIPSE_TABLE, &ProgramWindows::hLunarEclipse, kCreate},
-    {IDD_EQUINOX_SOLSTICE, &ProgramWindows::hEarthEquinoxSolstice, kCreate},
-    {IDD_PLANET_EPHEMERIS, &ProgramWindows::hPlanetEphem, kCreate},
-    {IDD_PLANET_RISE_TRANSIT_SET, &ProgramWindows::hPlanetRiseTransitSet, kCreate},
-    {IDD_PLANET_PHENOMENA, &ProgramWindows::hPlanetPhenomena, kCreate},
-    {IDD_MINOR_PLANET_EPHEMERIS, &ProgramWindows::hAsteroidEphem, kCreate},
-    {IDD_SELECT_DATE, &ProgramWindows::hSelectDate, kCreate},
-    {IDD_SET_YOUR_LOCATION, &ProgramWindows::hYourLatLong, kCreate},
-    {IDD_SET_LOCATION, &ProgramWindows::hLatitudeLongitude, kCreate},
-    {IDD_SELECT_PLANETS, &ProgramWindows::hSelectPlanetsView, kCreate},
-    {IDD_ORBITAL_SPEED, &ProgramWindows::hOrbitalMotion, kCreate},
-    {IDD_INCREMENTAL_MOTION, &ProgramWindows::hOrbitalIncrementalMotion, kCreate},
-    {IDD_ORBIT_SCALE, &ProgramWindows::hOrbitalScale, kCreate},
-    {IDD_OFFSET, &ProgramWindows::hOffsetCenter, kCreate},
-};
-constexpr std::size_t kStartupDialogCount = sizeof kStartupDialogs / sizeof kStartupDialogs[0];
-
-// The dialogs a main-menu command works with (besides those it only hides, which are hidden
-// while they are not made): a dialog being made in the idle time is finished for a command that
-// waits and works with it, and gives way to any other (a command not listed here, or one given
-// to a dialog, may work with any). Each command makes what it reads as it reads it.
+// The main-menu commands that show no dialog of the rows, and the start-up dialogs each works with
+// (besides those it only hides, which are hidden while they are not made). A command of a row
+// works with its own dialog and those the row names. A dialog being made in the idle time is
+// finished for a command that waits and works with it, and gives way to any other (a command
+// named nowhere, or one given to a dialog, may work with any).
 struct CommandDialogs {
     UINT item;
-    WindowField dialogs[3];
+    WindowField dialogs[2];
 };
 const CommandDialogs kCommandDialogs[] = {
-    {IDM_TABLES_SUN, {&ProgramWindows::hSunTab, &ProgramWindows::hSunData}},
-    {IDM_TABLES_MOON, {&ProgramWindows::hMoonTab, &ProgramWindows::hMoonData}},
-    {IDM_TABLES_PLANET, {&ProgramWindows::hPlanetTab, &ProgramWindows::hPlanetData}},
     {IDM_ORBITS_PLANETS, {}},
     {IDM_ORBITS_SKY_VIEW, {}},
     {IDM_ORBITS_EARTH_MOON_SUN, {&ProgramWindows::hOffsetCenter}},
@@ -119,38 +61,10 @@ const CommandDialogs kCommandDialogs[] = {
     {IDM_VIEW_SHOW_TIPS, {}},
     {IDM_VIEW_PLANET_NAMES, {}},
     {IDM_VIEW_PERIHELION, {}},
-    {IDM_VIEW_SELECT_PLANETS, {&ProgramWindows::hSelectPlanetsView}},
-    {IDM_DIALOGS_ECLIPTIC_VIEW, {&ProgramWindows::hEclipticProjection}},
-    {IDM_DIALOGS_JUPITERS_MOONS, {&ProgramWindows::hJupitersMoons}},
-    {IDM_DIALOGS_SATURNS_MOONS, {&ProgramWindows::hSaturnsMoons}},
-    {IDM_DIALOGS_SATURNS_RINGS, {&ProgramWindows::hSaturnsRings}},
-    {IDM_DIALOGS_LUNAR_CALENDAR, {&ProgramWindows::hLunarCalendar}},
-    {IDM_DIALOGS_LUNAR_LIBRATION, {&ProgramWindows::hLunarLibration}},
-    {IDM_TOOLS_ORBIT_SCALE, {&ProgramWindows::hOrbitalScale}},
-    {IDM_TOOLS_OFFSET, {&ProgramWindows::hOffsetCenter}},
-    {IDM_CONV_JULIAN_DAY, {&ProgramWindows::hConTransJDCalendar}},
-    {IDM_CONV_SIDEREAL, {&ProgramWindows::hConTransSiderealDateTime}},
-    {IDM_CONV_DMS_DEGREES, {&ProgramWindows::hConTransDMSdegree}},
-    {IDM_CONV_EQUATORIAL_ECLIPTIC, {&ProgramWindows::hConTransEquatEclip}},
-    {IDM_HELP_ABOUT, {&ProgramWindows::hAbout}},
-    {IDM_HELP_NOTES, {&ProgramWindows::hNotes}},
     {IDM_HELP_THE_ORBITS, {}},
-    // The file is loaded into the Orbital Data window; Clear All empties it and closes the minor
-    // planet's ephemeris, which redraws the views.
-    {IDM_FILE_OPEN, {&ProgramWindows::hTextEditor}},
+    // Clear All empties the Orbital Data window and closes the minor planet's ephemeris.
     {IDM_FILE_CLEAR_ALL, {&ProgramWindows::hTextEditor, &ProgramWindows::hAsteroidEphem}},
     {IDM_VIEW_MINOR_PLANET, {}},
-    // The date tools show the simulated date in "Position Planets at a Date" and set the speed
-    // through Orbital Speed; Select Date also closes the Ecliptic View, which takes the date back
-    // from "Position Planets at a Date".
-    {IDM_TOOLS_SELECT_DATE,
-     {&ProgramWindows::hSelectDate, &ProgramWindows::hOrbitalMotion, &ProgramWindows::hEclipticProjection}},
-    {IDM_TOOLS_ORBITAL_SPEED, {&ProgramWindows::hOrbitalMotion, &ProgramWindows::hSelectDate}},
-    {IDM_TOOLS_INCREMENTAL_MOTION,
-     {&ProgramWindows::hOrbitalIncrementalMotion, &ProgramWindows::hOrbitalMotion, &ProgramWindows::hSelectDate}},
-    // Illustrations is made by its command; its reset writes into the other dialogs only what each
-    // writes into itself when it is made later.
-    {IDM_HELP_ILLUSTRATIONS, {}},
 };
 
 // Hemisphere of the latitude or longitude into "Set Location": radio buttons and letter.
@@ -184,9 +98,9 @@ void SetDefaultLocation()
 // asks for by name (MakeDialog, ShowDialog) and leaves the others to the idle time. Before the
 // first dialog, the records the dialogs' resets show are reset and the default location is set.
 bool g_recordsSet = true;
-bool g_made[kStartupDialogCount] = {}; // made, or tried and failed
-bool g_yielded[kStartupDialogCount] = {}; // its making in the idle time gave way to input once
-std::size_t g_nextStartupDialog = kStartupDialogCount;
+std::vector<bool> g_made;    // per row: made, or tried and failed (a row not made at start-up counts as made)
+std::vector<bool> g_yielded; // per row: its making in the idle time gave way to input once
+std::size_t g_nextStartupDialog = 0; // no dialog is pending while g_made is empty
 bool g_makingDialog = false;
 HWND g_startupOwner = nullptr;
 
@@ -231,7 +145,7 @@ void SetStartupRecords()
     SetDefaultLocation();
 }
 
-// Makes the dialog of the entry; with mayYield, in the idle time (see GiveWayToInput). False when
+// Makes the dialog of the row; with mayYield, in the idle time (see GiveWayToInput). False when
 // it gave way and is to be made again.
 bool CreateStartupDialog(std::size_t index, bool mayYield)
 {
@@ -239,7 +153,7 @@ bool CreateStartupDialog(std::size_t index, bool mayYield)
         return true;
     g_made[index] = true;
     SetStartupRecords();
-    const StartupDialog& entry = kStartupDialogs[index];
+    const DialogRow& entry = DialogRows()[index];
     if (!entry.templateId) {
         StartCommonControls(ICC_TAB_CLASSES);
         return true;
@@ -249,7 +163,7 @@ bool CreateStartupDialog(std::size_t index, bool mayYield)
     HHOOK hook = nullptr;
     if (mayYield && !g_yielded[index])
         hook = SetWindowsHookExA(WH_CBT, GiveWayToInput, nullptr, GetCurrentThreadId());
-    g_yieldingDialog = hook ? entry.handle : nullptr;
+    g_yieldingDialog = hook ? entry.window : nullptr;
     g_yieldedNow = false;
     HWND dialog = CreateFittedDialog(Windows().hInst, entry.templateId, g_startupOwner, DlgProc, kStartupDialogParam);
     if (hook)
@@ -262,15 +176,13 @@ bool CreateStartupDialog(std::size_t index, bool mayYield)
         g_made[index] = false;
         return false;
     }
-    SetWindowHandle(entry.handle, dialog);
+    SetWindowHandle(entry.window, dialog);
     if (!dialog) {
         CaelvexMessageBox(g_startupOwner, entry.failureText, "Warning!", MB_OK | MB_ICONINFORMATION);
         return true;
     }
     ShowWindow(dialog, SW_HIDE);
     WriteOtherDialogsDefaultsInto(dialog);
-    if (dialog == Windows().hLatitudeLongitude)
-        ShowRecordInSetLocation();
     return true;
 }
 
@@ -280,8 +192,8 @@ void MakeStartupDialogForCommand(WindowField field)
 {
     if (!g_startupOwner)
         return;
-    for (std::size_t k = 0; k < kStartupDialogCount; ++k)
-        if (kStartupDialogs[k].handle == field) {
+    for (std::size_t k = 0; k < g_made.size(); ++k)
+        if (DialogRows()[k].window == field) {
             CreateStartupDialog(k, false);
             return;
         }
@@ -293,9 +205,9 @@ enum class Step { None, Taken, GaveWay };
 // making dispatches that finishes the start-up goes on with the others.
 Step TakeNextStartupStep(bool mayYield)
 {
-    while (g_nextStartupDialog < kStartupDialogCount && g_made[g_nextStartupDialog])
+    while (g_nextStartupDialog < g_made.size() && g_made[g_nextStartupDialog])
         ++g_nextStartupDialog;
-    if (g_nextStartupDialog >= kStartupDialogCount)
+    if (g_nextStartupDialog >= g_made.size())
         return Step::None;
     const std::size_t index = g_nextStartupDialog++;
     if (CreateStartupDialog(index, mayYield))
@@ -313,24 +225,19 @@ void TakeStartupStepsUntilInput()
             return;
 }
 
-// The dialogs a main-menu command works with; null when it is not listed (it may work with any).
-const CommandDialogs* DialogsOfCommand(WPARAM wParam)
-{
-    for (const CommandDialogs& command : kCommandDialogs)
-        if (HIWORD(wParam) == 0 && LOWORD(wParam) == command.item)
-            return &command;
-    return nullptr;
-}
-
+// Whether the main-menu command of wParam works with the start-up dialog of handle: a command
+// named nowhere may work with any.
 bool CommandWorksWith(WPARAM wParam, WindowField handle)
 {
-    const CommandDialogs* command = DialogsOfCommand(wParam);
-    if (!command)
+    if (HIWORD(wParam) != 0)
         return true;
-    for (WindowField dialog : command->dialogs)
-        if (dialog == handle)
-            return true;
-    return false;
+    const UINT item = LOWORD(wParam);
+    if (const DialogRow* row = RowOfMenuItem(item))
+        return row->window == handle || row->alsoWorksWith[0] == handle || row->alsoWorksWith[1] == handle;
+    for (const CommandDialogs& command : kCommandDialogs)
+        if (command.item == item)
+            return command.dialogs[0] == handle || command.dialogs[1] == handle;
+    return true;
 }
 
 DateFieldTexts g_startDateTexts;
@@ -392,8 +299,10 @@ LRESULT OnCreate(HWND window)
     // the dialogs follow the first paint
     g_nextStartupDialog = 0;
     g_recordsSet = false;
-    for (std::size_t k = 0; k < kStartupDialogCount; ++k)
-        g_made[k] = g_yielded[k] = false;
+    g_made.assign(DialogRowCount(), false);
+    g_yielded.assign(DialogRowCount(), false);
+    for (std::size_t k = 0; k < DialogRowCount(); ++k)
+        g_made[k] = !DialogRows()[k].madeAtStartup;
     TakeTodayAsSimulationDate();
     g_startMaximized = false;
     if (!PlaceMainWindowAsStored(window, &g_startMaximized))
@@ -639,7 +548,7 @@ void OnMainWindowDestroy(HWND window)
     SaveSettings(window);
     viewModeWindow = nullptr;
     g_startupOwner = nullptr; // nothing more is made for a closing window
-    g_nextStartupDialog = kStartupDialogCount;
+    g_nextStartupDialog = g_made.size();
     g_recordsSet = true;
     DestroyWindow(Windows().hSunTab);
     DestroyWindow(Windows().hMoonTab);
@@ -761,7 +670,7 @@ bool StartupDialogsPending()
 {
     if (!g_recordsSet)
         return true;
-    for (std::size_t k = g_nextStartupDialog; k < kStartupDialogCount; ++k)
+    for (std::size_t k = g_nextStartupDialog; k < g_made.size(); ++k)
         if (!g_made[k])
             return true;
     return false;

@@ -9,6 +9,7 @@
 
 #include "Scene.h"
 #include "DialogProcedure.h"
+#include "DialogTable.h"
 #include "FittedDialogs.h"
 #include "FormatNumber.h"
 #include "HelpDialogsCommands.h"
@@ -225,10 +226,9 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 }
 
 // ---- view dialogs opened on the simulated date -----------------------------------------------------------------
-struct ViewDialog {
-    UINT item;
+// A view's date fields, filled from the simulated date when it is shown.
+struct ViewDateFields {
     WindowField dialog;
-    View view;
     ComboSelectionKeeper keepMonth; // keeps the month chosen in monthCombo
     int monthCombo;
     int yearEdit, monthEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
@@ -236,7 +236,7 @@ struct ViewDialog {
 
 // Each view opens shown once and drawn once: under Wine every show of a hidden top-level window
 // waits for the X server and the window manager.
-void OpenViewOnSimulatedDate(const ViewDialog& view)
+void OpenViewOnSimulatedDate(const ViewDateFields& view)
 {
     HWND views[] = {Windows().hEclipticProjection, Windows().hSkyView,
                     Windows().hLunarCalendar, Windows().hLunarLibration,
@@ -262,20 +262,21 @@ void OpenViewOnSimulatedDate(const ViewDialog& view)
     RedrawOpenViews(); // this view, the only one open
 }
 
-const ViewDialog kViewDialogs[] = {
-    {IDM_DIALOGS_ECLIPTIC_VIEW, &ProgramWindows::hEclipticProjection, View::Ecliptic,
-     SetEclipticViewMonthIndex, IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0},
-    {IDM_DIALOGS_JUPITERS_MOONS, &ProgramWindows::hJupitersMoons, View::JupitersMoons, SetGiantViewsMonthIndex,
-     IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH, IDC_JUPITER_DAY, IDC_JUPITER_HOUR},
-    {IDM_DIALOGS_LUNAR_CALENDAR, &ProgramWindows::hLunarCalendar, View::LunarCalendar, SetLunarCalendarMonthIndex,
-     IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH, IDC_CALENDAR_DAY, 0},
-    {IDM_DIALOGS_SATURNS_MOONS, &ProgramWindows::hSaturnsMoons, View::SaturnsMoons, SetGiantViewsMonthIndex,
-     IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY, IDC_SATURN_HOUR},
-    {IDM_DIALOGS_LUNAR_LIBRATION, &ProgramWindows::hLunarLibration, View::LunarLibration, SetGiantViewsMonthIndex,
-     IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0},
-    {IDM_DIALOGS_SATURNS_RINGS, &ProgramWindows::hSaturnsRings, View::SaturnsRings, SetGiantViewsMonthIndex,
-     IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0},
-};
+const ViewDateFields kEclipticViewDate = {&ProgramWindows::hEclipticProjection, SetEclipticViewMonthIndex,
+                                          IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0};
+const ViewDateFields kJupitersMoonsDate = {&ProgramWindows::hJupitersMoons, SetGiantViewsMonthIndex,
+                                           IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH,
+                                           IDC_JUPITER_DAY, IDC_JUPITER_HOUR};
+const ViewDateFields kLunarCalendarDate = {&ProgramWindows::hLunarCalendar, SetLunarCalendarMonthIndex,
+                                           IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH,
+                                           IDC_CALENDAR_DAY, 0};
+const ViewDateFields kSaturnsMoonsDate = {&ProgramWindows::hSaturnsMoons, SetGiantViewsMonthIndex,
+                                          IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY,
+                                          IDC_SATURN_HOUR};
+const ViewDateFields kLunarLibrationDate = {&ProgramWindows::hLunarLibration, SetGiantViewsMonthIndex,
+                                            IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0};
+const ViewDateFields kSaturnsRingsDate = {&ProgramWindows::hSaturnsRings, SetGiantViewsMonthIndex,
+                                          IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0};
 
 // ---- date and motion tools ----------------------------------------------------------------------------
 void CopySimulationDateToPending()
@@ -370,28 +371,6 @@ void EmptiedConversion(HWND dialog, std::initializer_list<int> edits)
     SetFocus(dialog);
 }
 
-} // namespace
-
-void ShowHelpNotes(HINSTANCE instance, HWND window)
-{
-    (void)instance;
-    (void)window;
-    SendDlgItemMessageA(MakeDialog(&ProgramWindows::hNotes), IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
-    ShowNoteTopic(IDC_NOTES_UNIVERSAL_TIME);
-}
-
-namespace {
-
-void HelpNotes(HWND window)
-{
-    HWND notes = MakeDialog(&ProgramWindows::hNotes);
-    SendDlgItemMessageA(notes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
-    for (int id :
-         {IDC_NOTES_ECLIPTIC, IDC_NOTES_RA_DEC, IDC_NOTES_ALT_AZ, IDC_NOTES_SIDEREAL_TIME, IDC_NOTES_HOUR_ANGLE})
-        SendDlgItemMessageA(notes, id, BM_SETCHECK, BST_UNCHECKED, 0);
-    ShowHelpNotes(Windows().hInst, window);
-}
-
 void HelpTheOrbits(HWND window)
 {
     CaelvexMessageBox(window,
@@ -405,9 +384,141 @@ void HelpTheOrbits(HWND window)
     SetFocus(window);
 }
 
+} // namespace
+
+void SelectOrbitingPlanetsView(HWND window)
+{
+    OrbitingPlanetsView(window);
+}
+
+// ---- the commands that show a dialog (the rows of DialogTable.h name them) -----------------------------------
+void OpenSunTablesWindow(HWND window)
+{
+    OpenTables(window, MakeDialog(&ProgramWindows::hSunTab), OpenSunTables);
+}
+
+void OpenMoonTablesWindow(HWND window)
+{
+    OpenTables(window, MakeDialog(&ProgramWindows::hMoonTab), OpenMoonTables);
+}
+
+void OpenPlanetTablesWindow(HWND window)
+{
+    OpenTables(window, MakeDialog(&ProgramWindows::hPlanetTab), OpenPlanetTables);
+}
+
+void OpenEclipticView(HWND)
+{
+    OpenViewOnSimulatedDate(kEclipticViewDate);
+}
+
+void OpenJupitersMoons(HWND)
+{
+    OpenViewOnSimulatedDate(kJupitersMoonsDate);
+}
+
+void OpenSaturnsMoons(HWND)
+{
+    OpenViewOnSimulatedDate(kSaturnsMoonsDate);
+}
+
+void OpenSaturnsRings(HWND)
+{
+    OpenViewOnSimulatedDate(kSaturnsRingsDate);
+}
+
+void OpenLunarCalendar(HWND)
+{
+    OpenViewOnSimulatedDate(kLunarCalendarDate);
+}
+
+void OpenLunarLibration(HWND)
+{
+    OpenViewOnSimulatedDate(kLunarLibrationDate);
+}
+
+void ShowSelectADate(HWND)
+{
+    SelectADate();
+}
+
+void ShowOrbitalSpeed(HWND window)
+{
+    OrbitalSpeed(window);
+}
+
+void ShowIncrementalMotion(HWND window)
+{
+    IncrementalMotion(window);
+}
+
+void ShowSelectPlanets(HWND)
+{
+    ShowDialog(&ProgramWindows::hSelectPlanetsView);
+}
+
+void ShowOrbitScale(HWND)
+{
+    HWND scale = ShowDialog(&ProgramWindows::hOrbitalScale);
+    ResetDialog(scale);
+    SetActiveWindow(scale);
+}
+
+void ShowOffset(HWND)
+{
+    HWND offset = ShowDialog(&ProgramWindows::hOffsetCenter);
+    ResetDialog(offset);
+    SetActiveWindow(offset);
+    RedrawOpenViews();
+    SetFocus(offset);
+}
+
+void ShowJulianDayConversion(HWND)
+{
+    const int times[3] = {IDC_JD_HOUR, IDC_JD_MINUTE, IDC_JD_SECOND};
+    DateConversion(MakeDialog(&ProgramWindows::hConTransJDCalendar), IDC_JD_YEAR, IDC_JD_MONTH, IDC_JD_DAY, times,
+                   true);
+}
+
+void ShowSiderealConversion(HWND)
+{
+    const int times[3] = {IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE, IDC_SIDEREAL_SECOND};
+    DateConversion(MakeDialog(&ProgramWindows::hConTransSiderealDateTime), IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH,
+                   IDC_SIDEREAL_DAY, times, false);
+}
+
+void ShowDmsConversion(HWND)
+{
+    EmptiedConversion(MakeDialog(&ProgramWindows::hConTransDMSdegree),
+                      {IDC_DMS_DEGREES, IDC_DMS_MINUTES, IDC_DMS_SECONDS, IDC_DMS_DECIMAL_DEGREES});
+}
+
+void ShowEquatorialEclipticConversion(HWND)
+{
+    EmptiedConversion(MakeDialog(&ProgramWindows::hConTransEquatEclip),
+                      {IDC_EQ_RA_HOURS, IDC_EQ_RA_MINUTES, IDC_EQ_RA_SECONDS, IDC_EQ_DEC_DEGREES, IDC_EQ_DEC_MINUTES,
+                       IDC_EQ_DEC_SECONDS, IDC_EQ_LONGITUDE, IDC_EQ_LATITUDE, IDC_EQ_LATITUDE_SIGN, IDC_EQ_DEC_SIGN});
+}
+
+void ShowAbout(HWND)
+{
+    SetActiveWindow(ShowDialog(&ProgramWindows::hAbout));
+}
+
+// Notes opens on the Universal Time note.
+void ShowNotes(HWND)
+{
+    HWND notes = MakeDialog(&ProgramWindows::hNotes);
+    SendDlgItemMessageA(notes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
+    for (int id :
+         {IDC_NOTES_ECLIPTIC, IDC_NOTES_RA_DEC, IDC_NOTES_ALT_AZ, IDC_NOTES_SIDEREAL_TIME, IDC_NOTES_HOUR_ANGLE})
+        SendDlgItemMessageA(notes, id, BM_SETCHECK, BST_UNCHECKED, 0);
+    ShowNoteTopic(IDC_NOTES_UNIVERSAL_TIME);
+}
+
 // One Illustrations window at a time: made on the first topic when none is open, and otherwise
 // the open one shown again as the user left it (OnMenuCommand brings it to the front).
-void HelpIllustrations(HWND window)
+void ShowIllustrations(HWND window)
 {
     HWND dialog = Windows().hTabsQ;
     if (!dialog) {
@@ -421,68 +532,22 @@ void HelpIllustrations(HWND window)
     ShowWindow(dialog, SW_SHOW);
 }
 
-} // namespace
-
-void SelectOrbitingPlanetsView(HWND window)
-{
-    OrbitingPlanetsView(window);
-}
-
-void ShowHelpAboutFPADlg(HINSTANCE instance, HWND window)
-{
-    (void)instance;
-    (void)window;
-    SetActiveWindow(ShowDialog(&ProgramWindows::hAbout));
-}
-
 namespace {
 
 // The window a menu item shows: chosen again while that window is open, it comes to the front.
 HWND WindowOfMenuItem(WPARAM item)
 {
-    for (const ViewDialog& view : kViewDialogs)
-        if (item == view.item)
-            return Windows().*view.dialog;
-    struct ItemWindow {
-        UINT item;
-        WindowField window;
-    };
-    const ItemWindow windows[] = {
-        {IDM_FILE_OPEN, &ProgramWindows::hTextEditor},
-        {IDM_VIEW_SELECT_PLANETS, &ProgramWindows::hSelectPlanetsView},
-        {IDM_TOOLS_SELECT_DATE, &ProgramWindows::hSelectDate},
-        {IDM_TOOLS_ORBITAL_SPEED, &ProgramWindows::hOrbitalMotion},
-        {IDM_TOOLS_INCREMENTAL_MOTION, &ProgramWindows::hOrbitalIncrementalMotion},
-        {IDM_TOOLS_ORBIT_SCALE, &ProgramWindows::hOrbitalScale},
-        {IDM_TOOLS_OFFSET, &ProgramWindows::hOffsetCenter},
-        {IDM_CONV_JULIAN_DAY, &ProgramWindows::hConTransJDCalendar},
-        {IDM_CONV_SIDEREAL, &ProgramWindows::hConTransSiderealDateTime},
-        {IDM_CONV_DMS_DEGREES, &ProgramWindows::hConTransDMSdegree},
-        {IDM_CONV_EQUATORIAL_ECLIPTIC, &ProgramWindows::hConTransEquatEclip},
-        {IDM_HELP_ABOUT, &ProgramWindows::hAbout},
-        {IDM_HELP_NOTES, &ProgramWindows::hNotes},
-        {IDM_HELP_ILLUSTRATIONS, &ProgramWindows::hTabsQ},
-    };
-    for (const ItemWindow& entry : windows)
-        if (item == entry.item)
-            return Windows().*entry.window;
-    if (item == IDM_TABLES_SUN || item == IDM_TABLES_MOON || item == IDM_TABLES_PLANET)
-        return Windows().hTabCntrl ? GetParent(Windows().hTabCntrl) : nullptr;
-    return nullptr;
+    const DialogRow* row = RowOfMenuItem(static_cast<UINT>(item));
+    return row ? Windows().*row->window : nullptr;
 }
 
 void RunMenuCommand(HWND window, WPARAM wParam)
 {
-    for (const ViewDialog& view : kViewDialogs) {
-        if (wParam == view.item) {
-            OpenViewOnSimulatedDate(view);
-            return;
-        }
+    if (const DialogRow* row = RowOfMenuItem(static_cast<UINT>(wParam))) {
+        row->showCommand(window);
+        return;
     }
     switch (wParam) {
-    case IDM_FILE_OPEN:
-        OpenMinorPlanetFile(window);
-        break;
     case IDM_FILE_CLEAR_ALL:
         ClearAllMinorPlanet(window);
         break;
@@ -511,9 +576,6 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         SetItemCheck(window, IDM_VIEW_MINOR_PLANET, Orrery().ShowAstOrbit == 1);
         RedrawOpenViews();
         break;
-    case IDM_VIEW_SELECT_PLANETS:
-        ShowDialog(&ProgramWindows::hSelectPlanetsView);
-        break;
     case IDM_ORBITS_PLANETS:
         OrbitingPlanetsView(window);
         break;
@@ -526,70 +588,8 @@ void RunMenuCommand(HWND window, WPARAM wParam)
     case IDM_ORBITS_SKY_VIEW:
         SkyView(window);
         break;
-    case IDM_TABLES_SUN:
-        OpenTables(window, MakeDialog(&ProgramWindows::hSunTab), OpenSunTables);
-        break;
-    case IDM_TABLES_MOON:
-        OpenTables(window, MakeDialog(&ProgramWindows::hMoonTab), OpenMoonTables);
-        break;
-    case IDM_TABLES_PLANET:
-        OpenTables(window, MakeDialog(&ProgramWindows::hPlanetTab), OpenPlanetTables);
-        break;
-    case IDM_TOOLS_SELECT_DATE:
-        SelectADate();
-        break;
-    case IDM_TOOLS_ORBITAL_SPEED:
-        OrbitalSpeed(window);
-        break;
-    case IDM_TOOLS_INCREMENTAL_MOTION:
-        IncrementalMotion(window);
-        break;
-    case IDM_TOOLS_ORBIT_SCALE: {
-        HWND scale = ShowDialog(&ProgramWindows::hOrbitalScale);
-        ResetDialog(scale);
-        SetActiveWindow(scale);
-        break;
-    }
-    case IDM_TOOLS_OFFSET: {
-        HWND offset = ShowDialog(&ProgramWindows::hOffsetCenter);
-        ResetDialog(offset);
-        SetActiveWindow(offset);
-        RedrawOpenViews();
-        SetFocus(offset);
-        break;
-    }
-    case IDM_CONV_JULIAN_DAY: {
-        const int times[3] = {IDC_JD_HOUR, IDC_JD_MINUTE, IDC_JD_SECOND};
-        DateConversion(MakeDialog(&ProgramWindows::hConTransJDCalendar), IDC_JD_YEAR, IDC_JD_MONTH, IDC_JD_DAY, times, true);
-        break;
-    }
-    case IDM_CONV_SIDEREAL: {
-        const int times[3] = {IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE, IDC_SIDEREAL_SECOND};
-        DateConversion(MakeDialog(&ProgramWindows::hConTransSiderealDateTime), IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH, IDC_SIDEREAL_DAY,
-                       times, false);
-        break;
-    }
-    case IDM_CONV_DMS_DEGREES:
-        EmptiedConversion(MakeDialog(&ProgramWindows::hConTransDMSdegree),
-                          {IDC_DMS_DEGREES, IDC_DMS_MINUTES, IDC_DMS_SECONDS, IDC_DMS_DECIMAL_DEGREES});
-        break;
-    case IDM_CONV_EQUATORIAL_ECLIPTIC:
-        EmptiedConversion(MakeDialog(&ProgramWindows::hConTransEquatEclip),
-                          {IDC_EQ_RA_HOURS, IDC_EQ_RA_MINUTES, IDC_EQ_RA_SECONDS, IDC_EQ_DEC_DEGREES,
-                           IDC_EQ_DEC_MINUTES, IDC_EQ_DEC_SECONDS, IDC_EQ_LONGITUDE, IDC_EQ_LATITUDE,
-                           IDC_EQ_LATITUDE_SIGN, IDC_EQ_DEC_SIGN});
-        break;
-    case IDM_HELP_ABOUT:
-        ShowHelpAboutFPADlg(Windows().hInst, window);
-        break;
-    case IDM_HELP_NOTES:
-        HelpNotes(window);
-        break;
     case IDM_HELP_THE_ORBITS:
         HelpTheOrbits(window);
-        break;
-    case IDM_HELP_ILLUSTRATIONS:
-        HelpIllustrations(window);
         break;
     default:
         break;

@@ -4,9 +4,30 @@
 
 void OnMenuCommand(HWND window, WPARAM wParam);
 
-// Help, About: shows "About Caelvex". Help, Notes: shows "Notes" with the Universal Time note.
-void ShowHelpAboutFPADlg(HINSTANCE instance, HWND window);
-void ShowHelpNotes(HINSTANCE instance, HWND window);
-
 // Orbits, "Orbiting Planets": the orrery view at its default scale.
 void SelectOrbitingPlanetsView(HWND window);
+
+// The menu commands that show a dialog, each filling it from the simulated date (or its own
+// settings) as it shows it; the rows of DialogTable.h name them with their items.
+void OpenSunTablesWindow(HWND window);
+void OpenMoonTablesWindow(HWND window);
+void OpenPlanetTablesWindow(HWND window);
+void OpenEclipticView(HWND window);
+void OpenJupitersMoons(HWND window);
+void OpenSaturnsMoons(HWND window);
+void OpenSaturnsRings(HWND window);
+void OpenLunarCalendar(HWND window);
+void OpenLunarLibration(HWND window);
+void ShowSelectADate(HWND window);
+void ShowOrbitalSpeed(HWND window);
+void ShowIncrementalMotion(HWND window);
+void ShowSelectPlanets(HWND window);
+void ShowOrbitScale(HWND window);
+void ShowOffset(HWND window);
+void ShowJulianDayConversion(HWND window);
+void ShowSiderealConversion(HWND window);
+void ShowDmsConversion(HWND window);
+void ShowEquatorialEclipticConversion(HWND window);
+void ShowAbout(HWND window);
+void ShowNotes(HWND window);
+void ShowIllustrations(HWND window);

@@ -1,0 +1,167 @@
+#include "DialogTable.h"
+
+#include "DialogProcedure.h"
+#include "HelpDialogsCommands.h"
+#include "LocationConversionCommands.h"
+#include "MainWindow.h"
+#include "MenuCommands.h"
+#include "MinorPlanetCommands.h"
+#include "MinorPlanetFileMenu.h"
+#include "MoonPages.h"
+#include "MoonTableCommands.h"
+#include "OrreryControlsCommands.h"
+#include "PlanetPages.h"
+#include "PlanetTableCommands.h"
+#include "ResourceIds.h"
+#include "SkyViewCommands.h"
+#include "SunPages.h"
+#include "SunTableCommands.h"
+
+namespace {
+
+const char kCreateXX[] = "Create  xx Dialog returned NULL";
+const char kCreate[] = "CreateDialog returned NULL";
+
+// "Set Location" made: its lists, then the location of record.
+void FillSetLocation(HWND location)
+{
+    FillSetLocationLists(location);
+    ShowRecordInSetLocation();
+}
+
+using W = ProgramWindows;
+constexpr CountField kNoCount = {nullptr, 0};
+constexpr WindowField kNone = nullptr;
+
+// In the order the idle time makes them: first what the Tables menu opens (each host and its data
+// page, the costliest dialogs to make while a command waits, and the tab controls' library, loaded
+// at the first tables window otherwise: the row without a template), then the others.
+const DialogRow kRows[] = {
+    {IDD_SUN_TABLES, &W::hSunTab, true, kCreateXX, nullptr, kNoCount, nullptr,
+     IDM_TABLES_SUN, OpenSunTablesWindow, {&W::hSunData}},
+    {IDD_SUN_DATA, &W::hSunData, true, kCreate, SunDataCommands, kNoCount, nullptr, 0, nullptr, {}},
+    {0, kNone, true, nullptr, nullptr, kNoCount, nullptr, 0, nullptr, {}},
+    {IDD_MOON_TABLES, &W::hMoonTab, true, kCreateXX, nullptr, kNoCount, nullptr,
+     IDM_TABLES_MOON, OpenMoonTablesWindow, {&W::hMoonData}},
+    {IDD_MOON_DATA, &W::hMoonData, true, kCreate, MoonDataCommands, kNoCount, nullptr, 0, nullptr, {}},
+    {IDD_PLANET_TABLES, &W::hPlanetTab, true, kCreateXX, nullptr, kNoCount, nullptr,
+     IDM_TABLES_PLANET, OpenPlanetTablesWindow, {&W::hPlanetData}},
+    {IDD_PLANET_DATA, &W::hPlanetData, true, kCreate, PlanetDataCommands, kNoCount, nullptr, 0, nullptr, {}},
+    {IDD_ABOUT, &W::hAbout, true, kCreateXX, AboutCommands, kNoCount, nullptr, IDM_HELP_ABOUT, ShowAbout, {}},
+    {IDD_NOTES, &W::hNotes, true, kCreateXX, NotesCommands, kNoCount, nullptr, IDM_HELP_NOTES, ShowNotes, {}},
+    // The file is loaded into the Orbital Data window.
+    {IDD_TEXT_EDITOR, &W::hTextEditor, true, kCreate, TextEditorCommands, kNoCount, nullptr,
+     IDM_FILE_OPEN, OpenMinorPlanetFile, {}},
+    {IDD_ECLIPTIC_VIEW, &W::hEclipticProjection, true, kCreate, EclipticViewCommands, kNoCount,
+     CheckEclipticViewBoxes, IDM_DIALOGS_ECLIPTIC_VIEW, OpenEclipticView, {}},
+    {IDD_JUPITERS_MOONS, &W::hJupitersMoons, true, kCreate, JupitersMoonsCommands, kNoCount, nullptr,
+     IDM_DIALOGS_JUPITERS_MOONS, OpenJupitersMoons, {}},
+    {IDD_SATURNS_MOONS, &W::hSaturnsMoons, true, kCreate, SaturnsMoonsCommands, kNoCount, nullptr,
+     IDM_DIALOGS_SATURNS_MOONS, OpenSaturnsMoons, {}},
+    {IDD_SATURNS_RINGS, &W::hSaturnsRings, true, kCreate, SaturnsRingsCommands, kNoCount, nullptr,
+     IDM_DIALOGS_SATURNS_RINGS, OpenSaturnsRings, {}},
+    // Opened from Illustrations (">> Ecliptic - Equatorial View").
+    {IDD_SKY_VIEW, &W::hSkyView, true, kCreate, SkyViewCommands, kNoCount, nullptr, 0, nullptr, {}},
+    {IDD_SOLAR_ECLIPSE_PATH, &W::hSolarEclipsePath, true, kCreate, SolarEclipsePathCommands, kNoCount, nullptr, 0,
+     nullptr, {}},
+    {IDD_LUNAR_LIBRATION, &W::hLunarLibration, true, kCreate, LunarLibrationCommands, kNoCount, nullptr,
+     IDM_DIALOGS_LUNAR_LIBRATION, OpenLunarLibration, {}},
+    {IDD_LUNAR_PHASES, &W::hLunarPhases, true, kCreate, LunarPhasesCommands, kNoCount, nullptr, 0, nullptr, {}},
+    {IDD_LUNAR_CALENDAR, &W::hLunarCalendar, true, kCreate, LunarCalendarCommands, kNoCount, nullptr,
+     IDM_DIALOGS_LUNAR_CALENDAR, OpenLunarCalendar, {}},
+    {IDD_CONV_JULIAN_DAY, &W::hConTransJDCalendar, true, kCreateXX, JulianDayCommands, kNoCount, nullptr,
+     IDM_CONV_JULIAN_DAY, ShowJulianDayConversion, {}},
+    {IDD_CONV_DMS_DEGREES, &W::hConTransDMSdegree, true, kCreateXX, DmsDegreesCommands, kNoCount, nullptr,
+     IDM_CONV_DMS_DEGREES, ShowDmsConversion, {}},
+    {IDD_CONV_EQUATORIAL_ECLIPTIC, &W::hConTransEquatEclip, true, kCreateXX, EquatorialEclipticCommands, kNoCount,
+     nullptr, IDM_CONV_EQUATORIAL_ECLIPTIC, ShowEquatorialEclipticConversion, {}},
+    {IDD_CONV_SIDEREAL, &W::hConTransSiderealDateTime, true, kCreateXX, SiderealCommands, kNoCount, nullptr,
+     IDM_CONV_SIDEREAL, ShowSiderealConversion, {}},
+    {IDD_SUN_EPHEMERIS, &W::hSunEphem, true, kCreate, SunEphemerisCommands,
+     {&SunPages().SunEphemNumberofDays, IDC_SUN_EPHEM_DAYS}, nullptr, 0, nullptr, {}},
+    {IDD_SUN_RISE_TRANSIT_SET, &W::hSunRiseTransitSet, true, kCreate, SunRiseTransitSetCommands,
+     {&SunPages().SunRTSNumberofDays, IDC_SUN_RTS_DAYS}, nullptr, 0, nullptr, {}},
+    {IDD_SOLAR_ECLIPSE_TABLE, &W::hSunEclipseTable, true, kCreate, SolarEclipseTableCommands,
+     {&SunPages().SunEclipseNumberofYears, IDC_SOLAR_ECLIPSE_YEARS}, nullptr, 0, nullptr, {}},
+    {IDD_MOON_EPHEMERIS, &W::hMoonEphem, true, kCreate, MoonEphemerisCommands,
+     {&MoonPages().MoonEphemNumberofDays, IDC_MOON_EPHEM_DAYS}, nullptr, 0, nullptr, {}},
+    {IDD_MOON_RISE_TRANSIT_SET, &W::hMoonRiseTransitSet, true, kCreate, MoonRiseTransitSetCommands,
+     {&MoonPages().MoonRTSNumberofDays, IDC_MOON_RTS_DAYS}, nullptr, 0, nullptr, {}},
+    {IDD_MOON_PHASE, &W::hMoonPhase, true, kCreate, MoonPhaseCommands,
+     {&MoonPages().MoonPhaseNumberofDays, IDC_MOON_PHASE_DAYS}, nullptr, 0, nullptr, {}},
+    {IDD_MOON_PHASE_QUARTERLY, &W::hMoonPhaseX, true, kCreate, QuarterlyPhasesCommands, kNoCount, nullptr, 0,
+     nullptr, {}},
+    {IDD_LUNAR_ECLIPSE_TABLE, &W::hLunarEclipse, true, kCreate, LunarEclipseCommands,
+     {&MoonPages().MoonEclipseNumberofYears, IDC_LUNAR_ECLIPSE_YEARS}, nullptr, 0, nullptr, {}},
+    {IDD_EQUINOX_SOLSTICE, &W::hEarthEquinoxSolstice, true, kCreate, EquinoxSolsticeCommands,
+     {&PlanetPages().EquinSolstNumberofYears, IDC_EQUINOX_YEARS}, nullptr, 0, nullptr, {}},
+    {IDD_PLANET_EPHEMERIS, &W::hPlanetEphem, true, kCreate, PlanetEphemerisCommands,
+     {&PlanetPages().PlanetEphemNumberDays, IDC_PLANET_EPHEM_DAYS}, nullptr, 0, nullptr, {}},
+    {IDD_PLANET_RISE_TRANSIT_SET, &W::hPlanetRiseTransitSet, true, kCreate, PlanetRiseTransitSetCommands,
+     {&PlanetPages().PlanetRTSNumberofDays, IDC_PLANET_RTS_DAYS}, nullptr, 0, nullptr, {}},
+    {IDD_PLANET_PHENOMENA, &W::hPlanetPhenomena, true, kCreate, PlanetPhenomenaCommands,
+     {&PlanetPages().PlanetPhenomenaNumberofEvents, IDC_PHENOMENA_EVENTS}, nullptr, 0, nullptr, {}},
+    {IDD_MINOR_PLANET_EPHEMERIS, &W::hAsteroidEphem, true, kCreate, MinorPlanetEphemerisCommands, kNoCount, nullptr,
+     0, nullptr, {}},
+    // The date tools show the simulated date in "Position Planets at a Date" and set the speed
+    // through Orbital Speed; Select Date also closes the Ecliptic View, which takes the date back
+    // from "Position Planets at a Date".
+    {IDD_SELECT_DATE, &W::hSelectDate, true, kCreate, SelectDateCommands, kNoCount, nullptr,
+     IDM_TOOLS_SELECT_DATE, ShowSelectADate, {&W::hOrbitalMotion, &W::hEclipticProjection}},
+    {IDD_SET_YOUR_LOCATION, &W::hYourLatLong, true, kCreate, YourLocationCommands, kNoCount, nullptr, 0, nullptr,
+     {}},
+    {IDD_SET_LOCATION, &W::hLatitudeLongitude, true, kCreate, SetLocationCommands, kNoCount, FillSetLocation, 0,
+     nullptr, {}},
+    {IDD_SELECT_PLANETS, &W::hSelectPlanetsView, true, kCreate, SelectPlanetsCommands, kNoCount, nullptr,
+     IDM_VIEW_SELECT_PLANETS, ShowSelectPlanets, {}},
+    {IDD_ORBITAL_SPEED, &W::hOrbitalMotion, true, kCreate, OrbitalSpeedCommands, kNoCount, nullptr,
+     IDM_TOOLS_ORBITAL_SPEED, ShowOrbitalSpeed, {&W::hSelectDate}},
+    {IDD_INCREMENTAL_MOTION, &W::hOrbitalIncrementalMotion, true, kCreate, IncrementalMotionCommands, kNoCount,
+     nullptr, IDM_TOOLS_INCREMENTAL_MOTION, ShowIncrementalMotion, {&W::hOrbitalMotion, &W::hSelectDate}},
+    {IDD_ORBIT_SCALE, &W::hOrbitalScale, true, kCreate, OrbitScaleCommands, kNoCount, nullptr,
+     IDM_TOOLS_ORBIT_SCALE, ShowOrbitScale, {}},
+    {IDD_OFFSET, &W::hOffsetCenter, true, kCreate, OffsetCommands, kNoCount, nullptr, IDM_TOOLS_OFFSET, ShowOffset,
+     {}},
+    // Made anew at each opening and destroyed when it closes.
+    {IDD_ILLUSTRATIONS, &W::hTabsQ, false, nullptr, IllustrationsCommands, kNoCount, nullptr,
+     IDM_HELP_ILLUSTRATIONS, ShowIllustrations, {}},
+};
+constexpr std::size_t kRowCount = sizeof kRows / sizeof kRows[0];
+
+} // namespace
+
+const DialogRow* DialogRows()
+{
+    return kRows;
+}
+
+std::size_t DialogRowCount()
+{
+    return kRowCount;
+}
+
+const DialogRow* RowOfWindow(HWND window)
+{
+    if (!window)
+        return nullptr;
+    for (const DialogRow& row : kRows)
+        if (row.window && Windows().*row.window == window)
+            return &row;
+    return nullptr;
+}
+
+const DialogRow* RowOfField(WindowField field)
+{
+    for (const DialogRow& row : kRows)
+        if (row.window && row.window == field)
+            return &row;
+    return nullptr;
+}
+
+const DialogRow* RowOfMenuItem(UINT item)
+{
+    for (const DialogRow& row : kRows)
+        if (row.menuItem && row.menuItem == item)
+            return &row;
+    return nullptr;
+}
