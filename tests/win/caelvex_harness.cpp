@@ -176,6 +176,8 @@ void ResetProgramState()
     RestoreOrrery(g_startRecords.orrery);
     RestoreSkyView(g_startRecords.sky);
     RestoreTextEditor(g_startRecords.textEditor);
+    SetLunarCalendarMonthIndex(g_startRecords.moonPages.ComboBoxLunCalIndex);
+    SetGiantViewsMonthIndex(g_startRecords.moonPages.ComboBoxJupitersMoonsIndex);
     Pump(20);
     TakeMessageBoxes();
 }
@@ -215,7 +217,7 @@ HWND MainWindow()
         Pump(200);
         char caption[128] = "";
         GetWindowTextA(Windows().hTextEditor, caption, sizeof caption);
-        g_startRecords = {Observer(), Orrery(), Sky(), MinorPlanetState(), TextEditorSettings(), caption};
+        g_startRecords = {Observer(), Orrery(), Sky(), MinorPlanetState(), TextEditorSettings(), caption, MoonPages()};
     }
     return window;
 }

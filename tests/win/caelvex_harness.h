@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LoadedMinorPlanet.h"
+#include "MoonPages.h"
 #include "ObserverLocation.h"
 #include "OrreryView.h"
 #include "SkyViewState.h"
@@ -44,15 +45,16 @@ struct StartRecords {
     LoadedMinorPlanet minorPlanet;
     TextEditorState textEditor;
     std::string textEditorCaption;
+    MoonPagesState moonPages; // the months the Moon's view dialogs remember
 };
 const StartRecords& RecordsAtStart();
 
 // Brings a started program back to the state every test starts from, whatever the tests before
 // it did: no window shown but the main window, today's date simulated as start-up takes it (with
 // the planets' elements of 0 h UT) and none pending, no minor planet, the observer (and "Set
-// Location"'s fields), the orrery view, the Sky View and the Text Editor's files and font as
-// start-up left them, no message box recorded. Called before each test
-// (caelvex_reset_between_tests.cpp).
+// Location"'s fields), the orrery view, the Sky View, the Text Editor's files and font and the
+// months the Moon's view dialogs remember as start-up left them, no message box recorded. Called
+// before each test (caelvex_reset_between_tests.cpp).
 void ResetProgramState();
 bool ProgramStarted();
 
