@@ -58,6 +58,12 @@ STAR_CHARTS = range(140, 153)
 BITMAPS += [(154, 650, 352, "WORLD MAP"), (281, 520, 380, "LUNAR PHASES"), (285, 251, 274, "MOON NEAR SIDE")]
 # Drawn by their own generators (gen_caelvex_world_map.py, gen_caelvex_diagrams.py): only listed here.
 DRAWN_ELSEWHERE = set(range(116, 130)) | {154, 281}
+# The same pictures at twice the size, for screens scaled above 100%: bitmap 1000 + id (the
+# program's DOUBLE_SIZE_BITMAP_OFFSET), drawn by the same generators.
+DOUBLE_SIZE_OFFSET = 1000
+BITMAPS += [(DOUBLE_SIZE_OFFSET + rid, 2 * w, 2 * h, title + " AT TWICE THE SIZE")
+            for rid, w, h, title in list(BITMAPS) if rid in DRAWN_ELSEWHERE]
+DRAWN_ELSEWHERE |= {DOUBLE_SIZE_OFFSET + rid for rid in list(DRAWN_ELSEWHERE)}
 
 # 5 x 7 block font: each glyph is seven rows of five bits.
 FONT = {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws Caelvex's explanatory diagrams: the fourteen pictures of Help > Illustrations (bitmaps
-116 to 129, 575 x 500) and the Lunar Phases picture (bitmap 281, 520 x 380).
+116 to 129, 575 x 500) and the Lunar Phases picture (bitmap 281, 520 x 380), each also drawn at
+twice the size (bitmaps 1116 to 1129 and 1281) for screens scaled above 100%.
 
 Each picture is a textbook figure of its topic: the celestial sphere with its circles and the two
 coordinates of a star, the orbit with perihelion and aphelion, the Earth turning once against the
@@ -151,8 +152,13 @@ class Sphere:
 
 # ---- common pieces ------------------------------------------------------------------------------
 
+# Twice-size pictures (bitmap 1000 + id): the same drawing at zoom 2, set while one is drawn.
+ZOOM = 1
+DOUBLE_SIZE_OFFSET = 1000
+
+
 def picture(title, width=W, height=H):
-    c = Canvas(width, height, PALETTE, "white")
+    c = Canvas(width, height, PALETTE, "white", ZOOM)
     c.text(width / 2, 10, title, "ink", 21, "bold", "centre")
     return c
 
@@ -936,8 +942,14 @@ def main():
     parser.add_argument("--only", type=int, nargs="*")
     args = parser.parse_args()
     ids = args.only or sorted(PICTURES)
+    global ZOOM
+    pictures = {}
     try:
-        pictures = {os.path.join(OUT, "bitmap%d.bmp" % rid): PICTURES[rid]().bmp() for rid in ids}
+        for zoom in (1, 2):
+            ZOOM = zoom
+            for rid in ids:
+                number = rid if zoom == 1 else DOUBLE_SIZE_OFFSET + rid
+                pictures[os.path.join(OUT, "bitmap%d.bmp" % number)] = PICTURES[rid]().bmp()
     except OSError as e:
         print("gen_caelvex_diagrams: %s" % e, file=sys.stderr)
         return 77

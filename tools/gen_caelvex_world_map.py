@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws Caelvex's world map (bitmap 154, 650 x 352) for the Solar Eclipse Path dialog from the
-Natural Earth 1:110m land polygons (public domain).
+"""Draws Caelvex's world map (bitmap 154, 650 x 352, and bitmap 1154, the same at twice the size
+for screens scaled above 100%) for the Solar Eclipse Path dialog from the Natural Earth 1:110m
+land polygons (public domain).
 
 The map is equirectangular in the very mapping the path's dots use: longitude east-positive and
 latitude north-positive in degrees go to x = 1.37 lon + 329, y = 162 - 1.57 lat, so longitude
@@ -11,7 +12,7 @@ writes at (60, 23).
 
 Usage: gen_caelvex_world_map.py [--data FILE] [--check]
   --data   the land polygons (default: ../shared/data/world/ne_110m_land.txt beside the repository)
-  --check  write nothing; exit 1 if bitmap154.bmp differs from what would be drawn
+  --check  write nothing; exit 1 if bitmap154.bmp or bitmap1154.bmp differs from what would be drawn
 Exit status 77 when the land polygons or the font are not there.
 """
 import argparse
@@ -22,6 +23,7 @@ from picture_drawing import Canvas, emit
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "caelvex", "resources", "bitmaps", "bitmap154.bmp")
+OUT_DOUBLE_SIZE = os.path.join(ROOT, "caelvex", "resources", "bitmaps", "bitmap1154.bmp")
 DATA = os.path.join(ROOT, "..", "shared", "data", "world", "ne_110m_land.txt")
 
 WIDTH, HEIGHT = 650, 352
@@ -93,8 +95,8 @@ def degrees(value, positive, negative):
     return "%d\u00b0%s" % (abs(value), positive if value > 0 else negative)
 
 
-def world_map(rings):
-    c = Canvas(WIDTH, HEIGHT, PALETTE, "page")
+def world_map(rings, zoom=1):
+    c = Canvas(WIDTH, HEIGHT, PALETTE, "page", zoom)
     left, right, top, bottom = to_x(-180), to_x(180), to_y(90), to_y(-90)
     c.rect(left, top, right, bottom, "sea")
     for hole, points in rings:
@@ -153,14 +155,15 @@ def main():
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
     try:
-        picture = world_map(read_rings(args.data)).bmp()
+        rings = read_rings(args.data)
+        pictures = {OUT: world_map(rings).bmp(), OUT_DOUBLE_SIZE: world_map(rings, 2).bmp()}
     except OSError as e:
         print("gen_caelvex_world_map: %s" % e, file=sys.stderr)
         return 77
     except ValueError as e:
         print("gen_caelvex_world_map: %s" % e, file=sys.stderr)
         return 2
-    return emit({OUT: picture}, args.check, "gen_caelvex_world_map")
+    return emit(pictures, args.check, "gen_caelvex_world_map")
 
 
 if __name__ == "__main__":

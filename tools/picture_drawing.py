@@ -220,14 +220,19 @@ def font(name):
 
 class Canvas:
     """A picture of width x height pixels drawn in the named colours of `palette` (a list of
-    (name, (r, g, b))); coordinates are output pixels (floats allowed), y downwards."""
+    (name, (r, g, b))); coordinates are output pixels (floats allowed), y downwards. With zoom,
+    the same drawing comes out zoom times as large (for screens scaled above 100%): coordinates,
+    widths and text sizes stay those of width x height."""
 
-    def __init__(self, width, height, palette, background):
+    def __init__(self, width, height, palette, background, zoom=1):
         self.width, self.height = width, height
+        self.zoom = zoom
+        self.k = SCALE * zoom  # samples per coordinate unit
+        self.out_width, self.out_height = width * zoom, height * zoom
         self.names = [name for name, _ in palette]
         self.colours = [rgb for _, rgb in palette]
         assert len(self.colours) <= 64
-        self.sw, self.sh = width * SCALE, height * SCALE
+        self.sw, self.sh = self.out_width * SCALE, self.out_height * SCALE
         self.pixels = bytearray([self.index(background)]) * (self.sw * self.sh)
         self.runs = [bytes([k]) * self.sw for k in range(len(self.colours))]
         self.clip = (0, 0, width, height)
@@ -265,9 +270,9 @@ class Canvas:
                 direction = 1 if y1 > y0 else -1
                 if y0 > y1:
                     x0, y0, x1, y1 = x1, y1, x0, y0
-                # sample rows j whose centres (j + 0.5) / SCALE lie in [y0, y1)
-                j0 = max(0, math.ceil(y0 * SCALE - 0.5))
-                j1 = min(self.sh, math.ceil(y1 * SCALE - 0.5))
+                # sample rows j whose centres (j + 0.5) / k lie in [y0, y1)
+                j0 = max(0, math.ceil(y0 * self.k - 0.5))
+                j1 = min(self.sh, math.ceil(y1 * self.k - 0.5))
                 if j0 < j1:
                     slope = (x1 - x0) / (y1 - y0)
                     edges.append((j0, j1, x0 - y0 * slope, slope, direction))
@@ -276,7 +281,7 @@ class Canvas:
         edges.sort()
         active = []
         e = 0
-        cx0, cy0, cx1, cy1 = (int(round(v * SCALE)) for v in self.clip)
+        cx0, cy0, cx1, cy1 = (int(round(v * self.k)) for v in self.clip)
         top = max(edges[0][0], cy0)
         bottom = min(max(edge[1] for edge in edges), cy1)
         sw = self.sw
@@ -287,7 +292,7 @@ class Canvas:
             active = [edge for edge in active if edge[1] > j]
             if not active:
                 continue
-            y = (j + 0.5) / SCALE
+            y = (j + 0.5) / self.k
             crossings = sorted((b + y * slope, d) for _, _, b, slope, d in active)
             winding = 0
             row = j * sw
@@ -297,8 +302,8 @@ class Canvas:
                 if before == 0 and winding != 0:
                     start = x
                 elif before != 0 and winding == 0:
-                    i0 = max(cx0, math.ceil(start * SCALE - 0.5))
-                    i1 = min(cx1, math.ceil(x * SCALE - 0.5))
+                    i0 = max(cx0, math.ceil(start * self.k - 0.5))
+                    i1 = min(cx1, math.ceil(x * self.k - 0.5))
                     if i1 > i0:
                         if table:
                             self.pixels[row + i0:row + i1] = self.pixels[row + i0:row + i1].translate(table)
@@ -517,7 +522,7 @@ LEVELS = 8
 
 def encode_bmp(canvas):
     """The picture as an 8-bit run-length encoded BMP, smoothed from its samples."""
-    w, h, sw = canvas.width, canvas.height, canvas.sw
+    w, h, sw = canvas.out_width, canvas.out_height, canvas.sw
     base = len(canvas.colours)
     blocks = {}
     rows = []

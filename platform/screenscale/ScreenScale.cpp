@@ -60,6 +60,32 @@ void EndScaledDrawing(const ScaledDrawing& drawing)
     SetGraphicsMode(drawing.dc, drawing.oldMode);
 }
 
+HBITMAP CopyBitmapToSize(HBITMAP bitmap, int width, int height)
+{
+    BITMAP size = {};
+    if (!bitmap || !GetObjectA(bitmap, sizeof size, &size) || width <= 0 || height <= 0)
+        return nullptr;
+    if (width == size.bmWidth && height == size.bmHeight)
+        return static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0));
+    HDC screen = GetDC(nullptr);
+    HDC source = CreateCompatibleDC(screen), target = CreateCompatibleDC(screen);
+    HBITMAP copy = CreateCompatibleBitmap(screen, width, height);
+    if (source && target && copy) {
+        HGDIOBJ oldSource = SelectObject(source, bitmap), oldTarget = SelectObject(target, copy);
+        SetStretchBltMode(target, HALFTONE);
+        SetBrushOrgEx(target, 0, 0, nullptr);
+        StretchBlt(target, 0, 0, width, height, source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+        SelectObject(target, oldTarget);
+        SelectObject(source, oldSource);
+    }
+    if (target)
+        DeleteDC(target);
+    if (source)
+        DeleteDC(source);
+    ReleaseDC(nullptr, screen);
+    return copy;
+}
+
 LRESULT FollowDpiChange(HWND window, LPARAM suggested)
 {
     const RECT* box = reinterpret_cast<const RECT*>(suggested);

@@ -30,6 +30,10 @@ struct ScaledDrawing {
 ScaledDrawing BeginScaledDrawing(HDC dc, double scale);
 void EndScaledDrawing(const ScaledDrawing& drawing);
 
+// A copy of the bitmap at width x height pixels, stretched or shrunk with halftone (a plain copy at
+// its own size); the caller deletes it. nullptr when no bitmap is given or none could be made.
+HBITMAP CopyBitmapToSize(HBITMAP bitmap, int width, int height);
+
 // What a top-level window does with WM_DPICHANGED: takes the rectangle the system suggests for
 // the new scale (lParam) and returns 0; the window re-makes its fonts and pens at its next paint.
 LRESULT FollowDpiChange(HWND window, LPARAM suggested);

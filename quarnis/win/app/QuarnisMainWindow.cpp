@@ -1,6 +1,9 @@
 // Quarnis's main window: its picture, its menu commands and the help dialogs they show (the entry
 // point is main.cpp's, so that the Windows-side tests link everything else).
 #include "QuarnisMainWindow.h"
+
+#include <algorithm>
+
 #include "QuarnisCommands.h"
 #include "QuarnisWindows.h"
 #include "QuarnisHost.h"
@@ -11,9 +14,26 @@ namespace {
 
 const char kWindowClass[] = "WindowClass";
 
-// Sets a bitmap on a picture control and deletes the one that the picture hands back.
-void SetPicture(HWND picture, HBITMAP bitmap)
+// The bitmap at its window's screen scale: itself at 96 DPI, else a scaled copy (the bitmap is
+// deleted).
+HBITMAP AtScaleOf(HWND window, HBITMAP bitmap)
 {
+    const UINT dpi = WindowDpi(window);
+    BITMAP size = {};
+    if (!bitmap || dpi == kBaseDpi || !GetObjectA(bitmap, sizeof size, &size))
+        return bitmap;
+    HBITMAP scaled = CopyBitmapToSize(bitmap, ScaledPixels(size.bmWidth, dpi), ScaledPixels(size.bmHeight, dpi));
+    if (!scaled)
+        return bitmap;
+    DeleteObject(bitmap);
+    return scaled;
+}
+
+// Sets a bitmap on a picture control, at the control's screen scale, and deletes the one that the
+// picture hands back.
+void SetPicture(HWND picture, HBITMAP given)
+{
+    HBITMAP bitmap = AtScaleOf(picture, given);
     HBITMAP previous = reinterpret_cast<HBITMAP>(
         SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
     if (previous && previous != bitmap)
@@ -27,7 +47,7 @@ void OnCreate(HWND window)
     CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, 846, 650, window,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MAIN_PICTURE)), instance, nullptr);
     // The picture keeps the bitmap for the program's life.
-    HBITMAP bitmap = LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_MAIN));
+    HBITMAP bitmap = AtScaleOf(window, LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_MAIN)));
     if (bitmap)
         SendDlgItemMessageA(window, IDC_MAIN_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
     else
@@ -41,7 +61,15 @@ void OnPaint(HWND window)
     BeginPaint(window, &paint);
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    SetWindowPos(window, nullptr, width / 4, height / 5, 846, 650, SWP_NOZORDER);
+    // The picture's size at the screen's scale, no larger than the work area and wholly on it.
+    const UINT dpi = WindowDpi(window);
+    RECT work = {0, 0, width, height};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const int outerWidth = std::min<int>(ScaledPixels(846, dpi), work.right - work.left);
+    const int outerHeight = std::min<int>(ScaledPixels(650, dpi), work.bottom - work.top);
+    const int left = std::max<int>(work.left, std::min<int>(width / 4, work.right - outerWidth));
+    const int top = std::max<int>(work.top, std::min<int>(height / 5, work.bottom - outerHeight));
+    SetWindowPos(window, nullptr, left, top, outerWidth, outerHeight, SWP_NOZORDER);
     EndPaint(window, &paint);
 }
 

@@ -2,6 +2,7 @@
 #include "HelpDialogsCommands.h"
 
 #include "DialogIdioms.h"
+#include "FittedDialogs.h"
 #include "HelpDialogsTexts.h"
 #include "LocationDialogs.h"
 #include "Scene.h"
@@ -31,8 +32,7 @@ void ShowIllustrationTopic(HWND dialog, int radioId)
         return;
     if (GetDlgItem(dialog, IDC_ILLUSTRATION_TEXT))
         SetDlgItemTextA(dialog, IDC_ILLUSTRATION_TEXT, topic->text);
-    ReplaceIllustrationPicture(
-        dialog, LoadImageA(Windows().hInst, MAKEINTRESOURCEA(topic->bitmapId), IMAGE_BITMAP, 575, 500, 0));
+    ReplaceIllustrationPicture(dialog, LoadDialogPicture(dialog, topic->bitmapId, 575, 500));
     EnableWindow(GetDlgItem(dialog, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW), topic->enablesEquatorialView ? TRUE : FALSE);
 }
 

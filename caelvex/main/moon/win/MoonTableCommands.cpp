@@ -15,6 +15,7 @@
 #include "DateRules.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
+#include "FittedDialogs.h"
 #include "FormatNumber.h"
 #include "LunarCalendar.h"
 #include "LunarLibration.h"
@@ -303,8 +304,7 @@ INT_PTR ShowLunarPhases()
     HWND phases = MakeDialog(&ProgramWindows::hLunarPhases);
     ShowInFront(phases); // above the Moon Tables window whose page opened it
     SetFocus(phases);
-    HANDLE picture =
-        LoadImageA(Windows().hInst, MAKEINTRESOURCEA(IDB_LUNAR_PHASES), IMAGE_BITMAP, 520, 380, LR_DEFAULTCOLOR);
+    HANDLE picture = LoadDialogPicture(phases, IDB_LUNAR_PHASES, 520, 380);
     HANDLE previous =
         reinterpret_cast<HANDLE>(SendDlgItemMessageA(phases, IDC_LUNAR_PHASES_PICTURE, STM_SETIMAGE,
                                                      IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));

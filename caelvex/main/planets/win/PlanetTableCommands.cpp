@@ -18,6 +18,7 @@
 #include "DateRules.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
+#include "FittedDialogs.h"
 #include "TablePages.h"
 #include "WindowHandles.h"
 #include "MoonTables.h"
@@ -28,6 +29,7 @@
 #include "PlanetPages.h"
 #include "PlanetTables.h"
 #include "ResourceIds.h"
+#include "ScreenScale.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "SkyViewDialogs.h"
@@ -540,7 +542,11 @@ INT_PTR RingsGo(HWND dialog)
         return TRUE;
     const int day = start.day, year = start.year;
     const double B = SaturnRingTilt(year, month, day);
-    PaintDialog(dialog, [&](HDC dc) { PaintSaturnRings(dc, B); });
+    PaintDialog(dialog, [&](HDC dc) {
+        const ScaledDrawing scaled = BeginScaledDrawing(dc, DialogPictureScale(dialog));
+        PaintSaturnRings(dc, B);
+        EndScaledDrawing(scaled);
+    });
     return TRUE;
 }
 

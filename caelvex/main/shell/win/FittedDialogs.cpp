@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "ScreenScale.h"
 #include "WindowPlacement.h"
 
@@ -142,6 +143,32 @@ HWND CreateFittedDialog(HINSTANCE instance, int templateId, HWND owner, DLGPROC 
         SetPropA(dialog, kFontShareProperty,
                  reinterpret_cast<HANDLE>(static_cast<INT_PTR>(MulDiv(points, 1000, font.points))));
     return dialog;
+}
+
+HBITMAP LoadPictureSource(HWND dialog, int bitmapId, int width, int height)
+{
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+    if (DialogPictureScale(dialog) > 1.0) {
+        HBITMAP larger = static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(DOUBLE_SIZE_BITMAP_OFFSET + bitmapId),
+                                                         IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+        if (larger)
+            return larger;
+    }
+    return static_cast<HBITMAP>(
+        LoadImageA(instance, MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP, width, height, LR_DEFAULTCOLOR));
+}
+
+HBITMAP LoadDialogPicture(HWND dialog, int bitmapId, int width, int height)
+{
+    HBITMAP source = LoadPictureSource(dialog, bitmapId, width, height);
+    const double scale = DialogPictureScale(dialog);
+    const int scaledWidth = static_cast<int>(width * scale + 0.5), scaledHeight = static_cast<int>(height * scale + 0.5);
+    BITMAP size = {};
+    if (!source || !GetObjectA(source, sizeof size, &size) || (size.bmWidth == scaledWidth && size.bmHeight == scaledHeight))
+        return source;
+    HBITMAP scaled = CopyBitmapToSize(source, scaledWidth, scaledHeight);
+    DeleteObject(source);
+    return scaled;
 }
 
 double DialogPictureScale(HWND dialog)

@@ -14,3 +14,14 @@ HWND CreateFittedDialog(HINSTANCE instance, int templateId, HWND owner, DLGPROC 
 // The factor a picture laid out in 96-DPI pixels is drawn at in the dialog: the screen's scale
 // times the fitted font's share of the template's (1 at 96 DPI in a dialog made at its own font).
 double DialogPictureScale(HWND dialog);
+
+// The source a picture of the program (bitmap bitmapId, width x height at 96 DPI) is drawn from in
+// the dialog: above scale 1 its twice-size bitmap (DOUBLE_SIZE_BITMAP_OFFSET + bitmapId) where the
+// program has one, at its own size; else the bitmap at width x height. The caller draws it into a
+// width x height rectangle of the scaled drawing and deletes it; nullptr when it cannot be loaded.
+HBITMAP LoadPictureSource(HWND dialog, int bitmapId, int width, int height);
+
+// Bitmap bitmapId of the program (width x height at 96 DPI) at the dialog's picture scale, made
+// from LoadPictureSource's source, for a picture control of the dialog; the caller deletes it.
+// nullptr when it cannot be loaded.
+HBITMAP LoadDialogPicture(HWND dialog, int bitmapId, int width, int height);

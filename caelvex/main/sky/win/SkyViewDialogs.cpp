@@ -12,6 +12,7 @@
 
 #include "ChartLabelText.h"
 #include "DialogIdioms.h"
+#include "FittedDialogs.h"
 #include "DateChecksReset.h"
 #include "EclipticChartNames.h"
 #include "LoadedMinorPlanet.h"
@@ -20,6 +21,7 @@
 #include "MinorPlanetFileMenu.h"
 #include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
+#include "ScreenScale.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ HBITMAP g_eclipticChart = nullptr;
 // The chart without marks, loaded from the resources at the first drawing and kept: each drawing
 // marks a copy of it.
 HBITMAP g_blankEclipticChart = nullptr;
+double g_blankEclipticChartScale = 1.0; // the picture scale it was made at
 // Set while a painting runs: a message box inside it must not start another.
 bool g_paintingEclipticView = false;
 bool g_paintingSkyView = false;
@@ -283,11 +286,18 @@ bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
     return loaded.a != 0 && loaded.e != 0 && loaded.month != 0 && loaded.day != 0 && loaded.year != 0;
 }
 
-HBITMAP CopyOfBlankEclipticChart()
+// The blank chart at the dialog's picture scale (kept for the next drawing at that scale).
+HBITMAP CopyOfBlankEclipticChart(HWND dialog)
 {
-    if (!g_blankEclipticChart)
-        g_blankEclipticChart = static_cast<HBITMAP>(LoadImageA(
-            Windows().hInst, MAKEINTRESOURCEA(IDB_ECLIPTIC_CHART), IMAGE_BITMAP, 750, 250, LR_DEFAULTCOLOR));
+    const double scale = DialogPictureScale(dialog);
+    if (g_blankEclipticChart && g_blankEclipticChartScale != scale) {
+        DeleteObject(g_blankEclipticChart);
+        g_blankEclipticChart = nullptr;
+    }
+    if (!g_blankEclipticChart) {
+        g_blankEclipticChart = LoadDialogPicture(dialog, IDB_ECLIPTIC_CHART, 750, 250);
+        g_blankEclipticChartScale = scale;
+    }
     if (!g_blankEclipticChart)
         return nullptr;
     return static_cast<HBITMAP>(CopyImage(g_blankEclipticChart, IMAGE_BITMAP, 0, 0, 0));
@@ -295,7 +305,7 @@ HBITMAP CopyOfBlankEclipticChart()
 
 void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
 {
-    HBITMAP chart = CopyOfBlankEclipticChart();
+    HBITMAP chart = CopyOfBlankEclipticChart(dialog);
     ShowToBePaintedWhole(dialog);
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(dialog, &paint);
@@ -307,7 +317,9 @@ void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
             HGDIOBJ old = SelectObject(memory, chart);
             BITMAP info = {};
             GetObjectA(chart, sizeof info, &info);
+            const ScaledDrawing scaled = BeginScaledDrawing(memory, DialogPictureScale(dialog));
             PaintEclipticMarks(memory, marks);
+            EndScaledDrawing(scaled);
             BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
             SelectObject(memory, old);
             DeleteDC(memory);
@@ -391,7 +403,9 @@ int Sky_View(HWND, HDC)
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(dialog, &paint);
     if (dc) {
+        const ScaledDrawing scaled = BeginScaledDrawing(dc, DialogPictureScale(dialog));
         PaintMonthlySkyChart(dc, month, 44, 32);
+        EndScaledDrawing(scaled);
         EndPaint(dialog, &paint);
     }
     g_paintingSkyView = false;

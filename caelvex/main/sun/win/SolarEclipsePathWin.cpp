@@ -4,14 +4,17 @@
 
 #include "Scene.h"
 #include "DialogIdioms.h"
+#include "FittedDialogs.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
+#include "ScreenScale.h"
 #include "SkyViewDialogs.h"
 #include "SolarEclipsePath.h"
 
 namespace {
 
 HBITMAP g_worldMap = nullptr;  // the map the dialog shows; freed when a new one is loaded
+const int kMapWidth = 650, kMapHeight = 352; // the map's place in the dialog, at 96 DPI
 
 int FieldNumber(HWND dialog, int id)
 {
@@ -30,7 +33,11 @@ void PaintSolarEclipsePath(HDC dc, HBITMAP map, int year, int month, int day, in
         HGDIOBJ previous = SelectObject(source, map);
         BITMAP size = {};
         GetObject(map, sizeof size, &size);
-        BitBlt(dc, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+        // A larger map (for a scaled drawing) is shrunk into the map's place.
+        if (size.bmWidth == kMapWidth && size.bmHeight == kMapHeight)
+            BitBlt(dc, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+        else
+            StretchBlt(dc, 0, 0, kMapWidth, kMapHeight, source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
         SelectObject(source, previous);
         DeleteDC(source);
     }
@@ -60,8 +67,7 @@ INT_PTR DrawSolarEclipsePath(HWND dialog)
     const int minute = FieldNumber(dialog, IDC_PATH_MINUTE);
     SetFocus(GetDlgItem(dialog, IDC_PATH_MAP));
     // The dialog owns its map bitmap: the previous one is freed when a new one is loaded.
-    HBITMAP map =
-        static_cast<HBITMAP>(LoadImageA(Windows().hInst, MAKEINTRESOURCEA(IDB_WORLD_MAP), IMAGE_BITMAP, 650, 352, 0));
+    HBITMAP map = LoadPictureSource(dialog, IDB_WORLD_MAP, kMapWidth, kMapHeight);
     if (g_worldMap)
         DeleteObject(g_worldMap);
     g_worldMap = map;
@@ -69,7 +75,9 @@ INT_PTR DrawSolarEclipsePath(HWND dialog)
     ShowWindow(dialog, SW_SHOW);
     HDC dc = GetDC(dialog);
     if (dc) {
+        const ScaledDrawing scaled = BeginScaledDrawing(dc, DialogPictureScale(dialog));
         PaintSolarEclipsePath(dc, map, year, month, day, hour, minute);
+        EndScaledDrawing(scaled);
         ReleaseDC(dialog, dc);
     }
     ShowWindow(dialog, SW_SHOW);

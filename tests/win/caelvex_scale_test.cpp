@@ -1,0 +1,357 @@
+// Caelvex at the screen scale the Wine prefix is set to (LogPixels of HKCU\Control Panel\Desktop):
+// run in the ordinary prefix (96 DPI) and in prefixes at 120, 144 and 192 DPI. At every scale
+// each window lies wholly on the work area and off the main window's menu bar, each control's
+// text fits the control (measured with the control's own font), the orrery's status line shows
+// above the horizontal scroll bar, and each picture fills the frame it is drawn for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ResourceIds.h"
+#include "FittedDialogs.h"
+#include "ScreenScale.h"
+#include "caelvex_harness.h"
+
+using namespace harness;
+
+namespace {
+
+void MenuCommand(UINT item)
+{
+    SendMessageA(MainWindow(), WM_COMMAND, item, 0);
+    Pump(100);
+}
+
+bool IsDialog(HWND window)
+{
+    char name[16] = "";
+    return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpA(name, "#32770") == 0;
+}
+
+std::string ClassOf(HWND window)
+{
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string TextOf(HWND window)
+{
+    char text[512] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list)
+{
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+// The program's top-level dialogs (the tables windows' pages are children of their tab control
+// once opened; those not yet opened are top-level too).
+std::vector<HWND> TopLevelDialogs()
+{
+    std::vector<HWND> all, dialogs;
+    EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&all));
+    for (HWND window : all)
+        if (IsDialog(window) && GetAncestor(window, GA_PARENT) == GetDesktopWindow())
+            dialogs.push_back(window);
+    return dialogs;
+}
+
+RECT MenuBarOfMainWindow()
+{
+    MENUBARINFO bar = {};
+    bar.cbSize = sizeof bar;
+    GetMenuBarInfo(MainWindow(), OBJID_MENU, 0, &bar);
+    return bar.rcBar;
+}
+
+RECT WorkAreaOf(HWND window)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+bool Inside(const RECT& box, const RECT& area)
+{
+    return box.left >= area.left && box.top >= area.top && box.right <= area.right && box.bottom <= area.bottom;
+}
+
+std::string Describe(const RECT& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
+           std::to_string(r.bottom - r.top);
+}
+
+TEST(ScreenScale, TheProgramFollowsTheScreensScale)
+{
+    HWND main = MainWindow();
+    HDC screen = GetDC(nullptr);
+    const int logPixels = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(WindowDpi(main), static_cast<UINT>(logPixels));
+    std::printf("screen scale: %d DPI\n", logPixels);
+}
+
+TEST(ScreenScale, EveryWindowLiesOnTheWorkAreaAndOffTheMenuBar)
+{
+    HWND main = MainWindow();
+    RECT mainFrame;
+    GetWindowRect(main, &mainFrame);
+    EXPECT_TRUE(Inside(mainFrame, WorkAreaOf(main))) << "main window " << Describe(mainFrame);
+    const RECT bar = MenuBarOfMainWindow();
+    const std::vector<HWND> dialogs = TopLevelDialogs();
+    EXPECT_GT(dialogs.size(), 30u);
+    for (HWND dialog : dialogs) {
+        const bool wasShown = IsWindowVisible(dialog) != FALSE;
+        ShowWindow(dialog, SW_SHOWNOACTIVATE);
+        RECT frame, overlap;
+        GetWindowRect(dialog, &frame);
+        EXPECT_TRUE(Inside(frame, WorkAreaOf(dialog))) << TextOf(dialog) << " " << Describe(frame);
+        EXPECT_FALSE(IntersectRect(&overlap, &frame, &bar)) << TextOf(dialog) << " " << Describe(frame);
+        if (!wasShown)
+            ShowWindow(dialog, SW_HIDE);
+    }
+    Pump(100);
+    TakeMessageBoxes();
+}
+
+// The size the control's text needs, measured with its own font: as DrawText lays it out in the
+// control's width (wrapped where the control wraps).
+SIZE NeededSize(HWND control, const std::string& text, UINT format, int width)
+{
+    HDC dc = GetDC(control);
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    RECT box = {0, 0, width, 0};
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, format | DT_CALCRECT);
+    if (old)
+        SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return {box.right, box.bottom};
+}
+
+// What of the control's text does not fit it ("" when it all fits).
+std::string ClippedText(HWND control)
+{
+    const std::string text = TextOf(control);
+    if (text.empty() || !(GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE))
+        return "";
+    RECT client;
+    GetClientRect(control, &client);
+    if (client.right <= 0 || client.bottom <= 0)
+        return ""; // a control of no size holds a value the user never sees
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    const std::string kind = ClassOf(control);
+    const UINT prefix = kind == "Static" && (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
+    SIZE needed = {0, 0}, room = {client.right, client.bottom};
+    if (kind == "Static") {
+        const LONG type = style & SS_TYPEMASK;
+        if (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT)
+            needed = NeededSize(control, text, DT_WORDBREAK | DT_EXPANDTABS | prefix, client.right);
+        else if (type == SS_LEFTNOWORDWRAP || type == SS_SIMPLE)
+            needed = NeededSize(control, text, DT_SINGLELINE | DT_EXPANDTABS | prefix, client.right);
+        else
+            return "";
+    } else if (kind == "Button") {
+        const LONG type = style & BS_TYPEMASK;
+        const UINT lines = (style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
+        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
+            const int edge = 2 * GetSystemMetrics(SM_CXEDGE);
+            room = {client.right - 2 * edge, client.bottom - 2 * edge};
+        } else if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
+                   type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE) {
+            // The box takes the height of a menu check mark and a small gap.
+            room.cx -= GetSystemMetrics(SM_CXMENUCHECK) + 2;
+        } else if (type == BS_GROUPBOX) {
+            room.cy = client.bottom; // the text sits on the frame's top edge
+        } else {
+            return "";
+        }
+        needed = NeededSize(control, text, lines, room.cx);
+    } else {
+        return "";
+    }
+    if (needed.cx <= room.cx && needed.cy <= room.cy)
+        return "";
+    return "\"" + text + "\" needs " + std::to_string(needed.cx) + "x" + std::to_string(needed.cy) + ", has " +
+           std::to_string(room.cx) + "x" + std::to_string(room.cy);
+}
+
+TEST(ScreenScale, EveryControlsTextFitsTheControl)
+{
+    MainWindow();
+    std::vector<HWND> dialogs;
+    for (HWND top : TopLevelDialogs()) {
+        dialogs.push_back(top);
+        std::vector<HWND> inside;
+        EnumChildWindows(top, CollectWindow, reinterpret_cast<LPARAM>(&inside));
+        for (HWND child : inside)
+            if (IsDialog(child))
+                dialogs.push_back(child);
+    }
+    int checked = 0;
+    for (HWND dialog : dialogs) {
+        for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+            const std::string clipped = ClippedText(control);
+            EXPECT_EQ(clipped, "") << TextOf(dialog) << " control " << GetDlgCtrlID(control);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 300);
+}
+
+// The status line's colour, which nothing else of the orbiting planets' frame uses.
+const unsigned kStatusColour = 0xF0F0F0;
+
+TEST(ScreenScale, TheStatusLineShowsWholeAboveTheScrollBar)
+{
+    HWND main = MainWindow();
+    MenuCommand(IDM_ORBITS_PLANETS);
+    Pump(600);
+    const ClientPixels shot = CaptureClient(main);
+    int lowest = -1, count = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (shot.At(x, y) == kStatusColour) {
+                lowest = y;
+                ++count;
+            }
+    const double scale = PictureScale(WindowDpi(main));
+    EXPECT_GT(count, static_cast<int>(300 * scale * scale));
+    // Its lowest row stands at least two rows above the client area's bottom (the scroll bar's top).
+    EXPECT_LT(lowest, shot.height - 2) << "client height " << shot.height;
+}
+
+// The box of the pixels of one colour within an area of a picture.
+RECT BoxOfColour(const ClientPixels& shot, const RECT& area, unsigned colour)
+{
+    RECT box = {area.right, area.bottom, area.left, area.top};
+    for (int y = std::max(0L, area.top); y < std::min<LONG>(shot.height, area.bottom); ++y)
+        for (int x = std::max(0L, area.left); x < std::min<LONG>(shot.width, area.right); ++x)
+            if (shot.At(x, y) == colour) {
+                box.left = std::min<LONG>(box.left, x);
+                box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x + 1);
+                box.bottom = std::max<LONG>(box.bottom, y + 1);
+            }
+    return box;
+}
+
+RECT ControlArea(HWND dialog, int id)
+{
+    RECT area = {0, 0, 0, 0};
+    HWND control = GetDlgItem(dialog, id);
+    if (!control)
+        return area;
+    GetWindowRect(control, &area);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+RECT ClientArea(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    return client;
+}
+
+// The drawing's box against the frame's: its width and height each at least `share` of the frame's.
+void ExpectFills(const char* what, const RECT& drawing, const RECT& frame, double share)
+{
+    const double width = drawing.right - drawing.left, height = drawing.bottom - drawing.top;
+    const double frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
+    std::printf("%s: drawing %s in frame %s\n", what, Describe(drawing).c_str(), Describe(frame).c_str());
+    EXPECT_GE(width, share * frameWidth) << what << ": drawing " << Describe(drawing) << " frame " << Describe(frame);
+    EXPECT_GE(height, share * frameHeight) << what << ": drawing " << Describe(drawing) << " frame " << Describe(frame);
+}
+
+TEST(ScreenScale, EachPictureFillsItsFrame)
+{
+    MainWindow();
+    MenuCommand(IDM_DIALOGS_LUNAR_CALENDAR);
+    HWND calendar = Windows().hLunarCalendar;
+    ClickControl(calendar, IDC_CALENDAR_GO);
+    Pump(300);
+    // The calendar's grid of black day cells fills the dialog's width but its margins, and the part
+    // above its date fields.
+    RECT above = ClientArea(calendar);
+    above.bottom = ControlArea(calendar, IDC_CALENDAR_YEAR).top;
+    ExpectFills("Lunar Calendar", BoxOfColour(CaptureClient(calendar), ClientArea(calendar), 0x000000), above, 0.75);
+    SendMessageA(calendar, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+
+    MenuCommand(IDM_DIALOGS_JUPITERS_MOONS);
+    HWND moons = Windows().hJupitersMoons;
+    ClickControl(moons, IDC_JUPITER_GO);
+    Pump(300);
+    const RECT moonsFrame = ControlArea(moons, IDC_JUPITER_PICTURE);
+    ExpectFills("Jupiter's Moons", BoxOfColour(CaptureClient(moons), moonsFrame, 0x000000), moonsFrame, 0.9);
+    SendMessageA(moons, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    TakeMessageBoxes();
+}
+
+// The size of the bitmap a picture control shows.
+SIZE PictureSize(HWND dialog, int id)
+{
+    HBITMAP shown = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(dialog, id, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP size = {};
+    if (!shown || !GetObjectA(shown, sizeof size, &size))
+        return {0, 0};
+    return {size.bmWidth, size.bmHeight};
+}
+
+// A picture of width x height 96-DPI pixels drawn at the dialog's scale, to the pixel.
+void ExpectAtScale(const char* what, HWND dialog, SIZE shown, int width, int height)
+{
+    const double scale = DialogPictureScale(dialog);
+    EXPECT_NEAR(shown.cx, width * scale, 1.0) << what;
+    EXPECT_NEAR(shown.cy, height * scale, 1.0) << what;
+}
+
+TEST(ScreenScale, PicturesAreDrawnAtTheirDialogsScale)
+{
+    MainWindow();
+    MenuCommand(IDM_HELP_ILLUSTRATIONS);
+    HWND illustrations = Windows().hTabsQ;
+    ASSERT_TRUE(illustrations);
+    ExpectAtScale("illustration", illustrations, PictureSize(illustrations, IDC_ILLUSTRATION_PICTURE), 575, 500);
+    SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+
+    MenuCommand(IDM_DIALOGS_ECLIPTIC_VIEW);
+    HWND ecliptic = Windows().hEclipticProjection;
+    ExpectAtScale("Ecliptic View", ecliptic, PictureSize(ecliptic, IDC_ECLIPTIC_CHART), 750, 250);
+    SendMessageA(ecliptic, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+
+    // The eclipse-path map: its sea (the map's light blue) spans the map's width at the scale.
+    HWND path = ShowDialog(&ProgramWindows::hSolarEclipsePath);
+    ASSERT_TRUE(path && IsWindowVisible(path));
+    // The total eclipse of 2017 August 21, 18:25 UT.
+    const struct {
+        int id;
+        const char* text;
+    } fields[] = {{IDC_PATH_YEAR, "2017"}, {IDC_PATH_MONTH, "8"}, {IDC_PATH_DAY, "21"}, {IDC_PATH_HOUR, "18"},
+                  {IDC_PATH_MINUTE, "25"}};
+    for (const auto& field : fields)
+        SetDlgItemTextA(path, field.id, field.text);
+    ClickControl(path, IDC_PATH_GO);
+    Pump(300);
+    const ClientPixels map = CaptureClient(path);
+    // The sea at longitude -150, latitude 0 (map pixel 124, 162 at 96 DPI): the Pacific reaches both
+    // edges of the map, longitudes -180 and 180 (x 82.4 and 575.6).
+    const double scale = DialogPictureScale(path);
+    const unsigned sea = map.At(static_cast<int>(124 * scale), static_cast<int>(162 * scale));
+    const RECT land = BoxOfColour(map, ClientArea(path), sea);
+    std::printf("eclipse-path map: %s\n", Describe(land).c_str());
+    EXPECT_GE(land.right - land.left, (575 - 83) * scale - 3);
+    SendMessageA(path, WM_COMMAND, MAKEWPARAM(IDC_PATH_OK, BN_CLICKED), 0);
+    TakeMessageBoxes();
+}
+
+} // namespace
