@@ -343,10 +343,11 @@ TEST(ScreenScale, PicturesAreDrawnAtTheirDialogsScale)
     ClickControl(path, IDC_PATH_GO);
     Pump(300);
     const ClientPixels map = CaptureClient(path);
-    // The sea at longitude -150, latitude 0 (map pixel 124, 162 at 96 DPI): the Pacific reaches both
-    // edges of the map, longitudes -180 and 180 (x 82.4 and 575.6).
+    // The sea at longitude -170, latitude -45 (map pixel 96, 233 at 96 DPI, clear of the graticule
+    // and the oceans' names): the Pacific reaches both edges of the map, longitudes -180 and 180
+    // (x 82.4 and 575.6).
     const double scale = DialogPictureScale(path);
-    const unsigned sea = map.At(static_cast<int>(124 * scale), static_cast<int>(162 * scale));
+    const unsigned sea = map.At(static_cast<int>(96 * scale), static_cast<int>(233 * scale));
     const RECT land = BoxOfColour(map, ClientArea(path), sea);
     std::printf("eclipse-path map: %s\n", Describe(land).c_str());
     EXPECT_GE(land.right - land.left, (575 - 83) * scale - 3);

@@ -2,6 +2,7 @@
 // the portable computations of SkyViewChart and SkyViewBodies.
 #include "SkyViewPainter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -429,11 +430,15 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
     SkyViewHourFromScroll(GetScrollPos(mainWindow, SB_HORZ), &hour, &minute);
     SetSkyViewTime(hour, minute);
     const int H = MainWindowFrame().win_height;
+    // The clock's row, above the window's lowest shown row whatever its frame's height.
+    RECT client;
+    GetClientRect(mainWindow, &client);
+    const int row = std::min(H - 131, static_cast<int>(client.bottom) - 29 - 16);
     const std::string hours = std::to_string(Sky().HOUR), minutes = std::to_string(Sky().MINUTE);
-    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 30, H - 131, "Hours = ");
-    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 100, H - 131, hours.c_str());
-    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 140, H - 131, "Minutes = ");
-    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 215, H - 131, minutes.c_str());
+    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 30, row, "Hours = ");
+    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 100, row, hours.c_str());
+    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 140, row, "Minutes = ");
+    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 215, row, minutes.c_str());
     if (Orrery().ShowTipsCheck == 1)
         for (const PlacedText& line : TipsLines(TipsView::SkyView, H))
             WriteColoured(memDc, 12, 7, RGB(200, 200, 200), line.x, line.y, line.text.c_str());
