@@ -5,7 +5,7 @@
 
 #include "ObservationList.h"
 #include "QuarnisWindows.h"
-#include "QuarnisHost.h"
+#include "Surroundings.h"
 #include "ResultTexts.h"
 #include "resource.h"
 #include "table_copy_support.h"

@@ -7,7 +7,11 @@
 #include "quarnis_support.h"
 
 #include "QuarnisWindows.h"
-#include "QuarnisHost.h"
+#include "PythonSearch.h"
+#include "Saving.h"
+#include "ScriptRunner.h"
+#include "Settings.h"
+#include "Surroundings.h"
 #include "AnswerFile.h"
 #include "QueryScripts.h"
 #include "resource.h"

@@ -6,7 +6,8 @@
 #include "quarnis_support.h"
 
 #include "QuarnisWindows.h"
-#include "QuarnisHost.h"
+#include "Surroundings.h"
+#include "WorkFolder.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,10 @@
 #include "quarnis_support.h"
 
 #include "QuarnisMainWindow.h"
+#include "DialogTexts.h"
 #include "QuarnisWindows.h"
-#include "QuarnisHost.h"
+#include "Surroundings.h"
+#include "WorkFolder.h"
 #include "ServiceSettings.h"
 #include "test_files.h"
 

@@ -2,7 +2,7 @@
 #include "quarnis_support.h"
 
 #include "QuarnisWindows.h"
-#include "QuarnisHost.h"
+#include "Surroundings.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "DialogFrame.h"
 #include "QuarnisCommands.h"
 #include "QuarnisWindows.h"
-#include "QuarnisHost.h"
 #include "ScreenScale.h"
+#include "Settings.h"
+#include "Surroundings.h"
 #include "resource.h"
 
 namespace {

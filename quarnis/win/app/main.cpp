@@ -1,6 +1,6 @@
 // Quarnis: the entry point.
 #include "QuarnisMainWindow.h"
-#include "QuarnisHost.h"
+#include "Settings.h"
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
 {

@@ -1,7 +1,7 @@
 // The reference dialogs: the orbital-element definitions with their pictures.
 #include "QuarnisCommands.h"
 #include "QuarnisWindows.h"
-#include "QuarnisHost.h"
+#include "Surroundings.h"
 #include "resource.h"
 
 namespace {

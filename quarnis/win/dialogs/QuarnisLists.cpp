@@ -3,8 +3,12 @@
 #include "EphemerisList.h"
 #include "ObservationList.h"
 #include "QuarnisCommands.h"
+#include "DialogTexts.h"
 #include "QuarnisWindows.h"
-#include "QuarnisHost.h"
+#include "Diagnostics.h"
+#include "Saving.h"
+#include "Surroundings.h"
+#include "WorkFolder.h"
 #include "ResultTexts.h"
 #include "resource.h"
 

@@ -1,8 +1,7 @@
-// Quarnis's dialogs: the record of the main window and its twelve dialogs, the selection dialogs'
-// lists, the mode of the Get command in progress and the object row picked; the dialogs' creation
-// and their one dialog procedure. The record is owned here (QuarnisWindows.cpp), read through
-// QuarnisWindows() and changed only by the functions below; all of it is touched only from the
-// user-interface thread.
+// The record of Quarnis's main window and its twelve dialogs, the selection dialogs' lists, the
+// mode of the Get command in progress and the object row picked. It is owned here
+// (QuarnisWindows.cpp), read through QuarnisWindows() and changed only by the functions below;
+// all of it is touched only from the user-interface thread. It calls nothing of the commands.
 #pragma once
 #include <windows.h>
 #include <string>
@@ -38,19 +37,5 @@ void SetPickedRow(const char* text);
 // The lists of the selection dialogs, as the fill functions find them.
 void SetSelectionCombos(HWND asteroidCombo, HWND cometCombo);
 
-// Creates the twelve dialogs of `mainWindow`, hidden, with DlgProc (a message box for one that
-// cannot be made), and keeps the main window in the record.
-void CreateQuarnisDialogs(HWND mainWindow);
-
-// The one dialog procedure of all twelve dialogs: it dispatches a command by its control id.
-INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-
-// The whole text of a dialog's control.
-std::string DialogItemText(HWND dialog, int id);
-
-// Draws a failure text at (10, 15) of the main window's client area, with a device context
-// taken for the purpose (the one of the last paint is no longer valid).
-void DrawFailureText(const std::string& text);
-
-// The result edits' font (Arial 16 x 8, weight 300), made once and kept for the program's life.
-HFONT ResultFont();
+// The main window and the dialogs made for it, kept once when they are made.
+void KeepCreatedWindows(HWND mainWindow, const QuarnisWindowState& dialogs);

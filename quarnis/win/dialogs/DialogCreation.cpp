@@ -1,0 +1,54 @@
+// The dialogs' creation with the main window.
+#include "DialogFrame.h"
+#include "EphemerisList.h"
+#include "QuarnisCommands.h"
+#include "QuarnisWindows.h"
+#include "Surroundings.h"
+#include "TableCopyWin.h"
+#include "resource.h"
+
+#include <utility>
+
+void CreateQuarnisDialogs(HWND window)
+{
+    QuarnisWindowState made;
+    using W = QuarnisWindowState;
+    struct DialogEntry {
+        int id;
+        HWND W::*handle;
+    };
+    const DialogEntry dialogs[] = {
+        {IDD_REQUIREMENTS, &W::hRequirements},       {IDD_RA_DEC, &W::hRADec},
+        {IDD_ELEMENT_HELP, &W::hOrbEle},             {IDD_COMET_ELEMENTS, &W::hCometTextEditor},
+        {IDD_EPHEMERIS, &W::hEphEditor},             {IDD_SELECT_COMET, &W::hSelectComet},
+        {IDD_SEARCH_COMET, &W::hCometNameEditor},    {IDD_ELEMENTS, &W::hTextEditor},
+        {IDD_OBSERVATIONS, &W::hObsEditor},          {IDD_SELECT_MINOR_PLANET, &W::hSelectAsteroid},
+        {IDD_SEARCH_MINOR_PLANET, &W::hNameEditor},  {IDD_ABOUT, &W::hAbout},
+    };
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    for (const DialogEntry& entry : dialogs) {
+        HWND& dialog = made.*entry.handle;
+        dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(entry.id), window, DlgProc, 0);
+        if (!dialog) {
+            QuarnisMessageBox(window, "CreateDialog returned NULL", "Warning!", MB_ICONINFORMATION);
+            continue;
+        }
+        if (entry.id == IDD_ELEMENT_HELP)
+            InitElementHelp(dialog);
+        ShowWindow(dialog, SW_HIDE);
+    }
+    // Result and script edits hold texts of any length (a long observation list included).
+    const std::pair<HWND, int> edits[] = {
+        {made.hNameEditor, IDC_SCRIPT_EDIT},      {made.hCometNameEditor, IDC_COMET_SCRIPT_EDIT},
+        {made.hTextEditor, IDC_ELEMENTS_EDIT},    {made.hCometTextEditor, IDC_COMET_ELEMENTS_EDIT},
+        {made.hObsEditor, IDC_OBSERVATIONS_EDIT}, {made.hEphEditor, IDC_EPHEMERIS_EDIT}};
+    for (const auto& edit : edits)
+        if (edit.first)
+            SendDlgItemMessageA(edit.first, edit.second, EM_SETLIMITTEXT, 0, 0);
+    // The observation and ephemeris lists copy as tables (Ctrl+C, the context menu's "Copy"): the
+    // observations' heading ends at their rule, the ephemeris's are its first lines.
+    EnableTableCopy(GetDlgItem(made.hObsEditor, IDC_OBSERVATIONS_EDIT), TableColumns::Aligned);
+    EnableTableCopy(GetDlgItem(made.hEphEditor, IDC_EPHEMERIS_EDIT), TableColumns::Aligned,
+                    kEphemerisHeadingLines);
+    KeepCreatedWindows(window, made);
+}

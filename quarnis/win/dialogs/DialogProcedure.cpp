@@ -1,0 +1,110 @@
+// The one dialog procedure of Quarnis's dialogs: each command by its control id to the function
+// that does its work.
+#include "DialogFrame.h"
+#include "QuarnisCommands.h"
+#include "QuarnisWindows.h"
+#include "resource.h"
+
+INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_COMMAND)
+        return FALSE;
+    const int id = LOWORD(wParam);
+    const int notification = HIWORD(wParam);
+    switch (id) {
+    case IDC_ASTEROID_COMBO:
+    case IDC_COMET_COMBO:
+        OnSelectionNotification(reinterpret_cast<HWND>(lParam), notification);
+        break;
+    case IDC_GET_ELEMENTS:
+    case IDC_GET_OBSERVATIONS:
+    case IDC_GET_EPHEMERIS:
+    case IDC_GET_COMET_ELEMENTS:
+    case IDC_GET_COMET_OBSERVATIONS:
+    case IDC_GET_COMET_EPHEMERIS:
+        OnGetCommand(id);
+        break;
+    case IDC_ASTEROID_HELP:
+    case IDC_COMET_HELP:
+        OnSelectionHelp(dialog, id);
+        break;
+    case IDC_ASTEROID_CLOSE:
+        ShowWindow(QuarnisWindows().hSelectAsteroid, SW_HIDE);
+        break;
+    case IDC_COMET_CLOSE:
+        ShowWindow(QuarnisWindows().hSelectComet, SW_HIDE);
+        break;
+    case IDC_SEARCH:
+        OnMinorPlanetSearch();
+        break;
+    case IDC_COMET_SEARCH:
+        OnCometSearch();
+        break;
+    case IDC_OPEN_ELEMENTS:
+        OnOpenElements(ObjectKind::MinorPlanet);
+        break;
+    case IDC_OPEN_COMET_ELEMENTS:
+        OnOpenElements(ObjectKind::Comet);
+        break;
+    case IDC_ELEMENTS_SAVE:
+        OnSaveElements(ObjectKind::MinorPlanet);
+        break;
+    case IDC_COMET_ELEMENTS_SAVE:
+        OnSaveElements(ObjectKind::Comet);
+        break;
+    case IDC_ELEMENTS_CLOSE:
+        OnCloseElements(ObjectKind::MinorPlanet);
+        break;
+    case IDC_COMET_ELEMENTS_CLOSE:
+        OnCloseElements(ObjectKind::Comet);
+        break;
+    case IDC_ELEMENTS_HELP:
+        OnElementsHelp(dialog, ObjectKind::MinorPlanet);
+        break;
+    case IDC_COMET_ELEMENTS_HELP:
+        OnElementsHelp(dialog, ObjectKind::Comet);
+        break;
+    case IDC_OPEN_OBSERVATIONS:
+        OnOpenObservations();
+        break;
+    case IDC_OBSERVATIONS_SAVE:
+        OnSaveObservations();
+        break;
+    case IDC_OBSERVATIONS_CLOSE:
+        ShowWindow(QuarnisWindows().hObsEditor, SW_HIDE);
+        ShowWindow(QuarnisWindows().hNameEditor, SW_HIDE);
+        break;
+    case IDC_OBSERVATIONS_HELP:
+        OnObservationsHelp(dialog);
+        break;
+    case IDC_OPEN_EPHEMERIS:
+        OnOpenEphemeris();
+        break;
+    case IDC_EPHEMERIS_SAVE:
+        OnSaveEphemeris();
+        break;
+    case IDC_EPHEMERIS_CLOSE:
+        ShowWindow(QuarnisWindows().hEphEditor, SW_HIDE);
+        break;
+    case IDC_EPHEMERIS_HELP:
+        OnEphemerisHelp(dialog);
+        break;
+    case IDC_ELEMENT_HELP_OK:
+        ShowWindow(QuarnisWindows().hOrbEle, SW_HIDE);
+        break;
+    case IDC_RA_DEC_OK:
+        ShowWindow(QuarnisWindows().hRADec, SW_HIDE);
+        break;
+    case IDC_ABOUT_OK:
+        ShowWindow(QuarnisWindows().hAbout, SW_HIDE);
+        break;
+    case IDC_REQUIREMENTS_OK:
+        ShowWindow(QuarnisWindows().hRequirements, SW_HIDE);
+        break;
+    default:
+        if (id >= IDC_ELEMENT_FIRST && id <= IDC_ELEMENT_LAST)
+            OnElementButton(id, notification);
+        break;
+    }
+    return TRUE;
+}

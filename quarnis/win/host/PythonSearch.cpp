@@ -1,0 +1,119 @@
+// The python setting and the search of the PATH.
+#include "PythonSearch.h"
+#include "PythonCommand.h"
+#include "QueryScripts.h"
+#include "Surroundings.h"
+#include "WorkFolder.h"
+
+namespace {
+
+bool IsProgramFile(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string CurrentFolder()
+{
+    char folder[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, folder);
+    return std::string(folder, length > 0 && length < MAX_PATH ? length : 0);
+}
+
+std::string ProgramFolder()
+{
+    char program[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
+    const std::string path(program, length > 0 && length < MAX_PATH ? length : 0);
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The path as the system resolves it: GetFullPathName (".", "..", doubled separators, trailing
+// dots and blanks), then the long form of what exists (short 8.3 names).
+std::string CanonicalPath(const std::string& path)
+{
+    if (path.empty())
+        return std::string();
+    char full[MAX_PATH] = {};
+    const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    if (length == 0 || length >= MAX_PATH)
+        return std::string();
+    char longer[MAX_PATH] = {};
+    const DWORD longLength = GetLongPathNameA(full, longer, MAX_PATH);
+    return longLength > 0 && longLength < MAX_PATH ? std::string(longer, longLength) : std::string(full, length);
+}
+
+} // namespace
+
+std::vector<std::string> ForbiddenPythonFolders()
+{
+    std::vector<std::string> folders = {CurrentFolder(), ProgramFolder(), WorkFolder()};
+    const std::vector<std::string>& dialogFolders = FileDialogFolders();
+    folders.insert(folders.end(), dialogFolders.begin(), dialogFolders.end());
+    return folders;
+}
+
+std::string SettingPython(HWND owner, const ServiceSettings& settings, bool& refused)
+{
+    refused = false;
+    if (settings.python.empty())
+        return std::string();
+    refused = true;
+    if (!IsFullWindowsPath(settings.python)) {
+        QuarnisMessageBox(owner, PythonSettingMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
+        return std::string();
+    }
+    // Checked as the system will read it ("python.bat." names python.bat).
+    const std::string program = CanonicalPath(settings.python);
+    if (!NamesProgramFile(program)) {
+        QuarnisMessageBox(owner, PythonNotProgramMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
+        return std::string();
+    }
+    refused = false;
+    return program;
+}
+
+namespace {
+
+// The folder's identity from an open handle of it: what GetFinalPathNameByHandle resolves it to
+// (without its "\\?\" prefix), its volume serial number and file index.
+FolderIdentity IdentifyFolder(const std::string& folder)
+{
+    FolderIdentity identity;
+    HANDLE handle = CreateFileA(folder.c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return identity;
+    BY_HANDLE_FILE_INFORMATION information = {};
+    if (GetFileInformationByHandle(handle, &information) &&
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        identity.known = true;
+        identity.volume = information.dwVolumeSerialNumber;
+        identity.index = (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+        char final[1024] = {};
+        const DWORD length = GetFinalPathNameByHandleA(handle, final, sizeof final, FILE_NAME_NORMALIZED);
+        if (length > 0 && length < sizeof final) {
+            identity.finalPath.assign(final, length);
+            if (identity.finalPath.compare(0, 8, "\\\\?\\UNC\\") == 0)
+                identity.finalPath = "\\\\" + identity.finalPath.substr(8);
+            else if (identity.finalPath.compare(0, 4, "\\\\?\\") == 0)
+                identity.finalPath = identity.finalPath.substr(4);
+        }
+    }
+    CloseHandle(handle);
+    return identity;
+}
+
+} // namespace
+
+std::vector<std::string> PythonsOnPath(const std::string& pathVariable, const std::vector<std::string>& forbidden)
+{
+    return FindPythonsOnPath(pathVariable, forbidden, CanonicalPath, IdentifyFolder, IsProgramFile);
+}
+
+std::string PythonOnPath(const std::string& pathVariable)
+{
+    return FindPythonOnPath(pathVariable, ForbiddenPythonFolders(), CanonicalPath, IdentifyFolder, IsProgramFile);
+}

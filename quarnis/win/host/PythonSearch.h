@@ -1,0 +1,26 @@
+// Finding the Python interpreter that runs the query scripts: the python setting, or a
+// python.exe on the PATH outside every folder a planted program could sit in.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+#include "ServiceSettings.h"
+
+// Folders whose python.exe is never run: the current folder, the program's, Quarnis's work
+// folder and every folder a file dialog showed.
+std::vector<std::string> ForbiddenPythonFolders();
+
+// The python.exe files in the absolute folders of the PATH value that are none of `forbidden`:
+// compared as the system resolves their names (".", "..", doubled separators, short names,
+// case) and as folders (the final path of an open handle, volume serial number and file index:
+// a symbolic link or junction to one of them, or the same folder through another drive, is
+// that folder). A PATH folder that cannot be opened is not searched. In PATH order.
+std::vector<std::string> PythonsOnPath(const std::string& pathVariable, const std::vector<std::string>& forbidden);
+// The first of them, outside ForbiddenPythonFolders(); empty when there is none.
+std::string PythonOnPath(const std::string& pathVariable);
+
+// The interpreter the python setting names, by its full path as the system reads it; empty
+// after a message box owned by `owner` (and `refused` true) when the setting names none that
+// may run. An empty setting gives "" without a message (the PATH is searched then).
+std::string SettingPython(HWND owner, const ServiceSettings& settings, bool& refused);

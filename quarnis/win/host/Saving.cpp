@@ -1,0 +1,93 @@
+// Saving a result text.
+#include "Saving.h"
+#include "ResultTexts.h"
+#include "Surroundings.h"
+#include "WorkFolder.h"
+
+#include <shlobj.h>
+#include <vector>
+
+namespace {
+
+// The path of the last result file saved, offered again at the next save.
+char g_lastSavedPath[MAX_PATH] = {};
+
+} // namespace
+
+bool SaveResultText(HWND owner, const std::string& path, const std::string& text)
+{
+    if (text.empty()) {
+        QuarnisMessageBox(owner, "There is no text to save.", "Save", MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    // A temporary file of a name that did not exist before (GetTempFileNameA creates it), in the
+    // target's folder so that the replacement is a rename on one volume.
+    // A file marked read-only is kept: the replacement below would not fail on every system
+    // (Wine's MoveFileEx replaces it), so the mark is checked here.
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        const std::string message = "The file is marked read-only and was left as it was:\r\n" + path +
+            "\r\n\r\nSave under another name, or clear the file's read-only mark first.";
+        QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    char temporary[MAX_PATH] = {};
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (GetTempFileNameA(folder.c_str(), "qrn", 0, temporary))
+        file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        if (temporary[0])
+            DeleteFileA(temporary);
+        const std::string message = "The file could not be created:\r\n" + path;
+        QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    DWORD written = 0;
+    const bool complete = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+        written == text.size();
+    CloseHandle(file);
+    if (!complete || !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        DeleteFileA(temporary);
+        const std::string message = "The file could not be written; it was left as it was:\r\n" + path;
+        QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    const std::string message = "Saved as:\r\n" + path;
+    QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONINFORMATION);
+    return true;
+}
+
+std::string DocumentsFolder()
+{
+    char folder[MAX_PATH] = {};
+    if (SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
+        return std::string();
+    return IsFolder(folder) ? std::string(folder) : std::string();
+}
+
+void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
+{
+    // The folder of the last save is proposed again only while it exists.
+    std::string last = g_lastSavedPath;
+    const std::size_t slash = last.find_last_of("\\/");
+    if (slash == std::string::npos || !IsFolder(last.substr(0, slash)))
+        last.clear();
+    std::vector<char> buffer(kFileNameChars, '\0');
+    char* path = buffer.data();
+    lstrcpynA(path, ProposedSavePath(last, DocumentsFolder(), QueriedObjectText(), kind).c_str(), MAX_PATH);
+    const bool chosen = ChooseSaveFile(owner, path);
+    if (PathTooLong(path)) {
+        QuarnisMessageBox(owner, PathTooLongMessage(path).c_str(), "Save", MB_OK | MB_ICONERROR);
+        return;
+    }
+    SetLastSavedFileName(path);
+    if (chosen)
+        SaveResultText(owner, path, text);
+}
+
+void SetLastSavedFileName(const char* path)
+{
+    lstrcpynA(g_lastSavedPath, path ? path : "", sizeof g_lastSavedPath);
+}

@@ -1,0 +1,26 @@
+// Saving a result: the Save As dialog with the name proposed for the result's kind and object,
+// and the write that never loses or cuts the file it replaces.
+#pragma once
+#include <windows.h>
+#include <string>
+
+#include "SaveName.h"
+
+// Saves a result text: refuses an empty text and a target marked read-only (naming it), writes a
+// temporary file of a new, unique name beside the target and replaces the target with it, so a
+// failed save never loses or cuts the old file and never touches a file that the save did not
+// create. Says where it saved, or why it failed, in a message box owned by `owner`; true on
+// success.
+bool SaveResultText(HWND owner, const std::string& path, const std::string& text);
+
+// The user's Documents folder, or "" when it has none.
+std::string DocumentsFolder();
+
+// The path the last Save As chose (cut to MAX_PATH - 1 characters): its folder is proposed at
+// the next save while it exists.
+void SetLastSavedFileName(const char* path);
+
+// The Save As dialog of a result: proposes a name of the result's own kind for the object of
+// the last query (in the folder last saved to while it exists, otherwise in the Documents
+// folder), then saves the text there.
+void SaveResultAs(HWND owner, SavedResult kind, const std::string& text);

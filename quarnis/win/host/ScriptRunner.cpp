@@ -1,0 +1,405 @@
+// The run of a query's script, its deadline and the window that shows it.
+#include "ScriptRunner.h"
+#include "Diagnostics.h"
+#include "PythonCommand.h"
+#include "PythonSearch.h"
+#include "QueryScripts.h"
+#include "ResultTexts.h"
+#include "Settings.h"
+#include "Surroundings.h"
+#include "WorkFolder.h"
+#include "resource.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Quarnis's own environment as "NAME=value" entries.
+std::vector<std::string> OwnEnvironment()
+{
+    std::vector<std::string> entries;
+    char* block = GetEnvironmentStringsA();
+    if (!block)
+        return entries;
+    for (const char* entry = block; *entry; entry += std::strlen(entry) + 1)
+        entries.push_back(entry);
+    FreeEnvironmentStringsA(block);
+    return entries;
+}
+
+// A started script: its process, and the job that holds it with every process it starts, so
+// that ending the job ends them all (a launcher's python.exe starts the real one).
+struct ScriptProcess {
+    HANDLE process = nullptr;
+    HANDLE job = nullptr;
+};
+
+bool StartScriptProcess(const std::string& python, std::string commandLine, std::string environment,
+                        ScriptProcess& started)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    const bool handOnStreams = output && output != INVALID_HANDLE_VALUE && error && error != INVALID_HANDLE_VALUE;
+    if (handOnStreams) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = output;
+        startup.hStdError = error;
+    }
+    PROCESS_INFORMATION process = {};
+    std::fflush(nullptr);
+    // No console window flashes up: the interpreter is a console program.
+    if (!CreateProcessA(python.c_str(), &commandLine[0], nullptr, nullptr, handOnStreams ? TRUE : FALSE,
+                        CREATE_NO_WINDOW | CREATE_SUSPENDED, &environment[0], WorkFolder().c_str(), &startup,
+                        &process))
+        return false;
+    started.process = process.hProcess;
+    started.job = CreateJobObjectA(nullptr, nullptr);
+    if (started.job) {
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (!SetInformationJobObject(started.job, JobObjectExtendedLimitInformation, &limits, sizeof limits) ||
+            !AssignProcessToJobObject(started.job, process.hProcess)) {
+            CloseHandle(started.job);
+            started.job = nullptr;
+        }
+    }
+    ResumeThread(process.hThread);
+    CloseHandle(process.hThread);
+    return true;
+}
+
+// Ends the script's process and every process it started.
+void EndScript(const ScriptProcess& script, UINT code)
+{
+    if (script.job)
+        TerminateJobObject(script.job, code);
+    TerminateProcess(script.process, code);
+}
+
+// Ends the script when the deadline passes, from a thread of its own: a nested modal loop (a
+// message box) holding the window's thread cannot keep the script running past it.
+struct DeadlineWatch {
+    ScriptProcess script;
+    unsigned deadline;
+    volatile LONG passed;
+};
+
+DWORD WINAPI WatchDeadline(void* parameter)
+{
+    auto* watch = static_cast<DeadlineWatch*>(parameter);
+    if (WaitForSingleObject(watch->script.process, watch->deadline) == WAIT_TIMEOUT) {
+        InterlockedExchange(&watch->passed, 1);
+        EndScript(watch->script, kScriptTimedOut);
+    }
+    return 0;
+}
+
+// The query that runs (one at a time): what it asks for, since when, its script, the window
+// that shows it and whether the user cancelled it.
+struct RunningQuery {
+    bool running = false;
+    bool cancelled = false;
+    volatile long stopReading = 0; // set by Cancel for the answer's reader
+    ScriptService service = ScriptService::None;
+    std::string object;
+    ULONGLONG started = 0;
+    ScriptProcess script;
+    HWND window = nullptr;
+};
+// The runner's state: the deadline of every query, and the query that runs.
+struct ScriptRunnerRecord {
+    unsigned deadline = kQueryDeadlineMilliseconds;
+    RunningQuery query;
+};
+ScriptRunnerRecord g_runner;
+
+std::string RunningText()
+{
+    const ULONGLONG elapsed = (GetTickCount64() - g_runner.query.started) / 1000;
+    return QueryRunningText(g_runner.query.service, g_runner.query.object, static_cast<unsigned>(elapsed));
+}
+
+INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        SetDlgItemTextA(window, IDC_QUERY_RUNNING_TEXT, RunningText().c_str());
+        SetTimer(window, 1, 500, nullptr);
+        return TRUE;
+    case WM_TIMER:
+        if (!g_runner.query.cancelled)
+            SetDlgItemTextA(window, IDC_QUERY_RUNNING_TEXT, RunningText().c_str());
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDCANCEL)
+            CancelQuery();
+        return TRUE;
+    case WM_DESTROY:
+        KillTimer(window, 1);
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+// The window that shows the running query, in front of the main window's centre and painted
+// before the wait begins; null when it cannot be made (the query runs all the same).
+HWND ShowRunningWindow()
+{
+    HWND owner = HostMainWindow();
+    HWND window = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_QUERY_RUNNING), owner,
+                                     RunningWindowProc, 0);
+    if (!window)
+        return nullptr;
+    RECT area = {}, own = {};
+    if (owner && GetWindowRect(owner, &area) && GetWindowRect(window, &own)) {
+        const int x = (area.left + area.right - (own.right - own.left)) / 2;
+        const int y = (area.top + area.bottom - (own.bottom - own.top)) / 2;
+        SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
+    }
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    return window;
+}
+
+// Dispatches the messages waiting, the running window's keys through its dialog handling; on a
+// WM_QUIT stops there, sets `quit` and keeps its code.
+void DispatchWaitingMessages(bool& quit, WPARAM& quitCode)
+{
+    MSG message;
+    while (!quit && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            quit = true;
+            quitCode = message.wParam;
+            break;
+        }
+        if (g_runner.query.window && IsWindow(g_runner.query.window) && IsDialogMessageA(g_runner.query.window, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+struct ReaderCall {
+    const AnswerReader* read;
+    const volatile long* stop;
+};
+
+DWORD WINAPI RunAnswerReader(void* parameter)
+{
+    const auto* call = static_cast<const ReaderCall*>(parameter);
+    (*call->read)(call->stop);
+    return 0;
+}
+
+// Runs the reader on a thread of its own while the windows keep answering (Cancel sets its stop
+// flag); a WM_QUIT stops it too and is posted again. True when it read to its end uncancelled.
+bool ReadAnswerOffThread(const AnswerReader& read, bool& quit)
+{
+    const ReaderCall call = {&read, &g_runner.query.stopReading};
+    HANDLE thread = CreateThread(nullptr, 0, RunAnswerReader, const_cast<ReaderCall*>(&call), 0, nullptr);
+    if (!thread) {
+        read(&g_runner.query.stopReading);
+        return !g_runner.query.cancelled;
+    }
+    WPARAM quitCode = 0;
+    for (;;) {
+        const DWORD result = MsgWaitForMultipleObjectsEx(1, &thread, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (result == WAIT_OBJECT_0 || result == WAIT_FAILED)
+            break;
+        DispatchWaitingMessages(quit, quitCode);
+        if (quit) {
+            InterlockedExchange(&g_runner.query.stopReading, 1);
+            break;
+        }
+    }
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    if (quit)
+        PostQuitMessage(static_cast<int>(quitCode));
+    return !quit && !g_runner.query.cancelled;
+}
+
+// Waits for the script while the windows keep answering: messages are dispatched until the
+// script's process ends by itself, at the deadline (`endedAtDeadline`) or by Cancel. A WM_QUIT
+// (the main window closed) ends the script and is posted again for the message loop; `quit` is
+// then true. The exit status, or kScriptTimedOut or kScriptCancelled for a script that was ended.
+int AwaitScript(ScriptProcess& script, unsigned deadline, bool& endedAtDeadline, bool& quit)
+{
+    DeadlineWatch watch = {script, deadline, 0};
+    HANDLE watcher = CreateThread(nullptr, 0, WatchDeadline, &watch, 0, nullptr);
+    const ULONGLONG end = GetTickCount64() + deadline;
+    WPARAM quitCode = 0;
+    for (;;) {
+        const ULONGLONG now = GetTickCount64();
+        const DWORD wait = watcher ? INFINITE : static_cast<DWORD>(now < end ? end - now : 0);
+        const DWORD result = MsgWaitForMultipleObjectsEx(1, &script.process, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (result == WAIT_OBJECT_0 || result == WAIT_FAILED)
+            break;
+        if (result == WAIT_TIMEOUT) {
+            InterlockedExchange(&watch.passed, 1);
+            EndScript(script, kScriptTimedOut);
+            WaitForSingleObject(script.process, 5000);
+            break;
+        }
+        DispatchWaitingMessages(quit, quitCode);
+        if (quit) {
+            EndScript(script, kScriptCancelled);
+            WaitForSingleObject(script.process, 5000);
+            break;
+        }
+    }
+    if (watcher) {
+        WaitForSingleObject(watcher, INFINITE);
+        CloseHandle(watcher);
+    }
+    DWORD exitCode = 1;
+    GetExitCodeProcess(script.process, &exitCode);
+    endedAtDeadline = watch.passed != 0;
+    if (endedAtDeadline) {
+        DiagnosticError("The script passed its deadline and was ended.");
+        exitCode = kScriptTimedOut;
+    } else if (g_runner.query.cancelled || quit) {
+        DiagnosticError("The query was cancelled and its script ended.");
+        exitCode = kScriptCancelled;
+    }
+    CloseHandle(script.process);
+    if (script.job)
+        CloseHandle(script.job);
+    if (quit)
+        PostQuitMessage(static_cast<int>(quitCode));
+    return static_cast<int>(exitCode);
+}
+
+} // namespace
+
+void SetQueryDeadline(unsigned milliseconds)
+{
+    g_runner.deadline = milliseconds ? milliseconds : kQueryDeadlineMilliseconds;
+}
+
+bool QueryRunning() { return g_runner.query.running; }
+
+HWND QueryRunningWindow() { return g_runner.query.running ? g_runner.query.window : nullptr; }
+
+void CancelQuery()
+{
+    if (!g_runner.query.running || g_runner.query.cancelled)
+        return;
+    g_runner.query.cancelled = true;
+    InterlockedExchange(&g_runner.query.stopReading, 1);
+    EndScript(g_runner.query.script, kScriptCancelled);
+    if (g_runner.query.window)
+        SetDlgItemTextA(g_runner.query.window, IDC_QUERY_RUNNING_TEXT, "Cancelling: Quarnis is ending the query's script.");
+}
+
+bool RefuseWhileQueryRuns(HWND owner)
+{
+    if (!g_runner.query.running)
+        return false;
+    const std::string running = RunningText();
+    const std::string message = QueryAlreadyRunningMessage(running.substr(0, running.find("\r\n")));
+    QuarnisMessageBox(owner, message.c_str(), "Minor Planet Center Search", MB_OK | MB_ICONINFORMATION);
+    return true;
+}
+
+bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
+                     int& status, bool* endedAtDeadline, bool* cancelled, const AnswerReader& readAnswer)
+{
+    if (RefuseWhileQueryRuns(owner))
+        return false;
+    const ServiceSettings settings = CurrentSettings();
+    bool refused = false;
+    const std::string setPython = SettingPython(owner, settings, refused);
+    if (refused)
+        return false;
+    // The environment block: entries each ended by a NUL, the block by one more.
+    std::vector<std::pair<std::string, std::string>> variables = ScriptEnvironment(settings, service);
+    variables.push_back({kDeadlineVariable, ScriptDeadlineText(g_runner.deadline)});
+    std::string environment;
+    for (const std::string& entry : ChildEnvironment(OwnEnvironment(), variables))
+        environment += entry + '\0';
+    environment += '\0';
+    // The query runs from here: its window is up and another query is refused while the
+    // interpreter is looked for and started, off the window's thread (under Wine a process takes
+    // a few hundred milliseconds to start). An empty python setting tries each python.exe of the
+    // PATH in turn until one starts.
+    g_runner.query = RunningQuery();
+    g_runner.query.running = true;
+    g_runner.query.service = service;
+    g_runner.query.object = service == ScriptService::None ? std::string() : QueriedObjectText();
+    g_runner.query.started = GetTickCount64();
+    g_runner.query.window = ShowRunningWindow();
+    const std::string pathVariable = EnvironmentText("PATH");
+    const std::vector<std::string> forbidden = ForbiddenPythonFolders();
+    std::vector<std::string> candidates;
+    std::vector<std::string> tried;
+    ScriptProcess script;
+    bool started = false;
+    bool quit = false;
+    const AnswerReader start = [&](const volatile long* stop) {
+        candidates = setPython.empty() ? PythonsOnPath(pathVariable, forbidden) : std::vector<std::string>{setPython};
+        for (const std::string& python : candidates) {
+            if (*stop)
+                return;
+            std::vector<std::string> arguments = {python};
+            arguments.insert(arguments.end(), scriptAndArguments.begin(), scriptAndArguments.end());
+            if (StartScriptProcess(python, CommandLineOf(arguments), environment, script)) {
+                started = true;
+                return;
+            }
+            DiagnosticError("Error starting Python " + python + ": " + std::to_string(GetLastError()));
+            tried.push_back(python);
+        }
+    };
+    const bool uncancelled = ReadAnswerOffThread(start, quit);
+    if (started && (!uncancelled || quit))
+        EndScript(script, kScriptCancelled);
+    if (!started || !uncancelled || quit) {
+        if (started) {
+            WaitForSingleObject(script.process, 5000);
+            CloseHandle(script.process);
+            if (script.job)
+                CloseHandle(script.job);
+        }
+        const bool cancelledNow = g_runner.query.cancelled;
+        if (g_runner.query.window && IsWindow(g_runner.query.window))
+            DestroyWindow(g_runner.query.window);
+        g_runner.query = RunningQuery();
+        if (quit)
+            return false;
+        if (cancelledNow) {
+            status = kScriptCancelled;
+            if (cancelled)
+                *cancelled = true;
+            return true;
+        }
+        const std::string message = candidates.empty() ? PythonMissingMessage()
+            : setPython.empty()                          ? PythonNoneStartedMessage(tried)
+                                                         : PythonNotStartedMessage(setPython);
+        QuarnisMessageBox(owner, message.c_str(), "Error", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    g_runner.query.script = script;
+    bool ended = false;
+    status = AwaitScript(script, g_runner.deadline, ended, quit);
+    // The answer is read, parsed and laid out off the window's thread, the running window still up.
+    if (!quit && status == 0 && readAnswer && !ReadAnswerOffThread(readAnswer, quit) && !quit) {
+        DiagnosticError("The query was cancelled while its answer was read.");
+        status = kScriptCancelled;
+    }
+    if (g_runner.query.window && IsWindow(g_runner.query.window))
+        DestroyWindow(g_runner.query.window);
+    if (cancelled)
+        *cancelled = !ended && g_runner.query.cancelled;
+    g_runner.query = RunningQuery();
+    if (endedAtDeadline)
+        *endedAtDeadline = ended;
+    // Closing Quarnis ended the query: nothing more is told.
+    return !quit;
+}
+

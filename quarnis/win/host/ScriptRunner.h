@@ -1,0 +1,46 @@
+// Running a query's script: the interpreter started by its full path in the work folder, held to
+// the query's deadline, with a window in front of the main window that says what runs and offers
+// Cancel, while every window of Quarnis keeps answering. One query runs at a time.
+#pragma once
+#include <windows.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ServiceSettings.h"
+
+// How long a query may run, in milliseconds (0: the one minute of kQueryDeadlineMilliseconds);
+// tests shorten it.
+void SetQueryDeadline(unsigned milliseconds);
+
+// Runs a script of the work folder with its arguments: the interpreter by its full path (the
+// python setting, which must name a ".exe", or each python.exe of the PATH in turn until one
+// starts: PythonSearch.h), the work folder as its current folder, no console window, an
+// environment holding only the settings `service` needs and the script's own deadline. While it
+// runs a window says what runs and offers Cancel, and every window of Quarnis keeps answering
+// (messages are dispatched). Sets `status` to the script's exit status; to kScriptTimedOut after
+// ending a script (and what it started) that ran past the query's deadline (then
+// `endedAtDeadline`, when given, is set true); to kScriptCancelled when the user cancelled it
+// (then `cancelled`, when given, is set true). False when no interpreter could be started (after
+// one message box owned by `owner`), when another query runs (after one message box), or when
+// Quarnis was closed meanwhile (the script ended, nothing told).
+//
+// `readAnswer`, when given, reads what a script that ended with status 0 left: it runs on a
+// thread of its own while the running window stays up, the windows keep answering and Cancel
+// still works (it then finds *stop not 0 and should return soon; the query ends with
+// kScriptCancelled). It must touch no window.
+using AnswerReader = std::function<void(const volatile long* stop)>;
+bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
+                     int& status, bool* endedAtDeadline = nullptr, bool* cancelled = nullptr,
+                     const AnswerReader& readAnswer = nullptr);
+
+// True while a query's script runs.
+bool QueryRunning();
+// The window that shows the running query, or null.
+HWND QueryRunningWindow();
+// Cancel of the running query: ends its script and what it started at once; the query then
+// ends with kScriptCancelled. Nothing when no query runs.
+void CancelQuery();
+// When a query runs: one message box owned by `owner` saying so, and true (the caller starts
+// nothing). False when no query runs.
+bool RefuseWhileQueryRuns(HWND owner);

@@ -1,0 +1,19 @@
+// Quarnis's settings: the settings file, the environment, and the password taken from the
+// environment when Quarnis starts.
+#pragma once
+#include <string>
+
+#include "ServiceSettings.h"
+
+// A variable of Quarnis's environment, "" when it is not set (or longer than the system allows).
+std::string EnvironmentText(const char* name);
+
+// The settings file: the file QUARNIS_INI names, otherwise quarnis.ini in the Quarnis folder of
+// the user's application data (%APPDATA%\Quarnis\quarnis.ini).
+std::string SettingsFilePath();
+// The settings: defaults, then the settings file (refused past kLargestAnswerBytes), then the
+// password taken from the environment at start, then the QUARNIS_ environment variables.
+ServiceSettings CurrentSettings();
+// Called once at start: keeps the password of QUARNIS_MPC_PASSWORD for the queries and removes
+// the variable from Quarnis's own environment, so no process Quarnis starts inherits it.
+void TakePasswordFromEnvironment();

@@ -1,0 +1,165 @@
+// The main window, message boxes, file dialogs and today's date.
+#include "Surroundings.h"
+#include "PythonCommand.h"
+
+#include <commdlg.h>
+
+namespace {
+
+// What the program and its tests put in place of the system's boxes, dialogs and clock, the main
+// window, and the folders file dialogs showed.
+struct SurroundingsRecord {
+    HWND mainWindow = nullptr;
+    MessageBoxSink messageBoxSink = nullptr;
+    FileChooser saveChooser = nullptr;
+    FileChooser openChooser = nullptr;
+    TodayProvider todayProvider = nullptr;
+    std::vector<std::string> dialogFolders;
+};
+SurroundingsRecord g_surroundings;
+
+void RememberDialogFolder(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    if (slash == std::string::npos)
+        return;
+    const std::string folder = path.substr(0, slash == 2 ? 3 : slash);
+    for (const std::string& known : g_surroundings.dialogFolders)
+        if (SameFolder(known, folder))
+            return;
+    g_surroundings.dialogFolders.push_back(folder);
+}
+
+// The file dialog's request for a path of kFileNameChars characters, the given files offered
+// first, its OK guarded against a name too long for the file system.
+OPENFILENAMEA FileDialogRequest(HWND owner, char* path, const char* filter, const char* extension, DWORD flags)
+{
+    OPENFILENAMEA request = {};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = owner;
+    request.lpstrFilter = filter;
+    request.nFilterIndex = 1;
+    request.lpstrFile = path;
+    request.nMaxFile = kFileNameChars;
+    request.lpstrDefExt = extension;
+    request.Flags = flags | OFN_NOCHANGEDIR;
+    GuardLongFileNames(request);
+    return request;
+}
+
+bool SaveDialog(HWND owner, char* path)
+{
+    OPENFILENAMEA request = FileDialogRequest(owner, path, " (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat",
+                                              OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
+    return GetSaveFileNameA(&request) == TRUE;
+}
+
+bool OpenDialog(HWND owner, char* path)
+{
+    OPENFILENAMEA request = FileDialogRequest(owner, path, "Python Files (*.py)\0*.py\0All Files (*.*)\0*.*\0", "py",
+                                              OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+    return GetOpenFileNameA(&request) == TRUE;
+}
+
+// Disables every enabled top-level window of the thread but `keep` for the life of the object,
+// and enables them again afterwards: what a modal box or dialog does to its owner, done to all
+// of Quarnis's windows, so nothing but the box answers the user.
+class OtherWindowsDisabled {
+public:
+    explicit OtherWindowsDisabled(HWND keep) : keep_(keep)
+    {
+        EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
+        for (HWND window : disabled_)
+            EnableWindow(window, FALSE);
+    }
+    ~OtherWindowsDisabled()
+    {
+        for (HWND window : disabled_)
+            if (IsWindow(window))
+                EnableWindow(window, TRUE);
+    }
+    OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
+    OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
+
+private:
+    static BOOL CALLBACK Collect(HWND window, LPARAM self)
+    {
+        auto* me = reinterpret_cast<OtherWindowsDisabled*>(self);
+        if (window != me->keep_ && IsWindowEnabled(window))
+            me->disabled_.push_back(window);
+        return TRUE;
+    }
+    HWND keep_;
+    std::vector<HWND> disabled_;
+};
+
+// The owner of a box or dialog: the given window's top-level window, or the main window.
+HWND OwnerWindow(HWND owner)
+{
+    HWND root = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+    return root ? root : g_surroundings.mainWindow;
+}
+
+} // namespace
+
+void SetMainWindow(HWND window) { g_surroundings.mainWindow = window; }
+
+HWND HostMainWindow() { return g_surroundings.mainWindow; }
+
+void SetMessageBoxSink(MessageBoxSink sink) { g_surroundings.messageBoxSink = sink; }
+
+int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    HWND window = OwnerWindow(owner);
+    const OtherWindowsDisabled others(window);
+    if (g_surroundings.messageBoxSink)
+        return g_surroundings.messageBoxSink(window, text, caption, type);
+    return MessageBoxA(window, text, caption, type | MB_APPLMODAL);
+}
+
+void SetSaveFileChooser(FileChooser chooser) { g_surroundings.saveChooser = chooser; }
+void SetOpenFileChooser(FileChooser chooser) { g_surroundings.openChooser = chooser; }
+
+namespace {
+
+// The other windows are disabled while the chooser is up; the folder it starts in and the one
+// chosen are remembered, so that the interpreter search skips them.
+bool ChooseFile(HWND owner, char* path, FileChooser replacement, FileChooser dialog)
+{
+    HWND window = OwnerWindow(owner);
+    const OtherWindowsDisabled others(window);
+    RememberDialogFolder(path);
+    const bool chosen = (replacement ? replacement : dialog)(window, path);
+    if (chosen)
+        RememberDialogFolder(path);
+    return chosen;
+}
+
+} // namespace
+
+bool ChooseSaveFile(HWND owner, char* path)
+{
+    return ChooseFile(owner, path, g_surroundings.saveChooser, SaveDialog);
+}
+
+bool ChooseOpenFile(HWND owner, char* path)
+{
+    return ChooseFile(owner, path, g_surroundings.openChooser, OpenDialog);
+}
+
+const std::vector<std::string>& FileDialogFolders() { return g_surroundings.dialogFolders; }
+
+void SetTodayProvider(TodayProvider provider) { g_surroundings.todayProvider = provider; }
+
+void TodayUtc(int& year, int& month, int& day)
+{
+    if (g_surroundings.todayProvider) {
+        g_surroundings.todayProvider(year, month, day);
+        return;
+    }
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    year = now.wYear;
+    month = now.wMonth;
+    day = now.wDay;
+}

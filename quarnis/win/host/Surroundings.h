@@ -1,0 +1,39 @@
+// What Quarnis takes from its surroundings, each replaceable by a test: the main window that owns
+// what is shown without an owner, message boxes, the file dialogs and today's UTC date. It knows
+// no dialog of Quarnis: the main window tells it once who it is.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+#include "FileNameGuard.h"
+
+// The main window, told once when it is created: the owner of a message box or file dialog
+// given no owner, and of the window that shows a running query. Null before.
+void SetMainWindow(HWND window);
+HWND HostMainWindow();
+
+// Message boxes go through this sink; by default MessageBoxA.
+using MessageBoxSink = int (*)(HWND owner, const char* text, const char* caption, UINT type);
+void SetMessageBoxSink(MessageBoxSink sink);
+// Shows a message box owned by `owner` (the main window when null). While it is up every other
+// window of Quarnis is disabled as well as the owner, so no menu, button or query can start
+// until it is closed; the box stays on top of the window it concerns.
+int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type);
+
+// File dialogs: fill `path` (kFileNameChars characters, holding the proposed path) and return
+// true when the user chose a file. By default GetSaveFileNameA / GetOpenFileNameA, which leave the
+// current folder as it was, their OK refusing a name too long for the file system with a message
+// (FileNameGuard.h); like a message box they keep every other window of Quarnis disabled.
+using FileChooser = bool (*)(HWND owner, char* path);
+void SetSaveFileChooser(FileChooser chooser);
+void SetOpenFileChooser(FileChooser chooser);
+bool ChooseSaveFile(HWND owner, char* path);
+bool ChooseOpenFile(HWND owner, char* path);
+// The folders a file dialog started in or returned, as given: no python.exe there is ever run.
+const std::vector<std::string>& FileDialogFolders();
+
+// Today's date in UTC; by default from the system clock.
+using TodayProvider = void (*)(int& year, int& month, int& day);
+void SetTodayProvider(TodayProvider provider);
+void TodayUtc(int& year, int& month, int& day);
