@@ -1,4 +1,4 @@
-// The orbital-elements answer and the orbital-elements text.
+// The orbital-elements answer: its values cut out and checked.
 #include "OrbitalElements.h"
 
 #include <algorithm>
@@ -8,17 +8,17 @@
 #include "VisibleText.h"
 
 const ElementLayout kElementLayout[kElementCount] = {
-    {12, 10, 17, 15, "Eccentricity (e) = ", "Eccentricity (e)"},
-    {47, 57, 19, 17, "Semi-major axis (a) (units au) = ", "Semi-major axis (a)"},
-    {17, 15, 16, 14, "Inclination (i) (units deg.) = ", "Inclination (i)"},
-    {7, 5, 19, 17, "Long of ascending node (node) (units deg.) = ", "Long of ascending node (node)"},
-    {6, 4, 27, 25, "Arg of perihelion (peri) (units deg.) = ", "Arg of perihelion (peri)"},
-    {23, 20, 17, 15, "Mean anomaly at epoch (M) (units deg.) = ", "Mean anomaly at epoch (M)"},
-    {24, 21, 22, 20, "Mean daily motion (n) (units deg./day) = ", "Mean daily motion (n)"},
-    {14, 12, 13, 11, "Epoch (tx) (Julian Day) = ", "Epoch (tx)"},
-    {37, 43, 23, 21, "Perihelion date (tp) (Julian Day) = ", "Perihelion date (tp)"},
-    {39, 45, 11, 9, "Period = ", "Period"},
-    {20, 18, 31, 29, "Last Observation Date Used = ", "Last Observation Date Used"},
+    {12, 10, 17, 15, "Eccentricity (e)"},
+    {47, 57, 19, 17, "Semi-major axis (a)"},
+    {17, 15, 16, 14, "Inclination (i)"},
+    {7, 5, 19, 17, "Long of ascending node (node)"},
+    {6, 4, 27, 25, "Arg of perihelion (peri)"},
+    {23, 20, 17, 15, "Mean anomaly at epoch (M)"},
+    {24, 21, 22, 20, "Mean daily motion (n)"},
+    {14, 12, 13, 11, "Epoch (tx)"},
+    {37, 43, 23, 21, "Perihelion date (tp)"},
+    {39, 45, 11, 9, "Period"},
+    {20, 18, 31, 29, "Last Observation Date Used"},
 };
 
 bool CutElementValue(const std::string& line, int lead, int tail, std::string& value)
@@ -129,28 +129,6 @@ std::vector<int> UnusableElements(const ElementValues& values)
         if (!ElementProblem(values, e).empty())
             unusable.push_back(e);
     return unusable;
-}
-
-std::string ElementValueLine(int element, const std::string& value)
-{
-    std::string line = kElementLayout[element].label + value;
-    if (element == kPeriod)
-        line += " years";
-    return line + "\r\n";
-}
-
-std::string ElementsHeading(ObjectKind kind)
-{
-    return kind == ObjectKind::MinorPlanet ? "Orbital Elements\r\nMinor Planet: " : "Orbital Elements\r\nComet: ";
-}
-
-std::string OrbitalElementsText(ObjectKind kind, const std::string& name, const ElementValues& values)
-{
-    std::string text = ElementsHeading(kind) + name + "\r\n";
-    for (int e = 0; e < kElementCount; ++e)
-        if (values.found[e])
-            text += ElementValueLine(e, values.value[e]);
-    return text;
 }
 
 std::string UnusableAnswerMessage(const ElementValues& values, const std::vector<int>& elements,

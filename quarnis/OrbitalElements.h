@@ -1,35 +1,18 @@
-// The orbital-elements answer of the orbit-search service and the orbital-elements text
-// (the file that Caelvex opens): which answer line holds which element, how its value is cut
-// out, and the 13 lines of the text.
+// The orbital-elements answer of the orbit-search service: which answer line holds which element,
+// how its value is cut out, and whether the values may go into the orbital-elements file (whose
+// format, shared with Caelvex, is ElementsFile.h).
 #pragma once
 #include <cstddef>
 #include <string>
 #include <vector>
 
-enum class ObjectKind { MinorPlanet, Comet };
-
-// The eleven elements in the order of the text's lines 3 to 13.
-enum ElementId {
-    kEccentricity,
-    kSemiMajorAxis,
-    kInclination,
-    kAscendingNode,
-    kArgPerihelion,
-    kMeanAnomaly,
-    kMeanDailyMotion,
-    kEpoch,
-    kPerihelionDate,
-    kPeriod,
-    kLastObservation,
-    kElementCount
-};
+#include "ElementsFile.h"
 
 struct ElementLayout {
     int minorPlanetLine;  // line number in a minor-planet answer, first line 0
     int cometLine;        // line number in a comet answer
     int lead;             // characters removed after the line's first character
     int tail;             // characters removed from the end
-    const char* label;
     const char* caption;  // the element's name in messages
 };
 
@@ -50,11 +33,6 @@ std::vector<std::string> AnswerLines(const std::string& fileText);
 // The answer's last line (after its last LF), without its CR.
 std::string LastAnswerLine(const std::string& fileText);
 
-struct ElementValues {
-    bool found[kElementCount] = {};
-    std::string value[kElementCount];
-};
-
 // Takes every element whose line the answer has and whose line is long enough for its cut.
 ElementValues ParseElementsAnswer(const std::vector<std::string>& lines, ObjectKind kind);
 
@@ -68,15 +46,6 @@ std::string ElementProblem(const ElementValues& values, int element);
 // The elements that cannot be used (ElementProblem not empty): an error page, an empty or a
 // short answer, or absurd values give these, never a text to save.
 std::vector<int> UnusableElements(const ElementValues& values);
-
-// One value line of the text: label, value, for the period " years", then CR LF.
-std::string ElementValueLine(int element, const std::string& value);
-
-// "Orbital Elements" CR LF and the kind label ("Minor Planet: " or "Comet: ").
-std::string ElementsHeading(ObjectKind kind);
-
-// The whole orbital-elements text: heading, name, CR LF and the eleven value lines.
-std::string OrbitalElementsText(ObjectKind kind, const std::string& name, const ElementValues& values);
 
 // The message shown when an answer cannot be used: the object asked for (as typed, its control
 // characters marked), each unusable element by name, with why.

@@ -1,5 +1,7 @@
 // Quarnis -> Caelvex: an answer whose elements Quarnis accepts gives a text that Caelvex opens and
-// integrates from, and an answer Quarnis refuses is one Caelvex would refuse too. The expected
+// integrates from, reading back the numbers Quarnis took; an answer Quarnis refuses is one Caelvex
+// would refuse too; and the published sample file (data/ceres.dat, a copy of the shared elements
+// data) is what the writer writes again from what the reader read of it, byte for byte. The expected
 // verdict of each case is the README's range table ("Ranges the program accepts": minor planet's
 // orbit), taken at its edges; the Sun's radius is the IAU 2015 nominal 695,700 km.
 #include <gtest/gtest.h>
@@ -9,18 +11,31 @@
 #include <string>
 #include <vector>
 
+#include "DecimalNumber.h"
 #include "NumInt.h"
 #include "OrbitalElements.h"
 #include "OrbitalElementsFile.h"
 
 namespace {
 
-ElementValues CeresAnswer()
+std::string DataFile(const char* name)
 {
-    std::ifstream file(std::string(CAELVEX_TEST_DATA) + "/ceres_answer.txt", std::ios::binary);
+    std::ifstream file(std::string(CAELVEX_TEST_DATA) + "/" + name, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
-    return ParseElementsAnswer(AnswerLines(text.str()), ObjectKind::MinorPlanet);
+    return text.str();
+}
+
+ElementValues CeresAnswer()
+{
+    return ParseElementsAnswer(AnswerLines(DataFile("ceres_answer.txt")), ObjectKind::MinorPlanet);
+}
+
+// Caelvex's numbers of the ten values it reads, in the file's order.
+std::vector<double> ReadNumbers(const OrbitalElementsFile& file)
+{
+    return {file.e, file.a, file.i, file.node, file.peri, file.M, file.n, file.epochJd, file.perihelionJd,
+            file.periodYears};
 }
 
 struct Edge {
@@ -105,4 +120,57 @@ TEST(ElementsRoundTrip, UndatedElementsAtTheEdgesOfTheCalendar)
         values.value[kPerihelionDate] = std::string(" ") + edge.perihelion;
         ExpectRoundTrip(values, edge.accepted, std::string("epoch ") + edge.epoch + ", perihelion " + edge.perihelion);
     }
+}
+
+TEST(ElementsRoundTrip, CaelvexReadsBackTheNumbersQuarnisTookFromEachAnswer)
+{
+    const struct {
+        const char* answer;
+        ObjectKind kind;
+        const char* name;
+    } answers[] = {
+        {"ceres_answer.txt", ObjectKind::MinorPlanet, "1 Ceres"},
+        {"halley_answer.txt", ObjectKind::Comet, "1P Halley"},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.answer);
+        const ElementValues values = ParseElementsAnswer(AnswerLines(DataFile(answer.answer)), answer.kind);
+        ASSERT_TRUE(UnusableElements(values).empty());
+        const std::string text = OrbitalElementsText(answer.kind, answer.name, values);
+        OrbitalElementsFile file;
+        std::string message;
+        ASSERT_TRUE(ParseOrbitalElementsText(text, file, message)) << message;
+        const std::vector<double> read = ReadNumbers(file);
+        for (int e = 0; e < kElementsValuesRead; ++e) {
+            double taken = 0.0;
+            ASSERT_TRUE(ReadDecimalNumber(values.value[e], taken)) << kElementLayout[e].caption;
+            EXPECT_EQ(read[e], taken) << kElementLayout[e].caption;
+            // The text after "=": the label's blank, the value, the period's unit.
+            EXPECT_EQ(file.values[e], " " + values.value[e] + (e == kPeriod ? " years" : "")) << kElementLayout[e].caption;
+        }
+        EXPECT_EQ(std::string(file.name), " " + std::string(answer.name));
+    }
+}
+
+TEST(ElementsRoundTrip, ThePublishedSampleIsWrittenAgainByteForByte)
+{
+    const std::string sample = DataFile("ceres.dat");
+    ASSERT_EQ(sample.size(), 530u) << "the sample's README gives 530 bytes";
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ParseOrbitalElementsText(sample, file, message)) << message;
+    // What the reader took (line 2's name and the ten values as texts, each after the blank that
+    // ends its label, the period before its unit) and line 13, which it skips, written again by
+    // the writer.
+    ElementValues values;
+    for (int e = 0; e < kElementsValuesRead; ++e) {
+        const std::string afterEquals = file.values[e];
+        values.found[e] = true;
+        values.value[e] = afterEquals.substr(1, e == kPeriod ? afterEquals.rfind(" years") - 1 : std::string::npos);
+    }
+    const std::size_t line13 = sample.rfind("= ");
+    values.found[kLastObservation] = true;
+    values.value[kLastObservation] = sample.substr(line13 + 2, sample.size() - line13 - 4);
+    const std::string name = std::string(file.name).substr(1);
+    EXPECT_EQ(OrbitalElementsText(ObjectKind::MinorPlanet, name, values), sample);
 }

@@ -167,5 +167,5 @@ TEST(UnusableElements, ARefusedValueIsShownWholeUpToAVisibleMark)
 TEST(ElementLayout, EveryUsedLineHasTailTwoLessThanLead)
 {
     for (const ElementLayout& layout : kElementLayout)
-        EXPECT_EQ(layout.tail, layout.lead - 2) << layout.label;
+        EXPECT_EQ(layout.tail, layout.lead - 2) << layout.caption;
 }

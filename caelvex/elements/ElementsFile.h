@@ -1,0 +1,104 @@
+#pragma once
+// The orbital-elements file of a minor planet or comet: Quarnis writes it, Caelvex opens it. Both
+// take its format from here. Thirteen lines, each ended by CR LF:
+//
+//   Orbital Elements
+//   Minor Planet: <name>                        ("Comet: " for a comet)
+//   Eccentricity (e) = <value>                  lines 3 to 13: a label ending in "= ", then the
+//   ...                                         value as the service gave it (its leading blank
+//   Period = <value> years                      kept), the period followed by " years"
+//   Last Observation Date Used = <value>
+//
+// Values are texts: the writer writes them as given, the reader takes lines 3 to 12 as plain
+// decimal numbers (platform/numbers) within the ranges of ElementRanges.h; line 13 is not read.
+#include <string>
+
+enum class ObjectKind { MinorPlanet, Comet };
+
+// The eleven elements in the order of the file's lines 3 to 13.
+enum ElementId {
+    kEccentricity,
+    kSemiMajorAxis,
+    kInclination,
+    kAscendingNode,
+    kArgPerihelion,
+    kMeanAnomaly,
+    kMeanDailyMotion,
+    kEpoch,
+    kPerihelionDate,
+    kPeriod,
+    kLastObservation,
+    kElementCount
+};
+
+// The label that starts an element's line ("Eccentricity (e) = "); "" for an element outside
+// 0 .. kElementCount - 1.
+const char* ElementLabel(int element);
+
+// ---- Writing -------------------------------------------------------------------------------
+
+// The value texts of a set of elements, and which of them are present.
+struct ElementValues {
+    bool found[kElementCount] = {};
+    std::string value[kElementCount];
+};
+
+// One value line: label, value, for the period " years", then CR LF.
+std::string ElementValueLine(int element, const std::string& value);
+
+// "Orbital Elements" CR LF and the kind label ("Minor Planet: " or "Comet: ").
+std::string ElementsHeading(ObjectKind kind);
+
+// The whole text: heading, name, CR LF and a value line for each element present.
+std::string OrbitalElementsText(ObjectKind kind, const std::string& name, const ElementValues& values);
+
+// ---- Reading -------------------------------------------------------------------------------
+
+// Raw texts are cut to the size of the fields below.
+constexpr int kElementsTextSize = 256;
+// The largest file taken as an orbital-elements file: its 13 lines are well under 1 KB, and the
+// window that shows a file reads it whole, so a longer file is refused without reading it all.
+constexpr long kElementsFileMaxBytes = 16 * 1024;
+
+// The ten values read (lines 3 to 12), by their ElementId.
+constexpr int kElementsValuesRead = kPeriod + 1;
+
+struct OrbitalElementsFile {
+    char title[kElementsTextSize];                   // line 1
+    char name[kElementsTextSize];                    // line 2 after the first ":", with the blank after it
+    char values[kElementsValuesRead][kElementsTextSize]; // lines 3..12 after the first "="
+    double e, a, i, node, peri, M, n;                // degrees, AU, degrees per day
+    double epochJd, perihelionJd, periodYears;
+};
+
+// Line 3..12 values in file order, indexes into OrbitalElementsFile::values.
+enum ElementsValue {
+    ValueE = kEccentricity,
+    ValueA = kSemiMajorAxis,
+    ValueI = kInclination,
+    ValueNode = kAscendingNode,
+    ValuePeri = kArgPerihelion,
+    ValueM = kMeanAnomaly,
+    ValueN = kMeanDailyMotion,
+    ValueEpoch = kEpoch,
+    ValuePerihelion = kPerihelionDate,
+    ValuePeriod = kPeriod
+};
+
+// Parses the text of a file (LF or CR LF line ends). True when the text holds no NUL byte, lines
+// 2..12 are present with their ":" or "=", every value is a plain decimal number (ReadDecimalNumber,
+// ended by the end of the line or a blank), finite and within the range both programs accept (the
+// table of ElementRanges.h: 0 <= e < 1, 0 < a < 10000 au, inclination 0 to 180 degrees, node,
+// perihelion and mean anomaly within +-360, mean motion above 0 and below 360 degrees a day,
+// period above 0 and at most 1e7 years, epoch 0 or a Julian day of the years 1000 to 3000,
+// perihelion date 0 to 5373484.5), the elements are dated (an epoch, or without one a perihelion
+// date of the years 1000 to 3000) and the perihelion a (1 - e) lies outside the Sun; otherwise
+// false with a sentence for the user in message, and out is left unchanged. A NUL anywhere is
+// refused naming its line (the window that shows the file would end its text there); so is a
+// bare CR line end (an old Macintosh file).
+bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message);
+
+// Reads and parses a file. A file that cannot be opened or read, or is larger than
+// kElementsFileMaxBytes (read no further than that), is refused; every message names the file
+// and the reason.
+bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& message);
