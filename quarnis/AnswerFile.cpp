@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "TextLines.h"
+
 AnswerRead ReadAnswerFile(const std::string& path, std::string& text, std::size_t limit)
 {
     text.clear();
@@ -28,17 +30,9 @@ std::string TextModeLines(const std::string& text)
 {
     std::string lines;
     lines.reserve(text.size() + 1);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r')
-            --stop;
-        lines.append(text, start, stop - start);
+    for (const std::string& line : TextLines(text)) {
+        lines += line;
         lines += '\n';
-        start = end + 1;
     }
     return lines;
 }

@@ -24,6 +24,3 @@ std::string TableCopyText(const std::vector<std::string>& lines, std::size_t hea
 // "1 h  0 m  0 s"), and the cells trimmed ("Date\t\t    RA" and "2025-01-05    10 20 30.1" give
 // "Date\tRA" and "2025-01-05\t10 20 30.1"). A blank line gives "".
 std::string TabbedLine(const std::string& alignedLine);
-
-// The lines of a text, cut at LF or CR LF (a final line end starts no further line).
-std::vector<std::string> TextLines(const std::string& text);

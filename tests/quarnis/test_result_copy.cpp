@@ -4,6 +4,7 @@
 #include "EphemerisList.h"
 #include "ObservationList.h"
 #include "TableCopy.h"
+#include "TextLines.h"
 
 #include <gtest/gtest.h>
 

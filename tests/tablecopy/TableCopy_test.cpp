@@ -77,11 +77,3 @@ TEST(TableCopy, CellsLaidOutWithBlanksBecomeTabSeparated)
     for (const auto& c : cases)
         EXPECT_EQ(TabbedLine(c.aligned), c.tabbed) << '"' << c.aligned << '"';
 }
-
-TEST(TableCopy, TextLinesCutAtLineEnds)
-{
-    EXPECT_EQ(TextLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(TextLines("a\r\n\r\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
-    EXPECT_EQ(TextLines(""), std::vector<std::string>{});
-    EXPECT_EQ(TextLines("\r\n"), std::vector<std::string>{""});
-}

@@ -12,25 +12,12 @@
 
 namespace {
 
-std::string Fixed(double value, int decimals)
-{
-    // no text is longer than 399 characters
-    return FixedText(value, decimals).substr(0, 399);
-}
-
 std::string Plain(long value)
 {
     return FormatNumber(static_cast<int>(value), KeepNotation, 0);
 }
 
-
 } // namespace
-
-double FieldNumber(const char* text)
-{
-    const double value = text ? std::atof(text) : 0.0;
-    return std::isfinite(value) ? value : 0.0;
-}
 
 // ---- Date and time -----------------------------------------------------------------------------
 
@@ -62,7 +49,7 @@ double CalendarToJulianDay(const DateTimeFields& fields)
 
 std::string JulianDayText(double julianDay)
 {
-    return Fixed(julianDay, 6);
+    return FixedText(julianDay, 6);
 }
 
 CalendarTexts JulianDayToCalendarTexts(double julianDay)
@@ -80,7 +67,7 @@ CalendarTexts JulianDayToCalendarTexts(double julianDay)
     texts.day = Plain(day);
     texts.hour = Plain(hour);
     texts.minute = Plain(minute);
-    texts.second = Fixed(second, 1);
+    texts.second = FixedText(second, 1);
     return texts;
 }
 
@@ -104,7 +91,7 @@ SiderealTexts GreenwichSiderealTexts(const DateTimeFields& fields)
 std::string DmsToDegreesText(double degrees, double minutes, double seconds)
 {
     const bool positive = !std::signbit(degrees);
-    return Fixed(CAACoordinateTransformation::DMSToDegrees(std::fabs(degrees), minutes, seconds, positive), 5);
+    return FixedText(CAACoordinateTransformation::DMSToDegrees(std::fabs(degrees), minutes, seconds, positive), 5);
 }
 
 DmsTexts DegreesToDmsTexts(double degrees)
@@ -181,10 +168,10 @@ EclipticTexts EquatorialToEclipticTexts(const EquatorialFields& fields)
         sign * fields.decDegrees, sign * fields.decMinutes, sign * fields.decSeconds, true);
     const CAA2DCoordinate ecliptic =
         CAACoordinateTransformation::Equatorial2Ecliptic(alpha, delta, kConversionObliquity);
-    texts.longitude = Fixed(ecliptic.X, 7);
-    texts.latitude = Fixed(std::fabs(ecliptic.Y), 7);
+    texts.longitude = FixedText(ecliptic.X, 7);
+    texts.latitude = FixedText(std::fabs(ecliptic.Y), 7);
     // The sign of the latitude as shown: one that rounds to zero has none to show.
-    texts.latitudeSign = ecliptic.Y < 0 && texts.latitude != Fixed(0.0, 7) ? "-" : "+";
+    texts.latitudeSign = ecliptic.Y < 0 && texts.latitude != FixedText(0.0, 7) ? "-" : "+";
     return texts;
 }
 

@@ -12,10 +12,6 @@
 // Mean obliquity of the ecliptic at J2000.0, degrees.
 constexpr double kConversionObliquity = 23.4392911;
 
-// A number typed into a field as atof reads it; text that is not a number (and "nan" or "inf",
-// which atof would take) counts as 0.
-double FieldNumber(const char* text);
-
 // ---- Date and time -----------------------------------------------------------------------------
 
 // The date and time of a conversion dialog as read from its fields.

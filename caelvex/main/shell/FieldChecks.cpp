@@ -47,6 +47,12 @@ std::string NumberText(double value)
 
 }  // namespace
 
+double FieldNumber(const char* text)
+{
+    const double value = text ? std::atof(text) : 0.0;
+    return std::isfinite(value) ? value : 0.0;
+}
+
 bool ParseFieldNumber(const std::string& text, double* value)
 {
     // The one reader of numbers from outside; a typed number must also be finite.

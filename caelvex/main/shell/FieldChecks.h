@@ -35,6 +35,11 @@ struct FieldChecks {
 // else (letters, a second number, "nan", "inf", an empty text) is not.
 bool ParseFieldNumber(const std::string& text, double* value);
 
+// A number a field holds as atof reads it (the leading number of the text), for fields the
+// program itself filled; text that is not a number (and "nan" or "inf", which atof would take)
+// counts as 0. Typed fields are checked instead (CheckNumberField).
+double FieldNumber(const char* text);
+
 // Adds a problem line for field id (the first one also becomes firstBadField).
 void AddFieldProblem(FieldChecks* checks, int id, const std::string& line);
 

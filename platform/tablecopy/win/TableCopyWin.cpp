@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TableCopy.h"
+#include "TextLines.h"
 
 namespace {
 

@@ -299,11 +299,6 @@ const DateTimeEdits kJulianDayEdits = {IDC_JD_YEAR, IDC_JD_MONTH,  IDC_JD_DAY,
 const DateTimeEdits kSiderealEdits = {IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH,  IDC_SIDEREAL_DAY,
                                       IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE, IDC_SIDEREAL_SECOND};
 
-void SetNumberField(HWND dialog, int id, int value)
-{
-    SetField(dialog, id, FormatNumber(value, KeepNotation, 0));
-}
-
 // Reads and checks a date and time. Bad fields give one message and false; nothing is changed.
 bool ReadCheckedDateTime(HWND dialog, const DateTimeEdits& edits, DateTimeFields* fields)
 {
@@ -314,7 +309,7 @@ bool ReadCheckedDateTime(HWND dialog, const DateTimeEdits& edits, DateTimeFields
     const DateTimeIds ids = {edits.year, edits.day, edits.hour, edits.minute, edits.second};
     if (ReportFieldProblems(dialog, CheckDateTimeTexts(month, texts, ids, fields)))
         return false;
-    SetNumberField(dialog, edits.month, month);
+    SetFieldInt(dialog, edits.month, month);
     return true;
 }
 

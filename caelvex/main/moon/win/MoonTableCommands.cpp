@@ -29,32 +29,12 @@
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
-#include "SkyViewDialogs.h"
 #include "TableList.h"
 #include "UtcClock.h"
 
 namespace {
 
 // ---- field helpers -------------------------------------------------------------------------------
-
-// Numbers the Moon Data page reads for its own computation (typed there by the program itself).
-double FieldNumber(HWND dialog, int id)
-{
-    return std::atof(FieldText(dialog, id).c_str());
-}
-
-// atoi of a field, a number beyond an int taken as the nearest int.
-int FieldInt(HWND dialog, int id)
-{
-    const std::string text = FieldText(dialog, id);
-    errno = 0;
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
 
 void CheckRadio(HWND dialog, int id, bool checked)
 {

@@ -32,7 +32,6 @@
 #include "ScreenScale.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
-#include "SkyViewDialogs.h"
 #include "TableList.h"
 #include "UtcClock.h"
 
@@ -44,17 +43,14 @@ namespace {
 // needs before they become ints.
 constexpr double kFieldLimit = 1.0e6;
 
-double FieldNumber(HWND dialog, int id)
+double PageNumber(HWND dialog, int id)
 {
-    const double value = std::atof(FieldText(dialog, id).c_str());
-    if (!std::isfinite(value))
-        return 0.0;
-    return std::fmax(-kFieldLimit, std::fmin(kFieldLimit, value));
+    return std::fmax(-kFieldLimit, std::fmin(kFieldLimit, FieldNumber(dialog, id)));
 }
 
-int FieldInt(HWND dialog, int id)
+int PageInt(HWND dialog, int id)
 {
-    return static_cast<int>(FieldNumber(dialog, id));
+    return static_cast<int>(PageNumber(dialog, id));
 }
 
 void Check(HWND dialog, int id, bool checked)
@@ -149,20 +145,20 @@ INT_PTR SelectPlanet(HWND page)
 // "Calculate Data": horizontal and ecliptic coordinates from the working fields, then the report.
 INT_PTR CalculatePlanetReport(HWND page)
 {
-    const double ra[3] = {FieldNumber(page, IDC_DATA_RA_HOURS), FieldNumber(page, IDC_DATA_RA_MINUTES),
-                          FieldNumber(page, IDC_DATA_RA_SECONDS)};
-    const double dec[3] = {FieldNumber(page, IDC_DATA_DEC_DEGREES), FieldNumber(page, IDC_DATA_DEC_MINUTES),
-                           FieldNumber(page, IDC_DATA_DEC_SECONDS)};
+    const double ra[3] = {PageNumber(page, IDC_DATA_RA_HOURS), PageNumber(page, IDC_DATA_RA_MINUTES),
+                          PageNumber(page, IDC_DATA_RA_SECONDS)};
+    const double dec[3] = {PageNumber(page, IDC_DATA_DEC_DEGREES), PageNumber(page, IDC_DATA_DEC_MINUTES),
+                           PageNumber(page, IDC_DATA_DEC_SECONDS)};
     PlanetDataInstant instant{};
-    instant.year = FieldInt(page, IDC_PLANET_DATA_YEAR);
+    instant.year = PageInt(page, IDC_PLANET_DATA_YEAR);
     instant.month = TablePages().ComboBox2DateIndex + 1;
-    instant.day = FieldNumber(page, IDC_PLANET_DATA_DAY);
-    instant.hour = FieldNumber(page, IDC_PLANET_DATA_HOUR);
-    instant.minute = FieldNumber(page, IDC_PLANET_DATA_MINUTE);
-    instant.second = FieldNumber(page, IDC_PLANET_DATA_SECOND);
+    instant.day = PageNumber(page, IDC_PLANET_DATA_DAY);
+    instant.hour = PageNumber(page, IDC_PLANET_DATA_HOUR);
+    instant.minute = PageNumber(page, IDC_PLANET_DATA_MINUTE);
+    instant.second = PageNumber(page, IDC_PLANET_DATA_SECOND);
     // The hidden fields hold unsigned numbers; the radios carry the hemispheres.
-    double latitude = FieldNumber(page, IDC_DATA_LATITUDE);
-    double longitudeWest = FieldNumber(page, IDC_DATA_LONGITUDE);
+    double latitude = PageNumber(page, IDC_DATA_LATITUDE);
+    double longitudeWest = PageNumber(page, IDC_DATA_LONGITUDE);
     if (IsDlgButtonChecked(page, IDC_DATA_SOUTH) == BST_CHECKED)
         latitude = -latitude;
     if (IsDlgButtonChecked(page, IDC_DATA_EAST) == BST_CHECKED)
@@ -559,7 +555,7 @@ INT_PTR SaturnsRingsCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_RINGS_GO: return RingsGo(dialog);
     case IDC_RINGS_PLUS:
     case IDC_RINGS_MINUS: {
-        const int year = FieldInt(dialog, IDC_RINGS_YEAR) + (id == IDC_RINGS_PLUS ? 1 : -1);
+        const int year = PageInt(dialog, IDC_RINGS_YEAR) + (id == IDC_RINGS_PLUS ? 1 : -1);
         SetFieldInt(dialog, IDC_RINGS_YEAR, year);
         FocusAsAClickDoes(dialog, IDC_RINGS_GO);
         RingsGo(dialog);

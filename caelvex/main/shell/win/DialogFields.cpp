@@ -1,6 +1,8 @@
 #include "DialogFields.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ShellServices.h"
 
@@ -55,6 +57,21 @@ void SetFieldInt(HWND dialog, int id, int value)
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     SetField(dialog, id, text);
+}
+
+double FieldNumber(HWND dialog, int id)
+{
+    return FieldNumber(FieldText(dialog, id).c_str());
+}
+
+int FieldInt(HWND dialog, int id)
+{
+    const long value = std::strtol(FieldText(dialog, id).c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
 }
 
 void SetCheck(HWND dialog, int id, bool checked)

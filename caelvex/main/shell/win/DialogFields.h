@@ -14,6 +14,10 @@ std::string FieldText(HWND dialog, int id);
 // without being written and drawn again.
 void SetField(HWND dialog, int id, const std::string& text);
 void SetFieldInt(HWND dialog, int id, int value);
+// A field's number as FieldNumber reads its text; its whole number as strtol reads it, beyond an
+// int taken as the nearest int. For fields the program filled itself: typed ones are checked.
+double FieldNumber(HWND dialog, int id);
+int FieldInt(HWND dialog, int id);
 
 void SetCheck(HWND dialog, int id, bool checked);
 bool IsButtonChecked(HWND dialog, int id);

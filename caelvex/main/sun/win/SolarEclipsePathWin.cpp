@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
+#include "DialogFields.h"
 #include "Scene.h"
 #include "DialogIdioms.h"
 #include "FittedDialogs.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "ScreenScale.h"
-#include "SkyViewDialogs.h"
 #include "SolarEclipsePath.h"
 
 namespace {
@@ -16,12 +16,11 @@ namespace {
 HBITMAP g_worldMap = nullptr;  // the map the dialog shows; freed when a new one is loaded
 const int kMapWidth = 650, kMapHeight = 352; // the map's place in the dialog, at 96 DPI
 
-int FieldNumber(HWND dialog, int id)
+// A field's whole number; one beyond 100,000 either way counts as 0.
+int PathField(HWND dialog, int id)
 {
-    char text[19] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    const long value = std::strtol(text, nullptr, 10);
-    return value > 100000 || value < -100000 ? 0 : static_cast<int>(value);
+    const int value = FieldInt(dialog, id);
+    return value > 100000 || value < -100000 ? 0 : value;
 }
 
 } // namespace
@@ -60,11 +59,11 @@ void PaintSolarEclipsePath(HDC dc, HBITMAP map, int year, int month, int day, in
 
 INT_PTR DrawSolarEclipsePath(HWND dialog)
 {
-    const int year = FieldNumber(dialog, IDC_PATH_YEAR);
-    const int month = FieldNumber(dialog, IDC_PATH_MONTH);
-    const int day = FieldNumber(dialog, IDC_PATH_DAY);
-    const int hour = FieldNumber(dialog, IDC_PATH_HOUR);
-    const int minute = FieldNumber(dialog, IDC_PATH_MINUTE);
+    const int year = PathField(dialog, IDC_PATH_YEAR);
+    const int month = PathField(dialog, IDC_PATH_MONTH);
+    const int day = PathField(dialog, IDC_PATH_DAY);
+    const int hour = PathField(dialog, IDC_PATH_HOUR);
+    const int minute = PathField(dialog, IDC_PATH_MINUTE);
     SetFocus(GetDlgItem(dialog, IDC_PATH_MAP));
     // The dialog owns its map bitmap: the previous one is freed when a new one is loaded.
     HBITMAP map = LoadPictureSource(dialog, IDB_WORLD_MAP, kMapWidth, kMapHeight);
