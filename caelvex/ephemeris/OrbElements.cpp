@@ -9,7 +9,7 @@ namespace {
 
 // By planet, from Mercury out: a, e, i, N, p, L as c0 + c1 T + c2 T^2 + c3 T^3 with the number
 // of terms present, T in Julian centuries from J2000.0.
-const PlanetPolynomials kTable[kPlanetCount] = {
+const PlanetPolynomials kTable[] = {
     // Mercury
     {
         {{0.38709831, 0.0, 0.0, 0.0}, 1},
@@ -83,6 +83,7 @@ const PlanetPolynomials kTable[kPlanetCount] = {
         {{304.348665, 219.8833092, 0.00030926, 0.000000018}, 4},
     },
 };
+static_assert(OnePerPlanet(kTable), "one row of polynomials per planet");
 
 } // namespace
 

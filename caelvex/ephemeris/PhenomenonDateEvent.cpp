@@ -11,7 +11,7 @@ using Ph = Phenomenon;
 // Every planet's queries, from Mercury out, each planet's rows together and in the orrery's order.
 // An inner planet's elongations and inferior conjunction share the inferior conjunctions' cycle;
 // an outer planet's stations share the oppositions'.
-const PhenomenonQuery kQueries[] = {
+constexpr PhenomenonQuery kQueries[] = {
   {Planet::Mercury, Ph::InferiorConjunction, P::MERCURY, P::INFERIOR_CONJUNCTION, P::INFERIOR_CONJUNCTION, "Mercury at Inferior Conjunction"},
   {Planet::Mercury, Ph::SuperiorConjunction, P::MERCURY, P::SUPERIOR_CONJUNCTION, P::SUPERIOR_CONJUNCTION, "Mercury at Superior Conjunction"},
   {Planet::Mercury, Ph::WesternElongation, P::MERCURY, P::INFERIOR_CONJUNCTION, P::WESTERN_ELONGATION, "Mercury at Western Elongation"},
@@ -37,6 +37,15 @@ const PhenomenonQuery kQueries[] = {
   {Planet::Neptune, Ph::Opposition, P::NEPTUNE, P::OPPOSITION, P::OPPOSITION, "Neptune at Opposition"},
   {Planet::Neptune, Ph::Conjunction, P::NEPTUNE, P::CONJUNCTION, P::CONJUNCTION, "Neptune at Conjunction"},
 };
+
+constexpr bool TextsNameTheirPlanet()
+{
+  for (const PhenomenonQuery& query : kQueries)
+    if (!StartsWithPlanetName(query.text, query.body))
+      return false;
+  return true;
+}
+static_assert(TextsNameTheirPlanet(), "each phenomenon's text names its planet as the catalogue does");
 
 }  // namespace
 

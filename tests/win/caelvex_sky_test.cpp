@@ -18,6 +18,7 @@
 #include "MainWindowSize.h"
 #include "SimulatedInstant.h"
 #include "OrreryView.h"
+#include "PlanetColours.h"
 #include "ResourceIds.h"
 #include "EclipticChartNames.h"
 #include "SkyViewBodies.h"
@@ -172,14 +173,14 @@ TEST(EclipticViewPainting, MarksAtTheirChartPositions)
 {
     Canvas canvas(750, 250);
     PaintEclipticMarks(canvas.dc, SampleMarks());
-    // Each mark's fill at its centre (x + 5, y + 5).
+    // Each mark's fill at its centre (x + 5, y + 5); a planet's is its colour on every picture.
     EXPECT_EQ(canvas.At(554 + 5, 106 + 5), RGB(252, 210, 67));  // Sun
     const int venusX = EclipticChartX(120);
-    EXPECT_EQ(canvas.At(venusX + 5, 130 + 5), RGB(252, 162, 27));
+    EXPECT_EQ(canvas.At(venusX + 5, 130 + 5), PlanetColour(Planet::Venus));
     const int marsX = EclipticChartX(20 + 90);
-    EXPECT_EQ(canvas.At(marsX + 5, 130 + 5), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.At(marsX + 5, 130 + 5), PlanetColour(Planet::Mars));
     const int neptuneX = EclipticChartX(20 + 270);
-    EXPECT_EQ(canvas.At(neptuneX + 5, 130 + 5), RGB(44, 188, 243));
+    EXPECT_EQ(canvas.At(neptuneX + 5, 130 + 5), PlanetColour(Planet::Neptune));
     // Black outlines: the Sun's disc spans x - 2 to x + 12.
     EXPECT_EQ(canvas.At(554 - 2, 106 + 5), RGB(0, 0, 0));
     // The waxing crescent: dark on the left of the Moon's disc, lit on the right.
@@ -547,16 +548,16 @@ TEST_F(SkyViewFrames, JupiterWhereItsPlacePutsIt)
     Canvas canvas(1060, 820);
     Frame(canvas, 1992, 12, 16, 7, 0);
     const ChartPlace jupiter = Place(MeanSiderealHours(2448972.5 + 7 / 24.0), ra, dec);
-    EXPECT_EQ(canvas.At(static_cast<int>(jupiter.x), static_cast<int>(jupiter.y)), RGB(224, 184, 109))
+    EXPECT_EQ(canvas.At(static_cast<int>(jupiter.x), static_cast<int>(jupiter.y)), PlanetColour(Planet::Jupiter))
         << jupiter.x << ", " << jupiter.y;
-    EXPECT_TRUE(Near(canvas, jupiter, RGB(224, 184, 109), 2));
+    EXPECT_TRUE(Near(canvas, jupiter, PlanetColour(Planet::Jupiter), 2));
     ExpectNameNearAndApart(canvas, "Jupiter", jupiter);
     // With Jupiter deselected it is neither drawn nor named.
     SetPlanetShown(Planet::Jupiter, 0);
     Canvas without(1060, 820);
     Frame(without, 1992, 12, 16, 7, 0);
     SetPlanetShown(Planet::Jupiter, 1);
-    EXPECT_FALSE(Near(without, jupiter, RGB(224, 184, 109), 2));
+    EXPECT_FALSE(Near(without, jupiter, PlanetColour(Planet::Jupiter), 2));
 }
 
 TEST_F(SkyViewFrames, ScrollBarSetsTheHourAndDaylightTintsTheDisc)

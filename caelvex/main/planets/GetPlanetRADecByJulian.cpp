@@ -15,13 +15,15 @@ namespace {
 
 const double kLightTimePerAU = 0.0057755183;  // days
 
-// The planets are numbered as the series' bodies.
-static_assert(PlanetIndex(Planet::Mars) == VSOP87Mars && PlanetIndex(Planet::Neptune) == VSOP87Neptune, "");
+// The catalogue's series are the series' bodies.
+static_assert(VSOP87Bodies == kPlanetCount && PlanetRowOf(Planet::Mercury).series == VSOP87Mercury &&
+                  PlanetRowOf(Planet::Mars).series == VSOP87Mars && PlanetRowOf(Planet::Neptune).series == VSOP87Neptune,
+              "");
 
 // The heliocentric position from the fitted series (or the full ones when switched so).
 HeliocentricXYZ Position(Planet planet, double JD)
 {
-    const VSOP87Position p = VSOP87Place(PlanetIndex(planet), JD);
+    const VSOP87Position p = VSOP87Place(PlanetRowOf(planet).series, JD);
     return {p.X, p.Y, p.Z};
 }
 

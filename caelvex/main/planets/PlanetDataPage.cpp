@@ -80,7 +80,8 @@ double PlanetMagnitude(Planet planet, double r, double delta, double i, double r
 double PlanetSemidiameter(Planet planet, double delta)
 {
     // Arcseconds at 1 AU, by PlanetIndex; the Earth has none seen from the Earth.
-    static const double kAtOneAu[kPlanetCount] = {3.36, 8.34, NAN, 4.68, 98.44, 82.73, 35.02, 33.50};
+    static const double kAtOneAu[] = {3.36, 8.34, NAN, 4.68, 98.44, 82.73, 35.02, 33.50};
+    static_assert(OnePerPlanet(kAtOneAu), "one diameter per planet");
     return IsPlanet(planet) ? kAtOneAu[PlanetIndex(planet)] / delta : NAN;
 }
 

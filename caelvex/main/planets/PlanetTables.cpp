@@ -23,26 +23,26 @@
 
 namespace {
 
-// Each planet seen from the Earth: its name, its codes in the phenomena and elliptical-motion
+// Each planet seen from the Earth: its codes in the phenomena and elliptical-motion
 // routines, and the days between the places its rising and setting interpolate (LocalDateEvents.h;
 // Mercury, fast and close, needs them daily).
 struct SkyPlanetCodes {
     Planet planet;
-    const char* name;
     CAAPlanetaryPhenomena::PlanetaryObject phenomena;
     CAAElliptical::EllipticalObject elliptical;
     double placeStep;
 };
 
-const SkyPlanetCodes kSkyPlanetCodes[] = {
-    {Planet::Mercury, "Mercury", CAAPlanetaryPhenomena::MERCURY, CAAElliptical::MERCURY, kMercuryPlaceStep},
-    {Planet::Venus, "Venus", CAAPlanetaryPhenomena::VENUS, CAAElliptical::VENUS, kPlanetPlaceStep},
-    {Planet::Mars, "Mars", CAAPlanetaryPhenomena::MARS, CAAElliptical::MARS, kPlanetPlaceStep},
-    {Planet::Jupiter, "Jupiter", CAAPlanetaryPhenomena::JUPITER, CAAElliptical::JUPITER, kPlanetPlaceStep},
-    {Planet::Saturn, "Saturn", CAAPlanetaryPhenomena::SATURN, CAAElliptical::SATURN, kPlanetPlaceStep},
-    {Planet::Uranus, "Uranus", CAAPlanetaryPhenomena::URANUS, CAAElliptical::URANUS, kPlanetPlaceStep},
-    {Planet::Neptune, "Neptune", CAAPlanetaryPhenomena::NEPTUNE, CAAElliptical::NEPTUNE, kPlanetPlaceStep},
+constexpr SkyPlanetCodes kSkyPlanetCodes[] = {
+    {Planet::Mercury, CAAPlanetaryPhenomena::MERCURY, CAAElliptical::MERCURY, kMercuryPlaceStep},
+    {Planet::Venus, CAAPlanetaryPhenomena::VENUS, CAAElliptical::VENUS, kPlanetPlaceStep},
+    {Planet::Mars, CAAPlanetaryPhenomena::MARS, CAAElliptical::MARS, kPlanetPlaceStep},
+    {Planet::Jupiter, CAAPlanetaryPhenomena::JUPITER, CAAElliptical::JUPITER, kPlanetPlaceStep},
+    {Planet::Saturn, CAAPlanetaryPhenomena::SATURN, CAAElliptical::SATURN, kPlanetPlaceStep},
+    {Planet::Uranus, CAAPlanetaryPhenomena::URANUS, CAAElliptical::URANUS, kPlanetPlaceStep},
+    {Planet::Neptune, CAAPlanetaryPhenomena::NEPTUNE, CAAElliptical::NEPTUNE, kPlanetPlaceStep},
 };
+static_assert(InPlanetOrder(kSkyPlanetCodes), "one row per planet seen from the Earth, in the lists' order");
 
 // The planet's row, or null for the Earth and a value outside the enumeration.
 const SkyPlanetCodes* CodesOf(Planet planet)
@@ -91,8 +91,7 @@ void CalendarDate(double jd, long& year, long& month, long& day)
 
 const char* PlanetName(Planet planet)
 {
-    const SkyPlanetCodes* codes = CodesOf(planet);
-    return codes ? codes->name : nullptr;
+    return IsSkyPlanet(planet) ? PlanetRowOf(planet).name : nullptr;
 }
 
 // ---- Ephemeris ---------------------------------------------------------------------------------
@@ -199,7 +198,7 @@ TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear
     const SkyPlanetCodes* codes = CodesOf(planet);
     if (!codes || !IsYearInRange(startYear))
         return lines;
-    const char* name = codes->name;
+    const char* name = PlanetRowOf(codes->planet).name;
     const int count = events > kPlanetPhenomenaMaxEvents ? kPlanetPhenomenaMaxEvents : events;
     const PhenomenaLayout layout = LayoutOf(kind);
     // The elongation tables begin with their column header.
@@ -247,7 +246,7 @@ TableLines PlanetRiseTransitSetLines(Planet planet, int day, int month, int year
     const SkyPlanetCodes* codes = CodesOf(planet);
     if (!codes || !IsTableDate(year, month, day))
         return lines;
-    const char* name = codes->name;
+    const char* name = PlanetRowOf(codes->planet).name;
     const int count = rows > kPlanetRtsMaxRows ? kPlanetRtsMaxRows : rows;
     lines.push_back("Rise, Transit, Set Times  (" + ClockScaleText(observer.timeZone) + ")          Planet Name: " + name);
     lines.push_back("");

@@ -15,9 +15,6 @@ void CopyForPainter(OrbitOfBody* body)
     body->drawn.L = body->mean.L;
 }
 
-const char* const kPlanetNames[kPlanetCount] = {"Mercury", "Venus",  "Earth",  "Mars",
-                                                "Jupiter", "Saturn", "Uranus", "Neptune"};
-
 } // namespace
 
 const OrreryElements& OrreryOrbits()
@@ -30,7 +27,7 @@ void ComputeMeanElementsOfPlanets(double jd)
     orbits.JD = jd;
     for (Planet planet : kPlanets) {
         OrbitOfBody& body = orbits.planets[PlanetIndex(planet)];
-        orbits.namePlanet = kPlanetNames[PlanetIndex(planet)];
+        orbits.namePlanet = PlanetRowOf(planet).name;
         body.mean = MeanElementsOf(planet, jd);
         CopyForPainter(&body);
     }

@@ -18,6 +18,7 @@
 #include "LoadedMinorPlanet.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
+#include "PlanetColours.h"
 #include "MinorPlanetFileMenu.h"
 #include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
@@ -148,11 +149,13 @@ void WriteEclipticChartNames(HDC dc, ChartLabels* labels)
 const COLORREF kPlanetLabel = RGB(255, 90, 12);
 const COLORREF kSunMoonLabel = RGB(220, 0, 220);
 
-struct PlanetStyle {
-    Planet planet;
-    COLORREF fill;
-    const char* name;
-};
+// A planet's mark in its catalogue colour, with its name.
+void PlanetMarkOf(HDC dc, ChartLabels* labels, const EclipticViewPlaces& places, Planet planet)
+{
+    const int index = PlanetIndex(planet);
+    PlanetMark(dc, labels, places.planetRA[index], places.planetDec[index], PlanetColour(planet),
+               PlanetRowOf(planet).name, kPlanetLabel);
+}
 
 }  // namespace
 
@@ -186,15 +189,8 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
             // Blue on the chart's white field.
             PlanetMark(dc, &labels, marks.minorPlanetRA, marks.minorPlanetDec, RGB(91, 91, 255),
                        marks.minorPlanetName.c_str(), RGB(0, 0, 255));
-        const PlanetStyle outer[] = {{Planet::Neptune, RGB(44, 188, 243), "Neptune"},
-                                     {Planet::Uranus, RGB(102, 227, 224), "Uranus"},
-                                     {Planet::Saturn, RGB(183, 213, 164), "Saturn"},
-                                     {Planet::Jupiter, RGB(227, 197, 91), "Jupiter"},
-                                     {Planet::Mars, RGB(255, 0, 0), "Mars"}};
-        for (const PlanetStyle& planet : outer) {
-            const int index = PlanetIndex(planet.planet);
-            PlanetMark(dc, &labels, p.planetRA[index], p.planetDec[index], planet.fill, planet.name, kPlanetLabel);
-        }
+        for (Planet planet : {Planet::Neptune, Planet::Uranus, Planet::Saturn, Planet::Jupiter, Planet::Mars})
+            PlanetMarkOf(dc, &labels, p, planet);
     }
     // The Sun only where the solar position algorithm gave a place for the date.
     if (marks.drawSun && p.sunValid) {
@@ -203,12 +199,8 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
         Disc(dc, x - 2, y - 2, x + 12, y + 12, RGB(252, 210, 67));
     }
     if (marks.drawPlanets) {
-        const PlanetStyle inner[] = {{Planet::Mercury, RGB(200, 17, 132), "Mercury"},
-                                     {Planet::Venus, RGB(252, 162, 27), "Venus"}};
-        for (const PlanetStyle& planet : inner) {
-            const int index = PlanetIndex(planet.planet);
-            PlanetMark(dc, &labels, p.planetRA[index], p.planetDec[index], planet.fill, planet.name, kPlanetLabel);
-        }
+        for (Planet planet : {Planet::Mercury, Planet::Venus})
+            PlanetMarkOf(dc, &labels, p, planet);
     }
     if (marks.drawMoon) {
         const int x = EclipticChartX(p.moonRA), y = EclipticChartY(p.moonDec);

@@ -13,6 +13,7 @@
 #include "SkyViewState.h"
 #include "SimulatedInstant.h"
 #include "OrreryView.h"
+#include "PlanetColours.h"
 #include "MainViewTexts.h"
 #include "ViewFonts.h"
 #include "SkyEclipticView.h"
@@ -280,19 +281,20 @@ void StartFrameLabels(HDC dc, const SkyViewGeometry& g)
     DeleteObject(compass);
 }
 
-void DrawPlanet(HDC dc, const SkyViewBody& body, COLORREF fill, const char* name)
+// A planet's disc in its catalogue colour, with its name.
+void DrawPlanet(HDC dc, const SkyViewBody& body, Planet planet)
 {
-    Disc(dc, BodyBox(body.x, body.y, 5), 2, RGB(0, 0, 0), fill);
-    Label(dc, Trunc(body.x - 6), Trunc(body.y - 16), name);
+    Disc(dc, BodyBox(body.x, body.y, 5), 2, RGB(0, 0, 0), PlanetColour(planet));
+    Label(dc, Trunc(body.x - 6), Trunc(body.y - 16), PlanetRowOf(planet).name);
 }
 
-void DrawInnerPlanet(HDC dc, const SkyViewBody& body, SkyViewOutline outline, const char* name)
+void DrawInnerPlanet(HDC dc, const SkyViewBody& body, SkyViewOutline outline, Planet planet)
 {
     if (outline == SkyViewOutline::Black)
-        Disc(dc, BodyBox(body.x, body.y, 3), 2, RGB(0, 0, 0), RGB(255, 200, 60));
+        Disc(dc, BodyBox(body.x, body.y, 3), 2, RGB(0, 0, 0), PlanetColour(planet));
     else
-        Disc(dc, BodyBox(body.x, body.y, 3), 1, RGB(220, 220, 220), RGB(255, 200, 60));
-    Label(dc, Trunc(body.x - 6), Trunc(body.y - 16), name);
+        Disc(dc, BodyBox(body.x, body.y, 3), 1, RGB(220, 220, 220), PlanetColour(planet));
+    Label(dc, Trunc(body.x - 6), Trunc(body.y - 16), PlanetRowOf(planet).name);
 }
 
 void DrawMoon(HDC dc, const SkyViewBody& moon, const char* phase)
@@ -386,30 +388,22 @@ void Sky_View_Bodies(HDC memDc)
     ComputeSkyViewBodies(g_instant, g, minor ? &elements : nullptr, minorDay, &bodies);
     ReserveBodyDiscs(bodies, minor && bodies.minorPlanet);
 
-    struct Outer {
-        Planet planet;
-        COLORREF fill;
-        const char* name;
-    } const outer[] = {{Planet::Neptune, RGB(72, 165, 234), "Neptune"},
-                       {Planet::Uranus, RGB(99, 207, 164), "Uranus"},
-                       {Planet::Saturn, RGB(218, 238, 187), "Saturn"},
-                       {Planet::Jupiter, RGB(224, 184, 109), "Jupiter"}};
-    for (const Outer& p : outer)
-        if (Orrery().ShowOrbit[PlanetIndex(p.planet)] == 1)
-            DrawPlanet(memDc, bodies.planet[PlanetIndex(p.planet)], p.fill, p.name);
+    for (Planet planet : {Planet::Neptune, Planet::Uranus, Planet::Saturn, Planet::Jupiter})
+        if (Orrery().ShowOrbit[PlanetIndex(planet)] == 1)
+            DrawPlanet(memDc, bodies.planet[PlanetIndex(planet)], planet);
     if (minor && bodies.minorPlanet) {
         Disc(memDc, BodyBox(bodies.minor.x, bodies.minor.y, 3), 1, RGB(220, 220, 220), RGB(220, 0, 220));
         Label(memDc, Trunc(bodies.minor.x + 10), Trunc(bodies.minor.y - 3),
               MinorPlanetState().ObjectName.substr(0, 23).c_str());
     }
     if (Orrery().ShowOrbit[PlanetIndex(Planet::Mars)] == 1)
-        DrawPlanet(memDc, bodies.planet[PlanetIndex(Planet::Mars)], RGB(255, 26, 26), "Mars");
+        DrawPlanet(memDc, bodies.planet[PlanetIndex(Planet::Mars)], Planet::Mars);
     Disc(memDc, BodyBox(bodies.sun.x, bodies.sun.y, 7), 1, RGB(220, 220, 220), RGB(255, 200, 60));
     Label(memDc, Trunc(bodies.sun.x + 10), Trunc(bodies.sun.y - 3), "Sun");
     if (Orrery().ShowOrbit[PlanetIndex(Planet::Mercury)] == 1)
-        DrawInnerPlanet(memDc, bodies.planet[PlanetIndex(Planet::Mercury)], bodies.mercuryOutline, "Mercury");
+        DrawInnerPlanet(memDc, bodies.planet[PlanetIndex(Planet::Mercury)], bodies.mercuryOutline, Planet::Mercury);
     if (Orrery().ShowOrbit[PlanetIndex(Planet::Venus)] == 1)
-        DrawInnerPlanet(memDc, bodies.planet[PlanetIndex(Planet::Venus)], bodies.venusOutline, "Venus");
+        DrawInnerPlanet(memDc, bodies.planet[PlanetIndex(Planet::Venus)], bodies.venusOutline, Planet::Venus);
     DrawMoon(memDc, bodies.moon, bodies.moonPhase);
 }
 

@@ -9,11 +9,12 @@
 #include "DrawerHelpers.h"
 #include "OrbitDrawers.h"
 #include "OrreryProjection.h"
+#include "PlanetColours.h"
 #include "ViewTexts.h"
 
 namespace {
 
-const COLORREF kEarthColour = RGB(91, 208, 216);
+const COLORREF kEarthColour = PlanetColour(Planet::Earth);
 const COLORREF kSunYellow = RGB(255, 255, 60);
 const COLORREF kApsis = RGB(250, 120, 0);
 

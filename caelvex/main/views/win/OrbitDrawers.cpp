@@ -6,6 +6,7 @@
 #include "DrawerHelpers.h"
 #include "OrreryProjection.h"
 #include "PhenomenonDateEvent.h"
+#include "PlanetColours.h"
 #include "ViewTexts.h"
 
 namespace {
@@ -183,18 +184,19 @@ int DrawBody(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, const 
     return 0;
 }
 
-// The planets' look, by planet (the Earth's row is empty: the Earth has its own drawer). The
-// outer planets' marks hide behind the Sun's square; Jupiter's bright box is shifted by one.
-const BodyStyle kPlanetStyles[kPlanetCount] = {
-    {"Mercury", 7, RGB(245, 227, 7), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
-    {"Venus", 7, RGB(239, 179, 15), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
-    {nullptr, 0, 0, false, 0, 0, 0, 0, 0},
-    {"Mars", 7, RGB(255, 0, 0), false, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
-    {"Jupiter", 9, RGB(219, 171, 40), false, -3.5, 8.0, kPathAbove, kPathBelow, kTextGreen},
-    {"Saturn", 8, RGB(251, 239, 94), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
-    {"Uranus", 8, RGB(52, 229, 176), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
-    {"Neptune", 8, RGB(52, 194, 229), true, -4.5, 7.0, kPathAbove, kPathBelow, kTextGreen},
+// The planets' marks, by planet (the Earth's row is empty: the Earth has its own drawer); their
+// names and colours are the catalogue's. The outer planets' marks hide behind the Sun's square;
+// Jupiter's bright box is shifted by one.
+struct PlanetMark {
+    int width;
+    bool hidesBehindSun;
+    double boxLow, boxHigh;
 };
+const PlanetMark kPlanetMarks[] = {
+    {7, false, -4.5, 7.0}, {7, false, -4.5, 7.0}, {0, false, 0, 0},     {7, false, -4.5, 7.0},
+    {9, false, -3.5, 8.0}, {8, true, -4.5, 7.0},  {8, true, -4.5, 7.0}, {8, true, -4.5, 7.0},
+};
+static_assert(OnePerPlanet(kPlanetMarks), "one mark per planet");
 
 // The minor planet or comet: white mark, blue-green path, pink name, no phenomena.
 const BodyStyle kMinorPlanetStyle{"", 6, RGB(255, 255, 255), true, -4.5, 7.0, RGB(0, 200, 200),
@@ -205,10 +207,11 @@ const BodyStyle kMinorPlanetStyle{"", 6, RGB(255, 255, 255), true, -4.5, 7.0, RG
 int Planet_Orbit(Planet planet, const OrreryDrawerArgs& head, const OrbitElementArgs& orbit,
                  int* msgLine)
 {
-    const int index = PlanetIndex(planet);
-    if (index < 0 || index >= kPlanetCount || !kPlanetStyles[index].name)
+    if (!IsSkyPlanet(planet))
         return 0;
-    const BodyStyle& style = kPlanetStyles[index];
+    const PlanetMark& mark = kPlanetMarks[PlanetIndex(planet)];
+    const BodyStyle style{PlanetRowOf(planet).name, mark.width, PlanetColour(planet), mark.hidesBehindSun,
+                          mark.boxLow, mark.boxHigh, kPathAbove, kPathBelow, kTextGreen};
     return DrawBody(head, orbit, style, PhenomenonQueriesOf(planet), msgLine, style.name);
 }
 

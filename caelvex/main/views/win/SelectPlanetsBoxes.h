@@ -22,4 +22,4 @@ inline constexpr SelectPlanetsBoxes kSelectPlanetsBoxes[] = {
     {Planet::Uranus, IDC_SELECT_URANUS, IDC_SELECT_URANUS_PATH},
     {Planet::Neptune, IDC_SELECT_NEPTUNE, IDC_SELECT_NEPTUNE_PATH},
 };
-static_assert(std::size(kSelectPlanetsBoxes) == kPlanetCount, "every planet has its two boxes");
+static_assert(InPlanetOrder(kSelectPlanetsBoxes), "every planet has its two boxes, in planet order");
