@@ -209,12 +209,8 @@ constexpr Step kSteps[] = {
     {"help-illustrations", IDM_HELP_ILLUSTRATIONS},
 };
 
-struct TablesWindow {
-    const char* name;
-    UINT command;
-};
-
-constexpr TablesWindow kTables[] = {
+// The Tables windows, each captured at every tab.
+constexpr Step kTables[] = {
     {"sun-tables", IDM_TABLES_SUN},
     {"moon-tables", IDM_TABLES_MOON},
     {"planet-tables", IDM_TABLES_PLANET},
@@ -248,7 +244,7 @@ int main(int argc, char** argv)
         Command(step.command);
         Record(step.name);
     }
-    for (const TablesWindow& tables : kTables) {
+    for (const Step& tables : kTables) {
         ResetProgramState();
         Command(tables.command);
         Pump(200);

@@ -17,6 +17,7 @@
 #include "ObserverLocation.h"
 #include "PlanetPages.h"
 #include "ResourceIds.h"
+#include "TableLayout.h"
 #include "TableList.h"
 #include "FileDialogs.h"
 #include "TablePages.h"

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "APC_Time.h"
-#include "DateRules.h"
 #include "TableLayout.h"
 #include "MathConstants.h"
 #include "Sexagesimal.h"

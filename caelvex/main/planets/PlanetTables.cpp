@@ -11,7 +11,6 @@
 #include "AAEquinoxesAndSolstices.h"
 #include "AAPlanetaryPhenomena.h"
 #include "AddDaytoDays.h"
-#include "Convert_from_Julian.h"
 #include "Convert_to_Julian.h"
 #include "DateRules.h"
 #include "GetPlanetRADecByJulian.h"

@@ -9,6 +9,7 @@
 #include "AADynamicalTime.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetPlanetRADecByJulian.h"
+#include "MoonIllumination.h"
 #include "SunTables.h"
 #include "MathConstants.h"
 #include "APC_PrecNut.h"

@@ -2,7 +2,6 @@
 // What the Ecliptic View shows, computed apart from the painting: the chart position of a right
 // ascension and declination, the places of the Sun, the Moon, the planets and the minor planet for
 // 0 h UT of a date, and the Moon's phase with the shading that marks it.
-#include "MoonIllumination.h"
 #include "NumInt.h"
 #include "Planet.h"
 

@@ -7,6 +7,7 @@
 #include "AADynamicalTime.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetPlanetRADecByJulian.h"
+#include "MoonIllumination.h"
 #include "SkyEclipticView.h"
 
 namespace {

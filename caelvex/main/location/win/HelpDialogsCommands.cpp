@@ -4,7 +4,6 @@
 #include "DialogIdioms.h"
 #include "FittedDialogs.h"
 #include "HelpDialogsTexts.h"
-#include "LocationDialogs.h"
 #include "Scene.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"

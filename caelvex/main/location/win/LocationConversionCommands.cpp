@@ -5,8 +5,6 @@
 #include "Conversions.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
-#include "FormatNumber.h"
-#include "FrameCalls.h"
 #include "LocationConversionCommands.h"
 
 #include "CityTable.h"

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "BuiltInLists.h"
 #include "DialogFields.h"
-#include "DialogIdioms.h"
 #include "FormatNumber.h"
 #include "LoadedMinorPlanet.h"
 #include "Scene.h"

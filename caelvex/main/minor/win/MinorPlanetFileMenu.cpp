@@ -9,7 +9,6 @@
 #include "DialogIdioms.h"
 #include "FileDialogs.h"
 #include "FileNameGuard.h"
-#include "FormatNumber.h"
 #include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
 #include "TextEditorState.h"

@@ -14,7 +14,6 @@
 
 #include "AADate.h"
 #include "Conversions.h"
-#include "DateChecks.h"
 #include "DateRules.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"

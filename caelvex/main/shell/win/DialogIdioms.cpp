@@ -3,7 +3,6 @@
 #include "DateRules.h"
 #include "FormatNumber.h"
 #include "Scene.h"
-#include "WindowHandles.h"
 #include "ShellServices.h"
 #include "UtcClock.h"
 

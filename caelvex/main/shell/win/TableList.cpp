@@ -1,6 +1,7 @@
 #include "TableList.h"
 
 #include "TableCopyWin.h"
+#include "TableLayout.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "TableLayout.h"
 
 // Tab stops of a table list for its lines: `units` as the list takes them (dialog units of its
 // font), `pixels` where the list then puts them, `width` the widest line in pixels.

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "DateChecks.h"
 #include "DateRules.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
-#include "FormatNumber.h"
 #include "LocationDialogs.h"
 #include "Scene.h"
 #include "SunPages.h"

@@ -10,6 +10,7 @@
 #include "OrbitDrawers.h"
 #include "OrreryProjection.h"
 #include "PlanetColours.h"
+#include "ViewFonts.h"
 #include "ViewTexts.h"
 
 namespace {

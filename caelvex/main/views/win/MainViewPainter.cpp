@@ -7,7 +7,6 @@
 #include "Scene.h"
 #include "AnimationClock.h"
 #include "DateChecksReset.h"
-#include "DialogIdioms.h"
 #include "LoadedMinorPlanet.h"
 #include "MainWindowMeasure.h"
 #include "MainWindowSize.h"
@@ -21,8 +20,8 @@
 #include "OrbitDrawers.h"
 #include "OrreryControlsCommands.h"
 #include "ScreenScale.h"
-#include "SkyViewDialogs.h"
 #include "SkyViewPainter.h"
+#include "ViewFonts.h"
 #include "ViewTexts.h"
 #include "WaitCursor.h"
 

@@ -7,6 +7,7 @@
 #include "OrreryProjection.h"
 #include "PhenomenonDateEvent.h"
 #include "PlanetColours.h"
+#include "ViewFonts.h"
 #include "ViewTexts.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // Moon and a loaded minor planet. Each draws one body into the frame's device context.
 #include <windows.h>
 
-#include "ViewFonts.h"
 
 #include "Planet.h"
 
