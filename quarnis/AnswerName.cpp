@@ -1,6 +1,7 @@
 // The object's name as the orbit search answers it.
 #include "AnswerName.h"
 
+#include "TextLines.h"
 #include "VisibleText.h"
 
 #include <cctype>
@@ -9,14 +10,6 @@
 namespace {
 
 const std::size_t kLongestName = 64;
-
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string DecodedEntities(const std::string& text)
 {
@@ -66,9 +59,9 @@ std::string AnswerObjectName(const std::vector<std::string>& answerLines)
         if (end == std::string::npos)
             continue;
         // Control characters are shown as marks ([NUL], [TAB], ...), never as blanks that hide them.
-        std::string name = Trimmed(DecodedEntities(line.substr(start + open.size(), end - start - open.size())));
+        std::string name = Trimmed(DecodedEntities(line.substr(start + open.size(), end - start - open.size())), " ");
         if (name.size() > kLongestName)
-            name = Trimmed(name.substr(0, kLongestName));
+            name = Trimmed(name.substr(0, kLongestName), " ");
         return VisibleText(name, kLongestName);
     }
     return std::string();
@@ -92,7 +85,7 @@ bool TypedNameDiffers(const std::string& typedText, const std::string& answerNam
 
 std::string NameDiffersMessage(const std::string& typedText, const std::string& answeredText)
 {
-    return "You asked for \"" + Trimmed(typedText) + "\"; the Minor Planet Center answers for this designation with " +
+    return "You asked for \"" + Trimmed(typedText, " ") + "\"; the Minor Planet Center answers for this designation with " +
         answeredText + ".\r\n\r\nThe elements shown, and the name proposed for saving them, are those of " +
         answeredText + ".";
 }

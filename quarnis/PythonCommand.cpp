@@ -1,5 +1,6 @@
 // Which Python runs the query scripts and how its command line is written.
 #include "PythonCommand.h"
+#include "TextLines.h"
 
 #include <cctype>
 
@@ -22,15 +23,6 @@ std::string FolderKey(const std::string& folder)
     while (key.size() > 3 && key.back() == '\\')
         key.pop_back();
     return key;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\"");
-    if (first == std::string::npos)
-        return std::string();
-    const std::size_t last = text.find_last_not_of(" \t\"");
-    return text.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -80,7 +72,7 @@ std::vector<std::string> FindPythonsOnPath(const std::string& pathVariable, cons
         std::size_t end = pathVariable.find(';', start);
         if (end == std::string::npos)
             end = pathVariable.size();
-        const std::string entry = Trimmed(pathVariable.substr(start, end - start));
+        const std::string entry = Trimmed(pathVariable.substr(start, end - start), " \t\"");
         start = end + 1;
         if (!IsFullWindowsPath(entry))
             continue;

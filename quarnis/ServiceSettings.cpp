@@ -1,5 +1,6 @@
 // Where the query scripts find the Minor Planet Center and with which credential.
 #include "ServiceSettings.h"
+#include "TextLines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,15 +52,6 @@ ServiceSettings DefaultServiceSettings()
 
 namespace {
 
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return std::string();
-    const std::size_t last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
 std::string* SettingOfKey(const std::string& key, ServiceSettings& settings)
 {
     if (key == "orbit_service")
@@ -85,7 +77,7 @@ void ApplyIniText(const std::string& iniText, ServiceSettings& settings)
     std::string line;
     bool inService = false;
     while (std::getline(lines, line)) {
-        line = Trimmed(line);
+        line = Trimmed(line, " \t\r");
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
         if (line[0] == '[') {
@@ -95,8 +87,8 @@ void ApplyIniText(const std::string& iniText, ServiceSettings& settings)
         const std::size_t equals = line.find('=');
         if (!inService || equals == std::string::npos)
             continue;
-        if (std::string* setting = SettingOfKey(Trimmed(line.substr(0, equals)), settings))
-            *setting = Trimmed(line.substr(equals + 1));
+        if (std::string* setting = SettingOfKey(Trimmed(line.substr(0, equals), " \t\r"), settings))
+            *setting = Trimmed(line.substr(equals + 1), " \t\r");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "AAGalileanMoons.h"
 
+#include "AADegrees.h"
 #include "AACoordinateTransformation.h"
 #include "AAEarth.h"
 #include "AAElliptical.h"
@@ -26,9 +27,7 @@ struct GalileanTerm
 
 using CT = CAACoordinateTransformation;
 
-double Sin(double degrees) { return std::sin(CT::DegreesToRadians(degrees)); }
-double Cos(double degrees) { return std::cos(CT::DegreesToRadians(degrees)); }
-double Atan2Degrees(double y, double x) { return CT::RadiansToDegrees(std::atan2(y, x)); }
+using namespace aa_degrees;
 
 enum SeriesKind { SERIES_LONGITUDE = 0, SERIES_LATITUDE = 1, SERIES_RADIUS = 2 };
 enum ArgumentIndex { ARG_PSI = 12, ARG_L = 17, ARG_SIGMA = 18, ARGUMENT_COUNT = 19 };

@@ -1,5 +1,6 @@
 #include "AAPhysicalMoon.h"
 
+#include "AADegrees.h"
 #include "AACoordinateTransformation.h"
 #include "AAEarth.h"
 #include "AAMoon.h"
@@ -26,8 +27,7 @@ using CT = CAACoordinateTransformation;
 const double kInclination = 1.54242;          // mean lunar equator to the ecliptic, degrees
 const double kKilometresPerAU = 149597870.7;
 
-double Sin(double degrees) { return std::sin(CT::DegreesToRadians(degrees)); }
-double Cos(double degrees) { return std::cos(CT::DegreesToRadians(degrees)); }
+using namespace aa_degrees;
 
 // Quantities of the date shared by the Moon's and the Sun's librations.
 struct LibrationArguments

@@ -1,5 +1,6 @@
 #include "AASaturnRings.h"
 
+#include "AADegrees.h"
 #include "AACoordinateTransformation.h"
 #include "AAEarth.h"
 #include "AAElliptical.h"
@@ -14,10 +15,7 @@ namespace
 
 using CT = CAACoordinateTransformation;
 
-double Sin(double degrees) { return std::sin(CT::DegreesToRadians(degrees)); }
-double Cos(double degrees) { return std::cos(CT::DegreesToRadians(degrees)); }
-double Atan2Degrees(double y, double x) { return CT::RadiansToDegrees(std::atan2(y, x)); }
-double AsinDegrees(double x) { return CT::RadiansToDegrees(std::asin(x)); }
+using namespace aa_degrees;
 
 }  // namespace
 

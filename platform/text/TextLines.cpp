@@ -1,5 +1,13 @@
 #include "TextLines.h"
 
+std::string Trimmed(const std::string& text, const char* cut)
+{
+    const std::size_t first = text.find_first_not_of(cut);
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(cut) - first + 1);
+}
+
 std::vector<std::string> TextLines(const std::string& text)
 {
     std::vector<std::string> lines;

@@ -7,6 +7,7 @@
 
 #include "DateRules.h"
 #include "DecimalNumber.h"
+#include "TextLines.h"
 
 const FieldRange kLatitudeField = {"Latitude", 0.0, 90.0, false};
 const FieldRange kLongitudeField = {"Longitude", 0.0, 180.0, false};
@@ -20,19 +21,6 @@ const FieldRange kYearField = {"Year", kFirstYear, kLastYear, true};
 const FieldRange kJulianDayField = {"Julian Day", 0.0, 5373484.5, false};
 
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string Trimmed(const std::string& text)
-{
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
 
 // A number as the message writes it: whole numbers without decimals.
 std::string NumberText(double value)
