@@ -1,6 +1,9 @@
-// The observer's location: city choices, the location of record and its signed coordinates.
+// The observer's location: city choices, the place of record (numbers) and the texts and
+// hemisphere buttons the dialogs and the stored settings show it with.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,10 +27,17 @@ TEST(LocationObserver, ChoosingAtlanta)
     EXPECT_EQ(state.placeName, "Atlanta_GA");
     EXPECT_STREQ(NorthSouthLetter(state.flags), "N");
     EXPECT_STREQ(EastWestLetter(state.flags), "W");
-    const LocationRecord record = RecordFromDialog(state);
-    EXPECT_EQ(record.latNorthSouth, "North");
-    EXPECT_EQ(record.longEastWest, "West");
-    EXPECT_EQ(record.cityName, "Atlanta_GA");
+    const ObserverPlace place = PlaceFromDialog(state);
+    EXPECT_EQ(place.latitude, 33.749);
+    EXPECT_EQ(place.longitude, -84.388);
+    EXPECT_EQ(place.timeZoneHours, -5);
+    EXPECT_EQ(place.name, "Atlanta_GA");
+    // Shown again as the list gives it, trailing zeros kept.
+    const LocationTexts texts = LocationTextsOf(place);
+    EXPECT_EQ(texts.latitude, "33.7490");
+    EXPECT_EQ(texts.longitude, "84.3880");
+    EXPECT_EQ(texts.timeZone, "-5");
+    EXPECT_EQ(LongitudeLabel(place), "84.3880 \xB0 W ");
 }
 
 TEST(LocationObserver, PrimeMeridianEntriesAreNeitherEastNorWest)
@@ -44,7 +54,10 @@ TEST(LocationObserver, PrimeMeridianEntriesAreNeitherEastNorWest)
         EXPECT_EQ(state.flags.longEast, 0);
         EXPECT_EQ(state.flags.longWest, 0);
         EXPECT_STREQ(EastWestLetter(state.flags), "");
-        EXPECT_EQ(RecordFromDialog(state).longEastWest, "");
+        const ObserverPlace place = PlaceFromDialog(state);
+        EXPECT_EQ(place.longitude, 0.0);
+        EXPECT_FALSE(std::signbit(place.longitude)); // a plain 0, not -0
+        EXPECT_EQ(LocationTextsOf(place).eastWest, "");
     }
 }
 
@@ -72,21 +85,112 @@ TEST(LocationObserver, PlaceNamesDifferFromListTexts)
     }
 }
 
-TEST(LocationObserver, HemisphereWordsAndLabels)
+TEST(LocationObserver, HemisphereLettersAndLabels)
 {
     const HemisphereFlags neither = {0, 0, 0, 0};
     const HemisphereFlags southEast = {0, 1, 1, 0};
     const HemisphereFlags both = {1, 1, 1, 1}; // the first flag wins
-    EXPECT_STREQ(NorthSouthWord(neither), "NULL");
-    EXPECT_STREQ(EastWestWord(neither), "");
-    EXPECT_STREQ(NorthSouthWord(southEast), "South");
-    EXPECT_STREQ(EastWestWord(southEast), "East");
-    EXPECT_STREQ(NorthSouthWord(both), "North");
-    EXPECT_STREQ(EastWestWord(both), "East");
-    EXPECT_EQ(LatitudeLabel("33.9", southEast), "33.9 \xB0 S ");
-    EXPECT_EQ(LongitudeLabel("18.4", southEast), "18.4 \xB0 E ");
-    EXPECT_EQ(LatitudeLabel("51.4772", DefaultHemisphereFlags()), "51.4772 \xB0 N ");
-    EXPECT_EQ(LongitudeLabel("0", DefaultHemisphereFlags()), "0 \xB0 ");
+    EXPECT_STREQ(NorthSouthLetter(neither), "");
+    EXPECT_STREQ(EastWestLetter(neither), "");
+    EXPECT_STREQ(NorthSouthLetter(southEast), "S");
+    EXPECT_STREQ(EastWestLetter(southEast), "E");
+    EXPECT_STREQ(NorthSouthLetter(both), "N");
+    EXPECT_STREQ(EastWestLetter(both), "E");
+    const ObserverPlace capeTown = {-33.9, 18.4, 2, "Cape_Town"};
+    EXPECT_EQ(LatitudeLabel(capeTown), "33.9 \xB0 S ");
+    EXPECT_EQ(LongitudeLabel(capeTown), "18.4 \xB0 E ");
+    EXPECT_EQ(LatitudeLabel(DefaultObserverPlace()), "51.4772 \xB0 N ");
+    EXPECT_EQ(LongitudeLabel(DefaultObserverPlace()), "0 \xB0 ");
+    EXPECT_EQ(LongitudeLabel({0, -74.01, 0, "New_York"}), "74.01 \xB0 W ");
+}
+
+// The shortest fixed-notation decimal that reads back as the same number: what a typed number
+// shows again after it became the place of record.
+TEST(LocationObserver, DecimalTextReadsBackAsTheSameNumber)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {51.4772, "51.4772"}, {0.0, "0"},     {-0.0, "0"},       {180, "180"},       {-180, "-180"},
+        {-3.5, "-3.5"},       {14, "14"},     {33.7490, "33.749"}, {0.1 + 0.2, "0.30000000000000004"},
+        {1e-7, "0.0000001"},  {5.75, "5.75"}, {89.99999999999999, "89.99999999999999"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecimalText(c.value), c.text) << c.text;
+    // Round trip over a spread of degrees, hours and awkward fractions.
+    for (int k = -1800; k <= 1800; k += 7) {
+        const double value = k / 10.0 + k / 3.0e5;
+        EXPECT_EQ(std::strtod(DecimalText(value).c_str(), nullptr), value) << DecimalText(value);
+    }
+}
+
+// A typed number shows again with the decimals it was typed with.
+TEST(LocationObserver, NumbersKeepTheDecimalsTheyWereGivenWith)
+{
+    const struct {
+        const char* text;
+        int decimals;
+    } cases[] = {{"33.7490", 4}, {"-5", 0}, {" 40.71 ", 2}, {"+74.01", 2}, {"0", 0}, {"180.000", 3},
+                 {"abc", -1},    {"", -1},  {"-3.5", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DecimalsOf(c.text), c.decimals) << c.text;
+    EXPECT_EQ(NumberText(84.388, 4), "84.3880");
+    EXPECT_EQ(NumberText(-0.0, 2), "0.00");
+    EXPECT_EQ(NumberText(84.388, -1), "84.388");
+    // Typed, kept as the place of record, stored and read back: the same texts every time.
+    const LocationDialogState typed = {"64.150", "21.9330", "-3.50", "Reykjavik", {1, 0, 0, 1}};
+    const ObserverPlace place = PlaceFromDialog(typed);
+    const LocationTexts texts = LocationTextsOf(place);
+    EXPECT_EQ(texts.latitude, "64.150");
+    EXPECT_EQ(texts.longitude, "21.9330");
+    EXPECT_EQ(texts.timeZone, "-3.50");
+    ObserverPlace back;
+    ASSERT_TRUE(PlaceFromStoredTexts(texts, &back));
+    EXPECT_EQ(LocationTextsOf(back).longitude, "21.9330");
+    EXPECT_EQ(back.longitude, -21.933);
+}
+
+// The place of record shown as texts and read back from them gives the same numbers: every
+// hemisphere, 0 (no side for the longitude, north for the latitude) and both ends of +-180.
+TEST(LocationObserver, PlaceTextsRoundTrip)
+{
+    const struct {
+        ObserverPlace place;
+        const char *latitude, *northSouth, *longitude, *eastWest, *timeZone;
+    } cases[] = {
+        {{-33.87, 151.21, 10, "Sydney"}, "33.87", "South", "151.21", "East", "10"},
+        {{40.71, -74.01, -5, "New_York"}, "40.71", "North", "74.01", "West", "-5"},
+        {{51.4772, 0, 0, "Prime_Meridian"}, "51.4772", "North", "0", "", "0"},
+        {{0, 180, 12, "East_Edge"}, "0", "North", "180", "East", "12"},
+        {{-90, -180, -12, "West_Edge"}, "90", "South", "180", "West", "-12"},
+        {{64.15, -21.933, -3.5, "Reykjavik"}, "64.15", "North", "21.933", "West", "-3.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place.name);
+        const LocationTexts texts = LocationTextsOf(c.place);
+        EXPECT_EQ(texts.latitude, c.latitude);
+        EXPECT_EQ(texts.northSouth, c.northSouth);
+        EXPECT_EQ(texts.longitude, c.longitude);
+        EXPECT_EQ(texts.eastWest, c.eastWest);
+        EXPECT_EQ(texts.timeZone, c.timeZone);
+        EXPECT_EQ(texts.name, c.place.name);
+        ObserverPlace back;
+        ASSERT_TRUE(PlaceFromStoredTexts(texts, &back));
+        EXPECT_EQ(back.latitude, c.place.latitude);
+        EXPECT_EQ(back.longitude, c.place.longitude);
+        EXPECT_EQ(back.timeZoneHours, c.place.timeZoneHours);
+        EXPECT_EQ(back.name, c.place.name);
+        // The dialog's buttons show the same sides, and give the same place back.
+        const HemisphereFlags flags = HemisphereFlagsOf(c.place);
+        const ObserverPlace fromDialog =
+            PlaceFromDialog({texts.latitude, texts.longitude, texts.timeZone, texts.name, flags});
+        EXPECT_EQ(fromDialog.latitude, c.place.latitude);
+        EXPECT_EQ(fromDialog.longitude, c.place.longitude);
+    }
+    // A latitude of -0 (0 typed with South) is shown as 0 north.
+    EXPECT_EQ(LocationTextsOf({-0.0, 0, 0, "Equator"}).northSouth, "North");
+    EXPECT_EQ(HemisphereFlagsOf({-0.0, 0, 0, "Equator"}).latNorth, 1);
 }
 
 TEST(LocationObserver, EmptyDialogTakesTheDefaultPlace)
@@ -95,13 +199,15 @@ TEST(LocationObserver, EmptyDialogTakesTheDefaultPlace)
     EXPECT_TRUE(IsLocationEmpty(state));
     state.timeZone = "0";
     EXPECT_FALSE(IsLocationEmpty(state));
-    const LocationRecord record = DefaultLocationRecord();
-    EXPECT_EQ(record.latitude, "51.4772");
-    EXPECT_EQ(record.longitude, "0");
-    EXPECT_EQ(record.timeZone, "0");
-    EXPECT_EQ(record.cityName, "Prime_Meridian");
-    EXPECT_EQ(record.latNorthSouth, "North");
-    EXPECT_EQ(record.longEastWest, "");
+    const LocationTexts texts = LocationTextsOf(DefaultObserverPlace());
+    EXPECT_EQ(texts.latitude, "51.4772");
+    EXPECT_EQ(texts.longitude, "0");
+    EXPECT_EQ(texts.timeZone, "0");
+    EXPECT_EQ(texts.name, "Prime_Meridian");
+    EXPECT_EQ(texts.northSouth, "North");
+    EXPECT_EQ(texts.eastWest, "");
+    const HemisphereFlags flags = DefaultHemisphereFlags();
+    EXPECT_EQ(flags.latNorth + flags.latSouth + flags.longEast + flags.longWest, 1); // North alone
 }
 
 // Empty or bad fields of "Set Your Location": one line each (one message), in field order,
@@ -175,16 +281,13 @@ TEST(LocationObserver, SignsAndHemisphereButtons)
             continue;
         }
         ASSERT_TRUE(checks.problems.empty()) << FieldChecksMessage(checks);
-        // What "&OK" keeps: the typed degrees and the button's hemisphere.
-        const LocationRecord record = {c.latitude, c.longitude, "0", "Home",
-                                       c.northSouth[0] == 'N' ? "North" : "South",
-                                       c.eastWest[0] == 'E' ? "East" : "West"};
-        const ObserverCoordinates observer = ObserverFromRecord(record);
-        // Worked by hand: the typed degrees with the sign of the button's hemisphere (south and west
-        // negative), west-positive the opposite of east-positive.
-        EXPECT_DOUBLE_EQ(observer.latitudeNorth, c.north);
-        EXPECT_DOUBLE_EQ(observer.longitudeEast, c.east);
-        EXPECT_DOUBLE_EQ(observer.longitudeWest, -c.east);
+        // What "&OK" keeps: the typed degrees with the sign of the button's hemisphere (south and
+        // west negative), worked by hand.
+        const int north = c.northSouth[0] == 'N', east = c.eastWest[0] == 'E';
+        const HemisphereFlags flags = {north, 1 - north, east, 1 - east};
+        const ObserverPlace place = PlaceFromDialog({c.latitude, c.longitude, "0", "Home", flags});
+        EXPECT_DOUBLE_EQ(place.latitude, c.north);
+        EXPECT_DOUBLE_EQ(place.longitude, c.east);
     }
 }
 
@@ -209,76 +312,48 @@ TEST(LocationObserver, CheckSetLocation)
     }
 }
 
-TEST(LocationObserver, RecordStoredAndReadBack)
+TEST(LocationObserver, PlaceOfRecordIsKeptAsNumbers)
 {
-    const LocationRecord saved = CurrentLocationRecord();
-    const LocationRecord typed = {"33.9", "18.4", "-3.5", "Cape_Town", "South", "East"};
-    SetObserverPlace(typed);
-    EXPECT_EQ(Observer().place.latitude, "33.9");
-    EXPECT_EQ(Observer().place.longitude, "18.4");
-    EXPECT_EQ(Observer().place.timeZone, "-3.5"); // kept as typed
-    EXPECT_EQ(Observer().place.cityName, "Cape_Town");
-    EXPECT_EQ(Observer().place.latNorthSouth, "South");
-    EXPECT_EQ(Observer().place.longEastWest, "East");
-    const LocationRecord back = CurrentLocationRecord();
-    EXPECT_EQ(back.timeZone, "-3.5");
-    EXPECT_EQ(back.longEastWest, "East");
-    SetObserverPlace(saved);
-}
-
-TEST(LocationObserver, CoordinatesInEachRoutinesConvention)
-{
-    struct Case {
-        LocationRecord record;
-        double north, west, east, zone;
-    };
-    const Case cases[] = {
-        {{"33.7490", "84.3880", "-5", "Atlanta_GA", "North", "West"}, 33.749, 84.388, -84.388, -5},
-        {{"33.9", "18.4", "2", "Cape_Town", "South", "East"}, -33.9, -18.4, 18.4, 2},
-        {{"51.4772", "0", "0", "Prime_Meridian", "North", ""}, 51.4772, 0, 0, 0},
-        {{"abc", "nan", "-3.5", "X", "NULL", ""}, 0, 0, 0, -3.5},
-    };
-    for (const Case& c : cases) {
-        const ObserverCoordinates observer = ObserverFromRecord(c.record);
-        // Worked by hand as above; text that is not a number reads as 0.
-        EXPECT_DOUBLE_EQ(observer.latitudeNorth, c.north) << c.record.cityName;
-        EXPECT_DOUBLE_EQ(observer.longitudeWest, c.west) << c.record.cityName;
-        EXPECT_DOUBLE_EQ(observer.longitudeEast, c.east) << c.record.cityName;
-        EXPECT_DOUBLE_EQ(observer.timeZoneHours, c.zone) << c.record.cityName;
-    }
-    // The record keeps the longitude as entered: converting twice gives the same values.
-    const LocationRecord record = {"33.9", "18.4", "2", "Cape_Town", "South", "East"};
-    EXPECT_DOUBLE_EQ(ObserverFromRecord(record).longitudeEast, ObserverFromRecord(record).longitudeEast);
-    EXPECT_EQ(record.longitude, "18.4");
-}
-
-// The table commands bring the hemisphere flags in line with the record's words: a side sets its
-// pair, "NULL" clears it, and any other word (the prime meridian's "") leaves the pair as it was.
-TEST(LocationObserver, FlagsFollowTheRecordsWords)
-{
-    struct Case {
-        const char* northSouth;
-        const char* eastWest;
-        HemisphereFlags before, after;
-    };
-    const Case cases[] = {
-        {"North", "West", {0, 1, 1, 0}, {1, 0, 0, 1}},
-        {"South", "East", {1, 0, 0, 1}, {0, 1, 1, 0}},
-        {"NULL", "NULL", {1, 0, 0, 1}, {0, 0, 0, 0}},
-        {"North", "", {1, 0, 0, 1}, {1, 0, 0, 1}},
-        {"", "", {0, 1, 1, 0}, {0, 1, 1, 0}},
-    };
-    for (const Case& c : cases) {
-        SetObserverPlace({"51.4772", "0", "0", "Prime_Meridian", c.northSouth, c.eastWest});
-        SetObserverHemispheres(c.before);
-        SetObserverHemispheres(FlagsFollowingRecord(Observer()));
-        const HemisphereFlags& flags = Observer().flags;
-        EXPECT_EQ(flags.latNorth, c.after.latNorth) << c.northSouth << "/" << c.eastWest;
-        EXPECT_EQ(flags.latSouth, c.after.latSouth) << c.northSouth << "/" << c.eastWest;
-        EXPECT_EQ(flags.longEast, c.after.longEast) << c.northSouth << "/" << c.eastWest;
-        EXPECT_EQ(flags.longWest, c.after.longWest) << c.northSouth << "/" << c.eastWest;
-    }
+    const ObserverPlace saved = Observer();
+    SetObserver({-33.9, 18.4, -3.5, "Cape_Town"});
+    EXPECT_EQ(Observer().latitude, -33.9);
+    EXPECT_EQ(Observer().longitude, 18.4);
+    EXPECT_EQ(Observer().timeZoneHours, -3.5);
+    EXPECT_EQ(Observer().name, "Cape_Town");
     ResetObserver();
+    EXPECT_EQ(Observer().name, "");
+    EXPECT_EQ(Observer().latitude, 0.0);
+    SetObserver(saved);
+}
+
+// The dialog's state as the place of record: the buttons give the signs (South alone makes the
+// latitude south; East makes the longitude east, West or neither west); text that is not a number
+// reads as 0 (the dialogs refuse it before, CheckSetLocation).
+TEST(LocationObserver, PlaceFromDialogSignsAndBadText)
+{
+    struct Case {
+        LocationDialogState state;
+        double north, east, zone;
+    };
+    const Case cases[] = {
+        {{"33.7490", "84.3880", "-5", "Atlanta_GA", {1, 0, 0, 1}}, 33.749, -84.388, -5},
+        {{"33.9", "18.4", "2", "Cape_Town", {0, 1, 1, 0}}, -33.9, 18.4, 2},
+        {{"51.4772", "0", "0", "Prime_Meridian", {1, 0, 0, 0}}, 51.4772, 0, 0},
+        {{"10", "20", "0", "No_Buttons", {0, 0, 0, 0}}, 10, -20, 0},
+        {{"10", "20", "0", "Both", {1, 1, 1, 1}}, 10, 20, 0},
+        {{"abc", "nan", "-3.5", "X", {0, 1, 0, 1}}, 0, 0, -3.5},
+        {{"", "", "", "", {0, 1, 1, 0}}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ObserverPlace place = PlaceFromDialog(c.state);
+        EXPECT_EQ(place.latitude, c.north) << c.state.placeName;
+        EXPECT_EQ(place.longitude, c.east) << c.state.placeName;
+        EXPECT_EQ(place.timeZoneHours, c.zone) << c.state.placeName;
+        EXPECT_EQ(place.name, c.state.placeName);
+        // A 0 is a plain 0 whatever button is checked.
+        EXPECT_FALSE(place.latitude == 0 && std::signbit(place.latitude)) << c.state.placeName;
+        EXPECT_FALSE(place.longitude == 0 && std::signbit(place.longitude)) << c.state.placeName;
+    }
 }
 
 } // namespace
@@ -287,53 +362,60 @@ TEST(LocationObserver, FlagsFollowTheRecordsWords)
 // city list leaves it is taken whole; any damaged text gives no place (start-up keeps the default).
 TEST(LocationObserver, StoredPlaceIsTakenOnlyWhenEveryTextPassesItsCheck)
 {
-    const LocationRecord good[] = {
+    const LocationTexts good[] = {
         {"64.15", "21.933", "0", "Reykjavik", "North", "West"},
         {"33.9", "151.2", "10", "Sydney area", "South", "East"},
         {"51.4772", "0", "0", "Prime_Meridian", "North", ""}, // the default itself
         {"90", "180", "-14", "X", "South", "West"},           // every range's end
     };
-    for (const LocationRecord& stored : good) {
-        LocationRecord place = DefaultLocationRecord();
-        ASSERT_TRUE(PlaceFromStoredTexts(stored, &place)) << stored.cityName;
-        EXPECT_EQ(place.latitude, stored.latitude);
-        EXPECT_EQ(place.longitude, stored.longitude);
-        EXPECT_EQ(place.timeZone, stored.timeZone);
-        EXPECT_EQ(place.cityName, stored.cityName);
-        EXPECT_EQ(place.latNorthSouth, stored.latNorthSouth);
-        EXPECT_EQ(place.longEastWest, stored.longEastWest);
+    for (const LocationTexts& stored : good) {
+        ObserverPlace place = DefaultObserverPlace();
+        ASSERT_TRUE(PlaceFromStoredTexts(stored, &place)) << stored.name;
+        // Written again as before: the stored format is kept.
+        const LocationTexts again = LocationTextsOf(place);
+        EXPECT_EQ(again.latitude, stored.latitude);
+        EXPECT_EQ(again.longitude, stored.longitude);
+        EXPECT_EQ(again.timeZone, stored.timeZone);
+        EXPECT_EQ(again.name, stored.name);
+        EXPECT_EQ(again.northSouth, stored.northSouth);
+        EXPECT_EQ(again.eastWest, stored.eastWest);
     }
-    const LocationRecord base = good[0];
+    // Reykjavik, as stored, is the place 64.15 N 21.933 W.
+    ObserverPlace reykjavik;
+    ASSERT_TRUE(PlaceFromStoredTexts(good[0], &reykjavik));
+    EXPECT_EQ(reykjavik.latitude, 64.15);
+    EXPECT_EQ(reykjavik.longitude, -21.933);
+    const LocationTexts base = good[0];
     struct Damage {
         const char* what;
-        LocationRecord stored;
+        LocationTexts stored;
     };
-    auto with = [&](std::string LocationRecord::*field, const std::string& text) {
-        LocationRecord stored = base;
+    auto with = [&](std::string LocationTexts::*field, const std::string& text) {
+        LocationTexts stored = base;
         stored.*field = text;
         return stored;
     };
     const Damage damaged[] = {
-        {"latitude missing", with(&LocationRecord::latitude, "")},
-        {"latitude past the pole", with(&LocationRecord::latitude, "90.5")},
-        {"signed latitude", with(&LocationRecord::latitude, "-64.15")},
-        {"latitude not a number", with(&LocationRecord::latitude, "64,15")},
-        {"longitude past 180", with(&LocationRecord::longitude, "181")},
-        {"longitude nan", with(&LocationRecord::longitude, "nan")},
-        {"time zone past 14", with(&LocationRecord::timeZone, "15")},
-        {"time zone with letters", with(&LocationRecord::timeZone, "0h")},
-        {"no name", with(&LocationRecord::cityName, "")},
-        {"a blank name", with(&LocationRecord::cityName, "   ")},
-        {"a name with a line break", with(&LocationRecord::cityName, "Reyk\r\njavik")},
-        {"a name too long", with(&LocationRecord::cityName, std::string(kStoredPlaceNameLength + 1, 'a'))},
-        {"no latitude side", with(&LocationRecord::latNorthSouth, "")},
-        {"the latitude side unknown", with(&LocationRecord::latNorthSouth, "NULL")},
-        {"the longitude side a letter", with(&LocationRecord::longEastWest, "W")},
-        {"no longitude side away from 0", with(&LocationRecord::longEastWest, "")},
+        {"latitude missing", with(&LocationTexts::latitude, "")},
+        {"latitude past the pole", with(&LocationTexts::latitude, "90.5")},
+        {"signed latitude", with(&LocationTexts::latitude, "-64.15")},
+        {"latitude not a number", with(&LocationTexts::latitude, "64,15")},
+        {"longitude past 180", with(&LocationTexts::longitude, "181")},
+        {"longitude nan", with(&LocationTexts::longitude, "nan")},
+        {"time zone past 14", with(&LocationTexts::timeZone, "15")},
+        {"time zone with letters", with(&LocationTexts::timeZone, "0h")},
+        {"no name", with(&LocationTexts::name, "")},
+        {"a blank name", with(&LocationTexts::name, "   ")},
+        {"a name with a line break", with(&LocationTexts::name, "Reyk\r\njavik")},
+        {"a name too long", with(&LocationTexts::name, std::string(kStoredPlaceNameLength + 1, 'a'))},
+        {"no latitude side", with(&LocationTexts::northSouth, "")},
+        {"the latitude side unknown", with(&LocationTexts::northSouth, "NULL")},
+        {"the longitude side a letter", with(&LocationTexts::eastWest, "W")},
+        {"no longitude side away from 0", with(&LocationTexts::eastWest, "")},
     };
     for (const Damage& d : damaged) {
-        LocationRecord place = DefaultLocationRecord();
+        ObserverPlace place = DefaultObserverPlace();
         EXPECT_FALSE(PlaceFromStoredTexts(d.stored, &place)) << d.what;
-        EXPECT_EQ(place.cityName, "Prime_Meridian") << d.what; // left alone
+        EXPECT_EQ(place.name, "Prime_Meridian") << d.what; // left alone
     }
 }

@@ -20,6 +20,11 @@ SunDataInput At(const std::string& latitude, const std::string& northSouth, cons
     input.city = "Prime_Meridian";
     input.northSouth = northSouth;
     input.eastWest = eastWest;
+    // The observer these texts show: south and west negative.
+    input.observer.latitude = (northSouth == "South" ? -1 : 1) * std::stod(latitude);
+    input.observer.longitude = (eastWest == "West" ? -1 : 1) * std::stod(longitude);
+    input.observer.timeZoneHours = std::stod(timeZone);
+    input.observer.name = input.city;
     input.year = year;
     input.month = month;
     input.day = day;

@@ -407,13 +407,20 @@ void SetYourLocation(const char* northSouth, const char* eastWest, const char* l
 // A restart, as far as the settings go: the end of the program writes them (SaveSettings, as
 // the main window's destruction does) and a new start reads them with the observer empty, as the
 // program image starts.
-LocationRecord PlaceAfterARestart()
+ObserverPlace PlaceAfterARestart()
 {
     SaveSettings(MainWindow());
     ResetObserver();
-    LocationRecord place = DefaultLocationRecord();
+    ObserverPlace place = DefaultObserverPlace();
     ReadStoredPlace(&place);
     return place;
+}
+
+std::string StoredText(const char* value)
+{
+    std::string text;
+    ReadSettingText(value, &text);
+    return text;
 }
 
 TEST(StoredSettings, ARestartKeepsThePlaceSetWithSetYourLocation)
@@ -421,14 +428,19 @@ TEST(StoredSettings, ARestartKeepsThePlaceSetWithSetYourLocation)
     MainWindow();
     SetYourLocation("N", "W", "64.15", "21.933", "Reykjavik", "0");
     ASSERT_TRUE(TakeMessageBoxes().empty());
-    ASSERT_EQ(Observer().place.cityName, "Reykjavik");
-    const LocationRecord place = PlaceAfterARestart();
-    EXPECT_EQ(place.cityName, "Reykjavik");
-    EXPECT_EQ(place.latitude, "64.15");
-    EXPECT_EQ(place.latNorthSouth, "North");
-    EXPECT_EQ(place.longitude, "21.933");
-    EXPECT_EQ(place.longEastWest, "West");
-    EXPECT_EQ(place.timeZone, "0");
+    ASSERT_EQ(Observer().name, "Reykjavik");
+    const ObserverPlace place = PlaceAfterARestart();
+    EXPECT_EQ(place.name, "Reykjavik");
+    EXPECT_EQ(place.latitude, 64.15);
+    EXPECT_EQ(place.longitude, -21.933);
+    EXPECT_EQ(place.timeZoneHours, 0.0);
+    // Stored as texts in the format kept between versions: unsigned degrees and a side's word.
+    EXPECT_EQ(StoredText("PlaceName"), "Reykjavik");
+    EXPECT_EQ(StoredText("Latitude"), "64.15");
+    EXPECT_EQ(StoredText("LatitudeSide"), "North");
+    EXPECT_EQ(StoredText("Longitude"), "21.933");
+    EXPECT_EQ(StoredText("LongitudeSide"), "West");
+    EXPECT_EQ(StoredText("TimeZone"), "0");
 }
 
 TEST(StoredSettings, ADamagedSettingStartsWithTheDefault)
@@ -436,7 +448,7 @@ TEST(StoredSettings, ADamagedSettingStartsWithTheDefault)
     MainWindow();
     SetYourLocation("S", "E", "33.9", "151.2", "Sydney", "10");
     SaveSettings(MainWindow());
-    const LocationRecord defaults = DefaultLocationRecord();
+    const ObserverPlace defaults = DefaultObserverPlace();
     struct Damage {
         const char* value;
         const char* text; // nullptr: the value deleted
@@ -455,9 +467,9 @@ TEST(StoredSettings, ADamagedSettingStartsWithTheDefault)
         else
             RegDeleteValueA(key, damage.value);
         RegCloseKey(key);
-        LocationRecord place = defaults;
+        ObserverPlace place = defaults;
         EXPECT_FALSE(ReadStoredPlace(&place)) << damage.value;
-        EXPECT_EQ(place.cityName, defaults.cityName) << damage.value;
+        EXPECT_EQ(place.name, defaults.name) << damage.value;
     }
     // A value of another type (a number where a text belongs) reads as missing.
     HKEY key = nullptr;
@@ -484,9 +496,9 @@ TEST(StoredSettings, AStartWithDamagedSettingsTakesTheDefaults)
     RECT after = {};
     GetWindowRect(main, &after);
     EXPECT_TRUE(EqualRect(&before, &after));
-    LocationRecord place = DefaultLocationRecord();
+    ObserverPlace place = DefaultObserverPlace();
     EXPECT_FALSE(ReadStoredPlace(&place));
-    EXPECT_EQ(place.cityName, "Prime_Meridian");
+    EXPECT_EQ(place.name, "Prime_Meridian");
 }
 
 // The main window comes back where it was; a place on a screen that is no longer there is moved

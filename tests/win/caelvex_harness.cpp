@@ -6,6 +6,7 @@
 #include "Convert_to_Julian.h"
 #include "DialogTable.h"
 #include "LoadedMinorPlanet.h"
+#include "LocationDialogs.h"
 #include "MainWindow.h"
 #include "MinorPlanetFileMenu.h"
 #include "Scene.h"
@@ -91,13 +92,11 @@ namespace {
 
 StartRecords g_startRecords;
 
-void RestoreObserver(const ObserverState& start)
+void RestoreObserver(const ObserverPlace& start)
 {
-    ResetObserver();
-    SetObserverPlace(start.place);
-    SetObserverHemispheres(start.flags);
-    // "Set Location" shows the location of record, as start-up fills it.
-    ShowRecordInSetLocation();
+    SetObserver(start);
+    // "Set Location" shows the place of record, as start-up fills it.
+    ShowPlaceInSetLocation();
 }
 
 // The main window follows the record (its menu checks and scroll bars) at its next frame.

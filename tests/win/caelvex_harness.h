@@ -39,7 +39,7 @@ HWND MainWindow();
 
 // The records as start-up left them (taken once the start-up dialogs were made).
 struct StartRecords {
-    ObserverState observer;
+    ObserverPlace observer;
     OrreryView orrery;
     SkyViewState sky;
     LoadedMinorPlanet minorPlanet;

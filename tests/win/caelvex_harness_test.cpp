@@ -153,10 +153,10 @@ TEST(StartUp, DefaultLocationInSetLocation)
     EXPECT_FALSE(IsChecked(location, IDC_LOCATION_EAST));
     EXPECT_FALSE(IsChecked(location, IDC_LOCATION_WEST));
     EXPECT_EQ(ControlText(location, IDC_LOCATION_EAST_WEST), "");
-    EXPECT_EQ(Observer().place.latNorthSouth, "North");
-    EXPECT_EQ(Observer().place.longEastWest, "");
-    EXPECT_EQ(Observer().flags.latNorth, 1);
-    EXPECT_EQ(Observer().flags.longEast + Observer().flags.longWest, 0);
+    EXPECT_EQ(Observer().latitude, 51.4772);
+    EXPECT_EQ(Observer().longitude, 0.0);
+    EXPECT_EQ(Observer().timeZoneHours, 0.0);
+    EXPECT_EQ(Observer().name, "Prime_Meridian");
 }
 
 TEST(StartUp, TodayBecomesTheSimulationDate)
@@ -360,8 +360,7 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
 {
     MainWindow();
     const StartRecords& start = RecordsAtStart();
-    SetObserverPlace({"33.87", "151.21", "10", "Sydney", "South", "East"});
-    SetObserverHemispheres({0, 1, 1, 0});
+    SetObserver({-33.87, 151.21, 10, "Sydney"});
     SetDlgItemTextA(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE, "Sydney");
     SetOrreryViewMode(0, 1, 0, 0);
     SetOrbitScale(37);
@@ -376,12 +375,12 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     SetEditorFontSettings("Arial", 20, -27, 700, 1);
 
     ResetProgramState();
-    EXPECT_EQ(Observer().place.cityName, start.observer.place.cityName);
-    EXPECT_EQ(Observer().place.latNorthSouth, start.observer.place.latNorthSouth);
-    EXPECT_EQ(Observer().flags.latNorth, start.observer.flags.latNorth);
-    EXPECT_EQ(Observer().flags.longEast, start.observer.flags.longEast);
-    EXPECT_EQ(Observer().place.longitude, start.observer.place.longitude);
-    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), start.observer.place.cityName);
+    EXPECT_EQ(Observer().name, start.observer.name);
+    EXPECT_EQ(Observer().latitude, start.observer.latitude);
+    EXPECT_EQ(Observer().longitude, start.observer.longitude);
+    EXPECT_EQ(Observer().timeZoneHours, start.observer.timeZoneHours);
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), start.observer.name);
+    EXPECT_TRUE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH));
     EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, start.orrery.OrbitingPlanetsViewCheck);
     EXPECT_EQ(Orrery().EarthMoonSunViewCheck, start.orrery.EarthMoonSunViewCheck);
     EXPECT_EQ(Orrery().OrbScale, start.orrery.OrbScale);
@@ -463,7 +462,7 @@ TEST(DialogReset, ChoosingACityIsUndoneByAnyReset)
     SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 5, 0); // Boston_MA
     ResetDialog(Windows().hAbout);
     EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 0);
-    EXPECT_EQ(Observer().place.latitude, "51.4772"); // the location itself is not changed
+    EXPECT_EQ(Observer().latitude, 51.4772); // the location itself is not changed
 }
 
 TEST(DialogReset, OrbitScaleBarAndSelectPlanetsBoxes)

@@ -287,10 +287,10 @@ TEST(MouseSelection, CityListSetsTheLocation)
     PickWithMouse(dialog, IDC_LOCATION_CITY_LIST, 3);
     EXPECT_EQ(LocationPages().ComboBox10Index, 3);
     EXPECT_EQ(ControlText(dialog, IDC_LOCATION_PLACE), "Austin_TX");
-    EXPECT_EQ(Observer().place.cityName, "Austin_TX");
+    EXPECT_EQ(Observer().name, "Austin_TX");
     EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_PLACE), "Austin_TX");
     PickWithMouse(dialog, IDC_LOCATION_CITY_LIST, 0);
-    EXPECT_EQ(Observer().place.cityName, "Prime_Meridian");
+    EXPECT_EQ(Observer().name, "Prime_Meridian");
     ShowWindow(dialog, SW_HIDE);
     TakeMessageBoxes();
 }

@@ -58,21 +58,21 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "N");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "W");
     EXPECT_TRUE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_WEST));
-    EXPECT_EQ(Observer().place.longEastWest, "West");
-    EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
+    EXPECT_EQ(Observer().latitude, 33.749);
+    EXPECT_EQ(Observer().longitude, -84.388);
+    EXPECT_EQ(Observer().name, "Atlanta_GA");
     for (HWND page : std::initializer_list<HWND>{Windows().hSunData, Windows().hMoonData, Windows().hPlanetData}) {
-        EXPECT_EQ(ControlText(page, IDC_DATA_LATITUDE), "33.7490");
-        EXPECT_EQ(ControlText(page, IDC_DATA_LONGITUDE), "84.3880");
+        EXPECT_EQ(ControlText(page, IDC_DATA_LATITUDE_LABEL), "33.7490 \xB0 N ");
+        EXPECT_EQ(ControlText(page, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
         EXPECT_EQ(ControlText(page, IDC_DATA_PLACE), "Atlanta_GA");
         EXPECT_EQ(ControlText(page, IDC_DATA_TIME_ZONE), "-5");
-        EXPECT_TRUE(IsChecked(page, IDC_DATA_WEST));
     }
 
     // A separator is no choice: the list passes over it to the next place that way.
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 33);
     EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 34);
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Calgary_AB");
-    EXPECT_EQ(Observer().place.cityName, "Calgary_AB");
+    EXPECT_EQ(Observer().name, "Calgary_AB");
 
     // the prime meridian, the list's first entry
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
@@ -80,8 +80,8 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "");
     EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_EAST));
     EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_WEST));
-    EXPECT_EQ(Observer().place.longEastWest, "");
-    EXPECT_EQ(Observer().place.latitude, "51.4772");
+    EXPECT_EQ(Observer().longitude, 0.0);
+    EXPECT_EQ(Observer().latitude, 51.4772);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -108,8 +108,8 @@ TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
     TakeMessageBoxes();
     SetDataPageInUse(DataPage::Moon);
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
-    EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
-    EXPECT_EQ(Observer().place.longEastWest, "West");
+    EXPECT_EQ(Observer().name, "Atlanta_GA");
+    EXPECT_EQ(Observer().longitude, -84.388);
     bool named = false;
     for (const std::string& line : ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT))
         named = named || line.find("Atlanta_GA") != std::string::npos;
@@ -182,7 +182,6 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         for (int id : {IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST, IDC_LOCATION_WEST})
             SendDlgItemMessageA(Windows().hLatitudeLongitude, id, BM_SETCHECK, id == IDC_LOCATION_SOUTH || id == IDC_LOCATION_EAST, 0);
         SetDataPageInUse(p.other);
-        SetObserverHemispheres({0, 1, 1, 0});
 
         SendMessageA(p.dialog, WM_COMMAND, MAKEWPARAM(p.button, BN_CLICKED), 0);
         EXPECT_EQ(TablePages().sundataflag + TablePages().moondataflag + TablePages().planetdataflag, 1);
@@ -195,14 +194,11 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_SOUTH));
         EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_EAST));
         EXPECT_TRUE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_WEST));
-        EXPECT_EQ(Observer().flags.latNorth, 1);
-        EXPECT_EQ(Observer().flags.latSouth, 0);
-        EXPECT_EQ(Observer().flags.longEast, 0);
-        EXPECT_EQ(Observer().flags.longWest, 1);
-        EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
+        EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "N");
+        EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "W");
+        EXPECT_EQ(Observer().name, "Atlanta_GA");
+        EXPECT_EQ(Observer().latitude, 33.749);
         for (const auto& other : pages) {
-            EXPECT_EQ(ControlText(other.dialog, IDC_DATA_LATITUDE), "33.7490");
-            EXPECT_EQ(ControlText(other.dialog, IDC_DATA_LONGITUDE), "84.3880");
             EXPECT_EQ(ControlText(other.dialog, IDC_DATA_PLACE), "Atlanta_GA");
             EXPECT_EQ(ControlText(other.dialog, IDC_DATA_TIME_ZONE), "-5");
         }
@@ -213,18 +209,15 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         named = named || line.find("Atlanta_GA") != std::string::npos;
     EXPECT_TRUE(named);
 
-    // The location into a page: its radio buttons as the hemispheres are (the other of each pair
-    // unchecked) and its labels.
+    // The place into a page: its name, time zone and labels, whatever the page showed before.
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
-        for (int id : {IDC_DATA_NORTH, IDC_DATA_SOUTH, IDC_DATA_EAST, IDC_DATA_WEST})
-            SendDlgItemMessageA(p.dialog, id, BM_SETCHECK, id == IDC_DATA_SOUTH || id == IDC_DATA_EAST, 0);
+        for (int id : {IDC_DATA_PLACE, IDC_DATA_TIME_ZONE, IDC_DATA_LATITUDE_LABEL, IDC_DATA_LONGITUDE_LABEL})
+            SetText(p.dialog, id, "stale");
         WriteLocationIntoDataPage(p.dialog);
-        EXPECT_EQ(Observer().place.cityName, "Atlanta_GA");
-        EXPECT_TRUE(IsChecked(p.dialog, IDC_DATA_NORTH));
-        EXPECT_FALSE(IsChecked(p.dialog, IDC_DATA_SOUTH));
-        EXPECT_FALSE(IsChecked(p.dialog, IDC_DATA_EAST));
-        EXPECT_TRUE(IsChecked(p.dialog, IDC_DATA_WEST));
+        EXPECT_EQ(Observer().name, "Atlanta_GA");
+        EXPECT_EQ(ControlText(p.dialog, IDC_DATA_PLACE), "Atlanta_GA");
+        EXPECT_EQ(ControlText(p.dialog, IDC_DATA_TIME_ZONE), "-5");
         EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LATITUDE_LABEL), "33.7490 \xB0 N ");
         EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
     }
@@ -266,9 +259,9 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     SetText(Windows().hYourLatLong, IDC_YOUR_TIME_ZONE, "-3.5");
     ClickControl(Windows().hYourLatLong, IDC_YOUR_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(Observer().place.latNorthSouth, "South");
-    EXPECT_EQ(Observer().place.longEastWest, "East");
-    EXPECT_EQ(Observer().place.timeZone, "-3.5");
+    EXPECT_EQ(Observer().latitude, -33.9);
+    EXPECT_EQ(Observer().longitude, 18.4);
+    EXPECT_EQ(Observer().timeZoneHours, -3.5);
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "S");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "E");
     EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_TIME_ZONE), "-3.5");
@@ -280,9 +273,7 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_SOUTH, BM_SETCHECK, BST_UNCHECKED, 0);
     SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH, BM_SETCHECK, BST_CHECKED, 0);
     ClickControl(Windows().hLatitudeLongitude, IDC_LOCATION_OK);
-    EXPECT_EQ(Observer().place.latNorthSouth, "North");
-    EXPECT_EQ(Observer().flags.latNorth, 1);
-    EXPECT_EQ(Observer().flags.latSouth, 0);
+    EXPECT_EQ(Observer().latitude, 33.9);
     EXPECT_FALSE(IsWindowVisible(Windows().hLatitudeLongitude));
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
@@ -426,8 +417,8 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
             << northSouth;
         EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hYourLatLong, IDC_YOUR_LATITUDE));
         EXPECT_TRUE(IsWindowVisible(Windows().hYourLatLong));
-        EXPECT_EQ(Observer().place.cityName, "Prime_Meridian");
-        EXPECT_EQ(Observer().place.latNorthSouth, "North");
+        EXPECT_EQ(Observer().name, "Prime_Meridian");
+        EXPECT_EQ(Observer().latitude, 51.4772);
         ClickControl(Windows().hYourLatLong, IDC_YOUR_CANCEL);
     }
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50);
@@ -439,15 +430,12 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     SetText(Windows().hYourLatLong, IDC_YOUR_TIME_ZONE, "10");
     ClickControl(Windows().hYourLatLong, IDC_YOUR_OK);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(Observer().place.latitude, "33.87");
-    EXPECT_EQ(Observer().place.latNorthSouth, "South");
-    EXPECT_EQ(Observer().place.longitude, "151.21");
-    EXPECT_EQ(Observer().place.longEastWest, "East");
+    EXPECT_EQ(Observer().latitude, -33.87);
+    EXPECT_EQ(Observer().longitude, 151.21);
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.87");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "S");
-    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LATITUDE), "33.87");
-    EXPECT_EQ(IsDlgButtonChecked(Windows().hMoonData, IDC_DATA_SOUTH), BST_CHECKED); // South
-    EXPECT_EQ(IsDlgButtonChecked(Windows().hMoonData, IDC_DATA_EAST), BST_CHECKED); // East
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LATITUDE_LABEL), "33.87 \xB0 S ");
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LONGITUDE_LABEL), "151.21 \xB0 E ");
 
     // The Moon table computes for that place, south and east, each row its own local date: the
     // Moon rose at 23:44 on the 22nd and next rises just after midnight on the 24th, so the 23rd
@@ -476,8 +464,7 @@ TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
 {
     MainWindow();
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
-    const std::string latitude = Observer().place.latitude, place = Observer().place.cityName;
-    const std::string longitude = Observer().place.longitude;
+    const ObserverPlace before = Observer();
     ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
     SetText(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE, "abc");
     SetText(Windows().hLatitudeLongitude, IDC_LOCATION_LONGITUDE, "xyz");
@@ -489,9 +476,9 @@ TEST(Location, BadLocationGivesOneMessageAndKeepsThePlace)
                                                                   "Invalid Longitude: a number from 0 to 180 without a sign; East or West gives the hemisphere\n"
                                                                   "Invalid Time Zone: a number from -14 to 14"});
     EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE));
-    EXPECT_EQ(Observer().place.latitude, latitude);
-    EXPECT_EQ(Observer().place.cityName, place);
-    EXPECT_EQ(Observer().place.longitude, longitude);
+    EXPECT_EQ(Observer().latitude, before.latitude);
+    EXPECT_EQ(Observer().name, before.name);
+    EXPECT_EQ(Observer().longitude, before.longitude);
     EXPECT_TRUE(IsWindowVisible(Windows().hLatitudeLongitude));
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Nowhere");
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);

@@ -1,16 +1,19 @@
 #include "ObserverLocation.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "CityTable.h"
+#include "FormatNumber.h"
 
 namespace {
 
+// A typed number, 0 for a text that is not one.
 double NumberOf(const std::string& text)
 {
-    const double value = std::atof(text.c_str());
-    return std::isfinite(value) ? value : 0.0;
+    double value = 0.0;
+    return ParseFieldNumber(text, &value) ? value : 0.0;
 }
 
 // Degrees typed without a sign, within the field's range; the hemisphere buttons (named in the
@@ -27,24 +30,6 @@ void CheckUnsignedDegrees(FieldChecks* checks, int id, const std::string& text, 
 }
 
 } // namespace
-
-const char* NorthSouthWord(const HemisphereFlags& flags)
-{
-    if (flags.latNorth == 1)
-        return "North";
-    if (flags.latSouth == 1)
-        return "South";
-    return "NULL";
-}
-
-const char* EastWestWord(const HemisphereFlags& flags)
-{
-    if (flags.longEast == 1)
-        return "East";
-    if (flags.longWest == 1)
-        return "West";
-    return "";
-}
 
 const char* NorthSouthLetter(const HemisphereFlags& flags)
 {
@@ -64,33 +49,109 @@ const char* EastWestLetter(const HemisphereFlags& flags)
     return "";
 }
 
-std::string LatitudeLabel(const std::string& degrees, const HemisphereFlags& flags)
+std::string DecimalText(double value)
 {
-    const std::string letter = NorthSouthLetter(flags);
-    return degrees + " \xB0 " + (letter.empty() ? "" : letter + " ");
+    if (value == 0.0 || !std::isfinite(value))
+        return "0";
+    // Fixed notation with the fewest decimals that read back as the same number; a double's
+    // exact decimal expansion ends within 1100 decimals, so the loop always ends with a match.
+    char text[1500];
+    for (int decimals = 0; decimals < 1100; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (std::strtod(text, nullptr) == value)
+            break;
+    }
+    return text;
 }
 
-std::string LongitudeLabel(const std::string& degrees, const HemisphereFlags& flags)
+std::string NumberText(double value, int decimals)
 {
-    const std::string letter = EastWestLetter(flags);
-    return degrees + " \xB0 " + (letter.empty() ? "" : letter + " ");
+    return decimals < 0 ? DecimalText(value) : FixedText(value, decimals);
 }
 
-LocationRecord RecordFromDialog(const LocationDialogState& state)
+int DecimalsOf(const std::string& text)
 {
-    return {state.latitude,  state.longitude,
-            state.timeZone,  state.placeName,
-            NorthSouthWord(state.flags), EastWestWord(state.flags)};
+    double value = 0.0;
+    if (!ParseFieldNumber(text, &value))
+        return -1;
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos)
+        return 0;
+    int decimals = 0;
+    for (std::size_t k = point + 1; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k)
+        ++decimals;
+    return decimals;
 }
 
-LocationRecord DefaultLocationRecord()
+LocationTexts LocationTextsOf(const ObserverPlace& place)
 {
-    return {"51.4772", "0", "0", "Prime_Meridian", "North", ""};
+    LocationTexts texts;
+    texts.latitude = NumberText(std::fabs(place.latitude), place.decimals.latitude);
+    texts.longitude = NumberText(std::fabs(place.longitude), place.decimals.longitude);
+    texts.timeZone = NumberText(place.timeZoneHours, place.decimals.timeZone);
+    texts.name = place.name;
+    texts.northSouth = place.latitude < 0 ? "South" : "North";
+    texts.eastWest = place.longitude > 0 ? "East" : place.longitude < 0 ? "West" : "";
+    return texts;
+}
+
+HemisphereFlags HemisphereFlagsOf(const ObserverPlace& place)
+{
+    HemisphereFlags flags{};
+    flags.latNorth = place.latitude < 0 ? 0 : 1;
+    flags.latSouth = place.latitude < 0 ? 1 : 0;
+    flags.longEast = place.longitude > 0 ? 1 : 0;
+    flags.longWest = place.longitude < 0 ? 1 : 0;
+    return flags;
+}
+
+ObserverPlace PlaceFromDialog(const LocationDialogState& state)
+{
+    const bool south = state.flags.latNorth != 1 && state.flags.latSouth == 1;
+    const bool east = state.flags.longEast == 1;
+    ObserverPlace place;
+    const double latitude = NumberOf(state.latitude);
+    const double longitude = NumberOf(state.longitude);
+    // 0 - x keeps a longitude or latitude of 0 a plain 0, never -0.
+    place.latitude = south ? 0.0 - latitude : latitude;
+    place.longitude = east ? longitude : 0.0 - longitude;
+    place.timeZoneHours = NumberOf(state.timeZone);
+    place.name = state.placeName;
+    place.decimals = {DecimalsOf(state.latitude), DecimalsOf(state.longitude), DecimalsOf(state.timeZone)};
+    return place;
+}
+
+namespace {
+
+std::string DegreesLabel(const std::string& degrees, const char* letter)
+{
+    return degrees + " \xB0 " + (*letter ? std::string(letter) + " " : "");
+}
+
+} // namespace
+
+std::string LatitudeLabel(const ObserverPlace& place)
+{
+    return DegreesLabel(LocationTextsOf(place).latitude, NorthSouthLetter(HemisphereFlagsOf(place)));
+}
+
+std::string LongitudeLabel(const ObserverPlace& place)
+{
+    return DegreesLabel(LocationTextsOf(place).longitude, EastWestLetter(HemisphereFlagsOf(place)));
+}
+
+ObserverPlace DefaultObserverPlace()
+{
+    ObserverPlace place;
+    place.latitude = 51.4772;
+    place.name = "Prime_Meridian";
+    place.decimals = {4, 0, 0};
+    return place;
 }
 
 HemisphereFlags DefaultHemisphereFlags()
 {
-    return {1, 0, 0, 0};
+    return HemisphereFlagsOf(DefaultObserverPlace());
 }
 
 bool IsLocationEmpty(const LocationDialogState& state)
@@ -159,35 +220,20 @@ bool IsStoredName(const std::string& name)
 
 } // namespace
 
-bool PlaceFromStoredTexts(const LocationRecord& stored, LocationRecord* place)
+bool PlaceFromStoredTexts(const LocationTexts& stored, ObserverPlace* place)
 {
-    const LocationDialogState texts = {stored.latitude, stored.longitude, stored.timeZone, stored.cityName, {}};
-    if (!CheckSetLocation(texts, 1, 2, 3).problems.empty() || !IsStoredName(stored.cityName))
+    const LocationDialogState texts = {stored.latitude, stored.longitude, stored.timeZone, stored.name, {}};
+    if (!CheckSetLocation(texts, 1, 2, 3).problems.empty() || !IsStoredName(stored.name))
         return false;
-    if (stored.latNorthSouth != "North" && stored.latNorthSouth != "South")
+    if (stored.northSouth != "North" && stored.northSouth != "South")
         return false;
-    double longitude = 0.0;
-    ParseFieldNumber(stored.longitude, &longitude);
-    const bool sideNamed = stored.longEastWest == "East" || stored.longEastWest == "West";
-    if (!sideNamed && !(stored.longEastWest.empty() && longitude == 0.0))
+    const bool sideNamed = stored.eastWest == "East" || stored.eastWest == "West";
+    if (!sideNamed && !(stored.eastWest.empty() && NumberOf(stored.longitude) == 0.0))
         return false;
-    *place = stored;
+    const HemisphereFlags flags = {stored.northSouth == "North", stored.northSouth == "South",
+                                   stored.eastWest == "East", stored.eastWest == "West"};
+    *place = PlaceFromDialog({stored.latitude, stored.longitude, stored.timeZone, stored.name, flags});
     return true;
-}
-
-HemisphereFlags FlagsFromRecord(const LocationRecord& record)
-{
-    HemisphereFlags flags{};
-    flags.latNorth = record.latNorthSouth == "North";
-    flags.latSouth = record.latNorthSouth == "South";
-    flags.longEast = record.longEastWest == "East";
-    flags.longWest = record.longEastWest == "West";
-    return flags;
-}
-
-LocationRecord CurrentLocationRecord()
-{
-    return Observer().place;
 }
 
 HemisphereFlags WithLatitudeFlags(HemisphereFlags flags, bool north)
@@ -202,48 +248,4 @@ HemisphereFlags WithLongitudeFlags(HemisphereFlags flags, bool east)
     flags.longEast = east ? 1 : 0;
     flags.longWest = east ? 0 : 1;
     return flags;
-}
-
-LocationRecord WithLatitudeWord(LocationRecord record, bool north)
-{
-    record.latNorthSouth = north ? "North" : "South";
-    return record;
-}
-
-LocationRecord WithLongitudeWord(LocationRecord record, bool east)
-{
-    record.longEastWest = east ? "East" : "West";
-    return record;
-}
-
-HemisphereFlags FlagsFollowingRecord(const ObserverState& observer)
-{
-    const LocationRecord& place = observer.place;
-    HemisphereFlags flags = observer.flags;
-    if (place.longEastWest == "West")
-        flags = WithLongitudeFlags(flags, false);
-    else if (place.longEastWest == "East")
-        flags = WithLongitudeFlags(flags, true);
-    else if (place.longEastWest == "NULL")
-        flags.longEast = flags.longWest = 0;
-    if (place.latNorthSouth == "North")
-        flags = WithLatitudeFlags(flags, true);
-    else if (place.latNorthSouth == "South")
-        flags = WithLatitudeFlags(flags, false);
-    else if (place.latNorthSouth == "NULL")
-        flags.latNorth = flags.latSouth = 0;
-    return flags;
-}
-
-ObserverCoordinates ObserverFromRecord(const LocationRecord& record)
-{
-    const HemisphereFlags flags = FlagsFromRecord(record);
-    const double latitude = NumberOf(record.latitude);
-    const double longitude = NumberOf(record.longitude);
-    ObserverCoordinates observer{};
-    observer.latitudeNorth = flags.latSouth == 1 ? -latitude : latitude;
-    observer.longitudeWest = flags.longEast == 1 ? -longitude : longitude;
-    observer.longitudeEast = -observer.longitudeWest;
-    observer.timeZoneHours = NumberOf(record.timeZone);
-    return observer;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The observer's location: the texts the "Set Location" dialog shows, the location of record
-// made from them (the observer itself is the scene's, Scene.h), and the observer's coordinates in
-// the sign convention each computation needs. The longitude and latitude are kept as entered (unsigned
-// degrees and a hemisphere); only the conversions below give them a sign.
+// The observer's location as the dialogs show it: the texts and hemisphere buttons of "Set
+// Location" and "Set Your Location", the texts the data pages and the stored settings show, and
+// the conversions between them and the observer's place of record (numbers, Scene.h). Degrees are
+// shown without a sign, with a word or letter for the side; only the place of record is signed.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -10,44 +10,75 @@
 #include "FieldChecks.h"
 #include "Scene.h"
 
-// The state of "Set Location": its four texts and the hemisphere flags.
+// The hemisphere radio buttons of a location dialog: 1 for the button checked, 0 otherwise.
+struct HemisphereFlags {
+    int latNorth, latSouth, longEast, longWest;
+};
+
+// The state of "Set Location": its four texts and the hemisphere buttons.
 struct LocationDialogState {
     std::string latitude, longitude, timeZone, placeName;
     HemisphereFlags flags;
 };
 
-// Copies a location into the place fields of a data page's report (city, timeZone, latitude,
+// The texts a place is shown and stored with: unsigned degrees and the word for their side, the
+// time zone in hours and the name.
+struct LocationTexts {
+    std::string latitude, longitude, timeZone, name;
+    std::string northSouth;  // "North" or "South"
+    std::string eastWest;    // "East" or "West"; "" for longitude 0
+};
+
+// The shortest decimal in fixed notation (no exponent) that reads back as exactly value: "51.4772",
+// "-3.5", "0" (also for -0), "180".
+std::string DecimalText(double value);
+
+// value with the given decimals ("%.*f", no sign on a zero); decimals -1: DecimalText(value).
+std::string NumberText(double value, int decimals);
+
+// The decimals a typed number is written with: the digits after its point ("33.7490": 4, "-5":
+// 0); -1 for a text that is not a number.
+int DecimalsOf(const std::string& text);
+
+// The place's texts, each number with the decimals it was given with: latitude 0 is north,
+// longitude 0 has no side.
+LocationTexts LocationTextsOf(const ObserverPlace& place);
+
+// The hemisphere buttons that show the place: north for latitude 0, neither side for longitude 0.
+HemisphereFlags HemisphereFlagsOf(const ObserverPlace& place);
+
+// The place a dialog's state names, with the decimals of its texts. The latitude is south when South alone is checked, the
+// longitude east when East is checked (west otherwise, also with neither). Texts are read with the
+// one reader of typed numbers; a text that is not a number counts as 0 (the dialogs check theirs
+// before, CheckSetLocation).
+ObserverPlace PlaceFromDialog(const LocationDialogState& state);
+
+// Copies a place into the place fields of a data page's report (city, timeZone, latitude,
 // longitude, northSouth, eastWest), which the Sun, Moon and planet reports print alike.
 template <class Report>
-void CopyPlaceIntoReport(const LocationRecord& place, Report& report)
+void CopyPlaceIntoReport(const ObserverPlace& place, Report& report)
 {
-    report.city = place.cityName;
-    report.timeZone = place.timeZone;
-    report.latitude = place.latitude;
-    report.longitude = place.longitude;
-    report.northSouth = place.latNorthSouth;
-    report.eastWest = place.longEastWest;
+    const LocationTexts texts = LocationTextsOf(place);
+    report.city = texts.name;
+    report.timeZone = texts.timeZone;
+    report.latitude = texts.latitude;
+    report.longitude = texts.longitude;
+    report.northSouth = texts.northSouth;
+    report.eastWest = texts.eastWest;
 }
 
-// "North", then "South", "NULL" when neither flag is 1.
-const char* NorthSouthWord(const HemisphereFlags& flags);
-// "East", then "West", "" when neither flag is 1.
-const char* EastWestWord(const HemisphereFlags& flags);
 // "N", then "S", ""; and "E", then "W", "" (the narrow edits beside the degrees).
 const char* NorthSouthLetter(const HemisphereFlags& flags);
 const char* EastWestLetter(const HemisphereFlags& flags);
 
-// The data pages' labels: the degrees followed by " ° N ", " ° S " or " ° " (latitude) and
-// " ° E ", " ° W " or " ° " (longitude); the degree sign is the byte 0xB0.
-std::string LatitudeLabel(const std::string& degrees, const HemisphereFlags& flags);
-std::string LongitudeLabel(const std::string& degrees, const HemisphereFlags& flags);
-
-// The location of record made from the dialog's state.
-LocationRecord RecordFromDialog(const LocationDialogState& state);
+// The data pages' labels of a place: the unsigned degrees followed by " ° N " or " ° S "
+// (latitude) and " ° E ", " ° W " or " ° " (longitude 0); the degree sign is the byte 0xB0.
+std::string LatitudeLabel(const ObserverPlace& place);
+std::string LongitudeLabel(const ObserverPlace& place);
 
 // The default place, "Prime_Meridian" at 51.4772 N, 0, time zone 0: the default observer of the
-// solar-position request (SolarPositionRequest.h) as the location dialog shows it.
-LocationRecord DefaultLocationRecord();
+// solar-position request (SolarPositionRequest.h); and the buttons the location dialog shows it with.
+ObserverPlace DefaultObserverPlace();
 HemisphereFlags DefaultHemisphereFlags();
 
 // True when the four texts are all empty: "&OK" of "Set Location" then takes the default place.
@@ -79,36 +110,15 @@ FieldChecks CheckYourLocation(const YourLocationFields& fields, const YourLocati
 // The checks of "Set Location" (latitude, longitude and time zone, with their control ids).
 FieldChecks CheckSetLocation(const LocationDialogState& state, int latitudeId, int longitudeId, int timeZoneId);
 
-// A place read back from where the program keeps the user's settings, its texts as stored. True
-// and *place set when it passes the checks of a typed place (latitude 0-90 and longitude 0-180
-// without a sign, time zone -14 to 14), its name is 1 to kStoredPlaceNameLength printable
-// characters and its words name the sides ("North" or "South"; "East" or "West", or "" for the
-// prime meridian's longitude 0); false otherwise, *place left alone (the caller keeps the default).
+// A place read back from where the program keeps the user's settings, from its texts as stored
+// (LocationTexts). True and *place set when they pass the checks of a typed place (latitude 0-90
+// and longitude 0-180 without a sign, time zone -14 to 14), the name is 1 to
+// kStoredPlaceNameLength printable characters and the words name the sides ("North" or "South";
+// "East" or "West", or "" for longitude 0); false otherwise, *place left alone (the caller keeps
+// the default).
 constexpr std::size_t kStoredPlaceNameLength = 64;
-bool PlaceFromStoredTexts(const LocationRecord& stored, LocationRecord* place);
-
-// The hemisphere flags of a record's words ("North"/"South", "East"/"West"; other words: both 0).
-HemisphereFlags FlagsFromRecord(const LocationRecord& record);
-
-// The location of record (the observer's place).
-LocationRecord CurrentLocationRecord();
+bool PlaceFromStoredTexts(const LocationTexts& stored, ObserverPlace* place);
 
 // The flags with the latitude's pair (north or south) or the longitude's pair set.
 HemisphereFlags WithLatitudeFlags(HemisphereFlags flags, bool north);
 HemisphereFlags WithLongitudeFlags(HemisphereFlags flags, bool east);
-// The record with its word for the side ("North"/"South", "East"/"West").
-LocationRecord WithLatitudeWord(LocationRecord record, bool north);
-LocationRecord WithLongitudeWord(LocationRecord record, bool east);
-// The observer's flags following its record's words: a side sets its pair, "NULL" clears it, any
-// other word leaves it as it was.
-HemisphereFlags FlagsFollowingRecord(const ObserverState& observer);
-
-// The observer's coordinates from a record, for the computations: each routine takes the sign
-// convention it needs. Text that is not a number counts as 0.
-struct ObserverCoordinates {
-    double latitudeNorth;  // degrees, north positive
-    double longitudeWest;  // degrees, west positive (rising and setting, the AA layer)
-    double longitudeEast;  // degrees, east positive (the solar position)
-    double timeZoneHours;  // local standard time = UT + this
-};
-ObserverCoordinates ObserverFromRecord(const LocationRecord& record);

@@ -3,7 +3,7 @@
 namespace {
 
 struct SceneState {
-    ObserverState observer;
+    ObserverPlace observer;
     bool open[kViewCount] = {};
     void (*redraw[kViewCount])() = {};
     void (*observerPageRedraw)() = nullptr;
@@ -24,24 +24,19 @@ void MarkSceneChanged(SceneChange change)
     scene.changes |= static_cast<unsigned>(change);
 }
 
-const ObserverState& Observer()
+const ObserverPlace& Observer()
 {
     return scene.observer;
 }
 
-void SetObserverPlace(const LocationRecord& place)
+void SetObserver(const ObserverPlace& place)
 {
-    scene.observer.place = place;
-}
-
-void SetObserverHemispheres(const HemisphereFlags& flags)
-{
-    scene.observer.flags = flags;
+    scene.observer = place;
 }
 
 void ResetObserver()
 {
-    scene.observer = ObserverState();
+    scene.observer = ObserverPlace();
 }
 
 bool IsViewOpen(View view)

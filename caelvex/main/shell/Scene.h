@@ -15,30 +15,25 @@ void MarkSceneChanged(SceneChange change);
 
 // ---- the observer (read it through Observer()) --------------------------------------------------
 
-// The hemisphere flags LatNorth, LatSouth, LongEast, LongWest.
-struct HemisphereFlags {
-    int latNorth, latSouth, longEast, longWest;
+// The observer's place of record, as numbers: what the location dialogs show is made from it and
+// read back into it (location/ObserverLocation.h), the hemisphere words and buttons are theirs.
+struct ObserverPlace {
+    double latitude = 0.0;       // degrees, north positive, -90 to 90
+    double longitude = 0.0;      // degrees, east positive, -180 to 180
+    double timeZoneHours = 0.0;  // local standard time = UT + this, -14 to 14
+    std::string name;            // empty until the main window stores the default place
+    // The decimals each number was given with, which every text of the place shows again (the
+    // city list's "33.7490": 4); -1: as few as show the number exactly.
+    struct Decimals {
+        int latitude = -1, longitude = -1, timeZone = -1;
+    } decimals;
 };
+const ObserverPlace& Observer();
 
-// The location of record: latitude and longitude as entered (unsigned degrees), the time zone,
-// the place's name and the hemisphere words ("North"/"South", "East"/"West").
-struct LocationRecord {
-    std::string latitude, longitude, timeZone, cityName, latNorthSouth, longEastWest;
-};
+// The place of record.
+void SetObserver(const ObserverPlace& place);
 
-// The observer: the location of record and the hemisphere flags the location dialogs and the data
-// pages keep beside it.
-struct ObserverState {
-    LocationRecord place;                     // empty until the main window stores the default place
-    HemisphereFlags flags = {1, 0, 0, 0};     // LatNorth, LatSouth, LongEast, LongWest
-};
-const ObserverState& Observer();
-
-// The location of record, and the hemisphere flags.
-void SetObserverPlace(const LocationRecord& place);
-void SetObserverHemispheres(const HemisphereFlags& flags);
-
-// Back to the program image's observer: no place, north.
+// Back to the program image's observer: no place (no name, every number 0).
 void ResetObserver();
 
 // ---- the open view dialogs ----------------------------------------------------------------------

@@ -28,26 +28,14 @@ std::string Suffix(int first, int second, const char* firstLetter, const char* s
     return std::string(" ") + kDegree + " ";
 }
 
-void Hemisphere(const std::string& text, const char* positive, const char* negative, int* isPositive, int* isNegative)
-{
-    *isPositive = text == positive ? 1 : 0;
-    *isNegative = text == negative ? 1 : 0;
-}
-
 void ApplyLocation(const SunDataInput& input, SunDataResult* result)
 {
-    Hemisphere(input.northSouth, "North", "South", &result->latNorth, &result->latSouth);
-    Hemisphere(input.eastWest, "East", "West", &result->longEast, &result->longWest);
-    const std::string latitude = FieldText(input.latitude);
-    const std::string longitude = FieldText(input.longitude);
-    result->latitudeField = FieldText(latitude + Suffix(result->latNorth, result->latSouth, "N", "S"));
-    result->longitudeField = FieldText(longitude + Suffix(result->longEast, result->longWest, "E", "W"));
-    result->latitude = std::atof(latitude.c_str());
-    result->longitude = std::atof(longitude.c_str());
-    if (result->latNorth == 0 && result->latSouth == 1)
-        result->latitude = -result->latitude;
-    if (result->longEast == 0 && result->longWest == 1)
-        result->longitude = -result->longitude;
+    const bool north = input.northSouth == "North", south = input.northSouth == "South";
+    const bool east = input.eastWest == "East", west = input.eastWest == "West";
+    result->latitudeField = FieldText(FieldText(input.latitude) + Suffix(north, south, "N", "S"));
+    result->longitudeField = FieldText(FieldText(input.longitude) + Suffix(east, west, "E", "W"));
+    result->latitude = input.observer.latitude;
+    result->longitude = input.observer.longitude;
 }
 
 // Right ascension and declination rounded to the second: the fields (the declination's parts each
@@ -185,7 +173,7 @@ SunDataResult ComputeSunData(const SunDataInput& input)
 {
     SunDataResult result = {};
     ApplyLocation(input, &result);
-    const double timeZone = std::atof(FieldText(input.timeZone).c_str());
+    const double timeZone = input.observer.timeZoneHours;
     spa_data spa = SolarPosition(input, result, timeZone);
     if (spa_calculate(&spa) != SPA_OK) {
         // Nothing of an uncomputed record is shown: the report says why instead.

@@ -1,12 +1,15 @@
 #pragma once
 // The Sun Data page's values and report for one instant at the observer location: a plain
-// function of the location texts and the UTC date and time, which the page writes into its
+// function of the observer and the UTC date and time, which the page writes into its
 // fields and list box.
 #include <string>
 #include <vector>
 
+#include "Scene.h"
+
 struct SunDataInput {
-    // Observer location texts as the location dialogs keep them.
+    // The observer, and the texts the report shows for it as the location dialogs show them.
+    ObserverPlace observer;
     std::string latitude, longitude, timeZone, city, northSouth, eastWest;
     // The UTC instant, and the texts the report shows for it (as written in the page's fields).
     double year, month, day, hour, minute, second;
@@ -15,9 +18,8 @@ struct SunDataInput {
 
 struct SunDataResult {
     bool computed; // false: the solar position could not be computed; no value below is data
-    // Location: the suffixed field texts, hemisphere flags and signed degrees (north, east positive).
+    // Location: the suffixed field texts and signed degrees (north, east positive).
     std::string latitudeField, longitudeField;
-    int latNorth, latSouth, longEast, longWest;
     double latitude, longitude;
     // Hidden value fields.
     std::string raHours, raMinutes, raSeconds, decDegrees, decMinutes, decSeconds;

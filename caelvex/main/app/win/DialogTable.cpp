@@ -3,6 +3,7 @@
 #include "DialogProcedure.h"
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
+#include "LocationDialogs.h"
 #include "MainWindow.h"
 #include "MenuCommands.h"
 #include "MinorPlanetCommands.h"
@@ -22,11 +23,11 @@ namespace {
 const char kCreateXX[] = "Create  xx Dialog returned NULL";
 const char kCreate[] = "CreateDialog returned NULL";
 
-// "Set Location" made: its lists, then the location of record.
+// "Set Location" made: its lists, then the place of record.
 void FillSetLocation(HWND location)
 {
     FillSetLocationLists(location);
-    ShowRecordInSetLocation();
+    ShowPlaceInSetLocation();
 }
 
 using W = ProgramWindows;

@@ -20,13 +20,13 @@ void RecomputeLocationDataPage()
 {
     const TablePagesState& pages = TablePages();
     if (pages.planetdataflag == 1) {
-        WriteDataPageLabels(Windows().hPlanetData);
+        WriteLocationIntoDataPage(Windows().hPlanetData);
         SelectPlanetOfDataPage();
     } else if (pages.moondataflag == 1) {
-        WriteDataPageLabels(Windows().hMoonData);
+        WriteLocationIntoDataPage(Windows().hMoonData);
         CalculateMoonDataTableDlg(Windows().hInst, Windows().hMoonData);
     } else if (pages.sundataflag == 1) {
-        WriteDataPageLabels(Windows().hSunData);
+        WriteLocationIntoDataPage(Windows().hSunData);
         RecomputeSunDataForItsFields();
     }
 }

@@ -22,6 +22,7 @@
 #include "MenuCommands.h"
 #include "MinorPlanetFileMenu.h"
 #include "MoonTableCommands.h"
+#include "LocationDialogs.h"
 #include "ObserverLocation.h"
 #include "PlanetMeanElements.h"
 #include "PlanetTableCommands.h"
@@ -68,26 +69,15 @@ const CommandDialogs kCommandDialogs[] = {
 };
 
 // Hemisphere of the latitude or longitude into "Set Location": radio buttons and letter.
-void ShowHemisphere(bool isFirst, bool isSecond, int firstRadio, int secondRadio, int letterEdit,
-                    const char* firstLetter, const char* secondLetter)
-{
-    HWND dialog = Windows().hLatitudeLongitude;
-    SendDlgItemMessageA(dialog, firstRadio, BM_SETCHECK, isFirst ? BST_CHECKED : BST_UNCHECKED, 0);
-    SendDlgItemMessageA(dialog, secondRadio, BM_SETCHECK, isSecond ? BST_CHECKED : BST_UNCHECKED, 0);
-    SetDlgItemTextA(dialog, letterEdit, isFirst ? firstLetter : isSecond ? secondLetter : "");
-}
-
-// The location of record when none is set: the place the user left at the end of the last run,
-// else the default; with its hemisphere flags ("Set Location" shows it once it is made).
+// The place of record when none is set: the place the user left at the end of the last run, else
+// the default ("Set Location" shows it once it is made).
 void SetDefaultLocation()
 {
-    const LocationRecord& place = Observer().place;
-    if (place.latitude.empty() && place.longitude.empty() && place.timeZone.empty() && place.cityName.empty()) {
-        LocationRecord stored = DefaultLocationRecord();
-        ReadStoredPlace(&stored);
-        SetObserverPlace(stored);
-    }
-    SetObserverHemispheres(FlagsFromRecord(Observer().place));
+    if (!Observer().name.empty())
+        return;
+    ObserverPlace stored = DefaultObserverPlace();
+    ReadStoredPlace(&stored);
+    SetObserver(stored);
 }
 
 // Start-up dialogs are created after the main window's first paint: under Wine each costs 7-110 ms
@@ -702,22 +692,6 @@ void CenterWindow(HWND window)
     const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void ShowRecordInSetLocation()
-{
-    const LocationRecord& place = Observer().place;
-    HWND dialog = Windows().hLatitudeLongitude;
-    SetDlgItemTextA(dialog, IDC_LOCATION_LATITUDE, place.latitude.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_LONGITUDE, place.longitude.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_PLACE, place.cityName.c_str());
-    SetDlgItemTextA(dialog, IDC_LOCATION_TIME_ZONE, place.timeZone.c_str());
-    const HemisphereFlags flags = FlagsFromRecord(place);
-    SetObserverHemispheres(flags);
-    ShowHemisphere(flags.latNorth == 1, flags.latSouth == 1, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH,
-                   IDC_LOCATION_NORTH_SOUTH, "N", "S");
-    ShowHemisphere(flags.longEast == 1, flags.longWest == 1, IDC_LOCATION_EAST, IDC_LOCATION_WEST,
-                   IDC_LOCATION_EAST_WEST, "E", "W");
 }
 
 void OnDestroy(HWND window)

@@ -28,9 +28,6 @@ bool StartupDialogsPending();
 // a start-up dialog is being made.
 void FinishStartupDialogs();
 
-// "Set Location" shows the location of record: its texts, and its hemisphere buttons and letters
-// (the hemisphere flags follow the record). Nothing before the dialog is made.
-void ShowRecordInSetLocation();
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

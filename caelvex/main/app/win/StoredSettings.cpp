@@ -6,15 +6,15 @@
 
 namespace {
 
-// The registry value of each text of the place.
+// The registry value of each text of the place: the texts the location dialogs show it with.
 struct PlaceValue {
     const char* name;
-    std::string LocationRecord::*text;
+    std::string LocationTexts::*text;
 };
 const PlaceValue kPlaceValues[] = {
-    {"PlaceName", &LocationRecord::cityName},       {"Latitude", &LocationRecord::latitude},
-    {"LatitudeSide", &LocationRecord::latNorthSouth}, {"Longitude", &LocationRecord::longitude},
-    {"LongitudeSide", &LocationRecord::longEastWest}, {"TimeZone", &LocationRecord::timeZone},
+    {"PlaceName", &LocationTexts::name},          {"Latitude", &LocationTexts::latitude},
+    {"LatitudeSide", &LocationTexts::northSouth}, {"Longitude", &LocationTexts::longitude},
+    {"LongitudeSide", &LocationTexts::eastWest},  {"TimeZone", &LocationTexts::timeZone},
 };
 const char kMainWindowValue[] = "MainWindow";
 
@@ -46,9 +46,9 @@ RECT NormalRectangle(HWND window)
 
 } // namespace
 
-bool ReadStoredPlace(LocationRecord* place)
+bool ReadStoredPlace(ObserverPlace* place)
 {
-    LocationRecord stored;
+    LocationTexts stored;
     for (const PlaceValue& value : kPlaceValues)
         if (!ReadSettingText(value.name, &(stored.*value.text)))
             return false;
@@ -75,11 +75,11 @@ bool PlaceMainWindowAsStored(HWND window, bool* maximized)
 
 void SaveSettings(HWND window)
 {
-    const LocationRecord& place = Observer().place;
-    LocationRecord checked;
-    if (PlaceFromStoredTexts(place, &checked))
+    const LocationTexts texts = LocationTextsOf(Observer());
+    ObserverPlace checked;
+    if (PlaceFromStoredTexts(texts, &checked))
         for (const PlaceValue& value : kPlaceValues)
-            WriteSettingText(value.name, place.*value.text);
+            WriteSettingText(value.name, texts.*value.text);
     if (!window || !IsWindow(window))
         return;
     const StoredWindowPlace stored = {BoxOf(NormalRectangle(window)), IsZoomed(window) != FALSE};

@@ -7,7 +7,7 @@
 #include "Scene.h"
 
 // The stored observer's place; false (and *place left alone) when it is missing or damaged.
-bool ReadStoredPlace(LocationRecord* place);
+bool ReadStoredPlace(ObserverPlace* place);
 
 // The main window put where it was at the end of the last run, moved onto a screen that is there
 // now; false, the window left as it is, when no sound place is stored. *maximized tells whether it

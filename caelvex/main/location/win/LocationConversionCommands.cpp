@@ -26,11 +26,19 @@ const FieldRange kDmsSeconds = {"Seconds", 0, 60, false};
 
 // ---- Set Location (366) and Set Your Location (367) ------------------------------------------
 
+// The hemisphere buttons of "Set Location" as they are checked.
+HemisphereFlags ReadSetLocationButtons(HWND dialog)
+{
+    return {IsButtonChecked(dialog, IDC_LOCATION_NORTH), IsButtonChecked(dialog, IDC_LOCATION_SOUTH),
+            IsButtonChecked(dialog, IDC_LOCATION_EAST), IsButtonChecked(dialog, IDC_LOCATION_WEST)};
+}
+
 LocationDialogState ReadSetLocation()
 {
     HWND dialog = Windows().hLatitudeLongitude;
     return {FieldText(dialog, IDC_LOCATION_LATITUDE), FieldText(dialog, IDC_LOCATION_LONGITUDE),
-            FieldText(dialog, IDC_LOCATION_TIME_ZONE), FieldText(dialog, IDC_LOCATION_PLACE), Observer().flags};
+            FieldText(dialog, IDC_LOCATION_TIME_ZONE), FieldText(dialog, IDC_LOCATION_PLACE),
+            ReadSetLocationButtons(dialog)};
 }
 
 void WriteSetLocationTexts(const std::string& latitude, const std::string& longitude,
@@ -43,28 +51,14 @@ void WriteSetLocationTexts(const std::string& latitude, const std::string& longi
     SetField(dialog, IDC_LOCATION_PLACE, place);
 }
 
-HWND DataPages(int k)
-{
-    const HWND pages[] = {Windows().hSunData, Windows().hMoonData, Windows().hPlanetData};
-    return pages[k];
-}
 
-void WriteDataPageTexts(HWND page, const std::string& latitude, const std::string& longitude,
-                        const std::string& timeZone, const std::string& place)
+// Each hemisphere button of "Set Location" checked when its flag is 1, unchecked otherwise.
+void CheckSetLocationButtons(HWND dialog, const HemisphereFlags& flags)
 {
-    SetField(page, IDC_DATA_LATITUDE, latitude);
-    SetField(page, IDC_DATA_LONGITUDE, longitude);
-    SetField(page, IDC_DATA_PLACE, place);
-    SetField(page, IDC_DATA_TIME_ZONE, timeZone);
-}
-
-// Each radio button of a hemisphere checked when its flag is 1, unchecked otherwise.
-void CheckHemisphereRadios(HWND dialog, int north, int south, int east, int west, const HemisphereFlags& flags)
-{
-    SetCheck(dialog, north, flags.latNorth == 1);
-    SetCheck(dialog, south, flags.latSouth == 1);
-    SetCheck(dialog, east, flags.longEast == 1);
-    SetCheck(dialog, west, flags.longWest == 1);
+    SetCheck(dialog, IDC_LOCATION_NORTH, flags.latNorth == 1);
+    SetCheck(dialog, IDC_LOCATION_SOUTH, flags.latSouth == 1);
+    SetCheck(dialog, IDC_LOCATION_EAST, flags.longEast == 1);
+    SetCheck(dialog, IDC_LOCATION_WEST, flags.longWest == 1);
 }
 
 INT_PTR OnOpenYourLocation();
@@ -103,11 +97,7 @@ INT_PTR OnCitySelection(WPARAM wParam)
     LocationDialogState state = ReadSetLocation();
     if (ApplyCitySelection(city, &state)) {
         WriteSetLocationTexts(state.latitude, state.longitude, state.timeZone, state.placeName);
-        SetObserverHemispheres(state.flags);
-        SetCheck(dialog, IDC_LOCATION_NORTH, true);
-        SetCheck(dialog, IDC_LOCATION_SOUTH, false);
-        SetCheck(dialog, IDC_LOCATION_EAST, false);
-        SetCheck(dialog, IDC_LOCATION_WEST, state.flags.longWest == 1);
+        CheckSetLocationButtons(dialog, state.flags);
     }
     ApplyObserverLocation();
     return FALSE;
@@ -126,27 +116,16 @@ INT_PTR OnSetLocationOk()
         ReportFieldProblems(dialog, CheckSetLocation(state, IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE,
                                                      IDC_LOCATION_TIME_ZONE)))
         return TRUE;
-    HemisphereFlags flags{};
-    if (IsButtonChecked(dialog, IDC_LOCATION_NORTH))
-        flags.latNorth = 1;
-    else if (IsButtonChecked(dialog, IDC_LOCATION_SOUTH))
-        flags.latSouth = 1;
-    if (IsButtonChecked(dialog, IDC_LOCATION_EAST))
-        flags.longEast = 1;
-    else if (IsButtonChecked(dialog, IDC_LOCATION_WEST))
-        flags.longWest = 1;
-    SetObserverHemispheres(flags);
     if (IsLocationEmpty(state)) {
-        const LocationRecord place = DefaultLocationRecord();
-        SetObserverPlace(place);
-        WriteSetLocationTexts(place.latitude, place.longitude, place.timeZone, place.cityName);
-        SetObserverHemispheres(DefaultHemisphereFlags());
+        const ObserverPlace place = DefaultObserverPlace();
+        const LocationTexts texts = LocationTextsOf(place);
+        SetObserver(place);
+        WriteSetLocationTexts(texts.latitude, texts.longitude, texts.timeZone, texts.name);
         SetCheck(dialog, IDC_LOCATION_NORTH, true);
         SetCheck(dialog, IDC_LOCATION_EAST, false);
         SetCheck(dialog, IDC_LOCATION_WEST, false);
     } else {
-        state.flags = flags;
-        SetObserverPlace(RecordFromDialog(state));
+        SetObserver(PlaceFromDialog(state));
     }
     EndDialog(dialog, IDD_SET_LOCATION);
     RedrawOpenViews();
@@ -187,16 +166,12 @@ INT_PTR OnYourLocationOk()
     WriteSetLocationTexts(fields.latitude, fields.longitude, fields.timeZone, fields.name);
     if (fields.eastWest == "E" || fields.eastWest == "W") {
         const bool east = fields.eastWest == "E";
-        SetObserverHemispheres(WithLongitudeFlags(Observer().flags, east));
-        SetObserverPlace(WithLongitudeWord(Observer().place, east));
         SetField(location, IDC_LOCATION_EAST_WEST, fields.eastWest);
         SetCheck(location, IDC_LOCATION_WEST, !east);
         SetCheck(location, IDC_LOCATION_EAST, east);
     }
     if (fields.northSouth == "N" || fields.northSouth == "S") {
         const bool north = fields.northSouth == "N";
-        SetObserverHemispheres(WithLatitudeFlags(Observer().flags, north));
-        SetObserverPlace(WithLatitudeWord(Observer().place, north));
         SetField(location, IDC_LOCATION_NORTH_SOUTH, fields.northSouth);
         SetCheck(location, IDC_LOCATION_NORTH, north);
         SetCheck(location, IDC_LOCATION_SOUTH, !north);
@@ -235,17 +210,10 @@ INT_PTR SetLocationCommands(HWND dialog, WPARAM wParam, LPARAM)
         RedrawOpenViews();
         return TRUE;
     case IDC_LOCATION_NORTH:
-        SetObserverHemispheres(WithLatitudeFlags(Observer().flags, true));
-        return FALSE;
     case IDC_LOCATION_SOUTH:
-        SetObserverHemispheres(WithLatitudeFlags(Observer().flags, false));
-        return FALSE;
     case IDC_LOCATION_EAST:
-        SetObserverHemispheres(WithLongitudeFlags(Observer().flags, true));
-        return FALSE;
     case IDC_LOCATION_WEST:
-        SetObserverHemispheres(WithLongitudeFlags(Observer().flags, false));
-        return FALSE;
+        return FALSE; // the buttons keep the dialog's choice of sides themselves
     case IDC_LOCATION_YOUR_LOCATION:
         return OnOpenYourLocation();
     default:
@@ -484,69 +452,45 @@ INT_PTR EquatorialEclipticCommands(HWND dialog, WPARAM wParam, LPARAM)
     }
 }
 
-void WriteDataPageLabels(HWND page)
+void WriteLocationIntoDataPage(HWND page)
 {
-    const HemisphereFlags flags = Observer().flags;
-    SetField(page, IDC_DATA_LATITUDE_LABEL, LatitudeLabel(FieldText(page, IDC_DATA_LATITUDE), flags));
-    SetField(page, IDC_DATA_LONGITUDE_LABEL, LongitudeLabel(FieldText(page, IDC_DATA_LONGITUDE), flags));
+    const ObserverPlace& place = Observer();
+    SetField(page, IDC_DATA_PLACE, place.name);
+    SetField(page, IDC_DATA_TIME_ZONE, LocationTextsOf(place).timeZone);
+    SetField(page, IDC_DATA_LATITUDE_LABEL, LatitudeLabel(place));
+    SetField(page, IDC_DATA_LONGITUDE_LABEL, LongitudeLabel(place));
 }
 
 void ApplyObserverLocation()
 {
     HWND dialog = Windows().hLatitudeLongitude;
-    const HemisphereFlags flags = Observer().flags;
-    if (flags.latNorth == 1)
-        SetCheck(dialog, IDC_LOCATION_NORTH, true);
-    if (flags.latSouth == 1)
-        SetCheck(dialog, IDC_LOCATION_SOUTH, true);
-    if (flags.longEast == 1)
-        SetCheck(dialog, IDC_LOCATION_EAST, true);
-    if (flags.longWest == 1)
-        SetCheck(dialog, IDC_LOCATION_WEST, true);
-    SetField(dialog, IDC_LOCATION_NORTH_SOUTH, NorthSouthLetter(flags));
-    SetField(dialog, IDC_LOCATION_EAST_WEST, EastWestLetter(flags));
-
     const LocationDialogState state = ReadSetLocation();
-    for (int k = 0; k < 3; ++k)
-        WriteDataPageTexts(DataPages(k), state.latitude, state.longitude, state.timeZone, state.placeName);
-    SetObserverPlace(RecordFromDialog(state));
-
-    for (int k = 0; k < 3; ++k) {
-        HWND page = DataPages(k);
-        if (flags.latNorth == 1 || flags.latSouth == 1) {
-            SetCheck(page, IDC_DATA_NORTH, flags.latNorth == 1);
-            SetCheck(page, IDC_DATA_SOUTH, flags.latNorth != 1);
-        }
-        if (flags.longEast == 1 || flags.longWest == 1) {
-            SetCheck(page, IDC_DATA_EAST, flags.longEast == 1);
-            SetCheck(page, IDC_DATA_WEST, flags.longEast != 1);
-        }
-    }
+    SetField(dialog, IDC_LOCATION_NORTH_SOUTH, NorthSouthLetter(state.flags));
+    SetField(dialog, IDC_LOCATION_EAST_WEST, EastWestLetter(state.flags));
+    SetObserver(PlaceFromDialog(state));
+    // A data page not made yet shows the place when it is first computed.
+    for (HWND page : {Windows().hSunData, Windows().hMoonData, Windows().hPlanetData})
+        if (page)
+            WriteLocationIntoDataPage(page);
     RedrawObserverPage();
 }
 
-void WriteLocationIntoDataPage(HWND page)
+void ShowPlaceInSetLocation()
 {
-    const LocationRecord record = CurrentLocationRecord();
-    WriteDataPageTexts(page, record.latitude, record.longitude, record.timeZone, record.cityName);
-    const HemisphereFlags flags = FlagsFromRecord(record);
-    SetObserverHemispheres(flags);
-    CheckHemisphereRadios(page, IDC_DATA_NORTH, IDC_DATA_SOUTH, IDC_DATA_EAST, IDC_DATA_WEST, flags);
-    WriteDataPageLabels(page);
+    HWND dialog = Windows().hLatitudeLongitude;
+    const LocationTexts texts = LocationTextsOf(Observer());
+    WriteSetLocationTexts(texts.latitude, texts.longitude, texts.timeZone, texts.name);
+    const HemisphereFlags flags = HemisphereFlagsOf(Observer());
+    CheckSetLocationButtons(dialog, flags);
+    SetField(dialog, IDC_LOCATION_NORTH_SOUTH, NorthSouthLetter(flags));
+    SetField(dialog, IDC_LOCATION_EAST_WEST, EastWestLetter(flags));
 }
 
 void ChangeLocation(DataPage pageInUse, void (*recompute)())
 {
     SetDataPageInUse(pageInUse);
     HWND location = MakeDialog(&ProgramWindows::hLatitudeLongitude);
-    const LocationRecord record = CurrentLocationRecord();
-    WriteSetLocationTexts(record.latitude, record.longitude, record.timeZone, record.cityName);
-    for (int k = 0; k < 3; ++k)
-        WriteDataPageTexts(DataPages(k), record.latitude, record.longitude, record.timeZone, record.cityName);
-    const HemisphereFlags flags = FlagsFromRecord(record);
-    SetObserverHemispheres(flags);
-    CheckHemisphereRadios(location, IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST, IDC_LOCATION_WEST,
-                          flags);
+    ShowPlaceInSetLocation();
     if (recompute)
         recompute();
     ShowWindow(location, SW_SHOW);

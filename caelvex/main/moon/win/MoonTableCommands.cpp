@@ -122,7 +122,7 @@ INT_PTR MoonDataCalculate(HWND page)
     report.dec = place.decText;
     report.lambda = place.lambda;
     report.beta = place.beta;
-    CopyPlaceIntoReport(Observer().place, report);
+    CopyPlaceIntoReport(Observer(), report);
     FillTableList(GetDlgItem(page, IDC_MOON_DATA_REPORT), MoonDataReportLines(report));
     return FALSE;
 }
@@ -149,15 +149,12 @@ namespace {
 
 // ---- Moon rising, transit and setting --------------------------------------------------------------
 
-// The observer's latitude (north-positive) and longitude (west-positive) from the location of
-// record; the hemisphere flags follow the words, other words leave them as they were. The location
-// of record itself keeps its unsigned numbers.
+// The observer's latitude (north-positive) and longitude (west-positive).
 void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone)
 {
-    SetObserverHemispheres(FlagsFollowingRecord(Observer()));
-    const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
-    *latitude = place.latitudeNorth;
-    *longitude = place.longitudeWest;
+    const ObserverPlace& place = Observer();
+    *latitude = place.latitude;
+    *longitude = 0.0 - place.longitude;
     *timeZone = place.timeZoneHours;
 }
 

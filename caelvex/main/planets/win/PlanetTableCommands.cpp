@@ -73,13 +73,11 @@ INT_PTR TableHelp(HWND page, const char* text, const char* caption, UINT icon)
 
 // ---- The observer ------------------------------------------------------------------------------
 
-// The observer for rising and setting: north-positive latitude, west-positive longitude. The
-// location of record keeps its unsigned numbers and hemisphere texts.
+// The observer for rising and setting: north-positive latitude, west-positive longitude.
 RtsObserver ObserverOfRecord()
 {
-    SetObserverHemispheres(FlagsFollowingRecord(Observer()));
-    const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
-    return {place.latitudeNorth, place.longitudeWest, place.timeZoneHours};
+    const ObserverPlace& place = Observer();
+    return {place.latitude, 0.0 - place.longitude, place.timeZoneHours};
 }
 
 // ---- Planet Data page --------------------------------------------------------------------------
@@ -89,15 +87,9 @@ INT_PTR CalculatePlanetReport(HWND page);
 
 void ComputeAndShowPlanet(HWND page, Planet planet, const PlanetDataInstant& instant)
 {
-    const ObserverState& observer = Observer();
-    const double timeZone = std::atof(observer.place.timeZone.c_str());
-    double latitude = std::atof(observer.place.latitude.c_str());
-    double longitudeEast = std::atof(observer.place.longitude.c_str());
-    if (observer.flags.latSouth == 1)
-        latitude = -latitude;
-    if (observer.flags.longWest == 1)
-        longitudeEast = -longitudeEast;
-    const PlanetDataResult data = ComputePlanetData(planet, instant, timeZone, longitudeEast, latitude);
+    const ObserverPlace& observer = Observer();
+    const PlanetDataResult data =
+        ComputePlanetData(planet, instant, observer.timeZoneHours, observer.longitude, observer.latitude);
     if (!data.valid)
         return;
     KeepPlanetReportData(data);
@@ -170,7 +162,7 @@ INT_PTR CalculatePlanetReport(HWND page)
     texts.year = FieldText(page, IDC_PLANET_DATA_YEAR);
     texts.eclipticLongitude = sky.eclipticLongitude;
     texts.eclipticLatitude = sky.eclipticLatitude;
-    CopyPlaceIntoReport(Observer().place, texts);
+    CopyPlaceIntoReport(Observer(), texts);
     texts.azimuth = sky.azimuth;
     texts.altitude = sky.altitude;
     FillTableList(GetDlgItem(page, IDC_PLANET_DATA_REPORT), PlanetDataReportLines(texts));

@@ -38,13 +38,13 @@ void WriteLocation()
 SunDataInput LocationInput()
 {
     SunDataInput input = {};
-    CopyPlaceIntoReport(Observer().place, input);
+    input.observer = Observer();
+    CopyPlaceIntoReport(input.observer, input);
     return input;
 }
 
 void ShowResult(const SunDataResult& result)
 {
-    SetObserverHemispheres({result.latNorth, result.latSouth, result.longEast, result.longWest});
     SetText(IDC_DATA_LATITUDE_LABEL, result.latitudeField);
     SetText(IDC_DATA_LONGITUDE_LABEL, result.longitudeField);
     Check(IDC_DATA_DEC_NEGATIVE, result.computed && result.declinationNegative);

@@ -42,12 +42,11 @@ INT_PTR SunEphemerisGo(HWND page)
 
 namespace {
 
-// The observer for the rising and setting routine: north-positive, west-positive degrees. The
-// location of record is only read; no converted sign is left behind for other pages.
+// The observer for the rising and setting routine: north-positive, west-positive degrees.
 RiseSetObserver ObserverWestPositive()
 {
-    const ObserverCoordinates place = ObserverFromRecord(CurrentLocationRecord());
-    return {place.latitudeNorth, place.longitudeWest, place.timeZoneHours};
+    const ObserverPlace& place = Observer();
+    return {place.latitude, 0.0 - place.longitude, place.timeZoneHours};
 }
 
 } // namespace
