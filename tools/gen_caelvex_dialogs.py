@@ -215,39 +215,6 @@ def location_and_date_block(lat_id_note, date_ids, time_ids, date_title):
     ]
 
 
-def hidden_position_fields(x, ra_text_id, dec_text_id):
-    """Working fields of the data pages, beyond the right edge: hemispheres, RA, Dec, sign."""
-    return [
-        C("group", -1, "North or South", x, 0, 110, 40),
-        C("edit", 4764, "", x + 5, 10, 40, 12),
-        C("radio", 4760, "North", x + 50, 10, 50, 10, "WS_GROUP"), C("radio", 4762, "South", x + 50, 24, 50, 10),
-        C("group", -1, " East or West", x, 45, 110, 40),
-        C("edit", 4766, "", x + 5, 55, 40, 12),
-        C("radio", 4756, "East", x + 50, 55, 50, 10, "WS_GROUP"), C("radio", 4758, "West", x + 50, 69, 50, 10),
-        C("group", -1, "Right Ascension", x, 90, 110, 40),
-        label("Hrs", x + 5, 98, 20), label("Min", x + 40, 98, 20), label("Sec", x + 75, 98, 20),
-        C("edit", 4718, "", x + 5, 110, 30, 12), C("edit", 4720, "", x + 40, 110, 30, 12),
-        C("edit", 4722, "", x + 75, 110, 30, 12),
-        C("group", -1, "Declination", x, 135, 110, 40),
-        label("Deg", x + 5, 143, 20), label("ArcMin", x + 40, 143, 25), label("ArcSec", x + 75, 143, 25),
-        C("edit", 4724, "", x + 5, 155, 30, 12), C("edit", 4726, "", x + 40, 155, 30, 12),
-        C("edit", 4728, "", x + 75, 155, 30, 12),
-        C("radio", 4776, "Pos", x + 5, 180, 30, 10, "WS_GROUP"), C("radio", 4778, "Neg", x + 40, 180, 30, 10),
-        label("Right Ascension", x + 120, 0, 60), C("edit", ra_text_id, "", x + 120, 10, 80, 12),
-        label("Declination", x + 120, 25, 60), C("edit", dec_text_id, "", x + 120, 35, 80, 12),
-        label("Azimuth", x + 120, 50, 60), C("edit", 4740, "", x + 120, 60, 80, 12),
-        label("Elev. Angle (Altitude)", x + 120, 75, 80), C("edit", 4738, "", x + 120, 85, 80, 12),
-    ]
-
-
-def vfields(x, y, pairs, w=80):
-    """Labelled value fields stacked downwards (beyond the right edge)."""
-    out = []
-    for k, (text, cid) in enumerate(pairs):
-        out += [label(text, x, y + 25 * k, w), C("edit", cid, "", x, y + 10 + 25 * k, w, 12)]
-    return out
-
-
 def date_row(x, y, year, month_combo, day, month_edit=None, hour=None, year_text=" Year",
              day_text=" Day ", hour_text=" Hour"):
     """Year, month combo, day (and hour) with their labels above."""
@@ -281,9 +248,6 @@ def dialogs():
                  C("button", 1189, "?", 360, 177, 30, 18),
                  C("default", 1135, "Change Location", 270, 177, 70, 18),
                  C("button", 1198, "Calculate Data", 210, 185, 0, 0)]
-    sun_data += hidden_position_fields(OUT, 1124, 1126)
-    sun_data += vfields(OUT + 210, 0, [("Hour Angle", 1131), ("Zenith", 1132), ("Distance", 1142),
-                                      ("Equation of Time", 1182)])
     sun_data += ok_cancel_outside()
     ds.append(D(304, "Sun Data Table", 590, 325, sun_data, "Sun Data page", style=PAGE))
 
@@ -294,8 +258,6 @@ def dialogs():
                   C("default", 1230, "Change Location", 270, 177, 70, 18),
                   C("button", 1226, "Calculate Data", 210, 185, 0, 0),
                   C("button", 2, "Cancel", OUT + 60, 300, 0, 0)]
-    moon_data += hidden_position_fields(OUT, 1232, 1234)
-    moon_data += vfields(OUT + 210, 0, [(f"Value {k}", 1240 + 2 * k) for k in range(14)])
     ds.append(D(310, "Moon Data Table", 590, 325, moon_data, "Moon Data page", style=PAGE))
 
     planet_data = location_and_date_block(None, (4810, 4808, 4806), (4818, 4820, 4822), "Date - Time (UT)")
@@ -305,7 +267,6 @@ def dialogs():
                     C("default", 4834, "Change Location", 270, 177, 70, 18),
                     C("button", 4830, "Select Planet", OUT, 230, 0, 0),
                     C("button", 4826, "Calculate Data", OUT + 10, 230, 0, 0)]
-    planet_data += hidden_position_fields(OUT, 4836, 4838)
     planet_data += ok_cancel_outside()
     ds.append(D(325, "Planet Data Table", 590, 325, planet_data, "Planet Data page", style=PAGE))
 
@@ -721,8 +682,6 @@ def hidden_reason(d, c):
         return "shared OK/Cancel of a page; its window's visible OK closes it, Esc cancels"
     if did in DATA_PAGES and cid in (1198, 1226, 4826, 4830):
         return "computes the page; clicked by the page's own commands and its Planet list"
-    if did in DATA_PAGES and cid in (4756, 4758, 4760, 4762, 4776, 4778):
-        return "working fields of the page, set by the location and computations"
     if did == 328 and cid == 1500:
         return "Go-2: clicked by Go"
     if did == 398 and cid in (911, 921):

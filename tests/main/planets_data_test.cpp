@@ -32,21 +32,33 @@ TEST(PlanetsData, MagnitudeAndSemidiameter)
 TEST(PlanetsData, CoordinateFieldTexts)
 {
     std::string fields[3], text;
-    DeclinationTexts(-(30.0 / 60.0 + 5.0 / 3600.0), fields, text);
+    double numbers[3];
+    // The numbers are what the fields show: the horizontal place is computed from them.
+    const auto numbersShowFields = [&]() {
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(numbers[k], std::stod(fields[k])) << k;
+            EXPECT_FALSE(numbers[k] == 0 && std::signbit(numbers[k])) << k;
+        }
+    };
+    DeclinationTexts(-(30.0 / 60.0 + 5.0 / 3600.0), fields, numbers, text);
     EXPECT_EQ(fields[0], "0");
     EXPECT_EQ(fields[1], "-30");
     EXPECT_EQ(fields[2], "-5");
+    numbersShowFields();
     EXPECT_EQ(text, "- 0 \xB0 30 ' 5 '' ");
     // Rounded to the second and carried: 23 h 59 m 59.7 s is 0 h, never "60 s" or 24 h.
-    RightAscensionTexts((23.0 + 59.0 / 60.0 + 59.7 / 3600.0) * 15.0, fields, text);
+    RightAscensionTexts((23.0 + 59.0 / 60.0 + 59.7 / 3600.0) * 15.0, fields, numbers, text);
     EXPECT_EQ(text, "0 h 0 m 0 s ");
     EXPECT_EQ(fields[0] + fields[1] + fields[2], "000");
+    numbersShowFields();
     // A declination that rounds to zero has no minus, on the fields, the text or the hemisphere.
-    EXPECT_FALSE(DeclinationTexts(-0.4 / 3600, fields, text));
+    EXPECT_FALSE(DeclinationTexts(-0.4 / 3600, fields, numbers, text));
     EXPECT_EQ(fields[0] + " " + fields[1] + " " + fields[2], "0 0 0");
+    numbersShowFields();
     EXPECT_EQ(text, "+ 0 \xB0 0 ' 0 '' ");
-    EXPECT_TRUE(DeclinationTexts(-(10 + 59.0 / 60 + 59.6 / 3600), fields, text));
+    EXPECT_TRUE(DeclinationTexts(-(10 + 59.0 / 60 + 59.6 / 3600), fields, numbers, text));
     EXPECT_EQ(fields[0] + " " + fields[1] + " " + fields[2], "-11 0 0");
+    numbersShowFields();
     EXPECT_EQ(text, "- 11 \xB0 0 ' 0 '' ");
 }
 

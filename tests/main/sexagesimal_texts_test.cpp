@@ -79,14 +79,16 @@ std::vector<Formatter> Formatters()
         {"planet data RA",
          [](double h) {
              std::string fields[3], text;
-             RightAscensionTexts(h * 15, fields, text);
+             double numbers[3];
+             RightAscensionTexts(h * 15, fields, numbers, text);
              return Joined(fields, text);
          },
          true, kSecond},
         {"planet data Dec",
          [](double d) {
              std::string fields[3], text;
-             DeclinationTexts(d, fields, text);
+             double numbers[3];
+             DeclinationTexts(d, fields, numbers, text);
              return Joined(fields, text);
          },
          false, kSecond},

@@ -124,7 +124,12 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
     EXPECT_EQ(lines[9], "Right Ascension (alpha) : " + texts.raText);
     EXPECT_EQ(lines[10], "Declination (delta) : " + texts.decText);
     EXPECT_EQ(lines[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
-    EXPECT_EQ(lines[19], "Azimuth Angle (Eastward from North) : " + ControlText(Windows().hMoonData, IDC_DATA_AZIMUTH));
+    // Seen from the default place, 51.4772 N on the prime meridian, from the place to the second.
+    const double ra = texts.raHours + texts.raMinutes / 60.0 + texts.raSeconds / 3600.0;
+    const double dec = texts.decDegrees + texts.decMinutes / 60.0 + texts.decSeconds / 3600.0;
+    const MoonHorizontal horizontal = ComputeMoonHorizontal(2026, 7, 4, 12, 34, 56, 51.4772, 0, ra, dec);
+    EXPECT_EQ(lines[19], "Azimuth Angle (Eastward from North) : " + MoonAngleText(horizontal.azimuth));
+    EXPECT_EQ(lines[20], "Elevation Angle (Alt) : " + MoonAngleText(horizontal.elevation));
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 

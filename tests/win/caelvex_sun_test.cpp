@@ -189,7 +189,10 @@ TEST(SunDataPage, FillsForNowAtTheDefaultLocation)
     EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LONGITUDE_LABEL), "0 \xB0 ");
     EXPECT_EQ(ControlText(Windows().hSunData, IDC_SUN_DATA_YEAR), "2026");
     EXPECT_EQ(ControlText(Windows().hSunData, IDC_SUN_DATA_HOUR), "12");
-    EXPECT_TRUE(IsChecked(Windows().hSunData, IDC_DATA_DEC_POSITIVE)); // declination north in July
+    bool north = false; // the declination north in July
+    for (const std::string& line : report)
+        north = north || line.rfind("Sun Declination (delta) : + ", 0) == 0;
+    EXPECT_TRUE(north);
     CloseTables(host, IDC_SUN_TABS_OK);
     TakeMessageBoxes();
 }

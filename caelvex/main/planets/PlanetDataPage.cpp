@@ -90,18 +90,30 @@ std::string MagnitudeText(double magnitude)
     return FixedText(magnitude, 1, "+ ");
 }
 
-void RightAscensionTexts(double alphaDegrees, std::string fields[3], std::string& text)
+// The whole parts of a figure as numbers, each with the figure's sign when signedParts (a zero
+// part has none), as its field texts show them.
+void PartNumbers(const SexagesimalParts& p, bool signedParts, double numbers[3])
+{
+    const double sign = signedParts && p.negative ? -1.0 : 1.0;
+    const long long parts[3] = {p.whole, p.minutes, p.seconds};
+    for (int k = 0; k < 3; ++k)
+        numbers[k] = parts[k] == 0 ? 0.0 : sign * static_cast<double>(parts[k]);
+}
+
+void RightAscensionTexts(double alphaDegrees, std::string fields[3], double numbers[3], std::string& text)
 {
     static const SexagesimalLayout kLayout = {
         {3, 0, SexagesimalRounding::Nearest, true}, "", "", "", 1, " h ", 1, " m ", 1, " s "};
-    const SexagesimalFieldTexts parts = SexagesimalFields(SplitSexagesimal(alphaDegrees / 15.0, kLayout.precision), false);
+    const SexagesimalParts split = SplitSexagesimal(alphaDegrees / 15.0, kLayout.precision);
+    const SexagesimalFieldTexts parts = SexagesimalFields(split, false);
     fields[0] = parts.whole;
     fields[1] = parts.minutes;
     fields[2] = parts.seconds;
+    PartNumbers(split, false, numbers);
     text = SexagesimalText(alphaDegrees / 15.0, kLayout);
 }
 
-bool DeclinationTexts(double deltaDegrees, std::string fields[3], std::string& text)
+bool DeclinationTexts(double deltaDegrees, std::string fields[3], double numbers[3], std::string& text)
 {
     static const SexagesimalLayout kLayout = {
         {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 1, " \xB0 ", 1, " ' ", 1, " '' "};
@@ -110,6 +122,7 @@ bool DeclinationTexts(double deltaDegrees, std::string fields[3], std::string& t
     fields[0] = parts.whole;
     fields[1] = parts.minutes;
     fields[2] = parts.seconds;
+    PartNumbers(split, true, numbers);
     text = SexagesimalText(deltaDegrees, kLayout);
     return split.negative;
 }
@@ -162,8 +175,8 @@ PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& insta
     result.magnitude = MagnitudeText(result.mag);
     result.semidiameter = FixedText(PlanetSemidiameter(planet, result.delta), 2);
 
-    RightAscensionTexts(result.ra, result.raFields, result.raText);
-    result.declinationNegative = DeclinationTexts(result.dec, result.decFields, result.decText);
+    RightAscensionTexts(result.ra, result.raFields, result.raParts, result.raText);
+    result.declinationNegative = DeclinationTexts(result.dec, result.decFields, result.decParts, result.decText);
     result.valid = true;
     return result;
 }

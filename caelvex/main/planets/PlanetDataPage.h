@@ -26,6 +26,8 @@ struct PlanetDataResult {
     bool declinationNegative = false;
     std::string raFields[3];     // hours, minutes, seconds (0 decimals)
     std::string decFields[3];    // degrees, arcminutes, arcseconds, each with the sign
+    double raParts[3] = {};      // the numbers those fields show
+    double decParts[3] = {};
     std::string raText;          // "h h m m s s "
     std::string decText;         // "+ d ° m ' s '' "
     // The numbers behind the texts, for checks.
@@ -48,10 +50,11 @@ double PlanetSemidiameter(Planet planet, double delta);
 std::string MagnitudeText(double magnitude);
 
 // Right ascension fields and text from alpha in degrees; declination fields (each part with the
-// declination's sign) and text, all rounded to the second. DeclinationTexts returns whether the
-// shown declination is negative (one that rounds to zero is not).
-void RightAscensionTexts(double alphaDegrees, std::string fields[3], std::string& text);
-bool DeclinationTexts(double deltaDegrees, std::string fields[3], std::string& text);
+// declination's sign) and text, all rounded to the second; numbers: the fields as numbers (a zero
+// part is +0). DeclinationTexts returns whether the shown declination is negative (one that rounds
+// to zero is not).
+void RightAscensionTexts(double alphaDegrees, std::string fields[3], double numbers[3], std::string& text);
+bool DeclinationTexts(double deltaDegrees, std::string fields[3], double numbers[3], std::string& text);
 
 // What "Calculate Data" derives from the working fields.
 struct PlanetHorizontalResult {

@@ -97,6 +97,10 @@ void KeepPlanetReportData(const PlanetDataResult& data)
     pages.report.semidiameter = data.semidiameter;
     pages.report.ra = data.raText;
     pages.report.dec = data.decText;
+    for (int k = 0; k < 3; ++k) {
+        pages.raParts[k] = data.raParts[k];
+        pages.decParts[k] = data.decParts[k];
+    }
 }
 
 void ToggleMoonsMirror(bool eastWest)

@@ -25,6 +25,9 @@ struct PlanetPagesState {
     // The report texts of the planet and instant the Planet Data page last computed; "Calculate
     // Data" adds the year, the horizontal and ecliptic places and the location.
     PlanetReportTexts report;
+    // That planet's right ascension (hours, minutes, seconds) and declination (degrees, minutes,
+    // seconds, each with the sign), as the report shows them.
+    double raParts[3] = {}, decParts[3] = {};
 };
 
 const PlanetPagesState& PlanetPages();

@@ -81,40 +81,30 @@ void WriteNowIntoMoonDataPage(HWND page)
     SetField(page, IDC_MOON_DATA_SECOND, MoonInt(now.second));
 }
 
-// "Calculate Data": azimuth and elevation for the page's date, time, location and coordinates,
-// then the report.
+// "Calculate Data": azimuth and elevation for the page's date and time, the observer and the
+// Moon's place the page last computed (to the second of time and arc, as the report shows it), then
+// the report.
 INT_PTR MoonDataCalculate(HWND page)
 {
-    const double ra = FieldNumber(page, IDC_DATA_RA_HOURS) + FieldNumber(page, IDC_DATA_RA_MINUTES) / 60 +
-                      FieldNumber(page, IDC_DATA_RA_SECONDS) / 3600;
-    const double dec = FieldNumber(page, IDC_DATA_DEC_DEGREES) + FieldNumber(page, IDC_DATA_DEC_MINUTES) / 60 +
-                       FieldNumber(page, IDC_DATA_DEC_SECONDS) / 3600;
+    const MoonDataTexts& place = MoonPages().place;
+    const double ra = place.raHours + place.raMinutes / 60.0 + place.raSeconds / 3600.0;
+    const double dec = place.decDegrees + place.decMinutes / 60.0 + place.decSeconds / 3600.0;
     const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
     const int month = FieldInt(page, IDC_MOON_DATA_MONTH);
-    // The fields hold the unsigned numbers; the page's radios give the hemisphere. The formula
-    // takes latitudes north-positive and longitudes west-positive.
-    double latitude = FieldNumber(page, IDC_DATA_LATITUDE);
-    double longitude = FieldNumber(page, IDC_DATA_LONGITUDE);
-    if (IsRadioChecked(page, IDC_DATA_SOUTH) && !IsRadioChecked(page, IDC_DATA_NORTH))
-        latitude = -latitude;
-    if (IsRadioChecked(page, IDC_DATA_EAST) && !IsRadioChecked(page, IDC_DATA_WEST))
-        longitude = -longitude;
+    // The formula takes latitudes north-positive and longitudes west-positive.
     const MoonHorizontal horizontal =
         ComputeMoonHorizontal(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
                               FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND),
-                              latitude, longitude, ra, dec);
+                              Observer().latitude, 0.0 - Observer().longitude, ra, dec);
     MoonDataReport report;
     report.azimuth = MoonAngleText(horizontal.azimuth);
     report.altitude = MoonAngleText(horizontal.elevation);
-    SetField(page, IDC_DATA_AZIMUTH, report.azimuth);
-    SetField(page, IDC_DATA_ELEVATION, report.altitude);
     report.year = FieldText(page, IDC_MOON_DATA_YEAR);
     report.month = MoonInt(month);
     report.day = FieldText(page, IDC_MOON_DATA_DAY);
     report.hour = FieldText(page, IDC_MOON_DATA_HOUR);
     report.minute = FieldText(page, IDC_MOON_DATA_MINUTE);
     report.second = FieldText(page, IDC_MOON_DATA_SECOND);
-    const MoonDataTexts& place = MoonPages().place;
     report.jd = place.jd;
     report.radVector = place.radVector;
     report.semidiameter = place.semidiameter;
@@ -546,15 +536,5 @@ void CalculateMoonDataTableDlg(HINSTANCE, HWND)
                              FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND));
     const MoonDataTexts texts = MoonDataPlaceTexts(place);
     KeepMoonDataPlace(texts);
-    CheckRadio(page, IDC_DATA_DEC_NEGATIVE, texts.negative);
-    CheckRadio(page, IDC_DATA_DEC_POSITIVE, !texts.negative);
-    SetField(page, IDC_DATA_RA_HOURS, MoonInt(texts.raHours));
-    SetField(page, IDC_DATA_RA_MINUTES, MoonInt(texts.raMinutes));
-    SetField(page, IDC_DATA_RA_SECONDS, MoonInt(texts.raSeconds));
-    SetField(page, IDC_MOON_DATA_RIGHT_ASCENSION, texts.raText);
-    SetField(page, IDC_DATA_DEC_DEGREES, MoonInt(texts.decDegrees));
-    SetField(page, IDC_DATA_DEC_MINUTES, MoonInt(texts.decMinutes));
-    SetField(page, IDC_DATA_DEC_SECONDS, MoonInt(texts.decSeconds));
-    SetField(page, IDC_MOON_DATA_DECLINATION, texts.decText);
     MoonDataCalculate(page);
 }

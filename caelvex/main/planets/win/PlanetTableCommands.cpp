@@ -93,16 +93,6 @@ void ComputeAndShowPlanet(HWND page, Planet planet, const PlanetDataInstant& ins
     if (!data.valid)
         return;
     KeepPlanetReportData(data);
-    Check(page, IDC_DATA_DEC_NEGATIVE, data.declinationNegative);
-    Check(page, IDC_DATA_DEC_POSITIVE, !data.declinationNegative);
-    const int raIds[3] = {IDC_DATA_RA_HOURS, IDC_DATA_RA_MINUTES, IDC_DATA_RA_SECONDS};
-    const int decIds[3] = {IDC_DATA_DEC_DEGREES, IDC_DATA_DEC_MINUTES, IDC_DATA_DEC_SECONDS};
-    for (int k = 0; k < 3; ++k) {
-        SetField(page, raIds[k], data.raFields[k]);
-        SetField(page, decIds[k], data.decFields[k]);
-    }
-    SetField(page, IDC_PLANET_DATA_RIGHT_ASCENSION, data.raText);
-    SetField(page, IDC_PLANET_DATA_DECLINATION, data.decText);
     CalculatePlanetReport(page);
 }
 
@@ -133,13 +123,11 @@ INT_PTR SelectPlanet(HWND page)
     return TRUE;
 }
 
-// "Calculate Data": horizontal and ecliptic coordinates from the working fields, then the report.
+// "Calculate Data": horizontal and ecliptic coordinates of the planet's place the page last
+// computed (to the second, as the report shows it) for the observer, then the report.
 INT_PTR CalculatePlanetReport(HWND page)
 {
-    const double ra[3] = {PageNumber(page, IDC_DATA_RA_HOURS), PageNumber(page, IDC_DATA_RA_MINUTES),
-                          PageNumber(page, IDC_DATA_RA_SECONDS)};
-    const double dec[3] = {PageNumber(page, IDC_DATA_DEC_DEGREES), PageNumber(page, IDC_DATA_DEC_MINUTES),
-                           PageNumber(page, IDC_DATA_DEC_SECONDS)};
+    const PlanetPagesState& kept = PlanetPages();
     PlanetDataInstant instant{};
     instant.year = PageInt(page, IDC_PLANET_DATA_YEAR);
     instant.month = TablePages().ComboBox2DateIndex + 1;
@@ -147,16 +135,8 @@ INT_PTR CalculatePlanetReport(HWND page)
     instant.hour = PageNumber(page, IDC_PLANET_DATA_HOUR);
     instant.minute = PageNumber(page, IDC_PLANET_DATA_MINUTE);
     instant.second = PageNumber(page, IDC_PLANET_DATA_SECOND);
-    // The hidden fields hold unsigned numbers; the radios carry the hemispheres.
-    double latitude = PageNumber(page, IDC_DATA_LATITUDE);
-    double longitudeWest = PageNumber(page, IDC_DATA_LONGITUDE);
-    if (IsDlgButtonChecked(page, IDC_DATA_SOUTH) == BST_CHECKED)
-        latitude = -latitude;
-    if (IsDlgButtonChecked(page, IDC_DATA_EAST) == BST_CHECKED)
-        longitudeWest = -longitudeWest;
-    const PlanetHorizontalResult sky = ComputePlanetHorizontal(ra, dec, instant, latitude, longitudeWest);
-    SetField(page, IDC_DATA_AZIMUTH, sky.azimuth);
-    SetField(page, IDC_DATA_ELEVATION, sky.altitude);
+    const PlanetHorizontalResult sky =
+        ComputePlanetHorizontal(kept.raParts, kept.decParts, instant, Observer().latitude, 0.0 - Observer().longitude);
 
     PlanetReportTexts texts = PlanetPages().report;
     texts.year = FieldText(page, IDC_PLANET_DATA_YEAR);

@@ -23,11 +23,6 @@ void SetText(int id, const std::string& text)
     SetField(Windows().hSunData, id, text);
 }
 
-void Check(int id, bool on)
-{
-    SetCheck(Windows().hSunData, id, on);
-}
-
 // The page marked as the data page in use, and the location into its fields.
 void WriteLocation()
 {
@@ -43,33 +38,11 @@ SunDataInput LocationInput()
     return input;
 }
 
+// The page shows the report, and the location labels as the report writes them.
 void ShowResult(const SunDataResult& result)
 {
     SetText(IDC_DATA_LATITUDE_LABEL, result.latitudeField);
     SetText(IDC_DATA_LONGITUDE_LABEL, result.longitudeField);
-    Check(IDC_DATA_DEC_NEGATIVE, result.computed && result.declinationNegative);
-    Check(IDC_DATA_DEC_POSITIVE, result.computed && !result.declinationNegative);
-    const struct {
-        int id;
-        const std::string* text;
-    } values[] = {
-        {IDC_DATA_RA_HOURS, &result.raHours},
-        {IDC_DATA_RA_MINUTES, &result.raMinutes},
-        {IDC_DATA_RA_SECONDS, &result.raSeconds},
-        {IDC_DATA_DEC_DEGREES, &result.decDegrees},
-        {IDC_DATA_DEC_MINUTES, &result.decMinutes},
-        {IDC_DATA_DEC_SECONDS, &result.decSeconds},
-        {IDC_SUN_DATA_RIGHT_ASCENSION, &result.rightAscension},
-        {IDC_SUN_DATA_DECLINATION, &result.declination},
-        {IDC_SUN_DATA_HOUR_ANGLE, &result.hourAngle},
-        {IDC_SUN_DATA_ZENITH, &result.zenith},
-        {IDC_DATA_AZIMUTH, &result.azimuth},
-        {IDC_SUN_DATA_DISTANCE, &result.distance},
-        {IDC_DATA_ELEVATION, &result.elevation},
-        {IDC_SUN_DATA_EQUATION_OF_TIME, &result.equationOfTime},
-    };
-    for (const auto& value : values)
-        SetText(value.id, *value.text);
     FillTableList(GetDlgItem(Windows().hSunData, IDC_SUN_DATA_REPORT), result.report);
 }
 
