@@ -1,7 +1,7 @@
 #pragma once
 // The Planet Data page's computations: the planet's place and physical data for one UTC instant,
-// the texts of its working fields, the horizontal and ecliptic coordinates from those fields and
-// the report lines. The dialog commands only move these texts in and out of the page.
+// its right ascension and declination in parts, the horizontal and ecliptic coordinates from those
+// parts and the report lines. The dialog commands only show these texts in the page.
 #include <string>
 #include <vector>
 
@@ -12,7 +12,7 @@ struct PlanetDataInstant {
     double day, hour, minute, second; // UTC
 };
 
-// Texts of the page's working fields and the report strings that depend on the planet.
+// The planet's place in parts and the report strings that depend on the planet.
 struct PlanetDataResult {
     bool valid = false;          // false for the Earth (or a value outside the enumeration) or an
                                  // instant without a date (a part not a number, a year beyond a million years)
@@ -56,7 +56,7 @@ std::string MagnitudeText(double magnitude);
 void RightAscensionTexts(double alphaDegrees, std::string fields[3], double numbers[3], std::string& text);
 bool DeclinationTexts(double deltaDegrees, std::string fields[3], double numbers[3], std::string& text);
 
-// What "Calculate Data" derives from the working fields.
+// What "Calculate Data" derives from the place in parts.
 struct PlanetHorizontalResult {
     std::string azimuth;   // three decimals + " ° "
     std::string altitude;

@@ -21,7 +21,7 @@ struct SunDataResult {
     // Location: the suffixed field texts and signed degrees (north, east positive).
     std::string latitudeField, longitudeField;
     double latitude, longitude;
-    // Hidden value fields.
+    // The values the report shows, and the equatorial place in parts.
     std::string raHours, raMinutes, raSeconds, decDegrees, decMinutes, decSeconds;
     bool declinationNegative;
     std::string rightAscension, declination, hourAngle, zenith, azimuth, distance, elevation, equationOfTime;

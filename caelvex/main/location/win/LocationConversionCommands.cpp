@@ -103,7 +103,7 @@ INT_PTR OnCitySelection(WPARAM wParam)
     return FALSE;
 }
 
-// "&OK" of "Set Location": the dialog's state becomes the location of record (the default place
+// "&OK" of "Set Location": the dialog's state becomes the place of record (the default place
 // when all four texts are empty); the data pages are not recomputed. Enter typed in the city list
 // on "Your_Location" chooses that entry instead.
 INT_PTR OnSetLocationOk()

@@ -82,7 +82,7 @@ RtsObserver ObserverOfRecord()
 
 // ---- Planet Data page --------------------------------------------------------------------------
 
-// The planet's data into the working fields and the report texts, then "Calculate Data".
+// The planet's data kept for the report, then "Calculate Data".
 INT_PTR CalculatePlanetReport(HWND page);
 
 void ComputeAndShowPlanet(HWND page, Planet planet, const PlanetDataInstant& instant)

@@ -1,4 +1,4 @@
-// The Sun Data page: its location, date and value fields and its report, for now
+// The Sun Data page: its location and date fields and its report, for now
 // (CalculateSunDataTableDlg) or for the date and time already in its fields ("Change Location").
 #include "LocationDialogs.h"
 #include "SunDataPageWin.h"
