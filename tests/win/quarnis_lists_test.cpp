@@ -431,60 +431,68 @@ void PumpUntil(HANDLE handle, DWORD milliseconds)
 
 } // namespace
 
-// The service's largest answers under the 16 MB limit: 85,000 observations (15.6 MB) and an
-// ephemeris page of 140,000 rows (13.4 MB). Figures, not assertions of time: the interpreter's
-// peak memory and the longest wait of the main window for an answer while the query ran and while
-// its list was made. Long: run only when QUARNIS_HOSTILE_SIZES is set (see the README).
+// The service's largest answers under the 16 MB limit: 85,000 observations (15.6 MB), an
+// ephemeris page of 140,000 rows (13.4 MB) and an orbit answer followed by 15 MB of blank lines.
+// Figures, not assertions of time: the interpreter's peak memory and the longest wait of the main
+// window for an answer while the query ran and while its result was shown. Long: run only when
+// QUARNIS_HOSTILE_SIZES is set (see the README).
 TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnswering)
 {
     if (!GetEnvironmentVariableA("QUARNIS_HOSTILE_SIZES", nullptr, 0))
         GTEST_SKIP() << "set QUARNIS_HOSTILE_SIZES=1 to run the largest answers";
+    enum class Query { Elements, Observations, Ephemeris };
     struct Case {
         const char* mode;
-        bool ephemeris;
+        Query query;
         const char* note;
     } cases[] = {
-        {"ok", false, "Observations Since"}, // an ordinary answer, for comparison
-        {"many-obs 85000", false, "75000 more were not listed"},
-        {"many-eph 140000", true, "The service sent 139980 rows beyond the 20 days asked for"},
+        {"ok", Query::Observations, "Observations Since"}, // an ordinary answer, for comparison
+        {"many-obs 85000", Query::Observations, "75000 more were not listed"},
+        {"many-eph 140000", Query::Ephemeris, "The service sent 139980 rows beyond the 20 days asked for"},
+        {"padded 15", Query::Elements, "Eccentricity (e) = "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         SetStandInMode(c.mode);
         TakeScriptPeaks(0, 0);
         // The selection first: the pings time the query, from the click of its Get button.
-        if (c.ephemeris)
+        if (c.query == Query::Ephemeris)
             SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
         else
-            SelectMinorPlanet(kErosRow);
+            SelectMinorPlanet(c.query == Query::Elements ? 0 : kErosRow);
         PumpUntil(nullptr, 500);
         WindowPing ping;
         HANDLE thread = CreateThread(nullptr, 0, PingWindow, &ping, 0, nullptr);
         ASSERT_NE(thread, nullptr);
         PumpUntil(nullptr, 200);
         const ULONGLONG start = GetTickCount64();
-        if (c.ephemeris)
+        if (c.query == Query::Ephemeris)
             ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectComet, "Get Ephemeris"));
         else
-            ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectAsteroid, "Get Observations"));
+            ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectAsteroid,
+                                    c.query == Query::Elements ? "Get Orbital Elements" : "Get Observations"));
         const double seconds = (GetTickCount64() - start) / 1000.0;
-        // The pings after the list was shown: the window has nothing left to catch up.
+        // The pings after the result was shown: the window has nothing left to catch up.
         PumpUntil(nullptr, 1000);
         InterlockedExchange(&ping.stop, 1);
         PumpUntil(thread, 20000);
         CloseHandle(thread);
         const std::vector<long> peaks = TakeScriptPeaks();
         ASSERT_EQ(peaks.size(), 1u);
-        std::printf("figure: %s: list after %.1f s, interpreter peak %ld kB, longest wait of the window %lu ms "
+        std::printf("figure: %s: result after %.1f s, interpreter peak %ld kB, longest wait of the window %lu ms "
                     "(sent %.1f s after the click; %d pings)\n", c.mode, seconds, peaks[0],
                     static_cast<unsigned long>(ping.longest),
                     (static_cast<double>(ping.longestSent) - static_cast<double>(start)) / 1000.0, ping.pings);
         EXPECT_LE(peaks[0], 150L * 1024) << "the interpreter passed its bound of 150 MB";
         EXPECT_TRUE(TakeBoxes().empty());
-        HWND list = c.ephemeris ? QuarnisWindows().hEphEditor : QuarnisWindows().hObsEditor;
-        const std::string text = ItemText(list, c.ephemeris ? IDC_EPHEMERIS_EDIT : IDC_OBSERVATIONS_EDIT);
-        EXPECT_NE(text.find(c.note), std::string::npos);
+        HWND result = c.query == Query::Ephemeris ? QuarnisWindows().hEphEditor
+            : c.query == Query::Elements          ? QuarnisWindows().hTextEditor
+                                                  : QuarnisWindows().hObsEditor;
+        const int edit = c.query == Query::Ephemeris ? IDC_EPHEMERIS_EDIT
+            : c.query == Query::Elements             ? IDC_ELEMENTS_EDIT
+                                                     : IDC_OBSERVATIONS_EDIT;
+        EXPECT_NE(ItemText(result, edit).find(c.note), std::string::npos);
         ExpectNothingLeft();
-        ClickButton(list, "Close");
+        ClickButton(result, "Close");
     }
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "AnswerFile.h"
 #include "EphemerisList.h"
@@ -27,7 +28,18 @@ void OnCometSearch();
 // work folder, shows its result dialog (or says why not) and removes the file. The query's branch
 // calls it once the script has succeeded.
 
-// Orbital-elements result.
+// Orbital-elements result, read in two steps like the lists below: ReadElementsAnswerFile reads
+// the answer file and judges its values, touching no window (the query runs it off the window's
+// thread); ShowElementsAnswer then shows the elements, or says why not, and removes the file.
+// OnOpenElements does both at once.
+struct ElementsAnswer {
+    AnswerRead read = AnswerRead::Missing;
+    ElementValues values;          // the values cut out of the answer
+    std::vector<int> unusable;     // the elements that cannot be used (UnusableElements)
+    std::string answerName;        // the name the answer gives the object ("" when none)
+};
+ElementsAnswer ReadElementsAnswerFile(ObjectKind kind);
+void ShowElementsAnswer(ObjectKind kind, const ElementsAnswer& answer);
 void OnOpenElements(ObjectKind kind);
 void OnSaveElements(ObjectKind kind);
 void OnCloseElements(ObjectKind kind);

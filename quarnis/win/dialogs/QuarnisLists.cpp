@@ -39,13 +39,21 @@ void FillListEdit(HWND dialog, int edit, const std::string& text)
         SendMessageA(control, EM_SETSEL, static_cast<WPARAM>(end), end);
         SendMessageA(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(part.c_str()));
         from = to;
-        MSG message;
-        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
-            DispatchMessageA(&message);
+        AnswerSentMessagesAndPaint();
     }
     SendMessageA(control, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(control, nullptr, TRUE);
+}
+
+// Shows a list dialog without taking the activation at once (the dialog's own focus handling would
+// select the whole list first, a layout of every line), then gives the focus to `focus`.
+void ShowListDialog(HWND dialog, HWND focus)
+{
+    AnswerSentMessagesAndPaint();
+    ShowWindow(dialog, SW_SHOWNA);
+    AnswerSentMessagesAndPaint();
+    if (focus)
+        SetFocus(focus);
 }
 
 void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultFile)
@@ -97,9 +105,12 @@ void ShowObservationAnswer(const ObservationAnswer& answer)
         return;
     }
     const std::string list = ObservationHeading(object) + ObservationRule() + answer.body;
-    FillListEdit(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, list);
-    ShowWindow(QuarnisWindows().hObsEditor, SW_SHOW);
-    SendDlgItemMessageA(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+    HWND dialog = QuarnisWindows().hObsEditor;
+    FillListEdit(dialog, IDC_OBSERVATIONS_EDIT, list);
+    ShowListDialog(dialog, GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT));
+    // The caret after the list's last line, nothing selected.
+    const LRESULT end = SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, WM_GETTEXTLENGTH, 0, 0);
+    SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(end), end);
 }
 
 void OnOpenObservations() { ShowObservationAnswer(ReadObservationAnswer(nullptr)); }
@@ -126,9 +137,7 @@ void ShowEphemeris(bool comet)
     SendDlgItemMessageA(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, WM_SETFONT,
                         reinterpret_cast<WPARAM>(ResultFont()), TRUE);
     FillListEdit(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
-    ShowWindow(QuarnisWindows().hEphEditor, SW_SHOW);
-    if (HWND save = GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_SAVE))
-        SetFocus(save);
+    ShowListDialog(QuarnisWindows().hEphEditor, GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_SAVE));
 }
 
 } // namespace

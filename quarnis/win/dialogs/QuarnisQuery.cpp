@@ -95,6 +95,7 @@ void EchoScript(HWND dialog, int editId, const std::string& script)
     const WPARAM end = static_cast<WPARAM>(kept.size());
     SendDlgItemMessageA(dialog, editId, EM_SETSEL, end, static_cast<LPARAM>(end));
     SendDlgItemMessageA(dialog, editId, EM_SCROLLCARET, 0, 0);
+    AnswerSentMessagesAndPaint();
 }
 
 void ReportUnwritable(const std::string& fileName)
@@ -158,8 +159,10 @@ void OrbitBranch(ObjectKind kind)
     if (!WriteQueryFiles({}, "mpc-fetch.py", script))
         return;
     int status = 0;
+    ElementsAnswer answer;
     const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Orbit,
-                                     {"mpc-fetch.py", "number", QueriedDesignation()}, status);
+                                     {"mpc-fetch.py", "number", QueriedDesignation()}, status, nullptr, nullptr,
+                                     [&answer, kind](const volatile long*) { answer = ReadElementsAnswerFile(kind); });
     DeleteQueryFile("mpc-fetch.py");
     if (!ran || status != 0) {
         RemoveIfPresent("MPC_data.txt");
@@ -169,7 +172,7 @@ void OrbitBranch(ObjectKind kind)
     }
     if (HWND open = GetDlgItem(search, button))
         EnableWindow(open, TRUE);
-    OnOpenElements(kind);
+    ShowElementsAnswer(kind, answer);
 }
 
 // A list query starts from empty stores and an empty, hidden list dialog.
@@ -338,6 +341,7 @@ void OnGetCommand(int id)
         GetDlgItemTextA(selection, command.combo, row, sizeof row);
         SetPickedRow(row);
         ShowWindow(selection, SW_HIDE);
+        AnswerSentMessagesAndPaint();
         SetGetCommandMode(command.mode);
         // The search dialog holds the object text and the script echo for the query; the user
         // never works in it, so it stays hidden.

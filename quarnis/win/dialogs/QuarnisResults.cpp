@@ -32,66 +32,75 @@ ElementsDialogs DialogsOf(ObjectKind kind)
             IDC_COMET_ELEMENTS_EDIT, IDC_COMET_ELEMENTS_SAVE};
 }
 
-// Reads the answer and keeps its values; true when every element has a usable value.
-bool ReadElementsAnswer(ObjectKind kind, const std::string& fileText)
-{
-    const ElementValues values = ParseElementsAnswer(AnswerLines(fileText), kind);
-    KeepElementsAnswer(values);
-    const std::vector<int> unusable = UnusableElements(values);
-    if (unusable.empty())
-        return true;
-    const std::string message = UnusableAnswerMessage(values, unusable, QueriedObjectText());
-    QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
-    return false;
-}
-
+// Shows the elements without taking the activation at once (the dialog's own focus handling would
+// select the whole text first), then gives the focus to Save, with the list at its first line.
 void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
 {
     SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
     SetDlgItemTextA(dialogs.result, dialogs.edit, ElementsResultText(kind).c_str());
-    ShowWindow(dialogs.result, SW_SHOW);
+    AnswerSentMessagesAndPaint();
+    ShowWindow(dialogs.result, SW_SHOWNA);
+    AnswerSentMessagesAndPaint();
     if (HWND save = GetDlgItem(dialogs.result, dialogs.saveButton))
         SetFocus(save);
-    // The list opens at its first line, whatever showing the dialog did to the caret.
     SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SETSEL, 0, 0);
     SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SCROLLCARET, 0, 0);
 }
 
 } // namespace
 
-void OnOpenElements(ObjectKind kind)
+ElementsAnswer ReadElementsAnswerFile(ObjectKind kind)
+{
+    ElementsAnswer answer;
+    std::string fileText;
+    answer.read = ReadQueryFile("MPC_data.txt", fileText);
+    if (answer.read != AnswerRead::Read)
+        return answer;
+    const std::vector<std::string> lines = AnswerLines(fileText);
+    fileText.clear();
+    fileText.shrink_to_fit();
+    answer.values = ParseElementsAnswer(lines, kind);
+    answer.unusable = UnusableElements(answer.values);
+    answer.answerName = AnswerObjectName(lines);
+    return answer;
+}
+
+void ShowElementsAnswer(ObjectKind kind, const ElementsAnswer& answer)
 {
     const ElementsDialogs dialogs = DialogsOf(kind);
-    std::string fileText;
-    const AnswerRead read = ReadQueryFile("MPC_data.txt", fileText);
-    if (read == AnswerRead::Missing) {
+    if (answer.read == AnswerRead::Missing) {
         const std::string& object = QueriedObjectText();
         const std::string failure = "Unable to open the orbital elements answer file MPC_data.txt" +
             (object.empty() ? std::string() : " of " + VisibleText(object)) +
             ": the query's script left none in the work folder.";
         DrawFailureText(failure);
         QuarnisMessageBox(QuarnisWindows().hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
-    } else if (read == AnswerRead::TooLarge) {
+    } else if (answer.read == AnswerRead::TooLarge) {
         QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("orbit").c_str(),
                           "Orbital Elements", MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
-        if (ReadElementsAnswer(kind, fileText)) {
+        KeepElementsAnswer(answer.values);
+        if (!answer.unusable.empty()) {
+            const std::string message = UnusableAnswerMessage(answer.values, answer.unusable, QueriedObjectText());
+            QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
+        } else {
             // The heading and the proposed file name name the object the answer is for, which
             // need not be the one whose name was typed after the designation.
             const std::string typed = QueriedObjectText();
-            const std::string answerName = AnswerObjectName(AnswerLines(fileText));
-            NameQueriedObjectAsAnswered(answerName);
+            NameQueriedObjectAsAnswered(answer.answerName);
             ShowElementsText(kind, dialogs);
-            if (!answerName.empty() && TypedNameDiffers(typed, answerName))
-                QuarnisMessageBox(dialogs.result, NameDiffersMessage(typed, QueriedObjectText()).c_str(), "Orbital Elements",
-                                  MB_OK | MB_ICONINFORMATION);
+            if (!answer.answerName.empty() && TypedNameDiffers(typed, answer.answerName))
+                QuarnisMessageBox(dialogs.result, NameDiffersMessage(typed, QueriedObjectText()).c_str(),
+                                  "Orbital Elements", MB_OK | MB_ICONINFORMATION);
         }
     }
     RemoveIfPresent("MPC_data.txt");
     if (HWND open = GetDlgItem(dialogs.search, dialogs.openButton))
         EnableWindow(open, FALSE);
 }
+
+void OnOpenElements(ObjectKind kind) { ShowElementsAnswer(kind, ReadElementsAnswerFile(kind)); }
 
 void OnSaveElements(ObjectKind kind)
 {

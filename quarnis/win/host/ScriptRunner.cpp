@@ -334,6 +334,7 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
     g_runner.query.object = service == ScriptService::None ? std::string() : QueriedObjectText();
     g_runner.query.started = GetTickCount64();
     g_runner.query.window = ShowRunningWindow();
+    AnswerSentMessagesAndPaint();
     const std::string pathVariable = EnvironmentText("PATH");
     const std::vector<std::string> forbidden = ForbiddenPythonFolders();
     std::vector<std::string> candidates;
@@ -394,6 +395,7 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
     }
     if (g_runner.query.window && IsWindow(g_runner.query.window))
         DestroyWindow(g_runner.query.window);
+    AnswerSentMessagesAndPaint();
     if (cancelled)
         *cancelled = !ended && g_runner.query.cancelled;
     g_runner.query = RunningQuery();

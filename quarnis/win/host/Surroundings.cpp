@@ -106,6 +106,15 @@ void SetMainWindow(HWND window) { g_surroundings.mainWindow = window; }
 
 HWND HostMainWindow() { return g_surroundings.mainWindow; }
 
+void AnswerSentMessagesAndPaint()
+{
+    MSG message;
+    // A peek of any kind delivers the messages sent by other threads; only paints are taken.
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
+        DispatchMessageA(&message);
+}
+
 void SetMessageBoxSink(MessageBoxSink sink) { g_surroundings.messageBoxSink = sink; }
 
 int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type)

@@ -13,6 +13,12 @@
 void SetMainWindow(HWND window);
 HWND HostMainWindow();
 
+// Lets the window thread answer what other threads sent it and paint what waits to be painted,
+// taking no input, so no command starts: called between the steps of a command that hides,
+// shows, fills or destroys windows (each a round of activation, layout and painting under Wine),
+// so no other thread waits for the window longer than one step.
+void AnswerSentMessagesAndPaint();
+
 // Message boxes go through this sink; by default MessageBoxA.
 using MessageBoxSink = int (*)(HWND owner, const char* text, const char* caption, UINT type);
 void SetMessageBoxSink(MessageBoxSink sink);
