@@ -12,6 +12,7 @@
 
 #include "DecimalNumber.h"
 #include "ElementRanges.h"
+#include "TextLines.h"
 
 namespace {
 
@@ -67,28 +68,10 @@ const char* const kValueNames[kElementsValuesRead] = {
 
 const char kRefused[] = "The orbital elements file cannot be used: ";
 
-// The file's lines without their line ends (LF, or CR LF as Windows writes them).
 // Copies text into a field, cut to its size and always ended.
 void CopyToField(char* field, std::size_t size, const char* text)
 {
     std::snprintf(field, size, "%s", text);
-}
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
 }
 
 // A plain decimal number with leading blanks, ended by the end of the text or a blank
@@ -141,7 +124,7 @@ std::string ElementsTextProblem(const std::string& text, OrbitalElementsFile& fi
             return "line " + LineNumber(LineOf(text, cr)) + " ends in a bare CR (a carriage return without a line "
                    "feed, as old Macintosh files end their lines); an orbital elements file's lines end in CR LF or "
                    "LF. Save the file again with Windows (CR LF) line ends.";
-    const std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string> lines = TextLines(text);
     for (int line = 1; line <= 12; line++)
         if (static_cast<int>(lines.size()) < line)
             return "line " + LineNumber(line) + " is missing (12 lines are needed).";
