@@ -1,5 +1,7 @@
-// The scene's open views and their redraw: after a change, each open view that registered how it
-// redraws is drawn once, in the order of View; a closed view, or one without a redraw, is not.
+// The scene's open views and the one redraw per command: the verbs mark what changed, and when the
+// outermost command ends each open view that shows a change (or whose own fields changed) is drawn
+// once, in the order of View, and the data page in use after a change of the observer; a closed
+// view, one without a redraw, or one that shows nothing that changed is not.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,31 +16,56 @@ void DrawEcliptic() { drawn += "E"; }
 void DrawSky() { drawn += "S"; }
 void DrawCalendar() { drawn += "C"; }
 void DrawRings() { drawn += "R"; }
+void DrawObserverPage() { drawn += "P"; }
+
+// A redraw that itself runs a command of the scene (as a view's "Go" does through its dialog) and
+// marks a change: that applies nothing there, and waits for the next command.
+void DrawEclipticMarkingTheDate()
+{
+    drawn += "E";
+    BeginSceneCommand();
+    MarkViewChanged(View::Sky);
+    EndSceneCommand();
+}
+
+constexpr unsigned kMinorPlanet = static_cast<unsigned>(SceneChange::MinorPlanet);
+
+// One command of the frame around what a test does.
+template <class Work>
+void Command(Work work)
+{
+    BeginSceneCommand();
+    work();
+    EndSceneCommand();
+}
 
 class Scene : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CloseAllViews();
-        for (int k = 0; k < kViewCount; ++k)
-            RegisterViewRedraw(static_cast<View>(k), nullptr);
-        RegisterViewRedraw(View::Ecliptic, DrawEcliptic);
-        RegisterViewRedraw(View::Sky, DrawSky);
-        RegisterViewRedraw(View::LunarCalendar, DrawCalendar);
-        RegisterViewRedraw(View::SaturnsRings, DrawRings);
+        Forget();
+        RegisterViewRedraw(View::Ecliptic, DrawEcliptic, kMinorPlanet);
+        RegisterViewRedraw(View::Sky, DrawSky, 0);
+        RegisterViewRedraw(View::LunarCalendar, DrawCalendar, 0);
+        RegisterViewRedraw(View::SaturnsRings, DrawRings, 0);
+        RegisterObserverPageRedraw(DrawObserverPage);
         drawn.clear();
     }
-    void TearDown() override
+    void TearDown() override { Forget(); }
+    // No view open or registered, and no mark left over.
+    static void Forget()
     {
         CloseAllViews();
         for (int k = 0; k < kViewCount; ++k)
-            RegisterViewRedraw(static_cast<View>(k), nullptr);
+            RegisterViewRedraw(static_cast<View>(k), nullptr, 0);
+        RegisterObserverPageRedraw(nullptr);
+        Command([] {});
     }
 };
 
 TEST_F(Scene, NothingOpenDrawsNothing)
 {
-    RedrawOpenViews();
+    Command([] { MarkAllViewsChanged(); });
     EXPECT_EQ(drawn, "");
 }
 
@@ -48,8 +75,61 @@ TEST_F(Scene, EachOpenViewIsDrawnOnceInTheOrderOfView)
     OpenView(View::Ecliptic);
     OpenView(View::LunarCalendar);
     OpenView(View::LunarCalendar); // opened twice is open once
-    RedrawOpenViews();
+    Command([] {
+        MarkAllViewsChanged();
+        MarkAllViewsChanged(); // marked twice, drawn once
+    });
     EXPECT_EQ(drawn, "ECR");
+}
+
+TEST_F(Scene, OnlyTheViewsThatShowAChangeAreDrawn)
+{
+    OpenView(View::Ecliptic);
+    OpenView(View::LunarCalendar);
+    OpenView(View::SaturnsRings);
+    Command([] { MarkSceneChanged(SceneChange::Date); }); // none of them shows the simulated date
+    EXPECT_EQ(drawn, "");
+    Command([] { MarkSceneChanged(SceneChange::MinorPlanet); });
+    EXPECT_EQ(drawn, "E");
+    drawn.clear();
+    Command([] { MarkViewChanged(View::SaturnsRings); }); // its own fields
+    EXPECT_EQ(drawn, "R");
+    drawn.clear();
+    Command([] {}); // applied marks are gone
+    EXPECT_EQ(drawn, "");
+}
+
+TEST_F(Scene, NestedCommandsApplyOnceWhenTheOutermostEnds)
+{
+    OpenView(View::Ecliptic);
+    BeginSceneCommand();
+    MarkSceneChanged(SceneChange::MinorPlanet);
+    Command([] { MarkViewChanged(View::Ecliptic); }); // a message sent while the command runs
+    EXPECT_EQ(drawn, "");
+    EndSceneCommand();
+    EXPECT_EQ(drawn, "E");
+}
+
+TEST_F(Scene, AChangeMarkedWhileDrawingWaitsForTheNextCommand)
+{
+    RegisterViewRedraw(View::Ecliptic, DrawEclipticMarkingTheDate, kMinorPlanet);
+    OpenView(View::Ecliptic);
+    OpenView(View::Sky);
+    Command([] { MarkViewChanged(View::Ecliptic); });
+    EXPECT_EQ(drawn, "E");
+    Command([] {});
+    EXPECT_EQ(drawn, "ES");
+}
+
+TEST_F(Scene, TheObserverPageFollowsTheObserverOnly)
+{
+    Command([] { MarkSceneChanged(SceneChange::Date); });
+    EXPECT_EQ(drawn, "");
+    Command([] {
+        MarkSceneChanged(SceneChange::Observer);
+        MarkSceneChanged(SceneChange::Observer);
+    });
+    EXPECT_EQ(drawn, "P");
 }
 
 TEST_F(Scene, ClosedViewsAndViewsWithoutARedrawAreLeftAlone)
@@ -58,14 +138,20 @@ TEST_F(Scene, ClosedViewsAndViewsWithoutARedrawAreLeftAlone)
     OpenView(View::JupitersMoons); // no redraw registered
     OpenView(View::Ecliptic);
     CloseView(View::Ecliptic);
-    RedrawOpenViews();
+    Command([] { MarkAllViewsChanged(); });
     EXPECT_EQ(drawn, "S");
     EXPECT_TRUE(IsViewOpen(View::JupitersMoons));
     EXPECT_FALSE(IsViewOpen(View::Ecliptic));
 
-    CloseAllViews();
+    // Marked while closed: not drawn when opened later.
+    Command([] { MarkViewChanged(View::Ecliptic); });
+    OpenView(View::Ecliptic);
     drawn.clear();
-    RedrawOpenViews();
+    Command([] {});
+    EXPECT_EQ(drawn, "");
+
+    CloseAllViews();
+    Command([] { MarkAllViewsChanged(); });
     EXPECT_EQ(drawn, "");
     for (int k = 0; k < kViewCount; ++k)
         EXPECT_FALSE(IsViewOpen(static_cast<View>(k)));

@@ -152,12 +152,10 @@ TEST_F(ViewsClock, BackwardAtDefaultGoesBackExactlyOneDay)
 }
 
 int resets = 0;
-ClockRefresh lastRefresh = ClockRefresh::None;
 // The dialogs answer as the Orbital Speed "OK" does: default speed, forward, date applied.
-void AnswerLikeTheDialogs(ClockRefresh refresh)
+void AnswerLikeTheDialogs()
 {
     ++resets;
-    lastRefresh = refresh;
     InstantFields().InvalidDateFlag = 0;
     SetOrbitSpeed(0.005);
     SetAnimationDirection(1, 0);
@@ -172,7 +170,6 @@ TEST_F(ViewsClock, YearAfter2100GoesBackToTodayWithTheDialogsReset)
     hooks.resetDialogs = AnswerLikeTheDialogs;
     const ClockResult result = StepAnimationClock(hooks);
     EXPECT_EQ(resets, 1);
-    EXPECT_EQ(lastRefresh, ClockRefresh::EclipticOnly);
     EXPECT_EQ(DisplayedDate().year, 2026);
     EXPECT_EQ(DisplayedDate().month, 3);
     EXPECT_EQ(DisplayedDate().day, 14);
@@ -185,7 +182,7 @@ TEST_F(ViewsClock, YearAfter2100GoesBackToTodayWithTheDialogsReset)
     EXPECT_FALSE(result.invalidNotice);
 }
 
-TEST_F(ViewsClock, YearBefore1900GoesBackToTodayWithoutRefresh)
+TEST_F(ViewsClock, YearBefore1900GoesBackToTodayWithTheDialogsReset)
 {
     SetClock(1, 1, 1900);
     SetAnimationDirection(0, 1);
@@ -195,7 +192,6 @@ TEST_F(ViewsClock, YearBefore1900GoesBackToTodayWithoutRefresh)
     hooks.resetDialogs = AnswerLikeTheDialogs;
     StepAnimationClock(hooks);
     EXPECT_EQ(resets, 1);
-    EXPECT_EQ(lastRefresh, ClockRefresh::None);
     EXPECT_EQ(DisplayedDate().year, 2026);
     EXPECT_EQ(Orrery().Forward, 1);
 }

@@ -34,6 +34,14 @@ using namespace harness;
 
 namespace {
 
+// Every open view drawn again, as one command of the frame asks.
+void RedrawEveryOpenView()
+{
+    BeginSceneCommand();
+    MarkAllViewsChanged();
+    EndSceneCommand();
+}
+
 void MenuCommand(UINT item)
 {
     SendMessageA(MainWindow(), WM_COMMAND, item, 0);
@@ -130,7 +138,7 @@ TEST(ClosedViews, AViewClosedByEscapeTheCloseBoxOrCancelStaysClosedAfterOtherCom
                 MenuCommand(command.item);
                 // A click on the orrery redraws the open views too.
                 SendMessageA(MainWindow(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-                RedrawOpenViews();
+                RedrawEveryOpenView();
                 Pump(100);
                 EXPECT_FALSE(IsWindowVisible(dialog)) << where << ", then " << command.name;
                 EXPECT_FALSE(IsViewOpen(view.view)) << where << ", then " << command.name;
@@ -161,7 +169,7 @@ TEST(ClosedViews, AViewIsOpenExactlyWhileItsWindowIsShown)
         ShowWindow(dialog, SW_HIDE);
         EXPECT_FALSE(IsViewOpen(view.view)) << view.name;
     }
-    RedrawOpenViews();
+    RedrawEveryOpenView();
     for (const ViewDialog& view : AllViewDialogs())
         EXPECT_FALSE(IsWindowVisible(*view.window)) << view.name;
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "Scene.h"
+
 namespace {
 LoadedMinorPlanet minorPlanet;
 }
@@ -15,6 +17,7 @@ const LoadedMinorPlanet& MinorPlanetState()
 void SetObjectName(const std::string& name)
 {
     minorPlanet.ObjectName = name;
+    MarkSceneChanged(SceneChange::MinorPlanet);
 }
 
 void SetHeaderName(const std::string& name)

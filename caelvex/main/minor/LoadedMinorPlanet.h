@@ -34,6 +34,8 @@ struct LoadedMinorPlanet {
 
 const LoadedMinorPlanet& MinorPlanetState();
 
+// The object's name: a loaded minor planet has one, none is loaded without (the views that show
+// it are marked changed, Scene.h).
 void SetObjectName(const std::string& name);
 // The ephemeris list's title name (cut to its buffer).
 void SetHeaderName(const std::string& name);

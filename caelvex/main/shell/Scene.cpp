@@ -6,8 +6,11 @@ struct SceneState {
     ObserverPlace observer;
     bool open[kViewCount] = {};
     void (*redraw[kViewCount])() = {};
+    unsigned shows[kViewCount] = {};  // SceneChange bits each view shows
     void (*observerPageRedraw)() = nullptr;
-    unsigned changes = 0;  // SceneChange marks not yet applied
+    unsigned changes = 0;              // SceneChange marks not yet applied
+    bool viewChanged[kViewCount] = {}; // views whose own fields changed
+    int commandDepth = 0;              // dispatchers running, one inside another
 };
 
 SceneState scene;
@@ -22,6 +25,17 @@ int IndexOf(View view)
 void MarkSceneChanged(SceneChange change)
 {
     scene.changes |= static_cast<unsigned>(change);
+}
+
+void MarkViewChanged(View view)
+{
+    scene.viewChanged[IndexOf(view)] = true;
+}
+
+void MarkAllViewsChanged()
+{
+    for (bool& changed : scene.viewChanged)
+        changed = true;
 }
 
 const ObserverPlace& Observer()
@@ -60,16 +74,10 @@ void CloseAllViews()
         open = false;
 }
 
-void RegisterViewRedraw(View view, void (*redraw)())
+void RegisterViewRedraw(View view, void (*redraw)(), unsigned shows)
 {
     scene.redraw[IndexOf(view)] = redraw;
-}
-
-void RedrawOpenViews()
-{
-    for (int k = 0; k < kViewCount; ++k)
-        if (scene.open[k] && scene.redraw[k])
-            scene.redraw[k]();
+    scene.shows[IndexOf(view)] = shows;
 }
 
 void RegisterObserverPageRedraw(void (*redraw)())
@@ -77,8 +85,42 @@ void RegisterObserverPageRedraw(void (*redraw)())
     scene.observerPageRedraw = redraw;
 }
 
-void RedrawObserverPage()
+namespace {
+
+// The marks taken (a redraw may mark again: that waits for the next command), then the views that
+// show them and the data page.
+void ApplySceneChanges()
 {
-    if (scene.observerPageRedraw)
+    const unsigned changes = scene.changes;
+    bool redraw[kViewCount];
+    for (int k = 0; k < kViewCount; ++k) {
+        redraw[k] = scene.open[k] && scene.redraw[k] && (scene.viewChanged[k] || (scene.shows[k] & changes) != 0);
+        scene.viewChanged[k] = false;
+    }
+    scene.changes = 0;
+    for (int k = 0; k < kViewCount; ++k)
+        if (redraw[k])
+            scene.redraw[k]();
+    if ((changes & static_cast<unsigned>(SceneChange::Observer)) != 0 && scene.observerPageRedraw)
         scene.observerPageRedraw();
+}
+
+} // namespace
+
+void BeginSceneCommand()
+{
+    ++scene.commandDepth;
+}
+
+void EndSceneCommand()
+{
+    if (scene.commandDepth > 1) {
+        --scene.commandDepth;
+        return;
+    }
+    // Still counted as running while the changes are applied: the messages a redraw sends
+    // apply nothing of their own.
+    scene.commandDepth = 1;
+    ApplySceneChanges();
+    scene.commandDepth = 0;
 }

@@ -1,17 +1,12 @@
 #pragma once
 // What many windows show: the simulated instant (kept by the simulation clock, SimulationClock.h),
-// the observer and the set of open view dialogs. They change only through their verbs. Each view
-// dialog registers how it draws itself again; after a change a command asks for the open views to
-// be redrawn, never naming them itself.
+// the observer and the set of open view dialogs. They change only through their verbs, which mark
+// what they changed; each view dialog registers how it draws itself again and what it shows, and
+// the frame redraws the open views that show what changed once per command (below). No command
+// redraws a view itself.
 #include <string>
 
 #include "SimulationClock.h"
-
-// ---- what changed since the frame last applied the changes --------------------------------------
-// The verbs of the scene's owners mark what they changed; the frame applies the marks once a
-// command is done.
-enum class SceneChange : unsigned { Date = 1u, Observer = 2u };
-void MarkSceneChanged(SceneChange change);
 
 // ---- the observer (read it through Observer()) --------------------------------------------------
 
@@ -51,14 +46,33 @@ void CloseView(View view);
 // Every view closed (the program image's set).
 void CloseAllViews();
 
-// How view draws its picture again from what its dialog shows (nullptr: it is not redrawn). The
-// frame registers each view once, when the program starts.
-void RegisterViewRedraw(View view, void (*redraw)());
+// ---- what changed, applied once per command -----------------------------------------------------
+// The verbs of the scene's owners mark what they changed. The frame's dispatchers (the dialog
+// procedure, the main window's menu commands, mouse and timer) bracket each message they dispatch;
+// when the outermost one ends, the marks are applied once: every open view that shows something
+// that changed, or whose own fields changed, is drawn again in the order of View, and after a
+// change of the observer the data page in use computes itself again.
 
-// Every open view with a registered redraw drawn again, once, in the order of View.
-void RedrawOpenViews();
+// What a view may show besides its own fields.
+enum class SceneChange : unsigned {
+    Date = 1u,         // the simulated date or the clock's
+    Observer = 2u,     // the observer's place
+    MinorPlanet = 4u,  // the loaded minor planet, its name or whether it is shown
+};
+void MarkSceneChanged(SceneChange change);
+// A view's own fields or options changed (filled as it opens, an option toggled): it is drawn again.
+void MarkViewChanged(View view);
+// Every open view drawn again, whatever it shows (the main window's mouse release asks it).
+void MarkAllViewsChanged();
+
+void BeginSceneCommand();
+void EndSceneCommand();
+
+// How view draws its picture again from what its dialog shows (nullptr: it is not redrawn), and
+// what else it shows (SceneChange bits, 0: its own fields only). The frame registers each view
+// once, when the program starts.
+void RegisterViewRedraw(View view, void (*redraw)(), unsigned shows);
 
 // How the data page in use (the Sun, Moon or Planet Data page) computes itself again for the
-// observer, registered by the frame; and that recomputation, after the observer changed.
+// observer, registered by the frame.
 void RegisterObserverPageRedraw(void (*redraw)());
-void RedrawObserverPage();

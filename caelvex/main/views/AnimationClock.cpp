@@ -61,12 +61,12 @@ double NextTimeCount(double count, double speed)
     return count;
 }
 
-bool CheckDisplayedYear(const ClockHooks& hooks, ClockRefresh refresh)
+bool CheckDisplayedYear(const ClockHooks& hooks)
 {
     if (!KeepClockInRange())
         return false;
     if (hooks.resetDialogs)
-        hooks.resetDialogs(refresh);
+        hooks.resetDialogs();
     return true;
 }
 
@@ -90,7 +90,7 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             }
             if (clock.NumSeconds <= 86398)
                 clock.AddDay = 0;
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::Full) && Instant().InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks) && Instant().InvalidDateFlag == 1;
             if (Orrery().OrbSpeed == 0.005)
                 SetColour(result, 255, 255, 255);
             if (Orrery().OrbSpeed == 0)
@@ -102,7 +102,7 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             result.caption = true;
         } else if (Orrery().OrbSpeed > 0.005) {
             FasterStep(true);
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::EclipticOnly) && Instant().InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks) && Instant().InvalidDateFlag == 1;
             SetColour(result, 0, 255, 0);
             result.caption = true;
         }
@@ -115,14 +115,14 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             }
             if (clock.NumSeconds == 0)
                 clock.SubDay = 0;
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && Instant().InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks) && Instant().InvalidDateFlag == 1;
             SetColour(result, 255, 255, 255);
             if (Orrery().OrbSpeed == 0)
                 SetColour(result, 255, 0, 120);
             result.caption = true;
         } else if (Orrery().OrbSpeed > 0.005) {
             FasterStep(false);
-            result.invalidNotice = CheckDisplayedYear(hooks, ClockRefresh::None) && Instant().InvalidDateFlag == 1;
+            result.invalidNotice = CheckDisplayedYear(hooks) && Instant().InvalidDateFlag == 1;
             SetColour(result, 0, 255, 0);
             result.caption = true;
         }

@@ -16,16 +16,11 @@ const AnimationClockState& AnimationClock();
 // Every field back to 0.
 void ResetAnimationClock();
 
-// Which step the year reset follows: a forward step at the real clock's speed (Full) or at a
-// faster one (EclipticOnly), after which the open views are redrawn, or a backward one (None),
-// after which they are not.
-enum class ClockRefresh { Full, EclipticOnly, None };
-
 // What the frame's window side does for the clock: the day check (1 = the day did not exist and
 // the date was reset) and the reset of the dialogs after a year outside 1900..2100.
 struct ClockHooks {
     int (*checkDate)(int day, int month, int year) = nullptr;
-    void (*resetDialogs)(ClockRefresh refresh) = nullptr;
+    void (*resetDialogs)() = nullptr;
 };
 
 struct ClockResult {
@@ -45,4 +40,4 @@ ClockResult StepAnimationClock(const ClockHooks& hooks);
 
 // The year check after a step: outside 1900..2100 everything goes back to today's UTC date
 // (KeepClockInRange) and the dialogs are reset. Returns true when it reset.
-bool CheckDisplayedYear(const ClockHooks& hooks, ClockRefresh refresh);
+bool CheckDisplayedYear(const ClockHooks& hooks);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "Scene.h"
+
 namespace {
 OrreryView view;
 }
@@ -81,6 +83,7 @@ void SetPlanetPathShown(Planet planet, int shown)
 void SetMinorPlanetShown(int shown)
 {
     view.ShowAstOrbit = shown;
+    MarkSceneChanged(SceneChange::MinorPlanet);
 }
 
 void SetViewOption(int OrreryView::*option, int value)

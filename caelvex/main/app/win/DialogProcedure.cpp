@@ -378,15 +378,21 @@ INT_PTR SharedOkCommand(HWND dialog)
 {
     if (CloseTablesWindowOfPage(dialog) || CloseShownTablesWindow(dialog))
         return TRUE;
-    return EndDialogAndRedrawViews(dialog);
+    return EndDialogGivingKeysBack(dialog);
 }
 
+// Each message is one command of the scene: what it changed is redrawn once it is done.
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!MayTakeLong(message, wParam, lParam))
-        return HandleDialogMessage(dialog, message, wParam, lParam);
+    BeginSceneCommand();
+    if (!MayTakeLong(message, wParam, lParam)) {
+        const INT_PTR result = HandleDialogMessage(dialog, message, wParam, lParam);
+        EndSceneCommand();
+        return result;
+    }
     BeginWaitCursor();
     const INT_PTR result = HandleDialogMessage(dialog, message, wParam, lParam);
+    EndSceneCommand(); // under the wait cursor, as the command's own drawing
     EndWaitCursor();
     return result;
 }

@@ -31,16 +31,20 @@ void RecomputeLocationDataPage()
     }
 }
 
-// How each view dialog draws its picture again from what its fields show.
+// How each view dialog draws its picture again from what its fields show, and what else of the
+// scene it shows: the Ecliptic View marks the minor planet; the others show their fields' date
+// and month alone.
 struct ViewRedraw {
     View view;
     void (*redraw)();
+    unsigned shows;
 };
+constexpr unsigned kMinorPlanet = static_cast<unsigned>(SceneChange::MinorPlanet);
 const ViewRedraw kViewRedraws[] = {
-    {View::Ecliptic, DrawEclipticChart},        {View::Sky, DrawSkyViewChart},
-    {View::LunarCalendar, DrawLunarCalendar},   {View::LunarLibration, DrawLunarLibration},
-    {View::JupitersMoons, DrawJupitersMoons},   {View::SaturnsMoons, DrawSaturnsMoons},
-    {View::SaturnsRings, DrawSaturnsRings},
+    {View::Ecliptic, DrawEclipticChart, kMinorPlanet}, {View::Sky, DrawSkyViewChart, 0},
+    {View::LunarCalendar, DrawLunarCalendar, 0},       {View::LunarLibration, DrawLunarLibration, 0},
+    {View::JupitersMoons, DrawJupitersMoons, 0},       {View::SaturnsMoons, DrawSaturnsMoons, 0},
+    {View::SaturnsRings, DrawSaturnsRings, 0},
 };
 
 } // namespace
@@ -48,7 +52,7 @@ const ViewRedraw kViewRedraws[] = {
 void ConnectFrameCalls()
 {
     for (const ViewRedraw& entry : kViewRedraws)
-        RegisterViewRedraw(entry.view, entry.redraw);
+        RegisterViewRedraw(entry.view, entry.redraw, entry.shows);
     RegisterObserverPageRedraw(RecomputeLocationDataPage);
     InstallFrameCalls({SelectOrbitingPlanetsView});
 }

@@ -515,11 +515,14 @@ void OnHorizontalScroll(HWND window, WPARAM wParam)
     PaintFrameNow(window);
 }
 
+// The release of the mouse over the main view draws every open view again, under the wait cursor
+// as the other commands are.
 void OnLeftButtonUp()
 {
-    // Drawn under the wait cursor, as the other commands are.
     BeginWaitCursor();
-    RedrawOpenViews();
+    BeginSceneCommand();
+    MarkAllViewsChanged();
+    EndSceneCommand();
     EndWaitCursor();
 }
 
@@ -736,11 +739,15 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_COMMAND:
         BeginWaitCursor();
+        BeginSceneCommand();
         OnMenuCommand(window, wParam);
+        EndSceneCommand();
         EndWaitCursor();
         return 0;
     case WM_TIMER:
+        BeginSceneCommand();
         OnTimer(window, wParam);
+        EndSceneCommand();
         return 0;
     case WM_ENTERIDLE: // a menu or a modal box waits for the user
         TakeStartupStepsUntilInput();

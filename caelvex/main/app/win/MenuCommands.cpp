@@ -259,7 +259,9 @@ void OpenViewOnSimulatedDate(const ViewDateFields& view)
     if (view.hourEdit)
         SetNumberText(dialog, view.hourEdit, date.hour);
     ShowWindow(dialog, SW_SHOW);
-    RedrawOpenViews(); // this view, the only one open
+    View shown;
+    if (ViewOfWindow(dialog, &shown))
+        MarkViewChanged(shown); // drawn once the command is done
 }
 
 const ViewDateFields kEclipticViewDate = {&ProgramWindows::hEclipticProjection, SetEclipticViewMonthIndex,
@@ -313,7 +315,6 @@ void OrbitalSpeed(HWND window)
     ResetDialog(speed);
     CopySimulationDateToPending();
     SetActiveWindow(speed);
-    RedrawOpenViews();
     SetFocus(speed);
 }
 
@@ -332,7 +333,6 @@ void IncrementalMotion(HWND window)
     ResetDialog(Windows().hOrbitalMotion);
     CopySimulationDateToPending();
     SetActiveWindow(incremental);
-    RedrawOpenViews();
     SetFocus(incremental);
 }
 
@@ -340,7 +340,6 @@ void ShowActiveRefreshFocus(HWND dialog)
 {
     ShowWindow(dialog, SW_SHOW);
     SetActiveWindow(dialog);
-    RedrawOpenViews();
     SetFocus(dialog);
 }
 
@@ -367,7 +366,6 @@ void EmptiedConversion(HWND dialog, std::initializer_list<int> edits)
     ShowWindow(dialog, SW_SHOW);
     ResetDialog(dialog);
     SetActiveWindow(dialog);
-    RedrawOpenViews();
     SetFocus(dialog);
 }
 
@@ -380,7 +378,6 @@ void HelpTheOrbits(HWND window)
                       "First Point of Aries. This is the point at which the Sun crosses the celestial equator as it "
                       "moves from south to north along the ecliptic.",
                       "The Orbits", MB_OK);
-    RedrawOpenViews();
     SetFocus(window);
 }
 
@@ -469,7 +466,6 @@ void ShowOffset(HWND)
     HWND offset = ShowDialog(&ProgramWindows::hOffsetCenter);
     ResetDialog(offset);
     SetActiveWindow(offset);
-    RedrawOpenViews();
     SetFocus(offset);
 }
 
@@ -574,7 +570,6 @@ void RunMenuCommand(HWND window, WPARAM wParam)
     case IDM_VIEW_MINOR_PLANET:
         SetMinorPlanetShown(Orrery().ShowAstOrbit == 1 ? 0 : 1);
         SetItemCheck(window, IDM_VIEW_MINOR_PLANET, Orrery().ShowAstOrbit == 1);
-        RedrawOpenViews();
         break;
     case IDM_ORBITS_PLANETS:
         OrbitingPlanetsView(window);

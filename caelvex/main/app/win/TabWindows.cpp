@@ -355,7 +355,6 @@ void CloseTabWindow(HWND host, int okId)
     SetOpenTableSet(TableSet::None);
     ShowWindow(host, SW_HIDE);
     GiveKeysBackAfterHiding(host);
-    RedrawOpenViews();
 }
 
 void OpenSunTables(HWND host)

@@ -75,7 +75,6 @@ INT_PTR IllustrationsCommands(HWND dialog, WPARAM wParam, LPARAM)
     }
     if (id == IDC_ILLUSTRATIONS_OK) {
         CloseIllustrations(dialog);
-        RedrawOpenViews();
         return TRUE;
     }
     return kCommandNotHandled; // ">> Ecliptic - Equatorial View" is served by the sky views
@@ -91,7 +90,6 @@ INT_PTR NotesCommands(HWND dialog, WPARAM wParam, LPARAM)
     }
     if (id == IDC_NOTES_OK) {
         ShowWindow(Windows().hNotes, SW_HIDE);
-        RedrawOpenViews();
         return TRUE;
     }
     return kCommandNotHandled;
@@ -103,6 +101,5 @@ INT_PTR AboutCommands(HWND dialog, WPARAM wParam, LPARAM)
     if (LOWORD(wParam) != IDC_ABOUT_OK)
         return kCommandNotHandled;
     ShowWindow(Windows().hAbout, SW_HIDE);
-    RedrawOpenViews();
     return TRUE;
 }

@@ -128,7 +128,6 @@ INT_PTR OnSetLocationOk()
         SetObserver(PlaceFromDialog(state));
     }
     EndDialog(dialog, IDD_SET_LOCATION);
-    RedrawOpenViews();
     return TRUE;
 }
 
@@ -145,7 +144,6 @@ INT_PTR OnOpenYourLocation()
     HWND yourLocation = MakeDialog(&ProgramWindows::hYourLatLong);
     EmptyYourLocationFields();
     ShowWindow(yourLocation, SW_SHOW);
-    RedrawOpenViews();
     SetFocus(yourLocation);
     ShowWindow(yourLocation, SW_SHOW);
     return FALSE;
@@ -188,7 +186,6 @@ INT_PTR OnYourLocationCancel()
     EmptyYourLocationFields();
     SelectCityEntry(Windows().hLatitudeLongitude, 0);
     ShowWindow(Windows().hYourLatLong, SW_HIDE);
-    RedrawOpenViews();
     ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
     return FALSE;
 }
@@ -207,7 +204,6 @@ INT_PTR SetLocationCommands(HWND dialog, WPARAM wParam, LPARAM)
                           "Select the city nearest to your location from the drop-down combo box, or select 'Your "
                           "Location' at the bottom of the drop-down combo box.",
                           "Latitude-Longitude Help", MB_OK | MB_ICONINFORMATION);
-        RedrawOpenViews();
         return TRUE;
     case IDC_LOCATION_NORTH:
     case IDC_LOCATION_SOUTH:
@@ -245,7 +241,6 @@ INT_PTR YourLocationCommands(HWND dialog, WPARAM wParam, LPARAM)
                           "Enter the latitude and longitude of your particular location. Also enter the location "
                           "name and the time zone offset hours. Then click the OK button.",
                           "Your Latitude / Longitude Help", MB_OK);
-        RedrawOpenViews();
         SetFocus(dialog);
         return FALSE;
     default:
@@ -324,7 +319,6 @@ INT_PTR OnConvertToSidereal(HWND dialog)
 INT_PTR ShowConversionHelp(HWND dialog, const char* text, const char* caption)
 {
     CaelvexMessageBox(dialog, text, caption, MB_OK);
-    RedrawOpenViews();
     SetFocus(dialog);
     return FALSE;
 }
@@ -332,7 +326,6 @@ INT_PTR ShowConversionHelp(HWND dialog, const char* text, const char* caption)
 INT_PTR HideAndRefresh(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    RedrawOpenViews();
     return TRUE;
 }
 
@@ -472,7 +465,7 @@ void ApplyObserverLocation()
     for (HWND page : {Windows().hSunData, Windows().hMoonData, Windows().hPlanetData})
         if (page)
             WriteLocationIntoDataPage(page);
-    RedrawObserverPage();
+    MarkSceneChanged(SceneChange::Observer); // the data page in use computes itself again
 }
 
 void ShowPlaceInSetLocation()

@@ -139,7 +139,6 @@ INT_PTR OnCloseFile(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
     EndDialog(dialog, IDOK);
-    RedrawOpenViews();
     SetFocus(Windows().hTextEditor);
     return TRUE;
 }
@@ -154,7 +153,6 @@ INT_PTR TextEditorCommands(HWND dialog, WPARAM wParam, LPARAM)
         return OnEphemeris();
     case IDC_EDITOR_HELP:
         Help(dialog, kOrbitalElementsHelpText, "Orbital Elements Help");
-        RedrawOpenViews();
         SetFocus(Windows().hTextEditor);
         return TRUE;
     case IDC_EDITOR_CLOSE_FILE:
@@ -185,7 +183,6 @@ INT_PTR MinorPlanetEphemerisCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_MINOR_EPHEM_HELP:
         Help(dialog, kEphemerisHelpText, "Ephemeris Help");
         ShowWindow(dialog, SW_SHOW);
-        RedrawOpenViews();
         return TRUE;
     default:
         return kCommandNotHandled;

@@ -190,14 +190,13 @@ void ClearAllMinorPlanet(HWND window)
     (void)window;
     ShowWindow(Windows().hTextEditor, SW_HIDE);
     SetObjectName("");
-    RedrawOpenViews();
     SetHeaderName("");
     SetWindowTextA(Windows().hTextEditor, "");
     SetDlgItemTextA(Windows().hTextEditor, IDC_EDITOR_TEXT, "");
     ForgetOpenFileName();
     if (Windows().hAsteroidEphem) {
         FocusAsAClickDoes(Windows().hAsteroidEphem, IDOK);
-        EndDialogAndRedrawViews(Windows().hAsteroidEphem);
+        EndDialogGivingKeysBack(Windows().hAsteroidEphem);
     }
     ForgetLoadedSet();
 }
@@ -215,6 +214,5 @@ bool ShowMinorPlanetOrbit(HWND mainWindow)
     SetMinorPlanetShown(1);
     if (Orrery().OrbitingPlanetsViewCheck != 1)
         ShowOrbitingPlanetsView(mainWindow);
-    RedrawOpenViews();
     return true;
 }

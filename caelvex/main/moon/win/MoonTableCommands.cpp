@@ -53,13 +53,12 @@ int TableMonth()
     return index >= 0 && index <= 11 ? index + 1 : 0;
 }
 
-INT_PTR ShowHelp(HWND dialog, const char* text, const char* caption, bool refresh)
+// The help box; with focusBack, the keyboard goes to the dialog itself afterwards.
+INT_PTR ShowHelp(HWND dialog, const char* text, const char* caption, bool focusBack)
 {
     CaelvexMessageBox(dialog, text, caption, MB_OK | MB_ICONINFORMATION);
-    if (refresh) {
-        RedrawOpenViews();
+    if (focusBack)
         SetFocus(dialog);
-    }
     return TRUE;
 }
 
@@ -403,14 +402,12 @@ INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_CALENDAR_GO: return LunarCalendarGo(dialog);
     case IDC_CALENDAR_OK:
         ShowWindow(dialog, SW_HIDE);
-        RedrawOpenViews();
         return TRUE;
     case IDC_CALENDAR_HELP:
         CaelvexMessageBox(dialog,
                           "The Lunar Calendar shows the phases of the Moon for each day of the selected month. Select "
                           "the year and month, then click the 'Go' button.\n\r\n\r ",
                           "Lunar Calendar", MB_OK | MB_ICONINFORMATION);
-        RedrawOpenViews();
         return TRUE;
     default: return kCommandNotHandled;
     }
@@ -477,11 +474,9 @@ INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM)
     case IDC_LIBRATION_GO: return LunarLibrationGo(dialog);
     case IDC_LIBRATION_OK:
         ShowWindow(dialog, SW_HIDE);
-        RedrawOpenViews();
         return TRUE;
     case IDC_LIBRATION_HELP:
         CaelvexMessageBox(dialog, kLibrationHelp, "Lunar Libration Help", MB_OK | MB_ICONINFORMATION);
-        RedrawOpenViews();
         return TRUE;
     default: return kCommandNotHandled;
     }

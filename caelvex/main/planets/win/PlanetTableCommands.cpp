@@ -66,7 +66,6 @@ const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1
 INT_PTR TableHelp(HWND page, const char* text, const char* caption, UINT icon)
 {
     CaelvexMessageBox(page, text, caption, MB_OK | icon);
-    RedrawOpenViews();
     SetFocus(page);
     return TRUE;
 }
@@ -485,7 +484,6 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
     }
     if (id == d.ok) {
         ShowWindow(dialog, SW_HIDE);
-        RedrawOpenViews();
         return TRUE;
     }
     if (id == d.help) {
@@ -494,7 +492,6 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
                                  "planet and its moons are not to scale, but the distances between the planet's "
                                  "centre and its moons are.";
         CaelvexMessageBox(dialog, text.c_str(), d.helpCaption, MB_OK | MB_ICONINFORMATION);
-        RedrawOpenViews();
         return TRUE;
     }
     return kCommandNotHandled;
@@ -538,7 +535,6 @@ INT_PTR SaturnsRingsCommands(HWND dialog, WPARAM wParam, LPARAM)
     }
     case IDC_RINGS_OK:
         ShowWindow(dialog, SW_HIDE);
-        RedrawOpenViews();
         return TRUE;
     case IDC_RINGS_HELP:
         CaelvexMessageBox(dialog,
@@ -548,7 +544,6 @@ INT_PTR SaturnsRingsCommands(HWND dialog, WPARAM wParam, LPARAM)
                           "angle is positive and above it when the angle is negative.\n\r\n\nThe sizes of Saturn and "
                           "its rings are not to scale.",
                           "Saturn's Rings", MB_OK | MB_ICONINFORMATION);
-        RedrawOpenViews();
         return TRUE;
     default: return kCommandNotHandled;
     }

@@ -74,10 +74,9 @@ int CheckYearRange(HWND dialog, int yearEditId)
     return CheckYearRange(dialog, yearEditId, year);
 }
 
-INT_PTR EndDialogAndRedrawViews(HWND dialog)
+INT_PTR EndDialogGivingKeysBack(HWND dialog)
 {
     EndDialog(dialog, IDOK);
     GiveKeysBackAfterHiding(dialog);
-    RedrawOpenViews();
     return TRUE;
 }

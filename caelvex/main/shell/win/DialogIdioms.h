@@ -36,6 +36,6 @@ int SenderCheckState();
 // before any command runs).
 void NoteSenderCheckState(UINT message, LPARAM lParam);
 
-// "OK" of a dialog that has no command of its own for it: the dialog ends, the keyboard goes back
-// to the window below it and the open views are drawn again. Nothing else changes.
-INT_PTR EndDialogAndRedrawViews(HWND dialog);
+// "OK" of a dialog that has no command of its own for it: the dialog ends and the keyboard goes
+// back to the window below it. Nothing else changes.
+INT_PTR EndDialogGivingKeysBack(HWND dialog);

@@ -84,9 +84,10 @@ void CheckDayOfMonth(HWND dialog, int dayEdit, int day, int month, int year)
 // views.
 void RedrawEclipticAndOthers(HWND dialog)
 {
-    if (!IsViewOpen(View::Ecliptic))
+    if (IsViewOpen(View::Ecliptic))
+        MarkViewChanged(View::Ecliptic);
+    else
         Projection_View(Windows().hEclipticProjection, nullptr);
-    RedrawOpenViews();
     ShowWindow(dialog, SW_SHOW);
 }
 
@@ -123,7 +124,6 @@ INT_PTR ToggleEclipticOption(HWND dialog, int SkyViewState::*option)
 INT_PTR EclipticOk(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE); // the frame frees its chart as it closes
-    RedrawOpenViews();
     return TRUE;
 }
 
@@ -199,14 +199,12 @@ INT_PTR SkyCoordinates(HWND dialog)
     const std::string information = SkyStarInformation(Sky().StarName);
     if (!information.empty())
         CaelvexMessageBox(dialog, information.c_str(), "Equatorial Coordinates", MB_OK | MB_ICONINFORMATION);
-    RedrawOpenViews();
     return FALSE;
 }
 
 INT_PTR SkyHelp(HWND dialog)
 {
     CaelvexMessageBox(dialog, kSkyHelpText, "Ecliptic - Equatorial View", MB_OK | MB_ICONINFORMATION);
-    RedrawOpenViews();
     return TRUE;
 }
 
@@ -214,7 +212,6 @@ INT_PTR SkyOk(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
     // The monthly charts are released after every painting: nothing of this view is left to free.
-    RedrawOpenViews();
     return TRUE;
 }
 

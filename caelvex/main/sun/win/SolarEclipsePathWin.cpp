@@ -87,6 +87,5 @@ INT_PTR CloseSolarEclipsePath(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
-    RedrawOpenViews();
     return TRUE;
 }

@@ -138,7 +138,6 @@ INT_PTR ShowPathOfEclipse(HWND page)
 INT_PTR Help(HWND owner, const char* text, const char* caption, HWND focus)
 {
     CaelvexMessageBox(owner, text, caption, MB_OK | MB_ICONINFORMATION);
-    RedrawOpenViews();
     SetFocus(focus);
     return TRUE;
 }

@@ -283,9 +283,9 @@ void DrawMinorPlanet()
                    &eventLine, MinorPlanetState().ObjectName.substr(0, 31).c_str());
 }
 
-// After a year outside 1900..2100: the Orbital Speed dialog back to "Default" and forward, the
-// Select a Date dialog applies today's date, and the open views of the branch are refreshed.
-void ResetClockDialogs(ClockRefresh refresh)
+// After a year outside 1900..2100: the Orbital Speed dialog back to "Default" and forward, today's
+// date kept, and the Select a Date dialog hidden.
+void ResetClockDialogs()
 {
     if (HWND speed = MakeDialog(&ProgramWindows::hOrbitalMotion)) {
         SendMessageA(speed, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
@@ -296,8 +296,6 @@ void ResetClockDialogs(ClockRefresh refresh)
         EndDialog(speed, IDOK);
     }
     ShowWindow(Windows().hSelectDate, SW_HIDE);
-    if (refresh != ClockRefresh::None)
-        RedrawOpenViews();
 }
 
 ClockResult StepClock()

@@ -41,7 +41,6 @@ std::string LeadingText(HWND dialog, int id)
 INT_PTR HideAndRefresh(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
-    RedrawOpenViews();
     return TRUE;
 }
 
@@ -49,7 +48,6 @@ INT_PTR ShowHelp(HWND dialog, int buttonId)
 {
     const HelpBox* box = OrreryHelpBox(buttonId);
     CaelvexMessageBox(dialog, box->text, box->caption, MB_OK);
-    RedrawOpenViews();
     SetFocus(dialog);
     return FALSE;
 }
@@ -353,7 +351,6 @@ INT_PTR OnOrbitalSpeedOk()
     SelectDefaultSpeed();
     // The date the animation has reached stays.
     KeepReachedDate(reached);
-    RedrawOpenViews();
     return TRUE;
 }
 
@@ -363,7 +360,6 @@ INT_PTR OnIncrementalOk()
     CloseMotionDialogs();
     // The date the steps have reached stays.
     KeepReachedDate(SimulationDateNow());
-    RedrawOpenViews();
     return TRUE;
 }
 
