@@ -4,7 +4,8 @@
 // With --instants it prints instead the instants behind the tables in UT (Julian days to 1e-10
 // day), to see how far a change moves them below the printed minute. With --yearly it prints the
 // other tables of the three Tables windows, each at its largest row count from January 1 of every
-// year 1900-2100 (the phenomena from every year's start, every planet and kind).
+// year 1900-2100 (the phenomena from every year's start, every planet and kind). A further
+// --full evaluates the full VSOP87 series in place of the fitted ones, to compare the two.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,6 +17,7 @@
 #include "MoonTables.h"
 #include "PlanetTables.h"
 #include "SunTables.h"
+#include "VSOP87Fitted.h"
 
 namespace {
 
@@ -74,11 +76,18 @@ void PrintYearlyTables()
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--instants") == 0) {
+    bool instants = false, yearly = false;
+    for (int i = 1; i < argc; ++i) {
+        instants = instants || std::strcmp(argv[i], "--instants") == 0;
+        yearly = yearly || std::strcmp(argv[i], "--yearly") == 0;
+        if (std::strcmp(argv[i], "--full") == 0)
+            VSOP87UseFullSeries(true);
+    }
+    if (instants) {
         PrintInstants();
         return 0;
     }
-    if (argc > 1 && std::strcmp(argv[1], "--yearly") == 0) {
+    if (yearly) {
         PrintYearlyTables();
         return 0;
     }

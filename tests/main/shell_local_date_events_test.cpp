@@ -222,3 +222,38 @@ TEST(EventsByLocalDate, DatesAndZones)
             }
     }
 }
+
+// The transit of a body moved by a hair moves by a hair: shifting the right ascension by delta
+// hours moves the transit by delta * 15 / (the hour angle's rate), however the search for it
+// went. Bodies moving steadily or speeding up (right ascension quadratic in time, which the cubic
+// through the places follows exactly): the hour angle's kinks (where the equation of the
+// equinoxes is interpolated) and curvature leave a search that stops at an end of a bracket a
+// tenth of a second wide up to that much off, jumping between shifts.
+TEST(EventsByLocalDate, TransitMovesSmoothlyWithThePlace)
+{
+    const HorizonSite site = {40.0, 75.0};
+    for (const double curving : {0.0, 0.02, 0.08}) {  // hours a day squared
+        SCOPED_TRACE(curving);
+        const auto body = [curving](double shiftHours) {
+            return PlaceAtInstant([=](double jd) {
+                const double days = jd - kFirstDate;
+                const double ra = 6.0 + shiftHours + 0.9 * days - curving * days * days;
+                return BodyPlace{ra - 24.0 * std::floor(ra / 24.0), 10.0, -0.5667};
+            });
+        };
+        const std::vector<LocalDateRow> unshifted = EventsByLocalDate(2024, 12, 1, 10, 0.0, site, body(0.0));
+        for (int k = 1; k <= 40; ++k) {
+            const double shiftHours = k * 3e-8;  // steps of 0.0001 s of right ascension
+            const std::vector<LocalDateRow> shifted = EventsByLocalDate(2024, 12, 1, 10, 0.0, site, body(shiftHours));
+            ASSERT_EQ(shifted.size(), unshifted.size());
+            for (std::size_t d = 0; d < shifted.size(); ++d) {
+                SCOPED_TRACE(std::to_string(k) + " " + std::to_string(d));
+                ASSERT_EQ(shifted[d].events.transits.size(), 1u);
+                ASSERT_EQ(unshifted[d].events.transits.size(), 1u);
+                const double t = unshifted[d].events.transits[0];
+                const double rate = 360.98564736629 - 15 * (0.9 - 2 * curving * (t - kFirstDate));  // degrees a day
+                EXPECT_NEAR(shifted[d].events.transits[0] - t, shiftHours * 15 / rate, 1e-4 * kSecond);
+            }
+        }
+    }
+}

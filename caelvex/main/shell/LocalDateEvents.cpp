@@ -248,16 +248,21 @@ std::vector<Sample> ScanSamples(const Finder& finder, double from, int steps)
 }
 
 // The instant between low and high where the event's value crosses zero upwards on the
-// interpolated places, by regula falsi (Illinois); the middle when they show no crossing there.
+// interpolated places, by regula falsi (Illinois) to a bracket below a tenth of a second, then the
+// straight line through the values at the bracket's ends, whose zero the value's curvature keeps
+// within a nanosecond of the root: so the instant does not hang on the path the search took (an
+// end of the bracket moved by up to its width under the least change of the places). The middle
+// when the values show no crossing there.
 double InterpolatedRoot(const Finder& finder, EventKind kind, double low, double high)
 {
     double a = low, b = high;
     double fa = finder.ApproximateValue(kind, a), fb = finder.ApproximateValue(kind, b);
     if (!(fa < 0 && fb >= 0))
         return (a + b) / 2;
-    double jd = a;
+    // The values at the ends; fa and fb are scaled down where an end stays (Illinois).
+    double valueAtA = fa, valueAtB = fb;
     for (int i = 0; i < 60 && b - a > kConverged; ++i) {
-        jd = (a * fb - b * fa) / (fb - fa);
+        double jd = (a * fb - b * fa) / (fb - fa);
         if (!(jd > a && jd < b))
             jd = (a + b) / 2;
         const double f = finder.ApproximateValue(kind, jd);
@@ -265,15 +270,15 @@ double InterpolatedRoot(const Finder& finder, EventKind kind, double low, double
             return jd;
         if (f < 0) {
             a = jd;
-            fa = f;
+            fa = valueAtA = f;
             fb /= 2;
         } else {
             b = jd;
-            fb = f;
+            fb = valueAtB = f;
             fa /= 2;
         }
     }
-    return jd;
+    return a + (b - a) * (valueAtA / (valueAtA - valueAtB));
 }
 
 // The rise or set between low and high on the true place: Newton's method from the instant the

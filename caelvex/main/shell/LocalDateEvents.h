@@ -13,7 +13,9 @@
 // (`placeAt`), to a tenth of a second: shallow crossings and short appearances are timed from
 // the true altitude, and the interpolation only says where to look. The transit, where the hour
 // angle moves 15" in a second, is found on the interpolated places (good to 2", a tenth of a
-// second of time).
+// second of time), as their root to well below a millisecond: the least change of the places
+// moves it by as little, so a printed minute changes only where the instant lies that close to
+// the rounding edge.
 #include <functional>
 #include <vector>
 
