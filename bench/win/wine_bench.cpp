@@ -102,15 +102,8 @@ void Click(HWND dialog, int id)
 void ShowPage(HWND page)
 {
     const int count = static_cast<int>(SendMessageA(Windows().hTabCntrl, TCM_GETITEMCOUNT, 0, 0));
-    for (int index = 0; index < count && !IsWindowVisible(page); ++index) {
-        SendMessageA(Windows().hTabCntrl, TCM_SETCURSEL, index, 0);
-        NMHDR notification = {};
-        notification.hwndFrom = Windows().hTabCntrl;
-        notification.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(Windows().hTabCntrl));
-        notification.code = TCN_SELCHANGE;
-        SendMessageA(GetParent(Windows().hTabCntrl), WM_NOTIFY, notification.idFrom,
-                     reinterpret_cast<LPARAM>(&notification));
-    }
+    for (int index = 0; index < count && !IsWindowVisible(page); ++index)
+        harness::SelectTablesTab(index);
     harness::Pump(30);
 }
 
