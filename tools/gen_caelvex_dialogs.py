@@ -162,7 +162,7 @@ def ok_cancel_outside(y=300):
     return [C("button", 1, "&OK", OUT, y, 50, 14), C("button", 2, "Cancel", OUT + 60, y, 50, 14)]
 
 
-def table_page(did, caption, source, year, go, help_id, list_id, day=None, month_edits=(),
+def table_page(did, caption, source, year, go, help_id, list_id, day=None,
                month_combo=True, count=None, count_labels=("Number of", "Days in Table"),
                year_label=" Year", planet_combo=None, extra=(), ok_cancel=True):
     """A table page: the start date and the count on one row, "Go" and "?", the list below."""
@@ -175,12 +175,7 @@ def table_page(did, caption, source, year, go, help_id, list_id, day=None, month
     x += 48
     if month_combo:
         c += [label(" Month ", x + 2, 4, 40), C("combo", 1520, "", x, 16, 60, 150)]
-        for k, mid in enumerate(month_edits):  # month number, zero width under the combo
-            c.append(C("edit", mid, "", x + 10 * k, 16, 0, 14))
         x += 68
-    else:
-        for k, mid in enumerate(month_edits):
-            c.append(C("edit", mid, "", x + 10 * k, 16, 0, 14))
     if day is not None:
         c += [label(" Day ", x + 2, 4, 30), C("num", day, "", x, 16, 30, 14)]
         x += 40
@@ -215,13 +210,11 @@ def location_and_date_block(lat_id_note, date_ids, time_ids, date_title):
     ]
 
 
-def date_row(x, y, year, month_combo, day, month_edit=None, hour=None, year_text=" Year",
+def date_row(x, y, year, month_combo, day, hour=None, year_text=" Year",
              day_text=" Day ", hour_text=" Hour"):
     """Year, month combo, day (and hour) with their labels above."""
     c = [label(year_text, x + 2, y, 30), C("num", year, "", x, y + 12, 35, 14),
          label(" Month ", x + 45, y, 30), C("combo", month_combo, "", x + 43, y + 12, 55, 150)]
-    if month_edit is not None:
-        c.append(C("edit", month_edit, "", x + 43, y + 12, 0, 14))
     c += [label(day_text, x + 106, y, 25), C("num", day, "", x + 104, y + 12, 30, 14)]
     if hour is not None:
         c += [label(hour_text, x + 142, y, 25), C("num", hour, "", x + 140, y + 12, 30, 14)]
@@ -270,37 +263,33 @@ def dialogs():
     planet_data += ok_cancel_outside()
     ds.append(D(325, "Planet Data Table", 590, 325, planet_data, "Planet Data page", style=PAGE))
 
-    ds.append(table_page(305, "Sun Ephemeris", "Sun ephemeris table", 1320, 1300, 1342, 1340, day=1312,
-                         month_edits=(1314,), count=1338))
+    ds.append(table_page(305, "Sun Ephemeris", "Sun ephemeris table", 1320, 1300, 1342, 1340, day=1312, count=1338))
     ds.append(table_page(306, "Sun Rise, Transit, Set", "Sun rising, transit and setting table", 3020, 3000,
-                         3032, 3030, day=3012, month_edits=(3014,), count=3028))
-    ds.append(table_page(308, "Solar Eclipse Table", "Solar eclipse table", 3120, 3100, 3133, 3130,
-                         month_edits=(3114,), count=3128, count_labels=("Number", "of Years"),
+                         3032, 3030, day=3012, count=3028))
+    ds.append(table_page(308, "Solar Eclipse Table", "Solar eclipse table", 3120, 3100, 3133, 3130, count=3128, count_labels=("Number", "of Years"),
                          extra=[C("button", 3132, "Show Path of Eclipse", 330, 15, 90, 16)]))
     ds.append(table_page(312, "Moon Rise Transit Set", "Moon rising, transit and setting table", 3220, 3200,
-                         3232, 3230, day=3212, month_edits=(3214, 3218), count=3228))
-    ds.append(table_page(314, "Moon Ephemeris", "Moon ephemeris table", 1420, 1400, 1442, 1440, day=1412,
-                         month_edits=(1414,), count=1434))
+                         3232, 3230, day=3212, count=3228))
+    ds.append(table_page(314, "Moon Ephemeris", "Moon ephemeris table", 1420, 1400, 1442, 1440, day=1412, count=1434))
     ds.append(table_page(316, "Daily Moon Phase Angles", "Daily Moon phase angles", 3420, 3400, 3442, 3428,
-                         day=3410, month_edits=(3414, 3418), count=3426, ok_cancel=False))
+                         day=3410, count=3426, ok_cancel=False))
     ds.append(table_page(318, "Quarterly Phases of the Moon", "Quarterly phases of the Moon", 5420, 5400,
-                         5442, 5428, month_edits=(5414, 5418),
+                         5442, 5428,
                          extra=[C("button", 5431, "Lunar Phases", 250, 15, 60, 16),
                                 C("button", 658, "OK", OUT, 280, 50, 14),
                                 C("frame", 155, "", OUT, 20, 250, 250)]))
-    ds.append(table_page(320, "Lunar Eclipse Table", "Lunar eclipse table", 3320, 3300, 3332, 3330,
-                         month_edits=(3314, 3318), count=3328, count_labels=("Number", "of Years")))
+    ds.append(table_page(320, "Lunar Eclipse Table", "Lunar eclipse table", 3320, 3300, 3332, 3330, count=3328, count_labels=("Number", "of Years")))
     ds.append(table_page(324, "Earth Equinox and Solstice Table", "Equinox and solstice table", 3520, 3500,
                          3532, 3530, month_combo=False, count=3528, count_labels=("Number", "of Years"),
                          year_label="Start Year"))
     ds.append(table_page(326, "Planet Rise, Transit, and Set Table", "Planet rising, transit and setting table",
-                         3270, 3250, 3282, 3280, day=3262, month_edits=(3264, 3268), count=3278,
+                         3270, 3250, 3282, 3280, day=3262, count=3278,
                          planet_combo=1501))
     ds.append(table_page(328, "Ephemeris of the Planets", "Ephemeris of the planets", 1506, 1503, 1531, 1514,
-                         day=1502, month_edits=(1504, 1522), count=1532, planet_combo=1501,
+                         day=1502, count=1532, planet_combo=1501,
                          extra=[C("button", 1500, "Go-2", 440, 5, 0, 0)]))
     phen = table_page(340, "Planetary Phenomena Table", "Planetary phenomena table", 3620, 3600, 3632, 3630,
-                      month_combo=False, month_edits=(3614,), count=3628, count_labels=("Number", "of Events"),
+                      month_combo=False, count=3628, count_labels=("Number", "of Events"),
                       year_label=" Start Year", planet_combo=3616)
     # the event kinds take the room beside "Go"; the list starts lower
     for ctrl in phen.controls:
@@ -325,7 +314,7 @@ def dialogs():
     ds.append(D(300, "Select Planets", 205, 186, sel, "orrery controls"))
 
     ds.append(D(364, "Position Planets at a Date", 220, 100,
-                date_row(10, 8, 2012, 2020, 2016, month_edit=2014) +
+                date_row(10, 8, 2012, 2020, 2016) +
                 [C("default", 2000, "Set/Reset Date", 150, 19, 62, 16),
                  C("button", 2023, "OK", 60, 70, 50, 16), C("button", 2022, "?", 120, 70, 30, 16)],
                 "orrery controls"))
@@ -384,7 +373,6 @@ def dialogs():
 
     ds.append(D(391, "Select Hour and View Options", 220, 130,
                 [label(" Month ", 12, 8, 30), C("combo", 932, "", 10, 20, 60, 150),
-                 C("edit", 933, "", 10, 20, 0, 14),
                  label(" Day ", 80, 8, 25), C("num", 934, "", 78, 20, 30, 14),
                  label(" Year", 118, 8, 25), C("num", 935, "", 116, 20, 35, 14),
                  label(" Hour", 160, 8, 25), C("num", 950, "", 158, 20, 30, 14),
@@ -398,8 +386,7 @@ def dialogs():
     # past it at the smallest dialog units a font gives (1.5 pixels a unit).
     jup = [C("frame", 7614, "", 5, 5, 525, 172)]
     jup += date_row(10, 182, 7606, 7603, 7605, hour=7608)
-    jup += [C("edit", 7604, "", 540, 20, 30, 14),
-            C("default", 7607, "Go", 190, 193, 40, 16),
+    jup += [C("default", 7607, "Go", 190, 193, 40, 16),
             C("button", 7610, "+", 236, 193, 20, 16), C("button", 7611, "-", 260, 193, 20, 16),
             C("button", 7612, "Switch East <-> West", 290, 184, 95, 14),
             C("button", 7613, "Switch North <-> South", 290, 202, 95, 14),
@@ -407,8 +394,7 @@ def dialogs():
     ds.append(D(397, "Jupiter's Moons", 535, 227, jup, "moons of Jupiter and Saturn"))
     sat = [C("frame", 7629, "", 5, 5, 525, 172)]
     sat += date_row(10, 182, 7635, 7603, 7634, hour=7636)
-    sat += [C("edit", 7633, "", 540, 20, 30, 14),
-            C("default", 7632, "Go", 190, 193, 40, 16),
+    sat += [C("default", 7632, "Go", 190, 193, 40, 16),
             C("button", 7637, "+", 236, 193, 20, 16), C("button", 7638, "-", 260, 193, 20, 16),
             C("button", 7639, "Switch East <-> West", 290, 184, 95, 14),
             C("button", 7640, "Switch North <-> South", 290, 202, 95, 14),
@@ -416,8 +402,7 @@ def dialogs():
     ds.append(D(388, "Saturn's Moons", 535, 227, sat, "moons of Jupiter and Saturn"))
     rings = [C("frame", -1, "", 5, 5, 400, 172)]
     rings += date_row(10, 182, 7646, 7603, 7645)
-    rings += [C("edit", 7644, "", 440, 20, 30, 14),
-              C("default", 7643, "Go", 150, 193, 40, 16),
+    rings += [C("default", 7643, "Go", 150, 193, 40, 16),
               C("button", 7648, "+", 196, 193, 20, 16), C("button", 7649, "-", 220, 193, 20, 16),
               C("button", 7642, "OK", 300, 193, 45, 16), C("button", 7641, "?", 352, 193, 30, 16)]
     ds.append(D(389, "Saturn's Rings", 410, 227, rings, "tilt of Saturn's rings"))
@@ -448,7 +433,7 @@ def dialogs():
                  label(">>", 167, 367, 16, 14, cid=3601),
                  C("default", 7307, "Go", 190, 365, 45, 18), C("button", 7302, "OK", 295, 365, 45, 18),
                  C("button", 7301, "?", 350, 365, 30, 18),
-                 C("edit", 7304, "", 800, 185, 35, 14), C("edit", 7305, "", 800, 355, 35, 14)],
+                 C("edit", 7305, "", 800, 355, 35, 14)],
                 "lunar calendar", style=VIEW_CHILD))
 
     ds.append(D(387, "Lunar Libration", 390, 225,

@@ -362,7 +362,6 @@
 
 // Controls of "Position Planets at a Date" (364)
 #define IDC_SELECT_DATE_YEAR 2012
-#define IDC_SELECT_DATE_MONTH 2014
 #define IDC_SELECT_DATE_DAY 2016
 
 // Controls of "Lunar Phases" (386)
@@ -481,7 +480,6 @@
 
 // Controls of "Select Hour and View Options" (391)
 #define IDC_HOUR_OPTIONS_MONTH_LIST 932
-#define IDC_HOUR_OPTIONS_MONTH 933
 #define IDC_HOUR_OPTIONS_DAY 934
 #define IDC_HOUR_OPTIONS_YEAR 935
 #define IDC_HOUR_OPTIONS_HOUR 950
@@ -528,18 +526,6 @@
 
 // The month combo of the table pages, and the pages' month fields it writes
 #define IDC_MONTH_LIST 1520
-#define IDC_SUN_EPHEM_MONTH 1314
-#define IDC_SUN_RTS_MONTH 3014
-#define IDC_SOLAR_ECLIPSE_MONTH 3114
-#define IDC_MOON_EPHEM_MONTH 1414
-#define IDC_MOON_RTS_MONTH 3214
-#define IDC_MOON_PHASE_MONTH 3414
-#define IDC_QUARTERLY_MONTH 5414
-#define IDC_LUNAR_ECLIPSE_MONTH 3314
-#define IDC_PLANET_RTS_MONTH 3264
-#define IDC_PLANET_EPHEM_MONTH 1504
-#define IDC_PLANET_EPHEM_MONTH_NUMBER 1522
-#define IDC_PHENOMENA_MONTH 3614
 
 // Controls of "Minor Planet Ephemeris" (344)
 #define IDC_MINOR_EPHEM_LIST 4018
@@ -559,10 +545,6 @@
 // Lunar Calendar (399) besides those named above
 #define IDC_ECLIPTIC_DAY 7108
 #define IDC_ECLIPTIC_YEAR 7110
-#define IDC_JUPITER_MONTH 7604
-#define IDC_SATURN_MONTH 7633
-#define IDC_RINGS_MONTH 7644
-#define IDC_CALENDAR_MONTH 7304
 
 // The topics of "Notes" (392) and the first topic of "Illustrations" (390)
 #define IDC_NOTES_UNIVERSAL_TIME 7052
@@ -666,11 +648,6 @@
 #define IDC_OBSERVATION_LOG_CALCULATE 7414
 
 // The table pages' second month fields (the month's number) besides those named above
-#define IDC_MOON_RTS_MONTH_NUMBER 3218
-#define IDC_LUNAR_ECLIPSE_MONTH_NUMBER 3318
-#define IDC_MOON_PHASE_MONTH_NUMBER 3418
-#define IDC_QUARTERLY_MONTH_NUMBER 5418
-#define IDC_PLANET_RTS_MONTH_NUMBER 3268
 #define IDC_QUARTERLY_FRAME 155
 
 // Group boxes and labels that carry an id of their own

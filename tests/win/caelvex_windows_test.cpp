@@ -608,7 +608,6 @@ TEST(DateDialogs, CancelKeepsTheSimulatedDateAndDialogsOpenOnIt)
     for (bool byEscape : {true, false}) {
         MenuCommand(IDM_TOOLS_SELECT_DATE);
         EXPECT_EQ(ControlText(select, IDC_SELECT_DATE_DAY), "20");
-        EXPECT_EQ(ControlText(select, IDC_SELECT_DATE_MONTH), "12");
         EXPECT_EQ(ControlText(select, IDC_SELECT_DATE_YEAR), "2024");
         EXPECT_EQ(ComboSelection(select, IDC_SELECT_DATE_MONTH_LIST), 11);
         SetDlgItemTextA(select, IDC_SELECT_DATE_YEAR, "2030");

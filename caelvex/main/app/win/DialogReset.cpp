@@ -160,7 +160,6 @@ void ResetControls(HWND dialog, bool othersToo)
     // 5. and 6. "Position Planets at a Date"
     const DateFieldTexts& start = StartDateTexts();
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, start.year.c_str());
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, start.month.c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, start.day.c_str());
     if (othersToo)
         SetMonthIndex(SetSelectDateMonthChoice);

@@ -231,7 +231,7 @@ struct ViewDateFields {
     WindowField dialog;
     ComboSelectionKeeper keepMonth; // keeps the month chosen in monthCombo
     int monthCombo;
-    int yearEdit, monthEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
+    int yearEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
 };
 
 // Each view opens shown once and drawn once: under Wine every show of a hidden top-level window
@@ -252,8 +252,6 @@ void OpenViewOnSimulatedDate(const ViewDateFields& view)
     SelectComboEntry(dialog, view.monthCombo, date.month - 1);
     if (view.yearEdit)
         SetNumberText(dialog, view.yearEdit, date.year);
-    if (view.monthEdit)
-        SetNumberText(dialog, view.monthEdit, date.month);
     if (view.dayEdit)
         SetNumberText(dialog, view.dayEdit, date.day);
     if (view.hourEdit)
@@ -265,20 +263,17 @@ void OpenViewOnSimulatedDate(const ViewDateFields& view)
 }
 
 const ViewDateFields kEclipticViewDate = {&ProgramWindows::hEclipticProjection, SetEclipticViewMonthIndex,
-                                          IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, 0, IDC_ECLIPTIC_DAY, 0};
+                                          IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, IDC_ECLIPTIC_DAY, 0};
 const ViewDateFields kJupitersMoonsDate = {&ProgramWindows::hJupitersMoons, SetGiantViewsMonthIndex,
-                                           IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_MONTH,
-                                           IDC_JUPITER_DAY, IDC_JUPITER_HOUR};
+                                           IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR};
 const ViewDateFields kLunarCalendarDate = {&ProgramWindows::hLunarCalendar, SetLunarCalendarMonthIndex,
-                                           IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_MONTH,
-                                           IDC_CALENDAR_DAY, 0};
+                                           IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_DAY, 0};
 const ViewDateFields kSaturnsMoonsDate = {&ProgramWindows::hSaturnsMoons, SetGiantViewsMonthIndex,
-                                          IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_MONTH, IDC_SATURN_DAY,
-                                          IDC_SATURN_HOUR};
+                                          IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR};
 const ViewDateFields kLunarLibrationDate = {&ProgramWindows::hLunarLibration, SetGiantViewsMonthIndex,
-                                            IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, 0, IDC_LIBRATION_DAY, 0};
+                                            IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, IDC_LIBRATION_DAY, 0};
 const ViewDateFields kSaturnsRingsDate = {&ProgramWindows::hSaturnsRings, SetGiantViewsMonthIndex,
-                                          IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_MONTH, IDC_RINGS_DAY, 0};
+                                          IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_DAY, 0};
 
 // ---- date and motion tools ----------------------------------------------------------------------------
 void CopySimulationDateToPending()

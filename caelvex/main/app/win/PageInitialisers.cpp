@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "BuiltInLists.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "PlanetPages.h"
@@ -27,7 +26,6 @@ struct PageDate {
     const HWND* page;
     int yearEdit;
     int dayEdit;
-    int monthEdit; // zero-width field with the month number as text
     int monthCombo;
     int list;
     bool emptyList; // the page's "Go" empties its list itself when false
@@ -35,8 +33,8 @@ struct PageDate {
     INT_PTR (*go)(HWND page); // the command of goButton
 };
 
-// Steps 2 to 6: the simulated date as the pending date and into the page; returns the date.
-UtcTime WriteSimulatedDateIntoPage(const PageDate& fields)
+// Steps 2 to 6: the simulated date as the pending date and into the page.
+void WriteSimulatedDateIntoPage(const PageDate& fields)
 {
     const UtcTime today = SimulatedDateNow();
     HoldPendingDate({today.day, today.month, today.year});
@@ -45,16 +43,13 @@ UtcTime WriteSimulatedDateIntoPage(const PageDate& fields)
         SetTableMonthIndex(month - 1);
     HWND page = *fields.page;
     if (!page)
-        return today;
+        return;
     if (fields.monthCombo)
         SendDlgItemMessageA(page, fields.monthCombo, CB_SETCURSEL, TablePages().ComboBox9Index, 0);
     if (fields.yearEdit)
         SetDlgItemTextA(page, fields.yearEdit, FormatNumber(today.year, KeepNotation, 0).c_str());
     if (fields.dayEdit)
         SetDlgItemTextA(page, fields.dayEdit, FormatNumber(today.day, KeepNotation, 0).c_str());
-    if (fields.monthEdit)
-        SetDlgItemTextA(page, fields.monthEdit, FormatNumber(today.month, KeepNotation, 0).c_str());
-    return today;
 }
 
 // Steps 7 and 8: the list emptied (where the page's "Go" does not), then the page's "Go".
@@ -75,34 +70,31 @@ void InitialisePage(const PageDate& fields)
     EmptyListAndGo(fields);
 }
 
-const PageDate kSunRiseTransitSet = {&Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAY,
-                                     IDC_SUN_RTS_MONTH, IDC_MONTH_LIST, IDC_SUN_RTS_LIST, true, IDC_SUN_RTS_GO,
-                                     SunRiseTransitSetGo};
-const PageDate kSunEphemeris = {&Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_MONTH,
-                                IDC_MONTH_LIST, IDC_SUN_EPHEM_LIST, true, IDC_SUN_EPHEM_GO, SunEphemerisGo};
-const PageDate kSunEclipse = {&Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, 0, IDC_SOLAR_ECLIPSE_MONTH,
-                              IDC_MONTH_LIST, IDC_SOLAR_ECLIPSE_LIST, true, IDC_SOLAR_ECLIPSE_GO, SolarEclipseGo};
-const PageDate kMoonRiseTransitSet = {&Windows().hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAY,
-                                      IDC_MOON_RTS_MONTH, IDC_MONTH_LIST, IDC_MOON_RTS_LIST, true, IDC_MOON_RTS_GO,
-                                      MoonRiseTransitSetGo};
-const PageDate kMoonEphemeris = {&Windows().hMoonEphem, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAY, IDC_MOON_EPHEM_MONTH,
-                                 IDC_MONTH_LIST, IDC_MOON_EPHEM_LIST, true, IDC_MOON_EPHEM_GO, MoonEphemerisGo};
-const PageDate kMoonPhase = {&Windows().hMoonPhase, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAY, IDC_MOON_PHASE_MONTH,
-                             IDC_MONTH_LIST, IDC_MOON_PHASE_LIST, true, IDC_MOON_PHASE_GO, MoonPhaseGo};
-const PageDate kMoonPhaseX = {&Windows().hMoonPhaseX, IDC_QUARTERLY_YEAR, 0, IDC_QUARTERLY_MONTH, IDC_MONTH_LIST,
-                              IDC_QUARTERLY_LIST, true, IDC_QUARTERLY_GO, QuarterlyPhasesGo};
-const PageDate kLunarEclipse = {&Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, 0, IDC_LUNAR_ECLIPSE_MONTH,
-                                IDC_MONTH_LIST, IDC_LUNAR_ECLIPSE_LIST, false, IDC_LUNAR_ECLIPSE_GO, LunarEclipseGo};
-const PageDate kEquinoxSolstice = {&Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, 0, 0, 0, IDC_EQUINOX_LIST, true,
+const PageDate kSunRiseTransitSet = {&Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAY, IDC_MONTH_LIST,
+                                     IDC_SUN_RTS_LIST, true, IDC_SUN_RTS_GO, SunRiseTransitSetGo};
+const PageDate kSunEphemeris = {&Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAY, IDC_MONTH_LIST,
+                                IDC_SUN_EPHEM_LIST, true, IDC_SUN_EPHEM_GO, SunEphemerisGo};
+const PageDate kSunEclipse = {&Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, 0, IDC_MONTH_LIST,
+                              IDC_SOLAR_ECLIPSE_LIST, true, IDC_SOLAR_ECLIPSE_GO, SolarEclipseGo};
+const PageDate kMoonRiseTransitSet = {&Windows().hMoonRiseTransitSet, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAY, IDC_MONTH_LIST,
+                                      IDC_MOON_RTS_LIST, true, IDC_MOON_RTS_GO, MoonRiseTransitSetGo};
+const PageDate kMoonEphemeris = {&Windows().hMoonEphem, IDC_MOON_EPHEM_YEAR, IDC_MOON_EPHEM_DAY, IDC_MONTH_LIST,
+                                 IDC_MOON_EPHEM_LIST, true, IDC_MOON_EPHEM_GO, MoonEphemerisGo};
+const PageDate kMoonPhase = {&Windows().hMoonPhase, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAY, IDC_MONTH_LIST,
+                             IDC_MOON_PHASE_LIST, true, IDC_MOON_PHASE_GO, MoonPhaseGo};
+const PageDate kMoonPhaseX = {&Windows().hMoonPhaseX, IDC_QUARTERLY_YEAR, 0, IDC_MONTH_LIST, IDC_QUARTERLY_LIST, true,
+                              IDC_QUARTERLY_GO, QuarterlyPhasesGo};
+const PageDate kLunarEclipse = {&Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, 0, IDC_MONTH_LIST,
+                                IDC_LUNAR_ECLIPSE_LIST, false, IDC_LUNAR_ECLIPSE_GO, LunarEclipseGo};
+const PageDate kEquinoxSolstice = {&Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, 0, 0, IDC_EQUINOX_LIST, true,
                                    IDC_EQUINOX_GO, EquinoxSolsticeGo};
 const PageDate kPlanetRiseTransitSet = {&Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAY,
-                                        IDC_PLANET_RTS_MONTH, IDC_MONTH_LIST, IDC_PLANET_RTS_LIST, true,
-                                        IDC_PLANET_RTS_GO, PlanetRiseTransitSetGo};
-const PageDate kPlanetEphemeris = {&Windows().hPlanetEphem, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAY,
-                                   IDC_PLANET_EPHEM_MONTH, IDC_MONTH_LIST, IDC_PLANET_EPHEM_LIST, false,
-                                   IDC_PLANET_EPHEM_GO, PlanetEphemerisGo};
-const PageDate kPlanetPhenomena = {&Windows().hPlanetPhenomena, IDC_PHENOMENA_YEAR, 0, IDC_PHENOMENA_MONTH, 0,
-                                   IDC_PHENOMENA_LIST, true, IDC_PHENOMENA_GO, PlanetPhenomenaGo};
+                                        IDC_MONTH_LIST, IDC_PLANET_RTS_LIST, true, IDC_PLANET_RTS_GO,
+                                        PlanetRiseTransitSetGo};
+const PageDate kPlanetEphemeris = {&Windows().hPlanetEphem, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAY, IDC_MONTH_LIST,
+                                   IDC_PLANET_EPHEM_LIST, false, IDC_PLANET_EPHEM_GO, PlanetEphemerisGo};
+const PageDate kPlanetPhenomena = {&Windows().hPlanetPhenomena, IDC_PHENOMENA_YEAR, 0, 0, IDC_PHENOMENA_LIST, true,
+                                   IDC_PHENOMENA_GO, PlanetPhenomenaGo};
 
 // The Planetary Phenomena page always opens on Mercury with the conjunctions chosen.
 void PresetPlanetPhenomena()
@@ -185,22 +177,18 @@ void CalculatePlanetPhenomenaDlg(HINSTANCE, HWND)
     InitialisePage(kPlanetPhenomena);
 }
 
-// The Ephemeris of the Planets page carries the month twice: its name in 1504 and its number in
-// the zero-width 1522; "Go" reads the number of days from 1532 into the planet pages' record.
+// "Go" of the Ephemeris of the Planets page reads the number of days into the planet pages' record.
 void CalculatePlanetEphemeridesX(HINSTANCE, HWND)
 {
-    const UtcTime today = WriteSimulatedDateIntoPage(kPlanetEphemeris);
+    WriteSimulatedDateIntoPage(kPlanetEphemeris);
     HWND page = Windows().hPlanetEphem;
     if (!page)
         return;
     SetActiveWindow(page);
-    SetDlgItemTextA(page, IDC_PLANET_EPHEM_MONTH_NUMBER, FormatNumber(today.month, KeepNotation, 0).c_str());
     const int monthIndex = Instant().UTC_MonthZ - 1;
     SetTableMonthIndex(monthIndex);
-    if (monthIndex >= 0 && monthIndex < 12) {
-        SetDlgItemTextA(page, kPlanetEphemeris.monthEdit, kMonthNames[monthIndex]);
+    if (monthIndex >= 0 && monthIndex < 12)
         SendDlgItemMessageA(page, IDC_MONTH_LIST, CB_SETCURSEL, monthIndex, 0);
-    }
     char days[8] = "";
     GetDlgItemTextA(page, IDC_PLANET_EPHEM_DAYS, days, sizeof days);
     SetPlanetEphemerisDays(std::atoi(days)); // at most 7 digits: fits an int

@@ -67,7 +67,6 @@ void SelectMonth(HWND dialog, int month)
 void ShowDateInSelectDate(HWND dialog, const SimulationDate& date)
 {
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, FormatNumber(date.day, KeepNotation, 0).c_str());
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_MONTH, FormatNumber(date.month, KeepNotation, 0).c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, FormatNumber(date.year, KeepNotation, 0).c_str());
     if (date.month >= 1 && date.month <= 12)
         SelectMonth(dialog, date.month);
