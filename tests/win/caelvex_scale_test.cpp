@@ -51,8 +51,8 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list)
     return TRUE;
 }
 
-// The program's top-level dialogs (the tables windows' pages are children of their tab control
-// once opened; those not yet opened are top-level too).
+// The program's top-level dialogs (the tables windows' pages are children of their host's tab
+// control from the time they are made: the host's place covers them).
 std::vector<HWND> TopLevelDialogs()
 {
     std::vector<HWND> all, dialogs;
@@ -108,7 +108,7 @@ TEST(ScreenScale, EveryWindowLiesOnTheWorkAreaAndOffTheMenuBar)
     EXPECT_TRUE(Inside(mainFrame, WorkAreaOf(main))) << "main window " << Describe(mainFrame);
     const RECT bar = MenuBarOfMainWindow();
     const std::vector<HWND> dialogs = TopLevelDialogs();
-    EXPECT_GT(dialogs.size(), 30u);
+    EXPECT_GT(dialogs.size(), 25u);
     for (HWND dialog : dialogs) {
         const bool wasShown = IsWindowVisible(dialog) != FALSE;
         ShowWindow(dialog, SW_SHOWNOACTIVATE);

@@ -86,7 +86,8 @@ void SetDefaultLocation()
 // menu's or a modal box's own loop when it idles (WM_ENTERIDLE), so a menu opens at once and the
 // creation goes on while the user chooses in it. A command that comes first makes each dialog it
 // asks for by name (MakeDialog, ShowDialog) and leaves the others to the idle time. Before the
-// first dialog, the records the dialogs' resets show are reset and the default location is set.
+// first dialog, the records the dialogs' resets show are reset, the default location is set and
+// the wait cursor is made ready (PrepareWaitCursor).
 bool g_recordsSet = true;
 std::vector<bool> g_made;    // per row: made, or tried and failed (a row not made at start-up counts as made)
 std::vector<bool> g_yielded; // per row: its making in the idle time gave way to input once
@@ -131,6 +132,7 @@ void SetStartupRecords()
     if (g_recordsSet)
         return;
     g_recordsSet = true;
+    PrepareWaitCursor();
     ResetDialogRecords();
     SetDefaultLocation();
 }
@@ -173,6 +175,7 @@ bool CreateStartupDialog(std::size_t index, bool mayYield)
     }
     ShowWindow(dialog, SW_HIDE);
     WriteOtherDialogsDefaultsInto(dialog);
+    PrepareTablesWindowPart(dialog);
     return true;
 }
 

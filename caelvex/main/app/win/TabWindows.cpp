@@ -95,7 +95,7 @@ void PlaceChild(HWND child, int x, int y, int width, int height)
         SetWindowPos(child, nullptr, x, y, width, height, SWP_NOZORDER);
 }
 
-// Moves a page into the current tab control below the tab strip, sized to the set's current host. The page
+// Moves a page into a host's tab control below the tab strip, sized to the host. The page
 // becomes a real child window and a dialog nested in the host (DS_CONTROL, WS_EX_CONTROLPARENT):
 // the dialog manager's walks over a dialog's controls climb from a control to its parent until
 // they come back to the dialog. A page left a pop-up inside the tab control sent that climb to
@@ -103,7 +103,7 @@ void PlaceChild(HWND child, int x, int y, int width, int height)
 // first key typed into a tables window. What is already so is left alone: under Wine each change
 // of a window's style, place or parent is a server call and a round of messages, even when it
 // changes nothing.
-void PlacePage(const TabSet& set, HWND page)
+void PlacePage(HWND host, HWND tabControl, HWND page)
 {
     const LONG style = GetWindowLongA(page, GWL_STYLE);
     const LONG childStyle = (style & WS_VISIBLE) | WS_CHILD | DS_CONTROL;
@@ -112,15 +112,21 @@ void PlacePage(const TabSet& set, HWND page)
     const LONG extended = GetWindowLongA(page, GWL_EXSTYLE);
     if (!(extended & WS_EX_CONTROLPARENT))
         SetWindowLongA(page, GWL_EXSTYLE, extended | WS_EX_CONTROLPARENT);
-    const RECT frame = OuterRect(Windows().*set.host);
+    const RECT frame = OuterRect(host);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    const RECT tab = OuterRect(Windows().hTabCntrl);
+    const RECT tab = OuterRect(tabControl);
     if (tab.right - tab.left != width || tab.bottom - tab.top != height - 100)
-        SetWindowPos(Windows().hTabCntrl, nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
-    if (GetParent(page) != Windows().hTabCntrl)
-        SetParent(page, Windows().hTabCntrl);
+        SetWindowPos(tabControl, nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
+    if (GetParent(page) != tabControl)
+        SetParent(page, tabControl);
     PlaceChild(page, 0, kTabStripHeight, width - 2, height - 145);
+}
+
+// The page into the current tab control, that of the set's host.
+void PlacePage(const TabSet& set, HWND page)
+{
+    PlacePage(Windows().*set.host, Windows().hTabCntrl, page);
 }
 
 void ShowOnly(const TabSet& set, HWND shown)
@@ -143,11 +149,20 @@ void CentreOnScreen(HWND window)
         SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
-// The tab control of a host: made at the host's first opening and kept in its user data, with a
-// tab for each page of the set.
+// The tab control of a host: made with the host (PrepareTablesWindowPart) or at its first opening,
+// and kept in its user data, with a tab for each page of the set.
 HWND TabControlOf(HWND host)
 {
     return reinterpret_cast<HWND>(GetWindowLongPtrA(host, GWLP_USERDATA));
+}
+
+// A host's mark of its first opening: the tab control made with the host is left as made for it,
+// and every later opening is reset and centred.
+const char kOpenedProperty[] = "CaelvexTablesOpened";
+
+bool OpenedBefore(HWND host)
+{
+    return GetPropA(host, kOpenedProperty) != nullptr;
 }
 
 HWND MakeTabControl(const TabSet& set, HWND host)
@@ -189,10 +204,11 @@ void ResetHost(HWND host, HWND tab, int okId)
 LRESULT BuildTabWindow(const TabSet& set, HWND window)
 {
     SetWindowHandle(&ProgramWindows::hTabCntrl, TabControlOf(window));
-    if (Windows().hTabCntrl && IsWindow(Windows().hTabCntrl))
-        ResetHost(window, Windows().hTabCntrl, set.okId);
-    else
+    if (!Windows().hTabCntrl || !IsWindow(Windows().hTabCntrl))
         SetWindowHandle(&ProgramWindows::hTabCntrl, MakeTabControl(set, window));
+    else if (OpenedBefore(window))
+        ResetHost(window, Windows().hTabCntrl, set.okId);
+    SetPropA(window, kOpenedProperty, reinterpret_cast<HANDLE>(1));
     const TabPage& data = set.pages[0];
     HWND page = MakeDialog(data.page);
     PlacePage(set, page);
@@ -249,9 +265,30 @@ void ShowTablesHost(HWND host)
 {
     if (!host)
         return;
-    if (TabControlOf(host))
+    if (OpenedBefore(host))
         CentreOnScreen(host);
     ShowWindow(host, SW_SHOW);
+}
+
+void PrepareTablesWindowPart(HWND dialog)
+{
+    for (const TabSet* set : {&kSunSet, &kMoonSet, &kPlanetSet}) {
+        HWND host = Windows().*set->host;
+        if (!host)
+            continue;
+        if (dialog == host) {
+            if (!TabControlOf(host))
+                MakeTabControl(*set, host);
+            return;
+        }
+        HWND tab = TabControlOf(host);
+        for (int i = 0; i < set->pageCount; ++i)
+            if (dialog == Windows().*set->pages[i].page) {
+                if (tab)
+                    PlacePage(host, tab, dialog);
+                return;
+            }
+    }
 }
 
 void StartCommonControls(unsigned long classes)

@@ -1,8 +1,9 @@
 #pragma once
 // The Sun, Moon and Planet Tables tab windows. A Tables menu item shows the set's host and opens
-// its tables there, as the host's hidden tab button does (TablesWindowCommands): the builder
-// below builds a tab control inside the host at its first opening (and selects its first
-// tab again at the later ones), moves the data page into it and fills it. Each set has one host,
+// its tables there, as the host's hidden tab button does (TablesWindowCommands): the host's tab
+// control and its pages' places in it are made with them in the idle time after start-up (at the
+// first opening when a command comes first); the builder below selects the first tab again at
+// the later openings, moves the data page into it and fills it. Each set has one host,
 // hidden between openings. Selecting another tab pages that page in the same way and runs its
 // initialiser (PageInitialisers.h).
 #include <windows.h>
@@ -14,6 +15,11 @@
 // Shows a set's host for an opening. A host opened before is centred on the screen first: the
 // first opening shows it where its template puts it, every later one centred.
 void ShowTablesHost(HWND host);
+
+// A dialog just made, made ready for its tables window while the program is idle: a set's host
+// gets its tab control, and a page is moved into its host's tab control, hidden, as its first
+// showing there would move it. Nothing for any other dialog.
+void PrepareTablesWindowPart(HWND dialog);
 
 // Registers the common-control classes given (ICC_TAB_CLASSES = 8 for the tab control).
 void StartCommonControls(unsigned long classes);

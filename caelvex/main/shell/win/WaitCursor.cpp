@@ -25,6 +25,12 @@ void BeginWaitCursor()
         g_before = SetCursor(WaitShape());
 }
 
+void PrepareWaitCursor()
+{
+    if (g_depth == 0)
+        SetCursor(SetCursor(WaitShape()));
+}
+
 void EndWaitCursor()
 {
     if (g_depth == 0)

@@ -9,6 +9,11 @@
 void BeginWaitCursor();
 void EndWaitCursor();
 
+// Sets the wait cursor once and puts the cursor shown back at once: under Wine the first setting
+// of a shape makes its X cursor (5-15 ms), which the start-up pays for in its idle time instead of
+// the first command.
+void PrepareWaitCursor();
+
 // True between the outermost BeginWaitCursor and its EndWaitCursor.
 bool IsWaitCursorShown();
 
