@@ -192,21 +192,78 @@ TEST(SkyViewRows, MarksAndMarkers)
     EXPECT_NEAR(row.x1, 500, 1e-6);
     EXPECT_NEAR(row.y1, 174, 1e-6);
     EXPECT_EQ(row.dotHalfSize, 0);
-    // In a window less than 446 pixels high the pole marker fails the visibility test.
-    EXPECT_FALSE(Row(SkyViewGeometryFor(1000, 440), 0, 63, 2).end1Visible);
+    // The pole marker passes the visibility test in a window of any size.
+    EXPECT_TRUE(Row(SkyViewGeometryFor(1000, 440), 0, 63, 2).end1Visible);
 }
 
-// The visibility test is a circle of radius 2R around the point 308 pixels right of the pole: with
-// R = 282 a star due left of the pole shows only above about +8.3 degrees, while due right every
-// declination passes.
+// The chart's ends are drawn within a circle of radius 2R around a point right of the pole by
+// 308/316 of R: due left of the pole a star shows above declination 90 (1 - (2 - 308/316)) =
+// -2.28 degrees whatever the window's size, due right every declination passes.
 TEST(SkyViewRows, VisibilityOnTheLeftAndRight)
 {
-    const SkyViewGeometry g = SkyViewGeometryFor(1000, 700);
-    ASSERT_EQ(g.radius, 282);
     const double betelgeuse = Hours(5, 55, 10), pollux = Hours(7, 45, 19), sirius = Hours(6, 45, 9);
-    EXPECT_FALSE(Row(g, betelgeuse - 6, 5, 1).end1Visible);  // +7.4, due left
-    EXPECT_TRUE(Row(g, pollux - 6, 0, 1).end1Visible);       // +28, due left
-    EXPECT_TRUE(Row(g, sirius + 6, 28, 4).end1Visible);      // -16.7, due right
+    for (int height : {512, 700, 768, 1200}) {
+        const SkyViewGeometry g = SkyViewGeometryFor(2000, height);
+        EXPECT_TRUE(Row(g, betelgeuse - 6, 5, 1).end1Visible) << height;  // +7.4, due left
+        EXPECT_TRUE(Row(g, pollux - 6, 0, 1).end1Visible) << height;      // +28, due left
+        EXPECT_FALSE(Row(g, sirius - 6, 28, 4).end1Visible) << height;    // -16.7, due left
+        EXPECT_TRUE(Row(g, sirius + 6, 28, 4).end1Visible) << height;     // -16.7, due right
+    }
+}
+
+// The chart keeps its shape at every window size: each row is drawn or left out alike, its ends
+// at the same places relative to the disc (scaled by the radius), in the usual window (960 x 768)
+// as in smaller, narrower and larger ones (sizes with an even radius: the projection puts the pole
+// on a whole pixel, half a pixel off for an odd one).
+TEST(SkyViewRows, TheChartKeepsItsShapeAtEveryWindowSize)
+{
+    const SkyViewGeometry usual = SkyViewGeometryFor(960, 768);
+    ASSERT_EQ(usual.radius, 316);
+    const struct {
+        int width, height;
+    } sizes[] = {{640, 512}, {853, 660}, {500, 900}, {1920, 1200}, {300, 252}};
+    for (const auto& size : sizes) {
+        const SkyViewGeometry g = SkyViewGeometryFor(size.width, size.height);
+        const double k = g.radius / usual.radius;
+        int differing = 0;
+        for (double gst : {0.0, 5.5, 12.25, 18.8})
+            for (int group = 0; group < 64; ++group)
+                for (int segment = 1; segment <= 20; ++segment) {
+                    const SkyViewRowDrawing a = Row(usual, gst, group, segment), b = Row(g, gst, group, segment);
+                    if (a.drawn != b.drawn || a.end1Visible != b.end1Visible || a.line != b.line) {
+                        ++differing;
+                        continue;
+                    }
+                    if (!a.drawn)
+                        continue;
+                    // The projection puts the pole on a whole pixel: half a pixel for an odd radius.
+                    EXPECT_NEAR(b.x1 - g.xCentre, k * (a.x1 - usual.xCentre), 0.51);
+                    EXPECT_NEAR(b.y1 - g.yCentre, k * (a.y1 - usual.yCentre), 0.51);
+                }
+        EXPECT_EQ(differing, 0) << size.width << " x " << size.height;
+    }
+}
+
+// The disc is as large as the window leaves room for: its height above the clock's row in a wide
+// window, its width in a narrow one; it stays inside the frame (the window less 40 pixels of
+// width) with its 6-pixel border.
+TEST(SkyViewGeometry, TheDiscFitsTheWindowsWidthAndHeight)
+{
+    const struct {
+        int width, height;
+        double radius;
+    } cases[] = {{960, 768, 316}, {2000, 768, 316}, {600, 768, 252}, {400, 400, 132}, {200, 700, 52}, {50, 50, 10}};
+    for (const auto& c : cases) {
+        const SkyViewGeometry g = SkyViewGeometryFor(c.width, c.height);
+        EXPECT_EQ(g.radius, c.radius) << c.width << " x " << c.height;
+        EXPECT_EQ(g.xCentre, c.width / 2);
+        if (c.radius > 10) {
+            EXPECT_GE(g.xStart - 6, 0);
+            EXPECT_LE(g.xEnd + 6, c.width - 40);
+            EXPECT_GE(g.yStart, 8);
+            EXPECT_LE(g.yEnd, c.height - 128);
+        }
+    }
 }
 
 TEST(SkyViewEcliptic, TheSunsPathThroughTheYear)

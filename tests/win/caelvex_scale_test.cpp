@@ -297,6 +297,39 @@ TEST(ScreenScale, EachPictureFillsItsFrame)
     TakeMessageBoxes();
 }
 
+// The Sky View's chart disc (the night sky's grey at the start's 0 h) keeps its round shape and
+// fills the main window's client area but the margins, in the usual window and in a small, a
+// narrow and a wide one, at every scale.
+TEST(ScreenScale, TheSkyViewKeepsItsShapeInAnyWindow)
+{
+    HWND main = MainWindow();
+    RECT start = {};
+    GetWindowRect(main, &start);
+    MenuCommand(IDM_ORBITS_SKY_VIEW);
+    const SIZE sizes[] = {{start.right - start.left, start.bottom - start.top}, {640, 480}, {480, 700}, {900, 420}};
+    for (const SIZE& size : sizes) {
+        SetWindowPos(main, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump(700);
+        const RECT client = ClientArea(main);
+        const RECT disc = BoxOfColour(CaptureClient(main), client, 0x282828);
+        const int width = disc.right - disc.left, height = disc.bottom - disc.top;
+        std::printf("Sky View in %ldx%ld: disc %s in client %s\n", size.cx, size.cy, Describe(disc).c_str(),
+                    Describe(client).c_str());
+        EXPECT_NEAR(width, height, 2) << size.cx << "x" << size.cy;
+        // The disc's diameter is the client's height less the date's row and the clock's below it,
+        // or its width less the side margins, whichever is smaller (at 100 % in the usual window:
+        // 632 of 705 rows).
+        const double scale = PictureScale(WindowDpi(main));
+        const double room = std::min(client.bottom - 110 * scale, client.right - 100 * scale);
+        EXPECT_GE(height, room) << size.cx << "x" << size.cy;
+        EXPECT_TRUE(Inside(disc, client)) << Describe(disc);
+    }
+    SetWindowPos(main, nullptr, start.left, start.top, start.right - start.left, start.bottom - start.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    MenuCommand(IDM_ORBITS_PLANETS);
+    Pump(300);
+}
+
 // The size of the bitmap a picture control shows.
 SIZE PictureSize(HWND dialog, int id)
 {

@@ -1,5 +1,6 @@
 #include "SkyViewChart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,11 +15,25 @@ namespace {
 
 // The star-table projection returns x this many pixels to the left.
 constexpr int kProjectionShift = 308;
+// The disc's radius in the main window's usual size (960 x 768), at which the visibility test's
+// circle lies kProjectionShift pixels right of the pole.
+constexpr double kUsualRadius = 316;
+// The margins around the disc: above it, and below it to the window's bottom (the clock's row);
+// at the sides at least its 6-pixel border and 2 more inside the frame, which is the window less
+// 40 pixels of its width.
+constexpr int kTopMargin = 8, kBottomMargin = 128, kSideMargin = 48;
+// The smallest disc drawn, in a window too small for a chart.
+constexpr int kSmallestRadius = 10;
+
+// The heights of the visibility test are folded at the line that is the window's top row in the
+// usual window, 324 pixels above the centre at a radius of 316.
+constexpr double kFoldAboveCentre = 324;
 
 bool Visible(const SkyViewGeometry& g, double x, double y)
 {
+    const double fold = g.yCentre - kFoldAboveCentre * g.radius / kUsualRadius;
     const double dx = x - g.testX;
-    const double dy = std::fabs(y) - g.testY;
+    const double dy = std::fabs(y - fold) - (g.testY - fold);
     return std::sqrt(dx * dx + dy * dy) < 2 * g.radius;
 }
 
@@ -64,16 +79,17 @@ SkyViewInstant SkyViewInstantAt(int year, int month, int day, int hour, int minu
 SkyViewGeometry SkyViewGeometryFor(int winWidth, int winHeight)
 {
     SkyViewGeometry g;
-    g.radius = winHeight / 2 - 68;
+    const int band = winHeight - kTopMargin - kBottomMargin;
+    g.radius = std::max(std::min(band / 2, winWidth / 2 - kSideMargin), kSmallestRadius);
     g.xCentre = winWidth / 2;
-    g.yCentre = winHeight / 2 - 60;
+    g.yCentre = kTopMargin + band / 2;
     g.xStart = static_cast<int>(g.xCentre - g.radius);
     g.xEnd = static_cast<int>(g.xCentre + g.radius);
     g.yStart = static_cast<int>(g.yCentre - g.radius);
     g.yEnd = static_cast<int>(g.yCentre + g.radius);
     g.poleY = g.yCentre - g.radius / 2;
-    g.testX = static_cast<int>(g.xCentre);
-    g.testY = static_cast<int>(g.poleY);
+    g.testX = g.xCentre + kProjectionShift * g.radius / kUsualRadius - kProjectionShift;
+    g.testY = g.poleY;
     return g;
 }
 

@@ -14,13 +14,18 @@ struct SkyViewInstant {
 };
 SkyViewInstant SkyViewInstantAt(int year, int month, int day, int hour, int minute);
 
-// The chart disc for a main window of win_width x win_height (outer size).
+// The chart disc for a main window of win_width x win_height (outer size, in the pixels the frame
+// is laid out in): as large as the window's height and width both leave room for, centred across
+// the window and in the band above the clock's row, so that the chart is one shape at every size.
 struct SkyViewGeometry {
     double radius;            // CircleRadius R: pixels from the pole to declination 0
     double xCentre, yCentre;  // X_Centre, Y_Centre: centre of the disc
     int xStart, xEnd, yStart, yEnd;  // the disc's bounding box
     double poleY;             // Y_Temp2: the celestial pole, R / 2 above the centre
-    int testX, testY;         // LeftSideToPolaris, PolarisToCentreX: reference of the visibility test
+    // The centre of the circle of radius 2R the star chart's ends are drawn within, in the
+    // projection's coordinates (308 pixels left of the screen's): at the pole's height, as far
+    // right of the pole as 308 pixels are at a radius of 316, so the chart keeps its shape.
+    double testX, testY;
 };
 SkyViewGeometry SkyViewGeometryFor(int winWidth, int winHeight);
 

@@ -14,6 +14,7 @@
 #include "SimulatedInstant.h"
 #include "OrreryView.h"
 #include "PlanetColours.h"
+#include "ScreenScale.h"
 #include "MainViewTexts.h"
 #include "ViewFonts.h"
 #include "SkyEclipticView.h"
@@ -99,6 +100,18 @@ void Disc(HDC dc, const RECT& box, int penWidth, COLORREF pen, COLORREF fill)
     DeleteObject(p);
 }
 
+// The main window's client area in the pixels the frame is laid out in (96-DPI pixels; the frame
+// is drawn at the window's scale).
+RECT LayoutClient(HWND mainWindow)
+{
+    RECT client;
+    GetClientRect(mainWindow, &client);
+    const double scale = PictureScale(WindowDpi(mainWindow));
+    client.right = static_cast<LONG>(client.right / scale);
+    client.bottom = static_cast<LONG>(client.bottom / scale);
+    return client;
+}
+
 RECT DiscBox(const SkyViewGeometry& g, int grow)
 {
     return RECT{g.xStart - grow, g.yStart - grow, g.xEnd + grow, g.yEnd + grow};
@@ -115,9 +128,10 @@ void DrawEcliptic(HDC dc, const SkyViewGeometry& g, HBRUSH red)
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     DeleteObject(dotted);
-    const int twoR = Trunc(2 * g.radius);
-    WriteColoured(dc, 12, 8, RGB(200, 100, 0), Trunc(g.xCentre - 25), twoR - 33, "Ecliptic", OnChart::Name);
-    WriteColoured(dc, 9, 6, RGB(200, 100, 0), Trunc(g.xCentre - 37), twoR - 20, "(Orange Line)", OnChart::Name);
+    // Above the disc's lowest point.
+    const int bottom = Trunc(g.yCentre + g.radius);
+    WriteColoured(dc, 12, 8, RGB(200, 100, 0), Trunc(g.xCentre - 25), bottom - 41, "Ecliptic", OnChart::Name);
+    WriteColoured(dc, 9, 6, RGB(200, 100, 0), Trunc(g.xCentre - 37), bottom - 28, "(Orange Line)", OnChart::Name);
 }
 
 // The celestial equator: a dotted white circle of the chart radius around the pole.
@@ -130,7 +144,9 @@ void DrawEquator(HDC dc, const SkyViewGeometry& g, double poleX, double poleY)
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     DeleteObject(dotted);
-    WriteColoured(dc, 12, 8, RGB(220, 220, 220), Trunc(g.xCentre - 25), Trunc(1.5 * g.radius - 5), "Equator", OnChart::Name);
+    // Just above the equator's lowest point.
+    WriteColoured(dc, 12, 8, RGB(220, 220, 220), Trunc(g.xCentre - 25), Trunc(g.poleY + g.radius - 13), "Equator",
+                  OnChart::Name);
 }
 
 // The star-table loop: lines, dots, names, hour marks, declination marks, equator and ecliptic.
@@ -229,8 +245,7 @@ void DrawDisc(HDC dc, const SkyViewGeometry& g, COLORREF fill)
 // region: a pen that wide takes a quarter of a second to draw under Wine).
 void MaskOutsideTheDisc(HWND mainWindow, HDC dc, const SkyViewGeometry& g)
 {
-    RECT client;
-    GetClientRect(mainWindow, &client);
+    const RECT client = LayoutClient(mainWindow);
     HRGN outside = CreateRectRgn(client.left, client.top, client.right, client.bottom);
     HRGN inside = EllipseRegion(g, 8);
     CombineRgn(outside, outside, inside, RGN_DIFF);
@@ -356,8 +371,7 @@ void Sky_View_Chart(HWND mainWindow, HDC memDc)
     const SimulationDate shown = DisplayedDate();
     g_instant = SkyViewInstantAt(shown.year, shown.month, shown.day, Sky().HOUR, Sky().MINUTE);
 
-    RECT client;
-    GetClientRect(mainWindow, &client);
+    const RECT client = LayoutClient(mainWindow);
     HBRUSH background = CreateSolidBrush(kBackground);
     FillRect(memDc, &client, background);
     DeleteObject(background);
@@ -425,8 +439,7 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
     SetSkyViewTime(hour, minute);
     const int H = MainWindowFrame().win_height;
     // The clock's row, above the window's lowest shown row whatever its frame's height.
-    RECT client;
-    GetClientRect(mainWindow, &client);
+    const RECT client = LayoutClient(mainWindow);
     const int row = std::min(H - 131, static_cast<int>(client.bottom) - 29 - 16);
     const std::string hours = std::to_string(Sky().HOUR), minutes = std::to_string(Sky().MINUTE);
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 30, row, "Hours = ");

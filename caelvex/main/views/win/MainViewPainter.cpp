@@ -400,18 +400,8 @@ void ShowCaption(HWND window, const char* caption)
 
 bool DrawFrameOffScreen(HWND window)
 {
-    // The Sky View's star chart keeps its shape only at the main window's usual sizes in pixels
-    // (a window smaller than about 900 x 700 bends it), so the Sky View is drawn in the window's own
-    // pixels, unscaled; every other view at the window's scale.
-    if (Orrery().AltAzViewCheck == 1) {
-        RECT frame;
-        GetWindowRect(window, &frame);
-        SetMainWindowSize(frame.right - frame.left, frame.bottom - frame.top);
-        frameScale = 1.0;
-    } else {
-        MeasureMainWindow(window);
-        frameScale = PictureScale(WindowDpi(window));
-    }
+    MeasureMainWindow(window);
+    frameScale = PictureScale(WindowDpi(window));
     if (Orrery().OrbScale != 350)
         SetOrbitScale(Orrery().CurPosX);
 
