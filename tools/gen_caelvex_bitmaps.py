@@ -64,6 +64,12 @@ DOUBLE_SIZE_OFFSET = 1000
 BITMAPS += [(DOUBLE_SIZE_OFFSET + rid, 2 * w, 2 * h, title + " AT TWICE THE SIZE")
             for rid, w, h, title in list(BITMAPS) if rid in DRAWN_ELSEWHERE]
 DRAWN_ELSEWHERE |= {DOUBLE_SIZE_OFFSET + rid for rid in list(DRAWN_ELSEWHERE)}
+# The monthly star charts at twice the size, drawn by tools/gen_sky_charts.py too.
+BITMAPS += [(DOUBLE_SIZE_OFFSET + rid, 2 * w, 2 * h, title + " AT TWICE THE SIZE")
+            for rid, w, h, title in list(BITMAPS) if 141 <= rid <= 152]
+STAR_CHARTS = set(STAR_CHARTS) | {DOUBLE_SIZE_OFFSET + rid for rid in range(141, 153)}
+# The Moon's near side, drawn here, at twice the size too.
+BITMAPS += [(DOUBLE_SIZE_OFFSET + 285, 2 * 251, 2 * 274, "MOON NEAR SIDE AT TWICE THE SIZE")]
 
 # 5 x 7 block font: each glyph is seven rows of five bits.
 FONT = {
@@ -146,12 +152,13 @@ class Canvas:
         self.text(max(4, (self.w - width) // 2), y, s, c, scale)
 
 
-def moon_near_side(w, h):
+def moon_near_side(w, h, k=1):
     """The Moon's near side as the libration view needs it: the disk centred 126 pixels from the
     left and 125 from the top with a radius of 115, north up, a grid of selenographic latitude and
-    longitude at 20 and 40 degrees, and a caption under the disk."""
+    longitude at 20 and 40 degrees, and a caption under the disk; every length k times as long
+    (k = 2: the picture at twice the size, its lines and letters twice as thick)."""
     import math
-    cx, cy, r = 126, 125, 115
+    cx, cy, r = 126 * k, 125 * k, 115 * k
     cv = Canvas(w, h, 1)
     for y in range(cy - r, cy + r + 1):
         half = int(math.sqrt(max(0, r * r - (y - cy) ** 2)))
@@ -159,16 +166,19 @@ def moon_near_side(w, h):
     for lat in (-40, -20, 0, 20, 40):  # parallels: straight lines in the orthographic view
         y = cy - int(round(r * math.sin(math.radians(lat))))
         half = int(r * math.cos(math.radians(lat)))
-        cv.hline(cx - half, cx + half, y, 4)
+        for j in range(k):
+            cv.hline(cx - half, cx + half, y + j, 4)
     for lon in (-40, -20, 0, 20, 40):  # meridians: half ellipses through the poles
-        for k in range(-900, 901):
-            lat = math.radians(k / 10.0)
+        for step in range(-900 * k, 900 * k + 1):
+            lat = math.radians(step / (10.0 * k))
             x = cx + int(round(r * math.cos(lat) * math.sin(math.radians(lon))))
             y = cy - int(round(r * math.sin(lat)))
-            cv.set(x, y, 4)
-    cv.circle(cx, cy, r, 0)
-    cv.centred_text(h - 26, "LOOK FOR THE RED DOT", 7, 1)
-    cv.centred_text(h - 15, "ALONG THE LIMB", 7, 1)
+            for j in range(k * k):
+                cv.set(x + j % k, y + j // k, 4)
+    for j in range(k):
+        cv.circle(cx, cy, r - j, 0)
+    cv.centred_text(h - 26 * k, "LOOK FOR THE RED DOT", 7, k)
+    cv.centred_text(h - 15 * k, "ALONG THE LIMB", 7, k)
     return cv
 
 
@@ -231,7 +241,8 @@ def main():
     for rid, w, h, title in BITMAPS:
         if rid in STAR_CHARTS or rid in DRAWN_ELSEWHERE:
             continue
-        write_bmp(os.path.join(OUT, "bitmap%d.bmp" % rid), moon_near_side(w, h))
+        k = 2 if rid > DOUBLE_SIZE_OFFSET else 1
+        write_bmp(os.path.join(OUT, "bitmap%d.bmp" % rid), moon_near_side(w, h, k))
     write_ico(os.path.join(OUT, "caelvex.ico"), (90, 140, 255), (255, 220, 80))
     write_ico(os.path.join(OUT, "caelvex_about.ico"), (200, 200, 200), (90, 140, 255))
     with open(os.path.join(OUT, "bitmaps.rc"), "w", newline="\n") as f:

@@ -108,6 +108,8 @@ class C:
             return f"    SCROLLBAR       {i}, {pos}, SBS_VERT{ex}"
         if k == "picture":  # a static that shows a bitmap set at run time
             return f'    CONTROL         "", {i}, "Static", SS_BITMAP | SS_SUNKEN{ex}, {pos}'
+        if k == "placed":  # a picture shown in the middle of the control's own place, which keeps its size
+            return f'    CONTROL         "", {i}, "Static", SS_BITMAP | SS_SUNKEN | SS_CENTERIMAGE{ex}, {pos}'
         if k == "blank":  # a picture static that is given no image: it shows nothing
             return f'    CONTROL         "", {i}, "Static", SS_BITMAP{ex}, {pos}'
         if k == "frame":  # an empty area that a command paints on
@@ -419,9 +421,10 @@ def dialogs():
                  C("button", 7356, "Go", 500, 20, 40, 14)],
                 "solar eclipse path", style=VIEW))
 
-    ds.append(D(386, "Lunar Phases", 360, 270,
-                [C("picture", 155, "", 5, 5, 347, 234),
-                 C("default", 7348, "OK", 240, 246, 50, 16), C("button", 7349, "?", 300, 246, 30, 16)],
+    # The picture's place holds the 520 x 380 picture with its sunken edge at 1.5 pixels a unit.
+    ds.append(D(386, "Lunar Phases", 360, 288,
+                [C("placed", 155, "", 5, 5, 348, 255),
+                 C("default", 7348, "OK", 240, 266, 50, 16), C("button", 7349, "?", 300, 266, 30, 16)],
                 "Lunar Phases dialog", style=VIEW))
 
     # The grid is painted in pixels down to y = 493: the date row starts 345 units down, below it

@@ -3,8 +3,9 @@
 
     python3 tools/gen_sky_charts.py [--check] [--data STAR_DATA_DIR]
 
-Writes caelvex/resources/bitmaps/bitmap140.bmp (the Ecliptic View's chart) and bitmap141.bmp to
-bitmap152.bmp (the monthly charts of the Ecliptic - Equator View, January to December), and
+Writes caelvex/resources/bitmaps/bitmap140.bmp (the Ecliptic View's chart), bitmap141.bmp to
+bitmap152.bmp (the monthly charts of the Ecliptic - Equator View, January to December) and
+bitmap1141.bmp to bitmap1152.bmp (the same at twice the size), and
 caelvex/main/sky/EclipticChartNames.cpp, the names of bitmap 140 with their places. With
 --check nothing is written: the pictures are drawn in memory and compared byte for byte with the
 committed files (exit status 0 when every file is identical, 1 when one differs or is missing,
@@ -36,7 +37,8 @@ is the mean sidereal time of that instant). The pole is at the centre (262, 262)
 declination delta lies 1.9 * (90 - delta) pixels from it, the meridian's right ascension straight
 below it and right ascension increasing clockwise (east on the left, north at the top). The field
 reaches declination -41.5; hour circles every 3 hours, the celestial equator orange and the
-ecliptic yellow.
+ecliptic yellow. Bitmaps 1141 to 1152 are the same charts drawn at twice the size (1050 x 1050,
+8 bits per pixel), for screens scaled above 100%.
 
 Only the standard library is used, and the text is drawn with the 5 x 7 font below, so the output
 is the same on every machine.
@@ -238,6 +240,83 @@ class Canvas:
                 for rx, bit in enumerate(row):
                     if bit == "1":
                         self.set(x + rx, y + ry, c)
+            x += GLYPH_ADVANCE
+
+
+class ZoomedCanvas:
+    """A picture drawn at once at its own size (what the chart's placing of names reads back) and
+    at k times the size: every end point, centre and radius k times as far, every line and
+    letter stroke k pixels thick, the clip tested where the pixel lies at the picture's own size."""
+
+    def __init__(self, w, h, fill, k):
+        self.base = Canvas(w, h, fill)
+        self.big = Canvas(w * k, h * k, fill)
+        self.k = k
+        self.w, self.h, self.px = w, h, self.base.px
+        self.clip = None
+
+    def _shown(self, bx, by):
+        k = self.k
+        return self.clip is None or self.clip((bx + 0.5) / k - 0.5, (by + 0.5) / k - 0.5)
+
+    def _block(self, bx, by, c):
+        """A k x k square of the big picture from its top-left pixel."""
+        for y in range(by, by + self.k):
+            for x in range(bx, bx + self.k):
+                if 0 <= x < self.big.w and 0 <= y < self.big.h and self._shown(x, y):
+                    self.big.px[y][x] = c
+
+    def set(self, x, y, c):
+        self.base.clip = self.clip
+        self.base.set(x, y, c)
+        if self.clip is None or self.clip(x, y):
+            self._block(x * self.k, y * self.k, c)
+
+    def get(self, x, y):
+        return self.base.get(x, y)
+
+    def fill_rect(self, x0, y0, x1, y1, c):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.set(x, y, c)
+
+    def line(self, x0, y0, x1, y1, c):
+        self.base.clip = self.clip
+        self.base.line(x0, y0, x1, y1, c)
+        k = self.k
+        big = Canvas.__new__(Canvas)  # the Bresenham walk of the big picture, each step a k x k square
+        points = []
+        big.set = lambda x, y, _: points.append((x, y))
+        Canvas.line(big, x0 * k, y0 * k, x1 * k, y1 * k, c)
+        for x, y in points:
+            self._block(x, y, c)
+
+    def polyline(self, points, c, max_step):
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            if abs(x1 - x0) <= max_step and abs(y1 - y0) <= max_step:
+                self.line(x0, y0, x1, y1, c)
+
+    def disc(self, cx, cy, r, c):
+        self.base.clip = self.clip
+        self.base.disc(cx, cy, r, c)
+        k = self.k
+        # The disc's centre is the middle of its centre pixel; its radius k times as long.
+        mx, my, rk = cx * k + (k - 1) / 2.0, cy * k + (k - 1) / 2.0, (r + 0.5) * k - 0.5
+        for y in range(int(my - rk) - 1, int(my + rk) + 2):
+            for x in range(int(mx - rk) - 1, int(mx + rk) + 2):
+                if (x - mx) ** 2 + (y - my) ** 2 <= rk * rk and 0 <= x < self.big.w and 0 <= y < self.big.h \
+                        and self._shown(x, y):
+                    self.big.px[y][x] = c
+
+    def text(self, x, y, s, c):
+        self.base.clip = self.clip
+        self.base.text(x, y, s, c)
+        for ch in s:
+            rows = FONT.get(ch, FONT[" "]).split()
+            for ry, row in enumerate(rows):
+                for rx, bit in enumerate(row):
+                    if bit == "1" and (self.clip is None or self.clip(x + rx, y + ry)):
+                        self._block((x + rx) * self.k, (y + ry) * self.k, c)
             x += GLYPH_ADVANCE
 
 
@@ -570,9 +649,10 @@ def star_radius_month(v):
     return 0.0
 
 
-def chart_month(month, stars, figures):
+def chart_month(month, stars, figures, k=1):
+    """The month's chart; k = 2 also draws it at twice the size (the canvas's big picture)."""
     meridian = meridian_hours(month)
-    cv = Canvas(525, 525, C_MONTH["corner"])
+    cv = Canvas(525, 525, C_MONTH["corner"]) if k == 1 else ZoomedCanvas(525, 525, C_MONTH["corner"], k)
     cv.disc(CENTRE, CENTRE, FIELD_RADIUS + 2, C_MONTH["rim"])
     cv.disc(CENTRE, CENTRE, FIELD_RADIUS, C_MONTH["field"])
     in_field = lambda x, y: (x - CENTRE) ** 2 + (y - CENTRE) ** 2 <= (FIELD_RADIUS - 1) ** 2
@@ -732,6 +812,10 @@ def names_source(placed):
             "const int kChartGlyphCount = sizeof kChartGlyphs / sizeof kChartGlyphs[0];\n")
 
 
+# The program's bitmap id of a picture at twice the size: this offset + the picture's id.
+DOUBLE_SIZE_OFFSET = 1000
+
+
 def pictures(data_dir):
     """The files drawn: path relative to the repository -> bytes."""
     stars, figures = load_sky(data_dir)
@@ -741,6 +825,9 @@ def pictures(data_dir):
     for month in range(1, 13):
         cv = chart_month(month, stars, figures)
         out[os.path.join(OUT, "bitmap%d.bmp" % (140 + month))] = bmp_24(cv) if month == 8 else bmp_8_rle(cv)
+        # At twice the size, for screens scaled above 100%.
+        out[os.path.join(OUT, "bitmap%d.bmp" % (DOUBLE_SIZE_OFFSET + 140 + month))] = \
+            bmp_8_rle(chart_month(month, stars, figures, 2).big)
     return out
 
 

@@ -638,7 +638,8 @@ TEST(Resources, BitmapsLoadAtTheirSizes)
     const Size sizes[] = {{IDB_ILLUSTRATION_ECLIPTIC, 575, 500}, {IDB_ILLUSTRATION_SEASONS, 575, 500},
                           {IDB_ECLIPTIC_CHART, 750, 250},        {IDB_SKY_CHART_JANUARY, 525, 525},
                           {IDB_SKY_CHART_DECEMBER, 525, 525},    {IDB_WORLD_MAP, 650, 352},
-                          {IDB_LUNAR_PHASES, 520, 380},          {IDB_MOON_NEAR_SIDE, 251, 274}};
+                          {IDB_LUNAR_PHASES, 520, 380},          {IDB_MOON_NEAR_SIDE, 251, 274},
+                          {IDB_MOON_NEAR_SIDE_DOUBLE_SIZE, 502, 548}};
     for (const Size& s : sizes) {
         HBITMAP bitmap =
             static_cast<HBITMAP>(LoadImageA(Windows().hInst, MAKEINTRESOURCEA(s.id), IMAGE_BITMAP, 0, 0, 0));

@@ -541,6 +541,58 @@ TEST(MainWindowTexts, TheElementListKeepsAboveTheStatusLineOfA640x480Window)
     TakeMessageBoxes();
 }
 
+// The element list's degree signs are drawn as the sign itself: the frame's pixels of the
+// "Inclination (i) (\xB0) = ..." row are those of the same text written as Unicode in the list's
+// font (Arial 14 x 9, green on black).
+TEST(MainWindowTexts, TheElementListWritesTheDegreeSign)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    OpenCeres(window, "caelvex_layout_ceres_degrees.dat");
+    Pump(800);
+    ViewText row = {};
+    for (const ViewText& text : LastFrameTexts())
+        if (text.text.rfind("Inclination (i) (\xB0) = ", 0) == 0)
+            row = text;
+    ASSERT_FALSE(row.text.empty());
+    const ClientPixels shot = CaptureClient(window);
+    const int width = row.box.right - row.box.left, height = row.box.bottom - row.box.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    RECT all = {0, 0, width, height};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    HFONT font = CreateFontA(14, 9, 0, 0, 300, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, FF_SWISS, "Arial");
+    HGDIOBJ oldFont = SelectObject(memory, font);
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory, RGB(0, 255, 0));
+    std::wstring wide;
+    for (unsigned char c : row.text)
+        wide += static_cast<wchar_t>(c);  // Latin-1: the degree sign is U+00B0
+    TextOutW(memory, 0, 0, wide.c_str(), static_cast<int>(wide.size()));
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const COLORREF expected = GetPixel(memory, x, y);
+            const unsigned rgb = (GetRValue(expected) << 16) | (GetGValue(expected) << 8) | GetBValue(expected);
+            // The frame is copied into the window 29 rows down.
+            differing += shot.At(row.box.left + x, row.box.top + 29 + y) != rgb;
+        }
+    SelectObject(memory, oldFont);
+    DeleteObject(font);
+    SelectObject(memory, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(differing, 0) << "\"" << row.text << "\"";
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_ceresPath.c_str());
+    Pump(400);
+    TakeMessageBoxes();
+}
+
 // At the default window size every text of the main view is measured in its font, lies inside
 // the view, and none covers another: the orbiting planets (with a minor planet and its element
 // list), the Earth-Moon-Sun view with its panel, and the apparent Sun.

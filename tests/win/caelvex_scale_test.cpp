@@ -348,6 +348,31 @@ void ExpectAtScale(const char* what, HWND dialog, SIZE shown, int width, int hei
     EXPECT_NEAR(shown.cy, height * scale, 1.0) << what;
 }
 
+// The Lunar Phases picture shows whole: its bitmap within the picture control's client area and
+// the control within the dialog's, none of its texts cut at the edges.
+TEST(ScreenScale, TheLunarPhasesPictureShowsWhole)
+{
+    MainWindow();
+    MenuCommand(IDM_TABLES_MOON);
+    SelectTablesTab(4);  // "Quarterly Phases of the Moon"
+    Pump(100);
+    SendMessageA(Windows().hMoonPhaseX, WM_COMMAND, MAKEWPARAM(IDC_QUARTERLY_LUNAR_PHASES, BN_CLICKED), 0);
+    Pump(200);
+    HWND phases = Windows().hLunarPhases;
+    ASSERT_TRUE(phases && IsWindowVisible(phases));
+    const SIZE shown = PictureSize(phases, IDC_LUNAR_PHASES_PICTURE);
+    HWND control = GetDlgItem(phases, IDC_LUNAR_PHASES_PICTURE);
+    const RECT inside = ClientArea(control);
+    std::printf("Lunar Phases: bitmap %ldx%ld, control client %s, control %s in dialog %s\n", shown.cx, shown.cy,
+                Describe(inside).c_str(), Describe(ControlArea(phases, IDC_LUNAR_PHASES_PICTURE)).c_str(),
+                Describe(ClientArea(phases)).c_str());
+    EXPECT_GE(inside.right, shown.cx);
+    EXPECT_GE(inside.bottom, shown.cy);
+    EXPECT_TRUE(Inside(ControlArea(phases, IDC_LUNAR_PHASES_PICTURE), ClientArea(phases)));
+    SendMessageA(phases, WM_COMMAND, MAKEWPARAM(IDC_LUNAR_PHASES_OK, BN_CLICKED), 0);
+    TakeMessageBoxes();
+}
+
 TEST(ScreenScale, PicturesAreDrawnAtTheirDialogsScale)
 {
     MainWindow();

@@ -227,14 +227,14 @@ TEST(MonthlySkyCharts, EachMonthHasItsChart)
     MainWindow();
     for (int month = 1; month <= 12; ++month) {
         Canvas canvas(600, 600);
-        EXPECT_TRUE(PaintMonthlySkyChart(canvas.dc, month, 44, 32)) << month;
+        EXPECT_TRUE(PaintMonthlySkyChart(MainWindow(), canvas.dc, month, 44, 32)) << month;
         // The chart covers (44, 32) to (569, 557): no longer white there.
         EXPECT_LT(canvas.CountColour(RGB(255, 255, 255), 44, 32, 569, 557), 525 * 525 / 2) << month;
         EXPECT_EQ(canvas.At(20, 20), RGB(255, 255, 255));
     }
     Canvas canvas(600, 600);
-    EXPECT_FALSE(PaintMonthlySkyChart(canvas.dc, 0, 44, 32));
-    EXPECT_FALSE(PaintMonthlySkyChart(canvas.dc, 13, 44, 32));
+    EXPECT_FALSE(PaintMonthlySkyChart(MainWindow(), canvas.dc, 0, 44, 32));
+    EXPECT_FALSE(PaintMonthlySkyChart(MainWindow(), canvas.dc, 13, 44, 32));
     EXPECT_EQ(canvas.CountColour(RGB(255, 255, 255), 0, 0, 600, 600), 600 * 600);
 }
 

@@ -84,8 +84,11 @@ void PaintLibrationPicture(HDC dc, HBITMAP nearSide, const LibrationDot& dot)
         HDC source = CreateCompatibleDC(dc);
         if (source) {
             HGDIOBJ old = SelectObject(source, nearSide);
-            BitBlt(dc, kLibrationPictureX, kLibrationPictureY, kLibrationPictureWidth, kLibrationPictureHeight, source,
-                   0, 0, SRCCOPY);
+            // The picture's source may be its twice-size bitmap: drawn into the picture's place.
+            BITMAP size = {};
+            GetObjectA(nearSide, sizeof size, &size);
+            StretchBlt(dc, kLibrationPictureX, kLibrationPictureY, kLibrationPictureWidth, kLibrationPictureHeight,
+                       source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
             SelectObject(source, old);
             DeleteDC(source);
         }

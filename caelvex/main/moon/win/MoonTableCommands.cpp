@@ -4,6 +4,7 @@
 #include "MoonPages.h"
 #include "MoonTableCommands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "MoonText.h"
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
+#include "ScreenScale.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "TableList.h"
@@ -265,12 +267,33 @@ INT_PTR QuarterlyPhasesGo(HWND page)
 
 namespace {
 
+// The Lunar Phases picture (520 x 380 at 96 DPI) as large as its control's place (its client area
+// within the sunken edge, which keeps its size) holds with its shape kept: the dialog's font grows
+// by steps that need not match the screen's scale, and a picture larger than its place went under
+// the dialog's edge and buttons.
+HBITMAP LunarPhasesPicture(HWND phases)
+{
+    const int width = 520, height = 380;
+    RECT room = {};
+    GetClientRect(GetDlgItem(phases, IDC_LUNAR_PHASES_PICTURE), &room);
+    const double scale = std::min(room.right / static_cast<double>(width), room.bottom / static_cast<double>(height));
+    const int shownWidth = static_cast<int>(width * scale), shownHeight = static_cast<int>(height * scale);
+    HBITMAP source = LoadPictureSource(phases, IDB_LUNAR_PHASES, width, height);
+    BITMAP size = {};
+    if (!source || !GetObjectA(source, sizeof size, &size) || shownWidth <= 0 || shownHeight <= 0 ||
+        (size.bmWidth == shownWidth && size.bmHeight == shownHeight))
+        return source;
+    HBITMAP shown = CopyBitmapToSize(source, shownWidth, shownHeight);
+    DeleteObject(source);
+    return shown;
+}
+
 INT_PTR ShowLunarPhases()
 {
     HWND phases = MakeDialog(&ProgramWindows::hLunarPhases);
     ShowInFront(phases); // above the Moon Tables window whose page opened it
     SetFocus(phases);
-    HANDLE picture = LoadDialogPicture(phases, IDB_LUNAR_PHASES, 520, 380);
+    HANDLE picture = LunarPhasesPicture(phases);
     HANDLE previous =
         reinterpret_cast<HANDLE>(SendDlgItemMessageA(phases, IDC_LUNAR_PHASES_PICTURE, STM_SETIMAGE,
                                                      IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
@@ -443,8 +466,7 @@ INT_PTR LunarLibrationGo(HWND dialog)
     const LunarLibration libration = ComputeLunarLibration(year, month, day);
     LibrationPictureData data;
     data.dot = LibrationDotPosition(libration.l, libration.b, libration.P);
-    data.nearSide = static_cast<HBITMAP>(LoadImageA(Windows().hInst, MAKEINTRESOURCEA(IDB_MOON_NEAR_SIDE), IMAGE_BITMAP,
-                                                    kLibrationPictureWidth, kLibrationPictureHeight, LR_DEFAULTCOLOR));
+    data.nearSide = LoadPictureSource(dialog, IDB_MOON_NEAR_SIDE, kLibrationPictureWidth, kLibrationPictureHeight);
     g_painting = true;
     const RECT area = {kLibrationPictureX, kLibrationPictureY, kLibrationPictureX + kLibrationPictureWidth,
                        kLibrationPictureY + kLibrationPictureHeight};

@@ -361,12 +361,12 @@ int Projection_View(HWND, HDC)
     return 0;
 }
 
-bool PaintMonthlySkyChart(HDC dc, int month, int x, int y)
+bool PaintMonthlySkyChart(HWND dialog, HDC dc, int month, int x, int y)
 {
     if (month < 1 || month > 12)
         return false;
-    HBITMAP chart = static_cast<HBITMAP>(
-        LoadImageA(Windows().hInst, MAKEINTRESOURCEA(140 + month), IMAGE_BITMAP, 525, 525, LR_DEFAULTCOLOR));
+    const int size = 525;
+    HBITMAP chart = LoadPictureSource(dialog, IDB_SKY_CHART_JANUARY + month - 1, size, size);
     if (!chart)
         return false;
     HDC memory = CreateCompatibleDC(dc);
@@ -375,7 +375,7 @@ bool PaintMonthlySkyChart(HDC dc, int month, int x, int y)
         HGDIOBJ old = SelectObject(memory, chart);
         BITMAP info = {};
         GetObjectA(chart, sizeof info, &info);
-        drawn = BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY) != 0;
+        drawn = StretchBlt(dc, x, y, size, size, memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY) != 0;
         SelectObject(memory, old);
         DeleteDC(memory);
     }
@@ -396,7 +396,7 @@ int Sky_View(HWND, HDC)
     HDC dc = BeginPaint(dialog, &paint);
     if (dc) {
         const ScaledDrawing scaled = BeginScaledDrawing(dc, DialogPictureScale(dialog));
-        PaintMonthlySkyChart(dc, month, 44, 32);
+        PaintMonthlySkyChart(dialog, dc, month, 44, 32);
         EndScaledDrawing(scaled);
         EndPaint(dialog, &paint);
     }

@@ -27,9 +27,10 @@ struct EclipticViewMarks {
 // (the bitmap itself already drawn). Every pen, brush and font made here is deleted before return.
 void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks);
 
-// The monthly chart of month 1 to 12 drawn at (x, y) of dc; false (nothing drawn) for another
-// month or a bitmap that cannot be loaded.
-bool PaintMonthlySkyChart(HDC dc, int month, int x, int y);
+// The monthly chart of month 1 to 12 drawn at (x, y) of dc, 525 x 525 pixels of the dialog's
+// 96-DPI layout, from its twice-size bitmap when the dialog is drawn above scale 1; false (nothing
+// drawn) for another month or a bitmap that cannot be loaded.
+bool PaintMonthlySkyChart(HWND dialog, HDC dc, int month, int x, int y);
 
 // The drawn minor planet's elements as the views integrate them. Sets the working element set (aX,
 // eccX, incX, OX, wX, MoX, EquinoxX 2000) and its date (yearQ, monthQ, dayQ) from the drawn set,

@@ -242,11 +242,7 @@ ElementListLayout MinorPlanetElementList(int frameWidth, int top, int bottom)
         values[k] = file ? file->values[k] : "";
     HFONT font = CreateOrreryFont(kElementListFontHeight, kElementListFontWidth);
     HGDIOBJ previous = SelectObject(hdcMemBlank, font);
-    const auto width = [](const std::string& text) {
-        SIZE size = {0, 0};
-        GetTextExtentPoint32A(hdcMemBlank, text.c_str(), static_cast<int>(text.size()), &size);
-        return static_cast<int>(size.cx);
-    };
+    const auto width = [](const std::string& text) { return static_cast<int>(MeasureViewText(hdcMemBlank, text).cx); };
     TEXTMETRICA metrics{};
     GetTextMetricsA(hdcMemBlank, &metrics);
     ElementListLayout layout =
@@ -263,8 +259,7 @@ void ReserveElementListTexts(const std::vector<PlacedText>& list)
     HFONT font = CreateOrreryFont(kElementListFontHeight, kElementListFontWidth);
     HGDIOBJ previous = SelectObject(hdcMemBlank, font);
     for (const PlacedText& text : list) {
-        SIZE size = {0, 0};
-        GetTextExtentPoint32A(hdcMemBlank, text.text.c_str(), static_cast<int>(text.text.size()), &size);
+        const SIZE size = MeasureViewText(hdcMemBlank, text.text);
         ReserveViewArea(RECT{text.x, text.y, text.x + size.cx, text.y + size.cy});
     }
     SelectObject(hdcMemBlank, previous);
@@ -335,11 +330,7 @@ int WriteStatusLine(HWND window, int shownHeight)
     // centred in lines that fit.
     HFONT font = CreateOrreryFont(12, 7);
     HGDIOBJ previous = SelectObject(hdcMemBlank, font);
-    const auto width = [](const std::string& text) {
-        SIZE size = {0, 0};
-        GetTextExtentPoint32A(hdcMemBlank, text.c_str(), static_cast<int>(text.size()), &size);
-        return static_cast<int>(size.cx);
-    };
+    const auto width = [](const std::string& text) { return static_cast<int>(MeasureViewText(hdcMemBlank, text).cx); };
     SIZE space = {0, 0};
     GetTextExtentPoint32A(hdcMemBlank, " ", 1, &space);
     FlowRows(line, width, 2 * space.cx);

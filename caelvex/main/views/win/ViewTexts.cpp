@@ -28,11 +28,27 @@ std::vector<ViewText> g_lastFrame;
 std::vector<PendingLabel> g_pending;
 ChartLabels g_labels;
 
+// The view's texts are Windows-1252 (the degree sign is 0xB0): written and measured as that,
+// whatever the system's ANSI code page would make of their bytes.
+std::wstring Wide(const std::string& text)
+{
+    std::wstring wide(text.size(), L'\0');
+    const int made = text.empty() ? 0
+                                  : MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+                                                        static_cast<int>(wide.size()));
+    wide.resize(made > 0 ? static_cast<size_t>(made) : 0);
+    return wide;
+}
+
+void Write(HDC dc, int x, int y, const std::string& text)
+{
+    const std::wstring wide = Wide(text);
+    TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+}
+
 SIZE Measure(HDC dc, const std::string& text)
 {
-    SIZE size = {0, 0};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return size;
+    return MeasureViewText(dc, text);
 }
 
 void Record(const RECT& box, const std::string& text)
@@ -62,7 +78,7 @@ void WritePendingLabels(HDC dc)
                                      ? PlaceLabel(&g_labels, label.x, label.y, size.cx, size.cy, true)
                                      : LabelPlace{false, false, label.x, label.y, false};
         if (place.placed) {
-            TextOutA(dc, place.x, place.y, label.text.c_str(), static_cast<int>(label.text.size()));
+            Write(dc, place.x, place.y, label.text);
             Record(RECT{place.x, place.y, place.x + size.cx, place.y + size.cy}, label.text);
         }
         SetTextColor(dc, previousColour);
@@ -101,7 +117,7 @@ void WritePendingBlock(HDC dc)
     for (std::size_t k = 0; k < g_block.lines.size(); ++k) {
         const std::string& line = g_block.lines[k];
         const int y = place.y + pitch * static_cast<int>(k);
-        TextOutA(dc, place.x, y, line.c_str(), static_cast<int>(line.size()));
+        Write(dc, place.x, y, line);
         const SIZE size = Measure(dc, line);
         const RECT box = {place.x, y, place.x + size.cx, y + size.cy};
         Record(box, line);
@@ -150,7 +166,7 @@ void WriteViewTexts(HDC dc, std::vector<PlacedText> texts, int gapSpaces)
     const int space = gapSpaces * Measure(dc, " ").cx;
     FlowRows(texts, [dc](const std::string& text) { return static_cast<int>(Measure(dc, text).cx); }, space);
     for (const PlacedText& item : texts) {
-        TextOutA(dc, item.x, item.y, item.text.c_str(), static_cast<int>(item.text.size()));
+        Write(dc, item.x, item.y, item.text);
         const SIZE size = Measure(dc, item.text);
         const RECT box = {item.x, item.y, item.x + size.cx, item.y + size.cy};
         Record(box, item.text);
@@ -173,7 +189,7 @@ void WriteViewLabel(HDC dc, int x, int y, const char* text, int length)
     if (label.empty())
         return;
     if (!g_inFrame) {
-        TextOutA(dc, x, y, label.c_str(), static_cast<int>(label.size()));
+        Write(dc, x, y, label);
         return;
     }
     PendingLabel pending = {x, y, label, GetTextColor(dc), {}};
@@ -184,4 +200,12 @@ void WriteViewLabel(HDC dc, int x, int y, const char* text, int length)
 const std::vector<ViewText>& LastFrameTexts()
 {
     return g_lastFrame;
+}
+
+SIZE MeasureViewText(HDC dc, const std::string& text)
+{
+    const std::wstring wide = Wide(text);
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    return size;
 }

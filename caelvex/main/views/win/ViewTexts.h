@@ -12,6 +12,9 @@
 
 #include "MainViewTexts.h"
 
+// The size of a text of the view (Windows-1252) in the DC's font, as the view writes it.
+SIZE MeasureViewText(HDC dc, const std::string& text);
+
 // A frame starts and ends: between the two, texts are recorded and labels kept off each other.
 // Labels stay within the part of the frame the window shows, shownWidth x shownHeight pixels
 // from the frame's top left; EndViewTexts writes them into dc.
