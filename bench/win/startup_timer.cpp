@@ -11,6 +11,11 @@
 // visible top-level window of the process, it and every window in it with nothing left to paint.
 // The window is then closed and, once the program has been idle for four seconds, the same
 // command is given and timed again: "first" beside "later".
+// With --go TAB GO [ID=TEXT ...] after the COMMAND, the command's window is instead used for a page's
+// Go, as a user gives it: tab TAB chosen with the arrow keys, each field ID given its TEXT (#N: item
+// N of a drop-down list chosen), then the button GO clicked and timed from outside to the page's
+// list filled anew and painted, the window and every window in it with nothing left to paint
+// ("go", with the list's line count).
 #include <windows.h>
 
 #include <algorithm>
@@ -146,6 +151,15 @@ double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to, const LARGE_I
 struct StartTimes {
     double made = -1, shown = -1, painted = -1;
     double firstCommand = -1, laterCommand = -1;
+    double go = -1;
+    int goLines = 0;
+};
+
+// A page's Go: the tab of the page, the fields it is given and its button.
+struct GoSpec {
+    int tab = -1;  // none: no Go
+    int button = 0;
+    std::vector<std::pair<int, std::string>> fields;
 };
 
 // Gives the menu command to the window and waits for the command's window painted (a window of
@@ -187,7 +201,93 @@ void TimeCommandFirstAndLater(HWND window, const PROCESS_INFORMATION& process, U
     times->laterCommand = TimeCommand(window, process.dwProcessId, command, &opened);
 }
 
-StartTimes TimeOneStart(const std::string& program, UINT command)
+struct ChildSearch {
+    int id;           // a control id, or 0 for the class below
+    const char* kind; // a window class, when id is 0
+    HWND parent;      // when set, a child of this window only
+    HWND found;
+};
+
+BOOL CALLBACK FindChild(HWND child, LPARAM data)
+{
+    ChildSearch* search = reinterpret_cast<ChildSearch*>(data);
+    if (!IsWindowVisible(child) || (search->parent && GetParent(child) != search->parent))
+        return TRUE;
+    char kind[64] = "";
+    GetClassNameA(child, kind, sizeof kind);
+    if (search->id ? GetDlgCtrlID(child) == search->id : lstrcmpiA(kind, search->kind) == 0) {
+        search->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A visible control in the window with the id (or of the class when id is 0).
+HWND VisibleChild(HWND window, int id, const char* kind = "", HWND parent = nullptr)
+{
+    ChildSearch search = {id, kind, parent, nullptr};
+    EnumChildWindows(window, FindChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Waits until the program has handled what it was given and painted the window.
+void Settle(HWND window, HANDLE process)
+{
+    for (int k = 0; k < 200 && !WhollyPainted(window); ++k)
+        Sleep(10);
+    WaitForInputIdle(process, 5000);
+    Sleep(500);
+}
+
+// The page's Go in the window the command opened: seconds from the click to the page's list
+// filled anew (its line count in `lines`) and painted; -1 when a control is missing or nothing
+// comes within 30 s.
+double TimeGo(HWND window, HANDLE process, const GoSpec& go, int* lines)
+{
+    HWND tab = VisibleChild(window, 0, "SysTabControl32");
+    if (!tab)
+        return -1;
+    for (int k = 0; k < go.tab; ++k) {
+        SendMessageA(tab, WM_KEYDOWN, VK_RIGHT, 0);
+        SendMessageA(tab, WM_KEYUP, VK_RIGHT, 0);
+    }
+    Settle(window, process);
+    HWND button = VisibleChild(window, go.button);
+    if (!button)
+        return -1;
+    for (const auto& field : go.fields) {
+        HWND control = VisibleChild(window, field.first);
+        if (!control)
+            return -1;
+        if (field.second[0] == '#')
+            SendMessageA(control, CB_SETCURSEL, std::atoi(field.second.c_str() + 1), 0);
+        else
+            SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(field.second.c_str()));
+    }
+    HWND list = VisibleChild(window, 0, "ListBox", GetParent(button));
+    if (!list)
+        return -1;
+    Settle(window, process);
+    const LRESULT before = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(go.button, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    for (;;) {
+        DWORD_PTR count = 0;
+        SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &count);
+        QueryPerformanceCounter(&now);
+        if (static_cast<LRESULT>(count) != before && WhollyPainted(window)) {
+            *lines = static_cast<int>(count);
+            return Seconds(start, now, frequency);
+        }
+        if (Seconds(start, now, frequency) > 30)
+            return -1;
+        Sleep(1);
+    }
+}
+
+StartTimes TimeOneStart(const std::string& program, UINT command, const GoSpec& go)
 {
     LARGE_INTEGER frequency, start, now;
     QueryPerformanceFrequency(&frequency);
@@ -211,8 +311,13 @@ StartTimes TimeOneStart(const std::string& program, UINT command)
         // Some hundred pixels at least: the painted picture, not a stray cursor or caret.
         if (search.found && NonBlackPixels(search.found) > 400) {
             times.painted = Seconds(start, now, frequency);
-            if (command)
+            HWND opened = nullptr;
+            if (command && go.tab >= 0 && TimeCommand(search.found, process.dwProcessId, command, &opened) >= 0) {
+                Settle(opened, process.hProcess);
+                times.go = TimeGo(opened, process.hProcess, go, &times.goLines);
+            } else if (command) {
                 TimeCommandFirstAndLater(search.found, process, command, &times);
+            }
             break;
         }
         if (Seconds(start, now, frequency) > 60 || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0)
@@ -237,20 +342,38 @@ double Median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_timer PROGRAM [RUNS]\n");
+        std::fprintf(stderr, "usage: startup_timer PROGRAM [RUNS [COMMAND [--go TAB GO [ID=TEXT ...]]]]\n");
         return 2;
     }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const UINT command = argc > 3 ? static_cast<UINT>(std::atoi(argv[3])) : 0;
-    std::vector<double> made, shown, painted, first, later;
+    GoSpec go;
+    if (argc > 6 && std::string(argv[4]) == "--go") {
+        go.tab = std::atoi(argv[5]);
+        go.button = std::atoi(argv[6]);
+        for (int k = 7; k < argc; ++k) {
+            const std::string field = argv[k];
+            const std::size_t equals = field.find('=');
+            if (equals != std::string::npos)
+                go.fields.push_back({std::atoi(field.substr(0, equals).c_str()), field.substr(equals + 1)});
+        }
+    }
+    std::vector<double> made, shown, painted, first, later, goes;
     for (int k = 0; k < runs; ++k) {
-        const StartTimes t = TimeOneStart(argv[1], command);
+        const StartTimes t = TimeOneStart(argv[1], command, go);
         if (t.painted < 0) {
             std::fprintf(stderr, "%s: no painted window\n", argv[1]);
             return 1;
         }
         std::printf("  run %d: %.3f s  (window made %.3f s, shown %.3f s)\n", k + 1, t.painted, t.made, t.shown);
-        if (command) {
+        if (go.tab >= 0) {
+            if (t.go < 0) {
+                std::fprintf(stderr, "%s: the Go gave no painted list\n", argv[1]);
+                return 1;
+            }
+            std::printf("  run %d: go %.3f s (%d lines)\n", k + 1, t.go, t.goLines);
+            goes.push_back(t.go);
+        } else if (command) {
             if (t.firstCommand < 0 || t.laterCommand < 0) {
                 std::fprintf(stderr, "%s: command %u gave no painted window\n", argv[1], command);
                 return 1;
@@ -267,7 +390,9 @@ int main(int argc, char** argv)
     std::printf("median\t%.3f\n", Median(painted));
     std::printf("median made\t%.3f\n", Median(made));
     std::printf("median shown\t%.3f\n", Median(shown));
-    if (command) {
+    if (go.tab >= 0)
+        std::printf("median go\t%.3f\n", Median(goes));
+    else if (command) {
         std::printf("median command first\t%.3f\n", Median(first));
         std::printf("median command later\t%.3f\n", Median(later));
     }
