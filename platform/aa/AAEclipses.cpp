@@ -476,7 +476,9 @@ void RefineLunar(CAALunarEclipseDetails& details)
 // The contact on one side of the middle where the Moon's centre is `limb` (+1: the outer limb,
 // -1: the inner limb) from touching the umbra: the root of separation - (umbra + limb * semidiameter),
 // bracketed from the middle (inside) outwards from the method's estimate and closed by false
-// position (Illinois). 0 when no outside point is found within six hours.
+// position (Illinois) to a tenth of a second; the straight line through the values at the
+// bracket's ends then gives the contact within a microsecond, so that it does not hang on the
+// path the search took. 0 when no outside point is found within six hours.
 double UmbralContact(const EclipseTrack& track, double middle, double estimate, int side, double limb)
 {
   const auto outside = [&](double t) {
@@ -497,6 +499,8 @@ double UmbralContact(const EclipseTrack& track, double middle, double estimate, 
       return 0;
     fOuter = outside(outer);
   }
+  // The values at the ends; fInner and fOuter are scaled down where an end stays (Illinois).
+  double valueInner = fInner, valueOuter = fOuter;
   int lastSide = 0;
   for (int i = 0; i < 40 && std::fabs(outer - inner) > 1e-6; ++i)
   {
@@ -505,7 +509,7 @@ double UmbralContact(const EclipseTrack& track, double middle, double estimate, 
     if (f < 0)
     {
       inner = t;
-      fInner = f;
+      fInner = valueInner = f;
       if (lastSide == -1)
         fOuter /= 2;
       lastSide = -1;
@@ -513,13 +517,13 @@ double UmbralContact(const EclipseTrack& track, double middle, double estimate, 
     else
     {
       outer = t;
-      fOuter = f;
+      fOuter = valueOuter = f;
       if (lastSide == 1)
         fInner /= 2;
       lastSide = 1;
     }
   }
-  return 0.5 * (inner + outer);
+  return inner + (outer - inner) * (valueInner / (valueInner - valueOuter));
 }
 
 bool LunarBorderline(double penumbral, double umbral)

@@ -3,6 +3,7 @@
 #include "AAEclipses.h"
 
 #include "AADate.h"
+#include "VSOP87Fitted.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,40 @@ TEST(Eclipses, LunarMethodInstantLiesNearTheMiddleFromTheFullPositions)
     ++checked;
   }
   EXPECT_EQ(459u, checked);
+}
+
+// The umbral contacts from the fitted series and from the full series they are fitted to, for
+// every lunar eclipse of 1900-2100: the Sun's direction differs by 0.00002" at most, which moves a
+// contact (the Moon crossing the umbra's edge at 0.5" a second) by 0.00004 s at most. A contact
+// taken from somewhere within the search's last bracket (a tenth of a second) would differ by
+// up to that bracket.
+TEST(Eclipses, LunarContactsFromTheFittedSeriesAreTheFullSeriesOnes)
+{
+  struct Contacts
+  {
+    double instants[4];
+  };
+  const auto contactsOfEvery = [] {
+    std::vector<Contacts> all;
+    for (long whole = -1240; whole <= 1250; ++whole)
+    {
+      const CAALunarEclipseDetails d = CAAEclipses::CalculateLunar(whole + 0.5);
+      if (!d.bEclipse || d.UmbralMagnitude <= 0)
+        continue;
+      const CAALunarEclipseInstants i = CAAEclipses::LunarInstants(d);
+      all.push_back({{i.UmbraFirst, i.TotalBegin, i.TotalEnd, i.UmbraLast}});
+    }
+    return all;
+  };
+  const std::vector<Contacts> fitted = contactsOfEvery();
+  VSOP87UseFullSeries(true);
+  const std::vector<Contacts> full = contactsOfEvery();
+  VSOP87UseFullSeries(false);
+  ASSERT_EQ(fitted.size(), full.size());
+  ASSERT_GT(fitted.size(), 250u);
+  for (std::size_t e = 0; e < fitted.size(); ++e)
+    for (int c = 0; c < 4; ++c)
+      EXPECT_NEAR(fitted[e].instants[c], full[e].instants[c], 0.0001 * kOneSecond) << e << " contact " << c;
 }
 
 // The eclipses the textbook method misses or names wrongly, with what a precise ephemeris gives.
