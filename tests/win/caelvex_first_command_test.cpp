@@ -51,7 +51,7 @@ struct AfterFirstCommand {
     bool pendingAfterTab = false;
     // A second command before the idle time, Incremental Motion: its dialog and the two it sets.
     bool incrementalShown = false;
-    bool motionDialogsMade = false, selectDateMade = false;
+    bool orbitalSpeedMade = false, selectDateMade = false;
     bool othersMadeAfterSecond = true;
     bool pendingAfterSecond = false;
     std::string typedYear; // the Sun Data page's year as typed, once every dialog is made
@@ -111,7 +111,7 @@ const AfterFirstCommand& Started()
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_INCREMENTAL_MOTION, 0);
     HWND incremental = Windows().hOrbitalIncrementalMotion;
     state.incrementalShown = incremental && IsWindowVisible(incremental);
-    state.motionDialogsMade = Windows().hOrbitalMotion != nullptr;
+    state.orbitalSpeedMade = Windows().hOrbitalMotion != nullptr;
     state.selectDateMade = Windows().hSelectDate != nullptr;
     state.othersMadeAfterSecond = Windows().hLatitudeLongitude || Windows().hPlanetEphem;
     state.pendingAfterSecond = StartupDialogsPending();
@@ -141,13 +141,13 @@ TEST(FirstCommand, MakesOnlyTheDialogsItWorksWith)
     EXPECT_TRUE(state.pendingAfterCommand);
 }
 
-// Incremental Motion shows its dialog and makes no dialog besides the two it works with: "Position
-// Planets at a Date" is made and filled when it is shown.
+// Incremental Motion shows its dialog and makes no other: Orbital Speed and "Position Planets at a
+// Date" are made and filled when they are shown.
 TEST(FirstCommand, DateToolMakesOnlyItsDialogs)
 {
     const AfterFirstCommand& state = Started();
     EXPECT_TRUE(state.incrementalShown);
-    EXPECT_TRUE(state.motionDialogsMade);
+    EXPECT_FALSE(state.orbitalSpeedMade);
     EXPECT_FALSE(state.selectDateMade);
     EXPECT_FALSE(state.othersMadeAfterSecond);
     EXPECT_TRUE(state.pendingAfterSecond);

@@ -606,7 +606,7 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(Orrery().OrbSpeed, 0.005);
     EXPECT_EQ(Orrery().Forward, 1);
     EXPECT_EQ(Orrery().Reverse, 0);
-    EXPECT_EQ(ComboSelection(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST), 0);
+    EXPECT_FALSE(IsWindowVisible(Windows().hOrbitalIncrementalMotion));
     EXPECT_EQ(Instant().UTC_DayX, 1);
     EXPECT_EQ(Instant().UTC_MonthX, 3);
     EXPECT_EQ(Instant().UTC_YearX, 2023);
@@ -622,6 +622,14 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(Instant().UTC_YearX, 2023);
     EXPECT_EQ(DisplayedDate().month, 2);
     EXPECT_TRUE(TakeMessageBoxes().empty());
+
+    // Opened again, Incremental Motion shows its first increment and steps by it.
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_TOOLS_INCREMENTAL_MOTION, 0);
+    EXPECT_EQ(ComboSelection(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST), 0);
+    ClickControl(Windows().hOrbitalIncrementalMotion, IDC_STEP_FORWARD);
+    EXPECT_EQ(Instant().UTC_DayX, 2);
+    EXPECT_EQ(Instant().UTC_MonthX, 2);
+    ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
 }
 
 TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)

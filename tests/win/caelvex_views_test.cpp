@@ -436,7 +436,32 @@ TEST_F(ViewsFrames, EarthMoonSunFrameHasTheMoonsOrbitAndPanel)
     EXPECT_GT(canvas.Count(RGB(179, 166, 230)) + canvas.Count(RGB(140, 120, 20)), 100);
     EXPECT_GT(canvas.Count(RGB(175, 180, 170)), 10);
     EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{0, 80, 300, 200}), 100);  // "Moon RA = " ...
-    EXPECT_EQ(Orrery().Pos_day_Moon, DisplayedDate().day);
+}
+
+// The view keeps no date of its own for the Moon: it is drawn for the simulation clock's date, so
+// a week later on the clock it stands elsewhere and its panel tells another place.
+TEST_F(ViewsFrames, EarthMoonSunFrameTakesTheMoonsDateFromTheClock)
+{
+    ChooseView(window_, IDM_ORBITS_EARTH_MOON_SUN);
+    SetAnimationDirection(0, 0); // the clock stands still between the frames
+    auto frameAt = [&](int day, Canvas* canvas) {
+        SetSimulationDate({day, kToday.month, kToday.year});
+        PaintFrameInto(*canvas, window_);
+        PaintFrameInto(*canvas, window_); // the Moon is centred on the Earth of the previous frame
+    };
+    Canvas first(1100, 900), weekLater(1100, 900);
+    frameAt(kToday.day, &first);
+    frameAt(kToday.day + 7, &weekLater);
+    EXPECT_EQ(DisplayedDate().day, kToday.day + 7);
+    int panelDiffering = 0, orbitDiffering = 0;
+    for (int y = 80; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            panelDiffering += first.At(x, y) != weekLater.At(x, y);
+    for (int y = 200; y < 900; ++y)
+        for (int x = 0; x < 1100; ++x)
+            orbitDiffering += first.At(x, y) != weekLater.At(x, y);
+    EXPECT_GT(panelDiffering, 20);
+    EXPECT_GT(orbitDiffering, 20);
 }
 
 TEST_F(ViewsFrames, ApparentSunFrameHasTheSkyRing)

@@ -91,13 +91,6 @@ void SetViewOption(int OrreryView::*option, int value)
     view.*option = value;
 }
 
-void SetMoonPlacedDate(double day, double month, double year)
-{
-    view.Pos_day_Moon = day;
-    view.Pos_month_Moon = month;
-    view.Pos_year_Moon = year;
-}
-
 void ResetOrreryView()
 {
     view = OrreryView();

@@ -46,7 +46,6 @@ struct OrreryView {
     int StatusBarCheck = 1, ShowDateCheck = 1, ShowTipsCheck = 0;
     int ObjectNameInfoCheck = 1, NameTextFlag = 1, ObjectInfoPACheck = 0, InfoTextFlag = 1;
     int ToolBarCheck = 1;
-    double Pos_day_Moon = 0, Pos_month_Moon = 0, Pos_year_Moon = 0;  // the date the Moon was last placed for
 };
 
 const OrreryView& Orrery();
@@ -73,8 +72,6 @@ void SetPlanetPathShown(Planet planet, int shown);
 void SetMinorPlanetShown(int shown);
 // One of the View menu's options above, e.g. SetViewOption(&OrreryView::ShowDateCheck, 0).
 void SetViewOption(int OrreryView::*option, int value);
-// The date the Moon is placed for.
-void SetMoonPlacedDate(double day, double month, double year);
 
 // Back to the program image's orrery view.
 void ResetOrreryView();

@@ -42,59 +42,6 @@
 
 namespace {
 
-// Messages that only draw a dialog, place it, follow the pointer or tell of typing: they come by
-// the dozen (one per control at every repaint, one per field a command fills, a dozen per window
-// shown or moved) and change nothing the frame looks after.
-bool OnlyDrawsOrTells(UINT message, WPARAM wParam)
-{
-    switch (message) {
-    case WM_WINDOWPOSCHANGING:
-    case WM_WINDOWPOSCHANGED:
-    case WM_MOVE:
-    case WM_SIZE:
-    case WM_NCCALCSIZE:
-    case WM_GETMINMAXINFO:
-    case WM_GETDLGCODE:
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH:
-    case WM_GETICON:
-    case WM_GETFONT:
-    case WM_QUERYUISTATE:
-    case WM_UPDATEUISTATE:
-    case WM_CHANGEUISTATE:
-    case WM_PAINT:
-    case WM_ERASEBKGND:
-    case WM_NCPAINT:
-    case WM_DRAWITEM:
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-    case WM_NCHITTEST:
-    case WM_SETCURSOR:
-    case WM_MOUSEMOVE:
-    case WM_NCMOUSEMOVE:
-        return true;
-    case WM_COMMAND:
-        return HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == EN_UPDATE;
-    default:
-        return false;
-    }
-}
-
-// The frame's work before every other message.
-void RunPrologue(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (!OnlyDrawsOrTells(message, wParam)) {
-        if (Orrery().OrbSpeed == 0.005)
-            SendDlgItemMessageA(dialog, IDC_SPEED_DEFAULT, BM_SETCHECK, BST_CHECKED, 0);
-    }
-    NoteSenderCheckState(message, lParam);
-}
-
 // "Cancel", Escape and the close box: the dialog closes and nothing it shows is applied. A date
 // typed into "Position Planets at a Date" and not applied is put back to the simulated date, and
 // the pending date is dropped; closing a motion dialog stops the motion it started at the default
@@ -329,7 +276,7 @@ void FollowViewWindow(HWND dialog, UINT flags)
 
 INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RunPrologue(dialog, message, wParam, lParam);
+    NoteSenderCheckState(message, lParam);
     switch (message) {
     case WM_INITDIALOG:
         if (lParam == kStartupDialogParam)

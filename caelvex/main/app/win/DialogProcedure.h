@@ -17,6 +17,9 @@ void ResetDialog(HWND dialog);
 // records they show (the table pages' counts, the increment and month choices) and a few fields
 // of other dialogs (the count fields, "Set Location"'s lists, "Ecliptic View"'s boxes).
 void ResetDialogControls(HWND dialog);
+// The part of it that is the same whatever the receiving dialog: the records and the other
+// dialogs' fields above, none of the receiving dialog's own controls.
+void ResetSharedDialogPart();
 
 // The init parameter of a dialog made at start-up: its WM_INITDIALOG resets its own controls only
 // (ResetOwnDialogControls). The records are reset once before the first of them is made

@@ -138,57 +138,39 @@ void CheckEclipticViewBoxes(HWND view)
         SetCheck(view, IDC_ECLIPTIC_PLANETS, true);
 }
 
-namespace {
-
-// The reset; with othersToo false, only the receiving dialog's own controls (no record, no other
-// dialog).
-void ResetControls(HWND dialog, bool othersToo)
+void ResetOwnDialogControls(HWND dialog)
 {
-    // 1. count fields of the table pages, whatever the receiving dialog is
-    if (othersToo)
-        ResetCountFields();
-
-    // 2. empty the combo boxes that are filled again below
+    // Empty the combo boxes that are filled again below
     for (int comboId : kCombosEmptied)
         EmptyCombo(dialog, comboId);
 
-    // 3. and 4. increment choice and the orbit-scale bar
-    if (othersToo)
-        SetDateStepIndex(0);
+    // The orbit-scale bar
     ResetOrbitScaleBar(dialog);
 
-    // 5. and 6. "Position Planets at a Date"
+    // "Position Planets at a Date"
     const DateFieldTexts& start = StartDateTexts();
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, start.year.c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, start.day.c_str());
-    if (othersToo)
-        SetMonthIndex(SetSelectDateMonthChoice);
 
-    // 7. and 8. "Date-Time <> Julian Day Conversion"
+    // "Date-Time <> Julian Day Conversion"
     SetDlgItemTextA(dialog, IDC_JD_YEAR, start.year.c_str());
     SetDlgItemTextA(dialog, IDC_JD_MONTH, start.month.c_str());
     SetDlgItemTextA(dialog, IDC_JD_DAY, start.day.c_str());
     SetDlgItemTextA(dialog, IDC_JD_HOUR, "0");
     SetDlgItemTextA(dialog, IDC_JD_MINUTE, "0");
     SetDlgItemTextA(dialog, IDC_JD_SECOND, "0");
-    if (othersToo)
-        SetMonthIndex(SetDataPageMonthIndex);
 
-    // 9. "Offset"
+    // "Offset"
     SetDlgItemTextA(dialog, IDC_OFFSET_VERTICAL, Orrery().RotXBuf);
     SetDlgItemTextA(dialog, IDC_OFFSET_HORIZONTAL, Orrery().RotZBuf);
 
-    // 10. "Ecliptic View" boxes of the flags that are 1
-    if (othersToo)
-        CheckEclipticViewBoxes(Windows().hEclipticProjection); // checked when it is made otherwise
-
-    // 11. "Select Planets"
+    // "Select Planets"
     for (const SelectPlanetsBoxes& boxes : kSelectPlanetsBoxes) {
         SetCheck(dialog, boxes.orbitBox, Orrery().ShowOrbit[PlanetIndex(boxes.planet)] == 1);
         SetCheck(dialog, boxes.pathBox, Orrery().ShowOrbitPath[PlanetIndex(boxes.planet)] == 1);
     }
 
-    // 12. and 13. combo boxes of the receiving dialog
+    // Combo boxes of the receiving dialog
     FillCombo(dialog, IDC_STEP_LIST, kIncrementNames, kIncrementCount, 0);
     FillCombo(dialog, IDC_SELECT_DATE_MONTH_LIST, kMonthNames, kMonthCount, -1);
     FillCombo(dialog, IDC_CONVERSION_MONTH_LIST, kMonthNames, kMonthCount, -1);
@@ -204,22 +186,27 @@ void ResetControls(HWND dialog, bool othersToo)
     const int simulationMonth = static_cast<int>(Instant().UTC_MonthX) - 1;
     SendDlgItemMessageA(dialog, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
     SendDlgItemMessageA(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
-
-    // 14. "Set Location" lists, whatever the receiving dialog is; the location stays as it is
-    if (othersToo)
-        FillSetLocationLists(Windows().hLatitudeLongitude); // filled when it is made otherwise
 }
 
-} // namespace
+void ResetSharedDialogPart()
+{
+    // Count fields of the table pages
+    ResetCountFields();
+    // Increment choice
+    SetDateStepIndex(0);
+    // The month choices of "Position Planets at a Date" and the data pages
+    SetMonthIndex(SetSelectDateMonthChoice);
+    SetMonthIndex(SetDataPageMonthIndex);
+    // "Ecliptic View" boxes of the flags that are 1 (checked when it is made otherwise)
+    CheckEclipticViewBoxes(Windows().hEclipticProjection);
+    // "Set Location" lists (filled when it is made otherwise); the location stays as it is
+    FillSetLocationLists(Windows().hLatitudeLongitude);
+}
 
 void ResetDialogControls(HWND dialog)
 {
-    ResetControls(dialog, true);
-}
-
-void ResetOwnDialogControls(HWND dialog)
-{
-    ResetControls(dialog, false);
+    ResetSharedDialogPart();
+    ResetOwnDialogControls(dialog);
 }
 
 void ResetDialogRecords()

@@ -104,11 +104,10 @@ const DialogRow kRows[] = {
      {&PlanetPages().PlanetPhenomenaNumberofEvents, IDC_PHENOMENA_EVENTS}, nullptr, 0, nullptr, {}},
     {IDD_MINOR_PLANET_EPHEMERIS, &W::hAsteroidEphem, true, kCreate, MinorPlanetEphemerisCommands, kNoCount, nullptr,
      0, nullptr, {}},
-    // The date tools show the simulated date in "Position Planets at a Date" and set the speed
-    // through Orbital Speed; Select Date also closes the Ecliptic View, which takes the date back
-    // from "Position Planets at a Date".
+    // The date tools show the simulated date in "Position Planets at a Date"; Select Date also
+    // closes the Ecliptic View, which takes the date back from "Position Planets at a Date".
     {IDD_SELECT_DATE, &W::hSelectDate, true, kCreate, SelectDateCommands, kNoCount, nullptr,
-     IDM_TOOLS_SELECT_DATE, ShowSelectADate, {&W::hOrbitalMotion, &W::hEclipticProjection}},
+     IDM_TOOLS_SELECT_DATE, ShowSelectADate, {&W::hEclipticProjection}},
     {IDD_SET_YOUR_LOCATION, &W::hYourLatLong, true, kCreate, YourLocationCommands, kNoCount, nullptr, 0, nullptr,
      {}},
     {IDD_SET_LOCATION, &W::hLatitudeLongitude, true, kCreate, SetLocationCommands, kNoCount, FillSetLocation, 0,
@@ -118,7 +117,7 @@ const DialogRow kRows[] = {
     {IDD_ORBITAL_SPEED, &W::hOrbitalMotion, true, kCreate, OrbitalSpeedCommands, kNoCount, nullptr,
      IDM_TOOLS_ORBITAL_SPEED, ShowOrbitalSpeed, {&W::hSelectDate}},
     {IDD_INCREMENTAL_MOTION, &W::hOrbitalIncrementalMotion, true, kCreate, IncrementalMotionCommands, kNoCount,
-     nullptr, IDM_TOOLS_INCREMENTAL_MOTION, ShowIncrementalMotion, {&W::hOrbitalMotion, &W::hSelectDate}},
+     nullptr, IDM_TOOLS_INCREMENTAL_MOTION, ShowIncrementalMotion, {&W::hSelectDate}},
     {IDD_ORBIT_SCALE, &W::hOrbitalScale, true, kCreate, OrbitScaleCommands, kNoCount, nullptr,
      IDM_TOOLS_ORBIT_SCALE, ShowOrbitScale, {}},
     {IDD_OFFSET, &W::hOffsetCenter, true, kCreate, OffsetCommands, kNoCount, nullptr, IDM_TOOLS_OFFSET, ShowOffset,

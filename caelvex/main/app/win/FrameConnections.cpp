@@ -54,5 +54,5 @@ void ConnectFrameCalls()
     for (const ViewRedraw& entry : kViewRedraws)
         RegisterViewRedraw(entry.view, entry.redraw, entry.shows);
     RegisterObserverPageRedraw(RecomputeLocationDataPage);
-    InstallFrameCalls({SelectOrbitingPlanetsView});
+    InstallFrameCalls({SelectOrbitingPlanetsView, ResetSharedDialogPart});
 }

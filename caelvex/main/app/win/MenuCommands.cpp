@@ -162,7 +162,6 @@ void EarthMoonSunView(HWND window)
     CloseTablesWindows(window, true);
     ResetOffsets();
     SetScaleBarPosition(100);
-    SetMoonPlacedDate(Instant().UTC_DayX + 0.5, Instant().UTC_MonthX, Instant().UTC_YearX);
     ReturnClockToSimulationDate();
 
     const double w = ReduceTo360(318.0634);
@@ -287,10 +286,9 @@ void CopySimulationDateToPending()
 void SelectADate()
 {
     ForgetInvalidYearNotice();
-    HWND speed = MakeDialog(&ProgramWindows::hOrbitalMotion);
-    ResetDialog(speed);
+    ResetSharedDialogPart();
     SelectDefaultSpeed();
-    EndDialog(speed, IDOK);
+    EndDialog(Windows().hOrbitalMotion, IDOK);
     HWND select = MakeDialog(&ProgramWindows::hSelectDate);
     ShowSimulatedDateInSelectDate(select);
     DropPendingDate();
@@ -307,7 +305,9 @@ void OrbitalSpeed(HWND window)
     SetOrbitForward();
     EndDialog(Windows().hPlanetEphem, IDOK);
     HWND speed = ShowDialog(&ProgramWindows::hOrbitalMotion);
+    FocusAsAClickDoes(speed, IDC_SPEED_FORWARD);
     ResetDialog(speed);
+    ShowSpeedInOrbitalSpeed(speed);
     CopySimulationDateToPending();
     SetActiveWindow(speed);
     SetFocus(speed);
@@ -325,7 +325,7 @@ void IncrementalMotion(HWND window)
     HWND incremental = MakeDialog(&ProgramWindows::hOrbitalIncrementalMotion);
     SelectComboEntry(incremental, IDC_STEP_LIST, 0);
     ShowWindow(incremental, SW_SHOW);
-    ResetDialog(Windows().hOrbitalMotion);
+    ResetSharedDialogPart();
     CopySimulationDateToPending();
     SetActiveWindow(incremental);
     SetFocus(incremental);

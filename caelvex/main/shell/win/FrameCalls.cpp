@@ -16,3 +16,9 @@ void ShowOrbitingPlanetsView(HWND mainWindow)
     if (g_frame.showOrbitingPlanetsView)
         g_frame.showOrbitingPlanetsView(mainWindow);
 }
+
+void ResetSharedDialogFields()
+{
+    if (g_frame.resetSharedDialogFields)
+        g_frame.resetSharedDialogFields();
+}

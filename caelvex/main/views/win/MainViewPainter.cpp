@@ -7,6 +7,7 @@
 #include "Scene.h"
 #include "AnimationClock.h"
 #include "DateChecksReset.h"
+#include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
 #include "MainWindowMeasure.h"
 #include "MainWindowSize.h"
@@ -205,10 +206,6 @@ void DrawMoonView()
 {
     if (Orrery().ShowTipsCheck == 1)
         WriteTips(TipsView::EarthMoonSun);
-    const SimulationDate shown = DisplayedDate();
-    if (shown.day != Orrery().Pos_day_Moon || shown.month != Orrery().Pos_month_Moon ||
-        shown.year != Orrery().Pos_year_Moon)
-        SetMoonPlacedDate(shown.day, shown.month, shown.year);
     const OrbitOfBody& moon = OrreryOrbits().moon;
     double out[3]; // the Moon's place cells, not read afterwards
     Moon_Orbit(DrawerHead(&daysMoon, Orrery().OrbScale),
@@ -278,19 +275,14 @@ void DrawMinorPlanet()
                    &eventLine, MinorPlanetState().ObjectName.substr(0, 31).c_str());
 }
 
-// After a year outside 1900..2100: the Orbital Speed dialog back to "Default" and forward, today's
-// date kept, and the Select a Date dialog hidden.
+// After a year outside 1900..2100 (the clock is back at today): the motion ended there as Orbital
+// Speed's "OK" ends it, at the default speed and forward, the motion dialogs and Select a Date
+// closed, and the dialogs' shared fields reset as the reset of Orbital Speed resets them.
 void ResetClockDialogs()
 {
-    if (HWND speed = MakeDialog(&ProgramWindows::hOrbitalMotion)) {
-        SendMessageA(speed, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
-        BeginWaitCursor(); // as for the dialog's own commands
-        SelectDefaultSpeed();
-        OrbitalSpeedOk();
-        EndWaitCursor();
-        EndDialog(speed, IDOK);
-    }
-    ShowWindow(Windows().hSelectDate, SW_HIDE);
+    ResetSharedDialogFields();
+    EndMotionAt(DisplayedDate(), true);
+    CloseMotionDialogs();
 }
 
 ClockResult StepClock()

@@ -258,14 +258,10 @@ struct SpeedRadio {
 const SpeedRadio kSpeedRadios[] = {
     {IDC_SPEED_DEFAULT, 0.005}, {IDC_SPEED_3, 1.0}, {IDC_SPEED_2, 0.5}, {IDC_SPEED_1, 0.1}, {IDC_SPEED_PAUSE, 0.0}};
 
-INT_PTR SelectSpeed(HWND dialog, int radioId, double speed)
+INT_PTR SelectSpeed(HWND dialog, double speed)
 {
     SetOrbitSpeed(speed);
-    if (radioId == IDC_SPEED_3) {
-        SetMoonPlacedDate(Instant().UTC_DayX, Instant().UTC_MonthX, Instant().UTC_YearX);
-    }
-    for (const SpeedRadio& radio : kSpeedRadios)
-        SendDlgItemMessageA(dialog, radio.id, BM_SETCHECK, radio.id == radioId ? BST_CHECKED : BST_UNCHECKED, 0);
+    ShowSpeedInOrbitalSpeed(dialog);
     return FALSE;
 }
 
@@ -273,10 +269,10 @@ INT_PTR OnSpeedCommand(HWND dialog, int id)
 {
     for (const SpeedRadio& radio : kSpeedRadios)
         if (radio.id == id)
-            return SelectSpeed(dialog, id, radio.speed);
+            return SelectSpeed(dialog, radio.speed);
     switch (id) {
     case IDC_SPEED_STOP: // "||"
-        SelectSpeed(dialog, IDC_SPEED_PAUSE, 0.0);
+        SelectSpeed(dialog, 0.0);
         return TRUE;
     case IDC_SPEED_FORWARD: // ">"
         SetAnimationDirection(1, 0);
@@ -291,42 +287,40 @@ INT_PTR OnSpeedCommand(HWND dialog, int id)
 
 } // namespace
 
-// The speed back at its default with "Default" checked (Orbital Speed made first when it is not
-// made yet).
+void ShowSpeedInOrbitalSpeed(HWND dialog)
+{
+    for (const SpeedRadio& radio : kSpeedRadios)
+        SendDlgItemMessageA(dialog, radio.id, BM_SETCHECK, radio.speed == Orrery().OrbSpeed ? BST_CHECKED : BST_UNCHECKED,
+                            0);
+}
+
 void SelectDefaultSpeed()
 {
-    HWND speed = MakeDialog(&ProgramWindows::hOrbitalMotion);
-    FocusAsAClickDoes(speed, IDC_SPEED_DEFAULT);
-    if (speed)
-        SelectSpeed(speed, IDC_SPEED_DEFAULT, 0.005);
+    SetOrbitSpeed(0.005);
 }
 
-// ">" of Orbital Speed: the orrery runs forward.
 void SetOrbitForward()
 {
-    HWND speed = MakeDialog(&ProgramWindows::hOrbitalMotion);
-    if (!speed)
-        return;
-    FocusAsAClickDoes(speed, IDC_SPEED_FORWARD);
     SetAnimationDirection(1, 0);
 }
-
-namespace {
 
 void CloseMotionDialogs()
 {
     ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
-    SendDlgItemMessageA(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, CB_SETCURSEL, 0, 0);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
-}
-
-// The motion dialogs' "OK": the date reached becomes the simulation date, and "Position Planets at
-// a Date" is no longer shown (it shows the simulation date when it is shown again).
-void KeepReachedDate(const SimulationDate& date)
-{
-    SetSimulationDate(date);
+    // "Position Planets at a Date" shows the simulation date when it is shown again.
     ShowWindow(Windows().hSelectDate, SW_HIDE);
 }
+
+void EndMotionAt(const SimulationDate& reached, bool forward)
+{
+    if (forward)
+        SetOrbitForward();
+    SelectDefaultSpeed();
+    SetSimulationDate(reached);
+}
+
+namespace {
 
 // The date the animation has reached: the clock's date, which the frames move while the
 // simulation date stays where the animation started.
@@ -335,30 +329,19 @@ SimulationDate AnimationClockDate()
     return {Instant().Current_day, Instant().Current_month, Instant().Current_year};
 }
 
-INT_PTR OnIncrementalOk();
-
+// "OK" of Orbital Speed: the date the animation has reached stays, and it runs forward again.
 INT_PTR OnOrbitalSpeedOk()
 {
-    // Taken first: the steps below set the clock back to the simulation date.
-    const SimulationDate reached = AnimationClockDate();
-    if (HWND incremental = MakeDialog(&ProgramWindows::hOrbitalIncrementalMotion)) {
-        FocusAsAClickDoes(incremental, IDC_STEP_OK);
-        OnIncrementalOk();
-    }
-    SetOrbitForward();
+    EndMotionAt(AnimationClockDate(), true);
     CloseMotionDialogs();
-    SelectDefaultSpeed();
-    // The date the animation has reached stays.
-    KeepReachedDate(reached);
     return TRUE;
 }
 
+// "OK" of Incremental Motion: the date the steps have reached stays.
 INT_PTR OnIncrementalOk()
 {
-    SelectDefaultSpeed();
+    EndMotionAt(SimulationDateNow(), false);
     CloseMotionDialogs();
-    // The date the steps have reached stays.
-    KeepReachedDate(SimulationDateNow());
     return TRUE;
 }
 
@@ -393,11 +376,3 @@ INT_PTR IncrementalMotionCommands(HWND dialog, WPARAM wParam, LPARAM)
     }
 }
 
-INT_PTR OrbitalSpeedOk()
-{
-    HWND speed = MakeDialog(&ProgramWindows::hOrbitalMotion);
-    if (!speed)
-        return FALSE;
-    FocusAsAClickDoes(speed, IDC_SPEED_OK);
-    return OnOrbitalSpeedOk();
-}

@@ -2,6 +2,8 @@
 // Commands of the orrery control dialogs.
 #include "DialogCommandHandler.h"
 
+struct SimulationDate;
+
 INT_PTR SelectPlanetsCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 INT_PTR SelectDateCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 INT_PTR OffsetCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
@@ -10,14 +12,21 @@ INT_PTR OrbitScaleCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 INT_PTR OrbitalSpeedCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 INT_PTR IncrementalMotionCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 
-// The commands below do nothing before the dialogs are made.
-// "Default" of Orbital Speed: the default speed, its radio the only one checked.
+// "Orbital Speed" (dialog) shows the speed of record: the radio of that speed checked, the
+// others not (none for a speed none of them sets).
+void ShowSpeedInOrbitalSpeed(HWND dialog);
+
+// The verbs of the motion dialogs, on the orrery's speed and direction and the simulation clock;
+// none reads or writes a dialog.
+// "Default" of Orbital Speed: the real clock's speed.
 void SelectDefaultSpeed();
 // ">" of Orbital Speed: the orrery runs forward.
 void SetOrbitForward();
-// "OK" of Orbital Speed: the motion dialogs closed, the speed back at its default and the date the
-// animation has reached kept as the simulation date.
-INT_PTR OrbitalSpeedOk();
+// The motion dialogs' "OK": the speed back at its default (and the orrery running forward when
+// forward) and the date reached kept as the simulation date (with the clock's rules).
+void EndMotionAt(const SimulationDate& reached, bool forward);
+// The motion dialogs and "Position Planets at a Date" hidden.
+void CloseMotionDialogs();
 // "Position Planets at a Date" (dialog) shows the simulated date in its fields and month list.
 void ShowSimulatedDateInSelectDate(HWND dialog);
 
