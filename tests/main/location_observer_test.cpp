@@ -40,6 +40,45 @@ TEST(LocationObserver, ChoosingAtlanta)
     EXPECT_EQ(LongitudeLabel(place), "84.3880 \xB0 W ");
 }
 
+// "&OK" of "Set Location": the four texts emptied give the default place, whatever the buttons;
+// one text kept is read as a place (the others as 0, the dialog checks them first).
+TEST(LocationObserver, SetLocationOkTakesTheDefaultPlaceForEmptyTexts)
+{
+    const ObserverPlace empty = PlaceOfSetLocation({"", "", "", "", {0, 1, 0, 1}});
+    EXPECT_EQ(empty.name, "Prime_Meridian");
+    EXPECT_EQ(empty.latitude, 51.4772);
+    EXPECT_EQ(empty.longitude, 0.0);
+    EXPECT_EQ(LocationTextsOf(empty).latitude, "51.4772");
+    const ObserverPlace named = PlaceOfSetLocation({"", "", "", "Here", {0, 1, 0, 1}});
+    EXPECT_EQ(named.name, "Here");
+    EXPECT_EQ(named.latitude, 0.0);
+}
+
+// "Set Your Location": the letters give the sides, the texts their decimals; the place reads the
+// same as the one "Set Location" names with those buttons.
+TEST(LocationObserver, YourLocationLettersGiveTheSides)
+{
+    const struct {
+        const char *northSouth, *eastWest;
+        double latitude, longitude;
+        HemisphereFlags flags;
+    } cases[] = {{"N", "E", 64.15, 21.933, {1, 0, 1, 0}}, {"S", "W", -64.15, -21.933, {0, 1, 0, 1}}};
+    for (const auto& c : cases) {
+        const ObserverPlace place = PlaceFromYourLocation({c.northSouth, c.eastWest, "64.150", "21.9330", "Reykjavik", "-3.50"});
+        EXPECT_EQ(place.latitude, c.latitude) << c.northSouth;
+        EXPECT_EQ(place.longitude, c.longitude) << c.eastWest;
+        EXPECT_EQ(place.timeZoneHours, -3.5);
+        EXPECT_EQ(place.name, "Reykjavik");
+        const LocationTexts texts = LocationTextsOf(place);
+        EXPECT_EQ(texts.latitude, "64.150");
+        EXPECT_EQ(texts.longitude, "21.9330");
+        EXPECT_EQ(texts.timeZone, "-3.50");
+        const ObserverPlace set = PlaceFromDialog({"64.150", "21.9330", "-3.50", "Reykjavik", c.flags});
+        EXPECT_EQ(set.latitude, place.latitude);
+        EXPECT_EQ(set.longitude, place.longitude);
+    }
+}
+
 TEST(LocationObserver, PrimeMeridianEntriesAreNeitherEastNorWest)
 {
     for (int index : {0, 33}) {

@@ -130,6 +130,16 @@ TEST_F(Scene, TheObserverPageFollowsTheObserverOnly)
         MarkSceneChanged(SceneChange::Observer);
     });
     EXPECT_EQ(drawn, "P");
+
+    // Set, the place is kept unmarked; moved, it is marked and the page follows it.
+    ObserverPlace place;
+    place.latitude = -33.87;
+    Command([&] { SetObserver(place); });
+    EXPECT_EQ(drawn, "P");
+    place.latitude = 64.15;
+    Command([&] { MoveObserver(place); });
+    EXPECT_EQ(drawn, "PP");
+    EXPECT_EQ(Observer().latitude, 64.15);
 }
 
 TEST_F(Scene, ClosedViewsAndViewsWithoutARedrawAreLeftAlone)

@@ -159,6 +159,18 @@ bool IsLocationEmpty(const LocationDialogState& state)
     return state.latitude.empty() && state.longitude.empty() && state.timeZone.empty() && state.placeName.empty();
 }
 
+ObserverPlace PlaceOfSetLocation(const LocationDialogState& state)
+{
+    return IsLocationEmpty(state) ? DefaultObserverPlace() : PlaceFromDialog(state);
+}
+
+ObserverPlace PlaceFromYourLocation(const YourLocationFields& fields)
+{
+    const bool north = fields.northSouth == "N", east = fields.eastWest == "E";
+    const HemisphereFlags flags = {north ? 1 : 0, north ? 0 : 1, east ? 1 : 0, east ? 0 : 1};
+    return PlaceFromDialog({fields.latitude, fields.longitude, fields.timeZone, fields.name, flags});
+}
+
 bool ApplyCitySelection(int index, LocationDialogState* state)
 {
     if (!CityHasPlace(index))

@@ -84,6 +84,10 @@ HemisphereFlags DefaultHemisphereFlags();
 // True when the four texts are all empty: "&OK" of "Set Location" then takes the default place.
 bool IsLocationEmpty(const LocationDialogState& state);
 
+// The place "&OK" of "Set Location" makes the place of record: the default place when the four
+// texts are empty, otherwise the place the state names (PlaceFromDialog).
+ObserverPlace PlaceOfSetLocation(const LocationDialogState& state);
+
 // The dialog's state after choosing list entry index; false for entries without a place (the
 // state is then left as it was).
 bool ApplyCitySelection(int index, LocationDialogState* state);
@@ -92,6 +96,9 @@ bool ApplyCitySelection(int index, LocationDialogState* state);
 struct YourLocationFields {
     std::string northSouth, eastWest, latitude, longitude, name, timeZone;
 };
+// The place the fields name (after CheckYourLocation passed them): the side of each number from
+// its letter, N or S and E or W, each number with the decimals it was typed with.
+ObserverPlace PlaceFromYourLocation(const YourLocationFields& fields);
 // Control ids of those six fields, in the same order.
 struct YourLocationIds {
     int northSouth, eastWest, latitude, longitude, name, timeZone;

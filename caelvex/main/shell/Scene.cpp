@@ -48,6 +48,12 @@ void SetObserver(const ObserverPlace& place)
     scene.observer = place;
 }
 
+void MoveObserver(const ObserverPlace& place)
+{
+    scene.observer = place;
+    MarkSceneChanged(SceneChange::Observer);
+}
+
 void ResetObserver()
 {
     scene.observer = ObserverPlace();

@@ -25,8 +25,11 @@ struct ObserverPlace {
 };
 const ObserverPlace& Observer();
 
-// The place of record.
+// The place of record, unmarked: the data pages keep what they show until they compute again.
 void SetObserver(const ObserverPlace& place);
+// The place of record moved to place, marked (SceneChange::Observer): the data pages show it and
+// the one in use computes itself again once the command is done.
+void MoveObserver(const ObserverPlace& place);
 
 // Back to the program image's observer: no place (no name, every number 0).
 void ResetObserver();

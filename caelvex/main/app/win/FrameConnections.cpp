@@ -15,20 +15,20 @@
 
 namespace {
 
-// The data page in use after a change of the observer's location.
+// After a change of the observer's location: every data page made shows the place (one not made
+// yet shows it when it first computes), and the data page in use computes itself again.
 void RecomputeLocationDataPage()
 {
+    for (HWND page : {Windows().hSunData, Windows().hMoonData, Windows().hPlanetData})
+        if (page)
+            WriteLocationIntoDataPage(page);
     const TablePagesState& pages = TablePages();
-    if (pages.planetdataflag == 1) {
-        WriteLocationIntoDataPage(Windows().hPlanetData);
+    if (pages.planetdataflag == 1)
         SelectPlanetOfDataPage();
-    } else if (pages.moondataflag == 1) {
-        WriteLocationIntoDataPage(Windows().hMoonData);
+    else if (pages.moondataflag == 1)
         CalculateMoonDataTableDlg(Windows().hInst, Windows().hMoonData);
-    } else if (pages.sundataflag == 1) {
-        WriteLocationIntoDataPage(Windows().hSunData);
+    else if (pages.sundataflag == 1)
         RecomputeSunDataForItsFields();
-    }
 }
 
 // How each view dialog draws its picture again from what its fields show, and what else of the

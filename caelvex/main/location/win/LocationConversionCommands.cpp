@@ -111,23 +111,13 @@ INT_PTR OnSetLocationOk()
     HWND dialog = Windows().hLatitudeLongitude;
     if (GetFocus() == GetDlgItem(dialog, IDC_LOCATION_CITY_LIST) && IsYourLocationChosen(dialog))
         return OnOpenYourLocation();
-    LocationDialogState state = ReadSetLocation();
+    const LocationDialogState state = ReadSetLocation();
     if (!IsLocationEmpty(state) &&
         ReportFieldProblems(dialog, CheckSetLocation(state, IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE,
                                                      IDC_LOCATION_TIME_ZONE)))
         return TRUE;
-    if (IsLocationEmpty(state)) {
-        const ObserverPlace place = DefaultObserverPlace();
-        const LocationTexts texts = LocationTextsOf(place);
-        SetObserver(place);
-        WriteSetLocationTexts(texts.latitude, texts.longitude, texts.timeZone, texts.name);
-        SetCheck(dialog, IDC_LOCATION_NORTH, true);
-        SetCheck(dialog, IDC_LOCATION_EAST, false);
-        SetCheck(dialog, IDC_LOCATION_WEST, false);
-    } else {
-        SetObserver(PlaceFromDialog(state));
-    }
-    EndDialog(dialog, IDD_SET_LOCATION);
+    SetObserver(PlaceOfSetLocation(state));
+    EndDialog(dialog, IDD_SET_LOCATION); // shown again filled from the place of record
     return TRUE;
 }
 
@@ -159,23 +149,11 @@ INT_PTR OnYourLocationOk()
                                  IDC_YOUR_LONGITUDE,   IDC_YOUR_NAME,      IDC_YOUR_TIME_ZONE};
     if (ReportFieldProblems(dialog, CheckYourLocation(fields, ids)))
         return FALSE;
-
-    HWND location = Windows().hLatitudeLongitude;
-    WriteSetLocationTexts(fields.latitude, fields.longitude, fields.timeZone, fields.name);
-    if (fields.eastWest == "E" || fields.eastWest == "W") {
-        const bool east = fields.eastWest == "E";
-        SetField(location, IDC_LOCATION_EAST_WEST, fields.eastWest);
-        SetCheck(location, IDC_LOCATION_WEST, !east);
-        SetCheck(location, IDC_LOCATION_EAST, east);
-    }
-    if (fields.northSouth == "N" || fields.northSouth == "S") {
-        const bool north = fields.northSouth == "N";
-        SetField(location, IDC_LOCATION_NORTH_SOUTH, fields.northSouth);
-        SetCheck(location, IDC_LOCATION_NORTH, north);
-        SetCheck(location, IDC_LOCATION_SOUTH, !north);
-    }
-    ApplyObserverLocation();
+    MoveObserver(PlaceFromYourLocation(fields));
     ShowWindow(dialog, SW_HIDE);
+    // "Set Location", from which this dialog was opened, is shown again with the place taken.
+    HWND location = Windows().hLatitudeLongitude;
+    ShowPlaceInSetLocation();
     ShowWindow(location, SW_SHOW);
     SelectCityEntry(location, kCityYourLocationEntry);
     return FALSE;
@@ -460,12 +438,7 @@ void ApplyObserverLocation()
     const LocationDialogState state = ReadSetLocation();
     SetField(dialog, IDC_LOCATION_NORTH_SOUTH, NorthSouthLetter(state.flags));
     SetField(dialog, IDC_LOCATION_EAST_WEST, EastWestLetter(state.flags));
-    SetObserver(PlaceFromDialog(state));
-    // A data page not made yet shows the place when it is first computed.
-    for (HWND page : {Windows().hSunData, Windows().hMoonData, Windows().hPlanetData})
-        if (page)
-            WriteLocationIntoDataPage(page);
-    MarkSceneChanged(SceneChange::Observer); // the data page in use computes itself again
+    MoveObserver(PlaceFromDialog(state));
 }
 
 void ShowPlaceInSetLocation()
