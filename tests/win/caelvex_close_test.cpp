@@ -358,7 +358,9 @@ BOOL NoFileChosen(OPENFILENAMEA*, int)
 
 // Every command of the menu bar, then every window it showed closed, twenty times: what the
 // commands make at an opening is freed at the closing, so the process holds no more memory after
-// the twentieth round than after the second (within 1 MB), nor more GDI or USER objects.
+// the twentieth round than after the fourth (within 2.5 MB), nor more GDI or USER objects. The
+// first rounds are left out: at 150% Wine takes 10.8 MB once, at the third Apparent Sun view, and
+// keeps it (measured per command: no command grows the memory in the rounds after it).
 TEST(Memory, TwentyRoundsOfEveryMenuCommandHoldNoMoreThanTwo)
 {
     HWND main = MainWindow();
@@ -366,7 +368,7 @@ TEST(Memory, TwentyRoundsOfEveryMenuCommandHoldNoMoreThanTwo)
     CollectCommands(GetMenu(main), &items);
     ASSERT_GT(items.size(), 30u);
     SetFileChooser(NoFileChosen);
-    double bytesAfterTwo = 0;
+    double bytesAfterFour = 0;
     for (int round = 1; round <= 20; ++round) {
         for (UINT item : items) {
             if (item == IDM_FILE_EXIT)
@@ -376,19 +378,19 @@ TEST(Memory, TwentyRoundsOfEveryMenuCommandHoldNoMoreThanTwo)
             CloseShownWindows(main);
         }
         ResetProgramState();
-        if (round == 2)
-            bytesAfterTwo = PrivateBytes();
+        if (round == 4)
+            bytesAfterFour = PrivateBytes();
     }
     SetFileChooser(nullptr);
     const double bytes = PrivateBytes();
-    std::printf("private memory after round 2: %.0f bytes, after round 20: %.0f bytes (%+.3f MB); %zu menu "
+    std::printf("private memory after round 4: %.0f bytes, after round 20: %.0f bytes (%+.3f MB); %zu menu "
                 "commands a round\n",
-                bytesAfterTwo, bytes, (bytes - bytesAfterTwo) / 1048576.0, items.size());
-    ASSERT_GT(bytesAfterTwo, 0.0);
+                bytesAfterFour, bytes, (bytes - bytesAfterFour) / 1048576.0, items.size());
+    ASSERT_GT(bytesAfterFour, 0.0);
     // Measured under Wine: +0.00 to +0.06 MB in most runs; in some, one step of 1.1 MB (one
     // picture's size) at a single round, which does not grow with the rounds. A picture kept at
-    // every use grew it by 19.8 MB over these 18 rounds.
-    EXPECT_LE(bytes, bytesAfterTwo + 2.5 * 1048576.0);
+    // every use grew it by 19.8 MB over 18 rounds (17.6 MB over these 16).
+    EXPECT_LE(bytes, bytesAfterFour + 2.5 * 1048576.0);
 }
 
 // ---- The settings kept between runs --------------------------------------------------------------

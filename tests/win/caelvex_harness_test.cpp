@@ -28,6 +28,8 @@
 #include "DateTools.h"
 #include "MinorPages.h"
 #include "TablesWindowState.h"
+#include "FittedDialogs.h"
+#include "ScreenScale.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -210,7 +212,8 @@ TEST(StartUp, WindowIsCentredOnTheScreen)
     const int height = frame.bottom - frame.top;
     EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
     EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-    EXPECT_EQ(MainWindowFrame().win_width, width);
+    // The views lay the window out in 96-DPI pixels.
+    EXPECT_EQ(MainWindowFrame().win_width, MulDiv(width, 96, static_cast<int>(WindowDpi(window))));
 }
 
 TEST(Menu, EveryItemExistsWithItsCaption)
@@ -696,8 +699,9 @@ TEST(MenuCommands, IllustrationsOpenOnTheirFirstPictureAndAreOneWindow)
     ASSERT_NE(picture, nullptr);
     BITMAP info = {};
     GetObjectA(picture, sizeof info, &info);
-    EXPECT_EQ(info.bmWidth, 575);
-    EXPECT_EQ(info.bmHeight, 500);
+    // 575 x 500 pixels at 100%, at the dialog's scale.
+    EXPECT_NEAR(info.bmWidth, 575 * DialogPictureScale(first), 1.0);
+    EXPECT_NEAR(info.bmHeight, 500 * DialogPictureScale(first), 1.0);
 
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
     EXPECT_EQ(Windows().hTabsQ, first); // the open one again, not a second

@@ -24,6 +24,7 @@
 #include "ViewTexts.h"
 #include "LocationPages.h"
 #include "SkyPages.h"
+#include "ScreenScale.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -453,8 +454,12 @@ void ExpectFrameTextsApart(HWND window, const char* view)
     Pump(800);
     const std::vector<ViewText>& texts = LastFrameTexts();
     ASSERT_GT(texts.size(), 6u);
+    // The frame's texts are in its 96-DPI layout; the client area in the window's pixels.
     RECT client;
     GetClientRect(window, &client);
+    const double scale = PictureScale(WindowDpi(window));
+    client.right = static_cast<LONG>(client.right / scale);
+    client.bottom = static_cast<LONG>(client.bottom / scale);
     const LONG shownWidth = MainWindowFrame().win_width - 40 < client.right ? MainWindowFrame().win_width - 40 : client.right;
     const LONG shownHeight = MainWindowFrame().win_height - 110 < client.bottom - 29 ? MainWindowFrame().win_height - 110 : client.bottom - 29;
     // A body's name beyond the view is not seen (its planet is outside too); a text in the view
@@ -496,12 +501,13 @@ void ExpectNoOrbitBesideTheElementList(HWND window)
     const ClientPixels shot = CaptureClient(window);
     const unsigned orbitColours[] = {0xFFFF64, 0x8C7814, 0x00C8C8, 0x0050C8, 0xFA7800};
     int beside = 0, left = 0;
-    // The frame is copied into the window 29 rows down.
-    for (int y = 29; y < shot.height; ++y)
+    // The frame is copied into the window 29 rows down; its 96-DPI layout at the window's scale.
+    const double scale = PictureScale(WindowDpi(window));
+    for (int y = static_cast<int>(29 * scale); y < shot.height; ++y)
         for (int x = 0; x < shot.width; ++x)
             for (unsigned colour : orbitColours)
                 if (shot.At(x, y) == colour)
-                    ++(x >= listLeft - 4 ? beside : left);
+                    ++(x >= (listLeft - 4) * scale ? beside : left);
     EXPECT_EQ(beside, 0);
     EXPECT_GT(left, 0);
 }
@@ -516,7 +522,9 @@ TEST(MainWindowTexts, TheElementListKeepsAboveTheStatusLineOfA640x480Window)
     TakeMessageBoxes();
     RECT before;
     GetWindowRect(window, &before);
-    SetWindowPos(window, HWND_TOP, 0, 0, 640, 480, SWP_SHOWWINDOW);
+    // 640 x 480 pixels of a 100% screen, at the window's scale.
+    const UINT dpi = WindowDpi(window);
+    SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(640, dpi), ScaledPixels(480, dpi), SWP_SHOWWINDOW);
     OpenCeres(window, "caelvex_layout_ceres_640.dat");
     ExpectFrameTextsApart(window, "640 x 480 with Ceres");
     // The status line and the list are both in the frame.
@@ -551,18 +559,25 @@ TEST(MainWindowTexts, TheElementListWritesTheDegreeSign)
     OpenCeres(window, "caelvex_layout_ceres_degrees.dat");
     Pump(800);
     ViewText row = {};
+    // The inclination's row, with its long label or (in a window too narrow for them) its short one.
     for (const ViewText& text : LastFrameTexts())
-        if (text.text.rfind("Inclination (i) (\xB0) = ", 0) == 0)
+        if (text.text.rfind("Inclination (i) (\xB0) = ", 0) == 0 || text.text.rfind("i (\xB0) = ", 0) == 0)
             row = text;
     ASSERT_FALSE(row.text.empty());
     const ClientPixels shot = CaptureClient(window);
-    const int width = row.box.right - row.box.left, height = row.box.bottom - row.box.top;
+    // The frame's 96-DPI layout drawn at the window's scale: the reference is written at the row's
+    // place under the same scaling, into a picture as large as the frame's part up to the row's end.
+    const double scale = PictureScale(WindowDpi(window));
+    const int width = static_cast<int>(row.box.right * scale) + 1, height = static_cast<int>(row.box.bottom * scale) + 1;
+    const int left = static_cast<int>(row.box.left * scale), top = static_cast<int>(row.box.top * scale);
+    const int frameTop = static_cast<int>(29 * scale + 0.5);
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
     RECT all = {0, 0, width, height};
     FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    const ScaledDrawing scaled = BeginScaledDrawing(memory, scale);
     HFONT font = CreateFontA(14, 9, 0, 0, 300, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, FF_SWISS, "Arial");
     HGDIOBJ oldFont = SelectObject(memory, font);
@@ -571,14 +586,15 @@ TEST(MainWindowTexts, TheElementListWritesTheDegreeSign)
     std::wstring wide;
     for (unsigned char c : row.text)
         wide += static_cast<wchar_t>(c);  // Latin-1: the degree sign is U+00B0
-    TextOutW(memory, 0, 0, wide.c_str(), static_cast<int>(wide.size()));
+    TextOutW(memory, row.box.left, row.box.top, wide.c_str(), static_cast<int>(wide.size()));
+    EndScaledDrawing(scaled);
     int differing = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+    for (int y = top; y < height - 1; ++y)
+        for (int x = left; x < width - 1 && x < shot.width; ++x) {
             const COLORREF expected = GetPixel(memory, x, y);
             const unsigned rgb = (GetRValue(expected) << 16) | (GetGValue(expected) << 8) | GetBValue(expected);
-            // The frame is copied into the window 29 rows down.
-            differing += shot.At(row.box.left + x, row.box.top + 29 + y) != rgb;
+            // The frame is copied into the window 29 rows (of the layout) down.
+            differing += shot.At(x, frameTop + y) != rgb;
         }
     SelectObject(memory, oldFont);
     DeleteObject(font);

@@ -19,6 +19,7 @@
 #include "PlanetTableCommands.h"
 #include "ResourceIds.h"
 #include "TablePages.h"
+#include "FittedDialogs.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -45,10 +46,12 @@ std::vector<std::string> TakeTexts()
 }
 
 // A pixel of a dialog's client area as it stands on the screen.
+// The pixel of the dialog's picture at (x, y) of its 96-DPI layout, at the dialog's scale.
 COLORREF ScreenPixel(HWND dialog, int x, int y)
 {
+    const double scale = DialogPictureScale(dialog);
     HDC dc = GetDC(dialog);
-    const COLORREF colour = GetPixel(dc, x, y);
+    const COLORREF colour = GetPixel(dc, static_cast<int>((x + 0.5) * scale), static_cast<int>((y + 0.5) * scale));
     ReleaseDC(dialog, dc);
     return colour;
 }

@@ -18,6 +18,7 @@
 #include "PlanetTables.h"
 #include "ResourceIds.h"
 #include "TablePages.h"
+#include "FittedDialogs.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -201,7 +202,9 @@ COLORREF CaptureClient(HWND dialog, const char* saveAs, int x, int y)
     HBITMAP bitmap = CreateCompatibleBitmap(source, width, height);
     HGDIOBJ old = SelectObject(dc, bitmap);
     BitBlt(dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
-    const COLORREF pixel = GetPixel(dc, x, y);
+    // (x, y) of the picture's 96-DPI layout, at the dialog's scale.
+    const double scale = DialogPictureScale(dialog);
+    const COLORREF pixel = GetPixel(dc, static_cast<int>((x + 0.5) * scale), static_cast<int>((y + 0.5) * scale));
     SelectObject(dc, old);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;

@@ -26,6 +26,9 @@
 #include "SkyViewPainter.h"
 #include "ViewPainters.h"
 #include "SkyPages.h"
+#include "FittedDialogs.h"
+#include "MainWindowMeasure.h"
+#include "SkyViewChart.h"
 #include "caelvex_harness.h"
 #include "MathConstants.h"
 
@@ -167,6 +170,13 @@ COLORREF BitmapPixel(HBITMAP bitmap, int x, int y)
     return colour;
 }
 
+// The pixel of a dialog's chart bitmap at (x, y) of its 96-DPI layout, at the dialog's scale.
+COLORREF ScaledChartPixel(HWND dialog, HBITMAP chart, int x, int y)
+{
+    const double scale = DialogPictureScale(dialog);
+    return BitmapPixel(chart, static_cast<int>((x + 0.5) * scale), static_cast<int>((y + 0.5) * scale));
+}
+
 }  // namespace
 
 TEST(EclipticViewPainting, MarksAtTheirChartPositions)
@@ -257,7 +267,7 @@ TEST(EclipticViewDialog, OpensOnTodayWithTheMarkedChart)
     EclipticViewPlaces places;
     ComputeEclipticViewPlaces(2026, 7, 4, &places);
     ASSERT_TRUE(places.sunValid);
-    EXPECT_EQ(BitmapPixel(chart, EclipticChartX(places.sunRA) + 5, EclipticChartY(places.sunDec) + 5),
+    EXPECT_EQ(ScaledChartPixel(view, chart, EclipticChartX(places.sunRA) + 5, EclipticChartY(places.sunDec) + 5),
               RGB(252, 210, 67));
     SaveScreenshot(view, "ecliptic-view");
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -302,7 +312,7 @@ TEST(EclipticViewDialog, CorrectedDateIsDrawn)
     HBITMAP chart =
         reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(BitmapPixel(chart, EclipticChartX(places.sunRA) + 5, EclipticChartY(places.sunDec) + 5),
+    EXPECT_EQ(ScaledChartPixel(view, chart, EclipticChartX(places.sunRA) + 5, EclipticChartY(places.sunDec) + 5),
               RGB(252, 210, 67));
     SelectCombo(view, IDC_ECLIPTIC_MONTH_LIST, 6);
 }
@@ -567,6 +577,11 @@ TEST_F(SkyViewFrames, ScrollBarSetsTheHourAndDaylightTintsTheDisc)
     SendMessageA(window_, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
     SendMessageA(window_, WM_HSCROLL, SB_PAGERIGHT, 0);
     EXPECT_EQ(GetScrollPos(window_, SB_HORZ), 20);
+    // The frame that step painted measured the window in the 96-DPI pixels the frame is laid out
+    // in; the canvas takes the frame's layout unscaled.
+    MeasureMainWindow(window_);
+    const int H = MainWindowFrame().win_height;
+    const SkyViewGeometry g = SkyViewGeometryFor(MainWindowFrame().win_width, H);
     Canvas canvas(1060, 820);
     Frame(canvas, 2026, 3, 20, 0, 0);
     SetScrollPos(window_, SB_HORZ, 721, FALSE);  // 12 h 1 m: read at the end of the frame
@@ -575,9 +590,12 @@ TEST_F(SkyViewFrames, ScrollBarSetsTheHourAndDaylightTintsTheDisc)
     EXPECT_EQ(Sky().MINUTE, 1);
     Draw_Sky_View(window_, canvas.dc);
     EXPECT_EQ(Sky().HourP, 12);
-    EXPECT_GT(canvas.CountColour(RGB(80, 80, 150), 450, 600, 650, 700), 200 * 100 / 2);  // day in March at noon
-    // "Hours = 12" below the chart, at H - 131.
-    EXPECT_GT(canvas.CountColour(RGB(230, 230, 230), 30, 900 - 131, 240, 900 - 131 + 14), 40);
+    // Day in March at noon: the disc's lower part (at 1100 x 900: x 450-650, y 600-700).
+    const int x0 = static_cast<int>(g.xCentre - 0.26 * g.radius), x1 = static_cast<int>(g.xCentre + 0.26 * g.radius);
+    const int y0 = static_cast<int>(g.yCentre + 0.55 * g.radius), y1 = static_cast<int>(g.yCentre + 0.81 * g.radius);
+    EXPECT_GT(canvas.CountColour(RGB(80, 80, 150), x0, y0, x1, y1), (x1 - x0) * (y1 - y0) / 2);
+    // "Hours = 12" below the chart (at 1100 x 900: at H - 131).
+    EXPECT_GT(canvas.CountColour(RGB(230, 230, 230), 30, g.yEnd, 240, H - 110), 40);
 }
 
 namespace {

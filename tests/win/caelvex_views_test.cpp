@@ -15,6 +15,7 @@
 #include "OrbitDrawers.h"
 #include "ResourceIds.h"
 #include "ViewPainters.h"
+#include "ScreenScale.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -327,6 +328,13 @@ protected:
     HWND window_ = nullptr;
 };
 
+// A rectangle of the frame's 96-DPI layout in the window's pixels at scale k.
+RECT Scaled(const RECT& r, double k)
+{
+    return RECT{static_cast<LONG>(r.left * k), static_cast<LONG>(r.top * k), static_cast<LONG>(r.right * k),
+                static_cast<LONG>(r.bottom * k)};
+}
+
 // The window as it stood when the program had just shown it, before any message or timer tick:
 // the orrery is already painted (the Sun at the view's centre, the orbits), and no mark was drawn
 // as a line from the view's top-left corner (the view's bitmap starts 29 pixels down): the pixels
@@ -343,13 +351,23 @@ TEST(StartUp, FirstPaintShowsTheOrreryWithNoLineFromTheCorner)
     }
     EXPECT_GT(sun, 50);
     EXPECT_GT(paths, 300);
-    // Only an orbit's path (above or below the ecliptic) may cross the diagonal.
+    // Only an orbit's path (above or below the ecliptic) or the grey axes from the Sun may cross the
+    // diagonal below the date's row (its letters may), in the window's pixels at its scale (at 150%
+    // the axis towards the first point of Aries crosses it).
+    const double scale = PictureScale(WindowDpi(MainWindow()));
+    const int top = static_cast<int>(29 * scale + 0.5), below = static_cast<int>(26 * scale + 0.5);
     int onDiagonal = 0;
-    for (int k = 0; k < 200 && 29 + k < shot.height; ++k) {
-        const unsigned pixel = shot.At(k, 29 + k);
-        onDiagonal += pixel != 0 && pixel != 0xFFFF64 && pixel != 0x8C7814;
+    std::string found;
+    for (int k = below; k < 200 * scale && top + k < shot.height; ++k) {
+        const unsigned pixel = shot.At(k, top + k);
+        if (pixel != 0 && pixel != 0xFFFF64 && pixel != 0x8C7814 && pixel != 0x646464) {
+            ++onDiagonal;
+            char text[40];
+            std::snprintf(text, sizeof text, " %06X at %d,%d", pixel, k, top + k);
+            found += text;
+        }
     }
-    EXPECT_EQ(onDiagonal, 0);
+    EXPECT_EQ(onDiagonal, 0) << found;
     SaveClientShot(shot, "first-paint");
 }
 
@@ -383,10 +401,12 @@ TEST_F(ViewsFrames, OrbitingPlanetsFrameHasTheSunOrbitsCaptionAndStatusLine)
     ChooseView(window_, IDM_ORBITS_PLANETS);
     Canvas canvas(1100, 900);
     PaintFrameInto(canvas, window_);
+    // The frame's 96-DPI places at the window's scale.
+    const double k = PictureScale(WindowDpi(window_));
     const int cx = (MainWindowFrame().win_width - 40) / 2, cy = (MainWindowFrame().win_height - 80) / 2 + 29;
-    EXPECT_EQ(canvas.At(cx, cy), kSun);
+    EXPECT_EQ(canvas.At(static_cast<int>(cx * k), static_cast<int>(cy * k)), kSun);
     EXPECT_GT(canvas.Count(kPath), 500);                                   // orbital paths
-    EXPECT_GT(canvas.Count(RGB(255, 255, 255), RECT{0, 25, 300, 50}), 30);  // caption in white
+    EXPECT_GT(canvas.Count(RGB(255, 255, 255), Scaled(RECT{0, 25, 300, 50}, k)), 30);  // caption in white
     EXPECT_GT(canvas.Count(RGB(240, 240, 240)), 100);                      // status line
     char title[32];
     GetWindowTextA(window_, title, sizeof title);
@@ -405,7 +425,8 @@ TEST_F(ViewsFrames, BodiesAreDrawnForTheDateTheCaptionShows)
     PaintFrameInto(stepped, window_);
     const double day = DisplayedDate().day, month = DisplayedDate().month, year = DisplayedDate().year;
     EXPECT_FALSE(day == kToday.day && month == kToday.month && year == kToday.year);  // it stepped
-    EXPECT_GT(stepped.Count(RGB(0, 255, 0), RECT{0, 29, 340, 60}), 30);  // the caption, in green
+    const double k = PictureScale(WindowDpi(window_));
+    EXPECT_GT(stepped.Count(RGB(0, 255, 0), Scaled(RECT{0, 29, 340, 60}, k)), 30);  // the caption, in green
 
     SetAnimationDirection(0, 0);
     Canvas still(1100, 900);
@@ -415,7 +436,7 @@ TEST_F(ViewsFrames, BodiesAreDrawnForTheDateTheCaptionShows)
     EXPECT_EQ(DisplayedDate().year, year);
     RECT client;
     GetClientRect(window_, &client);
-    const RECT caption = {0, 29, 340, 60};
+    const RECT caption = Scaled(RECT{0, 29, 340, 60}, k);
     int differing = 0;
     for (int y = 0; y < client.bottom; ++y)
         for (int x = 0; x < client.right; ++x) {
@@ -471,8 +492,9 @@ TEST_F(ViewsFrames, ApparentSunFrameHasTheSkyRing)
     PaintFrameInto(canvas, window_);
     EXPECT_GT(canvas.Count(RGB(50, 100, 200)), 500);
     EXPECT_GT(canvas.Count(RGB(255, 255, 255)), 80);
+    const double k = PictureScale(WindowDpi(window_));
     const int cx = (MainWindowFrame().win_width - 40) / 2, cy = (MainWindowFrame().win_height - 80) / 2 + 29;
-    EXPECT_EQ(canvas.At(cx + 12, cy), kSun);
+    EXPECT_EQ(canvas.At(static_cast<int>((cx + 12) * k), static_cast<int>(cy * k)), kSun);
 }
 
 TEST_F(ViewsFrames, SkyViewFrameDrawsNoOrbitAndNoStatusLine)

@@ -231,16 +231,17 @@ TEST_F(QuarnisProcess, NoOtherNameOfTheCurrentFolderLetsAPlantedPythonIn)
     ASSERT_FALSE(unixFolder.empty()) << "not under Wine";
     const std::string throughZ = WindowsPath(unixFolder.c_str());
     const std::string link = WorkDirectory() + "\\planted-link";
-    if (GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        std::string command = "Z:\\bin\\ln -s " + unixFolder + " " + UnixPath("planted-link");
+    {
+        // Made again at every run: a link kept from a run in another Wine prefix (the test folder is
+        // shared by the prefixes of every screen scale) would name that prefix's drive C.
+        std::string command = "Z:\\bin\\ln -sfn " + unixFolder + " " + UnixPath("planted-link");
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process = {};
         ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+        WaitForSingleObject(process.hProcess, 10000);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
-        for (int wait = 0; wait < 100 && GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES; ++wait)
-            Sleep(50);
     }
     ASSERT_NE(GetFileAttributesA((link + "\\python.exe").c_str()), INVALID_FILE_ATTRIBUTES) << "no link made";
     ASSERT_NE(GetFileAttributesA((throughZ + "\\python.exe").c_str()), INVALID_FILE_ATTRIBUTES) << throughZ;

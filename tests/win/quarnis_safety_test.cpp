@@ -305,7 +305,10 @@ TEST_F(QuarnisSafety, NoQueryCanStartWhileAnErrorBoxIsUp)
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
     SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
     SetWindowPos(QuarnisWindows().hSelectAsteroid, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
-    SetWindowPos(QuarnisWindows().hSelectComet, HWND_TOP, 0, 300, 0, 0, SWP_NOSIZE);
+    RECT asteroid = {};
+    GetWindowRect(QuarnisWindows().hSelectAsteroid, &asteroid);
+    // Right of it, at any screen scale (the dialogs grow with it).
+    SetWindowPos(QuarnisWindows().hSelectComet, HWND_TOP, asteroid.right, 0, 0, 0, SWP_NOSIZE);
     HWND getElements = FindWindowExA(QuarnisWindows().hSelectAsteroid, nullptr, "Button", "Get Orbital Elements");
     ASSERT_NE(getElements, nullptr);
     Pump(200);

@@ -4,6 +4,7 @@
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
 #include "resource.h"
+#include "ScreenScale.h"
 
 #include <gtest/gtest.h>
 
@@ -90,14 +91,16 @@ TEST(QuarnisWindow, HelpBoxesAndElementDefinitions)
         SendDlgItemMessageA(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     BITMAP info = {};
     ASSERT_TRUE(GetObjectA(picture, sizeof info, &info));
-    EXPECT_EQ(info.bmWidth, 560);
-    EXPECT_EQ(info.bmHeight, 500);
+    // The pictures are 96-DPI bitmaps shown at the screen's scale, each element's as the first.
+    const UINT dpi = WindowDpi(window);
+    EXPECT_EQ(info.bmWidth, ScaledPixels(560, dpi));
+    EXPECT_EQ(info.bmHeight, ScaledPixels(500, dpi));
 
     ClickButton(QuarnisWindows().hOrbEle, "Long. ascending node (node)");
     picture = reinterpret_cast<HBITMAP>(
         SendDlgItemMessageA(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_TRUE(GetObjectA(picture, sizeof info, &info));
-    EXPECT_EQ(info.bmWidth, 561);
+    EXPECT_EQ(info.bmWidth, ScaledPixels(561, dpi));
 
     ClickButton(QuarnisWindows().hOrbEle, "Name and Number");
     EXPECT_NE(ItemText(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT).find("Once a minor planet's"),
@@ -109,7 +112,7 @@ TEST(QuarnisWindow, HelpBoxesAndElementDefinitions)
     picture = reinterpret_cast<HBITMAP>(
         SendDlgItemMessageA(QuarnisWindows().hRADec, IDC_RA_DEC_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_TRUE(GetObjectA(picture, sizeof info, &info));
-    EXPECT_EQ(info.bmWidth, 575);
+    EXPECT_EQ(info.bmWidth, ScaledPixels(575, dpi));
     ClickButton(QuarnisWindows().hRADec, "OK");
 
     SendMessageA(window, WM_COMMAND, IDM_ABOUT_QUARNIS, 0);

@@ -16,32 +16,6 @@ namespace {
 
 const char kWindowClass[] = "WindowClass";
 
-// The bitmap at its window's screen scale: itself at 96 DPI, else a scaled copy (the bitmap is
-// deleted).
-HBITMAP AtScaleOf(HWND window, HBITMAP bitmap)
-{
-    const UINT dpi = WindowDpi(window);
-    BITMAP size = {};
-    if (!bitmap || dpi == kBaseDpi || !GetObjectA(bitmap, sizeof size, &size))
-        return bitmap;
-    HBITMAP scaled = CopyBitmapToSize(bitmap, ScaledPixels(size.bmWidth, dpi), ScaledPixels(size.bmHeight, dpi));
-    if (!scaled)
-        return bitmap;
-    DeleteObject(bitmap);
-    return scaled;
-}
-
-// Sets a bitmap on a picture control, at the control's screen scale, and deletes the one that the
-// picture hands back.
-void SetPicture(HWND picture, HBITMAP given)
-{
-    HBITMAP bitmap = AtScaleOf(picture, given);
-    HBITMAP previous = reinterpret_cast<HBITMAP>(
-        SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
-    if (previous && previous != bitmap)
-        DeleteObject(previous);
-}
-
 void OnCreate(HWND window)
 {
     SetMainWindow(window);
@@ -49,7 +23,7 @@ void OnCreate(HWND window)
     CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, 846, 650, window,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MAIN_PICTURE)), instance, nullptr);
     // The picture keeps the bitmap for the program's life.
-    HBITMAP bitmap = AtScaleOf(window, LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_MAIN)));
+    HBITMAP bitmap = BitmapAtScale(window, LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_MAIN)));
     if (bitmap)
         SendDlgItemMessageA(window, IDC_MAIN_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
     else
@@ -89,7 +63,7 @@ void ShowOrbitalElementsHelp(HWND window)
     HWND picture = GetDlgItem(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE);
     HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_NAME_NUMBER));
     if (bitmap)
-        SetPicture(picture, bitmap);
+        SetPictureAtScale(picture, bitmap);
     else
         QuarnisMessageBox(window, "Failed to load bitmap!", "Error", MB_ICONERROR);
     ShowWindow(QuarnisWindows().hOrbEle, SW_SHOW);
@@ -106,7 +80,7 @@ void ShowRaDecHelp(HWND window)
     HWND picture = GetDlgItem(dialog, IDC_RA_DEC_PICTURE);
     HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_RA_DEC));
     if (bitmap)
-        SetPicture(picture, bitmap);
+        SetPictureAtScale(picture, bitmap);
     else
         QuarnisMessageBox(window, "Failed to load bitmap!", "Error", MB_ICONERROR);
     ShowWindow(dialog, SW_SHOW);

@@ -10,6 +10,13 @@
 #include "EphemerisList.h"
 #include "OrbitalElements.h"
 
+// A bitmap of 96-DPI pixels at its window's screen scale: itself at 96 DPI, else a scaled copy
+// (the bitmap given is then deleted); the bitmap given when no copy could be made.
+HBITMAP BitmapAtScale(HWND window, HBITMAP bitmap);
+// Sets a bitmap on a picture control at the control's screen scale (BitmapAtScale) and deletes
+// the one the control hands back.
+void SetPictureAtScale(HWND picture, HBITMAP bitmap);
+
 // Selection dialogs and built-in lists. The menu's Select commands hide the search and result
 // dialogs and show a selection dialog, its list filled.
 void ShowMinorPlanetSelection();

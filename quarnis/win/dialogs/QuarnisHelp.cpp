@@ -1,6 +1,7 @@
 // The reference dialogs: the orbital-element definitions with their pictures.
 #include "QuarnisCommands.h"
 #include "QuarnisWindows.h"
+#include "ScreenScale.h"
 #include "Surroundings.h"
 #include "resource.h"
 
@@ -73,12 +74,31 @@ void OnElementButton(int id, int notification)
     HWND picture = GetDlgItem(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE);
     HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(row.bitmap));
     if (bitmap) {
-        HBITMAP previous = reinterpret_cast<HBITMAP>(
-            SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
-        if (previous && previous != bitmap)
-            DeleteObject(previous);
+        SetPictureAtScale(picture, bitmap);
     } else {
         QuarnisMessageBox(QuarnisWindows().hOrbEle, "Failed to load bitmap!", "Error", MB_OK | MB_ICONERROR);
     }
     SetDlgItemTextA(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT, row.text);
+}
+
+HBITMAP BitmapAtScale(HWND window, HBITMAP bitmap)
+{
+    const UINT dpi = WindowDpi(window);
+    BITMAP size = {};
+    if (!bitmap || dpi == kBaseDpi || !GetObjectA(bitmap, sizeof size, &size))
+        return bitmap;
+    HBITMAP scaled = CopyBitmapToSize(bitmap, ScaledPixels(size.bmWidth, dpi), ScaledPixels(size.bmHeight, dpi));
+    if (!scaled)
+        return bitmap;
+    DeleteObject(bitmap);
+    return scaled;
+}
+
+void SetPictureAtScale(HWND picture, HBITMAP given)
+{
+    HBITMAP bitmap = BitmapAtScale(picture, given);
+    HBITMAP previous =
+        reinterpret_cast<HBITMAP>(SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+    if (previous && previous != bitmap)
+        DeleteObject(previous);
 }
