@@ -270,7 +270,5 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
 
 void CloseEclipticView()
 {
-    FocusAsAClickDoes(Windows().hEclipticProjection, IDC_ECLIPTIC_OK);
-    if (Windows().hEclipticProjection)
-        EclipticOk(Windows().hEclipticProjection);
+    ShowWindow(Windows().hEclipticProjection, SW_HIDE); // the frame frees its chart as it closes
 }

@@ -7,6 +7,5 @@ INT_PTR SkyViewCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 // ">> Ecliptic - Equatorial View" of any Illustrations dialog.
 INT_PTR OpenEquatorialViewCommand(HWND dialog, WPARAM wParam, LPARAM lParam);
 
-// "OK" of the Ecliptic View: the view closed, the date of "Position Planets at a Date" taken and
-// the other open views drawn again (nothing before the dialog is made).
+// The Ecliptic View closed, as its "OK" closes it (nothing before the dialog is made).
 void CloseEclipticView();
