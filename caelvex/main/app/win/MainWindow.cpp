@@ -157,7 +157,11 @@ bool CreateStartupDialog(std::size_t index, bool mayYield)
         hook = SetWindowsHookExA(WH_CBT, GiveWayToInput, nullptr, GetCurrentThreadId());
     g_yieldingDialog = hook ? entry.window : nullptr;
     g_yieldedNow = false;
-    HWND dialog = CreateFittedDialog(Windows().hInst, entry.templateId, g_startupOwner, DlgProc, kStartupDialogParam);
+    HWND tables = TablesWindowOfPage(entry.window);
+    HWND dialog = tables ? CreateFittedChildDialog(Windows().hInst, entry.templateId, g_startupOwner, tables, DlgProc,
+                                                   kStartupDialogParam)
+                         : CreateFittedDialog(Windows().hInst, entry.templateId, g_startupOwner, DlgProc,
+                                              kStartupDialogParam);
     if (hook)
         UnhookWindowsHookEx(hook);
     g_yieldingDialog = nullptr;

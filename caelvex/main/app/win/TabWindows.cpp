@@ -270,6 +270,15 @@ void ShowTablesHost(HWND host)
     ShowWindow(host, SW_SHOW);
 }
 
+HWND TablesWindowOfPage(WindowField page)
+{
+    for (const TabSet* set : {&kSunSet, &kMoonSet, &kPlanetSet})
+        for (int i = 0; i < set->pageCount; ++i)
+            if (set->pages[i].page == page)
+                return Windows().*set->host ? TabControlOf(Windows().*set->host) : nullptr;
+    return nullptr;
+}
+
 void PrepareTablesWindowPart(HWND dialog)
 {
     for (const TabSet* set : {&kSunSet, &kMoonSet, &kPlanetSet}) {

@@ -11,10 +11,15 @@
 #include <commctrl.h>
 
 #include "DialogCommandHandler.h"
+#include "WindowHandles.h"
 
 // Shows a set's host for an opening. A host opened before is centred on the screen first: the
 // first opening shows it where its template puts it, every later one centred.
 void ShowTablesHost(HWND host);
+
+// The tab control a page of the tables windows is made in: that of its host once the host is
+// made; null for a dialog that is no page, or while its host is not made.
+HWND TablesWindowOfPage(WindowField page);
 
 // A dialog just made, made ready for its tables window while the program is idle: a set's host
 // gets its tab control, and a page is moved into its host's tab control, hidden, as its first

@@ -120,29 +120,47 @@ int FittingPoints(const TemplateFont& font, HWND owner)
     return points;
 }
 
-} // namespace
-
-HWND CreateFittedDialog(HINSTANCE instance, int templateId, HWND owner, DLGPROC procedure, LPARAM parameter)
+// The dialog of the template, fitted for the owner; with a parent, made as its child dialog.
+HWND MakeFittedDialog(HINSTANCE instance, int templateId, HWND owner, HWND parent, DLGPROC procedure,
+                      LPARAM parameter)
 {
     HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(templateId), reinterpret_cast<LPCSTR>(RT_DIALOG));
     HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
     const BYTE* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
     const std::size_t size = found ? SizeofResource(instance, found) : 0;
     TemplateFont font;
-    if (!data || !ReadTemplateFont(data, size, &font) || font.pointsAt == 0)
-        return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
-    const int points = FittingPoints(font, owner);
-    if (points == font.points)
+    const bool read = data && ReadTemplateFont(data, size, &font);
+    const int points = read && font.pointsAt != 0 ? FittingPoints(font, owner) : font.points;
+    if (!read || (points == font.points && !parent))
         return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
     std::vector<BYTE> fitted(data, data + size);
-    const WORD smaller = static_cast<WORD>(points);
-    std::memcpy(fitted.data() + font.pointsAt, &smaller, sizeof smaller);
-    HWND dialog = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(fitted.data()), owner,
-                                             procedure, parameter);
-    if (dialog)
+    if (points != font.points) {
+        const WORD smaller = static_cast<WORD>(points);
+        std::memcpy(fitted.data() + font.pointsAt, &smaller, sizeof smaller);
+    }
+    if (parent) {
+        const DWORD childStyle = (font.style & ~static_cast<DWORD>(WS_POPUP | WS_CAPTION)) | WS_CHILD | DS_CONTROL;
+        std::memcpy(fitted.data() + 12, &childStyle, sizeof childStyle);
+    }
+    HWND dialog = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(fitted.data()),
+                                             parent ? parent : owner, procedure, parameter);
+    if (dialog && points != font.points)
         SetPropA(dialog, kFontShareProperty,
                  reinterpret_cast<HANDLE>(static_cast<INT_PTR>(MulDiv(points, 1000, font.points))));
     return dialog;
+}
+
+} // namespace
+
+HWND CreateFittedDialog(HINSTANCE instance, int templateId, HWND owner, DLGPROC procedure, LPARAM parameter)
+{
+    return MakeFittedDialog(instance, templateId, owner, nullptr, procedure, parameter);
+}
+
+HWND CreateFittedChildDialog(HINSTANCE instance, int templateId, HWND owner, HWND parent, DLGPROC procedure,
+                             LPARAM parameter)
+{
+    return MakeFittedDialog(instance, templateId, owner, parent, procedure, parameter);
 }
 
 HBITMAP LoadPictureSource(HWND dialog, int bitmapId, int width, int height)

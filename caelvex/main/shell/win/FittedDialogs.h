@@ -11,6 +11,12 @@
 // fits at its own font. Returns the dialog, or nullptr as CreateDialogParamA does.
 HWND CreateFittedDialog(HINSTANCE instance, int templateId, HWND owner, DLGPROC procedure, LPARAM parameter);
 
+// CreateFittedDialog's dialog (fitted for the owner) made as a child dialog of parent: its
+// template without caption or pop-up style, a nested dialog (DS_CONTROL). Under Wine a child
+// costs no window of the X server, which a pop-up made and moved in later does.
+HWND CreateFittedChildDialog(HINSTANCE instance, int templateId, HWND owner, HWND parent, DLGPROC procedure,
+                             LPARAM parameter);
+
 // The factor a picture laid out in 96-DPI pixels is drawn at in the dialog: the screen's scale
 // times the fitted font's share of the template's (1 at 96 DPI in a dialog made at its own font).
 double DialogPictureScale(HWND dialog);
