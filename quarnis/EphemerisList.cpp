@@ -2,6 +2,7 @@
 #include "EphemerisList.h"
 
 #include "DecimalNumber.h"
+#include "TextLines.h"
 #include "VisibleText.h"
 
 #include <algorithm>
@@ -73,21 +74,19 @@ std::vector<std::string> EphemerisFields(const std::string& fileText, int* field
             lastBeyondEmpty = to == from;
         }
     };
-    std::size_t lineStart = 0;
-    while (lineStart < fileText.size()) {
-        std::size_t lineEnd = fileText.find('\n', lineStart);
-        if (lineEnd == std::string::npos)
-            lineEnd = fileText.size();
-        std::size_t stop = lineEnd;
-        if (stop > lineStart && fileText[stop - 1] == '\r')
-            --stop;
-        std::size_t from = lineStart;
-        for (std::size_t comma = fileText.find(',', from); comma < stop; comma = fileText.find(',', from)) {
-            take(from, comma);
-            from = comma + 1;
+    std::size_t next = 0, lineBegin = 0, lineEnd = 0;
+    while (NextTextLine(fileText, next, lineBegin, lineEnd)) {
+        // The commas are looked for within the line only: a long text of lines without one
+        // is read in one pass.
+        const auto lineStop = fileText.begin() + static_cast<std::ptrdiff_t>(lineEnd);
+        std::size_t from = lineBegin;
+        for (auto comma = std::find(fileText.begin() + static_cast<std::ptrdiff_t>(from), lineStop, ',');
+             comma != lineStop; comma = std::find(comma + 1, lineStop, ',')) {
+            const std::size_t at = static_cast<std::size_t>(comma - fileText.begin());
+            take(from, at);
+            from = at + 1;
         }
-        take(from, stop);
-        lineStart = lineEnd + 1;
+        take(from, lineEnd);
     }
     if (!fileText.empty() && fileText.back() == '\n')
         take(0, 0);

@@ -5,6 +5,7 @@
 
 #include "DecimalNumber.h"
 #include "ElementRanges.h"
+#include "TextLines.h"
 #include "VisibleText.h"
 
 const ElementLayout kElementLayout[kElementCount] = {
@@ -38,31 +39,13 @@ bool CutElementValue(const std::string& line, int lead, int tail, std::string& v
 std::vector<std::string> AnswerLines(const std::string& fileText)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = fileText.find('\n', start);
-        const bool last = end == std::string::npos;
-        if (last)
-            end = fileText.size();
-        std::size_t stop = end;
-        if (stop > start && fileText[stop - 1] == '\r')
-            --stop;
-        lines.emplace_back(fileText, start, stop - start);
-        // A text that ends with a line end reads one more, empty line; so does an empty text.
-        if (last || lines.size() == kAnswerLinesRead)
-            break;
-        start = end + 1;
-    }
+    std::size_t next = 0, begin = 0, end = 0;
+    while (lines.size() < kAnswerLinesRead && NextTextLine(fileText, next, begin, end))
+        lines.emplace_back(fileText, begin, end - begin);
+    // A text that ends with a line end reads one more, empty line; so does an empty text.
+    if (lines.size() < kAnswerLinesRead && (fileText.empty() || fileText.back() == '\n'))
+        lines.emplace_back();
     return lines;
-}
-
-std::string LastAnswerLine(const std::string& fileText)
-{
-    const std::size_t lineEnd = fileText.rfind('\n');
-    std::string line = lineEnd == std::string::npos ? fileText : fileText.substr(lineEnd + 1);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
 }
 
 ElementValues ParseElementsAnswer(const std::vector<std::string>& lines, ObjectKind kind)

@@ -30,8 +30,6 @@ bool CutElementValue(const std::string& line, int lead, int tail, std::string& v
 // a short one.
 constexpr std::size_t kAnswerLinesRead = 128;
 std::vector<std::string> AnswerLines(const std::string& fileText);
-// The answer's last line (after its last LF), without its CR.
-std::string LastAnswerLine(const std::string& fileText);
 
 // Takes every element whose line the answer has and whose line is long enough for its cut.
 ElementValues ParseElementsAnswer(const std::vector<std::string>& lines, ObjectKind kind);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 const char kOrbitServiceVariable[] = "QUARNIS_ORBIT_SERVICE";
 const char kObservationServiceVariable[] = "QUARNIS_OBSERVATION_SERVICE";
@@ -73,10 +72,8 @@ std::string* SettingOfKey(const std::string& key, ServiceSettings& settings)
 
 void ApplyIniText(const std::string& iniText, ServiceSettings& settings)
 {
-    std::istringstream lines(iniText);
-    std::string line;
     bool inService = false;
-    while (std::getline(lines, line)) {
+    for (std::string line : TextLines(iniText)) {
         line = Trimmed(line, " \t\r");
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;

@@ -8,19 +8,24 @@ std::string Trimmed(const std::string& text, const char* cut)
     return text.substr(first, text.find_last_not_of(cut) - first + 1);
 }
 
+bool NextTextLine(const std::string& text, std::size_t& next, std::size_t& begin, std::size_t& end)
+{
+    if (next >= text.size())
+        return false;
+    std::size_t lineEnd = text.find('\n', next);
+    if (lineEnd == std::string::npos)
+        lineEnd = text.size();
+    begin = next;
+    end = lineEnd > begin && text[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
+    next = lineEnd + 1;
+    return true;
+}
+
 std::vector<std::string> TextLines(const std::string& text)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r')
-            --stop;
-        lines.emplace_back(text, start, stop - start);
-        start = end + 1;
-    }
+    std::size_t next = 0, begin = 0, end = 0;
+    while (NextTextLine(text, next, begin, end))
+        lines.emplace_back(text, begin, end - begin);
     return lines;
 }

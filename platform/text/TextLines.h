@@ -1,6 +1,7 @@
 #pragma once
 // Cutting a text into its lines and trimming it, for both programs (files, services' answers,
 // typed fields, the clipboard's text). No failure: an empty text has no line.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,3 +11,8 @@ std::string Trimmed(const std::string& text, const char* cut = " \t\r\n");
 // The lines of a text without their line ends, cut at LF or CR LF (a final line end starts no
 // further line; a CR elsewhere stays in its line).
 std::vector<std::string> TextLines(const std::string& text);
+
+// The same lines one at a time, for a text too long to hold all of them at once: the line that
+// starts at `next` is text[begin, end), and `next` moves on to the line after it. False (nothing
+// changed) when no line starts at `next`. Start with next = 0.
+bool NextTextLine(const std::string& text, std::size_t& next, std::size_t& begin, std::size_t& end);

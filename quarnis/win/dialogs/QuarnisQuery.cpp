@@ -13,8 +13,10 @@
 #include "WorkFolder.h"
 #include "ResultTexts.h"
 #include "resource.h"
+#include "TextLines.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -434,14 +436,12 @@ int OpenPythonFile(HWND window)
         QuarnisMessageBox(window, message.c_str(), "Error", MB_OK);
         return 1;
     }
-    std::string script;
-    std::string line;
-    while (std::getline(input, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        script += line + "\n";
-    }
+    const std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
     input.close();
+    // The script with LF line ends, each line ended by one.
+    std::string script;
+    for (const std::string& line : TextLines(text))
+        script += line + "\n";
     if (!PrepareWorkFolder(window) || !WriteHiddenUserScript("mpc-fetch.py", script))
         return 1;
     // A script of the user's own receives none of the service settings.
