@@ -407,6 +407,13 @@ std::string QueryRunningText(ScriptService service, const std::string& object, u
         (object.empty() ? std::string() : " of " + object) + ".\r\n" + elapsed + "\r\nCancel ends the query now.";
 }
 
+std::string QueryShowingText(ScriptService service, const std::string& object)
+{
+    const QueryDescription query = DescriptionOf(service);
+    return std::string("The Minor Planet Center's ") + query.service + " has answered.\r\nQuarnis is showing the " +
+        query.asked + (object.empty() ? std::string() : " of " + object) + ".";
+}
+
 std::string QueryAlreadyRunningMessage(const std::string& running)
 {
     return "A query is running:\r\n" + running + "\r\n\r\nWait for it to end, or cancel it, before starting "

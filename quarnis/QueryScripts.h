@@ -58,6 +58,9 @@ std::string ScriptFailureMessage(int status, ScriptService service, const std::s
 // of which service, for how many seconds it has run, and that Cancel ends it. A script of the
 // user's own (ScriptService::None) is named as such.
 std::string QueryRunningText(ScriptService service, const std::string& object, unsigned seconds);
+// The text of that window once the script has ended well and its answer is being shown: which
+// service answered, and what is shown (of `object` when given).
+std::string QueryShowingText(ScriptService service, const std::string& object);
 
 // The message when a query is asked for while another one runs (`running` is its running text's
 // first line).

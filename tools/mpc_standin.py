@@ -43,7 +43,7 @@ request:
 With --peaks FILE, the stand-in watches the running query scripts (python3 processes whose
 arguments name mpc-fetch) and, once each that sent it a request has ended, appends one JSON line
 to FILE: its process id, arguments and peak resident memory in kB (VmHWM, read from /proc every
-20 ms while it ran). Scripts that query other stand-ins (tests running side by side) are left out.
+20 ms while it ran, and at its request); FILE.running holds how many of them still run. Scripts that query other stand-ins (tests running side by side) are left out.
 The server ends when --stop-file appears or after --lifetime seconds. Standard library only."""
 import argparse
 import base64
@@ -320,8 +320,12 @@ class StandIn(BaseHTTPRequestHandler):
     def handle_request(self):
         pid = script_of_connection(self.client_address[1])
         if pid:
+            peak = peak_kb(pid)
             with self.server.lock:
                 self.server.own_scripts.add(pid)
+                # Watched from its request on, however soon it ends.
+                known = self.server.watched.setdefault(pid, {"pid": pid, "arguments": [], "peak_kb": 0})
+                known["peak_kb"] = max(known["peak_kb"], peak or 0)
         body = self.body()
         url, auth = self.record(body)
         mode = self.mode()
@@ -449,24 +453,33 @@ def peak_kb(pid):
 
 def watch_peaks(server, peaks_file):
     """Samples the peak memory of the running query scripts every 20 ms; writes the last sample
-    of each one that queried this server once it has ended."""
-    watched = {}
+    of each one that queried this server once it has ended. FILE.running holds how many that
+    queried this server still run (0 once every one has ended and been written)."""
+    watched = server.watched
+    counted = None
     while True:
         running = script_processes()
-        for pid, arguments in running.items():
-            peak = peak_kb(pid)
-            if peak is not None:
-                known = watched.setdefault(pid, {"pid": pid, "arguments": arguments, "peak_kb": 0})
-                known["peak_kb"] = max(known["peak_kb"], peak)
-        for pid in [pid for pid in watched if pid not in running]:
-            entry = watched.pop(pid)
-            with server.lock:
+        peaks = {pid: peak_kb(pid) for pid in running}
+        with server.lock:
+            for pid, arguments in running.items():
+                if peaks[pid] is not None:
+                    known = watched.setdefault(pid, {"pid": pid, "arguments": arguments, "peak_kb": 0})
+                    known["arguments"] = arguments
+                    known["peak_kb"] = max(known["peak_kb"], peaks[pid])
+            for pid in [pid for pid in watched if pid not in running]:
+                entry = watched.pop(pid)
                 own = pid in server.own_scripts
                 server.own_scripts.discard(pid)
-            if own:
-                entry["ended"] = time.time()
-                with open(peaks_file, "a") as f:
-                    f.write(json.dumps(entry) + "\n")
+                if own:
+                    entry["ended"] = time.time()
+                    with open(peaks_file, "a") as f:
+                        f.write(json.dumps(entry) + "\n")
+            alive = len([pid for pid in watched if pid in server.own_scripts])
+        if alive != counted:
+            with open(peaks_file + ".running.part", "w") as f:
+                f.write("%d\n" % alive)
+            os.replace(peaks_file + ".running.part", peaks_file + ".running")
+            counted = alive
         time.sleep(0.02)
 
 
@@ -502,6 +515,7 @@ def main():
     server.password = os.environ.get("MPC_STANDIN_PASSWORD") or "tql##kz"
     server.lock = threading.Lock()
     server.own_scripts = set()
+    server.watched = {}
     if arguments.port_file:
         temporary = arguments.port_file + ".part"
         with open(temporary, "w") as f:

@@ -196,6 +196,11 @@ TEST(QueryScripts, TheRunningWindowSaysWhatRunsForHowLongAndThatCancelEndsIt)
     EXPECT_EQ(QueryRunningText(ScriptService::None, "1 Ceres", 3),
               "Your Python script is running.\r\nRunning for 3 s; Quarnis ends it after a minute.\r\n"
               "Cancel ends it now.");
+    EXPECT_EQ(QueryShowingText(ScriptService::Observation, "433 Eros"),
+              "The Minor Planet Center's observation service has answered.\r\nQuarnis is showing the observations "
+              "of 433 Eros.");
+    EXPECT_EQ(QueryShowingText(ScriptService::Ephemeris, ""),
+              "The Minor Planet Center's ephemeris service has answered.\r\nQuarnis is showing the ephemeris.");
     EXPECT_EQ(QueryAlreadyRunningMessage("Asking ...").rfind("A query is running:\r\nAsking ...\r\n\r\nWait", 0), 0u);
 }
 

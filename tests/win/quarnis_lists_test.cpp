@@ -9,8 +9,11 @@
 #include "ResultTexts.h"
 #include "resource.h"
 #include "table_copy_support.h"
+#include "TableCopyWin.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace quarnis_test;
 
@@ -299,7 +302,21 @@ TEST_F(QuarnisLists, ObservationsCopyTheirHeadingAndTheSelectedRows)
     ExpectNothingLeft();
 }
 
-TEST_F(QuarnisLists, TheEphemerisCopiesFromCtrlCAndFromItsContextMenu)
+void PutOnClipboard(const std::wstring& text)
+{
+    if (!OpenClipboard(nullptr))
+        return;
+    EmptyClipboard();
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+        std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory))
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+TEST_F(QuarnisLists, TheEphemerisCopiesFromCtrlCAndItsContextMenuIsAnEditsOwn)
 {
     using namespace table_copy;
     GetForComet("Get Ephemeris");
@@ -318,15 +335,35 @@ TEST_F(QuarnisLists, TheEphemerisCopiesFromCtrlCAndFromItsContextMenu)
     EXPECT_EQ(all.substr(0, start.size()), start);
     EXPECT_NE(all.find(L"\r\n2025-01-24 00:00:00.000\t8:57:00.0\t9:45:00\r\n"), std::wstring::npos);
 
-    // The second and third days selected, copied through the context menu (mouse and keyboard).
-    const std::wstring two = heading + L"2025-01-06 00:00:00.000\t8:03:00.0\t5:15:00\r\n"
-                                       L"2025-01-07 00:00:00.000\t8:06:00.0\t5:30:00\r\n";
+    // The context menu (from the mouse and from the keyboard) is the edit's own with "Copy as
+    // Table" beside its Copy, its items enabled as any edit enables them: with two days selected,
+    // nothing to undo and text on the clipboard, everything but Undo; with everything selected
+    // not Select All; with nothing selected and an empty clipboard not Cut, Copy, Paste and Delete.
+    const auto itemsNow = [edit]() {
+        HMENU menu = CopyMenuOf(edit);
+        const std::vector<std::wstring> items = MenuItems(menu);
+        DestroyMenu(menu);
+        return items;
+    };
+    PutOnClipboard(L"before");
+    SendMessageA(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageA(edit, EM_SETSEL, starts[4], starts[6] - 2);
+    EXPECT_EQ(itemsNow(), (std::vector<std::wstring>{L"&Undo (grayed)", L"-", L"Cu&t", L"&Copy",
+                                                    L"Copy as Ta&ble\tCtrl+C", L"&Paste", L"&Delete", L"-",
+                                                    L"Select &All"}));
     for (MenuFrom from : {MenuFrom::Mouse, MenuFrom::Keyboard}) {
-        EmptyTheClipboard();
-        SendMessageA(edit, EM_SETSEL, starts[4], starts[6] - 2);
-        EXPECT_TRUE(CopyFromContextMenu(edit, from, PumpQuarnis));
-        EXPECT_EQ(ClipboardText(), two);
+        EXPECT_TRUE(CopyFromContextMenu(edit, from, PumpQuarnis, -1, VK_ESCAPE));
+        EXPECT_EQ(ClipboardText(), L"before"); // Escape chose nothing
     }
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    EXPECT_EQ(itemsNow().back(), L"Select &All (grayed)");
+    EmptyTheClipboard();
+    SendMessageA(edit, EM_SETSEL, starts[4], starts[4]);
+    EXPECT_EQ(itemsNow(), (std::vector<std::wstring>{L"&Undo (grayed)", L"-", L"Cu&t (grayed)", L"&Copy (grayed)",
+                                                    L"Copy as Ta&ble\tCtrl+C", L"&Paste (grayed)",
+                                                    L"&Delete (grayed)", L"-", L"Select &All"}));
+    // The list unchanged by all this.
+    EXPECT_EQ(LineStarts(ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT)), starts);
     ClickButton(QuarnisWindows().hEphEditor, "Close");
     ExpectNothingLeft();
 }
@@ -354,7 +391,7 @@ TEST_F(QuarnisLists, HexadecimalValuesOfObservationsAreRefusedByNameNotListed)
 TEST_F(QuarnisLists, AnEphemerisPageOfMoreRowsThanAskedShowsTheDaysAskedAndSaysSo)
 {
     SetStandInMode("many-eph 500");
-    TakeScriptPeaks(0, 0);
+    ForgetEarlierScripts();
     GetForComet("Get Ephemeris");
     EXPECT_TRUE(TakeBoxes().empty());
     const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
@@ -454,7 +491,7 @@ TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnsweri
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         SetStandInMode(c.mode);
-        TakeScriptPeaks(0, 0);
+        ForgetEarlierScripts();
         // The selection first: the pings time the query, from the click of its Get button.
         if (c.query == Query::Ephemeris)
             SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);

@@ -326,7 +326,7 @@ TEST_F(QuarnisProcess, HostileAnswersAreRefusedAtTheirLimitAndTheInterpreterStay
     // The bound: what the interpreter of an ordinary query takes (its packages loaded), plus
     // the largest answer it may hold (16 MB) and 8 MB for its reading buffers. An answer of 40 MB
     // read whole, or 1000 MB unpacked, passes it.
-    TakeScriptPeaks(0, 0); // what earlier tests' scripts left
+    ForgetEarlierScripts();
     Get(false, "1 Ceres", "Get Orbital Elements");
     ASSERT_TRUE(TakeBoxes().empty());
     const std::vector<long> ordinary = TakeScriptPeaks();
@@ -381,7 +381,7 @@ DWORD WINAPI ProbeRunningQuery(void* parameter)
     auto* probe = static_cast<RunningProbe*>(parameter);
     HWND running = nullptr;
     for (int wait = 0; wait < 200 && !running; ++wait) {
-        running = FindWindowA("#32770", "Query running");
+        running = OwnRunningWindow();
         if (!running)
             Sleep(50);
     }
@@ -417,7 +417,7 @@ DWORD WINAPI ProbeRunningQuery(void* parameter)
 TEST_F(QuarnisProcess, TheWindowAnswersWhileAQueryRunsAndCancelEndsIt)
 {
     SetStandInMode("silent");
-    TakeScriptPeaks(0, 0);
+    ForgetEarlierScripts();
     RunningProbe probe;
     HANDLE thread = CreateThread(nullptr, 0, ProbeRunningQuery, &probe, 0, nullptr);
     ASSERT_NE(thread, nullptr);
@@ -452,7 +452,7 @@ TEST_F(QuarnisProcess, TheWindowAnswersWhileAQueryRunsAndCancelEndsIt)
     // The interpreter itself ended (the stand-in saw it go), the window went, nothing is shown.
     EXPECT_EQ(TakeScriptPeaks(1, 3000).size(), 1u) << "the script's interpreter still runs";
     EXPECT_FALSE(QueryRunning());
-    EXPECT_EQ(FindWindowA("#32770", "Query running"), nullptr);
+    EXPECT_EQ(OwnRunningWindow(), nullptr);
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
     for (const std::string& name : FilesLeft())
         ADD_FAILURE() << "left behind: " << name;
@@ -542,7 +542,7 @@ TEST_F(QuarnisProcess, AUsersScriptIsHeldToTheMinuteAndOnlyAnEndedOneIsTold)
 DWORD WINAPI CancelWhenRunning(void*)
 {
     for (int wait = 0; wait < 400; ++wait) {
-        if (HWND running = FindWindowA("#32770", "Query running")) {
+        if (HWND running = OwnRunningWindow()) {
             Sleep(300);
             DWORD_PTR result = 0;
             SendMessageTimeoutA(GetDlgItem(running, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 1000, &result);

@@ -106,6 +106,11 @@ std::string WorkDirectory()
             FindClose(search);
         }
         SetCurrentDirectoryA(g_workDirectory.c_str());
+        // Quarnis's own work folder (under LOCALAPPDATA) one per test program too: two programs
+        // sharing it ran each other's query scripts.
+        const std::string localData = std::string(current) + "\\" + name + "-localdata";
+        CreateDirectoryA(localData.c_str(), nullptr);
+        _putenv(("LOCALAPPDATA=" + localData).c_str());
     }
     return g_workDirectory;
 }
@@ -216,6 +221,17 @@ std::vector<long> TakeScriptPeaks(std::size_t expected, unsigned wait)
     return peaks;
 }
 
+void ForgetEarlierScripts()
+{
+    // A script that Quarnis ended (Cancel, the deadline) is ended under Wine a moment after the
+    // query: wait until every script that asked the stand-in has ended and been counted.
+    const ULONGLONG end = GetTickCount64() + 20000;
+    for (std::string running; GetTickCount64() < end; Sleep(50))
+        if (ReadFile("standin.peaks.running", running) && std::atoi(running.c_str()) == 0)
+            break;
+    std::ofstream("standin.peaks", std::ios::trunc);
+}
+
 void SetStandInMode(const std::string& mode) { std::ofstream("standin.mode", std::ios::trunc) << mode << "\n"; }
 
 std::vector<std::string> TakeStandInLog()
@@ -228,6 +244,29 @@ std::vector<std::string> TakeStandInLog()
     log.close();
     std::ofstream("standin.log", std::ios::trunc);
     return lines;
+}
+
+namespace {
+
+BOOL CALLBACK FindOwnRunningWindow(HWND window, LPARAM found)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char title[32] = {};
+    if (process != GetCurrentProcessId() || !GetWindowTextA(window, title, sizeof title) ||
+        std::string(title) != "Query running")
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+} // namespace
+
+HWND OwnRunningWindow()
+{
+    HWND found = nullptr;
+    EnumWindows(FindOwnRunningWindow, reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 bool ClickButton(HWND dialog, const char* caption)

@@ -47,6 +47,14 @@ int StandInPort();
 // ended, as the stand-in read it from /proc while they ran; waits up to `wait` milliseconds for
 // `expected` of them.
 std::vector<long> TakeScriptPeaks(std::size_t expected = 1, unsigned wait = 5000);
+// Forgets the peaks of every script that asked the stand-in so far, once each has ended (up to
+// 20 s): what earlier tests' scripts left, one that Quarnis ended and that outlived its query
+// for a moment included.
+void ForgetEarlierScripts();
+
+// The window of this program that shows a running query ("Query running"), or null. Other test
+// programs run at the same time under CTest, with windows of that title of their own.
+HWND OwnRunningWindow();
 
 // Clicks the button with this caption in a dialog (BM_CLICK); false when there is none.
 bool ClickButton(HWND dialog, const char* caption);

@@ -33,7 +33,29 @@ void Focus(HWND control, PumpMessages pump)
 struct MenuWatch {
     HANDLE thread = nullptr;
     bool shown = false;
+    WORD accessKey = 'C';
 };
+
+} // namespace
+
+std::vector<std::wstring> MenuItems(HMENU menu)
+{
+    std::vector<std::wstring> items;
+    const int count = GetMenuItemCount(menu);
+    for (int k = 0; k < count; ++k) {
+        const UINT state = GetMenuState(menu, static_cast<UINT>(k), MF_BYPOSITION);
+        if (state & MF_SEPARATOR) {
+            items.push_back(L"-");
+            continue;
+        }
+        wchar_t text[128] = L"";
+        GetMenuStringW(menu, static_cast<UINT>(k), text, 128, MF_BYPOSITION);
+        items.push_back(std::wstring(text) + ((state & MF_GRAYED) ? L" (grayed)" : L""));
+    }
+    return items;
+}
+
+namespace {
 
 DWORD WINAPI ChooseCopyWhenShown(void* data)
 {
@@ -43,7 +65,7 @@ DWORD WINAPI ChooseCopyWhenShown(void* data)
         if (menu && IsWindowVisible(menu)) {
             watch->shown = true;
             Sleep(100);
-            SendKeys({Key('C', false), Key('C', true)});
+            SendKeys({Key(watch->accessKey, false), Key(watch->accessKey, true)});
             return 0;
         }
         Sleep(25);
@@ -60,10 +82,11 @@ void PressCtrlC(HWND control, PumpMessages pump)
     pump(300);
 }
 
-bool CopyFromContextMenu(HWND control, MenuFrom from, PumpMessages pump, int line)
+bool CopyFromContextMenu(HWND control, MenuFrom from, PumpMessages pump, int line, WORD accessKey)
 {
     Focus(control, pump);
     MenuWatch watch;
+    watch.accessKey = accessKey;
     watch.thread = CreateThread(nullptr, 0, ChooseCopyWhenShown, &watch, 0, nullptr);
     if (from == MenuFrom::Mouse) {
         POINT at;

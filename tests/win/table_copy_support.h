@@ -15,9 +15,12 @@ using PumpMessages = void (*)(int milliseconds);
 void PressCtrlC(HWND control, PumpMessages pump);
 // Opens the control's context menu with the right mouse button (over a list box's line when one
 // is given, else over the control's middle) or from the keyboard (Shift+F10, or the menu key),
-// and chooses "Copy" with its access key. Returns whether the menu showed.
+// and chooses "Copy" with its access key (or the item of `accessKey`). Returns whether the menu
+// showed.
 enum class MenuFrom { Mouse, Keyboard, MenuKey };
-bool CopyFromContextMenu(HWND control, MenuFrom from, PumpMessages pump, int line = -1);
+bool CopyFromContextMenu(HWND control, MenuFrom from, PumpMessages pump, int line = -1, WORD accessKey = 'C');
+// A menu's items as "text", a grayed one as "text (grayed)", a separator as "-".
+std::vector<std::wstring> MenuItems(HMENU menu);
 // Types a character key into the control (which must have the focus).
 void TypeKey(WORD key, PumpMessages pump);
 

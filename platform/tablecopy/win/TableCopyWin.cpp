@@ -14,6 +14,13 @@ constexpr UINT_PTR kSubclassId = 0x54434F50; // "TCOP"
 // GetWindowSubclass).
 constexpr wchar_t kSettingsProperty[] = L"TableCopySettings";
 constexpr UINT kCopyCommand = 1;
+// The edit's own commands, offered beside the table's copy as an edit offers them.
+constexpr UINT kUndoCommand = 2;
+constexpr UINT kCutCommand = 3;
+constexpr UINT kCopyTextCommand = 4;
+constexpr UINT kPasteCommand = 5;
+constexpr UINT kDeleteCommand = 6;
+constexpr UINT kSelectAllCommand = 7;
 constexpr WPARAM kCtrlC = 3; // the character Ctrl+C types
 
 struct CopySettings {
@@ -115,30 +122,106 @@ std::wstring CopyText(HWND control, const CopySettings& settings)
     return Utf16(TableCopyText(lines, heading, chosen));
 }
 
+// An edit's own items of its context menu (Undo, Cut, Copy, Paste, Delete, Select All), each
+// enabled as the edit itself enables it, with the table's copy after its Copy.
+void AppendEditItems(HMENU menu, HWND edit)
+{
+    const LONG_PTR style = GetWindowLongPtrW(edit, GWL_STYLE);
+    const bool writable = !(style & ES_READONLY);
+    const bool hidden = (style & ES_PASSWORD) != 0;
+    DWORD from = 0, to = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    const bool selected = to > from;
+    const int length = GetWindowTextLengthW(edit);
+    const auto item = [menu](UINT id, const wchar_t* text, bool enabled) {
+        AppendMenuW(menu, MF_STRING | (enabled ? 0 : MF_GRAYED), id, text);
+    };
+    item(kUndoCommand, L"&Undo", writable && SendMessageW(edit, EM_CANUNDO, 0, 0));
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(kCutCommand, L"Cu&t", writable && selected && !hidden);
+    item(kCopyTextCommand, L"&Copy", selected && !hidden);
+    item(kCopyCommand, L"Copy as Ta&ble\tCtrl+C", length > 0);
+    item(kPasteCommand, L"&Paste", writable && IsClipboardFormatAvailable(CF_UNICODETEXT));
+    item(kDeleteCommand, L"&Delete", writable && selected);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(kSelectAllCommand, L"Select &All",
+         length > 0 && (from != 0 || to < static_cast<DWORD>(length)));
+}
+
+} // namespace
+
+HMENU CopyMenuOf(HWND control)
+{
+    HMENU menu = CreatePopupMenu();
+    if (!menu)
+        return nullptr;
+    if (IsListBox(control))
+        AppendMenuW(menu, MF_STRING | (SendMessageW(control, LB_GETCOUNT, 0, 0) > 0 ? 0 : MF_GRAYED), kCopyCommand,
+                    L"&Copy\tCtrl+C");
+    else
+        AppendEditItems(menu, control);
+    return menu;
+}
+
+namespace {
+
+// What the chosen item of an edit's own does, sent to the edit as the edit's own menu sends it.
+void RunEditCommand(HWND edit, UINT command)
+{
+    switch (command) {
+    case kUndoCommand:
+        SendMessageW(edit, EM_UNDO, 0, 0);
+        break;
+    case kCutCommand:
+        SendMessageW(edit, WM_CUT, 0, 0);
+        break;
+    case kCopyTextCommand:
+        SendMessageW(edit, WM_COPY, 0, 0);
+        break;
+    case kPasteCommand:
+        SendMessageW(edit, WM_PASTE, 0, 0);
+        break;
+    case kDeleteCommand:
+        SendMessageW(edit, WM_CLEAR, 0, 0);
+        break;
+    case kSelectAllCommand:
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        break;
+    default:
+        break;
+    }
+}
+
 // The context menu at the mouse, or (from the keyboard: Shift+F10, the menu key) at the caret's
-// line of a list box or the control's top left corner.
+// line of a list box or an edit's middle, as an edit places its own. A list box's holds "Copy" (the table); an
+// edit's holds the edit's own items, its Copy copying the characters selected, with "Copy as
+// Table" beside them.
 void ShowCopyMenu(HWND control, LPARAM where)
 {
     POINT at = {static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
+    const bool list = IsListBox(control);
     if (at.x == -1 && at.y == -1) {
         RECT item = {0, 0, 0, 0};
-        if (IsListBox(control))
+        if (list) {
             SendMessageW(control, LB_GETITEMRECT, SendMessageW(control, LB_GETCARETINDEX, 0, 0),
                          reinterpret_cast<LPARAM>(&item));
-        at = {item.left + 8, item.bottom > 0 ? item.bottom : 8};
+            at = {item.left + 8, item.bottom > 0 ? item.bottom : 8};
+        } else {
+            GetClientRect(control, &item);
+            at = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        }
         ClientToScreen(control, &at);
     }
-    HMENU menu = CreatePopupMenu();
+    HMENU menu = CopyMenuOf(control);
     if (!menu)
         return;
-    const bool lines = IsListBox(control) ? SendMessageW(control, LB_GETCOUNT, 0, 0) > 0
-                                          : GetWindowTextLengthW(control) > 0;
-    AppendMenuW(menu, MF_STRING | (lines ? 0 : MF_GRAYED), kCopyCommand, L"&Copy\tCtrl+C");
     const UINT chosen = static_cast<UINT>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, control, nullptr));
     DestroyMenu(menu);
     if (chosen == kCopyCommand)
         CopyTableToClipboard(control);
+    else if (chosen != 0)
+        RunEditCommand(control, chosen);
 }
 
 // A right click on a list box's line that is not selected selects that line alone first, as

@@ -1,9 +1,11 @@
 #pragma once
-// Copying the table a list box or a multi-line edit shows: Ctrl+C in the control, or "Copy" of
-// its context menu (a right click, Shift+F10 or the menu key), puts on the clipboard, as Unicode
-// text, the table's heading and the rows selected (every row when none is), columns separated by
-// tabs (TableCopy.h). The text is read from the control as it shows it, in Unicode, so no
-// character is turned through a code page. Other keys reach the control as before.
+// Copying the table a list box or a multi-line edit shows: Ctrl+C in the control, or its context
+// menu's "Copy" (a list box's) or "Copy as Table" (an edit's) (a right click, Shift+F10 or the
+// menu key), puts on the clipboard, as Unicode text, the table's heading and the rows selected
+// (every row when none is), columns separated by tabs (TableCopy.h). The text is read from the
+// control as it shows it, in Unicode, so no character is turned through a code page. An edit's
+// context menu keeps the edit's own items (Undo, Cut, Copy, Paste, Delete, Select All), each
+// doing what it does in any edit. Other keys reach the control as before.
 #include <windows.h>
 
 #include <string>
@@ -22,6 +24,10 @@ constexpr int kHeadingToFirstRule = -1;
 // the ones selected) the copy commands. Calling it again for the same control changes its
 // settings only. Returns false when the control could not be subclassed.
 bool EnableTableCopy(HWND control, TableColumns columns, int headingLines = kHeadingToFirstRule);
+
+// The context menu the control shows now (a popup menu the caller destroys; null when none
+// could be made): a list box's "Copy", an edit's own items with "Copy as Table".
+HMENU CopyMenuOf(HWND control);
 
 // What the copy commands put on the clipboard now (CR LF line ends); empty for a control without
 // them or without lines.

@@ -1,6 +1,9 @@
-// A control's whole text, the failure line and the result font.
+// A control's whole text, a long text given to an edit in slices, the failure line and the
+// result font.
 #include "DialogTexts.h"
+#include "ListSlices.h"
 #include "QuarnisWindows.h"
+#include "Surroundings.h"
 
 #include <vector>
 
@@ -13,6 +16,46 @@ std::string DialogItemText(HWND dialog, int id)
     std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
     const int read = GetWindowTextA(control, buffer.data(), length + 1);
     return std::string(buffer.data(), static_cast<std::size_t>(read > 0 ? read : 0));
+}
+
+namespace {
+
+double MillisecondsSince(const LARGE_INTEGER& start)
+{
+    LARGE_INTEGER now = {}, frequency = {};
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return frequency.QuadPart > 0 ? 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
+                                        static_cast<double>(frequency.QuadPart)
+                                  : 0.0;
+}
+
+} // namespace
+
+void SetEditTextInSlices(HWND dialog, int edit, const std::string& text)
+{
+    HWND control = GetDlgItem(dialog, edit);
+    if (!control || text.size() <= kFirstSliceBytes) {
+        SetDlgItemTextA(dialog, edit, text.c_str());
+        return;
+    }
+    SendMessageA(control, WM_SETREDRAW, FALSE, 0);
+    SetWindowTextA(control, "");
+    std::size_t bytes = kFirstSliceBytes;
+    for (std::size_t from = 0; from < text.size();) {
+        LARGE_INTEGER start = {};
+        QueryPerformanceCounter(&start);
+        const std::size_t to = SliceEnd(text, from, bytes);
+        const std::string part = text.substr(from, to - from);
+        const LRESULT end = SendMessageA(control, WM_GETTEXTLENGTH, 0, 0);
+        SendMessageA(control, EM_SETSEL, static_cast<WPARAM>(end), end);
+        SendMessageA(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(part.c_str()));
+        bytes = NextSliceBytes(to - from, MillisecondsSince(start));
+        from = to;
+        AnswerSentMessagesAndPaint();
+    }
+    SendMessageA(control, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(control, nullptr, TRUE);
 }
 
 void DrawFailureText(const std::string& text)

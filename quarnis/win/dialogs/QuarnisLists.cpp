@@ -7,6 +7,7 @@
 #include "QuarnisWindows.h"
 #include "Diagnostics.h"
 #include "Saving.h"
+#include "ScriptRunner.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
 #include "ResultTexts.h"
@@ -18,35 +19,9 @@
 
 namespace {
 
-// Fills a list's edit in slices of whole lines (an edit lays out all its lines at once: 10,000
-// lines take more than a second under Wine). Between slices the window thread answers what other
-// threads send it and paints, but takes no input, so no command runs while the list is half made.
-void FillListEdit(HWND dialog, int edit, const std::string& text)
-{
-    HWND control = GetDlgItem(dialog, edit);
-    const std::size_t slice = 16384;
-    if (!control || text.size() <= slice) {
-        SetDlgItemTextA(dialog, edit, text.c_str());
-        return;
-    }
-    SendMessageA(control, WM_SETREDRAW, FALSE, 0);
-    SetWindowTextA(control, "");
-    for (std::size_t from = 0; from < text.size();) {
-        std::size_t to = from + slice < text.size() ? text.find("\r\n", from + slice) : std::string::npos;
-        to = to == std::string::npos ? text.size() : to + 2;
-        const std::string part = text.substr(from, to - from);
-        const LRESULT end = SendMessageA(control, WM_GETTEXTLENGTH, 0, 0);
-        SendMessageA(control, EM_SETSEL, static_cast<WPARAM>(end), end);
-        SendMessageA(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(part.c_str()));
-        from = to;
-        AnswerSentMessagesAndPaint();
-    }
-    SendMessageA(control, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(control, nullptr, TRUE);
-}
-
 // Shows a list dialog without taking the activation at once (the dialog's own focus handling would
-// select the whole list first, a layout of every line), then gives the focus to `focus`.
+// select the whole list first, a layout of every line), then gives the focus to `focus`; the
+// window of the query that answered closes once the list shows.
 void ShowListDialog(HWND dialog, HWND focus)
 {
     AnswerSentMessagesAndPaint();
@@ -54,6 +29,8 @@ void ShowListDialog(HWND dialog, HWND focus)
     AnswerSentMessagesAndPaint();
     if (focus)
         SetFocus(focus);
+    AnswerSentMessagesAndPaint();
+    CloseAnsweredQueryWindow();
 }
 
 void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultFile)
@@ -87,6 +64,8 @@ void ShowObservationAnswer(const ObservationAnswer& answer)
     RemoveIfPresent("MPC_obs_data.txt");
     const std::string& object = QueriedObjectText();
     const std::string of = object.empty() ? std::string() : " of " + VisibleText(object);
+    if (answer.read == AnswerRead::TooLarge || answer.listed == 0)
+        CloseAnsweredQueryWindow();
     if (answer.read == AnswerRead::TooLarge) {
         QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("observation").c_str(),
                           "Observation Data", MB_OK | MB_ICONERROR);
@@ -106,7 +85,7 @@ void ShowObservationAnswer(const ObservationAnswer& answer)
     }
     const std::string list = ObservationHeading(object) + ObservationRule() + answer.body;
     HWND dialog = QuarnisWindows().hObsEditor;
-    FillListEdit(dialog, IDC_OBSERVATIONS_EDIT, list);
+    SetEditTextInSlices(dialog, IDC_OBSERVATIONS_EDIT, list);
     ShowListDialog(dialog, GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT));
     // The caret after the list's last line, nothing selected.
     const LRESULT end = SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, WM_GETTEXTLENGTH, 0, 0);
@@ -136,7 +115,7 @@ void ShowEphemeris(bool comet)
 {
     SendDlgItemMessageA(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, WM_SETFONT,
                         reinterpret_cast<WPARAM>(ResultFont()), TRUE);
-    FillListEdit(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
+    SetEditTextInSlices(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
     ShowListDialog(QuarnisWindows().hEphEditor, GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_SAVE));
 }
 
@@ -165,6 +144,8 @@ void ShowEphemerisAnswer(const EphemerisAnswer& answer)
     const AnswerRead read = answer.read;
     const std::string& object = QueriedObjectText();
     RemoveIfPresent(kRowsLeftOutFile);
+    if (read != AnswerRead::Read || answer.pieces.days == 0)
+        CloseAnsweredQueryWindow();
     if (read == AnswerRead::Missing) {
         const std::string failure = "Unable to open the ephemeris answer file MPC_data.csv" +
             (object.empty() ? std::string() : " of " + VisibleText(object)) +

@@ -93,7 +93,7 @@ bool DesignationUsable()
 void EchoScript(HWND dialog, int editId, const std::string& script)
 {
     const std::string kept = KeptEchoText(DialogItemText(dialog, editId), script, kEchoLimit);
-    SetDlgItemTextA(dialog, editId, kept.c_str());
+    SetEditTextInSlices(dialog, editId, kept);
     const WPARAM end = static_cast<WPARAM>(kept.size());
     SendDlgItemMessageA(dialog, editId, EM_SETSEL, end, static_cast<LPARAM>(end));
     SendDlgItemMessageA(dialog, editId, EM_SCROLLCARET, 0, 0);

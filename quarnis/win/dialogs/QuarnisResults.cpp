@@ -33,7 +33,8 @@ ElementsDialogs DialogsOf(ObjectKind kind)
 }
 
 // Shows the elements without taking the activation at once (the dialog's own focus handling would
-// select the whole text first), then gives the focus to Save, with the list at its first line.
+// select the whole text first), then gives the focus to Save, with the list at its first line; the
+// window of the query that answered closes once they show.
 void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
 {
     SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
@@ -43,6 +44,8 @@ void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
     AnswerSentMessagesAndPaint();
     if (HWND save = GetDlgItem(dialogs.result, dialogs.saveButton))
         SetFocus(save);
+    AnswerSentMessagesAndPaint();
+    CloseAnsweredQueryWindow();
     SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SETSEL, 0, 0);
     SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SCROLLCARET, 0, 0);
 }
@@ -68,6 +71,8 @@ ElementsAnswer ReadElementsAnswerFile(ObjectKind kind)
 void ShowElementsAnswer(ObjectKind kind, const ElementsAnswer& answer)
 {
     const ElementsDialogs dialogs = DialogsOf(kind);
+    if (answer.read != AnswerRead::Read || !answer.unusable.empty())
+        CloseAnsweredQueryWindow();
     if (answer.read == AnswerRead::Missing) {
         const std::string& object = QueriedObjectText();
         const std::string failure = "Unable to open the orbital elements answer file MPC_data.txt" +

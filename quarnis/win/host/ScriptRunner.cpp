@@ -110,10 +110,12 @@ struct RunningQuery {
     ScriptProcess script;
     HWND window = nullptr;
 };
-// The runner's state: the deadline of every query, and the query that runs.
+// The runner's state: the deadline of every query, the query that runs, and the window of the
+// query that ended last while its answer is shown.
 struct ScriptRunnerRecord {
     unsigned deadline = kQueryDeadlineMilliseconds;
     RunningQuery query;
+    HWND answeredWindow = nullptr;
 };
 ScriptRunnerRecord g_runner;
 
@@ -155,6 +157,7 @@ HWND ShowRunningWindow()
                                      RunningWindowProc, 0);
     if (!window)
         return nullptr;
+    AnswerSentMessagesAndPaint();
     RECT area = {}, own = {};
     if (owner && GetWindowRect(owner, &area) && GetWindowRect(window, &own)) {
         const int x = (area.left + area.right - (own.right - own.left)) / 2;
@@ -162,7 +165,7 @@ HWND ShowRunningWindow()
         SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
     }
     ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
+    AnswerSentMessagesAndPaint();
     return window;
 }
 
@@ -275,7 +278,25 @@ int AwaitScript(ScriptProcess& script, unsigned deadline, bool& endedAtDeadline,
     return static_cast<int>(exitCode);
 }
 
+// Keeps the running query's window up while its answer is shown: it says so, and its Cancel,
+// with nothing left to cancel, is disabled.
+void KeepWindowWhileAnswerShown(HWND window)
+{
+    KillTimer(window, 1);
+    SetDlgItemTextA(window, IDC_QUERY_RUNNING_TEXT,
+                    QueryShowingText(g_runner.query.service, g_runner.query.object).c_str());
+    EnableWindow(GetDlgItem(window, IDCANCEL), FALSE);
+    g_runner.answeredWindow = window;
+}
+
 } // namespace
+
+void CloseAnsweredQueryWindow()
+{
+    if (g_runner.answeredWindow && IsWindow(g_runner.answeredWindow))
+        DestroyWindow(g_runner.answeredWindow);
+    g_runner.answeredWindow = nullptr;
+}
 
 void SetQueryDeadline(unsigned milliseconds)
 {
@@ -312,6 +333,7 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
 {
     if (RefuseWhileQueryRuns(owner))
         return false;
+    CloseAnsweredQueryWindow();
     const ServiceSettings settings = CurrentSettings();
     bool refused = false;
     const std::string setPython = SettingPython(owner, settings, refused);
@@ -393,8 +415,13 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
         DiagnosticError("The query was cancelled while its answer was read.");
         status = kScriptCancelled;
     }
-    if (g_runner.query.window && IsWindow(g_runner.query.window))
-        DestroyWindow(g_runner.query.window);
+    const bool answered = !quit && status == 0 && readAnswer;
+    if (g_runner.query.window && IsWindow(g_runner.query.window)) {
+        if (answered)
+            KeepWindowWhileAnswerShown(g_runner.query.window);
+        else
+            DestroyWindow(g_runner.query.window);
+    }
     AnswerSentMessagesAndPaint();
     if (cancelled)
         *cancelled = !ended && g_runner.query.cancelled;

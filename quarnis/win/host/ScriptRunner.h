@@ -28,11 +28,18 @@ void SetQueryDeadline(unsigned milliseconds);
 // `readAnswer`, when given, reads what a script that ended with status 0 left: it runs on a
 // thread of its own while the running window stays up, the windows keep answering and Cancel
 // still works (it then finds *stop not 0 and should return soon; the query ends with
-// kScriptCancelled). It must touch no window.
+// kScriptCancelled). It must touch no window. Once it has read the answer of a script that ended
+// well, the query's window stays up, saying that the answer is being shown, until the caller has
+// shown it: see CloseAnsweredQueryWindow.
 using AnswerReader = std::function<void(const volatile long* stop)>;
 bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
                      int& status, bool* endedAtDeadline = nullptr, bool* cancelled = nullptr,
                      const AnswerReader& readAnswer = nullptr);
+
+// Closes the window that RunPythonScript left up after reading a query's answer, so that the query
+// shows until its result does: called once the result is shown, or before a message says there is
+// none. Nothing when no such window is up.
+void CloseAnsweredQueryWindow();
 
 // True while a query's script runs.
 bool QueryRunning();
