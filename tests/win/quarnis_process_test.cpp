@@ -242,6 +242,13 @@ TEST_F(QuarnisProcess, NoOtherNameOfTheCurrentFolderLetsAPlantedPythonIn)
         WaitForSingleObject(process.hProcess, 10000);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
+        // Wine may signal a Unix program's process before it has run, and an old link answers for
+        // the file every prefix has: wait until this run's own mark shows through the link.
+        const std::string mark = "link-mark-" + std::to_string(GetCurrentProcessId()) + ".txt";
+        CloseHandle(CreateFileA((planted + "\\" + mark).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        for (int wait = 0; wait < 200 && GetFileAttributesA((link + "\\" + mark).c_str()) == INVALID_FILE_ATTRIBUTES; ++wait)
+            Sleep(50);
+        DeleteFileA((planted + "\\" + mark).c_str());
     }
     ASSERT_NE(GetFileAttributesA((link + "\\python.exe").c_str()), INVALID_FILE_ATTRIBUTES) << "no link made";
     ASSERT_NE(GetFileAttributesA((throughZ + "\\python.exe").c_str()), INVALID_FILE_ATTRIBUTES) << throughZ;
