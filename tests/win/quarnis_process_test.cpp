@@ -12,6 +12,7 @@
 #include "ScriptRunner.h"
 #include "Settings.h"
 #include "Surroundings.h"
+#include "WorkFolder.h"
 #include "AnswerFile.h"
 #include "QueryScripts.h"
 #include "resource.h"
@@ -218,6 +219,29 @@ std::string UnixName(const std::string& path)
     return result;
 }
 
+// Makes `link` a symbolic link to the folder `target` (on Windows a link or a junction), as a Unix
+// link under Wine.
+void MakeLink(const std::string& target, const std::string& link)
+{
+    // Made again at every run: a link kept from a run in another Wine prefix (the test folder is
+    // shared by the prefixes of every screen scale) would name that prefix's drive C.
+    std::string command = "Z:\\bin\\ln -sfn " + UnixName(target) + " " + UnixName(link);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    // Wine may signal a Unix program's process before it has run, and an old link answers for
+    // the file every prefix has: wait until this run's own mark shows through the link.
+    const std::string mark = "link-mark-" + std::to_string(GetCurrentProcessId()) + ".txt";
+    CloseHandle(CreateFileA((target + "\\" + mark).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    for (int wait = 0; wait < 200 && GetFileAttributesA((link + "\\" + mark).c_str()) == INVALID_FILE_ATTRIBUTES; ++wait)
+        Sleep(50);
+    DeleteFileA((target + "\\" + mark).c_str());
+}
+
 TEST_F(QuarnisProcess, NoOtherNameOfTheCurrentFolderLetsAPlantedPythonIn)
 {
     // A current folder on drive C: with a planted python.exe, and two other names of it: the same
@@ -231,25 +255,7 @@ TEST_F(QuarnisProcess, NoOtherNameOfTheCurrentFolderLetsAPlantedPythonIn)
     ASSERT_FALSE(unixFolder.empty()) << "not under Wine";
     const std::string throughZ = WindowsPath(unixFolder.c_str());
     const std::string link = WorkDirectory() + "\\planted-link";
-    {
-        // Made again at every run: a link kept from a run in another Wine prefix (the test folder is
-        // shared by the prefixes of every screen scale) would name that prefix's drive C.
-        std::string command = "Z:\\bin\\ln -sfn " + unixFolder + " " + UnixPath("planted-link");
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process = {};
-        ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-        WaitForSingleObject(process.hProcess, 10000);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-        // Wine may signal a Unix program's process before it has run, and an old link answers for
-        // the file every prefix has: wait until this run's own mark shows through the link.
-        const std::string mark = "link-mark-" + std::to_string(GetCurrentProcessId()) + ".txt";
-        CloseHandle(CreateFileA((planted + "\\" + mark).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-        for (int wait = 0; wait < 200 && GetFileAttributesA((link + "\\" + mark).c_str()) == INVALID_FILE_ATTRIBUTES; ++wait)
-            Sleep(50);
-        DeleteFileA((planted + "\\" + mark).c_str());
-    }
+    MakeLink(planted, link);
     ASSERT_NE(GetFileAttributesA((link + "\\python.exe").c_str()), INVALID_FILE_ATTRIBUTES) << "no link made";
     ASSERT_NE(GetFileAttributesA((throughZ + "\\python.exe").c_str()), INVALID_FILE_ATTRIBUTES) << throughZ;
 
@@ -702,6 +708,177 @@ TEST_F(QuarnisProcess, ThePasswordOfTheEnvironmentLeavesQuarnissOwnEnvironmentAt
     const std::vector<std::string> log = TakeStandInLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(LogField(log[0], "auth"), "\"ok\"");
+}
+
+// Starts a program; its process (the caller closes both handles), or no process when it failed.
+PROCESS_INFORMATION Start(std::string command)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        process = PROCESS_INFORMATION();
+    return process;
+}
+
+// The main window of another running copy of Quarnis, waited for up to half a minute; null when none.
+HWND MainWindowOfProcess(DWORD id)
+{
+    for (int wait = 0; wait < 600; ++wait) {
+        HWND window = nullptr;
+        while ((window = FindWindowExA(nullptr, window, "WindowClass", "Quarnis")) != nullptr) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == id)
+                return window;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+// Removes a file or folder with Unix's rm, which removes a link itself (Wine cannot), waited for
+// until it is gone.
+void RemoveWithRm(const std::string& path)
+{
+    PROCESS_INFORMATION process = Start("Z:\\bin\\rm -rf " + UnixName(path));
+    if (process.hProcess) {
+        WaitForSingleObject(process.hProcess, 10000);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    for (int wait = 0; wait < 200 && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; ++wait)
+        Sleep(50);
+}
+
+// Removes what earlier runs of this test program left in the work folders, but this copy's folder.
+void ClearOtherWorkFolders()
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((WorkFolders() + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    std::vector<std::string> left;
+    do {
+        const std::string path = WorkFolders() + "\\" + found.cFileName;
+        if (std::string(found.cFileName) != "." && std::string(found.cFileName) != ".." &&
+            Lower(path) != Lower(QueryFolder()))
+            left.push_back(path);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    for (const std::string& path : left)
+        RemoveWithRm(path);
+}
+
+void WriteFileText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+bool IsFolderPath(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST_F(QuarnisProcess, TwoCopiesHaveFoldersOfTheirOwnAndNeverRunEachOthersScripts)
+{
+    ASSERT_TRUE(PrepareWorkFolder(MainWindow()));
+    const std::string folders = WorkFolders();
+    ClearOtherWorkFolders();
+    // A second copy of Quarnis in the same environment: the same place for work folders.
+    PROCESS_INFORMATION other = Start("\"" + WindowsPath(QUARNIS_PROGRAM) + "\"");
+    ASSERT_NE(other.hProcess, nullptr);
+    HWND otherWindow = MainWindowOfProcess(other.dwProcessId);
+    const std::string otherFolder = folders + "\\" + std::to_string(other.dwProcessId);
+    EXPECT_NE(otherWindow, nullptr);
+    EXPECT_TRUE(IsFolderPath(otherFolder)) << otherFolder;
+    EXPECT_NE(Lower(QueryFolder()), Lower(otherFolder));
+    EXPECT_EQ(Lower(QueryFolder()).rfind(Lower(folders) + "\\", 0), 0u) << QueryFolder();
+
+    // What a query of the other copy holds in its folder while it runs: its script (which marks
+    // where it ran) and its answer. A query of this copy runs its own script on its own answer.
+    const std::string otherScript = "open('other-copy-ran.txt', 'w').write('ran')\n";
+    WriteFileText(otherFolder + "\\mpc-fetch.py", otherScript);
+    WriteFileText(otherFolder + "\\MPC_data.txt", "the other copy's answer");
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
+              std::string::npos);
+    EXPECT_FALSE(Exists(otherFolder + "\\other-copy-ran.txt"));
+    EXPECT_FALSE(Exists(QueryFolder() + "\\other-copy-ran.txt"));
+    std::string script, answer;
+    EXPECT_TRUE(ReadFile(otherFolder + "\\mpc-fetch.py", script));
+    EXPECT_EQ(script, otherScript);
+    EXPECT_TRUE(ReadFile(otherFolder + "\\MPC_data.txt", answer));
+    EXPECT_EQ(answer, "the other copy's answer");
+
+    // Removing the folders of ended copies leaves a running copy's, this copy's too.
+    RemoveStaleWorkFolders();
+    EXPECT_TRUE(Exists(otherFolder + "\\mpc-fetch.py"));
+    EXPECT_TRUE(IsFolderPath(QueryFolder()));
+
+    // Closed, the other copy removes its own folder, files and all.
+    if (otherWindow)
+        PostMessageA(otherWindow, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(other.hProcess, 30000), WAIT_OBJECT_0);
+    EXPECT_FALSE(Exists(otherFolder)) << otherFolder << " this copy's: " << QueryFolder();
+    TerminateProcess(other.hProcess, 1);
+    CloseHandle(other.hThread);
+    CloseHandle(other.hProcess);
+}
+
+TEST_F(QuarnisProcess, TheFoldersOfEndedCopiesAreRemovedWithoutFollowingALink)
+{
+    ASSERT_TRUE(PrepareWorkFolder(MainWindow()));
+    const std::string folders = WorkFolders();
+    // The id of a process that has ended.
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    PROCESS_INFORMATION ended = Start(std::string(system) + "\\cmd.exe /c exit 0");
+    ASSERT_NE(ended.hProcess, nullptr);
+    ASSERT_EQ(WaitForSingleObject(ended.hProcess, 30000), WAIT_OBJECT_0);
+    CloseHandle(ended.hThread);
+    CloseHandle(ended.hProcess);
+    const std::string id = std::to_string(ended.dwProcessId);
+
+    // An ended copy's folder, with a hidden file, a folder in it and a link to a folder of the
+    // user's; a link named as an ended copy's folder; a folder of another name; an ended copy's
+    // folder with nothing but files.
+    const std::string plain = folders + "\\" + id + "-3";
+    CreateDirectoryA(plain.c_str(), nullptr);
+    WriteFileText(plain + "\\MPC_data.txt", "left");
+    const std::string kept = WorkDirectory() + "\\users-folder";
+    CreateDirectoryA(kept.c_str(), nullptr);
+    WriteFileText(kept + "\\keep.txt", "the user's file");
+    const std::string stale = folders + "\\" + id;
+    CreateDirectoryA(stale.c_str(), nullptr);
+    CreateDirectoryA((stale + "\\inner").c_str(), nullptr);
+    WriteFileText(stale + "\\inner\\left.txt", "left");
+    WriteFileText(stale + "\\mpc-fetch.py", "left");
+    SetFileAttributesA((stale + "\\mpc-fetch.py").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    MakeLink(kept, stale + "\\link");
+    MakeLink(kept, folders + "\\" + id + "-2");
+    const std::string otherName = folders + "\\notes";
+    CreateDirectoryA(otherName.c_str(), nullptr);
+    ASSERT_TRUE(Exists(stale + "\\link\\keep.txt"));
+
+    RemoveStaleWorkFolders();
+    // Everything of the ended copy goes but the link, which stays with its folder (Wine removes a
+    // link to a folder only by removing that folder): nothing behind it is touched.
+    EXPECT_FALSE(Exists(stale + "\\mpc-fetch.py"));
+    EXPECT_FALSE(Exists(stale + "\\inner"));
+    EXPECT_TRUE(Exists(stale + "\\link\\keep.txt"));
+    EXPECT_TRUE(Exists(folders + "\\" + id + "-2\\keep.txt"));
+    EXPECT_FALSE(Exists(plain));
+    std::string text;
+    EXPECT_TRUE(ReadFile(kept + "\\keep.txt", text));
+    EXPECT_EQ(text, "the user's file");
+    EXPECT_TRUE(IsFolderPath(otherName));
+    EXPECT_TRUE(IsFolderPath(QueryFolder()));
+    ClearOtherWorkFolders();
+    DeleteFileA((kept + "\\keep.txt").c_str());
+    RemoveDirectoryA(kept.c_str());
 }
 
 } // namespace

@@ -48,7 +48,7 @@ std::string CanonicalPath(const std::string& path)
 
 std::vector<std::string> ForbiddenPythonFolders()
 {
-    std::vector<std::string> folders = {CurrentFolder(), ProgramFolder(), WorkFolder()};
+    std::vector<std::string> folders = {CurrentFolder(), ProgramFolder(), WorkFolders(), WorkFolder()};
     const std::vector<std::string>& dialogFolders = FileDialogFolders();
     folders.insert(folders.end(), dialogFolders.begin(), dialogFolders.end());
     return folders;

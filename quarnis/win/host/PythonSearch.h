@@ -7,8 +7,8 @@
 
 #include "ServiceSettings.h"
 
-// Folders whose python.exe is never run: the current folder, the program's, Quarnis's work
-// folder and every folder a file dialog showed.
+// Folders whose python.exe is never run: the current folder, the program's, the folder of the
+// work folders, this copy's work folder and every folder a file dialog showed.
 std::vector<std::string> ForbiddenPythonFolders();
 
 // The python.exe files in the absolute folders of the PATH value that are none of `forbidden`:

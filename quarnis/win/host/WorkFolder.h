@@ -1,16 +1,33 @@
-// Quarnis's private work folder, %LOCALAPPDATA%\Quarnis\work, where the query scripts, their
-// parameter files and the service's answers live while a query runs, and the query files in it,
-// named by their bare names.
+// Quarnis's private work folder, where the query scripts, their parameter files and the service's
+// answers live while a query runs, and the query files in it, named by their bare names. Each
+// running copy of Quarnis has a folder of its own in %LOCALAPPDATA%\Quarnis\work, named by its
+// process id, so that two copies never meet each other's scripts and answers.
 #pragma once
 #include <string>
 #include <windows.h>
 
 #include "AnswerFile.h"
 
+// %LOCALAPPDATA%\Quarnis\work (else %APPDATA%, else the temporary folder), which holds the
+// running copies' folders.
+std::string WorkFolders();
+// This copy's folder: WorkFolders() and this process's id ("\1234"; "\1234-2" when a folder of
+// that name stood in the way when it was made).
 std::string WorkFolder();
-// Makes the work folder (and its parents) when it is missing; false after one message box,
-// owned by `owner`, naming the folder.
+// Makes this copy's folder when it has none (and WorkFolders() when it is missing): always a new
+// folder made by this copy, never one that was there before (a folder, file or link of its name
+// left by a copy that had this process id is passed over for the next free name). It is kept open
+// while the copy runs, so that no other copy can remove or rename it. False after one message box,
+// owned by `owner`, naming the folder; with no owner, false without a message.
 bool PrepareWorkFolder(HWND owner);
+// Removes the folders in WorkFolders() of copies no longer running (named by a process id that no
+// running process has), with what is in them. A link is never followed nor removed: one in such a
+// folder stays, with the folders that hold it. A running copy's folder, and anything that is not
+// such a folder, is left as it is.
+void RemoveStaleWorkFolders();
+// Removes this copy's folder with what is in it (a link in it is left, as above), at the end of
+// the program, after its last query has ended.
+void RemoveOwnWorkFolder();
 // The full path of a query file in the work folder.
 std::string WorkFile(const std::string& fileName);
 
