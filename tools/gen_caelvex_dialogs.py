@@ -2,8 +2,9 @@
 """Writes caelvex/resources/dialogs.rc: every dialog template of Caelvex.
 
 Each dialog is listed once below with its controls (kind, id, caption, position and size in
-dialog units). Controls that only carry values between commands sit beyond the dialog's right
-edge (x >= the dialog width), where they are never seen. Run it after changing a template:
+dialog units). A dialog keeps its values in its own record, never in controls the user cannot see;
+the few commands that lie outside their dialog are listed, with the reason, in hidden_reason. Run
+it after changing a template:
 
     python3 tools/gen_caelvex_dialogs.py            (--check: compare with the file, write nothing)
 
@@ -368,9 +369,7 @@ def dialogs():
                  label("Star", 100, 377, 30), C("combo", 917, "", 100, 388, 110, 150),
                  C("button", 922, "Equatorial Coordinates", 218, 387, 90, 16),
                  C("default", 906, "OK", 315, 387, 45, 16), C("button", 905, "?", 366, 387, 30, 16),
-                 label("(Refer to help notes - click the ?)", 230, 405, 150),
-                 C("num", 909, "", 450, 20, 30, 14), C("num", 910, "", 450, 40, 40, 14),
-                 C("button", 911, "Go", 450, 60, 40, 14), C("button", 921, "Find", 450, 80, 40, 14)],
+                 label("(Refer to help notes - click the ?)", 230, 405, 150)],
                 "Ecliptic - Equator View", style=VIEW))
 
     ds.append(D(391, "Select Hour and View Options", 220, 130,
@@ -417,8 +416,7 @@ def dialogs():
                  label("Hour", 110, 222, 25), C("ro", 7357, "", 110, 232, 25, 12),
                  label("Minute", 140, 222, 30), C("ro", 7358, "", 140, 232, 25, 12),
                  label("Kind", 175, 222, 30), C("ro", 7359, "", 175, 232, 50, 12),
-                 C("default", 7351, "OK", 320, 230, 45, 16), C("button", 7352, "?", 375, 230, 30, 16),
-                 C("button", 7356, "Go", 500, 20, 40, 14)],
+                 C("default", 7351, "OK", 320, 230, 45, 16), C("button", 7352, "?", 375, 230, 30, 16)],
                 "solar eclipse path", style=VIEW))
 
     # The picture's place holds the 520 x 380 picture with its sunken edge at 1.5 pixels a unit.
@@ -435,8 +433,7 @@ def dialogs():
                  C("num", 7306, "", 40, 365, 35, 14), C("combo", 7303, "", 85, 365, 55, 150),
                  label(">>", 167, 367, 16, 14, cid=3601),
                  C("default", 7307, "Go", 190, 365, 45, 18), C("button", 7302, "OK", 295, 365, 45, 18),
-                 C("button", 7301, "?", 350, 365, 30, 18),
-                 C("edit", 7305, "", 800, 355, 35, 14)],
+                 C("button", 7301, "?", 350, 365, 30, 18)],
                 "lunar calendar", style=VIEW_CHILD))
 
     ds.append(D(387, "Lunar Libration", 390, 225,
@@ -502,13 +499,11 @@ def dialogs():
                  label(" Year", 59, 16, 30, cid=4016), label(" Month ", 106, 16, 35, cid=4014),
                  label(" Day ", 164, 16, 25, cid=4012),
                  C("num", 4010, "", 52, 28, 35, 14), C("combo", 4020, "", 96, 28, 55, 150),
-                 C("num", 4006, "", 158, 28, 30, 14), C("edit", 4024, "", 170, 1, 0, 14),
-                 C("edit", 4008, "", 96, 28, 0, 14),
+                 C("num", 4006, "", 158, 28, 30, 14),
                  label("Number of Days", 238, 16, 60, cid=4034), C("num", 4046, "", 248, 28, 26, 14),
                  label(">>", 320, 29, 14, cid=2726),
                  C("default", 4004, "Go", 370, 20, 50, 24),
                  C("list", 4018, "", 40, 60, 401, 150),
-                 label(" Equinox", 70, 719, 40, cid=4000), C("edit", 4001, "", 60, 732, 40, 14),
                  C("button", 1, "&OK", 325, 222, 50, 24), C("button", 4048, "?", 386, 222, 30, 24),
                  C("button", 2, "Cancel", 600, 400, 0, 0)],
                 "minor planet ephemeris"))
@@ -567,7 +562,7 @@ def dialogs():
                  label("Year", 14, 24, 30, cid=1606), label("Month", 70, 24, 30, cid=1602),
                  label("Day", 150, 24, 25, cid=1604),
                  C("num", 1618, "", 12, 36, 45, 14), C("combo", 1627, "", 66, 36, 70, 150),
-                 C("edit", 1616, "", 66, 36, 0, 14), C("num", 1614, "", 148, 36, 30, 14),
+                 C("num", 1614, "", 148, 36, 30, 14),
                  label("Hour", 14, 58, 30, cid=1608), label("Minute", 60, 58, 30, cid=1610),
                  label("Second", 106, 58, 30, cid=1612),
                  C("num", 1620, "", 12, 70, 35, 14), C("num", 1622, "", 58, 70, 35, 14),
@@ -586,7 +581,7 @@ def dialogs():
                  label("Year", 14, 24, 30, cid=4906), label("Month", 70, 24, 30, cid=4902),
                  label("Day", 150, 24, 25, cid=4904),
                  C("num", 4918, "", 12, 36, 45, 14), C("combo", 1627, "", 66, 36, 70, 150),
-                 C("edit", 4916, "", 66, 36, 0, 14), C("num", 4914, "", 148, 36, 30, 14),
+                 C("num", 4914, "", 148, 36, 30, 14),
                  label("Hour", 14, 58, 30, cid=4908), label("Minute", 60, 58, 30, cid=4910),
                  label("Second", 106, 58, 30, cid=4912),
                  C("num", 4920, "", 12, 70, 35, 14), C("num", 9222, "", 58, 70, 35, 14),
@@ -672,10 +667,6 @@ def hidden_reason(d, c):
         return "computes the page; clicked by the page's own commands and its Planet list"
     if did == 328 and cid == 1500:
         return "Go-2: clicked by Go"
-    if did == 398 and cid in (911, 921):
-        return "clicked by the month list and when the view opens"
-    if did == 393 and cid == 7356:
-        return "clicked by Show Path of Eclipse"
     if did == 376 and cid == 5007:
         return "no command"
     if did in CONVERSIONS + (344, 366) and cid == 2:

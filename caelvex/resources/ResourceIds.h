@@ -203,7 +203,6 @@
 
 // Controls of "Date-Time <> Julian Day Conversion" (354)
 #define IDC_JD_YEAR 1618
-#define IDC_JD_MONTH 1616
 #define IDC_JD_DAY 1614
 #define IDC_JD_HOUR 1620
 #define IDC_JD_MINUTE 1622
@@ -219,7 +218,6 @@
 
 // Controls of "Greenwich Date-Time -> Sidereal Conversion" (362)
 #define IDC_SIDEREAL_YEAR 4918
-#define IDC_SIDEREAL_MONTH 4916
 #define IDC_SIDEREAL_DAY 4914
 #define IDC_SIDEREAL_HOUR 4920
 #define IDC_SIDEREAL_MINUTE 9222
@@ -321,7 +319,6 @@
 #define IDC_PATH_KIND 7359
 #define IDC_PATH_OK 7351
 #define IDC_PATH_HELP 7352
-#define IDC_PATH_GO 7356
 
 // Controls of the Moon Data page (310)
 #define IDC_MOON_DATA_DAY 1206
@@ -385,7 +382,6 @@
 // Controls of "Lunar Calendar" (399)
 #define IDC_CALENDAR_HELP 7301
 #define IDC_CALENDAR_OK 7302
-#define IDC_CALENDAR_DAY 7305
 #define IDC_CALENDAR_YEAR 7306
 #define IDC_CALENDAR_GO 7307
 
@@ -617,10 +613,6 @@
 #define IDC_EQ_VIEW_FRAME 916
 #define IDC_EQ_VIEW_HELP 905
 #define IDC_EQ_VIEW_OK 906
-#define IDC_EQ_VIEW_DAY 909
-#define IDC_EQ_VIEW_YEAR 910
-#define IDC_EQ_VIEW_GO 911
-#define IDC_EQ_VIEW_FIND 921
 #define IDC_EQ_VIEW_COORDINATES 922
 
 // Controls of "Select Hour and View Options" (391) besides its date and hour
@@ -639,17 +631,13 @@
 #define IDC_EDITOR_MPC_HELP 7432
 
 // Controls of "Minor Planet Ephemeris" (344) besides its list and month combo
-#define IDC_MINOR_EPHEM_EQUINOX_LABEL 4000
-#define IDC_MINOR_EPHEM_EQUINOX 4001
 #define IDC_MINOR_EPHEM_GO 4004
 #define IDC_MINOR_EPHEM_DATE_GROUP 4005
 #define IDC_MINOR_EPHEM_DAY 4006
-#define IDC_MINOR_EPHEM_MONTH 4008
 #define IDC_MINOR_EPHEM_YEAR 4010
 #define IDC_MINOR_EPHEM_DAY_LABEL 4012
 #define IDC_MINOR_EPHEM_MONTH_LABEL 4014
 #define IDC_MINOR_EPHEM_YEAR_LABEL 4016
-#define IDC_MINOR_EPHEM_MONTH_NUMBER 4024
 #define IDC_MINOR_EPHEM_DAYS_LABEL 4034
 #define IDC_MINOR_EPHEM_DAYS 4046
 #define IDC_MINOR_EPHEM_HELP 4048

@@ -176,6 +176,7 @@ void ResetProgramState()
     RestoreSkyView(g_startRecords.sky);
     RestoreTextEditor(g_startRecords.textEditor);
     SetLunarCalendarMonthIndex(g_startRecords.moonPages.ComboBoxLunCalIndex);
+    KeepLunarCalendarShown(g_startRecords.moonPages.LunarCalendarYear, g_startRecords.moonPages.LunarCalendarMonth);
     SetGiantViewsMonthIndex(g_startRecords.moonPages.ComboBoxJupitersMoonsIndex);
     Pump(20);
     TakeMessageBoxes();

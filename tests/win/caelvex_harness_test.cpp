@@ -14,6 +14,7 @@
 #include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
+#include "LocationPages.h"
 #include "MainWindowSize.h"
 #include "MoonPages.h"
 #include "OrreryView.h"
@@ -342,17 +343,18 @@ TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
     HWND window = MainWindow();
     // Dates the views' "Go" can read.
     SetDlgItemTextA(Windows().hLunarCalendar, IDC_CALENDAR_YEAR, "2026");
-    SetDlgItemTextA(Windows().hLunarCalendar, IDC_CALENDAR_DAY, "9");
     SetDlgItemTextA(Windows().hSaturnsRings, IDC_RINGS_YEAR, "2026");
     SetDlgItemTextA(Windows().hSaturnsRings, IDC_RINGS_DAY, "4");
+    KeepLunarCalendarShown(0, 0);
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
-    EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_DAY), "9"); // no view open: no "Go" ran
+    EXPECT_EQ(MoonPages().LunarCalendarYear, 0); // no view open: no "Go" ran
 
     OpenView(View::LunarCalendar);
     OpenView(View::SaturnsRings);
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
-    // the calendar's "Go" shows its month from day 1
-    EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_DAY), "1");
+    // the calendar's "Go" shows the year typed and the month chosen
+    EXPECT_EQ(MoonPages().LunarCalendarYear, 2026);
+    EXPECT_EQ(MoonPages().LunarCalendarMonth, MoonPages().ComboBoxLunCalIndex + 1);
     CloseView(View::LunarCalendar);
     CloseView(View::SaturnsRings);
 }
@@ -745,7 +747,8 @@ TEST(MenuCommands, ConversionDialogsGetTodayOrAreEmptied)
     SendMessageA(window, WM_COMMAND, IDM_CONV_JULIAN_DAY, 0);
     EXPECT_TRUE(IsWindowVisible(Windows().hConTransJDCalendar));
     EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_YEAR), "2026");
-    EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_MONTH), "7");
+    EXPECT_EQ(ComboSelection(Windows().hConTransJDCalendar, IDC_CONVERSION_MONTH_LIST), 6);
+    EXPECT_EQ(LocationPages().ComboBox2XDateIndex, 6);
     EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_DAY), "4");
     EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_MINUTE), "0");
     EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_JULIAN_DAY), "");

@@ -317,7 +317,7 @@ TEST(Conversions, JulianDayBothWays)
     SetText(dialog, IDC_JD_SECOND, "24");
     ClickControl(dialog, IDC_JD_TO_JULIAN_DAY);
     EXPECT_EQ(ControlText(dialog, IDC_JD_JULIAN_DAY), "2436116.310000");
-    EXPECT_EQ(ControlText(dialog, IDC_JD_MONTH), "10");
+    EXPECT_EQ(LocationPages().ComboBox2XDateIndex, 9);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     SetText(dialog, IDC_JD_JULIAN_DAY, "2451545");

@@ -206,9 +206,9 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     EXPECT_TRUE(IsWindowVisible(Windows().hAsteroidEphem));
     EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_YEAR), "2026");
     EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAY), "4");
-    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_NUMBER), "7");
+    EXPECT_EQ(MinorPages().ComboBox9XXIndex, 6);
     EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAYS), "32");
-    EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_EQUINOX), "2000.0");
+    EXPECT_EQ(MinorPlanetState().input.EquinoxX, 2000.0);
     EXPECT_EQ(ComboSelection(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST), 6);
     EXPECT_EQ(Instant().UTC_YearX, 2026.0);
     EXPECT_EQ(Instant().UTC_MonthX, 7.0);

@@ -265,7 +265,8 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     Pump(100);
     EXPECT_TRUE(IsViewOpen(View::LunarCalendar));
     EXPECT_TRUE(IsWindowVisible(Windows().hLunarCalendar));
-    EXPECT_EQ(ControlText(Windows().hLunarCalendar, IDC_CALENDAR_DAY), "1");
+    EXPECT_EQ(::MoonPages().LunarCalendarYear, 2024);
+    EXPECT_EQ(::MoonPages().LunarCalendarMonth, 1);
     // Inside the grid: black; on a column line: white; the New Moon of the 11th: a black disk.
     SaveScreenshot(Windows().hLunarCalendar, "lunar_calendar");
     EXPECT_EQ(ScreenPixel(Windows().hLunarCalendar, 60, 60), RGB(0, 0, 0));

@@ -13,6 +13,7 @@
 #include "ResourceIds.h"
 #include "FittedDialogs.h"
 #include "ScreenScale.h"
+#include "SolarEclipsePathWin.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -398,7 +399,7 @@ TEST(ScreenScale, PicturesAreDrawnAtTheirDialogsScale)
                   {IDC_PATH_MINUTE, "25"}};
     for (const auto& field : fields)
         SetDlgItemTextA(path, field.id, field.text);
-    ClickControl(path, IDC_PATH_GO);
+    DrawSolarEclipsePath(path);
     Pump(300);
     const ClientPixels map = CaptureClient(path);
     // The sea at longitude -170, latitude -45 (map pixel 96, 233 at 96 DPI, clear of the graticule

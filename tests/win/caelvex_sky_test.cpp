@@ -357,8 +357,8 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_MONTH_LIST), 6);
     EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_STAR_LIST), 0);
     EXPECT_EQ(Sky().StarName, "Cancel");
-    EXPECT_EQ(ControlText(view, IDC_EQ_VIEW_YEAR), "2026");
-    EXPECT_EQ(ControlText(view, IDC_EQ_VIEW_DAY), "4");
+    EXPECT_EQ(SkyPages().SkyViewYear, 2026);
+    EXPECT_EQ(SkyPages().SkyViewDay, 4);
     SaveScreenshot(view, "ecliptic-equator-view");
 
     Command(view, IDC_EQ_VIEW_COORDINATES);  // no star chosen: nothing to show
@@ -379,6 +379,12 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
 
     SelectCombo(view, IDC_EQ_VIEW_MONTH_LIST, 0);
     EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 0);
+    // Opened on the 31st, a shorter month chosen: its chart, the day kept in it, no notice.
+    SetSkyViewDate(31, 2026);
+    SelectCombo(view, IDC_EQ_VIEW_MONTH_LIST, 1);
+    EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 1);
+    EXPECT_EQ(SkyPages().SkyViewDay, 28);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
 
     Command(view, IDC_EQ_VIEW_HELP);
     boxes = TakeMessageBoxes();

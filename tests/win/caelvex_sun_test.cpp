@@ -244,6 +244,11 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     EXPECT_EQ(ControlText(Windows().hSolarEclipsePath, IDC_PATH_KIND), "Total");
     EXPECT_TRUE(IsWindowVisible(Windows().hSolarEclipsePath));
     TakeMessageBoxes();
+    // Enter in the map's window is its default button's: OK closes the map.
+    SetForegroundWindow(Windows().hSolarEclipsePath);
+    Pump(50);
+    TypeKey(VK_RETURN);
+    EXPECT_FALSE(IsWindowVisible(Windows().hSolarEclipsePath));
     CloseTables(host, IDC_SUN_TABS_OK);
     EXPECT_FALSE(IsWindowVisible(Windows().hSolarEclipsePath));
 }

@@ -22,6 +22,12 @@ void SetLunarCalendarMonthIndex(int index)
     pages.ComboBoxLunCalIndex = index;
 }
 
+void KeepLunarCalendarShown(int year, int month)
+{
+    pages.LunarCalendarYear = year;
+    pages.LunarCalendarMonth = month;
+}
+
 void SetGiantViewsMonthIndex(int index)
 {
     pages.ComboBoxJupitersMoonsIndex = index;

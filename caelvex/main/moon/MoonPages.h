@@ -8,6 +8,8 @@
 struct MoonPagesState {
     int MoonRTSNumberofDays = 0, MoonPhaseNumberofDays = 0, MoonEphemNumberofDays = 0, MoonEclipseNumberofYears = 0;
     int ComboBoxLunCalIndex = 0;         // month of the Lunar Calendar (0: January)
+    int LunarCalendarYear = 0;           // the month the Lunar Calendar shows, from its first day
+    int LunarCalendarMonth = 0;          // (1: January; 0: none drawn yet)
     int ComboBoxJupitersMoonsIndex = 0;  // month of the Libration, moons and rings dialogs
     MoonDataTexts place{};               // the Moon's place the Moon Data page last computed
 };
@@ -17,5 +19,7 @@ const MoonPagesState& MoonPages();
 // The counts at their reset values: 31 days, 12 years.
 void ResetMoonPageCounts();
 void SetLunarCalendarMonthIndex(int index);
+// The month the Lunar Calendar has drawn.
+void KeepLunarCalendarShown(int year, int month);
 void SetGiantViewsMonthIndex(int index);
 void KeepMoonDataPlace(const MoonDataTexts& place);

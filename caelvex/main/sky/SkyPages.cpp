@@ -1,5 +1,7 @@
 #include "SkyPages.h"
 
+#include "DateRules.h"
+
 namespace {
 SkyPagesState pages;
 }
@@ -27,4 +29,17 @@ void SetSkyViewMonthChoice(int index)
 void SetSkyViewStarIndex(int index)
 {
     pages.ComboBox9ZX1Index = index;
+}
+
+void SetSkyViewDate(int day, int year)
+{
+    pages.SkyViewDay = day;
+    pages.SkyViewYear = year;
+}
+
+void KeepSkyViewDayInMonth()
+{
+    const int length = DaysInMonth(pages.ComboBox9ZXIndex + 1, pages.SkyViewYear);
+    if (length > 0 && pages.SkyViewDay > length)
+        pages.SkyViewDay = length;
 }

@@ -154,7 +154,6 @@ void ResetOwnDialogControls(HWND dialog)
 
     // "Date-Time <> Julian Day Conversion"
     SetDlgItemTextA(dialog, IDC_JD_YEAR, start.year.c_str());
-    SetDlgItemTextA(dialog, IDC_JD_MONTH, start.month.c_str());
     SetDlgItemTextA(dialog, IDC_JD_DAY, start.day.c_str());
     SetDlgItemTextA(dialog, IDC_JD_HOUR, "0");
     SetDlgItemTextA(dialog, IDC_JD_MINUTE, "0");

@@ -266,7 +266,7 @@ const ViewDateFields kEclipticViewDate = {&ProgramWindows::hEclipticProjection, 
 const ViewDateFields kJupitersMoonsDate = {&ProgramWindows::hJupitersMoons, SetGiantViewsMonthIndex,
                                            IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR};
 const ViewDateFields kLunarCalendarDate = {&ProgramWindows::hLunarCalendar, SetLunarCalendarMonthIndex,
-                                           IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, IDC_CALENDAR_DAY, 0};
+                                           IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, 0, 0};
 const ViewDateFields kSaturnsMoonsDate = {&ProgramWindows::hSaturnsMoons, SetGiantViewsMonthIndex,
                                           IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR};
 const ViewDateFields kLunarLibrationDate = {&ProgramWindows::hLunarLibration, SetGiantViewsMonthIndex,
@@ -339,11 +339,10 @@ void ShowActiveRefreshFocus(HWND dialog)
 }
 
 // ---- conversions ---------------------------------------------------------------------------------------
-void DateConversion(HWND dialog, int yearEdit, int monthEdit, int dayEdit, const int timeEdits[3], bool emptyJulian)
+void DateConversion(HWND dialog, int yearEdit, int dayEdit, const int timeEdits[3], bool emptyJulian)
 {
     const UtcTime date = SimulatedDateIntoPendingDate();
     SetNumberText(dialog, yearEdit, date.year);
-    SetNumberText(dialog, monthEdit, date.month);
     SetNumberText(dialog, dayEdit, date.day);
     SetConversionMonthIndex(date.month - 1);
     SelectComboEntry(dialog, IDC_CONVERSION_MONTH_LIST, date.month - 1);
@@ -467,14 +466,13 @@ void ShowOffset(HWND)
 void ShowJulianDayConversion(HWND)
 {
     const int times[3] = {IDC_JD_HOUR, IDC_JD_MINUTE, IDC_JD_SECOND};
-    DateConversion(MakeDialog(&ProgramWindows::hConTransJDCalendar), IDC_JD_YEAR, IDC_JD_MONTH, IDC_JD_DAY, times,
-                   true);
+    DateConversion(MakeDialog(&ProgramWindows::hConTransJDCalendar), IDC_JD_YEAR, IDC_JD_DAY, times, true);
 }
 
 void ShowSiderealConversion(HWND)
 {
     const int times[3] = {IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE, IDC_SIDEREAL_SECOND};
-    DateConversion(MakeDialog(&ProgramWindows::hConTransSiderealDateTime), IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH,
+    DateConversion(MakeDialog(&ProgramWindows::hConTransSiderealDateTime), IDC_SIDEREAL_YEAR,
                    IDC_SIDEREAL_DAY, times, false);
 }
 

@@ -230,13 +230,13 @@ namespace {
 
 // ---- Date and time conversions (354, 362) -------------------------------------------------------
 
+// The month is the month list's choice, kept in LocationPages().
 struct DateTimeEdits {
-    int year, month, day, hour, minute, second;
+    int year, day, hour, minute, second;
 };
-const DateTimeEdits kJulianDayEdits = {IDC_JD_YEAR, IDC_JD_MONTH,  IDC_JD_DAY,
-                                       IDC_JD_HOUR, IDC_JD_MINUTE, IDC_JD_SECOND};
-const DateTimeEdits kSiderealEdits = {IDC_SIDEREAL_YEAR, IDC_SIDEREAL_MONTH,  IDC_SIDEREAL_DAY,
-                                      IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE, IDC_SIDEREAL_SECOND};
+const DateTimeEdits kJulianDayEdits = {IDC_JD_YEAR, IDC_JD_DAY, IDC_JD_HOUR, IDC_JD_MINUTE, IDC_JD_SECOND};
+const DateTimeEdits kSiderealEdits = {IDC_SIDEREAL_YEAR, IDC_SIDEREAL_DAY, IDC_SIDEREAL_HOUR, IDC_SIDEREAL_MINUTE,
+                                      IDC_SIDEREAL_SECOND};
 
 // Reads and checks a date and time. Bad fields give one message and false; nothing is changed.
 bool ReadCheckedDateTime(HWND dialog, const DateTimeEdits& edits, DateTimeFields* fields)
@@ -246,10 +246,7 @@ bool ReadCheckedDateTime(HWND dialog, const DateTimeEdits& edits, DateTimeFields
                                  FieldText(dialog, edits.hour), FieldText(dialog, edits.minute),
                                  FieldText(dialog, edits.second)};
     const DateTimeIds ids = {edits.year, edits.day, edits.hour, edits.minute, edits.second};
-    if (ReportFieldProblems(dialog, CheckDateTimeTexts(month, texts, ids, fields)))
-        return false;
-    SetFieldInt(dialog, edits.month, month);
-    return true;
+    return !ReportFieldProblems(dialog, CheckDateTimeTexts(month, texts, ids, fields));
 }
 
 INT_PTR OnConvertToJulianDay(HWND dialog)
@@ -274,7 +271,6 @@ INT_PTR OnConvertToCalendarDate(HWND dialog)
     SetField(dialog, IDC_JD_YEAR, texts.year);
     SendDlgItemMessageA(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, texts.monthIndex, 0);
     SetConversionMonthIndex(texts.monthIndex);
-    SetField(dialog, IDC_JD_MONTH, texts.month);
     SetField(dialog, IDC_JD_DAY, texts.day);
     SetField(dialog, IDC_JD_HOUR, texts.hour);
     SetField(dialog, IDC_JD_MINUTE, texts.minute);

@@ -3,12 +3,10 @@
 #include "MinorPages.h"
 #include "MinorPlanetCommands.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "DialogFields.h"
-#include "FormatNumber.h"
 #include "LoadedMinorPlanet.h"
 #include "Scene.h"
 #include "WindowHandles.h"
@@ -53,12 +51,6 @@ void Help(HWND owner, const char* text, const char* caption)
     CaelvexMessageBox(owner, text, caption, MB_OK | MB_ICONINFORMATION);
 }
 
-// A field read as a leading signed decimal integer (at most 9 characters; 0 when none).
-int ReadInteger(HWND dialog, int id)
-{
-    return static_cast<int>(std::strtol(FieldText(dialog, id).substr(0, 9).c_str(), nullptr, 10));
-}
-
 // The days an ephemeris lists after its first date.
 const FieldRange kEphemerisDays = {"Number of Days", 1, 365, true};
 
@@ -69,9 +61,6 @@ void ComputeEphemeris(HWND dialog, int month)
     if (!ReadTableEntry(dialog, month, IDC_MINOR_EPHEM_DAY, IDC_MINOR_EPHEM_YEAR, IDC_MINOR_EPHEM_DAYS,
                         kEphemerisDays, &start))
         return;
-    // At most 15 characters: the equinox is a year.
-    SetDlgItemTextA(dialog, IDC_MINOR_EPHEM_EQUINOX,
-                    FormatNumber(MinorPlanetState().input.EquinoxX, FixedNotation, 1).substr(0, 15).c_str());
     SetFocus(GetDlgItem(dialog, IDC_MINOR_EPHEM_GO));
 
     // The list is filled once: the title rows with the dated rows, or the title rows alone before
@@ -123,9 +112,8 @@ INT_PTR OnEphemeris()
     SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
     SetFieldInt(dialog, IDC_MINOR_EPHEM_YEAR, today.year);
     SetFieldInt(dialog, IDC_MINOR_EPHEM_DAY, today.day);
-    SetFieldInt(dialog, IDC_MINOR_EPHEM_MONTH_NUMBER, today.month);
     SetDlgItemTextA(dialog, IDC_MINOR_EPHEM_DAYS, "32");
-    ComputeEphemeris(dialog, ReadInteger(dialog, IDC_MINOR_EPHEM_MONTH_NUMBER));
+    ComputeEphemeris(dialog, today.month);
     return FALSE;
 }
 

@@ -403,7 +403,7 @@ INT_PTR LunarCalendarGo(HWND dialog)
     if (!ReadTableEntry(dialog, month, 0, IDC_CALENDAR_YEAR, 0, kYearsCount, &start))
         return TRUE;
     const int year = start.year;
-    SetField(dialog, IDC_CALENDAR_DAY, "1");
+    KeepLunarCalendarShown(year, month);
     const LunarCalendarMonth calendar =
         ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(1, month, year) : 0);
     const LunarDrawing drawing = LunarCalendarDrawing(calendar);

@@ -155,16 +155,11 @@ INT_PTR EclipticViewCommands(HWND dialog, WPARAM wParam, LPARAM)
 
 namespace {
 
+// Draws the chart of the month chosen; the day the view was opened on stays within that month.
 INT_PTR SkyGo(HWND dialog)
 {
-    static const FieldRange kNoCount = {"", 0, 0, true};
-    TableStart typed{};
-    if (!ReadTableEntry(dialog, SkyPages().ComboBox9ZXIndex + 1, IDC_EQ_VIEW_DAY, IDC_EQ_VIEW_YEAR, 0, kNoCount, &typed))
-        return TRUE;
+    KeepSkyViewDayInMonth();
     Sky_View(Windows().hSkyView, nullptr);
-    const int year = CheckYearRange(dialog, IDC_EQ_VIEW_YEAR);
-    const int month = SkyPages().ComboBox9ZXIndex + 1;
-    CheckDayOfMonth(dialog, IDC_EQ_VIEW_DAY, ReadField(dialog, IDC_EQ_VIEW_DAY), month, year);
     ShowWindow(dialog, SW_SHOW);
     return TRUE;
 }
@@ -176,9 +171,7 @@ INT_PTR SkyMonthChange(HWND dialog, WPARAM wParam, LPARAM lParam)
     SetSkyViewMonthChoice(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
     if (SkyPages().ComboBox9ZXIndexChange != SkyPages().ComboBox9ZXIndex) {
         SetSkyViewMonthIndex(SkyPages().ComboBox9ZXIndexChange);
-        FocusAsAClickDoes(dialog, IDC_EQ_VIEW_GO);
         SkyGo(dialog);
-        Sky_View(Windows().hSkyView, nullptr);
     }
     return TRUE;
 }
@@ -223,12 +216,6 @@ INT_PTR SkyViewCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
     switch (id) {
     case IDC_EQ_VIEW_MONTH_LIST:
         return SkyMonthChange(dialog, wParam, lParam);
-    case IDC_EQ_VIEW_GO:
-        return SkyGo(dialog);
-    case IDC_EQ_VIEW_FIND:
-        FocusAsAClickDoes(dialog, IDC_EQ_VIEW_GO);
-        SkyGo(dialog);
-        return FALSE;
     case IDC_EQ_VIEW_STAR_LIST:
         return SkyStarChange(wParam, lParam);
     case IDC_EQ_VIEW_COORDINATES:
@@ -256,15 +243,8 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     const UtcTime today = SimulatedDateNow();
     SetSkyViewMonthIndex(today.month - 1);
     SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
-    SetNumber(view, IDC_EQ_VIEW_YEAR, today.year);
-    SetNumber(view, IDC_EQ_VIEW_DAY, today.day);
-    ShowWindow(view, SW_SHOW);
-    Sky_View(view, nullptr);
-    // As its "Find" does, which runs its "Go".
-    FocusAsAClickDoes(view, IDC_EQ_VIEW_FIND);
-    FocusAsAClickDoes(view, IDC_EQ_VIEW_GO);
-    if (view)
-        SkyGo(view);
+    SetSkyViewDate(today.day, today.year);
+    SkyGo(view);
     return TRUE;
 }
 

@@ -128,10 +128,8 @@ INT_PTR ShowPathOfEclipse(HWND page)
     SetDlgItemTextA(path, IDC_PATH_MINUTE, fields.minute.c_str());
     SetDlgItemTextA(path, IDC_PATH_KIND, fields.kind.c_str());
     SetSelectedEclipseRows(4, stopIndex);
-    if (path) {
-        FocusAsAClickDoes(path, IDC_PATH_GO);
+    if (path)
         DrawSolarEclipsePath(path);
-    }
     return FALSE;
 }
 
@@ -232,8 +230,6 @@ INT_PTR SunDataCommands(HWND page, WPARAM wParam, LPARAM)
 INT_PTR SolarEclipsePathCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     switch (LOWORD(wParam)) {
-    case IDC_PATH_GO:
-        return DrawSolarEclipsePath(dialog);
     case IDC_PATH_OK:
         return CloseSolarEclipsePath(dialog);
     case IDC_PATH_HELP:
