@@ -5,7 +5,8 @@
 
 Writes caelvex/resources/bitmaps/bitmap140.bmp (the Ecliptic View's chart), bitmap141.bmp to
 bitmap152.bmp (the monthly charts of the Ecliptic - Equator View, January to December) and
-bitmap1141.bmp to bitmap1152.bmp (the same at twice the size), and
+bitmap1140.bmp to bitmap1152.bmp (the Ecliptic View's chart and the monthly charts at twice the
+size), and
 caelvex/main/sky/EclipticChartNames.cpp, the names of bitmap 140 with their places. With
 --check nothing is written: the pictures are drawn in memory and compared byte for byte with the
 committed files (exit status 0 when every file is identical, 1 when one differs or is missing,
@@ -20,7 +21,8 @@ Every chart is drawn for the equinox of 2025.0: the catalogue's J2000.0 position
 (IAU 1976 precession angles) and the ecliptic is that of 2025.0 (mean obliquity), so that the
 apparent places of date that the program marks on the charts fall on their stars nowadays.
 
-Bitmap 140, 750 x 250 pixels, 24 bits per pixel, without the names of its stars and constellations
+Bitmap 140, 750 x 250 pixels, 24 bits per pixel (bitmap 1140 the same at twice the size, 1500 x
+500, 8 bits per pixel, for screens scaled above 100%), without the names of its stars and constellations
 (EclipticChartNames.cpp lists them, where they belong, for the view to write): right ascension
 from 24 h at the left to 0 h at
 the right and declination about +40 to -40 degrees, framed from x = 74 to 722 and y = 14 to 206.
@@ -280,6 +282,9 @@ class ZoomedCanvas:
             for x in range(x0, x1 + 1):
                 self.set(x, y, c)
 
+    def rect(self, x0, y0, x1, y1, c):
+        Canvas.rect(self, x0, y0, x1, y1, c)
+
     def line(self, x0, y0, x1, y1, c):
         self.base.clip = self.clip
         self.base.line(x0, y0, x1, y1, c)
@@ -466,8 +471,9 @@ def star_radius_140(v):
     return 0.0
 
 
-def chart_140(stars, figures):
-    cv = Canvas(750, 250, C140["margin"])
+def chart_140(stars, figures, k=1):
+    """The Ecliptic View's chart; k = 2 also draws it at twice the size (the canvas's big picture)."""
+    cv = Canvas(750, 250, C140["margin"]) if k == 1 else ZoomedCanvas(750, 250, C140["margin"], k)
     x0, y0, x1, y1 = FRAME
     cv.fill_rect(x0, y0, x1, y1, C140["field"])
     inside = lambda x, y: x0 < x < x1 and y0 < y < y1
@@ -821,7 +827,9 @@ def pictures(data_dir):
     stars, figures = load_sky(data_dir)
     chart = chart_140(stars, figures)
     out = {os.path.join(OUT, "bitmap140.bmp"): bmp_24(chart),
-           NAMES: names_source(chart.names).encode()}
+           NAMES: names_source(chart.names).encode(),
+           # At twice the size, for screens scaled above 100%.
+           os.path.join(OUT, "bitmap%d.bmp" % (DOUBLE_SIZE_OFFSET + 140)): bmp_8_rle(chart_140(stars, figures, 2).big)}
     for month in range(1, 13):
         cv = chart_month(month, stars, figures)
         out[os.path.join(OUT, "bitmap%d.bmp" % (140 + month))] = bmp_24(cv) if month == 8 else bmp_8_rle(cv)

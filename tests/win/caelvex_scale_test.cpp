@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EclipticChartNames.h"
 #include "ResourceIds.h"
 #include "FittedDialogs.h"
 #include "ScreenScale.h"
@@ -411,6 +412,80 @@ TEST(ScreenScale, PicturesAreDrawnAtTheirDialogsScale)
     std::printf("eclipse-path map: %s\n", Describe(land).c_str());
     EXPECT_GE(land.right - land.left, (575 - 83) * scale - 3);
     SendMessageA(path, WM_COMMAND, MAKEWPARAM(IDC_PATH_OK, BN_CLICKED), 0);
+    TakeMessageBoxes();
+}
+
+// The illustration and the eclipse-path map stay within the places their dialogs give them (a
+// dialog's layout grows with its font, in whole pixels of its base units, not exactly with the
+// screen's scale): the picture above the text below it, the map's sea within its frame above the
+// date fields.
+TEST(ScreenScale, TheIllustrationAndTheMapStayInTheirPlaces)
+{
+    MainWindow();
+    MenuCommand(IDM_HELP_ILLUSTRATIONS);
+    HWND illustrations = Windows().hTabsQ;
+    ASSERT_TRUE(illustrations);
+    const RECT picture = ControlArea(illustrations, IDC_ILLUSTRATION_PICTURE);
+    const RECT text = ControlArea(illustrations, IDC_ILLUSTRATION_TEXT);
+    std::printf("illustration %s, text %s, client %s\n", Describe(picture).c_str(), Describe(text).c_str(),
+                Describe(ClientArea(illustrations)).c_str());
+    EXPECT_LE(picture.bottom, text.top) << Describe(picture) << " over the text at " << text.top;
+    EXPECT_TRUE(Inside(picture, ClientArea(illustrations))) << Describe(picture);
+    SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+
+    HWND path = ShowDialog(&ProgramWindows::hSolarEclipsePath);
+    ASSERT_TRUE(path && IsWindowVisible(path));
+    const struct {
+        int id;
+        const char* text;
+    } fields[] = {{IDC_PATH_YEAR, "2017"}, {IDC_PATH_MONTH, "8"}, {IDC_PATH_DAY, "21"}, {IDC_PATH_HOUR, "18"},
+                  {IDC_PATH_MINUTE, "25"}};
+    for (const auto& field : fields)
+        SetDlgItemTextA(path, field.id, field.text);
+    DrawSolarEclipsePath(path);
+    Pump(300);
+    const ClientPixels map = CaptureClient(path);
+    const double scale = DialogPictureScale(path);
+    const unsigned sea = map.At(static_cast<int>(96 * scale), static_cast<int>(233 * scale));
+    const RECT seaBox = BoxOfColour(map, ClientArea(path), sea);
+    RECT frame = ControlArea(path, IDC_PATH_MAP);
+    const RECT year = ControlArea(path, IDC_PATH_YEAR);
+    std::printf("eclipse-path sea %s in frame %s, year field %s\n", Describe(seaBox).c_str(), Describe(frame).c_str(),
+                Describe(year).c_str());
+    EXPECT_TRUE(Inside(seaBox, frame)) << Describe(seaBox) << " frame " << Describe(frame);
+    // The fields' labels stand above the fields, 10 dialog units: the sea ends above them.
+    EXPECT_LT(seaBox.bottom, year.top - (year.bottom - year.top)) << Describe(seaBox);
+    SendMessageA(path, WM_COMMAND, MAKEWPARAM(IDC_PATH_OK, BN_CLICKED), 0);
+    TakeMessageBoxes();
+}
+
+// The Ecliptic View's chart at the scale: the names of the constellations (always written, in
+// their brown) are drawn with the chart's pixel font at the picture's scale, each font pixel a
+// square of the scale, so they cover the scale squared times the pixels they cover at 100 %
+// (counted from the font's glyph table), give or take the rounding of the squares' edges.
+TEST(ScreenScale, TheEclipticViewsNamesAreDrawnAtTheScale)
+{
+    MainWindow();
+    MenuCommand(IDM_DIALOGS_ECLIPTIC_VIEW);
+    HWND ecliptic = Windows().hEclipticProjection;
+    ASSERT_TRUE(ecliptic);
+    Pump(300);
+    const double scale = DialogPictureScale(ecliptic);
+    const ClientPixels shot = CaptureClient(ecliptic);
+    const unsigned brown = 0x8C5A28;
+    const RECT chart = {0, 0, static_cast<LONG>(750 * scale), static_cast<LONG>(250 * scale)};
+    long shown = 0;
+    for (int y = 0; y < std::min<int>(shot.height, chart.bottom); ++y)
+        for (int x = 0; x < std::min<int>(shot.width, chart.right); ++x)
+            shown += shot.At(x, y) == brown;
+    long atFullSize = 0;
+    for (int k = 0; k < kEclipticChartNameCount; ++k)
+        if (kEclipticChartNames[k].star.radius < 0 && kEclipticChartNames[k].red == 140)
+            atFullSize += static_cast<long>(ChartTextPixels(kEclipticChartNames[k].text, 0, 0).size());
+    std::printf("Ecliptic View at %.3f: %ld brown pixels, %ld at 100%%\n", scale, shown, atFullSize);
+    EXPECT_GT(shown, 0.85 * atFullSize * scale * scale);
+    EXPECT_LT(shown, 1.15 * atFullSize * scale * scale);
+    SendMessageA(ecliptic, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     TakeMessageBoxes();
 }
 

@@ -1,5 +1,6 @@
 #include "FittedDialogs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -9,8 +10,9 @@
 
 namespace {
 
-// The dialog's window property holding its font's share of the template's, in 1/1000.
-const char kFontShareProperty[] = "CaelvexDialogFontShare";
+// The dialog's window property holding its picture scale, in 1/65536.
+const char kPictureScaleProperty[] = "CaelvexDialogPictureScale";
+const double kPictureScaleUnit = 65536.0;
 const int kSmallestPoints = 6;
 
 // The parts of an extended dialog template the fit reads and changes.
@@ -65,9 +67,9 @@ bool ReadTemplateFont(const BYTE* data, std::size_t size, TemplateFont* font)
     return true;
 }
 
-// The dialog's outer size in pixels with its font at `points` at `dpi`: its dialog units through
-// the font's base units (average character width and height, as the dialog manager takes them).
-SIZE DialogSizeAt(const TemplateFont& font, int points, UINT dpi)
+// The pixels of 4 horizontal and 8 vertical dialog units with the template's face at `points` at
+// `dpi`: the font's average character width and height, as the dialog manager takes them.
+SIZE BaseUnitsAt(const TemplateFont& font, int points, UINT dpi)
 {
     HDC screen = GetDC(nullptr);
     HFONT made = CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
@@ -80,10 +82,35 @@ SIZE DialogSizeAt(const TemplateFont& font, int points, UINT dpi)
     SelectObject(screen, old);
     DeleteObject(made);
     ReleaseDC(nullptr, screen);
-    const int baseX = (letters.cx / 26 + 1) / 2, baseY = metrics.tmHeight;
-    RECT box = {0, 0, MulDiv(font.cx, baseX, 4), MulDiv(font.cy, baseY, 8)};
+    return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+// The dialog's outer size in pixels with its font at `points` at `dpi`.
+SIZE DialogSizeAt(const TemplateFont& font, int points, UINT dpi)
+{
+    const SIZE base = BaseUnitsAt(font, points, dpi);
+    RECT box = {0, 0, MulDiv(font.cx, base.cx, 4), MulDiv(font.cy, base.cy, 8)};
     AdjustWindowRectEx(&box, font.style, FALSE, font.exStyle);
     return {box.right - box.left, box.bottom - box.top};
+}
+
+// How much larger the dialog's layout is with its font at `points` at `dpi` than the template's at
+// 96 DPI: the smaller of the two directions' growth (dialog units grow with the font's width and
+// height, in steps of whole pixels, not with the screen's scale), so that a picture laid out in
+// 96-DPI pixels and drawn at it stays within the place the template gives it. 1 for the
+// template's font at 96 DPI.
+double LayoutScale(const TemplateFont& font, int points, UINT dpi)
+{
+    const SIZE base = BaseUnitsAt(font, font.points, kBaseDpi), now = BaseUnitsAt(font, points, dpi);
+    if (base.cx <= 0 || base.cy <= 0 || now.cx <= 0 || now.cy <= 0)
+        return PictureScale(dpi) * points / font.points;
+    return std::min(static_cast<double>(now.cx) / base.cx, static_cast<double>(now.cy) / base.cy);
+}
+
+void SetPictureScale(HWND dialog, double scale)
+{
+    SetPropA(dialog, kPictureScaleProperty,
+             reinterpret_cast<HANDLE>(static_cast<INT_PTR>(scale * kPictureScaleUnit + 0.5)));
 }
 
 ScreenBox BoxOf(const RECT& rect)
@@ -131,8 +158,12 @@ HWND MakeFittedDialog(HINSTANCE instance, int templateId, HWND owner, HWND paren
     TemplateFont font;
     const bool read = data && ReadTemplateFont(data, size, &font);
     const int points = read && font.pointsAt != 0 ? FittingPoints(font, owner) : font.points;
-    if (!read || (points == font.points && !parent))
-        return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+    if (!read || (points == font.points && !parent)) {
+        HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+        if (dialog && read && font.pointsAt != 0)
+            SetPictureScale(dialog, LayoutScale(font, points, WindowDpi(dialog)));
+        return dialog;
+    }
     std::vector<BYTE> fitted(data, data + size);
     if (points != font.points) {
         const WORD smaller = static_cast<WORD>(points);
@@ -144,9 +175,8 @@ HWND MakeFittedDialog(HINSTANCE instance, int templateId, HWND owner, HWND paren
     }
     HWND dialog = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(fitted.data()),
                                              parent ? parent : owner, procedure, parameter);
-    if (dialog && points != font.points)
-        SetPropA(dialog, kFontShareProperty,
-                 reinterpret_cast<HANDLE>(static_cast<INT_PTR>(MulDiv(points, 1000, font.points))));
+    if (dialog && font.pointsAt != 0)
+        SetPictureScale(dialog, LayoutScale(font, points, WindowDpi(dialog)));
     return dialog;
 }
 
@@ -191,6 +221,6 @@ HBITMAP LoadDialogPicture(HWND dialog, int bitmapId, int width, int height)
 
 double DialogPictureScale(HWND dialog)
 {
-    const INT_PTR share = reinterpret_cast<INT_PTR>(GetPropA(dialog, kFontShareProperty));
-    return PictureScale(WindowDpi(dialog)) * (share > 0 ? share / 1000.0 : 1.0);
+    const INT_PTR scale = reinterpret_cast<INT_PTR>(GetPropA(dialog, kPictureScaleProperty));
+    return scale > 0 ? scale / kPictureScaleUnit : PictureScale(WindowDpi(dialog));
 }

@@ -17,8 +17,10 @@ HWND CreateFittedDialog(HINSTANCE instance, int templateId, HWND owner, DLGPROC 
 HWND CreateFittedChildDialog(HINSTANCE instance, int templateId, HWND owner, HWND parent, DLGPROC procedure,
                              LPARAM parameter);
 
-// The factor a picture laid out in 96-DPI pixels is drawn at in the dialog: the screen's scale
-// times the fitted font's share of the template's (1 at 96 DPI in a dialog made at its own font).
+// The factor a picture laid out in 96-DPI pixels is drawn at in the dialog: as much as the dialog's
+// layout grew from the template's at 96 DPI with its font at the screen's scale (and fitted), the
+// smaller of its growth across and down, so the picture stays within its place (1 at 96 DPI in a
+// dialog made at its own font; the screen's scale for a window not made as a fitted dialog).
 double DialogPictureScale(HWND dialog);
 
 // The source a picture of the program (bitmap bitmapId, width x height at 96 DPI) is drawn from in

@@ -136,13 +136,23 @@ void ReserveMarkDiscs(ChartLabels* labels, const EclipticViewMarks& marks)
         large(p.moonRA, p.moonDec);
 }
 
-// The chart's names in its pixel font, each at the place the labels give it.
+// The chart's names in its pixel font, each at the place the labels give it. Each run of a row's
+// pixels is filled as a rectangle, so that in a scaled drawing a font pixel is a square of the scale
+// (as the chart's own letters are in its twice-size picture).
 void WriteEclipticChartNames(HDC dc, ChartLabels* labels)
 {
     for (const PlacedChartName& placed : PlaceEclipticChartNames(labels)) {
-        const COLORREF colour = RGB(placed.name->red, placed.name->green, placed.name->blue);
-        for (const ChartPixel& pixel : ChartTextPixels(placed.name->text, placed.x, placed.y))
-            SetPixelV(dc, pixel.x, pixel.y, colour);
+        HBRUSH brush = CreateSolidBrush(RGB(placed.name->red, placed.name->green, placed.name->blue));
+        const std::vector<ChartPixel> pixels = ChartTextPixels(placed.name->text, placed.x, placed.y);
+        for (std::size_t k = 0; k < pixels.size();) {
+            std::size_t end = k + 1;
+            while (end < pixels.size() && pixels[end].y == pixels[k].y && pixels[end].x == pixels[end - 1].x + 1)
+                ++end;
+            const RECT run = {pixels[k].x, pixels[k].y, pixels[end - 1].x + 1, pixels[k].y + 1};
+            FillRect(dc, &run, brush);
+            k = end;
+        }
+        DeleteObject(brush);
     }
 }
 
