@@ -38,7 +38,7 @@ DIALOG_NAMES, CONTROL_NAMES = read_resource_names(RESOURCE_IDS)
 # Values that several controls of different dialogs share: the name each dialog uses.
 SHARED_VALUE_NAMES = {
     (300, 1802): "IDC_SELECT_MERCURY", (300, 1832): "IDC_SELECT_NEPTUNE_PATH",
-    (301, 155): "IDC_ECLIPTIC_FRAME", (318, 155): "IDC_QUARTERLY_FRAME", (386, 155): "IDC_LUNAR_PHASES_PICTURE",
+    (386, 155): "IDC_LUNAR_PHASES_PICTURE",
     (387, 155): "IDC_LIBRATION_PICTURE", (390, 155): "IDC_ILLUSTRATION_PICTURE", (393, 155): "IDC_PATH_MAP",
 }
 WINDOWS_CONTROL_NAMES = {-1: "-1", 1: "IDOK", 2: "IDCANCEL"}
@@ -278,9 +278,7 @@ def dialogs():
                          day=3410, count=3426, ok_cancel=False))
     ds.append(table_page(318, "Quarterly Phases of the Moon", "Quarterly phases of the Moon", 5420, 5400,
                          5442, 5428,
-                         extra=[C("button", 5431, "Lunar Phases", 250, 15, 60, 16),
-                                C("button", 658, "OK", OUT, 280, 50, 14),
-                                C("frame", 155, "", OUT, 20, 250, 250)]))
+                         extra=[C("button", 5431, "Lunar Phases", 250, 15, 60, 16)]))
     ds.append(table_page(320, "Lunar Eclipse Table", "Lunar eclipse table", 3320, 3300, 3332, 3330, count=3328, count_labels=("Number", "of Years")))
     ds.append(table_page(324, "Earth Equinox and Solstice Table", "Equinox and solstice table", 3520, 3500,
                          3532, 3530, month_combo=False, count=3528, count_labels=("Number", "of Years"),
@@ -353,7 +351,7 @@ def dialogs():
 
     # ---- View dialogs --------------------------------------------------------------------------
     ds.append(D(301, "Ecliptic View", 520, 230,
-                [C("picture", 7130, "", 5, 5, 500, 154), C("frame", 155, "", 620, 5, 20, 20)] +
+                [C("picture", 7130, "", 5, 5, 500, 154)] +
                 date_row(10, 165, 7110, 7113, 7108) +
                 [C("default", 7112, "Go", 160, 176, 40, 16),
                  C("check", 7114, "Sun", 220, 168, 50, 10), C("check", 7116, "Moon", 220, 181, 50, 10),
@@ -490,8 +488,7 @@ def dialogs():
                  C("button", 6018, "Save Orbital Elements As...", 162, 228, 120, 18),
                  C("button", 6014, "Close File", 300, 228, 60, 18),
                  C("button", 5002, "?", 380, 228, 40, 18),
-                 C("button", 7432, "How to Get Data from the Minor Planet Center", 30, 252, 180, 18),
-                 C("button", 5007, "Hidden File", 2100, 310, 60, 18)],
+                 C("button", 7432, "How to Get Data from the Minor Planet Center", 30, 252, 180, 18)],
                 "minor planet text editor", x=0, y=0))
 
     ds.append(D(344, "Minor Planet Ephemeris", 480, 265,
@@ -531,12 +528,6 @@ def dialogs():
                  label("Choose Location", 12, 85, 70, cid=1576), label("    From a List", 12, 95, 70, cid=1578),
                  C("combo", 1580, "", 85, 88, 110, 160),
                  C("default", 1562, "&OK", 60, 155, 50, 16), C("button", 1558, "?", 120, 155, 30, 16),
-                 C("group", 1584, "North or South", 260, 5, 90, 40),
-                 C("radio", 1590, "North", 268, 17, 40, 10, "WS_GROUP"), C("radio", 1591, "South", 268, 30, 40, 10),
-                 C("group", 1582, " East or West", 260, 50, 90, 40),
-                 C("radio", 1586, "East", 268, 62, 40, 10, "WS_GROUP"), C("radio", 1587, "West", 268, 75, 40, 10),
-                 C("combo", 1592, "", 260, 100, 40, 60), C("combo", 1593, "", 310, 100, 40, 60),
-                 C("button", 1597, "Your_Location", 260, 125, 60, 14),
                  C("button", 2, "Cancel", 300, 170, 0, 0)],
                 "observer location dialogs"))
 
@@ -661,20 +652,14 @@ def hidden_reason(d, c):
         return "builds the tabs; clicked by the Tables menu command"
     if did in (378, 380, 382) and cid == 1:
         return "shared OK; the window's visible OK closes it"
-    if did in DATA_PAGES + TABLE_PAGES and cid in (1, 2, 658):
+    if did in DATA_PAGES + TABLE_PAGES and cid in (1, 2):
         return "shared OK/Cancel of a page; its window's visible OK closes it, Esc cancels"
     if did in DATA_PAGES and cid in (1198, 1226, 4826, 4830):
         return "computes the page; clicked by the page's own commands and its Planet list"
     if did == 328 and cid == 1500:
         return "Go-2: clicked by Go"
-    if did == 376 and cid == 5007:
-        return "no command"
     if did in CONVERSIONS + (344, 366) and cid == 2:
         return "Cancel of size 0: Esc and the close box send it"
-    if did == 366 and cid in (1586, 1587, 1590, 1591):
-        return "hemisphere flags, set by the city list and Set Your Location"
-    if did == 366 and cid == 1597:
-        return "clicked by the city list's entry Your_Location"
     return None
 
 

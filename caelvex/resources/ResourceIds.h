@@ -174,11 +174,6 @@
 #define IDC_LOCATION_CITY_LIST 1580
 #define IDC_LOCATION_OK 1562
 #define IDC_LOCATION_HELP 1558
-#define IDC_LOCATION_NORTH 1590
-#define IDC_LOCATION_SOUTH 1591
-#define IDC_LOCATION_EAST 1586
-#define IDC_LOCATION_WEST 1587
-#define IDC_LOCATION_YOUR_LOCATION 1597
 
 // Controls of "Set Your Location" (367)
 #define IDC_YOUR_NORTH_SOUTH 7504
@@ -543,8 +538,6 @@
 
 // The month combos of "Set Location" (366, both hemisphere lists), "Ecliptic View" (301),
 // "Ecliptic - Equator View" (398), "Lunar Calendar" (399) and the moons and rings dialogs (397, 388, 389)
-#define IDC_LOCATION_NORTH_SOUTH_LIST 1592
-#define IDC_LOCATION_EAST_WEST_LIST 1593
 #define IDC_ECLIPTIC_MONTH_LIST 7113
 #define IDC_EQ_VIEW_MONTH_LIST 907
 #define IDC_EQ_VIEW_STAR_LIST 917
@@ -605,7 +598,6 @@
 
 // Controls of "Ecliptic View" (301) besides its date fields, month combo and check boxes
 #define IDC_ECLIPTIC_CHART 7130
-#define IDC_ECLIPTIC_FRAME 155
 #define IDC_ECLIPTIC_GO 7112
 #define IDC_ECLIPTIC_HELP 7126
 #define IDC_ECLIPTIC_OK 7128
@@ -626,7 +618,6 @@
 // Controls of the Text Editor (376) besides its text and "Ephemeris"
 #define IDC_EDITOR_SHOW_ORBIT 841
 #define IDC_EDITOR_HELP 5002
-#define IDC_EDITOR_HIDDEN_FILE 5007
 #define IDC_EDITOR_CLOSE_FILE 6014
 #define IDC_EDITOR_SAVE_AS 6018
 #define IDC_EDITOR_MPC_HELP 7432
@@ -650,7 +641,6 @@
 #define IDC_OBSERVATION_LOG_CALCULATE 7414
 
 // The table pages' second month fields (the month's number) besides those named above
-#define IDC_QUARTERLY_FRAME 155
 
 // Group boxes and labels that carry an id of their own
 #define IDC_SELECT_PLANETS_GROUP 1800
@@ -672,8 +662,6 @@
 #define IDC_LOCATION_OFFSET_LABEL 1570
 #define IDC_LOCATION_CHOOSE_LABEL 1576
 #define IDC_LOCATION_FROM_LIST_LABEL 1578
-#define IDC_LOCATION_EAST_WEST_GROUP 1582
-#define IDC_LOCATION_NORTH_SOUTH_GROUP 1584
 #define IDC_YOUR_LATITUDE_LABEL 7500
 #define IDC_YOUR_LONGITUDE_LABEL 7502
 #define IDC_YOUR_NAME_LABEL 7512

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CityTable.h"
 #include "FileDialogs.h"
 #include "HelpDialogsCommands.h"
 #include "HelpDialogsTexts.h"
@@ -401,7 +402,10 @@ void SetYourLocation(const char* northSouth, const char* eastWest, const char* l
 {
     HWND location = Windows().hLatitudeLongitude;
     ShowInFront(location);
-    SendMessageA(location, WM_COMMAND, MAKEWPARAM(IDC_LOCATION_YOUR_LOCATION, BN_CLICKED), 0);
+    // The city list's entry "Your_Location" chosen: the list closes on it.
+    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, kCityYourLocationEntry, 0);
+    SendMessageA(location, WM_COMMAND, MAKEWPARAM(IDC_LOCATION_CITY_LIST, CBN_CLOSEUP),
+                 reinterpret_cast<LPARAM>(GetDlgItem(location, IDC_LOCATION_CITY_LIST)));
     HWND your = Windows().hYourLatLong;
     SetDlgItemTextA(your, IDC_YOUR_NORTH_SOUTH, northSouth);
     SetDlgItemTextA(your, IDC_YOUR_EAST_WEST, eastWest);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CityTable.h"
+#include "LocationPages.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
@@ -184,7 +185,7 @@ TEST(FirstCommand, DialogsMadeLaterShowTheStartUpDefaults)
     HWND location = Windows().hLatitudeLongitude;
     EXPECT_EQ(Text(location, IDC_LOCATION_LATITUDE), "51.4772");
     EXPECT_EQ(Text(location, IDC_LOCATION_PLACE), "Prime_Meridian");
-    EXPECT_EQ(SendDlgItemMessageA(location, IDC_LOCATION_NORTH, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(LocationPages().setLocationSides.latNorth, 1);
     EXPECT_EQ(SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_GETCOUNT, 0, 0),
               static_cast<LRESULT>(kCityCount));
     EXPECT_EQ(SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0), 0);

@@ -150,11 +150,12 @@ TEST(StartUp, DefaultLocationInSetLocation)
     EXPECT_EQ(ControlText(location, IDC_LOCATION_LONGITUDE), "0");
     EXPECT_EQ(ControlText(location, IDC_LOCATION_TIME_ZONE), "0");
     EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), "Prime_Meridian");
-    EXPECT_TRUE(IsChecked(location, IDC_LOCATION_NORTH));
-    EXPECT_FALSE(IsChecked(location, IDC_LOCATION_SOUTH));
+    const HemisphereFlags sides = LocationPages().setLocationSides;
+    EXPECT_EQ(sides.latNorth, 1);
+    EXPECT_EQ(sides.latSouth, 0);
     EXPECT_EQ(ControlText(location, IDC_LOCATION_NORTH_SOUTH), "N");
-    EXPECT_FALSE(IsChecked(location, IDC_LOCATION_EAST));
-    EXPECT_FALSE(IsChecked(location, IDC_LOCATION_WEST));
+    EXPECT_EQ(sides.longEast, 0);
+    EXPECT_EQ(sides.longWest, 0);
     EXPECT_EQ(ControlText(location, IDC_LOCATION_EAST_WEST), "");
     EXPECT_EQ(Observer().latitude, 51.4772);
     EXPECT_EQ(Observer().longitude, 0.0);
@@ -385,7 +386,7 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     EXPECT_EQ(Observer().longitude, start.observer.longitude);
     EXPECT_EQ(Observer().timeZoneHours, start.observer.timeZoneHours);
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), start.observer.name);
-    EXPECT_TRUE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH));
+    EXPECT_EQ(LocationPages().setLocationSides.latNorth, 1);
     EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, start.orrery.OrbitingPlanetsViewCheck);
     EXPECT_EQ(Orrery().EarthMoonSunViewCheck, start.orrery.EarthMoonSunViewCheck);
     EXPECT_EQ(Orrery().OrbScale, start.orrery.OrbScale);
@@ -426,10 +427,6 @@ TEST(DialogReset, PlacesAndStarsAreFilledInOrder)
         EXPECT_EQ(places[k], kCityTable[k].listText) << k;
     EXPECT_EQ(places[18], "Las_Vegas_NV");
     EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 0);
-    EXPECT_EQ(ComboEntries(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH_LIST),
-              (std::vector<std::string>{"N", "S"}));
-    EXPECT_EQ(ComboEntries(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST_LIST),
-              (std::vector<std::string>{"W", "E"}));
 
     const std::vector<std::string> stars = ComboEntries(Windows().hSkyView, IDC_EQ_VIEW_STAR_LIST);
     ASSERT_EQ(stars.size(), kStarCount);

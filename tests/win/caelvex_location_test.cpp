@@ -57,7 +57,7 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta_GA");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "N");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "W");
-    EXPECT_TRUE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_WEST));
+    EXPECT_EQ(LocationPages().setLocationSides.longWest, 1);
     EXPECT_EQ(Observer().latitude, 33.749);
     EXPECT_EQ(Observer().longitude, -84.388);
     EXPECT_EQ(Observer().name, "Atlanta_GA");
@@ -78,8 +78,8 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Prime_Meridian");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "");
-    EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_EAST));
-    EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_WEST));
+    EXPECT_EQ(LocationPages().setLocationSides.longEast, 0);
+    EXPECT_EQ(LocationPages().setLocationSides.longWest, 0);
     EXPECT_EQ(Observer().longitude, 0.0);
     EXPECT_EQ(Observer().latitude, 51.4772);
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -179,8 +179,7 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
         for (int id : {IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE, IDC_LOCATION_PLACE, IDC_LOCATION_TIME_ZONE})
             SetText(Windows().hLatitudeLongitude, id, "");
-        for (int id : {IDC_LOCATION_NORTH, IDC_LOCATION_SOUTH, IDC_LOCATION_EAST, IDC_LOCATION_WEST})
-            SendDlgItemMessageA(Windows().hLatitudeLongitude, id, BM_SETCHECK, id == IDC_LOCATION_SOUTH || id == IDC_LOCATION_EAST, 0);
+        KeepSetLocationSides({0, 1, 1, 0}); // south and east
         SetDataPageInUse(p.other);
 
         SendMessageA(p.dialog, WM_COMMAND, MAKEWPARAM(p.button, BN_CLICKED), 0);
@@ -190,10 +189,11 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LONGITUDE), "84.3880");
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta_GA");
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_TIME_ZONE), "-5");
-        EXPECT_TRUE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH));
-        EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_SOUTH));
-        EXPECT_FALSE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_EAST));
-        EXPECT_TRUE(IsChecked(Windows().hLatitudeLongitude, IDC_LOCATION_WEST));
+        const HemisphereFlags sides = LocationPages().setLocationSides;
+        EXPECT_EQ(sides.latNorth, 1);
+        EXPECT_EQ(sides.latSouth, 0);
+        EXPECT_EQ(sides.longEast, 0);
+        EXPECT_EQ(sides.longWest, 1);
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "N");
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "W");
         EXPECT_EQ(Observer().name, "Atlanta_GA");
@@ -269,9 +269,9 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     EXPECT_TRUE(IsWindowVisible(Windows().hLatitudeLongitude));
     EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 50);
 
-    // "&OK" of Set Location with North checked puts the place back in the north.
-    SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_SOUTH, BM_SETCHECK, BST_UNCHECKED, 0);
-    SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH, BM_SETCHECK, BST_CHECKED, 0);
+    // "&OK" of Set Location takes the sides of its record: north kept there puts the place back in
+    // the north.
+    KeepSetLocationSides(WithLatitudeFlags(LocationPages().setLocationSides, true));
     ClickControl(Windows().hLatitudeLongitude, IDC_LOCATION_OK);
     EXPECT_EQ(Observer().latitude, 33.9);
     EXPECT_FALSE(IsWindowVisible(Windows().hLatitudeLongitude));

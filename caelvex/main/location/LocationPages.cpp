@@ -14,6 +14,11 @@ void SetCityChoice(int index)
     pages.ComboBox10Index = index;
 }
 
+void KeepSetLocationSides(const HemisphereFlags& sides)
+{
+    pages.setLocationSides = sides;
+}
+
 void SetConversionMonthIndex(int index)
 {
     pages.ComboBox2XDateIndex = index;

@@ -6,8 +6,6 @@ const char* const kMonthNames[kMonthCount] = {"January", "February", "March",   
 const char* const kIncrementNames[kIncrementCount] = {"One Day", "One Month", "Three Months", "Six Months",
                                                       "One Year"};
 
-const char* const kLatitudeSides[2] = {"N", "S"};
-const char* const kLongitudeSides[2] = {"W", "E"};
 
 // The first and the last entry clear the star selection.
 const char* const kStarListNames[kStarCount] = {

@@ -8,6 +8,4 @@ constexpr std::size_t kStarCount = 39;
 
 extern const char* const kMonthNames[kMonthCount];          // "January" .. "December"
 extern const char* const kIncrementNames[kIncrementCount];  // "One Day" .. "One Year"
-extern const char* const kLatitudeSides[2];                 // "N", "S"
-extern const char* const kLongitudeSides[2];                // "W", "E"
 extern const char* const kStarListNames[kStarCount];        // the star combo of the Ecliptic - Equator View

@@ -116,14 +116,10 @@ void FillSetLocationLists(HWND location)
     if (!location)
         return;
     EmptyCombo(location, IDC_LOCATION_CITY_LIST);
-    EmptyCombo(location, IDC_LOCATION_NORTH_SOUTH_LIST);
-    EmptyCombo(location, IDC_LOCATION_EAST_WEST_LIST);
     static const char* cityTexts[kCityCount];
     for (std::size_t k = 0; k < kCityCount; ++k)
         cityTexts[k] = kCityTable[k].listText;
     FillCombo(location, IDC_LOCATION_CITY_LIST, cityTexts, kCityCount, 0);
-    FillCombo(location, IDC_LOCATION_NORTH_SOUTH_LIST, kLatitudeSides, 2, 0);
-    FillCombo(location, IDC_LOCATION_EAST_WEST_LIST, kLongitudeSides, 2, 0);
 }
 
 void CheckEclipticViewBoxes(HWND view)

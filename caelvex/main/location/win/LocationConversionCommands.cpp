@@ -26,19 +26,12 @@ const FieldRange kDmsSeconds = {"Seconds", 0, 60, false};
 
 // ---- Set Location (366) and Set Your Location (367) ------------------------------------------
 
-// The hemisphere buttons of "Set Location" as they are checked.
-HemisphereFlags ReadSetLocationButtons(HWND dialog)
-{
-    return {IsButtonChecked(dialog, IDC_LOCATION_NORTH), IsButtonChecked(dialog, IDC_LOCATION_SOUTH),
-            IsButtonChecked(dialog, IDC_LOCATION_EAST), IsButtonChecked(dialog, IDC_LOCATION_WEST)};
-}
-
 LocationDialogState ReadSetLocation()
 {
     HWND dialog = Windows().hLatitudeLongitude;
     return {FieldText(dialog, IDC_LOCATION_LATITUDE), FieldText(dialog, IDC_LOCATION_LONGITUDE),
             FieldText(dialog, IDC_LOCATION_TIME_ZONE), FieldText(dialog, IDC_LOCATION_PLACE),
-            ReadSetLocationButtons(dialog)};
+            LocationPages().setLocationSides};
 }
 
 void WriteSetLocationTexts(const std::string& latitude, const std::string& longitude,
@@ -49,16 +42,6 @@ void WriteSetLocationTexts(const std::string& latitude, const std::string& longi
     SetField(dialog, IDC_LOCATION_LONGITUDE, longitude);
     SetField(dialog, IDC_LOCATION_TIME_ZONE, timeZone);
     SetField(dialog, IDC_LOCATION_PLACE, place);
-}
-
-
-// Each hemisphere button of "Set Location" checked when its flag is 1, unchecked otherwise.
-void CheckSetLocationButtons(HWND dialog, const HemisphereFlags& flags)
-{
-    SetCheck(dialog, IDC_LOCATION_NORTH, flags.latNorth == 1);
-    SetCheck(dialog, IDC_LOCATION_SOUTH, flags.latSouth == 1);
-    SetCheck(dialog, IDC_LOCATION_EAST, flags.longEast == 1);
-    SetCheck(dialog, IDC_LOCATION_WEST, flags.longWest == 1);
 }
 
 INT_PTR OnOpenYourLocation();
@@ -83,7 +66,6 @@ INT_PTR OnCitySelection(WPARAM wParam)
 {
     HWND dialog = Windows().hLatitudeLongitude;
     if (HIWORD(wParam) == CBN_CLOSEUP && IsYourLocationChosen(dialog)) {
-        FocusAsAClickDoes(dialog, IDC_LOCATION_YOUR_LOCATION);
         OnOpenYourLocation();
         return FALSE;
     }
@@ -97,7 +79,7 @@ INT_PTR OnCitySelection(WPARAM wParam)
     LocationDialogState state = ReadSetLocation();
     if (ApplyCitySelection(city, &state)) {
         WriteSetLocationTexts(state.latitude, state.longitude, state.timeZone, state.placeName);
-        CheckSetLocationButtons(dialog, state.flags);
+        KeepSetLocationSides(state.flags);
     }
     ApplyObserverLocation();
     return FALSE;
@@ -183,15 +165,8 @@ INT_PTR SetLocationCommands(HWND dialog, WPARAM wParam, LPARAM)
                           "Location' at the bottom of the drop-down combo box.",
                           "Latitude-Longitude Help", MB_OK | MB_ICONINFORMATION);
         return TRUE;
-    case IDC_LOCATION_NORTH:
-    case IDC_LOCATION_SOUTH:
-    case IDC_LOCATION_EAST:
-    case IDC_LOCATION_WEST:
-        return FALSE; // the buttons keep the dialog's choice of sides themselves
-    case IDC_LOCATION_YOUR_LOCATION:
-        return OnOpenYourLocation();
     default:
-        return kCommandNotHandled; // the list-only hemisphere combos and "Cancel" belong to the frame
+        return kCommandNotHandled; // "Cancel" belongs to the frame
     }
 }
 
@@ -443,7 +418,7 @@ void ShowPlaceInSetLocation()
     const LocationTexts texts = LocationTextsOf(Observer());
     WriteSetLocationTexts(texts.latitude, texts.longitude, texts.timeZone, texts.name);
     const HemisphereFlags flags = HemisphereFlagsOf(Observer());
-    CheckSetLocationButtons(dialog, flags);
+    KeepSetLocationSides(flags);
     SetField(dialog, IDC_LOCATION_NORTH_SOUTH, NorthSouthLetter(flags));
     SetField(dialog, IDC_LOCATION_EAST_WEST, EastWestLetter(flags));
 }
