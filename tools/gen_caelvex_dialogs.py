@@ -242,8 +242,7 @@ def dialogs():
                                        "Date - Time Unadjusted (UT)")
     sun_data += [label("Sun Data", 310, 0, 60), C("list", 1196, "", 225, 15, 217, 150),
                  C("button", 1189, "?", 360, 177, 30, 18),
-                 C("default", 1135, "Change Location", 270, 177, 70, 18),
-                 C("button", 1198, "Calculate Data", 210, 185, 0, 0)]
+                 C("default", 1135, "Change Location", 270, 177, 70, 18)]
     sun_data += ok_cancel_outside()
     ds.append(D(304, "Sun Data Table", 590, 325, sun_data, "Sun Data page", style=PAGE))
 
@@ -252,7 +251,6 @@ def dialogs():
                   C("button", 1272, "?", 360, 177, 30, 18),
                   C("button", 1, "&OK", 83, 270, 50, 14),
                   C("default", 1230, "Change Location", 270, 177, 70, 18),
-                  C("button", 1226, "Calculate Data", 210, 185, 0, 0),
                   C("button", 2, "Cancel", OUT + 60, 300, 0, 0)]
     ds.append(D(310, "Moon Data Table", 590, 325, moon_data, "Moon Data page", style=PAGE))
 
@@ -260,9 +258,7 @@ def dialogs():
     planet_data += [label("Planet", 24, 70, 30), C("combo", 1501, "", 24, 80, 70, 120),
                     label("Planet Data", 310, 0, 60), C("list", 4842, "", 225, 15, 217, 150),
                     C("button", 4846, "?", 360, 177, 30, 18),
-                    C("default", 4834, "Change Location", 270, 177, 70, 18),
-                    C("button", 4830, "Select Planet", OUT, 230, 0, 0),
-                    C("button", 4826, "Calculate Data", OUT + 10, 230, 0, 0)]
+                    C("default", 4834, "Change Location", 270, 177, 70, 18)]
     planet_data += ok_cancel_outside()
     ds.append(D(325, "Planet Data Table", 590, 325, planet_data, "Planet Data page", style=PAGE))
 
@@ -287,8 +283,7 @@ def dialogs():
                          3270, 3250, 3282, 3280, day=3262, count=3278,
                          planet_combo=1501))
     ds.append(table_page(328, "Ephemeris of the Planets", "Ephemeris of the planets", 1506, 1503, 1531, 1514,
-                         day=1502, count=1532, planet_combo=1501,
-                         extra=[C("button", 1500, "Go-2", 440, 5, 0, 0)]))
+                         day=1502, count=1532, planet_combo=1501))
     phen = table_page(340, "Planetary Phenomena Table", "Planetary phenomena table", 3620, 3600, 3632, 3630,
                       month_combo=False, count=3628, count_labels=("Number", "of Events"),
                       year_label=" Start Year", planet_combo=3616)
@@ -654,10 +649,6 @@ def hidden_reason(d, c):
         return "shared OK; the window's visible OK closes it"
     if did in DATA_PAGES + TABLE_PAGES and cid in (1, 2):
         return "shared OK/Cancel of a page; its window's visible OK closes it, Esc cancels"
-    if did in DATA_PAGES and cid in (1198, 1226, 4826, 4830):
-        return "computes the page; clicked by the page's own commands and its Planet list"
-    if did == 328 and cid == 1500:
-        return "Go-2: clicked by Go"
     if did in CONVERSIONS + (344, 366) and cid == 2:
         return "Cancel of size 0: Esc and the close box send it"
     return None

@@ -130,10 +130,12 @@ TEST(Location, CalculateDataNamesTheNewPlace)
     CalculatePlanetDataTableDlg(Windows().hInst, nullptr);
     SetDataPageInUse(DataPage::None);
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
-    for (const auto& page : {std::make_pair(static_cast<HWND>(Windows().hMoonData), IDC_MOON_DATA_CALCULATE),
-                             std::make_pair(static_cast<HWND>(Windows().hPlanetData), IDC_PLANET_DATA_CALCULATE)}) {
+    const std::pair<HWND, void (*)()> pages[] = {
+        {Windows().hMoonData, [] { CalculateMoonDataTableDlg(Windows().hInst, nullptr); }},
+        {Windows().hPlanetData, SelectPlanetOfDataPage}};
+    for (const auto& page : pages) {
         EXPECT_EQ(ControlText(page.first, IDC_DATA_PLACE), "Atlanta_GA");
-        SendMessageA(page.first, WM_COMMAND, MAKEWPARAM(page.second, BN_CLICKED), 0);
+        page.second();
         const int list = page.first == Windows().hMoonData ? IDC_MOON_DATA_REPORT : IDC_PLANET_DATA_REPORT;
         bool named = false;
         for (const std::string& line : ListLines(page.first, list))

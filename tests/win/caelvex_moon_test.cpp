@@ -142,7 +142,7 @@ TEST_F(MoonPages, CalculateDataReportsTheMoonsOwnPlace)
 {
     CalculateMoonDataX(Windows().hInst, nullptr);
     CalculatePlanetDataTableDlg(Windows().hInst, nullptr);
-    ClickControl(Windows().hMoonData, IDC_MOON_DATA_CALCULATE);
+    CalculateMoonDataTableDlg(Windows().hInst, nullptr);
     const std::vector<std::string> lines = ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT);
     ASSERT_EQ(lines.size(), 25u);
     const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(2026, 7, 4, 12, 34, 56));

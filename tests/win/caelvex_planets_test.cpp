@@ -67,7 +67,7 @@ TEST(PlanetPages, EphemerisInvalidYearAndDay)
     Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAY, "1");
     Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "2");
     SendDlgItemMessageA(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST, LB_RESETCONTENT, 0, 0);
-    ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO_2);
+    ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year: a whole number from 1900 to 2100"));
     EXPECT_EQ(ControlText(Windows().hPlanetEphem, IDC_PLANET_EPHEM_YEAR), "1899");
     EXPECT_TRUE(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST).empty());
@@ -75,7 +75,7 @@ TEST(PlanetPages, EphemerisInvalidYearAndDay)
     SetTableMonthIndex(3); // April
     Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_YEAR, "2024");
     Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAY, "31");
-    ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO_2);
+    ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO);
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     EXPECT_TRUE(HasBox(boxes, "Invalid Day: a whole number from 1 to 30"));
     EXPECT_TRUE(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST).empty()); // nothing computed for a date that does not exist
@@ -129,7 +129,7 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
 
     SetPlanetChoice(3);
-    ClickControl(Windows().hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
+    SelectPlanetOfDataPage();
     lines = ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT);
     ASSERT_EQ(lines.size(), 28u); // no phase angle line for Jupiter
     EXPECT_EQ(lines[0], "Planet Name : Jupiter");
@@ -137,7 +137,7 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     Type(Windows().hPlanetData, IDC_PLANET_DATA_YEAR, "1800");
-    ClickControl(Windows().hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
+    SelectPlanetOfDataPage();
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Year: a whole number from 1900 to 2100"));
     EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_PLANET_DATA_YEAR), "1800");
     EXPECT_FALSE(IsWindowVisible(Windows().hPlanetData));
@@ -145,13 +145,13 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
 
     Type(Windows().hPlanetData, IDC_PLANET_DATA_YEAR, std::to_string(kToday.year).c_str());
     Type(Windows().hPlanetData, IDC_PLANET_DATA_HOUR, "25");
-    ClickControl(Windows().hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
+    SelectPlanetOfDataPage();
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hours: a number from 0 to 24"));
     EXPECT_EQ(ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT), lines); // the previous report stays
 }
 
-// "Calculate Data" of the Planet Data page reports the page's own planet and instant, whatever
-// the Moon Data page computed in between for another instant (a round trip: the same report).
+// The Planet Data page's report is of the page's own planet and instant, whatever the Moon Data
+// page computed in between for another instant (a round trip: the same report).
 TEST(PlanetPages, CalculateDataReportsThePagesOwnInstant)
 {
     MainWindow();
@@ -163,9 +163,9 @@ TEST(PlanetPages, CalculateDataReportsThePagesOwnInstant)
     CalculateMoonDataX(Windows().hInst, nullptr);
     Type(Windows().hMoonData, IDC_MOON_DATA_DAY, "20");
     Type(Windows().hMoonData, IDC_MOON_DATA_HOUR, "3");
-    ClickControl(Windows().hMoonData, IDC_MOON_DATA_CALCULATE);
+    CalculateMoonDataTableDlg(Windows().hInst, nullptr);
 
-    ClickControl(Windows().hPlanetData, IDC_PLANET_DATA_CALCULATE);
+    SelectPlanetOfDataPage();
     EXPECT_EQ(ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT), report);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
@@ -179,7 +179,7 @@ TEST(PlanetPages, ReopenedDataPageListsThePlanetItShows)
     CalculatePlanetDataTableDlg(nullptr, nullptr);
     SendDlgItemMessageA(Windows().hPlanetData, IDC_PLANET_LIST, CB_SETCURSEL, 3, 0);
     SetPlanetChoice(3);
-    ClickControl(Windows().hPlanetData, IDC_PLANET_DATA_SELECT_PLANET);
+    SelectPlanetOfDataPage();
     ASSERT_EQ(ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT).at(0), "Planet Name : Jupiter");
 
     CalculatePlanetDataTableDlg(nullptr, nullptr);

@@ -124,7 +124,6 @@ INT_PTR MoonDataCommands(HWND page, WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
     switch (id) {
-    case IDC_MOON_DATA_CALCULATE: return MoonDataCalculate(page);
     case IDC_MOON_DATA_CHANGE_LOCATION: ChangeLocation(DataPage::Moon); return FALSE;
     case IDC_MOON_DATA_REPORT: return FALSE;
     case IDC_MOON_DATA_HELP:

@@ -151,8 +151,6 @@ INT_PTR CalculatePlanetReport(HWND page)
 INT_PTR PlanetDataCommand(HWND page, int id)
 {
     switch (id) {
-    case IDC_PLANET_DATA_SELECT_PLANET: return SelectPlanet(page);
-    case IDC_PLANET_DATA_CALCULATE: return CalculatePlanetReport(page);
     case IDC_PLANET_DATA_CHANGE_LOCATION:
         ChangeLocation(DataPage::Planet);
         return TRUE;
@@ -195,7 +193,6 @@ INT_PTR PlanetEphemerisCommands(HWND page, WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     switch (id) {
-    case IDC_PLANET_EPHEM_GO_2: return PlanetEphemerisGo2(page);
     case IDC_PLANET_EPHEM_GO:
         return PlanetEphemerisGo(page);
     case IDC_PLANET_LIST: return PlanetCombo(wParam, lParam);

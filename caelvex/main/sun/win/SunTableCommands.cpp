@@ -217,8 +217,6 @@ INT_PTR SunDataCommands(HWND page, WPARAM wParam, LPARAM)
                     "and other data for the Sun.\n\nThe hour angle for the Sun represents the time before (negative) "
                     "or after (positive) the Sun passes over the observer. At solar noon the hour angle is 0.",
                     "Sun Data Help", page);
-    case IDC_SUN_DATA_CALCULATE: // "Calculate Data" of the Sun Data page: nothing to do
-        return FALSE;
     case IDC_SUN_DATA_CHANGE_LOCATION:
         ChangeLocation(DataPage::Sun, RecomputeSunDataForItsFields);
         return FALSE;
