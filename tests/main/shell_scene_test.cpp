@@ -17,6 +17,7 @@ void DrawSky() { drawn += "S"; }
 void DrawCalendar() { drawn += "C"; }
 void DrawRings() { drawn += "R"; }
 void DrawObserverPage() { drawn += "P"; }
+void ShowDialogSettings() { drawn += "D"; }
 
 // A redraw that itself runs a command of the scene (as a view's "Go" does through its dialog) and
 // marks a change: that applies nothing there, and waits for the next command.
@@ -49,6 +50,7 @@ protected:
         RegisterViewRedraw(View::LunarCalendar, DrawCalendar, 0);
         RegisterViewRedraw(View::SaturnsRings, DrawRings, 0);
         RegisterObserverPageRedraw(DrawObserverPage);
+        RegisterDialogSettingsShow(ShowDialogSettings);
         drawn.clear();
     }
     void TearDown() override { Forget(); }
@@ -59,6 +61,7 @@ protected:
         for (int k = 0; k < kViewCount; ++k)
             RegisterViewRedraw(static_cast<View>(k), nullptr, 0);
         RegisterObserverPageRedraw(nullptr);
+        RegisterDialogSettingsShow(nullptr);
         Command([] {});
     }
 };
@@ -140,6 +143,26 @@ TEST_F(Scene, TheObserverPageFollowsTheObserverOnly)
     Command([&] { MoveObserver(place); });
     EXPECT_EQ(drawn, "PP");
     EXPECT_EQ(Observer().latitude, 64.15);
+}
+
+// The dialogs show the shared settings once after a command that reset them, before the views,
+// and for no other change.
+TEST_F(Scene, TheDialogsShowTheSharedSettingsOnceAfterTheyChanged)
+{
+    OpenView(View::Ecliptic);
+    Command([] {
+        MarkSceneChanged(SceneChange::DialogSettings);
+        MarkSceneChanged(SceneChange::DialogSettings);
+        MarkSceneChanged(SceneChange::MinorPlanet);
+    });
+    EXPECT_EQ(drawn, "DE");
+    drawn.clear();
+    Command([] {
+        MarkSceneChanged(SceneChange::Date);
+        MarkSceneChanged(SceneChange::Observer);
+        MarkAllViewsChanged();
+    });
+    EXPECT_EQ(drawn, "EP");
 }
 
 TEST_F(Scene, ClosedViewsAndViewsWithoutARedrawAreLeftAlone)

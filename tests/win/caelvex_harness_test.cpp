@@ -30,6 +30,7 @@
 #include "MinorPages.h"
 #include "TablesWindowState.h"
 #include "FittedDialogs.h"
+#include "LocationPages.h"
 #include "ScreenScale.h"
 #include "caelvex_harness.h"
 
@@ -465,6 +466,68 @@ TEST(DialogReset, ChoosingACityIsUndoneByAnyReset)
     ResetDialog(Windows().hAbout);
     EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 0);
     EXPECT_EQ(Observer().latitude, 51.4772); // the location itself is not changed
+}
+
+// A command that resets the shared settings (Select a Date from the menu) puts them back through
+// their owners, and the dialogs made show them once the command is done: an open "Set Location"
+// its first city, the table pages their counts.
+TEST(DialogReset, AResetShowsInTheDialogsMadeOnceTheCommandIsDone)
+{
+    HWND window = MainWindow();
+    HWND location = Windows().hLatitudeLongitude;
+    ShowWindow(location, SW_SHOW);
+    SetCityChoice(5); // Boston_MA, as its list keeps it
+    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 5, 0);
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "5");
+    SetDlgItemTextA(Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS, "7");
+    SetDlgItemTextA(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "3");
+
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
+    EXPECT_EQ(LocationPages().ComboBox10Index, 0);
+    EXPECT_EQ(ComboSelection(location, IDC_LOCATION_CITY_LIST), 0);
+    EXPECT_EQ(ComboEntries(location, IDC_LOCATION_CITY_LIST).size(), kCityCount); // filled once, not again
+    EXPECT_EQ(ControlText(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS), "31");
+    EXPECT_EQ(ControlText(Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS), "12");
+    EXPECT_EQ(ControlText(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS), "12");
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), RecordsAtStart().observer.name); // the place stays
+}
+
+// A redraw of the open view that another window's command asks for (the main window's mouse
+// release) draws the view and leaves the focus where the user has it; opening a view from the menu
+// puts the focus on its "Go".
+TEST(Focus, ARedrawOfAnOpenViewLeavesTheFocusInTheWindowTheUserActsIn)
+{
+    HWND window = MainWindow();
+    struct Case {
+        UINT menuItem;
+        HWND ProgramWindows::*dialog;
+        int go;
+    };
+    const Case cases[] = {
+        {IDM_DIALOGS_LUNAR_CALENDAR, &ProgramWindows::hLunarCalendar, IDC_CALENDAR_GO},
+        {IDM_DIALOGS_LUNAR_LIBRATION, &ProgramWindows::hLunarLibration, IDC_LIBRATION_GO},
+        {IDM_DIALOGS_JUPITERS_MOONS, &ProgramWindows::hJupitersMoons, IDC_JUPITER_GO},
+        {IDM_DIALOGS_SATURNS_MOONS, &ProgramWindows::hSaturnsMoons, IDC_SATURN_GO},
+        {IDM_DIALOGS_SATURNS_RINGS, &ProgramWindows::hSaturnsRings, IDC_RINGS_GO},
+    };
+    for (const Case& c : cases) {
+        HWND view = Windows().*c.dialog;
+        // The focus is read as each command leaves it, before the window manager's answers to the
+        // activations come back.
+        SendMessageA(window, WM_COMMAND, c.menuItem, 0);
+        ASSERT_TRUE(IsWindowVisible(view)) << c.menuItem;
+        EXPECT_EQ(GetFocus(), GetDlgItem(view, c.go)) << c.menuItem;
+        Pump(100);
+
+        SetActiveWindow(window);
+        SetFocus(window);
+        ASSERT_EQ(GetFocus(), window) << c.menuItem;
+        SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
+        EXPECT_EQ(GetFocus(), window) << c.menuItem;
+        EXPECT_TRUE(IsWindowVisible(view)) << c.menuItem;
+        ShowWindow(view, SW_HIDE);
+        Pump(300);
+    }
 }
 
 TEST(DialogReset, OrbitScaleBarAndSelectPlanetsBoxes)

@@ -285,6 +285,25 @@ TEST(SunTablePages, ShowPathTakesOnlyARowOfTheEclipseList)
     CloseTables(host, IDC_SUN_TABS_OK);
 }
 
+// Refusing to show a path (no row chosen) closes the path window and leaves the focus in the page
+// the user acts in: none goes into the path window, shown or hidden.
+TEST(SunTablePages, ARefusedPathLeavesTheFocusInThePage)
+{
+    HWND host = OpenSunTab(3);
+    ASSERT_TRUE(Windows().hSolarEclipsePath);
+    HWND list = GetDlgItem(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST);
+    SetFocus(list);
+    Pump(50);
+    ASSERT_EQ(GetFocus(), list);
+    SetSelectedEclipseRows(0, 0);
+    SendMessageA(Windows().hSunEclipseTable, WM_COMMAND, MAKEWPARAM(IDC_SOLAR_ECLIPSE_SHOW_PATH, BN_CLICKED), 0);
+    Pump(50);
+    EXPECT_EQ(TakeMessageBoxes().size(), 1u);
+    EXPECT_EQ(GetFocus(), list);
+    EXPECT_FALSE(IsChild(Windows().hSolarEclipsePath, GetFocus()));
+    CloseTables(host, IDC_SUN_TABS_OK);
+}
+
 // A bad field of a table page: one message naming it and its range, the field focused, the
 // list and the other fields as they were, the simulation date untouched.
 TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)

@@ -1,5 +1,7 @@
 #include "LocationPages.h"
 
+#include "Scene.h"
+
 namespace {
 LocationPagesState pages;
 }
@@ -17,6 +19,12 @@ void SetCityChoice(int index)
 void KeepSetLocationSides(const HemisphereFlags& sides)
 {
     pages.setLocationSides = sides;
+}
+
+void ResetCityChoice()
+{
+    pages.ComboBox10Index = 0;
+    MarkSceneChanged(SceneChange::DialogSettings);
 }
 
 void SetConversionMonthIndex(int index)

@@ -13,5 +13,7 @@ struct LocationPagesState {
 const LocationPagesState& LocationPages();
 
 void SetCityChoice(int index);
+// The first entry of the list chosen, marked (SceneChange::DialogSettings): "Set Location" shows it.
+void ResetCityChoice();
 void SetConversionMonthIndex(int index);
 void KeepSetLocationSides(const HemisphereFlags& sides);

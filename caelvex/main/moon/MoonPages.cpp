@@ -1,5 +1,7 @@
 #include "MoonPages.h"
 
+#include "Scene.h"
+
 namespace {
 MoonPagesState pages;
 }
@@ -15,6 +17,7 @@ void ResetMoonPageCounts()
     pages.MoonPhaseNumberofDays = 31;
     pages.MoonEphemNumberofDays = 31;
     pages.MoonEclipseNumberofYears = 12;
+    MarkSceneChanged(SceneChange::DialogSettings);
 }
 
 void SetLunarCalendarMonthIndex(int index)

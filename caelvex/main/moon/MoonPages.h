@@ -16,7 +16,8 @@ struct MoonPagesState {
 
 const MoonPagesState& MoonPages();
 
-// The counts at their reset values: 31 days, 12 years.
+// The counts at their reset values: 31 days, 12 years; marked (SceneChange::DialogSettings), so the
+// pages made show them once the command is done.
 void ResetMoonPageCounts();
 void SetLunarCalendarMonthIndex(int index);
 // The month the Lunar Calendar has drawn.

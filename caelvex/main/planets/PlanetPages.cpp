@@ -1,5 +1,7 @@
 #include "PlanetPages.h"
 
+#include "Scene.h"
+
 namespace {
 PlanetPagesState pages;
 }
@@ -64,6 +66,7 @@ void ResetPlanetPageCounts()
     pages.PlanetEphemNumberDays = 31;
     pages.PlanetPhenomenaNumberofEvents = 12;
     pages.EquinSolstNumberofYears = 12;
+    MarkSceneChanged(SceneChange::DialogSettings);
 }
 
 void SetPlanetEphemerisDays(int days)

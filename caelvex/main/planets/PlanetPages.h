@@ -47,7 +47,8 @@ void SetPhenomenaPlanetChanged(bool changed);
 void SetPhenomenaKind(PhenomenaKind kind);
 PhenomenaKind ChosenPhenomenaKind();
 
-// The counts at their reset values: 31 days, 12 events, 12 years.
+// The counts at their reset values: 31 days, 12 events, 12 years; marked
+// (SceneChange::DialogSettings), so the pages made show them once the command is done.
 void ResetPlanetPageCounts();
 void SetPlanetEphemerisDays(int days);
 void ChooseLocalTimeForEquinoxes();

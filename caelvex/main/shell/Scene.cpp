@@ -8,6 +8,7 @@ struct SceneState {
     void (*redraw[kViewCount])() = {};
     unsigned shows[kViewCount] = {};  // SceneChange bits each view shows
     void (*observerPageRedraw)() = nullptr;
+    void (*dialogSettingsShow)() = nullptr;
     unsigned changes = 0;              // SceneChange marks not yet applied
     bool viewChanged[kViewCount] = {}; // views whose own fields changed
     int commandDepth = 0;              // dispatchers running, one inside another
@@ -91,10 +92,20 @@ void RegisterObserverPageRedraw(void (*redraw)())
     scene.observerPageRedraw = redraw;
 }
 
+void RegisterDialogSettingsShow(void (*show)())
+{
+    scene.dialogSettingsShow = show;
+}
+
 namespace {
 
-// The marks taken (a redraw may mark again: that waits for the next command), then the views that
-// show them and the data page.
+bool Changed(unsigned changes, SceneChange change)
+{
+    return (changes & static_cast<unsigned>(change)) != 0;
+}
+
+// The marks taken (a redraw may mark again: that waits for the next command), then the dialogs'
+// shared settings, the views that show them and the data page.
 void ApplySceneChanges()
 {
     const unsigned changes = scene.changes;
@@ -104,10 +115,12 @@ void ApplySceneChanges()
         scene.viewChanged[k] = false;
     }
     scene.changes = 0;
+    if (Changed(changes, SceneChange::DialogSettings) && scene.dialogSettingsShow)
+        scene.dialogSettingsShow();
     for (int k = 0; k < kViewCount; ++k)
         if (redraw[k])
             scene.redraw[k]();
-    if ((changes & static_cast<unsigned>(SceneChange::Observer)) != 0 && scene.observerPageRedraw)
+    if (Changed(changes, SceneChange::Observer) && scene.observerPageRedraw)
         scene.observerPageRedraw();
 }
 

@@ -52,15 +52,19 @@ void CloseAllViews();
 // ---- what changed, applied once per command -----------------------------------------------------
 // The verbs of the scene's owners mark what they changed. The frame's dispatchers (the dialog
 // procedure, the main window's menu commands, mouse and timer) bracket each message they dispatch;
-// when the outermost one ends, the marks are applied once: every open view that shows something
-// that changed, or whose own fields changed, is drawn again in the order of View, and after a
-// change of the observer the data page in use computes itself again.
+// when the outermost one ends, the marks are applied once: after a change of the dialogs' shared
+// settings the dialogs made show them, every open view that shows something that changed, or whose
+// own fields changed, is drawn again in the order of View, and after a change of the observer the
+// data page in use computes itself again.
 
 // What a view may show besides its own fields.
 enum class SceneChange : unsigned {
     Date = 1u,         // the simulated date or the clock's
     Observer = 2u,     // the observer's place
     MinorPlanet = 4u,  // the loaded minor planet, its name or whether it is shown
+    // The settings the dialogs share, put back at their defaults: the table pages' counts and the
+    // entry chosen in the list of places. No view shows them; the dialogs made show them again.
+    DialogSettings = 8u,
 };
 void MarkSceneChanged(SceneChange change);
 // A view's own fields or options changed (filled as it opens, an option toggled): it is drawn again.
@@ -79,3 +83,7 @@ void RegisterViewRedraw(View view, void (*redraw)(), unsigned shows);
 // How the data page in use (the Sun, Moon or Planet Data page) computes itself again for the
 // observer, registered by the frame.
 void RegisterObserverPageRedraw(void (*redraw)());
+
+// How the dialogs made show the shared settings again after a change of them
+// (SceneChange::DialogSettings), each dialog its own controls; registered by the frame.
+void RegisterDialogSettingsShow(void (*show)());

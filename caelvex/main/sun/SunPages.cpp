@@ -1,5 +1,7 @@
 #include "SunPages.h"
 
+#include "Scene.h"
+
 namespace {
 SunPagesState pages;
 }
@@ -14,6 +16,7 @@ void ResetSunPageCounts()
     pages.SunRTSNumberofDays = 31;
     pages.SunEphemNumberofDays = 31;
     pages.SunEclipseNumberofYears = 12;
+    MarkSceneChanged(SceneChange::DialogSettings);
 }
 
 void ChooseLocalTimeForSunRising()

@@ -12,7 +12,8 @@ struct SunPagesState {
 
 const SunPagesState& SunPages();
 
-// The counts at their reset values: 31 days, 12 years.
+// The counts at their reset values: 31 days, 12 years; marked (SceneChange::DialogSettings), so the
+// pages made show them once the command is done.
 void ResetSunPageCounts();
 void ChooseLocalTimeForSunRising();
 void SetSelectedEclipseRows(int first, int last);

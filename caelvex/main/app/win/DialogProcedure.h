@@ -13,26 +13,31 @@ INT_PTR SharedOkCommand(HWND dialog);
 // Runs the dialog reset for dialog (the same routine as its creation).
 void ResetDialog(HWND dialog);
 
-// The reset routine of every dialog (WM_INITDIALOG): the receiving dialog's controls, the
-// records they show (the table pages' counts, the increment and month choices) and a few fields
-// of other dialogs (the count fields, "Set Location"'s lists, "Ecliptic View"'s boxes).
+// The reset routine of every dialog (WM_INITDIALOG): the receiving dialog's own controls, and the
+// settings the dialogs share (the table pages' counts, the city chosen, the increment and month
+// choices) back at their defaults through their owners' verbs; the dialogs made show the marked
+// ones once the command is done (ShowSharedSettingsInMadeDialogs).
 void ResetDialogControls(HWND dialog);
-// The part of it that is the same whatever the receiving dialog: the records and the other
-// dialogs' fields above, none of the receiving dialog's own controls.
-void ResetSharedDialogPart();
+// The part of it that is the same whatever the receiving dialog: the shared settings alone.
+void ResetSharedDialogSettings();
 
 // The init parameter of a dialog made at start-up: its WM_INITDIALOG resets its own controls only
-// (ResetOwnDialogControls). The records are reset once before the first of them is made
-// (ResetDialogRecords), and what the other dialogs' resets write into one of them is written once
-// it is made (WriteOtherDialogsDefaultsInto): so the start-up dialogs end as they would if all
-// were made in their order, in whatever order they are made, and none writes into another that
-// the user may already have typed into.
+// (ResetOwnDialogControls). The settings are reset once before the first of them is made
+// (ResetSharedDialogSettings), and each shows them once it is made (ShowSharedSettingsIn): so the
+// start-up dialogs end as they would if all were made in their order, in whatever order they are
+// made, and none writes into another that the user may already have typed into.
 constexpr LPARAM kStartupDialogParam = 0x5354;
 void ResetOwnDialogControls(HWND dialog);
-void ResetDialogRecords();
-void WriteOtherDialogsDefaultsInto(HWND dialog);
 
-// What the other dialogs' resets write into "Set Location" (its city and hemisphere lists) and
-// into "Ecliptic View" (the boxes of the bodies it shows); nothing for a null dialog.
-void FillSetLocationLists(HWND location);
+// A dialog shows the shared settings it shows (its row's count field and its own showSettings):
+// when it is made, and after a command that changed them.
+void ShowSharedSettingsIn(HWND dialog);
+// A dialog just made (after its reset): the shared settings, then what its row fills from the scene.
+void FillMadeDialog(HWND dialog);
+// The scene's apply step after a change of the shared settings: every dialog made shows them.
+void ShowSharedSettingsInMadeDialogs();
+
+// "Set Location"'s list of places (filled once) showing the city chosen, and "Ecliptic View"'s
+// boxes showing the bodies it draws; nothing for a null dialog.
+void ShowSetLocationLists(HWND location);
 void CheckEclipticViewBoxes(HWND view);

@@ -1,8 +1,11 @@
 // The reset of every dialog (WM_INITDIALOG, at creation and through ResetDialog): default values
-// into the receiving dialog's fields, addressed by id so a step acts only where the control
-// exists, and a fixed set of fields of other dialogs through their handles. A dialog made at
-// start-up takes only the part of it that concerns itself, so that the start-up dialogs can be
-// made in any order, and some of them after the user has begun to type into others.
+// into the receiving dialog's own fields, addressed by id so a step acts only where the control
+// exists, and the settings the dialogs share put back at their defaults through their owners'
+// verbs, which mark the change. Each dialog shows those settings itself: when it is made, and,
+// once made, after every command that changed them (the scene's apply step, Scene.h), so no reset
+// writes into another dialog. A dialog made at start-up resets only its own controls, so that the
+// start-up dialogs can be made in any order, and some of them after the user has begun to type into
+// others.
 #include <cstdio>
 
 #include "BuiltInLists.h"
@@ -12,6 +15,7 @@
 #include "DialogProcedure.h"
 #include "DialogTable.h"
 #include "FormatNumber.h"
+#include "LocationPages.h"
 #include "MainWindow.h"
 #include "SkyViewState.h"
 #include "MoonPages.h"
@@ -74,22 +78,6 @@ void WriteCountField(HWND dialog, const CountField& field)
         SetDlgItemTextA(dialog, field.editId, text.c_str());
 }
 
-// Every dialog's reset writes these fields of eleven other dialogs: a field that already shows
-// its value is left as it is (under Wine each write into a hidden edit control costs about a
-// millisecond, a third of the start-up's dialog creation).
-void ResetCountFields()
-{
-    ResetSunPageCounts();
-    ResetMoonPageCounts();
-    ResetPlanetPageCounts();
-    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
-        const DialogRow& row = DialogRows()[k];
-        HWND dialog = row.window ? Windows().*row.window : nullptr; // one made later is given its count then
-        if (dialog && row.count.count)
-            WriteCountField(dialog, row.count);
-    }
-}
-
 void ResetOrbitScaleBar(HWND dialog)
 {
     HWND bar = GetDlgItem(dialog, IDC_SCALE_ZOOM);
@@ -111,27 +99,26 @@ void ResetOrbitScaleBar(HWND dialog)
 
 } // namespace
 
-void FillSetLocationLists(HWND location)
+void ShowSetLocationLists(HWND location)
 {
     if (!location)
         return;
-    EmptyCombo(location, IDC_LOCATION_CITY_LIST);
-    static const char* cityTexts[kCityCount];
-    for (std::size_t k = 0; k < kCityCount; ++k)
-        cityTexts[k] = kCityTable[k].listText;
-    FillCombo(location, IDC_LOCATION_CITY_LIST, cityTexts, kCityCount, 0);
+    if (SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_GETCOUNT, 0, 0) <= 0) {
+        static const char* cityTexts[kCityCount];
+        for (std::size_t k = 0; k < kCityCount; ++k)
+            cityTexts[k] = kCityTable[k].listText;
+        FillCombo(location, IDC_LOCATION_CITY_LIST, cityTexts, kCityCount, -1);
+    }
+    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, LocationPages().ComboBox10Index, 0);
 }
 
 void CheckEclipticViewBoxes(HWND view)
 {
     if (!view)
         return;
-    if (Sky().Ecliptic_View_Sun_Flag == 1)
-        SetCheck(view, IDC_ECLIPTIC_SUN, true);
-    if (Sky().Ecliptic_View_Moon_Flag == 1)
-        SetCheck(view, IDC_ECLIPTIC_MOON, true);
-    if (Sky().Ecliptic_View_Planets_Flag == 1)
-        SetCheck(view, IDC_ECLIPTIC_PLANETS, true);
+    SetCheck(view, IDC_ECLIPTIC_SUN, Sky().Ecliptic_View_Sun_Flag == 1);
+    SetCheck(view, IDC_ECLIPTIC_MOON, Sky().Ecliptic_View_Moon_Flag == 1);
+    SetCheck(view, IDC_ECLIPTIC_PLANETS, Sky().Ecliptic_View_Planets_Flag == 1);
 }
 
 void ResetOwnDialogControls(HWND dialog)
@@ -183,44 +170,51 @@ void ResetOwnDialogControls(HWND dialog)
     SendDlgItemMessageA(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
 }
 
-void ResetSharedDialogPart()
+void ResetSharedDialogSettings()
 {
-    // Count fields of the table pages
-    ResetCountFields();
+    // The table pages' counts and the entry chosen in the list of places (marked: the dialogs made
+    // show them once the command is done)
+    ResetSunPageCounts();
+    ResetMoonPageCounts();
+    ResetPlanetPageCounts();
+    ResetCityChoice();
     // Increment choice
     SetDateStepIndex(0);
     // The month choices of "Position Planets at a Date" and the data pages
     SetMonthIndex(SetSelectDateMonthChoice);
     SetMonthIndex(SetDataPageMonthIndex);
-    // "Ecliptic View" boxes of the flags that are 1 (checked when it is made otherwise)
-    CheckEclipticViewBoxes(Windows().hEclipticProjection);
-    // "Set Location" lists (filled when it is made otherwise); the location stays as it is
-    FillSetLocationLists(Windows().hLatitudeLongitude);
 }
 
 void ResetDialogControls(HWND dialog)
 {
-    ResetSharedDialogPart();
+    ResetSharedDialogSettings();
     ResetOwnDialogControls(dialog);
 }
 
-void ResetDialogRecords()
-{
-    ResetSunPageCounts();
-    ResetMoonPageCounts();
-    ResetPlanetPageCounts();
-    SetDateStepIndex(0);
-    SetMonthIndex(SetSelectDateMonthChoice);
-    SetMonthIndex(SetDataPageMonthIndex);
-}
-
-void WriteOtherDialogsDefaultsInto(HWND dialog)
+void ShowSharedSettingsIn(HWND dialog)
 {
     const DialogRow* row = dialog ? RowOfWindow(dialog) : nullptr;
     if (!row)
         return;
     if (row->count.count)
         WriteCountField(dialog, row->count);
-    if (row->fillWhenMade)
+    if (row->showSettings)
+        row->showSettings(dialog);
+}
+
+void FillMadeDialog(HWND dialog)
+{
+    ShowSharedSettingsIn(dialog);
+    const DialogRow* row = dialog ? RowOfWindow(dialog) : nullptr;
+    if (row && row->fillWhenMade)
         row->fillWhenMade(dialog);
+}
+
+void ShowSharedSettingsInMadeDialogs()
+{
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        const DialogRow& row = DialogRows()[k];
+        if (row.window && Windows().*row.window)
+            ShowSharedSettingsIn(Windows().*row.window);
+    }
 }

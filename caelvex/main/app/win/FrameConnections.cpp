@@ -54,5 +54,6 @@ void ConnectFrameCalls()
     for (const ViewRedraw& entry : kViewRedraws)
         RegisterViewRedraw(entry.view, entry.redraw, entry.shows);
     RegisterObserverPageRedraw(RecomputeLocationDataPage);
-    InstallFrameCalls({SelectOrbitingPlanetsView, ResetSharedDialogPart});
+    RegisterDialogSettingsShow(ShowSharedSettingsInMadeDialogs);
+    InstallFrameCalls({SelectOrbitingPlanetsView, ResetSharedDialogSettings});
 }

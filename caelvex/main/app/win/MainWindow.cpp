@@ -45,7 +45,7 @@ namespace {
 
 // The main-menu commands that show no dialog of the rows, and the start-up dialogs each works with
 // (besides those it only hides, which are hidden while they are not made). A command of a row
-// works with its own dialog and those the row names. A dialog being made in the idle time is
+// works with its own dialog, and a tables window's with its data page. A dialog being made in the idle time is
 // finished for a command that waits and works with it, and gives way to any other (a command
 // named nowhere, or one given to a dialog, may work with any).
 struct CommandDialogs {
@@ -86,7 +86,7 @@ void SetDefaultLocation()
 // menu's or a modal box's own loop when it idles (WM_ENTERIDLE), so a menu opens at once and the
 // creation goes on while the user chooses in it. A command that comes first makes each dialog it
 // asks for by name (MakeDialog, ShowDialog) and leaves the others to the idle time. Before the
-// first dialog, the records the dialogs' resets show are reset, the default location is set and
+// first dialog, the settings the dialogs share are reset, the default location is set and
 // the wait cursor is made ready (PrepareWaitCursor).
 bool g_recordsSet = true;
 std::vector<bool> g_made;    // per row: made, or tried and failed (a row not made at start-up counts as made)
@@ -133,7 +133,7 @@ void SetStartupRecords()
         return;
     g_recordsSet = true;
     PrepareWaitCursor();
-    ResetDialogRecords();
+    ResetSharedDialogSettings();
     SetDefaultLocation();
 }
 
@@ -178,7 +178,7 @@ bool CreateStartupDialog(std::size_t index, bool mayYield)
         return true;
     }
     ShowWindow(dialog, SW_HIDE);
-    WriteOtherDialogsDefaultsInto(dialog);
+    FillMadeDialog(dialog);
     PrepareTablesWindowPart(dialog);
     return true;
 }
@@ -230,7 +230,7 @@ bool CommandWorksWith(WPARAM wParam, WindowField handle)
         return true;
     const UINT item = LOWORD(wParam);
     if (const DialogRow* row = RowOfMenuItem(item))
-        return row->window == handle || row->alsoWorksWith[0] == handle || row->alsoWorksWith[1] == handle;
+        return row->window == handle || IsDataPageOfTablesWindow(handle, row->window);
     for (const CommandDialogs& command : kCommandDialogs)
         if (command.item == item)
             return command.dialogs[0] == handle || command.dialogs[1] == handle;

@@ -231,10 +231,12 @@ struct ViewDateFields {
     ComboSelectionKeeper keepMonth; // keeps the month chosen in monthCombo
     int monthCombo;
     int yearEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
+    int goButton;                    // focused as the view opens; 0: none
 };
 
 // Each view opens shown once and drawn once: under Wine every show of a hidden top-level window
-// waits for the X server and the window manager.
+// waits for the X server and the window manager. The view opened has the focus on its "Go"; its
+// later redraws leave the focus where the user has it.
 void OpenViewOnSimulatedDate(const ViewDateFields& view)
 {
     HWND views[] = {Windows().hEclipticProjection, Windows().hSkyView,
@@ -256,23 +258,29 @@ void OpenViewOnSimulatedDate(const ViewDateFields& view)
     if (view.hourEdit)
         SetNumberText(dialog, view.hourEdit, date.hour);
     ShowWindow(dialog, SW_SHOW);
+    if (view.goButton)
+        FocusAsAClickDoes(dialog, view.goButton);
     View shown;
     if (ViewOfWindow(dialog, &shown))
         MarkViewChanged(shown); // drawn once the command is done
 }
 
 const ViewDateFields kEclipticViewDate = {&ProgramWindows::hEclipticProjection, SetEclipticViewMonthIndex,
-                                          IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, IDC_ECLIPTIC_DAY, 0};
+                                          IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, IDC_ECLIPTIC_DAY, 0, 0};
 const ViewDateFields kJupitersMoonsDate = {&ProgramWindows::hJupitersMoons, SetGiantViewsMonthIndex,
-                                           IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR};
+                                           IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR,
+                                           IDC_JUPITER_GO};
 const ViewDateFields kLunarCalendarDate = {&ProgramWindows::hLunarCalendar, SetLunarCalendarMonthIndex,
-                                           IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, 0, 0};
+                                           IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, 0, 0, IDC_CALENDAR_GO};
 const ViewDateFields kSaturnsMoonsDate = {&ProgramWindows::hSaturnsMoons, SetGiantViewsMonthIndex,
-                                          IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR};
+                                          IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR,
+                                          IDC_SATURN_GO};
 const ViewDateFields kLunarLibrationDate = {&ProgramWindows::hLunarLibration, SetGiantViewsMonthIndex,
-                                            IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, IDC_LIBRATION_DAY, 0};
+                                            IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, IDC_LIBRATION_DAY, 0,
+                                            IDC_LIBRATION_GO};
 const ViewDateFields kSaturnsRingsDate = {&ProgramWindows::hSaturnsRings, SetGiantViewsMonthIndex,
-                                          IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_DAY, 0};
+                                          IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_DAY, 0,
+                                          IDC_RINGS_GO};
 
 // ---- date and motion tools ----------------------------------------------------------------------------
 void CopySimulationDateToPending()
@@ -286,7 +294,7 @@ void CopySimulationDateToPending()
 void SelectADate()
 {
     ForgetInvalidYearNotice();
-    ResetSharedDialogPart();
+    ResetSharedDialogSettings();
     SelectDefaultSpeed();
     EndDialog(Windows().hOrbitalMotion, IDOK);
     HWND select = MakeDialog(&ProgramWindows::hSelectDate);
@@ -325,7 +333,7 @@ void IncrementalMotion(HWND window)
     HWND incremental = MakeDialog(&ProgramWindows::hOrbitalIncrementalMotion);
     SelectComboEntry(incremental, IDC_STEP_LIST, 0);
     ShowWindow(incremental, SW_SHOW);
-    ResetSharedDialogPart();
+    ResetSharedDialogSettings();
     CopySimulationDateToPending();
     SetActiveWindow(incremental);
     SetFocus(incremental);

@@ -279,6 +279,16 @@ HWND TablesWindowOfPage(WindowField page)
     return nullptr;
 }
 
+bool IsDataPageOfTablesWindow(WindowField page, WindowField host)
+{
+    for (const TabSet* set : {&kSunSet, &kMoonSet, &kPlanetSet})
+        if (set->host == host)
+            for (int i = 0; i < set->pageCount; ++i)
+                if (set->pages[i].page == page && set->pages[i].dataPage)
+                    return true;
+    return false;
+}
+
 void PrepareTablesWindowPart(HWND dialog)
 {
     for (const TabSet* set : {&kSunSet, &kMoonSet, &kPlanetSet}) {
@@ -389,10 +399,8 @@ bool CloseTablesWindowOfPage(HWND page)
 
 void CloseTabWindow(HWND host, int okId)
 {
-    if (okId == IDC_SUN_TABS_OK && Windows().hSolarEclipsePath) {
-        FocusAsAClickDoes(Windows().hSolarEclipsePath, IDC_PATH_OK);
+    if (okId == IDC_SUN_TABS_OK && Windows().hSolarEclipsePath)
         CloseSolarEclipsePath(Windows().hSolarEclipsePath);
-    }
     if (okId == IDC_MOON_TABS_OK) {
         ShowWindow(Windows().hLunarLibration, SW_HIDE);
         ShowWindow(Windows().hLunarPhases, SW_HIDE);

@@ -20,6 +20,8 @@ void ShowTablesHost(HWND host);
 // The tab control a page of the tables windows is made in: that of its host once the host is
 // made; null for a dialog that is no page, or while its host is not made.
 HWND TablesWindowOfPage(WindowField page);
+// Whether page is the data page of the tables window whose host is held in host.
+bool IsDataPageOfTablesWindow(WindowField page, WindowField host);
 
 // A dialog just made, made ready for its tables window while the program is idle: a set's host
 // gets its tab control, and a page is moved into its host's tab control, hidden, as its first

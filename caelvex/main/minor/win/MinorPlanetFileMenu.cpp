@@ -194,10 +194,8 @@ void ClearAllMinorPlanet(HWND window)
     SetWindowTextA(Windows().hTextEditor, "");
     SetDlgItemTextA(Windows().hTextEditor, IDC_EDITOR_TEXT, "");
     ForgetOpenFileName();
-    if (Windows().hAsteroidEphem) {
-        FocusAsAClickDoes(Windows().hAsteroidEphem, IDOK);
+    if (Windows().hAsteroidEphem)
         EndDialogGivingKeysBack(Windows().hAsteroidEphem);
-    }
     ForgetLoadedSet();
 }
 

@@ -454,7 +454,6 @@ INT_PTR LunarLibrationGo(HWND dialog)
         return TRUE;
     ShowWindow(dialog, SW_SHOW);
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
-    SetFocus(dialog);
     const int index = MoonPages().ComboBoxJupitersMoonsIndex;
     const int month = index >= 0 && index <= 11 ? index + 1 : 0;
     TableStart start{};
@@ -505,14 +504,12 @@ INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM)
 
 void DrawLunarCalendar()
 {
-    FocusAsAClickDoes(Windows().hLunarCalendar, IDC_CALENDAR_GO);
     if (Windows().hLunarCalendar)
         LunarCalendarGo(Windows().hLunarCalendar);
 }
 
 void DrawLunarLibration()
 {
-    FocusAsAClickDoes(Windows().hLunarLibration, IDC_LIBRATION_GO);
     if (Windows().hLunarLibration)
         LunarLibrationGo(Windows().hLunarLibration);
 }

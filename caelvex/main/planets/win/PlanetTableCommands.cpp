@@ -597,21 +597,18 @@ INT_PTR PlanetEphemerisGo(HWND page)
 
 void DrawJupitersMoons()
 {
-    FocusAsAClickDoes(Windows().hJupitersMoons, IDC_JUPITER_GO);
     if (Windows().hJupitersMoons)
         MoonsGo(Windows().hJupitersMoons, kMoonsDialogs[0]);
 }
 
 void DrawSaturnsMoons()
 {
-    FocusAsAClickDoes(Windows().hSaturnsMoons, IDC_SATURN_GO);
     if (Windows().hSaturnsMoons)
         MoonsGo(Windows().hSaturnsMoons, kMoonsDialogs[1]);
 }
 
 void DrawSaturnsRings()
 {
-    FocusAsAClickDoes(Windows().hSaturnsRings, IDC_RINGS_GO);
     if (Windows().hSaturnsRings)
         RingsGo(Windows().hSaturnsRings);
 }

@@ -17,8 +17,8 @@ void ShowOrbitingPlanetsView(HWND mainWindow)
         g_frame.showOrbitingPlanetsView(mainWindow);
 }
 
-void ResetSharedDialogFields()
+void ResetDialogSettings()
 {
-    if (g_frame.resetSharedDialogFields)
-        g_frame.resetSharedDialogFields();
+    if (g_frame.resetDialogSettings)
+        g_frame.resetDialogSettings();
 }

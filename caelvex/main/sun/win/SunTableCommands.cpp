@@ -94,10 +94,8 @@ INT_PTR ShowPathOfEclipse(HWND page)
     if (startIndex == 0) {
         WarnNoEclipseSelected(page);
         SetSelectedEclipseRows(4, 4);
-        if (Windows().hSolarEclipsePath) {
-            FocusAsAClickDoes(Windows().hSolarEclipsePath, IDC_PATH_OK);
+        if (Windows().hSolarEclipsePath)
             CloseSolarEclipsePath(Windows().hSolarEclipsePath);
-        }
         return FALSE;
     }
     // Indexes of another page's list that this list does not have select nothing.
@@ -114,10 +112,8 @@ INT_PTR ShowPathOfEclipse(HWND page)
     const EclipsePathFields fields = SelectedEclipseFields(selected);
     if (!fields.ok) {
         WarnNoEclipseSelected(page);
-        if (Windows().hSolarEclipsePath) {
-            FocusAsAClickDoes(Windows().hSolarEclipsePath, IDC_PATH_OK);
+        if (Windows().hSolarEclipsePath)
             CloseSolarEclipsePath(Windows().hSolarEclipsePath);
-        }
         return FALSE;
     }
     HWND path = MakeDialog(&ProgramWindows::hSolarEclipsePath);

@@ -277,10 +277,10 @@ void DrawMinorPlanet()
 
 // After a year outside 1900..2100 (the clock is back at today): the motion ended there as Orbital
 // Speed's "OK" ends it, at the default speed and forward, the motion dialogs and Select a Date
-// closed, and the dialogs' shared fields reset as the reset of Orbital Speed resets them.
+// closed, and the dialogs' shared settings reset as the reset of Orbital Speed resets them.
 void ResetClockDialogs()
 {
-    ResetSharedDialogFields();
+    ResetDialogSettings();
     EndMotionAt(DisplayedDate(), true);
     CloseMotionDialogs();
 }
