@@ -494,18 +494,19 @@ TEST(DialogReset, AResetShowsInTheDialogsMadeOnceTheCommandIsDone)
 
 // A redraw of the open view that another window's command asks for (the main window's mouse
 // release) draws the view and leaves the focus where the user has it; opening a view from the menu
-// puts the focus on its "Go".
+// puts the focus on its "Go" (the Lunar Libration hands it on to the dialog, which gives it to its
+// first field as it is activated).
 TEST(Focus, ARedrawOfAnOpenViewLeavesTheFocusInTheWindowTheUserActsIn)
 {
     HWND window = MainWindow();
     struct Case {
         UINT menuItem;
         HWND ProgramWindows::*dialog;
-        int go;
+        int focused; // the control with the focus once the view is opened; 0: the dialog itself
     };
     const Case cases[] = {
         {IDM_DIALOGS_LUNAR_CALENDAR, &ProgramWindows::hLunarCalendar, IDC_CALENDAR_GO},
-        {IDM_DIALOGS_LUNAR_LIBRATION, &ProgramWindows::hLunarLibration, IDC_LIBRATION_GO},
+        {IDM_DIALOGS_LUNAR_LIBRATION, &ProgramWindows::hLunarLibration, 0},
         {IDM_DIALOGS_JUPITERS_MOONS, &ProgramWindows::hJupitersMoons, IDC_JUPITER_GO},
         {IDM_DIALOGS_SATURNS_MOONS, &ProgramWindows::hSaturnsMoons, IDC_SATURN_GO},
         {IDM_DIALOGS_SATURNS_RINGS, &ProgramWindows::hSaturnsRings, IDC_RINGS_GO},
@@ -516,7 +517,7 @@ TEST(Focus, ARedrawOfAnOpenViewLeavesTheFocusInTheWindowTheUserActsIn)
         // activations come back.
         SendMessageA(window, WM_COMMAND, c.menuItem, 0);
         ASSERT_TRUE(IsWindowVisible(view)) << c.menuItem;
-        EXPECT_EQ(GetFocus(), GetDlgItem(view, c.go)) << c.menuItem;
+        EXPECT_EQ(GetFocus(), c.focused ? GetDlgItem(view, c.focused) : view) << c.menuItem;
         Pump(100);
 
         SetActiveWindow(window);

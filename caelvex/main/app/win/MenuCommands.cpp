@@ -232,6 +232,7 @@ struct ViewDateFields {
     int monthCombo;
     int yearEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
     int goButton;                    // focused as the view opens; 0: none
+    bool dialogFocus;                // then the focus handed to the dialog (its own first choice)
 };
 
 // Each view opens shown once and drawn once: under Wine every show of a hidden top-level window
@@ -260,27 +261,29 @@ void OpenViewOnSimulatedDate(const ViewDateFields& view)
     ShowWindow(dialog, SW_SHOW);
     if (view.goButton)
         FocusAsAClickDoes(dialog, view.goButton);
+    if (view.dialogFocus)
+        SetFocus(dialog);
     View shown;
     if (ViewOfWindow(dialog, &shown))
         MarkViewChanged(shown); // drawn once the command is done
 }
 
 const ViewDateFields kEclipticViewDate = {&ProgramWindows::hEclipticProjection, SetEclipticViewMonthIndex,
-                                          IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, IDC_ECLIPTIC_DAY, 0, 0};
+                                          IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, IDC_ECLIPTIC_DAY, 0, 0, false};
 const ViewDateFields kJupitersMoonsDate = {&ProgramWindows::hJupitersMoons, SetGiantViewsMonthIndex,
                                            IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR,
-                                           IDC_JUPITER_GO};
+                                           IDC_JUPITER_GO, false};
 const ViewDateFields kLunarCalendarDate = {&ProgramWindows::hLunarCalendar, SetLunarCalendarMonthIndex,
-                                           IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, 0, 0, IDC_CALENDAR_GO};
+                                           IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, 0, 0, IDC_CALENDAR_GO, false};
 const ViewDateFields kSaturnsMoonsDate = {&ProgramWindows::hSaturnsMoons, SetGiantViewsMonthIndex,
                                           IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR,
-                                          IDC_SATURN_GO};
+                                          IDC_SATURN_GO, false};
 const ViewDateFields kLunarLibrationDate = {&ProgramWindows::hLunarLibration, SetGiantViewsMonthIndex,
                                             IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, IDC_LIBRATION_DAY, 0,
-                                            IDC_LIBRATION_GO};
+                                            IDC_LIBRATION_GO, true};
 const ViewDateFields kSaturnsRingsDate = {&ProgramWindows::hSaturnsRings, SetGiantViewsMonthIndex,
                                           IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_DAY, 0,
-                                          IDC_RINGS_GO};
+                                          IDC_RINGS_GO, false};
 
 // ---- date and motion tools ----------------------------------------------------------------------------
 void CopySimulationDateToPending()

@@ -491,7 +491,9 @@ INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
     switch (id) {
-    case IDC_LIBRATION_GO: return LunarLibrationGo(dialog);
+    case IDC_LIBRATION_GO:
+        SetFocus(dialog); // the dialog's own focus back (its year field)
+        return LunarLibrationGo(dialog);
     case IDC_LIBRATION_OK:
         ShowWindow(dialog, SW_HIDE);
         return TRUE;
