@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
 """Draws Quarnis's pictures and icons: diagrams of the orbital elements, of right ascension and
-declination, the main picture and the two icons. Standard library only; writes 24-bit BMPs and
-32-bit ICOs into quarnis/resources/. Run from anywhere: python3 tools/gen_quarnis_bitmaps.py"""
+declination, the main picture and the two icons. Each picture is drawn again at twice its size
+(bitmap 1000 + its id, 8-bit run-length encoded) for screens scaled above 100%: the same drawing
+with every coordinate, line width, disc and letter doubled. Standard library only; writes BMPs and
+32-bit ICOs into quarnis/resources/. Run from anywhere: python3 tools/gen_quarnis_bitmaps.py;
+with --check it draws them again and compares them byte for byte with the committed files."""
+import argparse
 import math
 import os
 import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from picture_drawing import emit, write_bmp8  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "quarnis", "resources")
 
@@ -59,30 +67,47 @@ DEGREE = {"d": " ##  #  # #  #  ##                 "}
 
 
 class Canvas:
-    def __init__(self, width, height, background):
-        self.width, self.height = width, height
-        self.pixels = bytearray(bytes(background) * (width * height))
+    """A picture laid out in the pixels of its 100% size, drawn at `zoom` times that size: every
+    coordinate, width, radius and letter is multiplied by the zoom (at zoom 1 each is the pixel
+    it always was)."""
 
-    def dot(self, x, y, colour):
+    def __init__(self, width, height, background, zoom=1):
+        self.width, self.height, self.zoom = width, height, zoom
+        self.device_width, self.device_height = width * zoom, height * zoom
+        self.pixels = bytearray(bytes(background) * (self.device_width * self.device_height))
+
+    def _pixel(self, x, y, colour):
         x, y = int(round(x)), int(round(y))
-        if 0 <= x < self.width and 0 <= y < self.height:
-            k = 3 * (y * self.width + x)
+        if 0 <= x < self.device_width and 0 <= y < self.device_height:
+            k = 3 * (y * self.device_width + x)
             self.pixels[k:k + 3] = bytes(colour)
 
-    def disk(self, cx, cy, radius, colour):
+    def dot(self, x, y, colour):
+        z = self.zoom
+        for sy in range(z):
+            for sx in range(z):
+                self._pixel(int(round(x)) * z + sx, int(round(y)) * z + sy, colour)
+
+    def _disk(self, cx, cy, radius, colour):
         r = int(math.ceil(radius))
         for dy in range(-r, r + 1):
             for dx in range(-r, r + 1):
                 if dx * dx + dy * dy <= radius * radius:
-                    self.dot(cx + dx, cy + dy, colour)
+                    self._pixel(cx + dx, cy + dy, colour)
+
+    def disk(self, cx, cy, radius, colour):
+        z = self.zoom
+        self._disk(cx * z, cy * z, radius * z, colour)
 
     def line(self, x0, y0, x1, y1, colour, width=2, dash=0):
+        z = self.zoom
+        x0, y0, x1, y1, width, dash = x0 * z, y0 * z, x1 * z, y1 * z, width * z, dash * z
         steps = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) + 1
         for s in range(steps + 1):
             if dash and (s // (2 * dash)) % 2:
                 continue
             t = s / steps
-            self.disk(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
+            self._disk(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
 
     def polyline(self, points, colour, width=2, dash=0):
         if not dash:
@@ -90,14 +115,16 @@ class Canvas:
                 self.line(x0, y0, x1, y1, colour, width)
             return
         # Dashes follow the length along the whole curve, not each short segment.
+        z = self.zoom
         travelled = 0.0
         for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            x0, y0, x1, y1 = x0 * z, y0 * z, x1 * z, y1 * z
             length = math.hypot(x1 - x0, y1 - y0)
             steps = int(length * 2) + 1
             for k in range(steps + 1):
                 t = k / steps
-                if int((travelled + t * length) / (3 * dash)) % 2 == 0:
-                    self.disk(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
+                if int((travelled + t * length) / (3 * dash * z)) % 2 == 0:
+                    self._disk(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width * z / 2, colour)
             travelled += length
 
     def arrow(self, x0, y0, x1, y1, colour, width=2):
@@ -108,14 +135,16 @@ class Canvas:
             self.line(x1, y1, x1 + 12 * math.cos(a), y1 + 12 * math.sin(a), colour, width)
 
     def text(self, x, y, words, colour, scale=2):
+        z = self.zoom
         for k, char in enumerate(words):
             glyph = DEGREE["d"] if char == "\u00b0" else GLYPHS.get(char, GLYPHS["?"])
             for row in range(7):
                 for col in range(5):
                     if glyph[row * 5 + col] == "#":
-                        for sy in range(scale):
-                            for sx in range(scale):
-                                self.dot(x + k * 6 * scale + col * scale + sx, y + row * scale + sy, colour)
+                        for sy in range(scale * z):
+                            for sx in range(scale * z):
+                                self._pixel((x + k * 6 * scale + col * scale) * z + sx,
+                                            (y + row * scale) * z + sy, colour)
 
     def text_width(self, words, scale=2):
         return len(words) * 6 * scale
@@ -123,19 +152,39 @@ class Canvas:
     def centred_text(self, cx, y, words, colour, scale=2):
         self.text(cx - self.text_width(words, scale) // 2, y, words, colour, scale)
 
-    def save_bmp(self, name):
-        row = (3 * self.width + 3) & ~3
+    def _rgb(self, x, y):
+        k = 3 * (y * self.device_width + x)
+        return tuple(self.pixels[k:k + 3])
+
+    def bmp24(self):
+        """24-bit BMP bytes of the picture."""
+        w, h = self.device_width, self.device_height
+        row = (3 * w + 3) & ~3
         data = bytearray()
-        for y in range(self.height - 1, -1, -1):
+        for y in range(h - 1, -1, -1):
             line = bytearray()
-            for x in range(self.width):
-                r, g, b = self.pixels[3 * (y * self.width + x):3 * (y * self.width + x) + 3]
+            for x in range(w):
+                r, g, b = self._rgb(x, y)
                 line += bytes((b, g, r))
             data += line + bytes(row - len(line))
         header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-        info = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-        with open(os.path.join(OUT, name), "wb") as out:
-            out.write(header + info + data)
+        info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+        return header + info + data
+
+    def bmp8(self):
+        """8-bit run-length encoded BMP bytes of the picture, its colours in order of first use."""
+        w, h = self.device_width, self.device_height
+        palette, number, rows = [], {}, []
+        for y in range(h):
+            row = bytearray()
+            for x in range(w):
+                rgb = self._rgb(x, y)
+                if rgb not in number:
+                    number[rgb] = len(palette)
+                    palette.append(rgb)
+                row.append(number[rgb])
+            rows.append(bytes(row))
+        return write_bmp8(w, h, palette, rows)
 
 
 def ellipse_points(cx, cy, a, b, tilt=0.0, start=0.0, end=2 * math.pi, count=360):
@@ -157,7 +206,7 @@ def sun(canvas, x, y):
 
 
 def titled(width, height, title):
-    canvas = Canvas(width, height, WHITE)
+    canvas = Canvas(width, height, WHITE, ZOOM)
     canvas.centred_text(width // 2, 16, title, NAVY, 3)
     return canvas
 
@@ -405,7 +454,7 @@ def ra_dec():
 
 
 def main_picture():
-    c = Canvas(846, 650, NAVY)
+    c = Canvas(846, 650, NAVY, ZOOM)
     # Stars scattered by a fixed rule, so the picture is the same every run.
     seed = 12345
     for _ in range(400):
@@ -427,7 +476,8 @@ def main_picture():
     return c
 
 
-def save_ico(name, canvas):
+def ico(canvas):
+    """32-bit ICO bytes of a square picture; magenta is transparent."""
     size = canvas.width
     xor = bytearray()
     for y in range(size - 1, -1, -1):
@@ -439,8 +489,7 @@ def save_ico(name, canvas):
     info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
     image = info + xor + mask
     header = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 0, 0, 0, 0, 1, 32, len(image), 22)
-    with open(os.path.join(OUT, name), "wb") as out:
-        out.write(header + image)
+    return header + image
 
 
 def icon():
@@ -452,17 +501,36 @@ def icon():
     return c
 
 
+# The pictures: file name, resource id (as in resource.h) and drawing. Twice the size is bitmap
+# TWICE_SIZE_OFFSET + id, in <name>_2x.bmp.
+PICTURES = (("main", 110, main_picture), ("name_number", 111, name_and_number),
+            ("eccentricity", 112, eccentricity), ("semimajor_axis", 113, semimajor_axis),
+            ("inclination", 114, inclination), ("ascending_node", 115, ascending_node),
+            ("arg_perihelion", 116, arg_perihelion), ("mean_anomaly", 117, mean_anomaly),
+            ("ra_dec", 120, ra_dec))
+TWICE_SIZE_OFFSET = 1000
+ZOOM = 1
+
+
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, build in (("main.bmp", main_picture), ("name_number.bmp", name_and_number),
-                        ("eccentricity.bmp", eccentricity), ("semimajor_axis.bmp", semimajor_axis),
-                        ("inclination.bmp", inclination), ("ascending_node.bmp", ascending_node),
-                        ("arg_perihelion.bmp", arg_perihelion), ("mean_anomaly.bmp", mean_anomaly),
-                        ("ra_dec.bmp", ra_dec)):
-        build().save_bmp(name)
-    save_ico("quarnis.ico", icon())
-    save_ico("about.ico", icon())
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--check", action="store_true")
+    args = parser.parse_args()
+    global ZOOM
+    outputs = {}
+    for zoom in (1, 2):
+        ZOOM = zoom
+        for name, _, build in PICTURES:
+            picture = build()
+            if zoom == 1:
+                outputs[os.path.join(OUT, name + ".bmp")] = picture.bmp24()
+            else:
+                outputs[os.path.join(OUT, name + "_2x.bmp")] = picture.bmp8()
+    ZOOM = 1
+    outputs[os.path.join(OUT, "quarnis.ico")] = ico(icon())
+    outputs[os.path.join(OUT, "about.ico")] = ico(icon())
+    return emit(outputs, args.check, "gen_quarnis_bitmaps")
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

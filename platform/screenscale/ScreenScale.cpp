@@ -1,5 +1,8 @@
 #include "ScreenScale.h"
 
+#include <algorithm>
+#include <vector>
+
 UINT WindowDpi(HWND window)
 {
     using GetDpiForWindowProc = UINT(WINAPI*)(HWND);
@@ -25,6 +28,46 @@ int ScaledPixels(int pixels96, UINT dpi)
 double PictureScale(UINT dpi)
 {
     return dpi > 0 ? static_cast<double>(dpi) / kBaseDpi : 1.0;
+}
+
+namespace {
+
+// The pixels of 4 horizontal and 8 vertical dialog units with the face at `points` at `dpi`: the
+// average width of the letters and the line height, as the dialog manager takes them.
+SIZE BaseUnitsOf(const LOGFONTA& face, int points, UINT dpi)
+{
+    LOGFONTA sized = face;
+    sized.lfHeight = -MulDiv(points, static_cast<int>(dpi), 72);
+    sized.lfWidth = 0;
+    HFONT font = CreateFontIndirectA(&sized);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(screen, &metrics);
+    SIZE letters = {};
+    GetTextExtentPoint32A(screen, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+} // namespace
+
+double DialogLayoutScale(HWND dialog)
+{
+    const UINT dpi = WindowDpi(dialog);
+    if (dpi == kBaseDpi)
+        return 1.0;
+    LOGFONTA face = {};
+    HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+    if (!font || !GetObjectA(font, sizeof face, &face) || face.lfHeight == 0)
+        return PictureScale(dpi);
+    const int points = MulDiv(face.lfHeight < 0 ? -face.lfHeight : face.lfHeight, 72, static_cast<int>(dpi));
+    const SIZE at96 = BaseUnitsOf(face, points, kBaseDpi), now = BaseUnitsOf(face, points, dpi);
+    if (at96.cx <= 0 || at96.cy <= 0 || now.cx <= 0 || now.cy <= 0)
+        return PictureScale(dpi);
+    return std::min(static_cast<double>(now.cx) / at96.cx, static_cast<double>(now.cy) / at96.cy);
 }
 
 ScaledDrawing BeginScaledDrawing(HDC dc, double scale)
@@ -82,6 +125,92 @@ HBITMAP CopyBitmapToSize(HBITMAP bitmap, int width, int height)
         DeleteDC(target);
     if (source)
         DeleteDC(source);
+    ReleaseDC(nullptr, screen);
+    return copy;
+}
+
+namespace {
+
+// Weights of the source pixels each of `to` target pixels covers when `from` pixels are shrunk to
+// them: for target k, the source pixels first[k] .. first[k] + weight[k].size() - 1.
+struct Coverage {
+    std::vector<int> first;
+    std::vector<std::vector<double>> weight;
+};
+
+Coverage CoverageOf(int from, int to)
+{
+    Coverage coverage;
+    const double step = static_cast<double>(from) / to;
+    for (int k = 0; k < to; ++k) {
+        const double begin = k * step, end = (k + 1) * step;
+        const int first = static_cast<int>(begin);
+        std::vector<double> weights;
+        for (int source = first; source < from && source < end; ++source) {
+            const double part = std::min<double>(end, source + 1) - std::max<double>(begin, source);
+            weights.push_back(part / step);
+        }
+        coverage.first.push_back(first);
+        coverage.weight.push_back(weights);
+    }
+    return coverage;
+}
+
+} // namespace
+
+HBITMAP ShrinkBitmapToSize(HBITMAP bitmap, int width, int height)
+{
+    BITMAP size = {};
+    if (!bitmap || !GetObjectA(bitmap, sizeof size, &size) || width <= 0 || height <= 0)
+        return nullptr;
+    if (width >= size.bmWidth || height >= size.bmHeight)
+        return CopyBitmapToSize(bitmap, width, height);
+    const int sourceWidth = size.bmWidth, sourceHeight = size.bmHeight;
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = sourceWidth;
+    format.bmiHeader.biHeight = -sourceHeight; // rows from the top
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<unsigned char> source(static_cast<std::size_t>(sourceWidth) * sourceHeight * 4);
+    HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, bitmap, 0, sourceHeight, source.data(), &format, DIB_RGB_COLORS);
+    if (rows != sourceHeight) {
+        ReleaseDC(nullptr, screen);
+        return nullptr;
+    }
+    // Across first (each source row to the target's width), then down.
+    const Coverage across = CoverageOf(sourceWidth, width), down = CoverageOf(sourceHeight, height);
+    std::vector<double> narrowed(static_cast<std::size_t>(width) * sourceHeight * 3);
+    for (int y = 0; y < sourceHeight; ++y)
+        for (int x = 0; x < width; ++x)
+            for (std::size_t k = 0; k < across.weight[x].size(); ++k) {
+                const unsigned char* pixel = &source[(static_cast<std::size_t>(y) * sourceWidth + across.first[x] + k) * 4];
+                double* sum = &narrowed[(static_cast<std::size_t>(y) * width + x) * 3];
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += across.weight[x][k] * pixel[c];
+            }
+    std::vector<unsigned char> target(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            double sum[3] = {};
+            for (std::size_t k = 0; k < down.weight[y].size(); ++k) {
+                const double* row = &narrowed[((down.first[y] + k) * width + x) * 3];
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += down.weight[y][k] * row[c];
+            }
+            unsigned char* pixel = &target[(static_cast<std::size_t>(y) * width + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = static_cast<unsigned char>(std::clamp(sum[c] + 0.5, 0.0, 255.0));
+        }
+    HBITMAP copy = CreateCompatibleBitmap(screen, width, height);
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    if (copy && SetDIBits(screen, copy, 0, height, target.data(), &format, DIB_RGB_COLORS) != height) {
+        DeleteObject(copy);
+        copy = nullptr;
+    }
     ReleaseDC(nullptr, screen);
     return copy;
 }

@@ -17,6 +17,14 @@ int ScaledPixels(int pixels96, UINT dpi);
 // The factor a 96-DPI picture is drawn at in the window: dpi / 96.
 double PictureScale(UINT dpi);
 
+// How much larger a dialog's layout is than at 96 DPI: the growth of its font's base units (the
+// average width of the letters and the line height, which its dialog units follow) from the same
+// face and size at 96 DPI, the smaller of the two directions. Dialog units grow in steps of whole
+// pixels, not with the screen's scale, so a picture laid out in 96-DPI pixels keeps its place among
+// the dialog's controls at this scale. 1 at 96 DPI; the screen's scale when the dialog's font
+// cannot be read.
+double DialogLayoutScale(HWND dialog);
+
 // A picture drawn on dc in 96-DPI pixels at `scale` from BeginScaledDrawing to EndScaledDrawing.
 // Scale 1 (or a DC that refuses the transform) leaves the DC as it is. A bitmap copied in between
 // (BitBlt) is stretched to the scale with halftone.
@@ -33,6 +41,12 @@ void EndScaledDrawing(const ScaledDrawing& drawing);
 // A copy of the bitmap at width x height pixels, stretched or shrunk with halftone (a plain copy at
 // its own size); the caller deletes it. nullptr when no bitmap is given or none could be made.
 HBITMAP CopyBitmapToSize(HBITMAP bitmap, int width, int height);
+
+// A copy of the bitmap shrunk to width x height pixels, each pixel the average of the part of the
+// bitmap it covers (a box filter, so thin lines and letters stay whole and smooth): a picture drawn
+// at twice its size shrunk to half is the picture again. Not smaller: CopyBitmapToSize. The caller
+// deletes it; nullptr when no bitmap is given or none could be made.
+HBITMAP ShrinkBitmapToSize(HBITMAP bitmap, int width, int height);
 
 // What a top-level window does with WM_DPICHANGED: takes the rectangle the system suggests for
 // the new scale (lParam) and returns 0; the window re-makes its fonts and pens at its next paint.

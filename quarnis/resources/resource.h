@@ -13,6 +13,17 @@
 #define IDB_ARG_PERIHELION 116
 #define IDB_MEAN_ANOMALY 117
 #define IDB_RA_DEC 120
+// Each picture at twice its size, for screens scaled above 100%: bitmap IDB_TWICE_SIZE_OFFSET + its id.
+#define IDB_TWICE_SIZE_OFFSET 1000
+#define IDB_MAIN_2X 1110
+#define IDB_NAME_NUMBER_2X 1111
+#define IDB_ECCENTRICITY_2X 1112
+#define IDB_SEMIMAJOR_AXIS_2X 1113
+#define IDB_INCLINATION_2X 1114
+#define IDB_ASCENDING_NODE_2X 1115
+#define IDB_ARG_PERIHELION_2X 1116
+#define IDB_MEAN_ANOMALY_2X 1117
+#define IDB_RA_DEC_2X 1120
 
 // Main menu
 #define IDM_SELECT_MINOR_PLANET 8002

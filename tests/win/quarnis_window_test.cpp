@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace quarnis_test;
@@ -91,16 +92,20 @@ TEST(QuarnisWindow, HelpBoxesAndElementDefinitions)
         SendDlgItemMessageA(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     BITMAP info = {};
     ASSERT_TRUE(GetObjectA(picture, sizeof info, &info));
-    // The pictures are 96-DPI bitmaps shown at the screen's scale, each element's as the first.
+    // The pictures are laid out in 96-DPI pixels and shown at the screen's scale, no more than
+    // their dialog grew by; each element's as the first.
     const UINT dpi = WindowDpi(window);
-    EXPECT_EQ(info.bmWidth, ScaledPixels(560, dpi));
-    EXPECT_EQ(info.bmHeight, ScaledPixels(500, dpi));
+    const auto scaled = [dpi](HWND dialog, int pixels) {
+        return static_cast<LONG>(pixels * std::min(PictureScale(dpi), DialogLayoutScale(dialog)) + 0.5);
+    };
+    EXPECT_EQ(info.bmWidth, scaled(QuarnisWindows().hOrbEle, 560));
+    EXPECT_EQ(info.bmHeight, scaled(QuarnisWindows().hOrbEle, 500));
 
     ClickButton(QuarnisWindows().hOrbEle, "Long. ascending node (node)");
     picture = reinterpret_cast<HBITMAP>(
         SendDlgItemMessageA(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_TRUE(GetObjectA(picture, sizeof info, &info));
-    EXPECT_EQ(info.bmWidth, ScaledPixels(561, dpi));
+    EXPECT_EQ(info.bmWidth, scaled(QuarnisWindows().hOrbEle, 561));
 
     ClickButton(QuarnisWindows().hOrbEle, "Name and Number");
     EXPECT_NE(ItemText(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT).find("Once a minor planet's"),
@@ -112,7 +117,7 @@ TEST(QuarnisWindow, HelpBoxesAndElementDefinitions)
     picture = reinterpret_cast<HBITMAP>(
         SendDlgItemMessageA(QuarnisWindows().hRADec, IDC_RA_DEC_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_TRUE(GetObjectA(picture, sizeof info, &info));
-    EXPECT_EQ(info.bmWidth, ScaledPixels(575, dpi));
+    EXPECT_EQ(info.bmWidth, scaled(QuarnisWindows().hRADec, 575));
     ClickButton(QuarnisWindows().hRADec, "OK");
 
     SendMessageA(window, WM_COMMAND, IDM_ABOUT_QUARNIS, 0);

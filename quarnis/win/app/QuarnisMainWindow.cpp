@@ -22,11 +22,8 @@ void OnCreate(HWND window)
     HINSTANCE instance = GetModuleHandleA(nullptr);
     CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, 846, 650, window,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MAIN_PICTURE)), instance, nullptr);
-    // The picture keeps the bitmap for the program's life.
-    HBITMAP bitmap = BitmapAtScale(window, LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_MAIN)));
-    if (bitmap)
-        SendDlgItemMessageA(window, IDC_MAIN_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
-    else
+    // The picture keeps its bitmap until the screen's scale changes.
+    if (!SetPictureAtScale(GetDlgItem(window, IDC_MAIN_PICTURE), IDB_MAIN))
         QuarnisMessageBox(window, "Failed to load bitmap!", "Error", MB_ICONERROR);
     CreateQuarnisDialogs(window);
 }
@@ -61,10 +58,7 @@ void ShowBesideClient(HWND window, HWND dialog)
 void ShowOrbitalElementsHelp(HWND window)
 {
     HWND picture = GetDlgItem(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE);
-    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_NAME_NUMBER));
-    if (bitmap)
-        SetPictureAtScale(picture, bitmap);
-    else
+    if (!SetPictureAtScale(picture, IDB_NAME_NUMBER))
         QuarnisMessageBox(window, "Failed to load bitmap!", "Error", MB_ICONERROR);
     ShowWindow(QuarnisWindows().hOrbEle, SW_SHOW);
 }
@@ -78,10 +72,7 @@ void ShowRaDecHelp(HWND window)
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_RA_DEC_PICTURE)), GetModuleHandleA(nullptr),
                         nullptr);
     HWND picture = GetDlgItem(dialog, IDC_RA_DEC_PICTURE);
-    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_RA_DEC));
-    if (bitmap)
-        SetPictureAtScale(picture, bitmap);
-    else
+    if (!SetPictureAtScale(picture, IDB_RA_DEC))
         QuarnisMessageBox(window, "Failed to load bitmap!", "Error", MB_ICONERROR);
     ShowWindow(dialog, SW_SHOW);
 }
@@ -138,7 +129,8 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     case WM_SIZE:
         return 0;
-    case WM_DPICHANGED: // moved to a screen of another scale
+    case WM_DPICHANGED: // moved to a screen of another scale: the picture made for it
+        SetPictureAtScale(GetDlgItem(window, IDC_MAIN_PICTURE), IDB_MAIN);
         return FollowDpiChange(window, lParam);
     case WM_CLOSE:
         DestroyWindow(window);

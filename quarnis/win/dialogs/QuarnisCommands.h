@@ -10,12 +10,15 @@
 #include "EphemerisList.h"
 #include "OrbitalElements.h"
 
-// A bitmap of 96-DPI pixels at its window's screen scale: itself at 96 DPI, else a scaled copy
-// (the bitmap given is then deleted); the bitmap given when no copy could be made.
-HBITMAP BitmapAtScale(HWND window, HBITMAP bitmap);
-// Sets a bitmap on a picture control at the control's screen scale (BitmapAtScale) and deletes
-// the one the control hands back.
-void SetPictureAtScale(HWND picture, HBITMAP bitmap);
+// A picture of the program (bitmap bitmapId, laid out in 96-DPI pixels) at its window's screen
+// scale (in a dialog no more than the dialog's font grew by, so that it keeps its place among the
+// dialog's controls), which the caller deletes: at 96 DPI the bitmap itself; above, the picture drawn at twice
+// its size (bitmap IDB_TWICE_SIZE_OFFSET + bitmapId) brought to the scaled size (ShrinkBitmapToSize
+// up to 192 DPI, where it is its very pixels; stretched above); below, the bitmap shrunk. nullptr when it cannot be loaded.
+HBITMAP LoadPictureAtScale(HWND window, int bitmapId);
+// Sets that picture on a picture control at the control's scale and deletes the one the control
+// hands back; false (nothing changed) when it cannot be loaded.
+bool SetPictureAtScale(HWND picture, int bitmapId);
 
 // Selection dialogs and built-in lists. The menu's Select commands hide the search and result
 // dialogs and show a selection dialog, its list filled.

@@ -1,5 +1,8 @@
 // The reference dialogs: the orbital-element definitions with their pictures.
 #include "QuarnisCommands.h"
+
+#include <algorithm>
+
 #include "QuarnisWindows.h"
 #include "ScreenScale.h"
 #include "Surroundings.h"
@@ -72,33 +75,72 @@ void OnElementButton(int id, int notification)
     const ElementHelp& row = kElementHelp[id - IDC_ELEMENT_FIRST];
     CheckRadioButton(QuarnisWindows().hOrbEle, IDC_ELEMENT_FIRST, IDC_ELEMENT_LAST, id);
     HWND picture = GetDlgItem(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE);
-    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(row.bitmap));
-    if (bitmap) {
-        SetPictureAtScale(picture, bitmap);
-    } else {
+    if (!SetPictureAtScale(picture, row.bitmap))
         QuarnisMessageBox(QuarnisWindows().hOrbEle, "Failed to load bitmap!", "Error", MB_OK | MB_ICONERROR);
-    }
     SetDlgItemTextA(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT, row.text);
 }
 
-HBITMAP BitmapAtScale(HWND window, HBITMAP bitmap)
+namespace {
+
+// The factor a picture laid out in 96-DPI pixels is drawn at in its window: the screen's scale,
+// and in a dialog no more than the dialog's layout grew by, so that it keeps its place among the
+// dialog's other controls.
+double PictureScaleIn(HWND window, UINT dpi)
 {
+    const double scale = PictureScale(dpi);
+    HWND dialog = GetParent(window);
+    char name[16] = "";
+    if (dpi == kBaseDpi || !dialog || !GetClassNameA(dialog, name, sizeof name) || lstrcmpA(name, "#32770") != 0)
+        return scale;
+    return std::min(scale, DialogLayoutScale(dialog));
+}
+
+int ScaledBy(int pixels, double scale)
+{
+    return static_cast<int>(pixels * scale + 0.5);
+}
+
+} // namespace
+
+HBITMAP LoadPictureAtScale(HWND window, int bitmapId)
+{
+    HINSTANCE instance = GetModuleHandleA(nullptr);
     const UINT dpi = WindowDpi(window);
+    const double scale = PictureScaleIn(window, dpi);
+    if (scale > 1.0) {
+        // Twice the size halves exactly into the picture's 96-DPI size.
+        HBITMAP larger = static_cast<HBITMAP>(
+            LoadImageA(instance, MAKEINTRESOURCEA(IDB_TWICE_SIZE_OFFSET + bitmapId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+        BITMAP size = {};
+        if (larger && GetObjectA(larger, sizeof size, &size)) {
+            HBITMAP scaled =
+                ShrinkBitmapToSize(larger, ScaledBy(size.bmWidth / 2, scale), ScaledBy(size.bmHeight / 2, scale));
+            DeleteObject(larger);
+            if (scaled)
+                return scaled;
+        } else if (larger) {
+            DeleteObject(larger);
+        }
+    }
+    HBITMAP bitmap = LoadBitmapA(instance, MAKEINTRESOURCEA(bitmapId));
     BITMAP size = {};
-    if (!bitmap || dpi == kBaseDpi || !GetObjectA(bitmap, sizeof size, &size))
+    if (!bitmap || scale == 1.0 || !GetObjectA(bitmap, sizeof size, &size))
         return bitmap;
-    HBITMAP scaled = CopyBitmapToSize(bitmap, ScaledPixels(size.bmWidth, dpi), ScaledPixels(size.bmHeight, dpi));
+    HBITMAP scaled = CopyBitmapToSize(bitmap, ScaledBy(size.bmWidth, scale), ScaledBy(size.bmHeight, scale));
     if (!scaled)
         return bitmap;
     DeleteObject(bitmap);
     return scaled;
 }
 
-void SetPictureAtScale(HWND picture, HBITMAP given)
+bool SetPictureAtScale(HWND picture, int bitmapId)
 {
-    HBITMAP bitmap = BitmapAtScale(picture, given);
+    HBITMAP bitmap = LoadPictureAtScale(picture, bitmapId);
+    if (!bitmap)
+        return false;
     HBITMAP previous =
         reinterpret_cast<HBITMAP>(SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
     if (previous && previous != bitmap)
         DeleteObject(previous);
+    return true;
 }
