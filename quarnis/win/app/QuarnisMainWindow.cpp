@@ -46,12 +46,21 @@ void OnPaint(HWND window)
     EndPaint(window, &paint);
 }
 
-// Shows a help dialog with its top-left corner at (client width, client height - 50).
+// Shows a help dialog with its top-left corner at (client width, client height - 50), moved back
+// onto the work area of the main window's screen as far as it would leave it.
 void ShowBesideClient(HWND window, HWND dialog)
 {
-    RECT client;
+    RECT client, frame;
     GetClientRect(window, &client);
-    SetWindowPos(dialog, nullptr, client.right, client.bottom - 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(dialog, &frame);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    const int left = std::max<int>(work.left, std::min<int>(client.right, work.right - width));
+    const int top = std::max<int>(work.top, std::min<int>(client.bottom - 50, work.bottom - height));
+    SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(dialog, SW_SHOW);
 }
 

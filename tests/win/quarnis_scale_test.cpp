@@ -1,0 +1,220 @@
+// Quarnis at the screen scale the Wine prefix is set to (LogPixels of HKCU\Control Panel\Desktop):
+// run in the ordinary prefix (96 DPI) and in prefixes at 120, 144 and 192 DPI. At every scale the
+// main window and each dialog, shown as its command shows it, lie wholly on the work area, each
+// control's text fits the control (measured with its own font), and each picture fills the frame
+// its window gives it without being covered.
+#include "quarnis_support.h"
+
+#include "QuarnisWindows.h"
+#include "ScreenScale.h"
+#include "layout_checks.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace quarnis_test;
+using namespace layout_checks;
+
+namespace {
+
+void Pump(DWORD milliseconds)
+{
+    const DWORD start = GetTickCount();
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(10);
+    } while (GetTickCount() - start < milliseconds);
+}
+
+// The main window after its first paint, which gives it its size at the scale.
+HWND PaintedMainWindow()
+{
+    HWND window = MainWindow();
+    UpdateWindow(window);
+    Pump(200);
+    return window;
+}
+
+void MenuCommand(UINT item)
+{
+    SendMessageA(PaintedMainWindow(), WM_COMMAND, item, 0);
+    Pump(100);
+}
+
+std::vector<HWND> Dialogs()
+{
+    const QuarnisWindowState& w = QuarnisWindows();
+    return {w.hRequirements, w.hRADec,     w.hOrbEle,        w.hCometTextEditor, w.hEphEditor, w.hSelectComet,
+            w.hCometNameEditor, w.hTextEditor, w.hObsEditor, w.hSelectAsteroid, w.hNameEditor, w.hAbout};
+}
+
+// The menu commands that show a dialog, each showing it where it shows it for a user.
+const UINT kShowingCommands[] = {IDM_SELECT_MINOR_PLANET, IDM_SELECT_COMET, IDM_ABOUT_QUARNIS, IDM_REQUIREMENTS,
+                                 IDM_ORBITAL_ELEMENTS, IDM_RA_DEC};
+
+void HideDialogs()
+{
+    for (HWND dialog : Dialogs())
+        ShowWindow(dialog, SW_HIDE);
+    Pump(50);
+}
+
+TEST(QuarnisScreenScale, TheProgramFollowsTheScreensScale)
+{
+    HWND main = PaintedMainWindow();
+    HDC screen = GetDC(nullptr);
+    const int logPixels = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(WindowDpi(main), static_cast<UINT>(logPixels));
+    std::printf("screen scale: %d DPI\n", logPixels);
+}
+
+TEST(QuarnisScreenScale, EveryWindowLiesOnTheWorkArea)
+{
+    HWND main = PaintedMainWindow();
+    RECT frame;
+    GetWindowRect(main, &frame);
+    EXPECT_TRUE(Inside(frame, WorkAreaOf(main))) << "main window " << Describe(frame);
+    for (UINT command : kShowingCommands) {
+        HideDialogs();
+        MenuCommand(command);
+        int shown = 0;
+        for (HWND dialog : Dialogs()) {
+            if (!IsWindowVisible(dialog))
+                continue;
+            ++shown;
+            GetWindowRect(dialog, &frame);
+            EXPECT_TRUE(Inside(frame, WorkAreaOf(dialog))) << TextOf(dialog) << " " << Describe(frame);
+        }
+        EXPECT_EQ(shown, 1) << "command " << command;
+    }
+    // The result dialogs, where they are made (a query shows them there).
+    HideDialogs();
+    const QuarnisWindowState& w = QuarnisWindows();
+    for (HWND dialog : {w.hTextEditor, w.hCometTextEditor, w.hObsEditor, w.hEphEditor}) {
+        ShowWindow(dialog, SW_SHOWNOACTIVATE);
+        GetWindowRect(dialog, &frame);
+        EXPECT_TRUE(Inside(frame, WorkAreaOf(dialog))) << TextOf(dialog) << " " << Describe(frame);
+        ShowWindow(dialog, SW_HIDE);
+    }
+    HideDialogs();
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST(QuarnisScreenScale, EveryControlsTextFitsTheControl)
+{
+    PaintedMainWindow();
+    int checked = 0;
+    for (HWND dialog : Dialogs()) {
+        for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+            EXPECT_EQ(ClippedText(control), "") << TextOf(dialog) << " control " << GetDlgCtrlID(control);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
+// The box of the picture's drawing (the pixels that differ from its top-left corner's, its
+// background) in the coordinates of the picture control's parent.
+RECT DrawingOf(HWND picture)
+{
+    RECT box = {0, 0, 0, 0};
+    HBITMAP bitmap = reinterpret_cast<HBITMAP>(SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP size = {};
+    if (!bitmap || !GetObjectA(bitmap, sizeof size, &size))
+        return box;
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = size.bmWidth;
+    format.bmiHeader.biHeight = -size.bmHeight;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    std::vector<DWORD> pixels(static_cast<std::size_t>(size.bmWidth) * size.bmHeight);
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, size.bmHeight, pixels.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    const DWORD background = pixels[0] & 0xFFFFFF;
+    box = {size.bmWidth, size.bmHeight, 0, 0};
+    for (int y = 0; y < size.bmHeight; ++y)
+        for (int x = 0; x < size.bmWidth; ++x)
+            if ((pixels[static_cast<std::size_t>(y) * size.bmWidth + x] & 0xFFFFFF) != background) {
+                box.left = std::min<LONG>(box.left, x);
+                box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x + 1);
+                box.bottom = std::max<LONG>(box.bottom, y + 1);
+            }
+    RECT place;
+    GetWindowRect(picture, &place);
+    MapWindowPoints(nullptr, GetParent(picture), reinterpret_cast<POINT*>(&place), 2);
+    OffsetRect(&box, place.left, place.top);
+    return box;
+}
+
+RECT ControlArea(HWND dialog, int id)
+{
+    RECT area = {0, 0, 0, 0};
+    GetWindowRect(GetDlgItem(dialog, id), &area);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+// The drawing lies wholly in its frame (nothing covers or cuts it) and fills at least `share` of
+// the frame's width or height.
+void ExpectFills(const std::string& what, const RECT& drawing, const RECT& frame, double share)
+{
+    const double width = drawing.right - drawing.left, height = drawing.bottom - drawing.top;
+    const double frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
+    std::printf("%s: drawing %s in frame %s\n", what.c_str(), Describe(drawing).c_str(), Describe(frame).c_str());
+    EXPECT_TRUE(Inside(drawing, frame)) << what << ": drawing " << Describe(drawing) << " frame " << Describe(frame);
+    EXPECT_TRUE(width >= share * frameWidth || height >= share * frameHeight)
+        << what << ": drawing " << Describe(drawing) << " frame " << Describe(frame);
+}
+
+TEST(QuarnisScreenScale, EachPictureFillsItsFrame)
+{
+    // The main picture covers the main window's client area (the window is made its size, no larger
+    // than the work area): no band of the window is left without it.
+    HWND main = PaintedMainWindow();
+    HBITMAP picture = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(main, IDC_MAIN_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP size = {};
+    ASSERT_TRUE(GetObjectA(picture, sizeof size, &size));
+    RECT client;
+    GetClientRect(main, &client);
+    EXPECT_GE(size.bmWidth, client.right);
+    EXPECT_GE(size.bmHeight, client.bottom);
+    EXPECT_EQ(size.bmWidth, ScaledPixels(846, WindowDpi(main)));
+
+    // Each element's picture between the list of elements and the dialog's right edge, above its text.
+    MenuCommand(IDM_ORBITAL_ELEMENTS);
+    HWND elements = QuarnisWindows().hOrbEle;
+    for (int id = IDC_ELEMENT_FIRST; id <= IDC_ELEMENT_LAST; ++id) {
+        SendMessageA(elements, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(elements, id)));
+        RECT frame = ControlArea(elements, IDC_ELEMENT_PICTURE);
+        GetClientRect(elements, &client);
+        frame.right = client.right;
+        frame.bottom = ControlArea(elements, IDC_ELEMENT_TEXT).top;
+        ExpectFills("element " + std::to_string(id), DrawingOf(GetDlgItem(elements, IDC_ELEMENT_PICTURE)), frame, 0.8);
+    }
+    SendMessageA(elements, WM_COMMAND, MAKEWPARAM(IDC_ELEMENT_FIRST, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(elements, IDC_ELEMENT_FIRST)));
+
+    // Right ascension and declination: the dialog's width above its OK button.
+    MenuCommand(IDM_RA_DEC);
+    HWND raDec = QuarnisWindows().hRADec;
+    GetClientRect(raDec, &client);
+    RECT frame = client;
+    frame.bottom = ControlArea(raDec, IDC_RA_DEC_OK).top;
+    ExpectFills("right ascension and declination", DrawingOf(GetDlgItem(raDec, IDC_RA_DEC_PICTURE)), frame, 0.85);
+    HideDialogs();
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+} // namespace
