@@ -396,17 +396,17 @@ void SelectOrbitingPlanetsView(HWND window)
 // ---- the commands that show a dialog (the rows of DialogTable.h name them) -----------------------------------
 void OpenSunTablesWindow(HWND window)
 {
-    OpenTables(window, MakeDialog(&ProgramWindows::hSunTab), OpenSunTables);
+    OpenTables(window, MakeTablesHost(&ProgramWindows::hSunTab), OpenSunTables);
 }
 
 void OpenMoonTablesWindow(HWND window)
 {
-    OpenTables(window, MakeDialog(&ProgramWindows::hMoonTab), OpenMoonTables);
+    OpenTables(window, MakeTablesHost(&ProgramWindows::hMoonTab), OpenMoonTables);
 }
 
 void OpenPlanetTablesWindow(HWND window)
 {
-    OpenTables(window, MakeDialog(&ProgramWindows::hPlanetTab), OpenPlanetTables);
+    OpenTables(window, MakeTablesHost(&ProgramWindows::hPlanetTab), OpenPlanetTables);
 }
 
 void OpenEclipticView(HWND)

@@ -270,6 +270,15 @@ void ShowTablesHost(HWND host)
     ShowWindow(host, SW_SHOW);
 }
 
+HWND MakeTablesHost(WindowField host)
+{
+    HWND made = MakeDialog(host);
+    for (const TabSet* set : {&kSunSet, &kMoonSet, &kPlanetSet})
+        if (set->host == host)
+            MakeDialog(set->pages[0].page);
+    return made;
+}
+
 HWND TablesWindowOfPage(WindowField page)
 {
     for (const TabSet* set : {&kSunSet, &kMoonSet, &kPlanetSet})

@@ -17,6 +17,11 @@
 // first opening shows it where its template puts it, every later one centred.
 void ShowTablesHost(HWND host);
 
+// A set's host (hSunTab, hMoonTab or hPlanetTab) and its data page, each made now when the idle
+// time has not made it yet, before the host is shown: placed into a shown host's tab control, the
+// page redrew the host under Wine (15-20 ms more at a first opening). Returns the host.
+HWND MakeTablesHost(WindowField host);
+
 // The tab control a page of the tables windows is made in: that of its host once the host is
 // made; null for a dialog that is no page, or while its host is not made.
 HWND TablesWindowOfPage(WindowField page);
