@@ -95,6 +95,14 @@ void PlaceChild(HWND child, int x, int y, int width, int height)
         SetWindowPos(child, nullptr, x, y, width, height, SWP_NOZORDER);
 }
 
+// The size of a host's tab control: the host's outer width, and its outer height less the room of
+// its buttons below.
+SIZE TabControlSize(HWND host)
+{
+    const RECT frame = OuterRect(host);
+    return {frame.right - frame.left, frame.bottom - frame.top - 100};
+}
+
 // Moves a page into a host's tab control below the tab strip, sized to the host. The page
 // becomes a real child window and a dialog nested in the host (DS_CONTROL, WS_EX_CONTROLPARENT):
 // the dialog manager's walks over a dialog's controls climb from a control to its parent until
@@ -112,15 +120,13 @@ void PlacePage(HWND host, HWND tabControl, HWND page)
     const LONG extended = GetWindowLongA(page, GWL_EXSTYLE);
     if (!(extended & WS_EX_CONTROLPARENT))
         SetWindowLongA(page, GWL_EXSTYLE, extended | WS_EX_CONTROLPARENT);
-    const RECT frame = OuterRect(host);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
+    const SIZE size = TabControlSize(host);
     const RECT tab = OuterRect(tabControl);
-    if (tab.right - tab.left != width || tab.bottom - tab.top != height - 100)
-        SetWindowPos(tabControl, nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
+    if (tab.right - tab.left != size.cx || tab.bottom - tab.top != size.cy)
+        SetWindowPos(tabControl, nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER);
     if (GetParent(page) != tabControl)
         SetParent(page, tabControl);
-    PlaceChild(page, 0, kTabStripHeight, width - 2, height - 145);
+    PlaceChild(page, 0, kTabStripHeight, size.cx - 2, size.cy - 45);
 }
 
 // The page into the current tab control, that of the set's host.
@@ -168,9 +174,12 @@ bool OpenedBefore(HWND host)
 HWND MakeTabControl(const TabSet& set, HWND host)
 {
     StartCommonControls(ICC_TAB_CLASSES);
+    // Made at the size its pages are placed at: resized later, it laid its tabs out twice, with an
+    // arrow control for tabs that did not fit its first width.
+    const SIZE size = TabControlSize(host);
     // WS_EX_CONTROLPARENT: the host's keyboard navigation goes on into the page inside.
-    HWND tab = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 700,
-                               365, host, reinterpret_cast<HMENU>(static_cast<INT_PTR>(set.tabControlId)), nullptr,
+    HWND tab = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0,
+                               size.cx, size.cy, host, reinterpret_cast<HMENU>(static_cast<INT_PTR>(set.tabControlId)), nullptr,
                                nullptr);
     SetWindowLongPtrA(host, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tab));
     for (int i = 0; i < set.pageCount; ++i)
