@@ -163,7 +163,7 @@ HBITMAP ShrinkBitmapToSize(HBITMAP bitmap, int width, int height)
     BITMAP size = {};
     if (!bitmap || !GetObjectA(bitmap, sizeof size, &size) || width <= 0 || height <= 0)
         return nullptr;
-    if (width >= size.bmWidth || height >= size.bmHeight)
+    if (width > size.bmWidth || height > size.bmHeight || (width == size.bmWidth && height == size.bmHeight))
         return CopyBitmapToSize(bitmap, width, height);
     const int sourceWidth = size.bmWidth, sourceHeight = size.bmHeight;
     BITMAPINFO format = {};

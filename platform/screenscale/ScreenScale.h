@@ -44,7 +44,8 @@ HBITMAP CopyBitmapToSize(HBITMAP bitmap, int width, int height);
 
 // A copy of the bitmap shrunk to width x height pixels, each pixel the average of the part of the
 // bitmap it covers (a box filter, so thin lines and letters stay whole and smooth): a picture drawn
-// at twice its size shrunk to half is the picture again. Not smaller: CopyBitmapToSize. The caller
+// at twice its size shrunk to half is the picture again. Larger in either direction, or the same
+// size: CopyBitmapToSize. The caller
 // deletes it; nullptr when no bitmap is given or none could be made.
 HBITMAP ShrinkBitmapToSize(HBITMAP bitmap, int width, int height);
 

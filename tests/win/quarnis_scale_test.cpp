@@ -67,6 +67,65 @@ void HideDialogs()
     Pump(50);
 }
 
+// A bitmap of the screen's format from 32-bit pixels (0xRRGGBB), rows from the top; and back.
+HBITMAP BitmapOf(const std::vector<DWORD>& pixels, int width, int height)
+{
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    SetDIBits(screen, bitmap, 0, height, pixels.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
+std::vector<DWORD> PixelsOf(HBITMAP bitmap, int width, int height)
+{
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    std::vector<DWORD> pixels(static_cast<std::size_t>(width) * height);
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, height, pixels.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    for (DWORD& pixel : pixels)
+        pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+TEST(QuarnisScreenScale, ShrinkingAveragesThePixelsEachCovers)
+{
+    // A picture drawn at twice its size (each pixel a square of four) shrunk to half is the
+    // picture again, to the bit.
+    const std::vector<DWORD> picture = {0x102030, 0xFFFFFF, 0x000000, 0xC80A0A, 0x1E8C3C, 0x0C1230};
+    std::vector<DWORD> doubled(6 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            doubled[y * 6 + x] = picture[(y / 2) * 3 + x / 2];
+    HBITMAP large = BitmapOf(doubled, 6, 4);
+    HBITMAP half = ShrinkBitmapToSize(large, 3, 2);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(PixelsOf(half, 3, 2), picture);
+    DeleteObject(half);
+    DeleteObject(large);
+
+    // Three pixels to two: each shown pixel takes the whole of one and half of the middle one,
+    // weighted by the share it covers (black, white, black: 1/3 of white each).
+    HBITMAP row = BitmapOf({0x000000, 0xFFFFFF, 0x000000}, 3, 1);
+    HBITMAP two = ShrinkBitmapToSize(row, 2, 1);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(PixelsOf(two, 2, 1), (std::vector<DWORD>{0x555555, 0x555555}));
+    DeleteObject(two);
+    DeleteObject(row);
+}
+
 TEST(QuarnisScreenScale, TheProgramFollowsTheScreensScale)
 {
     HWND main = PaintedMainWindow();
