@@ -29,3 +29,8 @@ void SetSelectedEclipseRows(int first, int last)
     pages.startIndex = first;
     pages.stopIndex = last;
 }
+
+void ChooseEclipseForPath(const EclipsePathFields& eclipse)
+{
+    pages.pathEclipse = eclipse;
+}

@@ -1,13 +1,17 @@
 #pragma once
 // The settings of the Sun's table pages: the counts their fields were last reset to, the time scale
-// of the rising and setting page, and the rows selected in the solar eclipse list. Read them through
-// SunPages(); only the functions below change them.
+// of the rising and setting page, the rows selected in the solar eclipse list and the eclipse whose
+// path the Solar Eclipse Path dialog shows. Read them through SunPages(); only the functions below
+// change them.
+#include "SunTables.h"
 
 struct SunPagesState {
     int SunRTSNumberofDays = 0, SunEphemNumberofDays = 0, SunEclipseNumberofYears = 0;
     int SunDialogRadioLT = 0;  // 1: the rising and setting page shows local time
     // The rows selected in the solar eclipse list, first and last (0: none chosen yet).
     int startIndex = 0, stopIndex = 0;
+    // The eclipse chosen for its path, as the table's row gives it (ok false: none chosen yet).
+    EclipsePathFields pathEclipse{false, "", "", "", "", "", ""};
 };
 
 const SunPagesState& SunPages();
@@ -17,3 +21,5 @@ const SunPagesState& SunPages();
 void ResetSunPageCounts();
 void ChooseLocalTimeForSunRising();
 void SetSelectedEclipseRows(int first, int last);
+// The eclipse whose path is shown next; the path dialog fills its fields from it when shown.
+void ChooseEclipseForPath(const EclipsePathFields& eclipse);

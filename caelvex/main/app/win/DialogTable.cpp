@@ -15,6 +15,7 @@
 #include "PlanetTableCommands.h"
 #include "ResourceIds.h"
 #include "SkyViewCommands.h"
+#include "SolarEclipsePathWin.h"
 #include "SunPages.h"
 #include "SunTableCommands.h"
 
@@ -62,8 +63,8 @@ const DialogRow kRows[] = {
      IDM_DIALOGS_SATURNS_RINGS, OpenSaturnsRings},
     // Opened from Illustrations (">> Ecliptic - Equatorial View").
     {IDD_SKY_VIEW, &W::hSkyView, true, kCreate, SkyViewCommands, kNoCount, nullptr, nullptr, 0, nullptr},
-    {IDD_SOLAR_ECLIPSE_PATH, &W::hSolarEclipsePath, true, kCreate, SolarEclipsePathCommands, kNoCount, nullptr,
-     nullptr, 0, nullptr},
+    {IDD_SOLAR_ECLIPSE_PATH, &W::hSolarEclipsePath, true, kCreate, SolarEclipsePathCommands, kNoCount,
+     ShowChosenEclipseFields, nullptr, 0, nullptr},
     {IDD_LUNAR_LIBRATION, &W::hLunarLibration, true, kCreate, LunarLibrationCommands, kNoCount, nullptr, nullptr,
      IDM_DIALOGS_LUNAR_LIBRATION, OpenLunarLibration},
     {IDD_LUNAR_PHASES, &W::hLunarPhases, true, kCreate, LunarPhasesCommands, kNoCount, nullptr, nullptr, 0, nullptr},

@@ -10,6 +10,7 @@
 #include "ResourceIds.h"
 #include "ScreenScale.h"
 #include "SolarEclipsePath.h"
+#include "SunPages.h"
 
 namespace {
 
@@ -81,6 +82,23 @@ INT_PTR DrawSolarEclipsePath(HWND dialog)
     }
     ShowWindow(dialog, SW_SHOW);
     return TRUE;
+}
+
+void ShowChosenEclipseFields(HWND dialog)
+{
+    const EclipsePathFields& eclipse = SunPages().pathEclipse;
+    SetDlgItemTextA(dialog, IDC_PATH_YEAR, eclipse.year.c_str());
+    SetDlgItemTextA(dialog, IDC_PATH_MONTH, eclipse.month.c_str());
+    SetDlgItemTextA(dialog, IDC_PATH_DAY, eclipse.day.c_str());
+    SetDlgItemTextA(dialog, IDC_PATH_HOUR, eclipse.hour.c_str());
+    SetDlgItemTextA(dialog, IDC_PATH_MINUTE, eclipse.minute.c_str());
+    SetDlgItemTextA(dialog, IDC_PATH_KIND, eclipse.kind.c_str());
+}
+
+INT_PTR ShowChosenEclipsePath(HWND dialog)
+{
+    ShowChosenEclipseFields(dialog);
+    return DrawSolarEclipsePath(dialog);
 }
 
 INT_PTR CloseSolarEclipsePath(HWND dialog)

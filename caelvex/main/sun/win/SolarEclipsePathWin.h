@@ -4,6 +4,10 @@
 #include <windows.h>
 
 INT_PTR DrawSolarEclipsePath(HWND dialog);
+// Its fields show the eclipse chosen for its path (SunPages().pathEclipse).
+void ShowChosenEclipseFields(HWND dialog);
+// The dialog shows the chosen eclipse: its fields filled from the choice, its path drawn.
+INT_PTR ShowChosenEclipsePath(HWND dialog);
 INT_PTR CloseSolarEclipsePath(HWND dialog);
 // Draws the map, the title and the dots of the path onto a device context.
 void PaintSolarEclipsePath(HDC dc, HBITMAP map, int year, int month, int day, int hour, int minute);

@@ -116,16 +116,10 @@ INT_PTR ShowPathOfEclipse(HWND page)
             CloseSolarEclipsePath(Windows().hSolarEclipsePath);
         return FALSE;
     }
-    HWND path = MakeDialog(&ProgramWindows::hSolarEclipsePath);
-    SetDlgItemTextA(path, IDC_PATH_YEAR, fields.year.c_str());
-    SetDlgItemTextA(path, IDC_PATH_MONTH, fields.month.c_str());
-    SetDlgItemTextA(path, IDC_PATH_DAY, fields.day.c_str());
-    SetDlgItemTextA(path, IDC_PATH_HOUR, fields.hour.c_str());
-    SetDlgItemTextA(path, IDC_PATH_MINUTE, fields.minute.c_str());
-    SetDlgItemTextA(path, IDC_PATH_KIND, fields.kind.c_str());
+    ChooseEclipseForPath(fields);
     SetSelectedEclipseRows(4, stopIndex);
-    if (path)
-        DrawSolarEclipsePath(path);
+    if (HWND path = MakeDialog(&ProgramWindows::hSolarEclipsePath))
+        ShowChosenEclipsePath(path);
     return FALSE;
 }
 
