@@ -103,21 +103,43 @@ INT_PTR OnSetLocationOk()
     return TRUE;
 }
 
-void EmptyYourLocationFields()
+void EmptyYourLocationFields(HWND yourLocation)
 {
     for (int id : {IDC_YOUR_NORTH_SOUTH, IDC_YOUR_EAST_WEST, IDC_YOUR_LATITUDE, IDC_YOUR_LONGITUDE, IDC_YOUR_NAME,
                    IDC_YOUR_TIME_ZONE})
-        SetField(Windows().hYourLatLong, id, "");
+        SetField(yourLocation, id, "");
+}
+
+// "Set Your Location" shown: it opens with its fields empty, for a place not in the list.
+void ShowYourLocation()
+{
+    HWND yourLocation = MakeDialog(&ProgramWindows::hYourLatLong);
+    EmptyYourLocationFields(yourLocation);
+    ShowWindow(yourLocation, SW_SHOW);
+    SetFocus(yourLocation);
+    ShowWindow(yourLocation, SW_SHOW);
+}
+
+// "Set Location" shown again with the entry of its list kept in its record.
+void ShowSetLocationWithItsChoice()
+{
+    HWND location = MakeDialog(&ProgramWindows::hLatitudeLongitude);
+    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, LocationPages().ComboBox10Index, 0);
+    ShowWindow(location, SW_SHOW);
+}
+
+// "Set Location" shown filled from the place of record, its list on the entry its record keeps.
+void ShowSetLocation()
+{
+    MakeDialog(&ProgramWindows::hLatitudeLongitude);
+    ShowPlaceInSetLocation();
+    ShowSetLocationWithItsChoice();
 }
 
 INT_PTR OnOpenYourLocation()
 {
     ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
-    HWND yourLocation = MakeDialog(&ProgramWindows::hYourLatLong);
-    EmptyYourLocationFields();
-    ShowWindow(yourLocation, SW_SHOW);
-    SetFocus(yourLocation);
-    ShowWindow(yourLocation, SW_SHOW);
+    ShowYourLocation();
     return FALSE;
 }
 
@@ -132,21 +154,20 @@ INT_PTR OnYourLocationOk()
     if (ReportFieldProblems(dialog, CheckYourLocation(fields, ids)))
         return FALSE;
     MoveObserver(PlaceFromYourLocation(fields));
+    SetCityChoice(kCityYourLocationEntry);
     ShowWindow(dialog, SW_HIDE);
     // "Set Location", from which this dialog was opened, is shown again with the place taken.
-    HWND location = Windows().hLatitudeLongitude;
-    ShowPlaceInSetLocation();
-    ShowWindow(location, SW_SHOW);
-    SelectCityEntry(location, kCityYourLocationEntry);
+    ShowSetLocation();
     return FALSE;
 }
 
 INT_PTR OnYourLocationCancel()
 {
-    EmptyYourLocationFields();
-    SelectCityEntry(Windows().hLatitudeLongitude, 0);
-    ShowWindow(Windows().hYourLatLong, SW_HIDE);
-    ShowWindow(Windows().hLatitudeLongitude, SW_SHOW);
+    HWND dialog = Windows().hYourLatLong;
+    EmptyYourLocationFields(dialog);
+    SetCityChoice(0);
+    ShowWindow(dialog, SW_HIDE);
+    ShowSetLocationWithItsChoice();
     return FALSE;
 }
 
@@ -426,10 +447,8 @@ void ShowPlaceInSetLocation()
 void ChangeLocation(DataPage pageInUse, void (*recompute)())
 {
     SetDataPageInUse(pageInUse);
-    HWND location = MakeDialog(&ProgramWindows::hLatitudeLongitude);
-    ShowPlaceInSetLocation();
     if (recompute)
         recompute();
-    ShowWindow(location, SW_SHOW);
-    SetActiveWindow(location);
+    ShowSetLocation();
+    SetActiveWindow(Windows().hLatitudeLongitude);
 }
