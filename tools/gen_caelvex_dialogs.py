@@ -228,13 +228,9 @@ def dialogs():
     ds = []
 
     # ---- Tables windows: hosts and pages -------------------------------------------------------
-    for did, caption, tab_id, tab_x, tab_y, ok_id in ((378, "Sun Tables", 6002, 315, 238, 657),
-                                                     (380, "Moon Tables", 6006, 315, 238, 658),
-                                                     (382, "Planet Tables", 6010, 600, 250, 659)):
-        name = caption.split()[0] + " Tabs"
+    for did, caption, ok_id in ((378, "Sun Tables", 657), (380, "Moon Tables", 658), (382, "Planet Tables", 659)):
         ds.append(D(did, caption, 465, 280,
-                    [C("button", tab_id, name, tab_x, tab_y, 0, 0),
-                     C("button", ok_id, "OK", 270, 245, 50, 21),
+                    [C("button", ok_id, "OK", 270, 245, 50, 21),
                      C("button", 1, "OK1", 600, 10, 50, 14)],
                     "tables windows", style=HOST, x=200, y=200))
 
@@ -643,8 +639,6 @@ CONVERSIONS = (354, 356, 358, 362)
 
 def hidden_reason(d, c):
     did, cid = d.did, c.cid
-    if did in (378, 380, 382) and cid in (6002, 6006, 6010):
-        return "builds the tabs; clicked by the Tables menu command"
     if did in (378, 380, 382) and cid == 1:
         return "shared OK; the window's visible OK closes it"
     if did in DATA_PAGES + TABLE_PAGES and cid in (1, 2):

@@ -99,17 +99,13 @@ ComboSelectionKeeper ComboSelectionOwner(int controlId)
     }
 }
 
-// Commands whose handler is known by the control: the tables windows' buttons (the Moon host's
-// "OK" is also the Quarterly Phases page's), and the Illustrations dialogs', which are made anew at
-// each opening.
+// Commands whose handler is known by the control: the tables windows' "OK" buttons, and the
+// Illustrations dialogs', which are made anew at each opening.
 struct ControlCommand {
     int controlId;
     DialogCommandHandler handler;
 };
 const ControlCommand kControlCommands[] = {
-    {IDC_SUN_TABS, TablesWindowCommands},
-    {IDC_MOON_TABS, TablesWindowCommands},
-    {IDC_PLANET_TABS, TablesWindowCommands},
     {IDC_SUN_TABS_OK, TablesWindowCommands},
     {IDC_MOON_TABS_OK, TablesWindowCommands},
     {IDC_PLANET_TABS_OK, TablesWindowCommands},

@@ -451,17 +451,8 @@ INT_PTR TablesWindowCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
     switch (id) {
-    case IDC_SUN_TABS: // "Sun Tabs"
-        OpenSunTables(dialog);
-        return 0;
-    case IDC_MOON_TABS: // "Moon Tabs"
-        OpenMoonTables(dialog);
-        return 0;
-    case IDC_PLANET_TABS: // "Planet Tabs"
-        OpenPlanetTables(dialog);
-        return 0;
     case IDC_SUN_TABS_OK:
-    case IDC_MOON_TABS_OK: // also on the Quarterly Phases page
+    case IDC_MOON_TABS_OK:
     case IDC_PLANET_TABS_OK:
         CloseTabWindow(dialog, id);
         return TRUE;
