@@ -168,7 +168,9 @@ void ResetProgramState()
     ComputeMeanElementsOfPlanets(Convert_to_Julian(kToday.month, kToday.day, kToday.year) - 0.5);
     // No minor planet (the Text Editor hidden and emptied), and every other record as start-up
     // left it: the observer, the orrery view, the Sky View and the Text Editor's files and font.
+    BeginSceneCommand(); // as the menu command does: the editor empties itself as it ends
     ClearAllMinorPlanet(g_mainWindow);
+    EndSceneCommand();
     ResetMinorPlanet();
     SetWindowTextA(Windows().hTextEditor, g_startRecords.textEditorCaption.c_str());
     RestoreObserver(g_startRecords.observer);

@@ -1,6 +1,7 @@
 #include "TextEditorState.h"
 
 #include "FormatNumber.h"
+#include "Scene.h"
 
 namespace {
 TextEditorState state;
@@ -26,6 +27,12 @@ void ForgetOpenFileName()
 {
     state.openFilename.clear();
     state.open_Filename[0] = '\0';
+}
+
+void CloseEditorFile()
+{
+    ForgetOpenFileName();
+    MarkSceneChanged(SceneChange::EditorFile);
 }
 
 void ForgetDataFilePath()

@@ -21,6 +21,9 @@ void SetOpenFileName(const char* path);
 // No file to save over, and no chosen path.
 void ForgetOpenFileName();
 void ForgetDataFilePath();
+// The Text Editor's file closed: no file to save over, marked (SceneChange::EditorFile) so that the
+// editor shows no file once the command is done.
+void CloseEditorFile();
 void SetEditorFontSettings(const std::string& face, int size, int height, int weight, int italic);
 
 // Back to the program image's values.

@@ -9,6 +9,7 @@ struct SceneState {
     unsigned shows[kViewCount] = {};  // SceneChange bits each view shows
     void (*observerPageRedraw)() = nullptr;
     void (*dialogSettingsShow)() = nullptr;
+    void (*editorFileShow)() = nullptr;
     unsigned changes = 0;              // SceneChange marks not yet applied
     bool viewChanged[kViewCount] = {}; // views whose own fields changed
     int commandDepth = 0;              // dispatchers running, one inside another
@@ -97,6 +98,11 @@ void RegisterDialogSettingsShow(void (*show)())
     scene.dialogSettingsShow = show;
 }
 
+void RegisterEditorFileShow(void (*show)())
+{
+    scene.editorFileShow = show;
+}
+
 namespace {
 
 bool Changed(unsigned changes, SceneChange change)
@@ -117,6 +123,8 @@ void ApplySceneChanges()
     scene.changes = 0;
     if (Changed(changes, SceneChange::DialogSettings) && scene.dialogSettingsShow)
         scene.dialogSettingsShow();
+    if (Changed(changes, SceneChange::EditorFile) && scene.editorFileShow)
+        scene.editorFileShow();
     for (int k = 0; k < kViewCount; ++k)
         if (redraw[k])
             scene.redraw[k]();

@@ -65,6 +65,8 @@ enum class SceneChange : unsigned {
     // The settings the dialogs share, put back at their defaults: the table pages' counts and the
     // entry chosen in the list of places. No view shows them; the dialogs made show them again.
     DialogSettings = 8u,
+    // The Text Editor's file closed (File > Clear All): the editor empties its caption and text.
+    EditorFile = 16u,
 };
 void MarkSceneChanged(SceneChange change);
 // A view's own fields or options changed (filled as it opens, an option toggled): it is drawn again.
@@ -87,3 +89,7 @@ void RegisterObserverPageRedraw(void (*redraw)());
 // How the dialogs made show the shared settings again after a change of them
 // (SceneChange::DialogSettings), each dialog its own controls; registered by the frame.
 void RegisterDialogSettingsShow(void (*show)());
+
+// How the Text Editor shows its file again after it was closed (SceneChange::EditorFile);
+// registered by the frame.
+void RegisterEditorFileShow(void (*show)());

@@ -4,6 +4,7 @@
 #include "FrameCalls.h"
 #include "LocationDialogs.h"
 #include "MenuCommands.h"
+#include "MinorPlanetFileMenu.h"
 #include "MoonTableCommands.h"
 #include "OrreryControlsCommands.h"
 #include "PlanetTableCommands.h"
@@ -55,5 +56,6 @@ void ConnectFrameCalls()
         RegisterViewRedraw(entry.view, entry.redraw, entry.shows);
     RegisterObserverPageRedraw(RecomputeLocationDataPage);
     RegisterDialogSettingsShow(ShowSharedSettingsInMadeDialogs);
+    RegisterEditorFileShow(ShowEditorFileInTextEditor);
     InstallFrameCalls({SelectOrbitingPlanetsView, ResetSharedDialogSettings});
 }

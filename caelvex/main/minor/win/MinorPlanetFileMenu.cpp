@@ -191,12 +191,19 @@ void ClearAllMinorPlanet(HWND window)
     ShowWindow(Windows().hTextEditor, SW_HIDE);
     SetObjectName("");
     SetHeaderName("");
-    SetWindowTextA(Windows().hTextEditor, "");
-    SetDlgItemTextA(Windows().hTextEditor, IDC_EDITOR_TEXT, "");
-    ForgetOpenFileName();
+    CloseEditorFile();
     if (Windows().hAsteroidEphem)
         EndDialogGivingKeysBack(Windows().hAsteroidEphem);
     ForgetLoadedSet();
+}
+
+void ShowEditorFileInTextEditor()
+{
+    HWND editor = Windows().hTextEditor;
+    if (!editor || TextEditorSettings().open_Filename[0] != '\0')
+        return;
+    SetWindowTextA(editor, "");
+    SetDlgItemTextA(editor, IDC_EDITOR_TEXT, "");
 }
 
 const OrbitalElementsFile* LoadedOrbitalElements()

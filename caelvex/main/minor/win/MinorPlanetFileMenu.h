@@ -11,6 +11,9 @@ void OpenMinorPlanetFile(HWND window);
 
 // Forgets the current object; hides and empties the Text Editor, closes the ephemeris dialog.
 void ClearAllMinorPlanet(HWND window);
+// The Text Editor shows its file of record: with none (closed by Clear All) its caption and text
+// are empty.
+void ShowEditorFileInTextEditor();
 
 // The elements of the current object as read from its file; nullptr when there is none.
 const OrbitalElementsFile* LoadedOrbitalElements();
