@@ -31,6 +31,13 @@ void SetSkyViewStarIndex(int index)
     pages.ComboBox9ZX1Index = index;
 }
 
+void ChooseSkyViewDate(int day, int month, int year)
+{
+    SetSkyViewStarIndex(0);
+    SetSkyViewMonthIndex(month - 1);
+    SetSkyViewDate(day, year);
+}
+
 void SetSkyViewDate(int day, int year)
 {
     pages.SkyViewDay = day;

@@ -229,6 +229,18 @@ INT_PTR SkyViewCommands(HWND dialog, WPARAM wParam, LPARAM lParam)
     }
 }
 
+namespace {
+
+// The Sky View shows its record: its lists on the star and month kept there, its chart drawn.
+void ShowSkyViewFromItsRecord(HWND view)
+{
+    SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, SkyPages().ComboBox9ZX1Index, 0);
+    SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, SkyPages().ComboBox9ZXIndex, 0);
+    SkyGo(view);
+}
+
+} // namespace
+
 // ">> Ecliptic - Equatorial View" of Illustrations: closes the other sky views and opens this one
 // on today's month with no star chosen.
 INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
@@ -236,15 +248,10 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     ShowWindow(Windows().hEclipticProjection, SW_HIDE);
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     ShowWindow(Windows().hJupitersMoons, SW_HIDE);
-    HWND view = MakeDialog(&ProgramWindows::hSkyView);
-    SetSkyViewStarIndex(0);
-    SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, 0, 0);
-    SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
     const UtcTime today = SimulatedDateNow();
-    SetSkyViewMonthIndex(today.month - 1);
-    SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
-    SetSkyViewDate(today.day, today.year);
-    SkyGo(view);
+    ChooseSkyViewDate(today.day, today.month, today.year);
+    SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
+    ShowSkyViewFromItsRecord(MakeDialog(&ProgramWindows::hSkyView));
     return TRUE;
 }
 
