@@ -3,8 +3,24 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+const char kToldDpiProperty[] = "ScreenScaleToldDpi";
+
+}  // namespace
+
+void NoteWindowDpi(HWND window, UINT dpi)
+{
+    if (window && dpi > 0)
+        SetPropA(window, kToldDpiProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dpi)));
+}
+
 UINT WindowDpi(HWND window)
 {
+    HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    const INT_PTR told = root ? reinterpret_cast<INT_PTR>(GetPropA(root, kToldDpiProperty)) : 0;
+    if (told > 0)
+        return static_cast<UINT>(told);
     using GetDpiForWindowProc = UINT(WINAPI*)(HWND);
     static const GetDpiForWindowProc getDpiForWindow = reinterpret_cast<GetDpiForWindowProc>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));

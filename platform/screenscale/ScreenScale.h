@@ -7,9 +7,14 @@
 
 inline constexpr UINT kBaseDpi = 96;
 
-// The DPI the window is drawn for: GetDpiForWindow where the system has it (Windows 10 1607 on,
-// Wine), else the screen's LOGPIXELSX; 96 when neither answers (no window, no screen).
+// The DPI the window is drawn for: the one its top-level window was last told (NoteWindowDpi, from
+// WM_DPICHANGED), else GetDpiForWindow where the system has it (Windows 10 1607 on, Wine), else the
+// screen's LOGPIXELSX; 96 when none answers (no window, no screen).
 UINT WindowDpi(HWND window);
+
+// Records the DPI a top-level window was told it is shown at now (WM_DPICHANGED's wParam's low
+// word). On Windows GetDpiForWindow answers the same; Wine 8 keeps one DPI for every window.
+void NoteWindowDpi(HWND window, UINT dpi);
 
 // pixels96 (a size or offset at 96 DPI) at dpi, rounded to the nearest pixel (halves away from 0).
 int ScaledPixels(int pixels96, UINT dpi);

@@ -489,4 +489,188 @@ TEST(ScreenScale, TheEclipticViewsNamesAreDrawnAtTheScale)
     TakeMessageBoxes();
 }
 
+// ---- moved to a screen of another scale (WM_DPICHANGED, which Wine 8 never sends: sent here) ----
+
+// The DPI the test moves the windows to: 144 from 96, else back to 96.
+UINT OtherDpi(UINT dpi)
+{
+    return dpi == 96 ? 144 : 96;
+}
+
+// The rectangle Windows suggests for a window moved to newDpi: at its top left, its size scaled,
+// kept within the work area.
+RECT SuggestedRect(HWND window, UINT oldDpi, UINT newDpi)
+{
+    RECT frame;
+    GetWindowRect(window, &frame);
+    const RECT work = WorkAreaOf(window);
+    const int width = std::min<int>(MulDiv(frame.right - frame.left, newDpi, oldDpi), work.right - work.left);
+    const int height = std::min<int>(MulDiv(frame.bottom - frame.top, newDpi, oldDpi), work.bottom - work.top);
+    const int left = std::max<int>(work.left, std::min<int>(frame.left, work.right - width));
+    const int top = std::max<int>(work.top, std::min<int>(frame.top, work.bottom - height));
+    return {left, top, left + width, top + height};
+}
+
+void SendDpiChange(HWND window, UINT dpi, const RECT& suggested)
+{
+    SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    Pump(200);
+}
+
+// The visible controls of the dialog and of the dialogs inside it (the tables' pages) that lie
+// within their parent's client area.
+std::vector<HWND> ControlsInside(HWND dialog)
+{
+    std::vector<HWND> inside, all;
+    EnumChildWindows(dialog, CollectWindow, reinterpret_cast<LPARAM>(&all));
+    for (HWND control : all) {
+        HWND parent = GetParent(control);
+        if (!IsWindowVisible(control) || ClassOf(parent) == "SysTabControl32" || ClassOf(control) == "ComboBox" ||
+            ClassOf(parent) == "ComboBox")
+            continue; // a page may cover its tab control's border; a combo box's box is its list's
+        RECT box;
+        GetWindowRect(control, &box);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&box), 2);
+        const RECT room = ClientArea(parent);
+        const RECT grown = {room.left - 1, room.top - 1, room.right + 1, room.bottom + 1};
+        if (Inside(box, grown))
+            inside.push_back(control);
+    }
+    return inside;
+}
+
+// Every visible control of the dialog, and of the dialogs inside it, has its text unclipped in
+// the font it has now, and those that lay within their parent before still do.
+void ExpectLaidOutWhole(HWND dialog, const std::vector<HWND>& insideBefore)
+{
+    std::vector<HWND> all;
+    EnumChildWindows(dialog, CollectWindow, reinterpret_cast<LPARAM>(&all));
+    for (HWND control : all)
+        if (IsWindowVisible(control))
+            EXPECT_EQ(ClippedText(control), "") << TextOf(dialog) << " control " << GetDlgCtrlID(control);
+    const std::vector<HWND> insideNow = ControlsInside(dialog);
+    for (HWND control : insideBefore)
+        EXPECT_NE(std::find(insideNow.begin(), insideNow.end(), control), insideNow.end())
+            << TextOf(dialog) << " control " << GetDlgCtrlID(control) << " left its parent";
+}
+
+// Told that its screen's scale changed, a dialog is laid out at the new scale: at the suggested
+// rectangle's top left (or moved off the menu bar from there), its size as its layout at the new
+// scale needs (grown or shrunk as the scale, no larger than the work area: a dialog too large for
+// it is made with a smaller font), every control's text whole in its new font and within its
+// place, what was typed kept, the picture drawn at the dialog's new picture scale within its place;
+// told the old scale again it is as it was. The main window takes the suggested rectangle and its
+// pictures the new DPI.
+TEST(ScreenScale, ADialogIsLaidOutAgainWhenItsScreensScaleChanges)
+{
+    HWND main = MainWindow();
+    const UINT dpi = WindowDpi(main), other = OtherDpi(dpi);
+    RECT mainBefore;
+    GetWindowRect(main, &mainBefore);
+
+    MenuCommand(IDM_DIALOGS_LUNAR_CALENDAR);
+    HWND calendar = Windows().hLunarCalendar;
+    ASSERT_TRUE(calendar && IsWindowVisible(calendar));
+    SetDlgItemTextA(calendar, IDC_CALENDAR_YEAR, "2031");
+    MenuCommand(IDM_HELP_ILLUSTRATIONS);
+    HWND illustrations = Windows().hTabsQ;
+    ASSERT_TRUE(illustrations);
+    MenuCommand(IDM_TABLES_SUN);
+    HWND sunTables = GetParent(Windows().hTabCntrl);
+    ASSERT_TRUE(sunTables && IsWindowVisible(sunTables));
+
+    const HWND dialogs[] = {calendar, illustrations, sunTables};
+    std::vector<RECT> before;
+    std::vector<std::vector<HWND>> insideBefore;
+    for (HWND dialog : dialogs) {
+        RECT frame;
+        GetWindowRect(dialog, &frame);
+        before.push_back(frame);
+        insideBefore.push_back(ControlsInside(dialog));
+    }
+    const double scaleBefore = DialogPictureScale(illustrations);
+
+    const RECT mainSuggested = SuggestedRect(main, dpi, other);
+    SendDpiChange(main, other, mainSuggested);
+    RECT mainNow;
+    GetWindowRect(main, &mainNow);
+    EXPECT_TRUE(EqualRect(&mainNow, &mainSuggested)) << Describe(mainNow) << " suggested " << Describe(mainSuggested);
+    EXPECT_EQ(WindowDpi(main), other);
+
+    const RECT bar = MenuBarOfMainWindow();
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        HWND dialog = dialogs[k];
+        const RECT suggested = SuggestedRect(dialog, dpi, other);
+        SendDpiChange(dialog, other, suggested);
+        RECT frame, overlap;
+        GetWindowRect(dialog, &frame);
+        std::printf("%s at %u DPI: %s, suggested %s\n", TextOf(dialog).c_str(), other, Describe(frame).c_str(),
+                    Describe(suggested).c_str());
+        if (frame.left != suggested.left || frame.top != suggested.top) {
+            // Moved only because at the suggested top left it would cover the menu bar or leave the
+            // work area.
+            RECT there = frame;
+            OffsetRect(&there, suggested.left - frame.left, suggested.top - frame.top);
+            EXPECT_TRUE(IntersectRect(&overlap, &there, &bar) || !Inside(there, WorkAreaOf(dialog)))
+                << TextOf(dialog) << " " << Describe(frame);
+        }
+        EXPECT_TRUE(Inside(frame, WorkAreaOf(dialog))) << TextOf(dialog) << " " << Describe(frame);
+        EXPECT_FALSE(IntersectRect(&overlap, &frame, &bar)) << TextOf(dialog) << " " << Describe(frame);
+        const int widthBefore = before[k].right - before[k].left, width = frame.right - frame.left;
+        if (other > dpi)
+            EXPECT_GT(width, widthBefore) << TextOf(dialog);
+        else
+            EXPECT_LT(width, widthBefore) << TextOf(dialog);
+        EXPECT_EQ(WindowDpi(dialog), other);
+        ExpectLaidOutWhole(dialog, insideBefore[k]);
+    }
+    EXPECT_EQ(TextOf(GetDlgItem(calendar, IDC_CALENDAR_YEAR)), "2031");
+
+    // The illustration at the new picture scale, above the text below it.
+    const double scaleNow = DialogPictureScale(illustrations);
+    EXPECT_TRUE(other > dpi ? scaleNow > scaleBefore : scaleNow < scaleBefore) << scaleBefore << " " << scaleNow;
+    ExpectAtScale("illustration", illustrations, PictureSize(illustrations, IDC_ILLUSTRATION_PICTURE), 575, 500);
+    EXPECT_LE(ControlArea(illustrations, IDC_ILLUSTRATION_PICTURE).bottom,
+              ControlArea(illustrations, IDC_ILLUSTRATION_TEXT).top);
+
+    // Back at the screen's own scale, everything as it was.
+    SendDpiChange(main, dpi, mainBefore);
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        SendDpiChange(dialogs[k], dpi, before[k]);
+        RECT frame;
+        GetWindowRect(dialogs[k], &frame);
+        EXPECT_NEAR(frame.right - frame.left, before[k].right - before[k].left, 2) << TextOf(dialogs[k]);
+        EXPECT_NEAR(frame.bottom - frame.top, before[k].bottom - before[k].top, 2) << TextOf(dialogs[k]);
+        ExpectLaidOutWhole(dialogs[k], insideBefore[k]);
+    }
+    EXPECT_EQ(DialogPictureScale(illustrations), scaleBefore);
+    EXPECT_EQ(WindowDpi(main), dpi);
+
+    SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    SendMessageA(calendar, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    SendMessageA(sunTables, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    TakeMessageBoxes();
+}
+
+// A dialog made while the main window is on a screen of another scale is made at that scale.
+TEST(ScreenScale, ADialogMadeForAWindowOfAnotherScaleTakesItsScale)
+{
+    HWND main = MainWindow();
+    const UINT dpi = WindowDpi(main), other = OtherDpi(dpi);
+    RECT mainBefore;
+    GetWindowRect(main, &mainBefore);
+    SendDpiChange(main, other, SuggestedRect(main, dpi, other));
+    MenuCommand(IDM_HELP_ILLUSTRATIONS);
+    HWND illustrations = Windows().hTabsQ;
+    ASSERT_TRUE(illustrations);
+    EXPECT_EQ(WindowDpi(illustrations), other);
+    ExpectAtScale("illustration", illustrations, PictureSize(illustrations, IDC_ILLUSTRATION_PICTURE), 575, 500);
+    ExpectLaidOutWhole(illustrations, {});
+    EXPECT_LE(ControlArea(illustrations, IDC_ILLUSTRATION_PICTURE).bottom,
+              ControlArea(illustrations, IDC_ILLUSTRATION_TEXT).top);
+    SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    SendDpiChange(main, dpi, mainBefore);
+    TakeMessageBoxes();
+}
+
 } // namespace

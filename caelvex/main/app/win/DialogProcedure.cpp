@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "DateRules.h"
+#include "FittedDialogs.h"
 #include "FormatNumber.h"
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
@@ -270,6 +271,16 @@ void FollowViewWindow(HWND dialog, UINT flags)
     }
 }
 
+// Shown on a screen of another scale: the dialog laid out at it, and the pictures it keeps made
+// again at its new picture scale (the others are drawn at it when next painted).
+void FollowDpiChangeOfDialog(HWND dialog, WPARAM newDpi, LPARAM suggested)
+{
+    FollowDialogDpiChange(dialog, newDpi, suggested);
+    ShowChosenIllustrationAgain(dialog);
+    if (dialog == Windows().hEclipticProjection && IsWindowVisible(dialog))
+        DrawEclipticChart();
+}
+
 INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     NoteSenderCheckState(message, lParam);
@@ -295,9 +306,13 @@ INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_WINDOWPOSCHANGED:
         FollowViewWindow(dialog, reinterpret_cast<const WINDOWPOS*>(lParam)->flags);
         return FALSE;
+    case WM_DPICHANGED:
+        FollowDpiChangeOfDialog(dialog, wParam, lParam);
+        return TRUE;
     case WM_DESTROY:
         FollowViewWindow(dialog, SWP_HIDEWINDOW);
         ForgetIllustrations(dialog);
+        ForgetDialogFit(dialog);
         return FALSE;
     default:
         return FALSE;

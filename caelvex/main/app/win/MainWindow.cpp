@@ -731,6 +731,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_MOVE:
         return 0;
     case WM_DPICHANGED: // moved to a screen of another scale: the next frame is drawn at it
+        NoteWindowDpi(window, LOWORD(wParam));
         return FollowDpiChange(window, lParam);
     case WM_NCACTIVATE:
         return OnNonClientActivate(window, wParam);

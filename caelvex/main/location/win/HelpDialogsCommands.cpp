@@ -35,6 +35,19 @@ void ShowIllustrationTopic(HWND dialog, int radioId)
     EnableWindow(GetDlgItem(dialog, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW), topic->enablesEquatorialView ? TRUE : FALSE);
 }
 
+void ShowChosenIllustrationAgain(HWND dialog)
+{
+    if (!IsIllustrationsDialog(dialog))
+        return;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        const int id = GetDlgCtrlID(control);
+        if (IllustrationTopicOf(id) && IsDlgButtonChecked(dialog, id) == BST_CHECKED) {
+            ShowIllustrationTopic(dialog, id);
+            return;
+        }
+    }
+}
+
 void CloseIllustrations(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);

@@ -7,6 +7,9 @@
 bool IsIllustrationsDialog(HWND dialog);
 // Shows topic radioId's picture and text in dialog; the picture shown before is freed.
 void ShowIllustrationTopic(HWND dialog, int radioId);
+// The topic chosen shown again (its picture made at the dialog's picture scale now), after the
+// dialog was laid out at another scale.
+void ShowChosenIllustrationAgain(HWND dialog);
 // Its close (OK, Cancel, Escape, the close box): hidden, the keys back to its owner, destroyed.
 void CloseIllustrations(HWND dialog);
 // As it is destroyed: its picture freed and the record's handle cleared.

@@ -33,3 +33,14 @@ HBITMAP LoadPictureSource(HWND dialog, int bitmapId, int width, int height);
 // from LoadPictureSource's source, for a picture control of the dialog; the caller deletes it.
 // nullptr when it cannot be loaded.
 HBITMAP LoadDialogPicture(HWND dialog, int bitmapId, int width, int height);
+
+// What a dialog made by CreateFittedDialog does with WM_DPICHANGED (the new DPI in newDpi's low
+// word, the rectangle the system suggests in suggested): it is laid out again at the new scale,
+// its font the template's at it (smaller where the dialog would not fit its owner's screen), every
+// control placed, sized and written at it (a dialog inside it too), the dialog at the suggested
+// rectangle's top left, as large as its layout; typed texts, choices and lists stay. Its pictures
+// are drawn at the new picture scale from then on: the caller makes again those it keeps.
+void FollowDialogDpiChange(HWND dialog, WPARAM newDpi, LPARAM suggested);
+
+// Frees what a re-fit made for the dialog (its fonts); at WM_DESTROY.
+void ForgetDialogFit(HWND dialog);
