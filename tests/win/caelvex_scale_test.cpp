@@ -485,6 +485,17 @@ TEST(ScreenScale, TheEclipticViewsNamesAreDrawnAtTheScale)
     std::printf("Ecliptic View at %.3f: %ld brown pixels, %ld at 100%%\n", scale, shown, atFullSize);
     EXPECT_GT(shown, 0.85 * atFullSize * scale * scale);
     EXPECT_LT(shown, 1.15 * atFullSize * scale * scale);
+    // The chart's field stays white around the marks (the Moon's dark part stays within its disc):
+    // at 100 % four fifths of the frame's inside is white.
+    const RECT field = {static_cast<LONG>(76 * scale), static_cast<LONG>(16 * scale), static_cast<LONG>(720 * scale),
+                        static_cast<LONG>(204 * scale)};
+    long white = 0;
+    for (int y = field.top; y < std::min<int>(shot.height, field.bottom); ++y)
+        for (int x = field.left; x < std::min<int>(shot.width, field.right); ++x)
+            white += shot.At(x, y) == 0xFFFFFF;
+    const double whiteShare = static_cast<double>(white) / ((field.right - field.left) * (field.bottom - field.top));
+    std::printf("Ecliptic View: %.3f of the field white\n", whiteShare);
+    EXPECT_GT(whiteShare, 0.7);
     SendMessageA(ecliptic, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     TakeMessageBoxes();
 }

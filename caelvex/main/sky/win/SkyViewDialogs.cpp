@@ -5,6 +5,7 @@
 #include "SkyPages.h"
 #include "SkyViewDialogs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -88,6 +89,34 @@ void PlanetMark(HDC dc, ChartLabels* labels, double ra, double dec, COLORREF fil
     PlacedLabel(dc, labels, x - 4, y + 9, labelColour, name);
 }
 
+// True when the DC draws through a scaling world transform (a picture drawn above 100%).
+bool DrawsScaled(HDC dc)
+{
+    XFORM transform = {};
+    return GetGraphicsMode(dc) == GM_ADVANCED && GetWorldTransform(dc, &transform) &&
+           (transform.eM11 != 1.0f || transform.eM22 != 1.0f);
+}
+
+// The dark part of the Moon's disc (centre (x + 5, y + 5), radius 7) on the seed's side of the
+// shading's line, drawn as a chord of the disc; the whole disc without a line (New Moon).
+void DarkPartOfMoon(HDC dc, const MoonShading& shading, int x, int y)
+{
+    const double centreX = x + 5, centreY = y + 5, radius = 7;
+    if (shading.blackLines == 0) {
+        Ellipse(dc, x - 2, y - 2, x + 12, y + 12);
+        return;
+    }
+    const double cut = shading.black[0].x1, half = std::sqrt(std::max(0.0, radius * radius - (cut - centreX) * (cut - centreX)));
+    const int top = static_cast<int>(std::lround(centreY - half)), bottom = static_cast<int>(std::lround(centreY + half));
+    const int at = static_cast<int>(cut);
+    // Arcs run counterclockwise from the first point to the second: over the left side from the
+    // top, over the right side from the bottom.
+    if (shading.seedX < cut)
+        Chord(dc, x - 2, y - 2, x + 12, y + 12, at, top, at, bottom);
+    else
+        Chord(dc, x - 2, y - 2, x + 12, y + 12, at, bottom, at, top);
+}
+
 void MoonShadingMarks(HDC dc, const char* phase, int x, int y)
 {
     const MoonShading shading = EclipticMoonShading(phase, x, y);
@@ -98,7 +127,13 @@ void MoonShadingMarks(HDC dc, const char* phase, int x, int y)
     if (shading.fill) {
         HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
         HGDIOBJ old = SelectObject(dc, black);
-        ExtFloodFill(dc, shading.seedX, shading.seedY, RGB(0, 0, 0), FLOODFILLBORDER);
+        // At 100% the fill spreads from the seed to the disc's black outline and lines, pixel by
+        // pixel; scaled, the outline and lines may leave gaps a fill would leak through, so the
+        // dark part is drawn as a figure.
+        if (DrawsScaled(dc))
+            DarkPartOfMoon(dc, shading, x, y);
+        else
+            ExtFloodFill(dc, shading.seedX, shading.seedY, RGB(0, 0, 0), FLOODFILLBORDER);
         SelectObject(dc, old);
         DeleteObject(black);
     }
