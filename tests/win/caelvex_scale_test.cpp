@@ -550,6 +550,17 @@ std::vector<HWND> ControlsInside(HWND dialog)
     return inside;
 }
 
+// The windows inside the dialog (controls, the tables' pages and theirs) that are shown.
+std::vector<HWND> ShownInside(HWND dialog)
+{
+    std::vector<HWND> all, shown;
+    EnumChildWindows(dialog, CollectWindow, reinterpret_cast<LPARAM>(&all));
+    for (HWND window : all)
+        if (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE)
+            shown.push_back(window);
+    return shown;
+}
+
 // Every visible control of the dialog, and of the dialogs inside it, has its text unclipped in
 // the font it has now, and those that lay within their parent before still do.
 void ExpectLaidOutWhole(HWND dialog, const std::vector<HWND>& insideBefore)
@@ -582,6 +593,8 @@ TEST(ScreenScale, ADialogIsLaidOutAgainWhenItsScreensScaleChanges)
     MenuCommand(IDM_DIALOGS_LUNAR_CALENDAR);
     HWND calendar = Windows().hLunarCalendar;
     ASSERT_TRUE(calendar && IsWindowVisible(calendar));
+    ClickControl(calendar, IDC_CALENDAR_GO);
+    Pump(300);
     SetDlgItemTextA(calendar, IDC_CALENDAR_YEAR, "2031");
     MenuCommand(IDM_HELP_ILLUSTRATIONS);
     HWND illustrations = Windows().hTabsQ;
@@ -592,12 +605,13 @@ TEST(ScreenScale, ADialogIsLaidOutAgainWhenItsScreensScaleChanges)
 
     const HWND dialogs[] = {calendar, illustrations, sunTables};
     std::vector<RECT> before;
-    std::vector<std::vector<HWND>> insideBefore;
+    std::vector<std::vector<HWND>> insideBefore, shownBefore;
     for (HWND dialog : dialogs) {
         RECT frame;
         GetWindowRect(dialog, &frame);
         before.push_back(frame);
         insideBefore.push_back(ControlsInside(dialog));
+        shownBefore.push_back(ShownInside(dialog));
     }
     const double scaleBefore = DialogPictureScale(illustrations);
 
@@ -634,8 +648,14 @@ TEST(ScreenScale, ADialogIsLaidOutAgainWhenItsScreensScaleChanges)
             EXPECT_LT(width, widthBefore) << TextOf(dialog);
         EXPECT_EQ(WindowDpi(dialog), other);
         ExpectLaidOutWhole(dialog, insideBefore[k]);
+        // The same controls and pages shown (a hidden page stays hidden).
+        EXPECT_EQ(ShownInside(dialog), shownBefore[k]) << TextOf(dialog);
     }
     EXPECT_EQ(TextOf(GetDlgItem(calendar, IDC_CALENDAR_YEAR)), "2031");
+    // The calendar's grid drawn again at the new scale: it fills the part above the date fields.
+    RECT above = ClientArea(calendar);
+    above.bottom = ControlArea(calendar, IDC_CALENDAR_YEAR).top;
+    ExpectFills("Lunar Calendar", BoxOfColour(CaptureClient(calendar), ClientArea(calendar), 0x000000), above, 0.75);
 
     // The illustration at the new picture scale, above the text below it.
     const double scaleNow = DialogPictureScale(illustrations);

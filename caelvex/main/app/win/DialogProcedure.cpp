@@ -277,6 +277,7 @@ void FollowDpiChangeOfDialog(HWND dialog, WPARAM newDpi, LPARAM suggested)
 {
     FollowDialogDpiChange(dialog, newDpi, suggested);
     ShowChosenIllustrationAgain(dialog);
+    RedrawLunarCalendarAtItsScale(dialog);
     if (dialog == Windows().hEclipticProjection && IsWindowVisible(dialog))
         DrawEclipticChart();
 }

@@ -392,6 +392,16 @@ void RenderCalendar(HDC dc, const void* data)
     PaintLunarDrawing(dc, *static_cast<const LunarDrawing*>(data));
 }
 
+// The calendar of the month drawn at the dialog's picture scale and kept.
+void KeepCalendarPicture(HWND dialog, int year, int month)
+{
+    const LunarCalendarMonth calendar =
+        ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(1, month, year) : 0);
+    const LunarDrawing drawing = LunarCalendarDrawing(calendar);
+    const RECT area = {0, 0, 575, 500};
+    KeepPicture(&g_calendarPicture, dialog, area, RenderCalendar, &drawing);
+}
+
 INT_PTR LunarCalendarGo(HWND dialog)
 {
     if (g_painting)
@@ -403,12 +413,8 @@ INT_PTR LunarCalendarGo(HWND dialog)
         return TRUE;
     const int year = start.year;
     KeepLunarCalendarShown(year, month);
-    const LunarCalendarMonth calendar =
-        ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(1, month, year) : 0);
-    const LunarDrawing drawing = LunarCalendarDrawing(calendar);
     g_painting = true;
-    const RECT area = {0, 0, 575, 500};
-    KeepPicture(&g_calendarPicture, dialog, area, RenderCalendar, &drawing);
+    KeepCalendarPicture(dialog, year, month);
     ShowToBePaintedWhole(dialog);
     PaintKeptPicture(dialog, g_calendarPicture);
     g_painting = false;
@@ -514,6 +520,14 @@ void DrawLunarLibration()
 {
     if (Windows().hLunarLibration)
         LunarLibrationGo(Windows().hLunarLibration);
+}
+
+void RedrawLunarCalendarAtItsScale(HWND dialog)
+{
+    if (dialog != Windows().hLunarCalendar || !g_calendarPicture.bitmap || MoonPages().LunarCalendarMonth == 0)
+        return;
+    KeepCalendarPicture(dialog, MoonPages().LunarCalendarYear, MoonPages().LunarCalendarMonth);
+    InvalidateRect(dialog, nullptr, TRUE);
 }
 
 INT_PTR PaintLunarViewPicture(HWND dialog)

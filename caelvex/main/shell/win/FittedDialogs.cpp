@@ -324,7 +324,10 @@ void RefitDialog(HWND dialog, UINT dpi, const RECT* suggested)
                                FALSE, font.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                DEFAULT_PITCH, font.face);
     const HFONT oldFont = DialogFontNow(dialog);
-    SendMessageA(dialog, WM_SETREDRAW, FALSE, 0);
+    // Drawn once when laid out (WM_SETREDRAW's end shows a window: only for one that was shown).
+    const bool shown = (GetWindowLongPtrA(dialog, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (shown)
+        SendMessageA(dialog, WM_SETREDRAW, FALSE, 0);
     RefitChildren(dialog, from, to, oldFont, oldDpi, dpi, made);
     if (!child) {
         RECT client, frame;
@@ -347,7 +350,8 @@ void RefitDialog(HWND dialog, UINT dpi, const RECT* suggested)
     SetNumberProperty(dialog, kPointsProperty, points);
     SetNumberProperty(dialog, kDpiProperty, static_cast<INT_PTR>(dpi));
     SetPictureScale(dialog, LayoutScale(font, points, dpi));
-    SendMessageA(dialog, WM_SETREDRAW, TRUE, 0);
+    if (shown)
+        SendMessageA(dialog, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(dialog, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
