@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "ResourceIds.h"
-#include "SolarEclipsePathWin.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -247,15 +246,7 @@ int main(int argc, char** argv)
     }
     // The eclipse-path map of the total eclipse of 2017 August 21, 18:25 UT.
     ResetProgramState();
-    if (HWND path = ShowDialog(&ProgramWindows::hSolarEclipsePath)) {
-        const struct {
-            int id;
-            const char* text;
-        } fields[] = {{IDC_PATH_YEAR, "2017"}, {IDC_PATH_MONTH, "8"}, {IDC_PATH_DAY, "21"}, {IDC_PATH_HOUR, "18"},
-                      {IDC_PATH_MINUTE, "25"}};
-        for (const auto& field : fields)
-            SetDlgItemTextA(path, field.id, field.text);
-        DrawSolarEclipsePath(path);
+    if (HWND path = ShowEclipsePathOf2017August21()) {
         Record("eclipse-path");
         SendMessageA(path, WM_COMMAND, MAKEWPARAM(IDC_PATH_OK, BN_CLICKED), 0);
     }

@@ -15,6 +15,7 @@
 #include "SettingsStore.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
+#include "SolarEclipsePathWin.h"
 #include "SkyViewState.h"
 #include "TextEditorState.h"
 #include "WindowHandles.h"
@@ -236,6 +237,23 @@ HWND ClickControl(HWND dialog, int controlId)
     else if (IsWindowEnabled(control))
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED), reinterpret_cast<LPARAM>(control));
     return control;
+}
+
+HWND ShowEclipsePathOf2017August21()
+{
+    HWND path = ShowDialog(&ProgramWindows::hSolarEclipsePath);
+    if (!path)
+        return nullptr;
+    const struct {
+        int id;
+        const char* text;
+    } fields[] = {{IDC_PATH_YEAR, "2017"}, {IDC_PATH_MONTH, "8"}, {IDC_PATH_DAY, "21"}, {IDC_PATH_HOUR, "18"},
+                  {IDC_PATH_MINUTE, "25"}};
+    for (const auto& field : fields)
+        SetDlgItemTextA(path, field.id, field.text);
+    DrawSolarEclipsePath(path);
+    Pump(300);
+    return path;
 }
 
 ClientPixels CaptureClient(HWND window)

@@ -100,6 +100,10 @@ bool MenuEnabled(HWND window, UINT id);
 // is enabled. Returns the control; nullptr, doing nothing, when the dialog has no such control.
 HWND ClickControl(HWND dialog, int controlId);
 
+// The Solar Eclipse Path dialog shown with the path of the total eclipse of 2017 August 21, 18:25
+// UT drawn on its map (its fields filled, the map drawn as its Go does). Returns the dialog.
+HWND ShowEclipsePathOf2017August21();
+
 // A click of the real mouse at a point of the screen: Wine and Windows deliver it to whatever
 // window lies there, as they would a user's.
 void ClickAt(int x, int y);

@@ -390,18 +390,8 @@ TEST(ScreenScale, PicturesAreDrawnAtTheirDialogsScale)
     SendMessageA(ecliptic, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 
     // The eclipse-path map: its sea (the map's light blue) spans the map's width at the scale.
-    HWND path = ShowDialog(&ProgramWindows::hSolarEclipsePath);
+    HWND path = ShowEclipsePathOf2017August21();
     ASSERT_TRUE(path && IsWindowVisible(path));
-    // The total eclipse of 2017 August 21, 18:25 UT.
-    const struct {
-        int id;
-        const char* text;
-    } fields[] = {{IDC_PATH_YEAR, "2017"}, {IDC_PATH_MONTH, "8"}, {IDC_PATH_DAY, "21"}, {IDC_PATH_HOUR, "18"},
-                  {IDC_PATH_MINUTE, "25"}};
-    for (const auto& field : fields)
-        SetDlgItemTextA(path, field.id, field.text);
-    DrawSolarEclipsePath(path);
-    Pump(300);
     const ClientPixels map = CaptureClient(path);
     // The sea at longitude -170, latitude -45 (map pixel 96, 233 at 96 DPI, clear of the graticule
     // and the oceans' names): the Pacific reaches both edges of the map, longitudes -180 and 180
@@ -433,17 +423,8 @@ TEST(ScreenScale, TheIllustrationAndTheMapStayInTheirPlaces)
     EXPECT_TRUE(Inside(picture, ClientArea(illustrations))) << Describe(picture);
     SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 
-    HWND path = ShowDialog(&ProgramWindows::hSolarEclipsePath);
+    HWND path = ShowEclipsePathOf2017August21();
     ASSERT_TRUE(path && IsWindowVisible(path));
-    const struct {
-        int id;
-        const char* text;
-    } fields[] = {{IDC_PATH_YEAR, "2017"}, {IDC_PATH_MONTH, "8"}, {IDC_PATH_DAY, "21"}, {IDC_PATH_HOUR, "18"},
-                  {IDC_PATH_MINUTE, "25"}};
-    for (const auto& field : fields)
-        SetDlgItemTextA(path, field.id, field.text);
-    DrawSolarEclipsePath(path);
-    Pump(300);
     const ClientPixels map = CaptureClient(path);
     const double scale = DialogPictureScale(path);
     const unsigned sea = map.At(static_cast<int>(96 * scale), static_cast<int>(233 * scale));
