@@ -16,8 +16,10 @@
 #include "ScreenScale.h"
 #include "SolarEclipsePathWin.h"
 #include "caelvex_harness.h"
+#include "layout_checks.h"
 
 using namespace harness;
+using namespace layout_checks;
 
 namespace {
 
@@ -31,20 +33,6 @@ bool IsDialog(HWND window)
 {
     char name[16] = "";
     return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpA(name, "#32770") == 0;
-}
-
-std::string ClassOf(HWND window)
-{
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-std::string TextOf(HWND window)
-{
-    char text[512] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
 }
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list)
@@ -71,25 +59,6 @@ RECT MenuBarOfMainWindow()
     bar.cbSize = sizeof bar;
     GetMenuBarInfo(MainWindow(), OBJID_MENU, 0, &bar);
     return bar.rcBar;
-}
-
-RECT WorkAreaOf(HWND window)
-{
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-    return monitor.rcWork;
-}
-
-bool Inside(const RECT& box, const RECT& area)
-{
-    return box.left >= area.left && box.top >= area.top && box.right <= area.right && box.bottom <= area.bottom;
-}
-
-std::string Describe(const RECT& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
-           std::to_string(r.bottom - r.top);
 }
 
 TEST(ScreenScale, TheProgramFollowsTheScreensScale)
@@ -123,68 +92,6 @@ TEST(ScreenScale, EveryWindowLiesOnTheWorkAreaAndOffTheMenuBar)
     }
     Pump(100);
     TakeMessageBoxes();
-}
-
-// The size the control's text needs, measured with its own font: as DrawText lays it out in the
-// control's width (wrapped where the control wraps).
-SIZE NeededSize(HWND control, const std::string& text, UINT format, int width)
-{
-    HDC dc = GetDC(control);
-    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0));
-    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-    RECT box = {0, 0, width, 0};
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, format | DT_CALCRECT);
-    if (old)
-        SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return {box.right, box.bottom};
-}
-
-// What of the control's text does not fit it ("" when it all fits).
-std::string ClippedText(HWND control)
-{
-    const std::string text = TextOf(control);
-    if (text.empty() || !(GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE))
-        return "";
-    RECT client;
-    GetClientRect(control, &client);
-    if (client.right <= 0 || client.bottom <= 0)
-        return ""; // a control of no size holds a value the user never sees
-    const LONG style = GetWindowLongA(control, GWL_STYLE);
-    const std::string kind = ClassOf(control);
-    const UINT prefix = kind == "Static" && (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
-    SIZE needed = {0, 0}, room = {client.right, client.bottom};
-    if (kind == "Static") {
-        const LONG type = style & SS_TYPEMASK;
-        if (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT)
-            needed = NeededSize(control, text, DT_WORDBREAK | DT_EXPANDTABS | prefix, client.right);
-        else if (type == SS_LEFTNOWORDWRAP || type == SS_SIMPLE)
-            needed = NeededSize(control, text, DT_SINGLELINE | DT_EXPANDTABS | prefix, client.right);
-        else
-            return "";
-    } else if (kind == "Button") {
-        const LONG type = style & BS_TYPEMASK;
-        const UINT lines = (style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
-        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
-            const int edge = 2 * GetSystemMetrics(SM_CXEDGE);
-            room = {client.right - 2 * edge, client.bottom - 2 * edge};
-        } else if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
-                   type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE) {
-            // The box takes the height of a menu check mark and a small gap.
-            room.cx -= GetSystemMetrics(SM_CXMENUCHECK) + 2;
-        } else if (type == BS_GROUPBOX) {
-            room.cy = client.bottom; // the text sits on the frame's top edge
-        } else {
-            return "";
-        }
-        needed = NeededSize(control, text, lines, room.cx);
-    } else {
-        return "";
-    }
-    if (needed.cx <= room.cx && needed.cy <= room.cy)
-        return "";
-    return "\"" + text + "\" needs " + std::to_string(needed.cx) + "x" + std::to_string(needed.cy) + ", has " +
-           std::to_string(room.cx) + "x" + std::to_string(room.cy);
 }
 
 TEST(ScreenScale, EveryControlsTextFitsTheControl)
