@@ -64,11 +64,8 @@ RECT MenuBarOfMainWindow()
 TEST(ScreenScale, TheProgramFollowsTheScreensScale)
 {
     HWND main = MainWindow();
-    HDC screen = GetDC(nullptr);
-    const int logPixels = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    EXPECT_EQ(WindowDpi(main), static_cast<UINT>(logPixels));
-    std::printf("screen scale: %d DPI\n", logPixels);
+    EXPECT_EQ(WindowDpi(main), static_cast<UINT>(ScreenDpi()));
+    std::printf("screen scale: %d DPI\n", ScreenDpi());
 }
 
 TEST(ScreenScale, EveryWindowLiesOnTheWorkAreaAndOffTheMenuBar)

@@ -100,4 +100,12 @@ std::string ClippedText(HWND control)
            std::to_string(room.cx) + "x" + std::to_string(room.cy);
 }
 
+int ScreenDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 } // namespace layout_checks

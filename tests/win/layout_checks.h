@@ -18,5 +18,7 @@ std::string Describe(const RECT& box);
 // lays it out (wrapped where it wraps): "" when it all fits, or when the control shows no text of
 // its own (edits, lists, pictures, a control of no size).
 std::string ClippedText(HWND control);
+// The screen's scale the prefix is set to (LOGPIXELSY of the screen), in DPI.
+int ScreenDpi();
 
 } // namespace layout_checks

@@ -67,8 +67,8 @@ void HideDialogs()
     Pump(50);
 }
 
-// A bitmap of the screen's format from 32-bit pixels (0xRRGGBB), rows from the top; and back.
-HBITMAP BitmapOf(const std::vector<DWORD>& pixels, int width, int height)
+// The format of 32-bit pixels, rows from the top.
+BITMAPINFO TopDownFormat(int width, int height)
 {
     BITMAPINFO format = {};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
@@ -76,6 +76,13 @@ HBITMAP BitmapOf(const std::vector<DWORD>& pixels, int width, int height)
     format.bmiHeader.biHeight = -height;
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
+    return format;
+}
+
+// A bitmap of the screen's format from 32-bit pixels (0xRRGGBB), rows from the top; and back.
+HBITMAP BitmapOf(const std::vector<DWORD>& pixels, int width, int height)
+{
+    BITMAPINFO format = TopDownFormat(width, height);
     HDC screen = GetDC(nullptr);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
     SetDIBits(screen, bitmap, 0, height, pixels.data(), &format, DIB_RGB_COLORS);
@@ -85,12 +92,7 @@ HBITMAP BitmapOf(const std::vector<DWORD>& pixels, int width, int height)
 
 std::vector<DWORD> PixelsOf(HBITMAP bitmap, int width, int height)
 {
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = width;
-    format.bmiHeader.biHeight = -height;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
+    BITMAPINFO format = TopDownFormat(width, height);
     std::vector<DWORD> pixels(static_cast<std::size_t>(width) * height);
     HDC screen = GetDC(nullptr);
     GetDIBits(screen, bitmap, 0, height, pixels.data(), &format, DIB_RGB_COLORS);
@@ -129,11 +131,8 @@ TEST(QuarnisScreenScale, ShrinkingAveragesThePixelsEachCovers)
 TEST(QuarnisScreenScale, TheProgramFollowsTheScreensScale)
 {
     HWND main = PaintedMainWindow();
-    HDC screen = GetDC(nullptr);
-    const int logPixels = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    EXPECT_EQ(WindowDpi(main), static_cast<UINT>(logPixels));
-    std::printf("screen scale: %d DPI\n", logPixels);
+    EXPECT_EQ(WindowDpi(main), static_cast<UINT>(ScreenDpi()));
+    std::printf("screen scale: %d DPI\n", ScreenDpi());
 }
 
 TEST(QuarnisScreenScale, EveryWindowLiesOnTheWorkArea)
