@@ -6,10 +6,16 @@
 //
 // Places: apparent right ascension and declination of date. Planets twice: with the fitted
 // series' interval at hand (instants within one day) and at the first place of a new interval
-// (instants 1000.37 days apart). Rising and setting: one day's rise, transit and set at Greenwich,
+// (instants 1000.37 days apart); the Moon at instants 1000.37 days apart and on consecutive days
+// (0 h UT of each, as the tables ask for it). Mean sidereal time at Greenwich, at 0 h UT of
+// consecutive days. Rising and setting: one day's rise, transit and set at Greenwich,
 // by the textbook's method from three daily places, and as the tables find every event of a local
 // date on the body's true place (one date at a time, and a date of a 40-date table).
-// Eclipse search: every solar (lunar) eclipse from 1900 to 2100.
+// Eclipse search: every solar (lunar) eclipse from 1900 to 2100; and the eclipse tables of
+// 1900-2100 as the program makes them (the table functions the Tables windows call: greatest
+// eclipse, the middle and umbral contacts from the full positions, the lines written) beside
+// the peer's search of the same eclipses with their instants (Swiss Ephemeris gives the maximum
+// and the contacts with each eclipse it finds).
 //
 // Built only when the peers are installed (`make bench` installs them); never part of the programs
 // or the tests.
@@ -21,7 +27,10 @@
 #include "GetLunarRaDecByJulian.h"
 #include "GetPlanetRADecByJulian.h"
 #include "GetSolarRaDecByJulian.h"
+#include "AASidereal.h"
 #include "LocalDateEvents.h"
+#include "MoonTables.h"
+#include "SunTables.h"
 
 extern "C" {
 #include <libnova/libnova.h>
@@ -145,6 +154,12 @@ void Places(bool newInterval)
         calls);
 }
 
+// 0 h UT of consecutive days from 2025 January 1.
+double Day(int i)
+{
+    return 2460676.5 + i;
+}
+
 void MoonPlace()
 {
     Row("Moon place",
@@ -156,6 +171,26 @@ void MoonPlace()
          [](int i) { SwissPlace(SE_MOON, Instant(i, true)); },
          [](int i) { NovaPlace(ln_get_lunar_equ_coords, Instant(i, true)); }},
         500);
+    Row("Moon place, consecutive days",
+        {[](int i) {
+             double ra, dec;
+             GetLunarRaDecByJulian(Day(i), ra, dec);
+             g_sink += ra + dec;
+         },
+         [](int i) { SwissPlace(SE_MOON, Day(i)); },
+         [](int i) { NovaPlace(ln_get_lunar_equ_coords, Day(i)); }},
+        2000);
+}
+
+// Swiss Ephemeris's sidereal time without the nutation (the equation of the equinoxes) is its mean
+// sidereal time.
+void SiderealTime()
+{
+    Row("Mean sidereal time",
+        {[](int i) { g_sink += CAASidereal::MeanGreenwichSiderealTime(Day(i)); },
+         [](int i) { g_sink += swe_sidtime0(Day(i), 23.44, 0.0); },
+         [](int i) { g_sink += ln_get_mean_sidereal_time(Day(i)); }},
+        100000);
 }
 
 // The project's rising and setting of a day by the textbook's method: the place at 0 h UT of the
@@ -187,7 +222,7 @@ void SwissRiseSet(double jd, int body)
 void RiseSet()
 {
     ln_lnlat_posn observer = {kLongitude, kLatitude};
-    auto day = [](int i) { return 2460676.5 + i; };
+    const auto day = Day;
     auto sun = [](double jd, double& ra, double& dec) {
         double lambda, beta, epsilon;
         GetSolarRaDecByJulian(jd, true, ra, dec, lambda, beta, epsilon);
@@ -311,6 +346,18 @@ void Eclipses()
                 "-", us[0] / us[1], projectSolar, swissSolar);
     std::printf("%-34s %11.0f %11.0f %11s %9.3f   (%d and %d eclipses)\n", "Lunar eclipses 1900-2100", us[2], us[3],
                 "-", us[2] / us[3], projectLunar, swissLunar);
+
+    // The tables: the peer's times are its searches above, which give every eclipse's maximum
+    // (and a lunar eclipse's contacts) as the tables show them.
+    std::size_t solarLines = 0, lunarLines = 0;
+    const std::vector<double> tables = MedianMicroseconds(
+        {[&](int) { solarLines = SolarEclipseLines(1900, 1, 201).size(); },
+         [&](int) { lunarLines = LunarEclipseLines(1900, 1, 201).size(); }},
+        1);
+    std::printf("%-34s %11.0f %11.0f %11s %9.3f   (%zu lines)\n", "Solar eclipse table 1900-2100", tables[0], us[1],
+                "-", tables[0] / us[1], solarLines);
+    std::printf("%-34s %11.0f %11.0f %11s %9.3f   (%zu lines)\n", "Lunar eclipse table 1900-2100", tables[1], us[3],
+                "-", tables[1] / us[3], lunarLines);
 }
 
 } // namespace
@@ -323,6 +370,7 @@ int main()
     Places(false);
     Places(true);
     MoonPlace();
+    SiderealTime();
     RiseSet();
     Eclipses();
     swe_close();

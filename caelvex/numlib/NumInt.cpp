@@ -390,6 +390,11 @@ NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month
     return NumInt_OK;
 }
 
+void NumIntForgetIntegrations()
+{
+    KeptWaysOfThisThread().clear();
+}
+
 const char* NumIntStatusText(NumIntStatus status)
 {
     switch (status) {

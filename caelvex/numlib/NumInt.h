@@ -85,6 +85,11 @@ NumIntStatus NumIntEphemeris(const NumIntElements& elements, int year, int month
 // A sentence for the caller's message.
 const char* NumIntStatusText(NumIntStatus status);
 
+// NumIntEphemeris keeps the integrations it made on this thread, so that a later call for the
+// same elements goes on from the nearest kept state (the very bits an integration from the epoch
+// gives). This drops them: the next call integrates from the epoch (for measurements).
+void NumIntForgetIntegrations();
+
 // Nine lines and an empty line: epoch, a, e, i, Omega, omega, M (radians in), equinox.
 std::ostream& WriteElm(std::ostream& os, double Mjd, double a, double e, double i, double Omega,
                        double omega, double M, double T_eqx);

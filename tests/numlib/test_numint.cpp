@@ -518,3 +518,27 @@ TEST(NumIntEphemeris, KeptIntegrationGivesTheBitsOfAFreshOne)
     }
     EXPECT_LT(evaluations * 20, freshEvaluations);
 }
+
+// Forgetting the kept integrations makes the next call integrate from the epoch again, with the
+// same bits as before.
+TEST(NumIntEphemeris, ForgottenIntegrationStartsAgainAtTheEpoch)
+{
+    std::vector<NumIntRow> first, again;
+    NumIntForgetIntegrations();
+    long before = NumIntForceEvaluations();
+    ASSERT_EQ(NumIntEphemeris(Ceres, 1930, 3, 2, 3, 1.0, first), NumInt_OK);
+    const long fromEpoch = NumIntForceEvaluations() - before;
+
+    before = NumIntForceEvaluations();
+    ASSERT_EQ(NumIntEphemeris(Ceres, 1930, 3, 2, 3, 1.0, again), NumInt_OK);
+    EXPECT_LT((NumIntForceEvaluations() - before) * 20, fromEpoch);
+
+    NumIntForgetIntegrations();
+    before = NumIntForceEvaluations();
+    ASSERT_EQ(NumIntEphemeris(Ceres, 1930, 3, 2, 3, 1.0, again), NumInt_OK);
+    EXPECT_EQ(NumIntForceEvaluations() - before, fromEpoch);
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t k = 0; k < again.size(); k++)
+        for (xyz_index i : {x, y, z})
+            EXPECT_EQ(again[k].r_equ[i], first[k].r_equ[i]) << k;
+}
