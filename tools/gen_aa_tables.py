@@ -77,14 +77,14 @@ def moon(data):
     out = [header(["moon-longitude-distance-terms.tsv", "moon-latitude-terms.tsv"])]
     out.append("// Longitude and distance: multiples of D, M, M', F; sine coefficient of the longitude\n"
                "// (1e-6 degree), cosine coefficient of the distance (1e-3 km).\n")
-    out.append("static const MoonLongitudeDistanceTerm g_MoonLongitudeDistanceTerms[] = {\n")
+    out.append("static constexpr MoonLongitudeDistanceTerm g_MoonLongitudeDistanceTerms[] = {\n")
     for r in lr:
         out.append("  {%s, %s, %s, %s, %s, %s},\n" % (r["D"], r["M"], r["Mp"], r["F"],
                                                       num(r["sigma_l_1e-6deg"]),
                                                       num(r["sigma_r_1e-3km"])))
     out.append("};\n\n")
     out.append("// Latitude: multiples of D, M, M', F; sine coefficient (1e-6 degree).\n")
-    out.append("static const MoonLatitudeTerm g_MoonLatitudeTerms[] = {\n")
+    out.append("static constexpr MoonLatitudeTerm g_MoonLatitudeTerms[] = {\n")
     for r in b:
         out.append("  {%s, %s, %s, %s, %s},\n" % (r["D"], r["M"], r["Mp"], r["F"],
                                                   num(r["sigma_b_1e-6deg"])))

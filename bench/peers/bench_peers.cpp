@@ -83,7 +83,7 @@ std::vector<double> MedianMicroseconds(const std::vector<std::function<void(int)
 void Row(const char* what, const std::vector<std::function<void(int)>>& work, int calls)
 {
     const std::vector<double> us = MedianMicroseconds(work, calls);
-    std::printf("%-34s %11.2f %11.2f %11.2f %9.3f", what, us[0], us[1], work.size() > 2 ? us[2] : NAN, us[0] / us[1]);
+    std::printf("%-34s %11.3f %11.3f %11.3f %9.3f", what, us[0], us[1], work.size() > 2 ? us[2] : NAN, us[0] / us[1]);
     if (work.size() > 2)
         std::printf(" %9.3f", us[0] / us[2]);
     std::printf("\n");

@@ -7,10 +7,30 @@
 
 namespace {
 
+// The remainder of x by range (an integer) with the sign of x, exactly std::fmod's value (a zero
+// remainder too takes the sign of x). Below 2^50 the
+// quotient truncated, times range (an integer of a few bits), is exact, and so is x less it: the
+// remainder is representable. The quotient can only be one too far from zero (x / range rounded
+// onto the next integer), which leaves a remainder of the other sign, range too large: one step
+// back, exact again. Elsewhere (huge, infinite or NaN x) std::fmod itself, whose exact loop takes
+// far longer for the dates' many turns.
+double Remainder(double x, double range)
+{
+    const double kExactBelow = 1125899906842624.0;  // 2^50
+    if (std::fabs(x) < range)
+        return x;
+    if (!(std::fabs(x) < kExactBelow))
+        return std::fmod(x, range);
+    double r = x - std::trunc(x / range) * range;
+    if (x > 0 ? r < 0 : r > 0)
+        r += x > 0 ? range : -range;
+    return r == 0 ? std::copysign(0.0, x) : r;
+}
+
 // x reduced into [0, range): a tiny negative x must not round up to range itself.
 double ReduceInto(double x, double range)
 {
-    double r = std::fmod(x, range);
+    double r = Remainder(x, range);
     if (r < 0)
         r += range;
     if (r >= range)

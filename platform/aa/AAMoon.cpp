@@ -3,11 +3,14 @@
 
 #include "AACoordinateTransformation.h"
 #include "AAEarth.h"
+#include "AAInstantMemo.h"
 #include "AAMoonPlace.h"
 #include "AANutation.h"
+#include "MultipleAngles.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -33,22 +36,40 @@ double CenturiesOf(double JD)
     return (JD - 2451545.0) / 36525;
 }
 
-// Arguments of one instant, in radians, with the eccentricity factor.
+// The multipliers of D, M, M' and F in the tables lie within -4..4.
+constexpr int kMaxMultiplier = 4;
+
+constexpr bool MultipliersWithin(int kMax)
+{
+    for (const MoonLongitudeDistanceTerm& t : g_MoonLongitudeDistanceTerms)
+        for (int k : {t.D, t.M, t.Mprime, t.F})
+            if (k < -kMax || k > kMax)
+                return false;
+    for (const MoonLatitudeTerm& t : g_MoonLatitudeTerms)
+        for (int k : {t.D, t.M, t.Mprime, t.F})
+            if (k < -kMax || k > kMax)
+                return false;
+    return true;
+}
+static_assert(MultipliersWithin(kMaxMultiplier), "a multiplier beyond the multiples at hand");
+
+// Arguments of one instant, in radians, with the eccentricity factor, and the sines and cosines
+// of their multiples that the terms' arguments are made of.
 struct MoonArguments
 {
     double D, M, Mprime, F;
     double E;
+    AngleMultiples<kMaxMultiplier> multiplesD, multiplesM, multiplesMprime, multiplesF;
 };
 
 MoonArguments ArgumentsOf(double JD)
 {
-    MoonArguments a;
-    a.D = CT::DegreesToRadians(CAAMoon::MeanElongation(JD));
-    a.M = CT::DegreesToRadians(CAAEarth::SunMeanAnomaly(JD));
-    a.Mprime = CT::DegreesToRadians(CAAMoon::MeanAnomaly(JD));
-    a.F = CT::DegreesToRadians(CAAMoon::ArgumentOfLatitude(JD));
-    a.E = CAAEarth::Eccentricity(JD);
-    return a;
+    const double D = CT::DegreesToRadians(CAAMoon::MeanElongation(JD));
+    const double M = CT::DegreesToRadians(CAAEarth::SunMeanAnomaly(JD));
+    const double Mprime = CT::DegreesToRadians(CAAMoon::MeanAnomaly(JD));
+    const double F = CT::DegreesToRadians(CAAMoon::ArgumentOfLatitude(JD));
+    return {D, M, Mprime, F, CAAEarth::Eccentricity(JD), AngleMultiples<kMaxMultiplier>(D),
+            AngleMultiples<kMaxMultiplier>(M), AngleMultiples<kMaxMultiplier>(Mprime), AngleMultiples<kMaxMultiplier>(F)};
 }
 
 // Terms with the Sun's mean anomaly shrink with the Earth's orbital eccentricity.
@@ -58,9 +79,10 @@ double EFactor(int multipleOfM, double E)
     return m == 1 ? E : (m == 2 ? E * E : 1.0);
 }
 
-double ArgumentOf(const MoonArguments& a, int D, int M, int Mprime, int F)
+// The sine and cosine of a term's argument D D + M M + M' M' + F F.
+SineCosine ArgumentOf(const MoonArguments& a, int D, int M, int Mprime, int F)
 {
-    return D * a.D + M * a.M + Mprime * a.Mprime + F * a.F;
+    return AngleSum(AngleSum(AngleSum(a.multiplesF[F], a.multiplesMprime[Mprime]), a.multiplesM[M]), a.multiplesD[D]);
 }
 
 // The sums of the longitude's sine terms (1e-6 degree) and of the distance's cosine terms
@@ -75,11 +97,10 @@ LongitudeDistanceSums SumsOf(const MoonArguments& a)
 {
     LongitudeDistanceSums sums;
     for (const MoonLongitudeDistanceTerm& t : g_MoonLongitudeDistanceTerms) {
-        double sine, cosine;
-        sincos(ArgumentOf(a, t.D, t.M, t.Mprime, t.F), &sine, &cosine);
+        const SineCosine argument = ArgumentOf(a, t.D, t.M, t.Mprime, t.F);
         const double e = EFactor(t.M, a.E);
-        sums.sigmaL += t.sigmaL * e * sine;
-        sums.sigmaR += t.sigmaR * e * cosine;
+        sums.sigmaL += t.sigmaL * e * argument.sin;
+        sums.sigmaR += t.sigmaR * e * argument.cos;
     }
     return sums;
 }
@@ -111,7 +132,7 @@ double LatitudeOf(double JD, const MoonArguments& a)
 {
     double sum = 0;
     for (const MoonLatitudeTerm& t : g_MoonLatitudeTerms)
-        sum += t.sigmaB * EFactor(t.M, a.E) * std::sin(ArgumentOf(a, t.D, t.M, t.Mprime, t.F));
+        sum += t.sigmaB * EFactor(t.M, a.E) * ArgumentOf(a, t.D, t.M, t.Mprime, t.F).sin;
 
     const double T = CenturiesOf(JD);
     const double A1 = CT::DegreesToRadians(CT::MapTo0To360Range(119.75 + 131.849 * T));
@@ -126,6 +147,13 @@ double LatitudeOf(double JD, const MoonArguments& a)
 double DistanceOf(double sigmaR)
 {
     return 385000.56 + sigmaR / 1000;
+}
+
+AAMoonPlace PlaceOf(double JD)
+{
+    const MoonArguments a = ArgumentsOf(JD);
+    const LongitudeDistanceSums sums = SumsOf(a);
+    return {LongitudeOf(JD, SigmaL(JD, a, sums.sigmaL)), LatitudeOf(JD, a), DistanceOf(sums.sigmaR)};
 }
 
 } // namespace
@@ -185,24 +213,25 @@ double CAAMoon::GeometricEclipticLongitude(double JD)
 
 double CAAMoon::EclipticLongitude(double JD)
 {
-    return LongitudeOf(JD, SigmaL(JD));
+    return AAMoonPlaceAt(JD).longitude;
 }
 
 double CAAMoon::EclipticLatitude(double JD)
 {
-    return LatitudeOf(JD, ArgumentsOf(JD));
+    return AAMoonPlaceAt(JD).latitude;
 }
 
 double CAAMoon::RadiusVector(double JD)
 {
-    return DistanceOf(SumsOf(ArgumentsOf(JD)).sigmaR);
+    return AAMoonPlaceAt(JD).distance;
 }
 
 AAMoonPlace AAMoonPlaceAt(double JD)
 {
-    const MoonArguments a = ArgumentsOf(JD);
-    const LongitudeDistanceSums sums = SumsOf(a);
-    return {LongitudeOf(JD, SigmaL(JD, a, sums.sigmaL)), LatitudeOf(JD, a), DistanceOf(sums.sigmaR)};
+    thread_local AAInstantMemo<double, AAMoonPlace, 2> memo;
+    if (const AAMoonPlace* kept = memo.Find(JD))
+        return *kept;
+    return memo.Keep(JD, PlaceOf(JD));
 }
 
 double CAAMoon::RadiusVectorToHorizontalParallax(double RadiusVector)

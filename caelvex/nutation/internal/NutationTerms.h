@@ -2,8 +2,10 @@
 
 #include "MathConstants.h"
 
+#include <initializer_list>
+
 // The 63-term truncation of the IAU 1980 theory of nutation, shared by delta_psi and
-// delta_epsilon. Each of them evaluates the whole series on its own; nothing is cached.
+// delta_epsilon, which take both sums from one pass (NutationSums.h).
 
 struct NutationTerm {
     int D, M, Mprime, F, Omega;  // multipliers of the fundamental arguments
@@ -99,9 +101,16 @@ inline NutationArguments ComputeNutationArguments(double JD)
     return a;
 }
 
-// The argument of one term: kD D + kM M + kM' M' + kF F + kOmega Omega, in radians.
-inline double NutationTermArgument(const NutationTerm& term, const NutationArguments& a)
+// Every multiplier of the table lies within -kMax..kMax (the sums take the multiples of each
+// argument from a table of them).
+constexpr bool NutationMultipliersWithin(int kMax)
 {
-    return term.D * a.D + term.M * a.M + term.Mprime * a.Mprime + term.F * a.F +
-           term.Omega * a.Omega;
+    for (const NutationTerm& term : kNutationTerms) {
+        for (int k : {term.D, term.M, term.Mprime, term.F, term.Omega}) {
+            if (k < -kMax || k > kMax) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
