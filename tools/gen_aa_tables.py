@@ -97,7 +97,7 @@ def sun(data):
     out = [header(["sun-longitude-variation-terms.tsv"])]
     out.append("// Daily variation of the Sun's longitude: power of tau, amplitude (arcsec/day),\n"
                "// phase (degrees), frequency (degrees per Julian millennium).\n")
-    out.append("static const SunVariationTerm g_SunVariationTerms[] = {\n")
+    out.append("static constexpr SunVariationTerm g_SunVariationTerms[] = {\n")
     for r in rows:
         out.append("  {%s, %s, %s, %s},\n" % (r["tau_power"], num(r["amplitude_arcsec_per_day"]),
                                               num(r["phase_deg"]),

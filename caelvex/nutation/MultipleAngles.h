@@ -24,28 +24,27 @@ inline SineCosine AngleSum(const SineCosine& a, const SineCosine& b)
     return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
 }
 
-// The multiples -kMax..kMax of one angle.
+// The multiples -kMax..kMax of one angle, held for both signs so that a term's factor is one
+// look-up.
 template <int kMax>
 class AngleMultiples {
 public:
     explicit AngleMultiples(double radians)
     {
-        m_positive[0] = {0.0, 1.0};
-        sincos(radians, &m_positive[1].sin, &m_positive[1].cos);
+        SineCosine* zero = m_multiples + kMax;
+        zero[0] = {0.0, 1.0};
+        sincos(radians, &zero[1].sin, &zero[1].cos);
         for (int k = 2; k <= kMax; ++k) {
-            m_positive[k] = AngleSum(m_positive[k - 1], m_positive[1]);
+            zero[k] = AngleSum(zero[k - 1], zero[1]);
+        }
+        for (int k = 1; k <= kMax; ++k) {
+            zero[-k] = {-zero[k].sin, zero[k].cos};
         }
     }
 
     // k times the angle, |k| <= kMax.
-    SineCosine operator[](int k) const
-    {
-        if (k >= 0) {
-            return m_positive[k];
-        }
-        return {-m_positive[-k].sin, m_positive[-k].cos};
-    }
+    const SineCosine& operator[](int k) const { return m_multiples[k + kMax]; }
 
 private:
-    SineCosine m_positive[kMax + 1];
+    SineCosine m_multiples[2 * kMax + 1];
 };

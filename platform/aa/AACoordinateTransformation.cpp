@@ -7,30 +7,45 @@
 
 namespace {
 
-// The remainder of x by range (an integer) with the sign of x, exactly std::fmod's value (a zero
-// remainder too takes the sign of x). Below 2^50 the
-// quotient truncated, times range (an integer of a few bits), is exact, and so is x less it: the
-// remainder is representable. The quotient can only be one too far from zero (x / range rounded
-// onto the next integer), which leaves a remainder of the other sign, range too large: one step
-// back, exact again. Elsewhere (huge, infinite or NaN x) std::fmod itself, whose exact loop takes
-// far longer for the dates' many turns.
-double Remainder(double x, double range)
+// The remainder of x by kRange with the sign of x, exactly std::fmod's value (a zero
+// remainder too takes the sign of x). Below 2^50 an estimate of the quotient, truncated, times
+// range is an integer below 2^53 and exact, and x less it is exact too: the remainder, or within
+// one range of it, is representable. The estimate (x times the reciprocal of range, no division)
+// is within one of the quotient, so one step of range mends the remainder, exactly again.
+// Elsewhere (huge, infinite or NaN x) std::fmod itself, whose exact loop takes far longer for
+// the dates' many turns.
+template <int kRange>
+double Remainder(double x)
 {
+    const double range = kRange;
     const double kExactBelow = 1125899906842624.0;  // 2^50
     if (std::fabs(x) < range)
         return x;
     if (!(std::fabs(x) < kExactBelow))
         return std::fmod(x, range);
-    double r = x - std::trunc(x / range) * range;
-    if (x > 0 ? r < 0 : r > 0)
-        r += x > 0 ? range : -range;
+    // Truncated through a 64-bit integer (one instruction; it holds any quotient below 2^50).
+    const double quotient = static_cast<double>(static_cast<long long>(x * (1.0 / range)));
+    double r = x - quotient * range;
+    if (x > 0) {
+        if (r < 0)
+            r += range;
+        else if (r >= range)
+            r -= range;
+    } else {
+        if (r > 0)
+            r -= range;
+        else if (r <= -range)
+            r += range;
+    }
     return r == 0 ? std::copysign(0.0, x) : r;
 }
 
-// x reduced into [0, range): a tiny negative x must not round up to range itself.
-double ReduceInto(double x, double range)
+// x reduced into [0, kRange): a tiny negative x must not round up to kRange itself.
+template <int kRange>
+double ReduceInto(double x)
 {
-    double r = Remainder(x, range);
+    const double range = kRange;
+    double r = Remainder<kRange>(x);
     if (r < 0)
         r += range;
     if (r >= range)
@@ -77,17 +92,17 @@ double CAACoordinateTransformation::DegreesToHours(double Degrees)
 
 double CAACoordinateTransformation::MapTo0To360Range(double Degrees)
 {
-    return ReduceInto(Degrees, 360);
+    return ReduceInto<360>(Degrees);
 }
 
 double CAACoordinateTransformation::MapTo0To24Range(double Hours)
 {
-    return ReduceInto(Hours, 24);
+    return ReduceInto<24>(Hours);
 }
 
 double CAACoordinateTransformation::MapToMinus180To180Range(double Degrees)
 {
-    double r = ReduceInto(Degrees, 360);
+    double r = ReduceInto<360>(Degrees);
     if (r >= 180)
         r -= 360;
     return r;

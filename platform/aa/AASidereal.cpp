@@ -10,8 +10,8 @@ double CAASidereal::MeanGreenwichSiderealTime(double JD)
 {
     const double days = JD - 2451545.0;
     const double T = days / 36525;
-    const double degrees = 280.46061837 + 360.98564736629 * days + 0.000387933 * T * T
-                           - T * T * T / 38710000;
+    // Eq. 12.4's terms in T^2 and T^3 in Horner form.
+    const double degrees = 280.46061837 + 360.98564736629 * days + T * T * (0.000387933 - T / 38710000);
     return CAACoordinateTransformation::MapTo0To24Range(degrees / 15);
 }
 

@@ -23,6 +23,15 @@ struct SunVariationTerm
 
 #include "AASunTerms.inc"
 
+constexpr bool PowersOfTauUpToThree()
+{
+    for (const SunVariationTerm& t : g_SunVariationTerms)
+        if (t.tauPower < 0 || t.tauPower > 3)
+            return false;
+    return true;
+}
+static_assert(PowersOfTauUpToThree(), "a power of tau beyond those worked out");
+
 using CT = CAACoordinateTransformation;
 
 // Geometric geocentric Sun from the Earth's heliocentric place: opposite longitude and
@@ -104,10 +113,12 @@ double CAASun::VariationGeometricEclipticLongitude(double JD)
     // Time derivative of the Earth's longitude series referred to a fixed ecliptic, so that the
     // aberration follows the Earth's true velocity.
     const double tau = (JD - 2451545.0) / 365250;
+    // The powers of tau the terms take, each once (pow gives tau^0 and tau^1 exactly).
+    const double powers[4] = {1.0, tau, std::pow(tau, 2), std::pow(tau, 3)};
     double sum = 3548.193;
     for (const SunVariationTerm& t : g_SunVariationTerms) {
         const double argument = CT::DegreesToRadians(t.phase + t.frequency * tau);
-        sum += t.amplitude * std::pow(tau, t.tauPower) * std::sin(argument);
+        sum += t.amplitude * powers[t.tauPower] * std::sin(argument);
     }
     return sum;
 }
