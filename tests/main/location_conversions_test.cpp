@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "AACoordinateTransformation.h"
 #include "Conversions.h"
 
 namespace {
@@ -298,11 +299,11 @@ TEST(LocationConversions, EclipticToEquatorial)
     EXPECT_EQ(origin.decMinutes, "0");
     EXPECT_EQ(origin.decSeconds, "0");
 
-    // Pollux back again: seconds and arcseconds truncated.
+    // Pollux back again (7h45m18.946s, +28 01 34.26), rounded to the whole second.
     const EquatorialTexts pollux = EclipticToEquatorialTexts({113.215630, 6.684170, "+"});
     EXPECT_EQ(pollux.raHours, "7");
     EXPECT_EQ(pollux.raMinutes, "45");
-    EXPECT_EQ(pollux.raSeconds, "18");
+    EXPECT_EQ(pollux.raSeconds, "19");
     EXPECT_EQ(pollux.declinationSign, "+");
     EXPECT_EQ(pollux.decDegrees, "28");
     EXPECT_EQ(pollux.decMinutes, "1");
@@ -312,6 +313,81 @@ TEST(LocationConversions, EclipticToEquatorial)
     EXPECT_EQ(south.latitudeSign, "-");
     EXPECT_EQ(south.declinationSign, "-");
     EXPECT_EQ(south.decDegrees, "33");
+}
+
+// Rounding to the last figure shown, by the definition of sexagesimal figures: 59.5 s and more
+// carry into the minutes, the hours (degrees) and, for right ascension, 24 h reads 0 h. Each row is
+// an equatorial place turned into ecliptic coordinates (the library's own transformation) and
+// back through the dialog's conversion: a round trip to the rounded figure.
+TEST(LocationConversions, EclipticToEquatorialRoundsAndCarries)
+{
+    struct Case {
+        double raHours, raMinutes, raSeconds, decDegrees, decMinutes, decSeconds; // (right ascension in hours)
+        const char* shown; // "h m s sign d m s"
+    };
+    const Case cases[] = {
+        {5, 59, 59.7, 10, 59, 59.6, "6 0 0 + 11 0 0"},
+        {5, 59, 59.3, 10, 59, 59.3, "5 59 59 + 10 59 59"},
+        {23, 59, 59.8, -10, -59, -59.8, "0 0 0 - 11 0 0"},
+        {12, 0, 0.4, -0.0, -0.0, -0.3, "12 0 0 + 0 0 0"},     // rounds to no declination: "+"
+        {0, 0, 0.6, 0, 59, 59.6, "0 0 1 + 1 0 0"},
+        {18, 29, 59.55, -66, -29, -59.55, "18 30 0 - 66 30 0"},
+    };
+    for (const Case& c : cases) {
+        const double alpha = CAACoordinateTransformation::DMSToDegrees(c.raHours, c.raMinutes, c.raSeconds);
+        const double delta = CAACoordinateTransformation::DMSToDegrees(c.decDegrees, c.decMinutes, c.decSeconds);
+        const CAA2DCoordinate ecliptic =
+            CAACoordinateTransformation::Equatorial2Ecliptic(alpha, delta, kConversionObliquity);
+        const EquatorialTexts t = EclipticToEquatorialTexts(
+            {ecliptic.X, std::fabs(ecliptic.Y), ecliptic.Y < 0 ? "-" : "+"});
+        EXPECT_EQ(t.raHours + " " + t.raMinutes + " " + t.raSeconds + " " + t.declinationSign + " " + t.decDegrees +
+                      " " + t.decMinutes + " " + t.decSeconds,
+                  c.shown)
+            << c.raHours << "h " << c.raMinutes << "m " << c.raSeconds << "s";
+    }
+    // Ecliptic (0, +0.000001 deg) lies 0.0001 s of right ascension before 0 h: 0 h 00 m 00 s.
+    const EquatorialTexts nearEquinox = EclipticToEquatorialTexts({0, 0.000001, "+"});
+    EXPECT_EQ(nearEquinox.raHours + " " + nearEquinox.raMinutes + " " + nearEquinox.raSeconds, "0 0 0");
+    EXPECT_EQ(nearEquinox.declinationSign + nearEquinox.decDegrees, "+0");
+}
+
+// The ecliptic longitude to its 7 decimals: one that rounds to 360 is 0 (the same direction).
+TEST(LocationConversions, EquatorialToEclipticLongitudeWrapsAt360)
+{
+    // 23h59m59.99999s on the equator: 0.00000004 degrees before the equinox along the ecliptic.
+    const EclipticTexts texts = EquatorialToEclipticTexts({23, 59, 59.99999, "+", 0, 0, 0});
+    EXPECT_EQ(texts.longitude, "0.0000000");
+    EXPECT_EQ(texts.latitude, "0.0000000");
+    EXPECT_EQ(texts.latitudeSign, "+");
+    // 0.1 s (0.000417 deg) of right ascension before the equinox on the equator is cos(eps) times
+    // as much, 0.000382 deg, of ecliptic longitude: 359.999618.
+    const EclipticTexts before = EquatorialToEclipticTexts({23, 59, 59.9, "+", 0, 0, 0});
+    EXPECT_EQ(before.longitude.substr(0, 8), "359.9996");
+}
+
+// A Julian day's clock is rounded to the tenth of a second shown and carried into the minutes,
+// the hours and the date (J2000.0 = 2000 January 1, 12 h: JD 2451545.0; a day is 86400 s).
+TEST(LocationConversions, JulianDayToCalendarRoundsAndCarries)
+{
+    struct Case {
+        double secondsFromJ2000;
+        const char* shown; // "year month day hour minute second"
+    };
+    const Case cases[] = {
+        {43199.96, "2000 1 2 0 0 0.0"},            // 23:59:59.96 of January 1
+        {43199.94, "2000 1 1 23 59 59.9"},
+        {-43200.0 - 0.03, "2000 1 1 0 0 0.0"},     // 23:59:59.97 of 1999 December 31
+        {-43200.0 - 0.06, "1999 12 31 23 59 59.9"},
+        {2099.97, "2000 1 1 12 35 0.0"},           // 12:34:59.97
+        {59.26, "2000 1 1 12 0 59.3"},
+        {59 * 86400.0 + 43199.98, "2000 3 1 0 0 0.0"},  // the last instant of 29 February 2000
+    };
+    for (const Case& c : cases) {
+        const CalendarTexts t = JulianDayToCalendarTexts(2451545.0 + c.secondsFromJ2000 / 86400.0);
+        ASSERT_TRUE(t.valid) << c.shown;
+        EXPECT_EQ(t.year + " " + t.month + " " + t.day + " " + t.hour + " " + t.minute + " " + t.second, c.shown);
+        EXPECT_EQ(t.monthIndex + 1, std::atoi(t.month.c_str()));
+    }
 }
 
 TEST(LocationConversions, LatitudeSignNotices)

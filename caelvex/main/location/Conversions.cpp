@@ -17,6 +17,22 @@ std::string Plain(long value)
     return FormatNumber(static_cast<int>(value), KeepNotation, 0);
 }
 
+// The clock of a calendar date: hours, minutes and seconds to the tenth, not wrapped at 24 h so
+// that a carry into the next day can be seen.
+const SexagesimalPrecision kCalendarClockPrecision = {3, 1, SexagesimalRounding::Nearest, false};
+
+// Right ascension and declination of the coordinate conversion, to the whole second.
+const SexagesimalPrecision kRightAscensionPrecision = {3, 0, SexagesimalRounding::Nearest, true};
+const SexagesimalPrecision kDeclinationPrecision = {3, 0, SexagesimalRounding::Nearest, false};
+
+// Decimal degrees of the ecliptic conversion, 7 decimals; a longitude that rounds to 360 reads 0.
+constexpr int kEclipticDecimals = 7;
+std::string EclipticLongitudeDegreesText(double longitude)
+{
+    const std::string text = FixedText(longitude, kEclipticDecimals);
+    return text == FixedText(360.0, kEclipticDecimals) ? FixedText(0.0, kEclipticDecimals) : text;
+}
+
 } // namespace
 
 // ---- Date and time -----------------------------------------------------------------------------
@@ -55,19 +71,28 @@ std::string JulianDayText(double julianDay)
 CalendarTexts JulianDayToCalendarTexts(double julianDay)
 {
     CalendarTexts texts{};
+    // The time of day is rounded to the tenth of a second it shows before the date is taken, so a
+    // carry reaches the minutes, the hours and the date: 23:59:59.96 is 0:00:00.0 of the next day.
+    const double midnight = std::floor(julianDay - 0.5) + 0.5;
+    SexagesimalParts clock = SplitSexagesimal((julianDay - midnight) * 24.0, kCalendarClockPrecision);
+    const bool nextDay = clock.finite && clock.whole == 24;
+    if (nextDay)
+        clock = SplitSexagesimal(0.0, kCalendarClockPrecision);
     long year = 0, month = 0, day = 0, hour = 0, minute = 0;
     double second = 0;
-    CAADate(julianDay, true).Get(year, month, day, hour, minute, second);
-    texts.valid = std::isfinite(second) && month >= 1 && month <= 12;
+    // The date of the day's noon, clear of any rounding at its ends.
+    CAADate(midnight + (nextDay ? 1.5 : 0.5), true).Get(year, month, day, hour, minute, second);
+    texts.valid = clock.finite && std::isfinite(second) && month >= 1 && month <= 12;
     if (!texts.valid)
         return texts;
+    const SexagesimalFieldTexts fields = SexagesimalFields(clock, false);
     texts.monthIndex = static_cast<int>(month - 1);
     texts.year = Plain(year);
     texts.month = Plain(month);
     texts.day = Plain(day);
-    texts.hour = Plain(hour);
-    texts.minute = Plain(minute);
-    texts.second = FixedText(second, 1);
+    texts.hour = fields.whole;
+    texts.minute = fields.minutes;
+    texts.second = fields.seconds;
     return texts;
 }
 
@@ -168,10 +193,10 @@ EclipticTexts EquatorialToEclipticTexts(const EquatorialFields& fields)
         sign * fields.decDegrees, sign * fields.decMinutes, sign * fields.decSeconds, true);
     const CAA2DCoordinate ecliptic =
         CAACoordinateTransformation::Equatorial2Ecliptic(alpha, delta, kConversionObliquity);
-    texts.longitude = FixedText(ecliptic.X, 7);
-    texts.latitude = FixedText(std::fabs(ecliptic.Y), 7);
+    texts.longitude = EclipticLongitudeDegreesText(ecliptic.X);
+    texts.latitude = FixedText(std::fabs(ecliptic.Y), kEclipticDecimals);
     // The sign of the latitude as shown: one that rounds to zero has none to show.
-    texts.latitudeSign = ecliptic.Y < 0 && texts.latitude != FixedText(0.0, 7) ? "-" : "+";
+    texts.latitudeSign = ecliptic.Y < 0 && texts.latitude != FixedText(0.0, kEclipticDecimals) ? "-" : "+";
     return texts;
 }
 
@@ -189,13 +214,12 @@ EquatorialTexts EclipticToEquatorialTexts(const EclipticFields& fields)
     }
     const CAA2DCoordinate equatorial =
         CAACoordinateTransformation::Ecliptic2Equatorial(fields.longitude, beta, kConversionObliquity);
-    // Whole seconds elapsed (cut, not rounded), as the conversion has always shown them.
-    const SexagesimalFieldTexts ra = SexagesimalFields(
-        SplitSexagesimal(equatorial.X, {3, 0, SexagesimalRounding::TowardZero, true}), false);
+    // Rounded to the whole second shown, carried into the minutes and hours; 24 h reads 0 h.
+    const SexagesimalFieldTexts ra = SexagesimalFields(SplitSexagesimal(equatorial.X, kRightAscensionPrecision), false);
     texts.raHours = ra.whole;
     texts.raMinutes = ra.minutes;
     texts.raSeconds = ra.seconds;
-    const SexagesimalParts dec = SplitSexagesimal(equatorial.Y, {3, 0, SexagesimalRounding::TowardZero, false});
+    const SexagesimalParts dec = SplitSexagesimal(equatorial.Y, kDeclinationPrecision);
     const SexagesimalFieldTexts decFields = SexagesimalFields(dec, false);
     texts.declinationSign = dec.negative ? "-" : "+";
     texts.decDegrees = decFields.whole;

@@ -47,7 +47,8 @@ struct CalendarTexts {
     std::string year, month, day, hour, minute, second;
 };
 // The calendar date and time of a Julian day: year, month number, day, hour and minute as plain
-// integers, the second with 1 decimal.
+// integers, the second with 1 decimal. The time is rounded to that tenth of a second first and
+// carried (Sexagesimal.h): never 60.0 s or 60 min, and 23:59:59.96 is 0:00:00.0 of the next day.
 CalendarTexts JulianDayToCalendarTexts(double julianDay);
 
 struct SiderealTexts {
@@ -82,6 +83,8 @@ struct EclipticTexts {
     std::vector<const char*> notices; // about the sign field, in order
     std::string longitude, latitude, latitudeSign;
 };
+// Longitude and latitude in degrees with 7 decimals, rounded; a longitude that rounds to 360
+// reads 0. The latitude without its sign, which goes to latitudeSign ("+" for one shown as zero).
 EclipticTexts EquatorialToEclipticTexts(const EquatorialFields& fields);
 
 struct EclipticFields {
@@ -96,6 +99,9 @@ struct EquatorialTexts {
     std::string declinationSign;
     std::string decDegrees, decMinutes, decSeconds;
 };
+// Right ascension and declination rounded to the whole second (Sexagesimal.h): a carry reaches
+// the minutes and the hours or degrees, and a right ascension that rounds to 24 h reads 0 h.
+// A declination that rounds to zero has the sign "+".
 EquatorialTexts EclipticToEquatorialTexts(const EclipticFields& fields);
 
 // The typed texts of the equatorial fields and their control ids, in the dialog's order: RA
