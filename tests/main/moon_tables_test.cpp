@@ -96,6 +96,29 @@ TEST(MoonRiseTransitSet, DaysWithoutARiseShowNoTime)
     EXPECT_TRUE(sawMissing);
 }
 
+// Longyearbyen (78 deg 13' N, 15 deg 38' E, UTC+1), April 2028: an independent ephemeris has
+// neither a moonrise nor a moonset from the 10th to the 18th. Those dates say so, on the side of
+// the horizon where the moonset of the 9th left the Moon; the dates around them, with their
+// events, say nothing of the kind.
+TEST(MoonRiseTransitSet, UpOrDownAllDayAtLongyearbyen)
+{
+    const std::vector<TableDate> dates =
+        TableDates(MoonRiseTransitSetLines(2028, 4, 9, 11, 78.2232, -15.6267, 1));
+    ASSERT_EQ(dates.size(), 11u);
+    ASSERT_EQ(dates[0].clocks[2].size(), 1u);  // the moonset of the 9th
+    EXPECT_TRUE(dates[0].clocks[0].empty());
+    EXPECT_TRUE(dates[0].extra.empty());
+    for (std::size_t i = 1; i <= 9; ++i) {
+        SCOPED_TRACE(dates[i].date);
+        EXPECT_EQ(dates[i].fault, "");
+        EXPECT_TRUE(dates[i].clocks[0].empty() && dates[i].clocks[2].empty());
+        EXPECT_EQ(dates[i].extra, std::vector<std::string>{"Moon down all day"});
+    }
+    EXPECT_EQ(dates[10].date, "2028/04/19");
+    EXPECT_FALSE(dates[10].clocks[0].empty());
+    EXPECT_TRUE(dates[10].extra.empty());
+}
+
 // Reykjavik (64 deg 09' N, 21 deg 56' W, UT), June 2027: the Moon is up for 23 minutes on the 20th
 // (rise 02:13, set 02:37 by an independent ephemeris), and some dates hold two moonrises or two
 // moonsets, each on a line of its own date. Every rise and set shown has the Moon at its standard
@@ -133,7 +156,7 @@ TEST(MoonEphemeris, HeadingAndRowsAcrossALeapDay)
 {
     const std::vector<std::string> lines = MoonEphemerisLines(2024, 2, 28, 3);
     ASSERT_EQ(lines.size(), 10u);
-    EXPECT_EQ(lines[0], "Moon Ephemeris   (Coordinates for 0 hours UT)");
+    EXPECT_EQ(lines[0], "Moon Ephemeris   (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)");
     EXPECT_EQ(lines[1], "\tEquatorial Coordinates\t\tEcliptic Coordinates");
     EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\tRA\tDec\tLongitude\tLatitude");
     EXPECT_EQ(lines[3], std::string(100, '='));

@@ -57,7 +57,8 @@ TEST(PlanetsEphemeris, HeadingAndRowLimit)
 {
     const TableLines lines = PlanetEphemerisLines(Planet::Jupiter, 7, 3, 2024, 45);
     ASSERT_EQ(lines.size(), 4u + 80u);
-    EXPECT_EQ(lines[0], "Planet Ephemeris   (Coordinates for 0 hours UT)   Planet Name :  Jupiter");
+    EXPECT_EQ(lines[0], "Planet Ephemeris   (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)   "
+              "Planet Name :  Jupiter");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\tRight Ascension\tDeclination\tDistance (Sun)\tDistance (Earth)");
     EXPECT_EQ(lines[3], std::string(96, '='));
@@ -184,7 +185,7 @@ TEST(PlanetsTables, HeadingsNameTheTimeScale)
 }
 
 // Jupiter is circumpolar nowhere at 51 N but never rises at 80 S in June 2024 (declination +20):
-// rise and set show no time whatever the time zone.
+// rise and set show no time whatever the time zone, and the date says the planet stays down.
 TEST(PlanetsRiseTransitSet, MissingEventsShowNoTime)
 {
     const RtsObserver south{-80.0, 0.0, 5.0};
@@ -192,9 +193,10 @@ TEST(PlanetsRiseTransitSet, MissingEventsShowNoTime)
     const std::string& row = lines[4];
     const std::string none = "-- h -- m ";
     const std::vector<std::string> cells = TableCells(row);
-    ASSERT_EQ(cells.size(), 4u) << row;
+    ASSERT_EQ(cells.size(), 5u) << row;
     EXPECT_EQ(cells[1], none) << row;
     EXPECT_EQ(cells[3], none) << row;
+    EXPECT_EQ(cells[4], "Jupiter down all day") << row;
 }
 
 TEST(PlanetsEquinox, Blocks)

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,4 +79,34 @@ TEST(RiseTransitSetAllEvents, EveryEventOfEveryDateAtHighLatitudes)
     }
     // Nine of the reference's dates hold two moonrises or two moonsets.
     EXPECT_EQ(datesWithTwo, 9);
+}
+
+// A date on which the reference has neither a rise nor a set says "<body> up all day" or "<body>
+// down all day" after the set, on the side of the horizon where the reference's last rise or set
+// left the body; no other date says it. The midnight Sun at Murmansk and Tromso, whose reference
+// has no sunset at all: the Sun's declination stays above +22 deg from 2025 June 1 to July 15, so
+// north of 90 - 22 - 0.83 = 67.2 deg its centre never reaches -50'.
+TEST(RiseTransitSetAllEvents, UpOrDownAllDayWhereTheReferenceHasNoRiseOrSet)
+{
+    const ReferenceGroups groups = ReadReferenceGroups(CAELVEX_TEST_DATA "/riseset-all-events-high-latitudes.tsv");
+    const std::map<std::string, std::string> wholeSpan = {{"Murmansk Sun", "up"}, {"Tromso Sun", "up"}};
+    int moonAllDay = 0;
+    for (const std::string& key : groups.order) {
+        const std::vector<ReferenceDate>& group = groups.dates.at(key);
+        const std::vector<TableDate> dates = TableDates(TableLines(group[0], static_cast<int>(group.size())));
+        ASSERT_EQ(dates.size(), group.size()) << key;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            SCOPED_TRACE(key + " " + group[i].date);
+            std::string expected = ReferenceAllDay(group, i);
+            if (expected == "?")
+                expected = wholeSpan.at(key);
+            EXPECT_EQ(ShownAllDay(dates[i], group[i].body), expected);
+            if (group[i].body == "Moon") {
+                EXPECT_EQ(dates[i].extra.size(), expected.empty() ? 0u : 1u);
+                moonAllDay += !expected.empty();
+            }
+        }
+    }
+    // The reference's Moon neither rises nor sets on 56 of its dates.
+    EXPECT_EQ(moonAllDay, 56);
 }

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,4 +92,38 @@ TEST(RiseTransitSetByLocalDate, EveryReferenceDateOfTheTables)
         }
     }
     EXPECT_EQ(compared, 8u * 3u * 45u);
+}
+
+// A date without a rise or a set in the reference says "<body> up all day" or "<body> down all
+// day" after the set, on the side where the reference's last rise or set left the body, and no
+// other date says it. Where the reference has no rise or set in all 45 dates: the Sun's
+// declination stays below -21.7 deg from 2024 December 1 to 2025 January 14, so north of
+// 90 - 21.7 - 0.83 = 69.1 deg (Tromso, Alert) its centre never climbs to -50'; Jupiter, near its
+// opposition in Taurus, stays above +21.5 deg, so north of 90 - 21.5 - 0.57 = 67.9 deg it never
+// sets.
+TEST(RiseTransitSetByLocalDate, UpOrDownAllDayWhereTheReferenceHasNoRiseOrSet)
+{
+    const ReferenceGroups groups = ReadReferenceGroups(CAELVEX_TEST_DATA "/riseset-local-dates.tsv");
+    const std::map<std::string, std::string> wholeSpan = {
+        {"Alert Sun", "down"}, {"Tromso Sun", "down"}, {"Alert Jupiter", "up"}, {"Tromso Jupiter", "up"}};
+    int allDay = 0;
+    for (const std::string& key : groups.order) {
+        const std::vector<ReferenceDate>& group = groups.dates.at(key);
+        const std::vector<TableDate> rows = TableRows(group[0], static_cast<int>(group.size()));
+        ASSERT_EQ(rows.size(), group.size()) << key;
+        const std::string body = group[0].body;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            SCOPED_TRACE(key + " " + group[i].date);
+            std::string expected = ReferenceAllDay(group, i);
+            if (expected == "?")
+                expected = wholeSpan.at(key);
+            EXPECT_EQ(ShownAllDay(rows[i], body), expected);
+            if (body != "Sun")
+                EXPECT_EQ(rows[i].extra.size(), expected.empty() ? 0u : 1u);
+            allDay += !expected.empty();
+        }
+    }
+    // 45 dates each of the polar night at Alert and Tromso and of circumpolar Jupiter there, and 59
+    // of the Moon at the two places.
+    EXPECT_EQ(allDay, 4 * 45 + 59);
 }

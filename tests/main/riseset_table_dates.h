@@ -124,3 +124,51 @@ inline std::string TableDateText(std::string date)
     date[4] = date[7] = '/';
     return date;
 }
+
+// The last (or first) clock of a reference cell ("hh:mm" or "hh:mm:ss", several separated by ","),
+// "" for "none". Clocks of one file have one form, so they compare as texts.
+inline std::string ReferenceClock(const std::string& cell, bool last)
+{
+    if (cell == "none")
+        return "";
+    const std::size_t comma = last ? cell.rfind(',') : cell.find(',');
+    if (comma == std::string::npos)
+        return cell;
+    return last ? cell.substr(comma + 1) : cell.substr(0, comma);
+}
+
+// Where the reference puts the body on date i of a group that neither rises nor sets that date:
+// "up" or "down", as the last rise or set before the date left it (or, at the group's start, as
+// the first one after finds it); "" for a date with a rise or a set, "?" when the group has no
+// rise or set at all.
+inline std::string ReferenceAllDay(const std::vector<ReferenceDate>& group, std::size_t i)
+{
+    if (group[i].events[0] != "none" || group[i].events[2] != "none")
+        return "";
+    for (std::size_t k = i; k-- > 0;) {
+        const std::string rise = ReferenceClock(group[k].events[0], true);
+        const std::string set = ReferenceClock(group[k].events[2], true);
+        if (!rise.empty() || !set.empty())
+            return rise > set ? "up" : "down";
+    }
+    for (std::size_t k = i + 1; k < group.size(); ++k) {
+        const std::string rise = ReferenceClock(group[k].events[0], false);
+        const std::string set = ReferenceClock(group[k].events[2], false);
+        if (!rise.empty() || !set.empty())
+            return set.empty() || (!rise.empty() && rise < set) ? "down" : "up";
+    }
+    return "?";
+}
+
+// What a table date says of a body that neither rises nor sets: "up" for "<body> up all day" after
+// its set, "down" for "<body> down all day", "" for any other or no cell there.
+inline std::string ShownAllDay(const TableDate& date, const std::string& body)
+{
+    if (date.extra.empty())
+        return "";
+    if (date.extra[0] == body + " up all day")
+        return "up";
+    if (date.extra[0] == body + " down all day")
+        return "down";
+    return "";
+}

@@ -15,7 +15,7 @@ namespace {
 
 // Every column of heading and rows separated by one tab: the list lines them up in its font.
 const std::string kEphemerisHeader[] = {
-    "Sun Ephemeris        (Coordinates for 0 hours UT)",
+    "Sun Ephemeris        (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)",
     "\tEquatorial Coordinates\t\tEcliptic Coordinates",
     "Date (yyyy/mm/dd)\tRA\tDec\tSolar Longitude\tSolar Latitude",
     std::string(100, '='),

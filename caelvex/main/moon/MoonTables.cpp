@@ -78,8 +78,9 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
         return place;
     };
     const HorizonSite site = {latitude, longitude};
+    // A date without a moonrise or moonset says whether the Moon stays up or down.
     for (const LocalDateRow& row : EventsByLocalDate(year, month, day, days, timeZone, site, moonAt, kMoonPlaceStep))
-        AddRiseTransitSetDate(lines, "    " + DateText({row.year, row.month, row.day}), row);
+        AddRiseTransitSetDate(lines, "    " + DateText({row.year, row.month, row.day}), row, AllDayCells(row, "Moon"));
     return lines;
 }
 
@@ -103,7 +104,7 @@ std::string MoonEphemerisDecText(double degrees)
 std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int days)
 {
     std::vector<std::string> lines = {
-        "Moon Ephemeris   (Coordinates for 0 hours UT)",
+        "Moon Ephemeris   (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)",
         TableLine({"", "Equatorial Coordinates", "", "Ecliptic Coordinates"}),
         TableLine({"Date (yyyy/mm/dd)", "RA", "Dec", "Longitude", "Latitude"}),
         std::string(100, '='),

@@ -116,7 +116,7 @@ TableLines PlanetEphemerisLines(Planet planet, int day, int month, int year, int
     if (!name || !IsTableDate(year, month, day))
         return lines;
     const int count = rows > kPlanetEphemerisMaxRows ? kPlanetEphemerisMaxRows : (rows < 0 ? 0 : rows);
-    lines.push_back(std::string("Planet Ephemeris   (Coordinates for 0 hours UT)   Planet Name :") + "  " + name);
+    lines.push_back(std::string("Planet Ephemeris   (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)   Planet Name :") + "  " + name);
     lines.push_back("");
     lines.push_back(
         TableLine({"Date (yyyy/mm/dd)", "Right Ascension", "Declination", "Distance (Sun)", "Distance (Earth)"}));
@@ -260,8 +260,9 @@ TableLines PlanetRiseTransitSetLines(Planet planet, int day, int month, int year
     };
     const HorizonSite site = {observer.latitude, observer.longitudeWest};
     const double zone = observer.timeZone;
+    // A date without a rise or set says whether the planet stays up or down.
     for (const LocalDateRow& row : EventsByLocalDate(year, month, day, count, zone, site, planetAt, codes->placeStep))
-        AddRiseTransitSetDate(lines, "      " + DateText(row.year, row.month, row.day), row);
+        AddRiseTransitSetDate(lines, "      " + DateText(row.year, row.month, row.day), row, AllDayCells(row, name));
     return lines;
 }
 

@@ -46,8 +46,9 @@ struct RtsObserver {
 
 // Rising, transit and setting in local standard time for `rows` dates (cut to 40) from the date:
 // each date lists every event of its own local date as RiseSetRows.h writes them (a second line for
-// a second rise, transit or set, "-- h -- m " for one that does not happen then). The planet's place
-// is evaluated at TT = UT + Delta T.
+// a second rise, transit or set, "-- h -- m " for one that does not happen then) and, on a date with
+// neither a rise nor a set, "<planet> up all day" or "<planet> down all day" after the set. The
+// planet's place is evaluated at TT = UT + Delta T.
 // The Earth or a date that is not a table date gives no lines at all.
 TableLines PlanetRiseTransitSetLines(Planet planet, int day, int month, int year, int rows,
                                      const RtsObserver& observer);

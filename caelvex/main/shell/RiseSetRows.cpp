@@ -12,6 +12,19 @@ std::string DateEventClockText(const LocalDateRow& row, double jdUT)
     return EventClockText(std::min(jdUT - row.start, lastMinute), true);
 }
 
+std::string AllDayText(const LocalDateRow& row, const std::string& body)
+{
+    if (!row.events.rises.empty() || !row.events.sets.empty())
+        return "";
+    return body + (row.upAtStart ? " up all day" : " down all day");
+}
+
+std::vector<std::string> AllDayCells(const LocalDateRow& row, const std::string& body)
+{
+    const std::string text = AllDayText(row, body);
+    return text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text};
+}
+
 void AddRiseTransitSetDate(std::vector<std::string>& lines, const std::string& dateCell, const LocalDateRow& row,
                            const std::vector<std::string>& extraCells)
 {

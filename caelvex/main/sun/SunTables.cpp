@@ -78,9 +78,8 @@ BodyPlace SunPlaceAt(double jdUT)
 // or down.
 std::string DayLengthText(const LocalDateRow& row)
 {
-    if (row.events.rises.empty() && row.events.sets.empty())
-        return row.upAtStart ? "Sun up all day" : "Sun down all day";
-    return DurationText(DaysAboveHorizon(row) * 24.0);
+    const std::string allDay = AllDayText(row, "Sun");
+    return allDay.empty() ? DurationText(DaysAboveHorizon(row) * 24.0) : allDay;
 }
 
 std::string RowDateText(const LocalDateRow& row)
@@ -147,7 +146,7 @@ bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* de
 std::vector<std::string> SunEphemerisLines(int year, int month, int day, int rows)
 {
     std::vector<std::string> lines = {
-        "Sun Ephemeris        (Coordinates for 0 hours UT)",
+        "Sun Ephemeris        (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)",
         TableLine({"", "Equatorial Coordinates", "", "Ecliptic Coordinates"}),
         TableLine({"Date (yyyy/mm/dd)", "RA", "Dec", "Solar Longitude", "Solar Latitude"}),
         std::string(100, '='),
