@@ -12,6 +12,12 @@ bool IsRule(const std::string& line)
     return (mark == '=' || mark == '-') && line.find_first_not_of(mark) == std::string::npos;
 }
 
+// A spacer between rows: an empty line, or one of blanks and tabs only.
+bool IsSpacer(const std::string& line)
+{
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
 } // namespace
 
 std::size_t TableHeadingLines(const std::vector<std::string>& lines)
@@ -28,11 +34,12 @@ std::string TableCopyText(const std::vector<std::string>& lines, std::size_t hea
     const std::size_t heading = std::min(headingLines, lines.size());
     std::vector<std::size_t> rows;
     for (std::size_t index : chosen)
-        if (index >= heading && index < lines.size())
+        if (index >= heading && index < lines.size() && !IsSpacer(lines[index]))
             rows.push_back(index);
     if (rows.empty())
         for (std::size_t index = heading; index < lines.size(); ++index)
-            rows.push_back(index);
+            if (!IsSpacer(lines[index]))
+                rows.push_back(index);
     std::string text;
     for (std::size_t index = 0; index < heading; ++index)
         text += lines[index] + "\r\n";

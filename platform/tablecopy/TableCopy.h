@@ -14,8 +14,9 @@
 std::size_t TableHeadingLines(const std::vector<std::string>& lines);
 
 // The text copied from a table of `lines` whose first `headingLines` lines are its heading: the
-// heading, then the lines at the indices `chosen` (ascending; a heading line among them is not
-// repeated), or every line after the heading when `chosen` holds no row.
+// heading as it is, then the rows at the indices `chosen` (ascending; a heading line among them is
+// not repeated), or every row after the heading when `chosen` holds no row. The blank lines that
+// space the rows (empty, or blanks and tabs only) are no rows and are left out.
 std::string TableCopyText(const std::vector<std::string>& lines, std::size_t headingLines,
                           const std::vector<std::size_t>& chosen);
 

@@ -37,15 +37,15 @@ TEST(TableCopy, HeadingThenTheChosenRows)
 {
     const std::string heading = kTable[0] + "\r\n" + kTable[1] + "\r\n" + kTable[2] + "\r\n";
     EXPECT_EQ(TableCopyText(kTable, 3, {5}), heading + kTable[5] + "\r\n");
-    EXPECT_EQ(TableCopyText(kTable, 3, {3, 4, 5}), heading + kTable[3] + "\r\n\r\n" + kTable[5] + "\r\n");
+    EXPECT_EQ(TableCopyText(kTable, 3, {3, 4, 5}), heading + kTable[3] + "\r\n" + kTable[5] + "\r\n");
     // Heading lines chosen are not repeated; indices past the table are no rows.
     EXPECT_EQ(TableCopyText(kTable, 3, {0, 2, 5, 7, 99}), heading + kTable[5] + "\r\n");
 }
 
 TEST(TableCopy, NoRowChosenCopiesEveryRow)
 {
-    const std::string whole = kTable[0] + "\r\n" + kTable[1] + "\r\n" + kTable[2] + "\r\n" + kTable[3] + "\r\n\r\n" +
-        kTable[5] + "\r\n\r\n";
+    const std::string whole =
+        kTable[0] + "\r\n" + kTable[1] + "\r\n" + kTable[2] + "\r\n" + kTable[3] + "\r\n" + kTable[5] + "\r\n";
     EXPECT_EQ(TableCopyText(kTable, 3, {}), whole);
     // Only heading lines chosen: no row chosen.
     EXPECT_EQ(TableCopyText(kTable, 3, {1}), whole);
@@ -53,6 +53,28 @@ TEST(TableCopy, NoRowChosenCopiesEveryRow)
     EXPECT_EQ(TableCopyText({"a\tb", "c\td"}, 0, {1}), "c\td\r\n");
     EXPECT_EQ(TableCopyText({"a", "b"}, 5, {}), "a\r\nb\r\n");
     EXPECT_EQ(TableCopyText({}, 0, {}), "");
+}
+
+// The blank lines that space a list's rows are no rows: never copied, and a selection of spacers
+// alone chooses no row. A blank line of the heading stays with the heading.
+TEST(TableCopy, SpacerLinesAreLeftOut)
+{
+    const std::vector<std::string> table = {"Title", "", "A\tB", "===", "", "1\t2", "   ", "3\t4", "\t", ""};
+    const std::string heading = "Title\r\n\r\nA\tB\r\n===\r\n";
+    const struct {
+        std::vector<std::size_t> chosen;
+        std::string rows;
+    } cases[] = {
+        {{}, "1\t2\r\n3\t4\r\n"},
+        {{4, 5, 6, 7, 8}, "1\t2\r\n3\t4\r\n"},
+        {{6, 7}, "3\t4\r\n"},
+        {{4}, "1\t2\r\n3\t4\r\n"},   // only a spacer chosen: every row
+        {{6, 8, 9}, "1\t2\r\n3\t4\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TableCopyText(table, 4, c.chosen), heading + c.rows) << c.chosen.size();
+    // A table of spacers only copies its heading.
+    EXPECT_EQ(TableCopyText({"T", "===", "", ""}, 2, {}), "T\r\n===\r\n");
 }
 
 TEST(TableCopy, CellsLaidOutWithBlanksBecomeTabSeparated)

@@ -54,8 +54,8 @@ void SelectRows(HWND list, int first, int last)
     SendMessageW(list, LB_SELITEMRANGEEX, first, last);
 }
 
-// What the list shows: its heading, then the lines at first..last (every line after the heading
-// when first < 0).
+// What the list shows: its heading, then the rows at first..last (every row after the heading
+// when first < 0), without the empty lines that space the rows.
 std::wstring ShownTable(HWND list, int first, int last)
 {
     const std::vector<std::wstring> lines = ListLinesShown(list);
@@ -64,8 +64,16 @@ std::wstring ShownTable(HWND list, int first, int last)
     const std::size_t from = first < 0 ? heading : static_cast<std::size_t>(first);
     const std::size_t to = first < 0 ? lines.size() - 1 : static_cast<std::size_t>(last);
     for (std::size_t k = from; k <= to; ++k)
-        copied.push_back(lines[k]);
+        if (!lines[k].empty())
+            copied.push_back(lines[k]);
     return Joined(copied);
+}
+
+// The copied text after its heading holds no empty line.
+bool NoEmptyRowAfterHeading(const std::wstring& copied, const std::vector<std::wstring>& lines)
+{
+    const std::size_t headingText = Joined({lines.begin(), lines.begin() + HeadingOf(lines)}).size();
+    return copied.size() >= headingText && copied.find(L"\r\n\r\n", headingText - 2) == std::wstring::npos;
 }
 
 std::vector<int> SelectedRows(HWND list)
@@ -100,11 +108,19 @@ TEST(TableCopy, CtrlCCopiesTheHeadingAndTheSelectedRowsOfEachTablesWindow)
         EXPECT_EQ(SelectedRows(list), (std::vector<int>{static_cast<int>(heading) + 2, static_cast<int>(heading) + 3,
                                                         static_cast<int>(heading) + 4}));
 
-        // None selected: the whole table.
+        // The empty lines between the rows are no rows: the three lines selected copy two rows.
+        EXPECT_TRUE(NoEmptyRowAfterHeading(copied, lines));
+        ASSERT_TRUE(lines[heading + 1].empty() && lines[heading + 3].empty());
+        EXPECT_EQ(copied, Joined({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(heading)}) +
+                              Joined({lines[heading + 2], lines[heading + 4]}));
+
+        // None selected: the whole table, its rows without the empty lines between them.
         EmptyTheClipboard();
         SendMessageW(list, LB_SETSEL, FALSE, -1);
         PressCtrlC(list, Pump);
-        EXPECT_EQ(ClipboardText(), Joined(lines));
+        const std::wstring whole = ClipboardText();
+        EXPECT_EQ(whole, ShownTable(list, -1, -1));
+        EXPECT_TRUE(NoEmptyRowAfterHeading(whole, lines));
         CloseTables(window);
     }
     TakeMessageBoxes();
@@ -123,8 +139,9 @@ TEST(TableCopy, TheContextMenuCopiesFromTheMouseAndFromTheKeyboard)
     EXPECT_TRUE(CopyFromContextMenu(list, MenuFrom::Mouse, Pump, static_cast<int>(heading)));
     EXPECT_EQ(ClipboardText(), expected);
 
-    // A right click on a line that is not selected selects it alone, and copies it.
-    const int other = static_cast<int>(heading) + 3;
+    // A right click on a line that is not selected selects it alone, and copies it (the row two
+    // lines on: the line between is an empty spacer).
+    const int other = static_cast<int>(heading) + 2;
     EmptyTheClipboard();
     EXPECT_TRUE(CopyFromContextMenu(list, MenuFrom::Mouse, Pump, other));
     EXPECT_EQ(ClipboardText(), ShownTable(list, other, other));
