@@ -438,8 +438,8 @@ def dialogs():
 
     # ---- Help ----------------------------------------------------------------------------------
     topics = ["Ecliptic Latitude Longitude", "RA and Dec", "Perihelion", "Sidereal Day", "Solar Eclipse",
-              "Annular Eclipse", "Alt-Az Coordinates", "Zenith", "Hour_Angle", "Moon Phases", "Lunar Eclipse",
-              "Conjunctions- Oppositions", "Equinox-Solstice", "Seasons"]
+              "Annular Eclipse", "Alt-Az Coordinates", "Zenith", "Hour Angle", "Moon Phases", "Lunar Eclipse",
+              "Conjunctions and Oppositions", "Equinox-Solstice", "Seasons"]
     ill = [C("group", 7006, "Illustrations", 5, 5, 130, 232)]
     for k, t in enumerate(topics):
         ill.append(C("radio", 7010 + 2 * k, t, 12, 18 + 15 * k, 118, 10, "WS_GROUP" if k == 0 else ""))
@@ -600,7 +600,7 @@ def dialogs():
                  C("edit", 4622, "", 96, 42, 38, 14),
                  C("group", 4610, "Declination", 146, 18, 126, 46),
                  label("+/-", 152, 30, 14, cid=4649), C("edit", 4650, "", 152, 42, 14, 14),
-                 label("Deg", 172, 30, 25), label("ArcMin", 204, 30, 25), label("ArcSec", 236, 30, 28),
+                 label("Deg", 172, 30, 25), label("Arcmin", 204, 30, 25), label("Arcsec", 236, 30, 28),
                  C("edit", 4624, "", 170, 42, 30, 14), C("num", 4626, "", 202, 42, 30, 14),
                  C("edit", 4628, "", 234, 42, 34, 14),
                  C("button", 4630, "Convert Equatorial to Ecliptic Coordinates", 10, 72, 170, 16),

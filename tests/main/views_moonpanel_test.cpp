@@ -81,7 +81,7 @@ TEST(ViewsMoonPanel, PlainDateShowsPlaceDistancePhaseAndIllumination)
     EXPECT_EQ(At(texts, 10, 60)->text, "Moon RA = ");
     const PlacedText* ra = At(texts, 90, 60);
     ASSERT_NE(ra, nullptr);
-    EXPECT_EQ(ra->text.size(), 8u);
+    EXPECT_EQ(ra->text.size(), 7u); // "hh.hhhh"
     const PlacedText* distance = At(texts, 120, 100);
     ASSERT_NE(distance, nullptr);
     EXPECT_EQ(distance->text.size(), 9u);
@@ -154,3 +154,47 @@ TEST(ViewsMoonPanel, SolarEclipseLineInUT)
 }
 
 }  // namespace
+
+// The decimals after the point in a text ("" without a point: none).
+std::size_t Decimals(const std::string& text)
+{
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : text.size() - point - 1;
+}
+
+// Numbers of one kind carry one number of decimals: right ascension and declination 4 (0.0001 h
+// and 0.0001 deg), whatever their size or sign, the distance 2; never cut by a count of
+// characters (which gave "0.218125 hr" one day and "22.72006 hr" another). Dates through a
+// month, so that the Moon's right ascension runs through 0 to 24 h and its declination both ways.
+TEST(ViewsMoonPanel, PlaceNumbersCarryOneNumberOfDecimals)
+{
+    bool small = false, large = false, south = false;
+    for (int day = 1; day <= 28; ++day) {
+        const auto texts = MoonPanelTexts(2024, 3, day);
+        SCOPED_TRACE(day);
+        const PlacedText* ra = At(texts, 90, 60);
+        const PlacedText* dec = At(texts, 90, 80);
+        const PlacedText* distance = At(texts, 120, 100);
+        ASSERT_TRUE(ra && dec && distance);
+        EXPECT_EQ(Decimals(ra->text), 4u) << ra->text;
+        EXPECT_EQ(Decimals(dec->text), 4u) << dec->text;
+        EXPECT_EQ(Decimals(distance->text), 2u) << distance->text;
+        small = small || std::stod(ra->text) < 10;
+        large = large || std::stod(ra->text) >= 10;
+        south = south || dec->text[0] == '-';
+    }
+    EXPECT_TRUE(small && large && south);
+}
+
+// Rounded to the last figure shown, and 24 h is 0 h.
+TEST(ViewsMoonPanel, RightAscensionRoundsAndWraps)
+{
+    const struct {
+        double hours;
+        const char* text;
+    } cases[] = {
+        {0.218125, "0.2181"}, {22.720064, "22.7201"}, {23.99996, "0.0000"}, {23.99994, "23.9999"}, {0, "0.0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MoonPanelRightAscensionText(c.hours), c.text) << c.hours;
+}

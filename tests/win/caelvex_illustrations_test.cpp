@@ -1,8 +1,11 @@
 // Help > Illustrations: for every topic the picture and the topic's text lie inside the dialog
 // without covering each other, and the text fits its static in the font that static draws with.
+// And every dialog's controls are labelled in words, as the topics' buttons are.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "HelpDialogsTexts.h"
 #include "ResourceIds.h"
@@ -73,4 +76,76 @@ TEST(Illustrations, EveryTopicsPictureAndTextFitTheDialog)
     }
     DestroyWindow(dialog);
     SetWindowHandle(&ProgramWindows::hTabsQ, nullptr);
+}
+
+namespace {
+
+// A label that reads as a program's identifier rather than words: an underscore ("Hour_Angle"),
+// a capital inside a word ("ArcMin"), or a hyphen that ends a word with a space after it
+// ("Conjunctions- Oppositions").
+bool ReadsAsIdentifier(const std::string& text)
+{
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const unsigned char c = static_cast<unsigned char>(text[k]);
+        const unsigned char before = k ? static_cast<unsigned char>(text[k - 1]) : ' ';
+        const unsigned char after = k + 1 < text.size() ? static_cast<unsigned char>(text[k + 1]) : ' ';
+        if (c == '_' || (std::islower(before) && std::isupper(c)) || (c == '-' && std::isalpha(before) && after == ' '))
+            return true;
+    }
+    return false;
+}
+
+std::string WindowTextOf(HWND window)
+{
+    char text[512] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+BOOL CALLBACK CollectDialogId(HMODULE, LPCSTR, LPSTR name, LONG_PTR ids)
+{
+    if (IS_INTRESOURCE(name))
+        reinterpret_cast<std::vector<WORD>*>(ids)->push_back(static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name)));
+    return TRUE;
+}
+
+INT_PTR CALLBACK TemplateOnly(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+} // namespace
+
+TEST(DialogTexts, EveryControlOfEveryDialogTemplateReadsAsWords)
+{
+    ASSERT_FALSE(ReadsAsIdentifier("Alt-Az Coordinates") || ReadsAsIdentifier("Ecliptic - Equatorial View"));
+    ASSERT_TRUE(ReadsAsIdentifier("Hour_Angle") && ReadsAsIdentifier("ArcMin") &&
+                ReadsAsIdentifier("Conjunctions- Oppositions"));
+    std::vector<WORD> ids;
+    EnumResourceNamesA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(5) /* RT_DIALOG */, CollectDialogId,
+                       reinterpret_cast<LONG_PTR>(&ids));
+    EXPECT_GT(ids.size(), 40u);
+    // A hidden owner of its own, so that the pages (child windows) are made as well.
+    HWND owner = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    int labels = 0;
+    for (WORD id : ids) {
+        HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), owner, TemplateOnly, 0);
+        ASSERT_NE(dialog, nullptr) << id;
+        EXPECT_FALSE(ReadsAsIdentifier(WindowTextOf(dialog))) << id << ": " << WindowTextOf(dialog);
+        for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+            char name[32] = "";
+            GetClassNameA(control, name, sizeof name);
+            const LONG_PTR kind = GetWindowLongPtrA(control, GWL_STYLE) & SS_TYPEMASK;
+            if (lstrcmpiA(name, "Edit") == 0)
+                continue; // what an edit holds is typed, not a label
+            if (lstrcmpiA(name, "Static") == 0 && (kind == SS_ICON || kind == SS_BITMAP))
+                continue; // its text names the picture it shows
+            const std::string text = WindowTextOf(control);
+            EXPECT_FALSE(ReadsAsIdentifier(text)) << "dialog " << id << " control " << GetDlgCtrlID(control) << ": " << text;
+            labels += !text.empty();
+        }
+        DestroyWindow(dialog);
+    }
+    DestroyWindow(owner);
+    EXPECT_GT(labels, 300);
 }

@@ -186,6 +186,13 @@ std::string MoonPhaseName(double A, bool waxing, bool waning)
     return "";
 }
 
+std::string MoonPanelRightAscensionText(double hours)
+{
+    const std::string text = Fixed(hours, kMoonPanelAngleDecimals);
+    // 23.99996 h rounds to 24.0000, which is 0 h.
+    return text == Fixed(24.0, kMoonPanelAngleDecimals) ? Fixed(0.0, kMoonPanelAngleDecimals) : text;
+}
+
 int PanelValueWidth(const std::string& text)
 {
     if (text.size() == 5)
@@ -233,13 +240,13 @@ std::vector<PlacedText> MoonPanelTexts(int Y, int Mo, int D)
     double ra = 0, dec = 0;
     GetLunarRaDecByJulian(JD0, ra, dec);
     out.push_back({10, 60, "Moon RA = "});
-    out.push_back({90, 60, Fixed(ra, 6).substr(0, 8)});
+    out.push_back({90, 60, MoonPanelRightAscensionText(ra)});
     out.push_back({142, 60, " hr"});
     out.push_back({10, 80, "Moon Dec = "});
-    out.push_back({90, 80, Fixed(dec, 6).substr(0, 8)});
+    out.push_back({90, 80, Fixed(dec, kMoonPanelAngleDecimals)});
     out.push_back({142, 80, " \xB0"});
     out.push_back({10, 100, "Moon Distance = "});
-    out.push_back({120, 100, Fixed(CAAMoon::RadiusVector(TT0), 3).substr(0, 9)});
+    out.push_back({120, 100, Fixed(CAAMoon::RadiusVector(TT0), kMoonPanelDistanceDecimals)});
     out.push_back({185, 100, "km"});
 
     const double f1 = FractionOn(JD0 - 1, nullptr);

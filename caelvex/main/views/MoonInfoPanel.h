@@ -10,6 +10,13 @@
 // Name of the phase for the shown phase angle A (0 new, 180 full) and the trend of the fraction.
 std::string MoonPhaseName(double shownAngle, bool waxing, bool waning);
 
+// The Moon's place on the panel: right ascension in hours and declination in degrees, both with
+// kMoonPanelAngleDecimals decimals (rounded; a right ascension that rounds to 24 h reads 0), and
+// its distance in km with kMoonPanelDistanceDecimals.
+constexpr int kMoonPanelAngleDecimals = 4;
+constexpr int kMoonPanelDistanceDecimals = 2;
+std::string MoonPanelRightAscensionText(double hours);
+
 // Width w of a value's text in the panel: 30 for 5 characters, 23 for 4, 16 for 3 (else 16).
 int PanelValueWidth(const std::string& text);
 
