@@ -1,12 +1,19 @@
 // The ephemeris list.
 #include "EphemerisList.h"
 
+#include "Convert_from_Julian.h"
+#include "Convert_to_Julian.h"
 #include "DecimalNumber.h"
+#include "QueryScripts.h"
 #include "TextLines.h"
 #include "VisibleText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -59,7 +66,7 @@ std::string EphemerisDayProblem(const std::string& date, const std::string& ra, 
 }
 
 
-std::vector<std::string> EphemerisFields(const std::string& fileText, int* fieldsBeyond)
+std::vector<std::string> EphemerisFields(const std::string& fileText, int* fieldsBeyond, int kept)
 {
     // Every line followed by ",", all joined, split at each ","; a final line end reads one more,
     // empty line. Done in one pass that keeps only the fields the table can hold.
@@ -67,7 +74,7 @@ std::vector<std::string> EphemerisFields(const std::string& fileText, int* field
     int beyond = 0;
     bool lastBeyondEmpty = false;
     const auto take = [&](std::size_t from, std::size_t to) {
-        if (fields.size() <= static_cast<std::size_t>(kLastEphemerisField)) {
+        if (fields.size() < static_cast<std::size_t>(std::max(kept, 0))) {
             fields.emplace_back(fileText, from, to - from);
         } else {
             ++beyond;
@@ -98,14 +105,60 @@ std::vector<std::string> EphemerisFields(const std::string& fileText, int* field
     return fields;
 }
 
-EphemerisPieces ReadEphemerisAnswer(const std::string& fileText)
+namespace {
+
+// The Julian day number of a date field that EphemerisDayProblem took ("YYYY-MM-DD...").
+int DayNumberOfDate(const std::string& date)
+{
+    return Convert_to_Julian(std::atoi(date.substr(5, 2).c_str()), std::atoi(date.substr(8, 2).c_str()),
+                             std::atoi(date.substr(0, 4).c_str()));
+}
+
+// YYYY-MM-DD of a Julian day number.
+std::string DateOfDayNumber(int dayNumber)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", Convert_Year_from_Julian(dayNumber),
+                  Convert_Month_from_Julian(dayNumber), static_cast<int>(Convert_Day_from_Julian(dayNumber)));
+    return text;
+}
+
+// Where a readable row goes: listed, or left out as before or after the days asked for, or as a
+// repeat of a day listed already.
+enum class RowPlace { Listed, Before, After, Repeated };
+
+struct DaySorting {
+    bool known = false;
+    int first = 0;
+    int count = 0;
+    std::set<int> listed;
+
+    explicit DaySorting(const AskedDays& asked) : known(asked.count > 0), count(asked.count)
+    {
+        if (known)
+            first = Convert_to_Julian(asked.month, asked.day, asked.year);
+    }
+    RowPlace Place(int dayNumber)
+    {
+        if (known && dayNumber < first)
+            return RowPlace::Before;
+        if (known && dayNumber >= first + count)
+            return RowPlace::After;
+        return listed.insert(dayNumber).second ? RowPlace::Listed : RowPlace::Repeated;
+    }
+};
+
+} // namespace
+
+EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays& asked)
 {
     int beyond = 0;
-    const std::vector<std::string> fields = EphemerisFields(fileText, &beyond);
-    // The column line, then only the days whose three fields read.
+    const std::vector<std::string> fields = EphemerisFields(fileText, &beyond, 3 * (kEphemerisRowsKept + 1));
+    // The column line, then only the rows that read, for a day asked for, once each.
     std::vector<std::string> readable(fields.begin(), fields.begin() + std::min<std::size_t>(3, fields.size()));
-    int leftOut = 0;
-    std::string firstProblem;
+    int leftOut = 0, before = 0, after = 0, repeated = 0;
+    std::string firstProblem, firstBefore, firstRepeated;
+    DaySorting sorting(asked);
     for (std::size_t k = 3; k < fields.size(); k += 3) {
         if (k + 2 >= fields.size()) {
             // A part of a day: the empty field of a final line end is none.
@@ -114,30 +167,138 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText)
             continue;
         }
         const std::string problem = EphemerisDayProblem(fields[k], fields[k + 1], fields[k + 2]);
-        if (problem.empty()) {
+        if (!problem.empty()) {
+            if (leftOut++ == 0)
+                firstProblem = problem;
+            continue;
+        }
+        const int dayNumber = DayNumberOfDate(fields[k]);
+        switch (sorting.Place(dayNumber)) {
+        case RowPlace::Listed:
             readable.insert(readable.end(), fields.begin() + k, fields.begin() + k + 3);
-        } else if (leftOut++ == 0) {
-            firstProblem = problem;
+            break;
+        case RowPlace::Before:
+            if (before++ == 0)
+                firstBefore = DateOfDayNumber(dayNumber);
+            break;
+        case RowPlace::After:
+            ++after;
+            break;
+        case RowPlace::Repeated:
+            if (repeated++ == 0)
+                firstRepeated = DateOfDayNumber(dayNumber);
+            break;
         }
     }
     EphemerisPieces pieces = ReadEphemerisFields(readable);
     pieces.ignoredFields += beyond;
     pieces.rowsLeftOut = leftOut;
     pieces.firstProblem = firstProblem;
+    pieces.rowsBefore = before;
+    pieces.firstBefore = firstBefore;
+    pieces.rowsAfter = after;
+    pieces.rowsRepeated = repeated;
+    pieces.firstRepeated = firstRepeated;
+    if (sorting.known) {
+        for (int day = sorting.first; day < sorting.first + sorting.count; ++day)
+            if (!sorting.listed.count(day))
+                pieces.missingDays.push_back(DateOfDayNumber(day));
+        pieces.askedSpan = DateOfDayNumber(sorting.first) + " to " + DateOfDayNumber(sorting.first + sorting.count - 1);
+    }
     return pieces;
+}
+
+namespace {
+
+// Why the script's first unreadable row did not read, by its reason word.
+std::string RowReasonText(const std::string& reason)
+{
+    if (reason == "date")
+        return "has no date of the calendar (YYYY MM DD hhmmss)";
+    if (reason == "ra")
+        return "gives no right ascension h m s within 0-24 h";
+    if (reason == "dec")
+        return "gives no declination d m s within -90 to +90 degrees";
+    return "is not laid out in the table's columns";
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+bool TakeRowsLeftOutReport(const std::string& report, EphemerisPieces& pieces)
+{
+    long beyond = -1, unreadable = 0;
+    std::string reason, row;
+    for (const std::string& line : TextLines(report)) {
+        std::istringstream words(line);
+        std::string word, count;
+        words >> word >> count;
+        double value = 0.0;
+        if (!ReadDecimalInRange(count, 0.0, 1e9, value) || value != std::floor(value))
+            return false;
+        if (word == "beyond") {
+            beyond = static_cast<long>(value);
+        } else if (word == "unreadable") {
+            std::string hex;
+            words >> reason >> hex;
+            if (hex.size() % 2 != 0 || hex.size() > 160)
+                return false;
+            for (std::size_t k = 0; k < hex.size(); k += 2) {
+                const int high = HexDigit(hex[k]), low = HexDigit(hex[k + 1]);
+                if (high < 0 || low < 0)
+                    return false;
+                row += static_cast<char>(high * 16 + low);
+            }
+            unreadable = static_cast<long>(value);
+        } else {
+            return false;
+        }
+    }
+    if (beyond < 0)
+        return false;
+    pieces.rowsBeyond += beyond;
+    if (unreadable > 0) {
+        pieces.firstProblem = "the row \"" + VisibleText(row, 64) + "\" " + RowReasonText(reason);
+        pieces.rowsLeftOut += static_cast<int>(unreadable);
+    }
+    return true;
 }
 
 std::string EphemerisNotesText(const EphemerisPieces& pieces)
 {
     std::string notes;
-    const long beyond = pieces.rowsBeyond + (pieces.ignoredFields + 2) / 3;
+    const auto rows = [](long count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); };
+    const auto them = [](long count) { return count == 1 ? "it is" : "they are"; };
+    const std::string span = pieces.askedSpan.empty() ? std::string() : " (" + pieces.askedSpan + ")";
+    const long beyond = pieces.rowsBeyond + pieces.rowsAfter + (pieces.ignoredFields + 2) / 3;
     if (beyond > 0)
-        notes += "The service sent " + std::to_string(beyond) + (beyond == 1 ? " row" : " rows") + " beyond the " +
-            std::to_string(kLastEphemerisField / 3) + " days asked for; " + (beyond == 1 ? "it is" : "they are") +
-            " not listed.\r\n";
+        notes += "The service sent " + rows(beyond) + " beyond the " + std::to_string(kLastEphemerisField / 3) +
+            " days asked for" + span + "; " + them(beyond) + " not listed.\r\n";
+    if (pieces.rowsBefore > 0)
+        notes += "The service sent " + rows(pieces.rowsBefore) + " for days before the days asked for" + span +
+            ", the first for " + pieces.firstBefore + "; " + them(pieces.rowsBefore) + " not listed.\r\n";
+    if (pieces.rowsRepeated > 0)
+        notes += "The service sent " + rows(pieces.rowsRepeated) + " for a day listed already, the first for " +
+            pieces.firstRepeated + "; only the first row of a day is listed.\r\n";
     if (pieces.rowsLeftOut > 0)
-        notes += std::to_string(pieces.rowsLeftOut) + (pieces.rowsLeftOut == 1 ? " day was" : " days were") +
+        notes += rows(pieces.rowsLeftOut) + (pieces.rowsLeftOut == 1 ? " was" : " were") +
             " left out as unreadable; the first: " + pieces.firstProblem + ".\r\n";
+    if (!pieces.missingDays.empty()) {
+        const std::size_t count = pieces.missingDays.size();
+        notes += std::to_string(count) + (count == 1 ? " day" : " days") + " asked for " +
+            (count == 1 ? "has" : "have") + " no row in the answer:";
+        for (std::size_t k = 0; k < count; ++k)
+            notes += (k == 0 ? " " : ", ") + pieces.missingDays[k];
+        notes += ".\r\n";
+    }
     return notes;
 }
 

@@ -9,9 +9,16 @@ constexpr int kLastEphemerisField = 62;
 
 // The fields of the file's text: every line (without its CR LF or LF) followed by ",", all joined,
 // then split at each ",". A text that ends with a line end gives one more, empty field. Only the
-// first kLastEphemerisField + 1 fields are kept; the others are counted in *fieldsBeyond (the
-// empty field of a final line end not among them), so no answer takes more memory than the table.
-std::vector<std::string> EphemerisFields(const std::string& fileText, int* fieldsBeyond = nullptr);
+// first `kept` fields are kept; the others are counted in *fieldsBeyond (the empty field of a
+// final line end not among them), so no answer takes more memory than the rows read.
+std::vector<std::string> EphemerisFields(const std::string& fileText, int* fieldsBeyond = nullptr,
+                                         int kept = kLastEphemerisField + 1);
+
+// The days an ephemeris was asked for: `count` days from year-month-day on (count 0: not known).
+struct AskedDays {
+    int year = 0, month = 0, day = 0;
+    int count = 0;
+};
 
 // The pieces of the list, as the list command keeps them.
 struct EphemerisPieces {
@@ -22,9 +29,16 @@ struct EphemerisPieces {
     std::string lineX;                 // those lines joined
     int days = 0;                      // days with all three fields
     int ignoredFields = 0;             // fields beyond the 20th day, left out
-    int rowsLeftOut = 0;               // days whose fields do not read (EphemerisDayProblem)
+    int rowsLeftOut = 0;               // rows that do not read, the script's and the table's
     std::string firstProblem;          // why the first of them was left out
-    long rowsBeyond = 0;               // rows the script counted beyond the days asked for
+    long rowsBeyond = 0;               // rows the script counted beyond the rows it keeps
+    int rowsAfter = 0;                 // rows for days after the days asked for
+    int rowsBefore = 0;                // rows for days before them
+    std::string firstBefore;           // the date of the first of those
+    int rowsRepeated = 0;              // rows for a day already listed
+    std::string firstRepeated;         // the date of the first of those
+    std::vector<std::string> missingDays; // the days asked for without a row (YYYY-MM-DD)
+    std::string askedSpan;             // "2025-01-05 to 2025-01-24" when the days asked are known
 };
 
 // Why a day's three fields cannot be listed, or "" when they can: the date must be
@@ -38,14 +52,25 @@ std::string EphemerisDayProblem(const std::string& date, const std::string& ra, 
 // Reads the fields in threes. Fields beyond the 20th day are counted in ignoredFields and never
 // stored (the table of day lines ends at index 64).
 EphemerisPieces ReadEphemerisFields(const std::vector<std::string>& fields);
-// The pieces of an answer's text: its kept fields read, with the fields beyond counted too; days
-// whose fields do not read (EphemerisDayProblem) are left out and counted, with the first one's
-// problem.
-EphemerisPieces ReadEphemerisAnswer(const std::string& fileText);
+// The pieces of an answer's text, row by row in the text's order: the rows of the first
+// kEphemerisRowsKept + 1 (QueryScripts.h) after the column line are read, those beyond counted;
+// a row whose fields do not read (EphemerisDayProblem) is left out and counted, with the first
+// one's problem. When the days asked for are known, a row for a day before or after them, or for
+// a day already listed, is left out and counted, with the first one's date, and the days asked
+// for without a row are named. Nothing is moved, carried or corrected.
+EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays& asked = AskedDays());
 
-// The lines below the days that tell what the list does not show: rows beyond the days asked for
-// (the fields beyond the table and the script's count), and days left out with the first one's
-// problem. "" when it shows the whole answer.
+// Takes the script's report of the rows it left out (the file kRowsLeftOutFile): a line
+// "beyond N" (the rows beyond those it keeps) and, when it left out unreadable rows, a line
+// "unreadable N REASON HEX" (the count, why the first did not read: columns, date, ra or dec, and
+// that row's first bytes in hexadecimal). Its counts are added to the pieces' and its first row
+// becomes the first problem. A report that does not read as such adds nothing and gives false.
+bool TakeRowsLeftOutReport(const std::string& report, EphemerisPieces& pieces);
+
+// The lines below the days that tell what the list does not show: rows beyond or after the days
+// asked for (the fields beyond the table and the script's count), rows before them, repeated
+// days, rows left out with the first one's problem, and the days asked for that have no row. ""
+// when it shows the whole answer.
 std::string EphemerisNotesText(const EphemerisPieces& pieces);
 
 // "Ephemeris" CR LF, "Minor Planet: " or "Comet: ", the name, CR LF.

@@ -2,10 +2,14 @@
 #include "ObservationList.h"
 
 #include "AnswerFile.h"
+#include "Convert_from_Julian.h"
+#include "Convert_to_Julian.h"
 #include "DecimalNumber.h"
+#include "Designation.h"
 #include "Sexagesimal.h"
 #include "VisibleText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -56,6 +60,23 @@ std::string DeclinationText(double degrees)
 
 } // namespace
 
+bool ObservationTimeReads(const std::string& time)
+{
+    if (time.size() != 19 || time[4] != '-' || time[7] != '-' || time[10] != 'T' || time[13] != ':' || time[16] != ':')
+        return false;
+    for (std::size_t at : {0, 5, 8, 11, 14, 17})
+        if (!AllDecimalDigits(time.substr(at, at == 0 ? 4 : 2)))
+            return false;
+    const int year = std::atoi(time.substr(0, 4).c_str());
+    const int month = std::atoi(time.substr(5, 2).c_str());
+    const int day = std::atoi(time.substr(8, 2).c_str());
+    // The day exists when the Julian day number of the date gives the date back.
+    const double dayNumber = Convert_to_Julian(month, day, year);
+    return month >= 1 && month <= 12 && day >= 1 && Convert_Day_from_Julian(dayNumber) == day &&
+        Convert_Month_from_Julian(dayNumber) == month && std::atoi(time.substr(11, 2).c_str()) <= 23 &&
+        std::atoi(time.substr(14, 2).c_str()) <= 59 && std::atoi(time.substr(17, 2).c_str()) <= 59;
+}
+
 bool ObservationPlaceInRange(double raDegrees, double decDegrees)
 {
     return std::isfinite(raDegrees) && std::isfinite(decDegrees) && raDegrees >= 0.0 && raDegrees < 360.0 &&
@@ -74,6 +95,9 @@ RecordRead ReadObservationRecord(const std::string& record, std::string& line, s
     if (std::atoi(record.substr(0, 4).c_str()) < yearObs)
         return RecordRead::Old;
     const std::string time = VisibleText(record.substr(0, 19), 19);
+    if (!ObservationTimeReads(record.substr(0, 19)))
+        return refuse("the observation of " + time + " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, "
+                      "month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
     const std::size_t raStart = record.find("<ra>");
     const std::size_t raEnd = raStart == std::string::npos ? raStart : record.find("</ra>", raStart + 4);
     const std::size_t decStart = record.find("<dec>");
@@ -104,10 +128,60 @@ bool ObservationLine(const std::string& record, std::string& line)
     return ReadObservationRecord(record, line, nullptr) == RecordRead::Listed;
 }
 
+namespace {
+
+// The first `what` in text[from, to), or `to` when there is none: the search never passes `to`.
+std::size_t FindWithin(const std::string& text, const std::string& what, std::size_t from, std::size_t to)
+{
+    const auto begin = text.begin();
+    return static_cast<std::size_t>(
+        std::search(begin + static_cast<std::ptrdiff_t>(from), begin + static_cast<std::ptrdiff_t>(to), what.begin(),
+                    what.end()) - begin);
+}
+
+// The designations a record gives its object: the values of its <permID> and <provID> elements,
+// looked for in text[from, to) from its last "<optical" on (the record's own element).
+std::vector<std::string> RecordDesignations(const std::string& text, std::size_t from, std::size_t to)
+{
+    const std::string optical = "<optical";
+    const auto begin = text.begin();
+    const auto last = std::find_end(begin + static_cast<std::ptrdiff_t>(from), begin + static_cast<std::ptrdiff_t>(to),
+                                    optical.begin(), optical.end());
+    if (last != begin + static_cast<std::ptrdiff_t>(to))
+        from = static_cast<std::size_t>(last - begin);
+    std::vector<std::string> ids;
+    for (const std::string tag : {"<permID>", "<provID>"}) {
+        for (std::size_t at = FindWithin(text, tag, from, to); at < to; at = FindWithin(text, tag, at + 1, to)) {
+            const std::size_t valueEnd = FindWithin(text, "<", at + tag.size(), to);
+            if (valueEnd >= to)
+                break;
+            ids.push_back(text.substr(at + tag.size(), valueEnd - at - tag.size()));
+        }
+    }
+    return ids;
+}
+
+// True when one of the record's designations names the object asked for; otherwise
+// `problem` says what the record names.
+bool RecordOfObject(const std::vector<std::string>& ids, const std::string& askedUnpacked, const std::string& asked,
+                    std::string* problem)
+{
+    for (const std::string& id : ids)
+        if (DesignationNamesObject(id, askedUnpacked, asked))
+            return true;
+    if (problem)
+        *problem = ids.empty() ? std::string("it names no object")
+                               : "it names \"" + VisibleText(ids.front(), 40) + "\"";
+    return false;
+}
+
+} // namespace
+
 ObservationLines ReadObservationLines(const std::string& text, const std::string& start, const std::string& end,
-                                      std::size_t mostLines, const volatile long* stop)
+                                      std::size_t mostLines, const volatile long* stop, const std::string& asked)
 {
     ObservationLines read;
+    const std::string askedUnpacked = AskedObjectDesignation(asked);
     std::size_t position = 0;
     while (!start.empty() && !end.empty()) {
         if (stop && *stop)
@@ -119,6 +193,20 @@ ObservationLines ReadObservationLines(const std::string& text, const std::string
         const std::size_t recordEnd = text.find(end, recordStart);
         if (recordEnd == std::string::npos)
             break;
+        if (!asked.empty()) {
+            // The record's element ends at its "</optical>", never past the next record's start.
+            std::string problem;
+            const std::size_t nextStart = text.find(start, recordEnd);
+            const std::size_t elementEnd =
+                FindWithin(text, "</optical>", recordEnd, nextStart == std::string::npos ? text.size() : nextStart);
+            if (!RecordOfObject(RecordDesignations(text, position, elementEnd), askedUnpacked, asked,
+                                read.otherObjects == 0 ? &problem : nullptr)) {
+                if (read.otherObjects++ == 0)
+                    read.firstOtherObject = problem;
+                position = recordEnd + end.size();
+                continue;
+            }
+        }
         const std::string record = text.substr(recordStart, recordEnd - recordStart);
         std::string line;
         std::string problem;
@@ -147,9 +235,9 @@ std::vector<std::string> ObservationLinesOfText(const std::string& text, const s
 }
 
 ObservationLines ObservationLinesOfAnswer(const std::string& answer, const std::string& start, const std::string& end,
-                                          std::size_t mostLines, const volatile long* stop)
+                                          std::size_t mostLines, const std::string& asked, const volatile long* stop)
 {
-    ObservationLines read = ReadObservationLines(TextModeLines(answer), start, end, mostLines, stop);
+    ObservationLines read = ReadObservationLines(TextModeLines(answer), start, end, mostLines, stop, asked);
     if (read.leftOut > 0)
         std::cerr << "Left out " << read.leftOut << " malformed or out-of-range observation records" << std::endl;
     return read;
@@ -164,6 +252,9 @@ std::string ObservationNotesText(const ObservationLines& read)
     if (read.leftOut > 0)
         notes += std::to_string(read.leftOut) + (read.leftOut == 1 ? " record was" : " records were") +
             " left out as unreadable; the first: " + read.firstProblem + ".\r\n";
+    if (read.otherObjects > 0)
+        notes += std::to_string(read.otherObjects) + (read.otherObjects == 1 ? " record was" : " records were") +
+            " left out as of another object than the one asked for; the first: " + read.firstOtherObject + ".\r\n";
     return notes;
 }
 
@@ -177,7 +268,7 @@ std::vector<std::string> extract_multiple_between_substrings(const std::string& 
                   << fileName << std::endl;
         return {};
     }
-    return ObservationLinesOfAnswer(answer, start, end, static_cast<std::size_t>(-1)).lines;
+    return ObservationLinesOfAnswer(answer, start, end, static_cast<std::size_t>(-1), std::string()).lines;
 }
 
 std::string CleanedObservationLine(std::string line)

@@ -47,10 +47,14 @@ std::string Imports(bool astroquery)
 // Reads every answer as a stream with limits, before anything else looks at it: an announced
 // length over the limit is refused before the body is read, the body is read in blocks and
 // refused at the limit, a packed (gzip, deflate) body is unpacked here block by block and refused
-// when its unpacked size passes the limit, any other packing is refused. A redirect, an error
-// status and a cut connection end the run with their own status (QueryScripts.h). The body read
-// becomes the answer's content, so the HTTP library never reads it again.
+// when its unpacked size passes the limit, or when it does not end with its own end and a good
+// check (gzip's CRC32 and length, deflate's Adler-32); any other packing is refused. The text is
+// taken as UTF-8 (a byte-order mark dropped) or, with its byte-order mark, as UTF-16 or UTF-32,
+// which is turned into UTF-8; anything else is refused. A redirect, an error status and a cut
+// connection end the run with their own status (QueryScripts.h). The text read becomes the
+// answer's content (one buffer, never copied), so the HTTP library never reads it again.
 const char kFetchHead[] = R"(
+import codecs
 import zlib
 import http.client
 import urllib.parse
@@ -60,6 +64,10 @@ import urllib3.exceptions
 
 const char kFetchBody[] = R"(
 PACKINGS = {"gzip": 31, "x-gzip": 31, "deflate": 47}
+# The byte-order marks of the text encodings read, the longest first (UTF-32's little-endian mark
+# begins with UTF-16's).
+MARKS = ((codecs.BOM_UTF32_LE, "utf-32-le"), (codecs.BOM_UTF32_BE, "utf-32-be"), (codecs.BOM_UTF8, "utf-8"),
+         (codecs.BOM_UTF16_LE, "utf-16-le"), (codecs.BOM_UTF16_BE, "utf-16-be"))
 
 def leave(status, *words):
     print("Error:", *words, file=sys.stderr)
@@ -72,6 +80,55 @@ def read_block(response, size):
         leave(9, "the service did not answer in time")
     except (urllib3.exceptions.ProtocolError, http.client.HTTPException, OSError):
         leave(10, "the connection was cut before the whole answer arrived")
+
+class AnswerText:
+    """The answer's bytes, once unpacked, as UTF-8 text handed block by block to `keep`: its
+    encoding told by its byte-order mark (none: UTF-8), checked as it comes."""
+
+    def __init__(self, keep):
+        self.keep = keep
+        self.start = b""
+        self.decoder = None
+        self.utf8 = True
+        self.size = 0
+
+    def choose(self):
+        encoding, mark = "utf-8", b""
+        for bom, name in MARKS:
+            if self.start.startswith(bom):
+                encoding, mark = name, bom
+                break
+        # No mark, and a NUL among the first bytes: UTF-16 or UTF-32 without its mark.
+        if not mark and b"\0" in self.start[:2]:
+            leave(19, "the answer is not in a text encoding Quarnis reads - a NUL byte at its start")
+        self.decoder = codecs.getincrementaldecoder(encoding)("strict")
+        self.utf8 = encoding == "utf-8"
+        data, self.start = self.start[len(mark):], b""
+        return data
+
+    def add(self, data, final=False):
+        if self.decoder is None:
+            self.start += data
+            if len(self.start) < 4 and not final:
+                return
+            data = self.choose()
+        try:
+            text = self.decoder.decode(data, final)
+        except UnicodeDecodeError:
+            leave(19, "the answer is not in a text encoding Quarnis reads")
+        # UTF-8 is passed on as it came (decoded only to check it); another encoding as UTF-8.
+        data = data if self.utf8 else text.encode("utf-8")
+        del text
+        self.size += len(data)
+        if self.size > ANSWER_LIMIT:
+            leave(12, "the answer passed the limit of", ANSWER_LIMIT, "bytes")
+        if data:
+            self.keep(data)
+
+# A script that keeps only a part of an answer sets ANSWER_SINK to a class whose objects take the
+# answer's text block by block (add) and give the part kept (result); otherwise the text is kept
+# whole.
+ANSWER_SINK = None
 
 def read_answer(response, *arguments, **keywords):
     code = response.status_code
@@ -92,8 +149,11 @@ def read_answer(response, *arguments, **keywords):
     if packing not in ("", "identity") and packing not in PACKINGS:
         leave(16, "the answer is packed as", packing[:40])
     unpacker = zlib.decompressobj(PACKINGS[packing]) if packing in PACKINGS else None
+    sink = ANSWER_SINK() if ANSWER_SINK else None
     body = bytearray()
+    text = AnswerText(sink.add if sink else body.extend)
     received = 0
+    unpacked = 0
     while True:
         block = read_block(response, 65536)
         if not block:
@@ -102,23 +162,31 @@ def read_answer(response, *arguments, **keywords):
         if received > ANSWER_LIMIT:
             leave(12, "the answer passed the limit of", ANSWER_LIMIT, "bytes")
         if not unpacker:
-            body += block
+            text.add(block)
             continue
-        # Unpacked a megabyte at a time: a small packed block may unpack to any size.
+        # Unpacked a megabyte at a time: a small packed block may unpack to any size. Nothing may
+        # follow the packed stream's end.
         while block:
+            if unpacker.eof:
+                leave(18, "the answer was cut short or damaged: bytes follow the end of its packed stream")
             try:
-                body += unpacker.decompress(block, min(1 << 20, ANSWER_LIMIT + 1 - len(body)))
+                part = unpacker.decompress(block, min(1 << 20, ANSWER_LIMIT + 1 - unpacked))
             except zlib.error:
-                leave(7, "the packed answer cannot be unpacked")
-            if len(body) > ANSWER_LIMIT:
+                leave(18, "the answer was cut short or damaged: its packed stream does not unpack")
+            unpacked += len(part)
+            if unpacked > ANSWER_LIMIT:
                 leave(13, "the unpacked answer passed the limit of", ANSWER_LIMIT, "bytes")
-            block = unpacker.unconsumed_tail
+            text.add(part)
+            block = unpacker.unconsumed_tail or unpacker.unused_data
+            if unpacker.eof and block:
+                leave(18, "the answer was cut short or damaged: bytes follow the end of its packed stream")
     if announced.isdigit() and received < int(announced):
         leave(10, "the connection was cut before the whole answer arrived")
-    # One copy at a time: the block buffer goes as soon as the answer's bytes are made.
-    content = bytes(body)
-    del body
-    response._content = content
+    # A packed answer is whole only when its stream reached its end, whose check zlib verified.
+    if unpacker and not unpacker.eof:
+        leave(18, "the answer was cut short or damaged: its packed stream ends before its end")
+    text.add(b"", True)
+    response._content = sink.result() if sink else body
     response._content_consumed = True
     return response
 
@@ -226,31 +294,114 @@ namespace {
 std::string EphemerisScript(const char* kindComment)
 {
     return WithCrLf(std::string("# ") + kindComment + "\n" + Imports(true) + FetchFunctions() +
-                    "EPHEMERIS_DAYS = " + std::to_string(kEphemerisDays) + "\nROWS_LEFT_OUT_FILE = \"" +
-                    kRowsLeftOutFile + "\"\n" + R"(
-# The ephemeris page cut to the days asked for before astroquery reads it (astroquery reads a
-# page's whole table at once, some 2 kB of memory a row): the rows beyond are only counted.
-rows_left_out = 0
+                    "EPHEMERIS_DAYS = " + std::to_string(kEphemerisDays) + "\nKEPT_ROWS = " +
+                    std::to_string(kEphemerisRowsKept) + "\nROWS_LEFT_OUT_FILE = \"" + kRowsLeftOutFile + "\"\n" + R"(
+import datetime
+import re
 
-def keep_asked_rows(response, *arguments, **keywords):
-    global rows_left_out
-    page = response._content
-    if response.status_code != 200 or not page:
-        return response
-    table = page.find(b"<pre>")
-    end = page.find(b"</pre>", table + 5) if table >= 0 else -1
-    heading = page.find(b"h m s", table, end) if end >= 0 else -1
-    if heading < 0:
-        return response
-    cut = page.find(b"\n", heading, end) + 1
-    for k in range(EPHEMERIS_DAYS):
-        if cut <= 0 or cut >= end:
-            break
-        cut = page.find(b"\n", cut, end) + 1
-    if 0 < cut < end:
-        rows_left_out = page.count(b"\n", cut, end) + (0 if page[end - 1:end] == b"\n" else 1)
-        response._content = page[:cut] + page[end:]
-    return response
+# The page's table is read row by row as it comes, before astroquery reads it: a row whose date, right
+# ascension or declination does not read, or lies out of range, is left out and counted (the
+# first one kept to be quoted), so that one odd row neither sinks the page nor reaches the list
+# changed; of the readable rows the first KEPT_ROWS are kept (astroquery reads a page's whole table
+# at once, some 2 kB of memory a row), those beyond are only counted.
+DATE = re.compile(rb"\d{4} \d\d \d\d \d{6}\Z")
+RIGHT_ASCENSION = re.compile(rb"\d\d \d\d \d\d\.\d\Z")
+DECLINATION = re.compile(rb"[+-]\d\d \d\d \d\d\Z")
+left_out = {"beyond": 0, "unreadable": 0, "reason": "", "first": b""}
+
+def row_problem(row):
+    """Why a row of the table cannot be taken, or "": its date (year, month, day and hhmmss),
+    right ascension (h m s, 0-24 h) and declination (sign, d m s, -90 to +90 degrees) in the
+    table's columns (0-16, 18-27, 29-37), blanks between them."""
+    if len(row) < 38 or row[17:18] != b" " or row[28:29] != b" " or row[38:39] not in (b"", b" "):
+        return "columns"
+    date, ra, dec = row[0:17], row[18:28], row[29:38]
+    if not DATE.match(date):
+        return "date"
+    try:
+        datetime.datetime(int(date[0:4]), int(date[5:7]), int(date[8:10]),
+                          int(date[11:13]), int(date[13:15]), int(date[15:17]))
+    except ValueError:
+        return "date"
+    if not RIGHT_ASCENSION.match(ra) or int(ra[0:2]) > 23 or int(ra[3:5]) > 59 or float(ra[6:10]) >= 60:
+        return "ra"
+    degrees, minutes, seconds = int(dec[1:3]), int(dec[4:6]), int(dec[7:9])
+    if not DECLINATION.match(dec) or minutes > 59 or seconds > 59 or degrees * 3600 + minutes * 60 + seconds > 90 * 3600:
+        return "dec"
+    return ""
+
+class PageTable:
+    """The ephemeris page as it comes, block by block: only its table is kept, from "<pre>" through
+    the line of its column units ("h m s"), then its rows as row_problem and KEPT_ROWS allow, up
+    to "</pre>"; the rest of the page is passed over, so that no copy of the page is ever held."""
+
+    def __init__(self):
+        self.kept = bytearray()
+        self.part = b""          # the start of a line not ended yet
+        self.place = "before"    # before the table, in its heading, in its rows, after it
+        self.rows = 0
+
+    def add(self, data):
+        data = self.part + data
+        at = 0
+        if self.place == "before":
+            start = data.find(b"<pre>")
+            if start < 0:
+                self.part = data[-4:]
+                return
+            self.kept += b"<pre>"
+            at = start + 5
+            self.place = "heading"
+        while self.place != "after":
+            stop = data.find(b"\n", at)
+            if stop < 0:
+                break
+            self.line(data[at:stop + 1])
+            at = stop + 1
+        self.part = data[at:] if self.place != "after" else b""
+
+    def line(self, line):
+        end = line.find(b"</pre>")
+        if end >= 0:
+            line = line[:end]
+        if self.place == "heading":
+            # A heading of more than 64 kB is none: the page has no table.
+            self.kept += line
+            if end >= 0 or len(self.kept) > 65536:
+                self.place = "after"
+            elif b"h m s" in line:
+                self.place = "rows"
+            return
+        if end >= 0:
+            self.place = "after"
+        row = line.rstrip(b"\r\n")
+        if not row.strip():
+            return
+        if self.rows >= KEPT_ROWS:
+            left_out["beyond"] += 1
+            return
+        problem = row_problem(row)
+        if problem:
+            if not left_out["unreadable"]:
+                left_out["reason"], left_out["first"] = problem, row[:80]
+            left_out["unreadable"] += 1
+            return
+        self.kept += row + b"\n"
+        self.rows += 1
+
+    def result(self):
+        if self.place in ("heading", "rows") and self.part:
+            self.line(self.part)
+        return self.kept + b"</pre>\n" if self.kept else b""
+
+def write_left_out():
+    if left_out["beyond"] or left_out["unreadable"]:
+        with open(ROWS_LEFT_OUT_FILE, "w") as report:
+            report.write("beyond %d\n" % left_out["beyond"])
+            if left_out["unreadable"]:
+                report.write("unreadable %d %s %s\n" % (left_out["unreadable"], left_out["reason"],
+                                                        left_out["first"].hex()))
+
 
 with open("EphNumber.dat", "r") as number:
     target = number.read()
@@ -260,10 +411,10 @@ print("Contacting Minor Planet Center")
 print("Please wait...")
 MPC.MPES_URL = os.environ["QUARNIS_EPHEMERIS_SERVICE"]
 # Every answer of the service is read as the other scripts read theirs, with the same limits,
-# before astroquery looks at the page (its own hook, which logs the page, comes after this one);
-# a redirect is never followed.
+# before astroquery looks at the page (its own hook, which logs the page, comes after this one),
+# and only its table is kept, row by row as it comes (PageTable); a redirect is never followed.
+ANSWER_SINK = PageTable
 MPC._session.hooks["response"].insert(0, read_answer)
-MPC._session.hooks["response"].insert(1, keep_asked_rows)
 MPC._session.headers["Accept-Encoding"] = "gzip, deflate"
 try:
     # Always a fresh answer: a cached page would hide what the service says today.
@@ -278,14 +429,18 @@ except requests.RequestException:
     print("Error: the ephemeris service could not be reached", file=sys.stderr)
     sys.exit(3)
 except Exception as error:
+    # A table whose every row was left out as unreadable: an empty table, and the rows told.
+    if left_out["unreadable"]:
+        with open("MPC_data.csv", "w") as empty:
+            empty.write("Date,RA,Dec\n")
+        write_left_out()
+        sys.exit(0)
     print("Error: the ephemeris service gave no ephemeris:", error, file=sys.stderr)
     sys.exit(7)
 columns = table["Date", "RA", "Dec"]
 print(columns)
 columns.write("MPC_data.csv", format="ascii.csv", overwrite=True)
-if rows_left_out:
-    with open(ROWS_LEFT_OUT_FILE, "w") as left_out:
-        left_out.write(str(rows_left_out))
+write_left_out()
 )");
 }
 
@@ -388,6 +543,13 @@ std::string ScriptFailureMessage(int status, ScriptService service, const std::s
         return failed + center + " answered with a redirect to the query's own address (HTTP 3xx), which would "
                                  "never end.\r\n\r\nQuarnis does not follow redirects. The service has a fault of its "
                                  "own; try again later, and check " + setting + "." + nothing;
+    case kScriptDamaged:
+        return failed + "the answer was cut short or damaged: " + center + " sent a packed (gzip) answer that "
+                        "does not unpack to its end with a good check.\r\n\r\nTry again later." + nothing;
+    case kScriptNotText:
+        return failed + "the answer of " + center + " is not in a text encoding Quarnis reads (UTF-8, or UTF-16 "
+                        "or UTF-32 with its byte-order mark).\r\n\r\nThe service has a fault of its own; try "
+                        "again later." + nothing;
     case kScriptCut:
         return failed + "the connection to " + center + " was cut before the whole answer arrived.\r\n\r\nTry "
                         "again later." + nothing;

@@ -24,11 +24,17 @@ constexpr int kScriptRedirected = 14;       // the service answered with a redir
 constexpr int kScriptCancelled = 15;        // the user cancelled the query (Quarnis ended the script)
 constexpr int kScriptUnknownPacking = 16;   // the answer is packed in a form other than gzip or deflate
 constexpr int kScriptRedirectedToItself = 17; // a redirect to the very address asked (never followed)
+constexpr int kScriptDamaged = 18;          // a packed answer without its end or with a bad check
+constexpr int kScriptNotText = 19;          // an answer in no text encoding the scripts read
 
-// The days of an ephemeris: the rows the ephemeris script asks for and keeps. A page with more
-// rows is cut to these before it is read; the script writes how many it left out (a decimal
-// number) to the file kRowsLeftOutFile beside its table.
+// The days of an ephemeris: the rows the ephemeris script asks for. The script reads the page's
+// table row by row before astroquery reads it: a row that does not read (its date, right
+// ascension or declination out of its columns, form or range) is left out, and of the others the
+// first kEphemerisRowsKept are kept (twice the days, so that a page that starts early or repeats
+// a day still brings the days asked for; Quarnis sorts them out). The script tells what it left
+// out in the file kRowsLeftOutFile beside its table (ReadRowsLeftOutReport, EphemerisList.h).
 constexpr int kEphemerisDays = 20;
+constexpr int kEphemerisRowsKept = 2 * kEphemerisDays;
 constexpr const char* kRowsLeftOutFile = "MPC_left_out.txt";
 
 // A text with every LF made CR LF, as the scripts are written.

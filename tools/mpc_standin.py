@@ -36,6 +36,27 @@ request:
                connection ends it)
   gzip M       every answer packed with gzip (Content-Encoding), followed by M MB of zeros
                inside the packing: about M kB sent, M MB once unpacked
+  gzip-cut P   every answer packed with gzip and only the first P percent of the packed bytes sent
+               (their length announced): a stream cut short
+  gzip-no-trailer  every answer packed with gzip without its 8-byte trailer (CRC32 and length)
+  gzip-bad-length  every answer packed with gzip, the length in its trailer one too large
+  gzip-bad-crc every answer packed with gzip, the CRC32 in its trailer changed
+  utf16        every answer in UTF-16 with its byte-order mark (charset utf-16)
+  utf16-no-mark  every answer in UTF-16 (little-endian) without a byte-order mark
+  latin1       every answer with an e acute in ISO 8859-1 (a byte that is no UTF-8) after its tenth byte
+  sized N      the observation answer or ephemeris page filled with records or rows to exactly N
+               bytes (blanks after its end make up the last few), the orbit answer padded to N
+  gzip-sized N the same answer packed with gzip
+  mixed-obs N  the object's 5 observations, each followed by N / 5 observations of other objects
+               (the numbers 1000000, 1000001, ... and the provisional 2015 AB1, also packed as K15A01B)
+  packed-obs   the object's observations naming it by its packed designation (00433, A0345, 0001P)
+  bad-date-obs observations whose second time is 2015-13-45T25:61:61.00Z, the others sound
+  odd-eph KIND a 20-day page with one odd row, the 8th: month13, year-4000, hex-ra, shifted,
+               ra-min60 (08 60 00.0), dec-min60 (+05 60 00), ra-sec60, day-feb30; all: the 2nd to
+               the 9th row each changed in one of these ways, in this order; every: each row with month 13
+  short-eph    a page of 19 rows for the 20 days asked
+  early-eph    a page of 20 rows that starts a day before the day asked
+  repeat-eph   a page whose 6th day comes twice (21 rows)
   redirect     every answer a redirect (302) to the same path on 127.0.0.2
   redirect-self  every answer a redirect (302) to the very address asked
   silent       no answer at all: the request is read and the connection held open, silent,
@@ -47,6 +68,7 @@ to FILE: its process id, arguments and peak resident memory in kB (VmHWM, read f
 The server ends when --stop-file appears or after --lifetime seconds. Standard library only."""
 import argparse
 import base64
+import codecs
 import json
 import math
 import os
@@ -126,57 +148,138 @@ def gzip_bomb(data, megabytes):
     return _bombs[key]
 
 
-def observation_records(designation, count, malformed=False, hexadecimal=False):
+def packed_designation(designation):
+    """The packed form of a number or a periodic comet's designation, as the 80-column observation
+    format writes them: 433 -> 00433, 100345 -> A0345, 620000 and on -> ~ and four base-62 digits,
+    1P -> 0001P. Other designations are returned as they are."""
+    digits62 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+    if designation.isdigit():
+        number = int(designation)
+        if number < 100000:
+            return "%05d" % number
+        if number < 620000:
+            return digits62[number // 10000] + "%04d" % (number % 10000)
+        number -= 620000
+        return "~" + "".join(digits62[(number // 62 ** k) % 62] for k in (3, 2, 1, 0))
+    if designation[:-1].isdigit() and designation[-1:] in ("P", "D"):
+        return "%04d%s" % (int(designation[:-1]), designation[-1])
+    return designation
+
+
+def observation_record(ids, date, ra_text, dec_text):
+    return ("<optical>\n      %s\n      <obsTime>%s</obsTime>\n      <ra>%s</ra>\n      <dec>%s</dec>\n"
+            "      <stn>G96</stn>\n    </optical>" % (ids, date, ra_text, dec_text))
+
+
+def observation_records(designation, count, malformed=False, hexadecimal=False, others=0, packed=False,
+                        bad_date=False):
     """`count` observations of the object, one a day from 2015-03-07, moving steadily; with
-    `hexadecimal`, the first right ascension and the second declination hexadecimal floats."""
+    `hexadecimal`, the first right ascension and the second declination hexadecimal floats; with
+    `others`, each followed by that many observations of other objects (the numbers 1000000,
+    1000001, ... and every seventh the provisional designation 2015 AB1, every other time packed); with `packed`, the object named by its
+    packed designation; with `bad_date`, the second time 2015-13-45T25:61:61.00Z."""
     records = []
+    own = "<permID>%s</permID>" % (packed_designation(designation) if packed else designation)
     for k in range(count):
+        # 28 days of each month from 2015 March 7 on.
         day = 7 + k
-        year, month = 2015 + (day - 1) // 336, 3 + ((day - 1) // 28) % 12
+        months = 2 + (day - 1) // 28
+        year, month = 2015 + months // 12, 1 + months % 12
         date = "%04d-%02d-%02dT21:04:%02d.12Z" % (year, month, (day - 1) % 28 + 1, k % 60)
+        if bad_date and k == 1:
+            date = "2015-13-45T25:61:61.00Z"
         ra = (150.6259 + 0.37 * k) % 360
         dec = -7.5042 + 0.05 * (k % 1500)        # stays on the sky for any count
         if malformed:
             records.append("<optical>\n      <permID>%s</permID>\n      <obsTime>%s</obsTime>\n    </optical>"
                            % (designation, date))
-        else:
-            ra_text = "0x1.8p7" if hexadecimal and k == 0 else "%.4f" % ra
-            dec_text = "-0x1.4p3xyz" if hexadecimal and k == 1 else "%.4f" % dec
-            records.append("<optical>\n      <permID>%s</permID>\n      <obsTime>%s</obsTime>\n"
-                           "      <ra>%s</ra>\n      <dec>%s</dec>\n      <stn>G96</stn>\n    </optical>"
-                           % (designation, date, ra_text, dec_text))
+            continue
+        ra_text = "0x1.8p7" if hexadecimal and k == 0 else "%.4f" % ra
+        dec_text = "-0x1.4p3xyz" if hexadecimal and k == 1 else "%.4f" % dec
+        records.append(observation_record(own, date, ra_text, dec_text))
+        for j in range(others):
+            n = k * others + j
+            other = "<provID>2015 AB1</provID>" if n % 7 == 6 else "<permID>%d</permID>" % (1000000 + n)
+            if n % 7 == 6 and n % 2:
+                other = "<provID>K15A01B</provID>"
+            records.append(observation_record(other, date, "%.4f" % ((ra + 1) % 360), "%.4f" % (dec / 2)))
     return records
 
 
-def observation_answer(designation, count, malformed=False, hexadecimal=False):
+def observation_answer(designation, count, malformed=False, hexadecimal=False, others=0, packed=False,
+                       bad_date=False):
     xml = ('<?xml version="1.0" encoding="UTF-8"?>\n<ades version="2022">\n  <obsBlock>\n    <obsData>\n    '
-           + "\n    ".join(observation_records(designation, count, malformed, hexadecimal))
+           + "\n    ".join(observation_records(designation, count, malformed, hexadecimal, others, packed, bad_date))
            + "\n    </obsData>\n  </obsBlock>\n</ades>\n")
     return json.dumps([{"designation": designation, "XML": xml}])
 
 
-def ephemeris_page(target, start, number, malformed=False):
+def sized_observation_answer(designation, size):
+    """An observation answer of exactly `size` bytes: as many observations as fit, then blanks."""
+    record = len(json.dumps(observation_record("<permID>%s</permID>" % designation, "2015-03-07T21:04:00.12Z",
+                                               "150.6259", "-7.5042"))) + 6
+    count = max(1, (size - 200) // record)
+    text = observation_answer(designation, count)
+    while len(text) > size and count > 1:
+        count = max(1, count - 1 - (len(text) - size) // record)
+        text = observation_answer(designation, count)
+    return text + " " * (size - len(text))
+
+
+ODD_ROWS = {
+    "month13": lambda row: row[:5] + "13" + row[7:],
+    "year-4000": lambda row: "-4000" + row[4:],
+    "hex-ra": lambda row: row[:18] + "0x08 02 24" + row[28:],
+    "shifted": lambda row: " " + row,
+    "ra-min60": lambda row: row[:18] + "08 60 00.0" + row[28:],
+    "dec-min60": lambda row: row[:29] + "+05 60 00" + row[38:],
+    "ra-sec60": lambda row: row[:18] + "08 21 60.0" + row[28:],
+    "day-feb30": lambda row: row[:5] + "02 30" + row[10:],
+}
+
+
+def ephemeris_row(date, k):
+    """One row of the page: the object moving steadily, k days after the first (its place starting
+    again every 256 days, so that rows of any long page keep their columns)."""
+    ra = 8.0 + 0.05 * (k % 256)              # hours
+    dec = 5.0 + 0.25 * (k % 256)             # degrees
+    tenths = int(round(ra * 36000))          # tenths of a second of time
+    h, m, s = tenths // 36000, (tenths // 600) % 60, (tenths % 600) / 10
+    seconds = int(round(dec * 3600))         # seconds of arc
+    d, dm, ds = seconds // 3600, (seconds // 60) % 60, seconds % 60
+    return ("%04d %02d %02d 000000" % (date.year, date.month, date.day)
+            + " %02d %02d %04.1f" % (h, m, s) + " %s%02d %02d %02d" % ("+", d, dm, ds)
+            + " %8.3f%9.3f%6.1f%7.1f%4.1f%8.2f%9.1f" % (1.234, 2.345, 100.0, 10.0, 8.5, 0.12, 100.0))
+
+
+def ephemeris_page(target, start, number, malformed=False, odd=None, first_day=0, repeat=None, size=None):
     """The ephemeris service's page as astroquery reads it: a fixed-column table inside <pre>,
-    one row a day from the start date, the object moving steadily."""
+    one row a day from the start date (`first_day` days later), the object moving steadily; with
+    `odd`, the 8th row changed (ODD_ROWS; "all": the 2nd to 9th each in one way); with `repeat`, that day's row twice; with `size`, as
+    many rows as make the page `size` bytes, blank lines after its end making up the rest."""
     import datetime
     if malformed:
         return "<html><body><p>%s: no ephemeris.</p></body></html>" % target
-    first = datetime.datetime.strptime(start.split()[0], "%Y-%m-%d").date()
-    rows = []
-    for k in range(number):
-        date = first + datetime.timedelta(days=k)
-        ra = 8.0 + 0.05 * k                      # hours
-        dec = 5.0 + 0.25 * k                     # degrees
-        tenths = int(round(ra * 36000))          # tenths of a second of time
-        h, m, s = tenths // 36000, (tenths // 600) % 60, (tenths % 600) / 10
-        seconds = int(round(dec * 3600))         # seconds of arc
-        d, dm, ds = seconds // 3600, (seconds // 60) % 60, seconds % 60
-        rows.append("%04d %02d %02d 000000" % (date.year, date.month, date.day)
-                    + " %02d %02d %04.1f" % (h, m, s) + " %s%02d %02d %02d" % ("+", d, dm, ds)
-                    + " %8.3f%9.3f%6.1f%7.1f%4.1f%8.2f%9.1f" % (1.234, 2.345, 100.0, 10.0, 8.5, 0.12, 100.0))
+    first = datetime.datetime.strptime(start.split()[0], "%Y-%m-%d").date() + datetime.timedelta(days=first_day)
     header = ("Date       UT      R.A. (J2000) Decl.  Delta     r     El.    Ph.   V      Sky Motion\n"
               "            h m s                                                            \"/min    P.A.\n")
-    return "<html><body><pre>\n" + header + "\n".join(rows) + "\n</pre></body></html>"
+    head, tail = "<html><body><pre>\n" + header, "\n</pre></body></html>"
+    if size is not None:
+        number = max(1, (size - len(head) - len(tail)) // (len(ephemeris_row(first, 0)) + 1))
+    rows = []
+    for k in range(number):
+        row = ephemeris_row(first + datetime.timedelta(days=k), k)
+        if odd == "all" and 1 <= k <= len(ODD_ROWS):
+            row = list(ODD_ROWS.values())[k - 1](row)
+        elif odd == "every":
+            row = ODD_ROWS["month13"](row)
+        elif odd and odd != "all" and k == 7:
+            row = ODD_ROWS[odd](row)
+        rows.append(row)
+        if repeat is not None and k == repeat:
+            rows.append(row)
+    page = head + "\n".join(rows) + tail
+    return page + "\n" * (size - len(page)) if size is not None else page
 
 
 def processes_holding(password):
@@ -244,8 +347,17 @@ class StandIn(BaseHTTPRequestHandler):
         mode = self.mode()
         if mode[0] in ("padded", "unannounced", "gzip", "redirect", "redirect-self"):
             return self.hostile(mode, status, data, content_type)
+        if mode[0] in ("gzip-cut", "gzip-no-trailer", "gzip-bad-length", "gzip-bad-crc", "gzip-sized"):
+            return self.damaged(mode, status, data, content_type)
+        charset = "utf-8"
+        if mode[0] == "utf16":
+            data, charset = codecs.BOM_UTF16_LE + text.encode("utf-16-le"), "utf-16"
+        elif mode[0] == "utf16-no-mark":
+            data, charset = text.encode("utf-16-le"), "utf-16le"
+        elif mode[0] == "latin1":
+            data, charset = data[:10] + b"\xe9" + data[10:], "iso-8859-1"
         self.send_response(status)
-        self.send_header("Content-Type", content_type + "; charset=utf-8")
+        self.send_header("Content-Type", content_type + "; charset=" + charset)
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         if mode[0] == "drip":
@@ -296,6 +408,32 @@ class StandIn(BaseHTTPRequestHandler):
         except OSError:
             pass
         self.close_connection = True
+        return None
+
+    def damaged(self, mode, status, data, content_type):
+        """The answer packed with gzip, whole (gzip-sized) or cut short or damaged: cut to a percentage
+        of its packed bytes, without its trailer, or with a wrong length or CRC32 in the trailer. The
+        bytes sent are announced, so the transfer itself ends well."""
+        packer = zlib.compressobj(6, zlib.DEFLATED, 31)
+        packed = packer.compress(data) + packer.flush()
+        if mode[0] == "gzip-cut":
+            packed = packed[:len(packed) * int(mode[1] if len(mode) > 1 else 50) // 100]
+        elif mode[0] == "gzip-no-trailer":
+            packed = packed[:-8]
+        elif mode[0] == "gzip-bad-length":
+            packed = packed[:-4] + ((len(data) + 1) & 0xFFFFFFFF).to_bytes(4, "little")
+        elif mode[0] == "gzip-bad-crc":
+            packed = packed[:-8] + ((zlib.crc32(data) ^ 1) & 0xFFFFFFFF).to_bytes(4, "little") + packed[-4:]
+        self.send_response(status)
+        self.send_header("Content-Type", content_type + "; charset=utf-8")
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(packed)))
+        self.end_headers()
+        try:
+            self.wfile.write(packed)
+            self.wfile.flush()
+        except OSError:
+            pass
         return None
 
     def drip(self, data, interval):
@@ -352,7 +490,10 @@ class StandIn(BaseHTTPRequestHandler):
                 return self.answer(401, "Unauthorized")
             designation = query.get("number", [""])[0]
             comet = url.path.endswith("comet_orbits")
-            return self.answer(200, orbit_answer(designation, comet, mode[0] == "short"), "application/xml")
+            text = orbit_answer(designation, comet, mode[0] == "short")
+            if mode[0] in ("sized", "gzip-sized"):
+                text += "\n" * (int(mode[1]) - len(text))
+            return self.answer(200, text, "application/xml")
         if url.path == "/api/get-obs":
             if mode[0] == "obs-4xx":
                 return self.answer(400, '{"error": "unknown designation"}', "application/json")
@@ -362,15 +503,23 @@ class StandIn(BaseHTTPRequestHandler):
                 designation = json.loads(body)["desigs"][0]
             except (ValueError, LookupError, TypeError):
                 return self.answer(400, '{"error": "bad request"}', "application/json")
+            if mode[0] in ("sized", "gzip-sized"):
+                return self.answer(200, sized_observation_answer(designation, int(mode[1])), "application/json")
             count = int(mode[1]) if mode[0] == "many-obs" and len(mode) > 1 else 5
+            others = int(mode[1]) // count if mode[0] == "mixed-obs" and len(mode) > 1 else 0
             return self.answer(200, observation_answer(designation, count, mode[0] == "malformed",
-                                                       mode[0] == "hex-obs"), "application/json")
+                                                       mode[0] == "hex-obs", others, mode[0] == "packed-obs",
+                                                       mode[0] == "bad-date-obs"), "application/json")
         if url.path == "/cgi-bin/mpeph2.cgi":
             fields = parse_qs(body)
             target = fields.get("TextArea", [""])[0]
             start = fields.get("d", ["2025-01-01"])[0]
             number = int(mode[1]) if mode[0] == "many-eph" and len(mode) > 1 else int(fields.get("l", ["20"])[0])
-            return self.answer(200, ephemeris_page(target, start, number, mode[0] == "malformed"), "text/html")
+            size = int(mode[1]) if mode[0] in ("sized", "gzip-sized") else None
+            page = ephemeris_page(target, start, number - (mode[0] == "short-eph"), mode[0] == "malformed",
+                                  mode[1] if mode[0] == "odd-eph" else None, -1 if mode[0] == "early-eph" else 0,
+                                  5 if mode[0] == "repeat-eph" else None, size)
+            return self.answer(200, page, "text/html")
         return self.answer(404, "Not Found")
 
     do_GET = handle_request

@@ -112,7 +112,7 @@ TEST(EphemerisList, EveryFieldIsReadAndADayThatDoesNotReadIsLeftOutByName)
     EXPECT_EQ(pieces.days, 2);
     EXPECT_EQ(pieces.rowsLeftOut, 1);
     const std::string list = EphemerisListText(EphemerisHeading(false, "1 Ceres"), pieces);
-    EXPECT_NE(list.find("2025-01-07    01:04:05.6    +05:08:09\r\n1 day was left out as unreadable; the first: the day "
+    EXPECT_NE(list.find("2025-01-07    01:04:05.6    +05:08:09\r\n1 row was left out as unreadable; the first: the day "
                         "\"2025-01-06\" gives the right ascension \"0x1.8p3:00:00\", which is not h:m:s within 0-24 h.\r\n"),
               std::string::npos) << list;
     EXPECT_EQ(list.find("0x1.8p3:00:00    "), std::string::npos);
@@ -126,4 +126,88 @@ TEST(EphemerisList, RowsBeyondTheDaysAskedForAreCountedInALine)
     EXPECT_EQ(EphemerisNotesText(pieces), "The service sent 139980 rows beyond the 20 days asked for; they are not listed.\r\n");
     EXPECT_EQ(EphemerisNotesText(ReadEphemerisAnswer(Days(21))),
               "The service sent 1 row beyond the 20 days asked for; it is not listed.\r\n");
+}
+
+namespace {
+
+// The table of the given days of January 2025 (the script's form), in the order given.
+std::string JanuaryDays(const std::vector<int>& days)
+{
+    std::string text = "Date,RA,Dec\n";
+    for (int day : days)
+        text += "2025-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 00:00:00.000,8:0" +
+            std::to_string(day % 10) + ":00.0,5:00:00\n";
+    return text;
+}
+
+std::vector<int> DaysFrom(int first, int last)
+{
+    std::vector<int> days;
+    for (int day = first; day <= last; ++day)
+        days.push_back(day);
+    return days;
+}
+
+const AskedDays kFromJanuary5 = {2025, 1, 5, 20}; // 2025-01-05 to 2025-01-24
+
+} // namespace
+
+// The days asked for are sorted out row by row: a missing day, a day before or after them and a
+// repeated day are each said below the list, and nothing is moved or corrected.
+TEST(EphemerisList, MissingEarlyLateAndRepeatedDaysAreSaid)
+{
+    // 19 rows for the 20 days asked.
+    EphemerisPieces pieces = ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 23)), kFromJanuary5);
+    EXPECT_EQ(pieces.days, 19);
+    EXPECT_EQ(EphemerisNotesText(pieces), "1 day asked for has no row in the answer: 2025-01-24.\r\n");
+    // A page that starts a day early: that day left out, the last day asked for missing.
+    pieces = ReadEphemerisAnswer(JanuaryDays(DaysFrom(4, 23)), kFromJanuary5);
+    EXPECT_EQ(pieces.days, 19);
+    EXPECT_EQ(pieces.line[8].substr(0, 10), "2025-01-06");
+    EXPECT_EQ(EphemerisNotesText(pieces),
+              "The service sent 1 row for days before the days asked for (2025-01-05 to 2025-01-24), the first for "
+              "2025-01-04; it is not listed.\r\n1 day asked for has no row in the answer: 2025-01-24.\r\n");
+    // A repeated day: its first row listed.
+    std::vector<int> repeated = DaysFrom(5, 24);
+    repeated.insert(repeated.begin() + 6, 10);
+    pieces = ReadEphemerisAnswer(JanuaryDays(repeated), kFromJanuary5);
+    EXPECT_EQ(pieces.days, 20);
+    EXPECT_EQ(EphemerisNotesText(pieces),
+              "The service sent 1 row for a day listed already, the first for 2025-01-10; only the first row of a day "
+              "is listed.\r\n");
+    // Days after the last asked for, and several missing ones.
+    pieces = ReadEphemerisAnswer(JanuaryDays({5, 6, 7, 25, 26}), kFromJanuary5);
+    EXPECT_EQ(pieces.days, 3);
+    EXPECT_EQ(EphemerisNotesText(pieces).substr(0, 105),
+              "The service sent 2 rows beyond the 20 days asked for (2025-01-05 to 2025-01-24); they are not listed.\r\n"
+              "17");
+    EXPECT_NE(EphemerisNotesText(pieces).find("17 days asked for have no row in the answer: 2025-01-08, 2025-01-09, "),
+              std::string::npos);
+    // The whole 20 days: nothing to say.
+    EXPECT_EQ(EphemerisNotesText(ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5)), "");
+}
+
+TEST(EphemerisList, TheScriptsReportOfTheRowsItLeftOutIsTold)
+{
+    EphemerisPieces pieces = ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5);
+    // "2025 13 12 000000 08 21 00.0" in hexadecimal: the row as the page gave it.
+    const std::string row = "2025 13 12 000000 08 21 00.0";
+    std::string hex;
+    for (unsigned char c : row) {
+        const char* digits = "0123456789abcdef";
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    ASSERT_TRUE(TakeRowsLeftOutReport("beyond 3\nunreadable 2 date " + hex + "\n", pieces));
+    EXPECT_EQ(EphemerisNotesText(pieces),
+              "The service sent 3 rows beyond the 20 days asked for (2025-01-05 to 2025-01-24); they are not listed.\r\n"
+              "2 rows were left out as unreadable; the first: the row \"2025 13 12 000000 08 21 00.0\" has no date of "
+              "the calendar (YYYY MM DD hhmmss).\r\n");
+    // A report that does not read adds nothing.
+    for (const char* bad : {"", "beyond x\n", "beyond 1\nunreadable 1 date 2g\n", "beyond 1\nother 2\n",
+                            "unreadable 1 ra 41\n"}) {
+        EphemerisPieces untouched = ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5);
+        EXPECT_FALSE(TakeRowsLeftOutReport(bad, untouched)) << bad;
+        EXPECT_EQ(EphemerisNotesText(untouched), "") << bad;
+    }
 }

@@ -190,3 +190,67 @@ TEST(ObservationLinesOfText, TheListStopsAtItsMostLinesAndSaysHowManyMore)
     const volatile long stop = 1;
     EXPECT_TRUE(ReadObservationLines(text, "<obsTime>", "</dec>", 10, &stop).lines.empty());
 }
+
+namespace {
+
+// An <optical> element of the observation format with the given designation elements.
+std::string Optical(const std::string& ids, const std::string& time, const std::string& ra = "150.6259",
+                    const std::string& dec = "-7.5042")
+{
+    return "<optical>\\n      " + ids + "\\n      <obsTime>" + Record(time, ra, dec) + "</dec>\\n    </optical>";
+}
+
+} // namespace
+
+// An answer holding records of the object asked for and of others: only the object's are listed,
+// in whatever form (packed or unpacked, number or provisional designation) a record names it.
+TEST(ObservationLinesOfText, OnlyRecordsOfTheObjectAskedForAreListed)
+{
+    const std::string text = "[{\"XML\": \"" + Optical("<permID>1</permID>", "2015-03-07T21:04:00Z") +
+        Optical("<permID>2</permID>", "2015-03-08T21:04:00Z") +
+        Optical("<permID>00001</permID>", "2015-03-09T21:04:00Z") +
+        Optical("<provID>K15A01B</provID>", "2015-03-10T21:04:00Z") +
+        Optical("<permID>1</permID><provID>1943 XB</provID>", "2015-03-11T21:04:00Z") +
+        Optical("", "2015-03-12T21:04:00Z") + Optical("<permID>10</permID>", "2015-03-13T21:04:00Z") + "\"}]";
+    const ObservationLines read = ReadObservationLines(text, "<obsTime>", "</dec>", kMostObservationLines, nullptr, "1");
+    ASSERT_EQ(read.lines.size(), 3u);
+    EXPECT_EQ(read.lines[0].substr(0, 10), "2015-03-07");
+    EXPECT_EQ(read.lines[1].substr(0, 10), "2015-03-09");
+    EXPECT_EQ(read.lines[2].substr(0, 10), "2015-03-11");
+    EXPECT_EQ(read.otherObjects, 4u);
+    EXPECT_EQ(read.leftOut, 0u);
+    EXPECT_EQ(ObservationNotesText(read), "4 records were left out as of another object than the one asked for; the "
+                                          "first: it names \"2\".\r\n");
+    // Asked by a provisional designation or by a listed name.
+    EXPECT_EQ(ReadObservationLines(text, "<obsTime>", "</dec>", 10, nullptr, "2015AB1").lines.size(), 1u);
+    EXPECT_EQ(ReadObservationLines(text, "<obsTime>", "</dec>", 10, nullptr, "Ceres").lines.size(), 3u);
+    // A record that names no object is no record of the object asked for.
+    EXPECT_EQ(ReadObservationLines(Optical("", "2015-03-12T21:04:00Z"), "<obsTime>", "</dec>", 10, nullptr, "1")
+                  .firstOtherObject,
+              "it names no object");
+}
+
+// Each part of the time within the calendar and the clock: a month 13, a day its month does not
+// have, 24 h, 60 min or 60 s is no time, and the record is left out and named.
+TEST(ObservationLinesOfText, TimesOutsideTheCalendarAreLeftOutAndNamed)
+{
+    struct Case {
+        const char* time;
+        bool listed;
+    } cases[] = {
+        {"2015-13-45T25:61:61.00Z", false}, {"2015-02-29T00:00:00Z", false}, {"2016-02-29T00:00:00Z", true},
+        {"2015-04-31T00:00:00Z", false},    {"2015-12-31T23:59:59Z", true},  {"2015-00-10T00:00:00Z", false},
+        {"2015-01-00T00:00:00Z", false},    {"2015-01-01T24:00:00Z", false}, {"2015-01-01T00:60:00Z", false},
+        {"2015-01-01T00:00:60Z", false},    {"2015-01-01 00:00:00Z", false}, {"2015-01-01T0:00:00.0Z", false},
+        {"2100-02-29T00:00:00Z", false},    {"2000-02-29T00:00:00Z", true},
+    };
+    for (const Case& c : cases) {
+        std::string line, problem;
+        const RecordRead read = ReadObservationRecord(Record(c.time, "10", "10"), line, &problem);
+        EXPECT_EQ(read, c.listed ? RecordRead::Listed : RecordRead::LeftOut) << c.time;
+        if (!c.listed)
+            EXPECT_EQ(problem, "the observation of " + std::string(c.time).substr(0, 19) +
+                                   " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, month 1-12, the day "
+                                   "within its month, 0-23 h, 0-59 min, 0-59 s)");
+    }
+}

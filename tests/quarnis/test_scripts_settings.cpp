@@ -68,6 +68,8 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
         {kScriptRedirected, "a redirect to another address"},
         {kScriptRedirectedToItself, "a redirect to the query's own address (HTTP 3xx), which would never end"},
         {kScriptCancelled, "was cancelled: Quarnis ended its script"},
+        {kScriptDamaged, "the answer was cut short or damaged"},
+        {kScriptNotText, "is not in a text encoding Quarnis reads"},
         {1, "status 1"},
     };
     std::set<std::string> messages;

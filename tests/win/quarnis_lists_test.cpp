@@ -209,6 +209,14 @@ TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
         {"ephemeris: 403", "forbidden", true, "refused the query (HTTP 401 or 403)"},
         {"ephemeris: 500", "error-page", true, "server error (HTTP 5xx)"},
         {"ephemeris: 400", "bad-request", true, "bad request, HTTP 4xx"},
+        // A packed answer is taken only whole, with a good check at its end.
+        {"observations: gzip cut at 50 %", "gzip-cut 50", false, "the answer was cut short or damaged"},
+        {"observations: gzip cut at 95 %", "gzip-cut 95", false, "the answer was cut short or damaged"},
+        {"observations: gzip without its trailer", "gzip-no-trailer", false, "the answer was cut short or damaged"},
+        {"ephemeris: gzip with a wrong length", "gzip-bad-length", true, "the answer was cut short or damaged"},
+        {"observations: UTF-16 without its mark", "utf16-no-mark", false, "not in a text encoding Quarnis reads"},
+        {"ephemeris: every row unreadable", "odd-eph every", true,
+         "holds no days.\r\n\r\n20 rows were left out as unreadable; the first: the row \"2025 13 05 000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -397,12 +405,97 @@ TEST_F(QuarnisLists, AnEphemerisPageOfMoreRowsThanAskedShowsTheDaysAskedAndSaysS
     const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
     EXPECT_EQ(CountLines(text), 23 + 1) << text;
     EXPECT_NE(text.find("2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\nThe service sent 480 rows beyond the 20 "
-                        "days asked for; they are not listed.\r\n"),
+                        "days asked for (2025-01-05 to 2025-01-24); they are not listed.\r\n"),
               std::string::npos) << text;
     EXPECT_EQ(text.find("2025-01-25"), std::string::npos);
     EXPECT_EQ(TakeScriptPeaks().size(), 1u);
     ExpectNothingLeft();
     ClickButton(QuarnisWindows().hEphEditor, "Close");
+}
+
+// Observations of 1 Ceres among 10,000 of other objects (numbered, and a provisional designation
+// packed and unpacked): only Ceres's are listed, the others counted under the list.
+TEST_F(QuarnisLists, ObservationsOfOtherObjectsAreLeftOutAndCounted)
+{
+    SetStandInMode("mixed-obs 10000");
+    GetForMinorPlanet(0, "Get Observations");
+    EXPECT_TRUE(TakeBoxes().empty());
+    const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+    EXPECT_EQ(text.substr(0, 8), "1 Ceres ");
+    EXPECT_EQ(CountLines(text), 4 + 5 + 1 + 1) << text; // heading and rule, Ceres's 5, the note, the end
+    EXPECT_NE(text.find("10000 records were left out as of another object than the one asked for; the first: it "
+                        "names \"1000000\".\r\n"),
+              std::string::npos) << text;
+    ExpectNothingLeft();
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
+}
+
+// A time outside the calendar is left out and named; an answer in UTF-16 with its byte-order mark
+// is read as the same answer in UTF-8.
+TEST_F(QuarnisLists, ObservationTimesAreCheckedAndUtf16AnswersRead)
+{
+    SetStandInMode("bad-date-obs");
+    GetForMinorPlanet(kErosRow, "Get Observations");
+    EXPECT_TRUE(TakeBoxes().empty());
+    std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+    EXPECT_EQ(CountLines(text), 4 + 4 + 1 + 1) << text;
+    EXPECT_EQ(text.find("2015-13-45 T"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 record was left out as unreadable; the first: the observation of 2015-13-45T25:61:61 has "
+                        "no date and time of the calendar"),
+              std::string::npos) << text;
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
+    SetStandInMode("utf16");
+    GetForMinorPlanet(kErosRow, "Get Observations");
+    EXPECT_TRUE(TakeBoxes().empty());
+    text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+    EXPECT_EQ(CountLines(text), 4 + 5 + 1) << text;
+    EXPECT_NE(text.find("2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]"),
+              std::string::npos) << text;
+    ExpectNothingLeft();
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
+}
+
+// A 20-day page with one odd row (its 8th, 2025-01-12): the row is left out and quoted, the 19
+// others listed, the missing day named; a short page, a page that starts a day early and a
+// repeated day are said under the list. Nothing is carried: "08 60 00.0" is not 9:00:00.0.
+TEST_F(QuarnisLists, OddEphemerisRowsAndDaysAreSaidUnderTheList)
+{
+    const std::string missing12 = "1 day asked for has no row in the answer: 2025-01-12.\r\n";
+    const std::string missing24 = "1 day asked for has no row in the answer: 2025-01-24.\r\n";
+    struct Case {
+        const char* mode;
+        int days;
+        std::string note;
+        std::string missing;
+    } cases[] = {
+        {"odd-eph month13", 19, "the row \"2025 13 12 000000 08 21 00.0 +06 45 00 ", missing12},
+        {"odd-eph year-4000", 19, "the row \"-4000 01 12 000000 08 21 00.0 +06 45 00", missing12},
+        {"odd-eph hex-ra", 19, "the row \"2025 01 12 000000 0x08 02 24 +06 45 00 ", missing12},
+        {"odd-eph shifted", 19, "the row \" 2025 01 12 000000 08 21 00.0 +06 45 00", missing12},
+        {"odd-eph ra-min60", 19, "the row \"2025 01 12 000000 08 60 00.0 +06 45 00 ", missing12},
+        {"odd-eph dec-min60", 19, "the row \"2025 01 12 000000 08 21 00.0 +05 60 00 ", missing12},
+        {"short-eph", 19, "", missing24},
+        {"early-eph", 19, "The service sent 1 row for days before the days asked for (2025-01-05 to 2025-01-24), the "
+                          "first for 2025-01-04; it is not listed.\r\n", missing24},
+        {"repeat-eph", 20, "The service sent 1 row for a day listed already, the first for 2025-01-10; only the first "
+                           "row of a day is listed.\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetStandInMode(c.mode);
+        GetForComet("Get Ephemeris");
+        EXPECT_TRUE(TakeBoxes().empty());
+        const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
+        const int notes = (c.note.empty() ? 0 : 1) + (c.missing.empty() ? 0 : 1);
+        EXPECT_EQ(CountLines(text), 3 + c.days + notes) << text;
+        EXPECT_NE(text.find(c.note), std::string::npos) << text;
+        EXPECT_NE(text.find(c.missing), std::string::npos) << text;
+        EXPECT_EQ(text.find("9:00:00.0"), std::string::npos) << text;
+        if (c.missing == missing12)
+            EXPECT_EQ(text.find("2025-01-12 00:00"), std::string::npos) << text;
+        ExpectNothingLeft();
+        ClickButton(QuarnisWindows().hEphEditor, "Close");
+    }
 }
 
 TEST_F(QuarnisLists, ObservationsBeyondTheListsEndAreCountedNotListed)
@@ -468,8 +561,9 @@ void PumpUntil(HANDLE handle, DWORD milliseconds)
 
 } // namespace
 
-// The service's largest answers under the 16 MB limit: 85,000 observations (15.6 MB), an
-// ephemeris page of 140,000 rows (13.4 MB) and an orbit answer followed by 15 MB of blank lines.
+// The service's largest answers up to the 16 MB limit: 85,000 observations (15.6 MB), an
+// ephemeris page of 140,000 rows (13.4 MB), an orbit answer followed by 15 MB of blank lines, and
+// observations and an ephemeris page of exactly 16,777,216 bytes, plain and packed.
 // Figures, not assertions of time: the interpreter's peak memory and the longest wait of the main
 // window for an answer while the query ran and while its result was shown. Long: run only when
 // QUARNIS_HOSTILE_SIZES is set (see the README).
@@ -487,6 +581,11 @@ TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnsweri
         {"many-obs 85000", Query::Observations, "75000 more were not listed"},
         {"many-eph 140000", Query::Ephemeris, "The service sent 139980 rows beyond the 20 days asked for"},
         {"padded 15", Query::Elements, "Eccentricity (e) = "},
+        // The largest answers taken, 16,777,216 bytes exactly, plain and packed.
+        {"sized 16777216", Query::Observations, "more were not listed"},
+        {"gzip-sized 16777216", Query::Observations, "more were not listed"},
+        {"sized 16777216", Query::Ephemeris, "rows beyond the 20 days asked for"},
+        {"gzip-sized 16777216", Query::Ephemeris, "rows beyond the 20 days asked for"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -520,7 +619,7 @@ TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnsweri
                     "(sent %.1f s after the click; %d pings)\n", c.mode, seconds, peaks[0],
                     static_cast<unsigned long>(ping.longest),
                     (static_cast<double>(ping.longestSent) - static_cast<double>(start)) / 1000.0, ping.pings);
-        EXPECT_LE(peaks[0], 150L * 1024) << "the interpreter passed its bound of 150 MB";
+        EXPECT_LE(peaks[0], 100L * 1024) << "the interpreter passed its bound of 100 MB";
         EXPECT_TRUE(TakeBoxes().empty());
         HWND result = c.query == Query::Ephemeris ? QuarnisWindows().hEphEditor
             : c.query == Query::Elements          ? QuarnisWindows().hTextEditor

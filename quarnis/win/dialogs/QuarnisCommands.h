@@ -56,7 +56,8 @@ void OnCloseElements(ObjectKind kind);
 void OnElementsHelp(HWND dialog, ObjectKind kind);
 
 // Observation list. The answer is read in two steps: ReadObservationAnswer reads the answer file
-// and lays out the list's lines, touching no window (the query runs it off the window's thread,
+// and lays out the list's lines of the records of the object `asked` (the designation the query
+// sent), touching no window (the query runs it off the window's thread,
 // stopping early once *stop is not 0); ShowObservationAnswer then shows the list, or says why there
 // is none, and removes the file. OnOpenObservations does both at once.
 struct ObservationAnswer {
@@ -67,19 +68,19 @@ struct ObservationAnswer {
     std::string notes;            // the list's lines that say what it does not show
     std::string body;             // the lines of the list with the notes (ObservationBody)
 };
-ObservationAnswer ReadObservationAnswer(const volatile long* stop);
+ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile long* stop);
 void ShowObservationAnswer(const ObservationAnswer& answer);
 void OnOpenObservations();
 void OnSaveObservations();
 void OnObservationsHelp(HWND dialog);
 
-// Ephemeris list, read in the same two steps (the rows the script cut off the page taken from its
-// count file).
+// Ephemeris list, read in the same two steps for the days `asked` (not known: AskedDays()), the
+// rows the script left out of the page taken from its report.
 struct EphemerisAnswer {
     AnswerRead read = AnswerRead::Missing;
     EphemerisPieces pieces;
 };
-EphemerisAnswer ReadEphemerisAnswerFile(const volatile long* stop);
+EphemerisAnswer ReadEphemerisAnswerFile(const AskedDays& asked, const volatile long* stop);
 void ShowEphemerisAnswer(const EphemerisAnswer& answer);
 void OnOpenEphemeris();
 void OnSaveEphemeris();

@@ -41,14 +41,15 @@ void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultF
 
 } // namespace
 
-ObservationAnswer ReadObservationAnswer(const volatile long* stop)
+ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile long* stop)
 {
     ObservationAnswer answer;
     std::string text;
     answer.read = ReadQueryFile("MPC_obs_data.txt", text);
     if (answer.read != AnswerRead::Read)
         return answer;
-    const ObservationLines read = ObservationLinesOfAnswer(text, "<obsTime>", "</dec>", kMostObservationLines, stop);
+    const ObservationLines read =
+        ObservationLinesOfAnswer(text, "<obsTime>", "</dec>", kMostObservationLines, asked, stop);
     text.clear();
     text.shrink_to_fit();
     answer.listed = read.lines.size();
@@ -77,7 +78,7 @@ void ShowObservationAnswer(const ObservationAnswer& answer)
             ? "The answer of the Minor Planet Center holds no observations since the year 2000" +
                 (of.empty() ? std::string(" for this object") : " for" + of.substr(3)) + "."
             : "The observation query" + of + " left no answer to read.";
-        if (answer.leftOut > 0)
+        if (!answer.notes.empty())
             message += "\r\n\r\n" + answer.notes.substr(0, answer.notes.size() - 2);
         message += "\r\n\r\nNothing was listed or saved.";
         QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Observation Data", MB_OK | MB_ICONINFORMATION);
@@ -92,7 +93,7 @@ void ShowObservationAnswer(const ObservationAnswer& answer)
     SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(end), end);
 }
 
-void OnOpenObservations() { ShowObservationAnswer(ReadObservationAnswer(nullptr)); }
+void OnOpenObservations() { ShowObservationAnswer(ReadObservationAnswer(QueriedDesignation(), nullptr)); }
 
 void OnSaveObservations()
 {
@@ -121,21 +122,19 @@ void ShowEphemeris(bool comet)
 
 } // namespace
 
-EphemerisAnswer ReadEphemerisAnswerFile(const volatile long*)
+EphemerisAnswer ReadEphemerisAnswerFile(const AskedDays& asked, const volatile long*)
 {
     EphemerisAnswer answer;
     std::string fileText;
     answer.read = ReadQueryFile("MPC_data.csv", fileText);
     if (answer.read != AnswerRead::Read)
         return answer;
-    answer.pieces = ReadEphemerisAnswer(fileText);
-    // The rows the script cut off the page, as it counted them (a decimal number; none when the
-    // file is missing or holds anything else).
-    std::string leftOut;
-    double rows = 0.0;
-    if (ReadQueryFile(kRowsLeftOutFile, leftOut) == AnswerRead::Read &&
-        ReadDecimalInRange(leftOut, 0.0, kLargestAnswerBytes, rows) && rows == static_cast<long>(rows))
-        answer.pieces.rowsBeyond = static_cast<long>(rows);
+    answer.pieces = ReadEphemerisAnswer(fileText, asked);
+    // What the script left out of the page, as it told (nothing when it left nothing out, or
+    // when its report does not read).
+    std::string report;
+    if (ReadQueryFile(kRowsLeftOutFile, report) == AnswerRead::Read && !TakeRowsLeftOutReport(report, answer.pieces))
+        DiagnosticError("Ephemeris: the script's report of the rows it left out does not read");
     return answer;
 }
 
@@ -168,8 +167,9 @@ void ShowEphemerisAnswer(const EphemerisAnswer& answer)
         if (pieces.days == 0) {
             std::string message = "The ephemeris of the Minor Planet Center" +
                 (object.empty() ? std::string() : " for " + VisibleText(object)) + " holds no days.";
-            if (pieces.rowsLeftOut > 0)
-                message += "\r\n\r\n" + EphemerisNotesText(pieces);
+            const std::string notes = EphemerisNotesText(pieces);
+            if (!notes.empty())
+                message += "\r\n\r\n" + notes.substr(0, notes.size() - 2);
             message += "\r\n\r\nNothing was listed or saved.";
             QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Ephemeris Data",
                               MB_OK | MB_ICONINFORMATION);
@@ -183,7 +183,7 @@ void ShowEphemerisAnswer(const EphemerisAnswer& answer)
         EnableWindow(open, FALSE);
 }
 
-void OnOpenEphemeris() { ShowEphemerisAnswer(ReadEphemerisAnswerFile(nullptr)); }
+void OnOpenEphemeris() { ShowEphemerisAnswer(ReadEphemerisAnswerFile(AskedDays(), nullptr)); }
 
 void OnSaveEphemeris()
 {

@@ -203,7 +203,9 @@ void ObservationBranch()
     ObservationAnswer answer;
     const bool ran =
         RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Observation, {"mpc-fetch-obs.py"}, status,
-                        nullptr, nullptr, [&answer](const volatile long* stop) { answer = ReadObservationAnswer(stop); });
+                        nullptr, nullptr, [&answer, asked = QueriedDesignation()](const volatile long* stop) {
+                            answer = ReadObservationAnswer(asked, stop);
+                        });
     DeleteQueryFile("obsName.dat");
     DeleteQueryFile("mpc-fetch-obs.py");
     if (!ran || status != 0) {
@@ -215,11 +217,18 @@ void ObservationBranch()
     ShowObservationAnswer(answer);
 }
 
-std::string EphemerisDateText()
+// The days an ephemeris asks for: kEphemerisDays from today (UTC) on.
+AskedDays EphemerisDays()
 {
-    int year = 0, month = 0, day = 0;
-    TodayUtc(year, month, day);
-    return std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
+    AskedDays days;
+    TodayUtc(days.year, days.month, days.day);
+    days.count = kEphemerisDays;
+    return days;
+}
+
+std::string EphemerisDateText(const AskedDays& days)
+{
+    return std::to_string(days.year) + "-" + std::to_string(days.month) + "-" + std::to_string(days.day);
 }
 
 void EphemerisBranch(ObjectKind kind)
@@ -244,13 +253,16 @@ void EphemerisBranch(ObjectKind kind)
     RemoveIfPresent(kRowsLeftOutFile);
     const std::string script = minorPlanet ? MinorPlanetEphemerisScript() : CometEphemerisScript();
     EchoScript(search, minorPlanet ? IDC_SCRIPT_EDIT : IDC_COMET_SCRIPT_EDIT, script);
-    if (!WriteQueryFiles({{"EphNumber.dat", QueriedDesignation()}, {"EphDate.dat", EphemerisDateText()}}, "mpc-fetch.py", script))
+    const AskedDays days = EphemerisDays();
+    if (!WriteQueryFiles({{"EphNumber.dat", QueriedDesignation()}, {"EphDate.dat", EphemerisDateText(days)}},
+                         "mpc-fetch.py", script))
         return;
     int status = 0;
     EphemerisAnswer answer;
-    const bool ran =
-        RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Ephemeris, {"mpc-fetch.py"}, status, nullptr,
-                        nullptr, [&answer](const volatile long* stop) { answer = ReadEphemerisAnswerFile(stop); });
+    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Ephemeris, {"mpc-fetch.py"}, status,
+                                     nullptr, nullptr, [&answer, days](const volatile long* stop) {
+                                         answer = ReadEphemerisAnswerFile(days, stop);
+                                     });
     DeleteQueryFile("mpc-fetch.py");
     if (!ran || status != 0) {
         for (const char* name : {"MPC_data.csv", kRowsLeftOutFile, "EphNumber.dat", "EphDate.dat"})

@@ -1,0 +1,242 @@
+// The query scripts run by the real Python (Debian's /usr/bin/python3 with requests, astropy and
+// astroquery) against the local stand-in service, natively: how they take packed answers, text
+// encodings and ephemeris pages, and what they leave for Quarnis to read. The Windows-side tests
+// run the same scripts through Quarnis under Wine.
+#ifndef _WIN32
+
+#include "AnswerFile.h"
+#include "QueryScripts.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const char kPython[] = "/usr/bin/python3";
+
+std::string ReadWhole(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteWhole(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0;
+}
+
+// Starts a program with these arguments and environment in `folder`; its process id, or -1.
+pid_t Start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+            const std::string& folder)
+{
+    std::vector<char*> argv, envp;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : environment)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, (folder + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, (folder + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string here(4096, '\0');
+    if (!getcwd(&here[0], here.size()))
+        return -1;
+    if (chdir(folder.c_str()) != 0)
+        return -1;
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    if (chdir(here.c_str()) != 0)
+        return -1;
+    return pid;
+}
+
+std::string Inherited(const char* name)
+{
+    const char* value = std::getenv(name);
+    return std::string(name) + "=" + (value ? value : "");
+}
+
+// The stand-in on a free port of 127.0.0.1 for the whole suite, and a work folder for the scripts.
+class ScriptRuns : public testing::Test {
+protected:
+    static std::string folder;
+    static std::string work;
+    static int port;
+    static pid_t standIn;
+
+    static void SetUpTestSuite()
+    {
+        char name[] = "/tmp/quarnis-scripts-XXXXXX";
+        if (!mkdtemp(name))
+            return;
+        folder = name;
+        work = folder + "/work";
+        mkdir(work.c_str(), 0700);
+        standIn = Start({kPython, std::string(CAELVEX_SOURCE_DIR) + "/tools/mpc_standin.py", "--port-file",
+                         folder + "/port", "--log", folder + "/log", "--mode-file", folder + "/mode", "--stop-file",
+                         folder + "/stop", "--lifetime", "900"},
+                        {Inherited("PATH")}, folder);
+        for (int k = 0; k < 200 && !Exists(folder + "/port"); ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        port = std::atoi(ReadWhole(folder + "/port").c_str());
+    }
+    static void TearDownTestSuite()
+    {
+        WriteWhole(folder + "/stop", "");
+        if (standIn > 0)
+            waitpid(standIn, nullptr, 0);
+        std::system(("rm -rf '" + folder + "'").c_str());
+    }
+    void SetUp() override
+    {
+        if (!Exists(kPython))
+            GTEST_SKIP() << "no " << kPython;
+        ASSERT_NE(port, 0) << "the stand-in did not start";
+    }
+
+    // Runs `script` in the work folder with the stand-in answering in `mode`, after writing the
+    // parameter files; the script's exit status.
+    int Run(const std::string& script, const std::string& mode,
+            const std::map<std::string, std::string>& parameters = {})
+    {
+        std::system(("rm -f '" + work + "'/*").c_str());
+        WriteWhole(folder + "/mode", mode);
+        for (const auto& parameter : parameters)
+            WriteWhole(work + "/" + parameter.first, parameter.second);
+        WriteWhole(work + "/script.py", script);
+        const std::string service = "http://127.0.0.1:" + std::to_string(port);
+        const pid_t pid = Start({kPython, "script.py", "number", "433"},
+                                {Inherited("PATH"), Inherited("HOME"), "QUARNIS_DEADLINE=50",
+                                 "QUARNIS_ORBIT_SERVICE=" + service, "QUARNIS_OBSERVATION_SERVICE=" + service,
+                                 "QUARNIS_EPHEMERIS_SERVICE=" + service + "/cgi-bin/mpeph2.cgi",
+                                 "QUARNIS_MPC_USER=rvt_qe", "QUARNIS_MPC_PASSWORD=tql##kz"},
+                                work);
+        int status = -1;
+        if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+            return -1;
+        errors = ReadWhole(work + "/stderr.txt");
+        return WEXITSTATUS(status);
+    }
+    std::string Result(const char* name) { return ReadWhole(work + "/" + name); }
+
+    std::string errors;
+};
+
+std::string ScriptRuns::folder;
+std::string ScriptRuns::work;
+int ScriptRuns::port = 0;
+pid_t ScriptRuns::standIn = -1;
+
+// The observation answer as the service sends it plain: what every other form must give back.
+TEST_F(ScriptRuns, PackedAnswersAreTakenOnlyWholeWithAGoodCheck)
+{
+    ASSERT_EQ(Run(ObservationScript(), "ok", {{"obsName.dat", "433"}}), 0) << errors;
+    const std::string plain = Result("MPC_obs_data.txt");
+    ASSERT_NE(plain.find("<obsTime>"), std::string::npos);
+    // A gzip stream (RFC 1952) ends with an 8-byte trailer, the CRC32 of the unpacked bytes and
+    // their length modulo 2^32: without it, or with either wrong, the stream is not whole.
+    struct Case {
+        const char* mode;
+        int status;
+    } cases[] = {
+        {"gzip 0", 0},
+        {"gzip-cut 50", kScriptDamaged},
+        {"gzip-cut 95", kScriptDamaged},
+        {"gzip-no-trailer", kScriptDamaged},
+        {"gzip-bad-length", kScriptDamaged},
+        {"gzip-bad-crc", kScriptDamaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(Run(ObservationScript(), c.mode, {{"obsName.dat", "433"}}), c.status) << errors;
+        if (c.status == 0)
+            EXPECT_EQ(Result("MPC_obs_data.txt"), plain);
+        else
+            EXPECT_FALSE(Exists(work + "/MPC_obs_data.txt"));
+    }
+    // The orbit search and the ephemeris take their answers through the same reading.
+    EXPECT_EQ(Run(MinorPlanetOrbitScript(), "gzip-no-trailer"), kScriptDamaged) << errors;
+    EXPECT_EQ(Run(CometEphemerisScript(), "gzip-cut 95", {{"EphNumber.dat", "1P"}, {"EphDate.dat", "2025-1-5"}}),
+              kScriptDamaged)
+        << errors;
+}
+
+TEST_F(ScriptRuns, TextInUtf16WithItsMarkIsReadAndOtherEncodingsAreRefused)
+{
+    ASSERT_EQ(Run(ObservationScript(), "ok", {{"obsName.dat", "433"}}), 0) << errors;
+    const std::string plain = Result("MPC_obs_data.txt");
+    // UTF-16 with its byte-order mark gives back the very UTF-8 text (a round trip).
+    EXPECT_EQ(Run(ObservationScript(), "utf16", {{"obsName.dat", "433"}}), 0) << errors;
+    EXPECT_EQ(Result("MPC_obs_data.txt"), plain);
+    EXPECT_EQ(Run(MinorPlanetOrbitScript(), "utf16"), 0) << errors;
+    EXPECT_NE(Result("MPC_data.txt").find("<name>Eros</name>"), std::string::npos);
+    // Without its mark, and text with a byte that UTF-8 does not have: refused.
+    for (const char* mode : {"utf16-no-mark", "latin1"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(Run(ObservationScript(), mode, {{"obsName.dat", "433"}}), kScriptNotText) << errors;
+        EXPECT_EQ(Run(MinorPlanetOrbitScript(), mode), kScriptNotText) << errors;
+    }
+}
+
+// A page with odd rows: each is left out before astroquery reads the page, counted, and the first
+// quoted; the rows around them are written as the page gives them (the column format of the
+// ephemeris service's table: date, then h m s and sign d m s, each field within its range).
+TEST_F(ScriptRuns, OddRowsOfAnEphemerisPageAreLeftOutAndCountedNotCarried)
+{
+    const std::map<std::string, std::string> days = {{"EphNumber.dat", "1P"}, {"EphDate.dat", "2025-1-5"}};
+    ASSERT_EQ(Run(CometEphemerisScript(), "odd-eph all", days), 0) << errors;
+    const std::string table = Result("MPC_data.csv");
+    // Rows 2 to 9 of 20 (month 13, year -4000, a hex right ascension, a shifted row, 60 minutes of
+    // time and of arc, 60 seconds, February 30) are left out; the 12 others are there, unchanged.
+    int rows = 0;
+    for (char c : table)
+        rows += c == '\n';
+    EXPECT_EQ(rows, 1 + 12) << table;
+    EXPECT_NE(table.find("2025-01-05 00:00:00.000,8:00:00.0,5:00:00"), std::string::npos) << table;
+    EXPECT_NE(table.find("2025-01-14 00:00:00.000,8:27:00.0,7:15:00"), std::string::npos) << table;
+    EXPECT_EQ(table.find("9:00:00.0"), std::string::npos) << table;
+    EXPECT_EQ(table.find("2025-01-06"), std::string::npos) << table;
+    const std::string row = "2025 13 06 000000 08 03 00.0 +05 15 00";
+    std::string hex;
+    for (unsigned char c : row) {
+        hex += "0123456789abcdef"[c >> 4];
+        hex += "0123456789abcdef"[c & 15];
+    }
+    const std::string report = Result(kRowsLeftOutFile);
+    EXPECT_EQ(report.substr(0, report.find(hex)), "beyond 0\nunreadable 8 date ") << report;
+    // A page of odd rows only: an empty table and the rows told, not a failure of the query.
+    ASSERT_EQ(Run(CometEphemerisScript(), "odd-eph every", days), 0) << errors;
+    EXPECT_EQ(Result("MPC_data.csv"), "Date,RA,Dec\n");
+    EXPECT_EQ(Result(kRowsLeftOutFile).substr(0, 30), "beyond 0\nunreadable 20 date 32") << Result(kRowsLeftOutFile);
+}
+
+} // namespace
+
+#endif
