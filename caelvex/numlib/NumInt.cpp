@@ -48,6 +48,95 @@ Vec3D SunAccel(const Vec3D& r_)
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// The heliocentric place of a planet (ecliptic and equinox J2000) from its series.
+Vec3D SeriesPlace(int planet, double Mjd)
+{
+    const double T = (Mjd - MJD_J2000) / 36525.0;
+    return PrecMatrix_Ecl(T, 0.0) * PertPosition(PlanetType(planet), T);
+}
+
+// Beside the steps the integration takes (a few days) the planets but Mercury move slowly: their
+// places come from Chebyshev series fitted to SeriesPlace at the Chebyshev nodes of fixed
+// intervals of the time axis (counted from J2000, about a third of the planet's period at most),
+// so that a planet's series is evaluated 16 times an interval instead of at every step. A fitted
+// place is within 2e-12 AU of the series' (the acceleration changes by about 1e-15 of the Sun's
+// pull, far below the integrator's tolerance of 1e-10), and it depends only on its instant, never
+// on what was evaluated before. Mercury and the Earth are taken from their series at every
+// instant (Mercury's intervals would need more nodes than steps, and the Earth's series holds the
+// month's wobble about the Earth-Moon barycentre).
+const int FitNodes = 16;
+const double FitSpan[Neptune + 1] = {0, 0, 64.0, 0, 128.0, 1024.0, 1024.0, 1024.0, 1024.0};  // days; 0: the series
+
+bool Fitted(int planet) { return FitSpan[planet] > 0.0; }
+
+struct PlanetFit {
+    bool made = false;
+    double start = 0.0;  // the interval's first instant
+    double coefficients[3][FitNodes];  // x, y, z
+};
+
+thread_local PlanetFit fits[Neptune + 1];
+
+// The nodes as fractions of an interval, and the cosines that turn the places there into the
+// series' coefficients.
+struct FitTables {
+    double node[FitNodes];
+    double cosine[FitNodes][FitNodes];
+};
+
+const FitTables& Tables()
+{
+    static const FitTables tables = [] {
+        FitTables t;
+        for (int j = 0; j < FitNodes; j++) {
+            t.node[j] = 0.5 * (1.0 + std::cos(kPi * (j + 0.5) / FitNodes));
+            for (int k = 0; k < FitNodes; k++) t.cosine[k][j] = std::cos(kPi * k * (j + 0.5) / FitNodes);
+        }
+        return t;
+    }();
+    return tables;
+}
+
+const PlanetFit& FitFor(int planet, double Mjd)
+{
+    const double span = FitSpan[planet];
+    const double start = MJD_J2000 + span * std::floor((Mjd - MJD_J2000) / span);
+    PlanetFit& fit = fits[planet];
+    if (fit.made && SameBits(fit.start, start)) return fit;
+    const FitTables& tables = Tables();
+    Vec3D places[FitNodes];
+    for (int j = 0; j < FitNodes; j++) places[j] = SeriesPlace(planet, start + span * tables.node[j]);
+    for (int c = 0; c < 3; c++) {
+        for (int k = 0; k < FitNodes; k++) {
+            double sum = 0.0;
+            for (int j = 0; j < FitNodes; j++) sum += tables.cosine[k][j] * places[j][xyz_index(c)];
+            fit.coefficients[c][k] = (2.0 / FitNodes) * sum;
+        }
+    }
+    fit.start = start;
+    fit.made = true;
+    return fit;
+}
+
+// The fitted place by Clenshaw's recurrence.
+Vec3D FittedPlace(int planet, double Mjd)
+{
+    const PlanetFit& fit = FitFor(planet, Mjd);
+    const double u = 2.0 * (Mjd - fit.start) / FitSpan[planet] - 1.0;
+    double place[3];
+    for (int c = 0; c < 3; c++) {
+        const double* coefficient = fit.coefficients[c];
+        double b1 = 0.0, b2 = 0.0;
+        for (int k = FitNodes - 1; k >= 1; k--) {
+            const double b = 2.0 * u * b1 - b2 + coefficient[k];
+            b2 = b1;
+            b1 = b;
+        }
+        place[c] = u * b1 - b2 + 0.5 * coefficient[0];
+    }
+    return Vec3D(place[0], place[1], place[2]);
+}
+
 // The heliocentric positions of Mercury..Neptune (ecliptic and equinox J2000) at one instant,
 // and the accelerations the planets give the Sun (the indirect terms), which do not depend on the
 // body's position either.
@@ -70,7 +159,7 @@ const PlanetPlaces& PlanetPlacesAt(double Mjd)
     const Mat3D P = PrecMatrix_Ecl(T, 0.0);  // ecliptic of date to J2000
     lastPlaces.Mjd = Mjd;
     for (int p = Mercury; p <= Neptune; p++) {
-        const Vec3D r_p = P * PertPosition(PlanetType(p), T);
+        const Vec3D r_p = Fitted(p) ? FittedPlace(p, Mjd) : P * PertPosition(PlanetType(p), T);  // SeriesPlace
         const double rn = Norm(r_p);
         lastPlaces.r[p] = r_p;
         lastPlaces.indirect[p] = (-GM[p]) * (r_p / (rn * rn * rn));
@@ -80,6 +169,12 @@ const PlanetPlaces& PlanetPlacesAt(double Mjd)
 }
 
 }  // namespace
+
+Vec3D PlanetPlace(PlanetType planet, double Mjd)
+{
+    if (planet < Mercury || planet > Neptune) return Vec3D(0.0, 0.0, 0.0);
+    return Fitted(planet) ? FittedPlace(planet, Mjd) : SeriesPlace(planet, Mjd);
+}
 
 Vec3D Accel(double Mjd, const Vec3D& r_)
 {

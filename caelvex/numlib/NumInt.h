@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "APC_Planets.h"
 #include "APC_VecMat3D.h"
 
 namespace apc {
 
+// The heliocentric place (AU, ecliptic and equinox J2000) of Mercury..Neptune that the force model
+// takes at Mjd: the planet's series (APC_Planets.h) precessed to J2000, or for Venus and Mars to
+// Neptune a
+// Chebyshev series fitted to it over a fixed interval, within 2e-12 AU of it. Zero for others.
+Vec3D PlanetPlace(PlanetType planet, double Mjd);
 // Heliocentric acceleration (AU/d^2) of a massless body at r (AU, ecliptic J2000) at Mjd.
 Vec3D Accel(double Mjd, const Vec3D& r);
 // y[1..3] position, y[4..6] velocity (ecliptic J2000); writes dydt[0..6].

@@ -2,6 +2,7 @@
 // orbit of (1) Ceres against a full planetary model, and the console element routines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +14,8 @@
 
 #include "APC_Kepler.h"
 #include "APC_Math.h"
+#include "APC_Planets.h"
+#include "APC_PrecNut.h"
 #include "APC_Time.h"
 #include "NumInt.h"
 
@@ -73,6 +76,25 @@ TEST(Accel, SameWhateverWasEvaluatedBefore)
         Accel(before, r2);
         const Vec3D a = Accel(60600.25, r_);
         for (xyz_index i : {x, y, z}) EXPECT_EQ(a[i], fresh[i]) << before;
+    }
+}
+
+// The force model's planets: each planet's series precessed to J2000 (APC_Planets.h, the
+// reference the fitted ones stand for), within 2e-12 AU over 1900-2100 and a century beyond each
+// end, every 3.7 days; the series itself for Mercury and the Earth.
+TEST(Accel, PlanetPlacesAreTheirSeries)
+{
+    for (int p = Mercury; p <= Neptune; p++) {
+        double worst = 0.0;
+        for (double mjd = 15020.0 - 36525.0; mjd < 88069.0 + 36525.0; mjd += 3.7) {
+            const double T = (mjd - MJD_J2000) / 36525.0;
+            const Vec3D series = PrecMatrix_Ecl(T, 0.0) * PertPosition(PlanetType(p), T);
+            worst = std::max(worst, Norm(PlanetPlace(PlanetType(p), mjd) - series));
+        }
+        EXPECT_LT(worst, 2e-12) << "planet " << p;
+        if (p == Mercury || p == Earth) {
+            EXPECT_EQ(worst, 0.0) << "planet " << p;
+        }
     }
 }
 
