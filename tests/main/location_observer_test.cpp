@@ -14,7 +14,7 @@ namespace {
 
 LocationDialogState DefaultState()
 {
-    return {"51.4772", "0", "0", "Prime_Meridian", DefaultHemisphereFlags()};
+    return {"51.4772", "0", "0", "Prime Meridian", DefaultHemisphereFlags()};
 }
 
 TEST(LocationObserver, ChoosingAtlanta)
@@ -24,14 +24,14 @@ TEST(LocationObserver, ChoosingAtlanta)
     EXPECT_EQ(state.latitude, "33.7490");
     EXPECT_EQ(state.longitude, "84.3880");
     EXPECT_EQ(state.timeZone, "-5");
-    EXPECT_EQ(state.placeName, "Atlanta_GA");
+    EXPECT_EQ(state.placeName, "Atlanta, GA");
     EXPECT_STREQ(NorthSouthLetter(state.flags), "N");
     EXPECT_STREQ(EastWestLetter(state.flags), "W");
     const ObserverPlace place = PlaceFromDialog(state);
     EXPECT_EQ(place.latitude, 33.749);
     EXPECT_EQ(place.longitude, -84.388);
     EXPECT_EQ(place.timeZoneHours, -5);
-    EXPECT_EQ(place.name, "Atlanta_GA");
+    EXPECT_EQ(place.name, "Atlanta, GA");
     // Shown again as the list gives it, trailing zeros kept.
     const LocationTexts texts = LocationTextsOf(place);
     EXPECT_EQ(texts.latitude, "33.7490");
@@ -45,7 +45,7 @@ TEST(LocationObserver, ChoosingAtlanta)
 TEST(LocationObserver, SetLocationOkTakesTheDefaultPlaceForEmptyTexts)
 {
     const ObserverPlace empty = PlaceOfSetLocation({"", "", "", "", {0, 1, 0, 1}});
-    EXPECT_EQ(empty.name, "Prime_Meridian");
+    EXPECT_EQ(empty.name, "Prime Meridian");
     EXPECT_EQ(empty.latitude, 51.4772);
     EXPECT_EQ(empty.longitude, 0.0);
     EXPECT_EQ(LocationTextsOf(empty).latitude, "51.4772");
@@ -87,7 +87,7 @@ TEST(LocationObserver, PrimeMeridianEntriesAreNeitherEastNorWest)
         EXPECT_EQ(state.latitude, "51.4772");
         EXPECT_EQ(state.longitude, "0");
         EXPECT_EQ(state.timeZone, "0");
-        EXPECT_EQ(state.placeName, "Prime_Meridian");
+        EXPECT_EQ(state.placeName, "Prime Meridian");
         EXPECT_EQ(state.flags.latNorth, 1);
         EXPECT_EQ(state.flags.latSouth, 0);
         EXPECT_EQ(state.flags.longEast, 0);
@@ -116,7 +116,7 @@ TEST(LocationObserver, PlaceNamesDifferFromListTexts)
         int index;
         const char *name, *timeZone;
     };
-    for (const Case& c : {Case{6, "Chicago_IL", "-6"}, Case{45, "St_John's_NL", "-3.5"}}) {
+    for (const Case& c : {Case{6, "Chicago, IL", "-6"}, Case{45, "St. John's, NL", "-3.5"}}) {
         LocationDialogState state = DefaultState();
         ASSERT_TRUE(ApplyCitySelection(c.index, &state));
         EXPECT_EQ(state.placeName, c.name);
@@ -200,7 +200,7 @@ TEST(LocationObserver, PlaceTextsRoundTrip)
     } cases[] = {
         {{-33.87, 151.21, 10, "Sydney"}, "33.87", "South", "151.21", "East", "10"},
         {{40.71, -74.01, -5, "New_York"}, "40.71", "North", "74.01", "West", "-5"},
-        {{51.4772, 0, 0, "Prime_Meridian"}, "51.4772", "North", "0", "", "0"},
+        {{51.4772, 0, 0, "Prime Meridian"}, "51.4772", "North", "0", "", "0"},
         {{0, 180, 12, "East_Edge"}, "0", "North", "180", "East", "12"},
         {{-90, -180, -12, "West_Edge"}, "90", "South", "180", "West", "-12"},
         {{64.15, -21.933, -3.5, "Reykjavik"}, "64.15", "North", "21.933", "West", "-3.5"},
@@ -242,7 +242,7 @@ TEST(LocationObserver, EmptyDialogTakesTheDefaultPlace)
     EXPECT_EQ(texts.latitude, "51.4772");
     EXPECT_EQ(texts.longitude, "0");
     EXPECT_EQ(texts.timeZone, "0");
-    EXPECT_EQ(texts.name, "Prime_Meridian");
+    EXPECT_EQ(texts.name, "Prime Meridian");
     EXPECT_EQ(texts.northSouth, "North");
     EXPECT_EQ(texts.eastWest, "");
     const HemisphereFlags flags = DefaultHemisphereFlags();
@@ -338,7 +338,7 @@ TEST(LocationObserver, CheckSetLocation)
                                        "Invalid Longitude: a number from 0 to 180 without a sign; East or West gives the hemisphere\n"
                                        "Invalid Time Zone: a number from -14 to 14");
     EXPECT_EQ(bad.firstBadField, 10);
-    state = {"33.7490", "84.3880", "-5", "Atlanta_GA", {1, 0, 0, 1}};
+    state = {"33.7490", "84.3880", "-5", "Atlanta, GA", {1, 0, 0, 1}};
     EXPECT_TRUE(CheckSetLocation(state, 10, 11, 12).problems.empty());
     state.timeZone = "14.5";
     EXPECT_EQ(CheckSetLocation(state, 10, 11, 12).firstBadField, 12);
@@ -375,9 +375,9 @@ TEST(LocationObserver, PlaceFromDialogSignsAndBadText)
         double north, east, zone;
     };
     const Case cases[] = {
-        {{"33.7490", "84.3880", "-5", "Atlanta_GA", {1, 0, 0, 1}}, 33.749, -84.388, -5},
+        {{"33.7490", "84.3880", "-5", "Atlanta, GA", {1, 0, 0, 1}}, 33.749, -84.388, -5},
         {{"33.9", "18.4", "2", "Cape_Town", {0, 1, 1, 0}}, -33.9, 18.4, 2},
-        {{"51.4772", "0", "0", "Prime_Meridian", {1, 0, 0, 0}}, 51.4772, 0, 0},
+        {{"51.4772", "0", "0", "Prime Meridian", {1, 0, 0, 0}}, 51.4772, 0, 0},
         {{"10", "20", "0", "No_Buttons", {0, 0, 0, 0}}, 10, -20, 0},
         {{"10", "20", "0", "Both", {1, 1, 1, 1}}, 10, 20, 0},
         {{"abc", "nan", "-3.5", "X", {0, 1, 0, 1}}, 0, 0, -3.5},
@@ -404,7 +404,7 @@ TEST(LocationObserver, StoredPlaceIsTakenOnlyWhenEveryTextPassesItsCheck)
     const LocationTexts good[] = {
         {"64.15", "21.933", "0", "Reykjavik", "North", "West"},
         {"33.9", "151.2", "10", "Sydney area", "South", "East"},
-        {"51.4772", "0", "0", "Prime_Meridian", "North", ""}, // the default itself
+        {"51.4772", "0", "0", "Prime Meridian", "North", ""}, // the default itself
         {"90", "180", "-14", "X", "South", "West"},           // every range's end
     };
     for (const LocationTexts& stored : good) {
@@ -455,6 +455,6 @@ TEST(LocationObserver, StoredPlaceIsTakenOnlyWhenEveryTextPassesItsCheck)
     for (const Damage& d : damaged) {
         ObserverPlace place = DefaultObserverPlace();
         EXPECT_FALSE(PlaceFromStoredTexts(d.stored, &place)) << d.what;
-        EXPECT_EQ(place.name, "Prime_Meridian") << d.what; // left alone
+        EXPECT_EQ(place.name, "Prime Meridian") << d.what; // left alone
     }
 }

@@ -101,7 +101,7 @@ TEST(MoonDataPage, ReportLines)
     r.dec = "+ 12 \xB0 37 ' 37 '' ";
     r.lambda = "155.993";
     r.beta = "3.567";
-    r.city = "Prime_Meridian";
+    r.city = "Prime Meridian";
     r.timeZone = "0";
     r.latitude = "51.4772";
     r.longitude = "0";
@@ -127,7 +127,7 @@ TEST(MoonDataPage, ReportLines)
         "Ecliptic Latitude (beta) : 3.567 \xB0 ",
         "",
         "Horizontal Coordinates (based on date, time and location) : ",
-        "Observer Location : Prime_Meridian     Time Zone : 0",
+        "Observer Location : Prime Meridian     Time Zone : 0",
         "Latitude : 51.4772 \xB0 North    Longitude : 0",
         "Azimuth Angle (Eastward from North) : 250.000 \xB0 ",
         "Elevation Angle (Alt) : -10.500 \xB0 ",

@@ -17,7 +17,7 @@ SunDataInput At(const std::string& latitude, const std::string& northSouth, cons
     input.latitude = latitude;
     input.longitude = longitude;
     input.timeZone = timeZone;
-    input.city = "Prime_Meridian";
+    input.city = "Prime Meridian";
     input.northSouth = northSouth;
     input.eastWest = eastWest;
     // The observer these texts show: south and west negative.

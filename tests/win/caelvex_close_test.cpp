@@ -402,7 +402,7 @@ void SetYourLocation(const char* northSouth, const char* eastWest, const char* l
 {
     HWND location = Windows().hLatitudeLongitude;
     ShowInFront(location);
-    // The city list's entry "Your_Location" chosen: the list closes on it.
+    // The city list's entry "Your Location" chosen: the list closes on it.
     SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, kCityYourLocationEntry, 0);
     SendMessageA(location, WM_COMMAND, MAKEWPARAM(IDC_LOCATION_CITY_LIST, CBN_CLOSEUP),
                  reinterpret_cast<LPARAM>(GetDlgItem(location, IDC_LOCATION_CITY_LIST)));
@@ -512,7 +512,7 @@ TEST(StoredSettings, AStartWithDamagedSettingsTakesTheDefaults)
     EXPECT_TRUE(EqualRect(&before, &after));
     ObserverPlace place = DefaultObserverPlace();
     EXPECT_FALSE(ReadStoredPlace(&place));
-    EXPECT_EQ(place.name, "Prime_Meridian");
+    EXPECT_EQ(place.name, "Prime Meridian");
 }
 
 // The main window comes back where it was; a place on a screen that is no longer there is moved
@@ -564,9 +564,9 @@ TEST(SetLocation, TheSeparatorsAreNoChoice)
         const char* place;
     };
     const Move moves[] = {
-        {0, 1, 2, "Atlanta_GA"},     // Down from Prime_Meridian
-        {34, 33, 32, "Washington_DC"}, // Up from Calgary
-        {10, 49, 50, nullptr},        // beyond the last separator: Your_Location (opens nothing here)
+        {0, 1, 2, "Atlanta, GA"},     // Down from Prime Meridian
+        {34, 33, 32, "Washington, DC"}, // Up from Calgary
+        {10, 49, 50, nullptr},        // beyond the last separator: Your Location (opens nothing here)
     };
     for (const Move& move : moves) {
         SendMessageA(list, CB_SETCURSEL, move.from, 0);

@@ -184,7 +184,7 @@ TEST(FirstCommand, DialogsMadeLaterShowTheStartUpDefaults)
     EXPECT_EQ(Text(Windows().hMoonPhase, IDC_MOON_PHASE_DAYS), "31");
     HWND location = Windows().hLatitudeLongitude;
     EXPECT_EQ(Text(location, IDC_LOCATION_LATITUDE), "51.4772");
-    EXPECT_EQ(Text(location, IDC_LOCATION_PLACE), "Prime_Meridian");
+    EXPECT_EQ(Text(location, IDC_LOCATION_PLACE), "Prime Meridian");
     EXPECT_EQ(LocationPages().setLocationSides.latNorth, 1);
     EXPECT_EQ(SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_GETCOUNT, 0, 0),
               static_cast<LRESULT>(kCityCount));

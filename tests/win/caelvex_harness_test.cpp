@@ -150,7 +150,7 @@ TEST(StartUp, DefaultLocationInSetLocation)
     EXPECT_EQ(ControlText(location, IDC_LOCATION_LATITUDE), "51.4772");
     EXPECT_EQ(ControlText(location, IDC_LOCATION_LONGITUDE), "0");
     EXPECT_EQ(ControlText(location, IDC_LOCATION_TIME_ZONE), "0");
-    EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), "Prime_Meridian");
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), "Prime Meridian");
     const HemisphereFlags sides = LocationPages().setLocationSides;
     EXPECT_EQ(sides.latNorth, 1);
     EXPECT_EQ(sides.latSouth, 0);
@@ -161,7 +161,7 @@ TEST(StartUp, DefaultLocationInSetLocation)
     EXPECT_EQ(Observer().latitude, 51.4772);
     EXPECT_EQ(Observer().longitude, 0.0);
     EXPECT_EQ(Observer().timeZoneHours, 0.0);
-    EXPECT_EQ(Observer().name, "Prime_Meridian");
+    EXPECT_EQ(Observer().name, "Prime Meridian");
 }
 
 TEST(StartUp, TodayBecomesTheSimulationDate)
@@ -426,7 +426,7 @@ TEST(DialogReset, PlacesAndStarsAreFilledInOrder)
     ASSERT_EQ(places.size(), kCityCount);
     for (std::size_t k = 0; k < kCityCount; ++k)
         EXPECT_EQ(places[k], kCityTable[k].listText) << k;
-    EXPECT_EQ(places[18], "Las_Vegas_NV");
+    EXPECT_EQ(places[18], "Las Vegas, NV");
     EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 0);
 
     const std::vector<std::string> stars = ComboEntries(Windows().hSkyView, IDC_EQ_VIEW_STAR_LIST);
@@ -462,7 +462,7 @@ TEST(DialogReset, CombosAreNeverDuplicatedAndFollowTheMonth)
 TEST(DialogReset, ChoosingACityIsUndoneByAnyReset)
 {
     MainWindow();
-    SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 5, 0); // Boston_MA
+    SendDlgItemMessageA(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 5, 0); // Boston, MA
     ResetDialog(Windows().hAbout);
     EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 0);
     EXPECT_EQ(Observer().latitude, 51.4772); // the location itself is not changed
@@ -476,7 +476,7 @@ TEST(DialogReset, AResetShowsInTheDialogsMadeOnceTheCommandIsDone)
     HWND window = MainWindow();
     HWND location = Windows().hLatitudeLongitude;
     ShowWindow(location, SW_SHOW);
-    SetCityChoice(5); // Boston_MA, as its list keeps it
+    SetCityChoice(5); // Boston, MA, as its list keeps it
     SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, 5, 0);
     SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "5");
     SetDlgItemTextA(Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEARS, "7");

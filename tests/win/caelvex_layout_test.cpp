@@ -287,11 +287,11 @@ TEST(MouseSelection, CityListSetsTheLocation)
     HWND dialog = Windows().hLatitudeLongitude;
     PickWithMouse(dialog, IDC_LOCATION_CITY_LIST, 3);
     EXPECT_EQ(LocationPages().ComboBox10Index, 3);
-    EXPECT_EQ(ControlText(dialog, IDC_LOCATION_PLACE), "Austin_TX");
-    EXPECT_EQ(Observer().name, "Austin_TX");
-    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_PLACE), "Austin_TX");
+    EXPECT_EQ(ControlText(dialog, IDC_LOCATION_PLACE), "Austin, TX");
+    EXPECT_EQ(Observer().name, "Austin, TX");
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_PLACE), "Austin, TX");
     PickWithMouse(dialog, IDC_LOCATION_CITY_LIST, 0);
-    EXPECT_EQ(Observer().name, "Prime_Meridian");
+    EXPECT_EQ(Observer().name, "Prime Meridian");
     ShowWindow(dialog, SW_HIDE);
     TakeMessageBoxes();
 }

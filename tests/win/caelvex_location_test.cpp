@@ -50,33 +50,33 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
 {
     MainWindow();
     TakeMessageBoxes();
-    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta, GA
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.7490");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LONGITUDE), "84.3880");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_TIME_ZONE), "-5");
-    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta_GA");
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta, GA");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "N");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "W");
     EXPECT_EQ(LocationPages().setLocationSides.longWest, 1);
     EXPECT_EQ(Observer().latitude, 33.749);
     EXPECT_EQ(Observer().longitude, -84.388);
-    EXPECT_EQ(Observer().name, "Atlanta_GA");
+    EXPECT_EQ(Observer().name, "Atlanta, GA");
     for (HWND page : std::initializer_list<HWND>{Windows().hSunData, Windows().hMoonData, Windows().hPlanetData}) {
         EXPECT_EQ(ControlText(page, IDC_DATA_LATITUDE_LABEL), "33.7490 \xB0 N ");
         EXPECT_EQ(ControlText(page, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
-        EXPECT_EQ(ControlText(page, IDC_DATA_PLACE), "Atlanta_GA");
+        EXPECT_EQ(ControlText(page, IDC_DATA_PLACE), "Atlanta, GA");
         EXPECT_EQ(ControlText(page, IDC_DATA_TIME_ZONE), "-5");
     }
 
     // A separator is no choice: the list passes over it to the next place that way.
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 33);
     EXPECT_EQ(ComboSelection(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST), 34);
-    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Calgary_AB");
-    EXPECT_EQ(Observer().name, "Calgary_AB");
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Calgary, AB");
+    EXPECT_EQ(Observer().name, "Calgary, AB");
 
     // the prime meridian, the list's first entry
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
-    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Prime_Meridian");
+    EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Prime Meridian");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "");
     EXPECT_EQ(LocationPages().setLocationSides.longEast, 0);
     EXPECT_EQ(LocationPages().setLocationSides.longWest, 0);
@@ -90,10 +90,10 @@ TEST(Location, ChoosingACityRecomputesTheSunDataPageInUse)
     MainWindow();
     TakeMessageBoxes();
     SetDataPageInUse(DataPage::Sun);
-    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 5); // Boston_MA
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 5); // Boston, MA
     bool named = false;
     for (const std::string& line : ListLines(Windows().hSunData, IDC_SUN_DATA_REPORT))
-        named = named || line.find("Boston_MA") != std::string::npos;
+        named = named || line.find("Boston, MA") != std::string::npos;
     EXPECT_TRUE(named);
     EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LATITUDE_LABEL), "42.3601 \xB0 N ");
     EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LONGITUDE_LABEL), "71.0589 \xB0 W ");
@@ -107,12 +107,12 @@ TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
     MainWindow();
     TakeMessageBoxes();
     SetDataPageInUse(DataPage::Moon);
-    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
-    EXPECT_EQ(Observer().name, "Atlanta_GA");
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta, GA
+    EXPECT_EQ(Observer().name, "Atlanta, GA");
     EXPECT_EQ(Observer().longitude, -84.388);
     bool named = false;
     for (const std::string& line : ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT))
-        named = named || line.find("Atlanta_GA") != std::string::npos;
+        named = named || line.find("Atlanta, GA") != std::string::npos;
     EXPECT_TRUE(named);
     EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
@@ -129,17 +129,17 @@ TEST(Location, CalculateDataNamesTheNewPlace)
     CalculateMoonDataX(Windows().hInst, nullptr);
     CalculatePlanetDataTableDlg(Windows().hInst, nullptr);
     SetDataPageInUse(DataPage::None);
-    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta, GA
     const std::pair<HWND, void (*)()> pages[] = {
         {Windows().hMoonData, [] { CalculateMoonDataTableDlg(Windows().hInst, nullptr); }},
         {Windows().hPlanetData, SelectPlanetOfDataPage}};
     for (const auto& page : pages) {
-        EXPECT_EQ(ControlText(page.first, IDC_DATA_PLACE), "Atlanta_GA");
+        EXPECT_EQ(ControlText(page.first, IDC_DATA_PLACE), "Atlanta, GA");
         page.second();
         const int list = page.first == Windows().hMoonData ? IDC_MOON_DATA_REPORT : IDC_PLANET_DATA_REPORT;
         bool named = false;
         for (const std::string& line : ListLines(page.first, list))
-            named = named || line.find("Atlanta_GA") != std::string::npos;
+            named = named || line.find("Atlanta, GA") != std::string::npos;
         EXPECT_TRUE(named);
     }
     ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
@@ -152,7 +152,7 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
 {
     MainWindow();
     TakeMessageBoxes();
-    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta_GA: 33.7490 N, 84.3880 W, zone -5
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta, GA: 33.7490 N, 84.3880 W, zone -5
     // The Sun Data page's date and time, which its "Change Location" recomputes the page for.
     const struct {
         int id;
@@ -189,7 +189,7 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         EXPECT_EQ(*p.inUse, 1);
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.7490");
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LONGITUDE), "84.3880");
-        EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta_GA");
+        EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), "Atlanta, GA");
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_TIME_ZONE), "-5");
         const HemisphereFlags sides = LocationPages().setLocationSides;
         EXPECT_EQ(sides.latNorth, 1);
@@ -198,17 +198,17 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         EXPECT_EQ(sides.longWest, 1);
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "N");
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_EAST_WEST), "W");
-        EXPECT_EQ(Observer().name, "Atlanta_GA");
+        EXPECT_EQ(Observer().name, "Atlanta, GA");
         EXPECT_EQ(Observer().latitude, 33.749);
         for (const auto& other : pages) {
-            EXPECT_EQ(ControlText(other.dialog, IDC_DATA_PLACE), "Atlanta_GA");
+            EXPECT_EQ(ControlText(other.dialog, IDC_DATA_PLACE), "Atlanta, GA");
             EXPECT_EQ(ControlText(other.dialog, IDC_DATA_TIME_ZONE), "-5");
         }
         EXPECT_TRUE(IsWindowVisible(Windows().hLatitudeLongitude));
     }
     bool named = false; // the Sun Data page was recomputed for the place
     for (const std::string& line : ListLines(Windows().hSunData, IDC_SUN_DATA_REPORT))
-        named = named || line.find("Atlanta_GA") != std::string::npos;
+        named = named || line.find("Atlanta, GA") != std::string::npos;
     EXPECT_TRUE(named);
 
     // The place into a page: its name, time zone and labels, whatever the page showed before.
@@ -217,8 +217,8 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         for (int id : {IDC_DATA_PLACE, IDC_DATA_TIME_ZONE, IDC_DATA_LATITUDE_LABEL, IDC_DATA_LONGITUDE_LABEL})
             SetText(p.dialog, id, "stale");
         WriteLocationIntoDataPage(p.dialog);
-        EXPECT_EQ(Observer().name, "Atlanta_GA");
-        EXPECT_EQ(ControlText(p.dialog, IDC_DATA_PLACE), "Atlanta_GA");
+        EXPECT_EQ(Observer().name, "Atlanta, GA");
+        EXPECT_EQ(ControlText(p.dialog, IDC_DATA_PLACE), "Atlanta, GA");
         EXPECT_EQ(ControlText(p.dialog, IDC_DATA_TIME_ZONE), "-5");
         EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LATITUDE_LABEL), "33.7490 \xB0 N ");
         EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
@@ -233,7 +233,7 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
 {
     MainWindow();
     TakeMessageBoxes();
-    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50); // Your_Location
+    ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50); // Your Location
     EXPECT_FALSE(IsWindowVisible(Windows().hLatitudeLongitude));
     EXPECT_TRUE(IsWindowVisible(Windows().hYourLatLong));
     EXPECT_EQ(ControlText(Windows().hYourLatLong, IDC_YOUR_LATITUDE), "");
@@ -281,7 +281,7 @@ TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)
     ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
 }
 
-// "Your_Location" chosen with the keys as a click chooses it: keys that pass over it in the closed
+// "Your Location" chosen with the keys as a click chooses it: keys that pass over it in the closed
 // list open nothing; Enter on it opens "Set Your Location" empty, and no message is shown.
 TEST(Location, YourLocationChosenWithTheKeysOpensItsDialogEmpty)
 {
@@ -405,7 +405,7 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     EXPECT_NE(rule.find("N or S"), std::string::npos) << rule;
     EXPECT_NE(rule.find("E or W"), std::string::npos) << rule;
     for (int northSouth : {IDC_YOUR_SOUTH, IDC_YOUR_NORTH}) {
-        ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50); // Your_Location
+        ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 50); // Your Location
         ClickControl(Windows().hYourLatLong, northSouth);
         ClickControl(Windows().hYourLatLong, IDC_YOUR_EAST);
         SetText(Windows().hYourLatLong, IDC_YOUR_LATITUDE, "-33.87");
@@ -419,7 +419,7 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
             << northSouth;
         EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hYourLatLong, IDC_YOUR_LATITUDE));
         EXPECT_TRUE(IsWindowVisible(Windows().hYourLatLong));
-        EXPECT_EQ(Observer().name, "Prime_Meridian");
+        EXPECT_EQ(Observer().name, "Prime Meridian");
         EXPECT_EQ(Observer().latitude, 51.4772);
         ClickControl(Windows().hYourLatLong, IDC_YOUR_CANCEL);
     }

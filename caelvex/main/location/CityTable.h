@@ -22,7 +22,7 @@ extern const CityEntry kCityTable[kCityCount];
 
 // The entry of a list index, or nullptr outside 0..50.
 const CityEntry* CityAt(int index);
-// True when the entry carries a place (separators 1 and 49, and "Your_Location" do not; separator 33 carries the prime meridian).
+// True when the entry carries a place (separators 1 and 49, and "Your Location" do not; separator 33 carries the prime meridian).
 bool CityHasPlace(int index);
 // True for the separator lines ("---------"), which are no choice.
 bool IsCitySeparator(int index);

@@ -144,7 +144,7 @@ ObserverPlace DefaultObserverPlace()
 {
     ObserverPlace place;
     place.latitude = 51.4772;
-    place.name = "Prime_Meridian";
+    place.name = "Prime Meridian";
     place.decimals = {4, 0, 0};
     return place;
 }

@@ -76,7 +76,7 @@ const char* EastWestLetter(const HemisphereFlags& flags);
 std::string LatitudeLabel(const ObserverPlace& place);
 std::string LongitudeLabel(const ObserverPlace& place);
 
-// The default place, "Prime_Meridian" at 51.4772 N, 0, time zone 0: the default observer of the
+// The default place, "Prime Meridian" at 51.4772 N, 0, time zone 0: the default observer of the
 // solar-position request (SolarPositionRequest.h); and the buttons the location dialog shows it with.
 ObserverPlace DefaultObserverPlace();
 HemisphereFlags DefaultHemisphereFlags();

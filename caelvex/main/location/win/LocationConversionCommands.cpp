@@ -51,7 +51,7 @@ bool IsYourLocationChosen(HWND dialog)
     return SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0) == kCityYourLocationEntry;
 }
 
-// A place chosen in the list fills the dialog at once. "Your_Location" opens "Set Your Location"
+// A place chosen in the list fills the dialog at once. "Your Location" opens "Set Your Location"
 // when the choice is made: when the dropped list closes on it (a click on the entry, or the keys
 // that close the list), or by Enter in the closed list (OnSetLocationOk); the arrow keys that only
 // pass over it on their way open nothing, so no key meant for the list reaches the new dialog.
@@ -87,7 +87,7 @@ INT_PTR OnCitySelection(WPARAM wParam)
 
 // "&OK" of "Set Location": the dialog's state becomes the place of record (the default place
 // when all four texts are empty); the data pages are not recomputed. Enter typed in the city list
-// on "Your_Location" chooses that entry instead.
+// on "Your Location" chooses that entry instead.
 INT_PTR OnSetLocationOk()
 {
     HWND dialog = Windows().hLatitudeLongitude;
