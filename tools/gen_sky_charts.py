@@ -367,7 +367,7 @@ class Labels:
 
     def place(self, text, colour, candidates, star=None):
         """Puts the text at the first candidate top-left corner that is free, clear of the faint
-        stars if possible; False if no candidate is free. star: (x, y, radius) of the star the text
+        stars if possible; False if no candidate is free. star: (x, y, radius, magnitude) of the star the text
         names, kept with it."""
         w = text_width(text)
         g = self.side_gap
@@ -526,7 +526,7 @@ def chart_140(stars, figures, k=1):
         if s.vmag <= 1.5:
             labels.place(s.name, C140["star_name"],
                          beside(x140(s.ra), y140(s.dec), star_radius_140(s.vmag), s.name, diagonal=True),
-                         (x140(s.ra), y140(s.dec), star_radius_140(s.vmag)))
+                         (x140(s.ra), y140(s.dec), star_radius_140(s.vmag), s.vmag))
     labels.place("Equator", C140["equator"],
                  [(x140(ra), y) for ra in range(352, 0, -8) for y in (101, 113)])
     spots = []
@@ -559,7 +559,7 @@ def chart_140(stars, figures, k=1):
         if s.vmag > 1.5:
             labels.place(s.name, C140["star_name"],
                          beside(x140(s.ra), y140(s.dec), star_radius_140(s.vmag), s.name, diagonal=True),
-                         (x140(s.ra), y140(s.dec), star_radius_140(s.vmag)))
+                         (x140(s.ra), y140(s.dec), star_radius_140(s.vmag), s.vmag))
     # The names are not printed into the picture: the view writes them, each moved off the
     # bodies' discs and names it draws.
     cv.names = labels.placed
@@ -798,19 +798,19 @@ def bmp_8_rle(cv):
 def names_source(placed):
     """The C++ tables of the names of bitmap 140 (text, colour, box at their own places) and of the
     glyphs of the 5 x 7 font they are written in."""
-    rows = "".join("    {\"%s\", %d, %d, %d, {%d, %d, %d, %d}, {%d, %d, %d}},\n"
+    rows = "".join("    {\"%s\", %d, %d, %d, {%d, %d, %d, %d}, {%d, %d, %d, %.2f}},\n"
                    % ((text, colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF,
-                       x, y, x + text_width(text), y + GLYPH_HEIGHT) + (star[0], star[1], int(star[2]))
+                       x, y, x + text_width(text), y + GLYPH_HEIGHT) + (star[0], star[1], int(star[2]), star[3])
                       if star else (text, colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF,
-                                    x, y, x + text_width(text), y + GLYPH_HEIGHT, 0, 0, -1))
+                                    x, y, x + text_width(text), y + GLYPH_HEIGHT, 0, 0, -1, 0.0))
                    for x, y, text, colour, star in placed)
     used = sorted({ch for _, _, text, _, _ in placed for ch in text})
     glyphs = "".join("    {'%s', {%s}},\n" % (ch, ", ".join("0x%02X" % int(row, 2) for row in FONT[ch].split()))
                      for ch in used)
     return ("// Written by tools/gen_sky_charts.py: the names of the Ecliptic View's chart (bitmap 140), with\n"
             "// their colours, the boxes (left, top, right, bottom, exclusive) they cover at their own places and\n"
-            "// the stars they name (centre and mark radius; radius -1: no star), and the glyphs of the 5 x 7\n"
-            "// pixel font they are written in.\n"
+            "// the stars they name (centre, mark radius and visual magnitude; radius -1: no star), and the\n"
+            "// glyphs of the 5 x 7 pixel font they are written in.\n"
             "#include \"EclipticChartNames.h\"\n\n"
             "const EclipticChartName kEclipticChartNames[] = {\n" + rows + "};\n"
             "const int kEclipticChartNameCount = sizeof kEclipticChartNames / sizeof kEclipticChartNames[0];\n\n"

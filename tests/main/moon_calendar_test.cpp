@@ -112,6 +112,28 @@ TEST(LunarCalendar, DrawingOfJanuary2024)
     EXPECT_TRUE(newMoonDisk);
 }
 
+// The picture names the month and year it draws, centred over the grid above the weekday names;
+// a month outside 1-12 draws no title.
+TEST(LunarCalendar, TheTitleNamesTheMonthAndYearDrawn)
+{
+    const struct {
+        int year, month;
+        const char* title;
+    } cases[] = {{2024, 1, "January 2024"}, {2026, 7, "July 2026"}, {1900, 2, "February 1900"},
+                 {2100, 12, "December 2100"}, {2024, 0, ""}, {2024, 13, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LunarCalendarTitle(c.year, c.month), c.title) << c.year << "-" << c.month;
+        if (!*c.title)
+            continue;
+        const LunarDrawing drawing = LunarCalendarDrawing(ComputeLunarCalendarMonth(c.year, c.month, 0));
+        EXPECT_TRUE(HasText(drawing, c.title, (42 + 567) / 2, kLunarTitleTop)) << c.title;
+        EXPECT_LE(kLunarTitleTop + kLunarTitleHeight, 20);
+    }
+    const LunarCalendarMonth none = ComputeLunarCalendarMonth(2024, 0, 0);
+    for (const LunarDrawStep& step : LunarCalendarDrawing(none))
+        EXPECT_NE(step.y1, kLunarTitleTop) << step.text;
+}
+
 // The textbook's Examples 47.a and 53.a, 1992 April 12 at 0 h dynamical time. Published (pymeeus,
 // soniakeys/meeus): apparent longitude 133.167264 deg, latitude -3.229126 deg, total librations
 // l = -1.231205 deg and b = +4.199804 deg, position angle of the axis P = 15.0841 deg. The page

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -172,6 +173,15 @@ bool Inside(const TextBox& inner, const TextBox& outer)
            inner.bottom <= outer.bottom;
 }
 
+
+// The gap in pixels between two boxes (0 when they touch or overlap): the larger of the gaps
+// across and down.
+int BoxGap(const TextBox& a, const TextBox& b)
+{
+    const int across = std::max({0, b.left - a.right, a.left - b.right});
+    const int down = std::max({0, b.top - a.bottom, a.top - b.bottom});
+    return std::max(across, down);
+}
 } // namespace
 
 // With the switches at 0 a satellite west of the planet (X > 0) is drawn left of it and one north
@@ -327,7 +337,7 @@ TEST(PlanetsMoons, IapetusOn2027October20IsMarkedInsideTheField)
 // The numerals of satellites drawn close together: on 2026 December 23, 0 h UT Io and Europa are
 // one pixel apart beside Jupiter, and on 2026 December 16 Enceladus, Tethys and Dione lie within
 // eight pixels beside Saturn. Each is written, none covers another numeral, a satellite's circle,
-// the planet or an axis label, and each stays within six lines of its satellite.
+// the planet or an axis label, and each stays within a line of its satellite's circle.
 TEST(PlanetsMoons, NumeralsOfSatellitesCloseTogetherAreStaggered)
 {
     struct Case {
@@ -367,8 +377,7 @@ TEST(PlanetsMoons, NumeralsOfSatellitesCloseTogetherAreStaggered)
             for (const MoonNumeral& n : numerals)
                 if (n.text == m.numeral) {
                     found = true;
-                    EXPECT_LE(std::abs(n.y - (m.y + r + 2)), 6 * 13) << m.numeral;
-                    EXPECT_LE(std::abs(n.x - (m.x - width(n.text) / 2)), width(n.text)) << m.numeral;
+                    EXPECT_LE(BoxGap(TextBox{n.x, n.y, n.x + width(n.text), n.y + 13}, circle), 13) << m.numeral;
                 }
             EXPECT_TRUE(found) << c.jd << " " << m.numeral;
         }
@@ -382,6 +391,149 @@ TEST(PlanetsMoons, NumeralsOfSatellitesCloseTogetherAreStaggered)
                 EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << numerals[i].text << " over " << numerals[j].text;
         }
     }
+}
+
+// The pictures at the dialog's size at 96 DPI and at 192 DPI (twice the pixels, texts twice as
+// high and wide). Texts as wide as the dialog's font about writes them: "I" 4 pixels, "V" 8 and
+// other letters 7 at 96 DPI.
+struct PictureScaleCase {
+    const char* name;
+    TextBox area;
+    int scale, height;
+};
+const PictureScaleCase kPictureScales[] = {{"96 DPI", kDialogArea, 1, 13},
+                                           {"192 DPI", TextBox{20, 20, 1590, 574}, 2, 26}};
+
+int FontWidth(const char* text, int scale)
+{
+    int width = 0;
+    for (const char* c = text; *c; ++c)
+        width += *c == 'I' ? 4 : *c == 'V' ? 8 : 7;
+    return width * scale;
+}
+
+// Two nights the picture went wrong at the dialog's size: 2026 July 9, 11 h UT, Iapetus lies
+// beyond the field's top left and its edge mark was drawn on the title "Saturn"; 2026 September
+// 22, 9 h UT, Rhea's "V" was written 27 pixels below its circle, past the numerals of the inner
+// satellites. Now the mark lies clear of every caption, still on the field's edge it points out
+// of, and Rhea's numeral touches its circle's side.
+TEST(PlanetsMoons, IapetusMarkOffTheTitleAndRheasNumeralBesideIt)
+{
+    const auto width = [](const char* text) { return FontWidth(text, 1); };
+    const MoonsLayout layout = LayoutMoonsPicture(GiantSaturn, kDialogArea, 0, 0, width, 13);
+    ASSERT_EQ(layout.captions.size(), 5u);
+    const TextBox& title = layout.captions[4];
+    EXPECT_EQ(title.right - title.left, width("Saturn"));
+    const int r = layout.moonRadius;
+
+    std::vector<MoonMark> july = MoonMarks(GiantSaturn, 2461230.5 + 11.0 / 24);
+    PlaceMoons(layout, &july, 0, 0);
+    const MoonMark& iapetus = july[7];
+    ASSERT_TRUE(iapetus.offField);
+    const TextBox mark = {iapetus.x - r, iapetus.y - r, iapetus.x + r + 1, iapetus.y + r + 1};
+    for (const TextBox& caption : layout.captions)
+        EXPECT_GE(BoxGap(mark, caption), kMarkCaptionGap);
+    EXPECT_TRUE(iapetus.x == layout.inside.left + r || iapetus.y == layout.inside.top + r);
+
+    std::vector<MoonMark> september = MoonMarks(GiantSaturn, 2461305.5 + 9.0 / 24);
+    PlaceMoons(layout, &september, 0, 0);
+    const MoonMark& rhea = september[4];
+    ASSERT_FALSE(rhea.hidden);
+    for (const MoonNumeral& n : MoonNumerals(layout, september, width, 13, layout.captions))
+        if (std::string(n.text) == "V") {
+            const TextBox box = {n.x, n.y, n.x + width("V"), n.y + 13};
+            EXPECT_LE(BoxGap(box, TextBox{rhea.x - r, rhea.y - r, rhea.x + r + 1, rhea.y + r + 1}), kLabelGap);
+        }
+}
+
+// Over a year of nights (every 29 hours from 2026 July 1, both planets, every mirror setting, at
+// 96 and 192 DPI): a satellite marked at the field's edge lies on no caption (Iapetus's mark sat
+// on "Saturn"); every numeral lies within a line's height of its satellite's circle (or of the
+// planet's disc or ring the circle lies on), right beside the circle where nothing else is within
+// three lines of it (Rhea's "V" was 27 pixels from it where the others were 1), and on no caption,
+// no other numeral and no circle.
+TEST(PlanetsMoons, MarksAndNumeralsKeepOffCaptionsAndBesideTheirSatellites)
+{
+    int edgeMarks = 0, numeralsCounted = 0, alones = 0;
+    for (const PictureScaleCase& scale : kPictureScales) {
+        const auto width = [&scale](const char* text) { return FontWidth(text, scale.scale); };
+        for (GiantPlanet planet : {GiantJupiter, GiantSaturn})
+            for (int step = 0; step < 300; ++step) {
+                const double jd = 2461222.5 + step * 29.0 / 24.0;
+                const std::vector<MoonMark> computed = MoonMarks(planet, jd);
+                for (int ew = 0; ew <= 1; ++ew)
+                    for (int ns = 0; ns <= 1; ++ns) {
+                        const MoonsLayout layout =
+                            LayoutMoonsPicture(planet, scale.area, ew, ns, width, scale.height);
+                        std::vector<TextBox> captions;
+                        for (const PictureText& label : layout.axisLabels)
+                            captions.push_back(
+                                TextBox{label.x, label.y, label.x + width(label.text), label.y + scale.height});
+                        std::vector<MoonMark> marks = computed;
+                        PlaceMoons(layout, &marks, ew, ns);
+                        const int r = layout.moonRadius;
+                        std::vector<TextBox> circles;
+                        for (const MoonMark& m : marks) {
+                            const TextBox circle = {m.x - r, m.y - r, m.x + r + 1, m.y + r + 1};
+                            if (!m.hidden)
+                                circles.push_back(circle);
+                            if (!m.offField)
+                                continue;
+                            ++edgeMarks;
+                            EXPECT_TRUE(Inside(circle, layout.inside)) << scale.name << " " << jd << " " << m.numeral;
+                            for (const TextBox& caption : captions)
+                                EXPECT_FALSE(Overlap(circle, caption))
+                                    << scale.name << " " << jd << " " << ew << ns << " edge mark of " << m.numeral;
+                        }
+                        const std::vector<MoonNumeral> numerals =
+                            MoonNumerals(layout, marks, width, scale.height, captions);
+                        std::vector<TextBox> boxes;
+                        for (const MoonNumeral& n : numerals) {
+                            const TextBox box = {n.x, n.y, n.x + width(n.text), n.y + scale.height};
+                            const std::string where = std::string(scale.name) + " " + std::to_string(jd) + " " +
+                                                      std::to_string(ew) + std::to_string(ns) + " " + n.text;
+                            EXPECT_TRUE(Inside(box, layout.inside)) << where;
+                            for (const TextBox& caption : captions)
+                                EXPECT_FALSE(Overlap(box, caption)) << where;
+                            for (const TextBox& other : boxes)
+                                EXPECT_FALSE(Overlap(box, other)) << where;
+                            for (const TextBox& circle : circles)
+                                EXPECT_FALSE(Overlap(box, circle)) << where;
+                            boxes.push_back(box);
+                            for (const MoonMark& m : marks)
+                                if (std::strcmp(m.numeral, n.text) == 0) {
+                                    const TextBox circle = {m.x - r, m.y - r, m.x + r + 1, m.y + r + 1};
+                                    // Beside its circle, or beside the planet's disc or ring where the
+                                    // circle lies on it (a satellite in transit).
+                                    int gap = BoxGap(box, circle);
+                                    for (const TextBox& planetBox : PlanetDiscBoxes(layout))
+                                        if (Overlap(circle, planetBox))
+                                            gap = std::min(gap, BoxGap(box, planetBox));
+                                    EXPECT_LE(gap, scale.height) << where << " gap " << gap;
+                                    // A satellite with nothing else near it has its numeral right
+                                    // below it (or inward of its edge mark).
+                                    bool alone = true;
+                                    std::vector<TextBox> others = captions;
+                                    for (const TextBox& planetBox : PlanetDiscBoxes(layout))
+                                        others.push_back(planetBox);
+                                    for (const TextBox& other : circles)
+                                        if (other.left != circle.left || other.top != circle.top)
+                                            others.push_back(other);
+                                    for (const TextBox& other : others)
+                                        alone = alone && BoxGap(circle, other) > 3 * scale.height;
+                                    if (alone)
+                                        EXPECT_LE(BoxGap(box, circle), kLabelGap) << where;
+                                    ++numeralsCounted;
+                                    alones += alone;
+                                }
+                        }
+                    }
+            }
+    }
+    // The nights cover many edge marks and lone satellites.
+    EXPECT_GT(edgeMarks, 1000);
+    EXPECT_GT(alones, 5000);
+    EXPECT_GT(numeralsCounted, 20000);
 }
 
 TEST(PlanetsRings, Picture)

@@ -361,6 +361,102 @@ TEST(ChartLabels, AStarsNameStaysBesideItsOwnStar)
     EXPECT_TRUE(placed);
 }
 
+// True when two names have 4 columns or 2 rows between them, as the chart's generator kept them.
+bool KeptApart(const TextBox& a, const TextBox& b)
+{
+    const int across = std::max(b.left - a.right, a.left - b.right);
+    const int down = std::max(b.top - a.bottom, a.top - b.bottom);
+    return across >= 2 * kChartNameApartX || down >= 2 * kChartNameApartY;
+}
+
+TextBox PlacedBox(const PlacedChartName& p)
+{
+    return TextBox{p.x, p.y, p.x + (p.name->box.right - p.name->box.left), p.y + (p.name->box.bottom - p.name->box.top)};
+}
+
+// The names at their own places keep 4 columns or 2 rows apart (the generator's spacing), and so do
+// they where a body's name covers one star's own place and that name moves: with each star's own
+// place taken in turn, no two names written come closer (on 2026 July 4 Mercury's name lay on
+// Alnitak's, and "Alnitak" was written right under "ORION", touching it). A star's name with no
+// place apart beside its star is left out.
+TEST(ChartLabels, EclipticChartNamesKeepApartWhenOneMoves)
+{
+    for (int k = 0; k < kEclipticChartNameCount; ++k)
+        for (int j = k + 1; j < kEclipticChartNameCount; ++j)
+            EXPECT_TRUE(KeptApart(kEclipticChartNames[k].box, kEclipticChartNames[j].box))
+                << kEclipticChartNames[k].text << " " << kEclipticChartNames[j].text;
+    int moved = 0;
+    for (int k = 0; k < kEclipticChartNameCount; ++k) {
+        const EclipticChartName& name = kEclipticChartNames[k];
+        if (name.star.radius < 0)
+            continue;
+        ChartLabels labels = StartChartLabels(RectangleArea(kEclipticFrame));
+        ReserveLabel(&labels, name.box);
+        const std::vector<PlacedChartName> placed = PlaceEclipticChartNames(&labels);
+        EXPECT_EQ(labels.apartX, 0);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_FALSE(Overlap(PlacedBox(placed[i]), name.box)) << placed[i].name->text;
+            moved += placed[i].name == &name;
+            for (std::size_t j = i + 1; j < placed.size(); ++j)
+                EXPECT_TRUE(KeptApart(PlacedBox(placed[i]), PlacedBox(placed[j])))
+                    << name.text << " taken: " << placed[i].name->text << " and " << placed[j].name->text;
+        }
+    }
+    EXPECT_GE(moved, 25);
+
+    const EclipticChartName* alnitak = ChartName("Alnitak");
+    const EclipticChartName* orion = ChartName("ORION");
+    ASSERT_NE(alnitak, nullptr);
+    ASSERT_NE(orion, nullptr);
+    ChartLabels labels = StartChartLabels(RectangleArea(kEclipticFrame));
+    ReserveLabel(&labels, alnitak->box);
+    for (const PlacedChartName& p : PlaceEclipticChartNames(&labels))
+        if (p.name == alnitak)
+            EXPECT_TRUE(KeptApart(PlacedBox(p), orion->box)) << p.x << "," << p.y;
+}
+
+// The table lists the first-magnitude stars (V <= 1.5) brightest first, then the lines and
+// constellations, then the other stars brightest first, so that of two stars whose names would
+// come too close the brighter keeps its name. Magnitudes of the Yale Bright Star Catalogue (5th
+// revised edition): Sirius -1.46, Aldebaran 0.85, Alnilam 1.70, Alnitak 2.05.
+TEST(ChartLabels, TheBrighterStarsNamesArePlacedFirst)
+{
+    const struct {
+        const char* name;
+        double magnitude;
+    } published[] = {{"Sirius", -1.46}, {"Aldebaran", 0.85}, {"Alnilam", 1.70}, {"Alnitak", 2.05}};
+    for (const auto& star : published) {
+        const EclipticChartName* name = ChartName(star.name);
+        ASSERT_NE(name, nullptr) << star.name;
+        EXPECT_DOUBLE_EQ(name->star.magnitude, star.magnitude) << star.name;
+    }
+    int group = 0;  // 0: first-magnitude stars, 1: lines and constellations, 2: other stars
+    double last = -10;
+    for (int k = 0; k < kEclipticChartNameCount; ++k) {
+        const EclipticChartName& name = kEclipticChartNames[k];
+        const int own = name.star.radius < 0 ? 1 : name.star.magnitude <= 1.5 ? 0 : 2;
+        EXPECT_GE(own, group) << name.text;
+        if (own != group)
+            last = -10;
+        group = own;
+        if (own != 1) {
+            EXPECT_GE(name.star.magnitude, last) << name.text;
+            last = name.star.magnitude;
+        }
+    }
+    EXPECT_EQ(group, 2);
+    // Alnitak's own place taken: its name, moving beside its star, never takes the place of the
+    // brighter Alnilam's name, which stays at its own.
+    const EclipticChartName* alnilam = ChartName("Alnilam");
+    const EclipticChartName* alnitak = ChartName("Alnitak");
+    ChartLabels labels = StartChartLabels(RectangleArea(kEclipticFrame));
+    ReserveLabel(&labels, alnitak->box);
+    bool alnilamAtItsPlace = false;
+    for (const PlacedChartName& p : PlaceEclipticChartNames(&labels))
+        alnilamAtItsPlace = alnilamAtItsPlace || (p.name == alnilam && p.x == alnilam->box.left && p.y == alnilam->box.top);
+    EXPECT_TRUE(alnilamAtItsPlace);
+}
+
 // Where bodies' discs and names cover every place beside a star, its name is left out rather than
 // written away from it; the constellations' names are still all written.
 TEST(ChartLabels, AStarsNameWithNoPlaceBesideItIsLeftOut)

@@ -295,9 +295,12 @@ TEST_F(MoonPages, LunarCalendarShowsAndDraws)
     EXPECT_FALSE(IsWindowVisible(Windows().hLunarCalendar));
 }
 
-// The weekday names over the calendar, drawn in the font the system gives: each name's ink centred
-// over its column, and every two names apart.
-TEST(LunarCalendarHeadings, NamesCentredOverTheirColumns)
+namespace {
+
+// The runs of columns holding ink between rows top and bottom (exclusive) of the calendar of the
+// month drawn on white, in the font the system gives; a gap of more than `gap` blank columns parts
+// two runs.
+std::vector<std::pair<int, int>> InkRuns(int year, int month, int top, int bottom, int gap)
 {
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
@@ -305,31 +308,55 @@ TEST(LunarCalendarHeadings, NamesCentredOverTheirColumns)
     HGDIOBJ old = SelectObject(memory, bitmap);
     const RECT all = {0, 0, 600, 520};
     FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    PaintLunarDrawing(memory, LunarCalendarDrawing(ComputeLunarCalendarMonth(2024, 1, 1)));
-    // Columns of the heading band holding ink, then runs of them; a gap of 4 pixels parts two names.
+    PaintLunarDrawing(memory, LunarCalendarDrawing(ComputeLunarCalendarMonth(year, month, 1)));
     std::vector<bool> ink(600, false);
     for (int x = 0; x < 600; ++x)
-        for (int y = 10; y < 40 && !ink[x]; ++y)
+        for (int y = top; y < bottom && !ink[x]; ++y)
             ink[x] = GetPixel(memory, x, y) != RGB(255, 255, 255);
-    std::vector<std::pair<int, int>> names;
+    std::vector<std::pair<int, int>> runs;
     for (int x = 0; x < 600; ++x) {
         if (!ink[x])
             continue;
-        if (names.empty() || x - names.back().second > 4)
-            names.push_back({x, x});
-        names.back().second = x;
+        if (runs.empty() || x - runs.back().second > gap)
+            runs.push_back({x, x});
+        runs.back().second = x;
     }
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    return runs;
+}
 
+} // namespace
+
+// The weekday names over the calendar, drawn in the font the system gives: each name's ink centred
+// over its column, and every two names apart (below the title's rows).
+TEST(LunarCalendarHeadings, NamesCentredOverTheirColumns)
+{
+    const std::vector<std::pair<int, int>> names = InkRuns(2024, 1, kLunarTitleTop + kLunarTitleHeight, 40, 4);
     ASSERT_EQ(names.size(), 7u);
     for (int column = 0; column < 7; ++column) {
         const double middle = kLunarGridLeft + kLunarColumnWidth * column + kLunarColumnWidth / 2.0;
         const double inkMiddle = (names[column].first + names[column].second) / 2.0;
         EXPECT_NEAR(inkMiddle, middle, 2.0) << "column " << column;
     }
+}
+
+// The title names the month drawn: one run of ink above the weekday names, centred over the grid
+// (a long name and a short one), and a calendar of another month has another title.
+TEST(LunarCalendarHeadings, TitleCentredOverTheGrid)
+{
+    int widths[13] = {};
+    for (int month : {1, 5, 9}) {
+        const std::vector<std::pair<int, int>> title = InkRuns(2026, month, 0, kLunarTitleTop + kLunarTitleHeight, 12);
+        ASSERT_EQ(title.size(), 1u) << month;
+        EXPECT_NEAR((title[0].first + title[0].second) / 2.0, (42 + 567) / 2.0, 2.0) << month;
+        widths[month] = title[0].second - title[0].first;
+        EXPECT_GT(widths[month], 40) << month;
+    }
+    // "September 2026" is wider than "May 2026".
+    EXPECT_GT(widths[9], widths[5]);
 }
 
 TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)

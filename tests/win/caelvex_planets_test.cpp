@@ -2,6 +2,7 @@
 // "Go" clicked, the list read back against the portable table functions; pictures drawn.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -365,6 +366,37 @@ MoonsPicturePixels PaintMoonsOffScreen(GiantPlanet planet, double jd, int switch
     return picture;
 }
 
+// With CAELVEX_SCREENSHOT_DIR set, the picture is saved there as a BMP file (for looking at it;
+// nothing is checked).
+void SaveMoonsPicture(const MoonsPicturePixels& picture, const char* name)
+{
+    const char* dir = std::getenv("CAELVEX_SCREENSHOT_DIR");
+    if (!dir)
+        return;
+    std::vector<DWORD> rows(800 * 300);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const COLORREF c = picture.pixels[k];
+        rows[k] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    }
+    BITMAPFILEHEADER header = {};
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = 800;
+    info.biHeight = -300;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    header.bfType = 0x4D42;
+    header.bfOffBits = sizeof header + sizeof info;
+    header.bfSize = header.bfOffBits + static_cast<DWORD>(rows.size() * 4);
+    std::FILE* file = std::fopen((std::string(dir) + "/" + name + ".bmp").c_str(), "wb");
+    if (!file)
+        return;
+    std::fwrite(&header, sizeof header, 1, file);
+    std::fwrite(&info, sizeof info, 1, file);
+    std::fwrite(rows.data(), 4, rows.size(), file);
+    std::fclose(file);
+}
+
 bool InBox(const TextBox& box, int x, int y)
 {
     return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
@@ -427,6 +459,34 @@ TEST(PlanetViews, NoSatelliteIsDrawnOutsideTheFieldAndTheLegendNamesEach)
             EXPECT_GT(marked, 3);
         }
     }
+}
+
+// 2026 July 9, 11 h UT: Iapetus lies beyond the field's top left, where its edge mark was drawn
+// on the title "Saturn". No pixel of a satellite's colour lies on a caption's box (the axis labels
+// and the title), and the mark is drawn clear of them at the field's edge.
+TEST(PlanetViews, AnEdgeMarkIsDrawnClearOfTheCaptions)
+{
+    const MoonsPicturePixels picture = PaintMoonsOffScreen(GiantSaturn, 2461230.5 + 11.0 / 24, 0, 0);
+    SaveMoonsPicture(picture, "saturns-moons-iapetus-off-field");
+    const MoonsLayout& layout = picture.drawing.layout;
+    const MoonMark& iapetus = picture.drawing.marks[7];
+    ASSERT_TRUE(iapetus.offField);
+    ASSERT_EQ(layout.captions.size(), 5u);
+    for (const TextBox& caption : layout.captions) {
+        int onCaption = 0, written = 0;
+        for (int y = caption.top; y < caption.bottom; ++y)
+            for (int x = caption.left; x < caption.right; ++x) {
+                onCaption += picture.At(x, y) == RGB(210, 210, 210) ? 1 : 0;
+                written += picture.At(x, y) == RGB(255, 255, 255) ? 1 : 0;
+            }
+        EXPECT_EQ(onCaption, 0) << caption.left << "," << caption.top;
+        EXPECT_GT(written, 10) << caption.left << "," << caption.top;
+    }
+    int marked = 0;
+    for (int y = iapetus.y - 4; y <= iapetus.y + 4; ++y)
+        for (int x = iapetus.x - 4; x <= iapetus.x + 4; ++x)
+            marked += picture.At(x, y) == RGB(210, 210, 210) ? 1 : 0;
+    EXPECT_GT(marked, 3);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "OrbitDrawers.h"
 #include "ResourceIds.h"
 #include "ViewPainters.h"
+#include "ViewTexts.h"
 #include "ScreenScale.h"
 #include "caelvex_harness.h"
 
@@ -411,6 +412,57 @@ TEST_F(ViewsFrames, OrbitingPlanetsFrameHasTheSunOrbitsCaptionAndStatusLine)
     char title[32];
     GetWindowTextA(window_, title, sizeof title);
     EXPECT_STREQ(title, "Caelvex");
+}
+
+// At 800 x 600 Jupiter's orbit reached the date caption and the status line and was drawn over
+// them. The orrery keeps to its area: no pixel of an orbit's path (above or below the ecliptic) or
+// of the grey axes lies on the caption's or the status line's texts, while the paths do come
+// within a few rows of both, and the texts are written whole.
+TEST_F(ViewsFrames, OrreryKeepsOffTheCaptionAndTheStatusLineAt800x600)
+{
+    SetWindowPos(window_, HWND_TOP, 0, 0, 800, 600, SWP_SHOWWINDOW);
+    Pump(50);
+    ChooseView(window_, IDM_ORBITS_PLANETS);
+    Canvas canvas(800, 600);
+    PaintFrameInto(canvas, window_);
+    const double k = PictureScale(WindowDpi(window_));
+    RECT client;
+    GetClientRect(window_, &client);
+    // The texts' boxes in the frame's 96-DPI pixels; the frame is shown 29 rows down.
+    std::vector<RECT> texts;
+    RECT caption = {0, 0, 0, 0};
+    int statusTop = 100000;
+    for (const ViewText& text : LastFrameTexts()) {
+        const bool isCaption = text.text.find("(0 hrs) UT") != std::string::npos;
+        const bool isStatus = text.text.find("Tilt :") == 0 || text.text.find("Scale :") == 0 ||
+                              text.text.find("Speed Setting :") == 0 || text.text.find("Rotation :") == 0;
+        if (!isCaption && !isStatus)
+            continue;
+        const RECT shown = Scaled(RECT{text.box.left, text.box.top + 29, text.box.right, text.box.bottom + 29}, k);
+        texts.push_back(RECT{std::max(0L, shown.left), std::max(0L, shown.top), std::min(client.right, shown.right),
+                             std::min(client.bottom, shown.bottom)});
+        if (isCaption)
+            caption = texts.back();
+        else
+            statusTop = std::min<int>(statusTop, texts.back().top);
+    }
+    ASSERT_GT(caption.right, caption.left);
+    ASSERT_LT(statusTop, client.bottom);
+    SaveClientShot(CaptureClient(window_), "orrery-800x600");
+    const COLORREF drawn[] = {kPath, RGB(140, 120, 20), RGB(100, 100, 100)};
+    for (const RECT& box : texts)
+        for (COLORREF colour : drawn)
+            EXPECT_EQ(canvas.Count(colour, box), 0)
+                << box.left << "," << box.top << "-" << box.right << "," << box.bottom << " colour " << colour;
+    // The orbits run close by: Jupiter's just below the caption's row and the outer ones above the
+    // status line.
+    const int reach = static_cast<int>(12 * k);
+    EXPECT_GT(canvas.Count(kPath, RECT{0, caption.bottom, client.right, caption.bottom + reach}) +
+                  canvas.Count(RGB(140, 120, 20), RECT{0, caption.bottom, client.right, caption.bottom + reach}),
+              0);
+    EXPECT_GT(canvas.Count(kPath, RECT{0, statusTop - reach, client.right, statusTop}) +
+                  canvas.Count(RGB(140, 120, 20), RECT{0, statusTop - reach, client.right, statusTop}),
+              0);
 }
 
 // A frame at a day per frame draws the bodies for the date its caption shows: a frame drawn

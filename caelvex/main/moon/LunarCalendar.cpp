@@ -2,6 +2,7 @@
 
 #include "AADate.h"
 #include "AADynamicalTime.h"
+#include "BuiltInLists.h"
 #include "DateRules.h"
 #include "MoonTables.h"
 #include "MoonText.h"
@@ -309,6 +310,13 @@ void AddPicture(LunarDrawing& drawing, MoonPicture kind, int day, int X, int Y, 
 
 } // namespace
 
+std::string LunarCalendarTitle(int year, int month)
+{
+    if (month < 1 || month > 12)
+        return "";
+    return std::string(kMonthNames[month - 1]) + " " + std::to_string(year);
+}
+
 LunarDrawing LunarCalendarDrawing(const LunarCalendarMonth& month)
 {
     LunarDrawing drawing;
@@ -317,6 +325,12 @@ LunarDrawing LunarCalendarDrawing(const LunarCalendarMonth& month)
     for (int column = 0; column < 7; ++column) {
         drawing.push_back(Text(kLunarGridLeft + kLunarColumnWidth * column + kLunarColumnWidth / 2, 20,
                                weekdays[column], 13, 7, kBlack));
+        drawing.back().centred = true;
+    }
+    const std::string title = LunarCalendarTitle(month.year, month.month);
+    if (!title.empty()) {
+        drawing.push_back(Text(kLunarGridLeft + 7 * kLunarColumnWidth / 2, kLunarTitleTop, title, kLunarTitleHeight,
+                               kLunarTitleWidth, kBlack));
         drawing.back().centred = true;
     }
     drawing.push_back(Fill(42, 40, 567, 491, kBlack));

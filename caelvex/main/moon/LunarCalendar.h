@@ -1,6 +1,7 @@
 #pragma once
 // The Lunar Calendar: the days of a month on which the principal phases fall, the picture kind of
-// every day and the drawing of the month grid with the day numbers, phase names and pictures.
+// every day and the drawing of the month grid with its title, the day numbers, phase names and
+// pictures.
 #include <string>
 #include <vector>
 
@@ -45,5 +46,13 @@ LunarCalendarMonth ComputeLunarCalendarMonth(int year, int month, int firstWeekd
 constexpr int kLunarGridLeft = 42;
 constexpr int kLunarColumnWidth = 75;
 
-// The drawing of the month in pixels of the dialog's client area.
+// The month and year a calendar draws, "July 2026"; empty for a month outside 1-12.
+std::string LunarCalendarTitle(int year, int month);
+
+// The title's place and font: centred over the grid above the weekday names (their tops at y = 20).
+constexpr int kLunarTitleTop = 1;
+constexpr int kLunarTitleHeight = 16, kLunarTitleWidth = 8;
+
+// The drawing of the month in pixels of the dialog's client area: the title (LunarCalendarTitle),
+// the weekday names, the grid with the day numbers, phase names and pictures.
 LunarDrawing LunarCalendarDrawing(const LunarCalendarMonth& month);

@@ -57,6 +57,37 @@ TextBox Box(int left, int top, int right, int bottom)
     return TextBox{left, top, std::max(left + 1, right), std::max(top + 1, bottom)};
 }
 
+// The box a satellite's circle (or edge mark) covers.
+TextBox CircleBox(const MoonMark& mark, int r)
+{
+    return TextBox{mark.x - r, mark.y - r, mark.x + r + 1, mark.y + r + 1};
+}
+
+// An edge mark on a caption moves inward off it along the axes on which it was held at the edge,
+// the shorter way; again while it lies on another caption (each caption is passed at most once).
+void MoveEdgeMarkOffCaptions(const MoonsLayout& layout, MoonMark* mark)
+{
+    const int r = layout.moonRadius, gap = kMarkCaptionGap;
+    for (std::size_t pass = 0; pass < layout.captions.size(); ++pass) {
+        const TextBox circle = CircleBox(*mark, r);
+        const TextBox* on = nullptr;
+        for (const TextBox& caption : layout.captions)
+            if (Overlap(TextBox{circle.left - gap, circle.top - gap, circle.right + gap, circle.bottom + gap}, caption))
+                on = &caption;
+        if (!on)
+            return;
+        // Inward from the left edge is rightwards, from the top edge downwards, and so on.
+        const int toX = mark->edgeX < 0 ? on->right + gap + r : on->left - gap - r - 1;
+        const int toY = mark->edgeY < 0 ? on->bottom + gap + r : on->top - gap - r - 1;
+        const int moveX = mark->edgeX != 0 ? std::abs(toX - mark->x) : -1;
+        const int moveY = mark->edgeY != 0 ? std::abs(toY - mark->y) : -1;
+        if (moveX >= 0 && (moveY < 0 || moveX <= moveY))
+            mark->x = toX;
+        else
+            mark->y = toY;
+    }
+}
+
 } // namespace
 
 std::vector<const char*> MoonLegendTexts(GiantPlanet planet)
@@ -126,6 +157,8 @@ MoonsLayout LayoutMoonsPicture(GiantPlanet planet, const TextBox& area, int swit
     layout.axisLabels.push_back({in.left + pad, cy - h, leftText});
     layout.axisLabels.push_back({in.right - pad - widthOf(rightText), cy - h, rightText});
     layout.axisLabels.push_back({in.left + pad, in.top + pad, planet == GiantJupiter ? "Jupiter" : "Saturn"});
+    for (const PictureText& label : layout.axisLabels)
+        layout.captions.push_back(TextBox{label.x, label.y, label.x + widthOf(label.text), label.y + h});
     layout.axisLeft = in.left + pad;
     layout.axisRight = in.right - pad;
     layout.axisTop = in.top + pad + h + pad / 2;
@@ -150,6 +183,7 @@ MoonMark PlaceMoon(const MoonsLayout& layout, MoonMark mark, int switchEW, int s
     if (mark.offField) {
         mark.x = std::max(lowX, std::min(highX, mark.x));
         mark.y = std::max(lowY, std::min(highY, mark.y));
+        MoveEdgeMarkOffCaptions(layout, &mark);
     }
     const int discRadius = (layout.disc.right - layout.disc.left) / 2;
     mark.hidden = !mark.offField && std::abs(mark.x - layout.centreX) < discRadius && mark.Z > 0.0;
@@ -210,7 +244,7 @@ std::vector<MoonNumeral> MoonNumerals(const MoonsLayout& layout, const std::vect
     const int r = layout.moonRadius;
     for (const MoonMark& mark : marks)
         if (!mark.hidden)
-            ReserveLabel(&labels, TextBox{mark.x - r, mark.y - r, mark.x + r + 1, mark.y + r + 1});
+            ReserveLabel(&labels, CircleBox(mark, r));
     std::vector<MoonNumeral> numerals;
     for (const MoonMark& mark : marks) {
         if (mark.hidden)
@@ -222,11 +256,36 @@ std::vector<MoonNumeral> MoonNumerals(const MoonsLayout& layout, const std::vect
             x = mark.x - r - 2 - width;
         if (mark.edgeY > 0)
             y = mark.y - r - 2 - height;
-        const LabelPlace place = PlaceLabel(&labels, x, y, width, height, true);
+        std::vector<std::pair<int, int>> spots = {{x, y}};
+        const std::vector<std::pair<int, int>> around = NumeralSpots(CircleBox(mark, r), width, height);
+        spots.insert(spots.end(), around.begin(), around.end());
+        LabelPlace place = PlaceLabelAtFirstFree(&labels, spots, width, height);
+        if (!place.placed)
+            place = PlaceLabel(&labels, x, y, width, height, true);
         if (place.placed)
             numerals.push_back({place.x, place.y, mark.numeral, mark.label});
     }
     return numerals;
+}
+
+std::vector<std::pair<int, int>> NumeralSpots(const TextBox& circle, int width, int height)
+{
+    std::vector<std::pair<int, int>> spots;
+    const int middleX = (circle.left + circle.right) / 2 - width / 2;
+    const int middleY = (circle.top + circle.bottom) / 2 - height / 2;
+    for (int out = 0; out <= height; out += 2) {
+        const int below = circle.bottom + 1 + out, above = circle.top - 1 - out - height;
+        const int right = circle.right + kLabelGap + out, left = circle.left - kLabelGap - out - width;
+        spots.insert(spots.end(), {{middleX, below},
+                                   {middleX, above},
+                                   {right, middleY},
+                                   {left, middleY},
+                                   {circle.right + out, below},
+                                   {circle.left - out - width, below},
+                                   {circle.right + out, above},
+                                   {circle.left - out - width, above}});
+    }
+    return spots;
 }
 
 RingPicture SaturnRingPicture(double B)

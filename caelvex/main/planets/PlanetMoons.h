@@ -3,6 +3,7 @@
 // label and the ring line go, in client pixels. The painters only draw what these give.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChartLabels.h"
@@ -46,6 +47,7 @@ struct MoonsLayout {
     TextBox disc;                    // the planet's disc
     TextBox ring;                    // Saturn's ring (the ellipse's box); empty for Jupiter
     std::vector<PictureText> axisLabels; // top, bottom, left, right, then the title (the planet's name)
+    std::vector<TextBox> captions;       // the boxes the axis labels and the title cover, in their order
     int axisLeft, axisRight, axisTop, axisBottom; // the green cross through the centre
 };
 
@@ -64,7 +66,10 @@ std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd);
 // Places one satellite in the layout, with the mirror switches (0 or 1). With a switch at 0 a
 // satellite west of the planet (X > 0) is drawn left and one north of it (Y > 0) below, as an
 // inverting telescope shows them. A place whose circle would reach outside the inside of the field
-// becomes an edge mark: the nearest point where the circle fits, with the direction it points.
+// becomes an edge mark: the nearest point where the circle fits, with the direction it points; an
+// edge mark that would lie on a caption (an axis label or the title) moves inward off it, the
+// shortest way that keeps its place along the edge, kMarkCaptionGap pixels clear of it.
+constexpr int kMarkCaptionGap = 2;
 MoonMark PlaceMoon(const MoonsLayout& layout, MoonMark mark, int switchEW, int switchNS);
 void PlaceMoons(const MoonsLayout& layout, std::vector<MoonMark>* marks, int switchEW, int switchNS);
 
@@ -72,11 +77,14 @@ void PlaceMoons(const MoonsLayout& layout, std::vector<MoonMark>* marks, int swi
 std::vector<TextBox> PlanetDiscBoxes(const MoonsLayout& layout);
 
 // The numerals of the satellites that are drawn (not hidden), in the order of the marks: each just
-// below its satellite's circle or edge mark, or, where that would cover a numeral placed before it,
-// a circle, the planet's disc or one of the texts already written (taken: the axis labels), at the
-// nearest free place above, below or beside (see PlaceLabel): the numerals of satellites closer
-// than a numeral's width are staggered instead of written over each other. widthOf: a numeral's
-// width in the picture's font; height: its line height. Every numeral stays inside the field.
+// below its satellite's circle or edge mark (an edge mark on the right or bottom edge: inward of
+// it), or, where that would cover a numeral placed before it, a circle, the planet's disc or ring
+// or one of the texts already written (taken: the axis labels), at the first free place close
+// around the circle (NumeralSpots), and only where all of those are taken at the nearest free
+// place of PlaceLabel's wider search: the numerals of satellites closer than a numeral's width are
+// staggered instead of written over each other, and each stays beside its own satellite. widthOf:
+// a numeral's width in the picture's font; height: its line height. Every numeral stays inside
+// the field.
 struct MoonNumeral {
     int x, y;
     const char* text;
@@ -85,6 +93,12 @@ struct MoonNumeral {
 std::vector<MoonNumeral> MoonNumerals(const MoonsLayout& layout, const std::vector<MoonMark>& marks,
                                       const std::function<int(const char*)>& widthOf, int height,
                                       const std::vector<TextBox>& taken);
+
+// The top-left corners tried for a numeral of the given size beside a satellite's circle (its
+// box, right and bottom exclusive), nearest first: below, above, right and left of it, then the
+// four corners, and the same ring again 2, 4, ... pixels farther out, up to a numeral's height
+// away. Beside the circle the numeral keeps the charts' gap between texts on one line.
+std::vector<std::pair<int, int>> NumeralSpots(const TextBox& circle, int width, int height);
 
 // The ring picture for the tilt B (degrees).
 struct RingPicture {

@@ -59,12 +59,24 @@ std::vector<Offset> CandidateOffsets(int width, int height)
     return offsets;
 }
 
-// Texts on one line keep this many pixels apart, so that two names never read as one.
-const int kLabelGap = 3;
+bool KeepsApart(const ChartLabels& labels)
+{
+    return labels.apartX > 0 || labels.apartY > 0;
+}
+
+// The box a text placed on the chart takes: grown when its texts keep apart.
+TextBox TakenBox(const ChartLabels& labels, const TextBox& box)
+{
+    if (!KeepsApart(labels))
+        return box;
+    return TextBox{box.left - labels.apartX, box.top - labels.apartY, box.right + labels.apartX,
+                   box.bottom + labels.apartY};
+}
 
 bool Free(const ChartLabels& labels, const TextBox& box)
 {
-    const TextBox spaced = {box.left - kLabelGap, box.top, box.right + kLabelGap, box.bottom};
+    const TextBox spaced = KeepsApart(labels) ? TakenBox(labels, box)
+                                              : TextBox{box.left - kLabelGap, box.top, box.right + kLabelGap, box.bottom};
     for (const TextBox& other : labels.taken)
         if (Overlap(spaced, other))
             return false;
@@ -104,14 +116,14 @@ LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height, 
         if (!LabelInside(labels->area, box))
             continue;
         if (Free(*labels, box)) {
-            ReserveLabel(labels, box);
+            ReserveLabel(labels, TakenBox(*labels, box));
             return LabelPlace{true, false, box.left, box.top, false};
         }
         if (mayOverlap && !fallback.placed)
             fallback = LabelPlace{true, true, box.left, box.top, false};
     }
     if (fallback.placed)
-        ReserveLabel(labels, TextBox{fallback.x, fallback.y, fallback.x + width, fallback.y + height});
+        ReserveLabel(labels, TakenBox(*labels, TextBox{fallback.x, fallback.y, fallback.x + width, fallback.y + height}));
     return fallback;
 }
 
@@ -121,7 +133,7 @@ LabelPlace PlaceLabelAtFirstFree(ChartLabels* labels, const std::vector<std::pai
     for (const std::pair<int, int>& spot : spots) {
         const TextBox box = {spot.first, spot.second, spot.first + width, spot.second + height};
         if (LabelInside(labels->area, box) && Free(*labels, box)) {
-            ReserveLabel(labels, box);
+            ReserveLabel(labels, TakenBox(*labels, box));
             return LabelPlace{true, false, box.left, box.top, false};
         }
     }

@@ -14,6 +14,9 @@ struct TextBox {
 // True when the boxes share a pixel.
 bool Overlap(const TextBox& a, const TextBox& b);
 
+// Texts on one line keep this many pixels apart, so that two names never read as one.
+constexpr int kLabelGap = 3;
+
 // The area a chart's texts must stay within: a rectangle, or a disc (a text is kept inside when
 // its four corners are).
 struct LabelArea {
@@ -31,11 +34,15 @@ struct NamedPoint {
     int x, y;
 };
 
-// The texts written on one chart so far, and the names with the points they name.
+// The texts written on one chart so far, and the names with the points they name. While
+// apartX or apartY is set, a text placed keeps that far from every box taken, in place of the line
+// gap: its box grown by apartX columns on either side and apartY rows above and below is free, and
+// is taken grown (two texts placed so keep 2 apartX columns or 2 apartY rows between them).
 struct ChartLabels {
     LabelArea area;
     std::vector<TextBox> taken;
     std::vector<NamedPoint> named;
+    int apartX = 0, apartY = 0;
 };
 ChartLabels StartChartLabels(const LabelArea& area);
 

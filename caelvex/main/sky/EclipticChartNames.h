@@ -11,8 +11,9 @@
 #include "ChartLabels.h"
 
 struct NamedStar {
-    int x, y;    // the star's centre
-    int radius;  // its mark's radius; -1: the name names no star (a constellation, a circle)
+    int x, y;          // the star's centre
+    int radius;        // its mark's radius; -1: the name names no star (a constellation, a circle)
+    double magnitude;  // its visual magnitude (Yale Bright Star Catalogue); 0 for no star
 };
 struct EclipticChartName {
     const char* text;
@@ -43,9 +44,15 @@ std::vector<ChartPixel> ChartTextPixels(const char* text, int x, int y);
 // Every chart name, in the table's order, placed on the labels (which already hold the bodies'
 // discs and names and the season labels): at its own place when that is free. Else a star's name
 // at the first free place beside its star (right, left, above, below, 2 to 9 pixels off its mark);
-// where none is free (a body's disc or name lies over the star) it is left out rather than written
-// away from its star. Any other name at the nearest free place (overlapping only when none is
-// free nearby: a constellation's name is always shown).
+// where none is free (a body's disc or name, or the name of a brighter star, lies there) it is left
+// out rather than written away from its star. Any other name at the nearest free place
+// (overlapping only when none is free nearby: a constellation's name is always shown). The names
+// keep apart as the generator placed them: kChartNameApartX columns beside and kChartNameApartY
+// rows above and below each are free of every other text (so two names have 4 columns or 2 rows
+// between them). The table lists the first-magnitude stars brightest first, then the lines and
+// constellations, then the other stars brightest first: where names of two stars would come too
+// close, the brighter star keeps its name.
+constexpr int kChartNameApartX = 2, kChartNameApartY = 1;
 struct PlacedChartName {
     const EclipticChartName* name;
     int x, y;

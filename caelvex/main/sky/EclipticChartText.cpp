@@ -48,6 +48,9 @@ std::vector<std::pair<int, int>> SpotsBesideStar(const NamedStar& star, int widt
 
 std::vector<PlacedChartName> PlaceEclipticChartNames(ChartLabels* labels)
 {
+    const int apartX = labels->apartX, apartY = labels->apartY;
+    labels->apartX = kChartNameApartX;
+    labels->apartY = kChartNameApartY;
     std::vector<PlacedChartName> placed;
     for (int k = 0; k < kEclipticChartNameCount; ++k) {
         const EclipticChartName& name = kEclipticChartNames[k];
@@ -65,5 +68,7 @@ std::vector<PlacedChartName> PlaceEclipticChartNames(ChartLabels* labels)
         if (place.placed)
             placed.push_back({&name, place.x, place.y});
     }
+    labels->apartX = apartX;
+    labels->apartY = apartY;
     return placed;
 }

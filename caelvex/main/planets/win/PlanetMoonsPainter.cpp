@@ -163,12 +163,8 @@ MoonsDrawing PaintGiantPlanetMoons(HDC dc, GiantPlanet planet, std::vector<MoonM
     // Everything else stays inside the frame.
     IntersectClipRect(dc, layout.inside.left, layout.inside.top, layout.inside.right, layout.inside.bottom);
     SetTextColor(dc, RGB(255, 255, 255));
-    std::vector<TextBox> written;
-    for (const PictureText& label : layout.axisLabels) {
+    for (const PictureText& label : layout.axisLabels)
         Text(dc, label.x, label.y, label.text);
-        const SIZE size = Measure(dc, label.text);
-        written.push_back(TextBox{label.x, label.y, label.x + size.cx, label.y + size.cy});
-    }
     PenLine(dc, 1, RGB(0, 255, 0), layout.axisLeft, layout.centreY, layout.axisRight, layout.centreY);
     PenLine(dc, 1, RGB(0, 255, 0), layout.centreX, layout.axisTop, layout.centreX, layout.axisBottom);
     PlanetDisc(dc, layout);
@@ -181,7 +177,7 @@ MoonsDrawing PaintGiantPlanetMoons(HDC dc, GiantPlanet planet, std::vector<MoonM
         else
             Disc(dc, mark.x - r, mark.y - r, mark.x + r + 1, mark.y + r + 1, 1, RGB(0, 0, 0), Colour(mark.fill));
     }
-    for (const MoonNumeral& numeral : MoonNumerals(layout, marks, width, lineHeight, written)) {
+    for (const MoonNumeral& numeral : MoonNumerals(layout, marks, width, lineHeight, layout.captions)) {
         SetTextColor(dc, Colour(numeral.colour));
         Text(dc, numeral.x, numeral.y, numeral.text);
     }

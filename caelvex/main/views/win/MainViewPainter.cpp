@@ -31,6 +31,9 @@ namespace {
 // The element list's font.
 const int kElementListFontHeight = 14, kElementListFontWidth = 9;
 
+// Pixels kept free between the orrery's lines and the status line's and date caption's texts.
+const int kStatusLineGap = 2;
+
 // Where the scroll bars' drag starts: the orrery's turn at the bars' middle positions.
 const double kInitialHpos = -330, kInitialVpos = 90;
 
@@ -305,6 +308,25 @@ void WriteClockTexts(const ClockResult& result)
                    14, 8, RGB(result.red, result.green, result.blue));
 }
 
+// The box the date caption covers in its font, with a margin of kStatusLineGap pixels: the orrery
+// keeps off it.
+RECT DateCaptionBox()
+{
+    const SimulationDate shown = DisplayedDate();
+    RECT box = {0, 0, 0, 0};
+    HFONT font = CreateOrreryFont(14, 8);
+    HGDIOBJ previous = SelectObject(hdcMemBlank, font);
+    for (const PlacedText& text : DateCaption(shown.day, shown.month, shown.year, Orrery().ToolBarCheck)) {
+        const SIZE size = MeasureViewText(hdcMemBlank, text.text);
+        const RECT own = {text.x - kStatusLineGap, text.y - kStatusLineGap, text.x + size.cx + kStatusLineGap,
+                          text.y + size.cy + kStatusLineGap};
+        UnionRect(&box, &box, &own);
+    }
+    SelectObject(hdcMemBlank, previous);
+    DeleteObject(font);
+    return box;
+}
+
 // Writes the status line (when shown) and returns its top: the frame's lowest row other texts may
 // use above it (shownHeight when there is no status line).
 int WriteStatusLine(HWND window, int shownHeight)
@@ -442,10 +464,18 @@ bool DrawFrameOffScreen(HWND window)
         ReserveElementListTexts(elementList.texts);
         orreryWidth = elementList.orreryWidth;
         KeepViewLabelsLeftOf(orreryWidth);
-        ExcludeClipRect(hdcMemBlank, orreryWidth, 0, bitmapWidth, bitmapHeight);
     }
     // The clock steps before the bodies are drawn, so they show the date the caption shows.
     const ClockResult clock = StepClock();
+    // The orrery's lines and bodies stay in its area at every window size: above the status line,
+    // left of the element list's strip and off the date caption. (The Sky View lays its chart out
+    // around the caption itself.)
+    if (Orrery().AltAzViewCheck == 0) {
+        IntersectClipRect(hdcMemBlank, 0, 0, orreryWidth > 0 ? orreryWidth : bitmapWidth,
+                          statusTop < shownHeight ? statusTop - kStatusLineGap : shownHeight);
+        const RECT caption = DateCaptionBox();
+        ExcludeClipRect(hdcMemBlank, caption.left, caption.top, caption.right, caption.bottom);
+    }
     DrawViewBodies(window);
     DrawMinorPlanet();
     SelectClipRgn(hdcMemBlank, nullptr);
