@@ -10,7 +10,7 @@ export WINEDEBUG := -all
 export WINEDLLOVERRIDES := mscoree,mshtml=
 
 # Debian packages the build, the tests and the programs' Python scripts need.
-PACKAGES := cmake make g++ libgtest-dev googletest libbenchmark-dev \
+PACKAGES := cmake make ninja-build g++ libgtest-dev googletest libbenchmark-dev \
 	g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 xvfb xauth openbox x11-utils fonts-liberation \
 	python3 python3-requests python3-astropy python3-astroquery fonts-dejavu-core
 
@@ -72,11 +72,18 @@ define install-missing
 	fi
 endef
 
+# The trees are built with Ninja, which compiles a target's sources while the libraries it links
+# are still being built (CMake's makefiles wait for them). A tree made before keeps its generator.
+# The cross and fuzzing trees share one tree of the VSOP87 fit generator, which builds it and
+# writes the fits once for both.
+CONFIGURE := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release
+FIT_GENERATOR := -DCAELVEX_FIT_GENERATOR_DIR=$(CURDIR)/build/fit-generator
+
 $(NATIVE)/CMakeCache.txt: | deps
-	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Release
+	$(CONFIGURE) -S . -B $(NATIVE)
 
 $(WIN64)/CMakeCache.txt: | deps
-	cmake -S . -B $(WIN64) -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+	$(CONFIGURE) -S . -B $(WIN64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake $(FIT_GENERATOR)
 
 native: $(NATIVE)/CMakeCache.txt
 	cmake --build $(NATIVE) -j $(JOBS)
@@ -169,8 +176,10 @@ standin: $(WIN64)/CMakeCache.txt wineprefix
 
 # The fuzzing build: every fuzz harness with clang and libFuzzer (address and undefined-behaviour
 # sanitizers on), in a tree of its own.
-BUILD_FUZZ_HARNESSES = cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Release -DCAELVEX_FUZZ=ON \
-		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ && \
+FUZZ_OPTIONS := -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Release -DCAELVEX_FUZZ=ON \
+	-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+BUILD_FUZZ_HARNESSES = if [ -f $(FUZZ)/CMakeCache.txt ]; then cmake $(FUZZ_OPTIONS); \
+	else $(CONFIGURE) $(FUZZ_OPTIONS) $(FIT_GENERATOR); fi && \
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_harnesses
 
 # `make test` builds the fuzz harnesses too (it does not run them: make fuzz does) whenever clang

@@ -29,6 +29,19 @@ function(caelvex_portable_library name)
   endif()
 endfunction()
 
+# caelvex_test_pch(TARGET GTEST): the test TARGET's sources start from one precompiled GoogleTest
+# header (GTEST: the gtest library target of the tree), compiled once for every test of the tree:
+# it is most of what each test file compiles.
+function(caelvex_test_pch target gtest)
+  if(NOT TARGET caelvex_test_pch)
+    file(WRITE ${CMAKE_BINARY_DIR}/caelvex_test_pch.cpp "// The precompiled GoogleTest header of the tests.\n")
+    add_library(caelvex_test_pch OBJECT ${CMAKE_BINARY_DIR}/caelvex_test_pch.cpp)
+    target_link_libraries(caelvex_test_pch PRIVATE ${gtest})
+    target_precompile_headers(caelvex_test_pch PRIVATE <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM caelvex_test_pch)
+endfunction()
+
 # caelvex_unit_test(NAME DIR DEPS lib... [INTERNAL dir...])
 # One GoogleTest executable of every .cpp in tests/DIR; each test case becomes a CTest test.
 # INTERNAL names library folders (from the top of the source tree) whose internal/ headers the
@@ -41,6 +54,7 @@ function(caelvex_unit_test name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
+  caelvex_test_pch(${name} GTest::gtest)
   foreach(lib_dir IN LISTS ARG_INTERNAL)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/${lib_dir}/internal)
   endforeach()
