@@ -34,7 +34,9 @@ endfunction()
 # it is most of what each test file compiles.
 function(caelvex_test_pch target gtest)
   if(NOT TARGET caelvex_test_pch)
-    file(WRITE ${CMAKE_BINARY_DIR}/caelvex_test_pch.cpp "// The precompiled GoogleTest header of the tests.\n")
+    # Written only when missing or different, so that a new configure rebuilds nothing.
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/caelvex_test_pch.cpp
+      CONTENT "// The precompiled GoogleTest header of the tests.\n")
     add_library(caelvex_test_pch OBJECT ${CMAKE_BINARY_DIR}/caelvex_test_pch.cpp)
     target_link_libraries(caelvex_test_pch PRIVATE ${gtest})
     target_precompile_headers(caelvex_test_pch PRIVATE <gtest/gtest.h>)
