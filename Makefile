@@ -19,6 +19,13 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ := build/fuzz
 # Seconds each harness runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
+# Seconds one input may take before libFuzzer reports it as a hang. The slowest inputs of the
+# harnesses (an integration or an eclipse search at the edge of their work bounds) take about 0.2 s
+# in the release build; the fuzzing build (sanitizers and coverage counters) runs them several times
+# slower, and a machine busy with parallel builds and Wine several times slower again, which passed
+# a fixed 5 s. 60 s leaves a wide margin over that and still tells a real hang (an input that never
+# ends) within a minute.
+FUZZ_INPUT_TIMEOUT ?= 60
 
 # What `make bench` needs besides: the peers its bench_peers measures the project against (Swiss
 # Ephemeris with its files, libnova), linked into that benchmark only.
@@ -207,7 +214,7 @@ fuzz: fuzz-deps
 		[ -x "$$h" ] && [ -f "$$h" ] || continue; n=$$(basename $$h); \
 		mkdir -p $(FUZZ)/corpus/$$n; cp -n tests/fuzz/corpus/$$n/* $(FUZZ)/corpus/$$n/ 2>/dev/null; \
 		echo "== $$n ($(FUZZ_SECONDS) s)"; \
-		$$h -max_total_time=$(FUZZ_SECONDS) -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+		$$h -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_INPUT_TIMEOUT) -rss_limit_mb=2048 -print_final_stats=1 \
 			-artifact_prefix=$(FUZZ)/findings/$$n- $(FUZZ)/corpus/$$n 2>$(FUZZ)/$$n.log || status=1; \
 		grep -E '^stat::number_of_executed_units|ERROR|check failed' $(FUZZ)/$$n.log; \
 	done; exit $$status

@@ -9,7 +9,8 @@ Runs on the current X display, which must be a virtual one of its own with a win
 whole screen through the X server, as a user's would.
 
 `run` sends random input: clicks inside the program's visible windows, keys (Escape, Return, Tab,
-arrows, Alt+letter, ...), F10 menu navigation and clicks on the menu bar, typed junk ("1e309",
+arrows, Alt+letter, ...), F10 menu navigation and clicks on the menu bar, File > Open and a way out
+of its dialog (Escape, Alt+F4, Tab Return, or Alt+C, which leaves it up), typed junk ("1e309",
 "-0", "inf", long strings, non-ASCII), Escape and Alt+F4 on windows other than the main window,
 window moves, resizes, minimize and restore. The random generator is seeded, but what the program
 shows in answer depends on timing, so a run is repeated from its log, not from its seed.
@@ -17,7 +18,9 @@ shows in answer depends on timing, so a run is repeated from its log, not from i
 Every event is logged as one line (wall clock, Unix time, event, the window's title and geometry
 where it has one) to events.log of the run's folder under build/soak/runs/; `replay` sends such a
 log again in its order and with its pauses, after giving the main window the geometry of the
-log's first line that names it.
+log's first line that names it. It also sends the events other random-input tools log:
+"field-type" (a click into a field, then its text typed over Ctrl+A), "tab-click" (a click on a
+tab, then a key), "maximize-key" (the window menu's Maximize), "close ... with" several keys.
 
 The watchdog is tools/soak_ping.c under Wine: every few seconds it sends WM_NULL to the main
 window with SendMessageTimeout (SMTO_ABORTIFHUNG, 5 s). Two missed answers in a row are a hang
@@ -612,7 +615,7 @@ class RandomInput:
             return
         others = [w for w in windows if w.title != s.program["title"]]
         kinds = [("click", 34), ("type", 18), ("keys", 14), ("menu-keys", 14), ("menu-click", 5),
-                 ("close", 8 if others else 0), ("move", 3), ("resize", 2), ("minimize", 1)]
+                 ("close", 8 if others else 0), ("move", 3), ("resize", 2), ("minimize", 1), ("file-dialog", 2)]
         kind = rng.choices([k for k, _ in kinds], [w for _, w in kinds])[0]
         getattr(self, "send_" + kind.replace("-", "_"))(windows, others)
 
@@ -675,6 +678,12 @@ class RandomInput:
         item_y = menu_item_y(main, self.s.menu[bar][1], item)
         send(self.s, f"menu-click bar={bar} ({x},{y}) item={item} ({x + 20},{item_y})")
 
+    def send_file_dialog(self, windows, others):
+        # File > Open, then a way out of its dialog; Alt+C is no way out of Wine's, so the dialog
+        # then stays up under the input that follows.
+        how = self.rng.choice(["Escape", "alt+F4", "Tab Return", "alt+c"])
+        send(self.s, f"file-open-cancel with {how}")
+
     def send_close(self, windows, others):
         w = self.rng.choice(others)
         how = self.rng.choices(["Escape", "alt+F4"], [70, 30])[0]
@@ -704,9 +713,13 @@ EVENT_PATTERNS = [
     ("click", re.compile(r'^click (\w+) at \((-?\d+),(-?\d+)\) in "(.*)" (\d+)x(\d+)\+(-?\d+)\+(-?\d+)$')),
     ("type", re.compile(r"^type( \(after ctrl\+a\))? '(.*)'( \+ Return)?$")),
     ("menu-keys", re.compile(r"^menu-keys (.+)$")),
-    ("keys", re.compile(r"^keys (.+)$")),
+    ("keys", re.compile(r"^keys (.+?)(?: \(no dialog\))?$")),
     ("menu-click", re.compile(r"^menu-click bar=(\d+) \((-?\d+),(-?\d+)\) item=(\d+) \((-?\d+),(-?\d+)\)$")),
-    ("close", re.compile(r'^close "(.*)" with (\S+)$')),
+    ("close", re.compile(r'^close "(.*)" with (.+)$')),
+    ("field-type", re.compile(r"^field-type at \((-?\d+),(-?\d+)\) in \".*\" \d+x\d+\+-?\d+\+-?\d+ '(.*)'( \+ Return)?$")),
+    ("tab-click", re.compile(r'^tab-click at \((-?\d+),(-?\d+)\) in ".*" \d+x\d+\+-?\d+\+-?\d+ then key (\S+)$')),
+    ("file-open-cancel", re.compile(r"^file-open-cancel(?: \((?:dialog seen|no dialog)\))? with (.+)$")),
+    ("maximize-key", re.compile(r'^maximize-key "(.*)"$')),
     ("move", re.compile(r'^move "(.*)" to (-?\d+),(-?\d+)$')),
     ("resize", re.compile(r'^resize "(.*)" to (\d+)x(\d+)$')),
     ("minimize", re.compile(r'^minimize "(.*)"$')),
@@ -764,6 +777,20 @@ def send(session, text, log=True):
         click(g[1], g[2], "1")
         time.sleep(0.35)
         click(g[4], g[5], "1")
+    elif kind == "field-type":
+        click(g[0], g[1], "1")
+        xdo("key", "ctrl+a")
+        if g[2]:
+            xdo("type", "--delay", 12, "--", g[2], timeout=30)
+        if g[3]:
+            xdo("key", "Return")
+    elif kind == "tab-click":
+        click(g[0], g[1], "1")
+        time.sleep(0.2)
+        xdo("key", g[2])
+    elif kind == "file-open-cancel":
+        seen = open_file_dialog_and_leave(session, g[0].split())
+        session.note(f"watchdog: the file dialog {'was seen' if seen else 'did not show'}")
     elif kind == "activate-main":
         for wid in find_windows_named(session.process.pid, session.program["title"], visible_only=False):
             xdo("windowactivate", wid)
@@ -774,7 +801,12 @@ def send(session, text, log=True):
         if kind == "close":
             xdo("windowactivate", "--sync", wid, timeout=3)
             time.sleep(0.1)
-            xdo("key", g[1])
+            xdo("key", "--delay", 60, *g[1].split())
+        elif kind == "maximize-key":
+            # The window menu's Maximize, as a user reaches it from the keyboard.
+            xdo("windowactivate", "--sync", wid, timeout=3)
+            time.sleep(0.1)
+            xdo("key", "--delay", 150, "alt+space", "x")
         elif kind == "move":
             xdo("windowmove", wid, g[1], g[2])
         elif kind == "resize":
@@ -784,6 +816,33 @@ def send(session, text, log=True):
         elif kind == "restore":
             xdo("windowactivate", wid)
     return True
+
+
+# File > Open of each program's menu, as keys (the File menu is the first; Caelvex's Open is its
+# first item, Quarnis's "Open Python+Astroquery File" its third).
+FILE_OPEN_KEYS = {"caelvex": ["F10", "Down", "Return"], "quarnis": ["F10", "Down", "Down", "Down", "Return"]}
+FILE_DIALOG_TITLE = "Open"
+
+
+def open_file_dialog_and_leave(session, keys):
+    """File > Open from the main window's menu, then, once its dialog is on the screen (up to 15 s:
+    Wine loads the dialog's libraries at its first showing, slowly on a busy machine),
+    `keys` to it (Escape, Alt+F4, Tab Return, ...). True when the dialog was seen."""
+    for wid in find_windows_named(session.process.pid, session.program["title"])[:1]:
+        xdo("windowactivate", "--sync", wid, timeout=3)
+    time.sleep(0.1)
+    xdo("key", "--delay", 60, *FILE_OPEN_KEYS[session.name])
+    end = time.time() + 15
+    while time.time() < end:
+        dialog = window_titled(session, FILE_DIALOG_TITLE)
+        if dialog:
+            time.sleep(0.5)
+            xdo("windowactivate", "--sync", dialog, timeout=3)
+            time.sleep(0.1)
+            xdo("key", "--delay", 60, *keys)
+            return True
+        time.sleep(0.2)
+    return False
 
 
 def place_main_window(session, w, h, x, y):

@@ -1,6 +1,6 @@
-// The orbital-elements file: its lines written from value texts, and read back by position (line
-// 2 after its first ":", lines 3 to 12 after their first "="; line 13 and any further text are
-// skipped) and checked.
+// The orbital-elements file: its lines written from value texts, and read back line by line,
+// each line's label checked against the format's in the format's order (line 1 the title, line 2
+// the kind before its ":", lines 3 to 13 the elements before their "="), and its values checked.
 #include "ElementsFile.h"
 
 #include <algorithm>
@@ -61,9 +61,10 @@ std::string OrbitalElementsText(ObjectKind kind, const std::string& name, const 
 
 namespace {
 
-const char* const kValueNames[kElementsValuesRead] = {
+const char* const kValueNames[kElementCount] = {
     "eccentricity", "semi-major axis", "inclination", "longitude of the ascending node",
     "argument of perihelion", "mean anomaly", "mean daily motion", "epoch", "perihelion date", "period",
+    "last observation date",
 };
 
 const char kRefused[] = "The orbital elements file cannot be used: ";
@@ -72,22 +73,6 @@ const char kRefused[] = "The orbital elements file cannot be used: ";
 void CopyToField(char* field, std::size_t size, const char* text)
 {
     std::snprintf(field, size, "%s", text);
-}
-
-// A plain decimal number with leading blanks, ended by the end of the text or a blank
-// (" 4.6 years"); finite.
-bool ParseValue(const std::string& text, double& value)
-{
-    const std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string::npos)
-        return false;
-    const std::size_t end = text.find_first_of(" \t\r\n\v\f", start);
-    double parsed = 0.0;
-    if (!ReadDecimalNumber(text.substr(start, end == std::string::npos ? std::string::npos : end - start), parsed) ||
-        !std::isfinite(parsed))
-        return false;
-    value = parsed;
-    return true;
 }
 
 // The number of the line that holds text[offset] (first line 1).
@@ -110,6 +95,144 @@ std::string LineNumber(int line)
     return std::to_string(line);
 }
 
+const char kTitle[] = "Orbital Elements";
+const char* const kKindLabels[] = {"Minor Planet", "Comet"};
+constexpr int kFirstValueLine = 3;                                        // line of the eccentricity
+constexpr int kLastValueLine = kFirstValueLine + kElementsValuesRead - 1; // line 12, the period
+constexpr int kLastLine = kFirstValueLine + kElementCount - 1;            // line 13, not read
+const char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+// An element's label without the " = " that ends it in the file: "Eccentricity (e)".
+std::string LabelName(int element)
+{
+    return Trimmed(ElementLabel(element), " =");
+}
+
+// The label as the element's line starts: "Eccentricity (e) =", quoted.
+std::string ExpectedStart(int element)
+{
+    return "\"" + LabelName(element) + " =\"";
+}
+
+// The element whose label is `label`, or -1.
+int ElementOfLabel(const std::string& label)
+{
+    for (int e = 0; e < kElementCount; ++e)
+        if (label == LabelName(e))
+            return e;
+    return -1;
+}
+
+// A text as a message quotes it: at most 60 characters, a longer one cut with "...".
+std::string Quoted(const std::string& text)
+{
+    return "\"" + (text.size() > 60 ? text.substr(0, 60) + "..." : text) + "\"";
+}
+
+// Why line `number` (the line of `element`, or a line after the last when element is
+// kElementCount) does not carry its label; "" when it does. The label is what stands before the
+// line's first "=" (the whole line without one), blanks around it aside.
+std::string LabelProblem(const std::string& line, int element, int number)
+{
+    const std::size_t equals = line.find('=');
+    const std::string label = Trimmed(line.substr(0, equals), " \t");
+    const std::string at = "line " + LineNumber(number);
+    if (element < kElementCount && (label == LabelName(element) ||
+                                    (equals == std::string::npos && label.rfind(LabelName(element) + " ", 0) == 0)))
+        return equals == std::string::npos ? at + " (" + kValueNames[element] + ") has no \"=\" after its label." : "";
+    const std::string expected = element < kElementCount
+        ? at + " should start with " + ExpectedStart(element) + "."
+        : "an orbital elements file ends with line " + LineNumber(kLastLine) + ", " + ExpectedStart(kLastObservation) +
+            ", and only blank lines may follow it.";
+    const int other = ElementOfLabel(label);
+    if (other >= 0 && other < element)
+        return at + " repeats the label of line " + LineNumber(other + kFirstValueLine) + ", " + ExpectedStart(other) +
+            "; " + expected;
+    if (other > element)
+        return at + " holds the label of line " + LineNumber(other + kFirstValueLine) + ", " + ExpectedStart(other) +
+            " (a line before it is missing, or the lines are out of order); " + expected;
+    if (label.empty())
+        return at + " has no label; " + expected;
+    return at + " is labelled " + Quoted(label) + "; " + expected;
+}
+
+// Why the value of an element's line is not one plain decimal number ("" when it is, *value set).
+// The period may be followed by its unit, "years", as the file writes it; any other text after
+// the number refuses the line, so "2.76 60857" is never read as 2.76.
+std::string ValueProblem(const std::string& line, int element, int number, double* value)
+{
+    const std::string written = Trimmed(line.substr(line.find('=') + 1), " \t");
+    std::string text = written;
+    const std::string unit = " years";
+    if (element == kPeriod && text.size() > unit.size() &&
+        text.compare(text.size() - unit.size(), unit.size(), unit) == 0)
+        text = Trimmed(text.substr(0, text.size() - unit.size()), " \t");
+    const std::string where = "the " + std::string(kValueNames[element]) + " on line " + LineNumber(number);
+    double parsed = 0.0;
+    if (ReadDecimalNumber(text, parsed) && std::isfinite(parsed)) {
+        *value = parsed;
+        return std::string();
+    }
+    const std::size_t blank = text.find_first_of(" \t");
+    if (blank != std::string::npos && ReadDecimalNumber(text.substr(0, blank), parsed))
+        return where + " has text after its number, " + Quoted(written) + "; the line should hold " +
+            ExpectedStart(element) + " and one number" + (element == kPeriod ? " (with \"years\" after it)." : ".");
+    return where + " is not a number.";
+}
+
+// The elements' lines, checked: lines 3 to 12 with their numbers into `numbers`, line 13 (whose
+// date is not read) for its label when it is there and not blank, and after it blank lines only.
+std::string ElementLinesProblem(const std::vector<std::string>& lines, OrbitalElementsFile& file,
+                                double numbers[kElementsValuesRead])
+{
+    for (int element = 0; element < kElementsValuesRead; ++element) {
+        const int number = element + kFirstValueLine;
+        if (static_cast<int>(lines.size()) < number)
+            return "line " + LineNumber(number) + " is missing: it should start with " + ExpectedStart(element) +
+                " (" + LineNumber(kLastValueLine) + " lines are needed).";
+        const std::string& line = lines[number - 1];
+        std::string problem = LabelProblem(line, element, number);
+        if (problem.empty())
+            problem = ValueProblem(line, element, number, &numbers[element]);
+        if (!problem.empty())
+            return problem;
+        CopyToField(file.values[element], sizeof file.values[element], line.c_str() + line.find('=') + 1);
+    }
+    for (int number = kLastValueLine + 1; number <= static_cast<int>(lines.size()); ++number) {
+        if (number >= kLastLine && Trimmed(lines[number - 1], " \t").empty())
+            continue;
+        const std::string problem =
+            LabelProblem(lines[number - 1], number == kLastLine ? kLastObservation : kElementCount, number);
+        if (!problem.empty())
+            return problem;
+    }
+    return std::string();
+}
+
+// Why the title's and the name's lines (1 and 2) are not the format's; "" when they are.
+std::string HeadingProblem(const std::vector<std::string>& lines, OrbitalElementsFile& file)
+{
+    const std::string needed = " (" + LineNumber(kLastValueLine) + " lines are needed).";
+    if (lines.empty())
+        return "line 1 is missing: it should read \"" + std::string(kTitle) + "\"" + needed;
+    std::string title = lines[0];
+    if (title.compare(0, 3, kUtf8Mark) == 0)
+        title.erase(0, 3); // the mark some editors put before a UTF-8 text
+    if (Trimmed(title, " \t") != kTitle)
+        return "line 1 should read \"" + std::string(kTitle) + "\", the first line of an orbital elements file.";
+    CopyToField(file.title, sizeof file.title, kTitle);
+    if (lines.size() < 2)
+        return "line 2 is missing: it should start with \"Minor Planet:\" or \"Comet:\"" + needed;
+    const std::size_t colon = lines[1].find(':');
+    if (colon == std::string::npos)
+        return "line 2 has no \":\" before the object's name; it should start with \"Minor Planet:\" or \"Comet:\".";
+    const std::string kind = Trimmed(lines[1].substr(0, colon), " \t");
+    if (kind != kKindLabels[0] && kind != kKindLabels[1])
+        return "line 2 is labelled " + Quoted(kind) + "; it should start with \"Minor Planet:\" or \"Comet:\".";
+    CopyToField(file.name, sizeof file.name, lines[1].c_str() + colon + 1);
+    return std::string();
+}
+
 // The reason a text cannot be used ("" when it can); `file` holds what was read from it.
 std::string ElementsTextProblem(const std::string& text, OrbitalElementsFile& file)
 {
@@ -125,26 +248,12 @@ std::string ElementsTextProblem(const std::string& text, OrbitalElementsFile& fi
                    "feed, as old Macintosh files end their lines); an orbital elements file's lines end in CR LF or "
                    "LF. Save the file again with Windows (CR LF) line ends.";
     const std::vector<std::string> lines = TextLines(text);
-    for (int line = 1; line <= 12; line++)
-        if (static_cast<int>(lines.size()) < line)
-            return "line " + LineNumber(line) + " is missing (12 lines are needed).";
-
-    CopyToField(file.title, sizeof file.title, lines[0].c_str());
-    const std::size_t colon = lines[1].find(':');
-    if (colon == std::string::npos)
-        return "line 2 has no \":\" before the object's name.";
-    CopyToField(file.name, sizeof file.name, lines[1].c_str() + colon + 1);
-
-    double numbers[kElementsValuesRead];
-    for (int k = 0; k < kElementsValuesRead; k++) {
-        const std::string& line = lines[k + 2];
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos)
-            return "line " + LineNumber(k + 3) + " (" + kValueNames[k] + ") has no \"=\" before its value.";
-        CopyToField(file.values[k], sizeof file.values[k], line.c_str() + equals + 1);
-        if (!ParseValue(line.substr(equals + 1), numbers[k]))
-            return "the " + std::string(kValueNames[k]) + " on line " + LineNumber(k + 3) + " is not a number.";
-    }
+    std::string problem = HeadingProblem(lines, file);
+    double numbers[kElementsValuesRead] = {};
+    if (problem.empty())
+        problem = ElementLinesProblem(lines, file, numbers);
+    if (!problem.empty())
+        return problem;
     file.e = numbers[ValueE];
     file.a = numbers[ValueA];
     file.i = numbers[ValueI];
@@ -159,12 +268,15 @@ std::string ElementsTextProblem(const std::string& text, OrbitalElementsFile& fi
     // Every value within the range both programs accept, then the set as a whole.
     for (int k = 0; k < kElementsValuesRead; k++)
         if (!apc::OrbitValueAccepted(k, numbers[k]))
-            return "the " + std::string(apc::OrbitRange(k).name) + " " + apc::OrbitRange(k).rule + ".";
-    int on = 0;
-    const apc::OrbitSetProblem problem = apc::OrbitSetCheck(file.e, file.a, file.epochJd, file.perihelionJd, &on);
-    if (problem != apc::OrbitSetUsable)
-        return std::string("it ") + apc::OrbitSetProblemRule(problem) + ".";
-    return std::string();
+            return "line " + LineNumber(k + kFirstValueLine) + ": the " + std::string(apc::OrbitRange(k).name) + " " +
+                apc::OrbitRange(k).rule + ".";
+    const apc::OrbitSetProblem set = apc::OrbitSetCheck(file.e, file.a, file.epochJd, file.perihelionJd, nullptr);
+    if (set == apc::OrbitSetUsable)
+        return std::string();
+    const int first = set == apc::OrbitSetUndated ? kEpoch : kEccentricity;
+    const int second = set == apc::OrbitSetUndated ? kPerihelionDate : kSemiMajorAxis;
+    return "lines " + LineNumber(first + kFirstValueLine) + " and " + LineNumber(second + kFirstValueLine) +
+        ": the file " + apc::OrbitSetProblemRule(set) + ".";
 }
 
 // What the open file gave: its text (at most limit + 1 bytes: more is not read), or the reason

@@ -9,8 +9,9 @@
 //   Period = <value> years                      kept), the period followed by " years"
 //   Last Observation Date Used = <value>
 //
-// Values are texts: the writer writes them as given, the reader takes lines 3 to 12 as plain
-// decimal numbers (platform/numbers) within the ranges of ElementRanges.h; line 13 is not read.
+// Values are texts: the writer writes them as given, the reader checks every line's label and takes
+// lines 3 to 12 as plain decimal numbers (platform/numbers) within the ranges of ElementRanges.h;
+// line 13's date is not read.
 #include <string>
 
 enum class ObjectKind { MinorPlanet, Comet };
@@ -85,17 +86,22 @@ enum ElementsValue {
     ValuePeriod = kPeriod
 };
 
-// Parses the text of a file (LF or CR LF line ends). True when the text holds no NUL byte, lines
-// 2..12 are present with their ":" or "=", every value is a plain decimal number (ReadDecimalNumber,
-// ended by the end of the line or a blank), finite and within the range both programs accept (the
-// table of ElementRanges.h: 0 <= e < 1, 0 < a < 10000 au, inclination 0 to 180 degrees, node,
-// perihelion and mean anomaly within +-360, mean motion above 0 and below 360 degrees a day,
-// period above 0 and at most 1e7 years, epoch 0 or a Julian day of the years 1000 to 3000,
-// perihelion date 0 to 5373484.5), the elements are dated (an epoch, or without one a perihelion
-// date of the years 1000 to 3000) and the perihelion a (1 - e) lies outside the Sun; otherwise
-// false with a sentence for the user in message, and out is left unchanged. A NUL anywhere is
-// refused naming its line (the window that shows the file would end its text there); so is a
-// bare CR line end (an old Macintosh file).
+// Parses the text of a file (LF or CR LF line ends). Each line is checked in the format's order:
+// line 1 reads "Orbital Elements" (a UTF-8 mark before it aside), line 2 starts with "Minor
+// Planet:" or "Comet:", lines 3 to 12 start with their element's label (ElementLabel, blanks
+// around the label and "=" aside) and hold one plain decimal number after the "=" (ReadDecimalNumber;
+// the period may be followed by "years"), line 13, when there, starts with its label (its date is
+// not read), and only blank lines follow it. A missing line, a wrong or repeated label and text
+// after a number are refused naming the line and the label it should start with. Each value is
+// then finite and within the range both programs accept (the table of ElementRanges.h: 0 <= e < 1,
+// 0 < a < 10000 au, inclination 0 to 180 degrees, node, perihelion and mean anomaly within +-360,
+// mean motion above 0 and below 360 degrees a day, period above 0 and at most 1e7 years, epoch 0
+// or a Julian day of the years 1000 to 3000, perihelion date 0 to 5373484.5), the elements are
+// dated (an epoch, or without one a perihelion date of the years 1000 to 3000) and the perihelion
+// a (1 - e) lies outside the Sun; a refusal names the line or lines. True when all holds;
+// otherwise false with a sentence for the user in message, and out is left unchanged. A NUL
+// anywhere is refused naming its line (the window that shows the file would end its text there);
+// so is a bare CR line end (an old Macintosh file).
 bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message);
 
 // Reads and parses a file. A file that cannot be opened or read, or is larger than

@@ -458,3 +458,44 @@ TEST(LocationObserver, StoredPlaceIsTakenOnlyWhenEveryTextPassesItsCheck)
         EXPECT_EQ(place.name, "Prime Meridian") << d.what; // left alone
     }
 }
+
+// The place as the one stored text: written and read back whole, every hemisphere and the default
+// (no side for longitude 0); a text of fewer or more parts, or a part its check refuses, is no
+// place (start-up keeps the default).
+TEST(LocationObserver, StoredPlaceTextIsReadBackWholeOrNotAtAll)
+{
+    const struct {
+        ObserverPlace place;
+        const char* text;
+    } cases[] = {
+        {{64.15, -21.933, 0, "Reykjavik"}, "Reykjavik\t64.15\tNorth\t21.933\tWest\t0"},
+        {{-33.87, 151.21, 10, "Sydney area"}, "Sydney area\t33.87\tSouth\t151.21\tEast\t10"},
+        {{51.4772, 0, 0, "Prime Meridian"}, "Prime Meridian\t51.4772\tNorth\t0\t\t0"},
+        {{-90, -180, -14, "X"}, "X\t90\tSouth\t180\tWest\t-14"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StoredPlaceText(c.place), c.text);
+        ObserverPlace back = DefaultObserverPlace();
+        ASSERT_TRUE(PlaceFromStoredText(c.text, &back)) << c.text;
+        EXPECT_EQ(back.name, c.place.name);
+        EXPECT_EQ(back.latitude, c.place.latitude);
+        EXPECT_EQ(back.longitude, c.place.longitude);
+        EXPECT_EQ(back.timeZoneHours, c.place.timeZoneHours);
+    }
+    const char* const refused[] = {
+        "",
+        "Reykjavik",
+        "Reykjavik\t64.15\tNorth\t21.933\tWest",        // five parts
+        "Reykjavik\t64.15\tNorth\t21.933\tWest\t0\t",   // seven
+        "Reykjavik\t64.15\tNorth\t21.933\tWest\t0\t0",
+        "\t64.15\tNorth\t21.933\tWest\t0",               // no name
+        "Reykjavik\t-64.15\tNorth\t21.933\tWest\t0",     // a signed latitude
+        "Reykjavik\t64.15\tN\t21.933\tWest\t0",          // a side's letter
+        "Reykjavik 64.15 North 21.933 West 0",
+    };
+    for (const char* text : refused) {
+        ObserverPlace place = DefaultObserverPlace();
+        EXPECT_FALSE(PlaceFromStoredText(text, &place)) << text;
+        EXPECT_EQ(place.name, DefaultObserverPlace().name) << text;
+    }
+}

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OrbitalElementsFile.h"
@@ -222,7 +223,7 @@ TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
         {"NUL after e", Replaced(full, "=  0.0789126", std::string("=  0.0789126\0", 13)), "line 3 holds a NUL byte"},
         {"NUL in the label of line 8", Replaced(full, "Mean anomaly", std::string("Mean\0anomaly", 12)),
          "line 8 holds a NUL byte"},
-        {"NUL after line 12", full + std::string("notes\0", 6), "line 14 holds a NUL byte"},
+        {"NUL after line 13", full + std::string("notes\0", 6), "line 14 holds a NUL byte"},
         // Lines ended by bare CRs (an old Macintosh file) are said to be so, not "line 2 is missing".
         {"CR-only line ends", WithBareCrs(full),
          "line 1 ends in a bare CR (a carriage return without a line feed"},
@@ -278,8 +279,161 @@ TEST(OrbitalElementsFile, EveryFailureToReadNamesTheFileAndTheReason)
             << c.what << ": " << message;
         EXPECT_EQ(current.a, 2.5) << c.what;
     }
-    // Text after the 12 lines within the limit is read (and skipped): the file opens.
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << kQuarnisCeres << std::string(8000, '#') << "\r\n";
+    // Blank lines after the 13 lines, within the limit, are read: the file opens.
+    std::string blankLines;
+    for (int k = 0; k < 2000; ++k)
+        blankLines += "   \r\n";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << kQuarnisCeres << blankLines;
     EXPECT_TRUE(ReadOrbitalElementsFile(path.c_str(), file, message)) << message;
+    // Text after them is refused, naming its line.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << kQuarnisCeres << blankLines << "notes\r\n";
+    EXPECT_FALSE(ReadOrbitalElementsFile(path.c_str(), file, message));
+    EXPECT_NE(message.find("line 2014 is labelled \"notes\"; an orbital elements file ends with line 13"),
+              std::string::npos) << message;
     std::remove(path.c_str());
+}
+
+namespace {
+
+// The fixture with line `number` (first 1) replaced by `line`.
+std::string WithLine(int number, const std::string& line)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(kQuarnisCeres);
+    for (std::string each; std::getline(in, each);)
+        lines.push_back(each);
+    lines[number - 1] = line + "\r";
+    std::string text;
+    for (const std::string& each : lines)
+        text += each + "\n";
+    return text;
+}
+
+// The fixture with two whole lines (first 1) exchanged.
+std::string WithLinesSwapped(int first, int second)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(kQuarnisCeres);
+    for (std::string each; std::getline(in, each);)
+        lines.push_back(each);
+    std::swap(lines[first - 1], lines[second - 1]);
+    std::string text;
+    for (const std::string& each : lines)
+        text += each + "\n";
+    return text;
+}
+
+} // namespace
+
+// Each line carries the format's label in the format's order, and a value line holds one number:
+// a wrong, missing or repeated label and text after a number are refused naming the line and the
+// label it should start with. (Each of these was read by position before, and opened.)
+TEST(OrbitalElementsFile, EveryLineCarriesItsLabelInTheFormatsOrder)
+{
+    const std::string full = kQuarnisCeres;
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"node and perihelion swapped", WithLinesSwapped(6, 7),
+         "line 6 holds the label of line 7, \"Arg of perihelion (peri) (units deg.) =\" (a line before it is missing, "
+         "or the lines are out of order); line 6 should start with \"Long of ascending node (node) (units deg.) =\"."},
+        {"an unrelated label", WithLine(4, "Completely unrelated label =  2.7660857"),
+         "line 4 is labelled \"Completely unrelated label\"; line 4 should start with \"Semi-major axis (a) (units au) =\"."},
+        {"a repeated label", WithLine(5, "Semi-major axis (a) (units au) =  10.5868796"),
+         "line 5 repeats the label of line 4, \"Semi-major axis (a) (units au) =\"; line 5 should start with "
+         "\"Inclination (i) (units deg.) =\"."},
+        {"a line left out", Replaced(full, "Mean daily motion (n) (units deg./day) =  0.21424115\r\n", ""),
+         "line 9 holds the label of line 10, \"Epoch (tx) (Julian Day) =\""},
+        {"the period's line left out", Replaced(full, "Period =  4.6 years\r\n", ""),
+         "line 12 holds the label of line 13, \"Last Observation Date Used =\""},
+        {"a value without its label", WithLine(3, "=  0.0789126"),
+         "line 3 has no label; line 3 should start with \"Eccentricity (e) =\"."},
+        {"no label and no equals", WithLine(8, "60.0789149"),
+         "line 8 is labelled \"60.0789149\"; line 8 should start with \"Mean anomaly at epoch (M) (units deg.) =\"."},
+        {"a label of another case", WithLine(3, "eccentricity (e) =  0.0789126"),
+         "line 3 is labelled \"eccentricity (e)\"; line 3 should start with \"Eccentricity (e) =\"."},
+        {"text after a number", Replaced(full, "=  2.7660857", "=  2.76 60857"),
+         "the semi-major axis on line 4 has text after its number, \"2.76 60857\"; the line should hold "
+         "\"Semi-major axis (a) (units au) =\" and one number."},
+        {"a unit after the eccentricity", Replaced(full, "=  0.0789126", "=  0.0789126 years"),
+         "the eccentricity on line 3 has text after its number"},
+        {"a second number after the period", Replaced(full, "=  4.6 years", "=  4.6 5 years"),
+         "the period on line 12 has text after its number, \"4.6 5 years\""},
+        {"a title of another file", WithLine(1, "Orbital Elements of Ceres"),
+         "line 1 should read \"Orbital Elements\", the first line of an orbital elements file."},
+        {"another kind", WithLine(2, "Asteroid: 1 Ceres"),
+         "line 2 is labelled \"Asteroid\"; it should start with \"Minor Planet:\" or \"Comet:\"."},
+        {"line 13 mislabelled", WithLine(13, "Last Observation = 2024-09-25"),
+         "line 13 is labelled \"Last Observation\"; line 13 should start with \"Last Observation Date Used =\"."},
+        {"an element repeated after line 13", full + "Eccentricity (e) =  0.5\r\n",
+         "line 14 repeats the label of line 3, \"Eccentricity (e) =\"; an orbital elements file ends with line 13"},
+        {"a missing line says its label", full.substr(0, full.find("Inclination")),
+         "line 5 is missing: it should start with \"Inclination (i) (units deg.) =\" (12 lines are needed)."},
+    };
+    for (const Case& c : cases) {
+        OrbitalElementsFile file = {};
+        std::string message;
+        EXPECT_FALSE(ParseOrbitalElementsText(c.text, file, message)) << c.what;
+        EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
+    }
+}
+
+// What the format allows around its labels and numbers still opens: blanks and tabs around a label,
+// its "=" and its number, the period's unit, no line 13 (it is not read), blank lines after the
+// last line, and a UTF-8 mark before the title (as some editors save a text).
+TEST(OrbitalElementsFile, BlanksAroundLabelsAndNumbersAreRead)
+{
+    const std::string full = kQuarnisCeres;
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"blanks around a label", Replaced(full, "Inclination (i) (units deg.) =", "  Inclination (i) (units deg.)\t=")},
+        {"blanks after a number", Replaced(full, "=  0.0789126", "=  0.0789126 \t")},
+        {"no blank after the equals", Replaced(full, "=  2.7660857", "=2.7660857")},
+        {"a period without its unit", Replaced(full, "=  4.6 years", "=  4.6")},
+        {"no line 13", full.substr(0, full.find("Last Observation"))},
+        {"a blank line 13", full.substr(0, full.find("Last Observation")) + "\r\n"},
+        {"blank lines at the end", full + "\r\n \r\n\t\r\n"},
+        {"a UTF-8 mark", "\xEF\xBB\xBF" + full},
+        {"a comet", Replaced(full, "Minor Planet: 1 Ceres", "Comet: 1P/Halley")},
+    };
+    for (const Case& c : cases) {
+        OrbitalElementsFile file = {};
+        std::string message;
+        EXPECT_TRUE(ParseOrbitalElementsText(c.text, file, message)) << c.what << ": " << message;
+        // The fixture's numbers, read back (round trip).
+        EXPECT_DOUBLE_EQ(file.a, 2.7660857) << c.what;
+        EXPECT_DOUBLE_EQ(file.periodYears, 4.6) << c.what;
+    }
+}
+
+// A value out of range, or a set that is not usable, is refused naming the line or lines it is on.
+TEST(OrbitalElementsFile, RangeRefusalsNameTheLine)
+{
+    const std::string full = kQuarnisCeres;
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"e 1.2", Replaced(full, "=  0.0789126", "=  1.2"),
+         "line 3: the eccentricity must be at least 0 and less than 1"},
+        {"i 200", Replaced(full, "=  10.5868796", "=  200"), "line 5: the inclination must be from 0 to 180"},
+        {"period 0", Replaced(full, "=  4.6 years", "=  0 years"), "line 12: the period must be above 0"},
+        {"undated", Replaced(Replaced(full, "=  2460600.5", "=  0"), "=  2460320.0693", "=  0"),
+         "lines 10 and 11: the file gives no epoch and no perihelion date"},
+        {"inside the Sun", Replaced(full, "=  2.7660857", "=  0.001"), "lines 3 and 4: the file puts the perihelion"},
+    };
+    for (const Case& c : cases) {
+        OrbitalElementsFile file = {};
+        std::string message;
+        EXPECT_FALSE(ParseOrbitalElementsText(c.text, file, message)) << c.what;
+        EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
+    }
 }

@@ -22,6 +22,7 @@
 #include "HelpDialogsCommands.h"
 #include "HelpDialogsTexts.h"
 #include "MainWindow.h"
+#include "MinorPlanetFileMenu.h"
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
 #include "Scene.h"
@@ -448,13 +449,22 @@ TEST(StoredSettings, ARestartKeepsThePlaceSetWithSetYourLocation)
     EXPECT_EQ(place.latitude, 64.15);
     EXPECT_EQ(place.longitude, -21.933);
     EXPECT_EQ(place.timeZoneHours, 0.0);
-    // Stored as texts in the format kept between versions: unsigned degrees and a side's word.
-    EXPECT_EQ(StoredText("PlaceName"), "Reykjavik");
-    EXPECT_EQ(StoredText("Latitude"), "64.15");
-    EXPECT_EQ(StoredText("LatitudeSide"), "North");
-    EXPECT_EQ(StoredText("Longitude"), "21.933");
-    EXPECT_EQ(StoredText("LongitudeSide"), "West");
-    EXPECT_EQ(StoredText("TimeZone"), "0");
+    // Stored as one text, so that it is read back whole: its parts as the location dialogs show
+    // them (unsigned degrees and a side's word), separated by tabs.
+    EXPECT_EQ(StoredText("Place"), "Reykjavik\t64.15\tNorth\t21.933\tWest\t0");
+}
+
+// Writes a text value of the tests' settings as it stands, unchecked (a damaged or an earlier store).
+void PutStoredValue(const char* name, const char* text)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kTestSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    if (text)
+        RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), static_cast<DWORD>(std::strlen(text) + 1));
+    else
+        RegDeleteValueA(key, name);
+    RegCloseKey(key);
 }
 
 TEST(StoredSettings, ADamagedSettingStartsWithTheDefault)
@@ -462,37 +472,83 @@ TEST(StoredSettings, ADamagedSettingStartsWithTheDefault)
     MainWindow();
     SetYourLocation("S", "E", "33.9", "151.2", "Sydney", "10");
     SaveSettings(MainWindow());
+    ASSERT_EQ(StoredText("Place"), "Sydney\t33.9\tSouth\t151.2\tEast\t10");
     const ObserverPlace defaults = DefaultObserverPlace();
-    struct Damage {
-        const char* value;
-        const char* text; // nullptr: the value deleted
+    const char* const damages[] = {
+        "Sydney\t95\tSouth\t151.2\tEast\t10",       // a latitude past the pole
+        "Sydney\t33.9\tSouth\t-151.2\tEast\t10",    // a signed longitude
+        "Sydney\t33.9\tSouth\t151.2\tEast\tten",    // a time zone in words
+        "Sydney\t33.9\tSud\t151.2\tEast\t10",       // an unknown side
+        "\t33.9\tSouth\t151.2\tEast\t10",           // no name
+        "Sydney\t33.9\tSouth\t151.2\tEast",         // five parts
+        "Sydney\t33.9\tSouth\t151.2\tEast\t10\t10", // seven
+        "Sydney 33.9 South 151.2 East 10",          // one
+        "",
+        nullptr, // the value deleted
     };
-    const Damage damages[] = {
-        {"Latitude", "95"}, {"Longitude", "-151.2"}, {"TimeZone", "ten"}, {"LatitudeSide", "Sud"},
-        {"PlaceName", ""},  {"Latitude", nullptr},
-    };
-    for (const Damage& damage : damages) {
+    for (const char* damage : damages) {
         SaveSettings(MainWindow());
-        HKEY key = nullptr;
-        ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kTestSettingsKey, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
-        if (damage.text)
-            RegSetValueExA(key, damage.value, 0, REG_SZ, reinterpret_cast<const BYTE*>(damage.text),
-                           static_cast<DWORD>(std::strlen(damage.text) + 1));
-        else
-            RegDeleteValueA(key, damage.value);
-        RegCloseKey(key);
+        PutStoredValue("Place", damage);
         ObserverPlace place = defaults;
-        EXPECT_FALSE(ReadStoredPlace(&place)) << damage.value;
-        EXPECT_EQ(place.name, defaults.name) << damage.value;
+        EXPECT_FALSE(ReadStoredPlace(&place)) << (damage ? damage : "(deleted)");
+        EXPECT_EQ(place.name, defaults.name) << (damage ? damage : "(deleted)");
     }
     // A value of another type (a number where a text belongs) reads as missing.
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kTestSettingsKey, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
     const DWORD number = 33;
-    RegSetValueExA(key, "Latitude", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+    RegSetValueExA(key, "Place", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
     RegCloseKey(key);
     std::string text;
-    EXPECT_FALSE(ReadSettingText("Latitude", &text));
+    EXPECT_FALSE(ReadSettingText("Place", &text));
+}
+
+// The place as a restart reads it is the one of the last save or of the one before, never parts of
+// both, wherever the save was cut off (the program ended between two writes). Stored as six
+// values, a save cut after its first writes gave a Tokyo at Reykjavik's longitude and zone.
+TEST(StoredSettings, ASaveCutOffAnywhereLeavesTheOldOrTheNewPlace)
+{
+    MainWindow();
+    for (int writes = 0; writes <= 10; ++writes) {
+        SCOPED_TRACE(writes);
+        SetYourLocation("N", "W", "64.15", "21.933", "Reykjavik", "0");
+        SaveSettings(MainWindow());
+        SetYourLocation("N", "E", "35.69", "139.69", "Tokyo", "9");
+        ASSERT_TRUE(TakeMessageBoxes().empty());
+        StopSettingsWritesAfter(writes);
+        SaveSettings(MainWindow());
+        StopSettingsWritesAfter(-1);
+        ResetObserver();
+        ObserverPlace place = DefaultObserverPlace();
+        ASSERT_TRUE(ReadStoredPlace(&place));
+        // The two places as Set Your Location was given them.
+        const bool reykjavik = place.name == "Reykjavik" && place.latitude == 64.15 && place.longitude == -21.933 &&
+                               place.timeZoneHours == 0.0;
+        const bool tokyo = place.name == "Tokyo" && place.latitude == 35.69 && place.longitude == 139.69 &&
+                           place.timeZoneHours == 9.0;
+        EXPECT_TRUE(reykjavik || tokyo) << place.name << " " << place.latitude << " " << place.longitude << " "
+                                        << place.timeZoneHours;
+        EXPECT_EQ(tokyo, writes > 0); // the place is the save's first write
+    }
+}
+
+// The six values earlier versions kept the place in, which a save cut off left from two places,
+// are not read: a start with only those takes the default place, and a save removes them.
+TEST(StoredSettings, ThePlaceIsNotReadFromTheSixValuesOfEarlierVersions)
+{
+    MainWindow();
+    const char* const earlier[][2] = {{"PlaceName", "Tokyo"},    {"Latitude", "35.69"},       {"LatitudeSide", "North"},
+                                      {"Longitude", "139.69"},  {"LongitudeSide", "West"},   {"TimeZone", "-4"}};
+    for (const auto& value : earlier)
+        PutStoredValue(value[0], value[1]);
+    ObserverPlace place = DefaultObserverPlace();
+    EXPECT_FALSE(ReadStoredPlace(&place));
+    EXPECT_EQ(place.name, DefaultObserverPlace().name);
+    SaveSettings(MainWindow());
+    for (const auto& value : earlier) {
+        std::string text;
+        EXPECT_FALSE(ReadSettingText(value[0], &text)) << value[0];
+    }
 }
 
 // The start-up itself with a damaged place and a damaged window place: the program starts, on the
@@ -500,8 +556,7 @@ TEST(StoredSettings, ADamagedSettingStartsWithTheDefault)
 TEST(StoredSettings, AStartWithDamagedSettingsTakesTheDefaults)
 {
     HWND main = MainWindow();
-    for (const char* name : {"PlaceName", "Latitude", "LatitudeSide", "Longitude", "LongitudeSide", "TimeZone"})
-        WriteSettingText(name, "\x01garbage");
+    WriteSettingText("Place", "\x01garbage");
     WriteSettingText("MainWindow", "10 10 5");
     bool maximized = true;
     RECT before = {};
@@ -629,6 +684,44 @@ TEST(FileOpen, StartsInTheFolderUsedLastElseInDocuments)
     ASSERT_FALSE(documents.empty());
     EXPECT_EQ(g_initialFolder, documents);
     SetFileChooser(nullptr);
+    TakeMessageBoxes();
+}
+
+// File > Open's folder outlives a restart with the other settings: the end of the program writes
+// it, a new start (with no folder of record, as the program image starts) reads it.
+TEST(FileOpen, StartsInTheFolderOfTheLastRunAfterARestart)
+{
+    HWND main = MainWindow();
+    char temp[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "caelvex-open-kept-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(folder.c_str(), nullptr);
+    g_fileToChoose = folder + "\\elements.dat";
+    {
+        std::ofstream out(g_fileToChoose, std::ios::binary);
+        out << kCeres;
+    }
+    SetFileChooser(ChooseRecordedFile);
+    SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
+    Pump(50);
+
+    SaveSettings(main);
+    KeepOpenFileFolder("");
+    KeepOpenFileFolder(ReadStoredOpenFolder());
+    SetFileChooser(RecordInitialFolder);
+    SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
+    EXPECT_EQ(g_initialFolder, folder);
+    EXPECT_EQ(StoredText("OpenFolder"), folder);
+
+    // A kept folder that is gone by the next start: Documents.
+    DeleteFileA(g_fileToChoose.c_str());
+    RemoveDirectoryA(folder.c_str());
+    KeepOpenFileFolder("");
+    KeepOpenFileFolder(ReadStoredOpenFolder());
+    SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
+    EXPECT_EQ(g_initialFolder, DocumentsFolder());
+    SetFileChooser(nullptr);
+    KeepOpenFileFolder("");
     TakeMessageBoxes();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -291,6 +292,102 @@ TEST_F(MinorPlanet, ALongTypedNameInTheRealOpenDialogIsRefusedByNameAndCaelvexRu
     EXPECT_EQ(TextEditorSettings().szFileName, ceres);
 }
 
+// The real File > Open dialog is modal to the whole program: owned by the main window, every other
+// window of Caelvex disabled while it is up, and no menu command taken behind it. Before, a
+// conversion dialog shown beside it still took the mouse and keys, closing it enabled the main
+// window again, and the menu keys opened Planet Tables and Orbital Speed behind the dialog (then
+// Wine's folder browsing faulted).
+TEST_F(MinorPlanet, TheRealOpenDialogKeepsEveryOtherWindowAndTheMenuFromActing)
+{
+    HWND sidereal = ShowDialog(&ProgramWindows::hConTransSiderealDateTime);
+    ASSERT_TRUE(IsWindowVisible(sidereal));
+    ASSERT_FALSE(IsWindowVisible(Windows().hPlanetTab));
+    SetFileChooser(nullptr);
+    FileDialogProbe probe;
+    probe.mainWindow = MainWindow();
+    probe.menuCommands = {IDM_TABLES_PLANET, IDM_TOOLS_ORBITAL_SPEED};
+    HANDLE prober = StartProbingFileDialog("Open", probe);
+    Command(MainWindow(), IDM_FILE_OPEN);
+    FinishTyping(prober);
+    ASSERT_TRUE(probe.sawDialog);
+    EXPECT_EQ(probe.owner, MainWindow());
+    EXPECT_FALSE(probe.mainEnabled);
+    EXPECT_TRUE(probe.enabledWindows.empty()) << probe.enabledWindows.front();
+    // The commands sent while it was up were not taken; everything is enabled again.
+    Pump(100);
+    EXPECT_FALSE(IsWindowVisible(Windows().hPlanetTab));
+    EXPECT_FALSE(Windows().hOrbitalMotion && IsWindowVisible(Windows().hOrbitalMotion));
+    EXPECT_TRUE(IsWindowEnabled(MainWindow()));
+    EXPECT_TRUE(IsWindowEnabled(sidereal));
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    // The menu acts again once it is closed.
+    Command(MainWindow(), IDM_TABLES_PLANET);
+    EXPECT_TRUE(IsWindowVisible(Windows().hPlanetTab));
+}
+
+namespace {
+
+// What a file dialog asked for saw of the program: its owner, and the shown windows enabled.
+HWND g_dialogOwner = nullptr;
+std::vector<HWND> g_enabledBesideOwner;
+
+BOOL CALLBACK NoteEnabled(HWND window, LPARAM)
+{
+    if (window != g_dialogOwner && IsWindowVisible(window) && IsWindowEnabled(window))
+        g_enabledBesideOwner.push_back(window);
+    return TRUE;
+}
+
+BOOL NoteOwnerAndCancel(OPENFILENAMEA* dialog, int)
+{
+    g_dialogOwner = dialog->hwndOwner;
+    g_enabledBesideOwner.clear();
+    EnumThreadWindows(GetCurrentThreadId(), NoteEnabled, 0);
+    return FALSE;
+}
+
+} // namespace
+
+// Each file dialog of Caelvex is owned by a shown window, the main window (File > Open, the Orbital
+// Data window's Save As, which the frame asks for, and a dialog asked for from a hidden window,
+// which owned it before), and nothing else of the program is enabled while it is up.
+TEST_F(MinorPlanet, EveryFileDialogIsOwnedByAShownWindowAndAloneEnabled)
+{
+    OpenFile(ceres);
+    TakeMessageBoxes();
+    HWND editor = Windows().hTextEditor;
+    ASSERT_TRUE(IsWindowVisible(editor));
+    ShowDialog(&ProgramWindows::hConTransJDCalendar);
+    SetFileChooser(NoteOwnerAndCancel);
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        HWND owner;
+    };
+    HWND hidden = Windows().hAbout;
+    ASSERT_FALSE(IsWindowVisible(hidden));
+    const Case cases[] = {
+        {"File > Open", [] { Command(MainWindow(), IDM_FILE_OPEN); }, MainWindow()},
+        {"the Orbital Data window's Save As",
+         [&] {
+             Command(editor, IDC_EDITOR_SAVE_AS);
+             SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0); // the frame takes the request
+         },
+         MainWindow()},
+        {"a Save As asked for from a hidden window", [&] { TextFileSaveAs(kTextEditorFiles, hidden); }, MainWindow()},
+    };
+    for (const Case& c : cases) {
+        g_dialogOwner = nullptr;
+        c.ask();
+        EXPECT_EQ(g_dialogOwner, c.owner) << c.what;
+        EXPECT_TRUE(g_enabledBesideOwner.empty()) << c.what;
+        EXPECT_TRUE(IsWindowEnabled(MainWindow())) << c.what;
+        EXPECT_TRUE(IsWindowEnabled(editor)) << c.what;
+        EXPECT_TRUE(IsWindowEnabled(Windows().hConTransJDCalendar)) << c.what;
+    }
+    TakeMessageBoxes();
+}
+
 TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
 {
     OpenFile(ceres);
@@ -302,7 +399,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
     EXPECT_EQ(boxes[0].caption, "Error");
     EXPECT_EQ(boxes[0].text,
               "The orbital elements file " + bad +
-                  " cannot be used: the eccentricity must be at least 0 and less than 1 (an elliptic orbit).");
+                  " cannot be used: line 3: the eccentricity must be at least 0 and less than 1 (an elliptic orbit).");
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     // The fixture's numbers, kept (round trip).
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);

@@ -177,3 +177,56 @@ TEST(QuarnisWindow, OpenPythonFileRunsACopyAndDeletesIt)
     EXPECT_EQ(boxes[0].text, "No file selected.");
     SetOpenFileChooser(nullptr);
 }
+
+namespace {
+
+HWND g_chooserOwner = nullptr;
+bool g_othersDisabled = false;
+
+BOOL CALLBACK FindEnabledOther(HWND window, LPARAM found)
+{
+    if (window != g_chooserOwner && IsWindowVisible(window) && IsWindowEnabled(window))
+        *reinterpret_cast<bool*>(found) = true;
+    return TRUE;
+}
+
+bool NoteOwnerAndCancel(HWND owner, char*)
+{
+    g_chooserOwner = owner;
+    bool enabledOther = false;
+    EnumThreadWindows(GetCurrentThreadId(), FindEnabledOther, reinterpret_cast<LPARAM>(&enabledOther));
+    g_othersDisabled = !enabledOther;
+    return false;
+}
+
+} // namespace
+
+// A file dialog is owned by a shown window: asked for from a hidden window (a dialog closed
+// meanwhile), by the main window, which owned nothing before; every other window of Quarnis is
+// disabled while it is up and enabled again after.
+TEST(QuarnisWindow, AFileDialogAskedFromAHiddenWindowIsOwnedByTheMainWindow)
+{
+    HWND window = MainWindow();
+    TakeBoxes();
+    SendMessageA(window, WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
+    HWND shown = QuarnisWindows().hSelectAsteroid;
+    ASSERT_TRUE(IsWindowVisible(shown));
+    HWND hidden = QuarnisWindows().hAbout;
+    ShowWindow(hidden, SW_HIDE);
+    SetOpenFileChooser(NoteOwnerAndCancel);
+    char path[MAX_PATH] = "";
+    const struct {
+        HWND asker, owner;
+    } cases[] = {{hidden, window}, {shown, shown}, {window, window}};
+    for (const auto& c : cases) {
+        g_chooserOwner = nullptr;
+        EXPECT_FALSE(ChooseOpenFile(c.asker, path));
+        EXPECT_EQ(g_chooserOwner, c.owner);
+        EXPECT_TRUE(g_othersDisabled);
+        EXPECT_TRUE(IsWindowEnabled(window));
+        EXPECT_TRUE(IsWindowEnabled(shown));
+    }
+    SetOpenFileChooser(nullptr);
+    ShowWindow(shown, SW_HIDE);
+    TakeBoxes();
+}

@@ -107,7 +107,59 @@ DWORD WINAPI TypeLongName(void* parameter)
     return 0;
 }
 
+struct Prober {
+    std::string caption;
+    FileDialogProbe* probe;
+    HWND dialog;
+};
+
+BOOL CALLBACK NoteEnabledWindow(HWND window, LPARAM lParam)
+{
+    auto* prober = reinterpret_cast<Prober*>(lParam);
+    if (window == prober->dialog || !IsWindowVisible(window) || !IsWindowEnabled(window))
+        return TRUE;
+    if (window == prober->probe->mainWindow) {
+        prober->probe->mainEnabled = true;
+        return TRUE;
+    }
+    char caption[256] = {};
+    GetWindowTextA(window, caption, sizeof caption);
+    prober->probe->enabledWindows.push_back(caption);
+    return TRUE;
+}
+
+DWORD WINAPI ProbeFileDialog(void* parameter)
+{
+    const std::unique_ptr<Prober> owned(static_cast<Prober*>(parameter));
+    Prober* prober = owned.get();
+    FileDialogProbe* probe = prober->probe;
+    for (int wait = 0; wait < 600 && !prober->dialog; ++wait) { // 30 s: Wine's first dialog is slow under load
+        prober->dialog = OwnDialog(prober->caption.c_str(), nullptr);
+        if (!prober->dialog)
+            Sleep(50);
+    }
+    if (!prober->dialog)
+        return 0;
+    probe->sawDialog = true;
+    Sleep(300);
+    probe->owner = GetWindow(prober->dialog, GW_OWNER);
+    probe->mainEnabled = false;
+    EnumThreadWindows(GetWindowThreadProcessId(probe->mainWindow, nullptr), NoteEnabledWindow,
+                      reinterpret_cast<LPARAM>(prober));
+    for (UINT command : probe->menuCommands)
+        PostMessageA(probe->mainWindow, WM_COMMAND, command, 0);
+    Sleep(800);
+    PostMessageA(prober->dialog, WM_COMMAND, IDCANCEL, 0);
+    return 0;
+}
+
 } // namespace
+
+HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe)
+{
+    auto* prober = new Prober{dialogCaption, &probe, nullptr};
+    return CreateThread(nullptr, 0, ProbeFileDialog, prober, 0, nullptr);
+}
 
 HANDLE StartTypingLongName(const char* dialogCaption, const std::string& name, LongNameTyping& seen)
 {

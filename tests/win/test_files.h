@@ -22,3 +22,19 @@ struct LongNameTyping {
 // over it and cancels the dialog. Join with FinishTyping once the command has returned.
 HANDLE StartTypingLongName(const char* dialogCaption, const std::string& name, LongNameTyping& seen);
 void FinishTyping(HANDLE typist);
+
+// What a real file dialog of this program left the rest of it doing, seen from a thread of its own.
+struct FileDialogProbe {
+    HWND mainWindow = nullptr;      // in: the program's main window
+    std::vector<UINT> menuCommands; // in: menu commands sent to it while the dialog is up
+    bool sawDialog = false;
+    HWND owner = nullptr;           // the dialog's owner
+    bool mainEnabled = true;        // the main window was enabled while the dialog was up
+    std::vector<std::string> enabledWindows; // captions of the other shown windows that were enabled
+};
+
+// Started before a command opens a real file dialog captioned `dialogCaption`: waits for it, notes
+// its owner and which of the program's shown top-level windows (the dialog aside) are enabled,
+// posts the menu commands to the main window as its menu would, lets them be taken, and cancels the
+// dialog. Join with FinishTyping once the command has returned.
+HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe);

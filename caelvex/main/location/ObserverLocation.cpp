@@ -248,6 +248,42 @@ bool PlaceFromStoredTexts(const LocationTexts& stored, ObserverPlace* place)
     return true;
 }
 
+namespace {
+
+// The texts of a stored place in the order of its one text.
+std::string LocationTexts::*const kStoredPlaceParts[] = {
+    &LocationTexts::name,      &LocationTexts::latitude, &LocationTexts::northSouth,
+    &LocationTexts::longitude, &LocationTexts::eastWest, &LocationTexts::timeZone,
+};
+constexpr std::size_t kStoredPlacePartCount = sizeof kStoredPlaceParts / sizeof kStoredPlaceParts[0];
+constexpr char kStoredPlaceSeparator = '\t';
+
+} // namespace
+
+std::string StoredPlaceText(const ObserverPlace& place)
+{
+    const LocationTexts texts = LocationTextsOf(place);
+    std::string text = texts.*kStoredPlaceParts[0];
+    for (std::size_t k = 1; k < kStoredPlacePartCount; ++k)
+        text += kStoredPlaceSeparator + texts.*kStoredPlaceParts[k];
+    return text;
+}
+
+bool PlaceFromStoredText(const std::string& text, ObserverPlace* place)
+{
+    LocationTexts texts;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < kStoredPlacePartCount; ++k) {
+        const std::size_t separator = text.find(kStoredPlaceSeparator, from);
+        const bool last = k + 1 == kStoredPlacePartCount;
+        if (last != (separator == std::string::npos))
+            return false; // fewer or more parts than six
+        texts.*kStoredPlaceParts[k] = text.substr(from, last ? std::string::npos : separator - from);
+        from = separator + 1;
+    }
+    return PlaceFromStoredTexts(texts, place);
+}
+
 HemisphereFlags WithLatitudeFlags(HemisphereFlags flags, bool north)
 {
     flags.latNorth = north ? 1 : 0;

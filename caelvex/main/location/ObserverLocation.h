@@ -126,6 +126,15 @@ FieldChecks CheckSetLocation(const LocationDialogState& state, int latitudeId, i
 constexpr std::size_t kStoredPlaceNameLength = 64;
 bool PlaceFromStoredTexts(const LocationTexts& stored, ObserverPlace* place);
 
+// The place as one text, so that it is stored and read back whole (a value of the settings is
+// written at once): its texts as LocationTextsOf gives them, in the order name, latitude, North or
+// South, longitude, East or West ("" for longitude 0), time zone, separated by tabs, which none of
+// them holds (a stored name has no control character): "Reykjavik\t64.15\tNorth\t21.933\tWest\t0".
+std::string StoredPlaceText(const ObserverPlace& place);
+// The place from such a text: true and *place set when it has exactly six parts that
+// PlaceFromStoredTexts takes; false otherwise, *place left alone.
+bool PlaceFromStoredText(const std::string& text, ObserverPlace* place);
+
 // The flags with the latitude's pair (north or south) or the longitude's pair set.
 HemisphereFlags WithLatitudeFlags(HemisphereFlags flags, bool north);
 HemisphereFlags WithLongitudeFlags(HemisphereFlags flags, bool east);

@@ -4,6 +4,8 @@
 
 #include <commdlg.h>
 
+#include "ModalToProgram.h"
+
 namespace {
 
 // What the program and its tests put in place of the system's boxes, dialogs and clock, the main
@@ -61,43 +63,11 @@ bool OpenDialog(HWND owner, char* path)
     return GetOpenFileNameA(&request) == TRUE;
 }
 
-// Disables every enabled top-level window of the thread but `keep` for the life of the object,
-// and enables them again afterwards: what a modal box or dialog does to its owner, done to all
-// of Quarnis's windows, so nothing but the box answers the user.
-class OtherWindowsDisabled {
-public:
-    explicit OtherWindowsDisabled(HWND keep) : keep_(keep)
-    {
-        EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
-        for (HWND window : disabled_)
-            EnableWindow(window, FALSE);
-    }
-    ~OtherWindowsDisabled()
-    {
-        for (HWND window : disabled_)
-            if (IsWindow(window))
-                EnableWindow(window, TRUE);
-    }
-    OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
-    OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
-
-private:
-    static BOOL CALLBACK Collect(HWND window, LPARAM self)
-    {
-        auto* me = reinterpret_cast<OtherWindowsDisabled*>(self);
-        if (window != me->keep_ && IsWindowEnabled(window))
-            me->disabled_.push_back(window);
-        return TRUE;
-    }
-    HWND keep_;
-    std::vector<HWND> disabled_;
-};
-
-// The owner of a box or dialog: the given window's top-level window, or the main window.
+// The owner of a box or dialog: the given window's top-level window while it is shown, else the
+// main window.
 HWND OwnerWindow(HWND owner)
 {
-    HWND root = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
-    return root ? root : g_surroundings.mainWindow;
+    return ModalOwner(owner, g_surroundings.mainWindow);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Convert_to_Julian.h"
 #include "DialogProcedure.h"
 #include "DialogTable.h"
+#include "FileDialogs.h"
 #include "FittedDialogs.h"
 #include "FormatNumber.h"
 #include "FrameConnections.h"
@@ -304,6 +305,7 @@ LRESULT OnCreate(HWND window)
     g_startMaximized = false;
     if (!PlaceMainWindowAsStored(window, &g_startMaximized))
         CenterWindow(window);
+    KeepOpenFileFolder(ReadStoredOpenFolder());
     SetViewOptions(window);
     SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
     StoreWindowSize(window);
@@ -746,6 +748,8 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             SaveSettings(window);
         return 0;
     case WM_COMMAND:
+        if (FileDialogUp()) // no command acts behind a file dialog (it is modal to the program)
+            return 0;
         BeginWaitCursor();
         BeginSceneCommand();
         OnMenuCommand(window, wParam);

@@ -1,21 +1,20 @@
 #include "StoredSettings.h"
 
+#include "MinorPlanetFileMenu.h"
 #include "ObserverLocation.h"
 #include "SettingsStore.h"
 #include "WindowPlacement.h"
 
 namespace {
 
-// The registry value of each text of the place: the texts the location dialogs show it with.
-struct PlaceValue {
-    const char* name;
-    std::string LocationTexts::*text;
-};
-const PlaceValue kPlaceValues[] = {
-    {"PlaceName", &LocationTexts::name},          {"Latitude", &LocationTexts::latitude},
-    {"LatitudeSide", &LocationTexts::northSouth}, {"Longitude", &LocationTexts::longitude},
-    {"LongitudeSide", &LocationTexts::eastWest},  {"TimeZone", &LocationTexts::timeZone},
-};
+// The observer's place is one value (StoredPlaceText): written at once, it is the place of the
+// last save or of the one before, never parts of both. Earlier versions kept its six texts in six
+// values, which a program ended between two writes left from two places; they are no longer read,
+// and removed once the one value is written.
+const char kPlaceValue[] = "Place";
+const char* const kEarlierPlaceValues[] = {"PlaceName", "Latitude", "LatitudeSide", "Longitude", "LongitudeSide",
+                                           "TimeZone"};
+const char kOpenFolderValue[] = "OpenFolder";
 const char kMainWindowValue[] = "MainWindow";
 
 ScreenBox BoxOf(const RECT& rect)
@@ -48,11 +47,14 @@ RECT NormalRectangle(HWND window)
 
 bool ReadStoredPlace(ObserverPlace* place)
 {
-    LocationTexts stored;
-    for (const PlaceValue& value : kPlaceValues)
-        if (!ReadSettingText(value.name, &(stored.*value.text)))
-            return false;
-    return PlaceFromStoredTexts(stored, place);
+    std::string text;
+    return ReadSettingText(kPlaceValue, &text) && PlaceFromStoredText(text, place);
+}
+
+std::string ReadStoredOpenFolder()
+{
+    std::string folder;
+    return ReadSettingText(kOpenFolderValue, &folder) ? folder : std::string();
 }
 
 bool PlaceMainWindowAsStored(HWND window, bool* maximized)
@@ -75,11 +77,14 @@ bool PlaceMainWindowAsStored(HWND window, bool* maximized)
 
 void SaveSettings(HWND window)
 {
-    const LocationTexts texts = LocationTextsOf(Observer());
+    const std::string place = StoredPlaceText(Observer());
     ObserverPlace checked;
-    if (PlaceFromStoredTexts(texts, &checked))
-        for (const PlaceValue& value : kPlaceValues)
-            WriteSettingText(value.name, texts.*value.text);
+    if (PlaceFromStoredText(place, &checked) && WriteSettingText(kPlaceValue, place))
+        for (const char* earlier : kEarlierPlaceValues)
+            DeleteSettingValue(earlier);
+    const std::string openFolder = OpenFileFolderOfRecord();
+    if (!openFolder.empty())
+        WriteSettingText(kOpenFolderValue, openFolder);
     if (!window || !IsWindow(window))
         return;
     const StoredWindowPlace stored = {BoxOf(NormalRectangle(window)), IsZoomed(window) != FALSE};

@@ -24,7 +24,7 @@ namespace {
 
 OrbitalElementsFile g_loaded;
 bool g_hasLoaded = false;
-std::string g_lastChosenFile; // the file last chosen in File > Open, opened or not
+std::string g_openFolder; // the folder of the file last chosen in File > Open (opened or not), or kept from the last run
 HFONT g_fileFont = nullptr; // the font of height 18 that an opened file is shown in
 
 void ForgetLoadedSet()
@@ -127,11 +127,9 @@ void OpenMinorPlanetFile(HWND window)
     dialog.lpstrDefExt = "dat";
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     GuardLongFileNames(dialog);
-    // The dialog starts in the folder of the file chosen last, while it exists, else in Documents,
-    // where Quarnis saves the files.
-    std::string folder = ExistingFolderOf(g_lastChosenFile);
-    if (folder.empty())
-        folder = DocumentsFolder();
+    // The dialog starts in the folder of the file chosen last (in this run or the last), while it
+    // exists, else in Documents, where Quarnis saves the files.
+    const std::string folder = FolderExists(g_openFolder) ? g_openFolder : DocumentsFolder();
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     if (!ChooseFileName(&dialog, 0) || std::strlen(path) < 4)
         return;
@@ -139,7 +137,7 @@ void OpenMinorPlanetFile(HWND window)
         ShowOpenError(window, PathTooLongMessage(path));
         return;
     }
-    g_lastChosenFile = path;
+    g_openFolder = ExistingFolderOf(path);
 
     // The file is read and checked before anything of the current object is given up.
     OrbitalElementsFile file;
@@ -204,6 +202,16 @@ void ShowEditorFileInTextEditor()
         return;
     SetWindowTextA(editor, "");
     SetDlgItemTextA(editor, IDC_EDITOR_TEXT, "");
+}
+
+std::string OpenFileFolderOfRecord()
+{
+    return g_openFolder;
+}
+
+void KeepOpenFileFolder(const std::string& folder)
+{
+    g_openFolder = folder;
 }
 
 const OrbitalElementsFile* LoadedOrbitalElements()

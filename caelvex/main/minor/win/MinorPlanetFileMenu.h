@@ -3,11 +3,19 @@
 // current minor planet or comet of the program.
 #include <windows.h>
 
+#include <string>
+
 #include "OrbitalElementsFile.h"
 
 // Chooses an orbital-elements file, checks it, and makes it the current object shown in the
-// Text Editor. A cancelled choice or a refused file keeps the current object.
+// Text Editor. A cancelled choice or a refused file keeps the current object. The dialog starts
+// in the folder of record while it exists, else in Documents.
 void OpenMinorPlanetFile(HWND window);
+
+// File > Open's folder of record: that of the file chosen last, or the one kept (KeepOpenFileFolder)
+// from the last run; "" when there is none. Kept between runs with the other settings.
+std::string OpenFileFolderOfRecord();
+void KeepOpenFileFolder(const std::string& folder);
 
 // Forgets the current object; hides and empties the Text Editor, closes the ephemeris dialog.
 void ClearAllMinorPlanet(HWND window);

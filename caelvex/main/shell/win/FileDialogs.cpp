@@ -3,11 +3,13 @@
 
 #include <shlobj.h>
 
+#include "ModalToProgram.h"
 #include "WaitCursor.h"
 
 namespace {
 
 FileChooser g_chooser = nullptr;
+int g_dialogsUp = 0; // file dialogs shown now (one, or none)
 
 typedef BOOL(WINAPI* CommonFileDialog)(OPENFILENAMEA*);
 
@@ -44,6 +46,11 @@ std::string DocumentsFolder()
     return IsFolder(folder) ? std::string(folder) : std::string();
 }
 
+bool FolderExists(const std::string& path)
+{
+    return !path.empty() && IsFolder(path);
+}
+
 std::string ExistingFolderOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of("\\/");
@@ -55,12 +62,26 @@ std::string ExistingFolderOf(const std::string& path)
 
 BOOL ChooseFileName(OPENFILENAMEA* dialog, int save)
 {
-    if (g_chooser)
-        return g_chooser(dialog, save);
-    CursorForUserTurn(true);
-    const BOOL chosen = ShowCommonFileDialog(dialog, save);
-    CursorForUserTurn(false);
+    // Modal to the whole program: owned by the shown window it was asked from (else the main
+    // window), every other window disabled while it is up, and no menu command taken meanwhile.
+    dialog->hwndOwner = ModalOwner(dialog->hwndOwner, nullptr);
+    const OtherWindowsDisabled others(dialog->hwndOwner);
+    ++g_dialogsUp;
+    BOOL chosen = FALSE;
+    if (g_chooser) {
+        chosen = g_chooser(dialog, save);
+    } else {
+        CursorForUserTurn(true);
+        chosen = ShowCommonFileDialog(dialog, save);
+        CursorForUserTurn(false);
+    }
+    --g_dialogsUp;
     return chosen;
+}
+
+bool FileDialogUp()
+{
+    return g_dialogsUp > 0;
 }
 
 void SetFileChooser(FileChooser chooser)

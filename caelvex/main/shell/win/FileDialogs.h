@@ -10,7 +10,14 @@
 // Fills dialog->lpstrFile and returns non-zero when a file was chosen (save: the Save As dialog).
 typedef BOOL (*FileChooser)(OPENFILENAMEA* dialog, int save);
 
+// The dialog is modal to the whole program (ModalToProgram.h): its owner is the shown top-level
+// window of dialog->hwndOwner, else the main window, and every other window of the program is
+// disabled until it closes.
 BOOL ChooseFileName(OPENFILENAMEA* dialog, int save);
+
+// True while a file dialog (or the test's chooser in its place) is up: the main window takes no
+// menu command meanwhile.
+bool FileDialogUp();
 
 // Sends every later file dialog to chooser (nullptr: the real common dialogs again).
 void SetFileChooser(FileChooser chooser);
@@ -18,6 +25,9 @@ void SetFileChooser(FileChooser chooser);
 // The user's Documents folder (where Quarnis saves orbital-elements files), or "" when there is
 // none that exists.
 std::string DocumentsFolder();
+
+// True when the path names a folder that exists now.
+bool FolderExists(const std::string& path);
 
 // The folder part of a file's path ("" when it names no folder); "" also when that folder does not
 // exist now.

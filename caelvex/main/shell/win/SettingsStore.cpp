@@ -5,6 +5,17 @@
 namespace {
 
 std::string g_subKey = kCaelvexSettingsKey;
+int g_writesLeft = -1; // -1: no limit (see StopSettingsWritesAfter)
+
+// One more change of the store may be made; false when the test's limit is reached.
+bool MayChangeStore()
+{
+    if (g_writesLeft == 0)
+        return false;
+    if (g_writesLeft > 0)
+        --g_writesLeft;
+    return true;
+}
 
 } // namespace
 
@@ -30,7 +41,7 @@ bool ReadSettingText(const char* name, std::string* text)
 
 bool WriteSettingText(const char* name, const std::string& text)
 {
-    if (text.size() > kSettingTextLength)
+    if (text.size() > kSettingTextLength || !MayChangeStore())
         return false;
     HKEY key = nullptr;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, g_subKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
@@ -40,6 +51,20 @@ bool WriteSettingText(const char* name, const std::string& text)
                                        static_cast<DWORD>(text.size() + 1));
     RegCloseKey(key);
     return result == ERROR_SUCCESS;
+}
+
+void DeleteSettingValue(const char* name)
+{
+    HKEY key = nullptr;
+    if (!MayChangeStore() || RegOpenKeyExA(HKEY_CURRENT_USER, g_subKey.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+        return;
+    RegDeleteValueA(key, name);
+    RegCloseKey(key);
+}
+
+void StopSettingsWritesAfter(int changes)
+{
+    g_writesLeft = changes < 0 ? -1 : changes;
 }
 
 void SetSettingsKey(const char* subKey)

@@ -1,0 +1,35 @@
+// Boxes and file dialogs modal to the whole program.
+#include "ModalToProgram.h"
+
+OtherWindowsDisabled::OtherWindowsDisabled(HWND keep) : keep_(keep)
+{
+    EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
+    for (HWND window : disabled_)
+        EnableWindow(window, FALSE);
+}
+
+OtherWindowsDisabled::~OtherWindowsDisabled()
+{
+    for (HWND window : disabled_)
+        if (IsWindow(window))
+            EnableWindow(window, TRUE);
+}
+
+BOOL CALLBACK OtherWindowsDisabled::Collect(HWND window, LPARAM self)
+{
+    auto* me = reinterpret_cast<OtherWindowsDisabled*>(self);
+    if (window != me->keep_ && IsWindowEnabled(window))
+        me->disabled_.push_back(window);
+    return TRUE;
+}
+
+HWND ModalOwner(HWND window, HWND fallback)
+{
+    HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    if (root && IsWindowVisible(root))
+        return root;
+    HWND rootOwner = root ? GetAncestor(root, GA_ROOTOWNER) : nullptr;
+    if (rootOwner && rootOwner != root && IsWindowVisible(rootOwner))
+        return rootOwner;
+    return fallback ? fallback : root;
+}

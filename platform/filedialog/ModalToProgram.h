@@ -1,0 +1,34 @@
+// Keeping a box or a common file dialog modal to the whole program, not only to its owner. A modal
+// dialog disables its owner alone: the program's other top-level windows (modeless dialogs owned by
+// the main window) still take clicks and keys, and closing one of them with EndDialog enables the
+// owner again, so the main window's menu acts behind the dialog (under Wine this ended in a fault
+// of the file dialog's folder browsing). Here every other window of the thread is disabled for
+// the dialog's life and enabled again afterwards, those that were enabled, as Windows does for a
+// modal dialog's owner.
+// Units: none. Failure: none (a window destroyed meanwhile is skipped).
+// Source: the Win32 rules of modal dialogs (DialogBox disables its owner, EndDialog enables it).
+#pragma once
+#include <windows.h>
+
+#include <vector>
+
+// Disables every enabled top-level window of the calling thread but `keep` for the life of the
+// object, and enables them again when it ends (the box or dialog disables and enables `keep`
+// itself).
+class OtherWindowsDisabled {
+public:
+    explicit OtherWindowsDisabled(HWND keep);
+    ~OtherWindowsDisabled();
+    OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
+    OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
+
+private:
+    static BOOL CALLBACK Collect(HWND window, LPARAM self);
+    HWND keep_;
+    std::vector<HWND> disabled_;
+};
+
+// The owner a box or dialog gets: the top-level window that holds `window` (a control's dialog)
+// when it is shown, else the window that owns that one at the root (the program's main window);
+// `fallback` when there is neither.
+HWND ModalOwner(HWND window, HWND fallback);
