@@ -161,10 +161,15 @@ TEST(Elements, FromTwoPositions)
     EXPECT_NEAR(Mjd_p2, Mjd_p, 1e-6);
 }
 
-TEST(FindEta, NonFiniteIntervalReturns)
+TEST(FindEta, NonFiniteIntervalReturnsANonFiniteRatio)
 {
-    // Must not hang: an infinite interval makes the lower bound of eta infinite.
-    FindEta(Vec3D(1, 0, 0), Vec3D(0, 1.1, 0), std::numeric_limits<double>::infinity());
-    FindEta(Vec3D(1, 0, 0), Vec3D(0, 1.1, 0), std::numeric_limits<double>::quiet_NaN());
-    SUCCEED();
+    // An infinite interval makes the lower bound of eta infinite: the search must return (not
+    // hang) with a ratio the caller can see is no result, never a finite number made up.
+    const Vec3D r_a(1, 0, 0), r_b(0, 1.1, 0);
+    EXPECT_FALSE(std::isfinite(FindEta(r_a, r_b, std::numeric_limits<double>::infinity())));
+    EXPECT_FALSE(std::isfinite(FindEta(r_a, r_b, std::numeric_limits<double>::quiet_NaN())));
+    // A finite interval still gives a ratio just above 1 (sector slightly larger than triangle).
+    const double eta = FindEta(r_a, r_b, 0.5);
+    EXPECT_GT(eta, 1.0);
+    EXPECT_LT(eta, 1.2);
 }

@@ -124,7 +124,6 @@ TEST(StartUp, FortyThreeDialogsAreLiveHiddenAndCaptioned)
         EXPECT_EQ(WindowText(dialog), row.caption);
     }
     EXPECT_EQ(Windows().hTabsQ, nullptr); // "Illustrations" is created by its menu command only
-    EXPECT_EQ(Windows().hSkyView_X, nullptr);
     EXPECT_TRUE(TakeMessageBoxes().empty()); // no creation failed
 }
 

@@ -38,16 +38,6 @@ namespace {
 
 // ---- field helpers -------------------------------------------------------------------------------
 
-void CheckRadio(HWND dialog, int id, bool checked)
-{
-    SetCheck(dialog, id, checked);
-}
-
-bool IsRadioChecked(HWND dialog, int id)
-{
-    return IsButtonChecked(dialog, id);
-}
-
 // Month of the shared month combo 1520 (an index outside 0 to 11 gives month 0).
 int TableMonth()
 {

@@ -38,7 +38,7 @@ struct ProgramWindows {
     // The illustrations window of the help menu (made at each opening).
     HWND hTabsQ = nullptr;
     // Windows the program names but never makes: they stay null.
-    HWND hSkyView_X = nullptr, hAstrometryData = nullptr, hImprovedOrbitDetermination = nullptr,
+    HWND hAstrometryData = nullptr, hImprovedOrbitDetermination = nullptr,
          hPlanetElem = nullptr;
 
     // The tab control of the tables window open last.
