@@ -294,7 +294,7 @@ TEST_F(QuarnisLists, ObservationsCopyTheirHeadingAndTheSelectedRows)
         PressCtrlC(edit, PumpQuarnis);
         EXPECT_EQ(ClipboardText(), heading + firstRow);
     }
-    // Nothing selected: every row, the blank line closing the list too.
+    // Nothing selected: every row; the blank line closing the list is a spacer and is left out.
     EmptyTheClipboard();
     SendMessageA(edit, EM_SETSEL, starts[5], starts[5]);
     PressCtrlC(edit, PumpQuarnis);
@@ -303,7 +303,7 @@ TEST_F(QuarnisLists, ObservationsCopyTheirHeadingAndTheSelectedRows)
     int lines = 0;
     for (wchar_t c : all)
         lines += c == L'\n';
-    EXPECT_EQ(lines, 4 + 5 + 1);
+    EXPECT_EQ(lines, 4 + 5);
     // The text in the list is unchanged.
     EXPECT_EQ(LineStarts(ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT)), starts);
     ClickButton(QuarnisWindows().hObsEditor, "Close");
