@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""Writes caelvex/resources/dialogs.rc: every dialog template of Caelvex.
+"""Writes caelvex/resources/dialogs.rc: every dialog template of Caelvex, and
+tests/win/generated_dialog_templates.h: the same templates as the Windows-side tests read them (each
+style and place the script means), to check the compiled resource against.
 
 Each dialog is listed once below with its controls (kind, id, caption, position and size in
 dialog units). A dialog keeps its values in its own record, never in controls the user cannot see;
 the few commands that lie outside their dialog are listed, with the reason, in hidden_reason. Run
 it after changing a template:
 
-    python3 tools/gen_caelvex_dialogs.py            (--check: compare with the file, write nothing)
+    python3 tools/gen_caelvex_dialogs.py            (--check: compare with the files, write nothing)
+
+Every control's whole style is written in its statement's style field (KINDS). Each run of radio
+buttons is one group for the arrow keys (group_radio_buttons).
 
 It also checks that no two visible controls of a dialog overlap (group boxes excepted) and prints
 the pairs that do, and fails when a push button, check box or radio button lies outside its dialog
@@ -22,6 +27,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DIALOGS_RC = os.path.join(ROOT, "caelvex", "resources", "dialogs.rc")
 RESOURCE_IDS = os.path.join(ROOT, "caelvex", "resources", "ResourceIds.h")
+TEMPLATES_H = os.path.join(ROOT, "tests", "win", "generated_dialog_templates.h")
 
 
 def read_resource_names(path):
@@ -39,7 +45,7 @@ DIALOG_NAMES, CONTROL_NAMES = read_resource_names(RESOURCE_IDS)
 SHARED_VALUE_NAMES = {
     (300, 1802): "IDC_SELECT_MERCURY", (300, 1832): "IDC_SELECT_NEPTUNE_PATH",
     (386, 155): "IDC_LUNAR_PHASES_PICTURE",
-    (387, 155): "IDC_LIBRATION_PICTURE", (390, 155): "IDC_ILLUSTRATION_PICTURE", (393, 155): "IDC_PATH_MAP",
+    (390, 155): "IDC_ILLUSTRATION_PICTURE", (393, 155): "IDC_PATH_MAP",
 }
 WINDOWS_CONTROL_NAMES = {-1: "-1", 1: "IDOK", 2: "IDCANCEL"}
 
@@ -64,10 +70,52 @@ def control_name(did, cid):
 
 # ---- control kinds ---------------------------------------------------------------------------
 LIST_STYLE = "LBS_NOTIFY | LBS_USETABSTOPS | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP"
+EDIT_STYLE = "ES_LEFT | WS_BORDER | WS_TABSTOP"
+
+# Each kind: the statement that writes it and its whole style. The style is written in the
+# statement's style field, the one place the resource compiler reads a control's style from (a
+# flag written after the size joins the height instead, and only the height's low 16 bits are
+# kept). A given style replaces the statement's default flags, so every flag the control needs is
+# listed, the default ones too; the resource compiler adds WS_CHILD | WS_VISIBLE.
+KINDS = {
+    "label": ("LTEXT", "SS_LEFT | WS_GROUP"),
+    "clabel": ("CTEXT", "SS_CENTER | WS_GROUP"),
+    "edit": ("EDITTEXT", f"{EDIT_STYLE} | ES_AUTOHSCROLL"),
+    "num": ("EDITTEXT", f"{EDIT_STYLE} | ES_AUTOHSCROLL | ES_NUMBER | ES_CENTER"),  # digits only, centred
+    "ro": ("EDITTEXT", f"{EDIT_STYLE} | ES_AUTOHSCROLL | ES_READONLY | ES_CENTER"),  # read-only, centred
+    "multiline": ("EDITTEXT", f"{EDIT_STYLE} | ES_MULTILINE | ES_READONLY | ES_WANTRETURN | ES_AUTOVSCROLL | "
+                              "WS_VSCROLL | WS_HSCROLL"),
+    "combo": ("COMBOBOX", "CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP"),  # its height includes the open list
+    "list": ("LISTBOX", f"WS_BORDER | {LIST_STYLE}"),
+    "button": ("PUSHBUTTON", "BS_PUSHBUTTON | WS_TABSTOP"),
+    "default": ("DEFPUSHBUTTON", "BS_DEFPUSHBUTTON | WS_TABSTOP"),
+    "check": ("AUTOCHECKBOX", "BS_AUTOCHECKBOX | WS_TABSTOP"),
+    "radio": ("AUTORADIOBUTTON", "BS_AUTORADIOBUTTON | WS_TABSTOP"),
+    "group": ("GROUPBOX", "BS_GROUPBOX"),
+    "vscroll": ("SCROLLBAR", "SBS_VERT"),
+    "picture": ("Static", "SS_BITMAP | SS_SUNKEN"),  # a static that shows a bitmap set at run time
+    # a picture shown in the middle of the control's own place, which keeps its size
+    "placed": ("Static", "SS_BITMAP | SS_SUNKEN | SS_CENTERIMAGE"),
+    "frame": ("Static", "SS_ETCHEDFRAME"),  # an empty area that a command paints on
+    "icon": ("Static", "SS_ICON"),  # the icon named by the caption
+}
+# Statements written without a caption.
+NO_CAPTION = ("EDITTEXT", "COMBOBOX", "LISTBOX", "SCROLLBAR")
 
 
 def esc(text):
     return text.replace('"', '""')
+
+
+def join_flags(*styles):
+    """The flags of the styles given, each once, in their order."""
+    flags = []
+    for style in styles:
+        for flag in style.split("|"):
+            flag = flag.strip()
+            if flag and flag not in flags:
+                flags.append(flag)
+    return " | ".join(flags)
 
 
 class C:
@@ -77,50 +125,19 @@ class C:
         self.kind, self.cid, self.text = kind, cid, text
         self.x, self.y, self.w, self.h, self.extra = x, y, w, h, extra
 
+    def style(self):
+        """The control's whole style, as written in its style field."""
+        return join_flags(KINDS[self.kind][1], self.extra)
+
     def rc(self, did):
-        k, i, t = self.kind, control_name(did, self.cid), esc(self.text)
+        statement, _ = KINDS[self.kind]
+        i, t = control_name(did, self.cid), esc(self.text)
         pos = f"{self.x}, {self.y}, {self.w}, {self.h}"
-        ex = f" | {self.extra}" if self.extra else ""
-        if k == "label":
-            return f'    LTEXT           "{t}", {i}, {pos}{ex}'
-        if k == "clabel":
-            return f'    CTEXT           "{t}", {i}, {pos}{ex}'
-        if k == "edit":
-            return f"    EDITTEXT        {i}, {pos}, ES_AUTOHSCROLL{ex}"
-        if k == "num":  # digits only, centred
-            return f"    EDITTEXT        {i}, {pos}, ES_AUTOHSCROLL | ES_NUMBER | ES_CENTER{ex}"
-        if k == "ro":  # read-only, centred
-            return f"    EDITTEXT        {i}, {pos}, ES_AUTOHSCROLL | ES_READONLY | ES_CENTER{ex}"
-        if k == "combo":  # drop-down list; the height includes the open list
-            return f"    COMBOBOX        {i}, {pos}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP{ex}"
-        if k == "list":
-            return f"    LISTBOX         {i}, {pos}, {LIST_STYLE}{ex}"
-        if k == "button":
-            return f'    PUSHBUTTON      "{t}", {i}, {pos}{ex}'
-        if k == "default":
-            return f'    DEFPUSHBUTTON   "{t}", {i}, {pos}{ex}'
-        if k == "check":
-            return f'    AUTOCHECKBOX    "{t}", {i}, {pos}{ex}'
-        if k == "radio":
-            return f'    AUTORADIOBUTTON "{t}", {i}, {pos}{ex}'
-        if k == "group":
-            return f'    GROUPBOX        "{t}", {i}, {pos}{ex}'
-        if k == "vscroll":
-            return f"    SCROLLBAR       {i}, {pos}, SBS_VERT{ex}"
-        if k == "picture":  # a static that shows a bitmap set at run time
-            return f'    CONTROL         "", {i}, "Static", SS_BITMAP | SS_SUNKEN{ex}, {pos}'
-        if k == "placed":  # a picture shown in the middle of the control's own place, which keeps its size
-            return f'    CONTROL         "", {i}, "Static", SS_BITMAP | SS_SUNKEN | SS_CENTERIMAGE{ex}, {pos}'
-        if k == "blank":  # a picture static that is given no image: it shows nothing
-            return f'    CONTROL         "", {i}, "Static", SS_BITMAP{ex}, {pos}'
-        if k == "frame":  # an empty area that a command paints on
-            return f'    CONTROL         "", {i}, "Static", SS_ETCHEDFRAME{ex}, {pos}'
-        if k == "multiline":
-            return (f"    EDITTEXT        {i}, {pos}, ES_MULTILINE | ES_READONLY | ES_WANTRETURN | "
-                    f"ES_AUTOVSCROLL | WS_VSCROLL | WS_HSCROLL{ex}")
-        if k == "icon":
-            return f'    ICON            "{t}", {i}, {self.x}, {self.y}, 21, 20'
-        raise ValueError(k)
+        if statement == "Static":  # a static of a kind no statement of its own writes
+            return f'    CONTROL         "{t}", {i}, "Static", {self.style()}, {pos}'
+        if statement in NO_CAPTION:
+            return f"    {statement:<16}{i}, {pos}, {self.style()}"
+        return f'    {statement:<16}"{t}", {i}, {pos}, {self.style()}'
 
 
 def label(t, x, y, w=None, h=9, cid=-1):
@@ -288,10 +305,10 @@ def dialogs():
         if ctrl.kind == "list":
             ctrl.y, ctrl.h = 60, 120
     phen.controls += [C("group", -1, "Mercury and Venus", 270, 2, 85, 52),
-                      C("radio", 3636, "Conjunc", 278, 16, 60, 10, "WS_GROUP"),
+                      C("radio", 3636, "Conjunc", 278, 16, 60, 10),
                       C("radio", 3638, "Elong", 278, 32, 60, 10),
                       C("group", -1, "Mars to Neptune", 362, 2, 85, 52),
-                      C("radio", 3645, "Opp,Con", 370, 16, 60, 10, "WS_GROUP"),
+                      C("radio", 3645, "Opp,Con", 370, 16, 60, 10),
                       C("radio", 3647, "Stations", 370, 32, 60, 10)]
     ds.append(phen)
 
@@ -325,7 +342,7 @@ def dialogs():
 
     ds.append(D(372, "Orbital Speed", 160, 178,
                 [C("group", -1, "Orbital Speed", 8, 4, 144, 90),
-                 C("radio", 2110, " 3", 20, 18, 40, 10, "WS_GROUP"), C("radio", 2112, " 2", 20, 32, 40, 10),
+                 C("radio", 2110, " 3", 20, 18, 40, 10), C("radio", 2112, " 2", 20, 32, 40, 10),
                  C("radio", 2114, " 1", 20, 46, 40, 10),
                  C("radio", 2122, "Default", 20, 60, 50, 10), C("radio", 2120, "Pause", 20, 74, 50, 10),
                  label("fast", 70, 18, 60), label("medium", 70, 32, 60), label("slow", 70, 46, 60),
@@ -353,7 +370,7 @@ def dialogs():
     ds.append(D(398, "Ecliptic - Equator View", 420, 420,
                 [C("group", 916, "", 20, 12, 380, 350),
                  clabel("North", 190, 3, 40), clabel("South", 190, 364, 40),
-                 label("East", 2, 180, 18), label("West", 402, 180, 18),
+                 label("East", 2, 180, 18), label("West", 400, 180, 18),
                  label("Month", 20, 377, 30), C("combo", 907, "", 20, 388, 70, 150),
                  label("Star", 100, 377, 30), C("combo", 917, "", 100, 388, 110, 150),
                  C("button", 922, "Equatorial Coordinates", 218, 387, 90, 16),
@@ -426,8 +443,7 @@ def dialogs():
                 "lunar calendar", style=VIEW_CHILD))
 
     ds.append(D(387, "Lunar Libration", 390, 225,
-                [C("blank", 155, "", 100, 25, 250, 250),
-                 label("Year", 210, 40, 25, cid=7328), label("Month ", 260, 40, 30, cid=7329),
+                [label("Year", 210, 40, 25, cid=7328), label("Month ", 260, 40, 30, cid=7329),
                  label(" Day ", 320, 40, 25, cid=7330),
                  C("num", 7331, "", 200, 53, 35, 14), C("combo", 7603, "", 245, 53, 55, 150),
                  C("num", 7333, "", 310, 53, 35, 14),
@@ -442,7 +458,7 @@ def dialogs():
               "Conjunctions and Oppositions", "Equinox-Solstice", "Seasons"]
     ill = [C("group", 7006, "Illustrations", 5, 5, 130, 232)]
     for k, t in enumerate(topics):
-        ill.append(C("radio", 7010 + 2 * k, t, 12, 18 + 15 * k, 118, 10, "WS_GROUP" if k == 0 else ""))
+        ill.append(C("radio", 7010 + 2 * k, t, 12, 18 + 15 * k, 118, 10))
     # The picture (575 x 500 pixels: 334 units high where a unit is 1.5 pixels) at the right, the
     # topic's text in full width under it.
     ill += [C("picture", 155, "", 145, 5, 383, 334),
@@ -455,7 +471,7 @@ def dialogs():
              "Sidereal Time", "Hour Angle"]
     nt = [C("group", 7050, "Notes", 5, 5, 120, 110)]
     for k, t in enumerate(notes):
-        nt.append(C("radio", 7052 + 2 * k, t, 12, 18 + 15 * k, 108, 10, "WS_GROUP" if k == 0 else ""))
+        nt.append(C("radio", 7052 + 2 * k, t, 12, 18 + 15 * k, 108, 10))
     nt += [C("list", 7064, "", 132, 8, 330, 200), C("default", 7066, "OK", 410, 214, 50, 16)]
     ds.append(D(392, "Notes", 470, 236, nt, "Illustrations, Notes and About"))
 
@@ -630,6 +646,19 @@ def fix_latitude_sign_edit(ds):
                     c.w = 66
 
 
+def group_radio_buttons(ds):
+    """Each run of radio buttons in a template's order is one group for the arrow keys: WS_GROUP
+    on its first button and on the control after its last, where the dialog manager's walk
+    through the group stops (without it the arrows ran on into the next group or control)."""
+    for d in ds:
+        previous = None
+        for c in d.controls:
+            radio = c.kind == "radio"
+            if radio != (previous is not None and previous.kind == "radio"):
+                c.extra = join_flags(c.extra, "WS_GROUP")
+            previous = c
+
+
 # Controls with a command that stay outside their dialog's visible area, and why the user still
 # reaches what they do. Any other push button, check box or radio button must lie inside its dialog.
 DATA_PAGES = (304, 310, 325)
@@ -673,7 +702,7 @@ def overlaps(a, b):
 def report_overlaps(ds):
     found = []
     for d in ds:
-        cs = [c for c in d.controls if visible(c, d) and c.kind not in ("group", "frame", "blank")]
+        cs = [c for c in d.controls if visible(c, d) and c.kind not in ("group", "frame")]
         for i, a in enumerate(cs):
             for b in cs[i + 1:]:
                 if not overlaps(a, b):
@@ -688,23 +717,74 @@ def report_overlaps(ds):
     return found
 
 
+def templates_header(ds):
+    """The C++ header of the templates as the tests compare them with the built resource."""
+    out = ["// The dialog templates of Caelvex as tools/gen_caelvex_dialogs.py means them, written by it",
+           "// with caelvex/resources/dialogs.rc (edit the script): each template's style and place, and",
+           "// its controls in the template's order with their ids, whole styles (the resource compiler",
+           "// adds WS_CHILD | WS_VISIBLE to every control) and places in dialog units, and whether a",
+           "// control stays outside its dialog on purpose (a command the user reaches another way).",
+           "#pragma once",
+           "#include <windows.h>",
+           "",
+           "#include <commctrl.h>",
+           "",
+           '#include "ResourceIds.h"',
+           "",
+           "struct GeneratedDialog {",
+           "    int id;",
+           "    DWORD style;",
+           "    short x, y, width, height;",
+           "    int controlCount; // its controls: the next controlCount rows of kGeneratedControls",
+           "};",
+           "",
+           "struct GeneratedControl {",
+           "    int dialog;",
+           "    int id;",
+           "    DWORD style;",
+           "    short x, y, width, height;",
+           "    bool keptOutside;",
+           "};",
+           "",
+           "inline constexpr GeneratedDialog kGeneratedDialogs[] = {"]
+    for d in ds:
+        out.append(f"    {{{dialog_name(d.did)}, {d.style}, {d.x}, {d.y}, {d.w}, {d.h}, {len(d.controls)}}},")
+    out += ["};", "", "inline constexpr GeneratedControl kGeneratedControls[] = {"]
+    for d in ds:
+        for c in d.controls:
+            kept = "true" if hidden_reason(d, c) is not None else "false"
+            out.append(f"    {{{dialog_name(d.did)}, {control_name(d.did, c.cid)}, WS_CHILD | WS_VISIBLE | {c.style()}, "
+                       f"{c.x}, {c.y}, {c.w}, {c.h}, {kept}}},")
+    out += ["};", ""]
+    return "\n".join(out)
+
+
+def write_or_check(path, text, encoding):
+    """Writes the file, or with --check says whether it holds the text; False when it does not."""
+    if "--check" in sys.argv:
+        with open(path, encoding=encoding, newline="\n") as f:
+            if f.read() != text:
+                print(f"{path} is not what this script writes: run it")
+                return False
+        return True
+    with open(path, "w", encoding=encoding, newline="\n") as f:
+        f.write(text)
+    return True
+
+
 def main():
     ds = dialogs()
     fix_latitude_sign_edit(ds)
+    group_radio_buttons(ds)
     ids = [d.did for d in ds]
     assert len(ids) == len(set(ids)), "a dialog id twice"
     out = ["// Dialog templates of Caelvex. Written by tools/gen_caelvex_dialogs.py; edit that script.",
            "#include <windows.h>", "#include <commctrl.h>", '#include "ResourceIds.h"', ""]
     out += [d.rc() + "\n" for d in ds]
-    text = "\n".join(out)
-    if "--check" in sys.argv:
-        with open(DIALOGS_RC, encoding="cp1252", newline="\n") as f:
-            if f.read() != text:
-                print(f"{DIALOGS_RC} is not what this script writes: run it")
-                return 1
-    else:
-        with open(DIALOGS_RC, "w", encoding="cp1252", newline="\n") as f:
-            f.write(text)
+    if not write_or_check(DIALOGS_RC, "\n".join(out), "cp1252"):
+        return 1
+    if not write_or_check(TEMPLATES_H, templates_header(ds), "ascii"):
+        return 1
     problems = report_overlaps(ds)
     for p in problems:
         print("overlap in dialog %d: %s %r / %s %r" % p)

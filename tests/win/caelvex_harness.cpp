@@ -397,6 +397,22 @@ void ClickWithMouse(HWND control)
     Pump(300);
 }
 
+HWND MadeDialogOfRow(std::size_t row)
+{
+    if (row >= DialogRowCount())
+        return nullptr;
+    const DialogRow& entry = DialogRows()[row];
+    HWND dialog = MakeDialog(entry.window);
+    if (!dialog && entry.menuItem) {
+        SendMessageA(MainWindow(), WM_COMMAND, entry.menuItem, 0);
+        Pump(100);
+        dialog = Windows().*entry.window;
+        if (dialog)
+            ShowWindow(dialog, SW_HIDE);
+    }
+    return dialog;
+}
+
 bool InsideItsDialog(HWND control)
 {
     RECT box;

@@ -4,6 +4,7 @@
 // dialogs' controls back.
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,11 @@ void SelectTablesTab(int index);
 // Brings the control's top-level window to the front and clicks the middle of the control with
 // the real mouse.
 void ClickWithMouse(HWND control);
+
+// The dialog of row `row` of the program's table of dialogs (DialogTable.h), made when it is not
+// yet: a start-up dialog by MakeDialog, another by its menu command and hidden again. Null when it
+// cannot be made.
+HWND MadeDialogOfRow(std::size_t row);
 
 // The control's rectangle lies within the client area of its dialog (and of every window above
 // the dialog up to the top-level window), with a size of at least a few pixels.

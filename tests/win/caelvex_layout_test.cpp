@@ -1,10 +1,12 @@
 // Layout as a user meets it under Wine: table headings over their columns (checked on the pixels
-// the list boxes draw), commands that used to lie outside their dialogs, and the combo boxes'
-// mouse selection.
+// the list boxes draw), commands that used to lie outside their dialogs, the combo boxes' mouse
+// selection, and the dialog templates as built against their generator's (styles, radio groups).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,7 +27,10 @@
 #include "LocationPages.h"
 #include "SkyPages.h"
 #include "ScreenScale.h"
+#include "DialogTable.h"
+#include "ShellServices.h"
 #include "caelvex_harness.h"
+#include "generated_dialog_templates.h"
 
 using namespace harness;
 
@@ -637,5 +642,235 @@ TEST(MainWindowTexts, NoTwoTextsOverlapAtTheDefaultSize)
     SendMessageA(window, WM_COMMAND, IDM_VIEW_SHOW_TIPS, 0);
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
     Pump(400);
+    TakeMessageBoxes();
+}
+
+// ---- the compiled dialog templates against their generator ------------------------------------
+
+namespace {
+
+// One control of a compiled extended dialog template (DLGITEMTEMPLATEEX).
+struct CompiledControl {
+    int id = 0;
+    DWORD style = 0;
+    short x = 0, y = 0, width = 0, height = 0;
+};
+
+struct CompiledDialog {
+    bool read = false;
+    DWORD style = 0;
+    short x = 0, y = 0, width = 0, height = 0;
+    std::vector<CompiledControl> controls;
+};
+
+// Reads a 16-bit word of the template at `at`.
+WORD WordAt(const BYTE* data, std::size_t at)
+{
+    WORD word;
+    std::memcpy(&word, data + at, sizeof word);
+    return word;
+}
+
+// Past a name-or-ordinal field (empty, 0xFFFF and a number, or a string of 16-bit characters).
+std::size_t PastNameOrOrdinal(const BYTE* data, std::size_t at)
+{
+    const WORD first = WordAt(data, at);
+    if (first == 0)
+        return at + 2;
+    if (first == 0xFFFF)
+        return at + 4;
+    while (WordAt(data, at) != 0)
+        at += 2;
+    return at + 2;
+}
+
+// The dialog template `id` of this program as the resource compiler built it, read from the
+// program's own resources (the test links the program's resource script), by the layout of
+// DLGTEMPLATEEX and DLGITEMTEMPLATEEX.
+CompiledDialog ReadCompiledDialog(int id)
+{
+    CompiledDialog dialog;
+    HMODULE module = GetModuleHandleA(nullptr);
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), reinterpret_cast<LPCSTR>(RT_DIALOG));
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const BYTE* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
+    if (!data || SizeofResource(module, found) < 26 || WordAt(data, 0) != 1 || WordAt(data, 2) != 0xFFFF)
+        return dialog;
+    std::memcpy(&dialog.style, data + 12, 4);
+    const WORD count = WordAt(data, 16);
+    std::memcpy(&dialog.x, data + 18, 2);
+    std::memcpy(&dialog.y, data + 20, 2);
+    std::memcpy(&dialog.width, data + 22, 2);
+    std::memcpy(&dialog.height, data + 24, 2);
+    std::size_t at = PastNameOrOrdinal(data, 26);     // menu
+    at = PastNameOrOrdinal(data, at);                 // class
+    at = PastNameOrOrdinal(data, at);                 // caption
+    if (dialog.style & (DS_SETFONT | DS_SHELLFONT))
+        at = PastNameOrOrdinal(data, at + 6);         // point size, weight, italic, charset; face
+    for (WORD k = 0; k < count; ++k) {
+        at = (at + 3) & ~static_cast<std::size_t>(3); // each item starts on a DWORD
+        CompiledControl control;
+        std::memcpy(&control.style, data + at + 8, 4);
+        std::memcpy(&control.x, data + at + 12, 2);
+        std::memcpy(&control.y, data + at + 14, 2);
+        std::memcpy(&control.width, data + at + 16, 2);
+        std::memcpy(&control.height, data + at + 18, 2);
+        DWORD controlId;
+        std::memcpy(&controlId, data + at + 20, 4);
+        control.id = static_cast<int>(controlId);
+        at = PastNameOrOrdinal(data, at + 24);        // class
+        at = PastNameOrOrdinal(data, at);             // caption
+        at += 2 + WordAt(data, at);                   // creation data
+        dialog.controls.push_back(control);
+    }
+    dialog.read = true;
+    return dialog;
+}
+
+std::string Hex(DWORD value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(value));
+    return text;
+}
+
+} // namespace
+
+// Every style the generator of the dialog templates writes reaches the compiled resource, the
+// control's id and place with it: a flag written after the size ("60, 10 | WS_GROUP") joined the
+// height, of which the resource keeps the low 16 bits, and was lost.
+TEST(DialogTemplates, EveryStyleOfTheGeneratorReachesTheResource)
+{
+    std::size_t row = 0;
+    for (const GeneratedDialog& generated : kGeneratedDialogs) {
+        SCOPED_TRACE("dialog " + std::to_string(generated.id));
+        const CompiledDialog compiled = ReadCompiledDialog(generated.id);
+        ASSERT_TRUE(compiled.read);
+        EXPECT_EQ(Hex(compiled.style), Hex(generated.style));
+        EXPECT_EQ(compiled.x, generated.x);
+        EXPECT_EQ(compiled.y, generated.y);
+        EXPECT_EQ(compiled.width, generated.width);
+        EXPECT_EQ(compiled.height, generated.height);
+        ASSERT_EQ(compiled.controls.size(), static_cast<std::size_t>(generated.controlCount));
+        for (const CompiledControl& control : compiled.controls) {
+            const GeneratedControl& expected = kGeneratedControls[row++];
+            SCOPED_TRACE("control " + std::to_string(expected.id));
+            EXPECT_EQ(control.id, expected.id);
+            EXPECT_EQ(Hex(control.style), Hex(expected.style));
+            EXPECT_EQ(control.x, expected.x);
+            EXPECT_EQ(control.y, expected.y);
+            EXPECT_EQ(control.width, expected.width);
+            EXPECT_EQ(control.height, expected.height);
+        }
+    }
+    EXPECT_EQ(row, sizeof kGeneratedControls / sizeof kGeneratedControls[0]);
+}
+
+namespace {
+
+bool IsRadioButton(HWND control)
+{
+    char name[16] = "";
+    GetClassNameA(control, name, sizeof name);
+    const LONG type = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+    return lstrcmpiA(name, "Button") == 0 && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON);
+}
+
+// The radio buttons of a dialog in runs: the buttons that follow each other in its order of
+// controls, a run ended by any other control.
+std::vector<std::vector<HWND>> RadioRuns(HWND dialog)
+{
+    std::vector<std::vector<HWND>> runs;
+    bool inRun = false;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        const bool radio = IsRadioButton(control);
+        if (radio && !inRun)
+            runs.emplace_back();
+        if (radio)
+            runs.back().push_back(control);
+        inRun = radio;
+    }
+    return runs;
+}
+
+// The controls the arrow keys reach from `start`, going one way (the dialog manager's walk,
+// GetNextDlgGroupItem) until they come back to it.
+std::vector<HWND> ArrowWalk(HWND dialog, HWND start, BOOL backwards)
+{
+    std::vector<HWND> reached;
+    HWND at = start;
+    for (int step = 0; step < 64; ++step) {
+        at = GetNextDlgGroupItem(dialog, at, backwards);
+        if (!at || at == start)
+            break;
+        reached.push_back(at);
+    }
+    return reached;
+}
+
+} // namespace
+
+// Each run of radio buttons of every dialog is one group for the arrow keys: from any of its
+// buttons they reach its other buttons and nothing else, either way; and the template marks the
+// group (WS_GROUP on its first button and on the control after its last). The buttons are enabled
+// for the walk (a page disables the group its choice does not use, which the walk passes over).
+TEST(DialogTemplates, EachRadioGroupIsAGroupForTheArrowKeys)
+{
+    MainWindow();
+    int groups = 0;
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        HWND dialog = MadeDialogOfRow(k);
+        ASSERT_TRUE(dialog) << "dialog " << DialogRows()[k].templateId;
+        const std::vector<std::vector<HWND>> runs = RadioRuns(dialog);
+        std::vector<std::pair<HWND, bool>> enabled;
+        for (const std::vector<HWND>& run : runs)
+            for (HWND button : run)
+                enabled.emplace_back(button, EnableWindow(button, TRUE) == 0);
+        for (const std::vector<HWND>& run : runs) {
+            SCOPED_TRACE("dialog " + std::to_string(DialogRows()[k].templateId) + ", group of " +
+                         std::to_string(GetDlgCtrlID(run.front())));
+            ++groups;
+            EXPECT_TRUE(GetWindowLongA(run.front(), GWL_STYLE) & WS_GROUP);
+            HWND after = GetWindow(run.back(), GW_HWNDNEXT);
+            if (after) {
+                EXPECT_TRUE(GetWindowLongA(after, GWL_STYLE) & WS_GROUP) << "control " << GetDlgCtrlID(after);
+            }
+            for (HWND button : run) {
+                std::vector<HWND> others;
+                for (HWND other : run)
+                    if (other != button)
+                        others.push_back(other);
+                std::vector<HWND> forwards = ArrowWalk(dialog, button, FALSE);
+                std::vector<HWND> backwards = ArrowWalk(dialog, button, TRUE);
+                std::sort(others.begin(), others.end());
+                std::sort(forwards.begin(), forwards.end());
+                std::sort(backwards.begin(), backwards.end());
+                EXPECT_EQ(forwards, others) << "from " << GetDlgCtrlID(button) << " down";
+                EXPECT_EQ(backwards, others) << "from " << GetDlgCtrlID(button) << " up";
+            }
+        }
+        for (const std::pair<HWND, bool>& button : enabled)
+            EnableWindow(button.first, button.second);
+    }
+    // Planetary Phenomena (two), Orbital Speed, Illustrations and Notes.
+    EXPECT_EQ(groups, 5);
+}
+
+// The arrow key typed on the Notes' last topic goes round to the first, as in any radio group,
+// instead of on into the list of the note beside them.
+TEST(DialogTemplates, TheArrowKeysGoRoundTheNotesTopics)
+{
+    MainWindow();
+    HWND notes = MakeDialog(&ProgramWindows::hNotes);
+    ASSERT_TRUE(notes);
+    ShowInFront(notes);
+    Pump(100);
+    SetFocus(GetDlgItem(notes, IDC_NOTES_HOUR_ANGLE));
+    TypeKey(VK_DOWN);
+    for (int wait = 0; wait < 20 && GetFocus() == GetDlgItem(notes, IDC_NOTES_HOUR_ANGLE); ++wait)
+        Pump(100); // the key may reach a loaded machine's window late
+    EXPECT_EQ(GetFocus(), GetDlgItem(notes, IDC_NOTES_UNIVERSAL_TIME));
+    EXPECT_TRUE(IsChecked(notes, IDC_NOTES_UNIVERSAL_TIME));
+    ShowWindow(notes, SW_HIDE);
     TakeMessageBoxes();
 }

@@ -1,21 +1,26 @@
 // Caelvex at the screen scale the Wine prefix is set to (LogPixels of HKCU\Control Panel\Desktop):
 // run in the ordinary prefix (96 DPI) and in prefixes at 120, 144 and 192 DPI. At every scale
-// each window lies wholly on the work area and off the main window's menu bar, each control's
-// text fits the control (measured with the control's own font), the orrery's status line shows
-// above the horizontal scroll bar, and each picture fills the frame it is drawn for.
+// each window lies wholly on the work area and off the main window's menu bar, each dialog's
+// controls lie within it and apart (the tables windows' tabs above their buttons, each page filling
+// the room its tab control gives it), each control's text fits the control (measured with the
+// control's own font), the orrery's status line shows above the horizontal scroll bar, and each
+// picture fills the frame it is drawn for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "DialogTable.h"
 #include "EclipticChartNames.h"
 #include "ResourceIds.h"
 #include "FittedDialogs.h"
 #include "ScreenScale.h"
 #include "SolarEclipsePathWin.h"
 #include "caelvex_harness.h"
+#include "generated_dialog_templates.h"
 #include "layout_checks.h"
 
 using namespace harness;
@@ -112,6 +117,110 @@ TEST(ScreenScale, EveryControlsTextFitsTheControl)
         }
     }
     EXPECT_GT(checked, 300);
+}
+
+// Whether the control of the dialog is one its template keeps outside it on purpose (a page's
+// shared OK and Cancel, a Cancel of no size: commands the user reaches with Enter, Escape and the
+// close box), as the templates' generator lists them.
+bool KeptOutside(HWND dialog, HWND control)
+{
+    const DialogRow* row = RowOfWindow(dialog);
+    const int id = GetDlgCtrlID(control);
+    for (const GeneratedControl& generated : kGeneratedControls)
+        if (row && generated.dialog == row->templateId && generated.id == id && id != -1)
+            return generated.keptOutside;
+    return false;
+}
+
+// The dialog's controls within its client area (a page's within its tab control's display area)
+// and none over another but as intended (layout_checks: a frame around its own controls).
+void ExpectWholeAndApart(HWND dialog, const std::string& what)
+{
+    const std::function<bool(HWND)> kept = [dialog](HWND control) { return KeptOutside(dialog, control); };
+    for (const std::string& outside : ControlsOutsideClientArea(dialog, kept))
+        ADD_FAILURE() << what << ": " << outside;
+    for (const std::string& overlap : OverlappingControls(dialog))
+        ADD_FAILURE() << what << ": " << overlap;
+}
+
+// The one list box of a page, or null.
+HWND ListOfPage(HWND page)
+{
+    for (HWND control : SeenControls(page))
+        if (ClassOf(control) == "ListBox")
+            return control;
+    return nullptr;
+}
+
+// Every dialog of the program at the screen's scale has its controls within it and none over
+// another. The tables windows are opened on every tab: the tab control ends above the window's
+// OK, and each page fills the display area of the tab control (the part below the tabs), its list
+// and the buttons below it reaching to the page's right edge and foot (at 192 DPI the tabs once
+// ran 44 pixels into the OK and the page filled only their top half).
+TEST(ScreenScale, EveryDialogsControlsLieWithinItAndApart)
+{
+    MainWindow();
+    int dialogs = 0;
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        HWND dialog = MadeDialogOfRow(k);
+        ASSERT_TRUE(dialog) << "template " << DialogRows()[k].templateId;
+        ExpectWholeAndApart(dialog, TextOf(dialog) + " (template " + std::to_string(DialogRows()[k].templateId) + ")");
+        ++dialogs;
+    }
+    EXPECT_GE(dialogs, 45);
+
+    struct TablesWindow {
+        UINT menuItem;
+        int okId;
+        int tabs;
+    };
+    const TablesWindow windows[] = {{IDM_TABLES_SUN, IDC_SUN_TABS_OK, 4},
+                                    {IDM_TABLES_MOON, IDC_MOON_TABS_OK, 6},
+                                    {IDM_TABLES_PLANET, IDC_PLANET_TABS_OK, 5}};
+    for (const TablesWindow& window : windows) {
+        MenuCommand(window.menuItem);
+        HWND tabs = Windows().hTabCntrl;
+        HWND host = GetParent(tabs);
+        ASSERT_TRUE(host && IsWindowVisible(host));
+        const std::string name = TextOf(host);
+        ExpectWholeAndApart(host, name);
+        const RECT tabsBox = PlaceInParent(tabs), ok = PlaceInParent(GetDlgItem(host, window.okId));
+        std::printf("%s: tabs %s, OK %s\n", name.c_str(), Describe(tabsBox).c_str(), Describe(ok).c_str());
+        EXPECT_LT(tabsBox.bottom, ok.top) << name;
+        const RECT display = TabDisplayArea(tabs);
+        for (int tab = 0; tab < window.tabs; ++tab) {
+            SelectTablesTab(tab);
+            Pump(100);
+            HWND page = nullptr;
+            for (HWND child = GetWindow(tabs, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                if (IsWindowVisible(child))
+                    page = child;
+            ASSERT_TRUE(page) << name << " tab " << tab;
+            const std::string what = name + " page " + TextOf(page);
+            ExpectWholeAndApart(page, what);
+            const RECT place = PlaceInParent(page);
+            EXPECT_TRUE(EqualRect(&place, &display)) << what << " at " << Describe(place) << ", room " << Describe(display);
+            HWND list = ListOfPage(page);
+            ASSERT_TRUE(list) << what;
+            RECT unit = {0, 0, 10, 10};
+            MapDialogRect(page, &unit);
+            RECT client;
+            GetClientRect(page, &client);
+            // The room is used: the list's right edge, and the foot of the page's lowest control
+            // (the list, or the buttons below it), within 10 dialog units of the page's.
+            const RECT listBox = PlaceInParent(list);
+            LONG foot = 0;
+            for (HWND control : SeenControls(page))
+                if (!KeptOutside(page, control))
+                    foot = std::max(foot, PlaceInParent(control).bottom);
+            EXPECT_GE(listBox.right, client.right - unit.right) << what << ": list " << Describe(listBox) << " in page "
+                                                                << Describe(client);
+            EXPECT_GE(foot, client.bottom - unit.bottom) << what << ": foot " << foot << " in page " << Describe(client);
+        }
+        SendMessageA(host, WM_COMMAND, MAKEWPARAM(window.okId, BN_CLICKED), 0);
+        Pump(100);
+    }
+    TakeMessageBoxes();
 }
 
 // The status line's colour, which nothing else of the orbiting planets' frame uses.

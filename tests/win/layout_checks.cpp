@@ -1,5 +1,7 @@
 #include "layout_checks.h"
 
+#include <commctrl.h>
+
 namespace layout_checks {
 
 std::string ClassOf(HWND window)
@@ -106,6 +108,100 @@ int ScreenDpi()
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dpi;
+}
+
+std::vector<HWND> SeenControls(HWND window)
+{
+    std::vector<HWND> seen;
+    for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        RECT box;
+        GetWindowRect(control, &box);
+        if ((GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) && box.right - box.left >= 2 && box.bottom - box.top >= 2)
+            seen.push_back(control);
+    }
+    return seen;
+}
+
+RECT PlaceInParent(HWND control)
+{
+    RECT box;
+    GetWindowRect(control, &box);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&box), 2);
+    return box;
+}
+
+namespace {
+
+// A control that frames others: a group box, or a static that shows a frame or a picture.
+bool FramesOthers(HWND control)
+{
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    const std::string kind = ClassOf(control);
+    if (kind == "Button")
+        return (style & BS_TYPEMASK) == BS_GROUPBOX;
+    if (kind != "Static")
+        return false;
+    const LONG type = style & SS_TYPEMASK;
+    return type == SS_BITMAP || type == SS_ETCHEDFRAME || type == SS_BLACKFRAME || type == SS_GRAYFRAME ||
+           type == SS_WHITEFRAME || type == SS_ENHMETAFILE;
+}
+
+bool Within(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+std::string Named(HWND control)
+{
+    return std::to_string(GetDlgCtrlID(control)) + " (" + ClassOf(control) + " \"" + TextOf(control) + "\")";
+}
+
+} // namespace
+
+std::vector<std::string> OverlappingControls(HWND window)
+{
+    const std::vector<HWND> controls = SeenControls(window);
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const RECT a = PlaceInParent(controls[i]), b = PlaceInParent(controls[j]);
+            RECT common;
+            if (!IntersectRect(&common, &a, &b) || common.right - common.left <= 1 || common.bottom - common.top <= 1)
+                continue;
+            if ((FramesOthers(controls[i]) && Within(b, a)) || (FramesOthers(controls[j]) && Within(a, b)))
+                continue;
+            found.push_back(Named(controls[i]) + " over " + Named(controls[j]) + ": " + Describe(a) + ", " + Describe(b));
+        }
+    return found;
+}
+
+RECT TabDisplayArea(HWND tabControl)
+{
+    RECT area;
+    GetClientRect(tabControl, &area);
+    SendMessageA(tabControl, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    return area;
+}
+
+std::vector<std::string> ControlsOutsideClientArea(HWND window, const std::function<bool(HWND)>& keptOutside)
+{
+    RECT area;
+    GetClientRect(window, &area);
+    HWND parent = GetParent(window);
+    if (parent && (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) && ClassOf(parent) == "SysTabControl32") {
+        // A page shows only what lies within its tab control's display area.
+        RECT display = TabDisplayArea(parent);
+        MapWindowPoints(parent, window, reinterpret_cast<POINT*>(&display), 2);
+        IntersectRect(&area, &area, &display);
+    }
+    std::vector<std::string> found;
+    for (HWND control : SeenControls(window)) {
+        const RECT box = PlaceInParent(control);
+        if (!Inside(box, area) && !keptOutside(control))
+            found.push_back(Named(control) + ": " + Describe(box) + " outside " + Describe(area));
+    }
+    return found;
 }
 
 } // namespace layout_checks

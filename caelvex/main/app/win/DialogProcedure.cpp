@@ -276,6 +276,7 @@ void FollowViewWindow(HWND dialog, UINT flags)
 void FollowDpiChangeOfDialog(HWND dialog, WPARAM newDpi, LPARAM suggested)
 {
     FollowDialogDpiChange(dialog, newDpi, suggested);
+    LayOutTablesWindow(dialog);
     ShowChosenIllustrationAgain(dialog);
     RedrawLunarCalendarAtItsScale(dialog);
     if (dialog == Windows().hEclipticProjection && IsWindowVisible(dialog))

@@ -8,7 +8,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "DateRules.h"
 #include "DialogProcedure.h"
@@ -21,7 +23,10 @@
 
 namespace {
 
-constexpr int kTabStripHeight = 37;
+// The margins of the host's tab control (around it and above the host's OK) and of a page's list
+// (to the page's right edge and foot), in dialog units.
+constexpr int kTabMarginUnits = 4;
+constexpr int kListMarginUnits = 8;
 
 struct TabPage {
     const char* text;
@@ -95,23 +100,86 @@ void PlaceChild(HWND child, int x, int y, int width, int height)
         SetWindowPos(child, nullptr, x, y, width, height, SWP_NOZORDER);
 }
 
-// The size of a host's tab control: the host's outer width, and its outer height less the room of
-// its buttons below.
-SIZE TabControlSize(HWND host)
+// A number of dialog units of the dialog across (x) and down (y), in pixels.
+SIZE DialogUnits(HWND dialog, int x, int y)
 {
-    const RECT frame = OuterRect(host);
-    return {frame.right - frame.left, frame.bottom - frame.top - 100};
+    RECT box = {0, 0, x, y};
+    MapDialogRect(dialog, &box);
+    return {box.right, box.bottom};
 }
 
-// Moves a page into a host's tab control below the tab strip, sized to the host. The page
-// becomes a real child window and a dialog nested in the host (DS_CONTROL, WS_EX_CONTROLPARENT):
-// the dialog manager's walks over a dialog's controls climb from a control to its parent until
-// they come back to the dialog. A page left a pop-up inside the tab control sent that climb to
-// the page's owner, the main window, and on through the top-level windows without end, at the
-// first key typed into a tables window. What is already so is left alone: under Wine each change
-// of a window's style, place or parent is a server call and a round of messages, even when it
-// changes nothing.
-void PlacePage(HWND host, HWND tabControl, HWND page)
+// A child's rectangle in its parent's client area.
+RECT PlaceInParent(HWND child)
+{
+    RECT place = OuterRect(child);
+    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// The place of a host's tab control in the host's client area: across it and down to above the
+// host's OK (okId), within a margin, in the host's dialog units (so at every scale the tabs end
+// above the OK).
+RECT TabControlPlace(HWND host, int okId)
+{
+    RECT client;
+    GetClientRect(host, &client);
+    const SIZE margin = DialogUnits(host, kTabMarginUnits, kTabMarginUnits);
+    HWND ok = GetDlgItem(host, okId);
+    const LONG bottom = ok ? PlaceInParent(ok).top : client.bottom;
+    return {margin.cx, margin.cy, client.right - margin.cx, bottom - margin.cy};
+}
+
+// Puts a child window at the rectangle of its parent's client area, unless it is there already.
+void PlaceChildAt(HWND child, const RECT& place)
+{
+    PlaceChild(child, place.left, place.top, place.right - place.left, place.bottom - place.top);
+}
+
+// The page's list (its one list box) takes the room the page has: its foot and right edge a margin
+// from the page's, and the controls below it (within its width) move down with its foot. The
+// templates lay the pages out for the least room a host gives; the host gives more.
+void FillPageWithList(HWND page)
+{
+    HWND list = nullptr;
+    for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        char name[16] = "";
+        GetClassNameA(control, name, sizeof name);
+        if (lstrcmpiA(name, "ListBox") == 0)
+            list = control;
+    }
+    if (!list)
+        return;
+    RECT client;
+    GetClientRect(page, &client);
+    const RECT box = PlaceInParent(list);
+    // The controls below the list and within its width, and the lowest foot among them and it.
+    std::vector<HWND> below;
+    LONG foot = box.bottom;
+    for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        const RECT place = PlaceInParent(control);
+        if (control != list && place.top >= box.bottom && place.left < box.right && place.right > box.left) {
+            below.push_back(control);
+            foot = std::max(foot, place.bottom);
+        }
+    }
+    const SIZE margin = DialogUnits(page, kListMarginUnits, kListMarginUnits);
+    const LONG down = client.bottom - margin.cy - foot;
+    PlaceChildAt(list, {box.left, box.top, std::max(box.left + 1, client.right - margin.cx), box.bottom + down});
+    for (HWND control : below) {
+        const RECT place = PlaceInParent(control);
+        PlaceChildAt(control, {place.left, place.top + down, place.right, place.bottom + down});
+    }
+}
+
+// Moves a page into a host's tab control, into the tab control's display area (below its tabs),
+// and lets its list take the room. The page becomes a real child window and a dialog nested in
+// the host (DS_CONTROL, WS_EX_CONTROLPARENT): the dialog manager's walks over a dialog's controls
+// climb from a control to its parent until they come back to the dialog. A page left a pop-up
+// inside the tab control sent that climb to the page's owner, the main window, and on through the
+// top-level windows without end, at the first key typed into a tables window. What is already so
+// is left alone: under Wine each change of a window's style, place or parent is a server call and
+// a round of messages, even when it changes nothing.
+void PlacePage(HWND host, HWND tabControl, HWND page, int okId)
 {
     const LONG style = GetWindowLongA(page, GWL_STYLE);
     const LONG childStyle = (style & WS_VISIBLE) | WS_CHILD | DS_CONTROL;
@@ -120,19 +188,20 @@ void PlacePage(HWND host, HWND tabControl, HWND page)
     const LONG extended = GetWindowLongA(page, GWL_EXSTYLE);
     if (!(extended & WS_EX_CONTROLPARENT))
         SetWindowLongA(page, GWL_EXSTYLE, extended | WS_EX_CONTROLPARENT);
-    const SIZE size = TabControlSize(host);
-    const RECT tab = OuterRect(tabControl);
-    if (tab.right - tab.left != size.cx || tab.bottom - tab.top != size.cy)
-        SetWindowPos(tabControl, nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER);
+    PlaceChildAt(tabControl, TabControlPlace(host, okId));
     if (GetParent(page) != tabControl)
         SetParent(page, tabControl);
-    PlaceChild(page, 0, kTabStripHeight, size.cx - 2, size.cy - 45);
+    RECT display;
+    GetClientRect(tabControl, &display);
+    SendMessageA(tabControl, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    PlaceChildAt(page, display);
+    FillPageWithList(page);
 }
 
 // The page into the current tab control, that of the set's host.
 void PlacePage(const TabSet& set, HWND page)
 {
-    PlacePage(Windows().*set.host, Windows().hTabCntrl, page);
+    PlacePage(Windows().*set.host, Windows().hTabCntrl, page, set.okId);
 }
 
 void ShowOnly(const TabSet& set, HWND shown)
@@ -174,13 +243,13 @@ bool OpenedBefore(HWND host)
 HWND MakeTabControl(const TabSet& set, HWND host)
 {
     StartCommonControls(ICC_TAB_CLASSES);
-    // Made at the size its pages are placed at: resized later, it laid its tabs out twice, with an
+    // Made at the place its pages are placed in: resized later, it laid its tabs out twice, with an
     // arrow control for tabs that did not fit its first width.
-    const SIZE size = TabControlSize(host);
+    const RECT place = TabControlPlace(host, set.okId);
     // WS_EX_CONTROLPARENT: the host's keyboard navigation goes on into the page inside.
-    HWND tab = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0,
-                               size.cx, size.cy, host, reinterpret_cast<HMENU>(static_cast<INT_PTR>(set.tabControlId)), nullptr,
-                               nullptr);
+    HWND tab = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.left,
+                               place.top, place.right - place.left, place.bottom - place.top, host,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(set.tabControlId)), nullptr, nullptr);
     SetWindowLongPtrA(host, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tab));
     for (int i = 0; i < set.pageCount; ++i)
         InsertItem(tab, set.pages[i].text, set.pages[i].position, set.pages[i].position, TCIF_TEXT | TCIF_IMAGE);
@@ -188,7 +257,9 @@ HWND MakeTabControl(const TabSet& set, HWND host)
         SendMessageA(tab, TCM_SETCURSEL, 0, 0);
         SendMessageA(tab, TCM_SETCURFOCUS, 0, 0);
     }
-    SendMessageA(tab, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    // The tabs written in the host's font, which is the dialog's at its scale (and made smaller
+    // with it where the window would not fit the screen).
+    SendMessageA(tab, WM_SETFONT, SendMessageA(host, WM_GETFONT, 0, 0), FALSE);
     return tab;
 }
 
@@ -322,9 +393,24 @@ void PrepareTablesWindowPart(HWND dialog)
         for (int i = 0; i < set->pageCount; ++i)
             if (dialog == Windows().*set->pages[i].page) {
                 if (tab)
-                    PlacePage(host, tab, dialog);
+                    PlacePage(host, tab, dialog, set->okId);
                 return;
             }
+    }
+}
+
+void LayOutTablesWindow(HWND host)
+{
+    for (const TabSet* set : {&kSunSet, &kMoonSet, &kPlanetSet}) {
+        HWND tab = host ? TabControlOf(host) : nullptr;
+        if (!tab || Windows().*set->host != host)
+            continue;
+        for (int i = 0; i < set->pageCount; ++i) {
+            HWND page = Windows().*set->pages[i].page;
+            if (page && GetParent(page) == tab)
+                PlacePage(host, tab, page, set->okId);
+        }
+        PlaceChildAt(tab, TabControlPlace(host, set->okId));
     }
 }
 
@@ -374,15 +460,6 @@ LRESULT OnCreateMoonTabs(HWND window, LPCREATESTRUCT)
 LRESULT OnCreatePlanetTabs(HWND window, LPCREATESTRUCT)
 {
     return BuildTabWindow(kPlanetSet, window);
-}
-
-void OnSize(HWND window, int width, int height, UINT)
-{
-    HWND tab = reinterpret_cast<HWND>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!tab)
-        return;
-    MoveWindow(tab, 2, 2, width - 4, height - 4, TRUE);
-    SetWindowHandle(&ProgramWindows::hTabCntrl, tab);
 }
 
 bool PageToSelectedTab(const NMHDR* notification)

@@ -29,7 +29,8 @@ HWND TablesWindowOfPage(WindowField page);
 bool IsDataPageOfTablesWindow(WindowField page, WindowField host);
 
 // A dialog just made, made ready for its tables window while the program is idle: a set's host
-// gets its tab control, and a page is moved into its host's tab control, hidden, as its first
+// gets its tab control (across the host above its OK), and a page is moved into its host's tab
+// control's display area (below the tabs), hidden, its list taking the room there, as its first
 // showing there would move it. Nothing for any other dialog.
 void PrepareTablesWindowPart(HWND dialog);
 
@@ -49,8 +50,11 @@ LRESULT OnCreateMoonTabs(HWND window, LPCREATESTRUCT unused);
 LRESULT OnCreatePlanetTabs(HWND window, LPCREATESTRUCT unused);
 
 // (OnDestroy, which posts the quit message with code 0, belongs to the main window.)
-// Fits the tab control kept in the window's user data to the window and makes it the current tab control.
-void OnSize(HWND window, int width, int height, UINT flags);
+
+// A tables window laid out again after its scale changed (the host re-fitted at the new DPI): its
+// tab control across the host and above its OK, each page made so far in the tab control's
+// display area, its list taking the room. Nothing for a window that is no tables window's host.
+void LayOutTablesWindow(HWND host);
 
 // WM_NOTIFY of a host: on TCN_SELCHANGE from the current tab control, pages to the selected tab of the active
 // set. True when the notification was the tab control's selection change.
