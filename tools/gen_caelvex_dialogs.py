@@ -245,9 +245,11 @@ def dialogs():
     ds = []
 
     # ---- Tables windows: hosts and pages -------------------------------------------------------
+    # A host's tab control lies across it above its OK (the program places it), its pages below the
+    # tabs; the width holds the Moon's six tabs in one row at every scale.
     for did, caption, ok_id in ((378, "Sun Tables", 657), (380, "Moon Tables", 658), (382, "Planet Tables", 659)):
-        ds.append(D(did, caption, 465, 280,
-                    [C("button", ok_id, "OK", 270, 245, 50, 21),
+        ds.append(D(did, caption, 490, 280,
+                    [C("button", ok_id, "OK", 220, 245, 50, 21),
                      C("button", 1, "OK1", 600, 10, 50, 14)],
                     "tables windows", style=HOST, x=200, y=200))
 

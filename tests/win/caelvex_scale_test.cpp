@@ -7,6 +7,10 @@
 // picture fills the frame it is drawn for.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -188,6 +192,18 @@ TEST(ScreenScale, EveryDialogsControlsLieWithinItAndApart)
         std::printf("%s: tabs %s, OK %s\n", name.c_str(), Describe(tabsBox).c_str(), Describe(ok).c_str());
         EXPECT_LT(tabsBox.bottom, ok.top) << name;
         const RECT display = TabDisplayArea(tabs);
+        // Every tab shown whole in one row (no arrows to scroll the tabs).
+        RECT tabsClient;
+        GetClientRect(tabs, &tabsClient);
+        EXPECT_EQ(SendMessageA(tabs, TCM_GETROWCOUNT, 0, 0), 1) << name;
+        for (int tab = 0; tab < window.tabs; ++tab) {
+            RECT item = {};
+            SendMessageA(tabs, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(&item));
+            EXPECT_TRUE(Inside(item, tabsClient)) << name << " tab " << tab << " at " << Describe(item) << " in "
+                                                  << Describe(tabsClient);
+        }
+        for (HWND child = GetWindow(tabs, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            EXPECT_FALSE(ClassOf(child) == "msctls_updown32" && IsWindowVisible(child)) << name << ": arrows over the tabs";
         for (int tab = 0; tab < window.tabs; ++tab) {
             SelectTablesTab(tab);
             Pump(100);

@@ -83,13 +83,17 @@ TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
     EXPECT_EQ(Windows().hSunTab, shownHost);
     EXPECT_EQ(GetWindow(shownHost, GW_OWNER), MainWindow());
 
-    // The page sits 37 pixels below the tab control's top, the control is the host's height - 100.
-    RECT host, tab, page;
-    GetWindowRect(Windows().hSunTab, &host);
+    // The page fills the tab control's display area (below its tabs), and the tab control ends
+    // above the host's OK.
+    RECT tab, page, ok, display;
     GetWindowRect(Windows().hTabCntrl, &tab);
     GetWindowRect(Windows().hSunData, &page);
-    EXPECT_EQ(tab.bottom - tab.top, host.bottom - host.top - 100);
-    EXPECT_EQ(page.top - tab.top, 37);
+    GetWindowRect(GetDlgItem(Windows().hSunTab, IDC_SUN_TABS_OK), &ok);
+    GetClientRect(Windows().hTabCntrl, &display);
+    SendMessageA(Windows().hTabCntrl, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    MapWindowPoints(Windows().hTabCntrl, nullptr, reinterpret_cast<POINT*>(&display), 2);
+    EXPECT_TRUE(EqualRect(&page, &display));
+    EXPECT_LT(tab.bottom, ok.top);
 
     SelectTab(2);
     EXPECT_TRUE(IsWindowVisible(Windows().hSunEphem));
