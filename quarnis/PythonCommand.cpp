@@ -2,6 +2,7 @@
 #include "PythonCommand.h"
 #include "TextLines.h"
 
+#include <algorithm>
 #include <cctype>
 
 bool IsFullWindowsPath(const std::string& path)
@@ -44,29 +45,105 @@ bool SameFolderIdentity(const FolderIdentity& a, const FolderIdentity& b)
     return a.volume == b.volume && a.index == b.index;
 }
 
-std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
-                             const PathCanonicalizer& canonical, const FolderIdentifier& identify,
-                             const std::function<bool(const std::string&)>& isFile)
+std::string ParentFolder(const std::string& path)
 {
-    const std::vector<std::string> found = FindPythonsOnPath(pathVariable, excluded, canonical, identify, isFile);
+    if (!IsFullWindowsPath(path))
+        return std::string();
+    std::string folder;
+    for (char c : path)
+        folder += c == '/' ? '\\' : c;
+    while (folder.size() > 3 && folder.back() == '\\')
+        folder.pop_back();
+    // The root: "X:\" for a drive, "\\server\share" for a share.
+    const bool drive = folder[1] == ':';
+    std::size_t root = 3;
+    if (!drive) {
+        const std::size_t share = folder.find('\\', 2);
+        root = share == std::string::npos ? std::string::npos : folder.find('\\', share + 1);
+        if (root == std::string::npos)
+            return std::string();
+    }
+    if (folder.size() <= root)
+        return std::string();
+    std::string parent = folder.substr(0, std::max<std::size_t>(folder.find_last_of('\\'), drive ? 3 : root));
+    while (parent.size() > 3 && parent.back() == '\\')
+        parent.pop_back();
+    return parent;
+}
+
+namespace {
+
+// The excluded folders, each by its canonical text and by its identity.
+struct ExcludedFolder {
+    std::string key;
+    FolderIdentity identity;
+};
+
+std::vector<ExcludedFolder> Excluded(const std::vector<std::string>& folders, const PathCanonicalizer& canonical,
+                                     const FolderIdentifier& identify)
+{
+    std::vector<ExcludedFolder> excluded;
+    for (const std::string& folder : folders) {
+        const std::string full = canonical(folder);
+        ExcludedFolder entry;
+        entry.key = full.empty() ? std::string() : FolderKey(full);
+        entry.identity = identify(full.empty() ? folder : full);
+        if (!entry.key.empty() || entry.identity.known)
+            excluded.push_back(entry);
+    }
+    return excluded;
+}
+
+// True when the folder, by its canonical text or by what it identifies as, is one of `excluded`.
+bool IsOneOf(const std::string& key, const FolderIdentity& identity, const std::vector<ExcludedFolder>& excluded)
+{
+    for (const ExcludedFolder& folder : excluded)
+        if ((!key.empty() && key == folder.key) || SameFolderIdentity(identity, folder.identity) ||
+            (identity.known && !identity.finalPath.empty() && FolderKey(identity.finalPath) == folder.key))
+            return true;
+    return false;
+}
+
+// True when the folder or one above it is one of the excluded trees: the folders above its
+// canonical path and above its final path (where links are resolved) are each compared, by text
+// and by what they identify as, so a link or another drive anywhere on the way does not hide one.
+bool IsInExcludedTree(const std::string& folder, const FolderIdentity& identity,
+                      const std::vector<ExcludedFolder>& trees, const FolderIdentifier& identify)
+{
+    if (trees.empty())
+        return false;
+    if (IsOneOf(FolderKey(folder), identity, trees))
+        return true;
+    for (const std::string& start : {folder, identity.finalPath}) {
+        // Bounded: a path of 32,767 characters has fewer folders above it than this.
+        int depth = 0;
+        for (std::string above = ParentFolder(start); !above.empty() && depth < 16384;
+             above = ParentFolder(above), ++depth)
+            if (IsOneOf(FolderKey(above), identify(above), trees))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
+                             const std::vector<std::string>& excludedTrees, const PathCanonicalizer& canonical,
+                             const FolderIdentifier& identify, const std::function<bool(const std::string&)>& isFile)
+{
+    const std::vector<std::string> found =
+        FindPythonsOnPath(pathVariable, excluded, excludedTrees, canonical, identify, isFile);
     return found.empty() ? std::string() : found.front();
 }
 
 std::vector<std::string> FindPythonsOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
+                                           const std::vector<std::string>& excludedTrees,
                                            const PathCanonicalizer& canonical, const FolderIdentifier& identify,
                                            const std::function<bool(const std::string&)>& isFile)
 {
     std::vector<std::string> found;
-    std::vector<std::string> excludedKeys;
-    std::vector<FolderIdentity> excludedIdentities;
-    for (const std::string& folder : excluded) {
-        const std::string full = canonical(folder);
-        if (!full.empty())
-            excludedKeys.push_back(FolderKey(full));
-        const FolderIdentity identity = identify(full.empty() ? folder : full);
-        if (identity.known)
-            excludedIdentities.push_back(identity);
-    }
+    const std::vector<ExcludedFolder> excludedFolders = Excluded(excluded, canonical, identify);
+    const std::vector<ExcludedFolder> trees = Excluded(excludedTrees, canonical, identify);
     std::size_t start = 0;
     while (start <= pathVariable.size()) {
         std::size_t end = pathVariable.find(';', start);
@@ -81,18 +158,11 @@ std::vector<std::string> FindPythonsOnPath(const std::string& pathVariable, cons
         const std::string folder = canonical(entry);
         if (folder.empty() || !IsFullWindowsPath(folder))
             continue;
-        const std::string key = FolderKey(folder);
         // Then the folder itself: a link to an excluded folder, or the same folder through
         // another drive, is that folder. One that cannot be opened is not searched.
         const FolderIdentity identity = identify(folder);
-        if (!identity.known)
-            continue;
-        bool isExcluded = false;
-        for (const std::string& excludedKey : excludedKeys)
-            isExcluded = isExcluded || key == excludedKey;
-        for (const FolderIdentity& excludedIdentity : excludedIdentities)
-            isExcluded = isExcluded || SameFolderIdentity(identity, excludedIdentity);
-        if (isExcluded)
+        if (!identity.known || IsOneOf(FolderKey(folder), identity, excludedFolders) ||
+            IsInExcludedTree(folder, identity, trees, identify))
             continue;
         const char last = folder.back();
         const std::string candidate = folder + (last == '\\' || last == '/' ? "" : "\\") + "python.exe";

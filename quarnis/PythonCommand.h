@@ -43,19 +43,26 @@ bool SameFolderIdentity(const FolderIdentity& a, const FolderIdentity& b);
 // The first "python.exe" in the folders of a PATH value (";"-separated, blanks and quotes around
 // an entry dropped) for which `isFile` is true, as the canonical path of that file. Relative
 // entries ("." and "..\x" included) are passed over; so is every entry that cannot be opened as
-// a folder (`identify` knows nothing of it), and every entry that is one of the `excluded`
-// folders: by its canonical text (without regard to case) or by its identity, so that no other
-// name of an excluded folder (a link to it, the same folder through another drive) leads into
-// it. Empty when there is none.
+// a folder (`identify` knows nothing of it), every entry that is one of the `excluded` folders,
+// and every entry that is one of the `excludedTrees` or lies anywhere below one: by its canonical
+// text (without regard to case) or by its identity, so that no other name of such a folder (a
+// link to it or to a folder above it, the same folder through another drive) leads into it. For
+// the trees each folder above the entry, by its canonical text and by its final path, is compared
+// too. Empty when there is none.
 std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
-                             const PathCanonicalizer& canonical, const FolderIdentifier& identify,
-                             const std::function<bool(const std::string&)>& isFile);
+                             const std::vector<std::string>& excludedTrees, const PathCanonicalizer& canonical,
+                             const FolderIdentifier& identify, const std::function<bool(const std::string&)>& isFile);
 // Every such "python.exe", in the PATH's order, each once: the next is tried when one cannot be
 // started.
 std::vector<std::string> FindPythonsOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
+                                           const std::vector<std::string>& excludedTrees,
                                            const PathCanonicalizer& canonical, const FolderIdentifier& identify,
                                            const std::function<bool(const std::string&)>& isFile);
 
+// The folder that holds a full path's last component ("C:\a\b" gives "C:\a", "C:\a" gives
+// "C:\", "\\srv\share\a" gives "\\srv\share"); "" for a drive's or share's root, or for a
+// path that is not full.
+std::string ParentFolder(const std::string& path);
 
 // One argument as the C runtime splits a command line: quoted when it holds a blank, a tab or a
 // quote, or is empty; backslashes before a quote doubled.

@@ -1,6 +1,7 @@
 // The guard on the common file dialogs.
 #include "FileNameGuard.h"
 
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -24,6 +25,12 @@ LRESULT CALLBACK GuardedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         if (PathTooLong(typed) || PathTooLong(path)) {
             const std::string text = PathTooLongMessage(PathTooLong(path) ? path : typed);
             MessageBoxA(dialog, text.c_str(), "File Name", MB_OK | MB_ICONWARNING);
+            return 0;
+        }
+        // A name with a wildcard is the dialog's filter of the files it lists, never a file's name.
+        const std::string refusal = typed.find_first_of("*?") == std::string::npos ? FileNameRefusal(typed) : "";
+        if (!refusal.empty()) {
+            MessageBoxA(dialog, refusal.c_str(), "File Name", MB_OK | MB_ICONWARNING);
             return 0;
         }
     }
@@ -69,6 +76,58 @@ std::string PathTooLongMessage(const std::string& path)
     return "The name is too long for the file system:\r\n\r\n" + lines + "\r\nIts full path has " +
         std::to_string(path.size()) + " characters; a file's full path may have at most " +
         std::to_string(MAX_PATH - 1) + ". Choose a shorter name or another folder.";
+}
+
+namespace {
+
+// How a character a name may not hold is shown in a message.
+std::string ShownCharacter(char c)
+{
+    if (static_cast<unsigned char>(c) < 32) {
+        static const char kDigits[] = "0123456789ABCDEF";
+        return std::string("the control character 0x") + kDigits[(c >> 4) & 15] + kDigits[c & 15];
+    }
+    return std::string("the character ") + c;
+}
+
+// Why one folder or file name is refused; "" when it is sound.
+std::string NameFault(const std::string& name)
+{
+    if (name == "." || name == "..")
+        return std::string();
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 32 || std::string("<>:\"|?*").find(c) != std::string::npos)
+            return "The name \"" + name + "\" holds " + ShownCharacter(c) +
+                ", which Windows does not allow in a file or folder name (nor any of \\ / : * ? \" < > |).";
+    if (!name.empty() && (name.back() == '.' || name.back() == ' ')) {
+        std::string kept = name;
+        while (!kept.empty() && (kept.back() == '.' || kept.back() == ' '))
+            kept.pop_back();
+        return "The name \"" + name + "\" ends in a " + (name.back() == '.' ? "dot" : "blank") +
+            ", which Windows drops from a file or folder name: it would name \"" + kept + "\".";
+    }
+    return std::string();
+}
+
+} // namespace
+
+std::string FileNameRefusal(const std::string& name)
+{
+    std::string path = name;
+    if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
+        path = path.substr(1, path.size() - 2);
+    // A drive's letter and colon start a path; nothing else of it may hold a colon.
+    std::size_t from = path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) ? 2 : 0;
+    while (from <= path.size()) {
+        std::size_t end = path.find_first_of("\\/", from);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string fault = NameFault(path.substr(from, end - from));
+        if (!fault.empty())
+            return fault + "\r\n\r\nChoose another name.";
+        from = end + 1;
+    }
+    return std::string();
 }
 
 void GuardLongFileNames(OPENFILENAMEA& request)

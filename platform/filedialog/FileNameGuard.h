@@ -2,9 +2,14 @@
 // their own stack when the name typed, joined to the folder shown, passes MAX_PATH characters
 // (whatever buffer the program gives them, narrow or wide), and the program ends. The guard takes
 // the dialog's OK (Enter, the Open or Save button) first: such a name is refused with a message
-// that names it and says how long it is, and the dialog stays up for another name.
+// that names it and says how long it is, and the dialog stays up for another name. So is a name
+// that the file system would keep under another name or not at all (a character Windows does not
+// allow in a name, a trailing dot or blank): the dialog would cut "a\"b.dat" to "b.dat", add the
+// extension to "trail.dat " ("trail.dat .dat"), and the system drops the dot of "trail.dat.".
 // Units: characters. Failure: none (a request that already has a hook is left as it is).
-// Source: the Win32 limit of a path, MAX_PATH (260 characters with its ending NUL).
+// Source: the Win32 limit of a path, MAX_PATH (260 characters with its ending NUL); the Win32
+// rules of file names (no < > : " / \ | ? * or control characters in a name, and a name's
+// trailing dots and blanks dropped).
 #pragma once
 #include <windows.h>
 
@@ -23,6 +28,13 @@ std::string TypedFullPath(const std::string& folder, const std::string& typed);
 bool PathTooLong(const std::string& path);
 // The message for such a name: it (in lines of 64 characters), its length and the limit.
 std::string PathTooLongMessage(const std::string& path);
+
+// The message refusing a name (typed, or a path) that the file system would store under another
+// name or not at all; "" when every folder and file name in it is sound. A name as a whole in
+// quotes is read without them; a drive ("X:") and the names "." and ".." are let be. Refused: a
+// character Windows does not allow in a name (< > : " | ? * or a control character), or a name
+// ending in a dot or blank. The message quotes the name at fault and says why.
+std::string FileNameRefusal(const std::string& name);
 
 // Makes the request an Explorer-style dialog with the guard's hook.
 void GuardLongFileNames(OPENFILENAMEA& request);

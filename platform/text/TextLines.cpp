@@ -1,5 +1,7 @@
 #include "TextLines.h"
 
+#include <algorithm>
+
 std::string Trimmed(const std::string& text, const char* cut)
 {
     const std::size_t first = text.find_first_not_of(cut);
@@ -28,4 +30,50 @@ std::vector<std::string> TextLines(const std::string& text)
     while (NextTextLine(text, next, begin, end))
         lines.emplace_back(text, begin, end - begin);
     return lines;
+}
+
+namespace {
+
+// One line (no line end in it) broken to the width.
+std::string LineBrokenToWidth(std::string line, int widest, const std::function<int(const std::string&)>& width)
+{
+    std::string broken;
+    while (line.size() > 1 && width(line) > widest) {
+        // The longest start of the line within the width (at least one character).
+        std::size_t fits = 1, over = line.size();
+        while (over - fits > 1) {
+            const std::size_t middle = fits + (over - fits) / 2;
+            (width(line.substr(0, middle)) <= widest ? fits : over) = middle;
+        }
+        // The last break within it: after a separator, or in place of a blank (the blank goes).
+        std::size_t cut = fits, next = fits;
+        for (std::size_t k = fits; k >= 1; --k) {
+            if (line[k - 1] == '\\' || line[k - 1] == '/') {
+                cut = next = k;
+                break;
+            }
+            if (k < line.size() && line[k] == ' ') {
+                cut = k;
+                next = k + 1;
+                break;
+            }
+        }
+        broken += line.substr(0, cut) + "\r\n";
+        line.erase(0, next);
+    }
+    return broken + line;
+}
+
+} // namespace
+
+std::string BrokenToWidth(const std::string& text, int widest, const std::function<int(const std::string&)>& width)
+{
+    std::string broken;
+    std::size_t next = 0, begin = 0, end = 0;
+    while (NextTextLine(text, next, begin, end)) {
+        broken += LineBrokenToWidth(text.substr(begin, end - begin), widest, width);
+        // The line's own end, as it was.
+        broken += text.substr(end, std::min(next, text.size()) - end);
+    }
+    return broken;
 }

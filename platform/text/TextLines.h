@@ -2,6 +2,7 @@
 // Cutting a text into its lines and trimming it, for both programs (files, services' answers,
 // typed fields, the clipboard's text). No failure: an empty text has no line.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,3 +17,12 @@ std::vector<std::string> TextLines(const std::string& text);
 // starts at `next` is text[begin, end), and `next` moves on to the line after it. False (nothing
 // changed) when no line starts at `next`. Start with next = 0.
 bool NextTextLine(const std::string& text, std::size_t& next, std::size_t& begin, std::size_t& end);
+
+// The text with a line break ("\r\n") put into each of its lines wider than `widest`, as `width`
+// measures a piece of a line: after the last path separator ('\\' or '/'), or in place of the
+// last blank, that keeps the line within it, or, with neither, after the last character that does
+// (a line keeps one character at least). Its own line ends stay as they are. So a long path in a
+// message box wraps at its folders instead of widening the box past the screen. Units: those of
+// `width` (the pixels of the font the text is shown in). No failure: a `widest` below one
+// character's width gives a character a line.
+std::string BrokenToWidth(const std::string& text, int widest, const std::function<int(const std::string&)>& width);

@@ -33,6 +33,10 @@ std::string Resolved(const std::string& path)
         {"C:\\PROGRA~1\\Quarnis", "C:\\Program Files\\Quarnis"},
         {"C:\\tools\\..\\Python312", "C:\\Python312"},
         {"C:\\bad", ""},
+        {"C:\\users\\me\\AppData\\Local\\Quarnis\\work\\32-2\\.", "C:\\users\\me\\AppData\\Local\\Quarnis\\work\\32-2"},
+        {"C:\\users\\me\\AppData\\Local\\Quarnis\\work\\32-2\\..\\32-2",
+         "C:\\users\\me\\AppData\\Local\\Quarnis\\work\\32-2"},
+        {"C:\\users\\me\\APPDAT~1\\Local\\Quarnis\\work\\32-2", "C:\\users\\me\\AppData\\Local\\Quarnis\\work\\32-2"},
     };
     const auto found = spellings.find(path);
     return found == spellings.end() ? path : found->second;
@@ -40,21 +44,39 @@ std::string Resolved(const std::string& path)
 
 // Folders as the system identifies them once opened: each full path is a folder of its own
 // (its index made from its key), except the other names of the cases: links and another drive
-// lead to the folder they name, and "C:\\gone" cannot be opened.
+// lead to the folder they name (and so does every path below them), and "C:\\gone" cannot be
+// opened. Drive Y: is a mapped drive that reports its own name as its final path: only its
+// volume and index tell that it is the work folders' folder.
 FolderIdentity Identified(const std::string& path)
 {
-    static const std::map<std::string, std::string> otherNames = {
-        {"C:\\link to me", "C:\\users\\me"},                       // symbolic link, junction
+    static const char kWork[] = "C:\\users\\me\\AppData\\Local\\Quarnis\\work";
+    static const struct {
+        std::string name;
+        std::string folder;
+    } otherNames[] = {
+        {"C:\\link to me", "C:\\users\\me"},                        // symbolic link, junction
         {"Z:\\home\\u\\.wine\\drive_c\\users\\me", "C:\\users\\me"}, // the same folder through Z:
-        {"S:\\", "C:\\Program Files\\Quarnis"},                       // a substituted drive
+        {"S:\\", "C:\\Program Files\\Quarnis"},                      // a substituted drive
+        {"C:\\link to a copy", std::string(kWork) + "\\32-2"},       // a link to another copy's folder
+        {"C:\\link to work", kWork},                                 // a link to the work folders
+        {"Z:\\home\\u\\.wine\\drive_c\\users\\me\\AppData", "C:\\users\\me\\AppData"},
     };
     FolderIdentity identity;
     if (path == "C:\\gone")
         return identity;
-    const auto other = otherNames.find(path);
-    const std::string folder = other == otherNames.end() ? path : other->second;
+    std::string folder = path;
+    for (const auto& other : otherNames) {
+        const std::size_t length = other.name.size();
+        if (path.compare(0, length, other.name) == 0 &&
+            (path.size() == length || path[length] == '\\' || other.name.back() == '\\'))
+            folder = other.folder + (path.size() > length && other.name.back() == '\\' ? "\\" : "") + path.substr(length);
+    }
     identity.known = true;
     identity.finalPath = folder;
+    if (path.compare(0, 2, "Y:") == 0)
+        folder = kWork + path.substr(2 + (path.size() > 3 ? 0 : 1));
+    while (folder.size() > 3 && folder.back() == '\\')
+        folder.pop_back();
     identity.index = std::hash<std::string>()(folder);
     // Another drive may report another volume serial number: there only the final path agrees.
     identity.volume = path[0] == 'Z' ? 9 : 7;
@@ -109,20 +131,73 @@ TEST(PythonCommand, FirstPythonOnThePathPassingOverForbiddenFoldersWhateverTheir
         {"C:\\gone;C:\\windows", "C:\\windows\\python.exe"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindPythonOnPath(c.path, forbidden, Resolved, Identified, everywhere), c.found) << c.path;
+        EXPECT_EQ(FindPythonOnPath(c.path, forbidden, {}, Resolved, Identified, everywhere), c.found) << c.path;
 
     // The forbidden folders are resolved too, and identified by any of their names.
-    EXPECT_EQ(FindPythonOnPath("C:\\users\\me;D:\\py", {"C:\\users\\me\\dialog\\.."}, Resolved, Identified,
+    EXPECT_EQ(FindPythonOnPath("C:\\users\\me;D:\\py", {"C:\\users\\me\\dialog\\.."}, {}, Resolved, Identified,
                                everywhere),
               "D:\\py\\python.exe");
-    EXPECT_EQ(FindPythonOnPath("C:\\users\\me;D:\\py", {"C:\\link to me"}, Resolved, Identified, everywhere),
+    EXPECT_EQ(FindPythonOnPath("C:\\users\\me;D:\\py", {"C:\\link to me"}, {}, Resolved, Identified, everywhere),
               "D:\\py\\python.exe");
 
     std::set<std::string> files = {"C:\\windows\\python.exe"};
     const auto existing = [&files](const std::string& name) { return files.count(name) > 0; };
-    EXPECT_EQ(FindPythonOnPath("C:\\Python312;C:\\windows", {}, Resolved, Identified, existing),
+    EXPECT_EQ(FindPythonOnPath("C:\\Python312;C:\\windows", {}, {}, Resolved, Identified, existing),
               "C:\\windows\\python.exe");
-    EXPECT_EQ(FindPythonOnPath("C:\\Python312", {}, Resolved, Identified, existing), "");
+    EXPECT_EQ(FindPythonOnPath("C:\\Python312", {}, {}, Resolved, Identified, existing), "");
+}
+
+TEST(PythonCommand, NothingBelowTheWorkFoldersIsSearchedWhateverTheSpelling)
+{
+    // Another running copy's folder (and a folder in it) hold a planted python.exe; the work
+    // folders' folder is excluded with everything below it, by every name.
+    const auto everywhere = [](const std::string&) { return true; };
+    const std::vector<std::string> trees = {"C:\\users\\me\\AppData\\Local\\Quarnis\\work"};
+    const std::string copy = "C:\\users\\me\\AppData\\Local\\Quarnis\\work\\32-2";
+    const std::string entries[] = {
+        copy,
+        copy + "\\",
+        copy + "\\.",                     // resolved to the copy's folder
+        copy + "\\..\\32-2",              // likewise
+        copy + "\\inner",                 // a folder in it
+        "c:\\USERS\\me\\appdata\\local\\quarnis\\WORK\\32-2", // case
+        "C:/users/me/AppData/Local/Quarnis/work/32-2",      // slashes
+        "C:\\users\\me\\APPDAT~1\\Local\\Quarnis\\work\\32-2", // a short name on the way
+        "C:\\users\\me\\AppData\\Local\\Quarnis\\work",     // the work folders themselves
+        "C:\\link to a copy",                                // a link to the copy's folder
+        "C:\\link to a copy\\inner",
+        "C:\\link to work\\32-2",                            // a link above it
+        "Z:\\home\\u\\.wine\\drive_c\\users\\me\\AppData\\Local\\Quarnis\\work\\32-2", // through Z:
+        "Y:\\32-2",                                          // a drive that keeps its own name
+        "Y:\\",
+    };
+    for (const std::string& entry : entries)
+        EXPECT_EQ(FindPythonOnPath(entry + ";C:\\windows", {}, trees, Resolved, Identified, everywhere),
+                  "C:\\windows\\python.exe")
+            << entry;
+    // Beside the work folders, and above them, is searched.
+    for (const char* entry : {"C:\\users\\me\\AppData\\Local\\Quarnis", "C:\\users\\me\\AppData\\Local\\Quarnis\\work2",
+                              "C:\\users\\me\\AppData\\Local\\Quarnis\\wor"})
+        EXPECT_EQ(FindPythonOnPath(entry, {}, trees, Resolved, Identified, everywhere), std::string(entry) + "\\python.exe")
+            << entry;
+    // An excluded folder alone is not a tree: a folder below it is searched.
+    EXPECT_EQ(FindPythonOnPath("C:\\users\\me\\tools", {"C:\\users\\me"}, {}, Resolved, Identified, everywhere),
+              "C:\\users\\me\\tools\\python.exe");
+}
+
+TEST(PythonCommand, TheFolderAboveAFullPath)
+{
+    struct Case {
+        const char* path;
+        const char* parent;
+    } cases[] = {
+        {"C:\\a\\b", "C:\\a"},      {"C:\\a\\b\\", "C:\\a"},  {"C:\\a", "C:\\"},
+        {"C:\\", ""},               {"c:/x/y", "c:\\x"},      {"\\\\srv\\share\\a\\b", "\\\\srv\\share\\a"},
+        {"\\\\srv\\share\\a", "\\\\srv\\share"}, {"\\\\srv\\share", ""}, {"\\\\srv", ""},
+        {"relative\\a", ""},        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParentFolder(c.path), c.parent) << c.path;
 }
 
 TEST(PythonCommand, OnlyAProgramFileIsRun)
@@ -183,8 +258,8 @@ TEST(FindPythonsOnPath, EveryPythonOfThePathInItsOrderEachOnce)
     // All candidates, so that the next is tried when one cannot be started; a folder named twice
     // gives its python.exe once.
     const auto every = [](const std::string&) { return true; };
-    EXPECT_EQ(FindPythonsOnPath("C:\\a;D:\\b;c:\\A;relative;C:\\link to me;C:\\gone;E:\\c\\", {"C:\\users\\me"},
+    EXPECT_EQ(FindPythonsOnPath("C:\\a;D:\\b;c:\\A;relative;C:\\link to me;C:\\gone;E:\\c\\", {"C:\\users\\me"}, {},
                                 Resolved, Identified, every),
               (std::vector<std::string>{"C:\\a\\python.exe", "D:\\b\\python.exe", "E:\\c\\python.exe"}));
-    EXPECT_TRUE(FindPythonsOnPath("", {}, Resolved, Identified, every).empty());
+    EXPECT_TRUE(FindPythonsOnPath("", {}, {}, Resolved, Identified, every).empty());
 }

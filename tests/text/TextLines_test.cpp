@@ -29,3 +29,48 @@ TEST(TextLines, OneAtATimeGivesTheSameLines)
         EXPECT_EQ(end, before[2]);
     }
 }
+
+namespace {
+
+// A font of fixed pitch for the cases: 10 units a character.
+int TenEach(const std::string& piece) { return static_cast<int>(piece.size()) * 10; }
+
+} // namespace
+
+TEST(TextLines, LongLinesBreakAtTheirFoldersThenBlanksThenAnywhere)
+{
+    struct Case {
+        const char* text;
+        int widest;
+        const char* broken;
+    } cases[] = {
+        {"Saved as:\r\nC:\\a\\bb\\ccc.dat", 100, "Saved as:\r\nC:\\a\\bb\\\r\nccc.dat"}, // after a folder
+        {"C:/data/one/two.dat", 80, "C:/data/\r\none/\r\ntwo.dat"},                       // slashes alike
+        {"one two three four", 100, "one two\r\nthree four"},                              // a blank goes
+        {"C:\\My Documents\\x.dat", 120, "C:\\My\r\nDocuments\\\r\nx.dat"},                  // the later break wins
+        {"abcdefghijkl", 50, "abcde\r\nfghij\r\nkl"},                                      // no break: anywhere
+        {"short\nlines\r\nstay", 50, "short\nlines\r\nstay"},                              // own line ends kept
+        {"abc", 5, "a\r\nb\r\nc"},                                                         // a character a line
+        {"", 50, ""},
+        {"exactly10c", 100, "exactly10c"},                                                 // at the width: kept
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BrokenToWidth(c.text, c.widest, TenEach), c.broken) << c.text;
+}
+
+TEST(TextLines, EveryBrokenLineKeepsToTheWidthAndTheCharactersStay)
+{
+    // A 258-character path: each line within the width, and joined again it is the path.
+    std::string path = "C:\\users\\somebody";
+    while (path.size() < 250)
+        path += "\\folder" + std::to_string(path.size());
+    path = path.substr(0, 250) + "\\x.dat..";
+    ASSERT_EQ(path.size(), 258u);
+    const std::string broken = BrokenToWidth(path, 320, TenEach);
+    std::string joined;
+    for (const std::string& line : TextLines(broken)) {
+        EXPECT_LE(TenEach(line), 320) << line;
+        joined += line;
+    }
+    EXPECT_EQ(joined, path);
+}

@@ -881,4 +881,180 @@ TEST_F(QuarnisProcess, TheFoldersOfEndedCopiesAreRemovedWithoutFollowingALink)
     RemoveDirectoryA(kept.c_str());
 }
 
+
+// Makes `link` a Unix symbolic link to the file `target` (Wine shows it as that file, with no
+// reparse point), waited for until it leads to the file.
+void MakeFileLink(const std::string& target, const std::string& link)
+{
+    ASSERT_FALSE(Exists(link)) << link;
+    // Wine starts a Unix program without a process handle to wait for: the link is waited for.
+    PROCESS_INFORMATION process = Start("Z:\\bin\\ln -s " + UnixName(target) + " " + UnixName(link));
+    if (process.hProcess) {
+        WaitForSingleObject(process.hProcess, 10000);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    for (int wait = 0; wait < 200 && GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES; ++wait)
+        Sleep(50);
+}
+
+// Starts another copy of Quarnis in this environment and closes it once its main window is up:
+// what a user's start does to the work folders.
+void StartAndCloseAnotherCopy()
+{
+    PROCESS_INFORMATION other = Start("\"" + WindowsPath(QUARNIS_PROGRAM) + "\"");
+    ASSERT_NE(other.hProcess, nullptr);
+    HWND window = MainWindowOfProcess(other.dwProcessId);
+    EXPECT_NE(window, nullptr);
+    if (window)
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(other.hProcess, 30000), WAIT_OBJECT_0);
+    TerminateProcess(other.hProcess, 1);
+    CloseHandle(other.hThread);
+    CloseHandle(other.hProcess);
+}
+
+TEST_F(QuarnisProcess, AStartRemovesNoFileThatALinkInAnEndedCopysFolderNames)
+{
+    ASSERT_TRUE(PrepareWorkFolder(MainWindow()));
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    PROCESS_INFORMATION ended = Start(std::string(system) + "\\cmd.exe /c exit 0");
+    ASSERT_NE(ended.hProcess, nullptr);
+    ASSERT_EQ(WaitForSingleObject(ended.hProcess, 30000), WAIT_OBJECT_0);
+    CloseHandle(ended.hThread);
+    CloseHandle(ended.hProcess);
+    const std::string stale = WorkFolders() + "\\" + std::to_string(ended.dwProcessId);
+    if (Exists(stale))
+        RemoveWithRm(stale); // what an earlier run left
+    ASSERT_TRUE(CreateDirectoryA(stale.c_str(), nullptr));
+    CreateDirectoryA((stale + "\\inner").c_str(), nullptr);
+
+    // The user's files outside: one marked read-only (the old removal took the mark off through
+    // the link, then deleted the file), one plain, one that also has a second name (a hard link)
+    // in the ended copy's folder.
+    const std::string marked = WorkDirectory() + "\\outside-marked.txt";
+    const std::string plain = WorkDirectory() + "\\outside-plain.txt";
+    const std::string shared = WorkDirectory() + "\\outside-shared.txt";
+    for (const std::string& path : {marked, plain, shared}) {
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        WriteFileText(path, "the user's file");
+    }
+    ASSERT_TRUE(SetFileAttributesA(marked.c_str(), FILE_ATTRIBUTE_READONLY));
+    MakeFileLink(marked, stale + "\\linkfile");
+    MakeFileLink(plain, stale + "\\inner\\MPC_data.txt");
+    ASSERT_TRUE(CreateHardLinkA((stale + "\\hardlink").c_str(), shared.c_str(), nullptr));
+    WriteFileText(stale + "\\mpc-fetch.py", "left");
+    SetFileAttributesA((stale + "\\mpc-fetch.py").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+    std::string through;
+    ASSERT_TRUE(ReadFile(stale + "\\linkfile", through)) << "no link made";
+    ASSERT_EQ(through, "the user's file");
+
+    StartAndCloseAnotherCopy();
+    RemoveStaleWorkFolders(); // and again from here: the same removal
+
+    // The ended copy's own file is gone; every file of the user's is there as it was, its mark too.
+    EXPECT_FALSE(Exists(stale + "\\mpc-fetch.py"));
+    for (const std::string& path : {marked, plain, shared}) {
+        std::string text;
+        EXPECT_TRUE(ReadFile(path, text)) << path;
+        EXPECT_EQ(text, "the user's file") << path;
+    }
+    EXPECT_NE(GetFileAttributesA(marked.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    // What cannot be told from the file it names is left, with the folders that hold it.
+    EXPECT_TRUE(Exists(stale + "\\linkfile"));
+    EXPECT_TRUE(Exists(stale + "\\inner\\MPC_data.txt"));
+    EXPECT_TRUE(Exists(stale + "\\hardlink"));
+    RemoveWithRm(stale);
+    for (const std::string& path : {marked, plain, shared}) {
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(path.c_str());
+    }
+}
+
+TEST_F(QuarnisProcess, NoSpellingOfAnotherCopysFolderLetsAPlantedPythonIn)
+{
+    ASSERT_TRUE(PrepareWorkFolder(MainWindow()));
+    const std::string folders = WorkFolders();
+    PROCESS_INFORMATION other = Start("\"" + WindowsPath(QUARNIS_PROGRAM) + "\"");
+    ASSERT_NE(other.hProcess, nullptr);
+    HWND otherWindow = MainWindowOfProcess(other.dwProcessId);
+    EXPECT_NE(otherWindow, nullptr);
+    const std::string id = std::to_string(other.dwProcessId);
+    const std::string copy = folders + "\\" + id;
+    ASSERT_TRUE(IsFolderPath(copy)) << copy;
+    // A python.exe planted in the other copy's folder, in a folder of a long name in it, and in
+    // this copy's own folder.
+    const std::string inner = copy + "\\planted in a copy's folder";
+    CreateDirectoryA(inner.c_str(), nullptr);
+    const std::vector<std::string> planted = {copy, inner, QueryFolder()};
+    for (const std::string& folder : planted) {
+        ASSERT_TRUE(CopyFileA(WindowsPath(PLANTED_PYTHON).c_str(), (folder + "\\python.exe").c_str(), FALSE)) << folder;
+        DeleteFileA((folder + "\\planted-ran.txt").c_str());
+    }
+    char shortName[MAX_PATH] = {};
+    const DWORD shortLength = GetShortPathNameA(inner.c_str(), shortName, MAX_PATH);
+    ASSERT_TRUE(shortLength > 0 && shortLength < MAX_PATH && Lower(shortName) != Lower(inner)) << "no short name";
+    const std::string copyLink = WorkDirectory() + "\\link-to-a-copy";
+    const std::string foldersLink = WorkDirectory() + "\\link-to-the-work-folders";
+    MakeLink(copy, copyLink);
+    MakeLink(folders, foldersLink);
+    ASSERT_TRUE(Exists(copyLink + "\\python.exe")) << "no link made";
+    ASSERT_TRUE(Exists(foldersLink + "\\" + id + "\\python.exe")) << "no link made";
+    std::string upper = copy;
+    CharUpperA(&upper[0]);
+    std::string slashes = copy;
+    std::replace(slashes.begin(), slashes.end(), '\\', '/');
+
+    const std::string entries[] = {
+        copy,
+        copy + "\\.",
+        copy + "\\..\\" + id,
+        copy + "\\\\",
+        upper,
+        slashes,
+        WindowsPath(UnixName(copy).c_str()),
+        inner,
+        shortName,
+        WindowsPath(UnixName(inner).c_str()),
+        copyLink,
+        copyLink + "\\.",
+        foldersLink + "\\" + id,
+        QueryFolder(),
+        QueryFolder() + "\\.",
+    };
+    const std::string windows = RealPython().substr(0, RealPython().size() - 11);
+    for (const std::string& entry : entries) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(Lower(PythonOnPath(entry + ";" + windows)), Lower(RealPython()));
+    }
+
+    // A whole query with every spelling on the PATH before the real Python: the real one answers
+    // with the credential, the planted ones never run.
+    {
+        VariableKept path("PATH");
+        std::string hostile;
+        for (const std::string& entry : entries)
+            hostile += entry + ";";
+        _putenv(("PATH=" + hostile + EnvironmentValue("PATH")).c_str());
+        Get(false, "1 Ceres", "Get Orbital Elements");
+    }
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
+              std::string::npos);
+    const std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(LogField(log[0], "auth"), "\"ok\"");
+    for (const std::string& folder : planted)
+        EXPECT_FALSE(Exists(folder + "\\planted-ran.txt")) << "a planted python ran in " << folder;
+
+    DeleteFileA((QueryFolder() + "\\python.exe").c_str());
+    if (otherWindow)
+        PostMessageA(otherWindow, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(other.hProcess, 30000), WAIT_OBJECT_0);
+    TerminateProcess(other.hProcess, 1);
+    CloseHandle(other.hThread);
+    CloseHandle(other.hProcess);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "Surroundings.h"
 #include "WorkFolder.h"
 #include "resource.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -240,12 +241,12 @@ struct BoxProbe {
 BoxProbe g_probe;
 
 // The message box on the screen: a visible dialog-class window of this thread with the caption.
-HWND ShownBox()
+HWND ShownBox(const std::string& caption)
 {
     struct Search {
         const std::string* caption;
         HWND found;
-    } search = {&g_probe.caption, nullptr};
+    } search = {&caption, nullptr};
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM lParam) -> BOOL {
@@ -280,7 +281,7 @@ void CALLBACK ProbeTick(HWND, UINT, UINT_PTR timer, DWORD)
         ClickAt(g_probe.target);
     } else if (g_probe.ticks >= 4) {
         // The box answers its OK button; the timer ends with it.
-        if (HWND box = ShownBox())
+        if (HWND box = ShownBox(g_probe.caption))
             PostMessageA(box, WM_COMMAND, IDOK, 0);
         else if (g_probe.ticks > 40)
             KillTimer(nullptr, timer);
@@ -457,6 +458,194 @@ TEST_F(QuarnisSafety, SavesProposeTheirOwnKindSayWhereAndTouchNoOtherFile)
     for (const std::string& name : names)
         DeleteFileA((folder + "\\" + name).c_str());
     RemoveDirectoryA(folder.c_str());
+    ChooseSavePath("");
+}
+
+// A new folder under the test's folder whose full path has exactly `length` characters (made of
+// nested folders of the letter `fill`, none of them longer than the file system allows).
+std::string FolderOfLength(std::size_t length, char fill = 'f')
+{
+    std::string folder = WorkDirectory();
+    int part = 0;
+    while (folder.size() < length) {
+        const std::size_t room = length - folder.size() - 1;
+        const std::size_t size = room > 120 && room < 140 ? 60 : std::min<std::size_t>(room, 120);
+        std::string name = std::to_string(part++) + std::string(size, fill);
+        folder += "\\" + name.substr(0, size);
+        CreateDirectoryA(folder.c_str(), nullptr);
+    }
+    return folder;
+}
+
+// Removes the nested folders FolderOfLength made, from `folder` up to the test's folder.
+void RemoveFolderChain(std::string folder)
+{
+    while (folder.size() > WorkDirectory().size()) {
+        RemoveDirectoryA(folder.c_str());
+        folder.erase(folder.find_last_of('\\'));
+    }
+}
+
+TEST_F(QuarnisSafety, ANameTheSystemWouldChangeIsRefusedByNameAndNothingIsSaved)
+{
+    const std::string folder = WorkDirectory() + "\\names";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    Get(false, 0, "Get Orbital Elements");
+    TakeBoxes();
+    // Chosen names (a dialog may return them): each refused with one message quoting the name.
+    struct Case {
+        const char* name;
+        const char* quoted;
+    } cases[] = {
+        {"trail.dat.", "The name \"trail.dat.\" ends in a dot"},
+        {"trail2.dat ", "The name \"trail2.dat \" ends in a blank"},
+        {"a\"b.dat", "The name \"a\"b.dat\" holds the character \""},
+        {"a<b.dat", "holds the character <"},
+        {"a>b.dat", "holds the character >"},
+        {"a|b.dat", "holds the character |"},
+        {"a?b.dat", "holds the character ?"},
+        {"a*b.dat", "holds the character *"},
+        {"a:b.dat", "The name \"a:b.dat\" holds the character :"}, // a stream of the file "a"
+        {"tab\tname.dat", "holds the control character 0x09"},
+        {"dir. \\x.dat", "The name \"dir. \" ends in a blank"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChooseSavePath(folder + "\\" + c.name);
+        SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find(c.quoted), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(boxes[0].text.find("Saved as"), std::string::npos) << boxes[0].text;
+        EXPECT_TRUE(FilesIn(folder).empty());
+    }
+    // A sound name, with blanks and dots inside it, is saved under that very name and told so.
+    const std::string sound = folder + "\\1 Ceres. elements .dat";
+    ChooseSavePath(sound);
+    SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+    std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Saved as:\r\n" + sound);
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"1 Ceres. elements .dat"});
+    DeleteFileA(sound.c_str());
+
+    // Typed into the real Save As dialog, where the dialog itself would cut or extend the name
+    // ("b.dat", "trail2.dat .dat"): refused on its OK, quoted, and the dialog stays up.
+    for (const char* typed : {"a\"b.dat", "trail2.dat ", "trail.dat."}) {
+        SCOPED_TRACE(typed);
+        ChooseSavePath(folder + "\\proposed.dat");
+        SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0); // the folder proposed next
+        TakeBoxes();
+        DeleteFileA((folder + "\\proposed.dat").c_str());
+        LongNameTyping seen;
+        UseRealSaveDialog(true);
+        HANDLE typist = StartTypingLongName("Save As", typed, seen);
+        SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+        FinishTyping(typist);
+        UseRealSaveDialog(false);
+        ASSERT_TRUE(seen.sawDialog);
+        EXPECT_EQ(seen.boxCaption, "File Name");
+        EXPECT_NE(seen.boxText.find("The name \"" + std::string(typed) + "\""), std::string::npos) << seen.boxText;
+        EXPECT_TRUE(seen.dialogStayed);
+        EXPECT_TRUE(TakeBoxes().empty());
+        EXPECT_TRUE(FilesIn(folder).empty());
+    }
+    RemoveDirectoryA(folder.c_str());
+    ChooseSavePath("");
+}
+
+TEST_F(QuarnisSafety, AFileASaveCouldNotReplaceIsToldAsKept)
+{
+    // An existing file in a folder where no temporary file can be made beside it (its name would
+    // pass the longest path): the save fails, the file is kept, and the message says so.
+    const std::string folder = FolderOfLength(252);
+    const std::string target = folder + "\\k.dat";
+    ASSERT_EQ(target.size(), 258u);
+    WriteText(target, "the user's file");
+    Get(false, 0, "Get Orbital Elements");
+    TakeBoxes();
+    ChooseSavePath(target);
+    SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The file could not be written; it was left as it was:\r\n" + target);
+    std::string kept;
+    EXPECT_TRUE(ReadFile(target, kept));
+    EXPECT_EQ(kept, "the user's file");
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"k.dat"});
+    // With no file of that name there, nothing was kept: it could not be created.
+    DeleteFileA(target.c_str());
+    SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+    const std::vector<RecordedBox> second = TakeBoxes();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].text, "The file could not be created:\r\n" + target);
+    EXPECT_TRUE(FilesIn(folder).empty());
+    RemoveFolderChain(folder);
+    ChooseSavePath("");
+}
+
+// The real message box of a save, measured while it is up and then closed.
+struct MeasuredBox {
+    RECT box = {};
+    RECT workArea = {};
+    std::string text;
+    bool seen = false;
+};
+MeasuredBox g_measured;
+
+void CALLBACK MeasureBoxTick(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND box = ShownBox("Save");
+    if (!box || g_measured.seen)
+        return;
+    g_measured.seen = true;
+    GetWindowRect(box, &g_measured.box);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor);
+    g_measured.workArea = monitor.rcWork;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[16] = {}, part[2048] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpiA(name, "Static") == 0 && GetWindowTextA(child, part, sizeof part) > 0)
+            g_measured.text += part;
+    }
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(QuarnisSafety, TheSavedAsBoxOfALongPathKeepsToTheScreen)
+{
+    // A 258-character path of wide letters: its "Saved as" box was wider than a screen of 1,280
+    // pixels (Wine's box does not break a line within a word).
+    const std::string folder = FolderOfLength(239, 'W');
+    const std::string target = folder + "\\ceres-elements.dat";
+    ASSERT_EQ(target.size(), 258u);
+    Get(false, 0, "Get Orbital Elements");
+    TakeBoxes();
+    ChooseSavePath(target);
+    g_measured = MeasuredBox();
+    SetMessageBoxSink(nullptr);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 200, MeasureBoxTick);
+    SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+    KillTimer(nullptr, timer);
+    RecordBoxes();
+    ASSERT_TRUE(g_measured.seen);
+    EXPECT_GE(g_measured.box.left, g_measured.workArea.left);
+    EXPECT_LE(g_measured.box.right, g_measured.workArea.right);
+    EXPECT_LE(g_measured.box.right - g_measured.box.left, g_measured.workArea.right - g_measured.workArea.left);
+    // The path is all there, its lines cut at its folders or its blank.
+    const auto without = [](const std::string& text) {
+        std::string kept;
+        for (char c : text)
+            if (c != '\r' && c != '\n' && c != ' ')
+                kept += c;
+        return kept;
+    };
+    EXPECT_EQ(without(g_measured.text), without("Saved as:" + target)) << g_measured.text;
+    std::string saved;
+    EXPECT_TRUE(ReadFile(target, saved));
+    DeleteFileA(target.c_str());
+    RemoveFolderChain(folder);
     ChooseSavePath("");
 }
 

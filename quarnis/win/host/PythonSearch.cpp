@@ -46,12 +46,14 @@ std::string CanonicalPath(const std::string& path)
 
 } // namespace
 
-std::vector<std::string> ForbiddenPythonFolders()
+ForbiddenFolders ForbiddenPythonFolders()
 {
-    std::vector<std::string> folders = {CurrentFolder(), ProgramFolder(), WorkFolders(), WorkFolder()};
+    ForbiddenFolders forbidden;
+    forbidden.folders = {CurrentFolder(), ProgramFolder()};
     const std::vector<std::string>& dialogFolders = FileDialogFolders();
-    folders.insert(folders.end(), dialogFolders.begin(), dialogFolders.end());
-    return folders;
+    forbidden.folders.insert(forbidden.folders.end(), dialogFolders.begin(), dialogFolders.end());
+    forbidden.trees = {WorkFolders(), WorkFolder()};
+    return forbidden;
 }
 
 std::string SettingPython(HWND owner, const ServiceSettings& settings, bool& refused)
@@ -108,12 +110,14 @@ FolderIdentity IdentifyFolder(const std::string& folder)
 
 } // namespace
 
-std::vector<std::string> PythonsOnPath(const std::string& pathVariable, const std::vector<std::string>& forbidden)
+std::vector<std::string> PythonsOnPath(const std::string& pathVariable, const ForbiddenFolders& forbidden)
 {
-    return FindPythonsOnPath(pathVariable, forbidden, CanonicalPath, IdentifyFolder, IsProgramFile);
+    return FindPythonsOnPath(pathVariable, forbidden.folders, forbidden.trees, CanonicalPath, IdentifyFolder,
+                             IsProgramFile);
 }
 
 std::string PythonOnPath(const std::string& pathVariable)
 {
-    return FindPythonOnPath(pathVariable, ForbiddenPythonFolders(), CanonicalPath, IdentifyFolder, IsProgramFile);
+    const std::vector<std::string> found = PythonsOnPath(pathVariable, ForbiddenPythonFolders());
+    return found.empty() ? std::string() : found.front();
 }

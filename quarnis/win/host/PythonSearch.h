@@ -7,16 +7,23 @@
 
 #include "ServiceSettings.h"
 
-// Folders whose python.exe is never run: the current folder, the program's, the folder of the
-// work folders, this copy's work folder and every folder a file dialog showed.
-std::vector<std::string> ForbiddenPythonFolders();
+// Folders whose python.exe is never run: `folders` themselves, `trees` with every folder below them.
+struct ForbiddenFolders {
+    std::vector<std::string> folders;
+    std::vector<std::string> trees;
+};
+// The current folder, the program's and every folder a file dialog showed; the folder of the
+// work folders and this copy's work folder with everything below them (another running copy's
+// folder among them).
+ForbiddenFolders ForbiddenPythonFolders();
 
 // The python.exe files in the absolute folders of the PATH value that are none of `forbidden`:
 // compared as the system resolves their names (".", "..", doubled separators, short names,
 // case) and as folders (the final path of an open handle, volume serial number and file index:
 // a symbolic link or junction to one of them, or the same folder through another drive, is
-// that folder). A PATH folder that cannot be opened is not searched. In PATH order.
-std::vector<std::string> PythonsOnPath(const std::string& pathVariable, const std::vector<std::string>& forbidden);
+// that folder; for the trees, every folder above the entry is compared so). A PATH folder that
+// cannot be opened is not searched. In PATH order.
+std::vector<std::string> PythonsOnPath(const std::string& pathVariable, const ForbiddenFolders& forbidden);
 // The first of them, outside ForbiddenPythonFolders(); empty when there is none.
 std::string PythonOnPath(const std::string& pathVariable);
 

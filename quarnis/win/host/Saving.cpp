@@ -12,6 +12,14 @@ namespace {
 // The path of the last result file saved, offered again at the next save.
 char g_lastSavedPath[MAX_PATH] = {};
 
+// The message of a save that failed: a file (or folder) of that name that was there before is
+// kept as it was (on a read-only disk, say), and the message says so.
+std::string FailedSaveMessage(const std::string& path, bool existed)
+{
+    return existed ? "The file could not be written; it was left as it was:\r\n" + path
+                   : "The file could not be created:\r\n" + path;
+}
+
 } // namespace
 
 bool SaveResultText(HWND owner, const std::string& path, const std::string& text)
@@ -35,12 +43,14 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
     const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
     char temporary[MAX_PATH] = {};
     HANDLE file = INVALID_HANDLE_VALUE;
-    if (GetTempFileNameA(folder.c_str(), "qrn", 0, temporary))
+    // The folder leaves room for the temporary name ("qrnXXXX.tmp"): past it Wine's
+    // GetTempFileName makes a file of a cut name that could not be found again to remove.
+    if (folder.size() <= MAX_PATH - 14 && GetTempFileNameA(folder.c_str(), "qrn", 0, temporary))
         file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         if (temporary[0])
             DeleteFileA(temporary);
-        const std::string message = "The file could not be created:\r\n" + path;
+        const std::string message = FailedSaveMessage(path, attributes != INVALID_FILE_ATTRIBUTES);
         QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
         return false;
     }
@@ -50,7 +60,7 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
     CloseHandle(file);
     if (!complete || !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         DeleteFileA(temporary);
-        const std::string message = "The file could not be written; it was left as it was:\r\n" + path;
+        const std::string message = FailedSaveMessage(path, attributes != INVALID_FILE_ATTRIBUTES);
         QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
         return false;
     }
@@ -83,8 +93,15 @@ void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
         return;
     }
     SetLastSavedFileName(path);
-    if (chosen)
-        SaveResultText(owner, path, text);
+    if (!chosen)
+        return;
+    // Saved only under the very name chosen: one the system would change or refuse is named.
+    const std::string refusal = FileNameRefusal(path);
+    if (!refusal.empty()) {
+        QuarnisMessageBox(owner, refusal.c_str(), "Save", MB_OK | MB_ICONERROR);
+        return;
+    }
+    SaveResultText(owner, path, text);
 }
 
 void SetLastSavedFileName(const char* path)

@@ -358,7 +358,7 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
     g_runner.query.window = ShowRunningWindow();
     AnswerSentMessagesAndPaint();
     const std::string pathVariable = EnvironmentText("PATH");
-    const std::vector<std::string> forbidden = ForbiddenPythonFolders();
+    const ForbiddenFolders forbidden = ForbiddenPythonFolders();
     std::vector<std::string> candidates;
     std::vector<std::string> tried;
     ScriptProcess script;

@@ -1,6 +1,7 @@
 // The main window, message boxes, file dialogs and today's date.
 #include "Surroundings.h"
 #include "PythonCommand.h"
+#include "TextLines.h"
 
 #include <commdlg.h>
 
@@ -63,6 +64,33 @@ bool OpenDialog(HWND owner, char* path)
     return GetOpenFileNameA(&request) == TRUE;
 }
 
+// The text of a message box with its lines broken to half the width of the work area of the
+// owner's screen, as measured in the font message boxes use: a long path wraps at its folders, so
+// no box is wider than the screen (Wine's box grows with its widest unbroken line).
+std::string FittedToScreen(HWND owner, const std::string& text)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics;
+    if (!GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor) ||
+        !SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return text;
+    HDC screen = GetDC(nullptr);
+    HFONT font = CreateFontIndirectA(&metrics.lfMessageFont);
+    HGDIOBJ old = SelectObject(screen, font);
+    const auto width = [screen](const std::string& piece) {
+        SIZE extent = {};
+        GetTextExtentPoint32A(screen, piece.c_str(), static_cast<int>(piece.size()), &extent);
+        return static_cast<int>(extent.cx);
+    };
+    const std::string fitted = BrokenToWidth(text, (monitor.rcWork.right - monitor.rcWork.left) / 2, width);
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return fitted;
+}
+
 // The owner of a box or dialog: the given window's top-level window while it is shown, else the
 // main window.
 HWND OwnerWindow(HWND owner)
@@ -93,7 +121,7 @@ int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT ty
     const OtherWindowsDisabled others(window);
     if (g_surroundings.messageBoxSink)
         return g_surroundings.messageBoxSink(window, text, caption, type);
-    return MessageBoxA(window, text, caption, type | MB_APPLMODAL);
+    return MessageBoxA(window, FittedToScreen(window, text).c_str(), caption, type | MB_APPLMODAL);
 }
 
 void SetSaveFileChooser(FileChooser chooser) { g_surroundings.saveChooser = chooser; }

@@ -24,7 +24,9 @@ using MessageBoxSink = int (*)(HWND owner, const char* text, const char* caption
 void SetMessageBoxSink(MessageBoxSink sink);
 // Shows a message box owned by `owner` (the main window when null). While it is up every other
 // window of Quarnis is disabled as well as the owner, so no menu, button or query can start
-// until it is closed; the box stays on top of the window it concerns.
+// until it is closed; the box stays on top of the window it concerns. The box shown has each line
+// wider than half the screen's work area broken (after a path's separators first), so it keeps
+// to the screen; the sink is given the text as written.
 int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // File dialogs: fill `path` (kFileNameChars characters, holding the proposed path) and return

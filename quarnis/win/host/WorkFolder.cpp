@@ -30,38 +30,87 @@ std::string FinalPath(HANDLE handle)
     return path.compare(0, 4, "\\\\?\\") == 0 ? path.substr(4) : path;
 }
 
-// A folder itself, not a link to one: opened without following a link, a folder that is no
-// reparse point and that is reached by its own name (Wine shows a Unix link as a folder of another
-// final path).
-bool IsPlainFolder(const std::string& path, HANDLE* kept = nullptr)
+// The path as GetFullPathName gives it; "" when it has none.
+std::string FullPath(const std::string& path)
 {
-    // Opened without FILE_SHARE_DELETE when kept: no other program removes or renames it meanwhile.
-    const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | (kept ? 0 : FILE_SHARE_DELETE);
-    HANDLE handle = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, sharing, nullptr, OPEN_EXISTING,
+    char full[MAX_PATH] = {};
+    const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    return length > 0 && length < MAX_PATH ? std::string(full, length) : std::string();
+}
+
+// Opens what `path` itself is, with `access`, never what a link there names: a folder (`folder`)
+// or a file that is no reparse point and is reached by its own name (its final path is its full
+// path: Wine shows a Unix link as the file or folder it names, final path included, and would
+// delete or change that one through it), and for a file the only name of its data (a hard link
+// shares its data with a name that may lie outside). INVALID_HANDLE_VALUE for anything else, its
+// error ERROR_ACCESS_DENIED when something of that name was left for being none of these.
+HANDLE OpenOwnEntry(const std::string& path, bool folder, DWORD access, DWORD sharing)
+{
+    HANDLE handle = CreateFileA(path.c_str(), access, sharing, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return false;
+        return handle;
     BY_HANDLE_FILE_INFORMATION information = {};
-    bool plain = GetFileInformationByHandle(handle, &information) &&
-        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-        !(information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
-    if (plain) {
-        char full[MAX_PATH] = {};
-        const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-        const std::string final = FinalPath(handle);
-        if (!final.empty() && length > 0 && length < MAX_PATH)
-            plain = Lowered(final) == Lowered(std::string(full, length));
-    }
-    if (plain && kept)
+    const bool known = GetFileInformationByHandle(handle, &information);
+    const bool isFolder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const std::string final = FinalPath(handle);
+    const std::string full = FullPath(path);
+    // A folder whose final path the system cannot tell (some network drives) passes on its
+    // attributes alone, as Windows marks a link to a folder as a reparse point; a file does not.
+    const bool named = final.empty() || full.empty() ? folder : Lowered(final) == Lowered(full);
+    const bool own = known && isFolder == folder && !(information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+        (folder || information.nNumberOfLinks == 1) && named;
+    if (own)
+        return handle;
+    CloseHandle(handle);
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+}
+
+// A folder itself, not a link to one (see OpenOwnEntry). With `kept`, its handle stays open
+// there, without FILE_SHARE_DELETE: no other program removes or renames it meanwhile.
+bool IsPlainFolder(const std::string& path, HANDLE* kept = nullptr)
+{
+    const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | (kept ? 0 : FILE_SHARE_DELETE);
+    HANDLE handle = OpenOwnEntry(path, true, FILE_READ_ATTRIBUTES, sharing);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    if (kept)
         *kept = handle;
     else
         CloseHandle(handle);
-    return plain;
+    return true;
 }
 
-// Removes a folder with what is in it. A link in it (a reparse point, or a folder that is not
-// plain) is neither entered nor removed (Wine's RemoveDirectory of a link reaches the folder it
-// names), and keeps the folders that hold it; a file's hidden or read-only mark is taken off first.
+// Deletes the file or empty folder that `path` itself is (OpenOwnEntry), through the handle that
+// was checked, so that no other name is reached: a file's hidden, read-only or system mark is
+// taken off through it first. What OpenOwnEntry refuses is left. True when it is deleted.
+bool DeleteOwnEntry(const std::string& path, bool folder)
+{
+    HANDLE handle = OpenOwnEntry(path, folder, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    FILE_BASIC_INFO basic = {};
+    if (!folder && GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) &&
+        (basic.FileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM))) {
+        FILE_BASIC_INFO normal = {};
+        normal.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+        SetFileInformationByHandle(handle, FileBasicInfo, &normal, sizeof normal);
+    }
+    FILE_DISPOSITION_INFO disposition = {};
+    disposition.DeleteFile = TRUE;
+    const bool marked = SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    SetLastError(marked ? ERROR_SUCCESS : error);
+    return marked;
+}
+
+// Removes a folder with what is in it, each entry through DeleteOwnEntry: a link in it (a
+// reparse point, or a file or folder reached by another name) is neither entered nor removed
+// (Wine's DeleteFile and RemoveDirectory of a Unix link reach what it names), nor is a file with
+// another name elsewhere; what is left keeps the folders that hold it.
 void RemoveFolderTree(const std::string& folder, int depth)
 {
     WIN32_FIND_DATAA found;
@@ -80,13 +129,11 @@ void RemoveFolderTree(const std::string& folder, int depth)
                     RemoveFolderTree(path, depth + 1);
                 continue;
             }
-            if (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY))
-                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(path.c_str());
+            DeleteOwnEntry(path, false);
         } while (FindNextFileA(search, &found));
         FindClose(search);
     }
-    RemoveDirectoryA(folder.c_str());
+    DeleteOwnEntry(folder, true);
 }
 
 // The process id a copy's folder is named by ("1234" or "1234-2"); 0 for any other name.
@@ -316,7 +363,7 @@ bool WriteHiddenUserScript(const std::string& fileName, const std::string& text)
 
 void DeleteQueryFile(const std::string& fileName)
 {
-    if (DeleteFileA(WorkFile(fileName).c_str()))
+    if (DeleteOwnEntry(WorkFile(fileName), false))
         DiagnosticLine("File deleted successfully.");
     else
         DiagnosticError("Failed to delete file. Error code: " + std::to_string(GetLastError()));
@@ -324,10 +371,8 @@ void DeleteQueryFile(const std::string& fileName)
 
 void RemoveIfPresent(const std::string& fileName)
 {
-    if (!QueryFileExists(fileName))
-        return;
-    UnhideLeftover(WorkFile(fileName));
-    DeleteQueryFile(fileName);
+    if (QueryFileExists(fileName))
+        DeleteQueryFile(fileName);
 }
 
 bool ReadWholeFile(const std::string& fileName, std::string& text)

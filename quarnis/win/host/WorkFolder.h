@@ -22,8 +22,12 @@ std::string WorkFolder();
 bool PrepareWorkFolder(HWND owner);
 // Removes the folders in WorkFolders() of copies no longer running (named by a process id that no
 // running process has), with what is in them. A link is never followed nor removed: one in such a
-// folder stays, with the folders that hold it. A running copy's folder, and anything that is not
-// such a folder, is left as it is.
+// folder stays, with the folders that hold it. Each file and folder is opened without following a
+// link and deleted through that handle only when it is the one in the folder: not a reparse point,
+// its final path its own (under Wine a Unix link is no reparse point and leads to what it names),
+// and for a file its only name (a hard link shares its data with a name elsewhere); anything else
+// is left, so nothing outside the folder is removed or changed. A running copy's folder, and
+// anything that is not such a folder, is left as it is.
 void RemoveStaleWorkFolders();
 // Removes this copy's folder with what is in it (a link in it is left, as above), at the end of
 // the program, after its last query has ended.
@@ -39,6 +43,8 @@ bool WriteHiddenFile(const std::string& fileName, const std::string& text);
 bool WriteHiddenParameterFile(const std::string& fileName, const std::string& text);
 // The same without the final "set as hidden" line (the copy of a user's script).
 bool WriteHiddenUserScript(const std::string& fileName, const std::string& text);
+// Deletes a query file (its hidden or read-only mark first), never through a link: a link of its
+// name, or a file that has another name elsewhere, is left (see RemoveStaleWorkFolders).
 void DeleteQueryFile(const std::string& fileName);
 // Deletes the file when it exists, without a line when it does not.
 void RemoveIfPresent(const std::string& fileName);
