@@ -1,4 +1,4 @@
-// The table functions take only what the dialogs take (README, "Ranges the program accepts"):
+// The table functions take only what the dialogs take (caelvex/README.md, "Ranges the program accepts"):
 // a start outside the years 1900-2100, a month outside 1-12 or a day outside 0-31 gives no lines;
 // a count beyond a table's length is cut to it. Each call returns at once, also for years near the
 // int's ends and counts of a million, which used to run for minutes or overflow.

@@ -2,7 +2,7 @@
 // integrates from, reading back the numbers Quarnis took; an answer Quarnis refuses is one Caelvex
 // would refuse too; and the published sample file (data/ceres.dat, a copy of the shared elements
 // data) is what the writer writes again from what the reader read of it, byte for byte. The expected
-// verdict of each case is the README's range table ("Ranges the program accepts": minor planet's
+// verdict of each case is the range table of caelvex/README.md ("Ranges the program accepts": minor planet's
 // orbit), taken at its edges; the Sun's radius is the IAU 2015 nominal 695,700 km.
 #include <gtest/gtest.h>
 

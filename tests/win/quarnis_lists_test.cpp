@@ -566,7 +566,7 @@ void PumpUntil(HANDLE handle, DWORD milliseconds)
 // observations and an ephemeris page of exactly 16,777,216 bytes, plain and packed.
 // Figures, not assertions of time: the interpreter's peak memory and the longest wait of the main
 // window for an answer while the query ran and while its result was shown. Long: run only when
-// QUARNIS_HOSTILE_SIZES is set (see the README).
+// QUARNIS_HOSTILE_SIZES is set (see quarnis/README.md).
 TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnswering)
 {
     if (!GetEnvironmentVariableA("QUARNIS_HOSTILE_SIZES", nullptr, 0))

@@ -180,7 +180,7 @@ void StartStandIn()
         else
             Sleep(100);
     }
-    // The settings file of the README's example, pointed at the stand-in.
+    // The settings file of quarnis/README.md's example, pointed at the stand-in.
     const std::string base = "http://127.0.0.1:" + std::to_string(g_port);
     std::ofstream("quarnis-test.ini", std::ios::trunc)
         << "[service]\norbit_service = " << base << "\nobservation_service = " << base
