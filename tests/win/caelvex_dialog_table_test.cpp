@@ -1,18 +1,23 @@
 // The rows of the dialog table: every main-menu item of a row shows that row's dialog, filled and
 // in front, and the dialog's Cancel (Escape's command) closes it again; the rows name each dialog,
-// each window field and each menu item once.
+// each window field and each menu item once; every view row opens its view from its command, open
+// in the scene, filled from the simulated date and drawn, and its Cancel closes it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "DialogTable.h"
+#include "MenuCommands.h"
 #include "MinorPlanetFileMenu.h"
 #include "ResourceIds.h"
+#include "Scene.h"
+#include "SimulationClock.h"
 #include "WindowHandles.h"
 #include "caelvex_harness.h"
 
@@ -41,10 +46,13 @@ TEST(DialogTable, EachDialogFieldTemplateAndMenuItemHasOneRow)
         EXPECT_TRUE(templates.insert(row.templateId).second) << "template " << row.templateId;
         if (row.menuItem) {
             EXPECT_TRUE(items.insert(row.menuItem).second) << "item " << row.menuItem;
-            EXPECT_NE(row.showCommand, nullptr) << "item " << row.menuItem;
+            EXPECT_TRUE(row.showCommand || row.view.isView) << "item " << row.menuItem;
             EXPECT_EQ(RowOfMenuItem(row.menuItem), &row);
         }
         EXPECT_EQ(RowOfField(row.window), &row);
+        if (row.view.isView) {
+            EXPECT_EQ(&RowOfView(row.view.view), &row) << "template " << row.templateId;
+        }
     }
 }
 
@@ -59,6 +67,18 @@ TEST(DialogTable, EveryStartUpDialogIsMadeAndFoundByItsWindow)
         HWND dialog = Windows().*row.window;
         ASSERT_TRUE(IsWindow(dialog)) << "template " << row.templateId;
         EXPECT_EQ(RowOfWindow(dialog), &row) << Caption(dialog);
+    }
+}
+
+// A row's menu item is an item of the main menu, so a user reaches the dialog.
+TEST(DialogTable, EveryMenuItemOfARowIsInTheMainMenu)
+{
+    HMENU menu = GetMenu(MainWindow());
+    ASSERT_NE(menu, nullptr);
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        const DialogRow& row = DialogRows()[k];
+        if (row.menuItem)
+            EXPECT_NE(GetMenuState(menu, row.menuItem, MF_BYCOMMAND), static_cast<UINT>(-1)) << "item " << row.menuItem;
     }
 }
 
@@ -82,6 +102,81 @@ TEST(DialogTable, EachMenuItemShowsItsDialogAndCancelClosesIt)
         EXPECT_FALSE(IsWindow(dialog) && IsWindowVisible(dialog)) << where;
         EXPECT_TRUE(TakeMessageBoxes().empty()) << where;
     }
+}
+
+// The share of a window's client area painted in another colour than the dialogs' background:
+// the picture a view draws covers a good part of its window, its controls alone a small one.
+double ShareNotInDialogColour(HWND window)
+{
+    const ClientPixels shot = CaptureClient(window);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const unsigned background = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+    if (shot.pixels.empty())
+        return 0.0;
+    const auto painted = std::count_if(shot.pixels.begin(), shot.pixels.end(),
+                                       [background](unsigned pixel) { return pixel != background; });
+    return static_cast<double>(painted) / static_cast<double>(shot.pixels.size());
+}
+
+struct DateFieldsShown {
+    int monthChosen;
+    std::string year, day, hour;
+};
+
+DateFieldsShown DateFieldsOf(HWND dialog, const ViewDateFields& fields)
+{
+    DateFieldsShown shown;
+    shown.monthChosen = ComboSelection(dialog, fields.monthList);
+    shown.year = fields.yearEdit ? ControlText(dialog, fields.yearEdit) : "";
+    shown.day = fields.dayEdit ? ControlText(dialog, fields.dayEdit) : "";
+    shown.hour = fields.hourEdit ? ControlText(dialog, fields.hourEdit) : "";
+    return shown;
+}
+
+// Each view as its menu item (or, for the Ecliptic - Equatorial View, Illustrations' button) opens
+// it: the command of its row run, not a click. Opened on a simulated date other than today, its
+// date fields show that date.
+TEST(DialogTable, EveryViewOpensFromItsCommandFilledFromTheSimulatedDateDrawnAndCancelClosesIt)
+{
+    HWND main = MainWindow();
+    int views = 0;
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        const DialogRow& row = DialogRows()[k];
+        if (!row.view.isView)
+            continue;
+        ++views;
+        ResetProgramState();
+        SimulationDate date = {};
+        date.year = 1987;
+        date.month = 3;
+        date.day = 9;
+        SetSimulationDate(date);
+        // One command of the frame, as the main window runs a menu item.
+        BeginSceneCommand();
+        ShowDialogOfRow(main, row);
+        EndSceneCommand();
+        Pump(100);
+        HWND dialog = Windows().*row.window;
+        const std::string where = "template " + std::to_string(row.templateId) + " (" + Caption(dialog) + ")";
+        ASSERT_TRUE(IsWindow(dialog)) << where;
+        EXPECT_TRUE(IsWindowVisible(dialog)) << where;
+        EXPECT_TRUE(IsViewOpen(row.view.view)) << where;
+        if (row.view.date.monthList) {
+            const DateFieldsShown shown = DateFieldsOf(dialog, row.view.date);
+            EXPECT_EQ(shown.monthChosen, 2) << where;
+            EXPECT_EQ(shown.year, row.view.date.yearEdit ? "1987" : "") << where;
+            EXPECT_EQ(shown.day, row.view.date.dayEdit ? "9" : "") << where;
+        }
+        const double painted = ShareNotInDialogColour(dialog);
+        std::printf("%s: %.3f of the window painted\n", where.c_str(), painted);
+        EXPECT_GT(painted, 0.25) << where << ": its picture is not drawn";
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        Pump(100);
+        EXPECT_FALSE(IsWindowVisible(dialog)) << where;
+        EXPECT_FALSE(IsViewOpen(row.view.view)) << where;
+        EXPECT_TRUE(TakeMessageBoxes().empty()) << where;
+    }
+    EXPECT_EQ(views, kViewCount);
 }
 
 } // namespace

@@ -38,13 +38,13 @@ using namespace harness;
 
 namespace {
 
-struct DialogRow {
+struct StartupDialog {
     const HWND* handle;
     int templateId;
     const char* caption;
 };
 
-const DialogRow kStartupDialogs[] = {
+const StartupDialog kStartupDialogs[] = {
     {&Windows().hAbout, IDD_ABOUT, "About Caelvex"},
     {&Windows().hNotes, IDD_NOTES, "Notes"},
     {&Windows().hSunTab, IDD_SUN_TABLES, "Sun Tables"},
@@ -116,7 +116,7 @@ TEST(StartUp, FortyThreeDialogsAreLiveHiddenAndCaptioned)
 {
     MainWindow();
     ASSERT_EQ(sizeof kStartupDialogs / sizeof kStartupDialogs[0], 43u);
-    for (const DialogRow& row : kStartupDialogs) {
+    for (const StartupDialog& row : kStartupDialogs) {
         SCOPED_TRACE(row.caption);
         HWND dialog = *row.handle;
         ASSERT_TRUE(IsWindow(dialog));
@@ -138,7 +138,7 @@ TEST(StartUp, DialogsFollowTheShownWindowAndPrecedeTheFirstCommand)
     EXPECT_EQ(start.dialogsMade, 0); // reading every dialog's handle made none of them
     EXPECT_TRUE(start.dialogsPendingAfterAKey);
     EXPECT_FALSE(StartupDialogsPending());
-    for (const DialogRow& row : kStartupDialogs)
+    for (const StartupDialog& row : kStartupDialogs)
         EXPECT_TRUE(IsWindow(*row.handle)) << row.caption;
 }
 

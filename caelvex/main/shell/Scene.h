@@ -39,9 +39,11 @@ void ResetObserver();
 // shown and closes it as the window is hidden or destroyed, whatever did so, so no command opens or
 // closes a view itself and a redraw never brings back a window the user closed.
 
-// The view dialogs, in the order they are redrawn.
-enum class View { Ecliptic, Sky, LunarCalendar, LunarLibration, JupitersMoons, SaturnsMoons, SaturnsRings };
-constexpr int kViewCount = 7;
+// The view dialogs, in the order they are redrawn. Each is one row of the frame's table of dialogs
+// (app/win/DialogTable.cpp), which says its window, what it shows, its date fields, its redraw and
+// its menu item; the build stops when a view has no row or two. Count is no view: the number of them.
+enum class View { Ecliptic, Sky, LunarCalendar, LunarLibration, JupitersMoons, SaturnsMoons, SaturnsRings, Count };
+constexpr int kViewCount = static_cast<int>(View::Count);
 
 bool IsViewOpen(View view);
 void OpenView(View view);
@@ -79,7 +81,7 @@ void EndSceneCommand();
 
 // How view draws its picture again from what its dialog shows (nullptr: it is not redrawn), and
 // what else it shows (SceneChange bits, 0: its own fields only). The frame registers each view
-// once, when the program starts.
+// once, when the program starts, from the view's row of its table of dialogs.
 void RegisterViewRedraw(View view, void (*redraw)(), unsigned shows);
 
 // How the data page in use (the Sun, Moon or Planet Data page) computes itself again for the

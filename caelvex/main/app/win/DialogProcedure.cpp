@@ -247,28 +247,38 @@ void PlaceShownDialog(HWND dialog, WINDOWPOS* pos)
 
 // The one close path of the view dialogs: a view is open exactly while its window is shown, so
 // whatever hides or destroys the window (its OK, Cancel, Escape, the close box, another command)
-// closes the view, and no later redraw of the open views brings it back.
-// What a view frees as it closes: the pictures it made for its window (painted again at its next
-// opening).
-struct ViewRelease {
-    View view;
-    void (*release)();
-};
-const ViewRelease kViewReleases[] = {{View::Ecliptic, ReleaseEclipticViewBitmap}};
-
+// closes the view, and no later redraw of the open views brings it back. As it closes a view frees
+// what its row says it made for its window (painted again at its next opening).
 void FollowViewWindow(HWND dialog, UINT flags)
 {
-    View view;
-    if (!ViewOfWindow(dialog, &view))
+    const DialogRow* row = RowOfWindow(dialog);
+    if (!row || !row->view.isView)
         return;
     if (flags & SWP_HIDEWINDOW) {
-        CloseView(view);
-        for (const ViewRelease& entry : kViewReleases)
-            if (entry.view == view)
-                entry.release();
+        CloseView(row->view.view);
+        if (row->view.release)
+            row->view.release();
     } else if (flags & SWP_SHOWWINDOW) {
-        OpenView(view);
+        OpenView(row->view.view);
     }
+}
+
+void SetNumberField(HWND dialog, int id, int value)
+{
+    if (id)
+        SetDlgItemTextA(dialog, id, FormatNumber(value, KeepNotation, 0).c_str());
+}
+
+// A view fills its date fields from the simulated date as it opens on it: the month chosen (and
+// kept by its record), the year, day and hour.
+void FillViewDateFields(HWND dialog, const ViewDateFields& fields)
+{
+    const UtcTime date = SimulatedDateNow();
+    fields.keepMonth(date.month - 1);
+    SendDlgItemMessageA(dialog, fields.monthList, CB_SETCURSEL, date.month - 1, 0);
+    SetNumberField(dialog, fields.yearEdit, date.year);
+    SetNumberField(dialog, fields.dayEdit, date.day);
+    SetNumberField(dialog, fields.hourEdit, date.hour);
 }
 
 // Shown on a screen of another scale: the dialog laid out at it, and the pictures it keeps made
@@ -355,6 +365,27 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     EndSceneCommand(); // under the wait cursor, as the command's own drawing
     EndWaitCursor();
     return result;
+}
+
+// Each view opens shown once and drawn once: under Wine every show of a hidden top-level window
+// waits for the X server and the window manager. The view opened has the focus on its "Go"; its
+// later redraws leave the focus where the user has it.
+void OpenViewOnSimulatedDate(const DialogRow& row)
+{
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        const DialogRow& other = DialogRows()[k];
+        if (other.view.isView && &other != &row)
+            ShowWindow(Windows().*other.window, SW_HIDE); // one view at a time
+    }
+    HWND dialog = MakeDialog(row.window);
+    const ViewDateFields& fields = row.view.date;
+    FillViewDateFields(dialog, fields);
+    ShowWindow(dialog, SW_SHOW);
+    if (fields.goButton)
+        FocusAsAClickDoes(dialog, fields.goButton);
+    if (fields.focusDialog)
+        SetFocus(dialog);
+    MarkViewChanged(row.view.view); // drawn once the command is done
 }
 
 void ResetDialog(HWND dialog)

@@ -10,6 +10,12 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 // window; any other dialog is ended and the open views are drawn again. Nothing else changes.
 INT_PTR SharedOkCommand(HWND dialog);
 
+// A view opened on the simulated date, as its menu item opens it: the other views closed, the
+// view made and shown, filled from the simulated date (its row's date fields), its "Go" focused,
+// and drawn once the command is done.
+struct DialogRow;
+void OpenViewOnSimulatedDate(const DialogRow& row);
+
 // Runs the dialog reset for dialog (the same routine as its creation).
 void ResetDialog(HWND dialog);
 

@@ -73,7 +73,7 @@ void SetMonthIndex(void (*keep)(int index))
 // A page's count field from its domain's record; left alone when it already shows it.
 void WriteCountField(HWND dialog, const CountField& field)
 {
-    const std::string text = FormatNumber(*field.count, KeepNotation, 0);
+    const std::string text = FormatNumber(field.count(), KeepNotation, 0);
     if (FieldText(dialog, field.editId) != text)
         SetDlgItemTextA(dialog, field.editId, text.c_str());
 }

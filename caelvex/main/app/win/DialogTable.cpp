@@ -14,15 +14,17 @@
 #include "PlanetPages.h"
 #include "PlanetTableCommands.h"
 #include "ResourceIds.h"
+#include "SkyPages.h"
 #include "SkyViewCommands.h"
+#include "SkyViewDialogs.h"
 #include "SolarEclipsePathWin.h"
 #include "SunPages.h"
 #include "SunTableCommands.h"
 
 namespace {
 
-const char kCreateXX[] = "Create  xx Dialog returned NULL";
-const char kCreate[] = "CreateDialog returned NULL";
+constexpr char kCreateXX[] = "Create  xx Dialog returned NULL";
+constexpr char kCreate[] = "CreateDialog returned NULL";
 
 // "Set Location" made: the place of record.
 void FillSetLocation(HWND)
@@ -34,10 +36,20 @@ using W = ProgramWindows;
 constexpr CountField kNoCount = {nullptr, 0};
 constexpr WindowField kNone = nullptr;
 
+// The columns of a view dialog's row.
+constexpr ViewColumns ViewOf(View view, void (*redraw)(), unsigned shows, ViewDateFields date,
+                             void (*release)() = nullptr)
+{
+    return {true, view, redraw, shows, date, release};
+}
+constexpr unsigned kShowsOwnFields = 0;
+constexpr unsigned kShowsMinorPlanet = static_cast<unsigned>(SceneChange::MinorPlanet);
+constexpr ViewDateFields kNoDateFields = {};
+
 // In the order the idle time makes them: first what the Tables menu opens (each host and its data
 // page, the costliest dialogs to make while a command waits, and the tab controls' library, loaded
 // at the first tables window otherwise: the row without a template), then the others.
-const DialogRow kRows[] = {
+constexpr DialogRow kRows[] = {
     {IDD_SUN_TABLES, &W::hSunTab, true, kCreateXX, nullptr, kNoCount, nullptr, nullptr, IDM_TABLES_SUN,
      OpenSunTablesWindow},
     {IDD_SUN_DATA, &W::hSunData, true, kCreate, SunDataCommands, kNoCount, nullptr, nullptr, 0, nullptr},
@@ -53,23 +65,42 @@ const DialogRow kRows[] = {
     // The file is loaded into the Orbital Data window.
     {IDD_TEXT_EDITOR, &W::hTextEditor, true, kCreate, TextEditorCommands, kNoCount, nullptr, nullptr, IDM_FILE_OPEN,
      OpenMinorPlanetFile},
+    // The view dialogs: a menu item without a command opens the view on the simulated date.
     {IDD_ECLIPTIC_VIEW, &W::hEclipticProjection, true, kCreate, EclipticViewCommands, kNoCount,
-     CheckEclipticViewBoxes, nullptr, IDM_DIALOGS_ECLIPTIC_VIEW, OpenEclipticView},
+     CheckEclipticViewBoxes, nullptr, IDM_DIALOGS_ECLIPTIC_VIEW, nullptr,
+     ViewOf(View::Ecliptic, DrawEclipticChart, kShowsMinorPlanet,
+            {SetEclipticViewMonthIndex, IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, IDC_ECLIPTIC_DAY, 0, 0, false},
+            ReleaseEclipticViewBitmap)},
     {IDD_JUPITERS_MOONS, &W::hJupitersMoons, true, kCreate, JupitersMoonsCommands, kNoCount, nullptr, nullptr,
-     IDM_DIALOGS_JUPITERS_MOONS, OpenJupitersMoons},
+     IDM_DIALOGS_JUPITERS_MOONS, nullptr,
+     ViewOf(View::JupitersMoons, DrawJupitersMoons, kShowsOwnFields,
+            {SetGiantViewsMonthIndex, IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR,
+             IDC_JUPITER_GO, false})},
     {IDD_SATURNS_MOONS, &W::hSaturnsMoons, true, kCreate, SaturnsMoonsCommands, kNoCount, nullptr, nullptr,
-     IDM_DIALOGS_SATURNS_MOONS, OpenSaturnsMoons},
+     IDM_DIALOGS_SATURNS_MOONS, nullptr,
+     ViewOf(View::SaturnsMoons, DrawSaturnsMoons, kShowsOwnFields,
+            {SetGiantViewsMonthIndex, IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR,
+             IDC_SATURN_GO, false})},
     {IDD_SATURNS_RINGS, &W::hSaturnsRings, true, kCreate, SaturnsRingsCommands, kNoCount, nullptr, nullptr,
-     IDM_DIALOGS_SATURNS_RINGS, OpenSaturnsRings},
-    // Opened from Illustrations (">> Ecliptic - Equatorial View").
-    {IDD_SKY_VIEW, &W::hSkyView, true, kCreate, SkyViewCommands, kNoCount, nullptr, nullptr, 0, nullptr},
+     IDM_DIALOGS_SATURNS_RINGS, nullptr,
+     ViewOf(View::SaturnsRings, DrawSaturnsRings, kShowsOwnFields,
+            {SetGiantViewsMonthIndex, IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_DAY, 0, IDC_RINGS_GO, false})},
+    // Opened from Illustrations (">> Ecliptic - Equatorial View") on the simulated month, kept in
+    // the sky pages' record that it shows.
+    {IDD_SKY_VIEW, &W::hSkyView, true, kCreate, SkyViewCommands, kNoCount, nullptr, nullptr, 0, OpenSkyView,
+     ViewOf(View::Sky, DrawSkyViewChart, kShowsOwnFields, kNoDateFields)},
     {IDD_SOLAR_ECLIPSE_PATH, &W::hSolarEclipsePath, true, kCreate, SolarEclipsePathCommands, kNoCount,
      ShowChosenEclipseFields, nullptr, 0, nullptr},
     {IDD_LUNAR_LIBRATION, &W::hLunarLibration, true, kCreate, LunarLibrationCommands, kNoCount, nullptr, nullptr,
-     IDM_DIALOGS_LUNAR_LIBRATION, OpenLunarLibration},
+     IDM_DIALOGS_LUNAR_LIBRATION, nullptr,
+     ViewOf(View::LunarLibration, DrawLunarLibration, kShowsOwnFields,
+            {SetGiantViewsMonthIndex, IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, IDC_LIBRATION_DAY, 0,
+             IDC_LIBRATION_GO, true})},
     {IDD_LUNAR_PHASES, &W::hLunarPhases, true, kCreate, LunarPhasesCommands, kNoCount, nullptr, nullptr, 0, nullptr},
     {IDD_LUNAR_CALENDAR, &W::hLunarCalendar, true, kCreate, LunarCalendarCommands, kNoCount, nullptr, nullptr,
-     IDM_DIALOGS_LUNAR_CALENDAR, OpenLunarCalendar},
+     IDM_DIALOGS_LUNAR_CALENDAR, nullptr,
+     ViewOf(View::LunarCalendar, DrawLunarCalendar, kShowsOwnFields,
+            {SetLunarCalendarMonthIndex, IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, 0, 0, IDC_CALENDAR_GO, false})},
     {IDD_CONV_JULIAN_DAY, &W::hConTransJDCalendar, true, kCreateXX, JulianDayCommands, kNoCount, nullptr, nullptr,
      IDM_CONV_JULIAN_DAY, ShowJulianDayConversion},
     {IDD_CONV_DMS_DEGREES, &W::hConTransDMSdegree, true, kCreateXX, DmsDegreesCommands, kNoCount, nullptr, nullptr,
@@ -79,29 +110,29 @@ const DialogRow kRows[] = {
     {IDD_CONV_SIDEREAL, &W::hConTransSiderealDateTime, true, kCreateXX, SiderealCommands, kNoCount, nullptr,
      nullptr, IDM_CONV_SIDEREAL, ShowSiderealConversion},
     {IDD_SUN_EPHEMERIS, &W::hSunEphem, true, kCreate, SunEphemerisCommands,
-     {&SunPages().SunEphemNumberofDays, IDC_SUN_EPHEM_DAYS}, nullptr, nullptr, 0, nullptr},
+     {[] { return SunPages().SunEphemNumberofDays; }, IDC_SUN_EPHEM_DAYS}, nullptr, nullptr, 0, nullptr},
     {IDD_SUN_RISE_TRANSIT_SET, &W::hSunRiseTransitSet, true, kCreate, SunRiseTransitSetCommands,
-     {&SunPages().SunRTSNumberofDays, IDC_SUN_RTS_DAYS}, nullptr, nullptr, 0, nullptr},
+     {[] { return SunPages().SunRTSNumberofDays; }, IDC_SUN_RTS_DAYS}, nullptr, nullptr, 0, nullptr},
     {IDD_SOLAR_ECLIPSE_TABLE, &W::hSunEclipseTable, true, kCreate, SolarEclipseTableCommands,
-     {&SunPages().SunEclipseNumberofYears, IDC_SOLAR_ECLIPSE_YEARS}, nullptr, nullptr, 0, nullptr},
+     {[] { return SunPages().SunEclipseNumberofYears; }, IDC_SOLAR_ECLIPSE_YEARS}, nullptr, nullptr, 0, nullptr},
     {IDD_MOON_EPHEMERIS, &W::hMoonEphem, true, kCreate, MoonEphemerisCommands,
-     {&MoonPages().MoonEphemNumberofDays, IDC_MOON_EPHEM_DAYS}, nullptr, nullptr, 0, nullptr},
+     {[] { return MoonPages().MoonEphemNumberofDays; }, IDC_MOON_EPHEM_DAYS}, nullptr, nullptr, 0, nullptr},
     {IDD_MOON_RISE_TRANSIT_SET, &W::hMoonRiseTransitSet, true, kCreate, MoonRiseTransitSetCommands,
-     {&MoonPages().MoonRTSNumberofDays, IDC_MOON_RTS_DAYS}, nullptr, nullptr, 0, nullptr},
+     {[] { return MoonPages().MoonRTSNumberofDays; }, IDC_MOON_RTS_DAYS}, nullptr, nullptr, 0, nullptr},
     {IDD_MOON_PHASE, &W::hMoonPhase, true, kCreate, MoonPhaseCommands,
-     {&MoonPages().MoonPhaseNumberofDays, IDC_MOON_PHASE_DAYS}, nullptr, nullptr, 0, nullptr},
+     {[] { return MoonPages().MoonPhaseNumberofDays; }, IDC_MOON_PHASE_DAYS}, nullptr, nullptr, 0, nullptr},
     {IDD_MOON_PHASE_QUARTERLY, &W::hMoonPhaseX, true, kCreate, QuarterlyPhasesCommands, kNoCount, nullptr, nullptr,
      0, nullptr},
     {IDD_LUNAR_ECLIPSE_TABLE, &W::hLunarEclipse, true, kCreate, LunarEclipseCommands,
-     {&MoonPages().MoonEclipseNumberofYears, IDC_LUNAR_ECLIPSE_YEARS}, nullptr, nullptr, 0, nullptr},
+     {[] { return MoonPages().MoonEclipseNumberofYears; }, IDC_LUNAR_ECLIPSE_YEARS}, nullptr, nullptr, 0, nullptr},
     {IDD_EQUINOX_SOLSTICE, &W::hEarthEquinoxSolstice, true, kCreate, EquinoxSolsticeCommands,
-     {&PlanetPages().EquinSolstNumberofYears, IDC_EQUINOX_YEARS}, nullptr, nullptr, 0, nullptr},
+     {[] { return PlanetPages().EquinSolstNumberofYears; }, IDC_EQUINOX_YEARS}, nullptr, nullptr, 0, nullptr},
     {IDD_PLANET_EPHEMERIS, &W::hPlanetEphem, true, kCreate, PlanetEphemerisCommands,
-     {&PlanetPages().PlanetEphemNumberDays, IDC_PLANET_EPHEM_DAYS}, nullptr, nullptr, 0, nullptr},
+     {[] { return PlanetPages().PlanetEphemNumberDays; }, IDC_PLANET_EPHEM_DAYS}, nullptr, nullptr, 0, nullptr},
     {IDD_PLANET_RISE_TRANSIT_SET, &W::hPlanetRiseTransitSet, true, kCreate, PlanetRiseTransitSetCommands,
-     {&PlanetPages().PlanetRTSNumberofDays, IDC_PLANET_RTS_DAYS}, nullptr, nullptr, 0, nullptr},
+     {[] { return PlanetPages().PlanetRTSNumberofDays; }, IDC_PLANET_RTS_DAYS}, nullptr, nullptr, 0, nullptr},
     {IDD_PLANET_PHENOMENA, &W::hPlanetPhenomena, true, kCreate, PlanetPhenomenaCommands,
-     {&PlanetPages().PlanetPhenomenaNumberofEvents, IDC_PHENOMENA_EVENTS}, nullptr, nullptr, 0, nullptr},
+     {[] { return PlanetPages().PlanetPhenomenaNumberofEvents; }, IDC_PHENOMENA_EVENTS}, nullptr, nullptr, 0, nullptr},
     {IDD_MINOR_PLANET_EPHEMERIS, &W::hAsteroidEphem, true, kCreate, MinorPlanetEphemerisCommands, kNoCount, nullptr,
      nullptr, 0, nullptr},
     {IDD_SELECT_DATE, &W::hSelectDate, true, kCreate, SelectDateCommands, kNoCount, nullptr, nullptr,
@@ -125,6 +156,61 @@ const DialogRow kRows[] = {
      IDM_HELP_ILLUSTRATIONS, ShowIllustrations},
 };
 constexpr std::size_t kRowCount = sizeof kRows / sizeof kRows[0];
+
+// ---- the rows checked when compiled --------------------------------------------------------------
+
+constexpr bool EveryViewHasOneRow()
+{
+    for (int view = 0; view < kViewCount; ++view) {
+        int rows = 0;
+        for (const DialogRow& row : kRows)
+            if (row.view.isView && static_cast<int>(row.view.view) == view)
+                ++rows;
+        if (rows != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryViewHasOneRow(), "each View of Scene.h has exactly one row here");
+
+constexpr bool EveryViewRowNamesAView()
+{
+    for (const DialogRow& row : kRows)
+        if (row.view.isView && !(static_cast<int>(row.view.view) >= 0 && row.view.view < View::Count))
+            return false;
+    return true;
+}
+static_assert(EveryViewRowNamesAView(), "a view row names no View below View::Count");
+
+constexpr bool EveryViewRowIsDrawn()
+{
+    for (const DialogRow& row : kRows)
+        if (row.view.isView && (!row.templateId || !row.window || !row.view.redraw))
+            return false;
+    return true;
+}
+static_assert(EveryViewRowIsDrawn(), "a view row has no template, window or redraw");
+
+// A view opens by its row's command, or from its menu item on the simulated date (its date fields).
+constexpr bool EveryViewRowOpens()
+{
+    for (const DialogRow& row : kRows) {
+        const bool opensOnTheDate = row.menuItem && row.view.date.keepMonth && row.view.date.monthList;
+        if (row.view.isView && !row.showCommand && !opensOnTheDate)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryViewRowOpens(), "a view row has neither a show command nor a menu item with date fields");
+
+constexpr bool EveryMenuItemShowsItsDialog()
+{
+    for (const DialogRow& row : kRows)
+        if (row.menuItem && !row.showCommand && !row.view.isView)
+            return false;
+    return true;
+}
+static_assert(EveryMenuItemShowsItsDialog(), "a menu item's row has no show command and is no view");
 
 } // namespace
 
@@ -162,4 +248,21 @@ const DialogRow* RowOfMenuItem(UINT item)
         if (row.menuItem && row.menuItem == item)
             return &row;
     return nullptr;
+}
+
+const DialogRow& RowOfView(View view)
+{
+    for (const DialogRow& row : kRows)
+        if (row.view.isView && row.view.view == view)
+            return row;
+    return kRows[0]; // not reached: every view has a row
+}
+
+bool ViewOfWindow(HWND window, View* view)
+{
+    const DialogRow* row = RowOfWindow(window);
+    if (!row || !row->view.isView)
+        return false;
+    *view = row->view.view;
+    return true;
 }

@@ -1,21 +1,47 @@
 #pragma once
 // Every dialog of Caelvex, one row each: its template, the record field that holds its window,
-// the handler of its own commands, how it shows the scene and the settings the dialogs share, and
-// the main-menu item that shows it with the command that does. The frame's making of the start-up dialogs, its
-// dialog procedure, its reset and its menu all read these rows; a dialog added to the program is
-// one row here (and its field in WindowHandles.h).
+// the handler of its own commands, how it shows the scene and the settings the dialogs share, the
+// main-menu item that shows it with the command that does, and, for a view dialog, the view it is
+// (Scene.h) with its redraw, what it shows and its date fields. The frame's making of the start-up
+// dialogs, its dialog procedure, its reset, its menu and the scene's redraws all read these rows; a
+// dialog added to the program is one row here (and its field in WindowHandles.h). The rows are
+// checked when compiled: each view has one row, with a window, a redraw and a way to open it.
 #include <windows.h>
 
 #include <cstddef>
 
 #include "DialogCommandHandler.h"
+#include "DialogIdioms.h"
+#include "Scene.h"
 #include "WindowHandles.h"
 
 // A table page's count field (days, years, events) and the count its domain's record keeps: the
 // page shows the count when it is made and after a reset put it back (SceneChange::DialogSettings).
 struct CountField {
-    const int* count; // null: the dialog has none
+    int (*count)(); // the record's count; null: the dialog has none
     int editId;
+};
+
+// A view's date fields, which it fills from the simulated date as it opens on it: the month list
+// and the function of the record that keeps its choice, the year, day and hour edits (0: none),
+// and the button that has the focus as it opens ("Go"; 0: none), then the focus handed to the
+// dialog itself when focusDialog is set.
+struct ViewDateFields {
+    ComboSelectionKeeper keepMonth; // null: the view has no date fields
+    int monthList;
+    int yearEdit, dayEdit, hourEdit;
+    int goButton;
+    bool focusDialog;
+};
+
+// What makes a dialog a view of the scene; isView false for any other dialog.
+struct ViewColumns {
+    bool isView = false;
+    View view = View::Count;
+    void (*redraw)() = nullptr; // draws its picture again from what its fields show
+    unsigned shows = 0;         // SceneChange bits it shows besides its own fields
+    ViewDateFields date = {};
+    void (*release)() = nullptr; // frees what it made for its window as it closes; null: nothing
 };
 
 struct DialogRow {
@@ -30,7 +56,9 @@ struct DialogRow {
     // How it shows the shared settings besides its count: when made and after a change; null: none.
     void (*showSettings)(HWND dialog);
     UINT menuItem; // the main-menu item that shows it; 0: none
+    // The command that shows it; null for a view that opens on the simulated date (its date fields).
     void (*showCommand)(HWND mainWindow);
+    ViewColumns view = {};
 };
 
 // The rows, in the order the start-up makes the dialogs.
@@ -41,3 +69,7 @@ std::size_t DialogRowCount();
 const DialogRow* RowOfWindow(HWND window);
 const DialogRow* RowOfField(WindowField field);
 const DialogRow* RowOfMenuItem(UINT item);
+// The row of a view; never null (the build checks each view has a row).
+const DialogRow& RowOfView(View view);
+// The view a window shows; false for any other window.
+bool ViewOfWindow(HWND window, View* view);

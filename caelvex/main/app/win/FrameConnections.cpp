@@ -1,6 +1,7 @@
 #include "FrameConnections.h"
 
 #include "DialogProcedure.h"
+#include "DialogTable.h"
 #include "FrameCalls.h"
 #include "LocationDialogs.h"
 #include "MenuCommands.h"
@@ -9,7 +10,6 @@
 #include "OrreryControlsCommands.h"
 #include "PlanetTableCommands.h"
 #include "Scene.h"
-#include "SkyViewDialogs.h"
 #include "SunDataPageWin.h"
 #include "TablePages.h"
 #include "WindowHandles.h"
@@ -32,28 +32,14 @@ void RecomputeLocationDataPage()
         RecomputeSunDataForItsFields();
 }
 
-// How each view dialog draws its picture again from what its fields show, and what else of the
-// scene it shows: the Ecliptic View marks the minor planet; the others show their fields' date
-// and month alone.
-struct ViewRedraw {
-    View view;
-    void (*redraw)();
-    unsigned shows;
-};
-constexpr unsigned kMinorPlanet = static_cast<unsigned>(SceneChange::MinorPlanet);
-const ViewRedraw kViewRedraws[] = {
-    {View::Ecliptic, DrawEclipticChart, kMinorPlanet}, {View::Sky, DrawSkyViewChart, 0},
-    {View::LunarCalendar, DrawLunarCalendar, 0},       {View::LunarLibration, DrawLunarLibration, 0},
-    {View::JupitersMoons, DrawJupitersMoons, 0},       {View::SaturnsMoons, DrawSaturnsMoons, 0},
-    {View::SaturnsRings, DrawSaturnsRings, 0},
-};
-
 } // namespace
 
 void ConnectFrameCalls()
 {
-    for (const ViewRedraw& entry : kViewRedraws)
-        RegisterViewRedraw(entry.view, entry.redraw, entry.shows);
+    // Each view's redraw and what it shows, from its row.
+    for (std::size_t k = 0; k < DialogRowCount(); ++k)
+        if (const ViewColumns& view = DialogRows()[k].view; view.isView)
+            RegisterViewRedraw(view.view, view.redraw, view.shows);
     RegisterObserverPageRedraw(RecomputeLocationDataPage);
     RegisterDialogSettingsShow(ShowSharedSettingsInMadeDialogs);
     RegisterEditorFileShow(ShowEditorFileInTextEditor);

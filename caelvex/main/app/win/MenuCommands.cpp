@@ -15,8 +15,6 @@
 #include "HelpDialogsCommands.h"
 #include "HelpDialogsTexts.h"
 #include "MainWindowMeasure.h"
-#include "MoonPages.h"
-#include "SkyPages.h"
 #include "TablesWindowState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
@@ -224,67 +222,6 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
         build(host);
 }
 
-// ---- view dialogs opened on the simulated date -----------------------------------------------------------------
-// A view's date fields, filled from the simulated date when it is shown.
-struct ViewDateFields {
-    WindowField dialog;
-    ComboSelectionKeeper keepMonth; // keeps the month chosen in monthCombo
-    int monthCombo;
-    int yearEdit, dayEdit, hourEdit; // 0: the dialog has no such edit
-    int goButton;                    // focused as the view opens; 0: none
-    bool dialogFocus;                // then the focus handed to the dialog (its own first choice)
-};
-
-// Each view opens shown once and drawn once: under Wine every show of a hidden top-level window
-// waits for the X server and the window manager. The view opened has the focus on its "Go"; its
-// later redraws leave the focus where the user has it.
-void OpenViewOnSimulatedDate(const ViewDateFields& view)
-{
-    HWND views[] = {Windows().hEclipticProjection, Windows().hSkyView,
-                    Windows().hLunarCalendar, Windows().hLunarLibration,
-                    Windows().hJupitersMoons, Windows().hSaturnsMoons,
-                    Windows().hSaturnsRings};
-    for (HWND other : views)
-        if (other != Windows().*view.dialog)
-            ShowWindow(other, SW_HIDE);
-
-    const UtcTime date = SimulatedDateIntoPendingDate();
-    HWND dialog = MakeDialog(view.dialog);
-    view.keepMonth(date.month - 1);
-    SelectComboEntry(dialog, view.monthCombo, date.month - 1);
-    if (view.yearEdit)
-        SetNumberText(dialog, view.yearEdit, date.year);
-    if (view.dayEdit)
-        SetNumberText(dialog, view.dayEdit, date.day);
-    if (view.hourEdit)
-        SetNumberText(dialog, view.hourEdit, date.hour);
-    ShowWindow(dialog, SW_SHOW);
-    if (view.goButton)
-        FocusAsAClickDoes(dialog, view.goButton);
-    if (view.dialogFocus)
-        SetFocus(dialog);
-    View shown;
-    if (ViewOfWindow(dialog, &shown))
-        MarkViewChanged(shown); // drawn once the command is done
-}
-
-const ViewDateFields kEclipticViewDate = {&ProgramWindows::hEclipticProjection, SetEclipticViewMonthIndex,
-                                          IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, IDC_ECLIPTIC_DAY, 0, 0, false};
-const ViewDateFields kJupitersMoonsDate = {&ProgramWindows::hJupitersMoons, SetGiantViewsMonthIndex,
-                                           IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR,
-                                           IDC_JUPITER_GO, false};
-const ViewDateFields kLunarCalendarDate = {&ProgramWindows::hLunarCalendar, SetLunarCalendarMonthIndex,
-                                           IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, 0, 0, IDC_CALENDAR_GO, false};
-const ViewDateFields kSaturnsMoonsDate = {&ProgramWindows::hSaturnsMoons, SetGiantViewsMonthIndex,
-                                          IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR,
-                                          IDC_SATURN_GO, false};
-const ViewDateFields kLunarLibrationDate = {&ProgramWindows::hLunarLibration, SetGiantViewsMonthIndex,
-                                            IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, IDC_LIBRATION_DAY, 0,
-                                            IDC_LIBRATION_GO, true};
-const ViewDateFields kSaturnsRingsDate = {&ProgramWindows::hSaturnsRings, SetGiantViewsMonthIndex,
-                                          IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_DAY, 0,
-                                          IDC_RINGS_GO, false};
-
 // ---- date and motion tools ----------------------------------------------------------------------------
 void CopySimulationDateToPending()
 {
@@ -409,36 +346,6 @@ void OpenPlanetTablesWindow(HWND window)
     OpenTables(window, MakeTablesHost(&ProgramWindows::hPlanetTab), OpenPlanetTables);
 }
 
-void OpenEclipticView(HWND)
-{
-    OpenViewOnSimulatedDate(kEclipticViewDate);
-}
-
-void OpenJupitersMoons(HWND)
-{
-    OpenViewOnSimulatedDate(kJupitersMoonsDate);
-}
-
-void OpenSaturnsMoons(HWND)
-{
-    OpenViewOnSimulatedDate(kSaturnsMoonsDate);
-}
-
-void OpenSaturnsRings(HWND)
-{
-    OpenViewOnSimulatedDate(kSaturnsRingsDate);
-}
-
-void OpenLunarCalendar(HWND)
-{
-    OpenViewOnSimulatedDate(kLunarCalendarDate);
-}
-
-void OpenLunarLibration(HWND)
-{
-    OpenViewOnSimulatedDate(kLunarLibrationDate);
-}
-
 void ShowSelectADate(HWND)
 {
     SelectADate();
@@ -532,6 +439,14 @@ void ShowIllustrations(HWND window)
     ShowWindow(dialog, SW_SHOW);
 }
 
+void ShowDialogOfRow(HWND window, const DialogRow& row)
+{
+    if (row.showCommand)
+        row.showCommand(window);
+    else if (row.view.isView)
+        OpenViewOnSimulatedDate(row);
+}
+
 namespace {
 
 // The window a menu item shows: chosen again while that window is open, it comes to the front.
@@ -544,7 +459,7 @@ HWND WindowOfMenuItem(WPARAM item)
 void RunMenuCommand(HWND window, WPARAM wParam)
 {
     if (const DialogRow* row = RowOfMenuItem(static_cast<UINT>(wParam))) {
-        row->showCommand(window);
+        ShowDialogOfRow(window, *row);
         return;
     }
     switch (wParam) {

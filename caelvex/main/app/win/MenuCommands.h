@@ -7,17 +7,16 @@ void OnMenuCommand(HWND window, WPARAM wParam);
 // Orbits, "Orbiting Planets": the orrery view at its default scale.
 void SelectOrbitingPlanetsView(HWND window);
 
+// The command of a row of DialogTable.h, as its menu item runs it: its show command, or for a
+// view without one, the view opened on the simulated date (OpenViewOnSimulatedDate).
+struct DialogRow;
+void ShowDialogOfRow(HWND window, const DialogRow& row);
+
 // The menu commands that show a dialog, each filling it from the simulated date (or its own
 // settings) as it shows it; the rows of DialogTable.h name them with their items.
 void OpenSunTablesWindow(HWND window);
 void OpenMoonTablesWindow(HWND window);
 void OpenPlanetTablesWindow(HWND window);
-void OpenEclipticView(HWND window);
-void OpenJupitersMoons(HWND window);
-void OpenSaturnsMoons(HWND window);
-void OpenSaturnsRings(HWND window);
-void OpenLunarCalendar(HWND window);
-void OpenLunarLibration(HWND window);
 void ShowSelectADate(HWND window);
 void ShowOrbitalSpeed(HWND window);
 void ShowIncrementalMotion(HWND window);

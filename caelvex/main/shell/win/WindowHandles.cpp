@@ -40,24 +40,3 @@ void SetStartupDialogMaker(void (*make)(WindowField field))
 {
     g_makeStartupDialog = make;
 }
-
-bool ViewOfWindow(HWND window, View* view)
-{
-    if (!window)
-        return false;
-    const struct {
-        HWND dialog;
-        View view;
-    } views[] = {
-        {g_windows.hEclipticProjection, View::Ecliptic},    {g_windows.hSkyView, View::Sky},
-        {g_windows.hLunarCalendar, View::LunarCalendar},    {g_windows.hLunarLibration, View::LunarLibration},
-        {g_windows.hJupitersMoons, View::JupitersMoons},    {g_windows.hSaturnsMoons, View::SaturnsMoons},
-        {g_windows.hSaturnsRings, View::SaturnsRings},
-    };
-    for (const auto& entry : views)
-        if (entry.dialog == window) {
-            *view = entry.view;
-            return true;
-        }
-    return false;
-}

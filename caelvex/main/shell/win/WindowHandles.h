@@ -10,8 +10,6 @@
 // ShowDialog, which make it first (through the maker the frame sets) with its defaults.
 #include <windows.h>
 
-#include "Scene.h"
-
 // The window class of the main window.
 inline constexpr char kCaelvexClassName[] = "Caelvex";
 
@@ -65,6 +63,3 @@ void SetWindowHandle(WindowField field, HWND window);
 // The frame's maker of start-up dialogs: called by MakeDialog while the field is null; makes the
 // dialog when it is one not made yet, otherwise does nothing. Null: none (the default).
 void SetStartupDialogMaker(void (*make)(WindowField field));
-
-// The view a window shows (one of the view dialogs of the record); false for any other window.
-bool ViewOfWindow(HWND window, View* view);

@@ -241,9 +241,7 @@ void ShowSkyViewFromItsRecord(HWND view)
 
 } // namespace
 
-// ">> Ecliptic - Equatorial View" of Illustrations: closes the other sky views and opens this one
-// on today's month with no star chosen.
-INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
+void OpenSkyView(HWND)
 {
     ShowWindow(Windows().hEclipticProjection, SW_HIDE);
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
@@ -252,6 +250,11 @@ INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
     ChooseSkyViewDate(today.day, today.month, today.year);
     SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
     ShowSkyViewFromItsRecord(MakeDialog(&ProgramWindows::hSkyView));
+}
+
+INT_PTR OpenEquatorialViewCommand(HWND, WPARAM, LPARAM)
+{
+    OpenSkyView(nullptr);
     return TRUE;
 }
 
