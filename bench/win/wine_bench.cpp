@@ -128,7 +128,7 @@ std::vector<GoCase> GoCases()
         {"go_moon_ephemeris_40_days", IDM_TABLES_MOON, &Windows().hMoonEphem, 0, {{IDC_MOON_EPHEM_YEAR, "2024"}, {IDC_MOON_EPHEM_DAY, "1"}, {IDC_MOON_EPHEM_DAYS, "40"}}, IDC_MOON_EPHEM_GO},
         {"go_moon_rise_set_40_days", IDM_TABLES_MOON, &Windows().hMoonRiseTransitSet, 0, {{IDC_MOON_RTS_YEAR, "2024"}, {IDC_MOON_RTS_DAY, "1"}, {IDC_MOON_RTS_DAYS, "40"}}, IDC_MOON_RTS_GO},
         {"go_moon_daily_phases_40_days", IDM_TABLES_MOON, &Windows().hMoonPhase, 0, {{IDC_MOON_PHASE_YEAR, "2024"}, {IDC_MOON_PHASE_DAY, "1"}, {IDC_MOON_PHASE_DAYS, "40"}}, IDC_MOON_PHASE_GO},
-        {"go_moon_quarterly_phases", IDM_TABLES_MOON, &Windows().hMoonPhaseX, 0, {{IDC_QUARTERLY_YEAR, "2024"}}, IDC_QUARTERLY_GO},
+        {"go_moon_quarterly_phases", IDM_TABLES_MOON, &Windows().hQuarterlyPhases, 0, {{IDC_QUARTERLY_YEAR, "2024"}}, IDC_QUARTERLY_GO},
         {"go_lunar_eclipses_12_years", IDM_TABLES_MOON, &Windows().hLunarEclipse, 0, {{IDC_LUNAR_ECLIPSE_YEAR, "2024"}, {IDC_LUNAR_ECLIPSE_YEARS, "12"}}, IDC_LUNAR_ECLIPSE_GO},
         {"go_lunar_eclipses_201_years", IDM_TABLES_MOON, &Windows().hLunarEclipse, 0, {{IDC_LUNAR_ECLIPSE_YEAR, "1900"}, {IDC_LUNAR_ECLIPSE_YEARS, "201"}}, IDC_LUNAR_ECLIPSE_GO},
         {"go_planet_ephemeris_40_days", IDM_TABLES_PLANET, &Windows().hPlanetEphem, 0, {{IDC_PLANET_EPHEM_YEAR, "2024"}, {IDC_PLANET_EPHEM_DAY, "1"}, {IDC_PLANET_EPHEM_DAYS, "40"}}, IDC_PLANET_EPHEM_GO},

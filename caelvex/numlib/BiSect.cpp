@@ -10,7 +10,7 @@ double BiSect(double gamma, double R, double A, double B, double x1, double x2)
     double rho = 0.0;
     for (int step = 0; step < GaussMaxRootSteps; ++step) {
         rho = (x1 + x2) / 2.0;
-        if (r1(B, A, rho) - r2(gamma, R, rho) > 0.0)
+        if (SunDistanceFromDynamics(B, A, rho) - SunDistanceFromGeometry(gamma, R, rho) > 0.0)
             x2 = rho;
         else
             x1 = rho;

@@ -53,11 +53,15 @@ std::ostream& DumpElem(std::ostream& out, double Mjd_p, double q, double ecc, do
 std::ostream& DumpElem(std::ostream& out, double Mjd_p, double q, double ecc, double inc,
                        double Omega, double omega, double T_eqx);
 
-// Roots of the Gauss-Lagrange equation r1(rho) = r2(rho): n_sol is 1 or 2.
+// Roots of the Gauss-Lagrange equation SunDistanceFromDynamics(rho) = SunDistanceFromGeometry(rho):
+// n_sol is 1 or 2.
 void SolveGL(double gamma, double R, double A, double B, double& rho_a, double& rho_b,
              double& rho_c, int& n_sol);
-double r1(double B, double A, double rho);
-double r2(double gamma, double R, double rho);
+// The object's distance from the Sun (AU) at geocentric distance rho, from the dynamics,
+// (B / (A - rho))^(1/3) (NaN for a negative base), and from the triangle Sun-Earth-object with
+// the Sun at R and gamma the cosine of the elongation.
+double SunDistanceFromDynamics(double B, double A, double rho);
+double SunDistanceFromGeometry(double gamma, double R, double rho);
 double BiSect(double gamma, double R, double A, double B, double x1, double x2);
 double Newton(double gamma, double R, double A, double B, double rho0, bool& failed);
 // Root n (1-based) of n_sol; false when n is outside 1..n_sol.
@@ -79,11 +83,11 @@ namespace apc {
 // (the elements of the last root remain), DumpElem. The report (eleven lines) is built in memory,
 // so no file next to the user's astrometry file is created, truncated or deleted.
 struct GaussRun {
-    GaussStatus status;   // GaussOK, GaussNoConvergence (elements usable, with a warning) or a failure
-    char name[64];        // the object's name, cut to the buffer
+    GaussStatus status;  // GaussOK, GaussNoConvergence (elements usable, with a warning) or a failure
+    char name[64];       // the object's name, cut to the buffer
     int n_sol;
     double Mjd_p, q, ecc, inc, Omega, omega, T_eqx;
-    std::string report;   // empty on failure
+    std::string report;  // empty on failure
 };
 
 // year, month, day: the epoch of the report (0 h UTC); pass 0 for today from the system clock.

@@ -58,7 +58,7 @@ struct ImproveModule {
     double B[20] = {};
 };
 
-ImproveModule g;
+ImproveModule keptFit;
 
 // Working tables of one pass.
 struct PassTables {
@@ -71,7 +71,7 @@ struct PassTables {
     double XU[7];
 };
 
-PassTables w;
+PassTables passTables;
 
 double FNMG(const double* v) { return FNMG2(v[1], v[2], v[3]); }
 double FNVS(const double* v) { return FNVS2(v[1], v[2], v[3]); }
@@ -81,13 +81,13 @@ double FNDP(const double* a, const double* b) { return FNDP2(a[1], a[2], a[3], b
 // AX, DX: the computed right ascension (hours) and declination (degrees) of observation i.
 bool POS_SUB(int i, double& AX, double& DX)
 {
-    const double sM = std::sqrt(g.M);
-    const double* B = g.B;
+    const double sM = std::sqrt(keptFit.M);
+    const double* B = keptFit.B;
     for (int lightStep = 0;; ++lightStep) {
-        const double Delta = sM * g.K * (g.T[i] - g.T[i - 1]);
-        const double r0 = FNMG(w.Ry[i - 1]);
-        const double d0 = FNDP(w.Ry[i - 1], w.V[i - 1]) / sM;
-        const double alpha = 2 / r0 - FNVS(w.V[i - 1]) / g.M;
+        const double Delta = sM * keptFit.K * (keptFit.T[i] - keptFit.T[i - 1]);
+        const double r0 = FNMG(passTables.Ry[i - 1]);
+        const double d0 = FNDP(passTables.Ry[i - 1], passTables.V[i - 1]) / sM;
+        const double alpha = 2 / r0 - FNVS(passTables.V[i - 1]) / keptFit.M;
         const double c0 = 1 - alpha * r0;
         double x = Delta / r0, C = 0, U = 0, S = 0;
         for (int step = 0;; ++step) {
@@ -106,23 +106,23 @@ bool POS_SUB(int i, double& AX, double& DX)
         const double fdot = -sM * S / (r * r0);
         const double gdot = 1 - C / r;
         for (int k = 1; k <= 3; ++k) {
-            w.Ry[i][k] = w.Ry[i - 1][k] * f + w.V[i - 1][k] * gg;
-            w.V[i][k] = w.Ry[i - 1][k] * fdot + w.V[i - 1][k] * gdot;
-            w.P[i][k] = w.Ry[i][k] + g.RR[i][k];
+            passTables.Ry[i][k] = passTables.Ry[i - 1][k] * f + passTables.V[i - 1][k] * gg;
+            passTables.V[i][k] = passTables.Ry[i - 1][k] * fdot + passTables.V[i - 1][k] * gdot;
+            passTables.P[i][k] = passTables.Ry[i][k] + keptFit.RR[i][k];
         }
-        const double rho = FNMG(w.P[i]);
+        const double rho = FNMG(passTables.P[i]);
         const double tau = AB * rho;
-        if (g.T[i] - (g.TA[i] - tau) < 1e-5) {
-            for (int k = 1; k <= 3; ++k) w.LL[i][k] = w.P[i][k] / rho;
+        if (keptFit.T[i] - (keptFit.TA[i] - tau) < 1e-5) {
+            for (int k = 1; k <= 3; ++k) passTables.LL[i][k] = passTables.P[i][k] / rho;
             break;
         }
         if (lightStep >= MaxLightTimeSteps || !std::isfinite(tau)) return false;
-        g.T[i] = g.TA[i] - tau;
+        keptFit.T[i] = keptFit.TA[i] - tau;
     }
-    const double cd = std::sqrt(1 - w.LL[i][3] * w.LL[i][3]);
-    const double cx = w.LL[i][1] / cd, sx = w.LL[i][2] / cd;
+    const double cd = std::sqrt(1 - passTables.LL[i][3] * passTables.LL[i][3]);
+    const double cx = passTables.LL[i][1] / cd, sx = passTables.LL[i][2] / cd;
     AX = ArcFromCosSin(cx, sx, Q1) / (15 * Q1);
-    DX = FNASN2(w.LL[i][3]) / Q1;
+    DX = FNASN2(passTables.LL[i][3]) / Q1;
     return std::isfinite(AX) && std::isfinite(DX);
 }
 
@@ -130,11 +130,11 @@ bool POS_SUB(int i, double& AX, double& DX)
 bool ComputePlaces(const double* s, int m)
 {
     for (int k = 1; k <= 3; ++k) {
-        w.Ry[0][k] = s[k];
-        w.V[0][k] = s[k + 3];
+        passTables.Ry[0][k] = s[k];
+        passTables.V[0][k] = s[k + 3];
     }
-    for (int i = 1; i <= g.NP; ++i)
-        if (!POS_SUB(i, w.AC[i][m], w.DC[i][m])) return false;
+    for (int i = 1; i <= keptFit.NP; ++i)
+        if (!POS_SUB(i, passTables.AC[i][m], passTables.DC[i][m])) return false;
     return true;
 }
 
@@ -144,41 +144,41 @@ bool ComputePlaces(const double* s, int m)
 // rank-deficient one below 1e-15) or a solution that is not finite.
 bool MGRESS_SUB()
 {
-    const int NM = 6, NE = 2 * g.NP;
+    const int NM = 6, NE = 2 * keptFit.NP;
     for (int j = 1; j <= NM; ++j)
         for (int k = 1; k <= NM + 1; ++k) {
             double sum = 0;
-            for (int i = 1; i <= NE; ++i) sum += w.X[i][j] * w.X[i][k];
-            w.A[j][k] = sum;
+            for (int i = 1; i <= NE; ++i) sum += passTables.X[i][j] * passTables.X[i][k];
+            passTables.A[j][k] = sum;
         }
     double largest = 0;
-    for (int j = 1; j <= NM; ++j) largest = std::max(largest, std::fabs(w.A[j][j]));
+    for (int j = 1; j <= NM; ++j) largest = std::max(largest, std::fabs(passTables.A[j][j]));
     const double tiny = 1e-12 * largest;
     for (int i = 1; i <= NM - 1; ++i) {
         int pivot = i;
-        double best = std::fabs(w.A[i][i]);
+        double best = std::fabs(passTables.A[i][i]);
         for (int j = i + 1; j <= NM; ++j) {
-            if (std::fabs(w.A[j][i]) < best) break;
-            best = std::fabs(w.A[j][i]);
+            if (std::fabs(passTables.A[j][i]) < best) break;
+            best = std::fabs(passTables.A[j][i]);
             pivot = j;
         }
         if (pivot != i)
-            for (int k = i; k <= NM + 1; ++k) std::swap(w.A[i][k], w.A[pivot][k]);
-        if (std::fabs(w.A[i][i]) <= tiny) return false;
+            for (int k = i; k <= NM + 1; ++k) std::swap(passTables.A[i][k], passTables.A[pivot][k]);
+        if (std::fabs(passTables.A[i][i]) <= tiny) return false;
         for (int j = i + 1; j <= NM; ++j) {
-            for (int k = i + 1; k <= NM + 1; ++k) w.A[j][k] = w.A[j][k] - w.A[i][k] * w.A[j][i] / w.A[i][i];
-            w.A[j][i] = 0;
+            for (int k = i + 1; k <= NM + 1; ++k) passTables.A[j][k] = passTables.A[j][k] - passTables.A[i][k] * passTables.A[j][i] / passTables.A[i][i];
+            passTables.A[j][i] = 0;
         }
     }
-    if (std::fabs(w.A[NM][NM]) <= tiny) return false;
-    w.XU[NM] = w.A[NM][NM + 1] / w.A[NM][NM];
+    if (std::fabs(passTables.A[NM][NM]) <= tiny) return false;
+    passTables.XU[NM] = passTables.A[NM][NM + 1] / passTables.A[NM][NM];
     for (int i = NM - 1; i >= 1; --i) {
         double sum = 0;
-        for (int k = i + 1; k <= NM; ++k) sum += w.A[i][k] * w.XU[k];
-        w.XU[i] = (w.A[i][NM + 1] - sum) / w.A[i][i];
+        for (int k = i + 1; k <= NM; ++k) sum += passTables.A[i][k] * passTables.XU[k];
+        passTables.XU[i] = (passTables.A[i][NM + 1] - sum) / passTables.A[i][i];
     }
     for (int m = 1; m <= NM; ++m)
-        if (!std::isfinite(w.XU[m])) return false;
+        if (!std::isfinite(passTables.XU[m])) return false;
     return true;
 }
 
@@ -189,15 +189,15 @@ void WriteOpening(std::ostream& out, double T0)
     out << "\n" << std::endl;
     out << "You need at least 3 or more observations of the object's position. \n" << std::endl;
     out << std::setprecision(10) << "\n";
-    out << "Object Name: " << g.name << std::endl;
-    out << "Epoch: " << g.epoch << std::endl;
-    out << "Gravitational Constant: " << g.K << std::endl;
+    out << "Object Name: " << keptFit.name << std::endl;
+    out << "Epoch: " << keptFit.epoch << std::endl;
+    out << "Gravitational Constant: " << keptFit.K << std::endl;
     out << "T[0]: " << T0 << std::endl;
-    out << "Number of Positions: " << g.NP << std::endl;
+    out << "Number of Positions: " << keptFit.NP << std::endl;
     out << "\nE0[1] to E0[3] is the initial X Y Z position of the object" << std::endl;
-    out << "E0[1]: " << g.E0[1] << "   " << "E0[2]: " << g.E0[2] << "   " << "E0[3]: " << g.E0[3] << std::endl;
+    out << "E0[1]: " << keptFit.E0[1] << "   " << "E0[2]: " << keptFit.E0[2] << "   " << "E0[3]: " << keptFit.E0[3] << std::endl;
     out << "\nE0[4] to E0[6] is the initial Vx Vy Vz velocity of the object" << std::endl;
-    out << "E0[4]: " << g.E0[4] << "   " << "E0[5]: " << g.E0[5] << "   " << "E0[6]: " << g.E0[6] << std::endl;
+    out << "E0[4]: " << keptFit.E0[4] << "   " << "E0[5]: " << keptFit.E0[5] << "   " << "E0[6]: " << keptFit.E0[6] << std::endl;
 }
 
 // Steps 1 to 7 of a first pass: store the inputs and observations, the Sun and the series.
@@ -205,16 +205,16 @@ int FirstPass(std::ostream& out, std::istream& in, const double* TA, const doubl
               const double* DO, int n, int PC, double obliquity, const std::string& name,
               const std::string& epoch, double K, double mass, double T0, const double* E)
 {
-    g = ImproveModule();
-    g.EC = obliquity;
-    g.name = name;
-    g.epoch = epoch;
-    g.M = mass;
-    g.K = K;
-    g.T[0] = T0;
-    for (int m = 1; m <= 6; ++m) g.E0[m] = E[m];
-    g.NP = n;
-    g.PC = PC;
+    keptFit = ImproveModule();
+    keptFit.EC = obliquity;
+    keptFit.name = name;
+    keptFit.epoch = epoch;
+    keptFit.M = mass;
+    keptFit.K = K;
+    keptFit.T[0] = T0;
+    for (int m = 1; m <= 6; ++m) keptFit.E0[m] = E[m];
+    keptFit.NP = n;
+    keptFit.PC = PC;
     WriteOpening(out, T0);
     if (n <= 2) {
         out << "\nNote: There are an insufficient number of observations.\n" << std::endl;
@@ -222,10 +222,10 @@ int FirstPass(std::ostream& out, std::istream& in, const double* TA, const doubl
         return OrbitTooFewObservations;
     }
     for (int j = 1; j <= n; ++j) {
-        g.TA[j] = TA[j];
-        g.AO[j] = AO[j];
-        g.DO[j] = DO[j];
-        g.T[j] = TA[j];
+        keptFit.TA[j] = TA[j];
+        keptFit.AO[j] = AO[j];
+        keptFit.DO[j] = DO[j];
+        keptFit.T[j] = TA[j];
     }
     out << "\n\nRead Time and Position Observations   AO[] is the RA of the object and DO[] is the Declination\n" << std::endl;
     out << "TA[]" << "       " << "AO[]" << "      " << "DO[]" << "\n";
@@ -233,20 +233,20 @@ int FirstPass(std::ostream& out, std::istream& in, const double* TA, const doubl
     for (int j = 1; j <= n; ++j) {
         int Yr, Mo, D, H, Mi;
         double S;
-        CalendarOfJulianDay(g.TA[j] + JDOffset, Yr, Mo, D, H, Mi, S);
-        out << "Julian Day " << g.TA[j] + JDOffset << std::endl;
+        CalendarOfJulianDay(keptFit.TA[j] + JDOffset, Yr, Mo, D, H, Mi, S);
+        out << "Julian Day " << keptFit.TA[j] + JDOffset << std::endl;
         out << "Year " << Yr << "    " << "Month " << Mo << "    " << "Day " << D << "    " << std::endl;
     }
     out << "\n";
     out << "Calculate Time and Position of the Dynamical Center (Sun) for each Time\n" << std::endl;
     out << "TX[]" << "       " << "RR[1] (X)" << "     " << "RR[2] (Y)" << "     " << "RR[3] (Z)" << "\n";
     for (int j = 1; j <= n; ++j)
-        if (!SunVector(g.TA[j] + JDOffset, g.RR[j])) return OrbitSunUnavailable;
+        if (!SunVector(keptFit.TA[j] + JDOffset, keptFit.RR[j])) return OrbitSunUnavailable;
     out << "\n\n" << std::endl;
     out << "Read Time and Position of the Dynamical Center (Sun) for each Time\n" << std::endl;
     out << "TX[]" << "       " << "RR[1] (X)" << "  " << "RR[2] (Y)" << "   " << "RR[3] (Z)" << "\n";
-    g.B[1] = 1;
-    for (int j = 2; j <= 19; ++j) g.B[j] = g.B[j - 1] / j;
+    keptFit.B[1] = 1;
+    for (int j = 2; j <= 19; ++j) keptFit.B[j] = keptFit.B[j - 1] / j;
     out << "\n\nTwo-Body Orbit Improvement" << "\n";
     out << "\n" << name << "  " << epoch << "\n";
     out << "T[0]" << "  " << T0 << "\n";
@@ -262,48 +262,48 @@ int FirstPass(std::ostream& out, std::istream& in, const double* TA, const doubl
 // Steps 8 to 11, on the stored state.
 int CorrectionPass(std::ostream& out, std::istream& in, double* DAout, double* DDout, double* DE)
 {
-    const int n = g.NP;
-    if (!ComputePlaces(g.E0, 0)) return OrbitNoConvergence;
+    const int n = keptFit.NP;
+    if (!ComputePlaces(keptFit.E0, 0)) return OrbitNoConvergence;
     out << "\nResiduals in RA and Dec" << "\n";
     out << std::setprecision(10) << "\nTA[i]" << "        " << "DA[i]" << "             " << "DD[i]" << "\n";
     for (int i = 1; i <= n; ++i) {
-        w.DA[i] = WrapHours(g.AO[i] - w.AC[i][0]);
-        w.DD[i] = g.DO[i] - w.DC[i][0];
-        out << g.TA[i] << "    " << w.DA[i] << "    " << w.DD[i] << "\n";
+        passTables.DA[i] = WrapHours(keptFit.AO[i] - passTables.AC[i][0]);
+        passTables.DD[i] = keptFit.DO[i] - passTables.DC[i][0];
+        out << keptFit.TA[i] << "    " << passTables.DA[i] << "    " << passTables.DD[i] << "\n";
     }
     for (int i = 1; i <= n; ++i) {
-        DAout[i] = w.DA[i];
-        DDout[i] = w.DD[i];
+        DAout[i] = passTables.DA[i];
+        DDout[i] = passTables.DD[i];
     }
     for (int m = 1; m <= 6; ++m) {
-        for (int j = 1; j <= 6; ++j) w.CE[j] = g.E0[j];
-        w.PE[m] = std::fabs(g.E0[m] * g.PC / 100);
-        if (w.PE[m] == 0 || !std::isfinite(w.PE[m])) return OrbitZeroChange;
-        w.CE[m] = g.E0[m] + w.PE[m];
-        if (!ComputePlaces(w.CE, m)) return OrbitNoConvergence;
+        for (int j = 1; j <= 6; ++j) passTables.CE[j] = keptFit.E0[j];
+        passTables.PE[m] = std::fabs(keptFit.E0[m] * keptFit.PC / 100);
+        if (passTables.PE[m] == 0 || !std::isfinite(passTables.PE[m])) return OrbitZeroChange;
+        passTables.CE[m] = keptFit.E0[m] + passTables.PE[m];
+        if (!ComputePlaces(passTables.CE, m)) return OrbitNoConvergence;
     }
     for (int i = 1; i <= n; ++i) {
         for (int m = 1; m <= 6; ++m) {
-            w.X[i][m] = WrapHours(w.AC[i][m] - w.AC[i][0]) * (15 * Q1) / w.PE[m];
-            w.X[n + i][m] = (w.DC[i][m] - w.DC[i][0]) * Q1 / w.PE[m];
+            passTables.X[i][m] = WrapHours(passTables.AC[i][m] - passTables.AC[i][0]) * (15 * Q1) / passTables.PE[m];
+            passTables.X[n + i][m] = (passTables.DC[i][m] - passTables.DC[i][0]) * Q1 / passTables.PE[m];
         }
-        w.X[i][7] = 15 * Q1 * w.DA[i];
-        w.X[n + i][7] = Q1 * w.DD[i];
+        passTables.X[i][7] = 15 * Q1 * passTables.DA[i];
+        passTables.X[n + i][7] = Q1 * passTables.DD[i];
     }
     if (!MGRESS_SUB()) return OrbitSingular;
 
     out << "\nPercent Change" << "\n";
-    out << "PC = " << g.PC << "%" << "\n";
+    out << "PC = " << keptFit.PC << "%" << "\n";
     out << "\nDifferential Corrections" << "\n";
     for (int m = 1; m <= 6; ++m) {
-        DE[m] = w.XU[m];
+        DE[m] = passTables.XU[m];
         out << "\nDE[" << m << "]  " << DE[m];
     }
-    for (int m = 1; m <= 6; ++m) g.E0[m] = g.E0[m] + DE[m];
+    for (int m = 1; m <= 6; ++m) keptFit.E0[m] = keptFit.E0[m] + DE[m];
     out << "\nImproved Elements of Position and Velocity" << "\n";
-    for (int m = 1; m <= 6; ++m) out << "\nE[" << m << "]  " << g.E0[m];
+    for (int m = 1; m <= 6; ++m) out << "\nE[" << m << "]  " << keptFit.E0[m];
     out << "\n\nConclude by Printing New Residuals Using Improved Elements" << "\n";
-    out << "\n" << g.name << "\n";
+    out << "\n" << keptFit.name << "\n";
     PressEnter(out, in, "\n\nEnd of Main Program - Close this box before recompiling.\n");
     return OrbitOK;
 }
@@ -312,7 +312,7 @@ int CorrectionPass(std::ostream& out, std::istream& in, double* DAout, double* D
 
 double WrapHours(double dRA) { return dRA - 24 * std::floor((dRA + 12) / 24); }
 
-void ImproveReset() { g = ImproveModule(); }
+void ImproveReset() { keptFit = ImproveModule(); }
 
 int Improve(std::ostream& out, std::istream& in, double* DAout, double* DDout, const double* TA,
             const double* AO, const double* DO, int n, int PC, double obliquity,
@@ -328,32 +328,32 @@ int Improve(std::ostream& out, std::istream& in, double* DAout, double* DDout, c
         const double E[7] = {0, E1, E2, E3, E4, E5, E6};
         const int status = FirstPass(out, in, TA, AO, DO, n, PC, obliquity, name, epoch, K, mass, T0, E);
         if (status != OrbitOK) {
-            g.hasState = false;
+            keptFit.hasState = false;
             return status;
         }
-    } else if (!g.hasState) {
+    } else if (!keptFit.hasState) {
         return OrbitNoStoredState;
     }
     double DE[7] = {};
-    const ImproveModule before = g;
+    const ImproveModule before = keptFit;
     const int status = CorrectionPass(out, in, DAout, DDout, DE);
     if (status != OrbitOK) {
         // A first pass that failed leaves nothing to improve further; a further pass that failed
         // keeps the state the previous pass corrected.
         if (pass == 0) {
-            g.hasState = false;
+            keptFit.hasState = false;
         } else {
-            g = before;
+            keptFit = before;
         }
         return status;
     }
-    g.hasState = true;
-    E1out = g.E0[1];
-    E2out = g.E0[2];
-    E3out = g.E0[3];
-    E4out = g.E0[4];
-    E5out = g.E0[5];
-    E6out = g.E0[6];
+    keptFit.hasState = true;
+    E1out = keptFit.E0[1];
+    E2out = keptFit.E0[2];
+    E3out = keptFit.E0[3];
+    E4out = keptFit.E0[4];
+    E5out = keptFit.E0[5];
+    E6out = keptFit.E0[6];
     DE1out = DE[1];
     DE2out = DE[2];
     DE3out = DE[3];

@@ -12,8 +12,8 @@ double Newton(double gamma, double R, double A, double B, double rho0, bool& fai
     double rho = rho0;
     for (int step = 0; step < GaussMaxRootSteps; ++step) {
         if ((rho - gamma * R) * s < 0.0 || (rho - A) * s >= 0.0) break;
-        const double f1 = r1(B, A, rho);
-        const double f2 = r2(gamma, R, rho);
+        const double f1 = SunDistanceFromDynamics(B, A, rho);
+        const double f2 = SunDistanceFromGeometry(gamma, R, rho);
         const double f = f1 - f2;
         const double df = std::pow(f1, 4) / (3.0 * B) - (rho - gamma * R) / f2;
         const double d2f = 4.0 * std::pow(f1, 7) / (9.0 * B * B) - R * R * (1.0 - gamma * gamma) / std::pow(f2, 3);

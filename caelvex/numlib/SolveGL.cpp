@@ -19,7 +19,7 @@ void SolveGL(double gamma, double R, double A, double B, double& rho_a, double& 
         n_sol = 1;
     } else {
         bool failed_c = false, failed_a = false;
-        if (r1(B, A, g) >= r2(gamma, R, g)) {
+        if (SunDistanceFromDynamics(B, A, g) >= SunDistanceFromGeometry(gamma, R, g)) {
             const double x1 = g - s * std::pow(B / (A - g), 1.0 / 3.0);
             rho_c = BiSect(gamma, R, A, B, x1, g);
         } else {

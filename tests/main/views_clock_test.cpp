@@ -23,7 +23,7 @@ protected:
         SetAnimationDirection(1, 0);
         SetOrbitSpeed(0.005);
         InstantFields().InvalidDateFlag = 0;
-        SetViewOption(&OrreryView::ShowDateCheck, 1);
+        SetViewOption(&OrreryView::dateShown, 1);
     }
     void TearDown() override { SetTodayUtcOverride(nullptr); }
 
@@ -225,7 +225,7 @@ TEST_F(ViewsClock, FailedDayCheckPausesThisFrameAndReturnsToDefault)
 
 TEST_F(ViewsClock, HiddenDateWritesNoCaption)
 {
-    SetViewOption(&OrreryView::ShowDateCheck, 0);
+    SetViewOption(&OrreryView::dateShown, 0);
     EXPECT_FALSE(StepAnimationClock(ClockHooks{}).caption);
 }
 

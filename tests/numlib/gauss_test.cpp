@@ -327,9 +327,9 @@ TEST(Gauss, RootFinderPieces)
     EXPECT_NEAR(kGauss * (119.98 - 99.99), tau[1], 1e-15);
 
     // A negative base of the cube root is not a number.
-    EXPECT_TRUE(std::isnan(r1(-1.0, 2.0, 1.0)));
+    EXPECT_TRUE(std::isnan(SunDistanceFromDynamics(-1.0, 2.0, 1.0)));
     // The formula worked by hand: sqrt(1 + 1 - 0.25).
-    EXPECT_NEAR(std::sqrt(1.0 + 1.0 - 0.25), r2(0.5, 1.0, 1.0 + 0.5), 1e-15);
+    EXPECT_NEAR(std::sqrt(1.0 + 1.0 - 0.25), SunDistanceFromGeometry(0.5, 1.0, 1.0 + 0.5), 1e-15);
 
     // Bisection with a NaN bracket ends.
     const double nan = std::nan("");

@@ -74,7 +74,7 @@ std::vector<ViewDialog> AllViewDialogs()
         {"Ecliptic - Equatorial View", View::Sky, &Windows().hSkyView,
          [] {
              MenuCommand(IDM_HELP_ILLUSTRATIONS);
-             SendMessageA(Windows().hTabsQ, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_EQUATORIAL_VIEW, BN_CLICKED), 0);
+             SendMessageA(Windows().hIllustrations, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_EQUATORIAL_VIEW, BN_CLICKED), 0);
              Pump(100);
          }},
         {"Lunar Calendar", View::LunarCalendar, &Windows().hLunarCalendar, byMenu(IDM_DIALOGS_LUNAR_CALENDAR)},
@@ -272,7 +272,7 @@ TEST(Illustrations, OpenedAndClosedTwentyTimesLeavesNoWindowAndNoPictureBehind)
     double bytesAfterTwo = 0;
     for (int round = 1; round <= 20; ++round) {
         MenuCommand(IDM_HELP_ILLUSTRATIONS);
-        HWND dialog = Windows().hTabsQ;
+        HWND dialog = Windows().hIllustrations;
         ASSERT_NE(dialog, nullptr) << round;
         EXPECT_TRUE(IsWindowVisible(dialog)) << round;
         EXPECT_NE(IllustrationPicture(dialog), nullptr) << round;
@@ -285,7 +285,7 @@ TEST(Illustrations, OpenedAndClosedTwentyTimesLeavesNoWindowAndNoPictureBehind)
             CloseAsAUserDoes(dialog, ways[round % 3]);
         Pump(50);
         EXPECT_FALSE(IsWindow(dialog)) << round << ": the closed window is kept";
-        EXPECT_EQ(Windows().hTabsQ, nullptr) << round;
+        EXPECT_EQ(Windows().hIllustrations, nullptr) << round;
         EXPECT_EQ(IllustrationsWindows(), 0) << round;
         if (round == 2)
             bytesAfterTwo = PrivateBytes();
@@ -304,20 +304,20 @@ TEST(Illustrations, ASecondUseBringsTheOpenWindowForward)
 {
     MainWindow();
     MenuCommand(IDM_HELP_ILLUSTRATIONS);
-    HWND first = Windows().hTabsQ;
+    HWND first = Windows().hIllustrations;
     SendMessageA(first, WM_COMMAND, MAKEWPARAM(kIllustrationTopics[2].radioId, BN_CLICKED), 0);
     const HBITMAP picture = IllustrationPicture(first);
     MenuCommand(IDM_CONV_DMS_DEGREES); // another window in front
     ASSERT_EQ(GetActiveWindow(), Windows().hConTransDMSdegree);
     MenuCommand(IDM_HELP_ILLUSTRATIONS);
-    EXPECT_EQ(Windows().hTabsQ, first);
+    EXPECT_EQ(Windows().hIllustrations, first);
     EXPECT_EQ(IllustrationsWindows(), 1);
     EXPECT_EQ(GetActiveWindow(), first);
     EXPECT_EQ(IllustrationPicture(first), picture);
     // Hidden by anything but its own close, it is shown again, not made again.
     ShowWindow(first, SW_HIDE);
     MenuCommand(IDM_HELP_ILLUSTRATIONS);
-    EXPECT_EQ(Windows().hTabsQ, first);
+    EXPECT_EQ(Windows().hIllustrations, first);
     EXPECT_TRUE(IsWindowVisible(first));
     EXPECT_EQ(IllustrationsWindows(), 1);
     SendMessageA(first, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);

@@ -104,12 +104,12 @@ void RestoreObserver(const ObserverPlace& start)
 void RestoreOrrery(const OrreryView& start)
 {
     ResetOrreryView();
-    SetOrreryViewMode(start.OrbitingPlanetsViewCheck, start.EarthMoonSunViewCheck, start.ApparentSunPositionCheck,
-                      start.AltAzViewCheck);
+    SetOrreryViewMode(start.orbitingPlanetsShown, start.earthMoonSunShown, start.apparentSunShown,
+                      start.altAzSkyShown);
     SetOrbitScale(start.OrbScale);
-    SetScaleBarPosition(start.CurPosX);
-    SetTiltPosition(start.VCurPosX);
-    SetRotationPosition(start.HCurPosX);
+    SetScaleBarPosition(start.scaleBarPosition);
+    SetTiltPosition(start.tiltPosition);
+    SetRotationPosition(start.rotationPosition);
     SetViewOffsets(start.VoffsetMain, start.HoffsetMain, start.RotXBuf, start.RotZBuf);
     SetOrbitSpeed(start.OrbSpeed);
     SetAnimationDirection(start.Forward, start.Reverse);
@@ -119,9 +119,9 @@ void RestoreOrrery(const OrreryView& start)
     }
     SetMinorPlanetShown(start.ShowAstOrbit);
     for (int OrreryView::*option :
-         {&OrreryView::ShowAstOrbitPath, &OrreryView::StatusBarCheck, &OrreryView::ShowDateCheck,
-          &OrreryView::ShowTipsCheck, &OrreryView::ObjectNameInfoCheck, &OrreryView::NameTextFlag,
-          &OrreryView::ObjectInfoPACheck, &OrreryView::InfoTextFlag, &OrreryView::ToolBarCheck})
+         {&OrreryView::ShowAstOrbitPath, &OrreryView::statusLineShown, &OrreryView::dateShown,
+          &OrreryView::tipsShown, &OrreryView::planetNamesOption, &OrreryView::planetNamesDrawn,
+          &OrreryView::perihelionTextsOption, &OrreryView::perihelionTextsDrawn, &OrreryView::toolBarShown})
         SetViewOption(option, start.*option);
 }
 
@@ -178,9 +178,9 @@ void ResetProgramState()
     RestoreOrrery(g_startRecords.orrery);
     RestoreSkyView(g_startRecords.sky);
     RestoreTextEditor(g_startRecords.textEditor);
-    SetLunarCalendarMonthIndex(g_startRecords.moonPages.ComboBoxLunCalIndex);
+    SetLunarCalendarMonthIndex(g_startRecords.moonPages.lunarCalendarMonthIndex);
     KeepLunarCalendarShown(g_startRecords.moonPages.LunarCalendarYear, g_startRecords.moonPages.LunarCalendarMonth);
-    SetGiantViewsMonthIndex(g_startRecords.moonPages.ComboBoxJupitersMoonsIndex);
+    SetGiantViewsMonthIndex(g_startRecords.moonPages.giantViewsMonthIndex);
     Pump(20);
     TakeMessageBoxes();
 }

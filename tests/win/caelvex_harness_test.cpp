@@ -72,7 +72,7 @@ const StartupDialog kStartupDialogs[] = {
     {&Windows().hMoonEphem, IDD_MOON_EPHEMERIS, "Moon Ephemeris"},
     {&Windows().hMoonRiseTransitSet, IDD_MOON_RISE_TRANSIT_SET, "Moon Rise Transit Set"},
     {&Windows().hMoonPhase, IDD_MOON_PHASE, "Daily Moon Phase Angles"},
-    {&Windows().hMoonPhaseX, IDD_MOON_PHASE_QUARTERLY, "Quarterly Phases of the Moon"},
+    {&Windows().hQuarterlyPhases, IDD_MOON_PHASE_QUARTERLY, "Quarterly Phases of the Moon"},
     {&Windows().hLunarEclipse, IDD_LUNAR_ECLIPSE_TABLE, "Lunar Eclipse Table"},
     {&Windows().hEarthEquinoxSolstice, IDD_EQUINOX_SOLSTICE, "Earth Equinox and Solstice Table"},
     {&Windows().hPlanetData, IDD_PLANET_DATA, "Planet Data Table"},
@@ -123,7 +123,7 @@ TEST(StartUp, FortyThreeDialogsAreLiveHiddenAndCaptioned)
         EXPECT_FALSE(IsWindowVisible(dialog));
         EXPECT_EQ(WindowText(dialog), row.caption);
     }
-    EXPECT_EQ(Windows().hTabsQ, nullptr); // "Illustrations" is created by its menu command only
+    EXPECT_EQ(Windows().hIllustrations, nullptr); // "Illustrations" is created by its menu command only
     EXPECT_TRUE(TakeMessageBoxes().empty()); // no creation failed
 }
 
@@ -201,8 +201,8 @@ TEST(StartUp, TimerAndScrollBars)
     EXPECT_EQ(si.nMin, 0);
     EXPECT_EQ(si.nMax, 369);
     EXPECT_EQ(si.nPos, 180);
-    EXPECT_EQ(Orrery().VCurPosX, 120.0);
-    EXPECT_EQ(Orrery().HCurPosX, 180.0);
+    EXPECT_EQ(Orrery().tiltPosition, 120.0);
+    EXPECT_EQ(Orrery().rotationPosition, 180.0);
 }
 
 TEST(StartUp, WindowIsCentredOnTheScreen)
@@ -294,17 +294,17 @@ TEST(Menu, CheckMarksFollowTheViewFlags)
 
     // A toggle from the menu, then back.
     SendMessageA(window, WM_COMMAND, IDM_VIEW_SHOW_DATE, 0);
-    EXPECT_EQ(Orrery().ShowDateCheck, 0);
+    EXPECT_EQ(Orrery().dateShown, 0);
     EXPECT_FALSE(MenuChecked(window, IDM_VIEW_SHOW_DATE));
     SendMessageA(window, WM_COMMAND, IDM_VIEW_SHOW_DATE, 0);
-    EXPECT_EQ(Orrery().ShowDateCheck, 1);
+    EXPECT_EQ(Orrery().dateShown, 1);
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_SHOW_DATE));
 }
 
 TEST(Menu, SkyViewKeepsTheVerticalBarHidden)
 {
     HWND window = MainWindow();
-    SetOrreryViewMode(0, Orrery().EarthMoonSunViewCheck, Orrery().ApparentSunPositionCheck, 1);
+    SetOrreryViewMode(0, Orrery().earthMoonSunShown, Orrery().apparentSunShown, 1);
     SendMessageA(window, WM_NULL, 0, 0);
     SCROLLBARINFO bar = {};
     bar.cbSize = sizeof bar;
@@ -313,7 +313,7 @@ TEST(Menu, SkyViewKeepsTheVerticalBarHidden)
     EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_SKY_VIEW));
     EXPECT_FALSE(MenuChecked(window, IDM_ORBITS_PLANETS));
 
-    SetOrreryViewMode(1, Orrery().EarthMoonSunViewCheck, Orrery().ApparentSunPositionCheck, 0);
+    SetOrreryViewMode(1, Orrery().earthMoonSunShown, Orrery().apparentSunShown, 0);
     SendMessageA(window, WM_NULL, 0, 0);
     GetScrollBarInfo(window, OBJID_VSCROLL, &bar);
     EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
@@ -324,19 +324,19 @@ TEST(Scrolling, LineStepsTiltAndRotate)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_VSCROLL, SB_LINEDOWN, 0);
-    EXPECT_EQ(Orrery().VCurPosX, 125.0);
+    EXPECT_EQ(Orrery().tiltPosition, 125.0);
     EXPECT_EQ(GetScrollPos(window, SB_VERT), 125);
     SendMessageA(window, WM_VSCROLL, SB_PAGEUP, 0);
-    EXPECT_EQ(Orrery().VCurPosX, 105.0);
+    EXPECT_EQ(Orrery().tiltPosition, 105.0);
     SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 120), 0);
-    EXPECT_EQ(Orrery().VCurPosX, 120.0);
+    EXPECT_EQ(Orrery().tiltPosition, 120.0);
 
     SendMessageA(window, WM_HSCROLL, SB_LINELEFT, 0);
-    EXPECT_EQ(Orrery().HCurPosX, 175.0);
+    EXPECT_EQ(Orrery().rotationPosition, 175.0);
     SendMessageA(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 180), 0);
-    EXPECT_EQ(Orrery().HCurPosX, 180.0);
+    EXPECT_EQ(Orrery().rotationPosition, 180.0);
     SendMessageA(window, WM_HSCROLL, SB_THUMBPOSITION, 0);
-    EXPECT_EQ(Orrery().HCurPosX, 180.0);
+    EXPECT_EQ(Orrery().rotationPosition, 180.0);
 }
 
 TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
@@ -355,7 +355,7 @@ TEST(Mouse, ReleasingTheLeftButtonClicksGoOfTheOpenViews)
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
     // the calendar's "Go" shows the year typed and the month chosen
     EXPECT_EQ(MoonPages().LunarCalendarYear, 2026);
-    EXPECT_EQ(MoonPages().LunarCalendarMonth, MoonPages().ComboBoxLunCalIndex + 1);
+    EXPECT_EQ(MoonPages().LunarCalendarMonth, MoonPages().lunarCalendarMonthIndex + 1);
     CloseView(View::LunarCalendar);
     CloseView(View::SaturnsRings);
 }
@@ -371,7 +371,7 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     SetOrreryViewMode(0, 1, 0, 0);
     SetOrbitScale(37);
     SetPlanetShown(Planet::Mars, 0);
-    SetViewOption(&OrreryView::ShowDateCheck, 0);
+    SetViewOption(&OrreryView::dateShown, 0);
     SetSkyViewTime(3, 4);
     SetChosenStar("Sirius", 6.75, -16.7);
     SetEclipticViewOption(&SkyViewState::Ecliptic_View_Sun_Flag, 0);
@@ -387,11 +387,11 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     EXPECT_EQ(Observer().timeZoneHours, start.observer.timeZoneHours);
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), start.observer.name);
     EXPECT_EQ(LocationPages().setLocationSides.latNorth, 1);
-    EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, start.orrery.OrbitingPlanetsViewCheck);
-    EXPECT_EQ(Orrery().EarthMoonSunViewCheck, start.orrery.EarthMoonSunViewCheck);
+    EXPECT_EQ(Orrery().orbitingPlanetsShown, start.orrery.orbitingPlanetsShown);
+    EXPECT_EQ(Orrery().earthMoonSunShown, start.orrery.earthMoonSunShown);
     EXPECT_EQ(Orrery().OrbScale, start.orrery.OrbScale);
     EXPECT_EQ(Orrery().ShowOrbit[static_cast<int>(Planet::Mars)], start.orrery.ShowOrbit[static_cast<int>(Planet::Mars)]);
-    EXPECT_EQ(Orrery().ShowDateCheck, start.orrery.ShowDateCheck);
+    EXPECT_EQ(Orrery().dateShown, start.orrery.dateShown);
     EXPECT_EQ(Sky().HOUR, start.sky.HOUR);
     EXPECT_EQ(Sky().StarName, start.sky.StarName);
     EXPECT_EQ(Sky().Ecliptic_View_Sun_Flag, start.sky.Ecliptic_View_Sun_Flag);
@@ -443,14 +443,14 @@ TEST(DialogReset, CombosAreNeverDuplicatedAndFollowTheMonth)
     const std::vector<std::string> months = ComboEntries(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST);
     ASSERT_EQ(months.size(), 12u);
     EXPECT_EQ(ComboSelection(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST), 6); // July, the simulation month
-    EXPECT_EQ(DateTools().ComboBoxDateIndex, 6);
+    EXPECT_EQ(DateTools().selectDateMonthChoice, 6);
     EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_DAY), "4");
     EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR), "2026");
 
     ResetDialog(Windows().hOrbitalIncrementalMotion);
     EXPECT_EQ(ComboEntries(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST).size(), kIncrementCount);
     EXPECT_EQ(ComboSelection(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST), 0);
-    EXPECT_EQ(DateTools().ComboBoxIndex, 0);
+    EXPECT_EQ(DateTools().dateStepIndex, 0);
 
     ResetDialog(Windows().hPlanetEphem);
     EXPECT_EQ(ComboEntries(Windows().hPlanetEphem, IDC_PLANET_LIST).size(), static_cast<std::size_t>(kSkyPlanetCount));
@@ -482,7 +482,7 @@ TEST(DialogReset, AResetShowsInTheDialogsMadeOnceTheCommandIsDone)
     SetDlgItemTextA(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "3");
 
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
-    EXPECT_EQ(LocationPages().ComboBox10Index, 0);
+    EXPECT_EQ(LocationPages().cityIndex, 0);
     EXPECT_EQ(ComboSelection(location, IDC_LOCATION_CITY_LIST), 0);
     EXPECT_EQ(ComboEntries(location, IDC_LOCATION_CITY_LIST).size(), kCityCount); // filled once, not again
     EXPECT_EQ(ControlText(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS), "31");
@@ -608,15 +608,15 @@ TEST(DialogFrame, ComboSelectionIsRememberedOnSelChangeOnly)
     HWND combo = GetDlgItem(Windows().hLunarCalendar, IDC_CALENDAR_MONTH_LIST);
     SendMessageA(combo, CB_SETCURSEL, 8, 0);
     SendMessageA(Windows().hLunarCalendar, WM_COMMAND, MAKEWPARAM(IDC_CALENDAR_MONTH_LIST, CBN_DROPDOWN), reinterpret_cast<LPARAM>(combo));
-    EXPECT_EQ(MoonPages().ComboBoxLunCalIndex, 0);
+    EXPECT_EQ(MoonPages().lunarCalendarMonthIndex, 0);
     SendMessageA(Windows().hLunarCalendar, WM_COMMAND, MAKEWPARAM(IDC_CALENDAR_MONTH_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-    EXPECT_EQ(MoonPages().ComboBoxLunCalIndex, 8);
+    EXPECT_EQ(MoonPages().lunarCalendarMonthIndex, 8);
 
     HWND dateCombo = GetDlgItem(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST);
     SendMessageA(dateCombo, CB_SETCURSEL, 2, 0);
     SendMessageA(Windows().hSelectDate, WM_COMMAND, MAKEWPARAM(IDC_SELECT_DATE_MONTH_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dateCombo));
-    EXPECT_EQ(DateTools().ComboBoxDateIndex, 2);
-    EXPECT_EQ(DateTools().ComboBox1Index, 2);
+    EXPECT_EQ(DateTools().selectDateMonthChoice, 2);
+    EXPECT_EQ(DateTools().selectDateMonthIndex, 2);
 }
 
 TEST(DialogFrame, CheckYearRangeKeeps1900To2100)
@@ -736,22 +736,22 @@ TEST(Timer, TicksPaintWithoutTroubleAndServeTheTablesRequest)
     MarkTablesOpenedFromMenu();
     RequestTablesItemsBack();
     SendMessageA(window, WM_TIMER, 42, 0); // another id: the request is served, nothing painted
-    EXPECT_EQ(TablesWindows().EndDialogFlag, 0);
-    EXPECT_EQ(TablesWindows().TabSelectedFlag, 0);
+    EXPECT_EQ(TablesWindows().tablesItemsRequested, 0);
+    EXPECT_EQ(TablesWindows().openedFromMenu, 0);
     EXPECT_TRUE(MenuEnabled(window, IDM_TABLES_SUN));
     Pump(700); // two real ticks
     EXPECT_TRUE(IsWindow(window));
 
     RequestSaveAs(); // the Text Editor's request is served by the next tick, once
     SendMessageA(window, WM_TIMER, kAnimationTimer, 0);
-    EXPECT_EQ(MinorPages().SaveAsFlag, 0);
+    EXPECT_EQ(MinorPages().saveAsWaiting, 0);
 }
 
 TEST(MenuCommands, IllustrationsOpenOnTheirFirstPictureAndAreOneWindow)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
-    HWND first = Windows().hTabsQ;
+    HWND first = Windows().hIllustrations;
     ASSERT_TRUE(IsWindow(first));
     EXPECT_EQ(WindowText(first), "Illustrations");
     EXPECT_TRUE(IsWindowVisible(first));
@@ -766,10 +766,10 @@ TEST(MenuCommands, IllustrationsOpenOnTheirFirstPictureAndAreOneWindow)
     EXPECT_NEAR(info.bmHeight, 500 * DialogPictureScale(first), 1.0);
 
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
-    EXPECT_EQ(Windows().hTabsQ, first); // the open one again, not a second
+    EXPECT_EQ(Windows().hIllustrations, first); // the open one again, not a second
     SendMessageA(first, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindow(first)); // closed, it is destroyed with its picture
-    EXPECT_EQ(Windows().hTabsQ, nullptr);
+    EXPECT_EQ(Windows().hIllustrations, nullptr);
 }
 
 TEST(MenuCommands, NotesShowTheUniversalTimeNote)
@@ -808,7 +808,7 @@ TEST(MenuCommands, ConversionDialogsGetTodayOrAreEmptied)
     EXPECT_TRUE(IsWindowVisible(Windows().hConTransJDCalendar));
     EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_YEAR), "2026");
     EXPECT_EQ(ComboSelection(Windows().hConTransJDCalendar, IDC_CONVERSION_MONTH_LIST), 6);
-    EXPECT_EQ(LocationPages().ComboBox2XDateIndex, 6);
+    EXPECT_EQ(LocationPages().conversionMonthIndex, 6);
     EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_DAY), "4");
     EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_MINUTE), "0");
     EXPECT_EQ(ControlText(Windows().hConTransJDCalendar, IDC_JD_JULIAN_DAY), "");
@@ -828,8 +828,8 @@ TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
     SetViewOffsets(3, Orrery().HoffsetMain, "3", Orrery().RotZBuf);
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_EARTH_MOON_SUN, 0);
     SendMessageA(window, WM_NULL, 0, 0);
-    EXPECT_EQ(Orrery().EarthMoonSunViewCheck, 1);
-    EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, 0);
+    EXPECT_EQ(Orrery().earthMoonSunShown, 1);
+    EXPECT_EQ(Orrery().orbitingPlanetsShown, 0);
     EXPECT_EQ(Orrery().OrbScale, 350.0);
     EXPECT_EQ(Orrery().VoffsetMain, 0.0);
     EXPECT_STREQ(Orrery().RotXBuf, "0");
@@ -849,7 +849,7 @@ TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
 
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
     SendMessageA(window, WM_NULL, 0, 0);
-    EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, 1);
+    EXPECT_EQ(Orrery().orbitingPlanetsShown, 1);
     EXPECT_EQ(Orrery().OrbScale, 100.0);
     EXPECT_TRUE(MenuEnabled(window, IDM_TOOLS_ORBIT_SCALE));
     EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_PLANETS));
@@ -866,14 +866,14 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
     HWND shown = GetParent(Windows().hTabCntrl);
     EXPECT_EQ(shown, Windows().hSunTab);
     EXPECT_TRUE(IsWindowVisible(shown));
-    EXPECT_EQ(TablesWindows().TabSelectedFlag, 1);
+    EXPECT_EQ(TablesWindows().openedFromMenu, 1);
     EXPECT_FALSE(MenuEnabled(window, IDM_TABLES_MOON));
     ClickControl(shown, IDOK); // the shared "OK" of the host
     EXPECT_FALSE(IsWindowVisible(shown));
-    EXPECT_EQ(TablesWindows().EndDialogFlag, 1);
+    EXPECT_EQ(TablesWindows().tablesItemsRequested, 1);
     SendMessageA(window, WM_TIMER, kAnimationTimer, 0);
     EXPECT_TRUE(MenuEnabled(window, IDM_TABLES_MOON));
-    EXPECT_EQ(TablesWindows().TabSelectedFlag, 0);
+    EXPECT_EQ(TablesWindows().openedFromMenu, 0);
 }
 
 TEST(DialogFrame, EscapeHidesTheActiveDialogAndChangesNothingElse)
@@ -943,7 +943,7 @@ TEST(DISABLED_Showcase, ShowDialogsOneAfterTheOther)
         {"orbital-speed", IDM_TOOLS_ORBITAL_SPEED, &Windows().hOrbitalMotion},
         {"julian-day", IDM_CONV_JULIAN_DAY, &Windows().hConTransJDCalendar},
         {"equatorial-ecliptic", IDM_CONV_EQUATORIAL_ECLIPTIC, &Windows().hConTransEquatEclip},
-        {"illustrations", IDM_HELP_ILLUSTRATIONS, &Windows().hTabsQ},
+        {"illustrations", IDM_HELP_ILLUSTRATIONS, &Windows().hIllustrations},
         {"notes", IDM_HELP_NOTES, &Windows().hNotes},
         {"about", IDM_HELP_ABOUT, &Windows().hAbout},
         {"jupiters-moons", IDM_DIALOGS_JUPITERS_MOONS, &Windows().hJupitersMoons},
@@ -976,7 +976,7 @@ TEST(DISABLED_Showcase, ShowDialogsOneAfterTheOther)
     // Table pages as they stand alone (they are children of the main window until paged).
     for (const HWND* page :
          {&Windows().hSunData, &Windows().hSunRiseTransitSet, &Windows().hPlanetPhenomena, &Windows().hMoonData,
-          &Windows().hPlanetEphem, &Windows().hMoonPhaseX, &Windows().hPlanetData}) {
+          &Windows().hPlanetEphem, &Windows().hQuarterlyPhases, &Windows().hPlanetData}) {
         SetWindowPos(*page, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         Pump(400);
         char name[64];

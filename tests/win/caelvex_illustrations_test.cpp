@@ -53,7 +53,7 @@ TEST(Illustrations, EveryTopicsPictureAndTextFitTheDialog)
 {
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
-    HWND dialog = Windows().hTabsQ;
+    HWND dialog = Windows().hIllustrations;
     ASSERT_TRUE(IsWindow(dialog));
     RECT client;
     GetClientRect(dialog, &client);
@@ -75,7 +75,7 @@ TEST(Illustrations, EveryTopicsPictureAndTextFitTheDialog)
         EXPECT_LE(NeededHeight(text, topic.text), t.bottom - t.top) << topic.bitmapId;
     }
     DestroyWindow(dialog);
-    SetWindowHandle(&ProgramWindows::hTabsQ, nullptr);
+    SetWindowHandle(&ProgramWindows::hIllustrations, nullptr);
 }
 
 namespace {

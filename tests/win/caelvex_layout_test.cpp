@@ -204,11 +204,11 @@ TEST(TableLayout, EveryTableHeadingStandsOverItsColumn)
              Type(Windows().hMoonPhase, IDC_MOON_PHASE_YEAR, "2024"), Type(Windows().hMoonPhase, IDC_MOON_PHASE_DAY, "10"), Type(Windows().hMoonPhase, IDC_MOON_PHASE_DAYS, "3");
              ClickControl(Windows().hMoonPhase, IDC_MOON_PHASE_GO);
          }},
-        {"quarterly Moon phases", &Windows().hMoonPhaseX, IDC_QUARTERLY_LIST, 2,
+        {"quarterly Moon phases", &Windows().hQuarterlyPhases, IDC_QUARTERLY_LIST, 2,
          [] {
              SetTableMonthIndex(0);
-             Type(Windows().hMoonPhaseX, IDC_QUARTERLY_YEAR, "2024");
-             ClickControl(Windows().hMoonPhaseX, IDC_QUARTERLY_GO);
+             Type(Windows().hQuarterlyPhases, IDC_QUARTERLY_YEAR, "2024");
+             ClickControl(Windows().hQuarterlyPhases, IDC_QUARTERLY_GO);
          }},
         {"lunar eclipses", &Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_LIST, 2,
          [] {
@@ -291,7 +291,7 @@ TEST(MouseSelection, CityListSetsTheLocation)
     TakeMessageBoxes();
     HWND dialog = Windows().hLatitudeLongitude;
     PickWithMouse(dialog, IDC_LOCATION_CITY_LIST, 3);
-    EXPECT_EQ(LocationPages().ComboBox10Index, 3);
+    EXPECT_EQ(LocationPages().cityIndex, 3);
     EXPECT_EQ(ControlText(dialog, IDC_LOCATION_PLACE), "Austin, TX");
     EXPECT_EQ(Observer().name, "Austin, TX");
     EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_PLACE), "Austin, TX");
@@ -307,14 +307,14 @@ TEST(MouseSelection, SkyChartAndEclipticViewLists)
     MainWindow();
     TakeMessageBoxes();
     PickWithMouse(Windows().hSkyView, IDC_EQ_VIEW_MONTH_LIST, 4);
-    EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 4);
+    EXPECT_EQ(SkyPages().skyViewMonthIndex, 4);
     PickWithMouse(Windows().hSkyView, IDC_EQ_VIEW_STAR_LIST, 3);
-    EXPECT_EQ(SkyPages().ComboBox9ZX1Index, 3);
+    EXPECT_EQ(SkyPages().skyViewStarIndex, 3);
     EXPECT_EQ(Sky().StarName, "Hamal");
     ShowWindow(Windows().hSkyView, SW_HIDE);
     CloseView(View::Sky);
     PickWithMouse(Windows().hEclipticProjection, IDC_ECLIPTIC_MONTH_LIST, 5);
-    EXPECT_EQ(SkyPages().ComboBox9XIndex, 5);
+    EXPECT_EQ(SkyPages().eclipticViewMonthIndex, 5);
     ShowWindow(Windows().hEclipticProjection, SW_HIDE);
     TakeMessageBoxes();
 }
@@ -381,7 +381,7 @@ TEST(OrbitScale, ArrowsStepTheScaleWhichNeverReachesZero)
     ResetDialog(dialog);
     ShowWindow(dialog, SW_SHOW);
     HWND bar = GetDlgItem(dialog, IDC_SCALE_ZOOM);
-    const double start = Orrery().CurPosX;
+    const double start = Orrery().scaleBarPosition;
     RECT box;
     GetWindowRect(bar, &box);
     const int arrow = GetSystemMetrics(SM_CYVSCROLL);
@@ -390,20 +390,20 @@ TEST(OrbitScale, ArrowsStepTheScaleWhichNeverReachesZero)
     SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<int>(start)), reinterpret_cast<LPARAM>(bar));
     ClickAt((box.left + box.right) / 2, box.bottom - arrow / 2);
     Pump(200);
-    EXPECT_EQ(Orrery().CurPosX, start + 5);
+    EXPECT_EQ(Orrery().scaleBarPosition, start + 5);
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), static_cast<int>(start + 5));
     EXPECT_EQ(ControlText(dialog, IDC_SCALE_TEXT), std::to_string(static_cast<int>(start + 5)));
     ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
     ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
     Pump(200);
-    EXPECT_EQ(Orrery().CurPosX, start - 5);
+    EXPECT_EQ(Orrery().scaleBarPosition, start - 5);
     // Dragging the thumb to the top, or any number of clicks up, ends at 10 %.
     SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), reinterpret_cast<LPARAM>(bar));
-    EXPECT_EQ(Orrery().CurPosX, 10);
+    EXPECT_EQ(Orrery().scaleBarPosition, 10);
     for (int i = 0; i < 5; ++i)
         ClickAt((box.left + box.right) / 2, box.top + arrow / 2);
     Pump(200);
-    EXPECT_EQ(Orrery().CurPosX, 10);
+    EXPECT_EQ(Orrery().scaleBarPosition, 10);
     EXPECT_EQ(ControlText(dialog, IDC_SCALE_TEXT), "10");
     SetScaleBarPosition(100);
     ResetDialog(dialog);

@@ -126,7 +126,7 @@ TEST(Location, CalculateDataNamesTheNewPlace)
 {
     MainWindow();
     TakeMessageBoxes();
-    CalculateMoonDataX(Windows().hInst, nullptr);
+    FillMoonDataPageNow(Windows().hInst, nullptr);
     CalculatePlanetDataTableDlg(Windows().hInst, nullptr);
     SetDataPageInUse(DataPage::None);
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta, GA
@@ -171,9 +171,9 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         const int* inUse;
         DataPage other; // a page in use before the click
     } pages[] = {
-        {"Sun Data", Windows().hSunData, IDC_SUN_DATA_CHANGE_LOCATION, &TablePages().sundataflag, DataPage::Planet},
-        {"Moon Data", Windows().hMoonData, IDC_MOON_DATA_CHANGE_LOCATION, &TablePages().moondataflag, DataPage::Sun},
-        {"Planet Data", Windows().hPlanetData, IDC_PLANET_DATA_CHANGE_LOCATION, &TablePages().planetdataflag, DataPage::Moon},
+        {"Sun Data", Windows().hSunData, IDC_SUN_DATA_CHANGE_LOCATION, &TablePages().sunDataInUse, DataPage::Planet},
+        {"Moon Data", Windows().hMoonData, IDC_MOON_DATA_CHANGE_LOCATION, &TablePages().moonDataInUse, DataPage::Sun},
+        {"Planet Data", Windows().hPlanetData, IDC_PLANET_DATA_CHANGE_LOCATION, &TablePages().planetDataInUse, DataPage::Moon},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
@@ -185,7 +185,7 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         SetDataPageInUse(p.other);
 
         SendMessageA(p.dialog, WM_COMMAND, MAKEWPARAM(p.button, BN_CLICKED), 0);
-        EXPECT_EQ(TablePages().sundataflag + TablePages().moondataflag + TablePages().planetdataflag, 1);
+        EXPECT_EQ(TablePages().sunDataInUse + TablePages().moonDataInUse + TablePages().planetDataInUse, 1);
         EXPECT_EQ(*p.inUse, 1);
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.7490");
         EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LONGITUDE), "84.3880");
@@ -319,7 +319,7 @@ TEST(Conversions, JulianDayBothWays)
     SetText(dialog, IDC_JD_SECOND, "24");
     ClickControl(dialog, IDC_JD_TO_JULIAN_DAY);
     EXPECT_EQ(ControlText(dialog, IDC_JD_JULIAN_DAY), "2436116.310000");
-    EXPECT_EQ(LocationPages().ComboBox2XDateIndex, 9);
+    EXPECT_EQ(LocationPages().conversionMonthIndex, 9);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     SetText(dialog, IDC_JD_JULIAN_DAY, "2451545");
@@ -329,7 +329,7 @@ TEST(Conversions, JulianDayBothWays)
     EXPECT_EQ(ControlText(dialog, IDC_JD_DAY), "1");
     EXPECT_EQ(ControlText(dialog, IDC_JD_HOUR), "12");
     EXPECT_EQ(ControlText(dialog, IDC_JD_SECOND), "0.0");
-    EXPECT_EQ(LocationPages().ComboBox2XDateIndex, 0);
+    EXPECT_EQ(LocationPages().conversionMonthIndex, 0);
 }
 
 // Typed values outside what the field means: one message naming the field and its range, the
@@ -773,7 +773,7 @@ TEST(HelpDialogs, NotesAndIllustrations)
     EXPECT_FALSE(IsWindowVisible(Windows().hNotes));
 
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
-    HWND illustrations = Windows().hTabsQ;
+    HWND illustrations = Windows().hIllustrations;
     ASSERT_TRUE(IsWindow(illustrations));
     ClickControl(illustrations, IDC_ILLUSTRATIONS_PERIHELION);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(illustrations, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW)));
@@ -783,7 +783,7 @@ TEST(HelpDialogs, NotesAndIllustrations)
     SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindowVisible(illustrations));
     DestroyWindow(illustrations);
-    SetWindowHandle(&ProgramWindows::hTabsQ, nullptr);
+    SetWindowHandle(&ProgramWindows::hIllustrations, nullptr);
 }
 
 } // namespace

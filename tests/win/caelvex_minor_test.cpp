@@ -194,7 +194,7 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
     Pump(700);
     EXPECT_EQ(g_asked, asked + 1);
     EXPECT_EQ(g_askedSave, 1);
-    EXPECT_EQ(MinorPages().SaveAsFlag, 0);
+    EXPECT_EQ(MinorPages().saveAsWaiting, 0);
     ShowWindow(editor, SW_HIDE);
     TakeMessageBoxes();
 }
@@ -207,7 +207,7 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     EXPECT_TRUE(IsWindowVisible(Windows().hAsteroidEphem));
     EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_YEAR), "2026");
     EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAY), "4");
-    EXPECT_EQ(MinorPages().ComboBox9XXIndex, 6);
+    EXPECT_EQ(MinorPages().minorEphemerisMonthIndex, 6);
     EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAYS), "32");
     EXPECT_EQ(MinorPlanetState().input.EquinoxX, 2000.0);
     EXPECT_EQ(ComboSelection(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST), 6);
@@ -425,9 +425,9 @@ TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
     WriteBytes(target, "an older file");
     g_answer = target;
     Command(Windows().hTextEditor, IDC_EDITOR_SAVE_AS);
-    EXPECT_EQ(MinorPages().SaveAsFlag, 1);
+    EXPECT_EQ(MinorPages().saveAsWaiting, 1);
     SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
-    EXPECT_EQ(MinorPages().SaveAsFlag, 0);
+    EXPECT_EQ(MinorPages().saveAsWaiting, 0);
     EXPECT_EQ(g_askedSave, 1);
     EXPECT_EQ(g_filter, "Dat Files (*.dat)|*.dat|All Files (*.*)|*.*|");
     EXPECT_TRUE(g_flags & OFN_OVERWRITEPROMPT);
@@ -806,8 +806,8 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     Command(Windows().hTextEditor, IDC_EDITOR_SHOW_ORBIT);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Orrery().ShowAstOrbit, 1);
-    EXPECT_EQ(Orrery().OrbitingPlanetsViewCheck, 1);
-    EXPECT_EQ(Orrery().EarthMoonSunViewCheck, 0);
+    EXPECT_EQ(Orrery().orbitingPlanetsShown, 1);
+    EXPECT_EQ(Orrery().earthMoonSunShown, 0);
     EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.a, 2.7660857); // the file's semi-major axis, drawn again
     Pump(400);
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));

@@ -114,8 +114,8 @@ protected:
 
 TEST_F(MoonPages, MoonDataPageFillsForNow)
 {
-    CalculateMoonDataX(Windows().hInst, nullptr);
-    EXPECT_EQ(TablePages().moondataflag, 1);
+    FillMoonDataPageNow(Windows().hInst, nullptr);
+    EXPECT_EQ(TablePages().moonDataInUse, 1);
     EXPECT_EQ(ControlText(Windows().hMoonData, IDC_MOON_DATA_YEAR), "2026");
     EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
     EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LONGITUDE_LABEL), "0 \xB0 ");
@@ -140,7 +140,7 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
 // computed since.
 TEST_F(MoonPages, CalculateDataReportsTheMoonsOwnPlace)
 {
-    CalculateMoonDataX(Windows().hInst, nullptr);
+    FillMoonDataPageNow(Windows().hInst, nullptr);
     CalculatePlanetDataTableDlg(Windows().hInst, nullptr);
     CalculateMoonDataTableDlg(Windows().hInst, nullptr);
     const std::vector<std::string> lines = ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT);
@@ -188,7 +188,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
 
 TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
 {
-    HWND quarters = Windows().hMoonPhaseX;
+    HWND quarters = Windows().hQuarterlyPhases;
     SelectMonth(quarters, IDC_MONTH_LIST, 0, SetTableMonthIndex);
     SetText(quarters, IDC_QUARTERLY_YEAR, "2024");
     ClickControl(quarters, IDC_QUARTERLY_GO);
@@ -247,7 +247,7 @@ TEST_F(MoonPages, InvalidDatesGiveTheirMessages)
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{"Invalid Number of Days: a whole number from 1 to 40"});
     EXPECT_EQ(ControlText(phase, IDC_MOON_PHASE_DAYS), "45");
 
-    HWND quarters = Windows().hMoonPhaseX;
+    HWND quarters = Windows().hQuarterlyPhases;
     SendMessageA(GetDlgItem(quarters, IDC_QUARTERLY_LIST), LB_RESETCONTENT, 0, 0);
     SetText(quarters, IDC_QUARTERLY_YEAR, "1899");
     ClickControl(quarters, IDC_QUARTERLY_GO);

@@ -161,7 +161,7 @@ TEST(PlanetPages, CalculateDataReportsThePagesOwnInstant)
     const std::vector<std::string> report = ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT);
     ASSERT_EQ(report.size(), 29u);
 
-    CalculateMoonDataX(Windows().hInst, nullptr);
+    FillMoonDataPageNow(Windows().hInst, nullptr);
     Type(Windows().hMoonData, IDC_MOON_DATA_DAY, "20");
     Type(Windows().hMoonData, IDC_MOON_DATA_HOUR, "3");
     CalculateMoonDataTableDlg(Windows().hInst, nullptr);

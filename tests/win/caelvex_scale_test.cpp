@@ -387,7 +387,7 @@ TEST(ScreenScale, TheLunarPhasesPictureShowsWhole)
     MenuCommand(IDM_TABLES_MOON);
     SelectTablesTab(4);  // "Quarterly Phases of the Moon"
     Pump(100);
-    SendMessageA(Windows().hMoonPhaseX, WM_COMMAND, MAKEWPARAM(IDC_QUARTERLY_LUNAR_PHASES, BN_CLICKED), 0);
+    SendMessageA(Windows().hQuarterlyPhases, WM_COMMAND, MAKEWPARAM(IDC_QUARTERLY_LUNAR_PHASES, BN_CLICKED), 0);
     Pump(200);
     HWND phases = Windows().hLunarPhases;
     ASSERT_TRUE(phases && IsWindowVisible(phases));
@@ -408,7 +408,7 @@ TEST(ScreenScale, PicturesAreDrawnAtTheirDialogsScale)
 {
     MainWindow();
     MenuCommand(IDM_HELP_ILLUSTRATIONS);
-    HWND illustrations = Windows().hTabsQ;
+    HWND illustrations = Windows().hIllustrations;
     ASSERT_TRUE(illustrations);
     ExpectAtScale("illustration", illustrations, PictureSize(illustrations, IDC_ILLUSTRATION_PICTURE), 575, 500);
     SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -442,7 +442,7 @@ TEST(ScreenScale, TheIllustrationAndTheMapStayInTheirPlaces)
 {
     MainWindow();
     MenuCommand(IDM_HELP_ILLUSTRATIONS);
-    HWND illustrations = Windows().hTabsQ;
+    HWND illustrations = Windows().hIllustrations;
     ASSERT_TRUE(illustrations);
     const RECT picture = ControlArea(illustrations, IDC_ILLUSTRATION_PICTURE);
     const RECT text = ControlArea(illustrations, IDC_ILLUSTRATION_TEXT);
@@ -607,7 +607,7 @@ TEST(ScreenScale, ADialogIsLaidOutAgainWhenItsScreensScaleChanges)
     Pump(300);
     SetDlgItemTextA(calendar, IDC_CALENDAR_YEAR, "2031");
     MenuCommand(IDM_HELP_ILLUSTRATIONS);
-    HWND illustrations = Windows().hTabsQ;
+    HWND illustrations = Windows().hIllustrations;
     ASSERT_TRUE(illustrations);
     MenuCommand(IDM_TABLES_SUN);
     HWND sunTables = GetParent(Windows().hTabCntrl);
@@ -702,7 +702,7 @@ TEST(ScreenScale, ADialogMadeForAWindowOfAnotherScaleTakesItsScale)
     GetWindowRect(main, &mainBefore);
     SendDpiChange(main, other, SuggestedRect(main, dpi, other));
     MenuCommand(IDM_HELP_ILLUSTRATIONS);
-    HWND illustrations = Windows().hTabsQ;
+    HWND illustrations = Windows().hIllustrations;
     ASSERT_TRUE(illustrations);
     EXPECT_EQ(WindowDpi(illustrations), other);
     ExpectAtScale("illustration", illustrations, PictureSize(illustrations, IDC_ILLUSTRATION_PICTURE), 575, 500);

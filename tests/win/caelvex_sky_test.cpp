@@ -345,15 +345,15 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     HWND main = MainWindow();
     SendMessageA(main, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
     Pump(100);
-    ASSERT_NE(Windows().hTabsQ, nullptr);
+    ASSERT_NE(Windows().hIllustrations, nullptr);
     TakeMessageBoxes();
-    Command(Windows().hTabsQ, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW);
+    Command(Windows().hIllustrations, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW);
     Pump(100);
     HWND view = Windows().hSkyView;
     EXPECT_TRUE(IsViewOpen(View::Sky));
     EXPECT_FALSE(IsViewOpen(View::Ecliptic));
     EXPECT_TRUE(IsWindowVisible(view));
-    EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 6);
+    EXPECT_EQ(SkyPages().skyViewMonthIndex, 6);
     EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_MONTH_LIST), 6);
     EXPECT_EQ(ComboSelection(view, IDC_EQ_VIEW_STAR_LIST), 0);
     EXPECT_EQ(Sky().StarName, "Cancel");
@@ -378,11 +378,11 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     SelectCombo(view, IDC_EQ_VIEW_MONTH_LIST, 0);
-    EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 0);
+    EXPECT_EQ(SkyPages().skyViewMonthIndex, 0);
     // Opened on the 31st, a shorter month chosen: its chart, the day kept in it, no notice.
     SetSkyViewDate(31, 2026);
     SelectCombo(view, IDC_EQ_VIEW_MONTH_LIST, 1);
-    EXPECT_EQ(SkyPages().ComboBox9ZXIndex, 1);
+    EXPECT_EQ(SkyPages().skyViewMonthIndex, 1);
     EXPECT_EQ(SkyPages().SkyViewDay, 28);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
@@ -670,9 +670,9 @@ TEST_F(SkyViewFrames, LoadedMinorPlanetWhereItsPlacePutsIt)
 TEST_F(SkyViewFrames, TipsBelowTheChart)
 {
     Canvas canvas(1060, 820);
-    SetViewOption(&OrreryView::ShowTipsCheck, 1);
+    SetViewOption(&OrreryView::tipsShown, 1);
     Frame(canvas, 2026, 7, 4, 0, 0);
-    SetViewOption(&OrreryView::ShowTipsCheck, 0);
+    SetViewOption(&OrreryView::tipsShown, 0);
     // Six lines from H - 275 to H - 150, x = 30.
     EXPECT_GT(canvas.CountColour(RGB(200, 200, 200), 30, 900 - 275, 400, 900 - 150 + 12), 300);
     Canvas without(1060, 820);

@@ -76,9 +76,9 @@ TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
               (std::vector<std::string>{"Sun Data", "Sun Rise, Transit, Set", "Sun Ephemeris", "Solar Eclipse Tables"}));
     EXPECT_EQ(GetAncestor(Windows().hSunData, GA_PARENT), Windows().hTabCntrl);
     EXPECT_TRUE(IsWindowVisible(Windows().hSunData));
-    EXPECT_EQ(TablePages().sundataflag, 1);
-    EXPECT_EQ(TablePages().moondataflag + TablePages().planetdataflag, 0);
-    EXPECT_EQ(TablesWindows().SunTabFlag, 1);
+    EXPECT_EQ(TablePages().sunDataInUse, 1);
+    EXPECT_EQ(TablePages().moonDataInUse + TablePages().planetDataInUse, 0);
+    EXPECT_EQ(TablesWindows().sunTablesOpen, 1);
     // The window shown is the Sun's one host, owned by the main window.
     EXPECT_EQ(Windows().hSunTab, shownHost);
     EXPECT_EQ(GetWindow(shownHost, GW_OWNER), MainWindow());
@@ -104,7 +104,7 @@ TEST(SunTabWindows, SunTablesOpenOnTheSunDataPageAndPageIn)
     EXPECT_FALSE(IsWindowVisible(Windows().hSunEphem));
     CloseTables(shownHost, IDC_SUN_TABS_OK);
     EXPECT_FALSE(IsWindowVisible(shownHost));
-    EXPECT_EQ(TablesWindows().SunTabFlag, 0);
+    EXPECT_EQ(TablesWindows().sunTablesOpen, 0);
     TakeMessageBoxes();
 }
 
@@ -128,17 +128,17 @@ TEST(SunTabWindows, PlanetTablesHaveFiveTabsAndTheFifthIsTheEquinoxPage)
     HWND shownHost = GetParent(Windows().hTabCntrl);
     ASSERT_EQ(TabTexts(Windows().hTabCntrl).size(), 5u);
     EXPECT_EQ(TabText(Windows().hTabCntrl, 4), "Earth Equinox / Solstice Dates");
-    EXPECT_EQ(TablePages().planetdataflag, 1);
-    EXPECT_EQ(TablePages().sundataflag + TablePages().moondataflag, 0);
+    EXPECT_EQ(TablePages().planetDataInUse, 1);
+    EXPECT_EQ(TablePages().sunDataInUse + TablePages().moonDataInUse, 0);
     SelectTab(4);
     EXPECT_TRUE(IsWindowVisible(Windows().hEarthEquinoxSolstice));
     EXPECT_FALSE(IsWindowVisible(Windows().hPlanetData));
     // Its initialiser wrote today's year and chose local time.
     EXPECT_EQ(ControlText(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR), "2026");
-    EXPECT_EQ(PlanetPages().EquinSolstDialogRadioLT, 1);
+    EXPECT_EQ(PlanetPages().equinoxesInLocalTime, 1);
     SelectTab(3);
-    EXPECT_EQ(PlanetPages().ComboBox4Index, 0);
-    EXPECT_EQ(PlanetPages().PlanetPhenomenaDialogRadioConj, 1);
+    EXPECT_EQ(PlanetPages().planetChoice, 0);
+    EXPECT_EQ(PlanetPages().conjunctionsAsked, 1);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Windows().hPlanetPhenomena, IDC_PHENOMENA_OPPOSITIONS)));
     CloseTables(shownHost, IDC_PLANET_TABS_OK);
     TakeMessageBoxes();
@@ -155,8 +155,8 @@ TEST(SunTabWindows, MoonTablesPageBackToTheDataPage)
     SelectTab(0);
     EXPECT_TRUE(IsWindowVisible(Windows().hMoonData));
     EXPECT_FALSE(IsWindowVisible(Windows().hMoonPhase));
-    EXPECT_EQ(TablePages().moondataflag, 1);
-    EXPECT_EQ(TablePages().sundataflag + TablePages().planetdataflag, 0);
+    EXPECT_EQ(TablePages().moonDataInUse, 1);
+    EXPECT_EQ(TablePages().sunDataInUse + TablePages().planetDataInUse, 0);
     CloseTables(shownHost, IDC_MOON_TABS_OK);
     TakeMessageBoxes();
 }
@@ -218,7 +218,7 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     TakeMessageBoxes();
 
     SelectTab(1);
-    EXPECT_EQ(SunPages().SunDialogRadioLT, 1);
+    EXPECT_EQ(SunPages().sunRisingInLocalTime, 1);
     SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2024");
     SetTableMonthIndex(5);
     SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAY, "20");

@@ -88,7 +88,7 @@ std::vector<TablesWindow> AllTablesWindows()
          {&Windows().hSunData, &Windows().hSunRiseTransitSet, &Windows().hSunEphem, &Windows().hSunEclipseTable}},
         {"Moon Tables", IDM_TABLES_MOON, IDC_MOON_TABS_OK,
          {&Windows().hMoonData, &Windows().hMoonRiseTransitSet, &Windows().hMoonEphem, &Windows().hMoonPhase,
-          &Windows().hMoonPhaseX, &Windows().hLunarEclipse}},
+          &Windows().hQuarterlyPhases, &Windows().hLunarEclipse}},
         {"Planet Tables", IDM_TABLES_PLANET, IDC_PLANET_TABS_OK,
          {&Windows().hPlanetData, &Windows().hPlanetRiseTransitSet, &Windows().hPlanetEphem,
           &Windows().hPlanetPhenomena, &Windows().hEarthEquinoxSolstice}},
@@ -217,7 +217,7 @@ TEST(TablesKeys, EnterRunsThePagesGoAndEscapeClosesTheTablesWindow)
         TypeKey(VK_ESCAPE);
     }
     EXPECT_FALSE(IsWindowVisible(host));
-    EXPECT_EQ(TablesWindows().SunTabFlag, 0);
+    EXPECT_EQ(TablesWindows().sunTablesOpen, 0);
     Pump(400);
 }
 
@@ -240,7 +240,7 @@ TEST(TablesKeys, EscapeOnTheTabsClosesTheTablesWindow)
     }
     EXPECT_FALSE(IsWindowVisible(host));
     EXPECT_FALSE(IsWindowVisible(Windows().hSolarEclipsePath));
-    EXPECT_EQ(TablesWindows().SunTabFlag, 0);
+    EXPECT_EQ(TablesWindows().sunTablesOpen, 0);
     Pump(400);
     EXPECT_TRUE(MenuEnabled(MainWindow(), IDM_TABLES_SUN));
     TakeMessageBoxes();
@@ -360,7 +360,7 @@ TEST(ReachableWindows, LunarPhasesOpensAboveTheMoonTablesWindow)
     SelectTab(4); // "Quarterly Phases of the Moon"
     SetForegroundWindow(host);
     Pump(100);
-    SendMessageA(Windows().hMoonPhaseX, WM_COMMAND, MAKEWPARAM(IDC_QUARTERLY_LUNAR_PHASES, BN_CLICKED), 0);
+    SendMessageA(Windows().hQuarterlyPhases, WM_COMMAND, MAKEWPARAM(IDC_QUARTERLY_LUNAR_PHASES, BN_CLICKED), 0);
     Pump(200);
     EXPECT_TRUE(IsWindowVisible(Windows().hLunarPhases));
     EXPECT_TRUE(IsAbove(Windows().hLunarPhases, host));

@@ -13,7 +13,7 @@ const LocationPagesState& LocationPages()
 
 void SetCityChoice(int index)
 {
-    pages.ComboBox10Index = index;
+    pages.cityIndex = index;
 }
 
 void KeepSetLocationSides(const HemisphereFlags& sides)
@@ -23,11 +23,11 @@ void KeepSetLocationSides(const HemisphereFlags& sides)
 
 void ResetCityChoice()
 {
-    pages.ComboBox10Index = 0;
+    pages.cityIndex = 0;
     MarkSceneChanged(SceneChange::DialogSettings);
 }
 
 void SetConversionMonthIndex(int index)
 {
-    pages.ComboBox2XDateIndex = index;
+    pages.conversionMonthIndex = index;
 }

@@ -5,8 +5,8 @@
 #include "ObserverLocation.h"
 
 struct LocationPagesState {
-    int ComboBox10Index = 0;      // entry chosen in the list of places
-    int ComboBox2XDateIndex = 0;  // month of the Julian day conversion (0: January)
+    int cityIndex = 0;                                // entry chosen in the list of places
+    int conversionMonthIndex = 0;                     // month of the Julian day conversion (0: January)
     HemisphereFlags setLocationSides = {1, 0, 0, 0};  // the sides "Set Location" shows
 };
 

@@ -11,18 +11,18 @@ const MinorPagesState& MinorPages()
 
 void SetMinorEphemerisMonthIndex(int index)
 {
-    pages.ComboBox9XXIndex = index;
+    pages.minorEphemerisMonthIndex = index;
 }
 
 void RequestSaveAs()
 {
-    pages.SaveAsFlag = 1;
+    pages.saveAsWaiting = 1;
 }
 
 bool TakeSaveAsRequest()
 {
-    if (pages.SaveAsFlag != 1)
+    if (pages.saveAsWaiting != 1)
         return false;
-    pages.SaveAsFlag = 0;
+    pages.saveAsWaiting = 0;
     return true;
 }

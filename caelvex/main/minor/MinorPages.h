@@ -4,8 +4,8 @@
 // the functions below change them.
 
 struct MinorPagesState {
-    int ComboBox9XXIndex = 0;  // month of the Ephemeris dialog (0: January)
-    int SaveAsFlag = 0;        // 1: a "Save As" of the text editor is waiting
+    int minorEphemerisMonthIndex = 0;  // month of the Ephemeris dialog (0: January)
+    int saveAsWaiting = 0;             // 1: a "Save As" of the text editor is waiting
 };
 
 const MinorPagesState& MinorPages();

@@ -22,7 +22,7 @@ void ResetMoonPageCounts()
 
 void SetLunarCalendarMonthIndex(int index)
 {
-    pages.ComboBoxLunCalIndex = index;
+    pages.lunarCalendarMonthIndex = index;
 }
 
 void KeepLunarCalendarShown(int year, int month)
@@ -33,7 +33,7 @@ void KeepLunarCalendarShown(int year, int month)
 
 void SetGiantViewsMonthIndex(int index)
 {
-    pages.ComboBoxJupitersMoonsIndex = index;
+    pages.giantViewsMonthIndex = index;
 }
 
 void KeepMoonDataPlace(const MoonDataTexts& place)

@@ -7,11 +7,11 @@
 
 struct MoonPagesState {
     int MoonRTSNumberofDays = 0, MoonPhaseNumberofDays = 0, MoonEphemNumberofDays = 0, MoonEclipseNumberofYears = 0;
-    int ComboBoxLunCalIndex = 0;         // month of the Lunar Calendar (0: January)
-    int LunarCalendarYear = 0;           // the month the Lunar Calendar shows, from its first day
-    int LunarCalendarMonth = 0;          // (1: January; 0: none drawn yet)
-    int ComboBoxJupitersMoonsIndex = 0;  // month of the Libration, moons and rings dialogs
-    MoonDataTexts place{};               // the Moon's place the Moon Data page last computed
+    int lunarCalendarMonthIndex = 0;  // month of the Lunar Calendar (0: January)
+    int LunarCalendarYear = 0;        // the month the Lunar Calendar shows, from its first day
+    int LunarCalendarMonth = 0;       // (1: January; 0: none drawn yet)
+    int giantViewsMonthIndex = 0;     // month of the Libration, moons and rings dialogs
+    MoonDataTexts place{};            // the Moon's place the Moon Data page last computed
 };
 
 const MoonPagesState& MoonPages();

@@ -18,44 +18,44 @@ Planet PlanetOfChoice(int position)
 
 void SetPlanetChoice(int position)
 {
-    pages.ComboBox4Index = position;
+    pages.planetChoice = position;
 }
 
 Planet ChosenPlanet()
 {
-    return PlanetOfChoice(pages.ComboBox4Index);
+    return PlanetOfChoice(pages.planetChoice);
 }
 
 void SetPhenomenaPlanet(int position)
 {
-    pages.ComboBox5Index = position;
+    pages.phenomenaPlanetChoice = position;
 }
 
 Planet PhenomenaPlanet()
 {
-    return PlanetOfChoice(pages.ComboBox5Index);
+    return PlanetOfChoice(pages.phenomenaPlanetChoice);
 }
 
 void SetPhenomenaPlanetChanged(bool changed)
 {
-    pages.PlanetPhenomenaDialogIsActive = changed ? 1 : 0;
+    pages.phenomenaPlanetChanged = changed ? 1 : 0;
 }
 
 void SetPhenomenaKind(PhenomenaKind kind)
 {
-    pages.PlanetPhenomenaDialogRadioConj = kind == PhenomenaConjunctions ? 1 : 0;
-    pages.PlanetPhenomenaDialogRadioElong = kind == PhenomenaElongations ? 1 : 0;
-    pages.PlanetPhenomenaDialogRadioOppo = kind == PhenomenaOppositions ? 1 : 0;
-    pages.PlanetPhenomenaDialogRadioStat = kind == PhenomenaStations ? 1 : 0;
+    pages.conjunctionsAsked = kind == PhenomenaConjunctions ? 1 : 0;
+    pages.elongationsAsked = kind == PhenomenaElongations ? 1 : 0;
+    pages.oppositionsAsked = kind == PhenomenaOppositions ? 1 : 0;
+    pages.stationsAsked = kind == PhenomenaStations ? 1 : 0;
 }
 
 PhenomenaKind ChosenPhenomenaKind()
 {
-    if (pages.PlanetPhenomenaDialogRadioElong == 1)
+    if (pages.elongationsAsked == 1)
         return PhenomenaElongations;
-    if (pages.PlanetPhenomenaDialogRadioOppo == 1)
+    if (pages.oppositionsAsked == 1)
         return PhenomenaOppositions;
-    if (pages.PlanetPhenomenaDialogRadioStat == 1)
+    if (pages.stationsAsked == 1)
         return PhenomenaStations;
     return PhenomenaConjunctions;
 }
@@ -76,7 +76,7 @@ void SetPlanetEphemerisDays(int days)
 
 void ChooseLocalTimeForEquinoxes()
 {
-    pages.EquinSolstDialogRadioLT = 1;
+    pages.equinoxesInLocalTime = 1;
 }
 
 void KeepPlanetReportInstant(const std::string& month, const std::string& day, const std::string& hour,

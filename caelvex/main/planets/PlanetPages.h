@@ -10,16 +10,15 @@
 struct PlanetPagesState {
     // The planet choice lists' positions (kSkyPlanets[position]; 0: Mercury): the planet of the
     // Data, Rise/Transit/Set and Ephemeris pages, and of the Planetary Phenomena page.
-    int ComboBox4Index = 0;
-    int ComboBox5Index = 0;
+    int planetChoice = 0;
+    int phenomenaPlanetChoice = 0;
     // The phenomenon asked for: exactly one is 1.
-    int PlanetPhenomenaDialogRadioConj = 1, PlanetPhenomenaDialogRadioElong = 0, PlanetPhenomenaDialogRadioOppo = 0,
-        PlanetPhenomenaDialogRadioStat = 0;
-    int PlanetPhenomenaDialogIsActive = 0;  // 1: its planet changed since the last "Go"
+    int conjunctionsAsked = 1, elongationsAsked = 0, oppositionsAsked = 0, stationsAsked = 0;
+    int phenomenaPlanetChanged = 0;  // 1: its planet changed since the last "Go"
     // The counts the pages' fields were last reset to (the ephemeris's also what its "Go" read).
     int PlanetRTSNumberofDays = 0, PlanetEphemNumberDays = 0, PlanetPhenomenaNumberofEvents = 0,
         EquinSolstNumberofYears = 0;
-    int EquinSolstDialogRadioLT = 0;  // 1: the equinox page shows local time
+    int equinoxesInLocalTime = 0;  // 1: the equinox page shows local time
     // The moons pictures drawn mirrored east-west or north-south (1).
     int JupMoonsSwitchEW = 0, JupMoonsSwitchNS = 0;
     // The report texts of the planet and instant the Planet Data page last computed; "Calculate

@@ -11,21 +11,21 @@ const DateToolsState& DateTools()
 
 void SetSelectDateMonthChoice(int index)
 {
-    tools.ComboBoxDateIndex = index;
+    tools.selectDateMonthChoice = index;
 }
 
 void SetSelectDateMonthIndex(int index)
 {
-    tools.ComboBox1Index = index;
+    tools.selectDateMonthIndex = index;
 }
 
 void SetSelectDateMonth(int index)
 {
-    tools.ComboBoxDateIndex = index;
-    tools.ComboBox1Index = index;
+    tools.selectDateMonthChoice = index;
+    tools.selectDateMonthIndex = index;
 }
 
 void SetDateStepIndex(int index)
 {
-    tools.ComboBoxIndex = index;
+    tools.dateStepIndex = index;
 }

@@ -4,9 +4,9 @@
 // through DateTools(); only the functions below change them.
 
 struct DateToolsState {
-    int ComboBoxDateIndex = 0;  // month chosen in the combo box (0: January)
-    int ComboBox1Index = 0;     // month "Go" reads
-    int ComboBoxIndex = 0;      // step of the date's motion (an entry of the increments list)
+    int selectDateMonthChoice = 0;  // month chosen in the combo box (0: January)
+    int selectDateMonthIndex = 0;   // month "Go" reads
+    int dateStepIndex = 0;          // step of the date's motion (an entry of the increments list)
 };
 
 const DateToolsState& DateTools();

@@ -11,17 +11,17 @@ const TablePagesState& TablePages()
 
 void SetDataPageInUse(DataPage page)
 {
-    pages.sundataflag = page == DataPage::Sun ? 1 : 0;
-    pages.moondataflag = page == DataPage::Moon ? 1 : 0;
-    pages.planetdataflag = page == DataPage::Planet ? 1 : 0;
+    pages.sunDataInUse = page == DataPage::Sun ? 1 : 0;
+    pages.moonDataInUse = page == DataPage::Moon ? 1 : 0;
+    pages.planetDataInUse = page == DataPage::Planet ? 1 : 0;
 }
 
 void SetTableMonthIndex(int index)
 {
-    pages.ComboBox9Index = index;
+    pages.tableMonthIndex = index;
 }
 
 void SetDataPageMonthIndex(int index)
 {
-    pages.ComboBox2DateIndex = index;
+    pages.dataPageMonthIndex = index;
 }

@@ -7,9 +7,9 @@ enum class DataPage { None, Sun, Moon, Planet };
 
 struct TablePagesState {
     // The data page in use: at most one is 1.
-    int sundataflag = 0, moondataflag = 0, planetdataflag = 0;
-    int ComboBox9Index = 0;      // month of the table pages (0: January)
-    int ComboBox2DateIndex = 0;  // month of the Sun, Moon and Planet Data pages
+    int sunDataInUse = 0, moonDataInUse = 0, planetDataInUse = 0;
+    int tableMonthIndex = 0;     // month of the table pages (0: January)
+    int dataPageMonthIndex = 0;  // month of the Sun, Moon and Planet Data pages
 };
 
 const TablePagesState& TablePages();

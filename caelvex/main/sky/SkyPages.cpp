@@ -13,22 +13,22 @@ const SkyPagesState& SkyPages()
 
 void SetEclipticViewMonthIndex(int index)
 {
-    pages.ComboBox9XIndex = index;
+    pages.eclipticViewMonthIndex = index;
 }
 
 void SetSkyViewMonthIndex(int index)
 {
-    pages.ComboBox9ZXIndex = index;
+    pages.skyViewMonthIndex = index;
 }
 
 void SetSkyViewMonthChoice(int index)
 {
-    pages.ComboBox9ZXIndexChange = index;
+    pages.skyViewMonthChoice = index;
 }
 
 void SetSkyViewStarIndex(int index)
 {
-    pages.ComboBox9ZX1Index = index;
+    pages.skyViewStarIndex = index;
 }
 
 void ChooseSkyViewDate(int day, int month, int year)
@@ -46,7 +46,7 @@ void SetSkyViewDate(int day, int year)
 
 void KeepSkyViewDayInMonth()
 {
-    const int length = DaysInMonth(pages.ComboBox9ZXIndex + 1, pages.SkyViewYear);
+    const int length = DaysInMonth(pages.skyViewMonthIndex + 1, pages.SkyViewYear);
     if (length > 0 && pages.SkyViewDay > length)
         pages.SkyViewDay = length;
 }

@@ -4,10 +4,10 @@
 // SkyPages(); only the functions below change them.
 
 struct SkyPagesState {
-    int ComboBox9XIndex = 0;         // month of the Ecliptic View (0: January)
-    int ComboBox9ZXIndex = 0;        // month the Sky View draws
-    int ComboBox9ZXIndexChange = 0;  // month last chosen in the Sky View's combo box
-    int ComboBox9ZX1Index = 0;       // star chosen in the Sky View's list
+    int eclipticViewMonthIndex = 0;  // month of the Ecliptic View (0: January)
+    int skyViewMonthIndex = 0;       // month the Sky View draws
+    int skyViewMonthChoice = 0;      // month last chosen in the Sky View's combo box
+    int skyViewStarIndex = 0;        // star chosen in the Sky View's list
     int SkyViewDay = 1;              // the date the Sky View was opened on; its chart shows the
     int SkyViewYear = 2000;          // sky of the month chosen, whatever the day and year
 };

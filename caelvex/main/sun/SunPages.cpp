@@ -21,7 +21,7 @@ void ResetSunPageCounts()
 
 void ChooseLocalTimeForSunRising()
 {
-    pages.SunDialogRadioLT = 1;
+    pages.sunRisingInLocalTime = 1;
 }
 
 void SetSelectedEclipseRows(int first, int last)

@@ -7,7 +7,7 @@
 
 struct SunPagesState {
     int SunRTSNumberofDays = 0, SunEphemNumberofDays = 0, SunEclipseNumberofYears = 0;
-    int SunDialogRadioLT = 0;  // 1: the rising and setting page shows local time
+    int sunRisingInLocalTime = 0;  // 1: the rising and setting page shows local time
     // The rows selected in the solar eclipse list, first and last (0: none chosen yet).
     int startIndex = 0, stopIndex = 0;
     // The eclipse chosen for its path, as the table's row gives it (ok false: none chosen yet).

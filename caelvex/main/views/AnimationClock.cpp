@@ -127,7 +127,7 @@ ClockResult StepAnimationClock(const ClockHooks& hooks)
             result.caption = true;
         }
     }
-    if (Instant().InvalidDateFlag == 1 || Orrery().ShowDateCheck != 1)
+    if (Instant().InvalidDateFlag == 1 || Orrery().dateShown != 1)
         result.caption = false;
     return result;
 }

@@ -16,16 +16,16 @@ const OrreryView& Orrery()
 
 void SetOrreryViewMode(int orbitingPlanets, int earthMoonSun, int apparentSun, int altAz)
 {
-    view.OrbitingPlanetsViewCheck = orbitingPlanets;
-    view.EarthMoonSunViewCheck = earthMoonSun;
-    view.ApparentSunPositionCheck = apparentSun;
-    view.AltAzViewCheck = altAz;
+    view.orbitingPlanetsShown = orbitingPlanets;
+    view.earthMoonSunShown = earthMoonSun;
+    view.apparentSunShown = apparentSun;
+    view.altAzSkyShown = altAz;
 }
 
 void KeepOnlyShownViewModes()
 {
-    for (int* flag : {&view.OrbitingPlanetsViewCheck, &view.EarthMoonSunViewCheck, &view.ApparentSunPositionCheck,
-                      &view.AltAzViewCheck})
+    for (int* flag : {&view.orbitingPlanetsShown, &view.earthMoonSunShown, &view.apparentSunShown,
+                      &view.altAzSkyShown})
         if (*flag != 1)
             *flag = 0;
 }
@@ -37,17 +37,17 @@ void SetOrbitScale(double scale)
 
 void SetScaleBarPosition(double position)
 {
-    view.CurPosX = position;
+    view.scaleBarPosition = position;
 }
 
 void SetTiltPosition(double position)
 {
-    view.VCurPosX = position;
+    view.tiltPosition = position;
 }
 
 void SetRotationPosition(double position)
 {
-    view.HCurPosX = position;
+    view.rotationPosition = position;
 }
 
 void SetViewOffsets(double vertical, double horizontal, const std::string& verticalText,

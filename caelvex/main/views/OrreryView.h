@@ -29,23 +29,23 @@ constexpr PlanetFlags OrbitsDrawnAtStart()
 
 struct OrreryView {
     // The view shown (1: shown): orbiting planets, Earth Moon Sun, apparent Sun, sky.
-    int OrbitingPlanetsViewCheck = 1, EarthMoonSunViewCheck = 0, ApparentSunPositionCheck = 0, AltAzViewCheck = 0;
-    double OrbScale = 100.0;  // the scale drawn
-    double CurPosX = 100.0;   // the "Orbit Scale" bar's position
-    double VCurPosX = 100.0;  // the vertical scroll bar's position: the tilt
-    double HCurPosX = 100.0;  // the horizontal scroll bar's position: the rotation
-    double VoffsetMain = 0, HoffsetMain = 0;   // the centre's offset (pixels)
-    char RotXBuf[32] = "0", RotZBuf[20] = "0"; // the offsets as typed
-    double OrbSpeed = 0.005;                   // days per tick (0.005: the real clock)
-    int Forward = 1, Reverse = 0;              // the animation's direction
-    PlanetFlags ShowOrbit = PlanetsDrawnAtStart();       // planet drawn
-    PlanetFlags ShowOrbitPath = OrbitsDrawnAtStart();     // its orbit drawn
-    int ShowAstOrbit = 1, ShowAstOrbitPath = 1;                 // the minor planet and its orbit
+    int orbitingPlanetsShown = 1, earthMoonSunShown = 0, apparentSunShown = 0, altAzSkyShown = 0;
+    double OrbScale = 100.0;                           // the scale drawn
+    double scaleBarPosition = 100.0;                   // the "Orbit Scale" bar's position
+    double tiltPosition = 100.0;                       // the vertical scroll bar's position: the tilt
+    double rotationPosition = 100.0;                   // the horizontal scroll bar's position: the rotation
+    double VoffsetMain = 0, HoffsetMain = 0;           // the centre's offset (pixels)
+    char RotXBuf[32] = "0", RotZBuf[20] = "0";         // the offsets as typed
+    double OrbSpeed = 0.005;                           // days per tick (0.005: the real clock)
+    int Forward = 1, Reverse = 0;                      // the animation's direction
+    PlanetFlags ShowOrbit = PlanetsDrawnAtStart();     // planet drawn
+    PlanetFlags ShowOrbitPath = OrbitsDrawnAtStart();  // its orbit drawn
+    int ShowAstOrbit = 1, ShowAstOrbitPath = 1;        // the minor planet and its orbit
     // The View menu's options (1: on): status line, date, tips, planet names, perihelion texts
     // (each of the last two with the drawers' copy), tool bar.
-    int StatusBarCheck = 1, ShowDateCheck = 1, ShowTipsCheck = 0;
-    int ObjectNameInfoCheck = 1, NameTextFlag = 1, ObjectInfoPACheck = 0, InfoTextFlag = 1;
-    int ToolBarCheck = 1;
+    int statusLineShown = 1, dateShown = 1, tipsShown = 0;
+    int planetNamesOption = 1, planetNamesDrawn = 1, perihelionTextsOption = 0, perihelionTextsDrawn = 1;
+    int toolBarShown = 1;
 };
 
 const OrreryView& Orrery();
@@ -70,7 +70,7 @@ void SetAnimationDirection(int forward, int reverse);
 void SetPlanetShown(Planet planet, int shown);
 void SetPlanetPathShown(Planet planet, int shown);
 void SetMinorPlanetShown(int shown);
-// One of the View menu's options above, e.g. SetViewOption(&OrreryView::ShowDateCheck, 0).
+// One of the View menu's options above, e.g. SetViewOption(&OrreryView::dateShown, 0).
 void SetViewOption(int OrreryView::*option, int value);
 
 // Back to the program image's orrery view.

@@ -71,9 +71,9 @@ INT_PTR OnOrbitScaleScroll(HWND dialog, WPARAM wParam)
     if (!bar)
         return FALSE;
     SetScaleBarPosition(NextOrbitScale(GetScrollPos(bar, SB_CTL), LOWORD(wParam), HIWORD(wParam)));
-    SetScrollPos(bar, SB_CTL, static_cast<int>(Orrery().CurPosX), TRUE);
+    SetScrollPos(bar, SB_CTL, static_cast<int>(Orrery().scaleBarPosition), TRUE);
     char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(Orrery().CurPosX));
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(Orrery().scaleBarPosition));
     SetDlgItemTextA(dialog, IDC_SCALE_TEXT, text);
     return FALSE;
 }
@@ -181,7 +181,7 @@ INT_PTR FrameCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     if (ComboSelectionKeeper keep = ComboSelectionOwner(id)) {
         RememberComboSelection(keep, wParam, lParam);
         if (id == IDC_SELECT_DATE_MONTH_LIST && HIWORD(wParam) == CBN_SELCHANGE)
-            SetSelectDateMonthIndex(DateTools().ComboBoxDateIndex);
+            SetSelectDateMonthIndex(DateTools().selectDateMonthChoice);
         return FALSE;
     }
     return FALSE;

@@ -90,10 +90,10 @@ void ResetOrbitScaleBar(HWND dialog)
     si.nMin = kOrbitScaleMin;
     si.nMax = kOrbitScaleMax + 9;
     si.nPage = 10;
-    si.nPos = static_cast<int>(Orrery().CurPosX);
+    si.nPos = static_cast<int>(Orrery().scaleBarPosition);
     SetScrollInfo(bar, SB_CTL, &si, TRUE);
     char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(Orrery().CurPosX));
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(Orrery().scaleBarPosition));
     SetDlgItemTextA(dialog, IDC_SCALE_TEXT, text);
 }
 
@@ -109,7 +109,7 @@ void ShowSetLocationLists(HWND location)
             cityTexts[k] = kCityTable[k].listText;
         FillCombo(location, IDC_LOCATION_CITY_LIST, cityTexts, kCityCount, -1);
     }
-    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, LocationPages().ComboBox10Index, 0);
+    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, LocationPages().cityIndex, 0);
 }
 
 void CheckEclipticViewBoxes(HWND view)

@@ -24,11 +24,11 @@ void RecomputeLocationDataPage()
         if (page)
             WriteLocationIntoDataPage(page);
     const TablePagesState& pages = TablePages();
-    if (pages.planetdataflag == 1)
+    if (pages.planetDataInUse == 1)
         SelectPlanetOfDataPage();
-    else if (pages.moondataflag == 1)
+    else if (pages.moonDataInUse == 1)
         CalculateMoonDataTableDlg(Windows().hInst, Windows().hMoonData);
-    else if (pages.sundataflag == 1)
+    else if (pages.sunDataInUse == 1)
         RecomputeSunDataForItsFields();
 }
 

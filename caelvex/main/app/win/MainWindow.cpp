@@ -256,13 +256,13 @@ void TakeTodayAsSimulationDate()
 void SetViewOptions(HWND window)
 {
     HMENU menu = GetMenu(window);
-    SetViewOption(&OrreryView::ObjectInfoPACheck, 0);
-    SetViewOption(&OrreryView::InfoTextFlag, 0);
+    SetViewOption(&OrreryView::perihelionTextsOption, 0);
+    SetViewOption(&OrreryView::perihelionTextsDrawn, 0);
     CheckMenuItem(menu, IDM_VIEW_PERIHELION, MF_BYCOMMAND | MF_UNCHECKED);
-    SetViewOption(&OrreryView::StatusBarCheck, 1);
+    SetViewOption(&OrreryView::statusLineShown, 1);
     CheckMenuItem(menu, IDM_VIEW_STATUS_LINE, MF_BYCOMMAND | MF_CHECKED);
-    SetViewOption(&OrreryView::ToolBarCheck, 0);
-    SetViewOption(&OrreryView::ShowDateCheck, 1);
+    SetViewOption(&OrreryView::toolBarShown, 0);
+    SetViewOption(&OrreryView::dateShown, 1);
     CheckMenuItem(menu, IDM_VIEW_SHOW_DATE, MF_BYCOMMAND | MF_CHECKED);
 }
 
@@ -343,9 +343,9 @@ struct ViewModeState {
 ViewModeState CurrentViewModeState()
 {
     const OrreryView& view = Orrery();
-    return {view.OrbitingPlanetsViewCheck, view.AltAzViewCheck, view.ApparentSunPositionCheck,
-            view.EarthMoonSunViewCheck, view.OrbScale == 350.0, LoadedOrbitalElements() != nullptr, view.ShowAstOrbit,
-            view.ObjectNameInfoCheck, view.ObjectInfoPACheck, view.StatusBarCheck, view.ShowDateCheck};
+    return {view.orbitingPlanetsShown, view.altAzSkyShown, view.apparentSunShown,
+            view.earthMoonSunShown, view.OrbScale == 350.0, LoadedOrbitalElements() != nullptr, view.ShowAstOrbit,
+            view.planetNamesOption, view.perihelionTextsOption, view.statusLineShown, view.dateShown};
 }
 
 // Sets the menu checks and the scroll bars from the view mode; false when the window has no menu
@@ -358,28 +358,28 @@ bool ApplyViewModeToMenuAndBars(HWND window)
         return false;
     applying = true;
     KeepOnlyShownViewModes();
-    if (Orrery().OrbitingPlanetsViewCheck == 1) {
+    if (Orrery().orbitingPlanetsShown == 1) {
         CheckItem(menu, IDM_ORBITS_PLANETS, true);
         ShowScrollBar(window, SB_VERT, TRUE);
         ShowScrollBar(window, SB_HORZ, TRUE);
     } else {
         CheckItem(menu, IDM_ORBITS_PLANETS, false);
     }
-    if (Orrery().AltAzViewCheck == 1) {
+    if (Orrery().altAzSkyShown == 1) {
         CheckItem(menu, IDM_ORBITS_SKY_VIEW, true);
         ShowScrollBar(window, SB_VERT, FALSE);
         ShowScrollBar(window, SB_HORZ, TRUE);
     } else {
         CheckItem(menu, IDM_ORBITS_SKY_VIEW, false);
     }
-    if (Orrery().ApparentSunPositionCheck == 1) {
+    if (Orrery().apparentSunShown == 1) {
         CheckItem(menu, IDM_ORBITS_APPARENT_SUN, true);
         ShowScrollBar(window, SB_VERT, TRUE);
         ShowScrollBar(window, SB_HORZ, TRUE);
     } else {
         CheckItem(menu, IDM_ORBITS_APPARENT_SUN, false);
     }
-    if (Orrery().EarthMoonSunViewCheck == 1) {
+    if (Orrery().earthMoonSunShown == 1) {
         CheckItem(menu, IDM_ORBITS_EARTH_MOON_SUN, true);
         ShowScrollBar(window, SB_VERT, TRUE);
         ShowScrollBar(window, SB_HORZ, TRUE);
@@ -392,10 +392,10 @@ bool ApplyViewModeToMenuAndBars(HWND window)
     const bool minorPlanetLoaded = LoadedOrbitalElements() != nullptr;
     CheckItem(menu, IDM_VIEW_MINOR_PLANET, minorPlanetLoaded && Orrery().ShowAstOrbit == 1);
     EnableMenuItem(menu, IDM_VIEW_MINOR_PLANET, MF_BYCOMMAND | (minorPlanetLoaded ? MF_ENABLED : MF_GRAYED));
-    CheckItem(menu, IDM_VIEW_PLANET_NAMES, Orrery().ObjectNameInfoCheck == 1);
-    CheckItem(menu, IDM_VIEW_PERIHELION, Orrery().ObjectInfoPACheck == 1);
-    CheckItem(menu, IDM_VIEW_STATUS_LINE, Orrery().StatusBarCheck == 1);
-    CheckItem(menu, IDM_VIEW_SHOW_DATE, Orrery().ShowDateCheck == 1);
+    CheckItem(menu, IDM_VIEW_PLANET_NAMES, Orrery().planetNamesOption == 1);
+    CheckItem(menu, IDM_VIEW_PERIHELION, Orrery().perihelionTextsOption == 1);
+    CheckItem(menu, IDM_VIEW_STATUS_LINE, Orrery().statusLineShown == 1);
+    CheckItem(menu, IDM_VIEW_SHOW_DATE, Orrery().dateShown == 1);
     applying = false;
     return true;
 }
@@ -420,8 +420,8 @@ void ApplyViewModeWhenChanged(HWND window)
 bool OnlySkyView()
 {
     const OrreryView& view = Orrery();
-    return view.AltAzViewCheck == 1 && view.ApparentSunPositionCheck == 0 && view.EarthMoonSunViewCheck == 0 &&
-           view.OrbitingPlanetsViewCheck == 0;
+    return view.altAzSkyShown == 1 && view.apparentSunShown == 0 && view.earthMoonSunShown == 0 &&
+           view.orbitingPlanetsShown == 0;
 }
 
 bool framePainted = false;  // a frame of the view has been drawn since the window was made
@@ -510,7 +510,7 @@ void OnVerticalScroll(HWND window, WPARAM wParam)
 
 void OnHorizontalScroll(HWND window, WPARAM wParam)
 {
-    double position = Orrery().HCurPosX;
+    double position = Orrery().rotationPosition;
     switch (LOWORD(wParam)) {
     case SB_LINELEFT: position -= 5; break;
     case SB_LINERIGHT: position += 5; break;

@@ -169,8 +169,8 @@ void EarthMoonSunView(HWND window)
     const double p = ReduceTo360(N + w);
     SetMoonOrbit({0.15, 0.0549, 5.1454, N, p, L, w, M}, 1.0, 1.5, 2000.0);
 
-    SetOrbitScale(Orrery().CurPosX);
-    SetScaleBarPosition(static_cast<int>(Orrery().CurPosX));
+    SetOrbitScale(Orrery().scaleBarPosition);
+    SetScaleBarPosition(static_cast<int>(Orrery().scaleBarPosition));
     SetBars(window, 25);
     SetItemCheck(window, IDM_ORBITS_EARTH_MOON_SUN, true);
     SetItemEnabled(window, IDM_TOOLS_ORBIT_SCALE, false);
@@ -427,10 +427,10 @@ void ShowNotes(HWND)
 // the open one shown again as the user left it (OnMenuCommand brings it to the front).
 void ShowIllustrations(HWND window)
 {
-    HWND dialog = Windows().hTabsQ;
+    HWND dialog = Windows().hIllustrations;
     if (!dialog) {
         dialog = CreateFittedDialog(Windows().hInst, IDD_ILLUSTRATIONS, window, DlgProc, 0);
-        SetWindowHandle(&ProgramWindows::hTabsQ, dialog);
+        SetWindowHandle(&ProgramWindows::hIllustrations, dialog);
         if (!dialog)
             return;
         SendDlgItemMessageA(dialog, IDC_ILLUSTRATIONS_FIRST_TOPIC, BM_SETCHECK, BST_CHECKED, 0);
@@ -470,21 +470,21 @@ void RunMenuCommand(HWND window, WPARAM wParam)
         DestroyWindow(window);
         break;
     case IDM_VIEW_STATUS_LINE:
-        Toggle(window, &OrreryView::StatusBarCheck, IDM_VIEW_STATUS_LINE);
+        Toggle(window, &OrreryView::statusLineShown, IDM_VIEW_STATUS_LINE);
         break;
     case IDM_VIEW_SHOW_DATE:
-        Toggle(window, &OrreryView::ShowDateCheck, IDM_VIEW_SHOW_DATE);
+        Toggle(window, &OrreryView::dateShown, IDM_VIEW_SHOW_DATE);
         break;
     case IDM_VIEW_SHOW_TIPS:
-        Toggle(window, &OrreryView::ShowTipsCheck, IDM_VIEW_SHOW_TIPS);
+        Toggle(window, &OrreryView::tipsShown, IDM_VIEW_SHOW_TIPS);
         break;
     case IDM_VIEW_PLANET_NAMES:
-        Toggle(window, &OrreryView::ObjectNameInfoCheck, IDM_VIEW_PLANET_NAMES);
-        SetViewOption(&OrreryView::NameTextFlag, Orrery().ObjectNameInfoCheck);
+        Toggle(window, &OrreryView::planetNamesOption, IDM_VIEW_PLANET_NAMES);
+        SetViewOption(&OrreryView::planetNamesDrawn, Orrery().planetNamesOption);
         break;
     case IDM_VIEW_PERIHELION:
-        Toggle(window, &OrreryView::ObjectInfoPACheck, IDM_VIEW_PERIHELION);
-        SetViewOption(&OrreryView::InfoTextFlag, Orrery().ObjectInfoPACheck);
+        Toggle(window, &OrreryView::perihelionTextsOption, IDM_VIEW_PERIHELION);
+        SetViewOption(&OrreryView::perihelionTextsDrawn, Orrery().perihelionTextsOption);
         break;
     case IDM_VIEW_MINOR_PLANET:
         SetMinorPlanetShown(Orrery().ShowAstOrbit == 1 ? 0 : 1);

@@ -45,7 +45,7 @@ void WriteSimulatedDateIntoPage(const PageDate& fields)
     if (!page)
         return;
     if (fields.monthCombo)
-        SendDlgItemMessageA(page, fields.monthCombo, CB_SETCURSEL, TablePages().ComboBox9Index, 0);
+        SendDlgItemMessageA(page, fields.monthCombo, CB_SETCURSEL, TablePages().tableMonthIndex, 0);
     if (fields.yearEdit)
         SetDlgItemTextA(page, fields.yearEdit, FormatNumber(today.year, KeepNotation, 0).c_str());
     if (fields.dayEdit)
@@ -82,7 +82,7 @@ const PageDate kMoonEphemeris = {&Windows().hMoonEphem, IDC_MOON_EPHEM_YEAR, IDC
                                  IDC_MOON_EPHEM_LIST, true, IDC_MOON_EPHEM_GO, MoonEphemerisGo};
 const PageDate kMoonPhase = {&Windows().hMoonPhase, IDC_MOON_PHASE_YEAR, IDC_MOON_PHASE_DAY, IDC_MONTH_LIST,
                              IDC_MOON_PHASE_LIST, true, IDC_MOON_PHASE_GO, MoonPhaseGo};
-const PageDate kMoonPhaseX = {&Windows().hMoonPhaseX, IDC_QUARTERLY_YEAR, 0, IDC_MONTH_LIST, IDC_QUARTERLY_LIST, true,
+const PageDate kQuarterlyPhases = {&Windows().hQuarterlyPhases, IDC_QUARTERLY_YEAR, 0, IDC_MONTH_LIST, IDC_QUARTERLY_LIST, true,
                               IDC_QUARTERLY_GO, QuarterlyPhasesGo};
 const PageDate kLunarEclipse = {&Windows().hLunarEclipse, IDC_LUNAR_ECLIPSE_YEAR, 0, IDC_MONTH_LIST,
                                 IDC_LUNAR_ECLIPSE_LIST, false, IDC_LUNAR_ECLIPSE_GO, LunarEclipseGo};
@@ -150,9 +150,9 @@ void CalculateMoonPhaseDlg(HINSTANCE, HWND)
     InitialisePage(kMoonPhase);
 }
 
-void CalculateMoonPhaseXDlg(HINSTANCE, HWND)
+void CalculateQuarterlyPhasesDlg(HINSTANCE, HWND)
 {
-    InitialisePage(kMoonPhaseX);
+    InitialisePage(kQuarterlyPhases);
 }
 
 void CalculateLunarEclipseDlg(HINSTANCE, HWND)

@@ -16,7 +16,7 @@
 typedef void (*PageInitialiser)(HINSTANCE instance, HWND window);
 
 // Data pages (each sets its own data-page flag to 1 and the two others to 0):
-// CalculateSunDataTableDlg, CalculateMoonDataX and CalculatePlanetDataTableDlg, each declared by
+// CalculateSunDataTableDlg, FillMoonDataPageNow and CalculatePlanetDataTableDlg, each declared by
 // its domain.
 
 // The other pages: today's date into the page, then "Go" (PageInitialisers.cpp).
@@ -26,7 +26,7 @@ void CalculateSunEclipseTableDlg(HINSTANCE instance, HWND window);
 void CalculateMoonRiseTransitSetDlg(HINSTANCE instance, HWND window);
 void CalculateMoonEphemeridesDlg(HINSTANCE instance, HWND window);
 void CalculateMoonPhaseDlg(HINSTANCE instance, HWND window);
-void CalculateMoonPhaseXDlg(HINSTANCE instance, HWND window);
+void CalculateQuarterlyPhasesDlg(HINSTANCE instance, HWND window);
 void CalculateLunarEclipseDlg(HINSTANCE instance, HWND window);
 void CalculatePlanetRiseTransitSetDlg(HINSTANCE instance, HWND window);
 void CalculatePlanetEphemeridesX(HINSTANCE instance, HWND window);

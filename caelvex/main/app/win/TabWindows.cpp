@@ -55,11 +55,11 @@ const TabPage kSunPages[] = {
     {"Solar Eclipse Tables", 3, &ProgramWindows::hSunEclipseTable, CalculateSunEclipseTableDlg, false},
 };
 const TabPage kMoonPages[] = {
-    {"Moon Data", 0, &ProgramWindows::hMoonData, CalculateMoonDataX, true},
+    {"Moon Data", 0, &ProgramWindows::hMoonData, FillMoonDataPageNow, true},
     {"Moon Rise, Transit, Set", 1, &ProgramWindows::hMoonRiseTransitSet, CalculateMoonRiseTransitSetDlg, false},
     {"Moon Ephemeris", 2, &ProgramWindows::hMoonEphem, CalculateMoonEphemeridesDlg, false},
     {"Daily Moon Phase Angles", 3, &ProgramWindows::hMoonPhase, CalculateMoonPhaseDlg, false},
-    {"Quarterly Phases of the Moon", 4, &ProgramWindows::hMoonPhaseX, CalculateMoonPhaseXDlg, false},
+    {"Quarterly Phases of the Moon", 4, &ProgramWindows::hQuarterlyPhases, CalculateQuarterlyPhasesDlg, false},
     {"Lunar Eclipse Tables", 5, &ProgramWindows::hLunarEclipse, CalculateLunarEclipseDlg, false},
 };
 // The last tab is inserted at 5 while four exist: it is appended and reported as index 4.
@@ -296,8 +296,6 @@ LRESULT BuildTabWindow(const TabSet& set, HWND window)
     MarkDataPage(set);
     data.initialiser(Windows().hInst, page);
     ShowOnly(set, page);
-    if (set.planetCombo)
-        ShowWindow(Windows().hPlanetElem, SW_HIDE);
     SetFocus(Windows().hTabCntrl); // keys go to the tabs (the arrows change the page) until a field is clicked
     return 0;
 }
@@ -305,11 +303,11 @@ LRESULT BuildTabWindow(const TabSet& set, HWND window)
 const TabSet* ActiveSet()
 {
     const TablesWindowsState& open = TablesWindows();
-    if (open.SunTabFlag == 1)
+    if (open.sunTablesOpen == 1)
         return &kSunSet;
-    if (open.MoonTabFlag == 1)
+    if (open.moonTablesOpen == 1)
         return &kMoonSet;
-    if (open.PlanetTabFlag == 1)
+    if (open.planetTablesOpen == 1)
         return &kPlanetSet;
     return nullptr;
 }

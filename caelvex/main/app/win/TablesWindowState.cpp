@@ -11,29 +11,29 @@ const TablesWindowsState& TablesWindows()
 
 void MarkTablesOpenedFromMenu()
 {
-    state.TabSelectedFlag = 1;
+    state.openedFromMenu = 1;
 }
 
 void SetOpenTableSet(TableSet set)
 {
-    state.SunTabFlag = set == TableSet::Sun ? 1 : 0;
-    state.MoonTabFlag = set == TableSet::Moon ? 1 : 0;
-    state.PlanetTabFlag = set == TableSet::Planet ? 1 : 0;
+    state.sunTablesOpen = set == TableSet::Sun ? 1 : 0;
+    state.moonTablesOpen = set == TableSet::Moon ? 1 : 0;
+    state.planetTablesOpen = set == TableSet::Planet ? 1 : 0;
 }
 
 bool RequestTablesItemsBack()
 {
-    if (state.TabSelectedFlag != 1)
+    if (state.openedFromMenu != 1)
         return false;
-    state.EndDialogFlag = 1;
+    state.tablesItemsRequested = 1;
     return true;
 }
 
 bool TakeTablesItemsRequest()
 {
-    if (state.EndDialogFlag != 1)
+    if (state.tablesItemsRequested != 1)
         return false;
-    state.EndDialogFlag = 0;
-    state.TabSelectedFlag = 0;
+    state.tablesItemsRequested = 0;
+    state.openedFromMenu = 0;
     return true;
 }

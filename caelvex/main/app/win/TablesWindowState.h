@@ -6,9 +6,9 @@
 enum class TableSet { None, Sun, Moon, Planet };
 
 struct TablesWindowsState {
-    int TabSelectedFlag = 0;  // 1: a tables window was opened from the Tables menu
-    int EndDialogFlag = 0;    // 1: the next tick enables the Tables items again
-    int SunTabFlag = 0, MoonTabFlag = 0, PlanetTabFlag = 0;  // the set whose window is open
+    int openedFromMenu = 0;                                           // 1: a tables window was opened from the Tables menu
+    int tablesItemsRequested = 0;                                     // 1: the next tick enables the Tables items again
+    int sunTablesOpen = 0, moonTablesOpen = 0, planetTablesOpen = 0;  // the set whose window is open
 };
 
 const TablesWindowsState& TablesWindows();

@@ -60,13 +60,13 @@ void ForgetIllustrations(HWND dialog)
     if (!IsIllustrationsDialog(dialog))
         return;
     ReplaceIllustrationPicture(dialog, nullptr);
-    if (dialog == Windows().hTabsQ)
-        SetWindowHandle(&ProgramWindows::hTabsQ, nullptr);
+    if (dialog == Windows().hIllustrations)
+        SetWindowHandle(&ProgramWindows::hIllustrations, nullptr);
 }
 
 bool IsIllustrationsDialog(HWND dialog)
 {
-    return dialog == Windows().hTabsQ ||
+    return dialog == Windows().hIllustrations ||
            (GetDlgItem(dialog, IDC_ILLUSTRATION_PICTURE) && GetDlgItem(dialog, IDC_ILLUSTRATIONS_GROUP));
 }
 

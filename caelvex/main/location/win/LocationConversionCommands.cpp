@@ -72,7 +72,7 @@ INT_PTR OnCitySelection(WPARAM wParam)
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return FALSE;
     const int selected = static_cast<int>(SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0));
-    const int city = CityChoiceAfterSelection(LocationPages().ComboBox10Index, selected);
+    const int city = CityChoiceAfterSelection(LocationPages().cityIndex, selected);
     if (city != selected)
         SelectCityEntry(dialog, city); // a separator is passed over
     SetCityChoice(city);
@@ -124,7 +124,7 @@ void ShowYourLocation()
 void ShowSetLocationWithItsChoice()
 {
     HWND location = MakeDialog(&ProgramWindows::hLatitudeLongitude);
-    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, LocationPages().ComboBox10Index, 0);
+    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, LocationPages().cityIndex, 0);
     ShowWindow(location, SW_SHOW);
 }
 
@@ -237,7 +237,7 @@ const DateTimeEdits kSiderealEdits = {IDC_SIDEREAL_YEAR, IDC_SIDEREAL_DAY, IDC_S
 // Reads and checks a date and time. Bad fields give one message and false; nothing is changed.
 bool ReadCheckedDateTime(HWND dialog, const DateTimeEdits& edits, DateTimeFields* fields)
 {
-    const int month = LocationPages().ComboBox2XDateIndex + 1;
+    const int month = LocationPages().conversionMonthIndex + 1;
     const DateTimeTexts texts = {FieldText(dialog, edits.year), FieldText(dialog, edits.day),
                                  FieldText(dialog, edits.hour), FieldText(dialog, edits.minute),
                                  FieldText(dialog, edits.second)};

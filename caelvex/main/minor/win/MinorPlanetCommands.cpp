@@ -119,7 +119,7 @@ INT_PTR OnEphemeris()
 
 INT_PTR OnGo(HWND dialog)
 {
-    ComputeEphemeris(dialog, MinorPages().ComboBox9XXIndex + 1);
+    ComputeEphemeris(dialog, MinorPages().minorEphemerisMonthIndex + 1);
     return FALSE;
 }
 

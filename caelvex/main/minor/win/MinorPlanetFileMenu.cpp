@@ -225,7 +225,7 @@ bool ShowMinorPlanetOrbit(HWND mainWindow)
         return false;
     TakeOverForDrawing();
     SetMinorPlanetShown(1);
-    if (Orrery().OrbitingPlanetsViewCheck != 1)
+    if (Orrery().orbitingPlanetsShown != 1)
         ShowOrbitingPlanetsView(mainWindow);
     return true;
 }

@@ -29,7 +29,7 @@ const TextFileDialog kTextEditorFiles = {
     &g_textEditorFont};
 
 const TextFileDialog kOrbitalDataFiles = {"Orbital Data",
-                                          &ProgramWindows::hAstrometryData,
+                                          &ProgramWindows::hOrbitalData,
                                           IDC_ORBITAL_DATA_TEXT,
                                           IDC_ORBITAL_DATA_HELP,
                                           "Data Files (*.dat)\0*.dat\0",
@@ -41,7 +41,7 @@ const TextFileDialog kOrbitalDataFiles = {"Orbital Data",
                                           &g_orbitalDataFont};
 
 const TextFileDialog kObservationLogFiles = {
-    "Observation Log", &ProgramWindows::hImprovedOrbitDetermination, IDC_OBSERVATION_LOG_TEXT, IDC_OBSERVATION_LOG_HELP,
+    "Observation Log", &ProgramWindows::hObservationLog, IDC_OBSERVATION_LOG_TEXT, IDC_OBSERVATION_LOG_HELP,
     "Data Files (*.dat)\0*.dat\0", "dat", true, nullptr, "Save file failed.", 0,
     &g_observationLogFont};
 

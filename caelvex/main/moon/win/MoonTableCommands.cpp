@@ -41,7 +41,7 @@ namespace {
 // Month of the shared month combo 1520 (an index outside 0 to 11 gives month 0).
 int TableMonth()
 {
-    const int index = TablePages().ComboBox9Index;
+    const int index = TablePages().tableMonthIndex;
     return index >= 0 && index <= 11 ? index + 1 : 0;
 }
 
@@ -396,7 +396,7 @@ INT_PTR LunarCalendarGo(HWND dialog)
 {
     if (g_painting)
         return TRUE;
-    const int index = MoonPages().ComboBoxLunCalIndex;
+    const int index = MoonPages().lunarCalendarMonthIndex;
     const int month = index >= 0 && index <= 11 ? index + 1 : 0;
     TableStart start{};
     if (!ReadTableEntry(dialog, month, 0, IDC_CALENDAR_YEAR, 0, kYearsCount, &start))
@@ -450,7 +450,7 @@ INT_PTR LunarLibrationGo(HWND dialog)
         return TRUE;
     ShowWindow(dialog, SW_SHOW);
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
-    const int index = MoonPages().ComboBoxJupitersMoonsIndex;
+    const int index = MoonPages().giantViewsMonthIndex;
     const int month = index >= 0 && index <= 11 ? index + 1 : 0;
     TableStart start{};
     if (!ReadTableEntry(dialog, month, IDC_LIBRATION_DAY, IDC_LIBRATION_YEAR, 0, kYearsCount, &start))
@@ -535,7 +535,7 @@ INT_PTR PaintLunarViewPicture(HWND dialog)
 
 // ---- the Moon Data page's fillers -------------------------------------------------------------------
 
-void CalculateMoonDataX(HINSTANCE, HWND window)
+void FillMoonDataPageNow(HINSTANCE, HWND window)
 {
     SetDataPageInUse(DataPage::Moon);
     WriteLocationIntoDataPage(Windows().hMoonData);
@@ -549,7 +549,7 @@ void CalculateMoonDataTableDlg(HINSTANCE, HWND)
     HWND page = Windows().hMoonData;
     SetDataPageInUse(DataPage::Moon);
     const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
-    const int month = TablePages().ComboBox2DateIndex + 1;
+    const int month = TablePages().dataPageMonthIndex + 1;
     const MoonDataPlace place =
         ComputeMoonDataPlace(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
                              FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND));

@@ -1,11 +1,11 @@
 #pragma once
 // Commands of the Moon's table pages and dialogs, and the Moon Data page's two fillers (the tab
-// window calls CalculateMoonDataX).
+// window calls FillMoonDataPageNow).
 #include "DialogCommandHandler.h"
 
 // Location and the current UTC date and time into the page, then CalculateMoonDataTableDlg, then
 // the page is shown.
-void CalculateMoonDataX(HINSTANCE instance, HWND window);
+void FillMoonDataPageNow(HINSTANCE instance, HWND window);
 // The Moon's place for the date and time in the page's fields, into its fields and report texts;
 // ends with the page's "Calculate Data", which writes the report.
 void CalculateMoonDataTableDlg(HINSTANCE instance, HWND window);

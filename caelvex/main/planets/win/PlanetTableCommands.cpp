@@ -104,7 +104,7 @@ INT_PTR SelectPlanet(HWND page)
     const std::string minuteText = FieldText(page, IDC_PLANET_DATA_MINUTE);
     const std::string secondText = FieldText(page, IDC_PLANET_DATA_SECOND);
     PlanetDataInstant instant{};
-    instant.month = TablePages().ComboBox2DateIndex + 1;
+    instant.month = TablePages().dataPageMonthIndex + 1;
     DateTimeFields fields{};
     const DateTimeTexts texts = {FieldText(page, IDC_PLANET_DATA_YEAR), dayText, hourText, minuteText, secondText};
     const DateTimeIds ids = {IDC_PLANET_DATA_YEAR, IDC_PLANET_DATA_DAY, IDC_PLANET_DATA_HOUR, IDC_PLANET_DATA_MINUTE,
@@ -129,7 +129,7 @@ INT_PTR CalculatePlanetReport(HWND page)
     const PlanetPagesState& kept = PlanetPages();
     PlanetDataInstant instant{};
     instant.year = PageInt(page, IDC_PLANET_DATA_YEAR);
-    instant.month = TablePages().ComboBox2DateIndex + 1;
+    instant.month = TablePages().dataPageMonthIndex + 1;
     instant.day = PageNumber(page, IDC_PLANET_DATA_DAY);
     instant.hour = PageNumber(page, IDC_PLANET_DATA_HOUR);
     instant.minute = PageNumber(page, IDC_PLANET_DATA_MINUTE);
@@ -179,7 +179,7 @@ INT_PTR PlanetCombo(WPARAM wParam, LPARAM lParam)
 INT_PTR PlanetEphemerisGo2(HWND page)
 {
     TableStart start{};
-    if (!ReadTableEntry(page, TablePages().ComboBox9Index + 1, IDC_PLANET_EPHEM_DAY, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAYS, kDaysCount, &start))
+    if (!ReadTableEntry(page, TablePages().tableMonthIndex + 1, IDC_PLANET_EPHEM_DAY, IDC_PLANET_EPHEM_YEAR, IDC_PLANET_EPHEM_DAYS, kDaysCount, &start))
         return TRUE;
     SetPlanetEphemerisDays(start.count);
     FillTableList(GetDlgItem(page, IDC_PLANET_EPHEM_LIST),
@@ -211,7 +211,7 @@ INT_PTR PlanetEphemerisCommands(HWND page, WPARAM wParam, LPARAM lParam)
 INT_PTR PlanetRiseTransitSetGo(HWND page)
 {
     TableStart start{};
-    if (!ReadTableEntry(page, TablePages().ComboBox9Index + 1, IDC_PLANET_RTS_DAY, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAYS,
+    if (!ReadTableEntry(page, TablePages().tableMonthIndex + 1, IDC_PLANET_RTS_DAY, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAYS,
                         kDaysCount, &start))
         return TRUE;
     const RtsObserver observer = ObserverOfRecord();
@@ -272,12 +272,12 @@ void DefaultKindForPlanet(HWND page, Planet planet)
 
 INT_PTR PlanetPhenomenaGo(HWND page)
 {
-    const int index = TablePages().ComboBox9Index;
+    const int index = TablePages().tableMonthIndex;
     const int month = index >= 0 && index <= 11 ? index + 1 : 0;
     TableStart start{};
     if (!ReadTableEntry(page, month, 0, IDC_PHENOMENA_YEAR, IDC_PHENOMENA_EVENTS, kEventsCount, &start))
         return TRUE;
-    if (PlanetPages().PlanetPhenomenaDialogIsActive == 1) {
+    if (PlanetPages().phenomenaPlanetChanged == 1) {
         SetPhenomenaPlanetChanged(false);
         DefaultKindForPlanet(page, PhenomenaPlanet());
     }
@@ -332,7 +332,7 @@ INT_PTR EquinoxSolsticeGo(HWND page)
 {
     // The year is checked before the number of years is cut to end in the program's last year.
     TableStart entry{};
-    if (!ReadTableEntry(page, TablePages().ComboBox9Index + 1, 0, IDC_EQUINOX_YEAR, IDC_EQUINOX_YEARS, kYearsCount, &entry))
+    if (!ReadTableEntry(page, TablePages().tableMonthIndex + 1, 0, IDC_EQUINOX_YEAR, IDC_EQUINOX_YEARS, kYearsCount, &entry))
         return TRUE;
     const int years = LimitEclipseYears(entry.year, entry.count);
     if (years != entry.count)
@@ -433,7 +433,7 @@ const FieldRange kMoonsHour = {"Hour", 0, 24, true};
 INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
 {
     ShowToBePaintedWhole(dialog);
-    const int month = MoonPages().ComboBoxJupitersMoonsIndex + 1;
+    const int month = MoonPages().giantViewsMonthIndex + 1;
     // Day, year and the hour as typed.
     TableStart start{};
     if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
@@ -454,7 +454,7 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
 // and year), then drawn.
 INT_PTR MoonsStepHour(HWND dialog, const MoonsDialog& d, int delta)
 {
-    const int month = MoonPages().ComboBoxJupitersMoonsIndex + 1;
+    const int month = MoonPages().giantViewsMonthIndex + 1;
     TableStart start{};
     if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
         return TRUE;
@@ -497,7 +497,7 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
 INT_PTR RingsGo(HWND dialog)
 {
     ShowToBePaintedWhole(dialog);
-    const int month = MoonPages().ComboBoxJupitersMoonsIndex + 1;
+    const int month = MoonPages().giantViewsMonthIndex + 1;
     TableStart start{};
     if (!ReadTableEntry(dialog, month, IDC_RINGS_DAY, IDC_RINGS_YEAR, 0, kDaysCount, &start))
         return TRUE;

@@ -18,7 +18,7 @@ struct ProgramWindows {
 
     // Dialogs made at start-up.
     HWND hAbout = nullptr, hNotes = nullptr, hTextEditor = nullptr;
-    HWND hSunTab = nullptr, hMoonTab = nullptr, hPlanetTab = nullptr; // the tables windows' hosts
+    HWND hSunTab = nullptr, hMoonTab = nullptr, hPlanetTab = nullptr;  // the tables windows' hosts
     HWND hEclipticProjection = nullptr, hSkyView = nullptr, hJupitersMoons = nullptr, hSaturnsMoons = nullptr,
          hSaturnsRings = nullptr;
     HWND hSolarEclipsePath = nullptr, hLunarLibration = nullptr, hLunarPhases = nullptr, hLunarCalendar = nullptr;
@@ -26,7 +26,7 @@ struct ProgramWindows {
          hConTransSiderealDateTime = nullptr;
     HWND hSunData = nullptr, hSunEphem = nullptr, hSunRiseTransitSet = nullptr, hSunEclipseTable = nullptr;
     HWND hMoonData = nullptr, hMoonEphem = nullptr, hMoonRiseTransitSet = nullptr, hMoonPhase = nullptr,
-         hMoonPhaseX = nullptr, hLunarEclipse = nullptr;
+         hQuarterlyPhases = nullptr, hLunarEclipse = nullptr;
     HWND hEarthEquinoxSolstice = nullptr, hPlanetData = nullptr, hPlanetEphem = nullptr,
          hPlanetRiseTransitSet = nullptr, hPlanetPhenomena = nullptr;
     HWND hAsteroidEphem = nullptr, hSelectDate = nullptr, hYourLatLong = nullptr, hLatitudeLongitude = nullptr;
@@ -34,10 +34,9 @@ struct ProgramWindows {
          hOrbitalScale = nullptr, hOffsetCenter = nullptr;
 
     // The illustrations window of the help menu (made at each opening).
-    HWND hTabsQ = nullptr;
+    HWND hIllustrations = nullptr;
     // Windows the program names but never makes: they stay null.
-    HWND hAstrometryData = nullptr, hImprovedOrbitDetermination = nullptr,
-         hPlanetElem = nullptr;
+    HWND hOrbitalData = nullptr, hObservationLog = nullptr;
 
     // The tab control of the tables window open last.
     HWND hTabCntrl = nullptr;

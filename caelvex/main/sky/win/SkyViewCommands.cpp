@@ -105,7 +105,7 @@ INT_PTR EclipticGo(HWND dialog)
     Projection_View(Windows().hEclipticProjection, nullptr);
     const std::string typed = EclipticDateText(dialog);
     const int year = CheckYearRange(dialog, IDC_ECLIPTIC_YEAR);
-    const int month = SkyPages().ComboBox9XIndex + 1;
+    const int month = SkyPages().eclipticViewMonthIndex + 1;
     CheckDayOfMonth(dialog, IDC_ECLIPTIC_DAY, ReadField(dialog, IDC_ECLIPTIC_DAY), month, year);
     // An impossible date was not drawn: the chart follows the corrected one.
     if (EclipticDateText(dialog) != typed)
@@ -169,8 +169,8 @@ INT_PTR SkyMonthChange(HWND dialog, WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return TRUE;
     SetSkyViewMonthChoice(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
-    if (SkyPages().ComboBox9ZXIndexChange != SkyPages().ComboBox9ZXIndex) {
-        SetSkyViewMonthIndex(SkyPages().ComboBox9ZXIndexChange);
+    if (SkyPages().skyViewMonthChoice != SkyPages().skyViewMonthIndex) {
+        SetSkyViewMonthIndex(SkyPages().skyViewMonthChoice);
         SkyGo(dialog);
     }
     return TRUE;
@@ -181,7 +181,7 @@ INT_PTR SkyStarChange(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return FALSE;
     SetSkyViewStarIndex(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
-    if (const SkyListStar* star = SkyStarAt(SkyPages().ComboBox9ZX1Index)) {
+    if (const SkyListStar* star = SkyStarAt(SkyPages().skyViewStarIndex)) {
         SetChosenStar(star->starName, star->raHours, star->decDegrees);
     }
     return FALSE;
@@ -234,8 +234,8 @@ namespace {
 // The Sky View shows its record: its lists on the star and month kept there, its chart drawn.
 void ShowSkyViewFromItsRecord(HWND view)
 {
-    SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, SkyPages().ComboBox9ZX1Index, 0);
-    SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, SkyPages().ComboBox9ZXIndex, 0);
+    SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, SkyPages().skyViewStarIndex, 0);
+    SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, SkyPages().skyViewMonthIndex, 0);
     SkyGo(view);
 }
 

@@ -383,7 +383,7 @@ int Projection_View(HWND, HDC)
         return 0;
     g_paintingEclipticView = true;
     HWND dialog = Windows().hEclipticProjection;
-    const int monthIndex = SkyPages().ComboBox9XIndex;
+    const int monthIndex = SkyPages().eclipticViewMonthIndex;
     const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
     const int day = ReadNumberField(dialog, IDC_ECLIPTIC_DAY);
     const int year = ReadNumberField(dialog, IDC_ECLIPTIC_YEAR);
@@ -434,7 +434,7 @@ int Sky_View(HWND, HDC)
         return 0;
     g_paintingSkyView = true;
     HWND dialog = Windows().hSkyView;
-    const int monthIndex = SkyPages().ComboBox9ZXIndex;
+    const int monthIndex = SkyPages().skyViewMonthIndex;
     const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
     ShowToBePaintedWhole(dialog);
     PAINTSTRUCT paint;

@@ -446,7 +446,7 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 100, row, hours.c_str());
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 140, row, "Minutes = ");
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 215, row, minutes.c_str());
-    if (Orrery().ShowTipsCheck == 1)
+    if (Orrery().tipsShown == 1)
         for (const PlacedText& line : TipsLines(TipsView::SkyView, H))
             WriteColoured(memDc, 12, 7, RGB(200, 200, 200), line.x, line.y, line.text.c_str());
 }

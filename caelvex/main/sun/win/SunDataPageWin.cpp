@@ -105,7 +105,7 @@ void RecomputeSunDataForItsFields()
     input.minuteText = ReadField(IDC_SUN_DATA_MINUTE);
     input.secondText = ReadField(IDC_SUN_DATA_SECOND);
     input.monthText = ReadField(IDC_SUN_DATA_MONTH);
-    input.month = TablePages().ComboBox2DateIndex + 1;
+    input.month = TablePages().dataPageMonthIndex + 1;
     DateTimeFields fields{};
     const DateTimeTexts texts = {input.yearText, input.dayText, input.hourText, input.minuteText, input.secondText};
     const DateTimeIds ids = {IDC_SUN_DATA_YEAR, IDC_SUN_DATA_DAY, IDC_SUN_DATA_HOUR, IDC_SUN_DATA_MINUTE,

@@ -35,7 +35,7 @@ const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1
 INT_PTR SunEphemerisGo(HWND page)
 {
     TableStart start{};
-    if (ReadTableEntry(page, TablePages().ComboBox9Index + 1, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAYS, kDaysCount, &start))
+    if (ReadTableEntry(page, TablePages().tableMonthIndex + 1, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAYS, kDaysCount, &start))
         FillTableList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines(start.year, start.month, start.day, start.count));
     return TRUE;
 }
@@ -54,9 +54,9 @@ RiseSetObserver ObserverWestPositive()
 INT_PTR SunRiseTransitSetGo(HWND page)
 {
     TableStart start{};
-    if (ReadTableEntry(page, TablePages().ComboBox9Index + 1, IDC_SUN_RTS_DAY, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAYS, kDaysCount, &start))
+    if (ReadTableEntry(page, TablePages().tableMonthIndex + 1, IDC_SUN_RTS_DAY, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAYS, kDaysCount, &start))
         FillTableList(GetDlgItem(page, IDC_SUN_RTS_LIST), SunRiseTransitSetLines(start.year, start.month, start.day, start.count,
-                                                                ObserverWestPositive(), SunPages().SunDialogRadioLT == 1));
+                                                                ObserverWestPositive(), SunPages().sunRisingInLocalTime == 1));
     return TRUE;
 }
 
@@ -64,7 +64,7 @@ INT_PTR SunRiseTransitSetGo(HWND page)
 INT_PTR SolarEclipseGo(HWND page)
 {
     TableStart start{};
-    if (!ReadTableEntry(page, TablePages().ComboBox9Index + 1, 0, IDC_SOLAR_ECLIPSE_YEAR, IDC_SOLAR_ECLIPSE_YEARS, kYearsCount, &start))
+    if (!ReadTableEntry(page, TablePages().tableMonthIndex + 1, 0, IDC_SOLAR_ECLIPSE_YEAR, IDC_SOLAR_ECLIPSE_YEARS, kYearsCount, &start))
         return TRUE;
     const int years = LimitEclipseYears(start.year, start.count);
     if (years != start.count)

@@ -113,10 +113,10 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
     head.dayCounter = dayCounter;
     if (Instant().UTC_ResetFlag == 1 && dayCounter)
         *dayCounter = 0;
-    head.hDrag = (180 - Orrery().HCurPosX) + kInitialHpos;
-    head.vDrag = (90 - Orrery().VCurPosX) + kInitialVpos;
-    head.nameTextFlag = Orrery().NameTextFlag;
-    head.infoTextFlag = Orrery().InfoTextFlag;
+    head.hDrag = (180 - Orrery().rotationPosition) + kInitialHpos;
+    head.vDrag = (90 - Orrery().tiltPosition) + kInitialVpos;
+    head.nameTextFlag = Orrery().planetNamesDrawn;
+    head.infoTextFlag = Orrery().perihelionTextsDrawn;
     head.orbitScale = scale;
     head.orbitSpeed = Orrery().OrbSpeed;
     const SimulationDate shown = DisplayedDate();
@@ -162,7 +162,7 @@ OrbitElementArgs PlanetElements(const PlanetInputs& in, double (&place)[3])
 bool OrreryOnly()
 {
     const OrreryView& view = Orrery();
-    return view.EarthMoonSunViewCheck != 1 && view.ApparentSunPositionCheck != 1 && view.AltAzViewCheck == 0;
+    return view.earthMoonSunShown != 1 && view.apparentSunShown != 1 && view.altAzSkyShown == 0;
 }
 
 void DrawReferenceFrame()
@@ -197,9 +197,9 @@ void DrawInnerPlanets()
 void DrawEarth()
 {
     const PlanetInputs earth = PlanetInputsOf(Planet::Earth);
-    if (earth.show != 1 || Orrery().AltAzViewCheck != 0)
+    if (earth.show != 1 || Orrery().altAzSkyShown != 0)
         return;
-    const double scale = Orrery().ApparentSunPositionCheck == 1 ? 310 : Orrery().OrbScale;
+    const double scale = Orrery().apparentSunShown == 1 ? 310 : Orrery().OrbScale;
     double place[3];
     Earth_Orbit(DrawerHead(&planetDays[PlanetIndex(Planet::Earth)], scale),
                 PlanetElements(earth, place), &XcurrentEarthPos, &YcurrentEarthPos, &eventLine);
@@ -207,7 +207,7 @@ void DrawEarth()
 
 void DrawMoonView()
 {
-    if (Orrery().ShowTipsCheck == 1)
+    if (Orrery().tipsShown == 1)
         WriteTips(TipsView::EarthMoonSun);
     const OrbitOfBody& moon = OrreryOrbits().moon;
     double out[3]; // the Moon's place cells, not read afterwards
@@ -226,8 +226,8 @@ void DrawOuterPlanets()
 bool ShowsMinorPlanet()
 {
     const OrreryView& view = Orrery();
-    return !(view.AltAzViewCheck != 0 || view.EarthMoonSunViewCheck != 0 || view.ApparentSunPositionCheck != 0 ||
-             view.OrbitingPlanetsViewCheck != 1 || view.ShowAstOrbit != 1 || view.OrbScale == 350 ||
+    return !(view.altAzSkyShown != 0 || view.earthMoonSunShown != 0 || view.apparentSunShown != 0 ||
+             view.orbitingPlanetsShown != 1 || view.ShowAstOrbit != 1 || view.OrbScale == 350 ||
              view.OrbScale == 310 || MinorPlanetState().drawn.a == 0);
 }
 
@@ -304,7 +304,7 @@ void WriteClockTexts(const ClockResult& result)
                    RGB(255, 255, 255));
     const SimulationDate shown = DisplayedDate();
     if (result.caption)
-        WriteTexts(hdcMemBlank, DateCaption(shown.day, shown.month, shown.year, Orrery().ToolBarCheck),
+        WriteTexts(hdcMemBlank, DateCaption(shown.day, shown.month, shown.year, Orrery().toolBarShown),
                    14, 8, RGB(result.red, result.green, result.blue));
 }
 
@@ -316,7 +316,7 @@ RECT DateCaptionBox()
     RECT box = {0, 0, 0, 0};
     HFONT font = CreateOrreryFont(14, 8);
     HGDIOBJ previous = SelectObject(hdcMemBlank, font);
-    for (const PlacedText& text : DateCaption(shown.day, shown.month, shown.year, Orrery().ToolBarCheck)) {
+    for (const PlacedText& text : DateCaption(shown.day, shown.month, shown.year, Orrery().toolBarShown)) {
         const SIZE size = MeasureViewText(hdcMemBlank, text.text);
         const RECT own = {text.x - kStatusLineGap, text.y - kStatusLineGap, text.x + size.cx + kStatusLineGap,
                           text.y + size.cy + kStatusLineGap};
@@ -332,13 +332,13 @@ RECT DateCaptionBox()
 int WriteStatusLine(HWND window, int shownHeight)
 {
     const OrreryView& view = Orrery();
-    if (view.StatusBarCheck != 1 || view.AltAzViewCheck != 0)
+    if (view.statusLineShown != 1 || view.altAzSkyShown != 0)
         return shownHeight;
     RECT client;
     GetClientRect(window, &client);
     client.right = UnscaledFramePixels(client.right);
-    std::vector<PlacedText> line = StatusLine(MainWindowFrame().win_width, MainWindowFrame().win_height, view.VCurPosX,
-                                              view.HCurPosX, view.OrbSpeed, view.OrbScale, view.HoffsetMain,
+    std::vector<PlacedText> line = StatusLine(MainWindowFrame().win_width, MainWindowFrame().win_height, view.tiltPosition,
+                                              view.rotationPosition, view.OrbSpeed, view.OrbScale, view.HoffsetMain,
                                               view.VoffsetMain);
     // Its items apart by two spaces at least, and on a window too narrow for the centred row,
     // centred in lines that fit.
@@ -370,23 +370,23 @@ int WriteStatusLine(HWND window, int shownHeight)
 void DrawViewBodies(HWND window)
 {
     const OrreryView& view = Orrery();
-    if (view.AltAzViewCheck == 0)
+    if (view.altAzSkyShown == 0)
         DrawReferenceFrame();
     DrawInnerPlanets();
     DrawEarth();
-    if (view.ApparentSunPositionCheck == 1 && view.EarthMoonSunViewCheck == 0 && view.AltAzViewCheck == 0 &&
-        view.ShowTipsCheck == 1)
+    if (view.apparentSunShown == 1 && view.earthMoonSunShown == 0 && view.altAzSkyShown == 0 &&
+        view.tipsShown == 1)
         WriteTips(TipsView::ApparentSun);
-    if (view.OrbScale == 350 && view.EarthMoonSunViewCheck == 1 && view.AltAzViewCheck == 0)
+    if (view.OrbScale == 350 && view.earthMoonSunShown == 1 && view.altAzSkyShown == 0)
         DrawMoonView();
-    if (view.AltAzViewCheck == 1 && view.ApparentSunPositionCheck == 0 && view.EarthMoonSunViewCheck == 0 &&
-        view.OrbitingPlanetsViewCheck == 0)
+    if (view.altAzSkyShown == 1 && view.apparentSunShown == 0 && view.earthMoonSunShown == 0 &&
+        view.orbitingPlanetsShown == 0)
         Draw_Sky_View(window, hdcMemBlank);
-    if (view.OrbitingPlanetsViewCheck == 1 && view.ShowTipsCheck == 1 && view.AltAzViewCheck == 0)
+    if (view.orbitingPlanetsShown == 1 && view.tipsShown == 1 && view.altAzSkyShown == 0)
         WriteTips(TipsView::OrbitingPlanets);
     // The Sky View turns with the horizontal bar only; showing the vertical one here would make
     // the window's frame change at every frame, as the view's menu state hides it again.
-    ShowScrollBar(window, SB_VERT, view.AltAzViewCheck == 1 ? FALSE : TRUE);
+    ShowScrollBar(window, SB_VERT, view.altAzSkyShown == 1 ? FALSE : TRUE);
     ShowScrollBar(window, SB_HORZ, TRUE);
     DrawOuterPlanets();
 }
@@ -408,7 +408,7 @@ bool DrawFrameOffScreen(HWND window)
     MeasureMainWindow(window);
     frameScale = PictureScale(WindowDpi(window));
     if (Orrery().OrbScale != 350)
-        SetOrbitScale(Orrery().CurPosX);
+        SetOrbitScale(Orrery().scaleBarPosition);
 
     ShowCaption(window, "Caelvex");
 
@@ -453,7 +453,7 @@ bool DrawFrameOffScreen(HWND window)
     // The status line first and the caption's and element list's places kept free: the bodies'
     // labels keep off them, and the element list keeps between the caption and the status line.
     const int statusTop = WriteStatusLine(window, shownHeight);
-    const int captionBottom = Orrery().ToolBarCheck != 0 ? 26 : 16;
+    const int captionBottom = Orrery().toolBarShown != 0 ? 26 : 16;
     ReserveViewArea(RECT{0, captionBottom - 16, 330, captionBottom});
     // The element list has a strip of its own at the right; the orrery is drawn in the rest, centred
     // there, and neither its lines nor its labels reach into the strip.
@@ -470,7 +470,7 @@ bool DrawFrameOffScreen(HWND window)
     // The orrery's lines and bodies stay in its area at every window size: above the status line,
     // left of the element list's strip and off the date caption. (The Sky View lays its chart out
     // around the caption itself.)
-    if (Orrery().AltAzViewCheck == 0) {
+    if (Orrery().altAzSkyShown == 0) {
         IntersectClipRect(hdcMemBlank, 0, 0, orreryWidth > 0 ? orreryWidth : bitmapWidth,
                           statusTop < shownHeight ? statusTop - kStatusLineGap : shownHeight);
         const RECT caption = DateCaptionBox();

@@ -117,7 +117,7 @@ bool SelectDateFieldsUsable(HWND dialog)
     if (IsMissingDateText(dayText.c_str()) && IsMissingDateText(yearText.c_str()))
         return true;
     TableStart typed{};
-    return ReadTableEntry(dialog, DateTools().ComboBox1Index + 1, IDC_SELECT_DATE_DAY, IDC_SELECT_DATE_YEAR, 0, kNoCount, &typed);
+    return ReadTableEntry(dialog, DateTools().selectDateMonthIndex + 1, IDC_SELECT_DATE_DAY, IDC_SELECT_DATE_YEAR, 0, kNoCount, &typed);
 }
 
 // The date the dialog holds: day and year as typed (0 when emptied), the month of its list.
@@ -125,7 +125,7 @@ SimulationDate TypedDate(HWND dialog)
 {
     const std::string day = LeadingText(dialog, IDC_SELECT_DATE_DAY);
     const std::string year = LeadingText(dialog, IDC_SELECT_DATE_YEAR);
-    return {IsMissingDateText(day.c_str()) ? 0 : DateFieldNumber(day.c_str()), DateTools().ComboBox1Index + 1,
+    return {IsMissingDateText(day.c_str()) ? 0 : DateFieldNumber(day.c_str()), DateTools().selectDateMonthIndex + 1,
             IsMissingDateText(year.c_str()) ? 0 : DateFieldNumber(year.c_str())};
 }
 
@@ -348,7 +348,7 @@ INT_PTR OnIncrementalOk()
 INT_PTR OnStep(bool forward)
 {
     SetOrbitSpeed(0.005);
-    StepSimulationDateBy(DateTools().ComboBoxIndex, forward);
+    StepSimulationDateBy(DateTools().dateStepIndex, forward);
     return FALSE;
 }
 
