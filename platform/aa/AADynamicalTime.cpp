@@ -43,10 +43,24 @@ const double kForecastFromYear = 2050.0;
 
 double DecimalYearOf(double JD)
 {
+    // The last month's span is kept per thread: the instants asked for come in runs within a
+    // month. It is used a tenth of a second inside its ends, clear of how the calendar rounds an
+    // instant at them.
+    struct Month {
+        double from = 0, before = 0;  // Julian days of its first day and of the next month's
+        double year = 0;
+    };
+    thread_local Month last;
+    const double margin = 1e-6;
+    if (JD >= last.from + margin && JD < last.before - margin)
+        return last.year;
     long year, month, day, hour, minute;
     double second;
     CAADate(JD, true).Get(year, month, day, hour, minute, second);
-    return year + (month - 0.5) / 12;
+    const double decimalYear = year + (month - 0.5) / 12;
+    last = {CAADate::DateToJD(year, month, 1, true), CAADate::DateToJD(month == 12 ? year + 1 : year, month % 12 + 1, 1, true),
+            decimalYear};
+    return decimalYear;
 }
 
 double LeapSecondDeltaT(double JD)

@@ -4,6 +4,7 @@
 #include "AAMoonPlace.h"
 #include "AAMoonPhases.h"
 #include "AANutation.h"
+#include "AASpherical.h"
 #include "AASunFromEarth.h"
 
 #include <algorithm>
@@ -42,14 +43,15 @@ struct EclipseGeometry
 EclipseGeometry Geometry(double k, bool solar)
 {
   EclipseGeometry g;
-  const CAAMoonPhaseArguments a = CAAMoonPhases::Arguments(k);
-  double F = std::fmod(a.F, 360.0);
+  // Most lunations are far from a node: their F alone tells.
+  double F = std::fmod(CAAMoonPhases::ArgumentOfLatitude(k), 360.0);
   if (F < 0)
     F += 360.0;
   g.F = F;
-  g.Mp = a.Mp;
   if (std::fabs(std::sin(F * kDegToRad)) > 0.36)
     return g;
+  const CAAMoonPhaseArguments a = CAAMoonPhases::Arguments(k);
+  g.Mp = a.Mp;
   g.nearNode = true;
 
   const double E = a.E;
@@ -145,6 +147,11 @@ Vec SunAt(double jde, const CAA3DCoordinate& earth)
   return Equatorial(sun.longitude, sun.latitude, sun.radius * kAUInEarthRadii, CAANutation::TrueObliquityOfEcliptic(jde));
 }
 
+Vec ApparentSunAt(double jde)
+{
+  return SunAt(jde, CAAEarth::RectangularCoordinates(jde));
+}
+
 Vec MoonAt(double jde)
 {
   const AAMoonPlace moon = AAMoonPlaceAt(jde);
@@ -160,11 +167,12 @@ struct SunTrack
   double t0;
   Vec before, at, after;
 
-  explicit SunTrack(double t) : t0(t)
+  explicit SunTrack(double t) : SunTrack(t, ApparentSunAt(t - kStep), ApparentSunAt(t), ApparentSunAt(t + kStep)) {}
+
+  // From the places at t - kStep, t and t + kStep.
+  SunTrack(double t, const Vec& placeBefore, const Vec& placeAt, const Vec& placeAfter)
+      : t0(t), before(placeBefore), at(placeAt), after(placeAfter)
   {
-    before = SunAt(t - kStep, CAAEarth::RectangularCoordinates(t - kStep));
-    at = SunAt(t, CAAEarth::RectangularCoordinates(t));
-    after = SunAt(t + kStep, CAAEarth::RectangularCoordinates(t + kStep));
   }
 
   Vec operator()(double t) const
@@ -272,16 +280,21 @@ struct ShadowAxis
 Vec Stretched(const Vec& a) { return {a.x, a.y, a.z / kPolarRatio}; }
 Vec Unstretched(const Vec& a) { return {a.x, a.y, a.z * kPolarRatio}; }
 
-ShadowAxis AxisAt(const EclipseTrack& track, double t)
+// The axis from the Sun's place s and the Moon's place moon.
+ShadowAxis AxisOf(const Vec& s, const Vec& moon)
 {
   ShadowAxis a;
-  const Vec s = track.sun(t);
-  a.moon = track.moon(t);
+  a.moon = moon;
   a.d = Norm(a.moon - s);
   a.e = (1.0 / a.d) * (a.moon - s);
   a.moonS = Stretched(a.moon);
   a.eS = Unit(a.moonS - Stretched(s));
   return a;
+}
+
+ShadowAxis AxisAt(const EclipseTrack& track, double t)
+{
+  return AxisOf(track.sun(t), track.moon(t));
 }
 
 // Distance of the axis from the Earth's centre: in Earth radii, and in the stretched frame (below 1
@@ -356,15 +369,22 @@ std::uint32_t CentralKind(const EclipseTrack& track, double greatest)
 }
 
 // Greatest eclipse: the instant near the method's when the shadow axis passes nearest the Earth's
-// centre.
+// centre, from the square of gamma at an instant.
+template <typename GammaSquared>
+double GreatestNear(const GammaSquared& gammaSquared, double methodInstant)
+{
+  return LeastNear(gammaSquared, methodInstant, 0.02);
+}
+
+double GammaSquaredOf(const ShadowAxis& a)
+{
+  const double g = Gamma(a);
+  return g * g;
+}
+
 double SolarGreatest(const EclipseTrack& track, double methodInstant)
 {
-  return LeastNear(
-      [&](double t) {
-        const double g = Gamma(AxisAt(track, t));
-        return g * g;
-      },
-      methodInstant, 0.02);
+  return GreatestNear([&](double t) { return GammaSquaredOf(AxisAt(track, t)); }, methodInstant);
 }
 
 void RefineSolar(CAASolarEclipseDetails& details)
@@ -430,9 +450,9 @@ struct MoonInShadow
   double moonSemi;    // the Moon's semidiameter
 };
 
-MoonInShadow MoonInShadowAt(const EclipseTrack& track, double t)
+// From the Sun's place s and the Moon's m.
+MoonInShadow ShadowOf(const Vec& s, const Vec& m)
 {
-  const Vec s = track.sun(t), m = track.moon(t);
   const double moonDistance = Norm(m), sunDistance = Norm(s);
   const double moonParallax = std::asin(1.0 / moonDistance), sunParallax = std::asin(1.0 / sunDistance);
   const double sunSemi = std::asin(kSunRadius / sunDistance);
@@ -444,24 +464,32 @@ MoonInShadow MoonInShadowAt(const EclipseTrack& track, double t)
   return r;
 }
 
-// The instant of the Moon's centre nearest the shadow's centre, near the method's instant.
-double LunarMiddle(const EclipseTrack& track, double methodInstant)
+MoonInShadow MoonInShadowAt(const EclipseTrack& track, double t)
+{
+  return ShadowOf(track.sun(t), track.moon(t));
+}
+
+// The instant of the Moon's centre nearest the shadow's centre, near the method's instant; shadowAt
+// gives the MoonInShadow of an instant.
+template <typename ShadowAt>
+double MiddleNear(const ShadowAt& shadowAt, double methodInstant)
 {
   return LeastNear(
       [&](double t) {
-        const double s = MoonInShadowAt(track, t).separation;
+        const double s = shadowAt(t).separation;
         return s * s;
       },
       methodInstant, 0.02);
 }
 
-void RefineLunar(CAALunarEclipseDetails& details)
+// The magnitudes and semi-durations at the middle along shadowAt (the MoonInShadow of an instant).
+template <typename ShadowAt>
+void RefineLunarAlong(CAALunarEclipseDetails& details, const ShadowAt& shadowAt)
 {
-  const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse);
-  const double greatest = LunarMiddle(track, details.TimeOfMaximumEclipse);
-  const MoonInShadow at = MoonInShadowAt(track, greatest);
+  const double greatest = MiddleNear(shadowAt, details.TimeOfMaximumEclipse);
+  const MoonInShadow at = shadowAt(greatest);
   const double least = at.separation;
-  const double later = MoonInShadowAt(track, greatest + 1.0 / 24).separation;
+  const double later = shadowAt(greatest + 1.0 / 24).separation;
   const double rate = std::sqrt(std::max(later * later - least * least, 1e-20)) / 60.0;
   const double umbra = at.umbra, penumbra = at.penumbra, moonSemi = at.moonSemi;
 
@@ -473,16 +501,23 @@ void RefineLunar(CAALunarEclipseDetails& details)
   details.TotalPhaseSemiDuration = details.UmbralMagnitude >= 1 ? PhaseMinutes(umbra - moonSemi, least, rate) : 0.0;
 }
 
+void RefineLunar(CAALunarEclipseDetails& details)
+{
+  const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse);
+  RefineLunarAlong(details, [&](double t) { return MoonInShadowAt(track, t); });
+}
+
 // The contact on one side of the middle where the Moon's centre is `limb` (+1: the outer limb,
 // -1: the inner limb) from touching the umbra: the root of separation - (umbra + limb * semidiameter),
 // bracketed from the middle (inside) outwards from the method's estimate and closed by false
 // position (Illinois) to a tenth of a second; the straight line through the values at the
 // bracket's ends then gives the contact within a microsecond, so that it does not hang on the
 // path the search took. 0 when no outside point is found within six hours.
-double UmbralContact(const EclipseTrack& track, double middle, double estimate, int side, double limb)
+template <typename ShadowAt>
+double UmbralContact(const ShadowAt& shadowAt, double middle, double estimate, int side, double limb)
 {
   const auto outside = [&](double t) {
-    const MoonInShadow m = MoonInShadowAt(track, t);
+    const MoonInShadow m = shadowAt(t);
     return m.separation - (m.umbra + limb * m.moonSemi);
   };
   double inner = middle, fInner = outside(inner);
@@ -555,6 +590,250 @@ std::uint32_t MethodFlags(const EclipseGeometry& g, double& magnitude)
   return S::NON_CENTRAL_ECLIPSE | S::PARTIAL_ECLIPSE;
 }
 
+// The middle and the umbral contacts along shadowAt (the MoonInShadow of an instant); unreached is
+// set when a contact the details' umbral magnitude asks for is not found within six hours (it then
+// falls back to the method's semi-duration).
+template <typename ShadowAt>
+CAALunarEclipseInstants InstantsAlong(const ShadowAt& shadowAt, const CAALunarEclipseDetails& details, bool& unreached)
+{
+  CAALunarEclipseInstants instants;
+  const double middle = MiddleNear(shadowAt, details.TimeOfMaximumEclipse);
+  instants.Middle = middle;
+  const auto contact = [&](double semiMinutes, int side, double limb) {
+    const double estimate = semiMinutes / 1440;
+    const double t = UmbralContact(shadowAt, middle, estimate, side, limb);
+    if (t == 0)
+      unreached = true;
+    return t != 0 ? t : middle + side * estimate;
+  };
+  if (details.UmbralMagnitude > 0)
+  {
+    instants.UmbraFirst = contact(details.PartialPhaseSemiDuration, -1, 1);
+    instants.UmbraLast = contact(details.PartialPhaseSemiDuration, 1, 1);
+  }
+  if (details.UmbralMagnitude >= 1)
+  {
+    instants.TotalBegin = contact(details.TotalPhaseSemiDuration, -1, -1);
+    instants.TotalEnd = contact(details.TotalPhaseSemiDuration, 1, -1);
+  }
+  return instants;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Estimates for tables that show minutes. The separation of the Moon from the shadow's centre and
+// the distance of the shadow axis from the Earth's centre do not depend on the frame they are
+// measured in, and the nutation turns the Sun and the Moon alike: they are worked out here in the
+// ecliptic of date without the nutation, the Moon from a Taylor series of the full theory about
+// the method's instant (one evaluation of its terms with their rates in place of five places), the
+// Sun from three places as above. The few quantities the searches need are then taken from
+// Chebyshev series through their values at five instants, and the searches of the full route run
+// on them.
+
+// A few smooth functions of time over halfSpan days on either side of t0, as Chebyshev series
+// through their values at the Chebyshev nodes.
+template <int kValues>
+class SmoothFit
+{
+public:
+  static constexpr int kNodes = 5;
+
+  // f(t, values) gives the functions' values at t.
+  template <typename F>
+  SmoothFit(double t, double span, const F& f) : m_t0(t), m_halfSpan(span)
+  {
+    const NodeTables& tables = Tables();
+    double values[kNodes][kValues];
+    for (int j = 0; j < kNodes; ++j)
+      f(m_t0 + m_halfSpan * tables.node[j], values[j]);
+    for (int k = 0; k < kNodes; ++k)
+      for (int v = 0; v < kValues; ++v)
+      {
+        double sum = 0;
+        for (int j = 0; j < kNodes; ++j)
+          sum += tables.cosine[k][j] * values[j][v];
+        m_c[k][v] = (2.0 / kNodes) * sum;
+      }
+  }
+
+  // The values at t (Clenshaw's recurrence); outside the span the series' values, and leftSpan is
+  // set.
+  void At(double t, double (&values)[kValues], bool& leftSpan) const
+  {
+    const double x = (t - m_t0) / m_halfSpan;
+    if (!(std::fabs(x) <= 1.0))
+      leftSpan = true;
+    for (int v = 0; v < kValues; ++v)
+    {
+      double b1 = 0, b2 = 0;
+      for (int k = kNodes - 1; k >= 1; --k)
+      {
+        const double b = 2 * x * b1 - b2 + m_c[k][v];
+        b2 = b1;
+        b1 = b;
+      }
+      values[v] = x * b1 - b2 + 0.5 * m_c[0][v];
+    }
+  }
+
+private:
+  struct NodeTables
+  {
+    double node[kNodes];
+    double cosine[kNodes][kNodes];
+  };
+
+  static const NodeTables& Tables()
+  {
+    static const NodeTables tables = [] {
+      NodeTables t;
+      for (int j = 0; j < kNodes; ++j)
+      {
+        t.node[j] = std::cos(kPi * (j + 0.5) / kNodes);
+        for (int k = 0; k < kNodes; ++k)
+          t.cosine[k][j] = std::cos(kPi * k * (j + 0.5) / kNodes);
+      }
+      return t;
+    }();
+    return tables;
+  }
+
+  double m_t0, m_halfSpan;
+  double m_c[kNodes][kValues];
+};
+
+// Spans of the estimates' series, days on either side of the method's instant: the solar search
+// stays within 0.05 day of it, the lunar contacts' searches within 0.12 day.
+const double kQuickSolarSpan = 0.06;
+const double kQuickLunarSpan = 0.16;
+
+// The Sun over the hours around t in the ecliptic of date without the nutation (Earth radii): the
+// Earth's places (the fitted series) at the track's three instants, turned by the corrections to
+// the apparent place (FK5 and aberration) taken at t; over 0.16 day they change by about 0.001".
+SunTrack AberratedSunTrack(double t)
+{
+  const double step = SunTrack::kStep;
+  const CAA3DCoordinate earth[3] = {CAAEarth::RectangularCoordinates(t - step), CAAEarth::RectangularCoordinates(t),
+                                    CAAEarth::RectangularCoordinates(t + step)};
+  const AASphericalPlace geometric = AASphericalOf(earth[1]);  // the Earth's: the Sun lies opposite
+  const AASunApparentPlace sun = AASunAberratedFromEarth(t, earth[1]);
+  const double turn = std::remainder(sun.longitude - (geometric.longitude + 180.0), 360.0) * kDegToRad;
+  const double lift = (sun.latitude + geometric.latitude) * kDegToRad;
+  const double cosTurn = std::cos(turn), sinTurn = std::sin(turn);
+  const auto place = [&](const CAA3DCoordinate& e) {
+    const double x = -e.X * kAUInEarthRadii, y = -e.Y * kAUInEarthRadii, z = -e.Z * kAUInEarthRadii;
+    return Vec{x * cosTurn - y * sinTurn, x * sinTurn + y * cosTurn, z + lift * std::sqrt(x * x + y * y)};
+  };
+  return SunTrack(t, place(earth[0]), place(earth[1]), place(earth[2]));
+}
+
+// The value at tau days from the instant of a Taylor series' derivatives d[0..K].
+double TaylorValue(const double (&d)[kAAMoonTaylorOrder + 1], double tau)
+{
+  double sum = d[kAAMoonTaylorOrder];
+  for (int n = kAAMoonTaylorOrder; n >= 1; --n)
+    sum = d[n - 1] + sum * tau / n;
+  return sum;
+}
+
+// The Sun and the Moon around one instant in the ecliptic of date without the nutation.
+struct QuickGeometry
+{
+  double t0;
+  AAMoonTaylor moon;
+  SunTrack sun;
+
+  explicit QuickGeometry(double t) : t0(t), moon(AAMoonTaylorAt(t)), sun(AberratedSunTrack(t)) {}
+
+  Vec Sun(double t) const { return sun(t); }
+  Vec Moon(double t) const
+  {
+    const double tau = t - t0;
+    return Equatorial(TaylorValue(moon.longitude, tau), TaylorValue(moon.latitude, tau),
+                      TaylorValue(moon.distance, tau) / kEarthRadiusKm, 0.0);
+  }
+};
+
+// The Moon against the Earth's shadow over the hours around a lunar eclipse's method instant: the
+// separation's square (smooth where the separation itself turns sharply at a central eclipse's
+// middle), the radii of the umbra and the penumbra and the Moon's semidiameter.
+struct QuickShadow
+{
+  double t0;
+  SmoothFit<4> fit;
+
+  explicit QuickShadow(const QuickGeometry& geometry)
+      : t0(geometry.t0), fit(geometry.t0, kQuickLunarSpan, [&](double t, double (&values)[4]) {
+          const MoonInShadow m = ShadowOf(geometry.Sun(t), geometry.Moon(t));
+          values[0] = m.separation * m.separation;
+          values[1] = m.umbra;
+          values[2] = m.penumbra;
+          values[3] = m.moonSemi;
+        })
+  {
+  }
+
+  // The MoonInShadow of an instant, for the searches; leftSpan is set when one leaves the span.
+  auto Along(bool& leftSpan) const
+  {
+    return [this, &leftSpan](double t) {
+      double values[4];
+      fit.At(t, values, leftSpan);
+      return MoonInShadow{std::sqrt(std::max(values[0], 0.0)), values[1], values[2], values[3]};
+    };
+  }
+};
+
+// A table asks for a lunar eclipse's details and then its instants: the last shadows are kept per
+// thread and given again (the same values) for the same method's instant.
+const QuickShadow& QuickShadowOf(double methodInstant)
+{
+  thread_local std::optional<QuickShadow> kept[2];
+  thread_local int next = 0;
+  for (const std::optional<QuickShadow>& shadow : kept)
+    if (shadow && shadow->t0 == methodInstant)
+      return *shadow;
+  std::optional<QuickShadow>& slot = kept[next];
+  next = (next + 1) % 2;
+  slot.emplace(QuickGeometry(methodInstant));
+  return *slot;
+}
+
+// CalculateLunar by the method alone: Refined is set where the full positions are to decide.
+CAALunarEclipseDetails LunarMethodDetails(double k)
+{
+  CAALunarEclipseDetails details;
+  const EclipseGeometry g = Geometry(k, false);
+  details.F = g.F;
+  if (!g.nearNode)
+    return details;
+
+  details.TimeOfMaximumEclipse = g.jmax;
+  details.gamma = g.gamma;
+  details.u = g.u;
+  details.rho = 1.2848 + g.u;
+  details.sigma = 0.7403 - g.u;
+
+  const double absGamma = std::fabs(g.gamma);
+  details.PenumbralMagnitude = (1.5573 + g.u - absGamma) / 0.5450;
+  details.UmbralMagnitude = (1.0128 - g.u - absGamma) / 0.5450;
+  if (LunarBorderline(details.PenumbralMagnitude, details.UmbralMagnitude))
+  {
+    details.Refined = true;
+    return details;
+  }
+  details.bEclipse = details.PenumbralMagnitude > 0;
+  if (!details.bEclipse)
+    return details;
+
+  const double n = 0.5458 + 0.0400 * std::cos(g.Mp * kDegToRad);
+  details.PartialPhasePenumbraSemiDuration = SemiDuration(1.5573 + g.u, g.gamma, n);
+  if (details.UmbralMagnitude > 0)
+    details.PartialPhaseSemiDuration = SemiDuration(1.0128 - g.u, g.gamma, n);
+  if (details.UmbralMagnitude >= 1)
+    details.TotalPhaseSemiDuration = SemiDuration(0.4678 - g.u, g.gamma, n);
+  return details;
+}
+
 }  // namespace
 
 CAASolarEclipseDetails CAAEclipses::CalculateSolar(double k)
@@ -580,37 +859,9 @@ CAASolarEclipseDetails CAAEclipses::CalculateSolar(double k)
 
 CAALunarEclipseDetails CAAEclipses::CalculateLunar(double k)
 {
-  CAALunarEclipseDetails details;
-  const EclipseGeometry g = Geometry(k, false);
-  details.F = g.F;
-  if (!g.nearNode)
-    return details;
-
-  details.TimeOfMaximumEclipse = g.jmax;
-  details.gamma = g.gamma;
-  details.u = g.u;
-  details.rho = 1.2848 + g.u;
-  details.sigma = 0.7403 - g.u;
-
-  const double absGamma = std::fabs(g.gamma);
-  details.PenumbralMagnitude = (1.5573 + g.u - absGamma) / 0.5450;
-  details.UmbralMagnitude = (1.0128 - g.u - absGamma) / 0.5450;
-  if (LunarBorderline(details.PenumbralMagnitude, details.UmbralMagnitude))
-  {
+  CAALunarEclipseDetails details = LunarMethodDetails(k);
+  if (details.Refined)
     RefineLunar(details);
-    details.Refined = true;
-    return details;
-  }
-  details.bEclipse = details.PenumbralMagnitude > 0;
-  if (!details.bEclipse)
-    return details;
-
-  const double n = 0.5458 + 0.0400 * std::cos(g.Mp * kDegToRad);
-  details.PartialPhasePenumbraSemiDuration = SemiDuration(1.5573 + g.u, g.gamma, n);
-  if (details.UmbralMagnitude > 0)
-    details.PartialPhaseSemiDuration = SemiDuration(1.0128 - g.u, g.gamma, n);
-  if (details.UmbralMagnitude >= 1)
-    details.TotalPhaseSemiDuration = SemiDuration(0.4678 - g.u, g.gamma, n);
   return details;
 }
 
@@ -623,26 +874,55 @@ double CAAEclipses::SolarGreatestEclipse(const CAASolarEclipseDetails& details)
 
 CAALunarEclipseInstants CAAEclipses::LunarInstants(const CAALunarEclipseDetails& details)
 {
-  CAALunarEclipseInstants instants;
   if (!details.bEclipse)
-    return instants;
+    return CAALunarEclipseInstants{};
   const EclipseTrack& track = TrackOf(details.TimeOfMaximumEclipse);
-  const double middle = LunarMiddle(track, details.TimeOfMaximumEclipse);
-  instants.Middle = middle;
-  const auto contact = [&](double semiMinutes, int side, double limb) {
-    const double estimate = semiMinutes / 1440;
-    const double t = UmbralContact(track, middle, estimate, side, limb);
-    return t != 0 ? t : middle + side * estimate;
-  };
-  if (details.UmbralMagnitude > 0)
-  {
-    instants.UmbraFirst = contact(details.PartialPhaseSemiDuration, -1, 1);
-    instants.UmbraLast = contact(details.PartialPhaseSemiDuration, 1, 1);
-  }
-  if (details.UmbralMagnitude >= 1)
-  {
-    instants.TotalBegin = contact(details.TotalPhaseSemiDuration, -1, -1);
-    instants.TotalEnd = contact(details.TotalPhaseSemiDuration, 1, -1);
-  }
+  bool unreached = false;
+  return InstantsAlong([&](double t) { return MoonInShadowAt(track, t); }, details, unreached);
+}
+
+std::optional<double> CAAEclipses::SolarGreatestEclipseEstimate(const CAASolarEclipseDetails& details)
+{
+  if (details.Flags == 0)
+    return details.TimeOfMaximumEclipse;
+  const QuickGeometry geometry(details.TimeOfMaximumEclipse);
+  const SmoothFit<1> fit(geometry.t0, kQuickSolarSpan, [&](double t, double (&values)[1]) {
+    values[0] = GammaSquaredOf(AxisOf(geometry.Sun(t), geometry.Moon(t)));
+  });
+  bool leftSpan = false;
+  const double greatest = GreatestNear(
+      [&](double t) {
+        double values[1];
+        fit.At(t, values, leftSpan);
+        return values[0];
+      },
+      geometry.t0);
+  if (leftSpan)
+    return std::nullopt;
+  return greatest;
+}
+
+CAALunarEclipseDetails CAAEclipses::CalculateLunarEstimate(double k)
+{
+  CAALunarEclipseDetails details = LunarMethodDetails(k);
+  if (!details.Refined)
+    return details;
+  bool leftSpan = false;
+  RefineLunarAlong(details, QuickShadowOf(details.TimeOfMaximumEclipse).Along(leftSpan));
+  const auto farFrom = [](double magnitude, double limit) { return std::fabs(magnitude - limit) > MagnitudeBound; };
+  const bool sure = farFrom(details.PenumbralMagnitude, 0) && farFrom(details.UmbralMagnitude, 0) &&
+                    farFrom(details.UmbralMagnitude, 1);
+  return sure && !leftSpan ? details : CalculateLunar(k);
+}
+
+std::optional<CAALunarEclipseInstants> CAAEclipses::LunarInstantsEstimate(const CAALunarEclipseDetails& details)
+{
+  if (!details.bEclipse)
+    return CAALunarEclipseInstants{};
+  bool leftSpan = false, unreached = false;
+  const CAALunarEclipseInstants instants =
+      InstantsAlong(QuickShadowOf(details.TimeOfMaximumEclipse).Along(leftSpan), details, unreached);
+  if (unreached || leftSpan)
+    return std::nullopt;
   return instants;
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 struct CAASolarEclipseDetails
 {
@@ -87,4 +88,25 @@ public:
   // contact that the full positions do not reach falls back to the method's semi-duration. Without
   // an eclipse (bEclipse false) every instant is 0.
   static CAALunarEclipseInstants LunarInstants(const CAALunarEclipseDetails& details);
+
+  // Estimates for tables that show minutes, several times faster: the same geometry and searches
+  // on a shorter route. The separation of the Moon from the shadow's centre and the distance of
+  // the shadow axis from the Earth's centre do not depend on the frame they are measured in, and
+  // the nutation turns the Sun and the Moon alike: they are taken in the ecliptic of date without
+  // the nutation, the Moon from a Taylor series of its full theory about the method's instant.
+  // Each instant lies within EstimateBound / 4 days of the one above (checked for every eclipse of
+  // 1900-2100), so that an instant whose minute is the same at both ends of the interval of
+  // EstimateBound either way has the minute of the one above. Empty when a search leaves the hours
+  // the series are made for or a contact is not reached: the caller then asks the functions above.
+  static std::optional<double> SolarGreatestEclipseEstimate(const CAASolarEclipseDetails& details);
+  // CalculateLunar with a borderline eclipse's magnitudes and semi-durations from the estimates'
+  // route, the magnitudes within MagnitudeBound / 4 of CalculateLunar's, where each lies farther
+  // than MagnitudeBound from the limits between kinds (0, and 1 for the umbral): the kind is then
+  // CalculateLunar's. Otherwise CalculateLunar's own details.
+  static CAALunarEclipseDetails CalculateLunarEstimate(double k);
+  // The instants of details from CalculateLunarEstimate(k): within EstimateBound / 4 of
+  // LunarInstants(CalculateLunar(k)).
+  static std::optional<CAALunarEclipseInstants> LunarInstantsEstimate(const CAALunarEclipseDetails& details);
+  static constexpr double EstimateBound = 1e-6;    // days (0.086 s)
+  static constexpr double MagnitudeBound = 1e-4;
 };

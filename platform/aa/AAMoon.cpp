@@ -85,25 +85,100 @@ SineCosine ArgumentOf(const MoonArguments& a, int D, int M, int Mprime, int F)
     return AngleSum(AngleSum(AngleSum(a.multiplesF[F], a.multiplesMprime[Mprime]), a.multiplesM[M]), a.multiplesD[D]);
 }
 
-// The sums of the longitude's sine terms (1e-6 degree) and of the distance's cosine terms
-// (1e-3 km): they share their arguments, so one sine and cosine serves both.
-struct LongitudeDistanceSums
+// The rates of the arguments D, M, M' and F at one instant, radians per day: each term's argument
+// changes at the sum of its multiples of these (its own rate changes by about 1e-11 of itself in a
+// day, far below what the hours around an instant see).
+struct MoonArgumentRates
 {
-    double sigmaL = 0;
-    double sigmaR = 0;
+    double D, M, Mprime, F;
 };
 
-LongitudeDistanceSums SumsOf(const MoonArguments& a)
+// A sum of periodic terms and its first kOrder derivatives in time ([n]: per day^n). Order 0 is
+// the sum alone, added term by term exactly as the place itself takes it.
+template <int kOrder>
+struct TermSums
 {
-    LongitudeDistanceSums sums;
+    double value[kOrder + 1] = {};
+};
+
+// The powers w^0..w^kOrder of a term's rate.
+template <int kOrder>
+struct RatePowers
+{
+    double of[kOrder + 1];
+
+    explicit RatePowers(double w)
+    {
+        of[0] = 1;
+        for (int n = 1; n <= kOrder; ++n)
+            of[n] = of[n - 1] * w;
+    }
+};
+
+// Adds amplitude * f(argument + w t) and its derivatives at t = 0, where f is the sine (first =
+// sin, second = cos of the argument) or the cosine (first = cos, second = -sin): the derivatives
+// cycle through w^n times first, second, -first, -second.
+template <int kOrder>
+inline void AddTerm(TermSums<kOrder>& sums, double amplitude, double first, double second, const RatePowers<kOrder>& w)
+{
+    static_assert(kOrder >= 0 && kOrder <= 5, "derivatives up to the fifth");
+    sums.value[0] += amplitude * first;
+    if constexpr (kOrder >= 1) {
+        const double a1 = amplitude * first, a2 = amplitude * second;
+        sums.value[1] += w.of[1] * a2;
+        if constexpr (kOrder >= 2)
+            sums.value[2] -= w.of[2] * a1;
+        if constexpr (kOrder >= 3)
+            sums.value[3] -= w.of[3] * a2;
+        if constexpr (kOrder >= 4)
+            sums.value[4] += w.of[4] * a1;
+        if constexpr (kOrder >= 5)
+            sums.value[5] += w.of[5] * a2;
+    }
+}
+
+double RateOf(const MoonArgumentRates& r, int D, int M, int Mprime, int F)
+{
+    return D * r.D + M * r.M + Mprime * r.Mprime + F * r.F;
+}
+
+// The sums of the longitude's sine terms (1e-6 degree) and of the distance's cosine terms
+// (1e-3 km): they share their arguments, so one sine and cosine serves both.
+template <int kOrder>
+struct LongitudeDistanceSums
+{
+    TermSums<kOrder> sigmaL;
+    TermSums<kOrder> sigmaR;
+};
+
+template <int kOrder>
+LongitudeDistanceSums<kOrder> SumsOf(const MoonArguments& a, const MoonArgumentRates& rates)
+{
+    LongitudeDistanceSums<kOrder> sums;
     for (const MoonLongitudeDistanceTerm& t : g_MoonLongitudeDistanceTerms) {
         const SineCosine argument = ArgumentOf(a, t.D, t.M, t.Mprime, t.F);
         const double e = EFactor(t.M, a.E);
-        sums.sigmaL += t.sigmaL * e * argument.sin;
-        sums.sigmaR += t.sigmaR * e * argument.cos;
+        const RatePowers<kOrder> w(kOrder > 0 ? RateOf(rates, t.D, t.M, t.Mprime, t.F) : 0.0);
+        AddTerm(sums.sigmaL, t.sigmaL * e, argument.sin, argument.cos, w);
+        AddTerm(sums.sigmaR, t.sigmaR * e, argument.cos, -argument.sin, w);
     }
     return sums;
 }
+
+// The latitude's sine terms (1e-6 degree).
+template <int kOrder>
+TermSums<kOrder> LatitudeSumsOf(const MoonArguments& a, const MoonArgumentRates& rates)
+{
+    TermSums<kOrder> sum;
+    for (const MoonLatitudeTerm& t : g_MoonLatitudeTerms) {
+        const RatePowers<kOrder> w(kOrder > 0 ? RateOf(rates, t.D, t.M, t.Mprime, t.F) : 0.0);
+        const SineCosine argument = ArgumentOf(a, t.D, t.M, t.Mprime, t.F);
+        AddTerm(sum, t.sigmaB * EFactor(t.M, a.E), argument.sin, argument.cos, w);
+    }
+    return sum;
+}
+
+const MoonArgumentRates kNoRates = {0, 0, 0, 0};
 
 // The longitude's sum with the additive terms of Venus (A1), Jupiter (A2) and the flattening of
 // the Earth, 1e-6 degree.
@@ -119,7 +194,7 @@ double SigmaL(double JD, const MoonArguments& a, double sumOfTerms)
 double SigmaL(double JD)
 {
     const MoonArguments a = ArgumentsOf(JD);
-    return SigmaL(JD, a, SumsOf(a).sigmaL);
+    return SigmaL(JD, a, SumsOf<0>(a, kNoRates).sigmaL.value[0]);
 }
 
 double LongitudeOf(double JD, double sigmaL)
@@ -128,12 +203,9 @@ double LongitudeOf(double JD, double sigmaL)
                                 + CAANutation::NutationInLongitude(JD) / 3600);
 }
 
-double LatitudeOf(double JD, const MoonArguments& a)
+double LatitudeOf(double JD, const MoonArguments& a, double sumOfTerms)
 {
-    double sum = 0;
-    for (const MoonLatitudeTerm& t : g_MoonLatitudeTerms)
-        sum += t.sigmaB * EFactor(t.M, a.E) * ArgumentOf(a, t.D, t.M, t.Mprime, t.F).sin;
-
+    double sum = sumOfTerms;
     const double T = CenturiesOf(JD);
     const double A1 = CT::DegreesToRadians(CT::MapTo0To360Range(119.75 + 131.849 * T));
     const double A3 = CT::DegreesToRadians(CT::MapTo0To360Range(313.45 + 481266.484 * T));
@@ -152,8 +224,34 @@ double DistanceOf(double sigmaR)
 AAMoonPlace PlaceOf(double JD)
 {
     const MoonArguments a = ArgumentsOf(JD);
-    const LongitudeDistanceSums sums = SumsOf(a);
-    return {LongitudeOf(JD, SigmaL(JD, a, sums.sigmaL)), LatitudeOf(JD, a), DistanceOf(sums.sigmaR)};
+    const LongitudeDistanceSums<0> sums = SumsOf<0>(a, kNoRates);
+    return {LongitudeOf(JD, SigmaL(JD, a, sums.sigmaL.value[0])),
+            LatitudeOf(JD, a, LatitudeSumsOf<0>(a, kNoRates).value[0]), DistanceOf(sums.sigmaR.value[0])};
+}
+
+// The rate of a mean argument given as a polynomial c0 + c1 T + ... + c4 T^4 of the centuries T
+// from J2000, radians per day.
+double RateOfPolynomial(double T, double c1, double c2, double c3, double c4)
+{
+    const double degreesPerCentury = c1 + T * (2 * c2 + T * (3 * c3 + T * 4 * c4));
+    return CT::DegreesToRadians(degreesPerCentury / 36525);
+}
+
+MoonArgumentRates RatesOf(double JD)
+{
+    const double T = CenturiesOf(JD);
+    return {RateOfPolynomial(T, 445267.1114034, -0.0018819, 1.0 / 545868, -1.0 / 113065000),
+            RateOfPolynomial(T, 35999.0502909, -0.0001536, 1.0 / 24490000, 0.0),
+            RateOfPolynomial(T, 477198.8675055, 0.0087414, 1.0 / 69699, -1.0 / 14712000),
+            RateOfPolynomial(T, 483202.0175233, -0.0036539, -1.0 / 3526000, 1.0 / 863310000)};
+}
+
+// Adds amplitude * sin(argument) for an argument in radians changing at w radians per day.
+void AddSine(TermSums<kAAMoonTaylorOrder>& sums, double amplitude, double argument, double w)
+{
+    double sine, cosine;
+    sincos(argument, &sine, &cosine);
+    AddTerm(sums, amplitude, sine, cosine, RatePowers<kAAMoonTaylorOrder>(w));
 }
 
 } // namespace
@@ -232,6 +330,48 @@ AAMoonPlace AAMoonPlaceAt(double JD)
     if (const AAMoonPlace* kept = memo.Find(JD))
         return *kept;
     return memo.Keep(JD, PlaceOf(JD));
+}
+
+AAMoonTaylor AAMoonTaylorAt(double JD)
+{
+    constexpr int K = kAAMoonTaylorOrder;
+    const MoonArguments a = ArgumentsOf(JD);
+    const MoonArgumentRates rates = RatesOf(JD);
+    const LongitudeDistanceSums<K> sums = SumsOf<K>(a, rates);
+    TermSums<K> latitude = LatitudeSumsOf<K>(a, rates);
+    TermSums<K> longitude = sums.sigmaL;
+
+    // The additive terms of Venus (A1), Jupiter (A2), the flattening of the Earth and A3, as the
+    // place takes them, with their rates.
+    const double T = CenturiesOf(JD);
+    const double A1 = CT::DegreesToRadians(CT::MapTo0To360Range(119.75 + 131.849 * T));
+    const double A2 = CT::DegreesToRadians(CT::MapTo0To360Range(53.09 + 479264.290 * T));
+    const double A3 = CT::DegreesToRadians(CT::MapTo0To360Range(313.45 + 481266.484 * T));
+    const double Lprime = CT::DegreesToRadians(CAAMoon::MeanLongitude(JD));
+    const double rateA1 = RateOfPolynomial(T, 131.849, 0, 0, 0);
+    const double rateA2 = RateOfPolynomial(T, 479264.290, 0, 0, 0);
+    const double rateA3 = RateOfPolynomial(T, 481266.484, 0, 0, 0);
+    const double rateL = RateOfPolynomial(T, 481267.88123421, -0.0015786, 1.0 / 538841, -1.0 / 65194000);
+    AddSine(longitude, 3958, A1, rateA1);
+    AddSine(longitude, 1962, Lprime - a.F, rateL - rates.F);
+    AddSine(longitude, 318, A2, rateA2);
+    AddSine(latitude, -2235, Lprime, rateL);
+    AddSine(latitude, 382, A3, rateA3);
+    AddSine(latitude, 175, A1 - a.F, rateA1 - rates.F);
+    AddSine(latitude, 175, A1 + a.F, rateA1 + rates.F);
+    AddSine(latitude, 127, Lprime - a.Mprime, rateL - rates.Mprime);
+    AddSine(latitude, -115, Lprime + a.Mprime, rateL + rates.Mprime);
+
+    AAMoonTaylor taylor;
+    for (int n = 0; n <= K; ++n) {
+        taylor.longitude[n] = longitude.value[n] / 1000000;
+        taylor.latitude[n] = latitude.value[n] / 1000000;
+        taylor.distance[n] = sums.sigmaR.value[n] / 1000;
+    }
+    taylor.longitude[0] = CT::MapTo0To360Range(CAAMoon::MeanLongitude(JD) + taylor.longitude[0]);
+    taylor.longitude[1] += CT::RadiansToDegrees(rateL);
+    taylor.distance[0] += 385000.56;
+    return taylor;
 }
 
 double CAAMoon::RadiusVectorToHorizontalParallax(double RadiusVector)

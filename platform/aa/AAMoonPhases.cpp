@@ -59,6 +59,15 @@ double CAAMoonPhases::MeanPhase(double k)
          0.00000000073 * T4;
 }
 
+double CAAMoonPhases::ArgumentOfLatitude(double k)
+{
+  const double T = k / 1236.85;
+  const double T2 = T * T;
+  const double T3 = T2 * T;
+  const double T4 = T3 * T;
+  return std::fmod(160.7108 + 390.67050284 * k - 0.0016118 * T2 - 0.00000227 * T3 + 0.000000011 * T4, 360.0);
+}
+
 CAAMoonPhaseArguments CAAMoonPhases::Arguments(double k)
 {
   const double T = k / 1236.85;
@@ -72,8 +81,7 @@ CAAMoonPhaseArguments CAAMoonPhases::Arguments(double k)
   a.M = std::fmod(2.5534 + 29.10535670 * k - 0.0000014 * T2 - 0.00000011 * T3, 360.0);
   a.Mp = std::fmod(201.5643 + 385.81693528 * k + 0.0107582 * T2 + 0.00001238 * T3 - 0.000000058 * T4,
                    360.0);
-  a.F = std::fmod(160.7108 + 390.67050284 * k - 0.0016118 * T2 - 0.00000227 * T3 + 0.000000011 * T4,
-                  360.0);
+  a.F = ArgumentOfLatitude(k);
   a.Omega = std::fmod(124.7746 - 1.56375588 * k + 0.0020672 * T2 + 0.00000215 * T3, 360.0);
   return a;
 }

@@ -27,6 +27,8 @@ public:
 
   // E, M, M', F and Omega of lunation k (shared with the eclipses).
   static CAAMoonPhaseArguments Arguments(double k);
+  // Its F alone, the same value.
+  static double ArgumentOfLatitude(double k);
 
   // True phase: the mean phase with the periodic and planetary corrections. A k that is not a
   // whole number plus 0, 0.25, 0.5 or 0.75 gives a meaningless instant.

@@ -76,6 +76,11 @@ double ApparentLongitude(const AASphericalPlace& sun, double JD, bool bHighPreci
                                 + Aberration(JD, sun.radius, bHighPrecision));
 }
 
+double AberratedLongitude(const AASphericalPlace& sun, double JD)
+{
+    return CT::MapTo0To360Range(FK5Longitude(sun, JD) + Aberration(JD, sun.radius, true));
+}
+
 } // namespace
 
 double CAASun::GeometricEclipticLongitude(double JD, bool)
@@ -127,4 +132,10 @@ AASunApparentPlace AASunApparentFromEarth(double JD, const CAA3DCoordinate& eart
 {
     const AASphericalPlace sun = GeometricSunOf(earth);
     return {ApparentLongitude(sun, JD, bHighPrecision), FK5Latitude(sun, JD), sun.radius};
+}
+
+AASunApparentPlace AASunAberratedFromEarth(double JD, const CAA3DCoordinate& earth)
+{
+    const AASphericalPlace sun = GeometricSunOf(earth);
+    return {AberratedLongitude(sun, JD), FK5Latitude(sun, JD), sun.radius};
 }

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -346,3 +348,68 @@ TEST(Eclipses, NearMissesStayMisses)
 }
 
 }  // namespace
+
+// The estimates the tables use, against the full route, for every eclipse the tables can show
+// (the lunations of 1900-2100 and one on either side): each instant within a quarter of
+// EstimateBound, so that an instant whose minute is the same at both ends of the interval of
+// EstimateBound either way has the full route's minute; a lunar eclipse of the full route's kind,
+// its magnitudes within a quarter of MagnitudeBound. Every estimate is given (none of the searches
+// leaves the hours the series are made for).
+TEST(Eclipses, EstimatesLieWithinTheirBoundOfTheFullRoute)
+{
+  const double bound = CAAEclipses::EstimateBound / 4, magnitudeBound = CAAEclipses::MagnitudeBound / 4;
+  const auto kindOf = [](const CAALunarEclipseDetails& d) {
+    return d.UmbralMagnitude >= 1 ? 3 : d.UmbralMagnitude > 0 ? 2 : d.PenumbralMagnitude > 0 ? 1 : 0;
+  };
+  double worstSolar = 0, worstLunar = 0, worstMagnitude = 0;
+  std::size_t solarCount = 0, lunarCount = 0, refinedCount = 0;
+  for (long k = -1240; k <= 1254; ++k)
+  {
+    const CAASolarEclipseDetails solar = CAAEclipses::CalculateSolar(static_cast<double>(k));
+    if (solar.Flags != 0)
+    {
+      const std::optional<double> estimate = CAAEclipses::SolarGreatestEclipseEstimate(solar);
+      ASSERT_TRUE(estimate.has_value()) << k;
+      const double error = std::fabs(*estimate - CAAEclipses::SolarGreatestEclipse(solar));
+      EXPECT_LT(error, bound) << k;
+      worstSolar = std::max(worstSolar, error);
+      ++solarCount;
+    }
+    const CAALunarEclipseDetails full = CAAEclipses::CalculateLunar(k + 0.5);
+    const CAALunarEclipseDetails lunar = CAAEclipses::CalculateLunarEstimate(k + 0.5);
+    EXPECT_EQ(kindOf(lunar), kindOf(full)) << k;
+    ASSERT_EQ(lunar.bEclipse, full.bEclipse) << k;
+    if (full.Refined)
+    {
+      const double error = std::max(std::fabs(lunar.PenumbralMagnitude - full.PenumbralMagnitude),
+                                    std::fabs(lunar.UmbralMagnitude - full.UmbralMagnitude));
+      EXPECT_LT(error, magnitudeBound) << k;
+      worstMagnitude = std::max(worstMagnitude, error);
+      ++refinedCount;
+    }
+    if (lunar.bEclipse)
+    {
+      const std::optional<CAALunarEclipseInstants> estimate = CAAEclipses::LunarInstantsEstimate(lunar);
+      ASSERT_TRUE(estimate.has_value()) << k;
+      const CAALunarEclipseInstants instants = CAAEclipses::LunarInstants(full);
+      const double pairs[5][2] = {{estimate->Middle, instants.Middle},
+                                  {estimate->UmbraFirst, instants.UmbraFirst},
+                                  {estimate->TotalBegin, instants.TotalBegin},
+                                  {estimate->TotalEnd, instants.TotalEnd},
+                                  {estimate->UmbraLast, instants.UmbraLast}};
+      for (const auto& pair : pairs)
+      {
+        EXPECT_EQ(pair[0] == 0, pair[1] == 0) << k;
+        const double error = std::fabs(pair[0] - pair[1]);
+        EXPECT_LT(error, bound) << k;
+        worstLunar = std::max(worstLunar, error);
+      }
+      ++lunarCount;
+    }
+  }
+  EXPECT_GT(solarCount, 450u);
+  EXPECT_GT(lunarCount, 450u);
+  EXPECT_GT(refinedCount, 50u);
+  std::printf("Largest differences: solar %.2g s, lunar %.2g s, magnitude %.2g\n", worstSolar * 86400,
+              worstLunar * 86400, worstMagnitude);
+}

@@ -4,10 +4,13 @@
 #include "AAMoon.h"
 #include "AAMoonIlluminatedFraction.h"
 #include "AANutation.h"
+#include "AAMoonPlace.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -119,3 +122,40 @@ TEST(AAMoonIlluminatedFraction, NewAndFullMoon)
 }
 
 } // namespace
+
+// The Taylor series of the Moon's geometric place against the full theory it is made from, over
+// the hours on either side of instants spread over 1900-2100 (the eclipses' estimates use 0.16 day
+// at most): the series' first term is the full theory's place, its remainder the size of the next
+// derivative's term.
+TEST(AAMoon, TaylorSeriesFollowsTheFullTheoryOverTheHoursAround)
+{
+  const auto value = [](const double (&d)[kAAMoonTaylorOrder + 1], double tau) {
+    double sum = 0, power = 1, factorial = 1;
+    for (int n = 0; n <= kAAMoonTaylorOrder; ++n)
+    {
+      sum += d[n] * power / factorial;
+      power *= tau;
+      factorial *= n + 1;
+    }
+    return sum;
+  };
+  double worstLongitude = 0, worstLatitude = 0, worstDistance = 0;
+  for (double t0 = 2415020.5; t0 < 2488070; t0 += 29.3)
+  {
+    const AAMoonTaylor taylor = AAMoonTaylorAt(t0);
+    EXPECT_NEAR(std::remainder(taylor.longitude[0] - CAAMoon::GeometricEclipticLongitude(t0), 360), 0, 1e-10) << t0;
+    for (double tau : {-0.16, -0.08, 0.04, 0.12, 0.16})
+    {
+      const double t = t0 + tau;
+      const double longitude = std::remainder(value(taylor.longitude, tau) - CAAMoon::GeometricEclipticLongitude(t), 360);
+      worstLongitude = std::max(worstLongitude, std::fabs(longitude) * 3600);
+      worstLatitude = std::max(worstLatitude, std::fabs(value(taylor.latitude, tau) - CAAMoon::EclipticLatitude(t)) * 3600);
+      worstDistance = std::max(worstDistance, std::fabs(value(taylor.distance, tau) - CAAMoon::RadiusVector(t)));
+    }
+  }
+  std::printf("Largest differences: longitude %.2g\", latitude %.2g\", distance %.2g km\n", worstLongitude,
+              worstLatitude, worstDistance);
+  EXPECT_LT(worstLongitude, 1e-3);
+  EXPECT_LT(worstLatitude, 1e-3);
+  EXPECT_LT(worstDistance, 1e-3);
+}

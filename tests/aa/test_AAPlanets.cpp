@@ -6,6 +6,7 @@
 #include "AANutation.h"
 #include "AASaturn.h"
 #include "AASun.h"
+#include "AASunFromEarth.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,18 @@ TEST(AASun, ApparentPlaceOf1992October13)
     const CAA2DCoordinate equ = CT::Ecliptic2Equatorial(lambda, beta, epsilon);
     EXPECT_NEAR(equ.X, CT::DMSToDegrees(13, 13, 30.7490), 0.00005 / 3600);
     EXPECT_NEAR(equ.Y, CT::DMSToDegrees(-7, -47, -1.743), 0.0005 / 3600);
+}
+
+// The place the eclipses' estimates take: the apparent place of Ex. 25.b without the nutation in
+// longitude, which turns the Moon's place alike.
+TEST(AASun, AberratedPlaceIsTheApparentOneWithoutTheNutation)
+{
+    const double jde = 2448908.5;
+    const AASunApparentPlace sun = AASunAberratedFromEarth(jde, CAAEarth::RectangularCoordinates(jde));
+    EXPECT_NEAR(sun.longitude, CAASun::ApparentEclipticLongitude(jde, true) - CAANutation::NutationInLongitude(jde) / 3600,
+                1e-12);
+    EXPECT_EQ(sun.latitude, CAASun::ApparentEclipticLatitude(jde, true));
+    EXPECT_NEAR(sun.radius, CAAEarth::RadiusVector(jde), 1e-9);
 }
 
 TEST(AAElliptical, LightTime)

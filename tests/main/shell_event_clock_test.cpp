@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "EventClock.h"
@@ -51,6 +52,37 @@ TEST(NearestMinute, DateAndClockOfTheRoundedMinute)
     EXPECT_EQ(newYear.year, 2024);
     EXPECT_EQ(newYear.month, 1);
     EXPECT_EQ(newYear.day, 1);
+}
+
+// The minute counts the texts round to: the count grows with the instant and names the text's minute.
+TEST(MinuteCounts, CountTheMinutesTheTextsShow)
+{
+    EXPECT_EQ(MinutesFrom(kDay + (5 * 60 + 12.3) / 1440.0, kDay), 5 * 60 + 12);
+    EXPECT_EQ(MinutesFrom(kDay + (23 * 60 + 59.6) / 1440.0, kDay), 1440);  // "00:00 (+1d)"
+    EXPECT_EQ(MinutesFrom(kDay - 86 / 1440.0, kDay), -86);                 // "22:34 (-1d)"
+    const double instant = kDay + (5 * 60 + 12.3) / 1440.0;
+    EXPECT_EQ(NearestMinuteCount(instant) - NearestMinuteCount(kDay), 5 * 60 + 12);
+    EXPECT_EQ(NearestMinuteCount(-0.5), 0);  // Julian day 0 begins at noon, 12 hours after this midnight
+}
+
+// UT over a few hours of dynamical time: TT - UT is 69.184 s after the leap second of 2017 January
+// 1 (the leap-second table); across that leap second UT does not run on evenly, and nothing is
+// given. An instant known within a bound lies between the UT of the bound's ends.
+TEST(UtOffsetOver, DeltaTOverHoursAndNothingAcrossALeapSecond)
+{
+    const double leap = 2457754.5;  // 2017 January 1, 0 h UTC
+    const std::optional<UtOffset> after = UtOffsetOver(leap + 10, leap + 10.5);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_NEAR(after->least * 86400, 69.184, 0.01);
+    EXPECT_NEAR(after->most * 86400, 69.184, 0.01);
+    EXPECT_LE(after->least, after->most);
+    EXPECT_FALSE(UtOffsetOver(leap - 0.25, leap + 0.25).has_value());
+
+    const double jde = leap + 10.2, bound = 1e-6;
+    const UtInterval ut = UtIntervalOf(jde, bound, *after);
+    EXPECT_LT(ut.early, jde - 69.184 / 86400 - bound / 2);
+    EXPECT_GT(ut.late, jde - 69.184 / 86400 + bound / 2);
+    EXPECT_NEAR(ut.late - ut.early, 2 * bound, 0.25 * bound);
 }
 
 TEST(ClockScaleText, UTOrTheLocalZone)

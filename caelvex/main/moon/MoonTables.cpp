@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "AADate.h"
 #include "AADynamicalTime.h"
@@ -245,6 +246,61 @@ bool FarFromMidnight(const MinuteOfDay& minute)
     return ofDay >= 10 && ofDay <= 24 * 60 - 10;
 }
 
+// What a row shows of an eclipse's instants: the middle's minute (its date) and the clocks of the
+// middle and the umbral contacts on that date ("" for a phase the eclipse does not have).
+struct EclipseClocks {
+    MinuteOfDay date;
+    std::string umbraFirst, totalBegin, middle, totalEnd, umbraLast;
+};
+
+// The clocks of the instants, each given by interval() as the UT of the two ends of the interval it
+// is known within, when each is the same at both ends; nothing otherwise.
+template <typename Interval>
+std::optional<EclipseClocks> ClocksOf(const CAALunarEclipseInstants& instants, const Interval& interval)
+{
+    const UtInterval middle = interval(instants.Middle);
+    if (NearestMinuteCount(middle.early) != NearestMinuteCount(middle.late))
+        return std::nullopt;
+    EclipseClocks clocks;
+    clocks.date = NearestMinute(middle.early);
+    const auto clock = [&](double jde, std::string& text) {
+        if (jde == 0)
+            return true;
+        const UtInterval ut = interval(jde);
+        if (MinutesFrom(ut.early, clocks.date.dayStart) != MinutesFrom(ut.late, clocks.date.dayStart))
+            return false;
+        text = DayClockText(ut.early, clocks.date.dayStart);
+        return true;
+    };
+    if (clock(instants.UmbraFirst, clocks.umbraFirst) && clock(instants.TotalBegin, clocks.totalBegin) &&
+        clock(instants.Middle, clocks.middle) && clock(instants.TotalEnd, clocks.totalEnd) &&
+        clock(instants.UmbraLast, clocks.umbraLast))
+        return clocks;
+    return std::nullopt;
+}
+
+// The clocks from the full positions (UT; the instants are dynamical time) of the eclipse of
+// lunation k whose details CalculateLunarEstimate gave (the full route's kind): from their estimates when each estimate's
+// whole interval rounds to one minute, otherwise from the full route itself.
+EclipseClocks ClocksOf(const CAALunarEclipseDetails& eclipse, double k)
+{
+    const double bound = CAAEclipses::EstimateBound;
+    if (const std::optional<CAALunarEclipseInstants> estimate = CAAEclipses::LunarInstantsEstimate(eclipse)) {
+        // Every instant lies within a quarter day of the middle.
+        const double middle = estimate->Middle;
+        if (const std::optional<UtOffset> offset = UtOffsetOver(middle - 0.25, middle + 0.25)) {
+            const auto interval = [&](double jde) { return UtIntervalOf(jde, bound, *offset); };
+            if (const std::optional<EclipseClocks> clocks = ClocksOf(*estimate, interval))
+                return *clocks;
+        }
+    }
+    const auto exactly = [](double jde) {
+        const double ut = CAADynamicalTime::TT2UTC(jde);
+        return UtInterval{ut, ut};
+    };
+    return *ClocksOf(CAAEclipses::LunarInstants(eclipse.Refined ? CAAEclipses::CalculateLunar(k) : eclipse), exactly);
+}
+
 } // namespace
 
 int LimitEclipseYears(int startYear, int years)
@@ -270,7 +326,7 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
     const EclipseSpan span = EclipseSpanOf(year, month, years);
     long lastYear = 0, lastMonth = 0, lastDay = 0;
     for (long n = span.firstLunation; n <= span.lastLunation; ++n) {
-        const CAALunarEclipseDetails eclipse = CAAEclipses::CalculateLunar(n + 0.5);
+        const CAALunarEclipseDetails eclipse = CAAEclipses::CalculateLunarEstimate(n + 0.5);
         std::string kind;
         if (eclipse.PenumbralMagnitude > 0)
             kind = "Penumbral";
@@ -280,16 +336,15 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
             kind = "Total";
         if (kind.empty())
             continue;
-        // The middle and the contacts from the full positions, in dynamical time; the table shows
-        // UT. A contact on the day before or after the row's date carries its day mark. A
-        // penumbral row shows only the date of the middle: far enough from midnight, the method's
-        // instant gives that date without the full positions.
-        const auto ut = [](double jde) { return CAADynamicalTime::TT2UTC(jde); };
-        const MinuteOfDay methodMinute = NearestMinute(ut(eclipse.TimeOfMaximumEclipse));
+        // The middle and the contacts from the full positions; a contact on the day before or
+        // after the row's date carries its day mark. A penumbral row shows only the date of the
+        // middle: far enough from midnight, the method's instant gives that date without the full
+        // positions.
+        const MinuteOfDay methodMinute =
+            kind == "Penumbral" ? NearestMinute(CAADynamicalTime::TT2UTC(eclipse.TimeOfMaximumEclipse)) : MinuteOfDay{};
         const bool datedByMethod = kind == "Penumbral" && FarFromMidnight(methodMinute);
-        const CAALunarEclipseInstants instants =
-            datedByMethod ? CAALunarEclipseInstants{} : CAAEclipses::LunarInstants(eclipse);
-        const MinuteOfDay date = datedByMethod ? methodMinute : NearestMinute(ut(instants.Middle));
+        const EclipseClocks clocks = datedByMethod ? EclipseClocks{methodMinute, "", "", "", "", ""} : ClocksOf(eclipse, n + 0.5);
+        const MinuteOfDay& date = clocks.date;
         const long Y = date.year, M = date.month, D = date.day;
         if (!IsInEclipseSpan(span, Y, M))
             continue;
@@ -298,18 +353,16 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
         lastYear = Y;
         lastMonth = M;
         lastDay = D;
-        const auto contact = [&](double jde) { return DayClockText(ut(jde), date.dayStart); };
         // One cell per column of the heading; a phase the eclipse does not have stays empty.
         std::vector<std::string> cells = {"    " + MoonInt(static_cast<int>(Y)) + "/" +
                                               MoonTwoDigits(static_cast<int>(M)) + "/" +
                                               MoonTwoDigits(static_cast<int>(D)),
                                           kind};
         if (kind == "Total")
-            cells.insert(cells.end(), {contact(instants.UmbraFirst), contact(instants.TotalBegin),
-                                       contact(instants.Middle), contact(instants.TotalEnd),
-                                       contact(instants.UmbraLast)});
+            cells.insert(cells.end(), {clocks.umbraFirst, clocks.totalBegin, clocks.middle, clocks.totalEnd,
+                                       clocks.umbraLast});
         else if (kind == "Partial")
-            cells.insert(cells.end(), {contact(instants.UmbraFirst), "", "", "", contact(instants.UmbraLast)});
+            cells.insert(cells.end(), {clocks.umbraFirst, "", "", "", clocks.umbraLast});
         AddRow(lines, TableLine(cells));
     }
     return lines;

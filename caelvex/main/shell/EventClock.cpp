@@ -1,9 +1,11 @@
 #include "EventClock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "AADate.h"
+#include "AADynamicalTime.h"
 
 std::string EventClockText(double julianDay, bool occurs)
 {
@@ -23,7 +25,7 @@ MinuteOfDay NearestMinute(double julianDay, bool gregorian)
     if (!std::isfinite(julianDay))
         return t;
     // Minutes counted from a midnight (Julian days begin at noon).
-    const double minutes = std::floor((julianDay + 0.5) * 1440.0 + 0.5);
+    const double minutes = NearestMinuteCount(julianDay);
     const double days = std::floor(minutes / 1440.0);
     const int minuteOfDay = static_cast<int>(minutes - days * 1440.0);
     t.dayStart = days - 0.5;
@@ -35,23 +37,53 @@ MinuteOfDay NearestMinute(double julianDay, bool gregorian)
     return t;
 }
 
+double NearestMinuteCount(double julianDay)
+{
+    return std::floor((julianDay + 0.5) * 1440.0 + 0.5);
+}
+
+std::optional<UtOffset> UtOffsetOver(double jdeFrom, double jdeTo)
+{
+    const double first = jdeFrom - CAADynamicalTime::TT2UTC(jdeFrom);
+    const double last = jdeTo - CAADynamicalTime::TT2UTC(jdeTo);
+    // Delta T changes by a few milliseconds a day; a leap second (1 s) or a step of the model
+    // inside the span shows as a larger change. The margin holds the rounding of the Julian days
+    // (0.00004 s) and the curvature of Delta T over a few hours many times over.
+    const double margin = 1e-7;  // days, 0.0086 s
+    if (!(std::fabs(last - first) <= margin))
+        return std::nullopt;
+    return UtOffset{std::min(first, last) - margin, std::max(first, last) + margin};
+}
+
+UtInterval UtIntervalOf(double jde, double bound, const UtOffset& offset)
+{
+    return {jde - bound - offset.most, jde + bound - offset.least};
+}
+
 std::string DayClockText(double julianDay, double dayStart)
 {
     if (!std::isfinite(julianDay) || !std::isfinite(dayStart))
         return "--:--";
-    const double minutes = std::floor((julianDay - dayStart) * 1440.0 + 0.5);
+    const double minutes = MinutesFrom(julianDay, dayStart);
     const double days = std::floor(minutes / 1440.0);
     if (std::fabs(days) > 99)
         return "--:--";
     const int minuteOfDay = static_cast<int>(minutes - days * 1440.0);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", minuteOfDay / 60, minuteOfDay % 60);
-    std::string clock = text;
+    // "hh:mm" written digit by digit (a table writes thousands of them).
+    const int hour = minuteOfDay / 60, minute = minuteOfDay % 60;
+    std::string clock = {char('0' + hour / 10), char('0' + hour % 10), ':', char('0' + minute / 10),
+                         char('0' + minute % 10)};
     if (days != 0) {
+        char text[32];
         std::snprintf(text, sizeof text, " (%+dd)", static_cast<int>(days));
         clock += text;
     }
     return clock;
+}
+
+double MinutesFrom(double julianDay, double dayStart)
+{
+    return std::floor((julianDay - dayStart) * 1440.0 + 0.5);
 }
 
 std::string ClockScaleText(double timeZone)

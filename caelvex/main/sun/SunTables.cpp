@@ -188,6 +188,27 @@ std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, in
     return lines;
 }
 
+namespace {
+
+// The minute of greatest eclipse from the full positions (UT; the instant is dynamical time): from
+// its estimate when the estimate's whole interval rounds to one minute, otherwise from the full
+// route itself.
+MinuteOfDay GreatestEclipseMinute(const CAASolarEclipseDetails& details)
+{
+    const auto minuteOf = [](double ut) { return NearestMinute(ut, ut >= 2299160.5); };
+    const double bound = CAAEclipses::EstimateBound;
+    if (const std::optional<double> estimate = CAAEclipses::SolarGreatestEclipseEstimate(details)) {
+        if (const std::optional<UtOffset> offset = UtOffsetOver(*estimate - bound, *estimate + bound)) {
+            const UtInterval ut = UtIntervalOf(*estimate, bound, *offset);
+            if (NearestMinuteCount(ut.early) == NearestMinuteCount(ut.late))
+                return minuteOf(ut.early);
+        }
+    }
+    return minuteOf(CAADynamicalTime::TT2UTC(CAAEclipses::SolarGreatestEclipse(details)));
+}
+
+} // namespace
+
 std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int years)
 {
     std::vector<std::string> lines = {
@@ -206,9 +227,7 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
         const CAASolarEclipseDetails details = CAAEclipses::CalculateSolar(static_cast<double>(k));
         if (details.Flags == 0)
             continue;
-        // Greatest eclipse from the full positions, in dynamical time; the table shows UT.
-        const double t = CAADynamicalTime::TT2UTC(CAAEclipses::SolarGreatestEclipse(details));
-        const MinuteOfDay m = NearestMinute(t, t >= 2299160.5);
+        const MinuteOfDay m = GreatestEclipseMinute(details);
         const long Y = m.year, M = m.month, D = m.day, H = m.hour, Mi = m.minute;
         if (!IsInEclipseSpan(span, Y, M))
             continue;

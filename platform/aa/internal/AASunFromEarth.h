@@ -15,3 +15,8 @@ struct AASunApparentPlace
 };
 
 AASunApparentPlace AASunApparentFromEarth(double JD, const CAA3DCoordinate& earth, bool bHighPrecision);
+
+// The same place without the nutation in longitude (referred to the mean equinox of date), with the
+// aberration of the high-precision method: what the Sun's place is beside the Moon's geometric
+// place, the nutation turning both alike.
+AASunApparentPlace AASunAberratedFromEarth(double JD, const CAA3DCoordinate& earth);
