@@ -73,14 +73,14 @@ MoonArguments ArgumentsOf(double JD)
 }
 
 // Terms with the Sun's mean anomaly shrink with the Earth's orbital eccentricity.
-double EFactor(int multipleOfM, double E)
+inline double EFactor(int multipleOfM, double E)
 {
     const int m = std::abs(multipleOfM);
     return m == 1 ? E : (m == 2 ? E * E : 1.0);
 }
 
 // The sine and cosine of a term's argument D D + M M + M' M' + F F.
-SineCosine ArgumentOf(const MoonArguments& a, int D, int M, int Mprime, int F)
+inline SineCosine ArgumentOf(const MoonArguments& a, int D, int M, int Mprime, int F)
 {
     return AngleSum(AngleSum(AngleSum(a.multiplesF[F], a.multiplesMprime[Mprime]), a.multiplesM[M]), a.multiplesD[D]);
 }
@@ -137,7 +137,7 @@ inline void AddTerm(TermSums<kOrder>& sums, double amplitude, double first, doub
     }
 }
 
-double RateOf(const MoonArgumentRates& r, int D, int M, int Mprime, int F)
+inline double RateOf(const MoonArgumentRates& r, int D, int M, int Mprime, int F)
 {
     return D * r.D + M * r.M + Mprime * r.Mprime + F * r.F;
 }
