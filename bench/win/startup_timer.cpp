@@ -15,7 +15,11 @@
 // Go, as a user gives it: tab TAB chosen with the arrow keys, each field ID given its TEXT (#N: item
 // N of a drop-down list chosen), then the button GO clicked and timed from outside to the page's
 // list filled anew and painted, the window and every window in it with nothing left to paint
-// ("go", with the list's line count).
+// ("go", with the list's line count). A page with no tabs takes TAB 0.
+// Before --go, steps lead from the command's window to the page: --file PATH when that window is
+// a file dialog (PATH is typed as its file name and the dialog is answered with OK), --click ID
+// for a button of it; each waits for the window it opens, painted, and goes on in that window
+// (File > Open, then a button of the window the file is shown in, then that page's Go).
 #include <windows.h>
 
 #include <algorithm>
@@ -155,23 +159,32 @@ struct StartTimes {
     int goLines = 0;
 };
 
-// A page's Go: the tab of the page, the fields it is given and its button.
+// A step from a window to the next: a file dialog answered with a path, or a button clicked.
+struct Step {
+    bool file;
+    std::string path;
+    int button;
+};
+
+// A page's Go: the steps to its window, the tab of the page, the fields it is given and its button.
 struct GoSpec {
+    std::vector<Step> steps;
     int tab = -1;  // none: no Go
     int button = 0;
     std::vector<std::pair<int, std::string>> fields;
 };
 
-// Gives the menu command to the window and waits for the command's window painted (a window of
-// the process shown since); seconds, or -1 when none comes within 30 s. The window is left open.
-double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened)
+// Gives the command (posted by give) and waits for the window it opens painted (a window of the
+// process shown since); seconds, or -1 when none comes within 30 s. The window is left open.
+template <typename Give>
+double TimeNewWindow(DWORD process, const Give& give, HWND* opened)
 {
     CommandWindowSearch search = {process, {}, nullptr};
     EnumWindows(ListShownWindows, reinterpret_cast<LPARAM>(&search));
     LARGE_INTEGER frequency, start, now;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    give();
     for (;;) {
         search.found = nullptr;
         EnumWindows(FindCommandWindow, reinterpret_cast<LPARAM>(&search));
@@ -184,6 +197,12 @@ double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened)
             return -1;
         Sleep(1);
     }
+}
+
+// Gives the menu command to the window and waits for the command's window painted.
+double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened)
+{
+    return TimeNewWindow(process, [&] { PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0); }, opened);
 }
 
 // The command at the first paint, then again once the program has been idle.
@@ -239,13 +258,40 @@ void Settle(HWND window, HANDLE process)
     Sleep(500);
 }
 
+// Takes a step from the window: the window it leads to, painted, or nullptr.
+HWND TakeStep(HWND window, DWORD process, const Step& step)
+{
+    HWND opened = nullptr;
+    if (step.file) {
+        // The file name box of an Explorer-style dialog (cmb13), or of the older one (edt1).
+        HWND name = VisibleChild(window, 0x47c);
+        if (!name)
+            name = VisibleChild(window, 0x480);
+        if (!name)
+            return nullptr;
+        SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.path.c_str()));
+        if (TimeNewWindow(process, [&] { PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); },
+                          &opened) < 0)
+            return nullptr;
+        return opened;
+    }
+    HWND button = VisibleChild(window, step.button);
+    if (!button)
+        return nullptr;
+    const auto click = [&] {
+        PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(step.button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+    };
+    return TimeNewWindow(process, click, &opened) < 0 ? nullptr : opened;
+}
+
 // The page's Go in the window the command opened: seconds from the click to the page's list
 // filled anew (its line count in `lines`) and painted; -1 when a control is missing or nothing
 // comes within 30 s.
 double TimeGo(HWND window, HANDLE process, const GoSpec& go, int* lines)
 {
     HWND tab = VisibleChild(window, 0, "SysTabControl32");
-    if (!tab)
+    if (!tab && go.tab != 0)
         return -1;
     for (int k = 0; k < go.tab; ++k) {
         SendMessageA(tab, WM_KEYDOWN, VK_RIGHT, 0);
@@ -313,8 +359,15 @@ StartTimes TimeOneStart(const std::string& program, UINT command, const GoSpec& 
             times.painted = Seconds(start, now, frequency);
             HWND opened = nullptr;
             if (command && go.tab >= 0 && TimeCommand(search.found, process.dwProcessId, command, &opened) >= 0) {
-                Settle(opened, process.hProcess);
-                times.go = TimeGo(opened, process.hProcess, go, &times.goLines);
+                for (const Step& step : go.steps) {
+                    Settle(opened, process.hProcess);
+                    if (!(opened = TakeStep(opened, process.dwProcessId, step)))
+                        break;
+                }
+                if (opened) {
+                    Settle(opened, process.hProcess);
+                    times.go = TimeGo(opened, process.hProcess, go, &times.goLines);
+                }
             } else if (command) {
                 TimeCommandFirstAndLater(search.found, process, command, &times);
             }
@@ -342,16 +395,27 @@ double Median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_timer PROGRAM [RUNS [COMMAND [--go TAB GO [ID=TEXT ...]]]]\n");
+        std::fprintf(stderr, "usage: startup_timer PROGRAM [RUNS [COMMAND [--file PATH | --click ID]... "
+                             "[--go TAB GO [ID=TEXT ...]]]]\n");
         return 2;
     }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const UINT command = argc > 3 ? static_cast<UINT>(std::atoi(argv[3])) : 0;
     GoSpec go;
-    if (argc > 6 && std::string(argv[4]) == "--go") {
-        go.tab = std::atoi(argv[5]);
-        go.button = std::atoi(argv[6]);
-        for (int k = 7; k < argc; ++k) {
+    int next = 4;
+    for (; next + 1 < argc; next += 2) {
+        const std::string option = argv[next];
+        if (option == "--file")
+            go.steps.push_back({true, argv[next + 1], 0});
+        else if (option == "--click")
+            go.steps.push_back({false, "", std::atoi(argv[next + 1])});
+        else
+            break;
+    }
+    if (argc > next + 2 && std::string(argv[next]) == "--go") {
+        go.tab = std::atoi(argv[next + 1]);
+        go.button = std::atoi(argv[next + 2]);
+        for (int k = next + 3; k < argc; ++k) {
             const std::string field = argv[k];
             const std::size_t equals = field.find('=');
             if (equals != std::string::npos)
