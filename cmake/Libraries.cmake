@@ -44,6 +44,28 @@ function(caelvex_test_pch target gtest)
   target_precompile_headers(${target} REUSE_FROM caelvex_test_pch)
 endfunction()
 
+# caelvex_test_unity(TARGET SOURCES...): the test TARGET's sources are compiled eight to an object
+# (a unity batch), which parses the headers and instantiates the templates they share once per
+# batch instead of once per file: about half the compile time of the test code. A source that
+# declares a name another of the target's sources declares too, brings in a namespace or defines a
+# macro is compiled on its own, so that every file keeps the meaning it has alone
+# (tools/unity-keep-apart.py; a change to a source runs that check again).
+find_program(CAELVEX_PYTHON3 python3)
+function(caelvex_test_unity target)
+  if(NOT CAELVEX_PYTHON3)
+    return()
+  endif()
+  execute_process(COMMAND ${CAELVEX_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/unity-keep-apart.py ${ARGN}
+    OUTPUT_VARIABLE apart RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "tools/unity-keep-apart.py failed for ${target}")
+  endif()
+  string(REPLACE "\n" ";" apart "${apart}")
+  set_source_files_properties(${apart} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN} ${CMAKE_SOURCE_DIR}/tools/unity-keep-apart.py)
+endfunction()
+
 # caelvex_unit_test(NAME DIR DEPS lib... [INTERNAL dir...])
 # One GoogleTest executable of every .cpp in tests/DIR; each test case becomes a CTest test.
 # INTERNAL names library folders (from the top of the source tree) whose internal/ headers the
@@ -57,6 +79,7 @@ function(caelvex_unit_test name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
   caelvex_test_pch(${name} GTest::gtest)
+  caelvex_test_unity(${name} ${sources})
   foreach(lib_dir IN LISTS ARG_INTERNAL)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/${lib_dir}/internal)
   endforeach()
