@@ -110,8 +110,8 @@ namespace {
 // The Julian day number of a date field that EphemerisDayProblem took ("YYYY-MM-DD...").
 int DayNumberOfDate(const std::string& date)
 {
-    return Convert_to_Julian(std::atoi(date.substr(5, 2).c_str()), std::atoi(date.substr(8, 2).c_str()),
-                             std::atoi(date.substr(0, 4).c_str()));
+    return Convert_to_Julian(std::atoi(date.substr(0, 4).c_str()), std::atoi(date.substr(5, 2).c_str()),
+                             std::atoi(date.substr(8, 2).c_str()));
 }
 
 // YYYY-MM-DD of a Julian day number.
@@ -136,7 +136,7 @@ struct DaySorting {
     explicit DaySorting(const AskedDays& asked) : known(asked.count > 0), count(asked.count)
     {
         if (known)
-            first = Convert_to_Julian(asked.month, asked.day, asked.year);
+            first = Convert_to_Julian(asked.year, asked.month, asked.day);
     }
     RowPlace Place(int dayNumber)
     {

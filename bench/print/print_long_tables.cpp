@@ -63,8 +63,8 @@ void PrintYearlyTables()
         Print(MoonDailyPhaseLines(year, 1, 1, 40));
         Print(MoonQuarterlyPhaseLines(year, 1));
         for (Planet planet : kSkyPlanets) {
-            Print(PlanetEphemerisLines(planet, 1, 1, year, kPlanetEphemerisMaxRows));
-            Print(PlanetRiseTransitSetLines(planet, 1, 1, year, kPlanetRtsMaxRows, planetObserver));
+            Print(PlanetEphemerisLines(planet, year, 1, 1, kPlanetEphemerisMaxRows));
+            Print(PlanetRiseTransitSetLines(planet, year, 1, 1, kPlanetRtsMaxRows, planetObserver));
             for (PhenomenaKind kind : {PhenomenaConjunctions, PhenomenaElongations, PhenomenaOppositions,
                                        PhenomenaStations})
                 Print(PlanetPhenomenaLines(planet, kind, year, kPlanetPhenomenaMaxEvents));

@@ -2,14 +2,14 @@
 
 #include "MonthLength.h"
 
-int AddDaytoDays(int* month, int* day, int* year)
+int AddDaytoDays(int* year, int* month, int* day)
 {
-    if (!IsSteppableDate(*month, *day, *year))
+    if (!IsSteppableDate(*year, *month, *day))
         return 1;
     int m = *month;
     int d = *day;
     int y = *year;
-    if (d >= MonthLength(m, y)) {
+    if (d >= MonthLength(y, m)) {
         ++m;
         if (m > 12) {
             ++y;

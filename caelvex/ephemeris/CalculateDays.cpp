@@ -18,7 +18,7 @@ const double kLargestYear = 9007199254740992.0;  // 2^53
 // (0 h of January 0) plus the days of the year before the month, plus the day. The year's own
 // part comes from the Julian day number of the 1st of the month in the matching year of the
 // 400-year cycle that begins in 2000; the whole cycles between add exactly.
-double DayNumber(double month, double day, double year)
+double DayNumber(double year, double month, double day)
 {
     // Beyond 2^53 the cycle arithmetic below loses the year's last digits.
     if (!std::isfinite(year) || year != std::floor(year) || std::fabs(year) > kLargestYear) {
@@ -36,7 +36,7 @@ double DayNumber(double month, double day, double year)
     const bool calendarMonth = month >= 1.0 && month <= 12.0 && month == std::floor(month);
     const int monthIndex = calendarMonth ? static_cast<int>(month) : 1;
     const int firstOfMonth =
-        Convert_to_Julian(monthIndex, 1, kReferenceYear + static_cast<int>(yearInCycle));
+        Convert_to_Julian(kReferenceYear + static_cast<int>(yearInCycle), monthIndex, 1);
     // 0 h of the 1st is its day number minus 0.5; the day then counts from 1.
     const double monthStart = (static_cast<double>(firstOfMonth - 1) - kJ2000 - 0.5) +
                               (cycles - kReferenceYear / kCycleYears) * kCycleDays;
@@ -45,8 +45,8 @@ double DayNumber(double month, double day, double year)
 
 } // namespace
 
-double CalculateDays(double month1, double day1, double year1,
-                     double month2, double day2, double year2)
+double CalculateDays(double year1, double month1, double day1,
+                     double year2, double month2, double day2)
 {
-    return DayNumber(month2, day2, year2) - DayNumber(month1, day1, year1);
+    return DayNumber(year2, month2, day2) - DayNumber(year1, month1, day1);
 }

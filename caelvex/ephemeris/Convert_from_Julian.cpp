@@ -6,9 +6,9 @@
 namespace {
 
 struct CalendarDate {
+    int year;
     int month;
     int day;
-    int year;
 };
 
 CalendarDate DateOfJulianDay(double jd)

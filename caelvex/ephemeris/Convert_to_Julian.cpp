@@ -1,6 +1,6 @@
 #include "Convert_to_Julian.h"
 
-int Convert_to_Julian(int month, int day, int year)
+int Convert_to_Julian(int year, int month, int day)
 {
     // Counted from March, so that February, with its varying length, ends the count year.
     // The integer divisions truncate toward zero; 64-bit intermediates keep years far beyond the

@@ -8,4 +8,4 @@
 // section "Julian Day"; it agrees with Meeus, Astronomical Algorithms, 2nd ed., ch. 7.
 // Failure: none is reported; a date beyond about the year 5,800,000 either way has a day number
 // an int cannot hold, and the result is then meaningless.
-int Convert_to_Julian(int month, int day, int year);
+int Convert_to_Julian(int year, int month, int day);

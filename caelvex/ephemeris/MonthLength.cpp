@@ -2,7 +2,7 @@
 
 #include "Leap_Year_Test.h"
 
-int MonthLength(int month, int year)
+int MonthLength(int year, int month)
 {
     switch (month) {
     case 2:
@@ -17,7 +17,7 @@ int MonthLength(int month, int year)
     }
 }
 
-bool IsSteppableDate(int month, int day, int year)
+bool IsSteppableDate(int year, int month, int day)
 {
     return month >= 1 && month <= 12 && day >= 0 && day <= 31 && year >= kSteppingFirstYear &&
            year <= kSteppingLastYear;

@@ -2,9 +2,9 @@
 
 #include "MonthLength.h"
 
-int SubtractDayfromDays(int* month, int* day, int* year)
+int SubtractDayfromDays(int* year, int* month, int* day)
 {
-    if (!IsSteppableDate(*month, *day, *year))
+    if (!IsSteppableDate(*year, *month, *day))
         return 1;
     int m = *month;
     int d = *day;
@@ -15,7 +15,7 @@ int SubtractDayfromDays(int* month, int* day, int* year)
             --y;
             m = 12;
         }
-        d = MonthLength(m, y);
+        d = MonthLength(y, m);
     } else {
         --d;
     }

@@ -35,15 +35,15 @@ TEST(CalculateDays, ReferenceSpans)
         {1, 0, 2000, 12, 31, 1999, 0},
     };
     for (const Span& s : spans) {
-        EXPECT_EQ(CalculateDays(s.m1, s.d1, s.y1, s.m2, s.d2, s.y2), s.days)
+        EXPECT_EQ(CalculateDays(s.y1, s.m1, s.d1, s.y2, s.m2, s.d2), s.days)
             << s.y1 << "-" << s.m1 << "-" << s.d1 << " to " << s.y2 << "-" << s.m2 << "-" << s.d2;
     }
 }
 
 // Day number of a date: the days from noon of 1 January 2000, which has day number 0.
-double DayNumber(double month, double day, double year)
+double DayNumber(double year, double month, double day)
 {
-    return CalculateDays(1, 1.5, 2000, month, day, year);
+    return CalculateDays(2000, 1, 1.5, year, month, day);
 }
 
 TEST(CalculateDays, YearStartsOfTheTable)
@@ -55,7 +55,7 @@ TEST(CalculateDays, YearStartsOfTheTable)
                 {2000, -1.5},     {2001, 364.5},    {2005, 1825.5},   {2006, 2190.5},
                 {2100, 36523.5},  {2101, 36888.5},  {2200, 73047.5}};
     for (const auto& r : rows) {
-        EXPECT_EQ(DayNumber(1, 0, r.year), r.start) << r.year;
+        EXPECT_EQ(DayNumber(r.year, 1, 0), r.start) << r.year;
     }
 }
 
@@ -79,8 +79,8 @@ TEST(CalculateDays, MatchesTheYearAndMonthTables1900To2200)
         leapCount += isLeap(y) ? 1 : 0;
         for (int m = 1; m <= 12; ++m) {
             const double offset = isLeap(y) ? leapYear[m - 1] : common[m - 1];
-            ASSERT_EQ(DayNumber(m, 1, y), start[y - 1900] + offset + 1) << y << "-" << m;
-            ASSERT_EQ(DayNumber(m, 17.625, y), start[y - 1900] + offset + 17.625) << y << "-" << m;
+            ASSERT_EQ(DayNumber(y, m, 1), start[y - 1900] + offset + 1) << y << "-" << m;
+            ASSERT_EQ(DayNumber(y, m, 17.625), start[y - 1900] + offset + 17.625) << y << "-" << m;
         }
     }
     EXPECT_EQ(leapCount, 73);
@@ -91,12 +91,12 @@ TEST(CalculateDays, EqualDatesSwappedDatesAndYearLengths)
     const double fractions[] = {1.0, 1.25, 15.5, 28.999, 0.0};
     for (int y = 1900; y <= 2200; ++y) {
         for (double d : fractions) {
-            ASSERT_EQ(CalculateDays(6, d, y, 6, d, y), 0.0) << y;
+            ASSERT_EQ(CalculateDays(y, 6, d, y, 6, d), 0.0) << y;
         }
         const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-        ASSERT_EQ(CalculateDays(1, 1, y, 1, 1, y + 1), leap ? 366 : 365) << y;
+        ASSERT_EQ(CalculateDays(y, 1, 1, y + 1, 1, 1), leap ? 366 : 365) << y;
         if (y < 2200) {
-            ASSERT_EQ(CalculateDays(12, 31, y, 1, 1, y + 1), 1) << y;
+            ASSERT_EQ(CalculateDays(y, 12, 31, y + 1, 1, 1), 1) << y;
         }
     }
     // Swapping the dates negates the count, over a spread of pairs across the range.
@@ -104,7 +104,7 @@ TEST(CalculateDays, EqualDatesSwappedDatesAndYearLengths)
         for (int y2 = 1900; y2 <= 2200; y2 += 11) {
             const double m1 = 1 + y1 % 12, d1 = 1 + (y1 % 28) + 0.375;
             const double m2 = 1 + y2 % 12, d2 = 1 + (y2 % 30) + 0.5;
-            ASSERT_EQ(CalculateDays(m1, d1, y1, m2, d2, y2), -CalculateDays(m2, d2, y2, m1, d1, y1));
+            ASSERT_EQ(CalculateDays(y1, m1, d1, y2, m2, d2), -CalculateDays(y2, m2, d2, y1, m1, d1));
         }
     }
 }
@@ -116,9 +116,9 @@ TEST(CalculateDays, AnyWholeYearFollowsTheJulianDayNumber)
     for (int y1 : years) {
         for (int y2 : years) {
             for (int m = 1; m <= 12; m += 5) {
-                const double expected = static_cast<double>(Convert_to_Julian(m + 1 > 12 ? 1 : m + 1, 3, y2)) -
-                                        static_cast<double>(Convert_to_Julian(m, 1, y1)) + 0.25;
-                ASSERT_EQ(CalculateDays(m, 1, y1, m + 1 > 12 ? 1 : m + 1, 3.25, y2), expected)
+                const double expected = static_cast<double>(Convert_to_Julian(y2, m + 1 > 12 ? 1 : m + 1, 3)) -
+                                        static_cast<double>(Convert_to_Julian(y1, m, 1)) + 0.25;
+                ASSERT_EQ(CalculateDays(y1, m, 1, y2, m + 1 > 12 ? 1 : m + 1, 3.25), expected)
                     << y1 << " " << y2 << " " << m;
             }
         }
@@ -131,7 +131,7 @@ TEST(CalculateDays, AnyWholeYearFollowsTheJulianDayNumber)
         {1, 1, -1000000, 1, 1, 2000, 2505 * 146097.0},
     };
     for (const Span& s : spans) {
-        EXPECT_EQ(CalculateDays(s.m1, s.d1, s.y1, s.m2, s.d2, s.y2), s.days) << s.y1;
+        EXPECT_EQ(CalculateDays(s.y1, s.m1, s.d1, s.y2, s.m2, s.d2), s.days) << s.y1;
     }
 }
 
@@ -141,8 +141,8 @@ TEST(CalculateDays, YearThatIsNotAWholeNumberHasNoCount)
     // 1.2e110 came from the fuzz harness: the 400-year cycles lost the year's digits there.
     const double years[] = {2000.5, std::nan(""), inf, -inf, 1.2e110, -1e17};
     for (double y : years) {
-        EXPECT_TRUE(std::isnan(CalculateDays(1, 1, y, 1, 1, 2000))) << y;
-        EXPECT_TRUE(std::isnan(CalculateDays(1, 1, 2000, 1, 1, y))) << y;
+        EXPECT_TRUE(std::isnan(CalculateDays(y, 1, 1, 2000, 1, 1))) << y;
+        EXPECT_TRUE(std::isnan(CalculateDays(2000, 1, 1, y, 1, 1))) << y;
     }
 }
 

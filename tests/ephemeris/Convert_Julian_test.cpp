@@ -31,7 +31,7 @@ TEST(ConvertToJulian, ReferenceDates)
         {2, 1, 2000, 2451576},   {3, 1, -4800, -32044},
     };
     for (const DateCase& c : cases) {
-        EXPECT_EQ(Convert_to_Julian(c.month, c.day, c.year), c.jdn)
+        EXPECT_EQ(Convert_to_Julian(c.year, c.month, c.day), c.jdn)
             << c.year << "-" << c.month << "-" << c.day;
     }
 }
@@ -70,7 +70,7 @@ TEST(ConvertFromJulian, JulianDayWithoutADateGivesZeros)
     }
 }
 
-int GregorianMonthLength(int month, int year)
+int GregorianMonthLength(int year, int month)
 {
     static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -79,7 +79,7 @@ int GregorianMonthLength(int month, int year)
 
 // Checks that day number n converts to a valid date that follows the previous one and converts
 // back to n.
-void ExpectRoundTrip(int n, int& month, int& day, int& year, bool consecutive)
+void ExpectRoundTrip(int n, int& year, int& month, int& day, bool consecutive)
 {
     const int m = Convert_Month_from_Julian(n);
     const double d = Convert_Day_from_Julian(n);
@@ -87,8 +87,8 @@ void ExpectRoundTrip(int n, int& month, int& day, int& year, bool consecutive)
     ASSERT_GE(m, 1) << n;
     ASSERT_LE(m, 12) << n;
     ASSERT_GE(d, 1.0) << n;
-    ASSERT_LE(d, GregorianMonthLength(m, y)) << n;
-    ASSERT_EQ(Convert_to_Julian(m, static_cast<int>(d), y), n);
+    ASSERT_LE(d, GregorianMonthLength(y, m)) << n;
+    ASSERT_EQ(Convert_to_Julian(y, m, static_cast<int>(d)), n);
     if (consecutive) {
         const bool nextDay = m == month && y == year && d == day + 1;
         const bool nextMonth = d == 1.0 && ((m == month + 1 && y == year) ||
@@ -104,16 +104,16 @@ TEST(ConvertFromJulian, RoundTripFromYearMinus4800ToBeyondAMillion)
 {
     int month = 0, day = 0, year = 0;
     // Every day from 1 March -4800 to the year 4000 ...
-    const int lastDaily = Convert_to_Julian(1, 1, 4000);
+    const int lastDaily = Convert_to_Julian(4000, 1, 1);
     for (int n = -32044; n <= lastDaily; ++n) {
-        ExpectRoundTrip(n, month, day, year, n != -32044);
+        ExpectRoundTrip(n, year, month, day, n != -32044);
     }
     // ... then every 997th day (all months and days come round) to the year 1,000,001.
-    const int last = Convert_to_Julian(12, 31, 1000001);
+    const int last = Convert_to_Julian(1000001, 12, 31);
     for (int n = lastDaily; n <= last; n += 997) {
-        ExpectRoundTrip(n, month, day, year, false);
+        ExpectRoundTrip(n, year, month, day, false);
     }
-    ExpectRoundTrip(last, month, day, year, false);
+    ExpectRoundTrip(last, year, month, day, false);
     EXPECT_EQ(year, 1000001);
 }
 

@@ -25,7 +25,7 @@ TEST(AddDaytoDays, StepsOneDayForward)
     };
     for (const Step& s : steps) {
         int m = s.month, d = s.day, y = s.year;
-        EXPECT_EQ(AddDaytoDays(&m, &d, &y), 0);
+        EXPECT_EQ(AddDaytoDays(&y, &m, &d), 0);
         EXPECT_EQ(m, s.toMonth) << s.year << "-" << s.month << "-" << s.day;
         EXPECT_EQ(d, s.toDay) << s.year << "-" << s.month << "-" << s.day;
         EXPECT_EQ(y, s.toYear) << s.year << "-" << s.month << "-" << s.day;
@@ -42,7 +42,7 @@ TEST(SubtractDayfromDays, StepsOneDayBack)
     };
     for (const Step& s : steps) {
         int m = s.month, d = s.day, y = s.year;
-        EXPECT_EQ(SubtractDayfromDays(&m, &d, &y), 0);
+        EXPECT_EQ(SubtractDayfromDays(&y, &m, &d), 0);
         EXPECT_EQ(m, s.toMonth) << s.year << "-" << s.month << "-" << s.day;
         EXPECT_EQ(d, s.toDay) << s.year << "-" << s.month << "-" << s.day;
         EXPECT_EQ(y, s.toYear) << s.year << "-" << s.month << "-" << s.day;
@@ -56,12 +56,12 @@ TEST(DayStepping, ForwardThenBackReturnsEveryDate1900To2204)
     int m = 1, d = 1, y = 1900;
     int steps = 0;
     while (y <= 2204) {
-        const int jdn = Convert_to_Julian(m, d, y);
+        const int jdn = Convert_to_Julian(y, m, d);
         int nm = m, nd = d, ny = y;
-        AddDaytoDays(&nm, &nd, &ny);
-        ASSERT_EQ(Convert_to_Julian(nm, nd, ny), jdn + 1) << y << "-" << m << "-" << d;
+        AddDaytoDays(&ny, &nm, &nd);
+        ASSERT_EQ(Convert_to_Julian(ny, nm, nd), jdn + 1) << y << "-" << m << "-" << d;
         int bm = nm, bd = nd, by = ny;
-        SubtractDayfromDays(&bm, &bd, &by);
+        SubtractDayfromDays(&by, &bm, &bd);
         ASSERT_EQ(bm, m);
         ASSERT_EQ(bd, d);
         ASSERT_EQ(by, y);
@@ -70,7 +70,7 @@ TEST(DayStepping, ForwardThenBackReturnsEveryDate1900To2204)
         y = ny;
         ++steps;
     }
-    EXPECT_EQ(steps, Convert_to_Julian(1, 1, 2205) - Convert_to_Julian(1, 1, 1900));
+    EXPECT_EQ(steps, Convert_to_Julian(2205, 1, 1) - Convert_to_Julian(1900, 1, 1));
 }
 
 // Dates the stepping does not take (a month outside 1-12, a day outside 0-31, a year outside
@@ -88,7 +88,7 @@ TEST(DayStepping, RefusedDatesAreLeftAsTheyWere)
     for (const Date& date : refused) {
         for (bool forward : {true, false}) {
             int m = date.month, d = date.day, y = date.year;
-            const int status = forward ? AddDaytoDays(&m, &d, &y) : SubtractDayfromDays(&m, &d, &y);
+            const int status = forward ? AddDaytoDays(&y, &m, &d) : SubtractDayfromDays(&y, &m, &d);
             EXPECT_EQ(status, 1) << date.year << "-" << date.month << "-" << date.day << (forward ? " +1" : " -1");
             EXPECT_EQ(m, date.month);
             EXPECT_EQ(d, date.day);
@@ -97,8 +97,8 @@ TEST(DayStepping, RefusedDatesAreLeftAsTheyWere)
     }
     // The ends of the span still step inside it (the Julian day numbers as the walk above checks).
     int m = 1, d = 1, y = 1000;
-    EXPECT_EQ(AddDaytoDays(&m, &d, &y), 0);
-    EXPECT_EQ(Convert_to_Julian(m, d, y), Convert_to_Julian(1, 1, 1000) + 1);
+    EXPECT_EQ(AddDaytoDays(&y, &m, &d), 0);
+    EXPECT_EQ(Convert_to_Julian(y, m, d), Convert_to_Julian(1000, 1, 1) + 1);
 }
 
 } // namespace

@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         FUZZ_CHECK(month >= 1 && month <= 12 && day >= 1.0 && day <= 31.0);
         // The day number as the conversion rounds it: jd + 32044 is formed in double precision.
-        FUZZ_CHECK(Convert_to_Julian(month, static_cast<int>(day), year) ==
+        FUZZ_CHECK(Convert_to_Julian(year, month, static_cast<int>(day)) ==
                    static_cast<int>(std::floor(jd + 32044.0)) - 32044);
     }
 
     const int m = in.Int(), d = in.Int(), y = in.Int();
-    (void)Convert_to_Julian(m, d, y);
+    (void)Convert_to_Julian(y, m, d);
     (void)CalculateDays(in.Double(), in.Double(), in.Double(), in.Double(), in.Double(), in.Double());
 
     CAADate date(in.Double(), true);

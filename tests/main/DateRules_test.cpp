@@ -20,11 +20,11 @@ TEST(DateRules, MonthLengths)
     const Case cases[] = {{1, 2023, 31}, {4, 2023, 30}, {2, 2024, 29}, {2, 2023, 28}, {2, 2000, 29},
                           {2, 1900, 28}, {2, 2100, 28}, {12, 1999, 31}, {13, 2000, 0}, {0, 2000, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(DaysInMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
-    EXPECT_TRUE(IsDayInMonth(29, 2, 2024));
-    EXPECT_FALSE(IsDayInMonth(29, 2, 2023));
-    EXPECT_FALSE(IsDayInMonth(0, 5, 2023));
-    EXPECT_FALSE(IsDayInMonth(31, 4, 2023));
+        EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.month << "/" << c.year;
+    EXPECT_TRUE(IsDayInMonth(2024, 2, 29));
+    EXPECT_FALSE(IsDayInMonth(2023, 2, 29));
+    EXPECT_FALSE(IsDayInMonth(2023, 5, 0));
+    EXPECT_FALSE(IsDayInMonth(2023, 4, 31));
 }
 
 TEST(DateRules, TypedYearsAreCheckedBeforeTheyBecomeInts)

@@ -82,7 +82,7 @@ TEST(FieldChecks, SignAndDayWithinItsMonth)
                              DayCase{"31", 12, 2024, true, ""}, DayCase{"0", 1, 2024, false, "Invalid Day: a whole number from 1 to 31"}}) {
         FieldChecks checks;
         int day = -1;
-        EXPECT_EQ(CheckDayField(&checks, 9, c.text, c.month, c.year, &day), c.ok) << c.text;
+        EXPECT_EQ(CheckDayField(&checks, 9, c.text, c.year, c.month, &day), c.ok) << c.text;
         EXPECT_EQ(FieldChecksMessage(checks), c.line) << c.text << " " << c.month;
     }
 }

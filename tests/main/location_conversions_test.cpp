@@ -13,7 +13,7 @@ namespace {
 
 DateTimeFields Fields(double year, int month, double day, double hour, double minute, double second)
 {
-    return {month, day, year, hour, minute, second};
+    return {year, month, day, hour, minute, second};
 }
 
 // Sputnik's launch, 1957 October 4.81, is JD 2436116.31 (Meeus, Astronomical Algorithms, 2nd ed.,

@@ -10,51 +10,51 @@
 namespace {
 
 struct StepCase {
-    SimulationDate from;
+    CalendarDate from;
     int increment;
     bool forward;
-    SimulationDate to;
+    CalendarDate to;
 };
 
 TEST(LocationOrrery, IncrementalSteps)
 {
     const StepCase cases[] = {
-        {{31, 1, 2023}, OneMonth, true, {1, 3, 2023}},
-        {{31, 3, 2024}, OneMonth, false, {29, 2, 2024}},
-        {{31, 3, 2023}, OneMonth, false, {28, 2, 2023}},
-        {{1, 1, 2000}, OneDay, false, {31, 12, 1999}},
-        {{31, 12, 1999}, OneDay, true, {1, 1, 2000}},
-        {{28, 2, 2024}, OneDay, true, {29, 2, 2024}},
-        {{28, 2, 2023}, OneDay, true, {1, 3, 2023}},
-        {{1, 3, 2024}, OneDay, false, {29, 2, 2024}},
-        {{29, 2, 2024}, OneYear, true, {1, 3, 2025}},
-        {{29, 2, 2024}, OneYear, false, {28, 2, 2023}},
-        {{15, 6, 2015}, OneYear, true, {15, 6, 2016}},
-        {{30, 11, 2020}, ThreeMonths, true, {1, 3, 2021}},
-        {{31, 8, 2020}, SixMonths, true, {1, 3, 2021}},
-        {{31, 8, 2020}, SixMonths, false, {29, 2, 2020}},
-        {{15, 2, 2020}, ThreeMonths, false, {15, 11, 2019}},
-        {{15, 6, 2015}, 7, true, {15, 6, 2015}},
+        {{2023, 1, 31}, OneMonth, true, {2023, 3, 1}},
+        {{2024, 3, 31}, OneMonth, false, {2024, 2, 29}},
+        {{2023, 3, 31}, OneMonth, false, {2023, 2, 28}},
+        {{2000, 1, 1}, OneDay, false, {1999, 12, 31}},
+        {{1999, 12, 31}, OneDay, true, {2000, 1, 1}},
+        {{2024, 2, 28}, OneDay, true, {2024, 2, 29}},
+        {{2023, 2, 28}, OneDay, true, {2023, 3, 1}},
+        {{2024, 3, 1}, OneDay, false, {2024, 2, 29}},
+        {{2024, 2, 29}, OneYear, true, {2025, 3, 1}},
+        {{2024, 2, 29}, OneYear, false, {2023, 2, 28}},
+        {{2015, 6, 15}, OneYear, true, {2016, 6, 15}},
+        {{2020, 11, 30}, ThreeMonths, true, {2021, 3, 1}},
+        {{2020, 8, 31}, SixMonths, true, {2021, 3, 1}},
+        {{2020, 8, 31}, SixMonths, false, {2020, 2, 29}},
+        {{2020, 2, 15}, ThreeMonths, false, {2019, 11, 15}},
+        {{2015, 6, 15}, 7, true, {2015, 6, 15}},
         // Months far outside 1 to 12 wrap in one division, the year carried.
-        {{15, 25, 2020}, OneMonth, true, {15, 2, 2022}},
-        {{15, -11, 2020}, OneMonth, false, {15, 12, 2018}},
+        {{2020, 25, 15}, OneMonth, true, {2022, 2, 15}},
+        {{2020, -11, 15}, OneMonth, false, {2018, 12, 15}},
         // Steps to or from +-2^31 months, days at the int's ends: no endless loop, no overflow;
         // a year beyond a million years leaves the date as it is.
-        {{1, INT_MAX, 2024}, OneMonth, true, {1, INT_MAX, 2024}},
-        {{1, INT_MIN, 2024}, OneMonth, false, {1, INT_MIN, 2024}},
-        {{INT_MIN, 5, 2024}, OneDay, false, {30, 4, 2024}},
-        {{INT_MAX, 5, 2024}, OneDay, true, {1, 6, 2024}},
-        {{1, 1, INT_MIN}, OneDay, false, {1, 1, INT_MIN}},
-        {{1, 6, INT_MAX}, OneYear, true, {1, 6, INT_MAX}},
-        {{31, 12, 1000000}, OneDay, true, {31, 12, 1000000}},
-        {{31, 12, 999999}, OneDay, true, {1, 1, 1000000}},
+        {{2024, INT_MAX, 1}, OneMonth, true, {2024, INT_MAX, 1}},
+        {{2024, INT_MIN, 1}, OneMonth, false, {2024, INT_MIN, 1}},
+        {{2024, 5, INT_MIN}, OneDay, false, {2024, 4, 30}},
+        {{2024, 5, INT_MAX}, OneDay, true, {2024, 6, 1}},
+        {{INT_MIN, 1, 1}, OneDay, false, {INT_MIN, 1, 1}},
+        {{INT_MAX, 6, 1}, OneYear, true, {INT_MAX, 6, 1}},
+        {{1000000, 12, 31}, OneDay, true, {1000000, 12, 31}},
+        {{999999, 12, 31}, OneDay, true, {1000000, 1, 1}},
     };
     for (const StepCase& c : cases) {
-        const SimulationDate to = StepSimulationDate(c.from, c.increment, c.forward);
-        EXPECT_EQ(to.day, c.to.day) << c.from.day << "." << c.from.month << "." << c.from.year << " step "
+        const CalendarDate to = StepSimulationDate(c.from, c.increment, c.forward);
+        EXPECT_EQ(to.day, c.to.day) << c.from.year << "-" << c.from.month << "-" << c.from.day << " step "
                                     << c.increment << (c.forward ? " >" : " <");
-        EXPECT_EQ(to.month, c.to.month) << c.from.day << "." << c.from.month << "." << c.from.year;
-        EXPECT_EQ(to.year, c.to.year) << c.from.day << "." << c.from.month << "." << c.from.year;
+        EXPECT_EQ(to.month, c.to.month) << c.from.year << "-" << c.from.month << "-" << c.from.day;
+        EXPECT_EQ(to.year, c.to.year) << c.from.year << "-" << c.from.month << "-" << c.from.day;
     }
 }
 
@@ -86,14 +86,8 @@ TEST(LocationOrrery, OrbitScaleSteps)
         EXPECT_EQ(NextOrbitScale(c.current, c.code, c.thumb), c.next) << c.current << " code " << c.code;
 }
 
-TEST(LocationOrrery, DateFieldNumbers)
+TEST(LocationOrrery, MissingDateTexts)
 {
-    EXPECT_EQ(DateFieldNumber("2015"), 2015);
-    EXPECT_EQ(DateFieldNumber(""), 0);
-    EXPECT_EQ(DateFieldNumber("x"), 0);
-    EXPECT_EQ(DateFieldNumber("12x"), 12);
-    EXPECT_EQ(DateFieldNumber("99999999999999999999"), INT_MAX);
-    EXPECT_EQ(DateFieldNumber("-99999999999999999999"), INT_MIN);
     EXPECT_TRUE(IsMissingDateText(""));
     EXPECT_TRUE(IsMissingDateText("0"));
     EXPECT_FALSE(IsMissingDateText("00"));
@@ -114,19 +108,6 @@ TEST(LocationOrrery, HelpBoxes)
     for (int id : {1714, 2144, 2145})
         EXPECT_NE(OrreryHelpBox(id), nullptr) << id;
     EXPECT_EQ(OrreryHelpBox(1834), nullptr);
-}
-
-} // namespace
-
-namespace {
-
-TEST(LocationOrrery, WholeDateValues)
-{
-    EXPECT_EQ(WholeDateValue(21.75), 21);
-    EXPECT_EQ(WholeDateValue(-3.5), -3);
-    EXPECT_EQ(WholeDateValue(1e300), INT_MAX);
-    EXPECT_EQ(WholeDateValue(-1e300), INT_MIN);
-    EXPECT_EQ(WholeDateValue(std::nan("")), 0);
 }
 
 } // namespace

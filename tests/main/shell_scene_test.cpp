@@ -18,6 +18,7 @@ void DrawCalendar() { drawn += "C"; }
 void DrawRings() { drawn += "R"; }
 void DrawObserverPage() { drawn += "P"; }
 void ShowDialogSettings() { drawn += "D"; }
+void DrawMainView() { drawn += "M"; }
 
 // A redraw that itself runs a command of the scene (as a view's "Go" does through its dialog) and
 // marks a change: that applies nothing there, and waits for the next command.
@@ -62,6 +63,7 @@ protected:
             RegisterViewRedraw(static_cast<View>(k), nullptr, 0);
         RegisterObserverPageRedraw(nullptr);
         RegisterDialogSettingsShow(nullptr);
+        RegisterMainViewRedraw(nullptr, 0);
         Command([] {});
     }
 };
@@ -188,6 +190,36 @@ TEST_F(Scene, ClosedViewsAndViewsWithoutARedrawAreLeftAlone)
     EXPECT_EQ(drawn, "");
     for (int k = 0; k < kViewCount; ++k)
         EXPECT_FALSE(IsViewOpen(static_cast<View>(k)));
+}
+
+// The main view listens to what it shows: a date set by a command draws it once when the command
+// is done, before the views; a date the frame's timer moved and drew at once is not drawn again;
+// what it does not show draws nothing.
+TEST_F(Scene, TheMainViewIsDrawnOnceAfterADateChangeUnlessTheFrameDrewIt)
+{
+    RegisterMainViewRedraw(DrawMainView, static_cast<unsigned>(SceneChange::Date));
+    OpenView(View::Ecliptic);
+    Command([] {
+        MarkSceneChanged(SceneChange::Date);
+        MarkSceneChanged(SceneChange::MinorPlanet);
+        MarkSceneChanged(SceneChange::Date);
+    });
+    EXPECT_EQ(drawn, "ME");
+    drawn.clear();
+    Command([] {
+        MarkSceneChanged(SceneChange::Date);  // the tick moved the date
+        DrawMainView();                       // and the timer drew the frame
+        MainViewDrawn();
+    });
+    EXPECT_EQ(drawn, "M");
+    drawn.clear();
+    Command([] { MarkSceneChanged(SceneChange::Observer); });
+    EXPECT_EQ(drawn, "P");  // the data page alone
+    drawn.clear();
+    // Marked outside any command (a verb run by a test): drawn when the next command ends.
+    MarkSceneChanged(SceneChange::Date);
+    Command([] {});
+    EXPECT_EQ(drawn, "M");
 }
 
 } // namespace

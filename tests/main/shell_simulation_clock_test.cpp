@@ -10,29 +10,24 @@
 #include "UtcClock.h"
 
 // In the date's own (global) namespace, where the assertions look for them; file-local.
-static bool operator==(const SimulationDate& a, const SimulationDate& b)
+static std::ostream& operator<<(std::ostream& out, const CalendarDate& d)
 {
-    return a.day == b.day && a.month == b.month && a.year == b.year;
-}
-
-static std::ostream& operator<<(std::ostream& out, const SimulationDate& d)
-{
-    return out << d.day << "/" << d.month << "/" << d.year;
+    return out << d.year << "-" << d.month << "-" << d.day;
 }
 
 namespace {
 
-constexpr SimulationDate kToday = {14, 3, 2026};
+constexpr CalendarDate kToday = {2026, 3, 14};
 
-SimulationDate ShownDate()
+CalendarDate ShownDate()
 {
-    return {static_cast<int>(Instant().UTC_DayX), static_cast<int>(Instant().UTC_MonthX),
-            static_cast<int>(Instant().UTC_YearX)};
+    return SimulatedTime().shown.date;
 }
 
-SimulationDate PendingDate()
+// The pending date, {0, 0, 0} when there is none.
+CalendarDate PendingDate()
 {
-    return {Instant().UTC_DayZ, Instant().UTC_MonthZ, Instant().UTC_YearZ};
+    return SimulatedTime().pending ? SimulatedTime().pending->date : CalendarDate();
 }
 
 class SimulationClock : public ::testing::Test {
@@ -53,27 +48,27 @@ protected:
 TEST_F(SimulationClock, SetDateAppliesTheRulesAndSaysWhichItApplied)
 {
     struct Case {
-        SimulationDate given;
-        SimulationDate applied;
+        CalendarDate given;
+        CalendarDate applied;
         DateFix fix;
     } cases[] = {
-        {{20, 5, 1999}, {20, 5, 1999}, DateFix::None},
-        {{1, 1, 1900}, {1, 1, 1900}, DateFix::None},       // the range's first day
-        {{31, 12, 2100}, {31, 12, 2100}, DateFix::None},   // and its last
-        {{29, 2, 2024}, {29, 2, 2024}, DateFix::None},     // divisible by 4
-        {{29, 2, 2000}, {29, 2, 2000}, DateFix::None},     // divisible by 400
-        {{0, 5, 1999}, kToday, DateFix::MissingIsToday},
-        {{20, 0, 1999}, kToday, DateFix::MissingIsToday},
-        {{20, 5, 0}, kToday, DateFix::MissingIsToday},
-        {{31, 2, 2024}, kToday, DateFix::NoSuchDayIsToday},
-        {{29, 2, 2100}, kToday, DateFix::NoSuchDayIsToday}, // divisible by 100, not by 400
-        {{29, 2, 2023}, kToday, DateFix::NoSuchDayIsToday},
-        {{31, 4, 2020}, kToday, DateFix::NoSuchDayIsToday}, // April has 30 days
-        {{10, 13, 2020}, kToday, DateFix::NoSuchDayIsToday},
-        {{-3, 5, 2020}, kToday, DateFix::NoSuchDayIsToday},
-        {{15, 7, 1899}, {15, 7, 2026}, DateFix::YearReplaced},
-        {{15, 7, 2101}, {15, 7, 2026}, DateFix::YearReplaced},
-        {{29, 2, 2104}, kToday, DateFix::NoSuchDayIsToday}, // 2026, put in place of 2104, has no 29 February
+        {{1999, 5, 20}, {1999, 5, 20}, DateFix::None},
+        {{1900, 1, 1}, {1900, 1, 1}, DateFix::None},       // the range's first day
+        {{2100, 12, 31}, {2100, 12, 31}, DateFix::None},   // and its last
+        {{2024, 2, 29}, {2024, 2, 29}, DateFix::None},     // divisible by 4
+        {{2000, 2, 29}, {2000, 2, 29}, DateFix::None},     // divisible by 400
+        {{1999, 5, 0}, kToday, DateFix::MissingIsToday},
+        {{1999, 0, 20}, kToday, DateFix::MissingIsToday},
+        {{0, 5, 20}, kToday, DateFix::MissingIsToday},
+        {{2024, 2, 31}, kToday, DateFix::NoSuchDayIsToday},
+        {{2100, 2, 29}, kToday, DateFix::NoSuchDayIsToday}, // divisible by 100, not by 400
+        {{2023, 2, 29}, kToday, DateFix::NoSuchDayIsToday},
+        {{2020, 4, 31}, kToday, DateFix::NoSuchDayIsToday}, // April has 30 days
+        {{2020, 13, 10}, kToday, DateFix::NoSuchDayIsToday},
+        {{2020, 5, -3}, kToday, DateFix::NoSuchDayIsToday},
+        {{1899, 7, 15}, {2026, 7, 15}, DateFix::YearReplaced},
+        {{2101, 7, 15}, {2026, 7, 15}, DateFix::YearReplaced},
+        {{2104, 2, 29}, kToday, DateFix::NoSuchDayIsToday}, // 2026, put in place of 2104, has no 29 February
     };
     for (const Case& c : cases) {
         ResetSimulatedInstant();
@@ -84,71 +79,70 @@ TEST_F(SimulationClock, SetDateAppliesTheRulesAndSaysWhichItApplied)
         EXPECT_EQ(ShownDate(), c.applied) << c.given;
         EXPECT_EQ(PendingDate(), c.applied) << c.given;
         EXPECT_EQ(DisplayedDate(), c.applied) << c.given;
-        EXPECT_EQ(Instant().UTC_ResetFlag, 1) << c.given;
     }
 }
 
 TEST_F(SimulationClock, ResetToTodayClearsTheInvalidDateMark)
 {
-    SetSimulationDate({31, 12, 2100});
+    SetSimulationDate({2100, 12, 31});
     StepSimulationDateBy(OneDay, true);
     ASSERT_TRUE(KeepClockInRange());
-    ASSERT_EQ(Instant().InvalidDateFlag, 1);
-    SetSimulationDate({20, 5, 1999});
+    ASSERT_TRUE(SimulatedTime().clockLeftRange);
+    SetSimulationDate({1999, 5, 20});
     EXPECT_EQ(ResetDateToToday(), kToday);
     EXPECT_EQ(ShownDate(), kToday);
     EXPECT_EQ(DisplayedDate(), kToday);
-    EXPECT_EQ(Instant().InvalidDateFlag, 0);
+    EXPECT_FALSE(SimulatedTime().clockLeftRange);
 }
 
 TEST_F(SimulationClock, StepsCrossMonthAndYearEndsAndMayLeaveTheRange)
 {
     struct Case {
-        SimulationDate from;
+        CalendarDate from;
         int increment;
         bool forward;
-        SimulationDate to;
+        CalendarDate to;
     } cases[] = {
-        {{31, 12, 2099}, OneDay, true, {1, 1, 2100}},
-        {{28, 2, 2024}, OneDay, true, {29, 2, 2024}},
-        {{28, 2, 2023}, OneDay, true, {1, 3, 2023}},
-        {{1, 3, 2024}, OneDay, false, {29, 2, 2024}},
-        {{1, 1, 2000}, OneDay, false, {31, 12, 1999}},
-        {{31, 1, 2023}, OneMonth, true, {1, 3, 2023}},   // no 31 February: the next month's first day
-        {{31, 3, 2023}, OneMonth, false, {28, 2, 2023}}, // going back: February's last day
-        {{30, 11, 2023}, ThreeMonths, true, {1, 3, 2024}},
-        {{31, 8, 2023}, SixMonths, false, {28, 2, 2023}},
-        {{15, 10, 2023}, SixMonths, true, {15, 4, 2024}},
-        {{29, 2, 2024}, OneYear, true, {1, 3, 2025}},
-        {{29, 2, 2024}, OneYear, false, {28, 2, 2023}},
-        {{31, 12, 2100}, OneDay, true, {1, 1, 2101}},    // past the range's end
-        {{1, 1, 1900}, OneDay, false, {31, 12, 1899}},   // before its start
-        {{15, 6, 2100}, OneYear, true, {15, 6, 2101}},
+        {{2099, 12, 31}, OneDay, true, {2100, 1, 1}},
+        {{2024, 2, 28}, OneDay, true, {2024, 2, 29}},
+        {{2023, 2, 28}, OneDay, true, {2023, 3, 1}},
+        {{2024, 3, 1}, OneDay, false, {2024, 2, 29}},
+        {{2000, 1, 1}, OneDay, false, {1999, 12, 31}},
+        {{2023, 1, 31}, OneMonth, true, {2023, 3, 1}},   // no 31 February: the next month's first day
+        {{2023, 3, 31}, OneMonth, false, {2023, 2, 28}}, // going back: February's last day
+        {{2023, 11, 30}, ThreeMonths, true, {2024, 3, 1}},
+        {{2023, 8, 31}, SixMonths, false, {2023, 2, 28}},
+        {{2023, 10, 15}, SixMonths, true, {2024, 4, 15}},
+        {{2024, 2, 29}, OneYear, true, {2025, 3, 1}},
+        {{2024, 2, 29}, OneYear, false, {2023, 2, 28}},
+        {{2100, 12, 31}, OneDay, true, {2101, 1, 1}},    // past the range's end
+        {{1900, 1, 1}, OneDay, false, {1899, 12, 31}},   // before its start
+        {{2100, 6, 15}, OneYear, true, {2101, 6, 15}},
     };
     for (const Case& c : cases) {
         SetSimulationDate(c.from);
-        HoldPendingDate({2, 2, 2002});
+        HoldPendingDate({2002, 2, 2});
         EXPECT_EQ(StepSimulationDateBy(c.increment, c.forward), c.to) << c.from;
         EXPECT_EQ(ShownDate(), c.to) << c.from;
         EXPECT_EQ(DisplayedDate(), c.to) << c.from;             // the clock follows
-        EXPECT_EQ(PendingDate(), (SimulationDate{2, 2, 2002})) << c.from; // what a dialog holds stays
+        EXPECT_EQ(PendingDate(), (CalendarDate{2002, 2, 2})) << c.from; // what a dialog holds stays
     }
 }
 
 TEST_F(SimulationClock, TheClockOutsideTheRangeGoesBackToToday)
 {
-    SetSimulationDate({31, 12, 2100});
+    SetSimulationDate({2100, 12, 31});
     EXPECT_FALSE(KeepClockInRange());
-    EXPECT_EQ(DisplayedDate(), (SimulationDate{31, 12, 2100}));
+    EXPECT_EQ(DisplayedDate(), (CalendarDate{2100, 12, 31}));
     AdvanceClockDay(true);
-    EXPECT_EQ(DisplayedDate(), (SimulationDate{1, 1, 2101}));
+    EXPECT_EQ(DisplayedDate(), (CalendarDate{2101, 1, 1}));
     EXPECT_TRUE(KeepClockInRange());
     EXPECT_EQ(DisplayedDate(), kToday);
     EXPECT_EQ(ShownDate(), kToday);
     EXPECT_EQ(PendingDate(), kToday);
-    EXPECT_EQ(Instant().InvalidDateFlag, 1);
+    EXPECT_TRUE(SimulatedTime().clockLeftRange);
 
-    SetSimulationDate({1, 1, 1900});
+    SetSimulationDate({1900, 1, 1});
     AdvanceClockDay(false);
     EXPECT_TRUE(KeepClockInRange());
     EXPECT_EQ(DisplayedDate(), kToday);
@@ -157,16 +151,16 @@ TEST_F(SimulationClock, TheClockOutsideTheRangeGoesBackToToday)
 TEST_F(SimulationClock, AdvancingTheClockKeepsTheSimulationDate)
 {
     struct Case {
-        SimulationDate from;
+        CalendarDate from;
         bool forward;
-        SimulationDate to;
+        CalendarDate to;
     } cases[] = {
-        {{31, 12, 2099}, true, {1, 1, 2100}},  // year end
-        {{28, 2, 2100}, true, {1, 3, 2100}},   // 2100 is no leap year
-        {{28, 2, 2000}, true, {29, 2, 2000}},  // 2000 is
-        {{1, 3, 2024}, false, {29, 2, 2024}},  // 2024 is
-        {{1, 1, 1901}, false, {31, 12, 1900}}, // back over a year end
-        {{30, 4, 2026}, true, {1, 5, 2026}},   // a month of 30 days
+        {{2099, 12, 31}, true, {2100, 1, 1}},  // year end
+        {{2100, 2, 28}, true, {2100, 3, 1}},   // 2100 is no leap year
+        {{2000, 2, 28}, true, {2000, 2, 29}},  // 2000 is
+        {{2024, 3, 1}, false, {2024, 2, 29}},  // 2024 is
+        {{1901, 1, 1}, false, {1900, 12, 31}}, // back over a year end
+        {{2026, 4, 30}, true, {2026, 5, 1}},   // a month of 30 days
     };
     for (const Case& c : cases) {
         SetSimulationDate(c.from);
@@ -184,21 +178,60 @@ TEST_F(SimulationClock, StartTakesNowAndPendingDatesComeAndGo)
     StartClockAt(today_);
     EXPECT_EQ(ShownDate(), kToday);
     EXPECT_EQ(DisplayedDate(), kToday);
-    EXPECT_EQ(PendingDate(), (SimulationDate{0, 0, 0}));
-    EXPECT_EQ(Instant().Current_hour, 9);
-    EXPECT_EQ(Instant().Current_minute, 30);
-    EXPECT_EQ(Instant().Current_second, 15);
-    EXPECT_EQ(Instant().UTC_ResetFlag, 0);
-    HoldPendingDate({4, 7, 2026});
-    EXPECT_EQ(PendingDate(), (SimulationDate{4, 7, 2026}));
+    EXPECT_EQ(PendingDate(), (CalendarDate{0, 0, 0}));
+    EXPECT_EQ(SimulatedTime().clock.time.hour, 9);
+    EXPECT_EQ(SimulatedTime().clock.time.minute, 30);
+    EXPECT_EQ(SimulatedTime().clock.time.second, 15);
+    HoldPendingDate({2026, 7, 4});
+    EXPECT_EQ(PendingDate(), (CalendarDate{2026, 7, 4}));
     EXPECT_EQ(ShownDate(), kToday);
     DropPendingDate();
-    EXPECT_EQ(PendingDate(), (SimulationDate{0, 0, 0}));
-    SetSimulationDate({20, 5, 1999});
-    MarkSetDateDrawn();
-    EXPECT_EQ(Instant().UTC_ResetFlag, 0);
+    EXPECT_EQ(PendingDate(), (CalendarDate{0, 0, 0}));
+    SetSimulationDate({1999, 5, 20});
     ResetSimulatedInstant();
-    EXPECT_EQ(ShownDate(), (SimulationDate{21, 6, 2015})); // the program image's instant
+    EXPECT_EQ(ShownDate(), (CalendarDate{2015, 6, 21})); // the program image's instant
+}
+
+// The instant value: Julian days from Meeus, Astronomical Algorithms, 2nd ed., ch. 7 (J2000.0 =
+// 2000 January 1.5 = JD 2451545.0; 1957 October 4.81 = JD 2436116.31) and TT - UTC from the IERS
+// leap-second table (Bulletin C): TAI - UTC = 35 s from 2012 July 1, 37 s from 2017 January 1,
+// and TT = TAI + 32.184 s.
+TEST(SimulatedInstantValue, CarriesItsJulianDayInUtAndTtAndTheDateItShows)
+{
+    struct Case {
+        CalendarDate date;
+        ClockTime time;
+        double julianDayUt;
+        double ttMinusUtSeconds;
+    } cases[] = {
+        {{2000, 1, 1}, {12, 0, 0}, 2451545.0, 64.184},
+        {{1957, 10, 4}, {19, 26, 24}, 2436116.31, -1.0},  // before 1972: the model's polynomial
+        {{2015, 6, 21}, {0, 0, 0}, 2457194.5, 67.184},
+        {{2026, 3, 14}, {9, 30, 15}, 2461113.5 + (9 * 3600 + 30 * 60 + 15) / 86400.0, 69.184},
+    };
+    for (const Case& c : cases) {
+        const Instant instant = InstantAt(c.date, c.time);
+        EXPECT_NEAR(instant.julianDayUt, c.julianDayUt, 1e-8) << c.date;
+        if (c.ttMinusUtSeconds >= 0)
+            EXPECT_NEAR((instant.julianDayTt - instant.julianDayUt) * 86400.0, c.ttMinusUtSeconds, 1e-4) << c.date;
+        else // 1957: Delta T about 32 s (Espenak-Meeus)
+            EXPECT_NEAR((instant.julianDayTt - instant.julianDayUt) * 86400.0, 32.0, 1.0) << c.date;
+        EXPECT_EQ(instant.date, c.date);
+        EXPECT_EQ(instant.time.hour, c.time.hour);
+    }
+}
+
+TEST_F(SimulationClock, EveryDateItHoldsIsAnInstantOfThatDate)
+{
+    StartClockAt(today_);
+    EXPECT_DOUBLE_EQ(SimulatedTime().shown.julianDayUt, 2461113.5);  // 2026-03-14 0 h UT
+    EXPECT_DOUBLE_EQ(SimulatedTime().clock.julianDayUt, 2461113.5 + (9 * 3600 + 30 * 60 + 15) / 86400.0);
+    SetSimulationDate({2000, 1, 1});
+    EXPECT_DOUBLE_EQ(SimulatedTime().shown.julianDayUt, 2451544.5);
+    ASSERT_TRUE(SimulatedTime().pending.has_value());
+    EXPECT_DOUBLE_EQ(SimulatedTime().pending->julianDayUt, 2451544.5);
+    AdvanceClockDay(true);  // the clock keeps its time of day
+    EXPECT_DOUBLE_EQ(SimulatedTime().clock.julianDayUt, 2451545.5 + (9 * 3600 + 30 * 60 + 15) / 86400.0);
 }
 
 } // namespace

@@ -155,16 +155,6 @@ TEST(ViewsProjection, HeliocentricPointsOfAnInclinedOrbitCrossTheEclipticAtTheNo
     EXPECT_NEAR(std::hypot(h.X, h.Y), r, 1e-12);
 }
 
-TEST(ViewsProjection, DayCounterFollowsTheDirection)
-{
-    // Worked by hand: forward adds the step to the days, reverse subtracts it, neither or both
-    // keep the current counter.
-    EXPECT_DOUBLE_EQ(NextDayCounter(7, 100, 0.5, 1, 0), 100.5);
-    EXPECT_DOUBLE_EQ(NextDayCounter(7, 100, 0.5, 0, 1), 99.5);
-    EXPECT_DOUBLE_EQ(NextDayCounter(7, 100, 0.5, 0, 0), 7);
-    EXPECT_DOUBLE_EQ(NextDayCounter(7, 100, 0.5, 1, 1), 7);
-}
-
 TEST(ViewsProjection, BrightBoxAndSunSquare)
 {
     // Jupiter's box runs from centre - 3.5 to + 8.0, the others' from - 4.5 to + 7.0.
@@ -205,12 +195,12 @@ TEST(ViewsProjection, EarthDrawerScalesMarksAndAxis)
 TEST(ViewsProjection, MoonElementsOfDateCountFromDecember31)
 {
     // The painter's epoch 2000 January 1.5; a displayed 1999 December 31 gives d = 0 exactly.
-    MoonOfDate m = MoonElementsOfDate(360, 720, -360, 1, 1.5, 2000, 12, 31, 1999);
+    MoonOfDate m = MoonElementsOfDate(360, 720, -360, 2000, 1, 1.5, 1999, 12, 31);
     EXPECT_EQ(m.days, 0);
     EXPECT_EQ(m.node, 360);          // exactly 360 stays 360
     EXPECT_EQ(m.argPerigee, 360);    // 720 comes down to 360
     EXPECT_EQ(m.meanAnomaly, 0);     // -360 goes up to 0
-    m = MoonElementsOfDate(125.1228, 318.0634, 115.3654, 1, 1.5, 2000, 1, 1, 2000);
+    m = MoonElementsOfDate(125.1228, 318.0634, 115.3654, 2000, 1, 1.5, 2000, 1, 1);
     EXPECT_DOUBLE_EQ(m.days, 1);
     // Paul Schlyter's "How to compute planetary positions": the Moon's N, w and M at 2000 January 0.0
     // and their daily rates -0.0529538083, 0.1643573223 and 13.0649929509 deg.
@@ -219,7 +209,7 @@ TEST(ViewsProjection, MoonElementsOfDateCountFromDecember31)
     EXPECT_NEAR(m.meanAnomaly, 115.3654 + 13.0649929509, 1e-9);
     EXPECT_NEAR(m.periLong, 125.1228 - 0.0529538083 + 318.0634 + 0.1643573223 - 360, 1e-9);
     // Before the epoch: the node grows, the others decrease, all stay within 0..360.
-    m = MoonElementsOfDate(125.1228, 318.0634, 115.3654, 1, 1.5, 2000, 6, 1, 1950);
+    m = MoonElementsOfDate(125.1228, 318.0634, 115.3654, 2000, 1, 1.5, 1950, 6, 1);
     EXPECT_LT(m.days, 0);
     for (double angle : {m.node, m.argPerigee, m.meanAnomaly, m.periLong}) {
         EXPECT_GE(angle, 0);

@@ -146,7 +146,7 @@ TEST(DialogTable, EveryViewOpensFromItsCommandFilledFromTheSimulatedDateDrawnAnd
             continue;
         ++views;
         ResetProgramState();
-        SimulationDate date = {};
+        CalendarDate date = {};
         date.year = 1987;
         date.month = 3;
         date.day = 9;

@@ -166,14 +166,14 @@ TEST(StartUp, DefaultLocationInSetLocation)
 TEST(StartUp, TodayBecomesTheSimulationDate)
 {
     MainWindow();
-    EXPECT_EQ(Instant().UTC_DayX, kToday.day);
-    EXPECT_EQ(Instant().UTC_MonthX, kToday.month);
-    EXPECT_EQ(Instant().UTC_YearX, kToday.year);
+    EXPECT_EQ(SimulatedTime().shown.date.day, kToday.day);
+    EXPECT_EQ(SimulatedTime().shown.date.month, kToday.month);
+    EXPECT_EQ(SimulatedTime().shown.date.year, kToday.year);
     EXPECT_EQ(StartDateTexts().day, "4");
     EXPECT_EQ(StartDateTexts().month, "7");
     EXPECT_EQ(StartDateTexts().year, "2026");
-    EXPECT_EQ(Instant().Current_hour, 12);
-    EXPECT_EQ(Instant().Current_second, 56);
+    EXPECT_EQ(SimulatedTime().clock.time.hour, 12);
+    EXPECT_EQ(SimulatedTime().clock.time.second, 56);
     EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Neptune)].drawn.month, 7.0);
     EXPECT_EQ(OrreryOrbits().JD, 2461225.5); // 0 h UT of 4 July 2026
     // Table 31.A's mean semi-major axis of Jupiter, 5.202603 AU (published).
@@ -571,15 +571,15 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     // The "&OK" (control 1) of a hidden page closes the page only: a date kept pending by another
     // dialog is not applied, and the speed stays as it is.
     ASSERT_FALSE(IsWindowVisible(Windows().hSunEphem));
-    HoldPendingDate({29, 2, 2024});
+    HoldPendingDate({2024, 2, 29});
     SetOrbitSpeed(0.5);
     HWND okButton = GetDlgItem(Windows().hSunEphem, IDOK);
     ASSERT_NE(okButton, nullptr);
     ASSERT_FALSE(IsWindowVisible(okButton));
     ClickControl(Windows().hSunEphem, IDOK);
-    EXPECT_EQ(Instant().UTC_DayX, kToday.day);
-    EXPECT_EQ(Instant().UTC_MonthX, kToday.month);
-    EXPECT_EQ(Instant().UTC_YearX, kToday.year);
+    EXPECT_EQ(SimulatedTime().shown.date.day, kToday.day);
+    EXPECT_EQ(SimulatedTime().shown.date.month, kToday.month);
+    EXPECT_EQ(SimulatedTime().shown.date.year, kToday.year);
     EXPECT_EQ(Orrery().OrbSpeed, 0.5);
     EXPECT_FALSE(IsWindowVisible(Windows().hSunEphem));
 

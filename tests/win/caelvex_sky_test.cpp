@@ -458,7 +458,7 @@ protected:
     // One Sky View frame for the date at hour:minute (the scroll bar set to match) into the canvas.
     void Frame(Canvas& canvas, int year, int month, int day, int hour, int minute)
     {
-        SetSimulationDate({day, month, year}); // the clock draws it
+        SetSimulationDate({year, month, day}); // the clock draws it
         SetSkyViewTime(hour, minute);
         SetScrollPos(window_, SB_HORZ, hour * 60 + minute, FALSE);
         Draw_Sky_View(window_, canvas.dc);

@@ -3,6 +3,8 @@
 // painted by Draw_Screens into the running main window.
 #include <gtest/gtest.h>
 
+#include "AnimationClock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -101,10 +103,7 @@ TEST(ViewsDrawers, SunAndReferenceFrameAtTheCentre)
     frame.outX = &out[0];
     frame.outY = &out[1];
     frame.outZ = &out[2];
-    double counter = 0;
-    OrreryDrawerArgs withCounter = head;
-    withCounter.dayCounter = &counter;
-    PlanetX_Orbit(withCounter, frame);
+    PlanetX_Orbit(head, frame);
     Show_Sun(head);
     EXPECT_EQ(canvas.At(400, 300), kSun);
     EXPECT_EQ(canvas.At(405, 300), kSun);
@@ -125,8 +124,6 @@ TEST(ViewsDrawers, PlanetOrbitDrawnAsACircleWithItsMarkAndName)
 {
     Canvas canvas(800, 600);
     OrreryDrawerArgs head = Head(&canvas.dc, 100, 0, 0);
-    double days = 0;
-    head.dayCounter = &days;
     head.forward = 1;
     head.orbitSpeed = 1;
     OrbitElementArgs mars;
@@ -147,7 +144,6 @@ TEST(ViewsDrawers, PlanetOrbitDrawnAsACircleWithItsMarkAndName)
     EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{570, 270, 640, 300}), 10);  // "Mars"
     // Worked by hand: a circle of a = 2 AU at longitude 0 puts Mars 2 AU along x.
     EXPECT_NEAR(x, 2, 1e-12);
-    EXPECT_DOUBLE_EQ(days, 1);  // days 0 + speed
     EXPECT_EQ(msg, 1);
 }
 
@@ -227,16 +223,12 @@ TEST(ViewsDrawers, MoonOrbitAroundTheEarthWithItsPanel)
     moon.epochMonth = 1;
     moon.epochDay = 1.5;
     moon.epochYear = 2000;
-    double counter = 0;
-    head.dayCounter = &counter;
     Moon_Orbit(head, moon, 700, 300, 318.0634, 115.3654);
     const int pathPixels = canvas.Count(RGB(179, 166, 230)) + canvas.Count(RGB(140, 120, 20));
     EXPECT_GT(pathPixels, 150);                         // the orbit, radius about 52 pixels
     EXPECT_GT(canvas.Count(RGB(91, 208, 216)), 0);      // the Earth's colour just above the Earth
     EXPECT_GT(canvas.Count(RGB(175, 180, 170)), 10);    // the Moon
     EXPECT_GT(canvas.Count(RGB(0, 255, 0), RECT{0, 50, 300, 150}), 100);  // the panel's texts
-    // Worked by hand from the JD of 2015 June 21 less that of 2000 January 1.5.
-    EXPECT_DOUBLE_EQ(counter, 5651);  // 5649.5 days from 2000 January 1.5, + 1.5; speed 0
 }
 
 TEST(ViewsDrawers, MinorPlanetWithItsNameAndTheEarthsSolsticeMessage)
@@ -465,15 +457,16 @@ TEST_F(ViewsFrames, OrreryKeepsOffTheCaptionAndTheStatusLineAt800x600)
               0);
 }
 
-// A frame at a day per frame draws the bodies for the date its caption shows: a frame drawn
-// after it with the animation standing still (no step, so the same date) is the same picture
-// pixel for pixel but for the caption, which a still frame does not write. (The bodies were
-// once drawn before the frame's step, a day behind the caption.)
+// A frame after a tick at a day per tick draws the bodies for the date its caption shows: a frame
+// drawn after it with the animation standing still (the same date) is the same picture pixel for
+// pixel but for the caption, which a still frame does not write. (The bodies were once drawn
+// before the frame's step, a day behind the caption.)
 TEST_F(ViewsFrames, BodiesAreDrawnForTheDateTheCaptionShows)
 {
     ChooseView(window_, IDM_ORBITS_PLANETS);
     SetOrbitSpeed(1);
     Canvas stepped(1100, 900);
+    TickSimulationClock();
     PaintFrameInto(stepped, window_);
     const double day = DisplayedDate().day, month = DisplayedDate().month, year = DisplayedDate().year;
     EXPECT_FALSE(day == kToday.day && month == kToday.month && year == kToday.year);  // it stepped
@@ -518,7 +511,7 @@ TEST_F(ViewsFrames, EarthMoonSunFrameTakesTheMoonsDateFromTheClock)
     ChooseView(window_, IDM_ORBITS_EARTH_MOON_SUN);
     SetAnimationDirection(0, 0); // the clock stands still between the frames
     auto frameAt = [&](int day, Canvas* canvas) {
-        SetSimulationDate({day, kToday.month, kToday.year});
+        SetSimulationDate({kToday.year, kToday.month, day});
         PaintFrameInto(*canvas, window_);
         PaintFrameInto(*canvas, window_); // the Moon is centred on the Earth of the previous frame
     };

@@ -14,6 +14,7 @@
 
 #include "AnimationClock.h"
 #include "FileDialogs.h"
+#include "MainViewPainter.h"
 #include "OrreryView.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"
@@ -426,21 +427,21 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
     };
     const Case cases[] = {{8, 4, 2026, 16, 4}, {28, 3, 2026, 5, 4}};
     for (const Case& c : cases) {
-        SetSimulationDate({c.day, c.month, c.year});
+        SetSimulationDate({c.year, c.month, c.day});
         SendMessageA(main, WM_COMMAND, IDM_TOOLS_ORBITAL_SPEED, 0);
         ASSERT_TRUE(IsWindowVisible(Windows().hOrbitalMotion));
         SendMessageA(Windows().hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_3, BN_CLICKED), 0);
         ResetAnimationClock();
         for (int frame = 0; frame < 8; ++frame)
             SendMessageA(main, WM_TIMER, kAnimationTimer, 0);
-        EXPECT_EQ(Instant().Current_day, c.reachedDay);
-        EXPECT_EQ(Instant().Current_month, c.reachedMonth);
+        EXPECT_EQ(SimulatedTime().clock.date.day, c.reachedDay);
+        EXPECT_EQ(SimulatedTime().clock.date.month, c.reachedMonth);
         SendMessageA(Windows().hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_OK, BN_CLICKED), 0);
         EXPECT_FALSE(IsWindowVisible(Windows().hOrbitalMotion));
         EXPECT_EQ(Orrery().OrbSpeed, 0.005);
-        EXPECT_EQ(Instant().UTC_DayX, c.reachedDay);
-        EXPECT_EQ(Instant().UTC_MonthX, c.reachedMonth);
-        EXPECT_EQ(Instant().UTC_YearX, c.year);
+        EXPECT_EQ(SimulatedTime().shown.date.day, c.reachedDay);
+        EXPECT_EQ(SimulatedTime().shown.date.month, c.reachedMonth);
+        EXPECT_EQ(SimulatedTime().shown.date.year, c.year);
         EXPECT_EQ(DisplayedDate().day, c.reachedDay);
         EXPECT_EQ(DisplayedDate().month, c.reachedMonth);
         // "Position Planets at a Date" opens on it.
@@ -448,6 +449,87 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
         EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_DAY), std::to_string(c.reachedDay));
         ShowWindow(Windows().hSelectDate, SW_HIDE);
     }
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+// What a frame of the main view may not change: the simulated time, the orrery's motion, the open
+// views and the dialogs shown.
+struct SceneSnapshot {
+    Instant shown, clock;
+    bool pending = false, clockLeftRange = false;
+    double speed = 0;
+    int forward = 0, reverse = 0;
+    std::vector<bool> open, visible;
+};
+
+bool SameInstant(const Instant& a, const Instant& b)
+{
+    return a.julianDayUt == b.julianDayUt && a.date == b.date && a.time.hour == b.time.hour &&
+           a.time.minute == b.time.minute && a.time.second == b.time.second;
+}
+
+SceneSnapshot TakeSceneSnapshot()
+{
+    SceneSnapshot snapshot;
+    snapshot.shown = SimulatedTime().shown;
+    snapshot.clock = SimulatedTime().clock;
+    snapshot.pending = SimulatedTime().pending.has_value();
+    snapshot.clockLeftRange = SimulatedTime().clockLeftRange;
+    snapshot.speed = Orrery().OrbSpeed;
+    snapshot.forward = Orrery().Forward;
+    snapshot.reverse = Orrery().Reverse;
+    for (int k = 0; k < kViewCount; ++k)
+        snapshot.open.push_back(IsViewOpen(static_cast<View>(k)));
+    for (HWND dialog : {Windows().hOrbitalMotion, Windows().hOrbitalIncrementalMotion, Windows().hSelectDate})
+        snapshot.visible.push_back(dialog && IsWindowVisible(dialog));
+    return snapshot;
+}
+
+void ExpectSameScene(const SceneSnapshot& before, const SceneSnapshot& after)
+{
+    EXPECT_TRUE(SameInstant(before.shown, after.shown));
+    EXPECT_TRUE(SameInstant(before.clock, after.clock));
+    EXPECT_EQ(before.clock.date.year, after.clock.date.year);
+    EXPECT_EQ(before.pending, after.pending);
+    EXPECT_EQ(before.clockLeftRange, after.clockLeftRange);
+    EXPECT_EQ(before.speed, after.speed);
+    EXPECT_EQ(before.forward, after.forward);
+    EXPECT_EQ(before.reverse, after.reverse);
+    EXPECT_EQ(before.open, after.open);
+    EXPECT_EQ(before.visible, after.visible);
+}
+
+// Painting never changes the scene: with the clock at 2100-12-31 running a day a tick, frames of
+// the main view leave the date, the motion, the open views and the dialogs as they were (the
+// painter once stepped the clock, met 2101 and went back to today, ending the motion and hiding
+// Orbital Speed). The frame's timer is what moves the clock: its tick brings everything back to
+// today, ends the motion at the default speed and closes the motion dialogs.
+TEST(MainViewPainter, PaintingAtTheRangesLastDayChangesNothing)
+{
+    HWND main = MainWindow();
+    SendMessageA(main, WM_COMMAND, IDM_TOOLS_ORBITAL_SPEED, 0);
+    ASSERT_TRUE(IsWindowVisible(Windows().hOrbitalMotion));
+    SendMessageA(Windows().hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_3, BN_CLICKED), 0);
+    ASSERT_EQ(Orrery().OrbSpeed, 1.0);
+    SetSimulationDate({2100, 12, 31});
+    ResetAnimationClock();
+    const SceneSnapshot before = TakeSceneSnapshot();
+    for (int frame = 0; frame < 3; ++frame)
+        Draw_Screens(main, nullptr);
+    if (DrawFrameOffScreen(main))
+        CopyFrameToWindow(main);
+    ExpectSameScene(before, TakeSceneSnapshot());
+    EXPECT_EQ(DisplayedDate(), (CalendarDate{2100, 12, 31}));
+    EXPECT_TRUE(IsWindowVisible(Windows().hOrbitalMotion));
+
+    SendMessageA(main, WM_TIMER, kAnimationTimer, 0);
+    EXPECT_EQ(DisplayedDate(), (CalendarDate{kToday.year, kToday.month, kToday.day}));
+    EXPECT_EQ(SimulatedTime().shown.date, (CalendarDate{kToday.year, kToday.month, kToday.day}));
+    EXPECT_FALSE(SimulatedTime().clockLeftRange);
+    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
+    EXPECT_EQ(Orrery().Forward, 1);
+    EXPECT_FALSE(IsWindowVisible(Windows().hOrbitalMotion));
+    EXPECT_FALSE(IsWindowVisible(Windows().hSelectDate));
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
@@ -600,9 +682,9 @@ TEST(DateDialogs, CancelKeepsTheSimulatedDateAndDialogsOpenOnIt)
                  reinterpret_cast<LPARAM>(GetDlgItem(select, IDC_SELECT_DATE_MONTH_LIST)));
     SendMessageA(select, WM_COMMAND, MAKEWPARAM(IDC_SELECT_DATE_OK, BN_CLICKED), 0);
     Pump(100);
-    ASSERT_EQ(Instant().UTC_DayX, 20);
-    ASSERT_EQ(Instant().UTC_MonthX, 12);
-    ASSERT_EQ(Instant().UTC_YearX, 2024);
+    ASSERT_EQ(SimulatedTime().shown.date.day, 20);
+    ASSERT_EQ(SimulatedTime().shown.date.month, 12);
+    ASSERT_EQ(SimulatedTime().shown.date.year, 2024);
 
     // Opened again: the simulated date; a changed date cancelled by Escape and by Cancel.
     for (bool byEscape : {true, false}) {
@@ -623,9 +705,9 @@ TEST(DateDialogs, CancelKeepsTheSimulatedDateAndDialogsOpenOnIt)
         EXPECT_FALSE(IsWindowVisible(select));
         MenuCommand(IDM_ORBITS_EARTH_MOON_SUN); // a command that reads the date anew
         MenuCommand(IDM_ORBITS_PLANETS);
-        EXPECT_EQ(Instant().UTC_DayX, 20) << (byEscape ? "Escape" : "Cancel");
-        EXPECT_EQ(Instant().UTC_MonthX, 12);
-        EXPECT_EQ(Instant().UTC_YearX, 2024);
+        EXPECT_EQ(SimulatedTime().shown.date.day, 20) << (byEscape ? "Escape" : "Cancel");
+        EXPECT_EQ(SimulatedTime().shown.date.month, 12);
+        EXPECT_EQ(SimulatedTime().shown.date.year, 2024);
         EXPECT_EQ(ControlText(select, IDC_SELECT_DATE_YEAR), "2024");
     }
 
@@ -651,14 +733,14 @@ TEST(DateDialogs, CancelKeepsTheSimulatedDateAndDialogsOpenOnIt)
             EXPECT_EQ(ControlText(*view.dialog, view.dayEdit), "20") << view.menuItem;
         }
         SendMessageA(*view.dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        EXPECT_EQ(Instant().UTC_YearX, 2024) << view.menuItem;
+        EXPECT_EQ(SimulatedTime().shown.date.year, 2024) << view.menuItem;
     }
     MenuCommand(IDM_TABLES_SUN);
     SelectTab(1);
     EXPECT_EQ(ControlText(Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR), "2024");
     EXPECT_EQ(ControlText(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAY), "20");
     CloseTablesWindow(AllTablesWindows()[0]);
-    EXPECT_EQ(Instant().UTC_YearX, 2024);
+    EXPECT_EQ(SimulatedTime().shown.date.year, 2024);
     TakeMessageBoxes();
 }
 

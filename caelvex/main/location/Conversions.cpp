@@ -48,12 +48,12 @@ FieldChecks CheckDateTimeTexts(int month, const DateTimeTexts& texts, const Date
     double hour = 0, minute = 0, second = 0;
     const bool yearOk = CheckWholeField(&checks, ids.year, texts.year, kYearField, &year);
     // The length of February needs a year: without one, the day is checked against 29.
-    CheckDayField(&checks, ids.day, texts.day, month, yearOk ? year : 2000, &day);
+    CheckDayField(&checks, ids.day, texts.day, yearOk ? year : 2000, month, &day);
     CheckNumberField(&checks, ids.hour, texts.hour, kHours, &hour);
     CheckNumberField(&checks, ids.minute, texts.minute, kMinutes, &minute);
     CheckNumberField(&checks, ids.second, texts.second, kSeconds, &second);
     if (checks.problems.empty())
-        *fields = {month, static_cast<double>(day), static_cast<double>(year), hour, minute, second};
+        *fields = {static_cast<double>(year), month, static_cast<double>(day), hour, minute, second};
     return checks;
 }
 

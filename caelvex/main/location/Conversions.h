@@ -16,8 +16,9 @@ constexpr double kConversionObliquity = 23.4392911;
 
 // The date and time of a conversion dialog as read from its fields.
 struct DateTimeFields {
+    double year;                // atof of its edit (the integer part is used once checked)
     int month;                  // 1 to 12, from the month list
-    double day, year;           // atof of their edits (the integer part is used once checked)
+    double day;                 // atof of its edit, as the year
     double hour, minute, second;
 };
 

@@ -153,7 +153,7 @@ LunarCalendarMonth ComputeLunarCalendarMonth(int year, int month, int firstWeekd
     result.year = year;
     result.month = month;
     result.firstWeekday = firstWeekday;
-    result.length = DaysInMonth(month, year);
+    result.length = DaysInMonth(year, month);
     result.phases = FindLunarPhaseDays(year, month);
     for (int day = 1; day <= result.length; ++day) {
         const double jd = CAADate(year, month, day, true).Julian();

@@ -109,7 +109,7 @@ std::string EphemerisDeclinationText(double decDegrees)
     return SexagesimalText(decDegrees, kLayout);
 }
 
-TableLines PlanetEphemerisLines(Planet planet, int day, int month, int year, int rows)
+TableLines PlanetEphemerisLines(Planet planet, int year, int month, int day, int rows)
 {
     TableLines lines;
     const char* name = PlanetName(planet);
@@ -122,7 +122,7 @@ TableLines PlanetEphemerisLines(Planet planet, int day, int month, int year, int
         TableLine({"Date (yyyy/mm/dd)", "Right Ascension", "Declination", "Distance (Sun)", "Distance (Earth)"}));
     lines.push_back(Rule(96));
 
-    const double firstDay = Convert_to_Julian(month, day, year) - 0.5;
+    const double firstDay = Convert_to_Julian(year, month, day) - 0.5;
     int labelMonth = month, labelDay = day, labelYear = year;
     for (int i = 0; i < count; ++i) {
         // The row's 0 h UT, at which the series are evaluated in dynamical time.
@@ -135,7 +135,7 @@ TableLines PlanetEphemerisLines(Planet planet, int day, int month, int year, int
                                    EphemerisDeclinationText(place.Dec), FixedText(place.sunDistance, 2) + " au",
                                    FixedText(place.earthDistance, 2) + " au"}));
         lines.push_back("");
-        AddDaytoDays(&labelMonth, &labelDay, &labelYear);
+        AddDaytoDays(&labelYear, &labelMonth, &labelDay);
     }
     return lines;
 }
@@ -238,7 +238,7 @@ TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear
 
 // ---- Rising, transit and setting ---------------------------------------------------------------
 
-TableLines PlanetRiseTransitSetLines(Planet planet, int day, int month, int year, int rows,
+TableLines PlanetRiseTransitSetLines(Planet planet, int year, int month, int day, int rows,
                                      const RtsObserver& observer)
 {
     TableLines lines;

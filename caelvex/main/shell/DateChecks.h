@@ -4,9 +4,9 @@
 
 // Weekday of a Gregorian date: 0 Sunday ... 6 Saturday. Counted from the Julian day, so it holds
 // for every year (the C runtime's local-time normalisation fails before 1970 on some platforms).
-int dayofweek(int day, int month, int year);
+int dayofweek(int year, int month, int day);
 
 // The notice for a day that does not exist in its month, or nullptr when the day passes. A day of
 // 0 or less counts as 1, a month outside 1 to 12 has no limit; February follows Leap_Year_Test.
-const char* InvalidDayNotice(int day, int month, int year);
+const char* InvalidDayNotice(int year, int month, int day);
 

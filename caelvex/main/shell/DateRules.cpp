@@ -22,7 +22,7 @@ int CutTableCount(int count, int most)
     return count > most ? most : count;
 }
 
-int DaysInMonth(int month, int year)
+int DaysInMonth(int year, int month)
 {
     switch (month) {
     case 1: case 3: case 5: case 7: case 8: case 10: case 12:
@@ -36,9 +36,9 @@ int DaysInMonth(int month, int year)
     }
 }
 
-bool IsDayInMonth(int day, int month, int year)
+bool IsDayInMonth(int year, int month, int day)
 {
-    return day >= 1 && day <= DaysInMonth(month, year);
+    return day >= 1 && day <= DaysInMonth(year, month);
 }
 
 DateHour StepHours(const DateHour& from, int delta)
@@ -47,7 +47,7 @@ DateHour StepHours(const DateHour& from, int delta)
     to.hour += delta;
     while (to.hour > 24) {
         to.hour -= 24;
-        if (++to.day > DaysInMonth(to.month, to.year)) {
+        if (++to.day > DaysInMonth(to.year, to.month)) {
             to.day = 1;
             if (++to.month > 12) {
                 to.month = 1;
@@ -62,7 +62,7 @@ DateHour StepHours(const DateHour& from, int delta)
                 to.month = 12;
                 --to.year;
             }
-            to.day = DaysInMonth(to.month, to.year);
+            to.day = DaysInMonth(to.year, to.month);
         }
     }
     return to;

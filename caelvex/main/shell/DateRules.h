@@ -9,10 +9,10 @@ bool IsYearInRange(int year);
 
 // The month-length rule: 31 days for months 1, 3, 5, 7, 8, 10, 12, 30 for 4, 6, 9, 11, and for
 // February 29 when Leap_Year_Test of the year gives 1, else 28. Other month numbers give 0.
-int DaysInMonth(int month, int year);
+int DaysInMonth(int year, int month);
 
 // A day from 1 to the month's length.
-bool IsDayInMonth(int day, int month, int year);
+bool IsDayInMonth(int year, int month, int day);
 
 // An hour of a date, hours 0 to 24 (24 being the next day's 0 h).
 struct DateHour {

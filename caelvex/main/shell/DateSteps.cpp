@@ -17,7 +17,7 @@ int MonthsOf(int increment)
 // Brings the month into 1 to 12, carrying whole years, in one division (a month of 2^31 must not
 // take 2^31 / 12 turns of a loop). False, with the date unchanged, when the year would leave
 // -kSimulationYearLimit..kSimulationYearLimit.
-bool WrapMonth(SimulationDate* date)
+bool WrapMonth(CalendarDate* date)
 {
     long long years = (static_cast<long long>(date->month) - 1) / 12;
     long long month = (static_cast<long long>(date->month) - 1) % 12;
@@ -35,9 +35,9 @@ bool WrapMonth(SimulationDate* date)
 
 // A day the month does not have: day 1 of the next month going forward, the month's last day
 // going back.
-bool SettleDay(SimulationDate* date, bool forward)
+bool SettleDay(CalendarDate* date, bool forward)
 {
-    const int length = DaysInMonth(date->month, date->year);
+    const int length = DaysInMonth(date->year, date->month);
     if (date->day <= length)
         return true;
     if (!forward) {
@@ -49,12 +49,12 @@ bool SettleDay(SimulationDate* date, bool forward)
     return WrapMonth(date);
 }
 
-bool StepOneDay(SimulationDate* date, bool forward)
+bool StepOneDay(CalendarDate* date, bool forward)
 {
     if (forward) {
-        if (date->day <= DaysInMonth(date->month, date->year))
+        if (date->day <= DaysInMonth(date->year, date->month))
             date->day += 1;
-        if (date->day > DaysInMonth(date->month, date->year)) {
+        if (date->day > DaysInMonth(date->year, date->month)) {
             date->day = 1;
             date->month += 1;
             return WrapMonth(date);
@@ -69,16 +69,16 @@ bool StepOneDay(SimulationDate* date, bool forward)
     date->month -= 1;
     if (!WrapMonth(date))
         return false;
-    date->day = DaysInMonth(date->month, date->year);
+    date->day = DaysInMonth(date->year, date->month);
     return true;
 }
 
 } // namespace
 
-SimulationDate StepSimulationDate(SimulationDate date, int increment, bool forward)
+CalendarDate StepSimulationDate(CalendarDate date, int increment, bool forward)
 {
-    const SimulationDate unchanged = date;
-    SimulationDate next = date;
+    const CalendarDate unchanged = date;
+    CalendarDate next = date;
     if (!WrapMonth(&next))
         return unchanged;
     const int direction = forward ? 1 : -1;

@@ -2,10 +2,7 @@
 // Calendar steps of the simulation date: a day, a month, three or six months or a year forward or
 // back, as "Incremental Motion" offers them.
 
-// A calendar date of the simulation (day, month 1 to 12, year).
-struct SimulationDate {
-    int day, month, year;
-};
+#include "Instant.h"
 
 // The increments of "Incremental Motion", in the order of its list.
 enum MotionIncrement { OneDay = 0, OneMonth = 1, ThreeMonths = 2, SixMonths = 3, OneYear = 4 };
@@ -17,4 +14,4 @@ constexpr int kSimulationYearLimit = 1000000;
 // day 1 of the month after (forward) or the month's last day (backward); months wrap into the
 // next or previous year. An increment outside the list, or a step that would take the year
 // beyond +-kSimulationYearLimit (a month of 2^31, say), leaves the date as it is.
-SimulationDate StepSimulationDate(SimulationDate date, int increment, bool forward);
+CalendarDate StepSimulationDate(CalendarDate date, int increment, bool forward);

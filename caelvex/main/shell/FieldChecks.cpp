@@ -96,9 +96,9 @@ bool CheckSignField(FieldChecks* checks, int id, const std::string& text, const 
     return true;
 }
 
-bool CheckDayField(FieldChecks* checks, int id, const std::string& text, int month, int year, int* day)
+bool CheckDayField(FieldChecks* checks, int id, const std::string& text, int year, int month, int* day)
 {
-    const int length = DaysInMonth(month, year);
+    const int length = DaysInMonth(year, month);
     const FieldRange range = {"Day", 1.0, static_cast<double>(length > 0 ? length : 31), true};
     return CheckWholeField(checks, id, text, range, day);
 }
@@ -106,10 +106,10 @@ bool CheckDayField(FieldChecks* checks, int id, const std::string& text, int mon
 FieldChecks CheckTableEntry(int month, const TableEntry& entry, const FieldRange& count, TableStart* start)
 {
     FieldChecks checks;
-    TableStart s = {0, month, 0, 0};
+    TableStart s = {0, month, 0, 0};  // year, month, day, count
     const bool yearOk = CheckWholeField(&checks, entry.yearId, entry.year, kYearField, &s.year);
     if (entry.dayId)
-        CheckDayField(&checks, entry.dayId, entry.day, month, yearOk ? s.year : 2000, &s.day);
+        CheckDayField(&checks, entry.dayId, entry.day, yearOk ? s.year : 2000, month, &s.day);
     if (entry.countId)
         CheckWholeField(&checks, entry.countId, entry.count, count, &s.count);
     if (checks.problems.empty())

@@ -56,7 +56,7 @@ bool CheckWholeField(FieldChecks* checks, int id, const std::string& text, const
 bool CheckSignField(FieldChecks* checks, int id, const std::string& text, const char* name, bool* negative);
 
 // A day typed for a month and year: a whole number from 1 to the month's length.
-bool CheckDayField(FieldChecks* checks, int id, const std::string& text, int month, int year, int* day);
+bool CheckDayField(FieldChecks* checks, int id, const std::string& text, int year, int month, int* day);
 
 // The typed start of a table: day (dayId 0: the table has none), year and the count of its rows
 // or years (countId 0: none), with the ids of their fields. The month comes from its list.
@@ -65,7 +65,7 @@ struct TableEntry {
     int dayId, yearId, countId;
 };
 struct TableStart {
-    int day, month, year, count;  // day 0 and count 0 for the fields a table does not have
+    int year, month, day, count;  // day 0 and count 0 for the fields a table does not have
 };
 // The year first (within the program's range), then the day within its month, then the count
 // within the table's limit (count.low to count.high). *start is set when every field is good.

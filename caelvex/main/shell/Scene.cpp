@@ -7,6 +7,9 @@ struct SceneState {
     bool open[kViewCount] = {};
     void (*redraw[kViewCount])() = {};
     unsigned shows[kViewCount] = {};  // SceneChange bits each view shows
+    void (*mainViewRedraw)() = nullptr;
+    unsigned mainViewShows = 0;
+    bool mainViewDue = false;  // something the main view shows changed since it was drawn
     void (*observerPageRedraw)() = nullptr;
     void (*dialogSettingsShow)() = nullptr;
     void (*editorFileShow)() = nullptr;
@@ -27,6 +30,8 @@ int IndexOf(View view)
 void MarkSceneChanged(SceneChange change)
 {
     scene.changes |= static_cast<unsigned>(change);
+    if ((scene.mainViewShows & static_cast<unsigned>(change)) != 0)
+        scene.mainViewDue = true;
 }
 
 void MarkViewChanged(View view)
@@ -88,6 +93,17 @@ void RegisterViewRedraw(View view, void (*redraw)(), unsigned shows)
     scene.shows[IndexOf(view)] = shows;
 }
 
+void RegisterMainViewRedraw(void (*redraw)(), unsigned shows)
+{
+    scene.mainViewRedraw = redraw;
+    scene.mainViewShows = shows;
+}
+
+void MainViewDrawn()
+{
+    scene.mainViewDue = false;
+}
+
 void RegisterObserverPageRedraw(void (*redraw)())
 {
     scene.observerPageRedraw = redraw;
@@ -110,8 +126,8 @@ bool Changed(unsigned changes, SceneChange change)
     return (changes & static_cast<unsigned>(change)) != 0;
 }
 
-// The marks taken (a redraw may mark again: that waits for the next command), then the dialogs'
-// shared settings, the views that show them and the data page.
+// The marks taken (a redraw may mark again: that waits for the next command), then the main view,
+// the dialogs' shared settings, the views that show them and the data page.
 void ApplySceneChanges()
 {
     const unsigned changes = scene.changes;
@@ -120,7 +136,11 @@ void ApplySceneChanges()
         redraw[k] = scene.open[k] && scene.redraw[k] && (scene.viewChanged[k] || (scene.shows[k] & changes) != 0);
         scene.viewChanged[k] = false;
     }
+    const bool mainView = scene.mainViewRedraw && scene.mainViewDue;
+    scene.mainViewDue = false;
     scene.changes = 0;
+    if (mainView)
+        scene.mainViewRedraw();
     if (Changed(changes, SceneChange::DialogSettings) && scene.dialogSettingsShow)
         scene.dialogSettingsShow();
     if (Changed(changes, SceneChange::EditorFile) && scene.editorFileShow)

@@ -84,6 +84,13 @@ void EndSceneCommand();
 // once, when the program starts, from the view's row of its table of dialogs.
 void RegisterViewRedraw(View view, void (*redraw)(), unsigned shows);
 
+// How the main window's view draws its frame again, and what it shows (SceneChange bits): once
+// something it shows changed, it is due, and it is drawn first when the command is done unless
+// the frame drew it before (MainViewDrawn). Registered by the frame (nullptr: none).
+void RegisterMainViewRedraw(void (*redraw)(), unsigned shows);
+// The frame drew the main view: it shows the scene as it stands.
+void MainViewDrawn();
+
 // How the data page in use (the Sun, Moon or Planet Data page) computes itself again for the
 // observer, registered by the frame.
 void RegisterObserverPageRedraw(void (*redraw)());

@@ -10,43 +10,33 @@ namespace {
 
 SimulatedInstant instant;
 
-SimulationDate Today()
+CalendarDate Today()
 {
     const UtcTime today = TodayUtc();
-    return {today.day, today.month, today.year};
+    return {today.year, today.month, today.day};
 }
 
-void PutDate(const SimulationDate& date)
+void PutDate(const CalendarDate& date)
 {
-    instant.UTC_DayX = date.day;
-    instant.UTC_MonthX = date.month;
-    instant.UTC_YearX = date.year;
+    instant.shown = InstantAt(date);
 }
 
-void PutPendingDate(const SimulationDate& date)
+// The clock's date, at the clock's time of day.
+void PutClockDate(const CalendarDate& date)
 {
-    instant.UTC_DayZ = date.day;
-    instant.UTC_MonthZ = date.month;
-    instant.UTC_YearZ = date.year;
-}
-
-void PutClockDate(const SimulationDate& date)
-{
-    instant.Current_day = date.day;
-    instant.Current_month = date.month;
-    instant.Current_year = date.year;
+    instant.clock = InstantAt(date, instant.clock.time);
 }
 
 // The date everywhere: shown, pending and on the clock.
-void TakeDate(const SimulationDate& date)
+void TakeDate(const CalendarDate& date)
 {
     PutDate(date);
-    PutPendingDate(date);
+    instant.pending = instant.shown;
     PutClockDate(date);
     MarkSceneChanged(SceneChange::Date);
 }
 
-bool IsMissing(const SimulationDate& date)
+bool IsMissing(const CalendarDate& date)
 {
     return date.day == 0 || date.month == 0 || date.year == 0;
 }
@@ -58,36 +48,32 @@ SimulatedInstant& InstantFields()
     return instant;
 }
 
-const SimulatedInstant& Instant()
+const SimulatedInstant& SimulatedTime()
 {
     return instant;
 }
 
-SimulationDate DisplayedDate()
+CalendarDate DisplayedDate()
 {
-    return {instant.Current_day, instant.Current_month, instant.Current_year};
+    return instant.clock.date;
 }
 
 UtcTime SimulatedDateNow()
 {
     UtcTime now = TodayUtc();
-    now.year = static_cast<int>(instant.UTC_YearX);
-    now.month = static_cast<int>(instant.UTC_MonthX);
-    now.day = static_cast<int>(instant.UTC_DayX);
+    now.year = instant.shown.date.year;
+    now.month = instant.shown.date.month;
+    now.day = instant.shown.date.day;
     return now;
 }
 
 void StartClockAt(const UtcTime& now)
 {
-    const SimulationDate date = {now.day, now.month, now.year};
+    const CalendarDate date = {now.year, now.month, now.day};
     PutDate(date);
-    PutPendingDate({0, 0, 0});
-    PutClockDate(date);
-    instant.Current_hour = now.hour;
-    instant.Current_minute = now.minute;
-    instant.Current_second = now.second;
-    instant.UTC_ResetFlag = 0;
-    instant.InvalidDateFlag = 0;
+    instant.pending.reset();
+    instant.clock = InstantAt(date, {now.hour, now.minute, now.second});
+    instant.clockLeftRange = false;
     MarkSceneChanged(SceneChange::Date);
 }
 
@@ -96,7 +82,7 @@ void ResetSimulatedInstant()
     instant = SimulatedInstant();
 }
 
-DateOutcome SetSimulationDate(SimulationDate date)
+DateOutcome SetSimulationDate(CalendarDate date)
 {
     DateOutcome outcome = {date, DateFix::None};
     if (IsMissing(date)) {
@@ -106,25 +92,22 @@ DateOutcome SetSimulationDate(SimulationDate date)
             outcome.date.year = TodayUtc().year;
             outcome.fix = DateFix::YearReplaced;
         }
-        if (!IsDayInMonth(outcome.date.day, outcome.date.month, outcome.date.year))
+        if (!IsDayInMonth(outcome.date.year, outcome.date.month, outcome.date.day))
             outcome = {Today(), DateFix::NoSuchDayIsToday};
     }
     TakeDate(outcome.date);
-    instant.UTC_ResetFlag = 1;
-    instant.InvalidDateFlag = 0;
+    instant.clockLeftRange = false;
     return outcome;
 }
 
-SimulationDate ResetDateToToday()
+CalendarDate ResetDateToToday()
 {
     return SetSimulationDate(Today()).date;
 }
 
-SimulationDate StepSimulationDateBy(int increment, bool forward)
+CalendarDate StepSimulationDateBy(int increment, bool forward)
 {
-    const SimulationDate from = {static_cast<int>(instant.UTC_DayX), static_cast<int>(instant.UTC_MonthX),
-                                 static_cast<int>(instant.UTC_YearX)};
-    const SimulationDate next = StepSimulationDate(from, increment, forward);
+    const CalendarDate next = StepSimulationDate(instant.shown.date, increment, forward);
     PutDate(next);
     PutClockDate(next);
     MarkSceneChanged(SceneChange::Date);
@@ -133,40 +116,36 @@ SimulationDate StepSimulationDateBy(int increment, bool forward)
 
 void ReturnClockToSimulationDate()
 {
-    PutClockDate({static_cast<int>(instant.UTC_DayX), static_cast<int>(instant.UTC_MonthX),
-                  static_cast<int>(instant.UTC_YearX)});
+    PutClockDate(instant.shown.date);
     MarkSceneChanged(SceneChange::Date);
 }
 
-void HoldPendingDate(const SimulationDate& date)
+void HoldPendingDate(const CalendarDate& date)
 {
-    PutPendingDate(date);
+    instant.pending = InstantAt(date);
 }
 
 void DropPendingDate()
 {
-    PutPendingDate({0, 0, 0});
+    instant.pending.reset();
 }
 
 void AdvanceClockDay(bool forward)
 {
+    CalendarDate date = instant.clock.date;
     if (forward)
-        AddDaytoDays(&instant.Current_month, &instant.Current_day, &instant.Current_year);
+        AddDaytoDays(&date.year, &date.month, &date.day);
     else
-        SubtractDayfromDays(&instant.Current_month, &instant.Current_day, &instant.Current_year);
+        SubtractDayfromDays(&date.year, &date.month, &date.day);
+    PutClockDate(date);
     MarkSceneChanged(SceneChange::Date);
 }
 
 bool KeepClockInRange()
 {
-    if (IsYearInRange(instant.Current_year))
+    if (IsYearInRange(instant.clock.date.year))
         return false;
     TakeDate(Today());
-    instant.InvalidDateFlag = 1;
+    instant.clockLeftRange = true;
     return true;
-}
-
-void MarkSetDateDrawn()
-{
-    instant.UTC_ResetFlag = 0;
 }

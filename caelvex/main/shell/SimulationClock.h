@@ -12,7 +12,8 @@
 // time of day the clock's; nothing is pending and no date waits to be drawn.
 void StartClockAt(const UtcTime& now);
 
-// Back to the program image's instant: 21 June 2015, no pending date, every other field 0.
+// Back to the program image's instant: 21 June 2015 shown, no pending date, the clock at no date
+// (every field 0), the out-of-range mark clear.
 void ResetSimulatedInstant();
 
 // ---- setting the date ---------------------------------------------------------------------------
@@ -26,23 +27,23 @@ enum class DateFix {
                        // month is not 1-12: today's date was taken
 };
 struct DateOutcome {
-    SimulationDate date;  // the date applied
+    CalendarDate date;  // the date applied
     DateFix fix;
 };
 
 // The date every view shows, the pending date and the clock's date all become the given date,
 // checked in this order: a missing part gives today; a year outside 1900-2100 is replaced by this
-// year (day and month kept); a day the month does not have gives today. The main view restarts its
-// day counters from it and the clock's invalid-date mark is cleared.
-DateOutcome SetSimulationDate(SimulationDate date);
+// year (day and month kept); a day the month does not have gives today. The clock's out-of-range
+// mark is cleared.
+DateOutcome SetSimulationDate(CalendarDate date);
 
 // SetSimulationDate of today's date (DateFix::MissingIsToday's result); returns it.
-SimulationDate ResetDateToToday();
+CalendarDate ResetDateToToday();
 
 // The simulation date one increment of "Incremental Motion" forward or back (DateSteps.h), and the
 // clock's date with it; the pending date stays. A step may leave 1900-2100: the clock's next
 // advance then brings everything back to today (KeepClockInRange). Returns the new date.
-SimulationDate StepSimulationDateBy(int increment, bool forward);
+CalendarDate StepSimulationDateBy(int increment, bool forward);
 
 // The clock's date back to the simulation date (as the Earth Moon Sun view starts from it).
 void ReturnClockToSimulationDate();
@@ -50,7 +51,7 @@ void ReturnClockToSimulationDate();
 // ---- the pending date ---------------------------------------------------------------------------
 
 // A dialog that takes a date holds one until it is applied; dropped when it is closed.
-void HoldPendingDate(const SimulationDate& date);
+void HoldPendingDate(const CalendarDate& date);
 void DropPendingDate();
 
 // ---- the animation clock ------------------------------------------------------------------------
@@ -59,8 +60,5 @@ void DropPendingDate();
 void AdvanceClockDay(bool forward);
 
 // When the clock's year lies outside 1900-2100: the simulation date, the pending date and the
-// clock's date go back to today's and the invalid-date mark is set; returns true. Otherwise false.
+// clock's date go back to today's and the out-of-range mark is set; returns true. Otherwise false.
 bool KeepClockInRange();
-
-// The main view has drawn the date that was set: its day counters run on from here.
-void MarkSetDateDrawn();

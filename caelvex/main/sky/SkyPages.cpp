@@ -31,7 +31,7 @@ void SetSkyViewStarIndex(int index)
     pages.skyViewStarIndex = index;
 }
 
-void ChooseSkyViewDate(int day, int month, int year)
+void ChooseSkyViewDate(int year, int month, int day)
 {
     SetSkyViewStarIndex(0);
     SetSkyViewMonthIndex(month - 1);
@@ -46,7 +46,7 @@ void SetSkyViewDate(int day, int year)
 
 void KeepSkyViewDayInMonth()
 {
-    const int length = DaysInMonth(pages.skyViewMonthIndex + 1, pages.SkyViewYear);
+    const int length = DaysInMonth(pages.SkyViewYear, pages.skyViewMonthIndex + 1);
     if (length > 0 && pages.SkyViewDay > length)
         pages.SkyViewDay = length;
 }

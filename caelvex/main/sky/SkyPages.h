@@ -22,7 +22,7 @@ void SetSkyViewStarIndex(int index);
 // The date the Sky View opens on (the simulated date).
 void SetSkyViewDate(int day, int year);
 // The Sky View to be opened on a date: that month drawn and chosen, the date kept, no star chosen.
-void ChooseSkyViewDate(int day, int month, int year);
+void ChooseSkyViewDate(int year, int month, int day);
 // Keeps the Sky View's day within the month now chosen (index 0: January): a day past the month's
 // end becomes its last day. A month index outside 0..11 leaves the day as it is.
 void KeepSkyViewDayInMonth();

@@ -1,18 +1,12 @@
 #include "AnimationClock.h"
 
+#include "DateChecks.h"
 #include "OrreryView.h"
 #include "SimulationClock.h"
 
 namespace {
 
 AnimationClockState clock;
-
-void SetColour(ClockResult& result, int r, int g, int b)
-{
-    result.red = r;
-    result.green = g;
-    result.blue = b;
-}
 
 // Steps the clock by the accumulator: a day once timeCount reaches 1.
 void FasterStep(bool forward)
@@ -26,7 +20,43 @@ void FasterStep(bool forward)
 
 int TimeOfDaySeconds()
 {
-    return Instant().Current_hour * 3600 + Instant().Current_minute * 60 + Instant().Current_second;
+    const ClockTime& time = SimulatedTime().clock.time;
+    return time.hour * 3600 + time.minute * 60 + time.second;
+}
+
+bool RunsForward()
+{
+    return Orrery().Forward == 1 && Orrery().Reverse == 0;
+}
+
+bool RunsBackward()
+{
+    return Orrery().Forward == 0 && Orrery().Reverse == 1;
+}
+
+// At the real clock's speeds the date moves when the clock's time of day passes midnight: forward
+// once the time of day is past 23:59:58, back once it is past 0:00:00 (each once, latched).
+void RealClockStepForward()
+{
+    if (SimulatedTime().clock.time.hour <= 23)
+        clock.NumSeconds = TimeOfDaySeconds();
+    if (clock.NumSeconds > 86398 && clock.AddDay == 0) {
+        clock.AddDay = 1;
+        AdvanceClockDay(true);
+    }
+    if (clock.NumSeconds <= 86398)
+        clock.AddDay = 0;
+}
+
+void RealClockStepBackward()
+{
+    clock.NumSeconds = TimeOfDaySeconds();
+    if (clock.NumSeconds > 0 && clock.SubDay == 0) {
+        clock.SubDay = 1;
+        AdvanceClockDay(false);
+    }
+    if (clock.NumSeconds == 0)
+        clock.SubDay = 0;
 }
 
 }  // namespace
@@ -61,73 +91,48 @@ double NextTimeCount(double count, double speed)
     return count;
 }
 
-bool CheckDisplayedYear(const ClockHooks& hooks)
+ClockTick TickSimulationClock()
 {
-    if (!KeepClockInRange())
-        return false;
-    if (hooks.resetDialogs)
-        hooks.resetDialogs();
-    return true;
-}
-
-ClockResult StepAnimationClock(const ClockHooks& hooks)
-{
-    ClockResult result;
-    const bool forward = Orrery().Forward == 1 && Orrery().Reverse == 0;
-    const bool backward = Orrery().Forward == 0 && Orrery().Reverse == 1;
+    ClockTick tick;
+    const bool forward = RunsForward();
+    if (!forward && !RunsBackward())
+        return tick;
+    const double speed = Orrery().OrbSpeed;
     if (forward) {
-        const SimulatedInstant& now = Instant();
-        const bool dayReset =
-            hooks.checkDate && hooks.checkDate(now.Current_day, now.Current_month, now.Current_year) == 1;
-        if (dayReset)
-            SetOrbitSpeed(0);
-        if (IsRealClockSpeed(Orrery().OrbSpeed)) {
-            if (Instant().Current_hour <= 23)
-                clock.NumSeconds = TimeOfDaySeconds();
-            if (clock.NumSeconds > 86398 && clock.AddDay == 0) {
-                clock.AddDay = 1;
-                AdvanceClockDay(true);
-            }
-            if (clock.NumSeconds <= 86398)
-                clock.AddDay = 0;
-            result.invalidNotice = CheckDisplayedYear(hooks) && Instant().InvalidDateFlag == 1;
-            if (Orrery().OrbSpeed == 0.005)
-                SetColour(result, 255, 255, 255);
-            if (Orrery().OrbSpeed == 0)
-                SetColour(result, 255, 0, 120);
-            if (dayReset)
-                SetOrbitSpeed(0.005);
-            if (!dayReset && Orrery().OrbSpeed != 0)
-                SetColour(result, 255, 255, 255);
-            result.caption = true;
-        } else if (Orrery().OrbSpeed > 0.005) {
-            FasterStep(true);
-            result.invalidNotice = CheckDisplayedYear(hooks) && Instant().InvalidDateFlag == 1;
-            SetColour(result, 0, 255, 0);
-            result.caption = true;
-        }
-    } else if (backward) {
-        if (IsRealClockSpeed(Orrery().OrbSpeed)) {
-            clock.NumSeconds = TimeOfDaySeconds();
-            if (clock.NumSeconds > 0 && clock.SubDay == 0) {
-                clock.SubDay = 1;
-                AdvanceClockDay(false);
-            }
-            if (clock.NumSeconds == 0)
-                clock.SubDay = 0;
-            result.invalidNotice = CheckDisplayedYear(hooks) && Instant().InvalidDateFlag == 1;
-            SetColour(result, 255, 255, 255);
-            if (Orrery().OrbSpeed == 0)
-                SetColour(result, 255, 0, 120);
-            result.caption = true;
-        } else if (Orrery().OrbSpeed > 0.005) {
-            FasterStep(false);
-            result.invalidNotice = CheckDisplayedYear(hooks) && Instant().InvalidDateFlag == 1;
-            SetColour(result, 0, 255, 0);
-            result.caption = true;
+        const CalendarDate& date = SimulatedTime().clock.date;
+        if (InvalidDayNotice(date.year, date.month, date.day)) {
+            tick.dayInvalid = true;
+            return tick;
         }
     }
-    if (Instant().InvalidDateFlag == 1 || Orrery().dateShown != 1)
-        result.caption = false;
-    return result;
+    if (IsRealClockSpeed(speed))
+        forward ? RealClockStepForward() : RealClockStepBackward();
+    else if (speed > 0.005)
+        FasterStep(forward);
+    else
+        return tick;
+    tick.leftRange = KeepClockInRange();
+    return tick;
+}
+
+ClockCaption ClockCaptionLook()
+{
+    ClockCaption look;
+    const double speed = Orrery().OrbSpeed;
+    if (!RunsForward() && !RunsBackward())
+        return look;
+    if (IsRealClockSpeed(speed)) {
+        look = speed == 0 ? ClockCaption{true, 255, 0, 120, false} : ClockCaption{true, 255, 255, 255, false};
+    } else if (speed > 0.005) {
+        look = ClockCaption{true, 0, 255, 0, false};
+    } else {
+        return look;
+    }
+    if (SimulatedTime().clockLeftRange) {
+        look.caption = false;
+        look.invalidNotice = true;
+    }
+    if (Orrery().dateShown != 1)
+        look.caption = false;
+    return look;
 }

@@ -189,7 +189,7 @@ std::vector<PlacedText> TipsLines(TipsView view, int windowHeight)
     return out;
 }
 
-std::vector<PlacedText> DateCaption(int day, int month, int year, int toolBarCheck)
+std::vector<PlacedText> DateCaption(int year, int month, int day, int toolBarCheck)
 {
     std::vector<PlacedText> out;
     if (month < 1 || month > 12)

@@ -1,10 +1,5 @@
 #include "OrreryControls.h"
 
-#include <cctype>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
 #include "DateRules.h"
 #include "ResourceIds.h"
 
@@ -31,33 +26,6 @@ int NextOrbitScale(int current, int code, int thumb)
     default: break;
     }
     return next < kOrbitScaleMin ? kOrbitScaleMin : (next > kOrbitScaleMax ? kOrbitScaleMax : next);
-}
-
-int DateFieldNumber(const char* text)
-{
-    if (!text)
-        return 0;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text, &end, 10);
-    if (end == text)
-        return 0;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-int WholeDateValue(double value)
-{
-    if (!(value == value))
-        return 0;
-    if (value >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(value);
 }
 
 bool IsMissingDateText(const char* text)

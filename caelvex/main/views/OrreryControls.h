@@ -32,15 +32,6 @@ enum ScrollCode {
 // dragging down does); it stays within kOrbitScaleMin..kOrbitScaleMax.
 int NextOrbitScale(int current, int code, int thumb);
 
-// A whole number typed into a date field as atoi reads it, but never beyond the int range: a
-// number too large for an int is held at the int's limit (so the range checks that follow refuse
-// it). Text without digits gives 0.
-int DateFieldNumber(const char* text);
-
-// The whole part of a date value kept as a double (the simulation day, month, year), never
-// beyond the int range; not a number gives 0.
-int WholeDateValue(double value);
-
 // A date field's text that "Set/Reset Date" takes as missing: empty or "0".
 bool IsMissingDateText(const char* text);
 

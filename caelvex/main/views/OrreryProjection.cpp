@@ -87,10 +87,10 @@ double PathTrueAnomaly(double e, int k)
     return TrueAnomalyFromMean(e, k * 2.0 * kPi / 360.0);
 }
 
-double DaysFromEpoch(double epochMonth, double epochDay, double epochYear, double displayMonth,
-                     double displayDay, double displayYear)
+double DaysFromEpoch(double epochYear, double epochMonth, double epochDay, double displayYear,
+                     double displayMonth, double displayDay)
 {
-    return CalculateDays(epochMonth, epochDay, epochYear, displayMonth, displayDay, displayYear);
+    return CalculateDays(epochYear, epochMonth, epochDay, displayYear, displayMonth, displayDay);
 }
 
 double MeanAnomalyAfter(const OrbitShape& orbit, double days)
@@ -116,15 +116,6 @@ Ecliptic3 HeliocentricAt(const OrbitShape& orbit, double v)
 {
     return OrbitPoint(orbit.e, orbit.a, OrreryRadians(orbit.node), OrreryRadians(orbit.incl),
                       OrreryRadians(orbit.periLong), v);
-}
-
-double NextDayCounter(double current, double days, double speed, int forward, int reverse)
-{
-    if (forward == 1 && reverse == 0)
-        return days + speed;
-    if (forward == 0 && reverse == 1)
-        return days - speed;
-    return current;
 }
 
 bool InCentreBox(double px, double py, int viewWidth, int viewHeight, double xLow, double xHigh)
@@ -210,13 +201,13 @@ ScreenPoint SkyRingPoint(const ScreenPoint& pathPoint, const OrreryView& view)
     return ring;
 }
 
-MoonOfDate MoonElementsOfDate(double node, double argPerigee, double meanAnomaly, double epochMonth,
-                              double epochDay, double epochYear, double displayMonth,
-                              double displayDay, double displayYear)
+MoonOfDate MoonElementsOfDate(double node, double argPerigee, double meanAnomaly, double epochYear,
+                              double epochMonth, double epochDay, double displayYear,
+                              double displayMonth, double displayDay)
 {
     MoonOfDate moon;
-    moon.days = CalculateDays(epochMonth, epochDay, epochYear, displayMonth, displayDay,
-                              displayYear) + 1.5;
+    moon.days = CalculateDays(epochYear, epochMonth, epochDay, displayYear, displayMonth,
+                              displayDay) + 1.5;
     moon.node = ReduceClosed(node - 0.0529538083 * moon.days);
     moon.argPerigee = ReduceClosed(argPerigee + 0.1643573223 * moon.days);
     moon.meanAnomaly = ReduceClosed(meanAnomaly + 13.0649929509 * moon.days);

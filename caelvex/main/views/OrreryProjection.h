@@ -48,9 +48,9 @@ double TrueAnomalyFromMean(double e, double M);
 // True anomaly of path point k (k = 0..360, equally spaced in mean anomaly).
 double PathTrueAnomaly(double e, int k);
 
-// Days from the epoch (month, day, year) to the displayed date.
-double DaysFromEpoch(double epochMonth, double epochDay, double epochYear, double displayMonth,
-                     double displayDay, double displayYear);
+// Days from the epoch (year, month, day) to the displayed date.
+double DaysFromEpoch(double epochYear, double epochMonth, double epochDay, double displayYear,
+                     double displayMonth, double displayDay);
 
 // Mean anomaly in degrees, [0, 360), after days: days * n + L - P, n from the axis alone.
 double MeanAnomalyAfter(const OrbitShape& orbit, double days);
@@ -59,9 +59,6 @@ double TrueAnomalyAfter(const OrbitShape& orbit, double days);
 
 // Heliocentric ecliptic coordinates (AU) of the body at true anomaly v, unturned elements.
 Ecliptic3 HeliocentricAt(const OrbitShape& orbit, double v);
-
-// The day counter after a frame: days + speed forward, days - speed backward, else unchanged.
-double NextDayCounter(double current, double days, double speed, int forward, int reverse);
 
 // Path point near the view centre (offsets not included), where every segment is bright.
 bool InCentreBox(double px, double py, int viewWidth, int viewHeight, double xLow, double xHigh);
@@ -98,9 +95,9 @@ struct MoonOfDate {
     double node = 0, argPerigee = 0, meanAnomaly = 0, periLong = 0;  // degrees
 };
 // Elements of date from the epoch elements; each angle reduced to 0..360 (360 stays 360).
-MoonOfDate MoonElementsOfDate(double node, double argPerigee, double meanAnomaly, double epochMonth,
-                              double epochDay, double epochYear, double displayMonth,
-                              double displayDay, double displayYear);
+MoonOfDate MoonElementsOfDate(double node, double argPerigee, double meanAnomaly, double epochYear,
+                              double epochMonth, double epochDay, double displayYear,
+                              double displayMonth, double displayDay);
 // Segment colour rule of the Moon's path: in the box just above the Earth's centre.
 bool InEarthBox(int px, int py, double earthX, double earthY);
 // The Sun is drawn again over the Earth in the Earth-Moon-Sun view.

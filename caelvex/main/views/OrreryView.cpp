@@ -38,6 +38,8 @@ void SetOrbitScale(double scale)
 void SetScaleBarPosition(double position)
 {
     view.scaleBarPosition = position;
+    if (view.OrbScale != kEarthMoonSunScale)
+        view.OrbScale = position;
 }
 
 void SetTiltPosition(double position)

@@ -55,7 +55,12 @@ void SetOrreryViewMode(int orbitingPlanets, int earthMoonSun, int apparentSun, i
 // A view flag other than 1 becomes 0.
 void KeepOnlyShownViewModes();
 
+// The Earth Moon Sun view's fixed scale.
+constexpr double kEarthMoonSunScale = 350.0;
+
 void SetOrbitScale(double scale);
+// The "Orbit Scale" bar's position; the scale drawn follows it except at the Earth Moon Sun view's
+// fixed scale.
 void SetScaleBarPosition(double position);
 void SetTiltPosition(double position);
 void SetRotationPosition(double position);

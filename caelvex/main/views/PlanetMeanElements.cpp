@@ -33,7 +33,7 @@ void ComputeMeanElementsOfPlanets(double jd)
     }
 }
 
-void SetPlanetEpochs(double month, double day, double year)
+void SetPlanetEpochs(double year, double month, double day)
 {
     for (OrbitOfBody& body : orbits.planets) {
         body.drawn.month = month;
@@ -42,7 +42,7 @@ void SetPlanetEpochs(double month, double day, double year)
     }
 }
 
-void SetMoonOrbit(const MeanElements& mean, double month, double day, double year)
+void SetMoonOrbit(const MeanElements& mean, double year, double month, double day)
 {
     orbits.moon.mean = mean;
     CopyForPainter(&orbits.moon);

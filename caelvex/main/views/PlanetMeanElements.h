@@ -8,11 +8,11 @@
 #include "Planet.h"
 
 // The copy the painter draws a body from: semi-major axis (AU), eccentricity, inclination, node,
-// longitude of perihelion and mean longitude (degrees), and the date (month, day, year) they are
+// longitude of perihelion and mean longitude (degrees), and the date (year, month, day) they are
 // drawn for.
 struct DrawnElements {
     double a = 0, e = 0, i = 0, O = 0, p = 0, L = 0;
-    double month = 0, day = 0, year = 0;
+    double year = 0, month = 0, day = 0;
 };
 
 // A body's mean elements of date (a AU; e; i, N, p, L, w, M degrees) and the painter's copy.
@@ -35,10 +35,10 @@ const OrreryElements& OrreryOrbits();
 void ComputeMeanElementsOfPlanets(double jd);
 
 // The date the eight planets are drawn for.
-void SetPlanetEpochs(double month, double day, double year);
+void SetPlanetEpochs(double year, double month, double day);
 
 // The Moon's mean elements, its copy of them and the date it is drawn for.
-void SetMoonOrbit(const MeanElements& mean, double month, double day, double year);
+void SetMoonOrbit(const MeanElements& mean, double year, double month, double day);
 
 // Back to the program image's elements: all 0.
 void ResetOrreryElements();

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "Convert_to_Julian.h"
+#include "AnimationClock.h"
 #include "DialogProcedure.h"
 #include "DialogTable.h"
 #include "FileDialogs.h"
@@ -20,6 +20,7 @@
 #include "TablesWindowState.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
+#include "OrreryControlsCommands.h"
 #include "MenuCommands.h"
 #include "MinorPlanetFileMenu.h"
 #include "MoonTableCommands.h"
@@ -250,7 +251,8 @@ void TakeTodayAsSimulationDate()
     g_startDateTexts = {FormatNumber(now.day, KeepNotation, 0), FormatNumber(now.month, KeepNotation, 0),
                         FormatNumber(now.year, KeepNotation, 0)};
     StartClockAt(now);
-    SetPlanetEpochs(Instant().UTC_MonthX, Instant().UTC_DayX, Instant().UTC_YearX);
+    const CalendarDate& date = SimulatedTime().shown.date;
+    SetPlanetEpochs(date.year, date.month, date.day);
 }
 
 void SetViewOptions(HWND window)
@@ -289,8 +291,22 @@ void SetUpScrollBars(HWND window)
     SetScrollInfo(window, SB_HORZ, &horizontal, TRUE);
 }
 
+// The main view drawn again for what it shows: the scene asks it once a command is done, and the
+// frame is drawn when the command has returned (drawn inside the command, it took the focus from
+// the dialog the command had just shown).
+void RedrawMainView();
+HWND mainViewWindow = nullptr;
+constexpr UINT kDrawMainViewMessage = WM_APP + 1;
+// What the main view shows besides its own settings: the clock's date, the observer (the Sky
+// View) and the minor planet.
+constexpr unsigned kMainViewShows = static_cast<unsigned>(SceneChange::Date) |
+                                    static_cast<unsigned>(SceneChange::Observer) |
+                                    static_cast<unsigned>(SceneChange::MinorPlanet);
+
 LRESULT OnCreate(HWND window)
 {
+    mainViewWindow = window;
+    RegisterMainViewRedraw(RedrawMainView, kMainViewShows);
     CheckMenuItem(GetMenu(window), IDM_ORBITS_PLANETS, MF_BYCOMMAND | MF_CHECKED);
     g_startupOwner = window;
     SetStartupDialogMaker(MakeStartupDialogForCommand);
@@ -310,9 +326,7 @@ LRESULT OnCreate(HWND window)
     SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
     StoreWindowSize(window);
     SetUpScrollBars(window);
-    ComputeMeanElementsOfPlanets(Convert_to_Julian(static_cast<int>(Instant().UTC_MonthX),
-                                                   static_cast<int>(Instant().UTC_DayX),
-                                                   static_cast<int>(Instant().UTC_YearX)) - 0.5);
+    ComputeMeanElementsOfPlanets(SimulatedTime().shown.julianDayUt);
     return 0;
 }
 
@@ -442,8 +456,15 @@ void PaintFrame(HWND window)
     if (drawn)
         CopyFrameToWindow(window);
     EndPaint(window, &paint);
+    MainViewDrawn();
     framePainted = true;
     painting = false;
+}
+
+void RedrawMainView()
+{
+    if (mainViewWindow)
+        PostMessageA(mainViewWindow, kDrawMainViewMessage, 0, 0);
 }
 
 // A frame drawn out of the timer's turn (the first one, or one for a moved scroll bar) is drawn
@@ -488,8 +509,12 @@ void OnTimer(HWND window, WPARAM timerId)
         DoFileOpenSave(window, 1);
         return;
     }
-    if (timerId == kAnimationTimer)
+    // The clock ticks by its verb and the frame follows what it did; the orrery's other inputs
+    // (its settings, the orbits, the Sky View's settings) mark nothing yet, so each tick draws it.
+    if (timerId == kAnimationTimer) {
+        FollowClockTick(TickSimulationClock());
         PaintFrame(window);
+    }
 }
 
 void OnVerticalScroll(HWND window, WPARAM wParam)
@@ -549,6 +574,8 @@ void OnMainWindowDestroy(HWND window)
 {
     SaveSettings(window);
     viewModeWindow = nullptr;
+    RegisterMainViewRedraw(nullptr, 0);
+    mainViewWindow = nullptr;
     g_startupOwner = nullptr; // nothing more is made for a closing window
     g_nextStartupDialog = g_made.size();
     g_recordsSet = true;
@@ -755,6 +782,9 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         OnMenuCommand(window, wParam);
         EndSceneCommand();
         EndWaitCursor();
+        return 0;
+    case kDrawMainViewMessage:
+        PaintFrame(window);
         return 0;
     case WM_TIMER:
         BeginSceneCommand();

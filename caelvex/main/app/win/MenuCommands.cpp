@@ -65,7 +65,7 @@ void SelectComboEntry(HWND dialog, int comboId, int index)
 UtcTime SimulatedDateIntoPendingDate()
 {
     const UtcTime date = SimulatedDateNow();
-    HoldPendingDate({date.day, date.month, date.year});
+    HoldPendingDate({date.year, date.month, date.day});
     return date;
 }
 
@@ -167,7 +167,7 @@ void EarthMoonSunView(HWND window)
     const double N = ReduceTo360(125.1228);
     const double L = ReduceTo360(w + M + N);
     const double p = ReduceTo360(N + w);
-    SetMoonOrbit({0.15, 0.0549, 5.1454, N, p, L, w, M}, 1.0, 1.5, 2000.0);
+    SetMoonOrbit({0.15, 0.0549, 5.1454, N, p, L, w, M}, 2000.0, 1.0, 1.5);
 
     SetOrbitScale(Orrery().scaleBarPosition);
     SetScaleBarPosition(static_cast<int>(Orrery().scaleBarPosition));
@@ -226,7 +226,7 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 void CopySimulationDateToPending()
 {
     const UtcTime date = SimulatedDateNow();
-    HoldPendingDate({date.day, date.month, date.year});
+    HoldPendingDate({date.year, date.month, date.day});
 }
 
 // "Position Planets at a Date" opens on the simulated date, which stays as it is until the

@@ -37,7 +37,7 @@ struct PageDate {
 void WriteSimulatedDateIntoPage(const PageDate& fields)
 {
     const UtcTime today = SimulatedDateNow();
-    HoldPendingDate({today.day, today.month, today.year});
+    HoldPendingDate({today.year, today.month, today.day});
     const int month = today.month;
     if (month >= 1 && month <= 12)
         SetTableMonthIndex(month - 1);
@@ -185,7 +185,7 @@ void CalculatePlanetEphemeridesX(HINSTANCE, HWND)
     if (!page)
         return;
     SetActiveWindow(page);
-    const int monthIndex = Instant().UTC_MonthZ - 1;
+    const int monthIndex = SimulatedTime().pending ? SimulatedTime().pending->date.month - 1 : -1;
     SetTableMonthIndex(monthIndex);
     if (monthIndex >= 0 && monthIndex < 12)
         SendDlgItemMessageA(page, IDC_MONTH_LIST, CB_SETCURSEL, monthIndex, 0);

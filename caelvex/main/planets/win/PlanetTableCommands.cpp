@@ -183,7 +183,7 @@ INT_PTR PlanetEphemerisGo2(HWND page)
         return TRUE;
     SetPlanetEphemerisDays(start.count);
     FillTableList(GetDlgItem(page, IDC_PLANET_EPHEM_LIST),
-                   PlanetEphemerisLines(ChosenPlanet(), start.day, start.month, start.year, start.count));
+                   PlanetEphemerisLines(ChosenPlanet(), start.year, start.month, start.day, start.count));
     return TRUE;
 }
 
@@ -216,7 +216,7 @@ INT_PTR PlanetRiseTransitSetGo(HWND page)
         return TRUE;
     const RtsObserver observer = ObserverOfRecord();
     FillTableList(GetDlgItem(page, IDC_PLANET_RTS_LIST),
-                  PlanetRiseTransitSetLines(ChosenPlanet(), start.day, start.month, start.year, start.count, observer));
+                  PlanetRiseTransitSetLines(ChosenPlanet(), start.year, start.month, start.day, start.count, observer));
     return TRUE;
 }
 

@@ -7,9 +7,9 @@
 #include "SimulationClock.h"
 #include "WindowHandles.h"
 
-int CheckDate(int day, int month, int year)
+int CheckDate(int year, int month, int day)
 {
-    const char* notice = InvalidDayNotice(day, month, year);
+    const char* notice = InvalidDayNotice(year, month, day);
     if (!notice)
         return 0;
     CaelvexMessageBox(nullptr, notice, "Notice", MB_OK | MB_ICONINFORMATION);

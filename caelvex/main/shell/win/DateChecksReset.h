@@ -3,10 +3,10 @@
 // what a command does when it fails.
 #include <windows.h>
 
-// Day-of-month check (day first). 0: the day exists (or the month is outside 1 to 12). 1: it does
+// Day-of-month check. 0: the day exists (or the month is outside 1 to 12). 1: it does
 // not; the user has been told, the simulation date has been reset to today's UTC date
 // (ResetDateToToday) and the Select a Date dialog closed. Callers go on only on 0.
-int CheckDate(int day, int month, int year);
+int CheckDate(int year, int month, int day);
 
 // What a dialog command does when CheckDate answered 1: the Select a Date dialog is hidden and the
 // notice "Invalid Date" shown, owned by the page. The command then computes nothing.

@@ -67,9 +67,9 @@ void Reshow(HWND dialog)
 }
 
 // A day beyond the month (with a notice) or below 1 (silently) is replaced by today's UTC day.
-void CheckDayOfMonth(HWND dialog, int dayEdit, int day, int month, int year)
+void CheckDayOfMonth(HWND dialog, int dayEdit, int year, int month, int day)
 {
-    const int length = DaysInMonth(month, year);
+    const int length = DaysInMonth(year, month);
     const bool beyond = length > 0 && day > length;
     if (beyond)
         CaelvexMessageBox(dialog, "Invalid Number of Days in Month", "Notice", MB_OK | MB_ICONINFORMATION);
@@ -106,7 +106,7 @@ INT_PTR EclipticGo(HWND dialog)
     const std::string typed = EclipticDateText(dialog);
     const int year = CheckYearRange(dialog, IDC_ECLIPTIC_YEAR);
     const int month = SkyPages().eclipticViewMonthIndex + 1;
-    CheckDayOfMonth(dialog, IDC_ECLIPTIC_DAY, ReadField(dialog, IDC_ECLIPTIC_DAY), month, year);
+    CheckDayOfMonth(dialog, IDC_ECLIPTIC_DAY, year, month, ReadField(dialog, IDC_ECLIPTIC_DAY));
     // An impossible date was not drawn: the chart follows the corrected one.
     if (EclipticDateText(dialog) != typed)
         Projection_View(Windows().hEclipticProjection, nullptr);
@@ -247,7 +247,7 @@ void OpenSkyView(HWND)
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     ShowWindow(Windows().hJupitersMoons, SW_HIDE);
     const UtcTime today = SimulatedDateNow();
-    ChooseSkyViewDate(today.day, today.month, today.year);
+    ChooseSkyViewDate(today.year, today.month, today.day);
     SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
     ShowSkyViewFromItsRecord(MakeDialog(&ProgramWindows::hSkyView));
 }

@@ -305,7 +305,7 @@ namespace {
 
 // Places the minor planet for the date (and records the working element set as the ephemeris
 // commands expect it). True when it has a place to draw.
-bool PlaceMinorPlanet(int day, int month, int year, EclipticViewMarks* marks)
+bool PlaceMinorPlanet(int year, int month, int day, EclipticViewMarks* marks)
 {
     SetPlacedDate(year, month, day);
     apc::NumIntElements elements;
@@ -387,7 +387,7 @@ int Projection_View(HWND, HDC)
     const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
     const int day = ReadNumberField(dialog, IDC_ECLIPTIC_DAY);
     const int year = ReadNumberField(dialog, IDC_ECLIPTIC_YEAR);
-    if (CheckDate(day, month, year) != 0) {
+    if (CheckDate(year, month, day) != 0) {
         g_paintingEclipticView = false;
         return 0;
     }
@@ -399,7 +399,7 @@ int Projection_View(HWND, HDC)
     marks.drawMoon = Sky().Ecliptic_View_Moon_Flag == 1;
     marks.drawPlanets = Sky().Ecliptic_View_Planets_Flag == 1;
     if (Orrery().ShowAstOrbit == 1 && !MinorPlanetState().ObjectName.empty())
-        marks.drawMinorPlanet = PlaceMinorPlanet(day, month, year, &marks);
+        marks.drawMinorPlanet = PlaceMinorPlanet(year, month, day, &marks);
 
     PaintEclipticView(dialog, marks);
     g_paintingEclipticView = false;

@@ -358,7 +358,7 @@ bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
         return false;
     CompleteLoadedOrbit();
     DrawLoadedOrbit();
-    const SimulationDate shown = DisplayedDate();
+    const CalendarDate shown = DisplayedDate();
     SetPlacedDate(shown.year, shown.month, Trunc(shown.day + Sky().HOUR / 24.0 + Sky().MINUTE / 1440.0));
     *day = MinorPlanetState().startday;
     return MinorPlanetWorkingElements(elements);
@@ -368,7 +368,7 @@ bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
 
 void Sky_View_Chart(HWND mainWindow, HDC memDc)
 {
-    const SimulationDate shown = DisplayedDate();
+    const CalendarDate shown = DisplayedDate();
     g_instant = SkyViewInstantAt(shown.year, shown.month, shown.day, Sky().HOUR, Sky().MINUTE);
 
     const RECT client = LayoutClient(mainWindow);

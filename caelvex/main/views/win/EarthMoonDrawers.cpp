@@ -180,8 +180,8 @@ int Earth_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, dou
     const double scale = EarthWorkingScale(head.orbitScale);
     const bool apparentSun = head.orbitScale == 310;
     int count = msgLine ? *msgLine : 1;
-    const double days = DaysFromEpoch(orbit.epochMonth, orbit.epochDay, orbit.epochYear,
-                                      head.displayMonth, head.displayDay, head.displayYear);
+    const double days = DaysFromEpoch(orbit.epochYear, orbit.epochMonth, orbit.epochDay,
+                                      head.displayYear, head.displayMonth, head.displayDay);
     const OrreryView view = MakeOrreryView(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
                                            scale, head.vOffset, head.hOffset);
     const OrbitShape shape = ShapeOf(orbit);
@@ -219,9 +219,6 @@ int Earth_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, dou
         const int cx = Pixel(view.xS), cy = Pixel(view.yS);
         Ellipse(dc, cx - 15, cy + 15, cx + 15, cy - 15);
     }
-    if (head.dayCounter)
-        *head.dayCounter = NextDayCounter(*head.dayCounter, days, head.orbitSpeed, head.forward,
-                                          head.reverse);
     const double v = TrueAnomalyAfter(shape, days);
     const Ecliptic3 h = HeliocentricAt(shape, v);
     if (orbit.outX)
@@ -287,9 +284,9 @@ int Moon_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, doub
         return 0;
     HDC dc = *head.hdcTarget;
     const MoonOfDate moon = MoonElementsOfDate(orbit.ascendingNode, perigeeArgument,
-                                               meanAnomalyAtEpoch, orbit.epochMonth, orbit.epochDay,
-                                               orbit.epochYear, head.displayMonth, head.displayDay,
-                                               head.displayYear);
+                                               meanAnomalyAtEpoch, orbit.epochYear, orbit.epochMonth,
+                                               orbit.epochDay, head.displayYear, head.displayMonth,
+                                               head.displayDay);
     const OrreryView view = MakeOrreryView(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
                                            head.orbitScale, head.vOffset, head.hOffset);
     SetBkMode(dc, TRANSPARENT);
@@ -349,9 +346,6 @@ int Moon_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, doub
             const int cx = Pixel(view.xS), cy = Pixel(view.yS);
             Ellipse(dc, cx - 18, cy + 18, cx + 18, cy - 18);
         }
-        if (head.dayCounter)
-            *head.dayCounter = NextDayCounter(*head.dayCounter, moon.days, head.orbitSpeed,
-                                              head.forward, head.reverse);
         const Ecliptic3 rel = OrbitPoint(shape.e, shape.a, OrreryRadians(moon.node),
                                          OrreryRadians(shape.incl), OrreryRadians(moon.periLong), v);
         if (orbit.outX)
@@ -362,12 +356,12 @@ int Moon_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, doub
             *orbit.outZ = rel.Z;
     }
     if (head.nameTextFlag == 1)
-        Moon_Info_Panel(head.hdcTarget, head.displayDay, head.displayMonth, head.displayYear,
+        Moon_Info_Panel(head.hdcTarget, head.displayYear, head.displayMonth, head.displayDay,
                         newpoint_xMoon, newpoint_yMoon);
     return 0;
 }
 
-void Moon_Info_Panel(HDC* hdcTarget, double displayDay, double displayMonth, double displayYear,
+void Moon_Info_Panel(HDC* hdcTarget, double displayYear, double displayMonth, double displayDay,
                      int moonX, int moonY)
 {
     if (!hdcTarget)

@@ -6,8 +6,6 @@
 
 #include "Scene.h"
 #include "AnimationClock.h"
-#include "DateChecksReset.h"
-#include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
 #include "MainWindowMeasure.h"
 #include "MainWindowSize.h"
@@ -19,7 +17,6 @@
 #include "MainViewTexts.h"
 #include "MinorPlanetFileMenu.h"
 #include "OrbitDrawers.h"
-#include "OrreryControlsCommands.h"
 #include "ScreenScale.h"
 #include "SkyViewPainter.h"
 #include "ViewFonts.h"
@@ -44,7 +41,6 @@ HBITMAP hbmMemBlank = nullptr;
 HGDIOBJ hOldBlank = nullptr;
 // The frame is laid out in 96-DPI pixels (MainWindowFrame) and drawn at the window's scale.
 double frameScale = 1.0;
-double daysX_PlanetX = 0, daysMoon = 0, daysAst = 0;
 double XcurrentEarthPos = 0, YcurrentEarthPos = 0;  // the Earth's place of the last frame
 int eventLine = 1;  // the line of the frame's next phenomenon text, counted from 1 at each frame
 // The width of the frame's part the orrery is drawn in, from its left edge: the whole frame, or
@@ -62,15 +58,12 @@ int UnscaledFramePixels(int pixels)
     return static_cast<int>(pixels / frameScale);
 }
 
-// Per planet: the drawer's day counter.
-double planetDays[kPlanetCount] = {};
-
 // What the painter draws a planet from: whether it is shown, with its path, and its mean elements
 // with their epoch.
 struct PlanetInputs {
     int show, showPath;
     double e, a, node, incl, meanLong, periLong;
-    double month, day, year;
+    double year, month, day;
 };
 
 PlanetInputs PlanetInputsOf(Planet planet)
@@ -78,7 +71,7 @@ PlanetInputs PlanetInputsOf(Planet planet)
     const int index = PlanetIndex(planet);
     const DrawnElements& d = OrreryOrbits().planets[index].drawn;
     return {Orrery().ShowOrbit[index], Orrery().ShowOrbitPath[index], d.e, d.a, d.O, d.i, d.L, d.p,
-            d.month, d.day, d.year};
+            d.year, d.month, d.day};
 }
 
 void WriteTexts(HDC dc, const std::vector<PlacedText>& texts, int height, int width, COLORREF colour,
@@ -103,23 +96,20 @@ void WriteTips(TipsView view)
     DeleteObject(font);
 }
 
-OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
+OrreryDrawerArgs DrawerHead(double scale)
 {
     OrreryDrawerArgs head;
     head.hdcTarget = &hdcMemBlank;
     head.viewWidth = orreryWidth > 0 ? orreryWidth : MainWindowFrame().win_width - 40;
     head.viewHeight = MainWindowFrame().win_height - 80;
     head.rotX = head.rotY = head.rotZ = 0; // the orrery turns only by its scroll bars' drag
-    head.dayCounter = dayCounter;
-    if (Instant().UTC_ResetFlag == 1 && dayCounter)
-        *dayCounter = 0;
     head.hDrag = (180 - Orrery().rotationPosition) + kInitialHpos;
     head.vDrag = (90 - Orrery().tiltPosition) + kInitialVpos;
     head.nameTextFlag = Orrery().planetNamesDrawn;
     head.infoTextFlag = Orrery().perihelionTextsDrawn;
     head.orbitScale = scale;
     head.orbitSpeed = Orrery().OrbSpeed;
-    const SimulationDate shown = DisplayedDate();
+    const CalendarDate shown = DisplayedDate();
     head.displayDay = shown.day;
     head.displayMonth = shown.month;
     head.displayYear = shown.year;
@@ -131,8 +121,8 @@ OrreryDrawerArgs DrawerHead(double* dayCounter, double scale)
 }
 
 OrbitElementArgs Elements(double* x, double* y, double* z, double e, double a, double node,
-                          double incl, double meanLong, double periLong, double month, double day,
-                          double year, int showOrbit)
+                          double incl, double meanLong, double periLong, double year, double month,
+                          double day, int showOrbit)
 {
     OrbitElementArgs orbit;
     orbit.outX = x;
@@ -156,7 +146,7 @@ OrbitElementArgs Elements(double* x, double* y, double* z, double e, double a, d
 OrbitElementArgs PlanetElements(const PlanetInputs& in, double (&place)[3])
 {
     return Elements(&place[0], &place[1], &place[2], in.e, in.a, in.node, in.incl, in.meanLong,
-                    in.periLong, in.month, in.day, in.year, in.showPath);
+                    in.periLong, in.year, in.month, in.day, in.showPath);
 }
 
 bool OrreryOnly()
@@ -168,9 +158,9 @@ bool OrreryOnly()
 void DrawReferenceFrame()
 {
     double out[3]; // the frame's place cells, not read afterwards
-    PlanetX_Orbit(DrawerHead(&daysX_PlanetX, Orrery().OrbScale),
-                  Elements(&out[0], &out[1], &out[2], 0, 1, 0, 0, 0, 0, 1, 1, 2000, 1));
-    Show_Sun(DrawerHead(nullptr, Orrery().OrbScale));
+    PlanetX_Orbit(DrawerHead(Orrery().OrbScale),
+                  Elements(&out[0], &out[1], &out[2], 0, 1, 0, 0, 0, 0, 2000, 1, 1, 1));
+    Show_Sun(DrawerHead(Orrery().OrbScale));
     eventLine = 1;
 }
 
@@ -183,7 +173,7 @@ void DrawPlanets(Planet first, Planet last)
         if (planet == Planet::Earth || in.show != 1)
             continue;
         double place[3];
-        Planet_Orbit(planet, DrawerHead(&planetDays[index], Orrery().OrbScale), PlanetElements(in, place),
+        Planet_Orbit(planet, DrawerHead(Orrery().OrbScale), PlanetElements(in, place),
                      &eventLine);
     }
 }
@@ -201,7 +191,7 @@ void DrawEarth()
         return;
     const double scale = Orrery().apparentSunShown == 1 ? 310 : Orrery().OrbScale;
     double place[3];
-    Earth_Orbit(DrawerHead(&planetDays[PlanetIndex(Planet::Earth)], scale),
+    Earth_Orbit(DrawerHead(scale),
                 PlanetElements(earth, place), &XcurrentEarthPos, &YcurrentEarthPos, &eventLine);
 }
 
@@ -211,9 +201,9 @@ void DrawMoonView()
         WriteTips(TipsView::EarthMoonSun);
     const OrbitOfBody& moon = OrreryOrbits().moon;
     double out[3]; // the Moon's place cells, not read afterwards
-    Moon_Orbit(DrawerHead(&daysMoon, Orrery().OrbScale),
+    Moon_Orbit(DrawerHead(Orrery().OrbScale),
                Elements(&out[0], &out[1], &out[2], moon.drawn.e, moon.drawn.a, moon.drawn.O, moon.drawn.i,
-                        moon.drawn.L, moon.drawn.p, moon.drawn.month, moon.drawn.day, moon.drawn.year, 1),
+                        moon.drawn.L, moon.drawn.p, moon.drawn.year, moon.drawn.month, moon.drawn.day, 1),
                XcurrentEarthPos, YcurrentEarthPos, moon.mean.w, moon.mean.M);
 }
 
@@ -272,39 +262,21 @@ void DrawMinorPlanet()
         return;
     const MinorPlanetOrbit& minor = MinorPlanetState().drawn;
     double out[3]; // the minor planet's place cells, not read afterwards
-    Asteroid_Orbit(DrawerHead(&daysAst, Orrery().OrbScale),
+    Asteroid_Orbit(DrawerHead(Orrery().OrbScale),
                    Elements(&out[0], &out[1], &out[2], minor.e, minor.a, minor.O, minor.i, minor.L, minor.p,
-                            minor.month, minor.day, minor.year, Orrery().ShowAstOrbitPath),
+                            minor.year, minor.month, minor.day, Orrery().ShowAstOrbitPath),
                    &eventLine, MinorPlanetState().ObjectName.substr(0, 31).c_str());
 }
 
-// After a year outside 1900..2100 (the clock is back at today): the motion ended there as Orbital
-// Speed's "OK" ends it, at the default speed and forward, the motion dialogs and Select a Date
-// closed, and the dialogs' shared settings reset as the reset of Orbital Speed resets them.
-void ResetClockDialogs()
-{
-    ResetDialogSettings();
-    EndMotionAt(DisplayedDate(), true);
-    CloseMotionDialogs();
-}
-
-ClockResult StepClock()
-{
-    ClockHooks hooks;
-    hooks.checkDate = CheckDate;
-    hooks.resetDialogs = ResetClockDialogs;
-    return StepAnimationClock(hooks);
-}
-
-// The date caption (and the invalid-date notice) the frame's step asked for.
-void WriteClockTexts(const ClockResult& result)
+// The date caption (or the invalid-date notice) as the clock stands.
+void WriteClockTexts(const ClockCaption& result)
 {
     if (result.invalidNotice)
         WriteTexts(hdcMemBlank, {PlacedText{10, 10, "Date is Invalid - Reset Date"}}, 14, 8,
                    RGB(255, 255, 255));
-    const SimulationDate shown = DisplayedDate();
+    const CalendarDate shown = DisplayedDate();
     if (result.caption)
-        WriteTexts(hdcMemBlank, DateCaption(shown.day, shown.month, shown.year, Orrery().toolBarShown),
+        WriteTexts(hdcMemBlank, DateCaption(shown.year, shown.month, shown.day, Orrery().toolBarShown),
                    14, 8, RGB(result.red, result.green, result.blue));
 }
 
@@ -312,11 +284,11 @@ void WriteClockTexts(const ClockResult& result)
 // keeps off it.
 RECT DateCaptionBox()
 {
-    const SimulationDate shown = DisplayedDate();
+    const CalendarDate shown = DisplayedDate();
     RECT box = {0, 0, 0, 0};
     HFONT font = CreateOrreryFont(14, 8);
     HGDIOBJ previous = SelectObject(hdcMemBlank, font);
-    for (const PlacedText& text : DateCaption(shown.day, shown.month, shown.year, Orrery().toolBarShown)) {
+    for (const PlacedText& text : DateCaption(shown.year, shown.month, shown.day, Orrery().toolBarShown)) {
         const SIZE size = MeasureViewText(hdcMemBlank, text.text);
         const RECT own = {text.x - kStatusLineGap, text.y - kStatusLineGap, text.x + size.cx + kStatusLineGap,
                           text.y + size.cy + kStatusLineGap};
@@ -407,9 +379,6 @@ bool DrawFrameOffScreen(HWND window)
 {
     MeasureMainWindow(window);
     frameScale = PictureScale(WindowDpi(window));
-    if (Orrery().OrbScale != 350)
-        SetOrbitScale(Orrery().scaleBarPosition);
-
     ShowCaption(window, "Caelvex");
 
     hdcBlank = GetDC(window);
@@ -465,8 +434,7 @@ bool DrawFrameOffScreen(HWND window)
         orreryWidth = elementList.orreryWidth;
         KeepViewLabelsLeftOf(orreryWidth);
     }
-    // The clock steps before the bodies are drawn, so they show the date the caption shows.
-    const ClockResult clock = StepClock();
+    const ClockCaption clock = ClockCaptionLook();
     // The orrery's lines and bodies stay in its area at every window size: above the status line,
     // left of the element list's strip and off the date caption. (The Sky View lays its chart out
     // around the caption itself.)
@@ -489,8 +457,6 @@ bool DrawFrameOffScreen(HWND window)
         DeleteObject(edge);
     }
     WriteTexts(hdcMemBlank, elementList.texts, kElementListFontHeight, kElementListFontWidth, RGB(0, 255, 0));
-    if (Instant().UTC_ResetFlag == 1)
-        MarkSetDateDrawn();
     WriteClockTexts(clock);
     EndViewTexts(hdcMemBlank);
     SelectObject(hdcMemBlank, previousFont);

@@ -57,15 +57,8 @@ void ApsisMark(HDC dc, const ScreenPoint& p, const char* text)
 
 double DaysOf(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit)
 {
-    return DaysFromEpoch(orbit.epochMonth, orbit.epochDay, orbit.epochYear, head.displayMonth,
-                         head.displayDay, head.displayYear);
-}
-
-void UpdateDayCounter(const OrreryDrawerArgs& head, double days)
-{
-    if (head.dayCounter)
-        *head.dayCounter = NextDayCounter(*head.dayCounter, days, head.orbitSpeed, head.forward,
-                                          head.reverse);
+    return DaysFromEpoch(orbit.epochYear, orbit.epochMonth, orbit.epochDay, head.displayYear,
+                         head.displayMonth, head.displayDay);
 }
 
 void StoreHeliocentric(const OrbitElementArgs& orbit, const OrbitShape& shape, double v)
@@ -172,7 +165,6 @@ int DrawBody(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, const 
     SetBkMode(dc, TRANSPARENT);
     if (orbit.showOrbit == 1)
         DrawPlanetPath(dc, head, shape, view, style);
-    UpdateDayCounter(head, days);
     const double v = TrueAnomalyAfter(shape, days);
     StoreHeliocentric(orbit, shape, v);
     const ScreenPoint p = ProjectTrueAnomaly(shape, view, v);
@@ -280,7 +272,6 @@ int PlanetX_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit)
               view.rho, orbit.semiMajorAxis, orbit.eccentricity, head.vOffset * scale,
               head.hOffset * scale);
     SunDisc(dc, view.xS, view.yS, 7, 0);
-    UpdateDayCounter(head, 0);
     const OrbitShape shape = ShapeOf(orbit);
     const double v = TrueAnomalyAfter(shape, 0);
     StoreHeliocentric(orbit, shape, v);

@@ -11,11 +11,10 @@ struct OrreryDrawerArgs {
     HDC* hdcTarget = nullptr;
     int viewWidth = 0, viewHeight = 0;
     double rotX = 0, rotY = 0, rotZ = 0;  // not used: the turn and tilt come from hDrag, vDrag
-    double* dayCounter = nullptr;
     double hDrag = 0, vDrag = 0;
     int nameTextFlag = 1, infoTextFlag = 1;
     double orbitScale = 100, orbitSpeed = 0;
-    double displayDay = 1, displayMonth = 1, displayYear = 2000;
+    double displayYear = 2000, displayMonth = 1, displayDay = 1;
     double vOffset = 0, hOffset = 0;
     int forward = 1, reverse = 0;
 };
@@ -27,7 +26,7 @@ struct OrbitElementArgs {
     double* outZ = nullptr;
     double eccentricity = 0, semiMajorAxis = 1, ascendingNode = 0, inclination = 0;
     double meanLongitude = 0, perihelionLongitude = 0;
-    double epochMonth = 1, epochDay = 1, epochYear = 2000;
+    double epochYear = 2000, epochMonth = 1, epochDay = 1;
     int showOrbit = 1;
 };
 
@@ -58,5 +57,5 @@ int Moon_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, doub
                double earthScreenY, double perigeeArgument, double meanAnomalyAtEpoch);
 
 // The Moon label and the information panel of the Earth-Moon-Sun view.
-void Moon_Info_Panel(HDC* hdcTarget, double displayDay, double displayMonth, double displayYear,
+void Moon_Info_Panel(HDC* hdcTarget, double displayYear, double displayMonth, double displayDay,
                      int moonX, int moonY);

@@ -3,10 +3,12 @@
 #include "DateTools.h"
 #include "OrreryControlsCommands.h"
 
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "DateChecks.h"
+#include "DateChecksReset.h"
+#include "FrameCalls.h"
 #include "DialogFields.h"
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
@@ -32,12 +34,6 @@ void ForgetInvalidYearNotice()
 
 namespace {
 
-// The first 18 characters of a field's text, as much as is read of it.
-std::string LeadingText(HWND dialog, int id)
-{
-    return FieldText(dialog, id).substr(0, 18);
-}
-
 INT_PTR HideAndRefresh(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
@@ -52,9 +48,9 @@ INT_PTR ShowHelp(HWND dialog, int buttonId)
     return FALSE;
 }
 
-SimulationDate SimulationDateNow()
+CalendarDate SimulationDateNow()
 {
-    return {WholeDateValue(Instant().UTC_DayX), WholeDateValue(Instant().UTC_MonthX), WholeDateValue(Instant().UTC_YearX)};
+    return SimulatedTime().shown.date;
 }
 
 void SelectMonth(HWND dialog, int month)
@@ -64,7 +60,7 @@ void SelectMonth(HWND dialog, int month)
 }
 
 // "Position Planets at a Date" shows date in its fields and month list.
-void ShowDateInSelectDate(HWND dialog, const SimulationDate& date)
+void ShowDateInSelectDate(HWND dialog, const CalendarDate& date)
 {
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, FormatNumber(date.day, KeepNotation, 0).c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, FormatNumber(date.year, KeepNotation, 0).c_str());
@@ -74,11 +70,11 @@ void ShowDateInSelectDate(HWND dialog, const SimulationDate& date)
 
 // The date applied: the main view restarts from it at the real clock's speed when the date was
 // reset, and the notices of what the clock replaced.
-void TellDateFix(HWND dialog, const SimulationDate& typed, const DateOutcome& outcome)
+void TellDateFix(HWND dialog, const CalendarDate& typed, const DateOutcome& outcome)
 {
     switch (outcome.fix) {
     case DateFix::NoSuchDayIsToday:
-        if (const char* notice = InvalidDayNotice(typed.day, typed.month, typed.year))
+        if (const char* notice = InvalidDayNotice(typed.year, typed.month, typed.day))
             CaelvexMessageBox(nullptr, notice, "Notice", MB_OK | MB_ICONINFORMATION);
         SetOrbitSpeed(0.005);
         break;
@@ -104,53 +100,53 @@ namespace {
 
 // ---- Position Planets at a Date (364) -----------------------------------------------------------
 
-// The date typed into "Position Planets at a Date": day and year both emptied stand for today (the
-// reset); a day without a year, or a year without a day, is a bad field like any other.
+// The date typed into "Position Planets at a Date", checked: the day and year as typed and the month
+// of its list. Day and year both emptied stand for today (the reset: {0, month, 0}); a day without
+// a year, or a year without a day, is a bad field like any other. Nothing after the one message
+// that names the bad or missing field.
 const FieldRange kNoCount = {"", 0, 0, true};
 
-// True when the typed date is good or both fields are emptied; otherwise false after the one
-// message, which names the bad or missing field.
-bool SelectDateFieldsUsable(HWND dialog)
+std::optional<CalendarDate> TypedDate(HWND dialog)
 {
-    const std::string dayText = FieldText(dialog, IDC_SELECT_DATE_DAY);
-    const std::string yearText = FieldText(dialog, IDC_SELECT_DATE_YEAR);
-    if (IsMissingDateText(dayText.c_str()) && IsMissingDateText(yearText.c_str()))
-        return true;
+    const int month = DateTools().selectDateMonthIndex + 1;
+    if (IsMissingDateText(FieldText(dialog, IDC_SELECT_DATE_DAY).c_str()) &&
+        IsMissingDateText(FieldText(dialog, IDC_SELECT_DATE_YEAR).c_str()))
+        return CalendarDate{0, month, 0};
     TableStart typed{};
-    return ReadTableEntry(dialog, DateTools().selectDateMonthIndex + 1, IDC_SELECT_DATE_DAY, IDC_SELECT_DATE_YEAR, 0, kNoCount, &typed);
+    if (!ReadTableEntry(dialog, month, IDC_SELECT_DATE_DAY, IDC_SELECT_DATE_YEAR, 0, kNoCount, &typed))
+        return std::nullopt;
+    return CalendarDate{typed.year, typed.month, typed.day};
 }
 
-// The date the dialog holds: day and year as typed (0 when emptied), the month of its list.
-SimulationDate TypedDate(HWND dialog)
+// The typed date applied by the clock's one verb, with the notices of what its rules replaced.
+void ApplyTypedDate(HWND dialog, const CalendarDate& typed)
 {
-    const std::string day = LeadingText(dialog, IDC_SELECT_DATE_DAY);
-    const std::string year = LeadingText(dialog, IDC_SELECT_DATE_YEAR);
-    return {IsMissingDateText(day.c_str()) ? 0 : DateFieldNumber(day.c_str()), DateTools().selectDateMonthIndex + 1,
-            IsMissingDateText(year.c_str()) ? 0 : DateFieldNumber(year.c_str())};
+    TellDateFix(dialog, typed, SetSimulationDate(typed));
 }
 
-// "Set/Reset Date": the typed date applied by the clock's rules; the dialog shows the date applied.
+// "Set/Reset Date": the typed date applied; the dialog stays and shows the date applied.
 INT_PTR OnSetResetDate(HWND dialog)
 {
-    if (!SelectDateFieldsUsable(dialog))
+    const std::optional<CalendarDate> typed = TypedDate(dialog);
+    if (!typed)
         return FALSE;
-    const SimulationDate typed = TypedDate(dialog);
-    const DateOutcome outcome = SetSimulationDate(typed);
-    TellDateFix(dialog, typed, outcome);
-    ShowDateInSelectDate(dialog, outcome.date);
+    ApplyTypedDate(dialog, *typed);
+    ShowDateInSelectDate(dialog, SimulationDateNow());
     ShowWindow(dialog, SW_SHOW);
     return FALSE;
 }
 
-// "OK" takes the date in the fields as "Set/Reset Date" does (with its checks) and keeps it.
+// "OK" applies the typed date as "Set/Reset Date" does and closes the dialog with the motion
+// dialogs; shown again, it is filled from the simulated date.
 INT_PTR OnSelectDateOk(HWND dialog)
 {
-    if (!SelectDateFieldsUsable(dialog))
+    const std::optional<CalendarDate> typed = TypedDate(dialog);
+    if (!typed)
         return TRUE;
     ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
     FocusAsAClickDoes(dialog, IDC_SELECT_DATE_SET);
-    OnSetResetDate(dialog);
+    ApplyTypedDate(dialog, *typed);
     ShowWindow(dialog, SW_HIDE);
     return TRUE;
 }
@@ -312,7 +308,7 @@ void CloseMotionDialogs()
     ShowWindow(Windows().hSelectDate, SW_HIDE);
 }
 
-void EndMotionAt(const SimulationDate& reached, bool forward)
+void EndMotionAt(const CalendarDate& reached, bool forward)
 {
     if (forward)
         SetOrbitForward();
@@ -320,13 +316,27 @@ void EndMotionAt(const SimulationDate& reached, bool forward)
     SetSimulationDate(reached);
 }
 
+void FollowClockTick(const ClockTick& tick)
+{
+    if (tick.dayInvalid) {
+        const CalendarDate& date = SimulatedTime().clock.date;
+        CheckDate(date.year, date.month, date.day);
+        SelectDefaultSpeed();
+    }
+    if (tick.leftRange) {
+        ResetDialogSettings();
+        EndMotionAt(DisplayedDate(), true);
+        CloseMotionDialogs();
+    }
+}
+
 namespace {
 
 // The date the animation has reached: the clock's date, which the frames move while the
 // simulation date stays where the animation started.
-SimulationDate AnimationClockDate()
+CalendarDate AnimationClockDate()
 {
-    return {Instant().Current_day, Instant().Current_month, Instant().Current_year};
+    return SimulatedTime().clock.date;
 }
 
 // "OK" of Orbital Speed: the date the animation has reached stays, and it runs forward again.

@@ -2,7 +2,8 @@
 // Commands of the orrery control dialogs.
 #include "DialogCommandHandler.h"
 
-struct SimulationDate;
+struct CalendarDate;
+struct ClockTick;
 
 INT_PTR SelectPlanetsCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 INT_PTR SelectDateCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
@@ -24,11 +25,18 @@ void SelectDefaultSpeed();
 void SetOrbitForward();
 // The motion dialogs' "OK": the speed back at its default (and the orrery running forward when
 // forward) and the date reached kept as the simulation date (with the clock's rules).
-void EndMotionAt(const SimulationDate& reached, bool forward);
+void EndMotionAt(const CalendarDate& reached, bool forward);
 // The motion dialogs and "Position Planets at a Date" hidden.
 void CloseMotionDialogs();
 // "Position Planets at a Date" (dialog) shows the simulated date in its fields and month list.
 void ShowSimulatedDateInSelectDate(HWND dialog);
+
+// What the frame does after a tick of the clock (TickSimulationClock). After a day the clock's date
+// does not have: the day check's notice, today's date, and the default speed. After a year outside
+// 1900..2100 (the clock is back at today): the motion ended there as Orbital Speed's "OK" ends it,
+// at the default speed and forward, the motion dialogs and Select a Date closed, and the dialogs'
+// shared settings reset as the reset of Orbital Speed resets them.
+void FollowClockTick(const ClockTick& tick);
 
 // "Set/Reset Date" shows its "Invalid Year" notice again at the next year outside 1900..2100.
 void ForgetInvalidYearNotice();
