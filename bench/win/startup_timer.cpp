@@ -20,13 +20,26 @@
 // a file dialog (PATH is typed as its file name and the dialog is answered with OK), --click ID
 // for a button of it; each waits for the window it opens, painted, and goes on in that window
 // (File > Open, then a button of the window the file is shown in, then that page's Go).
+// With --clicks instead of a COMMAND (startup_timer PROGRAM RUNS --clicks), each start times the
+// clicks a user waits on, once the program has been idle: each Tables menu, view dialog, Help >
+// Illustrations and File > Open given twice (its first use and a later one, the window closed
+// between them), every tab switch of the three tables windows (a click of the real mouse on the
+// tab, from the data page or, for the data page, from the page beside it, to the tab selected and
+// its page shown and painted) and each page's Go with the page's own fields, to its list filled
+// and painted. One line per click and start ("click NAME SECONDS"), then the median of each over
+// the starts ("median click NAME SECONDS").
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "ResourceIds.h"
 
 namespace {
 
@@ -93,6 +106,55 @@ int NonBlackPixels(HWND window)
         DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return count;
+}
+
+// The pixels of the window's client area as the screen shows them (read back from the screen: what
+// the program drew and handed to the display, not only what it has left to paint).
+std::vector<unsigned> ScreenPixels(HWND window)
+{
+    std::vector<unsigned> pixels;
+    RECT client = {};
+    if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
+        return pixels;
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (memory && bitmap && bits) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        const unsigned* pixel = static_cast<const unsigned*>(bits);
+        pixels.assign(pixel, pixel + client.right * client.bottom);
+        SelectObject(memory, previous);
+    }
+    if (bitmap)
+        DeleteObject(bitmap);
+    if (memory)
+        DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Whether the screen shows the window as in `painted`: at most 2 % of its pixels differ (a data
+// page's values follow the running clock; another page differs in a third of them and more).
+bool ShowsAsPainted(HWND window, const std::vector<unsigned>& painted)
+{
+    const std::vector<unsigned> now = ScreenPixels(window);
+    if (now.size() != painted.size() || now.empty())
+        return false;
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < now.size(); ++k)
+        differing += now[k] != painted[k];
+    return differing * 50 <= now.size();
 }
 
 struct CommandWindowSearch {
@@ -176,8 +238,10 @@ struct GoSpec {
 
 // Gives the command (posted by give) and waits for the window it opens painted (a window of the
 // process shown since); seconds, or -1 when none comes within 30 s. The window is left open.
+// With `painted` (the picture of the command's window at an earlier use), only once the screen
+// shows the window as then (ShowsAsPainted).
 template <typename Give>
-double TimeNewWindow(DWORD process, const Give& give, HWND* opened)
+double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const std::vector<unsigned>* painted = nullptr)
 {
     CommandWindowSearch search = {process, {}, nullptr};
     EnumWindows(ListShownWindows, reinterpret_cast<LPARAM>(&search));
@@ -189,7 +253,8 @@ double TimeNewWindow(DWORD process, const Give& give, HWND* opened)
         search.found = nullptr;
         EnumWindows(FindCommandWindow, reinterpret_cast<LPARAM>(&search));
         QueryPerformanceCounter(&now);
-        if (search.found && WhollyPainted(search.found) && NonBlackPixels(search.found) > 400) {
+        if (search.found && WhollyPainted(search.found) && NonBlackPixels(search.found) > 400 &&
+            (!painted || ShowsAsPainted(search.found, *painted))) {
             *opened = search.found;
             return Seconds(start, now, frequency);
         }
@@ -200,9 +265,11 @@ double TimeNewWindow(DWORD process, const Give& give, HWND* opened)
 }
 
 // Gives the menu command to the window and waits for the command's window painted.
-double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened)
+double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened,
+                   const std::vector<unsigned>* painted = nullptr)
 {
-    return TimeNewWindow(process, [&] { PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0); }, opened);
+    return TimeNewWindow(process, [&] { PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0); }, opened,
+                         painted);
 }
 
 // The command at the first paint, then again once the program has been idle.
@@ -249,13 +316,17 @@ HWND VisibleChild(HWND window, int id, const char* kind = "", HWND parent = null
     return search.found;
 }
 
+// The pause after the program is idle before the next step (shorter with --clicks, whose many
+// clicks each wait so).
+int g_settleMilliseconds = 500;
+
 // Waits until the program has handled what it was given and painted the window.
 void Settle(HWND window, HANDLE process)
 {
     for (int k = 0; k < 200 && !WhollyPainted(window); ++k)
         Sleep(10);
     WaitForInputIdle(process, 5000);
-    Sleep(500);
+    Sleep(g_settleMilliseconds);
 }
 
 // Takes a step from the window: the window it leads to, painted, or nullptr.
@@ -333,6 +404,268 @@ double TimeGo(HWND window, HANDLE process, const GoSpec& go, int* lines)
     }
 }
 
+// ---- the clicks a user waits on (--clicks) -----------------------------------------------------
+
+// Seconds of each click of one start, by name.
+using ClickTimes = std::vector<std::pair<std::string, double>>;
+
+// Closes a window the command opened (as its close box does) and waits until it is gone and the
+// program idle.
+void CloseOpened(HWND opened, HANDLE process)
+{
+    PostMessageA(opened, WM_CLOSE, 0, 0);
+    for (int k = 0; k < 300 && IsWindowVisible(opened); ++k)
+        Sleep(10);
+    WaitForInputIdle(process, 5000);
+    Sleep(g_settleMilliseconds);
+}
+
+// A rectangle read from the program's own memory: a tab's place in its tab control (TCM_GETITEMRECT
+// writes through a pointer, which must point into the program).
+bool TabRect(HANDLE process, HWND tab, int index, RECT* box)
+{
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    if (!remote)
+        return false;
+    DWORD_PTR done = 0;
+    SIZE_T read = 0;
+    const bool ok = SendMessageTimeoutA(tab, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL,
+                                        5000, &done) &&
+                    done && ReadProcessMemory(process, remote, box, sizeof *box, &read) && read == sizeof *box;
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    return ok;
+}
+
+void MouseClickAt(int x, int y)
+{
+    SetCursorPos(x, y);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+LRESULT CurrentTab(HWND tab)
+{
+    DWORD_PTR current = static_cast<DWORD_PTR>(-1);
+    SendMessageTimeoutA(tab, TCM_GETCURSEL, 0, 0, SMTO_NORMAL, 30000, &current);
+    return static_cast<LRESULT>(current);
+}
+
+// The visible page in the tab control (a dialog inside it).
+HWND ShownPage(HWND tab)
+{
+    for (HWND child = GetWindow(tab, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child))
+            return child;
+    return nullptr;
+}
+
+// Clicks tab `index` with the mouse; seconds from the click to the tab selected, a page other than
+// `before` shown in it, the whole window painted and the screen showing the window as `painted`
+// (the picture of the same switch made before, untimed), or -1 when that does not come in 30 s.
+double TimeTabClick(HANDLE process, HWND host, HWND tab, int index, HWND before,
+                    const std::vector<unsigned>& painted)
+{
+    RECT box = {};
+    if (!TabRect(process, tab, index, &box))
+        return -1;
+    MapWindowPoints(tab, HWND_DESKTOP, reinterpret_cast<POINT*>(&box), 2);
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    MouseClickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    for (;;) {
+        QueryPerformanceCounter(&now);
+        if (CurrentTab(tab) == index) {
+            HWND page = ShownPage(tab);
+            if (page && page != before && WhollyPainted(host) && (painted.empty() || ShowsAsPainted(host, painted)))
+                return Seconds(start, now, frequency);
+        }
+        if (Seconds(start, now, frequency) > 30)
+            return -1;
+        Sleep(1);
+    }
+}
+
+// A click on a button of the shown page (a page's Go), its list emptied before (untimed: a Go that
+// finds its list showing the rows it computes may leave it as it is), timed to the list filled
+// again, the window painted and the screen showing it as before the list was emptied; -1 when
+// there is no such button or list, or nothing comes in 30 s.
+double TimeGoClick(HWND host, HANDLE process, HWND page, int buttonId)
+{
+    HWND button = GetDlgItem(page, buttonId);
+    HWND list = nullptr;
+    for (HWND child = GetWindow(page, GW_CHILD); child && !list; child = GetWindow(child, GW_HWNDNEXT)) {
+        char kind[16] = "";
+        GetClassNameA(child, kind, sizeof kind);
+        if (lstrcmpiA(kind, "ListBox") == 0)
+            list = child;
+    }
+    if (!button || !list)
+        return -1;
+    DWORD_PTR lines = 0;
+    SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &lines);
+    const std::vector<unsigned> painted = ScreenPixels(host);
+    SendMessageTimeoutA(list, LB_RESETCONTENT, 0, 0, SMTO_NORMAL, 30000, nullptr);
+    Settle(host, process);
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    PostMessageA(page, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    for (;;) {
+        DWORD_PTR count = 0;
+        SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &count);
+        QueryPerformanceCounter(&now);
+        if (count == lines && WhollyPainted(host) && ShowsAsPainted(host, painted))
+            return Seconds(start, now, frequency);
+        if (Seconds(start, now, frequency) > 30)
+            return -1;
+        Sleep(1);
+    }
+}
+
+struct TablesClicks {
+    const char* menuName;
+    UINT menu;
+    std::vector<const char*> tabs; // names, in the order of the tabs
+    std::vector<int> goes;         // each tab's Go (0: none)
+};
+
+const std::vector<TablesClicks>& TablesWindows()
+{
+    static const std::vector<TablesClicks> windows = {
+        {"menu_sun_tables", IDM_TABLES_SUN,
+         {"tab_sun_data", "tab_sun_rise_set", "tab_sun_ephemeris", "tab_solar_eclipses"},
+         {0, IDC_SUN_RTS_GO, IDC_SUN_EPHEM_GO, IDC_SOLAR_ECLIPSE_GO}},
+        {"menu_moon_tables", IDM_TABLES_MOON,
+         {"tab_moon_data", "tab_moon_rise_set", "tab_moon_ephemeris", "tab_moon_daily_phases",
+          "tab_moon_quarterly_phases", "tab_lunar_eclipses"},
+         {0, IDC_MOON_RTS_GO, IDC_MOON_EPHEM_GO, IDC_MOON_PHASE_GO, IDC_QUARTERLY_GO, IDC_LUNAR_ECLIPSE_GO}},
+        {"menu_planet_tables", IDM_TABLES_PLANET,
+         {"tab_planet_data", "tab_planet_rise_set", "tab_planet_ephemerides", "tab_planet_phenomena",
+          "tab_equinoxes_solstices"},
+         {0, IDC_PLANET_RTS_GO, IDC_PLANET_EPHEM_GO, IDC_PHENOMENA_GO, IDC_EQUINOX_GO}},
+    };
+    return windows;
+}
+
+// Every tab switch of an open tables window, each page's Go after its first switch, then the
+// window closed.
+void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* times)
+{
+    HWND tab = nullptr;
+    for (HWND child = GetWindow(host, GW_CHILD); child && !tab; child = GetWindow(child, GW_HWNDNEXT)) {
+        char kind[32] = "";
+        GetClassNameA(child, kind, sizeof kind);
+        if (lstrcmpiA(kind, "SysTabControl32") == 0)
+            tab = child;
+    }
+    if (!tab)
+        return;
+    const int count = static_cast<int>(set.tabs.size());
+    for (int target = 1; target <= count; ++target) {
+        const int to = target % count; // the data page last
+        const int from = to == 0 ? 1 : 0;
+        // The switch made once untimed, for the picture it leaves on the screen; then from the
+        // other page again, and timed.
+        if (CurrentTab(tab) == to) {
+            TimeTabClick(process, host, tab, from, ShownPage(tab), {});
+            Settle(host, process);
+        }
+        TimeTabClick(process, host, tab, to, ShownPage(tab), {});
+        Settle(host, process);
+        const std::vector<unsigned> painted = ScreenPixels(host);
+        TimeTabClick(process, host, tab, from, ShownPage(tab), {});
+        Settle(host, process);
+        const double took = TimeTabClick(process, host, tab, to, ShownPage(tab), painted);
+        times->push_back({set.tabs[to], took});
+        Settle(host, process);
+        if (set.goes[to] && took >= 0) {
+            times->push_back({std::string("go_") + (set.tabs[to] + 4), TimeGoClick(host, process, ShownPage(tab), set.goes[to])});
+            Settle(host, process);
+        }
+    }
+}
+
+// The clicks of one start, with the program's first painted window (idle for four seconds).
+void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* times)
+{
+    Sleep(4000);
+    WaitForInputIdle(process.hProcess, 10000);
+    SetForegroundWindow(window);
+    const struct {
+        const char* name;
+        UINT command;
+    } commands[] = {{"menu_sun_tables", IDM_TABLES_SUN},
+                    {"menu_moon_tables", IDM_TABLES_MOON},
+                    {"menu_planet_tables", IDM_TABLES_PLANET},
+                    {"view_ecliptic_view", IDM_DIALOGS_ECLIPTIC_VIEW},
+                    {"view_jupiters_moons", IDM_DIALOGS_JUPITERS_MOONS},
+                    {"view_saturns_moons", IDM_DIALOGS_SATURNS_MOONS},
+                    {"view_lunar_calendar", IDM_DIALOGS_LUNAR_CALENDAR},
+                    {"view_lunar_libration", IDM_DIALOGS_LUNAR_LIBRATION},
+                    {"view_saturns_rings", IDM_DIALOGS_SATURNS_RINGS},
+                    {"menu_illustrations", IDM_HELP_ILLUSTRATIONS},
+                    {"menu_file_open", IDM_FILE_OPEN}};
+    for (const auto& command : commands) {
+        // The later use timed until the screen shows the window as the first use left it.
+        std::vector<unsigned> painted;
+        for (const char* use : {"first", "later"}) {
+            HWND opened = nullptr;
+            const double took = TimeCommand(window, process.dwProcessId, command.command, &opened,
+                                            painted.empty() ? nullptr : &painted);
+            times->push_back({std::string(command.name) + "_" + use, took});
+            if (took < 0)
+                break;
+            Settle(opened, process.hProcess);
+            painted = ScreenPixels(opened);
+            CloseOpened(opened, process.hProcess);
+        }
+    }
+    for (const TablesClicks& set : TablesWindows()) {
+        HWND host = nullptr;
+        if (TimeCommand(window, process.dwProcessId, set.menu, &host) < 0)
+            continue;
+        Settle(host, process.hProcess);
+        TimeTabsOf(set, host, process.hProcess, times);
+        CloseOpened(host, process.hProcess);
+    }
+}
+
+// Starts the program, waits for its first painted window and times the clicks there.
+ClickTimes TimeClicksOfOneStart(const std::string& program)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::string commandLine = "\"" + program + "\"";
+    ClickTimes times;
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return times;
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    for (;;) {
+        Search search = {process.dwProcessId, false, false, nullptr};
+        EnumWindows(FindPainted, reinterpret_cast<LPARAM>(&search));
+        QueryPerformanceCounter(&now);
+        if (search.found && NonBlackPixels(search.found) > 400) {
+            TimeClicks(search.found, process, &times);
+            break;
+        }
+        if (Seconds(start, now, frequency) > 60 || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0)
+            break;
+        Sleep(2);
+    }
+    TerminateProcess(process.hProcess, 0);
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return times;
+}
+
 StartTimes TimeOneStart(const std::string& program, UINT command, const GoSpec& go)
 {
     LARGE_INTEGER frequency, start, now;
@@ -400,6 +733,24 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    if (argc > 3 && std::string(argv[3]) == "--clicks") {
+        g_settleMilliseconds = 200;
+        std::map<std::string, std::vector<double>> clicks;
+        std::vector<std::string> order;
+        for (int k = 0; k < runs; ++k)
+            for (const auto& click : TimeClicksOfOneStart(argv[1])) {
+                std::printf("click\t%s\t%.3f\n", click.first.c_str(), click.second);
+                std::fflush(stdout);
+                if (click.second < 0)
+                    continue;
+                if (!clicks.count(click.first))
+                    order.push_back(click.first);
+                clicks[click.first].push_back(click.second);
+            }
+        for (const std::string& name : order)
+            std::printf("median click\t%s\t%.3f\n", name.c_str(), Median(clicks[name]));
+        return 0;
+    }
     const UINT command = argc > 3 ? static_cast<UINT>(std::atoi(argv[3])) : 0;
     GoSpec go;
     int next = 4;

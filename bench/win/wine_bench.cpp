@@ -6,12 +6,24 @@
 // Prints one line per case: name, tab, milliseconds per run (the mean of every run, the first one
 // included: a user meets it), tab, milliseconds of the first run. `wine_bench.exe WORD` runs only
 // the cases whose names contain WORD.
+// `wine_bench.exe --count [WORD]` counts instead of timing: each command of the windows (menus,
+// tab switches, view dialogs, Help > Illustrations, File > Open, the pages' Go) is given twice,
+// its first use and a later one, and for each use the window messages the program's thread handled
+// are counted (sent ones through a WH_CALLWNDPROC hook, posted and generated ones taken from the
+// queue through a WH_GETMESSAGE hook), the most frequent named. With --server instead of the
+// hooks, each use is framed by two named events (create_event requests naming
+// "caelvex-count-N-begin" and "-end") that tools/count-wine-calls finds in Wine's +server trace
+// to count the Wine server requests between them (the hooks are left out of that run: under Wine
+// every call of a hook is a server request of its own).
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,11 +63,186 @@ struct Timing {
     double mean;
 };
 
+// ---- counting mode ---------------------------------------------------------------------------
+enum class CountMode { None, Messages, Server };
+CountMode g_countMode = CountMode::None;
+
+// The messages of one use of a command, by message id.
+struct UseCount {
+    int serial = 0; // the number in its server-trace markers
+    int sent = 0, taken = 0;
+    std::map<UINT, int> byId;
+};
+UseCount* g_counting = nullptr; // the use being counted, while one is
+UseCount g_uses[2];            // a case's first and later use
+int g_serial = 0;
+HANDLE g_beginMark = nullptr;
+
+const char* MessageName(UINT id);
+
+// With CAELVEX_COUNT_LOG set, each message counted is also written to the standard error: how
+// it came, its name (or number), its window's class and control id.
+// CAELVEX_COUNT_LOG=server: also in the server's trace.
+const bool g_logMessages = GetEnvironmentVariableA("CAELVEX_COUNT_LOG", nullptr, 0) > 0;
+const bool g_logToServer = [] {
+    char value[16] = "";
+    GetEnvironmentVariableA("CAELVEX_COUNT_LOG", value, sizeof value);
+    return std::strcmp(value, "server") == 0;
+}();
+
+void LogMessage(const char* how, HWND window, UINT message)
+{
+    if (!g_logMessages)
+        return;
+    char kind[32] = "";
+    GetClassNameA(window, kind, sizeof kind);
+    const char* name = MessageName(message);
+    char line[160];
+    std::snprintf(line, sizeof line, "count %d %s %s%s0x%04X %s #%d %p", g_counting->serial, how, name ? name : "",
+                  name ? " " : "", message, kind, GetDlgCtrlID(window), static_cast<void*>(window));
+    std::fprintf(stderr, "%s\n", line);
+    // Under a tracing wineserver, the line in the trace too (an atom looked up by it), among the
+    // requests the message brings.
+    if (g_logToServer)
+        GlobalFindAtomA(line);
+}
+
+LRESULT CALLBACK CountSent(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && g_counting) {
+        ++g_counting->sent;
+        const CWPSTRUCT* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        ++g_counting->byId[sent->message];
+        LogMessage("sent", sent->hwnd, sent->message);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK CountTaken(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && wParam == PM_REMOVE && g_counting) {
+        ++g_counting->taken;
+        const MSG* taken = reinterpret_cast<const MSG*>(lParam);
+        ++g_counting->byId[taken->message];
+        LogMessage("taken", taken->hwnd, taken->message);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void StartCountingHooks()
+{
+    SetWindowsHookExA(WH_CALLWNDPROC, CountSent, nullptr, GetCurrentThreadId());
+    SetWindowsHookExA(WH_GETMESSAGE, CountTaken, nullptr, GetCurrentThreadId());
+}
+
+// A marker of the server trace: a create_event request naming it.
+HANDLE Mark(int serial, const char* end)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "caelvex-count-%d-%s", serial, end);
+    return CreateEventA(nullptr, TRUE, FALSE, name);
+}
+
+void BeginUse(UseCount* use)
+{
+    *use = UseCount();
+    use->serial = ++g_serial;
+    if (g_countMode == CountMode::Server)
+        g_beginMark = Mark(use->serial, "begin");
+    g_counting = use;
+}
+
+void EndUse(UseCount* use)
+{
+    g_counting = nullptr;
+    if (g_countMode == CountMode::Server) {
+        CloseHandle(Mark(use->serial, "end"));
+        CloseHandle(g_beginMark);
+    }
+}
+
+const char* MessageName(UINT id)
+{
+    static const std::map<UINT, const char*> names = {
+        {WM_CREATE, "WM_CREATE"}, {WM_DESTROY, "WM_DESTROY"}, {WM_MOVE, "WM_MOVE"}, {WM_SIZE, "WM_SIZE"},
+        {WM_ACTIVATE, "WM_ACTIVATE"}, {WM_SETFOCUS, "WM_SETFOCUS"}, {WM_KILLFOCUS, "WM_KILLFOCUS"},
+        {WM_ENABLE, "WM_ENABLE"}, {WM_SETREDRAW, "WM_SETREDRAW"}, {WM_SETTEXT, "WM_SETTEXT"},
+        {WM_GETTEXT, "WM_GETTEXT"}, {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"}, {WM_PAINT, "WM_PAINT"},
+        {WM_CLOSE, "WM_CLOSE"}, {WM_ERASEBKGND, "WM_ERASEBKGND"}, {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+        {WM_ACTIVATEAPP, "WM_ACTIVATEAPP"}, {WM_SETCURSOR, "WM_SETCURSOR"}, {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"},
+        {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"}, {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
+        {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"}, {WM_NOTIFY, "WM_NOTIFY"}, {WM_STYLECHANGING, "WM_STYLECHANGING"},
+        {WM_STYLECHANGED, "WM_STYLECHANGED"}, {WM_NCCREATE, "WM_NCCREATE"}, {WM_NCDESTROY, "WM_NCDESTROY"},
+        {WM_NCCALCSIZE, "WM_NCCALCSIZE"}, {WM_NCHITTEST, "WM_NCHITTEST"}, {WM_NCPAINT, "WM_NCPAINT"},
+        {WM_NCACTIVATE, "WM_NCACTIVATE"}, {WM_GETDLGCODE, "WM_GETDLGCODE"}, {WM_SETFONT, "WM_SETFONT"},
+        {WM_GETFONT, "WM_GETFONT"}, {WM_KEYDOWN, "WM_KEYDOWN"}, {WM_KEYUP, "WM_KEYUP"}, {WM_INITDIALOG, "WM_INITDIALOG"},
+        {WM_COMMAND, "WM_COMMAND"}, {WM_TIMER, "WM_TIMER"}, {WM_HSCROLL, "WM_HSCROLL"}, {WM_VSCROLL, "WM_VSCROLL"},
+        {WM_INITMENU, "WM_INITMENU"}, {WM_ENTERIDLE, "WM_ENTERIDLE"}, {WM_CTLCOLOREDIT, "WM_CTLCOLOREDIT"},
+        {WM_CTLCOLORLISTBOX, "WM_CTLCOLORLISTBOX"}, {WM_CTLCOLORBTN, "WM_CTLCOLORBTN"},
+        {WM_CTLCOLORDLG, "WM_CTLCOLORDLG"}, {WM_CTLCOLORSTATIC, "WM_CTLCOLORSTATIC"}, {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+        {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"}, {WM_PARENTNOTIFY, "WM_PARENTNOTIFY"},
+        {WM_IME_SETCONTEXT, "WM_IME_SETCONTEXT"}, {WM_IME_NOTIFY, "WM_IME_NOTIFY"}, {WM_CHANGEUISTATE, "WM_CHANGEUISTATE"},
+        {WM_UPDATEUISTATE, "WM_UPDATEUISTATE"}, {WM_QUERYUISTATE, "WM_QUERYUISTATE"}, {WM_PRINTCLIENT, "WM_PRINTCLIENT"},
+        {WM_CHILDACTIVATE, "WM_CHILDACTIVATE"}, {WM_GETICON, "WM_GETICON"}, {WM_DRAWITEM, "WM_DRAWITEM"},
+        {WM_MEASUREITEM, "WM_MEASUREITEM"}, {WM_GETOBJECT, "WM_GETOBJECT"}, {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE"},
+        {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"}, {WM_MOUSELEAVE, "WM_MOUSELEAVE"}, {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+        {WM_USER, "WM_USER"}, {0x0118, "WM_SYSTIMER"}, {0x02E0, "WM_DPICHANGED"}, {0x0090, "WM_UAHDESTROYWINDOW"},
+        {EM_SETSEL, "EM_SETSEL"}, {EM_GETSEL, "EM_GETSEL"}, {EM_SCROLLCARET, "EM_SCROLLCARET"},
+        {EM_GETMODIFY, "EM_GETMODIFY"}, {EM_SETMODIFY, "EM_SETMODIFY"}, {EM_EMPTYUNDOBUFFER, "EM_EMPTYUNDOBUFFER"},
+        {EM_LIMITTEXT, "EM_LIMITTEXT"}, {BM_SETCHECK, "BM_SETCHECK"}, {BM_GETCHECK, "BM_GETCHECK"},
+        {BM_SETSTYLE, "BM_SETSTYLE"}, {BM_SETSTATE, "BM_SETSTATE"}, {BM_GETSTATE, "BM_GETSTATE"},
+        {LB_ADDSTRING, "LB_ADDSTRING"}, {LB_RESETCONTENT, "LB_RESETCONTENT"}, {LB_GETCOUNT, "LB_GETCOUNT"},
+        {LB_SETTABSTOPS, "LB_SETTABSTOPS"}, {LB_INITSTORAGE, "LB_INITSTORAGE"},
+        {LB_SETHORIZONTALEXTENT, "LB_SETHORIZONTALEXTENT"}, {LB_GETTEXT, "LB_GETTEXT"},
+        {CB_SETCURSEL, "CB_SETCURSEL"}, {CB_GETCURSEL, "CB_GETCURSEL"}, {CB_ADDSTRING, "CB_ADDSTRING"},
+        {CB_RESETCONTENT, "CB_RESETCONTENT"}, {CB_GETCOUNT, "CB_GETCOUNT"}, {CB_GETLBTEXT, "CB_GETLBTEXT"},
+        {CB_GETDROPPEDCONTROLRECT, "CB_GETDROPPEDCONTROLRECT"}, {STM_SETIMAGE, "STM_SETIMAGE"},
+        {TCM_GETCURSEL, "TCM_GETCURSEL"}, {TCM_SETCURSEL, "TCM_SETCURSEL"}, {TCM_ADJUSTRECT, "TCM_ADJUSTRECT"},
+        {TCM_GETITEMRECT, "TCM_GETITEMRECT"}, {TCM_SETCURFOCUS, "TCM_SETCURFOCUS"},
+        {TCM_GETITEMCOUNT, "TCM_GETITEMCOUNT"}, {TCM_INSERTITEMA, "TCM_INSERTITEMA"},
+    };
+    const auto found = names.find(id);
+    return found == names.end() ? nullptr : found->second;
+}
+
+// One line of the counting mode: name, then for the first and the later use its marker number,
+// its messages (sent + taken from the queue), and the later use's most frequent messages.
+void PrintCounts(const char* name)
+{
+    std::printf("%s", name);
+    for (const UseCount& use : g_uses)
+        std::printf("\t%d\t%d", use.serial, use.sent + use.taken);
+    std::vector<std::pair<int, UINT>> frequent;
+    for (const auto& entry : g_uses[1].byId)
+        frequent.push_back({entry.second, entry.first});
+    std::sort(frequent.rbegin(), frequent.rend());
+    std::printf("\t");
+    for (std::size_t k = 0; k < frequent.size() && k < 8; ++k) {
+        const char* known = MessageName(frequent[k].second);
+        if (known)
+            std::printf("%s%s=%d", k ? " " : "", known, frequent[k].first);
+        else
+            std::printf("%s0x%04X=%d", k ? " " : "", frequent[k].second, frequent[k].first);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 // Runs `run` until half a second of it (and at least three runs) has passed. `reset` runs between
 // the runs, untimed: what a user does before the command can be given again.
 template <typename Run, typename Reset>
 Timing MillisecondsPerRun(Run run, Reset reset)
 {
+    if (g_countMode != CountMode::None) {
+        // The first use and a later one, each counted.
+        for (int use = 0; use < 2; ++use) {
+            BeginUse(&g_uses[use]);
+            run(use + 1);
+            EndUse(&g_uses[use]);
+            reset();
+        }
+        return {0, 0};
+    }
     int round = 0;
     int runs = 0;
     double elapsed = 0, first = 0;
@@ -81,6 +268,10 @@ Timing MillisecondsPerRun(Run run)
 // One line of the output: name, mean, first run.
 void PrintTiming(const char* name, const Timing& timing)
 {
+    if (g_countMode != CountMode::None) {
+        PrintCounts(name);
+        return;
+    }
     std::printf("%s\t%.3f\t%.3f\n", name, timing.mean, timing.first);
     std::fflush(stdout);
 }
@@ -309,6 +500,19 @@ void TimeViewDialogs()
         };
         PrintTiming(view.name, MillisecondsPerRun(open, close));
     }
+    if (Wanted("menu_illustrations")) {
+        const auto open = [window](int) {
+            SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
+            PaintNow(Windows().hTabsQ);
+        };
+        const auto close = [window] {
+            if (Windows().hTabsQ)
+                Click(Windows().hTabsQ, IDC_ILLUSTRATIONS_OK);
+            harness::Pump(30);
+            PaintNow(window);
+        };
+        PrintTiming("menu_illustrations", MillisecondsPerRun(open, close));
+    }
     if (Wanted("go_saturns_moons")) {
         SendMessageA(window, WM_COMMAND, IDM_DIALOGS_SATURNS_MOONS, 0);
         harness::Pump(30);
@@ -319,6 +523,50 @@ void TimeViewDialogs()
                     }));
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     }
+    harness::TakeMessageBoxes();
+}
+
+// File > Open to its dialog (Wine's common Open dialog) shown and painted, then cancelled: a
+// thread timer, run by the dialog's own message loop, cancels it once it is painted.
+HWND g_fileDialog = nullptr;
+
+BOOL CALLBACK FindOpenDialog(HWND window, LPARAM)
+{
+    char kind[16] = "";
+    GetClassNameA(window, kind, sizeof kind);
+    if (IsWindowVisible(window) && std::strcmp(kind, "#32770") == 0 && GetWindow(window, GW_OWNER) &&
+        !GetUpdateRect(window, nullptr, FALSE) && GetDlgItem(window, IDOK)) {
+        char caption[32] = "";
+        GetWindowTextA(window, caption, sizeof caption);
+        if (std::strcmp(caption, "Open") == 0) {
+            g_fileDialog = window;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CALLBACK CancelPaintedFileDialog(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    g_fileDialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindOpenDialog, 0);
+    if (!g_fileDialog)
+        return;
+    KillTimer(nullptr, timer);
+    PostMessageA(g_fileDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+void TimeFileOpen()
+{
+    if (!Wanted("menu_file_open"))
+        return;
+    HWND window = harness::MainWindow();
+    SetFileChooser(nullptr);
+    PrintTiming("menu_file_open", MillisecondsPerRun([window](int) {
+                    SetTimer(nullptr, 0, 5, CancelPaintedFileDialog);
+                    SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
+                    PaintNow(window);
+                }));
     harness::TakeMessageBoxes();
 }
 
@@ -376,12 +624,28 @@ void TimeMinorPlanetGo()
 
 int main(int argc, char** argv)
 {
-    if (argc > 1)
-        g_only = argv[1];
-    for (const TableCommandCase& c : TableCommandCases()) {
-        if (!Wanted(c.name))
-            continue;
-        PrintTiming(c.name, MillisecondsPerRun(c.run));
+    int next = 1;
+    if (argc > next && std::strcmp(argv[next], "--count") == 0) {
+        ++next;
+        g_countMode = CountMode::Messages;
+        if (argc > next && std::strcmp(argv[next], "--server") == 0) {
+            ++next;
+            g_countMode = CountMode::Server;
+        }
+    }
+    if (argc > next)
+        g_only = argv[next];
+    if (g_countMode == CountMode::None) {
+        for (const TableCommandCase& c : TableCommandCases()) {
+            if (!Wanted(c.name))
+                continue;
+            PrintTiming(c.name, MillisecondsPerRun(c.run));
+        }
+    } else {
+        harness::MainWindow();
+        harness::Pump(2000); // the start-up's dialogs made, as a user's first click finds them
+        if (g_countMode == CountMode::Messages)
+            StartCountingHooks();
     }
 
     // The menu commands and the tab switches before the pages' "Go": the first run of each is the
@@ -390,7 +654,12 @@ int main(int argc, char** argv)
     TimeTabSwitches();
     TimeGoCases();
     TimeViewDialogs();
+    TimeFileOpen();
     TimeMinorPlanetGo();
+    if (g_countMode != CountMode::None) {
+        DestroyWindow(harness::MainWindow());
+        return 0;
+    }
 
     HWND window = harness::MainWindow();
     SetWindowPos(window, HWND_TOP, 0, 0, 1100, 900, SWP_SHOWWINDOW);

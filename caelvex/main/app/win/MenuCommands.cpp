@@ -1,6 +1,7 @@
 // Commands of the main menu: view modes, drawing options, the tables windows, the view dialogs,
 // the date and motion tools, the conversions and help.
 #include "DateTools.h"
+#include "DialogFields.h"
 #include "DialogIdioms.h"
 #include "LocationPages.h"
 #include "MenuCommands.h"
@@ -51,14 +52,17 @@ void Toggle(HWND window, int OrreryView::*option, UINT item)
     SetItemCheck(window, item, Orrery().*option == 1);
 }
 
+// Written only where the control shows something else (SetField): a dialog opened again shows the
+// same date, and under Wine each write is a round of messages and calls to the server.
 void SetNumberText(HWND dialog, int id, int value)
 {
-    SetDlgItemTextA(dialog, id, FormatNumber(value, KeepNotation, 0).c_str());
+    SetField(dialog, id, FormatNumber(value, KeepNotation, 0));
 }
 
 void SelectComboEntry(HWND dialog, int comboId, int index)
 {
-    SendDlgItemMessageA(dialog, comboId, CB_SETCURSEL, index, 0);
+    if (SendDlgItemMessageA(dialog, comboId, CB_GETCURSEL, 0, 0) != index)
+        SendDlgItemMessageA(dialog, comboId, CB_SETCURSEL, index, 0);
 }
 
 // The simulated date (at the present time of day) as the pending date: the date a dialog opens on.
@@ -217,9 +221,9 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
     for (UINT item : {IDM_TABLES_SUN, IDM_TABLES_MOON, IDM_TABLES_PLANET})
         SetItemEnabled(window, item, false);
     MarkTablesOpenedFromMenu();
-    ShowTablesHost(host);
+    PlaceTablesHost(host);
     if (host)
-        build(host);
+        build(host); // and shown
 }
 
 // ---- date and motion tools ----------------------------------------------------------------------------

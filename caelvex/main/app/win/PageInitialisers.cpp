@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "PlanetPages.h"
@@ -16,6 +17,7 @@
 #include "ResourceIds.h"
 #include "SimulatedInstant.h"
 #include "SunTableCommands.h"
+#include "TableList.h"
 #include "UtcClock.h"
 
 namespace {
@@ -44,24 +46,30 @@ void WriteSimulatedDateIntoPage(const PageDate& fields)
     HWND page = *fields.page;
     if (!page)
         return;
-    if (fields.monthCombo)
+    // Each control written only where it shows something else: a page shown again shows the same
+    // date, and under Wine each write is a round of messages and calls to the server.
+    if (fields.monthCombo && SendDlgItemMessageA(page, fields.monthCombo, CB_GETCURSEL, 0, 0) != TablePages().tableMonthIndex)
         SendDlgItemMessageA(page, fields.monthCombo, CB_SETCURSEL, TablePages().tableMonthIndex, 0);
     if (fields.yearEdit)
-        SetDlgItemTextA(page, fields.yearEdit, FormatNumber(today.year, KeepNotation, 0).c_str());
+        SetField(page, fields.yearEdit, FormatNumber(today.year, KeepNotation, 0));
     if (fields.dayEdit)
-        SetDlgItemTextA(page, fields.dayEdit, FormatNumber(today.day, KeepNotation, 0).c_str());
+        SetField(page, fields.dayEdit, FormatNumber(today.day, KeepNotation, 0));
 }
 
-// Steps 7 and 8: the list emptied (where the page's "Go" does not), then the page's "Go".
+// Steps 7 and 8: the page's "Go", and the list emptied where the page's "Go" does not empty it
+// and filled nothing (its fields refused). A "Go" that fills the list replaces its lines: the list
+// is not emptied before it, so a list that shows the same lines again is left as it is
+// (FillTableList).
 void EmptyListAndGo(const PageDate& fields)
 {
     HWND page = *fields.page;
     if (!page)
         return;
-    if (fields.emptyList)
-        SendDlgItemMessageA(page, fields.list, LB_RESETCONTENT, 0, 0);
     FocusAsAClickDoes(page, fields.goButton);
+    const unsigned fillsBefore = TableListFills();
     fields.go(page);
+    if (fields.emptyList && TableListFills() == fillsBefore)
+        SendDlgItemMessageA(page, fields.list, LB_RESETCONTENT, 0, 0);
 }
 
 void InitialisePage(const PageDate& fields)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "DateRules.h"
@@ -179,8 +180,38 @@ void FillPageWithList(HWND page)
 // top-level windows without end, at the first key typed into a tables window. What is already so
 // is left alone: under Wine each change of a window's style, place or parent is a server call and
 // a round of messages, even when it changes nothing.
+// The client sizes of the host and of its tab control a page was last placed for: placed, it stays
+// there until they change or the window is laid out again (LayOutTablesWindow). Checking that
+// takes no call to the Wine server, which the measuring and placing of the page and its controls
+// take at every tab switch even when nothing moves.
+struct PlacedFor {
+    SIZE host;
+    SIZE tabs;
+};
+std::map<HWND, PlacedFor> g_placedPages;
+
+PlacedFor ClientSizes(HWND host, HWND tabControl)
+{
+    RECT hostClient = {}, tabsClient = {};
+    GetClientRect(host, &hostClient);
+    GetClientRect(tabControl, &tabsClient);
+    return {{hostClient.right, hostClient.bottom}, {tabsClient.right, tabsClient.bottom}};
+}
+
+bool PlacedAlready(HWND host, HWND tabControl, HWND page)
+{
+    const auto placed = g_placedPages.find(page);
+    if (placed == g_placedPages.end() || GetParent(page) != tabControl)
+        return false;
+    const PlacedFor now = ClientSizes(host, tabControl);
+    return placed->second.host.cx == now.host.cx && placed->second.host.cy == now.host.cy &&
+           placed->second.tabs.cx == now.tabs.cx && placed->second.tabs.cy == now.tabs.cy;
+}
+
 void PlacePage(HWND host, HWND tabControl, HWND page, int okId)
 {
+    if (PlacedAlready(host, tabControl, page))
+        return;
     const LONG style = GetWindowLongA(page, GWL_STYLE);
     const LONG childStyle = (style & WS_VISIBLE) | WS_CHILD | DS_CONTROL;
     if (style != childStyle)
@@ -196,6 +227,7 @@ void PlacePage(HWND host, HWND tabControl, HWND page, int okId)
     SendMessageA(tabControl, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
     PlaceChildAt(page, display);
     FillPageWithList(page);
+    g_placedPages[page] = ClientSizes(host, tabControl);
 }
 
 // The page into the current tab control, that of the set's host.
@@ -220,8 +252,10 @@ void CentreOnScreen(HWND window)
     const int height = frame.bottom - frame.top;
     const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    // Not activated by the move: the show that follows activates it (a hidden window activated by a
+    // move took the focus from the main window and gave it back, a round of messages for nothing).
     if (frame.left != left || frame.top != top)
-        SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The tab control of a host: made with the host (PrepareTablesWindowPart) or at its first opening,
@@ -279,6 +313,14 @@ void ResetHost(HWND host, HWND tab, int okId)
         SendMessageA(ok, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
 }
 
+// Keys go to the tabs (the arrows change the page) until a field is clicked; once the host is
+// shown (its activation gives the focus back to where it was when it was hidden).
+void FocusTabs()
+{
+    if (Windows().hTabCntrl && IsWindowVisible(Windows().hTabCntrl))
+        SetFocus(Windows().hTabCntrl);
+}
+
 // The set's host is made once and opened again at every opening (it is hidden between them), so
 // the tables windows never pile up.
 LRESULT BuildTabWindow(const TabSet& set, HWND window)
@@ -292,11 +334,16 @@ LRESULT BuildTabWindow(const TabSet& set, HWND window)
     const TabPage& data = set.pages[0];
     HWND page = MakeDialog(data.page);
     PlacePage(set, page);
-    ShowWindow(page, SW_HIDE);
+    // Hidden while it is filled, unless its host is: nothing in a hidden host is drawn.
+    if (IsWindowVisible(window))
+        ShowWindow(page, SW_HIDE);
     MarkDataPage(set);
     data.initialiser(Windows().hInst, page);
     ShowOnly(set, page);
-    SetFocus(Windows().hTabCntrl); // keys go to the tabs (the arrows change the page) until a field is clicked
+    // Shown once, filled: a host shown before its page was filled drew its old page first, and the
+    // page hidden and shown again inside it.
+    ShowWindow(window, SW_SHOW);
+    FocusTabs();
     return 0;
 }
 
@@ -339,13 +386,10 @@ FARPROC CommonControlsFunction(const char* name)
 
 } // namespace
 
-void ShowTablesHost(HWND host)
+void PlaceTablesHost(HWND host)
 {
-    if (!host)
-        return;
-    if (OpenedBefore(host))
+    if (host && OpenedBefore(host))
         CentreOnScreen(host);
-    ShowWindow(host, SW_SHOW);
 }
 
 HWND MakeTablesHost(WindowField host)
@@ -405,6 +449,7 @@ void LayOutTablesWindow(HWND host)
             continue;
         for (int i = 0; i < set->pageCount; ++i) {
             HWND page = Windows().*set->pages[i].page;
+            g_placedPages.erase(page);
             if (page && GetParent(page) == tab)
                 PlacePage(host, tab, page, set->okId);
         }

@@ -1,6 +1,6 @@
 #pragma once
-// The Sun, Moon and Planet Tables tab windows. A Tables menu item shows the set's host and opens
-// its tables there, as the host's hidden tab button does (TablesWindowCommands): the host's tab
+// The Sun, Moon and Planet Tables tab windows. A Tables menu item opens the set's tables in its
+// host and shows the host, as the host's hidden tab button does (TablesWindowCommands): the host's tab
 // control and its pages' places in it are made with them in the idle time after start-up (at the
 // first opening when a command comes first); the builder below selects the first tab again at
 // the later openings, moves the data page into it and fills it. Each set has one host,
@@ -13,9 +13,9 @@
 #include "DialogCommandHandler.h"
 #include "WindowHandles.h"
 
-// Shows a set's host for an opening. A host opened before is centred on the screen first: the
-// first opening shows it where its template puts it, every later one centred.
-void ShowTablesHost(HWND host);
+// Places a set's host for an opening, before it is built and shown (OpenSunTables...): a host opened
+// before is centred on the screen; the first opening shows it where its template puts it.
+void PlaceTablesHost(HWND host);
 
 // A set's host (hSunTab, hMoonTab or hPlanetTab) and its data page, each made now when the idle
 // time has not made it yet, before the host is shown: placed into a shown host's tab control, the
@@ -74,8 +74,8 @@ bool CloseTablesWindowOfPage(HWND page);
 // "OK" does. False, doing nothing, for any other window.
 bool CloseShownTablesWindow(HWND host);
 
-// The tables window of the Sun (Moon, planets) built in the shown host, with its tab flag set;
-// the Moon's is built in the Moon's host.
+// The tables window of the Sun (Moon, planets) built in its host, with its tab flag set, and the
+// host shown once its data page is filled; the Moon's is built in the Moon's host.
 void OpenSunTables(HWND host);
 void OpenMoonTables(HWND host);
 void OpenPlanetTables(HWND host);

@@ -1,5 +1,7 @@
 #include "TableList.h"
 
+#include <map>
+
 #include "TableCopyWin.h"
 #include "TableLayout.h"
 
@@ -76,12 +78,78 @@ LRESULT SendToListBox(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     return own ? CallWindowProcA(own, list, message, wParam, lParam) : SendMessageA(list, message, wParam, lParam);
 }
 
+// What a fill left in a list besides its lines: the font its tab stops were measured in, and the
+// view the fill left (the line at the top, the caret, the anchor of a selection).
+struct ListFill {
+    HFONT font = nullptr;
+    LRESULT top = 0, caret = 0, anchor = -1;
+};
+std::map<HWND, ListFill> g_fills;
+unsigned g_fillCount = 0;
+
+HFONT ListFontHandle(HWND list)
+{
+    return reinterpret_cast<HFONT>(SendToListBox(list, WM_GETFONT, 0, 0));
+}
+
+// Whether the list holds exactly these lines, read through its own window procedure (in the
+// program: no call to the Wine server).
+bool HoldsLines(HWND list, const std::vector<std::string>& lines)
+{
+    if (SendToListBox(list, LB_GETCOUNT, 0, 0) != static_cast<LRESULT>(lines.size()))
+        return false;
+    std::string held;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const LRESULT length = SendToListBox(list, LB_GETTEXTLEN, k, 0);
+        if (length != static_cast<LRESULT>(lines[k].size()))
+            return false;
+        held.assign(static_cast<std::size_t>(length) + 1, '\0');
+        if (SendToListBox(list, LB_GETTEXT, k, reinterpret_cast<LPARAM>(&held[0])) != length ||
+            held.compare(0, lines[k].size(), lines[k]) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool MultipleSelection(HWND list)
+{
+    return (GetWindowLongPtrA(list, GWL_STYLE) & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+}
+
+// The list's view as the fill left it: that line at the top, nothing selected, the caret and
+// anchor where they were; each set only where it differs (a set redraws the list).
+void ShowAsFilled(HWND list, const ListFill& fill)
+{
+    if (SendToListBox(list, LB_GETTOPINDEX, 0, 0) != fill.top)
+        SendMessageA(list, LB_SETTOPINDEX, fill.top, 0);
+    if (MultipleSelection(list)) {
+        if (SendToListBox(list, LB_GETSELCOUNT, 0, 0) > 0)
+            SendMessageA(list, LB_SETSEL, FALSE, -1);
+    } else if (SendToListBox(list, LB_GETCURSEL, 0, 0) != LB_ERR) {
+        SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    }
+    if (SendToListBox(list, LB_GETCARETINDEX, 0, 0) != fill.caret)
+        SendMessageA(list, LB_SETCARETINDEX, fill.caret, FALSE);
+    if (SendToListBox(list, LB_GETANCHORINDEX, 0, 0) != fill.anchor)
+        SendMessageA(list, LB_SETANCHORINDEX, fill.anchor, 0);
+}
+
 } // namespace
 
 void FillTableList(HWND list, const std::vector<std::string>& lines)
 {
     if (!list)
         return;
+    ++g_fillCount;
+    // A list that holds these lines already, measured in the font it has now (a page shown again
+    // fills its list anew with the same rows), is only put back to the view a fill leaves: under
+    // Wine a fill is some hundred calls to the server (the list hidden and shown, every message
+    // through the copy hook's subclass, its scroll bars set) besides measuring every cell again.
+    const auto filled = g_fills.find(list);
+    if (filled != g_fills.end() && filled->second.font == ListFontHandle(list) && HoldsLines(list, lines)) {
+        ShowAsFilled(list, filled->second);
+        return;
+    }
     const TableTabs tabs = TableListTabs(list, lines);
     // A visible list redraws itself and its scroll bars at every added line; with redrawing off
     // the lines go in at once and the list is painted once when it is on again. Turned on again
@@ -111,4 +179,15 @@ void FillTableList(HWND list, const std::vector<std::string>& lines)
         SetFocus(list);
     RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
     EnableTableCopy(list, TableColumns::Tabbed);
+    ListFill fill;
+    fill.font = ListFontHandle(list);
+    fill.top = SendToListBox(list, LB_GETTOPINDEX, 0, 0);
+    fill.caret = SendToListBox(list, LB_GETCARETINDEX, 0, 0);
+    fill.anchor = SendToListBox(list, LB_GETANCHORINDEX, 0, 0);
+    g_fills[list] = fill;
+}
+
+unsigned TableListFills()
+{
+    return g_fillCount;
 }

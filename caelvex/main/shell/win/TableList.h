@@ -19,5 +19,10 @@ TableTabs TableListTabs(HWND list, const std::vector<std::string>& lines);
 // Fills a list with a table: one tab stop after each column's widest cell, and a horizontal
 // extent that lets the list scroll to its last column. The list copies its table: Ctrl+C and its
 // context menu's "Copy" put the heading (the lines up to the first rule) and the selected rows, or
-// every row, on the clipboard (TableCopyWin.h).
+// every row, on the clipboard (TableCopyWin.h). A list that holds these lines already (in the same
+// font) keeps them: it is only shown from its first line again, nothing selected, as a fill
+// leaves it.
 void FillTableList(HWND list, const std::vector<std::string>& lines);
+
+// The number of FillTableList calls so far: a caller tells by it whether a command filled a list.
+unsigned TableListFills();
