@@ -503,11 +503,11 @@ void TimeViewDialogs()
     if (Wanted("menu_illustrations")) {
         const auto open = [window](int) {
             SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
-            PaintNow(Windows().hTabsQ);
+            PaintNow(Windows().hIllustrations);
         };
         const auto close = [window] {
-            if (Windows().hTabsQ)
-                Click(Windows().hTabsQ, IDC_ILLUSTRATIONS_OK);
+            if (Windows().hIllustrations)
+                Click(Windows().hIllustrations, IDC_ILLUSTRATIONS_OK);
             harness::Pump(30);
             PaintNow(window);
         };

@@ -257,6 +257,59 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     EXPECT_FALSE(IsWindowVisible(Windows().hSolarEclipsePath));
 }
 
+// A page shown again computes the same rows: its list keeps them instead of being filled anew, and
+// shows them as a fill does, from the first row with nothing selected, whatever the user scrolled
+// or selected before (the view of the first fill is the reference).
+TEST(SunTablePages, APageShownAgainShowsItsRowsFromTheTopWithNothingSelected)
+{
+    HWND host = OpenSunTab(1);
+    HWND list = GetDlgItem(Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST);
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "30");
+    ClickGo(Windows().hSunRiseTransitSet, IDC_SUN_RTS_GO);
+    const std::vector<std::string> rows = ListLines(Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST);
+    ASSERT_GT(rows.size(), 20u);
+    const LRESULT caret = SendMessageA(list, LB_GETCARETINDEX, 0, 0);
+    const LRESULT anchor = SendMessageA(list, LB_GETANCHORINDEX, 0, 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETSELCOUNT, 0, 0), 0);
+
+    // The user scrolls and selects rows, as clicks with Shift do.
+    SendMessageA(list, LB_SETTOPINDEX, 12, 0);
+    SendMessageA(list, LB_SELITEMRANGE, TRUE, MAKELPARAM(13, 15));
+    SendMessageA(list, LB_SETANCHORINDEX, 13, 0);
+    SendMessageA(list, LB_SETCARETINDEX, 15, FALSE);
+    SelectTab(2);
+    SelectTab(1);
+    EXPECT_EQ(ListLines(Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST), rows);
+    EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETSELCOUNT, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETCARETINDEX, 0, 0), caret);
+    EXPECT_EQ(SendMessageA(list, LB_GETANCHORINDEX, 0, 0), anchor);
+
+    // Other rows (another start date) replace the rows kept.
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "2");
+    ClickGo(Windows().hSunRiseTransitSet, IDC_SUN_RTS_GO);
+    EXPECT_EQ(ListLines(Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST).size(), 8u);
+    TakeMessageBoxes();
+    CloseTables(host, IDC_SUN_TABS_OK);
+}
+
+// A page whose own fields are refused when it is shown again (a number of days typed out of its
+// range) gives its one message and shows an empty list, not the rows of before.
+TEST(SunTablePages, APageShownAgainWithARefusedFieldShowsAnEmptyList)
+{
+    HWND host = OpenSunTab(1);
+    ASSERT_GT(ListLines(Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST).size(), 0u);
+    TakeMessageBoxes();
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "0");
+    SelectTab(2);
+    SelectTab(1);
+    EXPECT_EQ(TakeMessageBoxes().size(), 1u);
+    EXPECT_TRUE(ListLines(Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST).empty());
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "40");
+    CloseTables(host, IDC_SUN_TABS_OK);
+}
+
 // "Show Path of Eclipse" draws only a row selected in the eclipse list: rows selected in another
 // list are no eclipse the user chose.
 TEST(SunTablePages, ShowPathTakesOnlyARowOfTheEclipseList)

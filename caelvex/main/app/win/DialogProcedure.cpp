@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "DateRules.h"
+#include "DialogFields.h"
 #include "FittedDialogs.h"
 #include "FormatNumber.h"
 #include "HelpDialogsCommands.h"
@@ -263,10 +264,12 @@ void FollowViewWindow(HWND dialog, UINT flags)
     }
 }
 
+// Written only where the field shows another number (SetField): a view opened again shows the same
+// date, and under Wine each write is a round of messages and calls to the server.
 void SetNumberField(HWND dialog, int id, int value)
 {
     if (id)
-        SetDlgItemTextA(dialog, id, FormatNumber(value, KeepNotation, 0).c_str());
+        SetField(dialog, id, FormatNumber(value, KeepNotation, 0));
 }
 
 // A view fills its date fields from the simulated date as it opens on it: the month chosen (and
@@ -275,7 +278,8 @@ void FillViewDateFields(HWND dialog, const ViewDateFields& fields)
 {
     const UtcTime date = SimulatedDateNow();
     fields.keepMonth(date.month - 1);
-    SendDlgItemMessageA(dialog, fields.monthList, CB_SETCURSEL, date.month - 1, 0);
+    if (SendDlgItemMessageA(dialog, fields.monthList, CB_GETCURSEL, 0, 0) != date.month - 1)
+        SendDlgItemMessageA(dialog, fields.monthList, CB_SETCURSEL, date.month - 1, 0);
     SetNumberField(dialog, fields.yearEdit, date.year);
     SetNumberField(dialog, fields.dayEdit, date.day);
     SetNumberField(dialog, fields.hourEdit, date.hour);

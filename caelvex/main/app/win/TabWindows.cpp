@@ -364,7 +364,8 @@ void PageIn(const TabSet& set, int index, HWND host)
     const TabPage& tab = set.pages[index];
     HWND page = MakeDialog(tab.page);
     if (set.planetCombo && index <= 3) {
-        SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
+        if (SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_GETCURSEL, 0, 0) != 0)
+            SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
         SetPlanetChoice(0);
     }
     PlacePage(set, page);
