@@ -50,9 +50,6 @@ TEST(DialogTable, EachDialogFieldTemplateAndMenuItemHasOneRow)
             EXPECT_EQ(RowOfMenuItem(row.menuItem), &row);
         }
         EXPECT_EQ(RowOfField(row.window), &row);
-        if (row.view.isView) {
-            EXPECT_EQ(&RowOfView(row.view.view), &row) << "template " << row.templateId;
-        }
     }
 }
 

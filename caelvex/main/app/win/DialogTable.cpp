@@ -249,20 +249,3 @@ const DialogRow* RowOfMenuItem(UINT item)
             return &row;
     return nullptr;
 }
-
-const DialogRow& RowOfView(View view)
-{
-    for (const DialogRow& row : kRows)
-        if (row.view.isView && row.view.view == view)
-            return row;
-    return kRows[0]; // not reached: every view has a row
-}
-
-bool ViewOfWindow(HWND window, View* view)
-{
-    const DialogRow* row = RowOfWindow(window);
-    if (!row || !row->view.isView)
-        return false;
-    *view = row->view.view;
-    return true;
-}

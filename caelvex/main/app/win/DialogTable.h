@@ -69,7 +69,3 @@ std::size_t DialogRowCount();
 const DialogRow* RowOfWindow(HWND window);
 const DialogRow* RowOfField(WindowField field);
 const DialogRow* RowOfMenuItem(UINT item);
-// The row of a view; never null (the build checks each view has a row).
-const DialogRow& RowOfView(View view);
-// The view a window shows; false for any other window.
-bool ViewOfWindow(HWND window, View* view);
