@@ -47,6 +47,20 @@ constexpr bool TextsNameTheirPlanet()
 }
 static_assert(TextsNameTheirPlanet(), "each phenomenon's text names its planet as the catalogue does");
 
+constexpr bool EverySkyPlanetHasQueries()
+{
+  for (Planet planet : kSkyPlanets)
+  {
+    bool asked = false;
+    for (const PhenomenonQuery& query : kQueries)
+      asked = asked || query.body == planet;
+    if (!asked)
+      return false;
+  }
+  return true;
+}
+static_assert(EverySkyPlanetHasQueries(), "each planet seen from the Earth has its phenomena here");
+
 }  // namespace
 
 PhenomenonQueries PhenomenonQueriesOf(Planet planet)
@@ -81,6 +95,16 @@ const char* PhenomenonDateEvent(const PhenomenonQuery& query, double JD)
     year += 0.1;
   }
   return found ? query.text : "";
+}
+
+bool HasPhenomenon(Planet planet, Phenomenon phenomenon)
+{
+  for (const PhenomenonQuery& query : kQueries)
+  {
+    if (query.body == planet && query.phenomenon == phenomenon)
+      return true;
+  }
+  return false;
 }
 
 const char* PlanetDateEvent(Planet planet, Phenomenon phenomenon, double JD)

@@ -50,3 +50,7 @@ const char* PhenomenonDateEvent(const PhenomenonQuery& query, double JD);
 // The planet's query for the phenomenon answered for JD; "" when the planet has no such query
 // (an outer planet's elongation, an inner planet's opposition, the Earth).
 const char* PlanetDateEvent(Planet planet, Phenomenon phenomenon, double JD);
+
+// True when the planet has a query for the phenomenon (the phenomena a planet shows: an inner
+// planet's inferior conjunction, an outer planet's stations where the tables give them).
+bool HasPhenomenon(Planet planet, Phenomenon phenomenon);

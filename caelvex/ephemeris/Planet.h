@@ -1,67 +1,56 @@
 #pragma once
-// The eight major planets in their order from the Sun, and their catalogue: one row per planet
-// (name, colour, series, place in the sky lists) that every per-planet table of the programs is
-// built from or checked against when it is compiled.
+// The bodies of the programs in their order from the Sun, and their catalogue: one row per body
+// (name, colour, series, whether it is seen from the Earth) from which the counts, the body lists
+// and every per-body table of the programs are built or checked against when compiled.
+//
+// A new body is its value in the enumeration and its row in kPlanetRows, in the same place. The
+// build then stops at every table that does not handle it yet: a table with one row per body
+// (static_assert(OnePerPlanet(...)), InPlanetOrder(...)), the series, phenomena and motion codes
+// that must name the body itself and no other, and the control ids of its boxes in Select Planets
+// (SelectPlanetsBoxes.h); a table left out fails there instead of printing another body's numbers.
+#include <array>
 #include <cstddef>
 
 enum class Planet : int { Mercury, Venus, Earth, Mars, Jupiter, Saturn, Uranus, Neptune };
-
-constexpr int kPlanetCount = 8;
-
-// Every planet, from Mercury out, for loops over the tables.
-constexpr Planet kPlanets[kPlanetCount] = {Planet::Mercury, Planet::Venus,  Planet::Earth,
-                                           Planet::Mars,    Planet::Jupiter, Planet::Saturn,
-                                           Planet::Uranus,  Planet::Neptune};
-
-// The seven planets seen from the Earth, from Mercury out: the planets of the sky charts and of
-// the planet tables, and the order of the planet choice lists (list position k is kSkyPlanets[k]).
-constexpr int kSkyPlanetCount = kPlanetCount - 1;
-constexpr Planet kSkyPlanets[kSkyPlanetCount] = {Planet::Mercury, Planet::Venus,  Planet::Mars,
-                                                 Planet::Jupiter, Planet::Saturn, Planet::Uranus,
-                                                 Planet::Neptune};
-
-// The planet's row in a per-planet table (0 for Mercury to 7 for Neptune).
-constexpr int PlanetIndex(Planet planet)
-{
-    return static_cast<int>(planet);
-}
-
-// True for the eight planets, false for a value outside the enumeration.
-constexpr bool IsPlanet(Planet planet)
-{
-    return PlanetIndex(planet) >= 0 && PlanetIndex(planet) < kPlanetCount;
-}
-
-// True for a planet seen from the Earth (every planet but the Earth).
-constexpr bool IsSkyPlanet(Planet planet)
-{
-    return IsPlanet(planet) && planet != Planet::Earth;
-}
 
 // A colour of the pictures: red, green and blue from 0 to 255.
 struct BodyColour {
     unsigned char red, green, blue;
 };
 
-// A planet's row of the catalogue.
+// A body's row of the catalogue.
 struct PlanetRow {
     Planet planet;
     const char* name;   // as every window, list and table writes it
     BodyColour colour;  // its mark on every picture: the orrery, the Sky View, the Ecliptic View
     int series;         // its body in the VSOP87 series (VSOP87Body of VSOP87Fitted.h)
-    int skyList;        // its position in kSkyPlanets and the planet choice lists; -1 for the Earth
+    bool seenFromEarth; // in the sky charts, the planet tables and the planet choice lists
 };
 
 constexpr PlanetRow kPlanetRows[] = {
-    {Planet::Mercury, "Mercury", {245, 227, 7}, 0, 0},
-    {Planet::Venus, "Venus", {239, 179, 15}, 1, 1},
-    {Planet::Earth, "Earth", {91, 208, 216}, 2, -1},
-    {Planet::Mars, "Mars", {255, 0, 0}, 3, 2},
-    {Planet::Jupiter, "Jupiter", {219, 171, 40}, 4, 3},
-    {Planet::Saturn, "Saturn", {251, 239, 94}, 5, 4},
-    {Planet::Uranus, "Uranus", {52, 229, 176}, 6, 5},
-    {Planet::Neptune, "Neptune", {52, 194, 229}, 7, 6},
+    {Planet::Mercury, "Mercury", {245, 227, 7}, 0, true},
+    {Planet::Venus, "Venus", {239, 179, 15}, 1, true},
+    {Planet::Earth, "Earth", {91, 208, 216}, 2, false},
+    {Planet::Mars, "Mars", {255, 0, 0}, 3, true},
+    {Planet::Jupiter, "Jupiter", {219, 171, 40}, 4, true},
+    {Planet::Saturn, "Saturn", {251, 239, 94}, 5, true},
+    {Planet::Uranus, "Uranus", {52, 229, 176}, 6, true},
+    {Planet::Neptune, "Neptune", {52, 194, 229}, 7, true},
 };
+
+constexpr int kPlanetCount = static_cast<int>(sizeof kPlanetRows / sizeof kPlanetRows[0]);
+
+// The planet's row in a per-planet table (0 for Mercury to kPlanetCount - 1 for the last body).
+constexpr int PlanetIndex(Planet planet)
+{
+    return static_cast<int>(planet);
+}
+
+// True for the bodies of the catalogue, false for a value outside it.
+constexpr bool IsPlanet(Planet planet)
+{
+    return PlanetIndex(planet) >= 0 && PlanetIndex(planet) < kPlanetCount;
+}
 
 // The planet's row; a value outside the enumeration is not a planet (check IsPlanet first).
 constexpr const PlanetRow& PlanetRowOf(Planet planet)
@@ -69,8 +58,55 @@ constexpr const PlanetRow& PlanetRowOf(Planet planet)
     return kPlanetRows[PlanetIndex(planet)];
 }
 
+// True for a planet seen from the Earth (every planet but the Earth).
+constexpr bool IsSkyPlanet(Planet planet)
+{
+    return IsPlanet(planet) && PlanetRowOf(planet).seenFromEarth;
+}
+
+namespace planet_catalogue_lists {
+
+constexpr int CountSeenFromEarth()
+{
+    int count = 0;
+    for (const PlanetRow& row : kPlanetRows)
+        count += row.seenFromEarth ? 1 : 0;
+    return count;
+}
+
+template <int N>
+constexpr std::array<Planet, N> Bodies(bool onlySeenFromEarth)
+{
+    std::array<Planet, N> list{};
+    std::size_t k = 0;
+    for (const PlanetRow& row : kPlanetRows)
+        if (!onlySeenFromEarth || row.seenFromEarth)
+            list[k++] = row.planet;
+    return list;
+}
+
+} // namespace planet_catalogue_lists
+
+// Every body, from Mercury out, for loops over the tables.
+constexpr std::array<Planet, kPlanetCount> kPlanets = planet_catalogue_lists::Bodies<kPlanetCount>(false);
+
+// The planets seen from the Earth, from Mercury out: the planets of the sky charts and of the
+// planet tables, and the order of the planet choice lists (list position k is kSkyPlanets[k]).
+constexpr int kSkyPlanetCount = planet_catalogue_lists::CountSeenFromEarth();
+constexpr std::array<Planet, kSkyPlanetCount> kSkyPlanets = planet_catalogue_lists::Bodies<kSkyPlanetCount>(true);
+
+// The planet's position in kSkyPlanets and the planet choice lists; -1 for a body not seen from
+// the Earth.
+constexpr int SkyListPosition(Planet planet)
+{
+    for (int k = 0; k < kSkyPlanetCount; ++k)
+        if (kSkyPlanets[static_cast<std::size_t>(k)] == planet)
+            return k;
+    return -1;
+}
+
 // True when a per-planet table has one entry per planet (or per planet seen from the Earth): a
-// table given a ninth row, or missing one, fails to compile at its
+// table given a row too many, or missing one, fails to compile at its
 // static_assert(OnePerPlanet(table)) instead of taking a zero row silently.
 template <class Row, std::size_t N>
 constexpr bool OnePerPlanet(const Row (&)[N])
@@ -108,20 +144,26 @@ constexpr bool StartsWithPlanetName(const char* text, Planet planet)
 
 namespace planet_catalogue_checks {
 
-constexpr bool SkyListsAgree()
+constexpr bool RowsInEnumerationOrder()
 {
-    int skyPlanets = 0;
-    for (const PlanetRow& row : kPlanetRows) {
-        if (row.skyList < 0) {
-            if (IsSkyPlanet(row.planet))
-                return false;
-            continue;
-        }
-        if (row.skyList >= kSkyPlanetCount || kSkyPlanets[row.skyList] != row.planet)
+    for (int k = 0; k < kPlanetCount; ++k)
+        if (PlanetIndex(kPlanetRows[k].planet) != k)
             return false;
-        ++skyPlanets;
-    }
-    return skyPlanets == kSkyPlanetCount;
+    return true;
+}
+
+constexpr bool NamesDistinct()
+{
+    for (std::size_t a = 0; a < kPlanetCount; ++a)
+        for (std::size_t b = a + 1; b < kPlanetCount; ++b) {
+            const char* x = kPlanetRows[a].name;
+            const char* y = kPlanetRows[b].name;
+            while (*x && *x == *y)
+                ++x, ++y;
+            if (*x == *y)
+                return false;
+        }
+    return true;
 }
 
 constexpr bool SeriesDistinct()
@@ -133,8 +175,9 @@ constexpr bool SeriesDistinct()
     return true;
 }
 
-static_assert(InPlanetOrder(kPlanetRows), "one catalogue row per planet, from Mercury out");
-static_assert(SkyListsAgree(), "the sky lists hold every planet but the Earth, in catalogue order");
-static_assert(SeriesDistinct(), "each planet has a series of its own");
+static_assert(RowsInEnumerationOrder(), "one catalogue row per value of Planet, in the enumeration's order");
+static_assert(NamesDistinct(), "each body has a name of its own");
+static_assert(SeriesDistinct(), "each body has a series of its own, never another body's");
+static_assert(!PlanetRowOf(Planet::Earth).seenFromEarth, "the Earth is the body the sky is seen from");
 
 } // namespace planet_catalogue_checks

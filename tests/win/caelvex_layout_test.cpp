@@ -31,6 +31,9 @@
 #include "ShellServices.h"
 #include "caelvex_harness.h"
 #include "generated_dialog_templates.h"
+#include "SelectPlanetsBoxes.h"
+#include "WindowHandles.h"
+#include "Planet.h"
 
 using namespace harness;
 
@@ -873,4 +876,57 @@ TEST(DialogTemplates, TheArrowKeysGoRoundTheNotesTopics)
     EXPECT_TRUE(IsChecked(notes, IDC_NOTES_UNIVERSAL_TIME));
     ShowWindow(notes, SW_HIDE);
     TakeMessageBoxes();
+}
+
+// ---- Select Planets: the catalogue's boxes ---------------------------------------------------------
+
+namespace select_planets_template {
+
+// How many controls of the Select Planets template have the id.
+constexpr int ControlsWithId(int id)
+{
+    int count = 0;
+    for (const GeneratedControl& control : kGeneratedControls)
+        count += control.dialog == IDD_SELECT_PLANETS && control.id == id ? 1 : 0;
+    return count;
+}
+
+// Each body's two boxes are in the template, each once: no other control of the dialog has their ids.
+constexpr bool EveryBodyHasItsBoxes()
+{
+    for (const SelectPlanetsBoxes& boxes : kSelectPlanetsBoxes)
+        if (ControlsWithId(boxes.orbitBox) != 1 || ControlsWithId(boxes.pathBox) != 1)
+            return false;
+    return true;
+}
+static_assert(EveryBodyHasItsBoxes(),
+              "Select Planets has each body's two boxes, ids from the catalogue, no other control sharing them");
+
+} // namespace select_planets_template
+
+TEST(SelectPlanets, EachBodysBoxIsNamedAndSetForThatBody)
+{
+    MainWindow();
+    HWND dialog = MakeDialog(&ProgramWindows::hSelectPlanetsView);
+    ASSERT_NE(dialog, nullptr);
+    for (const SelectPlanetsBoxes& boxes : kSelectPlanetsBoxes) {
+        const char* name = PlanetRowOf(boxes.planet).name;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ControlText(dialog, boxes.orbitBox), name);
+        // The body drawn and its orbit not: only that body's boxes follow.
+        const int orbit = Orrery().ShowOrbitPath[PlanetIndex(boxes.planet)];
+        SetPlanetShown(boxes.planet, 1);
+        SetPlanetPathShown(boxes.planet, 0);
+        ResetDialog(dialog);
+        EXPECT_TRUE(IsDlgButtonChecked(dialog, boxes.orbitBox) == BST_CHECKED);
+        EXPECT_TRUE(IsDlgButtonChecked(dialog, boxes.pathBox) == BST_UNCHECKED);
+        SetPlanetShown(boxes.planet, 0);
+        SetPlanetPathShown(boxes.planet, 1);
+        ResetDialog(dialog);
+        EXPECT_TRUE(IsDlgButtonChecked(dialog, boxes.orbitBox) == BST_UNCHECKED);
+        EXPECT_TRUE(IsDlgButtonChecked(dialog, boxes.pathBox) == BST_CHECKED);
+        SetPlanetShown(boxes.planet, 1);
+        SetPlanetPathShown(boxes.planet, orbit);
+    }
+    ResetDialog(dialog);
 }

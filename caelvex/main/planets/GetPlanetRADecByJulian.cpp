@@ -15,10 +15,19 @@ namespace {
 
 const double kLightTimePerAU = 0.0057755183;  // days
 
-// The catalogue's series are the series' bodies.
-static_assert(VSOP87Bodies == kPlanetCount && PlanetRowOf(Planet::Mercury).series == VSOP87Mercury &&
-                  PlanetRowOf(Planet::Mars).series == VSOP87Mars && PlanetRowOf(Planet::Neptune).series == VSOP87Neptune,
-              "");
+// The catalogue's series are the series' bodies: each body's a series of its own (Planet.h checks
+// that no two share one), and the series set has one for each body.
+constexpr bool EveryBodyHasItsSeries()
+{
+    for (const PlanetRow& row : kPlanetRows)
+        if (row.series < 0 || row.series >= VSOP87Bodies)
+            return false;
+    return VSOP87Bodies == kPlanetCount;
+}
+static_assert(EveryBodyHasItsSeries(), "each body of the catalogue needs its own VSOP87 series (VSOP87Fitted.h)");
+static_assert(PlanetRowOf(Planet::Mercury).series == VSOP87Mercury && PlanetRowOf(Planet::Earth).series == VSOP87Earth &&
+                  PlanetRowOf(Planet::Neptune).series == VSOP87Neptune,
+              "the catalogue's series numbers are those of VSOP87Fitted.h");
 
 // The heliocentric position from the fitted series (or the full ones when switched so).
 HeliocentricXYZ Position(Planet planet, double JD)

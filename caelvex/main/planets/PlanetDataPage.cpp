@@ -58,6 +58,10 @@ double EarthSunDistance(const PlanetDataInstant& instant, double timeZone, doubl
 
 } // namespace
 
+// The formulas below are the eight planets' of the catalogue, Mercury to Neptune.
+static_assert(kPlanetCount == 8 && PlanetIndex(Planet::Neptune) == 7,
+              "PlanetMagnitude has a formula for each body of the catalogue: give the new body's");
+
 double PlanetMagnitude(Planet planet, double r, double delta, double i, double ringB, double ringDeltaU)
 {
     const double L = 5.0 * std::log10(r * delta);

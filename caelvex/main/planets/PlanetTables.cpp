@@ -43,6 +43,20 @@ constexpr SkyPlanetCodes kSkyPlanetCodes[] = {
 };
 static_assert(InPlanetOrder(kSkyPlanetCodes), "one row per planet seen from the Earth, in the lists' order");
 
+// No two rows share a phenomena or motion code: a body the astronomical layer does not compute
+// cannot borrow another body's code and print that body's times.
+constexpr bool CodesDistinct()
+{
+    constexpr std::size_t rows = sizeof kSkyPlanetCodes / sizeof kSkyPlanetCodes[0];
+    for (std::size_t a = 0; a < rows; ++a)
+        for (std::size_t b = a + 1; b < rows; ++b)
+            if (kSkyPlanetCodes[a].phenomena == kSkyPlanetCodes[b].phenomena ||
+                kSkyPlanetCodes[a].elliptical == kSkyPlanetCodes[b].elliptical)
+                return false;
+    return true;
+}
+static_assert(CodesDistinct(), "each planet's phenomena and motion codes are its own: the new body needs its own in the astronomical layer");
+
 // The planet's row, or null for the Earth and a value outside the enumeration.
 const SkyPlanetCodes* CodesOf(Planet planet)
 {

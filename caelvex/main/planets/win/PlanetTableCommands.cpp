@@ -25,6 +25,7 @@
 #include "PlanetDataPage.h"
 #include "PlanetMoons.h"
 #include "PlanetMoonsPainter.h"
+#include "PhenomenonDateEvent.h"
 #include "PlanetPages.h"
 #include "PlanetTables.h"
 #include "ResourceIds.h"
@@ -256,11 +257,12 @@ void SetKind(HWND page, int kind)
     }
 }
 
-// After a planet change "Go" puts the kind back to the planet's default and enables its buttons.
+// After a planet change "Go" puts the kind back to the planet's default and enables its buttons:
+// those of the phenomena the planet has.
 void DefaultKindForPlanet(HWND page, Planet planet)
 {
-    const bool inner = planet == Planet::Mercury || planet == Planet::Venus;
-    const bool stations = planet == Planet::Mars || planet == Planet::Jupiter || planet == Planet::Saturn;
+    const bool inner = HasPhenomenon(planet, Phenomenon::InferiorConjunction);
+    const bool stations = HasPhenomenon(planet, Phenomenon::Station1);
     EnableWindow(GetDlgItem(page, IDC_PHENOMENA_CONJUNCTIONS), inner);
     EnableWindow(GetDlgItem(page, IDC_PHENOMENA_ELONGATIONS), inner);
     EnableWindow(GetDlgItem(page, IDC_PHENOMENA_OPPOSITIONS), !inner);

@@ -234,8 +234,10 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
             // Blue on the chart's white field.
             PlanetMark(dc, &labels, marks.minorPlanetRA, marks.minorPlanetDec, RGB(91, 91, 255),
                        marks.minorPlanetName.c_str(), RGB(0, 0, 255));
-        for (Planet planet : {Planet::Neptune, Planet::Uranus, Planet::Saturn, Planet::Jupiter, Planet::Mars})
-            PlanetMarkOf(dc, &labels, p, planet);
+        // Mars and the planets beyond, from the farthest in.
+        for (auto outward = kSkyPlanets.rbegin(); outward != kSkyPlanets.rend(); ++outward)
+            if (PlanetIndex(*outward) >= PlanetIndex(Planet::Mars))
+                PlanetMarkOf(dc, &labels, p, *outward);
     }
     // The Sun only where the solar position algorithm gave a place for the date.
     if (marks.drawSun && p.sunValid) {

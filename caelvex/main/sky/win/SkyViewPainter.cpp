@@ -402,9 +402,10 @@ void Sky_View_Bodies(HDC memDc)
     ComputeSkyViewBodies(g_instant, g, minor ? &elements : nullptr, minorDay, &bodies);
     ReserveBodyDiscs(bodies, minor && bodies.minorPlanet);
 
-    for (Planet planet : {Planet::Neptune, Planet::Uranus, Planet::Saturn, Planet::Jupiter})
-        if (Orrery().ShowOrbit[PlanetIndex(planet)] == 1)
-            DrawPlanet(memDc, bodies.planet[PlanetIndex(planet)], planet);
+    // The planets beyond Mars, from the farthest in: the nearer ones are drawn over them.
+    for (auto outward = kSkyPlanets.rbegin(); outward != kSkyPlanets.rend(); ++outward)
+        if (PlanetIndex(*outward) > PlanetIndex(Planet::Mars) && Orrery().ShowOrbit[PlanetIndex(*outward)] == 1)
+            DrawPlanet(memDc, bodies.planet[PlanetIndex(*outward)], *outward);
     if (minor && bodies.minorPlanet) {
         Disc(memDc, BodyBox(bodies.minor.x, bodies.minor.y, 3), 1, RGB(220, 220, 220), RGB(220, 0, 220));
         Label(memDc, Trunc(bodies.minor.x + 10), Trunc(bodies.minor.y - 3),

@@ -210,7 +210,7 @@ void DrawMoonView()
 void DrawOuterPlanets()
 {
     if (OrreryOnly())
-        DrawPlanets(Planet::Mars, Planet::Neptune);
+        DrawPlanets(Planet::Mars, kPlanets.back());
 }
 
 bool ShowsMinorPlanet()
