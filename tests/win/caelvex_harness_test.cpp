@@ -516,7 +516,13 @@ TEST(Focus, ARedrawOfAnOpenViewLeavesTheFocusInTheWindowTheUserActsIn)
         // activations come back.
         SendMessageA(window, WM_COMMAND, c.menuItem, 0);
         ASSERT_TRUE(IsWindowVisible(view)) << c.menuItem;
-        EXPECT_EQ(GetFocus(), c.focused ? GetDlgItem(view, c.focused) : view) << c.menuItem;
+        if (c.focused) {
+            EXPECT_EQ(GetFocus(), GetDlgItem(view, c.focused)) << c.menuItem;
+        } else {
+            // The dialog itself, or already its first field when the activation has come back.
+            HWND focus = GetFocus();
+            EXPECT_TRUE(focus == view || focus == GetNextDlgTabItem(view, nullptr, FALSE)) << c.menuItem;
+        }
         Pump(100);
 
         SetActiveWindow(window);
