@@ -15,8 +15,7 @@
 
 namespace {
 
-const double kLatitude = 51.4772;
-const double kWestLongitude = 0.0;
+const ObserverPlace kGreenwich = {51.4772, 0.0, 0.0};
 const int kDays = 365;
 
 struct Place
@@ -50,7 +49,7 @@ void RiseTransitSetYear(benchmark::State& state, Body body, double h0)
             double rise, transit, set;
             bool riseValid, transitValid, setValid;
             CAARiseTransitSet::Calculate(jd, p1.alpha, p1.delta, p2.alpha, p2.delta, p3.alpha,
-                                         p3.delta, kWestLongitude, kLatitude, h0, rise, transit,
+                                         p3.delta, LongitudeWest(kGreenwich), kGreenwich.latitude, h0, rise, transit,
                                          set, riseValid, transitValid, setValid);
             benchmark::DoNotOptimize(rise + transit + set);
         }
@@ -89,7 +88,7 @@ void LocalDatesYear(benchmark::State& state, const PlaceAtInstant& placeAt, doub
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            EventsByLocalDate(2024, 1, 1, kDays, 1.0, {kLatitude, kWestLongitude}, placeAt, placeStep));
+            EventsByLocalDate(2024, 1, 1, kDays, 1.0, kGreenwich, placeAt, placeStep));
     state.counters["per_day"] = benchmark::Counter(
         kDays, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -19,8 +19,7 @@ void Keep(const std::vector<std::string>& lines)
 }
 
 // Greenwich, UT.
-const RiseSetObserver kSunObserver = {51.4772, 0.0, 0.0};
-const RtsObserver kPlanetObserver = {51.4772, 0.0, 0.0};
+const ObserverPlace kGreenwich = {51.4772, 0.0, 0.0};
 
 // (1) Ceres, osculating at 2024 Oct 17 0 h, ecliptic and equinox J2000.
 const apc::NumIntElements kCeres = {2.7666200, 0.0791838, 10.58791, 80.25408, 73.28567, 145.84924,
@@ -36,18 +35,18 @@ apc::NumIntElements FreshCeres(int round)
 }
 
 void SunEphemeris(int) { Keep(SunEphemerisLines(2024, 1, 1, 40)); }
-void SunRiseSet(int) { Keep(SunRiseTransitSetLines(2024, 1, 1, 40, kSunObserver, false)); }
+void SunRiseSet(int) { Keep(SunRiseTransitSetLines(2024, 1, 1, 40, kGreenwich, false)); }
 void SolarEclipses(int) { Keep(SolarEclipseLines(2024, 1, 12)); }
 // The longest span the page accepts: every eclipse of 1900-2100 refined.
 void SolarEclipses201Years(int) { Keep(SolarEclipseLines(1900, 1, 201)); }
 void MoonEphemeris(int) { Keep(MoonEphemerisLines(2024, 1, 1, 40)); }
-void MoonRiseSet(int) { Keep(MoonRiseTransitSetLines(2024, 1, 1, 40, 51.4772, 0.0, 0.0)); }
+void MoonRiseSet(int) { Keep(MoonRiseTransitSetLines(2024, 1, 1, 40, kGreenwich)); }
 void MoonDailyPhases(int) { Keep(MoonDailyPhaseLines(2024, 1, 1, 40)); }
 void MoonQuarterlyPhases(int) { Keep(MoonQuarterlyPhaseLines(2024, 1)); }
 void LunarEclipses(int) { Keep(LunarEclipseLines(2024, 1, 12)); }
 void LunarEclipses201Years(int) { Keep(LunarEclipseLines(1900, 1, 201)); }
 void PlanetEphemeris(int) { Keep(PlanetEphemerisLines(Planet::Jupiter, 2024, 1, 1, kPlanetEphemerisMaxRows)); }
-void PlanetRiseSet(int) { Keep(PlanetRiseTransitSetLines(Planet::Jupiter, 2024, 1, 1, kPlanetRtsMaxRows, kPlanetObserver)); }
+void PlanetRiseSet(int) { Keep(PlanetRiseTransitSetLines(Planet::Jupiter, 2024, 1, 1, kPlanetRtsMaxRows, kGreenwich)); }
 void PlanetPhenomena(int)
 {
     Keep(PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 2000, kPlanetPhenomenaMaxEvents));

@@ -48,6 +48,7 @@ namespace {
 
 const char* const kSwissFiles = "/usr/share/libswe/ephe";
 const double kLatitude = 51.4772, kLongitude = 0.0;
+const ObserverPlace kObserver = {kLatitude, kLongitude, 0.0};
 const int kRounds = 5;
 
 double g_sink = 0;
@@ -204,7 +205,7 @@ void ProjectRiseSet(double jd, Place place, double h0)
     place(jd + 1, a3, d3);
     double rise, transit, set;
     bool riseValid, transitValid, setValid;
-    CAARiseTransitSet::Calculate(jd, a1, d1, a2, d2, a3, d3, -kLongitude, kLatitude, h0, rise, transit, set,
+    CAARiseTransitSet::Calculate(jd, a1, d1, a2, d2, a3, d3, LongitudeWest(kObserver), kLatitude, h0, rise, transit, set,
                                  riseValid, transitValid, setValid);
     g_sink += rise + transit + set;
 }
@@ -270,7 +271,7 @@ void RiseSet()
         double second = 0;
         CAADate(jd + 0.5, true).Get(y, m, d, hour, minute, second);
         for (const LocalDateRow& row : EventsByLocalDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d),
-                                                         dates, 0.0, {kLatitude, -kLongitude}, placeAt, step))
+                                                         dates, 0.0, kObserver, placeAt, step))
             g_sink += row.events.rises.size() + row.events.sets.size() + row.events.transits.size();
     };
     Row("Sun, every event of a date",

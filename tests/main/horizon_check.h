@@ -19,11 +19,12 @@ struct HorizonPlace {
     double hourAngle;  // degrees, -180 to 180, positive west of the meridian
 };
 
+// The local sidereal time is Greenwich's plus the east longitude (degrees, east positive).
 inline HorizonPlace HorizonPlaceOf(double raHours, double decDegrees, double jdUT, double latitude,
-                                   double longitudeWest)
+                                   double longitudeEast)
 {
     const double degree = kPi / 180;
-    const double H = std::fmod((CAASidereal::ApparentGreenwichSiderealTime(jdUT) - raHours) * 15 - longitudeWest +
+    const double H = std::fmod((CAASidereal::ApparentGreenwichSiderealTime(jdUT) - raHours) * 15 + longitudeEast +
                                    540,
                                360) -
                      180;
@@ -33,18 +34,18 @@ inline HorizonPlace HorizonPlaceOf(double raHours, double decDegrees, double jdU
     return {altitude, H};
 }
 
-inline HorizonPlace SunOver(double jdUT, double latitude, double longitudeWest)
+inline HorizonPlace SunOver(double jdUT, double latitude, double longitudeEast)
 {
     double ra = 0, dec = 0, lambda = 0, beta = 0, epsilon = 0;
     GetSolarRaDecByJulian(jdUT, true, ra, dec, lambda, beta, epsilon);
-    return HorizonPlaceOf(ra, dec, jdUT, latitude, longitudeWest);
+    return HorizonPlaceOf(ra, dec, jdUT, latitude, longitudeEast);
 }
 
-inline HorizonPlace MoonOver(double jdUT, double latitude, double longitudeWest)
+inline HorizonPlace MoonOver(double jdUT, double latitude, double longitudeEast)
 {
     double ra = 0, dec = 0;
     GetLunarRaDecByJulian(jdUT, ra, dec);
-    return HorizonPlaceOf(ra, dec, jdUT, latitude, longitudeWest);
+    return HorizonPlaceOf(ra, dec, jdUT, latitude, longitudeEast);
 }
 
 // The standard altitudes of rising and setting (the textbook's chapter 15): the Sun's centre at

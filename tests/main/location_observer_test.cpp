@@ -9,6 +9,7 @@
 
 #include "CityTable.h"
 #include "ObserverLocation.h"
+#include "Scene.h"
 
 namespace {
 

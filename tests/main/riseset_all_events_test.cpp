@@ -39,10 +39,10 @@ std::vector<std::string> TableLines(const ReferenceDate& first, int dates)
     const int year = std::atoi(first.date.substr(0, 4).c_str());
     const int month = std::atoi(first.date.substr(5, 2).c_str());
     const int day = std::atoi(first.date.substr(8, 2).c_str());
-    const double west = -first.longitudeEast;
+    const ObserverPlace observer = {first.latitude, first.longitudeEast, first.zone};
     if (first.body == "Sun")
-        return SunRiseTransitSetLines(year, month, day, dates, {first.latitude, west, first.zone}, true);
-    return MoonRiseTransitSetLines(year, month, day, dates, first.latitude, west, first.zone);
+        return SunRiseTransitSetLines(year, month, day, dates, observer, true);
+    return MoonRiseTransitSetLines(year, month, day, dates, observer);
 }
 
 const char* const kKinds[3] = {"rise", "transit", "set"};

@@ -27,13 +27,13 @@ std::vector<TableDate> TableRows(const ReferenceDate& first, int dates)
     const int year = std::atoi(first.date.substr(0, 4).c_str());
     const int month = std::atoi(first.date.substr(5, 2).c_str());
     const int day = std::atoi(first.date.substr(8, 2).c_str());
-    const double west = -first.longitudeEast;
+    // The place as the program keeps it: east longitudes positive.
+    const ObserverPlace observer = {first.latitude, first.longitudeEast, first.zone};
     if (first.body == "Sun")
-        return TableDates(SunRiseTransitSetLines(year, month, day, dates, {first.latitude, west, first.zone}, true));
+        return TableDates(SunRiseTransitSetLines(year, month, day, dates, observer, true));
     if (first.body == "Moon")
-        return TableDates(MoonRiseTransitSetLines(year, month, day, dates, first.latitude, west, first.zone));
+        return TableDates(MoonRiseTransitSetLines(year, month, day, dates, observer));
     // The planet table lists at most 40 dates: ask for the span in parts.
-    const RtsObserver observer = {first.latitude, west, first.zone};
     std::vector<TableDate> rows =
         TableDates(PlanetRiseTransitSetLines(Planet::Jupiter, year, month, day, kPlanetRtsMaxRows, observer));
     if (dates > kPlanetRtsMaxRows) {

@@ -23,11 +23,12 @@ struct Standing {
     double hourAngle, height;
 };
 
-Standing StandingOf(const PlaceAtInstant& placeAt, const HorizonSite& site, double jd)
+Standing StandingOf(const PlaceAtInstant& placeAt, const ObserverPlace& site, double jd)
 {
+    // The local sidereal time is Greenwich's plus the east longitude.
     const BodyPlace p = placeAt(jd);
-    const double H = std::remainder((CAASidereal::ApparentGreenwichSiderealTime(jd) - p.raHours) * 15.0 -
-                                        site.longitudeWest,
+    const double H = std::remainder((CAASidereal::ApparentGreenwichSiderealTime(jd) - p.raHours) * 15.0 +
+                                        site.longitude,
                                     360.0);
     const double phi = site.latitude * kDegree, delta = p.decDegrees * kDegree;
     const double altitude =
@@ -42,7 +43,7 @@ struct Crossings {
     std::vector<double> rises, transits, sets;
 };
 
-Crossings TrueScan(const PlaceAtInstant& placeAt, const HorizonSite& site, double from, double to, double step)
+Crossings TrueScan(const PlaceAtInstant& placeAt, const ObserverPlace& site, double from, double to, double step)
 {
     Crossings found;
     Standing before = StandingOf(placeAt, site, from);
@@ -62,7 +63,7 @@ Crossings TrueScan(const PlaceAtInstant& placeAt, const HorizonSite& site, doubl
 
 // Each date's events as the scan finds them, each within `tolerance` days.
 void ExpectEventsOfEachDate(const std::vector<LocalDateRow>& rows, const PlaceAtInstant& placeAt,
-                            const HorizonSite& site, double tolerance)
+                            const ObserverPlace& site, double tolerance)
 {
     for (const LocalDateRow& row : rows) {
         SCOPED_TRACE(std::to_string(row.month) + "/" + std::to_string(row.day));
@@ -99,11 +100,11 @@ BodyPlace WobblingBody(double jd)
 
 // The instant of UT, from `after` on, when the local sidereal time (degrees, apparent) reaches
 // `theta`: Newton on the sidereal time.
-double WhenSiderealTime(double theta, double longitudeWest, double after)
+double WhenSiderealTime(double theta, double longitudeEast, double after)
 {
     double jd = after;
     for (int i = 0; i < 20; ++i) {
-        const double local = CAASidereal::ApparentGreenwichSiderealTime(jd) * 15 - longitudeWest;
+        const double local = CAASidereal::ApparentGreenwichSiderealTime(jd) * 15 + longitudeEast;
         double gap = std::remainder(theta - local, 360.0);
         if (i == 0 && gap < 0)
             gap += 360;
@@ -116,7 +117,7 @@ double WhenSiderealTime(double theta, double longitudeWest, double after)
 
 TEST(EventsByLocalDate, EveryEventOfADateWhenABodyComesRoundTwice)
 {
-    const HorizonSite site = {0.0, 0.0};
+    const ObserverPlace site = {0.0, 0.0};
     const std::vector<LocalDateRow> rows = EventsByLocalDate(2024, 12, 1, 10, 0.0, site, FastBody);
     ASSERT_EQ(rows.size(), 10u);
     for (int i = 0; i < 10; ++i) {
@@ -135,7 +136,7 @@ TEST(EventsByLocalDate, EveryEventOfADateWhenABodyComesRoundTwice)
 // At 66 deg N the wobbling body rises and sets slowly; its events come from its true place.
 TEST(EventsByLocalDate, TimedFromTheTruePlaceNotTheInterpolatedOne)
 {
-    const HorizonSite site = {66.0, -20.0};
+    const ObserverPlace site = {66.0, 20.0};
     const std::vector<LocalDateRow> rows = EventsByLocalDate(2024, 12, 1, 30, 1.0, site, WobblingBody, kMoonPlaceStep);
     ASSERT_EQ(rows.size(), 30u);
     ExpectEventsOfEachDate(rows, WobblingBody, site, 1 * kSecond);
@@ -149,7 +150,7 @@ TEST(EventsByLocalDate, TimedFromTheTruePlaceNotTheInterpolatedOne)
 // culmination, as the Sun near midnight at the start and end of the midnight Sun.
 TEST(EventsByLocalDate, AppearancesAndDisappearancesOfAFewMinutes)
 {
-    const double latitude = 64.15, west = 21.93, ra = 5.0;
+    const double latitude = 64.15, east = -21.93, ra = 5.0;
     const double phi = latitude * kDegree;
     struct Case {
         double minutes;  // the appearance (disappearance) the body's declination gives
@@ -163,12 +164,12 @@ TEST(EventsByLocalDate, AppearancesAndDisappearancesOfAFewMinutes)
         // 0 = sin phi sin delta + cos phi cos delta cos H0: tan delta = -cos H0 / tan phi.
         const double delta = std::atan(-std::cos(H0 * kDegree) / std::tan(phi)) / kDegree;
         const PlaceAtInstant still = [=](double) { return BodyPlace{ra, delta, 0.0}; };
-        const std::vector<LocalDateRow> rows = EventsByLocalDate(2027, 6, 20, 3, 0.0, {latitude, west}, still);
+        const std::vector<LocalDateRow> rows = EventsByLocalDate(2027, 6, 20, 3, 0.0, {latitude, east}, still);
         ASSERT_EQ(rows.size(), 3u);
         for (const LocalDateRow& row : rows) {
             SCOPED_TRACE(row.day);
-            const double rise = WhenSiderealTime(ra * 15 - H0, west, row.start);
-            const double set = WhenSiderealTime(ra * 15 + H0, west, row.start);
+            const double rise = WhenSiderealTime(ra * 15 - H0, east, row.start);
+            const double set = WhenSiderealTime(ra * 15 + H0, east, row.start);
             // Each event on the date that holds it (the tables start at 0 h UT here).
             ASSERT_EQ(row.events.rises.size(), rise < row.start + 1 ? 1u : 0u);
             ASSERT_EQ(row.events.sets.size(), set < row.start + 1 ? 1u : 0u);
@@ -231,7 +232,7 @@ TEST(EventsByLocalDate, DatesAndZones)
 // tenth of a second wide up to that much off, jumping between shifts.
 TEST(EventsByLocalDate, TransitMovesSmoothlyWithThePlace)
 {
-    const HorizonSite site = {40.0, 75.0};
+    const ObserverPlace site = {40.0, -75.0};
     for (const double curving : {0.0, 0.02, 0.08}) {  // hours a day squared
         SCOPED_TRACE(curving);
         const auto body = [curving](double shiftHours) {

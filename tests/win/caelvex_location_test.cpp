@@ -16,6 +16,7 @@
 #include "SimulatedInstant.h"
 #include "TableLayout.h"
 #include "TablePages.h"
+#include "LocationConversionCommands.h"
 #include "LocationPages.h"
 #include "ShellServices.h"
 #include "caelvex_harness.h"
@@ -44,6 +45,17 @@ std::vector<std::string> Texts(const std::vector<RecordedBox>& boxes)
 void SetText(HWND dialog, int id, const char* text)
 {
     SetDlgItemTextA(dialog, id, text);
+}
+
+INT_PTR CALLBACK TemplateOnly(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+// Minutes of the day of a table's "hh h mm m " clock.
+int ClockMinutes(const std::string& clock)
+{
+    return std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(5, 2));
 }
 
 TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
@@ -450,7 +462,7 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     SetText(rts, IDC_MOON_RTS_DAYS, "4");
     ClickControl(rts, IDC_MOON_RTS_GO);
     const std::vector<std::string> lines = ListLines(rts, IDC_MOON_RTS_LIST);
-    EXPECT_EQ(lines, MoonRiseTransitSetLines(2024, 12, 20, 4, -33.87, -151.21, 10));
+    EXPECT_EQ(lines, MoonRiseTransitSetLines(2024, 12, 20, 4, {-33.87, 151.21, 10}));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0], "Moon Rise, Transit, Set Times   (Local Time, UTC+10)");
     EXPECT_EQ(lines[10].substr(0, 15), "    2024/12/23\t");
@@ -459,6 +471,50 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
+}
+
+// "&OK" of "Set Location" takes the place the dialog it was clicked in shows, not whatever the
+// program's own "Set Location" shows: a second dialog of the same template, filled with New York
+// (40.7128 N, 74.006 W, UTC-5), moves the observer there. The Sun's rising and setting for that
+// place west of Greenwich then match an independent ephemeris (PyEphem 4.1,
+// tests/main/data/riseset-local-dates.tsv: 2024-12-01 rise 07:01, transit 11:45, set 16:29 local
+// time) to the minute either side, as the tables round.
+TEST(Location, SetLocationOkTakesThePlaceOfTheDialogClickedIn)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    HWND other = CreateDialogParamA(Windows().hInst, MAKEINTRESOURCEA(IDD_SET_LOCATION), MainWindow(), TemplateOnly, 0);
+    ASSERT_NE(other, nullptr);
+    SetText(other, IDC_LOCATION_LATITUDE, "40.7128");
+    SetText(other, IDC_LOCATION_LONGITUDE, "74.006");
+    SetText(other, IDC_LOCATION_TIME_ZONE, "-5");
+    SetText(other, IDC_LOCATION_PLACE, "New York");
+    KeepSetLocationSides({1, 0, 0, 1}); // north and west
+    SetLocationCommands(other, MAKEWPARAM(IDC_LOCATION_OK, BN_CLICKED), 0);
+    DestroyWindow(other);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(Observer().name, "New York");
+    EXPECT_EQ(Observer().latitude, 40.7128);
+    EXPECT_EQ(Observer().longitude, -74.006);
+    EXPECT_EQ(Observer().timeZoneHours, -5.0);
+
+    HWND riseSet = Windows().hSunRiseTransitSet;
+    ASSERT_NE(riseSet, nullptr);
+    SendDlgItemMessageA(riseSet, IDC_MONTH_LIST, CB_SETCURSEL, 11, 0);
+    SetTableMonthIndex(11);
+    SetText(riseSet, IDC_SUN_RTS_YEAR, "2024");
+    SetText(riseSet, IDC_SUN_RTS_DAY, "1");
+    SetText(riseSet, IDC_SUN_RTS_DAYS, "1");
+    ClickControl(riseSet, IDC_SUN_RTS_GO);
+    const std::vector<std::string> lines = ListLines(riseSet, IDC_SUN_RTS_LIST);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "Sun Rise, Transit, Set Times   (Local Time, UTC-5)");
+    const std::vector<std::string> cells = TableCells(lines[4]);
+    ASSERT_EQ(cells.size(), 5u) << lines[4];
+    EXPECT_EQ(cells[0], "    2024/12/01");
+    EXPECT_NEAR(ClockMinutes(cells[1]), 7 * 60 + 1, 1) << lines[4];
+    EXPECT_NEAR(ClockMinutes(cells[2]), 11 * 60 + 45, 1) << lines[4];
+    EXPECT_NEAR(ClockMinutes(cells[3]), 16 * 60 + 29, 1) << lines[4];
 }
 
 // A location of "abc", "xyz" and "q": one message naming the three fields, nothing stored.

@@ -1,14 +1,14 @@
 #pragma once
 // The observer's location as the dialogs show it: the texts and hemisphere buttons of "Set
 // Location" and "Set Your Location", the texts the data pages and the stored settings show, and
-// the conversions between them and the observer's place of record (numbers, Scene.h). Degrees are
+// the conversions between them and the observer's place (numbers, ObserverPlace.h). Degrees are
 // shown without a sign, with a word or letter for the side; only the place of record is signed.
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "FieldChecks.h"
-#include "Scene.h"
+#include "ObserverPlace.h"
 
 // The hemisphere radio buttons of a location dialog: 1 for the button checked, 0 otherwise.
 struct HemisphereFlags {

@@ -78,8 +78,10 @@ MoonDataTexts MoonDataPlaceTexts(const MoonDataPlace& place)
 }
 
 MoonHorizontal ComputeMoonHorizontal(int year, int month, double day, double hour, double minute, double second,
-                                     double latitude, double longitude, double ra, double dec)
+                                     const ObserverPlace& observer, double ra, double dec)
 {
+    // The parallax and hour angle formulas count the longitude westward.
+    const double latitude = observer.latitude, longitude = LongitudeWest(observer);
     CAADate date;
     date.Set(year, month, day, hour, minute, second, true);
     // The Moon as seen from the observer's place (height 0): its parallax, up to a degree, moves

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ObserverPlace.h"
+
 struct MoonDataPlace {
     double jd;           // UT Julian day
     double lambda, beta; // geocentric ecliptic longitude and latitude at the dynamical time, degrees
@@ -28,14 +30,13 @@ struct MoonDataTexts {
 MoonDataTexts MoonDataPlaceTexts(const MoonDataPlace& place);
 
 // Topocentric azimuth (from north through east) and elevation in degrees of the Moon at geocentric
-// (ra hours, dec degrees) for latitude and longitude numbers as they stand in the page (longitude
-// counted westward): the place is corrected for the parallax of the Moon's distance at that time
-// for an observer at height 0.
+// (ra hours, dec degrees) for the observer's latitude and longitude: the place is corrected for the
+// parallax of the Moon's distance at that time for an observer at height 0.
 struct MoonHorizontal {
     double azimuth, elevation;
 };
 MoonHorizontal ComputeMoonHorizontal(int year, int month, double day, double hour, double minute, double second,
-                                     double latitude, double longitude, double ra, double dec);
+                                     const ObserverPlace& observer, double ra, double dec);
 // "<value> ° " with 3 decimals.
 std::string MoonAngleText(double degrees);
 

@@ -56,11 +56,11 @@ void AddRow(std::vector<std::string>& lines, const std::string& row)
 
 // ---- Rising, transit and setting ----------------------------------------------------------------
 
-std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days, double latitude,
-                                                 double longitude, double timeZone)
+std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days,
+                                                 const ObserverPlace& observer)
 {
     std::vector<std::string> lines = {
-        "Moon Rise, Transit, Set Times   (" + ClockScaleText(timeZone) + ")",
+        "Moon Rise, Transit, Set Times   (" + ClockScaleText(observer.timeZoneHours) + ")",
         "",
         TableLine({"Date (yyyy/mm/dd)", "Moon Rise", "Transit", "Moon Set"}),
         std::string(90, '='),
@@ -78,9 +78,9 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
         place.standardAltitude = 0.7275 * parallax - 0.5667;
         return place;
     };
-    const HorizonSite site = {latitude, longitude};
     // A date without a moonrise or moonset says whether the Moon stays up or down.
-    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, days, timeZone, site, moonAt, kMoonPlaceStep))
+    for (const LocalDateRow& row :
+         EventsByLocalDate(year, month, day, days, observer.timeZoneHours, observer, moonAt, kMoonPlaceStep))
         AddRiseTransitSetDate(lines, "    " + DateText({row.year, row.month, row.day}), row, AllDayCells(row, "Moon"));
     return lines;
 }

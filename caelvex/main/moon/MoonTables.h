@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "ObserverPlace.h"
+
 // ---- Rising, transit and setting ----------------------------------------------------------------
-// latitude north-positive and longitude west-positive (degrees); timeZone in hours east. The times
-// are local standard time (UT + timeZone); the heading names that zone. Each date lists every event
+// For the observer; the times are its local standard time (UT + its time zone), which the heading
+// names. Each date lists every event
 // of its own local date as RiseSetRows.h writes them (a second line for a second moonrise or
 // moonset, "-- h -- m " for one that does not happen that date) and, on a date with neither a
 // moonrise nor a moonset, "Moon up all day" or "Moon down all day" after the set. The Moon rises
 // and sets with its upper limb on the horizon: its centre at 0.7275 times its horizontal parallax
 // less 34'.
-std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days, double latitude,
-                                                 double longitude, double timeZone);
+std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days,
+                                                 const ObserverPlace& observer);
 // ---- Ephemeris -------------------------------------------------------------------------------------
 std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int days);
 // Its equatorial columns: right ascension (hours) and declination (degrees) in whole seconds

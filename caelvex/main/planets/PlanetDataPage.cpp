@@ -29,9 +29,9 @@ double Length(double x, double y, double z)
 
 // The Earth-Sun distance from the solar position routine at the observer's local time; the
 // series' radius vector when the routine refuses the inputs.
-double EarthSunDistance(const PlanetDataInstant& instant, double timeZone, double longitudeEast,
-                        double latitude, double seriesRadius)
+double EarthSunDistance(const PlanetDataInstant& instant, const ObserverPlace& observer, double seriesRadius)
 {
+    const double timeZone = observer.timeZoneHours;
     const double localJd =
         CAADate::DateToJD(instant.year, instant.month,
                           instant.day + instant.hour / 24.0 + instant.minute / 1440.0 + instant.second / 86400.0,
@@ -49,8 +49,8 @@ double EarthSunDistance(const PlanetDataInstant& instant, double timeZone, doubl
     spa.second = second;
     spa.delta_t = CAADynamicalTime::DeltaT(localJd - timeZone / 24.0);
     spa.timezone = timeZone;
-    spa.longitude = longitudeEast;
-    spa.latitude = latitude;
+    spa.longitude = observer.longitude;
+    spa.latitude = observer.latitude;
     if (spa_calculate(&spa) != 0 || !std::isfinite(spa.r))
         return seriesRadius;
     return spa.r;
@@ -131,8 +131,7 @@ bool DeclinationTexts(double deltaDegrees, std::string fields[3], double numbers
     return split.negative;
 }
 
-PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& instant, double timeZone,
-                                   double longitudeEast, double latitude)
+PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& instant, const ObserverPlace& observer)
 {
     PlanetDataResult result;
     const char* name = PlanetName(planet);
@@ -165,7 +164,7 @@ PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& insta
     result.earthDistance = FixedText(result.delta, 3);
 
     result.earthSunDistance =
-        EarthSunDistance(instant, timeZone, longitudeEast, latitude, Length(earth.X, earth.Y, earth.Z));
+        EarthSunDistance(instant, observer, Length(earth.X, earth.Y, earth.Z));
     result.phase = CAAIlluminatedFraction::PhaseAngle(result.r, result.earthSunDistance, result.delta);
     result.phaseAngle = FixedText(result.phase, 1);
 
@@ -186,8 +185,7 @@ PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& insta
 }
 
 PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const double decParts[3],
-                                               const PlanetDataInstant& instant, double latitude,
-                                               double longitudeWest)
+                                               const PlanetDataInstant& instant, const ObserverPlace& observer)
 {
     PlanetHorizontalResult result;
     const double alpha = raParts[0] + raParts[1] / 60.0 + raParts[2] / 3600.0;
@@ -195,14 +193,15 @@ PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const do
     CAADate date;
     date.Set(instant.year, instant.month, instant.day, instant.hour, instant.minute, instant.second, true);
     const double theta = CAASidereal::ApparentGreenwichSiderealTime(date.Julian());
-    double H = theta - longitudeWest / 15.0 - alpha;
+    // The hour angle formula counts the longitude westward.
+    double H = theta - LongitudeWest(observer) / 15.0 - alpha;
     if (H < 0.0)
         H += 24.0;
     if (H < 0.0)
         H += 24.0;
     if (H > 24.0)
         H -= 24.0;
-    const CAA2DCoordinate horizontal = CAACoordinateTransformation::Equatorial2Horizontal(H, delta, latitude);
+    const CAA2DCoordinate horizontal = CAACoordinateTransformation::Equatorial2Horizontal(H, delta, observer.latitude);
     result.az = horizontal.X - 180.0;
     if (result.az < 0.0)
         result.az += 360.0;

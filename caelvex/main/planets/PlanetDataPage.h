@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ObserverPlace.h"
 #include "Planet.h"
 
 struct PlanetDataInstant {
@@ -34,12 +35,11 @@ struct PlanetDataResult {
     double ra = 0.0, dec = 0.0, r = 0.0, delta = 0.0, earthSunDistance = 0.0, phase = 0.0, mag = 0.0;
 };
 
-// The place and physical data of the planet at the instant. timeZone (hours east) and the
-// observer's longitude (east-positive) and latitude go into the Sun's distance from the solar
-// position routine at the observer's local time; when that routine refuses its inputs the
+// The place and physical data of the planet at the instant. The observer's time zone, longitude
+// and latitude go into the Sun's distance from the solar position routine at the observer's local
+// time; when that routine refuses its inputs the
 // Earth's radius vector from the series is used instead.
-PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& instant, double timeZone,
-                                   double longitudeEast, double latitude);
+PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& instant, const ObserverPlace& observer);
 
 // Visual magnitude of the planet from r, delta (AU) and the phase angle (degrees); Saturn's needs
 // the ring tilt B and the difference of longitudes deltaU (degrees).
@@ -65,11 +65,10 @@ struct PlanetHorizontalResult {
     double az = 0.0, alt = 0.0, lambda = 0.0, beta = 0.0;
 };
 
-// raParts: hours, minutes, seconds; decParts: degrees, arcminutes, arcseconds (each signed).
-// latitude north-positive, longitudeWest west-positive.
+// raParts: hours, minutes, seconds; decParts: degrees, arcminutes, arcseconds (each signed); for the
+// observer's latitude and longitude.
 PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const double decParts[3],
-                                               const PlanetDataInstant& instant, double latitude,
-                                               double longitudeWest);
+                                               const PlanetDataInstant& instant, const ObserverPlace& observer);
 
 // Everything the report shows.
 struct PlanetReportTexts {

@@ -253,7 +253,7 @@ TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear
 // ---- Rising, transit and setting ---------------------------------------------------------------
 
 TableLines PlanetRiseTransitSetLines(Planet planet, int year, int month, int day, int rows,
-                                     const RtsObserver& observer)
+                                     const ObserverPlace& observer)
 {
     TableLines lines;
     const SkyPlanetCodes* codes = CodesOf(planet);
@@ -261,7 +261,7 @@ TableLines PlanetRiseTransitSetLines(Planet planet, int year, int month, int day
         return lines;
     const char* name = PlanetRowOf(codes->planet).name;
     const int count = rows > kPlanetRtsMaxRows ? kPlanetRtsMaxRows : rows;
-    lines.push_back("Rise, Transit, Set Times  (" + ClockScaleText(observer.timeZone) + ")          Planet Name: " + name);
+    lines.push_back("Rise, Transit, Set Times  (" + ClockScaleText(observer.timeZoneHours) + ")          Planet Name: " + name);
     lines.push_back("");
     lines.push_back(TableLine({"Date (yyyy/mm/dd)", "Rise", "Transit", "Set"}));
     lines.push_back(Rule(92));
@@ -272,10 +272,9 @@ TableLines PlanetRiseTransitSetLines(Planet planet, int year, int month, int day
             CAAElliptical::Calculate(CAADynamicalTime::UTC2TT(jdUT), object, false);
         return BodyPlace{place.ApparentGeocentricRA, place.ApparentGeocentricDeclination, -0.5667};
     };
-    const HorizonSite site = {observer.latitude, observer.longitudeWest};
-    const double zone = observer.timeZone;
+    const double zone = observer.timeZoneHours;
     // A date without a rise or set says whether the planet stays up or down.
-    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, count, zone, site, planetAt, codes->placeStep))
+    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, count, zone, observer, planetAt, codes->placeStep))
         AddRiseTransitSetDate(lines, "      " + DateText(row.year, row.month, row.day), row, AllDayCells(row, name));
     return lines;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ObserverPlace.h"
 #include "Planet.h"
 
 using TableLines = std::vector<std::string>;
@@ -36,22 +37,15 @@ enum PhenomenaKind { PhenomenaConjunctions, PhenomenaElongations, PhenomenaOppos
 // stopping at 2100; the Earth or a start year outside 1900-2100 gives no lines at all.
 TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear, int events);
 
-// Observer for rising and setting: latitude north-positive, longitude west-positive (degrees),
-// time zone in hours east of Greenwich.
-struct RtsObserver {
-    double latitude;
-    double longitudeWest;
-    double timeZone;
-};
-
-// Rising, transit and setting in local standard time for `rows` dates (cut to 40) from the date:
+// Rising, transit and setting for the observer in its local standard time (UT + its time zone) for
+// `rows` dates (cut to 40) from the date:
 // each date lists every event of its own local date as RiseSetRows.h writes them (a second line for
 // a second rise, transit or set, "-- h -- m " for one that does not happen then) and, on a date with
 // neither a rise nor a set, "<planet> up all day" or "<planet> down all day" after the set. The
 // planet's place is evaluated at TT = UT + Delta T.
 // The Earth or a date that is not a table date gives no lines at all.
 TableLines PlanetRiseTransitSetLines(Planet planet, int year, int month, int day, int rows,
-                                     const RtsObserver& observer);
+                                     const ObserverPlace& observer);
 
 // Equinoxes and solstices of the years startYear to startYear + years, in UT + timeZone hours.
 // A negative count gives the title and rule only, a count above 201 is cut to 201, and a start

@@ -117,17 +117,25 @@ struct Horizon {
     double hourAngle;  // degrees, -180 to 180, positive west of the meridian
 };
 
-struct Observer {
+// The observer as the hour angle and altitude formulas take it: the longitude westward
+// (H = theta0 - L - alpha), the latitude by its sine and cosine.
+struct Site {
     double sinLatitude, cosLatitude, longitudeWest;
 };
 
-Horizon HorizonOf(const Place& place, const Observer& observer)
+Site SiteOf(const ObserverPlace& observer)
 {
-    double H = place.sidereal - observer.longitudeWest - place.ra;
+    const double phi = CT::DegreesToRadians(observer.latitude);
+    return {std::sin(phi), std::cos(phi), LongitudeWest(observer)};
+}
+
+Horizon HorizonOf(const Place& place, const Site& site)
+{
+    double H = place.sidereal - site.longitudeWest - place.ra;
     H -= 360 * std::floor((H + 180) / 360);
     const double dec = CT::DegreesToRadians(place.dec);
-    const double sinAltitude = observer.sinLatitude * std::sin(dec) +
-                               observer.cosLatitude * std::cos(dec) * std::cos(CT::DegreesToRadians(H));
+    const double sinAltitude = site.sinLatitude * std::sin(dec) +
+                               site.cosLatitude * std::cos(dec) * std::cos(CT::DegreesToRadians(H));
     const double altitude = CT::RadiansToDegrees(std::asin(std::clamp(sinAltitude, -1.0, 1.0)));
     return {altitude - place.h0, H};
 }
@@ -147,10 +155,10 @@ double Value(EventKind kind, const Horizon& horizon)
 struct Finder {
     const Track& track;
     const PlaceAtInstant& placeAt;
-    Observer observer;
+    Site site;
 
-    Horizon Approximate(double jd) const { return HorizonOf(InterpolatedPlace(track, jd), observer); }
-    Horizon True(double jd) const { return HorizonOf(TruePlace(track, placeAt, jd), observer); }
+    Horizon Approximate(double jd) const { return HorizonOf(InterpolatedPlace(track, jd), site); }
+    Horizon True(double jd) const { return HorizonOf(TruePlace(track, placeAt, jd), site); }
     double ApproximateValue(EventKind kind, double jd) const { return Value(kind, Approximate(jd)); }
 };
 
@@ -354,7 +362,8 @@ LocalDateRow DateRow(double date, double start, bool upAtStart)
 } // namespace
 
 std::vector<LocalDateRow> EventsByLocalDate(int year, int month, int day, int dates, double timeZone,
-                                            const HorizonSite& site, const PlaceAtInstant& placeAt, double placeStep)
+                                            const ObserverPlace& observer, const PlaceAtInstant& placeAt,
+                                            double placeStep)
 {
     std::vector<LocalDateRow> rows;
     if (dates < 1 || !std::isfinite(timeZone) || std::fabs(timeZone) > 24 || !(placeStep >= 1.0 / 24) ||
@@ -365,8 +374,7 @@ std::vector<LocalDateRow> EventsByLocalDate(int year, int month, int day, int da
     const double from = firstDate - timeZone / 24;
     const double to = from + dates;
     const Track track = TrackOf(from - kScanStep, to + kScanStep, placeStep, placeAt);
-    const double phi = CT::DegreesToRadians(site.latitude);
-    const Finder finder{track, placeAt, {std::sin(phi), std::cos(phi), site.longitudeWest}};
+    const Finder finder{track, placeAt, SiteOf(observer)};
     // One step beyond each end, so an extremum at a date's edge is seen like any other.
     bool up = false;
     const std::vector<Event> events = EventsOfSpan(finder, from - kScanStep, dates * kStepsPerDay + 2, &up);

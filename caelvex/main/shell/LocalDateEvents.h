@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+#include "ObserverPlace.h"
+
 // An apparent geocentric place: right ascension in hours, declination in degrees, and the
 // standard altitude of rising and setting there (degrees, the altitude of the centre when the body
 // appears on the horizon: -0.8333 Sun, -0.5667 planets, 0.7275 times the horizontal parallax less
@@ -32,12 +34,6 @@ struct BodyPlace {
 // The body's place at an instant (Julian day of UT; the function evaluates its theory at
 // TT = UT + Delta T).
 using PlaceAtInstant = std::function<BodyPlace(double jdUT)>;
-
-// The observer: degrees, latitude north-positive, longitude west-positive.
-struct HorizonSite {
-    double latitude;
-    double longitudeWest;
-};
 
 // The events of one local date as instants (Julian days of UT), each kind in time order: none,
 // one, or more (the Moon near the poles; a planet's transit twice a year; a graze gives a rise and
@@ -63,12 +59,13 @@ constexpr double kMercuryPlaceStep = 1.0;
 constexpr double kPlanetPlaceStep = 2.0;
 constexpr double kMoonPlaceStep = 0.5;
 
-// The events of `dates` consecutive local dates from year/month/day (Gregorian) in the zone
-// timeZone (hours east of Greenwich; local standard time = UT + timeZone). An event belongs to the
-// date whose 00:00 to 24:00 holds its instant. No rows for dates < 1 or a zone beyond 24 hours;
-// placeStep (days) at most 2, at least an hour.
+// The events for the observer's latitude and longitude of `dates` consecutive local dates from
+// year/month/day (Gregorian) in the zone timeZone (hours east of Greenwich; local standard time =
+// UT + timeZone: the clock the table shows, the observer's zone or 0 for UT). An event belongs to
+// the date whose 00:00 to 24:00 holds its instant. No rows for dates < 1 or a zone beyond 24
+// hours; placeStep (days) at most 2, at least an hour.
 std::vector<LocalDateRow> EventsByLocalDate(int year, int month, int day, int dates, double timeZone,
-                                            const HorizonSite& site, const PlaceAtInstant& placeAt,
+                                            const ObserverPlace& observer, const PlaceAtInstant& placeAt,
                                             double placeStep = kPlanetPlaceStep);
 
 // How long the body stands above its standard altitude during the date (days, 0 to 1), from the

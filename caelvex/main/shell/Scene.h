@@ -6,23 +6,13 @@
 // redraws a view itself.
 #include <string>
 
+#include "ObserverPlace.h"
 #include "SimulationClock.h"
 
 // ---- the observer (read it through Observer()) --------------------------------------------------
 
-// The observer's place of record, as numbers: what the location dialogs show is made from it and
-// read back into it (location/ObserverLocation.h), the hemisphere words and buttons are theirs.
-struct ObserverPlace {
-    double latitude = 0.0;       // degrees, north positive, -90 to 90
-    double longitude = 0.0;      // degrees, east positive, -180 to 180
-    double timeZoneHours = 0.0;  // local standard time = UT + this, -14 to 14
-    std::string name;            // empty until the main window stores the default place
-    // The decimals each number was given with, which every text of the place shows again (the
-    // city list's "33.7490": 4); -1: as few as show the number exactly.
-    struct Decimals {
-        int latitude = -1, longitude = -1, timeZone = -1;
-    } decimals;
-};
+// The observer's place of record (ObserverPlace.h): what the location dialogs show is made from it
+// and read back into it (location/ObserverLocation.h), the hemisphere words and buttons are theirs.
 const ObserverPlace& Observer();
 
 // The place of record, unmarked: the data pages keep what they show until they compute again.

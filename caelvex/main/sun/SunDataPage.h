@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Scene.h"
+#include "ObserverPlace.h"
 
 struct SunDataInput {
     // The observer, and the texts the report shows for it as the location dialogs show them.

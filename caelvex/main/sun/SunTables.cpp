@@ -169,10 +169,10 @@ std::vector<std::string> SunEphemerisLines(int year, int month, int day, int row
 }
 
 std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, int rows,
-                                                const RiseSetObserver& observer, bool localTime)
+                                                const ObserverPlace& observer, bool localTime)
 {
     std::vector<std::string> lines = {
-        "Sun Rise, Transit, Set Times   (" + (localTime ? ClockScaleText(observer.timeZone) : std::string("UT")) + ")",
+        "Sun Rise, Transit, Set Times   (" + (localTime ? ClockScaleText(observer.timeZoneHours) : std::string("UT")) + ")",
         "",
         TableLine({"Date (yyyy/mm/dd)", "Sun Rise", "Transit", "Sun Set", "Length of Day"}),
         std::string(90, '='),
@@ -181,9 +181,8 @@ std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, in
         return {};
     rows = CutTableCount(rows, kTableMaxDays);
     // The rows answer the dates of the clock shown: local dates, or UT dates for UT.
-    const double zone = localTime ? observer.timeZone : 0.0;
-    const HorizonSite site = {observer.latitude, observer.longitudeWest};
-    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, rows, zone, site, SunPlaceAt, kSunPlaceStep))
+    const double zone = localTime ? observer.timeZoneHours : 0.0;
+    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, rows, zone, observer, SunPlaceAt, kSunPlaceStep))
         AddRiseTransitSetDate(lines, RowDateText(row), row, {DayLengthText(row)});
     return lines;
 }

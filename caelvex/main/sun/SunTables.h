@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ObserverPlace.h"
+
 // Sun Ephemeris: header and, for each of rows days from the start date, the Sun's right
 // ascension and declination at 0 h UT with its ecliptic longitude and latitude, each row followed
 // by an empty line. rows < 1 gives the header only, rows above 366 are cut to 366, and a date that
@@ -23,22 +25,14 @@ std::string SunEphemerisDeclinationText(double deltaDegrees);
 // receives the true obliquity of the ecliptic of date (degrees). False when it gives no position.
 bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta, double* obliquity = nullptr);
 
-// The observer as the rising and setting routine takes it: degrees north-positive and
-// west-positive, and the time zone in hours (positive east).
-struct RiseSetObserver {
-    double latitude;
-    double longitudeWest;
-    double timeZone;
-};
-
-// Sun Rise, Transit, Set: header and the lines of each date with the times in local standard time
-// (UT + time zone) or in UT. Each date lists every event of its own date in that clock (00:00 to
+// Sun Rise, Transit, Set for the observer: header and the lines of each date with the times in
+// local standard time (UT + the observer's time zone) or in UT. Each date lists every event of its own date in that clock (00:00 to
 // 24:00; see RiseSetRows.h: a second line for a second sunrise or sunset, "-- h -- m " for an event
 // that does not happen that date) and the length of the day: how long the Sun is above the
 // horizon that date, from the date's own rises and sets, rounded to the minute, or "Sun up all
 // day" / "Sun down all day" when it neither rises nor sets. Rows and dates as the Sun Ephemeris.
 std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, int rows,
-                                                const RiseSetObserver& observer, bool localTime);
+                                                const ObserverPlace& observer, bool localTime);
 
 // Solar Eclipse Table: every eclipse dated from the first day of the start month for the number
 // of years (none before it), with date, time of greatest eclipse (from the full Sun and Moon

@@ -26,25 +26,34 @@ const FieldRange kDmsSeconds = {"Seconds", 0, 60, false};
 
 // ---- Set Location (366) and Set Your Location (367) ------------------------------------------
 
-LocationDialogState ReadSetLocation()
+// What a "Set Location" dialog shows: its four texts and the sides it shows them with.
+LocationDialogState ReadSetLocation(HWND dialog)
 {
-    HWND dialog = Windows().hLatitudeLongitude;
     return {FieldText(dialog, IDC_LOCATION_LATITUDE), FieldText(dialog, IDC_LOCATION_LONGITUDE),
             FieldText(dialog, IDC_LOCATION_TIME_ZONE), FieldText(dialog, IDC_LOCATION_PLACE),
             LocationPages().setLocationSides};
 }
 
-void WriteSetLocationTexts(const std::string& latitude, const std::string& longitude,
+void WriteSetLocationTexts(HWND dialog, const std::string& latitude, const std::string& longitude,
                            const std::string& timeZone, const std::string& place)
 {
-    HWND dialog = Windows().hLatitudeLongitude;
     SetField(dialog, IDC_LOCATION_LATITUDE, latitude);
     SetField(dialog, IDC_LOCATION_LONGITUDE, longitude);
     SetField(dialog, IDC_LOCATION_TIME_ZONE, timeZone);
     SetField(dialog, IDC_LOCATION_PLACE, place);
 }
 
-INT_PTR OnOpenYourLocation();
+INT_PTR OnOpenYourLocation(HWND setLocation);
+
+// The state of "Set Location" as the place of record, the sides' letters shown beside the degrees;
+// the data page in use computes itself again.
+void ApplyObserverLocation(HWND dialog)
+{
+    const LocationDialogState state = ReadSetLocation(dialog);
+    SetField(dialog, IDC_LOCATION_NORTH_SOUTH, NorthSouthLetter(state.flags));
+    SetField(dialog, IDC_LOCATION_EAST_WEST, EastWestLetter(state.flags));
+    MoveObserver(PlaceFromDialog(state));
+}
 
 bool IsYourLocationChosen(HWND dialog)
 {
@@ -62,11 +71,10 @@ void SelectCityEntry(HWND dialog, int index)
     SetCityChoice(index);
 }
 
-INT_PTR OnCitySelection(WPARAM wParam)
+INT_PTR OnCitySelection(HWND dialog, WPARAM wParam)
 {
-    HWND dialog = Windows().hLatitudeLongitude;
     if (HIWORD(wParam) == CBN_CLOSEUP && IsYourLocationChosen(dialog)) {
-        OnOpenYourLocation();
+        OnOpenYourLocation(dialog);
         return FALSE;
     }
     if (HIWORD(wParam) != CBN_SELCHANGE)
@@ -76,24 +84,23 @@ INT_PTR OnCitySelection(WPARAM wParam)
     if (city != selected)
         SelectCityEntry(dialog, city); // a separator is passed over
     SetCityChoice(city);
-    LocationDialogState state = ReadSetLocation();
+    LocationDialogState state = ReadSetLocation(dialog);
     if (ApplyCitySelection(city, &state)) {
-        WriteSetLocationTexts(state.latitude, state.longitude, state.timeZone, state.placeName);
+        WriteSetLocationTexts(dialog, state.latitude, state.longitude, state.timeZone, state.placeName);
         KeepSetLocationSides(state.flags);
     }
-    ApplyObserverLocation();
+    ApplyObserverLocation(dialog);
     return FALSE;
 }
 
-// "&OK" of "Set Location": the dialog's state becomes the place of record (the default place
-// when all four texts are empty); the data pages are not recomputed. Enter typed in the city list
-// on "Your Location" chooses that entry instead.
-INT_PTR OnSetLocationOk()
+// "&OK" of "Set Location": the state of the dialog it was clicked in becomes the place of record
+// (the default place when all four texts are empty); the data pages are not recomputed. Enter
+// typed in the city list on "Your Location" chooses that entry instead.
+INT_PTR OnSetLocationOk(HWND dialog)
 {
-    HWND dialog = Windows().hLatitudeLongitude;
     if (GetFocus() == GetDlgItem(dialog, IDC_LOCATION_CITY_LIST) && IsYourLocationChosen(dialog))
-        return OnOpenYourLocation();
-    const LocationDialogState state = ReadSetLocation();
+        return OnOpenYourLocation(dialog);
+    const LocationDialogState state = ReadSetLocation(dialog);
     if (!IsLocationEmpty(state) &&
         ReportFieldProblems(dialog, CheckSetLocation(state, IDC_LOCATION_LATITUDE, IDC_LOCATION_LONGITUDE,
                                                      IDC_LOCATION_TIME_ZONE)))
@@ -136,16 +143,15 @@ void ShowSetLocation()
     ShowSetLocationWithItsChoice();
 }
 
-INT_PTR OnOpenYourLocation()
+INT_PTR OnOpenYourLocation(HWND setLocation)
 {
-    ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
+    ShowWindow(setLocation, SW_HIDE);
     ShowYourLocation();
     return FALSE;
 }
 
-INT_PTR OnYourLocationOk()
+INT_PTR OnYourLocationOk(HWND dialog)
 {
-    HWND dialog = Windows().hYourLatLong;
     const YourLocationFields fields = {FieldText(dialog, IDC_YOUR_NORTH_SOUTH), FieldText(dialog, IDC_YOUR_EAST_WEST),
                                        FieldText(dialog, IDC_YOUR_LATITUDE),   FieldText(dialog, IDC_YOUR_LONGITUDE),
                                        FieldText(dialog, IDC_YOUR_NAME),       FieldText(dialog, IDC_YOUR_TIME_ZONE)};
@@ -161,9 +167,8 @@ INT_PTR OnYourLocationOk()
     return FALSE;
 }
 
-INT_PTR OnYourLocationCancel()
+INT_PTR OnYourLocationCancel(HWND dialog)
 {
-    HWND dialog = Windows().hYourLatLong;
     EmptyYourLocationFields(dialog);
     SetCityChoice(0);
     ShowWindow(dialog, SW_HIDE);
@@ -177,9 +182,9 @@ INT_PTR SetLocationCommands(HWND dialog, WPARAM wParam, LPARAM)
 {
     switch (LOWORD(wParam)) {
     case IDC_LOCATION_CITY_LIST:
-        return OnCitySelection(wParam);
+        return OnCitySelection(dialog, wParam);
     case IDC_LOCATION_OK:
-        return OnSetLocationOk();
+        return OnSetLocationOk(dialog);
     case IDC_LOCATION_HELP:
         CaelvexMessageBox(dialog,
                           "Select the city nearest to your location from the drop-down combo box, or select 'Your "
@@ -207,9 +212,9 @@ INT_PTR YourLocationCommands(HWND dialog, WPARAM wParam, LPARAM)
         SetField(dialog, IDC_YOUR_EAST_WEST, "W");
         return FALSE;
     case IDC_YOUR_OK:
-        return OnYourLocationOk();
+        return OnYourLocationOk(dialog);
     case IDC_YOUR_CANCEL:
-        return OnYourLocationCancel();
+        return OnYourLocationCancel(dialog);
     case IDC_YOUR_HELP:
         CaelvexMessageBox(dialog,
                           "Enter the latitude and longitude of your particular location. Also enter the location "
@@ -424,20 +429,11 @@ void WriteLocationIntoDataPage(HWND page)
     SetField(page, IDC_DATA_LONGITUDE_LABEL, LongitudeLabel(place));
 }
 
-void ApplyObserverLocation()
-{
-    HWND dialog = Windows().hLatitudeLongitude;
-    const LocationDialogState state = ReadSetLocation();
-    SetField(dialog, IDC_LOCATION_NORTH_SOUTH, NorthSouthLetter(state.flags));
-    SetField(dialog, IDC_LOCATION_EAST_WEST, EastWestLetter(state.flags));
-    MoveObserver(PlaceFromDialog(state));
-}
-
 void ShowPlaceInSetLocation()
 {
     HWND dialog = Windows().hLatitudeLongitude;
     const LocationTexts texts = LocationTextsOf(Observer());
-    WriteSetLocationTexts(texts.latitude, texts.longitude, texts.timeZone, texts.name);
+    WriteSetLocationTexts(dialog, texts.latitude, texts.longitude, texts.timeZone, texts.name);
     const HemisphereFlags flags = HemisphereFlagsOf(Observer());
     KeepSetLocationSides(flags);
     SetField(dialog, IDC_LOCATION_NORTH_SOUTH, NorthSouthLetter(flags));

@@ -5,10 +5,6 @@
 
 #include "TablePages.h"
 
-// Takes the state of "Set Location" (its four texts and hemisphere buttons) as the observer's
-// place of record, shows the sides' letters beside the degrees and recomputes the data page in use.
-void ApplyObserverLocation();
-
 // The place of record into a data page (the Sun, Moon or Planet Data page): its name (1193), time
 // zone (1191) and the labels of its latitude and longitude (1194, 1195).
 void WriteLocationIntoDataPage(HWND page);

@@ -82,11 +82,10 @@ INT_PTR MoonDataCalculate(HWND page)
     const double dec = place.decDegrees + place.decMinutes / 60.0 + place.decSeconds / 3600.0;
     const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
     const int month = FieldInt(page, IDC_MOON_DATA_MONTH);
-    // The formula takes latitudes north-positive and longitudes west-positive.
     const MoonHorizontal horizontal =
         ComputeMoonHorizontal(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
                               FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND),
-                              Observer().latitude, 0.0 - Observer().longitude, ra, dec);
+                              Observer(), ra, dec);
     MoonDataReport report;
     report.azimuth = MoonAngleText(horizontal.azimuth);
     report.altitude = MoonAngleText(horizontal.elevation);
@@ -125,30 +124,14 @@ INT_PTR MoonDataCommands(HWND page, WPARAM wParam, LPARAM)
     }
 }
 
-namespace {
-
 // ---- Moon rising, transit and setting --------------------------------------------------------------
-
-// The observer's latitude (north-positive) and longitude (west-positive).
-void ObserverForRiseAndSet(double* latitude, double* longitude, double* timeZone)
-{
-    const ObserverPlace& place = Observer();
-    *latitude = place.latitude;
-    *longitude = 0.0 - place.longitude;
-    *timeZone = place.timeZoneHours;
-}
-
-} // namespace
 
 INT_PTR MoonRiseTransitSetGo(HWND page)
 {
     TableStart start{};
-    if (ReadTableEntry(page, TableMonth(), IDC_MOON_RTS_DAY, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAYS, kDaysCount, &start)) {
-        double latitude = 0, longitude = 0, timeZone = 0;
-        ObserverForRiseAndSet(&latitude, &longitude, &timeZone);
-        FillTableList(GetDlgItem(page, IDC_MOON_RTS_LIST), MoonRiseTransitSetLines(start.year, start.month, start.day, start.count,
-                                                                 latitude, longitude, timeZone));
-    }
+    if (ReadTableEntry(page, TableMonth(), IDC_MOON_RTS_DAY, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAYS, kDaysCount, &start))
+        FillTableList(GetDlgItem(page, IDC_MOON_RTS_LIST),
+                      MoonRiseTransitSetLines(start.year, start.month, start.day, start.count, Observer()));
     return TRUE;
 }
 

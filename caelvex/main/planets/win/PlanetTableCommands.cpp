@@ -71,15 +71,6 @@ INT_PTR TableHelp(HWND page, const char* text, const char* caption, UINT icon)
     return TRUE;
 }
 
-// ---- The observer ------------------------------------------------------------------------------
-
-// The observer for rising and setting: north-positive latitude, west-positive longitude.
-RtsObserver ObserverOfRecord()
-{
-    const ObserverPlace& place = Observer();
-    return {place.latitude, 0.0 - place.longitude, place.timeZoneHours};
-}
-
 // ---- Planet Data page --------------------------------------------------------------------------
 
 // The planet's data kept for the report, then "Calculate Data".
@@ -87,9 +78,7 @@ INT_PTR CalculatePlanetReport(HWND page);
 
 void ComputeAndShowPlanet(HWND page, Planet planet, const PlanetDataInstant& instant)
 {
-    const ObserverPlace& observer = Observer();
-    const PlanetDataResult data =
-        ComputePlanetData(planet, instant, observer.timeZoneHours, observer.longitude, observer.latitude);
+    const PlanetDataResult data = ComputePlanetData(planet, instant, Observer());
     if (!data.valid)
         return;
     KeepPlanetReportData(data);
@@ -136,7 +125,7 @@ INT_PTR CalculatePlanetReport(HWND page)
     instant.minute = PageNumber(page, IDC_PLANET_DATA_MINUTE);
     instant.second = PageNumber(page, IDC_PLANET_DATA_SECOND);
     const PlanetHorizontalResult sky =
-        ComputePlanetHorizontal(kept.raParts, kept.decParts, instant, Observer().latitude, 0.0 - Observer().longitude);
+        ComputePlanetHorizontal(kept.raParts, kept.decParts, instant, Observer());
 
     PlanetReportTexts texts = PlanetPages().report;
     texts.year = FieldText(page, IDC_PLANET_DATA_YEAR);
@@ -215,9 +204,8 @@ INT_PTR PlanetRiseTransitSetGo(HWND page)
     if (!ReadTableEntry(page, TablePages().tableMonthIndex + 1, IDC_PLANET_RTS_DAY, IDC_PLANET_RTS_YEAR, IDC_PLANET_RTS_DAYS,
                         kDaysCount, &start))
         return TRUE;
-    const RtsObserver observer = ObserverOfRecord();
     FillTableList(GetDlgItem(page, IDC_PLANET_RTS_LIST),
-                  PlanetRiseTransitSetLines(ChosenPlanet(), start.year, start.month, start.day, start.count, observer));
+                  PlanetRiseTransitSetLines(ChosenPlanet(), start.year, start.month, start.day, start.count, Observer()));
     return TRUE;
 }
 
@@ -339,8 +327,7 @@ INT_PTR EquinoxSolsticeGo(HWND page)
     const int years = LimitEclipseYears(entry.year, entry.count);
     if (years != entry.count)
         SetFieldInt(page, IDC_EQUINOX_YEARS, years);
-    const RtsObserver observer = ObserverOfRecord();
-    FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(entry.year, years, observer.timeZone));
+    FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(entry.year, years, Observer().timeZoneHours));
     return TRUE;
 }
 

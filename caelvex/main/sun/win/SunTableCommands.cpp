@@ -40,23 +40,12 @@ INT_PTR SunEphemerisGo(HWND page)
     return TRUE;
 }
 
-namespace {
-
-// The observer for the rising and setting routine: north-positive, west-positive degrees.
-RiseSetObserver ObserverWestPositive()
-{
-    const ObserverPlace& place = Observer();
-    return {place.latitude, 0.0 - place.longitude, place.timeZoneHours};
-}
-
-} // namespace
-
 INT_PTR SunRiseTransitSetGo(HWND page)
 {
     TableStart start{};
     if (ReadTableEntry(page, TablePages().tableMonthIndex + 1, IDC_SUN_RTS_DAY, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAYS, kDaysCount, &start))
         FillTableList(GetDlgItem(page, IDC_SUN_RTS_LIST), SunRiseTransitSetLines(start.year, start.month, start.day, start.count,
-                                                                ObserverWestPositive(), SunPages().sunRisingInLocalTime == 1));
+                                                                Observer(), SunPages().sunRisingInLocalTime == 1));
     return TRUE;
 }
 
