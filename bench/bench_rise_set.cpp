@@ -15,7 +15,7 @@
 
 namespace {
 
-const ObserverPlace kGreenwich = {51.4772, 0.0, 0.0};
+const ObserverPlace kGreenwich = ObserverAt(51.4772, 0.0, 0.0);
 const int kDays = 365;
 
 struct Place

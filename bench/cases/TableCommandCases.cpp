@@ -19,7 +19,7 @@ void Keep(const std::vector<std::string>& lines)
 }
 
 // Greenwich, UT.
-const ObserverPlace kGreenwich = {51.4772, 0.0, 0.0};
+const ObserverPlace kGreenwich = ObserverAt(51.4772, 0.0, 0.0);
 
 // (1) Ceres, osculating at 2024 Oct 17 0 h, ecliptic and equinox J2000.
 const apc::NumIntElements kCeres = {2.7666200, 0.0791838, 10.58791, 80.25408, 73.28567, 145.84924,

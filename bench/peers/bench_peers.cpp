@@ -48,7 +48,7 @@ namespace {
 
 const char* const kSwissFiles = "/usr/share/libswe/ephe";
 const double kLatitude = 51.4772, kLongitude = 0.0;
-const ObserverPlace kObserver = {kLatitude, kLongitude, 0.0};
+const ObserverPlace kObserver = ObserverAt(kLatitude, kLongitude, 0.0);
 const int kRounds = 5;
 
 double g_sink = 0;

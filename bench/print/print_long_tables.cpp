@@ -52,7 +52,7 @@ void PrintInstants()
 
 void PrintYearlyTables()
 {
-    const ObserverPlace greenwich = {51.4772, 0.0, 0.0};
+    const ObserverPlace greenwich = ObserverAt(51.4772, 0.0, 0.0);
     for (int year = 1900; year <= 2100; ++year) {
         std::printf("== %d\n", year);
         Print(SunEphemerisLines(year, 1, 1, 40));

@@ -65,12 +65,12 @@ TEST(MoonDataPage, HorizontalCoordinatesSeenFromTheGround)
     // the geocentric 60 degrees by about the horizontal parallax (0.9-1.0 deg) times sin 30 deg.
     const double theta = CAASidereal::ApparentGreenwichSiderealTime(CAADate(2024, 1, 1, 0, 0, 0, true).Julian());
     const double ra = theta - 75.0 / 15;
-    const MoonHorizontal south = ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, {40, -75, 0}, ra, 10);
+    const MoonHorizontal south = ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, ObserverAt(40, -75, 0), ra, 10);
     EXPECT_NEAR(south.azimuth, 180, 1e-9);
     EXPECT_LT(south.elevation, 60 - 0.44);
     EXPECT_GT(south.elevation, 60 - 0.52);
     // Above the pole's side of the zenith the azimuth of 180 before the shift becomes 0, not 360.
-    const MoonHorizontal north = ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, {40, -75, 0}, ra, 60);
+    const MoonHorizontal north = ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, ObserverAt(40, -75, 0), ra, 60);
     EXPECT_EQ(MoonAngleText(north.azimuth), "0.000 \xB0 ");
 }
 
@@ -81,7 +81,7 @@ TEST(MoonDataPage, TheMoonOverLondonIsTopocentric)
 {
     const MoonDataPlace place = ComputeMoonDataPlace(2026, 12, 14, 12, 57, 0);
     const MoonHorizontal london =
-        ComputeMoonHorizontal(2026, 12, 14, 12, 57, 0, {51.5074, -0.1278, 0}, place.ra, place.dec);
+        ComputeMoonHorizontal(2026, 12, 14, 12, 57, 0, ObserverAt(51.5074, -0.1278, 0), place.ra, place.dec);
     EXPECT_NEAR(london.elevation, 11.79, 0.03);
 }
 

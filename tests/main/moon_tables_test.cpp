@@ -36,7 +36,7 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines)
 // there: 0.3 deg of altitude and 0.6 deg of hour angle allow two minutes.
 TEST(MoonRiseTransitSet, HeadingAndRowsAtGreenwich)
 {
-    const std::vector<std::string> lines = MoonRiseTransitSetLines(2024, 1, 1, 3, {51.4772, 0, 0});
+    const std::vector<std::string> lines = MoonRiseTransitSetLines(2024, 1, 1, 3, ObserverAt(51.4772, 0, 0));
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "Moon Rise, Transit, Set Times   (UT)");
     EXPECT_EQ(lines[1], "");
@@ -69,10 +69,10 @@ TEST(MoonRiseTransitSet, HeadingAndRowsAtGreenwich)
 // The times are local standard time: the heading names the zone.
 TEST(MoonRiseTransitSet, HeadingNamesTheTimeZone)
 {
-    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, {51.4772, 0, 2})[0], "Moon Rise, Transit, Set Times   (Local Time, UTC+2)");
-    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, {-33.87, 151.21, 10})[0],
+    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, ObserverAt(51.4772, 0, 2))[0], "Moon Rise, Transit, Set Times   (Local Time, UTC+2)");
+    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, ObserverAt(-33.87, 151.21, 10))[0],
               "Moon Rise, Transit, Set Times   (Local Time, UTC+10)");
-    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, {40.7, -74.0, -5})[0], "Moon Rise, Transit, Set Times   (Local Time, UTC-5)");
+    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, ObserverAt(40.7, -74.0, -5))[0], "Moon Rise, Transit, Set Times   (Local Time, UTC-5)");
 }
 
 TEST(MoonRiseTransitSet, LocalTimesWrapWithinTheDayAndNoRowsForNoDays)
@@ -81,15 +81,15 @@ TEST(MoonRiseTransitSet, LocalTimesWrapWithinTheDayAndNoRowsForNoDays)
     EXPECT_EQ(EventClockText(2.0 / 24 + (23.5 / 24 + 2460310.5 - 0.5), true), "01 h 30 m ");
     // An event that does not occur shows no time (midnight would read as a real event).
     EXPECT_EQ(EventClockText(0.0, false), "-- h -- m ");
-    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 0, {51.4772, 0, 0}).size(), 4u);
-    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, -3, {51.4772, 0, 0}).size(), 4u);
+    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 0, ObserverAt(51.4772, 0, 0)).size(), 4u);
+    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, -3, ObserverAt(51.4772, 0, 0)).size(), 4u);
 }
 
 TEST(MoonRiseTransitSet, DaysWithoutARiseShowNoTime)
 {
     // 78° N: a Moon that stays up or down all day has no rise or set.
     bool sawMissing = false;
-    for (const TableDate& date : TableDates(MoonRiseTransitSetLines(2024, 6, 1, 30, {78.2, 15.6, 0}))) {
+    for (const TableDate& date : TableDates(MoonRiseTransitSetLines(2024, 6, 1, 30, ObserverAt(78.2, 15.6, 0)))) {
         EXPECT_EQ(date.fault, "");
         sawMissing = sawMissing || date.clocks[0].empty();
     }
@@ -103,7 +103,7 @@ TEST(MoonRiseTransitSet, DaysWithoutARiseShowNoTime)
 TEST(MoonRiseTransitSet, UpOrDownAllDayAtLongyearbyen)
 {
     const std::vector<TableDate> dates =
-        TableDates(MoonRiseTransitSetLines(2028, 4, 9, 11, {78.2232, 15.6267, 1}));
+        TableDates(MoonRiseTransitSetLines(2028, 4, 9, 11, ObserverAt(78.2232, 15.6267, 1)));
     ASSERT_EQ(dates.size(), 11u);
     ASSERT_EQ(dates[0].clocks[2].size(), 1u);  // the moonset of the 9th
     EXPECT_TRUE(dates[0].clocks[0].empty());
@@ -127,7 +127,7 @@ TEST(MoonRiseTransitSet, UpOrDownAllDayAtLongyearbyen)
 TEST(MoonRiseTransitSet, ShortAppearancesAndTwoRisesAtReykjavik)
 {
     const double latitude = 64.15, east = -(21.0 + 56.0 / 60);
-    const std::vector<TableDate> dates = TableDates(MoonRiseTransitSetLines(2027, 6, 1, 30, {latitude, east, 0}));
+    const std::vector<TableDate> dates = TableDates(MoonRiseTransitSetLines(2027, 6, 1, 30, ObserverAt(latitude, east, 0)));
     ASSERT_EQ(dates.size(), 30u);
     const TableDate& june20 = dates[19];
     EXPECT_EQ(june20.date, "2027/06/20");

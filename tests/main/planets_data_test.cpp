@@ -72,7 +72,7 @@ TEST(PlanetsData, EclipticFromFields)
     const double ra[3] = {2, 30, 0};
     const double dec[3] = {0, 0, 0};
     const PlanetDataInstant instant{2024, 3, 7, 0, 0, 0};
-    const PlanetHorizontalResult sky = ComputePlanetHorizontal(ra, dec, instant, {51.4772, 0.0, 0.0});
+    const PlanetHorizontalResult sky = ComputePlanetHorizontal(ra, dec, instant, ObserverAt(51.4772, 0.0, 0.0));
     EXPECT_NEAR(sky.lambda, 35.14601, 1e-4);
     EXPECT_NEAR(sky.beta, -14.01320, 1e-4);
     EXPECT_GE(sky.az, 0.0);
@@ -86,7 +86,7 @@ TEST(PlanetsData, EclipticFromFields)
 TEST(PlanetsData, VenusOfTheWorkedExample)
 {
     const PlanetDataInstant instant{1992, 12, 19, 23, 59, 0.816};
-    const PlanetDataResult venus = ComputePlanetData(Planet::Venus, instant, {51.4772, 0.0, 0.0});
+    const PlanetDataResult venus = ComputePlanetData(Planet::Venus, instant, ObserverAt(51.4772, 0.0, 0.0));
     ASSERT_TRUE(venus.valid);
     EXPECT_EQ(venus.julianDay, "2448976.499315");
     EXPECT_EQ(venus.raText, "21 h 4 m 41 s ");
@@ -97,7 +97,7 @@ TEST(PlanetsData, VenusOfTheWorkedExample)
     // Ex. 41.a: i = 72.9550 deg (illuminated-fraction.md).
     EXPECT_NEAR(venus.phase, 72.96, 0.05);
     EXPECT_EQ(venus.magnitude, "-4.2");
-    EXPECT_FALSE(ComputePlanetData(Planet::Earth, instant, {0, 0, 0}).valid);
+    EXPECT_FALSE(ComputePlanetData(Planet::Earth, instant, ObserverAt(0, 0, 0)).valid);
 }
 
 // An instant without a date (a NaN day used to come back valid with ra = nan; extreme years
@@ -111,10 +111,10 @@ TEST(PlanetsData, InstantWithoutADateIsNotValid)
         {2024, 1, 1e11, 0, 0, 0},
     };
     for (const PlanetDataInstant& instant : cases) {
-        const PlanetDataResult result = ComputePlanetData(Planet::Mars, instant, {51.4772, 0.0, 0.0});
+        const PlanetDataResult result = ComputePlanetData(Planet::Mars, instant, ObserverAt(51.4772, 0.0, 0.0));
         EXPECT_FALSE(result.valid) << instant.year << " " << instant.month << " " << instant.day;
     }
-    EXPECT_TRUE(ComputePlanetData(Planet::Mars, {2024, 1, 1, 0, 0, 0}, {51.4772, 0.0, 0.0}).valid);
+    EXPECT_TRUE(ComputePlanetData(Planet::Mars, {2024, 1, 1, 0, 0, 0}, ObserverAt(51.4772, 0.0, 0.0)).valid);
 }
 
 TEST(PlanetsData, ReportLines)

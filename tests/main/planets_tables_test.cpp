@@ -160,7 +160,7 @@ TEST(PlanetsRiseTransitSet, ClockTexts)
 
 TEST(PlanetsRiseTransitSet, TableShape)
 {
-    const ObserverPlace greenwich{51.4772, 0.0, 0.0};
+    const ObserverPlace greenwich = ObserverAt(51.4772, 0.0, 0.0);
     const TableLines lines = PlanetRiseTransitSetLines(Planet::Jupiter, 2024, 3, 1, 45, greenwich);
     ASSERT_EQ(lines.size(), 4u + 80u);
     EXPECT_EQ(lines[0], "Rise, Transit, Set Times  (UT)          Planet Name: Jupiter");
@@ -176,7 +176,7 @@ TEST(PlanetsRiseTransitSet, TableShape)
 // The times are local standard time (UT + zone): the headings name the zone.
 TEST(PlanetsTables, HeadingsNameTheTimeScale)
 {
-    const ObserverPlace sydney{-33.87, 151.21, 10.0};
+    const ObserverPlace sydney = ObserverAt(-33.87, 151.21, 10.0);
     EXPECT_EQ(PlanetRiseTransitSetLines(Planet::Jupiter, 2024, 3, 1, 1, sydney)[0],
               "Rise, Transit, Set Times  (Local Time, UTC+10)          Planet Name: Jupiter");
     EXPECT_EQ(EquinoxSolsticeLines(2024, 0, -5.0)[0],
@@ -188,7 +188,7 @@ TEST(PlanetsTables, HeadingsNameTheTimeScale)
 // rise and set show no time whatever the time zone, and the date says the planet stays down.
 TEST(PlanetsRiseTransitSet, MissingEventsShowNoTime)
 {
-    const ObserverPlace south{-80.0, 0.0, 5.0};
+    const ObserverPlace south = ObserverAt(-80.0, 0.0, 5.0);
     const TableLines lines = PlanetRiseTransitSetLines(Planet::Jupiter, 2024, 6, 15, 1, south);
     const std::string& row = lines[4];
     const std::string none = "-- h -- m ";

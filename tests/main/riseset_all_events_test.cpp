@@ -39,7 +39,7 @@ std::vector<std::string> TableLines(const ReferenceDate& first, int dates)
     const int year = std::atoi(first.date.substr(0, 4).c_str());
     const int month = std::atoi(first.date.substr(5, 2).c_str());
     const int day = std::atoi(first.date.substr(8, 2).c_str());
-    const ObserverPlace observer = {first.latitude, first.longitudeEast, first.zone};
+    const ObserverPlace observer = ObserverAt(first.latitude, first.longitudeEast, first.zone);
     if (first.body == "Sun")
         return SunRiseTransitSetLines(year, month, day, dates, observer, true);
     return MoonRiseTransitSetLines(year, month, day, dates, observer);

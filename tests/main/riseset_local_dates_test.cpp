@@ -28,7 +28,7 @@ std::vector<TableDate> TableRows(const ReferenceDate& first, int dates)
     const int month = std::atoi(first.date.substr(5, 2).c_str());
     const int day = std::atoi(first.date.substr(8, 2).c_str());
     // The place as the program keeps it: east longitudes positive.
-    const ObserverPlace observer = {first.latitude, first.longitudeEast, first.zone};
+    const ObserverPlace observer = ObserverAt(first.latitude, first.longitudeEast, first.zone);
     if (first.body == "Sun")
         return TableDates(SunRiseTransitSetLines(year, month, day, dates, observer, true));
     if (first.body == "Moon")

@@ -117,7 +117,7 @@ double WhenSiderealTime(double theta, double longitudeEast, double after)
 
 TEST(EventsByLocalDate, EveryEventOfADateWhenABodyComesRoundTwice)
 {
-    const ObserverPlace site = {0.0, 0.0};
+    const ObserverPlace site = ObserverAt(0.0, 0.0, 0.0);
     const std::vector<LocalDateRow> rows = EventsByLocalDate(2024, 12, 1, 10, 0.0, site, FastBody);
     ASSERT_EQ(rows.size(), 10u);
     for (int i = 0; i < 10; ++i) {
@@ -136,7 +136,7 @@ TEST(EventsByLocalDate, EveryEventOfADateWhenABodyComesRoundTwice)
 // At 66 deg N the wobbling body rises and sets slowly; its events come from its true place.
 TEST(EventsByLocalDate, TimedFromTheTruePlaceNotTheInterpolatedOne)
 {
-    const ObserverPlace site = {66.0, 20.0};
+    const ObserverPlace site = ObserverAt(66.0, 20.0, 0.0);
     const std::vector<LocalDateRow> rows = EventsByLocalDate(2024, 12, 1, 30, 1.0, site, WobblingBody, kMoonPlaceStep);
     ASSERT_EQ(rows.size(), 30u);
     ExpectEventsOfEachDate(rows, WobblingBody, site, 1 * kSecond);
@@ -164,7 +164,7 @@ TEST(EventsByLocalDate, AppearancesAndDisappearancesOfAFewMinutes)
         // 0 = sin phi sin delta + cos phi cos delta cos H0: tan delta = -cos H0 / tan phi.
         const double delta = std::atan(-std::cos(H0 * kDegree) / std::tan(phi)) / kDegree;
         const PlaceAtInstant still = [=](double) { return BodyPlace{ra, delta, 0.0}; };
-        const std::vector<LocalDateRow> rows = EventsByLocalDate(2027, 6, 20, 3, 0.0, {latitude, east}, still);
+        const std::vector<LocalDateRow> rows = EventsByLocalDate(2027, 6, 20, 3, 0.0, ObserverAt(latitude, east, 0.0), still);
         ASSERT_EQ(rows.size(), 3u);
         for (const LocalDateRow& row : rows) {
             SCOPED_TRACE(row.day);
@@ -201,14 +201,14 @@ TEST(EventsByLocalDate, DaysAboveTheHorizon)
 // An event belongs to the date whose 00:00 to 24:00 holds it; a zone beyond a day gives no rows.
 TEST(EventsByLocalDate, DatesAndZones)
 {
-    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 0, 0.0, {0.0, 0.0}, FastBody).empty());
-    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, -1, 0.0, {0.0, 0.0}, FastBody).empty());
-    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 3, 25.0, {0.0, 0.0}, FastBody).empty());
-    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 3, NAN, {0.0, 0.0}, FastBody).empty());
-    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 3, 0.0, {0.0, 0.0}, FastBody, 0.0).empty());
+    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 0, 0.0, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
+    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, -1, 0.0, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
+    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 3, 25.0, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
+    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 3, NAN, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
+    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 3, 0.0, ObserverAt(0.0, 0.0, 0.0), FastBody, 0.0).empty());
     // Twelve hours east: the dates run from 12 h UT of the day before, and every event shown lies
     // within its own local date.
-    const std::vector<LocalDateRow> east = EventsByLocalDate(2024, 12, 30, 4, 12.0, {0.0, 0.0}, FastBody);
+    const std::vector<LocalDateRow> east = EventsByLocalDate(2024, 12, 30, 4, 12.0, ObserverAt(0.0, 0.0, 0.0), FastBody);
     ASSERT_EQ(east.size(), 4u);
     EXPECT_EQ(east[2].year, 2025);
     EXPECT_EQ(east[2].month, 1);
@@ -232,7 +232,7 @@ TEST(EventsByLocalDate, DatesAndZones)
 // tenth of a second wide up to that much off, jumping between shifts.
 TEST(EventsByLocalDate, TransitMovesSmoothlyWithThePlace)
 {
-    const ObserverPlace site = {40.0, -75.0};
+    const ObserverPlace site = ObserverAt(40.0, -75.0, 0.0);
     for (const double curving : {0.0, 0.02, 0.08}) {  // hours a day squared
         SCOPED_TRACE(curving);
         const auto body = [curving](double shiftHours) {

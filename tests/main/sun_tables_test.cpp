@@ -119,7 +119,7 @@ void ExpectSunRow(const std::string& row, double midnightUT, double zoneHours, c
 
 TEST(SunRiseTransitSetLines, GreenwichAtMidsummer)
 {
-    const ObserverPlace greenwich = {51.4772, 0, 0};
+    const ObserverPlace greenwich = ObserverAt(51.4772, 0, 0);
     const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 2, greenwich, true);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "Sun Rise, Transit, Set Times   (UT)");
@@ -137,7 +137,7 @@ TEST(SunRiseTransitSetLines, GreenwichAtMidsummer)
 TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
 {
     // Paris: 2.35 degrees east; time zone +1.
-    const ObserverPlace paris = {48.85, 2.35, 1};
+    const ObserverPlace paris = ObserverAt(48.85, 2.35, 1);
     const std::vector<std::string> local = SunRiseTransitSetLines(2024, 6, 20, 1, paris, true);
     EXPECT_EQ(local[0], "Sun Rise, Transit, Set Times   (Local Time, UTC+1)");
     ExpectSunRow(local[4], 2460481.5, 1, paris);
@@ -145,7 +145,7 @@ TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
     EXPECT_EQ(ut[0], "Sun Rise, Transit, Set Times   (UT)");
     ExpectSunRow(ut[4], 2460481.5, 0, paris);
     // A zone with minutes (India, UT + 5:30).
-    EXPECT_EQ(SunRiseTransitSetLines(2024, 6, 20, 1, {28.6, 77.2, 5.5}, true)[0],
+    EXPECT_EQ(SunRiseTransitSetLines(2024, 6, 20, 1, ObserverAt(28.6, 77.2, 5.5), true)[0],
               "Sun Rise, Transit, Set Times   (Local Time, UTC+5:30)");
 }
 
@@ -154,7 +154,7 @@ TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
 // date: to 03:40 and from 12:40, about 15 hours.
 TEST(SunRiseTransitSetLines, FarWestEachUtDateShowsItsOwnSet)
 {
-    const ObserverPlace west = {40.0, -120.0, 0};
+    const ObserverPlace west = ObserverAt(40.0, -120.0, 0);
     const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 2, west, false);
     ASSERT_EQ(lines.size(), 8u);
     ExpectSunRow(lines[4], 2460481.5, 0, west);
@@ -169,7 +169,7 @@ TEST(SunRiseTransitSetLines, FarWestEachUtDateShowsItsOwnSet)
 // and its length of day is the Sun's time above the horizon that date, never more than 24 hours.
 TEST(SunRiseTransitSetLines, MidnightSunsetsAtReykjavikStayOnTheirDates)
 {
-    const ObserverPlace reykjavik = {64.15, -(21.0 + 56.0 / 60), 0};
+    const ObserverPlace reykjavik = ObserverAt(64.15, -(21.0 + 56.0 / 60), 0);
     const std::vector<TableDate> dates = TableDates(SunRiseTransitSetLines(2027, 6, 1, 30, reykjavik, true));
     ASSERT_EQ(dates.size(), 30u);
     for (const TableDate& date : dates) {
@@ -290,8 +290,8 @@ TEST(SunRiseTransitSetLines, PolarDayAndNightShowNoRiseOrSetAndSaySo)
         const char* length;
     };
     const Case cases[] = {
-        {"midsummer at 80 N", 6, 21, {80.0, 0, 0}, "Sun up all day"},
-        {"midwinter at Tromso", 12, 21, {69.65, 18.96, 1}, "Sun down all day"},
+        {"midsummer at 80 N", 6, 21, ObserverAt(80.0, 0, 0), "Sun up all day"},
+        {"midwinter at Tromso", 12, 21, ObserverAt(69.65, 18.96, 1), "Sun down all day"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = SunRiseTransitSetLines(2024, c.month, c.day, 1, c.observer, true);

@@ -24,7 +24,7 @@ struct Call {
     int mostRows; // for the day tables: a year of the Sun and Moon, 40 days of a planet
 };
 
-const ObserverPlace kGreenwich = {51.4772, 0.0, 0.0};
+const ObserverPlace kGreenwich = ObserverAt(51.4772, 0.0, 0.0);
 
 const Call kDayTables[] = {
     {"Sun ephemeris", [](int y, int m, int d, int n) { return SunEphemerisLines(y, m, d, n); }, 366},

@@ -462,7 +462,7 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     SetText(rts, IDC_MOON_RTS_DAYS, "4");
     ClickControl(rts, IDC_MOON_RTS_GO);
     const std::vector<std::string> lines = ListLines(rts, IDC_MOON_RTS_LIST);
-    EXPECT_EQ(lines, MoonRiseTransitSetLines(2024, 12, 20, 4, {-33.87, 151.21, 10}));
+    EXPECT_EQ(lines, MoonRiseTransitSetLines(2024, 12, 20, 4, ObserverAt(-33.87, 151.21, 10)));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0], "Moon Rise, Transit, Set Times   (Local Time, UTC+10)");
     EXPECT_EQ(lines[10].substr(0, 15), "    2024/12/23\t");
@@ -478,7 +478,7 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
 // (40.7128 N, 74.006 W, UTC-5), moves the observer there. The Sun's rising and setting for that
 // place west of Greenwich then match an independent ephemeris (PyEphem 4.1,
 // tests/main/data/riseset-local-dates.tsv: 2024-12-01 rise 07:01, transit 11:45, set 16:29 local
-// time) to the minute either side, as the tables round.
+// time, 12:01, 16:45 and 21:29 UT) to the minute either side, as the tables round.
 TEST(Location, SetLocationOkTakesThePlaceOfTheDialogClickedIn)
 {
     MainWindow();
@@ -508,13 +508,16 @@ TEST(Location, SetLocationOkTakesThePlaceOfTheDialogClickedIn)
     ClickControl(riseSet, IDC_SUN_RTS_GO);
     const std::vector<std::string> lines = ListLines(riseSet, IDC_SUN_RTS_LIST);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "Sun Rise, Transit, Set Times   (Local Time, UTC-5)");
+    // The page shows the place's local time or UT, as chosen; its heading says which.
+    const bool localTime = lines[0] == "Sun Rise, Transit, Set Times   (Local Time, UTC-5)";
+    EXPECT_TRUE(localTime || lines[0] == "Sun Rise, Transit, Set Times   (UT)") << lines[0];
+    const int shown = localTime ? 0 : 5 * 60;  // minutes from the local clock to the one shown
     const std::vector<std::string> cells = TableCells(lines[4]);
     ASSERT_EQ(cells.size(), 5u) << lines[4];
     EXPECT_EQ(cells[0], "    2024/12/01");
-    EXPECT_NEAR(ClockMinutes(cells[1]), 7 * 60 + 1, 1) << lines[4];
-    EXPECT_NEAR(ClockMinutes(cells[2]), 11 * 60 + 45, 1) << lines[4];
-    EXPECT_NEAR(ClockMinutes(cells[3]), 16 * 60 + 29, 1) << lines[4];
+    EXPECT_NEAR(ClockMinutes(cells[1]), 7 * 60 + 1 + shown, 1) << lines[4];
+    EXPECT_NEAR(ClockMinutes(cells[2]), 11 * 60 + 45 + shown, 1) << lines[4];
+    EXPECT_NEAR(ClockMinutes(cells[3]), 16 * 60 + 29 + shown, 1) << lines[4];
 }
 
 // A location of "abc", "xyz" and "q": one message naming the three fields, nothing stored.

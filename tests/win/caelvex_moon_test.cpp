@@ -130,7 +130,7 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
     // Seen from the default place, 51.4772 N on the prime meridian, from the place to the second.
     const double ra = texts.raHours + texts.raMinutes / 60.0 + texts.raSeconds / 3600.0;
     const double dec = texts.decDegrees + texts.decMinutes / 60.0 + texts.decSeconds / 3600.0;
-    const MoonHorizontal horizontal = ComputeMoonHorizontal(2026, 7, 4, 12, 34, 56, {51.4772, 0, 0}, ra, dec);
+    const MoonHorizontal horizontal = ComputeMoonHorizontal(2026, 7, 4, 12, 34, 56, ObserverAt(51.4772, 0, 0), ra, dec);
     EXPECT_EQ(lines[19], "Azimuth Angle (Eastward from North) : " + MoonAngleText(horizontal.azimuth));
     EXPECT_EQ(lines[20], "Elevation Angle (Alt) : " + MoonAngleText(horizontal.elevation));
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -160,7 +160,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(rts, IDC_MOON_RTS_DAY, "1");
     SetText(rts, IDC_MOON_RTS_DAYS, "3");
     ClickControl(rts, IDC_MOON_RTS_GO);
-    EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST), MoonRiseTransitSetLines(2024, 1, 1, 3, {51.4772, 0, 0}));
+    EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST), MoonRiseTransitSetLines(2024, 1, 1, 3, ObserverAt(51.4772, 0, 0)));
     // Regression pin (the clocks rounded to the minute); the native tests check them against the
     // Moon's place. The Moon is near apogee that evening: its standard altitude from its parallax
     // then (0.090 deg) puts the rise at 21:52:17, 14 s before the mean altitude's 0.125 deg would.

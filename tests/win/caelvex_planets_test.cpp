@@ -105,7 +105,7 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     Type(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_DAY, "10");
     Type(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "5");
     ClickControl(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
-    const ObserverPlace greenwich{51.4772, 0.0, 0.0};
+    const ObserverPlace greenwich = ObserverAt(51.4772, 0.0, 0.0);
     EXPECT_EQ(ListLines(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_LIST), PlanetRiseTransitSetLines(Planet::Saturn, 2024, 6, 10, 5, greenwich));
 
     Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2099");

@@ -21,6 +21,17 @@ struct ObserverPlace {
     } decimals;
 };
 
+// The observer at the place of these numbers (degrees north, degrees east, hours east), without a
+// name, each number shown with as few decimals as show it exactly.
+inline ObserverPlace ObserverAt(double latitude, double longitude, double timeZoneHours)
+{
+    ObserverPlace place;
+    place.latitude = latitude;
+    place.longitude = longitude;
+    place.timeZoneHours = timeZoneHours;
+    return place;
+}
+
 // The observer's longitude counted westward (degrees, west positive), as the textbook's formulas
 // take it. 0 - x keeps a longitude of 0 a plain 0, never -0.
 inline double LongitudeWest(const ObserverPlace& place)
