@@ -13,6 +13,7 @@
 #include "MoonTables.h"
 #include "PlanetTableCommands.h"
 #include "ResourceIds.h"
+#include "Scene.h"
 #include "SimulatedInstant.h"
 #include "TableLayout.h"
 #include "TablePages.h"

@@ -13,6 +13,7 @@
 
 #include "MainWindowSize.h"
 #include "SimulatedInstant.h"
+#include "SimulationClock.h"
 #include "OrreryView.h"
 #include "OrbitDrawers.h"
 #include "ResourceIds.h"

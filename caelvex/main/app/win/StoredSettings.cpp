@@ -2,6 +2,7 @@
 
 #include "MinorPlanetFileMenu.h"
 #include "ObserverLocation.h"
+#include "Scene.h"
 #include "SettingsStore.h"
 #include "WindowPlacement.h"
 

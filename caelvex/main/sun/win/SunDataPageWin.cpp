@@ -12,6 +12,7 @@
 #include "WindowHandles.h"
 #include "ObserverLocation.h"
 #include "ResourceIds.h"
+#include "Scene.h"
 #include "SunDataPage.h"
 #include "TableList.h"
 #include "SimulatedInstant.h"
