@@ -303,6 +303,7 @@ TEST(SunTablePages, APageShownAgainWithARefusedFieldShowsAnEmptyList)
     TakeMessageBoxes();
     SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "0");
     SelectTab(2);
+    TakeMessageBoxes(); // what the other page says of fields an earlier test left in it
     SelectTab(1);
     EXPECT_EQ(TakeMessageBoxes().size(), 1u);
     EXPECT_TRUE(ListLines(Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST).empty());

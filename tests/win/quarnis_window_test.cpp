@@ -121,11 +121,22 @@ TEST(QuarnisWindow, HelpBoxesAndElementDefinitions)
     ClickButton(QuarnisWindows().hRADec, "OK");
 
     SendMessageA(window, WM_COMMAND, IDM_ABOUT_QUARNIS, 0);
+    // At (client width, client height - 50), or moved back onto the work area where it would leave
+    // it (an earlier test may have left the main window larger).
     RECT client, about;
     GetClientRect(window, &client);
     GetWindowRect(QuarnisWindows().hAbout, &about);
-    EXPECT_EQ(about.left, client.right);
-    EXPECT_EQ(about.top, client.bottom - 50);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    if (client.right + (about.right - about.left) <= monitor.rcWork.right)
+        EXPECT_EQ(about.left, client.right);
+    else
+        EXPECT_EQ(about.right, monitor.rcWork.right);
+    if (client.bottom - 50 + (about.bottom - about.top) <= monitor.rcWork.bottom)
+        EXPECT_EQ(about.top, client.bottom - 50);
+    else
+        EXPECT_EQ(about.bottom, monitor.rcWork.bottom);
     ClickButton(QuarnisWindows().hAbout, "OK");
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hAbout));
     EXPECT_TRUE(TakeBoxes().empty());
