@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "AADate.h"
+#include "AAEclipses.h"
+#include "AAMoonPhases.h"
+#include "EclipseSpan.h"
 #include "MoonTables.h"
 #include "SunTables.h"
 #include "TableLayout.h"
@@ -160,6 +163,34 @@ TEST(EclipseTables, TheLastEclipseOfTheSpanAndNoneBeforeIt)
     // A span starting in 2100 covers 2100.
     EXPECT_EQ(RowDates(SolarEclipseLines(2100, 1, LimitEclipseYears(2100, 5))),
               (std::vector<std::string>{"2100/03/10", "2100/09/04"}));
+}
+
+// The tables pass over lunations whose mean New or Full Moon lies more than two days outside the
+// span: every eclipse of 1900-2100 (and one lunation on either side) has its greatest phase within
+// the textbook's correction terms (0.63 day at most) of its mean phase, and its dated instant lies
+// within minutes of that.
+TEST(EclipseTables, AnEclipseLiesWithinADayOfItsMeanPhase)
+{
+    int eclipses = 0;
+    for (long k = -1238; k <= 1252; ++k) {
+        const CAASolarEclipseDetails solar = CAAEclipses::CalculateSolar(static_cast<double>(k));
+        if (solar.Flags != 0) {
+            EXPECT_LT(std::fabs(solar.TimeOfMaximumEclipse - CAAMoonPhases::MeanPhase(static_cast<double>(k))), 0.63) << k;
+            ++eclipses;
+        }
+        const CAALunarEclipseDetails lunar = CAAEclipses::CalculateLunar(k + 0.5);
+        if (lunar.bEclipse) {
+            EXPECT_LT(std::fabs(lunar.TimeOfMaximumEclipse - CAAMoonPhases::MeanPhase(k + 0.5)), 0.63) << k;
+            ++eclipses;
+        }
+    }
+    EXPECT_GT(eclipses, 900);
+    // The span of 2000 from its first 0 h UT (JD 2451544.5) to that of 2001 (2451910.5).
+    const EclipseSpan span = EclipseSpanOf(2000, 1, 1);
+    EXPECT_FALSE(NearEclipseSpan(span, 2451542.4999));
+    EXPECT_TRUE(NearEclipseSpan(span, 2451542.5));
+    EXPECT_TRUE(NearEclipseSpan(span, 2451912.4999));
+    EXPECT_FALSE(NearEclipseSpan(span, 2451912.5));
 }
 
 namespace {

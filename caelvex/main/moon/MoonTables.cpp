@@ -326,6 +326,8 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
     const EclipseSpan span = EclipseSpanOf(year, month, years);
     long lastYear = 0, lastMonth = 0, lastDay = 0;
     for (long n = span.firstLunation; n <= span.lastLunation; ++n) {
+        if (!NearEclipseSpan(span, CAAMoonPhases::MeanPhase(n + 0.5)))
+            continue;
         const CAALunarEclipseDetails eclipse = CAAEclipses::CalculateLunarEstimate(n + 0.5);
         std::string kind;
         if (eclipse.PenumbralMagnitude > 0)

@@ -32,6 +32,8 @@ EclipseSpan EclipseSpanOf(int startYear, int startMonth, int years)
     const double jdEnd = CAADate::DateToJD(startYear + years, startMonth, 1, true);
     span.firstLunation = static_cast<long>(std::floor(LunationAt(jdStart))) - 1;
     span.lastLunation = static_cast<long>(std::ceil(LunationAt(jdEnd))) + 1;
+    span.firstDay = jdStart;
+    span.endDay = jdEnd;
     return span;
 }
 
@@ -39,4 +41,9 @@ bool IsInEclipseSpan(const EclipseSpan& span, long year, long month)
 {
     const long m = year * 12 + month - 1;
     return m >= span.firstMonth && m < span.endMonth;
+}
+
+bool NearEclipseSpan(const EclipseSpan& span, double julianDay)
+{
+    return julianDay >= span.firstDay - 2 && julianDay < span.endDay + 2;
 }

@@ -11,6 +11,8 @@ struct EclipseSpan {
     long endMonth;       // the first month after the span (equal to firstMonth: empty)
     long firstLunation;  // first New Moon to examine
     long lastLunation;   // last New Moon to examine (below firstLunation: none)
+    double firstDay;     // Julian day of the span's first 0 h UT
+    double endDay;       // Julian day of the 0 h UT that ends it
 };
 
 // The span of `years` years from the start month; no years (or fewer) give an empty span with no
@@ -19,3 +21,9 @@ EclipseSpan EclipseSpanOf(int startYear, int startMonth, int years);
 
 // True when the date's month lies inside the span.
 bool IsInEclipseSpan(const EclipseSpan& span, long year, long month);
+
+// False when an instant (a Julian day, UT or dynamical time) lies more than two days before the
+// span or after it. The mean New or Full Moon of a lunation lies within a day of its eclipse's
+// greatest phase (its correction terms sum to at most 0.63 day), so an eclipse of a lunation whose
+// mean phase lies there has its date outside the span and a table need not work it out.
+bool NearEclipseSpan(const EclipseSpan& span, double julianDay);

@@ -9,6 +9,7 @@
 #include "AADate.h"
 #include "AADynamicalTime.h"
 #include "AAEclipses.h"
+#include "AAMoonPhases.h"
 #include "Convert_from_Julian.h"
 #include "EclipseSpan.h"
 #include "DateRules.h"
@@ -223,6 +224,8 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
     lines.reserve(lines.size() + 2 * 5 * (static_cast<std::size_t>(std::max(years, 0)) + 1));
     const EclipseSpan span = EclipseSpanOf(startYear, startMonth, years);
     for (long k = span.firstLunation; k <= span.lastLunation; ++k) {
+        if (!NearEclipseSpan(span, CAAMoonPhases::MeanPhase(static_cast<double>(k))))
+            continue;
         const CAASolarEclipseDetails details = CAAEclipses::CalculateSolar(static_cast<double>(k));
         if (details.Flags == 0)
             continue;
