@@ -6,6 +6,7 @@
 #include "AANutation.h"
 #include "AASpherical.h"
 #include "AASunFromEarth.h"
+#include "MultipleAngles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,33 +56,35 @@ EclipseGeometry Geometry(double k, bool solar)
   g.nearNode = true;
 
   const double E = a.E;
-  const double M = a.M * kDegToRad;
-  const double Mp = a.Mp * kDegToRad;
-  const double Omega = a.Omega * kDegToRad;
-  const double F1deg = F - 0.02665 * std::sin(Omega);
-  const double F1 = F1deg * kDegToRad;
+  // The terms' arguments are sums of small multiples of these five angles: their sines and
+  // cosines come from one sine and cosine of each by the addition theorems.
+  const AngleMultiples<1> omega(a.Omega * kDegToRad);
+  const double F1deg = F - 0.02665 * omega[1].sin;
   const double A1 = (299.77 + 0.107408 * k - 0.009173 * a.T * a.T) * kDegToRad;
+  const AngleMultiples<2> m(a.M * kDegToRad), f1(F1deg * kDegToRad);
+  const AngleMultiples<3> mp(a.Mp * kDegToRad);
+  const AngleMultiples<1> a1(A1);
 
   double correction = 0.0;
   for (const EclipseMaximumTerm& t : g_EclipseMaximumTerms)
   {
     const double coefficient = solar ? t.solar : t.lunar;
     const double e = t.ePower == 0 ? 1.0 : (t.ePower == 1 ? E : E * E);
-    correction += coefficient * e *
-                  std::sin(t.kM * M + t.kMp * Mp + t.kF1 * F1 + t.kOmega * Omega + t.kA1 * A1);
+    const SineCosine argument =
+        AngleSum(AngleSum(AngleSum(AngleSum(m[t.kM], mp[t.kMp]), f1[t.kF1]), omega[t.kOmega]), a1[t.kA1]);
+    correction += coefficient * e * argument.sin;
   }
   g.jmax = CAAMoonPhases::MeanPhase(k) + correction;
 
-  const double P = 0.2070 * E * std::sin(M) + 0.0024 * E * std::sin(2 * M) - 0.0392 * std::sin(Mp) +
-                   0.0116 * std::sin(2 * Mp) - 0.0073 * E * std::sin(Mp + M) +
-                   0.0067 * E * std::sin(Mp - M) + 0.0118 * std::sin(2 * F1);
-  const double Q = 5.2207 - 0.0048 * E * std::cos(M) + 0.0020 * E * std::cos(2 * M) -
-                   0.3299 * std::cos(Mp) - 0.0060 * E * std::cos(Mp + M) + 0.0041 * E * std::cos(Mp - M);
-  const double W = std::fabs(std::cos(F1));
+  const SineCosine mpPlusM = AngleSum(mp[1], m[1]), mpMinusM = AngleSum(mp[1], m[-1]);
+  const double P = 0.2070 * E * m[1].sin + 0.0024 * E * m[2].sin - 0.0392 * mp[1].sin + 0.0116 * mp[2].sin -
+                   0.0073 * E * mpPlusM.sin + 0.0067 * E * mpMinusM.sin + 0.0118 * f1[2].sin;
+  const double Q = 5.2207 - 0.0048 * E * m[1].cos + 0.0020 * E * m[2].cos - 0.3299 * mp[1].cos -
+                   0.0060 * E * mpPlusM.cos + 0.0041 * E * mpMinusM.cos;
+  const double W = std::fabs(f1[1].cos);
   g.P = P;
-  g.gamma = (P * std::cos(F1) + Q * std::sin(F1)) * (1.0 - 0.0048 * W);
-  g.u = 0.0059 + 0.0046 * E * std::cos(M) - 0.0182 * std::cos(Mp) + 0.0004 * std::cos(2 * Mp) -
-        0.0005 * std::cos(M + Mp);
+  g.gamma = (P * f1[1].cos + Q * f1[1].sin) * (1.0 - 0.0048 * W);
+  g.u = 0.0059 + 0.0046 * E * m[1].cos - 0.0182 * mp[1].cos + 0.0004 * mp[2].cos - 0.0005 * mpPlusM.cos;
   return g;
 }
 
