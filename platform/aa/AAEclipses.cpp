@@ -132,15 +132,20 @@ const double kGammaMargin = 0.01;
 const double kUmbraMargin = 0.002;
 const double kMagnitudeMargin = 0.04;
 
+// Geocentric ecliptic rectangular coordinates in Earth radii, from an ecliptic place.
+Vec Ecliptic(double lambdaDeg, double betaDeg, double distance)
+{
+  const double l = lambdaDeg * kDegToRad, b = betaDeg * kDegToRad;
+  return {distance * std::cos(b) * std::cos(l), distance * std::cos(b) * std::sin(l), distance * std::sin(b)};
+}
+
 // Geocentric equatorial rectangular coordinates of date in Earth radii, from an apparent ecliptic
 // place.
 Vec Equatorial(double lambdaDeg, double betaDeg, double distance, double epsilonDeg)
 {
-  const double l = lambdaDeg * kDegToRad, b = betaDeg * kDegToRad, e = epsilonDeg * kDegToRad;
-  const double x = distance * std::cos(b) * std::cos(l);
-  const double y = distance * std::cos(b) * std::sin(l);
-  const double z = distance * std::sin(b);
-  return {x, y * std::cos(e) - z * std::sin(e), y * std::sin(e) + z * std::cos(e)};
+  const Vec p = Ecliptic(lambdaDeg, betaDeg, distance);
+  const double e = epsilonDeg * kDegToRad;
+  return {p.x, p.y * std::cos(e) - p.z * std::sin(e), p.y * std::sin(e) + p.z * std::cos(e)};
 }
 
 // The Sun's apparent place at jde from the Earth's heliocentric place there.
@@ -665,17 +670,17 @@ public:
     const double x = (t - m_t0) / m_halfSpan;
     if (!(std::fabs(x) <= 1.0))
       leftSpan = true;
-    for (int v = 0; v < kValues; ++v)
-    {
-      double b1 = 0, b2 = 0;
-      for (int k = kNodes - 1; k >= 1; --k)
+    // The recurrences of the values side by side.
+    double b1[kValues] = {}, b2[kValues] = {};
+    for (int k = kNodes - 1; k >= 1; --k)
+      for (int v = 0; v < kValues; ++v)
       {
-        const double b = 2 * x * b1 - b2 + m_c[k][v];
-        b2 = b1;
-        b1 = b;
+        const double b = 2 * x * b1[v] - b2[v] + m_c[k][v];
+        b2[v] = b1[v];
+        b1[v] = b;
       }
-      values[v] = x * b1 - b2 + 0.5 * m_c[0][v];
-    }
+    for (int v = 0; v < kValues; ++v)
+      values[v] = x * b1[v] - b2[v] + 0.5 * m_c[0][v];
   }
 
 private:
@@ -751,8 +756,8 @@ struct QuickGeometry
   Vec Moon(double t) const
   {
     const double tau = t - t0;
-    return Equatorial(TaylorValue(moon.longitude, tau), TaylorValue(moon.latitude, tau),
-                      TaylorValue(moon.distance, tau) / kEarthRadiusKm, 0.0);
+    return Ecliptic(TaylorValue(moon.longitude, tau), TaylorValue(moon.latitude, tau),
+                    TaylorValue(moon.distance, tau) / kEarthRadiusKm);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "AADate.h"
 #include "AADynamicalTime.h"
@@ -46,10 +47,10 @@ double StartOfDay(int year, int month, int day)
     return CAADate(year, month, day, true).Julian();
 }
 
-void AddRow(std::vector<std::string>& lines, const std::string& row)
+void AddRow(std::vector<std::string>& lines, std::string row)
 {
-    lines.push_back(row);
-    lines.push_back("");
+    lines.push_back(std::move(row));
+    lines.emplace_back();
 }
 
 } // namespace
@@ -246,6 +247,32 @@ bool FarFromMidnight(const MinuteOfDay& minute)
     return ofDay >= 10 && ofDay <= 24 * 60 - 10;
 }
 
+// The kind a row names: by the umbral magnitude, then the penumbral one.
+enum class LunarEclipseKind { None, Penumbral, Partial, Total };
+
+LunarEclipseKind KindOf(const CAALunarEclipseDetails& eclipse)
+{
+    if (eclipse.UmbralMagnitude >= 1)
+        return LunarEclipseKind::Total;
+    if (eclipse.UmbralMagnitude > 0)
+        return LunarEclipseKind::Partial;
+    return eclipse.PenumbralMagnitude > 0 ? LunarEclipseKind::Penumbral : LunarEclipseKind::None;
+}
+
+const char* KindText(LunarEclipseKind kind)
+{
+    switch (kind) {
+    case LunarEclipseKind::Total:
+        return "Total";
+    case LunarEclipseKind::Partial:
+        return "Partial";
+    case LunarEclipseKind::Penumbral:
+        return "Penumbral";
+    default:
+        return "";
+    }
+}
+
 // What a row shows of an eclipse's instants: the middle's minute (its date) and the clocks of the
 // middle and the umbral contacts on that date ("" for a phase the eclipse does not have).
 struct EclipseClocks {
@@ -329,23 +356,18 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
         if (!NearEclipseSpan(span, CAAMoonPhases::MeanPhase(n + 0.5)))
             continue;
         const CAALunarEclipseDetails eclipse = CAAEclipses::CalculateLunarEstimate(n + 0.5);
-        std::string kind;
-        if (eclipse.PenumbralMagnitude > 0)
-            kind = "Penumbral";
-        if (eclipse.UmbralMagnitude > 0 && eclipse.UmbralMagnitude < 1)
-            kind = "Partial";
-        if (eclipse.UmbralMagnitude >= 1)
-            kind = "Total";
-        if (kind.empty())
+        const LunarEclipseKind kind = KindOf(eclipse);
+        if (kind == LunarEclipseKind::None)
             continue;
         // The middle and the contacts from the full positions; a contact on the day before or
         // after the row's date carries its day mark. A penumbral row shows only the date of the
         // middle: far enough from midnight, the method's instant gives that date without the full
         // positions.
+        const bool penumbral = kind == LunarEclipseKind::Penumbral;
         const MinuteOfDay methodMinute =
-            kind == "Penumbral" ? NearestMinute(CAADynamicalTime::TT2UTC(eclipse.TimeOfMaximumEclipse)) : MinuteOfDay{};
-        const bool datedByMethod = kind == "Penumbral" && FarFromMidnight(methodMinute);
-        const EclipseClocks clocks = datedByMethod ? EclipseClocks{methodMinute, "", "", "", "", ""} : ClocksOf(eclipse, n + 0.5);
+            penumbral ? NearestMinute(CAADynamicalTime::TT2UTC(eclipse.TimeOfMaximumEclipse)) : MinuteOfDay{};
+        const bool datedByMethod = penumbral && FarFromMidnight(methodMinute);
+        EclipseClocks clocks = datedByMethod ? EclipseClocks{methodMinute, "", "", "", "", ""} : ClocksOf(eclipse, n + 0.5);
         const MinuteOfDay& date = clocks.date;
         const long Y = date.year, M = date.month, D = date.day;
         if (!IsInEclipseSpan(span, Y, M))
@@ -356,15 +378,20 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
         lastMonth = M;
         lastDay = D;
         // One cell per column of the heading; a phase the eclipse does not have stays empty.
-        std::vector<std::string> cells = {"    " + MoonInt(static_cast<int>(Y)) + "/" +
-                                              MoonTwoDigits(static_cast<int>(M)) + "/" +
-                                              MoonTwoDigits(static_cast<int>(D)),
-                                          kind};
-        if (kind == "Total")
-            cells.insert(cells.end(), {clocks.umbraFirst, clocks.totalBegin, clocks.middle, clocks.totalEnd,
-                                       clocks.umbraLast});
-        else if (kind == "Partial")
-            cells.insert(cells.end(), {clocks.umbraFirst, "", "", "", clocks.umbraLast});
+        std::vector<std::string> cells;
+        cells.reserve(7);
+        cells.push_back("    " + MoonInt(static_cast<int>(Y)) + "/" + MoonTwoDigits(static_cast<int>(M)) + "/" +
+                        MoonTwoDigits(static_cast<int>(D)));
+        cells.emplace_back(KindText(kind));
+        if (kind == LunarEclipseKind::Total) {
+            for (std::string* clock : {&clocks.umbraFirst, &clocks.totalBegin, &clocks.middle, &clocks.totalEnd,
+                                       &clocks.umbraLast})
+                cells.push_back(std::move(*clock));
+        } else if (kind == LunarEclipseKind::Partial) {
+            cells.push_back(std::move(clocks.umbraFirst));
+            cells.resize(cells.size() + 3);
+            cells.push_back(std::move(clocks.umbraLast));
+        }
         AddRow(lines, TableLine(cells));
     }
     return lines;

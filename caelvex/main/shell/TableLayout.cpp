@@ -16,9 +16,17 @@ std::vector<std::string> TableCells(const std::string& line)
 
 std::string TableLine(const std::vector<std::string>& cells)
 {
+    // The line's room reserved once (tables write thousands of lines).
+    std::size_t length = cells.empty() ? 0 : cells.size() - 1;
+    for (const std::string& cell : cells)
+        length += cell.size();
     std::string line;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        line += (i ? "\t" : "") + cells[i];
+    line.reserve(length);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i)
+            line += '\t';
+        line += cells[i];
+    }
     return line;
 }
 
