@@ -44,12 +44,15 @@ struct EclipseGeometry
 EclipseGeometry Geometry(double k, bool solar)
 {
   EclipseGeometry g;
-  // Most lunations are far from a node: their F alone tells.
-  double F = std::fmod(CAAMoonPhases::ArgumentOfLatitude(k), 360.0);
+  // Most lunations are far from a node: their F alone tells (|sin F| above 0.36, F farther than
+  // asin 0.36 = 21.1 degrees from either node). ArgumentOfLatitude lies within 360 degrees of 0.
+  double F = CAAMoonPhases::ArgumentOfLatitude(k);
   if (F < 0)
     F += 360.0;
   g.F = F;
-  if (std::fabs(std::sin(F * kDegToRad)) > 0.36)
+  static const double kNodeReach = std::asin(0.36) / kDegToRad;
+  const double fromNode = F >= 180.0 ? F - 180.0 : F;
+  if (fromNode > kNodeReach && fromNode < 180.0 - kNodeReach)
     return g;
   const CAAMoonPhaseArguments a = CAAMoonPhases::Arguments(k);
   g.Mp = a.Mp;
@@ -714,16 +717,24 @@ private:
 const double kQuickSolarSpan = 0.06;
 const double kQuickLunarSpan = 0.16;
 
+// The general precession in longitude, arcseconds a day (5029.0966" a Julian century).
+const double kPrecessionPerDay = 5029.0966 / 36525;
+
 // The Sun over the hours around t in the ecliptic of date without the nutation (Earth radii): the
 // Earth's places (the fitted series) at the track's three instants, turned by the corrections to
 // the apparent place (FK5 and aberration) taken at t; over 0.16 day they change by about 0.001".
+// The aberration takes the Sun's motion from the Earth's places on either side (the rate of their
+// longitude without the precession that places of date carry) instead of the series of that rate.
 SunTrack AberratedSunTrack(double t)
 {
   const double step = SunTrack::kStep;
   const CAA3DCoordinate earth[3] = {CAAEarth::RectangularCoordinates(t - step), CAAEarth::RectangularCoordinates(t),
                                     CAAEarth::RectangularCoordinates(t + step)};
   const AASphericalPlace geometric = AASphericalOf(earth[1]);  // the Earth's: the Sun lies opposite
-  const AASunApparentPlace sun = AASunAberratedFromEarth(t, earth[1]);
+  const double vx = (earth[2].X - earth[0].X) / (2 * step), vy = (earth[2].Y - earth[0].Y) / (2 * step);
+  const double x = earth[1].X, y = earth[1].Y;
+  const double variation = (x * vy - y * vx) / (x * x + y * y) / kDegToRad * 3600 - kPrecessionPerDay;
+  const AASunApparentPlace sun = AASunAberratedFromEarth(t, geometric, variation);
   const double turn = std::remainder(sun.longitude - (geometric.longitude + 180.0), 360.0) * kDegToRad;
   const double lift = (sun.latitude + geometric.latitude) * kDegToRad;
   const double cosTurn = std::cos(turn), sinTurn = std::sin(turn);

@@ -36,12 +36,16 @@ using CT = CAACoordinateTransformation;
 
 // Geometric geocentric Sun from the Earth's heliocentric place: opposite longitude and
 // latitude, same distance.
-AASphericalPlace GeometricSunOf(const CAA3DCoordinate& earthPlace)
+AASphericalPlace SunOpposite(AASphericalPlace earth)
 {
-    AASphericalPlace earth = AASphericalOf(earthPlace);
     earth.longitude = CT::MapTo0To360Range(earth.longitude + 180);
     earth.latitude = -earth.latitude;
     return earth;
+}
+
+AASphericalPlace GeometricSunOf(const CAA3DCoordinate& earthPlace)
+{
+    return SunOpposite(AASphericalOf(earthPlace));
 }
 
 AASphericalPlace GeometricSun(double JD)
@@ -61,12 +65,18 @@ double FK5Latitude(const AASphericalPlace& sun, double JD)
     return sun.latitude + CAAFK5::CorrectionInLatitude(sun.longitude, JD);
 }
 
-// Aberration in longitude, degrees.
-double Aberration(double JD, double R, bool bHighPrecision)
+// Aberration in longitude, degrees, from the daily variation of the Sun's geometric longitude
+// (arcseconds a day, referred to a fixed ecliptic) and the radius vector R.
+double AberrationOf(double R, double variation)
 {
     // 0.005775518 d is the light time for one astronomical unit.
+    return -0.005775518 * R * variation / 3600;
+}
+
+double Aberration(double JD, double R, bool bHighPrecision)
+{
     if (bHighPrecision)
-        return -0.005775518 * R * CAASun::VariationGeometricEclipticLongitude(JD) / 3600;
+        return AberrationOf(R, CAASun::VariationGeometricEclipticLongitude(JD));
     return -20.4898 / R / 3600;
 }
 
@@ -138,4 +148,11 @@ AASunApparentPlace AASunAberratedFromEarth(double JD, const CAA3DCoordinate& ear
 {
     const AASphericalPlace sun = GeometricSunOf(earth);
     return {AberratedLongitude(sun, JD), FK5Latitude(sun, JD), sun.radius};
+}
+
+AASunApparentPlace AASunAberratedFromEarth(double JD, const AASphericalPlace& earth, double variation)
+{
+    const AASphericalPlace sun = SunOpposite(earth);
+    return {CT::MapTo0To360Range(FK5Longitude(sun, JD) + AberrationOf(sun.radius, variation)), FK5Latitude(sun, JD),
+            sun.radius};
 }

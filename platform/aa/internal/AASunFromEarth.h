@@ -6,6 +6,7 @@
 #pragma once
 
 #include "AA3DCoordinate.h"
+#include "AASpherical.h"
 
 struct AASunApparentPlace
 {
@@ -20,3 +21,9 @@ AASunApparentPlace AASunApparentFromEarth(double JD, const CAA3DCoordinate& eart
 // aberration of the high-precision method: what the Sun's place is beside the Moon's geometric
 // place, the nutation turning both alike.
 AASunApparentPlace AASunAberratedFromEarth(double JD, const CAA3DCoordinate& earth);
+
+// The same from the Earth's heliocentric spherical place (AASphericalOf), with the daily variation
+// of the Sun's geometric longitude given (arcseconds a day, referred to a fixed ecliptic) in place
+// of the series' (CAASun::VariationGeometricEclipticLongitude): for a caller that has the Earth's
+// motion at hand.
+AASunApparentPlace AASunAberratedFromEarth(double JD, const AASphericalPlace& earth, double variation);
