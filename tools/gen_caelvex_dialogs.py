@@ -93,8 +93,9 @@ KINDS = {
     "radio": ("AUTORADIOBUTTON", "BS_AUTORADIOBUTTON | WS_TABSTOP"),
     "group": ("GROUPBOX", "BS_GROUPBOX"),
     "vscroll": ("SCROLLBAR", "SBS_VERT"),
-    "picture": ("Static", "SS_BITMAP | SS_SUNKEN"),  # a static that shows a bitmap set at run time
-    # a picture shown in the middle of the control's own place, which keeps its size
+    # a picture set at run time, shown in the middle of the control's own place, which keeps its
+    # size (a static without SS_CENTERIMAGE takes the bitmap's size, its sunken edge included, so
+    # that it reaches past its place and the edge cuts 2 pixels off the picture)
     "placed": ("Static", "SS_BITMAP | SS_SUNKEN | SS_CENTERIMAGE"),
     "frame": ("Static", "SS_ETCHEDFRAME"),  # an empty area that a command paints on
     "icon": ("Static", "SS_ICON"),  # the icon named by the caption
@@ -360,13 +361,16 @@ def dialogs():
                 "orrery controls"))
 
     # ---- View dialogs --------------------------------------------------------------------------
+    # The chart's place holds the 750 x 250 chart with its sunken edge at 1.5 pixels a unit, and
+    # keeps its size when the chart is set (a picture control sized by its bitmap once reached
+    # over the date row below it).
     ds.append(D(301, "Ecliptic View", 520, 230,
-                [C("picture", 7130, "", 5, 5, 500, 154)] +
-                date_row(10, 165, 7110, 7113, 7108) +
-                [C("default", 7112, "Go", 160, 176, 40, 16),
-                 C("check", 7114, "Sun", 220, 168, 50, 10), C("check", 7116, "Moon", 220, 181, 50, 10),
-                 C("check", 7118, "Planets", 220, 194, 50, 10),
-                 C("button", 7128, "OK", 390, 176, 50, 16), C("button", 7126, "?", 450, 176, 30, 16)],
+                [C("placed", 7130, "", 5, 5, 502, 168)] +
+                date_row(10, 179, 7110, 7113, 7108) +
+                [C("default", 7112, "Go", 160, 190, 40, 16),
+                 C("check", 7114, "Sun", 220, 182, 50, 10), C("check", 7116, "Moon", 220, 195, 50, 10),
+                 C("check", 7118, "Planets", 220, 208, 50, 10),
+                 C("button", 7128, "OK", 390, 190, 50, 16), C("button", 7126, "?", 450, 190, 30, 16)],
                 "Ecliptic View", style=POPUP))
 
     ds.append(D(398, "Ecliptic - Equator View", 420, 420,
@@ -461,9 +465,9 @@ def dialogs():
     ill = [C("group", 7006, "Illustrations", 5, 5, 130, 232)]
     for k, t in enumerate(topics):
         ill.append(C("radio", 7010 + 2 * k, t, 12, 18 + 15 * k, 118, 10))
-    # The picture (575 x 500 pixels: 334 units high where a unit is 1.5 pixels) at the right, the
-    # topic's text in full width under it.
-    ill += [C("picture", 155, "", 145, 5, 383, 334),
+    # The picture's place at the right holds the 575 x 500 picture with its sunken edge at 1.5
+    # pixels a unit; the topic's text in full width under it.
+    ill += [C("placed", 155, "", 145, 5, 385, 335),
             C("button", 7049, ">> Ecliptic - Equatorial View", 5, 245, 130, 16),
             label("", 5, 345, 523, 60, cid=156),
             C("default", 7048, "OK", 470, 408, 58, 16)]

@@ -469,6 +469,46 @@ TEST(ScreenScale, TheIllustrationAndTheMapStayInTheirPlaces)
     TakeMessageBoxes();
 }
 
+// A dialog whose picture has been drawn keeps the layout of its template: the picture control keeps
+// the place the dialog gives it (no control over another, all within the dialog), and the picture
+// lies within the control's client area, inside its sunken frame. The Ecliptic View's chart control
+// once took the chart's size when the chart was set, reaching 10 pixels over the date row's
+// captions at 96 DPI; the Illustrations picture once lost its frame's right and bottom edge at
+// 192 DPI.
+TEST(ScreenScale, ADrawnPictureStaysWithinItsPlace)
+{
+    MainWindow();
+    struct PictureDialog {
+        const char* name;
+        UINT menuItem;
+        HWND ProgramWindows::*window;
+        int pictureId;
+    };
+    const PictureDialog dialogs[] = {
+        {"Ecliptic View", IDM_DIALOGS_ECLIPTIC_VIEW, &ProgramWindows::hEclipticProjection, IDC_ECLIPTIC_CHART},
+        {"Illustrations", IDM_HELP_ILLUSTRATIONS, &ProgramWindows::hIllustrations, IDC_ILLUSTRATION_PICTURE},
+    };
+    for (const PictureDialog& shown : dialogs) {
+        MenuCommand(shown.menuItem);
+        HWND dialog = Windows().*shown.window;
+        ASSERT_TRUE(dialog && IsWindowVisible(dialog)) << shown.name;
+        UpdateWindow(dialog);
+        Pump(100);
+        const SIZE picture = PictureSize(dialog, shown.pictureId);
+        ASSERT_GT(picture.cx, 0) << shown.name << ": no picture drawn";
+        const RECT inside = ClientArea(GetDlgItem(dialog, shown.pictureId));
+        std::printf("%s: picture %ldx%ld, control %s, its client %s, dialog %s\n", shown.name, picture.cx, picture.cy,
+                    Describe(ControlArea(dialog, shown.pictureId)).c_str(), Describe(inside).c_str(),
+                    Describe(ClientArea(dialog)).c_str());
+        EXPECT_LE(picture.cx, inside.right) << shown.name;
+        EXPECT_LE(picture.cy, inside.bottom) << shown.name;
+        ExpectWholeAndApart(dialog, shown.name);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        Pump(100);
+    }
+    TakeMessageBoxes();
+}
+
 // The Ecliptic View's chart at the scale: the names of the constellations (always written, in
 // their brown) are drawn with the chart's pixel font at the picture's scale, each font pixel a
 // square of the scale, so they cover the scale squared times the pixels they cover at 100 %
