@@ -97,7 +97,8 @@ void RestoreObserver(const ObserverPlace& start)
 {
     SetObserver(start);
     // "Set Location" shows the place of record, as start-up fills it.
-    ShowPlaceInSetLocation();
+    if (Windows().hLatitudeLongitude)
+        FillSetLocation(Windows().hLatitudeLongitude);
 }
 
 // The main window follows the record (its menu checks and scroll bars) at its next frame.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CityTable.h"
 #include "DialogProcedure.h"
 #include "LocationDialogs.h"
 #include "MoonTableCommands.h"
@@ -240,6 +241,69 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
     SetDataPageInUse(DataPage::None);
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{});
+}
+
+// "Set Location" fills itself from the observer once the command that moved it is done: the
+// observer's verb run as one command with the dialog open puts the new place into its fields (not
+// before the command ends); a command that leaves the observer where it is writes nothing into
+// them, so what was typed stays; shown again it shows the place of record.
+TEST(Location, SetLocationShowsTheObserverOnceTheCommandThatMovedItIsDone)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    HWND location = Windows().hLatitudeLongitude;
+    ChooseEntry(location, IDC_LOCATION_CITY_LIST, 0); // the prime meridian
+    ShowWindow(location, SW_SHOW);
+
+    ObserverPlace reykjavik = ObserverAt(64.15, -21.933, 0); // north, west, zone 0
+    reykjavik.name = "Reykjavik";
+    BeginSceneCommand();
+    MoveObserver(reykjavik);
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), "Prime Meridian");
+    EndSceneCommand();
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_LATITUDE), "64.15");
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_LONGITUDE), "21.933");
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_TIME_ZONE), "0");
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), "Reykjavik");
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_NORTH_SOUTH), "N");
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_EAST_WEST), "W");
+    EXPECT_EQ(LocationPages().setLocationSides.longWest, 1);
+
+    // Typed, not applied: a command that moves no observer (the unmarked setter, the date's verb)
+    // leaves it.
+    SetText(location, IDC_LOCATION_PLACE, "typed");
+    BeginSceneCommand();
+    SetObserver(Observer());
+    SetSimulationDate({2024, 3, 1});
+    EndSceneCommand();
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), "typed");
+
+    // Cancelled, then shown again by a data page's "Change Location": the place of record.
+    SendMessageA(location, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_FALSE(IsWindowVisible(location));
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), "typed");
+    SendMessageA(Windows().hMoonData, WM_COMMAND, MAKEWPARAM(IDC_MOON_DATA_CHANGE_LOCATION, BN_CLICKED), 0);
+    EXPECT_TRUE(IsWindowVisible(location));
+    EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), "Reykjavik");
+
+    // Each place of the list, chosen, keeps the texts its entry gives once the dialog filled itself
+    // again from the place they made (the table's own texts, CityTable.cpp).
+    for (int index = 0; index < static_cast<int>(kCityCount); ++index) {
+        if (!CityHasPlace(index) || IsCitySeparator(index))
+            continue;
+        const CityEntry* city = CityAt(index);
+        ChooseEntry(location, IDC_LOCATION_CITY_LIST, index);
+        EXPECT_EQ(ControlText(location, IDC_LOCATION_LATITUDE), city->latitude) << city->listText;
+        EXPECT_EQ(ControlText(location, IDC_LOCATION_LONGITUDE), city->longitude) << city->listText;
+        EXPECT_EQ(ControlText(location, IDC_LOCATION_TIME_ZONE), city->timeZone) << city->listText;
+        EXPECT_EQ(ControlText(location, IDC_LOCATION_PLACE), city->placeName) << city->listText;
+        EXPECT_EQ(ControlText(location, IDC_LOCATION_EAST_WEST), city->side == CityWest ? "W" : "") << city->listText;
+    }
+
+    ShowWindow(location, SW_HIDE);
+    SetDataPageInUse(DataPage::None);
+    ChooseEntry(location, IDC_LOCATION_CITY_LIST, 0);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
 TEST(Location, YourLocationChecksItsFieldsAndTakesThePlaceOver)

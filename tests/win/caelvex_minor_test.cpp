@@ -151,6 +151,7 @@ TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
     EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
     EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.a, 2.7660857);
     EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.p, 80.2502383 + 73.2917957);
+    EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.p, 80.2502383 + 73.2917957); // completed as it is loaded
     // The perihelion date 2460320.0693 is 2024-01-10 13:39:47.
     EXPECT_EQ(MinorPlanetState().loaded.year, 2024.0);
     EXPECT_EQ(MinorPlanetState().loaded.month, 1.0);

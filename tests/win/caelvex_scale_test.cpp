@@ -21,6 +21,8 @@
 #include "EclipticChartNames.h"
 #include "ResourceIds.h"
 #include "FittedDialogs.h"
+#include "MenuCommands.h"
+#include "Scene.h"
 #include "ScreenScale.h"
 #include "SolarEclipsePathWin.h"
 #include "caelvex_harness.h"
@@ -731,6 +733,54 @@ TEST(ScreenScale, ADialogIsLaidOutAgainWhenItsScreensScaleChanges)
     SendMessageA(calendar, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     SendMessageA(sunTables, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     TakeMessageBoxes();
+}
+
+// The pixels of two shots of one window that differ, as a share of the window (1 when their sizes differ).
+double ShareDiffering(const ClientPixels& a, const ClientPixels& b)
+{
+    if (a.width != b.width || a.height != b.height || a.pixels.empty())
+        return 1.0;
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < a.pixels.size(); ++k)
+        differing += a.pixels[k] != b.pixels[k];
+    return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
+}
+
+// Every view, moved to a screen of another scale, is drawn again by its row's redraw at its new
+// scale: what it shows then is what that redraw draws there (a caret or focus frame aside), and so
+// again back at the old scale.
+TEST(ScreenScale, EveryViewIsDrawnAgainWhenItsScreensScaleChanges)
+{
+    HWND main = MainWindow();
+    const UINT dpi = WindowDpi(main), other = OtherDpi(dpi);
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        const DialogRow& row = DialogRows()[k];
+        if (!row.view.isView)
+            continue;
+        BeginSceneCommand(); // one command of the frame, as the main window runs a menu item
+        ShowDialogOfRow(main, row);
+        EndSceneCommand();
+        Pump(200);
+        HWND view = Windows().*row.window;
+        ASSERT_TRUE(view && IsWindowVisible(view)) << "template " << row.templateId;
+        const std::string name = TextOf(view);
+        RECT before;
+        GetWindowRect(view, &before);
+        for (const UINT to : {other, dpi}) {
+            SendDpiChange(view, to, to == dpi ? before : SuggestedRect(view, dpi, other));
+            const ClientPixels moved = CaptureClient(view);
+            BeginSceneCommand();
+            MarkViewChanged(row.view.view);
+            EndSceneCommand();
+            Pump(200);
+            const double differing = ShareDiffering(moved, CaptureClient(view));
+            std::printf("%s at %u DPI: %.4f of it differs from its redraw\n", name.c_str(), to, differing);
+            EXPECT_LT(differing, 0.005) << name << " at " << to << " DPI";
+        }
+        SendMessageA(view, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        Pump(100);
+        EXPECT_TRUE(TakeMessageBoxes().empty()) << name;
+    }
 }
 
 // A dialog made while the main window is on a screen of another scale is made at that scale.

@@ -635,7 +635,8 @@ BOOL AnswerWithElements(OPENFILENAMEA* dialog, int)
 // Ceres opened from its elements file: on 2025 January 25 (0 h) it stands at 21.51265 h,
 // -22.21726 (reference ephemeris, astrometric J2000). At 13 h UT that part of the sky is below the
 // pole; the minor planet is drawn magenta with its name, and no longer once the file is cleared.
-TEST_F(SkyViewFrames, LoadedMinorPlanetWhereItsPlacePutsIt)
+// Ceres's file opened by File > Open (the file chooser answered with it).
+void OpenCeresElements(HWND window)
 {
     char dir[MAX_PATH];
     GetTempPathA(sizeof dir, dir);
@@ -645,25 +646,79 @@ TEST_F(SkyViewFrames, LoadedMinorPlanetWhereItsPlacePutsIt)
     std::fputs(kCeresElements, file);
     std::fclose(file);
     SetFileChooser(AnswerWithElements);
-    SendMessageA(window_, WM_COMMAND, IDM_FILE_OPEN, 0);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
     SetFileChooser(nullptr);
     ShowWindow(Windows().hTextEditor, SW_HIDE);
     ASSERT_NE(MinorPlanetState().drawn.a, 0.0);
+}
+
+// Ceres on 2025 January 25 at 13 h UT on the chart, from the reference place above.
+ChartPlace CeresOnTheChart()
+{
+    return Place(MeanSiderealHours(2460700.5 + 13 / 24.0), 21.51264816, -22.2172593);
+}
+
+// Every number the loaded minor planet's record keeps, in one list.
+std::vector<double> NumbersOf(const LoadedMinorPlanet& state)
+{
+    std::vector<double> numbers;
+    for (const MinorPlanetOrbit* orbit : {&state.loaded, &state.drawn})
+        numbers.insert(numbers.end(), {orbit->e, orbit->a, orbit->i, orbit->O, orbit->w, orbit->p, orbit->M, orbit->L,
+                                       orbit->year, orbit->month, orbit->day});
+    const MinorPlanetEphemerisInput& in = state.input;
+    numbers.insert(numbers.end(), {in.eccX, in.aX, in.incX, in.OX, in.wX, in.MoX, in.EquinoxX, double(in.yearQ),
+                                   double(in.monthQ), double(in.dayQ)});
+    numbers.insert(numbers.end(), {double(state.startyear), double(state.startmonth), double(state.startday),
+                                   state.AsteroidRAX, state.AsteroidDecX, double(state.RAAsteroidpixels),
+                                   double(state.DecAsteroidpixels)});
+    return numbers;
+}
+
+TEST_F(SkyViewFrames, LoadedMinorPlanetWhereItsPlacePutsIt)
+{
+    OpenCeresElements(window_);
 
     Canvas canvas(1060, 820);
     Frame(canvas, 2025, 1, 25, 13, 0);
-    const ChartPlace ceres = Place(MeanSiderealHours(2460700.5 + 13 / 24.0), 21.51264816, -22.2172593);
+    const ChartPlace ceres = CeresOnTheChart();
     EXPECT_TRUE(Near(canvas, ceres, RGB(220, 0, 220), 1)) << ceres.x << ", " << ceres.y;
     EXPECT_GT(canvas.CountColour(RGB(0, 255, 0), static_cast<int>(ceres.x) + 8, static_cast<int>(ceres.y) - 5,
                                  static_cast<int>(ceres.x) + 90, static_cast<int>(ceres.y) + 10),
               10);  // its name
-    EXPECT_EQ(MinorPlanetState().startday, 25);
 
     SendMessageA(window_, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     std::remove(g_elementsPath.c_str());
     Canvas cleared(1060, 820);
     Frame(cleared, 2025, 1, 25, 13, 0);
     EXPECT_FALSE(Near(cleared, ceres, RGB(220, 0, 220), 2));
+    TakeMessageBoxes();
+}
+
+// Painting the Sky View only reads the loaded minor planet: after two frames its orbits, its working
+// element set, the date and place the Ecliptic View gave it are as opening the file left them, and
+// the second frame is the first one again, with Ceres at its reference place.
+TEST_F(SkyViewFrames, PaintingLeavesTheLoadedMinorPlanetAsItWas)
+{
+    OpenCeresElements(window_);
+    const LoadedMinorPlanet opened = MinorPlanetState();
+
+    Canvas first(1060, 820), second(1060, 820);
+    Frame(first, 2025, 1, 25, 13, 0); // the date and the clock set by their verbs, then painted
+    Draw_Sky_View(window_, second.dc);
+    EXPECT_EQ(NumbersOf(MinorPlanetState()), NumbersOf(opened));
+    EXPECT_EQ(MinorPlanetState().ObjectName, opened.ObjectName);
+    EXPECT_STREQ(MinorPlanetState().HeaderName, opened.HeaderName);
+
+    const ChartPlace ceres = CeresOnTheChart();
+    EXPECT_TRUE(Near(second, ceres, RGB(220, 0, 220), 1)) << ceres.x << ", " << ceres.y;
+    int differing = 0;
+    for (int y = 0; y < second.height; ++y)
+        for (int x = 0; x < second.width; ++x)
+            differing += first.At(x, y) != second.At(x, y);
+    EXPECT_EQ(differing, 0);
+
+    SendMessageA(window_, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_elementsPath.c_str());
     TakeMessageBoxes();
 }
 

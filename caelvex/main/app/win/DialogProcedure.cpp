@@ -264,6 +264,15 @@ void FollowViewWindow(HWND dialog, UINT flags)
     }
 }
 
+// A dialog whose fields show part of the scene fills itself from it as it is shown (a "Cancel"
+// or typing not applied is gone when it is shown again).
+void FillShownDialog(HWND dialog, UINT flags)
+{
+    const DialogRow* row = RowOfWindow(dialog);
+    if (row && row->fillShows && (flags & SWP_SHOWWINDOW))
+        row->fillWhenMade(dialog);
+}
+
 // Written only where the field shows another number (SetField): a view opened again shows the same
 // date, and under Wine each write is a round of messages and calls to the server.
 void SetNumberField(HWND dialog, int id, int value)
@@ -286,15 +295,16 @@ void FillViewDateFields(HWND dialog, const ViewDateFields& fields)
 }
 
 // Shown on a screen of another scale: the dialog laid out at it, and the pictures it keeps made
-// again at its new picture scale (the others are drawn at it when next painted).
+// again at its new picture scale (the others are drawn at it when next painted). A view, whichever
+// its row says it is, is drawn again by its row's redraw once the message is done (when open).
 void FollowDpiChangeOfDialog(HWND dialog, WPARAM newDpi, LPARAM suggested)
 {
     FollowDialogDpiChange(dialog, newDpi, suggested);
     LayOutTablesWindow(dialog);
     ShowChosenIllustrationAgain(dialog);
-    RedrawLunarCalendarAtItsScale(dialog);
-    if (dialog == Windows().hEclipticProjection && IsWindowVisible(dialog))
-        DrawEclipticChart();
+    const DialogRow* row = RowOfWindow(dialog);
+    if (row && row->view.isView)
+        MarkViewChanged(row->view.view);
 }
 
 INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -321,6 +331,7 @@ INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return FALSE;
     case WM_WINDOWPOSCHANGED:
         FollowViewWindow(dialog, reinterpret_cast<const WINDOWPOS*>(lParam)->flags);
+        FillShownDialog(dialog, reinterpret_cast<const WINDOWPOS*>(lParam)->flags);
         return FALSE;
     case WM_DPICHANGED:
         FollowDpiChangeOfDialog(dialog, wParam, lParam);

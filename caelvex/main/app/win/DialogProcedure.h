@@ -42,6 +42,9 @@ void ShowSharedSettingsIn(HWND dialog);
 void FillMadeDialog(HWND dialog);
 // The scene's apply step after a change of the shared settings: every dialog made shows them.
 void ShowSharedSettingsInMadeDialogs();
+// The scene's apply step after a change of what some dialogs' fields show (SceneChange bits):
+// every dialog made whose row fills from it fills itself again.
+void FillMadeDialogsShowing(unsigned changes);
 
 // "Set Location"'s list of places (filled once) showing the city chosen, and "Ecliptic View"'s
 // boxes showing the bodies it draws; nothing for a null dialog.

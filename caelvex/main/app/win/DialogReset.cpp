@@ -210,6 +210,15 @@ void FillMadeDialog(HWND dialog)
         row->fillWhenMade(dialog);
 }
 
+void FillMadeDialogsShowing(unsigned changes)
+{
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        const DialogRow& row = DialogRows()[k];
+        if ((row.fillShows & changes) != 0 && row.window && Windows().*row.window)
+            row.fillWhenMade(Windows().*row.window);
+    }
+}
+
 void ShowSharedSettingsInMadeDialogs()
 {
     for (std::size_t k = 0; k < DialogRowCount(); ++k) {

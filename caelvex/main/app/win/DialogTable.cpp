@@ -26,12 +26,6 @@ namespace {
 constexpr char kCreateXxFailedText[] = "Create  xx Dialog returned NULL";
 constexpr char kCreateDialogFailedText[] = "CreateDialog returned NULL";
 
-// "Set Location" made: the place of record.
-void FillSetLocation(HWND)
-{
-    ShowPlaceInSetLocation();
-}
-
 using W = ProgramWindows;
 constexpr CountField kNoCount = {nullptr, 0};
 constexpr WindowField kNone = nullptr;
@@ -45,6 +39,8 @@ constexpr ViewColumns ViewOf(View view, void (*redraw)(), unsigned shows, ViewDa
 constexpr unsigned kShowsOwnFields = 0;
 constexpr unsigned kShowsMinorPlanet = static_cast<unsigned>(SceneChange::MinorPlanet);
 constexpr ViewDateFields kNoDateFields = {};
+constexpr ViewColumns kNoView = {};
+constexpr unsigned kFillsFromObserver = static_cast<unsigned>(SceneChange::Observer);
 
 // In the order the idle time makes them: first what the Tables menu opens (each host and its data
 // page, the costliest dialogs to make while a command waits, and the tab controls' library, loaded
@@ -139,8 +135,9 @@ constexpr DialogRow kRows[] = {
      IDM_TOOLS_SELECT_DATE, ShowSelectADate},
     {IDD_SET_YOUR_LOCATION, &W::hYourLatLong, true, kCreateDialogFailedText, YourLocationCommands, kNoCount, nullptr, nullptr, 0,
      nullptr},
+    // Its fields show the place of record: filled as it is shown and after the observer moved.
     {IDD_SET_LOCATION, &W::hLatitudeLongitude, true, kCreateDialogFailedText, SetLocationCommands, kNoCount, FillSetLocation,
-     ShowSetLocationLists, 0, nullptr},
+     ShowSetLocationLists, 0, nullptr, kNoView, kFillsFromObserver},
     {IDD_SELECT_PLANETS, &W::hSelectPlanetsView, true, kCreateDialogFailedText, SelectPlanetsCommands, kNoCount, nullptr, nullptr,
      IDM_VIEW_SELECT_PLANETS, ShowSelectPlanets},
     {IDD_ORBITAL_SPEED, &W::hOrbitalMotion, true, kCreateDialogFailedText, OrbitalSpeedCommands, kNoCount, nullptr, nullptr,
@@ -202,6 +199,15 @@ constexpr bool EveryViewRowOpens()
     return true;
 }
 static_assert(EveryViewRowOpens(), "a view row has neither a show command nor a menu item with date fields");
+
+constexpr bool EveryRowThatShowsTheSceneFillsItself()
+{
+    for (const DialogRow& row : kRows)
+        if (row.fillShows && !row.fillWhenMade)
+            return false;
+    return true;
+}
+static_assert(EveryRowThatShowsTheSceneFillsItself(), "a row says what of the scene it fills but has no fill");
 
 constexpr bool EveryMenuItemShowsItsDialog()
 {

@@ -51,7 +51,8 @@ struct DialogRow {
     const char* failureText; // the notice when making it at start-up fails
     DialogCommandHandler handler; // its own commands; null: none (the frame serves them)
     CountField count;
-    // Its own controls filled from the scene when it is made (beyond its reset); null: nothing.
+    // Its own controls filled from the scene when it is made (beyond its reset), and again as its
+    // fillShows says; null: nothing.
     void (*fillWhenMade)(HWND dialog);
     // How it shows the shared settings besides its count: when made and after a change; null: none.
     void (*showSettings)(HWND dialog);
@@ -59,6 +60,9 @@ struct DialogRow {
     // The command that shows it; null for a view that opens on the simulated date (its date fields).
     void (*showCommand)(HWND mainWindow);
     ViewColumns view = {};
+    // What of the scene its fill shows (SceneChange bits): the dialog fills itself again each time
+    // it is shown and, once the command is done, after a change of it; 0: filled when made only.
+    unsigned fillShows = 0;
 };
 
 // The rows, in the order the start-up makes the dialogs.

@@ -16,10 +16,12 @@
 
 namespace {
 
-// After a change of the observer's location: every data page made shows the place (one not made
-// yet shows it when it first computes), and the data page in use computes itself again.
-void RecomputeLocationDataPage()
+// After a change of the observer's location: the dialogs made that show it fill themselves
+// ("Set Location"), every data page made shows the place (one not made yet shows it when it first
+// computes), and the data page in use computes itself again.
+void FollowObserverChange()
 {
+    FillMadeDialogsShowing(static_cast<unsigned>(SceneChange::Observer));
     for (HWND page : {Windows().hSunData, Windows().hMoonData, Windows().hPlanetData})
         if (page)
             WriteLocationIntoDataPage(page);
@@ -40,7 +42,7 @@ void ConnectFrameCalls()
     for (std::size_t k = 0; k < DialogRowCount(); ++k)
         if (const ViewColumns& view = DialogRows()[k].view; view.isView)
             RegisterViewRedraw(view.view, view.redraw, view.shows);
-    RegisterObserverPageRedraw(RecomputeLocationDataPage);
+    RegisterObserverPageRedraw(FollowObserverChange);
     RegisterDialogSettingsShow(ShowSharedSettingsInMadeDialogs);
     RegisterEditorFileShow(ShowEditorFileInTextEditor);
     InstallFrameCalls({SelectOrbitingPlanetsView, ResetSharedDialogSettings});

@@ -127,20 +127,13 @@ void ShowYourLocation()
     ShowWindow(yourLocation, SW_SHOW);
 }
 
-// "Set Location" shown again with the entry of its list kept in its record.
-void ShowSetLocationWithItsChoice()
+// "Set Location" shown again with the entry of its list kept in its record; as it is shown it
+// fills itself with the place of record.
+void ShowSetLocation()
 {
     HWND location = MakeDialog(&ProgramWindows::hLatitudeLongitude);
     SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, LocationPages().cityIndex, 0);
     ShowWindow(location, SW_SHOW);
-}
-
-// "Set Location" shown filled from the place of record, its list on the entry its record keeps.
-void ShowSetLocation()
-{
-    MakeDialog(&ProgramWindows::hLatitudeLongitude);
-    ShowPlaceInSetLocation();
-    ShowSetLocationWithItsChoice();
 }
 
 INT_PTR OnOpenYourLocation(HWND setLocation)
@@ -172,7 +165,7 @@ INT_PTR OnYourLocationCancel(HWND dialog)
     EmptyYourLocationFields(dialog);
     SetCityChoice(0);
     ShowWindow(dialog, SW_HIDE);
-    ShowSetLocationWithItsChoice();
+    ShowSetLocation();
     return FALSE;
 }
 
@@ -429,9 +422,8 @@ void WriteLocationIntoDataPage(HWND page)
     SetField(page, IDC_DATA_LONGITUDE_LABEL, LongitudeLabel(place));
 }
 
-void ShowPlaceInSetLocation()
+void FillSetLocation(HWND dialog)
 {
-    HWND dialog = Windows().hLatitudeLongitude;
     const LocationTexts texts = LocationTextsOf(Observer());
     WriteSetLocationTexts(dialog, texts.latitude, texts.longitude, texts.timeZone, texts.name);
     const HemisphereFlags flags = HemisphereFlagsOf(Observer());

@@ -9,10 +9,12 @@
 // zone (1191) and the labels of its latitude and longitude (1194, 1195).
 void WriteLocationIntoDataPage(HWND page);
 
-// "Set Location" shows the place of record: its texts, its hemisphere buttons and letters.
-void ShowPlaceInSetLocation();
+// "Set Location" fills itself from the place of record: its texts, its hemisphere buttons and
+// letters. Its row of the dialog table runs it as it is made, each time it is shown and after a
+// change of the observer, once the command is done; no command writes the place into it.
+void FillSetLocation(HWND dialog);
 
-// "Change Location" of a data page: pageInUse becomes the data page in use; "Set Location" shows
-// the place of record; recompute (when given) recomputes the page; then "Set Location" is shown
-// and made active.
+// "Change Location" of a data page: pageInUse becomes the data page in use; recompute (when given)
+// recomputes the page; then "Set Location" is shown (filling itself with the place of record) and
+// made active.
 void ChangeLocation(DataPage pageInUse, void (*recompute)() = nullptr);

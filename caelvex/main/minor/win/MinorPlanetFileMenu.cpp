@@ -174,6 +174,7 @@ void OpenMinorPlanetFile(HWND window)
     loaded.O = file.node;
     loaded.w = file.peri;
     SetLoadedOrbit(loaded);
+    CompleteLoadedOrbit(); // its longitudes of perihelion and mean longitude, once, as it is loaded
     // The checked file can always be integrated (from its epoch); the orrery draws it only when it
     // has a perihelion date to draw it from.
     if (IsUsable())

@@ -495,14 +495,6 @@ void DrawLunarLibration()
         LunarLibrationGo(Windows().hLunarLibration);
 }
 
-void RedrawLunarCalendarAtItsScale(HWND dialog)
-{
-    if (dialog != Windows().hLunarCalendar || !g_calendarPicture.bitmap || MoonPages().LunarCalendarMonth == 0)
-        return;
-    KeepCalendarPicture(dialog, MoonPages().LunarCalendarYear, MoonPages().LunarCalendarMonth);
-    InvalidateRect(dialog, nullptr, TRUE);
-}
-
 INT_PTR PaintLunarViewPicture(HWND dialog)
 {
     if (dialog == Windows().hLunarCalendar && g_calendarPicture.bitmap) {

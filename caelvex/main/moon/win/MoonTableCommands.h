@@ -22,9 +22,6 @@ INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 // WM_PAINT of the Lunar Calendar and Lunar Libration: their kept picture painted again; FALSE
 // for other dialogs and before the first picture.
 INT_PTR PaintLunarViewPicture(HWND dialog);
-// The month the Lunar Calendar shows drawn again at the dialog's picture scale (after a change of
-// the screen's scale); nothing before its first Go.
-void RedrawLunarCalendarAtItsScale(HWND dialog);
 
 // "Go" of the Moon's table pages: the page's list filled from its fields.
 INT_PTR MoonRiseTransitSetGo(HWND page);

@@ -262,13 +262,11 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
     DeleteObject(font);
 }
 
-bool MinorPlanetWorkingElements(apc::NumIntElements* elements)
+namespace {
+
+// The working element set made from the drawn orbit: its elements, the equinox 2000 and its date.
+MinorPlanetEphemerisInput EphemerisInputOfDrawnOrbit(const MinorPlanetOrbit& drawn)
 {
-    const MinorPlanetOrbit& drawn = MinorPlanetState().drawn;
-    const double epoch[3] = {drawn.year, drawn.month, drawn.day};
-    for (double part : epoch)
-        if (!std::isfinite(part) || std::fabs(part) > 1e6)
-            return false;
     MinorPlanetEphemerisInput input;
     input.yearQ = static_cast<int>(drawn.year);
     input.monthQ = static_cast<int>(drawn.month);
@@ -280,7 +278,19 @@ bool MinorPlanetWorkingElements(apc::NumIntElements* elements)
     input.wX = drawn.w;
     input.MoX = drawn.M;
     input.EquinoxX = 2000;
-    SetEphemerisInput(input);
+    return input;
+}
+
+} // namespace
+
+bool MinorPlanetElementsToIntegrate(apc::NumIntElements* elements)
+{
+    const MinorPlanetOrbit& drawn = MinorPlanetState().drawn;
+    const double epoch[3] = {drawn.year, drawn.month, drawn.day};
+    for (double part : epoch)
+        if (!std::isfinite(part) || std::fabs(part) > 1e6)
+            return false;
+    const MinorPlanetEphemerisInput input = EphemerisInputOfDrawnOrbit(drawn);
     // The integration starts where the osculating elements hold: at the file's epoch with its mean
     // anomaly when the drawn orbit is the loaded file's, else at the drawn set's date with the
     // fraction of its day.
@@ -290,6 +300,14 @@ bool MinorPlanetWorkingElements(apc::NumIntElements* elements)
     if (file && file->a == input.aX && file->e == input.eccX && file->i == input.incX && file->node == input.OX &&
         file->peri == input.wX)
         *elements = IntegrationElements(*file);
+    return true;
+}
+
+bool MinorPlanetWorkingElements(apc::NumIntElements* elements)
+{
+    if (!MinorPlanetElementsToIntegrate(elements))
+        return false;
+    SetEphemerisInput(EphemerisInputOfDrawnOrbit(MinorPlanetState().drawn));
     return true;
 }
 

@@ -32,11 +32,13 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks);
 // drawn) for another month or a bitmap that cannot be loaded.
 bool PaintMonthlySkyChart(HWND dialog, HDC dc, int month, int x, int y);
 
-// The drawn minor planet's elements as the views integrate them. Sets the working element set (aX,
-// eccX, incX, OX, wX, MoX, EquinoxX 2000) and its date (yearQ, monthQ, dayQ) from the drawn set,
-// as the ephemeris commands expect them. The integration starts at the loaded file's epoch with its
-// mean anomaly when the drawn orbit is that file's, else at the drawn set's date. False when that
-// date is not a usable number.
+// The drawn minor planet's elements as the views integrate them, read from MinorPlanetState()
+// without changing it. The integration starts at the loaded file's epoch with its mean anomaly
+// when the drawn orbit is that file's, else at the drawn set's date. False when that date is not a
+// usable number.
+bool MinorPlanetElementsToIntegrate(apc::NumIntElements* elements);
+// The same, and the working element set (aX, eccX, incX, OX, wX, MoX, EquinoxX 2000) with its date
+// (yearQ, monthQ, dayQ) recorded from the drawn set as the ephemeris commands expect them.
 bool MinorPlanetWorkingElements(apc::NumIntElements* elements);
 
 // Releases the Ecliptic View's chart bitmap (the view's OK).

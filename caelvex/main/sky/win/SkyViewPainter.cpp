@@ -350,18 +350,15 @@ void ReserveBodyDiscs(const SkyViewBodies& bodies, bool minorPlanet)
         reserve(bodies.moon, 7);
 }
 
-// The loaded minor planet's element set, copied into the drawn set and the ephemeris inputs as the
-// ephemeris commands expect them; false when none is to be drawn.
+// The drawn minor planet's elements and the day of the shown date it is placed for (the clock's
+// hours past midnight carried into the day); false when none is to be drawn. Only reads the
+// loaded minor planet: opening its file made the drawn set.
 bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
 {
     if (Orrery().ShowAstOrbit != 1 || MinorPlanetState().ObjectName.empty() || MinorPlanetState().drawn.a == 0)
         return false;
-    CompleteLoadedOrbit();
-    DrawLoadedOrbit();
-    const CalendarDate shown = DisplayedDate();
-    SetPlacedDate(shown.year, shown.month, Trunc(shown.day + Sky().HOUR / 24.0 + Sky().MINUTE / 1440.0));
-    *day = MinorPlanetState().startday;
-    return MinorPlanetWorkingElements(elements);
+    *day = Trunc(DisplayedDate().day + Sky().HOUR / 24.0 + Sky().MINUTE / 1440.0);
+    return MinorPlanetElementsToIntegrate(elements);
 }
 
 }  // namespace
