@@ -589,6 +589,16 @@ void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* 
     }
 }
 
+// With CLICKS_ONLY set in the environment, only the clicks whose names contain its text ("menu_",
+// "view_", "tab_", "go_"...) are timed.
+bool ClickWanted(const char* name)
+{
+    char only[64] = "";
+    if (!GetEnvironmentVariableA("CLICKS_ONLY", only, sizeof only) || !only[0])
+        return true;
+    return std::string(name).find(only) != std::string::npos;
+}
+
 // The clicks of one start, with the program's first painted window (idle for four seconds).
 void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* times)
 {
@@ -610,6 +620,8 @@ void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* tim
                     {"menu_illustrations", IDM_HELP_ILLUSTRATIONS},
                     {"menu_file_open", IDM_FILE_OPEN}};
     for (const auto& command : commands) {
+        if (!ClickWanted(command.name))
+            continue;
         // The later use timed until the screen shows the window as the first use left it.
         std::vector<unsigned> painted;
         for (const char* use : {"first", "later"}) {
@@ -625,6 +637,8 @@ void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* tim
         }
     }
     for (const TablesClicks& set : TablesWindows()) {
+        if (!ClickWanted("tab_") && !ClickWanted("go_"))
+            continue;
         HWND host = nullptr;
         if (TimeCommand(window, process.dwProcessId, set.menu, &host) < 0)
             continue;

@@ -1,5 +1,5 @@
 // The rows of the dialog table: every main-menu item of a row shows that row's dialog, filled and
-// in front, and the dialog's Cancel (Escape's command) closes it again; the rows name each dialog,
+// in front and active at every opening, and the dialog's Cancel (Escape's command) closes it again; the rows name each dialog,
 // each window field and each menu item once; every view row opens its view from its command, open
 // in the scene, filled from the simulated date and drawn, and its Cancel closes it.
 #include <windows.h>
@@ -67,6 +67,14 @@ TEST(DialogTable, EveryStartUpDialogIsMadeAndFoundByItsWindow)
     }
 }
 
+// The idle time readies the common file dialogs' library too (a row without a template): the first
+// File > Open does not wait for its loading.
+TEST(DialogTable, TheIdleTimeLoadsTheFileDialogsLibrary)
+{
+    MainWindow();
+    EXPECT_NE(GetModuleHandleA("comdlg32.dll"), nullptr);
+}
+
 // A row's menu item is an item of the main menu, so a user reaches the dialog.
 TEST(DialogTable, EveryMenuItemOfARowIsInTheMainMenu)
 {
@@ -79,8 +87,20 @@ TEST(DialogTable, EveryMenuItemOfARowIsInTheMainMenu)
     }
 }
 
+// True when window lies above other in the z-order of the top-level windows.
+bool IsAbove(HWND window, HWND other)
+{
+    for (HWND below = GetWindow(window, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+        if (below == other)
+            return true;
+    return false;
+}
+
+// Each row's dialog, at its first opening and a later one, each given while another dialog of
+// the program is in front and active, comes up in front of it and of the main window, active
+// (its keys go to it), and its Cancel closes it.
 // File > Open asks for a file first (a modal file dialog): it is left to the minor planet tests.
-TEST(DialogTable, EachMenuItemShowsItsDialogAndCancelClosesIt)
+TEST(DialogTable, EachMenuItemShowsItsDialogInFrontAndCancelClosesIt)
 {
     HWND main = MainWindow();
     for (std::size_t k = 0; k < DialogRowCount(); ++k) {
@@ -88,16 +108,32 @@ TEST(DialogTable, EachMenuItemShowsItsDialogAndCancelClosesIt)
         if (!row.menuItem || row.showCommand == OpenMinorPlanetFile)
             continue;
         ResetProgramState();
-        SendMessageA(main, WM_COMMAND, row.menuItem, 0);
-        Pump(100);
-        HWND dialog = Windows().*row.window;
-        const std::string where = "item " + std::to_string(row.menuItem) + " (" + Caption(dialog) + ")";
-        ASSERT_TRUE(IsWindow(dialog)) << where;
-        EXPECT_TRUE(IsWindowVisible(dialog)) << where;
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        Pump(100);
-        EXPECT_FALSE(IsWindow(dialog) && IsWindowVisible(dialog)) << where;
-        EXPECT_TRUE(TakeMessageBoxes().empty()) << where;
+        for (int opening = 1; opening <= 2; ++opening) {
+            // In front first: About, or Notes when the row is About's.
+            HWND cover = ShowDialog(row.window == &ProgramWindows::hAbout ? &ProgramWindows::hNotes
+                                                                          : &ProgramWindows::hAbout);
+            SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            SetActiveWindow(cover);
+            SendMessageA(main, WM_COMMAND, row.menuItem, 0);
+            Pump(100);
+            HWND dialog = Windows().*row.window;
+            const std::string where = "item " + std::to_string(row.menuItem) + " (" + Caption(dialog) +
+                                      "), opening " + std::to_string(opening);
+            ASSERT_TRUE(IsWindow(dialog)) << where;
+            EXPECT_TRUE(IsWindowVisible(dialog)) << where;
+            EXPECT_EQ(GetActiveWindow(), dialog) << where;
+            EXPECT_TRUE(IsAbove(dialog, main)) << where;
+            if (IsWindowVisible(cover)) {
+                EXPECT_TRUE(IsAbove(dialog, cover)) << where;
+            }
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            ShowWindow(cover, SW_HIDE);
+            Pump(100);
+            EXPECT_FALSE(IsWindow(dialog) && IsWindowVisible(dialog)) << where;
+            EXPECT_TRUE(TakeMessageBoxes().empty()) << where;
+            if (GetMenuState(GetMenu(main), row.menuItem, MF_BYCOMMAND) & MF_GRAYED)
+                Pump(400); // the next tick enables the Tables items again
+        }
     }
 }
 

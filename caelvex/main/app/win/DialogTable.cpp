@@ -1,6 +1,7 @@
 #include "DialogTable.h"
 
 #include "DialogProcedure.h"
+#include "FileDialogs.h"
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
 #include "LocationDialogs.h"
@@ -20,11 +21,18 @@
 #include "SolarEclipsePathWin.h"
 #include "SunPages.h"
 #include "SunTableCommands.h"
+#include "TabWindows.h"
 
 namespace {
 
 constexpr char kCreateXxFailedText[] = "Create  xx Dialog returned NULL";
 constexpr char kCreateDialogFailedText[] = "CreateDialog returned NULL";
+
+// The tab controls' library, which the first tables window loads otherwise.
+void LoadTabControlLibrary()
+{
+    StartCommonControls(ICC_TAB_CLASSES);
+}
 
 using W = ProgramWindows;
 constexpr CountField kNoCount = {nullptr, 0};
@@ -44,12 +52,13 @@ constexpr unsigned kFillsFromObserver = static_cast<unsigned>(SceneChange::Obser
 
 // In the order the idle time makes them: first what the Tables menu opens (each host and its data
 // page, the costliest dialogs to make while a command waits, and the tab controls' library, loaded
-// at the first tables window otherwise: the row without a template), then the others.
+// at the first tables window otherwise: a row without a template), then the others, and last the
+// common file dialogs' library, loaded at the first File > Open otherwise.
 constexpr DialogRow kRows[] = {
     {IDD_SUN_TABLES, &W::hSunTab, true, kCreateXxFailedText, nullptr, kNoCount, nullptr, nullptr, IDM_TABLES_SUN,
      OpenSunTablesWindow},
     {IDD_SUN_DATA, &W::hSunData, true, kCreateDialogFailedText, SunDataCommands, kNoCount, nullptr, nullptr, 0, nullptr},
-    {0, kNone, true, nullptr, nullptr, kNoCount, nullptr, nullptr, 0, nullptr},
+    {0, kNone, true, nullptr, nullptr, kNoCount, nullptr, nullptr, 0, nullptr, {}, 0, LoadTabControlLibrary},
     {IDD_MOON_TABLES, &W::hMoonTab, true, kCreateXxFailedText, nullptr, kNoCount, nullptr, nullptr, IDM_TABLES_MOON,
      OpenMoonTablesWindow},
     {IDD_MOON_DATA, &W::hMoonData, true, kCreateDialogFailedText, MoonDataCommands, kNoCount, nullptr, nullptr, 0, nullptr},
@@ -151,6 +160,7 @@ constexpr DialogRow kRows[] = {
     // Made anew at each opening and destroyed when it closes.
     {IDD_ILLUSTRATIONS, &W::hIllustrations, false, nullptr, IllustrationsCommands, kNoCount, nullptr, nullptr,
      IDM_HELP_ILLUSTRATIONS, ShowIllustrations},
+    {0, kNone, true, nullptr, nullptr, kNoCount, nullptr, nullptr, 0, nullptr, {}, 0, LoadFileDialogLibrary},
 };
 constexpr std::size_t kRowCount = sizeof kRows / sizeof kRows[0];
 

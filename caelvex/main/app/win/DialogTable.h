@@ -63,6 +63,9 @@ struct DialogRow {
     // What of the scene its fill shows (SceneChange bits): the dialog fills itself again each time
     // it is shown and, once the command is done, after a change of it; 0: filled when made only.
     unsigned fillShows = 0;
+    // A row without a template: what the idle time readies in its turn instead of a dialog (a
+    // library a command would otherwise load as it is given); null for a dialog's row.
+    void (*readyInIdleTime)() = nullptr;
 };
 
 // The rows, in the order the start-up makes the dialogs.

@@ -42,8 +42,8 @@
 namespace {
 
 // ---- Dialogs created at start-up ------------------------------------------------------------
-// The rows of DialogTable.h made at start-up, in their order; a row without a template is the tab
-// controls' library.
+// The rows of DialogTable.h made at start-up, in their order; a row without a template readies a
+// library instead (the tab controls', the common file dialogs').
 
 // The main-menu commands that show no dialog of the rows, and the start-up dialogs each works with
 // (besides those it only hides, which are hidden while they are not made). A command of a row
@@ -149,7 +149,8 @@ bool CreateStartupDialog(std::size_t index, bool mayYield)
     SetStartupRecords();
     const DialogRow& entry = DialogRows()[index];
     if (!entry.templateId) {
-        StartCommonControls(ICC_TAB_CLASSES);
+        if (entry.readyInIdleTime)
+            entry.readyInIdleTime();
         return true;
     }
     const bool making = g_makingDialog;

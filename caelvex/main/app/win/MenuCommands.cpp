@@ -518,8 +518,13 @@ void RunMenuCommand(HWND window, WPARAM wParam)
 
 void OnMenuCommand(HWND window, WPARAM wParam)
 {
+    HWND before = WindowOfMenuItem(wParam);
+    const bool shownBefore = before && IsWindowVisible(before);
     RunMenuCommand(window, wParam);
     HWND shown = WindowOfMenuItem(wParam);
-    if (shown && IsWindowVisible(shown))
+    // A window the command has just shown and activated is in front already (activation brings a
+    // window to the top): brought forward again, it cost another round of messages and a restack
+    // with the window manager under Wine at every opening.
+    if (shown && IsWindowVisible(shown) && (shownBefore || GetActiveWindow() != shown))
         ShowInFront(shown);
 }

@@ -13,11 +13,18 @@ int g_dialogsUp = 0; // file dialogs shown now (one, or none)
 
 typedef BOOL(WINAPI* CommonFileDialog)(OPENFILENAMEA*);
 
-// comdlg32 (with the shell libraries it brings) is loaded from the system folder when a file
-// dialog is first wanted: linked to the program, it added about 60 ms to every start under Wine.
-BOOL ShowCommonFileDialog(OPENFILENAMEA* dialog, int save)
+// comdlg32 (with the shell libraries it brings) is loaded from the system folder in the idle time
+// after start-up (LoadFileDialogLibrary), or when a file dialog is wanted first: linked to the
+// program, it added about 60 ms to every start under Wine.
+HMODULE FileDialogLibrary()
 {
     static HMODULE library = LoadLibraryExA("comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return library;
+}
+
+BOOL ShowCommonFileDialog(OPENFILENAMEA* dialog, int save)
+{
+    HMODULE library = FileDialogLibrary();
     FARPROC function = library ? GetProcAddress(library, save ? "GetSaveFileNameA" : "GetOpenFileNameA") : nullptr;
     if (!function)
         return FALSE;
@@ -33,6 +40,11 @@ bool IsFolder(const std::string& path)
 typedef HRESULT(WINAPI* FolderPathFunction)(HWND, int, HANDLE, DWORD, LPSTR);
 
 } // namespace
+
+void LoadFileDialogLibrary()
+{
+    FileDialogLibrary();
+}
 
 // shell32 is loaded when the folder is first wanted, as comdlg32 is (which loads it anyway).
 std::string DocumentsFolder()

@@ -19,6 +19,11 @@ BOOL ChooseFileName(OPENFILENAMEA* dialog, int save);
 // menu command meanwhile.
 bool FileDialogUp();
 
+// Loads the common dialogs' library (comdlg32, with the shell libraries it brings) if it is not
+// loaded yet: the program does so in its idle time after start-up, so that its first file dialog
+// does not wait for the loading (about a quarter of a second of the first File > Open under Wine).
+void LoadFileDialogLibrary();
+
 // Sends every later file dialog to chooser (nullptr: the real common dialogs again).
 void SetFileChooser(FileChooser chooser);
 
