@@ -20,17 +20,17 @@ OrbitShape Circle(double a, double periLong)
 
 TEST(ViewsProjection, SunPointIsHalfTheViewPlusScaledOffsets)
 {
-    const OrreryView odd = MakeOrreryView(801, 600, 0, 0, 100, 0, 0);
+    const OrreryProjection odd = MakeOrreryProjection(801, 600, 0, 0, 100, 0, 0);
     EXPECT_EQ(odd.xS, 400);
     EXPECT_EQ(odd.yS, 300);
-    const OrreryView shifted = MakeOrreryView(800, 600, 0, 0, 100, 0.5, -1.0);
+    const OrreryProjection shifted = MakeOrreryProjection(800, 600, 0, 0, 100, 0.5, -1.0);
     EXPECT_EQ(shifted.xS, 300);  // offset -1 AU at 100 px/AU: left
     EXPECT_EQ(shifted.yS, 350);  // positive offset: down
 }
 
 TEST(ViewsProjection, UnturnedCircleAroundTheCentreStartsAtThePerihelionLongitude)
 {
-    const OrreryView view = MakeOrreryView(800, 600, 0, 0, 100, 0, 0);
+    const OrreryProjection view = MakeOrreryProjection(800, 600, 0, 0, 100, 0, 0);
     const OrbitShape orbit = Circle(1.5, 90);
     for (int k = 0; k <= 360; k += 15) {
         const ScreenPoint p = ProjectTrueAnomaly(orbit, view, PathTrueAnomaly(0, k));
@@ -48,7 +48,7 @@ TEST(ViewsProjection, UnturnedCircleAroundTheCentreStartsAtThePerihelionLongitud
 TEST(ViewsProjection, RotationArgumentsOtherThanTheDragsDoNotEnter)
 {
     // The turn and tilt come from hDrag and vDrag only: the view has no other angle.
-    const OrreryView a = MakeOrreryView(800, 600, -330, 60, 100, 0, 0);
+    const OrreryProjection a = MakeOrreryProjection(800, 600, -330, 60, 100, 0, 0);
     // Worked by hand: the turn is -hDrag and the tilt -vDrag, in degrees.
     EXPECT_NEAR(a.rho, OrreryRadians(330), 1e-15);
     EXPECT_NEAR(a.tau, OrreryRadians(-60), 1e-15);
@@ -57,7 +57,7 @@ TEST(ViewsProjection, RotationArgumentsOtherThanTheDragsDoNotEnter)
 TEST(ViewsProjection, StartUpViewPutsTheEquinoxPointRightAndBelowTheSun)
 {
     // hDrag -330 and vDrag 60 (scroll positions 180 and 120), scale 100.
-    const OrreryView view = MakeOrreryView(800, 600, -330, 60, 100, 0, 0);
+    const OrreryProjection view = MakeOrreryProjection(800, 600, -330, 60, 100, 0, 0);
     const FrameOffset offset = VernalEquinoxOffset(view);
     // At 100 px/AU the equinox direction turned to 330 deg is (100 cos 330, 100 sin 330) = (86.60254,
     // -50), its y foreshortened by the 60 deg tilt (cos 60 = 0.5) to -25.
@@ -67,7 +67,7 @@ TEST(ViewsProjection, StartUpViewPutsTheEquinoxPointRightAndBelowTheSun)
 
 TEST(ViewsProjection, EdgeOnTiltPutsTheEquinoxPointOnTheSunsRow)
 {
-    const OrreryView view = MakeOrreryView(800, 600, -330, 90, 100, 0, 0);
+    const OrreryProjection view = MakeOrreryProjection(800, 600, -330, 90, 100, 0, 0);
     const FrameOffset offset = VernalEquinoxOffset(view);
     EXPECT_NEAR(offset.y, 0, 1e-12);
     EXPECT_NEAR(offset.x, 100 * std::cos(OrreryRadians(330)), 1e-9);
@@ -97,7 +97,7 @@ TEST(ViewsProjection, BodyAtPerihelionOnItsEpochStandsOnPathPointZero)
     orbit.periLong = 336.06;
     orbit.meanLong = 336.06;
     EXPECT_EQ(MeanAnomalyAfter(orbit, 0), 0);
-    const OrreryView view = MakeOrreryView(900, 700, -330, 60, 100, 0, 0);
+    const OrreryProjection view = MakeOrreryProjection(900, 700, -330, 60, 100, 0, 0);
     const ScreenPoint body = ProjectTrueAnomaly(orbit, view, TrueAnomalyAfter(orbit, 0));
     const ScreenPoint peri = ProjectTrueAnomaly(orbit, view, PathTrueAnomaly(orbit.e, 0));
     // Round trip: at the epoch the body stands at its perihelion point.
@@ -185,7 +185,7 @@ TEST(ViewsProjection, EarthDrawerScalesMarksAndAxis)
     EXPECT_NEAR(EarthAxisFactor(0), 0, 1e-12);
     EXPECT_NEAR(EarthAxisFactor(180), 0, 1e-10);
     // The sky ring is the path enlarged 2.5 times about the Sun.
-    const OrreryView view = MakeOrreryView(800, 600, 0, 0, 150, 0, 0);
+    const OrreryProjection view = MakeOrreryProjection(800, 600, 0, 0, 150, 0, 0);
     const ScreenPoint ring = SkyRingPoint(ProjectTrueAnomaly(Circle(1, 0), view, 0), view);
     // Worked by hand: 2.5 x 150 px to the right of the Sun.
     EXPECT_NEAR(ring.px, 400 + 375, 1e-9);

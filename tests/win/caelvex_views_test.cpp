@@ -1,6 +1,7 @@
 // The main view's painters rendered into off-screen bitmaps: the drawers on their own (the Sun at
 // the centre, orbits, marks, the sky ring, the Moon panel) and whole frames of the four views
-// painted by Draw_Screens into the running main window.
+// painted by Draw_Screens into the running main window; and when the main window paints a frame
+// (only when something it shows changed).
 #include <gtest/gtest.h>
 
 #include "AnimationClock.h"
@@ -9,9 +10,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
+#include "MainWindow.h"
 #include "MainWindowSize.h"
+#include "PlanetMeanElements.h"
+#include "Scene.h"
 #include "SimulatedInstant.h"
 #include "SimulationClock.h"
 #include "OrreryView.h"
@@ -555,3 +560,143 @@ TEST_F(ViewsFrames, SkyViewFrameDrawsNoOrbitAndNoStatusLine)
 }
 
 }  // namespace
+
+// ---- When the main view paints a frame -------------------------------------------------------------
+// The main view paints a frame only when something it shows changed, once per command, or when the
+// window asks for a paint. The animation timer is stopped here and its ticks are sent by hand, so
+// every tick counted is one the test sent.
+class MainViewRedraws : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_ = MainWindow();
+        ShowWindow(window_, SW_SHOW);
+        SetWindowPos(window_, HWND_TOP, 0, 0, 1100, 900, SWP_SHOWWINDOW);
+        KillTimer(window_, kAnimationTimer);
+        // What the reset before the test changed outside any command is applied and painted.
+        InOneCommand([] {});
+        Pump(100);
+    }
+    void TearDown() override
+    {
+        ChooseView(window_, IDM_ORBITS_PLANETS);
+        SetTimer(window_, kAnimationTimer, kAnimationPeriodMs, nullptr);
+    }
+    // Changes made as one command of the frame makes them.
+    static void InOneCommand(const std::function<void()>& change)
+    {
+        BeginSceneCommand();
+        change();
+        EndSceneCommand();
+    }
+    // The frames the main view painted for what action did, its messages handled.
+    static unsigned long FramesOf(const std::function<void()>& action)
+    {
+        const unsigned long before = MainViewFramesPainted();
+        action();
+        Pump(100);
+        return MainViewFramesPainted() - before;
+    }
+    void Tick() { SendMessageA(window_, WM_TIMER, kAnimationTimer, 0); }
+    HWND window_ = nullptr;
+};
+
+// With the motion stopped a tick moves nothing and paints nothing: ten ticks paint no frame in
+// each of the four views, at the real clock's speed (which moves the date only as the clock's time
+// passes midnight; the clock stands at 12:34:56) and paused. (Every tick painted a frame before.)
+TEST_F(MainViewRedraws, TicksWithTheMotionStoppedPaintNoFrame)
+{
+    struct Case {
+        UINT view;
+        double speed;
+        const char* name;
+    };
+    const Case cases[] = {
+        {IDM_ORBITS_PLANETS, 0.005, "orbiting planets, real clock"},
+        {IDM_ORBITS_PLANETS, 0.0, "orbiting planets, paused"},
+        {IDM_ORBITS_EARTH_MOON_SUN, 0.005, "Earth Moon Sun"},
+        {IDM_ORBITS_APPARENT_SUN, 0.005, "apparent Sun"},
+        {IDM_ORBITS_SKY_VIEW, 0.005, "Sky View"},
+    };
+    for (const Case& c : cases) {
+        ChooseView(window_, c.view);
+        InOneCommand([&] { SetOrbitSpeed(c.speed); });
+        Pump(100);
+        const CalendarDate before = DisplayedDate();
+        EXPECT_EQ(FramesOf([this] {
+                      for (int k = 0; k < 10; ++k)
+                          Tick();
+                  }),
+                  0u)
+            << c.name;
+        EXPECT_TRUE(DisplayedDate() == before) << c.name;
+    }
+}
+
+// With the motion running at a day a tick, each tick moves the date a day and paints one frame:
+// five ticks forward from 2024 February 27 reach March 3, five back from March 2 reach February 26
+// (2024 is a leap year: February has 29 days).
+TEST_F(MainViewRedraws, EachTickWithTheMotionRunningPaintsOneFrame)
+{
+    struct Case {
+        CalendarDate from;
+        int forward, reverse;
+        CalendarDate reached;
+    };
+    const Case cases[] = {{{2024, 2, 27}, 1, 0, {2024, 3, 3}}, {{2024, 3, 2}, 0, 1, {2024, 2, 26}}};
+    for (const Case& c : cases) {
+        InOneCommand([&] {
+            SetSimulationDate(c.from);
+            SetOrbitSpeed(1);
+            SetAnimationDirection(c.forward, c.reverse);
+        });
+        Pump(100);
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(FramesOf([this] { Tick(); }), 1u) << "tick " << k << (c.forward ? " forward" : " back");
+        EXPECT_EQ(DisplayedDate().year, c.reached.year);
+        EXPECT_EQ(DisplayedDate().month, c.reached.month);
+        EXPECT_EQ(DisplayedDate().day, c.reached.day);
+    }
+}
+
+// Each kind of change to what the main view shows paints exactly one frame once its command is
+// done, however many changes the command made; a change to the value already there paints none,
+// and a paint the window asks for paints one frame and leads to no other.
+TEST_F(MainViewRedraws, EachChangeOfWhatItShowsPaintsOneFrame)
+{
+    HWND window = window_;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        unsigned long frames;
+    };
+    const Case cases[] = {
+        {"a View menu option", [window] { SendMessageA(window, WM_COMMAND, IDM_VIEW_PLANET_NAMES, 0); }, 1},
+        {"the view shown", [window] { SendMessageA(window, WM_COMMAND, IDM_ORBITS_APPARENT_SUN, 0); }, 1},
+        {"the tilt bar", [window] { SendMessageA(window, WM_VSCROLL, SB_LINEDOWN, 0); }, 1},
+        {"the rotation bar", [window] { SendMessageA(window, WM_HSCROLL, SB_LINERIGHT, 0); }, 1},
+        {"the planets and paths drawn and the centre's offset, in one command",
+         [] {
+             InOneCommand([] {
+                 SetPlanetShown(Planet::Mars, 0);
+                 SetPlanetPathShown(Planet::Saturn, 1);
+                 SetViewOffsets(0.5, -0.5, "0.5", "-0.5");
+             });
+         },
+         1},
+        {"the motion's speed", [] { InOneCommand([] { SetOrbitSpeed(0.0); }); }, 1},
+        {"the speed it already has", [] { InOneCommand([] { SetOrbitSpeed(Orrery().OrbSpeed); }); }, 0},
+        {"the mean orbits", [] { InOneCommand([] { SetPlanetEpochs(2000, 1, 1.5); }); }, 1},
+        {"the Sky View's time of day", [] { InOneCommand([] { SetSkyViewTime(6, 30); }); }, 1},
+        {"the window's size",
+         [window] { SetWindowPos(window, nullptr, 0, 0, 1000, 800, SWP_NOMOVE | SWP_NOZORDER); }, 1},
+        {"whether the minor planet is shown", [] { InOneCommand([] { SetMinorPlanetShown(0); }); }, 1},
+        {"the date", [] { InOneCommand([] { SetSimulationDate({2030, 5, 17}); }); }, 1},
+        {"the observer", [] { InOneCommand([] { MoveObserver(ObserverAt(48.8, 2.35, 1)); }); }, 1},
+        {"a paint the window asks for", [window] { InvalidateRect(window, nullptr, FALSE); }, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FramesOf(c.change), c.frames) << c.name;
+        EXPECT_EQ(FramesOf([this] { Tick(); }), 0u) << "a tick after " << c.name;
+    }
+}

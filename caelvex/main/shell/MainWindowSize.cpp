@@ -1,5 +1,7 @@
 #include "MainWindowSize.h"
 
+#include "Scene.h"
+
 namespace {
 MainWindowSize size;
 }
@@ -11,6 +13,9 @@ const MainWindowSize& MainWindowFrame()
 
 void SetMainWindowSize(int width, int height)
 {
+    if (size.win_width == width && size.win_height == height)
+        return;
     size.win_width = width;
     size.win_height = height;
+    MarkSceneChanged(SceneChange::MainWindowSize);
 }

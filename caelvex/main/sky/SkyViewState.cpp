@@ -1,5 +1,7 @@
 #include "SkyViewState.h"
 
+#include "Scene.h"
+
 namespace {
 SkyViewState state;
 }
@@ -11,8 +13,11 @@ const SkyViewState& Sky()
 
 void SetSkyViewTime(int hour, int minute)
 {
+    if (state.HOUR == hour && state.MINUTE == minute)
+        return;
     state.HOUR = hour;
     state.MINUTE = minute;
+    MarkSceneChanged(SceneChange::SkyViewTime);
 }
 
 void SetSkyChartDrawn(int wholeHour, double siderealHours, double radius, double xCentre, double yCentre)

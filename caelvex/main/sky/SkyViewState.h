@@ -17,6 +17,7 @@ struct SkyViewState {
 
 const SkyViewState& Sky();
 
+// The chart's time of day, marked when it changes (SceneChange::SkyViewTime): the main view shows it.
 void SetSkyViewTime(int hour, int minute);
 // What a chart was drawn for: its whole hour, sidereal time and disc.
 void SetSkyChartDrawn(int wholeHour, double siderealHours, double radius, double xCentre, double yCentre);

@@ -32,10 +32,10 @@ double OrreryRadians(double degrees)
     return degrees / 360.0 * 2.0 * kPi;
 }
 
-OrreryView MakeOrreryView(int viewWidth, int viewHeight, double hDrag, double vDrag, double scale,
-                          double vOffset, double hOffset)
+OrreryProjection MakeOrreryProjection(int viewWidth, int viewHeight, double hDrag, double vDrag, double scale,
+                                      double vOffset, double hOffset)
 {
-    OrreryView view;
+    OrreryProjection view;
     view.rho = OrreryRadians(-hDrag);
     view.tau = OrreryRadians(-vDrag);
     view.halfWidth = viewWidth / 2;
@@ -57,7 +57,7 @@ Ecliptic3 OrbitPoint(double e, double a, double N, double i, double P, double v)
     return p;
 }
 
-ScreenPoint ProjectAround(const OrbitShape& orbit, const OrreryView& view, double v, double fx,
+ScreenPoint ProjectAround(const OrbitShape& orbit, const OrreryProjection& view, double v, double fx,
                           double fy)
 {
     const double N = OrreryRadians(orbit.node) + view.rho;
@@ -72,7 +72,7 @@ ScreenPoint ProjectAround(const OrbitShape& orbit, const OrreryView& view, doubl
     return s;
 }
 
-ScreenPoint ProjectTrueAnomaly(const OrbitShape& orbit, const OrreryView& view, double v)
+ScreenPoint ProjectTrueAnomaly(const OrbitShape& orbit, const OrreryProjection& view, double v)
 {
     return ProjectAround(orbit, view, v, view.xS, view.yS);
 }
@@ -145,7 +145,7 @@ double FrameWorkingScale(double orbitScale)
     return orbitScale == 350 ? 100 : orbitScale;
 }
 
-FrameOffset VernalEquinoxOffset(const OrreryView& view)
+FrameOffset VernalEquinoxOffset(const OrreryProjection& view)
 {
     OrbitShape reference;
     reference.a = 1;
@@ -193,7 +193,7 @@ double EarthAxisFactor(double vDrag)
     return s * s * s;
 }
 
-ScreenPoint SkyRingPoint(const ScreenPoint& pathPoint, const OrreryView& view)
+ScreenPoint SkyRingPoint(const ScreenPoint& pathPoint, const OrreryProjection& view)
 {
     ScreenPoint ring = pathPoint;
     ring.px = view.xS + 2.5 * (pathPoint.px - view.xS);

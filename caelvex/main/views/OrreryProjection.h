@@ -3,8 +3,8 @@
 // the screen, a body's place on a date and the drawers' day counter. No window is involved, so
 // the drawers of caelvex/orrery and the unit tests share these functions.
 
-// The view of one drawer call: turn rho and tilt tau (radians), the Sun point and the scale.
-struct OrreryView {
+// The projection of one drawer call: turn rho and tilt tau (radians), the Sun point and the scale.
+struct OrreryProjection {
     double rho = 0, tau = 0;
     double xS = 0, yS = 0;     // Sun point, pixels, not truncated
     double scale = 0;          // pixels per AU
@@ -29,18 +29,18 @@ struct Ecliptic3 {
 double OrreryRadians(double degrees);
 
 // rho = -hDrag, tau = -vDrag; Sun point = half the view (integer division) + scale * offset.
-OrreryView MakeOrreryView(int viewWidth, int viewHeight, double hDrag, double vDrag, double scale,
-                          double vOffset, double hOffset);
+OrreryProjection MakeOrreryProjection(int viewWidth, int viewHeight, double hDrag, double vDrag, double scale,
+                                      double vOffset, double hOffset);
 
 // Ecliptic coordinates of the point at true anomaly v (radians) of an orbit with node N,
 // inclination i and perihelion longitude P (radians) and semi-major axis a (any unit).
 Ecliptic3 OrbitPoint(double e, double a, double N, double i, double P, double v);
 
 // Screen point of true anomaly v: turned node and perihelion, scaled axis, tilt, focus (fx, fy).
-ScreenPoint ProjectAround(const OrbitShape& orbit, const OrreryView& view, double v, double fx,
+ScreenPoint ProjectAround(const OrbitShape& orbit, const OrreryProjection& view, double v, double fx,
                           double fy);
 // The same with the Sun as the focus.
-ScreenPoint ProjectTrueAnomaly(const OrbitShape& orbit, const OrreryView& view, double v);
+ScreenPoint ProjectTrueAnomaly(const OrbitShape& orbit, const OrreryProjection& view, double v);
 
 // True anomaly (radians) for the mean anomaly M (radians): solve, then alphaToTheta.
 double TrueAnomalyFromMean(double e, double M);
@@ -75,7 +75,7 @@ struct FrameOffset {
     double x = 0, y = 0;
 };
 double FrameWorkingScale(double orbitScale);  // 350 becomes 100
-FrameOffset VernalEquinoxOffset(const OrreryView& view);
+FrameOffset VernalEquinoxOffset(const OrreryProjection& view);
 double EquinoxLineFactor(int viewHeight, double x);  // 4.4 * (viewHeight + 2.8 |x|)
 bool GreyLineHidden(double hDrag);                  // a turn of exactly 270 degrees
 int SunDiscRadius(double orbitScale);               // 20 at 350, else 7
@@ -87,7 +87,7 @@ int EarthMarkWidth(double orbitScale);
 // Axis half-length factor (sin t)^3 with t = |vDrag| / 180 * 3.14159.
 double EarthAxisFactor(double vDrag);
 // Ring point: the path point enlarged 2.5 times about the Sun.
-ScreenPoint SkyRingPoint(const ScreenPoint& pathPoint, const OrreryView& view);
+ScreenPoint SkyRingPoint(const ScreenPoint& pathPoint, const OrreryProjection& view);
 
 // ---- The Moon drawer ------------------------------------------------------------------------------
 struct MoonOfDate {

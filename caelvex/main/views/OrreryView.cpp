@@ -1,13 +1,36 @@
 #include "OrreryView.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "Scene.h"
 
 namespace {
 OrreryView view;
+
+// A field of the view set to value; a change is marked for the main view (Scene.h).
+template <typename Value>
+void Put(Value* field, Value value)
+{
+    if (*field == value)
+        return;
+    *field = value;
+    MarkSceneChanged(SceneChange::OrrerySettings);
 }
+
+// A typed text kept in a buffer of the view, cut to it.
+template <std::size_t Size>
+void PutText(char (&buffer)[Size], const std::string& text)
+{
+    char kept[Size];
+    std::snprintf(kept, Size, "%s", text.c_str());
+    if (std::strcmp(kept, buffer) == 0)
+        return;
+    std::memcpy(buffer, kept, Size);
+    MarkSceneChanged(SceneChange::OrrerySettings);
+}
+} // namespace
 
 const OrreryView& Orrery()
 {
@@ -16,10 +39,10 @@ const OrreryView& Orrery()
 
 void SetOrreryViewMode(int orbitingPlanets, int earthMoonSun, int apparentSun, int altAz)
 {
-    view.orbitingPlanetsShown = orbitingPlanets;
-    view.earthMoonSunShown = earthMoonSun;
-    view.apparentSunShown = apparentSun;
-    view.altAzSkyShown = altAz;
+    Put(&view.orbitingPlanetsShown, orbitingPlanets);
+    Put(&view.earthMoonSunShown, earthMoonSun);
+    Put(&view.apparentSunShown, apparentSun);
+    Put(&view.altAzSkyShown, altAz);
 }
 
 void KeepOnlyShownViewModes()
@@ -27,59 +50,59 @@ void KeepOnlyShownViewModes()
     for (int* flag : {&view.orbitingPlanetsShown, &view.earthMoonSunShown, &view.apparentSunShown,
                       &view.altAzSkyShown})
         if (*flag != 1)
-            *flag = 0;
+            Put(flag, 0);
 }
 
 void SetOrbitScale(double scale)
 {
-    view.OrbScale = scale;
+    Put(&view.OrbScale, scale);
 }
 
 void SetScaleBarPosition(double position)
 {
-    view.scaleBarPosition = position;
+    Put(&view.scaleBarPosition, position);
     if (view.OrbScale != kEarthMoonSunScale)
-        view.OrbScale = position;
+        Put(&view.OrbScale, position);
 }
 
 void SetTiltPosition(double position)
 {
-    view.tiltPosition = position;
+    Put(&view.tiltPosition, position);
 }
 
 void SetRotationPosition(double position)
 {
-    view.rotationPosition = position;
+    Put(&view.rotationPosition, position);
 }
 
 void SetViewOffsets(double vertical, double horizontal, const std::string& verticalText,
                     const std::string& horizontalText)
 {
-    view.VoffsetMain = vertical;
-    view.HoffsetMain = horizontal;
-    std::snprintf(view.RotXBuf, sizeof view.RotXBuf, "%s", verticalText.c_str());
-    std::snprintf(view.RotZBuf, sizeof view.RotZBuf, "%s", horizontalText.c_str());
+    Put(&view.VoffsetMain, vertical);
+    Put(&view.HoffsetMain, horizontal);
+    PutText(view.RotXBuf, verticalText);
+    PutText(view.RotZBuf, horizontalText);
 }
 
 void SetOrbitSpeed(double daysPerTick)
 {
-    view.OrbSpeed = daysPerTick;
+    Put(&view.OrbSpeed, daysPerTick);
 }
 
 void SetAnimationDirection(int forward, int reverse)
 {
-    view.Forward = forward;
-    view.Reverse = reverse;
+    Put(&view.Forward, forward);
+    Put(&view.Reverse, reverse);
 }
 
 void SetPlanetShown(Planet planet, int shown)
 {
-    view.ShowOrbit[PlanetIndex(planet)] = shown;
+    Put(&view.ShowOrbit[PlanetIndex(planet)], shown);
 }
 
 void SetPlanetPathShown(Planet planet, int shown)
 {
-    view.ShowOrbitPath[PlanetIndex(planet)] = shown;
+    Put(&view.ShowOrbitPath[PlanetIndex(planet)], shown);
 }
 
 void SetMinorPlanetShown(int shown)
@@ -90,10 +113,11 @@ void SetMinorPlanetShown(int shown)
 
 void SetViewOption(int OrreryView::*option, int value)
 {
-    view.*option = value;
+    Put(&(view.*option), value);
 }
 
 void ResetOrreryView()
 {
     view = OrreryView();
+    MarkSceneChanged(SceneChange::OrrerySettings);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The orrery view of the main window: which view it shows, its scale, the scroll positions that
 // turn it, the offset of its centre, the animation's speed and direction, and which bodies it
-// draws. Read it through Orrery(); only the functions below change it.
+// draws. Read it through Orrery(); only the functions below change it, and each change they make is
+// marked (SceneChange::OrrerySettings, Scene.h), so the main view is drawn again once the command is done.
 #include <array>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "PlanetMeanElements.h"
 
+#include "Scene.h"
+
 namespace {
 
 OrreryElements orbits;
@@ -31,6 +33,7 @@ void ComputeMeanElementsOfPlanets(double jd)
         body.mean = MeanElementsOf(planet, jd);
         CopyForPainter(&body);
     }
+    MarkSceneChanged(SceneChange::MeanOrbits);
 }
 
 void SetPlanetEpochs(double year, double month, double day)
@@ -40,6 +43,7 @@ void SetPlanetEpochs(double year, double month, double day)
         body.drawn.day = day;
         body.drawn.year = year;
     }
+    MarkSceneChanged(SceneChange::MeanOrbits);
 }
 
 void SetMoonOrbit(const MeanElements& mean, double year, double month, double day)
@@ -49,9 +53,11 @@ void SetMoonOrbit(const MeanElements& mean, double year, double month, double da
     orbits.moon.drawn.month = month;
     orbits.moon.drawn.day = day;
     orbits.moon.drawn.year = year;
+    MarkSceneChanged(SceneChange::MeanOrbits);
 }
 
 void ResetOrreryElements()
 {
     orbits = OrreryElements();
+    MarkSceneChanged(SceneChange::MeanOrbits);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The elements the orrery draws from: the mean elements of date of the eight planets and of the
 // Moon, the painter's copies of them with the epochs they are drawn for, and the planet computed
-// last. Read them through OrreryOrbits(); only the functions below change them.
+// last. Read them through OrreryOrbits(); only the functions below change them, each marking the
+// change (SceneChange::MeanOrbits, Scene.h) so the main view is drawn again once the command is done.
 #include <string>
 
 #include "OrbElements.h"

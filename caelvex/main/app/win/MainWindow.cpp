@@ -269,11 +269,6 @@ void SetViewOptions(HWND window)
     CheckMenuItem(menu, IDM_VIEW_SHOW_DATE, MF_BYCOMMAND | MF_CHECKED);
 }
 
-void StoreWindowSize(HWND window)
-{
-    MeasureMainWindow(window);
-}
-
 void SetUpScrollBars(HWND window)
 {
     SetTiltPosition(120);
@@ -292,17 +287,20 @@ void SetUpScrollBars(HWND window)
     SetScrollInfo(window, SB_HORZ, &horizontal, TRUE);
 }
 
-// The main view drawn again for what it shows: the scene asks it once a command is done, and the
-// frame is drawn when the command has returned (drawn inside the command, it took the focus from
-// the dialog the command had just shown).
+// The main view drawn again for what it shows: once a command that changed something it shows is
+// done, the scene invalidates it, and its frame is painted at the WM_PAINT that follows (one frame
+// however many changes the command made; painted inside the command, it took the focus from the
+// dialog the command had just shown).
 void RedrawMainView();
 HWND mainViewWindow = nullptr;
-constexpr UINT kDrawMainViewMessage = WM_APP + 1;
-// What the main view shows besides its own settings: the clock's date, the observer (the Sky
-// View) and the minor planet.
-constexpr unsigned kMainViewShows = static_cast<unsigned>(SceneChange::Date) |
-                                    static_cast<unsigned>(SceneChange::Observer) |
-                                    static_cast<unsigned>(SceneChange::MinorPlanet);
+// Everything the main view's picture is made from: its own settings, the mean orbits, the clock's
+// date, the observer and the Sky View's time of day (the Sky View), the minor planet, and the
+// window's size.
+constexpr unsigned kMainViewShows =
+    static_cast<unsigned>(SceneChange::Date) | static_cast<unsigned>(SceneChange::Observer) |
+    static_cast<unsigned>(SceneChange::MinorPlanet) | static_cast<unsigned>(SceneChange::OrrerySettings) |
+    static_cast<unsigned>(SceneChange::MeanOrbits) | static_cast<unsigned>(SceneChange::SkyViewTime) |
+    static_cast<unsigned>(SceneChange::MainWindowSize);
 
 LRESULT OnCreate(HWND window)
 {
@@ -325,7 +323,7 @@ LRESULT OnCreate(HWND window)
     KeepOpenFileFolder(ReadStoredOpenFolder());
     SetViewOptions(window);
     SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
-    StoreWindowSize(window);
+    MeasureMainWindow(window);
     SetUpScrollBars(window);
     ComputeMeanElementsOfPlanets(SimulatedTime().shown.julianDayUt);
     return 0;
@@ -439,62 +437,52 @@ bool OnlySkyView()
            view.orbitingPlanetsShown == 0;
 }
 
-bool framePainted = false;  // a frame of the view has been drawn since the window was made
+unsigned long framesPainted = 0; // frames of the main view painted since the program started
 
-// One frame of the main view. The timer handler owns the paint cycle; the painter never ends
-// it, and a tick dispatched by a nested message loop while a frame is being painted is skipped.
-// The frame is drawn off screen before the paint cycle begins: the window stays due for painting
-// while it is drawn, and its background is erased only just before the picture is copied over it.
-void PaintFrame(HWND window)
+// The Sky View's sky around its chart: the parts of the window the frame does not cover.
+void FillSkyAroundTheChart(HWND window, HDC dc)
 {
-    static bool painting = false;
-    if (painting)
+    RECT client;
+    GetClientRect(window, &client);
+    HBRUSH skyBlue = CreateSolidBrush(RGB(0, 0, 80));
+    FillRect(dc, &client, skyBlue);
+    DeleteObject(skyBlue);
+}
+
+// One frame of the main view, painted at WM_PAINT, the one place it is drawn. The frame is drawn
+// off screen before the paint cycle begins: the window stays due for painting while it is drawn,
+// and its background is erased only just before the picture is copied over it. A paint asked by
+// a message the drawing itself sent is put off until the frame under way is painted.
+void OnPaint(HWND window)
+{
+    static bool painting = false, paintAgain = false;
+    if (painting) {
+        ValidateRect(window, nullptr);
+        paintAgain = true;
         return;
+    }
     painting = true;
     const bool drawn = DrawFrameOffScreen(window);
     PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
+    HDC dc = BeginPaint(window, &paint);
+    if (OnlySkyView())
+        FillSkyAroundTheChart(window, dc);
     if (drawn)
         CopyFrameToWindow(window);
     EndPaint(window, &paint);
     MainViewDrawn();
-    framePainted = true;
+    ++framesPainted;
     painting = false;
+    if (paintAgain) {
+        paintAgain = false;
+        InvalidateRect(window, nullptr, FALSE);
+    }
 }
 
 void RedrawMainView()
 {
     if (mainViewWindow)
-        PostMessageA(mainViewWindow, kDrawMainViewMessage, 0, 0);
-}
-
-// A frame drawn out of the timer's turn (the first one, or one for a moved scroll bar) is drawn
-// now and the tick's period starts again, so the animation keeps its pace: a tick already due
-// does not draw the same frame again at once.
-void PaintFrameNow(HWND window)
-{
-    PaintFrame(window);
-    SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
-}
-
-// The window's first paint draws the view's first frame at once (the window never shows its black
-// background until the first tick); later paints leave the frames to the timer.
-void OnPaint(HWND window)
-{
-    if (!framePainted && !OnlySkyView()) {
-        PaintFrameNow(window);
-        return;
-    }
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    if (OnlySkyView()) {
-        RECT client;
-        GetClientRect(window, &client);
-        HBRUSH skyBlue = CreateSolidBrush(RGB(0, 0, 80));
-        FillRect(dc, &client, skyBlue);
-        DeleteObject(skyBlue);
-    }
-    EndPaint(window, &paint);
+        InvalidateRect(mainViewWindow, nullptr, FALSE);
 }
 
 // ---- Timer, scroll bars, mouse ---------------------------------------------------------------
@@ -510,12 +498,11 @@ void OnTimer(HWND window, WPARAM timerId)
         DoFileOpenSave(window, 1);
         return;
     }
-    // The clock ticks by its verb and the frame follows what it did; the orrery's other inputs
-    // (its settings, the orbits, the Sky View's settings) mark nothing yet, so each tick draws it.
-    if (timerId == kAnimationTimer) {
+    // The clock ticks by its verb and the frame follows what it did. The tick draws nothing
+    // itself: a tick that moved the date marked it, and the main view is drawn for it once the
+    // tick is done; with the motion stopped nothing changed and nothing is drawn.
+    if (timerId == kAnimationTimer)
         FollowClockTick(TickSimulationClock());
-        PaintFrame(window);
-    }
 }
 
 void OnVerticalScroll(HWND window, WPARAM wParam)
@@ -531,7 +518,6 @@ void OnVerticalScroll(HWND window, WPARAM wParam)
     }
     SetTiltPosition(position);
     SetScrollPos(window, SB_VERT, static_cast<int>(position), TRUE);
-    PaintFrameNow(window);
 }
 
 void OnHorizontalScroll(HWND window, WPARAM wParam)
@@ -547,7 +533,8 @@ void OnHorizontalScroll(HWND window, WPARAM wParam)
     }
     SetRotationPosition(position);
     SetScrollPos(window, SB_HORZ, static_cast<int>(position), TRUE);
-    PaintFrameNow(window);
+    if (OnlySkyView()) // the Sky View's bar sets its time of day
+        TakeSkyViewTimeFromBar(window);
 }
 
 // The release of the mouse over the main view draws every open view again, under the wait cursor
@@ -717,6 +704,11 @@ void FinishStartupDialogs()
     EndWaitCursor();
 }
 
+unsigned long MainViewFramesPainted()
+{
+    return framesPainted;
+}
+
 const DateFieldTexts& StartDateTexts()
 {
     return g_startDateTexts;
@@ -749,20 +741,27 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     switch (message) {
     case WM_CREATE:
         return OnCreate(window);
-    case WM_SIZE:
+    case WM_SIZE: // measured and painted at once (the first frame is painted as the window is shown)
+        BeginSceneCommand();
+        MeasureMainWindow(window);
         InvalidateRect(window, nullptr, TRUE);
         UpdateWindow(window);
         BringWindowToTop(window);
-        OnPaint(window);
+        EndSceneCommand();
         return 0;
     case WM_PAINT:
         OnPaint(window);
         return 0;
     case WM_MOVE:
         return 0;
-    case WM_DPICHANGED: // moved to a screen of another scale: the next frame is drawn at it
+    case WM_DPICHANGED: { // moved to a screen of another scale: the frame is laid out and drawn at it
+        BeginSceneCommand();
         NoteWindowDpi(window, LOWORD(wParam));
-        return FollowDpiChange(window, lParam);
+        const LRESULT result = FollowDpiChange(window, lParam);
+        MeasureMainWindow(window);
+        EndSceneCommand();
+        return result;
+    }
     case WM_NCACTIVATE:
         return OnNonClientActivate(window, wParam);
     case WM_CLOSE:
@@ -784,9 +783,6 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         EndSceneCommand();
         EndWaitCursor();
         return 0;
-    case kDrawMainViewMessage:
-        PaintFrame(window);
-        return 0;
     case WM_TIMER:
         BeginSceneCommand();
         OnTimer(window, wParam);
@@ -796,10 +792,14 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         TakeStartupStepsUntilInput();
         return 0;
     case WM_VSCROLL:
+        BeginSceneCommand();
         OnVerticalScroll(window, wParam);
+        EndSceneCommand();
         return 0;
     case WM_HSCROLL:
+        BeginSceneCommand();
         OnHorizontalScroll(window, wParam);
+        EndSceneCommand();
         return 0;
     case WM_LBUTTONUP:
         OnLeftButtonUp();

@@ -44,6 +44,11 @@ void CenterWindow(HWND window);
 // Last step of the main window's destruction: posts the quit message with exit code 0.
 void OnDestroy(HWND window);
 
-// The timer that animates the main view.
+// How many frames the main view has painted since the program started (the tests count the frames
+// a command or a timer tick makes).
+unsigned long MainViewFramesPainted();
+
+// The timer that animates the main view: each tick moves the clock by the motion's speed and
+// direction; the view is drawn again only when the tick moved the date.
 constexpr UINT_PTR kAnimationTimer = 1001;
 constexpr UINT kAnimationPeriodMs = 300;

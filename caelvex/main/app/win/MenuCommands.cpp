@@ -27,7 +27,9 @@
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
+#include "SkyViewChart.h"
 #include "SkyViewCommands.h"
+#include "SkyViewState.h"
 #include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
@@ -209,6 +211,7 @@ void SkyView(HWND window)
     SetScrollInfo(window, SB_HORZ, &bar, TRUE);
     // The bar's steps start from its position 0 (0 h), not from the orrery's rotation.
     SetRotationPosition(0);
+    TakeSkyViewTimeFromBar(window);
     MeasureMainWindow(window);
 }
 
@@ -332,6 +335,13 @@ void HelpTheOrbits(HWND window)
 void SelectOrbitingPlanetsView(HWND window)
 {
     OrbitingPlanetsView(window);
+}
+
+void TakeSkyViewTimeFromBar(HWND window)
+{
+    int hour = 0, minute = 0;
+    SkyViewHourFromScroll(GetScrollPos(window, SB_HORZ), &hour, &minute);
+    SetSkyViewTime(hour, minute);
 }
 
 // ---- the commands that show a dialog (the rows of DialogTable.h name them) -----------------------------------

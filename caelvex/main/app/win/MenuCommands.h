@@ -7,6 +7,10 @@ void OnMenuCommand(HWND window, WPARAM wParam);
 // Orbits, "Orbiting Planets": the orrery view at its default scale.
 void SelectOrbitingPlanetsView(HWND window);
 
+// The Sky View's time of day taken from the main window's horizontal scroll bar, where the user
+// sets it (SkyViewHourFromScroll).
+void TakeSkyViewTimeFromBar(HWND window);
+
 // The command of a row of DialogTable.h, as its menu item runs it: its show command, or for a
 // view without one, the view opened on the simulated date (OpenViewOnSimulatedDate).
 struct DialogRow;

@@ -98,7 +98,7 @@ const std::vector<Constellation>& Zodiac()
 }
 
 // The sky ring of the apparent-Sun view: the path enlarged 2.5 times, the zodiac and hour marks.
-void DrawSkyRing(HDC dc, const OrbitShape& shape, const OrreryView& view, int nameTextFlag)
+void DrawSkyRing(HDC dc, const OrbitShape& shape, const OrreryProjection& view, int nameTextFlag)
 {
     HPEN ringPen = CreatePen(PS_SOLID, 1, RGB(50, 100, 200));
     HPEN hourPen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
@@ -182,8 +182,8 @@ int Earth_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, dou
     int count = msgLine ? *msgLine : 1;
     const double days = DaysFromEpoch(orbit.epochYear, orbit.epochMonth, orbit.epochDay,
                                       head.displayYear, head.displayMonth, head.displayDay);
-    const OrreryView view = MakeOrreryView(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
-                                           scale, head.vOffset, head.hOffset);
+    const OrreryProjection view = MakeOrreryProjection(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
+                                                       scale, head.vOffset, head.hOffset);
     const OrbitShape shape = ShapeOf(orbit);
     SetBkMode(dc, TRANSPARENT);
 
@@ -287,8 +287,8 @@ int Moon_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, doub
                                                meanAnomalyAtEpoch, orbit.epochYear, orbit.epochMonth,
                                                orbit.epochDay, head.displayYear, head.displayMonth,
                                                head.displayDay);
-    const OrreryView view = MakeOrreryView(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
-                                           head.orbitScale, head.vOffset, head.hOffset);
+    const OrreryProjection view = MakeOrreryProjection(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
+                                                       head.orbitScale, head.vOffset, head.hOffset);
     SetBkMode(dc, TRANSPARENT);
     OrbitShape shape;
     shape.e = orbit.eccentricity;

@@ -1,5 +1,6 @@
 // Draw_Screens: one frame of the main view, built in an off-screen bitmap and copied into the
-// window. The timer handler owns the paint cycle (BeginPaint/EndPaint); this painter only draws.
+// window. The main window's WM_PAINT owns the paint cycle (BeginPaint/EndPaint); this painter only
+// draws, from the window's size as last measured (MainWindowFrame).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,7 +8,6 @@
 #include "Scene.h"
 #include "AnimationClock.h"
 #include "LoadedMinorPlanet.h"
-#include "MainWindowMeasure.h"
 #include "MainWindowSize.h"
 #include "SimulatedInstant.h"
 #include "WindowHandles.h"
@@ -377,7 +377,6 @@ void ShowCaption(HWND window, const char* caption)
 
 bool DrawFrameOffScreen(HWND window)
 {
-    MeasureMainWindow(window);
     frameScale = PictureScale(WindowDpi(window));
     ShowCaption(window, "Caelvex");
 

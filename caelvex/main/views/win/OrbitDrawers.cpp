@@ -74,7 +74,7 @@ void StoreHeliocentric(const OrbitElementArgs& orbit, const OrbitShape& shape, d
 
 // The orbital path of a planet or minor planet: 361 points, the apsis marks, pens by height.
 void DrawPlanetPath(HDC dc, const OrreryDrawerArgs& head, const OrbitShape& shape,
-                    const OrreryView& view, const BodyStyle& style)
+                    const OrreryProjection& view, const BodyStyle& style)
 {
     HPEN above = CreatePen(PS_SOLID, 1, style.above);
     HPEN below = CreatePen(PS_SOLID, 1, style.below);
@@ -107,7 +107,7 @@ void DrawPlanetPath(HDC dc, const OrreryDrawerArgs& head, const OrbitShape& shap
 // The body's mark: a round dot of the pen's width at its own place. (A line from the mark of the
 // frame before would start at the window's corner in the first frame and at the old place after
 // the view changed.) markX and markY receive the place.
-void DrawMark(HDC dc, const ScreenPoint& p, const OrreryView& view, int width, COLORREF colour,
+void DrawMark(HDC dc, const ScreenPoint& p, const OrreryProjection& view, int width, COLORREF colour,
               bool hidesBehindSun, int& markX, int& markY)
 {
     const bool hidden = hidesBehindSun && BehindSunSquare(p.px, p.py, view.xS, view.yS);
@@ -160,8 +160,8 @@ int DrawBody(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, const 
     HDC dc = *head.hdcTarget;
     const OrbitShape shape = ShapeOf(orbit);
     const double days = DaysOf(head, orbit);
-    const OrreryView view = MakeOrreryView(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
-                                           head.orbitScale, head.vOffset, head.hOffset);
+    const OrreryProjection view = MakeOrreryProjection(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
+                                                       head.orbitScale, head.vOffset, head.hOffset);
     SetBkMode(dc, TRANSPARENT);
     if (orbit.showOrbit == 1)
         DrawPlanetPath(dc, head, shape, view, style);
@@ -265,8 +265,8 @@ int PlanetX_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit)
         return 0;
     HDC dc = *head.hdcTarget;
     const double scale = FrameWorkingScale(head.orbitScale);
-    const OrreryView view = MakeOrreryView(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
-                                           scale, head.vOffset, head.hOffset);
+    const OrreryProjection view = MakeOrreryProjection(head.viewWidth, head.viewHeight, head.hDrag, head.vDrag,
+                                                       scale, head.vOffset, head.hOffset);
     SetBkMode(dc, TRANSPARENT);
     Draw_Axis(head.hdcTarget, head.viewWidth, head.viewHeight, view.tau, OrreryRadians(head.rotY),
               view.rho, orbit.semiMajorAxis, orbit.eccentricity, head.vOffset * scale,
