@@ -641,7 +641,8 @@ CAALunarEclipseInstants InstantsAlong(const ShadowAt& shadowAt, const CAALunarEc
 // on them.
 
 // A few smooth functions of time over halfSpan days on either side of t0, as Chebyshev series
-// through their values at the Chebyshev nodes.
+// through their values at the Chebyshev nodes, written as plain polynomials in the days from t0
+// (of degree 4, over the span within a few units in the last place of the series).
 template <int kValues>
 class SmoothFit
 {
@@ -656,34 +657,43 @@ public:
     double values[kNodes][kValues];
     for (int j = 0; j < kNodes; ++j)
       f(m_t0 + m_halfSpan * tables.node[j], values[j]);
+    double c[kNodes][kValues];
     for (int k = 0; k < kNodes; ++k)
       for (int v = 0; v < kValues; ++v)
       {
         double sum = 0;
         for (int j = 0; j < kNodes; ++j)
           sum += tables.cosine[k][j] * values[j][v];
-        m_c[k][v] = (2.0 / kNodes) * sum;
+        c[k][v] = (2.0 / kNodes) * sum;
       }
+    // c0 / 2 + c1 T1(x) + ... + c4 T4(x) in powers of x (T2 = 2x^2 - 1, T3 = 4x^3 - 3x,
+    // T4 = 8x^4 - 8x^2 + 1), then of the days from t0 (x = days / halfSpan).
+    static_assert(kNodes == 5, "the powers of the Chebyshev polynomials up to the fourth");
+    for (int v = 0; v < kValues; ++v)
+    {
+      const double ofX[kNodes] = {0.5 * c[0][v] - c[2][v] + c[4][v], c[1][v] - 3 * c[3][v], 2 * c[2][v] - 8 * c[4][v],
+                                  4 * c[3][v], 8 * c[4][v]};
+      double scale = 1;
+      for (int n = 0; n < kNodes; ++n)
+      {
+        m_power[n][v] = ofX[n] * scale;
+        scale /= m_halfSpan;
+      }
+    }
   }
 
-  // The values at t (Clenshaw's recurrence); outside the span the series' values, and leftSpan is
+  // The values at t (Horner's rule); outside the span the polynomials' values, and leftSpan is
   // set.
   void At(double t, double (&values)[kValues], bool& leftSpan) const
   {
-    const double x = (t - m_t0) / m_halfSpan;
-    if (!(std::fabs(x) <= 1.0))
+    const double days = t - m_t0;
+    if (!(std::fabs(days) <= m_halfSpan))
       leftSpan = true;
-    // The recurrences of the values side by side.
-    double b1[kValues] = {}, b2[kValues] = {};
-    for (int k = kNodes - 1; k >= 1; --k)
-      for (int v = 0; v < kValues; ++v)
-      {
-        const double b = 2 * x * b1[v] - b2[v] + m_c[k][v];
-        b2[v] = b1[v];
-        b1[v] = b;
-      }
     for (int v = 0; v < kValues; ++v)
-      values[v] = x * b1[v] - b2[v] + 0.5 * m_c[0][v];
+      values[v] = m_power[kNodes - 1][v];
+    for (int n = kNodes - 2; n >= 0; --n)
+      for (int v = 0; v < kValues; ++v)
+        values[v] = values[v] * days + m_power[n][v];
   }
 
 private:
@@ -709,7 +719,7 @@ private:
   }
 
   double m_t0, m_halfSpan;
-  double m_c[kNodes][kValues];
+  double m_power[kNodes][kValues];  // coefficients of the powers 0..4 of the days from t0
 };
 
 // Spans of the estimates' series, days on either side of the method's instant: the solar search

@@ -8,6 +8,7 @@
 #include "AANutation.h"
 #include "MultipleAngles.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -72,13 +73,6 @@ MoonArguments ArgumentsOf(double JD)
             AngleMultiples<kMaxMultiplier>(M), AngleMultiples<kMaxMultiplier>(Mprime), AngleMultiples<kMaxMultiplier>(F)};
 }
 
-// Terms with the Sun's mean anomaly shrink with the Earth's orbital eccentricity.
-inline double EFactor(int multipleOfM, double E)
-{
-    const int m = std::abs(multipleOfM);
-    return m == 1 ? E : (m == 2 ? E * E : 1.0);
-}
-
 // The sine and cosine of a term's argument D D + M M + M' M' + F F.
 inline SineCosine ArgumentOf(const MoonArguments& a, int D, int M, int Mprime, int F)
 {
@@ -137,10 +131,41 @@ inline void AddTerm(TermSums<kOrder>& sums, double amplitude, double first, doub
     }
 }
 
-inline double RateOf(const MoonArgumentRates& r, int D, int M, int Mprime, int F)
+// A term's multiples of D, M, M' and F as doubles (its rate is their sum with the arguments'
+// rates) and the power of E its amplitude takes, laid out once for the loops below.
+struct TermMultiples
 {
-    return D * r.D + M * r.M + Mprime * r.Mprime + F * r.F;
+    double D, M, Mprime, F;
+    int ePower;
+};
+
+template <typename Term, std::size_t N>
+constexpr std::array<TermMultiples, N> MultiplesOf(const Term (&terms)[N])
+{
+    std::array<TermMultiples, N> multiples{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const int m = terms[i].M < 0 ? -terms[i].M : terms[i].M;
+        multiples[i] = {double(terms[i].D), double(terms[i].M), double(terms[i].Mprime), double(terms[i].F),
+                        m <= 2 ? m : 0};
+    }
+    return multiples;
 }
+
+constexpr auto kLongitudeDistanceMultiples = MultiplesOf(g_MoonLongitudeDistanceTerms);
+constexpr auto kLatitudeMultiples = MultiplesOf(g_MoonLatitudeTerms);
+
+inline double RateOf(const MoonArgumentRates& r, const TermMultiples& m)
+{
+    return m.D * r.D + m.M * r.M + m.Mprime * r.Mprime + m.F * r.F;
+}
+
+// The factors of the powers 0, 1 and 2 of E: terms with the Sun's mean anomaly shrink with the
+// Earth's orbital eccentricity.
+struct EPowers
+{
+    double of[3];
+    explicit EPowers(double E) : of{1.0, E, E * E} {}
+};
 
 // The sums of the longitude's sine terms (1e-6 degree) and of the distance's cosine terms
 // (1e-3 km): they share their arguments, so one sine and cosine serves both.
@@ -155,10 +180,13 @@ template <int kOrder>
 LongitudeDistanceSums<kOrder> SumsOf(const MoonArguments& a, const MoonArgumentRates& rates)
 {
     LongitudeDistanceSums<kOrder> sums;
-    for (const MoonLongitudeDistanceTerm& t : g_MoonLongitudeDistanceTerms) {
+    const EPowers powersOfE(a.E);
+    for (std::size_t i = 0; i < kLongitudeDistanceMultiples.size(); ++i) {
+        const MoonLongitudeDistanceTerm& t = g_MoonLongitudeDistanceTerms[i];
+        const TermMultiples& m = kLongitudeDistanceMultiples[i];
         const SineCosine argument = ArgumentOf(a, t.D, t.M, t.Mprime, t.F);
-        const double e = EFactor(t.M, a.E);
-        const RatePowers<kOrder> w(kOrder > 0 ? RateOf(rates, t.D, t.M, t.Mprime, t.F) : 0.0);
+        const double e = powersOfE.of[m.ePower];
+        const RatePowers<kOrder> w(kOrder > 0 ? RateOf(rates, m) : 0.0);
         AddTerm(sums.sigmaL, t.sigmaL * e, argument.sin, argument.cos, w);
         AddTerm(sums.sigmaR, t.sigmaR * e, argument.cos, -argument.sin, w);
     }
@@ -170,10 +198,13 @@ template <int kOrder>
 TermSums<kOrder> LatitudeSumsOf(const MoonArguments& a, const MoonArgumentRates& rates)
 {
     TermSums<kOrder> sum;
-    for (const MoonLatitudeTerm& t : g_MoonLatitudeTerms) {
-        const RatePowers<kOrder> w(kOrder > 0 ? RateOf(rates, t.D, t.M, t.Mprime, t.F) : 0.0);
+    const EPowers powersOfE(a.E);
+    for (std::size_t i = 0; i < kLatitudeMultiples.size(); ++i) {
+        const MoonLatitudeTerm& t = g_MoonLatitudeTerms[i];
+        const TermMultiples& m = kLatitudeMultiples[i];
+        const RatePowers<kOrder> w(kOrder > 0 ? RateOf(rates, m) : 0.0);
         const SineCosine argument = ArgumentOf(a, t.D, t.M, t.Mprime, t.F);
-        AddTerm(sum, t.sigmaB * EFactor(t.M, a.E), argument.sin, argument.cos, w);
+        AddTerm(sum, t.sigmaB * powersOfE.of[m.ePower], argument.sin, argument.cos, w);
     }
     return sum;
 }
@@ -246,12 +277,17 @@ MoonArgumentRates RatesOf(double JD)
             RateOfPolynomial(T, 483202.0175233, -0.0036539, -1.0 / 3526000, 1.0 / 863310000)};
 }
 
-// Adds amplitude * sin(argument) for an argument in radians changing at w radians per day.
-void AddSine(TermSums<kAAMoonTaylorOrder>& sums, double amplitude, double argument, double w)
+// Adds amplitude * sin(argument) for an argument changing at w radians per day.
+void AddSine(TermSums<kAAMoonTaylorOrder>& sums, double amplitude, const SineCosine& argument, double w)
 {
-    double sine, cosine;
-    sincos(argument, &sine, &cosine);
-    AddTerm(sums, amplitude, sine, cosine, RatePowers<kAAMoonTaylorOrder>(w));
+    AddTerm(sums, amplitude, argument.sin, argument.cos, RatePowers<kAAMoonTaylorOrder>(w));
+}
+
+SineCosine SineCosineOf(double radians)
+{
+    SineCosine sc;
+    sincos(radians, &sc.sin, &sc.cos);
+    return sc;
 }
 
 } // namespace
@@ -352,15 +388,18 @@ AAMoonTaylor AAMoonTaylorAt(double JD)
     const double rateA2 = RateOfPolynomial(T, 479264.290, 0, 0, 0);
     const double rateA3 = RateOfPolynomial(T, 481266.484, 0, 0, 0);
     const double rateL = RateOfPolynomial(T, 481267.88123421, -0.0015786, 1.0 / 538841, -1.0 / 65194000);
-    AddSine(longitude, 3958, A1, rateA1);
-    AddSine(longitude, 1962, Lprime - a.F, rateL - rates.F);
-    AddSine(longitude, 318, A2, rateA2);
-    AddSine(latitude, -2235, Lprime, rateL);
-    AddSine(latitude, 382, A3, rateA3);
-    AddSine(latitude, 175, A1 - a.F, rateA1 - rates.F);
-    AddSine(latitude, 175, A1 + a.F, rateA1 + rates.F);
-    AddSine(latitude, 127, Lprime - a.Mprime, rateL - rates.Mprime);
-    AddSine(latitude, -115, Lprime + a.Mprime, rateL + rates.Mprime);
+    // Their arguments' sines and cosines from those of A1, A2, A3 and L' and the multiples of F
+    // and M' at hand.
+    const SineCosine a1 = SineCosineOf(A1), a2 = SineCosineOf(A2), a3 = SineCosineOf(A3), l = SineCosineOf(Lprime);
+    AddSine(longitude, 3958, a1, rateA1);
+    AddSine(longitude, 1962, AngleSum(l, a.multiplesF[-1]), rateL - rates.F);
+    AddSine(longitude, 318, a2, rateA2);
+    AddSine(latitude, -2235, l, rateL);
+    AddSine(latitude, 382, a3, rateA3);
+    AddSine(latitude, 175, AngleSum(a1, a.multiplesF[-1]), rateA1 - rates.F);
+    AddSine(latitude, 175, AngleSum(a1, a.multiplesF[1]), rateA1 + rates.F);
+    AddSine(latitude, 127, AngleSum(l, a.multiplesMprime[-1]), rateL - rates.Mprime);
+    AddSine(latitude, -115, AngleSum(l, a.multiplesMprime[1]), rateL + rates.Mprime);
 
     AAMoonTaylor taylor;
     for (int n = 0; n <= K; ++n) {
