@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -65,24 +67,25 @@ double DecimalYearOf(double JD)
 
 double LeapSecondDeltaT(double JD)
 {
-    double taiMinusUtc = g_LeapSeconds[0].taiMinusUtc;
-    for (const LeapSecondStep& step : g_LeapSeconds) {
-        if (JD >= step.jdUtc)
-            taiMinusUtc = step.taiMinusUtc;
-    }
-    return taiMinusUtc + kTTMinusTAI;
+    // The steps in the order of time: the last one begun holds (the first before them all).
+    const std::size_t count = sizeof g_LeapSeconds / sizeof g_LeapSeconds[0];
+    std::size_t i = count - 1;
+    while (i > 0 && !(JD >= g_LeapSeconds[i].jdUtc))
+        --i;
+    return g_LeapSeconds[i].taiMinusUtc + kTTMinusTAI;
 }
 
 } // namespace
 
 double CAADynamicalTime::DeltaTPolynomial(double y)
 {
-    for (const DeltaTBand& band : g_DeltaTBands) {
-        if (y >= band.fromYear && y < band.beforeYear) {
-            const double x = (y - band.origin) / band.divisor;
+    // The bands follow one another in the order of years; the later ones are asked for most.
+    for (auto band = std::rbegin(g_DeltaTBands); band != std::rend(g_DeltaTBands); ++band) {
+        if (y >= band->fromYear && y < band->beforeYear) {
+            const double x = (y - band->origin) / band->divisor;
             double sum = 0;
             for (int i = 7; i >= 0; --i)
-                sum = sum * x + band.c[i];
+                sum = sum * x + band->c[i];
             return sum;
         }
     }

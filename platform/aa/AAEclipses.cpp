@@ -73,8 +73,16 @@ EclipseGeometry Geometry(double k, bool solar)
   {
     const double coefficient = solar ? t.solar : t.lunar;
     const double e = t.ePower == 0 ? 1.0 : (t.ePower == 1 ? E : E * E);
-    const SineCosine argument =
-        AngleSum(AngleSum(AngleSum(AngleSum(m[t.kM], mp[t.kMp]), f1[t.kF1]), omega[t.kOmega]), a1[t.kA1]);
+    // A multiple 0 leaves the sum exactly as it is: it is passed over.
+    SineCosine argument = m[t.kM];
+    if (t.kMp != 0)
+      argument = AngleSum(argument, mp[t.kMp]);
+    if (t.kF1 != 0)
+      argument = AngleSum(argument, f1[t.kF1]);
+    if (t.kOmega != 0)
+      argument = AngleSum(argument, omega[t.kOmega]);
+    if (t.kA1 != 0)
+      argument = AngleSum(argument, a1[t.kA1]);
     correction += coefficient * e * argument.sin;
   }
   g.jmax = CAAMoonPhases::MeanPhase(k) + correction;

@@ -73,10 +73,18 @@ MoonArguments ArgumentsOf(double JD)
             AngleMultiples<kMaxMultiplier>(M), AngleMultiples<kMaxMultiplier>(Mprime), AngleMultiples<kMaxMultiplier>(F)};
 }
 
-// The sine and cosine of a term's argument D D + M M + M' M' + F F.
+// The sine and cosine of a term's argument D D + M M + M' M' + F F. A multiple 0 leaves the sum
+// exactly as it is (AngleSum): it is passed over.
 inline SineCosine ArgumentOf(const MoonArguments& a, int D, int M, int Mprime, int F)
 {
-    return AngleSum(AngleSum(AngleSum(a.multiplesF[F], a.multiplesMprime[Mprime]), a.multiplesM[M]), a.multiplesD[D]);
+    SineCosine sum = a.multiplesF[F];
+    if (Mprime != 0)
+        sum = AngleSum(sum, a.multiplesMprime[Mprime]);
+    if (M != 0)
+        sum = AngleSum(sum, a.multiplesM[M]);
+    if (D != 0)
+        sum = AngleSum(sum, a.multiplesD[D]);
+    return sum;
 }
 
 // The rates of the arguments D, M, M' and F at one instant, radians per day: each term's argument
