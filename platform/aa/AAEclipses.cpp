@@ -763,30 +763,55 @@ SunTrack AberratedSunTrack(double t)
   return SunTrack(t, place(earth[0]), place(earth[1]), place(earth[2]));
 }
 
-// The value at tau days from the instant of a Taylor series' derivatives d[0..K].
-double TaylorValue(const double (&d)[kAAMoonTaylorOrder + 1], double tau)
+// The change over tau days from the instant of a Taylor series' derivatives d[0..K] (d[0], the
+// value at the instant, left out).
+double TaylorChange(const double (&d)[kAAMoonTaylorOrder + 1], double tau)
 {
   double sum = d[kAAMoonTaylorOrder];
-  for (int n = kAAMoonTaylorOrder; n >= 1; --n)
+  for (int n = kAAMoonTaylorOrder; n >= 2; --n)
     sum = d[n - 1] + sum * tau / n;
-  return sum;
+  return sum * tau;
 }
 
-// The Sun and the Moon around one instant in the ecliptic of date without the nutation.
+SineCosine SineCosineOfDegrees(double degrees)
+{
+  SineCosine sc;
+  sincos(degrees * kDegToRad, &sc.sin, &sc.cos);
+  return sc;
+}
+
+// The sine and cosine of a small angle (radians): their series to the 8th power, within 1e-17 of
+// them below 0.05 (3e-15 below 0.1).
+SineCosine SineCosineOfSmall(double x)
+{
+  const double x2 = x * x;
+  return {x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42))), 1 - x2 / 2 * (1 - x2 / 12 * (1 - x2 / 30 * (1 - x2 / 56)))};
+}
+
+// The Sun and the Moon around one instant in the ecliptic of date without the nutation. The
+// Moon's longitude and latitude move less than 3 degrees over the hours the estimates ask for:
+// their sines and cosines are those at the instant turned by the change's (the addition theorems).
 struct QuickGeometry
 {
   double t0;
   AAMoonTaylor moon;
   SunTrack sun;
+  SineCosine longitude0, latitude0;
 
-  explicit QuickGeometry(double t) : t0(t), moon(AAMoonTaylorAt(t)), sun(AberratedSunTrack(t)) {}
+  explicit QuickGeometry(double t)
+      : t0(t), moon(AAMoonTaylorAt(t)), sun(AberratedSunTrack(t)), longitude0(SineCosineOfDegrees(moon.longitude[0])),
+        latitude0(SineCosineOfDegrees(moon.latitude[0]))
+  {
+  }
 
   Vec Sun(double t) const { return sun(t); }
   Vec Moon(double t) const
   {
     const double tau = t - t0;
-    return Ecliptic(TaylorValue(moon.longitude, tau), TaylorValue(moon.latitude, tau),
-                    TaylorValue(moon.distance, tau) / kEarthRadiusKm);
+    const SineCosine l = AngleSum(longitude0, SineCosineOfSmall(TaylorChange(moon.longitude, tau) * kDegToRad));
+    const SineCosine b = AngleSum(latitude0, SineCosineOfSmall(TaylorChange(moon.latitude, tau) * kDegToRad));
+    const double distance = (moon.distance[0] + TaylorChange(moon.distance, tau)) / kEarthRadiusKm;
+    return {distance * b.cos * l.cos, distance * b.cos * l.sin, distance * b.sin};
   }
 };
 
