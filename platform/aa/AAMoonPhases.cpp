@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AARemainder.h"
 #include "MathConstants.h"
 
 namespace
@@ -65,7 +66,7 @@ double CAAMoonPhases::ArgumentOfLatitude(double k)
   const double T2 = T * T;
   const double T3 = T2 * T;
   const double T4 = T3 * T;
-  return std::fmod(160.7108 + 390.67050284 * k - 0.0016118 * T2 - 0.00000227 * T3 + 0.000000011 * T4, 360.0);
+  return AARemainder<360>(160.7108 + 390.67050284 * k - 0.0016118 * T2 - 0.00000227 * T3 + 0.000000011 * T4);
 }
 
 CAAMoonPhaseArguments CAAMoonPhases::Arguments(double k)
@@ -78,11 +79,10 @@ CAAMoonPhaseArguments CAAMoonPhases::Arguments(double k)
   CAAMoonPhaseArguments a;
   a.T = T;
   a.E = 1.0 - 0.002516 * T - 0.0000074 * T2;
-  a.M = std::fmod(2.5534 + 29.10535670 * k - 0.0000014 * T2 - 0.00000011 * T3, 360.0);
-  a.Mp = std::fmod(201.5643 + 385.81693528 * k + 0.0107582 * T2 + 0.00001238 * T3 - 0.000000058 * T4,
-                   360.0);
+  a.M = AARemainder<360>(2.5534 + 29.10535670 * k - 0.0000014 * T2 - 0.00000011 * T3);
+  a.Mp = AARemainder<360>(201.5643 + 385.81693528 * k + 0.0107582 * T2 + 0.00001238 * T3 - 0.000000058 * T4);
   a.F = ArgumentOfLatitude(k);
-  a.Omega = std::fmod(124.7746 - 1.56375588 * k + 0.0020672 * T2 + 0.00000215 * T3, 360.0);
+  a.Omega = AARemainder<360>(124.7746 - 1.56375588 * k + 0.0020672 * T2 + 0.00000215 * T3);
   return a;
 }
 
