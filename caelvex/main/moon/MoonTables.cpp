@@ -39,7 +39,12 @@ RowDate DateOfDay(double jd)
 
 std::string DateText(const RowDate& date)
 {
-    return MoonInt(date.year) + "/" + MoonTwoDigits(date.month) + "/" + MoonTwoDigits(date.day);
+    std::string text = MoonInt(date.year);
+    text += '/';
+    text += MoonTwoDigits(date.month);
+    text += '/';
+    text += MoonTwoDigits(date.day);
+    return text;
 }
 
 double StartOfDay(int year, int month, int day)
@@ -380,8 +385,7 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
         // One cell per column of the heading; a phase the eclipse does not have stays empty.
         std::vector<std::string> cells;
         cells.reserve(7);
-        cells.push_back("    " + MoonInt(static_cast<int>(Y)) + "/" + MoonTwoDigits(static_cast<int>(M)) + "/" +
-                        MoonTwoDigits(static_cast<int>(D)));
+        cells.push_back("    " + DateText({static_cast<int>(Y), static_cast<int>(M), static_cast<int>(D)}));
         cells.emplace_back(KindText(kind));
         if (kind == LunarEclipseKind::Total) {
             for (std::string* clock : {&clocks.umbraFirst, &clocks.totalBegin, &clocks.middle, &clocks.totalEnd,
