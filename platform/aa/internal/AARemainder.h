@@ -1,6 +1,8 @@
 #pragma once
 // The remainder of a double by a whole range (360 degrees, 24 hours) for the layer's own sources.
 // Failure: nothing is thrown; huge, infinite or NaN arguments go to std::fmod.
+// Source: exact floating-point arithmetic (a difference of two doubles within a factor 2 of each
+// other is exact; Sterbenz).
 #include <cmath>
 
 // The remainder of x by kRange with the sign of x, exactly std::fmod's value (a zero
