@@ -787,6 +787,11 @@ TEST(ScreenScale, EveryViewIsDrawnAgainWhenItsScreensScaleChanges)
 TEST(ScreenScale, ADialogMadeForAWindowOfAnotherScaleTakesItsScale)
 {
     HWND main = MainWindow();
+    // An Illustrations window an earlier test made and hid (the program closes it for good) would
+    // be shown again as it was made: it is closed as its OK does, so that the menu makes one.
+    if (HWND left = Windows().hIllustrations)
+        SendMessageA(left, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
+    ASSERT_FALSE(Windows().hIllustrations);
     const UINT dpi = WindowDpi(main), other = OtherDpi(dpi);
     RECT mainBefore;
     GetWindowRect(main, &mainBefore);
