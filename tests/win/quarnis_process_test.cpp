@@ -303,7 +303,10 @@ TEST_F(QuarnisProcess, ABatchFileIsNeverRunWhateverTheSettingSays)
 
 TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
 {
-    // The deadline shortened from the minute to eight seconds: the script ends itself first.
+    // The deadline shortened from the minute to eight seconds: the script ends itself first. The
+    // scripts an earlier test ended are let end first, so that none of them takes the time the
+    // script of a query needs to reach the service within the eight seconds.
+    ForgetEarlierScripts();
     SetQueryDeadline(8000);
     SetStandInMode("drip 0.5");
     struct Case {
