@@ -303,10 +303,17 @@ TEST_F(QuarnisProcess, ABatchFileIsNeverRunWhateverTheSettingSays)
 
 TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
 {
-    // The deadline shortened from the minute to eight seconds: the script ends itself first. The
-    // scripts an earlier test ended are let end first, so that none of them takes the time the
-    // script of a query needs to reach the service within the eight seconds.
+    // The ephemeris script loads astropy (some 50 MB) before it asks: an ordinary ephemeris query
+    // first, so that its files are read once and its script reaches the service within the eight
+    // seconds below whichever tests ran before (shuffled, beside two other suites, it did not
+    // when this was the first ephemeris query of the run). The scripts an earlier test ended are
+    // let end first.
     ForgetEarlierScripts();
+    Get(true, "1P Halley", "Get Ephemeris");
+    ASSERT_TRUE(TakeBoxes().empty());
+    ASSERT_FALSE(TakeStandInLog().empty());
+    ShowWindow(QuarnisWindows().hEphEditor, SW_HIDE);
+    // The deadline shortened from the minute to eight seconds: the script ends itself first.
     SetQueryDeadline(8000);
     SetStandInMode("drip 0.5");
     struct Case {
