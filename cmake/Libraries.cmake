@@ -88,3 +88,22 @@ function(caelvex_unit_test name dir)
     CAELVEX_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${dir}/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS native)
 endfunction()
+
+# A resource script names its pictures, icons and manifest by file, which the preprocessor's
+# depfile does not list (it lists what the script includes). caelvex_resource_files(SCRIPT FILES...)
+# records the files SCRIPT names; caelvex_resource_files_depend() makes each recorded script's
+# object in the calling folder compile again when one of them changes. A source's properties hold
+# only in the folder that sets them, so each folder that compiles a script calls it.
+function(caelvex_resource_files script)
+  set_property(GLOBAL APPEND PROPERTY CAELVEX_RESOURCE_SCRIPTS ${script})
+  set_property(GLOBAL PROPERTY CAELVEX_RESOURCE_FILES_${script} ${ARGN})
+  caelvex_resource_files_depend()
+endfunction()
+
+function(caelvex_resource_files_depend)
+  get_property(scripts GLOBAL PROPERTY CAELVEX_RESOURCE_SCRIPTS)
+  foreach(script IN LISTS scripts)
+    get_property(files GLOBAL PROPERTY CAELVEX_RESOURCE_FILES_${script})
+    set_property(SOURCE ${script} PROPERTY OBJECT_DEPENDS ${files})
+  endforeach()
+endfunction()

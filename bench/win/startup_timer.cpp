@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "ResourceIds.h"
+#include "window_pixels.h"
 
 namespace {
 
@@ -70,91 +71,24 @@ BOOL CALLBACK FindPainted(HWND window, LPARAM data)
     return FALSE;
 }
 
-// Pixels of the window's client area on the screen that are not black (every channel above 24).
-int NonBlackPixels(HWND window)
-{
-    RECT client = {};
-    if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
-        return 0;  // gone, or nothing to show
-    POINT origin = {0, 0};
-    ClientToScreen(window, &origin);
-    const int width = client.right, height = client.bottom;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    int count = 0;
-    if (memory && bitmap && bits) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
-        GdiFlush();
-        const unsigned char* pixel = static_cast<const unsigned char*>(bits);
-        for (int k = 0; k < width * height; ++k, pixel += 4)
-            if (pixel[0] > 24 || pixel[1] > 24 || pixel[2] > 24)
-                ++count;
-        SelectObject(memory, previous);
-    }
-    if (bitmap)
-        DeleteObject(bitmap);
-    if (memory)
-        DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return count;
-}
-
-// The pixels of the window's client area as the screen shows them (read back from the screen: what
-// the program drew and handed to the display, not only what it has left to paint).
-std::vector<unsigned> ScreenPixels(HWND window)
-{
-    std::vector<unsigned> pixels;
-    RECT client = {};
-    if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
-        return pixels;
-    POINT origin = {0, 0};
-    ClientToScreen(window, &origin);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (memory && bitmap && bits) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-        GdiFlush();
-        const unsigned* pixel = static_cast<const unsigned*>(bits);
-        pixels.assign(pixel, pixel + client.right * client.bottom);
-        SelectObject(memory, previous);
-    }
-    if (bitmap)
-        DeleteObject(bitmap);
-    if (memory)
-        DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 // Whether the screen shows the window as in `painted`: at most 2 % of its pixels differ (a data
 // page's values follow the running clock; another page differs in a third of them and more).
-bool ShowsAsPainted(HWND window, const std::vector<unsigned>& painted)
+bool ShowsAsPainted(HWND window, const ClientPixels& painted)
 {
-    const std::vector<unsigned> now = ScreenPixels(window);
-    if (now.size() != painted.size() || now.empty())
+    const ClientPixels now = ScreenClientPixels(window);
+    if (now.width != painted.width || now.height != painted.height || now.pixels.empty())
         return false;
     std::size_t differing = 0;
-    for (std::size_t k = 0; k < now.size(); ++k)
-        differing += now[k] != painted[k];
-    return differing * 50 <= now.size();
+    for (std::size_t k = 0; k < now.pixels.size(); ++k)
+        differing += now.pixels[k] != painted.pixels[k];
+    return differing * 50 <= now.pixels.size();
+}
+
+// Some hundred pixels at least not black on the screen: the window's painted picture, not a stray
+// cursor or caret.
+bool ShowsAPicture(HWND window)
+{
+    return PixelsNotBlack(ScreenClientPixels(window)) > 400;
 }
 
 struct CommandWindowSearch {
@@ -212,10 +146,16 @@ double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to, const LARGE_I
     return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
 }
 
-// Seconds from the process's start to each phase; negative when it did not come within 60 s.
-// With a command: the seconds from giving it to its painted window, at the first paint and later.
-struct StartTimes {
+// Seconds from the process's start to each phase: its first top-level window made, shown, and
+// painted; negative when it did not come within 60 s.
+struct StartPhases {
     double made = -1, shown = -1, painted = -1;
+};
+
+// A start's phases; with a command, the seconds from giving it to its painted window, at the first
+// paint and later; with a Go, the seconds from its click to the list filled and painted.
+struct StartTimes {
+    StartPhases start;
     double firstCommand = -1, laterCommand = -1;
     double go = -1;
     int goLines = 0;
@@ -241,7 +181,7 @@ struct GoSpec {
 // With `painted` (the picture of the command's window at an earlier use), only once the screen
 // shows the window as then (ShowsAsPainted).
 template <typename Give>
-double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const std::vector<unsigned>* painted = nullptr)
+double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const ClientPixels* painted = nullptr)
 {
     CommandWindowSearch search = {process, {}, nullptr};
     EnumWindows(ListShownWindows, reinterpret_cast<LPARAM>(&search));
@@ -253,7 +193,7 @@ double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const std::v
         search.found = nullptr;
         EnumWindows(FindCommandWindow, reinterpret_cast<LPARAM>(&search));
         QueryPerformanceCounter(&now);
-        if (search.found && WhollyPainted(search.found) && NonBlackPixels(search.found) > 400 &&
+        if (search.found && WhollyPainted(search.found) && ShowsAPicture(search.found) &&
             (!painted || ShowsAsPainted(search.found, *painted))) {
             *opened = search.found;
             return Seconds(start, now, frequency);
@@ -266,7 +206,7 @@ double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const std::v
 
 // Gives the menu command to the window and waits for the command's window painted.
 double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened,
-                   const std::vector<unsigned>* painted = nullptr)
+                   const ClientPixels* painted = nullptr)
 {
     return TimeNewWindow(process, [&] { PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0); }, opened,
                          painted);
@@ -306,6 +246,18 @@ BOOL CALLBACK FindChild(HWND child, LPARAM data)
         return FALSE;
     }
     return TRUE;
+}
+
+// The first direct child of the window of the class (shown or not), or nullptr.
+HWND FirstChildOfClass(HWND parent, const char* kind)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[64] = "";
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpiA(name, kind) == 0)
+            return child;
+    }
+    return nullptr;
 }
 
 // A visible control in the window with the id (or of the class when id is 0).
@@ -436,16 +388,6 @@ bool TabRect(HANDLE process, HWND tab, int index, RECT* box)
     return ok;
 }
 
-void MouseClickAt(int x, int y)
-{
-    SetCursorPos(x, y);
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, input, sizeof(INPUT));
-}
-
 LRESULT CurrentTab(HWND tab)
 {
     DWORD_PTR current = static_cast<DWORD_PTR>(-1);
@@ -466,7 +408,7 @@ HWND ShownPage(HWND tab)
 // `before` shown in it, the whole window painted and the screen showing the window as `painted`
 // (the picture of the same switch made before, untimed), or -1 when that does not come in 30 s.
 double TimeTabClick(HANDLE process, HWND host, HWND tab, int index, HWND before,
-                    const std::vector<unsigned>& painted)
+                    const ClientPixels& painted)
 {
     RECT box = {};
     if (!TabRect(process, tab, index, &box))
@@ -475,12 +417,12 @@ double TimeTabClick(HANDLE process, HWND host, HWND tab, int index, HWND before,
     LARGE_INTEGER frequency, start, now;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
-    MouseClickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    ClickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     for (;;) {
         QueryPerformanceCounter(&now);
         if (CurrentTab(tab) == index) {
             HWND page = ShownPage(tab);
-            if (page && page != before && WhollyPainted(host) && (painted.empty() || ShowsAsPainted(host, painted)))
+            if (page && page != before && WhollyPainted(host) && (painted.pixels.empty() || ShowsAsPainted(host, painted)))
                 return Seconds(start, now, frequency);
         }
         if (Seconds(start, now, frequency) > 30)
@@ -496,18 +438,12 @@ double TimeTabClick(HANDLE process, HWND host, HWND tab, int index, HWND before,
 double TimeGoClick(HWND host, HANDLE process, HWND page, int buttonId)
 {
     HWND button = GetDlgItem(page, buttonId);
-    HWND list = nullptr;
-    for (HWND child = GetWindow(page, GW_CHILD); child && !list; child = GetWindow(child, GW_HWNDNEXT)) {
-        char kind[16] = "";
-        GetClassNameA(child, kind, sizeof kind);
-        if (lstrcmpiA(kind, "ListBox") == 0)
-            list = child;
-    }
+    HWND list = FirstChildOfClass(page, "ListBox");
     if (!button || !list)
         return -1;
     DWORD_PTR lines = 0;
     SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &lines);
-    const std::vector<unsigned> painted = ScreenPixels(host);
+    const ClientPixels painted = ScreenClientPixels(host);
     SendMessageTimeoutA(list, LB_RESETCONTENT, 0, 0, SMTO_NORMAL, 30000, nullptr);
     Settle(host, process);
     LARGE_INTEGER frequency, start, now;
@@ -555,13 +491,7 @@ const std::vector<TablesClicks>& TablesWindows()
 // window closed.
 void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* times)
 {
-    HWND tab = nullptr;
-    for (HWND child = GetWindow(host, GW_CHILD); child && !tab; child = GetWindow(child, GW_HWNDNEXT)) {
-        char kind[32] = "";
-        GetClassNameA(child, kind, sizeof kind);
-        if (lstrcmpiA(kind, "SysTabControl32") == 0)
-            tab = child;
-    }
+    HWND tab = FirstChildOfClass(host, "SysTabControl32");
     if (!tab)
         return;
     const int count = static_cast<int>(set.tabs.size());
@@ -576,7 +506,7 @@ void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* 
         }
         TimeTabClick(process, host, tab, to, ShownPage(tab), {});
         Settle(host, process);
-        const std::vector<unsigned> painted = ScreenPixels(host);
+        const ClientPixels painted = ScreenClientPixels(host);
         TimeTabClick(process, host, tab, from, ShownPage(tab), {});
         Settle(host, process);
         const double took = TimeTabClick(process, host, tab, to, ShownPage(tab), painted);
@@ -623,16 +553,16 @@ void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* tim
         if (!ClickWanted(command.name))
             continue;
         // The later use timed until the screen shows the window as the first use left it.
-        std::vector<unsigned> painted;
+        ClientPixels painted;
         for (const char* use : {"first", "later"}) {
             HWND opened = nullptr;
             const double took = TimeCommand(window, process.dwProcessId, command.command, &opened,
-                                            painted.empty() ? nullptr : &painted);
+                                            painted.pixels.empty() ? nullptr : &painted);
             times->push_back({std::string(command.name) + "_" + use, took});
             if (took < 0)
                 break;
             Settle(opened, process.hProcess);
-            painted = ScreenPixels(opened);
+            painted = ScreenClientPixels(opened);
             CloseOpened(opened, process.hProcess);
         }
     }
@@ -648,86 +578,80 @@ void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* tim
     }
 }
 
+// Starts the program and waits for its first painted window: a visible top-level window of the
+// process with nothing left to paint whose client area the screen shows with a picture. The moment
+// it is found, `atFirstPaint(window, process)` is called (for the commands timed there); then the
+// program is ended. Seconds from the start of its process to each phase; all negative when it could
+// not be started, a phase negative when it did not come within 60 s or the program ended first.
+template <typename AtFirstPaint>
+StartPhases StartToFirstPaint(const std::string& program, const AtFirstPaint& atFirstPaint)
+{
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::string commandLine = "\"" + program + "\"";
+    QueryPerformanceCounter(&start);
+    StartPhases phases;
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return phases;
+    for (;;) {
+        Search search = {process.dwProcessId, false, false, nullptr};
+        EnumWindows(FindPainted, reinterpret_cast<LPARAM>(&search));
+        QueryPerformanceCounter(&now);
+        if (search.made && phases.made < 0)
+            phases.made = Seconds(start, now, frequency);
+        if (search.shown && phases.shown < 0)
+            phases.shown = Seconds(start, now, frequency);
+        if (search.found && ShowsAPicture(search.found)) {
+            phases.painted = Seconds(start, now, frequency);
+            atFirstPaint(search.found, process);
+            break;
+        }
+        if (Seconds(start, now, frequency) > 60 || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0)
+            break;
+        Sleep(2);
+    }
+    TerminateProcess(process.hProcess, 0);
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return phases;
+}
+
 // Starts the program, waits for its first painted window and times the clicks there.
 ClickTimes TimeClicksOfOneStart(const std::string& program)
 {
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    std::string commandLine = "\"" + program + "\"";
     ClickTimes times;
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return times;
-    LARGE_INTEGER frequency, start, now;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    for (;;) {
-        Search search = {process.dwProcessId, false, false, nullptr};
-        EnumWindows(FindPainted, reinterpret_cast<LPARAM>(&search));
-        QueryPerformanceCounter(&now);
-        if (search.found && NonBlackPixels(search.found) > 400) {
-            TimeClicks(search.found, process, &times);
-            break;
-        }
-        if (Seconds(start, now, frequency) > 60 || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0)
-            break;
-        Sleep(2);
-    }
-    TerminateProcess(process.hProcess, 0);
-    WaitForSingleObject(process.hProcess, 10000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    StartToFirstPaint(program, [&](HWND window, const PROCESS_INFORMATION& process) {
+        TimeClicks(window, process, &times);
+    });
     return times;
 }
 
+// Starts the program and times its first paint; with a command, the command given there (and later
+// again), or with a Go, the steps to the page and its Go.
 StartTimes TimeOneStart(const std::string& program, UINT command, const GoSpec& go)
 {
-    LARGE_INTEGER frequency, start, now;
-    QueryPerformanceFrequency(&frequency);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    std::string commandLine = "\"" + program + "\"";
-    QueryPerformanceCounter(&start);
     StartTimes times;
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
-        return times;
-    for (;;) {
-        Search search = {process.dwProcessId, false, false, nullptr};
-        EnumWindows(FindPainted, reinterpret_cast<LPARAM>(&search));
-        QueryPerformanceCounter(&now);
-        if (search.made && times.made < 0)
-            times.made = Seconds(start, now, frequency);
-        if (search.shown && times.shown < 0)
-            times.shown = Seconds(start, now, frequency);
-        // Some hundred pixels at least: the painted picture, not a stray cursor or caret.
-        if (search.found && NonBlackPixels(search.found) > 400) {
-            times.painted = Seconds(start, now, frequency);
-            HWND opened = nullptr;
-            if (command && go.tab >= 0 && TimeCommand(search.found, process.dwProcessId, command, &opened) >= 0) {
-                for (const Step& step : go.steps) {
-                    Settle(opened, process.hProcess);
-                    if (!(opened = TakeStep(opened, process.dwProcessId, step)))
-                        break;
-                }
-                if (opened) {
-                    Settle(opened, process.hProcess);
-                    times.go = TimeGo(opened, process.hProcess, go, &times.goLines);
-                }
-            } else if (command) {
-                TimeCommandFirstAndLater(search.found, process, command, &times);
+    times.start = StartToFirstPaint(program, [&](HWND window, const PROCESS_INFORMATION& process) {
+        HWND opened = nullptr;
+        if (command && go.tab >= 0 && TimeCommand(window, process.dwProcessId, command, &opened) >= 0) {
+            for (const Step& step : go.steps) {
+                Settle(opened, process.hProcess);
+                if (!(opened = TakeStep(opened, process.dwProcessId, step)))
+                    break;
             }
-            break;
+            if (opened) {
+                Settle(opened, process.hProcess);
+                times.go = TimeGo(opened, process.hProcess, go, &times.goLines);
+            }
+        } else if (command) {
+            TimeCommandFirstAndLater(window, process, command, &times);
         }
-        if (Seconds(start, now, frequency) > 60 || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0)
-            break;
-        Sleep(2);
-    }
-    TerminateProcess(process.hProcess, 0);
-    WaitForSingleObject(process.hProcess, 10000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    });
     return times;
 }
 
@@ -790,11 +714,12 @@ int main(int argc, char** argv)
     std::vector<double> made, shown, painted, first, later, goes;
     for (int k = 0; k < runs; ++k) {
         const StartTimes t = TimeOneStart(argv[1], command, go);
-        if (t.painted < 0) {
+        if (t.start.painted < 0) {
             std::fprintf(stderr, "%s: no painted window\n", argv[1]);
             return 1;
         }
-        std::printf("  run %d: %.3f s  (window made %.3f s, shown %.3f s)\n", k + 1, t.painted, t.made, t.shown);
+        std::printf("  run %d: %.3f s  (window made %.3f s, shown %.3f s)\n", k + 1, t.start.painted, t.start.made,
+                    t.start.shown);
         if (go.tab >= 0) {
             if (t.go < 0) {
                 std::fprintf(stderr, "%s: the Go gave no painted list\n", argv[1]);
@@ -812,9 +737,9 @@ int main(int argc, char** argv)
             first.push_back(t.firstCommand);
             later.push_back(t.laterCommand);
         }
-        made.push_back(t.made);
-        shown.push_back(t.shown);
-        painted.push_back(t.painted);
+        made.push_back(t.start.made);
+        shown.push_back(t.start.shown);
+        painted.push_back(t.start.painted);
     }
     std::printf("median\t%.3f\n", Median(painted));
     std::printf("median made\t%.3f\n", Median(made));

@@ -393,7 +393,7 @@ bool ClickTab(int index)
     RECT box = {};
     SendMessageA(tab, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&box));
     MapWindowPoints(tab, HWND_DESKTOP, reinterpret_cast<POINT*>(&box), 2);
-    harness::ClickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    ClickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     const double start = Now();
     for (;;) {
         MSG msg;

@@ -257,42 +257,6 @@ HWND ShowEclipsePathOf2017August21()
     return path;
 }
 
-ClientPixels CaptureClient(HWND window)
-{
-    ClientPixels shot;
-    RECT client;
-    if (!window || !GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
-        return shot;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom; // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = GetDC(window);
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (memory && bitmap && bits) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-        GdiFlush();
-        const unsigned* first = static_cast<const unsigned*>(bits);
-        shot.width = client.right;
-        shot.height = client.bottom;
-        shot.pixels.assign(first, first + static_cast<size_t>(client.right) * client.bottom);
-        for (unsigned& pixel : shot.pixels)
-            pixel &= 0xFFFFFF;
-        SelectObject(memory, old);
-    }
-    if (bitmap)
-        DeleteObject(bitmap);
-    if (memory)
-        DeleteDC(memory);
-    ReleaseDC(window, dc);
-    return shot;
-}
-
 StateAtStart StartState()
 {
     MainWindow();
@@ -363,16 +327,6 @@ bool MenuChecked(HWND window, UINT id)
 bool MenuEnabled(HWND window, UINT id)
 {
     return (GetMenuState(GetMenu(window), id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
-}
-
-void ClickAt(int x, int y)
-{
-    SetCursorPos(x, y);
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, input, sizeof(INPUT));
 }
 
 void SelectTablesTab(int index)

@@ -16,6 +16,7 @@
 #include "TextEditorState.h"
 #include "UtcClock.h"
 #include "WindowHandles.h"
+#include "window_pixels.h"
 #include "../common/CeresElementsText.h"
 
 namespace harness {
@@ -59,15 +60,6 @@ const StartRecords& RecordsAtStart();
 void ResetProgramState();
 bool ProgramStarted();
 
-// The pixels of a window's client area, row by row from the top (0x00RRGGBB).
-struct ClientPixels {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned> pixels;
-    unsigned At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-ClientPixels CaptureClient(HWND window);
-
 // What StartCaelvex had done when it returned, before any message was handled.
 struct StateAtStart {
     bool windowVisible;
@@ -104,10 +96,6 @@ HWND ClickControl(HWND dialog, int controlId);
 // The Solar Eclipse Path dialog shown with the path of the total eclipse of 2017 August 21, 18:25
 // UT drawn on its map (its fields filled, the map drawn as its Go does). Returns the dialog.
 HWND ShowEclipsePathOf2017August21();
-
-// A click of the real mouse at a point of the screen: Wine and Windows deliver it to whatever
-// window lies there, as they would a user's.
-void ClickAt(int x, int y);
 
 // Types a key on the real keyboard (Wine delivers it to the window with the focus, or to the
 // active window when none has it) and lets the program's message loop handle it.

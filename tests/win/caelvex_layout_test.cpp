@@ -44,57 +44,22 @@ void Type(HWND dialog, int id, const char* text)
     SetDlgItemTextA(dialog, id, text);
 }
 
-// The list's client area as it draws itself, as 32-bit pixels (row by row from the top).
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned> pixels;
-    bool Dark(int x, int y) const
-    {
-        if (x < 0 || y < 0 || x >= width || y >= height)
-            return false;
-        const unsigned p = pixels[static_cast<std::size_t>(y) * width + x];
-        const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-        return r + g + b < 3 * 128;
-    }
-};
-
-Picture DrawList(HWND list)
+// A dark pixel of a list's picture (drawn ink; outside the picture none).
+bool Dark(const ClientPixels& picture, int x, int y)
 {
-    RECT client;
-    GetClientRect(list, &client);
-    Picture picture;
-    picture.width = client.right;
-    picture.height = client.bottom;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    RECT all = {0, 0, picture.width, picture.height};
-    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SendMessageA(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
-    GdiFlush();
-    const unsigned* p = static_cast<const unsigned*>(bits);
-    picture.pixels.assign(p, p + static_cast<std::size_t>(picture.width) * picture.height);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return picture;
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
+        return false;
+    const unsigned p = picture.At(x, y);
+    const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return r + g + b < 3 * 128;
 }
 
 // Leftmost drawn pixel of an item between x0 and x1 (-1 when the band is empty).
-int FirstInk(const Picture& picture, const RECT& item, int x0, int x1)
+int FirstInk(const ClientPixels& picture, const RECT& item, int x0, int x1)
 {
     for (int x = x0; x < x1; ++x)
         for (int y = item.top; y < item.bottom; ++y)
-            if (picture.Dark(x, y))
+            if (Dark(picture, x, y))
                 return x;
     return -1;
 }
@@ -139,7 +104,8 @@ void ExpectColumnsLineUp(HWND dialog, int listId, int headingIndex, const char* 
         const int stop = tabs.pixels[k - 1];
         SendMessageA(list, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, stop > 20 ? stop - 20 : 0), 0);
         const int left = stop - HorizontalPosition(list);
-        const Picture picture = DrawList(list);
+        // The list as it draws itself.
+        const ClientPixels picture = PrintedClientPixels(list);
         ASSERT_LT(left + 4, picture.width) << "column " << k << " cannot be scrolled into view";
         // The band from just left of the column's stop: the column before ends a gap earlier.
         const int headingInk = FirstInk(picture, headingRect, left - 3, picture.width);
