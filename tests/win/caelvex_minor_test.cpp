@@ -114,6 +114,8 @@ protected:
     {
         MainWindow();
         TakeMessageBoxes();
+        // The file dialog answers unless a test cancels it (a test that cancels one leaves it so).
+        g_cancel = false;
         ceres = TempPath("caelvex_minor_ceres.dat");
         WriteBytes(ceres, kCeres);
     }
