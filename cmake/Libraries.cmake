@@ -44,13 +44,65 @@ function(caelvex_test_pch target gtest)
   target_precompile_headers(${target} REUSE_FROM caelvex_test_pch)
 endfunction()
 
+find_program(CAELVEX_PYTHON3 python3)
+
+# caelvex_windows_pch(TARGET...): the sources of each Win32 TARGET (of the Windows build) start
+# from one precompiled <windows.h>, compiled once for the tree: parsing it is about a third of the
+# compile time of each source that includes it. A source that does not include it (directly or
+# through the repository's headers) is compiled without it (tools/without-windows-h.py), so that
+# every source compiles to the object it compiles to alone.
+function(caelvex_windows_pch)
+  if(NOT CAELVEX_PYTHON3)
+    return()
+  endif()
+  if(NOT TARGET caelvex_windows_pch)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/caelvex_windows_pch.cpp
+      CONTENT "// The precompiled Win32 header of the Windows build.\n")
+    add_library(caelvex_windows_pch OBJECT ${CMAKE_BINARY_DIR}/caelvex_windows_pch.cpp)
+    target_precompile_headers(caelvex_windows_pch PRIVATE <windows.h>)
+  endif()
+  foreach(target IN LISTS ARGN)
+    target_precompile_headers(${target} REUSE_FROM caelvex_windows_pch)
+    caelvex_sources_without_windows_h(${target} without)
+    if(without)
+      set_source_files_properties(${without} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
+
+# caelvex_sources_without_windows_h(TARGET VAR): VAR is the list of TARGET's C and C++ sources (full
+# paths) that do not include <windows.h>.
+function(caelvex_sources_without_windows_h target var)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(paths)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "[.](c|cpp)$")
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} OUTPUT_VARIABLE path)
+      list(APPEND paths ${path})
+    endif()
+  endforeach()
+  set(without)
+  if(paths)
+    execute_process(COMMAND ${CAELVEX_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/without-windows-h.py ${paths}
+      OUTPUT_VARIABLE without RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "tools/without-windows-h.py failed for ${target}")
+    endif()
+    string(STRIP "${without}" without)
+    string(REPLACE "\n" ";" without "${without}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${paths}
+      ${CMAKE_SOURCE_DIR}/tools/without-windows-h.py)
+  endif()
+  set(${var} "${without}" PARENT_SCOPE)
+endfunction()
+
 # caelvex_test_unity(TARGET SOURCES...): the test TARGET's sources are compiled eight to an object
 # (a unity batch), which parses the headers and instantiates the templates they share once per
 # batch instead of once per file: about half the compile time of the test code. A source that
 # declares a name another of the target's sources declares too, brings in a namespace or defines a
 # macro is compiled on its own, so that every file keeps the meaning it has alone
 # (tools/unity-keep-apart.py; a change to a source runs that check again).
-find_program(CAELVEX_PYTHON3 python3)
 function(caelvex_test_unity target)
   if(NOT CAELVEX_PYTHON3)
     return()
