@@ -166,6 +166,36 @@ TEST(EclipticViewMinorPlanet, FailedIntegrationLeavesThePlaceAlone)
     EXPECT_EQ(dec, 45);
 }
 
+// The place the Ecliptic View marks: the reference place (the rows above, astrometric J2000) brought
+// to the chart's equinox lands on the same chart pixel, give or take the pixel the truncation and
+// the model's 2 arcminutes (0.06 pixel) may cross.
+TEST(EclipticViewMinorPlanet, ChartPlaceOfCeresIsItsReferencePlaceOnTheChart)
+{
+    struct Case {
+        int year, month, day;
+        double raHours, decDegrees;
+    };
+    const Case cases[] = {{2024, 10, 17, 19.07235075, -29.9723821}, {2025, 3, 16, 22.80675154, -15.8661123}};
+    for (const Case& c : cases) {
+        double ra = c.raHours * 15, dec = c.decDegrees;
+        ToEclipticChartEquinox(2000.0, &ra, &dec);
+        EclipticChartPlace place = {};
+        ASSERT_TRUE(MinorPlanetOnEclipticChart(Ceres(), c.year, c.month, c.day, &place)) << c.year;
+        EXPECT_NEAR(place.raDegrees, ra, 2.0 / 60) << c.year;
+        EXPECT_NEAR(place.decDegrees, dec, 2.0 / 60) << c.year;
+        EXPECT_NEAR(place.x, EclipticChartX(ra), 1) << c.year;
+        EXPECT_NEAR(place.y, EclipticChartY(dec), 1) << c.year;
+        EXPECT_EQ(place.x, EclipticChartX(place.raDegrees));
+        EXPECT_EQ(place.y, EclipticChartY(place.decDegrees));
+    }
+    apc::NumIntElements hyperbolic = Ceres();
+    hyperbolic.e = 1.2;
+    EclipticChartPlace untouched = {1, 2, 3, 4};
+    EXPECT_FALSE(MinorPlanetOnEclipticChart(hyperbolic, 2025, 1, 1, &untouched));
+    EXPECT_EQ(untouched.raDegrees, 1);
+    EXPECT_EQ(untouched.y, 4);
+}
+
 // Precession to the chart's equinox against the annual rates of the precession in right ascension
 // and declination (Meeus, Astronomical Algorithms, eq. 21.1: m = 3.075 s, n = 1.336 s = 20.04"
 // a year), which hold to about an arc second over 25 years: Regulus's J2000.0 place brought to

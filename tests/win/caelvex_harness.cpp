@@ -130,7 +130,6 @@ void RestoreSkyView(const SkyViewState& start)
 {
     ResetSkyViewState();
     SetSkyViewTime(start.HOUR, start.MINUTE);
-    SetSkyChartDrawn(start.HourP, start.GST, start.CircleRadius, start.X_Centre, start.Y_Centre);
     SetChosenStar(start.StarName, start.RAStar, start.DecStar);
     for (int SkyViewState::*option : {&SkyViewState::Ecliptic_View_Sun_Flag, &SkyViewState::Ecliptic_View_Moon_Flag,
                                       &SkyViewState::Ecliptic_View_Planets_Flag})

@@ -376,7 +376,9 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     SetChosenStar("Sirius", 6.75, -16.7);
     SetEclipticViewOption(&SkyViewState::Ecliptic_View_Sun_Flag, 0);
     SetObjectName("1 Ceres");
-    SetPlacedDate(2024, 3, 1);
+    MinorPlanetOrbit ceres;
+    ceres.a = 2.77;
+    SetLoadedOrbit(ceres);
     SetDataFilePath("C:\\ceres.dat");
     SetEditorFontSettings("Arial", 20, -27, 700, 1);
 
@@ -396,7 +398,7 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     EXPECT_EQ(Sky().StarName, start.sky.StarName);
     EXPECT_EQ(Sky().Ecliptic_View_Sun_Flag, start.sky.Ecliptic_View_Sun_Flag);
     EXPECT_EQ(MinorPlanetState().ObjectName, start.minorPlanet.ObjectName);
-    EXPECT_EQ(MinorPlanetState().startyear, start.minorPlanet.startyear);
+    EXPECT_EQ(MinorPlanetState().loaded.a, start.minorPlanet.loaded.a);
     EXPECT_STREQ(TextEditorSettings().szFileName, start.textEditor.szFileName);
     EXPECT_EQ(TextEditorSettings().fontFace, start.textEditor.fontFace);
     EXPECT_EQ(TextEditorSettings().fontSize, start.textEditor.fontSize);

@@ -463,6 +463,12 @@ protected:
         SetScrollPos(window_, SB_HORZ, hour * 60 + minute, FALSE);
         Draw_Sky_View(window_, canvas.dc);
     }
+    // The chart a frame for the date at hour:minute draws in the main window as it is measured.
+    SkyViewChart ChartOf(int year, int month, int day, int hour, int minute) const
+    {
+        return SkyViewChartFor(year, month, day, hour, minute, MainWindowFrame().win_width,
+                               MainWindowFrame().win_height);
+    }
     HWND window_ = nullptr;
 };
 
@@ -477,7 +483,7 @@ bool Near(const Canvas& canvas, ChartPlace p, COLORREF colour, int reach)
 
 // The body's name is written in green within about six lines of its place, inside the disc, and
 // covers no other name of the frame.
-void ExpectNameNearAndApart(const Canvas& canvas, const char* name, const ChartPlace& body)
+void ExpectNameNearAndApart(const Canvas& canvas, const SkyViewGeometry& g, const char* name, const ChartPlace& body)
 {
     const std::vector<SkyViewName>& names = SkyViewFrameNames();
     const SkyViewName* found = nullptr;
@@ -489,7 +495,7 @@ void ExpectNameNearAndApart(const Canvas& canvas, const char* name, const ChartP
     EXPECT_LT(std::fabs((b.left + b.right) / 2.0 - body.x), 90) << name;
     EXPECT_LT(std::fabs((b.top + b.bottom) / 2.0 - body.y), 90) << name;
     EXPECT_GT(canvas.CountColour(RGB(0, 255, 0), b.left, b.top, b.right, b.bottom), 10) << name;
-    const double r = Sky().CircleRadius, cx = Sky().X_Centre, cy = Sky().Y_Centre;
+    const double r = g.radius, cx = g.xCentre, cy = g.yCentre;
     for (double x : {double(b.left), double(b.right)})
         for (double y : {double(b.top), double(b.bottom)})
             EXPECT_LE(std::hypot(x - cx, y - cy), r) << name;
@@ -511,9 +517,11 @@ TEST_F(SkyViewFrames, StarsOfTheChartWhereTheirPlacesPutThem)
     ASSERT_EQ(MainWindowFrame().win_height, 900);
     Canvas canvas(1060, 820);
     Frame(canvas, 1987, 4, 10, 0, 0);
+    const SkyViewChart chart = ChartOf(1987, 4, 10, 0, 0);
+    const SkyViewGeometry& g = chart.geometry;
     // Ex. 12.a's mean sidereal time (shared/data/astro/sidereal-coordinates-rise-set.md).
-    EXPECT_NEAR(Sky().GST, 13 + 10 / 60.0 + 46.3668 / 3600, 0.01 / 3600);
-    EXPECT_EQ(Sky().CircleRadius, 382);
+    EXPECT_NEAR(chart.instant.siderealHours, 13 + 10 / 60.0 + 46.3668 / 3600, 0.01 / 3600);
+    EXPECT_EQ(g.radius, 382);
     const double gst = 13 + 10 / 60.0 + 46.3668 / 3600;
     const ChartPlace spica = Place(gst, 13 + 25 / 60.0 + 11.6 / 3600, -(11 + 9 / 60.0 + 41 / 3600.0));
     const ChartPlace arcturus = Place(gst, 14 + 15 / 60.0 + 39.7 / 3600, 19 + 10 / 60.0 + 57 / 3600.0);
@@ -531,7 +539,7 @@ TEST_F(SkyViewFrames, StarsOfTheChartWhereTheirPlacesPutThem)
         const TextBox& b = names[i].box;
         for (double x : {double(b.left), double(b.right)})
             for (double y : {double(b.top), double(b.bottom)})
-                EXPECT_LE(std::hypot(x - Sky().X_Centre, y - Sky().Y_Centre), Sky().CircleRadius) << names[i].text;
+                EXPECT_LE(std::hypot(x - g.xCentre, y - g.yCentre), g.radius) << names[i].text;
         for (std::size_t j = i + 1; j < names.size(); ++j)
             EXPECT_FALSE(Overlap(b, names[j].box)) << names[i].text << " over " << names[j].text;
     }
@@ -545,11 +553,12 @@ TEST_F(SkyViewFrames, TheMoonWhereItsPlacePutsIt)
     Frame(canvas, 1992, 4, 12, 0, 0);
     const ChartPlace moon = Place(MeanSiderealHours(2448724.5), 134.688469 / 15, 13.768367);
     // The mean sidereal time of JD 2448724.5 (1992 April 12, 0 h UT) from the layer checked by Ex. 12.a.
-    EXPECT_NEAR(Sky().GST, MeanSiderealHours(2448724.5), 1e-6);
+    const SkyViewChart chart = ChartOf(1992, 4, 12, 0, 0);
+    EXPECT_NEAR(chart.instant.siderealHours, MeanSiderealHours(2448724.5), 1e-6);
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x), static_cast<int>(moon.y)), RGB(220, 220, 220));
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x) + 3, static_cast<int>(moon.y)), RGB(220, 220, 220));
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x) - 5, static_cast<int>(moon.y)), RGB(0, 0, 0));
-    ExpectNameNearAndApart(canvas, "Moon", moon);
+    ExpectNameNearAndApart(canvas, chart.geometry, "Moon", moon);
 }
 
 // Jupiter on 1992 December 16 (geocentric longitude 191.804470, latitude 1.241482, obliquity
@@ -567,7 +576,7 @@ TEST_F(SkyViewFrames, JupiterWhereItsPlacePutsIt)
     EXPECT_EQ(canvas.At(static_cast<int>(jupiter.x), static_cast<int>(jupiter.y)), PlanetColour(Planet::Jupiter))
         << jupiter.x << ", " << jupiter.y;
     EXPECT_TRUE(Near(canvas, jupiter, PlanetColour(Planet::Jupiter), 2));
-    ExpectNameNearAndApart(canvas, "Jupiter", jupiter);
+    ExpectNameNearAndApart(canvas, ChartOf(1992, 12, 16, 7, 0).geometry, "Jupiter", jupiter);
     // With Jupiter deselected it is neither drawn nor named.
     SetPlanetShown(Planet::Jupiter, 0);
     Canvas without(1060, 820);
@@ -595,7 +604,7 @@ TEST_F(SkyViewFrames, ScrollBarSetsTheHourAndDaylightTintsTheDisc)
     EXPECT_EQ(Sky().HOUR, 12);
     EXPECT_EQ(Sky().MINUTE, 1);
     Draw_Sky_View(window_, canvas.dc);
-    EXPECT_EQ(Sky().HourP, 12);
+    EXPECT_EQ(ChartOf(2026, 3, 20, Sky().HOUR, Sky().MINUTE).instant.wholeHour, 12);
     // Day in March at noon: the disc's lower part (at 1100 x 900: x 450-650, y 600-700).
     const int x0 = static_cast<int>(g.xCentre - 0.26 * g.radius), x1 = static_cast<int>(g.xCentre + 0.26 * g.radius);
     const int y0 = static_cast<int>(g.yCentre + 0.55 * g.radius), y1 = static_cast<int>(g.yCentre + 0.81 * g.radius);
@@ -668,9 +677,6 @@ std::vector<double> NumbersOf(const LoadedMinorPlanet& state)
     const MinorPlanetEphemerisInput& in = state.input;
     numbers.insert(numbers.end(), {in.eccX, in.aX, in.incX, in.OX, in.wX, in.MoX, in.EquinoxX, double(in.yearQ),
                                    double(in.monthQ), double(in.dayQ)});
-    numbers.insert(numbers.end(), {double(state.startyear), double(state.startmonth), double(state.startday),
-                                   state.AsteroidRAX, state.AsteroidDecX, double(state.RAAsteroidpixels),
-                                   double(state.DecAsteroidpixels)});
     return numbers;
 }
 
@@ -694,8 +700,8 @@ TEST_F(SkyViewFrames, LoadedMinorPlanetWhereItsPlacePutsIt)
     TakeMessageBoxes();
 }
 
-// Painting the Sky View only reads the loaded minor planet: after two frames its orbits, its working
-// element set, the date and place the Ecliptic View gave it are as opening the file left them, and
+// Painting the Sky View only reads the loaded minor planet: after two frames its orbits and its
+// working element set are as opening the file left them, and
 // the second frame is the first one again, with Ceres at its reference place.
 TEST_F(SkyViewFrames, PaintingLeavesTheLoadedMinorPlanetAsItWas)
 {
@@ -743,4 +749,58 @@ TEST_F(SkyViewFrames, FramesHoldNoGdiObjects)
     for (int k = 0; k < 5; ++k)
         Draw_Sky_View(window_, canvas.dc);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
+}
+
+// The Sky View's record as numbers: its time of day, the chosen star's place and the Ecliptic View's options.
+std::vector<double> NumbersOf(const SkyViewState& sky)
+{
+    return {double(sky.HOUR), double(sky.MINUTE), sky.RAStar, sky.DecStar, double(sky.Ecliptic_View_Sun_Flag),
+            double(sky.Ecliptic_View_Moon_Flag), double(sky.Ecliptic_View_Planets_Flag)};
+}
+
+// Painting changes no record: with Ceres loaded, the Ecliptic View drawn twice and the Sky View's
+// frame drawn twice leave the loaded minor planet and the Sky View's record as the commands left
+// them. The Ecliptic View marks Ceres where MinorPlanetOnEclipticChart puts it for the view's date.
+TEST_F(SkyViewFrames, PaintingTheViewsTwiceChangesNoRecord)
+{
+    OpenCeresElements(window_);
+    Canvas frame(1060, 820);
+    Frame(frame, 2025, 3, 16, 13, 0);
+    SendMessageA(window_, WM_COMMAND, IDM_DIALOGS_ECLIPTIC_VIEW, 0);
+    Pump(50);
+    HWND view = Windows().hEclipticProjection;
+    ASSERT_TRUE(IsWindowVisible(view));
+    const LoadedMinorPlanet opened = MinorPlanetState();
+    const SkyViewState sky = Sky();
+
+    for (int k = 0; k < 2; ++k) {
+        DrawEclipticChart();
+        EXPECT_EQ(NumbersOf(MinorPlanetState()), NumbersOf(opened)) << "Ecliptic View, painting " << k + 1;
+        EXPECT_EQ(NumbersOf(Sky()), NumbersOf(sky)) << "Ecliptic View, painting " << k + 1;
+    }
+    for (int k = 0; k < 2; ++k) {
+        Draw_Sky_View(window_, frame.dc);
+        EXPECT_EQ(NumbersOf(MinorPlanetState()), NumbersOf(opened)) << "Sky View, frame " << k + 1;
+        EXPECT_EQ(NumbersOf(Sky()), NumbersOf(sky)) << "Sky View, frame " << k + 1;
+    }
+    EXPECT_EQ(MinorPlanetState().ObjectName, opened.ObjectName);
+    EXPECT_EQ(Sky().StarName, sky.StarName);
+
+    const int year = std::atoi(ControlText(view, IDC_ECLIPTIC_YEAR).c_str());
+    const int month = ComboSelection(view, IDC_ECLIPTIC_MONTH_LIST) + 1;
+    const int day = std::atoi(ControlText(view, IDC_ECLIPTIC_DAY).c_str());
+    apc::NumIntElements elements = {};
+    EclipticChartPlace place = {};
+    ASSERT_TRUE(MinorPlanetElementsToIntegrate(&elements));
+    ASSERT_TRUE(MinorPlanetOnEclipticChart(elements, year, month, day, &place));
+    HBITMAP chart =
+        reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(ScaledChartPixel(view, chart, place.x + 5, place.y + 5), RGB(91, 91, 255))
+        << year << "-" << month << "-" << day << " at " << place.x << ", " << place.y;
+
+    Command(view, IDC_ECLIPTIC_OK);
+    SendMessageA(window_, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_elementsPath.c_str());
+    TakeMessageBoxes();
 }

@@ -67,21 +67,6 @@ void SetEphemerisInput(const MinorPlanetEphemerisInput& input)
     minorPlanet.input = input;
 }
 
-void SetPlacedDate(int year, int month, int day)
-{
-    minorPlanet.startyear = year;
-    minorPlanet.startmonth = month;
-    minorPlanet.startday = day;
-}
-
-void SetEclipticPlace(double ra, double dec, int xPixels, int yPixels)
-{
-    minorPlanet.AsteroidRAX = ra;
-    minorPlanet.AsteroidDecX = dec;
-    minorPlanet.RAAsteroidpixels = xPixels;
-    minorPlanet.DecAsteroidpixels = yPixels;
-}
-
 void ResetMinorPlanet()
 {
     minorPlanet = LoadedMinorPlanet();

@@ -2,9 +2,8 @@
 #include <string>
 
 // The minor planet or comet loaded from an orbital-elements file: its elements as loaded, the copy
-// the views draw, the element set the ephemeris integrates from, and the date and place the
-// Ecliptic View last gave it. Read it through MinorPlanetState(); only the functions below change
-// it.
+// the views draw and the element set the ephemeris integrates from. Read it through
+// MinorPlanetState(); only the functions below change it (the views only read it).
 
 // An orbit: eccentricity, semi-major axis (AU), inclination, node, argument of perihelion,
 // longitude of perihelion, mean anomaly and mean longitude (degrees), and the date the elements
@@ -27,9 +26,6 @@ struct LoadedMinorPlanet {
     MinorPlanetOrbit loaded;  // as read from the file
     MinorPlanetOrbit drawn;   // the copy the orrery and the views draw
     MinorPlanetEphemerisInput input;
-    int startyear = 0, startmonth = 0, startday = 0;  // the date the Ecliptic View placed it for
-    double AsteroidRAX = 0, AsteroidDecX = 0;         // its place then (hours, degrees)
-    int RAAsteroidpixels = 0, DecAsteroidpixels = 0;  // and on the chart (pixels)
 };
 
 const LoadedMinorPlanet& MinorPlanetState();
@@ -52,9 +48,6 @@ void DrawLoadedOrbit();
 void ForgetMinorPlanetOrbit();
 
 void SetEphemerisInput(const MinorPlanetEphemerisInput& input);
-// The date the Ecliptic View placed the minor planet for, and the place it found.
-void SetPlacedDate(int year, int month, int day);
-void SetEclipticPlace(double ra, double dec, int xPixels, int yPixels);
 
 // Back to the program image's: nothing loaded.
 void ResetMinorPlanet();

@@ -139,6 +139,17 @@ apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, int year
     return apc::NumInt_OK;
 }
 
+bool MinorPlanetOnEclipticChart(const apc::NumIntElements& elements, int year, int month, int day,
+                                EclipticChartPlace* place)
+{
+    double ra = 0, dec = 0;
+    if (MinorPlanetPlace(elements, year, month, day, &ra, &dec) != apc::NumInt_OK)
+        return false;
+    ToEclipticChartEquinox(elements.equinox, &ra, &dec);
+    *place = EclipticChartPlace{ra, dec, EclipticChartX(ra), EclipticChartY(dec)};
+    return true;
+}
+
 double JulianYear(double julianDay)
 {
     return 2000.0 + (julianDay - 2451545.0) / 365.25;

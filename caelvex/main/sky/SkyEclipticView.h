@@ -65,3 +65,14 @@ void PlacesToEclipticChartEquinox(EclipticViewPlaces* places);
 // On a failure the place is left unchanged and the status returned.
 apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, int year, int month, int day,
                                    double* raDegrees, double* decDegrees);
+
+// The minor planet where the Ecliptic View marks it for 0 h UT of (year, month, day): its
+// MinorPlanetPlace brought from the elements' equinox to the chart's (degrees) and the chart pixel
+// of that place (EclipticChartX, EclipticChartY). False, the place left unchanged, when the
+// integration fails.
+struct EclipticChartPlace {
+    double raDegrees, decDegrees;
+    int x, y;
+};
+bool MinorPlanetOnEclipticChart(const apc::NumIntElements& elements, int year, int month, int day,
+                                EclipticChartPlace* place);

@@ -93,6 +93,11 @@ SkyViewGeometry SkyViewGeometryFor(int winWidth, int winHeight)
     return g;
 }
 
+SkyViewChart SkyViewChartFor(int year, int month, int day, int hour, int minute, int winWidth, int winHeight)
+{
+    return SkyViewChart{SkyViewInstantAt(year, month, day, hour, minute), SkyViewGeometryFor(winWidth, winHeight)};
+}
+
 SkyViewTint SkyViewTintAt(int month, int wholeHour)
 {
     if (wholeHour < 6 || wholeHour > 19)

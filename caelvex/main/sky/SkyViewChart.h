@@ -29,6 +29,15 @@ struct SkyViewGeometry {
 };
 SkyViewGeometry SkyViewGeometryFor(int winWidth, int winHeight);
 
+// The chart of a frame: its instant (the date at hour:minute UT) and its disc for a main window of
+// winWidth x winHeight. Computed from those inputs alone, by the painter for each frame and by
+// whoever checks what a frame shows.
+struct SkyViewChart {
+    SkyViewInstant instant;
+    SkyViewGeometry geometry;
+};
+SkyViewChart SkyViewChartFor(int year, int month, int day, int hour, int minute, int winWidth, int winHeight);
+
 // The disc's colour for the month and whole hour: night, twilight RGB(40, 40, 80) or day
 // RGB(80, 80, 150).
 enum class SkyViewTint { Night, Twilight, Day };

@@ -20,15 +20,6 @@ void SetSkyViewTime(int hour, int minute)
     MarkSceneChanged(SceneChange::SkyViewTime);
 }
 
-void SetSkyChartDrawn(int wholeHour, double siderealHours, double radius, double xCentre, double yCentre)
-{
-    state.HourP = wholeHour;
-    state.GST = siderealHours;
-    state.CircleRadius = radius;
-    state.X_Centre = xCentre;
-    state.Y_Centre = yCentre;
-}
-
 void SetChosenStar(const std::string& name, double raHours, double decDegrees)
 {
     state.StarName = name;

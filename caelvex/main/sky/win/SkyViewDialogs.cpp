@@ -303,14 +303,6 @@ bool MinorPlanetElementsToIntegrate(apc::NumIntElements* elements)
     return true;
 }
 
-bool MinorPlanetWorkingElements(apc::NumIntElements* elements)
-{
-    if (!MinorPlanetElementsToIntegrate(elements))
-        return false;
-    SetEphemerisInput(EphemerisInputOfDrawnOrbit(MinorPlanetState().drawn));
-    return true;
-}
-
 void ReleaseEclipticViewBitmap()
 {
     if (Windows().hEclipticProjection)
@@ -323,21 +315,16 @@ void ReleaseEclipticViewBitmap()
 
 namespace {
 
-// Places the minor planet for the date (and records the working element set as the ephemeris
-// commands expect it). True when it has a place to draw.
+// Places the minor planet for the date; only reads the loaded minor planet. True when it has a
+// place to draw.
 bool PlaceMinorPlanet(int year, int month, int day, EclipticViewMarks* marks)
 {
-    SetPlacedDate(year, month, day);
     apc::NumIntElements elements;
-    if (!MinorPlanetWorkingElements(&elements))
+    EclipticChartPlace place;
+    if (!MinorPlanetElementsToIntegrate(&elements) || !MinorPlanetOnEclipticChart(elements, year, month, day, &place))
         return false;
-    double ra = 0, dec = 0;
-    if (MinorPlanetPlace(elements, year, month, day, &ra, &dec) != apc::NumInt_OK)
-        return false;
-    ToEclipticChartEquinox(elements.equinox, &ra, &dec);
-    SetEclipticPlace(ra, dec, EclipticChartX(ra), EclipticChartY(dec));
-    marks->minorPlanetRA = ra;
-    marks->minorPlanetDec = dec;
+    marks->minorPlanetRA = place.raDegrees;
+    marks->minorPlanetDec = place.decDegrees;
     marks->minorPlanetName = MinorPlanetState().ObjectName.substr(0, 119); // as much of the name as is drawn
     const MinorPlanetOrbit& loaded = MinorPlanetState().loaded;
     return loaded.a != 0 && loaded.e != 0 && loaded.month != 0 && loaded.day != 0 && loaded.year != 0;

@@ -37,9 +37,6 @@ bool PaintMonthlySkyChart(HWND dialog, HDC dc, int month, int x, int y);
 // when the drawn orbit is that file's, else at the drawn set's date. False when that date is not a
 // usable number.
 bool MinorPlanetElementsToIntegrate(apc::NumIntElements* elements);
-// The same, and the working element set (aX, eccX, incX, OX, wX, MoX, EquinoxX 2000) with its date
-// (yearQ, monthQ, dayQ) recorded from the drawn set as the ephemeris commands expect them.
-bool MinorPlanetWorkingElements(apc::NumIntElements* elements);
 
 // Releases the Ecliptic View's chart bitmap (the view's OK).
 void ReleaseEclipticViewBitmap();

@@ -366,18 +366,19 @@ bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
 void Sky_View_Chart(HWND mainWindow, HDC memDc)
 {
     const CalendarDate shown = DisplayedDate();
-    g_instant = SkyViewInstantAt(shown.year, shown.month, shown.day, Sky().HOUR, Sky().MINUTE);
+    const SkyViewChart chart = SkyViewChartFor(shown.year, shown.month, shown.day, Sky().HOUR, Sky().MINUTE,
+                                               MainWindowFrame().win_width, MainWindowFrame().win_height);
+    g_instant = chart.instant;
+    g_geometry = chart.geometry;
 
     const RECT client = LayoutClient(mainWindow);
     HBRUSH background = CreateSolidBrush(kBackground);
     FillRect(memDc, &client, background);
     DeleteObject(background);
 
-    const SkyViewGeometry g = SkyViewGeometryFor(MainWindowFrame().win_width, MainWindowFrame().win_height);
-    g_geometry = g;
-    SetSkyChartDrawn(g_instant.wholeHour, g_instant.siderealHours, g.radius, g.xCentre, g.yCentre);
+    const SkyViewGeometry& g = g_geometry;
     DrawDisc(memDc, g, RGB(40, 40, 40));
-    const SkyViewTint tint = SkyViewTintAt(shown.month, Sky().HourP);
+    const SkyViewTint tint = SkyViewTintAt(shown.month, g_instant.wholeHour);
     if (tint != SkyViewTint::Night)
         DrawDisc(memDc, g, tint == SkyViewTint::Day ? RGB(80, 80, 150) : RGB(40, 40, 80));
     SetBkMode(memDc, TRANSPARENT);
