@@ -700,3 +700,29 @@ TEST_F(MainViewRedraws, EachChangeOfWhatItShowsPaintsOneFrame)
         EXPECT_EQ(FramesOf([this] { Tick(); }), 0u) << "a tick after " << c.name;
     }
 }
+
+// A paint nothing new asked for (a part of the window uncovered) copies the frame drawn last
+// instead of drawing the view again: the window, blotted out, shows the same pixels as before and
+// no frame is drawn; once the window's size changes the next paint draws a frame for it.
+TEST_F(MainViewRedraws, APaintNothingNewAskedForCopiesTheKeptFrame)
+{
+    for (UINT view : {IDM_ORBITS_PLANETS, IDM_ORBITS_SKY_VIEW}) {
+        ChooseView(window_, view);
+        Pump(100);
+        const ClientPixels before = CaptureClient(window_);
+        const unsigned long drawnBefore = MainViewFramesDrawn();
+        HDC dc = GetDC(window_);
+        RECT client;
+        GetClientRect(window_, &client);
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        ReleaseDC(window_, dc);
+        EXPECT_EQ(FramesOf([this] { InvalidateRect(window_, nullptr, TRUE); }), 1u) << view;
+        EXPECT_EQ(MainViewFramesDrawn(), drawnBefore) << view;
+        const ClientPixels after = CaptureClient(window_);
+        EXPECT_TRUE(after.width == before.width && after.height == before.height && after.pixels == before.pixels)
+            << view;
+    }
+    const unsigned long drawnBefore = MainViewFramesDrawn();
+    FramesOf([this] { SetWindowPos(window_, nullptr, 0, 0, 1000, 800, SWP_NOMOVE | SWP_NOZORDER); });
+    EXPECT_EQ(MainViewFramesDrawn(), drawnBefore + 1);
+}

@@ -438,6 +438,8 @@ bool OnlySkyView()
 }
 
 unsigned long framesPainted = 0; // frames of the main view painted since the program started
+unsigned long framesDrawn = 0;   // of them, the ones drawn anew (the others copied the kept frame)
+bool frameStale = true;          // something the view shows changed since its frame was drawn
 
 // The Sky View's sky around its chart: the parts of the window the frame does not cover.
 void FillSkyAroundTheChart(HWND window, HDC dc)
@@ -462,13 +464,20 @@ void OnPaint(HWND window)
         return;
     }
     painting = true;
-    const bool drawn = DrawFrameOffScreen(window);
+    // A paint nothing new asked for (a part of the window uncovered) copies the kept frame.
+    const bool drawn = (frameStale || !KeptFrameFits(window)) && DrawFrameOffScreen(window);
+    if (drawn) {
+        frameStale = false;
+        ++framesDrawn;
+    }
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     if (OnlySkyView())
         FillSkyAroundTheChart(window, dc);
     if (drawn)
         CopyFrameToWindow(window);
+    else
+        CopyKeptFrameToWindow(window);
     EndPaint(window, &paint);
     MainViewDrawn();
     ++framesPainted;
@@ -481,6 +490,7 @@ void OnPaint(HWND window)
 
 void RedrawMainView()
 {
+    frameStale = true;
     if (mainViewWindow)
         InvalidateRect(mainViewWindow, nullptr, FALSE);
 }
@@ -707,6 +717,11 @@ void FinishStartupDialogs()
 unsigned long MainViewFramesPainted()
 {
     return framesPainted;
+}
+
+unsigned long MainViewFramesDrawn()
+{
+    return framesDrawn;
 }
 
 const DateFieldTexts& StartDateTexts()

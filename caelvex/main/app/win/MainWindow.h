@@ -47,6 +47,8 @@ void OnDestroy(HWND window);
 // How many frames the main view has painted since the program started (the tests count the frames
 // a command or a timer tick makes).
 unsigned long MainViewFramesPainted();
+// Of them, the frames drawn anew; a paint nothing new asked for copies the frame drawn last.
+unsigned long MainViewFramesDrawn();
 
 // The timer that animates the main view: each tick moves the clock by the motion's speed and
 // direction; the view is drawn again only when the tick moved the date.

@@ -39,6 +39,10 @@ HDC hdcBlank = nullptr;
 HDC hdcMemBlank = nullptr;  // the frame's off-screen bitmap while a frame is drawn
 HBITMAP hbmMemBlank = nullptr;
 HGDIOBJ hOldBlank = nullptr;
+// The last frame copied to the window, kept so that a paint which asks for no new frame (a part
+// of the window uncovered) copies it instead of drawing the whole view again; and where it went.
+HBITMAP keptFrame = nullptr;
+RECT keptFrameBox = {0, 0, 0, 0};
 // The frame is laid out in 96-DPI pixels (MainWindowFrame) and drawn at the window's scale.
 double frameScale = 1.0;
 double XcurrentEarthPos = 0, YcurrentEarthPos = 0;  // the Earth's place of the last frame
@@ -464,19 +468,56 @@ bool DrawFrameOffScreen(HWND window)
     return true;
 }
 
+// Where a frame goes in the window at the scale it is drawn at: 29 rows down, the frame's shown part.
+RECT FrameBoxInWindow()
+{
+    return RECT{0, ScaledFramePixels(29), ScaledFramePixels(MainWindowFrame().win_width - 40),
+                ScaledFramePixels(MainWindowFrame().win_height - 110)};
+}
+
 void CopyFrameToWindow(HWND window)
 {
     if (!hdcMemBlank)
         return;
-    BitBlt(hdcBlank, 0, ScaledFramePixels(29), ScaledFramePixels(MainWindowFrame().win_width - 40),
-           ScaledFramePixels(MainWindowFrame().win_height - 110), hdcMemBlank, 0, 0, SRCCOPY);
+    const RECT box = FrameBoxInWindow();
+    BitBlt(hdcBlank, box.left, box.top, box.right, box.bottom, hdcMemBlank, 0, 0, SRCCOPY);
     SelectObject(hdcMemBlank, hOldBlank);
-    DeleteObject(hbmMemBlank);
+    if (keptFrame)
+        DeleteObject(keptFrame);
+    keptFrame = hbmMemBlank;
+    keptFrameBox = box;
     hbmMemBlank = nullptr;
     ReleaseDC(window, hdcBlank);
     hdcBlank = nullptr;
     DeleteDC(hdcMemBlank);
     hdcMemBlank = nullptr;
+}
+
+bool KeptFrameFits(HWND window)
+{
+    frameScale = PictureScale(WindowDpi(window));
+    const RECT box = FrameBoxInWindow();
+    return keptFrame && EqualRect(&box, &keptFrameBox);
+}
+
+bool CopyKeptFrameToWindow(HWND window)
+{
+    if (!KeptFrameFits(window))
+        return false;
+    const RECT box = keptFrameBox;
+    HDC windowDc = GetDC(window);
+    if (!windowDc)
+        return false;
+    HDC memory = CreateCompatibleDC(windowDc);
+    const bool copied = memory != nullptr;
+    if (copied) {
+        HGDIOBJ previous = SelectObject(memory, keptFrame);
+        BitBlt(windowDc, box.left, box.top, box.right, box.bottom, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, previous);
+        DeleteDC(memory);
+    }
+    ReleaseDC(window, windowDc);
+    return copied;
 }
 
 void Draw_Screens(HWND window, HDC unusedPaintDc)

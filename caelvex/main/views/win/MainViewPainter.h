@@ -10,3 +10,8 @@ void Draw_Screens(HWND mainWindow, HDC dc);
 // DrawFrameOffScreen returns false when no off-screen bitmap could be made (nothing to copy then).
 bool DrawFrameOffScreen(HWND mainWindow);
 void CopyFrameToWindow(HWND mainWindow);
+// The last frame copied to the window is kept: KeptFrameFits says whether it was drawn for the
+// window's present size and scale, and CopyKeptFrameToWindow copies it again, for a paint that asks
+// for no new frame (a part uncovered); false, copying nothing, when it does not fit.
+bool KeptFrameFits(HWND mainWindow);
+bool CopyKeptFrameToWindow(HWND mainWindow);
