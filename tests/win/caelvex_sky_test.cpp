@@ -599,7 +599,9 @@ TEST_F(SkyViewFrames, ScrollBarSetsTheHourAndDaylightTintsTheDisc)
     const SkyViewGeometry g = SkyViewGeometryFor(MainWindowFrame().win_width, H);
     Canvas canvas(1060, 820);
     Frame(canvas, 2026, 3, 20, 0, 0);
-    SetScrollPos(window_, SB_HORZ, 721, FALSE);  // 12 h 1 m: read at the end of the frame
+    // The bar dragged to 12 h 1 m: its command sets the time of day the frame shows.
+    SendMessageA(window_, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 721), 0);
+    EXPECT_EQ(GetScrollPos(window_, SB_HORZ), 721);
     Draw_Sky_View(window_, canvas.dc);
     EXPECT_EQ(Sky().HOUR, 12);
     EXPECT_EQ(Sky().MINUTE, 1);
@@ -611,6 +613,11 @@ TEST_F(SkyViewFrames, ScrollBarSetsTheHourAndDaylightTintsTheDisc)
     EXPECT_GT(canvas.CountColour(RGB(80, 80, 150), x0, y0, x1, y1), (x1 - x0) * (y1 - y0) / 2);
     // "Hours = 12" below the chart (at 1100 x 900: at H - 131).
     EXPECT_GT(canvas.CountColour(RGB(230, 230, 230), 30, g.yEnd, 240, H - 110), 40);
+    // Painting only reads the time: the bar moved to 20 h without its command leaves it at 12 h 1 m.
+    SetScrollPos(window_, SB_HORZ, 1200, FALSE);
+    Draw_Sky_View(window_, canvas.dc);
+    EXPECT_EQ(Sky().HOUR, 12);
+    EXPECT_EQ(Sky().MINUTE, 1);
 }
 
 namespace {

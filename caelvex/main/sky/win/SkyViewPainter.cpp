@@ -433,9 +433,7 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
     SelectObject(memDc, oldFont);
     DeleteObject(compass);
 
-    int hour = 0, minute = 0;
-    SkyViewHourFromScroll(GetScrollPos(mainWindow, SB_HORZ), &hour, &minute);
-    SetSkyViewTime(hour, minute);
+    // The time of day shown is the one the bar's commands set (the painter only reads it).
     const int H = MainWindowFrame().win_height;
     // The clock's row, above the window's lowest shown row whatever its frame's height.
     const RECT client = LayoutClient(mainWindow);
