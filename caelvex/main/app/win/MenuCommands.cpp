@@ -528,13 +528,11 @@ void RunMenuCommand(HWND window, WPARAM wParam)
 
 void OnMenuCommand(HWND window, WPARAM wParam)
 {
-    HWND before = WindowOfMenuItem(wParam);
-    const bool shownBefore = before && IsWindowVisible(before);
     RunMenuCommand(window, wParam);
     HWND shown = WindowOfMenuItem(wParam);
-    // A window the command has just shown and activated is in front already (activation brings a
-    // window to the top): brought forward again, it cost another round of messages and a restack
-    // with the window manager under Wine at every opening.
-    if (shown && IsWindowVisible(shown) && (shownBefore || GetActiveWindow() != shown))
+    // Brought forward even when the command has just shown and activated it: under Wine the window
+    // manager may hand the activation back to the window that was in front (seen under load with
+    // another dialog of the program in front), and the second raise settles it.
+    if (shown && IsWindowVisible(shown))
         ShowInFront(shown);
 }
