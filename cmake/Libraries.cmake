@@ -92,7 +92,7 @@ function(caelvex_sources_without_windows_h target var)
     string(STRIP "${without}" without)
     string(REPLACE "\n" ";" without "${without}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${paths}
-      ${CMAKE_SOURCE_DIR}/tools/without-windows-h.py)
+      ${CMAKE_SOURCE_DIR}/tools/without-windows-h.py ${CMAKE_SOURCE_DIR}/tools/source_tree.py)
   endif()
   set(${var} "${without}" PARENT_SCOPE)
 endfunction()
@@ -115,7 +115,8 @@ function(caelvex_test_unity target)
   string(REPLACE "\n" ";" apart "${apart}")
   set_source_files_properties(${apart} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN} ${CMAKE_SOURCE_DIR}/tools/unity-keep-apart.py)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN} ${CMAKE_SOURCE_DIR}/tools/unity-keep-apart.py
+    ${CMAKE_SOURCE_DIR}/tools/source_tree.py)
 endfunction()
 
 # caelvex_unit_test(NAME DIR DEPS lib... [INTERNAL dir...])

@@ -16,6 +16,8 @@ import re
 import sys
 from collections import defaultdict
 
+from source_tree import repository_headers
+
 # GoogleTest's macros at namespace scope declare names of their own arguments, which the linker
 # already keeps distinct within one executable.
 GTEST_MACROS = {
@@ -93,15 +95,6 @@ def scan(path):
         elif at_namespace_scope:
             statement += ch
     return names, apart
-
-
-def repository_headers(root):
-    """Every header of the repository (build trees left out), by its path."""
-    found = []
-    for folder, subfolders, files in os.walk(root):
-        subfolders[:] = [d for d in subfolders if d != "build" and not d.startswith(".")]
-        found += [os.path.join(folder, f) for f in files if f.endswith((".h", ".hpp"))]
-    return found
 
 
 def included_headers(path, headers, seen):

@@ -12,16 +12,9 @@ import os
 import re
 import sys
 
+from source_tree import repository_headers
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
-
-
-def repository_headers(root):
-    """Every header of the repository (build trees left out), by its path."""
-    found = []
-    for folder, subfolders, files in os.walk(root):
-        subfolders[:] = [d for d in subfolders if d != "build" and not d.startswith(".")]
-        found += [os.path.join(folder, f) for f in files if f.endswith((".h", ".hpp"))]
-    return found
 
 
 def includes_windows_h(path, headers, seen):
