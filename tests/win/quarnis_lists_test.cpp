@@ -401,7 +401,9 @@ TEST_F(QuarnisLists, AnEphemerisPageOfMoreRowsThanAskedShowsTheDaysAskedAndSaysS
     SetStandInMode("many-eph 500");
     ForgetEarlierScripts();
     GetForComet("Get Ephemeris");
-    EXPECT_TRUE(TakeBoxes().empty());
+    // Once seen failing in a loaded full run (a box, no script peak): the box says why.
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::string() : boxes[0].caption + ": " + boxes[0].text);
     const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
     EXPECT_EQ(CountLines(text), 23 + 1) << text;
     EXPECT_NE(text.find("2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\nThe service sent 480 rows beyond the 20 "
