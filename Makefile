@@ -87,13 +87,13 @@ CONFIGURE := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release
 FIT_GENERATOR := -DCAELVEX_FIT_GENERATOR_DIR=$(CURDIR)/build/fit-generator
 
 $(NATIVE)/CMakeCache.txt: | deps
-	$(CONFIGURE) -S . -B $(NATIVE)
+	$(BESIDE) $(CONFIGURE) -S . -B $(NATIVE)
 
 $(WIN64)/CMakeCache.txt: | deps
 	$(CONFIGURE) -S . -B $(WIN64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake $(FIT_GENERATOR)
 
 native: $(NATIVE)/CMakeCache.txt
-	cmake --build $(NATIVE) -j $(JOBS)
+	$(BESIDE) cmake --build $(NATIVE) -j $(JOBS)
 
 win64: $(WIN64)/CMakeCache.txt
 	cmake --build $(WIN64) -j $(JOBS)
@@ -124,10 +124,20 @@ $(WINEPREFIX)/fonts-mapped: tools/wine-fonts.reg $(PREFIX_MADE)
 $(WINEPREFIX)/drive_c/windows/python.exe: tools/python-shim.c tools/install-python-shim.sh $(PREFIX_MADE)
 	bash tools/install-python-shim.sh
 
-test: test-native test-win test-fuzz-build
+# `make test` does its parts side by side, each printed whole when it ends: the Windows tree's
+# build and then its tests (the longest chain) at normal priority; the Wine prefix, the native tree
+# with its tests and the fuzz harnesses beside them, the last two at a lower priority (TEST_BESIDE),
+# on the processors the Windows build leaves idle. One after another, the last objects of each build
+# and the Windows-side tests (Wine start-ups, windows waiting for messages) left processors idle.
+# A moderate nice: on a machine busy with other work the parts beside still get a fair share.
+TEST_BESIDE ?= nice -n 5
+BESIDE ?=
+test:
+	@echo "Building and testing the Windows tree, the native tree and the fuzz harnesses side by side (each part's output printed when it ends)"
+	@$(MAKE) --no-print-directory --output-sync=target -j 4 BESIDE="$(TEST_BESIDE)" test-native test-win test-fuzz-build
 
 test-native: native
-	cd $(NATIVE) && ctest -j $(JOBS) --output-on-failure
+	cd $(NATIVE) && $(BESIDE) ctest -j $(JOBS) --output-on-failure
 
 test-win: win64 wineprefix
 	cd $(WIN64) && $(ON_DISPLAY) ctest -j $(JOBS) --output-on-failure
@@ -202,7 +212,7 @@ test-fuzz-build:
 		echo "clang has no libFuzzer runtime: the fuzz harnesses are not built (make fuzz installs it)"; \
 	else \
 		echo "Building the fuzz harnesses with clang ($(FUZZ); not run: make fuzz runs them)"; \
-		$(BUILD_FUZZ_HARNESSES); \
+		$(BESIDE) bash -c '$(BUILD_FUZZ_HARNESSES)'; \
 	fi
 
 # Builds the fuzz harnesses and runs each for FUZZ_SECONDS over a copy of its corpus; findings land

@@ -29,19 +29,31 @@ function(caelvex_portable_library name)
   endif()
 endfunction()
 
-# caelvex_test_pch(TARGET GTEST): the test TARGET's sources start from one precompiled GoogleTest
-# header (GTEST: the gtest library target of the tree), compiled once for every test of the tree:
-# it is most of what each test file compiles.
+# caelvex_test_pch(TARGET GTEST [WINDOWS]): the test TARGET's sources start from one precompiled
+# GoogleTest header (GTEST: the gtest library target of the tree), compiled once for every test of
+# the tree: it is most of what each test file compiles. With WINDOWS (a Windows-side test with
+# windows), from one precompiled GoogleTest and <windows.h> instead, when every source of TARGET
+# includes <windows.h> (tools/without-windows-h.py); otherwise from the GoogleTest one, so that no
+# source sees the Win32 declarations and macros it would not see alone.
 function(caelvex_test_pch target gtest)
-  if(NOT TARGET caelvex_test_pch)
-    # Written only when missing or different, so that a new configure rebuilds nothing.
-    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/caelvex_test_pch.cpp
-      CONTENT "// The precompiled GoogleTest header of the tests.\n")
-    add_library(caelvex_test_pch OBJECT ${CMAKE_BINARY_DIR}/caelvex_test_pch.cpp)
-    target_link_libraries(caelvex_test_pch PRIVATE ${gtest})
-    target_precompile_headers(caelvex_test_pch PRIVATE <gtest/gtest.h>)
+  set(pch caelvex_test_pch)
+  set(headers <gtest/gtest.h>)
+  if(ARGV2 STREQUAL "WINDOWS" AND CAELVEX_PYTHON3)
+    caelvex_sources_without_windows_h(${target} without)
+    if(NOT without)
+      set(pch caelvex_windows_test_pch)
+      list(APPEND headers <windows.h>)
+    endif()
   endif()
-  target_precompile_headers(${target} REUSE_FROM caelvex_test_pch)
+  if(NOT TARGET ${pch})
+    # Written only when missing or different, so that a new configure rebuilds nothing.
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${pch}.cpp
+      CONTENT "// The precompiled header of the tests.\n")
+    add_library(${pch} OBJECT ${CMAKE_BINARY_DIR}/${pch}.cpp)
+    target_link_libraries(${pch} PRIVATE ${gtest})
+    target_precompile_headers(${pch} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 find_program(CAELVEX_PYTHON3 python3)

@@ -28,6 +28,9 @@ const Coordinate kCoordinates[] = {
     CAELVEX_LIGHT_TIME_PLANET(Uranus),  CAELVEX_LIGHT_TIME_PLANET(Neptune),
 };
 
+#undef CAELVEX_LIGHT_TIME_PLANET
+#undef CAELVEX_LIGHT_TIME_COORD
+
 double FullSum(const Coordinate& c, double t)
 {
     return (((c.orders[0](t) + c.orders[1](t)) + c.orders[2](t)) + c.orders[3](t)) + c.orders[4](t);
