@@ -29,12 +29,22 @@ function(caelvex_portable_library name)
   endif()
 endfunction()
 
+# The tests' own code compiles at -O1: the test files were the largest part of each tree's compile
+# time at -O2, and -O1 takes about half as long. What they test (the libraries and the programs)
+# stays at the tree's -O2. The arithmetic is the same at both levels (SSE2, no contraction, no
+# fast-math); a sine and cosine of one angle merged into one sincos call (at -O1 as at -O2) gives
+# the sine and cosine that sin and cos give (glibc's natively; in the Windows build platform/trig
+# wraps all three).
+set(CAELVEX_TEST_OPTIMIZE -O1)
+
 # caelvex_test_pch(TARGET GTEST [WINDOWS]): the test TARGET's sources start from one precompiled
 # GoogleTest header (GTEST: the gtest library target of the tree), compiled once for every test of
 # the tree: it is most of what each test file compiles. With WINDOWS (a Windows-side test with
 # windows), from one precompiled GoogleTest and <windows.h> instead, when every source of TARGET
 # includes <windows.h> (tools/without-windows-h.py); otherwise from the GoogleTest one, so that no
-# source sees the Win32 declarations and macros it would not see alone.
+# source sees the Win32 declarations and macros it would not see alone. TARGET's C++ sources and
+# the precompiled header compile at CAELVEX_TEST_OPTIMIZE (GCC uses a precompiled header only with
+# the options it was made with).
 function(caelvex_test_pch target gtest)
   set(pch caelvex_test_pch)
   set(headers <gtest/gtest.h>)
@@ -52,8 +62,10 @@ function(caelvex_test_pch target gtest)
     add_library(${pch} OBJECT ${CMAKE_BINARY_DIR}/${pch}.cpp)
     target_link_libraries(${pch} PRIVATE ${gtest})
     target_precompile_headers(${pch} PRIVATE ${headers})
+    target_compile_options(${pch} PRIVATE ${CAELVEX_TEST_OPTIMIZE})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${CAELVEX_TEST_OPTIMIZE}>)
 endfunction()
 
 find_program(CAELVEX_PYTHON3 python3)
