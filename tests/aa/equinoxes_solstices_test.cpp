@@ -15,7 +15,7 @@ namespace
 {
 
 using ES = CAAEquinoxesAndSolstices;
-const double kOneSecond = 1.0 / 86400.0;
+const double kOneSecondInDays = 1.0 / 86400.0;
 
 TEST(EquinoxesAndSolstices, JuneSolsticeOf1962)
 {
@@ -23,7 +23,7 @@ TEST(EquinoxesAndSolstices, JuneSolsticeOf1962)
   // Ex. 27.a (shared/data/astro/equinoxes-solstices.md).
   EXPECT_NEAR(2437837.392448, ES::MeanPlusPeriodicInstant(1962, ES::JUNE_SOLSTICE), 0.0000005);
   EXPECT_NEAR(2437837.392153, ES::NorthernSolstice(1962, true), 0.0000005);
-  EXPECT_NEAR(2437837.392153, ES::NorthernSolstice(1962, false), 0.5 * kOneSecond);
+  EXPECT_NEAR(2437837.392153, ES::NorthernSolstice(1962, false), 0.5 * kOneSecondInDays);
 }
 
 TEST(EquinoxesAndSolstices, FortyInstantsOf1996To2005WithinASecond)
@@ -47,9 +47,9 @@ TEST(EquinoxesAndSolstices, FortyInstantsOf1996To2005WithinASecond)
     const ES::Season season = seasons.at(event);
     const double reference = std::stod(jde);
     SCOPED_TRACE(line);
-    EXPECT_NEAR(reference, ES::Instant(std::stol(year), season, true), 1.0 * kOneSecond);
-    EXPECT_NEAR(reference, ES::Instant(std::stol(year), season, false), 1.0 * kOneSecond);
-    EXPECT_NEAR(reference, ES::MeanPlusPeriodicInstant(std::stol(year), season), 51.0 * kOneSecond);
+    EXPECT_NEAR(reference, ES::Instant(std::stol(year), season, true), 1.0 * kOneSecondInDays);
+    EXPECT_NEAR(reference, ES::Instant(std::stol(year), season, false), 1.0 * kOneSecondInDays);
+    EXPECT_NEAR(reference, ES::MeanPlusPeriodicInstant(std::stol(year), season), 51.0 * kOneSecondInDays);
     ++count;
   }
   EXPECT_EQ(40, count);
@@ -70,7 +70,7 @@ TEST(EquinoxesAndSolstices, NamedFunctionsPickTheirSeason)
 // within its motion in 0.05 s, over the whole range of the mean-instant tables.
 TEST(EquinoxesAndSolstices, TheSunStandsAtTheSeasonsLongitude)
 {
-  const double kMotionIn005Second = 1.02 * 0.05 * kOneSecond;  // degrees; 1.02 degree a day at most
+  const double kMotionIn005Second = 1.02 * 0.05 * kOneSecondInDays;  // degrees; 1.02 degree a day at most
   for (long year = -1000; year <= 3000; year += 37)
     for (int s = ES::MARCH_EQUINOX; s <= ES::DECEMBER_SOLSTICE; ++s)
       for (bool precise : {false, true})

@@ -8,12 +8,12 @@
 
 namespace {
 
-struct PlanetRow {
+struct PublishedElementsRow {
     const char* name;
     Planet planet;
 };
 
-const PlanetRow kPlanetRows[8] = {
+const PublishedElementsRow kPublishedElementsRows[8] = {
     {"Mercury", Planet::Mercury}, {"Venus", Planet::Venus},     {"Earth", Planet::Earth},
     {"Mars", Planet::Mars},       {"Jupiter", Planet::Jupiter}, {"Saturn", Planet::Saturn},
     {"Uranus", Planet::Uranus},   {"Neptune", Planet::Neptune},
@@ -24,7 +24,7 @@ struct Elements {
     double a, e, i, N, p, L, w, M;
 };
 
-Elements ElementsAt(const PlanetRow& row, double jd)
+Elements ElementsAt(const PublishedElementsRow& row, double jd)
 {
     const MeanElements el = MeanElementsOf(row.planet, jd);
     return Elements{el.a, el.e, el.i, el.N, el.p, el.L, el.w, el.M};
@@ -38,9 +38,9 @@ const double kNineDecimals = 5e-10 + 1e-12;
 void ExpectElementsAt(double jd, const Elements (&rows)[8], const Elements& tolerance)
 {
     for (int k = 0; k < 8; ++k) {
-        const Elements el = ElementsAt(kPlanetRows[k], jd);
+        const Elements el = ElementsAt(kPublishedElementsRows[k], jd);
         const Elements& r = rows[k];
-        SCOPED_TRACE(kPlanetRows[k].name);
+        SCOPED_TRACE(kPublishedElementsRows[k].name);
         EXPECT_NEAR(el.a, r.a, tolerance.a);
         EXPECT_NEAR(el.e, r.e, tolerance.e);
         EXPECT_NEAR(el.i, r.i, tolerance.i);
@@ -97,7 +97,7 @@ TEST(OrbElements, ReducedAnglesOverTwoCenturies)
     EXPECT_NEAR(meanLong_L(Planet::Mercury, 2415020.5), 180.225149, kSixDecimals);
     EXPECT_NEAR(meanLong_L(Planet::Mercury, 2488069.5), 324.277271, kSixDecimals);
     for (double jd = 2415020.5; jd <= 2488069.5; jd += 97.25) {
-        for (const PlanetRow& row : kPlanetRows) {
+        for (const PublishedElementsRow& row : kPublishedElementsRows) {
             const Elements el = ElementsAt(row, jd);
             SCOPED_TRACE(row.name);
             for (double angle : {el.N, el.p, el.L, el.M}) {
@@ -133,7 +133,7 @@ TEST(OrbElements, NonFiniteAndRemoteJulianDaysReturn)
 {
     const double inf = std::numeric_limits<double>::infinity();
     for (double jd : {inf, -inf, std::nan("")}) {
-        for (const PlanetRow& row : kPlanetRows) {
+        for (const PublishedElementsRow& row : kPublishedElementsRows) {
             const Elements el = ElementsAt(row, jd);
             SCOPED_TRACE(row.name);
             EXPECT_TRUE(std::isnan(el.L)) << jd;

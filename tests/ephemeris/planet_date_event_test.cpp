@@ -47,12 +47,12 @@ const Query UranusOpposition = {Planet::Uranus, Ph::Opposition};
 const Query NeptuneConjunction = {Planet::Neptune, Ph::Conjunction};
 const Query NeptuneOpposition = {Planet::Neptune, Ph::Opposition};
 
-double JD0(long year, long month, long day)
+double PlanetJD0(long year, long month, long day)
 {
   return CAADate::DateToJD(year, month, day, true);
 }
 
-struct DateCase
+struct PlanetDateCase
 {
   const char* name;
   Query query;
@@ -61,7 +61,7 @@ struct DateCase
 };
 
 // Published almanac dates (and the kit's check instants) of one event of each query.
-const DateCase kEvents[] = {
+const PlanetDateCase kEvents[] = {
   {"MercuryInfConj", MercuryInfConj, 1993, 11, 6, "Mercury at Inferior Conjunction"},
   {"MercurySupConj", MercurySupConj, 1993, 8, 29, "Mercury at Superior Conjunction"},
   {"MercuryWestElong", MercuryWestElong, 1993, 11, 22, "Mercury at Western Elongation"},
@@ -95,10 +95,10 @@ const DateCase kEvents[] = {
 
 TEST(PlanetDateEvent, EventDateAnswersTheTextAndNeighbouringDatesDoNot)
 {
-  for (const DateCase& c : kEvents)
+  for (const PlanetDateCase& c : kEvents)
   {
     SCOPED_TRACE(c.name);
-    const double jd = JD0(c.year, c.month, c.day);
+    const double jd = PlanetJD0(c.year, c.month, c.day);
     EXPECT_STREQ(c.text, c.query(jd));
     EXPECT_STREQ("", c.query(jd - 1));
     EXPECT_STREQ("", c.query(jd + 1));
@@ -108,7 +108,7 @@ TEST(PlanetDateEvent, EventDateAnswersTheTextAndNeighbouringDatesDoNot)
 // Any instant of the date gives the same answer: the time of day plays no part.
 TEST(PlanetDateEvent, OnlyTheCalendarDateCounts)
 {
-  const double jd = JD0(2003, 8, 28);  // Mars opposition at about 16 h TD
+  const double jd = PlanetJD0(2003, 8, 28);  // Mars opposition at about 16 h TD
   for (double fraction : {0.0, 0.1, 0.5, 0.9, 0.999})
     EXPECT_STREQ("Mars at Opposition", MarsOpposition(jd + fraction)) << fraction;
   EXPECT_STREQ("", MarsOpposition(jd + 1.0));
@@ -118,22 +118,22 @@ TEST(PlanetDateEvent, OnlyTheCalendarDateCounts)
 // reported on its date in dynamical time. Likewise its conjunction at 0 h 0 m 54 s TD, 2006 Nov 22.
 TEST(PlanetDateEvent, EventsAreDatedInDynamicalTime)
 {
-  EXPECT_STREQ("Jupiter at Opposition", JupiterOpposition(JD0(2007, 6, 6)));
-  EXPECT_STREQ("", JupiterOpposition(JD0(2007, 6, 5)));
-  EXPECT_STREQ("Jupiter at Conjunction", JupiterConjunction(JD0(2006, 11, 22)));
-  EXPECT_STREQ("", JupiterConjunction(JD0(2006, 11, 21)));
+  EXPECT_STREQ("Jupiter at Opposition", JupiterOpposition(PlanetJD0(2007, 6, 6)));
+  EXPECT_STREQ("", JupiterOpposition(PlanetJD0(2007, 6, 5)));
+  EXPECT_STREQ("Jupiter at Conjunction", JupiterConjunction(PlanetJD0(2006, 11, 22)));
+  EXPECT_STREQ("", JupiterConjunction(PlanetJD0(2006, 11, 21)));
 }
 
 // Queries of one cycle answer independently: on a station date only that station answers.
 TEST(PlanetDateEvent, QueriesSharingACycleAnswerIndependently)
 {
-  const double station2 = JD0(1997, 4, 27);
+  const double station2 = PlanetJD0(1997, 4, 27);
   EXPECT_STREQ("Mars at Station 2", MarsStation2(station2));
   EXPECT_STREQ("", MarsStation1(station2));
   EXPECT_STREQ("", MarsOpposition(station2));
   EXPECT_STREQ("", MarsConjunction(station2));
 
-  const double westElongation = JD0(1993, 11, 22);
+  const double westElongation = PlanetJD0(1993, 11, 22);
   EXPECT_STREQ("Mercury at Western Elongation", MercuryWestElong(westElongation));
   EXPECT_STREQ("", MercuryEastElong(westElongation));
   EXPECT_STREQ("", MercuryInfConj(westElongation));
@@ -148,7 +148,7 @@ TEST(PlanetDateEvent, AYearOfQueries)
     {MercuryInfConj, 3}, {MercurySupConj, 3}, {VenusInfConj, 0}, {MarsOpposition, 0},
     {JupiterOpposition, 1}, {SaturnOpposition, 1}, {UranusConjunction, 1}, {NeptuneOpposition, 1},
   };
-  const double start = JD0(2024, 1, 1);
+  const double start = PlanetJD0(2024, 1, 1);
   for (const Count& c : counts)
   {
     int matches = 0;
@@ -193,7 +193,7 @@ TEST(PlanetDateEvent, EachPlanetsQueriesInTheOrrerysOrder)
     EXPECT_EQ(texts, row.texts) << PlanetIndex(row.planet);
   }
   EXPECT_EQ(PhenomenonQueriesOf(static_cast<Planet>(kPlanetCount)).count, 0);
-  const double marsOpposition = JD0(2003, 8, 28);
+  const double marsOpposition = PlanetJD0(2003, 8, 28);
   EXPECT_STREQ("Mars at Opposition", PlanetDateEvent(Planet::Mars, Ph::Opposition, marsOpposition));
   EXPECT_STREQ("", PlanetDateEvent(Planet::Mars, Ph::EasternElongation, marsOpposition));
   EXPECT_STREQ("", PlanetDateEvent(Planet::Earth, Ph::Opposition, marsOpposition));

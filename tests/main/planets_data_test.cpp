@@ -157,7 +157,7 @@ MoonsLayout Layout(GiantPlanet planet, int ew = 0, int ns = 0, const TextBox& ar
     return LayoutMoonsPicture(planet, area, ew, ns, SevenPerCharacter, 13);
 }
 
-MoonMark At(double X, double Y, double Z)
+MoonMark MoonMarkAt(double X, double Y, double Z)
 {
     MoonMark mark{};
     mark.X = X;
@@ -192,15 +192,15 @@ TEST(PlanetsMoons, Placement)
     const MoonsLayout layout = Layout(GiantJupiter);
     const double f = layout.pixelsPerRadius;
     ASSERT_GT(f, 8.0);
-    MoonMark m = PlaceMoon(layout, At(2.55, -1.0, 5.0), 0, 0);
+    MoonMark m = PlaceMoon(layout, MoonMarkAt(2.55, -1.0, 5.0), 0, 0);
     EXPECT_EQ(m.x, static_cast<int>(layout.centreX - 2.55 * f));
     EXPECT_EQ(m.y, static_cast<int>(layout.centreY - 2.0 * f));
     EXPECT_FALSE(m.hidden);
     EXPECT_FALSE(m.offField);
-    m = PlaceMoon(layout, At(0.5, 0.0, 5.0), 1, 1);
+    m = PlaceMoon(layout, MoonMarkAt(0.5, 0.0, 5.0), 1, 1);
     EXPECT_EQ(m.x, static_cast<int>(layout.centreX + 0.5 * f));
     EXPECT_TRUE(m.hidden);
-    EXPECT_FALSE(PlaceMoon(layout, At(0.5, 0.0, -5.0), 0, 0).hidden); // in transit
+    EXPECT_FALSE(PlaceMoon(layout, MoonMarkAt(0.5, 0.0, -5.0), 0, 0).hidden); // in transit
     EXPECT_EQ(MoonMarks(GiantJupiter, 2460500.5).size(), 4u);
     EXPECT_EQ(MoonMarks(GiantSaturn, 2460500.5).size(), 8u);
 }
@@ -217,7 +217,7 @@ TEST(PlanetsMoons, ASatelliteOutsideTheFieldIsMarkedAtItsEdge)
     } cases[] = {{59.0, 0.0, -1, 0}, {-59.0, 0.0, 1, 0}, {0.0, 20.0, 0, 1}, {0.0, -20.0, 0, -1},
                  {59.0, 20.0, -1, 1}, {-59.0, -20.0, 1, -1}, {1e9, 1e9, -1, 1}};
     for (const auto& c : cases) {
-        const MoonMark m = PlaceMoon(layout, At(c.X, c.Y, 1.0), 0, 0);
+        const MoonMark m = PlaceMoon(layout, MoonMarkAt(c.X, c.Y, 1.0), 0, 0);
         EXPECT_TRUE(m.offField) << c.X << "," << c.Y;
         EXPECT_FALSE(m.hidden);
         EXPECT_EQ(m.edgeX, c.edgeX) << c.X << "," << c.Y;
@@ -225,8 +225,8 @@ TEST(PlanetsMoons, ASatelliteOutsideTheFieldIsMarkedAtItsEdge)
         EXPECT_TRUE(Inside(TextBox{m.x - r, m.y - r, m.x + r + 1, m.y + r + 1}, layout.inside)) << c.X << "," << c.Y;
     }
     // Titan at its greatest elongation (20.3 radii) fits.
-    EXPECT_FALSE(PlaceMoon(layout, At(20.3, 0.0, 1.0), 0, 0).offField);
-    EXPECT_FALSE(PlaceMoon(Layout(GiantJupiter), At(26.4, 0.0, 1.0), 0, 0).offField); // Callisto
+    EXPECT_FALSE(PlaceMoon(layout, MoonMarkAt(20.3, 0.0, 1.0), 0, 0).offField);
+    EXPECT_FALSE(PlaceMoon(Layout(GiantJupiter), MoonMarkAt(26.4, 0.0, 1.0), 0, 0).offField); // Callisto
 }
 
 // The legend names every satellite (I to VIII for Saturn), each entry inside the area, above the
@@ -288,9 +288,9 @@ TEST(PlanetsMoons, AxisLabelsFollowTheDrawing)
             EXPECT_LT(labels[2].x, labels[3].x);
             EXPECT_LT(labels[4].x, labels[0].x);
             EXPECT_EQ(labels[4].y, labels[0].y);
-            const MoonMark west = PlaceMoon(layout, At(5.0, 0.0, 1.0), ew, ns);
+            const MoonMark west = PlaceMoon(layout, MoonMarkAt(5.0, 0.0, 1.0), ew, ns);
             EXPECT_STREQ(west.x < layout.centreX ? "West" : "East", labels[2].text);
-            const MoonMark north = PlaceMoon(layout, At(0.0, 2.0, 1.0), ew, ns);
+            const MoonMark north = PlaceMoon(layout, MoonMarkAt(0.0, 2.0, 1.0), ew, ns);
             EXPECT_STREQ(north.y < layout.centreY ? "North" : "South", labels[0].text);
         }
 }

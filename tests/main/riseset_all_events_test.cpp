@@ -34,7 +34,7 @@ std::vector<double> SecondsOfCell(const std::string& cell)
     return seconds;
 }
 
-std::vector<std::string> TableLines(const ReferenceDate& first, int dates)
+std::vector<std::string> AllEventsTableLines(const ReferenceDate& first, int dates)
 {
     const int year = std::atoi(first.date.substr(0, 4).c_str());
     const int month = std::atoi(first.date.substr(5, 2).c_str());
@@ -57,7 +57,7 @@ TEST(RiseTransitSetAllEvents, EveryEventOfEveryDateAtHighLatitudes)
     for (const std::string& key : groups.order) {
         const std::vector<ReferenceDate>& group = groups.dates.at(key);
         ASSERT_EQ(group.size(), 45u) << key;
-        const std::vector<TableDate> dates = TableDates(TableLines(group[0], static_cast<int>(group.size())));
+        const std::vector<TableDate> dates = TableDates(AllEventsTableLines(group[0], static_cast<int>(group.size())));
         ASSERT_EQ(dates.size(), group.size()) << key;
         const double tolerance = group[0].body == "Sun" ? 1.0 : 1.5;
         for (std::size_t i = 0; i < group.size(); ++i) {
@@ -93,7 +93,7 @@ TEST(RiseTransitSetAllEvents, UpOrDownAllDayWhereTheReferenceHasNoRiseOrSet)
     int moonAllDay = 0;
     for (const std::string& key : groups.order) {
         const std::vector<ReferenceDate>& group = groups.dates.at(key);
-        const std::vector<TableDate> dates = TableDates(TableLines(group[0], static_cast<int>(group.size())));
+        const std::vector<TableDate> dates = TableDates(AllEventsTableLines(group[0], static_cast<int>(group.size())));
         ASSERT_EQ(dates.size(), group.size()) << key;
         for (std::size_t i = 0; i < group.size(); ++i) {
             SCOPED_TRACE(key + " " + group[i].date);

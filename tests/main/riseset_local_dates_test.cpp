@@ -22,7 +22,7 @@
 namespace {
 
 // The table's dates of one body for `dates` local dates from the first, as the program writes them.
-std::vector<TableDate> TableRows(const ReferenceDate& first, int dates)
+std::vector<TableDate> LocalDateRows(const ReferenceDate& first, int dates)
 {
     const int year = std::atoi(first.date.substr(0, 4).c_str());
     const int month = std::atoi(first.date.substr(5, 2).c_str());
@@ -54,7 +54,7 @@ int ReferenceMinutes(const std::string& clock)
     return std::atoi(clock.substr(0, 2).c_str()) * 60 + std::atoi(clock.substr(3, 2).c_str());
 }
 
-const char* const kKinds[3] = {"rise", "transit", "set"};
+const char* const kLocalDateKinds[3] = {"rise", "transit", "set"};
 
 } // namespace
 
@@ -66,7 +66,7 @@ TEST(RiseTransitSetByLocalDate, EveryReferenceDateOfTheTables)
     for (const std::string& key : groups.order) {
         const std::vector<ReferenceDate>& group = groups.dates.at(key);
         ASSERT_EQ(group.size(), 45u) << key;
-        const std::vector<TableDate> rows = TableRows(group[0], static_cast<int>(group.size()));
+        const std::vector<TableDate> rows = LocalDateRows(group[0], static_cast<int>(group.size()));
         ASSERT_EQ(rows.size(), group.size()) << key;
         for (std::size_t i = 0; i < group.size(); ++i) {
             const ReferenceDate& ref = group[i];
@@ -74,7 +74,7 @@ TEST(RiseTransitSetByLocalDate, EveryReferenceDateOfTheTables)
             EXPECT_EQ(rows[i].fault, "") << key;
             for (int k = 0; k < 3; ++k) {
                 const std::vector<std::string>& shown = rows[i].clocks[k];
-                SCOPED_TRACE(key + " " + ref.date + " " + kKinds[k] + ": reference " + ref.events[k] + ", shown " +
+                SCOPED_TRACE(key + " " + ref.date + " " + kLocalDateKinds[k] + ": reference " + ref.events[k] + ", shown " +
                              (shown.empty() ? kNoEventText : shown[0]));
                 if (ref.events[k] == "none") {
                     EXPECT_TRUE(shown.empty());
@@ -109,7 +109,7 @@ TEST(RiseTransitSetByLocalDate, UpOrDownAllDayWhereTheReferenceHasNoRiseOrSet)
     int allDay = 0;
     for (const std::string& key : groups.order) {
         const std::vector<ReferenceDate>& group = groups.dates.at(key);
-        const std::vector<TableDate> rows = TableRows(group[0], static_cast<int>(group.size()));
+        const std::vector<TableDate> rows = LocalDateRows(group[0], static_cast<int>(group.size()));
         ASSERT_EQ(rows.size(), group.size()) << key;
         const std::string body = group[0].body;
         for (std::size_t i = 0; i < group.size(); ++i) {

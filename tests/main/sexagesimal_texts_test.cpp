@@ -50,7 +50,7 @@ std::string Joined(const std::string fields[3], const std::string& text)
     return fields[0] + " " + fields[1] + " " + fields[2] + " | " + text;
 }
 
-std::string MinorPlanetPlace(double raHours, double decDegrees)
+std::string MinorPlanetPlaceText(double raHours, double decDegrees)
 {
     apc::NumIntRow row = {};
     row.mjd = 51544.0;
@@ -62,20 +62,20 @@ std::string MinorPlanetPlace(double raHours, double decDegrees)
     return line.substr(first + 1, third - first - 1);
 }
 
-const double kSecond = 1.0 / 3600;
+const double kSecondInHours = 1.0 / 3600;
 
 std::vector<Formatter> Formatters()
 {
     return {
-        {"planet ephemeris RA", [](double h) { return EphemerisRightAscensionText(h * 15); }, true, kSecond},
-        {"planet ephemeris Dec", [](double d) { return EphemerisDeclinationText(d); }, false, kSecond},
-        {"sun ephemeris RA", [](double h) { return SunEphemerisRightAscensionText(h * 15); }, true, kSecond},
-        {"sun ephemeris Dec", [](double d) { return SunEphemerisDeclinationText(d); }, false, kSecond},
-        {"moon ephemeris RA", [](double h) { return MoonEphemerisRaText(h); }, true, kSecond},
-        {"moon ephemeris Dec", [](double d) { return MoonEphemerisDecText(d); }, false, kSecond},
+        {"planet ephemeris RA", [](double h) { return EphemerisRightAscensionText(h * 15); }, true, kSecondInHours},
+        {"planet ephemeris Dec", [](double d) { return EphemerisDeclinationText(d); }, false, kSecondInHours},
+        {"sun ephemeris RA", [](double h) { return SunEphemerisRightAscensionText(h * 15); }, true, kSecondInHours},
+        {"sun ephemeris Dec", [](double d) { return SunEphemerisDeclinationText(d); }, false, kSecondInHours},
+        {"moon ephemeris RA", [](double h) { return MoonEphemerisRaText(h); }, true, kSecondInHours},
+        {"moon ephemeris Dec", [](double d) { return MoonEphemerisDecText(d); }, false, kSecondInHours},
         {"sun and moon ephemeris longitude", [](double d) { return EclipticLongitudeText(std::fabs(d)); }, false,
-         kSecond},
-        {"sun and moon ephemeris latitude", [](double d) { return EclipticLatitudeText(d); }, false, kSecond},
+         kSecondInHours},
+        {"sun and moon ephemeris latitude", [](double d) { return EclipticLatitudeText(d); }, false, kSecondInHours},
         {"planet data RA",
          [](double h) {
              std::string fields[3], text;
@@ -83,7 +83,7 @@ std::vector<Formatter> Formatters()
              RightAscensionTexts(h * 15, fields, numbers, text);
              return Joined(fields, text);
          },
-         true, kSecond},
+         true, kSecondInHours},
         {"planet data Dec",
          [](double d) {
              std::string fields[3], text;
@@ -91,35 +91,35 @@ std::vector<Formatter> Formatters()
              DeclinationTexts(d, fields, numbers, text);
              return Joined(fields, text);
          },
-         false, kSecond},
+         false, kSecondInHours},
         {"moon data RA",
          [](double h) {
              const MoonDataTexts t = MoonDataPlaceTexts({2451545.0, 0, 0, h, 0, 384400, 0.26});
              return std::to_string(t.raHours) + " " + std::to_string(t.raMinutes) + " " +
                     std::to_string(t.raSeconds) + " | " + t.raText;
          },
-         true, kSecond},
+         true, kSecondInHours},
         {"moon data Dec",
          [](double d) {
              const MoonDataTexts t = MoonDataPlaceTexts({2451545.0, 0, 0, 0, d, 384400, 0.26});
              return std::to_string(t.decDegrees) + " " + std::to_string(t.decMinutes) + " " +
                     std::to_string(t.decSeconds) + " | " + t.decText;
          },
-         false, kSecond},
+         false, kSecondInHours},
         {"sidereal time conversion",
          [](double h) {
              const SiderealTexts t = SiderealSplitTexts(h);
              return t.hours + " " + t.minutes + " " + t.seconds;
          },
-         true, kSecond / 10000},
+         true, kSecondInHours / 10000},
         {"degrees to DMS conversion",
          [](double d) {
              const DmsTexts t = DegreesToDmsTexts(d);
              return t.degrees + " " + t.minutes + " " + t.seconds;
          },
-         false, kSecond},
-        {"minor planet ephemeris RA", [](double h) { return MinorPlanetPlace(h, 10.0); }, true, kSecond / 100},
-        {"minor planet ephemeris Dec", [](double d) { return MinorPlanetPlace(6.0, d); }, false, kSecond / 100},
+         false, kSecondInHours},
+        {"minor planet ephemeris RA", [](double h) { return MinorPlanetPlaceText(h, 10.0); }, true, kSecondInHours / 100},
+        {"minor planet ephemeris Dec", [](double d) { return MinorPlanetPlaceText(6.0, d); }, false, kSecondInHours / 100},
     };
 }
 

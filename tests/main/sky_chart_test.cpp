@@ -11,15 +11,15 @@
 
 namespace {
 
-struct Row {
+struct ChartRow {
     double ra1, dec1, ra2, dec2, magnitude;
     int colour;
     std::string starName, label;
 };
 
-Row Read(int group, int segment)
+ChartRow Read(int group, int segment)
 {
-    Row row;
+    ChartRow row;
     char* name = nullptr;
     char* label = nullptr;
     GetSkyViewData(group, segment, &row.ra1, &row.dec1, &row.ra2, &row.dec2, &row.magnitude, &row.colour, &name,
@@ -32,7 +32,7 @@ Row Read(int group, int segment)
 void ExpectBlank(int group, int segment)
 {
     SCOPED_TRACE("group " + std::to_string(group) + " segment " + std::to_string(segment));
-    const Row row = Read(group, segment);
+    const ChartRow row = Read(group, segment);
     EXPECT_EQ(row.label, "skip");
     EXPECT_EQ(row.starName, "");
     EXPECT_EQ(row.ra1, 0.0);
@@ -47,7 +47,7 @@ void ExpectBlank(int group, int segment)
 
 TEST(SkyChart, PolluxRowConvertsHoursAndDegreesInOrder)
 {
-    const Row row = Read(0, 1);
+    const ChartRow row = Read(0, 1);
     EXPECT_EQ(row.ra1, 7.755277777777778);
     EXPECT_EQ(row.dec1, 28.02638888888889);
     EXPECT_EQ(row.ra2, 7.335277777777778);
@@ -92,11 +92,11 @@ TEST(SkyChart, UndefinedPairsReadAsTheBlankRow)
 
 TEST(SkyChart, RowsLabelledSkipThatCarryAStar)
 {
-    const Row xi = Read(1, 6);
+    const ChartRow xi = Read(1, 6);
     EXPECT_EQ(xi.label, "skip");
     EXPECT_EQ(xi.starName, "xi");
     EXPECT_EQ(xi.ra1, 21 + 4 / 60.0 + 56 / 3600.0);
-    const Row lyn = Read(14, 9);
+    const ChartRow lyn = Read(14, 9);
     EXPECT_EQ(lyn.label, "skip");
     EXPECT_EQ(lyn.starName, "");
     // 1 Lyn, +61 30 55 (shared/data/stars/chart-rows.tsv, group 14 row 9).
@@ -107,7 +107,7 @@ TEST(SkyChart, EridanusUsesAllTwentySegments)
 {
     for (int segment = 1; segment <= 20; ++segment)
         EXPECT_NE(Read(44, segment).label, "skip") << segment;
-    const Row achernar = Read(44, 20);
+    const ChartRow achernar = Read(44, 20);
     EXPECT_EQ(achernar.starName, "Achernar");
     EXPECT_EQ(achernar.label, "");
     EXPECT_EQ(achernar.ra1, achernar.ra2);
@@ -123,7 +123,7 @@ TEST(SkyChart, RowCountsLabelsAndMagnitudes)
             if (kSkyViewRowIndex[group][segment] < 0)
                 continue;
             ++defined;
-            const Row row = Read(group, segment);
+            const ChartRow row = Read(group, segment);
             if (group > 50)
                 continue;
             if (row.label == "skip")
@@ -149,7 +149,7 @@ TEST(SkyChart, MeridiansArcsAndMarkers)
 {
     const char* hours[] = {"0", "3", "6", "9", "12", "15", "18", "21"};
     for (int k = 1; k <= 8; ++k) {
-        const Row row = Read(51, k);
+        const ChartRow row = Read(51, k);
         EXPECT_EQ(row.ra1, 3.0 * (k - 1));
         EXPECT_EQ(row.dec1, 87.0);
         EXPECT_EQ(row.dec2, 60.0);
@@ -157,12 +157,12 @@ TEST(SkyChart, MeridiansArcsAndMarkers)
         EXPECT_EQ(row.starName, hours[k - 1]);
         EXPECT_EQ(row.label, "x");
     }
-    const Row nine = Read(51, 9), one = Read(51, 1);
+    const ChartRow nine = Read(51, 9), one = Read(51, 1);
     EXPECT_EQ(nine.ra1, one.ra1);
     EXPECT_EQ(nine.starName, one.starName);
 
     // +80: 32 minutes before to 34 after each 3-hour mark; row 1 starts at 23 h 28 m.
-    const Row arc = Read(52, 1);
+    const ChartRow arc = Read(52, 1);
     EXPECT_EQ(arc.ra1, 23 + 28 / 60.0);
     EXPECT_EQ(arc.ra2, 34 / 60.0);
     EXPECT_EQ(arc.dec1, 80.0);
@@ -170,19 +170,19 @@ TEST(SkyChart, MeridiansArcsAndMarkers)
     EXPECT_EQ(arc.label, "");
     EXPECT_EQ(Read(52, 2).label, "x");
     EXPECT_EQ(Read(52, 2).starName, "");
-    const Row south = Read(62, 3);
+    const ChartRow south = Read(62, 3);
     EXPECT_EQ(south.dec1, -30.0);
     EXPECT_EQ(south.ra1, 5 + 58 / 60.0);
     EXPECT_EQ(south.ra2, 6 + 3 / 60.0);
     EXPECT_EQ(south.starName, "-30");
     EXPECT_EQ(south.magnitude, 7.0);
 
-    const Row ecliptic = Read(63, 1);
+    const ChartRow ecliptic = Read(63, 1);
     EXPECT_EQ(ecliptic.ra1, 18.0);
     EXPECT_EQ(ecliptic.dec1, 66 + 20 / 60.0);
     EXPECT_EQ(ecliptic.magnitude, 8.0);
     EXPECT_EQ(ecliptic.colour, 1);
-    const Row pole = Read(63, 2);
+    const ChartRow pole = Read(63, 2);
     EXPECT_EQ(pole.ra1, 0.0);
     EXPECT_EQ(pole.dec1, 90.0);
     EXPECT_EQ(pole.dec2, 90.0);
@@ -192,7 +192,7 @@ TEST(SkyChart, MeridiansArcsAndMarkers)
 
 TEST(SkyChart, PegasusSegmentCrossesZeroHours)
 {
-    const Row row = Read(4, 2);
+    const ChartRow row = Read(4, 2);
     EXPECT_EQ(row.ra1, 23 + 3 / 60.0 + 46 / 3600.0);
     EXPECT_EQ(row.ra2, 8 / 60.0 + 23 / 3600.0);
 }
@@ -217,7 +217,7 @@ TEST(SkyChart, FigureRowsAgreeWithTheCatalogue)
         double ra1 = 0, dec1 = 0, ra2 = 0, dec2 = 0, vmag = 0;
         fields >> group >> segment >> ra1 >> dec1 >> ra2 >> dec2 >> vmag;
         SCOPED_TRACE(line);
-        const Row row = Read(group, segment);
+        const ChartRow row = Read(group, segment);
         EXPECT_LE(raDiffSeconds(row.ra1, ra1), 1.05);
         EXPECT_LE(std::fabs(row.dec1 - dec1) * 3600, 2.5);
         EXPECT_LE(raDiffSeconds(row.ra2, ra2), 1.05);

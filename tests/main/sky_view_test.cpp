@@ -15,7 +15,7 @@
 namespace {
 
 
-double Hours(int h, int m, double s)
+double ClockHours(int h, int m, double s)
 {
     return h + m / 60.0 + s / 3600.0;
 }
@@ -36,9 +36,9 @@ TEST(SkyViewInstant, JulianDayAndSiderealTime)
     // times are the textbook's eq. 12.4 worked at that instant (99.967795 deg) and Ex. 12.a
     // (shared/data/astro/sidereal-coordinates-rise-set.md).
     EXPECT_DOUBLE_EQ(at.julianDay, 2451544.5);
-    EXPECT_NEAR(at.siderealHours, Hours(6, 39, 52.27), 0.5 / 3600);
+    EXPECT_NEAR(at.siderealHours, ClockHours(6, 39, 52.27), 0.5 / 3600);
     at = SkyViewInstantAt(1987, 4, 10, 0, 0);
-    EXPECT_NEAR(at.siderealHours, Hours(13, 10, 46.3668), 0.01 / 3600);
+    EXPECT_NEAR(at.siderealHours, ClockHours(13, 10, 46.3668), 0.01 / 3600);
     at = SkyViewInstantAt(2024, 3, 5, 19, 60);
     EXPECT_EQ(at.wholeHour, 20);
     // Round trip: minute 60 of hour 19 is 20:00.
@@ -121,7 +121,7 @@ TEST(SkyViewProjection, ReferenceRightAscensionBelowThePoleAndEastOnTheLeft)
 namespace {
 
 // Right ascension and declination of a row's first end, read back from the drawing.
-SkyViewRowDrawing Row(const SkyViewGeometry& g, double gst, int group, int segment)
+SkyViewRowDrawing RowDrawing(const SkyViewGeometry& g, double gst, int group, int segment)
 {
     return SkyViewRow(g, gst, group, segment);
 }
@@ -133,8 +133,8 @@ SkyViewRowDrawing Row(const SkyViewGeometry& g, double gst, int group, int segme
 TEST(SkyViewRows, FigureRowsWithDotsAndTexts)
 {
     const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
-    const double ra = Hours(7, 45, 19), dec = 28 + 1 / 60.0 + 35 / 3600.0;
-    SkyViewRowDrawing row = Row(g, ra, 0, 1);
+    const double ra = ClockHours(7, 45, 19), dec = 28 + 1 / 60.0 + 35 / 3600.0;
+    SkyViewRowDrawing row = RowDrawing(g, ra, 0, 1);
     ASSERT_TRUE(row.drawn);
     EXPECT_EQ(row.kind, SkyViewRowDrawing::Figure);
     // Worked by hand as above: on the meridian below the pole, dec degrees of 332 px / 90 deg above the equator.
@@ -147,25 +147,25 @@ TEST(SkyViewRows, FigureRowsWithDotsAndTexts)
     EXPECT_STREQ(row.starName, "Pollux");
     EXPECT_EQ(row.hourText, nullptr);
 
-    row = Row(g, ra, 0, 2);  // Castor: empty label, star name written
+    row = RowDrawing(g, ra, 0, 2);  // Castor: empty label, star name written
     EXPECT_EQ(row.label, nullptr);
     EXPECT_STREQ(row.starName, "Castor");
-    row = Row(g, ra, 0, 3);  // "x": line and dot, no texts
+    row = RowDrawing(g, ra, 0, 3);  // "x": line and dot, no texts
     EXPECT_TRUE(row.drawn);
     EXPECT_EQ(row.label, nullptr);
     EXPECT_EQ(row.starName, nullptr);
     EXPECT_EQ(row.dotHalfSize, 1);
-    EXPECT_FALSE(Row(g, ra, 0, 14).drawn);   // blank row
-    EXPECT_FALSE(Row(g, ra, 1, 6).drawn);    // "skip" with a star
-    EXPECT_EQ(Row(g, ra, 28, 4).dotHalfSize, 2);  // Sirius, -1.46
-    EXPECT_EQ(Row(g, ra, 2, 1).dotHalfSize, 2);   // Arcturus, -0.05
+    EXPECT_FALSE(RowDrawing(g, ra, 0, 14).drawn);   // blank row
+    EXPECT_FALSE(RowDrawing(g, ra, 1, 6).drawn);    // "skip" with a star
+    EXPECT_EQ(RowDrawing(g, ra, 28, 4).dotHalfSize, 2);  // Sirius, -1.46
+    EXPECT_EQ(RowDrawing(g, ra, 2, 1).dotHalfSize, 2);   // Arcturus, -0.05
 }
 
 TEST(SkyViewRows, MarksAndMarkers)
 {
     const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
     // Hour marks from +87 to +80 degrees, the hour at the outer end; no dot, no name.
-    SkyViewRowDrawing row = Row(g, 0, 51, 3);  // 6 h
+    SkyViewRowDrawing row = RowDrawing(g, 0, 51, 3);  // 6 h
     EXPECT_EQ(row.kind, SkyViewRowDrawing::Meridian);
     EXPECT_STREQ(row.hourText, "6");
     EXPECT_EQ(row.dotHalfSize, 0);
@@ -175,17 +175,17 @@ TEST(SkyViewRows, MarksAndMarkers)
     EXPECT_NEAR(Distance(500, 174, row.x1, row.y1), 3 * 332 / 90.0, 0.5);
     EXPECT_NEAR(Distance(500, 174, row.x2, row.y2), 10 * 332 / 90.0, 0.5);
     EXPECT_NEAR(row.x2, 500 - 10 * 332 / 90.0, 0.5);  // 6 h on the left at sidereal time 0
-    EXPECT_STREQ(Row(g, 0, 51, 9).hourText, "0");
+    EXPECT_STREQ(RowDrawing(g, 0, 51, 9).hourText, "0");
     // Declination arcs carry no text.
-    row = Row(g, 0, 52, 1);
+    row = RowDrawing(g, 0, 52, 1);
     EXPECT_EQ(row.kind, SkyViewRowDrawing::DeclinationArc);
     EXPECT_EQ(row.starName, nullptr);
     EXPECT_EQ(row.dotHalfSize, 0);
     // The markers: the ecliptic pole and the celestial pole (red, no dot).
-    row = Row(g, 0, 63, 1);
+    row = RowDrawing(g, 0, 63, 1);
     EXPECT_EQ(row.kind, SkyViewRowDrawing::EclipticPole);
     EXPECT_EQ(row.colour, 1);
-    row = Row(g, 0, 63, 2);
+    row = RowDrawing(g, 0, 63, 2);
     EXPECT_EQ(row.kind, SkyViewRowDrawing::CelestialPole);
     EXPECT_TRUE(row.end1Visible);
     // Worked by hand: the celestial pole is the chart's pole point.
@@ -193,7 +193,7 @@ TEST(SkyViewRows, MarksAndMarkers)
     EXPECT_NEAR(row.y1, 174, 1e-6);
     EXPECT_EQ(row.dotHalfSize, 0);
     // The pole marker passes the visibility test in a window of any size.
-    EXPECT_TRUE(Row(SkyViewGeometryFor(1000, 440), 0, 63, 2).end1Visible);
+    EXPECT_TRUE(RowDrawing(SkyViewGeometryFor(1000, 440), 0, 63, 2).end1Visible);
 }
 
 // The chart's ends are drawn within a circle of radius 2R around a point right of the pole by
@@ -201,13 +201,13 @@ TEST(SkyViewRows, MarksAndMarkers)
 // -2.28 degrees whatever the window's size, due right every declination passes.
 TEST(SkyViewRows, VisibilityOnTheLeftAndRight)
 {
-    const double betelgeuse = Hours(5, 55, 10), pollux = Hours(7, 45, 19), sirius = Hours(6, 45, 9);
+    const double betelgeuse = ClockHours(5, 55, 10), pollux = ClockHours(7, 45, 19), sirius = ClockHours(6, 45, 9);
     for (int height : {512, 700, 768, 1200}) {
         const SkyViewGeometry g = SkyViewGeometryFor(2000, height);
-        EXPECT_TRUE(Row(g, betelgeuse - 6, 5, 1).end1Visible) << height;  // +7.4, due left
-        EXPECT_TRUE(Row(g, pollux - 6, 0, 1).end1Visible) << height;      // +28, due left
-        EXPECT_FALSE(Row(g, sirius - 6, 28, 4).end1Visible) << height;    // -16.7, due left
-        EXPECT_TRUE(Row(g, sirius + 6, 28, 4).end1Visible) << height;     // -16.7, due right
+        EXPECT_TRUE(RowDrawing(g, betelgeuse - 6, 5, 1).end1Visible) << height;  // +7.4, due left
+        EXPECT_TRUE(RowDrawing(g, pollux - 6, 0, 1).end1Visible) << height;      // +28, due left
+        EXPECT_FALSE(RowDrawing(g, sirius - 6, 28, 4).end1Visible) << height;    // -16.7, due left
+        EXPECT_TRUE(RowDrawing(g, sirius + 6, 28, 4).end1Visible) << height;     // -16.7, due right
     }
 }
 
@@ -229,7 +229,7 @@ TEST(SkyViewRows, TheChartKeepsItsShapeAtEveryWindowSize)
         for (double gst : {0.0, 5.5, 12.25, 18.8})
             for (int group = 0; group < 64; ++group)
                 for (int segment = 1; segment <= 20; ++segment) {
-                    const SkyViewRowDrawing a = Row(usual, gst, group, segment), b = Row(g, gst, group, segment);
+                    const SkyViewRowDrawing a = RowDrawing(usual, gst, group, segment), b = RowDrawing(g, gst, group, segment);
                     if (a.drawn != b.drawn || a.end1Visible != b.end1Visible || a.line != b.line) {
                         ++differing;
                         continue;

@@ -9,7 +9,7 @@
 
 namespace {
 
-SunDataInput At(const std::string& latitude, const std::string& northSouth, const std::string& longitude,
+SunDataInput SunDataAt(const std::string& latitude, const std::string& northSouth, const std::string& longitude,
                 const std::string& eastWest, const std::string& timeZone, int year, int month, int day, int hour,
                 int minute, int second)
 {
@@ -44,7 +44,7 @@ SunDataInput At(const std::string& latitude, const std::string& northSouth, cons
 
 TEST(SunDataPage, DefaultLocationReport)
 {
-    const SunDataResult r = ComputeSunData(At("51.4772", "North", "0", "", "0", 2026, 3, 5, 7, 4, 9));
+    const SunDataResult r = ComputeSunData(SunDataAt("51.4772", "North", "0", "", "0", 2026, 3, 5, 7, 4, 9));
     ASSERT_TRUE(r.computed);
     EXPECT_EQ(r.latitudeField, "51.4772 \xB0 N ");
     EXPECT_EQ(r.longitudeField, "0 \xB0 ");
@@ -68,14 +68,14 @@ TEST(SunDataPage, DefaultLocationReport)
 
 TEST(SunDataPage, SouthAndWestAreNegative)
 {
-    const SunDataResult r = ComputeSunData(At("33.9", "South", "70.6", "West", "-4", 2026, 3, 5, 7, 4, 9));
+    const SunDataResult r = ComputeSunData(SunDataAt("33.9", "South", "70.6", "West", "-4", 2026, 3, 5, 7, 4, 9));
     ASSERT_TRUE(r.computed);
     EXPECT_EQ(r.latitude, -33.9);
     EXPECT_EQ(r.longitude, -70.6);
     EXPECT_EQ(r.latitudeField, "33.9 \xB0 S ");
     EXPECT_EQ(r.longitudeField, "70.6 \xB0 W ");
     // The time zone moves only the civil date given to the algorithm: the Julian day is the UTC one.
-    const SunDataResult greenwich = ComputeSunData(At("51.4772", "North", "0", "", "0", 2026, 3, 5, 7, 4, 9));
+    const SunDataResult greenwich = ComputeSunData(SunDataAt("51.4772", "North", "0", "", "0", 2026, 3, 5, 7, 4, 9));
     EXPECT_EQ(r.julianDay, greenwich.julianDay);
     EXPECT_LT(std::stod(r.report[24].substr(28)), std::stod(greenwich.report[24].substr(28)));
 }
@@ -87,13 +87,13 @@ TEST(SunDataPage, LocalSiderealTimeWithinTheDay)
 {
     const double gst = 13 + 10 / 60.0 + 46.1351 / 3600 + 4 * 1.00273790935;
     const SunDataResult sydney =
-        ComputeSunData(At("33.8688", "South", "151.2093", "East", "10", 1987, 4, 10, 4, 0, 0));
+        ComputeSunData(SunDataAt("33.8688", "South", "151.2093", "East", "10", 1987, 4, 10, 4, 0, 0));
     ASSERT_TRUE(sydney.computed);
     const std::string prefix = "Local Sidereal Time (LST) = ";
     ASSERT_EQ(sydney.report[24].substr(0, prefix.size()), prefix);
     EXPECT_NEAR(std::stod(sydney.report[24].substr(prefix.size())), gst + 151.2093 / 15 - 24, 1e-4);
     // 170 deg west at 11 h UT: Greenwich has just passed 0 h sidereal (0.20960 h); no negative hours.
-    const SunDataResult west = ComputeSunData(At("40", "North", "170", "West", "-11", 1987, 4, 10, 11, 0, 0));
+    const SunDataResult west = ComputeSunData(SunDataAt("40", "North", "170", "West", "-11", 1987, 4, 10, 11, 0, 0));
     ASSERT_TRUE(west.computed);
     const double gstWest = 13 + 10 / 60.0 + 46.1351 / 3600 + 11 * 1.00273790935 - 24;
     EXPECT_NEAR(std::stod(west.report[24].substr(prefix.size())), gstWest - 170 / 15.0 + 24, 1e-4);
@@ -105,7 +105,7 @@ TEST(SunDataPage, LocalSiderealTimeWithinTheDay)
 
 TEST(SunDataPage, AnOutOfRangeLocationIsNeverShownAsData)
 {
-    const SunDataResult r = ComputeSunData(At("95", "North", "0", "", "0", 2026, 3, 5, 7, 4, 9));
+    const SunDataResult r = ComputeSunData(SunDataAt("95", "North", "0", "", "0", 2026, 3, 5, 7, 4, 9));
     EXPECT_FALSE(r.computed);
     EXPECT_TRUE(r.azimuth.empty());
     EXPECT_TRUE(r.rightAscension.empty());
@@ -139,7 +139,7 @@ double ReportValue(const SunDataResult& r, const std::string& label)
 // +5", far beyond the 1.2" the Sun's latitude ever reaches.
 TEST(SunDataPage, EclipticPlaceOfTheTextbookExampleForItsUTInstant)
 {
-    const SunDataResult r = ComputeSunData(At("51.4772", "North", "0", "", "0", 1992, 10, 12, 23, 59, 1));
+    const SunDataResult r = ComputeSunData(SunDataAt("51.4772", "North", "0", "", "0", 1992, 10, 12, 23, 59, 1));
     ASSERT_TRUE(r.computed);
     EXPECT_NEAR(ReportValue(r, "Ecliptic Longitude (lambda) : "), 199.905986, 0.00012);
     EXPECT_NEAR(ReportValue(r, "Ecliptic Latitude (beta) : "), 0.000200, 0.00012);
@@ -161,7 +161,7 @@ TEST(SunDataPage, HourAnglesRunFromMinusToPlusTwelveHours)
 TEST(SunDataPage, TheSunsHourAngleIsNegativeBeforeNoonAndPositiveAfter)
 {
     for (int hour : {7, 15}) {
-        const SunDataResult r = ComputeSunData(At("51.4772", "North", "0", "", "0", 2026, 3, 5, hour, 4, 9));
+        const SunDataResult r = ComputeSunData(SunDataAt("51.4772", "North", "0", "", "0", 2026, 3, 5, hour, 4, 9));
         ASSERT_TRUE(r.computed);
         const double shown = ReportValue(r, "Local Hour Angle = ");
         const double solarTime = hour + 4 / 60.0 + 9 / 3600.0 - 11.5 / 60.0;

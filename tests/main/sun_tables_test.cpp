@@ -198,7 +198,7 @@ TEST(SunRiseTransitSetLines, MidnightSunsetsAtReykjavikStayOnTheirDates)
 namespace {
 
 // Minutes of an "hh:mm" text.
-int MinutesOf(const std::string& clock)
+int SunClockMinutes(const std::string& clock)
 {
     return std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2));
 }
@@ -223,7 +223,7 @@ TEST(SolarEclipseLines, TheYear2017InUT)
         const std::vector<std::string> cells = TableCells(line);
         ASSERT_EQ(cells.size(), 3u);
         EXPECT_EQ(cells[0], std::string("    ") + rows[i].date);
-        EXPECT_NEAR(MinutesOf(cells[1]), rows[i].publishedMinutes, 0.75);
+        EXPECT_NEAR(SunClockMinutes(cells[1]), rows[i].publishedMinutes, 0.75);
         EXPECT_EQ(cells[2], rows[i].kind);
         EXPECT_EQ(lines[5 + 2 * i], "");
     }

@@ -17,13 +17,13 @@ struct Rgb {
     int r, g, b;
 };
 
-struct Picture {
+struct WorldMapPicture {
     int width = 0, height = 0;
     std::vector<Rgb> pixels; // top row first
     Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-std::uint32_t Le(const std::vector<unsigned char>& d, std::size_t at, int bytes)
+std::uint32_t LittleEndian(const std::vector<unsigned char>& d, std::size_t at, int bytes)
 {
     std::uint32_t v = 0;
     for (int k = bytes - 1; k >= 0; --k)
@@ -32,16 +32,16 @@ std::uint32_t Le(const std::vector<unsigned char>& d, std::size_t at, int bytes)
 }
 
 // Reads an 8-bit BMP, uncompressed or run-length encoded (BI_RLE8).
-bool ReadBmp8(const std::string& path, Picture& picture)
+bool ReadBmp8(const std::string& path, WorldMapPicture& picture)
 {
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M' || Le(d, 28, 2) != 8)
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M' || LittleEndian(d, 28, 2) != 8)
         return false;
-    const std::size_t offset = Le(d, 10, 4), headerSize = Le(d, 14, 4);
-    const int width = static_cast<int>(Le(d, 18, 4)), height = static_cast<int>(Le(d, 22, 4));
-    const std::uint32_t compression = Le(d, 30, 4);
-    std::uint32_t colours = Le(d, 46, 4);
+    const std::size_t offset = LittleEndian(d, 10, 4), headerSize = LittleEndian(d, 14, 4);
+    const int width = static_cast<int>(LittleEndian(d, 18, 4)), height = static_cast<int>(LittleEndian(d, 22, 4));
+    const std::uint32_t compression = LittleEndian(d, 30, 4);
+    std::uint32_t colours = LittleEndian(d, 46, 4);
     if (colours == 0)
         colours = 256;
     std::vector<Rgb> palette;
@@ -93,9 +93,9 @@ bool ReadBmp8(const std::string& path, Picture& picture)
     return true;
 }
 
-const Picture& WorldMap()
+const WorldMapPicture& WorldMap()
 {
-    static Picture map;
+    static WorldMapPicture map;
     static const bool read = ReadBmp8(CAELVEX_SOURCE_DIR "/caelvex/resources/bitmaps/bitmap154.bmp", map);
     EXPECT_TRUE(read);
     return map;
@@ -133,7 +133,7 @@ struct Stretch {
 // Checks every dot of the path whose x lies within a stretch of longitude.
 void CheckPath(const std::vector<MapDot>& dots, const std::vector<Stretch>& stretches)
 {
-    const Picture& map = WorldMap();
+    const WorldMapPicture& map = WorldMap();
     ASSERT_EQ(map.width, 650);
     ASSERT_EQ(map.height, 352);
     for (const Stretch& s : stretches) {
@@ -154,7 +154,7 @@ void CheckPath(const std::vector<MapDot>& dots, const std::vector<Stretch>& stre
 
 TEST(WorldMap, LandAndSeaWhereTheyAre)
 {
-    const Picture& map = WorldMap();
+    const WorldMapPicture& map = WorldMap();
     ASSERT_EQ(map.width, 650);
     struct Place {
         const char* name;
@@ -177,7 +177,7 @@ TEST(WorldMap, LandAndSeaWhereTheyAre)
 
 TEST(WorldMap, TheTitleCornerIsLightForTheBlackTitle)
 {
-    const Picture& map = WorldMap();
+    const WorldMapPicture& map = WorldMap();
     ASSERT_EQ(map.width, 650);
     // "Eclipse Path" is written at (60, 23) in black, 12 pixels high.
     for (int y = 22; y < 37; ++y)

@@ -105,7 +105,7 @@ PassResult RunImprove(const Observations& obs, int n, int PC, double T0, const d
     return r;
 }
 
-const Orbit Ceres = {2.76662, 0.0791838, 145.84924, 10.58791, 80.25408, 73.28567, 2460600.5};
+const Orbit kCeresOrbit = {2.76662, 0.0791838, 145.84924, 10.58791, 80.25408, 73.28567, 2460600.5};
 
 double MaxPositionError(const double a[7], const double b[7])
 {
@@ -119,13 +119,13 @@ double MaxPositionError(const double a[7], const double b[7])
 TEST(Improve, OnePassRecoversTheObservedState)
 {
     ImproveReset();
-    const Observations obs = MakeObservations(Ceres, {0, 15, 30, 45, 60});
+    const Observations obs = MakeObservations(kCeresOrbit, {0, 15, 30, 45, 60});
     double truth[7];
-    StateAt(Ceres, Ceres.T0, truth);
+    StateAt(kCeresOrbit, kCeresOrbit.T0, truth);
     double start[7];
     for (int m = 1; m <= 6; ++m) start[m] = truth[m] * (m <= 3 ? 1.0005 : 0.9995);
 
-    const PassResult first = RunImprove(obs, 5, 1, Ceres.T0, start, 0);
+    const PassResult first = RunImprove(obs, 5, 1, kCeresOrbit.T0, start, 0);
     ASSERT_EQ(OrbitOK, first.status) << OrbitStatusText(first.status);
     // Identity: the improved state is the start plus the correction the pass reports.
     for (int m = 1; m <= 6; ++m) EXPECT_DOUBLE_EQ(start[m] + first.DE[m], first.E[m]);
@@ -151,12 +151,12 @@ TEST(Improve, ObservationsInAnyOrder)
 {
     // Each observation is propagated from the one before it, backwards in time where needed.
     ImproveReset();
-    const Observations obs = MakeObservations(Ceres, {45, 0, 60, 15, 30});
+    const Observations obs = MakeObservations(kCeresOrbit, {45, 0, 60, 15, 30});
     double truth[7];
-    StateAt(Ceres, Ceres.T0, truth);
+    StateAt(kCeresOrbit, kCeresOrbit.T0, truth);
     double start[7];
     for (int m = 1; m <= 6; ++m) start[m] = truth[m] * (m <= 3 ? 1.0005 : 0.9995);
-    const PassResult first = RunImprove(obs, 5, 1, Ceres.T0, start, 0);
+    const PassResult first = RunImprove(obs, 5, 1, kCeresOrbit.T0, start, 0);
     ASSERT_EQ(OrbitOK, first.status);
     EXPECT_LT(MaxPositionError(first.E, truth), 1e-4);
 }
@@ -165,7 +165,7 @@ TEST(Improve, RightAscensionAcrossZeroHours)
 {
     // Ceres passes 0 h in May 2025: the observed and computed hours straddle 24/0.
     ImproveReset();
-    const Orbit o = {Ceres.a, Ceres.e, Ceres.M0, Ceres.i, Ceres.N, Ceres.w, Ceres.T0};
+    const Orbit o = {kCeresOrbit.a, kCeresOrbit.e, kCeresOrbit.M0, kCeresOrbit.i, kCeresOrbit.N, kCeresOrbit.w, kCeresOrbit.T0};
     const std::vector<double> days = {190, 200, 210, 220};
     const Observations obs = MakeObservations(o, days);
     bool before = false, after = false;
@@ -202,9 +202,9 @@ TEST(Improve, WrapHours)
 
 TEST(Improve, RefusedInputsAreReportedAndLeaveOutputs)
 {
-    const Observations five = MakeObservations(Ceres, {0, 15, 30, 45, 60});
+    const Observations five = MakeObservations(kCeresOrbit, {0, 15, 30, 45, 60});
     double truth[7];
-    StateAt(Ceres, Ceres.T0, truth);
+    StateAt(kCeresOrbit, kCeresOrbit.T0, truth);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     Observations many = five;
     for (int i = 6; i <= ImproveMaxObservations + 1; ++i) {
@@ -245,24 +245,24 @@ TEST(Improve, RefusedInputsAreReportedAndLeaveOutputs)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.resetFirst) ImproveReset();
-        const PassResult r = RunImprove(*c.obs, c.n, c.PC, Ceres.T0, c.E, c.pass);
+        const PassResult r = RunImprove(*c.obs, c.n, c.PC, kCeresOrbit.T0, c.E, c.pass);
         EXPECT_EQ(c.status, r.status) << OrbitStatusText(r.status);
         for (int m = 1; m <= 6; ++m) {
             EXPECT_EQ(-99, r.E[m]);
             EXPECT_EQ(-99, r.DE[m]);
         }
         // After a failed first pass there is nothing to improve further.
-        const PassResult further = RunImprove(*c.obs, c.n, c.PC, Ceres.T0, c.E, 1);
+        const PassResult further = RunImprove(*c.obs, c.n, c.PC, kCeresOrbit.T0, c.E, 1);
         EXPECT_EQ(OrbitNoStoredState, further.status);
     }
 }
 
 TEST(Improve, TooFewObservationsReport)
 {
-    const Observations five = MakeObservations(Ceres, {0, 15, 30});
+    const Observations five = MakeObservations(kCeresOrbit, {0, 15, 30});
     double truth[7];
-    StateAt(Ceres, Ceres.T0, truth);
-    const PassResult r = RunImprove(five, 2, 1, Ceres.T0, truth, 0);
+    StateAt(kCeresOrbit, kCeresOrbit.T0, truth);
+    const PassResult r = RunImprove(five, 2, 1, kCeresOrbit.T0, truth, 0);
     EXPECT_EQ(OrbitTooFewObservations, r.status);
     EXPECT_EQ(0u, r.report.find("Two-Body Orbit Improvement\nMethod of Least Squares\n\n\n"
                                 "You need at least 3 or more observations of the object's position. \n\n"

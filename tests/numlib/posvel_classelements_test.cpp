@@ -16,37 +16,37 @@ using namespace apc;
 
 namespace {
 
-const double kDialog = 0.017202099;
-const double OblDialog = 23.439291;
+const double kClassDialog = 0.017202099;
+const double ClassOblDialog = 23.439291;
 
-struct State {
+struct PosVelState {
     double x, y, z, vx, vy, vz;
     int year, month, day, hour, minute;
     double second, T0;
 };
 
 int RunPosVel(double obl, double T0, double a, double e, double M, double i, double N, double w,
-              State& s, std::string* report = nullptr)
+              PosVelState& s, std::string* report = nullptr)
 {
     std::ostringstream out;
     std::istringstream in;
-    const int status = PosVel(out, in, obl, "Test", "J2000.0", kDialog, 1.0, T0, a, e, M, i, N, w,
+    const int status = PosVel(out, in, obl, "Test", "J2000.0", kClassDialog, 1.0, T0, a, e, M, i, N, w,
                               nullptr, nullptr, s.year, s.month, s.day, s.hour, s.minute, s.second,
                               s.T0, s.x, s.y, s.z, s.vx, s.vy, s.vz);
     if (report) *report = out.str();
     return status;
 }
 
-struct Elems {
+struct ClassElems {
     double size, e, time, i, node, w;
     int type;
 };
 
-int RunClassElements(double obl, double T0, const State& s, Elems& el, std::string* report = nullptr)
+int RunClassElements(double obl, double T0, const PosVelState& s, ClassElems& el, std::string* report = nullptr)
 {
     std::ostringstream out;
     std::istringstream in;
-    const int status = ClassElements(out, in, obl, "Test", "J2000.0", kDialog, 1.0, T0, s.x, s.y,
+    const int status = ClassElements(out, in, obl, "Test", "J2000.0", kClassDialog, 1.0, T0, s.x, s.y,
                                      s.z, s.vx, s.vy, s.vz, el.size, el.e, el.time, el.i, el.node,
                                      el.w, el.type);
     if (report) *report = out.str();
@@ -82,10 +82,10 @@ TEST(PosVel, RoundTripThroughClassElements)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        State s;
-        ASSERT_EQ(OrbitOK, RunPosVel(OblDialog, T0, c.a, c.e, c.time, c.i, c.node, c.w, s));
-        Elems el;
-        ASSERT_EQ(OrbitOK, RunClassElements(OblDialog, T0, s, el));
+        PosVelState s;
+        ASSERT_EQ(OrbitOK, RunPosVel(ClassOblDialog, T0, c.a, c.e, c.time, c.i, c.node, c.w, s));
+        ClassElems el;
+        ASSERT_EQ(OrbitOK, RunClassElements(ClassOblDialog, T0, s, el));
         EXPECT_EQ(c.type, el.type);
         // Round trip: the elements the state was made from.
         EXPECT_NEAR(c.a, el.size, 1e-6 * std::fabs(c.a));
@@ -118,10 +118,10 @@ TEST(PosVel, DegenerateOrbitsGetDefinedAngles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        State s;
-        ASSERT_EQ(OrbitOK, RunPosVel(OblDialog, T0, 1.5, c.e, c.M, c.i, c.node, c.w, s));
-        Elems el;
-        ASSERT_EQ(OrbitOK, RunClassElements(OblDialog, T0, s, el));
+        PosVelState s;
+        ASSERT_EQ(OrbitOK, RunPosVel(ClassOblDialog, T0, 1.5, c.e, c.M, c.i, c.node, c.w, s));
+        ClassElems el;
+        ASSERT_EQ(OrbitOK, RunClassElements(ClassOblDialog, T0, s, el));
         EXPECT_EQ(1, el.type);
         // Round trip, with the missing angle set to 0 and the sums node + w + M kept (worked by hand above).
         EXPECT_NEAR(1.5, el.size, 1e-9);
@@ -136,7 +136,7 @@ TEST(PosVel, DegenerateOrbitsGetDefinedAngles)
 TEST(PosVel, PerihelionLiesOnPAndVelocityOnQ)
 {
     // M = 0 and obliquity 0: the position is a(1 - e) along P, the velocity along Q.
-    State s;
+    PosVelState s;
     ASSERT_EQ(OrbitOK, RunPosVel(0.0, 2451545.0, 2.0, 0.5, 0.0, 0.0, 0.0, 90.0, s));
     // Worked by hand: q = a (1 - e) = 1 AU along P, which w = 90 deg turns onto the y axis.
     EXPECT_NEAR(0.0, s.x, 1e-8);
@@ -157,9 +157,9 @@ TEST(PosVel, PerihelionLiesOnPAndVelocityOnQ)
 
 TEST(PosVel, ReportLines)
 {
-    State s;
+    PosVelState s;
     std::string report;
-    ASSERT_EQ(OrbitOK, RunPosVel(OblDialog, 2451545.0, 1.0, 0.0, 30.0, 5.0, 6.0, 7.0, s, &report));
+    ASSERT_EQ(OrbitOK, RunPosVel(ClassOblDialog, 2451545.0, 1.0, 0.0, 30.0, 5.0, 6.0, 7.0, s, &report));
     const char* expected =
         "Position and Velocity\n\n\n\nObliquity of Ecliptic: 23.439291\nObject Name: Test\n"
         "Epoch: J2000.0\nGravitational Constant: 0.017202099\nCombined Mass: 1\nT0: 2451545\n"
@@ -176,12 +176,12 @@ TEST(PosVel, CaseBoundaries)
 {
     // 1 - 0.999 is a little above 0.001 (elliptic), |1 - 1.001| a little below (parabolic).
     std::string report;
-    State s;
-    RunPosVel(OblDialog, 2451545.0, 10.0, 0.999, 1.0, 5.0, 6.0, 7.0, s, &report);
+    PosVelState s;
+    RunPosVel(ClassOblDialog, 2451545.0, 10.0, 0.999, 1.0, 5.0, 6.0, 7.0, s, &report);
     EXPECT_NE(std::string::npos, report.find("*** ELLIPTIC MOTION ***"));
-    RunPosVel(OblDialog, 2451545.0, 1.0, 1.001, 2451540.0, 5.0, 6.0, 7.0, s, &report);
+    RunPosVel(ClassOblDialog, 2451545.0, 1.0, 1.001, 2451540.0, 5.0, 6.0, 7.0, s, &report);
     EXPECT_NE(std::string::npos, report.find("*** PARABOLIC MOTION ***"));
-    RunPosVel(OblDialog, 2451545.0, -1.0, 1.002, 2451540.0, 5.0, 6.0, 7.0, s, &report);
+    RunPosVel(ClassOblDialog, 2451545.0, -1.0, 1.002, 2451540.0, 5.0, 6.0, 7.0, s, &report);
     EXPECT_NE(std::string::npos, report.find("*** HYPERBOLIC MOTION ***"));
 }
 
@@ -201,9 +201,9 @@ TEST(PosVel, BadElementsAreReportedNotLooped)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        State s = {};
+        PosVelState s = {};
         s.x = 123.0;
-        const int status = RunPosVel(OblDialog, 2451545.0, c.a, c.e, c.M, 5, 6, 7, s);
+        const int status = RunPosVel(ClassOblDialog, 2451545.0, c.a, c.e, c.M, 5, 6, 7, s);
         EXPECT_NE(OrbitOK, status);
         EXPECT_EQ(123.0, s.x);  // outputs untouched
     }
@@ -211,11 +211,11 @@ TEST(PosVel, BadElementsAreReportedNotLooped)
 
 TEST(ClassElements, ReportOfAHyperbolaHasNoPeriod)
 {
-    State s;
-    ASSERT_EQ(OrbitOK, RunPosVel(OblDialog, 2451545.0, -2.0, 1.3, 2451500.0, 45, 300, 250, s));
-    Elems el;
+    PosVelState s;
+    ASSERT_EQ(OrbitOK, RunPosVel(ClassOblDialog, 2451545.0, -2.0, 1.3, 2451500.0, 45, 300, 250, s));
+    ClassElems el;
     std::string report;
-    ASSERT_EQ(OrbitOK, RunClassElements(OblDialog, 2451545.0, s, el, &report));
+    ASSERT_EQ(OrbitOK, RunClassElements(ClassOblDialog, 2451545.0, s, el, &report));
     EXPECT_LT(el.size, 0.0);
     EXPECT_NE(std::string::npos, report.find("\nThe Orbit is Hyperbolic.\n"));
     EXPECT_NE(std::string::npos, report.find("              \n\nA= -2"));
@@ -225,11 +225,11 @@ TEST(ClassElements, ReportOfAHyperbolaHasNoPeriod)
 
 TEST(ClassElements, ReportOfAnEllipse)
 {
-    State s;
-    ASSERT_EQ(OrbitOK, RunPosVel(OblDialog, 2451545.0, 1.0, 0.1, 350.0, 5, 300, 100, s));
-    Elems el;
+    PosVelState s;
+    ASSERT_EQ(OrbitOK, RunPosVel(ClassOblDialog, 2451545.0, 1.0, 0.1, 350.0, 5, 300, 100, s));
+    ClassElems el;
     std::string report;
-    ASSERT_EQ(OrbitOK, RunClassElements(OblDialog, 2451545.0, s, el, &report));
+    ASSERT_EQ(OrbitOK, RunClassElements(ClassOblDialog, 2451545.0, s, el, &report));
     const char* head = "Classical Elements\n\n\n\n\nObliquity of Ecliptic: 23.439291\n";
     EXPECT_EQ(head, report.substr(0, std::string(head).size()));
     EXPECT_NE(std::string::npos, report.find("\nThe Orbit is Elliptical.\nOrbital elements { a, e, M, i, N, w}.\n"));
@@ -240,15 +240,15 @@ TEST(ClassElements, ReportOfAnEllipse)
 
 TEST(ClassElements, StateWithoutOrbitIsReported)
 {
-    State s = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    Elems el = {7, 7, 7, 7, 7, 7, 7};
-    EXPECT_EQ(OrbitNotFinite, RunClassElements(OblDialog, 2451545.0, s, el));
+    PosVelState s = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ClassElems el = {7, 7, 7, 7, 7, 7, 7};
+    EXPECT_EQ(OrbitNotFinite, RunClassElements(ClassOblDialog, 2451545.0, s, el));
     EXPECT_EQ(7.0, el.size);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     s.x = nan;
     s.y = 1;
     s.vx = 1;
-    EXPECT_EQ(OrbitNotFinite, RunClassElements(OblDialog, 2451545.0, s, el));
+    EXPECT_EQ(OrbitNotFinite, RunClassElements(ClassOblDialog, 2451545.0, s, el));
 }
 
 TEST(OrbitPrograms, ArcCosineAndSineAreClamped)

@@ -26,7 +26,7 @@ namespace {
 const double DegLiteral = 0.0174532925;  // the degree factor of the ephemeris operation
 
 // Ceres, osculating at 2024 Oct 17 0 h, ecliptic and equinox J2000 (file values).
-const NumIntElements Ceres = {2.7666200, 0.0791838, 10.58791, 80.25408, 73.28567, 145.84924,
+const NumIntElements kCeresElements = {2.7666200, 0.0791838, 10.58791, 80.25408, 73.28567, 145.84924,
                               2024, 10, 17.0, 2000.0};
 const double CeresEpochMjd = 60600.0;
 
@@ -118,57 +118,57 @@ TEST(Accel, RightHandSides)
 
 TEST(NumIntEphemeris, RowCountsAndDates)
 {
-    std::vector<NumIntRow> rows = Ephemeris(Ceres, 2024, 12, 1, 0);
+    std::vector<NumIntRow> rows = Ephemeris(kCeresElements, 2024, 12, 1, 0);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].mjd, Mjd(2024, 12, 1));
 
-    rows = Ephemeris(Ceres, 2024, 12, 1, 32);
+    rows = Ephemeris(kCeresElements, 2024, 12, 1, 32);
     ASSERT_EQ(rows.size(), 33u);
     for (int k = 0; k <= 32; k++) EXPECT_EQ(rows[k].mjd, Mjd(2024, 12, 1) + k);
 }
 
 TEST(NumIntEphemeris, FirstDateAtTheEpochIsTheTwoBodyStart)
 {
-    const std::vector<NumIntRow> rows = Ephemeris(Ceres, 2024, 10, 17, 0);
-    const Vec3D start = TwoBody(Ceres, CeresEpochMjd, CeresEpochMjd);
+    const std::vector<NumIntRow> rows = Ephemeris(kCeresElements, 2024, 10, 17, 0);
+    const Vec3D start = TwoBody(kCeresElements, CeresEpochMjd, CeresEpochMjd);
     // The two-body state at the epoch (round trip: no step is integrated).
     for (xyz_index i : {x, y, z}) EXPECT_NEAR(rows[0].r[i], start[i], 1e-14);
 }
 
 TEST(NumIntEphemeris, WithoutPlanetsItIsTwoBodyMotion)
 {
-    const std::vector<NumIntRow> rows = Ephemeris(Ceres, 2025, 1, 1, 365, NumInt_SunOnly);
+    const std::vector<NumIntRow> rows = Ephemeris(kCeresElements, 2025, 1, 1, 365, NumInt_SunOnly);
     ASSERT_EQ(rows.size(), 366u);
     double worst = 0;
     for (const NumIntRow& row : rows)
-        worst = std::fmax(worst, Norm(row.r - TwoBody(Ceres, CeresEpochMjd, row.mjd)));
+        worst = std::fmax(worst, Norm(row.r - TwoBody(kCeresElements, CeresEpochMjd, row.mjd)));
     EXPECT_LT(worst, 1e-8);  // AU
 
     // ... while the planets move Ceres by thousands of kilometres within a year
-    const std::vector<NumIntRow> perturbed = Ephemeris(Ceres, 2025, 1, 1, 365);
+    const std::vector<NumIntRow> perturbed = Ephemeris(kCeresElements, 2025, 1, 1, 365);
     EXPECT_GT(Norm(perturbed.back().r - rows.back().r), 1e-5);
 }
 
 TEST(NumIntEphemeris, BackwardAndForwardAgree)
 {
     // Back from the epoch to September, then forward again through the epoch.
-    const std::vector<NumIntRow> round = Ephemeris(Ceres, 2024, 9, 1, 60);
-    const Vec3D start = TwoBody(Ceres, CeresEpochMjd, CeresEpochMjd);
+    const std::vector<NumIntRow> round = Ephemeris(kCeresElements, 2024, 9, 1, 60);
+    const Vec3D start = TwoBody(kCeresElements, CeresEpochMjd, CeresEpochMjd);
     EXPECT_LT(Norm(round[46].r - start), 1e-9);  // 2024 Oct 17
 
     // A date before the epoch reached directly and on the way of a longer run.
-    const std::vector<NumIntRow> direct = Ephemeris(Ceres, 2024, 10, 5, 0);
+    const std::vector<NumIntRow> direct = Ephemeris(kCeresElements, 2024, 10, 5, 0);
     EXPECT_LT(Norm(round[34].r - direct[0].r), 1e-9);  // 2024 Oct 5
     EXPECT_LT(AngleBetween(round[34].r_equ, direct[0].r_equ) * Arcs, 1e-3);
 }
 
 TEST(NumIntEphemeris, KeepsTheFractionOfTheEpochDay)
 {
-    const double n = std::sqrt(GM_Sun / std::pow(Ceres.a, 3)) / DegLiteral;  // deg/day
-    NumIntElements noon = Ceres;
+    const double n = std::sqrt(GM_Sun / std::pow(kCeresElements.a, 3)) / DegLiteral;  // deg/day
+    NumIntElements noon = kCeresElements;
     noon.day = 17.5;
-    NumIntElements midnight = Ceres;
-    midnight.M = Ceres.M - 0.5 * n;
+    NumIntElements midnight = kCeresElements;
+    midnight.M = kCeresElements.M - 0.5 * n;
     const std::vector<NumIntRow> a = Ephemeris(noon, 2025, 2, 1, 0, NumInt_SunOnly);
     const std::vector<NumIntRow> b = Ephemeris(midnight, 2025, 2, 1, 0, NumInt_SunOnly);
     EXPECT_LT(Norm(a[0].r - b[0].r), 1e-9);
@@ -177,7 +177,7 @@ TEST(NumIntEphemeris, KeepsTheFractionOfTheEpochDay)
 TEST(NumIntEphemeris, ZeroInclinationFinishes)
 {
     for (double e : {0.0791838, 0.0}) {
-        NumIntElements flat = Ceres;
+        NumIntElements flat = kCeresElements;
         flat.i = 0.0;
         flat.e = e;
         const std::vector<NumIntRow> rows = Ephemeris(flat, 2026, 1, 1, 10);
@@ -202,7 +202,7 @@ TEST(NumIntEphemeris, RefusesWhatItCannotIntegrate)
                           Case{nan, 0.5, 10.0, 2000.0, NumInt_BadElements},
                           Case{2.0, 0.5, inf, 2000.0, NumInt_BadElements},
                           Case{2.0, 0.5, 10.0, 1e300, NumInt_BadElements}}) {
-        NumIntElements el = Ceres;
+        NumIntElements el = kCeresElements;
         el.a = c.a;
         el.e = c.e;
         el.M = c.M;
@@ -212,8 +212,8 @@ TEST(NumIntEphemeris, RefusesWhatItCannotIntegrate)
         EXPECT_TRUE(rows.empty());
     }
     std::vector<NumIntRow> rows;
-    EXPECT_EQ(NumIntEphemeris(Ceres, 2025, 1, 1, -1, 1.0, rows), NumInt_BadRequest);
-    EXPECT_EQ(NumIntEphemeris(Ceres, 2025, 1, 1, 3, nan, rows), NumInt_BadRequest);
+    EXPECT_EQ(NumIntEphemeris(kCeresElements, 2025, 1, 1, -1, 1.0, rows), NumInt_BadRequest);
+    EXPECT_EQ(NumIntEphemeris(kCeresElements, 2025, 1, 1, 3, nan, rows), NumInt_BadRequest);
     for (NumIntStatus s : {NumInt_OK, NumInt_NotElliptic, NumInt_BadElements, NumInt_BadRequest, NumInt_IntegratorFailed,
                            NumInt_TooManySteps, NumInt_NotFinite})
         EXPECT_GT(std::string(NumIntStatusText(s)).size(), 10u);
@@ -263,7 +263,7 @@ TEST(NumIntEphemeris, RefusesOutsideValuesWithAStatus)
         {"q 0.004", [](NumIntElements& el, int&, int&, double&) { el.a = 1.0; el.e = 0.996; }, NumInt_BadElements},
     };
     for (const Case& c : cases) {
-        NumIntElements el = Ceres;
+        NumIntElements el = kCeresElements;
         int year = 2025, count = 3;
         double step = 1.0;
         c.change(el, year, count, step);
@@ -278,7 +278,7 @@ TEST(NumIntEphemeris, RefusesOutsideValuesWithAStatus)
 TEST(NumIntEphemeris, RowsAreFiniteOrTheCallFails)
 {
     for (double a : {1e-9, 1e-3, 0.01}) {
-        NumIntElements el = Ceres;
+        NumIntElements el = kCeresElements;
         el.a = a;
         el.e = 0.999;
         std::vector<NumIntRow> rows;
@@ -294,7 +294,7 @@ TEST(NumIntEphemeris, RowsAreFiniteOrTheCallFails)
 
 TEST(NumIntEphemeris, DistanceIsTakenBeforeTheLightTimeCorrection)
 {
-    const std::vector<NumIntRow> rows = Ephemeris(Ceres, 2025, 3, 1, 0);
+    const std::vector<NumIntRow> rows = Ephemeris(kCeresElements, 2025, 3, 1, 0);
     EXPECT_NE(rows[0].delta, Norm(rows[0].r_equ));
     // The light-time shift 0.00578 Delta v of a body moving 0.01 AU/day is 6e-5 Delta, worked by hand.
     EXPECT_NEAR(rows[0].delta, Norm(rows[0].r_equ), 1e-4 * rows[0].delta);
@@ -352,8 +352,8 @@ TEST(NumIntEphemeris, CeresFollowsTheFullPlanetaryModel)
                                FileValue(text, "Inclination"), FileValue(text, "Long of ascending node"),
                                FileValue(text, "Arg of perihelion"), FileValue(text, "Mean anomaly"),
                                year, month, day + hour / 24.0, 2000.0};
-    EXPECT_EQ(el.a, Ceres.a);
-    EXPECT_EQ(el.M, Ceres.M);
+    EXPECT_EQ(el.a, kCeresElements.a);
+    EXPECT_EQ(el.M, kCeresElements.M);
 
     const std::vector<CeresPlace> places = ReadCeresPlaces();
     ASSERT_EQ(places.size(), 9u);
@@ -506,7 +506,7 @@ TEST(NumIntEphemeris, KeptIntegrationGivesTheBitsOfAFreshOne)
     struct Request { int year, month, day, count; };
     const Request later = {1930, 3, 2, 31};
     auto run = [](const Request& r, std::vector<NumIntRow>& rows) {
-        return NumIntEphemeris(Ceres, r.year, r.month, r.day, r.count, 1.0, rows);
+        return NumIntEphemeris(kCeresElements, r.year, r.month, r.day, r.count, 1.0, rows);
     };
 
     std::vector<NumIntRow> fresh;
@@ -520,7 +520,7 @@ TEST(NumIntEphemeris, KeptIntegrationGivesTheBitsOfAFreshOne)
     ASSERT_EQ(freshStatus, NumInt_OK);
 
     std::vector<NumIntRow> rows;
-    NumIntElements other = Ceres;
+    NumIntElements other = kCeresElements;
     other.M += 1.0;
     ASSERT_EQ(run({1930, 3, 1, 0}, rows), NumInt_OK);   // the day before
     ASSERT_EQ(run({1929, 1, 1, 400}, rows), NumInt_OK); // past it, rows through it
@@ -548,16 +548,16 @@ TEST(NumIntEphemeris, ForgottenIntegrationStartsAgainAtTheEpoch)
     std::vector<NumIntRow> first, again;
     NumIntForgetIntegrations();
     long before = NumIntForceEvaluations();
-    ASSERT_EQ(NumIntEphemeris(Ceres, 1930, 3, 2, 3, 1.0, first), NumInt_OK);
+    ASSERT_EQ(NumIntEphemeris(kCeresElements, 1930, 3, 2, 3, 1.0, first), NumInt_OK);
     const long fromEpoch = NumIntForceEvaluations() - before;
 
     before = NumIntForceEvaluations();
-    ASSERT_EQ(NumIntEphemeris(Ceres, 1930, 3, 2, 3, 1.0, again), NumInt_OK);
+    ASSERT_EQ(NumIntEphemeris(kCeresElements, 1930, 3, 2, 3, 1.0, again), NumInt_OK);
     EXPECT_LT((NumIntForceEvaluations() - before) * 20, fromEpoch);
 
     NumIntForgetIntegrations();
     before = NumIntForceEvaluations();
-    ASSERT_EQ(NumIntEphemeris(Ceres, 1930, 3, 2, 3, 1.0, again), NumInt_OK);
+    ASSERT_EQ(NumIntEphemeris(kCeresElements, 1930, 3, 2, 3, 1.0, again), NumInt_OK);
     EXPECT_EQ(NumIntForceEvaluations() - before, fromEpoch);
     ASSERT_EQ(again.size(), first.size());
     for (std::size_t k = 0; k < again.size(); k++)

@@ -17,7 +17,7 @@ using namespace apc;
 
 namespace {
 
-double AngleBetween(const Vec3D& a, const Vec3D& b)
+double SeriesAngleBetween(const Vec3D& a, const Vec3D& b)
 {
     return std::atan2(Norm(Cross(a, b)), Dot(a, b));
 }
@@ -36,6 +36,9 @@ const VsopPlanet VsopPlanets[] = {
     VSOP_PLANET(Mercury), VSOP_PLANET(Venus), VSOP_PLANET(Earth), VSOP_PLANET(Mars),
     VSOP_PLANET(Jupiter), VSOP_PLANET(Saturn), VSOP_PLANET(Uranus), VSOP_PLANET(Neptune),
 };
+
+#undef VSOP_PLANET
+#undef VSOP_COORD
 
 double Sum(const Series (&s)[6], double t)
 {
@@ -192,7 +195,7 @@ TEST(Planets, KeplerianStateFromMeanElements)
     EXPECT_EQ(Norm(KepVelocity(PlanetType(12), 0.2)), 0.0);
     // The elements osculate at J2000: there the orbit and the series meet.
     for (int p = Mercury; p <= Pluto; p++)
-        EXPECT_LT(AngleBetween(KepPosition(PlanetType(p), 0.0), PertPosition(PlanetType(p), 0.0)) * Deg, 0.01)
+        EXPECT_LT(SeriesAngleBetween(KepPosition(PlanetType(p), 0.0), PertPosition(PlanetType(p), 0.0)) * Deg, 0.01)
             << "planet " << p;
     // Velocity: the derivative of the position, but for the turning of the node (1.397 deg per
     // century), which the velocity leaves out.
@@ -218,7 +221,7 @@ TEST(Sun, AgreesWithTheNegatedVsop87CEarthOver1900To2100)
     for (int day = 0; day <= 73050; day += 37) {
         const double T = (day - 36525.0) / 36525.0;
         const Vec3D earth = Vsop87C(Earth, T);
-        worst = std::fmax(worst, AngleBetween(SunPos(T), -earth) * Arcs);
+        worst = std::fmax(worst, SeriesAngleBetween(SunPos(T), -earth) * Arcs);
         // The negated Earth of the published VSOP87C series (shared/data/vsop87c).
         EXPECT_NEAR(Norm(SunPos(T)), Norm(earth), 3e-6);
     }
@@ -267,7 +270,7 @@ TEST(Moon, AgreesWithTheAALayerOver1900To2100)
         const Vec3D aa(Polar(CAAMoon::GeometricEclipticLongitude(JD) * Rad,
                              CAAMoon::EclipticLatitude(JD) * Rad, CAAMoon::RadiusVector(JD)));
         const Vec3D m = MoonPos(T);
-        worst = std::fmax(worst, AngleBetween(m, aa) * Arcs);
+        worst = std::fmax(worst, SeriesAngleBetween(m, aa) * Arcs);
         worstDist = std::fmax(worstDist, std::fabs(Norm(m) - Norm(aa)));
     }
     EXPECT_LT(worst, 30.0);

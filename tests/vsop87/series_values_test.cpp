@@ -31,7 +31,7 @@ int64_t UlpDistance(double a, double b)
     return ia > ib ? ia - ib : ib - ia;
 }
 
-double Ulp(double x)
+double UlpAt(double x)
 {
     return std::nextafter(std::fabs(x), INFINITY) - std::fabs(x);
 }
@@ -42,7 +42,7 @@ void ExpectDigits(double value, double published, int digits, const std::string&
 {
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(published))));
     const double halfDigit = 0.5 * std::pow(10.0, exponent - (digits - 1));
-    EXPECT_NEAR(value, published, halfDigit + 2 * Ulp(published)) << what;
+    EXPECT_NEAR(value, published, halfDigit + 2 * UlpAt(published)) << what;
 }
 
 void ExpectSignedZero(double value, bool negative, const std::string& what)
