@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "CityTable.h"
+#include "DialogProcedure.h"
 #include "FileDialogs.h"
+#include "FittedDialogs.h"
 #include "HelpDialogsCommands.h"
 #include "HelpDialogsTexts.h"
 #include "MainWindow.h"
@@ -265,15 +267,17 @@ HBITMAP IllustrationPicture(HWND dialog)
     return reinterpret_cast<HBITMAP>(SendDlgItemMessageA(dialog, IDC_ILLUSTRATION_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
 }
 
-TEST(Illustrations, OpenedAndClosedTwentyTimesLeavesNoWindowAndNoPictureBehind)
+TEST(Illustrations, OpenedAndClosedTwentyTimesKeepsOneWindowAndNoPictureBehind)
 {
     MainWindow();
+    const HWND kept = Windows().hIllustrations;
+    ASSERT_NE(kept, nullptr);
     const CloseWay ways[] = {CloseWay::Escape, CloseWay::CloseBox, CloseWay::Cancel};
     double bytesAfterTwo = 0;
     for (int round = 1; round <= 20; ++round) {
         MenuCommand(IDM_HELP_ILLUSTRATIONS);
         HWND dialog = Windows().hIllustrations;
-        ASSERT_NE(dialog, nullptr) << round;
+        ASSERT_EQ(dialog, kept) << round;
         EXPECT_TRUE(IsWindowVisible(dialog)) << round;
         EXPECT_NE(IllustrationPicture(dialog), nullptr) << round;
         EXPECT_EQ(IllustrationsWindows(), 1) << round;
@@ -284,9 +288,9 @@ TEST(Illustrations, OpenedAndClosedTwentyTimesLeavesNoWindowAndNoPictureBehind)
         else
             CloseAsAUserDoes(dialog, ways[round % 3]);
         Pump(50);
-        EXPECT_FALSE(IsWindow(dialog)) << round << ": the closed window is kept";
-        EXPECT_EQ(Windows().hIllustrations, nullptr) << round;
-        EXPECT_EQ(IllustrationsWindows(), 0) << round;
+        EXPECT_FALSE(IsWindowVisible(dialog)) << round;
+        EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_ILLUSTRATIONS_FIRST_TOPIC), BST_CHECKED) << round;
+        EXPECT_EQ(IllustrationsWindows(), 1) << round;
         if (round == 2)
             bytesAfterTwo = PrivateBytes();
     }
@@ -321,7 +325,59 @@ TEST(Illustrations, ASecondUseBringsTheOpenWindowForward)
     EXPECT_TRUE(IsWindowVisible(first));
     EXPECT_EQ(IllustrationsWindows(), 1);
     SendMessageA(first, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
-    EXPECT_EQ(IllustrationsWindows(), 0);
+    EXPECT_FALSE(IsWindowVisible(first));
+    EXPECT_EQ(IllustrationsWindows(), 1);
+}
+
+// Kept hidden between openings, Illustrations opens after its close as a new one would: at the
+// place the dialog manager gives a new dialog of its template for the main window (wherever the
+// main window is now, wherever the user had moved the dialog), on its first topic, the focus on
+// the control a new one focuses and "OK" the default button again.
+TEST(Illustrations, AfterItsCloseItOpensAsANewOneWould)
+{
+    HWND main = MainWindow();
+    RECT mainPlace;
+    GetWindowRect(main, &mainPlace);
+    SetWindowPos(main, nullptr, mainPlace.left + 24, mainPlace.top + 16, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // The reference: a new dialog of the template, made and shown by the dialog manager (with the
+    // program's dialog procedure, which keeps a dialog shown off the menu bar).
+    HWND fresh = CreateFittedDialog(Windows().hInst, IDD_ILLUSTRATIONS, main, DlgProc, 0);
+    ASSERT_NE(fresh, nullptr);
+    ShowWindow(fresh, SW_SHOW);
+    Pump(50);
+    RECT freshPlace;
+    GetWindowRect(fresh, &freshPlace);
+    const int freshFocus = GetDlgCtrlID(GetFocus());
+    DestroyWindow(fresh);
+    SetWindowPos(main, nullptr, mainPlace.left, mainPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+    MenuCommand(IDM_HELP_ILLUSTRATIONS);
+    HWND dialog = Windows().hIllustrations;
+    ASSERT_TRUE(IsWindowVisible(dialog));
+    RECT place;
+    GetWindowRect(dialog, &place);
+    SetWindowPos(dialog, nullptr, place.left + 60, place.top + 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kIllustrationTopics[4].radioId, BN_CLICKED), 0);
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW)), TRUE);
+    CloseAsAUserDoes(dialog, CloseWay::Escape);
+    Pump(50);
+    ASSERT_FALSE(IsWindowVisible(dialog));
+
+    SetWindowPos(main, nullptr, mainPlace.left + 24, mainPlace.top + 16, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    MenuCommand(IDM_HELP_ILLUSTRATIONS);
+    Pump(50);
+    ASSERT_EQ(Windows().hIllustrations, dialog);
+    GetWindowRect(dialog, &place);
+    EXPECT_EQ(place.left, freshPlace.left);
+    EXPECT_EQ(place.top, freshPlace.top);
+    EXPECT_EQ(place.right - place.left, freshPlace.right - freshPlace.left);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), freshFocus);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_ILLUSTRATIONS_FIRST_TOPIC), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kIllustrationTopics[4].radioId), BST_UNCHECKED);
+    EXPECT_EQ(LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)), IDC_ILLUSTRATIONS_OK);
+    EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, IDC_ILLUSTRATIONS_OK), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
+    SetWindowPos(main, nullptr, mainPlace.left, mainPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 // ---- Memory over rounds of every menu command --------------------------------------------------

@@ -123,7 +123,9 @@ TEST(StartUp, FortyThreeDialogsAreLiveHiddenAndCaptioned)
         EXPECT_FALSE(IsWindowVisible(dialog));
         EXPECT_EQ(WindowText(dialog), row.caption);
     }
-    EXPECT_EQ(Windows().hIllustrations, nullptr); // "Illustrations" is created by its menu command only
+    // "Illustrations" is made hidden beside them and kept between its openings.
+    ASSERT_TRUE(IsWindow(Windows().hIllustrations));
+    EXPECT_FALSE(IsWindowVisible(Windows().hIllustrations));
     EXPECT_TRUE(TakeMessageBoxes().empty()); // no creation failed
 }
 
@@ -775,9 +777,13 @@ TEST(MenuCommands, IllustrationsOpenOnTheirFirstPictureAndAreOneWindow)
 
     SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
     EXPECT_EQ(Windows().hIllustrations, first); // the open one again, not a second
+    SendMessageA(first, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_RA_DEC, BN_CLICKED), 0);
     SendMessageA(first, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
-    EXPECT_FALSE(IsWindow(first)); // closed, it is destroyed with its picture
-    EXPECT_EQ(Windows().hIllustrations, nullptr);
+    EXPECT_FALSE(IsWindowVisible(first)); // closed, it is hidden, back on its first topic
+    EXPECT_EQ(Windows().hIllustrations, first);
+    EXPECT_TRUE(IsChecked(first, IDC_ILLUSTRATIONS_FIRST_TOPIC));
+    EXPECT_FALSE(IsChecked(first, IDC_ILLUSTRATIONS_RA_DEC));
+    EXPECT_EQ(ControlText(first, IDC_ILLUSTRATION_TEXT).rfind("Ecliptic longitude is measured along the ecliptic", 0), 0u);
 }
 
 TEST(MenuCommands, NotesShowTheUniversalTimeNote)

@@ -74,8 +74,7 @@ TEST(Illustrations, EveryTopicsPictureAndTextFitTheDialog)
         EXPECT_EQ(ControlText(dialog, IDC_ILLUSTRATION_TEXT), topic.text);
         EXPECT_LE(NeededHeight(text, topic.text), t.bottom - t.top) << topic.bitmapId;
     }
-    DestroyWindow(dialog);
-    SetWindowHandle(&ProgramWindows::hIllustrations, nullptr);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
 }
 
 namespace {

@@ -906,8 +906,6 @@ TEST(HelpDialogs, NotesAndIllustrations)
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(illustrations, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW)));
     SendMessageA(illustrations, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindowVisible(illustrations));
-    DestroyWindow(illustrations);
-    SetWindowHandle(&ProgramWindows::hIllustrations, nullptr);
 }
 
 } // namespace

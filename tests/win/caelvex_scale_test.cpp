@@ -787,11 +787,12 @@ TEST(ScreenScale, EveryViewIsDrawnAgainWhenItsScreensScaleChanges)
 TEST(ScreenScale, ADialogMadeForAWindowOfAnotherScaleTakesItsScale)
 {
     HWND main = MainWindow();
-    // An Illustrations window an earlier test made and hid (the program closes it for good) would
-    // be shown again as it was made: it is closed as its OK does, so that the menu makes one.
-    if (HWND left = Windows().hIllustrations)
-        SendMessageA(left, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
-    ASSERT_FALSE(Windows().hIllustrations);
+    // The kept Illustrations window, made hidden at the main window's scale, closed as its OK does
+    // (an earlier test may have left it open), so that the menu opens it as a new one.
+    HWND left = Windows().hIllustrations;
+    ASSERT_TRUE(left);
+    SendMessageA(left, WM_COMMAND, MAKEWPARAM(IDC_ILLUSTRATIONS_OK, BN_CLICKED), 0);
+    ASSERT_FALSE(IsWindowVisible(left));
     const UINT dpi = WindowDpi(main), other = OtherDpi(dpi);
     RECT mainBefore;
     GetWindowRect(main, &mainBefore);

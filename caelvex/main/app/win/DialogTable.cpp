@@ -157,9 +157,9 @@ constexpr DialogRow kRows[] = {
      IDM_TOOLS_ORBIT_SCALE, ShowOrbitScale},
     {IDD_OFFSET, &W::hOffsetCenter, true, kCreateDialogFailedText, OffsetCommands, kNoCount, nullptr, nullptr, IDM_TOOLS_OFFSET,
      ShowOffset},
-    // Made anew at each opening and destroyed when it closes.
-    {IDD_ILLUSTRATIONS, &W::hIllustrations, false, nullptr, IllustrationsCommands, kNoCount, nullptr, nullptr,
-     IDM_HELP_ILLUSTRATIONS, ShowIllustrations},
+    // Kept hidden between openings; each opening after its close shows it as a new one.
+    {IDD_ILLUSTRATIONS, &W::hIllustrations, true, kCreateDialogFailedText, IllustrationsCommands, kNoCount,
+     ShowFirstIllustration, nullptr, IDM_HELP_ILLUSTRATIONS, ShowIllustrations},
     {0, kNone, true, nullptr, nullptr, kNoCount, nullptr, nullptr, 0, nullptr, {}, 0, LoadFileDialogLibrary},
 };
 constexpr std::size_t kRowCount = sizeof kRows / sizeof kRows[0];

@@ -25,6 +25,7 @@
 #include "OrreryControlsCommands.h"
 #include "PlanetTableCommands.h"
 #include "ResourceIds.h"
+#include "ScreenScale.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "SkyViewChart.h"
@@ -437,20 +438,40 @@ void ShowNotes(HWND)
     ShowNoteTopic(IDC_NOTES_UNIVERSAL_TIME);
 }
 
-// One Illustrations window at a time: made on the first topic when none is open, and otherwise
-// the open one shown again as the user left it (OnMenuCommand brings it to the front).
+// The kept Illustrations window made ready to open as a new one: the shared settings reset as the
+// making of a dialog resets them, laid out at its owner's scale (its screen may have changed while
+// it was hidden) and placed where a new one is. Its first topic was chosen when it was made or
+// closed.
+void ReadyIllustrationsAsNew(HWND window, HWND dialog)
+{
+    ResetSharedDialogSettings();
+    const UINT dpi = WindowDpi(window);
+    if (dpi && dpi != WindowDpi(dialog)) {
+        RECT frame;
+        GetWindowRect(dialog, &frame);
+        SendMessageA(dialog, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+    }
+    PlaceAsMade(dialog);
+}
+
+// One Illustrations window, kept hidden between openings: after its own close it opens as a new
+// one (first topic, the place a new one takes, the focus on its first control); open, or hidden by
+// anything else, it is shown as the user left it (OnMenuCommand brings it to the front). Showing
+// the kept window is some 200 window messages fewer than making one.
 void ShowIllustrations(HWND window)
 {
-    HWND dialog = Windows().hIllustrations;
-    if (!dialog) {
-        dialog = CreateFittedDialog(Windows().hInst, IDD_ILLUSTRATIONS, window, DlgProc, 0);
-        SetWindowHandle(&ProgramWindows::hIllustrations, dialog);
-        if (!dialog)
-            return;
-        SendDlgItemMessageA(dialog, IDC_ILLUSTRATIONS_FIRST_TOPIC, BM_SETCHECK, BST_CHECKED, 0);
-        ShowIllustrationTopic(dialog, IDC_ILLUSTRATIONS_FIRST_TOPIC);
-    }
+    HWND dialog = MakeDialog(&ProgramWindows::hIllustrations);
+    if (!dialog)
+        return;
+    const bool asNew = !IsWindowVisible(dialog) && IllustrationsOpenAsNew();
+    if (asNew)
+        ReadyIllustrationsAsNew(window, dialog);
+    NoteIllustrationsOpened();
     ShowWindow(dialog, SW_SHOW);
+    if (asNew) {
+        SendMessageA(dialog, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetNextDlgTabItem(dialog, nullptr, FALSE)), TRUE);
+    }
 }
 
 void ShowDialogOfRow(HWND window, const DialogRow& row)

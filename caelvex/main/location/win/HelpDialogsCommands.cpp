@@ -22,7 +22,29 @@ void ReplaceIllustrationPicture(HWND dialog, HANDLE picture)
         DeleteObject(previous);
 }
 
+// Whether the Illustrations window opens next as a new one (made hidden, or closed by its own
+// close) rather than as it was left (hidden by something else).
+bool g_illustrationsOpenAsNew = true;
+
 } // namespace
+
+void ShowFirstIllustration(HWND dialog)
+{
+    for (const IllustrationTopic& topic : kIllustrationTopics)
+        CheckDlgButton(dialog, topic.radioId, topic.radioId == IDC_ILLUSTRATIONS_FIRST_TOPIC ? BST_CHECKED : BST_UNCHECKED);
+    ShowIllustrationTopic(dialog, IDC_ILLUSTRATIONS_FIRST_TOPIC);
+    g_illustrationsOpenAsNew = true;
+}
+
+bool IllustrationsOpenAsNew()
+{
+    return g_illustrationsOpenAsNew;
+}
+
+void NoteIllustrationsOpened()
+{
+    g_illustrationsOpenAsNew = false;
+}
 
 void ShowIllustrationTopic(HWND dialog, int radioId)
 {
@@ -52,7 +74,7 @@ void CloseIllustrations(HWND dialog)
 {
     ShowWindow(dialog, SW_HIDE);
     GiveKeysBackAfterHiding(dialog);
-    DestroyWindow(dialog);
+    ShowFirstIllustration(dialog);
 }
 
 void ForgetIllustrations(HWND dialog)

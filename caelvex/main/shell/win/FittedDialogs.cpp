@@ -31,7 +31,7 @@ struct TemplateFont {
     BYTE italic = FALSE, charset = DEFAULT_CHARSET;
     const wchar_t* face = nullptr;
     DWORD style = 0, exStyle = 0;
-    short cx = 0, cy = 0;
+    short x = 0, y = 0, cx = 0, cy = 0; // dialog units
 };
 
 // Skips a name-or-ordinal field of a template (an empty one, 0xFFFF and a number, or a string).
@@ -59,6 +59,8 @@ bool ReadTemplateFont(const BYTE* data, std::size_t size, TemplateFont* font)
         return false;
     std::memcpy(&font->exStyle, data + 8, 4);
     std::memcpy(&font->style, data + 12, 4);
+    std::memcpy(&font->x, data + 18, 2);
+    std::memcpy(&font->y, data + 20, 2);
     std::memcpy(&font->cx, data + 22, 2);
     std::memcpy(&font->cy, data + 24, 2);
     if (!(font->style & DS_SETFONT))
@@ -454,6 +456,26 @@ void ForgetDialogFit(HWND dialog)
     DeleteFonts(reinterpret_cast<DialogFonts*>(RemovePropA(dialog, kFontsProperty)));
     for (const char* name : {kPictureScaleProperty, kTemplateProperty, kPointsProperty, kDpiProperty, kOwnerProperty})
         RemovePropA(dialog, name);
+}
+
+void PlaceAsMade(HWND dialog)
+{
+    TemplateFont font;
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    const int points = static_cast<int>(NumberProperty(dialog, kPointsProperty));
+    const UINT dpi = static_cast<UINT>(NumberProperty(dialog, kDpiProperty));
+    if (!owner || points <= 0 || dpi == 0 || !TemplateOf(dialog, &font) || (font.style & (WS_CHILD | DS_CENTER)))
+        return;
+    // The template places the dialog's client area; its frame and caption lie above and left of it.
+    RECT frame = {0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
+    const SIZE base = BaseUnitsAt(font, points, dpi);
+    POINT at = {MulDiv(font.x, base.cx, 4), MulDiv(font.y, base.cy, 8)};
+    ClientToScreen(owner, &at);
+    at.x += frame.left;
+    at.y += frame.top;
+    SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 double DialogPictureScale(HWND dialog)

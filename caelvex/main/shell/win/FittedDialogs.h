@@ -42,5 +42,12 @@ HBITMAP LoadDialogPicture(HWND dialog, int bitmapId, int width, int height);
 // are drawn at the new picture scale from then on: the caller makes again those it keeps.
 void FollowDialogDpiChange(HWND dialog, WPARAM newDpi, LPARAM suggested);
 
+// Moves a pop-up dialog made by CreateFittedDialog to where the dialog manager puts a new one of
+// its template: the template's place, in dialog units at the dialog's present font and scale, from
+// its owner's client area (showing it then keeps it on the work area and off the menu bar). For a
+// dialog kept hidden between openings that opens as a new one would. Nothing for a child dialog,
+// a centred one or one without an owner.
+void PlaceAsMade(HWND dialog);
+
 // Frees what a re-fit made for the dialog (its fonts); at WM_DESTROY.
 void ForgetDialogFit(HWND dialog);
