@@ -52,8 +52,16 @@ request:
   packed-obs   the object's observations naming it by its packed designation (00433, A0345, 0001P)
   bad-date-obs observations whose second time is 2015-13-45T25:61:61.00Z, the others sound
   odd-eph KIND a 20-day page with one odd row, the 8th: month13, year-4000, hex-ra, shifted,
-               ra-min60 (08 60 00.0), dec-min60 (+05 60 00), ra-sec60, day-feb30; all: the 2nd to
-               the 9th row each changed in one of these ways, in this order; every: each row with month 13
+               ra-min60 (08 60 00.0), dec-min60 (+05 60 00), ra-sec60, day-feb30, wide-mag (a
+               magnitude one character wider than its column), cut-after-dec (the row ends after its
+               declination); all: the 2nd to the 11th row each changed in one of these ways, in this
+               order; every: each row with month 13
+  blank-sized N  an ephemeris page of exactly N bytes: half as many rows as sized N, then one line
+               of blanks inside its table
+  other-eph    a row of another object (2015 AB1, named by a line of its packed designation) before
+               each of the object's rows (named again by its own line)
+  reverse-eph  the 20 rows last day first
+  two-tables-eph  a second table after the first, of 2015 AB1
   short-eph    a page of 19 rows for the 20 days asked
   early-eph    a page of 20 rows that starts a day before the day asked
   repeat-eph   a page whose 6th day comes twice (21 rows)
@@ -235,13 +243,18 @@ ODD_ROWS = {
     "dec-min60": lambda row: row[:29] + "+05 60 00" + row[38:],
     "ra-sec60": lambda row: row[:18] + "08 21 60.0" + row[28:],
     "day-feb30": lambda row: row[:5] + "02 30" + row[10:],
+    "wide-mag": lambda row: row[:67] + " 18.55" + row[73:],
+    "cut-after-dec": lambda row: row[:38],
 }
 
 
-def ephemeris_row(date, k):
+def ephemeris_row(date, k, other=False):
     """One row of the page: the object moving steadily, k days after the first (its place starting
-    again every 256 days, so that rows of any long page keep their columns)."""
-    ra = 8.0 + 0.05 * (k % 256)              # hours
+    again every 256 days, so that rows of any long page keep their columns); `other`, another
+    object's, 10 hours of right ascension away. The columns are those of the service's page as
+    astroquery's tests keep it (2P_ephemeris_500-a-t.html): date, h m s, sign d m s, the
+    distances, elongation, phase angle, magnitude, motion in "/min and its position angle."""
+    ra = 8.0 + 0.05 * (k % 256) + (10 if other else 0)   # hours
     dec = 5.0 + 0.25 * (k % 256)             # degrees
     tenths = int(round(ra * 36000))          # tenths of a second of time
     h, m, s = tenths // 36000, (tenths // 600) % 60, (tenths % 600) / 10
@@ -249,23 +262,34 @@ def ephemeris_row(date, k):
     d, dm, ds = seconds // 3600, (seconds // 60) % 60, seconds % 60
     return ("%04d %02d %02d 000000" % (date.year, date.month, date.day)
             + " %02d %02d %04.1f" % (h, m, s) + " %s%02d %02d %02d" % ("+", d, dm, ds)
-            + " %8.3f%9.3f%6.1f%7.1f%4.1f%8.2f%9.1f" % (1.234, 2.345, 100.0, 10.0, 8.5, 0.12, 100.0))
+            + "%8.3f%8.3f%7.1f%6.1f%6.1f%8.2f%9.1f" % (1.234, 2.345, 100.0, 10.0, 8.5, 0.12, 100.0))
 
 
-def ephemeris_page(target, start, number, malformed=False, odd=None, first_day=0, repeat=None, size=None):
-    """The ephemeris service's page as astroquery reads it: a fixed-column table inside <pre>,
-    one row a day from the start date (`first_day` days later), the object moving steadily; with
-    `odd`, the 8th row changed (ODD_ROWS; "all": the 2nd to 9th each in one way); with `repeat`, that day's row twice; with `size`, as
-    many rows as make the page `size` bytes, blank lines after its end making up the rest."""
+def ephemeris_page(target, start, number, malformed=False, odd=None, first_day=0, repeat=None, size=None,
+                   arrangement=None):
+    """The ephemeris service's page as astroquery reads it: a fixed-column table inside <pre>, its
+    first line the object's packed designation, one row a day from the start date (`first_day`
+    days later), the object moving steadily; with `odd`, the 8th row changed (ODD_ROWS; "all": the
+    2nd to 11th each in one way); with `repeat`, that day's row twice; with `size`, as many rows as
+    make the page `size` bytes, blank lines after its end making up the rest. `arrangement`:
+    "blank-sized" pads the page to `size` bytes with blanks on one line inside the table instead;
+    "other" puts a row of another object (2015 AB1, named by its packed designation's line) before
+    each of the object's rows; "reverse" lists the rows last day first; "two-tables" adds a second
+    table after the first, 20 rows of 2015 AB1."""
     import datetime
     if malformed:
         return "<html><body><p>%s: no ephemeris.</p></body></html>" % target
     first = datetime.datetime.strptime(start.split()[0], "%Y-%m-%d").date() + datetime.timedelta(days=first_day)
-    header = ("Date       UT      R.A. (J2000) Decl.  Delta     r     El.    Ph.   V      Sky Motion\n"
+    header = ("Date       UT      R.A. (J2000) Decl.    Delta     r     El.    Ph.   V      Sky Motion\n"
               "            h m s                                                            \"/min    P.A.\n")
-    head, tail = "<html><body><pre>\n" + header, "\n</pre></body></html>"
+    packed = packed_designation(target.strip())
+    name = packed + "\n" if packed and " " not in packed else ""
+    head, tail = "<html><body><pre>\n" + name + header, "\n</pre></body></html>"
+    padding = 0
     if size is not None:
         number = max(1, (size - len(head) - len(tail)) // (len(ephemeris_row(first, 0)) + 1))
+        if arrangement == "blank-sized":
+            number, padding = number // 2, 1
     rows = []
     for k in range(number):
         row = ephemeris_row(first + datetime.timedelta(days=k), k)
@@ -275,10 +299,20 @@ def ephemeris_page(target, start, number, malformed=False, odd=None, first_day=0
             row = ODD_ROWS["month13"](row)
         elif odd and odd != "all" and k == 7:
             row = ODD_ROWS[odd](row)
+        if arrangement == "other":
+            rows += ["K15A01B", ephemeris_row(first + datetime.timedelta(days=k), k, True), name.strip()]
         rows.append(row)
         if repeat is not None and k == repeat:
             rows.append(row)
-    page = head + "\n".join(rows) + tail
+    if arrangement == "reverse":
+        rows.reverse()
+    page = head + "\n".join(rows)
+    if arrangement == "two-tables":
+        page += tail + "<p><pre>\nK15A01B\n" + header + "\n".join(
+            ephemeris_row(first + datetime.timedelta(days=k), k, True) for k in range(20))
+    if padding:
+        page += "\n" + " " * (size - len(page) - len(tail) - 1)
+    page += tail
     return page + "\n" * (size - len(page)) if size is not None else page
 
 
@@ -515,10 +549,12 @@ class StandIn(BaseHTTPRequestHandler):
             target = fields.get("TextArea", [""])[0]
             start = fields.get("d", ["2025-01-01"])[0]
             number = int(mode[1]) if mode[0] == "many-eph" and len(mode) > 1 else int(fields.get("l", ["20"])[0])
-            size = int(mode[1]) if mode[0] in ("sized", "gzip-sized") else None
+            size = int(mode[1]) if mode[0] in ("sized", "gzip-sized", "blank-sized") else None
+            arrangements = {"blank-sized": "blank-sized", "other-eph": "other", "reverse-eph": "reverse",
+                            "two-tables-eph": "two-tables"}
             page = ephemeris_page(target, start, number - (mode[0] == "short-eph"), mode[0] == "malformed",
                                   mode[1] if mode[0] == "odd-eph" else None, -1 if mode[0] == "early-eph" else 0,
-                                  5 if mode[0] == "repeat-eph" else None, size)
+                                  5 if mode[0] == "repeat-eph" else None, size, arrangements.get(mode[0]))
             return self.answer(200, page, "text/html")
         return self.answer(404, "Not Found")
 
