@@ -1,9 +1,11 @@
 // The ephemeris list.
 #include "EphemerisList.h"
 
+#include "AnswerYears.h"
 #include "Convert_from_Julian.h"
 #include "Convert_to_Julian.h"
 #include "DecimalNumber.h"
+#include "Designation.h"
 #include "QueryScripts.h"
 #include "TextLines.h"
 #include "VisibleText.h"
@@ -40,7 +42,7 @@ bool DateReads(const std::string& date)
     double year = 0.0, month = 0.0, day = 0.0, clock = 0.0;
     if (date.size() < 10 || date[4] != '-' || date[7] != '-' || !AllDecimalDigits(date.substr(0, 4)) ||
         !AllDecimalDigits(date.substr(5, 2)) || !AllDecimalDigits(date.substr(8, 2)) ||
-        !ReadDecimalInRange(date.substr(0, 4), 1000.0, 3000.0, year) ||
+        !ReadDecimalInRange(date.substr(0, 4), kFirstAnswerYear, kLastAnswerYear, year) ||
         !ReadDecimalInRange(date.substr(5, 2), 1.0, 12.0, month) || !ReadDecimalInRange(date.substr(8, 2), 1.0, 31.0, day))
         return false;
     if (date.size() == 10)
@@ -54,7 +56,8 @@ std::string EphemerisDayProblem(const std::string& date, const std::string& ra, 
 {
     const std::string day = "the day \"" + VisibleText(date, 40) + "\"";
     if (!DateReads(date))
-        return day + " is no date YYYY-MM-DD of the years 1000-3000";
+        return day + " is no date YYYY-MM-DD of the years " + std::to_string(kFirstAnswerYear) + "-" +
+            std::to_string(kLastAnswerYear);
     double hours = 0.0, degrees = 0.0;
     if (!ReadSexagesimal(ra, 0.0, 23.0, hours) || hours < 0.0)
         return day + " gives the right ascension \"" + VisibleText(ra, 40) +
@@ -150,20 +153,72 @@ struct DaySorting {
 
 } // namespace
 
-EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays& asked)
+namespace {
+
+// The object of each row, from the script's runs: whether a row names another object than the
+// one asked, row after row.
+struct RowObjectReader {
+    const EphemerisRowObjects& objects;
+    std::string askedUnpacked;
+    std::size_t run = 0;
+    long inRun = 0;
+
+    explicit RowObjectReader(const EphemerisRowObjects& rowObjects)
+        : objects(rowObjects), askedUnpacked(AskedObjectDesignation(rowObjects.asked))
+    {
+    }
+    // The designation the next row names when it is not the object asked; "" otherwise (a row
+    // whose table names no object is the object's: the page names no other).
+    std::string NextOther()
+    {
+        while (run < objects.runs.size() && inRun >= objects.runs[run].second) {
+            ++run;
+            inRun = 0;
+        }
+        if (run >= objects.runs.size())
+            return "";
+        ++inRun;
+        const std::string& name = objects.runs[run].first;
+        if (name.empty() || objects.asked.empty() || DesignationNamesObject(name, askedUnpacked, objects.asked))
+            return "";
+        return name;
+    }
+};
+
+// A designation as a row's table names it, for a note: unpacked, with the packed form the page
+// gave in parentheses.
+std::string NamedDesignation(const std::string& name)
+{
+    const std::string unpacked = UnpackedDesignation(name);
+    const std::string shown = VisibleText(name, 40);
+    return unpacked.empty() || unpacked == name ? shown : VisibleText(unpacked, 40) + " (" + shown + ")";
+}
+
+} // namespace
+
+EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays& asked,
+                                    const EphemerisRowObjects& objects)
 {
     int beyond = 0;
-    const std::vector<std::string> fields = EphemerisFields(fileText, &beyond, 3 * (kEphemerisRowsKept + 1));
-    // The column line, then only the rows that read, for a day asked for, once each.
-    std::vector<std::string> readable(fields.begin(), fields.begin() + std::min<std::size_t>(3, fields.size()));
-    int leftOut = 0, before = 0, after = 0, repeated = 0;
-    std::string firstProblem, firstBefore, firstRepeated;
+    const std::vector<std::string> fields = EphemerisFields(fileText, &beyond, 3 * kMostEphemerisRows);
+    int leftOut = 0, before = 0, after = 0, repeated = 0, others = 0;
+    std::string firstProblem, firstBefore, firstRepeated, firstOther;
     DaySorting sorting(asked);
+    RowObjectReader rowObjects(objects);
+    // The rows listed, by their day, in the text's order.
+    std::vector<std::pair<int, std::size_t>> listed;
+    bool reordered = false;
     for (std::size_t k = 3; k < fields.size(); k += 3) {
+        const std::string other = rowObjects.NextOther();
         if (k + 2 >= fields.size()) {
             // A part of a day: the empty field of a final line end is none.
             if (!(k + 1 == fields.size() && fields[k].empty()) && leftOut++ == 0)
                 firstProblem = "the last day \"" + VisibleText(fields[k], 40) + "\" has no right ascension or declination";
+            continue;
+        }
+        if (!other.empty()) {
+            if (others++ == 0)
+                firstOther = NamedDesignation(other);
             continue;
         }
         const std::string problem = EphemerisDayProblem(fields[k], fields[k + 1], fields[k + 2]);
@@ -175,7 +230,8 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
         const int dayNumber = DayNumberOfDate(fields[k]);
         switch (sorting.Place(dayNumber)) {
         case RowPlace::Listed:
-            readable.insert(readable.end(), fields.begin() + k, fields.begin() + k + 3);
+            reordered = reordered || (!listed.empty() && dayNumber < listed.back().first);
+            listed.emplace_back(dayNumber, k);
             break;
         case RowPlace::Before:
             if (before++ == 0)
@@ -190,6 +246,12 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
             break;
         }
     }
+    // The column line, then the rows listed in date order (each day once).
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const std::pair<int, std::size_t>& a, const std::pair<int, std::size_t>& b) { return a.first < b.first; });
+    std::vector<std::string> readable(fields.begin(), fields.begin() + std::min<std::size_t>(3, fields.size()));
+    for (const auto& row : listed)
+        readable.insert(readable.end(), fields.begin() + row.second, fields.begin() + row.second + 3);
     EphemerisPieces pieces = ReadEphemerisFields(readable);
     pieces.ignoredFields += beyond;
     pieces.rowsLeftOut = leftOut;
@@ -199,6 +261,9 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
     pieces.rowsAfter = after;
     pieces.rowsRepeated = repeated;
     pieces.firstRepeated = firstRepeated;
+    pieces.rowsOfOthers = others;
+    pieces.firstOther = firstOther;
+    pieces.reordered = reordered;
     if (sorting.known) {
         for (int day = sorting.first; day < sorting.first + sorting.count; ++day)
             if (!sorting.listed.count(day))
@@ -211,6 +276,32 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
 namespace {
 
 // Why the script's first unreadable row did not read, by its reason word.
+// What each column after the declination holds, by the script's name for it.
+std::string ColumnText(const std::string& column)
+{
+    static const std::pair<const char*, const char*> names[] = {
+        {"delta", "distance from the Earth (Delta, au above 0)"},
+        {"r", "distance from the Sun (r, au above 0)"},
+        {"elongation", "elongation (El., 0-180 degrees)"},
+        {"phase", "phase angle (Ph., 0-180 degrees)"},
+        {"magnitude", "magnitude (V)"},
+        {"motion", "motion on the sky"},
+        {"direction", "direction of that motion (P.A., 0-360 degrees)"},
+        {"azimuth", "azimuth"},
+        {"altitude", "altitude"},
+        {"sun-altitude", "Sun's altitude"},
+        {"moon-phase", "Moon's phase"},
+        {"moon-distance", "Moon's distance"},
+        {"moon-altitude", "Moon's altitude"},
+        {"uncertainty", "uncertainty"},
+        {"uncertainty-angle", "uncertainty's position angle"},
+    };
+    for (const auto& name : names)
+        if (column == name.first)
+            return name.second;
+    return "column \"" + VisibleText(column, 20) + "\"";
+}
+
 std::string RowReasonText(const std::string& reason)
 {
     if (reason == "date")
@@ -219,6 +310,26 @@ std::string RowReasonText(const std::string& reason)
         return "gives no right ascension h m s within 0-24 h";
     if (reason == "dec")
         return "gives no declination d m s within -90 to +90 degrees";
+    if (reason == "long")
+        return "is longer than 4096 characters";
+    // "KIND:COLUMN" or "wide:COLUMN:NEXT" for the columns after the declination.
+    const std::size_t colon = reason.find(':');
+    const std::string kind = reason.substr(0, colon);
+    const std::string column = colon == std::string::npos ? std::string() : reason.substr(colon + 1);
+    if (kind == "cut")
+        return "has no " + ColumnText(column) + ": it ends before that column";
+    if (kind == "value")
+        return "gives no " + ColumnText(column) + " that reads as a plain decimal in its range";
+    if (kind == "wide") {
+        const std::size_t next = column.find(':');
+        const std::string first = column.substr(0, next);
+        const std::string second = next == std::string::npos ? std::string() : column.substr(next + 1);
+        const std::string firstText = first == "dec" ? std::string("declination") : ColumnText(first);
+        if (second.empty())
+            return "has a value running past the end of its last column, the " + firstText;
+        return "has a value wider than its column, running from the column of the " + firstText +
+            " into that of the " + ColumnText(second);
+    }
     return "is not laid out in the table's columns";
 }
 
@@ -233,10 +344,10 @@ int HexDigit(char c)
 
 } // namespace
 
-bool TakeRowsLeftOutReport(const std::string& report, EphemerisPieces& pieces)
+bool ReadEphemerisPageReport(const std::string& report, EphemerisPageReport& page)
 {
-    long beyond = -1, unreadable = 0;
-    std::string reason, row;
+    EphemerisPageReport read;
+    bool beyondRead = false;
     for (const std::string& line : TextLines(report)) {
         std::istringstream words(line);
         std::string word, count;
@@ -245,30 +356,49 @@ bool TakeRowsLeftOutReport(const std::string& report, EphemerisPieces& pieces)
         if (!ReadDecimalInRange(count, 0.0, 1e9, value) || value != std::floor(value))
             return false;
         if (word == "beyond") {
-            beyond = static_cast<long>(value);
+            read.beyond = static_cast<long>(value);
+            beyondRead = true;
         } else if (word == "unreadable") {
             std::string hex;
-            words >> reason >> hex;
-            if (hex.size() % 2 != 0 || hex.size() > 160)
+            words >> read.reason >> hex;
+            if (hex.size() % 2 != 0 || hex.size() > 160 || read.reason.size() > 64)
                 return false;
             for (std::size_t k = 0; k < hex.size(); k += 2) {
                 const int high = HexDigit(hex[k]), low = HexDigit(hex[k + 1]);
                 if (high < 0 || low < 0)
                     return false;
-                row += static_cast<char>(high * 16 + low);
+                read.firstRow += static_cast<char>(high * 16 + low);
             }
-            unreadable = static_cast<long>(value);
+            read.unreadable = static_cast<long>(value);
+        } else if (word == "tables") {
+            read.tables = static_cast<int>(value);
+        } else if (word == "object") {
+            std::string name;
+            words >> name;
+            if (name.empty() || name.size() > 16 || read.objects.size() >= static_cast<std::size_t>(kMostEphemerisRows))
+                return false;
+            read.objects.emplace_back(name == "-" ? std::string() : name, static_cast<long>(value));
         } else {
             return false;
         }
     }
-    if (beyond < 0)
+    if (!beyondRead)
         return false;
-    pieces.rowsBeyond += beyond;
-    if (unreadable > 0) {
-        pieces.firstProblem = "the row \"" + VisibleText(row, 64) + "\" " + RowReasonText(reason);
-        pieces.rowsLeftOut += static_cast<int>(unreadable);
+    page = read;
+    return true;
+}
+
+bool TakeRowsLeftOutReport(const std::string& report, EphemerisPieces& pieces)
+{
+    EphemerisPageReport page;
+    if (!ReadEphemerisPageReport(report, page))
+        return false;
+    pieces.rowsBeyond += page.beyond;
+    if (page.unreadable > 0) {
+        pieces.firstProblem = "the row \"" + VisibleText(page.firstRow, 64) + "\" " + RowReasonText(page.reason);
+        pieces.rowsLeftOut += static_cast<int>(page.unreadable);
     }
+    pieces.tables = page.tables;
     return true;
 }
 
@@ -291,6 +421,14 @@ std::string EphemerisNotesText(const EphemerisPieces& pieces)
     if (pieces.rowsLeftOut > 0)
         notes += rows(pieces.rowsLeftOut) + (pieces.rowsLeftOut == 1 ? " was" : " were") +
             " left out as unreadable; the first: " + pieces.firstProblem + ".\r\n";
+    if (pieces.rowsOfOthers > 0)
+        notes += "The service sent " + rows(pieces.rowsOfOthers) + " of another object, the first of " +
+            pieces.firstOther + "; " + them(pieces.rowsOfOthers) + " not listed.\r\n";
+    if (pieces.tables > 1)
+        notes += "The service's page holds " + std::to_string(pieces.tables) +
+            " tables; each row was taken for the object its table names.\r\n";
+    if (pieces.reordered)
+        notes += "The service sent the rows out of date order; they are listed in date order.\r\n";
     if (!pieces.missingDays.empty()) {
         const std::size_t count = pieces.missingDays.size();
         notes += std::to_string(count) + (count == 1 ? " day" : " days") + " asked for " +
@@ -351,4 +489,19 @@ std::string EphemerisListText(const std::string& heading, const EphemerisPieces&
 {
     return heading + pieces.text2 + pieces.text3 + pieces.text4 + pieces.text5 + pieces.text6 + pieces.text7 +
         pieces.lineX + EphemerisNotesText(pieces);
+}
+
+EphemerisColumnPlaces EphemerisColumnPlacesOf(const std::string& heading, const EphemerisPieces& pieces)
+{
+    EphemerisColumnPlaces places;
+    if (pieces.days == 0)
+        return places;
+    // Each name follows the tabs and blanks that end the one before: "Date\t\t    RA\t   Dec".
+    const int columnLine = static_cast<int>(heading.size());
+    places.headingRa = columnLine + static_cast<int>(pieces.text2.size());
+    places.headingDec = places.headingRa + static_cast<int>(pieces.text3.size());
+    const int firstDay = columnLine + static_cast<int>(pieces.text2.size() + pieces.text3.size() + pieces.text4.size());
+    places.rowRa = firstDay + static_cast<int>(pieces.text5.size());
+    places.rowDec = places.rowRa + static_cast<int>(pieces.text6.size());
+    return places;
 }

@@ -2,7 +2,10 @@
 // laid out as the list text.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "QueryScripts.h"
 
 // Number of the last field that the table of day lines can hold: the 20th day's declination.
 constexpr int kLastEphemerisField = 62;
@@ -18,6 +21,14 @@ std::vector<std::string> EphemerisFields(const std::string& fileText, int* field
 struct AskedDays {
     int year = 0, month = 0, day = 0;
     int count = 0;
+};
+
+// The objects of the rows of an ephemeris answer, as the script told them (kRowsLeftOutFile): in
+// the rows' order, runs of rows of one object, each the designation its table names ("" for none)
+// and its count; `asked` the designation that the query sent. Rows past the runs name none.
+struct EphemerisRowObjects {
+    std::string asked;
+    std::vector<std::pair<std::string, long>> runs;
 };
 
 // The pieces of the list, as the list command keeps them.
@@ -39,6 +50,10 @@ struct EphemerisPieces {
     std::string firstRepeated;         // the date of the first of those
     std::vector<std::string> missingDays; // the days asked for without a row (YYYY-MM-DD)
     std::string askedSpan;             // "2025-01-05 to 2025-01-24" when the days asked are known
+    int rowsOfOthers = 0;              // rows of another object than the one asked
+    std::string firstOther;            // the designation that the first of them names
+    bool reordered = false;            // rows came out of date order and were put in order
+    int tables = 0;                    // the tables of the service's page (0: not told)
 };
 
 // Why a day's three fields cannot be listed, or "" when they can: the date must be
@@ -53,24 +68,44 @@ std::string EphemerisDayProblem(const std::string& date, const std::string& ra, 
 // stored (the table of day lines ends at index 64).
 EphemerisPieces ReadEphemerisFields(const std::vector<std::string>& fields);
 // The pieces of an answer's text, row by row in the text's order: the rows of the first
-// kEphemerisRowsKept + 1 (QueryScripts.h) after the column line are read, those beyond counted;
-// a row whose fields do not read (EphemerisDayProblem) is left out and counted, with the first
-// one's problem. When the days asked for are known, a row for a day before or after them, or for
-// a day already listed, is left out and counted, with the first one's date, and the days asked
-// for without a row are named. Nothing is moved, carried or corrected.
-EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays& asked = AskedDays());
+// kMostEphemerisRows after the column line are read, those beyond counted; a row whose fields do
+// not read (EphemerisDayProblem) is left out and counted, with the first one's problem; a row of
+// another object (`objects`: its designation does not name the one asked, DesignationNamesObject)
+// is left out and counted, with the first one's designation. When the days asked for are known, a
+// row for a day before or after them, or for a day already listed, is left out and counted, with
+// the first one's date, and the days asked for without a row are named. The rows listed are put
+// in date order (said when they were not). No value is moved, carried or corrected.
+constexpr int kMostEphemerisRows = 4 * kEphemerisRowsKept + 1;
+EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays& asked = AskedDays(),
+                                    const EphemerisRowObjects& objects = EphemerisRowObjects());
 
-// Takes the script's report of the rows it left out (the file kRowsLeftOutFile): a line
-// "beyond N" (the rows beyond those it keeps) and, when it left out unreadable rows, a line
-// "unreadable N REASON HEX" (the count, why the first did not read: columns, date, ra or dec, and
-// that row's first bytes in hexadecimal). Its counts are added to the pieces' and its first row
-// becomes the first problem. A report that does not read as such adds nothing and gives false.
+// The script's report of the page (the file kRowsLeftOutFile), read: a line "beyond N" (the rows
+// beyond those it keeps); when it left out unreadable rows, a line "unreadable N REASON HEX" (the
+// count, why the first did not read, and that row's first bytes in hexadecimal); "tables N", the
+// tables of the page; and "object N NAME" for each run of rows kept of one object, in their order
+// ("-": a table that names none). False, with nothing taken, when it does not read as such.
+struct EphemerisPageReport {
+    long beyond = 0;
+    long unreadable = 0;
+    std::string reason;
+    std::string firstRow;
+    int tables = 0;
+    std::vector<std::pair<std::string, long>> objects;
+};
+bool ReadEphemerisPageReport(const std::string& report, EphemerisPageReport& page);
+
+// Takes the script's report (ReadEphemerisPageReport) into the pieces: its counts are added to
+// theirs, its first unreadable row becomes the first problem (why it did not read: out of the
+// table's columns, its date, right ascension or declination, a later column's value running into
+// the next column, missing, or out of form or range, or a line over the script's limit), and its
+// count of tables is kept. A report that does not read adds nothing and gives false.
 bool TakeRowsLeftOutReport(const std::string& report, EphemerisPieces& pieces);
 
 // The lines below the days that tell what the list does not show: rows beyond or after the days
 // asked for (the fields beyond the table and the script's count), rows before them, repeated
-// days, rows left out with the first one's problem, and the days asked for that have no row. ""
-// when it shows the whole answer.
+// days, rows left out with the first one's problem, rows of another object, rows put in date
+// order, a page of more than one table, and the days asked for that have no row. "" when it shows
+// the whole answer.
 std::string EphemerisNotesText(const EphemerisPieces& pieces);
 
 // "Ephemeris" CR LF, "Minor Planet: " or "Comet: ", the name, CR LF.
@@ -80,3 +115,14 @@ constexpr int kEphemerisHeadingLines = 3;
 
 // The whole list: heading, column line, first day, further days, then EphemerisNotesText.
 std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces);
+
+// Where the right ascension and the declination begin in the list text of `heading` and `pieces`
+// (EphemerisListText), as character positions in the whole text (a CR LF counting two): their
+// names in the column line, and their values in the first day's line. All 0 when the list has no
+// day. The column line puts its names after tabs; the window sets its tab stops so that the names
+// stand over the values, measured in the list's font.
+struct EphemerisColumnPlaces {
+    int headingRa = 0, headingDec = 0;
+    int rowRa = 0, rowDec = 0;
+};
+EphemerisColumnPlaces EphemerisColumnPlacesOf(const std::string& heading, const EphemerisPieces& pieces);

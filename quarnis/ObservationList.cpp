@@ -2,6 +2,7 @@
 #include "ObservationList.h"
 
 #include "AnswerFile.h"
+#include "AnswerYears.h"
 #include "Convert_from_Julian.h"
 #include "Convert_to_Julian.h"
 #include "DecimalNumber.h"
@@ -68,6 +69,8 @@ bool ObservationTimeReads(const std::string& time)
         if (!AllDecimalDigits(time.substr(at, at == 0 ? 4 : 2)))
             return false;
     const int year = std::atoi(time.substr(0, 4).c_str());
+    if (year < kFirstAnswerYear || year > kLastAnswerYear)
+        return false;
     const int month = std::atoi(time.substr(5, 2).c_str());
     const int day = std::atoi(time.substr(8, 2).c_str());
     // The day exists when the Julian day number of the date gives the date back.
@@ -97,7 +100,8 @@ RecordRead ReadObservationRecord(const std::string& record, std::string& line, s
     const std::string time = VisibleText(record.substr(0, 19), 19);
     if (!ObservationTimeReads(record.substr(0, 19)))
         return refuse("the observation of " + time + " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, "
-                      "month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
+                      "the years " + std::to_string(kFirstAnswerYear) + "-" + std::to_string(kLastAnswerYear) +
+                      ", month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
     const std::size_t raStart = record.find("<ra>");
     const std::size_t raEnd = raStart == std::string::npos ? raStart : record.find("</ra>", raStart + 4);
     const std::size_t decStart = record.find("<dec>");

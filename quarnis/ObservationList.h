@@ -12,8 +12,9 @@ constexpr int yearObs = 2000;
 void replaceAll(std::string& text, const std::string& search, const std::string& replacement);
 
 // True when `time` (19 characters) is a date and time of the calendar, YYYY-MM-DDThh:mm:ss: the
-// separators in their places, digits elsewhere, month 1-12, the day within its month (the
-// Gregorian calendar), hours 0-23, minutes and seconds 0-59.
+// separators in their places, digits elsewhere, a year of kFirstAnswerYear-kLastAnswerYear (the
+// ephemeris's, AnswerYears.h), month 1-12, the day within its month (the Gregorian calendar),
+// hours 0-23, minutes and seconds 0-59.
 bool ObservationTimeReads(const std::string& time);
 
 // True for a place on the sky: right ascension 0 <= ra < 360 degrees (0 to 24 h), declination

@@ -149,6 +149,9 @@ def read_answer(response, *arguments, **keywords):
     if packing not in ("", "identity") and packing not in PACKINGS:
         leave(16, "the answer is packed as", packing[:40])
     unpacker = zlib.decompressobj(PACKINGS[packing]) if packing in PACKINGS else None
+    # A deflate answer's failures have statuses of their own, so that their messages name deflate.
+    deflate = packing == "deflate"
+    damaged, unpacked_too_large = (20, 21) if deflate else (18, 13)
     sink = ANSWER_SINK() if ANSWER_SINK else None
     body = bytearray()
     text = AnswerText(sink.add if sink else body.extend)
@@ -168,23 +171,23 @@ def read_answer(response, *arguments, **keywords):
         # follow the packed stream's end.
         while block:
             if unpacker.eof:
-                leave(18, "the answer was cut short or damaged: bytes follow the end of its packed stream")
+                leave(damaged, "the answer was cut short or damaged: bytes follow the end of its packed stream")
             try:
                 part = unpacker.decompress(block, min(1 << 20, ANSWER_LIMIT + 1 - unpacked))
             except zlib.error:
-                leave(18, "the answer was cut short or damaged: its packed stream does not unpack")
+                leave(damaged, "the answer was cut short or damaged: its packed stream does not unpack")
             unpacked += len(part)
             if unpacked > ANSWER_LIMIT:
-                leave(13, "the unpacked answer passed the limit of", ANSWER_LIMIT, "bytes")
+                leave(unpacked_too_large, "the unpacked answer passed the limit of", ANSWER_LIMIT, "bytes")
             text.add(part)
             block = unpacker.unconsumed_tail or unpacker.unused_data
             if unpacker.eof and block:
-                leave(18, "the answer was cut short or damaged: bytes follow the end of its packed stream")
+                leave(damaged, "the answer was cut short or damaged: bytes follow the end of its packed stream")
     if announced.isdigit() and received < int(announced):
         leave(10, "the connection was cut before the whole answer arrived")
     # A packed answer is whole only when its stream reached its end, whose check zlib verified.
     if unpacker and not unpacker.eof:
-        leave(18, "the answer was cut short or damaged: its packed stream ends before its end")
+        leave(damaged, "the answer was cut short or damaged: its packed stream ends before its end")
     text.add(b"", True)
     response._content = sink.result() if sink else body
     response._content_consumed = True
@@ -640,8 +643,9 @@ std::string ScriptFailureMessage(int status, ScriptService service, const std::s
         return failed + center + " sent more than " + limit + farMore + "Quarnis stopped reading at that limit." +
             nothing;
     case kScriptUnpackedTooLarge:
-        return failed + center + " sent a packed (gzip) answer that unpacks to more than " + limit + farMore +
-            "Quarnis stopped unpacking at that limit." + nothing;
+    case kScriptUnpackedDeflateTooLarge:
+        return failed + center + " sent a packed (" + (status == kScriptUnpackedTooLarge ? "gzip" : "deflate") +
+            ") answer that unpacks to more than " + limit + farMore + "Quarnis stopped unpacking at that limit." + nothing;
     case kScriptUnknownPacking:
         return failed + center + " sent its answer packed in a form that Quarnis does not unpack (only gzip and "
                                  "deflate).\r\n\r\nCheck " + setting + "." + nothing;
@@ -654,8 +658,10 @@ std::string ScriptFailureMessage(int status, ScriptService service, const std::s
                                  "never end.\r\n\r\nQuarnis does not follow redirects. The service has a fault of its "
                                  "own; try again later, and check " + setting + "." + nothing;
     case kScriptDamaged:
-        return failed + "the answer was cut short or damaged: " + center + " sent a packed (gzip) answer that "
-                        "does not unpack to its end with a good check.\r\n\r\nTry again later." + nothing;
+    case kScriptDamagedDeflate:
+        return failed + "the answer was cut short or damaged: " + center + " sent a packed (" +
+            (status == kScriptDamaged ? "gzip" : "deflate") + ") answer that does not unpack to its end with a good "
+            "check.\r\n\r\nTry again later." + nothing;
     case kScriptNotText:
         return failed + "the answer of " + center + " is not in a text encoding Quarnis reads (UTF-8, or UTF-16 "
                         "or UTF-32 with its byte-order mark).\r\n\r\nThe service has a fault of its own; try "

@@ -26,6 +26,8 @@ constexpr int kScriptUnknownPacking = 16;   // the answer is packed in a form ot
 constexpr int kScriptRedirectedToItself = 17; // a redirect to the very address asked (never followed)
 constexpr int kScriptDamaged = 18;          // a packed answer without its end or with a bad check
 constexpr int kScriptNotText = 19;          // an answer in no text encoding the scripts read
+constexpr int kScriptDamagedDeflate = 20;   // kScriptDamaged for a deflate answer
+constexpr int kScriptUnpackedDeflateTooLarge = 21; // kScriptUnpackedTooLarge for a deflate answer
 
 // The days of an ephemeris: the rows the ephemeris script asks for. The script reads the page's
 // table row by row before astroquery reads it: a row that does not read (its date, right

@@ -72,6 +72,11 @@ std::string EphemerisResultText(bool comet)
     return EphemerisListText(EphemerisHeading(comet, State().objectText), State().ephemeris);
 }
 
+EphemerisColumnPlaces EphemerisResultColumnPlaces(bool comet)
+{
+    return EphemerisColumnPlacesOf(EphemerisHeading(comet, State().objectText), State().ephemeris);
+}
+
 std::string ObservationResultText(const std::vector<std::string>& lines, const std::string& notes)
 {
     return ObservationHeading(State().objectText) + ObservationRule() + ObservationBody(lines, notes);

@@ -36,6 +36,9 @@ void KeepEphemerisAnswer(const EphemerisPieces& pieces);
 const std::string& EphemerisDayLine(int index);
 // The ephemeris list of the last answer, headed with the object text.
 std::string EphemerisResultText(bool comet);
+// Where the kept ephemeris list's column names and its first day's values begin in
+// EphemerisResultText(comet) (EphemerisColumnPlacesOf).
+EphemerisColumnPlaces EphemerisResultColumnPlaces(bool comet);
 
 // The observation list of the answer's lines, headed with the object text, with `notes` after
 // the lines (ObservationNotesText).

@@ -38,6 +38,8 @@ request:
                inside the packing: about M kB sent, M MB once unpacked
   gzip-cut P   every answer packed with gzip and only the first P percent of the packed bytes sent
                (their length announced): a stream cut short
+  deflate-cut P  every answer packed as deflate (the zlib format) and only the first P percent sent
+  raw-deflate-cut P  the same, the deflate stream without the zlib format's header and check
   gzip-no-trailer  every answer packed with gzip without its 8-byte trailer (CRC32 and length)
   gzip-bad-length  every answer packed with gzip, the length in its trailer one too large
   gzip-bad-crc every answer packed with gzip, the CRC32 in its trailer changed
@@ -243,7 +245,7 @@ ODD_ROWS = {
     "dec-min60": lambda row: row[:29] + "+05 60 00" + row[38:],
     "ra-sec60": lambda row: row[:18] + "08 21 60.0" + row[28:],
     "day-feb30": lambda row: row[:5] + "02 30" + row[10:],
-    "wide-mag": lambda row: row[:67] + " 18.55" + row[73:],
+    "wide-mag": lambda row: row[:69] + "18.55" + row[74:],
     "cut-after-dec": lambda row: row[:38],
 }
 
@@ -381,7 +383,8 @@ class StandIn(BaseHTTPRequestHandler):
         mode = self.mode()
         if mode[0] in ("padded", "unannounced", "gzip", "redirect", "redirect-self"):
             return self.hostile(mode, status, data, content_type)
-        if mode[0] in ("gzip-cut", "gzip-no-trailer", "gzip-bad-length", "gzip-bad-crc", "gzip-sized"):
+        if mode[0] in ("gzip-cut", "gzip-no-trailer", "gzip-bad-length", "gzip-bad-crc", "gzip-sized", "deflate-cut",
+                       "raw-deflate-cut"):
             return self.damaged(mode, status, data, content_type)
         charset = "utf-8"
         if mode[0] == "utf16":
@@ -445,12 +448,13 @@ class StandIn(BaseHTTPRequestHandler):
         return None
 
     def damaged(self, mode, status, data, content_type):
-        """The answer packed with gzip, whole (gzip-sized) or cut short or damaged: cut to a percentage
-        of its packed bytes, without its trailer, or with a wrong length or CRC32 in the trailer. The
+        """The answer packed with gzip (or deflate), whole (gzip-sized) or cut short or damaged: cut to a
+        percentage of its packed bytes, without its trailer, or with a wrong length or CRC32 in the trailer. The
         bytes sent are announced, so the transfer itself ends well."""
-        packer = zlib.compressobj(6, zlib.DEFLATED, 31)
+        wbits = {"deflate-cut": 15, "raw-deflate-cut": -15}.get(mode[0], 31)
+        packer = zlib.compressobj(6, zlib.DEFLATED, wbits)
         packed = packer.compress(data) + packer.flush()
-        if mode[0] == "gzip-cut":
+        if mode[0] in ("gzip-cut", "deflate-cut", "raw-deflate-cut"):
             packed = packed[:len(packed) * int(mode[1] if len(mode) > 1 else 50) // 100]
         elif mode[0] == "gzip-no-trailer":
             packed = packed[:-8]
@@ -460,7 +464,7 @@ class StandIn(BaseHTTPRequestHandler):
             packed = packed[:-8] + ((zlib.crc32(data) ^ 1) & 0xFFFFFFFF).to_bytes(4, "little") + packed[-4:]
         self.send_response(status)
         self.send_header("Content-Type", content_type + "; charset=utf-8")
-        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Encoding", "gzip" if wbits == 31 else "deflate")
         self.send_header("Content-Length", str(len(packed)))
         self.end_headers()
         try:

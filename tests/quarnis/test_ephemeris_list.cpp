@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string Days(int count, bool finalLineEnd = true)
@@ -210,4 +212,131 @@ TEST(EphemerisList, TheScriptsReportOfTheRowsItLeftOutIsTold)
         EXPECT_FALSE(TakeRowsLeftOutReport(bad, untouched)) << bad;
         EXPECT_EQ(EphemerisNotesText(untouched), "") << bad;
     }
+}
+
+namespace {
+
+std::string EphemerisRowHex(const std::string& text)
+{
+    std::string hex;
+    for (unsigned char c : text) {
+        hex += "0123456789abcdef"[c >> 4];
+        hex += "0123456789abcdef"[c & 15];
+    }
+    return hex;
+}
+
+} // namespace
+
+// Each row goes with the object its table names (the script's runs): the rows of another object
+// are left out and counted, whatever their dates, the first one's designation named unpacked as the
+// Minor Planet Center's packed designations give it (K15A01B is 2015 AB1, 0001P is 1P); rows of a
+// table that names no object are the object's.
+TEST(EphemerisList, RowsOfAnotherObjectAreLeftOutByTheObjectTheirTableNames)
+{
+    // Another object's row before each of the object's own, for the same day.
+    std::vector<int> days;
+    EphemerisRowObjects objects;
+    objects.asked = "1P";
+    for (int day = 5; day <= 24; ++day) {
+        days.push_back(day);
+        days.push_back(day);
+        objects.runs.push_back({"K15A01B", 1});
+        objects.runs.push_back({"0001P", 1});
+    }
+    std::string text = JanuaryDays(days);
+    // The other object's rows 10 hours of right ascension away: "8:0" becomes "18:0" in them.
+    for (std::size_t at = 0, row = 0; (at = text.find(",8:0", at)) != std::string::npos; ++row, at += 4)
+        if (row % 2 == 0)
+            text.replace(at, 4, ",18:0");
+    EphemerisPieces pieces = ReadEphemerisAnswer(text, kFromJanuary5, objects);
+    EXPECT_EQ(pieces.days, 20);
+    EXPECT_EQ(pieces.rowsRepeated, 0);
+    EXPECT_EQ(pieces.text6.substr(0, 3), "8:0");
+    EXPECT_EQ(EphemerisListText("", pieces).find("18:0"), std::string::npos);
+    EXPECT_EQ(EphemerisNotesText(pieces),
+              "The service sent 20 rows of another object, the first of 2015 AB1 (K15A01B); they are not listed.\r\n");
+    // Asked by the object's own packed designation, or its table naming none: every row is taken
+    // (each day's first row listed, the second a repeat).
+    objects.asked = "0001P";
+    EXPECT_EQ(ReadEphemerisAnswer(text, kFromJanuary5, objects).rowsOfOthers, 20);
+    EXPECT_EQ(ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5, {"1P", {{"", 20}}}).days, 20);
+    EXPECT_EQ(ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5, {"433", {{"00433", 20}}}).days, 20);
+    EXPECT_EQ(ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5, {"433", {{"00001", 20}}}).days, 0);
+}
+
+// Rows out of date order are listed in date order and said to be; rows in order say nothing.
+TEST(EphemerisList, RowsOutOfDateOrderAreListedInOrderAndSaid)
+{
+    std::vector<int> reverse = DaysFrom(5, 24);
+    std::reverse(reverse.begin(), reverse.end());
+    const EphemerisPieces pieces = ReadEphemerisAnswer(JanuaryDays(reverse), kFromJanuary5);
+    EXPECT_EQ(pieces.days, 20);
+    EXPECT_EQ(pieces.text5.substr(0, 10), "2025-01-05");
+    EXPECT_EQ(pieces.line[62].substr(0, 10), "2025-01-24");
+    EXPECT_EQ(EphemerisNotesText(pieces), "The service sent the rows out of date order; they are listed in date order.\r\n");
+    // The same list as the page in order gives, but for that line.
+    EXPECT_EQ(EphemerisListText("", pieces),
+              EphemerisListText("", ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5)) +
+                  EphemerisNotesText(pieces));
+    // Without the days asked for known, too.
+    EXPECT_TRUE(ReadEphemerisAnswer(JanuaryDays({6, 5})).reordered);
+    EXPECT_FALSE(ReadEphemerisAnswer(JanuaryDays({5, 6})).reordered);
+}
+
+// The script's report of the page: its tables and the objects of its rows read, and each reason a
+// row did not read told (the column names of the service's page: Delta, r, El., Ph., V, motion,
+// P.A.).
+TEST(EphemerisList, TheScriptsReportNamesEachColumnThatDidNotRead)
+{
+    EphemerisPageReport page;
+    ASSERT_TRUE(ReadEphemerisPageReport("beyond 0\ntables 2\nobject 20 0001P\nobject 20 K15A01B\nobject 3 -\n", page));
+    EXPECT_EQ(page.tables, 2);
+    ASSERT_EQ(page.objects.size(), 3u);
+    EXPECT_EQ(page.objects[1], (std::pair<std::string, long>("K15A01B", 20)));
+    EXPECT_EQ(page.objects[2], (std::pair<std::string, long>("", 3)));
+    for (const char* bad : {"beyond 0\ntables x\n", "beyond 0\nobject 2\n", "beyond 0\nobject 1 12345678901234567\n"})
+        EXPECT_FALSE(ReadEphemerisPageReport(bad, page)) << bad;
+    EphemerisPieces pieces = ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5);
+    ASSERT_TRUE(TakeRowsLeftOutReport("beyond 0\ntables 2\n", pieces));
+    EXPECT_EQ(EphemerisNotesText(pieces),
+              "The service's page holds 2 tables; each row was taken for the object its table names.\r\n");
+    const std::string row = "2025 01 12 000000 08 21 00.0 +06 45 00   1.234   2.345  100.0  10.0 18.55";
+    struct Case {
+        const char* reason;
+        const char* told;
+    } cases[] = {
+        {"wide:phase:magnitude", "has a value wider than its column, running from the column of the phase angle (Ph., "
+                                 "0-180 degrees) into that of the magnitude (V)."},
+        {"wide:direction:", "has a value running past the end of its last column, the direction of that motion (P.A., "
+                            "0-360 degrees)."},
+        {"cut:delta", "has no distance from the Earth (Delta, au above 0): it ends before that column."},
+        {"value:elongation", "gives no elongation (El., 0-180 degrees) that reads as a plain decimal in its range."},
+        {"long", "is longer than 4096 characters."},
+        {"columns", "is not laid out in the table's columns."},
+    };
+    for (const Case& c : cases) {
+        EphemerisPieces told = ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5);
+        ASSERT_TRUE(TakeRowsLeftOutReport("beyond 0\nunreadable 1 " + std::string(c.reason) + " " + EphemerisRowHex(row) + "\n", told));
+        EXPECT_EQ(EphemerisNotesText(told), "1 row was left out as unreadable; the first: the row \"" + row + "\" " +
+                                                c.told + "\r\n");
+    }
+}
+
+// The column names and the first day's values, as character positions in the list text: what
+// the window lines up (the worked example's text, counted by hand: 2 heading lines of 11 and 23
+// characters with their CR LFs, then "Date\t\t    " of 10, "RA\t   " of 6).
+TEST(EphemerisList, ColumnPlacesAreThoseOfTheListText)
+{
+    const std::string file = "Date,RA,Dec\n2025-01-05 00:00:00.000,01:02:03.4,+05:06:07\n";
+    const EphemerisPieces pieces = ReadEphemerisAnswer(file);
+    const std::string heading = EphemerisHeading(false, "1 Ceres");
+    const std::string text = EphemerisListText(heading, pieces);
+    const EphemerisColumnPlaces places = EphemerisColumnPlacesOf(heading, pieces);
+    EXPECT_EQ(places.headingRa, 11 + 23 + 10);
+    EXPECT_EQ(text.substr(places.headingRa, 2), "RA");
+    EXPECT_EQ(text.substr(places.headingDec, 3), "Dec");
+    EXPECT_EQ(text.substr(places.rowRa, 10), "01:02:03.4");
+    EXPECT_EQ(text.substr(places.rowDec, 9), "+05:06:07");
+    EXPECT_EQ(EphemerisColumnPlacesOf(heading, ReadEphemerisAnswer("Date,RA,Dec\n")).rowRa, 0);
 }

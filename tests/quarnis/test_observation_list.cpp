@@ -243,6 +243,8 @@ TEST(ObservationLinesOfText, TimesOutsideTheCalendarAreLeftOutAndNamed)
         {"2015-01-00T00:00:00Z", false},    {"2015-01-01T24:00:00Z", false}, {"2015-01-01T00:60:00Z", false},
         {"2015-01-01T00:00:60Z", false},    {"2015-01-01 00:00:00Z", false}, {"2015-01-01T0:00:00.0Z", false},
         {"2100-02-29T00:00:00Z", false},    {"2000-02-29T00:00:00Z", true},
+        // The years the ephemeris takes (1000-3000): an observation dated past them is none.
+        {"9999-12-31T00:00:00Z", false},    {"3001-01-01T00:00:00Z", false}, {"3000-12-31T23:59:59Z", true},
     };
     for (const Case& c : cases) {
         std::string line, problem;
@@ -250,7 +252,7 @@ TEST(ObservationLinesOfText, TimesOutsideTheCalendarAreLeftOutAndNamed)
         EXPECT_EQ(read, c.listed ? RecordRead::Listed : RecordRead::LeftOut) << c.time;
         if (!c.listed)
             EXPECT_EQ(problem, "the observation of " + std::string(c.time).substr(0, 19) +
-                                   " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, month 1-12, the day "
-                                   "within its month, 0-23 h, 0-59 min, 0-59 s)");
+                                   " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, the years 1000-3000, "
+                                   "month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
     }
 }

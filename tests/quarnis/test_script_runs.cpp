@@ -213,14 +213,15 @@ TEST_F(ScriptRuns, OddRowsOfAnEphemerisPageAreLeftOutAndCountedNotCarried)
     const std::map<std::string, std::string> days = {{"EphNumber.dat", "1P"}, {"EphDate.dat", "2025-1-5"}};
     ASSERT_EQ(Run(CometEphemerisScript(), "odd-eph all", days), 0) << errors;
     const std::string table = Result("MPC_data.csv");
-    // Rows 2 to 9 of 20 (month 13, year -4000, a hex right ascension, a shifted row, 60 minutes of
-    // time and of arc, 60 seconds, February 30) are left out; the 12 others are there, unchanged.
+    // Rows 2 to 11 of 20 (month 13, year -4000, a hex right ascension, a shifted row, 60 minutes of
+    // time and of arc, 60 seconds, February 30, a magnitude wider than its column, a row cut after
+    // its declination) are left out; the 10 others are there, unchanged.
     int rows = 0;
     for (char c : table)
         rows += c == '\n';
-    EXPECT_EQ(rows, 1 + 12) << table;
+    EXPECT_EQ(rows, 1 + 10) << table;
     EXPECT_NE(table.find("2025-01-05 00:00:00.000,8:00:00.0,5:00:00"), std::string::npos) << table;
-    EXPECT_NE(table.find("2025-01-14 00:00:00.000,8:27:00.0,7:15:00"), std::string::npos) << table;
+    EXPECT_NE(table.find("2025-01-15 00:00:00.000,8:30:00.0,7:30:00"), std::string::npos) << table;
     EXPECT_EQ(table.find("9:00:00.0"), std::string::npos) << table;
     EXPECT_EQ(table.find("2025-01-06"), std::string::npos) << table;
     const std::string row = "2025 13 06 000000 08 03 00.0 +05 15 00";
@@ -230,11 +231,70 @@ TEST_F(ScriptRuns, OddRowsOfAnEphemerisPageAreLeftOutAndCountedNotCarried)
         hex += "0123456789abcdef"[c & 15];
     }
     const std::string report = Result(kRowsLeftOutFile);
-    EXPECT_EQ(report.substr(0, report.find(hex)), "beyond 0\nunreadable 8 date ") << report;
+    EXPECT_EQ(report.substr(0, report.find(hex)), "beyond 0\nunreadable 10 date ") << report;
     // A page of odd rows only: an empty table and the rows told, not a failure of the query.
     ASSERT_EQ(Run(CometEphemerisScript(), "odd-eph every", days), 0) << errors;
     EXPECT_EQ(Result("MPC_data.csv"), "Date,RA,Dec\n");
     EXPECT_EQ(Result(kRowsLeftOutFile).substr(0, 30), "beyond 0\nunreadable 20 date 32") << Result(kRowsLeftOutFile);
+}
+
+namespace {
+
+int CountRowLines(const std::string& text)
+{
+    int rows = 0;
+    for (char c : text)
+        rows += c == '\n';
+    return rows;
+}
+
+} // namespace
+
+// Every column of a row that astroquery reads is checked before it is taken: one odd row after the
+// declination is one row left out, not a page refused (the old script took such rows, and
+// astroquery then refused the whole page). The columns are those of the service's page as
+// astroquery's own tests keep it: date 0-16, h m s 18-27, d m s 29-37, then Delta 39-46, r 47-55,
+// El. 56-61, Ph. 62-68, V 69-72, motion 73-80 and P.A. 81-89 (both ends counted). Each table names
+// its object in its first line, and the report gives each row kept its object.
+TEST_F(ScriptRuns, EveryColumnOfARowIsCheckedAndEachRowKeepsItsObject)
+{
+    const std::map<std::string, std::string> days = {{"EphNumber.dat", "1P"}, {"EphDate.dat", "2025-1-5"}};
+    struct Case {
+        const char* mode;
+        int rows;           // rows written to the table
+        const char* report; // the report's start
+    } cases[] = {
+        {"ok", 20, "beyond 0\ntables 1\nobject 20 0001P\n"},
+        {"odd-eph wide-mag", 19, "beyond 0\nunreadable 1 wide:magnitude:motion 32303235"},
+        {"odd-eph cut-after-dec", 19, "beyond 0\nunreadable 1 cut:delta 32303235"},
+        {"other-eph", 40, "beyond 0\ntables 1\nobject 1 K15A01B\nobject 1 0001P\nobject 1 K15A01B\n"},
+        {"reverse-eph", 20, "beyond 0\ntables 1\nobject 20 0001P\n"},
+        {"two-tables-eph", 40, "beyond 0\ntables 2\nobject 20 0001P\nobject 20 K15A01B\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(Run(CometEphemerisScript(), c.mode, days), 0) << errors;
+        EXPECT_EQ(CountRowLines(Result("MPC_data.csv")), 1 + c.rows) << Result("MPC_data.csv");
+        const std::string report = Result(kRowsLeftOutFile);
+        EXPECT_EQ(report.substr(0, std::string(c.report).size()), c.report) << report;
+    }
+    // The other object's rows are there as the page gave them, 10 hours of right ascension away.
+    ASSERT_EQ(Run(CometEphemerisScript(), "other-eph", days), 0) << errors;
+    EXPECT_NE(Result("MPC_data.csv").find("2025-01-05 00:00:00.000,18:00:00.0,5:00:00\n"
+                                          "2025-01-05 00:00:00.000,8:00:00.0,5:00:00\n"),
+              std::string::npos)
+        << Result("MPC_data.csv");
+}
+
+// A damaged deflate answer (the zlib format, or a raw deflate stream without its header) has its
+// own status, so that its message says deflate; a damaged gzip answer keeps its own.
+TEST_F(ScriptRuns, ADamagedDeflateAnswerIsToldAsDeflate)
+{
+    for (const char* mode : {"deflate-cut 50", "raw-deflate-cut 95"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(Run(ObservationScript(), mode, {{"obsName.dat", "433"}}), kScriptDamagedDeflate) << errors;
+    }
+    EXPECT_EQ(Run(ObservationScript(), "gzip-cut 50", {{"obsName.dat", "433"}}), kScriptDamaged) << errors;
 }
 
 } // namespace

@@ -68,7 +68,11 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
         {kScriptRedirected, "a redirect to another address"},
         {kScriptRedirectedToItself, "a redirect to the query's own address (HTTP 3xx), which would never end"},
         {kScriptCancelled, "was cancelled: Quarnis ended its script"},
-        {kScriptDamaged, "the answer was cut short or damaged"},
+        {kScriptDamaged, "the answer was cut short or damaged: the Minor Planet Center's orbit search sent a packed "
+                         "(gzip) answer"},
+        {kScriptDamagedDeflate, "the answer was cut short or damaged: the Minor Planet Center's orbit search sent a "
+                                "packed (deflate) answer"},
+        {kScriptUnpackedDeflateTooLarge, "sent a packed (deflate) answer that unpacks to more than 16 MB"},
         {kScriptNotText, "is not in a text encoding Quarnis reads"},
         {1, "status 1"},
     };

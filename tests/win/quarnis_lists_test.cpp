@@ -214,6 +214,11 @@ TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
         {"observations: gzip cut at 95 %", "gzip-cut 95", false, "the answer was cut short or damaged"},
         {"observations: gzip without its trailer", "gzip-no-trailer", false, "the answer was cut short or damaged"},
         {"ephemeris: gzip with a wrong length", "gzip-bad-length", true, "the answer was cut short or damaged"},
+        // A damaged deflate answer is told as deflate (it was told as gzip).
+        {"observations: deflate cut at 50 %", "deflate-cut 50", false, "sent a packed (deflate) answer that does not "
+                                                                       "unpack"},
+        {"ephemeris: raw deflate cut at 95 %", "raw-deflate-cut 95", true, "sent a packed (deflate) answer that does "
+                                                                           "not unpack"},
         {"observations: UTF-16 without its mark", "utf16-no-mark", false, "not in a text encoding Quarnis reads"},
         {"ephemeris: every row unreadable", "odd-eph every", true,
          "holds no days.\r\n\r\n20 rows were left out as unreadable; the first: the row \"2025 13 05 000000"},
@@ -267,6 +272,40 @@ std::vector<int> LineStarts(const std::string& text)
     for (std::size_t k = 0; (k = text.find("\r\n", k)) != std::string::npos; k += 2)
         starts.push_back(static_cast<int>(k + 2));
     return starts;
+}
+
+// Ephemeris Data opens at its first line, and its column names stand over the first day's values
+// as the edit draws them in its own font (EM_POSFROMCHAR): the name's left edge within 2 pixels
+// of its value's (the tab stops count in quarters of the font's average width; with the edit's
+// default stops "RA" stood some 20 pixels off its column). Shown again after a longer list, it
+// opens at its first line again.
+TEST_F(QuarnisLists, EphemerisOpensAtItsFirstLineUnderColumnNamesOverItsColumns)
+{
+    HWND edit = GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
+    for (const char* mode : {"ok", "odd-eph all", "ok"}) {
+        SCOPED_TRACE(mode);
+        SetStandInMode(mode);
+        GetForComet("Get Ephemeris");
+        ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hEphEditor));
+        PumpQuarnis(100);
+        EXPECT_EQ(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+        const EphemerisColumnPlaces places = EphemerisResultColumnPlaces(true);
+        const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
+        ASSERT_EQ(text.substr(places.headingRa, 2), "RA");
+        ASSERT_EQ(text.substr(places.headingDec, 3), "Dec");
+        const auto left = [edit](int character) {
+            return static_cast<short>(LOWORD(SendMessageA(edit, EM_POSFROMCHAR, character, 0)));
+        };
+        EXPECT_NEAR(left(places.headingRa), left(places.rowRa), 2);
+        EXPECT_NEAR(left(places.headingDec), left(places.rowDec), 2);
+        // The names on the line above their values.
+        const auto top = [edit](int character) {
+            return static_cast<short>(HIWORD(SendMessageA(edit, EM_POSFROMCHAR, character, 0)));
+        };
+        EXPECT_LT(top(places.headingRa), top(places.rowRa));
+        TakeBoxes();
+        ClickButton(QuarnisWindows().hEphEditor, "Close");
+    }
 }
 
 // The observation and ephemeris lists copy as tables: Ctrl+C typed in the list puts its heading
@@ -481,6 +520,19 @@ TEST_F(QuarnisLists, OddEphemerisRowsAndDaysAreSaidUnderTheList)
                           "first for 2025-01-04; it is not listed.\r\n", missing24},
         {"repeat-eph", 20, "The service sent 1 row for a day listed already, the first for 2025-01-10; only the first "
                            "row of a day is listed.\r\n", ""},
+        // One row odd after its declination is one row left out (these sank the whole page).
+        {"odd-eph wide-mag", 19, "the row \"2025 01 12 000000 08 21 00.0 +06 45 00   1.234   2.345  100.0  1[...]\" has "
+                                 "a value wider than its column, running from the column of the magnitude (V) into "
+                                 "that of the motion on the sky.\r\n", missing12},
+        {"odd-eph cut-after-dec", 19, "the row \"2025 01 12 000000 08 21 00.0 +06 45 00\" has no distance from the "
+                                      "Earth (Delta, au above 0): it ends before that column.\r\n", missing12},
+        // Another object's row before each of the object's own: the object's rows listed.
+        {"other-eph", 20, "The service sent 20 rows of another object, the first of 2015 AB1 (K15A01B); they are not "
+                          "listed.\r\n", ""},
+        {"reverse-eph", 20, "The service sent the rows out of date order; they are listed in date order.\r\n", ""},
+        {"two-tables-eph", 20, "The service sent 20 rows of another object, the first of 2015 AB1 (K15A01B); they are "
+                               "not listed.\r\nThe service's page holds 2 tables; each row was taken for the object its "
+                               "table names.\r\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -488,8 +540,14 @@ TEST_F(QuarnisLists, OddEphemerisRowsAndDaysAreSaidUnderTheList)
         GetForComet("Get Ephemeris");
         EXPECT_TRUE(TakeBoxes().empty());
         const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
-        const int notes = (c.note.empty() ? 0 : 1) + (c.missing.empty() ? 0 : 1);
+        const int notes = CountLines(c.note) + (c.missing.empty() ? 0 : 1);
         EXPECT_EQ(CountLines(text), 3 + c.days + notes) << text;
+        // The object's own days (none 10 hours of right ascension away), in date order, from the
+        // day asked for.
+        const std::size_t firstDay = text.find("Dec\r\n") + 5;
+        EXPECT_EQ(text.substr(firstDay, 10), "2025-01-05") << text;
+        EXPECT_EQ(text.substr(text.find("\r\n", firstDay) + 2, 10), "2025-01-06") << text;
+        EXPECT_EQ(text.find("18:0"), std::string::npos) << text;
         EXPECT_NE(text.find(c.note), std::string::npos) << text;
         EXPECT_NE(text.find(c.missing), std::string::npos) << text;
         EXPECT_EQ(text.find("9:00:00.0"), std::string::npos) << text;

@@ -17,6 +17,8 @@
 #include "QueryScripts.h"
 #include "VisibleText.h"
 
+#include <algorithm>
+
 namespace {
 
 // Shows a list dialog without taking the activation at once (the dialog's own focus handling would
@@ -112,12 +114,65 @@ void OnObservationsHelp(HWND dialog)
 
 namespace {
 
+// The left edge of a character of an edit's text where the edit draws it (client coordinates).
+int CharacterLeft(HWND edit, int character)
+{
+    return static_cast<short>(LOWORD(SendMessageA(edit, EM_POSFROMCHAR, static_cast<WPARAM>(character), 0)));
+}
+
+// The average character width of the edit's font as edits count tab stops (a quarter of it is
+// one unit): the width of the 52 letters over 52, rounded.
+int AverageCharacterWidth(HWND edit)
+{
+    HDC context = GetDC(edit);
+    if (!context)
+        return 0;
+    HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+    const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    SIZE size = {};
+    GetTextExtentPoint32A(context, letters, 52, &size);
+    SelectObject(context, old);
+    ReleaseDC(edit, context);
+    return (size.cx + 26) / 52;
+}
+
+// Sets the tab stops of the ephemeris list so that the names of its column line stand over the
+// first day's values, as the edit draws them in its own font (EM_POSFROMCHAR): each stop is moved
+// by the distance its name still lies off its value, until none moves (a stop counts in quarters
+// of the font's average width, so a name ends within an eighth of that of its value). The first
+// stop lies halfway to the second: "Date" and its two tabs reach the second.
+void AlignEphemerisColumnNames(HWND edit, const EphemerisColumnPlaces& places)
+{
+    const int average = AverageCharacterWidth(edit);
+    if (places.rowRa == 0 || average <= 0)
+        return;
+    int stops[3] = {16, 32, 64};
+    const auto toUnits = [average](int pixels) { return (pixels * 8 + (pixels < 0 ? -average : average)) / (2 * average); };
+    for (int round = 0; round < 8; ++round) {
+        SendMessageA(edit, EM_SETTABSTOPS, 3, reinterpret_cast<LPARAM>(stops));
+        const int ra = toUnits(CharacterLeft(edit, places.rowRa) - CharacterLeft(edit, places.headingRa));
+        const int dec = toUnits(CharacterLeft(edit, places.rowDec) - CharacterLeft(edit, places.headingDec));
+        if (ra == 0 && dec == 0)
+            break;
+        stops[1] = std::max(stops[1] + ra, 2);
+        stops[0] = stops[1] / 2;
+        stops[2] = std::max(stops[2] + dec, stops[1] + 1);
+    }
+    InvalidateRect(edit, nullptr, TRUE);
+}
+
+// Shows the kept ephemeris list from its first line, its column names over its columns.
 void ShowEphemeris(bool comet)
 {
-    SendDlgItemMessageA(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, WM_SETFONT,
-                        reinterpret_cast<WPARAM>(ResultFont()), TRUE);
-    SetEditTextInSlices(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
-    ShowListDialog(QuarnisWindows().hEphEditor, GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_SAVE));
+    HWND dialog = QuarnisWindows().hEphEditor;
+    HWND edit = GetDlgItem(dialog, IDC_EPHEMERIS_EDIT);
+    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
+    SetEditTextInSlices(dialog, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
+    AlignEphemerisColumnNames(edit, EphemerisResultColumnPlaces(comet));
+    SendMessageA(edit, EM_SETSEL, 0, 0);
+    SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+    SendMessageA(edit, WM_VSCROLL, SB_TOP, 0);
+    ShowListDialog(dialog, GetDlgItem(dialog, IDC_EPHEMERIS_SAVE));
 }
 
 } // namespace
@@ -129,12 +184,19 @@ EphemerisAnswer ReadEphemerisAnswerFile(const AskedDays& asked, const volatile l
     answer.read = ReadQueryFile("MPC_data.csv", fileText);
     if (answer.read != AnswerRead::Read)
         return answer;
-    answer.pieces = ReadEphemerisAnswer(fileText, asked);
-    // What the script left out of the page, as it told (nothing when it left nothing out, or
-    // when its report does not read).
+    // The script's report of the page: what it left out, and the object of each row it kept
+    // (nothing when its report is missing or does not read).
     std::string report;
-    if (ReadQueryFile(kRowsLeftOutFile, report) == AnswerRead::Read && !TakeRowsLeftOutReport(report, answer.pieces))
-        DiagnosticError("Ephemeris: the script's report of the rows it left out does not read");
+    EphemerisPageReport page;
+    const bool reported = ReadQueryFile(kRowsLeftOutFile, report) == AnswerRead::Read;
+    if (reported && !ReadEphemerisPageReport(report, page))
+        DiagnosticError("Ephemeris: the script's report of the page does not read");
+    EphemerisRowObjects objects;
+    objects.asked = QueriedDesignation();
+    objects.runs = page.objects;
+    answer.pieces = ReadEphemerisAnswer(fileText, asked, objects);
+    if (reported)
+        TakeRowsLeftOutReport(report, answer.pieces);
     return answer;
 }
 
