@@ -168,7 +168,8 @@ struct RowObjectReader {
     {
     }
     // The designation the next row names when it is not the object asked; "" otherwise (a row
-    // whose table names no object is the object's: the page names no other).
+    // whose table names no object is the object's: the page names no other; and so is every row
+    // when the designation asked is none that a table's could be told from).
     std::string NextOther()
     {
         while (run < objects.runs.size() && inRun >= objects.runs[run].second) {
@@ -179,7 +180,7 @@ struct RowObjectReader {
             return "";
         ++inRun;
         const std::string& name = objects.runs[run].first;
-        if (name.empty() || objects.asked.empty() || DesignationNamesObject(name, askedUnpacked, objects.asked))
+        if (name.empty() || askedUnpacked.empty() || DesignationNamesObject(name, askedUnpacked, objects.asked))
             return "";
         return name;
     }
@@ -361,7 +362,7 @@ bool ReadEphemerisPageReport(const std::string& report, EphemerisPageReport& pag
         } else if (word == "unreadable") {
             std::string hex;
             words >> read.reason >> hex;
-            if (hex.size() % 2 != 0 || hex.size() > 160 || read.reason.size() > 64)
+            if (hex.size() % 2 != 0 || hex.size() > 200 || read.reason.size() > 64)
                 return false;
             for (std::size_t k = 0; k < hex.size(); k += 2) {
                 const int high = HexDigit(hex[k]), low = HexDigit(hex[k + 1]);
@@ -395,7 +396,7 @@ bool TakeRowsLeftOutReport(const std::string& report, EphemerisPieces& pieces)
         return false;
     pieces.rowsBeyond += page.beyond;
     if (page.unreadable > 0) {
-        pieces.firstProblem = "the row \"" + VisibleText(page.firstRow, 64) + "\" " + RowReasonText(page.reason);
+        pieces.firstProblem = "the row \"" + VisibleText(page.firstRow, 100) + "\" " + RowReasonText(page.reason);
         pieces.rowsLeftOut += static_cast<int>(page.unreadable);
     }
     pieces.tables = page.tables;

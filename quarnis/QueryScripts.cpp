@@ -486,7 +486,7 @@ class PageTable:
         problem = "long" if long else row_problem(row, self.columns)
         if problem:
             if not left_out["unreadable"]:
-                left_out["reason"], left_out["first"] = problem, row[:80]
+                left_out["reason"], left_out["first"] = problem, row[:100]
             left_out["unreadable"] += 1
             return
         self.kept += row + b"\n"

@@ -263,6 +263,8 @@ TEST(EphemerisList, RowsOfAnotherObjectAreLeftOutByTheObjectTheirTableNames)
     EXPECT_EQ(ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5, {"1P", {{"", 20}}}).days, 20);
     EXPECT_EQ(ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5, {"433", {{"00433", 20}}}).days, 20);
     EXPECT_EQ(ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5, {"433", {{"00001", 20}}}).days, 0);
+    // Asked by a text whose designation cannot be told, no table can be told to name another.
+    EXPECT_EQ(ReadEphemerisAnswer(JanuaryDays(DaysFrom(5, 24)), kFromJanuary5, {"Xyzzy", {{"00433", 20}}}).days, 20);
 }
 
 // Rows out of date order are listed in date order and said to be; rows in order say nothing.

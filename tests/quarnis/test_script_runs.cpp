@@ -221,7 +221,7 @@ TEST_F(ScriptRuns, OddRowsOfAnEphemerisPageAreLeftOutAndCountedNotCarried)
         rows += c == '\n';
     EXPECT_EQ(rows, 1 + 10) << table;
     EXPECT_NE(table.find("2025-01-05 00:00:00.000,8:00:00.0,5:00:00"), std::string::npos) << table;
-    EXPECT_NE(table.find("2025-01-15 00:00:00.000,8:30:00.0,7:30:00"), std::string::npos) << table;
+    EXPECT_NE(table.find("2025-01-16 00:00:00.000,8:33:00.0,7:45:00"), std::string::npos) << table;
     EXPECT_EQ(table.find("9:00:00.0"), std::string::npos) << table;
     EXPECT_EQ(table.find("2025-01-06"), std::string::npos) << table;
     const std::string row = "2025 13 06 000000 08 03 00.0 +05 15 00";

@@ -521,9 +521,9 @@ TEST_F(QuarnisLists, OddEphemerisRowsAndDaysAreSaidUnderTheList)
         {"repeat-eph", 20, "The service sent 1 row for a day listed already, the first for 2025-01-10; only the first "
                            "row of a day is listed.\r\n", ""},
         // One row odd after its declination is one row left out (these sank the whole page).
-        {"odd-eph wide-mag", 19, "the row \"2025 01 12 000000 08 21 00.0 +06 45 00   1.234   2.345  100.0  1[...]\" has "
-                                 "a value wider than its column, running from the column of the magnitude (V) into "
-                                 "that of the motion on the sky.\r\n", missing12},
+        {"odd-eph wide-mag", 19, "the row \"2025 01 12 000000 08 21 00.0 +06 45 00   1.234   2.345  100.0  10.0  18.55"
+                                 "   0.12    100.0\" has a value wider than its column, running from the column of the "
+                                 "magnitude (V) into that of the motion on the sky.\r\n", missing12},
         {"odd-eph cut-after-dec", 19, "the row \"2025 01 12 000000 08 21 00.0 +06 45 00\" has no distance from the "
                                       "Earth (Delta, au above 0): it ends before that column.\r\n", missing12},
         // Another object's row before each of the object's own: the object's rows listed.
