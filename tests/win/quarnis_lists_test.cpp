@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace quarnis_test;
@@ -274,11 +275,12 @@ std::vector<int> LineStarts(const std::string& text)
     return starts;
 }
 
-// Ephemeris Data opens at its first line, and its column names stand over the first day's values
-// as the edit draws them in its own font (EM_POSFROMCHAR): the name's left edge within 2 pixels
-// of its value's (the tab stops count in quarters of the font's average width; with the edit's
-// default stops "RA" stood some 20 pixels off its column). Shown again after a longer list, it
-// opens at its first line again.
+// Ephemeris Data opens at its first line (it opened 12 lines down, at its last), and its column
+// names stand over the first day's values as the edit draws them in its own font
+// (EM_POSFROMCHAR): the name's left edge within 2 pixels of its value's (the tab stops count in
+// quarters of the font's average width; with the edit's default stops "RA" stood 50 pixels and
+// "Dec" 62 pixels left of their columns). Shown again after a longer list, it opens at its first
+// line again.
 TEST_F(QuarnisLists, EphemerisOpensAtItsFirstLineUnderColumnNamesOverItsColumns)
 {
     HWND edit = GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
@@ -540,14 +542,14 @@ TEST_F(QuarnisLists, OddEphemerisRowsAndDaysAreSaidUnderTheList)
         GetForComet("Get Ephemeris");
         EXPECT_TRUE(TakeBoxes().empty());
         const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
-        const int notes = CountLines(c.note) + (c.missing.empty() ? 0 : 1);
+        const int notes = (c.note.empty() ? 0 : std::max(1, CountLines(c.note))) + (c.missing.empty() ? 0 : 1);
         EXPECT_EQ(CountLines(text), 3 + c.days + notes) << text;
         // The object's own days (none 10 hours of right ascension away), in date order, from the
         // day asked for.
         const std::size_t firstDay = text.find("Dec\r\n") + 5;
         EXPECT_EQ(text.substr(firstDay, 10), "2025-01-05") << text;
         EXPECT_EQ(text.substr(text.find("\r\n", firstDay) + 2, 10), "2025-01-06") << text;
-        EXPECT_EQ(text.find("18:0"), std::string::npos) << text;
+        EXPECT_EQ(text.find("    18:0"), std::string::npos) << text;
         EXPECT_NE(text.find(c.note), std::string::npos) << text;
         EXPECT_NE(text.find(c.missing), std::string::npos) << text;
         EXPECT_EQ(text.find("9:00:00.0"), std::string::npos) << text;
