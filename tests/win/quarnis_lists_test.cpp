@@ -275,7 +275,8 @@ std::vector<int> LineStarts(const std::string& text)
     return starts;
 }
 
-// Ephemeris Data opens at its first line (it opened 12 lines down, at its last), and its column
+// Ephemeris Data opens at its first line (it opened 12 lines down, at its last: the dialog's
+// activation selected the whole list, in front as when the user clicks), and its column
 // names stand over the first day's values as the edit draws them in its own font
 // (EM_POSFROMCHAR): the name's left edge within 2 pixels of its value's (the tab stops count in
 // quarters of the font's average width; with the edit's default stops "RA" stood 50 pixels and
@@ -287,6 +288,9 @@ TEST_F(QuarnisLists, EphemerisOpensAtItsFirstLineUnderColumnNamesOverItsColumns)
     for (const char* mode : {"ok", "odd-eph all", "ok"}) {
         SCOPED_TRACE(mode);
         SetStandInMode(mode);
+        // In front, as when the user clicks: showing the list then activates it.
+        SetForegroundWindow(MainWindow());
+        PumpQuarnis(100);
         GetForComet("Get Ephemeris");
         ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hEphEditor));
         PumpQuarnis(100);
@@ -648,6 +652,9 @@ TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnsweri
         {"gzip-sized 16777216", Query::Observations, "more were not listed"},
         {"sized 16777216", Query::Ephemeris, "rows beyond the 20 days asked for"},
         {"gzip-sized 16777216", Query::Ephemeris, "rows beyond the 20 days asked for"},
+        // The same size, half its rows and then one line of blanks inside the table (104 MB while a
+        // line was held whole).
+        {"blank-sized 16777216", Query::Ephemeris, "rows beyond the 20 days asked for"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);

@@ -169,10 +169,12 @@ void ShowEphemeris(bool comet)
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
     SetEditTextInSlices(dialog, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
     AlignEphemerisColumnNames(edit, EphemerisResultColumnPlaces(comet));
+    ShowListDialog(dialog, GetDlgItem(dialog, IDC_EPHEMERIS_SAVE));
+    // Shown, and its focus given (the dialog's activation selects the whole list on the way, which
+    // scrolls it to its end): the list from its first line, nothing selected.
     SendMessageA(edit, EM_SETSEL, 0, 0);
     SendMessageA(edit, EM_SCROLLCARET, 0, 0);
     SendMessageA(edit, WM_VSCROLL, SB_TOP, 0);
-    ShowListDialog(dialog, GetDlgItem(dialog, IDC_EPHEMERIS_SAVE));
 }
 
 } // namespace
