@@ -30,11 +30,12 @@ constexpr int kScriptDamagedDeflate = 20;   // kScriptDamaged for a deflate answ
 constexpr int kScriptUnpackedDeflateTooLarge = 21; // kScriptUnpackedTooLarge for a deflate answer
 
 // The days of an ephemeris: the rows the ephemeris script asks for. The script reads the page's
-// table row by row before astroquery reads it: a row that does not read (its date, right
-// ascension or declination out of its columns, form or range) is left out, and of the others the
-// first kEphemerisRowsKept are kept (twice the days, so that a page that starts early or repeats
-// a day still brings the days asked for; Quarnis sorts them out). The script tells what it left
-// out in the file kRowsLeftOutFile beside its table (ReadRowsLeftOutReport, EphemerisList.h).
+// tables row by row before astroquery reads them: a row that does not read (any column that
+// astroquery reads out of its place, form or range) is left out, and of each object's others (the
+// object its table names) the first kEphemerisRowsKept are kept (twice the days, so that a page
+// that starts early or repeats a day still brings the days asked for; Quarnis sorts them out).
+// The script tells what it left out, the page's tables and the object of each row kept in the
+// file kRowsLeftOutFile beside its table (ReadEphemerisPageReport, EphemerisList.h).
 constexpr int kEphemerisDays = 20;
 constexpr int kEphemerisRowsKept = 2 * kEphemerisDays;
 constexpr const char* kRowsLeftOutFile = "MPC_left_out.txt";

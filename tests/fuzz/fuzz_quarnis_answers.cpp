@@ -34,8 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(skipped >= 0);
     (void)ObservationBody(observations);
 
-    const EphemerisPieces pieces = ReadEphemerisAnswer(text);
+    // The text read as the script's report of the page too: the objects it gives each row (runs of
+    // any count) never list more days than asked.
+    EphemerisPageReport page;
+    EphemerisRowObjects objects;
+    objects.asked = "1P";
+    if (ReadEphemerisPageReport(text, page))
+        objects.runs = page.objects;
+    EphemerisPieces pieces = ReadEphemerisAnswer(text, AskedDays{2025, 1, 5, 20}, objects);
+    FUZZ_CHECK(pieces.days >= 0 && pieces.days <= 20);
+    (void)TakeRowsLeftOutReport(text, pieces);
+    (void)EphemerisNotesText(pieces);
+    pieces = ReadEphemerisAnswer(text);
     FUZZ_CHECK(pieces.days >= 0);
     (void)EphemerisListText(EphemerisHeading(false, "Fuzz"), pieces);
+    (void)EphemerisColumnPlacesOf(EphemerisHeading(false, "Fuzz"), pieces);
     return 0;
 }
