@@ -1,6 +1,7 @@
 // Selection dialogs, Get commands, the Search commands with their three query branches, and
 // the command that runs a Python file of the user's choice.
 #include "Designation.h"
+#include "DiskFile.h"
 #include "ObjectLists.h"
 #include "QueryScripts.h"
 #include "QuarnisCommands.h"
@@ -15,8 +16,8 @@
 #include "resource.h"
 #include "TextLines.h"
 
-#include <fstream>
-#include <iterator>
+#include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -441,15 +442,22 @@ int OpenPythonFile(HWND window)
         QuarnisMessageBox(window, PathTooLongMessage(fileName).c_str(), "Open File", MB_OK | MB_ICONERROR);
         return 1;
     }
-    std::ifstream input(fileName);
-    if (!input.is_open()) {
-        const std::string message = std::string("The file could not be opened:\r\n") + fileName;
+    // Read only when it is a disk file: a device name ("com1") would wait for ever for a byte.
+    std::string reason;
+    std::FILE* input = OpenDiskFileForReading(fileName, reason);
+    if (!input) {
+        const std::string message = std::string("The file could not be opened:\r\n") + fileName + "\r\n\r\n" +
+            static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0]))) + reason.substr(1);
         DiagnosticError("Error: Could not open the file " + std::string(fileName));
         QuarnisMessageBox(window, message.c_str(), "Error", MB_OK);
         return 1;
     }
-    const std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
-    input.close();
+    std::string text;
+    char block[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(block, 1, sizeof block, input)) > 0)
+        text.append(block, count);
+    std::fclose(input);
     // The script with LF line ends, each line ended by one.
     std::string script;
     for (const std::string& line : TextLines(text))
