@@ -78,9 +78,9 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
         QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
         return false;
     }
-    const std::string written = LongName(path);
-    SetLastSavedFileName(written.c_str());
-    const std::string message = "Saved as:\r\n" + written;
+    const std::string saved = LongName(path);
+    SetLastSavedFileName(saved.c_str());
+    const std::string message = "Saved as:\r\n" + saved;
     QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONINFORMATION);
     return true;
 }
