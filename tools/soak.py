@@ -844,23 +844,15 @@ def open_file_dialog_and_leave(session, keys):
         xdo("windowactivate", "--sync", wid, timeout=3)
     time.sleep(0.1)
     xdo("key", "--delay", 60, *FILE_OPEN_KEYS[session.name])
-    end = time.time() + 15
-    while time.time() < end:
-        dialog = window_titled(session, FILE_DIALOG_TITLE)
-        if dialog:
-            time.sleep(0.5)
-            xdo("windowactivate", "--sync", dialog, timeout=3)
-            time.sleep(0.1)
-            xdo("key", "--delay", 60, *keys)
-            return True
-        time.sleep(0.2)
-    return False
+    if not activate_when_shown(session, FILE_DIALOG_TITLE):
+        return False
+    xdo("key", "--delay", 60, *keys)
+    return True
 
 
-def type_into_dialog(session, title, text, enter):
-    """Once the window `title` is on the screen (up to 15 s, as a file dialog's first showing may
-    take), types `text` over its focused field's text and, with `enter`, presses Return. True when
-    the window was seen."""
+def activate_when_shown(session, title):
+    """Activates the window `title` once it is on the screen (up to 15 s: Wine loads a file
+    dialog's libraries at its first showing, slowly on a busy machine); False when it did not show."""
     end = time.time() + 15
     while time.time() < end:
         dialog = window_titled(session, title)
@@ -868,14 +860,22 @@ def type_into_dialog(session, title, text, enter):
             time.sleep(0.5)
             xdo("windowactivate", "--sync", dialog, timeout=3)
             time.sleep(0.1)
-            xdo("key", "ctrl+a")
-            if text:
-                xdo("type", "--delay", 12, "--", text, timeout=30)
-            if enter:
-                xdo("key", "Return")
             return True
         time.sleep(0.2)
     return False
+
+
+def type_into_dialog(session, title, text, enter):
+    """Types `text` over the focused field's text of the window `title` once it shows and, with
+    `enter`, presses Return. True when the window was seen."""
+    if not activate_when_shown(session, title):
+        return False
+    xdo("key", "ctrl+a")
+    if text:
+        xdo("type", "--delay", 12, "--", text, timeout=30)
+    if enter:
+        xdo("key", "Return")
+    return True
 
 
 def place_main_window(session, w, h, x, y):

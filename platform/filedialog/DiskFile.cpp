@@ -18,6 +18,8 @@
 
 namespace {
 
+const char kNotADiskFile[] = "it is not a file on a disk (a device, a pipe or a console), so it was not read.";
+
 // The device a folder or file name stands for ("COM1" for "com1 .txt"), "" when none: Windows
 // reads what stands before the first dot or colon, less its trailing blanks.
 std::string DeviceOf(const std::string& name)
@@ -99,23 +101,20 @@ bool IsDiskFile(void* file)
     return file != INVALID_HANDLE_VALUE && file != nullptr && GetFileType(file) == FILE_TYPE_DISK;
 }
 
-std::FILE* OpenDiskFileForReading(const char* path, std::string& reason)
+namespace {
+
+// Opens a path that holds no device name, checked to be a disk file.
+std::FILE* OpenCheckedForReading(const char* path, std::string& reason)
 {
-    std::string device;
-    if (path && !DeviceComponent(path, device).empty()) {
-        reason = DeviceReason(device);
-        return nullptr;
-    }
-    HANDLE handle = path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr)
-                         : INVALID_HANDLE_VALUE;
+    HANDLE handle =
+        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        reason = "it could not be opened (" + (path ? LastErrorText() : std::string("no name")) + ").";
+        reason = "it could not be opened (" + LastErrorText() + ").";
         return nullptr;
     }
     if (!IsDiskFile(handle)) {
         CloseHandle(handle);
-        reason = "it is not a file on a disk (a device, a pipe or a console), so it was not read.";
+        reason = kNotADiskFile;
         return nullptr;
     }
     const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
@@ -132,25 +131,25 @@ std::FILE* OpenDiskFileForReading(const char* path, std::string& reason)
     return file;
 }
 
+} // namespace
+
 #else
 
-std::FILE* OpenDiskFileForReading(const char* path, std::string& reason)
+namespace {
+
+// Opens a path that holds no device name, checked to be a disk file.
+std::FILE* OpenCheckedForReading(const char* path, std::string& reason)
 {
-    std::string device;
-    if (path && !DeviceComponent(path, device).empty()) {
-        reason = DeviceReason(device);
-        return nullptr;
-    }
     // Opened without waiting (a FIFO would block the opening itself), then checked.
-    const int descriptor = path ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        reason = "it could not be opened (" + std::string(path ? std::strerror(errno) : "no name") + ").";
+        reason = "it could not be opened (" + std::string(std::strerror(errno)) + ").";
         return nullptr;
     }
     struct stat status = {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(descriptor);
-        reason = "it is not a file on a disk (a device, a pipe or a console), so it was not read.";
+        reason = kNotADiskFile;
         return nullptr;
     }
     fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
@@ -162,4 +161,20 @@ std::FILE* OpenDiskFileForReading(const char* path, std::string& reason)
     return file;
 }
 
+} // namespace
+
 #endif
+
+std::FILE* OpenDiskFileForReading(const char* path, std::string& reason)
+{
+    std::string device;
+    if (!path) {
+        reason = "it could not be opened (no name).";
+        return nullptr;
+    }
+    if (!DeviceComponent(path, device).empty()) {
+        reason = DeviceReason(device);
+        return nullptr;
+    }
+    return OpenCheckedForReading(path, reason);
+}
