@@ -982,6 +982,55 @@ TEST_F(QuarnisProcess, AStartRemovesNoFileThatALinkInAnEndedCopysFolderNames)
     }
 }
 
+// Runs a Unix command through Wine and waits for it.
+void RunUnix(const std::string& command)
+{
+    PROCESS_INFORMATION process = Start(command);
+    if (process.hProcess) {
+        WaitForSingleObject(process.hProcess, 10000);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+// A drive letter that names a folder while the test runs: a link in the Wine prefix's dosdevices
+// folder, as `ln -s` makes one (on Windows a subst drive would be one), removed at the end. Empty
+// letter when there is no free one or not under Wine.
+class MappedDrive {
+public:
+    explicit MappedDrive(const std::string& folder)
+    {
+        const std::string driveC = UnixName("C:\\");
+        const std::size_t devices = driveC.rfind("/dosdevices/");
+        const DWORD used = GetLogicalDrives();
+        for (char letter = 'Y'; letter >= 'M' && devices != std::string::npos && letter_ == 0; --letter)
+            if (!(used & (1u << (letter - 'A'))))
+                letter_ = letter;
+        if (letter_ == 0)
+            return;
+        link_ = driveC.substr(0, devices) + "/dosdevices/" + static_cast<char>(std::tolower(letter_)) + ":";
+        RunUnix("Z:\\bin\\ln -sfn " + UnixName(folder) + " " + link_);
+        // Wine may signal a Unix program's process before it has run: wait for the drive.
+        for (int wait = 0; wait < 200 && !IsFolderPath(Root()); ++wait)
+            Sleep(50);
+    }
+    ~MappedDrive() { Remove(); }
+    void Remove()
+    {
+        if (!link_.empty())
+            RunUnix("Z:\\bin\\rm -f " + link_);
+        link_.clear();
+    }
+    MappedDrive(const MappedDrive&) = delete;
+    MappedDrive& operator=(const MappedDrive&) = delete;
+    // "Q:\" for drive Q:.
+    std::string Root() const { return letter_ ? std::string(1, letter_) + ":\\" : std::string(); }
+
+private:
+    char letter_ = 0;
+    std::string link_;
+};
+
 TEST_F(QuarnisProcess, NoSpellingOfAnotherCopysFolderLetsAPlantedPythonIn)
 {
     ASSERT_TRUE(PrepareWorkFolder(MainWindow()));
@@ -1011,12 +1060,24 @@ TEST_F(QuarnisProcess, NoSpellingOfAnotherCopysFolderLetsAPlantedPythonIn)
     MakeLink(folders, foldersLink);
     ASSERT_TRUE(Exists(copyLink + "\\python.exe")) << "no link made";
     ASSERT_TRUE(Exists(foldersLink + "\\" + id + "\\python.exe")) << "no link made";
+    // Other names that reach the copy's folder through a link: a link with a long name by its
+    // short 8.3 name and a link made inside drive C.
+    const std::string longLink = WorkDirectory() + "\\link-to-a-running-copys-folder";
+    const std::string driveCLink = "C:\\quarnis-link-to-a-copy";
+    MakeLink(copy, longLink);
+    MakeLink(copy, driveCLink);
+    char shortLink[MAX_PATH] = {};
+    const DWORD shortLinkLength = GetShortPathNameA(longLink.c_str(), shortLink, MAX_PATH);
+    ASSERT_TRUE(shortLinkLength > 0 && shortLinkLength < MAX_PATH && Lower(shortLink) != Lower(longLink))
+        << "no short name of the link";
+    ASSERT_TRUE(Exists(driveCLink + "\\python.exe")) << "no link made";
+    const std::string innerLeaf = inner.substr(inner.find_last_of('\\') + 1);
     std::string upper = copy;
     CharUpperA(&upper[0]);
     std::string slashes = copy;
     std::replace(slashes.begin(), slashes.end(), '\\', '/');
 
-    const std::string entries[] = {
+    std::vector<std::string> entries = {
         copy,
         copy + "\\.",
         copy + "\\..\\" + id,
@@ -1032,10 +1093,26 @@ TEST_F(QuarnisProcess, NoSpellingOfAnotherCopysFolderLetsAPlantedPythonIn)
         foldersLink + "\\" + id,
         QueryFolder(),
         QueryFolder() + "\\.",
+        copyLink + "\\" + innerLeaf,
+        shortLink,
+        std::string(shortLink) + "\\" + innerLeaf,
+        driveCLink,
+        driveCLink + "\\" + innerLeaf,
     };
     const std::string windows = RealPython().substr(0, RealPython().size() - 11);
     for (const std::string& entry : entries) {
         SCOPED_TRACE(entry);
+        EXPECT_EQ(Lower(PythonOnPath(entry + ";" + windows)), Lower(RealPython()));
+    }
+    // Then with a drive letter that names the copy's folder: under Wine the final path of the
+    // folder by every name (links included) is then on that drive, where no folder of the work
+    // folders lies above it by name.
+    MappedDrive drive(copy);
+    ASSERT_FALSE(drive.Root().empty()) << "no drive letter free";
+    ASSERT_TRUE(Exists(drive.Root() + "python.exe")) << "no drive made";
+    entries.insert(entries.end(), {drive.Root(), drive.Root() + innerLeaf, drive.Root() + "."});
+    for (const std::string& entry : entries) {
+        SCOPED_TRACE("with drive " + drive.Root() + " naming the copy's folder: " + entry);
         EXPECT_EQ(Lower(PythonOnPath(entry + ";" + windows)), Lower(RealPython()));
     }
 
@@ -1052,13 +1129,17 @@ TEST_F(QuarnisProcess, NoSpellingOfAnotherCopysFolderLetsAPlantedPythonIn)
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
               std::string::npos);
+    for (const std::string& folder : planted)
+        EXPECT_FALSE(Exists(folder + "\\planted-ran.txt")) << "a planted python ran in " << folder;
     const std::vector<std::string> log = TakeStandInLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(LogField(log[0], "auth"), "\"ok\"");
-    for (const std::string& folder : planted)
-        EXPECT_FALSE(Exists(folder + "\\planted-ran.txt")) << "a planted python ran in " << folder;
 
     DeleteFileA((QueryFolder() + "\\python.exe").c_str());
+    RemoveWithRm(longLink);
+    RemoveWithRm(driveCLink);
+    // Before the other copy ends: it removes its folder only when the folder's final path is its name.
+    drive.Remove();
     if (otherWindow)
         PostMessageA(otherWindow, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForSingleObject(other.hProcess, 30000), WAIT_OBJECT_0);
