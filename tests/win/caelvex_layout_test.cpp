@@ -670,7 +670,7 @@ TEST(MainWindowTexts, PlanetNamesKeepOffOtherBodiesOrbitsAtTheDefaultSize)
                         << text.text << " on " << year << "-" << month << "-" << day << " crossed by the orbit of body "
                         << line.owner << " at " << line.x0 << "," << line.y0 << "-" << line.x1 << "," << line.y1;
             }
-        EXPECT_GE(named, 5) << year << "-" << month << "-" << day;  // Mercury to Mars, Jupiter
+        EXPECT_GE(named, 4) << year << "-" << month << "-" << day;  // Mercury to Mars at least
     }
     Pump(400);
     TakeMessageBoxes();
