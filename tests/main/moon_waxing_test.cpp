@@ -98,10 +98,11 @@ TEST(MoonWaxing, EitherSideOfEveryEclipseSyzygy2001To2030)
 
 TEST(MoonWaxing, QuartersAndRange)
 {
-    // The textbook's Example 49.a: New Moon 1977 February 18, 3:37:40 TD (Delta T 48 s: 3:36:52 UT), and
+    // The textbook's Example 49.a: New Moon 1977 February 18, 3:37:42 TD (Delta T 48 s: 3:36:54 UT), and
     // the first quarter of 2024 January 18 as published, 03:52-03:53 UT (0.05 deg is 6 minutes).
-    const double newMoon = CAADate(1977, 2, 18, 3, 36, 52, true).Julian();
-    EXPECT_LT(std::fabs(MoonElongationInLongitude(newMoon) - 360 * (MoonElongationInLongitude(newMoon) > 180)), 0.05);
+    const double newMoon = CAADate(1977, 2, 18, 3, 36, 54, true).Julian();
+    const double atNewMoon = MoonElongationInLongitude(newMoon);
+    EXPECT_LT(std::fmin(atNewMoon, 360 - atNewMoon), 0.05);
     const double firstQuarter = CAADate(2024, 1, 18, 3, 52, 30, true).Julian();
     EXPECT_NEAR(MoonElongationInLongitude(firstQuarter), 90, 0.05);
     EXPECT_TRUE(MoonWaxingAt(firstQuarter));
