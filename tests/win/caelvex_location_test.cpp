@@ -446,6 +446,9 @@ TEST(Conversions, SecondsFieldsTakeAFractionAsTyped)
     EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_SECONDS), "56.5882");
     TypeIntoSecondsField(sidereal, IDC_SIDEREAL_SECOND, "26.92");
     EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_SECOND), "26.92");
+    ShowWindow(sidereal, SW_SHOW);
+    Pump(200);
+    SaveClientShot(ScreenClientPixels(sidereal), "conversions-sidereal-26.92");
     ShowWindow(sidereal, SW_HIDE);
 
     // 1957 October 4, 19:26:24 is JD 2436116.31 (the dialog's help); 23:59:59.9999 of 2000
@@ -497,6 +500,9 @@ TEST(Conversions, SecondsUpToTheNextMinuteAndAWholeTurn)
     EXPECT_EQ(ControlText(dms, IDC_DMS_DEGREES), "0");
     EXPECT_EQ(ControlText(dms, IDC_DMS_MINUTES), "0");
     EXPECT_EQ(ControlText(dms, IDC_DMS_SECONDS), "0");
+    ShowWindow(dms, SW_SHOW);
+    Pump(200);
+    SaveClientShot(ScreenClientPixels(dms), "conversions-dms-359.9999999");
     ShowWindow(dms, SW_HIDE);
 }
 
