@@ -207,7 +207,7 @@ TEST_F(QuarnisLists, ATypedProvisionalDesignationIsAskedOfEachServiceAndNamedInE
     ASSERT_TRUE(typeAndGet("2015  ab1", "Get Orbital Elements"));
     EXPECT_TRUE(TakeBoxes().empty());
     ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hTextEditor));
-    EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).substr(0, 83),
+    EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).substr(0, 92),
               "Orbital Elements\r\nMinor Planet: 2015 AB1\r\nEccentricity (e) =  0.1234567\r\n"
               "Semi-major axis (a)");
     std::vector<std::string> log = TakeStandInLog();
