@@ -1,5 +1,6 @@
 // What Quarnis keeps between its commands, and the result texts built from it: the object of the
-// query (as typed, or as the answer names it) with its designation, the value line of each orbital
+// query (read from the text typed or picked, named by its designation and the lists' name or the
+// name the answer gives) with its designation, the value line of each orbital
 // element of the last elements answer and the pieces of the last ephemeris answer. Changed only
 // through these functions (from the user-interface thread); each result text is built on demand.
 #pragma once
