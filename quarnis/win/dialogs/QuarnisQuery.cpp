@@ -77,15 +77,16 @@ void ExtractDesignation(HWND dialog, int editId)
     SetQueriedObject(DialogItemText(dialog, editId));
 }
 
-// A query runs only for a designation of plain designation characters; otherwise a message.
+// A query runs only for a text that names an object as the service reads it; otherwise a
+// message naming what was typed, and nothing runs.
 bool DesignationUsable()
 {
-    const std::string& designation = QueriedDesignation();
-    if (IsPlainDesignation(designation))
+    const AskedObject& object = QueriedObject();
+    if (!object.designation.empty())
         return true;
-    const std::string message = designation.empty()
+    const std::string message = object.typed.find_first_not_of(" \t\r\n") == std::string::npos
         ? std::string("There is no object to search for.\r\nSelect a minor planet or comet in the list.")
-        : "The designation \"" + designation + "\" holds characters that a designation cannot hold.\r\nNothing was searched.";
+        : NoObjectMessage(object);
     QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONINFORMATION);
     return false;
 }
@@ -140,8 +141,16 @@ bool WriteQueryFiles(const std::vector<std::pair<std::string, std::string>>& par
     return true;
 }
 
-void OrbitBranch(ObjectKind kind)
+// The kind of the object asked for: a comet's designation is a comet's wherever it was typed; a
+// text that names no object keeps the kind of the dialog it was typed in.
+ObjectKind AskedKind(ObjectKind dialogKind)
 {
+    return QueriedDesignation().empty() ? dialogKind : QueriedObjectKind();
+}
+
+void OrbitBranch(ObjectKind dialogKind)
+{
+    const ObjectKind kind = AskedKind(dialogKind);
     const bool minorPlanet = kind == ObjectKind::MinorPlanet;
     HWND search = minorPlanet ? QuarnisWindows().hNameEditor : QuarnisWindows().hCometNameEditor;
     const int button = minorPlanet ? IDC_OPEN_ELEMENTS : IDC_OPEN_COMET_ELEMENTS;
@@ -159,14 +168,25 @@ void OrbitBranch(ObjectKind kind)
     if (!PrepareWorkFolder(QuarnisWindows().hMainWindow))
         return;
     RemoveIfPresent("MPC_data.txt");
-    if (!WriteQueryFiles({}, "mpc-fetch.py", script))
+    // The designation's parameter and its value; a value that is no plain designation ("2015 AB1")
+    // goes to the script in its file, never on the command line.
+    const std::string& value = QueriedDesignation();
+    const bool onCommandLine = IsPlainDesignation(value);
+    std::vector<std::string> arguments = {"mpc-fetch.py", OrbitSearchParameter(QueriedObject().form)};
+    std::vector<std::pair<std::string, std::string>> parameterFiles;
+    if (onCommandLine)
+        arguments.push_back(value);
+    else
+        parameterFiles.push_back({kOrbitValueFile, value});
+    if (!WriteQueryFiles(parameterFiles, "mpc-fetch.py", script))
         return;
     int status = 0;
     ElementsAnswer answer;
-    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Orbit,
-                                     {"mpc-fetch.py", "number", QueriedDesignation()}, status, nullptr, nullptr,
+    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Orbit, arguments, status, nullptr,
+                                     nullptr,
                                      [&answer, kind](const volatile long*) { answer = ReadElementsAnswerFile(kind); });
     DeleteQueryFile("mpc-fetch.py");
+    DeleteQueryFile(kOrbitValueFile);
     if (!ran || status != 0) {
         RemoveIfPresent("MPC_data.txt");
         if (ran)
@@ -232,12 +252,12 @@ std::string EphemerisDateText(const AskedDays& days)
     return std::to_string(days.year) + "-" + std::to_string(days.month) + "-" + std::to_string(days.day);
 }
 
-void EphemerisBranch(ObjectKind kind)
+void EphemerisBranch(ObjectKind dialogKind)
 {
-    const bool minorPlanet = kind == ObjectKind::MinorPlanet;
-    HWND search = minorPlanet ? QuarnisWindows().hNameEditor : QuarnisWindows().hCometNameEditor;
-    if (minorPlanet)
+    if (dialogKind == ObjectKind::MinorPlanet)
         ExtractDesignation(QuarnisWindows().hNameEditor, IDC_SEARCH_EDIT);
+    const bool minorPlanet = AskedKind(dialogKind) == ObjectKind::MinorPlanet;
+    HWND search = minorPlanet ? QuarnisWindows().hNameEditor : QuarnisWindows().hCometNameEditor;
     EmptyList(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
     if (!DesignationUsable())
         return;
