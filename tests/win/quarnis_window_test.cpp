@@ -349,3 +349,37 @@ TEST(QuarnisWindow, TheMainWindowTakesNoCommandWhileAFileDialogIsUp)
     EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hAbout));
     ShowWindow(QuarnisWindows().hAbout, SW_HIDE);
 }
+
+// Each selection opens with the focus on its object text, the text selected, so that a name typed
+// replaces it: the focus went back to the Get button pressed last, and a blank typed pressed it.
+TEST(QuarnisWindow, TheSelectionsOpenWithTheObjectTextFocusedAndSelected)
+{
+    HWND window = MainWindow();
+    TakeBoxes();
+    const struct {
+        UINT command;
+        HWND QuarnisWindowState::*dialog;
+        HWND QuarnisWindowState::*combo;
+    } cases[] = {
+        {IDM_SELECT_MINOR_PLANET, &QuarnisWindowState::hSelectAsteroid, &QuarnisWindowState::hWndComboBox1},
+        {IDM_SELECT_COMET, &QuarnisWindowState::hSelectComet, &QuarnisWindowState::hWndComboBoxComet},
+    };
+    for (const auto& c : cases) {
+        SendMessageA(window, WM_COMMAND, c.command, 0);
+        HWND dialog = QuarnisWindows().*c.dialog;
+        HWND combo = QuarnisWindows().*c.combo;
+        // The focus left on a button, as a Get pressed leaves it; closed and chosen again.
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(FindWindowExA(dialog, nullptr, "Button", nullptr)), TRUE);
+        ShowWindow(dialog, SW_HIDE);
+        SendMessageA(window, WM_COMMAND, c.command, 0);
+        ASSERT_TRUE(IsWindowVisible(dialog));
+        ASSERT_TRUE(GetFocus() && IsChild(combo, GetFocus()));
+        DWORD start = 1, end = 0;
+        SendMessageA(GetFocus(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthA(GetFocus())));
+        EXPECT_GT(end, 0u);
+        ShowWindow(dialog, SW_HIDE);
+    }
+    EXPECT_TRUE(TakeBoxes().empty());
+}

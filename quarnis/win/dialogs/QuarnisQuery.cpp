@@ -320,18 +320,32 @@ void FillCometCombo()
     FillCombo(QuarnisWindows().hWndComboBoxComet, &CometList[0][0], kCometRows, kCometRowWidth);
 }
 
+namespace {
+
+// The focus on the selection's object text, its text selected: what the user types replaces it
+// (the focus went back to the last button pressed, and a blank typed pressed it).
+void FocusObjectText(HWND dialog, HWND combo)
+{
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
+    SendMessageA(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
+} // namespace
+
 void ShowMinorPlanetSelection()
 {
     const QuarnisWindowState& w = QuarnisWindows();
     ShowWindow(w.hNameEditor, SW_HIDE);
     ShowWindow(w.hTextEditor, SW_HIDE);
     ShowWindow(w.hObsEditor, SW_HIDE);
-    GetCommandMode mode = w.mode;
+    FillAsteroidCombo();
+    ShowWindow(w.hSelectAsteroid, SW_SHOW);
+    FocusObjectText(w.hSelectAsteroid, w.hWndComboBox1);
+    // After the focus, whose notification starts a new choice.
+    GetCommandMode mode = QuarnisWindows().mode;
     mode.getObservations = 0;
     mode.selectAsteroid = 1;
     SetGetCommandMode(mode);
-    FillAsteroidCombo();
-    ShowWindow(w.hSelectAsteroid, SW_SHOW);
 }
 
 void ShowCometSelection()
@@ -344,6 +358,7 @@ void ShowCometSelection()
     ShowWindow(w.hObsEditor, SW_HIDE);
     FillCometCombo();
     ShowWindow(w.hSelectComet, SW_SHOW);
+    FocusObjectText(w.hSelectComet, w.hWndComboBoxComet);
 }
 
 void OnSelectionNotification(HWND combo, int notification)
