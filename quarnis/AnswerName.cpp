@@ -1,6 +1,7 @@
 // The object's name as the orbit search answers it.
 #include "AnswerName.h"
 
+#include "Designation.h"
 #include "TextLines.h"
 #include "VisibleText.h"
 
@@ -74,12 +75,7 @@ std::string AnsweredObjectText(const std::string& designation, const std::string
 
 bool TypedNameDiffers(const std::string& typedText, const std::string& answerName)
 {
-    std::istringstream words(typedText);
-    std::string designation;
-    words >> designation;
-    std::string rest;
-    std::getline(words, rest, '\0');
-    const std::string typedName = NormalWords(rest);
+    const std::string typedName = NormalWords(ReadAskedObject(typedText).typedName);
     return !typedName.empty() && typedName != NormalWords(answerName);
 }
 
@@ -88,4 +84,13 @@ std::string NameDiffersMessage(const std::string& typedText, const std::string& 
     return "You asked for \"" + Trimmed(typedText, " ") + "\"; the Minor Planet Center answers for this designation with " +
         answeredText + ".\r\n\r\nThe elements shown, and the name proposed for saving them, are those of " +
         answeredText + ".";
+}
+
+std::string ListNameDiffersMessage(const std::string& typedText, const AskedObject& object, const std::string& what)
+{
+    const std::string named = NamedObjectText(object);
+    return "You asked for \"" + VisibleText(Trimmed(typedText, " "), 64) + "\"; Quarnis asked the Minor Planet Center for " +
+        object.designation +
+        (object.listedName.empty() ? std::string(", whose name it does not know") : ", which is " + named) +
+        ".\r\n\r\nThe " + what + " shown are those of " + named + ".";
 }

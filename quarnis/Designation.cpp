@@ -1,21 +1,10 @@
-// The designation that a query sends, taken from the object text of a search edit.
+// The object a query asks for, and the designations of answers' records.
 #include "Designation.h"
 
-#include <sstream>
-
 #include "ObjectLists.h"
+#include "VisibleText.h"
 
-void DesignationFromObjectText(const std::string& objectText, std::string& designation)
-{
-    std::istringstream words(objectText);
-    std::string first;
-    if (!(words >> first))
-        return;
-    designation.clear();
-    for (char c : first)
-        if (c != '(' && c != ')')
-            designation += c;
-}
+#include <algorithm>
 
 bool IsPlainDesignation(const std::string& designation)
 {
@@ -144,52 +133,61 @@ std::string UnpackedNumber(const std::string& text)
     return "";
 }
 
-std::string UnpackedComet(const std::string& text)
+// A periodic comet's number: "1P", "1P/Halley", packed "0001P" (D for a defunct one, I for an
+// interstellar object), the letter in any case.
+std::string UnpackedPeriodicComet(const std::string& text)
 {
-    // A periodic comet's number: "1P", "1P/Halley", packed "0001P" (also D for a defunct one).
     std::size_t digits = 0;
     while (digits < text.size() && Digit(text[digits]))
         ++digits;
-    if (digits > 0 && digits < text.size() && (text[digits] == 'P' || text[digits] == 'D' || text[digits] == 'I') &&
-        (digits + 1 == text.size() || text[digits + 1] == '/')) {
-        const std::string number = WithoutLeadingZeros(text.substr(0, digits));
-        return number.empty() ? "" : number + text[digits];
-    }
-    const auto isType = [](char c) { return c == 'C' || c == 'P' || c == 'D' || c == 'X' || c == 'A' || c == 'I'; };
-    if (text.empty() || !isType(text[0]))
+    if (digits == 0 || digits >= text.size())
         return "";
-    // Unpacked provisional: "C/1995 O1", "P/2019 LD2", "P/1930 J1-B".
-    if (text.size() > 2 && text[1] == '/') {
-        std::string rest = text.substr(2), fragment;
-        const std::size_t dash = rest.find('-');
-        if (dash != std::string::npos) {
-            fragment = rest.substr(dash + 1);
-            rest = rest.substr(0, dash);
-            if (fragment.size() != 1 || !Upper(fragment[0]))
-                return "";
-        }
-        if (rest.size() < 7 || !AllDigits(rest, 0, 4) || rest[4] != ' ' || !HalfMonth(rest[5]))
+    const char letter = Upper(text[digits]) ? text[digits] : static_cast<char>(text[digits] - 'a' + 'A');
+    if ((letter != 'P' && letter != 'D' && letter != 'I') || (digits + 1 != text.size() && text[digits + 1] != '/'))
+        return "";
+    const std::string number = WithoutLeadingZeros(text.substr(0, digits));
+    return number.empty() ? "" : number + letter;
+}
+
+bool CometType(char c) { return c == 'C' || c == 'P' || c == 'D' || c == 'X' || c == 'A' || c == 'I'; }
+
+// A comet's unpacked provisional designation, in capitals: "C/1995 O1", "P/2019 LD2", "P/1930 J1-B".
+std::string UnpackedCometProvisional(const std::string& text)
+{
+    if (text.size() <= 2 || !CometType(text[0]) || text[1] != '/')
+        return "";
+    std::string rest = text.substr(2), fragment;
+    const std::size_t dash = rest.find('-');
+    if (dash != std::string::npos) {
+        fragment = rest.substr(dash + 1);
+        rest = rest.substr(0, dash);
+        if (fragment.size() != 1 || !Upper(fragment[0]))
             return "";
-        std::size_t at = 6;
-        std::string second;
-        if (Upper(rest[at]))
-            second = rest.substr(at++, 1);
-        const std::string cycle = rest.substr(at);
-        if (!AllDigits(cycle, 0, cycle.size()) || cycle[0] == '0')
-            return "";
-        return text.substr(0, 2) + rest.substr(0, 6) + second + cycle + (fragment.empty() ? "" : "-" + fragment);
     }
-    // Packed provisional: "CJ95O010", "PK19L02D", "PJ30J01b".
+    if (rest.size() < 7 || !AllDigits(rest, 0, 4) || rest[4] != ' ' || !HalfMonth(rest[5]))
+        return "";
+    std::size_t at = 6;
+    std::string second;
+    if (Upper(rest[at]))
+        second = rest.substr(at++, 1);
+    const std::string cycle = rest.substr(at);
+    if (!AllDigits(cycle, 0, cycle.size()) || cycle[0] == '0')
+        return "";
+    return text.substr(0, 2) + rest.substr(0, 6) + second + cycle + (fragment.empty() ? "" : "-" + fragment);
+}
+
+// A comet's packed provisional designation: "CJ95O010", "PK19L02D", "PJ30J01b" (its lowercase
+// last letter a fragment's).
+std::string PackedCometProvisional(const std::string& text)
+{
     int year = 0, cycle = 0;
     char half = 0, second = 0;
-    if (!ReadPackedProvisional(text, 1, year, half, second, cycle))
+    if (text.empty() || !CometType(text[0]) || !ReadPackedProvisional(text, 1, year, half, second, cycle) || cycle == 0)
         return "";
     std::string unpacked = text.substr(0, 1) + "/" + std::to_string(year) + " " + half;
     if (Upper(second))
         unpacked += second;
-    unpacked += cycle > 0 ? std::to_string(cycle) : std::string();
-    if (cycle == 0)
-        return "";
+    unpacked += std::to_string(cycle);
     if (Lower(second))
         unpacked += "-" + std::string(1, static_cast<char>(second - 'a' + 'A'));
     else if (second != '0' && !Upper(second))
@@ -197,17 +195,16 @@ std::string UnpackedComet(const std::string& text)
     return unpacked;
 }
 
-std::string UnpackedMinorPlanetProvisional(const std::string& text)
+std::string PackedMinorPlanetProvisional(const std::string& text)
 {
-    const std::string unpacked = UnpackedProvisional(text);
-    if (!unpacked.empty())
-        return unpacked;
     int year = 0, cycle = 0;
     char half = 0, second = 0;
     if (!ReadPackedProvisional(text, 0, year, half, second, cycle) || !Upper(second))
         return "";
     return std::to_string(year) + " " + half + second + (cycle > 0 ? std::to_string(cycle) : std::string());
 }
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 std::string Lowered(std::string text)
 {
@@ -217,63 +214,216 @@ std::string Lowered(std::string text)
     return text;
 }
 
+std::string Capitals(std::string text)
+{
+    for (char& c : text)
+        if (Lower(c))
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// The text with blanks of every kind around it dropped and each run of them inside it made one
+// blank.
+std::string OneBlankEach(const std::string& text)
+{
+    std::string out;
+    bool blank = false;
+    for (char c : text) {
+        if (Blank(c)) {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank)
+            out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+// OneBlankEach, and a designation's parentheses ("(433)") dropped.
 std::string Stripped(const std::string& text)
 {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return "";
-    std::string core = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    std::string core = OneBlankEach(text);
     if (core.size() > 2 && core.front() == '(' && core.back() == ')')
-        core = core.substr(1, core.size() - 2);
+        core = OneBlankEach(core.substr(1, core.size() - 2));
     return core;
 }
 
-// The designation of the built-in list row whose name (the words after its designation) is
-// `name`, case aside; "" when no row has it.
-std::string ListedDesignationOfName(const std::string& name, const char* rows, int rowCount, int rowWidth)
+// One object of the built-in lists: its designation (unpacked) and name.
+struct ListedObject {
+    std::string designation;
+    std::string name;
+};
+
+std::vector<ListedObject> ListedObjects()
 {
+    std::vector<ListedObject> objects;
+    const auto add = [&objects](const char* rows, int rowCount, int rowWidth) {
+        for (int row = 0; row < rowCount; ++row) {
+            const std::string text = rows + row * rowWidth;
+            const std::size_t blank = text.find(' ');
+            if (IsHeadingRow(text.c_str()) || blank == std::string::npos)
+                continue;
+            objects.push_back({UnpackedDesignation(text.substr(0, blank)), OneBlankEach(text.substr(blank + 1))});
+        }
+    };
+    add(&AsteroidList[0][0], kAsteroidRows, kAsteroidRowWidth);
+    add(&CometList[0][0], kCometRows, kCometRowWidth);
+    return objects;
+}
+
+const std::vector<ListedObject>& Listed()
+{
+    static const std::vector<ListedObject> objects = ListedObjects();
+    return objects;
+}
+
+// The designations of the listed objects of this name, case aside, each once.
+std::vector<std::string> ListedDesignationsOfName(const std::string& name)
+{
+    std::vector<std::string> found;
     const std::string wanted = Lowered(name);
-    for (int row = 0; row < rowCount; ++row) {
-        const std::string text = rows + row * rowWidth;
-        const std::size_t blank = text.find(' ');
-        if (blank != std::string::npos && Lowered(Stripped(text.substr(blank + 1))) == wanted)
-            return text.substr(0, blank);
-    }
+    for (const ListedObject& object : Listed())
+        if (Lowered(object.name) == wanted && std::find(found.begin(), found.end(), object.designation) == found.end())
+            found.push_back(object.designation);
+    return found;
+}
+
+std::string ListedNameOf(const std::string& designation)
+{
+    for (const ListedObject& object : Listed())
+        if (object.designation == designation)
+            return object.name;
     return "";
+}
+
+// The first `count` words of a text of single blanks, and the rest after them.
+bool SplitWords(const std::string& text, int count, std::string& words, std::string& rest)
+{
+    std::size_t at = 0;
+    for (int k = 0; k < count; ++k) {
+        at = text.find(' ', at + (k > 0 ? 1 : 0));
+        if (at == std::string::npos) {
+            if (k + 1 < count)
+                return false;
+            at = text.size();
+        }
+    }
+    words = text.substr(0, at);
+    rest = at < text.size() ? text.substr(at + 1) : std::string();
+    return true;
 }
 
 } // namespace
 
-std::string UnpackedDesignation(const std::string& text)
+bool PermanentForm(DesignationForm form)
+{
+    return form == DesignationForm::Number || form == DesignationForm::PeriodicComet;
+}
+
+bool CometForm(DesignationForm form)
+{
+    return form == DesignationForm::PeriodicComet || form == DesignationForm::CometProvisional;
+}
+
+ReadDesignation ReadDesignationText(const std::string& text)
 {
     const std::string core = Stripped(text);
     if (core.empty())
-        return "";
-    for (std::string (*unpack)(const std::string&) :
-         {UnpackedNumber, UnpackedComet, UnpackedSurvey, UnpackedMinorPlanetProvisional}) {
-        const std::string unpacked = unpack(core);
+        return {};
+    // The packed minor-planet forms are read as written: their letters' case is their value. The
+    // unpacked forms are read in capitals.
+    const std::string capitals = Capitals(core);
+    const struct {
+        std::string (*read)(const std::string&);
+        const std::string& text;
+        DesignationForm form;
+    } readers[] = {
+        {UnpackedNumber, core, DesignationForm::Number},
+        {UnpackedPeriodicComet, core, DesignationForm::PeriodicComet},
+        {UnpackedCometProvisional, capitals, DesignationForm::CometProvisional},
+        {PackedCometProvisional, core, DesignationForm::CometProvisional},
+        {UnpackedSurvey, capitals, DesignationForm::Provisional},
+        {UnpackedProvisional, capitals, DesignationForm::Provisional},
+        {PackedMinorPlanetProvisional, core, DesignationForm::Provisional},
+    };
+    for (const auto& reader : readers) {
+        const std::string unpacked = reader.read(reader.text);
         if (!unpacked.empty())
-            return unpacked;
+            return {unpacked, reader.form};
     }
-    return "";
+    return {};
 }
 
-std::string AskedObjectDesignation(const std::string& designation)
+std::string UnpackedDesignation(const std::string& text) { return ReadDesignationText(text).unpacked; }
+
+AskedObject ReadAskedObject(const std::string& typed)
 {
-    const std::string unpacked = UnpackedDesignation(designation);
-    if (!unpacked.empty())
-        return unpacked;
-    const std::string name = Stripped(designation);
-    std::string listed = ListedDesignationOfName(name, &AsteroidList[0][0], kAsteroidRows, kAsteroidRowWidth);
-    if (listed.empty())
-        listed = ListedDesignationOfName(name, &CometList[0][0], kCometRows, kCometRowWidth);
-    return UnpackedDesignation(listed);
+    AskedObject object;
+    object.typed = typed;
+    const std::string text = Stripped(typed);
+    const auto take = [&object](const ReadDesignation& read, const std::string& typedName) {
+        object.designation = read.unpacked;
+        object.form = read.form;
+        object.listedName = ListedNameOf(read.unpacked);
+        object.typedName = typedName;
+        return object;
+    };
+    if (text.empty()) {
+        object.problem = "nothing was typed";
+        return object;
+    }
+    const ReadDesignation whole = ReadDesignationText(text);
+    if (whole.form != DesignationForm::None)
+        return take(whole, "");
+    const std::vector<std::string> named = ListedDesignationsOfName(text);
+    if (named.size() == 1)
+        return take(ReadDesignationText(named[0]), "");
+    if (named.size() > 1) {
+        std::string objects;
+        for (const std::string& designation : named)
+            objects += (objects.empty() ? "" : ", ") + designation + " " + ListedNameOf(designation);
+        object.problem = "more than one object of the lists has this name (" + objects + ")";
+        return object;
+    }
+    // A designation of two words ("2015 AB1", "C/1995 O1") or one, then a name.
+    for (int words : {2, 1}) {
+        std::string designation, rest;
+        if (!SplitWords(text, words, designation, rest))
+            continue;
+        const ReadDesignation read = ReadDesignationText(designation);
+        if (read.form != DesignationForm::None)
+            return take(read, rest);
+    }
+    object.problem = "it is no designation and no name of the lists";
+    return object;
 }
 
-bool DesignationNamesObject(const std::string& id, const std::string& askedUnpacked, const std::string& asked)
+std::string AskedObjectDesignation(const std::string& text) { return ReadAskedObject(text).designation; }
+
+std::string NamedObjectText(const AskedObject& object)
 {
-    if (!askedUnpacked.empty())
-        return UnpackedDesignation(id) == askedUnpacked;
-    const std::string core = Stripped(id);
-    return !core.empty() && Lowered(core) == Lowered(Stripped(asked));
+    return object.listedName.empty() ? object.designation : object.designation + " " + object.listedName;
+}
+
+std::string NoObjectMessage(const AskedObject& object)
+{
+    return "\"" + VisibleText(object.typed, 64) + "\" names no object the Minor Planet Center reads: " + object.problem +
+        ".\r\n\r\nType a number (433), a name of the lists (Eros), a provisional designation (2015 AB1, packed "
+        "K15A01B) or a comet's designation (1P, C/1995 O1).\r\nNothing was searched.";
+}
+
+bool RecordNamesObject(const std::vector<std::string>& permanentIds, const std::vector<std::string>& provisionalIds,
+                       const ReadDesignation& asked)
+{
+    if (asked.form == DesignationForm::None)
+        return false;
+    const bool permanent = PermanentForm(asked.form);
+    for (const std::string& id : permanent ? permanentIds : provisionalIds) {
+        const ReadDesignation read = ReadDesignationText(id);
+        if (PermanentForm(read.form) == permanent && read.form != DesignationForm::None && read.unpacked == asked.unpacked)
+            return true;
+    }
+    return false;
 }

@@ -169,7 +169,7 @@ struct RowObjectReader {
     }
     // The designation the next row names when it is not the object asked; "" otherwise (a row
     // whose table names no object is the object's: the page names no other; and so is every row
-    // when the designation asked is none that a table's could be told from).
+    // when the designation asked, or the table's, is none that could be told apart).
     std::string NextOther()
     {
         while (run < objects.runs.size() && inRun >= objects.runs[run].second) {
@@ -180,7 +180,8 @@ struct RowObjectReader {
             return "";
         ++inRun;
         const std::string& name = objects.runs[run].first;
-        if (name.empty() || askedUnpacked.empty() || DesignationNamesObject(name, askedUnpacked, objects.asked))
+        const std::string named = name.empty() ? std::string() : UnpackedDesignation(name);
+        if (named.empty() || askedUnpacked.empty() || named == askedUnpacked)
             return "";
         return name;
     }

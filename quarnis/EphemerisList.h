@@ -70,9 +70,9 @@ EphemerisPieces ReadEphemerisFields(const std::vector<std::string>& fields);
 // The pieces of an answer's text, row by row in the text's order: the rows of the first
 // kMostEphemerisRows after the column line are read, those beyond counted; a row whose fields do
 // not read (EphemerisDayProblem) is left out and counted, with the first one's problem; a row of
-// another object (`objects`: its designation does not name the one asked, DesignationNamesObject;
-// never when the one asked has no designation to tell, AskedObjectDesignation) is left out and
-// counted, with the first one's designation. When the days asked for are known, a
+// another object (`objects`: its table's designation, unpacked, is not the one asked for,
+// AskedObjectDesignation; never when either is no designation) is left out and counted, with the
+// first one's designation. When the days asked for are known, a
 // row for a day before or after them, or for a day already listed, is left out and counted, with
 // the first one's date, and the days asked for without a row are named. The rows listed are put
 // in date order (said when they were not). No value is moved, carried or corrected.

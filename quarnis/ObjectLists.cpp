@@ -1,6 +1,8 @@
 // The built-in object lists of the selection dialogs.
 #include "ObjectLists.h"
 
+#include <string>
+
 const char AsteroidList[kAsteroidRows][kAsteroidRowWidth] = {
     "1 Ceres", "2 Pallas", "3 Juno", "4 Vesta",
     "5 Astraea", "6 Hebe", "7 Iris", "8 Flora",
@@ -64,6 +66,7 @@ const char CometList[kCometRows][kCometRowWidth] = {
 
 bool IsHeadingRow(const char* text)
 {
-    const char first = text[0];
-    return first == '=' || first == 'N' || first == 'P' || first == 'T';
+    const std::string row = text;
+    return (!row.empty() && row.find_first_not_of('=') == std::string::npos) || row == "NEO's" || row == "PHO's" ||
+        row == "TNO's";
 }

@@ -9,6 +9,7 @@ constexpr int kCometRowWidth = 35;
 extern const char AsteroidList[kAsteroidRows][kAsteroidRowWidth];
 extern const char CometList[kCometRows][kCometRowWidth];
 
-// True when a list text names no object (a separator or heading row): such a text starts with
-// "=", "N", "P" or "T". An empty text passes.
+// True when a list text is one of the lists' separator or heading rows ("====...", "NEO's", "PHO's",
+// "TNO's"), which name no object. Any other text passes (an empty one, a typed name such as
+// "Pallas" or "Tempel", a designation such as "P/2019 LD2" or "T1S3138").
 bool IsHeadingRow(const char* text);

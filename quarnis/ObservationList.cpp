@@ -143,9 +143,44 @@ std::size_t FindWithin(const std::string& text, const std::string& what, std::si
                     what.end()) - begin);
 }
 
+// A designation element's value as the answer's JSON string carries it: its escapes read (a tab
+// written "\\t", a "/" written "\\/"), so that the designation reads as the text it stands for.
+std::string JsonStringValue(const std::string& value)
+{
+    std::string out;
+    for (std::size_t k = 0; k < value.size(); ++k) {
+        if (value[k] != '\\' || k + 1 >= value.size()) {
+            out += value[k];
+            continue;
+        }
+        const char escape = value[++k];
+        static const std::string plain = "\"\\/", named = "bfnrt", meant = "\b\f\n\r\t";
+        if (plain.find(escape) != std::string::npos) {
+            out += escape;
+        } else if (named.find(escape) != std::string::npos) {
+            out += meant[named.find(escape)];
+        } else if (escape == 'u' && k + 4 < value.size() &&
+                   value.find_first_not_of("0123456789abcdefABCDEF", k + 1) >= k + 5) {
+            const long code = std::stol(value.substr(k + 1, 4), nullptr, 16);
+            // A character outside ASCII is in no designation: it stays a mark that reads as none.
+            out += code < 128 ? static_cast<char>(code) : '?';
+            k += 4;
+        } else {
+            out += '\\';
+            out += escape;
+        }
+    }
+    return out;
+}
+
 // The designations a record gives its object: the values of its <permID> and <provID> elements,
 // looked for in text[from, to) from its last "<optical" on (the record's own element).
-std::vector<std::string> RecordDesignations(const std::string& text, std::size_t from, std::size_t to)
+struct RecordIds {
+    std::vector<std::string> permanent;
+    std::vector<std::string> provisional;
+};
+
+RecordIds RecordDesignations(const std::string& text, std::size_t from, std::size_t to)
 {
     const std::string optical = "<optical";
     const auto begin = text.begin();
@@ -153,29 +188,29 @@ std::vector<std::string> RecordDesignations(const std::string& text, std::size_t
                                     optical.begin(), optical.end());
     if (last != begin + static_cast<std::ptrdiff_t>(to))
         from = static_cast<std::size_t>(last - begin);
-    std::vector<std::string> ids;
+    RecordIds ids;
     for (const std::string tag : {"<permID>", "<provID>"}) {
+        std::vector<std::string>& values = tag == "<permID>" ? ids.permanent : ids.provisional;
         for (std::size_t at = FindWithin(text, tag, from, to); at < to; at = FindWithin(text, tag, at + 1, to)) {
             const std::size_t valueEnd = FindWithin(text, "<", at + tag.size(), to);
             if (valueEnd >= to)
                 break;
-            ids.push_back(text.substr(at + tag.size(), valueEnd - at - tag.size()));
+            values.push_back(JsonStringValue(text.substr(at + tag.size(), valueEnd - at - tag.size())));
         }
     }
     return ids;
 }
 
-// True when one of the record's designations names the object asked for; otherwise
+// True when the record's designations name the object asked for (RecordNamesObject); otherwise
 // `problem` says what the record names.
-bool RecordOfObject(const std::vector<std::string>& ids, const std::string& askedUnpacked, const std::string& asked,
-                    std::string* problem)
+bool RecordOfObject(const RecordIds& ids, const ReadDesignation& asked, std::string* problem)
 {
-    for (const std::string& id : ids)
-        if (DesignationNamesObject(id, askedUnpacked, asked))
-            return true;
-    if (problem)
-        *problem = ids.empty() ? std::string("it names no object")
-                               : "it names \"" + VisibleText(ids.front(), 40) + "\"";
+    if (RecordNamesObject(ids.permanent, ids.provisional, asked))
+        return true;
+    if (problem) {
+        const std::vector<std::string>& named = ids.permanent.empty() ? ids.provisional : ids.permanent;
+        *problem = named.empty() ? std::string("it names no object") : "it names \"" + VisibleText(named.front(), 40) + "\"";
+    }
     return false;
 }
 
@@ -185,7 +220,7 @@ ObservationLines ReadObservationLines(const std::string& text, const std::string
                                       std::size_t mostLines, const volatile long* stop, const std::string& asked)
 {
     ObservationLines read;
-    const std::string askedUnpacked = AskedObjectDesignation(asked);
+    const ReadDesignation askedObject = ReadDesignationText(AskedObjectDesignation(asked));
     std::size_t position = 0;
     while (!start.empty() && !end.empty()) {
         if (stop && *stop)
@@ -203,7 +238,7 @@ ObservationLines ReadObservationLines(const std::string& text, const std::string
             const std::size_t nextStart = text.find(start, recordEnd);
             const std::size_t elementEnd =
                 FindWithin(text, "</optical>", recordEnd, nextStart == std::string::npos ? text.size() : nextStart);
-            if (!RecordOfObject(RecordDesignations(text, position, elementEnd), askedUnpacked, asked,
+            if (!RecordOfObject(RecordDesignations(text, position, elementEnd), askedObject,
                                 read.otherObjects == 0 ? &problem : nullptr)) {
                 if (read.otherObjects++ == 0)
                     read.firstOtherObject = problem;

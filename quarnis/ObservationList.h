@@ -51,11 +51,12 @@ struct ObservationLines {
     std::string firstOtherObject;
 };
 // The records between `start` and the next `end`, in order. When `asked` (the designation the
-// query sent) is given, a record is read only when one of the designations of its <optical>
-// element (its <permID> and <provID>, packed or unpacked) names that object
-// (DesignationNamesObject); the others, and records that name no object, are counted in
-// otherObjects. Stops early, with what it has, once *stop (when given) is not 0: another thread
-// asks it to.
+// query sent, or a name of the lists) is given, a record is read only when its <optical>
+// element's designations (<permID>, <provID>: packed or unpacked, JSON escapes read, blanks and
+// the case of unpacked letters aside) name that object (RecordNamesObject: by the permanent
+// designation when one is asked, by the provisional one otherwise); the others, and records that
+// name no object, are counted in otherObjects. Stops early, with what it has, once *stop (when
+// given) is not 0: another thread asks it to.
 ObservationLines ReadObservationLines(const std::string& text, const std::string& start, const std::string& end,
                                       std::size_t mostLines, const volatile long* stop = nullptr,
                                       const std::string& asked = std::string());

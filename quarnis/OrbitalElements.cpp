@@ -94,7 +94,13 @@ std::string ElementProblem(const ElementValues& values, int element)
         // A NUL would end the line where Caelvex shows the file; Caelvex refuses such a file.
         if (text.find('\0') != std::string::npos)
             return "\"" + VisibleValue(text) + "\" holds a NUL byte";
-        return text.find_first_not_of(' ') == std::string::npos ? "empty" : "";
+        if (text.find_first_not_of(' ') == std::string::npos)
+            return "empty";
+        // Caelvex refuses a file whose date is no day of the calendar.
+        const std::string date = text.substr(text.find_first_not_of(' '));
+        return IsObservationDate(date.substr(0, date.find_last_not_of(' ') + 1))
+            ? ""
+            : "\"" + VisibleValue(text) + "\" is not a date of the calendar (YYYY-MM-DD)";
     }
     double value = 0.0;
     if (!ReadDecimalNumber(text, value))

@@ -45,6 +45,11 @@ bool SameFolderIdentity(const FolderIdentity& a, const FolderIdentity& b)
     return a.volume == b.volume && a.index == b.index;
 }
 
+bool IdentifiesOneFolder(const FolderIdentity& identity)
+{
+    return identity.known && identity.volume != 0 && identity.index != 0;
+}
+
 std::string ParentFolder(const std::string& path)
 {
     if (!IsFullWindowsPath(path))
@@ -104,9 +109,41 @@ bool IsOneOf(const std::string& key, const FolderIdentity& identity, const std::
     return false;
 }
 
-// True when the folder or one above it is one of the excluded trees: the folders above its
-// canonical path and above its final path (where links are resolved) are each compared, by text
-// and by what they identify as, so a link or another drive anywhere on the way does not hide one.
+// The excluded trees: each root, and every folder found inside it (`subfolders`, level by level),
+// each by its canonical text and its identity. A folder met again (a link back up the tree) is not
+// entered twice; the walk stops at kLargestExcludedTree folders and kDeepestExcludedTree levels.
+std::vector<ExcludedFolder> ExcludedTreeFolders(const std::vector<std::string>& roots, const PathCanonicalizer& canonical,
+                                                const FolderIdentifier& identify, const FolderLister& subfolders)
+{
+    std::vector<ExcludedFolder> folders = Excluded(roots, canonical, identify);
+    std::vector<std::string> level;
+    for (const std::string& root : roots) {
+        const std::string full = canonical(root);
+        level.push_back(full.empty() ? root : full);
+    }
+    int found = 0;
+    for (int depth = 0; depth < kDeepestExcludedTree && !level.empty(); ++depth) {
+        std::vector<std::string> next;
+        for (const std::string& folder : level)
+            for (const std::string& inside : subfolders(folder)) {
+                if (found >= kLargestExcludedTree)
+                    return folders;
+                const FolderIdentity identity = identify(inside);
+                if (!identity.known || IsOneOf(std::string(), identity, folders))
+                    continue;
+                ++found;
+                folders.push_back({FolderKey(inside), identity});
+                next.push_back(inside);
+            }
+        level.swap(next);
+    }
+    return folders;
+}
+
+// True when the folder or one above it is one of the excluded trees or a folder in them: the
+// folders above its canonical path and above its final path (where links are resolved) are each
+// compared, by text and by what they identify as, so a link or another drive anywhere on the way
+// does not hide one.
 bool IsInExcludedTree(const std::string& folder, const FolderIdentity& identity,
                       const std::vector<ExcludedFolder>& trees, const FolderIdentifier& identify)
 {
@@ -129,21 +166,23 @@ bool IsInExcludedTree(const std::string& folder, const FolderIdentity& identity,
 
 std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
                              const std::vector<std::string>& excludedTrees, const PathCanonicalizer& canonical,
-                             const FolderIdentifier& identify, const std::function<bool(const std::string&)>& isFile)
+                             const FolderIdentifier& identify, const FolderLister& subfolders,
+                             const std::function<bool(const std::string&)>& isFile)
 {
     const std::vector<std::string> found =
-        FindPythonsOnPath(pathVariable, excluded, excludedTrees, canonical, identify, isFile);
+        FindPythonsOnPath(pathVariable, excluded, excludedTrees, canonical, identify, subfolders, isFile);
     return found.empty() ? std::string() : found.front();
 }
 
 std::vector<std::string> FindPythonsOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
                                            const std::vector<std::string>& excludedTrees,
                                            const PathCanonicalizer& canonical, const FolderIdentifier& identify,
+                                           const FolderLister& subfolders,
                                            const std::function<bool(const std::string&)>& isFile)
 {
     std::vector<std::string> found;
     const std::vector<ExcludedFolder> excludedFolders = Excluded(excluded, canonical, identify);
-    const std::vector<ExcludedFolder> trees = Excluded(excludedTrees, canonical, identify);
+    const std::vector<ExcludedFolder> trees = ExcludedTreeFolders(excludedTrees, canonical, identify, subfolders);
     std::size_t start = 0;
     while (start <= pathVariable.size()) {
         std::size_t end = pathVariable.find(';', start);
@@ -159,9 +198,10 @@ std::vector<std::string> FindPythonsOnPath(const std::string& pathVariable, cons
         if (folder.empty() || !IsFullWindowsPath(folder))
             continue;
         // Then the folder itself: a link to an excluded folder, or the same folder through
-        // another drive, is that folder. One that cannot be opened is not searched.
+        // another drive, is that folder. One that cannot be opened or told from others is not
+        // searched.
         const FolderIdentity identity = identify(folder);
-        if (!identity.known || IsOneOf(FolderKey(folder), identity, excludedFolders) ||
+        if (!IdentifiesOneFolder(identity) || IsOneOf(FolderKey(folder), identity, excludedFolders) ||
             IsInExcludedTree(folder, identity, trees, identify))
             continue;
         const char last = folder.back();

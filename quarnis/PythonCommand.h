@@ -35,28 +35,44 @@ struct FolderIdentity {
     unsigned long long index = 0;
 };
 using FolderIdentifier = std::function<FolderIdentity(const std::string&)>;
+// The folders directly in a folder, by their full paths; a link or junction (a reparse point) is
+// left out where the system tells it from a folder.
+using FolderLister = std::function<std::vector<std::string>(const std::string&)>;
 
 // True when both identities are known and name one folder: the same final path (SameFolder), or
 // the same file index on the same volume.
 bool SameFolderIdentity(const FolderIdentity& a, const FolderIdentity& b);
+// True when the identity tells the folder from every other: known, with a volume serial number
+// and a file index that are not zero (a file system that reports none gives zero).
+bool IdentifiesOneFolder(const FolderIdentity& identity);
+
+// The most folders, and the deepest level, taken from inside an excluded tree (see
+// FindPythonsOnPath): the work folders hold a few folders of running copies.
+constexpr int kLargestExcludedTree = 1024;
+constexpr int kDeepestExcludedTree = 16;
 
 // The first "python.exe" in the folders of a PATH value (";"-separated, blanks and quotes around
 // an entry dropped) for which `isFile` is true, as the canonical path of that file. Relative
 // entries ("." and "..\x" included) are passed over; so is every entry that cannot be opened as
-// a folder (`identify` knows nothing of it), every entry that is one of the `excluded` folders,
-// and every entry that is one of the `excludedTrees` or lies anywhere below one: by its canonical
-// text (without regard to case) or by its identity, so that no other name of such a folder (a
-// link to it or to a folder above it, the same folder through another drive) leads into it. For
-// the trees each folder above the entry, by its canonical text and by its final path, is compared
-// too. Empty when there is none.
+// a folder or told from others (IdentifiesOneFolder), every entry that is one of the `excluded`
+// folders, and every entry that is one of the `excludedTrees` or lies anywhere below one. A folder
+// is compared by its canonical text (without regard to case) and by its identity (SameFolderIdentity),
+// so that no other name of it (a link, a junction, another drive letter, a short name) leads into
+// it. For the trees, every folder in them (`subfolders`, level by level, each once, at most
+// kLargestExcludedTree folders and kDeepestExcludedTree levels) is identified and the entry
+// compared with each, and so is each folder above the entry, by its canonical text and by its
+// final path: a drive letter that names a folder inside a tree, whose final path has no folder of
+// the tree above it, is still that folder. Empty when there is none.
 std::string FindPythonOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
                              const std::vector<std::string>& excludedTrees, const PathCanonicalizer& canonical,
-                             const FolderIdentifier& identify, const std::function<bool(const std::string&)>& isFile);
+                             const FolderIdentifier& identify, const FolderLister& subfolders,
+                             const std::function<bool(const std::string&)>& isFile);
 // Every such "python.exe", in the PATH's order, each once: the next is tried when one cannot be
 // started.
 std::vector<std::string> FindPythonsOnPath(const std::string& pathVariable, const std::vector<std::string>& excluded,
                                            const std::vector<std::string>& excludedTrees,
                                            const PathCanonicalizer& canonical, const FolderIdentifier& identify,
+                                           const FolderLister& subfolders,
                                            const std::function<bool(const std::string&)>& isFile);
 
 // The folder that holds a full path's last component ("C:\a\b" gives "C:\a", "C:\a" gives

@@ -215,8 +215,13 @@ std::string OrbitScript(const char* kindComment, const char* path, bool announce
         R"(print("Contacting Minor Planet Center")
 print("Please wait...")
 parameters = {}
-for k in range(1, len(sys.argv) - 1, 2):
-    parameters[sys.argv[k]] = sys.argv[k + 1]
+for k in range(1, len(sys.argv), 2):
+    if k + 1 < len(sys.argv):
+        parameters[sys.argv[k]] = sys.argv[k + 1]
+    else:
+        # A value with a blank ("2015 AB1") never goes on a command line: it is in its file.
+        with open(")" + std::string(kOrbitValueFile) + R"(", "r") as value:
+            parameters[sys.argv[k]] = value.read()
 url = os.environ["QUARNIS_ORBIT_SERVICE"].rstrip("/") + ")" + path + R"("
 credential = (os.environ["QUARNIS_MPC_USER"], os.environ["QUARNIS_MPC_PASSWORD"])
 response = fetch("GET", url, params=parameters, auth=credential)
@@ -254,6 +259,11 @@ std::string KeptEchoText(const std::string& shown, const std::string& script, st
     if (lineStart == std::string::npos || lineStart + 1 >= all.size())
         return all.substr(cut);
     return all.substr(lineStart + 1);
+}
+
+const char* OrbitSearchParameter(DesignationForm form)
+{
+    return PermanentForm(form) ? "number" : "designation";
 }
 
 std::string MinorPlanetOrbitScript()

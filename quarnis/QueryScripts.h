@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Designation.h"
 #include "ServiceSettings.h"
 
 // Exit statuses of the scripts besides 0 (success).
@@ -42,6 +43,16 @@ constexpr const char* kRowsLeftOutFile = "MPC_left_out.txt";
 
 // A text with every LF made CR LF, as the scripts are written.
 std::string WithCrLf(const std::string& text);
+
+// The orbit search's parameter for a designation of this form (the service's own names): "number"
+// for a number or a periodic comet's number ("433", "1P"), "designation" for a provisional one
+// ("2015 AB1", "C/1995 O1").
+const char* OrbitSearchParameter(DesignationForm form);
+// The orbit scripts take their parameters as name and value pairs on the command line; a value
+// that is no plain designation (IsPlainDesignation: "2015 AB1" has a blank) is never put there:
+// the command line ends with the parameter's name alone and the script reads its value from this
+// file of the work folder.
+constexpr const char* kOrbitValueFile = "orbitValue.dat";
 
 std::string MinorPlanetOrbitScript();
 std::string CometOrbitScript();

@@ -8,7 +8,7 @@ namespace {
 
 struct ResultState {
     std::string objectText;
-    std::string designation;
+    AskedObject object;
     ElementValues elements;
     EphemerisPieces ephemeris;
 };
@@ -23,17 +23,23 @@ ResultState& State()
 
 const std::string& QueriedObjectText() { return State().objectText; }
 
-const std::string& QueriedDesignation() { return State().designation; }
+const std::string& QueriedDesignation() { return State().object.designation; }
+
+const AskedObject& QueriedObject() { return State().object; }
+
+ObjectKind QueriedObjectKind() { return CometForm(State().object.form) ? ObjectKind::Comet : ObjectKind::MinorPlanet; }
 
 void SetQueriedObject(const std::string& objectText)
 {
-    State().objectText = objectText;
-    DesignationFromObjectText(objectText, State().designation);
+    State().object = ReadAskedObject(objectText);
+    State().objectText = NamedObjectText(State().object);
 }
 
 void NameQueriedObjectAsAnswered(const std::string& answerName)
 {
-    State().objectText = AnsweredObjectText(State().designation, answerName);
+    const AskedObject& object = State().object;
+    State().objectText =
+        answerName.empty() ? NamedObjectText(object) : AnsweredObjectText(object.designation, answerName);
 }
 
 void ClearQueriedObjectText() { State().objectText.clear(); }

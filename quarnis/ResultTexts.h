@@ -1,21 +1,29 @@
 // What Quarnis keeps between its commands, and the result texts built from it: the object of the
-// query (as typed, or as the answer names it) with its designation, the value line of each orbital
+// query (read from the text typed or picked, named by its designation and the lists' name or the
+// name the answer gives) with its designation, the value line of each orbital
 // element of the last elements answer and the pieces of the last ephemeris answer. Changed only
 // through these functions (from the user-interface thread); each result text is built on demand.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "Designation.h"
 #include "EphemerisList.h"
 #include "OrbitalElements.h"
 
-// The object text of the query ("1 Ceres"), and the designation a query sends ("1").
+// The object of the query as the result windows name it ("433 Eros" for "00433", "2015 AB1" for
+// "2015 ab1": NamedObjectText; "" when the text typed names no object), and the unpacked
+// designation a query sends ("433", "2015 AB1").
 const std::string& QueriedObjectText();
 const std::string& QueriedDesignation();
-// Takes the text typed or chosen in a search edit; the designation is its first word without
-// parentheses (a text without a word keeps the designation before).
+// The object asked for, as read from the text typed or chosen (ReadAskedObject), and its kind: a
+// comet's designation ("1P", "C/1995 O1") is a comet's wherever it was typed.
+const AskedObject& QueriedObject();
+ObjectKind QueriedObjectKind();
+// Takes the text typed or chosen in a selection list, read as the service reads an object.
 void SetQueriedObject(const std::string& objectText);
-// After an elements answer: the designation followed by the answer's name when it has one.
+// After an elements answer: the designation followed by the answer's name when it has one (the
+// lists' name when it has none).
 void NameQueriedObjectAsAnswered(const std::string& answerName);
 void ClearQueriedObjectText();
 

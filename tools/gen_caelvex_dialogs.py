@@ -570,7 +570,7 @@ def dialogs():
                  label("Hour", 14, 58, 30, cid=1608), label("Minute", 60, 58, 30, cid=1610),
                  label("Second", 106, 58, 30, cid=1612),
                  C("num", 1620, "", 12, 70, 35, 14), C("num", 1622, "", 58, 70, 35, 14),
-                 C("num", 1624, "", 104, 70, 35, 14),
+                 C("edit", 1624, "", 104, 70, 35, 14, "ES_CENTER"),  # seconds take a fraction
                  C("default", 1632, "Convert to Julian Day", 12, 94, 100, 16),
                  label("Enter Julian Day Number", 12, 124, 100, cid=1628), C("edit", 1630, "", 12, 136, 100, 14),
                  C("button", 1634, "Convert to Calendar Date", 12, 158, 100, 16),
@@ -589,7 +589,7 @@ def dialogs():
                  label("Hour", 14, 58, 30, cid=4908), label("Minute", 60, 58, 30, cid=4910),
                  label("Second", 106, 58, 30, cid=4912),
                  C("num", 4920, "", 12, 70, 35, 14), C("num", 9222, "", 58, 70, 35, 14),
-                 C("num", 9224, "", 104, 70, 35, 14),
+                 C("edit", 9224, "", 104, 70, 35, 14, "ES_CENTER"),  # seconds take a fraction
                  C("default", 4954, "Convert to Sidereal Time", 12, 94, 110, 16),
                  label("Mean Sidereal Time at Greenwich", 12, 124, 140, cid=4928),
                  label("Hour", 14, 138, 30, cid=4930), label("Minute", 60, 138, 30, cid=9232),

@@ -2,7 +2,8 @@
 """A stand-in for the Minor Planet Center services that Quarnis's scripts call, for tests.
 
 Serves on 127.0.0.1, on --port or a free port (written to --port-file once listening):
-  GET  /web_service/search_orbits?number=N        orbital elements of a minor planet
+  GET  /web_service/search_orbits?number=N        orbital elements of a minor planet (or
+       /web_service/search_orbits?designation=D   of a provisional designation: 2015 AB1)
   GET  /web_service/search_comet_orbits?number=NP  orbital elements of a periodic comet
   GET  /api/get-obs  (JSON body)                   observations as ADES XML inside JSON
   POST /cgi-bin/mpeph2.cgi                         ephemeris page as astroquery reads it
@@ -110,6 +111,13 @@ MINOR_PLANETS = {
             "ascending_node": "304.2823", "argument_of_perihelion": "178.9297", "mean_anomaly": "290.5323",
             "mean_daily_motion": "0.5597723", "epoch_jd": "2460600.5", "perihelion_date_jd": "2460724.6",
             "period": "1.76", "last_observation_date_used": "2024-10-01"},
+    # 2015 AB1: a made-up main-belt orbit under a provisional designation, asked for with the
+    # parameter "designation"; an object without a name, as the service answers for one.
+    # M = n (epoch - tp) = 0.25984642 x (2460600.5 - 2460412.2) = 48.9291 degrees.
+    "2015 AB1": {"eccentricity": "0.1234567", "semimajor_axis": "2.4321567", "inclination": "5.4321",
+                 "ascending_node": "123.4567", "argument_of_perihelion": "234.5678", "mean_anomaly": "48.9291",
+                 "mean_daily_motion": "0.25984642", "epoch_jd": "2460600.5", "perihelion_date_jd": "2460412.2",
+                 "period": "3.79", "last_observation_date_used": "2024-08-30"},
 }
 # 1P/Halley: the elements of JPL's Small-Body Database (epoch 1994 Feb 17.0 TT, JD 2449400.5).
 # The mean anomaly at the epoch is M = n (epoch - tp), here 0.01308656 x 2933.1047 days = 38.38425
@@ -134,7 +142,9 @@ def orbit_answer(designation, comet, short=False):
         tag = layout.get(number, "field_%d" % number)
         value = values.get(tag, str(number)) if tag in layout.values() else str(number)
         lines.append("    <%s>%s</%s>" % (tag, value, tag))
-    lines += ["    <name>%s</name>" % values["name"], "  </object>", "</objects>"]
+    if "name" in values:
+        lines.append("    <name>%s</name>" % values["name"])
+    lines += ["  </object>", "</objects>"]
     if short:
         lines = lines[:last]
     return "\n".join(lines) + "\n"
@@ -189,7 +199,11 @@ def observation_records(designation, count, malformed=False, hexadecimal=False, 
     1000001, ... and every seventh the provisional designation 2015 AB1, every other time packed); with `packed`, the object named by its
     packed designation; with `bad_date`, the second time 2015-13-45T25:61:61.00Z."""
     records = []
-    own = "<permID>%s</permID>" % (packed_designation(designation) if packed else designation)
+    # A number or a periodic comet's number is the record's permanent designation, anything else
+    # its provisional one.
+    element = "permID" if designation.isdigit() or (designation[:-1].isdigit() and designation[-1:] in ("P", "D")) \
+        else "provID"
+    own = "<%s>%s</%s>" % (element, packed_designation(designation) if packed else designation, element)
     for k in range(count):
         # 28 days of each month from 2015 March 7 on.
         day = 7 + k
@@ -526,7 +540,9 @@ class StandIn(BaseHTTPRequestHandler):
         if url.path in ("/web_service/search_orbits", "/web_service/search_comet_orbits"):
             if auth != "ok":
                 return self.answer(401, "Unauthorized")
-            designation = query.get("number", [""])[0]
+            # A number ("433", "1P") comes as "number", a provisional designation ("2015 AB1") as
+            # "designation".
+            designation = (query.get("number") or query.get("designation") or [""])[0]
             comet = url.path.endswith("comet_orbits")
             text = orbit_answer(designation, comet, mode[0] == "short")
             if mode[0] in ("sized", "gzip-sized"):
@@ -587,7 +603,7 @@ def check_elements():
         if abs(period - 360.0 / n / 365.25) > 0.01:
             problems.append("period %.2f years, the mean motion gives %.4f" % (period, 360.0 / n / 365.25))
         for problem in problems:
-            print("%s %s: %s" % (designation, values["name"], problem), file=sys.stderr)
+            print("%s %s: %s" % (designation, values.get("name", ""), problem), file=sys.stderr)
         good = good and not problems
     return good
 

@@ -10,8 +10,9 @@ whole screen through the X server, as a user's would.
 
 `run` sends random input: clicks inside the program's visible windows, keys (Escape, Return, Tab,
 arrows, Alt+letter, ...), F10 menu navigation and clicks on the menu bar, File > Open and a way out
-of its dialog (Escape, Alt+F4, Tab Return, or Alt+C, which leaves it up), typed junk ("1e309",
-"-0", "inf", long strings, non-ASCII), Escape and Alt+F4 on windows other than the main window,
+of its dialog (Escape, Alt+F4, Tab Return, or Alt+C, which leaves it up) or a junk name typed
+into it and Enter, typed junk ("1e309",
+"-0", "inf", long strings, non-ASCII, device names such as "com1"), Escape and Alt+F4 on windows other than the main window,
 window moves, resizes, minimize and restore. The random generator is seeded, but what the program
 shows in answer depends on timing, so a run is repeated from its log, not from its seed.
 
@@ -89,7 +90,9 @@ JUNK = ["1e309", "-1e309", "-0", "inf", "-inf", "nan", "NaN", "0", "0000", "-90"
         "31", "32", "60", "1899", "2101", "99999", "2147483648", "-2147483649", "18446744073709551616",
         "0x1F", "1P", "--5", "+-3", "1,5", "1.2.3", "0.0000000000000000001", "1e-400", "4e38", " ", "",
         "12 30 45", "é", "Ωμέγα", "日本語", "Ceres", "433", "1P/Halley", "C/2020 F3", "%s%s%n", "..\\..\\x",
-        "9" * 40, "A" * 120, "x" * 260, "-" * 80, "1" + "0" * 308]
+        "9" * 40, "A" * 120, "x" * 260, "-" * 80, "1" + "0" * 308,
+        # Device names, typed into a file dialog's name field as into any other.
+        "com1", "COM1", "Com1.txt", "aux", "con.dat", "lpt9.dat", "CONIN$", "nul", "prn"]
 
 
 def now_line(text):
@@ -680,7 +683,12 @@ class RandomInput:
 
     def send_file_dialog(self, windows, others):
         # File > Open, then a way out of its dialog; Alt+C is no way out of Wine's, so the dialog
-        # then stays up under the input that follows.
+        # then stays up under the input that follows. Or a name typed into it and Enter, as a user
+        # names a file (a device name among the junk).
+        if self.rng.random() < 0.3:
+            send(self.s, "menu-keys " + " ".join(FILE_OPEN_KEYS[self.s.name]))
+            send(self.s, f'dlg-type "{FILE_DIALOG_TITLE}" \'{self.rng.choice(JUNK)}\' + Return')
+            return
         how = self.rng.choice(["Escape", "alt+F4", "Tab Return", "alt+c"])
         send(self.s, f"file-open-cancel with {how}")
 
@@ -719,6 +727,7 @@ EVENT_PATTERNS = [
     ("field-type", re.compile(r"^field-type at \((-?\d+),(-?\d+)\) in \".*\" \d+x\d+\+-?\d+\+-?\d+ '(.*)'( \+ Return)?$")),
     ("tab-click", re.compile(r'^tab-click at \((-?\d+),(-?\d+)\) in ".*" \d+x\d+\+-?\d+\+-?\d+ then key (\S+)$')),
     ("file-open-cancel", re.compile(r"^file-open-cancel(?: \((?:dialog seen|no dialog)\))? with (.+)$")),
+    ("dlg-type", re.compile(r"^dlg-type \"(.*)\" '(.*)'( \+ Return)?$")),
     ("maximize-key", re.compile(r'^maximize-key "(.*)"$')),
     ("move", re.compile(r'^move "(.*)" to (-?\d+),(-?\d+)$')),
     ("resize", re.compile(r'^resize "(.*)" to (\d+)x(\d+)$')),
@@ -788,6 +797,9 @@ def send(session, text, log=True):
         click(g[0], g[1], "1")
         time.sleep(0.2)
         xdo("key", g[2])
+    elif kind == "dlg-type":
+        if not type_into_dialog(session, g[0], g[1], bool(g[2])):
+            session.note(f'watchdog: no window "{g[0]}" to type into')
     elif kind == "file-open-cancel":
         seen = open_file_dialog_and_leave(session, g[0].split())
         session.note(f"watchdog: the file dialog {'was seen' if seen else 'did not show'}")
@@ -832,17 +844,38 @@ def open_file_dialog_and_leave(session, keys):
         xdo("windowactivate", "--sync", wid, timeout=3)
     time.sleep(0.1)
     xdo("key", "--delay", 60, *FILE_OPEN_KEYS[session.name])
+    if not activate_when_shown(session, FILE_DIALOG_TITLE):
+        return False
+    xdo("key", "--delay", 60, *keys)
+    return True
+
+
+def activate_when_shown(session, title):
+    """Activates the window `title` once it is on the screen (up to 15 s: Wine loads a file
+    dialog's libraries at its first showing, slowly on a busy machine); False when it did not show."""
     end = time.time() + 15
     while time.time() < end:
-        dialog = window_titled(session, FILE_DIALOG_TITLE)
+        dialog = window_titled(session, title)
         if dialog:
             time.sleep(0.5)
             xdo("windowactivate", "--sync", dialog, timeout=3)
             time.sleep(0.1)
-            xdo("key", "--delay", 60, *keys)
             return True
         time.sleep(0.2)
     return False
+
+
+def type_into_dialog(session, title, text, enter):
+    """Types `text` over the focused field's text of the window `title` once it shows and, with
+    `enter`, presses Return. True when the window was seen."""
+    if not activate_when_shown(session, title):
+        return False
+    xdo("key", "ctrl+a")
+    if text:
+        xdo("type", "--delay", 12, "--", text, timeout=30)
+    if enter:
+        xdo("key", "Return")
+    return True
 
 
 def place_main_window(session, w, h, x, y):

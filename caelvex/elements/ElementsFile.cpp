@@ -4,13 +4,16 @@
 #include "ElementsFile.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "Convert_to_Julian.h"
 #include "DecimalNumber.h"
+#include "DiskFile.h"
 #include "ElementRanges.h"
 #include "TextLines.h"
 
@@ -180,6 +183,17 @@ std::string ValueProblem(const std::string& line, int element, int number, doubl
     return where + " is not a number.";
 }
 
+// Why the last observation date of line `number` is not a date of the calendar, YYYY-MM-DD; ""
+// when it is one.
+std::string LastObservationProblem(const std::string& line, int number)
+{
+    const std::string date = Trimmed(line.substr(line.find('=') + 1), " \t");
+    if (IsObservationDate(date))
+        return std::string();
+    return "the " + std::string(kValueNames[kLastObservation]) + " on line " + LineNumber(number) + ", " +
+        Quoted(date) + ", is not a date of the calendar (YYYY-MM-DD: a month from 1 to 12, a day within its month).";
+}
+
 // The elements' lines, checked: lines 3 to 12 with their numbers into `numbers`, line 13 (whose
 // date is not read) for its label when it is there and not blank, and after it blank lines only.
 std::string ElementLinesProblem(const std::vector<std::string>& lines, OrbitalElementsFile& file,
@@ -201,8 +215,10 @@ std::string ElementLinesProblem(const std::vector<std::string>& lines, OrbitalEl
     for (int number = kLastValueLine + 1; number <= static_cast<int>(lines.size()); ++number) {
         if (number >= kLastLine && Trimmed(lines[number - 1], " \t").empty())
             continue;
-        const std::string problem =
+        std::string problem =
             LabelProblem(lines[number - 1], number == kLastLine ? kLastObservation : kElementCount, number);
+        if (problem.empty() && number == kLastLine)
+            problem = LastObservationProblem(lines[number - 1], number);
         if (!problem.empty())
             return problem;
     }
@@ -229,6 +245,9 @@ std::string HeadingProblem(const std::vector<std::string>& lines, OrbitalElement
     const std::string kind = Trimmed(lines[1].substr(0, colon), " \t");
     if (kind != kKindLabels[0] && kind != kKindLabels[1])
         return "line 2 is labelled " + Quoted(kind) + "; it should start with \"Minor Planet:\" or \"Comet:\".";
+    if (Trimmed(lines[1].substr(colon + 1), " \t").empty())
+        return "line 2 names no object: it should read \"" + kind + ":\" and the object's name (\"" + kind +
+            ": 1 Ceres\").";
     CopyToField(file.name, sizeof file.name, lines[1].c_str() + colon + 1);
     return std::string();
 }
@@ -283,9 +302,10 @@ std::string ElementsTextProblem(const std::string& text, OrbitalElementsFile& fi
 // it could not be read.
 std::string ReadAtMost(const char* path, std::size_t limit, std::string& text)
 {
-    std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    std::string reason;
+    std::FILE* file = OpenDiskFileForReading(path, reason);
     if (!file)
-        return std::string("it could not be opened (") + std::strerror(errno) + ").";
+        return reason;
     char chunk[4096];
     std::size_t count = 0;
     while (text.size() <= limit &&
@@ -297,6 +317,17 @@ std::string ReadAtMost(const char* path, std::size_t limit, std::string& text)
 }
 
 } // namespace
+
+bool IsObservationDate(const std::string& text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (k != 4 && k != 7 && !std::isdigit(static_cast<unsigned char>(text[k])))
+            return false;
+    return IsDateOfCalendar(std::atoi(text.substr(0, 4).c_str()), std::atoi(text.substr(5, 2).c_str()),
+                            std::atoi(text.substr(8, 2).c_str()));
+}
 
 bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message)
 {

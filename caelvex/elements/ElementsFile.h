@@ -11,7 +11,7 @@
 //
 // Values are texts: the writer writes them as given, the reader checks every line's label and takes
 // lines 3 to 12 as plain decimal numbers (platform/numbers) within the ranges of ElementRanges.h;
-// line 13's date is not read.
+// line 13's date must be a date of the calendar (it is shown, not computed with).
 #include <string>
 
 enum class ObjectKind { MinorPlanet, Comet };
@@ -88,10 +88,10 @@ enum ElementsValue {
 
 // Parses the text of a file (LF or CR LF line ends). Each line is checked in the format's order:
 // line 1 reads "Orbital Elements" (a UTF-8 mark before it aside), line 2 starts with "Minor
-// Planet:" or "Comet:", lines 3 to 12 start with their element's label (ElementLabel, blanks
+// Planet:" or "Comet:" and a name after it, lines 3 to 12 start with their element's label (ElementLabel, blanks
 // around the label and "=" aside) and hold one plain decimal number after the "=" (ReadDecimalNumber;
-// the period may be followed by "years"), line 13, when there, starts with its label (its date is
-// not read), and only blank lines follow it. A missing line, a wrong or repeated label and text
+// the period may be followed by "years"), line 13, when there, starts with its label and holds a
+// date of the calendar (IsObservationDate), and only blank lines follow it. A missing line, a wrong or repeated label and text
 // after a number are refused naming the line and the label it should start with. Each value is
 // then finite and within the range both programs accept (the table of ElementRanges.h: 0 <= e < 1,
 // 0 < a < 10000 au, inclination 0 to 180 degrees, node, perihelion and mean anomaly within +-360,
@@ -104,7 +104,13 @@ enum ElementsValue {
 // so is a bare CR line end (an old Macintosh file).
 bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message);
 
-// Reads and parses a file. A file that cannot be opened or read, or is larger than
+// True when `text` is a date of the calendar written YYYY-MM-DD ("2024-09-25"), as the last
+// observation date is: a month from 1 to 12 and a day within its month ("2024-13-45" and
+// "2023-02-29" are none).
+bool IsObservationDate(const std::string& text);
+
+// Reads and parses a file. A file that cannot be opened or read, that is no disk file (a device
+// such as COM1, a pipe: read not at all, DiskFile.h), or is larger than
 // kElementsFileMaxBytes (read no further than that), is refused; every message names the file
 // and the reason.
 bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& message);

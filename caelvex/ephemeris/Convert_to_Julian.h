@@ -9,3 +9,8 @@
 // Failure: none is reported; a date beyond about the year 5,800,000 either way has a day number
 // an int cannot hold, and the result is then meaningless.
 int Convert_to_Julian(int year, int month, int day);
+
+// True when year, month and day name a day of the Gregorian calendar (astronomical year numbering,
+// the years -4700 to 1,000,000): the month 1 to 12 and the day within its month (29 February only
+// in a leap year). Failure: false for any other triple.
+bool IsDateOfCalendar(int year, int month, int day);

@@ -1,6 +1,8 @@
 // The guard on the common file dialogs.
 #include "FileNameGuard.h"
 
+#include "DiskFile.h"
+
 #include <cctype>
 #include <vector>
 
@@ -116,6 +118,9 @@ std::string FileNameRefusal(const std::string& name)
     std::string path = name;
     if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
         path = path.substr(1, path.size() - 2);
+    const std::string device = DeviceNameRefusal(path);
+    if (!device.empty())
+        return device;
     // A drive's letter and colon start a path; nothing else of it may hold a colon.
     std::size_t from = path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) ? 2 : 0;
     while (from <= path.size()) {

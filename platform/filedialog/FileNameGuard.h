@@ -2,7 +2,8 @@
 // their own stack when the name typed, joined to the folder shown, passes MAX_PATH characters
 // (whatever buffer the program gives them, narrow or wide), and the program ends. The guard takes
 // the dialog's OK (Enter, the Open or Save button) first: such a name is refused with a message
-// that names it and says how long it is, and the dialog stays up for another name. So is a name
+// that names it and says how long it is, and the dialog stays up for another name. So is a device
+// name ("com1", "aux.dat": DiskFile.h), which would open a device, and a name
 // that the file system would keep under another name or not at all (a character Windows does not
 // allow in a name, a trailing dot or blank): the dialog would cut "a\"b.dat" to "b.dat", add the
 // extension to "trail.dat " ("trail.dat .dat"), and the system drops the dot of "trail.dat.".
@@ -33,7 +34,8 @@ std::string PathTooLongMessage(const std::string& path);
 // name or not at all; "" when every folder and file name in it is sound. A name as a whole in
 // quotes is read without them; a drive ("X:") and the names "." and ".." are let be. Refused: a
 // character Windows does not allow in a name (< > : " | ? * or a control character), or a name
-// ending in a dot or blank. The message quotes the name at fault and says why.
+// ending in a dot or blank, or a device name (DeviceNameRefusal, checked first). The message quotes
+// the name at fault and says why.
 std::string FileNameRefusal(const std::string& name);
 
 // Makes the request an Explorer-style dialog with the guard's hook.

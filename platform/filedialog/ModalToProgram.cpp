@@ -23,6 +23,16 @@ BOOL CALLBACK OtherWindowsDisabled::Collect(HWND window, LPARAM self)
     return TRUE;
 }
 
+namespace {
+int g_fileDialogsUp = 0; // file dialogs up now (one, or none)
+} // namespace
+
+FileDialogUpScope::FileDialogUpScope() { ++g_fileDialogsUp; }
+
+FileDialogUpScope::~FileDialogUpScope() { --g_fileDialogsUp; }
+
+bool FileDialogIsUp() { return g_fileDialogsUp > 0; }
+
 HWND ModalOwner(HWND window, HWND fallback)
 {
     HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;

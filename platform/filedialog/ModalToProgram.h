@@ -28,6 +28,20 @@ private:
     std::vector<HWND> disabled_;
 };
 
+// Marks a file dialog (or a test's chooser in its place) as up for the life of the object. A
+// message posted to the main window is still dispatched by the dialog's own message loop, so the
+// main window asks FileDialogIsUp and takes no command meanwhile.
+class FileDialogUpScope {
+public:
+    FileDialogUpScope();
+    ~FileDialogUpScope();
+    FileDialogUpScope(const FileDialogUpScope&) = delete;
+    FileDialogUpScope& operator=(const FileDialogUpScope&) = delete;
+};
+
+// True while a FileDialogUpScope lives.
+bool FileDialogIsUp();
+
 // The owner a box or dialog gets: the top-level window that holds `window` (a control's dialog)
 // when it is shown, else the window that owns that one at the root (the program's main window);
 // `fallback` when there is neither.

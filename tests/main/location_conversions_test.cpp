@@ -155,10 +155,14 @@ TEST(LocationConversions, EquatorialEntryIsChecked)
         {entry("6", "0", "0", "+", "90", "30", "0"), "Invalid Declination: 90 degrees at most", 5},
         {entry("abc", "", "nan", "=", "x", "-1", "60"),
          "Invalid RA Hours: a whole number from 0 to 23\nInvalid RA Minutes: a whole number from 0 to 59\n"
-         "Invalid RA Seconds: a number from 0 to 59.999\nInvalid Declination Sign: + or -\n"
+         "Invalid RA Seconds: a number from 0 to below 60\nInvalid Declination Sign: + or -\n"
          "Invalid Declination Degrees: a whole number from 0 to 90\n"
          "Invalid Declination Minutes: a whole number from 0 to 59\n"
-         "Invalid Declination Seconds: a number from 0 to 59.999", 1},
+         "Invalid Declination Seconds: a number from 0 to below 60", 1},
+        // Seconds with a fraction up to the next minute: 59.9999 was refused as above "59.999".
+        {entry("23", "59", "59.9999", "+", "10", "59", "59.9999"), "", 0},
+        {entry("6", "45", "60", "+", "10", "0", "0"), "Invalid RA Seconds: a number from 0 to below 60", 3},
+        {entry("6", "45", "8.9", "+", "10", "0", "60.0"), "Invalid Declination Seconds: a number from 0 to below 60", 7},
     };
     for (const Case& c : cases) {
         EquatorialFields fields{};
@@ -166,7 +170,7 @@ TEST(LocationConversions, EquatorialEntryIsChecked)
         const FieldChecks checks = CheckEquatorialEntry(c.entry, &fields);
         EXPECT_EQ(FieldChecksMessage(checks), c.message) << c.entry.text[0];
         EXPECT_EQ(checks.firstBadField, c.first);
-        EXPECT_EQ(fields.raHours, c.first == 0 ? 6.0 : -7.0);
+        EXPECT_EQ(fields.raHours, c.first == 0 ? std::atof(c.entry.text[0].c_str()) : -7.0);
     }
     EclipticFields ecliptic{};
     const FieldChecks bad = CheckEclipticEntry({{"361", "x", "91"}, {1, 2, 3}}, &ecliptic);
@@ -210,6 +214,16 @@ TEST(LocationConversions, DmsAndDegrees)
     EXPECT_EQ(DmsToDegreesText(-20, 30, 36), "-20.51000");
     EXPECT_EQ(DmsToDegreesText(-0.0, 30, 0), "-0.50000");
     EXPECT_EQ(DmsToDegreesText(0, 0, 0), "0.00000");
+    // Within one turn, sign kept: 360 degrees is 0, more than a turn is reduced by it; a figure
+    // that rounds to a whole turn reads 0 (as an ecliptic longitude does).
+    EXPECT_EQ(DmsToDegreesText(360, 0, 0), "0.00000");
+    EXPECT_EQ(DmsToDegreesText(-360, 0, 0), "0.00000");
+    EXPECT_EQ(DmsToDegreesText(359, 59, 59.99999), "0.00000");
+    EXPECT_EQ(DmsToDegreesText(-359, 59, 59.99999), "0.00000");
+    EXPECT_EQ(DmsToDegreesText(360, 30, 0), "0.50000");
+    EXPECT_EQ(DmsToDegreesText(359, 59, 59.9), "359.99997");
+    // Seconds with a fraction carry into the degrees' last decimal: 10 59 59.9999 is 10.99999997.
+    EXPECT_EQ(DmsToDegreesText(10, 59, 59.9999), "11.00000");
 
     // 1 degree = 60' = 3600"; shown to the whole second, a rounded 60" carried into the minutes and
     // 60' into the degrees; the sign on the degrees alone.
@@ -223,7 +237,12 @@ TEST(LocationConversions, DmsAndDegrees)
         {0, "0", "0", "0"},
         {-0.5, "-0", "30", "0"},
         {-0.0001, "0", "0", "0"},          // rounds to no angle: no sign
-        {359.99999, "360", "0", "0"},      // 359 59' 59.964"
+        {359.99999, "0", "0", "0"},        // 359 59' 59.964": a whole turn
+        {359.9999999, "0", "0", "0"},      // shown "360 0 0" before
+        {360, "0", "0", "0"},
+        {-360, "0", "0", "0"},
+        {-359.99999, "0", "0", "0"},
+        {359.99, "359", "59", "24"},
         {10.99999, "11", "0", "0"},
         {1.0 / 60 - 1e-7, "0", "1", "0"},  // 59.9996" is a whole minute
         {-45.5083333, "-45", "30", "30"},

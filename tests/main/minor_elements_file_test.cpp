@@ -234,6 +234,13 @@ TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
         // "integration failed".
         {"a 0.001", Replaced(full, "=  2.7660857", "=  0.001"), "inside the Sun"},
         {"q 0.0046", Replaced(full, "=  0.0789126", "=  0.99834"), "inside the Sun"},
+        // A name and a last observation date that are none used to open as they stood.
+        {"no name", Replaced(full, "Minor Planet: 1 Ceres", "Minor Planet:"),
+         "line 2 names no object: it should read \"Minor Planet:\" and the object's name"},
+        {"blank name", Replaced(full, "Minor Planet: 1 Ceres", "Minor Planet: \t "), "line 2 names no object"},
+        {"month 13", Replaced(full, "2024-09-25", "2024-13-45"),
+         "the last observation date on line 13, \"2024-13-45\", is not a date of the calendar"},
+        {"no date", Replaced(full, "=  2024-09-25", "="), "the last observation date on line 13, \"\", is not a date"},
     };
     for (const Case& c : cases) {
         OrbitalElementsFile current = {};
@@ -248,6 +255,29 @@ TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
     }
 }
 
+// The last observation date is a day of the Gregorian calendar: a month of 1 to 12, a day within
+// its month, 29 February in leap years only (divisible by 4, centuries only by 400).
+TEST(OrbitalElementsFile, TheLastObservationDateIsADayOfTheCalendar)
+{
+    const struct {
+        const char* date;
+        bool taken;
+    } cases[] = {
+        {"2024-09-25", true},  {"2024-02-29", true},   {"2000-02-29", true},  {"1999-12-31", true},
+        {"2023-02-29", false}, {"1900-02-29", false},  {"2024-04-31", false}, {"2024-13-45", false},
+        {"2024-00-10", false}, {"2024-01-00", false},  {"2024-1-5", false},   {"2024/09/25", false},
+        {"", false},           {"2024-09-25x", false}, {"+024-09-25", false}, {"2024-09-2 ", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsObservationDate(c.date), c.taken) << c.date;
+    // In a file: a leap day opens, the day after 28 February of a common year does not.
+    OrbitalElementsFile file = {};
+    std::string message;
+    EXPECT_TRUE(ParseOrbitalElementsText(Replaced(kQuarnisCeres, "2024-09-25", "2024-02-29"), file, message)) << message;
+    EXPECT_FALSE(ParseOrbitalElementsText(Replaced(kQuarnisCeres, "2024-09-25", "2023-02-29"), file, message));
+    EXPECT_NE(message.find("line 13"), std::string::npos) << message;
+}
+
 TEST(OrbitalElementsFile, EveryFailureToReadNamesTheFileAndTheReason)
 {
     OrbitalElementsFile file = {};
@@ -256,6 +286,13 @@ TEST(OrbitalElementsFile, EveryFailureToReadNamesTheFileAndTheReason)
     EXPECT_FALSE(ReadOrbitalElementsFile(missing.c_str(), file, message));
     EXPECT_EQ(message.rfind("The orbital elements file " + missing + " cannot be used: it could not be opened (", 0), 0u)
         << message;
+
+    // A device name is never opened: reading COM1 or AUX waited for ever for a byte.
+    for (const std::string device : {"com1", "AUX.dat", "nul"}) {
+        const std::string named = ::testing::TempDir() + device;
+        EXPECT_FALSE(ReadOrbitalElementsFile(named.c_str(), file, message)) << device;
+        EXPECT_NE(message.find(" cannot be used: it names a device ("), std::string::npos) << message;
+    }
 
     const std::string path = ::testing::TempDir() + "minor_refused.dat";
     struct Case {

@@ -477,3 +477,60 @@ TEST(ChartLabels, AStarsNameWithNoPlaceBesideItIsLeftOut)
 }
 
 }  // namespace
+
+// A segment crosses a box when it passes through one of its pixels (right and bottom exclusive):
+// through it, inside it, touching its last column, and the misses beside and beyond its ends.
+TEST(ChartLabels, ALineCrossesABoxWhereItPassesThroughAPixel)
+{
+    const TextBox box = {10, 10, 20, 20};
+    struct Case {
+        LabelLine line;
+        bool crosses;
+    } const cases[] = {
+        {{0, 15, 30, 15, 1}, true},   // straight through
+        {{12, 12, 14, 17, 1}, true},  // wholly inside
+        {{0, 0, 30, 30, 1}, true},    // the diagonal
+        {{19, 0, 19, 30, 1}, true},   // the last column
+        {{20, 0, 20, 30, 1}, false},  // the column after it
+        {{0, 20, 30, 20, 1}, false},  // the row below it
+        {{0, 15, 9, 15, 1}, false},   // ends before it
+        {{0, 30, 30, 29, 1}, false},  // below it
+        {{0, 5, 30, 0, 1}, false},    // above it
+        {{15, 15, 15, 15, 1}, true},  // a point inside
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LineCrossesBox(c.line, box), c.crosses)
+            << c.line.x0 << "," << c.line.y0 << "-" << c.line.x1 << "," << c.line.y1;
+    }
+}
+
+// A body's name keeps off the lines of other bodies (an orbit through its own place moves it to
+// the nearest spot clear of it), not off its own; with no clear spot near, it stays where
+// PlaceLabel puts it, over the line.
+TEST(ChartLabels, ABodysNameKeepsOffOtherBodiesLinesWhereItCan)
+{
+    ChartLabels labels = StartChartLabels(kWide);
+    // Another body's orbit, a line across the own place's box (rows 50 to 60).
+    ReserveLine(&labels, LabelLine{0, 55, 750, 55, 2});
+    const LabelPlace moved = PlaceBodyLabel(&labels, 100, 50, 40, 11, 1);
+    EXPECT_TRUE(moved.placed);
+    EXPECT_FALSE(moved.overlaps);
+    EXPECT_EQ(moved.x, 100);
+    EXPECT_EQ(moved.y, 61);  // one text height down, clear of row 55
+    EXPECT_FALSE(LineCrossesBox(LabelLine{0, 55, 750, 55, 2}, BoxAt(moved, 40, 11)));
+
+    ChartLabels own = StartChartLabels(kWide);
+    ReserveLine(&own, LabelLine{0, 55, 750, 55, 1});
+    const LabelPlace kept = PlaceBodyLabel(&own, 100, 50, 40, 11, 1);
+    EXPECT_EQ(kept.x, 100);
+    EXPECT_EQ(kept.y, 50);
+
+    // Lines every 5 rows: no clear spot within two heights, the name stays at its own place.
+    ChartLabels crowded = StartChartLabels(kWide);
+    for (int y = 0; y < 250; y += 5)
+        ReserveLine(&crowded, LabelLine{0, y, 750, y, 2});
+    const LabelPlace over = PlaceBodyLabel(&crowded, 100, 50, 40, 11, 1);
+    EXPECT_TRUE(over.placed);
+    EXPECT_EQ(over.x, 100);
+    EXPECT_EQ(over.y, 50);
+}

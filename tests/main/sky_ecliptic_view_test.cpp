@@ -25,31 +25,31 @@ TEST(EclipticChart, RightAscensionAndDeclinationToPixels)
     EXPECT_EQ(EclipticChartY(-23.45), 162);
 }
 
-TEST(EclipticMoonPhase, NamesFromFractionsAndElongation)
+TEST(EclipticMoonPhase, NamesFromMotionAndElongation)
 {
     struct Case {
-        double k0, k1, e;
+        bool waxing;
+        double e;
         const char* name;
     };
     const Case cases[] = {
-        {0.5, 0.5, 120, ""},                  // equal fractions: no name
-        {0.4, 0.5, 90, ""},                   // e exactly 90
-        {0.02, 0.01, 0.5, "New_Moon"},        // waning below 1
-        {0.01, 0.02, 0.5, "Waxing_Crescent"},  // waxing below 1
-        {0.00, 0.01, 0.0, ""},                // waxing at e = 0
-        {0.3, 0.4, 80, "First_Quarter"},
-        {0.3, 0.4, 90.5, "Waxing_Gibbous"},  // 78 < e < 91 but gibbous
-        {0.3, 0.4, 78, "Waxing_Crescent"},
-        {0.9, 0.95, 170, "Full_Moon"},
-        {0.9, 0.95, 165, "Waxing_Gibbous"},
-        {0.95, 0.9, 170, "Waning_Gibbous"},
-        {0.6, 0.5, 100, "Last_Quarter"},
-        {0.6, 0.5, 95, "Waning_Gibbous"},
-        {0.3, 0.2, 40, "Waning_Crescent"},
-        {0.2, 0.3, 40, "Waxing_Crescent"},
+        {true, 90, ""},                   // e exactly 90
+        {false, 0.5, "New_Moon"},         // waning below 1
+        {true, 0.5, "Waxing_Crescent"},   // waxing below 1
+        {true, 0.0, ""},                  // waxing at e = 0
+        {true, 80, "First_Quarter"},
+        {true, 90.5, "Waxing_Gibbous"},   // 78 < e < 91 but gibbous
+        {true, 78, "Waxing_Crescent"},
+        {true, 170, "Full_Moon"},
+        {true, 165, "Waxing_Gibbous"},
+        {false, 170, "Waning_Gibbous"},
+        {false, 100, "Last_Quarter"},
+        {false, 95, "Waning_Gibbous"},
+        {false, 40, "Waning_Crescent"},
+        {true, 40, "Waxing_Crescent"},
     };
     for (const Case& c : cases)
-        EXPECT_STREQ(EclipticViewPhaseName(c.k0, c.k1, c.e), c.name) << c.k0 << " " << c.k1 << " " << c.e;
+        EXPECT_STREQ(EclipticViewPhaseName(c.waxing, c.e), c.name) << c.waxing << " " << c.e;
 }
 
 TEST(EclipticMoonPhase, ShadingOfEachPhase)

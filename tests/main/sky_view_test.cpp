@@ -295,18 +295,17 @@ TEST(SkyViewEcliptic, TheSunsPathThroughTheYear)
 TEST(SkyViewMoon, PhaseNamesAndTheirWindows)
 {
     struct {
-        double k1, k, p;
+        bool waxing;
+        double p;
         const char* name;
     } const cases[] = {
-        {0.10, 0.20, 50, "Waxing_Crescent"}, {0.40, 0.45, 87, "First_Quarter"},
-        {0.45, 0.52, 92, "Waxing_Gibbous"},  {0.90, 0.95, 170, "Full_Moon"},
-        {0.96, 0.95, 170, "Waning_Gibbous"}, {0.55, 0.50, 92, "Last_Quarter"},
-        {0.50, 0.45, 87, "Waning_Crescent"}, {0.03, 0.01, 3, "New_Moon"},
-        {0.01, 0.02, 3, "Waxing_Crescent"},  {0.30, 0.30, 60, ""},
-        {0.10, 0.20, 0, ""},                 {0.40, 0.50, 90, ""},
+        {true, 50, "Waxing_Crescent"},  {true, 87, "First_Quarter"},   {true, 92, "Waxing_Gibbous"},
+        {true, 170, "Full_Moon"},       {false, 170, "Waning_Gibbous"}, {false, 92, "Last_Quarter"},
+        {false, 87, "Waning_Crescent"}, {false, 3, "New_Moon"},         {true, 3, "Waxing_Crescent"},
+        {true, 0, ""},                  {true, 90, ""},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(SkyViewMoonPhaseName(c.k1, c.k, c.p), c.name) << c.k1 << " " << c.k << " " << c.p;
+        EXPECT_STREQ(SkyViewMoonPhaseName(c.waxing, c.p), c.name) << c.waxing << " " << c.p;
 }
 
 TEST(SkyViewMoon, PicturesDarkenTheUnlitSide)

@@ -39,10 +39,25 @@ TEST(AnswerName, TheHeadingNamesWhatWasFoundAndATypedNameThatDiffersIsTold)
         {"433 Ceres", "Eros", true}, {"433 Eros", "Eros", false},    {"433  eros ", "Eros", false},
         {"(433) Eros", "Eros", false}, {"433", "Eros", false},       {"12P Pons Brooks", "Pons-Brooks", true},
         {"12P Pons-Brooks ", "Pons-Brooks", false}, {"1P Halley", "Halley", false},
+        // The whole designation is read before the name: "2015 AB1" has no name typed after it.
+        {"2015 AB1", "", false}, {"2015 AB1 Foo", "", true}, {"C/1995 O1 Hale-Bopp", "Hale-Bopp", false},
+        {"Eros", "Eros", false}, {"eros", "", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TypedNameDiffers(c.typed, c.answer), c.differs) << c.typed;
     const std::string message = NameDiffersMessage("433 Ceres", "433 Eros");
     EXPECT_NE(message.find("\"433 Ceres\""), std::string::npos);
     EXPECT_NE(message.find("those of 433 Eros."), std::string::npos);
+}
+
+// Over a list, the same is said with the lists' name of the designation asked for, or that its
+// name is not known.
+TEST(AnswerName, AListSaysWhichObjectItIsOfWhenTheTypedNameDiffers)
+{
+    EXPECT_EQ(ListNameDiffersMessage("433 Ceres", ReadAskedObject("433 Ceres"), "observations"),
+              "You asked for \"433 Ceres\"; Quarnis asked the Minor Planet Center for 433, which is 433 Eros.\r\n\r\n"
+              "The observations shown are those of 433 Eros.");
+    EXPECT_EQ(ListNameDiffersMessage("12345 Foo", ReadAskedObject("12345 Foo"), "ephemeris days"),
+              "You asked for \"12345 Foo\"; Quarnis asked the Minor Planet Center for 12345, whose name it does not "
+              "know.\r\n\r\nThe ephemeris days shown are those of 12345.");
 }

@@ -230,6 +230,47 @@ TEST(ObservationLinesOfText, OnlyRecordsOfTheObjectAskedForAreListed)
               "it names no object");
 }
 
+// A record names its object by its permanent designation when it has one, and its designations
+// read alike however the answer spells them: blanks of any kind (a tab written "\\t" in the
+// answer's JSON, or as it is), the case of a comet's letter, a "/" written "\\/". Before, a record
+// of 433 whose <provID> was "1" was listed under 1 Ceres, " 1 " was taken but "1\\t" was not, and
+// "1P/Halley" was taken but "1p" and "0001p" were not.
+TEST(ObservationLinesOfText, ARecordIsOfTheObjectItsDesignationsNameHoweverTheyAreSpelt)
+{
+    struct Case {
+        const char* ids;
+        const char* asked;
+        bool listed;
+    } cases[] = {
+        {"<permID>433</permID><provID>1</provID>", "1", false},
+        {"<provID>1</provID>", "1", false},
+        {"<permID> 1 </permID>", "1", true},
+        {"<permID>1\\t</permID>", "1", true},
+        {"<permID>1\t</permID>", "1", true},
+        {"<permID>\\t1\\r\\n</permID>", "1", true},
+        {"<permID>1P/Halley</permID>", "1P", true},
+        {"<permID>1P\\/Halley</permID>", "1P", true},
+        {"<permID>1p</permID>", "1P", true},
+        {"<permID>0001p</permID>", "1P", true},
+        {"<permID>0001p</permID>", "Halley", true},
+        {"<provID>2015 AB1</provID>", "2015 ab1", true},
+        {"<provID>2015\\tAB1</provID>", "2015 AB1", true},
+        {"<provID>C\\/1995 O1</provID>", "C/1995 O1", true},
+        {"<permID>2015</permID>", "2015 AB1", false},
+    };
+    for (const Case& c : cases) {
+        const std::string text = "[{\"XML\": \"" + Optical(c.ids, "2015-03-07T21:04:00Z") + "\"}]";
+        const ObservationLines read = ReadObservationLines(text, "<obsTime>", "</dec>", 10, nullptr, c.asked);
+        EXPECT_EQ(read.lines.size(), c.listed ? 1u : 0u) << c.ids << " asked " << c.asked;
+        EXPECT_EQ(read.otherObjects, c.listed ? 0u : 1u) << c.ids << " asked " << c.asked;
+    }
+    // The record of 433 is said to name 433, the one it names by its permanent designation.
+    const std::string text = "[{\"XML\": \"" +
+        Optical("<permID>433</permID><provID>1</provID>", "2015-03-07T21:04:00Z") + "\"}]";
+    EXPECT_EQ(ReadObservationLines(text, "<obsTime>", "</dec>", 10, nullptr, "1").firstOtherObject,
+              "it names \"433\"");
+}
+
 // Each part of the time within the calendar and the clock: a month 13, a day its month does not
 // have, 24 h, 60 min or 60 s is no time, and the record is left out and named.
 TEST(ObservationLinesOfText, TimesOutsideTheCalendarAreLeftOutAndNamed)

@@ -86,9 +86,9 @@ TEST(UnusableElements, ShortEmptyAndErrorAnswersAreRefused)
     std::string page = "<html><head><title>500 Internal Server Error</title></head>\n";
     for (int k = 0; k < 60; ++k)
         page += "<p>The server encountered an internal error and could not complete the request.</p>\n";
-    // Every numeric element is refused; the last observation date is free text.
+    // Every element is refused, the last observation date too: what the page gives there is no date.
     EXPECT_EQ(UnusableElements(ParseElementsAnswer(AnswerLines(page), ObjectKind::MinorPlanet)).size(),
-              static_cast<std::size_t>(kElementCount - 1));
+              static_cast<std::size_t>(kElementCount));
 }
 
 TEST(UnusableElements, ValuesOutsideTheirPhysicalRangeAreRefusedByName)
@@ -162,6 +162,13 @@ TEST(UnusableElements, ARefusedValueIsShownWholeUpToAVisibleMark)
     EXPECT_EQ(UnusableElements(values), std::vector<int>{kLastObservation});
     EXPECT_NE(UnusableAnswerMessage(values, {kLastObservation}, "1").find("\" 2024-09-25[NUL]x\" holds a NUL byte"),
               std::string::npos);
+    // Nor is a date that is no day of the calendar saved: Caelvex refuses such a file.
+    values.value[kLastObservation] = " 2024-13-45";
+    EXPECT_EQ(UnusableElements(values), std::vector<int>{kLastObservation});
+    EXPECT_NE(UnusableAnswerMessage(values, {kLastObservation}, "1").find("\" 2024-13-45\" is not a date of the calendar"),
+              std::string::npos);
+    values.value[kLastObservation] = " 2024-02-29 ";
+    EXPECT_TRUE(UnusableElements(values).empty());
 }
 
 TEST(ElementLayout, EveryUsedLineHasTailTwoLessThanLead)

@@ -75,12 +75,41 @@ FolderIdentity Identified(const std::string& path)
     identity.finalPath = folder;
     if (path.compare(0, 2, "Y:") == 0)
         folder = kWork + path.substr(2 + (path.size() > 3 ? 0 : 1));
+    // Drive X: names another copy's folder, as a link in Wine's dosdevices folder does: its final
+    // path is on X:, where no folder of the work folders lies above it.
+    if (path.compare(0, 2, "X:") == 0)
+        folder = std::string(kWork) + "\\32-2" + path.substr(2 + (path.size() > 3 ? 0 : 1));
+    // A folder through a link back up the tree is the work folders' folder itself.
+    if (path == std::string(kWork) + "\\33\\back")
+        folder = kWork;
+    // A file system that reports no file index.
+    if (path.compare(0, 7, "C:\\zero") == 0) {
+        identity.volume = 7;
+        return identity;
+    }
     while (folder.size() > 3 && folder.back() == '\\')
         folder.pop_back();
     identity.index = std::hash<std::string>()(folder);
     // Another drive may report another volume serial number: there only the final path agrees.
     identity.volume = path[0] == 'Z' ? 9 : 7;
     return identity;
+}
+
+// The folders in a folder, as the cases have them: the work folders hold two copies' folders, one
+// with a folder in it, the other a link back up to the work folders; "C:\endless" has a new
+// folder in every folder, as a link to its own folder would under a name that grows.
+std::vector<std::string> Subfolders(const std::string& folder)
+{
+    static const std::map<std::string, std::vector<std::string>> inside = {
+        {"C:\\users\\me\\AppData\\Local\\Quarnis\\work",
+         {"C:\\users\\me\\AppData\\Local\\Quarnis\\work\\32-2", "C:\\users\\me\\AppData\\Local\\Quarnis\\work\\33"}},
+        {"C:\\users\\me\\AppData\\Local\\Quarnis\\work\\32-2", {"C:\\users\\me\\AppData\\Local\\Quarnis\\work\\32-2\\inner"}},
+        {"C:\\users\\me\\AppData\\Local\\Quarnis\\work\\33", {"C:\\users\\me\\AppData\\Local\\Quarnis\\work\\33\\back"}},
+    };
+    if (folder.compare(0, 10, "C:\\endless") == 0)
+        return {folder + "\\e"};
+    const auto found = inside.find(folder);
+    return found == inside.end() ? std::vector<std::string>() : found->second;
 }
 
 } // namespace
@@ -98,6 +127,19 @@ TEST(PythonCommand, FolderIdentitiesAgreeOnTheirFinalPathOrTheirIndexOnOneVolume
     a.finalPath = "C:\\Users\\Me\\";
     b.finalPath = "c:/users/me";
     EXPECT_TRUE(SameFolderIdentity(a, b));
+
+    // Only a known identity with a volume serial number and a file index tells a folder apart.
+    FolderIdentity c;
+    EXPECT_FALSE(IdentifiesOneFolder(c));
+    c.known = true;
+    c.volume = 7;
+    c.index = 42;
+    EXPECT_TRUE(IdentifiesOneFolder(c));
+    c.index = 0;
+    EXPECT_FALSE(IdentifiesOneFolder(c));
+    c.index = 42;
+    c.volume = 0;
+    EXPECT_FALSE(IdentifiesOneFolder(c));
 }
 
 TEST(PythonCommand, FirstPythonOnThePathPassingOverForbiddenFoldersWhateverTheirSpelling)
@@ -129,22 +171,23 @@ TEST(PythonCommand, FirstPythonOnThePathPassingOverForbiddenFoldersWhateverTheir
         {"Z:\\home\\u\\.wine\\drive_c\\users\\me;C:\\windows", "C:\\windows\\python.exe"},
         {"S:\\;C:\\windows", "C:\\windows\\python.exe"},
         {"C:\\gone;C:\\windows", "C:\\windows\\python.exe"},
+        {"C:\\zero;C:\\windows", "C:\\windows\\python.exe"}, // no file index: cannot be told apart
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindPythonOnPath(c.path, forbidden, {}, Resolved, Identified, everywhere), c.found) << c.path;
+        EXPECT_EQ(FindPythonOnPath(c.path, forbidden, {}, Resolved, Identified, Subfolders, everywhere), c.found) << c.path;
 
     // The forbidden folders are resolved too, and identified by any of their names.
     EXPECT_EQ(FindPythonOnPath("C:\\users\\me;D:\\py", {"C:\\users\\me\\dialog\\.."}, {}, Resolved, Identified,
-                               everywhere),
+                               Subfolders, everywhere),
               "D:\\py\\python.exe");
-    EXPECT_EQ(FindPythonOnPath("C:\\users\\me;D:\\py", {"C:\\link to me"}, {}, Resolved, Identified, everywhere),
+    EXPECT_EQ(FindPythonOnPath("C:\\users\\me;D:\\py", {"C:\\link to me"}, {}, Resolved, Identified, Subfolders, everywhere),
               "D:\\py\\python.exe");
 
     std::set<std::string> files = {"C:\\windows\\python.exe"};
     const auto existing = [&files](const std::string& name) { return files.count(name) > 0; };
-    EXPECT_EQ(FindPythonOnPath("C:\\Python312;C:\\windows", {}, {}, Resolved, Identified, existing),
+    EXPECT_EQ(FindPythonOnPath("C:\\Python312;C:\\windows", {}, {}, Resolved, Identified, Subfolders, existing),
               "C:\\windows\\python.exe");
-    EXPECT_EQ(FindPythonOnPath("C:\\Python312", {}, {}, Resolved, Identified, existing), "");
+    EXPECT_EQ(FindPythonOnPath("C:\\Python312", {}, {}, Resolved, Identified, Subfolders, existing), "");
 }
 
 TEST(PythonCommand, NothingBelowTheWorkFoldersIsSearchedWhateverTheSpelling)
@@ -170,18 +213,24 @@ TEST(PythonCommand, NothingBelowTheWorkFoldersIsSearchedWhateverTheSpelling)
         "Z:\\home\\u\\.wine\\drive_c\\users\\me\\AppData\\Local\\Quarnis\\work\\32-2", // through Z:
         "Y:\\32-2",                                          // a drive that keeps its own name
         "Y:\\",
+        "X:\\",                                              // a drive that names the copy's folder
+        "X:\\inner",                                         // and a folder in it
     };
     for (const std::string& entry : entries)
-        EXPECT_EQ(FindPythonOnPath(entry + ";C:\\windows", {}, trees, Resolved, Identified, everywhere),
+        EXPECT_EQ(FindPythonOnPath(entry + ";C:\\windows", {}, trees, Resolved, Identified, Subfolders, everywhere),
                   "C:\\windows\\python.exe")
             << entry;
     // Beside the work folders, and above them, is searched.
     for (const char* entry : {"C:\\users\\me\\AppData\\Local\\Quarnis", "C:\\users\\me\\AppData\\Local\\Quarnis\\work2",
                               "C:\\users\\me\\AppData\\Local\\Quarnis\\wor"})
-        EXPECT_EQ(FindPythonOnPath(entry, {}, trees, Resolved, Identified, everywhere), std::string(entry) + "\\python.exe")
+        EXPECT_EQ(FindPythonOnPath(entry, {}, trees, Resolved, Identified, Subfolders, everywhere), std::string(entry) + "\\python.exe")
             << entry;
+    // The walk of a tree ends: a link back up it is entered once, an endless one stops at its bound.
+    EXPECT_EQ(FindPythonOnPath("X:\\;C:\\windows", {}, {"C:\\endless", trees[0]}, Resolved, Identified, Subfolders,
+                               everywhere),
+              "C:\\windows\\python.exe");
     // An excluded folder alone is not a tree: a folder below it is searched.
-    EXPECT_EQ(FindPythonOnPath("C:\\users\\me\\tools", {"C:\\users\\me"}, {}, Resolved, Identified, everywhere),
+    EXPECT_EQ(FindPythonOnPath("C:\\users\\me\\tools", {"C:\\users\\me"}, {}, Resolved, Identified, Subfolders, everywhere),
               "C:\\users\\me\\tools\\python.exe");
 }
 
@@ -259,7 +308,7 @@ TEST(FindPythonsOnPath, EveryPythonOfThePathInItsOrderEachOnce)
     // gives its python.exe once.
     const auto every = [](const std::string&) { return true; };
     EXPECT_EQ(FindPythonsOnPath("C:\\a;D:\\b;c:\\A;relative;C:\\link to me;C:\\gone;E:\\c\\", {"C:\\users\\me"}, {},
-                                Resolved, Identified, every),
+                                Resolved, Identified, Subfolders, every),
               (std::vector<std::string>{"C:\\a\\python.exe", "D:\\b\\python.exe", "E:\\c\\python.exe"}));
-    EXPECT_TRUE(FindPythonsOnPath("", {}, {}, Resolved, Identified, every).empty());
+    EXPECT_TRUE(FindPythonsOnPath("", {}, {}, Resolved, Identified, Subfolders, every).empty());
 }

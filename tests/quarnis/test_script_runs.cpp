@@ -124,7 +124,8 @@ protected:
     // Runs `script` in the work folder with the stand-in answering in `mode`, after writing the
     // parameter files; the script's exit status.
     int Run(const std::string& script, const std::string& mode,
-            const std::map<std::string, std::string>& parameters = {})
+            const std::map<std::string, std::string>& parameters = {},
+            const std::vector<std::string>& arguments = {"number", "433"})
     {
         std::system(("rm -f '" + work + "'/*").c_str());
         WriteWhole(folder + "/mode", mode);
@@ -132,7 +133,9 @@ protected:
             WriteWhole(work + "/" + parameter.first, parameter.second);
         WriteWhole(work + "/script.py", script);
         const std::string service = "http://127.0.0.1:" + std::to_string(port);
-        const pid_t pid = Start({kPython, "script.py", "number", "433"},
+        std::vector<std::string> command = {kPython, "script.py"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const pid_t pid = Start(command,
                                 {Inherited("PATH"), Inherited("HOME"), "QUARNIS_DEADLINE=50",
                                  "QUARNIS_ORBIT_SERVICE=" + service, "QUARNIS_OBSERVATION_SERVICE=" + service,
                                  "QUARNIS_EPHEMERIS_SERVICE=" + service + "/cgi-bin/mpeph2.cgi",
@@ -145,6 +148,16 @@ protected:
         return WEXITSTATUS(status);
     }
     std::string Result(const char* name) { return ReadWhole(work + "/" + name); }
+    // The stand-in's log lines since the last call.
+    std::vector<std::string> TakeLog()
+    {
+        std::vector<std::string> lines;
+        std::istringstream log(ReadWhole(folder + "/log"));
+        for (std::string line; std::getline(log, line);)
+            lines.push_back(line);
+        WriteWhole(folder + "/log", "");
+        return lines;
+    }
 
     std::string errors;
 };
@@ -295,6 +308,41 @@ TEST_F(ScriptRuns, ADamagedDeflateAnswerIsToldAsDeflate)
         EXPECT_EQ(Run(ObservationScript(), mode, {{"obsName.dat", "433"}}), kScriptDamagedDeflate) << errors;
     }
     EXPECT_EQ(Run(ObservationScript(), "gzip-cut 50", {{"obsName.dat", "433"}}), kScriptDamaged) << errors;
+}
+
+// A provisional designation reaches each service whole, with its blank, in the form each takes:
+// the orbit search as its "designation" parameter, read from the script's parameter file (a value
+// with a blank never goes on a command line), the observations as the one designation asked, the
+// ephemeris as the object's text.
+TEST_F(ScriptRuns, AProvisionalDesignationIsAskedWholeOfEachService)
+{
+    TakeLog();
+    ASSERT_EQ(Run(MinorPlanetOrbitScript(), "ok", {{kOrbitValueFile, "2015 AB1"}}, {"designation"}), 0) << errors;
+    std::vector<std::string> log = TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"query\": {\"designation\": [\"2015 AB1\"]}"), std::string::npos) << log[0];
+    // The stand-in knows the elements of 2015 AB1 (an object without a name).
+    EXPECT_NE(Result("MPC_data.txt").find("<semimajor_axis>2.4321567</semimajor_axis>"), std::string::npos);
+    EXPECT_EQ(Result("MPC_data.txt").find("<name>"), std::string::npos);
+    // A number still comes on the command line, as "number".
+    ASSERT_EQ(Run(MinorPlanetOrbitScript(), "ok", {}, {"number", "433"}), 0) << errors;
+    log = TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"query\": {\"number\": [\"433\"]}"), std::string::npos) << log[0];
+
+    ASSERT_EQ(Run(ObservationScript(), "ok", {{"obsName.dat", "2015 AB1"}}), 0) << errors;
+    log = TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\\\"desigs\\\": [\\\"2015 AB1\\\"]"), std::string::npos) << log[0];
+    // The stand-in names the object by its provisional designation.
+    EXPECT_NE(Result("MPC_obs_data.txt").find("<provID>2015 AB1</provID>"), std::string::npos);
+
+    ASSERT_EQ(Run(MinorPlanetEphemerisScript(), "ok", {{"EphNumber.dat", "2015 AB1"}, {"EphDate.dat", "2025-1-5"}}),
+              0)
+        << errors;
+    log = TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("TextArea=2015+AB1"), std::string::npos) << log[0];
 }
 
 } // namespace

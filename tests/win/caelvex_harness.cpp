@@ -2,6 +2,10 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "AnimationClock.h"
 #include "Convert_to_Julian.h"
 #include "DialogTable.h"
@@ -393,6 +397,33 @@ void TypeKey(WORD key)
     input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, input, sizeof(INPUT));
     Pump(150);
+}
+
+// With CAELVEX_SCREENSHOT_DIR set, the captured pixels are saved there as a BMP file (for looking
+// at them; nothing is checked).
+void SaveClientShot(const ClientPixels& shot, const char* name)
+{
+    const char* dir = std::getenv("CAELVEX_SCREENSHOT_DIR");
+    if (!dir || shot.pixels.empty())
+        return;
+    BITMAPFILEHEADER header = {};
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = shot.width;
+    info.biHeight = -shot.height;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    const DWORD bytes = static_cast<DWORD>(shot.pixels.size() * 4);
+    header.bfType = 0x4D42;
+    header.bfOffBits = sizeof header + sizeof info;
+    header.bfSize = header.bfOffBits + bytes;
+    std::FILE* file = std::fopen((std::string(dir) + "/" + name + ".bmp").c_str(), "wb");
+    if (!file)
+        return;
+    std::fwrite(&header, sizeof header, 1, file);
+    std::fwrite(&info, sizeof info, 1, file);
+    std::fwrite(shot.pixels.data(), 4, shot.pixels.size(), file);
+    std::fclose(file);
 }
 
 } // namespace harness

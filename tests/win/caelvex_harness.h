@@ -72,6 +72,10 @@ struct StateAtStart {
 };
 StateAtStart StartState();
 
+// With CAELVEX_SCREENSHOT_DIR set, the captured pixels are saved there as NAME.bmp (for looking at
+// them; nothing is checked).
+void SaveClientShot(const ClientPixels& shot, const char* name);
+
 // Dispatches the program's messages (as its message loop does) for about the given time.
 void Pump(int milliseconds);
 

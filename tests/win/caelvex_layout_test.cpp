@@ -34,6 +34,11 @@
 #include "SelectPlanetsBoxes.h"
 #include "WindowHandles.h"
 #include "Planet.h"
+#include "PlanetColours.h"
+#include "MainViewPainter.h"
+#include "SimulationClock.h"
+#include "SimulatedInstant.h"
+#include "ChartLabels.h"
 
 using namespace harness;
 
@@ -579,6 +584,94 @@ TEST(MainWindowTexts, TheElementListWritesTheDegreeSign)
     EXPECT_EQ(differing, 0) << "\"" << row.text << "\"";
     SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     std::remove(g_ceresPath.c_str());
+    Pump(400);
+    TakeMessageBoxes();
+}
+
+// Whether the frame's pixels hold the planet's colour: its mark is the one thing drawn in it.
+bool PlanetMarkInShot(const ClientPixels& shot, Planet planet)
+{
+    const COLORREF colour = PlanetColour(planet);
+    const unsigned rgb = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    return std::find(shot.pixels.begin(), shot.pixels.end(), rgb) != shot.pixels.end();
+}
+
+bool NamedInLastFrame(const char* name)
+{
+    for (const ViewText& text : LastFrameTexts())
+        if (text.text == name)
+            return true;
+    return false;
+}
+
+// At 800 x 600 with Ceres loaded (its element list takes a strip at the right, the orrery is
+// centred left of it) on the first of every month of twelve years: each planet's name is in the
+// frame exactly when its mark is. Jupiter's mark went under the date caption while "Jupiter"
+// stayed in the frame, naming nothing.
+TEST(MainWindowTexts, APlanetsMarkAndNameAreShownTogetherAt800x600WithCeres)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    RECT before;
+    GetWindowRect(window, &before);
+    const UINT dpi = WindowDpi(window);
+    SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(800, dpi), ScaledPixels(600, dpi), SWP_SHOWWINDOW);
+    OpenCeres(window, "caelvex_layout_ceres_800.dat");
+    Pump(400);
+    int framesWithoutJupiter = 0;
+    for (int n = 0; n < 144; ++n) {
+        const CalendarDate date = {2024 + n / 12, 1 + n % 12, 1};
+        SetSimulationDate(date);
+        Draw_Screens(window, nullptr);
+        const ClientPixels shot = CaptureClient(window);
+        for (Planet planet : kPlanets) {
+            const char* name = PlanetRowOf(planet).name;
+            EXPECT_EQ(NamedInLastFrame(name), PlanetMarkInShot(shot, planet))
+                << name << " on " << date.year << "-" << date.month << "-" << date.day;
+        }
+        if (!PlanetMarkInShot(shot, Planet::Jupiter) && framesWithoutJupiter++ == 0)
+            SaveClientShot(shot, "orrery-800x600-ceres-without-jupiter");
+    }
+    SetSimulationDate({2026, 7, 4});
+    Draw_Screens(window, nullptr);
+    SaveClientShot(CaptureClient(window), "orrery-800x600-ceres-2026-07-04");
+    // Some of the dates take Jupiter's place under the caption or out of the frame.
+    EXPECT_GT(framesWithoutJupiter, 0);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_ceresPath.c_str());
+    SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
+                 SWP_SHOWWINDOW);
+    Pump(400);
+    TakeMessageBoxes();
+}
+
+// At the default window size on the harness's "today" (2026 July 4) no planet's name lies on
+// another body's orbit line: the names kept off only names and marks, and Venus's orbit ran
+// through "Mercury" (as Earth's through "Venus" on the date of the report).
+TEST(MainWindowTexts, PlanetNamesKeepOffOtherBodiesOrbitsAtTheDefaultSize)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    const CalendarDate today = DisplayedDate();
+    ASSERT_EQ(today, (CalendarDate{2026, 7, 4}));
+    {
+        const int year = today.year, month = today.month, day = today.day;
+        Draw_Screens(window, nullptr);
+        SaveClientShot(CaptureClient(window), "orrery-default-size-today");
+        int named = 0;
+        for (const ViewText& text : LastFrameTexts())
+            for (Planet planet : kPlanets) {
+                if (text.text != PlanetRowOf(planet).name)
+                    continue;
+                ++named;
+                const TextBox box = {text.box.left, text.box.top, text.box.right, text.box.bottom};
+                for (const LabelLine& line : LastFrameLines())
+                    EXPECT_FALSE(line.owner != PlanetIndex(planet) && LineCrossesBox(line, box))
+                        << text.text << " on " << year << "-" << month << "-" << day << " crossed by the orbit of body "
+                        << line.owner << " at " << line.x0 << "," << line.y0 << "-" << line.x1 << "," << line.y1;
+            }
+        EXPECT_GE(named, 4) << year << "-" << month << "-" << day;  // Mercury to Mars at least
+    }
     Pump(400);
     TakeMessageBoxes();
 }

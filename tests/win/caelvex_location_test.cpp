@@ -409,6 +409,103 @@ TEST(Conversions, JulianDayBothWays)
     EXPECT_EQ(LocationPages().conversionMonthIndex, 0);
 }
 
+namespace {
+
+// Types the text into an emptied edit as the keyboard does, a character message at a time: an
+// edit that takes digits only drops the point of "26.92".
+void TypeIntoSecondsField(HWND dialog, int id, const char* text)
+{
+    HWND edit = GetDlgItem(dialog, id);
+    SetWindowTextA(edit, "");
+    for (const char* c = text; *c; ++c)
+        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(*c), 0);
+}
+
+}  // namespace
+
+// The Second fields of the date and time conversions take a fraction as typed: "26.92" stays
+// "26.92" (an edit of digits only made it 2692, refused as more than 60) and is converted.
+TEST(Conversions, SecondsFieldsTakeAFractionAsTyped)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    // 1987 April 10, 19:21:00 UT is 8 h 34 m 57.0896 s (Meeus, Example 12.b); half a second of UT
+    // earlier is 0.5 x 1.00273790935 sidereal seconds earlier: 56.5882 s.
+    HWND sidereal = Windows().hConTransSiderealDateTime;
+    ChooseEntry(sidereal, IDC_CONVERSION_MONTH_LIST, 3); // April
+    SetText(sidereal, IDC_SIDEREAL_YEAR, "1987");
+    SetText(sidereal, IDC_SIDEREAL_DAY, "10");
+    SetText(sidereal, IDC_SIDEREAL_HOUR, "19");
+    SetText(sidereal, IDC_SIDEREAL_MINUTE, "20");
+    TypeIntoSecondsField(sidereal, IDC_SIDEREAL_SECOND, "59.5");
+    EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_SECOND), "59.5");
+    ClickControl(sidereal, IDC_SIDEREAL_CONVERT);
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{});
+    EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_HOURS), "8");
+    EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_MINUTES), "34");
+    EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_SECONDS), "56.5882");
+    TypeIntoSecondsField(sidereal, IDC_SIDEREAL_SECOND, "26.92");
+    EXPECT_EQ(ControlText(sidereal, IDC_SIDEREAL_SECOND), "26.92");
+    ShowWindow(sidereal, SW_SHOW);
+    Pump(200);
+    SaveClientShot(ScreenClientPixels(sidereal), "conversions-sidereal-26.92");
+    ShowWindow(sidereal, SW_HIDE);
+
+    // 1957 October 4, 19:26:24 is JD 2436116.31 (the dialog's help); 23:59:59.9999 of 2000
+    // January 1 goes back to the calendar as 0:00:00.0 of January 2.
+    HWND julian = Windows().hConTransJDCalendar;
+    ChooseEntry(julian, IDC_CONVERSION_MONTH_LIST, 0);
+    SetText(julian, IDC_JD_YEAR, "2000");
+    SetText(julian, IDC_JD_DAY, "1");
+    SetText(julian, IDC_JD_HOUR, "23");
+    SetText(julian, IDC_JD_MINUTE, "59");
+    TypeIntoSecondsField(julian, IDC_JD_SECOND, "59.9999");
+    EXPECT_EQ(ControlText(julian, IDC_JD_SECOND), "59.9999");
+    ClickControl(julian, IDC_JD_TO_JULIAN_DAY);
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{});
+    EXPECT_EQ(ControlText(julian, IDC_JD_JULIAN_DAY), "2451545.500000");
+    ClickControl(julian, IDC_JD_TO_CALENDAR);
+    EXPECT_EQ(ControlText(julian, IDC_JD_DAY), "2");
+    EXPECT_EQ(ControlText(julian, IDC_JD_HOUR), "0");
+    EXPECT_EQ(ControlText(julian, IDC_JD_MINUTE), "0");
+    EXPECT_EQ(ControlText(julian, IDC_JD_SECOND), "0.0");
+    ShowWindow(julian, SW_HIDE);
+}
+
+// RA seconds of 59.9999 are taken (they were refused as above "59.999"); 359.9999999 degrees reads
+// 0 0 0 as DMS, never "360 0 0".
+TEST(Conversions, SecondsUpToTheNextMinuteAndAWholeTurn)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    HWND equatorial = Windows().hConTransEquatEclip;
+    const std::pair<int, const char*> fields[] = {
+        {IDC_EQ_RA_HOURS, "23"},    {IDC_EQ_RA_MINUTES, "59"}, {IDC_EQ_RA_SECONDS, "59.9999"}, {IDC_EQ_DEC_SIGN, "+"},
+        {IDC_EQ_DEC_DEGREES, "0"}, {IDC_EQ_DEC_MINUTES, "0"}, {IDC_EQ_DEC_SECONDS, "0"}};
+    for (const auto& field : fields)
+        SetText(equatorial, field.first, field.second);
+    ClickControl(equatorial, IDC_EQ_TO_ECLIPTIC);
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{});
+    // 0.0001 s of right ascension on the equator is 0.0000004 deg of ecliptic longitude before 360.
+    EXPECT_EQ(ControlText(equatorial, IDC_EQ_LONGITUDE), "359.9999996");
+    SetText(equatorial, IDC_EQ_RA_SECONDS, "60");
+    ClickControl(equatorial, IDC_EQ_TO_ECLIPTIC);
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid RA Seconds: a number from 0 to below 60"});
+    ShowWindow(equatorial, SW_HIDE);
+
+    HWND dms = Windows().hConTransDMSdegree;
+    SetText(dms, IDC_DMS_DECIMAL_DEGREES, "359.9999999");
+    ClickControl(dms, IDC_DMS_TO_DMS);
+    EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{});
+    EXPECT_EQ(ControlText(dms, IDC_DMS_DEGREES), "0");
+    EXPECT_EQ(ControlText(dms, IDC_DMS_MINUTES), "0");
+    EXPECT_EQ(ControlText(dms, IDC_DMS_SECONDS), "0");
+    ShowWindow(dms, SW_SHOW);
+    Pump(200);
+    SaveClientShot(ScreenClientPixels(dms), "conversions-dms-359.9999999");
+    ShowWindow(dms, SW_HIDE);
+}
+
 // Typed values outside what the field means: one message naming the field and its range, the
 // field focused, nothing converted and no other field changed.
 struct BadEntry {

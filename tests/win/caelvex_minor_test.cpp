@@ -295,6 +295,39 @@ TEST_F(MinorPlanet, ALongTypedNameInTheRealOpenDialogIsRefusedByNameAndCaelvexRu
     EXPECT_EQ(TextEditorSettings().szFileName, ceres);
 }
 
+// A device name typed into the real File > Open dialog is refused there with a message naming it,
+// and Caelvex answers: "com1" and Enter used to leave its window reading the serial device for
+// good. A device name that reaches the command anyway is never read.
+TEST_F(MinorPlanet, ADeviceNameTypedInTheRealOpenDialogIsRefusedAndCaelvexAnswers)
+{
+    OpenFile(ceres);
+    TakeMessageBoxes();
+    for (const char* typed : {"com1", "Com1.txt", "aux"}) {
+        SCOPED_TRACE(typed);
+        LongNameTyping seen;
+        SetFileChooser(nullptr);
+        HANDLE typist = StartTypingLongName("Open", typed, seen);
+        Command(MainWindow(), IDM_FILE_OPEN);
+        FinishTyping(typist);
+        ASSERT_TRUE(seen.sawDialog);
+        EXPECT_EQ(seen.boxCaption, "File Name");
+        EXPECT_NE(seen.boxText.find("The name \"" + std::string(typed) + "\" is a device name"), std::string::npos)
+            << seen.boxText;
+        EXPECT_TRUE(seen.dialogStayed);
+        DWORD_PTR answer = 0;
+        EXPECT_NE(SendMessageTimeoutA(MainWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer), 0);
+        EXPECT_TRUE(TakeMessageBoxes().empty());
+        EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
+    }
+    SetFileChooser(AnswerFileDialog);
+    const std::string device = TempPath("com1.dat");
+    OpenFile(device);
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The orbital elements file " + device + " cannot be used: it names a device (COM1), not a file.");
+    EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
+}
+
 // The real File > Open dialog is modal to the whole program: owned by the main window, every other
 // window of Caelvex disabled while it is up, and no menu command taken behind it. Before, a
 // conversion dialog shown beside it still took the mouse and keys, closing it enabled the main

@@ -184,6 +184,25 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     ASSERT_EQ(phaseLines.size(), 4u + 2 * 40);
     EXPECT_EQ(phaseLines[6], "    2024/01/11\t8.4\xB0  Waning Crescent\t00.5%");
     EXPECT_TRUE(TakeMessageBoxes().empty());
+
+    // March 2029 after the Full Moon of February 28, 17:10 UT: the Moon wanes at 0 h of March 1
+    // (the page said "Waxing Gibbous", comparing the fraction with the day before's).
+    SelectMonth(phase, IDC_MONTH_LIST, 2, SetTableMonthIndex);
+    SetText(phase, IDC_MOON_PHASE_YEAR, "2029");
+    SetText(phase, IDC_MOON_PHASE_DAY, "1");
+    SetText(phase, IDC_MOON_PHASE_DAYS, "31");
+    ClickControl(phase, IDC_MOON_PHASE_GO);
+    const std::vector<std::string> march = ListLines(phase, IDC_MOON_PHASE_LIST);
+    EXPECT_EQ(march, MoonDailyPhaseLines(2029, 3, 1, 31));
+    ASSERT_EQ(march.size(), 4u + 2 * 31);
+    EXPECT_EQ(march[4].rfind("    2029/03/01\t", 0), 0u) << march[4];
+    EXPECT_NE(march[4].find("Waning Gibbous"), std::string::npos) << march[4];
+    HWND tables = GetAncestor(phase, GA_ROOT);
+    ShowWindow(tables, SW_SHOW);
+    ShowWindow(phase, SW_SHOW);
+    Pump(300);
+    SaveClientShot(ScreenClientPixels(tables), "moon-daily-phase-2029-03");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
 TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)

@@ -282,33 +282,6 @@ void ChooseView(HWND window, UINT command)
     Pump(50);
 }
 
-// With CAELVEX_SCREENSHOT_DIR set, the captured pixels are saved there as a BMP file (for looking
-// at them; nothing is checked).
-void SaveClientShot(const ClientPixels& shot, const char* name)
-{
-    const char* dir = std::getenv("CAELVEX_SCREENSHOT_DIR");
-    if (!dir || shot.pixels.empty())
-        return;
-    BITMAPFILEHEADER header = {};
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof info;
-    info.biWidth = shot.width;
-    info.biHeight = -shot.height;
-    info.biPlanes = 1;
-    info.biBitCount = 32;
-    const DWORD bytes = static_cast<DWORD>(shot.pixels.size() * 4);
-    header.bfType = 0x4D42;
-    header.bfOffBits = sizeof header + sizeof info;
-    header.bfSize = header.bfOffBits + bytes;
-    std::FILE* file = std::fopen((std::string(dir) + "/" + name + ".bmp").c_str(), "wb");
-    if (!file)
-        return;
-    std::fwrite(&header, sizeof header, 1, file);
-    std::fwrite(&info, sizeof info, 1, file);
-    std::fwrite(shot.pixels.data(), 4, shot.pixels.size(), file);
-    std::fclose(file);
-}
-
 struct ViewCase {
     UINT command;
     const char* name;

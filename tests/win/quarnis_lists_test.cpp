@@ -192,6 +192,106 @@ TEST_F(QuarnisLists, MinorPlanetEphemerisHasItsHeading)
     ClickButton(QuarnisWindows().hEphEditor, "Close");
 }
 
+// A provisional designation typed into Select a Minor Planet is asked whole of each service and
+// named whole in each result window (before, the orbit search asked for number 2015, the
+// observations for "2015" and the ephemeris for 2015, and the windows said "2015 AB1"). The value
+// with its blank never goes on a command line: the orbit script reads it from its file.
+TEST_F(QuarnisLists, ATypedProvisionalDesignationIsAskedOfEachServiceAndNamedInEachWindow)
+{
+    TakeStandInLog();
+    const auto typeAndGet = [](const char* typed, const char* button) {
+        SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
+        SetDlgItemTextA(QuarnisWindows().hSelectAsteroid, IDC_ASTEROID_COMBO, typed);
+        return ClickButton(QuarnisWindows().hSelectAsteroid, button);
+    };
+    // Typed with odd blanks and in small letters: read as the service reads it.
+    ASSERT_TRUE(typeAndGet("2015  ab1", "Get Orbital Elements"));
+    EXPECT_TRUE(TakeBoxes().empty());
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hTextEditor));
+    EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).substr(0, 92),
+              "Orbital Elements\r\nMinor Planet: 2015 AB1\r\nEccentricity (e) =  0.1234567\r\n"
+              "Semi-major axis (a)");
+    std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"path\": \"/web_service/search_orbits\""), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("\"query\": {\"designation\": [\"2015 AB1\"]}"), std::string::npos) << log[0];
+    EXPECT_NE(LogField(log[0], "scripts").find("\"arguments\": [\"mpc-fetch.py\", \"designation\"]"),
+              std::string::npos)
+        << log[0];
+    ClickButton(QuarnisWindows().hTextEditor, "Close");
+
+    ASSERT_TRUE(typeAndGet("2015 AB1", "Get Observations"));
+    EXPECT_TRUE(TakeBoxes().empty());
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
+    const std::string observations = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+    EXPECT_EQ(observations.substr(0, 45), "2015 AB1     Observations Since the Year 2000");
+    EXPECT_NE(observations.find("2015-03-07 T 21:04:00"), std::string::npos) << observations;
+    EXPECT_EQ(observations.find("left out"), std::string::npos) << observations;
+    log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\\\"desigs\\\": [\\\"2015 AB1\\\"]"), std::string::npos) << log[0];
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
+
+    ASSERT_TRUE(typeAndGet("K15A01B", "Get Ephemeris"));
+    EXPECT_TRUE(TakeBoxes().empty());
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hEphEditor));
+    EXPECT_EQ(ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT).substr(0, 35),
+              "Ephemeris\r\nMinor Planet: 2015 AB1\r\n");
+    log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("TextArea=2015+AB1"), std::string::npos) << log[0];
+    ExpectNothingLeft();
+    ClickButton(QuarnisWindows().hEphEditor, "Close");
+}
+
+// Names of the lists in any case, packed numbers and comets typed into Select a Minor Planet are
+// asked as the objects they are (before, each was sent as it stood and came back as holding no
+// usable value); a name typed after a designation that is not the object's is said over the list.
+TEST_F(QuarnisLists, TypedNamesPackedNumbersAndCometsAreAskedAsTheObjectsTheyAre)
+{
+    TakeStandInLog();
+    const auto typeAndGet = [](const char* typed, const char* button) {
+        SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
+        SetDlgItemTextA(QuarnisWindows().hSelectAsteroid, IDC_ASTEROID_COMBO, typed);
+        return ClickButton(QuarnisWindows().hSelectAsteroid, button);
+    };
+    ASSERT_TRUE(typeAndGet("eros", "Get Orbital Elements"));
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).substr(0, 42),
+              "Orbital Elements\r\nMinor Planet: 433 Eros\r\n");
+    std::vector<std::string> log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"query\": {\"number\": [\"433\"]}"), std::string::npos) << log[0];
+    ClickButton(QuarnisWindows().hTextEditor, "Close");
+
+    // A comet typed into the minor planets' dialog is asked of the comet orbit search and shown
+    // as a comet's elements.
+    ASSERT_TRUE(typeAndGet("0001p", "Get Orbital Elements"));
+    EXPECT_TRUE(TakeBoxes().empty());
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hCometTextEditor));
+    EXPECT_EQ(ItemText(QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT).substr(0, 36),
+              "Orbital Elements\r\nComet: 1P Halley\r\n");
+    log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"path\": \"/web_service/search_comet_orbits\""), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("\"query\": {\"number\": [\"1P\"]}"), std::string::npos) << log[0];
+    ClickButton(QuarnisWindows().hCometTextEditor, "Close");
+
+    ASSERT_TRUE(typeAndGet("00433 Ceres", "Get Observations"));
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
+    EXPECT_EQ(ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT).substr(0, 45),
+              "433 Eros     Observations Since the Year 2000");
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "You asked for \"00433 Ceres\"; Quarnis asked the Minor Planet Center for 433, which is "
+                             "433 Eros.\r\n\r\nThe observations shown are those of 433 Eros.");
+    log = TakeStandInLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\\\"desigs\\\": [\\\"433\\\"]"), std::string::npos) << log[0];
+    ExpectNothingLeft();
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
+}
+
 TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
 {
     struct Case {

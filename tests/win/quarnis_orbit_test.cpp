@@ -284,18 +284,41 @@ TEST_F(QuarnisOrbit, OversizedAnswersAreRefusedWithAMessage)
     }
 }
 
+// A text that names no object is refused, naming what was typed (its control characters as
+// marks), before any script runs: each Get button of both dialogs.
 TEST_F(QuarnisOrbit, InvalidDesignationIsRefusedBeforeAnythingRuns)
 {
-    SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
-    // Typed into the list's edit: the Get command queries what the list shows.
-    SetDlgItemTextA(QuarnisWindows().hSelectAsteroid, IDC_ASTEROID_COMBO, "1&calc Ceres");
-    ClickButton(QuarnisWindows().hSelectAsteroid, "Get Orbital Elements");
-    const std::vector<RecordedBox> boxes = TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("holds characters that a designation cannot hold"), std::string::npos);
-    EXPECT_TRUE(TakeStandInLog().empty());
-    for (const std::string& name : FilesLeft())
-        ADD_FAILURE() << "left behind: " << name;
+    struct Case {
+        int dialogCommand;
+        HWND QuarnisWindowState::*dialog;
+        int combo;
+        const char* button;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {IDM_SELECT_MINOR_PLANET, &QuarnisWindowState::hSelectAsteroid, IDC_ASTEROID_COMBO, "Get Orbital Elements",
+         "1&calc Ceres", "\"1&calc Ceres\" names no object"},
+        {IDM_SELECT_MINOR_PLANET, &QuarnisWindowState::hSelectAsteroid, IDC_ASTEROID_COMBO, "Get Observations",
+         "Vulcan", "\"Vulcan\" names no object"},
+        {IDM_SELECT_MINOR_PLANET, &QuarnisWindowState::hSelectAsteroid, IDC_ASTEROID_COMBO, "Get Ephemeris",
+         "Ceres\x01", "\"Ceres[0x01]\" names no object"},
+        {IDM_SELECT_COMET, &QuarnisWindowState::hSelectComet, IDC_COMET_COMBO, "Get Orbital Elements", "Tempel",
+         "\"Tempel\" names no object the Minor Planet Center reads: more than one object of the lists has this name "
+         "(9P Tempel, 10P Tempel)"},
+    };
+    for (const Case& c : cases) {
+        SendMessageA(MainWindow(), WM_COMMAND, c.dialogCommand, 0);
+        // Typed into the list's edit: the Get command queries what the list shows.
+        SetDlgItemTextA(QuarnisWindows().*c.dialog, c.combo, c.typed);
+        ClickButton(QuarnisWindows().*c.dialog, c.button);
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.typed;
+        EXPECT_EQ(boxes[0].text.find(c.shown), 0u) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find("Nothing was searched."), std::string::npos) << boxes[0].text;
+        EXPECT_TRUE(TakeStandInLog().empty()) << c.typed;
+        for (const std::string& name : FilesLeft())
+            ADD_FAILURE() << "left behind: " << name;
+    }
 }
 
 TEST_F(QuarnisOrbit, HiddenLeftoverOfAnEarlierQueryDoesNotBlockTheNext)

@@ -219,20 +219,28 @@ std::string UnixName(const std::string& path)
     return result;
 }
 
+// Runs a Unix command through Wine and waits for it; false when it could not be started.
+bool RunUnix(const std::string& command)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::string line = command;
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
 // Makes `link` a symbolic link to the folder `target` (on Windows a link or a junction), as a Unix
 // link under Wine.
 void MakeLink(const std::string& target, const std::string& link)
 {
     // Made again at every run: a link kept from a run in another Wine prefix (the test folder is
     // shared by the prefixes of every screen scale) would name that prefix's drive C.
-    std::string command = "Z:\\bin\\ln -sfn " + UnixName(target) + " " + UnixName(link);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-    WaitForSingleObject(process.hProcess, 10000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    ASSERT_TRUE(RunUnix("Z:\\bin\\ln -sfn " + UnixName(target) + " " + UnixName(link)));
     // Wine may signal a Unix program's process before it has run, and an old link answers for
     // the file every prefix has: wait until this run's own mark shows through the link.
     const std::string mark = "link-mark-" + std::to_string(GetCurrentProcessId()) + ".txt";
@@ -242,11 +250,49 @@ void MakeLink(const std::string& target, const std::string& link)
     DeleteFileA((target + "\\" + mark).c_str());
 }
 
+// A drive letter that names a folder while the test runs: a link in the Wine prefix's dosdevices
+// folder, as `ln -s` makes one (on Windows a subst drive would be one), removed at the end. Empty
+// letter when there is no free one or not under Wine.
+class MappedDrive {
+public:
+    explicit MappedDrive(const std::string& folder)
+    {
+        const std::string driveC = UnixName("C:\\");
+        const std::size_t devices = driveC.rfind("/dosdevices/");
+        const DWORD used = GetLogicalDrives();
+        for (char letter = 'Y'; letter >= 'M' && devices != std::string::npos && letter_ == 0; --letter)
+            if (!(used & (1u << (letter - 'A'))))
+                letter_ = letter;
+        if (letter_ == 0)
+            return;
+        link_ = driveC.substr(0, devices) + "/dosdevices/" + static_cast<char>(std::tolower(letter_)) + ":";
+        RunUnix("Z:\\bin\\ln -sfn " + UnixName(folder) + " " + link_);
+        // Wine may signal a Unix program's process before it has run: wait for the drive.
+        for (int wait = 0; wait < 200 && GetFileAttributesA(Root().c_str()) == INVALID_FILE_ATTRIBUTES; ++wait)
+            Sleep(50);
+    }
+    ~MappedDrive() { Remove(); }
+    void Remove()
+    {
+        if (!link_.empty())
+            RunUnix("Z:\\bin\\rm -f " + link_);
+        link_.clear();
+    }
+    MappedDrive(const MappedDrive&) = delete;
+    MappedDrive& operator=(const MappedDrive&) = delete;
+    // "Q:\" for drive Q:.
+    std::string Root() const { return letter_ ? std::string(1, letter_) + ":\\" : std::string(); }
+
+private:
+    char letter_ = 0;
+    std::string link_;
+};
+
 TEST_F(QuarnisProcess, NoOtherNameOfTheCurrentFolderLetsAPlantedPythonIn)
 {
-    // A current folder on drive C: with a planted python.exe, and two other names of it: the same
-    // folder through drive Z: (Wine's drive of the Unix root; on Windows a subst drive or a share)
-    // and a symbolic link to it (on Windows a link or a junction).
+    // A current folder on drive C: with a planted python.exe, and other names of it: the same
+    // folder through drive Z: (Wine's drive of the Unix root; on Windows a subst drive or a share),
+    // a symbolic link to it (on Windows a link or a junction) and a drive letter that names it.
     const std::string planted = "C:\\quarnis-planted";
     CreateDirectoryA(planted.c_str(), nullptr);
     ASSERT_TRUE(CopyFileA(WindowsPath(PLANTED_PYTHON).c_str(), (planted + "\\python.exe").c_str(), FALSE));
@@ -259,16 +305,20 @@ TEST_F(QuarnisProcess, NoOtherNameOfTheCurrentFolderLetsAPlantedPythonIn)
     ASSERT_NE(GetFileAttributesA((link + "\\python.exe").c_str()), INVALID_FILE_ATTRIBUTES) << "no link made";
     ASSERT_NE(GetFileAttributesA((throughZ + "\\python.exe").c_str()), INVALID_FILE_ATTRIBUTES) << throughZ;
 
+    MappedDrive drive(planted);
+    ASSERT_FALSE(drive.Root().empty()) << "no drive letter free";
+    ASSERT_NE(GetFileAttributesA((drive.Root() + "python.exe").c_str()), INVALID_FILE_ATTRIBUTES) << "no drive made";
+
     const std::string before = WorkDirectory();
     ASSERT_TRUE(SetCurrentDirectoryA(planted.c_str()));
     const std::string windows = RealPython().substr(0, RealPython().size() - 11);
-    for (const std::string& alias : {throughZ, link, link + "\\.", planted}) {
+    for (const std::string& alias : {throughZ, link, link + "\\.", planted, drive.Root()}) {
         SCOPED_TRACE(alias);
         EXPECT_EQ(Lower(PythonOnPath(alias + ";" + windows)), Lower(RealPython()));
     }
     // A whole query with both names on the PATH before the real Python: the planted one stays still.
     VariableKept path("PATH");
-    _putenv(("PATH=" + throughZ + ";" + link + ";" + EnvironmentValue("PATH")).c_str());
+    _putenv(("PATH=" + throughZ + ";" + link + ";" + drive.Root() + ";" + EnvironmentValue("PATH")).c_str());
     Get(false, "1 Ceres", "Get Orbital Elements");
     SetCurrentDirectoryA(before.c_str());
     EXPECT_TRUE(TakeBoxes().empty());
@@ -1011,12 +1061,24 @@ TEST_F(QuarnisProcess, NoSpellingOfAnotherCopysFolderLetsAPlantedPythonIn)
     MakeLink(folders, foldersLink);
     ASSERT_TRUE(Exists(copyLink + "\\python.exe")) << "no link made";
     ASSERT_TRUE(Exists(foldersLink + "\\" + id + "\\python.exe")) << "no link made";
+    // Other names that reach the copy's folder through a link: a link with a long name by its
+    // short 8.3 name and a link made inside drive C.
+    const std::string longLink = WorkDirectory() + "\\link-to-a-running-copys-folder";
+    const std::string driveCLink = "C:\\quarnis-link-to-a-copy";
+    MakeLink(copy, longLink);
+    MakeLink(copy, driveCLink);
+    char shortLink[MAX_PATH] = {};
+    const DWORD shortLinkLength = GetShortPathNameA(longLink.c_str(), shortLink, MAX_PATH);
+    ASSERT_TRUE(shortLinkLength > 0 && shortLinkLength < MAX_PATH && Lower(shortLink) != Lower(longLink))
+        << "no short name of the link";
+    ASSERT_TRUE(Exists(driveCLink + "\\python.exe")) << "no link made";
+    const std::string innerLeaf = inner.substr(inner.find_last_of('\\') + 1);
     std::string upper = copy;
     CharUpperA(&upper[0]);
     std::string slashes = copy;
     std::replace(slashes.begin(), slashes.end(), '\\', '/');
 
-    const std::string entries[] = {
+    std::vector<std::string> entries = {
         copy,
         copy + "\\.",
         copy + "\\..\\" + id,
@@ -1032,10 +1094,26 @@ TEST_F(QuarnisProcess, NoSpellingOfAnotherCopysFolderLetsAPlantedPythonIn)
         foldersLink + "\\" + id,
         QueryFolder(),
         QueryFolder() + "\\.",
+        copyLink + "\\" + innerLeaf,
+        shortLink,
+        std::string(shortLink) + "\\" + innerLeaf,
+        driveCLink,
+        driveCLink + "\\" + innerLeaf,
     };
     const std::string windows = RealPython().substr(0, RealPython().size() - 11);
     for (const std::string& entry : entries) {
         SCOPED_TRACE(entry);
+        EXPECT_EQ(Lower(PythonOnPath(entry + ";" + windows)), Lower(RealPython()));
+    }
+    // Then with a drive letter that names the copy's folder: under Wine the final path of the
+    // folder by every name (links included) is then on that drive, where no folder of the work
+    // folders lies above it by name.
+    MappedDrive drive(copy);
+    ASSERT_FALSE(drive.Root().empty()) << "no drive letter free";
+    ASSERT_TRUE(Exists(drive.Root() + "python.exe")) << "no drive made";
+    entries.insert(entries.end(), {drive.Root(), drive.Root() + innerLeaf, drive.Root() + "."});
+    for (const std::string& entry : entries) {
+        SCOPED_TRACE("with drive " + drive.Root() + " naming the copy's folder: " + entry);
         EXPECT_EQ(Lower(PythonOnPath(entry + ";" + windows)), Lower(RealPython()));
     }
 
@@ -1052,13 +1130,17 @@ TEST_F(QuarnisProcess, NoSpellingOfAnotherCopysFolderLetsAPlantedPythonIn)
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
               std::string::npos);
+    for (const std::string& folder : planted)
+        EXPECT_FALSE(Exists(folder + "\\planted-ran.txt")) << "a planted python ran in " << folder;
     const std::vector<std::string> log = TakeStandInLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(LogField(log[0], "auth"), "\"ok\"");
-    for (const std::string& folder : planted)
-        EXPECT_FALSE(Exists(folder + "\\planted-ran.txt")) << "a planted python ran in " << folder;
 
     DeleteFileA((QueryFolder() + "\\python.exe").c_str());
+    RemoveWithRm(longLink);
+    RemoveWithRm(driveCLink);
+    // Before the other copy ends: it removes its folder only when the folder's final path is its name.
+    drive.Remove();
     if (otherWindow)
         PostMessageA(otherWindow, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForSingleObject(other.hProcess, 30000), WAIT_OBJECT_0);

@@ -508,6 +508,11 @@ TEST_F(QuarnisSafety, ANameTheSystemWouldChangeIsRefusedByNameAndNothingIsSaved)
         {"a:b.dat", "The name \"a:b.dat\" holds the character :"}, // a stream of the file "a"
         {"tab\tname.dat", "holds the control character 0x09"},
         {"dir. \\x.dat", "The name \"dir. \" ends in a blank"},
+        // Device names: "con.dat" and "lpt9.dat" were told as files left as they were.
+        {"con.dat", "The name \"con.dat\" is a device name: Windows opens the device CON for it, not a file."},
+        {"AUX", "The name \"AUX\" is a device name"},
+        {"lpt9.dat", "The name \"lpt9.dat\" is a device name"},
+        {"CONIN$", "The name \"CONIN$\" is a device name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -529,9 +534,27 @@ TEST_F(QuarnisSafety, ANameTheSystemWouldChangeIsRefusedByNameAndNothingIsSaved)
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"1 Ceres. elements .dat"});
     DeleteFileA(sound.c_str());
 
+    // A short 8.3 name chosen for a file of a long name: that file is replaced, and told by its
+    // long name (it was told as "ABCD~45T.DAT").
+    const std::string longName = folder + "\\abcdefgh long name.dat";
+    WriteText(longName, "the user's file");
+    char shortName[MAX_PATH] = {};
+    ASSERT_GT(GetShortPathNameA(longName.c_str(), shortName, sizeof shortName), 0u);
+    ASSERT_NE(std::string(shortName), longName);
+    ChooseSavePath(shortName);
+    SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+    boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Saved as:\r\n" + longName) << shortName;
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"abcdefgh long name.dat"});
+    std::string replaced;
+    EXPECT_TRUE(ReadFile(longName, replaced));
+    EXPECT_EQ(replaced.rfind("Orbital Elements\r\n", 0), 0u) << replaced;
+    DeleteFileA(longName.c_str());
+
     // Typed into the real Save As dialog, where the dialog itself would cut or extend the name
     // ("b.dat", "trail2.dat .dat"): refused on its OK, quoted, and the dialog stays up.
-    for (const char* typed : {"a\"b.dat", "trail2.dat ", "trail.dat."}) {
+    for (const char* typed : {"a\"b.dat", "trail2.dat ", "trail.dat.", "com1", "AUX"}) {
         SCOPED_TRACE(typed);
         ChooseSavePath(folder + "\\proposed.dat");
         SendMessageA(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0); // the folder proposed next

@@ -1,6 +1,8 @@
 // Quarnis's main window, selection lists and help dialogs, as real windows under Wine.
 #include "quarnis_support.h"
+#include "test_files.h"
 
+#include "DialogKeys.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
 #include "resource.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 using namespace quarnis_test;
 
@@ -240,4 +243,143 @@ TEST(QuarnisWindow, AFileDialogAskedFromAHiddenWindowIsOwnedByTheMainWindow)
     SetOpenFileChooser(nullptr);
     ShowWindow(shown, SW_HIDE);
     TakeBoxes();
+}
+
+namespace {
+
+// A key pressed in the window with the focus, taken as Quarnis's message loop takes it.
+void PressKey(WPARAM key)
+{
+    MSG msg = {};
+    msg.hwnd = GetFocus();
+    msg.message = WM_KEYDOWN;
+    msg.wParam = key;
+    if (!TakenByDialogKeys(&msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+} // namespace
+
+// Each window of the Help menu closes with Escape and with Enter (neither did anything: the
+// message loop gave no dialog its keys).
+TEST(QuarnisWindow, EveryHelpWindowClosesWithEscapeAndEnter)
+{
+    HWND window = MainWindow();
+    TakeBoxes();
+    const struct {
+        const char* what;
+        UINT command;
+        HWND QuarnisWindowState::*dialog;
+    } cases[] = {
+        {"About Quarnis", IDM_ABOUT_QUARNIS, &QuarnisWindowState::hAbout},
+        {"Requirements", IDM_REQUIREMENTS, &QuarnisWindowState::hRequirements},
+        {"Orbital Elements", IDM_ORBITAL_ELEMENTS, &QuarnisWindowState::hOrbEle},
+        {"RA and Declination", IDM_RA_DEC, &QuarnisWindowState::hRADec},
+    };
+    for (const auto& c : cases) {
+        for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+            SCOPED_TRACE(std::string(c.what) + (key == VK_ESCAPE ? ", Escape" : ", Enter"));
+            SendMessageA(window, WM_COMMAND, c.command, 0);
+            HWND dialog = QuarnisWindows().*c.dialog;
+            ASSERT_TRUE(IsWindowVisible(dialog));
+            // Shown, it has the focus, as a user finds it.
+            ASSERT_TRUE(GetFocus() && (GetFocus() == dialog || IsChild(dialog, GetFocus())));
+            PressKey(key);
+            EXPECT_FALSE(IsWindowVisible(dialog));
+        }
+    }
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// A device name typed into the real Open Python+Astroquery File dialog is refused there, naming
+// it: "com1" and Enter used to stop Quarnis for good, reading the serial device. A device name
+// that reaches the command anyway is never read.
+TEST(QuarnisWindow, ADeviceNameIsRefusedInTheRealOpenDialogAndNeverRead)
+{
+    HWND window = MainWindow();
+    TakeBoxes();
+    SetOpenFileChooser(nullptr);
+    LongNameTyping seen;
+    HANDLE typist = StartTypingLongName("Open", "com1", seen);
+    EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 1);
+    FinishTyping(typist);
+    ASSERT_TRUE(seen.sawDialog);
+    EXPECT_EQ(seen.boxCaption, "File Name");
+    EXPECT_NE(seen.boxText.find("The name \"com1\" is a device name: Windows opens the device COM1 for it, not a file."),
+              std::string::npos) << seen.boxText;
+    EXPECT_TRUE(seen.dialogStayed);
+    std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "No file selected.");
+
+    SetOpenFileChooser(ChooseOpenRecorded);
+    g_openPath = WorkDirectory() + "\\Com1.py";
+    EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 1);
+    boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("It names a device (COM1), not a file."), std::string::npos) << boxes[0].text;
+    g_openPath.clear();
+    SetOpenFileChooser(nullptr);
+}
+
+// Commands posted to the main window while the real Open dialog is up are not taken (the dialog's
+// message loop dispatched them, and the About and selection windows opened behind it).
+TEST(QuarnisWindow, TheMainWindowTakesNoCommandWhileAFileDialogIsUp)
+{
+    HWND window = MainWindow();
+    TakeBoxes();
+    ShowWindow(QuarnisWindows().hAbout, SW_HIDE);
+    ShowWindow(QuarnisWindows().hSelectAsteroid, SW_HIDE);
+    SetOpenFileChooser(nullptr);
+    FileDialogProbe probe;
+    probe.mainWindow = window;
+    probe.menuCommands = {IDM_ABOUT_QUARNIS, IDM_SELECT_MINOR_PLANET};
+    HANDLE prober = StartProbingFileDialog("Open", probe);
+    SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+    FinishTyping(prober);
+    ASSERT_TRUE(probe.sawDialog);
+    EXPECT_FALSE(probe.mainEnabled);
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hAbout));
+    EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hSelectAsteroid));
+    TakeBoxes();
+    // Once it is closed, the menu acts again.
+    SendMessageA(window, WM_COMMAND, IDM_ABOUT_QUARNIS, 0);
+    EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hAbout));
+    ShowWindow(QuarnisWindows().hAbout, SW_HIDE);
+}
+
+// Each selection opens with the focus on its object text, the text selected, so that a name typed
+// replaces it: the focus went back to the Get button pressed last, and a blank typed pressed it.
+TEST(QuarnisWindow, TheSelectionsOpenWithTheObjectTextFocusedAndSelected)
+{
+    HWND window = MainWindow();
+    TakeBoxes();
+    const struct {
+        UINT command;
+        HWND QuarnisWindowState::*dialog;
+        HWND QuarnisWindowState::*combo;
+    } cases[] = {
+        {IDM_SELECT_MINOR_PLANET, &QuarnisWindowState::hSelectAsteroid, &QuarnisWindowState::hWndComboBox1},
+        {IDM_SELECT_COMET, &QuarnisWindowState::hSelectComet, &QuarnisWindowState::hWndComboBoxComet},
+    };
+    for (const auto& c : cases) {
+        SendMessageA(window, WM_COMMAND, c.command, 0);
+        HWND dialog = QuarnisWindows().*c.dialog;
+        HWND combo = QuarnisWindows().*c.combo;
+        // The focus left on a button, as a Get pressed leaves it; closed and chosen again.
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(FindWindowExA(dialog, nullptr, "Button", nullptr)), TRUE);
+        ShowWindow(dialog, SW_HIDE);
+        SendMessageA(window, WM_COMMAND, c.command, 0);
+        ASSERT_TRUE(IsWindowVisible(dialog));
+        ASSERT_TRUE(GetFocus() && IsChild(combo, GetFocus()));
+        DWORD start = 1, end = 0;
+        SendMessageA(GetFocus(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthA(GetFocus())));
+        EXPECT_GT(end, 0u);
+        ShowWindow(dialog, SW_HIDE);
+    }
+    EXPECT_TRUE(TakeBoxes().empty());
 }

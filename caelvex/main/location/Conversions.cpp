@@ -33,6 +33,9 @@ std::string EclipticLongitudeDegreesText(double longitude)
     return text == FixedText(360.0, kEclipticDecimals) ? FixedText(0.0, kEclipticDecimals) : text;
 }
 
+// Decimal degrees of the DMS conversion.
+constexpr int kDmsDegreesDecimals = 5;
+
 } // namespace
 
 // ---- Date and time -----------------------------------------------------------------------------
@@ -116,12 +119,20 @@ SiderealTexts GreenwichSiderealTexts(const DateTimeFields& fields)
 std::string DmsToDegreesText(double degrees, double minutes, double seconds)
 {
     const bool positive = !std::signbit(degrees);
-    return FixedText(CAACoordinateTransformation::DMSToDegrees(std::fabs(degrees), minutes, seconds, positive), 5);
+    const double angle = CAACoordinateTransformation::DMSToDegrees(std::fabs(degrees), minutes, seconds, positive);
+    // Within one turn, the sign kept; a figure that rounds to a whole turn reads 0.
+    const std::string text = FixedText(std::fmod(angle, 360.0), kDmsDegreesDecimals);
+    const std::string turn = FixedText(360.0, kDmsDegreesDecimals);
+    return text == turn || text == "-" + turn ? FixedText(0.0, kDmsDegreesDecimals) : text;
 }
 
 DmsTexts DegreesToDmsTexts(double degrees)
 {
-    const SexagesimalParts parts = SplitSexagesimal(degrees, {3, 0, SexagesimalRounding::Nearest, false});
+    SexagesimalParts parts = SplitSexagesimal(degrees, {3, 0, SexagesimalRounding::Nearest, false});
+    // Rounded first, then within one turn: 359.9999999 degrees is 360 0 0 rounded, and reads 0 0 0.
+    parts.whole %= 360;
+    if (parts.whole == 0 && parts.minutes == 0 && parts.seconds == 0)
+        parts.negative = false;
     const SexagesimalFieldTexts fields = SexagesimalFields(parts, false);
     return {(parts.negative ? "-" : "") + fields.whole, fields.minutes, fields.seconds};
 }
@@ -139,18 +150,17 @@ FieldChecks CheckEquatorialEntry(const EquatorialEntry& entry, EquatorialFields*
 {
     static const FieldRange kDecDegrees = {"Declination Degrees", 0, 90, true};
     static const FieldRange kDecMinutes = {"Declination Minutes", 0, 59, true};
-    static const FieldRange kDecSeconds = {"Declination Seconds", 0, 59.999, false};
     FieldChecks checks;
     EquatorialFields f{};
     int hours = 0, minutes = 0, degrees = 0, arcMinutes = 0;
     bool negative = false;
     CheckWholeField(&checks, entry.id[0], entry.text[0], kRaHoursField, &hours);
     CheckWholeField(&checks, entry.id[1], entry.text[1], kRaMinutesField, &minutes);
-    CheckNumberField(&checks, entry.id[2], entry.text[2], kRaSecondsField, &f.raSeconds);
+    CheckSecondsField(&checks, entry.id[2], entry.text[2], "RA Seconds", &f.raSeconds);
     CheckSignField(&checks, entry.id[3], entry.text[3], "Declination Sign", &negative);
     const bool whole = CheckWholeField(&checks, entry.id[4], entry.text[4], kDecDegrees, &degrees) &
                        CheckWholeField(&checks, entry.id[5], entry.text[5], kDecMinutes, &arcMinutes) &
-                       CheckNumberField(&checks, entry.id[6], entry.text[6], kDecSeconds, &f.decSeconds);
+                       CheckSecondsField(&checks, entry.id[6], entry.text[6], "Declination Seconds", &f.decSeconds);
     if (whole && degrees + arcMinutes / 60.0 + f.decSeconds / 3600.0 > 90.0)
         AddFieldProblem(&checks, entry.id[4], "Invalid Declination: 90 degrees at most");
     if (checks.problems.empty()) {

@@ -63,15 +63,18 @@ SiderealTexts SiderealSplitTexts(double hours);
 // ---- Angles and coordinates ----------------------------------------------------------------------
 
 // Degrees of the DMS fields, 5 decimals. The degrees' sign is the angle's, also for a degrees
-// field typed "-0"; minutes and seconds are the angle's magnitude parts (0 to 60).
+// field typed "-0"; minutes and seconds are the angle's magnitude parts (0 to 60). The angle is
+// taken within one turn, its sign kept: 360 0 0 and 359 59 59.99999 read 0.00000, 360 30 0 reads
+// 0.50000.
 std::string DmsToDegreesText(double degrees, double minutes, double seconds);
 
 struct DmsTexts {
     std::string degrees, minutes, seconds; // 0 decimals each; a negative angle's sign on the degrees
 };
 // The angle rounded to the whole second, carried into minutes and degrees (59.6" is 1', never
-// 60"); a negative angle shows its sign on the degrees ("-0" for -0.5 degrees), never on the
-// minutes or seconds.
+// 60"), then taken within one turn (359.9999999 and 360 degrees read 0 0 0, never 360 0 0); a
+// negative angle shows its sign on the degrees ("-0" for -0.5 degrees), never on the minutes or
+// seconds, and an angle that reads 0 0 0 has none.
 DmsTexts DegreesToDmsTexts(double degrees);
 
 struct EquatorialFields {
@@ -111,8 +114,9 @@ struct EquatorialEntry {
     std::string text[7];
     int id[7];
 };
-// RA 0 to 23 h, 0 to 59 min, 0 to below 60 s; sign + or -; declination 0 to 90 degrees, 0 to 59
-// minutes, 0 to below 60 seconds, 90 degrees at most in all. With no bad field *fields is set.
+// RA 0 to 23 h, 0 to 59 min, 0 to below 60 s (a fraction taken: 59.9999); sign + or -;
+// declination 0 to 90 degrees, 0 to 59 minutes, 0 to below 60 seconds, 90 degrees at most in all.
+// With no bad field *fields is set.
 FieldChecks CheckEquatorialEntry(const EquatorialEntry& entry, EquatorialFields* fields);
 
 // Ecliptic longitude (0 to 360 degrees), latitude sign and latitude (0 to 90 degrees).

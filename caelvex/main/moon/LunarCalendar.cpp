@@ -157,10 +157,9 @@ LunarCalendarMonth ComputeLunarCalendarMonth(int year, int month, int firstWeekd
     result.phases = FindLunarPhaseDays(year, month);
     for (int day = 1; day <= result.length; ++day) {
         const double jd = CAADate(year, month, day, true).Julian();
-        const MoonIllumination before = MoonIlluminationAt(jd - 1);
         const MoonIllumination now = MoonIlluminationAt(jd);
-        const bool waxing = now.fraction > before.fraction;
-        const bool waning = before.fraction > now.fraction;
+        const bool waxing = MoonWaxingAt(jd);
+        const bool waning = !waxing;
         const MoonPicture kind = PictureFromIllumination(180 - now.phaseAngle, waxing, waning);
         result.pictures.push_back(PictureOfDay(day, kind, result.phases));
     }

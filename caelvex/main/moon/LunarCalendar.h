@@ -24,8 +24,8 @@ enum class MoonPicture {
 };
 const char* MoonPictureName(MoonPicture picture);
 
-// The kind from the illumination alone: x = 180 - phase angle, waxing/waning from the change of the
-// illuminated fraction since the day before.
+// The kind from the illumination alone: x = 180 - phase angle, waxing/waning as the Moon moves at
+// 0 h UT of the day (MoonWaxingAt).
 MoonPicture PictureFromIllumination(double x, bool waxing, bool waning);
 // The kind after the rules near the phase days.
 MoonPicture PictureOfDay(int day, MoonPicture fromIllumination, const LunarPhaseDays& phases);

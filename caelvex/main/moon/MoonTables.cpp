@@ -177,11 +177,10 @@ std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int d
     const double jd0 = StartOfDay(year, month, day);
     for (int n = 1; n <= days; ++n) {
         const double jd = jd0 + n - 1;
-        const MoonIllumination before = MoonIlluminationAt(jd - 1);
         const MoonIllumination now = MoonIlluminationAt(jd);
         const double D = 180 - now.phaseAngle;
-        const bool waxing = now.fraction > before.fraction;
-        const bool waning = before.fraction > now.fraction;
+        const bool waxing = MoonWaxingAt(jd);
+        const bool waning = !waxing;
         AddRow(lines, TableLine({"    " + DateText(DateOfDay(jd)),
                                  MoonFixed(D, 1) + "\xB0" + "  " + MoonDailyPhaseName(D, waxing, waning),
                                  MoonIlluminationText(now.fraction) + "%"}));

@@ -29,7 +29,8 @@ std::string MoonEphemerisDecText(double degrees);
 
 // ---- Daily phase angles -----------------------------------------------------------------------------
 std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int days);
-// The name of the phase for D = 180 - phase angle and the change of the illuminated fraction.
+// The name of the phase for D = 180 - phase angle and whether the Moon waxes or wanes at the row's
+// instant (MoonWaxingAt).
 const char* MoonDailyPhaseName(double D, bool waxing, bool waning);
 // 100 k with 1 decimal, a leading "0" when the text has 3 characters or fewer.
 std::string MoonIlluminationText(double fraction);

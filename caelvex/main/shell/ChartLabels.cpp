@@ -127,6 +127,59 @@ LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height, 
     return fallback;
 }
 
+bool LineCrossesBox(const LabelLine& line, const TextBox& box)
+{
+    // The segment clipped to the box's pixel area (Liang-Barsky): it crosses when a part remains.
+    const double left = box.left, right = box.right - 1, top = box.top, bottom = box.bottom - 1;
+    if (right < left || bottom < top)
+        return false;
+    const double dx = line.x1 - line.x0, dy = line.y1 - line.y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {line.x0 - left, right - line.x0, line.y0 - top, bottom - line.y0};
+    double t0 = 0, t1 = 1;
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+void ReserveLine(ChartLabels* labels, const LabelLine& line)
+{
+    labels->lines.push_back(line);
+}
+
+LabelPlace PlaceBodyLabel(ChartLabels* labels, int x, int y, int width, int height, int owner)
+{
+    if (width > 0 && height > 0) {
+        for (const Offset& offset : CandidateOffsets(width, height)) {
+            if (std::abs(offset.dy) > 2 * height || std::abs(offset.dx) > width)
+                continue;
+            const TextBox box = {x + offset.dx, y + offset.dy, x + offset.dx + width, y + offset.dy + height};
+            if (!LabelInside(labels->area, box) || !Free(*labels, box))
+                continue;
+            const bool crosses = std::any_of(labels->lines.begin(), labels->lines.end(), [&](const LabelLine& line) {
+                return line.owner != owner && LineCrossesBox(line, box);
+            });
+            if (!crosses) {
+                ReserveLabel(labels, TakenBox(*labels, box));
+                return LabelPlace{true, false, box.left, box.top, false};
+            }
+        }
+    }
+    return PlaceLabel(labels, x, y, width, height, true);
+}
+
 LabelPlace PlaceLabelAtFirstFree(ChartLabels* labels, const std::vector<std::pair<int, int>>& spots, int width,
                                  int height)
 {

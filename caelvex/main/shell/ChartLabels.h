@@ -34,6 +34,15 @@ struct NamedPoint {
     int x, y;
 };
 
+// A line drawn on the chart for a body (an orbit's path, piece by piece), that other bodies' names
+// keep off where they can. owner: the body it is drawn for.
+struct LabelLine {
+    int x0, y0, x1, y1;
+    int owner;
+};
+// True when the segment from (x0, y0) to (x1, y1) passes through a pixel of the box.
+bool LineCrossesBox(const LabelLine& line, const TextBox& box);
+
 // The texts written on one chart so far, and the names with the points they name. While
 // apartX or apartY is set, a text placed keeps that far from every box taken, in place of the line
 // gap: its box grown by apartX columns on either side and apartY rows above and below is free, and
@@ -42,6 +51,7 @@ struct ChartLabels {
     LabelArea area;
     std::vector<TextBox> taken;
     std::vector<NamedPoint> named;
+    std::vector<LabelLine> lines;
     int apartX = 0, apartY = 0;
 };
 ChartLabels StartChartLabels(const LabelArea& area);
@@ -63,6 +73,15 @@ struct LabelPlace {
     bool repeated;  // PlaceName: the same name was placed for the same point before
 };
 LabelPlace PlaceLabel(ChartLabels* labels, int x, int y, int width, int height, bool mayOverlap);
+
+// Marks a line that names of other bodies than its owner keep off where they can.
+void ReserveLine(ChartLabels* labels, const LabelLine& line);
+
+// PlaceLabel for a body's name (owner: the body): the nearest spot within two text heights and one
+// text width of its own place that is free and crosses no line of another body is taken first;
+// when there is none, the name is placed as PlaceLabel places it (over a line rather than far from
+// its body), mayOverlap.
+LabelPlace PlaceBodyLabel(ChartLabels* labels, int x, int y, int width, int height, int owner);
 
 // Places a text of the given size at the first of the spots (top-left corners) that is free and
 // inside the area; placed is false (nothing recorded) when none is.

@@ -14,7 +14,6 @@ const FieldRange kLongitudeField = {"Longitude", 0.0, 180.0, false};
 const FieldRange kTimeZoneField = {"Time Zone", -14.0, 14.0, false};
 const FieldRange kRaHoursField = {"RA Hours", 0.0, 23.0, true};
 const FieldRange kRaMinutesField = {"RA Minutes", 0.0, 59.0, true};
-const FieldRange kRaSecondsField = {"RA Seconds", 0.0, 59.999, false};
 const FieldRange kYearField = {"Year", kFirstYear, kLastYear, true};
 // Julian days with a calendar date: 1 January 4713 BC, 12 h (Julian calendar; -4713 November 24 in
 // the Gregorian calendar extended backwards) to 10000 January 1, 0 h, the end of 31 December 9999.
@@ -82,6 +81,17 @@ bool CheckWholeField(FieldChecks* checks, int id, const std::string& text, const
     if (!CheckNumberField(checks, id, text, whole, &v)) return false;
     // In range, hence within int: the ranges of whole fields are far inside it.
     *value = static_cast<int>(v);
+    return true;
+}
+
+bool CheckSecondsField(FieldChecks* checks, int id, const std::string& text, const char* name, double* value)
+{
+    double v = 0.0;
+    if (!ParseFieldNumber(text, &v) || v < 0.0 || v >= 60.0) {
+        AddFieldProblem(checks, id, std::string("Invalid ") + name + ": a number from 0 to below 60");
+        return false;
+    }
+    *value = v;
     return true;
 }
 

@@ -21,7 +21,6 @@ extern const FieldRange kLongitudeField;     // 0 to 180 degrees, the hemisphere
 extern const FieldRange kTimeZoneField;      // -14 to 14 hours
 extern const FieldRange kRaHoursField;       // 0 to 23 (whole hours of a right ascension)
 extern const FieldRange kRaMinutesField;     // 0 to 59
-extern const FieldRange kRaSecondsField;     // 0 to below 60
 extern const FieldRange kYearField;          // the program's years (kFirstYear to kLastYear)
 extern const FieldRange kJulianDayField;     // the calendar's Julian days
 
@@ -51,6 +50,11 @@ std::string FieldRangeLine(const FieldRange& range);
 bool CheckNumberField(FieldChecks* checks, int id, const std::string& text, const FieldRange& range,
                       double* value);
 bool CheckWholeField(FieldChecks* checks, int id, const std::string& text, const FieldRange& range, int* value);
+
+// The seconds of a sexagesimal angle typed with or without a fraction: a number from 0 to below 60
+// (59.9999 is taken, 60 is the next minute and refused), "Invalid <name>: a number from 0 to below
+// 60" otherwise.
+bool CheckSecondsField(FieldChecks* checks, int id, const std::string& text, const char* name, double* value);
 
 // A sign field: "+" or "-" (blanks around allowed). *negative is set when it is good.
 bool CheckSignField(FieldChecks* checks, int id, const std::string& text, const char* name, bool* negative);

@@ -25,12 +25,11 @@ int EclipticChartY(double decDegrees)
     return static_cast<int>(106 - 56.5 * decDegrees / 23.45);
 }
 
-const char* EclipticViewPhaseName(double k0, double k1, double e)
+const char* EclipticViewPhaseName(bool waxing, double e)
 {
-    const bool waxing = k1 > k0;
-    const bool waning = k0 > k1;
-    bool crescent = (waxing || waning) && 0 < e && e < 90;
-    bool gibbous = (waxing || waning) && 90 < e && e < 180;
+    const bool waning = !waxing;
+    const bool crescent = 0 < e && e < 90;
+    const bool gibbous = 90 < e && e < 180;
     // The quarter windows do not overlap; each replaces the shape.
     if (e < 1 && waning)
         return "New_Moon";
@@ -118,9 +117,8 @@ void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces*
             ra += 360;
     }
 
-    const double k0 = MoonIlluminationAt(jd - 1).fraction;
     const MoonIllumination today = MoonIlluminationAt(jd);
-    places->moonPhase = EclipticViewPhaseName(k0, today.fraction, 180 - today.phaseAngle);
+    places->moonPhase = EclipticViewPhaseName(MoonWaxingAt(jd), 180 - today.phaseAngle);
 }
 
 apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, int year, int month, int day,

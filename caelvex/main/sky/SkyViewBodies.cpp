@@ -63,12 +63,11 @@ bool MinorPlanetPlaceKept(const apc::NumIntElements& elements, int year, int mon
 
 }  // namespace
 
-const char* SkyViewMoonPhaseName(double k1, double k, double p)
+const char* SkyViewMoonPhaseName(bool waxing, double p)
 {
-    const bool waxing = k > k1;
-    const bool waning = k1 > k;
-    const bool crescent = (waxing || waning) && 0 < p && p < 90;
-    const bool gibbous = (waxing || waning) && 90 < p && p < 180;
+    const bool waning = !waxing;
+    const bool crescent = 0 < p && p < 90;
+    const bool gibbous = 90 < p && p < 180;
     if (waning && p < 5)
         return "New_Moon";
     if (waxing && crescent && 85 < p && p < 95)
@@ -149,9 +148,8 @@ void ComputeSkyViewBodies(const SkyViewInstant& at, const SkyViewGeometry& g, co
     double moonRA = 0, moonDec = 0;
     GetLunarRaDecByJulian(at.julianDay, moonRA, moonDec);
     Place(at, g, moonRA, moonDec, &bodies->moon);
-    const double k1 = MoonIlluminationAt(at.julianDay - 1).fraction;
     const MoonIllumination now = MoonIlluminationAt(at.julianDay);
-    bodies->moonPhase = SkyViewMoonPhaseName(k1, now.fraction, 180 - now.phaseAngle);
+    bodies->moonPhase = SkyViewMoonPhaseName(MoonWaxingAt(at.julianDay), 180 - now.phaseAngle);
 
     bodies->minorPlanet = false;
     if (minor) {

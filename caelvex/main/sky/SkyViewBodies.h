@@ -27,10 +27,10 @@ struct SkyViewBodies {
     SkyViewBody minor;
 };
 
-// The Moon's phase name from the illuminated fraction of the day before (k1), of the instant (k)
-// and p = 180 - phase angle: "New_Moon", "First_Quarter", "Full_Moon", "Last_Quarter",
-// "Waxing_Crescent", "Waxing_Gibbous", "Waning_Crescent", "Waning_Gibbous", or "".
-const char* SkyViewMoonPhaseName(double k1, double k, double p);
+// The Moon's phase name from whether it waxes at the instant (MoonWaxingAt) and p = 180 - phase
+// angle: "New_Moon", "First_Quarter", "Full_Moon", "Last_Quarter", "Waxing_Crescent",
+// "Waxing_Gibbous", "Waning_Crescent", "Waning_Gibbous", or "" (p 0, 90 or 180 outside a window).
+const char* SkyViewMoonPhaseName(bool waxing, double p);
 
 // The Moon's picture for a phase name: a disc of half-size 7, light RGB(220, 220, 220) or dark
 // black, and vertical lines from (x + c, y - h) to (x + c, y + h) in the other shade.

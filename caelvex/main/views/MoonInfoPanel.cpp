@@ -3,18 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "AACoordinateTransformation.h"
 #include "AADate.h"
 #include "AADynamicalTime.h"
 #include "AAEclipses.h"
 #include "AAEquinoxesAndSolstices.h"
 #include "AAMoon.h"
-#include "AAMoonIlluminatedFraction.h"
 #include "AAMoonPhases.h"
-#include "AANutation.h"
-#include "AASun.h"
 #include "EventClock.h"
 #include "GetLunarRaDecByJulian.h"
+#include "MoonIllumination.h"
 #include "FormatNumber.h"
 
 namespace {
@@ -51,23 +48,6 @@ bool SameDate(const DateTime& t, int year, int month, int day)
 bool SameDate(const MinuteOfDay& t, int year, int month, int day)
 {
     return t.year == year && t.month == month && t.day == day;
-}
-
-double FractionOn(double jd, double* phaseAngle)
-{
-    double moonRa = 0, moonDec = 0;
-    GetLunarRaDecByJulian(jd, moonRa, moonDec);
-    const double T = CAADynamicalTime::UTC2TT(jd);
-    const double lambda = CAASun::ApparentEclipticLongitude(T, true);
-    const double beta = CAASun::ApparentEclipticLatitude(T, true);
-    const double epsilon = CAANutation::TrueObliquityOfEcliptic(T);
-    const CAA2DCoordinate sun = CAACoordinateTransformation::Ecliptic2Equatorial(lambda, beta, epsilon);
-    const double elongation =
-        CAAMoonIlluminatedFraction::GeocentricElongation(moonRa, moonDec, sun.X, sun.Y);
-    const double angle = CAAMoonIlluminatedFraction::PhaseAngle(elongation, 368410, 149971520);
-    if (phaseAngle)
-        *phaseAngle = angle;
-    return CAAMoonIlluminatedFraction::IlluminatedFraction(angle);
 }
 
 void SeasonEvent(std::vector<PlacedText>& out, int Y, int Mo, int D)
@@ -249,16 +229,16 @@ std::vector<PlacedText> MoonPanelTexts(int Y, int Mo, int D)
     out.push_back({120, 100, Fixed(CAAMoon::RadiusVector(TT0), kMoonPanelDistanceDecimals)});
     out.push_back({185, 100, "km"});
 
-    const double f1 = FractionOn(JD0 - 1, nullptr);
-    double i = 0;
-    const double f = FractionOn(JD0, &i);
-    const double A = 180 - i;
+    const MoonIllumination illumination = MoonIlluminationAt(JD0);
+    const double f = illumination.fraction;
+    const double A = 180 - illumination.phaseAngle;
     const std::string angle = Fixed(A, 1);
     const int w = PanelValueWidth(angle);
     out.push_back({10, 120, "Phase Angle = "});
     out.push_back({100, 120, angle});
     out.push_back({100 + w, 120, " \xB0"});
-    const std::string name = MoonPhaseName(A, f > f1, f1 > f);
+    const bool waxing = MoonWaxingAt(JD0);
+    const std::string name = MoonPhaseName(A, waxing, !waxing);
     if (!name.empty())
         out.push_back({120 + w, 120, name});
     const std::string percent = Fixed(100 * f, 1);

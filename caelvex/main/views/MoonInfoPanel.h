@@ -7,7 +7,8 @@
 
 #include "MainViewTexts.h"
 
-// Name of the phase for the shown phase angle A (0 new, 180 full) and the trend of the fraction.
+// Name of the phase for the shown phase angle A (0 new, 180 full) and whether the Moon waxes or
+// wanes at the panel's instant (MoonWaxingAt).
 std::string MoonPhaseName(double shownAngle, bool waxing, bool waning);
 
 // The Moon's place on the panel: right ascension in hours and declination in degrees, both with

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "DialogFrame.h"
+#include "ModalToProgram.h"
 #include "QuarnisCommands.h"
 #include "QuarnisWindows.h"
 #include "ScreenScale.h"
@@ -148,6 +149,8 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         PostQuitMessage(0);
         return 0;
     case WM_COMMAND:
+        if (FileDialogIsUp()) // no command acts behind a file dialog (it is modal to the program)
+            return 0;
         if (LOWORD(wParam) == IDM_OPEN_PYTHON_FILE)
             return OpenPythonFile(window);
         OnMenuCommand(window, LOWORD(wParam));

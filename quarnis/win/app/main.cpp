@@ -1,4 +1,5 @@
 // Quarnis: the entry point.
+#include "DialogKeys.h"
 #include "QuarnisMainWindow.h"
 #include "Settings.h"
 #include "WorkFolder.h"
@@ -16,6 +17,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
     }
     MSG msg = {};
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (TakenByDialogKeys(&msg)) // Tab, Enter and Escape in the dialogs
+            continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

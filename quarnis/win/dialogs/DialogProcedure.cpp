@@ -5,6 +5,16 @@
 #include "QuarnisWindows.h"
 #include "resource.h"
 
+namespace {
+
+bool IsHelpWindow(HWND dialog)
+{
+    const QuarnisWindowState& w = QuarnisWindows();
+    return dialog == w.hAbout || dialog == w.hRequirements || dialog == w.hOrbEle || dialog == w.hRADec;
+}
+
+} // namespace
+
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_COMMAND)
@@ -100,6 +110,10 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         break;
     case IDC_REQUIREMENTS_OK:
         ShowWindow(QuarnisWindows().hRequirements, SW_HIDE);
+        break;
+    case IDCANCEL: // Escape: a window of the Help menu closes as its OK closes it
+        if (IsHelpWindow(dialog))
+            ShowWindow(dialog, SW_HIDE);
         break;
     default:
         if (id >= IDC_ELEMENT_FIRST && id <= IDC_ELEMENT_LAST)

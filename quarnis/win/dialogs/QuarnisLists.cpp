@@ -1,5 +1,6 @@
 // The observation and ephemeris list dialogs: building the lists from the scripts' result
 // files, saving them, help.
+#include "AnswerName.h"
 #include "EphemerisList.h"
 #include "ObservationList.h"
 #include "QuarnisCommands.h"
@@ -39,6 +40,17 @@ void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultF
 {
     SaveResultAs(listDialog, kind, DialogItemText(listDialog, edit));
     RemoveIfPresent(resultFile);
+}
+
+// Over a list just shown: when the name typed after the designation is not that of the object
+// asked for (the lists' name, or none known), a message says what the list is of, as the
+// elements do for the answer's name.
+void SayWhenTypedNameDiffers(HWND list, const char* what, const char* caption)
+{
+    const AskedObject& object = QueriedObject();
+    if (!object.designation.empty() && TypedNameDiffers(object.typed, object.listedName))
+        QuarnisMessageBox(list, ListNameDiffersMessage(object.typed, object, what).c_str(), caption,
+                          MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace
@@ -93,6 +105,7 @@ void ShowObservationAnswer(const ObservationAnswer& answer)
     // The caret after the list's last line, nothing selected.
     const LRESULT end = SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, WM_GETTEXTLENGTH, 0, 0);
     SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(end), end);
+    SayWhenTypedNameDiffers(dialog, "observations", "Observation Data");
 }
 
 void OnOpenObservations() { ShowObservationAnswer(ReadObservationAnswer(QueriedDesignation(), nullptr)); }
@@ -220,8 +233,10 @@ void ShowEphemerisAnswer(const EphemerisAnswer& answer)
         QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("ephemeris").c_str(),
                           "Ephemeris Data", MB_OK | MB_ICONERROR);
     } else {
-        const bool comet =
-            QuarnisWindows().mode.selectCometEph == 1 && QuarnisWindows().mode.selectAsteroidEph == 0;
+        // A comet's designation is a comet's wherever it was typed.
+        const bool comet = QueriedDesignation().empty()
+            ? QuarnisWindows().mode.selectCometEph == 1 && QuarnisWindows().mode.selectAsteroidEph == 0
+            : QueriedObjectKind() == ObjectKind::Comet;
         const EphemerisPieces& pieces = answer.pieces;
         KeepEphemerisAnswer(pieces);
         DeleteQueryFile("MPC_data.csv");
@@ -239,6 +254,7 @@ void ShowEphemerisAnswer(const EphemerisAnswer& answer)
                               MB_OK | MB_ICONINFORMATION);
         } else {
             ShowEphemeris(comet);
+            SayWhenTypedNameDiffers(QuarnisWindows().hEphEditor, "ephemeris days", "Ephemeris Data");
         }
     }
     RemoveIfPresent("EphNumber.dat");

@@ -1,6 +1,7 @@
 // Selection dialogs, Get commands, the Search commands with their three query branches, and
 // the command that runs a Python file of the user's choice.
 #include "Designation.h"
+#include "DiskFile.h"
 #include "ObjectLists.h"
 #include "QueryScripts.h"
 #include "QuarnisCommands.h"
@@ -15,8 +16,8 @@
 #include "resource.h"
 #include "TextLines.h"
 
-#include <fstream>
-#include <iterator>
+#include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -76,15 +77,16 @@ void ExtractDesignation(HWND dialog, int editId)
     SetQueriedObject(DialogItemText(dialog, editId));
 }
 
-// A query runs only for a designation of plain designation characters; otherwise a message.
+// A query runs only for a text that names an object as the service reads it; otherwise a
+// message naming what was typed, and nothing runs.
 bool DesignationUsable()
 {
-    const std::string& designation = QueriedDesignation();
-    if (IsPlainDesignation(designation))
+    const AskedObject& object = QueriedObject();
+    if (!object.designation.empty())
         return true;
-    const std::string message = designation.empty()
+    const std::string message = object.typed.find_first_not_of(" \t\r\n") == std::string::npos
         ? std::string("There is no object to search for.\r\nSelect a minor planet or comet in the list.")
-        : "The designation \"" + designation + "\" holds characters that a designation cannot hold.\r\nNothing was searched.";
+        : NoObjectMessage(object);
     QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONINFORMATION);
     return false;
 }
@@ -139,8 +141,16 @@ bool WriteQueryFiles(const std::vector<std::pair<std::string, std::string>>& par
     return true;
 }
 
-void OrbitBranch(ObjectKind kind)
+// The kind of the object asked for: a comet's designation is a comet's wherever it was typed; a
+// text that names no object keeps the kind of the dialog it was typed in.
+ObjectKind AskedKind(ObjectKind dialogKind)
 {
+    return QueriedDesignation().empty() ? dialogKind : QueriedObjectKind();
+}
+
+void OrbitBranch(ObjectKind dialogKind)
+{
+    const ObjectKind kind = AskedKind(dialogKind);
     const bool minorPlanet = kind == ObjectKind::MinorPlanet;
     HWND search = minorPlanet ? QuarnisWindows().hNameEditor : QuarnisWindows().hCometNameEditor;
     const int button = minorPlanet ? IDC_OPEN_ELEMENTS : IDC_OPEN_COMET_ELEMENTS;
@@ -158,14 +168,25 @@ void OrbitBranch(ObjectKind kind)
     if (!PrepareWorkFolder(QuarnisWindows().hMainWindow))
         return;
     RemoveIfPresent("MPC_data.txt");
-    if (!WriteQueryFiles({}, "mpc-fetch.py", script))
+    // The designation's parameter and its value; a value that is no plain designation ("2015 AB1")
+    // goes to the script in its file, never on the command line.
+    const std::string& value = QueriedDesignation();
+    const bool onCommandLine = IsPlainDesignation(value);
+    std::vector<std::string> arguments = {"mpc-fetch.py", OrbitSearchParameter(QueriedObject().form)};
+    std::vector<std::pair<std::string, std::string>> parameterFiles;
+    if (onCommandLine)
+        arguments.push_back(value);
+    else
+        parameterFiles.push_back({kOrbitValueFile, value});
+    if (!WriteQueryFiles(parameterFiles, "mpc-fetch.py", script))
         return;
     int status = 0;
     ElementsAnswer answer;
-    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Orbit,
-                                     {"mpc-fetch.py", "number", QueriedDesignation()}, status, nullptr, nullptr,
+    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Orbit, arguments, status, nullptr,
+                                     nullptr,
                                      [&answer, kind](const volatile long*) { answer = ReadElementsAnswerFile(kind); });
     DeleteQueryFile("mpc-fetch.py");
+    DeleteQueryFile(kOrbitValueFile);
     if (!ran || status != 0) {
         RemoveIfPresent("MPC_data.txt");
         if (ran)
@@ -231,12 +252,12 @@ std::string EphemerisDateText(const AskedDays& days)
     return std::to_string(days.year) + "-" + std::to_string(days.month) + "-" + std::to_string(days.day);
 }
 
-void EphemerisBranch(ObjectKind kind)
+void EphemerisBranch(ObjectKind dialogKind)
 {
-    const bool minorPlanet = kind == ObjectKind::MinorPlanet;
-    HWND search = minorPlanet ? QuarnisWindows().hNameEditor : QuarnisWindows().hCometNameEditor;
-    if (minorPlanet)
+    if (dialogKind == ObjectKind::MinorPlanet)
         ExtractDesignation(QuarnisWindows().hNameEditor, IDC_SEARCH_EDIT);
+    const bool minorPlanet = AskedKind(dialogKind) == ObjectKind::MinorPlanet;
+    HWND search = minorPlanet ? QuarnisWindows().hNameEditor : QuarnisWindows().hCometNameEditor;
     EmptyList(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
     if (!DesignationUsable())
         return;
@@ -299,18 +320,32 @@ void FillCometCombo()
     FillCombo(QuarnisWindows().hWndComboBoxComet, &CometList[0][0], kCometRows, kCometRowWidth);
 }
 
+namespace {
+
+// The focus on the selection's object text, its text selected: what the user types replaces it
+// (the focus went back to the last button pressed, and a blank typed pressed it).
+void FocusObjectText(HWND dialog, HWND combo)
+{
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
+    SendMessageA(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
+} // namespace
+
 void ShowMinorPlanetSelection()
 {
     const QuarnisWindowState& w = QuarnisWindows();
     ShowWindow(w.hNameEditor, SW_HIDE);
     ShowWindow(w.hTextEditor, SW_HIDE);
     ShowWindow(w.hObsEditor, SW_HIDE);
-    GetCommandMode mode = w.mode;
+    FillAsteroidCombo();
+    ShowWindow(w.hSelectAsteroid, SW_SHOW);
+    FocusObjectText(w.hSelectAsteroid, w.hWndComboBox1);
+    // After the focus, whose notification starts a new choice.
+    GetCommandMode mode = QuarnisWindows().mode;
     mode.getObservations = 0;
     mode.selectAsteroid = 1;
     SetGetCommandMode(mode);
-    FillAsteroidCombo();
-    ShowWindow(w.hSelectAsteroid, SW_SHOW);
 }
 
 void ShowCometSelection()
@@ -323,6 +358,7 @@ void ShowCometSelection()
     ShowWindow(w.hObsEditor, SW_HIDE);
     FillCometCombo();
     ShowWindow(w.hSelectComet, SW_SHOW);
+    FocusObjectText(w.hSelectComet, w.hWndComboBoxComet);
 }
 
 void OnSelectionNotification(HWND combo, int notification)
@@ -441,15 +477,22 @@ int OpenPythonFile(HWND window)
         QuarnisMessageBox(window, PathTooLongMessage(fileName).c_str(), "Open File", MB_OK | MB_ICONERROR);
         return 1;
     }
-    std::ifstream input(fileName);
-    if (!input.is_open()) {
-        const std::string message = std::string("The file could not be opened:\r\n") + fileName;
+    // Read only when it is a disk file: a device name ("com1") would wait for ever for a byte.
+    std::string reason;
+    std::FILE* input = OpenDiskFileForReading(fileName, reason);
+    if (!input) {
+        const std::string message = std::string("The file could not be opened:\r\n") + fileName + "\r\n\r\n" +
+            static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0]))) + reason.substr(1);
         DiagnosticError("Error: Could not open the file " + std::string(fileName));
         QuarnisMessageBox(window, message.c_str(), "Error", MB_OK);
         return 1;
     }
-    const std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
-    input.close();
+    std::string text;
+    char block[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(block, 1, sizeof block, input)) > 0)
+        text.append(block, count);
+    std::fclose(input);
     // The script with LF line ends, each line ended by one.
     std::string script;
     for (const std::string& line : TextLines(text))

@@ -92,7 +92,7 @@ void ShowElementsAnswer(ObjectKind kind, const ElementsAnswer& answer)
         } else {
             // The heading and the proposed file name name the object the answer is for, which
             // need not be the one whose name was typed after the designation.
-            const std::string typed = QueriedObjectText();
+            const std::string typed = QueriedObject().typed;
             NameQueriedObjectAsAnswered(answer.answerName);
             ShowElementsText(kind, dialogs);
             if (!answer.answerName.empty() && TypedNameDiffers(typed, answer.answerName))

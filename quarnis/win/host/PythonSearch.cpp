@@ -108,12 +108,35 @@ FolderIdentity IdentifyFolder(const std::string& folder)
     return identity;
 }
 
+// The folders in a folder, but for reparse points (a link or junction on Windows). Under Wine a
+// Unix link to a folder is no reparse point and is listed: it cannot be told there from a folder
+// that a drive letter names (both have another final path than their name), and a folder it
+// leads to is only kept from the PATH search as well.
+std::vector<std::string> Subfolders(const std::string& folder)
+{
+    std::vector<std::string> folders;
+    if (folder.empty())
+        return folders;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + (folder.back() == '\\' ? "*" : "\\*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return folders;
+    do {
+        const std::string name = found.cFileName;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+            name != "." && name != "..")
+            folders.push_back(folder + (folder.back() == '\\' ? "" : "\\") + name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return folders;
+}
+
 } // namespace
 
 std::vector<std::string> PythonsOnPath(const std::string& pathVariable, const ForbiddenFolders& forbidden)
 {
     return FindPythonsOnPath(pathVariable, forbidden.folders, forbidden.trees, CanonicalPath, IdentifyFolder,
-                             IsProgramFile);
+                             Subfolders, IsProgramFile);
 }
 
 std::string PythonOnPath(const std::string& pathVariable)

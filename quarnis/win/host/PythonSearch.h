@@ -19,10 +19,12 @@ ForbiddenFolders ForbiddenPythonFolders();
 
 // The python.exe files in the absolute folders of the PATH value that are none of `forbidden`:
 // compared as the system resolves their names (".", "..", doubled separators, short names,
-// case) and as folders (the final path of an open handle, volume serial number and file index:
-// a symbolic link or junction to one of them, or the same folder through another drive, is
-// that folder; for the trees, every folder above the entry is compared so). A PATH folder that
-// cannot be opened is not searched. In PATH order.
+// case) and as folders, opened and identified by the final path of the handle and by its volume
+// serial number and file index (FindPythonsOnPath): a symbolic link or junction to one of them,
+// or the same folder through another drive letter, is that folder. For the trees, every folder
+// in them is identified so (links on Windows left out), and so is every folder above the entry.
+// A PATH folder that cannot be opened, or whose volume serial number or file index is zero, is
+// not searched. In PATH order.
 std::vector<std::string> PythonsOnPath(const std::string& pathVariable, const ForbiddenFolders& forbidden);
 // The first of them, outside ForbiddenPythonFolders(); empty when there is none.
 std::string PythonOnPath(const std::string& pathVariable);

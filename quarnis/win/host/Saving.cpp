@@ -1,5 +1,6 @@
 // Saving a result text.
 #include "Saving.h"
+#include "DiskFile.h"
 #include "ResultTexts.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
@@ -18,6 +19,15 @@ std::string FailedSaveMessage(const std::string& path, bool existed)
 {
     return existed ? "The file could not be written; it was left as it was:\r\n" + path
                    : "The file could not be created:\r\n" + path;
+}
+
+// The name the file system keeps for the file at path: a short 8.3 name ("ABCD~45T.DAT") of a
+// file with a long name gives that long name; path itself when it has none.
+std::string LongName(const std::string& path)
+{
+    char name[MAX_PATH] = {};
+    const DWORD length = GetLongPathNameA(path.c_str(), name, sizeof name);
+    return length > 0 && length < sizeof name ? std::string(name, length) : path;
 }
 
 } // namespace
@@ -47,6 +57,10 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
     // GetTempFileName makes a file of a cut name that could not be found again to remove.
     if (folder.size() <= MAX_PATH - 14 && GetTempFileNameA(folder.c_str(), "qrn", 0, temporary))
         file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE && !IsDiskFile(file)) {
+        CloseHandle(file);
+        file = INVALID_HANDLE_VALUE;
+    }
     if (file == INVALID_HANDLE_VALUE) {
         if (temporary[0])
             DeleteFileA(temporary);
@@ -64,7 +78,9 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
         QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
         return false;
     }
-    const std::string message = "Saved as:\r\n" + path;
+    const std::string saved = LongName(path);
+    SetLastSavedFileName(saved.c_str());
+    const std::string message = "Saved as:\r\n" + saved;
     QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONINFORMATION);
     return true;
 }

@@ -9,8 +9,9 @@
 // Saves a result text: refuses an empty text and a target marked read-only (naming it), writes a
 // temporary file of a new, unique name beside the target and replaces the target with it, so a
 // failed save never loses or cuts the old file and never touches a file that the save did not
-// create. Says where it saved, or why it failed, in a message box owned by `owner`; true on
-// success.
+// create. Only a disk file is written (DiskFile.h). Says where it saved (the name the file
+// system keeps: a short 8.3 name chosen is reported by the long name it stands for), or why it
+// failed, in a message box owned by `owner`; true on success.
 bool SaveResultText(HWND owner, const std::string& path, const std::string& text);
 
 // The user's Documents folder, or "" when it has none.

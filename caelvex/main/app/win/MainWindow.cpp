@@ -9,6 +9,7 @@
 
 #include "AnimationClock.h"
 #include "DialogProcedure.h"
+#include "DialogKeys.h"
 #include "DialogTable.h"
 #include "FileDialogs.h"
 #include "FittedDialogs.h"
@@ -622,58 +623,10 @@ HWND StartCaelvex(HINSTANCE instance, int showCommand)
     return window;
 }
 
-namespace {
-
-bool IsDialogWindow(HWND window)
-{
-    char name[16] = "";
-    return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpA(name, "#32770") == 0;
-}
-
-bool IsShownAndEnabled(HWND window)
-{
-    return (GetWindowLongA(window, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
-}
-
-// The dialog whose keyboard rules serve a key: the innermost dialog around the window with the
-// focus, or none. The dialog manager finds a key's mnemonic by walking the dialog's shown and
-// enabled windows from the focus until it comes back to it, climbing from a window to its parent
-// and leaving the dialog's own windows for the next top-level one when the focus is not among
-// them. A focus that lies outside the dialog, or inside a hidden or disabled window of it (a
-// hidden dialog, a hidden page of a tables window), is never met again, and that walk goes round
-// the top-level windows for ever. So a dialog serves the key only when the key is the focus's, the
-// focus lies inside the dialog through child windows alone, and every window from the focus up to
-// the dialog is shown and enabled.
-HWND KeyboardDialogOf(const MSG& msg)
-{
-    HWND focus = GetFocus();
-    if (!focus || msg.hwnd != focus)
-        return nullptr;
-    HWND desktop = GetDesktopWindow();
-    HWND dialog = nullptr;
-    for (HWND window = focus; window && window != desktop; window = GetAncestor(window, GA_PARENT)) {
-        if (!IsShownAndEnabled(window))
-            return nullptr;
-        if (!dialog && IsDialogWindow(window))
-            dialog = window;
-    }
-    return dialog;
-}
-
-bool IsKeyMessage(UINT message)
-{
-    return message >= WM_KEYFIRST && message <= WM_KEYLAST;
-}
-
-} // namespace
-
 void DispatchProgramMessage(MSG* msg)
 {
-    if (IsKeyMessage(msg->message)) {
-        HWND dialog = KeyboardDialogOf(*msg);
-        if (dialog && IsDialogMessageA(dialog, msg))
-            return;
-    }
+    if (TakenByDialogKeys(msg))
+        return;
     TranslateMessage(msg);
     DispatchMessageA(msg);
 }

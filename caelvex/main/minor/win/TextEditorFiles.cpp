@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DiskFile.h"
 #include "FileDialogs.h"
 #include "FileNameGuard.h"
 #include "FormatNumber.h"
@@ -86,11 +87,13 @@ void SetEditorFont(const TextFileDialog& files)
 // The whole file as text (up to its first zero byte, as the edit shows it); false when it cannot be read.
 bool ReadWholeFile(const char* path, std::vector<char>& text)
 {
+    if (!DeviceNameIn(path).empty())
+        return false;
     HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     LARGE_INTEGER size;
-    bool ok = GetFileSizeEx(file, &size) && size.QuadPart <= kLargestText;
+    bool ok = IsDiskFile(file) && GetFileSizeEx(file, &size) && size.QuadPart <= kLargestText;
     if (ok) {
         text.assign(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
         DWORD read = 0;
@@ -131,6 +134,10 @@ bool WriteOver(const char* path, const char* text, DWORD length)
     HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
+    if (!IsDiskFile(file)) {
+        CloseHandle(file);
+        return false;
+    }
     DWORD written = 0;
     bool ok = WriteFile(file, text, length, &written, nullptr) && written == length;
     ok = FlushFileBuffers(file) && ok;
@@ -201,12 +208,15 @@ int SaveAs(const TextFileDialog& files, HWND owner, bool setTitle)
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     const bool chosen = ShowFileDialog(dialog, 1) != FALSE;
     KeepPath(files, path);
-    const bool readOnly = chosen && IsReadOnlyFile(dialog.lpstrFile);
-    const bool saved = chosen && !readOnly && SaveFile(Edit(files), dialog.lpstrFile);
+    const std::string device = chosen ? DeviceNameRefusal(dialog.lpstrFile) : std::string();
+    const bool readOnly = chosen && device.empty() && IsReadOnlyFile(dialog.lpstrFile);
+    const bool saved = chosen && device.empty() && !readOnly && SaveFile(Edit(files), dialog.lpstrFile);
     if (setTitle && files.saveAsTitle && Windows().*files.dialog)
         SetWindowTextA(Windows().*files.dialog, (std::string(files.saveAsTitle) + dialog.lpstrFile).c_str());
     if (chosen && !saved) {
-        ReportSaveFailure(files, owner, readOnly ? ReadOnlyReason(dialog.lpstrFile) : "The file on disk was not changed.");
+        ReportSaveFailure(files, owner, !device.empty() ? device
+                                            : readOnly  ? ReadOnlyReason(dialog.lpstrFile)
+                                                        : "The file on disk was not changed.");
         return 0;
     }
     return 1;
@@ -235,7 +245,7 @@ int LoadTextFile(const TextFileDialog& files, const char* path)
 
 int SaveFile(HWND edit, const char* path)
 {
-    if (!edit || !path || !*path)
+    if (!edit || !path || !*path || !DeviceNameIn(path).empty())
         return 0;
     const int length = GetWindowTextLengthA(edit);
     if (length <= 0)

@@ -9,7 +9,6 @@
 namespace {
 
 FileChooser g_chooser = nullptr;
-int g_dialogsUp = 0; // file dialogs shown now (one, or none)
 
 typedef BOOL(WINAPI* CommonFileDialog)(OPENFILENAMEA*);
 
@@ -78,7 +77,7 @@ BOOL ChooseFileName(OPENFILENAMEA* dialog, int save)
     // window), every other window disabled while it is up, and no menu command taken meanwhile.
     dialog->hwndOwner = ModalOwner(dialog->hwndOwner, nullptr);
     const OtherWindowsDisabled others(dialog->hwndOwner);
-    ++g_dialogsUp;
+    const FileDialogUpScope up;
     BOOL chosen = FALSE;
     if (g_chooser) {
         chosen = g_chooser(dialog, save);
@@ -87,13 +86,12 @@ BOOL ChooseFileName(OPENFILENAMEA* dialog, int save)
         chosen = ShowCommonFileDialog(dialog, save);
         CursorForUserTurn(false);
     }
-    --g_dialogsUp;
     return chosen;
 }
 
 bool FileDialogUp()
 {
-    return g_dialogsUp > 0;
+    return FileDialogIsUp();
 }
 
 void SetFileChooser(FileChooser chooser)

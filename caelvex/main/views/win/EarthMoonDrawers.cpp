@@ -16,6 +16,8 @@
 namespace {
 
 const COLORREF kEarthColour = PlanetColour(Planet::Earth);
+// The Earth's key among the bodies' labels: its planet index, as the other planets'.
+const int kEarthOwner = PlanetIndex(Planet::Earth);
 const COLORREF kSunYellow = RGB(255, 255, 60);
 const COLORREF kApsis = RGB(250, 120, 0);
 
@@ -192,14 +194,21 @@ int Earth_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, dou
         const char* aphText = scale == 350 ? "aphelion" : scale == 100 ? "aph" : nullptr;
         Selected font(dc, CreateOrreryFont(10, 6));
         Selected path(dc, CreatePen(PS_SOLID, 1, RGB(255, 255, 100)));
+        int lastX = 0, lastY = 0;
         for (int k = 0; k <= 360; ++k) {
             const ScreenPoint p = ProjectTrueAnomaly(shape, view, PathTrueAnomaly(shape.e, k));
             if (k == 0) {
                 if (head.infoTextFlag == 1)
                     ApsisMark(dc, p, periText);
                 MoveToEx(dc, Pixel(p.px), Pixel(p.py), nullptr);
+                lastX = Pixel(p.px);
+                lastY = Pixel(p.py);
             }
             LineTo(dc, Pixel(p.px), Pixel(p.py));
+            // The other bodies' names keep off the Earth's orbit.
+            ReserveViewLine(lastX, lastY, Pixel(p.px), Pixel(p.py), kEarthOwner);
+            lastX = Pixel(p.px);
+            lastY = Pixel(p.py);
             if (k == 180 && head.infoTextFlag == 1)
                 ApsisMark(dc, p, aphText);
             if (apparentSun && head.nameTextFlag == 1) {
@@ -228,11 +237,13 @@ int Earth_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, dou
     if (orbit.outZ)
         *orbit.outZ = h.Z;
     const ScreenPoint p = ProjectTrueAnomaly(shape, view, v);
-    {
+    newpoint_xEarth = Pixel(p.px);
+    newpoint_yEarth = Pixel(p.py);
+    // The mark and the name together or neither: a place the frame does not show has neither.
+    const bool earthShown = ViewMarkShown(dc, newpoint_xEarth, newpoint_yEarth);
+    if (earthShown) {
         // A dot at the Earth's own place, never a line from the frame before's.
         Selected pen(dc, CreatePen(PS_SOLID, EarthMarkWidth(head.orbitScale), kEarthColour));
-        newpoint_xEarth = Pixel(p.px);
-        newpoint_yEarth = Pixel(p.py);
         MoveToEx(dc, newpoint_xEarth, newpoint_yEarth, nullptr);
         LineTo(dc, newpoint_xEarth, newpoint_yEarth);
         ReserveViewArea(DotBox(newpoint_xEarth, newpoint_yEarth, EarthMarkWidth(head.orbitScale)));
@@ -253,10 +264,10 @@ int Earth_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, dou
         {
             Selected font(dc, CreateOrreryFont(12, 8));
             SetTextColor(dc, RGB(0, 255, 0));
-            if (scale <= 300)
-                WriteText(dc, newpoint_xEarth - 15, newpoint_yEarth - 15, "Earth");
-            else if (scale == 350)
-                WriteText(dc, newpoint_xEarth - 22, newpoint_yEarth - 27, "Earth");
+            if (earthShown && scale <= 300)
+                WriteViewBodyLabel(dc, newpoint_xEarth - 15, newpoint_yEarth - 15, "Earth", 5, kEarthOwner);
+            else if (earthShown && scale == 350)
+                WriteViewBodyLabel(dc, newpoint_xEarth - 22, newpoint_yEarth - 27, "Earth", 5, kEarthOwner);
         }
         Selected font(dc, CreateOrreryFont(12, 7));
         SetTextColor(dc, RGB(0, 255, 0));

@@ -72,27 +72,34 @@ void StoreHeliocentric(const OrbitElementArgs& orbit, const OrbitShape& shape, d
         *orbit.outZ = h.Z;
 }
 
-// The orbital path of a planet or minor planet: 361 points, the apsis marks, pens by height.
+// The orbital path of a planet or minor planet: 361 points, the apsis marks, pens by height. Its
+// pieces are kept for the frame's labels: other bodies' names keep off them.
 void DrawPlanetPath(HDC dc, const OrreryDrawerArgs& head, const OrbitShape& shape,
-                    const OrreryProjection& view, const BodyStyle& style)
+                    const OrreryProjection& view, const BodyStyle& style, int owner)
 {
     HPEN above = CreatePen(PS_SOLID, 1, style.above);
     HPEN below = CreatePen(PS_SOLID, 1, style.below);
     HPEN bright = CreatePen(PS_SOLID, 1, kPathAbove);
     HGDIOBJ previousPen = SelectObject(dc, above);
     Selected font(dc, CreateOrreryFont(10, 6));
+    int lastX = 0, lastY = 0;
     for (int k = 0; k <= 360; ++k) {
         const ScreenPoint p = ProjectTrueAnomaly(shape, view, PathTrueAnomaly(shape.e, k));
         if (k == 0) {
             if (head.infoTextFlag == 1)
                 ApsisMark(dc, p, "peri");
             MoveToEx(dc, Pixel(p.px), Pixel(p.py), nullptr);
+            lastX = Pixel(p.px);
+            lastY = Pixel(p.py);
         }
         HPEN pen = p.Z >= 0 ? above : below;
         if (InCentreBox(p.px, p.py, head.viewWidth, head.viewHeight, style.boxLow, style.boxHigh))
             pen = bright;
         SelectObject(dc, pen);
         LineTo(dc, Pixel(p.px), Pixel(p.py));
+        ReserveViewLine(lastX, lastY, Pixel(p.px), Pixel(p.py), owner);
+        lastX = Pixel(p.px);
+        lastY = Pixel(p.py);
         if (k == 180 && head.infoTextFlag == 1) {
             ApsisMark(dc, p, "aph");
             MoveToEx(dc, Pixel(p.px), Pixel(p.py), nullptr);
@@ -106,24 +113,29 @@ void DrawPlanetPath(HDC dc, const OrreryDrawerArgs& head, const OrbitShape& shap
 
 // The body's mark: a round dot of the pen's width at its own place. (A line from the mark of the
 // frame before would start at the window's corner in the first frame and at the old place after
-// the view changed.) markX and markY receive the place.
-void DrawMark(HDC dc, const ScreenPoint& p, const OrreryProjection& view, int width, COLORREF colour,
+// the view changed.) markX and markY receive the place. A mark whose place the frame does not show
+// (under the date caption or the status line, in the element list's strip, beyond the window) is
+// not drawn, so that no sliver of it shows without its name: false then.
+bool DrawMark(HDC dc, const ScreenPoint& p, const OrreryProjection& view, int width, COLORREF colour,
               bool hidesBehindSun, int& markX, int& markY)
 {
-    const bool hidden = hidesBehindSun && BehindSunSquare(p.px, p.py, view.xS, view.yS);
-    Selected pen(dc, hidden ? CreatePen(PS_SOLID, 0, kSunYellow) : CreatePen(PS_SOLID, width, colour));
     markX = Pixel(p.px);
     markY = Pixel(p.py);
+    if (!ViewMarkShown(dc, markX, markY))
+        return false;
+    const bool hidden = hidesBehindSun && BehindSunSquare(p.px, p.py, view.xS, view.yS);
+    Selected pen(dc, hidden ? CreatePen(PS_SOLID, 0, kSunYellow) : CreatePen(PS_SOLID, width, colour));
     MoveToEx(dc, markX, markY, nullptr);
     LineTo(dc, markX, markY);
     ReserveViewArea(DotBox(markX, markY, width));
+    return true;
 }
 
-void WriteName(HDC dc, const char* name, COLORREF colour, int markX, int markY)
+void WriteName(HDC dc, const char* name, COLORREF colour, int markX, int markY, int owner)
 {
     Selected font(dc, CreateOrreryFont(12, 8));
     SetTextColor(dc, colour);
-    WriteText(dc, markX - 15, markY - 15, name, lstrlenA(name));
+    WriteViewBodyLabel(dc, markX - 15, markY - 15, name, lstrlenA(name), owner);
 }
 
 double DisplayedJulianDay(const OrreryDrawerArgs& head)
@@ -152,8 +164,10 @@ void WriteEvents(HDC dc, const OrreryDrawerArgs& head, PhenomenonQueries events,
     }
 }
 
+// One body: its path, its mark and, with the mark shown, its name and the date's events. owner:
+// the body, for the labels (a planet's index, or kMinorPlanetOwner).
 int DrawBody(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, const BodyStyle& style,
-             PhenomenonQueries events, int* msgLine, const char* name)
+             PhenomenonQueries events, int* msgLine, const char* name, int owner)
 {
     if (!head.hdcTarget)
         return 0;
@@ -164,14 +178,15 @@ int DrawBody(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, const 
                                                        head.orbitScale, head.vOffset, head.hOffset);
     SetBkMode(dc, TRANSPARENT);
     if (orbit.showOrbit == 1)
-        DrawPlanetPath(dc, head, shape, view, style);
+        DrawPlanetPath(dc, head, shape, view, style, owner);
     const double v = TrueAnomalyAfter(shape, days);
     StoreHeliocentric(orbit, shape, v);
     const ScreenPoint p = ProjectTrueAnomaly(shape, view, v);
     int markX = 0, markY = 0;
-    DrawMark(dc, p, view, style.markWidth, style.markColour, style.hidesBehindSun, markX, markY);
+    const bool shown = DrawMark(dc, p, view, style.markWidth, style.markColour, style.hidesBehindSun, markX, markY);
     if (head.nameTextFlag == 1) {
-        WriteName(dc, name, style.nameColour, markX, markY);
+        if (shown)
+            WriteName(dc, name, style.nameColour, markX, markY, owner);
         WriteEvents(dc, head, events, msgLine);
     }
     return 0;
@@ -194,6 +209,8 @@ static_assert(OnePerPlanet(kPlanetMarks), "one mark per planet");
 // The minor planet or comet: white mark, blue-green path, pink name, no phenomena.
 const BodyStyle kMinorPlanetStyle{"", 6, RGB(255, 255, 255), true, -4.5, 7.0, RGB(0, 200, 200),
                                   RGB(0, 80, 200), RGB(255, 120, 120)};
+// The minor planet's key among the bodies' labels, beside the planets' indices.
+constexpr int kMinorPlanetOwner = 100;
 
 }  // namespace
 
@@ -205,7 +222,7 @@ int Planet_Orbit(Planet planet, const OrreryDrawerArgs& head, const OrbitElement
     const PlanetMark& mark = kPlanetMarks[PlanetIndex(planet)];
     const BodyStyle style{PlanetRowOf(planet).name, mark.width, PlanetColour(planet), mark.hidesBehindSun,
                           mark.boxLow, mark.boxHigh, kPathAbove, kPathBelow, kTextGreen};
-    return DrawBody(head, orbit, style, PhenomenonQueriesOf(planet), msgLine, style.name);
+    return DrawBody(head, orbit, style, PhenomenonQueriesOf(planet), msgLine, style.name, PlanetIndex(planet));
 }
 
 int Asteroid_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, int* msgLine,
@@ -213,7 +230,7 @@ int Asteroid_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit, 
 {
     (void)msgLine;  // the minor planet reports no phenomena
     return DrawBody(head, orbit, kMinorPlanetStyle, PhenomenonQueries{nullptr, 0}, nullptr,
-                    name ? name : "");
+                    name ? name : "", kMinorPlanetOwner);
 }
 
 // ---- Reference frame and Sun --------------------------------------------------------------------

@@ -12,6 +12,7 @@ struct PendingLabel {
     std::string text;
     COLORREF colour;
     LOGFONTA font;
+    int owner;  // the body a name belongs to (kNoViewBody: a mark's text, kept off no line)
 };
 
 // The block of lines waiting for the end of the frame (none when lines is empty).
@@ -25,6 +26,7 @@ bool g_inFrame = false;
 PendingBlock g_block;
 std::vector<ViewText> g_frame;
 std::vector<ViewText> g_lastFrame;
+std::vector<LabelLine> g_lastFrameLines;
 std::vector<PendingLabel> g_pending;
 ChartLabels g_labels;
 
@@ -71,12 +73,15 @@ void WritePendingLabels(HDC dc)
         const COLORREF previousColour = SetTextColor(dc, label.colour);
         const SIZE size = Measure(dc, label.text);
         const TextBox own = {label.x, label.y, label.x + size.cx, label.y + size.cy};
-        // A label wholly outside the labels' part belongs to a body outside it (beyond the shown
-        // part, or under the strip of another text): it is not written rather than naming nothing
-        // inside.
-        const LabelPlace place = Overlap(own, g_labels.area.rectangle)
-                                     ? PlaceLabel(&g_labels, label.x, label.y, size.cx, size.cy, true)
-                                     : LabelPlace{false, false, label.x, label.y, false};
+        // A body's name is asked for only when its mark is shown (ViewMarkShown), and is placed
+        // inside even when its own place is not (a mark at the area's top edge). Another label
+        // wholly outside the labels' part belongs to something outside it (beyond the shown part,
+        // or under the strip of another text): it is not written rather than naming nothing inside.
+        LabelPlace place = {false, false, label.x, label.y, false};
+        if (label.owner != kNoViewBody)
+            place = PlaceBodyLabel(&g_labels, label.x, label.y, size.cx, size.cy, label.owner);
+        else if (Overlap(own, g_labels.area.rectangle))
+            place = PlaceLabel(&g_labels, label.x, label.y, size.cx, size.cy, true);
         if (place.placed) {
             Write(dc, place.x, place.y, label.text);
             Record(RECT{place.x, place.y, place.x + size.cx, place.y + size.cy}, label.text);
@@ -147,6 +152,7 @@ void EndViewTexts(HDC dc)
     g_inFrame = false;
     g_lastFrame.swap(g_frame);
     g_frame.clear();
+    g_lastFrameLines = g_labels.lines;
 }
 
 void KeepViewLabelsLeftOf(int right)
@@ -183,7 +189,7 @@ void WriteViewTextBlock(HDC dc, const std::vector<std::string>& lines)
     GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof g_block.font, &g_block.font);
 }
 
-void WriteViewLabel(HDC dc, int x, int y, const char* text, int length)
+void WriteViewBodyLabel(HDC dc, int x, int y, const char* text, int length, int owner)
 {
     const std::string label(text, static_cast<std::size_t>(length > 0 ? length : 0));
     if (label.empty())
@@ -192,14 +198,42 @@ void WriteViewLabel(HDC dc, int x, int y, const char* text, int length)
         Write(dc, x, y, label);
         return;
     }
-    PendingLabel pending = {x, y, label, GetTextColor(dc), {}};
+    PendingLabel pending = {x, y, label, GetTextColor(dc), {}, owner};
     GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof pending.font, &pending.font);
     g_pending.push_back(pending);
+}
+
+void WriteViewLabel(HDC dc, int x, int y, const char* text, int length)
+{
+    WriteViewBodyLabel(dc, x, y, text, length, kNoViewBody);
+}
+
+void ReserveViewLine(int x0, int y0, int x1, int y1, int owner)
+{
+    if (g_inFrame)
+        ReserveLine(&g_labels, LabelLine{x0, y0, x1, y1, owner});
+}
+
+bool ViewMarkShown(HDC dc, int x, int y)
+{
+    // Within the part the labels may use (the shown frame, left of a strip of other texts) and
+    // not cut away by the view's clipping (the date caption, the status line, the strip).
+    if (g_inFrame) {
+        const TextBox& area = g_labels.area.rectangle;
+        if (x < area.left || x >= area.right || y < area.top || y >= area.bottom)
+            return false;
+    }
+    return PtVisible(dc, x, y) != FALSE;
 }
 
 const std::vector<ViewText>& LastFrameTexts()
 {
     return g_lastFrame;
+}
+
+const std::vector<LabelLine>& LastFrameLines()
+{
+    return g_lastFrameLines;
 }
 
 SIZE MeasureViewText(HDC dc, const std::string& text)

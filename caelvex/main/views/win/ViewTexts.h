@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartLabels.h"
 #include "MainViewTexts.h"
 
 // The size of a text of the view (Windows-1252) in the DC's font, as the view writes it.
@@ -44,9 +45,25 @@ void ReserveViewArea(const RECT& area);
 // a frame at once at (x, y).
 void WriteViewLabel(HDC dc, int x, int y, const char* text, int length);
 
+// A body's name: as WriteViewLabel, and kept off the lines other bodies drew in the frame
+// (ReserveViewLine) where a free place near its own allows (PlaceBodyLabel). owner: the body.
+constexpr int kNoViewBody = -1;
+void WriteViewBodyLabel(HDC dc, int x, int y, const char* text, int length, int owner);
+
+// A piece of a body's line (its orbit's path) drawn in the frame: other bodies' names keep off it.
+void ReserveViewLine(int x0, int y0, int x1, int y1, int owner);
+
+// Whether a body's mark drawn at (x, y) is seen: the point lies within the labels' part of the
+// frame and the DC's clipping keeps it (not under the date caption or the status line, not in the
+// element list's strip). A body whose mark is not seen is not drawn and not named, so a name never
+// stands without its mark.
+bool ViewMarkShown(HDC dc, int x, int y);
+
 struct ViewText {
     RECT box;
     std::string text;
 };
 // The texts of the last frame that ended, with their measured boxes in bitmap pixels.
 const std::vector<ViewText>& LastFrameTexts();
+// The bodies' lines of the last frame that ended (ReserveViewLine), in the same pixels.
+const std::vector<LabelLine>& LastFrameLines();

@@ -1,7 +1,10 @@
 #include "MoonIllumination.h"
 
+#include <cmath>
+
 #include "AACoordinateTransformation.h"
 #include "AADynamicalTime.h"
+#include "AAMoon.h"
 #include "AAMoonIlluminatedFraction.h"
 #include "AANutation.h"
 #include "AASun.h"
@@ -21,4 +24,20 @@ MoonIllumination MoonIlluminationAt(double julianDay)
     result.phaseAngle = CAAMoonIlluminatedFraction::PhaseAngle(elongation, 368410, 149971520);
     result.fraction = CAAMoonIlluminatedFraction::IlluminatedFraction(result.phaseAngle);
     return result;
+}
+
+double MoonElongationInLongitude(double julianDay)
+{
+    const double tt = CAADynamicalTime::UTC2TT(julianDay);
+    // Both longitudes hold the nutation in longitude (true equinox of date).
+    const double difference = CAAMoon::EclipticLongitude(tt) - CAASun::ApparentEclipticLongitude(tt, true);
+    double reduced = std::fmod(difference, 360.0);
+    if (reduced < 0)
+        reduced += 360.0;
+    return reduced >= 360.0 ? 0.0 : reduced;
+}
+
+bool MoonWaxingAt(double julianDay)
+{
+    return MoonElongationInLongitude(julianDay) < 180.0;
 }
