@@ -43,7 +43,8 @@ bool DateReads(const std::string& date)
     if (date.size() < 10 || date[4] != '-' || date[7] != '-' || !AllDecimalDigits(date.substr(0, 4)) ||
         !AllDecimalDigits(date.substr(5, 2)) || !AllDecimalDigits(date.substr(8, 2)) ||
         !ReadDecimalInRange(date.substr(0, 4), kFirstAnswerYear, kLastAnswerYear, year) ||
-        !ReadDecimalInRange(date.substr(5, 2), 1.0, 12.0, month) || !ReadDecimalInRange(date.substr(8, 2), 1.0, 31.0, day))
+        !ReadDecimalInRange(date.substr(5, 2), 1.0, 12.0, month) || !ReadDecimalInRange(date.substr(8, 2), 1.0, 31.0, day) ||
+        !IsDateOfCalendar(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)))
         return false;
     if (date.size() == 10)
         return true;

@@ -57,7 +57,7 @@ struct EphemerisPieces {
 };
 
 // Why a day's three fields cannot be listed, or "" when they can: the date must be
-// YYYY-MM-DD of the years 1000-3000 (month 1-12, day 1-31), optionally followed by a blank and
+// YYYY-MM-DD of the years 1000-3000 (month 1-12, the day within its month), optionally followed by a blank and
 // hh:mm:ss of 0-23 h; the right ascension h:m:s of 0-23 h, 0-59 min, 0 to below 60 s; the
 // declination [sign]d:m:s within -90 to 90 degrees, minutes 0-59, seconds 0 to below 60. Every
 // part is a plain decimal read by the one number reader; values are shown with their control

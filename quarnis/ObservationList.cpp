@@ -3,7 +3,6 @@
 
 #include "AnswerFile.h"
 #include "AnswerYears.h"
-#include "Convert_from_Julian.h"
 #include "Convert_to_Julian.h"
 #include "DecimalNumber.h"
 #include "Designation.h"
@@ -71,13 +70,9 @@ bool ObservationTimeReads(const std::string& time)
     const int year = std::atoi(time.substr(0, 4).c_str());
     if (year < kFirstAnswerYear || year > kLastAnswerYear)
         return false;
-    const int month = std::atoi(time.substr(5, 2).c_str());
-    const int day = std::atoi(time.substr(8, 2).c_str());
-    // The day exists when the Julian day number of the date gives the date back.
-    const double dayNumber = Convert_to_Julian(year, month, day);
-    return month >= 1 && month <= 12 && day >= 1 && Convert_Day_from_Julian(dayNumber) == day &&
-        Convert_Month_from_Julian(dayNumber) == month && std::atoi(time.substr(11, 2).c_str()) <= 23 &&
-        std::atoi(time.substr(14, 2).c_str()) <= 59 && std::atoi(time.substr(17, 2).c_str()) <= 59;
+    return IsDateOfCalendar(year, std::atoi(time.substr(5, 2).c_str()), std::atoi(time.substr(8, 2).c_str())) &&
+        std::atoi(time.substr(11, 2).c_str()) <= 23 && std::atoi(time.substr(14, 2).c_str()) <= 59 &&
+        std::atoi(time.substr(17, 2).c_str()) <= 59;
 }
 
 bool ObservationPlaceInRange(double raDegrees, double decDegrees)

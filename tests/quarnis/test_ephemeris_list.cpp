@@ -97,6 +97,8 @@ TEST(EphemerisList, EveryFieldIsReadAndADayThatDoesNotReadIsLeftOutByName)
         {"2025-01-05", "01:02:03.4", "-90:00:01", "gives the declination \"-90:00:01\""},
         {"2025-01-05", "01:02:03.4", "nan:00:00", "gives the declination \"nan:00:00\""},
         {"2025-13-05", "01:02:03.4", "+05:06:07", "is no date"},
+        {"2025-02-29", "01:02:03.4", "+05:06:07", "is no date"}, // no leap year
+        {"2024-02-29", "01:02:03.4", "+05:06:07", ""},
         {"0x19-01-05", "01:02:03.4", "+05:06:07", "is no date"},
         {"2025-01-05\x01", "01:02:03.4", "+05:06:07", "the day \"2025-01-05[0x01]\" is no date"},
     };
