@@ -1,6 +1,6 @@
 #pragma once
 // The bodies of the programs in their order from the Sun, and their catalogue: one row per body
-// (name, colour, series, whether it is seen from the Earth) from which the counts, the body lists
+// (name, colour, series, whether it is seen from the Earth, how the orrery draws it) from which the counts, the body lists
 // and every per-body table of the programs are built or checked against when compiled.
 //
 // A new body is its value in the enumeration and its row in kPlanetRows, in the same place. The
@@ -18,24 +18,31 @@ struct BodyColour {
     unsigned char red, green, blue;
 };
 
+// How the orrery of the main window draws a body.
+enum class OrreryDrawer {
+    Planet,  // the planet drawer: its mark, name, orbit and phenomena
+    Earth,   // the Earth's own drawer, with the Moon and the views seen from the Earth
+};
+
 // A body's row of the catalogue.
 struct PlanetRow {
     Planet planet;
-    const char* name;   // as every window, list and table writes it
-    BodyColour colour;  // its mark on every picture: the orrery, the Sky View, the Ecliptic View
-    int series;         // its body in the VSOP87 series (VSOP87Body of VSOP87Fitted.h)
-    bool seenFromEarth; // in the sky charts, the planet tables and the planet choice lists
+    const char* name;    // as every window, list and table writes it
+    BodyColour colour;   // its mark on every picture: the orrery, the Sky View, the Ecliptic View
+    int series;          // its body in the VSOP87 series (VSOP87Body of VSOP87Fitted.h)
+    bool seenFromEarth;  // in the sky charts, the planet tables and the planet choice lists
+    OrreryDrawer orrery; // how the orrery draws it
 };
 
 constexpr PlanetRow kPlanetRows[] = {
-    {Planet::Mercury, "Mercury", {245, 227, 7}, 0, true},
-    {Planet::Venus, "Venus", {239, 179, 15}, 1, true},
-    {Planet::Earth, "Earth", {91, 208, 216}, 2, false},
-    {Planet::Mars, "Mars", {255, 0, 0}, 3, true},
-    {Planet::Jupiter, "Jupiter", {219, 171, 40}, 4, true},
-    {Planet::Saturn, "Saturn", {251, 239, 94}, 5, true},
-    {Planet::Uranus, "Uranus", {52, 229, 176}, 6, true},
-    {Planet::Neptune, "Neptune", {52, 194, 229}, 7, true},
+    {Planet::Mercury, "Mercury", {245, 227, 7}, 0, true, OrreryDrawer::Planet},
+    {Planet::Venus, "Venus", {239, 179, 15}, 1, true, OrreryDrawer::Planet},
+    {Planet::Earth, "Earth", {91, 208, 216}, 2, false, OrreryDrawer::Earth},
+    {Planet::Mars, "Mars", {255, 0, 0}, 3, true, OrreryDrawer::Planet},
+    {Planet::Jupiter, "Jupiter", {219, 171, 40}, 4, true, OrreryDrawer::Planet},
+    {Planet::Saturn, "Saturn", {251, 239, 94}, 5, true, OrreryDrawer::Planet},
+    {Planet::Uranus, "Uranus", {52, 229, 176}, 6, true, OrreryDrawer::Planet},
+    {Planet::Neptune, "Neptune", {52, 194, 229}, 7, true, OrreryDrawer::Planet},
 };
 
 constexpr int kPlanetCount = static_cast<int>(sizeof kPlanetRows / sizeof kPlanetRows[0]);
@@ -62,6 +69,13 @@ constexpr const PlanetRow& PlanetRowOf(Planet planet)
 constexpr bool IsSkyPlanet(Planet planet)
 {
     return IsPlanet(planet) && PlanetRowOf(planet).seenFromEarth;
+}
+
+// True for a body the orrery draws with the planet drawer (every body but the Earth), whether or
+// not it is seen from the Earth.
+constexpr bool IsOrreryPlanet(Planet planet)
+{
+    return IsPlanet(planet) && PlanetRowOf(planet).orrery == OrreryDrawer::Planet;
 }
 
 namespace planet_catalogue_lists {
@@ -179,5 +193,14 @@ static_assert(RowsInEnumerationOrder(), "one catalogue row per value of Planet, 
 static_assert(NamesDistinct(), "each body has a name of its own");
 static_assert(SeriesDistinct(), "each body has a series of its own, never another body's");
 static_assert(!PlanetRowOf(Planet::Earth).seenFromEarth, "the Earth is the body the sky is seen from");
+
+constexpr bool OnlyTheEarthHasTheEarthsDrawer()
+{
+    for (const PlanetRow& row : kPlanetRows)
+        if ((row.orrery == OrreryDrawer::Earth) != (row.planet == Planet::Earth))
+            return false;
+    return true;
+}
+static_assert(OnlyTheEarthHasTheEarthsDrawer(), "the orrery draws the Earth, and only the Earth, with its own drawer");
 
 } // namespace planet_catalogue_checks

@@ -153,6 +153,40 @@ TEST(ViewsDrawers, PlanetOrbitDrawnAsACircleWithItsMarkAndName)
     EXPECT_EQ(msg, 1);
 }
 
+// Whether the planet drawer draws a body is the catalogue's orrery column, not whether the body is
+// seen from the Earth: every body of the column's planet drawer gets its mark in its own colour at
+// its place (a circle of 2 AU at longitude 0 lies 200 pixels right of the Sun at scale 100, as
+// worked by hand in the test above), and the Earth, which has its own drawer, gets nothing from it.
+TEST(ViewsDrawers, ThePlanetDrawerDrawsTheBodiesTheCatalogueGivesIt)
+{
+    int drawn = 0;
+    for (Planet planet : kPlanets) {
+        Canvas canvas(800, 600);
+        OrbitElementArgs orbit;
+        double x = 0, y = 0, z = 0;
+        orbit.outX = &x;
+        orbit.outY = &y;
+        orbit.outZ = &z;
+        orbit.semiMajorAxis = 2;
+        orbit.epochDay = 21;
+        orbit.epochMonth = 6;
+        orbit.epochYear = 2015;
+        orbit.showOrbit = 0;  // the mark alone
+        Planet_Orbit(planet, Head(&canvas.dc, 100, 0, 0), orbit, nullptr);
+        const BodyColour c = PlanetRowOf(planet).colour;
+        const COLORREF colour = RGB(c.red, c.green, c.blue);
+        const char* name = PlanetRowOf(planet).name;
+        if (PlanetRowOf(planet).orrery == OrreryDrawer::Planet) {
+            ++drawn;
+            EXPECT_EQ(canvas.At(600, 300), colour) << name;
+        } else {
+            EXPECT_EQ(canvas.Count(colour), 0) << name;
+            EXPECT_EQ(canvas.At(600, 300), RGB(0, 0, 0)) << name;
+        }
+    }
+    EXPECT_EQ(drawn, kPlanetCount - 1);  // all but the Earth
+}
+
 // A planet's mark is a dot at its own place: no line from the window's corner in the first frame,
 // nor from the mark of a frame drawn before in another view (here, the orrery turned by 90 degrees).
 TEST(ViewsDrawers, PlanetMarkIsADotAtItsOwnPlace)

@@ -168,13 +168,13 @@ void DrawReferenceFrame()
     eventLine = 1;
 }
 
-// The planets from first to last (the Earth excepted: DrawEarth draws it) that are shown.
+// The planets from first to last that are shown, but for the Earth (DrawEarth draws it).
 void DrawPlanets(Planet first, Planet last)
 {
     for (int index = PlanetIndex(first); index <= PlanetIndex(last); ++index) {
         const Planet planet = kPlanets[index];
         const PlanetInputs in = PlanetInputsOf(planet);
-        if (planet == Planet::Earth || in.show != 1)
+        if (!IsOrreryPlanet(planet) || in.show != 1)
             continue;
         double place[3];
         Planet_Orbit(planet, DrawerHead(Orrery().OrbScale), PlanetElements(in, place),

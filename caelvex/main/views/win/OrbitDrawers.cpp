@@ -217,7 +217,7 @@ constexpr int kMinorPlanetOwner = 100;
 int Planet_Orbit(Planet planet, const OrreryDrawerArgs& head, const OrbitElementArgs& orbit,
                  int* msgLine)
 {
-    if (!IsSkyPlanet(planet))
+    if (!IsOrreryPlanet(planet))
         return 0;
     const PlanetMark& mark = kPlanetMarks[PlanetIndex(planet)];
     const BodyStyle style{PlanetRowOf(planet).name, mark.width, PlanetColour(planet), mark.hidesBehindSun,

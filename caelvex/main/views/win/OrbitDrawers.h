@@ -37,9 +37,10 @@ int Draw_Axis(HDC* hdcTarget, int viewWidth, int viewHeight, double tau, double 
               double hOffsetPixels);
 int ImagetoClipboard(HDC* hdcTarget, int unused1, int unused2);
 
-// A planet other than the Earth: its path, its mark, its name and its phenomena of the displayed
-// date, one line each below msgLine's (which is advanced). Draws nothing for the Earth, which has
-// its own drawer (Earth_Orbit).
+// A body the catalogue has the planet drawer draw (IsOrreryPlanet, Planet.h), whether or not it is
+// seen from the Earth: its path, its mark, its name and its phenomena of the displayed date, one
+// line each below msgLine's (which is advanced). Draws nothing for the Earth, which has its own
+// drawer (Earth_Orbit).
 int Planet_Orbit(Planet planet, const OrreryDrawerArgs& head, const OrbitElementArgs& orbit,
                  int* msgLine);
 
