@@ -1,6 +1,6 @@
-// caelvex_capture OUTDIR: shows Caelvex's views, dialogs and table pages one after another at the
-// harness's fixed "today" and the default place, and writes into OUTDIR, for each of them, the
-// client area of every window it shows (NAME--CAPTION.ppm, binary PPM) and a text of those windows
+// caelvex_capture OUTDIR: shows Caelvex's views, the dialogs of the dialog table's menu items and
+// their table pages one after another at the harness's fixed "today" and the default place, and
+// writes into OUTDIR, for each of them, the client area of every window it shows (NAME--CAPTION.ppm, binary PPM) and a text of those windows
 // (NAME.txt: each window's caption and rectangles, and each visible control's class, id,
 // rectangle and text, a list's or combo box's items one a line). tools/capture-pictures runs it
 // under Wine, turns the pictures into PNG, and compares two such folders. Only what is visible is
@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "DialogTable.h"
+#include "MenuCommands.h"
+#include "MinorPlanetFileMenu.h"
 #include "ResourceIds.h"
 #include "caelvex_harness.h"
 
@@ -178,43 +181,80 @@ void Command(UINT id)
     SendMessageA(MainWindow(), WM_COMMAND, id, 0);
 }
 
-struct Step {
+// The views of the main window (the Orbits menu's items) and every dialog a main-menu item shows
+// (the rows of the dialog table with a menu item), each from the state every step starts from; a
+// tables window is captured at every tab. File > Open asks for a file first (a modal file dialog)
+// and is left out.
+//
+// A picture's name: the name the step has always had in these folders, so that a folder captured
+// before compares with one captured after; a menu item new to the program takes its caption,
+// lower case, its words joined by '-'.
+struct StepName {
+    UINT item;
     const char* name;
-    UINT command;
+};
+constexpr StepName kStepNames[] = {
+    {IDM_ORBITS_PLANETS, "orrery"},
+    {IDM_ORBITS_EARTH_MOON_SUN, "earth-moon-sun"},
+    {IDM_ORBITS_APPARENT_SUN, "apparent-sun"},
+    {IDM_ORBITS_SKY_VIEW, "sky-view"},
+    {IDM_TOOLS_SELECT_DATE, "select-date"},
+    {IDM_TOOLS_OFFSET, "offset"},
+    {IDM_TOOLS_ORBIT_SCALE, "orbit-scale"},
+    {IDM_CONV_JULIAN_DAY, "conv-julian-day"},
+    {IDM_CONV_DMS_DEGREES, "conv-dms-degrees"},
+    {IDM_CONV_EQUATORIAL_ECLIPTIC, "conv-equatorial-ecliptic"},
+    {IDM_CONV_SIDEREAL, "conv-sidereal"},
+    {IDM_HELP_ABOUT, "help-about"},
+    {IDM_HELP_NOTES, "help-notes"},
+    {IDM_HELP_ILLUSTRATIONS, "help-illustrations"},
+    {IDM_VIEW_SELECT_PLANETS, "select-planets"},
 };
 
-// Views of the main window and the dialogs each menu command shows, from the state every step
-// starts from.
-constexpr Step kSteps[] = {
-    {"orrery", IDM_ORBITS_PLANETS},
-    {"earth-moon-sun", IDM_ORBITS_EARTH_MOON_SUN},
-    {"apparent-sun", IDM_ORBITS_APPARENT_SUN},
-    {"sky-view", IDM_ORBITS_SKY_VIEW},
-    {"lunar-calendar", IDM_DIALOGS_LUNAR_CALENDAR},
-    {"lunar-libration", IDM_DIALOGS_LUNAR_LIBRATION},
-    {"ecliptic-view", IDM_DIALOGS_ECLIPTIC_VIEW},
-    {"jupiters-moons", IDM_DIALOGS_JUPITERS_MOONS},
-    {"saturns-moons", IDM_DIALOGS_SATURNS_MOONS},
-    {"saturns-rings", IDM_DIALOGS_SATURNS_RINGS},
-    {"select-date", IDM_TOOLS_SELECT_DATE},
-    {"offset", IDM_TOOLS_OFFSET},
-    {"orbit-scale", IDM_TOOLS_ORBIT_SCALE},
-    {"orbital-speed", IDM_TOOLS_ORBITAL_SPEED},
-    {"incremental-motion", IDM_TOOLS_INCREMENTAL_MOTION},
-    {"conv-julian-day", IDM_CONV_JULIAN_DAY},
-    {"conv-dms-degrees", IDM_CONV_DMS_DEGREES},
-    {"conv-equatorial-ecliptic", IDM_CONV_EQUATORIAL_ECLIPTIC},
-    {"conv-sidereal", IDM_CONV_SIDEREAL},
-    {"help-about", IDM_HELP_ABOUT},
-    {"help-illustrations", IDM_HELP_ILLUSTRATIONS},
-};
+// A menu item's caption as a name: "Jupiter's Moons..." gives "jupiters-moons".
+std::string NameOfCaption(const std::string& caption)
+{
+    std::string name;
+    bool gap = false;
+    for (char c : caption) {
+        const unsigned char letter = static_cast<unsigned char>(c);
+        if (c == '\'' || c == '&')
+            continue;
+        if (std::isalnum(letter)) {
+            if (gap && !name.empty())
+                name += '-';
+            name += static_cast<char>(std::tolower(letter));
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return name.empty() ? "untitled" : name;
+}
 
-// The Tables windows, each captured at every tab.
-constexpr Step kTables[] = {
-    {"sun-tables", IDM_TABLES_SUN},
-    {"moon-tables", IDM_TABLES_MOON},
-    {"planet-tables", IDM_TABLES_PLANET},
-};
+std::string StepNameOf(UINT item)
+{
+    for (const StepName& known : kStepNames)
+        if (known.item == item)
+            return known.name;
+    char caption[128] = "";
+    GetMenuStringA(GetMenu(MainWindow()), item, caption, sizeof caption, MF_BYCOMMAND);
+    return NameOfCaption(caption);
+}
+
+// The menu items captured, in order: the main window's views, then the dialog table's rows.
+std::vector<UINT> CapturedItems()
+{
+    std::vector<UINT> items;
+    for (const OrbitsMenuItem& view : kOrbitsMenuItems)
+        items.push_back(view.id);
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        const DialogRow& row = DialogRows()[k];
+        if (row.menuItem && row.showCommand != OpenMinorPlanetFile)
+            items.push_back(row.menuItem);
+    }
+    return items;
+}
 
 HWND TabControl()
 {
@@ -237,29 +277,29 @@ int main(int argc, char** argv)
     g_folder = argv[1];
     CreateDirectoryA(g_folder.c_str(), nullptr);
     MainWindow();
-    for (const Step& step : kSteps) {
+    for (UINT item : CapturedItems()) {
         ResetProgramState();
         // The mouse away from every window: no tip and no name under it.
         SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
-        Command(step.command);
-        Record(step.name);
+        Command(item);
+        const std::string name = StepNameOf(item);
+        HWND tab = TabControl();
+        if (!tab) {
+            Record(name);
+            continue;
+        }
+        Pump(200);
+        const int count = static_cast<int>(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0));
+        for (int index = 0; index < count; ++index) {
+            SelectTablesTab(index);
+            Record(name + "-" + std::to_string(index + 1));
+        }
     }
     // The eclipse-path map of the total eclipse of 2017 August 21, 18:25 UT.
     ResetProgramState();
     if (HWND path = ShowEclipsePathOf2017August21()) {
         Record("eclipse-path");
         SendMessageA(path, WM_COMMAND, MAKEWPARAM(IDC_PATH_OK, BN_CLICKED), 0);
-    }
-    for (const Step& tables : kTables) {
-        ResetProgramState();
-        Command(tables.command);
-        Pump(200);
-        HWND tab = TabControl();
-        const int count = tab ? static_cast<int>(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0)) : 0;
-        for (int index = 0; index < count; ++index) {
-            SelectTablesTab(index);
-            Record(std::string(tables.name) + "-" + std::to_string(index + 1));
-        }
     }
     ResetProgramState();
     return 0;

@@ -1,7 +1,9 @@
 // The rows of the dialog table: every main-menu item of a row shows that row's dialog, filled and
 // in front and active at every opening, and the dialog's Cancel (Escape's command) closes it again; the rows name each dialog,
 // each window field and each menu item once; every view row opens its view from its command, open
-// in the scene, filled from the simulated date and drawn, and its Cancel closes it.
+// in the scene, filled from the simulated date and drawn, and its Cancel closes it; a view that
+// keeps its picture off-screen says so in its row, and its window shows the picture again when it
+// is painted again.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include "ResourceIds.h"
 #include "Scene.h"
 #include "SimulationClock.h"
+#include "ViewPictures.h"
 #include "WindowHandles.h"
 #include "caelvex_harness.h"
 
@@ -210,6 +213,54 @@ TEST(DialogTable, EveryViewOpensFromItsCommandFilledFromTheSimulatedDateDrawnAnd
         EXPECT_TRUE(TakeMessageBoxes().empty()) << where;
     }
     EXPECT_EQ(views, kViewCount);
+}
+
+
+// The pixels of the window's client area that differ between two captures of it.
+int PixelsThatDiffer(const ClientPixels& before, const ClientPixels& after)
+{
+    if (before.width != after.width || before.height != after.height)
+        return before.width * before.height;
+    int differ = 0;
+    for (std::size_t k = 0; k < before.pixels.size(); ++k)
+        differ += before.pixels[k] != after.pixels[k] ? 1 : 0;
+    return differ;
+}
+
+// Each view opened by its command: one that kept its picture off-screen is one whose row says so
+// (and one whose row says so kept it), and once its window is painted again whole, as when it is
+// uncovered, the window shows what it showed before. A row that keeps its picture but leaves the
+// frame to paint something else is caught here: its window comes back empty.
+TEST(DialogTable, AViewThatKeepsItsPictureSaysSoInItsRowAndShowsItAgainWhenPainted)
+{
+    HWND main = MainWindow();
+    int kept = 0;
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        const DialogRow& row = DialogRows()[k];
+        if (!row.view.isView)
+            continue;
+        ResetProgramState();
+        FreeViewPicture(row.view.view);
+        BeginSceneCommand();
+        ShowDialogOfRow(main, row);
+        EndSceneCommand();
+        Pump(100);
+        HWND dialog = Windows().*row.window;
+        const std::string where = "template " + std::to_string(row.templateId) + " (" + Caption(dialog) + ")";
+        ASSERT_TRUE(IsWindowVisible(dialog)) << where;
+        const bool keepsOne = HasViewPicture(row.view.view);
+        EXPECT_EQ(keepsOne, row.view.picture == ViewPicture::Kept) << where;
+        if (keepsOne) {
+            ++kept;
+            const ClientPixels drawn = CaptureClient(dialog);
+            RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            Pump(100);
+            EXPECT_EQ(PixelsThatDiffer(drawn, CaptureClient(dialog)), 0) << where << ": its picture is not painted again";
+        }
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        Pump(100);
+    }
+    EXPECT_GT(kept, 0); // the Lunar Calendar and the Lunar Libration keep theirs
 }
 
 } // namespace

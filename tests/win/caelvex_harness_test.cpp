@@ -13,6 +13,7 @@
 #include "CityTable.h"
 #include "DialogFields.h"
 #include "DialogProcedure.h"
+#include "DialogTable.h"
 #include "FormatNumber.h"
 #include "LocationPages.h"
 #include "MainWindowSize.h"
@@ -507,13 +508,15 @@ TEST(Focus, ARedrawOfAnOpenViewLeavesTheFocusInTheWindowTheUserActsIn)
         HWND ProgramWindows::*dialog;
         int focused; // the control with the focus once the view is opened; 0: the dialog itself
     };
-    const Case cases[] = {
-        {IDM_DIALOGS_LUNAR_CALENDAR, &ProgramWindows::hLunarCalendar, IDC_CALENDAR_GO},
-        {IDM_DIALOGS_LUNAR_LIBRATION, &ProgramWindows::hLunarLibration, 0},
-        {IDM_DIALOGS_JUPITERS_MOONS, &ProgramWindows::hJupitersMoons, IDC_JUPITER_GO},
-        {IDM_DIALOGS_SATURNS_MOONS, &ProgramWindows::hSaturnsMoons, IDC_SATURN_GO},
-        {IDM_DIALOGS_SATURNS_RINGS, &ProgramWindows::hSaturnsRings, IDC_RINGS_GO},
-    };
+    // The views a menu item opens on the simulated date whose rows name where the focus goes.
+    std::vector<Case> cases;
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        const DialogRow& row = DialogRows()[k];
+        const ViewDateFields& date = row.view.date;
+        if (row.view.isView && row.menuItem && !row.showCommand && (date.goButton || date.focusDialog))
+            cases.push_back({row.menuItem, row.window, date.focusDialog ? 0 : date.goButton});
+    }
+    EXPECT_EQ(cases.size(), 5u); // the Lunar Calendar and Libration, Jupiter's and Saturn's Moons, Saturn's Rings
     for (const Case& c : cases) {
         HWND view = Windows().*c.dialog;
         // The focus is read as each command leaves it, before the window manager's answers to the

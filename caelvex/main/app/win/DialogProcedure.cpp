@@ -39,6 +39,7 @@
 #include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
+#include "ViewPictures.h"
 #include "WaitCursor.h"
 #include "WindowPlacement.h"
 
@@ -307,6 +308,17 @@ void FollowDpiChangeOfDialog(HWND dialog, WPARAM newDpi, LPARAM suggested)
         MarkViewChanged(row->view.view);
 }
 
+// A view whose row keeps its picture off-screen paints it again (once it has one); any other
+// dialog is painted by the dialog manager.
+INT_PTR PaintKeptViewPicture(HWND dialog)
+{
+    const DialogRow* row = RowOfWindow(dialog);
+    if (!row || !row->view.isView || row->view.picture != ViewPicture::Kept || !HasViewPicture(row->view.view))
+        return FALSE;
+    PaintViewPicture(row->view.view, dialog);
+    return TRUE;
+}
+
 INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     NoteSenderCheckState(message, lParam);
@@ -321,7 +333,7 @@ INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         PageToSelectedTab(reinterpret_cast<const NMHDR*>(lParam));
         return FALSE;
     case WM_PAINT:
-        return PaintLunarViewPicture(dialog);
+        return PaintKeptViewPicture(dialog);
     case WM_COMMAND:
         return OnCommand(dialog, wParam, lParam);
     case WM_VSCROLL:

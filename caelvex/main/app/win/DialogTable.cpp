@@ -39,10 +39,10 @@ constexpr CountField kNoCount = {nullptr, 0};
 constexpr WindowField kNone = nullptr;
 
 // The columns of a view dialog's row.
-constexpr ViewColumns ViewOf(View view, void (*redraw)(), unsigned shows, ViewDateFields date,
+constexpr ViewColumns ViewOf(View view, void (*redraw)(), unsigned shows, ViewDateFields date, ViewPicture picture,
                              void (*release)() = nullptr)
 {
-    return {true, view, redraw, shows, date, release};
+    return {true, view, redraw, shows, date, picture, release};
 }
 constexpr unsigned kShowsOwnFields = 0;
 constexpr unsigned kShowsMinorPlanet = static_cast<unsigned>(SceneChange::MinorPlanet);
@@ -75,37 +75,42 @@ constexpr DialogRow kRows[] = {
      CheckEclipticViewBoxes, nullptr, IDM_DIALOGS_ECLIPTIC_VIEW, nullptr,
      ViewOf(View::Ecliptic, DrawEclipticChart, kShowsMinorPlanet,
             {SetEclipticViewMonthIndex, IDC_ECLIPTIC_MONTH_LIST, IDC_ECLIPTIC_YEAR, IDC_ECLIPTIC_DAY, 0, 0, false},
-            ReleaseEclipticViewBitmap)},
+            ViewPicture::InControl, ReleaseEclipticViewBitmap)},
     {IDD_JUPITERS_MOONS, &W::hJupitersMoons, true, kCreateDialogFailedText, JupitersMoonsCommands, kNoCount, nullptr, nullptr,
      IDM_DIALOGS_JUPITERS_MOONS, nullptr,
      ViewOf(View::JupitersMoons, DrawJupitersMoons, kShowsOwnFields,
             {SetGiantViewsMonthIndex, IDC_GIANT_MONTH_LIST, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR,
-             IDC_JUPITER_GO, false})},
+             IDC_JUPITER_GO, false},
+            ViewPicture::DrawnOnWindow)},
     {IDD_SATURNS_MOONS, &W::hSaturnsMoons, true, kCreateDialogFailedText, SaturnsMoonsCommands, kNoCount, nullptr, nullptr,
      IDM_DIALOGS_SATURNS_MOONS, nullptr,
      ViewOf(View::SaturnsMoons, DrawSaturnsMoons, kShowsOwnFields,
             {SetGiantViewsMonthIndex, IDC_GIANT_MONTH_LIST, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR,
-             IDC_SATURN_GO, false})},
+             IDC_SATURN_GO, false},
+            ViewPicture::DrawnOnWindow)},
     {IDD_SATURNS_RINGS, &W::hSaturnsRings, true, kCreateDialogFailedText, SaturnsRingsCommands, kNoCount, nullptr, nullptr,
      IDM_DIALOGS_SATURNS_RINGS, nullptr,
      ViewOf(View::SaturnsRings, DrawSaturnsRings, kShowsOwnFields,
-            {SetGiantViewsMonthIndex, IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_DAY, 0, IDC_RINGS_GO, false})},
+            {SetGiantViewsMonthIndex, IDC_GIANT_MONTH_LIST, IDC_RINGS_YEAR, IDC_RINGS_DAY, 0, IDC_RINGS_GO, false},
+            ViewPicture::DrawnOnWindow)},
     // Opened from Illustrations (">> Ecliptic - Equatorial View") on the simulated month, kept in
     // the sky pages' record that it shows.
     {IDD_SKY_VIEW, &W::hSkyView, true, kCreateDialogFailedText, SkyViewCommands, kNoCount, nullptr, nullptr, 0, OpenSkyView,
-     ViewOf(View::Sky, DrawSkyViewChart, kShowsOwnFields, kNoDateFields)},
+     ViewOf(View::Sky, DrawSkyViewChart, kShowsOwnFields, kNoDateFields, ViewPicture::DrawnOnWindow)},
     {IDD_SOLAR_ECLIPSE_PATH, &W::hSolarEclipsePath, true, kCreateDialogFailedText, SolarEclipsePathCommands, kNoCount,
      ShowChosenEclipseFields, nullptr, 0, nullptr},
     {IDD_LUNAR_LIBRATION, &W::hLunarLibration, true, kCreateDialogFailedText, LunarLibrationCommands, kNoCount, nullptr, nullptr,
      IDM_DIALOGS_LUNAR_LIBRATION, nullptr,
      ViewOf(View::LunarLibration, DrawLunarLibration, kShowsOwnFields,
             {SetGiantViewsMonthIndex, IDC_GIANT_MONTH_LIST, IDC_LIBRATION_YEAR, IDC_LIBRATION_DAY, 0,
-             IDC_LIBRATION_GO, true})},
+             IDC_LIBRATION_GO, true},
+            ViewPicture::Kept)},
     {IDD_LUNAR_PHASES, &W::hLunarPhases, true, kCreateDialogFailedText, LunarPhasesCommands, kNoCount, nullptr, nullptr, 0, nullptr},
     {IDD_LUNAR_CALENDAR, &W::hLunarCalendar, true, kCreateDialogFailedText, LunarCalendarCommands, kNoCount, nullptr, nullptr,
      IDM_DIALOGS_LUNAR_CALENDAR, nullptr,
      ViewOf(View::LunarCalendar, DrawLunarCalendar, kShowsOwnFields,
-            {SetLunarCalendarMonthIndex, IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, 0, 0, IDC_CALENDAR_GO, false})},
+            {SetLunarCalendarMonthIndex, IDC_CALENDAR_MONTH_LIST, IDC_CALENDAR_YEAR, 0, 0, IDC_CALENDAR_GO, false},
+            ViewPicture::Kept)},
     {IDD_CONV_JULIAN_DAY, &W::hConTransJDCalendar, true, kCreateXxFailedText, JulianDayCommands, kNoCount, nullptr, nullptr,
      IDM_CONV_JULIAN_DAY, ShowJulianDayConversion},
     {IDD_CONV_DMS_DEGREES, &W::hConTransDMSdegree, true, kCreateXxFailedText, DmsDegreesCommands, kNoCount, nullptr, nullptr,

@@ -34,6 +34,13 @@ struct ViewDateFields {
     bool focusDialog;
 };
 
+// Where a view's picture lives between the paints of its window.
+enum class ViewPicture {
+    DrawnOnWindow, // drawn onto the window by its redraw only: a paint of the window does not draw it
+    InControl,     // a bitmap its picture control shows, which paints itself
+    Kept,          // kept off-screen (ViewPictures.h): the frame paints it whenever the window is painted
+};
+
 // What makes a dialog a view of the scene; isView false for any other dialog.
 struct ViewColumns {
     bool isView = false;
@@ -41,6 +48,7 @@ struct ViewColumns {
     void (*redraw)() = nullptr; // draws its picture again from what its fields show
     unsigned shows = 0;         // SceneChange bits it shows besides its own fields
     ViewDateFields date = {};
+    ViewPicture picture = ViewPicture::DrawnOnWindow;
     void (*release)() = nullptr; // frees what it made for its window as it closes; null: nothing
 };
 

@@ -1,7 +1,5 @@
 #include "LunarPainters.h"
 
-#include "FittedDialogs.h"
-#include "ScreenScale.h"
 
 namespace {
 
@@ -100,56 +98,4 @@ void PaintLibrationPicture(HDC dc, HBITMAP nearSide, const LibrationDot& dot)
     LineTo(dc, dot.x, dot.y);
     SelectObject(dc, oldPen);
     DeleteObject(pen);
-}
-
-void FreeKeptPicture(KeptPicture* picture)
-{
-    if (picture->bitmap)
-        DeleteObject(picture->bitmap);
-    picture->bitmap = nullptr;
-}
-
-void KeepPicture(KeptPicture* picture, HWND dialog, const RECT& area, PictureRenderer render, const void* data)
-{
-    FreeKeptPicture(picture);
-    const double scale = DialogPictureScale(dialog);
-    const auto scaled = [scale](LONG pixels) { return static_cast<LONG>(pixels * scale + 0.5); };
-    picture->area = {scaled(area.left), scaled(area.top), scaled(area.right), scaled(area.bottom)};
-    HDC screen = GetDC(dialog);
-    if (!screen)
-        return;
-    const int width = picture->area.right - picture->area.left;
-    const int height = picture->area.bottom - picture->area.top;
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = memory ? CreateCompatibleBitmap(screen, width, height) : nullptr;
-    if (memory && bitmap) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        const RECT whole = {0, 0, width, height};
-        FillRect(memory, &whole, GetSysColorBrush(COLOR_BTNFACE));
-        SetViewportOrgEx(memory, -picture->area.left, -picture->area.top, nullptr);
-        const ScaledDrawing drawing = BeginScaledDrawing(memory, scale);
-        render(memory, data);
-        EndScaledDrawing(drawing);
-        SelectObject(memory, old);
-        picture->bitmap = bitmap;
-    } else if (bitmap) {
-        DeleteObject(bitmap);
-    }
-    if (memory)
-        DeleteDC(memory);
-    ReleaseDC(dialog, screen);
-}
-
-void ShowKeptPicture(HDC dc, const KeptPicture& picture)
-{
-    if (!picture.bitmap)
-        return;
-    HDC memory = CreateCompatibleDC(dc);
-    if (!memory)
-        return;
-    HGDIOBJ old = SelectObject(memory, picture.bitmap);
-    BitBlt(dc, picture.area.left, picture.area.top, picture.area.right - picture.area.left,
-           picture.area.bottom - picture.area.top, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
 }

@@ -33,6 +33,7 @@
 #include "SimulatedInstant.h"
 #include "TableList.h"
 #include "UtcClock.h"
+#include "ViewPictures.h"
 
 namespace {
 
@@ -345,20 +346,10 @@ INT_PTR LunarEclipseCommands(HWND page, WPARAM wParam, LPARAM)
 
 namespace {
 
-// ---- view dialogs: the picture each keeps, painted by its "Go" and again when uncovered ------------------
+// ---- view dialogs: the picture each keeps (ViewPictures.h), painted by its "Go" and by the frame
+// whenever the window is painted again ---------------------------------------------------------------
 
-KeptPicture g_calendarPicture;
-KeptPicture g_librationPicture;
 bool g_painting = false; // a painter never runs inside another
-
-void PaintKeptPicture(HWND dialog, const KeptPicture& picture)
-{
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(dialog, &paint);
-    if (dc)
-        ShowKeptPicture(dc, picture);
-    EndPaint(dialog, &paint);
-}
 
 void RenderCalendar(HDC dc, const void* data)
 {
@@ -372,7 +363,7 @@ void KeepCalendarPicture(HWND dialog, int year, int month)
         ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(year, month, 1) : 0);
     const LunarDrawing drawing = LunarCalendarDrawing(calendar);
     const RECT area = {0, 0, 575, 500};
-    KeepPicture(&g_calendarPicture, dialog, area, RenderCalendar, &drawing);
+    KeepViewPicture(View::LunarCalendar, dialog, area, RenderCalendar, &drawing);
 }
 
 INT_PTR LunarCalendarGo(HWND dialog)
@@ -389,7 +380,7 @@ INT_PTR LunarCalendarGo(HWND dialog)
     g_painting = true;
     KeepCalendarPicture(dialog, year, month);
     ShowToBePaintedWhole(dialog);
-    PaintKeptPicture(dialog, g_calendarPicture);
+    PaintViewPicture(View::LunarCalendar, dialog);
     g_painting = false;
     return TRUE;
 }
@@ -447,11 +438,11 @@ INT_PTR LunarLibrationGo(HWND dialog)
     g_painting = true;
     const RECT area = {kLibrationPictureX, kLibrationPictureY, kLibrationPictureX + kLibrationPictureWidth,
                        kLibrationPictureY + kLibrationPictureHeight};
-    KeepPicture(&g_librationPicture, dialog, area, RenderLibration, &data);
+    KeepViewPicture(View::LunarLibration, dialog, area, RenderLibration, &data);
     if (data.nearSide)
         DeleteObject(data.nearSide);
     ShowToBePaintedWhole(dialog);
-    PaintKeptPicture(dialog, g_librationPicture);
+    PaintViewPicture(View::LunarLibration, dialog);
     g_painting = false;
     return TRUE;
 }
@@ -493,19 +484,6 @@ void DrawLunarLibration()
 {
     if (Windows().hLunarLibration)
         LunarLibrationGo(Windows().hLunarLibration);
-}
-
-INT_PTR PaintLunarViewPicture(HWND dialog)
-{
-    if (dialog == Windows().hLunarCalendar && g_calendarPicture.bitmap) {
-        PaintKeptPicture(dialog, g_calendarPicture);
-        return TRUE;
-    }
-    if (dialog == Windows().hLunarLibration && g_librationPicture.bitmap) {
-        PaintKeptPicture(dialog, g_librationPicture);
-        return TRUE;
-    }
-    return FALSE;
 }
 
 // ---- the Moon Data page's fillers -------------------------------------------------------------------

@@ -19,9 +19,6 @@ INT_PTR LunarPhasesCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 INT_PTR LunarEclipseCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 INT_PTR LunarCalendarCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 INT_PTR LunarLibrationCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
-// WM_PAINT of the Lunar Calendar and Lunar Libration: their kept picture painted again; FALSE
-// for other dialogs and before the first picture.
-INT_PTR PaintLunarViewPicture(HWND dialog);
 
 // "Go" of the Moon's table pages: the page's list filled from its fields.
 INT_PTR MoonRiseTransitSetGo(HWND page);
@@ -31,6 +28,6 @@ INT_PTR QuarterlyPhasesGo(HWND page);
 INT_PTR LunarEclipseGo(HWND page);
 
 // "Go" of the Lunar Calendar and of the Lunar Libration: the picture drawn from the dialog's
-// fields (nothing before the dialog is made).
+// fields and kept as the view's picture (ViewPictures.h; nothing before the dialog is made).
 void DrawLunarCalendar();
 void DrawLunarLibration();

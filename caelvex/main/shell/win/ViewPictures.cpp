@@ -1,0 +1,103 @@
+#include "ViewPictures.h"
+
+#include "FittedDialogs.h"
+#include "ScreenScale.h"
+
+namespace {
+
+struct KeptPicture {
+    HBITMAP bitmap = nullptr;
+    RECT area = {0, 0, 0, 0};  // client-area rectangle the picture covers, in the dialog's pixels
+};
+
+KeptPicture pictures[kViewCount];
+
+KeptPicture* PictureOf(View view)
+{
+    const int index = static_cast<int>(view);
+    return index >= 0 && index < kViewCount ? &pictures[index] : nullptr;
+}
+
+void ShowKeptPicture(HDC dc, const KeptPicture& picture)
+{
+    if (!picture.bitmap)
+        return;
+    HDC memory = CreateCompatibleDC(dc);
+    if (!memory)
+        return;
+    HGDIOBJ old = SelectObject(memory, picture.bitmap);
+    BitBlt(dc, picture.area.left, picture.area.top, picture.area.right - picture.area.left,
+           picture.area.bottom - picture.area.top, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+}
+
+} // namespace
+
+void FreeViewPicture(View view)
+{
+    KeptPicture* picture = PictureOf(view);
+    if (!picture)
+        return;
+    if (picture->bitmap)
+        DeleteObject(picture->bitmap);
+    picture->bitmap = nullptr;
+}
+
+void KeepViewPicture(View view, HWND dialog, const RECT& area, PictureRenderer render, const void* data)
+{
+    KeptPicture* picture = PictureOf(view);
+    if (!picture)
+        return;
+    FreeViewPicture(view);
+    const double scale = DialogPictureScale(dialog);
+    const auto scaled = [scale](LONG pixels) { return static_cast<LONG>(pixels * scale + 0.5); };
+    picture->area = {scaled(area.left), scaled(area.top), scaled(area.right), scaled(area.bottom)};
+    HDC screen = GetDC(dialog);
+    if (!screen)
+        return;
+    const int width = picture->area.right - picture->area.left;
+    const int height = picture->area.bottom - picture->area.top;
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = memory ? CreateCompatibleBitmap(screen, width, height) : nullptr;
+    if (memory && bitmap) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        const RECT whole = {0, 0, width, height};
+        FillRect(memory, &whole, GetSysColorBrush(COLOR_BTNFACE));
+        SetViewportOrgEx(memory, -picture->area.left, -picture->area.top, nullptr);
+        const ScaledDrawing drawing = BeginScaledDrawing(memory, scale);
+        render(memory, data);
+        EndScaledDrawing(drawing);
+        SelectObject(memory, old);
+        picture->bitmap = bitmap;
+    } else if (bitmap) {
+        DeleteObject(bitmap);
+    }
+    if (memory)
+        DeleteDC(memory);
+    ReleaseDC(dialog, screen);
+}
+
+bool HasViewPicture(View view)
+{
+    const KeptPicture* picture = PictureOf(view);
+    return picture && picture->bitmap;
+}
+
+void PaintViewPicture(View view, HWND dialog)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(dialog, &paint);
+    const KeptPicture* picture = PictureOf(view);
+    if (dc && picture)
+        ShowKeptPicture(dc, *picture);
+    EndPaint(dialog, &paint);
+}
+
+ViewPictureSeen KeptViewPicture(View view)
+{
+    const KeptPicture* picture = PictureOf(view);
+    if (!picture)
+        return {nullptr, {0, 0, 0, 0}};
+    return {picture->bitmap, picture->area};
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The pictures the view dialogs keep off-screen, one per view (View, Scene.h). A view that keeps
+// its picture draws it once, at its "Go", into a bitmap kept here, and copies it onto its window;
+// whenever the window is painted again (uncovered, moved to another screen) the frame paints the
+// kept picture again, as the view's row of the dialog table says (app/win/DialogTable.h), so the
+// picture stays until the next "Go". Each view owns one picture; a new one replaces it.
+#include <windows.h>
+
+#include "Scene.h"
+
+// Draws a picture onto dc in 96-DPI pixels, from data (the renderer's own).
+typedef void (*PictureRenderer)(HDC dc, const void* data);
+
+// Renders into a new bitmap of the area (filled first with the dialog background) at the dialog's
+// picture scale and keeps it as the view's picture, freeing the one before. The area is in 96-DPI
+// pixels of the dialog's client area. Without a device context or a bitmap the view keeps none.
+void KeepViewPicture(View view, HWND dialog, const RECT& area, PictureRenderer render, const void* data);
+
+// True when the view keeps a picture.
+bool HasViewPicture(View view);
+
+// The view's picture copied onto the window in a paint of its own (BeginPaint to EndPaint); the
+// paint ends with nothing copied when the view keeps none.
+void PaintViewPicture(View view, HWND dialog);
+
+// The kept picture's bitmap and the client-area rectangle it covers, in the dialog's pixels, for
+// a test that compares the window with it; a null bitmap when the view keeps none.
+struct ViewPictureSeen {
+    HBITMAP bitmap;
+    RECT area;
+};
+ViewPictureSeen KeptViewPicture(View view);
+
+// The view keeps no picture any more.
+void FreeViewPicture(View view);
