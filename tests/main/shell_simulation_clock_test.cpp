@@ -192,6 +192,63 @@ TEST_F(SimulationClock, StartTakesNowAndPendingDatesComeAndGo)
     EXPECT_EQ(ShownDate(), (CalendarDate{2015, 6, 21})); // the program image's instant
 }
 
+// The start-up date is the clock's: the date it was started at, whatever date is set, stepped or
+// ticked after it, and none before it was started.
+TEST_F(SimulationClock, KeepsTheDateItWasStartedAt)
+{
+    EXPECT_FALSE(ClockStartDate().has_value());
+    StartClockAt(today_);
+    ASSERT_TRUE(ClockStartDate().has_value());
+    EXPECT_EQ(*ClockStartDate(), kToday);
+    SetSimulationDate({1999, 5, 20});
+    StepSimulationDateBy(0, true);
+    AdvanceClockDay(true);
+    ASSERT_TRUE(ClockStartDate().has_value());
+    EXPECT_EQ(*ClockStartDate(), kToday);
+    ResetSimulatedInstant();
+    EXPECT_FALSE(ClockStartDate().has_value());
+}
+
+int g_rateRedraws = 0;
+void CountRateRedraw()
+{
+    ++g_rateRedraws;
+}
+
+// The clock's rate: "Default" (0.005 day a tick) forward at first; a change of speed or direction
+// is marked for the main view, which writes them, and setting the rate it has marks nothing.
+TEST_F(SimulationClock, ItsRateStartsAtTheDefaultAndEachChangeIsMarked)
+{
+    ResetClockRate();
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
+    EXPECT_EQ(SimulationClockRate().direction, MotionDirection::Forward);
+    RegisterMainViewRedraw(CountRateRedraw, static_cast<unsigned>(SceneChange::ClockRate));
+    struct Case {
+        const char* what;
+        void (*change)();
+        int redraws;
+    } cases[] = {
+        {"a new speed", [] { SetClockSpeed(0.5); }, 1},
+        {"the speed it has", [] { SetClockSpeed(0.5); }, 0},
+        {"backward", [] { SetClockDirection(MotionDirection::Backward); }, 1},
+        {"the direction it has", [] { SetClockDirection(MotionDirection::Backward); }, 0},
+        {"still", [] { SetClockDirection(MotionDirection::Still); }, 1},
+    };
+    for (const Case& c : cases) {
+        g_rateRedraws = 0;
+        BeginSceneCommand();
+        c.change();
+        EndSceneCommand();
+        EXPECT_EQ(g_rateRedraws, c.redraws) << c.what;
+    }
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.5);
+    EXPECT_EQ(SimulationClockRate().direction, MotionDirection::Still);
+    ResetClockRate();
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
+    EXPECT_EQ(SimulationClockRate().direction, MotionDirection::Forward);
+    RegisterMainViewRedraw(nullptr, 0);
+}
+
 // The instant value: Julian days from Meeus, Astronomical Algorithms, 2nd ed., ch. 7 (J2000.0 =
 // 2000 January 1.5 = JD 2451545.0; 1957 October 4.81 = JD 2436116.31) and TT - UTC from the IERS
 // leap-second table (Bulletin C): TAI - UTC = 35 s from 2012 July 1, 37 s from 2017 January 1,

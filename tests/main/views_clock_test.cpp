@@ -27,8 +27,8 @@ protected:
         SetClock(2015, 6, 21);
         SetTimeOfDay(12, 0, 0);
         ResetAnimationClock();
-        SetAnimationDirection(1, 0);
-        SetOrbitSpeed(0.005);
+        SetClockDirection(MotionDirection::Forward);
+        SetClockSpeed(0.005);
         InstantFields().clockLeftRange = false;
         SetViewOption(&OrreryView::dateShown, 1);
     }
@@ -66,14 +66,14 @@ TEST_F(ViewsClock, FasterSpeedsStepEvery1_2_Or_11Frames)
     for (const Case& c : cases) {
         SetClock(2015, 6, 21);
         ResetAnimationClock();
-        SetOrbitSpeed(c.speed);
+        SetClockSpeed(c.speed);
         EXPECT_EQ(FramesPerDay(200), c.frames) << c.speed;
     }
 }
 
 TEST_F(ViewsClock, SpeedOneMovesADayPerTickWithAGreenCaption)
 {
-    SetOrbitSpeed(1);
+    SetClockSpeed(1);
     const ClockTick tick = TickSimulationClock();
     EXPECT_FALSE(tick.leftRange);
     EXPECT_FALSE(tick.dayInvalid);
@@ -84,20 +84,20 @@ TEST_F(ViewsClock, SpeedOneMovesADayPerTickWithAGreenCaption)
     EXPECT_EQ(look.red, 0);
     EXPECT_EQ(look.green, 255);
     EXPECT_EQ(look.blue, 0);
-    SetAnimationDirection(0, 1);
+    SetClockDirection(MotionDirection::Backward);
     TickSimulationClock();
     EXPECT_EQ(DisplayedDate().day, 21);
 }
 
 TEST_F(ViewsClock, ChangingSpeedKeepsTheGatheredTicks)
 {
-    SetOrbitSpeed(0.1);
+    SetClockSpeed(0.1);
     for (int i = 0; i < 7; ++i)
         TickSimulationClock();
     EXPECT_EQ(DisplayedDate().day, 21);
     // Worked by hand: seven ticks of 0.1.
     EXPECT_NEAR(AnimationClock().timeCount, 0.7, 1e-12);
-    SetOrbitSpeed(0.5);
+    SetClockSpeed(0.5);
     TickSimulationClock();  // 0.7 + 0.5 = 1.2: a day
     EXPECT_EQ(DisplayedDate().day, 22);
     EXPECT_EQ(AnimationClock().timeCount, 0);
@@ -105,15 +105,15 @@ TEST_F(ViewsClock, ChangingSpeedKeepsTheGatheredTicks)
 
 TEST_F(ViewsClock, UnknownFasterSpeedKeepsTheDateAndSlowerSpeedsWriteNoCaption)
 {
-    SetOrbitSpeed(0.3);
+    SetClockSpeed(0.3);
     for (int i = 0; i < 5; ++i)
         TickSimulationClock();
     EXPECT_EQ(DisplayedDate().day, 21);
-    SetOrbitSpeed(0.001);
+    SetClockSpeed(0.001);
     TickSimulationClock();
     EXPECT_FALSE(ClockCaptionLook().caption);
-    SetAnimationDirection(1, 1);
-    SetOrbitSpeed(1);
+    SetClockDirection(MotionDirection::Still);
+    SetClockSpeed(1);
     TickSimulationClock();
     EXPECT_FALSE(ClockCaptionLook().caption);
     EXPECT_EQ(SimulatedTime().clock.date.day, 21);
@@ -128,7 +128,7 @@ TEST_F(ViewsClock, DefaultAndPauseAtNoonNeverMoveForward)
     EXPECT_EQ(look.red, 255);
     EXPECT_EQ(look.green, 255);
     EXPECT_EQ(look.blue, 255);
-    SetOrbitSpeed(0);
+    SetClockSpeed(0);
     TickSimulationClock();
     EXPECT_EQ(DisplayedDate().day, 21);
     look = ClockCaptionLook();
@@ -148,7 +148,7 @@ TEST_F(ViewsClock, StartAt235959AddsOneDayOnce)
 
 TEST_F(ViewsClock, BackwardAtDefaultGoesBackExactlyOneDay)
 {
-    SetAnimationDirection(0, 1);
+    SetClockDirection(MotionDirection::Backward);
     for (int i = 0; i < 4; ++i)
         TickSimulationClock();
     EXPECT_EQ(DisplayedDate().day, 20);
@@ -167,12 +167,12 @@ TEST_F(ViewsClock, YearOutsideTheRangeGoesBackToTodayAndTheTickSaysSo)
 {
     struct Case {
         CalendarDate from;
-        int forward, reverse;
-    } cases[] = {{{2100, 12, 31}, 1, 0}, {{1900, 1, 1}, 0, 1}};
+        MotionDirection direction;
+    } cases[] = {{{2100, 12, 31}, MotionDirection::Forward}, {{1900, 1, 1}, MotionDirection::Backward}};
     for (const Case& c : cases) {
         SetClock(c.from.year, c.from.month, c.from.day);
-        SetAnimationDirection(c.forward, c.reverse);
-        SetOrbitSpeed(1);
+        SetClockDirection(c.direction);
+        SetClockSpeed(1);
         const ClockTick tick = TickSimulationClock();
         EXPECT_TRUE(tick.leftRange) << c.from.year;
         EXPECT_EQ(DisplayedDate(), (CalendarDate{2026, 3, 14}));
@@ -194,7 +194,7 @@ TEST_F(ViewsClock, YearOutsideTheRangeGoesBackToTodayAndTheTickSaysSo)
 TEST_F(ViewsClock, ADayTheClockDoesNotHaveMovesNothingAndTheTickSaysSo)
 {
     SetClock(2015, 2, 30);
-    SetOrbitSpeed(1);
+    SetClockSpeed(1);
     const ClockTick tick = TickSimulationClock();
     EXPECT_TRUE(tick.dayInvalid);
     EXPECT_FALSE(tick.leftRange);

@@ -109,15 +109,12 @@ void RestoreObserver(const ObserverPlace& start)
 void RestoreOrrery(const OrreryView& start)
 {
     ResetOrreryView();
-    SetOrreryViewMode(start.orbitingPlanetsShown, start.earthMoonSunShown, start.apparentSunShown,
-                      start.altAzSkyShown);
+    SetOrreryViewMode(start.mode);
     SetOrbitScale(start.OrbScale);
     SetScaleBarPosition(start.scaleBarPosition);
     SetTiltPosition(start.tiltPosition);
     SetRotationPosition(start.rotationPosition);
     SetViewOffsets(start.VoffsetMain, start.HoffsetMain, start.RotXBuf, start.RotZBuf);
-    SetOrbitSpeed(start.OrbSpeed);
-    SetAnimationDirection(start.Forward, start.Reverse);
     for (Planet planet : kPlanets) {
         SetPlanetShown(planet, start.ShowOrbit[PlanetIndex(planet)]);
         SetPlanetPathShown(planet, start.ShowOrbitPath[PlanetIndex(planet)]);
@@ -128,6 +125,13 @@ void RestoreOrrery(const OrreryView& start)
           &OrreryView::tipsShown, &OrreryView::planetNamesOption, &OrreryView::planetNamesDrawn,
           &OrreryView::perihelionTextsOption, &OrreryView::perihelionTextsDrawn, &OrreryView::toolBarShown})
         SetViewOption(option, start.*option);
+}
+
+void RestoreClockRate(const ClockRate& start)
+{
+    ResetClockRate();
+    SetClockSpeed(start.daysPerTick);
+    SetClockDirection(start.direction);
 }
 
 void RestoreSkyView(const SkyViewState& start)
@@ -180,6 +184,7 @@ void ResetProgramState()
     SetWindowTextA(Windows().hTextEditor, g_startRecords.textEditorCaption.c_str());
     RestoreObserver(g_startRecords.observer);
     RestoreOrrery(g_startRecords.orrery);
+    RestoreClockRate(g_startRecords.clockRate);
     RestoreSkyView(g_startRecords.sky);
     RestoreTextEditor(g_startRecords.textEditor);
     SetLunarCalendarMonthIndex(g_startRecords.moonPages.lunarCalendarMonthIndex);
@@ -224,7 +229,7 @@ HWND MainWindow()
         Pump(200);
         char caption[128] = "";
         GetWindowTextA(Windows().hTextEditor, caption, sizeof caption);
-        g_startRecords = {Observer(), Orrery(), Sky(), MinorPlanetState(), TextEditorSettings(), caption, MoonPages()};
+        g_startRecords = {Observer(), Orrery(), SimulationClockRate(), Sky(), MinorPlanetState(), TextEditorSettings(), caption, MoonPages()};
     }
     return window;
 }

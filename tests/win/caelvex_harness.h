@@ -12,6 +12,7 @@
 #include "MoonPages.h"
 #include "ObserverLocation.h"
 #include "OrreryView.h"
+#include "SimulationClock.h"
 #include "SkyViewState.h"
 #include "TextEditorState.h"
 #include "UtcClock.h"
@@ -43,6 +44,7 @@ HWND MainWindow();
 struct StartRecords {
     ObserverPlace observer;
     OrreryView orrery;
+    ClockRate clockRate;
     SkyViewState sky;
     LoadedMinorPlanet minorPlanet;
     TextEditorState textEditor;

@@ -172,9 +172,10 @@ TEST(StartUp, TodayBecomesTheSimulationDate)
     EXPECT_EQ(SimulatedTime().shown.date.day, kToday.day);
     EXPECT_EQ(SimulatedTime().shown.date.month, kToday.month);
     EXPECT_EQ(SimulatedTime().shown.date.year, kToday.year);
-    EXPECT_EQ(StartDateTexts().day, "4");
-    EXPECT_EQ(StartDateTexts().month, "7");
-    EXPECT_EQ(StartDateTexts().year, "2026");
+    ASSERT_TRUE(ClockStartDate().has_value());
+    EXPECT_EQ(ClockStartDate()->day, 4);
+    EXPECT_EQ(ClockStartDate()->month, 7);
+    EXPECT_EQ(ClockStartDate()->year, 2026);
     EXPECT_EQ(SimulatedTime().clock.time.hour, 12);
     EXPECT_EQ(SimulatedTime().clock.time.second, 56);
     EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Neptune)].drawn.month, 7.0);
@@ -307,7 +308,7 @@ TEST(Menu, CheckMarksFollowTheViewFlags)
 TEST(Menu, SkyViewKeepsTheVerticalBarHidden)
 {
     HWND window = MainWindow();
-    SetOrreryViewMode(0, Orrery().earthMoonSunShown, Orrery().apparentSunShown, 1);
+    SetOrreryViewMode(OrreryMode::Sky);
     SendMessageA(window, WM_NULL, 0, 0);
     SCROLLBARINFO bar = {};
     bar.cbSize = sizeof bar;
@@ -316,7 +317,7 @@ TEST(Menu, SkyViewKeepsTheVerticalBarHidden)
     EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_SKY_VIEW));
     EXPECT_FALSE(MenuChecked(window, IDM_ORBITS_PLANETS));
 
-    SetOrreryViewMode(1, Orrery().earthMoonSunShown, Orrery().apparentSunShown, 0);
+    SetOrreryViewMode(OrreryMode::OrbitingPlanets);
     SendMessageA(window, WM_NULL, 0, 0);
     GetScrollBarInfo(window, OBJID_VSCROLL, &bar);
     EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
@@ -371,7 +372,7 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     const StartRecords& start = RecordsAtStart();
     SetObserver({-33.87, 151.21, 10, "Sydney"});
     SetDlgItemTextA(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE, "Sydney");
-    SetOrreryViewMode(0, 1, 0, 0);
+    SetOrreryViewMode(OrreryMode::EarthMoonSun);
     SetOrbitScale(37);
     SetPlanetShown(Planet::Mars, 0);
     SetViewOption(&OrreryView::dateShown, 0);
@@ -392,8 +393,7 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     EXPECT_EQ(Observer().timeZoneHours, start.observer.timeZoneHours);
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE), start.observer.name);
     EXPECT_EQ(LocationPages().setLocationSides.latNorth, 1);
-    EXPECT_EQ(Orrery().orbitingPlanetsShown, start.orrery.orbitingPlanetsShown);
-    EXPECT_EQ(Orrery().earthMoonSunShown, start.orrery.earthMoonSunShown);
+    EXPECT_EQ(Orrery().mode, start.orrery.mode);
     EXPECT_EQ(Orrery().OrbScale, start.orrery.OrbScale);
     EXPECT_EQ(Orrery().ShowOrbit[static_cast<int>(Planet::Mars)], start.orrery.ShowOrbit[static_cast<int>(Planet::Mars)]);
     EXPECT_EQ(Orrery().dateShown, start.orrery.dateShown);
@@ -576,16 +576,16 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     MainWindow();
     ASSERT_FALSE(IsWindowVisible(Windows().hOrbitalMotion));
     // "Default" of "Orbital Speed", a hidden radio button of a hidden dialog.
-    SetOrbitSpeed(0.5);
+    SetClockSpeed(0.5);
     ClickControl(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT);
-    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
     EXPECT_TRUE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT));
 
     // The "&OK" (control 1) of a hidden page closes the page only: a date kept pending by another
     // dialog is not applied, and the speed stays as it is.
     ASSERT_FALSE(IsWindowVisible(Windows().hSunEphem));
     HoldPendingDate({2024, 2, 29});
-    SetOrbitSpeed(0.5);
+    SetClockSpeed(0.5);
     HWND okButton = GetDlgItem(Windows().hSunEphem, IDOK);
     ASSERT_NE(okButton, nullptr);
     ASSERT_FALSE(IsWindowVisible(okButton));
@@ -593,11 +593,11 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     EXPECT_EQ(SimulatedTime().shown.date.day, kToday.day);
     EXPECT_EQ(SimulatedTime().shown.date.month, kToday.month);
     EXPECT_EQ(SimulatedTime().shown.date.year, kToday.year);
-    EXPECT_EQ(Orrery().OrbSpeed, 0.5);
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.5);
     EXPECT_FALSE(IsWindowVisible(Windows().hSunEphem));
 
     DropPendingDate();
-    SetOrbitSpeed(0.005);
+    SetClockSpeed(0.005);
 }
 
 TEST(DialogFrame, CancelHidesAShownDialog)
@@ -845,8 +845,7 @@ TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
     SetViewOffsets(3, Orrery().HoffsetMain, "3", Orrery().RotZBuf);
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_EARTH_MOON_SUN, 0);
     SendMessageA(window, WM_NULL, 0, 0);
-    EXPECT_EQ(Orrery().earthMoonSunShown, 1);
-    EXPECT_EQ(Orrery().orbitingPlanetsShown, 0);
+    EXPECT_EQ(Orrery().mode, OrreryMode::EarthMoonSun);
     EXPECT_EQ(Orrery().OrbScale, 350.0);
     EXPECT_EQ(Orrery().VoffsetMain, 0.0);
     EXPECT_STREQ(Orrery().RotXBuf, "0");
@@ -866,7 +865,7 @@ TEST(MenuCommands, ViewModesSetScaleOffsetsAndMenus)
 
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
     SendMessageA(window, WM_NULL, 0, 0);
-    EXPECT_EQ(Orrery().orbitingPlanetsShown, 1);
+    EXPECT_EQ(Orrery().mode, OrreryMode::OrbitingPlanets);
     EXPECT_EQ(Orrery().OrbScale, 100.0);
     EXPECT_TRUE(MenuEnabled(window, IDM_TOOLS_ORBIT_SCALE));
     EXPECT_TRUE(MenuChecked(window, IDM_ORBITS_PLANETS));
@@ -896,7 +895,7 @@ TEST(MenuCommands, TablesGreyTheTablesItemsUntilTheNextTickAfterClosing)
 TEST(DialogFrame, EscapeHidesTheActiveDialogAndChangesNothingElse)
 {
     MainWindow();
-    SetOrbitSpeed(0.5);
+    SetClockSpeed(0.5);
     ShowWindow(Windows().hOffsetCenter, SW_SHOW);
     SetActiveWindow(Windows().hOffsetCenter);
     HWND edit = GetDlgItem(Windows().hOffsetCenter, IDC_OFFSET_VERTICAL);
@@ -908,27 +907,26 @@ TEST(DialogFrame, EscapeHidesTheActiveDialogAndChangesNothingElse)
     Pump(100);
     EXPECT_FALSE(IsWindowVisible(Windows().hOffsetCenter));
     // The speed chosen in "Orbital Speed" belongs to that dialog: Escape on another keeps it.
-    EXPECT_EQ(Orrery().OrbSpeed, 0.5);
-    SetOrbitSpeed(0.005);
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.5);
+    SetClockSpeed(0.005);
 }
 
 TEST(DialogFrame, SpeedRadiosAndDirection)
 {
     MainWindow();
     ClickControl(Windows().hOrbitalMotion, IDC_SPEED_2);
-    EXPECT_EQ(Orrery().OrbSpeed, 0.5);
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.5);
     EXPECT_TRUE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_2));
     EXPECT_FALSE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT));
     ClickControl(Windows().hOrbitalMotion, IDC_SPEED_STOP);
-    EXPECT_EQ(Orrery().OrbSpeed, 0.0);
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.0);
     EXPECT_TRUE(IsChecked(Windows().hOrbitalMotion, IDC_SPEED_PAUSE));
     ClickControl(Windows().hOrbitalMotion, IDC_SPEED_BACKWARD);
-    EXPECT_EQ(Orrery().Reverse, 1);
+    EXPECT_EQ(SimulationClockRate().direction, MotionDirection::Backward);
     ClickControl(Windows().hOrbitalMotion, IDC_SPEED_FORWARD);
-    EXPECT_EQ(Orrery().Forward, 1);
-    EXPECT_EQ(Orrery().Reverse, 0);
+    EXPECT_EQ(SimulationClockRate().direction, MotionDirection::Forward);
     ClickControl(Windows().hOrbitalMotion, IDC_SPEED_DEFAULT);
-    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
 }
 
 // Shows the main window and dialogs one after the other for screenshots; run on purpose with

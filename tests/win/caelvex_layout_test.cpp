@@ -337,10 +337,10 @@ TEST(FormerlyHiddenButtons, OrbitalSpeedDefaultAndPause)
     EXPECT_TRUE(InsideItsDialog(pause));
     EXPECT_TRUE(InsideItsDialog(standard));
     ClickWithMouse(pause);
-    EXPECT_EQ(Orrery().OrbSpeed, 0.0);
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.0);
     EXPECT_TRUE(IsChecked(dialog, IDC_SPEED_PAUSE));
     ClickWithMouse(standard);
-    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
     EXPECT_TRUE(IsChecked(dialog, IDC_SPEED_DEFAULT));
     EXPECT_FALSE(IsChecked(dialog, IDC_SPEED_PAUSE));
     ShowWindow(dialog, SW_HIDE);

@@ -822,13 +822,12 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(SimulatedTime().shown.date.year, 2023);
     EXPECT_EQ(DisplayedDate().day, 1);
     EXPECT_EQ(DisplayedDate().month, 3);
-    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
 
     ClickControl(Windows().hOrbitalMotion, IDC_SPEED_BACKWARD);
     ClickControl(Windows().hOrbitalMotion, IDC_SPEED_OK);
-    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
-    EXPECT_EQ(Orrery().Forward, 1);
-    EXPECT_EQ(Orrery().Reverse, 0);
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
+    EXPECT_EQ(SimulationClockRate().direction, MotionDirection::Forward);
     EXPECT_FALSE(IsWindowVisible(Windows().hOrbitalIncrementalMotion));
     EXPECT_EQ(SimulatedTime().shown.date.day, 1);
     EXPECT_EQ(SimulatedTime().shown.date.month, 3);

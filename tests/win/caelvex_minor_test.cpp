@@ -842,8 +842,7 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     Command(Windows().hTextEditor, IDC_EDITOR_SHOW_ORBIT);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Orrery().ShowAstOrbit, 1);
-    EXPECT_EQ(Orrery().orbitingPlanetsShown, 1);
-    EXPECT_EQ(Orrery().earthMoonSunShown, 0);
+    EXPECT_EQ(Orrery().mode, OrreryMode::OrbitingPlanets);
     EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.a, 2.7660857); // the file's semi-major axis, drawn again
     Pump(400);
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));

@@ -477,7 +477,7 @@ TEST_F(ViewsFrames, OrreryKeepsOffTheCaptionAndTheStatusLineAt800x600)
 TEST_F(ViewsFrames, BodiesAreDrawnForTheDateTheCaptionShows)
 {
     ChooseView(window_, IDM_ORBITS_PLANETS);
-    SetOrbitSpeed(1);
+    SetClockSpeed(1);
     Canvas stepped(1100, 900);
     TickSimulationClock();
     PaintFrameInto(stepped, window_);
@@ -486,7 +486,7 @@ TEST_F(ViewsFrames, BodiesAreDrawnForTheDateTheCaptionShows)
     const double k = PictureScale(WindowDpi(window_));
     EXPECT_GT(stepped.Count(RGB(0, 255, 0), Scaled(RECT{0, 29, 340, 60}, k)), 30);  // the caption, in green
 
-    SetAnimationDirection(0, 0);
+    SetClockDirection(MotionDirection::Still);
     Canvas still(1100, 900);
     PaintFrameInto(still, window_);
     EXPECT_EQ(DisplayedDate().day, day);
@@ -522,7 +522,7 @@ TEST_F(ViewsFrames, EarthMoonSunFrameHasTheMoonsOrbitAndPanel)
 TEST_F(ViewsFrames, EarthMoonSunFrameTakesTheMoonsDateFromTheClock)
 {
     ChooseView(window_, IDM_ORBITS_EARTH_MOON_SUN);
-    SetAnimationDirection(0, 0); // the clock stands still between the frames
+    SetClockDirection(MotionDirection::Still); // the clock stands still between the frames
     auto frameAt = [&](int day, Canvas* canvas) {
         SetSimulationDate({kToday.year, kToday.month, day});
         PaintFrameInto(*canvas, window_);
@@ -627,7 +627,7 @@ TEST_F(MainViewRedraws, TicksWithTheMotionStoppedPaintNoFrame)
     };
     for (const Case& c : cases) {
         ChooseView(window_, c.view);
-        InOneCommand([&] { SetOrbitSpeed(c.speed); });
+        InOneCommand([&] { SetClockSpeed(c.speed); });
         Pump(100);
         const CalendarDate before = DisplayedDate();
         EXPECT_EQ(FramesOf([this] {
@@ -647,19 +647,20 @@ TEST_F(MainViewRedraws, EachTickWithTheMotionRunningPaintsOneFrame)
 {
     struct Case {
         CalendarDate from;
-        int forward, reverse;
+        MotionDirection direction;
         CalendarDate reached;
     };
-    const Case cases[] = {{{2024, 2, 27}, 1, 0, {2024, 3, 3}}, {{2024, 3, 2}, 0, 1, {2024, 2, 26}}};
+    const Case cases[] = {{{2024, 2, 27}, MotionDirection::Forward, {2024, 3, 3}},
+                          {{2024, 3, 2}, MotionDirection::Backward, {2024, 2, 26}}};
     for (const Case& c : cases) {
         InOneCommand([&] {
             SetSimulationDate(c.from);
-            SetOrbitSpeed(1);
-            SetAnimationDirection(c.forward, c.reverse);
+            SetClockSpeed(1);
+            SetClockDirection(c.direction);
         });
         Pump(100);
         for (int k = 1; k <= 5; ++k)
-            EXPECT_EQ(FramesOf([this] { Tick(); }), 1u) << "tick " << k << (c.forward ? " forward" : " back");
+            EXPECT_EQ(FramesOf([this] { Tick(); }), 1u) << "tick " << k << (c.direction == MotionDirection::Forward ? " forward" : " back");
         EXPECT_EQ(DisplayedDate().year, c.reached.year);
         EXPECT_EQ(DisplayedDate().month, c.reached.month);
         EXPECT_EQ(DisplayedDate().day, c.reached.day);
@@ -691,8 +692,8 @@ TEST_F(MainViewRedraws, EachChangeOfWhatItShowsPaintsOneFrame)
              });
          },
          1},
-        {"the motion's speed", [] { InOneCommand([] { SetOrbitSpeed(0.0); }); }, 1},
-        {"the speed it already has", [] { InOneCommand([] { SetOrbitSpeed(Orrery().OrbSpeed); }); }, 0},
+        {"the motion's speed", [] { InOneCommand([] { SetClockSpeed(0.0); }); }, 1},
+        {"the speed it already has", [] { InOneCommand([] { SetClockSpeed(SimulationClockRate().daysPerTick); }); }, 0},
         {"the mean orbits", [] { InOneCommand([] { SetPlanetEpochs(2000, 1, 1.5); }); }, 1},
         {"the Sky View's time of day", [] { InOneCommand([] { SetSkyViewTime(6, 30); }); }, 1},
         {"the window's size",

@@ -438,7 +438,7 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
         EXPECT_EQ(SimulatedTime().clock.date.month, c.reachedMonth);
         SendMessageA(Windows().hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_OK, BN_CLICKED), 0);
         EXPECT_FALSE(IsWindowVisible(Windows().hOrbitalMotion));
-        EXPECT_EQ(Orrery().OrbSpeed, 0.005);
+        EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
         EXPECT_EQ(SimulatedTime().shown.date.day, c.reachedDay);
         EXPECT_EQ(SimulatedTime().shown.date.month, c.reachedMonth);
         EXPECT_EQ(SimulatedTime().shown.date.year, c.year);
@@ -457,8 +457,7 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
 struct SceneSnapshot {
     Instant shown, clock;
     bool pending = false, clockLeftRange = false;
-    double speed = 0;
-    int forward = 0, reverse = 0;
+    ClockRate rate;
     std::vector<bool> open, visible;
 };
 
@@ -475,9 +474,7 @@ SceneSnapshot TakeSceneSnapshot()
     snapshot.clock = SimulatedTime().clock;
     snapshot.pending = SimulatedTime().pending.has_value();
     snapshot.clockLeftRange = SimulatedTime().clockLeftRange;
-    snapshot.speed = Orrery().OrbSpeed;
-    snapshot.forward = Orrery().Forward;
-    snapshot.reverse = Orrery().Reverse;
+    snapshot.rate = SimulationClockRate();
     for (int k = 0; k < kViewCount; ++k)
         snapshot.open.push_back(IsViewOpen(static_cast<View>(k)));
     for (HWND dialog : {Windows().hOrbitalMotion, Windows().hOrbitalIncrementalMotion, Windows().hSelectDate})
@@ -492,9 +489,8 @@ void ExpectSameScene(const SceneSnapshot& before, const SceneSnapshot& after)
     EXPECT_EQ(before.clock.date.year, after.clock.date.year);
     EXPECT_EQ(before.pending, after.pending);
     EXPECT_EQ(before.clockLeftRange, after.clockLeftRange);
-    EXPECT_EQ(before.speed, after.speed);
-    EXPECT_EQ(before.forward, after.forward);
-    EXPECT_EQ(before.reverse, after.reverse);
+    EXPECT_EQ(before.rate.daysPerTick, after.rate.daysPerTick);
+    EXPECT_EQ(before.rate.direction, after.rate.direction);
     EXPECT_EQ(before.open, after.open);
     EXPECT_EQ(before.visible, after.visible);
 }
@@ -510,7 +506,7 @@ TEST(MainViewPainter, PaintingAtTheRangesLastDayChangesNothing)
     SendMessageA(main, WM_COMMAND, IDM_TOOLS_ORBITAL_SPEED, 0);
     ASSERT_TRUE(IsWindowVisible(Windows().hOrbitalMotion));
     SendMessageA(Windows().hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_3, BN_CLICKED), 0);
-    ASSERT_EQ(Orrery().OrbSpeed, 1.0);
+    ASSERT_EQ(SimulationClockRate().daysPerTick, 1.0);
     SetSimulationDate({2100, 12, 31});
     ResetAnimationClock();
     const SceneSnapshot before = TakeSceneSnapshot();
@@ -526,8 +522,8 @@ TEST(MainViewPainter, PaintingAtTheRangesLastDayChangesNothing)
     EXPECT_EQ(DisplayedDate(), (CalendarDate{kToday.year, kToday.month, kToday.day}));
     EXPECT_EQ(SimulatedTime().shown.date, (CalendarDate{kToday.year, kToday.month, kToday.day}));
     EXPECT_FALSE(SimulatedTime().clockLeftRange);
-    EXPECT_EQ(Orrery().OrbSpeed, 0.005);
-    EXPECT_EQ(Orrery().Forward, 1);
+    EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
+    EXPECT_EQ(SimulationClockRate().direction, MotionDirection::Forward);
     EXPECT_FALSE(IsWindowVisible(Windows().hOrbitalMotion));
     EXPECT_FALSE(IsWindowVisible(Windows().hSelectDate));
     EXPECT_TRUE(TakeMessageBoxes().empty());

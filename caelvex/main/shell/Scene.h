@@ -60,14 +60,16 @@ enum class SceneChange : unsigned {
     // The Text Editor's file closed (File > Clear All): the editor empties its caption and text.
     EditorFile = 16u,
     // What only the main view shows: its own settings (the view shown, its scale, turn, tilt and
-    // offset, the motion's speed and direction, the bodies, paths and texts it draws) ...
+    // offset, the bodies, paths and texts it draws) ...
     OrrerySettings = 32u,
     // ... the mean orbits it draws the planets and the Moon on ...
     MeanOrbits = 64u,
     // ... the Sky View's time of day ...
     SkyViewTime = 128u,
-    // ... and the main window's size as measured for its pictures.
+    // ... the main window's size as measured for its pictures ...
     MainWindowSize = 256u,
+    // ... and the clock's rate, the motion's speed and direction (SimulationClock.h).
+    ClockRate = 512u,
 };
 void MarkSceneChanged(SceneChange change);
 // A view's own fields or options changed (filled as it opens, an option toggled): it is drawn again.

@@ -9,6 +9,8 @@
 namespace {
 
 SimulatedInstant instant;
+std::optional<CalendarDate> startDate;  // the date StartClockAt was given
+ClockRate rate;
 
 CalendarDate Today()
 {
@@ -74,12 +76,19 @@ void StartClockAt(const UtcTime& now)
     instant.pending.reset();
     instant.clock = InstantAt(date, {now.hour, now.minute, now.second});
     instant.clockLeftRange = false;
+    startDate = date;
     MarkSceneChanged(SceneChange::Date);
+}
+
+std::optional<CalendarDate> ClockStartDate()
+{
+    return startDate;
 }
 
 void ResetSimulatedInstant()
 {
     instant = SimulatedInstant();
+    startDate.reset();
 }
 
 DateOutcome SetSimulationDate(CalendarDate date)
@@ -148,4 +157,31 @@ bool KeepClockInRange()
     TakeDate(Today());
     instant.clockLeftRange = true;
     return true;
+}
+
+const ClockRate& SimulationClockRate()
+{
+    return rate;
+}
+
+void SetClockSpeed(double daysPerTick)
+{
+    if (rate.daysPerTick == daysPerTick)
+        return;
+    rate.daysPerTick = daysPerTick;
+    MarkSceneChanged(SceneChange::ClockRate);
+}
+
+void SetClockDirection(MotionDirection direction)
+{
+    if (rate.direction == direction)
+        return;
+    rate.direction = direction;
+    MarkSceneChanged(SceneChange::ClockRate);
+}
+
+void ResetClockRate()
+{
+    rate = ClockRate();
+    MarkSceneChanged(SceneChange::ClockRate);
 }

@@ -4,13 +4,20 @@
 // (the raw fields are reachable only from internal/). Every verb that moves a date marks the
 // scene's date changed (Scene.h), so the frame redraws what shows it once the command is done.
 // Dates are Gregorian; "today" is TodayUtc() (UtcClock.h), which tests fix.
+#include <optional>
+
 #include "DateSteps.h"
 #include "SimulatedInstant.h"
 #include "UtcClock.h"
 
-// Start-up, and a test's fresh state: now's date is the simulated date and the clock's date, now's
-// time of day the clock's; nothing is pending and no date waits to be drawn.
+// Start-up, and a test's fresh state: now's date is the simulated date, the clock's date and the
+// start-up date (ClockStartDate), now's time of day the clock's; nothing is pending and no date
+// waits to be drawn.
 void StartClockAt(const UtcTime& now);
+
+// The date the clock was started at (StartClockAt): the date the dialogs' date fields show when
+// they are reset. None before the clock is started.
+std::optional<CalendarDate> ClockStartDate();
 
 // Back to the program image's instant: 21 June 2015 shown, no pending date, the clock at no date
 // (every field 0), the out-of-range mark clear.
@@ -62,3 +69,25 @@ void AdvanceClockDay(bool forward);
 // When the clock's year lies outside 1900-2100: the simulation date, the pending date and the
 // clock's date go back to today's and the out-of-range mark is set; returns true. Otherwise false.
 bool KeepClockInRange();
+
+// ---- the clock's rate ---------------------------------------------------------------------------
+
+// The way the animation clock runs at each tick of the frame's timer.
+enum class MotionDirection { Forward, Backward, Still };
+
+// How fast and which way the animation clock runs: days per tick of the frame's timer (0.005,
+// "Default", and 0, "Pause", step by the real clock; 0.01 to 1 step a day once their ticks add up
+// to one, views/AnimationClock.h) and the direction. Read it through SimulationClockRate().
+struct ClockRate {
+    double daysPerTick = 0.005;
+    MotionDirection direction = MotionDirection::Forward;
+};
+const ClockRate& SimulationClockRate();
+
+// The speed and the direction; a change is marked (SceneChange::ClockRate), so the main view,
+// which writes them, is drawn again once the command is done.
+void SetClockSpeed(double daysPerTick);
+void SetClockDirection(MotionDirection direction);
+
+// Back to the program image's rate: "Default", forward.
+void ResetClockRate();

@@ -11,7 +11,7 @@ AnimationClockState clock;
 // Steps the clock by the accumulator: a day once timeCount reaches 1.
 void FasterStep(bool forward)
 {
-    clock.timeCount = NextTimeCount(clock.timeCount, Orrery().OrbSpeed);
+    clock.timeCount = NextTimeCount(clock.timeCount, SimulationClockRate().daysPerTick);
     if (clock.timeCount >= 1) {
         AdvanceClockDay(forward);
         clock.timeCount = 0;
@@ -26,12 +26,12 @@ int TimeOfDaySeconds()
 
 bool RunsForward()
 {
-    return Orrery().Forward == 1 && Orrery().Reverse == 0;
+    return SimulationClockRate().direction == MotionDirection::Forward;
 }
 
 bool RunsBackward()
 {
-    return Orrery().Forward == 0 && Orrery().Reverse == 1;
+    return SimulationClockRate().direction == MotionDirection::Backward;
 }
 
 // At the real clock's speeds the date moves when the clock's time of day passes midnight: forward
@@ -97,7 +97,7 @@ ClockTick TickSimulationClock()
     const bool forward = RunsForward();
     if (!forward && !RunsBackward())
         return tick;
-    const double speed = Orrery().OrbSpeed;
+    const double speed = SimulationClockRate().daysPerTick;
     if (forward) {
         const CalendarDate& date = SimulatedTime().clock.date;
         if (InvalidDayNotice(date.year, date.month, date.day)) {
@@ -118,7 +118,7 @@ ClockTick TickSimulationClock()
 ClockCaption ClockCaptionLook()
 {
     ClockCaption look;
-    const double speed = Orrery().OrbSpeed;
+    const double speed = SimulationClockRate().daysPerTick;
     if (!RunsForward() && !RunsBackward())
         return look;
     if (IsRealClockSpeed(speed)) {

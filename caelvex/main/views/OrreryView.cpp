@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 
 #include "Scene.h"
 
@@ -37,20 +36,9 @@ const OrreryView& Orrery()
     return view;
 }
 
-void SetOrreryViewMode(int orbitingPlanets, int earthMoonSun, int apparentSun, int altAz)
+void SetOrreryViewMode(OrreryMode mode)
 {
-    Put(&view.orbitingPlanetsShown, orbitingPlanets);
-    Put(&view.earthMoonSunShown, earthMoonSun);
-    Put(&view.apparentSunShown, apparentSun);
-    Put(&view.altAzSkyShown, altAz);
-}
-
-void KeepOnlyShownViewModes()
-{
-    for (int* flag : {&view.orbitingPlanetsShown, &view.earthMoonSunShown, &view.apparentSunShown,
-                      &view.altAzSkyShown})
-        if (*flag != 1)
-            Put(flag, 0);
+    Put(&view.mode, mode);
 }
 
 void SetOrbitScale(double scale)
@@ -82,17 +70,6 @@ void SetViewOffsets(double vertical, double horizontal, const std::string& verti
     Put(&view.HoffsetMain, horizontal);
     PutText(view.RotXBuf, verticalText);
     PutText(view.RotZBuf, horizontalText);
-}
-
-void SetOrbitSpeed(double daysPerTick)
-{
-    Put(&view.OrbSpeed, daysPerTick);
-}
-
-void SetAnimationDirection(int forward, int reverse)
-{
-    Put(&view.Forward, forward);
-    Put(&view.Reverse, reverse);
 }
 
 void SetPlanetShown(Planet planet, int shown)

@@ -1,7 +1,7 @@
 #pragma once
 // The orrery view of the main window: which view it shows, its scale, the scroll positions that
-// turn it, the offset of its centre, the animation's speed and direction, and which bodies it
-// draws. Read it through Orrery(); only the functions below change it, and each change they make is
+// turn it, the offset of its centre, and which bodies it draws (the speed and direction of its
+// motion are the simulation clock's rate, SimulationClock.h). Read it through Orrery(); only the functions below change it, and each change they make is
 // marked (SceneChange::OrrerySettings, Scene.h), so the main view is drawn again once the command is done.
 #include <array>
 #include <string>
@@ -28,17 +28,22 @@ constexpr PlanetFlags OrbitsDrawnAtStart()
     return flags;
 }
 
+// The view the main window shows, one of the Orbits menu's four.
+enum class OrreryMode {
+    OrbitingPlanets,  // the planets about the Sun (the opening screen)
+    EarthMoonSun,     // the Earth, the Moon and the Sun at a fixed scale
+    ApparentSun,      // the Sun's apparent place seen from the Earth
+    Sky,              // the sky seen from the observer's place
+};
+
 struct OrreryView {
-    // The view shown (1: shown): orbiting planets, Earth Moon Sun, apparent Sun, sky.
-    int orbitingPlanetsShown = 1, earthMoonSunShown = 0, apparentSunShown = 0, altAzSkyShown = 0;
+    OrreryMode mode = OrreryMode::OrbitingPlanets;     // the view shown
     double OrbScale = 100.0;                           // the scale drawn
     double scaleBarPosition = 100.0;                   // the "Orbit Scale" bar's position
     double tiltPosition = 100.0;                       // the vertical scroll bar's position: the tilt
     double rotationPosition = 100.0;                   // the horizontal scroll bar's position: the rotation
     double VoffsetMain = 0, HoffsetMain = 0;           // the centre's offset (pixels)
     char RotXBuf[32] = "0", RotZBuf[20] = "0";         // the offsets as typed
-    double OrbSpeed = 0.005;                           // days per tick (0.005: the real clock)
-    int Forward = 1, Reverse = 0;                      // the animation's direction
     PlanetFlags ShowOrbit = PlanetsDrawnAtStart();     // planet drawn
     PlanetFlags ShowOrbitPath = OrbitsDrawnAtStart();  // its orbit drawn
     int ShowAstOrbit = 1, ShowAstOrbitPath = 1;        // the minor planet and its orbit
@@ -51,10 +56,7 @@ struct OrreryView {
 
 const OrreryView& Orrery();
 
-// The view shown: each flag 1 or 0.
-void SetOrreryViewMode(int orbitingPlanets, int earthMoonSun, int apparentSun, int altAz);
-// A view flag other than 1 becomes 0.
-void KeepOnlyShownViewModes();
+void SetOrreryViewMode(OrreryMode mode);
 
 // The Earth Moon Sun view's fixed scale.
 constexpr double kEarthMoonSunScale = 350.0;
@@ -68,10 +70,6 @@ void SetRotationPosition(double position);
 // The centre's offset and the texts it was typed as (cut to the record's buffers).
 void SetViewOffsets(double vertical, double horizontal, const std::string& verticalText,
                     const std::string& horizontalText);
-
-void SetOrbitSpeed(double daysPerTick);
-// Forward 1, Reverse 0 runs forward; 0, 1 backward; any other pair stands still.
-void SetAnimationDirection(int forward, int reverse);
 
 void SetPlanetShown(Planet planet, int shown);
 void SetPlanetPathShown(Planet planet, int shown);

@@ -7,6 +7,8 @@
 // start-up dialogs can be made in any order, and some of them after the user has begun to type into
 // others.
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "BuiltInLists.h"
 #include "CityTable.h"
@@ -16,7 +18,6 @@
 #include "DialogTable.h"
 #include "FormatNumber.h"
 #include "LocationPages.h"
-#include "MainWindow.h"
 #include "SkyViewState.h"
 #include "MoonPages.h"
 #include "PlanetPages.h"
@@ -28,6 +29,7 @@
 #include "SelectPlanetsBoxes.h"
 #include "OrreryControls.h"
 #include "SimulatedInstant.h"
+#include "SimulationClock.h"
 
 namespace {
 
@@ -97,6 +99,19 @@ void ResetOrbitScaleBar(HWND dialog)
     SetDlgItemTextA(dialog, IDC_SCALE_TEXT, text);
 }
 
+// The clock's start-up date as the date fields show it: empty before the clock is started.
+struct StartDateTexts {
+    std::string day, year;
+};
+
+StartDateTexts StartDateFieldTexts()
+{
+    const std::optional<CalendarDate> start = ClockStartDate();
+    if (!start)
+        return {};
+    return {FormatNumber(start->day, KeepNotation, 0), FormatNumber(start->year, KeepNotation, 0)};
+}
+
 } // namespace
 
 void ShowSetLocationLists(HWND location)
@@ -131,7 +146,7 @@ void ResetOwnDialogControls(HWND dialog)
     ResetOrbitScaleBar(dialog);
 
     // "Position Planets at a Date"
-    const DateFieldTexts& start = StartDateTexts();
+    const StartDateTexts start = StartDateFieldTexts();
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, start.year.c_str());
     SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, start.day.c_str());
 

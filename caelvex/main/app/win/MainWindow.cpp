@@ -13,7 +13,6 @@
 #include "DialogTable.h"
 #include "FileDialogs.h"
 #include "FittedDialogs.h"
-#include "FormatNumber.h"
 #include "FrameConnections.h"
 #include "MainWindowMeasure.h"
 #include "Scene.h"
@@ -241,7 +240,6 @@ bool CommandWorksWith(WPARAM wParam, WindowField handle)
     return true;
 }
 
-DateFieldTexts g_startDateTexts;
 bool g_startMaximized = false; // the window was maximized at the end of the last run
 
 // Today becomes the simulated date, the planets' epoch, the clock's date and time and the date the
@@ -250,8 +248,6 @@ bool g_startMaximized = false; // the window was maximized at the end of the las
 void TakeTodayAsSimulationDate()
 {
     const UtcTime now = TodayUtc();
-    g_startDateTexts = {FormatNumber(now.day, KeepNotation, 0), FormatNumber(now.month, KeepNotation, 0),
-                        FormatNumber(now.year, KeepNotation, 0)};
     StartClockAt(now);
     const CalendarDate& date = SimulatedTime().shown.date;
     SetPlanetEpochs(date.year, date.month, date.day);
@@ -301,7 +297,7 @@ constexpr unsigned kMainViewShows =
     static_cast<unsigned>(SceneChange::Date) | static_cast<unsigned>(SceneChange::Observer) |
     static_cast<unsigned>(SceneChange::MinorPlanet) | static_cast<unsigned>(SceneChange::OrrerySettings) |
     static_cast<unsigned>(SceneChange::MeanOrbits) | static_cast<unsigned>(SceneChange::SkyViewTime) |
-    static_cast<unsigned>(SceneChange::MainWindowSize);
+    static_cast<unsigned>(SceneChange::MainWindowSize) | static_cast<unsigned>(SceneChange::ClockRate);
 
 LRESULT OnCreate(HWND window)
 {
@@ -339,16 +335,14 @@ void CheckItem(HMENU menu, UINT id, bool on)
 // Everything the menu checks and the scroll bars follow: the view mode, the Earth Moon Sun view's
 // fixed scale and the View menu's options.
 struct ViewModeState {
-    int orbitingPlanets, skyView, apparentSun, earthMoonSun;
+    OrreryMode mode;
     bool earthMoonSunScale;
     bool minorPlanetLoaded;
     int showMinorPlanet, planetNames, perihelion, statusLine, showDate;
 
     bool operator==(const ViewModeState& other) const
     {
-        return orbitingPlanets == other.orbitingPlanets && skyView == other.skyView &&
-               apparentSun == other.apparentSun && earthMoonSun == other.earthMoonSun &&
-               earthMoonSunScale == other.earthMoonSunScale && minorPlanetLoaded == other.minorPlanetLoaded &&
+        return mode == other.mode && earthMoonSunScale == other.earthMoonSunScale && minorPlanetLoaded == other.minorPlanetLoaded &&
                showMinorPlanet == other.showMinorPlanet && planetNames == other.planetNames &&
                perihelion == other.perihelion && statusLine == other.statusLine && showDate == other.showDate;
     }
@@ -357,8 +351,7 @@ struct ViewModeState {
 ViewModeState CurrentViewModeState()
 {
     const OrreryView& view = Orrery();
-    return {view.orbitingPlanetsShown, view.altAzSkyShown, view.apparentSunShown,
-            view.earthMoonSunShown, view.OrbScale == 350.0, LoadedOrbitalElements() != nullptr, view.ShowAstOrbit,
+    return {view.mode, view.OrbScale == 350.0, LoadedOrbitalElements() != nullptr, view.ShowAstOrbit,
             view.planetNamesOption, view.perihelionTextsOption, view.statusLineShown, view.dateShown};
 }
 
@@ -371,36 +364,14 @@ bool ApplyViewModeToMenuAndBars(HWND window)
     if (applying || !menu)
         return false;
     applying = true;
-    KeepOnlyShownViewModes();
-    if (Orrery().orbitingPlanetsShown == 1) {
-        CheckItem(menu, IDM_ORBITS_PLANETS, true);
-        ShowScrollBar(window, SB_VERT, TRUE);
-        ShowScrollBar(window, SB_HORZ, TRUE);
-    } else {
-        CheckItem(menu, IDM_ORBITS_PLANETS, false);
-    }
-    if (Orrery().altAzSkyShown == 1) {
-        CheckItem(menu, IDM_ORBITS_SKY_VIEW, true);
-        ShowScrollBar(window, SB_VERT, FALSE);
-        ShowScrollBar(window, SB_HORZ, TRUE);
-    } else {
-        CheckItem(menu, IDM_ORBITS_SKY_VIEW, false);
-    }
-    if (Orrery().apparentSunShown == 1) {
-        CheckItem(menu, IDM_ORBITS_APPARENT_SUN, true);
-        ShowScrollBar(window, SB_VERT, TRUE);
-        ShowScrollBar(window, SB_HORZ, TRUE);
-    } else {
-        CheckItem(menu, IDM_ORBITS_APPARENT_SUN, false);
-    }
-    if (Orrery().earthMoonSunShown == 1) {
-        CheckItem(menu, IDM_ORBITS_EARTH_MOON_SUN, true);
-        ShowScrollBar(window, SB_VERT, TRUE);
-        ShowScrollBar(window, SB_HORZ, TRUE);
-        SetOrbitScale(350.0);
-    } else {
-        CheckItem(menu, IDM_ORBITS_EARTH_MOON_SUN, false);
-    }
+    const OrreryMode mode = Orrery().mode;
+    for (const OrbitsMenuItem& item : kOrbitsMenuItems)
+        CheckItem(menu, item.id, item.mode == mode);
+    // The Sky View turns with the horizontal bar only.
+    ShowScrollBar(window, SB_VERT, mode == OrreryMode::Sky ? FALSE : TRUE);
+    ShowScrollBar(window, SB_HORZ, TRUE);
+    if (mode == OrreryMode::EarthMoonSun)
+        SetOrbitScale(kEarthMoonSunScale);
     // Without a loaded minor planet there is nothing to show: the item is greyed and unchecked, and
     // shows the kept choice again once a file is opened.
     const bool minorPlanetLoaded = LoadedOrbitalElements() != nullptr;
@@ -433,9 +404,7 @@ void ApplyViewModeWhenChanged(HWND window)
 // ---- Painting ------------------------------------------------------------------------------
 bool OnlySkyView()
 {
-    const OrreryView& view = Orrery();
-    return view.altAzSkyShown == 1 && view.apparentSunShown == 0 && view.earthMoonSunShown == 0 &&
-           view.orbitingPlanetsShown == 0;
+    return Orrery().mode == OrreryMode::Sky;
 }
 
 unsigned long framesPainted = 0; // frames of the main view painted since the program started
@@ -675,11 +644,6 @@ unsigned long MainViewFramesPainted()
 unsigned long MainViewFramesDrawn()
 {
     return framesDrawn;
-}
-
-const DateFieldTexts& StartDateTexts()
-{
-    return g_startDateTexts;
 }
 
 void CenterWindow(HWND window)

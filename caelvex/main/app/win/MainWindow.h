@@ -31,13 +31,6 @@ void FinishStartupDialogs();
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The UTC date the main window took as its simulation date when it was made, as the date fields
-// show it; a dialog's reset puts it into its date fields. Empty texts before.
-struct DateFieldTexts {
-    std::string day, month, year;
-};
-const DateFieldTexts& StartDateTexts();
-
 // Moves a window to the centre of the screen, keeping its size and Z order.
 void CenterWindow(HWND window);
 

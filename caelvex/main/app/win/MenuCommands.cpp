@@ -125,19 +125,18 @@ void ResetOffsets()
 }
 
 // ---- view modes --------------------------------------------------------------------------------
-void SetViewMode(HWND window, UINT item)
+void SetViewMode(HWND window, OrreryMode mode)
 {
-    SetOrreryViewMode(item == IDM_ORBITS_PLANETS, item == IDM_ORBITS_EARTH_MOON_SUN, item == IDM_ORBITS_APPARENT_SUN,
-                      item == IDM_ORBITS_SKY_VIEW);
-    for (UINT mode : {IDM_ORBITS_PLANETS, IDM_ORBITS_EARTH_MOON_SUN, IDM_ORBITS_APPARENT_SUN, IDM_ORBITS_SKY_VIEW})
-        SetItemCheck(window, mode, mode == item);
+    SetOrreryViewMode(mode);
+    for (const OrbitsMenuItem& item : kOrbitsMenuItems)
+        SetItemCheck(window, item.id, item.mode == mode);
 }
 
 void OrbitingPlanetsView(HWND window)
 {
     for (UINT item : {IDM_VIEW_STATUS_LINE, IDM_VIEW_SELECT_PLANETS, IDM_VIEW_PLANET_NAMES, IDM_VIEW_PERIHELION})
         SetItemEnabled(window, item, true);
-    SetViewMode(window, IDM_ORBITS_PLANETS);
+    SetViewMode(window, OrreryMode::OrbitingPlanets);
     CloseTablesWindows(window, false);
     SetOrbitScale(100.0);
     SetScaleBarPosition(100.0);
@@ -162,7 +161,7 @@ void EarthMoonSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_PERIHELION, true);
     SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
-    SetViewMode(window, IDM_ORBITS_EARTH_MOON_SUN);
+    SetViewMode(window, OrreryMode::EarthMoonSun);
     ShowWindow(Windows().hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
@@ -190,7 +189,7 @@ void ApparentSunView(HWND window)
     SetItemEnabled(window, IDM_VIEW_PERIHELION, true);
     SetItemEnabled(window, IDM_VIEW_SELECT_PLANETS, false);
     SetItemEnabled(window, IDM_VIEW_PLANET_NAMES, false);
-    SetViewMode(window, IDM_ORBITS_APPARENT_SUN);
+    SetViewMode(window, OrreryMode::ApparentSun);
     ShowWindow(Windows().hOrbitalScale, SW_HIDE);
     CloseTablesWindows(window, true);
     ResetOffsets();
@@ -206,7 +205,7 @@ void SkyView(HWND window)
     for (UINT item : {IDM_VIEW_STATUS_LINE, IDM_VIEW_SELECT_PLANETS, IDM_VIEW_PLANET_NAMES, IDM_VIEW_PERIHELION,
                       IDM_TOOLS_ORBIT_SCALE, IDM_TOOLS_OFFSET})
         SetItemEnabled(window, item, false);
-    SetViewMode(window, IDM_ORBITS_SKY_VIEW);
+    SetViewMode(window, OrreryMode::Sky);
     SCROLLINFO bar;
     ScrollBarSetting(&bar, 0, 1509, 0);
     SetScrollInfo(window, SB_HORZ, &bar, TRUE);

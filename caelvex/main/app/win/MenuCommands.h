@@ -2,6 +2,21 @@
 // Commands of the main menu IDR_MAINMENU (WM_COMMAND of the main window).
 #include <windows.h>
 
+#include "OrreryView.h"
+#include "ResourceIds.h"
+
+// The Orbits menu's item of each view of the main window.
+struct OrbitsMenuItem {
+    OrreryMode mode;
+    UINT id;
+};
+constexpr OrbitsMenuItem kOrbitsMenuItems[] = {
+    {OrreryMode::OrbitingPlanets, IDM_ORBITS_PLANETS},
+    {OrreryMode::EarthMoonSun, IDM_ORBITS_EARTH_MOON_SUN},
+    {OrreryMode::ApparentSun, IDM_ORBITS_APPARENT_SUN},
+    {OrreryMode::Sky, IDM_ORBITS_SKY_VIEW},
+};
+
 void OnMenuCommand(HWND window, WPARAM wParam);
 
 // Orbits, "Orbiting Planets": the orrery view at its default scale.

@@ -226,7 +226,7 @@ bool ShowMinorPlanetOrbit(HWND mainWindow)
         return false;
     TakeOverForDrawing();
     SetMinorPlanetShown(1);
-    if (Orrery().orbitingPlanetsShown != 1)
+    if (Orrery().mode != OrreryMode::OrbitingPlanets)
         ShowOrbitingPlanetsView(mainWindow);
     return true;
 }

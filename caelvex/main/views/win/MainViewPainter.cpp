@@ -112,15 +112,15 @@ OrreryDrawerArgs DrawerHead(double scale)
     head.nameTextFlag = Orrery().planetNamesDrawn;
     head.infoTextFlag = Orrery().perihelionTextsDrawn;
     head.orbitScale = scale;
-    head.orbitSpeed = Orrery().OrbSpeed;
+    head.orbitSpeed = SimulationClockRate().daysPerTick;
     const CalendarDate shown = DisplayedDate();
     head.displayDay = shown.day;
     head.displayMonth = shown.month;
     head.displayYear = shown.year;
     head.vOffset = Orrery().VoffsetMain;
     head.hOffset = Orrery().HoffsetMain;
-    head.forward = Orrery().Forward;
-    head.reverse = Orrery().Reverse;
+    head.forward = SimulationClockRate().direction == MotionDirection::Forward ? 1 : 0;
+    head.reverse = SimulationClockRate().direction == MotionDirection::Backward ? 1 : 0;
     return head;
 }
 
@@ -155,8 +155,7 @@ OrbitElementArgs PlanetElements(const PlanetInputs& in, double (&place)[3])
 
 bool OrreryOnly()
 {
-    const OrreryView& view = Orrery();
-    return view.earthMoonSunShown != 1 && view.apparentSunShown != 1 && view.altAzSkyShown == 0;
+    return Orrery().mode == OrreryMode::OrbitingPlanets;
 }
 
 void DrawReferenceFrame()
@@ -191,9 +190,9 @@ void DrawInnerPlanets()
 void DrawEarth()
 {
     const PlanetInputs earth = PlanetInputsOf(Planet::Earth);
-    if (earth.show != 1 || Orrery().altAzSkyShown != 0)
+    if (earth.show != 1 || Orrery().mode == OrreryMode::Sky)
         return;
-    const double scale = Orrery().apparentSunShown == 1 ? 310 : Orrery().OrbScale;
+    const double scale = Orrery().mode == OrreryMode::ApparentSun ? 310 : Orrery().OrbScale;
     double place[3];
     Earth_Orbit(DrawerHead(scale),
                 PlanetElements(earth, place), &XcurrentEarthPos, &YcurrentEarthPos, &eventLine);
@@ -220,8 +219,7 @@ void DrawOuterPlanets()
 bool ShowsMinorPlanet()
 {
     const OrreryView& view = Orrery();
-    return !(view.altAzSkyShown != 0 || view.earthMoonSunShown != 0 || view.apparentSunShown != 0 ||
-             view.orbitingPlanetsShown != 1 || view.ShowAstOrbit != 1 || view.OrbScale == 350 ||
+    return !(view.mode != OrreryMode::OrbitingPlanets || view.ShowAstOrbit != 1 || view.OrbScale == 350 ||
              view.OrbScale == 310 || MinorPlanetState().drawn.a == 0);
 }
 
@@ -308,13 +306,13 @@ RECT DateCaptionBox()
 int WriteStatusLine(HWND window, int shownHeight)
 {
     const OrreryView& view = Orrery();
-    if (view.statusLineShown != 1 || view.altAzSkyShown != 0)
+    if (view.statusLineShown != 1 || view.mode == OrreryMode::Sky)
         return shownHeight;
     RECT client;
     GetClientRect(window, &client);
     client.right = UnscaledFramePixels(client.right);
     std::vector<PlacedText> line = StatusLine(MainWindowFrame().win_width, MainWindowFrame().win_height, view.tiltPosition,
-                                              view.rotationPosition, view.OrbSpeed, view.OrbScale, view.HoffsetMain,
+                                              view.rotationPosition, SimulationClockRate().daysPerTick, view.OrbScale, view.HoffsetMain,
                                               view.VoffsetMain);
     // Its items apart by two spaces at least, and on a window too narrow for the centred row,
     // centred in lines that fit.
@@ -346,23 +344,21 @@ int WriteStatusLine(HWND window, int shownHeight)
 void DrawViewBodies(HWND window)
 {
     const OrreryView& view = Orrery();
-    if (view.altAzSkyShown == 0)
+    if (view.mode != OrreryMode::Sky)
         DrawReferenceFrame();
     DrawInnerPlanets();
     DrawEarth();
-    if (view.apparentSunShown == 1 && view.earthMoonSunShown == 0 && view.altAzSkyShown == 0 &&
-        view.tipsShown == 1)
+    if (view.mode == OrreryMode::ApparentSun && view.tipsShown == 1)
         WriteTips(TipsView::ApparentSun);
-    if (view.OrbScale == 350 && view.earthMoonSunShown == 1 && view.altAzSkyShown == 0)
+    if (view.OrbScale == 350 && view.mode == OrreryMode::EarthMoonSun)
         DrawMoonView();
-    if (view.altAzSkyShown == 1 && view.apparentSunShown == 0 && view.earthMoonSunShown == 0 &&
-        view.orbitingPlanetsShown == 0)
+    if (view.mode == OrreryMode::Sky)
         Draw_Sky_View(window, hdcMemBlank);
-    if (view.orbitingPlanetsShown == 1 && view.tipsShown == 1 && view.altAzSkyShown == 0)
+    if (view.mode == OrreryMode::OrbitingPlanets && view.tipsShown == 1)
         WriteTips(TipsView::OrbitingPlanets);
     // The Sky View turns with the horizontal bar only; showing the vertical one here would make
     // the window's frame change at every frame, as the view's menu state hides it again.
-    ShowScrollBar(window, SB_VERT, view.altAzSkyShown == 1 ? FALSE : TRUE);
+    ShowScrollBar(window, SB_VERT, view.mode == OrreryMode::Sky ? FALSE : TRUE);
     ShowScrollBar(window, SB_HORZ, TRUE);
     DrawOuterPlanets();
 }
@@ -441,7 +437,7 @@ bool DrawFrameOffScreen(HWND window)
     // The orrery's lines and bodies stay in its area at every window size: above the status line,
     // left of the element list's strip and off the date caption. (The Sky View lays its chart out
     // around the caption itself.)
-    if (Orrery().altAzSkyShown == 0) {
+    if (Orrery().mode != OrreryMode::Sky) {
         IntersectClipRect(hdcMemBlank, 0, 0, orreryWidth > 0 ? orreryWidth : bitmapWidth,
                           statusTop < shownHeight ? statusTop - kStatusLineGap : shownHeight);
         const RECT caption = DateCaptionBox();

@@ -76,7 +76,7 @@ void TellDateFix(HWND dialog, const CalendarDate& typed, const DateOutcome& outc
     case DateFix::NoSuchDayIsToday:
         if (const char* notice = InvalidDayNotice(typed.year, typed.month, typed.day))
             CaelvexMessageBox(nullptr, notice, "Notice", MB_OK | MB_ICONINFORMATION);
-        SetOrbitSpeed(0.005);
+        SetClockSpeed(0.005);
         break;
     case DateFix::YearReplaced:
         g_invalidYearCount += 1;
@@ -256,7 +256,7 @@ const SpeedRadio kSpeedRadios[] = {
 
 INT_PTR SelectSpeed(HWND dialog, double speed)
 {
-    SetOrbitSpeed(speed);
+    SetClockSpeed(speed);
     ShowSpeedInOrbitalSpeed(dialog);
     return FALSE;
 }
@@ -271,10 +271,10 @@ INT_PTR OnSpeedCommand(HWND dialog, int id)
         SelectSpeed(dialog, 0.0);
         return TRUE;
     case IDC_SPEED_FORWARD: // ">"
-        SetAnimationDirection(1, 0);
+        SetClockDirection(MotionDirection::Forward);
         return TRUE;
     case IDC_SPEED_BACKWARD: // "<"
-        SetAnimationDirection(0, 1);
+        SetClockDirection(MotionDirection::Backward);
         return TRUE;
     default:
         return kCommandNotHandled;
@@ -286,18 +286,18 @@ INT_PTR OnSpeedCommand(HWND dialog, int id)
 void ShowSpeedInOrbitalSpeed(HWND dialog)
 {
     for (const SpeedRadio& radio : kSpeedRadios)
-        SendDlgItemMessageA(dialog, radio.id, BM_SETCHECK, radio.speed == Orrery().OrbSpeed ? BST_CHECKED : BST_UNCHECKED,
+        SendDlgItemMessageA(dialog, radio.id, BM_SETCHECK, radio.speed == SimulationClockRate().daysPerTick ? BST_CHECKED : BST_UNCHECKED,
                             0);
 }
 
 void SelectDefaultSpeed()
 {
-    SetOrbitSpeed(0.005);
+    SetClockSpeed(0.005);
 }
 
 void SetOrbitForward()
 {
-    SetAnimationDirection(1, 0);
+    SetClockDirection(MotionDirection::Forward);
 }
 
 void CloseMotionDialogs()
@@ -357,7 +357,7 @@ INT_PTR OnIncrementalOk()
 
 INT_PTR OnStep(bool forward)
 {
-    SetOrbitSpeed(0.005);
+    SetClockSpeed(0.005);
     StepSimulationDateBy(DateTools().dateStepIndex, forward);
     return FALSE;
 }
