@@ -342,9 +342,10 @@ struct ViewModeState {
 
     bool operator==(const ViewModeState& other) const
     {
-        return mode == other.mode && earthMoonSunScale == other.earthMoonSunScale && minorPlanetLoaded == other.minorPlanetLoaded &&
-               showMinorPlanet == other.showMinorPlanet && planetNames == other.planetNames &&
-               perihelion == other.perihelion && statusLine == other.statusLine && showDate == other.showDate;
+        return mode == other.mode && earthMoonSunScale == other.earthMoonSunScale &&
+               minorPlanetLoaded == other.minorPlanetLoaded && showMinorPlanet == other.showMinorPlanet &&
+               planetNames == other.planetNames && perihelion == other.perihelion && statusLine == other.statusLine &&
+               showDate == other.showDate;
     }
 };
 
