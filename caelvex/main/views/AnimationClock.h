@@ -1,7 +1,7 @@
 #pragma once
 // The animation clock of the main view: at each tick of the frame's timer it moves the clock's
-// date (the simulated time's clock instant, which the main view draws) by the orrery's speed and
-// direction, through the simulation clock's verbs, and keeps it within 1900 to 2100. Painting
+// date (the simulated time's clock instant, which the main view draws) by the clock's rate, its
+// speed and direction (SimulationClock.h), through the simulation clock's verbs, and keeps it within 1900 to 2100. Painting
 // only reads it (ClockCaptionLook).
 
 // What the clock keeps from one tick to the next. Read it through AnimationClock(); the ticks

@@ -17,7 +17,7 @@ INT_PTR IncrementalMotionCommands(HWND dialog, WPARAM wParam, LPARAM lParam);
 // others not (none for a speed none of them sets).
 void ShowSpeedInOrbitalSpeed(HWND dialog);
 
-// The verbs of the motion dialogs, on the orrery's speed and direction and the simulation clock;
+// The verbs of the motion dialogs, on the simulation clock's date and rate (speed and direction);
 // none reads or writes a dialog.
 // "Default" of Orbital Speed: the real clock's speed.
 void SelectDefaultSpeed();
