@@ -9,6 +9,7 @@
 #include "AnswerFile.h"
 #include "EphemerisList.h"
 #include "OrbitalElements.h"
+#include "Query.h"
 
 // A picture of the program (bitmap bitmapId, laid out in 96-DPI pixels) at its window's screen
 // scale (in a dialog no more than the dialog's font grew by, so that it keeps its place among the
@@ -26,22 +27,21 @@ void ShowMinorPlanetSelection();
 void ShowCometSelection();
 void FillAsteroidCombo();
 void FillCometCombo();
-void OnSelectionNotification(HWND combo, int notification);
+// A Get command: makes the query of what its dialog's list shows (MakeQuery) and runs it.
 void OnGetCommand(int id);
 void OnSelectionHelp(HWND dialog, int id);
 
-// Search commands (all three query branches), run by the Get commands.
-void OnMinorPlanetSearch();
-void OnCometSearch();
+// Runs a query: its branch (orbital elements, observations or ephemeris) writes the script and
+// its files, runs it and shows the result, or says why there is none.
+void RunQuery(const Query& query);
 
-// The result of a query: each Open reads the answer file that the query's script left in the
-// work folder, shows its result dialog (or says why not) and removes the file. The query's branch
-// calls it once the script has succeeded.
+// The result of a query: its branch reads the answer file that the query's script left in the
+// work folder and shows its result dialog (or says why not), which removes the file.
 
 // Orbital-elements result, read in two steps like the lists below: ReadElementsAnswerFile reads
 // the answer file and judges its values, touching no window (the query runs it off the window's
-// thread); ShowElementsAnswer then shows the elements, or says why not, and removes the file.
-// OnOpenElements does both at once.
+// thread); ShowElementsAnswer then shows the elements of the query, or says why not, and removes
+// the file.
 struct ElementsAnswer {
     AnswerRead read = AnswerRead::Missing;
     ElementValues values;          // the values cut out of the answer
@@ -49,8 +49,7 @@ struct ElementsAnswer {
     std::string answerName;        // the name the answer gives the object ("" when none)
 };
 ElementsAnswer ReadElementsAnswerFile(ObjectKind kind);
-void ShowElementsAnswer(ObjectKind kind, const ElementsAnswer& answer);
-void OnOpenElements(ObjectKind kind);
+void ShowElementsAnswer(const Query& query, const ElementsAnswer& answer);
 void OnSaveElements(ObjectKind kind);
 void OnCloseElements(ObjectKind kind);
 void OnElementsHelp(HWND dialog, ObjectKind kind);
@@ -59,7 +58,7 @@ void OnElementsHelp(HWND dialog, ObjectKind kind);
 // and lays out the list's lines of the records of the object `asked` (the designation the query
 // sent), touching no window (the query runs it off the window's thread,
 // stopping early once *stop is not 0); ShowObservationAnswer then shows the list, or says why there
-// is none, and removes the file. OnOpenObservations does both at once.
+// is none, and removes the file.
 struct ObservationAnswer {
     AnswerRead read = AnswerRead::Missing;
     std::size_t listed = 0;       // lines in the list
@@ -69,20 +68,18 @@ struct ObservationAnswer {
     std::string body;             // the lines of the list with the notes (ObservationBody)
 };
 ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile long* stop);
-void ShowObservationAnswer(const ObservationAnswer& answer);
-void OnOpenObservations();
+void ShowObservationAnswer(const Query& query, const ObservationAnswer& answer);
 void OnSaveObservations();
 void OnObservationsHelp(HWND dialog);
 
-// Ephemeris list, read in the same two steps for the days `asked` (not known: AskedDays()), the
-// rows the script left out of the page taken from its report.
+// Ephemeris list of the query, read in the same two steps for the days `asked` (not known:
+// AskedDays()), the rows the script left out of the page taken from its report.
 struct EphemerisAnswer {
     AnswerRead read = AnswerRead::Missing;
     EphemerisPieces pieces;
 };
-EphemerisAnswer ReadEphemerisAnswerFile(const AskedDays& asked, const volatile long* stop);
-void ShowEphemerisAnswer(const EphemerisAnswer& answer);
-void OnOpenEphemeris();
+EphemerisAnswer ReadEphemerisAnswerFile(const Query& query, const AskedDays& asked, const volatile long* stop);
+void ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer);
 void OnSaveEphemeris();
 void OnEphemerisHelp(HWND dialog);
 

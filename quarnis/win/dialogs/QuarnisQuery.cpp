@@ -1,8 +1,9 @@
-// Selection dialogs, Get commands, the Search commands with their three query branches, and
-// the command that runs a Python file of the user's choice.
+// Selection dialogs, Get commands, the three query branches, and the command that runs a Python
+// file of the user's choice.
 #include "Designation.h"
 #include "DiskFile.h"
 #include "ObjectLists.h"
+#include "Query.h"
 #include "QueryScripts.h"
 #include "QuarnisCommands.h"
 #include "DialogTexts.h"
@@ -21,69 +22,40 @@
 
 namespace {
 
-// The list's row into the record's picked row; a row longer than its buffer is left out (rows are at
-// most 34 characters).
-void PickRow(HWND combo, LRESULT row)
-{
-    char text[sizeof QuarnisWindows().ListItem] = {};
-    if (SendMessageA(combo, CB_GETLBTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text) &&
-        SendMessageA(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text)) != CB_ERR)
-        SetPickedRow(text);
-}
-
 void FillCombo(HWND combo, const char* rows, int rowCount, int rowWidth)
 {
     SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     for (int row = 0; row < rowCount; ++row)
         SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rows + row * rowWidth));
     SendMessageA(combo, CB_SETCURSEL, 0, 0);
-    PickRow(combo, 0);
 }
 
+// Each Get button: its selection dialog and list, and what its query asks of which kind of object.
 struct GetCommand {
     int id;
     HWND QuarnisWindowState::*selection;
     int combo;
-    HWND QuarnisWindowState::*search;
-    int edit;
-    const char* defaultText;
-    int button;
-    void (*runSearch)();
-    GetCommandMode mode;
+    QueryAsked asked;
+    ObjectKind dialogKind;
 };
 
-// Each Get button: its selection dialog and list, the search dialog that holds the object text in
-// its edit (with the default text) and whose Open button it disables, the search it runs and the
-// mode it sets.
 using W = QuarnisWindowState;
 const GetCommand kGetCommands[] = {
-    {IDC_GET_ELEMENTS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1 Ceres",
-     IDC_OPEN_ELEMENTS, OnMinorPlanetSearch, {0, 1, 0, 0, 0}},
-    {IDC_GET_OBSERVATIONS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1 Ceres",
-     IDC_OPEN_ELEMENTS, OnMinorPlanetSearch, {1, 0, 0, 0, 0}},
-    {IDC_GET_EPHEMERIS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1 Ceres",
-     IDC_OPEN_ELEMENTS, OnMinorPlanetSearch, {0, 0, 0, 1, 0}},
-    {IDC_GET_COMET_ELEMENTS, &W::hSelectComet, IDC_COMET_COMBO, &W::hCometNameEditor, IDC_COMET_SEARCH_EDIT,
-     "1P Halley", IDC_OPEN_COMET_ELEMENTS, OnCometSearch, {0, 0, 1, 0, 0}},
-    {IDC_GET_COMET_OBSERVATIONS, &W::hSelectComet, IDC_COMET_COMBO, &W::hNameEditor, IDC_SEARCH_EDIT, "1P Halley",
-     IDC_OPEN_ELEMENTS, OnCometSearch, {1, 0, 0, 0, 0}},
-    {IDC_GET_COMET_EPHEMERIS, &W::hSelectComet, IDC_COMET_COMBO, &W::hCometNameEditor, IDC_COMET_SEARCH_EDIT,
-     "1P Halley", IDC_OPEN_COMET_ELEMENTS, OnCometSearch, {0, 0, 0, 0, 1}},
+    {IDC_GET_ELEMENTS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, QueryAsked::Elements, ObjectKind::MinorPlanet},
+    {IDC_GET_OBSERVATIONS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, QueryAsked::Observations, ObjectKind::MinorPlanet},
+    {IDC_GET_EPHEMERIS, &W::hSelectAsteroid, IDC_ASTEROID_COMBO, QueryAsked::Ephemeris, ObjectKind::MinorPlanet},
+    {IDC_GET_COMET_ELEMENTS, &W::hSelectComet, IDC_COMET_COMBO, QueryAsked::Elements, ObjectKind::Comet},
+    {IDC_GET_COMET_OBSERVATIONS, &W::hSelectComet, IDC_COMET_COMBO, QueryAsked::Observations, ObjectKind::Comet},
+    {IDC_GET_COMET_EPHEMERIS, &W::hSelectComet, IDC_COMET_COMBO, QueryAsked::Ephemeris, ObjectKind::Comet},
 };
-
-// Takes an edit's whole text as the queried object, and its designation.
-void ExtractDesignation(HWND dialog, int editId)
-{
-    SetQueriedObject(DialogItemText(dialog, editId));
-}
 
 // A query runs only for a text that names an object as the service reads it; otherwise a
 // message naming what was typed, and nothing runs.
-bool DesignationUsable()
+bool DesignationUsable(const Query& query)
 {
-    const AskedObject& object = QueriedObject();
-    if (!object.designation.empty())
+    if (!query.object.designation.empty())
         return true;
+    const AskedObject& object = query.object;
     const std::string message = object.typed.find_first_not_of(" \t\r\n") == std::string::npos
         ? std::string("There is no object to search for.\r\nSelect a minor planet or comet in the list.")
         : NoObjectMessage(object);
@@ -91,9 +63,14 @@ bool DesignationUsable()
     return false;
 }
 
-// The script echo shows the last scripts run, up to kEchoLimit characters, scrolled to the end.
-void EchoScript(HWND dialog, int editId, const std::string& script)
+// The script echo shows the last scripts run, up to kEchoLimit characters, scrolled to the end; it
+// is kept in the comets' search dialog for a comet's elements and ephemeris, in the minor planets'
+// otherwise.
+void EchoScript(const Query& query, const std::string& script)
 {
+    const bool comet = query.kind == ObjectKind::Comet && query.asked != QueryAsked::Observations;
+    HWND dialog = comet ? QuarnisWindows().hCometNameEditor : QuarnisWindows().hNameEditor;
+    const int editId = comet ? IDC_COMET_SCRIPT_EDIT : IDC_SCRIPT_EDIT;
     const std::string kept = KeptEchoText(DialogItemText(dialog, editId), script, kEchoLimit);
     SetEditTextInSlices(dialog, editId, kept);
     const WPARAM end = static_cast<WPARAM>(kept.size());
@@ -109,9 +86,9 @@ void ReportUnwritable(const std::string& fileName)
     QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONERROR);
 }
 
-void ReportScriptFailure(int status, ScriptService service)
+void ReportScriptFailure(const Query& query, int status)
 {
-    const std::string message = ScriptFailureMessage(status, service, QueriedObjectText());
+    const std::string message = ScriptFailureMessage(status, QueryService(query.asked), QueryObjectText(query));
     QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Minor Planet Center Search",
                       MB_OK | MB_ICONERROR);
 }
@@ -141,38 +118,35 @@ bool WriteQueryFiles(const std::vector<std::pair<std::string, std::string>>& par
     return true;
 }
 
-// The kind of the object asked for: a comet's designation is a comet's wherever it was typed; a
-// text that names no object keeps the kind of the dialog it was typed in.
-ObjectKind AskedKind(ObjectKind dialogKind)
+// What the script run of a query is: its service, the settings and the object it names.
+ScriptRun ScriptRunOf(const Query& query)
 {
-    return QueriedDesignation().empty() ? dialogKind : QueriedObjectKind();
+    return {QueryService(query.asked), query.services, QueryObjectText(query)};
 }
 
-void OrbitBranch(ObjectKind dialogKind)
+void OrbitBranch(const Query& query)
 {
-    const ObjectKind kind = AskedKind(dialogKind);
+    const ObjectKind kind = query.kind;
     const bool minorPlanet = kind == ObjectKind::MinorPlanet;
-    HWND search = minorPlanet ? QuarnisWindows().hNameEditor : QuarnisWindows().hCometNameEditor;
-    const int button = minorPlanet ? IDC_OPEN_ELEMENTS : IDC_OPEN_COMET_ELEMENTS;
     ClearAnswerTexts();
     // The result edit is emptied too, so a failed query leaves nothing of an earlier object to save.
     if (minorPlanet)
         SetDlgItemTextA(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, "");
     else
         SetDlgItemTextA(QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT, "");
-    if (!DesignationUsable())
+    if (!DesignationUsable(query))
         return;
     const std::string script = minorPlanet ? MinorPlanetOrbitScript() : CometOrbitScript();
-    EchoScript(search, minorPlanet ? IDC_SCRIPT_EDIT : IDC_COMET_SCRIPT_EDIT, script);
+    EchoScript(query, script);
     // A missing work folder is made again; one that cannot be made is named in one message.
     if (!PrepareWorkFolder(QuarnisWindows().hMainWindow))
         return;
     RemoveIfPresent("MPC_data.txt");
     // The designation's parameter and its value; a value that is no plain designation ("2015 AB1")
     // goes to the script in its file, never on the command line.
-    const std::string& value = QueriedDesignation();
+    const std::string& value = query.object.designation;
     const bool onCommandLine = IsPlainDesignation(value);
-    std::vector<std::string> arguments = {"mpc-fetch.py", OrbitSearchParameter(QueriedObject().form)};
+    std::vector<std::string> arguments = {"mpc-fetch.py", OrbitSearchParameter(query.object.form)};
     std::vector<std::pair<std::string, std::string>> parameterFiles;
     if (onCommandLine)
         arguments.push_back(value);
@@ -182,7 +156,7 @@ void OrbitBranch(ObjectKind dialogKind)
         return;
     int status = 0;
     ElementsAnswer answer;
-    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Orbit, arguments, status, nullptr,
+    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptRunOf(query), arguments, status, nullptr,
                                      nullptr,
                                      [&answer, kind](const volatile long*) { answer = ReadElementsAnswerFile(kind); });
     DeleteQueryFile("mpc-fetch.py");
@@ -190,12 +164,10 @@ void OrbitBranch(ObjectKind dialogKind)
     if (!ran || status != 0) {
         RemoveIfPresent("MPC_data.txt");
         if (ran)
-            ReportScriptFailure(status, ScriptService::Orbit);
+            ReportScriptFailure(query, status);
         return;
     }
-    if (HWND open = GetDlgItem(search, button))
-        EnableWindow(open, TRUE);
-    ShowElementsAnswer(kind, answer);
+    ShowElementsAnswer(query, answer);
 }
 
 // A list query starts from empty stores and an empty, hidden list dialog.
@@ -206,25 +178,25 @@ void EmptyList(HWND listDialog, int edit)
     ShowWindow(listDialog, SW_HIDE);
 }
 
-void ObservationBranch()
+void ObservationBranch(const Query& query)
 {
-    HWND search = QuarnisWindows().hNameEditor;
     EmptyList(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
-    if (!DesignationUsable())
+    if (!DesignationUsable(query))
         return;
     // A missing work folder is made again; one that cannot be made is named in one message.
     if (!PrepareWorkFolder(QuarnisWindows().hMainWindow))
         return;
     RemoveIfPresent("MPC_obs_data.txt");
     const std::string script = ObservationScript();
-    EchoScript(search, IDC_SCRIPT_EDIT, script);
-    if (!WriteQueryFiles({{"obsName.dat", QueriedDesignation()}}, "mpc-fetch-obs.py", script))
+    EchoScript(query, script);
+    const std::string& asked = query.object.designation;
+    if (!WriteQueryFiles({{"obsName.dat", asked}}, "mpc-fetch-obs.py", script))
         return;
     int status = 0;
     ObservationAnswer answer;
     const bool ran =
-        RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Observation, {"mpc-fetch-obs.py"}, status,
-                        nullptr, nullptr, [&answer, asked = QueriedDesignation()](const volatile long* stop) {
+        RunPythonScript(QuarnisWindows().hMainWindow, ScriptRunOf(query), {"mpc-fetch-obs.py"}, status,
+                        nullptr, nullptr, [&answer, asked](const volatile long* stop) {
                             answer = ReadObservationAnswer(asked, stop);
                         });
     DeleteQueryFile("obsName.dat");
@@ -232,10 +204,10 @@ void ObservationBranch()
     if (!ran || status != 0) {
         RemoveIfPresent("MPC_obs_data.txt");
         if (ran)
-            ReportScriptFailure(status, ScriptService::Observation);
+            ReportScriptFailure(query, status);
         return;
     }
-    ShowObservationAnswer(answer);
+    ShowObservationAnswer(query, answer);
 }
 
 // The days an ephemeris asks for: kEphemerisDays from today (UTC) on.
@@ -252,16 +224,13 @@ std::string EphemerisDateText(const AskedDays& days)
     return std::to_string(days.year) + "-" + std::to_string(days.month) + "-" + std::to_string(days.day);
 }
 
-void EphemerisBranch(ObjectKind dialogKind)
+void EphemerisBranch(const Query& query)
 {
-    if (dialogKind == ObjectKind::MinorPlanet)
-        ExtractDesignation(QuarnisWindows().hNameEditor, IDC_SEARCH_EDIT);
-    const bool minorPlanet = AskedKind(dialogKind) == ObjectKind::MinorPlanet;
-    HWND search = minorPlanet ? QuarnisWindows().hNameEditor : QuarnisWindows().hCometNameEditor;
+    const bool minorPlanet = query.kind == ObjectKind::MinorPlanet;
     EmptyList(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
-    if (!DesignationUsable())
+    if (!DesignationUsable(query))
         return;
-    const std::string addressProblem = EphemerisAddressProblem(CurrentSettings().ephemerisService);
+    const std::string addressProblem = EphemerisAddressProblem(query.services.ephemerisService);
     if (!addressProblem.empty()) {
         QuarnisMessageBox(QuarnisWindows().hMainWindow, addressProblem.c_str(), "Minor Planet Center Search",
                           MB_OK | MB_ICONERROR);
@@ -273,35 +242,26 @@ void EphemerisBranch(ObjectKind dialogKind)
     RemoveIfPresent("MPC_data.csv");
     RemoveIfPresent(kRowsLeftOutFile);
     const std::string script = minorPlanet ? MinorPlanetEphemerisScript() : CometEphemerisScript();
-    EchoScript(search, minorPlanet ? IDC_SCRIPT_EDIT : IDC_COMET_SCRIPT_EDIT, script);
+    EchoScript(query, script);
     const AskedDays days = EphemerisDays();
-    if (!WriteQueryFiles({{"EphNumber.dat", QueriedDesignation()}, {"EphDate.dat", EphemerisDateText(days)}},
+    if (!WriteQueryFiles({{"EphNumber.dat", query.object.designation}, {"EphDate.dat", EphemerisDateText(days)}},
                          "mpc-fetch.py", script))
         return;
     int status = 0;
     EphemerisAnswer answer;
-    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptService::Ephemeris, {"mpc-fetch.py"}, status,
-                                     nullptr, nullptr, [&answer, days](const volatile long* stop) {
-                                         answer = ReadEphemerisAnswerFile(days, stop);
+    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptRunOf(query), {"mpc-fetch.py"}, status,
+                                     nullptr, nullptr, [&answer, &query, days](const volatile long* stop) {
+                                         answer = ReadEphemerisAnswerFile(query, days, stop);
                                      });
     DeleteQueryFile("mpc-fetch.py");
     if (!ran || status != 0) {
         for (const char* name : {"MPC_data.csv", kRowsLeftOutFile, "EphNumber.dat", "EphDate.dat"})
             RemoveIfPresent(name);
         if (ran)
-            ReportScriptFailure(status, ScriptService::Ephemeris);
+            ReportScriptFailure(query, status);
         return;
     }
-    if (HWND open = GetDlgItem(QuarnisWindows().hCometNameEditor, IDC_OPEN_COMET_ELEMENTS))
-        EnableWindow(open, TRUE);
-    ShowEphemerisAnswer(answer);
-}
-
-bool ObservationMode()
-{
-    const GetCommandMode& m = QuarnisWindows().mode;
-    return m.getObservations == 1 && m.selectAsteroid == 0 && m.selectComet == 0 && m.selectAsteroidEph == 0 &&
-        m.selectCometEph == 0;
+    ShowEphemerisAnswer(query, answer);
 }
 
 } // namespace
@@ -341,11 +301,6 @@ void ShowMinorPlanetSelection()
     FillAsteroidCombo();
     ShowWindow(w.hSelectAsteroid, SW_SHOW);
     FocusObjectText(w.hSelectAsteroid, w.hWndComboBox1);
-    // After the focus, whose notification starts a new choice.
-    GetCommandMode mode = QuarnisWindows().mode;
-    mode.getObservations = 0;
-    mode.selectAsteroid = 1;
-    SetGetCommandMode(mode);
 }
 
 void ShowCometSelection()
@@ -361,21 +316,6 @@ void ShowCometSelection()
     FocusObjectText(w.hSelectComet, w.hWndComboBoxComet);
 }
 
-void OnSelectionNotification(HWND combo, int notification)
-{
-    // The focus leaves the list of a hidden selection dialog while a query runs: the Get command
-    // in progress keeps its mode, or its result would be shown as of the other kind of object.
-    if (QueryRunning())
-        return;
-    SetGetCommandMode(GetCommandMode{});
-    if (notification != CBN_SELCHANGE)
-        return;
-    const LRESULT row = SendMessageA(combo, CB_GETCURSEL, 0, 0);
-    if (row == CB_ERR)
-        return;
-    PickRow(combo, row);
-}
-
 void OnGetCommand(int id)
 {
     // One query at a time: nothing of the running one is touched.
@@ -387,26 +327,20 @@ void OnGetCommand(int id)
         // The object is what this dialog's own list shows now (a row picked or a text typed),
         // never a row picked in the other selection dialog.
         HWND selection = QuarnisWindows().*command.selection;
-        char row[sizeof QuarnisWindows().ListItem] = {};
-        GetDlgItemTextA(selection, command.combo, row, sizeof row);
-        SetPickedRow(row);
+        const std::string listed = DialogItemText(selection, command.combo);
         ShowWindow(selection, SW_HIDE);
         AnswerSentMessagesAndPaint();
-        SetGetCommandMode(command.mode);
-        // The search dialog holds the object text and the script echo for the query; the user
-        // never works in it, so it stays hidden.
-        HWND search = QuarnisWindows().*command.search;
-        SendDlgItemMessageA(search, command.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
-        if (IsHeadingRow(QuarnisWindows().ListItem)) {
+        if (IsHeadingRow(listed.c_str())) {
             QuarnisMessageBox(QuarnisWindows().hMainWindow, "Invalid Object\r\nTry Again", "Error",
                               MB_OK | MB_ICONINFORMATION);
             return;
         }
-        SetDlgItemTextA(search, command.edit,
-                        QuarnisWindows().ListItem[0] ? QuarnisWindows().ListItem : command.defaultText);
-        if (HWND button = GetDlgItem(search, command.button))
-            EnableWindow(button, FALSE);
-        command.runSearch();
+        // The elements dialog's button beyond its edge (a tab stop that no command handles) is
+        // disabled by a Get of the minor planets' dialog.
+        if (command.dialogKind == ObjectKind::MinorPlanet)
+            if (HWND load = GetDlgItem(QuarnisWindows().hTextEditor, IDC_LOAD_INTO_CAELVEX))
+                EnableWindow(load, FALSE);
+        RunQuery(MakeQuery(command.asked, command.dialogKind, listed, CurrentSettings()));
         return;
     }
 }
@@ -427,39 +361,22 @@ void OnSelectionHelp(HWND dialog, int id)
                           "Comet Select Help", MB_OK | MB_ICONINFORMATION);
 }
 
-void OnMinorPlanetSearch()
+void RunQuery(const Query& query)
 {
     if (RefuseWhileQueryRuns(QuarnisWindows().hMainWindow))
         return;
-    if (HWND load = GetDlgItem(QuarnisWindows().hTextEditor, IDC_LOAD_INTO_CAELVEX))
-        EnableWindow(load, FALSE);
-    ExtractDesignation(QuarnisWindows().hNameEditor, IDC_SEARCH_EDIT);
-    const GetCommandMode& m = QuarnisWindows().mode;
-    if (m.selectAsteroid == 1 && m.getObservations == 0 && m.selectComet == 0 && m.selectAsteroidEph == 0 &&
-        m.selectCometEph == 0)
-        OrbitBranch(ObjectKind::MinorPlanet);
-    else if (ObservationMode())
-        ObservationBranch();
-    else if (m.selectAsteroidEph == 1 && m.selectAsteroid == 0 && m.getObservations == 0 && m.selectComet == 0 &&
-             m.selectCometEph == 0)
-        EphemerisBranch(ObjectKind::MinorPlanet);
-}
-
-void OnCometSearch()
-{
-    if (RefuseWhileQueryRuns(QuarnisWindows().hMainWindow))
-        return;
-    const GetCommandMode& m = QuarnisWindows().mode;
-    if (m.selectComet == 1 && m.getObservations == 0) {
-        ExtractDesignation(QuarnisWindows().hCometNameEditor, IDC_COMET_SEARCH_EDIT);
-        OrbitBranch(ObjectKind::Comet);
-    } else if (ObservationMode()) {
-        ExtractDesignation(QuarnisWindows().hNameEditor, IDC_SEARCH_EDIT);
-        ObservationBranch();
-    } else if (m.selectCometEph == 1 && m.selectAsteroid == 0 && m.selectComet == 0 && m.getObservations == 0 &&
-               m.selectAsteroidEph == 0) {
-        ExtractDesignation(QuarnisWindows().hCometNameEditor, IDC_COMET_SEARCH_EDIT);
-        EphemerisBranch(ObjectKind::Comet);
+    // The results shown from here on are of this query's object.
+    KeepResultObjectText(QueryObjectText(query));
+    switch (query.asked) {
+    case QueryAsked::Elements:
+        OrbitBranch(query);
+        break;
+    case QueryAsked::Observations:
+        ObservationBranch(query);
+        break;
+    case QueryAsked::Ephemeris:
+        EphemerisBranch(query);
+        break;
     }
 }
 
@@ -505,7 +422,8 @@ int OpenPythonFile(HWND window)
     int status = 0;
     bool ended = false;
     bool cancelled = false;
-    const bool ran = RunPythonScript(window, ScriptService::None, {"mpc-fetch.py"}, status, &ended, &cancelled);
+    const bool ran = RunPythonScript(window, {ScriptService::None, CurrentSettings(), ""}, {"mpc-fetch.py"}, status, &ended,
+                                     &cancelled);
     DeleteQueryFile("mpc-fetch.py");
     if (ran && ended)
         QuarnisMessageBox(window, UserScriptTimedOutMessage().c_str(), "Open File", MB_OK | MB_ICONERROR);
