@@ -3,7 +3,7 @@
 // failure path ending in a clear message with nothing saved and nothing left behind.
 #include "quarnis_support.h"
 
-#include "QuarnisCommands.h"
+#include "ResultCommands.h"
 #include "QuarnisWindows.h"
 #include "ResultTexts.h"
 #include "resource.h"

@@ -1,7 +1,9 @@
 // The one dialog procedure of Quarnis's dialogs: each command by its control id to the function
 // that does its work.
 #include "DialogFrame.h"
-#include "QuarnisCommands.h"
+#include "HelpCommands.h"
+#include "QueryCommands.h"
+#include "ResultCommands.h"
 #include "QuarnisWindows.h"
 #include "resource.h"
 

@@ -6,7 +6,9 @@
 
 #include "DialogFrame.h"
 #include "ModalToProgram.h"
-#include "QuarnisCommands.h"
+#include "HelpCommands.h"
+#include "QueryCommands.h"
+#include "UserScript.h"
 #include "QuarnisWindows.h"
 #include "ScreenScale.h"
 #include "Settings.h"

@@ -1,5 +1,6 @@
-// The commands of Quarnis's dialogs, which DlgProc dispatches by control id and which call one
-// another directly.
+// The result windows of the queries: each query's answer read and shown (or why there is none said),
+// and the commands of the result dialogs (save, close, help), which DlgProc dispatches by control
+// id.
 #pragma once
 #include <windows.h>
 
@@ -10,30 +11,6 @@
 #include "EphemerisList.h"
 #include "OrbitalElements.h"
 #include "Query.h"
-
-// A picture of the program (bitmap bitmapId, laid out in 96-DPI pixels) at its window's screen
-// scale (in a dialog no more than the dialog's font grew by, so that it keeps its place among the
-// dialog's controls), which the caller deletes: at 96 DPI the bitmap itself; above, the picture drawn at twice
-// its size (bitmap IDB_TWICE_SIZE_OFFSET + bitmapId) brought to the scaled size (ShrinkBitmapToSize
-// up to 192 DPI, where it is its very pixels; stretched above); below, the bitmap shrunk. nullptr when it cannot be loaded.
-HBITMAP LoadPictureAtScale(HWND window, int bitmapId);
-// Sets that picture on a picture control at the control's scale and deletes the one the control
-// hands back; false (nothing changed) when it cannot be loaded.
-bool SetPictureAtScale(HWND picture, int bitmapId);
-
-// Selection dialogs and built-in lists. The menu's Select commands hide the search and result
-// dialogs and show a selection dialog, its list filled.
-void ShowMinorPlanetSelection();
-void ShowCometSelection();
-void FillAsteroidCombo();
-void FillCometCombo();
-// A Get command: makes the query of what its dialog's list shows (MakeQuery) and runs it.
-void OnGetCommand(int id);
-void OnSelectionHelp(HWND dialog, int id);
-
-// Runs a query: its branch (orbital elements, observations or ephemeris) writes the script and
-// its files, runs it and shows the result, or says why there is none.
-void RunQuery(const Query& query);
 
 // The result of a query: its branch reads the answer file that the query's script left in the
 // work folder and shows its result dialog (or says why not), which removes the file.
@@ -82,11 +59,3 @@ EphemerisAnswer ReadEphemerisAnswerFile(const Query& query, const AskedDays& ask
 void ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer);
 void OnSaveEphemeris();
 void OnEphemerisHelp(HWND dialog);
-
-// Reference and help dialogs.
-void InitElementHelp(HWND dialog);
-void OnElementButton(int id, int notification);
-
-// Command 8006 "Open Python+Astroquery File": 0 once the copied script has run, 1 when it
-// stopped before.
-int OpenPythonFile(HWND window);

@@ -2,7 +2,7 @@
 // as the orbital-elements file, closing and help.
 #include "AnswerName.h"
 #include "OrbitalElements.h"
-#include "QuarnisCommands.h"
+#include "ResultCommands.h"
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Saving.h"

@@ -3,7 +3,7 @@
 #include "AnswerName.h"
 #include "EphemerisList.h"
 #include "ObservationList.h"
-#include "QuarnisCommands.h"
+#include "ResultCommands.h"
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Diagnostics.h"
