@@ -118,11 +118,11 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hObsEditor));
 }
 
-TEST_F(QuarnisLists, CometObservationsGoThroughTheMinorPlanetSearchEdit)
+// The comet dialog's Get Observations asks for the comet of its own list.
+TEST_F(QuarnisLists, CometObservationsAreOfTheCometPicked)
 {
     GetForComet("Get Observations");
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_EQ(ItemText(QuarnisWindows().hNameEditor, IDC_SEARCH_EDIT), "1P Halley");
     ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
     EXPECT_EQ(ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT).substr(0, 48),
               "1P Halley     Observations Since the Year 2000\r\n");

@@ -3,7 +3,7 @@
 // failure path ending in a clear message with nothing saved and nothing left behind.
 #include "quarnis_support.h"
 
-#include "QuarnisCommands.h"
+#include "ResultCommands.h"
 #include "QuarnisWindows.h"
 #include "ResultTexts.h"
 #include "resource.h"
@@ -256,10 +256,24 @@ TEST_F(QuarnisOrbit, OversizedAnswersAreRefusedWithAMessage)
         const char* answerFile;
         void (*open)();
     };
+    // Each result read and shown as its query's branch does once the script has ended.
     const Case cases[] = {
-        {"orbit", "MPC_data.txt", [] { OnOpenElements(ObjectKind::MinorPlanet); }},
-        {"observation", "MPC_obs_data.txt", [] { OnOpenObservations(); }},
-        {"ephemeris", "MPC_data.csv", [] { OnOpenEphemeris(); }},
+        {"orbit", "MPC_data.txt",
+         [] {
+             const Query query = MakeQuery(QueryAsked::Elements, ObjectKind::MinorPlanet, "1 Ceres", ServiceSettings());
+             ShowElementsAnswer(query, ReadElementsAnswerFile(query.kind));
+         }},
+        {"observation", "MPC_obs_data.txt",
+         [] {
+             const Query query =
+                 MakeQuery(QueryAsked::Observations, ObjectKind::MinorPlanet, "1 Ceres", ServiceSettings());
+             ShowObservationAnswer(query, ReadObservationAnswer(query.object.designation, nullptr));
+         }},
+        {"ephemeris", "MPC_data.csv",
+         [] {
+             const Query query = MakeQuery(QueryAsked::Ephemeris, ObjectKind::MinorPlanet, "1 Ceres", ServiceSettings());
+             ShowEphemerisAnswer(query, ReadEphemerisAnswerFile(query, AskedDays(), nullptr));
+         }},
     };
     CreateDirectoryA(QueryFolder().c_str(), nullptr);
     for (const Case& c : cases) {
@@ -343,7 +357,7 @@ TEST_F(QuarnisOrbit, HeadingRowIsRejected)
     SendMessageA(QuarnisWindows().hWndComboBox1, CB_SETCURSEL, 51, 0);
     SendMessageA(QuarnisWindows().hSelectAsteroid, WM_COMMAND, MAKEWPARAM(IDC_ASTEROID_COMBO, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(QuarnisWindows().hWndComboBox1));
-    EXPECT_STREQ(QuarnisWindows().ListItem, "NEO's");
+    EXPECT_EQ(ItemText(QuarnisWindows().hSelectAsteroid, IDC_ASTEROID_COMBO), "NEO's");
     ClickButton(QuarnisWindows().hSelectAsteroid, "Get Orbital Elements");
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);

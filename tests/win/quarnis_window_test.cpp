@@ -45,8 +45,7 @@ TEST(QuarnisWindow, SelectionListsFillOnceWithRowZeroSelected)
     for (int twice = 0; twice < 2; ++twice)
         SendMessageA(window, WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
     EXPECT_EQ(SendMessageA(QuarnisWindows().hWndComboBox1, CB_GETCOUNT, 0, 0), 175);
-    EXPECT_STREQ(QuarnisWindows().ListItem, "1 Ceres");
-    EXPECT_EQ(QuarnisWindows().mode.getObservations, 0);
+    EXPECT_EQ(ItemText(QuarnisWindows().hSelectAsteroid, IDC_ASTEROID_COMBO), "1 Ceres");
     EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hSelectAsteroid));
     char row[64];
     SendMessageA(QuarnisWindows().hWndComboBox1, CB_GETLBTEXT, 174, reinterpret_cast<LPARAM>(row));
@@ -54,15 +53,11 @@ TEST(QuarnisWindow, SelectionListsFillOnceWithRowZeroSelected)
 
     SendMessageA(window, WM_COMMAND, IDM_SELECT_COMET, 0);
     EXPECT_EQ(SendMessageA(QuarnisWindows().hWndComboBoxComet, CB_GETCOUNT, 0, 0), 43);
-    EXPECT_STREQ(QuarnisWindows().ListItem, "1P Halley");
-    GetCommandMode mode;
-    mode.selectAsteroid = 1;
-    SetGetCommandMode(mode);
+    EXPECT_EQ(ItemText(QuarnisWindows().hSelectComet, IDC_COMET_COMBO), "1P Halley");
     SendMessageA(QuarnisWindows().hWndComboBoxComet, CB_SETCURSEL, 8, 0);
     SendMessageA(QuarnisWindows().hSelectComet, WM_COMMAND, MAKEWPARAM(IDC_COMET_COMBO, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(QuarnisWindows().hWndComboBoxComet));
-    EXPECT_STREQ(QuarnisWindows().ListItem, "12P Pons-Brooks ");
-    EXPECT_EQ(QuarnisWindows().mode.selectAsteroid, 0); // every notification clears the flags
+    EXPECT_EQ(ItemText(QuarnisWindows().hSelectComet, IDC_COMET_COMBO), "12P Pons-Brooks ");
 
     ClickButton(QuarnisWindows().hSelectAsteroid, "Close");
     ClickButton(QuarnisWindows().hSelectComet, "Close");

@@ -1,7 +1,9 @@
 // The one dialog procedure of Quarnis's dialogs: each command by its control id to the function
 // that does its work.
 #include "DialogFrame.h"
-#include "QuarnisCommands.h"
+#include "HelpCommands.h"
+#include "QueryCommands.h"
+#include "ResultCommands.h"
 #include "QuarnisWindows.h"
 #include "resource.h"
 
@@ -15,17 +17,13 @@ bool IsHelpWindow(HWND dialog)
 
 } // namespace
 
-INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     if (message != WM_COMMAND)
         return FALSE;
     const int id = LOWORD(wParam);
     const int notification = HIWORD(wParam);
     switch (id) {
-    case IDC_ASTEROID_COMBO:
-    case IDC_COMET_COMBO:
-        OnSelectionNotification(reinterpret_cast<HWND>(lParam), notification);
-        break;
     case IDC_GET_ELEMENTS:
     case IDC_GET_OBSERVATIONS:
     case IDC_GET_EPHEMERIS:
@@ -43,18 +41,6 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         break;
     case IDC_COMET_CLOSE:
         ShowWindow(QuarnisWindows().hSelectComet, SW_HIDE);
-        break;
-    case IDC_SEARCH:
-        OnMinorPlanetSearch();
-        break;
-    case IDC_COMET_SEARCH:
-        OnCometSearch();
-        break;
-    case IDC_OPEN_ELEMENTS:
-        OnOpenElements(ObjectKind::MinorPlanet);
-        break;
-    case IDC_OPEN_COMET_ELEMENTS:
-        OnOpenElements(ObjectKind::Comet);
         break;
     case IDC_ELEMENTS_SAVE:
         OnSaveElements(ObjectKind::MinorPlanet);
@@ -74,9 +60,6 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     case IDC_COMET_ELEMENTS_HELP:
         OnElementsHelp(dialog, ObjectKind::Comet);
         break;
-    case IDC_OPEN_OBSERVATIONS:
-        OnOpenObservations();
-        break;
     case IDC_OBSERVATIONS_SAVE:
         OnSaveObservations();
         break;
@@ -86,9 +69,6 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         break;
     case IDC_OBSERVATIONS_HELP:
         OnObservationsHelp(dialog);
-        break;
-    case IDC_OPEN_EPHEMERIS:
-        OnOpenEphemeris();
         break;
     case IDC_EPHEMERIS_SAVE:
         OnSaveEphemeris();

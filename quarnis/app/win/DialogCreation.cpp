@@ -1,7 +1,7 @@
 // The dialogs' creation with the main window.
 #include "DialogFrame.h"
 #include "EphemerisList.h"
-#include "QuarnisCommands.h"
+#include "HelpCommands.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
 #include "TableCopyWin.h"

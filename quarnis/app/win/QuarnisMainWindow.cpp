@@ -1,15 +1,17 @@
-// Quarnis's main window: its picture, its menu commands and the help dialogs they show (the entry
-// point is main.cpp's, so that the Windows-side tests link everything else).
+// Quarnis's main window: its picture and its menu commands, each handed to the domain whose feature
+// it is (the entry point is main.cpp's, so that the Windows-side tests link everything else).
 #include "QuarnisMainWindow.h"
 
 #include <algorithm>
 
 #include "DialogFrame.h"
 #include "ModalToProgram.h"
-#include "QuarnisCommands.h"
+#include "HelpCommands.h"
+#include "HelpMenu.h"
+#include "QueryCommands.h"
+#include "UserScript.h"
 #include "QuarnisWindows.h"
 #include "ScreenScale.h"
-#include "Settings.h"
 #include "Surroundings.h"
 #include "resource.h"
 
@@ -47,46 +49,6 @@ void OnPaint(HWND window)
     EndPaint(window, &paint);
 }
 
-// Shows a help dialog with its top-left corner at (client width, client height - 50), moved back
-// onto the work area of the main window's screen as far as it would leave it.
-void ShowBesideClient(HWND window, HWND dialog)
-{
-    RECT client, frame;
-    GetClientRect(window, &client);
-    GetWindowRect(dialog, &frame);
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    const int left = std::max<int>(work.left, std::min<int>(client.right, work.right - width));
-    const int top = std::max<int>(work.top, std::min<int>(client.bottom - 50, work.bottom - height));
-    SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(dialog, SW_SHOW);
-}
-
-void ShowOrbitalElementsHelp(HWND window)
-{
-    HWND picture = GetDlgItem(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE);
-    if (!SetPictureAtScale(picture, IDB_NAME_NUMBER))
-        QuarnisMessageBox(window, "Failed to load bitmap!", "Error", MB_ICONERROR);
-    ShowWindow(QuarnisWindows().hOrbEle, SW_SHOW);
-}
-
-void ShowRaDecHelp(HWND window)
-{
-    // The picture control is made at the first use and reused afterwards.
-    HWND dialog = QuarnisWindows().hRADec;
-    if (!GetDlgItem(dialog, IDC_RA_DEC_PICTURE))
-        CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, 565, 500, dialog,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_RA_DEC_PICTURE)), GetModuleHandleA(nullptr),
-                        nullptr);
-    HWND picture = GetDlgItem(dialog, IDC_RA_DEC_PICTURE);
-    if (!SetPictureAtScale(picture, IDB_RA_DEC))
-        QuarnisMessageBox(window, "Failed to load bitmap!", "Error", MB_ICONERROR);
-    ShowWindow(dialog, SW_SHOW);
-}
-
 void OnMenuCommand(HWND window, int id)
 {
     switch (id) {
@@ -99,29 +61,8 @@ void OnMenuCommand(HWND window, int id)
     case IDM_EXIT:
         DestroyWindow(window);
         break;
-    case IDM_ABOUT_MPC:
-        QuarnisMessageBox(window,
-                          "The Minor Planet Center (MPC) is the official body for observing and reporting on minor "
-                          "planets under the auspices of the International Astronomical Union (IAU).\r\n\r\nOrbital "
-                          "elements obtained from the MPC can be used in the Caelvex program to plot the orbit of a "
-                          "minor planet.",
-                          "Orbital Elements Help", MB_ICONINFORMATION);
-        break;
-    case IDM_ABOUT_QUARNIS:
-        ShowBesideClient(window, QuarnisWindows().hAbout);
-        break;
-    case IDM_REQUIREMENTS:
-        // The settings file that this run reads, named in full (the README lists its keys).
-        SetDlgItemTextA(QuarnisWindows().hRequirements, IDC_REQUIREMENTS_SETTINGS_PATH, SettingsFilePath().c_str());
-        ShowBesideClient(window, QuarnisWindows().hRequirements);
-        break;
-    case IDM_ORBITAL_ELEMENTS:
-        ShowOrbitalElementsHelp(window);
-        break;
-    case IDM_RA_DEC:
-        ShowRaDecHelp(window);
-        break;
     default:
+        OnHelpMenuCommand(window, id);
         break;
     }
 }

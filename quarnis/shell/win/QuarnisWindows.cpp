@@ -12,16 +12,6 @@ const QuarnisWindowState& QuarnisWindows()
     return g_windows;
 }
 
-void SetGetCommandMode(const GetCommandMode& mode)
-{
-    g_windows.mode = mode;
-}
-
-void SetPickedRow(const char* text)
-{
-    lstrcpynA(g_windows.ListItem, text ? text : "", sizeof g_windows.ListItem);
-}
-
 void SetSelectionCombos(HWND asteroidCombo, HWND cometCombo)
 {
     g_windows.hWndComboBox1 = asteroidCombo;

@@ -4,7 +4,6 @@
 #include "PythonCommand.h"
 #include "PythonSearch.h"
 #include "QueryScripts.h"
-#include "ResultTexts.h"
 #include "Settings.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
@@ -328,13 +327,14 @@ bool RefuseWhileQueryRuns(HWND owner)
     return true;
 }
 
-bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
+bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::string>& scriptAndArguments,
                      int& status, bool* endedAtDeadline, bool* cancelled, const AnswerReader& readAnswer)
 {
     if (RefuseWhileQueryRuns(owner))
         return false;
     CloseAnsweredQueryWindow();
-    const ServiceSettings settings = CurrentSettings();
+    const ServiceSettings& settings = run.settings;
+    const ScriptService service = run.service;
     bool refused = false;
     const std::string setPython = SettingPython(owner, settings, refused);
     if (refused)
@@ -353,7 +353,7 @@ bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::s
     g_runner.query = RunningQuery();
     g_runner.query.running = true;
     g_runner.query.service = service;
-    g_runner.query.object = service == ScriptService::None ? std::string() : QueriedObjectText();
+    g_runner.query.object = service == ScriptService::None ? std::string() : run.object;
     g_runner.query.started = GetTickCount64();
     g_runner.query.window = ShowRunningWindow();
     AnswerSentMessagesAndPaint();

@@ -2,7 +2,7 @@
 // as the orbital-elements file, closing and help.
 #include "AnswerName.h"
 #include "OrbitalElements.h"
-#include "QuarnisCommands.h"
+#include "ResultCommands.h"
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Saving.h"
@@ -15,9 +15,9 @@
 
 namespace {
 
+// The elements dialog of a kind of object, its search dialog (hidden with it) and its controls.
 struct ElementsDialogs {
     HWND search;
-    int openButton;
     HWND result;
     int edit;
     int saveButton;
@@ -26,10 +26,9 @@ struct ElementsDialogs {
 ElementsDialogs DialogsOf(ObjectKind kind)
 {
     if (kind == ObjectKind::MinorPlanet)
-        return {QuarnisWindows().hNameEditor, IDC_OPEN_ELEMENTS, QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT,
-                IDC_ELEMENTS_SAVE};
-    return {QuarnisWindows().hCometNameEditor, IDC_OPEN_COMET_ELEMENTS, QuarnisWindows().hCometTextEditor,
-            IDC_COMET_ELEMENTS_EDIT, IDC_COMET_ELEMENTS_SAVE};
+        return {QuarnisWindows().hNameEditor, QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, IDC_ELEMENTS_SAVE};
+    return {QuarnisWindows().hCometNameEditor, QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT,
+            IDC_COMET_ELEMENTS_SAVE};
 }
 
 // Shows the elements without taking the activation at once (the dialog's own focus handling would
@@ -68,13 +67,14 @@ ElementsAnswer ReadElementsAnswerFile(ObjectKind kind)
     return answer;
 }
 
-void ShowElementsAnswer(ObjectKind kind, const ElementsAnswer& answer)
+void ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
 {
+    const ObjectKind kind = query.kind;
     const ElementsDialogs dialogs = DialogsOf(kind);
+    const std::string object = QueryObjectText(query);
     if (answer.read != AnswerRead::Read || !answer.unusable.empty())
         CloseAnsweredQueryWindow();
     if (answer.read == AnswerRead::Missing) {
-        const std::string& object = QueriedObjectText();
         const std::string failure = "Unable to open the orbital elements answer file MPC_data.txt" +
             (object.empty() ? std::string() : " of " + VisibleText(object)) +
             ": the query's script left none in the work folder.";
@@ -87,25 +87,22 @@ void ShowElementsAnswer(ObjectKind kind, const ElementsAnswer& answer)
         DeleteQueryFile("MPC_data.txt");
         KeepElementsAnswer(answer.values);
         if (!answer.unusable.empty()) {
-            const std::string message = UnusableAnswerMessage(answer.values, answer.unusable, QueriedObjectText());
+            const std::string message = UnusableAnswerMessage(answer.values, answer.unusable, object);
             QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
         } else {
             // The heading and the proposed file name name the object the answer is for, which
             // need not be the one whose name was typed after the designation.
-            const std::string typed = QueriedObject().typed;
-            NameQueriedObjectAsAnswered(answer.answerName);
+            const std::string& typed = query.object.typed;
+            const std::string answered = AnsweredQueryObjectText(query, answer.answerName);
+            KeepResultObjectText(answered);
             ShowElementsText(kind, dialogs);
             if (!answer.answerName.empty() && TypedNameDiffers(typed, answer.answerName))
-                QuarnisMessageBox(dialogs.result, NameDiffersMessage(typed, QueriedObjectText()).c_str(),
+                QuarnisMessageBox(dialogs.result, NameDiffersMessage(typed, answered).c_str(),
                                   "Orbital Elements", MB_OK | MB_ICONINFORMATION);
         }
     }
     RemoveIfPresent("MPC_data.txt");
-    if (HWND open = GetDlgItem(dialogs.search, dialogs.openButton))
-        EnableWindow(open, FALSE);
 }
-
-void OnOpenElements(ObjectKind kind) { ShowElementsAnswer(kind, ReadElementsAnswerFile(kind)); }
 
 void OnSaveElements(ObjectKind kind)
 {
@@ -121,7 +118,7 @@ void OnCloseElements(ObjectKind kind)
     const ElementsDialogs dialogs = DialogsOf(kind);
     SetDlgItemTextA(dialogs.result, dialogs.edit, "");
     ClearAnswerTexts();
-    ClearQueriedObjectText();
+    ClearResultObjectText();
     ShowWindow(dialogs.search, SW_HIDE);
     ShowWindow(dialogs.result, SW_HIDE);
 }

@@ -3,7 +3,7 @@
 #include "AnswerName.h"
 #include "EphemerisList.h"
 #include "ObservationList.h"
-#include "QuarnisCommands.h"
+#include "ResultCommands.h"
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Diagnostics.h"
@@ -45,9 +45,9 @@ void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultF
 // Over a list just shown: when the name typed after the designation is not that of the object
 // asked for (the lists' name, or none known), a message says what the list is of, as the
 // elements do for the answer's name.
-void SayWhenTypedNameDiffers(HWND list, const char* what, const char* caption)
+void SayWhenTypedNameDiffers(const Query& query, HWND list, const char* what, const char* caption)
 {
-    const AskedObject& object = QueriedObject();
+    const AskedObject& object = query.object;
     if (!object.designation.empty() && TypedNameDiffers(object.typed, object.listedName))
         QuarnisMessageBox(list, ListNameDiffersMessage(object.typed, object, what).c_str(), caption,
                           MB_OK | MB_ICONINFORMATION);
@@ -74,10 +74,10 @@ ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile
     return answer;
 }
 
-void ShowObservationAnswer(const ObservationAnswer& answer)
+void ShowObservationAnswer(const Query& query, const ObservationAnswer& answer)
 {
     RemoveIfPresent("MPC_obs_data.txt");
-    const std::string& object = QueriedObjectText();
+    const std::string object = QueryObjectText(query);
     const std::string of = object.empty() ? std::string() : " of " + VisibleText(object);
     if (answer.read == AnswerRead::TooLarge || answer.listed == 0)
         CloseAnsweredQueryWindow();
@@ -105,10 +105,8 @@ void ShowObservationAnswer(const ObservationAnswer& answer)
     // The caret after the list's last line, nothing selected.
     const LRESULT end = SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, WM_GETTEXTLENGTH, 0, 0);
     SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(end), end);
-    SayWhenTypedNameDiffers(dialog, "observations", "Observation Data");
+    SayWhenTypedNameDiffers(query, dialog, "observations", "Observation Data");
 }
-
-void OnOpenObservations() { ShowObservationAnswer(ReadObservationAnswer(QueriedDesignation(), nullptr)); }
 
 void OnSaveObservations()
 {
@@ -192,7 +190,7 @@ void ShowEphemeris(bool comet)
 
 } // namespace
 
-EphemerisAnswer ReadEphemerisAnswerFile(const AskedDays& asked, const volatile long*)
+EphemerisAnswer ReadEphemerisAnswerFile(const Query& query, const AskedDays& asked, const volatile long*)
 {
     EphemerisAnswer answer;
     std::string fileText;
@@ -207,7 +205,7 @@ EphemerisAnswer ReadEphemerisAnswerFile(const AskedDays& asked, const volatile l
     if (reported && !ReadEphemerisPageReport(report, page))
         DiagnosticError("Ephemeris: the script's report of the page does not read");
     EphemerisRowObjects objects;
-    objects.asked = QueriedDesignation();
+    objects.asked = query.object.designation;
     objects.runs = page.objects;
     answer.pieces = ReadEphemerisAnswer(fileText, asked, objects);
     if (reported)
@@ -215,10 +213,10 @@ EphemerisAnswer ReadEphemerisAnswerFile(const AskedDays& asked, const volatile l
     return answer;
 }
 
-void ShowEphemerisAnswer(const EphemerisAnswer& answer)
+void ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer)
 {
     const AnswerRead read = answer.read;
-    const std::string& object = QueriedObjectText();
+    const std::string object = QueryObjectText(query);
     RemoveIfPresent(kRowsLeftOutFile);
     if (read != AnswerRead::Read || answer.pieces.days == 0)
         CloseAnsweredQueryWindow();
@@ -233,10 +231,7 @@ void ShowEphemerisAnswer(const EphemerisAnswer& answer)
         QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("ephemeris").c_str(),
                           "Ephemeris Data", MB_OK | MB_ICONERROR);
     } else {
-        // A comet's designation is a comet's wherever it was typed.
-        const bool comet = QueriedDesignation().empty()
-            ? QuarnisWindows().mode.selectCometEph == 1 && QuarnisWindows().mode.selectAsteroidEph == 0
-            : QueriedObjectKind() == ObjectKind::Comet;
+        const bool comet = query.kind == ObjectKind::Comet;
         const EphemerisPieces& pieces = answer.pieces;
         KeepEphemerisAnswer(pieces);
         DeleteQueryFile("MPC_data.csv");
@@ -254,16 +249,12 @@ void ShowEphemerisAnswer(const EphemerisAnswer& answer)
                               MB_OK | MB_ICONINFORMATION);
         } else {
             ShowEphemeris(comet);
-            SayWhenTypedNameDiffers(QuarnisWindows().hEphEditor, "ephemeris days", "Ephemeris Data");
+            SayWhenTypedNameDiffers(query, QuarnisWindows().hEphEditor, "ephemeris days", "Ephemeris Data");
         }
     }
     RemoveIfPresent("EphNumber.dat");
     RemoveIfPresent("EphDate.dat");
-    if (HWND open = GetDlgItem(QuarnisWindows().hNameEditor, IDC_OPEN_ELEMENTS))
-        EnableWindow(open, FALSE);
 }
-
-void OnOpenEphemeris() { ShowEphemerisAnswer(ReadEphemerisAnswerFile(AskedDays(), nullptr)); }
 
 void OnSaveEphemeris()
 {

@@ -102,7 +102,7 @@ void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
         last.clear();
     std::vector<char> buffer(kFileNameChars, '\0');
     char* path = buffer.data();
-    lstrcpynA(path, ProposedSavePath(last, DocumentsFolder(), QueriedObjectText(), kind).c_str(), MAX_PATH);
+    lstrcpynA(path, ProposedSavePath(last, DocumentsFolder(), ResultObjectText(), kind).c_str(), MAX_PATH);
     const bool chosen = ChooseSaveFile(owner, path);
     if (PathTooLong(path)) {
         QuarnisMessageBox(owner, PathTooLongMessage(path).c_str(), "Save", MB_OK | MB_ICONERROR);

@@ -1,14 +1,11 @@
 #include "ResultTexts.h"
 
-#include "AnswerName.h"
-#include "Designation.h"
 #include "ObservationList.h"
 
 namespace {
 
 struct ResultState {
     std::string objectText;
-    AskedObject object;
     ElementValues elements;
     EphemerisPieces ephemeris;
 };
@@ -21,28 +18,11 @@ ResultState& State()
 
 } // namespace
 
-const std::string& QueriedObjectText() { return State().objectText; }
+const std::string& ResultObjectText() { return State().objectText; }
 
-const std::string& QueriedDesignation() { return State().object.designation; }
+void KeepResultObjectText(const std::string& objectText) { State().objectText = objectText; }
 
-const AskedObject& QueriedObject() { return State().object; }
-
-ObjectKind QueriedObjectKind() { return CometForm(State().object.form) ? ObjectKind::Comet : ObjectKind::MinorPlanet; }
-
-void SetQueriedObject(const std::string& objectText)
-{
-    State().object = ReadAskedObject(objectText);
-    State().objectText = NamedObjectText(State().object);
-}
-
-void NameQueriedObjectAsAnswered(const std::string& answerName)
-{
-    const AskedObject& object = State().object;
-    State().objectText =
-        answerName.empty() ? NamedObjectText(object) : AnsweredObjectText(object.designation, answerName);
-}
-
-void ClearQueriedObjectText() { State().objectText.clear(); }
+void ClearResultObjectText() { State().objectText.clear(); }
 
 void ClearAnswerTexts()
 {

@@ -16,7 +16,7 @@ void SetQueryDeadline(unsigned milliseconds);
 // Runs a script of the work folder with its arguments: the interpreter by its full path (the
 // python setting, which must name a ".exe", or each python.exe of the PATH in turn until one
 // starts: PythonSearch.h), the work folder as its current folder, no console window, an
-// environment holding only the settings `service` needs and the script's own deadline. While it
+// environment holding only the settings `run.service` needs and the script's own deadline. While it
 // runs a window says what runs and offers Cancel, and every window of Quarnis keeps answering
 // (messages are dispatched). Sets `status` to the script's exit status; to kScriptTimedOut after
 // ending a script (and what it started) that ran past the query's deadline (then
@@ -32,7 +32,14 @@ void SetQueryDeadline(unsigned milliseconds);
 // well, the query's window stays up, saying that the answer is being shown, until the caller has
 // shown it: see CloseAnsweredQueryWindow.
 using AnswerReader = std::function<void(const volatile long* stop)>;
-bool RunPythonScript(HWND owner, ScriptService service, const std::vector<std::string>& scriptAndArguments,
+// What a script run is for: the service it calls, the settings it runs with (the python setting
+// and the service's own), and the object the running window names ("" for a user's own script).
+struct ScriptRun {
+    ScriptService service = ScriptService::None;
+    ServiceSettings settings;
+    std::string object;
+};
+bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::string>& scriptAndArguments,
                      int& status, bool* endedAtDeadline = nullptr, bool* cancelled = nullptr,
                      const AnswerReader& readAnswer = nullptr);
 

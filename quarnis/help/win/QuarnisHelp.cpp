@@ -1,5 +1,5 @@
 // The reference dialogs: the orbital-element definitions with their pictures.
-#include "QuarnisCommands.h"
+#include "HelpCommands.h"
 
 #include <algorithm>
 

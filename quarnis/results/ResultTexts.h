@@ -1,31 +1,21 @@
-// What Quarnis keeps between its commands, and the result texts built from it: the object of the
-// query (read from the text typed or picked, named by its designation and the lists' name or the
-// name the answer gives) with its designation, the value line of each orbital
+// What Quarnis keeps between its commands, and the result texts built from it: the object the
+// results are of (named by its designation and the lists' name or the name the answer gives),
+// the value line of each orbital
 // element of the last elements answer and the pieces of the last ephemeris answer. Changed only
 // through these functions (from the user-interface thread); each result text is built on demand.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "Designation.h"
 #include "EphemerisList.h"
 #include "OrbitalElements.h"
 
-// The object of the query as the result windows name it ("433 Eros" for "00433", "2015 AB1" for
-// "2015 ab1": NamedObjectText; "" when the text typed names no object), and the unpacked
-// designation a query sends ("433", "2015 AB1").
-const std::string& QueriedObjectText();
-const std::string& QueriedDesignation();
-// The object asked for, as read from the text typed or chosen (ReadAskedObject), and its kind: a
-// comet's designation ("1P", "C/1995 O1") is a comet's wherever it was typed.
-const AskedObject& QueriedObject();
-ObjectKind QueriedObjectKind();
-// Takes the text typed or chosen in a selection list, read as the service reads an object.
-void SetQueriedObject(const std::string& objectText);
-// After an elements answer: the designation followed by the answer's name when it has one (the
-// lists' name when it has none).
-void NameQueriedObjectAsAnswered(const std::string& answerName);
-void ClearQueriedObjectText();
+// The object the results shown are of, as they name it (QueryObjectText of the last query, or
+// AnsweredQueryObjectText once its elements answered): kept when a query starts, for the results'
+// headings and the name proposed for saving them; "" once the elements are closed.
+const std::string& ResultObjectText();
+void KeepResultObjectText(const std::string& objectText);
+void ClearResultObjectText();
 
 // Empties what an earlier answer left: every query starts so, and so nothing of an earlier object
 // can show.

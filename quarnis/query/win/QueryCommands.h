@@ -1,0 +1,20 @@
+// The selection dialogs and their Get commands, each of which makes its query as one value
+// (Query.h) and runs it through its branch.
+#pragma once
+#include <windows.h>
+
+#include "Query.h"
+
+// Selection dialogs and built-in lists. The menu's Select commands hide the search and result
+// dialogs and show a selection dialog, its list filled.
+void ShowMinorPlanetSelection();
+void ShowCometSelection();
+void FillAsteroidCombo();
+void FillCometCombo();
+// A Get command: makes the query of what its dialog's list shows (MakeQuery) and runs it.
+void OnGetCommand(int id);
+void OnSelectionHelp(HWND dialog, int id);
+
+// Runs a query: its branch (orbital elements, observations or ephemeris) writes the script and
+// its files, runs it and shows the result, or says why there is none.
+void RunQuery(const Query& query);

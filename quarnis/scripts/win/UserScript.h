@@ -1,0 +1,8 @@
+// File > Open Python+Astroquery File: a script of the user's own, run as a copy in the work folder
+// and held to a query's minute.
+#pragma once
+#include <windows.h>
+
+// Command 8006 "Open Python+Astroquery File": 0 once the copied script has run, 1 when it
+// stopped before.
+int OpenPythonFile(HWND window);
