@@ -136,12 +136,12 @@ TEST(LocationObserver, HemisphereLettersAndLabels)
     EXPECT_STREQ(EastWestLetter(southEast), "E");
     EXPECT_STREQ(NorthSouthLetter(both), "N");
     EXPECT_STREQ(EastWestLetter(both), "E");
-    const ObserverPlace capeTown = {-33.9, 18.4, 2, "Cape_Town"};
+    const ObserverPlace capeTown = {-33.9, 18.4, 2, "Cape_Town", {}};
     EXPECT_EQ(LatitudeLabel(capeTown), "33.9 \xB0 S ");
     EXPECT_EQ(LongitudeLabel(capeTown), "18.4 \xB0 E ");
     EXPECT_EQ(LatitudeLabel(DefaultObserverPlace()), "51.4772 \xB0 N ");
     EXPECT_EQ(LongitudeLabel(DefaultObserverPlace()), "0 \xB0 ");
-    EXPECT_EQ(LongitudeLabel({0, -74.01, 0, "New_York"}), "74.01 \xB0 W ");
+    EXPECT_EQ(LongitudeLabel({0, -74.01, 0, "New_York", {}}), "74.01 \xB0 W ");
 }
 
 // The shortest fixed-notation decimal that reads back as the same number: what a typed number
@@ -199,12 +199,12 @@ TEST(LocationObserver, PlaceTextsRoundTrip)
         ObserverPlace place;
         const char *latitude, *northSouth, *longitude, *eastWest, *timeZone;
     } cases[] = {
-        {{-33.87, 151.21, 10, "Sydney"}, "33.87", "South", "151.21", "East", "10"},
-        {{40.71, -74.01, -5, "New_York"}, "40.71", "North", "74.01", "West", "-5"},
-        {{51.4772, 0, 0, "Prime Meridian"}, "51.4772", "North", "0", "", "0"},
-        {{0, 180, 12, "East_Edge"}, "0", "North", "180", "East", "12"},
-        {{-90, -180, -12, "West_Edge"}, "90", "South", "180", "West", "-12"},
-        {{64.15, -21.933, -3.5, "Reykjavik"}, "64.15", "North", "21.933", "West", "-3.5"},
+        {{-33.87, 151.21, 10, "Sydney", {}}, "33.87", "South", "151.21", "East", "10"},
+        {{40.71, -74.01, -5, "New_York", {}}, "40.71", "North", "74.01", "West", "-5"},
+        {{51.4772, 0, 0, "Prime Meridian", {}}, "51.4772", "North", "0", "", "0"},
+        {{0, 180, 12, "East_Edge", {}}, "0", "North", "180", "East", "12"},
+        {{-90, -180, -12, "West_Edge", {}}, "90", "South", "180", "West", "-12"},
+        {{64.15, -21.933, -3.5, "Reykjavik", {}}, "64.15", "North", "21.933", "West", "-3.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place.name);
@@ -229,8 +229,8 @@ TEST(LocationObserver, PlaceTextsRoundTrip)
         EXPECT_EQ(fromDialog.longitude, c.place.longitude);
     }
     // A latitude of -0 (0 typed with South) is shown as 0 north.
-    EXPECT_EQ(LocationTextsOf({-0.0, 0, 0, "Equator"}).northSouth, "North");
-    EXPECT_EQ(HemisphereFlagsOf({-0.0, 0, 0, "Equator"}).latNorth, 1);
+    EXPECT_EQ(LocationTextsOf({-0.0, 0, 0, "Equator", {}}).northSouth, "North");
+    EXPECT_EQ(HemisphereFlagsOf({-0.0, 0, 0, "Equator", {}}).latNorth, 1);
 }
 
 TEST(LocationObserver, EmptyDialogTakesTheDefaultPlace)
@@ -355,7 +355,7 @@ TEST(LocationObserver, CheckSetLocation)
 TEST(LocationObserver, PlaceOfRecordIsKeptAsNumbers)
 {
     const ObserverPlace saved = Observer();
-    SetObserver({-33.9, 18.4, -3.5, "Cape_Town"});
+    SetObserver({-33.9, 18.4, -3.5, "Cape_Town", {}});
     EXPECT_EQ(Observer().latitude, -33.9);
     EXPECT_EQ(Observer().longitude, 18.4);
     EXPECT_EQ(Observer().timeZoneHours, -3.5);
@@ -469,10 +469,10 @@ TEST(LocationObserver, StoredPlaceTextIsReadBackWholeOrNotAtAll)
         ObserverPlace place;
         const char* text;
     } cases[] = {
-        {{64.15, -21.933, 0, "Reykjavik"}, "Reykjavik\t64.15\tNorth\t21.933\tWest\t0"},
-        {{-33.87, 151.21, 10, "Sydney area"}, "Sydney area\t33.87\tSouth\t151.21\tEast\t10"},
-        {{51.4772, 0, 0, "Prime Meridian"}, "Prime Meridian\t51.4772\tNorth\t0\t\t0"},
-        {{-90, -180, -14, "X"}, "X\t90\tSouth\t180\tWest\t-14"},
+        {{64.15, -21.933, 0, "Reykjavik", {}}, "Reykjavik\t64.15\tNorth\t21.933\tWest\t0"},
+        {{-33.87, 151.21, 10, "Sydney area", {}}, "Sydney area\t33.87\tSouth\t151.21\tEast\t10"},
+        {{51.4772, 0, 0, "Prime Meridian", {}}, "Prime Meridian\t51.4772\tNorth\t0\t\t0"},
+        {{-90, -180, -14, "X", {}}, "X\t90\tSouth\t180\tWest\t-14"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StoredPlaceText(c.place), c.text);

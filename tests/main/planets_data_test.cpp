@@ -521,8 +521,9 @@ TEST(PlanetsMoons, MarksAndNumeralsKeepOffCaptionsAndBesideTheirSatellites)
                                             others.push_back(other);
                                     for (const TextBox& other : others)
                                         alone = alone && BoxGap(circle, other) > 3 * scale.height;
-                                    if (alone)
+                                    if (alone) {
                                         EXPECT_LE(BoxGap(box, circle), kLabelGap) << where;
+                                    }
                                     ++numeralsCounted;
                                     alones += alone;
                                 }

@@ -118,8 +118,9 @@ TEST(RiseTransitSetByLocalDate, UpOrDownAllDayWhereTheReferenceHasNoRiseOrSet)
             if (expected == "?")
                 expected = wholeSpan.at(key);
             EXPECT_EQ(ShownAllDay(rows[i], body), expected);
-            if (body != "Sun")
+            if (body != "Sun") {
                 EXPECT_EQ(rows[i].extra.size(), expected.empty() ? 0u : 1u);
+            }
             allDay += !expected.empty();
         }
     }

@@ -410,9 +410,11 @@ TEST(ChartLabels, EclipticChartNamesKeepApartWhenOneMoves)
     ASSERT_NE(orion, nullptr);
     ChartLabels labels = StartChartLabels(RectangleArea(kEclipticFrame));
     ReserveLabel(&labels, alnitak->box);
-    for (const PlacedChartName& p : PlaceEclipticChartNames(&labels))
-        if (p.name == alnitak)
+    for (const PlacedChartName& p : PlaceEclipticChartNames(&labels)) {
+        if (p.name == alnitak) {
             EXPECT_TRUE(KeptApart(PlacedBox(p), orion->box)) << p.x << "," << p.y;
+        }
+    }
 }
 
 // The table lists the first-magnitude stars (V <= 1.5) brightest first, then the lines and

@@ -291,9 +291,10 @@ TEST(ObservationLinesOfText, TimesOutsideTheCalendarAreLeftOutAndNamed)
         std::string line, problem;
         const RecordRead read = ReadObservationRecord(Record(c.time, "10", "10"), line, &problem);
         EXPECT_EQ(read, c.listed ? RecordRead::Listed : RecordRead::LeftOut) << c.time;
-        if (!c.listed)
+        if (!c.listed) {
             EXPECT_EQ(problem, "the observation of " + std::string(c.time).substr(0, 19) +
                                    " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, the years 1000-3000, "
                                    "month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
+        }
     }
 }

@@ -85,8 +85,9 @@ TEST(DialogTable, EveryMenuItemOfARowIsInTheMainMenu)
     ASSERT_NE(menu, nullptr);
     for (std::size_t k = 0; k < DialogRowCount(); ++k) {
         const DialogRow& row = DialogRows()[k];
-        if (row.menuItem)
+        if (row.menuItem) {
             EXPECT_NE(GetMenuState(menu, row.menuItem, MF_BYCOMMAND), static_cast<UINT>(-1)) << "item " << row.menuItem;
+        }
     }
 }
 

@@ -370,7 +370,7 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
 {
     MainWindow();
     const StartRecords& start = RecordsAtStart();
-    SetObserver({-33.87, 151.21, 10, "Sydney"});
+    SetObserver({-33.87, 151.21, 10, "Sydney", {}});
     SetDlgItemTextA(Windows().hLatitudeLongitude, IDC_LOCATION_PLACE, "Sydney");
     SetOrreryViewMode(OrreryMode::EarthMoonSun);
     SetOrbitScale(37);

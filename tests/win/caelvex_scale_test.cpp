@@ -619,9 +619,11 @@ void ExpectLaidOutWhole(HWND dialog, const std::vector<HWND>& insideBefore)
 {
     std::vector<HWND> all;
     EnumChildWindows(dialog, CollectWindow, reinterpret_cast<LPARAM>(&all));
-    for (HWND control : all)
-        if (IsWindowVisible(control))
+    for (HWND control : all) {
+        if (IsWindowVisible(control)) {
             EXPECT_EQ(ClippedText(control), "") << TextOf(dialog) << " control " << GetDlgCtrlID(control);
+        }
+    }
     const std::vector<HWND> insideNow = ControlsInside(dialog);
     for (HWND control : insideBefore)
         EXPECT_NE(std::find(insideNow.begin(), insideNow.end(), control), insideNow.end())

@@ -657,8 +657,9 @@ TEST_F(QuarnisLists, OddEphemerisRowsAndDaysAreSaidUnderTheList)
         EXPECT_NE(text.find(c.note), std::string::npos) << text;
         EXPECT_NE(text.find(c.missing), std::string::npos) << text;
         EXPECT_EQ(text.find("9:00:00.0"), std::string::npos) << text;
-        if (c.missing == missing12)
+        if (c.missing == missing12) {
             EXPECT_EQ(text.find("2025-01-12 00:00"), std::string::npos) << text;
+        }
         ExpectNothingLeft();
         ClickButton(QuarnisWindows().hEphEditor, "Close");
     }

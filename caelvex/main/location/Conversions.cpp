@@ -158,10 +158,12 @@ FieldChecks CheckEquatorialEntry(const EquatorialEntry& entry, EquatorialFields*
     CheckWholeField(&checks, entry.id[1], entry.text[1], kRaMinutesField, &minutes);
     CheckSecondsField(&checks, entry.id[2], entry.text[2], "RA Seconds", &f.raSeconds);
     CheckSignField(&checks, entry.id[3], entry.text[3], "Declination Sign", &negative);
-    const bool whole = CheckWholeField(&checks, entry.id[4], entry.text[4], kDecDegrees, &degrees) &
-                       CheckWholeField(&checks, entry.id[5], entry.text[5], kDecMinutes, &arcMinutes) &
-                       CheckSecondsField(&checks, entry.id[6], entry.text[6], "Declination Seconds", &f.decSeconds);
-    if (whole && degrees + arcMinutes / 60.0 + f.decSeconds / 3600.0 > 90.0)
+    // Each field is checked (and its problem listed) whether or not the one before it passed.
+    const bool degreesRead = CheckWholeField(&checks, entry.id[4], entry.text[4], kDecDegrees, &degrees);
+    const bool minutesRead = CheckWholeField(&checks, entry.id[5], entry.text[5], kDecMinutes, &arcMinutes);
+    const bool secondsRead =
+        CheckSecondsField(&checks, entry.id[6], entry.text[6], "Declination Seconds", &f.decSeconds);
+    if (degreesRead && minutesRead && secondsRead && degrees + arcMinutes / 60.0 + f.decSeconds / 3600.0 > 90.0)
         AddFieldProblem(&checks, entry.id[4], "Invalid Declination: 90 degrees at most");
     if (checks.problems.empty()) {
         f.raHours = hours;
