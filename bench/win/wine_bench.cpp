@@ -526,6 +526,36 @@ void TimeViewDialogs()
     harness::TakeMessageBoxes();
 }
 
+// Each view of the Orbits menu from the orbiting planets, the view the program opens on, to the
+// main window painted; the orbiting planets chosen again between the runs (untimed).
+void TimeOrbitViews()
+{
+    HWND window = harness::MainWindow();
+    const struct {
+        const char* name;
+        UINT item;
+    } views[] = {{"orbits_apparent_sun", IDM_ORBITS_APPARENT_SUN},
+                 {"orbits_earth_moon_sun", IDM_ORBITS_EARTH_MOON_SUN},
+                 {"orbits_sky_view", IDM_ORBITS_SKY_VIEW}};
+    const auto back = [window] {
+        SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
+        harness::Pump(30);
+        PaintNow(window);
+    };
+    for (const auto& view : views) {
+        if (!Wanted(view.name))
+            continue;
+        back();
+        PrintTiming(view.name, MillisecondsPerRun(
+                                   [window, &view](int) {
+                                       SendMessageA(window, WM_COMMAND, view.item, 0);
+                                       PaintNow(window);
+                                   },
+                                   back));
+    }
+    harness::TakeMessageBoxes();
+}
+
 // File > Open to its dialog (Wine's common Open dialog) shown and painted, then cancelled: a
 // thread timer, run by the dialog's own message loop, cancels it once it is painted.
 HWND g_fileDialog = nullptr;
@@ -654,6 +684,7 @@ int main(int argc, char** argv)
     TimeTabSwitches();
     TimeGoCases();
     TimeViewDialogs();
+    TimeOrbitViews();
     TimeFileOpen();
     TimeMinorPlanetGo();
     if (g_countMode != CountMode::None) {
