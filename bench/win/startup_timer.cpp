@@ -519,30 +519,6 @@ void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* 
     }
 }
 
-// A view of the Orbits menu chosen from the orbiting planets, the view the program opens on (chosen
-// again before it, untimed): seconds from the command to the main window wholly painted and the
-// screen showing it changed from the orbiting planets (more than 2 % of the pixels: the views differ
-// in most of them) and, at a later use, showing it as `painted` (the first use's picture); -1 when
-// that does not come in 30 s.
-double TimeOrbitView(HWND window, HANDLE process, UINT command, const ClientPixels* painted)
-{
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDM_ORBITS_PLANETS, 0), 0);
-    Settle(window, process);
-    const ClientPixels planets = ScreenClientPixels(window);
-    LARGE_INTEGER frequency, start, now;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
-    for (;;) {
-        QueryPerformanceCounter(&now);
-        if (WhollyPainted(window) && !ShowsAsPainted(window, planets) && (!painted || ShowsAsPainted(window, *painted)))
-            return Seconds(start, now, frequency);
-        if (Seconds(start, now, frequency) > 30)
-            return -1;
-        Sleep(1);
-    }
-}
-
 // With CLICKS_ONLY set in the environment, only the clicks whose names contain its text ("menu_",
 // "view_", "tab_", "go_"...) are timed.
 bool ClickWanted(const char* name)
@@ -590,28 +566,6 @@ void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* tim
             CloseOpened(opened, process.hProcess);
         }
     }
-    const struct {
-        const char* name;
-        UINT command;
-    } views[] = {{"orbits_apparent_sun", IDM_ORBITS_APPARENT_SUN},
-                 {"orbits_earth_moon_sun", IDM_ORBITS_EARTH_MOON_SUN},
-                 {"orbits_sky_view", IDM_ORBITS_SKY_VIEW}};
-    for (const auto& view : views) {
-        if (!ClickWanted(view.name))
-            continue;
-        ClientPixels painted;
-        for (const char* use : {"first", "later"}) {
-            const double took = TimeOrbitView(window, process.hProcess, view.command,
-                                              painted.pixels.empty() ? nullptr : &painted);
-            times->push_back({std::string(view.name) + "_" + use, took});
-            if (took < 0)
-                break;
-            Settle(window, process.hProcess);
-            painted = ScreenClientPixels(window);
-        }
-    }
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDM_ORBITS_PLANETS, 0), 0);
-    Settle(window, process.hProcess);
     for (const TablesClicks& set : TablesWindows()) {
         if (!ClickWanted("tab_") && !ClickWanted("go_"))
             continue;
