@@ -2,19 +2,20 @@
 // commands that open the tables, every tab switch of the tables windows (a click of the real mouse
 // on the tab, to the painted page), each table page's "Go" from the click to the painted list (the
 // command handled and every window of the dialog repainted), the longest tables the pages accept,
+// each view of the Orbits menu from the orbiting planets to the painted main window (orbits_...),
 // and the main window's Sky View (a frame, and a 5-minute step of its scroll bar, painted).
 // Prints one line per case: name, tab, milliseconds per run (the mean of every run, the first one
 // included: a user meets it), tab, milliseconds of the first run. `wine_bench.exe WORD` runs only
 // the cases whose names contain WORD.
 // `wine_bench.exe --count [WORD]` counts instead of timing: each command of the windows (menus,
-// tab switches, view dialogs, Help > Illustrations, File > Open, the pages' Go) is given twice,
-// its first use and a later one, and for each use the window messages the program's thread handled
-// are counted (sent ones through a WH_CALLWNDPROC hook, posted and generated ones taken from the
-// queue through a WH_GETMESSAGE hook), the most frequent named. With --server instead of the
-// hooks, each use is framed by two named events (create_event requests naming
-// "caelvex-count-N-begin" and "-end") that tools/count-wine-calls finds in Wine's +server trace
-// to count the Wine server requests between them (the hooks are left out of that run: under Wine
-// every call of a hook is a server request of its own).
+// tab switches, view dialogs, the Orbits views, Help > Illustrations, File > Open, the pages' Go)
+// is given twice, its first use and a later one, and for each use the window messages the
+// program's thread handled are counted (sent ones through a WH_CALLWNDPROC hook, posted and
+// generated ones taken from the queue through a WH_GETMESSAGE hook), the most frequent named. With
+// --server instead of the hooks, each use is framed by two named events (create_event requests
+// naming "caelvex-count-N-begin" and "-end") that tools/count-wine-calls finds in Wine's +server
+// trace to count the Wine server requests between them (the hooks are left out of that run: under
+// Wine every call of a hook is a server request of its own).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -526,6 +527,36 @@ void TimeViewDialogs()
     harness::TakeMessageBoxes();
 }
 
+// Each view of the Orbits menu from the orbiting planets, the view the program opens on, to the
+// main window painted; the orbiting planets chosen again between the runs (untimed).
+void TimeOrbitViews()
+{
+    HWND window = harness::MainWindow();
+    const struct {
+        const char* name;
+        UINT item;
+    } views[] = {{"orbits_apparent_sun", IDM_ORBITS_APPARENT_SUN},
+                 {"orbits_earth_moon_sun", IDM_ORBITS_EARTH_MOON_SUN},
+                 {"orbits_sky_view", IDM_ORBITS_SKY_VIEW}};
+    const auto back = [window] {
+        SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
+        harness::Pump(30);
+        PaintNow(window);
+    };
+    for (const auto& view : views) {
+        if (!Wanted(view.name))
+            continue;
+        back();
+        PrintTiming(view.name, MillisecondsPerRun(
+                                   [window, &view](int) {
+                                       SendMessageA(window, WM_COMMAND, view.item, 0);
+                                       PaintNow(window);
+                                   },
+                                   back));
+    }
+    harness::TakeMessageBoxes();
+}
+
 // File > Open to its dialog (Wine's common Open dialog) shown and painted, then cancelled: a
 // thread timer, run by the dialog's own message loop, cancels it once it is painted.
 HWND g_fileDialog = nullptr;
@@ -654,6 +685,7 @@ int main(int argc, char** argv)
     TimeTabSwitches();
     TimeGoCases();
     TimeViewDialogs();
+    TimeOrbitViews();
     TimeFileOpen();
     TimeMinorPlanetGo();
     if (g_countMode != CountMode::None) {

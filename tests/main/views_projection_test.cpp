@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "OrreryProjection.h"
 #include "MathConstants.h"
@@ -85,6 +86,52 @@ TEST(ViewsProjection, FrameScaleLineFactorGreyLineAndSunRadius)
     EXPECT_EQ(SunDiscRadius(350), 20);
     EXPECT_EQ(SunDiscRadius(100), 7);
     EXPECT_EQ(SunDiscRadius(310), 7);
+}
+
+// A line far out of a box is ended just beyond it, on the line or nearer to it than the box's own
+// size could show: as far from its start as the box's diagonal, the shortened line stays within a
+// hundredth of a pixel of the whole one (the perpendicular distance from the line, by the cross
+// product, grown in proportion along it).
+TEST(ViewsProjection, LineFarOutOfTheBoxEndsJustBeyondItOnTheLine)
+{
+    const struct {
+        int x0, y0, x1, y1;
+        bool exact; // an end exactly on the line lies within reach (the direction is a small ratio)
+    } cases[] = {
+        {500, 400, 500 + 2000000, 400 - 1000000, true},   // 2 : -1
+        {500, 400, 500 - 3000000, 400 + 3000000, true},   // a diagonal
+        {500, 400, 500, 400 + 5000000, true},             // straight down
+        {500, 400, 500 + 2123457, 400 - 1234567, false},  // a slope of no small ratio
+        {300, 700, 300 - 987653, 700 - 2345671, false},   // the longer axis vertical
+    };
+    const int left = -1000, top = -800, right = 2000, bottom = 1600;
+    for (const auto& c : cases) {
+        const PixelPoint end = LineEndNearBox(c.x0, c.y0, c.x1, c.y1, left, top, right, bottom);
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " -> " << end.x << "," << end.y);
+        EXPECT_TRUE(end.x < left || end.x > right || end.y < top || end.y > bottom); // beyond the box
+        EXPECT_LE(std::abs(end.x - c.x0) + std::abs(end.y - c.y0), 3 * ((right - left) + (bottom - top)) + 4096);
+        const double dx = double(c.x1) - c.x0, dy = double(c.y1) - c.y0;
+        EXPECT_GT((end.x - c.x0) * dx + (end.y - c.y0) * dy, 0); // the same way as the line
+        const double length = std::hypot(dx, dy);
+        const double off = std::fabs((end.x - c.x0) * dy - (end.y - c.y0) * dx) / length; // from the line, pixels
+        if (c.exact) {
+            EXPECT_EQ(off, 0);
+        }
+        const double reach = std::hypot(end.x - c.x0, end.y - c.y0);
+        const double boxSpan = std::hypot(right - left, bottom - top);
+        EXPECT_LT(off / reach * boxSpan, 0.01);
+    }
+}
+
+// A line that ends inside the box, or starts outside it, is drawn as given.
+TEST(ViewsProjection, LineEndNearBoxKeepsAnEndInsideAndALineFromOutside)
+{
+    const PixelPoint inside = LineEndNearBox(10, 10, 900, 700, 0, 0, 1000, 800);
+    EXPECT_EQ(inside.x, 900);
+    EXPECT_EQ(inside.y, 700);
+    const PixelPoint fromOutside = LineEndNearBox(-5000, 10, 900000, 700, 0, 0, 1000, 800);
+    EXPECT_EQ(fromOutside.x, 900000);
+    EXPECT_EQ(fromOutside.y, 700);
 }
 
 TEST(ViewsProjection, BodyAtPerihelionOnItsEpochStandsOnPathPointZero)

@@ -1,6 +1,8 @@
 #include "OrreryProjection.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 #include "CalculateDays.h"
 #include "KeplersEqn.h"
@@ -164,6 +166,53 @@ double EquinoxLineFactor(int viewHeight, double x)
 bool GreyLineHidden(double hDrag)
 {
     return -hDrag == 270;
+}
+
+PixelPoint LineEndNearBox(int x0, int y0, int x1, int y1, int left, int top, int right, int bottom)
+{
+    const auto inside = [&](long long x, long long y) { return x >= left && x <= right && y >= top && y <= bottom; };
+    if (inside(x1, y1) || !inside(x0, y0))
+        return {x1, y1};
+    // Along the longer axis (u) a whole pixel at a time; the other (v) in proportion.
+    const bool acrossX = std::llabs(static_cast<long long>(x1) - x0) >= std::llabs(static_cast<long long>(y1) - y0);
+    const long long du = acrossX ? static_cast<long long>(x1) - x0 : static_cast<long long>(y1) - y0;
+    const long long dv = acrossX ? static_cast<long long>(y1) - y0 : static_cast<long long>(x1) - x0;
+    const long long step = du > 0 ? 1 : -1;
+    // The first u (from the start) whose point is outside the box: the box is crossed by then.
+    long long u = 0;
+    const long long reach = static_cast<long long>(right - left) + (bottom - top) + 2;
+    const auto vAt = [&](long long at) {
+        // dv * at / du rounded to the nearest whole pixel (halves away from zero).
+        const long long twice = 2 * dv * at / du;
+        return twice / 2 + twice % 2;
+    };
+    const auto point = [&](long long at) {
+        const long long v = vAt(at);
+        return acrossX ? std::make_pair(x0 + at, y0 + v) : std::make_pair(x0 + v, y0 + at);
+    };
+    for (long long k = 0; k <= reach && step * u < step * du; ++k, u += step) {
+        const auto p = point(u);
+        if (!inside(p.first, p.second))
+            break;
+    }
+    // The candidate of the smallest turn from the line: its distance from the line (the cross
+    // product, in units of the line's length) over its distance along it.
+    PixelPoint best = {x1, y1};
+    long long bestCross = -1, bestAlong = 1;
+    for (long long k = 0; k < 4096 && step * u <= step * du; ++k, u += step) {
+        const auto p = point(u);
+        const long long cross = std::llabs((p.first - x0) * (static_cast<long long>(y1) - y0) -
+                                           (p.second - y0) * (static_cast<long long>(x1) - x0));
+        const long long along = std::llabs(u);
+        if (bestCross < 0 || cross * bestAlong < bestCross * along) {
+            bestCross = cross;
+            bestAlong = along;
+            best = {static_cast<int>(p.first), static_cast<int>(p.second)};
+            if (cross == 0)
+                break;
+        }
+    }
+    return best;
 }
 
 int SunDiscRadius(double orbitScale)

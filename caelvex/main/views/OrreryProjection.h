@@ -78,6 +78,18 @@ double FrameWorkingScale(double orbitScale);  // 350 becomes 100
 FrameOffset VernalEquinoxOffset(const OrreryProjection& view);
 double EquinoxLineFactor(int viewHeight, double x);  // 4.4 * (viewHeight + 2.8 |x|)
 bool GreyLineHidden(double hDrag);                  // a turn of exactly 270 degrees
+
+// The end to draw a line from (x0, y0) to (x1, y1) to, when (x0, y0) lies inside the box
+// [left, right] x [top, bottom] and the line runs far out of it (the equinox line reaches millions
+// of pixels out: a line scaled for a high-DPI screen is filled as a polygon of its whole length, row
+// by row, 0.4-0.8 s a frame under Wine at 192 DPI). Of the whole-pixel points from where the line
+// leaves the box to 4096 pixels beyond it along its longer axis, the one that turns the line least
+// (on it when one is), so that what the box holds of the line keeps its place to a hundredth of a
+// pixel. (x1, y1) itself when it is inside the box or (x0, y0) is not.
+struct PixelPoint {
+    int x = 0, y = 0;
+};
+PixelPoint LineEndNearBox(int x0, int y0, int x1, int y1, int left, int top, int right, int bottom);
 int SunDiscRadius(double orbitScale);               // 20 at 350, else 7
 
 // ---- The Earth drawer ----------------------------------------------------------------------------

@@ -87,16 +87,28 @@ void ScrollBarSetting(SCROLLINFO* si, int minimum, int maximum, int position)
     si->nPos = position;
 }
 
+// A scroll bar set to the setting, and so redrawn, only when it shows another: under Wine each
+// redraw of a bar took 16-50 ms at 192 DPI.
+void SetBarWhenChanged(HWND window, int bar, const SCROLLINFO& setting)
+{
+    SCROLLINFO shown = {};
+    shown.cbSize = sizeof shown;
+    shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    if (GetScrollInfo(window, bar, &shown) && shown.nMin == setting.nMin && shown.nMax == setting.nMax &&
+        shown.nPage == setting.nPage && shown.nPos == setting.nPos)
+        return;
+    SetScrollInfo(window, bar, &setting, TRUE);
+}
+
 void SetBars(HWND window, int verticalMinimum)
 {
     SetTiltPosition(120);
     SCROLLINFO bar;
     ScrollBarSetting(&bar, verticalMinimum, 189, 120);
-    SetScrollInfo(window, SB_VERT, &bar, TRUE);
+    SetBarWhenChanged(window, SB_VERT, bar);
     SetRotationPosition(180);
     ScrollBarSetting(&bar, 0, 369, 180);
-    SetScrollInfo(window, SB_HORZ, &bar, TRUE);
-    SetScrollPos(window, SB_HORZ, 180, TRUE);
+    SetBarWhenChanged(window, SB_HORZ, bar);
     ShowScrollBar(window, SB_BOTH, TRUE);
 }
 
@@ -117,7 +129,7 @@ void CloseTablesWindows(HWND window, bool request)
 
 void ResetOffsets()
 {
-    HWND offset = ShowDialog(&ProgramWindows::hOffsetCenter);
+    HWND offset = MakeDialog(&ProgramWindows::hOffsetCenter);
     SetViewOffsets(0, 0, "0", "0");
     SetDlgItemTextA(offset, IDC_OFFSET_VERTICAL, "0");
     SetDlgItemTextA(offset, IDC_OFFSET_HORIZONTAL, "0");

@@ -51,6 +51,22 @@ int eventLine = 1;  // the line of the frame's next phenomenon text, counted fro
 // what the element list's strip leaves.
 int orreryWidth = 0;
 
+// A bitmap of width x height pixels for the next frame: the kept frame's, drawn over, when it has
+// that size (the kept frame is then none until the new one is copied). A new bitmap of the frame's
+// size (15 MB at 192 DPI) took 75-215 ms under Wine to be first written, one used again under a
+// millisecond.
+HBITMAP FrameBitmap(HDC windowDc, int width, int height)
+{
+    BITMAP size = {};
+    if (keptFrame && GetObjectA(keptFrame, sizeof size, &size) && size.bmWidth == width && size.bmHeight == height) {
+        HBITMAP reused = keptFrame;
+        keptFrame = nullptr;
+        keptFrameBox = RECT{0, 0, 0, 0};
+        return reused;
+    }
+    return CreateCompatibleBitmap(windowDc, width, height);
+}
+
 // A length of the frame's 96-DPI layout in the window's pixels, and back.
 int ScaledFramePixels(int pixels)
 {
@@ -386,8 +402,7 @@ bool DrawFrameOffScreen(HWND window)
     hdcMemBlank = CreateCompatibleDC(hdcBlank);
     const int bitmapWidth = MainWindowFrame().win_width - 40 > 1 ? MainWindowFrame().win_width - 40 : 1;
     const int bitmapHeight = MainWindowFrame().win_height - 80 > 1 ? MainWindowFrame().win_height - 80 : 1;
-    hbmMemBlank = hdcMemBlank ? CreateCompatibleBitmap(hdcBlank, ScaledFramePixels(bitmapWidth),
-                                                       ScaledFramePixels(bitmapHeight))
+    hbmMemBlank = hdcMemBlank ? FrameBitmap(hdcBlank, ScaledFramePixels(bitmapWidth), ScaledFramePixels(bitmapHeight))
                               : nullptr;
     if (!hdcMemBlank || !hbmMemBlank) {
         if (hbmMemBlank)
@@ -401,6 +416,8 @@ bool DrawFrameOffScreen(HWND window)
         return false;
     }
     hOldBlank = SelectObject(hdcMemBlank, hbmMemBlank);
+    // The whole frame black, as a new bitmap is (a kept one holds the frame before).
+    PatBlt(hdcMemBlank, 0, 0, ScaledFramePixels(bitmapWidth), ScaledFramePixels(bitmapHeight), BLACKNESS);
     const ScaledDrawing scaled = BeginScaledDrawing(hdcMemBlank, frameScale);
     HFONT frameFont = CreateOrreryFont(10, 6);
     HGDIOBJ previousFont = SelectObject(hdcMemBlank, frameFont);
@@ -409,9 +426,6 @@ bool DrawFrameOffScreen(HWND window)
     GetClientRect(window, &client);
     client.right = UnscaledFramePixels(client.right);
     client.bottom = UnscaledFramePixels(client.bottom);
-    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
-    FillRect(hdcMemBlank, &client, black);
-    DeleteObject(black);
     SetBkMode(hdcMemBlank, TRANSPARENT);
 
     // The part of the frame the window shows (CopyFrameToWindow copies it 29 rows down).

@@ -266,6 +266,21 @@ int ImagetoClipboard(HDC* hdcTarget, int unused1, int unused2)
 }
 
 namespace {
+// A line from (x0, y0) to (x1, y1) that may run far beyond the frame. Drawn scaled (above 96 DPI),
+// it ends a little beyond a box the frame's own size out from each of its sides (LineEndNearBox
+// says why); at 96 DPI GDI draws it whole, a one-pixel line it clips itself at any length.
+void LineWithinFrame(HDC dc, const OrreryDrawerArgs& head, int x0, int y0, int x1, int y1)
+{
+    XFORM transform = {};
+    const bool scaled = GetGraphicsMode(dc) == GM_ADVANCED && GetWorldTransform(dc, &transform) &&
+                        (transform.eM11 != 1 || transform.eM22 != 1);
+    const PixelPoint end = scaled ? LineEndNearBox(x0, y0, x1, y1, -head.viewWidth, -head.viewHeight,
+                                                   2 * head.viewWidth, 2 * head.viewHeight)
+                                  : PixelPoint{x1, y1};
+    MoveToEx(dc, x0, y0, nullptr);
+    LineTo(dc, end.x, end.y);
+}
+
 void SunDisc(HDC dc, double xS, double yS, int r, int penWidth)
 {
     Selected pen(dc, CreatePen(PS_SOLID, penWidth, kSunYellow));
@@ -297,8 +312,7 @@ int PlanetX_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit)
     const double F = EquinoxLineFactor(head.viewHeight, x);
     {
         Selected red(dc, CreatePen(PS_SOLID, 1, RGB(255, 0, 0)));
-        MoveToEx(dc, Pixel(view.xS), Pixel(view.yS), nullptr);
-        LineTo(dc, Pixel(view.xS + F * x), Pixel(view.yS - F * y));
+        LineWithinFrame(dc, head, Pixel(view.xS), Pixel(view.yS), Pixel(view.xS + F * x), Pixel(view.yS - F * y));
     }
     {
         Selected font(dc, CreateOrreryFont(10, 6));
