@@ -214,9 +214,9 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAYS), "32");
     EXPECT_EQ(MinorPlanetState().input.EquinoxX, 2000.0);
     EXPECT_EQ(ComboSelection(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST), 6);
-    EXPECT_EQ(SimulatedTime().shown.date.year, 2026);
-    EXPECT_EQ(SimulatedTime().shown.date.month, 7);
-    EXPECT_EQ(SimulatedTime().shown.date.day, 4);
+    EXPECT_EQ(SimulatedTime().shown.date().year, 2026);
+    EXPECT_EQ(SimulatedTime().shown.date().month, 7);
+    EXPECT_EQ(SimulatedTime().shown.date().day, 4);
 
     const std::vector<std::string> lines = ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
     ASSERT_EQ(lines.size(), 4u + 2u * 33u);

@@ -126,7 +126,7 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     EXPECT_EQ(lines[0], "Planet Name : Mercury");
     EXPECT_EQ(lines[8].rfind("Planet Phase Angle = ", 0), 0u);
     EXPECT_EQ(lines[28], std::string(90, '='));
-    EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_PLANET_DATA_YEAR), std::to_string(kToday.year));
+    EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_PLANET_DATA_YEAR), std::to_string(kToday.date().year));
     EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
 
     SetPlanetChoice(3);
@@ -144,7 +144,7 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     EXPECT_FALSE(IsWindowVisible(Windows().hPlanetData));
     EXPECT_EQ(ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT), lines); // the previous report stays
 
-    Type(Windows().hPlanetData, IDC_PLANET_DATA_YEAR, std::to_string(kToday.year).c_str());
+    Type(Windows().hPlanetData, IDC_PLANET_DATA_YEAR, std::to_string(kToday.date().year).c_str());
     Type(Windows().hPlanetData, IDC_PLANET_DATA_HOUR, "25");
     SelectPlanetOfDataPage();
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hours: a number from 0 to 24"));

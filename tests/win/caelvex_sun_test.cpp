@@ -410,7 +410,7 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
             SetDlgItemTextA(page, typed.first, typed.second);
         SendDlgItemMessageA(page, c.list, LB_RESETCONTENT, 0, 0);
         SendDlgItemMessageA(page, c.list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("kept"));
-        const double year = SimulatedTime().shown.date.year, month = SimulatedTime().shown.date.month, day = SimulatedTime().shown.date.day;
+        const double year = SimulatedTime().shown.date().year, month = SimulatedTime().shown.date().month, day = SimulatedTime().shown.date().day;
         TakeMessageBoxes();
         ClickGo(page, c.go);
         const std::vector<RecordedBox> boxes = TakeMessageBoxes();
@@ -420,9 +420,9 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
         EXPECT_EQ(ListLines(page, c.list), std::vector<std::string>{"kept"}) << c.what;
         for (const auto& typed : c.texts)
             EXPECT_EQ(ControlText(page, typed.first), typed.second) << c.what;
-        EXPECT_EQ(SimulatedTime().shown.date.year, year) << c.what;
-        EXPECT_EQ(SimulatedTime().shown.date.month, month) << c.what;
-        EXPECT_EQ(SimulatedTime().shown.date.day, day) << c.what;
+        EXPECT_EQ(SimulatedTime().shown.date().year, year) << c.what;
+        EXPECT_EQ(SimulatedTime().shown.date().month, month) << c.what;
+        EXPECT_EQ(SimulatedTime().shown.date().day, day) << c.what;
     }
     // A good year with more years than the program holds: cut to cover 2100, written back.
     SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2090");

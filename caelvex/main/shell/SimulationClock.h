@@ -10,10 +10,10 @@
 
 // Start-up, and a test's fresh state: now's date is the simulated date and the clock's date, now's
 // time of day the clock's; nothing is pending and no date waits to be drawn.
-void StartClockAt(const UtcTime& now);
+void StartClockAt(const Instant& now);
 
-// Back to the program image's instant: 21 June 2015 shown, no pending date, the clock at no date
-// (every field 0), the out-of-range mark clear.
+// Back to the program image's instant: 21 June 2015 shown and on the clock (at 0 h UT), no
+// pending date, the out-of-range mark clear.
 void ResetSimulatedInstant();
 
 // ---- setting the date ---------------------------------------------------------------------------

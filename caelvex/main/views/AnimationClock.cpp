@@ -20,7 +20,7 @@ void FasterStep(bool forward)
 
 int TimeOfDaySeconds()
 {
-    const ClockTime& time = SimulatedTime().clock.time;
+    const ClockTime& time = SimulatedTime().clock.time();
     return time.hour * 3600 + time.minute * 60 + time.second;
 }
 
@@ -38,7 +38,7 @@ bool RunsBackward()
 // once the time of day is past 23:59:58, back once it is past 0:00:00 (each once, latched).
 void RealClockStepForward()
 {
-    if (SimulatedTime().clock.time.hour <= 23)
+    if (SimulatedTime().clock.time().hour <= 23)
         clock.NumSeconds = TimeOfDaySeconds();
     if (clock.NumSeconds > 86398 && clock.AddDay == 0) {
         clock.AddDay = 1;
@@ -99,7 +99,7 @@ ClockTick TickSimulationClock()
         return tick;
     const double speed = Orrery().OrbSpeed;
     if (forward) {
-        const CalendarDate& date = SimulatedTime().clock.date;
+        const CalendarDate& date = SimulatedTime().clock.date();
         if (InvalidDayNotice(date.year, date.month, date.day)) {
             tick.dayInvalid = true;
             return tick;

@@ -249,11 +249,11 @@ bool g_startMaximized = false; // the window was maximized at the end of the las
 // first step would copy it there.
 void TakeTodayAsSimulationDate()
 {
-    const UtcTime now = TodayUtc();
-    g_startDateTexts = {FormatNumber(now.day, KeepNotation, 0), FormatNumber(now.month, KeepNotation, 0),
-                        FormatNumber(now.year, KeepNotation, 0)};
+    const Instant now = TodayUtc();
+    g_startDateTexts = {FormatNumber(now.date().day, KeepNotation, 0), FormatNumber(now.date().month, KeepNotation, 0),
+                        FormatNumber(now.date().year, KeepNotation, 0)};
     StartClockAt(now);
-    const CalendarDate& date = SimulatedTime().shown.date;
+    const CalendarDate& date = SimulatedTime().shown.date();
     SetPlanetEpochs(date.year, date.month, date.day);
 }
 
@@ -326,7 +326,7 @@ LRESULT OnCreate(HWND window)
     SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
     MeasureMainWindow(window);
     SetUpScrollBars(window);
-    ComputeMeanElementsOfPlanets(SimulatedTime().shown.julianDayUt);
+    ComputeMeanElementsOfPlanets(SimulatedTime().shown.julianDayUt());
     return 0;
 }
 

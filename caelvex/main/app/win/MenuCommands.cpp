@@ -69,9 +69,9 @@ void SelectComboEntry(HWND dialog, int comboId, int index)
 }
 
 // The simulated date (at the present time of day) as the pending date: the date a dialog opens on.
-UtcTime SimulatedDateIntoPendingDate()
+CalendarDate SimulatedDateIntoPendingDate()
 {
-    const UtcTime date = SimulatedDateNow();
+    const CalendarDate date = SimulatedDateNow().date();
     HoldPendingDate({date.year, date.month, date.day});
     return date;
 }
@@ -233,7 +233,7 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 // ---- date and motion tools ----------------------------------------------------------------------------
 void CopySimulationDateToPending()
 {
-    const UtcTime date = SimulatedDateNow();
+    const CalendarDate date = SimulatedDateNow().date();
     HoldPendingDate({date.year, date.month, date.day});
 }
 
@@ -297,7 +297,7 @@ void ShowActiveRefreshFocus(HWND dialog)
 // ---- conversions ---------------------------------------------------------------------------------------
 void DateConversion(HWND dialog, int yearEdit, int dayEdit, const int timeEdits[3], bool emptyJulian)
 {
-    const UtcTime date = SimulatedDateIntoPendingDate();
+    const CalendarDate date = SimulatedDateIntoPendingDate();
     SetNumberText(dialog, yearEdit, date.year);
     SetNumberText(dialog, dayEdit, date.day);
     SetConversionMonthIndex(date.month - 1);

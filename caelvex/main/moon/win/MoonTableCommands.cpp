@@ -62,14 +62,14 @@ const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1
 
 void WriteNowIntoMoonDataPage(HWND page)
 {
-    const UtcTime now = SimulatedDateNow();
-    SetDataPageMonthIndex(now.month - 1);
-    SetField(page, IDC_MOON_DATA_YEAR, FormatNumber(now.year, KeepNotation, 0));
-    SetField(page, IDC_MOON_DATA_DAY, FormatNumber(now.day, KeepNotation, 0));
-    SetField(page, IDC_MOON_DATA_MONTH, FormatNumber(now.month, KeepNotation, 0));
-    SetField(page, IDC_MOON_DATA_HOUR, MoonInt(now.hour));
-    SetField(page, IDC_MOON_DATA_MINUTE, MoonInt(now.minute));
-    SetField(page, IDC_MOON_DATA_SECOND, MoonInt(now.second));
+    const Instant now = SimulatedDateNow();
+    SetDataPageMonthIndex(now.date().month - 1);
+    SetField(page, IDC_MOON_DATA_YEAR, FormatNumber(now.date().year, KeepNotation, 0));
+    SetField(page, IDC_MOON_DATA_DAY, FormatNumber(now.date().day, KeepNotation, 0));
+    SetField(page, IDC_MOON_DATA_MONTH, FormatNumber(now.date().month, KeepNotation, 0));
+    SetField(page, IDC_MOON_DATA_HOUR, MoonInt(now.time().hour));
+    SetField(page, IDC_MOON_DATA_MINUTE, MoonInt(now.time().minute));
+    SetField(page, IDC_MOON_DATA_SECOND, MoonInt(now.time().second));
 }
 
 // "Calculate Data": azimuth and elevation for the page's date and time, the observer and the

@@ -543,21 +543,21 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
         return;
     SetDataPageInUse(DataPage::Planet);
     WriteLocationIntoDataPage(page);
-    const UtcTime now = SimulatedDateNow();
-    SetDataPageMonthIndex(now.month - 1);
-    SetFieldInt(page, IDC_PLANET_DATA_YEAR, now.year);
-    SetFieldInt(page, IDC_PLANET_DATA_DAY, now.day);
-    SetFieldInt(page, IDC_PLANET_DATA_MONTH, now.month);
-    SetFieldInt(page, IDC_PLANET_DATA_HOUR, now.hour);
-    SetFieldInt(page, IDC_PLANET_DATA_MINUTE, now.minute);
-    SetFieldInt(page, IDC_PLANET_DATA_SECOND, now.second);
-    KeepPlanetReportInstant(std::to_string(now.month), std::to_string(now.day), std::to_string(now.hour),
-                            std::to_string(now.minute), std::to_string(now.second));
+    const Instant now = SimulatedDateNow();
+    SetDataPageMonthIndex(now.date().month - 1);
+    SetFieldInt(page, IDC_PLANET_DATA_YEAR, now.date().year);
+    SetFieldInt(page, IDC_PLANET_DATA_DAY, now.date().day);
+    SetFieldInt(page, IDC_PLANET_DATA_MONTH, now.date().month);
+    SetFieldInt(page, IDC_PLANET_DATA_HOUR, now.time().hour);
+    SetFieldInt(page, IDC_PLANET_DATA_MINUTE, now.time().minute);
+    SetFieldInt(page, IDC_PLANET_DATA_SECOND, now.time().second);
+    KeepPlanetReportInstant(std::to_string(now.date().month), std::to_string(now.date().day), std::to_string(now.time().hour),
+                            std::to_string(now.time().minute), std::to_string(now.time().second));
     // The page may be one kept from an earlier opening with another planet listed.
     SetPlanetChoice(0);
     SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
-    PlanetDataInstant instant{now.year, now.month, static_cast<double>(now.day), static_cast<double>(now.hour),
-                              static_cast<double>(now.minute), static_cast<double>(now.second)};
+    PlanetDataInstant instant{now.date().year, now.date().month, static_cast<double>(now.date().day), static_cast<double>(now.time().hour),
+                              static_cast<double>(now.time().minute), static_cast<double>(now.time().second)};
     ComputeAndShowPlanet(page, ChosenPlanet(), instant);
 }
 

@@ -50,7 +50,7 @@ INT_PTR ShowHelp(HWND dialog, int buttonId)
 
 CalendarDate SimulationDateNow()
 {
-    return SimulatedTime().shown.date;
+    return SimulatedTime().shown.date();
 }
 
 void SelectMonth(HWND dialog, int month)
@@ -319,7 +319,7 @@ void EndMotionAt(const CalendarDate& reached, bool forward)
 void FollowClockTick(const ClockTick& tick)
 {
     if (tick.dayInvalid) {
-        const CalendarDate& date = SimulatedTime().clock.date;
+        const CalendarDate& date = SimulatedTime().clock.date();
         CheckDate(date.year, date.month, date.day);
         SelectDefaultSpeed();
     }
@@ -336,7 +336,7 @@ namespace {
 // simulation date stays where the animation started.
 CalendarDate AnimationClockDate()
 {
-    return SimulatedTime().clock.date;
+    return SimulatedTime().clock.date();
 }
 
 // "OK" of Orbital Speed: the date the animation has reached stays, and it runs forward again.
