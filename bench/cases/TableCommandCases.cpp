@@ -84,13 +84,13 @@ void EclipticView1925NextDay(int round) { EclipticView(kCeres, 1925, 1, 1 + roun
 void SkyViewFrame(int round)
 {
     const SkyViewGeometry g = SkyViewGeometryFor(1100, 900);
-    const SkyViewInstant at = SkyViewInstantAt(2026, 7, 4, 21, round % 60);
+    const SkyViewChart at = SkyViewChartFor({2026, 7, 4}, {21, round % 60, 0}, g);
     for (int group = 0; group < 64; ++group)
         for (int segment = 1; segment <= 20; ++segment)
             g_sink += std::size_t(SkyViewRow(g, at.siderealHours, group, segment).drawn);
-    g_sink += SkyViewEclipticPoints(g, at.siderealHours, at.year, at.wholeHour).size();
+    g_sink += SkyViewEclipticPoints(g, at.siderealHours, at.date.year, at.wholeHour).size();
     SkyViewBodies bodies;
-    ComputeSkyViewBodies(at, g, nullptr, at.day, &bodies);
+    ComputeSkyViewBodies(at, nullptr, at.date.day, &bodies);
     g_sink += std::size_t(bodies.sunAngle);
 }
 

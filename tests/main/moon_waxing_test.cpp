@@ -167,8 +167,7 @@ TEST(MoonWaxing, EveryPlaceNamesTheMoonOf2029March1Waning)
     EXPECT_STREQ(places.moonPhase, "Waning_Gibbous");
 
     SkyViewBodies bodies = {};
-    const SkyViewInstant at = SkyViewInstantAt(2029, 3, 1, 0, 0);
-    ComputeSkyViewBodies(at, SkyViewGeometryFor(1000, 800), nullptr, 1, &bodies);
+    ComputeSkyViewBodies(SkyViewChartFor({2029, 3, 1}, {0, 0, 0}, SkyViewGeometryFor(1000, 800)), nullptr, 1, &bodies);
     EXPECT_STREQ(bodies.moonPhase, "Waning_Gibbous");
 
     const LunarCalendarMonth march = ComputeLunarCalendarMonth(2029, 3, 4);

@@ -16,6 +16,7 @@
 #include "DateRules.h"
 #include "EclipticAngleText.h"
 #include "GetLunarRaDecByJulian.h"
+#include "Instant.h"
 #include "LocalDateEvents.h"
 #include "RiseSetRows.h"
 #include "MathConstants.h"
@@ -26,18 +27,15 @@
 
 namespace {
 
-// The instant's calendar date as a table row writes it: year, then "/mm/dd".
-struct RowDate {
-    int year, month, day;
-};
-
-RowDate DateOfDay(double jd)
+// The calendar date of an instant.
+CalendarDate DateOfDay(double jd)
 {
     return {Convert_Year_from_Julian(jd + 0.5), Convert_Month_from_Julian(jd + 0.5),
             static_cast<int>(Convert_Day_from_Julian(jd + 0.5))};
 }
 
-std::string DateText(const RowDate& date)
+// The date as a table row writes it: year, then "/mm/dd".
+std::string DateText(const CalendarDate& date)
 {
     std::string text = MoonInt(date.year);
     text += '/';

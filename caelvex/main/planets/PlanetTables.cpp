@@ -93,7 +93,7 @@ std::string DateText(long year, long month, long day)
 }
 
 // Calendar date of an instant (Gregorian), year, month and day only.
-void CalendarDate(double jd, long& year, long& month, long& day)
+void DateOfInstant(double jd, long& year, long& month, long& day)
 {
     long hour = 0, minute = 0;
     double second = 0.0;
@@ -233,8 +233,8 @@ TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear
         const double key = layout.keyIsFirst ? first : second;
         long y1, m1, d1, y2, m2, d2;
         // The phenomena are instants of dynamical time; the table dates them in UT.
-        CalendarDate(CAADynamicalTime::TT2UTC(first), y1, m1, d1);
-        CalendarDate(CAADynamicalTime::TT2UTC(second), y2, m2, d2);
+        DateOfInstant(CAADynamicalTime::TT2UTC(first), y1, m1, d1);
+        DateOfInstant(CAADynamicalTime::TT2UTC(second), y2, m2, d2);
         const long keyYear = layout.keyIsFirst ? y1 : y2;
         if ((!anyListed || key != previousKey) && keyYear >= startYear) {
             previousKey = key;

@@ -41,12 +41,12 @@ bool IsDayInMonth(int year, int month, int day)
     return day >= 1 && day <= DaysInMonth(year, month);
 }
 
-DateHour StepHours(const DateHour& from, int delta)
+void StepHours(CalendarDate* date, int* hour, int delta)
 {
-    DateHour to = from;
-    to.hour += delta;
-    while (to.hour > 24) {
-        to.hour -= 24;
+    CalendarDate& to = *date;
+    *hour += delta;
+    while (*hour > 24) {
+        *hour -= 24;
         if (++to.day > DaysInMonth(to.year, to.month)) {
             to.day = 1;
             if (++to.month > 12) {
@@ -55,8 +55,8 @@ DateHour StepHours(const DateHour& from, int delta)
             }
         }
     }
-    while (to.hour < 0) {
-        to.hour += 24;
+    while (*hour < 0) {
+        *hour += 24;
         if (--to.day < 1) {
             if (--to.month < 1) {
                 to.month = 12;
@@ -65,7 +65,6 @@ DateHour StepHours(const DateHour& from, int delta)
             to.day = DaysInMonth(to.year, to.month);
         }
     }
-    return to;
 }
 
 bool ParseYearText(const char* text, int* year)

@@ -7,6 +7,7 @@
 #include "AADynamicalTime.h"
 #include "AAEclipses.h"
 #include "AAEquinoxesAndSolstices.h"
+#include "Instant.h"
 #include "AAMoon.h"
 #include "AAMoonPhases.h"
 #include "EventClock.h"
@@ -27,22 +28,18 @@ std::string Fixed(double value, int digits)
     return FixedText(value, digits);
 }
 
-struct DateTime {
+// The calendar date an instant falls on.
+CalendarDate CalendarOf(double jd, bool gregorian)
+{
     long year = 0, month = 0, day = 0, hour = 0, minute = 0;
     double second = 0;
-};
-
-DateTime CalendarOf(double jd, bool gregorian)
-{
-    DateTime t;
-    CAADate date(jd, gregorian);
-    date.Get(t.year, t.month, t.day, t.hour, t.minute, t.second);
-    return t;
+    CAADate(jd, gregorian).Get(year, month, day, hour, minute, second);
+    return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
 }
 
-bool SameDate(const DateTime& t, int year, int month, int day)
+bool SameDate(const CalendarDate& t, int year, int month, int day)
 {
-    return t.year == year && t.month == month && t.day == day;
+    return t == CalendarDate{year, month, day};
 }
 
 bool SameDate(const MinuteOfDay& t, int year, int month, int day)

@@ -447,10 +447,12 @@ INT_PTR MoonsStepHour(HWND dialog, const MoonsDialog& d, int delta)
     TableStart start{};
     if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
         return TRUE;
-    const DateHour next = StepHours(DateHour{start.year, month, start.day, start.count}, delta);
+    CalendarDate next = {start.year, month, start.day};
+    int hour = start.count;
+    StepHours(&next, &hour, delta);
     SetFieldInt(dialog, d.year, next.year);
     SetFieldInt(dialog, d.day, next.day);
-    SetFieldInt(dialog, d.hour, next.hour);
+    SetFieldInt(dialog, d.hour, hour);
     SetGiantViewsMonthIndex(next.month - 1);
     SendDlgItemMessageA(dialog, IDC_GIANT_MONTH_LIST, CB_SETCURSEL, next.month - 1, 0);
     return MoonsGo(dialog, d);
