@@ -34,8 +34,8 @@ apc::NumIntElements FreshCeres(int round)
     return el;
 }
 
-void SunEphemeris(int) { Keep(SunEphemerisLines(2024, 1, 1, 40)); }
-void SunRiseSet(int) { Keep(SunRiseTransitSetLines(2024, 1, 1, 40, kGreenwich, false)); }
+void SunEphemeris(int) { Keep(SunEphemerisLines({2024, 1, 1}, 40)); }
+void SunRiseSet(int) { Keep(SunRiseTransitSetLines({2024, 1, 1}, 40, kGreenwich, false)); }
 void SolarEclipses(int) { Keep(SolarEclipseLines(2024, 1, 12)); }
 // The longest span the page accepts: every eclipse of 1900-2100 refined.
 void SolarEclipses201Years(int) { Keep(SolarEclipseLines(1900, 1, 201)); }

@@ -41,7 +41,7 @@ std::vector<std::string> AllEventsTableLines(const ReferenceDate& first, int dat
     const int day = std::atoi(first.date.substr(8, 2).c_str());
     const ObserverPlace observer = ObserverAt(first.latitude, first.longitudeEast, first.zone);
     if (first.body == "Sun")
-        return SunRiseTransitSetLines(year, month, day, dates, observer, true);
+        return SunRiseTransitSetLines({year, month, day}, dates, observer, true);
     return MoonRiseTransitSetLines(year, month, day, dates, observer);
 }
 

@@ -30,7 +30,7 @@ std::vector<TableDate> LocalDateRows(const ReferenceDate& first, int dates)
     // The place as the program keeps it: east longitudes positive.
     const ObserverPlace observer = ObserverAt(first.latitude, first.longitudeEast, first.zone);
     if (first.body == "Sun")
-        return TableDates(SunRiseTransitSetLines(year, month, day, dates, observer, true));
+        return TableDates(SunRiseTransitSetLines({year, month, day}, dates, observer, true));
     if (first.body == "Moon")
         return TableDates(MoonRiseTransitSetLines(year, month, day, dates, observer));
     // The planet table lists at most 40 dates: ask for the span in parts.

@@ -27,8 +27,8 @@ struct Call {
 const ObserverPlace kGreenwich = ObserverAt(51.4772, 0.0, 0.0);
 
 const Call kDayTables[] = {
-    {"Sun ephemeris", [](int y, int m, int d, int n) { return SunEphemerisLines(y, m, d, n); }, 366},
-    {"Sun rise and set", [](int y, int m, int d, int n) { return SunRiseTransitSetLines(y, m, d, n, kGreenwich, true); }, 366},
+    {"Sun ephemeris", [](int y, int m, int d, int n) { return SunEphemerisLines({y, m, d}, n); }, 366},
+    {"Sun rise and set", [](int y, int m, int d, int n) { return SunRiseTransitSetLines({y, m, d}, n, kGreenwich, true); }, 366},
     {"Moon rise and set", [](int y, int m, int d, int n) { return MoonRiseTransitSetLines(y, m, d, n, kGreenwich); }, 366},
     {"Moon ephemeris", [](int y, int m, int d, int n) { return MoonEphemerisLines(y, m, d, n); }, 366},
     {"Moon daily phases", [](int y, int m, int d, int n) { return MoonDailyPhaseLines(y, m, d, n); }, 366},

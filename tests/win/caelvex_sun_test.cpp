@@ -211,7 +211,7 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_DAY, "30");
     SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_DAYS, "5");
     ClickGo(Windows().hSunEphem, IDC_SUN_EPHEM_GO);
-    EXPECT_EQ(ListLines(Windows().hSunEphem, IDC_SUN_EPHEM_LIST), SunEphemerisLines(2023, 12, 30, 5));
+    EXPECT_EQ(ListLines(Windows().hSunEphem, IDC_SUN_EPHEM_LIST), SunEphemerisLines({2023, 12, 30}, 5));
     SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_DAYS, "40");
     ClickGo(Windows().hSunEphem, IDC_SUN_EPHEM_GO);
     EXPECT_EQ(ListLines(Windows().hSunEphem, IDC_SUN_EPHEM_LIST).size(), 4u + 80);
@@ -443,7 +443,7 @@ TEST(SolarEclipsePathMap, TheDotsOf2017AreRedOverTheUnitedStates)
     HGDIOBJ previous = SelectObject(dc, canvas);
     RECT all = {0, 0, 650, 352};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    PaintSolarEclipsePath(dc, nullptr, 2017, 8, 21, 18, 27);
+    PaintSolarEclipsePath(dc, nullptr, {2017, 8, 21}, {18, 27, 0});
     int redOverOregon = 0, redOverCarolina = 0, redElsewhere = 0;
     for (int y = 0; y < 352; ++y)
         for (int x = 0; x < 650; ++x) {

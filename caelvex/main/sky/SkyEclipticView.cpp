@@ -101,7 +101,7 @@ void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces*
     places->julianDay = CAADate(year, month, day, true).Julian();
     const double jd = places->julianDay;
     places->sunRA = places->sunDec = 0;
-    places->sunValid = SunPlaceAtZeroHours(year, month, day, &places->sunRA, &places->sunDec);
+    places->sunValid = SunPlaceAtZeroHours({year, month, day}, &places->sunRA, &places->sunDec);
 
     double moonRA = 0, moonDec = 0;
     GetLunarRaDecByJulian(jd, moonRA, moonDec);
