@@ -39,9 +39,9 @@ void SunRiseSet(int) { Keep(SunRiseTransitSetLines({2024, 1, 1}, 40, kGreenwich,
 void SolarEclipses(int) { Keep(SolarEclipseLines(2024, 1, 12)); }
 // The longest span the page accepts: every eclipse of 1900-2100 refined.
 void SolarEclipses201Years(int) { Keep(SolarEclipseLines(1900, 1, 201)); }
-void MoonEphemeris(int) { Keep(MoonEphemerisLines(2024, 1, 1, 40)); }
-void MoonRiseSet(int) { Keep(MoonRiseTransitSetLines(2024, 1, 1, 40, kGreenwich)); }
-void MoonDailyPhases(int) { Keep(MoonDailyPhaseLines(2024, 1, 1, 40)); }
+void MoonEphemeris(int) { Keep(MoonEphemerisLines({2024, 1, 1}, 40)); }
+void MoonRiseSet(int) { Keep(MoonRiseTransitSetLines({2024, 1, 1}, 40, kGreenwich)); }
+void MoonDailyPhases(int) { Keep(MoonDailyPhaseLines({2024, 1, 1}, 40)); }
 void MoonQuarterlyPhases(int) { Keep(MoonQuarterlyPhaseLines(2024, 1)); }
 void LunarEclipses(int) { Keep(LunarEclipseLines(2024, 1, 12)); }
 void LunarEclipses201Years(int) { Keep(LunarEclipseLines(1900, 1, 201)); }

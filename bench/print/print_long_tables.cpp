@@ -57,9 +57,9 @@ void PrintYearlyTables()
         std::printf("== %d\n", year);
         Print(SunEphemerisLines({year, 1, 1}, 40));
         Print(SunRiseTransitSetLines({year, 1, 1}, 40, greenwich, false));
-        Print(MoonEphemerisLines(year, 1, 1, 40));
-        Print(MoonRiseTransitSetLines(year, 1, 1, 40, greenwich));
-        Print(MoonDailyPhaseLines(year, 1, 1, 40));
+        Print(MoonEphemerisLines({year, 1, 1}, 40));
+        Print(MoonRiseTransitSetLines({year, 1, 1}, 40, greenwich));
+        Print(MoonDailyPhaseLines({year, 1, 1}, 40));
         Print(MoonQuarterlyPhaseLines(year, 1));
         for (Planet planet : kSkyPlanets) {
             Print(PlanetEphemerisLines(planet, year, 1, 1, kPlanetEphemerisMaxRows));

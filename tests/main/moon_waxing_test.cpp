@@ -122,7 +122,7 @@ TEST(MoonWaxing, DailyPhaseRowsAroundEveryEclipseSyzygy2001To2030)
         const double day0 = StartOfDate(s.julianDay);
         int year, month, day;
         DateOf(day0, &year, &month, &day);
-        const std::vector<std::string> lines = MoonDailyPhaseLines(year, month, day, 2);
+        const std::vector<std::string> lines = MoonDailyPhaseLines({year, month, day}, 2);
         ASSERT_EQ(lines.size(), 8u);
         struct Row {
             const std::string& text;
@@ -150,7 +150,7 @@ TEST(MoonWaxing, DailyPhaseRowsAroundEveryEclipseSyzygy2001To2030)
 // fraction at 0 h (99.8 %) is still above the day before's, which named it "Waxing Gibbous".
 TEST(MoonWaxing, EveryPlaceNamesTheMoonOf2029March1Waning)
 {
-    const std::vector<std::string> lines = MoonDailyPhaseLines(2029, 3, 1, 1);
+    const std::vector<std::string> lines = MoonDailyPhaseLines({2029, 3, 1}, 1);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4].substr(0, lines[4].find('\t', 4)), "    2029/03/01");
     EXPECT_NE(lines[4].find("\xB0  Waning Gibbous\t"), std::string::npos) << lines[4];

@@ -42,7 +42,7 @@ std::vector<std::string> AllEventsTableLines(const ReferenceDate& first, int dat
     const ObserverPlace observer = ObserverAt(first.latitude, first.longitudeEast, first.zone);
     if (first.body == "Sun")
         return SunRiseTransitSetLines({year, month, day}, dates, observer, true);
-    return MoonRiseTransitSetLines(year, month, day, dates, observer);
+    return MoonRiseTransitSetLines({year, month, day}, dates, observer);
 }
 
 const char* const kKinds[3] = {"rise", "transit", "set"};

@@ -32,7 +32,7 @@ std::vector<TableDate> LocalDateRows(const ReferenceDate& first, int dates)
     if (first.body == "Sun")
         return TableDates(SunRiseTransitSetLines({year, month, day}, dates, observer, true));
     if (first.body == "Moon")
-        return TableDates(MoonRiseTransitSetLines(year, month, day, dates, observer));
+        return TableDates(MoonRiseTransitSetLines({year, month, day}, dates, observer));
     // The planet table lists at most 40 dates: ask for the span in parts.
     std::vector<TableDate> rows =
         TableDates(PlanetRiseTransitSetLines(Planet::Jupiter, year, month, day, kPlanetRtsMaxRows, observer));

@@ -624,7 +624,7 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     SetText(rts, IDC_MOON_RTS_DAYS, "4");
     ClickControl(rts, IDC_MOON_RTS_GO);
     const std::vector<std::string> lines = ListLines(rts, IDC_MOON_RTS_LIST);
-    EXPECT_EQ(lines, MoonRiseTransitSetLines(2024, 12, 20, 4, ObserverAt(-33.87, 151.21, 10)));
+    EXPECT_EQ(lines, MoonRiseTransitSetLines({2024, 12, 20}, 4, ObserverAt(-33.87, 151.21, 10)));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0], "Moon Rise, Transit, Set Times   (Local Time, UTC+10)");
     EXPECT_EQ(lines[10].substr(0, 15), "    2024/12/23\t");

@@ -160,7 +160,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(rts, IDC_MOON_RTS_DAY, "1");
     SetText(rts, IDC_MOON_RTS_DAYS, "3");
     ClickControl(rts, IDC_MOON_RTS_GO);
-    EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST), MoonRiseTransitSetLines(2024, 1, 1, 3, ObserverAt(51.4772, 0, 0)));
+    EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST), MoonRiseTransitSetLines({2024, 1, 1}, 3, ObserverAt(51.4772, 0, 0)));
     // Regression pin (the clocks rounded to the minute); the native tests check them against the
     // Moon's place. The Moon is near apogee that evening: its standard altitude from its parallax
     // then (0.090 deg) puts the rise at 21:52:17, 14 s before the mean altitude's 0.125 deg would.
@@ -172,7 +172,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(ephem, IDC_MOON_EPHEM_DAY, "28");
     SetText(ephem, IDC_MOON_EPHEM_DAYS, "3");
     ClickControl(ephem, IDC_MOON_EPHEM_GO);
-    EXPECT_EQ(ListLines(ephem, IDC_MOON_EPHEM_LIST), MoonEphemerisLines(2024, 2, 28, 3));
+    EXPECT_EQ(ListLines(ephem, IDC_MOON_EPHEM_LIST), MoonEphemerisLines({2024, 2, 28}, 3));
 
     HWND phase = Windows().hMoonPhase;
     SelectMonth(phase, IDC_MONTH_LIST, 0, SetTableMonthIndex);
@@ -193,7 +193,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(phase, IDC_MOON_PHASE_DAYS, "31");
     ClickControl(phase, IDC_MOON_PHASE_GO);
     const std::vector<std::string> march = ListLines(phase, IDC_MOON_PHASE_LIST);
-    EXPECT_EQ(march, MoonDailyPhaseLines(2029, 3, 1, 31));
+    EXPECT_EQ(march, MoonDailyPhaseLines({2029, 3, 1}, 31));
     ASSERT_EQ(march.size(), 4u + 2 * 31);
     EXPECT_EQ(march[4].rfind("    2029/03/01\t", 0), 0u) << march[4];
     EXPECT_NE(march[4].find("Waning Gibbous"), std::string::npos) << march[4];

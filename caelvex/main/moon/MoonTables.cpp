@@ -45,9 +45,9 @@ std::string DateText(const CalendarDate& date)
     return text;
 }
 
-double StartOfDay(int year, int month, int day)
+double StartOfDay(const CalendarDate& date)
 {
-    return CAADate(year, month, day, true).Julian();
+    return CAADate(date.year, date.month, date.day, true).Julian();
 }
 
 void AddRow(std::vector<std::string>& lines, std::string row)
@@ -60,8 +60,7 @@ void AddRow(std::vector<std::string>& lines, std::string row)
 
 // ---- Rising, transit and setting ----------------------------------------------------------------
 
-std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days,
-                                                 const ObserverPlace& observer)
+std::vector<std::string> MoonRiseTransitSetLines(const CalendarDate& start, int days, const ObserverPlace& observer)
 {
     std::vector<std::string> lines = {
         "Moon Rise, Transit, Set Times   (" + ClockScaleText(observer.timeZoneHours) + ")",
@@ -69,7 +68,7 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
         TableLine({"Date (yyyy/mm/dd)", "Moon Rise", "Transit", "Moon Set"}),
         std::string(90, '='),
     };
-    if (!IsTableDate(year, month, day))
+    if (!IsTableDate(start.year, start.month, start.day))
         return {};
     days = CutTableCount(days, kTableMaxDays);
     // The standard altitude of the Moon's rising and setting: its upper limb on the horizon, 0.7275
@@ -84,7 +83,7 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
     };
     // A date without a moonrise or moonset says whether the Moon stays up or down.
     for (const LocalDateRow& row :
-         EventsByLocalDate(year, month, day, days, observer.timeZoneHours, observer, moonAt, kMoonPlaceStep))
+         EventsByLocalDate(start.year, start.month, start.day, days, observer.timeZoneHours, observer, moonAt, kMoonPlaceStep))
         AddRiseTransitSetDate(lines, "    " + DateText({row.year, row.month, row.day}), row, AllDayCells(row, "Moon"));
     return lines;
 }
@@ -106,7 +105,7 @@ std::string MoonEphemerisDecText(double degrees)
     return SexagesimalText(degrees, kLayout);
 }
 
-std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int days)
+std::vector<std::string> MoonEphemerisLines(const CalendarDate& start, int days)
 {
     std::vector<std::string> lines = {
         "Moon Ephemeris   (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)",
@@ -114,10 +113,10 @@ std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int da
         TableLine({"Date (yyyy/mm/dd)", "RA", "Dec", "Longitude", "Latitude"}),
         std::string(100, '='),
     };
-    if (!IsTableDate(year, month, day))
+    if (!IsTableDate(start.year, start.month, start.day))
         return {};
     days = CutTableCount(days, kTableMaxDays);
-    const double jd0 = StartOfDay(year, month, day);
+    const double jd0 = StartOfDay(start);
     for (int i = 1; i <= days; ++i) {
         // Every column for the row's 0 h UT, the theory evaluated in dynamical time.
         const double jd = jd0 + i - 1;
@@ -161,7 +160,7 @@ std::string MoonIlluminationText(double fraction)
     return text.size() <= 3 ? "0" + text : text;
 }
 
-std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int days)
+std::vector<std::string> MoonDailyPhaseLines(const CalendarDate& start, int days)
 {
     std::vector<std::string> lines = {
         "Daily Moon Phase Angle   (0 hours UT) ",
@@ -169,10 +168,10 @@ std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int d
         TableLine({"Date (yyyy/mm/dd)", "Phase Angle", "Illumination"}),
         std::string(90, '='),
     };
-    if (!IsTableDate(year, month, day))
+    if (!IsTableDate(start.year, start.month, start.day))
         return {};
     days = CutTableCount(days, kTableMaxDays);
-    const double jd0 = StartOfDay(year, month, day);
+    const double jd0 = StartOfDay(start);
     for (int n = 1; n <= days; ++n) {
         const double jd = jd0 + n - 1;
         const MoonIllumination now = MoonIlluminationAt(jd);

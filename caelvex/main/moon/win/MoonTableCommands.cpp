@@ -131,7 +131,7 @@ INT_PTR MoonRiseTransitSetGo(HWND page)
     TableStart start{};
     if (ReadTableEntry(page, TableMonth(), IDC_MOON_RTS_DAY, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAYS, kDaysCount, &start))
         FillTableList(GetDlgItem(page, IDC_MOON_RTS_LIST),
-                      MoonRiseTransitSetLines(start.year, start.month, start.day, start.count, Observer()));
+                      MoonRiseTransitSetLines({start.year, start.month, start.day}, start.count, Observer()));
     return TRUE;
 }
 
@@ -161,13 +161,13 @@ namespace {
 
 // ---- Moon ephemeris and daily phases ---------------------------------------------------------------
 
-typedef std::vector<std::string> (*DailyTable)(int year, int month, int day, int days);
+typedef std::vector<std::string> (*DailyTable)(const CalendarDate& start, int days);
 
 INT_PTR DailyTableGo(HWND page, int dayId, int yearId, int countId, int listId, DailyTable table)
 {
     TableStart start{};
     if (ReadTableEntry(page, TableMonth(), dayId, yearId, countId, kDaysCount, &start))
-        FillTableList(GetDlgItem(page, listId), table(start.year, start.month, start.day, start.count));
+        FillTableList(GetDlgItem(page, listId), table({start.year, start.month, start.day}, start.count));
     return TRUE;
 }
 
@@ -440,7 +440,7 @@ INT_PTR LunarLibrationGo(HWND dialog)
         return TRUE;
     const int year = start.year;
     const int day = start.day;
-    const LunarLibration libration = ComputeLunarLibration(year, month, day);
+    const LunarLibration libration = ComputeLunarLibration({year, month, day});
     LibrationPictureData data;
     data.dot = LibrationDotPosition(libration.l, libration.b, libration.P);
     data.nearSide = LoadPictureSource(dialog, IDB_MOON_NEAR_SIDE, kLibrationPictureWidth, kLibrationPictureHeight);
