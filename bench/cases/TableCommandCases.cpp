@@ -45,8 +45,8 @@ void MoonDailyPhases(int) { Keep(MoonDailyPhaseLines({2024, 1, 1}, 40)); }
 void MoonQuarterlyPhases(int) { Keep(MoonQuarterlyPhaseLines(2024, 1)); }
 void LunarEclipses(int) { Keep(LunarEclipseLines(2024, 1, 12)); }
 void LunarEclipses201Years(int) { Keep(LunarEclipseLines(1900, 1, 201)); }
-void PlanetEphemeris(int) { Keep(PlanetEphemerisLines(Planet::Jupiter, 2024, 1, 1, kPlanetEphemerisMaxRows)); }
-void PlanetRiseSet(int) { Keep(PlanetRiseTransitSetLines(Planet::Jupiter, 2024, 1, 1, kPlanetRtsMaxRows, kGreenwich)); }
+void PlanetEphemeris(int) { Keep(PlanetEphemerisLines(Planet::Jupiter, {2024, 1, 1}, kPlanetEphemerisMaxRows)); }
+void PlanetRiseSet(int) { Keep(PlanetRiseTransitSetLines(Planet::Jupiter, {2024, 1, 1}, kPlanetRtsMaxRows, kGreenwich)); }
 void PlanetPhenomena(int)
 {
     Keep(PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 2000, kPlanetPhenomenaMaxEvents));

@@ -62,8 +62,8 @@ void PrintYearlyTables()
         Print(MoonDailyPhaseLines({year, 1, 1}, 40));
         Print(MoonQuarterlyPhaseLines(year, 1));
         for (Planet planet : kSkyPlanets) {
-            Print(PlanetEphemerisLines(planet, year, 1, 1, kPlanetEphemerisMaxRows));
-            Print(PlanetRiseTransitSetLines(planet, year, 1, 1, kPlanetRtsMaxRows, greenwich));
+            Print(PlanetEphemerisLines(planet, {year, 1, 1}, kPlanetEphemerisMaxRows));
+            Print(PlanetRiseTransitSetLines(planet, {year, 1, 1}, kPlanetRtsMaxRows, greenwich));
             for (PhenomenaKind kind : {PhenomenaConjunctions, PhenomenaElongations, PhenomenaOppositions,
                                        PhenomenaStations})
                 Print(PlanetPhenomenaLines(planet, kind, year, kPlanetPhenomenaMaxEvents));

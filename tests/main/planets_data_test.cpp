@@ -556,8 +556,8 @@ TEST(PlanetsRings, Picture)
     // The rings were edge-on in 2025 March and open by about 26 degrees in 2017.
     // The published ring-plane crossing of 2025 March 23, and the ring's widest opening (about 27 deg) in
     // 2017 October.
-    EXPECT_NEAR(SaturnRingTilt(2025, 3, 23), 0.0, 0.5);
-    EXPECT_GT(SaturnRingTilt(2017, 10, 16), 26.0);
+    EXPECT_NEAR(SaturnRingTilt({2025, 3, 23}), 0.0, 0.5);
+    EXPECT_GT(SaturnRingTilt({2017, 10, 16}), 26.0);
 }
 
 } // namespace

@@ -32,8 +32,8 @@ const Call kDayTables[] = {
     {"Moon rise and set", [](int y, int m, int d, int n) { return MoonRiseTransitSetLines({y, m, d}, n, kGreenwich); }, 366},
     {"Moon ephemeris", [](int y, int m, int d, int n) { return MoonEphemerisLines({y, m, d}, n); }, 366},
     {"Moon daily phases", [](int y, int m, int d, int n) { return MoonDailyPhaseLines({y, m, d}, n); }, 366},
-    {"planet ephemeris", [](int y, int m, int d, int n) { return PlanetEphemerisLines(Planet::Jupiter, y, m, d, n); }, 40},
-    {"planet rise and set", [](int y, int m, int d, int n) { return PlanetRiseTransitSetLines(Planet::Jupiter, y, m, d, n, kGreenwich); }, 40},
+    {"planet ephemeris", [](int y, int m, int d, int n) { return PlanetEphemerisLines(Planet::Jupiter, {y, m, d}, n); }, 40},
+    {"planet rise and set", [](int y, int m, int d, int n) { return PlanetRiseTransitSetLines(Planet::Jupiter, {y, m, d}, n, kGreenwich); }, 40},
 };
 
 const Call kYearTables[] = {

@@ -49,13 +49,13 @@ TEST(PlanetPages, EphemerisGoGivesTheTableLines)
     Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAY, "7");
     Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "40");
     ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO);
-    EXPECT_EQ(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(Planet::Jupiter, 2024, 3, 7, 40));
+    EXPECT_EQ(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(Planet::Jupiter, {2024, 3, 7}, 40));
     EXPECT_TRUE(TakeMessageBoxes().empty());
     Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "45");
     ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Number of Days: a whole number from 1 to 40"));
     EXPECT_EQ(ControlText(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS), "45");
-    EXPECT_EQ(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(Planet::Jupiter, 2024, 3, 7, 40)); // the list as it was
+    EXPECT_EQ(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(Planet::Jupiter, {2024, 3, 7}, 40)); // the list as it was
 }
 
 TEST(PlanetPages, EphemerisInvalidYearAndDay)
@@ -106,7 +106,7 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     Type(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "5");
     ClickControl(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
     const ObserverPlace greenwich = ObserverAt(51.4772, 0.0, 0.0);
-    EXPECT_EQ(ListLines(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_LIST), PlanetRiseTransitSetLines(Planet::Saturn, 2024, 6, 10, 5, greenwich));
+    EXPECT_EQ(ListLines(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_LIST), PlanetRiseTransitSetLines(Planet::Saturn, {2024, 6, 10}, 5, greenwich));
 
     Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2099");
     Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "5");
@@ -285,7 +285,7 @@ void PaintSaturn(HDC dc)
 }
 void PaintRings(HDC dc)
 {
-    PaintSaturnRings(dc, SaturnRingTilt(2024, 7, 1));
+    PaintSaturnRings(dc, SaturnRingTilt({2024, 7, 1}));
 }
 
 TEST(PlanetViews, MoonsAndRingsDraw)

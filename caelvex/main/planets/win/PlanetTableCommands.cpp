@@ -173,7 +173,7 @@ INT_PTR PlanetEphemerisGo2(HWND page)
         return TRUE;
     SetPlanetEphemerisDays(start.count);
     FillTableList(GetDlgItem(page, IDC_PLANET_EPHEM_LIST),
-                   PlanetEphemerisLines(ChosenPlanet(), start.year, start.month, start.day, start.count));
+                   PlanetEphemerisLines(ChosenPlanet(), {start.year, start.month, start.day}, start.count));
     return TRUE;
 }
 
@@ -205,7 +205,7 @@ INT_PTR PlanetRiseTransitSetGo(HWND page)
                         kDaysCount, &start))
         return TRUE;
     FillTableList(GetDlgItem(page, IDC_PLANET_RTS_LIST),
-                  PlanetRiseTransitSetLines(ChosenPlanet(), start.year, start.month, start.day, start.count, Observer()));
+                  PlanetRiseTransitSetLines(ChosenPlanet(), {start.year, start.month, start.day}, start.count, Observer()));
     return TRUE;
 }
 
@@ -493,7 +493,7 @@ INT_PTR RingsGo(HWND dialog)
     if (!ReadTableEntry(dialog, month, IDC_RINGS_DAY, IDC_RINGS_YEAR, 0, kDaysCount, &start))
         return TRUE;
     const int day = start.day, year = start.year;
-    const double B = SaturnRingTilt(year, month, day);
+    const double B = SaturnRingTilt({year, month, day});
     PaintDialog(dialog, [&](HDC dc) {
         const ScaledDrawing scaled = BeginScaledDrawing(dc, DialogPictureScale(dialog));
         PaintSaturnRings(dc, B);
