@@ -69,9 +69,9 @@ void MinorEphemeris1925NextDay(int round) { MinorEphemeris(kCeres, 1925, 1, 1 + 
 void EclipticView(const apc::NumIntElements& el, int year, int month, int day)
 {
     EclipticViewPlaces places;
-    ComputeEclipticViewPlaces(year, month, day, &places);
+    ComputeEclipticViewPlaces({year, month, day}, &places);
     double ra = 0, dec = 0;
-    g_sink += std::size_t(MinorPlanetPlace(el, year, month, day, &ra, &dec));
+    g_sink += std::size_t(MinorPlanetPlace(el, {year, month, day}, &ra, &dec));
     g_sink += std::size_t(places.sunRA + ra);
 }
 

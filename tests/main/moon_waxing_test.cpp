@@ -163,7 +163,7 @@ TEST(MoonWaxing, EveryPlaceNamesTheMoonOf2029March1Waning)
     EXPECT_TRUE(panelNamed);
 
     EclipticViewPlaces places;
-    ComputeEclipticViewPlaces(2029, 3, 1, &places);
+    ComputeEclipticViewPlaces({2029, 3, 1}, &places);
     EXPECT_STREQ(places.moonPhase, "Waning_Gibbous");
 
     SkyViewBodies bodies = {};

@@ -265,7 +265,7 @@ TEST(EclipticViewDialog, OpensOnTodayWithTheMarkedChart)
     ASSERT_NE(chart, nullptr);
     // The Sun of 4 July 2026 is marked in the picture the control shows.
     EclipticViewPlaces places;
-    ComputeEclipticViewPlaces(2026, 7, 4, &places);
+    ComputeEclipticViewPlaces({2026, 7, 4}, &places);
     ASSERT_TRUE(places.sunValid);
     EXPECT_EQ(ScaledChartPixel(view, chart, EclipticChartX(places.sunRA) + 5, EclipticChartY(places.sunDec) + 5),
               RGB(252, 210, 67));
@@ -307,7 +307,7 @@ TEST(EclipticViewDialog, CorrectedDateIsDrawn)
     TakeMessageBoxes();
     ASSERT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
     EclipticViewPlaces places;
-    ComputeEclipticViewPlaces(2026, 2, 4, &places);
+    ComputeEclipticViewPlaces({2026, 2, 4}, &places);
     ASSERT_TRUE(places.sunValid);
     HBITMAP chart =
         reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0));
@@ -799,7 +799,7 @@ TEST_F(SkyViewFrames, PaintingTheViewsTwiceChangesNoRecord)
     apc::NumIntElements elements = {};
     EclipticChartPlace place = {};
     ASSERT_TRUE(MinorPlanetElementsToIntegrate(&elements));
-    ASSERT_TRUE(MinorPlanetOnEclipticChart(elements, year, month, day, &place));
+    ASSERT_TRUE(MinorPlanetOnEclipticChart(elements, {year, month, day}, &place));
     HBITMAP chart =
         reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(chart, nullptr);

@@ -33,27 +33,24 @@ bool SameElements(const apc::NumIntElements& a, const apc::NumIntElements& b)
 
 // The minor planet's place for 0 h UT of a day, integrated again only when the elements or the day
 // change (the integration can take seconds, and a frame comes every 300 ms).
-bool MinorPlanetPlaceKept(const apc::NumIntElements& elements, int year, int month, int day, double* raHours,
+bool MinorPlanetPlaceKept(const apc::NumIntElements& elements, const CalendarDate& date, double* raHours,
                           double* decDegrees)
 {
     struct Kept {
         bool valid = false, placed = false;
         apc::NumIntElements elements{};
-        int year = 0, month = 0, day = 0;
+        CalendarDate date;
         double ra = 0, dec = 0;
     };
     static Kept kept;
-    if (!kept.valid || !SameElements(kept.elements, elements) || kept.year != year || kept.month != month ||
-        kept.day != day) {
+    if (!kept.valid || !SameElements(kept.elements, elements) || kept.date != date) {
         double ra = 0, dec = 0;
-        kept.placed = MinorPlanetPlace(elements, year, month, day, &ra, &dec) == apc::NumInt_OK;
+        kept.placed = MinorPlanetPlace(elements, date, &ra, &dec) == apc::NumInt_OK;
         kept.ra = ra / 15;
         kept.dec = dec;
         kept.valid = true;
         kept.elements = elements;
-        kept.year = year;
-        kept.month = month;
-        kept.day = day;
+        kept.date = date;
     }
     *raHours = kept.ra;
     *decDegrees = kept.dec;
@@ -154,7 +151,7 @@ void ComputeSkyViewBodies(const SkyViewChart& at, const apc::NumIntElements* min
     bodies->minorPlanet = false;
     if (minor) {
         double ra = 0, dec = 0;
-        bodies->minorPlanet = MinorPlanetPlaceKept(*minor, at.date.year, at.date.month, minorDay, &ra, &dec);
+        bodies->minorPlanet = MinorPlanetPlaceKept(*minor, {at.date.year, at.date.month, minorDay}, &ra, &dec);
         if (bodies->minorPlanet)
             Place(at, g, ra, dec, &bodies->minor);
     }

@@ -247,7 +247,7 @@ void OpenSkyView(HWND)
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     ShowWindow(Windows().hJupitersMoons, SW_HIDE);
     const Instant today = SimulatedDateNow();
-    ChooseSkyViewDate(today.date().year, today.date().month, today.date().day);
+    ChooseSkyViewDate(today.date());
     SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
     ShowSkyViewFromItsRecord(MakeDialog(&ProgramWindows::hSkyView));
 }

@@ -317,11 +317,11 @@ namespace {
 
 // Places the minor planet for the date; only reads the loaded minor planet. True when it has a
 // place to draw.
-bool PlaceMinorPlanet(int year, int month, int day, EclipticViewMarks* marks)
+bool PlaceMinorPlanet(const CalendarDate& date, EclipticViewMarks* marks)
 {
     apc::NumIntElements elements;
     EclipticChartPlace place;
-    if (!MinorPlanetElementsToIntegrate(&elements) || !MinorPlanetOnEclipticChart(elements, year, month, day, &place))
+    if (!MinorPlanetElementsToIntegrate(&elements) || !MinorPlanetOnEclipticChart(elements, date, &place))
         return false;
     marks->minorPlanetRA = place.raDegrees;
     marks->minorPlanetDec = place.decDegrees;
@@ -400,13 +400,13 @@ int Projection_View(HWND, HDC)
     }
 
     EclipticViewMarks marks = {};
-    ComputeEclipticViewPlaces(year, month, day, &marks.places);
+    ComputeEclipticViewPlaces({year, month, day}, &marks.places);
     PlacesToEclipticChartEquinox(&marks.places);
     marks.drawSun = Sky().Ecliptic_View_Sun_Flag == 1;
     marks.drawMoon = Sky().Ecliptic_View_Moon_Flag == 1;
     marks.drawPlanets = Sky().Ecliptic_View_Planets_Flag == 1;
     if (Orrery().ShowAstOrbit == 1 && !MinorPlanetState().ObjectName.empty())
-        marks.drawMinorPlanet = PlaceMinorPlanet(year, month, day, &marks);
+        marks.drawMinorPlanet = PlaceMinorPlanet({year, month, day}, &marks);
 
     PaintEclipticView(dialog, marks);
     g_paintingEclipticView = false;
