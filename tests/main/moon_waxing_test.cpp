@@ -156,7 +156,7 @@ TEST(MoonWaxing, EveryPlaceNamesTheMoonOf2029March1Waning)
     EXPECT_NE(lines[4].find("\xB0  Waning Gibbous\t"), std::string::npos) << lines[4];
 
     bool panelNamed = false;
-    for (const PlacedText& t : MoonPanelTexts(2029, 3, 1)) {
+    for (const PlacedText& t : MoonPanelTexts({2029, 3, 1})) {
         EXPECT_EQ(t.text.find("Waxing"), std::string::npos) << t.text;
         panelNamed = panelNamed || t.text == "Waning Gibbous";
     }
