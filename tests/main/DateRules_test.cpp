@@ -21,10 +21,10 @@ TEST(DateRules, MonthLengths)
                           {2, 1900, 28}, {2, 2100, 28}, {12, 1999, 31}, {13, 2000, 0}, {0, 2000, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.month << "/" << c.year;
-    EXPECT_TRUE(IsDayInMonth(2024, 2, 29));
-    EXPECT_FALSE(IsDayInMonth(2023, 2, 29));
-    EXPECT_FALSE(IsDayInMonth(2023, 5, 0));
-    EXPECT_FALSE(IsDayInMonth(2023, 4, 31));
+    EXPECT_TRUE(IsDayInMonth({2024, 2, 29}));
+    EXPECT_FALSE(IsDayInMonth({2023, 2, 29}));
+    EXPECT_FALSE(IsDayInMonth({2023, 5, 0}));
+    EXPECT_FALSE(IsDayInMonth({2023, 4, 31}));
 }
 
 TEST(DateRules, TypedYearsAreCheckedBeforeTheyBecomeInts)

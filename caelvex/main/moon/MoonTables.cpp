@@ -68,7 +68,7 @@ std::vector<std::string> MoonRiseTransitSetLines(const CalendarDate& start, int 
         TableLine({"Date (yyyy/mm/dd)", "Moon Rise", "Transit", "Moon Set"}),
         std::string(90, '='),
     };
-    if (!IsTableDate(start.year, start.month, start.day))
+    if (!IsTableDate(start))
         return {};
     days = CutTableCount(days, kTableMaxDays);
     // The standard altitude of the Moon's rising and setting: its upper limb on the horizon, 0.7275
@@ -83,7 +83,7 @@ std::vector<std::string> MoonRiseTransitSetLines(const CalendarDate& start, int 
     };
     // A date without a moonrise or moonset says whether the Moon stays up or down.
     for (const LocalDateRow& row :
-         EventsByLocalDate(start.year, start.month, start.day, days, observer.timeZoneHours, observer, moonAt, kMoonPlaceStep))
+         EventsByLocalDate(start, days, observer.timeZoneHours, observer, moonAt, kMoonPlaceStep))
         AddRiseTransitSetDate(lines, "    " + DateText({row.year, row.month, row.day}), row, AllDayCells(row, "Moon"));
     return lines;
 }
@@ -113,7 +113,7 @@ std::vector<std::string> MoonEphemerisLines(const CalendarDate& start, int days)
         TableLine({"Date (yyyy/mm/dd)", "RA", "Dec", "Longitude", "Latitude"}),
         std::string(100, '='),
     };
-    if (!IsTableDate(start.year, start.month, start.day))
+    if (!IsTableDate(start))
         return {};
     days = CutTableCount(days, kTableMaxDays);
     const double jd0 = StartOfDay(start);
@@ -168,7 +168,7 @@ std::vector<std::string> MoonDailyPhaseLines(const CalendarDate& start, int days
         TableLine({"Date (yyyy/mm/dd)", "Phase Angle", "Illumination"}),
         std::string(90, '='),
     };
-    if (!IsTableDate(start.year, start.month, start.day))
+    if (!IsTableDate(start))
         return {};
     days = CutTableCount(days, kTableMaxDays);
     const double jd0 = StartOfDay(start);
@@ -195,7 +195,7 @@ double MoonPhaseInstant(double k, double pi)
 int FirstLunationOfMonth(int year, int month)
 {
     // Outside the program's dates the count would not fit an int.
-    if (!IsTableDate(year, month, 1))
+    if (!IsTableDate({year, month, 1}))
         return 0;
     // Day of the year of the month's first day, counted from 0, from the Julian day.
     const int dayOfYear = static_cast<int>(CAADate(year, month, 1, true).DayOfYear()) - 1;
@@ -216,7 +216,7 @@ std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
         TableLine({"Date-Time (yyyy/mm/dd - hh:mm)", "Moon Phase", "Phase Angle"}),
         std::string(90, '='),
     };
-    if (!IsTableDate(year, month, 1))
+    if (!IsTableDate({year, month, 1}))
         return {};
     const int k0 = FirstLunationOfMonth(year, month);
     for (int n = 1; n <= 89; ++n) {
@@ -348,7 +348,7 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
                    "End Total Phase", "Last Contact Umbra"}),
         std::string(116, '='),
     };
-    if (!IsTableDate(year, month, 1))
+    if (!IsTableDate({year, month, 1}))
         return {};
     years = CutTableCount(years, kTableMaxYears);
     const EclipseSpan span = EclipseSpanOf(year, month, years);

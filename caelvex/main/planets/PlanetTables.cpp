@@ -127,7 +127,7 @@ TableLines PlanetEphemerisLines(Planet planet, const CalendarDate& start, int ro
 {
     TableLines lines;
     const char* name = PlanetName(planet);
-    if (!name || !IsTableDate(start.year, start.month, start.day))
+    if (!name || !IsTableDate(start))
         return lines;
     const int count = rows > kPlanetEphemerisMaxRows ? kPlanetEphemerisMaxRows : (rows < 0 ? 0 : rows);
     lines.push_back(std::string("Planet Ephemeris   (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)   Planet Name :") + "  " + name);
@@ -256,7 +256,7 @@ TableLines PlanetRiseTransitSetLines(Planet planet, const CalendarDate& start, i
 {
     TableLines lines;
     const SkyPlanetCodes* codes = CodesOf(planet);
-    if (!codes || !IsTableDate(start.year, start.month, start.day))
+    if (!codes || !IsTableDate(start))
         return lines;
     const char* name = PlanetRowOf(codes->planet).name;
     const int count = rows > kPlanetRtsMaxRows ? kPlanetRtsMaxRows : rows;
@@ -273,7 +273,7 @@ TableLines PlanetRiseTransitSetLines(Planet planet, const CalendarDate& start, i
     };
     const double zone = observer.timeZoneHours;
     // A date without a rise or set says whether the planet stays up or down.
-    for (const LocalDateRow& row : EventsByLocalDate(start.year, start.month, start.day, count, zone, observer, planetAt, codes->placeStep))
+    for (const LocalDateRow& row : EventsByLocalDate(start, count, zone, observer, planetAt, codes->placeStep))
         AddRiseTransitSetDate(lines, "      " + DateText(row.year, row.month, row.day), row, AllDayCells(row, name));
     return lines;
 }

@@ -12,9 +12,9 @@ bool IsYearInRange(int year)
     return year >= kFirstYear && year <= kLastYear;
 }
 
-bool IsTableDate(int year, int month, int day)
+bool IsTableDate(const CalendarDate& date)
 {
-    return IsYearInRange(year) && month >= 1 && month <= 12 && day >= 0 && day <= 31;
+    return IsYearInRange(date.year) && date.month >= 1 && date.month <= 12 && date.day >= 0 && date.day <= 31;
 }
 
 int CutTableCount(int count, int most)
@@ -36,9 +36,9 @@ int DaysInMonth(int year, int month)
     }
 }
 
-bool IsDayInMonth(int year, int month, int day)
+bool IsDayInMonth(const CalendarDate& date)
 {
-    return day >= 1 && day <= DaysInMonth(year, month);
+    return date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
 }
 
 void StepHours(CalendarDate* date, int* hour, int delta)

@@ -13,7 +13,7 @@ bool IsYearInRange(int year);
 int DaysInMonth(int year, int month);
 
 // A day from 1 to the month's length.
-bool IsDayInMonth(int year, int month, int day);
+bool IsDayInMonth(const CalendarDate& date);
 
 // An hour of a date (hours 0 to 24, 24 being the next day's 0 h, as the moons dialogs show it)
 // moved delta hours later (or earlier), in place: a step past 24 h goes into the next day (24 h
@@ -30,7 +30,7 @@ constexpr int kTableMaxYears = kLastYear - kFirstYear + 1;
 // A table's start date: a year from kFirstYear to kLastYear, a month 1 to 12 and a day 0 to 31
 // (the tables run a day past the month's end on into the next month, as the day stepping does;
 // the dialogs themselves take only days within the month).
-bool IsTableDate(int year, int month, int day);
+bool IsTableDate(const CalendarDate& date);
 // A count cut to at most `most` (smaller counts, 0 and negative ones too, are kept).
 int CutTableCount(int count, int most);
 

@@ -86,7 +86,7 @@ DateOutcome SetSimulationDate(CalendarDate date)
             outcome.date.year = TodayUtc().date().year;
             outcome.fix = DateFix::YearReplaced;
         }
-        if (!IsDayInMonth(outcome.date.year, outcome.date.month, outcome.date.day))
+        if (!IsDayInMonth(outcome.date))
             outcome = {Today(), DateFix::NoSuchDayIsToday};
     }
     TakeDate(outcome.date);

@@ -152,7 +152,7 @@ std::vector<std::string> SunEphemerisLines(const CalendarDate& start, int rows)
         TableLine({"Date (yyyy/mm/dd)", "RA", "Dec", "Solar Longitude", "Solar Latitude"}),
         std::string(100, '='),
     };
-    if (!IsTableDate(start.year, start.month, start.day))
+    if (!IsTableDate(start))
         return {};
     rows = CutTableCount(rows, kTableMaxDays);
     const double jd0 = CAADate(start.year, start.month, start.day, true).Julian();
@@ -179,12 +179,12 @@ std::vector<std::string> SunRiseTransitSetLines(const CalendarDate& start, int r
         TableLine({"Date (yyyy/mm/dd)", "Sun Rise", "Transit", "Sun Set", "Length of Day"}),
         std::string(90, '='),
     };
-    if (!IsTableDate(start.year, start.month, start.day))
+    if (!IsTableDate(start))
         return {};
     rows = CutTableCount(rows, kTableMaxDays);
     // The rows answer the dates of the clock shown: local dates, or UT dates for UT.
     const double zone = localTime ? observer.timeZoneHours : 0.0;
-    for (const LocalDateRow& row : EventsByLocalDate(start.year, start.month, start.day, rows, zone, observer, SunPlaceAt, kSunPlaceStep))
+    for (const LocalDateRow& row : EventsByLocalDate(start, rows, zone, observer, SunPlaceAt, kSunPlaceStep))
         AddRiseTransitSetDate(lines, RowDateText(row), row, {DayLengthText(row)});
     return lines;
 }
@@ -218,7 +218,7 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
         TableLine({"Date (yyyy/mm/dd)", "Time of Maximum", "Description"}),
         std::string(111, '='),
     };
-    if (!IsTableDate(startYear, startMonth, 1))
+    if (!IsTableDate({startYear, startMonth, 1}))
         return {};
     years = CutTableCount(years, kTableMaxYears);
     // Two lines an eclipse, at most five eclipses a year: the lines' room reserved once.

@@ -100,7 +100,7 @@ ClockTick TickSimulationClock()
     const double speed = Orrery().OrbSpeed;
     if (forward) {
         const CalendarDate& date = SimulatedTime().clock.date();
-        if (InvalidDayNotice(date.year, date.month, date.day)) {
+        if (InvalidDayNotice(date)) {
             tick.dayInvalid = true;
             return tick;
         }

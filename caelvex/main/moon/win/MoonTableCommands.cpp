@@ -369,7 +369,7 @@ void RenderCalendar(HDC dc, const void* data)
 void KeepCalendarPicture(HWND dialog, int year, int month)
 {
     const LunarCalendarMonth calendar =
-        ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(year, month, 1) : 0);
+        ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek({year, month, 1}) : 0);
     const LunarDrawing drawing = LunarCalendarDrawing(calendar);
     const RECT area = {0, 0, 575, 500};
     KeepPicture(&g_calendarPicture, dialog, area, RenderCalendar, &drawing);

@@ -394,7 +394,7 @@ int Projection_View(HWND, HDC)
     const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
     const int day = ReadNumberField(dialog, IDC_ECLIPTIC_DAY);
     const int year = ReadNumberField(dialog, IDC_ECLIPTIC_YEAR);
-    if (CheckDate(year, month, day) != 0) {
+    if (CheckDate({year, month, day}) != 0) {
         g_paintingEclipticView = false;
         return 0;
     }

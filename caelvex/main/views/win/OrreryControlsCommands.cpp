@@ -74,7 +74,7 @@ void TellDateFix(HWND dialog, const CalendarDate& typed, const DateOutcome& outc
 {
     switch (outcome.fix) {
     case DateFix::NoSuchDayIsToday:
-        if (const char* notice = InvalidDayNotice(typed.year, typed.month, typed.day))
+        if (const char* notice = InvalidDayNotice(typed))
             CaelvexMessageBox(nullptr, notice, "Notice", MB_OK | MB_ICONINFORMATION);
         SetOrbitSpeed(0.005);
         break;
@@ -320,7 +320,7 @@ void FollowClockTick(const ClockTick& tick)
 {
     if (tick.dayInvalid) {
         const CalendarDate& date = SimulatedTime().clock.date();
-        CheckDate(date.year, date.month, date.day);
+        CheckDate(date);
         SelectDefaultSpeed();
     }
     if (tick.leftRange) {
