@@ -56,7 +56,7 @@ void EquinoxesSolstices(int) { Keep(EquinoxSolsticeLines(1900, 200, 0.0)); }
 void MinorEphemeris(const apc::NumIntElements& el, int year, int month, int day)
 {
     std::vector<std::string> lines;
-    apc::NumIntStatus status = AppendMinorPlanetEphemerisRows(el, year, month, day, 31, lines);
+    apc::NumIntStatus status = AppendMinorPlanetEphemerisRows(el, {year, month, day}, 31, lines);
     g_sink += std::size_t(status);
     Keep(lines);
 }

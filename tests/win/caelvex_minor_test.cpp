@@ -227,7 +227,7 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     std::string message;
     ASSERT_TRUE(ParseOrbitalElementsText(kCeres, file, message));
     std::vector<std::string> expected;
-    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), 2026, 7, 4, 32, expected), apc::NumInt_OK);
+    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), {2026, 7, 4}, 32, expected), apc::NumInt_OK);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), expected);
     EXPECT_EQ(lines[4].substr(0, 16), "2026/07/04 00.0\t");
     EXPECT_EQ(lines[68].substr(0, 16), "2026/08/05 00.0\t");
