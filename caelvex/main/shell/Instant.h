@@ -22,7 +22,8 @@ inline bool operator!=(const CalendarDate& a, const CalendarDate& b)
     return !(a == b);
 }
 
-// A time of day on a 24-hour clock.
+// A time of day on a 24-hour clock, whole seconds. A dialog that offers 24 h or minute 60 keeps
+// them here; the instant made of them counts on into the next day or hour (InstantAt).
 struct ClockTime {
     int hour = 0, minute = 0, second = 0;
 };
