@@ -107,3 +107,26 @@ TEST(Instant, AJulianDaysClockTimeIsRoundedToTheSecond)
 }
 
 } // namespace
+
+namespace {
+
+// A data page's typed parts: fractions of the day and of the clock stay in the Julian day (2024
+// January 1.5 + 6 h = January 1, 18 h = JD 2460311.25, Meeus ch. 7), 24 h counts on into the next day, and parts that
+// name no date give none.
+TEST(Instant, TypedPartsKeepTheirFractionsAndCountOn)
+{
+    const std::optional<Instant> fraction = InstantOfTypedParts(2024, 1, 1.5, 6, 0, 0);
+    ASSERT_TRUE(fraction.has_value());
+    EXPECT_EQ(fraction->julianDayUt(), 2460311.25);
+    EXPECT_EQ(fraction->date(), (CalendarDate{2024, 1, 1}));  // 12 h + 6 h
+    EXPECT_EQ(fraction->time().hour, 18);
+    const std::optional<Instant> midnight = InstantOfTypedParts(2024, 12, 31, 24, 0, 0);
+    ASSERT_TRUE(midnight.has_value());
+    EXPECT_EQ(midnight->date(), (CalendarDate{2025, 1, 1}));
+    EXPECT_EQ(midnight->julianDayUt(), InstantAt({2025, 1, 1}).julianDayUt());
+    EXPECT_FALSE(InstantOfTypedParts(2024, 13, 1, 0, 0, 0).has_value());
+    EXPECT_FALSE(InstantOfTypedParts(2024, 1, 1, NAN, 0, 0).has_value());
+    EXPECT_FALSE(InstantOfTypedParts(1000001, 1, 1, 0, 0, 0).has_value());
+}
+
+} // namespace

@@ -122,7 +122,7 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
     const std::vector<std::string> lines = ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT);
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[1], "Date - Time (Greenwich) :  2026/7/4   -   12:34:56");
-    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(2026, 7, 4, 12, 34, 56));
+    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(*InstantOfTypedParts(2026, 7, 4, 12, 34, 56)));
     EXPECT_EQ(lines[3], "Julian Day : " + texts.jd);
     EXPECT_EQ(lines[9], "Right Ascension (alpha) : " + texts.raText);
     EXPECT_EQ(lines[10], "Declination (delta) : " + texts.decText);
@@ -130,7 +130,7 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
     // Seen from the default place, 51.4772 N on the prime meridian, from the place to the second.
     const double ra = texts.raHours + texts.raMinutes / 60.0 + texts.raSeconds / 3600.0;
     const double dec = texts.decDegrees + texts.decMinutes / 60.0 + texts.decSeconds / 3600.0;
-    const MoonHorizontal horizontal = ComputeMoonHorizontal(2026, 7, 4, 12, 34, 56, ObserverAt(51.4772, 0, 0), ra, dec);
+    const MoonHorizontal horizontal = ComputeMoonHorizontal(*InstantOfTypedParts(2026, 7, 4, 12, 34, 56), ObserverAt(51.4772, 0, 0), ra, dec);
     EXPECT_EQ(lines[19], "Azimuth Angle (Eastward from North) : " + MoonAngleText(horizontal.azimuth));
     EXPECT_EQ(lines[20], "Elevation Angle (Alt) : " + MoonAngleText(horizontal.elevation));
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -145,7 +145,7 @@ TEST_F(MoonPages, CalculateDataReportsTheMoonsOwnPlace)
     CalculateMoonDataTableDlg(Windows().hInst, nullptr);
     const std::vector<std::string> lines = ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT);
     ASSERT_EQ(lines.size(), 25u);
-    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(2026, 7, 4, 12, 34, 56));
+    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(*InstantOfTypedParts(2026, 7, 4, 12, 34, 56)));
     EXPECT_EQ(lines[3], "Julian Day : " + texts.jd);
     EXPECT_EQ(lines[9], "Right Ascension (alpha) : " + texts.raText);
     EXPECT_EQ(lines[10], "Declination (delta) : " + texts.decText);

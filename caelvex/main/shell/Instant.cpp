@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AADate.h"
 #include "AADynamicalTime.h"
 #include "Convert_from_Julian.h"
 #include "Convert_to_Julian.h"
@@ -74,4 +75,16 @@ Instant InstantOfJulianDay(double julianDayUt)
     instant.date_ = DateOfDayNumber(dayNumber);
     instant.time_ = {static_cast<int>(second / 3600), static_cast<int>(second / 60 % 60), static_cast<int>(second % 60)};
     return instant;
+}
+
+std::optional<Instant> InstantOfTypedParts(int year, int month, double day, double hour, double minute, double second)
+{
+    for (const double part : {day, hour, minute, second})
+        if (!std::isfinite(part) || std::fabs(part) > 1e6)
+            return std::nullopt;
+    if (year < -1000000 || year > 1000000 || month < 1 || month > 12)
+        return std::nullopt;
+    CAADate date;
+    date.Set(year, month, day, hour, minute, second, true);
+    return InstantOfJulianDay(date.Julian());
 }

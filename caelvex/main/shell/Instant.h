@@ -7,6 +7,7 @@
 //                 into a dialog before it is checked);
 //   ClockTime     a time of day, whole seconds;
 //   Instant       a moment: a Julian day with the date and clock time it falls on, always agreeing.
+#include <optional>
 
 // A date of the Gregorian calendar (astronomical year numbering; month 1 to 12).
 struct CalendarDate {
@@ -59,3 +60,10 @@ Instant InstantAt(const CalendarDate& date, const ClockTime& time = ClockTime())
 // Julian day that is not finite or lies beyond the years +-5,000,000 gives the instant of Julian
 // day 0 (noon of 24 November -4713), never a date of another day than the number's.
 Instant InstantOfJulianDay(double julianDayUt);
+
+// The instant a data page's typed fields name: the year and month, and a day, hour, minute and
+// second as typed (fractions kept; a part past its range counts on into the next, 24 h being the
+// next day's 0 h). None when the month lies outside 1 to 12, the year beyond +-1,000,000, or a
+// part is not a number or beyond +-1,000,000. The Julian day is CAADate's of the parts (Meeus
+// ch. 7), the date and clock time derived from it (InstantOfJulianDay).
+std::optional<Instant> InstantOfTypedParts(int year, int month, double day, double hour, double minute, double second);

@@ -82,10 +82,13 @@ INT_PTR MoonDataCalculate(HWND page)
     const double dec = place.decDegrees + place.decMinutes / 60.0 + place.decSeconds / 3600.0;
     const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
     const int month = FieldInt(page, IDC_MOON_DATA_MONTH);
-    const MoonHorizontal horizontal =
-        ComputeMoonHorizontal(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
-                              FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND),
-                              Observer(), ra, dec);
+    // Fields that name no instant (a part not a number) give no place to show.
+    const std::optional<Instant> instant =
+        InstantOfTypedParts(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
+                            FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND));
+    if (!instant)
+        return TRUE;
+    const MoonHorizontal horizontal = ComputeMoonHorizontal(*instant, Observer(), ra, dec);
     MoonDataReport report;
     report.azimuth = MoonAngleText(horizontal.azimuth);
     report.altitude = MoonAngleText(horizontal.elevation);
@@ -525,10 +528,12 @@ void CalculateMoonDataTableDlg(HINSTANCE, HWND)
     SetDataPageInUse(DataPage::Moon);
     const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
     const int month = TablePages().dataPageMonthIndex + 1;
-    const MoonDataPlace place =
-        ComputeMoonDataPlace(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
-                             FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND));
-    const MoonDataTexts texts = MoonDataPlaceTexts(place);
+    const std::optional<Instant> instant =
+        InstantOfTypedParts(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
+                            FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND));
+    if (!instant)
+        return;
+    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(*instant));
     KeepMoonDataPlace(texts);
     MoonDataCalculate(page);
 }

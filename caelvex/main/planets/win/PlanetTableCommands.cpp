@@ -76,9 +76,12 @@ INT_PTR TableHelp(HWND page, const char* text, const char* caption, UINT icon)
 // The planet's data kept for the report, then "Calculate Data".
 INT_PTR CalculatePlanetReport(HWND page);
 
-void ComputeAndShowPlanet(HWND page, Planet planet, const PlanetDataInstant& instant)
+// Fields that name no instant (a part not a number, a year beyond a million years) give no place.
+void ComputeAndShowPlanet(HWND page, Planet planet, const std::optional<Instant>& instant)
 {
-    const PlanetDataResult data = ComputePlanetData(planet, instant, Observer());
+    if (!instant)
+        return;
+    const PlanetDataResult data = ComputePlanetData(planet, *instant, Observer());
     if (!data.valid)
         return;
     KeepPlanetReportData(data);
@@ -93,22 +96,18 @@ INT_PTR SelectPlanet(HWND page)
     const std::string hourText = FieldText(page, IDC_PLANET_DATA_HOUR);
     const std::string minuteText = FieldText(page, IDC_PLANET_DATA_MINUTE);
     const std::string secondText = FieldText(page, IDC_PLANET_DATA_SECOND);
-    PlanetDataInstant instant{};
-    instant.month = TablePages().dataPageMonthIndex + 1;
+    const int month = TablePages().dataPageMonthIndex + 1;
     DateTimeFields fields{};
     const DateTimeTexts texts = {FieldText(page, IDC_PLANET_DATA_YEAR), dayText, hourText, minuteText, secondText};
     const DateTimeIds ids = {IDC_PLANET_DATA_YEAR, IDC_PLANET_DATA_DAY, IDC_PLANET_DATA_HOUR, IDC_PLANET_DATA_MINUTE,
                              IDC_PLANET_DATA_SECOND};
-    if (ReportFieldProblems(page, CheckDateTimeTexts(instant.month, texts, ids, &fields)))
+    if (ReportFieldProblems(page, CheckDateTimeTexts(month, texts, ids, &fields)))
         return TRUE;
-    instant.year = static_cast<int>(fields.year);
-    instant.day = fields.day;
-    instant.hour = fields.hour;
-    instant.minute = fields.minute;
-    instant.second = fields.second;
-    KeepPlanetReportInstant(std::to_string(instant.month), dayText, hourText, minuteText, secondText);
+    KeepPlanetReportInstant(std::to_string(month), dayText, hourText, minuteText, secondText);
     WriteLocationIntoDataPage(page);
-    ComputeAndShowPlanet(page, ChosenPlanet(), instant);
+    ComputeAndShowPlanet(page, ChosenPlanet(),
+                         InstantOfTypedParts(static_cast<int>(fields.year), month, fields.day, fields.hour,
+                                             fields.minute, fields.second));
     return TRUE;
 }
 
@@ -117,15 +116,14 @@ INT_PTR SelectPlanet(HWND page)
 INT_PTR CalculatePlanetReport(HWND page)
 {
     const PlanetPagesState& kept = PlanetPages();
-    PlanetDataInstant instant{};
-    instant.year = PageInt(page, IDC_PLANET_DATA_YEAR);
-    instant.month = TablePages().dataPageMonthIndex + 1;
-    instant.day = PageNumber(page, IDC_PLANET_DATA_DAY);
-    instant.hour = PageNumber(page, IDC_PLANET_DATA_HOUR);
-    instant.minute = PageNumber(page, IDC_PLANET_DATA_MINUTE);
-    instant.second = PageNumber(page, IDC_PLANET_DATA_SECOND);
-    const PlanetHorizontalResult sky =
-        ComputePlanetHorizontal(kept.raParts, kept.decParts, instant, Observer());
+    const std::optional<Instant> instant = InstantOfTypedParts(
+        PageInt(page, IDC_PLANET_DATA_YEAR), TablePages().dataPageMonthIndex + 1, PageNumber(page, IDC_PLANET_DATA_DAY),
+        PageNumber(page, IDC_PLANET_DATA_HOUR), PageNumber(page, IDC_PLANET_DATA_MINUTE),
+        PageNumber(page, IDC_PLANET_DATA_SECOND));
+    // Fields that name no instant give no coordinates to report.
+    if (!instant)
+        return TRUE;
+    const PlanetHorizontalResult sky = ComputePlanetHorizontal(kept.raParts, kept.decParts, *instant, Observer());
 
     PlanetReportTexts texts = PlanetPages().report;
     texts.year = FieldText(page, IDC_PLANET_DATA_YEAR);
@@ -558,9 +556,9 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
     // The page may be one kept from an earlier opening with another planet listed.
     SetPlanetChoice(0);
     SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
-    PlanetDataInstant instant{now.date().year, now.date().month, static_cast<double>(now.date().day), static_cast<double>(now.time().hour),
-                              static_cast<double>(now.time().minute), static_cast<double>(now.time().second)};
-    ComputeAndShowPlanet(page, ChosenPlanet(), instant);
+    ComputeAndShowPlanet(page, ChosenPlanet(),
+                         InstantOfTypedParts(now.date().year, now.date().month, now.date().day, now.time().hour,
+                                             now.time().minute, now.time().second));
 }
 
 INT_PTR PlanetDataCommands(HWND page, WPARAM wParam, LPARAM lParam)
