@@ -72,7 +72,7 @@ void SelectComboEntry(HWND dialog, int comboId, int index)
 CalendarDate SimulatedDateIntoPendingDate()
 {
     const CalendarDate date = SimulatedDateNow().date();
-    HoldPendingDate({date.year, date.month, date.day});
+    HoldPendingDate(date);
     return date;
 }
 
@@ -234,7 +234,7 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 void CopySimulationDateToPending()
 {
     const CalendarDate date = SimulatedDateNow().date();
-    HoldPendingDate({date.year, date.month, date.day});
+    HoldPendingDate(date);
 }
 
 // "Position Planets at a Date" opens on the simulated date, which stays as it is until the

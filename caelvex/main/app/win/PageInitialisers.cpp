@@ -39,7 +39,7 @@ struct PageDate {
 void WriteSimulatedDateIntoPage(const PageDate& fields)
 {
     const Instant today = SimulatedDateNow();
-    HoldPendingDate({today.date().year, today.date().month, today.date().day});
+    HoldPendingDate(today.date());
     const int month = today.date().month;
     if (month >= 1 && month <= 12)
         SetTableMonthIndex(month - 1);
