@@ -88,7 +88,7 @@ void LocalDatesYear(benchmark::State& state, const PlaceAtInstant& placeAt, doub
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            EventsByLocalDate(2024, 1, 1, kDays, 1.0, kGreenwich, placeAt, placeStep));
+            EventsByLocalDate({2024, 1, 1}, kDays, 1.0, kGreenwich, placeAt, placeStep));
     state.counters["per_day"] = benchmark::Counter(
         kDays, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

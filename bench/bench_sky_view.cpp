@@ -9,14 +9,15 @@
 
 namespace {
 
-void ChartAndBodies(const SkyViewInstant& at, const SkyViewGeometry& g)
+void ChartAndBodies(const SkyViewChart& at)
 {
+    const SkyViewGeometry& g = at.geometry;
     for (int group = 0; group < 64; ++group)
         for (int segment = 1; segment <= 20; ++segment)
             benchmark::DoNotOptimize(SkyViewRow(g, at.siderealHours, group, segment));
-    benchmark::DoNotOptimize(SkyViewEclipticPoints(g, at.siderealHours, at.year, at.wholeHour));
+    benchmark::DoNotOptimize(SkyViewEclipticPoints(g, at.siderealHours, at.date.year, at.wholeHour));
     SkyViewBodies bodies;
-    ComputeSkyViewBodies(at, g, nullptr, at.day, &bodies);
+    ComputeSkyViewBodies(at, nullptr, at.date.day, &bodies);
     benchmark::DoNotOptimize(bodies);
 }
 
@@ -28,7 +29,7 @@ static void BM_SkyViewFrame(benchmark::State& state)
     int minute = 0;
     for (auto _ : state) {
         minute = (minute + 1) % 60;  // the animation moves the instant; the hour stays
-        ChartAndBodies(SkyViewInstantAt(2026, 7, 4, 21, minute), g);
+        ChartAndBodies(SkyViewChartFor({2026, 7, 4}, {21, minute, 0}, g));
     }
 }
 BENCHMARK(BM_SkyViewFrame)->Unit(benchmark::kMillisecond);
@@ -39,7 +40,7 @@ static void BM_SkyViewFrameNewHour(benchmark::State& state)
     int hour = 0;
     for (auto _ : state) {
         hour = (hour + 1) % 24;
-        ChartAndBodies(SkyViewInstantAt(2026, 7, 4, hour, 0), g);
+        ChartAndBodies(SkyViewChartFor({2026, 7, 4}, {hour, 0, 0}, g));
     }
 }
 BENCHMARK(BM_SkyViewFrameNewHour)->Unit(benchmark::kMillisecond);

@@ -34,19 +34,19 @@ apc::NumIntElements FreshCeres(int round)
     return el;
 }
 
-void SunEphemeris(int) { Keep(SunEphemerisLines(2024, 1, 1, 40)); }
-void SunRiseSet(int) { Keep(SunRiseTransitSetLines(2024, 1, 1, 40, kGreenwich, false)); }
+void SunEphemeris(int) { Keep(SunEphemerisLines({2024, 1, 1}, 40)); }
+void SunRiseSet(int) { Keep(SunRiseTransitSetLines({2024, 1, 1}, 40, kGreenwich, false)); }
 void SolarEclipses(int) { Keep(SolarEclipseLines(2024, 1, 12)); }
 // The longest span the page accepts: every eclipse of 1900-2100 refined.
 void SolarEclipses201Years(int) { Keep(SolarEclipseLines(1900, 1, 201)); }
-void MoonEphemeris(int) { Keep(MoonEphemerisLines(2024, 1, 1, 40)); }
-void MoonRiseSet(int) { Keep(MoonRiseTransitSetLines(2024, 1, 1, 40, kGreenwich)); }
-void MoonDailyPhases(int) { Keep(MoonDailyPhaseLines(2024, 1, 1, 40)); }
+void MoonEphemeris(int) { Keep(MoonEphemerisLines({2024, 1, 1}, 40)); }
+void MoonRiseSet(int) { Keep(MoonRiseTransitSetLines({2024, 1, 1}, 40, kGreenwich)); }
+void MoonDailyPhases(int) { Keep(MoonDailyPhaseLines({2024, 1, 1}, 40)); }
 void MoonQuarterlyPhases(int) { Keep(MoonQuarterlyPhaseLines(2024, 1)); }
 void LunarEclipses(int) { Keep(LunarEclipseLines(2024, 1, 12)); }
 void LunarEclipses201Years(int) { Keep(LunarEclipseLines(1900, 1, 201)); }
-void PlanetEphemeris(int) { Keep(PlanetEphemerisLines(Planet::Jupiter, 2024, 1, 1, kPlanetEphemerisMaxRows)); }
-void PlanetRiseSet(int) { Keep(PlanetRiseTransitSetLines(Planet::Jupiter, 2024, 1, 1, kPlanetRtsMaxRows, kGreenwich)); }
+void PlanetEphemeris(int) { Keep(PlanetEphemerisLines(Planet::Jupiter, {2024, 1, 1}, kPlanetEphemerisMaxRows)); }
+void PlanetRiseSet(int) { Keep(PlanetRiseTransitSetLines(Planet::Jupiter, {2024, 1, 1}, kPlanetRtsMaxRows, kGreenwich)); }
 void PlanetPhenomena(int)
 {
     Keep(PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 2000, kPlanetPhenomenaMaxEvents));
@@ -56,7 +56,7 @@ void EquinoxesSolstices(int) { Keep(EquinoxSolsticeLines(1900, 200, 0.0)); }
 void MinorEphemeris(const apc::NumIntElements& el, int year, int month, int day)
 {
     std::vector<std::string> lines;
-    apc::NumIntStatus status = AppendMinorPlanetEphemerisRows(el, year, month, day, 31, lines);
+    apc::NumIntStatus status = AppendMinorPlanetEphemerisRows(el, {year, month, day}, 31, lines);
     g_sink += std::size_t(status);
     Keep(lines);
 }
@@ -69,9 +69,9 @@ void MinorEphemeris1925NextDay(int round) { MinorEphemeris(kCeres, 1925, 1, 1 + 
 void EclipticView(const apc::NumIntElements& el, int year, int month, int day)
 {
     EclipticViewPlaces places;
-    ComputeEclipticViewPlaces(year, month, day, &places);
+    ComputeEclipticViewPlaces({year, month, day}, &places);
     double ra = 0, dec = 0;
-    g_sink += std::size_t(MinorPlanetPlace(el, year, month, day, &ra, &dec));
+    g_sink += std::size_t(MinorPlanetPlace(el, {year, month, day}, &ra, &dec));
     g_sink += std::size_t(places.sunRA + ra);
 }
 
@@ -84,13 +84,13 @@ void EclipticView1925NextDay(int round) { EclipticView(kCeres, 1925, 1, 1 + roun
 void SkyViewFrame(int round)
 {
     const SkyViewGeometry g = SkyViewGeometryFor(1100, 900);
-    const SkyViewInstant at = SkyViewInstantAt(2026, 7, 4, 21, round % 60);
+    const SkyViewChart at = SkyViewChartFor({2026, 7, 4}, {21, round % 60, 0}, g);
     for (int group = 0; group < 64; ++group)
         for (int segment = 1; segment <= 20; ++segment)
             g_sink += std::size_t(SkyViewRow(g, at.siderealHours, group, segment).drawn);
-    g_sink += SkyViewEclipticPoints(g, at.siderealHours, at.year, at.wholeHour).size();
+    g_sink += SkyViewEclipticPoints(g, at.siderealHours, at.date.year, at.wholeHour).size();
     SkyViewBodies bodies;
-    ComputeSkyViewBodies(at, g, nullptr, at.day, &bodies);
+    ComputeSkyViewBodies(at, nullptr, at.date.day, &bodies);
     g_sink += std::size_t(bodies.sunAngle);
 }
 

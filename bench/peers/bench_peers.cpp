@@ -270,7 +270,7 @@ void RiseSet()
         long y = 0, m = 0, d = 0, hour = 0, minute = 0;
         double second = 0;
         CAADate(jd + 0.5, true).Get(y, m, d, hour, minute, second);
-        for (const LocalDateRow& row : EventsByLocalDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d),
+        for (const LocalDateRow& row : EventsByLocalDate({static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)},
                                                          dates, 0.0, kObserver, placeAt, step))
             g_sink += row.events.rises.size() + row.events.sets.size() + row.events.transits.size();
     };

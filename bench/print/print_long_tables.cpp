@@ -55,15 +55,15 @@ void PrintYearlyTables()
     const ObserverPlace greenwich = ObserverAt(51.4772, 0.0, 0.0);
     for (int year = 1900; year <= 2100; ++year) {
         std::printf("== %d\n", year);
-        Print(SunEphemerisLines(year, 1, 1, 40));
-        Print(SunRiseTransitSetLines(year, 1, 1, 40, greenwich, false));
-        Print(MoonEphemerisLines(year, 1, 1, 40));
-        Print(MoonRiseTransitSetLines(year, 1, 1, 40, greenwich));
-        Print(MoonDailyPhaseLines(year, 1, 1, 40));
+        Print(SunEphemerisLines({year, 1, 1}, 40));
+        Print(SunRiseTransitSetLines({year, 1, 1}, 40, greenwich, false));
+        Print(MoonEphemerisLines({year, 1, 1}, 40));
+        Print(MoonRiseTransitSetLines({year, 1, 1}, 40, greenwich));
+        Print(MoonDailyPhaseLines({year, 1, 1}, 40));
         Print(MoonQuarterlyPhaseLines(year, 1));
         for (Planet planet : kSkyPlanets) {
-            Print(PlanetEphemerisLines(planet, year, 1, 1, kPlanetEphemerisMaxRows));
-            Print(PlanetRiseTransitSetLines(planet, year, 1, 1, kPlanetRtsMaxRows, greenwich));
+            Print(PlanetEphemerisLines(planet, {year, 1, 1}, kPlanetEphemerisMaxRows));
+            Print(PlanetRiseTransitSetLines(planet, {year, 1, 1}, kPlanetRtsMaxRows, greenwich));
             for (PhenomenaKind kind : {PhenomenaConjunctions, PhenomenaElongations, PhenomenaOppositions,
                                        PhenomenaStations})
                 Print(PlanetPhenomenaLines(planet, kind, year, kPlanetPhenomenaMaxEvents));

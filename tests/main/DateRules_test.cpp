@@ -21,10 +21,10 @@ TEST(DateRules, MonthLengths)
                           {2, 1900, 28}, {2, 2100, 28}, {12, 1999, 31}, {13, 2000, 0}, {0, 2000, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.month << "/" << c.year;
-    EXPECT_TRUE(IsDayInMonth(2024, 2, 29));
-    EXPECT_FALSE(IsDayInMonth(2023, 2, 29));
-    EXPECT_FALSE(IsDayInMonth(2023, 5, 0));
-    EXPECT_FALSE(IsDayInMonth(2023, 4, 31));
+    EXPECT_TRUE(IsDayInMonth({2024, 2, 29}));
+    EXPECT_FALSE(IsDayInMonth({2023, 2, 29}));
+    EXPECT_FALSE(IsDayInMonth({2023, 5, 0}));
+    EXPECT_FALSE(IsDayInMonth({2023, 4, 31}));
 }
 
 TEST(DateRules, TypedYearsAreCheckedBeforeTheyBecomeInts)
@@ -45,28 +45,31 @@ TEST(DateRules, TypedYearsAreCheckedBeforeTheyBecomeInts)
 TEST(DateRules, StepHoursCrossesMidnightIntoTheNextOrPreviousDay)
 {
     const struct {
-        DateHour from;
-        int delta;
-        DateHour to;
+        CalendarDate from;
+        int fromHour, delta;
+        CalendarDate to;
+        int toHour;
     } cases[] = {
-        {{2026, 12, 14, 12}, +1, {2026, 12, 14, 13}},
-        {{2026, 12, 14, 23}, +1, {2026, 12, 14, 24}},
-        {{2026, 12, 14, 24}, -1, {2026, 12, 14, 23}},
-        {{2026, 12, 14, 24}, +1, {2026, 12, 15, 1}},
-        {{2026, 12, 14, 0}, -1, {2026, 12, 13, 23}},
-        {{2026, 12, 31, 24}, +1, {2027, 1, 1, 1}},
-        {{2027, 1, 1, 0}, -1, {2026, 12, 31, 23}},
-        {{2024, 2, 28, 24}, +1, {2024, 2, 29, 1}},
-        {{2023, 2, 28, 24}, +1, {2023, 3, 1, 1}},
-        {{2024, 3, 1, 0}, -1, {2024, 2, 29, 23}},
-        {{2100, 3, 1, 0}, -1, {2100, 2, 28, 23}},
-        {{2026, 4, 30, 24}, +1, {2026, 5, 1, 1}},
+        {{2026, 12, 14}, 12, +1, {2026, 12, 14}, 13},
+        {{2026, 12, 14}, 23, +1, {2026, 12, 14}, 24},
+        {{2026, 12, 14}, 24, -1, {2026, 12, 14}, 23},
+        {{2026, 12, 14}, 24, +1, {2026, 12, 15}, 1},
+        {{2026, 12, 14}, 0, -1, {2026, 12, 13}, 23},
+        {{2026, 12, 31}, 24, +1, {2027, 1, 1}, 1},
+        {{2027, 1, 1}, 0, -1, {2026, 12, 31}, 23},
+        {{2024, 2, 28}, 24, +1, {2024, 2, 29}, 1},
+        {{2023, 2, 28}, 24, +1, {2023, 3, 1}, 1},
+        {{2024, 3, 1}, 0, -1, {2024, 2, 29}, 23},
+        {{2100, 3, 1}, 0, -1, {2100, 2, 28}, 23},
+        {{2026, 4, 30}, 24, +1, {2026, 5, 1}, 1},
     };
     for (const auto& c : cases) {
-        const DateHour got = StepHours(c.from, c.delta);
-        EXPECT_EQ(got.year, c.to.year) << c.from.month << "/" << c.from.day << " " << c.from.hour << " " << c.delta;
-        EXPECT_EQ(got.month, c.to.month) << c.from.month << "/" << c.from.day << " " << c.from.hour;
-        EXPECT_EQ(got.day, c.to.day) << c.from.month << "/" << c.from.day << " " << c.from.hour;
-        EXPECT_EQ(got.hour, c.to.hour) << c.from.month << "/" << c.from.day << " " << c.from.hour;
+        CalendarDate got = c.from;
+        int hour = c.fromHour;
+        StepHours(&got, &hour, c.delta);
+        EXPECT_EQ(got.year, c.to.year) << c.from.month << "/" << c.from.day << " " << c.fromHour << " " << c.delta;
+        EXPECT_EQ(got.month, c.to.month) << c.from.month << "/" << c.from.day << " " << c.fromHour;
+        EXPECT_EQ(got.day, c.to.day) << c.from.month << "/" << c.from.day << " " << c.fromHour;
+        EXPECT_EQ(hour, c.toHour) << c.from.month << "/" << c.from.day << " " << c.fromHour;
     }
 }

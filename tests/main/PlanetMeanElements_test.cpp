@@ -26,12 +26,12 @@ TEST(PlanetMeanElements, FillsTheElementsAndThePainterCopies)
 
 TEST(UtcClock, AFixedInstantReplacesTheSystemClock)
 {
-    const UtcTime fixed = {2024, 2, 29, 23, 59, 59};
+    const Instant fixed = InstantAt({2024, 2, 29}, {23, 59, 59});
     SetTodayUtcOverride(&fixed);
-    const UtcTime now = TodayUtc();
-    EXPECT_EQ(now.year, 2024);
-    EXPECT_EQ(now.day, 29);
-    EXPECT_EQ(now.second, 59);
+    const Instant now = TodayUtc();
+    EXPECT_EQ(now.date().year, 2024);
+    EXPECT_EQ(now.date().day, 29);
+    EXPECT_EQ(now.time().second, 59);
     SetTodayUtcOverride(nullptr);
-    EXPECT_GE(TodayUtc().year, 2024);
+    EXPECT_GE(TodayUtc().date().year, 2024);
 }

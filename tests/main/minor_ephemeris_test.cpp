@@ -119,7 +119,7 @@ TEST(MinorPlanetEphemeris, CeresFromItsFileMatchesTheReferencePositions)
     std::string message;
     ASSERT_TRUE(ReadOrbitalElementsFile(CAELVEX_TEST_DATA "/ceres.dat", file, message)) << message;
     std::vector<std::string> lines;
-    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), 2024, 10, 17, 200, lines), apc::NumInt_OK);
+    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), {2024, 10, 17}, 200, lines), apc::NumInt_OK);
     ASSERT_EQ(lines.size(), 2u * 201u);
     EXPECT_EQ(lines[0].substr(0, 16), "2024/10/17 00.0\t");
     EXPECT_EQ(lines[1], "");
@@ -153,7 +153,7 @@ TEST(MinorPlanetEphemeris, BackwardsAndShortSpans)
     ASSERT_TRUE(ReadOrbitalElementsFile(CAELVEX_TEST_DATA "/ceres.dat", file, message)) << message;
     std::vector<std::string> lines;
     // One day: two dated rows. Before the epoch: integrated backwards.
-    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), 2024, 3, 5, 1, lines), apc::NumInt_OK);
+    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), {2024, 3, 5}, 1, lines), apc::NumInt_OK);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].substr(0, 16), "2024/03/05 00.0\t");
     EXPECT_EQ(lines[2].substr(0, 16), "2024/03/06 00.0\t");
@@ -165,6 +165,6 @@ TEST(MinorPlanetEphemeris, FailureAppendsNothing)
 {
     apc::NumIntElements bad = {0.0, 0.1, 10.0, 80.0, 70.0, 0.0, 2024, 10, 17.0, 2000.0};
     std::vector<std::string> lines = {"title"};
-    EXPECT_EQ(AppendMinorPlanetEphemerisRows(bad, 2024, 10, 17, 5, lines), apc::NumInt_NotElliptic);
+    EXPECT_EQ(AppendMinorPlanetEphemerisRows(bad, {2024, 10, 17}, 5, lines), apc::NumInt_NotElliptic);
     EXPECT_EQ(lines.size(), 1u);
 }

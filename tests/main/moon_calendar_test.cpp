@@ -143,7 +143,7 @@ TEST(LunarCalendar, TheTitleNamesTheMonthAndYearDrawn)
 // (l, b), atan2(b, l) = 106.31 deg, turned by P.
 TEST(LunarLibration, TheTextbookExample)
 {
-    const LunarLibration libration = ComputeLunarLibration(1992, 4, 12);
+    const LunarLibration libration = ComputeLunarLibration({1992, 4, 12});
     EXPECT_NEAR(libration.lambda, 133.167264 + 13.7 * 58.184 / 86400, 0.0005);
     EXPECT_NEAR(libration.beta, -3.229126, 0.001);
     EXPECT_NEAR(libration.l, -1.231205, 0.001);

@@ -18,7 +18,7 @@ TEST(MoonDataPage, PlaceAndTextsOfTheTextbookExample)
     long year, month, day, hour, minute;
     double second;
     CAADate(CAADynamicalTime::TT2UTC(2448724.5), true).Get(year, month, day, hour, minute, second);
-    const MoonDataPlace place = ComputeMoonDataPlace(year, month, day, hour, minute, second);
+    const MoonDataPlace place = ComputeMoonDataPlace(*InstantOfTypedParts(year, month, day, hour, minute, second));
     EXPECT_NEAR(place.lambda, 133.167264, 1e-5);
     EXPECT_NEAR(place.beta, -3.229126, 1e-5);
     EXPECT_NEAR(place.distance, 368409.685, 1e-3);
@@ -38,8 +38,8 @@ TEST(MoonDataPage, PlaceAndTextsOfTheTextbookExample)
 // 2024 January 1 at 0 h UT is Julian day 2460310.5; half a day and six hours more, 2460311.25.
 TEST(MoonDataPage, FractionsOfTheDayAndTime)
 {
-    EXPECT_EQ(MoonDataPlaceTexts(ComputeMoonDataPlace(2024, 1, 1, 0, 0, 0)).jd, "2460310.500000");
-    const MoonDataPlace place = ComputeMoonDataPlace(2024, 1, 1.5, 6, 0, 0);
+    EXPECT_EQ(MoonDataPlaceTexts(ComputeMoonDataPlace(*InstantOfTypedParts(2024, 1, 1, 0, 0, 0))).jd, "2460310.500000");
+    const MoonDataPlace place = ComputeMoonDataPlace(*InstantOfTypedParts(2024, 1, 1.5, 6, 0, 0));
     EXPECT_EQ(MoonDataPlaceTexts(place).jd, "2460311.250000");
 }
 
@@ -65,12 +65,12 @@ TEST(MoonDataPage, HorizontalCoordinatesSeenFromTheGround)
     // the geocentric 60 degrees by about the horizontal parallax (0.9-1.0 deg) times sin 30 deg.
     const double theta = CAASidereal::ApparentGreenwichSiderealTime(CAADate(2024, 1, 1, 0, 0, 0, true).Julian());
     const double ra = theta - 75.0 / 15;
-    const MoonHorizontal south = ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, ObserverAt(40, -75, 0), ra, 10);
+    const MoonHorizontal south = ComputeMoonHorizontal(*InstantOfTypedParts(2024, 1, 1, 0, 0, 0), ObserverAt(40, -75, 0), ra, 10);
     EXPECT_NEAR(south.azimuth, 180, 1e-9);
     EXPECT_LT(south.elevation, 60 - 0.44);
     EXPECT_GT(south.elevation, 60 - 0.52);
     // Above the pole's side of the zenith the azimuth of 180 before the shift becomes 0, not 360.
-    const MoonHorizontal north = ComputeMoonHorizontal(2024, 1, 1, 0, 0, 0, ObserverAt(40, -75, 0), ra, 60);
+    const MoonHorizontal north = ComputeMoonHorizontal(*InstantOfTypedParts(2024, 1, 1, 0, 0, 0), ObserverAt(40, -75, 0), ra, 60);
     EXPECT_EQ(MoonAngleText(north.azimuth), "0.000 \xB0 ");
 }
 
@@ -79,9 +79,9 @@ TEST(MoonDataPage, HorizontalCoordinatesSeenFromTheGround)
 // 5.2.1 (get_body, its built-in ephemeris, AltAz without refraction) gives 11.772 deg.
 TEST(MoonDataPage, TheMoonOverLondonIsTopocentric)
 {
-    const MoonDataPlace place = ComputeMoonDataPlace(2026, 12, 14, 12, 57, 0);
+    const MoonDataPlace place = ComputeMoonDataPlace(*InstantOfTypedParts(2026, 12, 14, 12, 57, 0));
     const MoonHorizontal london =
-        ComputeMoonHorizontal(2026, 12, 14, 12, 57, 0, ObserverAt(51.5074, -0.1278, 0), place.ra, place.dec);
+        ComputeMoonHorizontal(*InstantOfTypedParts(2026, 12, 14, 12, 57, 0), ObserverAt(51.5074, -0.1278, 0), place.ra, place.dec);
     EXPECT_NEAR(london.elevation, 11.79, 0.03);
 }
 
@@ -147,7 +147,7 @@ TEST(MoonDataPage, ReportLines)
 // UTC = 26 s from 1991 July 1 to 1992 July 1). The page's place is the published one.
 TEST(MoonDataPage, PlaceForTheUTInstantOfTheTextbookExample)
 {
-    const MoonDataPlace place = ComputeMoonDataPlace(1992, 4, 11, 23, 59, 1.816);
+    const MoonDataPlace place = ComputeMoonDataPlace(*InstantOfTypedParts(1992, 4, 11, 23, 59, 1.816));
     EXPECT_NEAR(place.lambda, 133.167264, 2e-5);
     EXPECT_NEAR(place.beta, -3.229126, 2e-5);
     EXPECT_NEAR(place.ra * 15, 134.688469, 2e-5);

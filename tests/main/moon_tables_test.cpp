@@ -36,7 +36,7 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines)
 // there: 0.3 deg of altitude and 0.6 deg of hour angle allow two minutes.
 TEST(MoonRiseTransitSet, HeadingAndRowsAtGreenwich)
 {
-    const std::vector<std::string> lines = MoonRiseTransitSetLines(2024, 1, 1, 3, ObserverAt(51.4772, 0, 0));
+    const std::vector<std::string> lines = MoonRiseTransitSetLines({2024, 1, 1}, 3, ObserverAt(51.4772, 0, 0));
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "Moon Rise, Transit, Set Times   (UT)");
     EXPECT_EQ(lines[1], "");
@@ -69,10 +69,10 @@ TEST(MoonRiseTransitSet, HeadingAndRowsAtGreenwich)
 // The times are local standard time: the heading names the zone.
 TEST(MoonRiseTransitSet, HeadingNamesTheTimeZone)
 {
-    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, ObserverAt(51.4772, 0, 2))[0], "Moon Rise, Transit, Set Times   (Local Time, UTC+2)");
-    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, ObserverAt(-33.87, 151.21, 10))[0],
+    EXPECT_EQ(MoonRiseTransitSetLines({2024, 1, 1}, 1, ObserverAt(51.4772, 0, 2))[0], "Moon Rise, Transit, Set Times   (Local Time, UTC+2)");
+    EXPECT_EQ(MoonRiseTransitSetLines({2024, 1, 1}, 1, ObserverAt(-33.87, 151.21, 10))[0],
               "Moon Rise, Transit, Set Times   (Local Time, UTC+10)");
-    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 1, ObserverAt(40.7, -74.0, -5))[0], "Moon Rise, Transit, Set Times   (Local Time, UTC-5)");
+    EXPECT_EQ(MoonRiseTransitSetLines({2024, 1, 1}, 1, ObserverAt(40.7, -74.0, -5))[0], "Moon Rise, Transit, Set Times   (Local Time, UTC-5)");
 }
 
 TEST(MoonRiseTransitSet, LocalTimesWrapWithinTheDayAndNoRowsForNoDays)
@@ -81,15 +81,15 @@ TEST(MoonRiseTransitSet, LocalTimesWrapWithinTheDayAndNoRowsForNoDays)
     EXPECT_EQ(EventClockText(2.0 / 24 + (23.5 / 24 + 2460310.5 - 0.5), true), "01 h 30 m ");
     // An event that does not occur shows no time (midnight would read as a real event).
     EXPECT_EQ(EventClockText(0.0, false), "-- h -- m ");
-    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, 0, ObserverAt(51.4772, 0, 0)).size(), 4u);
-    EXPECT_EQ(MoonRiseTransitSetLines(2024, 1, 1, -3, ObserverAt(51.4772, 0, 0)).size(), 4u);
+    EXPECT_EQ(MoonRiseTransitSetLines({2024, 1, 1}, 0, ObserverAt(51.4772, 0, 0)).size(), 4u);
+    EXPECT_EQ(MoonRiseTransitSetLines({2024, 1, 1}, -3, ObserverAt(51.4772, 0, 0)).size(), 4u);
 }
 
 TEST(MoonRiseTransitSet, DaysWithoutARiseShowNoTime)
 {
     // 78° N: a Moon that stays up or down all day has no rise or set.
     bool sawMissing = false;
-    for (const TableDate& date : TableDates(MoonRiseTransitSetLines(2024, 6, 1, 30, ObserverAt(78.2, 15.6, 0)))) {
+    for (const TableDate& date : TableDates(MoonRiseTransitSetLines({2024, 6, 1}, 30, ObserverAt(78.2, 15.6, 0)))) {
         EXPECT_EQ(date.fault, "");
         sawMissing = sawMissing || date.clocks[0].empty();
     }
@@ -103,7 +103,7 @@ TEST(MoonRiseTransitSet, DaysWithoutARiseShowNoTime)
 TEST(MoonRiseTransitSet, UpOrDownAllDayAtLongyearbyen)
 {
     const std::vector<TableDate> dates =
-        TableDates(MoonRiseTransitSetLines(2028, 4, 9, 11, ObserverAt(78.2232, 15.6267, 1)));
+        TableDates(MoonRiseTransitSetLines({2028, 4, 9}, 11, ObserverAt(78.2232, 15.6267, 1)));
     ASSERT_EQ(dates.size(), 11u);
     ASSERT_EQ(dates[0].clocks[2].size(), 1u);  // the moonset of the 9th
     EXPECT_TRUE(dates[0].clocks[0].empty());
@@ -127,7 +127,7 @@ TEST(MoonRiseTransitSet, UpOrDownAllDayAtLongyearbyen)
 TEST(MoonRiseTransitSet, ShortAppearancesAndTwoRisesAtReykjavik)
 {
     const double latitude = 64.15, east = -(21.0 + 56.0 / 60);
-    const std::vector<TableDate> dates = TableDates(MoonRiseTransitSetLines(2027, 6, 1, 30, ObserverAt(latitude, east, 0)));
+    const std::vector<TableDate> dates = TableDates(MoonRiseTransitSetLines({2027, 6, 1}, 30, ObserverAt(latitude, east, 0)));
     ASSERT_EQ(dates.size(), 30u);
     const TableDate& june20 = dates[19];
     EXPECT_EQ(june20.date, "2027/06/20");
@@ -154,7 +154,7 @@ TEST(MoonRiseTransitSet, ShortAppearancesAndTwoRisesAtReykjavik)
 
 TEST(MoonEphemeris, HeadingAndRowsAcrossALeapDay)
 {
-    const std::vector<std::string> lines = MoonEphemerisLines(2024, 2, 28, 3);
+    const std::vector<std::string> lines = MoonEphemerisLines({2024, 2, 28}, 3);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "Moon Ephemeris   (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)");
     EXPECT_EQ(lines[1], "\tEquatorial Coordinates\t\tEcliptic Coordinates");
@@ -172,7 +172,7 @@ TEST(MoonEphemeris, HeadingAndRowsAcrossALeapDay)
 // 2 s of right ascension and 30" of longitude.
 TEST(MoonEphemeris, RowOfTheTextbookExample)
 {
-    const std::string row = Rows(MoonEphemerisLines(1992, 4, 12, 1))[0];
+    const std::string row = Rows(MoonEphemerisLines({1992, 4, 12}, 1))[0];
     // Date (3), right ascension (3), declination (3), longitude (3), latitude (3).
     const std::vector<RowNumber> n = RowNumbers(row);
     ASSERT_EQ(n.size(), 15u) << row;
@@ -198,7 +198,7 @@ TEST(MoonEphemeris, PartsAreTruncatedAndSigned)
     EXPECT_EQ(MoonEphemerisDecText(11.0 - 1e-13), "+ 10 \xB0  59 '  59 ''  ");
     EXPECT_EQ(EclipticLatitudeText(2.5), "+ 2 \xB0  30 '  00 ''  ");
     EXPECT_EQ(EclipticLongitudeText(5.25), "5 \xB0  15 '  00 ''  ");
-    EXPECT_EQ(MoonEphemerisLines(2024, 1, 1, 0).size(), 4u);
+    EXPECT_EQ(MoonEphemerisLines({2024, 1, 1}, 0).size(), 4u);
 }
 
 TEST(MoonDailyPhase, NamesByAngleAndChangeOfIllumination)
@@ -227,7 +227,7 @@ TEST(MoonDailyPhase, NamesByAngleAndChangeOfIllumination)
 // Quarter was on April 10).
 TEST(MoonDailyPhase, RowOfTheTextbookExample)
 {
-    const std::vector<std::string> lines = MoonDailyPhaseLines(1992, 4, 12, 1);
+    const std::vector<std::string> lines = MoonDailyPhaseLines({1992, 4, 12}, 1);
     const std::vector<std::string> expected = {
         "Daily Moon Phase Angle   (0 hours UT) ",
         "",
@@ -243,7 +243,7 @@ TEST(MoonDailyPhase, RowOfTheTextbookExample)
 // at 0 h of January 12, a thin crescent all three days.
 TEST(MoonDailyPhase, RowsAroundTheNewMoonOf2024January11)
 {
-    const std::vector<std::string> rows = Rows(MoonDailyPhaseLines(2024, 1, 10, 3));
+    const std::vector<std::string> rows = Rows(MoonDailyPhaseLines({2024, 1, 10}, 3));
     ASSERT_EQ(rows.size(), 3u);
     const char* const names[3] = {"Waning Crescent", "Waning Crescent", "Waxing Crescent"};
     for (int day = 0; day < 3; ++day) {

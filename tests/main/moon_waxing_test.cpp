@@ -122,7 +122,7 @@ TEST(MoonWaxing, DailyPhaseRowsAroundEveryEclipseSyzygy2001To2030)
         const double day0 = StartOfDate(s.julianDay);
         int year, month, day;
         DateOf(day0, &year, &month, &day);
-        const std::vector<std::string> lines = MoonDailyPhaseLines(year, month, day, 2);
+        const std::vector<std::string> lines = MoonDailyPhaseLines({year, month, day}, 2);
         ASSERT_EQ(lines.size(), 8u);
         struct Row {
             const std::string& text;
@@ -150,25 +150,24 @@ TEST(MoonWaxing, DailyPhaseRowsAroundEveryEclipseSyzygy2001To2030)
 // fraction at 0 h (99.8 %) is still above the day before's, which named it "Waxing Gibbous".
 TEST(MoonWaxing, EveryPlaceNamesTheMoonOf2029March1Waning)
 {
-    const std::vector<std::string> lines = MoonDailyPhaseLines(2029, 3, 1, 1);
+    const std::vector<std::string> lines = MoonDailyPhaseLines({2029, 3, 1}, 1);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4].substr(0, lines[4].find('\t', 4)), "    2029/03/01");
     EXPECT_NE(lines[4].find("\xB0  Waning Gibbous\t"), std::string::npos) << lines[4];
 
     bool panelNamed = false;
-    for (const PlacedText& t : MoonPanelTexts(2029, 3, 1)) {
+    for (const PlacedText& t : MoonPanelTexts({2029, 3, 1})) {
         EXPECT_EQ(t.text.find("Waxing"), std::string::npos) << t.text;
         panelNamed = panelNamed || t.text == "Waning Gibbous";
     }
     EXPECT_TRUE(panelNamed);
 
     EclipticViewPlaces places;
-    ComputeEclipticViewPlaces(2029, 3, 1, &places);
+    ComputeEclipticViewPlaces({2029, 3, 1}, &places);
     EXPECT_STREQ(places.moonPhase, "Waning_Gibbous");
 
     SkyViewBodies bodies = {};
-    const SkyViewInstant at = SkyViewInstantAt(2029, 3, 1, 0, 0);
-    ComputeSkyViewBodies(at, SkyViewGeometryFor(1000, 800), nullptr, 1, &bodies);
+    ComputeSkyViewBodies(SkyViewChartFor({2029, 3, 1}, {0, 0, 0}, SkyViewGeometryFor(1000, 800)), nullptr, 1, &bodies);
     EXPECT_STREQ(bodies.moonPhase, "Waning_Gibbous");
 
     const LunarCalendarMonth march = ComputeLunarCalendarMonth(2029, 3, 4);

@@ -71,7 +71,7 @@ TEST(PlanetsData, EclipticFromFields)
 {
     const double ra[3] = {2, 30, 0};
     const double dec[3] = {0, 0, 0};
-    const PlanetDataInstant instant{2024, 3, 7, 0, 0, 0};
+    const Instant instant = *InstantOfTypedParts(2024, 3, 7, 0, 0, 0);
     const PlanetHorizontalResult sky = ComputePlanetHorizontal(ra, dec, instant, ObserverAt(51.4772, 0.0, 0.0));
     EXPECT_NEAR(sky.lambda, 35.14601, 1e-4);
     EXPECT_NEAR(sky.beta, -14.01320, 1e-4);
@@ -85,7 +85,7 @@ TEST(PlanetsData, EclipticFromFields)
 // 23:59:00.816 UT.
 TEST(PlanetsData, VenusOfTheWorkedExample)
 {
-    const PlanetDataInstant instant{1992, 12, 19, 23, 59, 0.816};
+    const Instant instant = *InstantOfTypedParts(1992, 12, 19, 23, 59, 0.816);
     const PlanetDataResult venus = ComputePlanetData(Planet::Venus, instant, ObserverAt(51.4772, 0.0, 0.0));
     ASSERT_TRUE(venus.valid);
     EXPECT_EQ(venus.julianDay, "2448976.499315");
@@ -100,21 +100,25 @@ TEST(PlanetsData, VenusOfTheWorkedExample)
     EXPECT_FALSE(ComputePlanetData(Planet::Earth, instant, ObserverAt(0, 0, 0)).valid);
 }
 
-// An instant without a date (a NaN day used to come back valid with ra = nan; extreme years
-// overflowed the date arithmetic): not valid, nothing to show.
+// Typed fields without a date (a NaN day used to come back valid with ra = nan; extreme years
+// overflowed the date arithmetic) name no instant: nothing to compute or show.
 TEST(PlanetsData, InstantWithoutADateIsNotValid)
 {
     const double nan = std::nan("");
-    const PlanetDataInstant cases[] = {
+    const struct {
+        int year, month;
+        double day, hour, minute, second;
+    } cases[] = {
         {2024, 1, nan, 0, 0, 0}, {2024, 1, 1, nan, 0, 0}, {2024, 1, 1, 0, 0, HUGE_VAL},
         {2147483647, 1, 1, 0, 0, 0}, {-2147483647 - 1, 1, 1, 0, 0, 0}, {2024, 99999999, 1, 0, 0, 0},
         {2024, 1, 1e11, 0, 0, 0},
     };
-    for (const PlanetDataInstant& instant : cases) {
-        const PlanetDataResult result = ComputePlanetData(Planet::Mars, instant, ObserverAt(51.4772, 0.0, 0.0));
-        EXPECT_FALSE(result.valid) << instant.year << " " << instant.month << " " << instant.day;
-    }
-    EXPECT_TRUE(ComputePlanetData(Planet::Mars, {2024, 1, 1, 0, 0, 0}, ObserverAt(51.4772, 0.0, 0.0)).valid);
+    for (const auto& c : cases)
+        EXPECT_FALSE(InstantOfTypedParts(c.year, c.month, c.day, c.hour, c.minute, c.second).has_value())
+            << c.year << " " << c.month << " " << c.day;
+    const std::optional<Instant> instant = InstantOfTypedParts(2024, 1, 1, 0, 0, 0);
+    ASSERT_TRUE(instant.has_value());
+    EXPECT_TRUE(ComputePlanetData(Planet::Mars, *instant, ObserverAt(51.4772, 0.0, 0.0)).valid);
 }
 
 TEST(PlanetsData, ReportLines)
@@ -557,8 +561,8 @@ TEST(PlanetsRings, Picture)
     // The rings were edge-on in 2025 March and open by about 26 degrees in 2017.
     // The published ring-plane crossing of 2025 March 23, and the ring's widest opening (about 27 deg) in
     // 2017 October.
-    EXPECT_NEAR(SaturnRingTilt(2025, 3, 23), 0.0, 0.5);
-    EXPECT_GT(SaturnRingTilt(2017, 10, 16), 26.0);
+    EXPECT_NEAR(SaturnRingTilt({2025, 3, 23}), 0.0, 0.5);
+    EXPECT_GT(SaturnRingTilt({2017, 10, 16}), 26.0);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST(PlanetsTables, ChoiceListPositionsAreThePlanetsWithoutTheEarth)
     for (int position = 0; position < kSkyPlanetCount; ++position)
         EXPECT_NE(PlanetName(PlanetOfChoice(position)), nullptr) << position;
     for (int position : {-1, kSkyPlanetCount})
-        EXPECT_TRUE(PlanetEphemerisLines(PlanetOfChoice(position), 2024, 1, 1, 5).empty()) << position;
+        EXPECT_TRUE(PlanetEphemerisLines(PlanetOfChoice(position), {2024, 1, 1}, 5).empty()) << position;
     EXPECT_EQ(PlanetName(Planet::Earth), nullptr);
 }
 
@@ -55,7 +55,7 @@ TEST(PlanetsEphemeris, FieldTexts)
 
 TEST(PlanetsEphemeris, HeadingAndRowLimit)
 {
-    const TableLines lines = PlanetEphemerisLines(Planet::Jupiter, 2024, 3, 7, 45);
+    const TableLines lines = PlanetEphemerisLines(Planet::Jupiter, {2024, 3, 7}, 45);
     ASSERT_EQ(lines.size(), 4u + 80u);
     EXPECT_EQ(lines[0], "Planet Ephemeris   (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)   "
               "Planet Name :  Jupiter");
@@ -65,15 +65,15 @@ TEST(PlanetsEphemeris, HeadingAndRowLimit)
     EXPECT_EQ(lines[4].substr(0, 12), " 2024/03/07\t");
     EXPECT_EQ(lines[5], "");
     EXPECT_EQ(lines[4 + 2 * 39].substr(0, 12), " 2024/04/15\t"); // start + 39 days
-    EXPECT_TRUE(PlanetEphemerisLines(Planet::Earth, 2024, 1, 1, 5).empty());
-    EXPECT_EQ(PlanetEphemerisLines(Planet::Mercury, 2024, 1, 1, 0).size(), 4u);
-    EXPECT_EQ(PlanetEphemerisLines(Planet::Mercury, 2024, 1, 1, -3).size(), 4u);
+    EXPECT_TRUE(PlanetEphemerisLines(Planet::Earth, {2024, 1, 1}, 5).empty());
+    EXPECT_EQ(PlanetEphemerisLines(Planet::Mercury, {2024, 1, 1}, 0).size(), 4u);
+    EXPECT_EQ(PlanetEphemerisLines(Planet::Mercury, {2024, 1, 1}, -3).size(), 4u);
 }
 
 // A row agrees with the textbook-chain apparent place of the platform layer to the second.
 TEST(PlanetsEphemeris, RowMatchesIndependentPlace)
 {
-    const TableLines lines = PlanetEphemerisLines(Planet::Venus, 1992, 12, 20, 1);
+    const TableLines lines = PlanetEphemerisLines(Planet::Venus, {1992, 12, 20}, 1);
     ASSERT_EQ(RowCount(lines, 4), 1u);
     const CAAEllipticalPlanetaryDetails venus = CAAElliptical::Calculate(2448976.5, 2, true);
     const std::string expectedRa = EphemerisRightAscensionText(venus.ApparentGeocentricRA * 15.0);
@@ -88,16 +88,16 @@ TEST(PlanetsEphemeris, RowMatchesIndependentPlace)
 // 31 April: labelled 04/31, computed for 1 May; the next row is labelled 05/01 and is 2 May.
 TEST(PlanetsEphemeris, ImpossibleDayRunsOnLinearly)
 {
-    const TableLines april = PlanetEphemerisLines(Planet::Mars, 2024, 4, 31, 2);
-    const TableLines may = PlanetEphemerisLines(Planet::Mars, 2024, 5, 1, 2);
+    const TableLines april = PlanetEphemerisLines(Planet::Mars, {2024, 4, 31}, 2);
+    const TableLines may = PlanetEphemerisLines(Planet::Mars, {2024, 5, 1}, 2);
     EXPECT_EQ(april[4].substr(0, 11), " 2024/04/31");
     EXPECT_EQ(april[6].substr(0, 11), " 2024/05/01");
     EXPECT_EQ(april[4].substr(11), may[4].substr(11));
     EXPECT_EQ(april[6].substr(11), may[6].substr(11));
-    const TableLines dayZero = PlanetEphemerisLines(Planet::Mars, 2024, 5, 0, 2);
+    const TableLines dayZero = PlanetEphemerisLines(Planet::Mars, {2024, 5, 0}, 2);
     EXPECT_EQ(dayZero[4].substr(0, 11), " 2024/05/00");
     EXPECT_EQ(dayZero[6].substr(0, 11), " 2024/05/01");
-    EXPECT_EQ(dayZero[4].substr(11), PlanetEphemerisLines(Planet::Mars, 2024, 4, 30, 1)[4].substr(11));
+    EXPECT_EQ(dayZero[4].substr(11), PlanetEphemerisLines(Planet::Mars, {2024, 4, 30}, 1)[4].substr(11));
 }
 
 TEST(PlanetsPhenomena, HeadersByKind)
@@ -161,7 +161,7 @@ TEST(PlanetsRiseTransitSet, ClockTexts)
 TEST(PlanetsRiseTransitSet, TableShape)
 {
     const ObserverPlace greenwich = ObserverAt(51.4772, 0.0, 0.0);
-    const TableLines lines = PlanetRiseTransitSetLines(Planet::Jupiter, 2024, 3, 1, 45, greenwich);
+    const TableLines lines = PlanetRiseTransitSetLines(Planet::Jupiter, {2024, 3, 1}, 45, greenwich);
     ASSERT_EQ(lines.size(), 4u + 80u);
     EXPECT_EQ(lines[0], "Rise, Transit, Set Times  (UT)          Planet Name: Jupiter");
     EXPECT_EQ(lines[2], "Date (yyyy/mm/dd)\tRise\tTransit\tSet");
@@ -170,14 +170,14 @@ TEST(PlanetsRiseTransitSet, TableShape)
     EXPECT_EQ(row.substr(0, 17), "      2024/03/01\t");
     EXPECT_EQ(TableCells(row).size(), 4u);
     EXPECT_EQ(lines[4 + 2 * 39].substr(0, 16), "      2024/04/09");
-    EXPECT_EQ(PlanetRiseTransitSetLines(Planet::Jupiter, 2024, 3, 1, 0, greenwich).size(), 4u);
+    EXPECT_EQ(PlanetRiseTransitSetLines(Planet::Jupiter, {2024, 3, 1}, 0, greenwich).size(), 4u);
 }
 
 // The times are local standard time (UT + zone): the headings name the zone.
 TEST(PlanetsTables, HeadingsNameTheTimeScale)
 {
     const ObserverPlace sydney = ObserverAt(-33.87, 151.21, 10.0);
-    EXPECT_EQ(PlanetRiseTransitSetLines(Planet::Jupiter, 2024, 3, 1, 1, sydney)[0],
+    EXPECT_EQ(PlanetRiseTransitSetLines(Planet::Jupiter, {2024, 3, 1}, 1, sydney)[0],
               "Rise, Transit, Set Times  (Local Time, UTC+10)          Planet Name: Jupiter");
     EXPECT_EQ(EquinoxSolsticeLines(2024, 0, -5.0)[0],
               "Earth Equinox Solstice Table   (Local Time, UTC-5)\t(yyyy/mm/dd    hh:mm)");
@@ -189,7 +189,7 @@ TEST(PlanetsTables, HeadingsNameTheTimeScale)
 TEST(PlanetsRiseTransitSet, MissingEventsShowNoTime)
 {
     const ObserverPlace south = ObserverAt(-80.0, 0.0, 5.0);
-    const TableLines lines = PlanetRiseTransitSetLines(Planet::Jupiter, 2024, 6, 15, 1, south);
+    const TableLines lines = PlanetRiseTransitSetLines(Planet::Jupiter, {2024, 6, 15}, 1, south);
     const std::string& row = lines[4];
     const std::string none = "-- h -- m ";
     const std::vector<std::string> cells = TableCells(row);

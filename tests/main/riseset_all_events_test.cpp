@@ -41,8 +41,8 @@ std::vector<std::string> AllEventsTableLines(const ReferenceDate& first, int dat
     const int day = std::atoi(first.date.substr(8, 2).c_str());
     const ObserverPlace observer = ObserverAt(first.latitude, first.longitudeEast, first.zone);
     if (first.body == "Sun")
-        return SunRiseTransitSetLines(year, month, day, dates, observer, true);
-    return MoonRiseTransitSetLines(year, month, day, dates, observer);
+        return SunRiseTransitSetLines({year, month, day}, dates, observer, true);
+    return MoonRiseTransitSetLines({year, month, day}, dates, observer);
 }
 
 const char* const kKinds[3] = {"rise", "transit", "set"};

@@ -30,19 +30,18 @@ std::vector<TableDate> LocalDateRows(const ReferenceDate& first, int dates)
     // The place as the program keeps it: east longitudes positive.
     const ObserverPlace observer = ObserverAt(first.latitude, first.longitudeEast, first.zone);
     if (first.body == "Sun")
-        return TableDates(SunRiseTransitSetLines(year, month, day, dates, observer, true));
+        return TableDates(SunRiseTransitSetLines({year, month, day}, dates, observer, true));
     if (first.body == "Moon")
-        return TableDates(MoonRiseTransitSetLines(year, month, day, dates, observer));
+        return TableDates(MoonRiseTransitSetLines({year, month, day}, dates, observer));
     // The planet table lists at most 40 dates: ask for the span in parts.
     std::vector<TableDate> rows =
-        TableDates(PlanetRiseTransitSetLines(Planet::Jupiter, year, month, day, kPlanetRtsMaxRows, observer));
+        TableDates(PlanetRiseTransitSetLines(Planet::Jupiter, {year, month, day}, kPlanetRtsMaxRows, observer));
     if (dates > kPlanetRtsMaxRows) {
         long y = 0, m = 0, d = 0, hour = 0, minute = 0;
         double second = 0;
         CAADate(CAADate(year, month, day, true).Julian() + kPlanetRtsMaxRows, true).Get(y, m, d, hour, minute, second);
         const std::vector<TableDate> rest =
-            TableDates(PlanetRiseTransitSetLines(Planet::Jupiter, static_cast<int>(y), static_cast<int>(m),
-                                                 static_cast<int>(d), dates - kPlanetRtsMaxRows, observer));
+            TableDates(PlanetRiseTransitSetLines(Planet::Jupiter, {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)}, dates - kPlanetRtsMaxRows, observer));
         rows.insert(rows.end(), rest.begin(), rest.end());
     }
     return rows;

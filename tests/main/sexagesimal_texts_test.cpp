@@ -180,7 +180,7 @@ TEST(SexagesimalTexts, NoFormatterPrintsSixtyTwentyFourHoursOrSignedZero)
 // a regression pin of our own ephemeris.)
 TEST(SexagesimalTexts, MercuryEphemerisOfDecember2024CarriesItsSeconds)
 {
-    const TableLines lines = PlanetEphemerisLines(Planet::Mercury, 2024, 12, 20, 31);
+    const TableLines lines = PlanetEphemerisLines(Planet::Mercury, {2024, 12, 20}, 31);
     bool found = false;
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find(" 60 "), std::string::npos) << line;

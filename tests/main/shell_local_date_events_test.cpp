@@ -118,7 +118,7 @@ double WhenSiderealTime(double theta, double longitudeEast, double after)
 TEST(EventsByLocalDate, EveryEventOfADateWhenABodyComesRoundTwice)
 {
     const ObserverPlace site = ObserverAt(0.0, 0.0, 0.0);
-    const std::vector<LocalDateRow> rows = EventsByLocalDate(2024, 12, 1, 10, 0.0, site, FastBody);
+    const std::vector<LocalDateRow> rows = EventsByLocalDate({2024, 12, 1}, 10, 0.0, site, FastBody);
     ASSERT_EQ(rows.size(), 10u);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(rows[i].year, 2024);
@@ -137,7 +137,7 @@ TEST(EventsByLocalDate, EveryEventOfADateWhenABodyComesRoundTwice)
 TEST(EventsByLocalDate, TimedFromTheTruePlaceNotTheInterpolatedOne)
 {
     const ObserverPlace site = ObserverAt(66.0, 20.0, 0.0);
-    const std::vector<LocalDateRow> rows = EventsByLocalDate(2024, 12, 1, 30, 1.0, site, WobblingBody, kMoonPlaceStep);
+    const std::vector<LocalDateRow> rows = EventsByLocalDate({2024, 12, 1}, 30, 1.0, site, WobblingBody, kMoonPlaceStep);
     ASSERT_EQ(rows.size(), 30u);
     ExpectEventsOfEachDate(rows, WobblingBody, site, 1 * kSecond);
 }
@@ -164,7 +164,7 @@ TEST(EventsByLocalDate, AppearancesAndDisappearancesOfAFewMinutes)
         // 0 = sin phi sin delta + cos phi cos delta cos H0: tan delta = -cos H0 / tan phi.
         const double delta = std::atan(-std::cos(H0 * kDegree) / std::tan(phi)) / kDegree;
         const PlaceAtInstant still = [=](double) { return BodyPlace{ra, delta, 0.0}; };
-        const std::vector<LocalDateRow> rows = EventsByLocalDate(2027, 6, 20, 3, 0.0, ObserverAt(latitude, east, 0.0), still);
+        const std::vector<LocalDateRow> rows = EventsByLocalDate({2027, 6, 20}, 3, 0.0, ObserverAt(latitude, east, 0.0), still);
         ASSERT_EQ(rows.size(), 3u);
         for (const LocalDateRow& row : rows) {
             SCOPED_TRACE(row.day);
@@ -201,14 +201,14 @@ TEST(EventsByLocalDate, DaysAboveTheHorizon)
 // An event belongs to the date whose 00:00 to 24:00 holds it; a zone beyond a day gives no rows.
 TEST(EventsByLocalDate, DatesAndZones)
 {
-    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 0, 0.0, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
-    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, -1, 0.0, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
-    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 3, 25.0, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
-    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 3, NAN, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
-    EXPECT_TRUE(EventsByLocalDate(2024, 12, 1, 3, 0.0, ObserverAt(0.0, 0.0, 0.0), FastBody, 0.0).empty());
+    EXPECT_TRUE(EventsByLocalDate({2024, 12, 1}, 0, 0.0, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
+    EXPECT_TRUE(EventsByLocalDate({2024, 12, 1}, -1, 0.0, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
+    EXPECT_TRUE(EventsByLocalDate({2024, 12, 1}, 3, 25.0, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
+    EXPECT_TRUE(EventsByLocalDate({2024, 12, 1}, 3, NAN, ObserverAt(0.0, 0.0, 0.0), FastBody).empty());
+    EXPECT_TRUE(EventsByLocalDate({2024, 12, 1}, 3, 0.0, ObserverAt(0.0, 0.0, 0.0), FastBody, 0.0).empty());
     // Twelve hours east: the dates run from 12 h UT of the day before, and every event shown lies
     // within its own local date.
-    const std::vector<LocalDateRow> east = EventsByLocalDate(2024, 12, 30, 4, 12.0, ObserverAt(0.0, 0.0, 0.0), FastBody);
+    const std::vector<LocalDateRow> east = EventsByLocalDate({2024, 12, 30}, 4, 12.0, ObserverAt(0.0, 0.0, 0.0), FastBody);
     ASSERT_EQ(east.size(), 4u);
     EXPECT_EQ(east[2].year, 2025);
     EXPECT_EQ(east[2].month, 1);
@@ -242,10 +242,10 @@ TEST(EventsByLocalDate, TransitMovesSmoothlyWithThePlace)
                 return BodyPlace{ra - 24.0 * std::floor(ra / 24.0), 10.0, -0.5667};
             });
         };
-        const std::vector<LocalDateRow> unshifted = EventsByLocalDate(2024, 12, 1, 10, 0.0, site, body(0.0));
+        const std::vector<LocalDateRow> unshifted = EventsByLocalDate({2024, 12, 1}, 10, 0.0, site, body(0.0));
         for (int k = 1; k <= 40; ++k) {
             const double shiftHours = k * 3e-8;  // steps of 0.0001 s of right ascension
-            const std::vector<LocalDateRow> shifted = EventsByLocalDate(2024, 12, 1, 10, 0.0, site, body(shiftHours));
+            const std::vector<LocalDateRow> shifted = EventsByLocalDate({2024, 12, 1}, 10, 0.0, site, body(shiftHours));
             ASSERT_EQ(shifted.size(), unshifted.size());
             for (std::size_t d = 0; d < shifted.size(); ++d) {
                 SCOPED_TRACE(std::to_string(k) + " " + std::to_string(d));

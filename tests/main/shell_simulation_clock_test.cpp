@@ -21,13 +21,13 @@ constexpr CalendarDate kToday = {2026, 3, 14};
 
 CalendarDate ShownDate()
 {
-    return SimulatedTime().shown.date;
+    return SimulatedTime().shown.date();
 }
 
 // The pending date, {0, 0, 0} when there is none.
 CalendarDate PendingDate()
 {
-    return SimulatedTime().pending ? SimulatedTime().pending->date : CalendarDate();
+    return SimulatedTime().pending ? SimulatedTime().pending->date() : CalendarDate();
 }
 
 class SimulationClock : public ::testing::Test {
@@ -42,7 +42,7 @@ protected:
         ResetSimulatedInstant();
         SetTodayUtcOverride(nullptr);
     }
-    UtcTime today_ = {2026, 3, 14, 9, 30, 15};
+    Instant today_ = InstantAt({2026, 3, 14}, {9, 30, 15});
 };
 
 TEST_F(SimulationClock, SetDateAppliesTheRulesAndSaysWhichItApplied)
@@ -179,9 +179,9 @@ TEST_F(SimulationClock, StartTakesNowAndPendingDatesComeAndGo)
     EXPECT_EQ(ShownDate(), kToday);
     EXPECT_EQ(DisplayedDate(), kToday);
     EXPECT_EQ(PendingDate(), (CalendarDate{0, 0, 0}));
-    EXPECT_EQ(SimulatedTime().clock.time.hour, 9);
-    EXPECT_EQ(SimulatedTime().clock.time.minute, 30);
-    EXPECT_EQ(SimulatedTime().clock.time.second, 15);
+    EXPECT_EQ(SimulatedTime().clock.time().hour, 9);
+    EXPECT_EQ(SimulatedTime().clock.time().minute, 30);
+    EXPECT_EQ(SimulatedTime().clock.time().second, 15);
     HoldPendingDate({2026, 7, 4});
     EXPECT_EQ(PendingDate(), (CalendarDate{2026, 7, 4}));
     EXPECT_EQ(ShownDate(), kToday);
@@ -268,27 +268,27 @@ TEST(SimulatedInstantValue, CarriesItsJulianDayInUtAndTtAndTheDateItShows)
     };
     for (const Case& c : cases) {
         const Instant instant = InstantAt(c.date, c.time);
-        EXPECT_NEAR(instant.julianDayUt, c.julianDayUt, 1e-8) << c.date;
+        EXPECT_NEAR(instant.julianDayUt(), c.julianDayUt, 1e-8) << c.date;
         if (c.ttMinusUtSeconds >= 0)
-            EXPECT_NEAR((instant.julianDayTt - instant.julianDayUt) * 86400.0, c.ttMinusUtSeconds, 1e-4) << c.date;
+            EXPECT_NEAR((instant.julianDayTt() - instant.julianDayUt()) * 86400.0, c.ttMinusUtSeconds, 1e-4) << c.date;
         else // 1957: Delta T about 32 s (Espenak-Meeus)
-            EXPECT_NEAR((instant.julianDayTt - instant.julianDayUt) * 86400.0, 32.0, 1.0) << c.date;
-        EXPECT_EQ(instant.date, c.date);
-        EXPECT_EQ(instant.time.hour, c.time.hour);
+            EXPECT_NEAR((instant.julianDayTt() - instant.julianDayUt()) * 86400.0, 32.0, 1.0) << c.date;
+        EXPECT_EQ(instant.date(), c.date);
+        EXPECT_EQ(instant.time().hour, c.time.hour);
     }
 }
 
 TEST_F(SimulationClock, EveryDateItHoldsIsAnInstantOfThatDate)
 {
     StartClockAt(today_);
-    EXPECT_DOUBLE_EQ(SimulatedTime().shown.julianDayUt, 2461113.5);  // 2026-03-14 0 h UT
-    EXPECT_DOUBLE_EQ(SimulatedTime().clock.julianDayUt, 2461113.5 + (9 * 3600 + 30 * 60 + 15) / 86400.0);
+    EXPECT_DOUBLE_EQ(SimulatedTime().shown.julianDayUt(), 2461113.5);  // 2026-03-14 0 h UT
+    EXPECT_DOUBLE_EQ(SimulatedTime().clock.julianDayUt(), 2461113.5 + (9 * 3600 + 30 * 60 + 15) / 86400.0);
     SetSimulationDate({2000, 1, 1});
-    EXPECT_DOUBLE_EQ(SimulatedTime().shown.julianDayUt, 2451544.5);
+    EXPECT_DOUBLE_EQ(SimulatedTime().shown.julianDayUt(), 2451544.5);
     ASSERT_TRUE(SimulatedTime().pending.has_value());
-    EXPECT_DOUBLE_EQ(SimulatedTime().pending->julianDayUt, 2451544.5);
+    EXPECT_DOUBLE_EQ(SimulatedTime().pending->julianDayUt(), 2451544.5);
     AdvanceClockDay(true);  // the clock keeps its time of day
-    EXPECT_DOUBLE_EQ(SimulatedTime().clock.julianDayUt, 2451545.5 + (9 * 3600 + 30 * 60 + 15) / 86400.0);
+    EXPECT_DOUBLE_EQ(SimulatedTime().clock.julianDayUt(), 2451545.5 + (9 * 3600 + 30 * 60 + 15) / 86400.0);
 }
 
 } // namespace

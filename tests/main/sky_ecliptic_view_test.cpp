@@ -92,7 +92,7 @@ TEST(EclipticMoonPhase, ShadingOfEachPhase)
 TEST(EclipticViewPlaces, SolsticeSunPlanetsAndMoon)
 {
     EclipticViewPlaces places;
-    ComputeEclipticViewPlaces(2015, 6, 21, &places);
+    ComputeEclipticViewPlaces({2015, 6, 21}, &places);
     EXPECT_EQ(places.julianDay, 2457194.5);
     ASSERT_TRUE(places.sunValid);
     // 0 h UT on 21 June 2015, 16.6 hours before the solstice: 90 - 0.66 / cos(23.44) degrees.
@@ -114,18 +114,18 @@ TEST(EclipticViewPlaces, SolsticeSunPlanetsAndMoon)
 TEST(EclipticViewPlaces, PhasesAroundFullMoonAndQuarter)
 {
     EclipticViewPlaces places;
-    ComputeEclipticViewPlaces(2015, 7, 31, &places);  // full Moon 31 July 2015, 10:43 UT
+    ComputeEclipticViewPlaces({2015, 7, 31}, &places);  // full Moon 31 July 2015, 10:43 UT
     EXPECT_STREQ(places.moonPhase, "Full_Moon");
-    ComputeEclipticViewPlaces(2015, 7, 24, &places);  // first quarter 24 July 2015, 04:04 UT
+    ComputeEclipticViewPlaces({2015, 7, 24}, &places);  // first quarter 24 July 2015, 04:04 UT
     EXPECT_STREQ(places.moonPhase, "First_Quarter");
 }
 
 TEST(EclipticViewPlaces, SunNotGivenWhereTheSolarAlgorithmRefusesTheDate)
 {
     EclipticViewPlaces places;
-    ComputeEclipticViewPlaces(2015, 0, 10, &places);  // nothing selected in the month combo
+    ComputeEclipticViewPlaces({2015, 0, 10}, &places);  // nothing selected in the month combo
     EXPECT_FALSE(places.sunValid);
-    ComputeEclipticViewPlaces(2015, 5, 0, &places);
+    ComputeEclipticViewPlaces({2015, 5, 0}, &places);
     EXPECT_FALSE(places.sunValid);
 }
 
@@ -150,7 +150,7 @@ TEST(EclipticViewMinorPlanet, CeresAgainstTheFullModel)
     const Case cases[] = {{2024, 10, 17, 19.07235075, -29.9723821}, {2025, 3, 16, 22.80675154, -15.8661123}};
     for (const Case& c : cases) {
         double ra = -1, dec = -1;
-        ASSERT_EQ(MinorPlanetPlace(Ceres(), c.year, c.month, c.day, &ra, &dec), apc::NumInt_OK);
+        ASSERT_EQ(MinorPlanetPlace(Ceres(), {c.year, c.month, c.day}, &ra, &dec), apc::NumInt_OK);
         EXPECT_NEAR(ra / 15, c.raHours, 2.0 / 60 / 15);  // 2 arcminutes
         EXPECT_NEAR(dec, c.decDegrees, 2.0 / 60);
     }
@@ -161,7 +161,7 @@ TEST(EclipticViewMinorPlanet, FailedIntegrationLeavesThePlaceAlone)
     apc::NumIntElements hyperbolic = Ceres();
     hyperbolic.e = 1.2;
     double ra = 123, dec = 45;
-    EXPECT_NE(MinorPlanetPlace(hyperbolic, 2025, 1, 1, &ra, &dec), apc::NumInt_OK);
+    EXPECT_NE(MinorPlanetPlace(hyperbolic, {2025, 1, 1}, &ra, &dec), apc::NumInt_OK);
     EXPECT_EQ(ra, 123);
     EXPECT_EQ(dec, 45);
 }
@@ -180,7 +180,7 @@ TEST(EclipticViewMinorPlanet, ChartPlaceOfCeresIsItsReferencePlaceOnTheChart)
         double ra = c.raHours * 15, dec = c.decDegrees;
         ToEclipticChartEquinox(2000.0, &ra, &dec);
         EclipticChartPlace place = {};
-        ASSERT_TRUE(MinorPlanetOnEclipticChart(Ceres(), c.year, c.month, c.day, &place)) << c.year;
+        ASSERT_TRUE(MinorPlanetOnEclipticChart(Ceres(), {c.year, c.month, c.day}, &place)) << c.year;
         EXPECT_NEAR(place.raDegrees, ra, 2.0 / 60) << c.year;
         EXPECT_NEAR(place.decDegrees, dec, 2.0 / 60) << c.year;
         EXPECT_NEAR(place.x, EclipticChartX(ra), 1) << c.year;
@@ -191,7 +191,7 @@ TEST(EclipticViewMinorPlanet, ChartPlaceOfCeresIsItsReferencePlaceOnTheChart)
     apc::NumIntElements hyperbolic = Ceres();
     hyperbolic.e = 1.2;
     EclipticChartPlace untouched = {1, 2, 3, 4};
-    EXPECT_FALSE(MinorPlanetOnEclipticChart(hyperbolic, 2025, 1, 1, &untouched));
+    EXPECT_FALSE(MinorPlanetOnEclipticChart(hyperbolic, {2025, 1, 1}, &untouched));
     EXPECT_EQ(untouched.raDegrees, 1);
     EXPECT_EQ(untouched.y, 4);
 }

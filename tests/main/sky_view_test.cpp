@@ -29,20 +29,21 @@ double Distance(double x0, double y0, double x1, double y1)
 
 // Greenwich mean sidereal time: 2000 January 1, 0 h UT, 6 h 39 m 52.27 s; the textbook's example
 // 1987 April 10, 0 h UT, 13 h 10 m 46.3668 s.
-TEST(SkyViewInstant, JulianDayAndSiderealTime)
+TEST(SkyViewChartTime, JulianDayAndSiderealTime)
 {
-    SkyViewInstant at = SkyViewInstantAt(2000, 1, 1, 0, 0);
+    const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
+    SkyViewChart at = SkyViewChartFor({2000, 1, 1}, {0, 0, 0}, g);
     // Worked by hand: 0 h of 2000 January 1 is half a day before J2000 (JD 2451545.0); the sidereal
     // times are the textbook's eq. 12.4 worked at that instant (99.967795 deg) and Ex. 12.a
     // (shared/data/astro/sidereal-coordinates-rise-set.md).
-    EXPECT_DOUBLE_EQ(at.julianDay, 2451544.5);
+    EXPECT_DOUBLE_EQ(at.instant.julianDayUt(), 2451544.5);
     EXPECT_NEAR(at.siderealHours, ClockHours(6, 39, 52.27), 0.5 / 3600);
-    at = SkyViewInstantAt(1987, 4, 10, 0, 0);
+    at = SkyViewChartFor({1987, 4, 10}, {0, 0, 0}, g);
     EXPECT_NEAR(at.siderealHours, ClockHours(13, 10, 46.3668), 0.01 / 3600);
-    at = SkyViewInstantAt(2024, 3, 5, 19, 60);
+    at = SkyViewChartFor({2024, 3, 5}, {19, 60, 0}, g);
     EXPECT_EQ(at.wholeHour, 20);
     // Round trip: minute 60 of hour 19 is 20:00.
-    EXPECT_DOUBLE_EQ(at.julianDay, SkyViewInstantAt(2024, 3, 5, 20, 0).julianDay);
+    EXPECT_DOUBLE_EQ(at.instant.julianDayUt(), SkyViewChartFor({2024, 3, 5}, {20, 0, 0}, g).instant.julianDayUt());
 }
 
 TEST(SkyViewGeometry, DiscAndPoleForTheWindowSize)
@@ -335,8 +336,8 @@ TEST(SkyViewBodies, MoonAndJupiterAtTheirPlaces)
 {
     const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
     SkyViewBodies bodies = {};
-    SkyViewInstant at = SkyViewInstantAt(1992, 4, 12, 0, 0);
-    ComputeSkyViewBodies(at, g, nullptr, 12, &bodies);
+    SkyViewChart at = SkyViewChartFor({1992, 4, 12}, {0, 0, 0}, g);
+    ComputeSkyViewBodies(at, nullptr, 12, &bodies);
     // Ex. 47.a's place (shared/data/astro/moon-position.md), within the minute between 0 h UT and 0 h TD;
     // the drawn point is the hand projection of that place.
     EXPECT_NEAR(bodies.moon.raHours * 15, 134.688469, 0.02);
@@ -347,8 +348,8 @@ TEST(SkyViewBodies, MoonAndJupiterAtTheirPlaces)
     EXPECT_STREQ(bodies.moonPhase, "Waxing_Gibbous");  // full Moon on 1992 April 17
     EXPECT_FALSE(bodies.minorPlanet);
 
-    at = SkyViewInstantAt(1992, 12, 16, 0, 0);
-    ComputeSkyViewBodies(at, g, nullptr, 16, &bodies);
+    at = SkyViewChartFor({1992, 12, 16}, {0, 0, 0}, g);
+    ComputeSkyViewBodies(at, nullptr, 16, &bodies);
     const double eps = 23.4402 * kPi / 180, lambda = 191.804470 * kPi / 180, beta = 1.241482 * kPi / 180;
     double ra = std::atan2(std::sin(lambda) * std::cos(eps) - std::tan(beta) * std::sin(eps), std::cos(lambda));
     ra = std::fmod(ra * 180 / kPi + 360, 360);
@@ -378,20 +379,20 @@ TEST(SkyViewBodies, MinorPlanetFromItsElements)
     ASSERT_TRUE(ReadOrbitalElementsFile(CAELVEX_TEST_DATA "/ceres.dat", file, message)) << message;
     const apc::NumIntElements elements = IntegrationElements(file);
     const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
-    const SkyViewInstant at = SkyViewInstantAt(2025, 1, 25, 0, 0);
+    const SkyViewChart at = SkyViewChartFor({2025, 1, 25}, {0, 0, 0}, g);
     SkyViewBodies bodies = {};
-    ComputeSkyViewBodies(at, g, &elements, 25, &bodies);
+    ComputeSkyViewBodies(at, &elements, 25, &bodies);
     ASSERT_TRUE(bodies.minorPlanet);
     // shared/data/elements/ceres-positions.tsv, row 2025-01-25 (Swiss Ephemeris, astrometric J2000).
     EXPECT_NEAR(bodies.minor.raHours, 21.51264816, 0.001);
     EXPECT_NEAR(bodies.minor.decDegrees, -22.2172593, 0.01);
     // Placed for the day asked: a day later it has moved.
-    ComputeSkyViewBodies(at, g, &elements, 26, &bodies);
+    ComputeSkyViewBodies(at, &elements, 26, &bodies);
     EXPECT_GT(bodies.minor.raHours, 21.52);
     // Hyperbolic elements cannot be integrated: nothing is placed.
     apc::NumIntElements bad = elements;
     bad.e = 1.5;
-    ComputeSkyViewBodies(at, g, &bad, 25, &bodies);
+    ComputeSkyViewBodies(at, &bad, 25, &bodies);
     EXPECT_FALSE(bodies.minorPlanet);
 }
 

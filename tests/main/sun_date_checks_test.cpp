@@ -7,10 +7,10 @@
 
 TEST(DayOfWeek, FromTheJulianDay)
 {
-    EXPECT_EQ(dayofweek(2000, 1, 1), 6);
-    EXPECT_EQ(dayofweek(2026, 12, 13), 0);
-    EXPECT_EQ(dayofweek(1969, 7, 4), 5); // before 1970 as well
-    EXPECT_EQ(dayofweek(1900, 1, 1), 1);
+    EXPECT_EQ(dayofweek({2000, 1, 1}), 6);
+    EXPECT_EQ(dayofweek({2026, 12, 13}), 0);
+    EXPECT_EQ(dayofweek({1969, 7, 4}), 5); // before 1970 as well
+    EXPECT_EQ(dayofweek({1900, 1, 1}), 1);
 }
 
 TEST(InvalidDayNotice, TheDayOfItsMonth)
@@ -28,7 +28,7 @@ TEST(InvalidDayNotice, TheDayOfItsMonth)
         {40, 0, 2020, nullptr},  {29, 2, 1896, kFebruary}, {29, 2, 2208, kFebruary},
     };
     for (const Case& c : cases) {
-        const char* notice = InvalidDayNotice(c.year, c.month, c.day);
+        const char* notice = InvalidDayNotice({c.year, c.month, c.day});
         SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + std::to_string(c.year));
         if (c.notice == nullptr)
             EXPECT_EQ(notice, nullptr);

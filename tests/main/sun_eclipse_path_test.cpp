@@ -5,7 +5,7 @@
 
 TEST(SolarEclipsePath, TheTotalEclipseOf2017CrossesTheUnitedStates)
 {
-    const EclipsePath path = ComputeEclipsePath(2017, 8, 21, 18, 27);
+    const EclipsePath path = ComputeEclipsePath({2017, 8, 21}, {18, 27, 0});
     ASSERT_EQ(path.store.size(), 501u);
     ASSERT_LT(path.first, path.last);
     bool oregon = false, carolina = false;
@@ -40,6 +40,6 @@ TEST(SolarEclipsePath, MapPointsOfTheFrame)
 
 TEST(SolarEclipsePath, APartialEclipseHasNoPath)
 {
-    const EclipsePath path = ComputeEclipsePath(2022, 10, 25, 11, 0);
+    const EclipsePath path = ComputeEclipsePath({2022, 10, 25}, {11, 0, 0});
     EXPECT_EQ(path.first, path.last);
 }

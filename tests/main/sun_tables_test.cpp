@@ -25,7 +25,7 @@ const std::string kEphemerisHeader[] = {
 
 TEST(SunEphemerisLines, RunsAcrossTheYearEndWithAnEmptyLineAfterEachRow)
 {
-    const std::vector<std::string> lines = SunEphemerisLines(2023, 12, 30, 5);
+    const std::vector<std::string> lines = SunEphemerisLines({2023, 12, 30}, 5);
     ASSERT_EQ(lines.size(), 4u + 2 * 5);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(lines[i], kEphemerisHeader[i]);
@@ -47,7 +47,7 @@ TEST(SunEphemerisLines, RunsAcrossTheYearEndWithAnEmptyLineAfterEachRow)
 // obliquity of date, is the Sun's own (below 1.2"), not the 5" a fixed obliquity gives.
 TEST(SunEphemerisLines, RowOfTheTextbookExample)
 {
-    const std::vector<std::string> lines = SunEphemerisLines(1992, 10, 13, 1);
+    const std::vector<std::string> lines = SunEphemerisLines({1992, 10, 13}, 1);
     ASSERT_EQ(lines.size(), 6u);
     // Date (3), right ascension (3), declination (3), longitude (3), latitude (3).
     const std::vector<RowNumber> n = RowNumbers(lines[4]);
@@ -66,7 +66,7 @@ TEST(SunEphemerisLines, RowOfTheTextbookExample)
 // of date, VSOP87): in a whole year no row shows more than a second, of either sign.
 TEST(SunEphemerisLines, TheSunsLatitudeStaysBelowTwoSeconds)
 {
-    const std::vector<std::string> lines = SunEphemerisLines(2024, 1, 1, 366);
+    const std::vector<std::string> lines = SunEphemerisLines({2024, 1, 1}, 366);
     int rows = 0;
     for (std::size_t i = 4; i < lines.size(); i += 2) {
         const std::vector<RowNumber> n = RowNumbers(lines[i]);
@@ -79,13 +79,13 @@ TEST(SunEphemerisLines, TheSunsLatitudeStaysBelowTwoSeconds)
 
 TEST(SunEphemerisLines, NoRowsGiveTheHeaderOnly)
 {
-    EXPECT_EQ(SunEphemerisLines(2024, 1, 1, 0).size(), 4u);
-    EXPECT_EQ(SunEphemerisLines(2024, 1, 1, -3).size(), 4u);
+    EXPECT_EQ(SunEphemerisLines({2024, 1, 1}, 0).size(), 4u);
+    EXPECT_EQ(SunEphemerisLines({2024, 1, 1}, -3).size(), 4u);
 }
 
 TEST(SunEphemerisLines, DeclinationNorthOfTheEquatorHasThePlusSign)
 {
-    const std::vector<std::string> lines = SunEphemerisLines(2024, 6, 21, 1);
+    const std::vector<std::string> lines = SunEphemerisLines({2024, 6, 21}, 1);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_NE(lines[4].find("+ 23 \xB0 2"), std::string::npos) << lines[4];
 }
@@ -120,7 +120,7 @@ void ExpectSunRow(const std::string& row, double midnightUT, double zoneHours, c
 TEST(SunRiseTransitSetLines, GreenwichAtMidsummer)
 {
     const ObserverPlace greenwich = ObserverAt(51.4772, 0, 0);
-    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 2, greenwich, true);
+    const std::vector<std::string> lines = SunRiseTransitSetLines({2024, 6, 20}, 2, greenwich, true);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "Sun Rise, Transit, Set Times   (UT)");
     EXPECT_EQ(lines[1], "");
@@ -138,14 +138,14 @@ TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
 {
     // Paris: 2.35 degrees east; time zone +1.
     const ObserverPlace paris = ObserverAt(48.85, 2.35, 1);
-    const std::vector<std::string> local = SunRiseTransitSetLines(2024, 6, 20, 1, paris, true);
+    const std::vector<std::string> local = SunRiseTransitSetLines({2024, 6, 20}, 1, paris, true);
     EXPECT_EQ(local[0], "Sun Rise, Transit, Set Times   (Local Time, UTC+1)");
     ExpectSunRow(local[4], 2460481.5, 1, paris);
-    const std::vector<std::string> ut = SunRiseTransitSetLines(2024, 6, 20, 1, paris, false);
+    const std::vector<std::string> ut = SunRiseTransitSetLines({2024, 6, 20}, 1, paris, false);
     EXPECT_EQ(ut[0], "Sun Rise, Transit, Set Times   (UT)");
     ExpectSunRow(ut[4], 2460481.5, 0, paris);
     // A zone with minutes (India, UT + 5:30).
-    EXPECT_EQ(SunRiseTransitSetLines(2024, 6, 20, 1, ObserverAt(28.6, 77.2, 5.5), true)[0],
+    EXPECT_EQ(SunRiseTransitSetLines({2024, 6, 20}, 1, ObserverAt(28.6, 77.2, 5.5), true)[0],
               "Sun Rise, Transit, Set Times   (Local Time, UTC+5:30)");
 }
 
@@ -155,7 +155,7 @@ TEST(SunRiseTransitSetLines, LocalTimeAddsTheTimeZoneAndTheHeadingSaysSo)
 TEST(SunRiseTransitSetLines, FarWestEachUtDateShowsItsOwnSet)
 {
     const ObserverPlace west = ObserverAt(40.0, -120.0, 0);
-    const std::vector<std::string> lines = SunRiseTransitSetLines(2024, 6, 20, 2, west, false);
+    const std::vector<std::string> lines = SunRiseTransitSetLines({2024, 6, 20}, 2, west, false);
     ASSERT_EQ(lines.size(), 8u);
     ExpectSunRow(lines[4], 2460481.5, 0, west);
     ExpectSunRow(lines[6], 2460482.5, 0, west);
@@ -170,7 +170,7 @@ TEST(SunRiseTransitSetLines, FarWestEachUtDateShowsItsOwnSet)
 TEST(SunRiseTransitSetLines, MidnightSunsetsAtReykjavikStayOnTheirDates)
 {
     const ObserverPlace reykjavik = ObserverAt(64.15, -(21.0 + 56.0 / 60), 0);
-    const std::vector<TableDate> dates = TableDates(SunRiseTransitSetLines(2027, 6, 1, 30, reykjavik, true));
+    const std::vector<TableDate> dates = TableDates(SunRiseTransitSetLines({2027, 6, 1}, 30, reykjavik, true));
     ASSERT_EQ(dates.size(), 30u);
     for (const TableDate& date : dates) {
         SCOPED_TRACE(date.date);
@@ -294,7 +294,7 @@ TEST(SunRiseTransitSetLines, PolarDayAndNightShowNoRiseOrSetAndSaySo)
         {"midwinter at Tromso", 12, 21, ObserverAt(69.65, 18.96, 1), "Sun down all day"},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> lines = SunRiseTransitSetLines(2024, c.month, c.day, 1, c.observer, true);
+        const std::vector<std::string> lines = SunRiseTransitSetLines({2024, c.month, c.day}, 1, c.observer, true);
         ASSERT_EQ(lines.size(), 6u) << c.name;
         const std::string& row = lines[4];
         const std::vector<std::string> cells = TableCells(row);

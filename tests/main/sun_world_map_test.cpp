@@ -191,7 +191,7 @@ TEST(WorldMap, TheTitleCornerIsLightForTheBlackTitle)
 // Carolina coast near 79.5 W; before and after, it ran over the Pacific and the Atlantic.
 TEST(WorldMap, ThePathOf2017FallsOnTheUnitedStates)
 {
-    const std::vector<MapDot> dots = EclipsePathDots(ComputeEclipsePath(2017, 8, 21, 18, 27));
+    const std::vector<MapDot> dots = EclipsePathDots(ComputeEclipsePath({2017, 8, 21}, {18, 27, 0}));
     CheckPath(dots, {{"North Pacific", -180, -126.5, false, 20},
                      {"United States", -123, -80.5, true, 40},
                      {"Atlantic", -77, 0, false, 20}});
@@ -202,7 +202,7 @@ TEST(WorldMap, ThePathOf2017FallsOnTheUnitedStates)
 // Newfoundland's east coast near 53.5 W.
 TEST(WorldMap, ThePathOf2024FallsOnMexicoTheUnitedStatesAndCanada)
 {
-    const std::vector<MapDot> dots = EclipsePathDots(ComputeEclipsePath(2024, 4, 8, 18, 17));
+    const std::vector<MapDot> dots = EclipsePathDots(ComputeEclipsePath({2024, 4, 8}, {18, 17, 0}));
     CheckPath(dots, {{"Pacific", -180, -108, false, 20},
                      {"Mexico", -105, -101, true, 3},
                      {"United States", -100, -69, true, 20},

@@ -27,13 +27,13 @@ struct Call {
 const ObserverPlace kGreenwich = ObserverAt(51.4772, 0.0, 0.0);
 
 const Call kDayTables[] = {
-    {"Sun ephemeris", [](int y, int m, int d, int n) { return SunEphemerisLines(y, m, d, n); }, 366},
-    {"Sun rise and set", [](int y, int m, int d, int n) { return SunRiseTransitSetLines(y, m, d, n, kGreenwich, true); }, 366},
-    {"Moon rise and set", [](int y, int m, int d, int n) { return MoonRiseTransitSetLines(y, m, d, n, kGreenwich); }, 366},
-    {"Moon ephemeris", [](int y, int m, int d, int n) { return MoonEphemerisLines(y, m, d, n); }, 366},
-    {"Moon daily phases", [](int y, int m, int d, int n) { return MoonDailyPhaseLines(y, m, d, n); }, 366},
-    {"planet ephemeris", [](int y, int m, int d, int n) { return PlanetEphemerisLines(Planet::Jupiter, y, m, d, n); }, 40},
-    {"planet rise and set", [](int y, int m, int d, int n) { return PlanetRiseTransitSetLines(Planet::Jupiter, y, m, d, n, kGreenwich); }, 40},
+    {"Sun ephemeris", [](int y, int m, int d, int n) { return SunEphemerisLines({y, m, d}, n); }, 366},
+    {"Sun rise and set", [](int y, int m, int d, int n) { return SunRiseTransitSetLines({y, m, d}, n, kGreenwich, true); }, 366},
+    {"Moon rise and set", [](int y, int m, int d, int n) { return MoonRiseTransitSetLines({y, m, d}, n, kGreenwich); }, 366},
+    {"Moon ephemeris", [](int y, int m, int d, int n) { return MoonEphemerisLines({y, m, d}, n); }, 366},
+    {"Moon daily phases", [](int y, int m, int d, int n) { return MoonDailyPhaseLines({y, m, d}, n); }, 366},
+    {"planet ephemeris", [](int y, int m, int d, int n) { return PlanetEphemerisLines(Planet::Jupiter, {y, m, d}, n); }, 40},
+    {"planet rise and set", [](int y, int m, int d, int n) { return PlanetRiseTransitSetLines(Planet::Jupiter, {y, m, d}, n, kGreenwich); }, 40},
 };
 
 const Call kYearTables[] = {

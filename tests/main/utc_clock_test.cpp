@@ -12,17 +12,17 @@ TEST(UtcClock, SystemClockGivesTheRuntimesUtcCalendarFields)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
         const std::time_t before = std::time(nullptr);
-        const UtcTime now = TodayUtc();
+        const Instant now = TodayUtc();
         const std::time_t after = std::time(nullptr);
         if (before != after)
             continue;  // the second changed while reading: read again
         const std::tm expected = *std::gmtime(&before);
-        EXPECT_EQ(now.year, expected.tm_year + 1900);
-        EXPECT_EQ(now.month, expected.tm_mon + 1);
-        EXPECT_EQ(now.day, expected.tm_mday);
-        EXPECT_EQ(now.hour, expected.tm_hour);
-        EXPECT_EQ(now.minute, expected.tm_min);
-        EXPECT_EQ(now.second, expected.tm_sec);
+        EXPECT_EQ(now.date().year, expected.tm_year + 1900);
+        EXPECT_EQ(now.date().month, expected.tm_mon + 1);
+        EXPECT_EQ(now.date().day, expected.tm_mday);
+        EXPECT_EQ(now.time().hour, expected.tm_hour);
+        EXPECT_EQ(now.time().minute, expected.tm_min);
+        EXPECT_EQ(now.time().second, expected.tm_sec);
         return;
     }
     FAIL() << "the clock's second changed at every reading";

@@ -22,7 +22,7 @@ class ViewsClock : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        today_ = UtcTime{2026, 3, 14, 12, 0, 0};
+        today_ = InstantAt({2026, 3, 14}, {12, 0, 0});
         SetTodayUtcOverride(&today_);
         SetClock(2015, 6, 21);
         SetTimeOfDay(12, 0, 0);
@@ -37,11 +37,11 @@ protected:
     // A clock date and time of day no verb sets on its own (the test's starting points).
     static void SetClock(int year, int month, int day)
     {
-        InstantFields().clock = InstantAt({year, month, day}, SimulatedTime().clock.time);
+        InstantFields().clock = InstantAt({year, month, day}, SimulatedTime().clock.time());
     }
     static void SetTimeOfDay(int hour, int minute, int second)
     {
-        InstantFields().clock = InstantAt(SimulatedTime().clock.date, {hour, minute, second});
+        InstantFields().clock = InstantAt(SimulatedTime().clock.date(), {hour, minute, second});
     }
     // Frames until the displayed day changes (at most limit).
     static int FramesPerDay(int limit)
@@ -54,7 +54,7 @@ protected:
         }
         return -1;
     }
-    UtcTime today_;
+    Instant today_ = InstantAt({2026, 3, 14}, {12, 0, 0});
 };
 
 TEST_F(ViewsClock, FasterSpeedsStepEvery1_2_Or_11Frames)
@@ -76,9 +76,8 @@ TEST_F(ViewsClock, SpeedOneMovesADayPerTickWithAGreenCaption)
     SetClockSpeed(1);
     const ClockTick tick = TickSimulationClock();
     EXPECT_FALSE(tick.leftRange);
-    EXPECT_FALSE(tick.dayInvalid);
     EXPECT_EQ(DisplayedDate().day, 22);
-    EXPECT_EQ(SimulatedTime().clock.date.day, 22);
+    EXPECT_EQ(SimulatedTime().clock.date().day, 22);
     const ClockCaption look = ClockCaptionLook();
     EXPECT_TRUE(look.caption);
     EXPECT_EQ(look.red, 0);
@@ -116,7 +115,7 @@ TEST_F(ViewsClock, UnknownFasterSpeedKeepsTheDateAndSlowerSpeedsWriteNoCaption)
     SetClockSpeed(1);
     TickSimulationClock();
     EXPECT_FALSE(ClockCaptionLook().caption);
-    EXPECT_EQ(SimulatedTime().clock.date.day, 21);
+    EXPECT_EQ(SimulatedTime().clock.date().day, 21);
 }
 
 TEST_F(ViewsClock, DefaultAndPauseAtNoonNeverMoveForward)
@@ -155,7 +154,7 @@ TEST_F(ViewsClock, BackwardAtDefaultGoesBackExactlyOneDay)
     // Started at exactly midnight: nothing is taken off.
     SetClock(2015, 6, 21);
     ResetAnimationClock();
-    SetTimeOfDay(0, SimulatedTime().clock.time.minute, SimulatedTime().clock.time.second);
+    SetTimeOfDay(0, SimulatedTime().clock.time().minute, SimulatedTime().clock.time().second);
     TickSimulationClock();
     EXPECT_EQ(DisplayedDate().day, 21);
 }
@@ -176,9 +175,9 @@ TEST_F(ViewsClock, YearOutsideTheRangeGoesBackToTodayAndTheTickSaysSo)
         const ClockTick tick = TickSimulationClock();
         EXPECT_TRUE(tick.leftRange) << c.from.year;
         EXPECT_EQ(DisplayedDate(), (CalendarDate{2026, 3, 14}));
-        EXPECT_EQ(SimulatedTime().shown.date, (CalendarDate{2026, 3, 14}));
+        EXPECT_EQ(SimulatedTime().shown.date(), (CalendarDate{2026, 3, 14}));
         ASSERT_TRUE(SimulatedTime().pending.has_value());
-        EXPECT_EQ(SimulatedTime().pending->date, (CalendarDate{2026, 3, 14}));
+        EXPECT_EQ(SimulatedTime().pending->date(), (CalendarDate{2026, 3, 14}));
         EXPECT_TRUE(SimulatedTime().clockLeftRange);
         EXPECT_TRUE(ClockCaptionLook().invalidNotice);
         EXPECT_FALSE(ClockCaptionLook().caption);
@@ -191,14 +190,16 @@ TEST_F(ViewsClock, YearOutsideTheRangeGoesBackToTodayAndTheTickSaysSo)
     }
 }
 
-TEST_F(ViewsClock, ADayTheClockDoesNotHaveMovesNothingAndTheTickSaysSo)
+// The clock is an instant, whose date is always its Julian day's: a day its month does not have
+// (30 February 2015) counts on into March, and the tick moves on from there.
+TEST_F(ViewsClock, ADayTheMonthDoesNotHaveNeverReachesTheClock)
 {
     SetClock(2015, 2, 30);
+    EXPECT_EQ(DisplayedDate(), (CalendarDate{2015, 3, 2}));
     SetClockSpeed(1);
     const ClockTick tick = TickSimulationClock();
-    EXPECT_TRUE(tick.dayInvalid);
     EXPECT_FALSE(tick.leftRange);
-    EXPECT_EQ(DisplayedDate(), (CalendarDate{2015, 2, 30}));  // the frame's day check takes today
+    EXPECT_EQ(DisplayedDate(), (CalendarDate{2015, 3, 3}));
 }
 
 TEST_F(ViewsClock, HiddenDateWritesNoCaption)

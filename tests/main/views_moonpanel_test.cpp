@@ -56,19 +56,19 @@ TEST(ViewsMoonPanel, ValueWidthsAndTwoDigitTimes)
 // as published (00:34 in dynamical time; a year-based Delta T 4.7 s off moved other instants).
 TEST(ViewsMoonPanel, PhaseInstantInUT)
 {
-    EXPECT_EQ(PhaseInstantText(2023, 12, 27), "Full Moon at 00:33");
-    EXPECT_EQ(PhaseInstantText(2023, 12, 12), "New Moon at 23:32");
-    EXPECT_EQ(PhaseInstantText(2019, 1, 21), "Full Moon at 05:16");
+    EXPECT_EQ(PhaseInstantText({2023, 12, 27}), "Full Moon at 00:33");
+    EXPECT_EQ(PhaseInstantText({2023, 12, 12}), "New Moon at 23:32");
+    EXPECT_EQ(PhaseInstantText({2019, 1, 21}), "Full Moon at 05:16");
 }
 
 TEST(ViewsMoonPanel, PhaseInstantOfTheDay)
 {
     // New Moon 2000 January 6, 18:14 UT; Full Moon 2000 January 21, 04:40 UT.
-    EXPECT_EQ(PhaseInstantText(2000, 1, 6).substr(0, 15), "New Moon at 18:");
-    EXPECT_EQ(PhaseInstantText(2000, 1, 21).substr(0, 16), "Full Moon at 04:");
-    EXPECT_EQ(PhaseInstantText(2000, 1, 7), "");
+    EXPECT_EQ(PhaseInstantText({2000, 1, 6}).substr(0, 15), "New Moon at 18:");
+    EXPECT_EQ(PhaseInstantText({2000, 1, 21}).substr(0, 16), "Full Moon at 04:");
+    EXPECT_EQ(PhaseInstantText({2000, 1, 7}), "");
     // First quarter 2015 June 24, 11:03 UT.
-    EXPECT_EQ(PhaseInstantText(2015, 6, 24).substr(0, 17), "First Quarter at ");
+    EXPECT_EQ(PhaseInstantText({2015, 6, 24}).substr(0, 17), "First Quarter at ");
 }
 
 // 2015 June 22 lies between the New Moon of June 16 (14:05 UT) and the First Quarter of June 24
@@ -76,7 +76,7 @@ TEST(ViewsMoonPanel, PhaseInstantOfTheDay)
 // the Sun at 0 h UT.
 TEST(ViewsMoonPanel, PlainDateShowsPlaceDistancePhaseAndIllumination)
 {
-    const auto texts = MoonPanelTexts(2015, 6, 22);
+    const auto texts = MoonPanelTexts({2015, 6, 22});
     ASSERT_NE(At(texts, 10, 60), nullptr);
     EXPECT_EQ(At(texts, 10, 60)->text, "Moon RA = ");
     const PlacedText* ra = At(texts, 90, 60);
@@ -98,10 +98,10 @@ TEST(ViewsMoonPanel, PlainDateShowsPlaceDistancePhaseAndIllumination)
 // the Sun at 90 deg of longitude then).
 TEST(ViewsMoonPanel, SeasonEventOnItsUtcDate)
 {
-    const auto texts = MoonPanelTexts(2015, 6, 21);
+    const auto texts = MoonPanelTexts({2015, 6, 21});
     ASSERT_NE(At(texts, 10, 40), nullptr);
     EXPECT_EQ(At(texts, 10, 40)->text, "Earth at Summer Solstice");
-    EXPECT_EQ(At(MoonPanelTexts(2015, 6, 20), 10, 40), nullptr);
+    EXPECT_EQ(At(MoonPanelTexts({2015, 6, 20}), 10, 40), nullptr);
 }
 
 // The clock texts of a panel row: hour at x 60, minute at x 87, a day mark at x 105.
@@ -118,20 +118,20 @@ std::string RowClock(const std::vector<PlacedText>& texts, int y)
 TEST(ViewsMoonPanel, TotalLunarEclipseShowsBeginMiddleEndInUT)
 {
     // 2019 January 21, as published in UT: totality 04:41:17 to 05:43:20, maximum 05:12:18.
-    const auto texts = MoonPanelTexts(2019, 1, 21);
+    const auto texts = MoonPanelTexts({2019, 1, 21});
     ASSERT_NE(Find(texts, "Total Lunar Eclipse: "), nullptr);
     EXPECT_EQ(Find(texts, "Begin : ")->y, 200);
     EXPECT_EQ(RowClock(texts, 200), "04:41");
     EXPECT_EQ(RowClock(texts, 220), "05:12");
     EXPECT_EQ(RowClock(texts, 240), "05:43");
     // 2008 August 16 is a partial lunar eclipse: nothing.
-    EXPECT_EQ(Find(MoonPanelTexts(2008, 8, 16), "Total Lunar Eclipse: "), nullptr);
+    EXPECT_EQ(Find(MoonPanelTexts({2008, 8, 16}), "Total Lunar Eclipse: "), nullptr);
 }
 
 TEST(ViewsMoonPanel, TotalityThatStartsTheDayBeforeIsMarked)
 {
     // 1992 December 9/10: maximum 23:44 UT on the 9th, totality ends after midnight.
-    const auto texts = MoonPanelTexts(1992, 12, 9);
+    const auto texts = MoonPanelTexts({1992, 12, 9});
     ASSERT_NE(Find(texts, "Total Lunar Eclipse: "), nullptr);
     const std::string end = RowClock(texts, 240);
     ASSERT_EQ(end.size(), 11u) << end;
@@ -144,7 +144,7 @@ TEST(ViewsMoonPanel, SolarEclipseLineInUT)
     // 2017 August 21: total, central, greatest eclipse at 18:25:31.7 UT from a precise ephemeris
     // (eclipse-instants-2001-2030.tsv); the panel shows the minute of the refined instant, within
     // 0.75 minute of it.
-    const auto texts = MoonPanelTexts(2017, 8, 21);
+    const auto texts = MoonPanelTexts({2017, 8, 21});
     ASSERT_NE(Find(texts, "Solar Eclipse: "), nullptr);
     EXPECT_EQ(At(texts, 97, 180)->text, "18");
     EXPECT_NEAR(std::stoi(At(texts, 120, 180)->text), 25.53, 0.75);
@@ -170,7 +170,7 @@ TEST(ViewsMoonPanel, PlaceNumbersCarryOneNumberOfDecimals)
 {
     bool small = false, large = false, south = false;
     for (int day = 1; day <= 28; ++day) {
-        const auto texts = MoonPanelTexts(2024, 3, day);
+        const auto texts = MoonPanelTexts({2024, 3, day});
         SCOPED_TRACE(day);
         const PlacedText* ra = At(texts, 90, 60);
         const PlacedText* dec = At(texts, 90, 80);

@@ -19,11 +19,11 @@ void ExpectTexts(const std::vector<PlacedText>& got, const std::vector<PlacedTex
 
 TEST(ViewsTexts, CaptionWritesTheDateAsOneTextWithTheCommaAfterTheDay)
 {
-    ExpectTexts(DateCaption(2015, 6, 21, 0), {{10, 0, "June 21, 2015  (0 hrs) UT"}});
-    ExpectTexts(DateCaption(2024, 3, 5, 1), {{10, 10, "March 5, 2024  (0 hrs) UT"}});
-    ExpectTexts(DateCaption(2026, 12, 14, 0), {{10, 0, "December 14, 2026  (0 hrs) UT"}});
-    EXPECT_TRUE(DateCaption(2000, 13, 1, 0).empty());
-    EXPECT_TRUE(DateCaption(2000, 0, 1, 0).empty());
+    ExpectTexts(DateCaption({2015, 6, 21}, 0), {{10, 0, "June 21, 2015  (0 hrs) UT"}});
+    ExpectTexts(DateCaption({2024, 3, 5}, 1), {{10, 10, "March 5, 2024  (0 hrs) UT"}});
+    ExpectTexts(DateCaption({2026, 12, 14}, 0), {{10, 0, "December 14, 2026  (0 hrs) UT"}});
+    EXPECT_TRUE(DateCaption({2000, 13, 1}, 0).empty());
+    EXPECT_TRUE(DateCaption({2000, 0, 1}, 0).empty());
 }
 
 TEST(ViewsTexts, StatusLineAtDefaultSettings)

@@ -22,7 +22,7 @@
 
 namespace {
 
-const UtcTime kToday = {2026, 7, 4, 12, 34, 56};
+const Instant kToday = InstantAt({2026, 7, 4}, {12, 34, 56});
 
 int NoBox(HWND, const char*, const char*, UINT)
 {

@@ -26,7 +26,7 @@
 
 namespace harness {
 
-const UtcTime kToday = {2026, 7, 4, 12, 34, 56};
+const Instant kToday = InstantAt({2026, 7, 4}, {12, 34, 56});
 
 namespace {
 
@@ -173,8 +173,8 @@ void ResetProgramState()
     // Today as start-up takes it: the simulated date, the planets' epochs and their elements of
     // 0 h UT, the clock and the displayed date.
     StartClockAt(kToday);
-    SetPlanetEpochs(kToday.year, kToday.month, kToday.day);
-    ComputeMeanElementsOfPlanets(Convert_to_Julian(kToday.year, kToday.month, kToday.day) - 0.5);
+    SetPlanetEpochs(kToday.date().year, kToday.date().month, kToday.date().day);
+    ComputeMeanElementsOfPlanets(Convert_to_Julian(kToday.date().year, kToday.date().month, kToday.date().day) - 0.5);
     // No minor planet (the Text Editor hidden and emptied), and every other record as start-up
     // left it: the observer, the orrery view, the Sky View and the Text Editor's files and font.
     BeginSceneCommand(); // as the menu command does: the editor empties itself as it ends

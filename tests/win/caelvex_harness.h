@@ -23,7 +23,7 @@
 namespace harness {
 
 // The instant the program takes for "now" in the tests.
-extern const UtcTime kToday;
+extern const Instant kToday;
 
 // The registry key (below HKEY_CURRENT_USER) of the settings the program keeps during the tests,
 // in place of the user's; deleted before the program starts and before every test.

@@ -169,15 +169,15 @@ TEST(StartUp, DefaultLocationInSetLocation)
 TEST(StartUp, TodayBecomesTheSimulationDate)
 {
     MainWindow();
-    EXPECT_EQ(SimulatedTime().shown.date.day, kToday.day);
-    EXPECT_EQ(SimulatedTime().shown.date.month, kToday.month);
-    EXPECT_EQ(SimulatedTime().shown.date.year, kToday.year);
+    EXPECT_EQ(SimulatedTime().shown.date().day, kToday.date().day);
+    EXPECT_EQ(SimulatedTime().shown.date().month, kToday.date().month);
+    EXPECT_EQ(SimulatedTime().shown.date().year, kToday.date().year);
     ASSERT_TRUE(ClockStartDate().has_value());
     EXPECT_EQ(ClockStartDate()->day, 4);
     EXPECT_EQ(ClockStartDate()->month, 7);
     EXPECT_EQ(ClockStartDate()->year, 2026);
-    EXPECT_EQ(SimulatedTime().clock.time.hour, 12);
-    EXPECT_EQ(SimulatedTime().clock.time.second, 56);
+    EXPECT_EQ(SimulatedTime().clock.time().hour, 12);
+    EXPECT_EQ(SimulatedTime().clock.time().second, 56);
     EXPECT_EQ(OrreryOrbits().planets[PlanetIndex(Planet::Neptune)].drawn.month, 7.0);
     EXPECT_EQ(OrreryOrbits().JD, 2461225.5); // 0 h UT of 4 July 2026
     // Table 31.A's mean semi-major axis of Jupiter, 5.202603 AU (published).
@@ -590,9 +590,9 @@ TEST(DialogFrame, ClickReachesAHiddenButtonOfAHiddenDialog)
     ASSERT_NE(okButton, nullptr);
     ASSERT_FALSE(IsWindowVisible(okButton));
     ClickControl(Windows().hSunEphem, IDOK);
-    EXPECT_EQ(SimulatedTime().shown.date.day, kToday.day);
-    EXPECT_EQ(SimulatedTime().shown.date.month, kToday.month);
-    EXPECT_EQ(SimulatedTime().shown.date.year, kToday.year);
+    EXPECT_EQ(SimulatedTime().shown.date().day, kToday.date().day);
+    EXPECT_EQ(SimulatedTime().shown.date().month, kToday.date().month);
+    EXPECT_EQ(SimulatedTime().shown.date().year, kToday.date().year);
     EXPECT_EQ(SimulationClockRate().daysPerTick, 0.5);
     EXPECT_FALSE(IsWindowVisible(Windows().hSunEphem));
 
@@ -642,7 +642,7 @@ TEST(DialogFrame, CheckYearRangeKeeps1900To2100)
 
     for (const char* typed : {"1899", "2101", "99999999999999999999"}) {
         SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR, typed);
-        EXPECT_EQ(CheckYearRange(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR), kToday.year) << typed;
+        EXPECT_EQ(CheckYearRange(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR), kToday.date().year) << typed;
         EXPECT_EQ(ControlText(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR), "2026");
         const std::vector<RecordedBox> boxes = TakeMessageBoxes();
         ASSERT_EQ(boxes.size(), 1u);

@@ -624,7 +624,7 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     SetText(rts, IDC_MOON_RTS_DAYS, "4");
     ClickControl(rts, IDC_MOON_RTS_GO);
     const std::vector<std::string> lines = ListLines(rts, IDC_MOON_RTS_LIST);
-    EXPECT_EQ(lines, MoonRiseTransitSetLines(2024, 12, 20, 4, ObserverAt(-33.87, 151.21, 10)));
+    EXPECT_EQ(lines, MoonRiseTransitSetLines({2024, 12, 20}, 4, ObserverAt(-33.87, 151.21, 10)));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0], "Moon Rise, Transit, Set Times   (Local Time, UTC+10)");
     EXPECT_EQ(lines[10].substr(0, 15), "    2024/12/23\t");
@@ -817,9 +817,9 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     SetSimulationDate({2023, 1, 31});
     ChooseEntry(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST, 1); // One Month
     ClickControl(Windows().hOrbitalIncrementalMotion, IDC_STEP_FORWARD);
-    EXPECT_EQ(SimulatedTime().shown.date.day, 1);
-    EXPECT_EQ(SimulatedTime().shown.date.month, 3);
-    EXPECT_EQ(SimulatedTime().shown.date.year, 2023);
+    EXPECT_EQ(SimulatedTime().shown.date().day, 1);
+    EXPECT_EQ(SimulatedTime().shown.date().month, 3);
+    EXPECT_EQ(SimulatedTime().shown.date().year, 2023);
     EXPECT_EQ(DisplayedDate().day, 1);
     EXPECT_EQ(DisplayedDate().month, 3);
     EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
@@ -829,9 +829,9 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
     EXPECT_EQ(SimulationClockRate().direction, MotionDirection::Forward);
     EXPECT_FALSE(IsWindowVisible(Windows().hOrbitalIncrementalMotion));
-    EXPECT_EQ(SimulatedTime().shown.date.day, 1);
-    EXPECT_EQ(SimulatedTime().shown.date.month, 3);
-    EXPECT_EQ(SimulatedTime().shown.date.year, 2023);
+    EXPECT_EQ(SimulatedTime().shown.date().day, 1);
+    EXPECT_EQ(SimulatedTime().shown.date().month, 3);
+    EXPECT_EQ(SimulatedTime().shown.date().year, 2023);
     EXPECT_EQ(DisplayedDate().day, 1);
     EXPECT_EQ(DisplayedDate().month, 3);
     EXPECT_EQ(DisplayedDate().year, 2023);
@@ -839,9 +839,9 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
 
     ClickControl(Windows().hOrbitalIncrementalMotion, IDC_STEP_BACKWARD);
     ClickControl(Windows().hOrbitalIncrementalMotion, IDC_STEP_OK);
-    EXPECT_EQ(SimulatedTime().shown.date.day, 1);
-    EXPECT_EQ(SimulatedTime().shown.date.month, 2);
-    EXPECT_EQ(SimulatedTime().shown.date.year, 2023);
+    EXPECT_EQ(SimulatedTime().shown.date().day, 1);
+    EXPECT_EQ(SimulatedTime().shown.date().month, 2);
+    EXPECT_EQ(SimulatedTime().shown.date().year, 2023);
     EXPECT_EQ(DisplayedDate().month, 2);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
@@ -849,8 +849,8 @@ TEST(Orrery, IncrementalMotionStepsAMonthAndOrbitalSpeedOkKeepsTheDate)
     SendMessageA(MainWindow(), WM_COMMAND, IDM_TOOLS_INCREMENTAL_MOTION, 0);
     EXPECT_EQ(ComboSelection(Windows().hOrbitalIncrementalMotion, IDC_STEP_LIST), 0);
     ClickControl(Windows().hOrbitalIncrementalMotion, IDC_STEP_FORWARD);
-    EXPECT_EQ(SimulatedTime().shown.date.day, 2);
-    EXPECT_EQ(SimulatedTime().shown.date.month, 2);
+    EXPECT_EQ(SimulatedTime().shown.date().day, 2);
+    EXPECT_EQ(SimulatedTime().shown.date().month, 2);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
 }
 
@@ -864,9 +864,9 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "1999");
     ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
     ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_OK);
-    EXPECT_EQ(SimulatedTime().shown.date.day, 20);
-    EXPECT_EQ(SimulatedTime().shown.date.month, 5);
-    EXPECT_EQ(SimulatedTime().shown.date.year, 1999);
+    EXPECT_EQ(SimulatedTime().shown.date().day, 20);
+    EXPECT_EQ(SimulatedTime().shown.date().month, 5);
+    EXPECT_EQ(SimulatedTime().shown.date().year, 1999);
     EXPECT_EQ(DisplayedDate().day, 20);
     EXPECT_EQ(DisplayedDate().month, 5);
     EXPECT_EQ(DisplayedDate().year, 1999);
@@ -877,9 +877,9 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     SetText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, "3");
     SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "2031");
     ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_OK);
-    EXPECT_EQ(SimulatedTime().shown.date.day, 3);
-    EXPECT_EQ(SimulatedTime().shown.date.month, 11);
-    EXPECT_EQ(SimulatedTime().shown.date.year, 2031);
+    EXPECT_EQ(SimulatedTime().shown.date().day, 3);
+    EXPECT_EQ(SimulatedTime().shown.date().month, 11);
+    EXPECT_EQ(SimulatedTime().shown.date().year, 2031);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     // The main view shows it on its next tick.
     Pump(700);
@@ -895,15 +895,15 @@ TEST(Orrery, InvalidYearIsReportedAndNothingChanges)
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
-    const double year = SimulatedTime().shown.date.year, day = SimulatedTime().shown.date.day;
+    const double year = SimulatedTime().shown.date().year, day = SimulatedTime().shown.date().day;
     for (int attempt = 0; attempt < 2; ++attempt) {
         SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "2150");
         ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
         EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
         EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR), "2150");
         EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hSelectDate, IDC_SELECT_DATE_YEAR));
-        EXPECT_EQ(SimulatedTime().shown.date.year, year);
-        EXPECT_EQ(SimulatedTime().shown.date.day, day);
+        EXPECT_EQ(SimulatedTime().shown.date().year, year);
+        EXPECT_EQ(SimulatedTime().shown.date().day, day);
     }
     // "OK" with the bad year: the same message, the dialog stays open.
     ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_OK);
@@ -926,19 +926,19 @@ TEST(Orrery, EmptiedYearIsNamedAndBothEmptiedResetToToday)
     SetText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, "20");
     SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "1999");
     ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
-    ASSERT_EQ(SimulatedTime().shown.date.year, 1999);
+    ASSERT_EQ(SimulatedTime().shown.date().year, 1999);
     SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "");
     ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Year: a whole number from 1900 to 2100"});
     EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hSelectDate, IDC_SELECT_DATE_YEAR));
     EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR), "");
-    EXPECT_EQ(SimulatedTime().shown.date.year, 1999);
-    EXPECT_EQ(SimulatedTime().shown.date.day, 20);
+    EXPECT_EQ(SimulatedTime().shown.date().year, 1999);
+    EXPECT_EQ(SimulatedTime().shown.date().day, 20);
     SetText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, "");
     ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(SimulatedTime().shown.date.year, kToday.year);
-    EXPECT_EQ(SimulatedTime().shown.date.day, kToday.day);
+    EXPECT_EQ(SimulatedTime().shown.date().year, kToday.date().year);
+    EXPECT_EQ(SimulatedTime().shown.date().day, kToday.date().day);
     ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_OK);
 }
 
@@ -948,16 +948,16 @@ TEST(Orrery, ImpossibleDayIsRefused)
     HWND window = MainWindow();
     SendMessageA(window, WM_COMMAND, IDM_TOOLS_SELECT_DATE, 0);
     TakeMessageBoxes();
-    const double year = SimulatedTime().shown.date.year, month = SimulatedTime().shown.date.month, day = SimulatedTime().shown.date.day;
+    const double year = SimulatedTime().shown.date().year, month = SimulatedTime().shown.date().month, day = SimulatedTime().shown.date().day;
     ChooseEntry(Windows().hSelectDate, IDC_SELECT_DATE_MONTH_LIST, 3); // April
     SetText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, "31");
     SetText(Windows().hSelectDate, IDC_SELECT_DATE_YEAR, "2020");
     ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_SET);
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{"Invalid Day: a whole number from 1 to 30"});
     EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hSelectDate, IDC_SELECT_DATE_DAY));
-    EXPECT_EQ(SimulatedTime().shown.date.day, day);
-    EXPECT_EQ(SimulatedTime().shown.date.month, month);
-    EXPECT_EQ(SimulatedTime().shown.date.year, year);
+    EXPECT_EQ(SimulatedTime().shown.date().day, day);
+    EXPECT_EQ(SimulatedTime().shown.date().month, month);
+    EXPECT_EQ(SimulatedTime().shown.date().year, year);
     EXPECT_EQ(ControlText(Windows().hSelectDate, IDC_SELECT_DATE_DAY), "31");
     SetText(Windows().hSelectDate, IDC_SELECT_DATE_DAY, "30");
     ClickControl(Windows().hSelectDate, IDC_SELECT_DATE_OK);

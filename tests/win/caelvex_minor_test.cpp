@@ -214,9 +214,9 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAYS), "32");
     EXPECT_EQ(MinorPlanetState().input.EquinoxX, 2000.0);
     EXPECT_EQ(ComboSelection(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST), 6);
-    EXPECT_EQ(SimulatedTime().shown.date.year, 2026);
-    EXPECT_EQ(SimulatedTime().shown.date.month, 7);
-    EXPECT_EQ(SimulatedTime().shown.date.day, 4);
+    EXPECT_EQ(SimulatedTime().shown.date().year, 2026);
+    EXPECT_EQ(SimulatedTime().shown.date().month, 7);
+    EXPECT_EQ(SimulatedTime().shown.date().day, 4);
 
     const std::vector<std::string> lines = ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
     ASSERT_EQ(lines.size(), 4u + 2u * 33u);
@@ -227,7 +227,7 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     std::string message;
     ASSERT_TRUE(ParseOrbitalElementsText(kCeres, file, message));
     std::vector<std::string> expected;
-    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), 2026, 7, 4, 32, expected), apc::NumInt_OK);
+    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), {2026, 7, 4}, 32, expected), apc::NumInt_OK);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), expected);
     EXPECT_EQ(lines[4].substr(0, 16), "2026/07/04 00.0\t");
     EXPECT_EQ(lines[68].substr(0, 16), "2026/08/05 00.0\t");

@@ -122,7 +122,7 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
     const std::vector<std::string> lines = ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT);
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[1], "Date - Time (Greenwich) :  2026/7/4   -   12:34:56");
-    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(2026, 7, 4, 12, 34, 56));
+    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(*InstantOfTypedParts(2026, 7, 4, 12, 34, 56)));
     EXPECT_EQ(lines[3], "Julian Day : " + texts.jd);
     EXPECT_EQ(lines[9], "Right Ascension (alpha) : " + texts.raText);
     EXPECT_EQ(lines[10], "Declination (delta) : " + texts.decText);
@@ -130,7 +130,7 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
     // Seen from the default place, 51.4772 N on the prime meridian, from the place to the second.
     const double ra = texts.raHours + texts.raMinutes / 60.0 + texts.raSeconds / 3600.0;
     const double dec = texts.decDegrees + texts.decMinutes / 60.0 + texts.decSeconds / 3600.0;
-    const MoonHorizontal horizontal = ComputeMoonHorizontal(2026, 7, 4, 12, 34, 56, ObserverAt(51.4772, 0, 0), ra, dec);
+    const MoonHorizontal horizontal = ComputeMoonHorizontal(*InstantOfTypedParts(2026, 7, 4, 12, 34, 56), ObserverAt(51.4772, 0, 0), ra, dec);
     EXPECT_EQ(lines[19], "Azimuth Angle (Eastward from North) : " + MoonAngleText(horizontal.azimuth));
     EXPECT_EQ(lines[20], "Elevation Angle (Alt) : " + MoonAngleText(horizontal.elevation));
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -145,7 +145,7 @@ TEST_F(MoonPages, CalculateDataReportsTheMoonsOwnPlace)
     CalculateMoonDataTableDlg(Windows().hInst, nullptr);
     const std::vector<std::string> lines = ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT);
     ASSERT_EQ(lines.size(), 25u);
-    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(2026, 7, 4, 12, 34, 56));
+    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(*InstantOfTypedParts(2026, 7, 4, 12, 34, 56)));
     EXPECT_EQ(lines[3], "Julian Day : " + texts.jd);
     EXPECT_EQ(lines[9], "Right Ascension (alpha) : " + texts.raText);
     EXPECT_EQ(lines[10], "Declination (delta) : " + texts.decText);
@@ -160,7 +160,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(rts, IDC_MOON_RTS_DAY, "1");
     SetText(rts, IDC_MOON_RTS_DAYS, "3");
     ClickControl(rts, IDC_MOON_RTS_GO);
-    EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST), MoonRiseTransitSetLines(2024, 1, 1, 3, ObserverAt(51.4772, 0, 0)));
+    EXPECT_EQ(ListLines(rts, IDC_MOON_RTS_LIST), MoonRiseTransitSetLines({2024, 1, 1}, 3, ObserverAt(51.4772, 0, 0)));
     // Regression pin (the clocks rounded to the minute); the native tests check them against the
     // Moon's place. The Moon is near apogee that evening: its standard altitude from its parallax
     // then (0.090 deg) puts the rise at 21:52:17, 14 s before the mean altitude's 0.125 deg would.
@@ -172,7 +172,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(ephem, IDC_MOON_EPHEM_DAY, "28");
     SetText(ephem, IDC_MOON_EPHEM_DAYS, "3");
     ClickControl(ephem, IDC_MOON_EPHEM_GO);
-    EXPECT_EQ(ListLines(ephem, IDC_MOON_EPHEM_LIST), MoonEphemerisLines(2024, 2, 28, 3));
+    EXPECT_EQ(ListLines(ephem, IDC_MOON_EPHEM_LIST), MoonEphemerisLines({2024, 2, 28}, 3));
 
     HWND phase = Windows().hMoonPhase;
     SelectMonth(phase, IDC_MONTH_LIST, 0, SetTableMonthIndex);
@@ -193,7 +193,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     SetText(phase, IDC_MOON_PHASE_DAYS, "31");
     ClickControl(phase, IDC_MOON_PHASE_GO);
     const std::vector<std::string> march = ListLines(phase, IDC_MOON_PHASE_LIST);
-    EXPECT_EQ(march, MoonDailyPhaseLines(2029, 3, 1, 31));
+    EXPECT_EQ(march, MoonDailyPhaseLines({2029, 3, 1}, 31));
     ASSERT_EQ(march.size(), 4u + 2 * 31);
     EXPECT_EQ(march[4].rfind("    2029/03/01\t", 0), 0u) << march[4];
     EXPECT_NE(march[4].find("Waning Gibbous"), std::string::npos) << march[4];

@@ -49,13 +49,13 @@ TEST(PlanetPages, EphemerisGoGivesTheTableLines)
     Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAY, "7");
     Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "40");
     ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO);
-    EXPECT_EQ(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(Planet::Jupiter, 2024, 3, 7, 40));
+    EXPECT_EQ(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(Planet::Jupiter, {2024, 3, 7}, 40));
     EXPECT_TRUE(TakeMessageBoxes().empty());
     Type(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS, "45");
     ClickControl(Windows().hPlanetEphem, IDC_PLANET_EPHEM_GO);
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Number of Days: a whole number from 1 to 40"));
     EXPECT_EQ(ControlText(Windows().hPlanetEphem, IDC_PLANET_EPHEM_DAYS), "45");
-    EXPECT_EQ(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(Planet::Jupiter, 2024, 3, 7, 40)); // the list as it was
+    EXPECT_EQ(ListLines(Windows().hPlanetEphem, IDC_PLANET_EPHEM_LIST), PlanetEphemerisLines(Planet::Jupiter, {2024, 3, 7}, 40)); // the list as it was
 }
 
 TEST(PlanetPages, EphemerisInvalidYearAndDay)
@@ -106,7 +106,7 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     Type(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_DAYS, "5");
     ClickControl(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_GO);
     const ObserverPlace greenwich = ObserverAt(51.4772, 0.0, 0.0);
-    EXPECT_EQ(ListLines(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_LIST), PlanetRiseTransitSetLines(Planet::Saturn, 2024, 6, 10, 5, greenwich));
+    EXPECT_EQ(ListLines(Windows().hPlanetRiseTransitSet, IDC_PLANET_RTS_LIST), PlanetRiseTransitSetLines(Planet::Saturn, {2024, 6, 10}, 5, greenwich));
 
     Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2099");
     Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "5");
@@ -126,7 +126,7 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     EXPECT_EQ(lines[0], "Planet Name : Mercury");
     EXPECT_EQ(lines[8].rfind("Planet Phase Angle = ", 0), 0u);
     EXPECT_EQ(lines[28], std::string(90, '='));
-    EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_PLANET_DATA_YEAR), std::to_string(kToday.year));
+    EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_PLANET_DATA_YEAR), std::to_string(kToday.date().year));
     EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
 
     SetPlanetChoice(3);
@@ -144,7 +144,7 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     EXPECT_FALSE(IsWindowVisible(Windows().hPlanetData));
     EXPECT_EQ(ListLines(Windows().hPlanetData, IDC_PLANET_DATA_REPORT), lines); // the previous report stays
 
-    Type(Windows().hPlanetData, IDC_PLANET_DATA_YEAR, std::to_string(kToday.year).c_str());
+    Type(Windows().hPlanetData, IDC_PLANET_DATA_YEAR, std::to_string(kToday.date().year).c_str());
     Type(Windows().hPlanetData, IDC_PLANET_DATA_HOUR, "25");
     SelectPlanetOfDataPage();
     EXPECT_TRUE(HasBox(TakeMessageBoxes(), "Invalid Hours: a number from 0 to 24"));
@@ -285,7 +285,7 @@ void PaintSaturn(HDC dc)
 }
 void PaintRings(HDC dc)
 {
-    PaintSaturnRings(dc, SaturnRingTilt(2024, 7, 1));
+    PaintSaturnRings(dc, SaturnRingTilt({2024, 7, 1}));
 }
 
 TEST(PlanetViews, MoonsAndRingsDraw)

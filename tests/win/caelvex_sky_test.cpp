@@ -265,7 +265,7 @@ TEST(EclipticViewDialog, OpensOnTodayWithTheMarkedChart)
     ASSERT_NE(chart, nullptr);
     // The Sun of 4 July 2026 is marked in the picture the control shows.
     EclipticViewPlaces places;
-    ComputeEclipticViewPlaces(2026, 7, 4, &places);
+    ComputeEclipticViewPlaces({2026, 7, 4}, &places);
     ASSERT_TRUE(places.sunValid);
     EXPECT_EQ(ScaledChartPixel(view, chart, EclipticChartX(places.sunRA) + 5, EclipticChartY(places.sunDec) + 5),
               RGB(252, 210, 67));
@@ -307,7 +307,7 @@ TEST(EclipticViewDialog, CorrectedDateIsDrawn)
     TakeMessageBoxes();
     ASSERT_EQ(ControlText(view, IDC_ECLIPTIC_DAY), "4");
     EclipticViewPlaces places;
-    ComputeEclipticViewPlaces(2026, 2, 4, &places);
+    ComputeEclipticViewPlaces({2026, 2, 4}, &places);
     ASSERT_TRUE(places.sunValid);
     HBITMAP chart =
         reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0));
@@ -466,8 +466,8 @@ protected:
     // The chart a frame for the date at hour:minute draws in the main window as it is measured.
     SkyViewChart ChartOf(int year, int month, int day, int hour, int minute) const
     {
-        return SkyViewChartFor(year, month, day, hour, minute, MainWindowFrame().win_width,
-                               MainWindowFrame().win_height);
+        return SkyViewChartFor({year, month, day}, {hour, minute, 0},
+                               SkyViewGeometryFor(MainWindowFrame().win_width, MainWindowFrame().win_height));
     }
     HWND window_ = nullptr;
 };
@@ -520,7 +520,7 @@ TEST_F(SkyViewFrames, StarsOfTheChartWhereTheirPlacesPutThem)
     const SkyViewChart chart = ChartOf(1987, 4, 10, 0, 0);
     const SkyViewGeometry& g = chart.geometry;
     // Ex. 12.a's mean sidereal time (shared/data/astro/sidereal-coordinates-rise-set.md).
-    EXPECT_NEAR(chart.instant.siderealHours, 13 + 10 / 60.0 + 46.3668 / 3600, 0.01 / 3600);
+    EXPECT_NEAR(chart.siderealHours, 13 + 10 / 60.0 + 46.3668 / 3600, 0.01 / 3600);
     EXPECT_EQ(g.radius, 382);
     const double gst = 13 + 10 / 60.0 + 46.3668 / 3600;
     const ChartPlace spica = Place(gst, 13 + 25 / 60.0 + 11.6 / 3600, -(11 + 9 / 60.0 + 41 / 3600.0));
@@ -554,7 +554,7 @@ TEST_F(SkyViewFrames, TheMoonWhereItsPlacePutsIt)
     const ChartPlace moon = Place(MeanSiderealHours(2448724.5), 134.688469 / 15, 13.768367);
     // The mean sidereal time of JD 2448724.5 (1992 April 12, 0 h UT) from the layer checked by Ex. 12.a.
     const SkyViewChart chart = ChartOf(1992, 4, 12, 0, 0);
-    EXPECT_NEAR(chart.instant.siderealHours, MeanSiderealHours(2448724.5), 1e-6);
+    EXPECT_NEAR(chart.siderealHours, MeanSiderealHours(2448724.5), 1e-6);
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x), static_cast<int>(moon.y)), RGB(220, 220, 220));
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x) + 3, static_cast<int>(moon.y)), RGB(220, 220, 220));
     EXPECT_EQ(canvas.At(static_cast<int>(moon.x) - 5, static_cast<int>(moon.y)), RGB(0, 0, 0));
@@ -606,7 +606,7 @@ TEST_F(SkyViewFrames, ScrollBarSetsTheHourAndDaylightTintsTheDisc)
     EXPECT_EQ(Sky().HOUR, 12);
     EXPECT_EQ(Sky().MINUTE, 1);
     Draw_Sky_View(window_, canvas.dc);
-    EXPECT_EQ(ChartOf(2026, 3, 20, Sky().HOUR, Sky().MINUTE).instant.wholeHour, 12);
+    EXPECT_EQ(ChartOf(2026, 3, 20, Sky().HOUR, Sky().MINUTE).wholeHour, 12);
     // Day in March at noon: the disc's lower part (at 1100 x 900: x 450-650, y 600-700).
     const int x0 = static_cast<int>(g.xCentre - 0.26 * g.radius), x1 = static_cast<int>(g.xCentre + 0.26 * g.radius);
     const int y0 = static_cast<int>(g.yCentre + 0.55 * g.radius), y1 = static_cast<int>(g.yCentre + 0.81 * g.radius);
@@ -799,7 +799,7 @@ TEST_F(SkyViewFrames, PaintingTheViewsTwiceChangesNoRecord)
     apc::NumIntElements elements = {};
     EclipticChartPlace place = {};
     ASSERT_TRUE(MinorPlanetElementsToIntegrate(&elements));
-    ASSERT_TRUE(MinorPlanetOnEclipticChart(elements, year, month, day, &place));
+    ASSERT_TRUE(MinorPlanetOnEclipticChart(elements, {year, month, day}, &place));
     HBITMAP chart =
         reinterpret_cast<HBITMAP>(SendDlgItemMessageA(view, IDC_ECLIPTIC_CHART, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(chart, nullptr);

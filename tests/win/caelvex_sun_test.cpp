@@ -211,7 +211,7 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_DAY, "30");
     SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_DAYS, "5");
     ClickGo(Windows().hSunEphem, IDC_SUN_EPHEM_GO);
-    EXPECT_EQ(ListLines(Windows().hSunEphem, IDC_SUN_EPHEM_LIST), SunEphemerisLines(2023, 12, 30, 5));
+    EXPECT_EQ(ListLines(Windows().hSunEphem, IDC_SUN_EPHEM_LIST), SunEphemerisLines({2023, 12, 30}, 5));
     SetDlgItemTextA(Windows().hSunEphem, IDC_SUN_EPHEM_DAYS, "40");
     ClickGo(Windows().hSunEphem, IDC_SUN_EPHEM_GO);
     EXPECT_EQ(ListLines(Windows().hSunEphem, IDC_SUN_EPHEM_LIST).size(), 4u + 80);
@@ -410,7 +410,7 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
             SetDlgItemTextA(page, typed.first, typed.second);
         SendDlgItemMessageA(page, c.list, LB_RESETCONTENT, 0, 0);
         SendDlgItemMessageA(page, c.list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("kept"));
-        const double year = SimulatedTime().shown.date.year, month = SimulatedTime().shown.date.month, day = SimulatedTime().shown.date.day;
+        const double year = SimulatedTime().shown.date().year, month = SimulatedTime().shown.date().month, day = SimulatedTime().shown.date().day;
         TakeMessageBoxes();
         ClickGo(page, c.go);
         const std::vector<RecordedBox> boxes = TakeMessageBoxes();
@@ -420,9 +420,9 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
         EXPECT_EQ(ListLines(page, c.list), std::vector<std::string>{"kept"}) << c.what;
         for (const auto& typed : c.texts)
             EXPECT_EQ(ControlText(page, typed.first), typed.second) << c.what;
-        EXPECT_EQ(SimulatedTime().shown.date.year, year) << c.what;
-        EXPECT_EQ(SimulatedTime().shown.date.month, month) << c.what;
-        EXPECT_EQ(SimulatedTime().shown.date.day, day) << c.what;
+        EXPECT_EQ(SimulatedTime().shown.date().year, year) << c.what;
+        EXPECT_EQ(SimulatedTime().shown.date().month, month) << c.what;
+        EXPECT_EQ(SimulatedTime().shown.date().day, day) << c.what;
     }
     // A good year with more years than the program holds: cut to cover 2100, written back.
     SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2090");
@@ -443,7 +443,7 @@ TEST(SolarEclipsePathMap, TheDotsOf2017AreRedOverTheUnitedStates)
     HGDIOBJ previous = SelectObject(dc, canvas);
     RECT all = {0, 0, 650, 352};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    PaintSolarEclipsePath(dc, nullptr, 2017, 8, 21, 18, 27);
+    PaintSolarEclipsePath(dc, nullptr, {2017, 8, 21}, {18, 27, 0});
     int redOverOregon = 0, redOverCarolina = 0, redElsewhere = 0;
     for (int y = 0; y < 352; ++y)
         for (int x = 0; x < 650; ++x) {

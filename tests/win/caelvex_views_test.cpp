@@ -397,9 +397,9 @@ TEST(StartUp, FirstFrameShowsThePlanetsWhereTheLaterFramesDo)
     for (std::size_t k = 0; k < later.pixels.size(); ++k)
         differing += later.pixels[k] != start.firstView.pixels[k];
     EXPECT_EQ(differing, 0);
-    EXPECT_EQ(DisplayedDate().day, kToday.day);
-    EXPECT_EQ(DisplayedDate().month, kToday.month);
-    EXPECT_EQ(DisplayedDate().year, kToday.year);
+    EXPECT_EQ(DisplayedDate().day, kToday.date().day);
+    EXPECT_EQ(DisplayedDate().month, kToday.date().month);
+    EXPECT_EQ(DisplayedDate().year, kToday.date().year);
 }
 
 TEST_F(ViewsFrames, OrbitingPlanetsFrameHasTheSunOrbitsCaptionAndStatusLine)
@@ -482,7 +482,7 @@ TEST_F(ViewsFrames, BodiesAreDrawnForTheDateTheCaptionShows)
     TickSimulationClock();
     PaintFrameInto(stepped, window_);
     const double day = DisplayedDate().day, month = DisplayedDate().month, year = DisplayedDate().year;
-    EXPECT_FALSE(day == kToday.day && month == kToday.month && year == kToday.year);  // it stepped
+    EXPECT_FALSE(day == kToday.date().day && month == kToday.date().month && year == kToday.date().year);  // it stepped
     const double k = PictureScale(WindowDpi(window_));
     EXPECT_GT(stepped.Count(RGB(0, 255, 0), Scaled(RECT{0, 29, 340, 60}, k)), 30);  // the caption, in green
 
@@ -524,14 +524,14 @@ TEST_F(ViewsFrames, EarthMoonSunFrameTakesTheMoonsDateFromTheClock)
     ChooseView(window_, IDM_ORBITS_EARTH_MOON_SUN);
     SetClockDirection(MotionDirection::Still); // the clock stands still between the frames
     auto frameAt = [&](int day, Canvas* canvas) {
-        SetSimulationDate({kToday.year, kToday.month, day});
+        SetSimulationDate({kToday.date().year, kToday.date().month, day});
         PaintFrameInto(*canvas, window_);
         PaintFrameInto(*canvas, window_); // the Moon is centred on the Earth of the previous frame
     };
     Canvas first(1100, 900), weekLater(1100, 900);
-    frameAt(kToday.day, &first);
-    frameAt(kToday.day + 7, &weekLater);
-    EXPECT_EQ(DisplayedDate().day, kToday.day + 7);
+    frameAt(kToday.date().day, &first);
+    frameAt(kToday.date().day + 7, &weekLater);
+    EXPECT_EQ(DisplayedDate().day, kToday.date().day + 7);
     int panelDiffering = 0, orbitDiffering = 0;
     for (int y = 80; y < 200; ++y)
         for (int x = 0; x < 300; ++x)

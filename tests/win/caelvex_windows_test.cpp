@@ -434,14 +434,14 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
         ResetAnimationClock();
         for (int frame = 0; frame < 8; ++frame)
             SendMessageA(main, WM_TIMER, kAnimationTimer, 0);
-        EXPECT_EQ(SimulatedTime().clock.date.day, c.reachedDay);
-        EXPECT_EQ(SimulatedTime().clock.date.month, c.reachedMonth);
+        EXPECT_EQ(SimulatedTime().clock.date().day, c.reachedDay);
+        EXPECT_EQ(SimulatedTime().clock.date().month, c.reachedMonth);
         SendMessageA(Windows().hOrbitalMotion, WM_COMMAND, MAKEWPARAM(IDC_SPEED_OK, BN_CLICKED), 0);
         EXPECT_FALSE(IsWindowVisible(Windows().hOrbitalMotion));
         EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
-        EXPECT_EQ(SimulatedTime().shown.date.day, c.reachedDay);
-        EXPECT_EQ(SimulatedTime().shown.date.month, c.reachedMonth);
-        EXPECT_EQ(SimulatedTime().shown.date.year, c.year);
+        EXPECT_EQ(SimulatedTime().shown.date().day, c.reachedDay);
+        EXPECT_EQ(SimulatedTime().shown.date().month, c.reachedMonth);
+        EXPECT_EQ(SimulatedTime().shown.date().year, c.year);
         EXPECT_EQ(DisplayedDate().day, c.reachedDay);
         EXPECT_EQ(DisplayedDate().month, c.reachedMonth);
         // "Position Planets at a Date" opens on it.
@@ -455,7 +455,7 @@ TEST(OrbitalSpeed, OkKeepsTheDateTheAnimationReached)
 // What a frame of the main view may not change: the simulated time, the orrery's motion, the open
 // views and the dialogs shown.
 struct SceneSnapshot {
-    Instant shown, clock;
+    Instant shown = SimulatedTime().shown, clock = SimulatedTime().clock;
     bool pending = false, clockLeftRange = false;
     ClockRate rate;
     std::vector<bool> open, visible;
@@ -463,8 +463,8 @@ struct SceneSnapshot {
 
 bool SameInstant(const Instant& a, const Instant& b)
 {
-    return a.julianDayUt == b.julianDayUt && a.date == b.date && a.time.hour == b.time.hour &&
-           a.time.minute == b.time.minute && a.time.second == b.time.second;
+    return a.julianDayUt() == b.julianDayUt() && a.date() == b.date() && a.time().hour == b.time().hour &&
+           a.time().minute == b.time().minute && a.time().second == b.time().second;
 }
 
 SceneSnapshot TakeSceneSnapshot()
@@ -486,7 +486,7 @@ void ExpectSameScene(const SceneSnapshot& before, const SceneSnapshot& after)
 {
     EXPECT_TRUE(SameInstant(before.shown, after.shown));
     EXPECT_TRUE(SameInstant(before.clock, after.clock));
-    EXPECT_EQ(before.clock.date.year, after.clock.date.year);
+    EXPECT_EQ(before.clock.date().year, after.clock.date().year);
     EXPECT_EQ(before.pending, after.pending);
     EXPECT_EQ(before.clockLeftRange, after.clockLeftRange);
     EXPECT_EQ(before.rate.daysPerTick, after.rate.daysPerTick);
@@ -519,8 +519,8 @@ TEST(MainViewPainter, PaintingAtTheRangesLastDayChangesNothing)
     EXPECT_TRUE(IsWindowVisible(Windows().hOrbitalMotion));
 
     SendMessageA(main, WM_TIMER, kAnimationTimer, 0);
-    EXPECT_EQ(DisplayedDate(), (CalendarDate{kToday.year, kToday.month, kToday.day}));
-    EXPECT_EQ(SimulatedTime().shown.date, (CalendarDate{kToday.year, kToday.month, kToday.day}));
+    EXPECT_EQ(DisplayedDate(), (CalendarDate{kToday.date().year, kToday.date().month, kToday.date().day}));
+    EXPECT_EQ(SimulatedTime().shown.date(), (CalendarDate{kToday.date().year, kToday.date().month, kToday.date().day}));
     EXPECT_FALSE(SimulatedTime().clockLeftRange);
     EXPECT_EQ(SimulationClockRate().daysPerTick, 0.005);
     EXPECT_EQ(SimulationClockRate().direction, MotionDirection::Forward);
@@ -678,9 +678,9 @@ TEST(DateDialogs, CancelKeepsTheSimulatedDateAndDialogsOpenOnIt)
                  reinterpret_cast<LPARAM>(GetDlgItem(select, IDC_SELECT_DATE_MONTH_LIST)));
     SendMessageA(select, WM_COMMAND, MAKEWPARAM(IDC_SELECT_DATE_OK, BN_CLICKED), 0);
     Pump(100);
-    ASSERT_EQ(SimulatedTime().shown.date.day, 20);
-    ASSERT_EQ(SimulatedTime().shown.date.month, 12);
-    ASSERT_EQ(SimulatedTime().shown.date.year, 2024);
+    ASSERT_EQ(SimulatedTime().shown.date().day, 20);
+    ASSERT_EQ(SimulatedTime().shown.date().month, 12);
+    ASSERT_EQ(SimulatedTime().shown.date().year, 2024);
 
     // Opened again: the simulated date; a changed date cancelled by Escape and by Cancel.
     for (bool byEscape : {true, false}) {
@@ -701,9 +701,9 @@ TEST(DateDialogs, CancelKeepsTheSimulatedDateAndDialogsOpenOnIt)
         EXPECT_FALSE(IsWindowVisible(select));
         MenuCommand(IDM_ORBITS_EARTH_MOON_SUN); // a command that reads the date anew
         MenuCommand(IDM_ORBITS_PLANETS);
-        EXPECT_EQ(SimulatedTime().shown.date.day, 20) << (byEscape ? "Escape" : "Cancel");
-        EXPECT_EQ(SimulatedTime().shown.date.month, 12);
-        EXPECT_EQ(SimulatedTime().shown.date.year, 2024);
+        EXPECT_EQ(SimulatedTime().shown.date().day, 20) << (byEscape ? "Escape" : "Cancel");
+        EXPECT_EQ(SimulatedTime().shown.date().month, 12);
+        EXPECT_EQ(SimulatedTime().shown.date().year, 2024);
         EXPECT_EQ(ControlText(select, IDC_SELECT_DATE_YEAR), "2024");
     }
 
@@ -729,14 +729,14 @@ TEST(DateDialogs, CancelKeepsTheSimulatedDateAndDialogsOpenOnIt)
             EXPECT_EQ(ControlText(*view.dialog, view.dayEdit), "20") << view.menuItem;
         }
         SendMessageA(*view.dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        EXPECT_EQ(SimulatedTime().shown.date.year, 2024) << view.menuItem;
+        EXPECT_EQ(SimulatedTime().shown.date().year, 2024) << view.menuItem;
     }
     MenuCommand(IDM_TABLES_SUN);
     SelectTab(1);
     EXPECT_EQ(ControlText(Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR), "2024");
     EXPECT_EQ(ControlText(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAY), "20");
     CloseTablesWindow(AllTablesWindows()[0]);
-    EXPECT_EQ(SimulatedTime().shown.date.year, 2024);
+    EXPECT_EQ(SimulatedTime().shown.date().year, 2024);
     TakeMessageBoxes();
 }
 

@@ -60,11 +60,12 @@ std::string MinorPlanetEphemerisRow(const apc::NumIntRow& row)
     return os.str();
 }
 
-apc::NumIntStatus AppendMinorPlanetEphemerisRows(const apc::NumIntElements& elements, int year, int month,
-                                                 int day, int numberOfDays, std::vector<std::string>& lines)
+apc::NumIntStatus AppendMinorPlanetEphemerisRows(const apc::NumIntElements& elements, const CalendarDate& start,
+                                                 int numberOfDays, std::vector<std::string>& lines)
 {
     std::vector<apc::NumIntRow> rows;
-    const apc::NumIntStatus status = apc::NumIntEphemeris(elements, year, month, day, numberOfDays, 1.0, rows);
+    const apc::NumIntStatus status =
+        apc::NumIntEphemeris(elements, start.year, start.month, start.day, numberOfDays, 1.0, rows);
     if (status != apc::NumInt_OK)
         return status;
     for (const apc::NumIntRow& row : rows) {

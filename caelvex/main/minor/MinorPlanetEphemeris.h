@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Instant.h"
 #include "NumInt.h"
 
 // "Name :", an empty row, the column heading and the rule of "=".
@@ -12,7 +13,7 @@ std::vector<std::string> MinorPlanetEphemerisTitleRows(const char* headerName);
 // One dated row: date, right ascension, declination, distances from the Sun and the Earth.
 std::string MinorPlanetEphemerisRow(const apc::NumIntRow& row);
 
-// Integrates the elements and appends numberOfDays + 1 dated rows, each followed by an empty
-// row. On failure nothing is appended and the status says why.
-apc::NumIntStatus AppendMinorPlanetEphemerisRows(const apc::NumIntElements& elements, int year, int month,
-                                                 int day, int numberOfDays, std::vector<std::string>& lines);
+// Integrates the elements and appends numberOfDays + 1 dated rows from 0 h UT of the start date,
+// each followed by an empty row. On failure nothing is appended and the status says why.
+apc::NumIntStatus AppendMinorPlanetEphemerisRows(const apc::NumIntElements& elements, const CalendarDate& start,
+                                                 int numberOfDays, std::vector<std::string>& lines);

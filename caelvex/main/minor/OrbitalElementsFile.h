@@ -9,7 +9,9 @@
 // years 1000 to 3000. The integration does not use it when the file gives an epoch.
 double PerihelionJulianDay(const OrbitalElementsFile& file);
 
-// A Julian day as a Gregorian calendar date; the day carries the fraction of the day.
+// A Julian day as a Gregorian calendar date whose day carries the fraction of the day: the form
+// the integration (apc::NumIntElements) and the orrery's drawers take a start date in, to the
+// full precision of the Julian day (an Instant keeps its clock time to the second).
 struct CalendarInstant {
     int year;
     int month;

@@ -12,7 +12,7 @@
 LunarPhaseDays FindLunarPhaseDays(int year, int month)
 {
     LunarPhaseDays days;
-    if (!IsTableDate(year, month, 1))
+    if (!IsTableDate({year, month, 1}))
         return days;
     int count[4] = {0, 0, 0, 0};
     const int k0 = FirstLunationOfMonth(year, month);

@@ -10,10 +10,10 @@
 #include "MoonText.h"
 #include "MathConstants.h"
 
-LunarLibration ComputeLunarLibration(int year, int month, int day)
+LunarLibration ComputeLunarLibration(const CalendarDate& date)
 {
     // 0 h UT of the date, at which the theories are evaluated in dynamical time.
-    const double jd = CAADynamicalTime::UTC2TT(CAADate::DateToJD(year, month, day, true));
+    const double jd = CAADynamicalTime::UTC2TT(CAADate::DateToJD(date.year, date.month, date.day, true));
     LunarLibration result;
     result.lambda = CAAMoon::EclipticLongitude(jd);
     result.beta = CAAMoon::EclipticLatitude(jd);

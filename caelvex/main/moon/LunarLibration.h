@@ -1,6 +1,7 @@
 #pragma once
 // The Lunar Libration view: the Moon's librations and the position angle of its axis for a date, and
 // where the red dot goes on the limb of the near-side picture.
+#include "Instant.h"
 
 struct LunarLibration {
     double lambda, beta; // the Moon's ecliptic longitude and latitude, degrees
@@ -9,7 +10,7 @@ struct LunarLibration {
 };
 
 // At 0 h UT of the date (the same Julian day serves as dynamical time).
-LunarLibration ComputeLunarLibration(int year, int month, int day);
+LunarLibration ComputeLunarLibration(const CalendarDate& date);
 
 // The angle of the dot on the limb (degrees, counter-clockwise from the east/right side), after the
 // tilt by the axis.

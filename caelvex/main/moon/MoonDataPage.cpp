@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ClockText.h"
-#include "AADate.h"
 #include "AADynamicalTime.h"
 #include "AAMoon.h"
 #include "AAParallax.h"
@@ -19,12 +18,10 @@ const double kKilometresPerAU = 149597870.7;
 
 } // namespace
 
-MoonDataPlace ComputeMoonDataPlace(int year, int month, double day, double hour, double minute, double second)
+MoonDataPlace ComputeMoonDataPlace(const Instant& instant)
 {
-    CAADate date;
-    date.Set(year, month, day, hour, minute, second, true);
     MoonDataPlace place;
-    place.jd = date.Julian();
+    place.jd = instant.julianDayUt();
     const double jde = CAADynamicalTime::UTC2TT(place.jd);
     place.lambda = CAAMoon::EclipticLongitude(jde);
     place.beta = CAAMoon::EclipticLatitude(jde);
@@ -77,21 +74,19 @@ MoonDataTexts MoonDataPlaceTexts(const MoonDataPlace& place)
     return texts;
 }
 
-MoonHorizontal ComputeMoonHorizontal(int year, int month, double day, double hour, double minute, double second,
-                                     const ObserverPlace& observer, double ra, double dec)
+MoonHorizontal ComputeMoonHorizontal(const Instant& instant, const ObserverPlace& observer, double ra, double dec)
 {
     // The parallax and hour angle formulas count the longitude westward.
     const double latitude = observer.latitude, longitude = LongitudeWest(observer);
-    CAADate date;
-    date.Set(year, month, day, hour, minute, second, true);
+    const double jd = instant.julianDayUt();
     // The Moon as seen from the observer's place (height 0): its parallax, up to a degree, moves
     // it from the geocentric place given.
-    const double distance = CAAMoon::RadiusVector(CAADynamicalTime::UTC2TT(date.Julian())) / kKilometresPerAU;
+    const double distance = CAAMoon::RadiusVector(CAADynamicalTime::UTC2TT(jd)) / kKilometresPerAU;
     const CAA2DCoordinate topocentric =
-        CAAParallax::Equatorial2Topocentric(ra, dec, distance, longitude, latitude, 0.0, date.Julian());
+        CAAParallax::Equatorial2Topocentric(ra, dec, distance, longitude, latitude, 0.0, jd);
     ra = topocentric.X;
     dec = topocentric.Y;
-    const double theta = CAASidereal::ApparentGreenwichSiderealTime(date.Julian());
+    const double theta = CAASidereal::ApparentGreenwichSiderealTime(jd);
     double H = theta - longitude / 15 - ra;
     if (H < 0)
         H += 24;

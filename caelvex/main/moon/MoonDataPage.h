@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Instant.h"
 #include "ObserverPlace.h"
 
 struct MoonDataPlace {
@@ -14,7 +15,7 @@ struct MoonDataPlace {
     double semidiameter; // degrees
 };
 
-MoonDataPlace ComputeMoonDataPlace(int year, int month, double day, double hour, double minute, double second);
+MoonDataPlace ComputeMoonDataPlace(const Instant& instant);
 // The semi-diameter in degrees for a horizontal parallax in degrees.
 double MoonSemidiameter(double parallax);
 
@@ -35,8 +36,7 @@ MoonDataTexts MoonDataPlaceTexts(const MoonDataPlace& place);
 struct MoonHorizontal {
     double azimuth, elevation;
 };
-MoonHorizontal ComputeMoonHorizontal(int year, int month, double day, double hour, double minute, double second,
-                                     const ObserverPlace& observer, double ra, double dec);
+MoonHorizontal ComputeMoonHorizontal(const Instant& instant, const ObserverPlace& observer, double ra, double dec);
 // "<value> ° " with 3 decimals.
 std::string MoonAngleText(double degrees);
 

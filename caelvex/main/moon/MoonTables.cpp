@@ -16,6 +16,7 @@
 #include "DateRules.h"
 #include "EclipticAngleText.h"
 #include "GetLunarRaDecByJulian.h"
+#include "Instant.h"
 #include "LocalDateEvents.h"
 #include "RiseSetRows.h"
 #include "MathConstants.h"
@@ -26,18 +27,15 @@
 
 namespace {
 
-// The instant's calendar date as a table row writes it: year, then "/mm/dd".
-struct RowDate {
-    int year, month, day;
-};
-
-RowDate DateOfDay(double jd)
+// The calendar date of an instant.
+CalendarDate DateOfDay(double jd)
 {
     return {Convert_Year_from_Julian(jd + 0.5), Convert_Month_from_Julian(jd + 0.5),
             static_cast<int>(Convert_Day_from_Julian(jd + 0.5))};
 }
 
-std::string DateText(const RowDate& date)
+// The date as a table row writes it: year, then "/mm/dd".
+std::string DateText(const CalendarDate& date)
 {
     std::string text = MoonInt(date.year);
     text += '/';
@@ -47,9 +45,9 @@ std::string DateText(const RowDate& date)
     return text;
 }
 
-double StartOfDay(int year, int month, int day)
+double StartOfDay(const CalendarDate& date)
 {
-    return CAADate(year, month, day, true).Julian();
+    return CAADate(date.year, date.month, date.day, true).Julian();
 }
 
 void AddRow(std::vector<std::string>& lines, std::string row)
@@ -62,8 +60,7 @@ void AddRow(std::vector<std::string>& lines, std::string row)
 
 // ---- Rising, transit and setting ----------------------------------------------------------------
 
-std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days,
-                                                 const ObserverPlace& observer)
+std::vector<std::string> MoonRiseTransitSetLines(const CalendarDate& start, int days, const ObserverPlace& observer)
 {
     std::vector<std::string> lines = {
         "Moon Rise, Transit, Set Times   (" + ClockScaleText(observer.timeZoneHours) + ")",
@@ -71,7 +68,7 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
         TableLine({"Date (yyyy/mm/dd)", "Moon Rise", "Transit", "Moon Set"}),
         std::string(90, '='),
     };
-    if (!IsTableDate(year, month, day))
+    if (!IsTableDate(start))
         return {};
     days = CutTableCount(days, kTableMaxDays);
     // The standard altitude of the Moon's rising and setting: its upper limb on the horizon, 0.7275
@@ -86,7 +83,7 @@ std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, i
     };
     // A date without a moonrise or moonset says whether the Moon stays up or down.
     for (const LocalDateRow& row :
-         EventsByLocalDate(year, month, day, days, observer.timeZoneHours, observer, moonAt, kMoonPlaceStep))
+         EventsByLocalDate(start, days, observer.timeZoneHours, observer, moonAt, kMoonPlaceStep))
         AddRiseTransitSetDate(lines, "    " + DateText({row.year, row.month, row.day}), row, AllDayCells(row, "Moon"));
     return lines;
 }
@@ -108,7 +105,7 @@ std::string MoonEphemerisDecText(double degrees)
     return SexagesimalText(degrees, kLayout);
 }
 
-std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int days)
+std::vector<std::string> MoonEphemerisLines(const CalendarDate& start, int days)
 {
     std::vector<std::string> lines = {
         "Moon Ephemeris   (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)",
@@ -116,10 +113,10 @@ std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int da
         TableLine({"Date (yyyy/mm/dd)", "RA", "Dec", "Longitude", "Latitude"}),
         std::string(100, '='),
     };
-    if (!IsTableDate(year, month, day))
+    if (!IsTableDate(start))
         return {};
     days = CutTableCount(days, kTableMaxDays);
-    const double jd0 = StartOfDay(year, month, day);
+    const double jd0 = StartOfDay(start);
     for (int i = 1; i <= days; ++i) {
         // Every column for the row's 0 h UT, the theory evaluated in dynamical time.
         const double jd = jd0 + i - 1;
@@ -163,7 +160,7 @@ std::string MoonIlluminationText(double fraction)
     return text.size() <= 3 ? "0" + text : text;
 }
 
-std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int days)
+std::vector<std::string> MoonDailyPhaseLines(const CalendarDate& start, int days)
 {
     std::vector<std::string> lines = {
         "Daily Moon Phase Angle   (0 hours UT) ",
@@ -171,10 +168,10 @@ std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int d
         TableLine({"Date (yyyy/mm/dd)", "Phase Angle", "Illumination"}),
         std::string(90, '='),
     };
-    if (!IsTableDate(year, month, day))
+    if (!IsTableDate(start))
         return {};
     days = CutTableCount(days, kTableMaxDays);
-    const double jd0 = StartOfDay(year, month, day);
+    const double jd0 = StartOfDay(start);
     for (int n = 1; n <= days; ++n) {
         const double jd = jd0 + n - 1;
         const MoonIllumination now = MoonIlluminationAt(jd);
@@ -198,7 +195,7 @@ double MoonPhaseInstant(double k, double pi)
 int FirstLunationOfMonth(int year, int month)
 {
     // Outside the program's dates the count would not fit an int.
-    if (!IsTableDate(year, month, 1))
+    if (!IsTableDate({year, month, 1}))
         return 0;
     // Day of the year of the month's first day, counted from 0, from the Julian day.
     const int dayOfYear = static_cast<int>(CAADate(year, month, 1, true).DayOfYear()) - 1;
@@ -219,7 +216,7 @@ std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
         TableLine({"Date-Time (yyyy/mm/dd - hh:mm)", "Moon Phase", "Phase Angle"}),
         std::string(90, '='),
     };
-    if (!IsTableDate(year, month, 1))
+    if (!IsTableDate({year, month, 1}))
         return {};
     const int k0 = FirstLunationOfMonth(year, month);
     for (int n = 1; n <= 89; ++n) {
@@ -351,7 +348,7 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
                    "End Total Phase", "Last Contact Umbra"}),
         std::string(116, '='),
     };
-    if (!IsTableDate(year, month, 1))
+    if (!IsTableDate({year, month, 1}))
         return {};
     years = CutTableCount(years, kTableMaxYears);
     const EclipseSpan span = EclipseSpanOf(year, month, years);

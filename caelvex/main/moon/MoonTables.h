@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Instant.h"
 #include "ObserverPlace.h"
 
 // ---- Rising, transit and setting ----------------------------------------------------------------
@@ -17,10 +18,9 @@
 // moonrise nor a moonset, "Moon up all day" or "Moon down all day" after the set. The Moon rises
 // and sets with its upper limb on the horizon: its centre at 0.7275 times its horizontal parallax
 // less 34'.
-std::vector<std::string> MoonRiseTransitSetLines(int year, int month, int day, int days,
-                                                 const ObserverPlace& observer);
+std::vector<std::string> MoonRiseTransitSetLines(const CalendarDate& start, int days, const ObserverPlace& observer);
 // ---- Ephemeris -------------------------------------------------------------------------------------
-std::vector<std::string> MoonEphemerisLines(int year, int month, int day, int days);
+std::vector<std::string> MoonEphemerisLines(const CalendarDate& start, int days);
 // Its equatorial columns: right ascension (hours) and declination (degrees) in whole seconds
 // elapsed, carried; a declination that shows as zero reads "+ ". (The ecliptic columns:
 // EclipticAngleText.h.)
@@ -28,7 +28,7 @@ std::string MoonEphemerisRaText(double hours);
 std::string MoonEphemerisDecText(double degrees);
 
 // ---- Daily phase angles -----------------------------------------------------------------------------
-std::vector<std::string> MoonDailyPhaseLines(int year, int month, int day, int days);
+std::vector<std::string> MoonDailyPhaseLines(const CalendarDate& start, int days);
 // The name of the phase for D = 180 - phase angle and whether the Moon waxes or wanes at the row's
 // instant (MoonWaxingAt).
 const char* MoonDailyPhaseName(double D, bool waxing, bool waning);

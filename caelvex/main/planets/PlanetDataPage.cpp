@@ -29,14 +29,10 @@ double Length(double x, double y, double z)
 
 // The Earth-Sun distance from the solar position routine at the observer's local time; the
 // series' radius vector when the routine refuses the inputs.
-double EarthSunDistance(const PlanetDataInstant& instant, const ObserverPlace& observer, double seriesRadius)
+double EarthSunDistance(const Instant& instant, const ObserverPlace& observer, double seriesRadius)
 {
     const double timeZone = observer.timeZoneHours;
-    const double localJd =
-        CAADate::DateToJD(instant.year, instant.month,
-                          instant.day + instant.hour / 24.0 + instant.minute / 1440.0 + instant.second / 86400.0,
-                          true) +
-        timeZone / 24.0;
+    const double localJd = instant.julianDayUt() + timeZone / 24.0;
     long year, month, day, hour, minute;
     double second;
     CAADate(localJd, true).Get(year, month, day, hour, minute, second);
@@ -131,24 +127,14 @@ bool DeclinationTexts(double deltaDegrees, std::string fields[3], double numbers
     return split.negative;
 }
 
-PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& instant, const ObserverPlace& observer)
+PlanetDataResult ComputePlanetData(Planet planet, const Instant& instant, const ObserverPlace& observer)
 {
     PlanetDataResult result;
     const char* name = PlanetName(planet);
     if (!name)
         return result;
     result.name = name;
-    // An instant without a calendar date (a day, hour, minute or second that is not a number, a
-    // year beyond a million years) has no place: valid stays false.
-    const double parts[] = {instant.day, instant.hour, instant.minute, instant.second};
-    for (double part : parts)
-        if (!std::isfinite(part) || std::fabs(part) > 1e6)
-            return result;
-    if (instant.year < -1000000 || instant.year > 1000000 || instant.month < 1 || instant.month > 12)
-        return result;
-    CAADate date;
-    date.Set(instant.year, instant.month, instant.day, instant.hour, instant.minute, instant.second, true);
-    const double J = date.Julian();
+    const double J = instant.julianDayUt();
     result.julianDay = FixedText(J, 6);
 
     // The typed instant is UT; the series are evaluated in dynamical time.
@@ -185,14 +171,12 @@ PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& insta
 }
 
 PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const double decParts[3],
-                                               const PlanetDataInstant& instant, const ObserverPlace& observer)
+                                               const Instant& instant, const ObserverPlace& observer)
 {
     PlanetHorizontalResult result;
     const double alpha = raParts[0] + raParts[1] / 60.0 + raParts[2] / 3600.0;
     const double delta = decParts[0] + decParts[1] / 60.0 + decParts[2] / 3600.0;
-    CAADate date;
-    date.Set(instant.year, instant.month, instant.day, instant.hour, instant.minute, instant.second, true);
-    const double theta = CAASidereal::ApparentGreenwichSiderealTime(date.Julian());
+    const double theta = CAASidereal::ApparentGreenwichSiderealTime(instant.julianDayUt());
     // The hour angle formula counts the longitude westward.
     double H = theta - LongitudeWest(observer) / 15.0 - alpha;
     if (H < 0.0)
@@ -210,7 +194,7 @@ PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const do
     result.altitude = FixedText(result.alt, 3) + " \xB0 ";
     // The apparent place is referred to the true equator and equinox of date, so it turns back to
     // the ecliptic of date with the true obliquity at that instant (TT).
-    const double obliquity = CAANutation::TrueObliquityOfEcliptic(CAADynamicalTime::UTC2TT(date.Julian()));
+    const double obliquity = CAANutation::TrueObliquityOfEcliptic(CAADynamicalTime::UTC2TT(instant.julianDayUt()));
     const CAA2DCoordinate ecliptic = CAACoordinateTransformation::Equatorial2Ecliptic(
         CAACoordinateTransformation::DMSToDegrees(raParts[0], raParts[1], raParts[2], true),
         CAACoordinateTransformation::DMSToDegrees(decParts[0], decParts[1], decParts[2], true), obliquity);

@@ -5,18 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Instant.h"
 #include "ObserverPlace.h"
 #include "Planet.h"
 
-struct PlanetDataInstant {
-    int year, month;
-    double day, hour, minute, second; // UTC
-};
-
 // The planet's place in parts and the report strings that depend on the planet.
 struct PlanetDataResult {
-    bool valid = false;          // false for the Earth (or a value outside the enumeration) or an
-                                 // instant without a date (a part not a number, a year beyond a million years)
+    bool valid = false;          // false for the Earth (or a value outside the enumeration)
     std::string name;            // "Mercury" .. "Neptune"
     std::string julianDay;       // six decimals
     std::string sunDistance;     // three decimals
@@ -39,7 +34,7 @@ struct PlanetDataResult {
 // and latitude go into the Sun's distance from the solar position routine at the observer's local
 // time; when that routine refuses its inputs the
 // Earth's radius vector from the series is used instead.
-PlanetDataResult ComputePlanetData(Planet planet, const PlanetDataInstant& instant, const ObserverPlace& observer);
+PlanetDataResult ComputePlanetData(Planet planet, const Instant& instant, const ObserverPlace& observer);
 
 // Visual magnitude of the planet from r, delta (AU) and the phase angle (degrees); Saturn's needs
 // the ring tilt B and the difference of longitudes deltaU (degrees).
@@ -68,7 +63,7 @@ struct PlanetHorizontalResult {
 // raParts: hours, minutes, seconds; decParts: degrees, arcminutes, arcseconds (each signed); for the
 // observer's latitude and longitude.
 PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const double decParts[3],
-                                               const PlanetDataInstant& instant, const ObserverPlace& observer);
+                                               const Instant& instant, const ObserverPlace& observer);
 
 // Everything the report shows.
 struct PlanetReportTexts {

@@ -316,9 +316,10 @@ RingPicture SaturnRingPicture(double B)
     return picture;
 }
 
-double SaturnRingTilt(int year, int month, int day)
+double SaturnRingTilt(const CalendarDate& date)
 {
-    return CAASaturnRings::Calculate(CAADynamicalTime::UTC2TT(CAADate::DateToJD(year, month, day, true)), true).B;
+    return CAASaturnRings::Calculate(CAADynamicalTime::UTC2TT(CAADate::DateToJD(date.year, date.month, date.day, true)),
+                                     true).B;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChartLabels.h"
+#include "Instant.h"
 
 struct PictureRgb {
     int r, g, b;
@@ -110,7 +111,7 @@ struct RingPicture {
 RingPicture SaturnRingPicture(double B);
 
 // The ring tilt B of the date at 0 h UT (degrees).
-double SaturnRingTilt(int year, int month, int day);
+double SaturnRingTilt(const CalendarDate& date);
 
 // Apparent rectangular coordinates of the satellites of the last moons picture (planet radii),
 // satellite I first: four for Jupiter, eight for Saturn. Read them through LastMoonsPicture();

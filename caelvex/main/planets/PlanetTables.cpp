@@ -93,7 +93,7 @@ std::string DateText(long year, long month, long day)
 }
 
 // Calendar date of an instant (Gregorian), year, month and day only.
-void CalendarDate(double jd, long& year, long& month, long& day)
+void DateOfInstant(double jd, long& year, long& month, long& day)
 {
     long hour = 0, minute = 0;
     double second = 0.0;
@@ -123,11 +123,11 @@ std::string EphemerisDeclinationText(double decDegrees)
     return SexagesimalText(decDegrees, kLayout);
 }
 
-TableLines PlanetEphemerisLines(Planet planet, int year, int month, int day, int rows)
+TableLines PlanetEphemerisLines(Planet planet, const CalendarDate& start, int rows)
 {
     TableLines lines;
     const char* name = PlanetName(planet);
-    if (!name || !IsTableDate(year, month, day))
+    if (!name || !IsTableDate(start))
         return lines;
     const int count = rows > kPlanetEphemerisMaxRows ? kPlanetEphemerisMaxRows : (rows < 0 ? 0 : rows);
     lines.push_back(std::string("Planet Ephemeris   (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)   Planet Name :") + "  " + name);
@@ -136,8 +136,8 @@ TableLines PlanetEphemerisLines(Planet planet, int year, int month, int day, int
         TableLine({"Date (yyyy/mm/dd)", "Right Ascension", "Declination", "Distance (Sun)", "Distance (Earth)"}));
     lines.push_back(Rule(96));
 
-    const double firstDay = Convert_to_Julian(year, month, day) - 0.5;
-    int labelMonth = month, labelDay = day, labelYear = year;
+    const double firstDay = Convert_to_Julian(start.year, start.month, start.day) - 0.5;
+    int labelMonth = start.month, labelDay = start.day, labelYear = start.year;
     for (int i = 0; i < count; ++i) {
         // The row's 0 h UT, at which the series are evaluated in dynamical time.
         const double tt = CAADynamicalTime::UTC2TT(firstDay + i);
@@ -233,8 +233,8 @@ TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear
         const double key = layout.keyIsFirst ? first : second;
         long y1, m1, d1, y2, m2, d2;
         // The phenomena are instants of dynamical time; the table dates them in UT.
-        CalendarDate(CAADynamicalTime::TT2UTC(first), y1, m1, d1);
-        CalendarDate(CAADynamicalTime::TT2UTC(second), y2, m2, d2);
+        DateOfInstant(CAADynamicalTime::TT2UTC(first), y1, m1, d1);
+        DateOfInstant(CAADynamicalTime::TT2UTC(second), y2, m2, d2);
         const long keyYear = layout.keyIsFirst ? y1 : y2;
         if ((!anyListed || key != previousKey) && keyYear >= startYear) {
             previousKey = key;
@@ -252,12 +252,11 @@ TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear
 
 // ---- Rising, transit and setting ---------------------------------------------------------------
 
-TableLines PlanetRiseTransitSetLines(Planet planet, int year, int month, int day, int rows,
-                                     const ObserverPlace& observer)
+TableLines PlanetRiseTransitSetLines(Planet planet, const CalendarDate& start, int rows, const ObserverPlace& observer)
 {
     TableLines lines;
     const SkyPlanetCodes* codes = CodesOf(planet);
-    if (!codes || !IsTableDate(year, month, day))
+    if (!codes || !IsTableDate(start))
         return lines;
     const char* name = PlanetRowOf(codes->planet).name;
     const int count = rows > kPlanetRtsMaxRows ? kPlanetRtsMaxRows : rows;
@@ -274,7 +273,7 @@ TableLines PlanetRiseTransitSetLines(Planet planet, int year, int month, int day
     };
     const double zone = observer.timeZoneHours;
     // A date without a rise or set says whether the planet stays up or down.
-    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, count, zone, observer, planetAt, codes->placeStep))
+    for (const LocalDateRow& row : EventsByLocalDate(start, count, zone, observer, planetAt, codes->placeStep))
         AddRiseTransitSetDate(lines, "      " + DateText(row.year, row.month, row.day), row, AllDayCells(row, name));
     return lines;
 }

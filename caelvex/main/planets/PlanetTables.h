@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Instant.h"
 #include "ObserverPlace.h"
 #include "Planet.h"
 
@@ -19,12 +20,12 @@ constexpr int kPlanetEphemerisMaxRows = 40;
 constexpr int kPlanetRtsMaxRows = 40;
 constexpr int kPlanetPhenomenaMaxEvents = 12;
 
-// Ephemeris of one planet at 0 h UT of `rows` consecutive days from (year, month, day). The day
+// Ephemeris of one planet at 0 h UT of `rows` consecutive days from the start date. The day
 // enters the Julian day linearly (day 0 is the previous month's last day); the row labels start
 // at the date as entered and advance by one calendar day. Rows are cut to 40; the Earth (or a
 // value outside the enumeration) or a date that is not a table date (IsTableDate of DateRules.h: years 1900-2100, months
 // 1-12, days 0-31) gives no lines at all.
-TableLines PlanetEphemerisLines(Planet planet, int year, int month, int day, int rows);
+TableLines PlanetEphemerisLines(Planet planet, const CalendarDate& start, int rows);
 
 // The right ascension and declination fields of one ephemeris row (RA and Dec in degrees).
 std::string EphemerisRightAscensionText(double raDegrees);
@@ -44,8 +45,7 @@ TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear
 // neither a rise nor a set, "<planet> up all day" or "<planet> down all day" after the set. The
 // planet's place is evaluated at TT = UT + Delta T.
 // The Earth or a date that is not a table date gives no lines at all.
-TableLines PlanetRiseTransitSetLines(Planet planet, int year, int month, int day, int rows,
-                                     const ObserverPlace& observer);
+TableLines PlanetRiseTransitSetLines(Planet planet, const CalendarDate& start, int rows, const ObserverPlace& observer);
 
 // Equinoxes and solstices of the years startYear to startYear + years, in UT + timeZone hours.
 // A negative count gives the title and rule only, a count above 201 is cut to 201, and a start

@@ -3,18 +3,17 @@
 #include "AADate.h"
 #include "DateRules.h"
 
-int dayofweek(int year, int month, int day)
+int dayofweek(const CalendarDate& date)
 {
-    return static_cast<int>(CAADate(year, month, day, true).DayOfWeek());
+    return static_cast<int>(CAADate(date.year, date.month, date.day, true).DayOfWeek());
 }
 
-const char* InvalidDayNotice(int year, int month, int day)
+const char* InvalidDayNotice(const CalendarDate& date)
 {
-    if (day <= 0)
-        day = 1;
-    const int length = DaysInMonth(year, month);
+    const int day = date.day <= 0 ? 1 : date.day;
+    const int length = DaysInMonth(date.year, date.month);
     if (length == 0 || day <= length)
         return nullptr;
-    return month == 2 ? "Invalid Number of Days - Check the Month and Year"
+    return date.month == 2 ? "Invalid Number of Days - Check the Month and Year"
                       : "Invalid Number of Days - Check the Month";
 }

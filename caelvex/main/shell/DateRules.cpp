@@ -12,9 +12,9 @@ bool IsYearInRange(int year)
     return year >= kFirstYear && year <= kLastYear;
 }
 
-bool IsTableDate(int year, int month, int day)
+bool IsTableDate(const CalendarDate& date)
 {
-    return IsYearInRange(year) && month >= 1 && month <= 12 && day >= 0 && day <= 31;
+    return IsYearInRange(date.year) && date.month >= 1 && date.month <= 12 && date.day >= 0 && date.day <= 31;
 }
 
 int CutTableCount(int count, int most)
@@ -36,17 +36,17 @@ int DaysInMonth(int year, int month)
     }
 }
 
-bool IsDayInMonth(int year, int month, int day)
+bool IsDayInMonth(const CalendarDate& date)
 {
-    return day >= 1 && day <= DaysInMonth(year, month);
+    return date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
 }
 
-DateHour StepHours(const DateHour& from, int delta)
+void StepHours(CalendarDate* date, int* hour, int delta)
 {
-    DateHour to = from;
-    to.hour += delta;
-    while (to.hour > 24) {
-        to.hour -= 24;
+    CalendarDate& to = *date;
+    *hour += delta;
+    while (*hour > 24) {
+        *hour -= 24;
         if (++to.day > DaysInMonth(to.year, to.month)) {
             to.day = 1;
             if (++to.month > 12) {
@@ -55,8 +55,8 @@ DateHour StepHours(const DateHour& from, int delta)
             }
         }
     }
-    while (to.hour < 0) {
-        to.hour += 24;
+    while (*hour < 0) {
+        *hour += 24;
         if (--to.day < 1) {
             if (--to.month < 1) {
                 to.month = 12;
@@ -65,7 +65,6 @@ DateHour StepHours(const DateHour& from, int delta)
             to.day = DaysInMonth(to.year, to.month);
         }
     }
-    return to;
 }
 
 bool ParseYearText(const char* text, int* year)

@@ -1,5 +1,6 @@
 #pragma once
 // Date rules shared by the dialogs' date checks.
+#include "Instant.h"
 
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2100;
@@ -12,16 +13,13 @@ bool IsYearInRange(int year);
 int DaysInMonth(int year, int month);
 
 // A day from 1 to the month's length.
-bool IsDayInMonth(int year, int month, int day);
+bool IsDayInMonth(const CalendarDate& date);
 
-// An hour of a date, hours 0 to 24 (24 being the next day's 0 h).
-struct DateHour {
-    int year, month, day, hour;
-};
-// The date and hour delta hours later (or earlier): a step past 24 h goes into the next day (24 h
+// An hour of a date (hours 0 to 24, 24 being the next day's 0 h, as the moons dialogs show it)
+// moved delta hours later (or earlier), in place: a step past 24 h goes into the next day (24 h
 // + 1 is 1 h of the next day), one below 0 h into the day before (0 h - 1 is 23 h), across month
 // and year ends by the month-length rule above.
-DateHour StepHours(const DateHour& from, int delta);
+void StepHours(CalendarDate* date, int* hour, int delta);
 
 // The table functions' limits (README, "Ranges the program accepts"): the Sun's and the Moon's
 // tables of days compute at most kTableMaxDays rows (a year; the dialogs ask for at most 40),
@@ -32,7 +30,7 @@ constexpr int kTableMaxYears = kLastYear - kFirstYear + 1;
 // A table's start date: a year from kFirstYear to kLastYear, a month 1 to 12 and a day 0 to 31
 // (the tables run a day past the month's end on into the next month, as the day stepping does;
 // the dialogs themselves take only days within the month).
-bool IsTableDate(int year, int month, int day);
+bool IsTableDate(const CalendarDate& date);
 // A count cut to at most `most` (smaller counts, 0 and negative ones too, are kept).
 int CutTableCount(int count, int most);
 

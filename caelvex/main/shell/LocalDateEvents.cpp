@@ -361,7 +361,7 @@ LocalDateRow DateRow(double date, double start, bool upAtStart)
 
 } // namespace
 
-std::vector<LocalDateRow> EventsByLocalDate(int year, int month, int day, int dates, double timeZone,
+std::vector<LocalDateRow> EventsByLocalDate(const CalendarDate& first, int dates, double timeZone,
                                             const ObserverPlace& observer, const PlaceAtInstant& placeAt,
                                             double placeStep)
 {
@@ -369,7 +369,7 @@ std::vector<LocalDateRow> EventsByLocalDate(int year, int month, int day, int da
     if (dates < 1 || !std::isfinite(timeZone) || std::fabs(timeZone) > 24 || !(placeStep >= 1.0 / 24) ||
         placeStep > 2)
         return rows;
-    const double firstDate = CAADate(year, month, day, true).Julian();
+    const double firstDate = CAADate(first.year, first.month, first.day, true).Julian();
     // 0 h local is 0 h UT less the zone.
     const double from = firstDate - timeZone / 24;
     const double to = from + dates;

@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "Instant.h"
 #include "ObserverPlace.h"
 
 // An apparent geocentric place: right ascension in hours, declination in degrees, and the
@@ -60,11 +61,11 @@ constexpr double kPlanetPlaceStep = 2.0;
 constexpr double kMoonPlaceStep = 0.5;
 
 // The events for the observer's latitude and longitude of `dates` consecutive local dates from
-// year/month/day (Gregorian) in the zone timeZone (hours east of Greenwich; local standard time =
+// the first (Gregorian) in the zone timeZone (hours east of Greenwich; local standard time =
 // UT + timeZone: the clock the table shows, the observer's zone or 0 for UT). An event belongs to
 // the date whose 00:00 to 24:00 holds its instant. No rows for dates < 1 or a zone beyond 24
 // hours; placeStep (days) at most 2, at least an hour.
-std::vector<LocalDateRow> EventsByLocalDate(int year, int month, int day, int dates, double timeZone,
+std::vector<LocalDateRow> EventsByLocalDate(const CalendarDate& first, int dates, double timeZone,
                                             const ObserverPlace& observer, const PlaceAtInstant& placeAt,
                                             double placeStep = kPlanetPlaceStep);
 

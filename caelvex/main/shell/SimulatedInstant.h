@@ -11,7 +11,7 @@
 struct SimulatedInstant {
     Instant shown = InstantAt({2015, 6, 21});  // the date every view shows, at 0 h UT
     std::optional<Instant> pending;            // a date held by a dialog, not yet applied
-    Instant clock;                             // the animation clock's date and time of day (UT)
+    Instant clock = shown;                     // the animation clock's date and time of day (UT)
     bool clockLeftRange = false;   // the clock left 1900..2100 and went back to today
 };
 
@@ -22,4 +22,4 @@ CalendarDate DisplayedDate();
 
 // The simulated date (whole day, month and year) at the present UTC time of day: the date and time
 // a dialog that takes a date opens on, so that it shows what the main window shows.
-UtcTime SimulatedDateNow();
+Instant SimulatedDateNow();

@@ -14,8 +14,7 @@ ClockRate rate;
 
 CalendarDate Today()
 {
-    const UtcTime today = TodayUtc();
-    return {today.year, today.month, today.day};
+    return TodayUtc().date();
 }
 
 void PutDate(const CalendarDate& date)
@@ -26,7 +25,7 @@ void PutDate(const CalendarDate& date)
 // The clock's date, at the clock's time of day.
 void PutClockDate(const CalendarDate& date)
 {
-    instant.clock = InstantAt(date, instant.clock.time);
+    instant.clock = InstantAt(date, instant.clock.time());
 }
 
 // The date everywhere: shown, pending and on the clock.
@@ -57,26 +56,21 @@ const SimulatedInstant& SimulatedTime()
 
 CalendarDate DisplayedDate()
 {
-    return instant.clock.date;
+    return instant.clock.date();
 }
 
-UtcTime SimulatedDateNow()
+Instant SimulatedDateNow()
 {
-    UtcTime now = TodayUtc();
-    now.year = instant.shown.date.year;
-    now.month = instant.shown.date.month;
-    now.day = instant.shown.date.day;
-    return now;
+    return InstantAt(instant.shown.date(), TodayUtc().time());
 }
 
-void StartClockAt(const UtcTime& now)
+void StartClockAt(const Instant& now)
 {
-    const CalendarDate date = {now.year, now.month, now.day};
-    PutDate(date);
+    PutDate(now.date());
     instant.pending.reset();
-    instant.clock = InstantAt(date, {now.hour, now.minute, now.second});
+    instant.clock = now;
     instant.clockLeftRange = false;
-    startDate = date;
+    startDate = now.date();
     MarkSceneChanged(SceneChange::Date);
 }
 
@@ -98,10 +92,10 @@ DateOutcome SetSimulationDate(CalendarDate date)
         outcome = {Today(), DateFix::MissingIsToday};
     } else {
         if (!IsYearInRange(date.year)) {
-            outcome.date.year = TodayUtc().year;
+            outcome.date.year = TodayUtc().date().year;
             outcome.fix = DateFix::YearReplaced;
         }
-        if (!IsDayInMonth(outcome.date.year, outcome.date.month, outcome.date.day))
+        if (!IsDayInMonth(outcome.date))
             outcome = {Today(), DateFix::NoSuchDayIsToday};
     }
     TakeDate(outcome.date);
@@ -116,7 +110,7 @@ CalendarDate ResetDateToToday()
 
 CalendarDate StepSimulationDateBy(int increment, bool forward)
 {
-    const CalendarDate next = StepSimulationDate(instant.shown.date, increment, forward);
+    const CalendarDate next = StepSimulationDate(instant.shown.date(), increment, forward);
     PutDate(next);
     PutClockDate(next);
     MarkSceneChanged(SceneChange::Date);
@@ -125,7 +119,7 @@ CalendarDate StepSimulationDateBy(int increment, bool forward)
 
 void ReturnClockToSimulationDate()
 {
-    PutClockDate(instant.shown.date);
+    PutClockDate(instant.shown.date());
     MarkSceneChanged(SceneChange::Date);
 }
 
@@ -141,7 +135,7 @@ void DropPendingDate()
 
 void AdvanceClockDay(bool forward)
 {
-    CalendarDate date = instant.clock.date;
+    CalendarDate date = instant.clock.date();
     if (forward)
         AddDaytoDays(&date.year, &date.month, &date.day);
     else
@@ -152,7 +146,7 @@ void AdvanceClockDay(bool forward)
 
 bool KeepClockInRange()
 {
-    if (IsYearInRange(instant.clock.date.year))
+    if (IsYearInRange(instant.clock.date().year))
         return false;
     TakeDate(Today());
     instant.clockLeftRange = true;

@@ -13,14 +13,14 @@
 // Start-up, and a test's fresh state: now's date is the simulated date, the clock's date and the
 // start-up date (ClockStartDate), now's time of day the clock's; nothing is pending and no date
 // waits to be drawn.
-void StartClockAt(const UtcTime& now);
+void StartClockAt(const Instant& now);
 
 // The date the clock was started at (StartClockAt): the date the dialogs' date fields show when
 // they are reset. None before the clock is started.
 std::optional<CalendarDate> ClockStartDate();
 
-// Back to the program image's instant: 21 June 2015 shown, no pending date, the clock at no date
-// (every field 0), the out-of-range mark clear.
+// Back to the program image's instant: 21 June 2015 shown and on the clock (at 0 h UT), no
+// pending date, no start-up date, the out-of-range mark clear.
 void ResetSimulatedInstant();
 
 // ---- setting the date ---------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 
 namespace {
 bool g_overridden = false;
-UtcTime g_fixed = {};
+Instant g_fixed = InstantAt({1970, 1, 1});
 
 // Julian day number of 1970 January 1, the day time() counts its seconds from (UTC, without leap
 // seconds, on both the C library and the Windows runtime).
@@ -14,14 +14,14 @@ constexpr long long kJulianDayNumberOf1970 = 2440588;
 constexpr long long kSecondsPerDay = 86400;
 } // namespace
 
-void SetTodayUtcOverride(const UtcTime* fixed)
+void SetTodayUtcOverride(const Instant* fixed)
 {
     g_overridden = fixed != nullptr;
     if (fixed)
         g_fixed = *fixed;
 }
 
-UtcTime TodayUtc()
+Instant TodayUtc()
 {
     if (g_overridden)
         return g_fixed;
@@ -34,6 +34,6 @@ UtcTime TodayUtc()
     }
     const double jd = static_cast<double>(kJulianDayNumberOf1970 + days);
     const int second = static_cast<int>(secondOfDay);
-    return {Convert_Year_from_Julian(jd), Convert_Month_from_Julian(jd), static_cast<int>(Convert_Day_from_Julian(jd)),
-            second / 3600, second / 60 % 60, second % 60};
+    return InstantAt({Convert_Year_from_Julian(jd), Convert_Month_from_Julian(jd), static_cast<int>(Convert_Day_from_Julian(jd))},
+                     {second / 3600, second / 60 % 60, second % 60});
 }

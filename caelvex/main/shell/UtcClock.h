@@ -1,11 +1,9 @@
 #pragma once
-// Today's UTC date and time. The system clock by default; tests inject a fixed instant.
+// Today's UTC date and time as an instant (Instant.h). The system clock by default; tests inject a
+// fixed instant.
+#include "Instant.h"
 
-struct UtcTime {
-    int year, month, day, hour, minute, second;
-};
-
-UtcTime TodayUtc();
+Instant TodayUtc();
 
 // Replaces the clock by a fixed instant (nullptr: back to the system clock).
-void SetTodayUtcOverride(const UtcTime* fixed);
+void SetTodayUtcOverride(const Instant* fixed);

@@ -96,12 +96,12 @@ MoonShading EclipticMoonShading(const char* phaseName, int x, int y)
     return s;
 }
 
-void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces* places)
+void ComputeEclipticViewPlaces(const CalendarDate& date, EclipticViewPlaces* places)
 {
-    places->julianDay = CAADate(year, month, day, true).Julian();
+    places->julianDay = CAADate(date.year, date.month, date.day, true).Julian();
     const double jd = places->julianDay;
     places->sunRA = places->sunDec = 0;
-    places->sunValid = SunPlaceAtZeroHours(year, month, day, &places->sunRA, &places->sunDec);
+    places->sunValid = SunPlaceAtZeroHours(date, &places->sunRA, &places->sunDec);
 
     double moonRA = 0, moonDec = 0;
     GetLunarRaDecByJulian(jd, moonRA, moonDec);
@@ -121,11 +121,11 @@ void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces*
     places->moonPhase = EclipticViewPhaseName(MoonWaxingAt(jd), 180 - today.phaseAngle);
 }
 
-apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, int year, int month, int day,
-                                   double* raDegrees, double* decDegrees)
+apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, const CalendarDate& date, double* raDegrees,
+                                   double* decDegrees)
 {
     std::vector<apc::NumIntRow> rows;
-    const apc::NumIntStatus status = apc::NumIntEphemeris(elements, year, month, day, 0, 1.0, rows);
+    const apc::NumIntStatus status = apc::NumIntEphemeris(elements, date.year, date.month, date.day, 0, 1.0, rows);
     if (status != apc::NumInt_OK || rows.empty())
         return status != apc::NumInt_OK ? status : apc::NumInt_NotFinite;
     // Pi to 7 decimals, the value the charts were laid out with.
@@ -137,11 +137,10 @@ apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, int year
     return apc::NumInt_OK;
 }
 
-bool MinorPlanetOnEclipticChart(const apc::NumIntElements& elements, int year, int month, int day,
-                                EclipticChartPlace* place)
+bool MinorPlanetOnEclipticChart(const apc::NumIntElements& elements, const CalendarDate& date, EclipticChartPlace* place)
 {
     double ra = 0, dec = 0;
-    if (MinorPlanetPlace(elements, year, month, day, &ra, &dec) != apc::NumInt_OK)
+    if (MinorPlanetPlace(elements, date, &ra, &dec) != apc::NumInt_OK)
         return false;
     ToEclipticChartEquinox(elements.equinox, &ra, &dec);
     *place = EclipticChartPlace{ra, dec, EclipticChartX(ra), EclipticChartY(dec)};

@@ -2,6 +2,7 @@
 // What the Ecliptic View shows, computed apart from the painting: the chart position of a right
 // ascension and declination, the places of the Sun, the Moon, the planets and the minor planet for
 // 0 h UT of a date, and the Moon's phase with the shading that marks it.
+#include "Instant.h"
 #include "NumInt.h"
 #include "Planet.h"
 
@@ -45,7 +46,7 @@ struct MoonShading {
 };
 MoonShading EclipticMoonShading(const char* phaseName, int x, int y);
 
-// Every place the view draws, for 0 h UT of (year, month, day). Right ascensions and declinations in
+// Every place the view draws, for 0 h UT of the date. Right ascensions and declinations in
 // degrees, right ascension in 0 to 360.
 struct EclipticViewPlaces {
     double julianDay;
@@ -55,18 +56,18 @@ struct EclipticViewPlaces {
     double planetRA[kPlanetCount], planetDec[kPlanetCount];  // by PlanetIndex; the Earth's row NaN
     const char* moonPhase;
 };
-void ComputeEclipticViewPlaces(int year, int month, int day, EclipticViewPlaces* places);
+void ComputeEclipticViewPlaces(const CalendarDate& date, EclipticViewPlaces* places);
 
 // Every place of ComputeEclipticViewPlaces (of date) brought to the chart's equinox.
 void PlacesToEclipticChartEquinox(EclipticViewPlaces* places);
 
-// The minor planet's geocentric place (light time applied) at 0 h UT of (year, month, day), by
+// The minor planet's geocentric place (light time applied) at 0 h UT of the date, by
 // integrating its perturbed orbit from the elements' epoch. Right ascension in 0 to 360 degrees.
 // On a failure the place is left unchanged and the status returned.
-apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, int year, int month, int day,
-                                   double* raDegrees, double* decDegrees);
+apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, const CalendarDate& date, double* raDegrees,
+                                   double* decDegrees);
 
-// The minor planet where the Ecliptic View marks it for 0 h UT of (year, month, day): its
+// The minor planet where the Ecliptic View marks it for 0 h UT of the date: its
 // MinorPlanetPlace brought from the elements' equinox to the chart's (degrees) and the chart pixel
 // of that place (EclipticChartX, EclipticChartY). False, the place left unchanged, when the
 // integration fails.
@@ -74,5 +75,4 @@ struct EclipticChartPlace {
     double raDegrees, decDegrees;
     int x, y;
 };
-bool MinorPlanetOnEclipticChart(const apc::NumIntElements& elements, int year, int month, int day,
-                                EclipticChartPlace* place);
+bool MinorPlanetOnEclipticChart(const apc::NumIntElements& elements, const CalendarDate& date, EclipticChartPlace* place);

@@ -31,11 +31,11 @@ void SetSkyViewStarIndex(int index)
     pages.skyViewStarIndex = index;
 }
 
-void ChooseSkyViewDate(int year, int month, int day)
+void ChooseSkyViewDate(const CalendarDate& date)
 {
     SetSkyViewStarIndex(0);
-    SetSkyViewMonthIndex(month - 1);
-    SetSkyViewDate(day, year);
+    SetSkyViewMonthIndex(date.month - 1);
+    SetSkyViewDate(date.day, date.year);
 }
 
 void SetSkyViewDate(int day, int year)

@@ -3,6 +3,8 @@
 // star chosen in the Sky View's list and the date the Sky View was opened on. Read them through
 // SkyPages(); only the functions below change them.
 
+#include "Instant.h"
+
 struct SkyPagesState {
     int eclipticViewMonthIndex = 0;  // month of the Ecliptic View (0: January)
     int skyViewMonthIndex = 0;       // month the Sky View draws
@@ -22,7 +24,7 @@ void SetSkyViewStarIndex(int index);
 // The date the Sky View opens on (the simulated date).
 void SetSkyViewDate(int day, int year);
 // The Sky View to be opened on a date: that month drawn and chosen, the date kept, no star chosen.
-void ChooseSkyViewDate(int year, int month, int day);
+void ChooseSkyViewDate(const CalendarDate& date);
 // Keeps the Sky View's day within the month now chosen (index 0: January): a day past the month's
 // end becomes its last day. A month index outside 0..11 leaves the day as it is.
 void KeepSkyViewDayInMonth();

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "AADate.h"
 #include "AADynamicalTime.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetPlanetRADecByJulian.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-void Place(const SkyViewInstant& at, const SkyViewGeometry& g, double raHours, double decDegrees, SkyViewBody* body)
+void Place(const SkyViewChart& at, const SkyViewGeometry& g, double raHours, double decDegrees, SkyViewBody* body)
 {
     body->raHours = raHours;
     body->decDegrees = decDegrees;
@@ -34,27 +33,24 @@ bool SameElements(const apc::NumIntElements& a, const apc::NumIntElements& b)
 
 // The minor planet's place for 0 h UT of a day, integrated again only when the elements or the day
 // change (the integration can take seconds, and a frame comes every 300 ms).
-bool MinorPlanetPlaceKept(const apc::NumIntElements& elements, int year, int month, int day, double* raHours,
+bool MinorPlanetPlaceKept(const apc::NumIntElements& elements, const CalendarDate& date, double* raHours,
                           double* decDegrees)
 {
     struct Kept {
         bool valid = false, placed = false;
         apc::NumIntElements elements{};
-        int year = 0, month = 0, day = 0;
+        CalendarDate date;
         double ra = 0, dec = 0;
     };
     static Kept kept;
-    if (!kept.valid || !SameElements(kept.elements, elements) || kept.year != year || kept.month != month ||
-        kept.day != day) {
+    if (!kept.valid || !SameElements(kept.elements, elements) || kept.date != date) {
         double ra = 0, dec = 0;
-        kept.placed = MinorPlanetPlace(elements, year, month, day, &ra, &dec) == apc::NumInt_OK;
+        kept.placed = MinorPlanetPlace(elements, date, &ra, &dec) == apc::NumInt_OK;
         kept.ra = ra / 15;
         kept.dec = dec;
         kept.valid = true;
         kept.elements = elements;
-        kept.year = year;
-        kept.month = month;
-        kept.day = day;
+        kept.date = date;
     }
     *raHours = kept.ra;
     *decDegrees = kept.dec;
@@ -120,11 +116,12 @@ SkyViewMoonPicture SkyViewMoonPictureFor(const char* phaseName)
     return picture;
 }
 
-void ComputeSkyViewBodies(const SkyViewInstant& at, const SkyViewGeometry& g, const apc::NumIntElements* minor,
-                          int minorDay, SkyViewBodies* bodies)
+void ComputeSkyViewBodies(const SkyViewChart& at, const apc::NumIntElements* minor, int minorDay,
+                          SkyViewBodies* bodies)
 {
+    const SkyViewGeometry& g = at.geometry;
     // The instant is UT; the planets' series take dynamical time.
-    const double tt = CAADynamicalTime::UTC2TT(at.julianDay);
+    const double tt = CAADynamicalTime::UTC2TT(at.instant.julianDayUt());
     double planetRA[kPlanetCount], planetDec[kPlanetCount];
     GetPlanetsRaDecByJulian(tt, planetRA, planetDec);
     for (Planet planet : kSkyPlanets) {
@@ -135,7 +132,7 @@ void ComputeSkyViewBodies(const SkyViewInstant& at, const SkyViewGeometry& g, co
 
     // The Sun at the whole hour of the instant.
     double sunRA = 0, sunDec = 0;
-    SkyViewSunPlace(CAADate(at.year, at.month, at.day, at.wholeHour, 0, 0, true).Julian(), &sunRA, &sunDec);
+    SkyViewSunPlace(InstantAt(at.date, {at.wholeHour, 0, 0}).julianDayUt(), &sunRA, &sunDec);
     Place(at, g, sunRA, sunDec, &bodies->sun);
     bodies->sunAngle = (sunRA - at.siderealHours) * 15;
     const bool mercuryFar =
@@ -146,15 +143,15 @@ void ComputeSkyViewBodies(const SkyViewInstant& at, const SkyViewGeometry& g, co
     bodies->venusOutline = venusFar || mercuryFar ? SkyViewOutline::Black : SkyViewOutline::SunGrey;
 
     double moonRA = 0, moonDec = 0;
-    GetLunarRaDecByJulian(at.julianDay, moonRA, moonDec);
+    GetLunarRaDecByJulian(at.instant.julianDayUt(), moonRA, moonDec);
     Place(at, g, moonRA, moonDec, &bodies->moon);
-    const MoonIllumination now = MoonIlluminationAt(at.julianDay);
-    bodies->moonPhase = SkyViewMoonPhaseName(MoonWaxingAt(at.julianDay), 180 - now.phaseAngle);
+    const MoonIllumination now = MoonIlluminationAt(at.instant.julianDayUt());
+    bodies->moonPhase = SkyViewMoonPhaseName(MoonWaxingAt(at.instant.julianDayUt()), 180 - now.phaseAngle);
 
     bodies->minorPlanet = false;
     if (minor) {
         double ra = 0, dec = 0;
-        bodies->minorPlanet = MinorPlanetPlaceKept(*minor, at.year, at.month, minorDay, &ra, &dec);
+        bodies->minorPlanet = MinorPlanetPlaceKept(*minor, {at.date.year, at.date.month, minorDay}, &ra, &dec);
         if (bodies->minorPlanet)
             Place(at, g, ra, dec, &bodies->minor);
     }

@@ -44,8 +44,9 @@ struct SkyViewMoonPicture {
 };
 SkyViewMoonPicture SkyViewMoonPictureFor(const char* phaseName);
 
-// Every body for the instant. `minor` is the loaded minor planet's element set, or null when none
-// is shown; `minorDay` is the day it is placed for (0 h UT of year, month, minorDay). The minor
-// planet's place is kept from the previous call while the elements and the day are the same.
-void ComputeSkyViewBodies(const SkyViewInstant& at, const SkyViewGeometry& g, const apc::NumIntElements* minor,
-                          int minorDay, SkyViewBodies* bodies);
+// Every body for the chart's instant, placed on its disc. `minor` is the loaded minor planet's
+// element set, or null when none is shown; `minorDay` is the day it is placed for (0 h UT of the
+// chart's year and month, day minorDay). The minor planet's place is kept from the previous call
+// while the elements and the day are the same.
+void ComputeSkyViewBodies(const SkyViewChart& chart, const apc::NumIntElements* minor, int minorDay,
+                          SkyViewBodies* bodies);

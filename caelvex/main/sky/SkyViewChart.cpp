@@ -62,20 +62,6 @@ const char* Text(const char* text)
 
 }  // namespace
 
-SkyViewInstant SkyViewInstantAt(int year, int month, int day, int hour, int minute)
-{
-    SkyViewInstant at;
-    at.year = year;
-    at.month = month;
-    at.day = day;
-    at.hour = hour;
-    at.minute = minute;
-    at.wholeHour = static_cast<int>(hour + minute / 60.0);
-    at.julianDay = CAADate(year, month, day, hour, minute, 0, true).Julian();
-    at.siderealHours = CAASidereal::MeanGreenwichSiderealTime(at.julianDay);
-    return at;
-}
-
 SkyViewGeometry SkyViewGeometryFor(int winWidth, int winHeight)
 {
     SkyViewGeometry g;
@@ -93,9 +79,11 @@ SkyViewGeometry SkyViewGeometryFor(int winWidth, int winHeight)
     return g;
 }
 
-SkyViewChart SkyViewChartFor(int year, int month, int day, int hour, int minute, int winWidth, int winHeight)
+SkyViewChart SkyViewChartFor(const CalendarDate& date, const ClockTime& time, const SkyViewGeometry& geometry)
 {
-    return SkyViewChart{SkyViewInstantAt(year, month, day, hour, minute), SkyViewGeometryFor(winWidth, winHeight)};
+    const Instant instant = InstantAt(date, time);
+    return SkyViewChart{date, instant, static_cast<int>(time.hour + time.minute / 60.0),
+                        CAASidereal::MeanGreenwichSiderealTime(instant.julianDayUt()), geometry};
 }
 
 SkyViewTint SkyViewTintAt(int month, int wholeHour)

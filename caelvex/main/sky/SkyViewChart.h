@@ -4,15 +4,7 @@
 // hour set by the scroll bar, and every row of the built-in star chart as it is drawn.
 #include <vector>
 
-// The instant of a frame: the displayed date at HOUR:MINUTE UT.
-struct SkyViewInstant {
-    int year, month, day;  // YearP, MonthP, DayP
-    int hour, minute;      // HOUR, MINUTE
-    int wholeHour;         // HourP = HOUR + MINUTE / 60, truncated
-    double julianDay;      // JDXX (UT)
-    double siderealHours;  // GST: mean sidereal time of Greenwich, the chart's reference right ascension
-};
-SkyViewInstant SkyViewInstantAt(int year, int month, int day, int hour, int minute);
+#include "Instant.h"
 
 // The chart disc for a main window of win_width x win_height (outer size, in the pixels the frame
 // is laid out in): as large as the window's height and width both leave room for, centred across
@@ -29,14 +21,18 @@ struct SkyViewGeometry {
 };
 SkyViewGeometry SkyViewGeometryFor(int winWidth, int winHeight);
 
-// The chart of a frame: its instant (the date at hour:minute UT) and its disc for a main window of
-// winWidth x winHeight. Computed from those inputs alone, by the painter for each frame and by
-// whoever checks what a frame shows.
+// The chart of a frame: the displayed date, its instant at HOUR:MINUTE UT (hour 0 to 24, minute 0
+// to 60 as the scroll bar sets them; minute 60 is the next hour's 0, 24 h the next day's 0 h) and
+// the sidereal time there, on a disc. Computed from those inputs alone, by the painter for each
+// frame and by whoever checks what a frame shows.
 struct SkyViewChart {
-    SkyViewInstant instant;
+    CalendarDate date;        // YearP, MonthP, DayP: the date shown
+    Instant instant;          // JDXX: the date at HOUR:MINUTE UT
+    int wholeHour;            // HourP = HOUR + MINUTE / 60, truncated
+    double siderealHours;     // GST: mean sidereal time of Greenwich, the chart's reference right ascension
     SkyViewGeometry geometry;
 };
-SkyViewChart SkyViewChartFor(int year, int month, int day, int hour, int minute, int winWidth, int winHeight);
+SkyViewChart SkyViewChartFor(const CalendarDate& date, const ClockTime& time, const SkyViewGeometry& geometry);
 
 // The disc's colour for the month and whole hour: night, twilight RGB(40, 40, 80) or day
 // RGB(80, 80, 150).

@@ -22,13 +22,14 @@ double Tenths(double degrees)
 
 } // namespace
 
-EclipsePath ComputeEclipsePath(int year, int month, int day, int hour, int minute)
+EclipsePath ComputeEclipsePath(const CalendarDate& date, const ClockTime& time)
 {
     EclipsePath path = {std::vector<EclipsePathSample>(kStoreSize, EclipsePathSample{0, 0}), 0, 0};
     std::istringstream noAnswer;
     std::ostringstream prompt;
     double start = 0, step = 0, end = 0, etMinusUt = 0;
-    if (!apc::GetInput(noAnswer, prompt, year, month, day, 1, hour + minute / 60.0, start, step, end, etMinusUt))
+    if (!apc::GetInput(noAnswer, prompt, date.year, date.month, date.day, 1, time.hour + time.minute / 60.0, start, step, end,
+                       etMinusUt))
         return path;
     bool inside = false;
     int index = 0;

@@ -3,6 +3,8 @@
 // minute for six hours on either side of the given UT time, and mapped onto the 650 x 352 world map.
 #include <vector>
 
+#include "Instant.h"
+
 struct EclipsePathSample {
     double latitude;  // geodetic, degrees, rounded to 0.1
     double longitude; // east-positive, degrees, rounded to 0.1
@@ -14,7 +16,7 @@ struct EclipsePath {
     int last;
 };
 
-EclipsePath ComputeEclipsePath(int year, int month, int day, int hour, int minute);
+EclipsePath ComputeEclipsePath(const CalendarDate& date, const ClockTime& time);
 
 struct MapDot {
     int x, y;

@@ -128,13 +128,13 @@ std::string SunEphemerisDeclinationText(double deltaDegrees)
     return SexagesimalText(deltaDegrees, kLayout);
 }
 
-bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta, double* obliquity)
+bool SunPlaceAtZeroHours(const CalendarDate& date, double* alpha, double* delta, double* obliquity)
 {
     spa_data spa = DefaultSolarPositionRequest();
-    spa.year = year;
-    spa.month = month;
-    spa.day = day;
-    spa.delta_t = CAADynamicalTime::DeltaT(CAADate(year, month, day, true).Julian());
+    spa.year = date.year;
+    spa.month = date.month;
+    spa.day = date.day;
+    spa.delta_t = CAADynamicalTime::DeltaT(CAADate(date.year, date.month, date.day, true).Julian());
     if (spa_calculate(&spa) != SPA_OK)
         return false;
     *alpha = spa.alpha;
@@ -144,7 +144,7 @@ bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* de
     return true;
 }
 
-std::vector<std::string> SunEphemerisLines(int year, int month, int day, int rows)
+std::vector<std::string> SunEphemerisLines(const CalendarDate& start, int rows)
 {
     std::vector<std::string> lines = {
         "Sun Ephemeris        (Apparent geocentric coordinates for 0 hours UT, true equator and equinox of date)",
@@ -152,25 +152,26 @@ std::vector<std::string> SunEphemerisLines(int year, int month, int day, int row
         TableLine({"Date (yyyy/mm/dd)", "RA", "Dec", "Solar Longitude", "Solar Latitude"}),
         std::string(100, '='),
     };
-    if (!IsTableDate(year, month, day))
+    if (!IsTableDate(start))
         return {};
     rows = CutTableCount(rows, kTableMaxDays);
-    const double jd0 = CAADate(year, month, day, true).Julian();
+    const double jd0 = CAADate(start.year, start.month, start.day, true).Julian();
     for (int i = 1; i <= rows; ++i) {
         const double jd = jd0 + i - 1;
         const double at = jd + 0.5;
         double alpha = 0, delta = 0, obliquity = 0;
         // A day the solar position cannot be computed for is left out rather than shown as data.
-        if (SunPlaceAtZeroHours(Convert_Year_from_Julian(at), Convert_Month_from_Julian(at),
-                                static_cast<int>(Convert_Day_from_Julian(at)), &alpha, &delta, &obliquity))
+        const CalendarDate date = {Convert_Year_from_Julian(at), Convert_Month_from_Julian(at),
+                                   static_cast<int>(Convert_Day_from_Julian(at))};
+        if (SunPlaceAtZeroHours(date, &alpha, &delta, &obliquity))
             lines.push_back(EphemerisRow(jd, alpha, delta, obliquity));
         lines.push_back("");
     }
     return lines;
 }
 
-std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, int rows,
-                                                const ObserverPlace& observer, bool localTime)
+std::vector<std::string> SunRiseTransitSetLines(const CalendarDate& start, int rows, const ObserverPlace& observer,
+                                                bool localTime)
 {
     std::vector<std::string> lines = {
         "Sun Rise, Transit, Set Times   (" + (localTime ? ClockScaleText(observer.timeZoneHours) : std::string("UT")) + ")",
@@ -178,12 +179,12 @@ std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, in
         TableLine({"Date (yyyy/mm/dd)", "Sun Rise", "Transit", "Sun Set", "Length of Day"}),
         std::string(90, '='),
     };
-    if (!IsTableDate(year, month, day))
+    if (!IsTableDate(start))
         return {};
     rows = CutTableCount(rows, kTableMaxDays);
     // The rows answer the dates of the clock shown: local dates, or UT dates for UT.
     const double zone = localTime ? observer.timeZoneHours : 0.0;
-    for (const LocalDateRow& row : EventsByLocalDate(year, month, day, rows, zone, observer, SunPlaceAt, kSunPlaceStep))
+    for (const LocalDateRow& row : EventsByLocalDate(start, rows, zone, observer, SunPlaceAt, kSunPlaceStep))
         AddRiseTransitSetDate(lines, RowDateText(row), row, {DayLengthText(row)});
     return lines;
 }
@@ -217,7 +218,7 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
         TableLine({"Date (yyyy/mm/dd)", "Time of Maximum", "Description"}),
         std::string(111, '='),
     };
-    if (!IsTableDate(startYear, startMonth, 1))
+    if (!IsTableDate({startYear, startMonth, 1}))
         return {};
     years = CutTableCount(years, kTableMaxYears);
     // Two lines an eclipse, at most five eclipses a year: the lines' room reserved once.

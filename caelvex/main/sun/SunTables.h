@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Instant.h"
 #include "ObserverPlace.h"
 
 // Sun Ephemeris: header and, for each of rows days from the start date, the Sun's right
@@ -12,7 +13,7 @@
 // by an empty line. rows < 1 gives the header only, rows above 366 are cut to 366, and a date that
 // is not a table date (IsTableDate of DateRules.h: years 1900-2100, months 1-12, days 0-31)
 // gives no lines at all.
-std::vector<std::string> SunEphemerisLines(int year, int month, int day, int rows);
+std::vector<std::string> SunEphemerisLines(const CalendarDate& start, int rows);
 
 // The equatorial columns of an ephemeris row (degrees in), rounded to the second and carried; a
 // declination that shows as zero reads "+ ". (The ecliptic columns: EclipticAngleText.h.)
@@ -23,7 +24,7 @@ std::string SunEphemerisDeclinationText(double deltaDegrees);
 // equinox of date) at 0 h UT of a day, from the solar position algorithm for the observer at
 // Greenwich, evaluated at TT = UT + Delta T (the program's one model); `obliquity`, when given,
 // receives the true obliquity of the ecliptic of date (degrees). False when it gives no position.
-bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* delta, double* obliquity = nullptr);
+bool SunPlaceAtZeroHours(const CalendarDate& date, double* alpha, double* delta, double* obliquity = nullptr);
 
 // Sun Rise, Transit, Set for the observer: header and the lines of each date with the times in
 // local standard time (UT + the observer's time zone) or in UT. Each date lists every event of its own date in that clock (00:00 to
@@ -31,8 +32,8 @@ bool SunPlaceAtZeroHours(int year, int month, int day, double* alpha, double* de
 // that does not happen that date) and the length of the day: how long the Sun is above the
 // horizon that date, from the date's own rises and sets, rounded to the minute, or "Sun up all
 // day" / "Sun down all day" when it neither rises nor sets. Rows and dates as the Sun Ephemeris.
-std::vector<std::string> SunRiseTransitSetLines(int year, int month, int day, int rows,
-                                                const ObserverPlace& observer, bool localTime);
+std::vector<std::string> SunRiseTransitSetLines(const CalendarDate& start, int rows, const ObserverPlace& observer,
+                                                bool localTime);
 
 // Solar Eclipse Table: every eclipse dated from the first day of the start month for the number
 // of years (none before it), with date, time of greatest eclipse (from the full Sun and Moon

@@ -1,6 +1,5 @@
 #include "AnimationClock.h"
 
-#include "DateChecks.h"
 #include "OrreryView.h"
 #include "SimulationClock.h"
 
@@ -20,7 +19,7 @@ void FasterStep(bool forward)
 
 int TimeOfDaySeconds()
 {
-    const ClockTime& time = SimulatedTime().clock.time;
+    const ClockTime& time = SimulatedTime().clock.time();
     return time.hour * 3600 + time.minute * 60 + time.second;
 }
 
@@ -38,7 +37,7 @@ bool RunsBackward()
 // once the time of day is past 23:59:58, back once it is past 0:00:00 (each once, latched).
 void RealClockStepForward()
 {
-    if (SimulatedTime().clock.time.hour <= 23)
+    if (SimulatedTime().clock.time().hour <= 23)
         clock.NumSeconds = TimeOfDaySeconds();
     if (clock.NumSeconds > 86398 && clock.AddDay == 0) {
         clock.AddDay = 1;
@@ -98,13 +97,6 @@ ClockTick TickSimulationClock()
     if (!forward && !RunsBackward())
         return tick;
     const double speed = SimulationClockRate().daysPerTick;
-    if (forward) {
-        const CalendarDate& date = SimulatedTime().clock.date;
-        if (InvalidDayNotice(date.year, date.month, date.day)) {
-            tick.dayInvalid = true;
-            return tick;
-        }
-    }
     if (IsRealClockSpeed(speed))
         forward ? RealClockStepForward() : RealClockStepBackward();
     else if (speed > 0.005)

@@ -19,9 +19,6 @@ void ResetAnimationClock();
 
 // What a tick did beyond moving the date, for the frame to follow up.
 struct ClockTick {
-    // The clock's date has no such day: nothing moved; the frame's day check (CheckDate) tells
-    // the user and takes today's date, and the orrery runs at the default speed.
-    bool dayInvalid = false;
     // The clock's year left 1900..2100: everything went back to today's date (KeepClockInRange);
     // the frame ends the motion there and closes the motion dialogs.
     bool leftRange = false;

@@ -189,16 +189,16 @@ std::vector<PlacedText> TipsLines(TipsView view, int windowHeight)
     return out;
 }
 
-std::vector<PlacedText> DateCaption(int year, int month, int day, int toolBarCheck)
+std::vector<PlacedText> DateCaption(const CalendarDate& date, int toolBarCheck)
 {
     std::vector<PlacedText> out;
-    if (month < 1 || month > 12)
+    if (date.month < 1 || date.month > 12)
         return out;
     // Not above the frame's first row: a line at -2 lost its top.
     const int y = toolBarCheck != 0 ? 10 : 0;
     // One text, so the comma follows the day in any font.
-    out.push_back({10, y, std::string(kMonthNames[month - 1]) + " " + std::to_string(day) + ", " +
-                              std::to_string(year) + "  (0 hrs) UT"});
+    out.push_back({10, y, std::string(kMonthNames[date.month - 1]) + " " + std::to_string(date.day) + ", " +
+                              std::to_string(date.year) + "  (0 hrs) UT"});
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ChartLabels.h"
+#include "Instant.h"
 
 struct PlacedText {
     int x = 0, y = 0;
@@ -49,7 +50,7 @@ BlockPlace CornerForBlock(const TextBox& area, int width, int height, int margin
                           const std::vector<TextBox>& taken);
 
 // The date caption: "December 14, 2026  (0 hrs) UT", one text at the top left.
-std::vector<PlacedText> DateCaption(int year, int month, int day, int toolBarCheck);
+std::vector<PlacedText> DateCaption(const CalendarDate& date, int toolBarCheck);
 
 // The speed's name in the status line: "Pause", "Default", "1", "2", "3", or "".
 std::string SpeedName(double speed);

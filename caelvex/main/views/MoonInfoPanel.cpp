@@ -7,6 +7,7 @@
 #include "AADynamicalTime.h"
 #include "AAEclipses.h"
 #include "AAEquinoxesAndSolstices.h"
+#include "Instant.h"
 #include "AAMoon.h"
 #include "AAMoonPhases.h"
 #include "EventClock.h"
@@ -27,48 +28,39 @@ std::string Fixed(double value, int digits)
     return FixedText(value, digits);
 }
 
-struct DateTime {
+// The calendar date an instant falls on.
+CalendarDate CalendarOf(double jd, bool gregorian)
+{
     long year = 0, month = 0, day = 0, hour = 0, minute = 0;
     double second = 0;
-};
-
-DateTime CalendarOf(double jd, bool gregorian)
-{
-    DateTime t;
-    CAADate date(jd, gregorian);
-    date.Get(t.year, t.month, t.day, t.hour, t.minute, t.second);
-    return t;
+    CAADate(jd, gregorian).Get(year, month, day, hour, minute, second);
+    return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
 }
 
-bool SameDate(const DateTime& t, int year, int month, int day)
+bool SameDate(const MinuteOfDay& t, const CalendarDate& date)
 {
-    return t.year == year && t.month == month && t.day == day;
+    return t.year == date.year && t.month == date.month && t.day == date.day;
 }
 
-bool SameDate(const MinuteOfDay& t, int year, int month, int day)
+void SeasonEvent(std::vector<PlacedText>& out, const CalendarDate& date)
 {
-    return t.year == year && t.month == month && t.day == day;
-}
-
-void SeasonEvent(std::vector<PlacedText>& out, int Y, int Mo, int D)
-{
-    typedef double (*Instant)(long, bool);
-    const Instant instants[4] = {CAAEquinoxesAndSolstices::NorthwardEquinox,
+    typedef double (*SeasonInstant)(long, bool);
+    const SeasonInstant instants[4] = {CAAEquinoxesAndSolstices::NorthwardEquinox,
                                  CAAEquinoxesAndSolstices::SouthwardEquinox,
                                  CAAEquinoxesAndSolstices::NorthernSolstice,
                                  CAAEquinoxesAndSolstices::SouthernSolstice};
     const char* const texts[4] = {"Earth at Spring Equinox", "Earth at Fall Equinox",
                                   "Earth at Summer Solstice", "Earth at Winter Solstice"};
     for (int i = 0; i < 4; ++i) {
-        const double ut = CAADynamicalTime::TT2UTC(instants[i](Y, false));
-        if (SameDate(CalendarOf(ut, true), Y, Mo, D))
+        const double ut = CAADynamicalTime::TT2UTC(instants[i](date.year, false));
+        if (CalendarOf(ut, true) == date)
             out.push_back({10, 40, texts[i]});
     }
 }
 
-void SolarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, int D)
+void SolarEclipse(std::vector<PlacedText>& out, double JD0, const CalendarDate& date)
 {
-    const double reference = Y > 1999 ? 2451549.5 : 2451903.5;
+    const double reference = date.year > 1999 ? 2451549.5 : 2451903.5;
     long long k0 = static_cast<long long>((JD0 - reference) / 29.530588);
     if (k0 == 0)
         k0 = 1;
@@ -82,7 +74,7 @@ void SolarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, int D
             continue;
         const double jd = CAADynamicalTime::TT2UTC(CAAEclipses::SolarGreatestEclipse(details));
         const MinuteOfDay t = NearestMinute(jd, jd >= 2299160.5);
-        if (!SameDate(t, Y, Mo, D))
+        if (!SameDate(t, date))
             continue;
         std::string type, centrality;
         if (details.Flags & CAASolarEclipseDetails::TOTAL_ECLIPSE)
@@ -120,10 +112,10 @@ void TimeRow(std::vector<PlacedText>& out, int y, const char* label, double jd, 
         out.push_back({105, y, clock.substr(5)});
 }
 
-void TotalLunarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, int D)
+void TotalLunarEclipse(std::vector<PlacedText>& out, double JD0, const CalendarDate& date)
 {
-    const double reference = Y > 1996 ? 2450708.283495 : 2450737.656944;
-    const double offset = Y > 1996 ? 28.5 : 29.5;
+    const double reference = date.year > 1996 ? 2450708.283495 : 2450737.656944;
+    const double offset = date.year > 1996 ? 28.5 : 29.5;
     const double k0 = static_cast<double>(static_cast<long long>((JD0 - reference) / 29.530588)) -
                       offset;
     for (double k = k0; k <= k0 + 12; k += 1) {
@@ -134,7 +126,7 @@ void TotalLunarEclipse(std::vector<PlacedText>& out, double JD0, int Y, int Mo, 
             continue;
         const CAALunarEclipseInstants instants = CAAEclipses::LunarInstants(details);
         const MinuteOfDay t = NearestMinute(CAADynamicalTime::TT2UTC(instants.Middle));
-        if (!SameDate(t, Y, Mo, D))
+        if (!SameDate(t, date))
             continue;
         out.push_back({10, 180, "Total Lunar Eclipse: "});
         TimeRow(out, 200, "Begin : ", CAADynamicalTime::TT2UTC(instants.TotalBegin), t.dayStart);
@@ -190,10 +182,11 @@ std::string TwoDigits(long value)
     return text.substr(0, 2);
 }
 
-std::string PhaseInstantText(int Y, int Mo, int D)
+std::string PhaseInstantText(const CalendarDate& date)
 {
+    const int Y = date.year;
     static const char* const labels[4] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
-    const int dayOfYear = static_cast<int>(CAADate(Y, Mo, 1, true).DayOfYear()) - 1;
+    const int dayOfYear = static_cast<int>(CAADate(Y, date.month, 1, true).DayOfYear()) - 1;
     const double f = Y + dayOfYear / 365.25;
     long long k0 = static_cast<long long>((f - 2000) * 12.3685);
     if (k0 < 0)
@@ -203,19 +196,19 @@ std::string PhaseInstantText(int Y, int Mo, int D)
         const double k = static_cast<double>(k0) + 0.25 * j;
         // The phase instant is dynamical time; the panel shows UT.
         const MinuteOfDay t = NearestMinute(CAADynamicalTime::TT2UTC(CAAMoonPhases::TruePhase(k)));
-        if (SameDate(t, Y, Mo, D))
+        if (SameDate(t, date))
             text = std::string(labels[j % 4]) + " at " + TwoDigits(t.hour) + ":" + TwoDigits(t.minute);
     }
     return text;
 }
 
-std::vector<PlacedText> MoonPanelTexts(int Y, int Mo, int D)
+std::vector<PlacedText> MoonPanelTexts(const CalendarDate& date)
 {
     std::vector<PlacedText> out;
-    const double JD0 = CAADate::DateToJD(Y, Mo, D, true);
+    const double JD0 = CAADate::DateToJD(date.year, date.month, date.day, true);
     const double TT0 = CAADynamicalTime::UTC2TT(JD0);
 
-    SeasonEvent(out, Y, Mo, D);
+    SeasonEvent(out, date);
 
     double ra = 0, dec = 0;
     GetLunarRaDecByJulian(JD0, ra, dec);
@@ -246,10 +239,10 @@ std::vector<PlacedText> MoonPanelTexts(int Y, int Mo, int D)
     out.push_back({100, 140, percent});
     out.push_back({100 + PanelValueWidth(percent), 140, " %"});
 
-    SolarEclipse(out, JD0, Y, Mo, D);
-    TotalLunarEclipse(out, JD0, Y, Mo, D);
+    SolarEclipse(out, JD0, date);
+    TotalLunarEclipse(out, JD0, date);
 
-    const std::string instant = PhaseInstantText(Y, Mo, D);
+    const std::string instant = PhaseInstantText(date);
     if (!instant.empty())
         out.push_back({10, 160, instant});
     return out;

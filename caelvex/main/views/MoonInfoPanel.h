@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Instant.h"
 #include "MainViewTexts.h"
 
 // Name of the phase for the shown phase angle A (0 new, 180 full) and whether the Moon waxes or
@@ -22,10 +23,10 @@ std::string MoonPanelRightAscensionText(double hours);
 int PanelValueWidth(const std::string& text);
 
 // Text of the quarter-phase instant on the date in UT ("Full Moon at 13:49"), empty when none.
-std::string PhaseInstantText(int year, int month, int day);
+std::string PhaseInstantText(const CalendarDate& date);
 
 // Hour and minute texts of the panel: two characters, "0" in front of one digit.
 std::string TwoDigits(long value);
 
 // The panel's texts (without the Moon label) for the displayed date.
-std::vector<PlacedText> MoonPanelTexts(int year, int month, int day);
+std::vector<PlacedText> MoonPanelTexts(const CalendarDate& date);

@@ -286,13 +286,13 @@ void SetNumberField(HWND dialog, int id, int value)
 // kept by its record), the year, day and hour.
 void FillViewDateFields(HWND dialog, const ViewDateFields& fields)
 {
-    const UtcTime date = SimulatedDateNow();
-    fields.keepMonth(date.month - 1);
-    if (SendDlgItemMessageA(dialog, fields.monthList, CB_GETCURSEL, 0, 0) != date.month - 1)
-        SendDlgItemMessageA(dialog, fields.monthList, CB_SETCURSEL, date.month - 1, 0);
-    SetNumberField(dialog, fields.yearEdit, date.year);
-    SetNumberField(dialog, fields.dayEdit, date.day);
-    SetNumberField(dialog, fields.hourEdit, date.hour);
+    const Instant now = SimulatedDateNow();
+    fields.keepMonth(now.date().month - 1);
+    if (SendDlgItemMessageA(dialog, fields.monthList, CB_GETCURSEL, 0, 0) != now.date().month - 1)
+        SendDlgItemMessageA(dialog, fields.monthList, CB_SETCURSEL, now.date().month - 1, 0);
+    SetNumberField(dialog, fields.yearEdit, now.date().year);
+    SetNumberField(dialog, fields.dayEdit, now.date().day);
+    SetNumberField(dialog, fields.hourEdit, now.time().hour);
 }
 
 // Shown on a screen of another scale: the dialog laid out at it, and the pictures it keeps made

@@ -67,7 +67,7 @@ void EmptyCombo(HWND dialog, int comboId)
 // A month index from the simulation month; other values leave the index as it was.
 void SetMonthIndex(void (*keep)(int index))
 {
-    const int month = SimulatedTime().shown.date.month;
+    const int month = SimulatedTime().shown.date().month;
     if (month >= 1 && month <= 12)
         keep(month - 1);
 }
@@ -180,7 +180,7 @@ void ResetOwnDialogControls(HWND dialog)
     FillCombo(dialog, IDC_GIANT_MONTH_LIST, kMonthNames, kMonthCount, 0);
     FillCombo(dialog, IDC_EQ_VIEW_MONTH_LIST, kMonthNames, kMonthCount, 0);
     FillCombo(dialog, IDC_EQ_VIEW_STAR_LIST, kStarListNames, kStarCount, 0);
-    const int simulationMonth = SimulatedTime().shown.date.month - 1;
+    const int simulationMonth = SimulatedTime().shown.date().month - 1;
     SendDlgItemMessageA(dialog, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
     SendDlgItemMessageA(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
 }

@@ -247,9 +247,9 @@ bool g_startMaximized = false; // the window was maximized at the end of the las
 // first step would copy it there.
 void TakeTodayAsSimulationDate()
 {
-    const UtcTime now = TodayUtc();
+    const Instant now = TodayUtc();
     StartClockAt(now);
-    const CalendarDate& date = SimulatedTime().shown.date;
+    const CalendarDate& date = SimulatedTime().shown.date();
     SetPlanetEpochs(date.year, date.month, date.day);
 }
 
@@ -322,7 +322,7 @@ LRESULT OnCreate(HWND window)
     SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
     MeasureMainWindow(window);
     SetUpScrollBars(window);
-    ComputeMeanElementsOfPlanets(SimulatedTime().shown.julianDayUt);
+    ComputeMeanElementsOfPlanets(SimulatedTime().shown.julianDayUt());
     return 0;
 }
 

@@ -69,10 +69,10 @@ void SelectComboEntry(HWND dialog, int comboId, int index)
 }
 
 // The simulated date (at the present time of day) as the pending date: the date a dialog opens on.
-UtcTime SimulatedDateIntoPendingDate()
+CalendarDate SimulatedDateIntoPendingDate()
 {
-    const UtcTime date = SimulatedDateNow();
-    HoldPendingDate({date.year, date.month, date.day});
+    const CalendarDate date = SimulatedDateNow().date();
+    HoldPendingDate(date);
     return date;
 }
 
@@ -244,8 +244,8 @@ void OpenTables(HWND window, HWND host, void (*build)(HWND host))
 // ---- date and motion tools ----------------------------------------------------------------------------
 void CopySimulationDateToPending()
 {
-    const UtcTime date = SimulatedDateNow();
-    HoldPendingDate({date.year, date.month, date.day});
+    const CalendarDate date = SimulatedDateNow().date();
+    HoldPendingDate(date);
 }
 
 // "Position Planets at a Date" opens on the simulated date, which stays as it is until the
@@ -308,7 +308,7 @@ void ShowActiveRefreshFocus(HWND dialog)
 // ---- conversions ---------------------------------------------------------------------------------------
 void DateConversion(HWND dialog, int yearEdit, int dayEdit, const int timeEdits[3], bool emptyJulian)
 {
-    const UtcTime date = SimulatedDateIntoPendingDate();
+    const CalendarDate date = SimulatedDateIntoPendingDate();
     SetNumberText(dialog, yearEdit, date.year);
     SetNumberText(dialog, dayEdit, date.day);
     SetConversionMonthIndex(date.month - 1);

@@ -38,9 +38,9 @@ struct PageDate {
 // Steps 2 to 6: the simulated date as the pending date and into the page.
 void WriteSimulatedDateIntoPage(const PageDate& fields)
 {
-    const UtcTime today = SimulatedDateNow();
-    HoldPendingDate({today.year, today.month, today.day});
-    const int month = today.month;
+    const Instant today = SimulatedDateNow();
+    HoldPendingDate(today.date());
+    const int month = today.date().month;
     if (month >= 1 && month <= 12)
         SetTableMonthIndex(month - 1);
     HWND page = *fields.page;
@@ -51,9 +51,9 @@ void WriteSimulatedDateIntoPage(const PageDate& fields)
     if (fields.monthCombo && SendDlgItemMessageA(page, fields.monthCombo, CB_GETCURSEL, 0, 0) != TablePages().tableMonthIndex)
         SendDlgItemMessageA(page, fields.monthCombo, CB_SETCURSEL, TablePages().tableMonthIndex, 0);
     if (fields.yearEdit)
-        SetField(page, fields.yearEdit, FormatNumber(today.year, KeepNotation, 0));
+        SetField(page, fields.yearEdit, FormatNumber(today.date().year, KeepNotation, 0));
     if (fields.dayEdit)
-        SetField(page, fields.dayEdit, FormatNumber(today.day, KeepNotation, 0));
+        SetField(page, fields.dayEdit, FormatNumber(today.date().day, KeepNotation, 0));
 }
 
 // Steps 7 and 8: the page's "Go", and the list emptied where the page's "Go" does not empty it
@@ -193,7 +193,7 @@ void CalculatePlanetEphemeridesX(HINSTANCE, HWND)
     if (!page)
         return;
     SetActiveWindow(page);
-    const int monthIndex = SimulatedTime().pending ? SimulatedTime().pending->date.month - 1 : -1;
+    const int monthIndex = SimulatedTime().pending ? SimulatedTime().pending->date().month - 1 : -1;
     SetTableMonthIndex(monthIndex);
     if (monthIndex >= 0 && monthIndex < 12)
         SendDlgItemMessageA(page, IDC_MONTH_LIST, CB_SETCURSEL, monthIndex, 0);

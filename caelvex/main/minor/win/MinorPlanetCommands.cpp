@@ -74,7 +74,7 @@ void ComputeEphemeris(HWND dialog, int month)
     } else {
         std::vector<std::string> rows;
         const apc::NumIntStatus status = AppendMinorPlanetEphemerisRows(
-            IntegrationElements(*file), start.year, start.month, start.day, start.count, rows);
+            IntegrationElements(*file), {start.year, start.month, start.day}, start.count, rows);
         if (status == apc::NumInt_OK)
             lines.insert(lines.end(), rows.begin(), rows.end());
         FillTableList(list, lines);
@@ -106,14 +106,14 @@ INT_PTR OnEphemeris()
     input.EquinoxX = 2000.0;
     SetEphemerisInput(input);
 
-    const UtcTime today = SimulatedDateNow();
-    SetMinorEphemerisMonthIndex(today.month - 1);
+    const Instant today = SimulatedDateNow();
+    SetMinorEphemerisMonthIndex(today.date().month - 1);
     HWND dialog = MakeDialog(&ProgramWindows::hAsteroidEphem);
-    SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, today.month - 1, 0);
-    SetFieldInt(dialog, IDC_MINOR_EPHEM_YEAR, today.year);
-    SetFieldInt(dialog, IDC_MINOR_EPHEM_DAY, today.day);
+    SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, today.date().month - 1, 0);
+    SetFieldInt(dialog, IDC_MINOR_EPHEM_YEAR, today.date().year);
+    SetFieldInt(dialog, IDC_MINOR_EPHEM_DAY, today.date().day);
     SetDlgItemTextA(dialog, IDC_MINOR_EPHEM_DAYS, "32");
-    ComputeEphemeris(dialog, today.month);
+    ComputeEphemeris(dialog, today.date().month);
     return FALSE;
 }
 

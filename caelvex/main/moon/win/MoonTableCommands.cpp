@@ -63,14 +63,14 @@ const FieldRange kYearsCount = {"Number of Years", 1, kLastYear - kFirstYear + 1
 
 void WriteNowIntoMoonDataPage(HWND page)
 {
-    const UtcTime now = SimulatedDateNow();
-    SetDataPageMonthIndex(now.month - 1);
-    SetField(page, IDC_MOON_DATA_YEAR, FormatNumber(now.year, KeepNotation, 0));
-    SetField(page, IDC_MOON_DATA_DAY, FormatNumber(now.day, KeepNotation, 0));
-    SetField(page, IDC_MOON_DATA_MONTH, FormatNumber(now.month, KeepNotation, 0));
-    SetField(page, IDC_MOON_DATA_HOUR, MoonInt(now.hour));
-    SetField(page, IDC_MOON_DATA_MINUTE, MoonInt(now.minute));
-    SetField(page, IDC_MOON_DATA_SECOND, MoonInt(now.second));
+    const Instant now = SimulatedDateNow();
+    SetDataPageMonthIndex(now.date().month - 1);
+    SetField(page, IDC_MOON_DATA_YEAR, FormatNumber(now.date().year, KeepNotation, 0));
+    SetField(page, IDC_MOON_DATA_DAY, FormatNumber(now.date().day, KeepNotation, 0));
+    SetField(page, IDC_MOON_DATA_MONTH, FormatNumber(now.date().month, KeepNotation, 0));
+    SetField(page, IDC_MOON_DATA_HOUR, MoonInt(now.time().hour));
+    SetField(page, IDC_MOON_DATA_MINUTE, MoonInt(now.time().minute));
+    SetField(page, IDC_MOON_DATA_SECOND, MoonInt(now.time().second));
 }
 
 // "Calculate Data": azimuth and elevation for the page's date and time, the observer and the
@@ -83,10 +83,13 @@ INT_PTR MoonDataCalculate(HWND page)
     const double dec = place.decDegrees + place.decMinutes / 60.0 + place.decSeconds / 3600.0;
     const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
     const int month = FieldInt(page, IDC_MOON_DATA_MONTH);
-    const MoonHorizontal horizontal =
-        ComputeMoonHorizontal(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
-                              FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND),
-                              Observer(), ra, dec);
+    // Fields that name no instant (a part not a number) give no place to show.
+    const std::optional<Instant> instant =
+        InstantOfTypedParts(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
+                            FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND));
+    if (!instant)
+        return TRUE;
+    const MoonHorizontal horizontal = ComputeMoonHorizontal(*instant, Observer(), ra, dec);
     MoonDataReport report;
     report.azimuth = MoonAngleText(horizontal.azimuth);
     report.altitude = MoonAngleText(horizontal.elevation);
@@ -132,7 +135,7 @@ INT_PTR MoonRiseTransitSetGo(HWND page)
     TableStart start{};
     if (ReadTableEntry(page, TableMonth(), IDC_MOON_RTS_DAY, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAYS, kDaysCount, &start))
         FillTableList(GetDlgItem(page, IDC_MOON_RTS_LIST),
-                      MoonRiseTransitSetLines(start.year, start.month, start.day, start.count, Observer()));
+                      MoonRiseTransitSetLines({start.year, start.month, start.day}, start.count, Observer()));
     return TRUE;
 }
 
@@ -162,13 +165,13 @@ namespace {
 
 // ---- Moon ephemeris and daily phases ---------------------------------------------------------------
 
-typedef std::vector<std::string> (*DailyTable)(int year, int month, int day, int days);
+typedef std::vector<std::string> (*DailyTable)(const CalendarDate& start, int days);
 
 INT_PTR DailyTableGo(HWND page, int dayId, int yearId, int countId, int listId, DailyTable table)
 {
     TableStart start{};
     if (ReadTableEntry(page, TableMonth(), dayId, yearId, countId, kDaysCount, &start))
-        FillTableList(GetDlgItem(page, listId), table(start.year, start.month, start.day, start.count));
+        FillTableList(GetDlgItem(page, listId), table({start.year, start.month, start.day}, start.count));
     return TRUE;
 }
 
@@ -360,7 +363,7 @@ void RenderCalendar(HDC dc, const void* data)
 void KeepCalendarPicture(HWND dialog, int year, int month)
 {
     const LunarCalendarMonth calendar =
-        ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek(year, month, 1) : 0);
+        ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek({year, month, 1}) : 0);
     const LunarDrawing drawing = LunarCalendarDrawing(calendar);
     const RECT area = {0, 0, 575, 500};
     KeepViewPicture(View::LunarCalendar, dialog, area, RenderCalendar, &drawing);
@@ -431,7 +434,7 @@ INT_PTR LunarLibrationGo(HWND dialog)
         return TRUE;
     const int year = start.year;
     const int day = start.day;
-    const LunarLibration libration = ComputeLunarLibration(year, month, day);
+    const LunarLibration libration = ComputeLunarLibration({year, month, day});
     LibrationPictureData data;
     data.dot = LibrationDotPosition(libration.l, libration.b, libration.P);
     data.nearSide = LoadPictureSource(dialog, IDB_MOON_NEAR_SIDE, kLibrationPictureWidth, kLibrationPictureHeight);
@@ -503,10 +506,12 @@ void CalculateMoonDataTableDlg(HINSTANCE, HWND)
     SetDataPageInUse(DataPage::Moon);
     const int year = FieldInt(page, IDC_MOON_DATA_YEAR);
     const int month = TablePages().dataPageMonthIndex + 1;
-    const MoonDataPlace place =
-        ComputeMoonDataPlace(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
-                             FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND));
-    const MoonDataTexts texts = MoonDataPlaceTexts(place);
+    const std::optional<Instant> instant =
+        InstantOfTypedParts(year, month, FieldNumber(page, IDC_MOON_DATA_DAY), FieldNumber(page, IDC_MOON_DATA_HOUR),
+                            FieldNumber(page, IDC_MOON_DATA_MINUTE), FieldNumber(page, IDC_MOON_DATA_SECOND));
+    if (!instant)
+        return;
+    const MoonDataTexts texts = MoonDataPlaceTexts(ComputeMoonDataPlace(*instant));
     KeepMoonDataPlace(texts);
     MoonDataCalculate(page);
 }

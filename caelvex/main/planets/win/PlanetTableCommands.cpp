@@ -76,9 +76,12 @@ INT_PTR TableHelp(HWND page, const char* text, const char* caption, UINT icon)
 // The planet's data kept for the report, then "Calculate Data".
 INT_PTR CalculatePlanetReport(HWND page);
 
-void ComputeAndShowPlanet(HWND page, Planet planet, const PlanetDataInstant& instant)
+// Fields that name no instant (a part not a number, a year beyond a million years) give no place.
+void ComputeAndShowPlanet(HWND page, Planet planet, const std::optional<Instant>& instant)
 {
-    const PlanetDataResult data = ComputePlanetData(planet, instant, Observer());
+    if (!instant)
+        return;
+    const PlanetDataResult data = ComputePlanetData(planet, *instant, Observer());
     if (!data.valid)
         return;
     KeepPlanetReportData(data);
@@ -93,22 +96,18 @@ INT_PTR SelectPlanet(HWND page)
     const std::string hourText = FieldText(page, IDC_PLANET_DATA_HOUR);
     const std::string minuteText = FieldText(page, IDC_PLANET_DATA_MINUTE);
     const std::string secondText = FieldText(page, IDC_PLANET_DATA_SECOND);
-    PlanetDataInstant instant{};
-    instant.month = TablePages().dataPageMonthIndex + 1;
+    const int month = TablePages().dataPageMonthIndex + 1;
     DateTimeFields fields{};
     const DateTimeTexts texts = {FieldText(page, IDC_PLANET_DATA_YEAR), dayText, hourText, minuteText, secondText};
     const DateTimeIds ids = {IDC_PLANET_DATA_YEAR, IDC_PLANET_DATA_DAY, IDC_PLANET_DATA_HOUR, IDC_PLANET_DATA_MINUTE,
                              IDC_PLANET_DATA_SECOND};
-    if (ReportFieldProblems(page, CheckDateTimeTexts(instant.month, texts, ids, &fields)))
+    if (ReportFieldProblems(page, CheckDateTimeTexts(month, texts, ids, &fields)))
         return TRUE;
-    instant.year = static_cast<int>(fields.year);
-    instant.day = fields.day;
-    instant.hour = fields.hour;
-    instant.minute = fields.minute;
-    instant.second = fields.second;
-    KeepPlanetReportInstant(std::to_string(instant.month), dayText, hourText, minuteText, secondText);
+    KeepPlanetReportInstant(std::to_string(month), dayText, hourText, minuteText, secondText);
     WriteLocationIntoDataPage(page);
-    ComputeAndShowPlanet(page, ChosenPlanet(), instant);
+    ComputeAndShowPlanet(page, ChosenPlanet(),
+                         InstantOfTypedParts(static_cast<int>(fields.year), month, fields.day, fields.hour,
+                                             fields.minute, fields.second));
     return TRUE;
 }
 
@@ -117,15 +116,14 @@ INT_PTR SelectPlanet(HWND page)
 INT_PTR CalculatePlanetReport(HWND page)
 {
     const PlanetPagesState& kept = PlanetPages();
-    PlanetDataInstant instant{};
-    instant.year = PageInt(page, IDC_PLANET_DATA_YEAR);
-    instant.month = TablePages().dataPageMonthIndex + 1;
-    instant.day = PageNumber(page, IDC_PLANET_DATA_DAY);
-    instant.hour = PageNumber(page, IDC_PLANET_DATA_HOUR);
-    instant.minute = PageNumber(page, IDC_PLANET_DATA_MINUTE);
-    instant.second = PageNumber(page, IDC_PLANET_DATA_SECOND);
-    const PlanetHorizontalResult sky =
-        ComputePlanetHorizontal(kept.raParts, kept.decParts, instant, Observer());
+    const std::optional<Instant> instant = InstantOfTypedParts(
+        PageInt(page, IDC_PLANET_DATA_YEAR), TablePages().dataPageMonthIndex + 1, PageNumber(page, IDC_PLANET_DATA_DAY),
+        PageNumber(page, IDC_PLANET_DATA_HOUR), PageNumber(page, IDC_PLANET_DATA_MINUTE),
+        PageNumber(page, IDC_PLANET_DATA_SECOND));
+    // Fields that name no instant give no coordinates to report.
+    if (!instant)
+        return TRUE;
+    const PlanetHorizontalResult sky = ComputePlanetHorizontal(kept.raParts, kept.decParts, *instant, Observer());
 
     PlanetReportTexts texts = PlanetPages().report;
     texts.year = FieldText(page, IDC_PLANET_DATA_YEAR);
@@ -173,7 +171,7 @@ INT_PTR PlanetEphemerisGo2(HWND page)
         return TRUE;
     SetPlanetEphemerisDays(start.count);
     FillTableList(GetDlgItem(page, IDC_PLANET_EPHEM_LIST),
-                   PlanetEphemerisLines(ChosenPlanet(), start.year, start.month, start.day, start.count));
+                   PlanetEphemerisLines(ChosenPlanet(), {start.year, start.month, start.day}, start.count));
     return TRUE;
 }
 
@@ -205,7 +203,7 @@ INT_PTR PlanetRiseTransitSetGo(HWND page)
                         kDaysCount, &start))
         return TRUE;
     FillTableList(GetDlgItem(page, IDC_PLANET_RTS_LIST),
-                  PlanetRiseTransitSetLines(ChosenPlanet(), start.year, start.month, start.day, start.count, Observer()));
+                  PlanetRiseTransitSetLines(ChosenPlanet(), {start.year, start.month, start.day}, start.count, Observer()));
     return TRUE;
 }
 
@@ -447,10 +445,12 @@ INT_PTR MoonsStepHour(HWND dialog, const MoonsDialog& d, int delta)
     TableStart start{};
     if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
         return TRUE;
-    const DateHour next = StepHours(DateHour{start.year, month, start.day, start.count}, delta);
+    CalendarDate next = {start.year, month, start.day};
+    int hour = start.count;
+    StepHours(&next, &hour, delta);
     SetFieldInt(dialog, d.year, next.year);
     SetFieldInt(dialog, d.day, next.day);
-    SetFieldInt(dialog, d.hour, next.hour);
+    SetFieldInt(dialog, d.hour, hour);
     SetGiantViewsMonthIndex(next.month - 1);
     SendDlgItemMessageA(dialog, IDC_GIANT_MONTH_LIST, CB_SETCURSEL, next.month - 1, 0);
     return MoonsGo(dialog, d);
@@ -491,7 +491,7 @@ INT_PTR RingsGo(HWND dialog)
     if (!ReadTableEntry(dialog, month, IDC_RINGS_DAY, IDC_RINGS_YEAR, 0, kDaysCount, &start))
         return TRUE;
     const int day = start.day, year = start.year;
-    const double B = SaturnRingTilt(year, month, day);
+    const double B = SaturnRingTilt({year, month, day});
     PaintDialog(dialog, [&](HDC dc) {
         const ScaledDrawing scaled = BeginScaledDrawing(dc, DialogPictureScale(dialog));
         PaintSaturnRings(dc, B);
@@ -543,22 +543,22 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
         return;
     SetDataPageInUse(DataPage::Planet);
     WriteLocationIntoDataPage(page);
-    const UtcTime now = SimulatedDateNow();
-    SetDataPageMonthIndex(now.month - 1);
-    SetFieldInt(page, IDC_PLANET_DATA_YEAR, now.year);
-    SetFieldInt(page, IDC_PLANET_DATA_DAY, now.day);
-    SetFieldInt(page, IDC_PLANET_DATA_MONTH, now.month);
-    SetFieldInt(page, IDC_PLANET_DATA_HOUR, now.hour);
-    SetFieldInt(page, IDC_PLANET_DATA_MINUTE, now.minute);
-    SetFieldInt(page, IDC_PLANET_DATA_SECOND, now.second);
-    KeepPlanetReportInstant(std::to_string(now.month), std::to_string(now.day), std::to_string(now.hour),
-                            std::to_string(now.minute), std::to_string(now.second));
+    const Instant now = SimulatedDateNow();
+    SetDataPageMonthIndex(now.date().month - 1);
+    SetFieldInt(page, IDC_PLANET_DATA_YEAR, now.date().year);
+    SetFieldInt(page, IDC_PLANET_DATA_DAY, now.date().day);
+    SetFieldInt(page, IDC_PLANET_DATA_MONTH, now.date().month);
+    SetFieldInt(page, IDC_PLANET_DATA_HOUR, now.time().hour);
+    SetFieldInt(page, IDC_PLANET_DATA_MINUTE, now.time().minute);
+    SetFieldInt(page, IDC_PLANET_DATA_SECOND, now.time().second);
+    KeepPlanetReportInstant(std::to_string(now.date().month), std::to_string(now.date().day), std::to_string(now.time().hour),
+                            std::to_string(now.time().minute), std::to_string(now.time().second));
     // The page may be one kept from an earlier opening with another planet listed.
     SetPlanetChoice(0);
     SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
-    PlanetDataInstant instant{now.year, now.month, static_cast<double>(now.day), static_cast<double>(now.hour),
-                              static_cast<double>(now.minute), static_cast<double>(now.second)};
-    ComputeAndShowPlanet(page, ChosenPlanet(), instant);
+    ComputeAndShowPlanet(page, ChosenPlanet(),
+                         InstantOfTypedParts(now.date().year, now.date().month, now.date().day, now.time().hour,
+                                             now.time().minute, now.time().second));
 }
 
 INT_PTR PlanetDataCommands(HWND page, WPARAM wParam, LPARAM lParam)

@@ -7,9 +7,9 @@
 #include "SimulationClock.h"
 #include "WindowHandles.h"
 
-int CheckDate(int year, int month, int day)
+int CheckDate(const CalendarDate& date)
 {
-    const char* notice = InvalidDayNotice(year, month, day);
+    const char* notice = InvalidDayNotice(date);
     if (!notice)
         return 0;
     CaelvexMessageBox(nullptr, notice, "Notice", MB_OK | MB_ICONINFORMATION);

@@ -56,7 +56,7 @@ int CheckYearRange(HWND dialog, int yearEditId, int year)
     if (IsYearInRange(year))
         return year;
     CaelvexMessageBox(dialog, "Invalid Year", "Notice", MB_OK | MB_ICONINFORMATION);
-    const int thisYear = TodayUtc().year;
+    const int thisYear = TodayUtc().date().year;
     SetDlgItemTextA(dialog, yearEditId, FormatNumber(thisYear, KeepNotation, 0).c_str());
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(dialog, SW_SHOW);

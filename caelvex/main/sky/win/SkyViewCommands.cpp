@@ -74,8 +74,8 @@ void CheckDayOfMonth(HWND dialog, int dayEdit, int year, int month, int day)
     if (beyond)
         CaelvexMessageBox(dialog, "Invalid Number of Days in Month", "Notice", MB_OK | MB_ICONINFORMATION);
     if (beyond || day < 1) {
-        const UtcTime today = TodayUtc();
-        SetNumber(dialog, dayEdit, today.day);
+        const Instant today = TodayUtc();
+        SetNumber(dialog, dayEdit, today.date().day);
         Reshow(dialog);
     }
 }
@@ -246,8 +246,8 @@ void OpenSkyView(HWND)
     ShowWindow(Windows().hEclipticProjection, SW_HIDE);
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     ShowWindow(Windows().hJupitersMoons, SW_HIDE);
-    const UtcTime today = SimulatedDateNow();
-    ChooseSkyViewDate(today.year, today.month, today.day);
+    const Instant today = SimulatedDateNow();
+    ChooseSkyViewDate(today.date());
     SetChosenStar("Cancel", Sky().RAStar, Sky().DecStar);
     ShowSkyViewFromItsRecord(MakeDialog(&ProgramWindows::hSkyView));
 }

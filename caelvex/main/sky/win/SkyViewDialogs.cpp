@@ -317,11 +317,11 @@ namespace {
 
 // Places the minor planet for the date; only reads the loaded minor planet. True when it has a
 // place to draw.
-bool PlaceMinorPlanet(int year, int month, int day, EclipticViewMarks* marks)
+bool PlaceMinorPlanet(const CalendarDate& date, EclipticViewMarks* marks)
 {
     apc::NumIntElements elements;
     EclipticChartPlace place;
-    if (!MinorPlanetElementsToIntegrate(&elements) || !MinorPlanetOnEclipticChart(elements, year, month, day, &place))
+    if (!MinorPlanetElementsToIntegrate(&elements) || !MinorPlanetOnEclipticChart(elements, date, &place))
         return false;
     marks->minorPlanetRA = place.raDegrees;
     marks->minorPlanetDec = place.decDegrees;
@@ -394,19 +394,19 @@ int Projection_View(HWND, HDC)
     const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
     const int day = ReadNumberField(dialog, IDC_ECLIPTIC_DAY);
     const int year = ReadNumberField(dialog, IDC_ECLIPTIC_YEAR);
-    if (CheckDate(year, month, day) != 0) {
+    if (CheckDate({year, month, day}) != 0) {
         g_paintingEclipticView = false;
         return 0;
     }
 
     EclipticViewMarks marks = {};
-    ComputeEclipticViewPlaces(year, month, day, &marks.places);
+    ComputeEclipticViewPlaces({year, month, day}, &marks.places);
     PlacesToEclipticChartEquinox(&marks.places);
     marks.drawSun = Sky().Ecliptic_View_Sun_Flag == 1;
     marks.drawMoon = Sky().Ecliptic_View_Moon_Flag == 1;
     marks.drawPlanets = Sky().Ecliptic_View_Planets_Flag == 1;
     if (Orrery().ShowAstOrbit == 1 && !MinorPlanetState().ObjectName.empty())
-        marks.drawMinorPlanet = PlaceMinorPlanet(year, month, day, &marks);
+        marks.drawMinorPlanet = PlaceMinorPlanet({year, month, day}, &marks);
 
     PaintEclipticView(dialog, marks);
     g_paintingEclipticView = false;

@@ -27,9 +27,8 @@ namespace {
 const COLORREF kBackground = RGB(0, 0, 80);
 const COLORREF kDotColours[4] = {RGB(235, 13, 1), RGB(235, 113, 95), RGB(255, 255, 255), RGB(60, 157, 255)};
 
-// The instant and geometry of the frame, kept between the chart and the bodies.
-SkyViewInstant g_instant;
-SkyViewGeometry g_geometry;
+// The chart of the frame (its instant and geometry), kept between the chart and the bodies.
+SkyViewChart g_chart = SkyViewChartFor({2015, 6, 21}, {}, SkyViewGeometryFor(0, 0));
 // The names written on the frame so far: each new one goes where it covers none of them and stays
 // inside the disc.
 ChartLabels g_labels;
@@ -123,7 +122,7 @@ void DrawEcliptic(HDC dc, const SkyViewGeometry& g, HBRUSH red)
     HPEN dotted = CreatePen(PS_DOT, 1, RGB(255, 150, 0));
     HGDIOBJ oldPen = SelectObject(dc, dotted);
     HGDIOBJ oldBrush = SelectObject(dc, red);
-    for (const SkyPoint& p : SkyViewEclipticPoints(g, g_instant.siderealHours, g_instant.year, g_instant.wholeHour))
+    for (const SkyPoint& p : SkyViewEclipticPoints(g, g_chart.siderealHours, g_chart.date.year, g_chart.wholeHour))
         Ellipse(dc, Trunc(p.x - 1), Trunc(p.y - 1), Trunc(p.x + 1), Trunc(p.y + 1));
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
@@ -165,7 +164,7 @@ void DrawStarTable(HDC dc, const SkyViewGeometry& g)
     HGDIOBJ oldFont = SelectObject(dc, fonts.f11x7);
     for (int group = 0; group < 64; ++group) {
         for (int segment = 1; segment <= 20; ++segment) {
-            const SkyViewRowDrawing row = SkyViewRow(g, g_instant.siderealHours, group, segment);
+            const SkyViewRowDrawing row = SkyViewRow(g, g_chart.siderealHours, group, segment);
             if (!row.drawn)
                 continue;
             if (row.line) {
@@ -366,19 +365,17 @@ bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
 void Sky_View_Chart(HWND mainWindow, HDC memDc)
 {
     const CalendarDate shown = DisplayedDate();
-    const SkyViewChart chart = SkyViewChartFor(shown.year, shown.month, shown.day, Sky().HOUR, Sky().MINUTE,
-                                               MainWindowFrame().win_width, MainWindowFrame().win_height);
-    g_instant = chart.instant;
-    g_geometry = chart.geometry;
+    g_chart = SkyViewChartFor(shown, {Sky().HOUR, Sky().MINUTE, 0},
+                              SkyViewGeometryFor(MainWindowFrame().win_width, MainWindowFrame().win_height));
 
     const RECT client = LayoutClient(mainWindow);
     HBRUSH background = CreateSolidBrush(kBackground);
     FillRect(memDc, &client, background);
     DeleteObject(background);
 
-    const SkyViewGeometry& g = g_geometry;
+    const SkyViewGeometry& g = g_chart.geometry;
     DrawDisc(memDc, g, RGB(40, 40, 40));
-    const SkyViewTint tint = SkyViewTintAt(shown.month, g_instant.wholeHour);
+    const SkyViewTint tint = SkyViewTintAt(shown.month, g_chart.wholeHour);
     if (tint != SkyViewTint::Night)
         DrawDisc(memDc, g, tint == SkyViewTint::Day ? RGB(80, 80, 150) : RGB(40, 40, 80));
     SetBkMode(memDc, TRANSPARENT);
@@ -392,12 +389,11 @@ void Sky_View_Chart(HWND mainWindow, HDC memDc)
 
 void Sky_View_Bodies(HDC memDc)
 {
-    const SkyViewGeometry& g = g_geometry;
     apc::NumIntElements elements = {};
     int minorDay = 0;
     const bool minor = MinorPlanetToDraw(&elements, &minorDay);
     SkyViewBodies bodies = {};
-    ComputeSkyViewBodies(g_instant, g, minor ? &elements : nullptr, minorDay, &bodies);
+    ComputeSkyViewBodies(g_chart, minor ? &elements : nullptr, minorDay, &bodies);
     ReserveBodyDiscs(bodies, minor && bodies.minorPlanet);
 
     // The planets beyond Mars, from the farthest in: the nearer ones are drawn over them.
@@ -422,7 +418,7 @@ void Sky_View_Bodies(HDC memDc)
 
 void Sky_View_Overlay(HWND mainWindow, HDC memDc)
 {
-    const SkyViewGeometry& g = g_geometry;
+    const SkyViewGeometry& g = g_chart.geometry;
     MaskOutsideTheDisc(mainWindow, memDc, g);
 
     HFONT compass = CreateCompassFont();

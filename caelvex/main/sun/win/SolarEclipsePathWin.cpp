@@ -26,7 +26,7 @@ int PathField(HWND dialog, int id)
 
 } // namespace
 
-void PaintSolarEclipsePath(HDC dc, HBITMAP map, int year, int month, int day, int hour, int minute)
+void PaintSolarEclipsePath(HDC dc, HBITMAP map, const CalendarDate& date, const ClockTime& time)
 {
     if (map) {
         HDC source = CreateCompatibleDC(dc);
@@ -48,7 +48,7 @@ void PaintSolarEclipsePath(HDC dc, HBITMAP map, int year, int month, int day, in
     TextOutA(dc, 60, 23, "Eclipse Path", 12);
     HPEN pen = CreatePen(PS_SOLID, 3, RGB(255, 0, 0));
     HGDIOBJ oldPen = SelectObject(dc, pen);
-    for (const MapDot& dot : EclipsePathDots(ComputeEclipsePath(year, month, day, hour, minute))) {
+    for (const MapDot& dot : EclipsePathDots(ComputeEclipsePath(date, time))) {
         MoveToEx(dc, dot.x, dot.y, nullptr);
         LineTo(dc, dot.x, dot.y);
     }
@@ -76,7 +76,7 @@ INT_PTR DrawSolarEclipsePath(HWND dialog)
     HDC dc = GetDC(dialog);
     if (dc) {
         const ScaledDrawing scaled = BeginScaledDrawing(dc, DialogPictureScale(dialog));
-        PaintSolarEclipsePath(dc, map, year, month, day, hour, minute);
+        PaintSolarEclipsePath(dc, map, {year, month, day}, {hour, minute, 0});
         EndScaledDrawing(scaled);
         ReleaseDC(dialog, dc);
     }

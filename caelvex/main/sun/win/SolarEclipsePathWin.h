@@ -3,6 +3,8 @@
 // "OK" closes it and refreshes the open views.
 #include <windows.h>
 
+#include "Instant.h"
+
 INT_PTR DrawSolarEclipsePath(HWND dialog);
 // Its fields show the eclipse chosen for its path (SunPages().pathEclipse).
 void ShowChosenEclipseFields(HWND dialog);
@@ -10,4 +12,4 @@ void ShowChosenEclipseFields(HWND dialog);
 INT_PTR ShowChosenEclipsePath(HWND dialog);
 INT_PTR CloseSolarEclipsePath(HWND dialog);
 // Draws the map, the title and the dots of the path onto a device context.
-void PaintSolarEclipsePath(HDC dc, HBITMAP map, int year, int month, int day, int hour, int minute);
+void PaintSolarEclipsePath(HDC dc, HBITMAP map, const CalendarDate& date, const ClockTime& time);

@@ -36,7 +36,7 @@ INT_PTR SunEphemerisGo(HWND page)
 {
     TableStart start{};
     if (ReadTableEntry(page, TablePages().tableMonthIndex + 1, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAYS, kDaysCount, &start))
-        FillTableList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines(start.year, start.month, start.day, start.count));
+        FillTableList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines({start.year, start.month, start.day}, start.count));
     return TRUE;
 }
 
@@ -44,7 +44,7 @@ INT_PTR SunRiseTransitSetGo(HWND page)
 {
     TableStart start{};
     if (ReadTableEntry(page, TablePages().tableMonthIndex + 1, IDC_SUN_RTS_DAY, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAYS, kDaysCount, &start))
-        FillTableList(GetDlgItem(page, IDC_SUN_RTS_LIST), SunRiseTransitSetLines(start.year, start.month, start.day, start.count,
+        FillTableList(GetDlgItem(page, IDC_SUN_RTS_LIST), SunRiseTransitSetLines({start.year, start.month, start.day}, start.count,
                                                                 Observer(), SunPages().sunRisingInLocalTime == 1));
     return TRUE;
 }

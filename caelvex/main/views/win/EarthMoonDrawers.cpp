@@ -382,8 +382,8 @@ void Moon_Info_Panel(HDC* hdcTarget, double displayYear, double displayMonth, do
     SetTextColor(dc, RGB(0, 255, 0));
     {
         Selected font(dc, CreateOrreryFont(12, 7));
-        WriteViewTexts(dc, MoonPanelTexts(static_cast<int>(displayYear), static_cast<int>(displayMonth),
-                                          static_cast<int>(displayDay)));
+        WriteViewTexts(dc, MoonPanelTexts({static_cast<int>(displayYear), static_cast<int>(displayMonth),
+                                           static_cast<int>(displayDay)}));
     }
     // The label after the panel: it keeps off the panel's texts.
     Selected font(dc, CreateOrreryFont(9, 6));

@@ -294,7 +294,7 @@ void WriteClockTexts(const ClockCaption& result)
                    RGB(255, 255, 255));
     const CalendarDate shown = DisplayedDate();
     if (result.caption)
-        WriteTexts(hdcMemBlank, DateCaption(shown.year, shown.month, shown.day, Orrery().toolBarShown),
+        WriteTexts(hdcMemBlank, DateCaption(shown, Orrery().toolBarShown),
                    14, 8, RGB(result.red, result.green, result.blue));
 }
 
@@ -306,7 +306,7 @@ RECT DateCaptionBox()
     RECT box = {0, 0, 0, 0};
     HFONT font = CreateOrreryFont(14, 8);
     HGDIOBJ previous = SelectObject(hdcMemBlank, font);
-    for (const PlacedText& text : DateCaption(shown.year, shown.month, shown.day, Orrery().toolBarShown)) {
+    for (const PlacedText& text : DateCaption(shown, Orrery().toolBarShown)) {
         const SIZE size = MeasureViewText(hdcMemBlank, text.text);
         const RECT own = {text.x - kStatusLineGap, text.y - kStatusLineGap, text.x + size.cx + kStatusLineGap,
                           text.y + size.cy + kStatusLineGap};

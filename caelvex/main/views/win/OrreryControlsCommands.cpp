@@ -50,7 +50,7 @@ INT_PTR ShowHelp(HWND dialog, int buttonId)
 
 CalendarDate SimulationDateNow()
 {
-    return SimulatedTime().shown.date;
+    return SimulatedTime().shown.date();
 }
 
 void SelectMonth(HWND dialog, int month)
@@ -74,7 +74,7 @@ void TellDateFix(HWND dialog, const CalendarDate& typed, const DateOutcome& outc
 {
     switch (outcome.fix) {
     case DateFix::NoSuchDayIsToday:
-        if (const char* notice = InvalidDayNotice(typed.year, typed.month, typed.day))
+        if (const char* notice = InvalidDayNotice(typed))
             CaelvexMessageBox(nullptr, notice, "Notice", MB_OK | MB_ICONINFORMATION);
         SetClockSpeed(0.005);
         break;
@@ -318,11 +318,6 @@ void EndMotionAt(const CalendarDate& reached, bool forward)
 
 void FollowClockTick(const ClockTick& tick)
 {
-    if (tick.dayInvalid) {
-        const CalendarDate& date = SimulatedTime().clock.date;
-        CheckDate(date.year, date.month, date.day);
-        SelectDefaultSpeed();
-    }
     if (tick.leftRange) {
         ResetDialogSettings();
         EndMotionAt(DisplayedDate(), true);
@@ -336,7 +331,7 @@ namespace {
 // simulation date stays where the animation started.
 CalendarDate AnimationClockDate()
 {
-    return SimulatedTime().clock.date;
+    return SimulatedTime().clock.date();
 }
 
 // "OK" of Orbital Speed: the date the animation has reached stays, and it runs forward again.
