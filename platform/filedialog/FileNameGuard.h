@@ -5,8 +5,8 @@
 // that names it and says how long it is, and the dialog stays up for another name. The guard is
 // put on the dialog's own window as Wine makes it (a hook of the thread on window creation for
 // the length of the call), not through the request's hook procedure: for a hook procedure Wine
-// builds a child dialog into the file dialog and routes its notifications through it, which made
-// File > Open about 1.4 times as long as the dialog alone. So is a device
+// builds a child dialog into the file dialog and routes its notifications through it (46 window
+// messages and 57 Wine server requests more at each File > Open). So is a device
 // name ("com1", "aux.dat": DiskFile.h), which would open a device, and a name
 // that the file system would keep under another name or not at all (a character Windows does not
 // allow in a name, a trailing dot or blank): the dialog would cut "a\"b.dat" to "b.dat", add the
