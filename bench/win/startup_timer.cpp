@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ResourceIds.h"
@@ -124,6 +125,22 @@ long DifferingPixels(const SettledPicture& picture, const ClientPixels& shot)
     for (std::size_t k = 0; k < shot.pixels.size(); ++k)
         differing += !picture.moving[k] && shot.pixels[k] != expected.pixels[k];
     return differing;
+}
+
+// The window's client area on the screen once two pictures a quarter of a second apart are alike
+// (within three seconds): the screen has caught up with the program.
+ClientPixels SteadyScreenPixels(HWND window)
+{
+    ClientPixels shot = ScreenClientPixels(window);
+    for (int k = 0; k < 12; ++k) {
+        Sleep(250);
+        ClientPixels later = ScreenClientPixels(window);
+        const bool steady = later.pixels == shot.pixels;
+        shot = std::move(later);
+        if (steady)
+            break;
+    }
+    return shot;
 }
 
 // Whether the screen shows the window as in the picture: every pixel alike outside its moving places.
@@ -598,6 +615,8 @@ void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* 
     for (int target = 1; target <= count; ++target) {
         const int to = target % count; // the data page last
         const int from = to == 0 ? 1 : 0;
+        if (!ClickWanted(set.tabs[to]) && !ClickWanted((std::string("go_") + (set.tabs[to] + 4)).c_str()))
+            continue;
         // The switch made once untimed, for the picture it leaves on the screen; then from the
         // other page again, and timed.
         if (CurrentTab(tab) == to) {
@@ -613,10 +632,11 @@ void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* 
         // page's values for the moment) changes between the two pictures.
         TimeTabClick(process, host, tab, from, ShownPage(tab));
         Settle(host, process);
-        TimeTabClick(process, host, tab, to, ShownPage(tab));
+        const bool back = TimeTabClick(process, host, tab, to, ShownPage(tab)) >= 0;
         Settle(host, process);
-        const ClientPixels again = ScreenClientPixels(shown.page);
-        if (again.width == shown.picture.pixels.width && again.height == shown.picture.pixels.height)
+        const ClientPixels again = SteadyScreenPixels(shown.page);
+        if (back && CurrentTab(tab) == to && IsWindowVisible(shown.page) && again.width == shown.picture.pixels.width &&
+            again.height == shown.picture.pixels.height)
             MarkChanges(&shown.picture, again);
         TimeTabClick(process, host, tab, from, ShownPage(tab));
         Settle(host, process);
@@ -670,7 +690,10 @@ void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* tim
         }
     }
     for (const TablesClicks& set : TablesWindows()) {
-        if (!ClickWanted("tab_") && !ClickWanted("go_"))
+        bool wanted = false;
+        for (const char* name : set.tabs)
+            wanted = wanted || ClickWanted(name) || ClickWanted((std::string("go_") + (name + 4)).c_str());
+        if (!wanted)
             continue;
         HWND host = nullptr;
         if (TimeCommand(window, process.dwProcessId, set.menu, &host) < 0)
