@@ -25,9 +25,13 @@
 // Illustrations and File > Open given twice (its first use and a later one, the window closed
 // between them), every tab switch of the three tables windows (a click of the real mouse on the
 // tab, from the data page or, for the data page, from the page beside it, to the tab selected and
-// its page shown and painted) and each page's Go with the page's own fields, to its list filled
-// and painted. One line per click and start ("click NAME SECONDS"), then the median of each over
-// the starts ("median click NAME SECONDS").
+// its page's own pixels on the screen as an untimed switch to it left them) and each page's Go
+// with the page's own fields, to its list filled and painted and the screen showing the window as
+// before. Each moment is read after the checks that saw it. One line per click and start ("click
+// NAME SECONDS"), then the median of each over the starts ("median click NAME SECONDS").
+// With --alternate OTHER COMMAND (startup_timer PROGRAM USES --alternate OTHER COMMAND), the two
+// programs run side by side and the command is given to each in turn, USES times
+// (TimeAlternately): a command of Caelvex beside a bare program asking Wine for the same window.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -37,6 +41,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ResourceIds.h"
@@ -71,17 +76,77 @@ BOOL CALLBACK FindPainted(HWND window, LPARAM data)
     return FALSE;
 }
 
-// Whether the screen shows the window as in `painted`: at most 2 % of its pixels differ (a data
-// page's values follow the running clock; another page differs in a third of them and more).
-bool ShowsAsPainted(HWND window, const ClientPixels& painted)
+// A window's client area as the screen showed it once the program was idle, with the places of
+// it that change by themselves (a data page's values follow the running clock, a caret blinks):
+// each pixel seen to change, and the ones around it within ten rows and two dozen columns, the
+// digits of one number (a digit changed to another differs from it in some pixels only).
+struct SettledPicture {
+    ClientPixels pixels;
+    std::vector<char> moving; // one per pixel: 1 where the picture changes by itself
+};
+
+// Marks as moving the places where `other` differs from the picture.
+void MarkChanges(SettledPicture* picture, const ClientPixels& other)
 {
-    const ClientPixels now = ScreenClientPixels(window);
-    if (now.width != painted.width || now.height != painted.height || now.pixels.empty())
-        return false;
-    std::size_t differing = 0;
-    for (std::size_t k = 0; k < now.pixels.size(); ++k)
-        differing += now.pixels[k] != painted.pixels[k];
-    return differing * 50 <= now.pixels.size();
+    const ClientPixels& pixels = picture->pixels;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if (other.At(x, y) != pixels.At(x, y))
+                for (int row = std::max(0, y - 10); row <= std::min(pixels.height - 1, y + 10); ++row)
+                    for (int column = std::max(0, x - 24); column <= std::min(pixels.width - 1, x + 24); ++column)
+                        picture->moving[static_cast<std::size_t>(row) * pixels.width + column] = 1;
+}
+
+// The picture, and what changes in it while the screen shows it: pictures taken every quarter of
+// a second for three seconds. An empty picture when the window changed its size meanwhile.
+SettledPicture TakeSettledPicture(HWND window)
+{
+    SettledPicture picture;
+    picture.pixels = ScreenClientPixels(window);
+    picture.moving.assign(picture.pixels.pixels.size(), 0);
+    for (int sample = 0; sample < 12; ++sample) {
+        Sleep(250);
+        const ClientPixels later = ScreenClientPixels(window);
+        if (later.width != picture.pixels.width || later.height != picture.pixels.height)
+            return SettledPicture{};
+        MarkChanges(&picture, later);
+    }
+    return picture;
+}
+
+// The pixels of `shot`, outside the picture's moving places, that differ from the picture; -1 when
+// the two are not of one size.
+long DifferingPixels(const SettledPicture& picture, const ClientPixels& shot)
+{
+    const ClientPixels& expected = picture.pixels;
+    if (shot.width != expected.width || shot.height != expected.height || shot.pixels.empty())
+        return -1;
+    long differing = 0;
+    for (std::size_t k = 0; k < shot.pixels.size(); ++k)
+        differing += !picture.moving[k] && shot.pixels[k] != expected.pixels[k];
+    return differing;
+}
+
+// The window's client area on the screen once two pictures a quarter of a second apart are alike
+// (within three seconds): the screen has caught up with the program.
+ClientPixels SteadyScreenPixels(HWND window)
+{
+    ClientPixels shot = ScreenClientPixels(window);
+    for (int k = 0; k < 12; ++k) {
+        Sleep(250);
+        ClientPixels later = ScreenClientPixels(window);
+        const bool steady = later.pixels == shot.pixels;
+        shot = std::move(later);
+        if (steady)
+            break;
+    }
+    return shot;
+}
+
+// Whether the screen shows the window as in the picture: every pixel alike outside its moving places.
+bool ShowsAsPainted(HWND window, const SettledPicture& painted)
+{
+    return DifferingPixels(painted, ScreenClientPixels(window)) == 0;
 }
 
 // Some hundred pixels at least not black on the screen: the window's painted picture, not a stray
@@ -146,6 +211,18 @@ double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to, const LARGE_I
     return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
 }
 
+// Seconds from `start` to this moment. A wait reads it after its checks, never before them: a check
+// can take long (a message sent to the program is answered only once its thread is free again, so
+// the answer that the click was handled comes when the handling ends; a picture read from the
+// screen takes milliseconds), and a moment read before it would count none of that.
+double SecondsSince(const LARGE_INTEGER& start)
+{
+    LARGE_INTEGER frequency, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return Seconds(start, now, frequency);
+}
+
 // Seconds from the process's start to each phase: its first top-level window made, shown, and
 // painted; negative when it did not come within 60 s.
 struct StartPhases {
@@ -181,24 +258,24 @@ struct GoSpec {
 // With `painted` (the picture of the command's window at an earlier use), only once the screen
 // shows the window as then (ShowsAsPainted).
 template <typename Give>
-double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const ClientPixels* painted = nullptr)
+double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const SettledPicture* painted = nullptr)
 {
     CommandWindowSearch search = {process, {}, nullptr};
     EnumWindows(ListShownWindows, reinterpret_cast<LPARAM>(&search));
-    LARGE_INTEGER frequency, start, now;
-    QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
     give();
     for (;;) {
         search.found = nullptr;
         EnumWindows(FindCommandWindow, reinterpret_cast<LPARAM>(&search));
-        QueryPerformanceCounter(&now);
-        if (search.found && WhollyPainted(search.found) && ShowsAPicture(search.found) &&
-            (!painted || ShowsAsPainted(search.found, *painted))) {
+        const bool seen = search.found && WhollyPainted(search.found) && ShowsAPicture(search.found) &&
+                          (!painted || ShowsAsPainted(search.found, *painted));
+        const double took = SecondsSince(start);
+        if (seen) {
             *opened = search.found;
-            return Seconds(start, now, frequency);
+            return took;
         }
-        if (Seconds(start, now, frequency) > 30)
+        if (took > 30)
             return -1;
         Sleep(1);
     }
@@ -206,7 +283,7 @@ double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const Client
 
 // Gives the menu command to the window and waits for the command's window painted.
 double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened,
-                   const ClientPixels* painted = nullptr)
+                   const SettledPicture* painted = nullptr)
 {
     return TimeNewWindow(process, [&] { PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0); }, opened,
                          painted);
@@ -338,19 +415,19 @@ double TimeGo(HWND window, HANDLE process, const GoSpec& go, int* lines)
         return -1;
     Settle(window, process);
     const LRESULT before = SendMessageA(list, LB_GETCOUNT, 0, 0);
-    LARGE_INTEGER frequency, start, now;
-    QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
     PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(go.button, BN_CLICKED), reinterpret_cast<LPARAM>(button));
     for (;;) {
         DWORD_PTR count = 0;
         SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &count);
-        QueryPerformanceCounter(&now);
-        if (static_cast<LRESULT>(count) != before && WhollyPainted(window)) {
+        const bool seen = static_cast<LRESULT>(count) != before && WhollyPainted(window);
+        const double took = SecondsSince(start);
+        if (seen) {
             *lines = static_cast<int>(count);
-            return Seconds(start, now, frequency);
+            return took;
         }
-        if (Seconds(start, now, frequency) > 30)
+        if (took > 30)
             return -1;
         Sleep(1);
     }
@@ -404,28 +481,58 @@ HWND ShownPage(HWND tab)
     return nullptr;
 }
 
-// Clicks tab `index` with the mouse; seconds from the click to the tab selected, a page other than
-// `before` shown in it, the whole window painted and the screen showing the window as `painted`
-// (the picture of the same switch made before, untimed), or -1 when that does not come in 30 s.
-double TimeTabClick(HANDLE process, HWND host, HWND tab, int index, HWND before,
-                    const ClientPixels& painted)
+// A page of a tables window as a switch to its tab left the screen: the page and its settled
+// picture.
+struct ShownTab {
+    HWND page = nullptr;
+    SettledPicture picture;
+};
+
+// Clicks tab `index` with the mouse; seconds from the click until the tab control has the tab
+// selected, a page other than `before` is shown in it and the window has nothing left to paint,
+// or -1 when that does not come in 30 s. With `expected` (the page of the tab as an untimed
+// switch to it left the screen), until the tab control has the tab selected, that page is shown
+// and the screen shows its own pixels as then, every one outside the rows that change by
+// themselves; -1 too when the screen showed them so before the click (the switch could not be
+// seen there).
+double TimeTabClick(HANDLE process, HWND host, HWND tab, int index, HWND before, const ShownTab* expected = nullptr)
 {
     RECT box = {};
     if (!TabRect(process, tab, index, &box))
         return -1;
     MapWindowPoints(tab, HWND_DESKTOP, reinterpret_cast<POINT*>(&box), 2);
-    LARGE_INTEGER frequency, start, now;
-    QueryPerformanceFrequency(&frequency);
+    if (expected && DifferingPixels(expected->picture, ScreenClientPixels(expected->page)) <= 0) {
+        std::fprintf(stderr, "tab %d: its page shows on the screen as the page before it, the switch cannot be timed\n",
+                     index);
+        return -1;
+    }
+    LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
     ClickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    double selectedSince = -1; // the tab selected, the screen not yet showing its page's picture
     for (;;) {
-        QueryPerformanceCounter(&now);
+        bool seen = false;
         if (CurrentTab(tab) == index) {
-            HWND page = ShownPage(tab);
-            if (page && page != before && WhollyPainted(host) && (painted.pixels.empty() || ShowsAsPainted(host, painted)))
-                return Seconds(start, now, frequency);
+            if (expected) {
+                // The tab's own page, on the screen as the untimed switch left it: painted there.
+                seen = IsWindowVisible(expected->page) && ShowsAsPainted(expected->page, expected->picture);
+                if (!seen && selectedSince < 0)
+                    selectedSince = SecondsSince(start);
+            } else {
+                HWND page = ShownPage(tab);
+                seen = page && page != before && WhollyPainted(host);
+            }
         }
-        if (Seconds(start, now, frequency) > 30)
+        const double took = SecondsSince(start);
+        if (seen)
+            return took;
+        // A page whose picture is not met 5 s after its tab was selected has changed by itself since.
+        if (selectedSince >= 0 && took - selectedSince > 5) {
+            std::fprintf(stderr, "tab %d: its page does not show as its picture (%ld pixels changed meanwhile), not timed\n",
+                         index, DifferingPixels(expected->picture, ScreenClientPixels(expected->page)));
+            return -1;
+        }
+        if (took > 30)
             return -1;
         Sleep(1);
     }
@@ -443,20 +550,20 @@ double TimeGoClick(HWND host, HANDLE process, HWND page, int buttonId)
         return -1;
     DWORD_PTR lines = 0;
     SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &lines);
-    const ClientPixels painted = ScreenClientPixels(host);
+    const SettledPicture painted = TakeSettledPicture(host);
     SendMessageTimeoutA(list, LB_RESETCONTENT, 0, 0, SMTO_NORMAL, 30000, nullptr);
     Settle(host, process);
-    LARGE_INTEGER frequency, start, now;
-    QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
     PostMessageA(page, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
     for (;;) {
         DWORD_PTR count = 0;
         SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &count);
-        QueryPerformanceCounter(&now);
-        if (count == lines && WhollyPainted(host) && ShowsAsPainted(host, painted))
-            return Seconds(start, now, frequency);
-        if (Seconds(start, now, frequency) > 30)
+        const bool seen = count == lines && WhollyPainted(host) && ShowsAsPainted(host, painted);
+        const double took = SecondsSince(start);
+        if (seen)
+            return took;
+        if (took > 30)
             return -1;
         Sleep(1);
     }
@@ -487,6 +594,16 @@ const std::vector<TablesClicks>& TablesWindows()
     return windows;
 }
 
+// With CLICKS_ONLY set in the environment, only the clicks whose names contain its text ("menu_",
+// "view_", "tab_", "go_"...) are timed.
+bool ClickWanted(const char* name)
+{
+    char only[64] = "";
+    if (!GetEnvironmentVariableA("CLICKS_ONLY", only, sizeof only) || !only[0])
+        return true;
+    return std::string(name).find(only) != std::string::npos;
+}
+
 // Every tab switch of an open tables window, each page's Go after its first switch, then the
 // window closed.
 void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* times)
@@ -498,35 +615,40 @@ void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* 
     for (int target = 1; target <= count; ++target) {
         const int to = target % count; // the data page last
         const int from = to == 0 ? 1 : 0;
+        if (!ClickWanted(set.tabs[to]) && !ClickWanted((std::string("go_") + (set.tabs[to] + 4)).c_str()))
+            continue;
         // The switch made once untimed, for the picture it leaves on the screen; then from the
         // other page again, and timed.
         if (CurrentTab(tab) == to) {
-            TimeTabClick(process, host, tab, from, ShownPage(tab), {});
+            TimeTabClick(process, host, tab, from, ShownPage(tab));
             Settle(host, process);
         }
-        TimeTabClick(process, host, tab, to, ShownPage(tab), {});
+        TimeTabClick(process, host, tab, to, ShownPage(tab));
         Settle(host, process);
-        const ClientPixels painted = ScreenClientPixels(host);
-        TimeTabClick(process, host, tab, from, ShownPage(tab), {});
+        ShownTab shown;
+        shown.page = ShownPage(tab);
+        shown.picture = TakeSettledPicture(shown.page);
+        // Switched away and back once more: what a page computes anew at each switch (a data
+        // page's values for the moment) changes between the two pictures.
+        TimeTabClick(process, host, tab, from, ShownPage(tab));
         Settle(host, process);
-        const double took = TimeTabClick(process, host, tab, to, ShownPage(tab), painted);
+        const bool back = TimeTabClick(process, host, tab, to, ShownPage(tab)) >= 0;
+        Settle(host, process);
+        const ClientPixels again = SteadyScreenPixels(shown.page);
+        if (back && CurrentTab(tab) == to && IsWindowVisible(shown.page) && again.width == shown.picture.pixels.width &&
+            again.height == shown.picture.pixels.height)
+            MarkChanges(&shown.picture, again);
+        TimeTabClick(process, host, tab, from, ShownPage(tab));
+        Settle(host, process);
+        const double took = TimeTabClick(process, host, tab, to, ShownPage(tab), &shown);
         times->push_back({set.tabs[to], took});
         Settle(host, process);
-        if (set.goes[to] && took >= 0) {
-            times->push_back({std::string("go_") + (set.tabs[to] + 4), TimeGoClick(host, process, ShownPage(tab), set.goes[to])});
+        const std::string go = std::string("go_") + (set.tabs[to] + 4);
+        if (set.goes[to] && took >= 0 && ClickWanted(go.c_str())) {
+            times->push_back({go, TimeGoClick(host, process, ShownPage(tab), set.goes[to])});
             Settle(host, process);
         }
     }
-}
-
-// With CLICKS_ONLY set in the environment, only the clicks whose names contain its text ("menu_",
-// "view_", "tab_", "go_"...) are timed.
-bool ClickWanted(const char* name)
-{
-    char only[64] = "";
-    if (!GetEnvironmentVariableA("CLICKS_ONLY", only, sizeof only) || !only[0])
-        return true;
-    return std::string(name).find(only) != std::string::npos;
 }
 
 // The clicks of one start, with the program's first painted window (idle for four seconds).
@@ -553,21 +675,25 @@ void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* tim
         if (!ClickWanted(command.name))
             continue;
         // The later use timed until the screen shows the window as the first use left it.
-        ClientPixels painted;
+        SettledPicture painted;
         for (const char* use : {"first", "later"}) {
             HWND opened = nullptr;
             const double took = TimeCommand(window, process.dwProcessId, command.command, &opened,
-                                            painted.pixels.empty() ? nullptr : &painted);
+                                            painted.pixels.pixels.empty() ? nullptr : &painted);
             times->push_back({std::string(command.name) + "_" + use, took});
             if (took < 0)
                 break;
             Settle(opened, process.hProcess);
-            painted = ScreenClientPixels(opened);
+            if (painted.pixels.pixels.empty())
+                painted = TakeSettledPicture(opened);
             CloseOpened(opened, process.hProcess);
         }
     }
     for (const TablesClicks& set : TablesWindows()) {
-        if (!ClickWanted("tab_") && !ClickWanted("go_"))
+        bool wanted = false;
+        for (const char* name : set.tabs)
+            wanted = wanted || ClickWanted(name) || ClickWanted((std::string("go_") + (name + 4)).c_str());
+        if (!wanted)
             continue;
         HWND host = nullptr;
         if (TimeCommand(window, process.dwProcessId, set.menu, &host) < 0)
@@ -606,7 +732,7 @@ StartPhases StartToFirstPaint(const std::string& program, const AtFirstPaint& at
         if (search.shown && phases.shown < 0)
             phases.shown = Seconds(start, now, frequency);
         if (search.found && ShowsAPicture(search.found)) {
-            phases.painted = Seconds(start, now, frequency);
+            phases.painted = SecondsSince(start);
             atFirstPaint(search.found, process);
             break;
         }
@@ -629,6 +755,42 @@ ClickTimes TimeClicksOfOneStart(const std::string& program)
         TimeClicks(window, process, &times);
     });
     return times;
+}
+
+// Starts the two programs side by side and, once both have been idle for four seconds, gives the
+// command to each in turn `uses` times (the first program first in odd rounds, the other in even
+// ones), each use timed to its window painted and, after the first, the screen showing it as the
+// first use left it; the window is closed between uses. One line per use ("alternate PROGRAM USE
+// SECONDS", PROGRAM 0 or 1, USE from 1; -1 when not timed).
+void TimeAlternately(const std::string& first, const std::string& second, UINT command, int uses)
+{
+    g_settleMilliseconds = 200;
+    StartToFirstPaint(first, [&](HWND window0, const PROCESS_INFORMATION& process0) {
+        StartToFirstPaint(second, [&](HWND window1, const PROCESS_INFORMATION& process1) {
+            const HWND windows[2] = {window0, window1};
+            const PROCESS_INFORMATION* processes[2] = {&process0, &process1};
+            Sleep(4000);
+            WaitForInputIdle(process0.hProcess, 10000);
+            WaitForInputIdle(process1.hProcess, 10000);
+            SettledPicture painted[2];
+            for (int use = 1; use <= uses; ++use)
+                for (int turn = 0; turn < 2; ++turn) {
+                    const int k = use % 2 ? turn : 1 - turn;
+                    SetForegroundWindow(windows[k]);
+                    HWND opened = nullptr;
+                    const double took = TimeCommand(windows[k], processes[k]->dwProcessId, command, &opened,
+                                                    painted[k].pixels.pixels.empty() ? nullptr : &painted[k]);
+                    std::printf("alternate\t%d\t%d\t%.3f\n", k, use, took);
+                    std::fflush(stdout);
+                    if (took < 0)
+                        return;
+                    Settle(opened, processes[k]->hProcess);
+                    if (painted[k].pixels.pixels.empty())
+                        painted[k] = TakeSettledPicture(opened);
+                    CloseOpened(opened, processes[k]->hProcess);
+                }
+        });
+    });
 }
 
 // Starts the program and times its first paint; with a command, the command given there (and later
@@ -667,10 +829,16 @@ int main(int argc, char** argv)
 {
     if (argc < 2) {
         std::fprintf(stderr, "usage: startup_timer PROGRAM [RUNS [COMMAND [--file PATH | --click ID]... "
-                             "[--go TAB GO [ID=TEXT ...]]]]\n");
+                             "[--go TAB GO [ID=TEXT ...]]]]\n"
+                             "       startup_timer PROGRAM RUNS --clicks\n"
+                             "       startup_timer PROGRAM USES --alternate OTHER COMMAND\n");
         return 2;
     }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    if (argc > 5 && std::string(argv[3]) == "--alternate") {
+        TimeAlternately(argv[1], argv[4], static_cast<UINT>(std::atoi(argv[5])), runs);
+        return 0;
+    }
     if (argc > 3 && std::string(argv[3]) == "--clicks") {
         g_settleMilliseconds = 200;
         std::map<std::string, std::vector<double>> clicks;

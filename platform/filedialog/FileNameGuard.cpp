@@ -43,17 +43,36 @@ LRESULT CALLBACK GuardedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     return old ? CallWindowProcA(old, dialog, message, wParam, lParam) : DefWindowProcA(dialog, message, wParam, lParam);
 }
 
-// The hook's child dialog: once made, the guard goes on its parent, the dialog itself.
-UINT_PTR CALLBACK GuardHook(HWND child, UINT message, WPARAM, LPARAM)
+// The thread's hook on window creation while a guarded dialog is asked for (one at a time: a
+// file dialog is modal).
+HHOOK g_creationHook = nullptr;
+
+void StopWatchingCreation()
 {
-    if (message == WM_INITDIALOG) {
-        HWND dialog = GetParent(child);
-        if (dialog && !GetPropA(dialog, kOldProcedure)) {
+    if (g_creationHook)
+        UnhookWindowsHookEx(g_creationHook);
+    g_creationHook = nullptr;
+}
+
+// The first top-level dialog window the thread makes, the file dialog, takes the guard as it is
+// made, before any message reaches it; the hook then goes (the guard's own message boxes come
+// later).
+LRESULT CALLBACK GuardOnCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    HHOOK hook = g_creationHook;
+    if (code == HCBT_CREATEWND) {
+        HWND dialog = reinterpret_cast<HWND>(wParam);
+        const CBT_CREATEWNDA* creation = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+        char kind[16] = "";
+        if (!(creation->lpcs->style & WS_CHILD) && GetClassNameA(dialog, kind, sizeof kind) &&
+            lstrcmpA(kind, "#32770") == 0) {
             const LONG_PTR old = SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedDialog));
             SetPropA(dialog, kOldProcedure, reinterpret_cast<HANDLE>(old));
+            StopWatchingCreation();
+            return 0;
         }
     }
-    return 0;
+    return CallNextHookEx(hook, code, wParam, lParam);
 }
 
 } // namespace
@@ -137,8 +156,14 @@ std::string FileNameRefusal(const std::string& name)
 
 void GuardLongFileNames(OPENFILENAMEA& request)
 {
-    if (request.Flags & OFN_ENABLEHOOK)
-        return;
-    request.Flags |= OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING;
-    request.lpfnHook = GuardHook;
+    request.Flags |= OFN_EXPLORER;
+}
+
+BOOL ShowGuardedFileDialog(FileDialogCall call, OPENFILENAMEA& request)
+{
+    StopWatchingCreation();
+    g_creationHook = SetWindowsHookExA(WH_CBT, GuardOnCreation, nullptr, GetCurrentThreadId());
+    const BOOL chosen = call(&request);
+    StopWatchingCreation();
+    return chosen;
 }

@@ -2,12 +2,16 @@
 // their own stack when the name typed, joined to the folder shown, passes MAX_PATH characters
 // (whatever buffer the program gives them, narrow or wide), and the program ends. The guard takes
 // the dialog's OK (Enter, the Open or Save button) first: such a name is refused with a message
-// that names it and says how long it is, and the dialog stays up for another name. So is a device
+// that names it and says how long it is, and the dialog stays up for another name. The guard is
+// put on the dialog's own window as Wine makes it (a hook of the thread on window creation for
+// the length of the call), not through the request's hook procedure: for a hook procedure Wine
+// builds a child dialog into the file dialog and routes its notifications through it (46 window
+// messages and 57 Wine server requests more at each File > Open). So is a device
 // name ("com1", "aux.dat": DiskFile.h), which would open a device, and a name
 // that the file system would keep under another name or not at all (a character Windows does not
 // allow in a name, a trailing dot or blank): the dialog would cut "a\"b.dat" to "b.dat", add the
 // extension to "trail.dat " ("trail.dat .dat"), and the system drops the dot of "trail.dat.".
-// Units: characters. Failure: none (a request that already has a hook is left as it is).
+// Units: characters. Failure: what the dialog call returns (FALSE when cancelled or failed).
 // Source: the Win32 limit of a path, MAX_PATH (260 characters with its ending NUL); the Win32
 // rules of file names (no < > : " / \ | ? * or control characters in a name, and a name's
 // trailing dots and blanks dropped).
@@ -38,5 +42,13 @@ std::string PathTooLongMessage(const std::string& path);
 // the name at fault and says why.
 std::string FileNameRefusal(const std::string& name);
 
-// Makes the request an Explorer-style dialog with the guard's hook.
+// Makes the request an Explorer-style dialog, the one the guard serves.
 void GuardLongFileNames(OPENFILENAMEA& request);
+
+// GetOpenFileNameA or GetSaveFileNameA (called through a pointer: a program may load comdlg32 late).
+typedef BOOL(WINAPI* FileDialogCall)(OPENFILENAMEA*);
+
+// Shows the dialog by `call` with the guard on its OK: the first top-level dialog window the
+// thread makes during the call, the file dialog, takes the guard as it is made. Returns what
+// `call` returns.
+BOOL ShowGuardedFileDialog(FileDialogCall call, OPENFILENAMEA& request);

@@ -54,14 +54,14 @@ bool SaveDialog(HWND owner, char* path)
 {
     OPENFILENAMEA request = FileDialogRequest(owner, path, " (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat",
                                               OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
-    return GetSaveFileNameA(&request) == TRUE;
+    return ShowGuardedFileDialog(GetSaveFileNameA, request) == TRUE;
 }
 
 bool OpenDialog(HWND owner, char* path)
 {
     OPENFILENAMEA request = FileDialogRequest(owner, path, "Python Files (*.py)\0*.py\0All Files (*.*)\0*.*\0", "py",
                                               OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
-    return GetOpenFileNameA(&request) == TRUE;
+    return ShowGuardedFileDialog(GetOpenFileNameA, request) == TRUE;
 }
 
 // The text of a message box with its lines broken to half the width of the work area of the

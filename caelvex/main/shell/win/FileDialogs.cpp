@@ -3,14 +3,13 @@
 
 #include <shlobj.h>
 
+#include "FileNameGuard.h"
 #include "ModalToProgram.h"
 #include "WaitCursor.h"
 
 namespace {
 
 FileChooser g_chooser = nullptr;
-
-typedef BOOL(WINAPI* CommonFileDialog)(OPENFILENAMEA*);
 
 // comdlg32 (with the shell libraries it brings) is loaded from the system folder in the idle time
 // after start-up (LoadFileDialogLibrary), or when a file dialog is wanted first: linked to the
@@ -27,7 +26,8 @@ BOOL ShowCommonFileDialog(OPENFILENAMEA* dialog, int save)
     FARPROC function = library ? GetProcAddress(library, save ? "GetSaveFileNameA" : "GetOpenFileNameA") : nullptr;
     if (!function)
         return FALSE;
-    return reinterpret_cast<CommonFileDialog>(reinterpret_cast<void*>(function))(dialog);
+    // Its OK guarded (FileNameGuard.h): every file dialog of the program is.
+    return ShowGuardedFileDialog(reinterpret_cast<FileDialogCall>(reinterpret_cast<void*>(function)), *dialog);
 }
 
 bool IsFolder(const std::string& path)

@@ -1,0 +1,77 @@
+// A bare Win32 program asking Wine for the Open dialog as Caelvex's File > Open does: one painted
+// top-level window whose command IDM_FILE_OPEN (posted to it as the menu item gives it) calls
+// GetOpenFileNameA with the same request (the orbital-elements filter, the "dat" extension, an
+// Explorer-style dialog that wants an existing file, starting in Documents) and nothing else: no
+// hook, no guard, no wait cursor, no other window disabled. The outside timer measures its dialog
+// beside Caelvex's (tools/bench-wine file_open). Same manifest as Caelvex (bare_file_dialog.rc).
+#include <windows.h>
+
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <vector>
+
+#include "ResourceIds.h"
+
+namespace {
+
+void AskForAFile(HWND window)
+{
+    std::vector<char> buffer(32768, '\0');
+    char folder[MAX_PATH] = "";
+    const bool documents = SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) == S_OK;
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = window;
+    dialog.lpstrFilter = "Orbital Elements Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0";
+    dialog.lpstrFile = buffer.data();
+    dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+    dialog.lpstrDefExt = "dat";
+    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    dialog.lpstrInitialDir = documents ? folder : nullptr;
+    GetOpenFileNameA(&dialog);
+}
+
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        TextOutA(dc, 10, 10, "Bare window", 11);
+        EndPaint(window, &ps);
+        return 0;
+    }
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDM_FILE_OPEN)
+            AskForAFile(window);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = WindowProcedure;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "BareFileDialog";
+    RegisterClassA(&wc);
+    HWND window = CreateWindowA("BareFileDialog", "Bare window", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                800, 600, nullptr, nullptr, instance, nullptr);
+    ShowWindow(window, show);
+    UpdateWindow(window);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}
