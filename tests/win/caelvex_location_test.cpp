@@ -120,7 +120,8 @@ TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
 {
     MainWindow();
     TakeMessageBoxes();
-    SetDataPageInUse(DataPage::Moon);
+    // The page in use as its tab fills it: with now's date and time (empty fields name no instant).
+    FillMoonDataPageNow(Windows().hInst, Windows().hMoonData);
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 2); // Atlanta, GA
     EXPECT_EQ(Observer().name, "Atlanta, GA");
     EXPECT_EQ(Observer().longitude, -84.388);
