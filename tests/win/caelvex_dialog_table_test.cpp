@@ -120,6 +120,10 @@ TEST(DialogTable, EachMenuItemShowsItsDialogInFrontAndCancelClosesIt)
             SetActiveWindow(cover);
             SendMessageA(main, WM_COMMAND, row.menuItem, 0);
             Pump(100);
+            // The window manager's answer to the activation comes through the X server: on a busy
+            // machine later than 100 ms (bounded at 2 s).
+            for (int wait = 0; wait < 40 && GetActiveWindow() != Windows().*row.window; ++wait)
+                Pump(50);
             HWND dialog = Windows().*row.window;
             const std::string where = "item " + std::to_string(row.menuItem) + " (" + Caption(dialog) +
                                       "), opening " + std::to_string(opening);
