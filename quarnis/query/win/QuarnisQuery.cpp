@@ -14,6 +14,7 @@
 #include "ResultTexts.h"
 #include "resource.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,19 @@ void ReportScriptFailure(const Query& query, int status)
                       MB_OK | MB_ICONERROR);
 }
 
+// Whether a script's run gave an answer to show: when not, the answer files it may have left go,
+// and a script that ran and failed is reported.
+bool RunGaveAnswer(const Query& query, bool ran, int status, std::initializer_list<const char*> answerFiles)
+{
+    if (ran && status == 0)
+        return true;
+    for (const char* name : answerFiles)
+        RemoveIfPresent(name);
+    if (ran)
+        ReportScriptFailure(query, status);
+    return false;
+}
+
 // Writes the query files in the work folder; on a failure the files already written are
 // removed and one message names the folder.
 bool WriteQueryFiles(const std::vector<std::pair<std::string, std::string>>& parameters, const std::string& scriptName,
@@ -158,12 +172,8 @@ void OrbitBranch(const Query& query)
                                      [&answer, kind](const volatile long*) { answer = ReadElementsAnswerFile(kind); });
     DeleteQueryFile("mpc-fetch.py");
     DeleteQueryFile(kOrbitValueFile);
-    if (!ran || status != 0) {
-        RemoveIfPresent("MPC_data.txt");
-        if (ran)
-            ReportScriptFailure(query, status);
+    if (!RunGaveAnswer(query, ran, status, {"MPC_data.txt"}))
         return;
-    }
     ShowElementsAnswer(query, answer);
 }
 
@@ -198,12 +208,8 @@ void ObservationBranch(const Query& query)
                         });
     DeleteQueryFile("obsName.dat");
     DeleteQueryFile("mpc-fetch-obs.py");
-    if (!ran || status != 0) {
-        RemoveIfPresent("MPC_obs_data.txt");
-        if (ran)
-            ReportScriptFailure(query, status);
+    if (!RunGaveAnswer(query, ran, status, {"MPC_obs_data.txt"}))
         return;
-    }
     ShowObservationAnswer(query, answer);
 }
 
@@ -251,13 +257,8 @@ void EphemerisBranch(const Query& query)
                                          answer = ReadEphemerisAnswerFile(query, days, stop);
                                      });
     DeleteQueryFile("mpc-fetch.py");
-    if (!ran || status != 0) {
-        for (const char* name : {"MPC_data.csv", kRowsLeftOutFile, "EphNumber.dat", "EphDate.dat"})
-            RemoveIfPresent(name);
-        if (ran)
-            ReportScriptFailure(query, status);
+    if (!RunGaveAnswer(query, ran, status, {"MPC_data.csv", kRowsLeftOutFile, "EphNumber.dat", "EphDate.dat"}))
         return;
-    }
     ShowEphemerisAnswer(query, answer);
 }
 
