@@ -265,7 +265,7 @@ TEST(DialogTable, AViewThatKeepsItsPictureSaysSoInItsRowAndShowsItAgainWhenPaint
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         Pump(100);
     }
-    EXPECT_GT(kept, 0); // the Lunar Calendar and the Lunar Libration keep theirs
+    EXPECT_GT(kept, 0); // the Lunar Calendar, the Lunar Libration, the moons and the rings keep theirs
 }
 
 } // namespace

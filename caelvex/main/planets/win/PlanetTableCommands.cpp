@@ -34,6 +34,7 @@
 #include "SimulatedInstant.h"
 #include "TableList.h"
 #include "UtcClock.h"
+#include "ViewPictures.h"
 
 namespace {
 
@@ -352,6 +353,7 @@ namespace {
 
 struct MoonsDialog {
     const HWND* handle;
+    View view;
     GiantPlanet planet;
     int year, day, hour, go, plus, minus, switchEW, switchNS, ok, help, picture;
     const char* helpCaption;
@@ -359,12 +361,12 @@ struct MoonsDialog {
 };
 
 const MoonsDialog kMoonsDialogs[] = {
-    {&Windows().hJupitersMoons, GiantJupiter, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, IDC_JUPITER_GO,
+    {&Windows().hJupitersMoons, View::JupitersMoons, GiantJupiter, IDC_JUPITER_YEAR, IDC_JUPITER_DAY, IDC_JUPITER_HOUR, IDC_JUPITER_GO,
      IDC_JUPITER_PLUS, IDC_JUPITER_MINUS, IDC_JUPITER_SWITCH_EAST_WEST, IDC_JUPITER_SWITCH_NORTH_SOUTH, IDC_JUPITER_OK,
      IDC_JUPITER_HELP, IDC_JUPITER_PICTURE, "Jupiter's Moons",
      "Jupiter's moons shows the position of the four Galilean moons for each day and hour of the selected month. "
      "Select the year, month, day and hour then click the 'Go' button."},
-    {&Windows().hSaturnsMoons, GiantSaturn, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR, IDC_SATURN_GO,
+    {&Windows().hSaturnsMoons, View::SaturnsMoons, GiantSaturn, IDC_SATURN_YEAR, IDC_SATURN_DAY, IDC_SATURN_HOUR, IDC_SATURN_GO,
      IDC_SATURN_PLUS, IDC_SATURN_MINUS, IDC_SATURN_SWITCH_EAST_WEST, IDC_SATURN_SWITCH_NORTH_SOUTH, IDC_SATURN_OK,
      IDC_SATURN_HELP, IDC_SATURN_PICTURE, "Saturn's Moons",
      "Saturn's moons shows the position of the eight major satellites for each day and hour of the selected month. "
@@ -374,17 +376,16 @@ const MoonsDialog kMoonsDialogs[] = {
 // The painters run once at a time: a click during a paint (from a nested message loop) is dropped.
 bool g_painting = false;
 
-template <typename Paint>
-void PaintDialog(HWND dialog, Paint paint)
+// The view's picture kept (keep) and painted onto its window, which shows it again whenever it is
+// painted (ViewPictures.h).
+template <typename Keep>
+void KeepAndPaintView(HWND dialog, View view, Keep keep)
 {
     if (g_painting)
         return;
     g_painting = true;
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(dialog, &ps);
-    if (dc)
-        paint(dc);
-    EndPaint(dialog, &ps);
+    keep();
+    PaintViewPicture(view, dialog);
     g_painting = false;
 }
 
@@ -417,6 +418,20 @@ int DialogTextHeight(HWND dialog, HDC dc)
 // The moons dialogs' hour, checked as the entry's count.
 const FieldRange kMoonsHour = {"Hour", 0, 24, true};
 
+struct MoonsPicture {
+    HWND dialog;
+    GiantPlanet planet;
+    std::vector<MoonMark> marks;
+    int mirrorEW, mirrorNS;
+    RECT area;
+};
+
+void RenderMoons(HDC dc, const void* data)
+{
+    const MoonsPicture& p = *static_cast<const MoonsPicture*>(data);
+    PaintGiantPlanetMoons(dc, p.planet, p.marks, p.mirrorEW, p.mirrorNS, p.area, DialogTextHeight(p.dialog, dc));
+}
+
 INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
 {
     ShowToBePaintedWhole(dialog);
@@ -427,13 +442,11 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
         return TRUE;
     const int day = start.day, year = start.year, hour = start.count;
     const double jd = CAADate::DateToJD(year, month, day + hour / 24.0, true);
-    const int mirrorEW = PlanetPages().JupMoonsSwitchEW, mirrorNS = PlanetPages().JupMoonsSwitchNS;
-    const std::vector<MoonMark> marks = MoonMarks(d.planet, jd);
-    KeepMoonsPicture(marks);
-    const RECT area = MoonsPictureArea(dialog, d.picture);
-    PaintDialog(dialog, [&](HDC dc) {
-        PaintGiantPlanetMoons(dc, d.planet, marks, mirrorEW, mirrorNS, area, DialogTextHeight(dialog, dc));
-    });
+    const MoonsPicture picture = {dialog, d.planet, MoonMarks(d.planet, jd), PlanetPages().JupMoonsSwitchEW,
+                                  PlanetPages().JupMoonsSwitchNS, MoonsPictureArea(dialog, d.picture)};
+    KeepMoonsPicture(picture.marks);
+    KeepAndPaintView(dialog, d.view,
+                     [&] { KeepViewPictureInPixels(d.view, dialog, picture.area, RenderMoons, &picture); });
     return TRUE;
 }
 
@@ -483,6 +496,14 @@ INT_PTR MoonsCommand(HWND dialog, const MoonsDialog& d, int id)
     return kCommandNotHandled;
 }
 
+void RenderRings(HDC dc, const void* tilt)
+{
+    PaintSaturnRings(dc, *static_cast<const double*>(tilt));
+}
+
+// What the ring picture covers, in 96-DPI pixels: its texts, its field and the field's border.
+const RECT kRingsPictureArea = {0, 0, 610, 262};
+
 INT_PTR RingsGo(HWND dialog)
 {
     ShowToBePaintedWhole(dialog);
@@ -492,11 +513,8 @@ INT_PTR RingsGo(HWND dialog)
         return TRUE;
     const int day = start.day, year = start.year;
     const double B = SaturnRingTilt({year, month, day});
-    PaintDialog(dialog, [&](HDC dc) {
-        const ScaledDrawing scaled = BeginScaledDrawing(dc, DialogPictureScale(dialog));
-        PaintSaturnRings(dc, B);
-        EndScaledDrawing(scaled);
-    });
+    KeepAndPaintView(dialog, View::SaturnsRings,
+                     [&] { KeepViewPicture(View::SaturnsRings, dialog, kRingsPictureArea, RenderRings, &B); });
     return TRUE;
 }
 

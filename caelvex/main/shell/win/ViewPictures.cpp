@@ -44,22 +44,25 @@ void FreeViewPicture(View view)
     picture->bitmap = nullptr;
 }
 
-void KeepViewPicture(View view, HWND dialog, const RECT& area, PictureRenderer render, const void* data)
+namespace {
+
+// Renders into a new bitmap of the area (client pixels), filled first with the dialog background,
+// drawing at the scale (1: in client pixels), and keeps it as the view's picture.
+void KeepPictureOfArea(View view, HWND dialog, const RECT& pixelArea, double scale, PictureRenderer render,
+                       const void* data)
 {
     KeptPicture* picture = PictureOf(view);
     if (!picture)
         return;
     FreeViewPicture(view);
-    const double scale = DialogPictureScale(dialog);
-    const auto scaled = [scale](LONG pixels) { return static_cast<LONG>(pixels * scale + 0.5); };
-    picture->area = {scaled(area.left), scaled(area.top), scaled(area.right), scaled(area.bottom)};
+    picture->area = pixelArea;
     HDC screen = GetDC(dialog);
     if (!screen)
         return;
     const int width = picture->area.right - picture->area.left;
     const int height = picture->area.bottom - picture->area.top;
     HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = memory ? CreateCompatibleBitmap(screen, width, height) : nullptr;
+    HBITMAP bitmap = memory && width > 0 && height > 0 ? CreateCompatibleBitmap(screen, width, height) : nullptr;
     if (memory && bitmap) {
         HGDIOBJ old = SelectObject(memory, bitmap);
         const RECT whole = {0, 0, width, height};
@@ -76,6 +79,21 @@ void KeepViewPicture(View view, HWND dialog, const RECT& area, PictureRenderer r
     if (memory)
         DeleteDC(memory);
     ReleaseDC(dialog, screen);
+}
+
+} // namespace
+
+void KeepViewPicture(View view, HWND dialog, const RECT& area, PictureRenderer render, const void* data)
+{
+    const double scale = DialogPictureScale(dialog);
+    const auto scaled = [scale](LONG pixels) { return static_cast<LONG>(pixels * scale + 0.5); };
+    const RECT pixelArea = {scaled(area.left), scaled(area.top), scaled(area.right), scaled(area.bottom)};
+    KeepPictureOfArea(view, dialog, pixelArea, scale, render, data);
+}
+
+void KeepViewPictureInPixels(View view, HWND dialog, const RECT& pixelArea, PictureRenderer render, const void* data)
+{
+    KeepPictureOfArea(view, dialog, pixelArea, 1.0, render, data);
 }
 
 bool HasViewPicture(View view)

@@ -8,13 +8,18 @@
 
 #include "Scene.h"
 
-// Draws a picture onto dc in 96-DPI pixels, from data (the renderer's own).
+// Draws a picture onto dc (in 96-DPI pixels, or in client pixels for KeepViewPictureInPixels), from
+// data (the renderer's own).
 typedef void (*PictureRenderer)(HDC dc, const void* data);
 
 // Renders into a new bitmap of the area (filled first with the dialog background) at the dialog's
 // picture scale and keeps it as the view's picture, freeing the one before. The area is in 96-DPI
 // pixels of the dialog's client area. Without a device context or a bitmap the view keeps none.
 void KeepViewPicture(View view, HWND dialog, const RECT& area, PictureRenderer render, const void* data);
+
+// The same for a picture laid out in the dialog's client pixels: the area is in client pixels and
+// render draws onto dc in them, unscaled.
+void KeepViewPictureInPixels(View view, HWND dialog, const RECT& pixelArea, PictureRenderer render, const void* data);
 
 // True when the view keeps a picture.
 bool HasViewPicture(View view);
