@@ -172,8 +172,9 @@ std::vector<DWORD> ExpandRle8Bitmap(const BYTE* coded, std::size_t size, int wid
             x = 0;
             ++y;
         } else if (value == 1) { // end of bitmap: after the last row's last pixel, or its end of row
-            const bool whole = (x == width && y == height - 1) || (x == 0 && y == height);
-            return whole ? pixels : std::vector<DWORD>{};
+            if ((x == width && y == height - 1) || (x == 0 && y == height))
+                return pixels;
+            return {};
         } else if (value == 2) { // a move leaves pixels without a colour
             return {};
         } else { // that many indices as they are, then a pad byte to a whole word

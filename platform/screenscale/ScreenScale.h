@@ -65,10 +65,11 @@ std::vector<DWORD> ExpandRle8Bitmap(const BYTE* coded, std::size_t size, int wid
 // very pixels): the pixels of LoadImageA's bitmap of it copied by CopyBitmapToSize, drawn straight
 // from the resource's bits (an 8-bit run-length coded one expanded first to 32-bit pixels by
 // ExpandRle8Bitmap), so that no GDI bitmap of the whole resource is made and Wine's decoding of
-// run-length coded bits, which clips each run, is not taken: under Wine 8 a 1150x1000 picture
-// shrunk to 1102x958 took 25-40 ms so against 75-145 ms. The caller deletes it; nullptr when there
-// is no such resource, it is coded otherwise than uncoded or BI_RLE8 with every pixel coded, or
-// it cannot be drawn.
+// run-length coded bits, which clips each run, is not taken: under Wine 8 the first 1150x1000
+// illustration shrunk to 1102x958 in a program took 76-83 ms so against 78-150 ms (most of either
+// is the first writing of the megabytes of memory the pixels take). The caller deletes it; nullptr
+// when there is no such resource, it is coded otherwise than uncoded or BI_RLE8 with every pixel
+// coded, or it cannot be drawn.
 HBITMAP DrawBitmapResourceAtSize(HINSTANCE module, int bitmapId, int width, int height);
 
 // The width and height of bitmap resource bitmapId of the module, from its header; {0, 0} when
