@@ -53,7 +53,7 @@ constexpr unsigned kFillsFromObserver = static_cast<unsigned>(SceneChange::Obser
 // In the order the idle time makes them: first what the Tables menu opens (each host and its data
 // page, the costliest dialogs to make while a command waits, and the tab controls' library, loaded
 // at the first tables window otherwise: a row without a template), then the Illustrations window
-// (made with its first picture, the next costliest: at 200 % some 60 ms), then the others, and
+// (made with its first picture, the next costliest: at 200 % some 0.1 s), then the others, and
 // last the common file dialogs' library, loaded at the first File > Open otherwise.
 constexpr DialogRow kRows[] = {
     {IDD_SUN_TABLES, &W::hSunTab, true, kCreateXxFailedText, nullptr, kNoCount, nullptr, nullptr, IDM_TABLES_SUN,
