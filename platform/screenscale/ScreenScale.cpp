@@ -1,6 +1,7 @@
 #include "ScreenScale.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -143,6 +144,153 @@ HBITMAP CopyBitmapToSize(HBITMAP bitmap, int width, int height)
         DeleteDC(source);
     ReleaseDC(nullptr, screen);
     return copy;
+}
+
+std::vector<DWORD> ExpandRle8Bitmap(const BYTE* coded, std::size_t size, int width, int height, const RGBQUAD* colours,
+                                    std::size_t colourCount)
+{
+    if (!coded || !colours || width <= 0 || height <= 0)
+        return {};
+    std::vector<DWORD> table(256, 0);
+    for (std::size_t k = 0; k < colourCount && k < table.size(); ++k)
+        table[k] = (static_cast<DWORD>(colours[k].rgbRed) << 16) | (static_cast<DWORD>(colours[k].rgbGreen) << 8) |
+                   colours[k].rgbBlue;
+    std::vector<DWORD> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    int x = 0, y = 0;
+    for (std::size_t at = 0; at + 1 < size;) {
+        const BYTE count = coded[at], value = coded[at + 1];
+        at += 2;
+        DWORD* row = y < height ? pixels.data() + static_cast<std::size_t>(y) * width : nullptr;
+        if (count > 0) { // a run of one colour
+            if (!row || x + count > width || value >= colourCount)
+                return {};
+            std::fill(row + x, row + x + count, table[value]);
+            x += count;
+        } else if (value == 0) { // end of row: only after its last pixel
+            if (x != width || y >= height)
+                return {};
+            x = 0;
+            ++y;
+        } else if (value == 1) { // end of bitmap: after the last row's last pixel, or its end of row
+            if ((x == width && y == height - 1) || (x == 0 && y == height))
+                return pixels;
+            return {};
+        } else if (value == 2) { // a move leaves pixels without a colour
+            return {};
+        } else { // that many indices as they are, then a pad byte to a whole word
+            if (!row || x + value > width || at + value > size)
+                return {};
+            for (int k = 0; k < value; ++k) {
+                if (coded[at + k] >= colourCount)
+                    return {};
+                row[x + k] = table[coded[at + k]];
+            }
+            x += value;
+            at += (value + 1u) / 2 * 2;
+        }
+    }
+    return {}; // cut short: no end of bitmap
+}
+
+namespace {
+
+// A bitmap resource as stored: its header with its colours, and where its bits start.
+struct StoredBitmap {
+    const BITMAPINFO* format = nullptr;
+    const BYTE* bits = nullptr;
+    std::size_t bitsSize = 0;
+    int width = 0, height = 0;
+};
+
+StoredBitmap FindStoredBitmap(HINSTANCE module, int bitmapId)
+{
+    StoredBitmap stored;
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(bitmapId), reinterpret_cast<LPCSTR>(RT_BITMAP));
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const BYTE* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
+    const std::size_t size = found ? SizeofResource(module, found) : 0;
+    if (!data || size < sizeof(BITMAPINFOHEADER))
+        return stored;
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, data, sizeof header);
+    if (header.biSize < sizeof header || header.biPlanes != 1 || header.biWidth <= 0 || header.biHeight == 0 ||
+        header.biBitCount > 32)
+        return stored;
+    const std::size_t colours = header.biClrUsed        ? header.biClrUsed
+                                : header.biBitCount <= 8 ? std::size_t{1} << header.biBitCount
+                                                         : 0;
+    const std::size_t masks = header.biCompression == BI_BITFIELDS ? 3 : 0;
+    const std::size_t offset = header.biSize + (colours + masks) * sizeof(RGBQUAD);
+    if (offset >= size)
+        return stored;
+    stored.format = reinterpret_cast<const BITMAPINFO*>(data);
+    stored.bits = data + offset;
+    stored.bitsSize = size - offset;
+    stored.width = header.biWidth;
+    stored.height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+    return stored;
+}
+
+// The bits of a stored bitmap drawn at width x height into a bitmap compatible with the screen,
+// with halftone where the sizes differ, as CopyBitmapToSize stretches; nullptr when it cannot be.
+HBITMAP DrawBitsAtSize(const BITMAPINFO* format, const void* bits, int sourceWidth, int sourceHeight, int width,
+                       int height)
+{
+    HDC screen = GetDC(nullptr);
+    HDC target = CreateCompatibleDC(screen);
+    HBITMAP drawn = CreateCompatibleBitmap(screen, width, height);
+    bool copied = false;
+    if (target && drawn) {
+        HGDIOBJ old = SelectObject(target, drawn);
+        SetStretchBltMode(target, HALFTONE);
+        SetBrushOrgEx(target, 0, 0, nullptr);
+        copied = StretchDIBits(target, 0, 0, width, height, 0, 0, sourceWidth, sourceHeight, bits, format,
+                               DIB_RGB_COLORS, SRCCOPY) != 0;
+        SelectObject(target, old);
+    }
+    if (target)
+        DeleteDC(target);
+    ReleaseDC(nullptr, screen);
+    if (!copied && drawn) {
+        DeleteObject(drawn);
+        drawn = nullptr;
+    }
+    return drawn;
+}
+
+} // namespace
+
+SIZE BitmapResourceSize(HINSTANCE module, int bitmapId)
+{
+    const StoredBitmap stored = FindStoredBitmap(module, bitmapId);
+    return stored.format ? SIZE{stored.width, stored.height} : SIZE{0, 0};
+}
+
+HBITMAP DrawBitmapResourceAtSize(HINSTANCE module, int bitmapId, int width, int height)
+{
+    const StoredBitmap stored = FindStoredBitmap(module, bitmapId);
+    if (!stored.format || width <= 0 || height <= 0)
+        return nullptr;
+    const BITMAPINFOHEADER& header = stored.format->bmiHeader;
+    if (header.biCompression == BI_RGB)
+        return DrawBitsAtSize(stored.format, stored.bits, stored.width, stored.height, width, height);
+    if (header.biCompression != BI_RLE8 || header.biBitCount != 8 || header.biHeight < 0)
+        return nullptr;
+    const std::size_t colours = header.biClrUsed ? header.biClrUsed : 256;
+    const std::vector<DWORD> pixels =
+        ExpandRle8Bitmap(stored.bits, stored.bitsSize, stored.width, stored.height,
+                         reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(stored.format) + header.biSize), colours);
+    if (pixels.empty())
+        return nullptr;
+    // Bottom row first, as stored: under Wine the quicker way into its stretch.
+    BITMAPINFO expanded = {};
+    expanded.bmiHeader.biSize = sizeof expanded.bmiHeader;
+    expanded.bmiHeader.biWidth = stored.width;
+    expanded.bmiHeader.biHeight = stored.height;
+    expanded.bmiHeader.biPlanes = 1;
+    expanded.bmiHeader.biBitCount = 32;
+    expanded.bmiHeader.biCompression = BI_RGB;
+    return DrawBitsAtSize(&expanded, pixels.data(), stored.width, stored.height, width, height);
 }
 
 namespace {

@@ -5,6 +5,9 @@
 // and lines stay sharp). At 96 DPI nothing is transformed: a picture keeps its very pixels.
 #include <windows.h>
 
+#include <cstddef>
+#include <vector>
+
 inline constexpr UINT kBaseDpi = 96;
 
 // The DPI the window is drawn for: the one its top-level window was last told (NoteWindowDpi, from
@@ -46,6 +49,32 @@ void EndScaledDrawing(const ScaledDrawing& drawing);
 // A copy of the bitmap at width x height pixels, stretched or shrunk with halftone (a plain copy at
 // its own size); the caller deletes it. nullptr when no bitmap is given or none could be made.
 HBITMAP CopyBitmapToSize(HBITMAP bitmap, int width, int height);
+
+// The pixels of an 8-bit run-length coded bitmap (BI_RLE8: a count and a colour index, or 0 and
+// an escape: 0 end of row, 1 end of bitmap, 2 a move, 3-255 that many indices as they are, padded
+// to a whole word) of width x height pixels with its colour table: each the colour of its index
+// as an uncoded 32-bit bitmap holds it (0x00RRGGBB), bottom row first. Only a bitmap whose every
+// pixel is coded is expanded: empty when it moves (escape 2), ends a row before its last pixel or
+// the bitmap before its last row (such pixels have no colour of their own), runs past a row's
+// end, names an index beyond its colours, or is cut short.
+std::vector<DWORD> ExpandRle8Bitmap(const BYTE* coded, std::size_t size, int width, int height, const RGBQUAD* colours,
+                                    std::size_t colourCount);
+
+// Bitmap resource bitmapId of the module drawn at width x height pixels into a bitmap compatible
+// with the screen, stretched or shrunk with halftone where the sizes differ (at its own size, its
+// very pixels): the pixels of LoadImageA's bitmap of it copied by CopyBitmapToSize, drawn straight
+// from the resource's bits (an 8-bit run-length coded one expanded first to 32-bit pixels by
+// ExpandRle8Bitmap), so that no GDI bitmap of the whole resource is made and Wine's decoding of
+// run-length coded bits, which clips each run, is not taken: under Wine 8 the first 1150x1000
+// illustration shrunk to 1102x958 in a program took 76-83 ms so against 78-150 ms (most of either
+// is the first writing of the megabytes of memory the pixels take). The caller deletes it; nullptr
+// when there is no such resource, it is coded otherwise than uncoded or BI_RLE8 with every pixel
+// coded, or it cannot be drawn.
+HBITMAP DrawBitmapResourceAtSize(HINSTANCE module, int bitmapId, int width, int height);
+
+// The width and height of bitmap resource bitmapId of the module, from its header; {0, 0} when
+// there is none.
+SIZE BitmapResourceSize(HINSTANCE module, int bitmapId);
 
 // A copy of the bitmap shrunk to width x height pixels, each pixel the average of the part of the
 // bitmap it covers (a box filter, so thin lines and letters stay whole and smooth): a picture drawn

@@ -812,4 +812,118 @@ TEST(ScreenScale, ADialogMadeForAWindowOfAnotherScaleTakesItsScale)
     TakeMessageBoxes();
 }
 
+// The 8-bit run-length coding, as the BMP format defines it: a count and a colour index repeat
+// the index; 0 and 3-255 give that many indices as they are, padded to a whole word; 0 0 ends a
+// row, 0 1 the bitmap, 0 2 moves (its pixels keep no colour of their own, so such a bitmap is
+// left to GDI). Pixels come out as the colours of their indices (0x00RRGGBB), bottom row first.
+TEST(ScreenScale, RunLengthCodedRowsAreExpandedAsTheFormatDefinesThem)
+{
+    // Ten colours: index k is red k, green 0x10 + k, blue 0x20 + k.
+    std::vector<RGBQUAD> colours;
+    for (BYTE k = 0; k < 10; ++k)
+        colours.push_back({static_cast<BYTE>(0x20 + k), static_cast<BYTE>(0x10 + k), k, 0});
+    struct Case {
+        const char* what;
+        std::vector<BYTE> coded;
+        int width, height;
+        std::vector<int> indices; // of the pixels, bottom row first; empty: refused
+    };
+    const Case cases[] = {
+        {"runs, end of row, end of bitmap", {3, 7, 0, 0, 1, 9, 2, 4, 0, 1}, 3, 2, {7, 7, 7, 9, 4, 4}},
+        {"an odd literal and its pad byte", {0, 3, 5, 6, 7, 0, 2, 8, 0, 1}, 5, 1, {5, 6, 7, 8, 8}},
+        {"an even literal, no pad", {0, 4, 1, 2, 3, 4, 0, 1}, 4, 1, {1, 2, 3, 4}},
+        {"the end of row before the end of bitmap", {2, 3, 0, 0, 2, 5, 0, 0, 0, 1}, 2, 2, {3, 3, 5, 5}},
+        {"a move", {1, 1, 0, 2, 1, 0, 1, 1, 0, 1}, 3, 1, {}},
+        {"a row ended early", {1, 1, 0, 0, 2, 2, 0, 1}, 2, 2, {}},
+        {"the bitmap ended early", {2, 1, 0, 1}, 2, 2, {}},
+        {"a run past the row's end", {3, 1, 0, 1}, 2, 1, {}},
+        {"a literal past the data's end", {0, 4, 1, 2}, 4, 1, {}},
+        {"an index beyond the colours", {1, 1, 1, 10, 0, 1}, 2, 1, {}},
+        {"no end of bitmap", {2, 1}, 2, 1, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<DWORD> expected;
+        for (int k : c.indices)
+            expected.push_back((static_cast<DWORD>(k) << 16) | (static_cast<DWORD>(0x10 + k) << 8) | (0x20 + k));
+        EXPECT_EQ(ExpandRle8Bitmap(c.coded.data(), c.coded.size(), c.width, c.height, colours.data(), colours.size()),
+                  expected)
+            << c.what;
+    }
+}
+
+namespace {
+
+BOOL CALLBACK CollectBitmapId(HMODULE, LPCSTR, LPSTR name, LONG_PTR ids)
+{
+    if (IS_INTRESOURCE(name))
+        reinterpret_cast<std::vector<int>*>(ids)->push_back(static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
+    return TRUE;
+}
+
+// A bitmap's pixels, 32 bits each, top row first (the unused top byte cleared).
+std::vector<DWORD> PixelsOf(HBITMAP bitmap, int width, int height)
+{
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> pixels(static_cast<std::size_t>(width) * height);
+    HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, bitmap, 0, height, pixels.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (rows != height)
+        return {};
+    for (DWORD& pixel : pixels)
+        pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+} // namespace
+
+// Every bitmap of the program drawn straight from its resource's bits is, pixel for pixel, the
+// bitmap LoadImageA makes of it copied to the size by CopyBitmapToSize (GDI's own decoding and
+// stretch, the way the dialogs' pictures were made before): at its own size, and a twice-size
+// picture at the size the Illustrations dialog draws its picture at this screen's scale (at 200 %
+// 1.916 times its half).
+TEST(ScreenScale, APictureDrawnFromItsResourceIsTheOneGdiLoadsAndStretches)
+{
+    MainWindow();
+    ASSERT_TRUE(Windows().hIllustrations);
+    const double scale = DialogPictureScale(Windows().hIllustrations);
+    HINSTANCE module = GetModuleHandleA(nullptr);
+    std::vector<int> ids;
+    EnumResourceNamesA(module, MAKEINTRESOURCEA(2) /* RT_BITMAP */, CollectBitmapId, reinterpret_cast<LONG_PTR>(&ids));
+    ASSERT_GE(ids.size(), 30u);
+    int illustrations = 0;
+    for (int id : ids) {
+        const SIZE own = BitmapResourceSize(module, id);
+        ASSERT_GT(own.cx, 0) << id;
+        illustrations += id == DOUBLE_SIZE_BITMAP_OFFSET + IDB_ILLUSTRATION_ECLIPTIC;
+        std::vector<SIZE> sizes = {own};
+        if (id > DOUBLE_SIZE_BITMAP_OFFSET)
+            sizes.push_back({static_cast<LONG>(own.cx / 2 * scale + 0.5), static_cast<LONG>(own.cy / 2 * scale + 0.5)});
+        HBITMAP loaded = static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+        ASSERT_TRUE(loaded) << id;
+        for (const SIZE& size : sizes) {
+            HBITMAP expected = CopyBitmapToSize(loaded, size.cx, size.cy);
+            HBITMAP drawn = DrawBitmapResourceAtSize(module, id, size.cx, size.cy);
+            ASSERT_TRUE(expected && drawn) << id << " at " << size.cx << "x" << size.cy;
+            const std::vector<DWORD> want = PixelsOf(expected, size.cx, size.cy), got = PixelsOf(drawn, size.cx, size.cy);
+            ASSERT_FALSE(want.empty());
+            long differing = 0;
+            for (std::size_t k = 0; k < want.size() && k < got.size(); ++k)
+                differing += want[k] != got[k];
+            EXPECT_TRUE(got.size() == want.size() && differing == 0)
+                << "bitmap " << id << " at " << size.cx << "x" << size.cy << ": " << differing << " pixels differ";
+            DeleteObject(expected);
+            DeleteObject(drawn);
+        }
+        DeleteObject(loaded);
+    }
+    EXPECT_EQ(illustrations, 1);
+}
+
 } // namespace

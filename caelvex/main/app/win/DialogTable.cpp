@@ -52,8 +52,9 @@ constexpr unsigned kFillsFromObserver = static_cast<unsigned>(SceneChange::Obser
 
 // In the order the idle time makes them: first what the Tables menu opens (each host and its data
 // page, the costliest dialogs to make while a command waits, and the tab controls' library, loaded
-// at the first tables window otherwise: a row without a template), then the others, and last the
-// common file dialogs' library, loaded at the first File > Open otherwise.
+// at the first tables window otherwise: a row without a template), then the Illustrations window
+// (made with its first picture, the next costliest: at 200 % some 0.1 s), then the others, and
+// last the common file dialogs' library, loaded at the first File > Open otherwise.
 constexpr DialogRow kRows[] = {
     {IDD_SUN_TABLES, &W::hSunTab, true, kCreateXxFailedText, nullptr, kNoCount, nullptr, nullptr, IDM_TABLES_SUN,
      OpenSunTablesWindow},
@@ -65,6 +66,9 @@ constexpr DialogRow kRows[] = {
     {IDD_PLANET_TABLES, &W::hPlanetTab, true, kCreateXxFailedText, nullptr, kNoCount, nullptr, nullptr, IDM_TABLES_PLANET,
      OpenPlanetTablesWindow},
     {IDD_PLANET_DATA, &W::hPlanetData, true, kCreateDialogFailedText, PlanetDataCommands, kNoCount, nullptr, nullptr, 0, nullptr},
+    // Kept hidden between openings; each opening after its close shows it as a new one.
+    {IDD_ILLUSTRATIONS, &W::hIllustrations, true, kCreateDialogFailedText, IllustrationsCommands, kNoCount,
+     ShowFirstIllustration, nullptr, IDM_HELP_ILLUSTRATIONS, ShowIllustrations},
     {IDD_ABOUT, &W::hAbout, true, kCreateXxFailedText, AboutCommands, kNoCount, nullptr, nullptr, IDM_HELP_ABOUT, ShowAbout},
     {IDD_NOTES, &W::hNotes, true, kCreateXxFailedText, NotesCommands, kNoCount, nullptr, nullptr, IDM_HELP_NOTES, ShowNotes},
     // The file is loaded into the Orbital Data window.
@@ -162,9 +166,6 @@ constexpr DialogRow kRows[] = {
      IDM_TOOLS_ORBIT_SCALE, ShowOrbitScale},
     {IDD_OFFSET, &W::hOffsetCenter, true, kCreateDialogFailedText, OffsetCommands, kNoCount, nullptr, nullptr, IDM_TOOLS_OFFSET,
      ShowOffset},
-    // Kept hidden between openings; each opening after its close shows it as a new one.
-    {IDD_ILLUSTRATIONS, &W::hIllustrations, true, kCreateDialogFailedText, IllustrationsCommands, kNoCount,
-     ShowFirstIllustration, nullptr, IDM_HELP_ILLUSTRATIONS, ShowIllustrations},
     {0, kNone, true, nullptr, nullptr, kNoCount, nullptr, nullptr, 0, nullptr, {}, 0, LoadFileDialogLibrary},
 };
 constexpr std::size_t kRowCount = sizeof kRows / sizeof kRows[0];

@@ -430,9 +430,19 @@ HBITMAP LoadPictureSource(HWND dialog, int bitmapId, int width, int height)
 
 HBITMAP LoadDialogPicture(HWND dialog, int bitmapId, int width, int height)
 {
-    HBITMAP source = LoadPictureSource(dialog, bitmapId, width, height);
     const double scale = DialogPictureScale(dialog);
     const int scaledWidth = static_cast<int>(width * scale + 0.5), scaledHeight = static_cast<int>(height * scale + 0.5);
+    // Drawn straight from the bits of the resource LoadPictureSource would load (the same pixels,
+    // without the whole source made as a GDI bitmap and copied); a resource that cannot be drawn
+    // so, or one LoadPictureSource would load stretched to width x height, goes the long way.
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+    const int larger = DOUBLE_SIZE_BITMAP_OFFSET + bitmapId;
+    const int sourceId = scale > 1.0 && BitmapResourceSize(instance, larger).cx > 0 ? larger : bitmapId;
+    const SIZE stored = BitmapResourceSize(instance, sourceId);
+    if (sourceId == larger || (stored.cx == width && stored.cy == height))
+        if (HBITMAP drawn = DrawBitmapResourceAtSize(instance, sourceId, scaledWidth, scaledHeight))
+            return drawn;
+    HBITMAP source = LoadPictureSource(dialog, bitmapId, width, height);
     BITMAP size = {};
     if (!source || !GetObjectA(source, sizeof size, &size) || (size.bmWidth == scaledWidth && size.bmHeight == scaledHeight))
         return source;

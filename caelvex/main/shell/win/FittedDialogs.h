@@ -30,8 +30,9 @@ double DialogPictureScale(HWND dialog);
 HBITMAP LoadPictureSource(HWND dialog, int bitmapId, int width, int height);
 
 // Bitmap bitmapId of the program (width x height at 96 DPI) at the dialog's picture scale, made
-// from LoadPictureSource's source, for a picture control of the dialog; the caller deletes it.
-// nullptr when it cannot be loaded.
+// from LoadPictureSource's source (drawn from its resource's bits by DrawBitmapResourceAtSize
+// where it can be, the same pixels at a fraction of the time), for a picture control of the
+// dialog; the caller deletes it. nullptr when it cannot be loaded.
 HBITMAP LoadDialogPicture(HWND dialog, int bitmapId, int width, int height);
 
 // What a dialog made by CreateFittedDialog does with WM_DPICHANGED (the new DPI in newDpi's low
