@@ -274,6 +274,31 @@ bool OpenedBefore(HWND host)
     return GetPropA(host, kOpenedProperty) != nullptr;
 }
 
+// The first tab control made in the idle time prints itself once into a bitmap of one pixel:
+// the visual style's pictures of the tabs and the pane are loaded from its file at their first
+// drawing in the process (18 ms more for the first pane at 192 DPI, which the first tables window
+// paid when shown), and a picture clipped to one pixel costs next to nothing to draw.
+void ReadyTabPictures(HWND tab)
+{
+    static bool ready = false;
+    if (ready || !tab)
+        return;
+    ready = true;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP pixel = CreateCompatibleBitmap(screen, 1, 1);
+    ReleaseDC(nullptr, screen);
+    if (dc && pixel) {
+        HGDIOBJ before = SelectObject(dc, pixel);
+        SendMessageW(tab, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        SelectObject(dc, before);
+    }
+    if (pixel)
+        DeleteObject(pixel);
+    if (dc)
+        DeleteDC(dc);
+}
+
 HWND MakeTabControl(const TabSet& set, HWND host)
 {
     StartCommonControls(ICC_TAB_CLASSES);
@@ -429,7 +454,7 @@ void PrepareTablesWindowPart(HWND dialog)
             continue;
         if (dialog == host) {
             if (!TabControlOf(host))
-                MakeTabControl(*set, host);
+                ReadyTabPictures(MakeTabControl(*set, host));
             return;
         }
         HWND tab = TabControlOf(host);
