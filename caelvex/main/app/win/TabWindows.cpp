@@ -274,16 +274,9 @@ bool OpenedBefore(HWND host)
     return GetPropA(host, kOpenedProperty) != nullptr;
 }
 
-// The first tab control made in the idle time prints itself once into a bitmap of one pixel:
-// the visual style's pictures of the tabs and the pane are loaded from its file at their first
-// drawing in the process (18 ms more for the first pane at 192 DPI, which the first tables window
-// paid when shown), and a picture clipped to one pixel costs next to nothing to draw.
-void ReadyTabPictures(HWND tab)
+// The tab control prints itself into a bitmap of one pixel (see ReadyTabPictures).
+void PrintIntoOnePixel(HWND tab)
 {
-    static bool ready = false;
-    if (ready || !tab)
-        return;
-    ready = true;
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP pixel = CreateCompatibleBitmap(screen, 1, 1);
@@ -412,6 +405,21 @@ FARPROC CommonControlsFunction(const char* name)
 
 } // namespace
 
+void ReadyTabPictures()
+{
+    static bool ready = false;
+    for (const TabSet* set : {&kSunSet, &kMoonSet, &kPlanetSet}) {
+        HWND host = Windows().*set->host;
+        HWND tab = host ? TabControlOf(host) : nullptr;
+        if (ready)
+            return;
+        if (tab) {
+            PrintIntoOnePixel(tab);
+            ready = true;
+        }
+    }
+}
+
 void PlaceTablesHost(HWND host)
 {
     if (host && OpenedBefore(host))
@@ -454,7 +462,7 @@ void PrepareTablesWindowPart(HWND dialog)
             continue;
         if (dialog == host) {
             if (!TabControlOf(host))
-                ReadyTabPictures(MakeTabControl(*set, host));
+                MakeTabControl(*set, host);
             return;
         }
         HWND tab = TabControlOf(host);
