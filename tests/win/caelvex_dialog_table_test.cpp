@@ -43,7 +43,7 @@ TEST(DialogTable, EachDialogFieldTemplateAndMenuItemHasOneRow)
     for (std::size_t k = 0; k < DialogRowCount(); ++k) {
         const DialogRow& row = DialogRows()[k];
         if (!row.templateId)
-            continue; // the tab controls' library, loaded in the idle time
+            continue; // a library or pictures readied in the idle time
         EXPECT_EQ(std::count(fields.begin(), fields.end(), row.window), 0) << "template " << row.templateId;
         fields.push_back(row.window);
         EXPECT_TRUE(templates.insert(row.templateId).second) << "template " << row.templateId;

@@ -50,16 +50,19 @@ constexpr ViewDateFields kNoDateFields = {};
 constexpr ViewColumns kNoView = {};
 constexpr unsigned kFillsFromObserver = static_cast<unsigned>(SceneChange::Observer);
 
-// In the order the idle time makes them: first what the Tables menu opens (each host and its data
-// page, the costliest dialogs to make while a command waits, and the tab controls' library, loaded
-// at the first tables window otherwise: a row without a template), then the Illustrations window
-// (made with its first picture, the next costliest: at 200 % some 0.1 s), then the others, and
-// last the common file dialogs' library, loaded at the first File > Open otherwise.
+// In the order the idle time makes them: first the tab controls' library (a row without a
+// template: its loading never gives way to a command, so it is a step of its own, not the tail of
+// the first host's), then what the Tables menu opens (each host and its data page, the costliest
+// dialogs to make while a command waits, and after the first of them the tab controls' pictures,
+// loaded at the first tables window's paint otherwise), then the Illustrations window (made with
+// its first picture, the next costliest: at 200 % some 0.1 s), then the others, and last the
+// common file dialogs' library, loaded at the first File > Open otherwise.
 constexpr DialogRow kRows[] = {
+    {0, kNone, true, nullptr, nullptr, kNoCount, nullptr, nullptr, 0, nullptr, {}, 0, LoadTabControlLibrary},
     {IDD_SUN_TABLES, &W::hSunTab, true, kCreateXxFailedText, nullptr, kNoCount, nullptr, nullptr, IDM_TABLES_SUN,
      OpenSunTablesWindow},
     {IDD_SUN_DATA, &W::hSunData, true, kCreateDialogFailedText, SunDataCommands, kNoCount, nullptr, nullptr, 0, nullptr},
-    {0, kNone, true, nullptr, nullptr, kNoCount, nullptr, nullptr, 0, nullptr, {}, 0, LoadTabControlLibrary},
+    {0, kNone, true, nullptr, nullptr, kNoCount, nullptr, nullptr, 0, nullptr, {}, 0, ReadyTabPictures},
     {IDD_MOON_TABLES, &W::hMoonTab, true, kCreateXxFailedText, nullptr, kNoCount, nullptr, nullptr, IDM_TABLES_MOON,
      OpenMoonTablesWindow},
     {IDD_MOON_DATA, &W::hMoonData, true, kCreateDialogFailedText, MoonDataCommands, kNoCount, nullptr, nullptr, 0, nullptr},

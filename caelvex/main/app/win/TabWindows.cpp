@@ -274,6 +274,24 @@ bool OpenedBefore(HWND host)
     return GetPropA(host, kOpenedProperty) != nullptr;
 }
 
+// The tab control prints itself into a bitmap of one pixel (see ReadyTabPictures).
+void PrintIntoOnePixel(HWND tab)
+{
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP pixel = CreateCompatibleBitmap(screen, 1, 1);
+    ReleaseDC(nullptr, screen);
+    if (dc && pixel) {
+        HGDIOBJ before = SelectObject(dc, pixel);
+        SendMessageW(tab, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        SelectObject(dc, before);
+    }
+    if (pixel)
+        DeleteObject(pixel);
+    if (dc)
+        DeleteDC(dc);
+}
+
 HWND MakeTabControl(const TabSet& set, HWND host)
 {
     StartCommonControls(ICC_TAB_CLASSES);
@@ -386,6 +404,21 @@ FARPROC CommonControlsFunction(const char* name)
 }
 
 } // namespace
+
+void ReadyTabPictures()
+{
+    static bool ready = false;
+    for (const TabSet* set : {&kSunSet, &kMoonSet, &kPlanetSet}) {
+        HWND host = Windows().*set->host;
+        HWND tab = host ? TabControlOf(host) : nullptr;
+        if (ready)
+            return;
+        if (tab) {
+            PrintIntoOnePixel(tab);
+            ready = true;
+        }
+    }
+}
 
 void PlaceTablesHost(HWND host)
 {

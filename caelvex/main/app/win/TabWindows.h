@@ -34,6 +34,12 @@ bool IsDataPageOfTablesWindow(WindowField page, WindowField host);
 // showing there would move it. Nothing for any other dialog.
 void PrepareTablesWindowPart(HWND dialog);
 
+// Loads, once in the process, the visual style's pictures of the tabs and the pane (loaded at their
+// first drawing otherwise: the first pane at 192 DPI took 18 ms more, in the first tables window's
+// paint): the first tables host's tab control made prints itself into a bitmap of one pixel, which
+// costs next to nothing to draw. Nothing while no host has its tab control, or once done.
+void ReadyTabPictures();
+
 // Registers the common-control classes given (ICC_TAB_CLASSES = 8 for the tab control).
 void StartCommonControls(unsigned long classes);
 
