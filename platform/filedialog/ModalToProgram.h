@@ -4,11 +4,11 @@
 // owner again, so the main window's menu acts behind the dialog (under Wine this ended in a fault
 // of the file dialog's folder browsing). Here every other shown window of the thread is disabled
 // for the dialog's life and enabled again afterwards, those that were enabled, as Windows does for
-// a modal dialog's owner. A hidden window takes neither a click nor a key, and nothing the
-// programs do while such a dialog is up shows one (their timers redraw, tick the clock or hide
-// the motion dialogs; the idle time makes dialogs hidden): so the hidden ones are left as they
-// are. Disabling them too cost two sent messages and a Wine server request each (59 windows at
-// Caelvex's File > Open).
+// a modal dialog's owner. A hidden window takes neither a click nor a key, and nothing that runs
+// behind such a dialog shows one (Caelvex's timer ticks the clock, redraws and may hide the motion
+// dialogs, its idle time makes dialogs hidden; Quarnis's timer writes the running query's time):
+// so the hidden ones are left as they are. Disabling them too cost two sent messages and Wine
+// server requests for each (Caelvex's File > Open disabled 59, most of them hidden).
 // Units: none. Failure: none (a window destroyed meanwhile is skipped).
 // Source: the Win32 rules of modal dialogs (DialogBox disables its owner, EndDialog enables it;
 // a window that is not visible gets no mouse or keyboard input).
