@@ -8,7 +8,33 @@
 
 namespace {
 
-const char kOldProcedure[] = "FileNameGuard.OldProcedure";
+// The guarded dialogs and the procedures they had, kept in the program (a window property would
+// be read back through a Wine server request at every message the dialog gets): one, or two when
+// a file dialog is asked for while another is up.
+struct GuardedWindow {
+    HWND dialog;
+    WNDPROC old;
+};
+std::vector<GuardedWindow> g_guarded;
+
+WNDPROC OldProcedureOf(HWND dialog)
+{
+    for (const GuardedWindow& guarded : g_guarded)
+        if (guarded.dialog == dialog)
+            return guarded.old;
+    return nullptr;
+}
+
+// The dialog's own procedure given back as its window goes.
+void Unguard(HWND dialog, WNDPROC old)
+{
+    SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old));
+    for (std::size_t k = 0; k < g_guarded.size(); ++k)
+        if (g_guarded[k].dialog == dialog) {
+            g_guarded.erase(g_guarded.begin() + static_cast<std::ptrdiff_t>(k));
+            return;
+        }
+}
 
 std::string DialogText(HWND dialog, UINT message)
 {
@@ -20,7 +46,7 @@ std::string DialogText(HWND dialog, UINT message)
 // The dialog's own procedure, with OK taken first: a name too long is refused here.
 LRESULT CALLBACK GuardedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const WNDPROC old = reinterpret_cast<WNDPROC>(GetPropA(dialog, kOldProcedure));
+    const WNDPROC old = OldProcedureOf(dialog);
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
         const std::string typed = DialogText(dialog, CDM_GETSPEC);
         const std::string path = TypedFullPath(DialogText(dialog, CDM_GETFOLDERPATH), typed);
@@ -36,10 +62,8 @@ LRESULT CALLBACK GuardedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM 
             return 0;
         }
     }
-    if (message == WM_NCDESTROY && old) {
-        SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old));
-        RemovePropA(dialog, kOldProcedure);
-    }
+    if (message == WM_NCDESTROY && old)
+        Unguard(dialog, old);
     return old ? CallWindowProcA(old, dialog, message, wParam, lParam) : DefWindowProcA(dialog, message, wParam, lParam);
 }
 
@@ -67,7 +91,7 @@ LRESULT CALLBACK GuardOnCreation(int code, WPARAM wParam, LPARAM lParam)
         if (!(creation->lpcs->style & WS_CHILD) && GetClassNameA(dialog, kind, sizeof kind) &&
             lstrcmpA(kind, "#32770") == 0) {
             const LONG_PTR old = SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedDialog));
-            SetPropA(dialog, kOldProcedure, reinterpret_cast<HANDLE>(old));
+            g_guarded.push_back({dialog, reinterpret_cast<WNDPROC>(old)});
             StopWatchingCreation();
             return 0;
         }

@@ -18,7 +18,9 @@ OtherWindowsDisabled::~OtherWindowsDisabled()
 BOOL CALLBACK OtherWindowsDisabled::Collect(HWND window, LPARAM self)
 {
     auto* me = reinterpret_cast<OtherWindowsDisabled*>(self);
-    if (window != me->keep_ && IsWindowEnabled(window))
+    // Read from the style alone: a top-level window is shown and enabled by its own bits.
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    if (window != me->keep_ && (style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE)
         me->disabled_.push_back(window);
     return TRUE;
 }

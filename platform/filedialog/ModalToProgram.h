@@ -2,19 +2,24 @@
 // dialog disables its owner alone: the program's other top-level windows (modeless dialogs owned by
 // the main window) still take clicks and keys, and closing one of them with EndDialog enables the
 // owner again, so the main window's menu acts behind the dialog (under Wine this ended in a fault
-// of the file dialog's folder browsing). Here every other window of the thread is disabled for
-// the dialog's life and enabled again afterwards, those that were enabled, as Windows does for a
-// modal dialog's owner.
+// of the file dialog's folder browsing). Here every other shown window of the thread is disabled
+// for the dialog's life and enabled again afterwards, those that were enabled, as Windows does for
+// a modal dialog's owner. A hidden window takes neither a click nor a key, and nothing that runs
+// behind such a dialog shows one (Caelvex's timer ticks the clock, redraws and may hide the motion
+// dialogs, its idle time makes dialogs hidden; Quarnis's timer writes the running query's time):
+// so the hidden ones are left as they are. Disabling them too cost two sent messages and Wine
+// server requests for each (Caelvex's File > Open disabled 59, most of them hidden).
 // Units: none. Failure: none (a window destroyed meanwhile is skipped).
-// Source: the Win32 rules of modal dialogs (DialogBox disables its owner, EndDialog enables it).
+// Source: the Win32 rules of modal dialogs (DialogBox disables its owner, EndDialog enables it;
+// a window that is not visible gets no mouse or keyboard input).
 #pragma once
 #include <windows.h>
 
 #include <vector>
 
-// Disables every enabled top-level window of the calling thread but `keep` for the life of the
-// object, and enables them again when it ends (the box or dialog disables and enables `keep`
-// itself).
+// Disables every shown and enabled top-level window of the calling thread but `keep` for the life
+// of the object, and enables them again when it ends (the box or dialog disables and enables
+// `keep` itself).
 class OtherWindowsDisabled {
 public:
     explicit OtherWindowsDisabled(HWND keep);

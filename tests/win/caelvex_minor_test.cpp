@@ -349,6 +349,8 @@ TEST_F(MinorPlanet, TheRealOpenDialogKeepsEveryOtherWindowAndTheMenuFromActing)
     EXPECT_EQ(probe.owner, MainWindow());
     EXPECT_FALSE(probe.mainEnabled);
     EXPECT_TRUE(probe.enabledWindows.empty()) << probe.enabledWindows.front();
+    // Nor after the animation's timer ticked behind it (it shows no window, so none shown is enabled).
+    EXPECT_TRUE(probe.enabledLater.empty()) << probe.enabledLater.front();
     // The commands sent while it was up were not taken; everything is enabled again.
     Pump(100);
     EXPECT_FALSE(IsWindowVisible(Windows().hPlanetTab));

@@ -234,7 +234,8 @@ struct BoxProbe {
     POINT target = {};
     int ticks = 0;
     int boxes = 0;
-    bool quarnisDisabled = false;
+    bool quarnisDisabled = false; // every shown window of Quarnis but the box was disabled
+    bool targetShownDisabled = false; // the dialog of the button clicked was shown and disabled
     std::string text;
     std::string caption;
 };
@@ -264,20 +265,26 @@ HWND ShownBox(const std::string& caption)
     return search.found;
 }
 
-// While the real box is up: every window of Quarnis is checked, the mouse clicks the other
-// dialog's Get button, and the box is then closed with its OK button.
+// While the real box is up: every shown window of Quarnis is checked (a hidden one takes no
+// input), the mouse clicks the other dialog's Get button, and the box is then closed with its OK
+// button.
 void CALLBACK ProbeTick(HWND, UINT, UINT_PTR timer, DWORD)
 {
     ++g_probe.ticks;
     if (g_probe.ticks == 1) {
-        bool disabled = !IsWindowEnabled(MainWindow());
-        for (HWND dialog :
-             {QuarnisWindows().hSelectAsteroid, QuarnisWindows().hSelectComet, QuarnisWindows().hNameEditor,
-              QuarnisWindows().hCometNameEditor, QuarnisWindows().hTextEditor, QuarnisWindows().hCometTextEditor,
-              QuarnisWindows().hObsEditor, QuarnisWindows().hEphEditor, QuarnisWindows().hRequirements,
-              QuarnisWindows().hAbout})
-            disabled = disabled && !IsWindowEnabled(dialog);
+        bool disabled = true;
+        for (HWND window :
+             {MainWindow(), QuarnisWindows().hSelectAsteroid, QuarnisWindows().hSelectComet,
+              QuarnisWindows().hNameEditor, QuarnisWindows().hCometNameEditor, QuarnisWindows().hTextEditor,
+              QuarnisWindows().hCometTextEditor, QuarnisWindows().hObsEditor, QuarnisWindows().hEphEditor,
+              QuarnisWindows().hRequirements, QuarnisWindows().hAbout}) {
+            if (!IsWindowVisible(window))
+                continue;
+            disabled = disabled && !IsWindowEnabled(window);
+        }
         g_probe.quarnisDisabled = disabled;
+        HWND target = QuarnisWindows().hSelectAsteroid;
+        g_probe.targetShownDisabled = IsWindowVisible(target) && !IsWindowEnabled(target);
         ClickAt(g_probe.target);
     } else if (g_probe.ticks >= 4) {
         // The box answers its OK button; the timer ends with it.
@@ -337,6 +344,7 @@ TEST_F(QuarnisSafety, NoQueryCanStartWhileAnErrorBoxIsUp)
     EXPECT_EQ(g_probe.boxes, 1);
     EXPECT_NE(g_probe.text.find("refused the query's credential"), std::string::npos) << g_probe.text;
     EXPECT_TRUE(g_probe.quarnisDisabled) << "a window of Quarnis answered the user while the box was up";
+    EXPECT_TRUE(g_probe.targetShownDisabled) << "the minor planet's selection, clicked, was not shown and disabled";
     EXPECT_EQ(TakeStandInLog().size(), 1u) << "a query started while the error box was up";
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
     // Afterwards everything answers again.

@@ -3,6 +3,7 @@
 #include "test_files.h"
 
 #include "DialogKeys.h"
+#include "ModalToProgram.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
 #include "resource.h"
@@ -319,6 +320,64 @@ TEST(QuarnisWindow, ADeviceNameIsRefusedInTheRealOpenDialogAndNeverRead)
     SetOpenFileChooser(nullptr);
 }
 
+namespace {
+
+HWND g_keptWindow = nullptr;
+
+BOOL CALLBACK NoteShownEnabled(HWND window, LPARAM found)
+{
+    if (window != g_keptWindow && IsWindowVisible(window) && IsWindowEnabled(window))
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    return TRUE;
+}
+
+// The shown and enabled top-level windows of this thread but g_keptWindow.
+std::vector<HWND> ShownEnabledBesideKept()
+{
+    std::vector<HWND> found;
+    EnumThreadWindows(GetCurrentThreadId(), NoteShownEnabled, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+HWND Popup(bool shown)
+{
+    return CreateWindowExA(0, "STATIC", "popup", WS_POPUP | (shown ? WS_VISIBLE : 0), 0, 0, 40, 40, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+} // namespace
+
+// What a box or file dialog modal to the whole program does to the other windows, on windows of
+// the test's own beside Quarnis's: while it is up no shown window but the one kept takes a click
+// or a key (all disabled); after it each window it disabled is enabled again, a window disabled
+// before stays disabled, and a window destroyed meanwhile is skipped. A hidden window, which takes
+// no input, is left as it is (disabling every hidden dialog cost two sent messages and a Wine
+// server request each).
+TEST(QuarnisWindow, AWholeProgramModalDisablesTheShownWindowsAndEnablesThemAfter)
+{
+    HWND keep = Popup(true), shown = Popup(true), disabledBefore = Popup(true), hidden = Popup(false),
+         destroyed = Popup(true);
+    ASSERT_TRUE(keep && shown && disabledBefore && hidden && destroyed);
+    EnableWindow(disabledBefore, FALSE);
+    g_keptWindow = keep;
+    {
+        const OtherWindowsDisabled others(keep);
+        EXPECT_TRUE(IsWindowEnabled(keep));
+        EXPECT_FALSE(IsWindowEnabled(shown));
+        EXPECT_FALSE(IsWindowEnabled(destroyed));
+        EXPECT_FALSE(IsWindowEnabled(MainWindow()));
+        EXPECT_TRUE(ShownEnabledBesideKept().empty());
+        EXPECT_TRUE(IsWindowEnabled(hidden));
+        DestroyWindow(destroyed);
+    }
+    EXPECT_TRUE(IsWindowEnabled(shown));
+    EXPECT_TRUE(IsWindowEnabled(MainWindow()));
+    EXPECT_FALSE(IsWindowEnabled(disabledBefore));
+    EXPECT_TRUE(IsWindowEnabled(hidden));
+    for (HWND window : {keep, shown, disabledBefore, hidden})
+        DestroyWindow(window);
+}
+
 // Commands posted to the main window while the real Open dialog is up are not taken (the dialog's
 // message loop dispatched them, and the About and selection windows opened behind it).
 TEST(QuarnisWindow, TheMainWindowTakesNoCommandWhileAFileDialogIsUp)
@@ -336,6 +395,8 @@ TEST(QuarnisWindow, TheMainWindowTakesNoCommandWhileAFileDialogIsUp)
     FinishTyping(prober);
     ASSERT_TRUE(probe.sawDialog);
     EXPECT_FALSE(probe.mainEnabled);
+    EXPECT_TRUE(probe.enabledWindows.empty()) << probe.enabledWindows.front();
+    EXPECT_TRUE(probe.enabledLater.empty()) << probe.enabledLater.front();
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hAbout));
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hSelectAsteroid));
     TakeBoxes();

@@ -111,6 +111,7 @@ struct Prober {
     std::string caption;
     FileDialogProbe* probe;
     HWND dialog;
+    std::vector<std::string>* enabled; // where the shown windows found enabled go
 };
 
 BOOL CALLBACK NoteEnabledWindow(HWND window, LPARAM lParam)
@@ -124,7 +125,7 @@ BOOL CALLBACK NoteEnabledWindow(HWND window, LPARAM lParam)
     }
     char caption[256] = {};
     GetWindowTextA(window, caption, sizeof caption);
-    prober->probe->enabledWindows.push_back(caption);
+    prober->enabled->push_back(caption);
     return TRUE;
 }
 
@@ -144,11 +145,14 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
     Sleep(300);
     probe->owner = GetWindow(prober->dialog, GW_OWNER);
     probe->mainEnabled = false;
-    EnumThreadWindows(GetWindowThreadProcessId(probe->mainWindow, nullptr), NoteEnabledWindow,
-                      reinterpret_cast<LPARAM>(prober));
+    const DWORD thread = GetWindowThreadProcessId(probe->mainWindow, nullptr);
+    prober->enabled = &probe->enabledWindows;
+    EnumThreadWindows(thread, NoteEnabledWindow, reinterpret_cast<LPARAM>(prober));
     for (UINT command : probe->menuCommands)
         PostMessageA(probe->mainWindow, WM_COMMAND, command, 0);
     Sleep(800);
+    prober->enabled = &probe->enabledLater;
+    EnumThreadWindows(thread, NoteEnabledWindow, reinterpret_cast<LPARAM>(prober));
     PostMessageA(prober->dialog, WM_COMMAND, IDCANCEL, 0);
     return 0;
 }
@@ -157,7 +161,7 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
 
 HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe)
 {
-    auto* prober = new Prober{dialogCaption, &probe, nullptr};
+    auto* prober = new Prober{dialogCaption, &probe, nullptr, nullptr};
     return CreateThread(nullptr, 0, ProbeFileDialog, prober, 0, nullptr);
 }
 

@@ -31,10 +31,13 @@ struct FileDialogProbe {
     HWND owner = nullptr;           // the dialog's owner
     bool mainEnabled = true;        // the main window was enabled while the dialog was up
     std::vector<std::string> enabledWindows; // captions of the other shown windows that were enabled
+    // The same, seen again just before the dialog is cancelled: after the menu commands and the
+    // program's timers and idle time had their turns behind the dialog.
+    std::vector<std::string> enabledLater;
 };
 
 // Started before a command opens a real file dialog captioned `dialogCaption`: waits for it, notes
 // its owner and which of the program's shown top-level windows (the dialog aside) are enabled,
-// posts the menu commands to the main window as its menu would, lets them be taken, and cancels the
-// dialog. Join with FinishTyping once the command has returned.
+// posts the menu commands to the main window as its menu would, lets them be taken, notes the
+// enabled shown windows again and cancels the dialog. Join with FinishTyping once the command has returned.
 HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe);

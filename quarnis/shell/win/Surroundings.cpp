@@ -129,7 +129,7 @@ void SetOpenFileChooser(FileChooser chooser) { g_surroundings.openChooser = choo
 
 namespace {
 
-// The other windows are disabled while the chooser is up; the folder it starts in and the one
+// The other shown windows are disabled while the chooser is up; the folder it starts in and the one
 // chosen are remembered, so that the interpreter search skips them.
 bool ChooseFile(HWND owner, char* path, FileChooser replacement, FileChooser dialog)
 {

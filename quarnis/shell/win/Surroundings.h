@@ -32,7 +32,7 @@ int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT ty
 // File dialogs: fill `path` (kFileNameChars characters, holding the proposed path) and return
 // true when the user chose a file. By default GetSaveFileNameA / GetOpenFileNameA, which leave the
 // current folder as it was, their OK refusing a name too long for the file system with a message
-// (FileNameGuard.h); like a message box they keep every other window of Quarnis disabled.
+// (FileNameGuard.h); like a message box they keep every other shown window of Quarnis disabled.
 using FileChooser = bool (*)(HWND owner, char* path);
 void SetSaveFileChooser(FileChooser chooser);
 void SetOpenFileChooser(FileChooser chooser);
