@@ -3,6 +3,7 @@
 // same file operations on the Orbital Data and Observation Log dialogs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -424,6 +425,39 @@ TEST_F(MinorPlanet, EveryFileDialogIsOwnedByAShownWindowAndAloneEnabled)
         EXPECT_TRUE(IsWindowEnabled(Windows().hConTransJDCalendar)) << c.what;
     }
     TakeMessageBoxes();
+}
+
+int g_dialogsUp = 0, g_mostDialogsUp = 0, g_dialogsAsked = 0;
+
+// The first dialog asked for (File > Open) has the Orbital Data window's Save As clicked behind it
+// and the frame's timer tick; every dialog is cancelled.
+BOOL AskForSaveAsBehindTheFirstDialog(OPENFILENAMEA*, int)
+{
+    ++g_dialogsAsked;
+    g_mostDialogsUp = std::max(g_mostDialogsUp, ++g_dialogsUp);
+    if (g_dialogsAsked == 1) {
+        Command(Windows().hTextEditor, IDC_EDITOR_SAVE_AS);
+        SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
+    }
+    --g_dialogsUp;
+    return FALSE;
+}
+
+// A Save As clicked while File > Open is up opens after it closes, never over it.
+TEST_F(MinorPlanet, ASaveAsAskedForBehindAFileDialogWaitsForItToClose)
+{
+    OpenFile(ceres);
+    TakeMessageBoxes();
+    g_dialogsUp = g_mostDialogsUp = g_dialogsAsked = 0;
+    SetFileChooser(AskForSaveAsBehindTheFirstDialog);
+    Command(MainWindow(), IDM_FILE_OPEN);
+    EXPECT_EQ(g_mostDialogsUp, 1);
+    EXPECT_EQ(g_dialogsAsked, 1);
+    EXPECT_EQ(MinorPages().saveAsWaiting, 1);
+    SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0); // the next tick, the Open dialog closed
+    EXPECT_EQ(g_dialogsAsked, 2);
+    EXPECT_EQ(MinorPages().saveAsWaiting, 0);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
 TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)

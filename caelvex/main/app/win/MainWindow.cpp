@@ -475,7 +475,9 @@ void OnTimer(HWND window, WPARAM timerId)
         EnableMenuItem(menu, IDM_TABLES_MOON, MF_BYCOMMAND | MF_ENABLED);
         EnableMenuItem(menu, IDM_TABLES_PLANET, MF_BYCOMMAND | MF_ENABLED);
     }
-    if (TakeSaveAsRequest()) {
+    // A Save As asked for while a file dialog is up waits until it closes: no file dialog opens
+    // over another.
+    if (!FileDialogUp() && TakeSaveAsRequest()) {
         DoFileOpenSave(window, 1);
         return;
     }
