@@ -6,7 +6,8 @@
 // and the main window's Sky View (a frame, and a 5-minute step of its scroll bar, painted).
 // Prints one line per case: name, tab, milliseconds per run (the mean of every run, the first one
 // included: a user meets it), tab, milliseconds of the first run. `wine_bench.exe WORD` runs only
-// the cases whose names contain WORD.
+// the cases whose names contain WORD. With CAELVEX_TAB_PROBE set, each tab switch is also
+// watched by the outside timer's own check, and a line "outside_check ..." follows its timing.
 // `wine_bench.exe --count [WORD]` counts instead of timing: each command of the windows (menus,
 // tab switches, view dialogs, the Orbits views, Help > Illustrations, File > Open, the pages' Go)
 // is given twice, its first use and a later one, and for each use the window messages the
@@ -762,15 +763,16 @@ void TimeTabSwitches()
                     ClickTab(from);
                     PaintNow(host);
                 });
-            if (clicked)
-                PrintTiming(set.names[to], timing);
-            if (clicked && g_probeTabSwitches) {
+            if (!clicked) {
+                std::fprintf(stderr, "%s: not measured, the click on its tab selected nothing\n", set.names[to]);
+                continue;
+            }
+            PrintTiming(set.names[to], timing);
+            if (g_probeTabSwitches) {
                 std::printf("outside_check\t%s\t%.3f\t%.3f\t%d\t%zu\n", name, Median(inside), Median(checked), early,
                             checked.size());
                 std::fflush(stdout);
             }
-            else
-                std::fprintf(stderr, "%s: not measured, the click on its tab selected nothing\n", set.names[to]);
         }
         Click(host, set.ok);
         harness::Pump(30);
