@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "ResourceIds.h"
+#include "page_picture.h"
 #include "window_pixels.h"
 
 namespace {
@@ -74,79 +75,6 @@ BOOL CALLBACK FindPainted(HWND window, LPARAM data)
         return TRUE;  // shown but not painted yet
     search->found = window;
     return FALSE;
-}
-
-// A window's client area as the screen showed it once the program was idle, with the places of
-// it that change by themselves (a data page's values follow the running clock, a caret blinks):
-// each pixel seen to change, and the ones around it within ten rows and two dozen columns, the
-// digits of one number (a digit changed to another differs from it in some pixels only).
-struct SettledPicture {
-    ClientPixels pixels;
-    std::vector<char> moving; // one per pixel: 1 where the picture changes by itself
-};
-
-// Marks as moving the places where `other` differs from the picture.
-void MarkChanges(SettledPicture* picture, const ClientPixels& other)
-{
-    const ClientPixels& pixels = picture->pixels;
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x)
-            if (other.At(x, y) != pixels.At(x, y))
-                for (int row = std::max(0, y - 10); row <= std::min(pixels.height - 1, y + 10); ++row)
-                    for (int column = std::max(0, x - 24); column <= std::min(pixels.width - 1, x + 24); ++column)
-                        picture->moving[static_cast<std::size_t>(row) * pixels.width + column] = 1;
-}
-
-// The picture, and what changes in it while the screen shows it: pictures taken every quarter of
-// a second for three seconds. An empty picture when the window changed its size meanwhile.
-SettledPicture TakeSettledPicture(HWND window)
-{
-    SettledPicture picture;
-    picture.pixels = ScreenClientPixels(window);
-    picture.moving.assign(picture.pixels.pixels.size(), 0);
-    for (int sample = 0; sample < 12; ++sample) {
-        Sleep(250);
-        const ClientPixels later = ScreenClientPixels(window);
-        if (later.width != picture.pixels.width || later.height != picture.pixels.height)
-            return SettledPicture{};
-        MarkChanges(&picture, later);
-    }
-    return picture;
-}
-
-// The pixels of `shot`, outside the picture's moving places, that differ from the picture; -1 when
-// the two are not of one size.
-long DifferingPixels(const SettledPicture& picture, const ClientPixels& shot)
-{
-    const ClientPixels& expected = picture.pixels;
-    if (shot.width != expected.width || shot.height != expected.height || shot.pixels.empty())
-        return -1;
-    long differing = 0;
-    for (std::size_t k = 0; k < shot.pixels.size(); ++k)
-        differing += !picture.moving[k] && shot.pixels[k] != expected.pixels[k];
-    return differing;
-}
-
-// The window's client area on the screen once two pictures a quarter of a second apart are alike
-// (within three seconds): the screen has caught up with the program.
-ClientPixels SteadyScreenPixels(HWND window)
-{
-    ClientPixels shot = ScreenClientPixels(window);
-    for (int k = 0; k < 12; ++k) {
-        Sleep(250);
-        ClientPixels later = ScreenClientPixels(window);
-        const bool steady = later.pixels == shot.pixels;
-        shot = std::move(later);
-        if (steady)
-            break;
-    }
-    return shot;
-}
-
-// Whether the screen shows the window as in the picture: every pixel alike outside its moving places.
-bool ShowsAsPainted(HWND window, const SettledPicture& painted)
-{
-    return DifferingPixels(painted, ScreenClientPixels(window)) == 0;
 }
 
 // Some hundred pixels at least not black on the screen: the window's painted picture, not a stray
@@ -488,6 +416,49 @@ struct ShownTab {
     SettledPicture picture;
 };
 
+// With CAELVEX_CLICK_LOG set, each timed tab switch writes to the standard error how its checks
+// went (milliseconds from the click): each poll's question to the tab control (asked, answered,
+// whether the tab was selected) and the page's pixels then on the screen that differ from its
+// picture, outside its moving places and inside them; and at the end the share of the page the
+// moving places cover.
+const bool g_logClicks = GetEnvironmentVariableA("CAELVEX_CLICK_LOG", nullptr, 0) > 0;
+
+struct ClickLog {
+    struct PollSeen {
+        double asked, answered;
+        bool selected, visible;
+        long differing, movingDiffering;
+    };
+    std::vector<PollSeen> polls;
+
+    void Poll(double asked, double answered, bool selected, const ShownTab* expected)
+    {
+        const ClientPixels shot = ScreenClientPixels(expected->page);
+        long differing = -1, movingDiffering = -1;
+        if (shot.width == expected->picture.pixels.width && shot.height == expected->picture.pixels.height) {
+            differing = movingDiffering = 0;
+            for (std::size_t k = 0; k < shot.pixels.size(); ++k)
+                if (shot.pixels[k] != expected->picture.pixels.pixels[k])
+                    ++(expected->picture.moving[k] ? movingDiffering : differing);
+        }
+        polls.push_back({asked, answered, selected, IsWindowVisible(expected->page) != FALSE, differing,
+                         movingDiffering});
+    }
+
+    void Print(int index, double end, const ShownTab& expected) const
+    {
+        long moving = 0;
+        for (char m : expected.picture.moving)
+            moving += m;
+        std::fprintf(stderr, "clicklog tab %d: seen at %.1f ms; moving places %ld of %zu pixels\n", index, 1000 * end,
+                     moving, expected.picture.moving.size());
+        for (const PollSeen& p : polls)
+            std::fprintf(stderr, "clicklog tab %d: asked %.1f answered %.1f selected %d visible %d differing %ld moving-differing %ld\n",
+                         index, 1000 * p.asked, 1000 * p.answered, p.selected, p.visible, p.differing,
+                         p.movingDiffering);
+    }
+};
+
 // Clicks tab `index` with the mouse; seconds from the click until the tab control has the tab
 // selected, a page other than `before` is shown in it and the window has nothing left to paint,
 // or -1 when that does not come in 30 s. With `expected` (the page of the tab as an untimed
@@ -510,14 +481,21 @@ double TimeTabClick(HANDLE process, HWND host, HWND tab, int index, HWND before,
     QueryPerformanceCounter(&start);
     ClickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     double selectedSince = -1; // the tab selected, the screen not yet showing its page's picture
+    ClickLog log;
     for (;;) {
         bool seen = false;
-        if (CurrentTab(tab) == index) {
+        const double asked = SecondsSince(start);
+        const bool selected = CurrentTab(tab) == index;
+        if (g_logClicks && expected)
+            log.Poll(asked, SecondsSince(start), selected, expected);
+        if (selected) {
             if (expected) {
                 // The tab's own page, on the screen as the untimed switch left it: painted there.
                 seen = IsWindowVisible(expected->page) && ShowsAsPainted(expected->page, expected->picture);
                 if (!seen && selectedSince < 0)
                     selectedSince = SecondsSince(start);
+                if (seen && g_logClicks)
+                    log.Print(index, SecondsSince(start), *expected);
             } else {
                 HWND page = ShownPage(tab);
                 seen = page && page != before && WhollyPainted(host);

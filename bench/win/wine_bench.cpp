@@ -6,7 +6,8 @@
 // and the main window's Sky View (a frame, and a 5-minute step of its scroll bar, painted).
 // Prints one line per case: name, tab, milliseconds per run (the mean of every run, the first one
 // included: a user meets it), tab, milliseconds of the first run. `wine_bench.exe WORD` runs only
-// the cases whose names contain WORD.
+// the cases whose names contain WORD. With CAELVEX_TAB_PROBE set, each tab switch is also
+// watched by the outside timer's own check, and a line "outside_check ..." follows its timing.
 // `wine_bench.exe --count [WORD]` counts instead of timing: each command of the windows (menus,
 // tab switches, view dialogs, the Orbits views, Help > Illustrations, File > Open, the pages' Go)
 // is given twice, its first use and a later one, and for each use the window messages the
@@ -36,6 +37,7 @@
 #include "TablePages.h"
 #include "ViewPainters.h"
 #include "caelvex_harness.h"
+#include "page_picture.h"
 
 namespace {
 
@@ -385,10 +387,259 @@ void TimeMenuCommands()
     }
 }
 
+// With CAELVEX_TAB_LOG set, each timed tab switch writes to the standard error what happened in it
+// (milliseconds from the click): every message its loop took and handled (when taken, how long its
+// handling took, its name, window class and control id), the first pass that found the tab
+// selected, the pass with nothing left to handle, and the end of the paint.
+const bool g_logTabSwitches = GetEnvironmentVariableA("CAELVEX_TAB_LOG", nullptr, 0) > 0;
+
+struct HandledMessage {
+    double taken, done; // seconds from the click
+    UINT message;
+    HWND window;
+};
+
+struct SwitchLog {
+    // The end of the handling that selected the tab (the button-down's: the page is switched and
+    // painted inside it), the first pass that found it selected, the pass with nothing left.
+    double clickHandled = -1, selected = -1, idle = -1;
+    std::vector<HandledMessage> handled;
+};
+
+// With CAELVEX_TAB_LOG=hooks, also every message sent to the program's windows during the switch
+// (a window procedure entered and left, with the depth of nesting), through the hooks on sent
+// messages: where a message sent from another thread is answered, and when each window is painted.
+// (Under Wine each call of a hook is a request to its server: the switch takes longer so logged.)
+const bool g_hookTabSwitches = [] {
+    char value[16] = "";
+    GetEnvironmentVariableA("CAELVEX_TAB_LOG", value, sizeof value);
+    return std::strcmp(value, "hooks") == 0;
+}();
+
+struct SentEvent {
+    double at;
+    int depth;
+    bool entered;
+    UINT message;
+    HWND window;
+    UINT code; // a WM_NOTIFY's notification code
+};
+std::vector<SentEvent>* g_sentLog = nullptr;
+double g_sentFrom = 0;
+int g_sentDepth = 0;
+
+LRESULT CALLBACK LogSentEnter(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && g_sentLog) {
+        const CWPSTRUCT* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        const UINT notification = sent->message == WM_NOTIFY && sent->lParam
+                                      ? reinterpret_cast<const NMHDR*>(sent->lParam)->code
+                                      : 0;
+        g_sentLog->push_back({Now() - g_sentFrom, g_sentDepth++, true, sent->message, sent->hwnd, notification});
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK LogSentLeave(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && g_sentLog) {
+        const CWPRETSTRUCT* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        g_sentLog->push_back({Now() - g_sentFrom, --g_sentDepth, false, sent->message, sent->hwnd, 0});
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void PrintSentLog(const char* name, int run, const std::vector<SentEvent>& events)
+{
+    for (const SentEvent& e : events) {
+        char kind[32] = "";
+        GetClassNameA(e.window, kind, sizeof kind);
+        const char* known = MessageName(e.message);
+        std::fprintf(stderr, "tabsent\t%s\t%d\t%.2f\t%*s%s %s 0x%04X %s #%d code %d\n", name, run, 1000 * e.at,
+                     2 * e.depth, "", e.entered ? ">" : "<", known ? known : "?", e.message, kind,
+                     GetDlgCtrlID(e.window), static_cast<int>(e.code));
+    }
+}
+
+void PrintSwitchLog(const char* name, int run, double took, const SwitchLog& log)
+{
+    std::fprintf(stderr, "tabrun\t%s\t%d\t%.1f\tclick handled %.1f\tselected %.1f\tidle %.1f\n", name, run,
+                 1000 * took, 1000 * log.clickHandled, 1000 * log.selected, 1000 * log.idle);
+    for (const HandledMessage& m : log.handled) {
+        char kind[32] = "";
+        GetClassNameA(m.window, kind, sizeof kind);
+        const char* known = MessageName(m.message);
+        std::fprintf(stderr, "tabmsg\t%s\t%d\t%.1f\t%.1f\t%s\t0x%04X\t%s\t#%d\n", name, run, 1000 * m.taken,
+                     1000 * (m.done - m.taken), known ? known : "?", m.message, kind, GetDlgCtrlID(m.window));
+    }
+}
+
+// With CAELVEX_TAB_PROBE set, the outside timer's own check (page_picture.h, as startup_timer
+// uses it) watches each timed tab switch from a thread of its own, in this process and on the same
+// switch: from the click it asks the tab control for its selection (a message sent from another
+// thread, answered when the program's thread takes messages, as the outside timer's is) and, once
+// the tab is selected, reads the page from the screen until it shows the page's picture, the
+// places that change by themselves left out. The picture is taken after the first run (pictures
+// for three seconds, as startup_timer takes it), and what a page computes anew at each switch is
+// marked from the screen after each later run. A switch the check sees painted before the program
+// has handled the click (the end of the button-down's handling, in which the page is switched and
+// painted) is an error of the check: the page is not on the screen before it is painted. (The
+// in-process figure goes on to the loop's next pass with nothing left to handle: the button's
+// release, the tab control's and the main window's timers and the pass that hands the drawing to
+// the display come after the handling, and the check may see the page during them.) For each
+// switch a line "outside_check NAME IN CHECK EARLY COMPARED": the median milliseconds of the
+// in-process runs after the first and of the check's moments, the runs the check saw before the
+// click was handled and the runs compared.
+const bool g_probeTabSwitches = GetEnvironmentVariableA("CAELVEX_TAB_PROBE", nullptr, 0) > 0;
+
+struct TabProbe {
+    HANDLE go = nullptr, done = nullptr;
+    bool takePicture = false; // the job: the page's picture, or watching a switch
+    HWND tab = nullptr, page = nullptr;
+    int index = 0;
+    double clicked = 0;
+    SettledPicture picture; // the page on the screen as a switch to it left it
+    // What the check saw of the last switch (seconds from the click; -1: not seen).
+    double selectedAnswered = -1, seen = -1;
+    // Each question and look: asked, answered, selected, the screen read's end, the pixels differing.
+    struct Poll {
+        double asked, answered;
+        bool selected;
+        double read;
+        long differing;
+    };
+    std::vector<Poll> polls;
+};
+TabProbe g_probe;
+
+void WatchTabSwitch(TabProbe& p)
+{
+    p.selectedAnswered = p.seen = -1;
+    p.polls.clear();
+    while (Now() - p.clicked < 3.0) {
+        const double asked = Now() - p.clicked;
+        DWORD_PTR current = static_cast<DWORD_PTR>(-1);
+        SendMessageTimeoutA(p.tab, TCM_GETCURSEL, 0, 0, SMTO_NORMAL, 5000, &current);
+        const bool selected = static_cast<int>(current) == p.index;
+        p.polls.push_back({asked, Now() - p.clicked, selected, -1, -1});
+        if (selected) {
+            if (p.selectedAnswered < 0)
+                p.selectedAnswered = p.polls.back().answered;
+            if (p.picture.pixels.pixels.empty())
+                return;
+            // ShowsAsPainted, with the count kept for the log.
+            const long differing = DifferingPixels(p.picture, ScreenClientPixels(p.page));
+            p.polls.back().read = Now() - p.clicked;
+            p.polls.back().differing = differing;
+            if (differing == 0) {
+                p.seen = Now() - p.clicked;
+                return;
+            }
+        }
+        Sleep(1);
+    }
+}
+
+DWORD WINAPI RunTabProbe(void*)
+{
+    for (;;) {
+        WaitForSingleObject(g_probe.go, INFINITE);
+        if (g_probe.takePicture)
+            g_probe.picture = TakeSettledPicture(g_probe.page);
+        else
+            WatchTabSwitch(g_probe);
+        SetEvent(g_probe.done);
+    }
+}
+
+// Gives the probe its job and handles the program's messages, as its loop does, until it is done.
+void RunProbeJob()
+{
+    if (!g_probe.go) {
+        g_probe.go = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+        g_probe.done = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+        CloseHandle(CreateThread(nullptr, 0, RunTabProbe, nullptr, 0, nullptr));
+    }
+    SetEvent(g_probe.go);
+}
+
+void WaitForProbe()
+{
+    const double from = Now();
+    while (MsgWaitForMultipleObjects(1, &g_probe.done, FALSE, 5000, QS_ALLINPUT) != WAIT_OBJECT_0 && Now() - from < 10) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (msg.message != WM_QUIT)
+                DispatchProgramMessage(&msg);
+    }
+}
+
+// Starts the check on a switch to tab `index` clicked at `clicked`.
+void StartProbe(int index, double clicked)
+{
+    g_probe.takePicture = false;
+    g_probe.tab = Windows().hTabCntrl;
+    g_probe.index = index;
+    g_probe.clicked = clicked;
+    RunProbeJob();
+}
+
+HWND ShownPageOf(HWND tab)
+{
+    for (HWND child = GetWindow(tab, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child))
+            return child;
+    return nullptr;
+}
+
+// Waits for the check of the switch just timed to end (the program's messages handled meanwhile),
+// and keeps what the screen shows of the page now: its picture after the first run, the places
+// that changed since after a later one. The moment the check saw the page, or -1.
+double EndProbe(bool first)
+{
+    WaitForProbe();
+    const double seen = g_probe.seen;
+    HWND page = ShownPageOf(Windows().hTabCntrl);
+    harness::Pump(250);
+    if (first || page != g_probe.page || g_probe.picture.pixels.pixels.empty()) {
+        g_probe.takePicture = true;
+        g_probe.page = page;
+        RunProbeJob();
+        WaitForProbe();
+    } else {
+        const ClientPixels now = ScreenClientPixels(page);
+        if (now.width == g_probe.picture.pixels.width && now.height == g_probe.picture.pixels.height)
+            MarkChanges(&g_probe.picture, now);
+    }
+    return seen;
+}
+
+void PrintProbeLog(const char* name, int run)
+{
+    if (!g_logTabSwitches)
+        return;
+    for (const TabProbe::Poll& poll : g_probe.polls)
+        std::fprintf(stderr, "tabpoll\t%s\t%d\tasked %.1f answered %.1f selected %d\tread to %.1f differing %ld\n",
+                     name, run, 1000 * poll.asked, 1000 * poll.answered, poll.selected, 1000 * poll.read,
+                     poll.differing);
+    std::fprintf(stderr, "tabprobe\t%s\t%d\tselected answered %.1f\tscreen seen %.1f\n", name, run,
+                 1000 * g_probe.selectedAnswered, 1000 * g_probe.seen);
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
 // Clicks the tab at `index` of the open tables window with the real mouse and handles what the
 // click brings, as the program's message loop does, until the tab is selected and nothing is left
-// to handle. False when the click selected nothing within two seconds.
-bool ClickTab(int index)
+// to handle. False when the click selected nothing within two seconds. With a log, what the loop
+// handled and when (from `clicked`, the moment before the click).
+bool ClickTab(int index, SwitchLog* log = nullptr, double clicked = 0)
 {
     HWND tab = Windows().hTabCntrl;
     RECT box = {};
@@ -400,13 +651,24 @@ bool ClickTab(int index)
         MSG msg;
         bool handled = false;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            const double taken = Now();
             if (msg.message != WM_QUIT)
                 DispatchProgramMessage(&msg);
+            if (log) {
+                log->handled.push_back({taken - clicked, Now() - clicked, msg.message, msg.hwnd});
+                if (log->clickHandled < 0 && SendMessageA(tab, TCM_GETCURSEL, 0, 0) == index)
+                    log->clickHandled = Now() - clicked;
+            }
             handled = true;
         }
         const bool selected = SendMessageA(tab, TCM_GETCURSEL, 0, 0) == index;
-        if (selected && !handled)
+        if (log && selected && log->selected < 0)
+            log->selected = Now() - clicked;
+        if (selected && !handled) {
+            if (log)
+                log->idle = Now() - clicked;
             return true;
+        }
         if (Now() - start > 2.0)
             return selected;
     }
@@ -433,6 +695,10 @@ void TimeTabSwitches()
          {"tab_planet_data", "tab_planet_rise_set", "tab_planet_ephemerides", "tab_planet_phenomena",
           "tab_equinoxes_solstices"}},
     };
+    if (g_hookTabSwitches) {
+        SetWindowsHookExA(WH_CALLWNDPROC, LogSentEnter, nullptr, GetCurrentThreadId());
+        SetWindowsHookExA(WH_CALLWNDPROCRET, LogSentLeave, nullptr, GetCurrentThreadId());
+    }
     for (const auto& set : sets) {
         bool wanted = false;
         for (const char* name : set.names)
@@ -452,19 +718,61 @@ void TimeTabSwitches()
                 ClickTab(from);
             PaintNow(host);
             bool clicked = true;
+            // The log of the last run, written out between the runs (untimed), and the outside
+            // timer's check of each run beside it.
+            const char* name = set.names[to];
+            SwitchLog log;
+            std::vector<SentEvent> sent;
+            int run = 0;
+            double took = 0;
+            std::vector<double> inside, checked;
+            int early = 0;
             const Timing timing = MillisecondsPerRun(
-                [host, to, &clicked](int) {
-                    clicked = ClickTab(to) && clicked;
+                [host, to, &clicked, &log, &run, &took, &sent](int round) {
+                    log = SwitchLog();
+                    sent.clear();
+                    run = round;
+                    const double start = Now();
+                    if (g_probeTabSwitches)
+                        StartProbe(to, start);
+                    if (g_hookTabSwitches) {
+                        g_sentFrom = start;
+                        g_sentDepth = 0;
+                        g_sentLog = &sent;
+                    }
+                    clicked = ClickTab(to, g_logTabSwitches || g_probeTabSwitches ? &log : nullptr, start) && clicked;
                     PaintNow(host);
+                    took = Now() - start;
+                    g_sentLog = nullptr;
                 },
-                [host, from] {
+                [host, from, name, &log, &run, &took, &sent, &inside, &checked, &early] {
+                    if (g_logTabSwitches)
+                        PrintSwitchLog(name, run, took, log);
+                    if (g_hookTabSwitches)
+                        PrintSentLog(name, run, sent);
+                    if (g_probeTabSwitches) {
+                        const double seen = EndProbe(run == 1);
+                        PrintProbeLog(name, run);
+                        if (run > 1)
+                            inside.push_back(1000 * took);
+                        if (seen >= 0) {
+                            checked.push_back(1000 * seen);
+                            early += seen < log.clickHandled;
+                        }
+                    }
                     ClickTab(from);
                     PaintNow(host);
                 });
-            if (clicked)
-                PrintTiming(set.names[to], timing);
-            else
+            if (!clicked) {
                 std::fprintf(stderr, "%s: not measured, the click on its tab selected nothing\n", set.names[to]);
+                continue;
+            }
+            PrintTiming(set.names[to], timing);
+            if (g_probeTabSwitches) {
+                std::printf("outside_check\t%s\t%.3f\t%.3f\t%d\t%zu\n", name, Median(inside), Median(checked), early,
+                            checked.size());
+                std::fflush(stdout);
+            }
         }
         Click(host, set.ok);
         harness::Pump(30);
