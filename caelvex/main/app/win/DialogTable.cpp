@@ -103,7 +103,7 @@ constexpr DialogRow kRows[] = {
     // Opened from Illustrations (">> Ecliptic - Equatorial View") on the simulated month, kept in
     // the sky pages' record that it shows.
     {IDD_SKY_VIEW, &W::hSkyView, true, kCreateDialogFailedText, SkyViewCommands, kNoCount, nullptr, nullptr, 0, OpenSkyView,
-     ViewOf(View::Sky, DrawSkyViewChart, kShowsOwnFields, kNoDateFields, ViewPicture::DrawnOnWindow)},
+     ViewOf(View::Sky, DrawSkyViewChart, kShowsOwnFields, kNoDateFields, ViewPicture::Kept)},
     {IDD_SOLAR_ECLIPSE_PATH, &W::hSolarEclipsePath, true, kCreateDialogFailedText, SolarEclipsePathCommands, kNoCount,
      ShowChosenEclipseFields, nullptr, 0, nullptr},
     {IDD_LUNAR_LIBRATION, &W::hLunarLibration, true, kCreateDialogFailedText, LunarLibrationCommands, kNoCount, nullptr, nullptr,

@@ -24,6 +24,7 @@
 #include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
 #include "ScreenScale.h"
+#include "ViewPictures.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ double g_blankEclipticChartScale = 1.0; // the picture scale it was made at
 // Set while a painting runs: a message box inside it must not start another.
 bool g_paintingEclipticView = false;
 bool g_paintingSkyView = false;
+// Where the Sky View dialog shows its month's chart, in 96-DPI pixels, and its size.
+constexpr int kSkyChartX = 44, kSkyChartY = 32, kSkyChartSize = 525;
 
 // The number typed into an edit, as atoi reads it, kept within int range.
 int ReadNumberField(HWND dialog, int id)
@@ -417,7 +420,7 @@ bool PaintMonthlySkyChart(HWND dialog, HDC dc, int month, int x, int y)
 {
     if (month < 1 || month > 12)
         return false;
-    const int size = 525;
+    const int size = kSkyChartSize;
     HBITMAP chart = LoadPictureSource(dialog, IDB_SKY_CHART_JANUARY + month - 1, size, size);
     if (!chart)
         return false;
@@ -435,6 +438,21 @@ bool PaintMonthlySkyChart(HWND dialog, HDC dc, int month, int x, int y)
     return drawn;
 }
 
+namespace {
+
+struct SkyChartPicture {
+    HWND dialog;
+    int month;
+};
+
+void RenderSkyChart(HDC dc, const void* data)
+{
+    const SkyChartPicture& picture = *static_cast<const SkyChartPicture*>(data);
+    PaintMonthlySkyChart(picture.dialog, dc, picture.month, kSkyChartX, kSkyChartY);
+}
+
+} // namespace
+
 int Sky_View(HWND, HDC)
 {
     if (g_paintingSkyView)
@@ -444,14 +462,11 @@ int Sky_View(HWND, HDC)
     const int monthIndex = SkyPages().skyViewMonthIndex;
     const int month = (monthIndex >= 0 && monthIndex <= 11) ? monthIndex + 1 : 0;
     ShowToBePaintedWhole(dialog);
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(dialog, &paint);
-    if (dc) {
-        const ScaledDrawing scaled = BeginScaledDrawing(dc, DialogPictureScale(dialog));
-        PaintMonthlySkyChart(dialog, dc, month, 44, 32);
-        EndScaledDrawing(scaled);
-        EndPaint(dialog, &paint);
-    }
+    // Kept from the dialog's corner, so the chart lands on the pixels it was drawn for at any scale.
+    const SkyChartPicture picture = {dialog, month};
+    const RECT area = {0, 0, kSkyChartX + kSkyChartSize, kSkyChartY + kSkyChartSize};
+    KeepViewPicture(View::Sky, dialog, area, RenderSkyChart, &picture);
+    PaintViewPicture(View::Sky, dialog);
     g_paintingSkyView = false;
     return 0;
 }
