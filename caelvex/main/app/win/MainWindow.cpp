@@ -450,7 +450,10 @@ void OnPaint(HWND window)
     else
         CopyKeptFrameToWindow(window);
     EndPaint(window, &paint);
-    MainViewDrawn();
+    // A copy of the kept frame shows none of the changes still due (a paint inside a command, as
+    // the view's scroll bar shown or hidden resizes the window): they are drawn once it is done.
+    if (drawn)
+        MainViewDrawn();
     ++framesPainted;
     painting = false;
     if (paintAgain) {
