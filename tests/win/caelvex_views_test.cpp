@@ -709,6 +709,26 @@ TEST_F(MainViewRedraws, EachChangeOfWhatItShowsPaintsOneFrame)
     }
 }
 
+// Leaving the Sky View shows the vertical scroll bar, which resizes the client area inside the
+// command: that paint copies the kept Sky View frame, and the view chosen is drawn once the
+// command is done. (The copy counted as the view drawn, and the Sky View's picture stayed.)
+TEST_F(MainViewRedraws, EachViewChosenFromTheSkyViewIsDrawn)
+{
+    const unsigned skyBackground = 0x000050; // the Sky View's RGB(0, 0, 80) around its chart
+    for (UINT view : {IDM_ORBITS_PLANETS, IDM_ORBITS_EARTH_MOON_SUN, IDM_ORBITS_APPARENT_SUN}) {
+        ChooseView(window_, IDM_ORBITS_SKY_VIEW);
+        Pump(100);
+        const ClientPixels sky = CaptureClient(window_);
+        ASSERT_GT(std::count(sky.pixels.begin(), sky.pixels.end(), skyBackground), 1000) << view;
+        const unsigned long drawnBefore = MainViewFramesDrawn();
+        ChooseView(window_, view);
+        Pump(100);
+        EXPECT_EQ(MainViewFramesDrawn(), drawnBefore + 1) << view;
+        const ClientPixels shown = CaptureClient(window_);
+        EXPECT_EQ(std::count(shown.pixels.begin(), shown.pixels.end(), skyBackground), 0) << view;
+    }
+}
+
 // A paint nothing new asked for (a part of the window uncovered) copies the frame drawn last
 // instead of drawing the view again: the window, blotted out, shows the same pixels as before and
 // no frame is drawn; once the window's size changes the next paint draws a frame for it.

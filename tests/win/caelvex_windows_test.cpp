@@ -155,6 +155,39 @@ std::string WrittenCeresFile()
     return path;
 }
 
+// What the main window is told while a hook counts: its size changes, and moves in the z-order
+// (a WM_WINDOWPOSCHANGING that may change the order).
+struct MainWindowMoves {
+    HWND main = nullptr;
+    int sizes = 0;
+    int zOrderMoves = 0;
+};
+MainWindowMoves g_moves;
+
+LRESULT CALLBACK NoteMainWindowMoves(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->hwnd == g_moves.main) {
+        if (sent->message == WM_SIZE)
+            ++g_moves.sizes;
+        if (sent->message == WM_WINDOWPOSCHANGING &&
+            !(reinterpret_cast<const WINDOWPOS*>(sent->lParam)->flags & SWP_NOZORDER))
+            ++g_moves.zOrderMoves;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The main window's moves while the menu item's command runs and its windows are painted.
+MainWindowMoves MovesDuring(UINT menuItem)
+{
+    g_moves = MainWindowMoves();
+    g_moves.main = MainWindow();
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, NoteMainWindowMoves, nullptr, GetCurrentThreadId());
+    MenuCommand(menuItem);
+    UnhookWindowsHookEx(hook);
+    return g_moves;
+}
+
 } // namespace
 
 // Letters and digits typed before any field is clicked, on the page a tables window opens with
@@ -770,4 +803,39 @@ TEST(ReachableWindows, ViewDialogsOpenOnScreenAndOffTheMenuBar)
         SendMessageA(*view.dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     }
     TakeMessageBoxes();
+}
+
+// The Sky View hides the vertical scroll bar, so the main window's client area changes size. A
+// main window in front of every window but its own stays where it is: bringing it to the top
+// again changed no order but moved each of its (some 56, mostly hidden) dialogs after it, 20-100
+// ms under Wine at 192 DPI.
+TEST(ReachableWindows, MainWindowInFrontKeepsItsPlaceWhenItsSizeChanges)
+{
+    HWND main = MainWindow();
+    MenuCommand(IDM_ORBITS_PLANETS);
+    BringWindowToTop(main);
+    Pump(50);
+    const MainWindowMoves moves = MovesDuring(IDM_ORBITS_SKY_VIEW);
+    EXPECT_GT(moves.sizes, 0);
+    EXPECT_EQ(moves.zOrderMoves, 0);
+    MenuCommand(IDM_ORBITS_PLANETS);
+}
+
+// A window that is not one of the main window's own, in front of it, goes behind it when the
+// main window's size changes: the main window is brought to the top, as ever.
+TEST(ReachableWindows, MainWindowComesInFrontOfAnotherWindowWhenItsSizeChanges)
+{
+    HWND main = MainWindow();
+    MenuCommand(IDM_ORBITS_PLANETS);
+    HWND other = CreateWindowExA(0, "STATIC", "another window", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0, 200, 100,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    Pump(50);
+    ASSERT_TRUE(IsAbove(other, main));
+    const MainWindowMoves moves = MovesDuring(IDM_ORBITS_SKY_VIEW);
+    EXPECT_GT(moves.sizes, 0);
+    EXPECT_TRUE(IsAbove(main, other));
+    DestroyWindow(other);
+    MenuCommand(IDM_ORBITS_PLANETS);
 }

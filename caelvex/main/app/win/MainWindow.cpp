@@ -450,7 +450,10 @@ void OnPaint(HWND window)
     else
         CopyKeptFrameToWindow(window);
     EndPaint(window, &paint);
-    MainViewDrawn();
+    // A copy of the kept frame shows none of the changes still due (a paint inside a command, as
+    // the view's scroll bar shown or hidden resizes the window): they are drawn once it is done.
+    if (drawn)
+        MainViewDrawn();
     ++framesPainted;
     painting = false;
     if (paintAgain) {
@@ -539,6 +542,50 @@ void OnLeftButtonUp()
 LRESULT OnNonClientActivate(HWND window, WPARAM wParam)
 {
     return DefWindowProcA(window, WM_NCACTIVATE, wParam, -1);
+}
+
+// Whether bringing the main window to the top would change what the screen shows or may show: a
+// window lies above it that is not one it owns (directly or through another it owns), not a
+// topmost one (which stays above it), and not a hidden window of the program's own (such as a
+// combo box's drop-down list, which is put in front as it is shown). Bringing it to the top moves
+// every window it owns, shown or hidden (some 56 dialogs), after it: under Wine 20-100 ms at 192
+// DPI, at every WM_SIZE, as when the Sky View hides the vertical scroll bar of the window in front.
+struct ZOrderSearch {
+    HWND window;
+    bool covered;
+};
+
+bool OwnedBy(HWND other, HWND window)
+{
+    for (HWND owner = GetWindow(other, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER))
+        if (owner == window)
+            return true;
+    return false;
+}
+
+bool HiddenWindowOfThisThread(HWND other)
+{
+    return GetWindowThreadProcessId(other, nullptr) == GetCurrentThreadId() && !IsWindowVisible(other);
+}
+
+BOOL CALLBACK FindWindowAbove(HWND other, LPARAM lParam)
+{
+    ZOrderSearch* search = reinterpret_cast<ZOrderSearch*>(lParam);
+    if (other == search->window)
+        return FALSE; // every window above it is seen
+    if ((GetWindowLongPtrA(other, GWL_EXSTYLE) & WS_EX_TOPMOST) || OwnedBy(other, search->window) ||
+        HiddenWindowOfThisThread(other))
+        return TRUE;
+    search->covered = true;
+    return FALSE;
+}
+
+void BringToTopWhenCovered(HWND window)
+{
+    ZOrderSearch search = {window, false};
+    EnumWindows(FindWindowAbove, reinterpret_cast<LPARAM>(&search));
+    if (search.covered)
+        BringWindowToTop(window);
 }
 
 void OnMainWindowDestroy(HWND window)
@@ -681,7 +728,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         MeasureMainWindow(window);
         InvalidateRect(window, nullptr, TRUE);
         UpdateWindow(window);
-        BringWindowToTop(window);
+        BringToTopWhenCovered(window);
         EndSceneCommand();
         return 0;
     case WM_PAINT:

@@ -217,10 +217,14 @@ void SkyView(HWND window)
     for (UINT item : {IDM_VIEW_STATUS_LINE, IDM_VIEW_SELECT_PLANETS, IDM_VIEW_PLANET_NAMES, IDM_VIEW_PERIHELION,
                       IDM_TOOLS_ORBIT_SCALE, IDM_TOOLS_OFFSET})
         SetItemEnabled(window, item, false);
+    // The vertical bar, when shown, is hidden as the view mode is applied to the window (its next
+    // message), and that redraws the window's frame with the horizontal bar: set now, the bar is
+    // drawn then only (each drawing took 6-19 ms under Wine at 192 DPI).
+    const bool frameRedrawnAnyway = (GetWindowLongPtrA(window, GWL_STYLE) & WS_VSCROLL) != 0;
     SetViewMode(window, OrreryMode::Sky);
     SCROLLINFO bar;
     ScrollBarSetting(&bar, 0, 1509, 0);
-    SetScrollInfo(window, SB_HORZ, &bar, TRUE);
+    SetScrollInfo(window, SB_HORZ, &bar, frameRedrawnAnyway ? FALSE : TRUE);
     // The bar's steps start from its position 0 (0 h), not from the orrery's rotation.
     SetRotationPosition(0);
     TakeSkyViewTimeFromBar(window);
