@@ -253,6 +253,7 @@ TEST(DialogTable, AViewThatKeepsItsPictureSaysSoInItsRowAndShowsItAgainWhenPaint
         HWND dialog = Windows().*row.window;
         const std::string where = "template " + std::to_string(row.templateId) + " (" + Caption(dialog) + ")";
         ASSERT_TRUE(IsWindowVisible(dialog)) << where;
+        EXPECT_NE(row.view.picture, ViewPicture::None) << where << ": a view keeps its picture somewhere";
         const bool keepsOne = HasViewPicture(row.view.view);
         EXPECT_EQ(keepsOne, row.view.picture == ViewPicture::Kept) << where;
         if (keepsOne) {

@@ -36,7 +36,7 @@ struct ViewDateFields {
 
 // Where a view's picture lives between the paints of its window.
 enum class ViewPicture {
-    DrawnOnWindow, // drawn onto the window by its redraw only: a paint of the window does not draw it
+    None,          // not a view (a view's picture drawn onto its window only would be lost when uncovered)
     InControl,     // a bitmap its picture control shows, which paints itself
     Kept,          // kept off-screen (ViewPictures.h): the frame paints it whenever the window is painted
 };
@@ -48,7 +48,7 @@ struct ViewColumns {
     void (*redraw)() = nullptr; // draws its picture again from what its fields show
     unsigned shows = 0;         // SceneChange bits it shows besides its own fields
     ViewDateFields date = {};
-    ViewPicture picture = ViewPicture::DrawnOnWindow;
+    ViewPicture picture = ViewPicture::None;
     void (*release)() = nullptr; // frees what it made for its window as it closes; null: nothing
 };
 
