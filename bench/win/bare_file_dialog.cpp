@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ResourceIds.h"
+#include "bare_window.h"
 
 namespace {
 
@@ -32,46 +33,18 @@ void AskForAFile(HWND window)
     GetOpenFileNameA(&dialog);
 }
 
-LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// The menu item's command asks for the dialog; every other message is the bare window's.
+bool FileOpenCommand(HWND window, UINT message, WPARAM wParam, LPARAM)
 {
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(window, &ps);
-        TextOutA(dc, 10, 10, "Bare window", 11);
-        EndPaint(window, &ps);
-        return 0;
-    }
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDM_FILE_OPEN)
-            AskForAFile(window);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
+    if (message != WM_COMMAND || LOWORD(wParam) != IDM_FILE_OPEN)
+        return false;
+    AskForAFile(window);
+    return true;
 }
 
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = WindowProcedure;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = "BareFileDialog";
-    RegisterClassA(&wc);
-    HWND window = CreateWindowA("BareFileDialog", "Bare window", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                                800, 600, nullptr, nullptr, instance, nullptr);
-    ShowWindow(window, show);
-    UpdateWindow(window);
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    return 0;
+    return RunBareWindow(instance, show, "BareFileDialog", FileOpenCommand);
 }
