@@ -54,7 +54,14 @@ ClientPixels SteadyScreenPixels(HWND window)
     return shot;
 }
 
+long DifferingOnScreen(HWND window, const SettledPicture& picture)
+{
+    thread_local ClientPixels shot;
+    ReadScreenClientPixels(window, &shot);
+    return DifferingPixels(picture, shot);
+}
+
 bool ShowsAsPainted(HWND window, const SettledPicture& painted)
 {
-    return DifferingPixels(painted, ScreenClientPixels(window)) == 0;
+    return DifferingOnScreen(window, painted) == 0;
 }

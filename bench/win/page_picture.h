@@ -34,5 +34,10 @@ long DifferingPixels(const SettledPicture& picture, const ClientPixels& shot);
 // (within three seconds): the screen has caught up with the program.
 ClientPixels SteadyScreenPixels(HWND window);
 
+// The pixels of the window on the screen now, outside the picture's moving places, that differ
+// from the picture (-1: not of one size). Read into a store kept by the thread, so that a wait
+// polling the screen writes no fresh memory at each look.
+long DifferingOnScreen(HWND window, const SettledPicture& picture);
+
 // Whether the screen shows the window as in the picture: every pixel alike outside its moving places.
 bool ShowsAsPainted(HWND window, const SettledPicture& painted);

@@ -528,7 +528,7 @@ void WatchTabSwitch(TabProbe& p)
             if (p.picture.pixels.pixels.empty())
                 return;
             // ShowsAsPainted, with the count kept for the log.
-            const long differing = DifferingPixels(p.picture, ScreenClientPixels(p.page));
+            const long differing = DifferingOnScreen(p.page, p.picture);
             p.polls.back().read = Now() - p.clicked;
             p.polls.back().differing = differing;
             if (differing == 0) {

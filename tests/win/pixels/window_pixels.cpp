@@ -4,43 +4,109 @@
 
 namespace {
 
-// A 32-bit top-down bitmap of the client area's size, selected into a memory device context that
-// `draw` paints; its pixels read back without the unused top byte.
-template <typename Draw>
-ClientPixels DrawnClientPixels(HWND window, const Draw& draw)
+// A 32-bit top-down bitmap selected into a memory device context, kept for the thread's next
+// reading of the same size: under Wine, memory written for the first time costs some 30 ms for each
+// 8 MB (a window at 192 DPI), so a poll that made a new bitmap and a new pixel store at each look
+// spent most of its time there.
+struct DrawingSurface {
+    int width = 0;
+    int height = 0;
+    HDC memory = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ replaced = nullptr;
+    const unsigned* bits = nullptr;
+};
+
+void ReleaseSurface(DrawingSurface* surface)
 {
-    ClientPixels shot;
-    RECT client = {};
-    if (!window || !GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
-        return shot;
+    if (surface->memory) {
+        SelectObject(surface->memory, surface->replaced);
+        DeleteDC(surface->memory);
+    }
+    if (surface->bitmap)
+        DeleteObject(surface->bitmap);
+    *surface = DrawingSurface{};
+}
+
+// The thread's surface, released as the thread ends.
+struct ThreadSurface {
+    DrawingSurface surface;
+    ~ThreadSurface() { ReleaseSurface(&surface); }
+};
+
+// The thread's surface, of the size asked for; nullptr when it cannot be made.
+DrawingSurface* SurfaceOfSize(int width, int height)
+{
+    thread_local ThreadSurface kept;
+    DrawingSurface& surface = kept.surface;
+    if (surface.memory && surface.width == width && surface.height == height)
+        return &surface;
+    ReleaseSurface(&surface);
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom; // top row first
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top row first
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
     HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (memory && bitmap && bits) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        draw(memory, client.right, client.bottom);
-        GdiFlush();
-        const unsigned* first = static_cast<const unsigned*>(bits);
-        shot.width = client.right;
-        shot.height = client.bottom;
-        shot.pixels.assign(first, first + static_cast<std::size_t>(client.right) * client.bottom);
-        for (unsigned& pixel : shot.pixels)
-            pixel &= 0xFFFFFF;
-        SelectObject(memory, old);
-    }
-    if (bitmap)
-        DeleteObject(bitmap);
-    if (memory)
-        DeleteDC(memory);
+    surface.memory = CreateCompatibleDC(screen);
+    surface.bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     ReleaseDC(nullptr, screen);
+    if (!surface.memory || !surface.bitmap || !bits) {
+        ReleaseSurface(&surface);
+        return nullptr;
+    }
+    surface.width = width;
+    surface.height = height;
+    surface.bits = static_cast<const unsigned*>(bits);
+    surface.replaced = SelectObject(surface.memory, surface.bitmap);
+    return &surface;
+}
+
+// The client area as `draw` paints it into the thread's surface, read into `shot` (its storage
+// reused) without the unused top byte.
+template <typename Draw>
+void DrawClientPixels(HWND window, ClientPixels* shot, const Draw& draw)
+{
+    RECT client = {};
+    DrawingSurface* surface = nullptr;
+    if (window && GetClientRect(window, &client) && client.right > 0 && client.bottom > 0)
+        surface = SurfaceOfSize(client.right, client.bottom);
+    if (!surface) {
+        shot->width = shot->height = 0;
+        shot->pixels.clear();
+        return;
+    }
+    draw(surface->memory, client.right, client.bottom);
+    GdiFlush();
+    shot->width = client.right;
+    shot->height = client.bottom;
+    shot->pixels.assign(surface->bits, surface->bits + static_cast<std::size_t>(client.right) * client.bottom);
+    for (unsigned& pixel : shot->pixels)
+        pixel &= 0xFFFFFF;
+}
+
+template <typename Draw>
+ClientPixels DrawnClientPixels(HWND window, const Draw& draw)
+{
+    ClientPixels shot;
+    DrawClientPixels(window, &shot, draw);
     return shot;
+}
+
+// Copies the screen where the client area lies, in bands: Wine reads a band of a few hundred rows
+// from the display in a fraction of the time a whole 2560x1600 area takes (4 ms against 62 for a
+// window of 1490x1353), the same pixels.
+void CopyScreenInBands(HWND window, HDC memory, int width, int height)
+{
+    const int kBandRows = 256;
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    HDC screen = GetDC(nullptr);
+    for (int top = 0; top < height; top += kBandRows)
+        BitBlt(memory, 0, top, width, std::min(kBandRows, height - top), screen, origin.x, origin.y + top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
 }
 
 } // namespace
@@ -56,12 +122,15 @@ ClientPixels CaptureClient(HWND window)
 
 ClientPixels ScreenClientPixels(HWND window)
 {
-    return DrawnClientPixels(window, [window](HDC memory, int width, int height) {
-        POINT origin = {0, 0};
-        ClientToScreen(window, &origin);
-        HDC screen = GetDC(nullptr);
-        BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
-        ReleaseDC(nullptr, screen);
+    ClientPixels shot;
+    ReadScreenClientPixels(window, &shot);
+    return shot;
+}
+
+void ReadScreenClientPixels(HWND window, ClientPixels* shot)
+{
+    DrawClientPixels(window, shot, [window](HDC memory, int width, int height) {
+        CopyScreenInBands(window, memory, width, height);
     });
 }
 

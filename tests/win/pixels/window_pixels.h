@@ -24,6 +24,10 @@ ClientPixels CaptureClient(HWND window);
 // shows, windows over it included.
 ClientPixels ScreenClientPixels(HWND window);
 
+// As ScreenClientPixels, into `shot`, whose storage is reused: a poll that looks at the screen
+// again and again writes no fresh memory, which under Wine costs more than the reading itself.
+void ReadScreenClientPixels(HWND window, ClientPixels* shot);
+
 // As the window draws its client area on a white ground when asked to print it (WM_PRINTCLIENT,
 // background erased first), whether or not it is on the screen.
 ClientPixels PrintedClientPixels(HWND window);
