@@ -3,14 +3,30 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The screen's pixels per inch: text, and so the reach of one changed number, grows with it.
+int ScreenDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+} // namespace
+
 void MarkChanges(SettledPicture* picture, const ClientPixels& other)
 {
+    static const int dpi = ScreenDpi();
+    const int rows = 10 * dpi / 96, columns = 24 * dpi / 96;
     const ClientPixels& pixels = picture->pixels;
     for (int y = 0; y < pixels.height; ++y)
         for (int x = 0; x < pixels.width; ++x)
             if (other.At(x, y) != pixels.At(x, y))
-                for (int row = std::max(0, y - 10); row <= std::min(pixels.height - 1, y + 10); ++row)
-                    for (int column = std::max(0, x - 24); column <= std::min(pixels.width - 1, x + 24); ++column)
+                for (int row = std::max(0, y - rows); row <= std::min(pixels.height - 1, y + rows); ++row)
+                    for (int column = std::max(0, x - columns); column <= std::min(pixels.width - 1, x + columns);
+                         ++column)
                         picture->moving[static_cast<std::size_t>(row) * pixels.width + column] = 1;
 }
 
@@ -29,15 +45,20 @@ SettledPicture TakeSettledPicture(HWND window)
     return picture;
 }
 
-long DifferingPixels(const SettledPicture& picture, const ClientPixels& shot)
+long DifferingPixelsOutside(const ClientPixels& expected, const std::vector<char>& moving, const ClientPixels& shot)
 {
-    const ClientPixels& expected = picture.pixels;
     if (shot.width != expected.width || shot.height != expected.height || shot.pixels.empty())
         return -1;
+    const bool masked = moving.size() == shot.pixels.size();
     long differing = 0;
     for (std::size_t k = 0; k < shot.pixels.size(); ++k)
-        differing += !picture.moving[k] && shot.pixels[k] != expected.pixels[k];
+        differing += !(masked && moving[k]) && shot.pixels[k] != expected.pixels[k];
     return differing;
+}
+
+long DifferingPixels(const SettledPicture& picture, const ClientPixels& shot)
+{
+    return DifferingPixelsOutside(picture.pixels, picture.moving, shot);
 }
 
 ClientPixels SteadyScreenPixels(HWND window)

@@ -12,8 +12,9 @@
 
 // A window's client area as the screen showed it once the program was idle, with the places of
 // it that change by themselves (a data page's values follow the running clock, a caret blinks):
-// each pixel seen to change, and the ones around it within ten rows and two dozen columns, the
-// digits of one number (a digit changed to another differs from it in some pixels only).
+// each pixel seen to change, and the ones around it within ten rows and two dozen columns at 96
+// DPI (in proportion on a screen of more pixels per inch), the digits of one number (a digit
+// changed to another differs from it in some pixels only).
 struct SettledPicture {
     ClientPixels pixels;
     std::vector<char> moving; // one per pixel: 1 where the picture changes by itself
@@ -25,6 +26,11 @@ void MarkChanges(SettledPicture* picture, const ClientPixels& other);
 // The picture, and what changes in it while the screen shows it: pictures taken every quarter of
 // a second for three seconds. An empty picture when the window changed its size meanwhile.
 SettledPicture TakeSettledPicture(HWND window);
+
+// The pixels of `shot` that differ from `expected`, outside `moving` (one per pixel, 1 where a
+// difference does not count; of another size: every pixel counts); -1 when the two are not of one
+// size.
+long DifferingPixelsOutside(const ClientPixels& expected, const std::vector<char>& moving, const ClientPixels& shot);
 
 // The pixels of `shot`, outside the picture's moving places, that differ from the picture; -1 when
 // the two are not of one size.

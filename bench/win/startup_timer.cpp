@@ -81,7 +81,9 @@ BOOL CALLBACK FindPainted(HWND window, LPARAM data)
 // cursor or caret.
 bool ShowsAPicture(HWND window)
 {
-    return PixelsNotBlack(ScreenClientPixels(window)) > 400;
+    static ClientPixels shot; // kept: a poll writes no fresh memory at each look
+    ReadScreenClientPixels(window, &shot);
+    return PixelsNotBlack(shot) > 400;
 }
 
 struct CommandWindowSearch {
@@ -115,23 +117,24 @@ BOOL CALLBACK FindCommandWindow(HWND window, LPARAM data)
     return FALSE;
 }
 
-BOOL CALLBACK FindUnpaintedChild(HWND child, LPARAM data)
+// Some visible window in `parent` (at any depth) has something left to paint. A hidden window's
+// subtree is passed over: under Wine each question about another process's window is a request to
+// its server, and a tables window holds hundreds of windows on its hidden pages.
+bool AnyUnpaintedIn(HWND parent)
 {
-    if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) {
-        *reinterpret_cast<bool*>(data) = true;
-        return FALSE;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!(GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        if (GetUpdateRect(child, nullptr, FALSE) || AnyUnpaintedIn(child))
+            return true;
     }
-    return TRUE;
+    return false;
 }
 
 // The window and every visible window in it have nothing left to paint.
 bool WhollyPainted(HWND window)
 {
-    if (GetUpdateRect(window, nullptr, FALSE))
-        return false;
-    bool unpainted = false;
-    EnumChildWindows(window, FindUnpaintedChild, reinterpret_cast<LPARAM>(&unpainted));
-    return !unpainted;
+    return !GetUpdateRect(window, nullptr, FALSE) && !AnyUnpaintedIn(window);
 }
 
 double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to, const LARGE_INTEGER& frequency)
@@ -162,6 +165,7 @@ struct StartPhases {
 struct StartTimes {
     StartPhases start;
     double firstCommand = -1, laterCommand = -1;
+    double shownBare = -1; // the command's window shown again by the timer, no command given
     double go = -1;
     int goLines = 0;
 };
@@ -181,27 +185,88 @@ struct GoSpec {
     std::vector<std::pair<int, std::string>> fields;
 };
 
+// With CAELVEX_CLICK_LOG set, each timed tab switch writes to the standard error how its checks
+// went (milliseconds from the click): each poll's question to the tab control (asked, answered,
+// whether the tab was selected) and the page's pixels then on the screen that differ from its
+// picture, outside its moving places and inside them; and at the end the share of the page the
+// moving places cover. A command's wait writes each look at its window (found, painted, showing a
+// picture, pixels differing from an earlier use's picture).
+const bool g_logClicks = GetEnvironmentVariableA("CAELVEX_CLICK_LOG", nullptr, 0) > 0;
+
+// The program's thread is back in its message loop: a message sent to the window is answered
+// (within 5 s).
+bool AnswersMessages(HWND window)
+{
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) != 0;
+}
+
 // Gives the command (posted by give) and waits for the window it opens painted (a window of the
 // process shown since); seconds, or -1 when none comes within 30 s. The window is left open.
 // With `painted` (the picture of the command's window at an earlier use), only once the screen
-// shows the window as then (ShowsAsPainted).
+// shows the window as then, outside the picture's moving places; or, for a window whose values
+// are those of the moment it opened (a table page of the date and time then), at the first look
+// since which the screen has shown the window wholly painted and alike outside those places for
+// 0.3 s, confirmed after that by the program answering a message with the window still wholly
+// painted and still alike on the screen: its paint had ended at that look.
 template <typename Give>
 double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const SettledPicture* painted = nullptr)
 {
     CommandWindowSearch search = {process, {}, nullptr};
     EnumWindows(ListShownWindows, reinterpret_cast<LPARAM>(&search));
+    // Kept: a poll writes no fresh memory at each look.
+    static ClientPixels shot, steadyShot;
+    double steadySince = -1; // the first look that showed steadyShot, while it has shown since
+    HWND steadyWindow = nullptr;
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
     give();
+    std::string log; // with CAELVEX_CLICK_LOG: what each look saw, written once the wait ends
     for (;;) {
         search.found = nullptr;
         EnumWindows(FindCommandWindow, reinterpret_cast<LPARAM>(&search));
-        const bool seen = search.found && WhollyPainted(search.found) && ShowsAPicture(search.found) &&
-                          (!painted || ShowsAsPainted(search.found, *painted));
+        const bool whollyPainted = search.found && WhollyPainted(search.found);
+        bool picture = false;
+        long differing = 0, changed = 0;
+        if (whollyPainted) {
+            ReadScreenClientPixels(search.found, &shot);
+            picture = PixelsNotBlack(shot) > 400;
+            differing = picture && painted ? DifferingPixels(*painted, shot) : 0;
+            changed = picture && painted && steadyWindow == search.found
+                          ? DifferingPixelsOutside(steadyShot, painted->moving, shot)
+                          : -1;
+        }
         const double took = SecondsSince(start);
+        bool seen = picture && differing == 0;
+        double seenAt = took;
+        if (!seen && picture && painted) {
+            if (changed != 0) {
+                std::swap(steadyShot, shot);
+                steadySince = took;
+                steadyWindow = search.found;
+            } else if (took - steadySince > 0.3 && AnswersMessages(search.found) && WhollyPainted(search.found)) {
+                ReadScreenClientPixels(search.found, &shot);
+                seen = DifferingPixelsOutside(steadyShot, painted->moving, shot) == 0;
+                seenAt = steadySince;
+                if (!seen)
+                    steadyWindow = nullptr;
+            }
+        } else if (!picture) {
+            steadyWindow = nullptr;
+        }
+        if (g_logClicks) {
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "clicklog window: %.1f ms found %d painted %d picture %d differing %ld changed %ld%s\n",
+                          1000 * took, search.found != nullptr, whollyPainted, picture, differing, changed,
+                          seen && seenAt != took ? " (steady since its first look)" : "");
+            log += line;
+        }
+        if (seen || took > 30)
+            std::fputs(log.c_str(), stderr);
         if (seen) {
             *opened = search.found;
-            return took;
+            return seenAt;
         }
         if (took > 30)
             return -1;
@@ -230,6 +295,15 @@ void TimeCommandFirstAndLater(HWND window, const PROCESS_INFORMATION& process, U
     if (IsWindowVisible(opened))
         return;  // not closed: the command could not be timed again
     times->laterCommand = TimeCommand(window, process.dwProcessId, command, &opened);
+    if (times->laterCommand < 0)
+        return;
+    // Wine's part of it: the same window, closed (hidden) again, shown by the timer itself; the
+    // program only paints it, as it paints it after the command.
+    PostMessageA(opened, WM_CLOSE, 0, 0);
+    Sleep(4000);
+    WaitForInputIdle(process.hProcess, 10000);
+    if (IsWindow(opened) && !IsWindowVisible(opened))
+        times->shownBare = TimeNewWindow(process.dwProcessId, [opened] { ShowWindow(opened, SW_SHOW); }, &opened);
 }
 
 struct ChildSearch {
@@ -416,12 +490,6 @@ struct ShownTab {
     SettledPicture picture;
 };
 
-// With CAELVEX_CLICK_LOG set, each timed tab switch writes to the standard error how its checks
-// went (milliseconds from the click): each poll's question to the tab control (asked, answered,
-// whether the tab was selected) and the page's pixels then on the screen that differ from its
-// picture, outside its moving places and inside them; and at the end the share of the page the
-// moving places cover.
-const bool g_logClicks = GetEnvironmentVariableA("CAELVEX_CLICK_LOG", nullptr, 0) > 0;
 
 struct ClickLog {
     struct PollSeen {
@@ -472,7 +540,7 @@ double TimeTabClick(HANDLE process, HWND host, HWND tab, int index, HWND before,
     if (!TabRect(process, tab, index, &box))
         return -1;
     MapWindowPoints(tab, HWND_DESKTOP, reinterpret_cast<POINT*>(&box), 2);
-    if (expected && DifferingPixels(expected->picture, ScreenClientPixels(expected->page)) <= 0) {
+    if (expected && DifferingOnScreen(expected->page, expected->picture) <= 0) {
         std::fprintf(stderr, "tab %d: its page shows on the screen as the page before it, the switch cannot be timed\n",
                      index);
         return -1;
@@ -507,7 +575,7 @@ double TimeTabClick(HANDLE process, HWND host, HWND tab, int index, HWND before,
         // A page whose picture is not met 5 s after its tab was selected has changed by itself since.
         if (selectedSince >= 0 && took - selectedSince > 5) {
             std::fprintf(stderr, "tab %d: its page does not show as its picture (%ld pixels changed meanwhile), not timed\n",
-                         index, DifferingPixels(expected->picture, ScreenClientPixels(expected->page)));
+                         index, DifferingOnScreen(expected->page, expected->picture));
             return -1;
         }
         if (took > 30)
@@ -629,6 +697,23 @@ void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* 
     }
 }
 
+// Wine's part of a command: its window, closed (kept hidden by the program), shown by the timer
+// itself and timed until the screen shows it as the command's first use left it. No command is
+// handled; the program only paints the window. Not timed for a window the program destroys.
+void TimeShownBare(HWND window, const PROCESS_INFORMATION& process, const SettledPicture& painted,
+                   const std::string& name, ClickTimes* times)
+{
+    if (!IsWindow(window) || IsWindowVisible(window) || painted.pixels.pixels.empty())
+        return;
+    HWND opened = nullptr;
+    const double took = TimeNewWindow(process.dwProcessId, [window] { ShowWindow(window, SW_SHOW); }, &opened, &painted);
+    times->push_back({name, took});
+    if (took >= 0) {
+        Settle(opened, process.hProcess);
+        CloseOpened(opened, process.hProcess);
+    }
+}
+
 // The clicks of one start, with the program's first painted window (idle for four seconds).
 void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* times)
 {
@@ -665,6 +750,8 @@ void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* tim
             if (painted.pixels.pixels.empty())
                 painted = TakeSettledPicture(opened);
             CloseOpened(opened, process.hProcess);
+            if (std::string(use) == "later")
+                TimeShownBare(opened, process, painted, std::string(command.name) + "_shown_bare", times);
         }
     }
     for (const TablesClicks& set : TablesWindows()) {
@@ -857,7 +944,7 @@ int main(int argc, char** argv)
                 go.fields.push_back({std::atoi(field.substr(0, equals).c_str()), field.substr(equals + 1)});
         }
     }
-    std::vector<double> made, shown, painted, first, later, goes;
+    std::vector<double> made, shown, painted, first, later, bare, goes;
     for (int k = 0; k < runs; ++k) {
         const StartTimes t = TimeOneStart(argv[1], command, go);
         if (t.start.painted < 0) {
@@ -878,10 +965,12 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%s: command %u gave no painted window\n", argv[1], command);
                 return 1;
             }
-            std::printf("  run %d: command at the first paint %.3f s, later %.3f s\n", k + 1, t.firstCommand,
-                        t.laterCommand);
+            std::printf("  run %d: command at the first paint %.3f s, later %.3f s, its window shown bare %.3f s\n",
+                        k + 1, t.firstCommand, t.laterCommand, t.shownBare);
             first.push_back(t.firstCommand);
             later.push_back(t.laterCommand);
+            if (t.shownBare >= 0)
+                bare.push_back(t.shownBare);
         }
         made.push_back(t.start.made);
         shown.push_back(t.start.shown);
@@ -895,6 +984,8 @@ int main(int argc, char** argv)
     else if (command) {
         std::printf("median command first\t%.3f\n", Median(first));
         std::printf("median command later\t%.3f\n", Median(later));
+        if (!bare.empty())
+            std::printf("median shown bare\t%.3f\n", Median(bare));
     }
     return 0;
 }

@@ -95,17 +95,18 @@ ClientPixels DrawnClientPixels(HWND window, const Draw& draw)
     return shot;
 }
 
-// Copies the screen where the client area lies, in bands: Wine reads a band of a few hundred rows
-// from the display in a fraction of the time a whole 2560x1600 area takes (4 ms against 62 for a
-// window of 1490x1353), the same pixels.
+// Copies the screen where the client area lies, in bands of at most 512 KB: Wine reads a band of
+// that size from the display some ten times faster than a larger one (a window of 1446x1300 in
+// 5 ms instead of 55, measured from another process at 192 DPI), the same pixels.
 void CopyScreenInBands(HWND window, HDC memory, int width, int height)
 {
-    const int kBandRows = 256;
+    const int kBandPixels = 128 * 1024;
+    const int bandRows = std::max(1, kBandPixels / width);
     POINT origin = {0, 0};
     ClientToScreen(window, &origin);
     HDC screen = GetDC(nullptr);
-    for (int top = 0; top < height; top += kBandRows)
-        BitBlt(memory, 0, top, width, std::min(kBandRows, height - top), screen, origin.x, origin.y + top, SRCCOPY);
+    for (int top = 0; top < height; top += bandRows)
+        BitBlt(memory, 0, top, width, std::min(bandRows, height - top), screen, origin.x, origin.y + top, SRCCOPY);
     ReleaseDC(nullptr, screen);
 }
 
