@@ -10,7 +10,9 @@
 // it is found, as a click on the menu item gives it, and timed to its painted window: another
 // visible top-level window of the process, it and every window in it with nothing left to paint.
 // The window is then closed and, once the program has been idle for four seconds, the same
-// command is given and timed again: "first" beside "later".
+// command is given and timed again: "first" beside "later". Then the window, closed again (the
+// program hides it), is shown by the timer itself and timed to painted: "shown bare", what Wine's
+// show and the window's paint take with no command handled.
 // With --go TAB GO [ID=TEXT ...] after the COMMAND, the command's window is instead used for a page's
 // Go, as a user gives it: tab TAB chosen with the arrow keys, each field ID given its TEXT (#N: item
 // N of a drop-down list chosen), then the button GO clicked and timed from outside to the page's
@@ -23,7 +25,7 @@
 // With --clicks instead of a COMMAND (startup_timer PROGRAM RUNS --clicks), each start times the
 // clicks a user waits on, once the program has been idle: each Tables menu, view dialog, Help >
 // Illustrations and File > Open given twice (its first use and a later one, the window closed
-// between them), every tab switch of the three tables windows (a click of the real mouse on the
+// between them; then the window shown bare, as above, where the program keeps it hidden), every tab switch of the three tables windows (a click of the real mouse on the
 // tab, from the data page or, for the data page, from the page beside it, to the tab selected and
 // its page's own pixels on the screen as an untimed switch to it left them) and each page's Go
 // with the page's own fields, to its list filled and painted and the screen showing the window as
@@ -225,11 +227,15 @@ double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const Settle
     for (;;) {
         search.found = nullptr;
         EnumWindows(FindCommandWindow, reinterpret_cast<LPARAM>(&search));
+        const double looked = SecondsSince(start);
         const bool whollyPainted = search.found && WhollyPainted(search.found);
+        const double checkedPaint = SecondsSince(start);
+        double read = checkedPaint;
         bool picture = false;
         long differing = 0, changed = 0;
         if (whollyPainted) {
             ReadScreenClientPixels(search.found, &shot);
+            read = SecondsSince(start);
             picture = PixelsNotBlack(shot) > 400;
             differing = picture && painted ? DifferingPixels(*painted, shot) : 0;
             changed = picture && painted && steadyWindow == search.found
@@ -255,11 +261,13 @@ double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const Settle
             steadyWindow = nullptr;
         }
         if (g_logClicks) {
-            char line[200];
+            char line[260];
             std::snprintf(line, sizeof line,
-                          "clicklog window: %.1f ms found %d painted %d picture %d differing %ld changed %ld%s\n",
+                          "clicklog window: %.1f ms found %d painted %d picture %d differing %ld changed %ld%s"
+                          " (look from %.1f ms: paint checked in %.1f ms, screen read in %.1f ms)\n",
                           1000 * took, search.found != nullptr, whollyPainted, picture, differing, changed,
-                          seen && seenAt != took ? " (steady since its first look)" : "");
+                          seen && seenAt != took ? " (steady since its first look)" : "", 1000 * looked,
+                          1000 * (checkedPaint - looked), 1000 * (read - checkedPaint));
             log += line;
         }
         if (seen || took > 30)
