@@ -25,9 +25,10 @@
 // With --clicks instead of a COMMAND (startup_timer PROGRAM RUNS --clicks), each start times the
 // clicks a user waits on, once the program has been idle: each Tables menu, view dialog, Help >
 // Illustrations and File > Open given twice (its first use and a later one, the window closed
-// between them; then the window shown bare, as above, where the program keeps it hidden), every tab switch of the three tables windows (a click of the real mouse on the
-// tab, from the data page or, for the data page, from the page beside it, to the tab selected and
-// its page's own pixels on the screen as an untimed switch to it left them) and each page's Go
+// between them; then the window shown bare, as above, where the program keeps it hidden), every
+// tab switch of the three tables windows (a click of the real mouse on the tab, from the data page
+// or, for the data page, from the page beside it, to the tab selected and its page's own pixels on
+// the screen as an untimed switch to it left them) and each page's Go
 // with the page's own fields, to its list filled and painted and the screen showing the window as
 // before. Each moment is read after the checks that saw it. One line per click and start ("click
 // NAME SECONDS"), then the median of each over the starts ("median click NAME SECONDS").
@@ -498,7 +499,6 @@ struct ShownTab {
     SettledPicture picture;
 };
 
-
 struct ClickLog {
     struct PollSeen {
         double asked, answered;
@@ -706,7 +706,7 @@ void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* 
 }
 
 // Wine's part of a command: its window, closed (kept hidden by the program), shown by the timer
-// itself and timed until the screen shows it as the command's first use left it. No command is
+// itself and timed as a later use is (TimeNewWindow with the first use's picture). No command is
 // handled; the program only paints the window. Not timed for a window the program destroys.
 void TimeShownBare(HWND window, const PROCESS_INFORMATION& process, const SettledPicture& painted,
                    const std::string& name, ClickTimes* times)
