@@ -204,23 +204,54 @@ bool AnswersMessages(HWND window)
     return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) != 0;
 }
 
+// A window whose values are those of the moment it was shown (a table page of the date and time
+// then) cannot show an earlier picture of it again. Its paint has ended when its pixels on the
+// screen, outside the picture's moving places, have stayed alike for 0.3 s and the program,
+// asked after that, answers with nothing left to paint in `host` and the screen still alike: the
+// moment counted is the first look that showed them so.
+struct SteadyWatch {
+    ClientPixels since;         // what the screen has shown since sinceSeconds
+    double sinceSeconds = -1;
+    HWND window = nullptr;      // the window `since` is of; none: start again
+};
+
+// Feeds the watch one look at `window` (`shot`, read from the screen `took` seconds after the
+// click; its store may be swapped with the watch's). The moment the window came to rest, or -1 not
+// yet. With `before` (what the screen showed there before the click), a rest on it is none: the
+// window there has not been painted anew.
+double WatchSteady(SteadyWatch* watch, HWND window, HWND host, ClientPixels* shot, const std::vector<char>& moving,
+                   double took, const ClientPixels* before = nullptr)
+{
+    if (watch->window != window || DifferingPixelsOutside(watch->since, moving, *shot) != 0) {
+        std::swap(watch->since, *shot);
+        watch->sinceSeconds = took;
+        watch->window = window;
+        return -1;
+    }
+    if (took - watch->sinceSeconds <= 0.3 || (before && DifferingPixelsOutside(*before, moving, watch->since) == 0) ||
+        !AnswersMessages(window) || !WhollyPainted(host))
+        return -1;
+    ReadScreenClientPixels(window, shot);
+    if (DifferingPixelsOutside(watch->since, moving, *shot) != 0) {
+        watch->window = nullptr;
+        return -1;
+    }
+    return watch->sinceSeconds;
+}
+
 // Gives the command (posted by give) and waits for the window it opens painted (a window of the
 // process shown since); seconds, or -1 when none comes within 30 s. The window is left open.
 // With `painted` (the picture of the command's window at an earlier use), only once the screen
 // shows the window as then, outside the picture's moving places; or, for a window whose values
-// are those of the moment it opened (a table page of the date and time then), at the first look
-// since which the screen has shown the window wholly painted and alike outside those places for
-// 0.3 s, confirmed after that by the program answering a message with the window still wholly
-// painted and still alike on the screen: its paint had ended at that look.
+// are those of the moment it opened, once it has come to rest (WatchSteady).
 template <typename Give>
 double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const SettledPicture* painted = nullptr)
 {
     CommandWindowSearch search = {process, {}, nullptr};
     EnumWindows(ListShownWindows, reinterpret_cast<LPARAM>(&search));
-    // Kept: a poll writes no fresh memory at each look.
-    static ClientPixels shot, steadyShot;
-    double steadySince = -1; // the first look that showed steadyShot, while it has shown since
-    HWND steadyWindow = nullptr;
+    static ClientPixels shot; // kept: a poll writes no fresh memory at each look
+    static SteadyWatch steady;
+    steady.window = nullptr;
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
     give();
@@ -233,41 +264,29 @@ double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const Settle
         const double checkedPaint = SecondsSince(start);
         double read = checkedPaint;
         bool picture = false;
-        long differing = 0, changed = 0;
+        long differing = 0;
         if (whollyPainted) {
             ReadScreenClientPixels(search.found, &shot);
             read = SecondsSince(start);
             picture = PixelsNotBlack(shot) > 400;
             differing = picture && painted ? DifferingPixels(*painted, shot) : 0;
-            changed = picture && painted && steadyWindow == search.found
-                          ? DifferingPixelsOutside(steadyShot, painted->moving, shot)
-                          : -1;
         }
         const double took = SecondsSince(start);
         bool seen = picture && differing == 0;
         double seenAt = took;
         if (!seen && picture && painted) {
-            if (changed != 0) {
-                std::swap(steadyShot, shot);
-                steadySince = took;
-                steadyWindow = search.found;
-            } else if (took - steadySince > 0.3 && AnswersMessages(search.found) && WhollyPainted(search.found)) {
-                ReadScreenClientPixels(search.found, &shot);
-                seen = DifferingPixelsOutside(steadyShot, painted->moving, shot) == 0;
-                seenAt = steadySince;
-                if (!seen)
-                    steadyWindow = nullptr;
-            }
+            seenAt = WatchSteady(&steady, search.found, search.found, &shot, painted->moving, took);
+            seen = seenAt >= 0;
         } else if (!picture) {
-            steadyWindow = nullptr;
+            steady.window = nullptr;
         }
         if (g_logClicks) {
             char line[260];
             std::snprintf(line, sizeof line,
-                          "clicklog window: %.1f ms found %d painted %d picture %d differing %ld changed %ld%s"
+                          "clicklog window: %.1f ms found %d painted %d picture %d differing %ld%s"
                           " (look from %.1f ms: paint checked in %.1f ms, screen read in %.1f ms)\n",
-                          1000 * took, search.found != nullptr, whollyPainted, picture, differing, changed,
-                          seen && seenAt != took ? " (steady since its first look)" : "", 1000 * looked,
+                          1000 * took, search.found != nullptr, whollyPainted, picture, differing,
+                          seen && seenAt != took ? " (at rest since an earlier look)" : "", 1000 * looked,
                           1000 * (checkedPaint - looked), 1000 * (read - checkedPaint));
             log += line;
         }
@@ -553,23 +572,38 @@ double TimeTabClick(HANDLE process, HWND host, HWND tab, int index, HWND before,
                      index);
         return -1;
     }
+    static ClientPixels shot, placeBefore; // kept: a poll writes no fresh memory at each look
+    if (expected)
+        ReadScreenClientPixels(expected->page, &placeBefore); // the page before it, in its place
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
     ClickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     double selectedSince = -1; // the tab selected, the screen not yet showing its page's picture
+    static SteadyWatch steady;
+    steady.window = nullptr;
     ClickLog log;
     for (;;) {
         bool seen = false;
+        double seenAt = -1;
         const double asked = SecondsSince(start);
         const bool selected = CurrentTab(tab) == index;
         if (g_logClicks && expected)
             log.Poll(asked, SecondsSince(start), selected, expected);
         if (selected) {
             if (expected) {
-                // The tab's own page, on the screen as the untimed switch left it: painted there.
-                seen = IsWindowVisible(expected->page) && ShowsAsPainted(expected->page, expected->picture);
+                // The tab's own page, on the screen as the untimed switch left it: painted there;
+                // or, its values those of the moment of this switch, come to rest there.
+                const bool shown = IsWindowVisible(expected->page);
+                if (shown)
+                    ReadScreenClientPixels(expected->page, &shot);
+                seen = shown && DifferingPixels(expected->picture, shot) == 0;
                 if (!seen && selectedSince < 0)
                     selectedSince = SecondsSince(start);
+                if (!seen && shown) {
+                    seenAt = WatchSteady(&steady, expected->page, host, &shot, expected->picture.moving,
+                                         SecondsSince(start), &placeBefore);
+                    seen = seenAt >= 0;
+                }
                 if (seen && g_logClicks)
                     log.Print(index, SecondsSince(start), *expected);
             } else {
@@ -579,7 +613,7 @@ double TimeTabClick(HANDLE process, HWND host, HWND tab, int index, HWND before,
         }
         const double took = SecondsSince(start);
         if (seen)
-            return took;
+            return seenAt >= 0 ? seenAt : took;
         // A page whose picture is not met 5 s after its tab was selected has changed by itself since.
         if (selectedSince >= 0 && took - selectedSince > 5) {
             std::fprintf(stderr, "tab %d: its page does not show as its picture (%ld pixels changed meanwhile), not timed\n",
