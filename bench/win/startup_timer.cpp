@@ -80,13 +80,18 @@ BOOL CALLBACK FindPainted(HWND window, LPARAM data)
     return FALSE;
 }
 
-// Some hundred pixels at least not black on the screen: the window's painted picture, not a stray
-// cursor or caret.
+// Some hundred pixels at least not black: a window's painted picture, not a stray cursor or caret.
+bool IsAPicture(const ClientPixels& shot)
+{
+    return PixelsNotBlack(shot) > 400;
+}
+
+// The window shows a picture on the screen (IsAPicture).
 bool ShowsAPicture(HWND window)
 {
     static ClientPixels shot; // kept: a poll writes no fresh memory at each look
     ReadScreenClientPixels(window, &shot);
-    return PixelsNotBlack(shot) > 400;
+    return IsAPicture(shot);
 }
 
 struct CommandWindowSearch {
@@ -268,7 +273,7 @@ double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const Settle
         if (whollyPainted) {
             ReadScreenClientPixels(search.found, &shot);
             read = SecondsSince(start);
-            picture = PixelsNotBlack(shot) > 400;
+            picture = IsAPicture(shot);
             differing = picture && painted ? DifferingPixels(*painted, shot) : 0;
         }
         const double took = SecondsSince(start);
@@ -310,27 +315,28 @@ double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened,
                          painted);
 }
 
-// The command at the first paint, then again once the program has been idle.
+// Closes the command's window and lets the program be idle for four seconds: whether the window
+// is closed (hidden or gone) then.
+bool CloseAndLetIdle(HWND opened, HANDLE process)
+{
+    PostMessageA(opened, WM_CLOSE, 0, 0);
+    Sleep(4000);
+    WaitForInputIdle(process, 10000);
+    return !IsWindowVisible(opened);
+}
+
+// The command at the first paint, then again once the program has been idle, then its window
+// shown bare.
 void TimeCommandFirstAndLater(HWND window, const PROCESS_INFORMATION& process, UINT command, StartTimes* times)
 {
     HWND opened = nullptr;
     times->firstCommand = TimeCommand(window, process.dwProcessId, command, &opened);
-    if (times->firstCommand < 0)
-        return;
-    PostMessageA(opened, WM_CLOSE, 0, 0);
-    Sleep(4000);
-    WaitForInputIdle(process.hProcess, 10000);
-    if (IsWindowVisible(opened))
+    if (times->firstCommand < 0 || !CloseAndLetIdle(opened, process.hProcess))
         return;  // not closed: the command could not be timed again
     times->laterCommand = TimeCommand(window, process.dwProcessId, command, &opened);
-    if (times->laterCommand < 0)
-        return;
     // Wine's part of it: the same window, closed (hidden) again, shown by the timer itself; the
     // program only paints it, as it paints it after the command.
-    PostMessageA(opened, WM_CLOSE, 0, 0);
-    Sleep(4000);
-    WaitForInputIdle(process.hProcess, 10000);
-    if (IsWindow(opened) && !IsWindowVisible(opened))
+    if (times->laterCommand >= 0 && CloseAndLetIdle(opened, process.hProcess) && IsWindow(opened))
         times->shownBare = TimeNewWindow(process.dwProcessId, [opened] { ShowWindow(opened, SW_SHOW); }, &opened);
 }
 
