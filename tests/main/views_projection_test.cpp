@@ -338,8 +338,12 @@ TEST(ViewsProjection, TheOrreryBesideThePanelIsScaledToShowItsBodies)
         // A planet 3.5 AU right is in the frame without the panel (492 + 350 < 984): brought in.
         {"a planet the window would show", {BodyOnCircle(1.0, 0, true), BodyOnCircle(3.5, 0, false)}, 2, 2,
          (654 - 20 - 327) / 3.5},
-        // One 5.2 AU right is beyond the frame even without the panel (492 + 520 > 984): left out.
-        {"a planet beyond the window", {BodyOnCircle(1.0, 0, true), BodyOnCircle(5.2, 0, false)}, 2, 1, 100.0},
+        // One 5.2 AU right is beyond the frame without the panel (492 + 520 > 984) but under the
+        // list beside it (327 + 520 < 984): brought in.
+        {"a planet under the list", {BodyOnCircle(1.0, 0, true), BodyOnCircle(5.2, 0, false)}, 2, 2,
+         (654 - 20 - 327) / 5.2},
+        // One 7 AU right is beyond the frame both ways (492 + 700, 327 + 700 > 984): left out.
+        {"a planet beyond the window", {BodyOnCircle(1.0, 0, true), BodyOnCircle(7.0, 0, false)}, 2, 1, 100.0},
     };
     for (const auto& c : cases) {
         const double fitted = OrreryScaleBesidePanel(frame, 0, 0, 100.0, 0, 0, c.bodies, c.count);

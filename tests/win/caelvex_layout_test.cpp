@@ -676,9 +676,9 @@ bool MinorPlanetMarkBesideTheList(HWND window, const ClientPixels& shot, LONG li
 
 // With Ceres loaded the orrery is drawn beside its element list, scaled down where it must be, so
 // that Ceres's mark and name are shown on every date at 800 x 600, 1024 x 768 and maximised, and
-// Jupiter's too where the window has room for it. Drawn at the Orbit Scale, centred beside the
-// list, Ceres's place lay under the list at 1024 x 768 on 2027-03-01 and Jupiter's at 800 x 600
-// on 2030-01-01: their orbits showed without their marks and names.
+// each planet's name exactly when its mark is. Drawn at the Orbit Scale, centred beside the list,
+// Ceres's place lay under the list at 1024 x 768 on 2027-03-01: its orbit showed without its mark
+// and name.
 TEST(MainWindowTexts, TheLoadedObjectIsShownBesideItsElementListAtEverySize)
 {
     HWND window = MainWindow();
@@ -723,9 +723,9 @@ TEST(MainWindowTexts, TheLoadedObjectIsShownBesideItsElementListAtEverySize)
                 SaveClientShot(shot, shotName.c_str());
             }
         }
-        if (size.width == 800) {
-            // Jupiter, in the window on the report's date, is shown with the list beside it.
-            SetSimulationDate({2030, 1, 1});
+        if (size.width == 1024) {
+            // On 2027-03-01 Jupiter's place, up and left of the Sun, is in the window too: both shown.
+            SetSimulationDate({2027, 3, 1});
             Draw_Screens(window, nullptr);
             EXPECT_TRUE(NamedInLastFrame("Jupiter"));
             EXPECT_TRUE(PlanetMarkInShot(CaptureClient(window), Planet::Jupiter));

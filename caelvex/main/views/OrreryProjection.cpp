@@ -305,13 +305,13 @@ double OrreryScaleBesidePanel(const PanelFrame& frame, double hDrag, double vDra
     double fitted = scale;
     for (int k = 0; k < count; ++k) {
         const FittedBody& body = bodies[k];
-        // Where the body is drawn without the panel at the requested scale: a planet outside the
-        // frame's shown part there is not brought in.
-        const ScreenPoint whole =
-            FittedBodyPlace(body, frame.fullWidth, frame.viewHeight, hDrag, vDrag, scale, vOffset, hOffset);
-        const bool inFrame =
-            whole.px >= 0 && whole.px < frame.fullWidth && whole.py >= frame.top && whole.py < frame.bottom;
-        if (!body.always && !inFrame)
+        // Where the body is drawn at the requested scale, centred in the whole frame or beside the
+        // panel: a planet outside the frame's shown part in both is not brought in.
+        const auto inFrame = [&](int centredIn) {
+            const ScreenPoint p = FittedBodyPlace(body, centredIn, frame.viewHeight, hDrag, vDrag, scale, vOffset, hOffset);
+            return p.px >= 0 && p.px < frame.fullWidth && p.py >= frame.top && p.py < frame.bottom;
+        };
+        if (!body.always && !inFrame(frame.fullWidth) && !inFrame(frame.panelLeft))
             continue;
         // Its offset from the view's centre per unit of scale, beside the panel.
         const ScreenPoint unit = FittedBodyPlace(body, frame.panelLeft, frame.viewHeight, hDrag, vDrag, 1.0, vOffset, hOffset);

@@ -145,7 +145,8 @@ constexpr double kFittedBodyMargin = 20.0;
 // scale when every body to show lies there already, else the largest smaller scale at which each
 // lies at least kFittedBodyMargin inside the part beside the panel (x 0 to panelLeft, y top to
 // bottom). The bodies to show are those marked always and those whose place at the requested scale
-// without the panel lies in the frame's shown part (x 0 to fullWidth, y top to bottom). The offsets
+// lies in the frame's shown part (x 0 to fullWidth, y top to bottom, the panel's strip included)
+// with the Sun centred in the whole frame or beside the panel. The offsets
 // shrink with the scale, so a smaller scale brings every place towards (panelLeft / 2,
 // viewHeight / 2). No panel (panelLeft 0 or at least fullWidth), no bodies or a requested scale not
 // above 0 give the requested scale.

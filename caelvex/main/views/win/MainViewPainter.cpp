@@ -52,7 +52,7 @@ int eventLine = 1;  // the line of the frame's next phenomenon text, counted fro
 // what the element list's strip leaves.
 int orreryWidth = 0;
 // The scale the orbiting planets are drawn at: the Orbit Scale, or beside the element list a smaller
-// one that brings the loaded object and the planets the window would show into the orrery's part.
+// one that brings the loaded object and the planets in the window into the orrery's part.
 double drawnScale = 100;
 
 // A bitmap of width x height pixels for the next frame: the kept frame's, drawn over, when it has
@@ -243,9 +243,9 @@ bool ShowsMinorPlanet()
              view.OrbScale == 310 || MinorPlanetState().drawn.a == 0);
 }
 
-// The scale that keeps the loaded minor planet, and every planet the window would show without the
-// element list, in the orrery's part left of the list (OrreryScaleBesidePanel): the Orbit Scale when
-// they are all there already. top, bottom: the rows the orrery shows, below the date caption and
+// The scale that keeps the loaded minor planet, and every planet whose place lies in the window (the
+// list's strip included) at the Orbit Scale, in the orrery's part left of the list
+// (OrreryScaleBesidePanel): the Orbit Scale when they are all there already. top, bottom: the rows the orrery shows, below the date caption and
 // above the status line.
 double ScaleBesideElementList(int top, int bottom)
 {
