@@ -44,7 +44,7 @@ TEST(AnswerName, TheHeadingNamesWhatWasFoundAndATypedNameThatDiffersIsTold)
         {"Eros", "Eros", false}, {"eros", "", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TypedNameDiffers(c.typed, c.answer), c.differs) << c.typed;
+        EXPECT_EQ(TypedNameDiffers(ReadAskedObject(c.typed), c.answer), c.differs) << c.typed;
     const std::string message = NameDiffersMessage("433 Ceres", "433 Eros");
     EXPECT_NE(message.find("\"433 Ceres\""), std::string::npos);
     EXPECT_NE(message.find("those of 433 Eros."), std::string::npos);

@@ -4,6 +4,8 @@
 #include "quarnis_support.h"
 
 #include "ObservationList.h"
+#include "QueryCommands.h"
+#include "Settings.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
 #include "ResultTexts.h"
@@ -190,6 +192,50 @@ TEST_F(QuarnisLists, MinorPlanetEphemerisHasItsHeading)
               "Ephemeris\r\nMinor Planet: 433 Eros\r\n");
     ExpectNothingLeft();
     ClickButton(QuarnisWindows().hEphEditor, "Close");
+}
+
+// Every kind of query of the table of kinds ends its run with the window of the running query
+// closed, whether its answer shows in a result window or a message says why there is none, and
+// asks its own service (a kind added to the table is run here too).
+TEST_F(QuarnisLists, EveryKindOfQueryEndsWithItsRunningWindowClosed)
+{
+    struct Service {
+        QueryAsked asked;
+        const char* path;
+        HWND result;
+    };
+    const Service services[] = {
+        {QueryAsked::Elements, "/web_service/search_orbits", QuarnisWindows().hTextEditor},
+        {QueryAsked::Observations, "/api/get-obs", QuarnisWindows().hObsEditor},
+        {QueryAsked::Ephemeris, "/cgi-bin/mpeph2.cgi", QuarnisWindows().hEphEditor},
+    };
+    const std::vector<QueryAsked> kinds = QueryKindsAsked();
+    ASSERT_FALSE(kinds.empty());
+    for (QueryAsked asked : kinds) {
+        const auto service = std::find_if(std::begin(services), std::end(services),
+                                          [asked](const Service& s) { return s.asked == asked; });
+        ASSERT_NE(service, std::end(services)) << "a kind of query this test does not know: " << int(asked);
+        for (const char* mode : {"ok", "error-page"}) {
+            SCOPED_TRACE(std::string("kind ") + std::to_string(int(asked)) + ", stand-in " + mode);
+            SetStandInMode(mode);
+            RunQuery(MakeQuery(asked, ObjectKind::MinorPlanet, "433 Eros", CurrentSettings()));
+            EXPECT_EQ(OwnRunningWindow(), nullptr) << "the window of the running query is still up";
+            const std::vector<RecordedBox> boxes = TakeBoxes();
+            if (std::string(mode) == "ok") {
+                EXPECT_TRUE(boxes.empty());
+                EXPECT_TRUE(IsWindowVisible(service->result));
+            } else {
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_NE(boxes[0].text.find("server error (HTTP 5xx)"), std::string::npos) << boxes[0].text;
+            }
+            const std::vector<std::string> log = TakeStandInLog();
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_NE(log[0].find(std::string("\"path\": \"") + service->path + "\""), std::string::npos) << log[0];
+            ExpectNothingLeft();
+            ShowWindow(service->result, SW_HIDE);
+        }
+    }
+    SetStandInMode("ok");
 }
 
 // A provisional designation typed into Select a Minor Planet is asked whole of each service and

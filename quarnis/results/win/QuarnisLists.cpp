@@ -24,8 +24,9 @@ namespace {
 
 // Shows a list dialog without taking the activation at once (the dialog's own focus handling would
 // select the whole list first, a layout of every line), then gives the focus to `focus`; the
-// window of the query that answered closes once the list shows.
-void ShowListDialog(HWND dialog, HWND focus)
+// caret of its edit `edit` is placed once the window of the query that answered has closed
+// (FinishResult).
+ShownResult ShowListDialog(HWND dialog, int edit, HWND focus, bool caretAtEnd)
 {
     AnswerSentMessagesAndPaint();
     ShowWindow(dialog, SW_SHOWNA);
@@ -33,7 +34,22 @@ void ShowListDialog(HWND dialog, HWND focus)
     if (focus)
         SetFocus(focus);
     AnswerSentMessagesAndPaint();
-    CloseAnsweredQueryWindow();
+    ShownResult shown;
+    shown.window = dialog;
+    shown.edit = edit;
+    shown.caretAtEnd = caretAtEnd;
+    return shown;
+}
+
+// A message of the main window.
+ShownResult ListMessage(const std::string& message, const char* caption, UINT icon)
+{
+    ShownResult shown;
+    shown.message = message;
+    shown.caption = caption;
+    shown.icon = icon;
+    shown.messageOwner = QuarnisWindows().hMainWindow;
+    return shown;
 }
 
 void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultFile)
@@ -45,12 +61,15 @@ void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultF
 // Over a list just shown: when the name typed after the designation is not that of the object
 // asked for (the lists' name, or none known), a message says what the list is of, as the
 // elements do for the answer's name.
-void SayWhenTypedNameDiffers(const Query& query, HWND list, const char* what, const char* caption)
+void SayWhenTypedNameDiffers(const Query& query, const char* what, const char* caption, ShownResult& shown)
 {
     const AskedObject& object = query.object;
-    if (!object.designation.empty() && TypedNameDiffers(object.typed, object.listedName))
-        QuarnisMessageBox(list, ListNameDiffersMessage(object.typed, object, what).c_str(), caption,
-                          MB_OK | MB_ICONINFORMATION);
+    if (object.designation.empty() || !TypedNameDiffers(object, object.listedName))
+        return;
+    shown.message = ListNameDiffersMessage(object.typed, object, what);
+    shown.caption = caption;
+    shown.icon = MB_OK | MB_ICONINFORMATION;
+    shown.messageOwner = shown.window;
 }
 
 } // namespace
@@ -74,18 +93,13 @@ ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile
     return answer;
 }
 
-void ShowObservationAnswer(const Query& query, const ObservationAnswer& answer)
+ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& answer)
 {
     RemoveIfPresent("MPC_obs_data.txt");
     const std::string object = QueryObjectText(query);
     const std::string of = object.empty() ? std::string() : " of " + VisibleText(object);
-    if (answer.read == AnswerRead::TooLarge || answer.listed == 0)
-        CloseAnsweredQueryWindow();
-    if (answer.read == AnswerRead::TooLarge) {
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("observation").c_str(),
-                          "Observation Data", MB_OK | MB_ICONERROR);
-        return;
-    }
+    if (answer.read == AnswerRead::TooLarge)
+        return ListMessage(OversizedAnswerMessage("observation"), "Observation Data", MB_OK | MB_ICONERROR);
     if (answer.listed == 0) {
         // Nothing to list: a message instead of an empty list that could be saved as data.
         std::string message = answer.read == AnswerRead::Read
@@ -95,17 +109,15 @@ void ShowObservationAnswer(const Query& query, const ObservationAnswer& answer)
         if (!answer.notes.empty())
             message += "\r\n\r\n" + answer.notes.substr(0, answer.notes.size() - 2);
         message += "\r\n\r\nNothing was listed or saved.";
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Observation Data", MB_OK | MB_ICONINFORMATION);
-        return;
+        return ListMessage(message, "Observation Data", MB_OK | MB_ICONINFORMATION);
     }
     const std::string list = ObservationHeading(object) + ObservationRule() + answer.body;
     HWND dialog = QuarnisWindows().hObsEditor;
     SetEditTextInSlices(dialog, IDC_OBSERVATIONS_EDIT, list);
-    ShowListDialog(dialog, GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT));
     // The caret after the list's last line, nothing selected.
-    const LRESULT end = SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, WM_GETTEXTLENGTH, 0, 0);
-    SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(end), end);
-    SayWhenTypedNameDiffers(query, dialog, "observations", "Observation Data");
+    ShownResult shown = ShowListDialog(dialog, IDC_OBSERVATIONS_EDIT, GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT), true);
+    SayWhenTypedNameDiffers(query, "observations", "Observation Data", shown);
+    return shown;
 }
 
 void OnSaveObservations()
@@ -172,20 +184,17 @@ void AlignEphemerisColumnNames(HWND edit, const EphemerisColumnPlaces& places)
     InvalidateRect(edit, nullptr, TRUE);
 }
 
-// Shows the kept ephemeris list from its first line, its column names over its columns.
-void ShowEphemeris(bool comet)
+// Shows the kept ephemeris list, its column names over its columns; it goes to its first line
+// once the window of the query that answered has closed (the dialog's activation selects the
+// whole list on the way, which scrolls it to its end).
+ShownResult ShowEphemeris(bool comet)
 {
     HWND dialog = QuarnisWindows().hEphEditor;
     HWND edit = GetDlgItem(dialog, IDC_EPHEMERIS_EDIT);
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
     SetEditTextInSlices(dialog, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
     AlignEphemerisColumnNames(edit, EphemerisResultColumnPlaces(comet));
-    ShowListDialog(dialog, GetDlgItem(dialog, IDC_EPHEMERIS_SAVE));
-    // Shown, and its focus given (the dialog's activation selects the whole list on the way, which
-    // scrolls it to its end): the list from its first line, nothing selected.
-    SendMessageA(edit, EM_SETSEL, 0, 0);
-    SendMessageA(edit, EM_SCROLLCARET, 0, 0);
-    SendMessageA(edit, WM_VSCROLL, SB_TOP, 0);
+    return ShowListDialog(dialog, IDC_EPHEMERIS_EDIT, GetDlgItem(dialog, IDC_EPHEMERIS_SAVE), false);
 }
 
 } // namespace
@@ -213,23 +222,21 @@ EphemerisAnswer ReadEphemerisAnswerFile(const Query& query, const AskedDays& ask
     return answer;
 }
 
-void ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer)
+ShownResult ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer)
 {
     const AnswerRead read = answer.read;
     const std::string object = QueryObjectText(query);
     RemoveIfPresent(kRowsLeftOutFile);
-    if (read != AnswerRead::Read || answer.pieces.days == 0)
-        CloseAnsweredQueryWindow();
+    ShownResult shown;
     if (read == AnswerRead::Missing) {
         const std::string failure = "Unable to open the ephemeris answer file MPC_data.csv" +
             (object.empty() ? std::string() : " of " + VisibleText(object)) +
             ": the query's script left none in the work folder.";
-        DrawFailureText(failure);
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
+        shown = ListMessage(failure, "Error", MB_OK | MB_ICONERROR);
+        shown.failureText = failure;
     } else if (read == AnswerRead::TooLarge) {
         RemoveIfPresent("MPC_data.csv");
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("ephemeris").c_str(),
-                          "Ephemeris Data", MB_OK | MB_ICONERROR);
+        shown = ListMessage(OversizedAnswerMessage("ephemeris"), "Ephemeris Data", MB_OK | MB_ICONERROR);
     } else {
         const bool comet = query.kind == ObjectKind::Comet;
         const EphemerisPieces& pieces = answer.pieces;
@@ -245,15 +252,15 @@ void ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer)
             if (!notes.empty())
                 message += "\r\n\r\n" + notes.substr(0, notes.size() - 2);
             message += "\r\n\r\nNothing was listed or saved.";
-            QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Ephemeris Data",
-                              MB_OK | MB_ICONINFORMATION);
+            shown = ListMessage(message, "Ephemeris Data", MB_OK | MB_ICONINFORMATION);
         } else {
-            ShowEphemeris(comet);
-            SayWhenTypedNameDiffers(query, QuarnisWindows().hEphEditor, "ephemeris days", "Ephemeris Data");
+            shown = ShowEphemeris(comet);
+            SayWhenTypedNameDiffers(query, "ephemeris days", "Ephemeris Data", shown);
         }
     }
     RemoveIfPresent("EphNumber.dat");
     RemoveIfPresent("EphDate.dat");
+    return shown;
 }
 
 void OnSaveEphemeris()

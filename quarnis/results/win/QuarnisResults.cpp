@@ -32,9 +32,9 @@ ElementsDialogs DialogsOf(ObjectKind kind)
 }
 
 // Shows the elements without taking the activation at once (the dialog's own focus handling would
-// select the whole text first), then gives the focus to Save, with the list at its first line; the
-// window of the query that answered closes once they show.
-void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
+// select the whole text first), then gives the focus to Save; the list goes to its first line once
+// the window of the query that answered has closed (FinishResult).
+ShownResult ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
 {
     SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
     SetDlgItemTextA(dialogs.result, dialogs.edit, ElementsResultText(kind).c_str());
@@ -44,9 +44,21 @@ void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
     if (HWND save = GetDlgItem(dialogs.result, dialogs.saveButton))
         SetFocus(save);
     AnswerSentMessagesAndPaint();
-    CloseAnsweredQueryWindow();
-    SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SETSEL, 0, 0);
-    SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SCROLLCARET, 0, 0);
+    ShownResult shown;
+    shown.window = dialogs.result;
+    shown.edit = dialogs.edit;
+    return shown;
+}
+
+// A message of the main window.
+ShownResult ToldResult(const std::string& message, const char* caption, UINT icon)
+{
+    ShownResult shown;
+    shown.message = message;
+    shown.caption = caption;
+    shown.icon = icon;
+    shown.messageOwner = QuarnisWindows().hMainWindow;
+    return shown;
 }
 
 } // namespace
@@ -67,41 +79,63 @@ ElementsAnswer ReadElementsAnswerFile(ObjectKind kind)
     return answer;
 }
 
-void ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
+ShownResult ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
 {
     const ObjectKind kind = query.kind;
     const ElementsDialogs dialogs = DialogsOf(kind);
     const std::string object = QueryObjectText(query);
-    if (answer.read != AnswerRead::Read || !answer.unusable.empty())
-        CloseAnsweredQueryWindow();
+    ShownResult shown;
     if (answer.read == AnswerRead::Missing) {
         const std::string failure = "Unable to open the orbital elements answer file MPC_data.txt" +
             (object.empty() ? std::string() : " of " + VisibleText(object)) +
             ": the query's script left none in the work folder.";
-        DrawFailureText(failure);
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
+        shown = ToldResult(failure, "Error", MB_OK | MB_ICONERROR);
+        shown.failureText = failure;
     } else if (answer.read == AnswerRead::TooLarge) {
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("orbit").c_str(),
-                          "Orbital Elements", MB_OK | MB_ICONERROR);
+        shown = ToldResult(OversizedAnswerMessage("orbit"), "Orbital Elements", MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
         KeepElementsAnswer(answer.values);
         if (!answer.unusable.empty()) {
-            const std::string message = UnusableAnswerMessage(answer.values, answer.unusable, object);
-            QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
+            shown = ToldResult(UnusableAnswerMessage(answer.values, answer.unusable, object), "Orbital Elements",
+                               MB_OK | MB_ICONERROR);
         } else {
             // The heading and the proposed file name name the object the answer is for, which
             // need not be the one whose name was typed after the designation.
-            const std::string& typed = query.object.typed;
             const std::string answered = AnsweredQueryObjectText(query, answer.answerName);
             KeepResultObjectText(answered);
-            ShowElementsText(kind, dialogs);
-            if (!answer.answerName.empty() && TypedNameDiffers(typed, answer.answerName))
-                QuarnisMessageBox(dialogs.result, NameDiffersMessage(typed, answered).c_str(),
-                                  "Orbital Elements", MB_OK | MB_ICONINFORMATION);
+            shown = ShowElementsText(kind, dialogs);
+            if (!answer.answerName.empty() && TypedNameDiffers(query.object, answer.answerName)) {
+                shown.message = NameDiffersMessage(query.object.typed, answered);
+                shown.caption = "Orbital Elements";
+                shown.icon = MB_OK | MB_ICONINFORMATION;
+                shown.messageOwner = dialogs.result;
+            }
         }
     }
     RemoveIfPresent("MPC_data.txt");
+    return shown;
+}
+
+void FinishResult(const ShownResult& shown)
+{
+    if (shown.window && shown.edit) {
+        HWND edit = GetDlgItem(shown.window, shown.edit);
+        if (shown.caretAtEnd) {
+            // The caret after the text's last line, nothing selected.
+            const LRESULT end = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
+            SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
+        } else {
+            // The text from its first line, nothing selected.
+            SendMessageA(edit, EM_SETSEL, 0, 0);
+            SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+            SendMessageA(edit, WM_VSCROLL, SB_TOP, 0);
+        }
+    }
+    if (!shown.failureText.empty())
+        DrawFailureText(shown.failureText);
+    if (!shown.message.empty())
+        QuarnisMessageBox(shown.messageOwner, shown.message.c_str(), shown.caption.c_str(), shown.icon);
 }
 
 void OnSaveElements(ObjectKind kind)
