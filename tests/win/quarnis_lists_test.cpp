@@ -165,7 +165,7 @@ TEST_F(QuarnisLists, EphemerisOfHalleyIsListedAndSaved)
                               "2025-01-06 00:00:00.000    8:03:00.0    5:15:00\r\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
     EXPECT_NE(text.find("2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n"), std::string::npos);
-    EXPECT_EQ(EphemerisDayLine(62), "2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n");
+    EXPECT_EQ(EphemerisListedDayLine(20), "2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n");
 
     ChooseSavePath(WorkDirectory() + "\\halley-eph.dat");
     ASSERT_TRUE(ClickButton(QuarnisWindows().hEphEditor, "Save Ephemeris Data As..."));
@@ -443,18 +443,19 @@ TEST_F(QuarnisLists, EphemerisOpensAtItsFirstLineUnderColumnNamesOverItsColumns)
         EXPECT_EQ(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
         const EphemerisColumnPlaces places = EphemerisResultColumnPlaces(true);
         const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
-        ASSERT_EQ(text.substr(places.headingRa, 2), "RA");
-        ASSERT_EQ(text.substr(places.headingDec, 3), "Dec");
+        ASSERT_EQ(places.names.size(), 2u);
+        ASSERT_EQ(text.substr(places.names[0], 2), "RA");
+        ASSERT_EQ(text.substr(places.names[1], 3), "Dec");
         const auto left = [edit](int character) {
             return static_cast<short>(LOWORD(SendMessageA(edit, EM_POSFROMCHAR, character, 0)));
         };
-        EXPECT_NEAR(left(places.headingRa), left(places.rowRa), 2);
-        EXPECT_NEAR(left(places.headingDec), left(places.rowDec), 2);
+        EXPECT_NEAR(left(places.names[0]), left(places.values[0]), 2);
+        EXPECT_NEAR(left(places.names[1]), left(places.values[1]), 2);
         // The names on the line above their values.
         const auto top = [edit](int character) {
             return static_cast<short>(HIWORD(SendMessageA(edit, EM_POSFROMCHAR, character, 0)));
         };
-        EXPECT_LT(top(places.headingRa), top(places.rowRa));
+        EXPECT_LT(top(places.names[0]), top(places.values[0]));
         TakeBoxes();
         ClickButton(QuarnisWindows().hEphEditor, "Close");
     }

@@ -19,6 +19,7 @@
 #include "VisibleText.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -162,24 +163,31 @@ int AverageCharacterWidth(HWND edit)
 // Sets the tab stops of the ephemeris list so that the names of its column line stand over the
 // first day's values, as the edit draws them in its own font (EM_POSFROMCHAR): each stop is moved
 // by the distance its name still lies off its value, until none moves (a stop counts in quarters
-// of the font's average width, so a name ends within an eighth of that of its value). The first
-// stop lies halfway to the second: "Date" and its two tabs reach the second.
+// of the font's average width, so a name ends within an eighth of that of its value). The name of
+// each column after the first stands at the stop of its column's index; the first stop lies
+// halfway to the second: "Date" and its two tabs reach the second.
 void AlignEphemerisColumnNames(HWND edit, const EphemerisColumnPlaces& places)
 {
     const int average = AverageCharacterWidth(edit);
-    if (places.rowRa == 0 || average <= 0)
+    const int count = static_cast<int>(places.names.size());
+    if (count == 0 || average <= 0)
         return;
-    int stops[3] = {16, 32, 64};
+    std::vector<int> stops = {16};
+    for (int column = 1; column <= count; ++column)
+        stops.push_back(column == 1 ? 32 : 64 + 32 * (column - 2));
     const auto toUnits = [average](int pixels) { return (pixels * 8 + (pixels < 0 ? -average : average)) / (2 * average); };
     for (int round = 0; round < 8; ++round) {
-        SendMessageA(edit, EM_SETTABSTOPS, 3, reinterpret_cast<LPARAM>(stops));
-        const int ra = toUnits(CharacterLeft(edit, places.rowRa) - CharacterLeft(edit, places.headingRa));
-        const int dec = toUnits(CharacterLeft(edit, places.rowDec) - CharacterLeft(edit, places.headingDec));
-        if (ra == 0 && dec == 0)
-            break;
-        stops[1] = std::max(stops[1] + ra, 2);
+        SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
+        bool moved = false;
+        for (int column = 1; column <= count; ++column) {
+            const int off = toUnits(CharacterLeft(edit, places.values[column - 1]) -
+                                    CharacterLeft(edit, places.names[column - 1]));
+            moved = moved || off != 0;
+            stops[column] = std::max(stops[column] + off, column == 1 ? 2 : stops[column - 1] + 1);
+        }
         stops[0] = stops[1] / 2;
-        stops[2] = std::max(stops[2] + dec, stops[1] + 1);
+        if (!moved)
+            break;
     }
     InvalidateRect(edit, nullptr, TRUE);
 }
@@ -242,9 +250,9 @@ ShownResult ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answe
         const EphemerisPieces& pieces = answer.pieces;
         KeepEphemerisAnswer(pieces);
         DeleteQueryFile("MPC_data.csv");
-        if (pieces.ignoredFields > 0 || pieces.rowsBeyond > 0)
-            DiagnosticError("Ephemeris: " + std::to_string(pieces.ignoredFields) + " fields and " +
-                            std::to_string(pieces.rowsBeyond) + " rows beyond the 20th day left out");
+        if (pieces.rowsNotKept > 0 || pieces.rowsBeyond > 0)
+            DiagnosticError("Ephemeris: " + std::to_string(pieces.rowsNotKept + pieces.rowsBeyond) +
+                            " rows beyond the 20th day left out");
         if (pieces.days == 0) {
             std::string message = "The ephemeris of the Minor Planet Center" +
                 (object.empty() ? std::string() : " for " + VisibleText(object)) + " holds no days.";
