@@ -352,6 +352,20 @@ TEST_F(ScriptRuns, EveryScriptRunsUnderPythonAgainstTheStandIn)
     }
 }
 
+// A page whose lines end in CR LF or in a bare CR (old Macintosh line ends) gives the table an
+// ordinary page gives (a bare CR was read as no line end at all: "holds no data").
+TEST_F(ScriptRuns, EveryKindOfLineEndOfThePageIsRead)
+{
+    const std::map<std::string, std::string> files = {{"EphNumber.dat", "433"}, {"EphDate.dat", "2025-1-5"}};
+    ASSERT_EQ(Run(MinorPlanetEphemerisScript(), "ok", files), 0) << errors;
+    const std::string table = Result("MPC_data.csv");
+    ASSERT_NE(table.find("2025-01-24"), std::string::npos) << table;
+    for (const char* mode : {"crlf-eph", "cr-eph"}) {
+        ASSERT_EQ(Run(MinorPlanetEphemerisScript(), mode, files), 0) << mode << ": " << errors;
+        EXPECT_EQ(Result("MPC_data.csv"), table) << mode;
+    }
+}
+
 // The marks of the script files: a line kept or dropped by its value, a line that is a mark
 // alone replaced by its value's lines, marks within a line; a mark without a value stays.
 TEST(FilledScript, MarksAreFilledByTheirValues)

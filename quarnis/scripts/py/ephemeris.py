@@ -25,6 +25,7 @@ RIGHT_ASCENSION = re.compile(rb"\d\d \d\d \d\d\.\d\Z")
 DECLINATION = re.compile(rb"[+-]\d\d \d\d \d\d\Z")
 DECIMAL = re.compile(rb"[+-]?\d+(\.\d+)?\Z")
 NAME_LINE = re.compile(rb"\s*([A-Za-z0-9~]{5,8})(\s+\[[^\]]*\])*\s*\Z")
+BARE_CR = re.compile(rb"\r(?!\n)")
 left_out = {"beyond": 0, "unreadable": 0, "reason": "", "first": b"", "tables": 0, "objects": []}
 
 def columns_of(heading):
@@ -111,8 +112,15 @@ class PageTable:
         self.columns = []
         self.name = ""           # the object that the table (or its last name line) names
         self.rows = {}           # rows kept of each object
+        self.cr = b""            # a CR that ended the last block
 
     def add(self, data):
+        # A bare CR ends a line as LF does (old Macintosh line ends); a CR at the end of a block
+        # waits for the next one, which may start with its LF.
+        data, self.cr = self.cr + data, b""
+        if data.endswith(b"\r"):
+            data, self.cr = data[:-1], b"\r"
+        data = BARE_CR.sub(b"\n", data)
         at = 0
         while at < len(data):
             if self.place == "before":
@@ -204,6 +212,9 @@ class PageTable:
             objects.append([self.name, 1])
 
     def result(self):
+        if self.cr:
+            self.cr = b""
+            self.add(b"\n")
         if self.place != "before" and (self.part or self.long):
             self.line(self.part)
         return self.kept + b"</pre>\n" if self.kept else b""
