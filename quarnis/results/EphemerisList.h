@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "CalendarDate.h"
 #include "QueryScripts.h"
 
 // One column of the list: the name the answer's table gives it (and the list's column line shows),
@@ -25,9 +26,9 @@ extern const int kEphemerisColumnCount;
 // kEphemerisColumns), the right ascension, the declination.
 constexpr int kDateColumn = 0;
 
-// The days an ephemeris was asked for: `count` days from year-month-day on (count 0: not known).
+// The days an ephemeris was asked for: `count` days from `first` on (count 0: not known).
 struct AskedDays {
-    int year = 0, month = 0, day = 0;
+    CalendarDate first;
     int count = 0;
 };
 

@@ -111,15 +111,12 @@ bool WriteQueryFiles(const std::vector<std::pair<std::string, std::string>>& par
 // The days an ephemeris asks for: kEphemerisDays from today (UTC) on.
 AskedDays EphemerisDays()
 {
-    AskedDays days;
-    TodayUtc(days.year, days.month, days.day);
-    days.count = kEphemerisDays;
-    return days;
+    return {TodayUtc(), kEphemerisDays};
 }
 
-std::string EphemerisDateText(const AskedDays& days)
+std::string EphemerisDateText(const CalendarDate& date)
 {
-    return std::to_string(days.year) + "-" + std::to_string(days.month) + "-" + std::to_string(days.day);
+    return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
 }
 
 // How a query's script is called: its arguments after its own name, the parameter files
@@ -157,7 +154,7 @@ ScriptCall EphemerisCall(const Query& query)
     ScriptCall call;
     call.days = EphemerisDays();
     call.parameterFiles.push_back({"EphNumber.dat", query.object.designation});
-    call.parameterFiles.push_back({"EphDate.dat", EphemerisDateText(call.days)});
+    call.parameterFiles.push_back({"EphDate.dat", EphemerisDateText(call.days.first)});
     return call;
 }
 
