@@ -4,6 +4,7 @@
 #include "EphemerisList.h"
 #include "ObservationList.h"
 #include "ResultCommands.h"
+#include "ResultWindow.h"
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Diagnostics.h"
@@ -23,54 +24,10 @@
 
 namespace {
 
-// Shows a list dialog without taking the activation at once (the dialog's own focus handling would
-// select the whole list first, a layout of every line), then gives the focus to `focus`; the
-// caret of its edit `edit` is placed once the window of the query that answered has closed
-// (FinishResult).
-ShownResult ShowListDialog(HWND dialog, int edit, HWND focus, bool caretAtEnd)
-{
-    AnswerSentMessagesAndPaint();
-    ShowWindow(dialog, SW_SHOWNA);
-    AnswerSentMessagesAndPaint();
-    if (focus)
-        SetFocus(focus);
-    AnswerSentMessagesAndPaint();
-    ShownResult shown;
-    shown.window = dialog;
-    shown.edit = edit;
-    shown.caretAtEnd = caretAtEnd;
-    return shown;
-}
-
-// A message of the main window.
-ShownResult ListMessage(const std::string& message, const char* caption, UINT icon)
-{
-    ShownResult shown;
-    shown.message = message;
-    shown.caption = caption;
-    shown.icon = icon;
-    shown.messageOwner = QuarnisWindows().hMainWindow;
-    return shown;
-}
-
 void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultFile)
 {
     SaveResultAs(listDialog, kind, DialogItemText(listDialog, edit));
     RemoveIfPresent(resultFile);
-}
-
-// Over a list just shown: when the name typed after the designation is not that of the object
-// asked for (the lists' name, or none known), a message says what the list is of, as the
-// elements do for the answer's name.
-void SayWhenTypedNameDiffers(const Query& query, const char* what, const char* caption, ShownResult& shown)
-{
-    const AskedObject& object = query.object;
-    if (object.designation.empty() || !TypedNameDiffers(object, object.listedName))
-        return;
-    shown.message = ListNameDiffersMessage(object.typed, object, what);
-    shown.caption = caption;
-    shown.icon = MB_OK | MB_ICONINFORMATION;
-    shown.messageOwner = shown.window;
 }
 
 } // namespace
@@ -100,7 +57,7 @@ ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& a
     const std::string object = QueryObjectText(query);
     const std::string of = object.empty() ? std::string() : " of " + VisibleText(object);
     if (answer.read == AnswerRead::TooLarge)
-        return ListMessage(OversizedAnswerMessage("observation"), "Observation Data", MB_OK | MB_ICONERROR);
+        return ResultMessage(OversizedAnswerMessage("observation"), "Observation Data", MB_OK | MB_ICONERROR);
     if (answer.listed == 0) {
         // Nothing to list: a message instead of an empty list that could be saved as data.
         std::string message = answer.read == AnswerRead::Read
@@ -110,14 +67,15 @@ ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& a
         if (!answer.notes.empty())
             message += "\r\n\r\n" + answer.notes.substr(0, answer.notes.size() - 2);
         message += "\r\n\r\nNothing was listed or saved.";
-        return ListMessage(message, "Observation Data", MB_OK | MB_ICONINFORMATION);
+        return ResultMessage(message, "Observation Data", MB_OK | MB_ICONINFORMATION);
     }
-    const std::string list = ObservationHeading(object) + ObservationRule() + answer.body;
     HWND dialog = QuarnisWindows().hObsEditor;
+    // The rule under the column names as wide as the list shows a line, in the list's font.
+    const std::size_t ruleWidth = CharactersFittingLine(GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT), '-');
+    const std::string list = ObservationHeading(object) + ObservationRule(ruleWidth) + answer.body;
     SetEditTextInSlices(dialog, IDC_OBSERVATIONS_EDIT, list);
-    // The caret after the list's last line, nothing selected.
-    ShownResult shown = ShowListDialog(dialog, IDC_OBSERVATIONS_EDIT, GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT), true);
-    SayWhenTypedNameDiffers(query, "observations", "Observation Data", shown);
+    ShownResult shown = ShowResultWindow(dialog, IDC_OBSERVATIONS_EDIT, "Observation Data", object);
+    SayWhenTypedTextNotAllUsed(shown, query, object, "", "observations", "Observation Data");
     return shown;
 }
 
@@ -164,7 +122,7 @@ int AverageCharacterWidth(HWND edit)
 // first day's values, as the edit draws them in its own font (EM_POSFROMCHAR): each stop is moved
 // by the distance its name still lies off its value, until none moves (a stop counts in quarters
 // of the font's average width, so a name ends within an eighth of that of its value). The name of
-// each column after the first stands at the stop of its column's index; the first stop lies
+// each column after the first stands at the stop of its column's place; the first stop lies
 // halfway to the second: "Date" and its two tabs reach the second.
 void AlignEphemerisColumnNames(HWND edit, const EphemerisColumnPlaces& places)
 {
@@ -192,17 +150,15 @@ void AlignEphemerisColumnNames(HWND edit, const EphemerisColumnPlaces& places)
     InvalidateRect(edit, nullptr, TRUE);
 }
 
-// Shows the kept ephemeris list, its column names over its columns; it goes to its first line
-// once the window of the query that answered has closed (the dialog's activation selects the
-// whole list on the way, which scrolls it to its end).
-ShownResult ShowEphemeris(bool comet)
+// Shows the kept ephemeris list of `object`, its column names over its columns.
+ShownResult ShowEphemeris(bool comet, const std::string& object)
 {
     HWND dialog = QuarnisWindows().hEphEditor;
     HWND edit = GetDlgItem(dialog, IDC_EPHEMERIS_EDIT);
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
     SetEditTextInSlices(dialog, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
     AlignEphemerisColumnNames(edit, EphemerisResultColumnPlaces(comet));
-    return ShowListDialog(dialog, IDC_EPHEMERIS_EDIT, GetDlgItem(dialog, IDC_EPHEMERIS_SAVE), false);
+    return ShowResultWindow(dialog, IDC_EPHEMERIS_EDIT, "Ephemeris Data", object);
 }
 
 } // namespace
@@ -240,11 +196,11 @@ ShownResult ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answe
         const std::string failure = "Unable to open the ephemeris answer file MPC_data.csv" +
             (object.empty() ? std::string() : " of " + VisibleText(object)) +
             ": the query's script left none in the work folder.";
-        shown = ListMessage(failure, "Error", MB_OK | MB_ICONERROR);
+        shown = ResultMessage(failure, "Error", MB_OK | MB_ICONERROR);
         shown.failureText = failure;
     } else if (read == AnswerRead::TooLarge) {
         RemoveIfPresent("MPC_data.csv");
-        shown = ListMessage(OversizedAnswerMessage("ephemeris"), "Ephemeris Data", MB_OK | MB_ICONERROR);
+        shown = ResultMessage(OversizedAnswerMessage("ephemeris"), "Ephemeris Data", MB_OK | MB_ICONERROR);
     } else {
         const bool comet = query.kind == ObjectKind::Comet;
         const EphemerisPieces& pieces = answer.pieces;
@@ -260,10 +216,10 @@ ShownResult ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answe
             if (!notes.empty())
                 message += "\r\n\r\n" + notes.substr(0, notes.size() - 2);
             message += "\r\n\r\nNothing was listed or saved.";
-            shown = ListMessage(message, "Ephemeris Data", MB_OK | MB_ICONINFORMATION);
+            shown = ResultMessage(message, "Ephemeris Data", MB_OK | MB_ICONINFORMATION);
         } else {
-            shown = ShowEphemeris(comet);
-            SayWhenTypedNameDiffers(query, "ephemeris days", "Ephemeris Data", shown);
+            shown = ShowEphemeris(comet, object);
+            SayWhenTypedTextNotAllUsed(shown, query, object, "", "ephemeris days", "Ephemeris Data");
         }
     }
     RemoveIfPresent("EphNumber.dat");

@@ -3,6 +3,7 @@
 #include "AnswerName.h"
 #include "OrbitalElements.h"
 #include "ResultCommands.h"
+#include "ResultWindow.h"
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Saving.h"
@@ -21,44 +22,24 @@ struct ElementsDialogs {
     HWND result;
     int edit;
     int saveButton;
+    const char* title;
 };
 
 ElementsDialogs DialogsOf(ObjectKind kind)
 {
     if (kind == ObjectKind::MinorPlanet)
-        return {QuarnisWindows().hNameEditor, QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, IDC_ELEMENTS_SAVE};
+        return {QuarnisWindows().hNameEditor, QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, IDC_ELEMENTS_SAVE,
+                "Minor Planet Orbital Elements"};
     return {QuarnisWindows().hCometNameEditor, QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT,
-            IDC_COMET_ELEMENTS_SAVE};
+            IDC_COMET_ELEMENTS_SAVE, "Comet Orbital Elements"};
 }
 
-// Shows the elements without taking the activation at once (the dialog's own focus handling would
-// select the whole text first), then gives the focus to Save; the list goes to its first line once
-// the window of the query that answered has closed (FinishResult).
-ShownResult ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
+// Shows the elements of the object `answered` (ShowResultWindow).
+ShownResult ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs, const std::string& answered)
 {
     SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
     SetDlgItemTextA(dialogs.result, dialogs.edit, ElementsResultText(kind).c_str());
-    AnswerSentMessagesAndPaint();
-    ShowWindow(dialogs.result, SW_SHOWNA);
-    AnswerSentMessagesAndPaint();
-    if (HWND save = GetDlgItem(dialogs.result, dialogs.saveButton))
-        SetFocus(save);
-    AnswerSentMessagesAndPaint();
-    ShownResult shown;
-    shown.window = dialogs.result;
-    shown.edit = dialogs.edit;
-    return shown;
-}
-
-// A message of the main window.
-ShownResult ToldResult(const std::string& message, const char* caption, UINT icon)
-{
-    ShownResult shown;
-    shown.message = message;
-    shown.caption = caption;
-    shown.icon = icon;
-    shown.messageOwner = QuarnisWindows().hMainWindow;
-    return shown;
+    return ShowResultWindow(dialogs.result, dialogs.edit, dialogs.title, answered);
 }
 
 } // namespace
@@ -89,53 +70,28 @@ ShownResult ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
         const std::string failure = "Unable to open the orbital elements answer file MPC_data.txt" +
             (object.empty() ? std::string() : " of " + VisibleText(object)) +
             ": the query's script left none in the work folder.";
-        shown = ToldResult(failure, "Error", MB_OK | MB_ICONERROR);
+        shown = ResultMessage(failure, "Error", MB_OK | MB_ICONERROR);
         shown.failureText = failure;
     } else if (answer.read == AnswerRead::TooLarge) {
-        shown = ToldResult(OversizedAnswerMessage("orbit"), "Orbital Elements", MB_OK | MB_ICONERROR);
+        shown = ResultMessage(OversizedAnswerMessage("orbit"), "Orbital Elements", MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
         KeepElementsAnswer(answer.values);
         if (!answer.unusable.empty()) {
-            shown = ToldResult(UnusableAnswerMessage(answer.values, answer.unusable, object), "Orbital Elements",
-                               MB_OK | MB_ICONERROR);
+            shown = ResultMessage(UnusableAnswerMessage(answer.values, answer.unusable, object), "Orbital Elements",
+                                  MB_OK | MB_ICONERROR);
         } else {
             // The heading and the proposed file name name the object the answer is for, which
             // need not be the one whose name was typed after the designation.
             const std::string answered = AnsweredQueryObjectText(query, answer.answerName);
             KeepResultObjectText(answered);
-            shown = ShowElementsText(kind, dialogs);
-            if (!answer.answerName.empty() && TypedNameDiffers(query.object, answer.answerName)) {
-                shown.message = NameDiffersMessage(query.object.typed, answered);
-                shown.caption = "Orbital Elements";
-                shown.icon = MB_OK | MB_ICONINFORMATION;
-                shown.messageOwner = dialogs.result;
-            }
+            shown = ShowElementsText(kind, dialogs, answered);
+            SayWhenTypedTextNotAllUsed(shown, query, answered, answer.answerName, "orbital elements",
+                                       "Orbital Elements");
         }
     }
     RemoveIfPresent("MPC_data.txt");
     return shown;
-}
-
-void FinishResult(const ShownResult& shown)
-{
-    if (shown.window && shown.edit) {
-        HWND edit = GetDlgItem(shown.window, shown.edit);
-        if (shown.caretAtEnd) {
-            // The caret after the text's last line, nothing selected.
-            const LRESULT end = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
-            SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
-        } else {
-            // The text from its first line, nothing selected.
-            SendMessageA(edit, EM_SETSEL, 0, 0);
-            SendMessageA(edit, EM_SCROLLCARET, 0, 0);
-            SendMessageA(edit, WM_VSCROLL, SB_TOP, 0);
-        }
-    }
-    if (!shown.failureText.empty())
-        DrawFailureText(shown.failureText);
-    if (!shown.message.empty())
-        QuarnisMessageBox(shown.messageOwner, shown.message.c_str(), shown.caption.c_str(), shown.icon);
 }
 
 void OnSaveElements(ObjectKind kind)

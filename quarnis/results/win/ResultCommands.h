@@ -11,28 +11,11 @@
 #include "EphemerisList.h"
 #include "OrbitalElements.h"
 #include "Query.h"
+#include "ResultWindow.h"
 
 // The result of a query: its branch reads the answer file that the query's script left in the
-// work folder and shows its result dialog (or says why not), which removes the file.
-
-// What a result window did with an answer, for the owner of the query's run to end it: the window
-// shown (null when none) with its text's edit and where that text's caret goes, the failure text
-// drawn on the main window, and the message told ("" when none), with its caption, icon and owner.
-// The owner closes the query's running window, then FinishResult does the rest: a result window
-// never ends a run itself.
-struct ShownResult {
-    HWND window = nullptr;
-    int edit = 0;
-    bool caretAtEnd = false;
-    std::string failureText;
-    std::string message;
-    std::string caption;
-    UINT icon = 0;
-    HWND messageOwner = nullptr;
-};
-// Once the running window has closed: the caret placed (the window's activation selected the
-// whole text on the way), the failure text drawn, the message shown.
-void FinishResult(const ShownResult& shown);
+// work folder and shows its result dialog or gives the message why not (ShownResult), and removes
+// the file; the owner of the query's run then ends it.
 
 // Orbital-elements result, read in two steps like the lists below: ReadElementsAnswerFile reads
 // the answer file and judges its values, touching no window (the query runs it off the window's
