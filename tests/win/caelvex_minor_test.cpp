@@ -886,7 +886,7 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogTakeAFileWithinTheirBound)
     WriteBytes(largest, std::string((16 << 10) - 2, 'x') + "\r\n");
     g_answer = largest;
     EXPECT_EQ(TextFileOpenSave(kOrbitalDataFiles, MainWindow(), 0), 1);
-    EXPECT_EQ(ControlText(dialog, kTextDialogs[0].edit).size(), std::size_t(16) << 10);
+    EXPECT_EQ(GetWindowTextLengthA(GetDlgItem(dialog, kTextDialogs[0].edit)), 16 << 10);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     DestroyTextDialog(kTextDialogs[0]);
 }
