@@ -140,7 +140,7 @@ struct DaySorting {
     explicit DaySorting(const AskedDays& asked) : known(asked.count > 0), count(asked.count)
     {
         if (known)
-            first = Convert_to_Julian(asked.year, asked.month, asked.day);
+            first = Convert_to_Julian(asked.first.year, asked.first.month, asked.first.day);
     }
     RowPlace Place(int dayNumber)
     {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "CalendarDate.h"
 #include "QueryScripts.h"
 
 // Number of the last field that the table of day lines can hold: the 20th day's declination.
@@ -17,9 +18,9 @@ constexpr int kLastEphemerisField = 62;
 std::vector<std::string> EphemerisFields(const std::string& fileText, int* fieldsBeyond = nullptr,
                                          int kept = kLastEphemerisField + 1);
 
-// The days an ephemeris was asked for: `count` days from year-month-day on (count 0: not known).
+// The days an ephemeris was asked for: `count` days from `first` on (count 0: not known).
 struct AskedDays {
-    int year = 0, month = 0, day = 0;
+    CalendarDate first;
     int count = 0;
 };
 

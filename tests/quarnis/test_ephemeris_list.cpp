@@ -152,7 +152,7 @@ std::vector<int> DaysFrom(int first, int last)
     return days;
 }
 
-const AskedDays kFromJanuary5 = {2025, 1, 5, 20}; // 2025-01-05 to 2025-01-24
+const AskedDays kFromJanuary5 = {{2025, 1, 5}, 20}; // 2025-01-05 to 2025-01-24
 
 } // namespace
 

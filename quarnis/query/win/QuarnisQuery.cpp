@@ -216,15 +216,12 @@ void ObservationBranch(const Query& query)
 // The days an ephemeris asks for: kEphemerisDays from today (UTC) on.
 AskedDays EphemerisDays()
 {
-    AskedDays days;
-    TodayUtc(days.year, days.month, days.day);
-    days.count = kEphemerisDays;
-    return days;
+    return {TodayUtc(), kEphemerisDays};
 }
 
-std::string EphemerisDateText(const AskedDays& days)
+std::string EphemerisDateText(const CalendarDate& date)
 {
-    return std::to_string(days.year) + "-" + std::to_string(days.month) + "-" + std::to_string(days.day);
+    return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
 }
 
 void EphemerisBranch(const Query& query)
@@ -247,7 +244,7 @@ void EphemerisBranch(const Query& query)
     const std::string script = minorPlanet ? MinorPlanetEphemerisScript() : CometEphemerisScript();
     EchoScript(query, script);
     const AskedDays days = EphemerisDays();
-    if (!WriteQueryFiles({{"EphNumber.dat", query.object.designation}, {"EphDate.dat", EphemerisDateText(days)}},
+    if (!WriteQueryFiles({{"EphNumber.dat", query.object.designation}, {"EphDate.dat", EphemerisDateText(days.first)}},
                          "mpc-fetch.py", script))
         return;
     int status = 0;
