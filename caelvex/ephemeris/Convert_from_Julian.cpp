@@ -1,15 +1,11 @@
 #include "Convert_from_Julian.h"
 
+#include "CalendarDate.h"
+
 #include <climits>
 #include <cmath>
 
 namespace {
-
-struct CalendarDate {
-    int year;
-    int month;
-    int day;
-};
 
 CalendarDate DateOfJulianDay(double jd)
 {

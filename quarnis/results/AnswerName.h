@@ -15,17 +15,16 @@ std::string AnswerObjectName(const std::vector<std::string>& answerLines);
 // ("433" and "Eros" give "433 Eros"; "12345" and "" give "12345").
 std::string AnsweredObjectText(const std::string& designation, const std::string& answerName);
 
-// True when the words typed after the designation (ReadAskedObject's typedName) name another
-// object than the answer: they are there and differ from the answer's name (case and runs of
+// True when the words typed after the designation (the object's typedName, as the query carries
+// it) name another object than the answer: they are there and differ from the answer's name (case and runs of
 // blanks aside). "433 Ceres" for Eros differs; "433", "433 eros", "(433) Eros", "Eros" and
 // "2015 AB1" do not.
-bool TypedNameDiffers(const std::string& typedText, const std::string& answerName);
+bool TypedNameDiffers(const AskedObject& asked, const std::string& answerName);
 
-// The message shown when the typed name differs: what was typed, and what the answer is.
-std::string NameDiffersMessage(const std::string& typedText, const std::string& answeredText);
-
-// The message shown over a list (observations, ephemeris) when the name typed after the
-// designation is not that of the object asked for (TypedNameDiffers with the lists' name): what
-// was typed, the designation asked, the object it is (when the lists know its name), and that the
-// list (`what`: "observations", "ephemeris days") is of that object.
-std::string ListNameDiffersMessage(const std::string& typedText, const AskedObject& object, const std::string& what);
+// The message shown over a result (orbital elements, observations, ephemeris days: `what`) when
+// the text typed holds words the query did not use (TypedNameDiffers with the object's name): what
+// was typed, the designation asked, the object the result is of (`answered`, as the result names
+// it; when it is the designation alone, that its name is not known), and that the result is of
+// that object.
+std::string TypedTextNotAllUsedMessage(const std::string& typedText, const AskedObject& object,
+                                       const std::string& answered, const std::string& what);

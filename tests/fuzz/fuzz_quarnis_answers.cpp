@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     objects.asked = "1P";
     if (ReadEphemerisPageReport(text, page))
         objects.runs = page.objects;
-    EphemerisPieces pieces = ReadEphemerisAnswer(text, AskedDays{2025, 1, 5, 20}, objects);
+    EphemerisPieces pieces = ReadEphemerisAnswer(text, AskedDays{{2025, 1, 5}, 20}, objects);
     FUZZ_CHECK(pieces.days >= 0 && pieces.days <= 20);
     (void)TakeRowsLeftOutReport(text, pieces);
     (void)EphemerisNotesText(pieces);

@@ -29,11 +29,9 @@ using namespace quarnis_test;
 
 namespace {
 
-void FixedToday(int& year, int& month, int& day)
+CalendarDate FixedToday()
 {
-    year = 2025;
-    month = 1;
-    day = 5;
+    return {2025, 1, 5};
 }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }

@@ -35,11 +35,9 @@ std::vector<std::string> ScriptEntries(const std::string& list)
     return entries;
 }
 
-void FixedToday(int& year, int& month, int& day)
+CalendarDate FixedToday()
 {
-    year = 2025;
-    month = 1;
-    day = 5;
+    return {2025, 1, 5};
 }
 
 std::string EnvironmentValue(const char* name)

@@ -9,19 +9,7 @@
 //   Instant       a moment: a Julian day with the date and clock time it falls on, always agreeing.
 #include <optional>
 
-// A date of the Gregorian calendar (astronomical year numbering; month 1 to 12).
-struct CalendarDate {
-    int year = 0, month = 0, day = 0;
-};
-
-inline bool operator==(const CalendarDate& a, const CalendarDate& b)
-{
-    return a.year == b.year && a.month == b.month && a.day == b.day;
-}
-inline bool operator!=(const CalendarDate& a, const CalendarDate& b)
-{
-    return !(a == b);
-}
+#include "CalendarDate.h"
 
 // A time of day on a 24-hour clock, whole seconds. A dialog that offers 24 h or minute 60 keeps
 // them here; the instant made of them counts on into the next day or hour (InstantAt).

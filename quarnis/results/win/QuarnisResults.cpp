@@ -3,6 +3,7 @@
 #include "AnswerName.h"
 #include "OrbitalElements.h"
 #include "ResultCommands.h"
+#include "ResultWindow.h"
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Saving.h"
@@ -21,32 +22,24 @@ struct ElementsDialogs {
     HWND result;
     int edit;
     int saveButton;
+    const char* title;
 };
 
 ElementsDialogs DialogsOf(ObjectKind kind)
 {
     if (kind == ObjectKind::MinorPlanet)
-        return {QuarnisWindows().hNameEditor, QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, IDC_ELEMENTS_SAVE};
+        return {QuarnisWindows().hNameEditor, QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, IDC_ELEMENTS_SAVE,
+                "Minor Planet Orbital Elements"};
     return {QuarnisWindows().hCometNameEditor, QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT,
-            IDC_COMET_ELEMENTS_SAVE};
+            IDC_COMET_ELEMENTS_SAVE, "Comet Orbital Elements"};
 }
 
-// Shows the elements without taking the activation at once (the dialog's own focus handling would
-// select the whole text first), then gives the focus to Save, with the list at its first line; the
-// window of the query that answered closes once they show.
-void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
+// Shows the elements of the object `answered` (ShowResultWindow).
+ShownResult ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs, const std::string& answered)
 {
     SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
     SetDlgItemTextA(dialogs.result, dialogs.edit, ElementsResultText(kind).c_str());
-    AnswerSentMessagesAndPaint();
-    ShowWindow(dialogs.result, SW_SHOWNA);
-    AnswerSentMessagesAndPaint();
-    if (HWND save = GetDlgItem(dialogs.result, dialogs.saveButton))
-        SetFocus(save);
-    AnswerSentMessagesAndPaint();
-    CloseAnsweredQueryWindow();
-    SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SETSEL, 0, 0);
-    SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SCROLLCARET, 0, 0);
+    return ShowResultWindow(dialogs.result, dialogs.edit, dialogs.title, answered);
 }
 
 } // namespace
@@ -67,41 +60,38 @@ ElementsAnswer ReadElementsAnswerFile(ObjectKind kind)
     return answer;
 }
 
-void ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
+ShownResult ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
 {
     const ObjectKind kind = query.kind;
     const ElementsDialogs dialogs = DialogsOf(kind);
     const std::string object = QueryObjectText(query);
-    if (answer.read != AnswerRead::Read || !answer.unusable.empty())
-        CloseAnsweredQueryWindow();
+    ShownResult shown;
     if (answer.read == AnswerRead::Missing) {
         const std::string failure = "Unable to open the orbital elements answer file MPC_data.txt" +
             (object.empty() ? std::string() : " of " + VisibleText(object)) +
             ": the query's script left none in the work folder.";
-        DrawFailureText(failure);
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
+        shown = ResultMessage(failure, "Error", MB_OK | MB_ICONERROR);
+        shown.failureText = failure;
     } else if (answer.read == AnswerRead::TooLarge) {
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("orbit").c_str(),
-                          "Orbital Elements", MB_OK | MB_ICONERROR);
+        shown = ResultMessage(OversizedAnswerMessage("orbit"), "Orbital Elements", MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
         KeepElementsAnswer(answer.values);
         if (!answer.unusable.empty()) {
-            const std::string message = UnusableAnswerMessage(answer.values, answer.unusable, object);
-            QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
+            shown = ResultMessage(UnusableAnswerMessage(answer.values, answer.unusable, object), "Orbital Elements",
+                                  MB_OK | MB_ICONERROR);
         } else {
             // The heading and the proposed file name name the object the answer is for, which
             // need not be the one whose name was typed after the designation.
-            const std::string& typed = query.object.typed;
             const std::string answered = AnsweredQueryObjectText(query, answer.answerName);
             KeepResultObjectText(answered);
-            ShowElementsText(kind, dialogs);
-            if (!answer.answerName.empty() && TypedNameDiffers(typed, answer.answerName))
-                QuarnisMessageBox(dialogs.result, NameDiffersMessage(typed, answered).c_str(),
-                                  "Orbital Elements", MB_OK | MB_ICONINFORMATION);
+            shown = ShowElementsText(kind, dialogs, answered);
+            SayWhenTypedTextNotAllUsed(shown, query, answered, answer.answerName, "orbital elements",
+                                       "Orbital Elements");
         }
     }
     RemoveIfPresent("MPC_data.txt");
+    return shown;
 }
 
 void OnSaveElements(ObjectKind kind)

@@ -159,15 +159,11 @@ const std::vector<std::string>& FileDialogFolders() { return g_surroundings.dial
 
 void SetTodayProvider(TodayProvider provider) { g_surroundings.todayProvider = provider; }
 
-void TodayUtc(int& year, int& month, int& day)
+CalendarDate TodayUtc()
 {
-    if (g_surroundings.todayProvider) {
-        g_surroundings.todayProvider(year, month, day);
-        return;
-    }
+    if (g_surroundings.todayProvider)
+        return g_surroundings.todayProvider();
     SYSTEMTIME now;
     GetSystemTime(&now);
-    year = now.wYear;
-    month = now.wMonth;
-    day = now.wDay;
+    return {now.wYear, now.wMonth, now.wDay};
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CalendarDate.h"
 #include "FileNameGuard.h"
 
 // The main window, told once when it is created: the owner of a message box or file dialog
@@ -42,6 +43,6 @@ bool ChooseOpenFile(HWND owner, char* path);
 const std::vector<std::string>& FileDialogFolders();
 
 // Today's date in UTC; by default from the system clock.
-using TodayProvider = void (*)(int& year, int& month, int& day);
+using TodayProvider = CalendarDate (*)();
 void SetTodayProvider(TodayProvider provider);
-void TodayUtc(int& year, int& month, int& day);
+CalendarDate TodayUtc();

@@ -1,0 +1,82 @@
+// What the result windows do alike when they show an answer.
+#include "ResultWindow.h"
+
+#include "AnswerName.h"
+#include "DialogTexts.h"
+#include "QuarnisWindows.h"
+#include "Surroundings.h"
+#include "VisibleText.h"
+
+ShownResult ResultMessage(const std::string& message, const char* caption, UINT icon)
+{
+    ShownResult shown;
+    shown.message = message;
+    shown.caption = caption;
+    shown.icon = icon;
+    shown.messageOwner = QuarnisWindows().hMainWindow;
+    return shown;
+}
+
+ShownResult ShowResultWindow(HWND dialog, int edit, const std::string& title, const std::string& object)
+{
+    SetWindowTextA(dialog, (object.empty() ? title : title + " - " + VisibleText(object, 64)).c_str());
+    HWND list = GetDlgItem(dialog, edit);
+    AnswerSentMessagesAndPaint();
+    ShowWindow(dialog, SW_SHOWNA);
+    AnswerSentMessagesAndPaint();
+    if (list)
+        SetFocus(list);
+    AnswerSentMessagesAndPaint();
+    ShownResult shown;
+    shown.window = dialog;
+    shown.edit = edit;
+    return shown;
+}
+
+void FinishResult(const ShownResult& shown)
+{
+    if (shown.window) {
+        HWND list = GetDlgItem(shown.window, shown.edit);
+        SendMessageA(list, EM_SETSEL, 0, 0);
+        SendMessageA(list, EM_SCROLLCARET, 0, 0);
+        SendMessageA(list, WM_VSCROLL, SB_TOP, 0);
+    }
+    if (!shown.failureText.empty())
+        DrawFailureText(shown.failureText);
+    if (!shown.message.empty())
+        QuarnisMessageBox(shown.messageOwner, shown.message.c_str(), shown.caption.c_str(), shown.icon);
+}
+
+void SayWhenTypedTextNotAllUsed(ShownResult& shown, const Query& query, const std::string& answered,
+                                const std::string& answerName, const char* what, const char* caption)
+{
+    const AskedObject& object = query.object;
+    const std::string& knownName = answerName.empty() ? object.listedName : answerName;
+    if (object.designation.empty() || !TypedNameDiffers(object, knownName))
+        return;
+    shown.message = TypedTextNotAllUsedMessage(object.typed, object, answered, what);
+    shown.caption = caption;
+    shown.icon = MB_OK | MB_ICONINFORMATION;
+    shown.messageOwner = shown.window;
+}
+
+std::size_t CharactersFittingLine(HWND edit, char character)
+{
+    RECT format = {};
+    SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    HDC context = GetDC(edit);
+    if (!context || format.right <= format.left) {
+        if (context)
+            ReleaseDC(edit, context);
+        return 0;
+    }
+    HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+    const std::string probe(4096, character);
+    int fit = 0;
+    SIZE size = {};
+    GetTextExtentExPointA(context, probe.c_str(), static_cast<int>(probe.size()), format.right - format.left, &fit,
+                          nullptr, &size);
+    SelectObject(context, old);
+    ReleaseDC(edit, context);
+    return static_cast<std::size_t>(fit);
+}
