@@ -225,8 +225,8 @@ def make_prefix(prefix, dpi):
     """Makes the soak's prefix anew; None when made, else what failed. Its dosdevices folder, with
     C: alone, is made before Wine first runs in it: Wine makes the drives C: and Z: (the host's
     root) only in a prefix that has no such folder yet. Then Wine's own setup, the font replacements
-    and the python shim as the build tree's prefix has them, the shell desktop's "/" item removed
-    and, above 96 DPI, the screen scale."""
+    and the python shim as the build tree's prefix has them (the shim's /bin/sh as the link
+    C:\\windows\\sh), the shell desktop's "/" item removed and, above 96 DPI, the screen scale."""
     shutil.rmtree(prefix, ignore_errors=True)
     os.makedirs(os.path.join(prefix, "drive_c"))
     os.makedirs(os.path.join(prefix, "dosdevices"))
@@ -236,6 +236,8 @@ def make_prefix(prefix, dpi):
     run_status(["wineserver", "-w"], env)
     if not os.path.exists(os.path.join(prefix, "system.reg")):
         return "wineboot -i made no registry"
+    # The python shim's shell, which Wine reaches through a drive: a link to the one file.
+    os.symlink("/bin/sh", os.path.join(prefix, "drive_c", "windows", "sh"))
     # regedit reads the font replacements from a copy on C:, the file's own folder being on no drive.
     shutil.copyfile(FONTS_REG, os.path.join(prefix, "drive_c", "wine-fonts.reg"))
     steps = [["wine", "regedit", "/S", "C:\\wine-fonts.reg"], ["wine", "reg", "delete", UNIX_ROOT_ITEM, "/f"],
