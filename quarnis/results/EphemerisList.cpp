@@ -79,22 +79,22 @@ std::string DeclinationProblem(const std::string& dec)
 } // namespace
 
 const EphemerisColumn kEphemerisColumns[] = {
-    {"Date", "\t\t    ", "    ", DateProblem},
-    {"RA", "\t   ", "    ", RightAscensionProblem},
-    {"Dec", "\r\n", "\r\n", DeclinationProblem},
+    {"Date", true, "", "", DateProblem},
+    {"RA", true, "\t\t    ", "    ", RightAscensionProblem},
+    {"Dec", true, "\t   ", "    ", DeclinationProblem},
 };
 const int kEphemerisColumnCount = static_cast<int>(sizeof kEphemerisColumns / sizeof kEphemerisColumns[0]);
 
 namespace {
 
-// Why a row's values cannot be listed ("" when they can): the first column whose value does not
-// read, told with the row's date (its values are those of the first columns of the table).
-std::string RowProblem(const std::vector<std::string>& values)
+// Why a row's values (one for each of `columns`, the date first) cannot be listed ("" when they
+// can): the first column whose value does not read, told with the row's date.
+std::string RowProblem(const std::vector<std::string>& values, const std::vector<int>& columns)
 {
-    for (int column = 0; column < kEphemerisColumnCount && column < static_cast<int>(values.size()); ++column) {
-        const std::string problem = kEphemerisColumns[column].problem(values[column]);
+    for (std::size_t k = 0; k < columns.size() && k < values.size(); ++k) {
+        const std::string problem = kEphemerisColumns[columns[k]].problem(values[k]);
         if (!problem.empty())
-            return "the day \"" + VisibleText(values[kDateColumn], 40) + "\" " + problem;
+            return "the day \"" + VisibleText(values.front(), 40) + "\" " + problem;
     }
     return "";
 }
@@ -103,7 +103,7 @@ std::string RowProblem(const std::vector<std::string>& values)
 
 std::string EphemerisDayProblem(const std::string& date, const std::string& ra, const std::string& dec)
 {
-    return RowProblem({date, ra, dec});
+    return RowProblem({date, ra, dec}, {0, 1, 2});
 }
 
 namespace {
@@ -228,20 +228,23 @@ std::vector<std::string> CommaValues(const std::string& text, std::size_t begin,
     }
 }
 
-// Where each column of kEphemerisColumns stands among the table's names; false, with the first
-// one missing named, when the table does not name one.
-bool FindColumns(const std::vector<std::string>& names, std::vector<std::size_t>& places, std::string& missing)
+// The columns of kEphemerisColumns that the table names, in their order (`columns`), and where
+// each stands among the table's names (`places`); false, with the first one missing named, when
+// the table does not name a column the list needs.
+bool FindColumns(const std::vector<std::string>& names, std::vector<int>& columns, std::vector<std::size_t>& places,
+                 std::string& missing)
 {
-    places.clear();
     for (int column = 0; column < kEphemerisColumnCount; ++column) {
         const auto found = std::find_if(names.begin(), names.end(), [column](const std::string& name) {
             return Trimmed(name, " \t\"") == kEphemerisColumns[column].name;
         });
-        if (found == names.end()) {
+        if (found != names.end()) {
+            columns.push_back(column);
+            places.push_back(static_cast<std::size_t>(found - names.begin()));
+        } else if (kEphemerisColumns[column].needed) {
             missing = kEphemerisColumns[column].name;
             return false;
         }
-        places.push_back(static_cast<std::size_t>(found - names.begin()));
     }
     return true;
 }
@@ -270,8 +273,10 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
             continue;
         if (!named) {
             // The column line: a table without a column the list needs is read no further.
-            if (!FindColumns(CommaValues(fileText, begin, end), places, pieces.missingColumn))
+            if (!FindColumns(CommaValues(fileText, begin, end), pieces.columns, places, pieces.missingColumn)) {
+                pieces.columns.clear();
                 return pieces;
+            }
             named = true;
             continue;
         }
@@ -295,7 +300,7 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
         EphemerisRow row;
         for (std::size_t place : places)
             row.values.push_back(values[place]);
-        const std::string problem = RowProblem(row.values);
+        const std::string problem = RowProblem(row.values, pieces.columns);
         if (!problem.empty()) {
             if (leftOut++ == 0)
                 firstProblem = problem;
@@ -522,29 +527,29 @@ std::string EphemerisHeading(bool comet, const std::string& name)
     return std::string("Ephemeris\r\n") + (comet ? "Comet: " : "Minor Planet: ") + name + "\r\n";
 }
 
-std::string EphemerisColumnLine()
+std::string EphemerisColumnLine(const EphemerisPieces& pieces)
 {
     std::string line;
-    for (int column = 0; column < kEphemerisColumnCount; ++column)
-        line += std::string(kEphemerisColumns[column].name) + kEphemerisColumns[column].afterName;
-    return line;
+    for (int column : pieces.columns)
+        line += std::string(kEphemerisColumns[column].beforeName) + kEphemerisColumns[column].name;
+    return line + "\r\n";
 }
 
-std::string EphemerisRowLine(const EphemerisRow& row)
+std::string EphemerisRowLine(const EphemerisPieces& pieces, const EphemerisRow& row)
 {
     std::string line;
-    for (int column = 0; column < kEphemerisColumnCount && column < static_cast<int>(row.values.size()); ++column)
-        line += row.values[column] + kEphemerisColumns[column].afterValue;
-    return line;
+    for (std::size_t k = 0; k < pieces.columns.size() && k < row.values.size(); ++k)
+        line += kEphemerisColumns[pieces.columns[k]].beforeValue + row.values[k];
+    return line + "\r\n";
 }
 
 std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces)
 {
     std::string text = heading;
-    if (pieces.days > 0)
-        text += EphemerisColumnLine();
+    if (!pieces.columns.empty())
+        text += EphemerisColumnLine(pieces);
     for (const EphemerisRow& row : pieces.rows)
-        text += EphemerisRowLine(row);
+        text += EphemerisRowLine(pieces, row);
     return text + EphemerisNotesText(pieces);
 }
 
@@ -555,14 +560,18 @@ EphemerisColumnPlaces EphemerisColumnPlacesOf(const std::string& heading, const 
         return places;
     // Each name follows the tabs and blanks that end the one before: "Date\t\t    RA\t   Dec".
     int name = static_cast<int>(heading.size());
-    int value = name + static_cast<int>(EphemerisColumnLine().size());
+    int value = name + static_cast<int>(EphemerisColumnLine(pieces).size());
     const EphemerisRow& first = pieces.rows.front();
-    for (int column = 0; column + 1 < kEphemerisColumnCount; ++column) {
-        name += static_cast<int>(std::string(kEphemerisColumns[column].name).size() +
-                                 std::string(kEphemerisColumns[column].afterName).size());
-        value += static_cast<int>(first.values[column].size() + std::string(kEphemerisColumns[column].afterValue).size());
-        places.names.push_back(name);
-        places.values.push_back(value);
+    for (std::size_t k = 0; k < pieces.columns.size(); ++k) {
+        const EphemerisColumn& column = kEphemerisColumns[pieces.columns[k]];
+        name += static_cast<int>(std::string(column.beforeName).size());
+        value += static_cast<int>(std::string(column.beforeValue).size());
+        if (k > 0) {
+            places.names.push_back(name);
+            places.values.push_back(value);
+        }
+        name += static_cast<int>(std::string(column.name).size());
+        value += static_cast<int>(first.values[k].size());
     }
     return places;
 }

@@ -9,21 +9,22 @@
 #include "QueryScripts.h"
 
 // One column of the list: the name the answer's table gives it (and the list's column line shows),
-// what follows that name in the column line and a value in a day's line (tabs and blanks that
-// line the names up over the values; the last column's line ends), and the check of its value
-// ("" when the value reads, otherwise what is wrong with it, e.g. "gives the right ascension
-// \"24:00:00.0\", which is not h:m:s within 0-24 h"). A new column of the list is one row of
-// kEphemerisColumns; the window's tab stops, the copy as a table and the notes follow it.
+// whether the list needs it (a table without it is refused; a column not needed is listed when the
+// table names it), what stands before its name in the column line and before its value in a day's
+// line (tabs and blanks that line the names up over the values; nothing before the first), and
+// the check of its value ("" when the value reads, otherwise what is wrong with it, e.g. "gives the
+// right ascension \"24:00:00.0\", which is not h:m:s within 0-24 h"). A new column of the list is
+// one row of kEphemerisColumns; the window's tab stops, the copy as a table and the notes follow.
 struct EphemerisColumn {
     const char* name;
-    const char* afterName;
-    const char* afterValue;
+    bool needed;
+    const char* beforeName;
+    const char* beforeValue;
     std::string (*problem)(const std::string& value);
 };
 extern const EphemerisColumn kEphemerisColumns[];
 extern const int kEphemerisColumnCount;
-// The columns the list cannot do without, each found by name: the date (the first of
-// kEphemerisColumns), the right ascension, the declination.
+// The date is the first column of kEphemerisColumns, and of every list.
 constexpr int kDateColumn = 0;
 
 // The days an ephemeris was asked for: `count` days from `first` on (count 0: not known).
@@ -40,8 +41,8 @@ struct EphemerisRowObjects {
     std::vector<std::pair<std::string, long>> runs;
 };
 
-// A day of the list: its values as the answer gives them, one for each column of
-// kEphemerisColumns, each checked; and its date as a Julian day number.
+// A day of the list: its values as the answer gives them, one for each column the list shows, each
+// checked; and its date as a Julian day number.
 struct EphemerisRow {
     std::vector<std::string> values;
     int dayNumber = 0;
@@ -49,6 +50,7 @@ struct EphemerisRow {
 
 // What the list shows and what it says below its days, as the list command keeps them.
 struct EphemerisPieces {
+    std::vector<int> columns;          // the columns of kEphemerisColumns the list shows, in its order
     std::vector<EphemerisRow> rows;    // the days listed, in date order (at most kEphemerisDays)
     int days = 0;                      // days listed
     std::string missingColumn;         // a column the list needs that the table does not name
@@ -80,7 +82,8 @@ std::string EphemerisDayProblem(const std::string& date, const std::string& ra, 
 // The pieces of an answer's text, row by row in the text's order (its lines ended by LF, CR LF or
 // a bare CR; a blank line is no row): its first line names the table's columns, separated by
 // commas, and each column of kEphemerisColumns is found by its name there, in any order (a table
-// without one is read no further: missingColumn names it; other columns are not listed). The rows
+// without a column the list needs is read no further: missingColumn names it; columns of its own
+// are not listed). The rows
 // of the first kMostEphemerisRows after the column line are read, those beyond counted; a row
 // without a value for each column named, or whose values do not read (each column's problem), is
 // left out and counted, with the first one's problem; a row of
@@ -129,10 +132,10 @@ std::string EphemerisHeading(bool comet, const std::string& name);
 // The lines of the list above its days: the heading's two and the column names.
 constexpr int kEphemerisHeadingLines = 3;
 
-// The list's column line: each column's name and what follows it.
-std::string EphemerisColumnLine();
-// A day's line: each column's value and what follows it.
-std::string EphemerisRowLine(const EphemerisRow& row);
+// The list's column line: the name of each column it shows, each after what stands before it.
+std::string EphemerisColumnLine(const EphemerisPieces& pieces);
+// A day's line of the list: its value of each column, each after what stands before it.
+std::string EphemerisRowLine(const EphemerisPieces& pieces, const EphemerisRow& row);
 
 // The whole list: heading, column line, the days, then EphemerisNotesText.
 std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces);
@@ -140,7 +143,7 @@ std::string EphemerisListText(const std::string& heading, const EphemerisPieces&
 // Where the columns after the first begin in the list text of `heading` and `pieces`
 // (EphemerisListText), as character positions in the whole text (a CR LF counting two): their
 // names in the column line, and their values in the first day's line, one of each for each column
-// of kEphemerisColumns after the date. Empty when the list has no day. The column line puts its
+// the list shows after the date. Empty when the list has no day. The column line puts its
 // names after tabs; the window sets its tab stops so that the names stand over the values,
 // measured in the list's font.
 struct EphemerisColumnPlaces {

@@ -49,8 +49,9 @@ void KeepEphemerisAnswer(const EphemerisPieces& pieces) { State().ephemeris = pi
 
 std::string EphemerisListedDayLine(int day)
 {
-    const std::vector<EphemerisRow>& rows = State().ephemeris.rows;
-    return day >= 1 && day <= static_cast<int>(rows.size()) ? EphemerisRowLine(rows[day - 1]) : std::string();
+    const EphemerisPieces& pieces = State().ephemeris;
+    return day >= 1 && day <= static_cast<int>(pieces.rows.size()) ? EphemerisRowLine(pieces, pieces.rows[day - 1])
+                                                                    : std::string();
 }
 
 std::string EphemerisResultText(bool comet)

@@ -33,7 +33,7 @@ TEST(EphemerisList, WorkedExample)
               "2025-01-05 00:00:00.000    01:02:03.4    +05:06:07\r\n"
               "2025-01-06 00:00:00.000    01:03:04.5    +05:07:08\r\n");
     ASSERT_EQ(pieces.days, 2);
-    EXPECT_EQ(EphemerisRowLine(pieces.rows[1]), "2025-01-06 00:00:00.000    01:03:04.5    +05:07:08\r\n");
+    EXPECT_EQ(EphemerisRowLine(pieces, pieces.rows[1]), "2025-01-06 00:00:00.000    01:03:04.5    +05:07:08\r\n");
     EXPECT_EQ(pieces.rowsNotKept, 0);
     EXPECT_EQ(EphemerisHeading(true, "1P Halley"), "Ephemeris\r\nComet: 1P Halley\r\n");
 }

@@ -378,7 +378,10 @@ void OnGetCommand(int id)
         if (command.dialogKind == ObjectKind::MinorPlanet)
             if (HWND load = GetDlgItem(QuarnisWindows().hTextEditor, IDC_LOAD_INTO_CAELVEX))
                 EnableWindow(load, FALSE);
-        RunQuery(MakeQuery(command.asked, command.dialogKind, listed, CurrentSettings()));
+        ServiceSettings settings;
+        if (!SettingsForQuery(QuarnisWindows().hMainWindow, settings))
+            return;
+        RunQuery(MakeQuery(command.asked, command.dialogKind, listed, settings));
         return;
     }
 }
