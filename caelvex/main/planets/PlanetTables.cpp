@@ -274,7 +274,7 @@ TableLines PlanetRiseTransitSetLines(Planet planet, const CalendarDate& start, i
     const double zone = observer.timeZoneHours;
     // A date without a rise or set says whether the planet stays up or down.
     for (const LocalDateRow& row : EventsByLocalDate(start, count, zone, observer, planetAt, codes->placeStep))
-        AddRiseTransitSetDate(lines, "      " + DateText(row.year, row.month, row.day), row, AllDayCells(row, name));
+        AddRiseTransitSetDate(lines, "      " + DateText(row.date.year, row.date.month, row.date.day), row, AllDayCells(row, name));
     return lines;
 }
 
