@@ -79,18 +79,11 @@ bool TypedNameDiffers(const std::string& typedText, const std::string& answerNam
     return !typedName.empty() && typedName != NormalWords(answerName);
 }
 
-std::string NameDiffersMessage(const std::string& typedText, const std::string& answeredText)
+std::string TypedTextNotAllUsedMessage(const std::string& typedText, const AskedObject& object,
+                                       const std::string& answered, const std::string& what)
 {
-    return "You asked for \"" + Trimmed(typedText, " ") + "\"; the Minor Planet Center answers for this designation with " +
-        answeredText + ".\r\n\r\nThe elements shown, and the name proposed for saving them, are those of " +
-        answeredText + ".";
-}
-
-std::string ListNameDiffersMessage(const std::string& typedText, const AskedObject& object, const std::string& what)
-{
-    const std::string named = NamedObjectText(object);
     return "You asked for \"" + VisibleText(Trimmed(typedText, " "), 64) + "\"; Quarnis asked the Minor Planet Center for " +
         object.designation +
-        (object.listedName.empty() ? std::string(", whose name it does not know") : ", which is " + named) +
-        ".\r\n\r\nThe " + what + " shown are those of " + named + ".";
+        (answered == object.designation ? std::string(", whose name it does not know") : ", which is " + answered) +
+        ".\r\n\r\nThe " + what + " shown are those of " + answered + ".";
 }

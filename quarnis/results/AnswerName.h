@@ -21,11 +21,10 @@ std::string AnsweredObjectText(const std::string& designation, const std::string
 // "2015 AB1" do not.
 bool TypedNameDiffers(const std::string& typedText, const std::string& answerName);
 
-// The message shown when the typed name differs: what was typed, and what the answer is.
-std::string NameDiffersMessage(const std::string& typedText, const std::string& answeredText);
-
-// The message shown over a list (observations, ephemeris) when the name typed after the
-// designation is not that of the object asked for (TypedNameDiffers with the lists' name): what
-// was typed, the designation asked, the object it is (when the lists know its name), and that the
-// list (`what`: "observations", "ephemeris days") is of that object.
-std::string ListNameDiffersMessage(const std::string& typedText, const AskedObject& object, const std::string& what);
+// The message shown over a result (orbital elements, observations, ephemeris days: `what`) when
+// the text typed holds words the query did not use (TypedNameDiffers with the object's name): what
+// was typed, the designation asked, the object the result is of (`answered`, as the result names
+// it; when it is the designation alone, that its name is not known), and that the result is of
+// that object.
+std::string TypedTextNotAllUsedMessage(const std::string& typedText, const AskedObject& object,
+                                       const std::string& answered, const std::string& what);

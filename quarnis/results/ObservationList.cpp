@@ -321,7 +321,7 @@ std::string ObservationHeading(const std::string& name)
         "      Right Ascension    " + "        Declination" + "\r\n";
 }
 
-std::string ObservationRule() { return std::string(127, '-') + "\r\n"; }
+std::string ObservationRule(std::size_t hyphens) { return std::string(hyphens, '-') + "\r\n"; }
 
 std::string ObservationBody(const std::vector<std::string>& lines, const std::string& notes)
 {

@@ -88,8 +88,9 @@ std::string CleanedObservationLine(std::string line);
 
 // The heading of the list: title line, empty line and column line (each ended by CR LF).
 std::string ObservationHeading(const std::string& name);
-// The rule below the heading: 127 hyphens and CR LF.
-std::string ObservationRule();
+// The rule below the heading: `hyphens` hyphens and CR LF (the list's window passes as many as
+// fit one of its lines in its font; 127 for a text shown nowhere).
+std::string ObservationRule(std::size_t hyphens = 127);
 // The body: every cleaned line and CR LF, then `notes` (ObservationNotesText), then nine blanks and
 // CR LF.
 std::string ObservationBody(const std::vector<std::string>& lines, const std::string& notes = std::string());

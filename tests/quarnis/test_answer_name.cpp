@@ -45,19 +45,21 @@ TEST(AnswerName, TheHeadingNamesWhatWasFoundAndATypedNameThatDiffersIsTold)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TypedNameDiffers(c.typed, c.answer), c.differs) << c.typed;
-    const std::string message = NameDiffersMessage("433 Ceres", "433 Eros");
-    EXPECT_NE(message.find("\"433 Ceres\""), std::string::npos);
-    EXPECT_NE(message.find("those of 433 Eros."), std::string::npos);
 }
 
-// Over a list, the same is said with the lists' name of the designation asked for, or that its
+// Over every result (the elements as the lists) one message says what was typed and not used, the
+// designation asked and what the result is of: the answer's name, the lists' name, or that the
 // name is not known.
-TEST(AnswerName, AListSaysWhichObjectItIsOfWhenTheTypedNameDiffers)
+TEST(AnswerName, AResultSaysWhatOfTheTypedTextWasNotUsed)
 {
-    EXPECT_EQ(ListNameDiffersMessage("433 Ceres", ReadAskedObject("433 Ceres"), "observations"),
+    EXPECT_EQ(TypedTextNotAllUsedMessage("433 Ceres", ReadAskedObject("433 Ceres"), "433 Eros", "observations"),
               "You asked for \"433 Ceres\"; Quarnis asked the Minor Planet Center for 433, which is 433 Eros.\r\n\r\n"
               "The observations shown are those of 433 Eros.");
-    EXPECT_EQ(ListNameDiffersMessage("12345 Foo", ReadAskedObject("12345 Foo"), "ephemeris days"),
+    EXPECT_EQ(TypedTextNotAllUsedMessage("12345 Foo", ReadAskedObject("12345 Foo"), "12345", "ephemeris days"),
               "You asked for \"12345 Foo\"; Quarnis asked the Minor Planet Center for 12345, whose name it does not "
               "know.\r\n\r\nThe ephemeris days shown are those of 12345.");
+    EXPECT_EQ(TypedTextNotAllUsedMessage(" 2015 AB1 extra words", ReadAskedObject("2015 AB1 extra words"), "2015 AB1",
+                                         "orbital elements"),
+              "You asked for \"2015 AB1 extra words\"; Quarnis asked the Minor Planet Center for 2015 AB1, whose name "
+              "it does not know.\r\n\r\nThe orbital elements shown are those of 2015 AB1.");
 }

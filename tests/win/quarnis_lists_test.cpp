@@ -3,6 +3,8 @@
 // error, empty and malformed answers ending in a clear message with nothing listed or saved.
 #include "quarnis_support.h"
 
+#include "DialogKeys.h"
+
 #include "ObservationList.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
@@ -90,10 +92,15 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     EXPECT_TRUE(TakeBoxes().empty());
     ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
     const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
-    const std::string heading = "433 Eros     Observations Since the Year 2000\r\n\r\n"
-                                "Date and Time\t\t      Right Ascension            Declination\r\n" +
-        std::string(127, '-') + "\r\n";
-    ASSERT_EQ(text.substr(0, heading.size()), heading);
+    const std::string columns = "433 Eros     Observations Since the Year 2000\r\n\r\n"
+                                "Date and Time\t\t      Right Ascension            Declination\r\n";
+    ASSERT_EQ(text.substr(0, columns.size()), columns);
+    // The rule under the column names: hyphens as wide as the list (its width: the scale test).
+    const std::size_t ruleEnd = text.find("\r\n", columns.size());
+    ASSERT_NE(ruleEnd, std::string::npos);
+    const std::string heading = text.substr(0, ruleEnd + 2);
+    EXPECT_GT(ruleEnd, columns.size() + 40);
+    EXPECT_EQ(heading.find_first_not_of('-', columns.size()), ruleEnd);
     EXPECT_EQ(text.substr(heading.size(), text.find("\r\n", heading.size()) + 2 - heading.size()),
               "2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]\r\n");
     EXPECT_EQ(CountLines(text), 4 + 5 + 1);
@@ -412,6 +419,115 @@ TEST_F(QuarnisLists, EphemerisOpensAtItsFirstLineUnderColumnNamesOverItsColumns)
     }
 }
 
+namespace {
+
+// Runs what the program's message loop runs for a while: each key first offered to the dialog
+// around the focus (TakenByDialogKeys, IsDialogMessage), the rest dispatched.
+void PumpAsTheLoopDoes(int milliseconds)
+{
+    const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (TakenByDialogKeys(&msg))
+                continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    } while (GetTickCount() < end);
+}
+
+// A key pressed in the window with the focus, taken as Quarnis's message loop takes it.
+void PressKey(WPARAM key)
+{
+    PostMessageA(GetFocus(), WM_KEYDOWN, key, 0);
+    PostMessageA(GetFocus(), WM_KEYUP, key, 0);
+    PumpAsTheLoopDoes(200);
+}
+
+} // namespace
+
+// Each result window closes with Escape and with Enter, as the user finds it (neither did
+// anything: the list took Enter as a new line and Escape as nothing, and the elements' focus lay
+// on Save). Escape and Enter save nothing and ask nothing: no message, no file.
+TEST_F(QuarnisLists, EveryAnswerWindowClosesWithEscapeAndEnter)
+{
+    const struct {
+        const char* what;
+        bool comet;
+        const char* button;
+        HWND QuarnisWindowState::*dialog;
+    } cases[] = {
+        {"minor planet elements", false, "Get Orbital Elements", &QuarnisWindowState::hTextEditor},
+        {"comet elements", true, "Get Orbital Elements", &QuarnisWindowState::hCometTextEditor},
+        {"observations", false, "Get Observations", &QuarnisWindowState::hObsEditor},
+        {"ephemeris", true, "Get Ephemeris", &QuarnisWindowState::hEphEditor},
+    };
+    for (const auto& c : cases) {
+        for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+            SCOPED_TRACE(std::string(c.what) + (key == VK_ESCAPE ? ", Escape" : ", Enter"));
+            if (c.comet)
+                GetForComet(c.button);
+            else
+                GetForMinorPlanet(kErosRow, c.button);
+            HWND dialog = QuarnisWindows().*c.dialog;
+            ASSERT_TRUE(IsWindowVisible(dialog));
+            PumpAsTheLoopDoes(100);
+            // Shown, it has the focus, as a user finds it.
+            ASSERT_TRUE(GetFocus() && IsChild(dialog, GetFocus()));
+            // A Save As the key pressed would save here.
+            ChooseSavePath(WorkDirectory() + "\\key.dat");
+            PressKey(key);
+            ChooseSavePath("");
+            EXPECT_FALSE(IsWindowVisible(dialog));
+            EXPECT_TRUE(TakeBoxes().empty());
+            std::string saved;
+            EXPECT_FALSE(ReadFile("key.dat", saved));
+            DeleteFileA("key.dat");
+            ExpectNothingLeft();
+            ShowWindow(dialog, SW_HIDE);
+        }
+    }
+}
+
+// Observation Data opens at its first line, which names the object, and its title names it too
+// (it opened at its end, the caret after the last line, the object's name scrolled out of sight
+// under a title of "Observation Data" alone); so do the other result windows' titles.
+TEST_F(QuarnisLists, ResultWindowsOpenAtTheirFirstLineAndTheirTitlesNameTheObject)
+{
+    SetStandInMode("many-obs 200");
+    GetForMinorPlanet(kErosRow, "Get Observations");
+    HWND observations = QuarnisWindows().hObsEditor;
+    ASSERT_TRUE(IsWindowVisible(observations));
+    PumpAsTheLoopDoes(100);
+    HWND list = GetDlgItem(observations, IDC_OBSERVATIONS_EDIT);
+    EXPECT_EQ(SendMessageA(list, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    // The list is longer than the window shows: it could have opened elsewhere.
+    EXPECT_GT(SendMessageA(list, EM_GETLINECOUNT, 0, 0), 100);
+    EXPECT_EQ(ItemText(observations, IDC_OBSERVATIONS_EDIT).substr(0, 9), "433 Eros ");
+    DWORD start = 1, end = 1;
+    SendMessageA(list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 0u);
+    const auto title = [](HWND window) {
+        char text[256] = "";
+        GetWindowTextA(window, text, sizeof text);
+        return std::string(text);
+    };
+    EXPECT_EQ(title(observations), "Observation Data - 433 Eros");
+    ClickButton(observations, "Close");
+
+    SetStandInMode("ok");
+    GetForComet("Get Ephemeris");
+    EXPECT_EQ(title(QuarnisWindows().hEphEditor), "Ephemeris Data - 1P Halley");
+    ClickButton(QuarnisWindows().hEphEditor, "Close");
+    GetForMinorPlanet(kErosRow, "Get Orbital Elements");
+    EXPECT_EQ(title(QuarnisWindows().hTextEditor), "Minor Planet Orbital Elements - 433 Eros");
+    ClickButton(QuarnisWindows().hTextEditor, "Close");
+    TakeBoxes();
+}
+
 // The observation and ephemeris lists copy as tables: Ctrl+C typed in the list puts its heading
 // and the rows the selection touches (every row when nothing is selected) on the clipboard as
 // Unicode text, the columns the list lays out with blanks separated by tabs.
@@ -424,9 +540,10 @@ TEST_F(QuarnisLists, ObservationsCopyTheirHeadingAndTheSelectedRows)
     HWND edit = GetDlgItem(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     const std::vector<int> starts = LineStarts(ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT));
     ASSERT_GE(starts.size(), 10u);
+    // The rule as the list has it, as wide as the list.
     const std::wstring heading = L"433 Eros\tObservations Since the Year 2000\r\n\r\n"
                                  L"Date and Time\tRight Ascension\tDeclination\r\n" +
-        std::wstring(127, L'-') + L"\r\n";
+        std::wstring(starts[4] - 2 - starts[3], L'-') + L"\r\n";
     const std::wstring firstRow = L"2015-03-07 T 21:04:00\t10 h  2 m  30.22 s\t- [7 \u00B0  30 '  15.12 \" ]\r\n";
 
     // A selection inside the first row, then one from the rule into the first row.

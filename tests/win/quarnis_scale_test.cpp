@@ -5,7 +5,10 @@
 // its window gives it without being covered.
 #include "quarnis_support.h"
 
+#include "ObservationList.h"
+#include "Query.h"
 #include "QuarnisWindows.h"
+#include "ResultCommands.h"
 #include "ScreenScale.h"
 #include "layout_checks.h"
 #include "resource.h"
@@ -164,6 +167,56 @@ TEST(QuarnisScreenScale, EveryWindowLiesOnTheWorkArea)
         ShowWindow(dialog, SW_HIDE);
     }
     HideDialogs();
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// Observation Data's rule under its column names is one line of the list at every scale, and
+// fills it: as many hyphens as the list's width holds, measured in the list's own font (127
+// hyphens wrapped onto a second line at 100 %). The answer is shown by the function the query's
+// branch calls.
+TEST(QuarnisScreenScale, TheObservationRuleFitsTheListsWidth)
+{
+    PaintedMainWindow();
+    ObservationAnswer answer;
+    answer.read = AnswerRead::Read;
+    answer.listed = 1;
+    answer.body = ObservationBody({"2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]"});
+    ShowObservationAnswer(MakeQuery(QueryAsked::Observations, ObjectKind::MinorPlanet, "433 Eros", ServiceSettings()),
+                          answer);
+    HWND dialog = QuarnisWindows().hObsEditor;
+    ASSERT_TRUE(IsWindowVisible(dialog));
+    Pump(100);
+    HWND edit = GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT);
+    const std::string text = ItemText(dialog, IDC_OBSERVATIONS_EDIT);
+    std::size_t ruleStart = 0;
+    for (int line = 0; line < 3; ++line)
+        ruleStart = text.find("\r\n", ruleStart) + 2;
+    const std::size_t ruleEnd = text.find("\r\n", ruleStart);
+    ASSERT_NE(ruleEnd, std::string::npos);
+    const std::string rule = text.substr(ruleStart, ruleEnd - ruleStart);
+    ASSERT_FALSE(rule.empty());
+    EXPECT_EQ(rule.find_first_not_of('-'), std::string::npos) << rule;
+    // One line of the list as the edit lays it out: the rule's last hyphen on its first's line,
+    // the next line after it.
+    const auto lineOf = [edit](std::size_t character) {
+        return SendMessageA(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(character), 0);
+    };
+    EXPECT_EQ(lineOf(ruleEnd - 1), lineOf(ruleStart));
+    EXPECT_EQ(lineOf(ruleEnd + 2), lineOf(ruleStart) + 1);
+    // It fills the line: one hyphen more would not fit the list's formatting rectangle.
+    RECT format = {};
+    SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    HDC context = GetDC(edit);
+    HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+    SIZE ruleSize = {}, longerSize = {};
+    GetTextExtentPoint32A(context, rule.c_str(), static_cast<int>(rule.size()), &ruleSize);
+    const std::string longer = rule + "-";
+    GetTextExtentPoint32A(context, longer.c_str(), static_cast<int>(longer.size()), &longerSize);
+    SelectObject(context, old);
+    ReleaseDC(edit, context);
+    EXPECT_LE(ruleSize.cx, format.right - format.left);
+    EXPECT_GT(longerSize.cx, format.right - format.left);
+    SendMessageA(dialog, WM_COMMAND, IDC_OBSERVATIONS_CLOSE, 0);
     EXPECT_TRUE(TakeBoxes().empty());
 }
 

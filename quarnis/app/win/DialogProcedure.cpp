@@ -9,10 +9,31 @@
 
 namespace {
 
-bool IsHelpWindow(HWND dialog)
+// The command that closes each window that Escape closes: its OK or Close button's. Escape (and
+// the close of a multi-line edit's Escape, which reaches the dialog as IDCANCEL) does what that
+// button does and nothing else.
+struct ClosingCommand {
+    HWND QuarnisWindowState::*dialog;
+    int command;
+};
+const ClosingCommand kClosingCommands[] = {
+    {&QuarnisWindowState::hAbout, IDC_ABOUT_OK},
+    {&QuarnisWindowState::hRequirements, IDC_REQUIREMENTS_OK},
+    {&QuarnisWindowState::hOrbEle, IDC_ELEMENT_HELP_OK},
+    {&QuarnisWindowState::hRADec, IDC_RA_DEC_OK},
+    {&QuarnisWindowState::hTextEditor, IDC_ELEMENTS_CLOSE},
+    {&QuarnisWindowState::hCometTextEditor, IDC_COMET_ELEMENTS_CLOSE},
+    {&QuarnisWindowState::hObsEditor, IDC_OBSERVATIONS_CLOSE},
+    {&QuarnisWindowState::hEphEditor, IDC_EPHEMERIS_CLOSE},
+};
+
+// The closing command of a dialog; 0 when Escape leaves it open.
+int ClosingCommandOf(HWND dialog)
 {
-    const QuarnisWindowState& w = QuarnisWindows();
-    return dialog == w.hAbout || dialog == w.hRequirements || dialog == w.hOrbEle || dialog == w.hRADec;
+    for (const ClosingCommand& closing : kClosingCommands)
+        if (dialog && QuarnisWindows().*closing.dialog == dialog)
+            return closing.command;
+    return 0;
 }
 
 } // namespace
@@ -21,7 +42,7 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     if (message != WM_COMMAND)
         return FALSE;
-    const int id = LOWORD(wParam);
+    const int id = LOWORD(wParam) == IDCANCEL ? ClosingCommandOf(dialog) : LOWORD(wParam);
     const int notification = HIWORD(wParam);
     switch (id) {
     case IDC_GET_ELEMENTS:
@@ -90,10 +111,6 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         break;
     case IDC_REQUIREMENTS_OK:
         ShowWindow(QuarnisWindows().hRequirements, SW_HIDE);
-        break;
-    case IDCANCEL: // Escape: a window of the Help menu closes as its OK closes it
-        if (IsHelpWindow(dialog))
-            ShowWindow(dialog, SW_HIDE);
         break;
     default:
         if (id >= IDC_ELEMENT_FIRST && id <= IDC_ELEMENT_LAST)

@@ -4,6 +4,7 @@
 #include "EphemerisList.h"
 #include "ObservationList.h"
 #include "ResultCommands.h"
+#include "ResultWindow.h"
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Diagnostics.h"
@@ -22,35 +23,10 @@
 
 namespace {
 
-// Shows a list dialog without taking the activation at once (the dialog's own focus handling would
-// select the whole list first, a layout of every line), then gives the focus to `focus`; the
-// window of the query that answered closes once the list shows.
-void ShowListDialog(HWND dialog, HWND focus)
-{
-    AnswerSentMessagesAndPaint();
-    ShowWindow(dialog, SW_SHOWNA);
-    AnswerSentMessagesAndPaint();
-    if (focus)
-        SetFocus(focus);
-    AnswerSentMessagesAndPaint();
-    CloseAnsweredQueryWindow();
-}
-
 void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultFile)
 {
     SaveResultAs(listDialog, kind, DialogItemText(listDialog, edit));
     RemoveIfPresent(resultFile);
-}
-
-// Over a list just shown: when the name typed after the designation is not that of the object
-// asked for (the lists' name, or none known), a message says what the list is of, as the
-// elements do for the answer's name.
-void SayWhenTypedNameDiffers(const Query& query, HWND list, const char* what, const char* caption)
-{
-    const AskedObject& object = query.object;
-    if (!object.designation.empty() && TypedNameDiffers(object.typed, object.listedName))
-        QuarnisMessageBox(list, ListNameDiffersMessage(object.typed, object, what).c_str(), caption,
-                          MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace
@@ -98,14 +74,13 @@ void ShowObservationAnswer(const Query& query, const ObservationAnswer& answer)
         QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Observation Data", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const std::string list = ObservationHeading(object) + ObservationRule() + answer.body;
     HWND dialog = QuarnisWindows().hObsEditor;
+    // The rule under the column names as wide as the list shows a line, in the list's font.
+    const std::size_t ruleWidth = CharactersFittingLine(GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT), '-');
+    const std::string list = ObservationHeading(object) + ObservationRule(ruleWidth) + answer.body;
     SetEditTextInSlices(dialog, IDC_OBSERVATIONS_EDIT, list);
-    ShowListDialog(dialog, GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT));
-    // The caret after the list's last line, nothing selected.
-    const LRESULT end = SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, WM_GETTEXTLENGTH, 0, 0);
-    SendDlgItemMessageA(dialog, IDC_OBSERVATIONS_EDIT, EM_SETSEL, static_cast<WPARAM>(end), end);
-    SayWhenTypedNameDiffers(query, dialog, "observations", "Observation Data");
+    ShowResultWindow(dialog, IDC_OBSERVATIONS_EDIT, "Observation Data", object);
+    SayWhenTypedTextNotAllUsed(dialog, query, object, "", "observations", "Observation Data");
 }
 
 void OnSaveObservations()
@@ -172,20 +147,15 @@ void AlignEphemerisColumnNames(HWND edit, const EphemerisColumnPlaces& places)
     InvalidateRect(edit, nullptr, TRUE);
 }
 
-// Shows the kept ephemeris list from its first line, its column names over its columns.
-void ShowEphemeris(bool comet)
+// Shows the kept ephemeris list of `object` from its first line, its column names over its columns.
+void ShowEphemeris(bool comet, const std::string& object)
 {
     HWND dialog = QuarnisWindows().hEphEditor;
     HWND edit = GetDlgItem(dialog, IDC_EPHEMERIS_EDIT);
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
     SetEditTextInSlices(dialog, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
     AlignEphemerisColumnNames(edit, EphemerisResultColumnPlaces(comet));
-    ShowListDialog(dialog, GetDlgItem(dialog, IDC_EPHEMERIS_SAVE));
-    // Shown, and its focus given (the dialog's activation selects the whole list on the way, which
-    // scrolls it to its end): the list from its first line, nothing selected.
-    SendMessageA(edit, EM_SETSEL, 0, 0);
-    SendMessageA(edit, EM_SCROLLCARET, 0, 0);
-    SendMessageA(edit, WM_VSCROLL, SB_TOP, 0);
+    ShowResultWindow(dialog, IDC_EPHEMERIS_EDIT, "Ephemeris Data", object);
 }
 
 } // namespace
@@ -248,8 +218,9 @@ void ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer)
             QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Ephemeris Data",
                               MB_OK | MB_ICONINFORMATION);
         } else {
-            ShowEphemeris(comet);
-            SayWhenTypedNameDiffers(query, QuarnisWindows().hEphEditor, "ephemeris days", "Ephemeris Data");
+            ShowEphemeris(comet, object);
+            SayWhenTypedTextNotAllUsed(QuarnisWindows().hEphEditor, query, object, "", "ephemeris days",
+                                       "Ephemeris Data");
         }
     }
     RemoveIfPresent("EphNumber.dat");

@@ -3,6 +3,7 @@
 #include "AnswerName.h"
 #include "OrbitalElements.h"
 #include "ResultCommands.h"
+#include "ResultWindow.h"
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Saving.h"
@@ -21,32 +22,24 @@ struct ElementsDialogs {
     HWND result;
     int edit;
     int saveButton;
+    const char* title;
 };
 
 ElementsDialogs DialogsOf(ObjectKind kind)
 {
     if (kind == ObjectKind::MinorPlanet)
-        return {QuarnisWindows().hNameEditor, QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, IDC_ELEMENTS_SAVE};
+        return {QuarnisWindows().hNameEditor, QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, IDC_ELEMENTS_SAVE,
+                "Minor Planet Orbital Elements"};
     return {QuarnisWindows().hCometNameEditor, QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT,
-            IDC_COMET_ELEMENTS_SAVE};
+            IDC_COMET_ELEMENTS_SAVE, "Comet Orbital Elements"};
 }
 
-// Shows the elements without taking the activation at once (the dialog's own focus handling would
-// select the whole text first), then gives the focus to Save, with the list at its first line; the
-// window of the query that answered closes once they show.
-void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs)
+// Shows the elements of the object `answered`, from their first line (ShowResultWindow).
+void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs, const std::string& answered)
 {
     SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
     SetDlgItemTextA(dialogs.result, dialogs.edit, ElementsResultText(kind).c_str());
-    AnswerSentMessagesAndPaint();
-    ShowWindow(dialogs.result, SW_SHOWNA);
-    AnswerSentMessagesAndPaint();
-    if (HWND save = GetDlgItem(dialogs.result, dialogs.saveButton))
-        SetFocus(save);
-    AnswerSentMessagesAndPaint();
-    CloseAnsweredQueryWindow();
-    SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SETSEL, 0, 0);
-    SendDlgItemMessageA(dialogs.result, dialogs.edit, EM_SCROLLCARET, 0, 0);
+    ShowResultWindow(dialogs.result, dialogs.edit, dialogs.title, answered);
 }
 
 } // namespace
@@ -92,13 +85,11 @@ void ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
         } else {
             // The heading and the proposed file name name the object the answer is for, which
             // need not be the one whose name was typed after the designation.
-            const std::string& typed = query.object.typed;
             const std::string answered = AnsweredQueryObjectText(query, answer.answerName);
             KeepResultObjectText(answered);
-            ShowElementsText(kind, dialogs);
-            if (!answer.answerName.empty() && TypedNameDiffers(typed, answer.answerName))
-                QuarnisMessageBox(dialogs.result, NameDiffersMessage(typed, answered).c_str(),
-                                  "Orbital Elements", MB_OK | MB_ICONINFORMATION);
+            ShowElementsText(kind, dialogs, answered);
+            SayWhenTypedTextNotAllUsed(dialogs.result, query, answered, answer.answerName, "orbital elements",
+                                       "Orbital Elements");
         }
     }
     RemoveIfPresent("MPC_data.txt");
