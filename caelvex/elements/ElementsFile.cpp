@@ -298,24 +298,6 @@ std::string ElementsTextProblem(const std::string& text, OrbitalElementsFile& fi
         ": the file " + apc::OrbitSetProblemRule(set) + ".";
 }
 
-// What the open file gave: its text (at most limit + 1 bytes: more is not read), or the reason
-// it could not be read.
-std::string ReadAtMost(const char* path, std::size_t limit, std::string& text)
-{
-    std::string reason;
-    std::FILE* file = OpenDiskFileForReading(path, reason);
-    if (!file)
-        return reason;
-    char chunk[4096];
-    std::size_t count = 0;
-    while (text.size() <= limit &&
-           (count = std::fread(chunk, 1, std::min(sizeof chunk, limit + 1 - text.size()), file)) > 0)
-        text.append(chunk, count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? std::string("it could not be read.") : std::string();
-}
-
 } // namespace
 
 bool IsObservationDate(const std::string& text)
@@ -343,12 +325,13 @@ bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out,
 bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& message)
 {
     std::string text;
-    std::string reason = ReadAtMost(path, kElementsFileMaxBytes, text);
-    if (reason.empty() && static_cast<long>(text.size()) > kElementsFileMaxBytes)
-        reason = "it is longer than " + std::to_string(kElementsFileMaxBytes / 1024) +
-            " KB, and an orbital elements file holds 13 short lines; it was not read further.";
+    std::string reason;
+    const DiskRead read = ReadDiskFile(path, kElementsFileMaxBytes, text, reason);
+    if (read == DiskRead::TooLarge)
+        reason = "it is longer than " + BoundText(kElementsFileMaxBytes) +
+            ", and an orbital elements file holds 13 short lines; it was not read.";
     OrbitalElementsFile file = {};
-    if (reason.empty())
+    if (read == DiskRead::Read)
         reason = ElementsTextProblem(text, file);
     if (!reason.empty()) {
         message = std::string("The orbital elements file ") + (path ? path : "") + " cannot be used: " + reason;

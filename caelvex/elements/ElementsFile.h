@@ -111,6 +111,6 @@ bool IsObservationDate(const std::string& text);
 
 // Reads and parses a file. A file that cannot be opened or read, that is no disk file (a device
 // such as COM1, a pipe: read not at all, DiskFile.h), or is larger than
-// kElementsFileMaxBytes (read no further than that), is refused; every message names the file
+// kElementsFileMaxBytes (refused by its size, unread), is refused; every message names the file
 // and the reason.
 bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& message);

@@ -316,6 +316,12 @@ TEST(QuarnisWindow, ADeviceNameIsRefusedInTheRealOpenDialogAndNeverRead)
     boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("It names a device (COM1), not a file."), std::string::npos) << boxes[0].text;
+    // COM with a superscript two (ANSI code page 1252) is COM2 to Windows.
+    g_openPath = WorkDirectory() + "\\COM\xB2.py";
+    EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 1);
+    boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("It names a device (COM2), not a file."), std::string::npos) << boxes[0].text;
     g_openPath.clear();
     SetOpenFileChooser(nullptr);
 }
