@@ -10,9 +10,11 @@
 // it is found, as a click on the menu item gives it, and timed to its painted window: another
 // visible top-level window of the process, it and every window in it with nothing left to paint.
 // The window is then closed and, once the program has been idle for four seconds, the same
-// command is given and timed again: "first" beside "later". Then the window, closed again (the
-// program hides it), is shown by the timer itself and timed to painted: "shown bare", what Wine's
-// show and the window's paint take with no command handled.
+// command is given and timed again: "first" beside "later". The window of the later use is
+// described ("window": its client size and the visible windows in it, by class), so that the
+// window the bench's bare program (bare_dialogs.exe, timed the same way) opens for the command can
+// be checked to be the same: that program's figures are the floor of the command, what Wine takes
+// to make, show and paint a window with the same controls, in a process of its own.
 // With --go TAB GO [ID=TEXT ...] after the COMMAND, the command's window is instead used for a page's
 // Go, as a user gives it: tab TAB chosen with the arrow keys, each field ID given its TEXT (#N: item
 // N of a drop-down list chosen), then the button GO clicked and timed from outside to the page's
@@ -25,7 +27,7 @@
 // With --clicks instead of a COMMAND (startup_timer PROGRAM RUNS --clicks), each start times the
 // clicks a user waits on, once the program has been idle: each Tables menu, view dialog, Help >
 // Illustrations and File > Open given twice (its first use and a later one, the window closed
-// between them; then the window shown bare, as above, where the program keeps it hidden), every
+// between them), every
 // tab switch of the three tables windows (a click of the real mouse on the tab, from the data page
 // or, for the data page, from the page beside it, to the tab selected and its page's own pixels on
 // the screen as an untimed switch to it left them) and each page's Go
@@ -173,7 +175,7 @@ struct StartPhases {
 struct StartTimes {
     StartPhases start;
     double firstCommand = -1, laterCommand = -1;
-    double shownBare = -1; // the command's window shown again by the timer, no command given
+    std::string laterWindow; // the window of the later use (DescribeWindow)
     double go = -1;
     int goLines = 0;
 };
@@ -325,8 +327,35 @@ bool CloseAndLetIdle(HWND opened, HANDLE process)
     return !IsWindowVisible(opened);
 }
 
-// The command at the first paint, then again once the program has been idle, then its window
-// shown bare.
+// Counts the visible windows in `parent` (at any depth) by class.
+void CountShownWindows(HWND parent, std::map<std::string, int>* counts)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!(GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        char kind[64] = "";
+        GetClassNameA(child, kind, sizeof kind);
+        ++(*counts)[kind];
+        CountShownWindows(child, counts);
+    }
+}
+
+// The window as the bench compares a command's window with its bare program's: its client size in
+// pixels and the visible windows in it by class ("1446x1300 Button 5 Edit 12 ...").
+std::string DescribeWindow(HWND window)
+{
+    RECT client = {};
+    GetClientRect(window, &client);
+    std::string text = std::to_string(client.right) + "x" + std::to_string(client.bottom);
+    std::map<std::string, int> counts;
+    CountShownWindows(window, &counts);
+    for (const auto& kind : counts)
+        text += " " + kind.first + " " + std::to_string(kind.second);
+    return text;
+}
+
+// The command at the first paint, then again once the program has been idle; the window of the
+// later use described.
 void TimeCommandFirstAndLater(HWND window, const PROCESS_INFORMATION& process, UINT command, StartTimes* times)
 {
     HWND opened = nullptr;
@@ -334,10 +363,8 @@ void TimeCommandFirstAndLater(HWND window, const PROCESS_INFORMATION& process, U
     if (times->firstCommand < 0 || !CloseAndLetIdle(opened, process.hProcess))
         return;  // not closed: the command could not be timed again
     times->laterCommand = TimeCommand(window, process.dwProcessId, command, &opened);
-    // Wine's part of it: the same window, closed (hidden) again, shown by the timer itself; the
-    // program only paints it, as it paints it after the command.
-    if (times->laterCommand >= 0 && CloseAndLetIdle(opened, process.hProcess) && IsWindow(opened))
-        times->shownBare = TimeNewWindow(process.dwProcessId, [opened] { ShowWindow(opened, SW_SHOW); }, &opened);
+    if (times->laterCommand >= 0)
+        times->laterWindow = DescribeWindow(opened);
 }
 
 struct ChildSearch {
@@ -745,23 +772,6 @@ void TimeTabsOf(const TablesClicks& set, HWND host, HANDLE process, ClickTimes* 
     }
 }
 
-// Wine's part of a command: its window, closed (kept hidden by the program), shown by the timer
-// itself and timed as a later use is (TimeNewWindow with the first use's picture). No command is
-// handled; the program only paints the window. Not timed for a window the program destroys.
-void TimeShownBare(HWND window, const PROCESS_INFORMATION& process, const SettledPicture& painted,
-                   const std::string& name, ClickTimes* times)
-{
-    if (!IsWindow(window) || IsWindowVisible(window) || painted.pixels.pixels.empty())
-        return;
-    HWND opened = nullptr;
-    const double took = TimeNewWindow(process.dwProcessId, [window] { ShowWindow(window, SW_SHOW); }, &opened, &painted);
-    times->push_back({name, took});
-    if (took >= 0) {
-        Settle(opened, process.hProcess);
-        CloseOpened(opened, process.hProcess);
-    }
-}
-
 // The clicks of one start, with the program's first painted window (idle for four seconds).
 void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* times)
 {
@@ -798,8 +808,6 @@ void TimeClicks(HWND window, const PROCESS_INFORMATION& process, ClickTimes* tim
             if (painted.pixels.pixels.empty())
                 painted = TakeSettledPicture(opened);
             CloseOpened(opened, process.hProcess);
-            if (std::string(use) == "later")
-                TimeShownBare(opened, process, painted, std::string(command.name) + "_shown_bare", times);
         }
     }
     for (const TablesClicks& set : TablesWindows()) {
@@ -992,7 +1000,7 @@ int main(int argc, char** argv)
                 go.fields.push_back({std::atoi(field.substr(0, equals).c_str()), field.substr(equals + 1)});
         }
     }
-    std::vector<double> made, shown, painted, first, later, bare, goes;
+    std::vector<double> made, shown, painted, first, later, goes;
     for (int k = 0; k < runs; ++k) {
         const StartTimes t = TimeOneStart(argv[1], command, go);
         if (t.start.painted < 0) {
@@ -1013,12 +1021,11 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%s: command %u gave no painted window\n", argv[1], command);
                 return 1;
             }
-            std::printf("  run %d: command at the first paint %.3f s, later %.3f s, its window shown bare %.3f s\n",
-                        k + 1, t.firstCommand, t.laterCommand, t.shownBare);
+            std::printf("  run %d: command at the first paint %.3f s, later %.3f s\n", k + 1, t.firstCommand,
+                        t.laterCommand);
+            std::printf("window\t%s\n", t.laterWindow.c_str());
             first.push_back(t.firstCommand);
             later.push_back(t.laterCommand);
-            if (t.shownBare >= 0)
-                bare.push_back(t.shownBare);
         }
         made.push_back(t.start.made);
         shown.push_back(t.start.shown);
@@ -1032,8 +1039,6 @@ int main(int argc, char** argv)
     else if (command) {
         std::printf("median command first\t%.3f\n", Median(first));
         std::printf("median command later\t%.3f\n", Median(later));
-        if (!bare.empty())
-            std::printf("median shown bare\t%.3f\n", Median(bare));
     }
     return 0;
 }
