@@ -14,6 +14,7 @@
 #include "WorkFolder.h"
 #include "ResultTexts.h"
 #include "resource.h"
+#include "ScreenScale.h"
 
 #include "DecimalNumber.h"
 #include "QueryScripts.h"
@@ -152,7 +153,7 @@ void ShowEphemeris(bool comet, const std::string& object)
 {
     HWND dialog = QuarnisWindows().hEphEditor;
     HWND edit = GetDlgItem(dialog, IDC_EPHEMERIS_EDIT);
-    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
+    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont(DialogLayoutScale(dialog))), TRUE);
     SetEditTextInSlices(dialog, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
     AlignEphemerisColumnNames(edit, EphemerisResultColumnPlaces(comet));
     ShowResultWindow(dialog, IDC_EPHEMERIS_EDIT, "Ephemeris Data", object);
