@@ -68,6 +68,8 @@ request:
   short-eph    a page of 19 rows for the 20 days asked
   early-eph    a page of 20 rows that starts a day before the day asked
   repeat-eph   a page whose 6th day comes twice (21 rows)
+  cr-eph       the ordinary ephemeris page with its lines ended by a bare CR (old Macintosh line ends)
+  crlf-eph     the ordinary ephemeris page with its lines ended by CR LF
   redirect     every answer a redirect (302) to the same path on 127.0.0.2
   redirect-self  every answer a redirect (302) to the very address asked
   silent       no answer at all: the request is read and the connection held open, silent,
@@ -638,6 +640,9 @@ class StandIn(BaseHTTPRequestHandler):
             page = ephemeris_page(target, start, number - (mode[0] == "short-eph"), mode[0] == "malformed",
                                   mode[1] if mode[0] == "odd-eph" else None, -1 if mode[0] == "early-eph" else 0,
                                   5 if mode[0] == "repeat-eph" else None, size, arrangements.get(mode[0]))
+            line_ends = {"cr-eph": "\r", "crlf-eph": "\r\n"}
+            if mode[0] in line_ends:
+                page = page.replace("\n", line_ends[mode[0]])
             return self.answer(200, page, "text/html")
         return self.answer(404, "Not Found")
 

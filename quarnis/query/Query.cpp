@@ -19,19 +19,6 @@ Query MakeQuery(QueryAsked asked, ObjectKind dialogKind, const std::string& list
     return query;
 }
 
-ScriptService QueryService(QueryAsked asked)
-{
-    switch (asked) {
-    case QueryAsked::Elements:
-        return ScriptService::Orbit;
-    case QueryAsked::Observations:
-        return ScriptService::Observation;
-    case QueryAsked::Ephemeris:
-        return ScriptService::Ephemeris;
-    }
-    return ScriptService::None;
-}
-
 std::string QueryObjectText(const Query& query) { return NamedObjectText(query.object); }
 
 std::string AnsweredQueryObjectText(const Query& query, const std::string& answerName)

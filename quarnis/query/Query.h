@@ -30,9 +30,6 @@ const char* DefaultObjectText(ObjectKind dialogKind);
 // (DefaultObjectText when it is empty), with the services of `services`.
 Query MakeQuery(QueryAsked asked, ObjectKind dialogKind, const std::string& listText, const ServiceSettings& services);
 
-// The service the query's script calls.
-ScriptService QueryService(QueryAsked asked);
-
 // The object as the result windows name it: its designation and the lists' name ("433 Eros" for
 // "00433"; NamedObjectText), "" when the text names no object.
 std::string QueryObjectText(const Query& query);

@@ -73,9 +73,9 @@ std::string AnsweredObjectText(const std::string& designation, const std::string
     return answerName.empty() ? designation : designation + " " + answerName;
 }
 
-bool TypedNameDiffers(const std::string& typedText, const std::string& answerName)
+bool TypedNameDiffers(const AskedObject& asked, const std::string& answerName)
 {
-    const std::string typedName = NormalWords(ReadAskedObject(typedText).typedName);
+    const std::string typedName = NormalWords(asked.typedName);
     return !typedName.empty() && typedName != NormalWords(answerName);
 }
 

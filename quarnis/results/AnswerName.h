@@ -15,11 +15,11 @@ std::string AnswerObjectName(const std::vector<std::string>& answerLines);
 // ("433" and "Eros" give "433 Eros"; "12345" and "" give "12345").
 std::string AnsweredObjectText(const std::string& designation, const std::string& answerName);
 
-// True when the words typed after the designation (ReadAskedObject's typedName) name another
-// object than the answer: they are there and differ from the answer's name (case and runs of
+// True when the words typed after the designation (the object's typedName, as the query carries
+// it) name another object than the answer: they are there and differ from the answer's name (case and runs of
 // blanks aside). "433 Ceres" for Eros differs; "433", "433 eros", "(433) Eros", "Eros" and
 // "2015 AB1" do not.
-bool TypedNameDiffers(const std::string& typedText, const std::string& answerName);
+bool TypedNameDiffers(const AskedObject& asked, const std::string& answerName);
 
 // The message shown over a result (orbital elements, observations, ephemeris days: `what`) when
 // the text typed holds words the query did not use (TypedNameDiffers with the object's name): what

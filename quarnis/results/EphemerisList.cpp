@@ -51,62 +51,59 @@ bool DateReads(const std::string& date)
     return date[10] == ' ' && ReadSexagesimal(date.substr(11), 0.0, 23.0, clock) && clock >= 0.0;
 }
 
+// Each column's check: what is wrong with its value, "" when it reads.
+std::string DateProblem(const std::string& date)
+{
+    if (DateReads(date))
+        return "";
+    return "is no date YYYY-MM-DD of the years " + std::to_string(kFirstAnswerYear) + "-" +
+        std::to_string(kLastAnswerYear);
+}
+
+std::string RightAscensionProblem(const std::string& ra)
+{
+    double hours = 0.0;
+    if (ReadSexagesimal(ra, 0.0, 23.0, hours) && hours >= 0.0)
+        return "";
+    return "gives the right ascension \"" + VisibleText(ra, 40) + "\", which is not h:m:s within 0-24 h";
+}
+
+std::string DeclinationProblem(const std::string& dec)
+{
+    double degrees = 0.0;
+    if (ReadSexagesimal(dec, -90.0, 90.0, degrees) && std::fabs(degrees) <= 90.0)
+        return "";
+    return "gives the declination \"" + VisibleText(dec, 40) + "\", which is not d:m:s within -90 to +90 degrees";
+}
+
+} // namespace
+
+const EphemerisColumn kEphemerisColumns[] = {
+    {"Date", true, "", "", DateProblem},
+    {"RA", true, "\t\t    ", "    ", RightAscensionProblem},
+    {"Dec", true, "\t   ", "    ", DeclinationProblem},
+};
+const int kEphemerisColumnCount = static_cast<int>(sizeof kEphemerisColumns / sizeof kEphemerisColumns[0]);
+
+namespace {
+
+// Why a row's values (one for each of `columns`, the date first) cannot be listed ("" when they
+// can): the first column whose value does not read, told with the row's date.
+std::string RowProblem(const std::vector<std::string>& values, const std::vector<int>& columns)
+{
+    for (std::size_t k = 0; k < columns.size() && k < values.size(); ++k) {
+        const std::string problem = kEphemerisColumns[columns[k]].problem(values[k]);
+        if (!problem.empty())
+            return "the day \"" + VisibleText(values.front(), 40) + "\" " + problem;
+    }
+    return "";
+}
+
 } // namespace
 
 std::string EphemerisDayProblem(const std::string& date, const std::string& ra, const std::string& dec)
 {
-    const std::string day = "the day \"" + VisibleText(date, 40) + "\"";
-    if (!DateReads(date))
-        return day + " is no date YYYY-MM-DD of the years " + std::to_string(kFirstAnswerYear) + "-" +
-            std::to_string(kLastAnswerYear);
-    double hours = 0.0, degrees = 0.0;
-    if (!ReadSexagesimal(ra, 0.0, 23.0, hours) || hours < 0.0)
-        return day + " gives the right ascension \"" + VisibleText(ra, 40) +
-            "\", which is not h:m:s within 0-24 h";
-    if (!ReadSexagesimal(dec, -90.0, 90.0, degrees) || std::fabs(degrees) > 90.0)
-        return day + " gives the declination \"" + VisibleText(dec, 40) +
-            "\", which is not d:m:s within -90 to +90 degrees";
-    return "";
-}
-
-
-std::vector<std::string> EphemerisFields(const std::string& fileText, int* fieldsBeyond, int kept)
-{
-    // Every line followed by ",", all joined, split at each ","; a final line end reads one more,
-    // empty line. Done in one pass that keeps only the fields the table can hold.
-    std::vector<std::string> fields;
-    int beyond = 0;
-    bool lastBeyondEmpty = false;
-    const auto take = [&](std::size_t from, std::size_t to) {
-        if (fields.size() < static_cast<std::size_t>(std::max(kept, 0))) {
-            fields.emplace_back(fileText, from, to - from);
-        } else {
-            ++beyond;
-            lastBeyondEmpty = to == from;
-        }
-    };
-    std::size_t next = 0, lineBegin = 0, lineEnd = 0;
-    while (NextTextLine(fileText, next, lineBegin, lineEnd)) {
-        // The commas are looked for within the line only: a long text of lines without one
-        // is read in one pass.
-        const auto lineStop = fileText.begin() + static_cast<std::ptrdiff_t>(lineEnd);
-        std::size_t from = lineBegin;
-        for (auto comma = std::find(fileText.begin() + static_cast<std::ptrdiff_t>(from), lineStop, ',');
-             comma != lineStop; comma = std::find(comma + 1, lineStop, ',')) {
-            const std::size_t at = static_cast<std::size_t>(comma - fileText.begin());
-            take(from, at);
-            from = at + 1;
-        }
-        take(from, lineEnd);
-    }
-    if (!fileText.empty() && fileText.back() == '\n')
-        take(0, 0);
-    // The empty field of a final line end is no day at all.
-    if (beyond > 0 && lastBeyondEmpty)
-        --beyond;
-    if (fieldsBeyond)
-        *fieldsBeyond = beyond;
-    return fields;
+    return RowProblem({date, ra, dec}, {0, 1, 2});
 }
 
 namespace {
@@ -199,24 +196,100 @@ std::string NamedDesignation(const std::string& name)
 
 } // namespace
 
+namespace {
+
+// The next line of a text whose lines end in LF, CR LF or a bare CR: text[begin, end); `next`
+// moves on past its line end. False when no line starts at `next`.
+bool NextLineOfAnyEnd(const std::string& text, std::size_t& next, std::size_t& begin, std::size_t& end)
+{
+    if (next >= text.size())
+        return false;
+    std::size_t lineEnd = text.find_first_of("\r\n", next);
+    if (lineEnd == std::string::npos)
+        lineEnd = text.size();
+    begin = next;
+    end = lineEnd;
+    next = lineEnd + (text.compare(lineEnd, 2, "\r\n") == 0 ? 2 : 1);
+    return true;
+}
+
+// The values of a line of the table, split at each comma.
+std::vector<std::string> CommaValues(const std::string& text, std::size_t begin, std::size_t end)
+{
+    std::vector<std::string> values;
+    for (std::size_t from = begin;;) {
+        const std::size_t comma = text.find(',', from);
+        if (comma == std::string::npos || comma >= end) {
+            values.emplace_back(text, from, end - from);
+            return values;
+        }
+        values.emplace_back(text, from, comma - from);
+        from = comma + 1;
+    }
+}
+
+// The columns of kEphemerisColumns that the table names, in their order (`columns`), and where
+// each stands among the table's names (`places`); false, with the first one missing named, when
+// the table does not name a column the list needs.
+bool FindColumns(const std::vector<std::string>& names, std::vector<int>& columns, std::vector<std::size_t>& places,
+                 std::string& missing)
+{
+    for (int column = 0; column < kEphemerisColumnCount; ++column) {
+        const auto found = std::find_if(names.begin(), names.end(), [column](const std::string& name) {
+            return Trimmed(name, " \t\"") == kEphemerisColumns[column].name;
+        });
+        if (found != names.end()) {
+            columns.push_back(column);
+            places.push_back(static_cast<std::size_t>(found - names.begin()));
+        } else if (kEphemerisColumns[column].needed) {
+            missing = kEphemerisColumns[column].name;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BlankLine(const std::string& text, std::size_t begin, std::size_t end)
+{
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(begin), text.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](char c) { return c == ' ' || c == '\t'; });
+}
+
+} // namespace
+
 EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays& asked,
                                     const EphemerisRowObjects& objects)
 {
-    int beyond = 0;
-    const std::vector<std::string> fields = EphemerisFields(fileText, &beyond, 3 * kMostEphemerisRows);
-    int leftOut = 0, before = 0, after = 0, repeated = 0, others = 0;
+    EphemerisPieces pieces;
+    int leftOut = 0, before = 0, after = 0, repeated = 0, others = 0, rowsRead = 0, beyond = 0;
     std::string firstProblem, firstBefore, firstRepeated, firstOther;
     DaySorting sorting(asked);
     RowObjectReader rowObjects(objects);
-    // The rows listed, by their day, in the text's order.
-    std::vector<std::pair<int, std::size_t>> listed;
-    bool reordered = false;
-    for (std::size_t k = 3; k < fields.size(); k += 3) {
+    std::vector<std::size_t> places;
+    bool named = false;
+    std::size_t next = 0, begin = 0, end = 0;
+    while (NextLineOfAnyEnd(fileText, next, begin, end)) {
+        if (BlankLine(fileText, begin, end))
+            continue;
+        if (!named) {
+            // The column line: a table without a column the list needs is read no further.
+            if (!FindColumns(CommaValues(fileText, begin, end), pieces.columns, places, pieces.missingColumn)) {
+                pieces.columns.clear();
+                return pieces;
+            }
+            named = true;
+            continue;
+        }
+        if (rowsRead++ >= kMostEphemerisRows) {
+            ++beyond;
+            continue;
+        }
         const std::string other = rowObjects.NextOther();
-        if (k + 2 >= fields.size()) {
-            // A part of a day: the empty field of a final line end is none.
-            if (!(k + 1 == fields.size() && fields[k].empty()) && leftOut++ == 0)
-                firstProblem = "the last day \"" + VisibleText(fields[k], 40) + "\" has no right ascension or declination";
+        const std::vector<std::string> values = CommaValues(fileText, begin, end);
+        if (values.size() <= *std::max_element(places.begin(), places.end())) {
+            if (leftOut++ == 0)
+                firstProblem = "the row \"" + VisibleText(fileText.substr(begin, end - begin), 100) +
+                    "\" has no value for each column its table names";
             continue;
         }
         if (!other.empty()) {
@@ -224,39 +297,43 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
                 firstOther = NamedDesignation(other);
             continue;
         }
-        const std::string problem = EphemerisDayProblem(fields[k], fields[k + 1], fields[k + 2]);
+        EphemerisRow row;
+        for (std::size_t place : places)
+            row.values.push_back(values[place]);
+        const std::string problem = RowProblem(row.values, pieces.columns);
         if (!problem.empty()) {
             if (leftOut++ == 0)
                 firstProblem = problem;
             continue;
         }
-        const int dayNumber = DayNumberOfDate(fields[k]);
-        switch (sorting.Place(dayNumber)) {
+        row.dayNumber = DayNumberOfDate(row.values[kDateColumn]);
+        switch (sorting.Place(row.dayNumber)) {
         case RowPlace::Listed:
-            reordered = reordered || (!listed.empty() && dayNumber < listed.back().first);
-            listed.emplace_back(dayNumber, k);
+            pieces.reordered = pieces.reordered || (!pieces.rows.empty() && row.dayNumber < pieces.rows.back().dayNumber);
+            pieces.rows.push_back(row);
             break;
         case RowPlace::Before:
             if (before++ == 0)
-                firstBefore = DateOfDayNumber(dayNumber);
+                firstBefore = DateOfDayNumber(row.dayNumber);
             break;
         case RowPlace::After:
             ++after;
             break;
         case RowPlace::Repeated:
             if (repeated++ == 0)
-                firstRepeated = DateOfDayNumber(dayNumber);
+                firstRepeated = DateOfDayNumber(row.dayNumber);
             break;
         }
     }
-    // The column line, then the rows listed in date order (each day once).
-    std::stable_sort(listed.begin(), listed.end(),
-                     [](const std::pair<int, std::size_t>& a, const std::pair<int, std::size_t>& b) { return a.first < b.first; });
-    std::vector<std::string> readable(fields.begin(), fields.begin() + std::min<std::size_t>(3, fields.size()));
-    for (const auto& row : listed)
-        readable.insert(readable.end(), fields.begin() + row.second, fields.begin() + row.second + 3);
-    EphemerisPieces pieces = ReadEphemerisFields(readable);
-    pieces.ignoredFields += beyond;
+    // The rows listed in date order (each day once), the days the list holds.
+    std::stable_sort(pieces.rows.begin(), pieces.rows.end(),
+                     [](const EphemerisRow& a, const EphemerisRow& b) { return a.dayNumber < b.dayNumber; });
+    if (pieces.rows.size() > static_cast<std::size_t>(kEphemerisDays)) {
+        pieces.rowsNotKept = static_cast<int>(pieces.rows.size()) - kEphemerisDays;
+        pieces.rows.resize(kEphemerisDays);
+    }
+    pieces.days = static_cast<int>(pieces.rows.size());
+    pieces.rowsNotKept += beyond;
     pieces.rowsLeftOut = leftOut;
     pieces.firstProblem = firstProblem;
     pieces.rowsBefore = before;
@@ -266,7 +343,6 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
     pieces.firstRepeated = firstRepeated;
     pieces.rowsOfOthers = others;
     pieces.firstOther = firstOther;
-    pieces.reordered = reordered;
     if (sorting.known) {
         for (int day = sorting.first; day < sorting.first + sorting.count; ++day)
             if (!sorting.listed.count(day))
@@ -411,9 +487,12 @@ std::string EphemerisNotesText(const EphemerisPieces& pieces)
     const auto rows = [](long count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); };
     const auto them = [](long count) { return count == 1 ? "it is" : "they are"; };
     const std::string span = pieces.askedSpan.empty() ? std::string() : " (" + pieces.askedSpan + ")";
-    const long beyond = pieces.rowsBeyond + pieces.rowsAfter + (pieces.ignoredFields + 2) / 3;
+    if (!pieces.missingColumn.empty())
+        notes += "The service's table has no column \"" + VisibleText(pieces.missingColumn, 40) +
+            "\"; none of its rows could be read.\r\n";
+    const long beyond = pieces.rowsBeyond + pieces.rowsAfter + pieces.rowsNotKept;
     if (beyond > 0)
-        notes += "The service sent " + rows(beyond) + " beyond the " + std::to_string(kLastEphemerisField / 3) +
+        notes += "The service sent " + rows(beyond) + " beyond the " + std::to_string(kEphemerisDays) +
             " days asked for" + span + "; " + them(beyond) + " not listed.\r\n";
     if (pieces.rowsBefore > 0)
         notes += "The service sent " + rows(pieces.rowsBefore) + " for days before the days asked for" + span +
@@ -443,68 +522,56 @@ std::string EphemerisNotesText(const EphemerisPieces& pieces)
     return notes;
 }
 
-EphemerisPieces ReadEphemerisFields(const std::vector<std::string>& fields)
-{
-    EphemerisPieces pieces;
-    const int count = static_cast<int>(fields.size());
-    for (int i = 0; i < count; ++i) {
-        const std::string& field = fields[i];
-        if (i > kLastEphemerisField) {
-            // Days beyond the 20th have no place in the table; the empty field of a final line
-            // end is no day at all.
-            if (!(i == count - 1 && field.empty()))
-                ++pieces.ignoredFields;
-            continue;
-        }
-        if (i == 0)
-            pieces.text2 = field + "\t\t    ";
-        else if (i == 1)
-            pieces.text3 = field + "\t   ";
-        else if (i == 2)
-            pieces.text4 = field + "\r\n";
-        else if (i == 3)
-            pieces.text5 = field + "    ";
-        else if (i == 4)
-            pieces.text6 = field + "    ";
-        else if (i == 5) {
-            pieces.text7 = field + "\r\n";
-            pieces.days = 1;
-        } else if (i % 3 == 0)
-            pieces.text10 = field;
-        else if (i % 3 == 1)
-            pieces.text11 = field;
-        else {
-            pieces.text12 = field;
-            pieces.line[i] = pieces.text10 + "    " + pieces.text11 + "    " + pieces.text12 + "\r\n";
-            pieces.lineX += pieces.line[i];
-            pieces.days = i / 3;
-        }
-    }
-    return pieces;
-}
-
 std::string EphemerisHeading(bool comet, const std::string& name)
 {
     return std::string("Ephemeris\r\n") + (comet ? "Comet: " : "Minor Planet: ") + name + "\r\n";
 }
 
+std::string EphemerisColumnLine(const EphemerisPieces& pieces)
+{
+    std::string line;
+    for (int column : pieces.columns)
+        line += std::string(kEphemerisColumns[column].beforeName) + kEphemerisColumns[column].name;
+    return line + "\r\n";
+}
+
+std::string EphemerisRowLine(const EphemerisPieces& pieces, const EphemerisRow& row)
+{
+    std::string line;
+    for (std::size_t k = 0; k < pieces.columns.size() && k < row.values.size(); ++k)
+        line += kEphemerisColumns[pieces.columns[k]].beforeValue + row.values[k];
+    return line + "\r\n";
+}
+
 std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces)
 {
-    return heading + pieces.text2 + pieces.text3 + pieces.text4 + pieces.text5 + pieces.text6 + pieces.text7 +
-        pieces.lineX + EphemerisNotesText(pieces);
+    std::string text = heading;
+    if (!pieces.columns.empty())
+        text += EphemerisColumnLine(pieces);
+    for (const EphemerisRow& row : pieces.rows)
+        text += EphemerisRowLine(pieces, row);
+    return text + EphemerisNotesText(pieces);
 }
 
 EphemerisColumnPlaces EphemerisColumnPlacesOf(const std::string& heading, const EphemerisPieces& pieces)
 {
     EphemerisColumnPlaces places;
-    if (pieces.days == 0)
+    if (pieces.rows.empty())
         return places;
     // Each name follows the tabs and blanks that end the one before: "Date\t\t    RA\t   Dec".
-    const int columnLine = static_cast<int>(heading.size());
-    places.headingRa = columnLine + static_cast<int>(pieces.text2.size());
-    places.headingDec = places.headingRa + static_cast<int>(pieces.text3.size());
-    const int firstDay = columnLine + static_cast<int>(pieces.text2.size() + pieces.text3.size() + pieces.text4.size());
-    places.rowRa = firstDay + static_cast<int>(pieces.text5.size());
-    places.rowDec = places.rowRa + static_cast<int>(pieces.text6.size());
+    int name = static_cast<int>(heading.size());
+    int value = name + static_cast<int>(EphemerisColumnLine(pieces).size());
+    const EphemerisRow& first = pieces.rows.front();
+    for (std::size_t k = 0; k < pieces.columns.size(); ++k) {
+        const EphemerisColumn& column = kEphemerisColumns[pieces.columns[k]];
+        name += static_cast<int>(std::string(column.beforeName).size());
+        value += static_cast<int>(std::string(column.beforeValue).size());
+        if (k > 0) {
+            places.names.push_back(name);
+            places.values.push_back(value);
+        }
+        name += static_cast<int>(std::string(column.name).size());
+        value += static_cast<int>(first.values[k].size());
+    }
     return places;
 }

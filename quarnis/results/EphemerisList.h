@@ -1,5 +1,5 @@
-// The ephemeris list: the fields of the ephemeris table ("MPC_data.csv") taken in threes and
-// laid out as the list text.
+// The ephemeris list: the table of the ephemeris answer ("MPC_data.csv") read into typed rows by
+// its columns' names, and laid out as the list text by one table of the list's columns.
 #pragma once
 #include <string>
 #include <utility>
@@ -8,15 +8,24 @@
 #include "CalendarDate.h"
 #include "QueryScripts.h"
 
-// Number of the last field that the table of day lines can hold: the 20th day's declination.
-constexpr int kLastEphemerisField = 62;
-
-// The fields of the file's text: every line (without its CR LF or LF) followed by ",", all joined,
-// then split at each ",". A text that ends with a line end gives one more, empty field. Only the
-// first `kept` fields are kept; the others are counted in *fieldsBeyond (the empty field of a
-// final line end not among them), so no answer takes more memory than the rows read.
-std::vector<std::string> EphemerisFields(const std::string& fileText, int* fieldsBeyond = nullptr,
-                                         int kept = kLastEphemerisField + 1);
+// One column of the list: the name the answer's table gives it (and the list's column line shows),
+// whether the list needs it (a table without it is refused; a column not needed is listed when the
+// table names it), what stands before its name in the column line and before its value in a day's
+// line (tabs and blanks that line the names up over the values; nothing before the first), and
+// the check of its value ("" when the value reads, otherwise what is wrong with it, e.g. "gives the
+// right ascension \"24:00:00.0\", which is not h:m:s within 0-24 h"). A new column of the list is
+// one row of kEphemerisColumns; the window's tab stops, the copy as a table and the notes follow.
+struct EphemerisColumn {
+    const char* name;
+    bool needed;
+    const char* beforeName;
+    const char* beforeValue;
+    std::string (*problem)(const std::string& value);
+};
+extern const EphemerisColumn kEphemerisColumns[];
+extern const int kEphemerisColumnCount;
+// The date is the first column of kEphemerisColumns, and of every list.
+constexpr int kDateColumn = 0;
 
 // The days an ephemeris was asked for: `count` days from `first` on (count 0: not known).
 struct AskedDays {
@@ -32,15 +41,20 @@ struct EphemerisRowObjects {
     std::vector<std::pair<std::string, long>> runs;
 };
 
-// The pieces of the list, as the list command keeps them.
+// A day of the list: its values as the answer gives them, one for each column the list shows, each
+// checked; and its date as a Julian day number.
+struct EphemerisRow {
+    std::vector<std::string> values;
+    int dayNumber = 0;
+};
+
+// What the list shows and what it says below its days, as the list command keeps them.
 struct EphemerisPieces {
-    std::string text2, text3, text4;   // column names with their separators
-    std::string text5, text6, text7;   // the first day
-    std::string text10, text11, text12; // date, right ascension, declination of the last day read
-    std::string line[65];              // day lines from the second day on, at 3k + 2 for day k
-    std::string lineX;                 // those lines joined
-    int days = 0;                      // days with all three fields
-    int ignoredFields = 0;             // fields beyond the 20th day, left out
+    std::vector<int> columns;          // the columns of kEphemerisColumns the list shows, in its order
+    std::vector<EphemerisRow> rows;    // the days listed, in date order (at most kEphemerisDays)
+    int days = 0;                      // days listed
+    std::string missingColumn;         // a column the list needs that the table does not name
+    int rowsNotKept = 0;               // readable rows beyond the kEphemerisDays the list holds
     int rowsLeftOut = 0;               // rows that do not read, the script's and the table's
     std::string firstProblem;          // why the first of them was left out
     long rowsBeyond = 0;               // rows the script counted beyond the rows it keeps
@@ -57,20 +71,22 @@ struct EphemerisPieces {
     int tables = 0;                    // the tables of the service's page (0: not told)
 };
 
-// Why a day's three fields cannot be listed, or "" when they can: the date must be
-// YYYY-MM-DD of the years 1000-3000 (month 1-12, the day within its month), optionally followed by a blank and
-// hh:mm:ss of 0-23 h; the right ascension h:m:s of 0-23 h, 0-59 min, 0 to below 60 s; the
-// declination [sign]d:m:s within -90 to 90 degrees, minutes 0-59, seconds 0 to below 60. Every
-// part is a plain decimal read by the one number reader; values are shown with their control
-// characters marked.
+// Why a day's date, right ascension and declination cannot be listed, or "" when they can: the
+// date must be YYYY-MM-DD of the years 1000-3000 (month 1-12, the day within its month),
+// optionally followed by a blank and hh:mm:ss of 0-23 h; the right ascension h:m:s of 0-23 h, 0-59
+// min, 0 to below 60 s; the declination [sign]d:m:s within -90 to 90 degrees, minutes 0-59,
+// seconds 0 to below 60. Every part is a plain decimal read by the one number reader; values are
+// shown with their control characters marked.
 std::string EphemerisDayProblem(const std::string& date, const std::string& ra, const std::string& dec);
 
-// Reads the fields in threes. Fields beyond the 20th day are counted in ignoredFields and never
-// stored (the table of day lines ends at index 64).
-EphemerisPieces ReadEphemerisFields(const std::vector<std::string>& fields);
-// The pieces of an answer's text, row by row in the text's order: the rows of the first
-// kMostEphemerisRows after the column line are read, those beyond counted; a row whose fields do
-// not read (EphemerisDayProblem) is left out and counted, with the first one's problem; a row of
+// The pieces of an answer's text, row by row in the text's order (its lines ended by LF, CR LF or
+// a bare CR; a blank line is no row): its first line names the table's columns, separated by
+// commas, and each column of kEphemerisColumns is found by its name there, in any order (a table
+// without a column the list needs is read no further: missingColumn names it; columns of its own
+// are not listed). The rows
+// of the first kMostEphemerisRows after the column line are read, those beyond counted; a row
+// without a value for each column named, or whose values do not read (each column's problem), is
+// left out and counted, with the first one's problem; a row of
 // another object (`objects`: its table's designation, unpacked, is not the one asked for,
 // AskedObjectDesignation; never when either is no designation) is left out and counted, with the
 // first one's designation. When the days asked for are known, a
@@ -103,7 +119,8 @@ bool ReadEphemerisPageReport(const std::string& report, EphemerisPageReport& pag
 // count of tables is kept. A report that does not read adds nothing and gives false.
 bool TakeRowsLeftOutReport(const std::string& report, EphemerisPieces& pieces);
 
-// The lines below the days that tell what the list does not show: rows beyond or after the days
+// The lines below the days that tell what the list does not show: a column missing from the
+// table, rows beyond or after the days
 // asked for (the fields beyond the table and the script's count), rows before them, repeated
 // days, rows left out with the first one's problem, rows of another object, rows put in date
 // order, a page of more than one table, and the days asked for that have no row. "" when it shows
@@ -115,16 +132,22 @@ std::string EphemerisHeading(bool comet, const std::string& name);
 // The lines of the list above its days: the heading's two and the column names.
 constexpr int kEphemerisHeadingLines = 3;
 
-// The whole list: heading, column line, first day, further days, then EphemerisNotesText.
+// The list's column line: the name of each column it shows, each after what stands before it.
+std::string EphemerisColumnLine(const EphemerisPieces& pieces);
+// A day's line of the list: its value of each column, each after what stands before it.
+std::string EphemerisRowLine(const EphemerisPieces& pieces, const EphemerisRow& row);
+
+// The whole list: heading, column line, the days, then EphemerisNotesText.
 std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces);
 
-// Where the right ascension and the declination begin in the list text of `heading` and `pieces`
+// Where the columns after the first begin in the list text of `heading` and `pieces`
 // (EphemerisListText), as character positions in the whole text (a CR LF counting two): their
-// names in the column line, and their values in the first day's line. All 0 when the list has no
-// day. The column line puts its names after tabs; the window sets its tab stops so that the names
-// stand over the values, measured in the list's font.
+// names in the column line, and their values in the first day's line, one of each for each column
+// the list shows after the date. Empty when the list has no day. The column line puts its
+// names after tabs; the window sets its tab stops so that the names stand over the values,
+// measured in the list's font.
 struct EphemerisColumnPlaces {
-    int headingRa = 0, headingDec = 0;
-    int rowRa = 0, rowDec = 0;
+    std::vector<int> names;
+    std::vector<int> values;
 };
 EphemerisColumnPlaces EphemerisColumnPlacesOf(const std::string& heading, const EphemerisPieces& pieces);

@@ -47,10 +47,11 @@ std::string ElementsResultText(ObjectKind kind)
 
 void KeepEphemerisAnswer(const EphemerisPieces& pieces) { State().ephemeris = pieces; }
 
-const std::string& EphemerisDayLine(int index)
+std::string EphemerisListedDayLine(int day)
 {
-    static const std::string none;
-    return index >= 0 && index < 65 ? State().ephemeris.line[index] : none;
+    const EphemerisPieces& pieces = State().ephemeris;
+    return day >= 1 && day <= static_cast<int>(pieces.rows.size()) ? EphemerisRowLine(pieces, pieces.rows[day - 1])
+                                                                    : std::string();
 }
 
 std::string EphemerisResultText(bool comet)

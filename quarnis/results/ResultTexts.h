@@ -28,10 +28,10 @@ std::string AnswerElementLine(int element);
 // The orbital-elements text of the last answer (OrbitalElementsText with the object text).
 std::string ElementsResultText(ObjectKind kind);
 
-// The ephemeris answer: its pieces kept; a day line by its index in the table (3k + 2 for day k,
-// "" where none).
+// The ephemeris answer: its pieces kept; the line of its listed day `day` (1 for the first; ""
+// where none).
 void KeepEphemerisAnswer(const EphemerisPieces& pieces);
-const std::string& EphemerisDayLine(int index);
+std::string EphemerisListedDayLine(int day);
 // The ephemeris list of the last answer, headed with the object text.
 std::string EphemerisResultText(bool comet);
 // Where the kept ephemeris list's column names and its first day's values begin in

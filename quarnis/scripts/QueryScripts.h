@@ -4,6 +4,7 @@
 // run is never mistaken for an answer.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Designation.h"
@@ -40,6 +41,15 @@ constexpr int kScriptUnpackedDeflateTooLarge = 21; // kScriptUnpackedTooLarge fo
 constexpr int kEphemerisDays = 20;
 constexpr int kEphemerisRowsKept = 2 * kEphemerisDays;
 constexpr const char* kRowsLeftOutFile = "MPC_left_out.txt";
+
+// A script of quarnis/scripts/py (ScriptTexts.h) filled with its values (name and value): a line
+// "{{?NAME}}..." is kept, without its mark, only when NAME has a value other than ""; a line that
+// is "{{NAME}}" alone becomes NAME's value (which brings its own line ends); "{{NAME}}" within a
+// line becomes its value. A mark whose name has no value stays as it is. The values are the
+// program's own (the answer limit, file names, the days of an ephemeris, the service's path, the
+// pieces every script shares): what a query asks reaches its script through its parameter files,
+// its checked command line and its environment, never through the script's text.
+std::string FilledScript(const std::string& text, const std::vector<std::pair<std::string, std::string>>& values);
 
 // A text with every LF made CR LF, as the scripts are written.
 std::string WithCrLf(const std::string& text);

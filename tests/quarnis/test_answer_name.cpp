@@ -44,7 +44,7 @@ TEST(AnswerName, TheHeadingNamesWhatWasFoundAndATypedNameThatDiffersIsTold)
         {"Eros", "Eros", false}, {"eros", "", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TypedNameDiffers(c.typed, c.answer), c.differs) << c.typed;
+        EXPECT_EQ(TypedNameDiffers(ReadAskedObject(c.typed), c.answer), c.differs) << c.typed;
 }
 
 // Over every result (the elements as the lists) one message says what was typed and not used, the

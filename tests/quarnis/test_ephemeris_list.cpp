@@ -1,4 +1,5 @@
-// The ephemeris list: fields in threes, the worked example, and files that do not fit the table.
+// The ephemeris list: rows read by their columns' names, the worked example, and files that do not
+// fit the table.
 #include "EphemerisList.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,9 @@ TEST(EphemerisList, WorkedExample)
               "Date\t\t    RA\t   Dec\r\n"
               "2025-01-05 00:00:00.000    01:02:03.4    +05:06:07\r\n"
               "2025-01-06 00:00:00.000    01:03:04.5    +05:07:08\r\n");
-    EXPECT_EQ(pieces.line[8], "2025-01-06 00:00:00.000    01:03:04.5    +05:07:08\r\n");
-    EXPECT_EQ(pieces.lineX, pieces.line[8]);
-    EXPECT_EQ(pieces.days, 2);
-    EXPECT_EQ(pieces.ignoredFields, 0);
+    ASSERT_EQ(pieces.days, 2);
+    EXPECT_EQ(EphemerisRowLine(pieces, pieces.rows[1]), "2025-01-06 00:00:00.000    01:03:04.5    +05:07:08\r\n");
+    EXPECT_EQ(pieces.rowsNotKept, 0);
     EXPECT_EQ(EphemerisHeading(true, "1P Halley"), "Ephemeris\r\nComet: 1P Halley\r\n");
 }
 
@@ -47,32 +47,67 @@ TEST(EphemerisList, TwentyDaysGive23LinesWithOrWithoutFinalLineEnd)
         for (std::size_t k = 0; (k = text.find("\r\n", k)) != std::string::npos; k += 2)
             ++lines;
         EXPECT_EQ(lines, 23); // heading (2), column line, 20 days
-        EXPECT_EQ(pieces.days, 20);
-        EXPECT_EQ(pieces.line[62].substr(0, 10), "2025-01-20");
-        EXPECT_EQ(pieces.ignoredFields, 0);
+        ASSERT_EQ(pieces.days, 20);
+        EXPECT_EQ(pieces.rows[19].values[0].substr(0, 10), "2025-01-20");
+        EXPECT_EQ(pieces.rowsNotKept, 0);
     }
 }
 
-TEST(EphemerisList, ExtraDaysStrayFieldsAndBlankLinesStayInsideTheTable)
+TEST(EphemerisList, ExtraDaysStrayValuesAndBlankLinesStayInsideTheTable)
 {
-    // 21 and 30 days: the days beyond the 20th are left out, nothing is written past index 64.
+    // 21 and 30 days: the days beyond the 20th are left out and counted.
     for (int count : {21, 30}) {
         const EphemerisPieces pieces = ReadEphemerisAnswer(Days(count));
         EXPECT_EQ(pieces.days, 20);
-        EXPECT_EQ(pieces.ignoredFields, 3 * (count - 20));
-        EXPECT_EQ(pieces.lineX.find("2025-01-21"), std::string::npos);
+        EXPECT_EQ(pieces.rowsNotKept, count - 20);
+        EXPECT_EQ(EphemerisListText("", pieces).find("2025-01-21"), std::string::npos);
     }
-    // A quoted comma and a blank line shift the days after them by one field each: the shifted
-    // days do not read and are left out, the first one's problem named.
+    // A quoted comma gives its row one value more than the table names: that row does not read
+    // (its date is cut) and is left out, named; a blank line is no row; the day after them reads.
     const EphemerisPieces shifted = ReadEphemerisAnswer(
         "Date,RA,Dec\n\"2025-01-05, 00:00\",01:02:03.4,+05:06:07\n\n2025-01-06,01:03:04.5,+05:07:08\n");
-    EXPECT_EQ(shifted.days, 0);
-    EXPECT_EQ(shifted.rowsLeftOut, 3);
+    EXPECT_EQ(shifted.days, 1);
+    EXPECT_EQ(shifted.rowsLeftOut, 1);
     EXPECT_EQ(shifted.firstProblem, "the day \"\"2025-01-05\" is no date YYYY-MM-DD of the years 1000-3000");
-    EXPECT_EQ(shifted.ignoredFields, 0);
+    // A row cut short has no value for each column.
+    const EphemerisPieces cut = ReadEphemerisAnswer("Date,RA,Dec\n2025-01-05,01:02:03.4,+05:06:07\n2025-01-06,01:03:04.5\n");
+    EXPECT_EQ(cut.days, 1);
+    EXPECT_EQ(cut.firstProblem, "the row \"2025-01-06,01:03:04.5\" has no value for each column its table names");
     // Only the header: no day.
     EXPECT_EQ(ReadEphemerisAnswer("Date,RA,Dec\n").days, 0);
     EXPECT_EQ(ReadEphemerisAnswer("").days, 0);
+    EXPECT_EQ(EphemerisNotesText(ReadEphemerisAnswer("")), "");
+}
+
+// The table is read by its columns' names: columns in another order, and columns the list does
+// not show, give the same list; a table without a column the list needs is refused, naming it.
+TEST(EphemerisList, ColumnsAreFoundByTheirNames)
+{
+    const std::string inOrder = "Date,RA,Dec\n2025-01-05 00:00:00.000,01:02:03.4,+05:06:07\n";
+    const std::string list = EphemerisListText("", ReadEphemerisAnswer(inOrder));
+    EXPECT_EQ(EphemerisListText("", ReadEphemerisAnswer("Dec,Date,RA\n+05:06:07,2025-01-05 00:00:00.000,01:02:03.4\n")),
+              list);
+    EXPECT_EQ(EphemerisListText("", ReadEphemerisAnswer("Date,Delta,RA,Dec\n2025-01-05 00:00:00.000,1.5,01:02:03.4,"
+                                                        "+05:06:07\n")),
+              list);
+    const EphemerisPieces missing = ReadEphemerisAnswer("Date,RA,Declination\n2025-01-05,01:02:03.4,+05:06:07\n");
+    EXPECT_EQ(missing.days, 0);
+    EXPECT_EQ(missing.missingColumn, "Dec");
+    EXPECT_EQ(EphemerisNotesText(missing), "The service's table has no column \"Dec\"; none of its rows could be read.\r\n");
+}
+
+// Lines ended by LF, CR LF or a bare CR (old Macintosh line ends) read alike.
+TEST(EphemerisList, EveryKindOfLineEndIsRead)
+{
+    const std::string list = EphemerisListText("", ReadEphemerisAnswer(Days(20)));
+    for (const char* end : {"\r\n", "\r"}) {
+        std::string text = Days(20);
+        for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += std::string(end).size())
+            text.replace(at, 1, end);
+        const EphemerisPieces pieces = ReadEphemerisAnswer(text);
+        EXPECT_EQ(pieces.days, 20) << (end[1] ? "CR LF" : "CR");
+        EXPECT_EQ(EphemerisListText("", pieces), list);
+    }
 }
 
 TEST(EphemerisList, EveryFieldIsReadAndADayThatDoesNotReadIsLeftOutByName)
@@ -167,7 +202,7 @@ TEST(EphemerisList, MissingEarlyLateAndRepeatedDaysAreSaid)
     // A page that starts a day early: that day left out, the last day asked for missing.
     pieces = ReadEphemerisAnswer(JanuaryDays(DaysFrom(4, 23)), kFromJanuary5);
     EXPECT_EQ(pieces.days, 19);
-    EXPECT_EQ(pieces.line[8].substr(0, 10), "2025-01-06");
+    EXPECT_EQ(pieces.rows[1].values[0].substr(0, 10), "2025-01-06");
     EXPECT_EQ(EphemerisNotesText(pieces),
               "The service sent 1 row for days before the days asked for (2025-01-05 to 2025-01-24), the first for "
               "2025-01-04; it is not listed.\r\n1 day asked for has no row in the answer: 2025-01-24.\r\n");
@@ -254,7 +289,7 @@ TEST(EphemerisList, RowsOfAnotherObjectAreLeftOutByTheObjectTheirTableNames)
     EphemerisPieces pieces = ReadEphemerisAnswer(text, kFromJanuary5, objects);
     EXPECT_EQ(pieces.days, 20);
     EXPECT_EQ(pieces.rowsRepeated, 0);
-    EXPECT_EQ(pieces.text6.substr(0, 3), "8:0");
+    EXPECT_EQ(pieces.rows[0].values[1].substr(0, 3), "8:0");
     EXPECT_EQ(EphemerisListText("", pieces).find("18:0"), std::string::npos);
     EXPECT_EQ(EphemerisNotesText(pieces),
               "The service sent 20 rows of another object, the first of 2015 AB1 (K15A01B); they are not listed.\r\n");
@@ -276,8 +311,9 @@ TEST(EphemerisList, RowsOutOfDateOrderAreListedInOrderAndSaid)
     std::reverse(reverse.begin(), reverse.end());
     const EphemerisPieces pieces = ReadEphemerisAnswer(JanuaryDays(reverse), kFromJanuary5);
     EXPECT_EQ(pieces.days, 20);
-    EXPECT_EQ(pieces.text5.substr(0, 10), "2025-01-05");
-    EXPECT_EQ(pieces.line[62].substr(0, 10), "2025-01-24");
+    ASSERT_EQ(pieces.days, 20);
+    EXPECT_EQ(pieces.rows[0].values[0].substr(0, 10), "2025-01-05");
+    EXPECT_EQ(pieces.rows[19].values[0].substr(0, 10), "2025-01-24");
     EXPECT_EQ(EphemerisNotesText(pieces), "The service sent the rows out of date order; they are listed in date order.\r\n");
     // The same list as the page in order gives, but for that line.
     EXPECT_EQ(EphemerisListText("", pieces),
@@ -337,10 +373,11 @@ TEST(EphemerisList, ColumnPlacesAreThoseOfTheListText)
     const std::string heading = EphemerisHeading(false, "1 Ceres");
     const std::string text = EphemerisListText(heading, pieces);
     const EphemerisColumnPlaces places = EphemerisColumnPlacesOf(heading, pieces);
-    EXPECT_EQ(places.headingRa, 11 + 23 + 10);
-    EXPECT_EQ(text.substr(places.headingRa, 2), "RA");
-    EXPECT_EQ(text.substr(places.headingDec, 3), "Dec");
-    EXPECT_EQ(text.substr(places.rowRa, 10), "01:02:03.4");
-    EXPECT_EQ(text.substr(places.rowDec, 9), "+05:06:07");
-    EXPECT_EQ(EphemerisColumnPlacesOf(heading, ReadEphemerisAnswer("Date,RA,Dec\n")).rowRa, 0);
+    ASSERT_EQ(places.names.size(), 2u);
+    EXPECT_EQ(places.names[0], 11 + 23 + 10);
+    EXPECT_EQ(text.substr(places.names[0], 2), "RA");
+    EXPECT_EQ(text.substr(places.names[1], 3), "Dec");
+    EXPECT_EQ(text.substr(places.values[0], 10), "01:02:03.4");
+    EXPECT_EQ(text.substr(places.values[1], 9), "+05:06:07");
+    EXPECT_TRUE(EphemerisColumnPlacesOf(heading, ReadEphemerisAnswer("Date,RA,Dec\n")).names.empty());
 }

@@ -75,16 +75,14 @@ TEST(Query, AnEmptyListAsksForTheFirstObjectOfItsDialog)
     EXPECT_EQ(QueryObjectText(comet), "1P Halley");
 }
 
-// The query carries the settings it runs with, and each kind of query calls its own service.
-TEST(Query, ItCarriesTheServicesAndCallsOneOfThem)
+// The query carries the settings it runs with (each kind's service: the Windows-side
+// EveryKindOfQueryEndsWithItsRunningWindowClosed).
+TEST(Query, ItCarriesTheServices)
 {
     const Query query = MakeQuery(QueryAsked::Ephemeris, ObjectKind::MinorPlanet, "433", Services());
     EXPECT_EQ(query.services.ephemerisService, "http://127.0.0.1:8642/cgi-bin/mpeph2.cgi");
     EXPECT_EQ(query.services.python, "C:\\Python\\python.exe");
     EXPECT_EQ(query.services.orbitService, DefaultServiceSettings().orbitService);
-    EXPECT_EQ(QueryService(QueryAsked::Elements), ScriptService::Orbit);
-    EXPECT_EQ(QueryService(QueryAsked::Observations), ScriptService::Observation);
-    EXPECT_EQ(QueryService(QueryAsked::Ephemeris), ScriptService::Ephemeris);
 }
 
 // The elements' heading takes the name the answer gives ("433 Ceres" typed is 433 Eros); an

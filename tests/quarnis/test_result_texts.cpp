@@ -46,10 +46,11 @@ TEST(ResultTexts, EphemerisAndObservationListsAreHeadedWithTheObject)
                                           "Date\t\t    RA\t   Dec\r\n"
                                           "2025-01-05 00:00:00.000    01:02:03.4    +05:06:07\r\n"
                                           "2025-01-06 00:00:00.000    01:03:04.5    +05:07:08\r\n");
-    EXPECT_EQ(EphemerisDayLine(8), "2025-01-06 00:00:00.000    01:03:04.5    +05:07:08\r\n");
-    EXPECT_EQ(EphemerisDayLine(65), "");
+    EXPECT_EQ(EphemerisListedDayLine(2), "2025-01-06 00:00:00.000    01:03:04.5    +05:07:08\r\n");
+    EXPECT_EQ(EphemerisListedDayLine(3), "");
+    EXPECT_EQ(EphemerisListedDayLine(0), "");
     ClearAnswerTexts();
-    EXPECT_EQ(EphemerisDayLine(8), "");
+    EXPECT_EQ(EphemerisListedDayLine(2), "");
 
     const std::string list = ObservationResultText({});
     EXPECT_EQ(list.substr(0, 44), "1 Ceres     Observations Since the Year 2000");

@@ -314,6 +314,68 @@ TEST_F(ScriptRuns, ADamagedDeflateAnswerIsToldAsDeflate)
 // the orbit search as its "designation" parameter, read from the script's parameter file (a value
 // with a blank never goes on a command line), the observations as the one designation asked, the
 // ephemeris as the object's text.
+// Each script of quarnis/scripts/py, as Quarnis fills and writes it, runs under Python against
+// the stand-in: it ends well, asks its own service and leaves its answer; no mark of the script
+// files is left unfilled.
+TEST_F(ScriptRuns, EveryScriptRunsUnderPythonAgainstTheStandIn)
+{
+    const std::map<std::string, std::string> ephemerisFiles = {{"EphNumber.dat", "433"}, {"EphDate.dat", "2025-1-5"}};
+    struct Case {
+        const char* name;
+        std::string script;
+        std::map<std::string, std::string> parameters;
+        std::vector<std::string> arguments;
+        const char* path;
+        const char* answer;
+        const char* answerHolds;
+    } cases[] = {
+        {"minor planet orbit", MinorPlanetOrbitScript(), {}, {"number", "433"}, "/web_service/search_orbits",
+         "MPC_data.txt", "<name>Eros</name>"},
+        {"comet orbit", CometOrbitScript(), {}, {"number", "1P"}, "/web_service/search_comet_orbits", "MPC_data.txt",
+         "<name>Halley</name>"},
+        {"observations", ObservationScript(), {{"obsName.dat", "433"}}, {}, "/api/get-obs", "MPC_obs_data.txt",
+         "<permID>433</permID>"},
+        {"minor planet ephemeris", MinorPlanetEphemerisScript(), ephemerisFiles, {}, "/cgi-bin/mpeph2.cgi",
+         "MPC_data.csv", "Date,RA,Dec"},
+        {"comet ephemeris", CometEphemerisScript(), {{"EphNumber.dat", "1P"}, {"EphDate.dat", "2025-1-5"}}, {},
+         "/cgi-bin/mpeph2.cgi", "MPC_data.csv", "Date,RA,Dec"},
+    };
+    TakeLog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.script.find("{{"), std::string::npos);
+        ASSERT_EQ(Run(c.script, "ok", c.parameters, c.arguments), 0) << errors;
+        const std::vector<std::string> log = TakeLog();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find(std::string("\"path\": \"") + c.path + "\""), std::string::npos) << log[0];
+        EXPECT_NE(Result(c.answer).find(c.answerHolds), std::string::npos) << Result(c.answer).substr(0, 400);
+    }
+}
+
+// A page whose lines end in CR LF or in a bare CR (old Macintosh line ends) gives the table an
+// ordinary page gives (a bare CR was read as no line end at all: "holds no data").
+TEST_F(ScriptRuns, EveryKindOfLineEndOfThePageIsRead)
+{
+    const std::map<std::string, std::string> files = {{"EphNumber.dat", "433"}, {"EphDate.dat", "2025-1-5"}};
+    ASSERT_EQ(Run(MinorPlanetEphemerisScript(), "ok", files), 0) << errors;
+    const std::string table = Result("MPC_data.csv");
+    ASSERT_NE(table.find("2025-01-24"), std::string::npos) << table;
+    for (const char* mode : {"crlf-eph", "cr-eph"}) {
+        ASSERT_EQ(Run(MinorPlanetEphemerisScript(), mode, files), 0) << mode << ": " << errors;
+        EXPECT_EQ(Result("MPC_data.csv"), table) << mode;
+    }
+}
+
+// The marks of the script files: a line kept or dropped by its value, a line that is a mark
+// alone replaced by its value's lines, marks within a line; a mark without a value stays.
+TEST(FilledScript, MarksAreFilledByTheirValues)
+{
+    const std::string text = "a {{X}} b {{X}}\n{{?F}}kept\n{{?E}}dropped\n{{L}}\nend {{UNKNOWN}}\n";
+    EXPECT_EQ(FilledScript(text, {{"X", "1"}, {"F", "yes"}, {"E", ""}, {"L", "one\ntwo\n"}}),
+              "a 1 b 1\nkept\none\ntwo\nend {{UNKNOWN}}\n");
+    EXPECT_EQ(FilledScript(text, {{"X", ""}, {"L", ""}}), "a  b \nend {{UNKNOWN}}\n");
+}
+
 TEST_F(ScriptRuns, AProvisionalDesignationIsAskedWholeOfEachService)
 {
     TakeLog();

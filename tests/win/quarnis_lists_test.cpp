@@ -6,6 +6,8 @@
 #include "DialogKeys.h"
 
 #include "ObservationList.h"
+#include "QueryCommands.h"
+#include "Settings.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
 #include "ResultTexts.h"
@@ -168,7 +170,7 @@ TEST_F(QuarnisLists, EphemerisOfHalleyIsListedAndSaved)
                               "2025-01-06 00:00:00.000    8:03:00.0    5:15:00\r\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
     EXPECT_NE(text.find("2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n"), std::string::npos);
-    EXPECT_EQ(EphemerisDayLine(62), "2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n");
+    EXPECT_EQ(EphemerisListedDayLine(20), "2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n");
 
     ChooseSavePath(WorkDirectory() + "\\halley-eph.dat");
     ASSERT_TRUE(ClickButton(QuarnisWindows().hEphEditor, "Save Ephemeris Data As..."));
@@ -195,6 +197,50 @@ TEST_F(QuarnisLists, MinorPlanetEphemerisHasItsHeading)
               "Ephemeris\r\nMinor Planet: 433 Eros\r\n");
     ExpectNothingLeft();
     ClickButton(QuarnisWindows().hEphEditor, "Close");
+}
+
+// Every kind of query of the table of kinds ends its run with the window of the running query
+// closed, whether its answer shows in a result window or a message says why there is none, and
+// asks its own service (a kind added to the table is run here too).
+TEST_F(QuarnisLists, EveryKindOfQueryEndsWithItsRunningWindowClosed)
+{
+    struct Service {
+        QueryAsked asked;
+        const char* path;
+        HWND result;
+    };
+    const Service services[] = {
+        {QueryAsked::Elements, "/web_service/search_orbits", QuarnisWindows().hTextEditor},
+        {QueryAsked::Observations, "/api/get-obs", QuarnisWindows().hObsEditor},
+        {QueryAsked::Ephemeris, "/cgi-bin/mpeph2.cgi", QuarnisWindows().hEphEditor},
+    };
+    const std::vector<QueryAsked> kinds = QueryKindsAsked();
+    ASSERT_FALSE(kinds.empty());
+    for (QueryAsked asked : kinds) {
+        const auto service = std::find_if(std::begin(services), std::end(services),
+                                          [asked](const Service& s) { return s.asked == asked; });
+        ASSERT_NE(service, std::end(services)) << "a kind of query this test does not know: " << int(asked);
+        for (const char* mode : {"ok", "error-page"}) {
+            SCOPED_TRACE(std::string("kind ") + std::to_string(int(asked)) + ", stand-in " + mode);
+            SetStandInMode(mode);
+            RunQuery(MakeQuery(asked, ObjectKind::MinorPlanet, "433 Eros", CurrentSettings()));
+            EXPECT_EQ(OwnRunningWindow(), nullptr) << "the window of the running query is still up";
+            const std::vector<RecordedBox> boxes = TakeBoxes();
+            if (std::string(mode) == "ok") {
+                EXPECT_TRUE(boxes.empty());
+                EXPECT_TRUE(IsWindowVisible(service->result));
+            } else {
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_NE(boxes[0].text.find("server error (HTTP 5xx)"), std::string::npos) << boxes[0].text;
+            }
+            const std::vector<std::string> log = TakeStandInLog();
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_NE(log[0].find(std::string("\"path\": \"") + service->path + "\""), std::string::npos) << log[0];
+            ExpectNothingLeft();
+            ShowWindow(service->result, SW_HIDE);
+        }
+    }
+    SetStandInMode("ok");
 }
 
 // A provisional designation typed into Select a Minor Planet is asked whole of each service and
@@ -439,18 +485,19 @@ TEST_F(QuarnisLists, EphemerisOpensAtItsFirstLineUnderColumnNamesOverItsColumns)
         EXPECT_EQ(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
         const EphemerisColumnPlaces places = EphemerisResultColumnPlaces(true);
         const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
-        ASSERT_EQ(text.substr(places.headingRa, 2), "RA");
-        ASSERT_EQ(text.substr(places.headingDec, 3), "Dec");
+        ASSERT_EQ(places.names.size(), 2u);
+        ASSERT_EQ(text.substr(places.names[0], 2), "RA");
+        ASSERT_EQ(text.substr(places.names[1], 3), "Dec");
         const auto left = [edit](int character) {
             return static_cast<short>(LOWORD(SendMessageA(edit, EM_POSFROMCHAR, character, 0)));
         };
-        EXPECT_NEAR(left(places.headingRa), left(places.rowRa), 2);
-        EXPECT_NEAR(left(places.headingDec), left(places.rowDec), 2);
+        EXPECT_NEAR(left(places.names[0]), left(places.values[0]), 2);
+        EXPECT_NEAR(left(places.names[1]), left(places.values[1]), 2);
         // The names on the line above their values.
         const auto top = [edit](int character) {
             return static_cast<short>(HIWORD(SendMessageA(edit, EM_POSFROMCHAR, character, 0)));
         };
-        EXPECT_LT(top(places.headingRa), top(places.rowRa));
+        EXPECT_LT(top(places.names[0]), top(places.values[0]));
         TakeBoxes();
         ClickButton(QuarnisWindows().hEphEditor, "Close");
     }

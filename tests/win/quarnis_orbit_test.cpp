@@ -261,18 +261,18 @@ TEST_F(QuarnisOrbit, OversizedAnswersAreRefusedWithAMessage)
         {"orbit", "MPC_data.txt",
          [] {
              const Query query = MakeQuery(QueryAsked::Elements, ObjectKind::MinorPlanet, "1 Ceres", ServiceSettings());
-             ShowElementsAnswer(query, ReadElementsAnswerFile(query.kind));
+             FinishResult(ShowElementsAnswer(query, ReadElementsAnswerFile(query.kind)));
          }},
         {"observation", "MPC_obs_data.txt",
          [] {
              const Query query =
                  MakeQuery(QueryAsked::Observations, ObjectKind::MinorPlanet, "1 Ceres", ServiceSettings());
-             ShowObservationAnswer(query, ReadObservationAnswer(query.object.designation, nullptr));
+             FinishResult(ShowObservationAnswer(query, ReadObservationAnswer(query.object.designation, nullptr)));
          }},
         {"ephemeris", "MPC_data.csv",
          [] {
              const Query query = MakeQuery(QueryAsked::Ephemeris, ObjectKind::MinorPlanet, "1 Ceres", ServiceSettings());
-             ShowEphemerisAnswer(query, ReadEphemerisAnswerFile(query, AskedDays(), nullptr));
+             FinishResult(ShowEphemerisAnswer(query, ReadEphemerisAnswerFile(query, AskedDays(), nullptr)));
          }},
     };
     CreateDirectoryA(QueryFolder().c_str(), nullptr);

@@ -14,7 +14,6 @@
 #include "ResultTexts.h"
 #include "resource.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -84,26 +83,6 @@ void ReportUnwritable(const std::string& fileName)
     QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Error", MB_OK | MB_ICONERROR);
 }
 
-void ReportScriptFailure(const Query& query, int status)
-{
-    const std::string message = ScriptFailureMessage(status, QueryService(query.asked), QueryObjectText(query));
-    QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Minor Planet Center Search",
-                      MB_OK | MB_ICONERROR);
-}
-
-// Whether a script's run gave an answer to show: when not, the answer files it may have left go,
-// and a script that ran and failed is reported.
-bool RunGaveAnswer(const Query& query, bool ran, int status, std::initializer_list<const char*> answerFiles)
-{
-    if (ran && status == 0)
-        return true;
-    for (const char* name : answerFiles)
-        RemoveIfPresent(name);
-    if (ran)
-        ReportScriptFailure(query, status);
-    return false;
-}
-
 // Writes the query files in the work folder; on a failure the files already written are
 // removed and one message names the folder.
 bool WriteQueryFiles(const std::vector<std::pair<std::string, std::string>>& parameters, const std::string& scriptName,
@@ -129,90 +108,6 @@ bool WriteQueryFiles(const std::vector<std::pair<std::string, std::string>>& par
     return true;
 }
 
-// What the script run of a query is: its service, the settings and the object it names.
-ScriptRun ScriptRunOf(const Query& query)
-{
-    return {QueryService(query.asked), query.services, QueryObjectText(query)};
-}
-
-void OrbitBranch(const Query& query)
-{
-    const ObjectKind kind = query.kind;
-    const bool minorPlanet = kind == ObjectKind::MinorPlanet;
-    ClearAnswerTexts();
-    // The result edit is emptied too, so a failed query leaves nothing of an earlier object to save.
-    if (minorPlanet)
-        SetDlgItemTextA(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, "");
-    else
-        SetDlgItemTextA(QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT, "");
-    if (!DesignationUsable(query))
-        return;
-    const std::string script = minorPlanet ? MinorPlanetOrbitScript() : CometOrbitScript();
-    EchoScript(query, script);
-    // A missing work folder is made again; one that cannot be made is named in one message.
-    if (!PrepareWorkFolder(QuarnisWindows().hMainWindow))
-        return;
-    RemoveIfPresent("MPC_data.txt");
-    // The designation's parameter and its value; a value that is no plain designation ("2015 AB1")
-    // goes to the script in its file, never on the command line.
-    const std::string& value = query.object.designation;
-    const bool onCommandLine = IsPlainDesignation(value);
-    std::vector<std::string> arguments = {"mpc-fetch.py", OrbitSearchParameter(query.object.form)};
-    std::vector<std::pair<std::string, std::string>> parameterFiles;
-    if (onCommandLine)
-        arguments.push_back(value);
-    else
-        parameterFiles.push_back({kOrbitValueFile, value});
-    if (!WriteQueryFiles(parameterFiles, "mpc-fetch.py", script))
-        return;
-    int status = 0;
-    ElementsAnswer answer;
-    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptRunOf(query), arguments, status, nullptr,
-                                     nullptr,
-                                     [&answer, kind](const volatile long*) { answer = ReadElementsAnswerFile(kind); });
-    DeleteQueryFile("mpc-fetch.py");
-    DeleteQueryFile(kOrbitValueFile);
-    if (!RunGaveAnswer(query, ran, status, {"MPC_data.txt"}))
-        return;
-    ShowElementsAnswer(query, answer);
-}
-
-// A list query starts from empty stores and an empty, hidden list dialog.
-void EmptyList(HWND listDialog, int edit)
-{
-    ClearAnswerTexts();
-    SetDlgItemTextA(listDialog, edit, "");
-    ShowWindow(listDialog, SW_HIDE);
-}
-
-void ObservationBranch(const Query& query)
-{
-    EmptyList(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
-    if (!DesignationUsable(query))
-        return;
-    // A missing work folder is made again; one that cannot be made is named in one message.
-    if (!PrepareWorkFolder(QuarnisWindows().hMainWindow))
-        return;
-    RemoveIfPresent("MPC_obs_data.txt");
-    const std::string script = ObservationScript();
-    EchoScript(query, script);
-    const std::string& asked = query.object.designation;
-    if (!WriteQueryFiles({{"obsName.dat", asked}}, "mpc-fetch-obs.py", script))
-        return;
-    int status = 0;
-    ObservationAnswer answer;
-    const bool ran =
-        RunPythonScript(QuarnisWindows().hMainWindow, ScriptRunOf(query), {"mpc-fetch-obs.py"}, status,
-                        nullptr, nullptr, [&answer, asked](const volatile long* stop) {
-                            answer = ReadObservationAnswer(asked, stop);
-                        });
-    DeleteQueryFile("obsName.dat");
-    DeleteQueryFile("mpc-fetch-obs.py");
-    if (!RunGaveAnswer(query, ran, status, {"MPC_obs_data.txt"}))
-        return;
-    ShowObservationAnswer(query, answer);
-}
-
 // The days an ephemeris asks for: kEphemerisDays from today (UTC) on.
 AskedDays EphemerisDays()
 {
@@ -224,39 +119,181 @@ std::string EphemerisDateText(const CalendarDate& date)
     return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
 }
 
-void EphemerisBranch(const Query& query)
+// How a query's script is called: its arguments after its own name, the parameter files
+// written beside it (name and value), which go with it after its run, and the days an ephemeris
+// asks for (its reader takes the same days).
+struct ScriptCall {
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> parameterFiles;
+    AskedDays days;
+};
+
+// The orbit search: the designation's parameter and its value; a value that is no plain
+// designation ("2015 AB1") goes to the script in its file, never on the command line.
+ScriptCall OrbitCall(const Query& query)
 {
-    const bool minorPlanet = query.kind == ObjectKind::MinorPlanet;
-    EmptyList(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
+    const std::string& value = query.object.designation;
+    ScriptCall call;
+    call.arguments.push_back(OrbitSearchParameter(query.object.form));
+    if (IsPlainDesignation(value))
+        call.arguments.push_back(value);
+    else
+        call.parameterFiles.push_back({kOrbitValueFile, value});
+    return call;
+}
+
+ScriptCall ObservationCall(const Query& query)
+{
+    ScriptCall call;
+    call.parameterFiles.push_back({"obsName.dat", query.object.designation});
+    return call;
+}
+
+ScriptCall EphemerisCall(const Query& query)
+{
+    ScriptCall call;
+    call.days = EphemerisDays();
+    call.parameterFiles.push_back({"EphNumber.dat", query.object.designation});
+    call.parameterFiles.push_back({"EphDate.dat", EphemerisDateText(call.days.first)});
+    return call;
+}
+
+// What stops an ephemeris before anything runs: an address without its path.
+std::string EphemerisRefusal(const Query& query) { return EphemerisAddressProblem(query.services.ephemerisService); }
+
+std::string OrbitScriptOf(ObjectKind kind)
+{
+    return kind == ObjectKind::MinorPlanet ? MinorPlanetOrbitScript() : CometOrbitScript();
+}
+std::string ObservationScriptOf(ObjectKind) { return ObservationScript(); }
+std::string EphemerisScriptOf(ObjectKind kind)
+{
+    return kind == ObjectKind::MinorPlanet ? MinorPlanetEphemerisScript() : CometEphemerisScript();
+}
+
+// The answer a query's reader reads, in the part of its kind.
+struct QueryAnswer {
+    ElementsAnswer elements;
+    ObservationAnswer observations;
+    EphemerisAnswer ephemeris;
+};
+
+// A result window emptied when its query starts: the elements edit (so a failed query leaves
+// nothing of an earlier object to save) or a list, emptied and hidden.
+void EmptyElements(const Query& query)
+{
+    if (query.kind == ObjectKind::MinorPlanet)
+        SetDlgItemTextA(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, "");
+    else
+        SetDlgItemTextA(QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT, "");
+}
+void EmptyList(HWND listDialog, int edit)
+{
+    SetDlgItemTextA(listDialog, edit, "");
+    ShowWindow(listDialog, SW_HIDE);
+}
+void EmptyObservations(const Query&) { EmptyList(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT); }
+void EmptyEphemeris(const Query&) { EmptyList(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT); }
+
+// Each kind of query: what it asks, the service its script calls, the script (its name in the
+// work folder and its text), how it is called, what stops it before anything runs, the answer
+// files it leaves, the result window it empties when it starts, its reader (off the window's
+// thread, touching no window) and its result window. RunQuery runs every kind alike and ends
+// every run.
+struct QueryKind {
+    QueryAsked asked;
+    ScriptService service;
+    const char* scriptName;
+    std::string (*script)(ObjectKind kind);
+    ScriptCall (*call)(const Query& query);
+    std::string (*refusal)(const Query& query); // "" when nothing stops it; null: nothing can
+    std::vector<const char*> answerFiles;
+    void (*empty)(const Query& query);
+    void (*read)(const Query& query, const ScriptCall& call, QueryAnswer& answer, const volatile long* stop);
+    ShownResult (*show)(const Query& query, const QueryAnswer& answer);
+};
+
+const QueryKind kQueryKinds[] = {
+    {QueryAsked::Elements, ScriptService::Orbit, "mpc-fetch.py", OrbitScriptOf, OrbitCall, nullptr,
+     {"MPC_data.txt"}, EmptyElements,
+     [](const Query& query, const ScriptCall&, QueryAnswer& answer, const volatile long*) {
+         answer.elements = ReadElementsAnswerFile(query.kind);
+     },
+     [](const Query& query, const QueryAnswer& answer) { return ShowElementsAnswer(query, answer.elements); }},
+    {QueryAsked::Observations, ScriptService::Observation, "mpc-fetch-obs.py", ObservationScriptOf,
+     ObservationCall, nullptr, {"MPC_obs_data.txt"}, EmptyObservations,
+     [](const Query& query, const ScriptCall&, QueryAnswer& answer, const volatile long* stop) {
+         answer.observations = ReadObservationAnswer(query.object.designation, stop);
+     },
+     [](const Query& query, const QueryAnswer& answer) { return ShowObservationAnswer(query, answer.observations); }},
+    {QueryAsked::Ephemeris, ScriptService::Ephemeris, "mpc-fetch.py", EphemerisScriptOf, EphemerisCall,
+     EphemerisRefusal, {"MPC_data.csv", kRowsLeftOutFile}, EmptyEphemeris,
+     [](const Query& query, const ScriptCall& call, QueryAnswer& answer, const volatile long* stop) {
+         answer.ephemeris = ReadEphemerisAnswerFile(query, call.days, stop);
+     },
+     [](const Query& query, const QueryAnswer& answer) { return ShowEphemerisAnswer(query, answer.ephemeris); }},
+};
+
+const QueryKind* KindOf(QueryAsked asked)
+{
+    for (const QueryKind& kind : kQueryKinds)
+        if (kind.asked == asked)
+            return &kind;
+    return nullptr;
+}
+
+// Runs a query of its kind up to its result: the result window emptied, the object checked,
+// what stops it said, the script written with its files and run, its answer read and shown, or
+// why there is none given. The caller ends the run: `answeredWindow` is the running window, kept
+// up while the answer is shown.
+ShownResult RunQueryOfKind(const Query& query, const QueryKind& kind, HWND& answeredWindow)
+{
+    ClearAnswerTexts();
+    kind.empty(query);
     if (!DesignationUsable(query))
-        return;
-    const std::string addressProblem = EphemerisAddressProblem(query.services.ephemerisService);
-    if (!addressProblem.empty()) {
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, addressProblem.c_str(), "Minor Planet Center Search",
+        return ShownResult();
+    const std::string refusal = kind.refusal ? kind.refusal(query) : std::string();
+    if (!refusal.empty()) {
+        QuarnisMessageBox(QuarnisWindows().hMainWindow, refusal.c_str(), "Minor Planet Center Search",
                           MB_OK | MB_ICONERROR);
-        return;
+        return ShownResult();
     }
     // A missing work folder is made again; one that cannot be made is named in one message.
     if (!PrepareWorkFolder(QuarnisWindows().hMainWindow))
-        return;
-    RemoveIfPresent("MPC_data.csv");
-    RemoveIfPresent(kRowsLeftOutFile);
-    const std::string script = minorPlanet ? MinorPlanetEphemerisScript() : CometEphemerisScript();
+        return ShownResult();
+    for (const char* name : kind.answerFiles)
+        RemoveIfPresent(name);
+    const std::string script = kind.script(query.kind);
     EchoScript(query, script);
-    const AskedDays days = EphemerisDays();
-    if (!WriteQueryFiles({{"EphNumber.dat", query.object.designation}, {"EphDate.dat", EphemerisDateText(days.first)}},
-                         "mpc-fetch.py", script))
-        return;
+    const ScriptCall call = kind.call(query);
+    if (!WriteQueryFiles(call.parameterFiles, kind.scriptName, script))
+        return ShownResult();
+    std::vector<std::string> arguments = {kind.scriptName};
+    arguments.insert(arguments.end(), call.arguments.begin(), call.arguments.end());
+    const ScriptRun run = {kind.service, query.services, QueryObjectText(query)};
     int status = 0;
-    EphemerisAnswer answer;
-    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, ScriptRunOf(query), {"mpc-fetch.py"}, status,
-                                     nullptr, nullptr, [&answer, &query, days](const volatile long* stop) {
-                                         answer = ReadEphemerisAnswerFile(query, days, stop);
-                                     });
-    DeleteQueryFile("mpc-fetch.py");
-    if (!RunGaveAnswer(query, ran, status, {"MPC_data.csv", kRowsLeftOutFile, "EphNumber.dat", "EphDate.dat"}))
-        return;
-    ShowEphemerisAnswer(query, answer);
+    QueryAnswer answer;
+    const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, run, arguments, status, nullptr, nullptr,
+                                     [&](const volatile long* stop) { kind.read(query, call, answer, stop); },
+                                     &answeredWindow);
+    DeleteQueryFile(kind.scriptName);
+    for (const auto& parameter : call.parameterFiles)
+        DeleteQueryFile(parameter.first);
+    if (!(ran && status == 0)) {
+        // No answer to show: what the script may have left goes, and a script that ran and failed
+        // is reported.
+        for (const char* name : kind.answerFiles)
+            RemoveIfPresent(name);
+        if (!ran)
+            return ShownResult();
+        ShownResult failed;
+        failed.message = ScriptFailureMessage(status, kind.service, QueryObjectText(query));
+        failed.caption = "Minor Planet Center Search";
+        failed.icon = MB_OK | MB_ICONERROR;
+        failed.messageOwner = QuarnisWindows().hMainWindow;
+        return failed;
+    }
+    return kind.show(query, answer);
 }
 
 } // namespace
@@ -360,17 +397,24 @@ void RunQuery(const Query& query)
 {
     if (RefuseWhileQueryRuns(QuarnisWindows().hMainWindow))
         return;
+    const QueryKind* kind = KindOf(query.asked);
+    if (!kind)
+        return;
     // The results shown from here on are of this query's object.
     KeepResultObjectText(QueryObjectText(query));
-    switch (query.asked) {
-    case QueryAsked::Elements:
-        OrbitBranch(query);
-        break;
-    case QueryAsked::Observations:
-        ObservationBranch(query);
-        break;
-    case QueryAsked::Ephemeris:
-        EphemerisBranch(query);
-        break;
-    }
+    HWND answeredWindow = nullptr;
+    const ShownResult shown = RunQueryOfKind(query, *kind, answeredWindow);
+    // Every run ends here: its result window or its message, and the window of the running query
+    // closes before the message shows and the list settles.
+    if (answeredWindow && IsWindow(answeredWindow))
+        DestroyWindow(answeredWindow);
+    FinishResult(shown);
+}
+
+std::vector<QueryAsked> QueryKindsAsked()
+{
+    std::vector<QueryAsked> asked;
+    for (const QueryKind& kind : kQueryKinds)
+        asked.push_back(kind.asked);
+    return asked;
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <vector>
+
 #include "Query.h"
 
 // Selection dialogs and built-in lists. The menu's Select commands hide the search and result
@@ -15,6 +17,10 @@ void FillCometCombo();
 void OnGetCommand(int id);
 void OnSelectionHelp(HWND dialog, int id);
 
-// Runs a query: its branch (orbital elements, observations or ephemeris) writes the script and
-// its files, runs it and shows the result, or says why there is none.
+// Runs a query: its kind (orbital elements, observations or ephemeris) writes the script and its
+// files, runs it and shows the result, or says why there is none; then the window of the running
+// query closes, whatever the kind.
 void RunQuery(const Query& query);
+
+// What each kind of query asks, in the order of the table of kinds.
+std::vector<QueryAsked> QueryKindsAsked();

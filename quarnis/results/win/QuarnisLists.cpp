@@ -21,6 +21,7 @@
 #include "VisibleText.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -51,18 +52,13 @@ ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile
     return answer;
 }
 
-void ShowObservationAnswer(const Query& query, const ObservationAnswer& answer)
+ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& answer)
 {
     RemoveIfPresent("MPC_obs_data.txt");
     const std::string object = QueryObjectText(query);
     const std::string of = object.empty() ? std::string() : " of " + VisibleText(object);
-    if (answer.read == AnswerRead::TooLarge || answer.listed == 0)
-        CloseAnsweredQueryWindow();
-    if (answer.read == AnswerRead::TooLarge) {
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("observation").c_str(),
-                          "Observation Data", MB_OK | MB_ICONERROR);
-        return;
-    }
+    if (answer.read == AnswerRead::TooLarge)
+        return ResultMessage(OversizedAnswerMessage("observation"), "Observation Data", MB_OK | MB_ICONERROR);
     if (answer.listed == 0) {
         // Nothing to list: a message instead of an empty list that could be saved as data.
         std::string message = answer.read == AnswerRead::Read
@@ -72,16 +68,16 @@ void ShowObservationAnswer(const Query& query, const ObservationAnswer& answer)
         if (!answer.notes.empty())
             message += "\r\n\r\n" + answer.notes.substr(0, answer.notes.size() - 2);
         message += "\r\n\r\nNothing was listed or saved.";
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Observation Data", MB_OK | MB_ICONINFORMATION);
-        return;
+        return ResultMessage(message, "Observation Data", MB_OK | MB_ICONINFORMATION);
     }
     HWND dialog = QuarnisWindows().hObsEditor;
     // The rule under the column names as wide as the list shows a line, in the list's font.
     const std::size_t ruleWidth = CharactersFittingLine(GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT), '-');
     const std::string list = ObservationHeading(object) + ObservationRule(ruleWidth) + answer.body;
     SetEditTextInSlices(dialog, IDC_OBSERVATIONS_EDIT, list);
-    ShowResultWindow(dialog, IDC_OBSERVATIONS_EDIT, "Observation Data", object);
-    SayWhenTypedTextNotAllUsed(dialog, query, object, "", "observations", "Observation Data");
+    ShownResult shown = ShowResultWindow(dialog, IDC_OBSERVATIONS_EDIT, "Observation Data", object);
+    SayWhenTypedTextNotAllUsed(shown, query, object, "", "observations", "Observation Data");
+    return shown;
 }
 
 void OnSaveObservations()
@@ -126,37 +122,44 @@ int AverageCharacterWidth(HWND edit)
 // Sets the tab stops of the ephemeris list so that the names of its column line stand over the
 // first day's values, as the edit draws them in its own font (EM_POSFROMCHAR): each stop is moved
 // by the distance its name still lies off its value, until none moves (a stop counts in quarters
-// of the font's average width, so a name ends within an eighth of that of its value). The first
-// stop lies halfway to the second: "Date" and its two tabs reach the second.
+// of the font's average width, so a name ends within an eighth of that of its value). The name of
+// each column after the first stands at the stop of its column's place; the first stop lies
+// halfway to the second: "Date" and its two tabs reach the second.
 void AlignEphemerisColumnNames(HWND edit, const EphemerisColumnPlaces& places)
 {
     const int average = AverageCharacterWidth(edit);
-    if (places.rowRa == 0 || average <= 0)
+    const int count = static_cast<int>(places.names.size());
+    if (count == 0 || average <= 0)
         return;
-    int stops[3] = {16, 32, 64};
+    std::vector<int> stops = {16};
+    for (int column = 1; column <= count; ++column)
+        stops.push_back(column == 1 ? 32 : 64 + 32 * (column - 2));
     const auto toUnits = [average](int pixels) { return (pixels * 8 + (pixels < 0 ? -average : average)) / (2 * average); };
     for (int round = 0; round < 8; ++round) {
-        SendMessageA(edit, EM_SETTABSTOPS, 3, reinterpret_cast<LPARAM>(stops));
-        const int ra = toUnits(CharacterLeft(edit, places.rowRa) - CharacterLeft(edit, places.headingRa));
-        const int dec = toUnits(CharacterLeft(edit, places.rowDec) - CharacterLeft(edit, places.headingDec));
-        if (ra == 0 && dec == 0)
-            break;
-        stops[1] = std::max(stops[1] + ra, 2);
+        SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
+        bool moved = false;
+        for (int column = 1; column <= count; ++column) {
+            const int off = toUnits(CharacterLeft(edit, places.values[column - 1]) -
+                                    CharacterLeft(edit, places.names[column - 1]));
+            moved = moved || off != 0;
+            stops[column] = std::max(stops[column] + off, column == 1 ? 2 : stops[column - 1] + 1);
+        }
         stops[0] = stops[1] / 2;
-        stops[2] = std::max(stops[2] + dec, stops[1] + 1);
+        if (!moved)
+            break;
     }
     InvalidateRect(edit, nullptr, TRUE);
 }
 
-// Shows the kept ephemeris list of `object` from its first line, its column names over its columns.
-void ShowEphemeris(bool comet, const std::string& object)
+// Shows the kept ephemeris list of `object`, its column names over its columns.
+ShownResult ShowEphemeris(bool comet, const std::string& object)
 {
     HWND dialog = QuarnisWindows().hEphEditor;
     HWND edit = GetDlgItem(dialog, IDC_EPHEMERIS_EDIT);
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont(DialogLayoutScale(dialog))), TRUE);
     SetEditTextInSlices(dialog, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
     AlignEphemerisColumnNames(edit, EphemerisResultColumnPlaces(comet));
-    ShowResultWindow(dialog, IDC_EPHEMERIS_EDIT, "Ephemeris Data", object);
+    return ShowResultWindow(dialog, IDC_EPHEMERIS_EDIT, "Ephemeris Data", object);
 }
 
 } // namespace
@@ -184,31 +187,29 @@ EphemerisAnswer ReadEphemerisAnswerFile(const Query& query, const AskedDays& ask
     return answer;
 }
 
-void ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer)
+ShownResult ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer)
 {
     const AnswerRead read = answer.read;
     const std::string object = QueryObjectText(query);
     RemoveIfPresent(kRowsLeftOutFile);
-    if (read != AnswerRead::Read || answer.pieces.days == 0)
-        CloseAnsweredQueryWindow();
+    ShownResult shown;
     if (read == AnswerRead::Missing) {
         const std::string failure = "Unable to open the ephemeris answer file MPC_data.csv" +
             (object.empty() ? std::string() : " of " + VisibleText(object)) +
             ": the query's script left none in the work folder.";
-        DrawFailureText(failure);
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
+        shown = ResultMessage(failure, "Error", MB_OK | MB_ICONERROR);
+        shown.failureText = failure;
     } else if (read == AnswerRead::TooLarge) {
         RemoveIfPresent("MPC_data.csv");
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("ephemeris").c_str(),
-                          "Ephemeris Data", MB_OK | MB_ICONERROR);
+        shown = ResultMessage(OversizedAnswerMessage("ephemeris"), "Ephemeris Data", MB_OK | MB_ICONERROR);
     } else {
         const bool comet = query.kind == ObjectKind::Comet;
         const EphemerisPieces& pieces = answer.pieces;
         KeepEphemerisAnswer(pieces);
         DeleteQueryFile("MPC_data.csv");
-        if (pieces.ignoredFields > 0 || pieces.rowsBeyond > 0)
-            DiagnosticError("Ephemeris: " + std::to_string(pieces.ignoredFields) + " fields and " +
-                            std::to_string(pieces.rowsBeyond) + " rows beyond the 20th day left out");
+        if (pieces.rowsNotKept > 0 || pieces.rowsBeyond > 0)
+            DiagnosticError("Ephemeris: " + std::to_string(pieces.rowsNotKept + pieces.rowsBeyond) +
+                            " rows beyond the 20th day left out");
         if (pieces.days == 0) {
             std::string message = "The ephemeris of the Minor Planet Center" +
                 (object.empty() ? std::string() : " for " + VisibleText(object)) + " holds no days.";
@@ -216,16 +217,15 @@ void ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer)
             if (!notes.empty())
                 message += "\r\n\r\n" + notes.substr(0, notes.size() - 2);
             message += "\r\n\r\nNothing was listed or saved.";
-            QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Ephemeris Data",
-                              MB_OK | MB_ICONINFORMATION);
+            shown = ResultMessage(message, "Ephemeris Data", MB_OK | MB_ICONINFORMATION);
         } else {
-            ShowEphemeris(comet, object);
-            SayWhenTypedTextNotAllUsed(QuarnisWindows().hEphEditor, query, object, "", "ephemeris days",
-                                       "Ephemeris Data");
+            shown = ShowEphemeris(comet, object);
+            SayWhenTypedTextNotAllUsed(shown, query, object, "", "ephemeris days", "Ephemeris Data");
         }
     }
     RemoveIfPresent("EphNumber.dat");
     RemoveIfPresent("EphDate.dat");
+    return shown;
 }
 
 void OnSaveEphemeris()

@@ -35,13 +35,13 @@ ElementsDialogs DialogsOf(ObjectKind kind)
             IDC_COMET_ELEMENTS_SAVE, "Comet Orbital Elements"};
 }
 
-// Shows the elements of the object `answered`, from their first line (ShowResultWindow).
-void ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs, const std::string& answered)
+// Shows the elements of the object `answered` (ShowResultWindow).
+ShownResult ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs, const std::string& answered)
 {
     const HFONT font = ResultFont(DialogLayoutScale(dialogs.result));
     SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     SetDlgItemTextA(dialogs.result, dialogs.edit, ElementsResultText(kind).c_str());
-    ShowResultWindow(dialogs.result, dialogs.edit, dialogs.title, answered);
+    return ShowResultWindow(dialogs.result, dialogs.edit, dialogs.title, answered);
 }
 
 } // namespace
@@ -62,39 +62,38 @@ ElementsAnswer ReadElementsAnswerFile(ObjectKind kind)
     return answer;
 }
 
-void ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
+ShownResult ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
 {
     const ObjectKind kind = query.kind;
     const ElementsDialogs dialogs = DialogsOf(kind);
     const std::string object = QueryObjectText(query);
-    if (answer.read != AnswerRead::Read || !answer.unusable.empty())
-        CloseAnsweredQueryWindow();
+    ShownResult shown;
     if (answer.read == AnswerRead::Missing) {
         const std::string failure = "Unable to open the orbital elements answer file MPC_data.txt" +
             (object.empty() ? std::string() : " of " + VisibleText(object)) +
             ": the query's script left none in the work folder.";
-        DrawFailureText(failure);
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, failure.c_str(), "Error", MB_OK | MB_ICONERROR);
+        shown = ResultMessage(failure, "Error", MB_OK | MB_ICONERROR);
+        shown.failureText = failure;
     } else if (answer.read == AnswerRead::TooLarge) {
-        QuarnisMessageBox(QuarnisWindows().hMainWindow, OversizedAnswerMessage("orbit").c_str(),
-                          "Orbital Elements", MB_OK | MB_ICONERROR);
+        shown = ResultMessage(OversizedAnswerMessage("orbit"), "Orbital Elements", MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
         KeepElementsAnswer(answer.values);
         if (!answer.unusable.empty()) {
-            const std::string message = UnusableAnswerMessage(answer.values, answer.unusable, object);
-            QuarnisMessageBox(QuarnisWindows().hMainWindow, message.c_str(), "Orbital Elements", MB_OK | MB_ICONERROR);
+            shown = ResultMessage(UnusableAnswerMessage(answer.values, answer.unusable, object), "Orbital Elements",
+                                  MB_OK | MB_ICONERROR);
         } else {
             // The heading and the proposed file name name the object the answer is for, which
             // need not be the one whose name was typed after the designation.
             const std::string answered = AnsweredQueryObjectText(query, answer.answerName);
             KeepResultObjectText(answered);
-            ShowElementsText(kind, dialogs, answered);
-            SayWhenTypedTextNotAllUsed(dialogs.result, query, answered, answer.answerName, "orbital elements",
+            shown = ShowElementsText(kind, dialogs, answered);
+            SayWhenTypedTextNotAllUsed(shown, query, answered, answer.answerName, "orbital elements",
                                        "Orbital Elements");
         }
     }
     RemoveIfPresent("MPC_data.txt");
+    return shown;
 }
 
 void OnSaveElements(ObjectKind kind)

@@ -11,13 +11,15 @@
 #include "EphemerisList.h"
 #include "OrbitalElements.h"
 #include "Query.h"
+#include "ResultWindow.h"
 
 // The result of a query: its branch reads the answer file that the query's script left in the
-// work folder and shows its result dialog (or says why not), which removes the file.
+// work folder and shows its result dialog or gives the message why not (ShownResult), and removes
+// the file; the owner of the query's run then ends it.
 
 // Orbital-elements result, read in two steps like the lists below: ReadElementsAnswerFile reads
 // the answer file and judges its values, touching no window (the query runs it off the window's
-// thread); ShowElementsAnswer then shows the elements of the query, or says why not, and removes
+// thread); ShowElementsAnswer then shows the elements of the query, or gives why not, and removes
 // the file.
 struct ElementsAnswer {
     AnswerRead read = AnswerRead::Missing;
@@ -26,7 +28,7 @@ struct ElementsAnswer {
     std::string answerName;        // the name the answer gives the object ("" when none)
 };
 ElementsAnswer ReadElementsAnswerFile(ObjectKind kind);
-void ShowElementsAnswer(const Query& query, const ElementsAnswer& answer);
+ShownResult ShowElementsAnswer(const Query& query, const ElementsAnswer& answer);
 void OnSaveElements(ObjectKind kind);
 void OnCloseElements(ObjectKind kind);
 void OnElementsHelp(HWND dialog, ObjectKind kind);
@@ -34,7 +36,7 @@ void OnElementsHelp(HWND dialog, ObjectKind kind);
 // Observation list. The answer is read in two steps: ReadObservationAnswer reads the answer file
 // and lays out the list's lines of the records of the object `asked` (the designation the query
 // sent), touching no window (the query runs it off the window's thread,
-// stopping early once *stop is not 0); ShowObservationAnswer then shows the list, or says why there
+// stopping early once *stop is not 0); ShowObservationAnswer then shows the list, or gives why there
 // is none, and removes the file.
 struct ObservationAnswer {
     AnswerRead read = AnswerRead::Missing;
@@ -45,7 +47,7 @@ struct ObservationAnswer {
     std::string body;             // the lines of the list with the notes (ObservationBody)
 };
 ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile long* stop);
-void ShowObservationAnswer(const Query& query, const ObservationAnswer& answer);
+ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& answer);
 void OnSaveObservations();
 void OnObservationsHelp(HWND dialog);
 
@@ -56,6 +58,6 @@ struct EphemerisAnswer {
     EphemerisPieces pieces;
 };
 EphemerisAnswer ReadEphemerisAnswerFile(const Query& query, const AskedDays& asked, const volatile long* stop);
-void ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer);
+ShownResult ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answer);
 void OnSaveEphemeris();
 void OnEphemerisHelp(HWND dialog);

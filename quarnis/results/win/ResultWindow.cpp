@@ -3,11 +3,21 @@
 
 #include "AnswerName.h"
 #include "DialogTexts.h"
-#include "ScriptRunner.h"
+#include "QuarnisWindows.h"
 #include "Surroundings.h"
 #include "VisibleText.h"
 
-void ShowResultWindow(HWND dialog, int edit, const std::string& title, const std::string& object)
+ShownResult ResultMessage(const std::string& message, const char* caption, UINT icon)
+{
+    ShownResult shown;
+    shown.message = message;
+    shown.caption = caption;
+    shown.icon = icon;
+    shown.messageOwner = QuarnisWindows().hMainWindow;
+    return shown;
+}
+
+ShownResult ShowResultWindow(HWND dialog, int edit, const std::string& title, const std::string& object)
 {
     SetWindowTextA(dialog, (object.empty() ? title : title + " - " + VisibleText(object, 64)).c_str());
     HWND list = GetDlgItem(dialog, edit);
@@ -17,22 +27,37 @@ void ShowResultWindow(HWND dialog, int edit, const std::string& title, const std
     if (list)
         SetFocus(list);
     AnswerSentMessagesAndPaint();
-    CloseAnsweredQueryWindow();
-    // Shown, and its focus given (the dialog's activation may select the whole list on the way,
-    // which scrolls it to its end): the list from its first line, nothing selected.
-    SendMessageA(list, EM_SETSEL, 0, 0);
-    SendMessageA(list, EM_SCROLLCARET, 0, 0);
-    SendMessageA(list, WM_VSCROLL, SB_TOP, 0);
+    ShownResult shown;
+    shown.window = dialog;
+    shown.edit = edit;
+    return shown;
 }
 
-void SayWhenTypedTextNotAllUsed(HWND result, const Query& query, const std::string& answered,
+void FinishResult(const ShownResult& shown)
+{
+    if (shown.window) {
+        HWND list = GetDlgItem(shown.window, shown.edit);
+        SendMessageA(list, EM_SETSEL, 0, 0);
+        SendMessageA(list, EM_SCROLLCARET, 0, 0);
+        SendMessageA(list, WM_VSCROLL, SB_TOP, 0);
+    }
+    if (!shown.failureText.empty())
+        DrawFailureText(shown.failureText);
+    if (!shown.message.empty())
+        QuarnisMessageBox(shown.messageOwner, shown.message.c_str(), shown.caption.c_str(), shown.icon);
+}
+
+void SayWhenTypedTextNotAllUsed(ShownResult& shown, const Query& query, const std::string& answered,
                                 const std::string& answerName, const char* what, const char* caption)
 {
     const AskedObject& object = query.object;
     const std::string& knownName = answerName.empty() ? object.listedName : answerName;
-    if (!object.designation.empty() && TypedNameDiffers(object.typed, knownName))
-        QuarnisMessageBox(result, TypedTextNotAllUsedMessage(object.typed, object, answered, what).c_str(), caption,
-                          MB_OK | MB_ICONINFORMATION);
+    if (object.designation.empty() || !TypedNameDiffers(object, knownName))
+        return;
+    shown.message = TypedTextNotAllUsedMessage(object.typed, object, answered, what);
+    shown.caption = caption;
+    shown.icon = MB_OK | MB_ICONINFORMATION;
+    shown.messageOwner = shown.window;
 }
 
 std::size_t CharactersFittingLine(HWND edit, char character)

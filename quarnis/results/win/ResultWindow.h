@@ -9,19 +9,41 @@
 
 #include "Query.h"
 
+// What a result window did with an answer, for the owner of the query's run to end it: the window
+// shown (null when none) with its list, the failure text drawn on the main window, and the
+// message told ("" when none) with its caption, icon and owner. The owner closes the query's
+// running window, then FinishResult does the rest: a result window never ends a run itself.
+struct ShownResult {
+    HWND window = nullptr;
+    int edit = 0;
+    std::string failureText;
+    std::string message;
+    std::string caption;
+    UINT icon = 0;
+    HWND messageOwner = nullptr;
+};
+
+// A result that is a message of the main window.
+ShownResult ResultMessage(const std::string& message, const char* caption, UINT icon);
+
 // Shows a result dialog without taking the activation at once (the dialog's own focus handling
 // would select the whole list first, a layout of every line), its title `title` followed by the
-// object, and gives the focus to its list `edit` with the caret before the first character,
-// nothing selected, the first line at the top: Enter then presses the default button (Close) and
-// Escape closes, as in any dialog. The window of the query that answered closes once it shows.
-void ShowResultWindow(HWND dialog, int edit, const std::string& title, const std::string& object);
+// object, and gives the focus to its list `edit`.
+ShownResult ShowResultWindow(HWND dialog, int edit, const std::string& title, const std::string& object);
+
+// Once the window of the query's run has closed: the list of the window shown with the caret
+// before its first character, nothing selected, the first line at the top (the dialog's
+// activation may select the whole list on the way, which scrolls it to its end): Enter then
+// presses the default button (Close) and Escape closes, as in any dialog; the failure text drawn;
+// the message shown.
+void FinishResult(const ShownResult& shown);
 
 // Over a result just shown: when the text typed holds words the query did not use (a name typed
-// after the designation that is not the object's, "2015 AB1 extra words"), a message says what
-// was asked and what the result is of. `answered` is the object as the result names it,
-// `answerName` the name the service gave it ("" for the lists, which have none: the lists' name is
-// then the object's).
-void SayWhenTypedTextNotAllUsed(HWND result, const Query& query, const std::string& answered,
+// after the designation that is not the object's, "2015 AB1 extra words"), the message that says
+// what was asked and what the result is of, owned by the result window. `answered` is the object
+// as the result names it, `answerName` the name the service gave it ("" for the lists, which have
+// none: the lists' name is then the object's).
+void SayWhenTypedTextNotAllUsed(ShownResult& shown, const Query& query, const std::string& answered,
                                 const std::string& answerName, const char* what, const char* caption);
 
 // How many times `character` fits on one line of the multi-line edit: its formatting rectangle's

@@ -109,12 +109,10 @@ struct RunningQuery {
     ScriptProcess script;
     HWND window = nullptr;
 };
-// The runner's state: the deadline of every query, the query that runs, and the window of the
-// query that ended last while its answer is shown.
+// The runner's state: the deadline of every query and the query that runs.
 struct ScriptRunnerRecord {
     unsigned deadline = kQueryDeadlineMilliseconds;
     RunningQuery query;
-    HWND answeredWindow = nullptr;
 };
 ScriptRunnerRecord g_runner;
 
@@ -285,17 +283,9 @@ void KeepWindowWhileAnswerShown(HWND window)
     SetDlgItemTextA(window, IDC_QUERY_RUNNING_TEXT,
                     QueryShowingText(g_runner.query.service, g_runner.query.object).c_str());
     EnableWindow(GetDlgItem(window, IDCANCEL), FALSE);
-    g_runner.answeredWindow = window;
 }
 
 } // namespace
-
-void CloseAnsweredQueryWindow()
-{
-    if (g_runner.answeredWindow && IsWindow(g_runner.answeredWindow))
-        DestroyWindow(g_runner.answeredWindow);
-    g_runner.answeredWindow = nullptr;
-}
 
 void SetQueryDeadline(unsigned milliseconds)
 {
@@ -328,11 +318,13 @@ bool RefuseWhileQueryRuns(HWND owner)
 }
 
 bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::string>& scriptAndArguments,
-                     int& status, bool* endedAtDeadline, bool* cancelled, const AnswerReader& readAnswer)
+                     int& status, bool* endedAtDeadline, bool* cancelled, const AnswerReader& readAnswer,
+                     HWND* answeredWindow)
 {
+    if (answeredWindow)
+        *answeredWindow = nullptr;
     if (RefuseWhileQueryRuns(owner))
         return false;
-    CloseAnsweredQueryWindow();
     const ServiceSettings& settings = run.settings;
     const ScriptService service = run.service;
     bool refused = false;
@@ -415,12 +407,14 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
         DiagnosticError("The query was cancelled while its answer was read.");
         status = kScriptCancelled;
     }
-    const bool answered = !quit && status == 0 && readAnswer;
+    const bool answered = !quit && status == 0 && readAnswer && answeredWindow;
     if (g_runner.query.window && IsWindow(g_runner.query.window)) {
-        if (answered)
+        if (answered) {
             KeepWindowWhileAnswerShown(g_runner.query.window);
-        else
+            *answeredWindow = g_runner.query.window;
+        } else {
             DestroyWindow(g_runner.query.window);
+        }
     }
     AnswerSentMessagesAndPaint();
     if (cancelled)

@@ -29,8 +29,10 @@ void SetQueryDeadline(unsigned milliseconds);
 // thread of its own while the running window stays up, the windows keep answering and Cancel
 // still works (it then finds *stop not 0 and should return soon; the query ends with
 // kScriptCancelled). It must touch no window. Once it has read the answer of a script that ended
-// well, the query's window stays up, saying that the answer is being shown, until the caller has
-// shown it: see CloseAnsweredQueryWindow.
+// well, and `answeredWindow` is given, the query's window stays up, saying that the answer is
+// being shown, and *answeredWindow is that window: the caller, the owner of the run, closes it
+// once the result shows (or before a message says there is none). Otherwise the window closes
+// when the script's run ends (*answeredWindow null).
 using AnswerReader = std::function<void(const volatile long* stop)>;
 // What a script run is for: the service it calls, the settings it runs with (the python setting
 // and the service's own), and the object the running window names ("" for a user's own script).
@@ -41,12 +43,7 @@ struct ScriptRun {
 };
 bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::string>& scriptAndArguments,
                      int& status, bool* endedAtDeadline = nullptr, bool* cancelled = nullptr,
-                     const AnswerReader& readAnswer = nullptr);
-
-// Closes the window that RunPythonScript left up after reading a query's answer, so that the query
-// shows until its result does: called once the result is shown, or before a message says there is
-// none. Nothing when no such window is up.
-void CloseAnsweredQueryWindow();
+                     const AnswerReader& readAnswer = nullptr, HWND* answeredWindow = nullptr);
 
 // True while a query's script runs.
 bool QueryRunning();
