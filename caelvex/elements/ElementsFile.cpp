@@ -3,6 +3,8 @@
 // the kind before its ":", lines 3 to 13 the elements before their "="), and its values checked.
 #include "ElementsFile.h"
 
+#include "AnswerYears.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -191,7 +193,8 @@ std::string LastObservationProblem(const std::string& line, int number)
     if (IsObservationDate(date))
         return std::string();
     return "the " + std::string(kValueNames[kLastObservation]) + " on line " + LineNumber(number) + ", " +
-        Quoted(date) + ", is not a date of the calendar (YYYY-MM-DD: a month from 1 to 12, a day within its month).";
+        Quoted(date) + ", is not a date of the calendar in the years " + std::to_string(kFirstAnswerYear) + " to " +
+        std::to_string(kLastAnswerYear) + " (YYYY-MM-DD: a month from 1 to 12, a day within its month).";
 }
 
 // The elements' lines, checked: lines 3 to 12 with their numbers into `numbers`, line 13 (whose
@@ -298,24 +301,6 @@ std::string ElementsTextProblem(const std::string& text, OrbitalElementsFile& fi
         ": the file " + apc::OrbitSetProblemRule(set) + ".";
 }
 
-// What the open file gave: its text (at most limit + 1 bytes: more is not read), or the reason
-// it could not be read.
-std::string ReadAtMost(const char* path, std::size_t limit, std::string& text)
-{
-    std::string reason;
-    std::FILE* file = OpenDiskFileForReading(path, reason);
-    if (!file)
-        return reason;
-    char chunk[4096];
-    std::size_t count = 0;
-    while (text.size() <= limit &&
-           (count = std::fread(chunk, 1, std::min(sizeof chunk, limit + 1 - text.size()), file)) > 0)
-        text.append(chunk, count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? std::string("it could not be read.") : std::string();
-}
-
 } // namespace
 
 bool IsObservationDate(const std::string& text)
@@ -325,8 +310,9 @@ bool IsObservationDate(const std::string& text)
     for (std::size_t k = 0; k < text.size(); ++k)
         if (k != 4 && k != 7 && !std::isdigit(static_cast<unsigned char>(text[k])))
             return false;
-    return IsDateOfCalendar(std::atoi(text.substr(0, 4).c_str()), std::atoi(text.substr(5, 2).c_str()),
-                            std::atoi(text.substr(8, 2).c_str()));
+    const int year = std::atoi(text.substr(0, 4).c_str());
+    return year >= kFirstAnswerYear && year <= kLastAnswerYear &&
+        IsDateOfCalendar(year, std::atoi(text.substr(5, 2).c_str()), std::atoi(text.substr(8, 2).c_str()));
 }
 
 bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message)
@@ -343,12 +329,13 @@ bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out,
 bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& message)
 {
     std::string text;
-    std::string reason = ReadAtMost(path, kElementsFileMaxBytes, text);
-    if (reason.empty() && static_cast<long>(text.size()) > kElementsFileMaxBytes)
-        reason = "it is longer than " + std::to_string(kElementsFileMaxBytes / 1024) +
-            " KB, and an orbital elements file holds 13 short lines; it was not read further.";
+    std::string reason;
+    const DiskRead read = ReadDiskFile(path, kElementsFileMaxBytes, text, reason);
+    if (read == DiskRead::TooLarge)
+        reason = "it is longer than " + BoundText(kElementsFileMaxBytes) +
+            ", and an orbital elements file holds 13 short lines; it was not read.";
     OrbitalElementsFile file = {};
-    if (reason.empty())
+    if (read == DiskRead::Read)
         reason = ElementsTextProblem(text, file);
     if (!reason.empty()) {
         message = std::string("The orbital elements file ") + (path ? path : "") + " cannot be used: " + reason;

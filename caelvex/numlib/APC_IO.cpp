@@ -1,12 +1,14 @@
 #include "APC_IO.h"
 
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <ostream>
+#include <string>
 
 #include "APC_Const.h"
 #include "APC_Math.h"
+#include "DiskFile.h"
 
 namespace apc {
 
@@ -38,9 +40,8 @@ bool ReadRADec(std::istream& in, double& RA, double& Dec)
 int GetInputX(std::ostream& out, const char* file, double& RA0, double& Dec0, int& N,
               char Name[][StrLen], double RA[], double Dec[], double x[], double y[])
 {
-    if (!file) return PlateInputUnreadable;
-    std::ifstream in(file);
-    if (!in) return PlateInputUnreadable;
+    std::istringstream in;
+    if (!ReadInputFile(file, in)) return PlateInputUnreadable;
     out << " Input data file: " << file << "\n\n";
 
     for (int k = 0; k < 13; ++k)
@@ -67,11 +68,22 @@ int GetInputX(std::ostream& out, const char* file, double& RA0, double& Dec0, in
     return PlateInputOK;
 }
 
+bool ReadInputFile(const char* file, std::istringstream& in)
+{
+    std::string text;
+    std::string reason;
+    if (ReadDiskFile(file, kLargestInputFileBytes, text, reason) != DiskRead::Read) return false;
+    in.str(text);
+    in.clear();
+    return true;
+}
+
 bool FileExists(const char* name)
 {
-    if (!name) return false;
-    std::ifstream f(name);
-    return static_cast<bool>(f);
+    std::string reason;
+    std::FILE* file = name ? OpenDiskFileForReading(name, reason) : nullptr;
+    if (file) std::fclose(file);
+    return file != nullptr;
 }
 
 void GetFilenames(int, char*[], char*, char*, char*, bool&, bool&) {}

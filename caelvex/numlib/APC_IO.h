@@ -1,12 +1,25 @@
-// File tools of the library and the reader of the plate-reduction input file (FotoIn.dat).
+// File tools of the library and the reader of the plate-reduction input file (FotoIn.dat). Every
+// input file is read through the disk-file reader (DiskFile.h): a device or a pipe is not read, and
+// a file longer than kLargestInputFileBytes is refused by its size.
 // Source: the plate-reduction input of Montenbruck and Pfleger, Astronomy on the Personal Computer,
 // 4th ed. (Springer, 2000), ch. 12 (Astrometry).
 // Failure: the PlateInputStatus returned.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
+#include <sstream>
 
 namespace apc {
+
+// The largest input file of the library's readers (orbital elements, three observations, a plate
+// of at most MaxObj objects): 64 KB, far above the few dozen lines of at most 81 characters
+// their formats hold.
+constexpr std::size_t kLargestInputFileBytes = std::size_t(64) << 10;
+
+// Puts the whole input file into `in` (at most kLargestInputFileBytes of a disk file); false, and
+// `in` left as it was, when it is not read (none, a device name, a device or a pipe, too long).
+bool ReadInputFile(const char* file, std::istringstream& in);
 
 // Plate-reduction limits: objects per plate, one name buffer (12 characters and the zero),
 // parameters per coordinate.
@@ -29,7 +42,8 @@ enum PlateInputStatus {
 int GetInputX(std::ostream& out, const char* file, double& RA0, double& Dec0, int& N,
               char Name[][StrLen], double RA[], double Dec[], double x[], double y[]);
 
-// True when a file of that name can be opened for reading; false for a null name.
+// True when a disk file of that name can be opened for reading; false for a null name, a device
+// or a pipe.
 bool FileExists(const char* name);
 
 // Does nothing; all arguments are left unchanged.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <iomanip>
 #include <istream>
 #include <limits>
@@ -15,6 +15,7 @@
 
 #include "AADate.h"
 #include "APC_DE.h"
+#include "APC_IO.h"
 #include "APC_Kepler.h"
 #include "APC_Planets.h"
 #include "APC_PrecNut.h"
@@ -537,8 +538,8 @@ void SkipLine(std::istream& is) { is.ignore(81, '\n'); }
 bool GetElm(const std::string& filename, double& Mjd0, double& a, double& e, double& M, Mat3D& PQR,
             double& T_eqx0, std::ostream& os)
 {
-    std::ifstream inp(filename.c_str());
-    if (!inp) return false;
+    std::istringstream inp;
+    if (!ReadInputFile(filename.c_str(), inp)) return false;
 
     int year = 0, month = 0;
     double day = 0, a_ = 0, e_ = 0, i_ = 0, Omega_ = 0, omega_ = 0, M_ = 0, eqx = 0;

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <limits>
 #include <ostream>
 #include <string>
 
+#include "APC_IO.h"
 #include "APC_Math.h"
 #include "DecimalNumber.h"
 #include "APC_PrecNut.h"
@@ -94,9 +95,8 @@ GaussStatus Start(std::ostream& out, const char* file, char* name, std::size_t n
                   Vec3D R_Sun[3], Vec3D e[3], double Mjd_obs[3], double& T_eqx)
 {
     if (name && nameSize > 0) name[0] = '\0';
-    if (!file) return GaussFileUnreadable;
-    std::ifstream in(file);
-    if (!in) return GaussFileUnreadable;
+    std::istringstream in;
+    if (!ReadInputFile(file, in)) return GaussFileUnreadable;
 
     std::string objectName;
     if (!(in >> objectName)) return GaussMalformedInput;

@@ -1,29 +1,22 @@
 // The bounded reading of the services' answers.
 #include "AnswerFile.h"
 
-#include <cstdio>
-
+#include "DiskFile.h"
 #include "TextLines.h"
 
 AnswerRead ReadAnswerFile(const std::string& path, std::string& text, std::size_t limit)
 {
-    text.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return AnswerRead::Missing;
-    char buffer[65536];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        if (count > limit - text.size()) {
-            std::fclose(file);
-            text.clear();
-            text.shrink_to_fit();
-            return AnswerRead::TooLarge;
-        }
-        text.append(buffer, count);
+    std::string reason;
+    switch (ReadDiskFile(path.c_str(), limit, text, reason)) {
+    case DiskRead::Read:
+        return AnswerRead::Read;
+    case DiskRead::TooLarge:
+        return AnswerRead::TooLarge;
+    case DiskRead::Absent:
+    case DiskRead::Refused:
+        break;
     }
-    std::fclose(file);
-    return AnswerRead::Read;
+    return AnswerRead::Missing;
 }
 
 std::string TextModeLines(const std::string& text)

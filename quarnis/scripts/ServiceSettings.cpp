@@ -1,5 +1,6 @@
 // Where the query scripts find the Minor Planet Center and with which credential.
 #include "ServiceSettings.h"
+#include "DiskFile.h"
 #include "TextLines.h"
 
 #include <algorithm>
@@ -150,4 +151,18 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& parent
     std::stable_sort(entries.begin(), entries.end(),
                      [](const std::string& a, const std::string& b) { return UpperName(a) < UpperName(b); });
     return entries;
+}
+
+std::string ApplySettingsFile(const std::string& path, ServiceSettings& settings)
+{
+    std::string ini;
+    std::string reason;
+    const DiskRead read = ReadDiskFile(path.c_str(), kLargestSettingsBytes, ini, reason);
+    if (read == DiskRead::Read)
+        ApplyIniText(ini, settings);
+    if (read == DiskRead::Read || read == DiskRead::Absent)
+        return std::string();
+    return "The settings file cannot be used:\r\n" + path + "\r\n\r\n" + ReasonSentence(reason) +
+        "\r\n\r\nQuarnis reads its settings from the file that " + kSettingsFileVariable +
+        " names, else from %APPDATA%\\Quarnis\\quarnis.ini. Nothing was run.";
 }

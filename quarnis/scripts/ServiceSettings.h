@@ -3,6 +3,7 @@
 // public service as default. A script receives only the settings it uses, through its
 // environment only.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,16 @@ ServiceSettings DefaultServiceSettings();
 // observation_service, ephemeris_service, user, password. Other sections, comments (";" or
 // "#") and unknown keys are ignored; blanks around keys and values are dropped.
 void ApplyIniText(const std::string& iniText, ServiceSettings& settings);
+
+// The largest settings file read: 64 KB. Its seven keys and their comments take under 1 KB; a
+// file far past that is no settings file.
+constexpr std::size_t kLargestSettingsBytes = std::size_t(64) << 10;
+
+// Applies the settings file at `path` (read through the disk-file reader, DiskFile.h) to
+// `settings`. Returns "" when it was read or there is none (the settings stay as they were), else
+// the message naming the file and why it was not read: a device name, a device or a pipe (whose
+// reading would wait for ever), larger than kLargestSettingsBytes, unreadable.
+std::string ApplySettingsFile(const std::string& path, ServiceSettings& settings);
 
 // Applies the environment variables that are set and not empty; `lookup` is getenv or a stand-in.
 void ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSettings& settings);

@@ -18,6 +18,7 @@
 #include "TextEditorState.h"
 #include "OrreryView.h"
 #include "MainWindow.h"
+#include "MenuCommands.h"
 #include "MinorPlanetEphemeris.h"
 #include "MinorPlanetFileMenu.h"
 #include "OrbitalElementsFile.h"
@@ -303,7 +304,8 @@ TEST_F(MinorPlanet, ADeviceNameTypedInTheRealOpenDialogIsRefusedAndCaelvexAnswer
 {
     OpenFile(ceres);
     TakeMessageBoxes();
-    for (const char* typed : {"com1", "Com1.txt", "aux"}) {
+    // "COM\xB9" is COM with a superscript one in the ANSI code page 1252: Windows opens COM1 for it.
+    for (const char* typed : {"com1", "Com1.txt", "aux", "COM\xB9"}) {
         SCOPED_TRACE(typed);
         LongNameTyping seen;
         SetFileChooser(nullptr);
@@ -326,6 +328,13 @@ TEST_F(MinorPlanet, ADeviceNameTypedInTheRealOpenDialogIsRefusedAndCaelvexAnswer
     const std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "The orbital elements file " + device + " cannot be used: it names a device (COM1), not a file.");
+    EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
+    // Opened as "COM\xB3" it used to be read as a file of that name.
+    const std::string superscript = TempPath("LPT\xB3.dat");
+    OpenFile(superscript);
+    const std::vector<RecordedBox> refused = TakeMessageBoxes();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].text, "The orbital elements file " + superscript + " cannot be used: it names a device (LPT3), not a file.");
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
 }
 
@@ -362,6 +371,50 @@ TEST_F(MinorPlanet, TheRealOpenDialogKeepsEveryOtherWindowAndTheMenuFromActing)
     // The menu acts again once it is closed.
     Command(MainWindow(), IDM_TABLES_PLANET);
     EXPECT_TRUE(IsWindowVisible(Windows().hPlanetTab));
+}
+
+namespace {
+
+bool g_tablesEnabledWhenShown = true;
+bool g_tablesActiveWhenShown = true;
+
+// Tables > Planet Tables' work, done by a message that the file dialog's loop dispatches (as the
+// menu keys did before the main window refused commands behind the dialog).
+void OpenPlanetTablesBehindTheDialog()
+{
+    OnMenuCommand(MainWindow(), IDM_TABLES_PLANET);
+    g_tablesEnabledWhenShown = IsWindowEnabled(Windows().hPlanetTab);
+    g_tablesActiveWhenShown = GetActiveWindow() == Windows().hPlanetTab;
+}
+
+} // namespace
+
+// A window of Caelvex that opens while the real File > Open dialog is up, whatever opens it, is
+// disabled like the other windows and left inactive: the dialog keeps the activation and the keys.
+// Once the dialog has closed the window is enabled and takes input.
+TEST_F(MinorPlanet, AWindowOpenedBehindTheRealOpenDialogIsDisabledUntilItCloses)
+{
+    ASSERT_FALSE(IsWindowVisible(Windows().hPlanetTab));
+    HWND action = MakeActionWindow(OpenPlanetTablesBehindTheDialog);
+    SetFileChooser(nullptr);
+    FileDialogProbe probe;
+    probe.mainWindow = MainWindow();
+    probe.posted = {{action, WM_APP, 0, 0}};
+    HANDLE prober = StartProbingFileDialog("Open", probe);
+    Command(MainWindow(), IDM_FILE_OPEN);
+    FinishTyping(prober);
+    DestroyWindow(action);
+    ASSERT_TRUE(probe.sawDialog);
+    EXPECT_TRUE(IsWindowVisible(Windows().hPlanetTab));
+    EXPECT_FALSE(g_tablesEnabledWhenShown);
+    EXPECT_FALSE(g_tablesActiveWhenShown);
+    EXPECT_TRUE(probe.dialogActiveLater);
+    EXPECT_TRUE(probe.enabledLater.empty()) << probe.enabledLater.front();
+    Pump(100);
+    EXPECT_TRUE(IsWindowEnabled(Windows().hPlanetTab));
+    EXPECT_TRUE(IsWindowEnabled(MainWindow()));
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    ShowWindow(Windows().hPlanetTab, SW_HIDE);
 }
 
 namespace {
@@ -636,7 +689,7 @@ TEST_F(MinorPlanet, OpenModeLoadsRawTextWithTheEditorFont)
     EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 0); // the file is gone
     std::vector<RecordedBox> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Load of file failed.");
+    EXPECT_EQ(boxes[0].text.rfind("Load of file failed.\n" + raw + "\n\nIt could not be opened (", 0), 0u) << boxes[0].text;
     EXPECT_EQ(boxes[0].caption, "Error");
 
     g_cancel = true; // a cancelled dialog: nothing shown, result 1
@@ -834,6 +887,53 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogOpenIntoTheirOwnEdit)
         DestroyTextDialog(c);
     }
     EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
+// Each window takes a file within its own bound, refused by its size unread: the Orbital Data
+// window an orbital elements file (16 KB, as Caelvex reads one: 13 short lines), the Observation
+// Log 64 MB.
+TEST_F(SaveFolder, OrbitalDataAndObservationLogTakeAFileWithinTheirBound)
+{
+    SetFileChooser(AnswerFileDialog);
+    const struct {
+        const TextDialogCase& dialog;
+        std::size_t largest;
+        const char* said;
+    } bounds[] = {{kTextDialogs[0], 16 << 10, "16 KB (16,385 bytes)"}, {kTextDialogs[1], 64 << 20, "64 MB (67,108,865 bytes)"}};
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(b.dialog.caption);
+        EXPECT_EQ(b.dialog.files->largestBytes, b.largest);
+        HWND dialog = CreateTextDialog(b.dialog);
+        ASSERT_NE(dialog, nullptr);
+        SetDlgItemTextA(dialog, b.dialog.edit, "kept");
+        // One byte past the bound (sparse: no disk taken).
+        const std::string large = In("large.dat");
+        HANDLE file = CreateFileA(large.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        LARGE_INTEGER end = {};
+        end.QuadPart = static_cast<LONGLONG>(b.largest) + 1;
+        SetFilePointerEx(file, end, nullptr, FILE_BEGIN);
+        SetEndOfFile(file);
+        CloseHandle(file);
+        g_answer = large;
+        TakeMessageBoxes();
+        EXPECT_EQ(TextFileOpenSave(*b.dialog.files, MainWindow(), 0), 0);
+        const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Load of file failed.\n" + large + "\n\nIt is larger than " + b.said + "; it was not read.");
+        EXPECT_EQ(ControlText(dialog, b.dialog.edit), "kept");
+        DeleteFileA(large.c_str());
+        DestroyTextDialog(b.dialog);
+    }
+    // An elements file of the whole bound is taken.
+    HWND dialog = CreateTextDialog(kTextDialogs[0]);
+    const std::string largest = In("largest.dat");
+    WriteBytes(largest, std::string((16 << 10) - 2, 'x') + "\r\n");
+    g_answer = largest;
+    EXPECT_EQ(TextFileOpenSave(kOrbitalDataFiles, MainWindow(), 0), 1);
+    EXPECT_EQ(GetWindowTextLengthA(GetDlgItem(dialog, kTextDialogs[0].edit)), 16 << 10);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    DestroyTextDialog(kTextDialogs[0]);
 }
 
 TEST_F(SaveFolder, SaveNeitherOverwritesNorDeletesAFileOfAnotherName)

@@ -768,6 +768,33 @@ TEST_F(QuarnisProcess, ThePasswordOfTheEnvironmentLeavesQuarnissOwnEnvironmentAt
     EXPECT_EQ(LogField(log[0], "auth"), "\"ok\"");
 }
 
+// A settings file that is no disk file is refused at the query with a message naming it, and
+// nothing runs: reading "com1", "COM1.ini" or "aux" as QUARNIS_INI stopped Quarnis for good, and a
+// pipe held by its server stopped it until the server let go.
+TEST_F(QuarnisProcess, ASettingsFileThatIsNoDiskFileIsNamedAndNothingRuns)
+{
+    VariableKept settingsFile("QUARNIS_INI");
+    const std::string pipe = "\\\\.\\pipe\\quarnis-settings-held";
+    HANDLE held = CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 2, 64, 64, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    TakeBoxes();
+    TakeStandInLog();
+    // "COM\xB9" is COM with a superscript one (ANSI code page 1252), COM1 to Windows.
+    for (const std::string& named : {std::string("com1"), WorkDirectory() + "\\COM1.ini", std::string("aux"),
+                                     WorkDirectory() + "\\COM\xB9.ini", pipe}) {
+        SCOPED_TRACE(named);
+        _putenv(("QUARNIS_INI=" + named).c_str());
+        Get(false, "1 Ceres", "Get Orbital Elements");
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Settings File");
+        EXPECT_EQ(boxes[0].text.rfind("The settings file cannot be used:\r\n" + named + "\r\n\r\nIt ", 0), 0u)
+            << boxes[0].text;
+        EXPECT_TRUE(TakeStandInLog().empty());
+    }
+    CloseHandle(held);
+}
+
 // Starts a program; its process (the caller closes both handles), or no process when it failed.
 PROCESS_INFORMATION Start(std::string command)
 {

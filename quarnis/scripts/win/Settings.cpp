@@ -1,6 +1,6 @@
 // The settings file, the environment and the password kept from it.
 #include "Settings.h"
-#include "AnswerFile.h"
+#include "Surroundings.h"
 
 #include <windows.h>
 #include <cstdlib>
@@ -19,16 +19,34 @@ std::string EnvironmentText(const char* name)
     return length > 0 && length < sizeof value ? std::string(value, length) : std::string();
 }
 
-ServiceSettings CurrentSettings()
+namespace {
+
+ServiceSettings SettingsAndProblem(std::string& problem)
 {
     ServiceSettings settings = DefaultServiceSettings();
-    std::string ini;
-    if (ReadAnswerFile(SettingsFilePath(), ini) == AnswerRead::Read)
-        ApplyIniText(ini, settings);
+    problem = ApplySettingsFile(SettingsFilePath(), settings);
     if (!g_environmentPassword.empty())
         settings.password = g_environmentPassword;
     ApplyEnvironment([](const char* name) -> const char* { return std::getenv(name); }, settings);
     return settings;
+}
+
+} // namespace
+
+ServiceSettings CurrentSettings()
+{
+    std::string problem;
+    return SettingsAndProblem(problem);
+}
+
+bool SettingsForQuery(HWND window, ServiceSettings& settings)
+{
+    std::string problem;
+    settings = SettingsAndProblem(problem);
+    if (problem.empty())
+        return true;
+    QuarnisMessageBox(window, problem.c_str(), "Settings File", MB_OK | MB_ICONERROR);
+    return false;
 }
 
 void TakePasswordFromEnvironment()

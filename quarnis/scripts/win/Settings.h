@@ -1,6 +1,8 @@
 // Quarnis's settings: the settings file, the environment, and the password taken from the
 // environment when Quarnis starts.
 #pragma once
+#include <windows.h>
+
 #include <string>
 
 #include "ServiceSettings.h"
@@ -11,9 +13,14 @@ std::string EnvironmentText(const char* name);
 // The settings file: the file QUARNIS_INI names, otherwise quarnis.ini in the Quarnis folder of
 // the user's application data (%APPDATA%\Quarnis\quarnis.ini).
 std::string SettingsFilePath();
-// The settings: defaults, then the settings file (refused past kLargestAnswerBytes), then the
-// password taken from the environment at start, then the QUARNIS_ environment variables.
+// The settings: defaults, then the settings file (ApplySettingsFile: one that cannot be used is
+// left out), then the password taken from the environment at start, then the QUARNIS_ environment
+// variables.
 ServiceSettings CurrentSettings();
+// The settings for a query run from `window`: false, after a message naming the settings file and
+// why (a device name, a device or a pipe, larger than its bound, unreadable), when the file is
+// there but cannot be used; the query is then not run.
+bool SettingsForQuery(HWND window, ServiceSettings& settings);
 // Called once at start: keeps the password of QUARNIS_MPC_PASSWORD for the queries and removes
 // the variable from Quarnis's own environment, so no process Quarnis starts inherits it.
 void TakePasswordFromEnvironment();

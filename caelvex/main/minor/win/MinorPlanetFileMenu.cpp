@@ -155,9 +155,11 @@ void OpenMinorPlanetFile(HWND window)
 
     HWND editor = MakeDialog(&ProgramWindows::hTextEditor);
     HWND edit = GetDlgItem(editor, IDC_EDITOR_TEXT);
-    if (!LoadFile(edit, kept)) {
+    std::string reason;
+    if (!LoadElementsFileText(kept, reason)) {
         ShowOpenError(window, std::string("The orbital elements file ") + kept +
-                                  " was checked, but the Orbital Data window could not read it again to show it.");
+                                  " was checked, but the Orbital Data window could not read it again to show it: " +
+                                  reason);
         return;
     }
     SetFileFont(edit);

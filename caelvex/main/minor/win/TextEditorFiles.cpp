@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DiskFile.h"
+#include "ElementsFile.h"
 #include "FileDialogs.h"
 #include "FileNameGuard.h"
 #include "FormatNumber.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-// Files larger than this are not taken into an editor (its text is held whole in memory).
-constexpr LONGLONG kLargestText = 64LL << 20;
-
 HFONT g_textEditorFont = nullptr;
 HFONT g_orbitalDataFont = nullptr;
 HFONT g_observationLogFont = nullptr;
@@ -27,7 +25,7 @@ HFONT g_observationLogFont = nullptr;
 const TextFileDialog kTextEditorFiles = {
     "Text Editor", &ProgramWindows::hTextEditor, IDC_EDITOR_TEXT, IDC_EDITOR_TEXT,
     "Dat Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat", false, nullptr, "Save file failed.", 0,
-    &g_textEditorFont};
+    &g_textEditorFont, kLargestTextBytes};
 
 const TextFileDialog kOrbitalDataFiles = {"Orbital Data",
                                           &ProgramWindows::hOrbitalData,
@@ -39,12 +37,13 @@ const TextFileDialog kOrbitalDataFiles = {"Orbital Data",
                                           "Orbital Data: ",
                                           "Save file failed.",
                                           -18,
-                                          &g_orbitalDataFont};
+                                          &g_orbitalDataFont,
+                                          kElementsFileMaxBytes};
 
 const TextFileDialog kObservationLogFiles = {
     "Observation Log", &ProgramWindows::hObservationLog, IDC_OBSERVATION_LOG_TEXT, IDC_OBSERVATION_LOG_HELP,
     "Data Files (*.dat)\0*.dat\0", "dat", true, nullptr, "Save file failed.", 0,
-    &g_observationLogFont};
+    &g_observationLogFont, kLargestTextBytes};
 
 namespace {
 
@@ -82,27 +81,6 @@ void SetEditorFont(const TextFileDialog& files)
     SetEditFont(files, CreateFontA(font.fontHeight, 0, 0, 0, font.fontWeight, font.fontItalic, FALSE, FALSE,
                                    ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                    DEFAULT_PITCH | FF_DONTCARE, font.fontFace.c_str()));
-}
-
-// The whole file as text (up to its first zero byte, as the edit shows it); false when it cannot be read.
-bool ReadWholeFile(const char* path, std::vector<char>& text)
-{
-    if (!DeviceNameIn(path).empty())
-        return false;
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    LARGE_INTEGER size;
-    bool ok = IsDiskFile(file) && GetFileSizeEx(file, &size) && size.QuadPart <= kLargestText;
-    if (ok) {
-        text.assign(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
-        DWORD read = 0;
-        ok = size.QuadPart == 0 ||
-             (ReadFile(file, text.data(), static_cast<DWORD>(size.QuadPart), &read, nullptr) &&
-              read == static_cast<DWORD>(size.QuadPart));
-    }
-    CloseHandle(file);
-    return ok;
 }
 
 // Creates a new empty file of a name no file had, in the folder of path, and gives its name.
@@ -231,16 +209,32 @@ void StartUpTextFileDialog(const TextFileDialog& files)
     SetFocus(Windows().*files.dialog ? GetDlgItem(Windows().*files.dialog, files.startFocus) : nullptr);
 }
 
-int LoadTextFile(const TextFileDialog& files, const char* path)
+namespace {
+
+// The file into the edit (shown up to its first zero byte, as an edit shows a text).
+int LoadWithin(const TextFileDialog& files, const char* path, std::size_t largest, std::string* reason)
 {
     SetEditorFont(files);
     int result = 0;
-    std::vector<char> text;
-    if (path && ReadWholeFile(path, text))
-        result = SetWindowTextA(Edit(files), text.data()) ? 1 : 0;
+    std::string text;
+    std::string why;
+    if (ReadDiskFile(path, largest, text, why) == DiskRead::Read) {
+        result = SetWindowTextA(Edit(files), text.c_str()) ? 1 : 0;
+        if (!result)
+            why = "the window could not take its text.";
+    }
+    if (reason)
+        *reason = result ? std::string() : why;
     SetActiveWindow(Edit(files));
     SetFocus(Edit(files));
     return result;
+}
+
+} // namespace
+
+int LoadTextFile(const TextFileDialog& files, const char* path, std::string* reason)
+{
+    return LoadWithin(files, path, files.largestBytes, reason);
 }
 
 int SaveFile(HWND edit, const char* path)
@@ -282,8 +276,10 @@ int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save)
     if (!chosen)
         return 1;
     SetOpenFileName(dialog.lpstrFile);
-    if (!LoadTextFile(files, dialog.lpstrFile)) {
-        CaelvexMessageBox(owner, "Load of file failed.", "Error", MB_OK | MB_ICONWARNING);
+    std::string reason;
+    if (!LoadTextFile(files, dialog.lpstrFile, &reason)) {
+        const std::string message = std::string("Load of file failed.\n") + dialog.lpstrFile + "\n\n" + ReasonSentence(reason);
+        CaelvexMessageBox(owner, message.c_str(), "Error", MB_OK | MB_ICONWARNING);
         return 0;
     }
     if (files.fontHeightAfterOpen != 0)
@@ -311,10 +307,9 @@ int SaveTextFileToCurrent(const TextFileDialog& files)
     return 0;
 }
 
-int LoadFile(HWND window, const char* path)
+int LoadElementsFileText(const char* path, std::string& reason)
 {
-    (void)window;
-    return LoadTextFile(kTextEditorFiles, path);
+    return LoadWithin(kTextEditorFiles, path, kElementsFileMaxBytes, &reason);
 }
 
 void TextEditorStartUpDlg(HINSTANCE instance, HWND window)

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <string>
 
 #include "WindowHandles.h"
 
@@ -21,7 +22,12 @@ struct TextFileDialog {
     const char* saveFailedText;   // first line of the message of a failed save
     int fontHeightAfterOpen;      // an Open that loaded sets a font of this height (0: none)
     HFONT* font;                  // the font this dialog's edit has from us, released when replaced
+    std::size_t largestBytes;     // a longer file is refused by its size, unread
 };
+
+// Files larger than this are not taken into the Text Editor or the Observation Log (an edit holds
+// its text whole in memory): 64 MB.
+constexpr std::size_t kLargestTextBytes = std::size_t(64) << 20;
 
 extern const TextFileDialog kTextEditorFiles;
 extern const TextFileDialog kOrbitalDataFiles;
@@ -30,9 +36,10 @@ extern const TextFileDialog kObservationLogFiles;
 // Clears the edit, gives it the editor font (Verdana 12 pt) and focuses the start-up control.
 void StartUpTextFileDialog(const TextFileDialog& files);
 
-// Reads the whole file into the edit and gives it the editor font; the edit gets the focus. 1 when
-// the file was read and the edit took the text, else 0.
-int LoadTextFile(const TextFileDialog& files, const char* path);
+// Reads the whole file (a disk file of at most files.largestBytes, DiskFile.h) into the edit and
+// gives it the editor font; the edit gets the focus. 1 when the file was read and the edit took
+// the text, else 0 and, when `reason` is given, why ("it is larger than 16 KB ...").
+int LoadTextFile(const TextFileDialog& files, const char* path, std::string* reason = nullptr);
 
 // Writes the whole text of edit to path: into a new file of a unique name beside it first, which
 // then replaces path, so a failed save never truncates or loses the file, and no other file is
@@ -53,8 +60,10 @@ int TextFileSaveAs(const TextFileDialog& files, HWND owner);
 // naming it. Returns 0.
 int SaveTextFileToCurrent(const TextFileDialog& files);
 
-// The Text Editor's operations under their own names. LoadFile's window is not used.
-int LoadFile(HWND window, const char* path);
+// The Text Editor's operations under their own names.
+// The Text Editor as the Orbital Data window of an opened orbital elements file: the file read
+// within the elements file's bound (kElementsFileMaxBytes), as LoadTextFile.
+int LoadElementsFileText(const char* path, std::string& reason);
 void TextEditorStartUpDlg(HINSTANCE instance, HWND window);
 int DoFileSave(HWND window);
 

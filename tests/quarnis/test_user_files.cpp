@@ -1,0 +1,152 @@
+// The files Quarnis reads from the user: the settings file and a script of the user's own. Both go
+// through the disk-file reader: a device or a pipe is refused at once with a message naming it,
+// and each is bounded by its size before it is read.
+#include "ServiceSettings.h"
+#include "UserScriptText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A file of the test in the current folder (the build tree), removed when the test ends.
+struct TestFile {
+    std::string path;
+    TestFile(const std::string& name, const std::string& bytes) : path(name)
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    ~TestFile() { std::remove(path.c_str()); }
+};
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+} // namespace
+
+TEST(SettingsFile, IsReadOrLeftOutWithAMessageNamingIt)
+{
+    const TestFile ini("user_files_settings.ini", "[service]\r\norbit_service = http://127.0.0.1:8\r\n");
+    ServiceSettings settings = DefaultServiceSettings();
+    EXPECT_EQ(ApplySettingsFile(ini.path, settings), "");
+    EXPECT_EQ(settings.orbitService, "http://127.0.0.1:8");
+
+    // No file: the defaults serve, without a word.
+    settings = DefaultServiceSettings();
+    EXPECT_EQ(ApplySettingsFile("user_files_no_such.ini", settings), "");
+    EXPECT_EQ(settings.orbitService, DefaultServiceSettings().orbitService);
+
+    // Device names (the three a new user tried), a superscript one among them: refused by name.
+    for (const char* device : {"com1", "COM1.ini", "aux", "C:\\COM\xB9.ini"}) {
+        const std::string message = ApplySettingsFile(device, settings);
+        EXPECT_TRUE(Holds(message, std::string("\r\n") + device + "\r\n")) << message;
+        EXPECT_TRUE(Holds(message, "It names a device (")) << message;
+    }
+
+    // Larger than its bound: refused by its size.
+    const TestFile large("user_files_large.ini", std::string(kLargestSettingsBytes + 1, ';'));
+    const std::string message = ApplySettingsFile(large.path, settings);
+    EXPECT_TRUE(Holds(message, "It is larger than 64 KB (65,537 bytes)")) << message;
+    EXPECT_EQ(settings.orbitService, DefaultServiceSettings().orbitService);
+}
+
+#ifdef _WIN32
+
+// A named pipe another process holds: its reading waited until that process let go.
+TEST(SettingsFile, ANamedPipeIsRefusedAtOnce)
+{
+    const char name[] = "\\\\.\\pipe\\quarnis-settings-test";
+    HANDLE server = CreateNamedPipeA(name, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 2, 64, 64, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    ServiceSettings settings = DefaultServiceSettings();
+    const std::string message = ApplySettingsFile(name, settings);
+    EXPECT_TRUE(Holds(message, name)) << message;
+    EXPECT_TRUE(Holds(message, "It is not a file on a disk")) << message;
+    CloseHandle(server);
+}
+
+#else
+
+// A FIFO no process writes to: a plain fopen of it waited for ever.
+TEST(SettingsFile, AFifoIsRefusedAtOnce)
+{
+    const std::string fifo = "user_files_settings.fifo";
+    unlink(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ServiceSettings settings = DefaultServiceSettings();
+    const std::string message = ApplySettingsFile(fifo, settings);
+    unlink(fifo.c_str());
+    EXPECT_TRUE(Holds(message, "The settings file cannot be used:\r\n" + fifo + "\r\n")) << message;
+    EXPECT_TRUE(Holds(message, "It is not a file on a disk")) << message;
+}
+
+#endif
+
+// UTF-16 with its byte-order mark becomes UTF-8 (the encodings of U+00E9, U+20AC and U+1D11E:
+// The Unicode Standard, tables 3-6 and 3-7); what Python cannot run is refused with why.
+TEST(UserScript, Utf16IsRunAsUtf8AndWhatPythonCannotRunIsRefused)
+{
+    const std::string utf8 = "print('\xC3\xA9 \xE2\x82\xAC \xF0\x9D\x84\x9E')\n";
+    const std::string little("\xFF\xFEp\0r\0i\0n\0t\0(\0'\0\xE9\0 \0\xAC\x20 \0\x34\xD8\x1E\xDD'\0)\0\r\0\n\0", 36);
+    const std::string big("\xFE\xFF\0p\0r\0i\0n\0t\0(\0'\0\xE9\0 \x20\xAC\0 \xD8\x34\xDD\x1E\0'\0)\0\r\0\n", 36);
+    std::string problem;
+    EXPECT_EQ(UserScriptFromBytes(little, problem), utf8);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(UserScriptFromBytes(big, problem), utf8);
+    EXPECT_EQ(problem, "");
+    // UTF-8 stays as it is, its mark too (Python reads it); line ends become LF.
+    EXPECT_EQ(UserScriptFromBytes("\xEF\xBB\xBFx = 1\r\ny = 2", problem), "\xEF\xBB\xBFx = 1\ny = 2\n");
+    EXPECT_EQ(UserScriptFromBytes("", problem), "");
+
+    const struct {
+        std::string bytes;
+        const char* why;
+    } refused[] = {
+        {little.substr(0, 35), "odd number of bytes"},
+        {std::string("\xFF\xFEp\0\x34\xD8p\0", 8), "lone surrogate (byte 4)"},
+        {std::string("\xFE\xFF\xDD\x1E", 4), "lone surrogate (byte 2)"},
+        {std::string("\xFF\xFE\0\0p\0\0\0", 8), "UTF-32"},
+        {std::string("\0\0\xFE\xFF\0\0\0p", 8), "UTF-32"},
+        {std::string("x = 1\r\np\0r\0", 11), "zero byte (line 2)"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(UserScriptFromBytes(c.bytes, problem), "");
+        EXPECT_TRUE(Holds(problem, c.why)) << problem;
+    }
+}
+
+TEST(UserScript, IsReadWithinItsBoundAndRefusedUnreadPastIt)
+{
+    std::string message;
+    const TestFile utf16("user_files_utf16.py", std::string("\xFF\xFEx\0=\0""1\0", 8));
+    EXPECT_EQ(ReadUserScript(utf16.path.c_str(), message), "x=1\n");
+    EXPECT_EQ(message, "");
+
+    const TestFile largest("user_files_largest.py", std::string(kLargestUserScriptBytes - 1, '#') + "\n");
+    EXPECT_EQ(ReadUserScript(largest.path.c_str(), message).size(), kLargestUserScriptBytes);
+    EXPECT_EQ(message, "");
+
+    // A script of 512 MB (sparse: no disk taken) is refused by its size; the message says the
+    // size, which only the file's length gives (a reading would stop past the bound).
+    const TestFile huge("user_files_huge.py", "");
+    std::filesystem::resize_file(huge.path, std::uintmax_t(512) << 20);
+    EXPECT_EQ(ReadUserScript(huge.path.c_str(), message), "");
+    EXPECT_EQ(message, "The script cannot be run:\r\n" + huge.path +
+                           "\r\n\r\nIt is larger than 1 MB (536,870,912 bytes); it was not read.");
+
+    const TestFile zero("user_files_zero.py", std::string("a\0b", 3));
+    EXPECT_EQ(ReadUserScript(zero.path.c_str(), message), "");
+    EXPECT_TRUE(Holds(message, zero.path + "\r\n\r\nIt holds a zero byte (line 1)")) << message;
+    EXPECT_EQ(ReadUserScript("com1.py", message), "");
+    EXPECT_TRUE(Holds(message, "com1.py\r\n\r\nIt names a device (COM1), not a file.")) << message;
+}
