@@ -35,13 +35,17 @@ BENCH_PACKAGES := libswe-dev swe-basic-data libnova-dev
 SOAK_PACKAGES := xdotool imagemagick
 # `make soak`: random input to SOAK_PROGRAM (caelvex or quarnis) for SOAK_MINUTES from seed SOAK_SEED;
 # `make soak-replay SOAK_LOG=...` sends a logged run again SOAK_TIMES times. Findings land in
-# build/soak/findings, each run's log in build/soak/runs.
+# build/soak/findings, each run's log in build/soak/runs. The programs run in a Wine prefix of the
+# soak's own at the screen scale SOAK_DPI (build/soak/wineprefix-dpi<DPI>, made by tools/soak.py
+# with no drive for the host's root: cmake/README.md), on a virtual screen of its own of SOAK_SCREEN.
 SOAK_PROGRAM ?= caelvex
 SOAK_MINUTES ?= 10
 SOAK_SEED ?= 1
 SOAK_TIMES ?= 1
-# The soak's own virtual screen, as the logs are recorded: 1600x1200 with openbox.
-SOAK_DISPLAY = xvfb-run -a -s "-screen 0 1600x1200x24" $(CURDIR)/tools/with-window-manager
+SOAK_DPI ?= 96
+# As the logs are recorded: 1600x1200, with openbox.
+SOAK_SCREEN ?= 1600x1200
+SOAK_DISPLAY = xvfb-run -a -s "-screen 0 $(SOAK_SCREEN)x24" $(CURDIR)/tools/with-window-manager
 
 # Runs a command on the current display, or on a virtual one with a window manager when there is none.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24" $(CURDIR)/tools/with-window-manager)
@@ -231,14 +235,16 @@ fuzz: fuzz-deps
 
 # The soak test (tools/soak.py): the program under test and the watchdog's soak_ping.exe, then the run
 # on a virtual screen of its own. Not part of `make test`.
-soak: soak-deps $(WIN64)/CMakeCache.txt wineprefix
+soak: soak-deps $(WIN64)/CMakeCache.txt
 	cmake --build $(WIN64) -j $(JOBS) --target $(SOAK_PROGRAM) soak_ping
-	$(SOAK_DISPLAY) /usr/bin/python3 tools/soak.py run --program $(SOAK_PROGRAM) --minutes $(SOAK_MINUTES) --seed $(SOAK_SEED)
+	$(SOAK_DISPLAY) /usr/bin/python3 tools/soak.py run --program $(SOAK_PROGRAM) --minutes $(SOAK_MINUTES) \
+		--seed $(SOAK_SEED) --dpi $(SOAK_DPI)
 
-soak-replay: soak-deps $(WIN64)/CMakeCache.txt wineprefix
+soak-replay: soak-deps $(WIN64)/CMakeCache.txt
 	@[ -n "$(SOAK_LOG)" ] || { echo "Name the log: make soak-replay SOAK_LOG=path/to/events.log"; exit 2; }
 	cmake --build $(WIN64) -j $(JOBS) --target $(SOAK_PROGRAM) soak_ping
-	$(SOAK_DISPLAY) /usr/bin/python3 tools/soak.py replay $(SOAK_LOG) --program $(SOAK_PROGRAM) --times $(SOAK_TIMES)
+	$(SOAK_DISPLAY) /usr/bin/python3 tools/soak.py replay $(SOAK_LOG) --program $(SOAK_PROGRAM) \
+		--times $(SOAK_TIMES) --dpi $(SOAK_DPI)
 
 # Native benchmarks, then the table commands, a Sky View frame and the start-up under Wine
 # beside their native figures.

@@ -163,7 +163,11 @@ function(caelvex_unit_test name dir)
   target_compile_definitions(${name} PRIVATE
     CAELVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     CAELVEX_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${dir}/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS native)
+  # The files a test writes for the code under test go to its scratch folder in the build tree
+  # (testing::TempDir() reads TEST_TMPDIR), never to the machine's /tmp.
+  set(scratch ${CMAKE_BINARY_DIR}/tests/scratch/${name})
+  file(MAKE_DIRECTORY ${scratch})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS native ENVIRONMENT "TEST_TMPDIR=${scratch}/")
 endfunction()
 
 # A resource script names its pictures, icons and manifest by file, which the preprocessor's

@@ -103,9 +103,16 @@ int main(int argc, char** argv)
         return 127;
     }
 
+    /* The shell: /bin/sh, reached by Wine through the drive of the host's root; in a prefix that
+     * maps no drive there (the soak's), the link "sh" to it in the Windows folder. */
+    char shellPath[MAX_PATH] = "/bin/sh";
+    UINT folderLength = GetWindowsDirectoryA(shellPath, MAX_PATH - 4);
+    if (folderLength == 0 || folderLength >= MAX_PATH - 4 || !Exists(strcat(shellPath, "\\sh")))
+        strcpy(shellPath, "/bin/sh");
+
     static char line[32768];
     line[0] = '\0';
-    AppendArgument(line, sizeof line, "/bin/sh");
+    AppendArgument(line, sizeof line, shellPath);
     AppendArgument(line, sizeof line, "-c");
     AppendArgument(line, sizeof line, kWrapper);
     AppendArgument(line, sizeof line, "sh");
@@ -128,7 +135,7 @@ int main(int argc, char** argv)
     PROCESS_INFORMATION process = {0};
     fflush(NULL);
     if (!CreateProcessA(NULL, line, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) {
-        fprintf(stderr, "python shim: /bin/sh could not be started (%lu)\n", GetLastError());
+        fprintf(stderr, "python shim: %s could not be started (%lu)\n", shellPath, GetLastError());
         return 127;
     }
     if (process.hThread)
@@ -149,7 +156,8 @@ int main(int argc, char** argv)
         }
         if (shell) {
             char proc[64];
-            snprintf(proc, sizeof proc, "Z:\\proc\\%ld", shell);
+            /* The shell's /proc entry by its Unix name: no drive need lead there. */
+            snprintf(proc, sizeof proc, "\\\\?\\unix\\proc\\%ld", shell);
             if (!Exists(proc) && !ReadNumber(status, &code)) {
                 fprintf(stderr, "python shim: python3 ended without a status\n");
                 code = 127;

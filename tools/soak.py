@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Soak test of Caelvex and Quarnis under Wine: seeded random input with a watchdog.
 
-  soak.py run --program caelvex|quarnis --minutes M --seed S
-  soak.py replay LOG [--program caelvex|quarnis] [--times N]
+  soak.py run --program caelvex|quarnis --minutes M --seed S [--dpi D]
+  soak.py replay LOG [--program caelvex|quarnis] [--times N] [--dpi D]
 
 Runs on the current X display, which must be a virtual one of its own with a window manager
 (`make soak` and `make soak-replay` start Xvfb at 1600x1200 with openbox): the input goes to the
@@ -23,6 +23,17 @@ log's first line that names it. It also sends the events other random-input tool
 "field-type" (a click into a field, then its text typed over Ctrl+A), "tab-click" (a click on a
 tab, then a key), "maximize-key" (the window menu's Maximize), "close ... with" several keys.
 
+The programs run in a Wine prefix of the soak's own (build/soak/wineprefix-dpi<D>, a second run at
+the same time takes wineprefix-dpi<D>-2, and so on), made by this script with no drive for the
+host's root: Wine's file dialog deletes the selected folder on Delete and Yes, and the random input
+reached that once. The prefix is made with only C: (its own drive_c) before any Wine program runs
+in it, so Wine never makes Z: -> /, and without the "/" item (the Unix root) on the shell's
+desktop; the fonts the programs draw with are reached by Wine's own paths. The run's folder, which
+holds the copies of the program and the watchdog, its current folder and Quarnis's settings file,
+is S:, the one drive beside C:; every drive is checked again before each start of the program.
+--dpi sets the prefix's screen scale (LogPixels of the current user's desktop settings). As a second guard,
+no Delete key is sent while a file dialog of the program is on the screen.
+
 The watchdog is tools/soak_ping.c under Wine: every few seconds it sends WM_NULL to the main
 window with SendMessageTimeout (SMTO_ABORTIFHUNG, 5 s). Two missed answers in a row are a hang
 (Quarnis: no answer for 75 s, since a query may hold its window for the minute it is allowed);
@@ -38,6 +49,7 @@ reached by the random input) or by a signal from outside is started again withou
 import argparse
 import bisect
 import collections
+import fcntl
 import os
 import random
 import re
@@ -53,6 +65,13 @@ WIN64 = os.path.join(REPO, "build", "win64")
 SOAK = os.path.join(REPO, "build", "soak")
 PING_EXE = os.path.join(WIN64, "soak_ping.exe")
 STANDIN = os.path.join(REPO, "tools", "mpc_standin.py")
+FONTS_REG = os.path.join(REPO, "tools", "wine-fonts.reg")
+PYTHON_SHIM = os.path.join(REPO, "tools", "install-python-shim.sh")
+# The shell's desktop item for the Unix root ("/"), through which a file dialog browses the whole
+# host whatever the drives.
+UNIX_ROOT_ITEM = (r"HKLM\Software\Microsoft\Windows\CurrentVersion\Explorer\Desktop\Namespace"
+                  r"\{9D20AAE8-0625-44B0-9CA7-71889C2254D9}")
+RUN_DRIVE = "s:"  # the run's folder, the one drive beside C:
 
 PING_INTERVAL_MS = 3000
 PING_TIMEOUT_MS = 5000
@@ -183,6 +202,118 @@ def grab_gray(x, y, w, h):
     return [data[r * w:(r + 1) * w] for r in range(h)]
 
 
+# ---- the soak's Wine prefix -----------------------------------------------------------------
+
+def prefix_env(prefix):
+    env = dict(os.environ)
+    env["WINEPREFIX"] = prefix
+    env.setdefault("WINEDEBUG", "-all")
+    env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
+    return env
+
+
+def run_status(args, env, timeout=300):
+    """The exit status of a command of the prefix's making (None when it could not run or end)."""
+    try:
+        return subprocess.run(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=timeout).returncode
+    except (subprocess.TimeoutExpired, OSError):
+        return None
+
+
+def make_prefix(prefix, dpi):
+    """Makes the soak's prefix anew; None when made, else what failed. Its dosdevices folder, with
+    C: alone, is made before Wine first runs in it: Wine makes the drives C: and Z: (the host's
+    root) only in a prefix that has no such folder yet. Then Wine's own setup, the font replacements
+    and the python shim as the build tree's prefix has them (the shim's /bin/sh as the link
+    C:\\windows\\sh), the shell desktop's "/" item removed and, above 96 DPI, the screen scale."""
+    shutil.rmtree(prefix, ignore_errors=True)
+    os.makedirs(os.path.join(prefix, "drive_c"))
+    os.makedirs(os.path.join(prefix, "dosdevices"))
+    os.symlink("../drive_c", os.path.join(prefix, "dosdevices", "c:"))
+    env = prefix_env(prefix)
+    run_status(["wineboot", "-i"], env)
+    run_status(["wineserver", "-w"], env)
+    if not os.path.exists(os.path.join(prefix, "system.reg")):
+        return "wineboot -i made no registry"
+    # The python shim's shell, which Wine reaches through a drive: a link to the one file.
+    os.symlink("/bin/sh", os.path.join(prefix, "drive_c", "windows", "sh"))
+    # regedit reads the font replacements from a copy on C:, the file's own folder being on no drive.
+    shutil.copyfile(FONTS_REG, os.path.join(prefix, "drive_c", "wine-fonts.reg"))
+    steps = [["wine", "regedit", "/S", "C:\\wine-fonts.reg"], ["wine", "reg", "delete", UNIX_ROOT_ITEM, "/f"],
+             ["bash", PYTHON_SHIM]]
+    if dpi != 96:
+        steps.append(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                      "/d", str(dpi), "/f"])
+    for command in steps:
+        status = run_status(command, env)
+        run_status(["wineserver", "-w"], env)
+        if status != 0:
+            return f"{' '.join(command)} ended with status {status}"
+    os.remove(os.path.join(prefix, "drive_c", "wine-fonts.reg"))
+    if run_status(["wine", "reg", "query", UNIX_ROOT_ITEM], env) == 0:
+        return "the shell desktop's item for the host's root is still there"
+    if run_status(["wine", "reg", "query", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Arial"], env) != 0:
+        return "the font replacements were not imported"
+    run_status(["wineserver", "-w"], env)
+    open(os.path.join(prefix, "soak-prefix-made"), "w").close()
+    return None
+
+
+def take_prefix(dpi):
+    """The soak's prefix of the screen scale `dpi` that no other run holds (the first of
+    wineprefix-dpi<dpi>, wineprefix-dpi<dpi>-2, ...), made when it is not, and the open file whose
+    lock holds it for this run: runs side by side never share a Wine server, whose active window
+    both would fight for."""
+    os.makedirs(SOAK, exist_ok=True)
+    lane = 1
+    while True:
+        prefix = os.path.join(SOAK, f"wineprefix-dpi{dpi}" + ("" if lane == 1 else f"-{lane}"))
+        lock = open(prefix + ".in-use", "w")
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            break
+        except OSError:
+            lock.close()
+            lane += 1
+    if not os.path.exists(os.path.join(prefix, "soak-prefix-made")):
+        print(f"Making the soak's Wine prefix {prefix} (drives C: and the run's folder only)", flush=True)
+        failure = make_prefix(prefix, dpi)
+        if failure:
+            sys.exit(f"The soak's Wine prefix could not be made: {failure}")
+    return prefix, lock
+
+
+def drives(prefix):
+    """The drive entries of the prefix's dosdevices folder ("c:", "d::" ...) and where each leads."""
+    folder = os.path.join(prefix, "dosdevices")
+    return {name: os.path.realpath(os.path.join(folder, name)) for name in os.listdir(folder)
+            if re.match(r"^[a-z]::?$", name)}
+
+
+def give_run_drive(prefix, run_folder):
+    """Makes the run's folder the drive S: of the prefix and removes any drive but C: and S: (Wine
+    may add one for a device); None when the drives are then C: (the prefix's own drive_c) and S:
+    alone, else what is wrong. Checked before each start of the program."""
+    folder = os.path.join(prefix, "dosdevices")
+    run_drive = os.path.join(folder, RUN_DRIVE)
+    if os.path.realpath(run_drive) != os.path.realpath(run_folder):
+        # A Wine server of an earlier run in this prefix would keep what it knew of the drives.
+        run_status(["wineserver", "-k"], prefix_env(prefix), timeout=30)
+        run_status(["wineserver", "-w"], prefix_env(prefix), timeout=30)
+        if os.path.lexists(run_drive):
+            os.remove(run_drive)
+        os.symlink(os.path.realpath(run_folder), run_drive)
+    for name in drives(prefix):
+        if name not in ("c:", RUN_DRIVE):
+            os.remove(os.path.join(folder, name))
+    expected = {"c:": os.path.realpath(os.path.join(prefix, "drive_c")), RUN_DRIVE: os.path.realpath(run_folder)}
+    found = drives(prefix)
+    if found != expected:
+        return f"the drives of {prefix} are {found}, not {expected}"
+    return None
+
+
 # ---- the menu bar --------------------------------------------------------------------------
 
 def read_menu(script):
@@ -266,9 +397,9 @@ def menu_item_y(main, entries, item):
 
 # ---- the watchdog ---------------------------------------------------------------------------
 
-def ping_command(program, exe):
-    """soak_ping under Wine, watching the main window of the program copy exe."""
-    return ["wine", PING_EXE, program["window_class"], os.path.basename(exe),
+def ping_command(program, exe, ping_exe):
+    """soak_ping (the copy ping_exe) under Wine, watching the main window of the program copy exe."""
+    return ["wine", ping_exe, program["window_class"], os.path.basename(exe),
             str(PING_INTERVAL_MS), str(PING_TIMEOUT_MS)]
 
 
@@ -349,7 +480,7 @@ class Watchdog:
 class Session:
     """The program under test, its watchdog, its event log and its findings."""
 
-    def __init__(self, name, folder, label):
+    def __init__(self, name, folder, label, prefix):
         self.name = name
         self.program = PROGRAMS[name]
         self.folder = folder
@@ -364,10 +495,8 @@ class Session:
         self.titles = set()
         self.findings = []
         self.starts = 0
-        self.env = dict(os.environ)
-        self.env.setdefault("WINEPREFIX", os.path.join(WIN64, "wineprefix"))
-        self.env.setdefault("WINEDEBUG", "-all")
-        self.env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
+        self.prefix = prefix
+        self.env = prefix_env(prefix)
         self.env.pop("QUARNIS_MPC_PASSWORD", None)
         self.standin = None
         if name == "quarnis":
@@ -380,6 +509,13 @@ class Session:
         # program by its name elsewhere does not end the soak's.
         self.exe = os.path.join(folder, f"{name}-soak.exe")
         shutil.copyfile(self.program["exe"], self.exe)
+        # The watchdog too runs from the run's folder, the prefix's drive S:.
+        self.ping_exe = os.path.join(folder, "soak_ping.exe")
+        shutil.copyfile(PING_EXE, self.ping_exe)
+
+    def windows_path(self, path):
+        """The name under Wine of a path in the run's folder (on the drive S:)."""
+        return RUN_DRIVE.upper() + "\\" + os.path.relpath(path, self.folder).replace("/", "\\")
 
     # -- logging
     def event(self, text):
@@ -419,18 +555,21 @@ class Session:
             f.write("; Quarnis settings of a soak run: the local stand-in's addresses\n[service]\n"
                     f"orbit_service = {url}\nobservation_service = {url}\n"
                     f"ephemeris_service = {url}/cgi-bin/mpeph2.cgi\n")
-        self.env["QUARNIS_INI"] = "Z:" + ini
+        self.env["QUARNIS_INI"] = self.windows_path(ini)
         self.env["NO_PROXY"] = "127.0.0.1,localhost"
 
     # -- starting and ending the program
     def start(self):
+        wrong = give_run_drive(self.prefix, self.folder)
+        if wrong:
+            sys.exit(f"Not started: {wrong}")
         self.starts += 1
         self.since_start = []
         wine_log = open(os.path.join(self.folder, "wine.log"), "a")
         self.process = subprocess.Popen(["wine", self.exe], cwd=os.path.join(self.folder, "cwd"),
                                         env=self.env, stdout=wine_log, stderr=wine_log)
         self.note(f"watchdog: {self.name} started (start {self.starts}, process {self.process.pid})")
-        self.watchdog = Watchdog(ping_command(self.program, self.exe), self.env, self.note)
+        self.watchdog = Watchdog(ping_command(self.program, self.exe, self.ping_exe), self.env, self.note)
         deadline = time.time() + START_SECONDS
         while time.time() < deadline and self.process.poll() is None:
             if self.main_window() and self.watchdog.found:
@@ -776,7 +915,13 @@ def send(session, text, log=True):
         if g[2]:
             xdo("key", "Return")
     elif kind == "keys":
-        xdo("key", "--delay", 40, *g[0].split())
+        keys = g[0].split()
+        if "Delete" in keys and file_dialog_shown(session):
+            # Wine's file dialog deletes the selected folder on Delete and Yes.
+            keys = [k for k in keys if k != "Delete"]
+            session.note("watchdog: Delete left out: a file dialog is up")
+        if keys:
+            xdo("key", "--delay", 40, *keys)
     elif kind == "menu-keys":
         for wid in find_windows_named(session.process.pid, session.program["title"])[:1]:
             xdo("windowactivate", "--sync", wid, timeout=3)
@@ -828,6 +973,14 @@ def send(session, text, log=True):
         elif kind == "restore":
             xdo("windowactivate", wid)
     return True
+
+
+# The titles of the programs' file dialogs (Open, and Save As of a result or a list).
+FILE_DIALOG_TITLES = ("Open", "Save As")
+
+
+def file_dialog_shown(session):
+    return any(find_windows_named(session.process.pid, title) for title in FILE_DIALOG_TITLES)
 
 
 # File > Open of each program's menu, as keys (the File menu is the first; Caelvex's Open is its
@@ -917,7 +1070,9 @@ def command_run(args):
     label = f"seed{args.seed}"
     folder = os.path.join(SOAK, "runs", f"{time.strftime('%Y%m%d-%H%M%S')}-{args.program}-{label}")
     os.makedirs(folder, exist_ok=True)
-    session = Session(args.program, folder, label)
+    prefix, _held = take_prefix(args.dpi)
+    print(f"Soak of {args.program} at {args.dpi} DPI in {prefix}; events in {folder}", flush=True)
+    session = Session(args.program, folder, label, prefix)
     random_input = RandomInput(session, args.seed)
     deadline = time.time() + args.minutes * 60
     started = time.time()
@@ -987,12 +1142,13 @@ def command_replay(args):
     if screen != ["1600", "1200"]:
         print(f"note: the screen is {'x'.join(screen)}, the logs are recorded at 1600x1200")
     name = os.path.splitext(os.path.basename(args.log))[0]
+    prefix, _held = take_prefix(args.dpi)
     hung = 0
     for attempt in range(1, args.times + 1):
         label = f"replay{attempt}"
         folder = os.path.join(SOAK, "runs", f"{time.strftime('%Y%m%d-%H%M%S')}-{args.program}-{name}-{label}")
         os.makedirs(folder, exist_ok=True)
-        session = Session(args.program, folder, f"{name}-{label}")
+        session = Session(args.program, folder, f"{name}-{label}", prefix)
         verdict = None
         try:
             if not session.start():
@@ -1053,6 +1209,7 @@ def main():
     run.add_argument("--program", choices=sorted(PROGRAMS), default="caelvex")
     run.add_argument("--minutes", type=float, default=10)
     run.add_argument("--seed", type=int, default=1)
+    run.add_argument("--dpi", type=int, default=96, help="the screen scale of the soak's Wine prefix")
     replay = commands.add_parser("replay", help="send a logged run again and tell whether it hangs")
     replay.add_argument("log")
     replay.add_argument("--program", choices=sorted(PROGRAMS), default="caelvex")
@@ -1060,6 +1217,7 @@ def main():
     replay.add_argument("--settle", type=float, default=20, help="seconds watched after the last event")
     replay.add_argument("--max-pause", type=float, default=5, help="longest pause between two events")
     replay.add_argument("--shots", action="store_true", help="a screenshot after every event")
+    replay.add_argument("--dpi", type=int, default=96, help="the screen scale of the soak's Wine prefix")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         sys.exit("soak.py needs an X display of its own (make soak runs it on a virtual one)")

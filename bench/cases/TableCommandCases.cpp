@@ -51,7 +51,7 @@ void PlanetPhenomena(int)
 {
     Keep(PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 2000, kPlanetPhenomenaMaxEvents));
 }
-void EquinoxesSolstices(int) { Keep(EquinoxSolsticeLines(1900, 200, 0.0)); }
+void EquinoxesSolstices(int) { Keep(EquinoxSolsticeLines(1900, 200, kGreenwich)); }
 
 void MinorEphemeris(const apc::NumIntElements& el, int year, int month, int day)
 {

@@ -92,6 +92,6 @@ int main(int argc, char** argv)
     }
     Print(SolarEclipseLines(1900, 1, 201));
     Print(LunarEclipseLines(1900, 1, 201));
-    Print(EquinoxSolsticeLines(1900, 200, 0.0));
+    Print(EquinoxSolsticeLines(1900, 200, ObserverAt(51.4772, 0.0, 0.0)));
     return 0;
 }

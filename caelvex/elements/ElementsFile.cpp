@@ -3,6 +3,8 @@
 // the kind before its ":", lines 3 to 13 the elements before their "="), and its values checked.
 #include "ElementsFile.h"
 
+#include "AnswerYears.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -191,7 +193,8 @@ std::string LastObservationProblem(const std::string& line, int number)
     if (IsObservationDate(date))
         return std::string();
     return "the " + std::string(kValueNames[kLastObservation]) + " on line " + LineNumber(number) + ", " +
-        Quoted(date) + ", is not a date of the calendar (YYYY-MM-DD: a month from 1 to 12, a day within its month).";
+        Quoted(date) + ", is not a date of the calendar in the years " + std::to_string(kFirstAnswerYear) + " to " +
+        std::to_string(kLastAnswerYear) + " (YYYY-MM-DD: a month from 1 to 12, a day within its month).";
 }
 
 // The elements' lines, checked: lines 3 to 12 with their numbers into `numbers`, line 13 (whose
@@ -307,8 +310,9 @@ bool IsObservationDate(const std::string& text)
     for (std::size_t k = 0; k < text.size(); ++k)
         if (k != 4 && k != 7 && !std::isdigit(static_cast<unsigned char>(text[k])))
             return false;
-    return IsDateOfCalendar(std::atoi(text.substr(0, 4).c_str()), std::atoi(text.substr(5, 2).c_str()),
-                            std::atoi(text.substr(8, 2).c_str()));
+    const int year = std::atoi(text.substr(0, 4).c_str());
+    return year >= kFirstAnswerYear && year <= kLastAnswerYear &&
+        IsDateOfCalendar(year, std::atoi(text.substr(5, 2).c_str()), std::atoi(text.substr(8, 2).c_str()));
 }
 
 bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message)

@@ -11,7 +11,8 @@
 //
 // Values are texts: the writer writes them as given, the reader checks every line's label and takes
 // lines 3 to 12 as plain decimal numbers (platform/numbers) within the ranges of ElementRanges.h;
-// line 13's date must be a date of the calendar (it is shown, not computed with).
+// line 13's date must be a date of the calendar in the years 1000 to 3000 (it is shown, not computed
+// with).
 #include <string>
 
 enum class ObjectKind { MinorPlanet, Comet };
@@ -91,7 +92,7 @@ enum ElementsValue {
 // Planet:" or "Comet:" and a name after it, lines 3 to 12 start with their element's label (ElementLabel, blanks
 // around the label and "=" aside) and hold one plain decimal number after the "=" (ReadDecimalNumber;
 // the period may be followed by "years"), line 13, when there, starts with its label and holds a
-// date of the calendar (IsObservationDate), and only blank lines follow it. A missing line, a wrong or repeated label and text
+// date of the calendar of the years 1000 to 3000 (IsObservationDate), and only blank lines follow it. A missing line, a wrong or repeated label and text
 // after a number are refused naming the line and the label it should start with. Each value is
 // then finite and within the range both programs accept (the table of ElementRanges.h: 0 <= e < 1,
 // 0 < a < 10000 au, inclination 0 to 180 degrees, node, perihelion and mean anomaly within +-360,
@@ -105,8 +106,9 @@ enum ElementsValue {
 bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message);
 
 // True when `text` is a date of the calendar written YYYY-MM-DD ("2024-09-25"), as the last
-// observation date is: a month from 1 to 12 and a day within its month ("2024-13-45" and
-// "2023-02-29" are none).
+// observation date is: a year of the answers' years (AnswerYears.h, 1000 to 3000: Quarnis writes
+// none outside them), a month from 1 to 12 and a day within its month ("2024-13-45", "2023-02-29"
+// and "9999-12-31" are none).
 bool IsObservationDate(const std::string& text);
 
 // Reads and parses a file. A file that cannot be opened or read, that is no disk file (a device

@@ -26,14 +26,68 @@ BOOL CALLBACK OtherWindowsDisabled::Collect(HWND window, LPARAM self)
 }
 
 namespace {
-int g_fileDialogsUp = 0; // file dialogs up now (one, or none)
+
+// The file dialog up now (one at a time: it is modal): its owner, the thread's hook on activation,
+// and the program's windows disabled because they opened behind it.
+struct FileDialogUp {
+    int depth = 0;
+    HWND owner = nullptr;
+    HHOOK hook = nullptr;
+    std::vector<HWND> disabledLater;
+};
+FileDialogUp g_fileDialog;
+
+// A window of the program itself, made with its module: not one of the system's libraries.
+bool ProgramWindow(HWND window)
+{
+    return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)) == GetModuleHandleA(nullptr);
+}
+
+// A window of the program about to be activated behind the file dialog is disabled, put below
+// the window active now (the dialog, or a box over it) and left inactive; the owner once the
+// dialog has enabled it again as it closes is activated as usual.
+LRESULT CALLBACK RefuseActivationBehindDialog(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        HWND window = reinterpret_cast<HWND>(wParam);
+        const bool ownerLetGo = window == g_fileDialog.owner && IsWindowEnabled(window);
+        if (ProgramWindow(window) && !ownerLetGo) {
+            if (IsWindowEnabled(window)) {
+                EnableWindow(window, FALSE);
+                g_fileDialog.disabledLater.push_back(window);
+            }
+            HWND active = GetActiveWindow();
+            if (active && active != window && IsWindowVisible(window))
+                SetWindowPos(window, active, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return 1;
+        }
+    }
+    return CallNextHookEx(g_fileDialog.hook, code, wParam, lParam);
+}
+
 } // namespace
 
-FileDialogUpScope::FileDialogUpScope() { ++g_fileDialogsUp; }
+FileDialogUpScope::FileDialogUpScope(HWND owner)
+{
+    if (g_fileDialog.depth++ > 0)
+        return;
+    g_fileDialog.owner = owner;
+    g_fileDialog.hook = SetWindowsHookExA(WH_CBT, RefuseActivationBehindDialog, nullptr, GetCurrentThreadId());
+}
 
-FileDialogUpScope::~FileDialogUpScope() { --g_fileDialogsUp; }
+FileDialogUpScope::~FileDialogUpScope()
+{
+    if (--g_fileDialog.depth > 0)
+        return;
+    if (g_fileDialog.hook)
+        UnhookWindowsHookEx(g_fileDialog.hook);
+    for (HWND window : g_fileDialog.disabledLater)
+        if (IsWindow(window))
+            EnableWindow(window, TRUE);
+    g_fileDialog = FileDialogUp();
+}
 
-bool FileDialogIsUp() { return g_fileDialogsUp > 0; }
+bool FileDialogIsUp() { return g_fileDialog.depth > 0; }
 
 HWND ModalOwner(HWND window, HWND fallback)
 {

@@ -11,7 +11,9 @@
 // server requests for each (Caelvex's File > Open disabled 59, most of them hidden).
 // Units: none. Failure: none (a window destroyed meanwhile is skipped).
 // Source: the Win32 rules of modal dialogs (DialogBox disables its owner, EndDialog enables it;
-// a window that is not visible gets no mouse or keyboard input).
+// a window that is not visible gets no mouse or keyboard input; a CBT hook that returns non-zero
+// for HCBT_ACTIVATE keeps the window from being activated, and a click that cannot activate its
+// window is dropped).
 #pragma once
 #include <windows.h>
 
@@ -34,11 +36,18 @@ private:
 };
 
 // Marks a file dialog (or a test's chooser in its place) as up for the life of the object. A
-// message posted to the main window is still dispatched by the dialog's own message loop, so the
-// main window asks FileDialogIsUp and takes no command meanwhile.
+// message posted to the program is still dispatched by the dialog's own message loop, so the main
+// window asks FileDialogIsUp and takes no command meanwhile, and neither does a Get of Quarnis.
+// Whatever window of the program opens meanwhile all the same (a timer's, a message posted from
+// outside) is kept from the input like the others: its activation is refused (a hook of the
+// thread on activation for the object's life) and it is disabled then, below the dialog, and
+// enabled again when the object ends. Every path that shows a window for the user to work in
+// activates it (ShowWindow, SetActiveWindow, a focus given to one of its controls, a click on it).
+// `owner` is the dialog's owner, which the dialog enables and activates again as it closes; the
+// windows of the system's libraries (the dialog itself, its boxes and menus) are let be.
 class FileDialogUpScope {
 public:
-    FileDialogUpScope();
+    explicit FileDialogUpScope(HWND owner);
     ~FileDialogUpScope();
     FileDialogUpScope(const FileDialogUpScope&) = delete;
     FileDialogUpScope& operator=(const FileDialogUpScope&) = delete;

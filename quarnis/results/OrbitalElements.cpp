@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "AnswerYears.h"
 #include "DecimalNumber.h"
 #include "ElementRanges.h"
 #include "TextLines.h"
@@ -96,11 +97,12 @@ std::string ElementProblem(const ElementValues& values, int element)
             return "\"" + VisibleValue(text) + "\" holds a NUL byte";
         if (text.find_first_not_of(' ') == std::string::npos)
             return "empty";
-        // Caelvex refuses a file whose date is no day of the calendar.
+        // Caelvex refuses a file whose date is no day of the calendar in the answers' years.
         const std::string date = text.substr(text.find_first_not_of(' '));
         return IsObservationDate(date.substr(0, date.find_last_not_of(' ') + 1))
             ? ""
-            : "\"" + VisibleValue(text) + "\" is not a date of the calendar (YYYY-MM-DD)";
+            : "\"" + VisibleValue(text) + "\" is not a date of the calendar in the years " +
+                std::to_string(kFirstAnswerYear) + " to " + std::to_string(kLastAnswerYear) + " (YYYY-MM-DD)";
     }
     double value = 0.0;
     if (!ReadDecimalNumber(text, value))

@@ -65,5 +65,6 @@ private:
     size_t pos_ = 0;
 };
 
-// A private file holding the bytes, for entry points that read a file by name.
+// A private file holding the bytes, for entry points that read a file by name: in the build tree,
+// removed when the process ends.
 std::string WriteFuzzFile(const std::string& bytes);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "AnswerYears.h"
 #include "OrbitalElementsFile.h"
 #include "../common/CeresElementsText.h"
 
@@ -276,6 +277,34 @@ TEST(OrbitalElementsFile, TheLastObservationDateIsADayOfTheCalendar)
     EXPECT_TRUE(ParseOrbitalElementsText(Replaced(kQuarnisCeres, "2024-09-25", "2024-02-29"), file, message)) << message;
     EXPECT_FALSE(ParseOrbitalElementsText(Replaced(kQuarnisCeres, "2024-09-25", "2023-02-29"), file, message));
     EXPECT_NE(message.find("line 13"), std::string::npos) << message;
+}
+
+// The last observation date is one of the years Quarnis takes from the service's answers and so
+// writes (AnswerYears.h, 1000 to 3000, both included); a file with a date outside them is refused
+// with the message that names the field and its line. 999-12-31 has three digits of year, no
+// YYYY-MM-DD at all.
+TEST(OrbitalElementsFile, TheLastObservationDateLiesInTheAnswersYears)
+{
+    static_assert(kFirstAnswerYear == 1000 && kLastAnswerYear == 3000, "the years the cases below are at the edges of");
+    const struct {
+        const char* date;
+        bool taken;
+    } cases[] = {
+        {"0000-01-01", false}, {"9999-12-31", false}, {"999-12-31", false},  {"0999-12-31", false},
+        {"1000-01-01", true},  {"3000-12-31", true},  {"3001-01-01", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsObservationDate(c.date), c.taken) << c.date;
+        OrbitalElementsFile file = {};
+        std::string message;
+        EXPECT_EQ(ParseOrbitalElementsText(Replaced(kQuarnisCeres, "2024-09-25", c.date), file, message), c.taken)
+            << c.date;
+        if (!c.taken)
+            EXPECT_NE(message.find("the last observation date on line 13, \"" + std::string(c.date) +
+                                   "\", is not a date of the calendar in the years 1000 to 3000"),
+                      std::string::npos)
+                << message;
+    }
 }
 
 TEST(OrbitalElementsFile, EveryFailureToReadNamesTheFileAndTheReason)

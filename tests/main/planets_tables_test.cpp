@@ -179,9 +179,9 @@ TEST(PlanetsTables, HeadingsNameTheTimeScale)
     const ObserverPlace sydney = ObserverAt(-33.87, 151.21, 10.0);
     EXPECT_EQ(PlanetRiseTransitSetLines(Planet::Jupiter, {2024, 3, 1}, 1, sydney)[0],
               "Rise, Transit, Set Times  (Local Time, UTC+10)          Planet Name: Jupiter");
-    EXPECT_EQ(EquinoxSolsticeLines(2024, 0, -5.0)[0],
+    EXPECT_EQ(EquinoxSolsticeLines(2024, 0, ObserverAt(40.71, -74.01, -5.0))[0],
               "Earth Equinox Solstice Table   (Local Time, UTC-5)\t(yyyy/mm/dd    hh:mm)");
-    EXPECT_EQ(EquinoxSolsticeLines(2024, 0, 0.0)[0], "Earth Equinox Solstice Table   (UT)\t(yyyy/mm/dd    hh:mm)");
+    EXPECT_EQ(EquinoxSolsticeLines(2024, 0, ObserverAt(51.4772, 0.0, 0.0))[0], "Earth Equinox Solstice Table   (UT)\t(yyyy/mm/dd    hh:mm)");
 }
 
 // Jupiter is circumpolar nowhere at 51 N but never rises at 80 S in June 2024 (declination +20):
@@ -201,7 +201,8 @@ TEST(PlanetsRiseTransitSet, MissingEventsShowNoTime)
 
 TEST(PlanetsEquinox, Blocks)
 {
-    const TableLines lines = EquinoxSolsticeLines(2024, 0, 0.0);
+    const ObserverPlace greenwich = ObserverAt(51.4772, 0.0, 0.0);
+    const TableLines lines = EquinoxSolsticeLines(2024, 0, greenwich);
     ASSERT_EQ(lines.size(), 2u + 7u);
     EXPECT_EQ(lines[0], "Earth Equinox Solstice Table   (UT)\t(yyyy/mm/dd    hh:mm)");
     EXPECT_EQ(lines[1], std::string(116, '='));
@@ -215,10 +216,49 @@ TEST(PlanetsEquinox, Blocks)
     EXPECT_EQ(lines[7].rfind("    December Solstice (beginning of astronomical winter) :\t2024/12/21   09:", 0), 0u);
     EXPECT_EQ(lines[8], std::string(72, '='));
     // Time zone +10 moves the June solstice into 21 June.
-    EXPECT_EQ(EquinoxSolsticeLines(2024, 0, 10.0)[5],
+    EXPECT_EQ(EquinoxSolsticeLines(2024, 0, ObserverAt(51.4772, 0.0, 10.0))[5],
               "    June Solstice (beginning of astronomical summer) :\t2024/06/21   06:51");
-    EXPECT_EQ(EquinoxSolsticeLines(2024, -1, 0.0).size(), 2u);
-    EXPECT_EQ(EquinoxSolsticeLines(2090, 10, 0.0).size(), 2u + 77u);
+    EXPECT_EQ(EquinoxSolsticeLines(2024, -1, greenwich).size(), 2u);
+    EXPECT_EQ(EquinoxSolsticeLines(2090, 10, greenwich).size(), 2u + 77u);
+}
+
+// The season an equinox or solstice begins is the observer's: south of the equator the March
+// equinox begins autumn, the June solstice winter, the September equinox spring and the December
+// solstice summer (the seasons of the two hemispheres are half a year apart); on the equator itself
+// no season is named. The instants, in the observer's zone, are the same whatever the latitude
+// (USNO 2024 in UT+12 for Wellington, UT-5 for Quito).
+TEST(PlanetsEquinox, TheSeasonsAreTheObserversHemispheres)
+{
+    const struct {
+        const char* place;
+        ObserverPlace observer;
+        const char* lines[4];
+    } cases[] = {
+        {"Wellington", ObserverAt(-41.29, 174.78, 12.0),
+         {"    March Equinox (beginning of astronomical autumn) :\t2024/03/20   15:06",
+          "    June Solstice (beginning of astronomical winter) :\t2024/06/21   08:51",
+          "    September Equinox (beginning of astronomical spring) :\t2024/09/23   00:44",
+          "    December Solstice (beginning of astronomical summer) :\t2024/12/21   21:2"}},
+        {"Quito, just south", ObserverAt(-0.2, -78.5, -5.0),
+         {"    March Equinox (beginning of astronomical autumn) :\t2024/03/19   22:06",
+          "    June Solstice (beginning of astronomical winter) :\t2024/06/20   15:51",
+          "    September Equinox (beginning of astronomical spring) :\t2024/09/22   07:44",
+          "    December Solstice (beginning of astronomical summer) :\t2024/12/21   04:2"}},
+        {"on the equator", ObserverAt(0.0, -78.5, -5.0),
+         {"    March Equinox :\t2024/03/19   22:06", "    June Solstice :\t2024/06/20   15:51",
+          "    September Equinox :\t2024/09/22   07:44", "    December Solstice :\t2024/12/21   04:2"}},
+        {"just north", ObserverAt(0.2, -78.5, -5.0),
+         {"    March Equinox (beginning of astronomical spring) :\t2024/03/19   22:06",
+          "    June Solstice (beginning of astronomical summer) :\t2024/06/20   15:51",
+          "    September Equinox (beginning of astronomical autumn) :\t2024/09/22   07:44",
+          "    December Solstice (beginning of astronomical winter) :\t2024/12/21   04:2"}},
+    };
+    for (const auto& c : cases) {
+        const TableLines lines = EquinoxSolsticeLines(2024, 0, c.observer);
+        ASSERT_EQ(lines.size(), 2u + 7u) << c.place;
+        for (int quarter = 0; quarter < 4; ++quarter)
+            EXPECT_EQ(lines[4 + quarter].rfind(c.lines[quarter], 0), 0u) << c.place << ": " << lines[4 + quarter];
+    }
 }
 
 } // namespace

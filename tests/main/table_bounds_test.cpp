@@ -39,7 +39,7 @@ const Call kDayTables[] = {
 const Call kYearTables[] = {
     {"solar eclipses", [](int y, int m, int, int n) { return SolarEclipseLines(y, m, n); }, 0},
     {"lunar eclipses", [](int y, int m, int, int n) { return LunarEclipseLines(y, m, n); }, 0},
-    {"equinoxes", [](int y, int, int, int n) { return EquinoxSolsticeLines(y, n, 0.0); }, 0},
+    {"equinoxes", [](int y, int, int, int n) { return EquinoxSolsticeLines(y, n, kGreenwich); }, 0},
     {"phenomena", [](int y, int, int, int n) { return PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, y, n); }, 0},
     {"quarterly phases", [](int y, int m, int, int) { return MoonQuarterlyPhaseLines(y, m); }, 0},
 };
@@ -83,7 +83,7 @@ TEST(TableBounds, CountsBeyondATableAreCutToItsLength)
             EXPECT_EQ(lines.size(), 4u + 2u * call.mostRows) << call.what << " " << count;
         }
     // At most 201 years from 2100: nothing beyond the years the tables are computed for.
-    EXPECT_LE(EquinoxSolsticeLines(2100, INT_MAX, 0.0).size(), 2u + 202u * 10u);
+    EXPECT_LE(EquinoxSolsticeLines(2100, INT_MAX, kGreenwich).size(), 2u + 202u * 10u);
     EXPECT_FALSE(SolarEclipseLines(2100, 12, INT_MAX).empty());
     EXPECT_FALSE(LunarEclipseLines(2100, 12, INT_MAX).empty());
     EXPECT_LE(PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 1900, INT_MAX).size(), 4u + 2u * 12u);

@@ -286,3 +286,85 @@ TEST(ViewsProjection, PixelsTruncateTowardZero)
 }
 
 }  // namespace
+
+// ---- The orrery beside the element list --------------------------------------------------------
+
+namespace {
+
+// A body on a circle of radius a AU at ecliptic longitude `longitude` on the date (unturned and
+// untilted view: x to the right, longitude counter-clockwise).
+FittedBody BodyOnCircle(double a, double longitude, bool always)
+{
+    FittedBody body;
+    body.orbit = Circle(a, longitude);
+    body.always = always;
+    return body;
+}
+
+// A 1024 x 768 window's frame: 984 wide, the Sun at 344 of 688 rows, bodies seen in rows 26 to
+// 640; the element list from x = 654.
+PanelFrame Frame1024()
+{
+    PanelFrame frame;
+    frame.fullWidth = 984;
+    frame.panelLeft = 654;
+    frame.viewHeight = 688;
+    frame.top = 26;
+    frame.bottom = 640;
+    return frame;
+}
+
+} // namespace
+
+// Worked by hand on circles in an unturned view: beside the list the Sun is at x = 327, y = 344,
+// and a body must lie 20 pixels inside x 0..654 and y 26..640. Drawn at the Orbit Scale (100 px/AU,
+// as the painter drew before), a body 3.5 AU to the right is at x = 677: in the list's strip, where
+// it is neither marked nor named. The fitted scale brings it to x = 634: (654 - 20 - 327) / 3.5.
+TEST(ViewsProjection, TheOrreryBesideThePanelIsScaledToShowItsBodies)
+{
+    const PanelFrame frame = Frame1024();
+    const struct {
+        const char* what;
+        FittedBody bodies[2];
+        int count;
+        int inside;  // the first this many of the bodies are drawn inside the part beside the list
+        double scale;
+    } cases[] = {
+        {"everything in place already", {BodyOnCircle(2.0, 0, true), BodyOnCircle(1.0, 90, false)}, 2, 2, 100.0},
+        {"the loaded object under the panel", {BodyOnCircle(3.5, 0, true)}, 1, 1, (654 - 20 - 327) / 3.5},
+        {"the loaded object far left", {BodyOnCircle(4.0, 180, true)}, 1, 1, (327 - 20) / 4.0},
+        // Straight up, 3.3 AU: 330 px above the Sun at y = 344, above row 26 + 20.
+        {"the loaded object above", {BodyOnCircle(3.3, 90, true)}, 1, 1, (344 - 46) / 3.3},
+        // A planet 3.5 AU right is in the frame without the panel (492 + 350 < 984): brought in.
+        {"a planet the window would show", {BodyOnCircle(1.0, 0, true), BodyOnCircle(3.5, 0, false)}, 2, 2,
+         (654 - 20 - 327) / 3.5},
+        // One 5.2 AU right is beyond the frame without the panel (492 + 520 > 984) but under the
+        // list beside it (327 + 520 < 984): brought in.
+        {"a planet under the list", {BodyOnCircle(1.0, 0, true), BodyOnCircle(5.2, 0, false)}, 2, 2,
+         (654 - 20 - 327) / 5.2},
+        // One 7 AU right is beyond the frame both ways (492 + 700, 327 + 700 > 984): left out.
+        {"a planet beyond the window", {BodyOnCircle(1.0, 0, true), BodyOnCircle(7.0, 0, false)}, 2, 1, 100.0},
+    };
+    for (const auto& c : cases) {
+        const double fitted = OrreryScaleBesidePanel(frame, 0, 0, 100.0, 0, 0, c.bodies, c.count);
+        EXPECT_NEAR(fitted, c.scale, 1e-9) << c.what;
+        for (int k = 0; k < c.inside; ++k) {
+            const ScreenPoint p = FittedBodyPlace(c.bodies[k], frame.panelLeft, frame.viewHeight, 0, 0, fitted, 0, 0);
+            EXPECT_TRUE(p.px >= 20 - 1e-9 && p.px <= frame.panelLeft - 20 + 1e-9 && p.py >= frame.top + 20 - 1e-9 &&
+                        p.py <= frame.bottom - 20 + 1e-9)
+                << c.what << ": " << p.px << ", " << p.py;
+        }
+    }
+    // The old drawing put the object 3.5 AU right into the list's strip.
+    EXPECT_GT(FittedBodyPlace(BodyOnCircle(3.5, 0, true), 654, 688, 0, 0, 100.0, 0, 0).px, 654);
+    // No panel, or no positive scale: the requested scale.
+    PanelFrame none = frame;
+    none.panelLeft = 0;
+    const FittedBody far = BodyOnCircle(9.0, 0, true);
+    EXPECT_EQ(OrreryScaleBesidePanel(none, 0, 0, 100.0, 0, 0, &far, 1), 100.0);
+    EXPECT_EQ(OrreryScaleBesidePanel(frame, 0, 0, 0.0, 0, 0, &far, 1), 0.0);
+    // The offsets are in AU, so they shrink with the scale: an offset of 4 AU that puts the Sun
+    // itself in the strip (x = 727) at 100 px/AU is brought in with the body 0.5 AU right of it.
+    const FittedBody near = BodyOnCircle(0.5, 0, true);
+    EXPECT_NEAR(OrreryScaleBesidePanel(frame, 0, 0, 100.0, 0, 4.0, &near, 1), (654 - 20 - 327) / 4.5, 1e-9);
+}

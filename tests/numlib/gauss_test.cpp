@@ -9,6 +9,8 @@
 #include "APC_Sun.h"
 #include "APC_Time.h"
 
+#include "../common/ScratchFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,12 +98,8 @@ std::string AstrometryText(const std::string& name, const Elems& el, const std::
     return s.str();
 }
 
-std::string TempFile(const std::string& tag, const std::string& text)
-{
-    const std::string path = ::testing::TempDir() + "gauss_" + tag + ".txt";
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
+// The astrometry file of a case, removed after it.
+std::string AstrometryFileName(const std::string& tag) { return "gauss_" + tag + ".txt"; }
 
 struct GaussResult {
     GaussStatus status;
@@ -168,7 +166,8 @@ TEST(Gauss, RecoversCeresFromThreeTwoBodyPlaces)
 {
     const std::string text =
         AstrometryText("1_Ceres", Ceres, {{2023, 11, 27.0}, {2023, 12, 6.0}, {2023, 12, 16.0}}, 6, 5);
-    const GaussResult g = RunGauss(TempFile("ceres_exact", text));
+    const ScratchFile file(AstrometryFileName("ceres_exact"), text);
+    const GaussResult g = RunGauss(file.path);
     ASSERT_EQ(GaussOK, g.status) << GaussStatusText(g.status);
     // Round trip: the places are made from Ceres's two-body elements, and the orbit found must give
     // them back; the equinox is that of the middle date, (2023 - 2000) / 100 centuries.
@@ -269,11 +268,10 @@ TEST(Gauss, MalformedAndDegenerateFilesEndInAReportedFailure)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        const std::string path = std::string(c.tag) == "missing"
-                                     ? ::testing::TempDir() + "gauss_no_such_file.txt"
-                                     : TempFile(c.tag, c.text);
-        std::remove((::testing::TempDir() + "gauss_no_such_file.txt").c_str());
-        const GaussResult g = RunGauss(path);
+        const ScratchFile file(AstrometryFileName(c.tag), c.text);
+        if (std::string(c.tag) == "missing")
+            std::remove(file.path.c_str());
+        const GaussResult g = RunGauss(file.path);
         EXPECT_EQ(c.status, g.status) << GaussStatusText(g.status);
         if (g.status == GaussFileUnreadable || g.status == GaussMalformedInput) {
             EXPECT_TRUE(g.report.empty());
@@ -292,7 +290,8 @@ TEST(Gauss, NameAndSignsAsRead)
     char name[8];
     Vec3D R_Sun[3], e[3];
     double mjd[3], T_eqx;
-    ASSERT_EQ(GaussOK, Start(out, TempFile("signs", text).c_str(), name, sizeof name, R_Sun, e, mjd, T_eqx));
+    const ScratchFile file(AstrometryFileName("signs"), text);
+    ASSERT_EQ(GaussOK, Start(out, file.path.c_str(), name, sizeof name, R_Sun, e, mjd, T_eqx));
     EXPECT_STREQ("An_obje", name);
     EXPECT_EQ(" Orbital Elements\n Object Name: An_obje\n", out.str());
     const Mat3D toEqu = Ecl2EquMatrix(T_eqx);

@@ -4,6 +4,8 @@
 
 #include "APC_Const.h"
 
+#include "../common/ScratchFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,12 +18,8 @@ using namespace apc;
 
 namespace {
 
-std::string Write(const std::string& tag, const std::string& text)
-{
-    const std::string path = ::testing::TempDir() + "fotoin_" + tag + ".dat";
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
+// The plate file of a case, removed after it.
+std::string PlateFileName(const std::string& tag) { return "fotoin_" + tag + ".dat"; }
 
 struct Plate {
     int status;
@@ -62,9 +60,10 @@ TEST(GetInputX, CentreStarsAndObjects)
                              "*           10.5  -3.25  01 02 03.0  +10 20 30  star\n"
                              "Asteroid     1.25   2.5\n"
                              "*Star2      -1.0    0.0  23 59 59.9  -45 00 00\n";
-    const Plate p = Read(Write("basic", text));
+    const ScratchFile file(PlateFileName("basic"), text);
+    const Plate p = Read(file.path);
     ASSERT_EQ(PlateInputOK, p.status);
-    EXPECT_EQ(" Input data file: " + ::testing::TempDir() + "fotoin_basic.dat\n\n", p.out);
+    EXPECT_EQ(" Input data file: " + file.path + "\n\n", p.out);
     // The plate text above, converted by hand: 01 00 00.0 = 15 deg, -00 30 00 = -0.5 deg, and so on.
     EXPECT_NEAR(15.0 * Rad, p.RA0, 1e-15);
     EXPECT_NEAR(-0.5 * Rad, p.Dec0, 1e-15);
@@ -98,7 +97,8 @@ TEST(GetInputX, EndOfTheList)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        const Plate p = Read(Write(c.tag, c.text));
+        const ScratchFile file(PlateFileName(c.tag), c.text);
+        const Plate p = Read(file.path);
         EXPECT_EQ(PlateInputOK, p.status);
         EXPECT_EQ(c.N, p.N);
         EXPECT_EQ(-2.0 - (c.N - 1), p.y[c.N - 1]);
@@ -122,7 +122,8 @@ TEST(GetInputX, UnreadableFilesAreReported)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        const Plate p = Read(Write(c.tag, c.text));
+        const ScratchFile file(PlateFileName(c.tag), c.text);
+        const Plate p = Read(file.path);
         EXPECT_EQ(c.status, p.status);
         EXPECT_EQ(c.N, p.N);
     }
@@ -136,5 +137,6 @@ TEST(FileTools, FileExists)
 {
     EXPECT_FALSE(FileExists(nullptr));
     EXPECT_FALSE(FileExists((::testing::TempDir() + "fotoin_does_not_exist.dat").c_str()));
-    EXPECT_TRUE(FileExists(Write("exists", "x").c_str()));
+    const ScratchFile file(PlateFileName("exists"), "x");
+    EXPECT_TRUE(FileExists(file.path.c_str()));
 }

@@ -169,6 +169,12 @@ TEST(UnusableElements, ARefusedValueIsShownWholeUpToAVisibleMark)
               std::string::npos);
     values.value[kLastObservation] = " 2024-02-29 ";
     EXPECT_TRUE(UnusableElements(values).empty());
+    // Nor one outside the years of the service's answers, which Caelvex refuses too.
+    values.value[kLastObservation] = " 9999-12-31";
+    EXPECT_EQ(UnusableElements(values), std::vector<int>{kLastObservation});
+    EXPECT_NE(UnusableAnswerMessage(values, {kLastObservation}, "1")
+                  .find("\" 9999-12-31\" is not a date of the calendar in the years 1000 to 3000"),
+              std::string::npos);
 }
 
 TEST(ElementLayout, EveryUsedLineHasTailTwoLessThanLead)

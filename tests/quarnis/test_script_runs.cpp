@@ -93,8 +93,8 @@ protected:
 
     static void SetUpTestSuite()
     {
-        char name[] = "/tmp/quarnis-scripts-XXXXXX";
-        if (!mkdtemp(name))
+        std::string name = testing::TempDir() + "quarnis-scripts-XXXXXX";
+        if (!mkdtemp(&name[0]))
             return;
         folder = name;
         work = folder + "/work";

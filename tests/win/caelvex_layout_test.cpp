@@ -645,6 +645,102 @@ TEST(MainWindowTexts, APlanetsMarkAndNameAreShownTogetherAt800x600WithCeres)
     TakeMessageBoxes();
 }
 
+// The left edge of the element list in the frame painted last (its heading's), 0 when none.
+LONG ElementListLeft()
+{
+    for (const ViewText& text : LastFrameTexts())
+        if (text.text == "Orbital Elements:")
+            return text.box.left;
+    return 0;
+}
+
+// Whether the frame painted last names the loaded object left of the element list.
+bool MinorPlanetNamedBesideTheList(LONG listLeft)
+{
+    for (const ViewText& text : LastFrameTexts())
+        if (text.text.find("Ceres") != std::string::npos && text.box.right <= listLeft)
+            return true;
+    return false;
+}
+
+// Whether the shot holds the minor planet's white mark left of the list, below the date caption.
+bool MinorPlanetMarkBesideTheList(HWND window, const ClientPixels& shot, LONG listLeft)
+{
+    const double scale = PictureScale(WindowDpi(window));
+    for (int y = static_cast<int>((29 + 26) * scale); y < shot.height; ++y)
+        for (int x = 0; x < listLeft * scale && x < shot.width; ++x)
+            if (shot.At(x, y) == 0xFFFFFF)
+                return true;
+    return false;
+}
+
+// With Ceres loaded the orrery is drawn beside its element list, scaled down where it must be, so
+// that Ceres's mark and name are shown on every date at 800 x 600, 1024 x 768 and maximised, and
+// each planet's name exactly when its mark is. Drawn at the Orbit Scale, centred beside the list,
+// Ceres's place lay under the list at 1024 x 768 on 2027-03-01: its orbit showed without its mark
+// and name.
+TEST(MainWindowTexts, TheLoadedObjectIsShownBesideItsElementListAtEverySize)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    RECT before;
+    GetWindowRect(window, &before);
+    const UINT dpi = WindowDpi(window);
+    const struct {
+        const char* name;
+        int width, height;  // 0: maximised
+    } sizes[] = {{"800x600", 800, 600}, {"1024x768", 1024, 768}, {"maximised", 0, 0}};
+    OpenCeres(window, "caelvex_layout_ceres_sizes.dat");
+    for (const auto& size : sizes) {
+        if (size.width > 0) {
+            ShowWindow(window, SW_RESTORE);
+            SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(size.width, dpi), ScaledPixels(size.height, dpi),
+                         SWP_SHOWWINDOW);
+        } else {
+            ShowWindow(window, SW_MAXIMIZE);
+        }
+        Pump(400);
+        // The dates of the report, then the first of every third month of six years.
+        std::vector<CalendarDate> dates = {{2027, 3, 1}, {2030, 1, 1}};
+        for (int n = 0; n < 24; ++n)
+            dates.push_back({2025 + n / 4, 1 + 3 * (n % 4), 1});
+        for (const CalendarDate& date : dates) {
+            SetSimulationDate(date);
+            Draw_Screens(window, nullptr);
+            const ClientPixels shot = CaptureClient(window);
+            const LONG listLeft = ElementListLeft();
+            ASSERT_GT(listLeft, 0) << size.name;
+            const std::string when = std::string(size.name) + " on " + std::to_string(date.year) + "-" +
+                std::to_string(date.month) + "-" + std::to_string(date.day);
+            EXPECT_TRUE(MinorPlanetNamedBesideTheList(listLeft)) << when;
+            EXPECT_TRUE(MinorPlanetMarkBesideTheList(window, shot, listLeft)) << when;
+            for (Planet planet : kPlanets)
+                EXPECT_EQ(NamedInLastFrame(PlanetRowOf(planet).name), PlanetMarkInShot(shot, planet))
+                    << PlanetRowOf(planet).name << " at " << when;
+            if (&date - dates.data() < 2) {
+                const std::string shotName = "orrery-ceres-" + std::string(size.name) + "-" + std::to_string(date.year) +
+                    "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
+                SaveClientShot(shot, shotName.c_str());
+            }
+        }
+        if (size.width == 1024) {
+            // On 2027-03-01 Jupiter's place, up and left of the Sun, is in the window too: both shown.
+            SetSimulationDate({2027, 3, 1});
+            Draw_Screens(window, nullptr);
+            EXPECT_TRUE(NamedInLastFrame("Jupiter"));
+            EXPECT_TRUE(PlanetMarkInShot(CaptureClient(window), Planet::Jupiter));
+        }
+    }
+    SetSimulationDate({2026, 7, 4});
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_ceresPath.c_str());
+    ShowWindow(window, SW_RESTORE);
+    SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
+                 SWP_SHOWWINDOW);
+    Pump(400);
+    TakeMessageBoxes();
+}
+
 // At the default window size on the harness's "today" (2026 July 4) no planet's name lies on
 // another body's orbit line: the names kept off only names and marks, and Venus's orbit ran
 // through "Mercury" (as Earth's through "Venus" on the date of the report).

@@ -18,6 +18,7 @@
 #include "TextEditorState.h"
 #include "OrreryView.h"
 #include "MainWindow.h"
+#include "MenuCommands.h"
 #include "MinorPlanetEphemeris.h"
 #include "MinorPlanetFileMenu.h"
 #include "OrbitalElementsFile.h"
@@ -370,6 +371,50 @@ TEST_F(MinorPlanet, TheRealOpenDialogKeepsEveryOtherWindowAndTheMenuFromActing)
     // The menu acts again once it is closed.
     Command(MainWindow(), IDM_TABLES_PLANET);
     EXPECT_TRUE(IsWindowVisible(Windows().hPlanetTab));
+}
+
+namespace {
+
+bool g_tablesEnabledWhenShown = true;
+bool g_tablesActiveWhenShown = true;
+
+// Tables > Planet Tables' work, done by a message that the file dialog's loop dispatches (as the
+// menu keys did before the main window refused commands behind the dialog).
+void OpenPlanetTablesBehindTheDialog()
+{
+    OnMenuCommand(MainWindow(), IDM_TABLES_PLANET);
+    g_tablesEnabledWhenShown = IsWindowEnabled(Windows().hPlanetTab);
+    g_tablesActiveWhenShown = GetActiveWindow() == Windows().hPlanetTab;
+}
+
+} // namespace
+
+// A window of Caelvex that opens while the real File > Open dialog is up, whatever opens it, is
+// disabled like the other windows and left inactive: the dialog keeps the activation and the keys.
+// Once the dialog has closed the window is enabled and takes input.
+TEST_F(MinorPlanet, AWindowOpenedBehindTheRealOpenDialogIsDisabledUntilItCloses)
+{
+    ASSERT_FALSE(IsWindowVisible(Windows().hPlanetTab));
+    HWND action = MakeActionWindow(OpenPlanetTablesBehindTheDialog);
+    SetFileChooser(nullptr);
+    FileDialogProbe probe;
+    probe.mainWindow = MainWindow();
+    probe.posted = {{action, WM_APP, 0, 0}};
+    HANDLE prober = StartProbingFileDialog("Open", probe);
+    Command(MainWindow(), IDM_FILE_OPEN);
+    FinishTyping(prober);
+    DestroyWindow(action);
+    ASSERT_TRUE(probe.sawDialog);
+    EXPECT_TRUE(IsWindowVisible(Windows().hPlanetTab));
+    EXPECT_FALSE(g_tablesEnabledWhenShown);
+    EXPECT_FALSE(g_tablesActiveWhenShown);
+    EXPECT_TRUE(probe.dialogActiveLater);
+    EXPECT_TRUE(probe.enabledLater.empty()) << probe.enabledLater.front();
+    Pump(100);
+    EXPECT_TRUE(IsWindowEnabled(Windows().hPlanetTab));
+    EXPECT_TRUE(IsWindowEnabled(MainWindow()));
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    ShowWindow(Windows().hPlanetTab, SW_HIDE);
 }
 
 namespace {

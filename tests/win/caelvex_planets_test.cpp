@@ -112,7 +112,7 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "5");
     ClickControl(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_GO);
     EXPECT_EQ(ControlText(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS), "2");
-    EXPECT_EQ(ListLines(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_LIST), EquinoxSolsticeLines(2099, 2, 0.0));
+    EXPECT_EQ(ListLines(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_LIST), EquinoxSolsticeLines(2099, 2, greenwich));
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 

@@ -3,8 +3,10 @@
 #include "test_files.h"
 
 #include "DialogKeys.h"
+#include "HelpMenu.h"
 #include "ModalToProgram.h"
 #include "QuarnisWindows.h"
+#include "ScriptRunner.h"
 #include "Surroundings.h"
 #include "resource.h"
 #include "ScreenScale.h"
@@ -410,6 +412,76 @@ TEST(QuarnisWindow, TheMainWindowTakesNoCommandWhileAFileDialogIsUp)
     SendMessageA(window, WM_COMMAND, IDM_ABOUT_QUARNIS, 0);
     EXPECT_TRUE(IsWindowVisible(QuarnisWindows().hAbout));
     ShowWindow(QuarnisWindows().hAbout, SW_HIDE);
+}
+
+namespace {
+
+bool g_aboutEnabledWhenShown = true;
+bool g_aboutActiveWhenShown = true;
+
+// Help > About's work, as a message that the file dialog's loop dispatches would do it.
+void ShowAboutBehindTheDialog()
+{
+    OnHelpMenuCommand(MainWindow(), IDM_ABOUT_QUARNIS);
+    g_aboutEnabledWhenShown = IsWindowEnabled(QuarnisWindows().hAbout);
+    g_aboutActiveWhenShown = GetActiveWindow() == QuarnisWindows().hAbout;
+}
+
+} // namespace
+
+// No query starts behind a file dialog, however its Get reaches the program (random input posted
+// a click to the Get button of a selection dialog disabled behind the Open dialog: the query's
+// windows opened over the dialog, took the typing meant for it, and Wine's folder browsing
+// faulted): a click posted to a Get button of the shown selection, the Get command posted to it
+// and to the hidden comet selection. Nothing runs, nothing opens, no box, the selection as it was.
+// A window that opens behind the dialog all the same (About, by a message the dialog's loop
+// dispatched) is disabled and inactive there, the dialog keeps the activation, and the window is
+// enabled once the dialog has closed.
+TEST(QuarnisWindow, AGetBehindAFileDialogStartsNoQueryAndAWindowOpenedThereIsDisabled)
+{
+    HWND window = MainWindow();
+    TakeBoxes();
+    const QuarnisWindowState& w = QuarnisWindows();
+    for (HWND result : {w.hAbout, w.hTextEditor, w.hNameEditor, w.hObsEditor, w.hEphEditor, w.hSelectComet})
+        ShowWindow(result, SW_HIDE);
+    SendMessageA(window, WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
+    ASSERT_TRUE(IsWindowVisible(w.hSelectAsteroid));
+    HWND action = MakeActionWindow(ShowAboutBehindTheDialog);
+    SetOpenFileChooser(nullptr);
+    FileDialogProbe probe;
+    probe.mainWindow = window;
+    probe.posted = {
+        {GetDlgItem(w.hSelectAsteroid, IDC_GET_EPHEMERIS), BM_CLICK, 0, 0},
+        {w.hSelectAsteroid, WM_COMMAND, MAKEWPARAM(IDC_GET_ELEMENTS, BN_CLICKED),
+         reinterpret_cast<LPARAM>(GetDlgItem(w.hSelectAsteroid, IDC_GET_ELEMENTS))},
+        {w.hSelectComet, WM_COMMAND, MAKEWPARAM(IDC_GET_COMET_OBSERVATIONS, BN_CLICKED),
+         reinterpret_cast<LPARAM>(GetDlgItem(w.hSelectComet, IDC_GET_COMET_OBSERVATIONS))},
+        {action, WM_APP, 0, 0},
+    };
+    HANDLE prober = StartProbingFileDialog("Open", probe);
+    SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+    FinishTyping(prober);
+    DestroyWindow(action);
+    ASSERT_TRUE(probe.sawDialog);
+    EXPECT_TRUE(probe.dialogActiveLater);
+    EXPECT_TRUE(probe.enabledLater.empty()) << probe.enabledLater.front();
+    EXPECT_FALSE(g_aboutEnabledWhenShown);
+    EXPECT_FALSE(g_aboutActiveWhenShown);
+    EXPECT_FALSE(QueryRunning());
+    EXPECT_EQ(QueryRunningWindow(), nullptr);
+    for (HWND result : {w.hTextEditor, w.hNameEditor, w.hObsEditor, w.hEphEditor, w.hSelectComet})
+        EXPECT_FALSE(IsWindowVisible(result));
+    EXPECT_TRUE(IsWindowVisible(w.hSelectAsteroid));
+    // The one box says that the Open dialog was cancelled.
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << boxes.front().caption << ": " << boxes.front().text;
+    EXPECT_EQ(boxes.front().text, "No file selected.");
+    // The dialog closed: the window opened behind it takes input again.
+    EXPECT_TRUE(IsWindowVisible(w.hAbout));
+    EXPECT_TRUE(IsWindowEnabled(w.hAbout));
+    EXPECT_TRUE(IsWindowEnabled(w.hSelectAsteroid));
+    ShowWindow(w.hAbout, SW_HIDE);
+    ShowWindow(w.hSelectAsteroid, SW_HIDE);
 }
 
 // Each selection opens with the focus on its object text, the text selected, so that a name typed

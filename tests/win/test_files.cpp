@@ -150,9 +150,15 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
     EnumThreadWindows(thread, NoteEnabledWindow, reinterpret_cast<LPARAM>(prober));
     for (UINT command : probe->menuCommands)
         PostMessageA(probe->mainWindow, WM_COMMAND, command, 0);
+    for (const PostedMessage& message : probe->posted)
+        PostMessageA(message.window, message.message, message.wParam, message.lParam);
     Sleep(800);
     prober->enabled = &probe->enabledLater;
     EnumThreadWindows(thread, NoteEnabledWindow, reinterpret_cast<LPARAM>(prober));
+    GUITHREADINFO active = {};
+    active.cbSize = sizeof active;
+    probe->dialogActiveLater = IsWindowEnabled(prober->dialog) && GetGUIThreadInfo(thread, &active) &&
+                               active.hwndActive == prober->dialog;
     PostMessageA(prober->dialog, WM_COMMAND, IDCANCEL, 0);
     return 0;
 }
@@ -169,6 +175,33 @@ HANDLE StartTypingLongName(const char* dialogCaption, const std::string& name, L
 {
     auto* typist = new Typist{dialogCaption, name, &seen};
     return CreateThread(nullptr, 0, TypeLongName, typist, 0, nullptr);
+}
+
+namespace {
+
+LRESULT CALLBACK ActionWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_APP) {
+        if (auto action = reinterpret_cast<void (*)()>(GetWindowLongPtrA(window, GWLP_USERDATA)))
+            action();
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+} // namespace
+
+HWND MakeActionWindow(void (*action)())
+{
+    WNDCLASSA kind = {};
+    kind.lpfnWndProc = ActionWindowProcedure;
+    kind.hInstance = GetModuleHandleA(nullptr);
+    kind.lpszClassName = "TestActionWindow";
+    RegisterClassA(&kind); // fails harmlessly when registered by an earlier call
+    HWND window = CreateWindowExA(0, kind.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                  kind.hInstance, nullptr);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(action));
+    return window;
 }
 
 void FinishTyping(HANDLE typist)

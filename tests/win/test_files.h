@@ -23,10 +23,19 @@ struct LongNameTyping {
 HANDLE StartTypingLongName(const char* dialogCaption, const std::string& name, LongNameTyping& seen);
 void FinishTyping(HANDLE typist);
 
+// A message posted to a window of the program.
+struct PostedMessage {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
 // What a real file dialog of this program left the rest of it doing, seen from a thread of its own.
 struct FileDialogProbe {
     HWND mainWindow = nullptr;      // in: the program's main window
     std::vector<UINT> menuCommands; // in: menu commands sent to it while the dialog is up
+    std::vector<PostedMessage> posted; // in: messages posted after them
     bool sawDialog = false;
     HWND owner = nullptr;           // the dialog's owner
     bool mainEnabled = true;        // the main window was enabled while the dialog was up
@@ -34,10 +43,18 @@ struct FileDialogProbe {
     // The same, seen again just before the dialog is cancelled: after the menu commands and the
     // program's timers and idle time had their turns behind the dialog.
     std::vector<std::string> enabledLater;
+    // The dialog was then still enabled and the active window of the program's thread.
+    bool dialogActiveLater = false;
 };
 
 // Started before a command opens a real file dialog captioned `dialogCaption`: waits for it, notes
 // its owner and which of the program's shown top-level windows (the dialog aside) are enabled,
-// posts the menu commands to the main window as its menu would, lets them be taken, notes the
-// enabled shown windows again and cancels the dialog. Join with FinishTyping once the command has returned.
+// posts the menu commands to the main window as its menu would and the other messages as given,
+// lets them be taken, notes the enabled shown windows and the active window again and cancels the
+// dialog. Join with FinishTyping once the command has returned.
 HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe);
+
+// A hidden window of the calling thread that calls `action` whenever the message WM_APP reaches it:
+// posted from another thread, it runs in whatever message loop the thread is in then (a file
+// dialog's), as a timer's or an outside message's work does. The caller destroys it.
+HWND MakeActionWindow(void (*action)());

@@ -280,35 +280,48 @@ TableLines PlanetRiseTransitSetLines(Planet planet, const CalendarDate& start, i
 
 // ---- Equinoxes and solstices -------------------------------------------------------------------
 
-TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone)
+namespace {
+
+// An equinox's or solstice's label: its name and, off the equator, the season it begins where the
+// observer is. South of the equator the same instant begins the opposite season (the March
+// equinox autumn); on it (latitude 0) no season is named, as neither hemisphere's is the
+// observer's. quarter: 0 March, 1 June, 2 September, 3 December.
+std::string EquinoxSolsticeLabel(int quarter, double latitude)
+{
+    static const char* const kInstants[4] = {"March Equinox", "June Solstice", "September Equinox",
+                                             "December Solstice"};
+    static const char* const kNorthernSeasons[4] = {"spring", "summer", "autumn", "winter"};
+    std::string label = kInstants[quarter];
+    if (latitude != 0.0)
+        label += std::string(" (beginning of astronomical ") +
+            kNorthernSeasons[latitude > 0.0 ? quarter : (quarter + 2) % 4] + ")";
+    return label + " :";
+}
+
+} // namespace
+
+TableLines EquinoxSolsticeLines(int startYear, int years, const ObserverPlace& observer)
 {
     TableLines lines;
     if (!IsYearInRange(startYear))
         return lines;
     years = CutTableCount(years, kTableMaxYears);
+    const double timeZone = observer.timeZoneHours;
     lines.push_back(
         TableLine({"Earth Equinox Solstice Table   (" + ClockScaleText(timeZone) + ")", "(yyyy/mm/dd    hh:mm)"}));
     lines.push_back(Rule(116));
     const float tz = static_cast<float>(timeZone);
     using E = CAAEquinoxesAndSolstices;
-    struct Season {
-        double (*instant)(long, bool);
-        const char* label;
-    };
     // Listed in this order: March, June, September, December.
-    const Season seasons[4] = {
-        {E::NorthwardEquinox, "March Equinox (beginning of astronomical spring) :"},
-        {E::NorthernSolstice, "June Solstice (beginning of astronomical summer) :"},
-        {E::SouthwardEquinox, "September Equinox (beginning of astronomical autumn) :"},
-        {E::SouthernSolstice, "December Solstice (beginning of astronomical winter) :"},
-    };
+    double (*const instants[4])(long, bool) = {E::NorthwardEquinox, E::NorthernSolstice, E::SouthwardEquinox,
+                                               E::SouthernSolstice};
     for (int y = startYear; y <= startYear + years; ++y) {
         lines.push_back("    " + IntText(y));
         lines.push_back("");
-        for (const Season& season : seasons) {
-            const double jd = CAADynamicalTime::TT2UTC(season.instant(y, false));
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const double jd = CAADynamicalTime::TT2UTC(instants[quarter](y, false));
             const MinuteOfDay t = NearestMinute(jd + tz / 24.0);
-            lines.push_back(TableLine({"    " + std::string(season.label),
+            lines.push_back(TableLine({"    " + EquinoxSolsticeLabel(quarter, observer.latitude),
                                        DateText(t.year, t.month, t.day) + "   " + TwoDigits(t.hour) + ":" +
                                            TwoDigits(t.minute)}));
         }

@@ -47,7 +47,10 @@ TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear
 // The Earth or a date that is not a table date gives no lines at all.
 TableLines PlanetRiseTransitSetLines(Planet planet, const CalendarDate& start, int rows, const ObserverPlace& observer);
 
-// Equinoxes and solstices of the years startYear to startYear + years, in UT + timeZone hours.
-// A negative count gives the title and rule only, a count above 201 is cut to 201, and a start
+// Equinoxes and solstices of the years startYear to startYear + years, in the observer's local
+// standard time (UT + its time zone). Each is labelled with the season it begins at the observer's
+// latitude: north of the equator the March equinox begins spring, the June solstice summer, the
+// September equinox autumn, the December solstice winter; south of it the opposite season; on the
+// equator (latitude 0) no season is named. A negative count gives the title and rule only, a count above 201 is cut to 201, and a start
 // year outside 1900-2100 gives no lines at all.
-TableLines EquinoxSolsticeLines(int startYear, int years, double timeZone);
+TableLines EquinoxSolsticeLines(int startYear, int years, const ObserverPlace& observer);

@@ -273,3 +273,54 @@ bool SunCoversEarth(double vDrag, double earthY, double yS)
 {
     return (vDrag >= 90 && earthY >= yS) || (vDrag <= 90 && earthY <= yS);
 }
+
+ScreenPoint FittedBodyPlace(const FittedBody& body, int viewWidth, int viewHeight, double hDrag, double vDrag,
+                            double scale, double vOffset, double hOffset)
+{
+    const OrreryProjection view = MakeOrreryProjection(viewWidth, viewHeight, hDrag, vDrag, scale, vOffset, hOffset);
+    return ProjectTrueAnomaly(body.orbit, view, TrueAnomalyAfter(body.orbit, body.days));
+}
+
+namespace {
+
+// The largest scale at which a coordinate centre + scale * d stays within [low, high]; infinite
+// for d = 0; 0 or less when even the centre is outside.
+double ScaleWithin(double centre, double d, double low, double high)
+{
+    if (d > 0)
+        return (high - centre) / d;
+    if (d < 0)
+        return (low - centre) / d;
+    return centre >= low && centre <= high ? HUGE_VAL : 0.0;
+}
+
+} // namespace
+
+double OrreryScaleBesidePanel(const PanelFrame& frame, double hDrag, double vDrag, double scale, double vOffset,
+                              double hOffset, const FittedBody* bodies, int count)
+{
+    if (!(scale > 0) || frame.panelLeft <= 0 || frame.panelLeft >= frame.fullWidth || !bodies)
+        return scale;
+    const double m = kFittedBodyMargin;
+    double fitted = scale;
+    for (int k = 0; k < count; ++k) {
+        const FittedBody& body = bodies[k];
+        // Where the body is drawn at the requested scale, centred in the whole frame or beside the
+        // panel: a planet outside the frame's shown part in both is not brought in.
+        const auto inFrame = [&](int centredIn) {
+            const ScreenPoint p = FittedBodyPlace(body, centredIn, frame.viewHeight, hDrag, vDrag, scale, vOffset, hOffset);
+            return p.px >= 0 && p.px < frame.fullWidth && p.py >= frame.top && p.py < frame.bottom;
+        };
+        if (!body.always && !inFrame(frame.fullWidth) && !inFrame(frame.panelLeft))
+            continue;
+        // Its offset from the view's centre per unit of scale, beside the panel.
+        const ScreenPoint unit = FittedBodyPlace(body, frame.panelLeft, frame.viewHeight, hDrag, vDrag, 1.0, vOffset, hOffset);
+        const double cx = frame.panelLeft / 2, cy = frame.viewHeight / 2;
+        const double across = ScaleWithin(cx, unit.px - cx, m, frame.panelLeft - m);
+        const double down = ScaleWithin(cy, unit.py - cy, frame.top + m, frame.bottom - m);
+        const double most = across < down ? across : down;
+        if (most > 0 && most < fitted)
+            fitted = most;
+    }
+    return fitted;
+}

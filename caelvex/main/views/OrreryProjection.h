@@ -114,3 +114,46 @@ MoonOfDate MoonElementsOfDate(double node, double argPerigee, double meanAnomaly
 bool InEarthBox(int px, int py, double earthX, double earthY);
 // The Sun is drawn again over the Earth in the Earth-Moon-Sun view.
 bool SunCoversEarth(double vDrag, double earthY, double yS);
+
+// ---- The orrery beside a panel --------------------------------------------------------------------
+// A body the orrery draws, for fitting the drawing beside a panel: its orbit, the days from its
+// elements' epoch to the date shown, and whether it is shown wherever its place is (the loaded
+// minor planet) or only when its place lies in the frame drawn without the panel (a planet).
+struct FittedBody {
+    OrbitShape orbit;
+    double days = 0;
+    bool always = false;
+};
+
+// The frame a panel at its right narrows: the width the orrery is drawn in without the panel (the
+// Sun centred in it) and beside it (x from 0 to panelLeft), the drawing's height (the Sun at half of
+// it), and the rows a body is seen in (top to bottom: below the date caption, above the status
+// line). Pixels of the frame's 96-DPI layout.
+struct PanelFrame {
+    int fullWidth = 0;
+    int panelLeft = 0;
+    int viewHeight = 0;
+    int top = 0, bottom = 0;
+};
+
+// Pixels kept between a fitted body's place and the edges of the part beside the panel: room for
+// its mark and its name (written 15 pixels up and left of the place).
+constexpr double kFittedBodyMargin = 20.0;
+
+// The scale (pixels per AU) to draw the orrery at beside the panel, the Sun at panelLeft / 2 (plus
+// the offsets, which are in AU of the scale as MakeOrreryProjection takes them): the requested
+// scale when every body to show lies there already, else the largest smaller scale at which each
+// lies at least kFittedBodyMargin inside the part beside the panel (x 0 to panelLeft, y top to
+// bottom). The bodies to show are those marked always and those whose place at the requested scale
+// lies in the frame's shown part (x 0 to fullWidth, y top to bottom, the panel's strip included)
+// with the Sun centred in the whole frame or beside the panel. The offsets
+// shrink with the scale, so a smaller scale brings every place towards (panelLeft / 2,
+// viewHeight / 2). No panel (panelLeft 0 or at least fullWidth), no bodies or a requested scale not
+// above 0 give the requested scale.
+double OrreryScaleBesidePanel(const PanelFrame& frame, double hDrag, double vDrag, double scale, double vOffset,
+                              double hOffset, const FittedBody* bodies, int count);
+
+// The body's place on the screen at the scale, the Sun point at half the view width and height
+// plus the offsets: as the drawers put its mark.
+ScreenPoint FittedBodyPlace(const FittedBody& body, int viewWidth, int viewHeight, double hDrag, double vDrag,
+                            double scale, double vOffset, double hOffset);

@@ -6,6 +6,7 @@
 #include "QueryCommands.h"
 #include "ResultCommands.h"
 #include "DialogTexts.h"
+#include "ModalToProgram.h"
 #include "QuarnisWindows.h"
 #include "ScriptRunner.h"
 #include "Settings.h"
@@ -350,6 +351,11 @@ void ShowCometSelection()
 
 void OnGetCommand(int id)
 {
+    // No query starts behind a file dialog: the dialog's message loop still dispatches a Get
+    // posted to a selection dialog (hidden or disabled), and the query's windows would open over
+    // the dialog and take its input. Nothing is touched, nothing is said.
+    if (FileDialogIsUp())
+        return;
     // One query at a time: nothing of the running one is touched.
     if (RefuseWhileQueryRuns(QuarnisWindows().hMainWindow))
         return;

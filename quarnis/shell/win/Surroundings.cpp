@@ -135,7 +135,7 @@ bool ChooseFile(HWND owner, char* path, FileChooser replacement, FileChooser dia
 {
     HWND window = OwnerWindow(owner);
     const OtherWindowsDisabled others(window);
-    const FileDialogUpScope up;
+    const FileDialogUpScope up(window);
     RememberDialogFolder(path);
     const bool chosen = (replacement ? replacement : dialog)(window, path);
     if (chosen)

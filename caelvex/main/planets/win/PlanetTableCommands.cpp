@@ -326,7 +326,7 @@ INT_PTR EquinoxSolsticeGo(HWND page)
     const int years = LimitEclipseYears(entry.year, entry.count);
     if (years != entry.count)
         SetFieldInt(page, IDC_EQUINOX_YEARS, years);
-    FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(entry.year, years, Observer().timeZoneHours));
+    FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(entry.year, years, Observer()));
     return TRUE;
 }
 

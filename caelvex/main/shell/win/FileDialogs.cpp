@@ -74,10 +74,11 @@ std::string ExistingFolderOf(const std::string& path)
 BOOL ChooseFileName(OPENFILENAMEA* dialog, int save)
 {
     // Modal to the whole program: owned by the shown window it was asked from (else the main
-    // window), every other shown window disabled while it is up, and no menu command taken meanwhile.
+    // window), every other shown window disabled while it is up, a window that opens meanwhile
+    // disabled too, and no menu command taken meanwhile.
     dialog->hwndOwner = ModalOwner(dialog->hwndOwner, nullptr);
     const OtherWindowsDisabled others(dialog->hwndOwner);
-    const FileDialogUpScope up;
+    const FileDialogUpScope up(dialog->hwndOwner);
     BOOL chosen = FALSE;
     if (g_chooser) {
         chosen = g_chooser(dialog, save);

@@ -11,8 +11,8 @@
 typedef BOOL (*FileChooser)(OPENFILENAMEA* dialog, int save);
 
 // The dialog is modal to the whole program (ModalToProgram.h): its owner is the shown top-level
-// window of dialog->hwndOwner, else the main window, and every other shown window of the program
-// is disabled until it closes.
+// window of dialog->hwndOwner, else the main window, and every other shown window of the program,
+// and any that opens meanwhile, is disabled until it closes.
 BOOL ChooseFileName(OPENFILENAMEA* dialog, int save);
 
 // True while a file dialog (or the test's chooser in its place) is up: the main window takes no

@@ -17,6 +17,7 @@
 #include "MainViewTexts.h"
 #include "MinorPlanetFileMenu.h"
 #include "OrbitDrawers.h"
+#include "OrreryProjection.h"
 #include "ScreenScale.h"
 #include "SkyViewPainter.h"
 #include "ViewFonts.h"
@@ -50,6 +51,9 @@ int eventLine = 1;  // the line of the frame's next phenomenon text, counted fro
 // The width of the frame's part the orrery is drawn in, from its left edge: the whole frame, or
 // what the element list's strip leaves.
 int orreryWidth = 0;
+// The scale the orbiting planets are drawn at: the Orbit Scale, or beside the element list a smaller
+// one that brings the loaded object and the planets in the window into the orrery's part.
+double drawnScale = 100;
 
 // A bitmap of width x height pixels for the next frame: the kept frame's, drawn over, when it has
 // that size (the kept frame is then none until the new one is copied). A new bitmap of the frame's
@@ -177,9 +181,9 @@ bool OrreryOnly()
 void DrawReferenceFrame()
 {
     double out[3]; // the frame's place cells, not read afterwards
-    PlanetX_Orbit(DrawerHead(Orrery().OrbScale),
+    PlanetX_Orbit(DrawerHead(drawnScale),
                   Elements(&out[0], &out[1], &out[2], 0, 1, 0, 0, 0, 0, 2000, 1, 1, 1));
-    Show_Sun(DrawerHead(Orrery().OrbScale));
+    Show_Sun(DrawerHead(drawnScale));
     eventLine = 1;
 }
 
@@ -192,7 +196,7 @@ void DrawPlanets(Planet first, Planet last)
         if (!IsOrreryPlanet(planet) || in.show != 1)
             continue;
         double place[3];
-        Planet_Orbit(planet, DrawerHead(Orrery().OrbScale), PlanetElements(in, place),
+        Planet_Orbit(planet, DrawerHead(drawnScale), PlanetElements(in, place),
                      &eventLine);
     }
 }
@@ -208,7 +212,7 @@ void DrawEarth()
     const PlanetInputs earth = PlanetInputsOf(Planet::Earth);
     if (earth.show != 1 || Orrery().mode == OrreryMode::Sky)
         return;
-    const double scale = Orrery().mode == OrreryMode::ApparentSun ? 310 : Orrery().OrbScale;
+    const double scale = Orrery().mode == OrreryMode::ApparentSun ? 310 : drawnScale;
     double place[3];
     Earth_Orbit(DrawerHead(scale),
                 PlanetElements(earth, place), &XcurrentEarthPos, &YcurrentEarthPos, &eventLine);
@@ -237,6 +241,38 @@ bool ShowsMinorPlanet()
     const OrreryView& view = Orrery();
     return !(view.mode != OrreryMode::OrbitingPlanets || view.ShowAstOrbit != 1 || view.OrbScale == 350 ||
              view.OrbScale == 310 || MinorPlanetState().drawn.a == 0);
+}
+
+// The scale that keeps the loaded minor planet, and every planet whose place lies in the window (the
+// list's strip included) at the Orbit Scale, in the orrery's part left of the list
+// (OrreryScaleBesidePanel): the Orbit Scale when they are all there already. top, bottom: the rows the orrery shows, below the date caption and
+// above the status line.
+double ScaleBesideElementList(int top, int bottom)
+{
+    const OrreryDrawerArgs head = DrawerHead(Orrery().OrbScale);
+    const double displayed[3] = {head.displayYear, head.displayMonth, head.displayDay};
+    const auto daysFrom = [&displayed](double year, double month, double day) {
+        return DaysFromEpoch(year, month, day, displayed[0], displayed[1], displayed[2]);
+    };
+    std::vector<FittedBody> bodies;
+    for (Planet planet : kPlanets) {
+        const PlanetInputs in = PlanetInputsOf(planet);
+        if (in.show != 1 || !(IsOrreryPlanet(planet) || planet == Planet::Earth))
+            continue;
+        bodies.push_back({OrbitShape{in.e, in.a, in.node, in.incl, in.meanLong, in.periLong},
+                          daysFrom(in.year, in.month, in.day), false});
+    }
+    const MinorPlanetOrbit& minor = MinorPlanetState().drawn;
+    bodies.push_back({OrbitShape{minor.e, minor.a, minor.O, minor.i, minor.L, minor.p},
+                      daysFrom(minor.year, minor.month, minor.day), true});
+    PanelFrame frame;
+    frame.fullWidth = MainWindowFrame().win_width - 40;
+    frame.panelLeft = orreryWidth;
+    frame.viewHeight = head.viewHeight;
+    frame.top = top;
+    frame.bottom = bottom;
+    return OrreryScaleBesidePanel(frame, head.hDrag, head.vDrag, Orrery().OrbScale, head.vOffset, head.hOffset,
+                                  bodies.data(), static_cast<int>(bodies.size()));
 }
 
 // The loaded file's own texts of its ten elements, under as much of the name as fits, in a strip
@@ -280,7 +316,7 @@ void DrawMinorPlanet()
         return;
     const MinorPlanetOrbit& minor = MinorPlanetState().drawn;
     double out[3]; // the minor planet's place cells, not read afterwards
-    Asteroid_Orbit(DrawerHead(Orrery().OrbScale),
+    Asteroid_Orbit(DrawerHead(drawnScale),
                    Elements(&out[0], &out[1], &out[2], minor.e, minor.a, minor.O, minor.i, minor.L, minor.p,
                             minor.year, minor.month, minor.day, Orrery().ShowAstOrbitPath),
                    &eventLine, MinorPlanetState().ObjectName.substr(0, 31).c_str());
@@ -441,11 +477,13 @@ bool DrawFrameOffScreen(HWND window)
     // there, and neither its lines nor its labels reach into the strip.
     ElementListLayout elementList;
     orreryWidth = 0;
+    drawnScale = Orrery().OrbScale;
     if (ShowsMinorPlanet()) {
         elementList = MinorPlanetElementList(shownWidth, captionBottom + 4, statusTop - 4);
         ReserveElementListTexts(elementList.texts);
         orreryWidth = elementList.orreryWidth;
         KeepViewLabelsLeftOf(orreryWidth);
+        drawnScale = ScaleBesideElementList(captionBottom, statusTop < shownHeight ? statusTop - kStatusLineGap : shownHeight);
     }
     const ClockCaption clock = ClockCaptionLook();
     // The orrery's lines and bodies stay in its area at every window size: above the status line,
