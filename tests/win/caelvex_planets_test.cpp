@@ -490,3 +490,30 @@ TEST(PlanetViews, AnEdgeMarkIsDrawnClearOfTheCaptions)
 }
 
 } // namespace
+
+// The Equinox/Solstice page's Go lists the table for the observer's place: at Wellington (41.3 S,
+// New Zealand Standard Time) the March equinox begins autumn and the times are UT + 12.
+TEST(PlanetPages, TheEquinoxTableNamesTheSeasonsOfTheObserversHemisphere)
+{
+    MainWindow();
+    TakeMessageBoxes();
+    SetObserver({-41.29, 174.78, 12, "Wellington", {}});
+    Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2027");
+    Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "1");
+    ClickControl(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_GO);
+    const std::vector<std::string> lines = ListLines(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_LIST);
+    EXPECT_EQ(lines, EquinoxSolsticeLines(2027, 1, ObserverAt(-41.29, 174.78, 12)));
+    ASSERT_GT(lines.size(), 7u);
+    EXPECT_EQ(lines[4].rfind("    March Equinox (beginning of astronomical autumn) :\t2027/03/21", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[7].rfind("    December Solstice (beginning of astronomical summer) :\t2027/12/22", 0), 0u) << lines[7];
+    // The page as its window shows it (for looking at it with CAELVEX_SCREENSHOT_DIR's pictures).
+    HWND tables = GetAncestor(Windows().hEarthEquinoxSolstice, GA_ROOT);
+    ShowWindow(tables, SW_SHOW);
+    ShowWindow(Windows().hEarthEquinoxSolstice, SW_SHOW);
+    BringWindowToTop(Windows().hEarthEquinoxSolstice);
+    Pump(300);
+    CaptureClient(Windows().hEarthEquinoxSolstice, "equinox_wellington.bmp", 5, 5);
+    ShowWindow(Windows().hEarthEquinoxSolstice, SW_HIDE);
+    ShowWindow(tables, SW_HIDE);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
