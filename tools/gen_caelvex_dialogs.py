@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Writes caelvex/resources/dialogs.rc: every dialog template of Caelvex, and
+"""Writes caelvex/resources/dialogs.rc: every dialog template of Caelvex,
 tests/win/generated_dialog_templates.h: the same templates as the Windows-side tests read them (each
-style and place the script means), to check the compiled resource against.
+style and place the script means), to check the compiled resource against, and
+caelvex/resources/SelectPlanetsIds.h: the control ids of Select Planets, one pair of check boxes per
+body of the catalogue (kPlanetRows of caelvex/ephemeris/Planet.h) in its order, so that a new body
+is its row in the catalogue and a run of this script.
 
 Each dialog is listed once below with its controls (kind, id, caption, position and size in
 dialog units). A dialog keeps its values in its own record, never in controls the user cannot see;
@@ -17,8 +20,9 @@ It also checks that no two visible controls of a dialog overlap (group boxes exc
 the pairs that do, and fails when a push button, check box or radio button lies outside its dialog
 without a reason listed in hidden_reason (--hidden lists those that stay hidden).
 
-The ids are written by their names in caelvex/resources/ResourceIds.h, which the code shares: a
-dialog or control id the header does not name fails here.
+The ids are written by their names in caelvex/resources/ResourceIds.h (and the Select Planets ids
+this script writes), which the code shares: a dialog or control id the header does not name fails
+here.
 """
 import os
 import re
@@ -28,6 +32,50 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DIALOGS_RC = os.path.join(ROOT, "caelvex", "resources", "dialogs.rc")
 RESOURCE_IDS = os.path.join(ROOT, "caelvex", "resources", "ResourceIds.h")
 TEMPLATES_H = os.path.join(ROOT, "tests", "win", "generated_dialog_templates.h")
+PLANET_H = os.path.join(ROOT, "caelvex", "ephemeris", "Planet.h")
+SELECT_PLANETS_IDS_H = os.path.join(ROOT, "caelvex", "resources", "SelectPlanetsIds.h")
+
+
+def catalogue_bodies(path):
+    """The bodies of the catalogue (kPlanetRows of Planet.h) in its order: (enumerator, name)."""
+    with open(path, encoding="ascii") as f:
+        rows = re.search(r"kPlanetRows\[\]\s*=\s*\{(.*?)\n\};", f.read(), re.S)
+    bodies = re.findall(r'\{Planet::(\w+),\s*"([^"]+)"', rows.group(1)) if rows else []
+    if not bodies:
+        sys.exit(f"{path}: no rows of kPlanetRows read")
+    return bodies
+
+
+# Select Planets (300): the group box, then for each body of the catalogue the box that draws it
+# (two apart from the group's id + 2 on), then each body's orbit box likewise, then OK. The code
+# finds the boxes by the same rule (SelectPlanetsBoxes.h).
+SELECT_PLANETS = 300
+SELECT_PLANETS_GROUP = 1800
+BODIES = catalogue_bodies(PLANET_H)
+
+
+def select_planets_ids():
+    """The names and ids of Select Planets' controls, in the order the header defines them."""
+    first, n = SELECT_PLANETS_GROUP + 2, len(BODIES)
+    ids = [("IDC_SELECT_PLANETS_GROUP", SELECT_PLANETS_GROUP)]
+    ids += [(f"IDC_SELECT_{enum.upper()}", first + 2 * k) for k, (enum, _) in enumerate(BODIES)]
+    ids += [(f"IDC_SELECT_{enum.upper()}_PATH", first + 2 * (n + k)) for k, (enum, _) in enumerate(BODIES)]
+    ids.append(("IDC_SELECT_PLANETS_OK", first + 4 * n))
+    return ids
+
+
+def select_planets_header():
+    """The C++ header of Select Planets' ids, for the resource script and the code."""
+    out = ["// The control ids of \"Select Planets\" (300), written by tools/gen_caelvex_dialogs.py from the",
+           "// body catalogue (kPlanetRows of caelvex/ephemeris/Planet.h); do not edit: change the catalogue",
+           "// and run the script. The group box, then for each body in the catalogue's order the box that",
+           "// draws it (from the group's id + 2 on, two apart), then each body's orbit box likewise, then OK.",
+           "#pragma once",
+           "",
+           f"#define SELECT_PLANETS_BODY_COUNT {len(BODIES)}"]
+    out += [f"#define {name} {value}" for name, value in select_planets_ids()]
+    out.append("")
+    return "\n".join(out)
 
 
 def read_resource_names(path):
@@ -43,7 +91,6 @@ def read_resource_names(path):
 DIALOG_NAMES, CONTROL_NAMES = read_resource_names(RESOURCE_IDS)
 # Values that several controls of different dialogs share: the name each dialog uses.
 SHARED_VALUE_NAMES = {
-    (300, 1802): "IDC_SELECT_MERCURY", (300, 1832): "IDC_SELECT_NEPTUNE_PATH",
     (386, 155): "IDC_LUNAR_PHASES_PICTURE",
     (390, 155): "IDC_ILLUSTRATION_PICTURE", (393, 155): "IDC_PATH_MAP",
 }
@@ -60,6 +107,9 @@ def dialog_name(did):
 def control_name(did, cid):
     if cid in WINDOWS_CONTROL_NAMES:
         return WINDOWS_CONTROL_NAMES[cid]
+    select_planets_names = {value: name for name, value in select_planets_ids()}
+    if did == SELECT_PLANETS and cid in select_planets_names:
+        return select_planets_names[cid]
     names = CONTROL_NAMES.get(cid, [])
     if len(names) == 1:
         return names[0]
@@ -316,14 +366,16 @@ def dialogs():
     ds.append(phen)
 
     # ---- Orrery controls -----------------------------------------------------------------------
-    planets = ["Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"]
-    sel = [C("group", 1800, "Select Planets  +  Orbital Path for View", 7, 5, 190, 150),
+    # One row per body of the catalogue, 14 units apart; the group, OK and the dialog grow with them.
+    ids = dict(select_planets_ids())
+    rows = 14 * len(BODIES)
+    sel = [C("group", SELECT_PLANETS_GROUP, "Select Planets  +  Orbital Path for View", 7, 5, 190, 38 + rows),
            label("Planet", 20, 18, 40), label("Orbital Path", 105, 18, 50)]
-    for k, name in enumerate(planets):
-        sel += [C("check", 1802 + 2 * k, name, 20, 32 + 14 * k, 70, 10),
-                C("check", 1818 + 2 * k, " ", 115, 32 + 14 * k, 20, 10)]
-    sel.append(C("default", 1834, "OK", 75, 162, 50, 16))
-    ds.append(D(300, "Select Planets", 205, 186, sel, "orrery controls"))
+    for k, (enum, name) in enumerate(BODIES):
+        sel += [C("check", ids[f"IDC_SELECT_{enum.upper()}"], name, 20, 32 + 14 * k, 70, 10),
+                C("check", ids[f"IDC_SELECT_{enum.upper()}_PATH"], " ", 115, 32 + 14 * k, 20, 10)]
+    sel.append(C("default", ids["IDC_SELECT_PLANETS_OK"], "OK", 75, 50 + rows, 50, 16))
+    ds.append(D(SELECT_PLANETS, "Select Planets", 205, 74 + rows, sel, "orrery controls"))
 
     ds.append(D(364, "Position Planets at a Date", 220, 100,
                 date_row(10, 8, 2012, 2020, 2016) +
@@ -790,6 +842,8 @@ def main():
     if not write_or_check(DIALOGS_RC, "\n".join(out), "cp1252"):
         return 1
     if not write_or_check(TEMPLATES_H, templates_header(ds), "ascii"):
+        return 1
+    if not write_or_check(SELECT_PLANETS_IDS_H, select_planets_header(), "ascii"):
         return 1
     problems = report_overlaps(ds)
     for p in problems:

@@ -170,22 +170,86 @@ def gzip_bomb(data, megabytes):
     return _bombs[key]
 
 
-def packed_designation(designation):
-    """The packed form of a number or a periodic comet's designation, as the 80-column observation
-    format writes them: 433 -> 00433, 100345 -> A0345, 620000 and on -> ~ and four base-62 digits,
-    1P -> 0001P. Other designations are returned as they are."""
-    digits62 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-    if designation.isdigit():
-        number = int(designation)
+PACKED_DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+PACKED_CENTURIES = {"18": "I", "19": "J", "20": "K", "21": "L"}
+
+
+def packed_provisional(year, half, second, cycle):
+    """The packed core of a provisional designation: 2015, A, B, 1 -> K15A01B (the cycle count in two
+    places, its tens as a packed digit; `second` "0" for a comet without one)."""
+    if year[:2] not in PACKED_CENTURIES or cycle >= 620:
+        return None
+    return PACKED_CENTURIES[year[:2]] + year[2:] + half + PACKED_DIGITS[cycle // 10] + str(cycle % 10) + second
+
+
+def read_designation(text):
+    """A designation as the Minor Planet Center writes it, read as Quarnis reads it: (unpacked,
+    packed, element), the element of an observation record that names the object ("permID" for a
+    number or a periodic or interstellar comet's number, "provID" for a provisional designation),
+    packed None where none is made; None for a text that is no designation. Blanks of any kind are
+    one blank, the letters of these unpacked forms read in any case, a number's parentheses
+    dropped. Rules: the MPC's "New- And Old-Style Minor Planet Designations" and "Cometary
+    Designation System"; the cases both readers must agree on: tests/quarnis/data/designations.txt."""
+    import re
+    core = " ".join(text.split())
+    if len(core) > 2 and core[0] == "(" and core[-1] == ")":
+        core = " ".join(core[1:-1].split())
+    upper = core.upper()
+    if core.isdigit() and int(core) > 0:
+        number = int(core)
         if number < 100000:
-            return "%05d" % number
-        if number < 620000:
-            return digits62[number // 10000] + "%04d" % (number % 10000)
-        number -= 620000
-        return "~" + "".join(digits62[(number // 62 ** k) % 62] for k in (3, 2, 1, 0))
-    if designation[:-1].isdigit() and designation[-1:] in ("P", "D"):
-        return "%04d%s" % (int(designation[:-1]), designation[-1])
-    return designation
+            packed = "%05d" % number
+        elif number < 620000:
+            packed = PACKED_DIGITS[number // 10000] + "%04d" % (number % 10000)
+        else:
+            rest = number - 620000
+            packed = "~" + "".join(PACKED_DIGITS[(rest // 62 ** k) % 62] for k in (3, 2, 1, 0)) \
+                if rest < 62 ** 4 else None
+        return str(number), packed, "permID"
+    # A periodic or interstellar comet's number, a fragment after "-", its name or provisional
+    # designation after "/": 1P, 1P/Halley, 1I/2017 U1, 73P-B.
+    match = re.fullmatch(r"0*([1-9][0-9]*)([PDI])(?:-([A-Z]))?(?:/.*)?", upper)
+    if match:
+        number, kind, fragment = match.groups()
+        if fragment:
+            return "%s%s-%s" % (number, kind, fragment), None, "permID"
+        return number + kind, "%04d%s" % (int(number), kind), "permID"
+    # A comet's provisional designation, a fragment after "-": C/1995 O1, P/1930 J1-B, P/2019 LD2.
+    match = re.fullmatch(r"([PCDXAI])/([0-9]{4}) ([A-HJ-Y])([A-Z]?)([1-9][0-9]*)(?:-([A-Z]))?", upper)
+    if match:
+        kind, year, half, second, cycle, fragment = match.groups()
+        unpacked = "%s/%s %s%s%s" % (kind, year, half, second, cycle) + ("-" + fragment if fragment else "")
+        last = fragment.lower() if fragment else (second or "0")
+        core_packed = packed_provisional(year, half, last, int(cycle)) if not (second and fragment) else None
+        return unpacked, kind + core_packed if core_packed else None, "provID"
+    # A survey designation: 2040 P-L, 3138 T-1.
+    match = re.fullmatch(r"([1-9][0-9]{0,3}) (P-L|T-1|T-2|T-3)", upper)
+    if match:
+        number, survey = match.groups()
+        return "%s %s" % (number, survey), survey.replace("-", "") + "S%04d" % int(number), \
+            "provID"
+    # A minor planet's provisional designation, its blank between year and letters: 2015 AB1, 1995 XA.
+    match = re.fullmatch(r"([0-9]{4}) ?([A-HJ-Y])([A-Z])([1-9][0-9]*)?", upper)
+    if match:
+        year, half, second, cycle = match.groups()
+        return "%s %s%s%s" % (year, half, second, cycle or ""), \
+            packed_provisional(year, half, second, int(cycle or 0)), "provID"
+    return None
+
+
+def packed_designation(designation):
+    """The packed form of a designation, as the 80-column observation format and the ephemeris page
+    write it (read_designation): 433 -> 00433, 100345 -> A0345, 1P -> 0001P, 2015 AB1 -> K15A01B;
+    one without a packed form is returned as it is."""
+    read = read_designation(designation)
+    return read[1] if read and read[1] else designation
+
+
+def record_element(designation):
+    """The element of an observation record that names the object (read_designation): permID or
+    provID."""
+    read = read_designation(designation)
+    return read[2] if read else "provID"
 
 
 def observation_record(ids, date, ra_text, dec_text):
@@ -201,10 +265,9 @@ def observation_records(designation, count, malformed=False, hexadecimal=False, 
     1000001, ... and every seventh the provisional designation 2015 AB1, every other time packed); with `packed`, the object named by its
     packed designation; with `bad_date`, the second time 2015-13-45T25:61:61.00Z."""
     records = []
-    # A number or a periodic comet's number is the record's permanent designation, anything else
-    # its provisional one.
-    element = "permID" if designation.isdigit() or (designation[:-1].isdigit() and designation[-1:] in ("P", "D")) \
-        else "provID"
+    # A number or a periodic or interstellar comet's number is the record's permanent designation,
+    # anything else its provisional one.
+    element = record_element(designation)
     own = "<%s>%s</%s>" % (element, packed_designation(designation) if packed else designation, element)
     for k in range(count):
         # 28 days of each month from 2015 March 7 on.

@@ -863,6 +863,8 @@ EVENT_PATTERNS = [
     ("keys", re.compile(r"^keys (.+?)(?: \(no dialog\))?$")),
     ("menu-click", re.compile(r"^menu-click bar=(\d+) \((-?\d+),(-?\d+)\) item=(\d+) \((-?\d+),(-?\d+)\)$")),
     ("close", re.compile(r'^close "(.*)" with (.+)$')),
+    # Keys to a dialog of that title (logs of earlier soaks; replayed like close).
+    ("dlg-keys", re.compile(r'^dlg-keys "(.*)" (.+)$')),
     ("field-type", re.compile(r"^field-type at \((-?\d+),(-?\d+)\) in \".*\" \d+x\d+\+-?\d+\+-?\d+ '(.*)'( \+ Return)?$")),
     ("tab-click", re.compile(r'^tab-click at \((-?\d+),(-?\d+)\) in ".*" \d+x\d+\+-?\d+\+-?\d+ then key (\S+)$')),
     ("file-open-cancel", re.compile(r"^file-open-cancel(?: \((?:dialog seen|no dialog)\))? with (.+)$")),
@@ -955,10 +957,15 @@ def send(session, text, log=True):
         wid = window_titled(session, g[0], visible_only=kind != "restore")
         if wid is None:
             return False
-        if kind == "close":
+        if kind in ("close", "dlg-keys"):
+            keys = g[1].split()
+            if "Delete" in keys and file_dialog_shown(session):
+                keys = [k for k in keys if k != "Delete"]
+                session.note("watchdog: Delete left out: a file dialog is up")
             xdo("windowactivate", "--sync", wid, timeout=3)
             time.sleep(0.1)
-            xdo("key", "--delay", 60, *g[1].split())
+            if keys:
+                xdo("key", "--delay", 60, *keys)
         elif kind == "maximize-key":
             # The window menu's Maximize, as a user reaches it from the keyboard.
             xdo("windowactivate", "--sync", wid, timeout=3)

@@ -7,7 +7,8 @@
 // build then stops at every table that does not handle it yet: a table with one row per body
 // (static_assert(OnePerPlanet(...)), InPlanetOrder(...)), the series, phenomena and motion codes
 // that must name the body itself and no other, and the control ids of its boxes in Select Planets
-// (SelectPlanetsBoxes.h); a table left out fails there instead of printing another body's numbers.
+// (SelectPlanetsBoxes.h) until tools/gen_caelvex_dialogs.py has written them again from this
+// catalogue; a table left out fails there instead of printing another body's numbers.
 #include <array>
 #include <cstddef>
 

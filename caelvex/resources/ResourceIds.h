@@ -496,9 +496,6 @@
 #define IDC_OFFSET_OK 1712
 #define IDC_OFFSET_HELP 1714
 
-// Controls of "Select Planets" (300): the check boxes run from 1802 to 1832 in steps of two
-#define IDC_SELECT_PLANETS_OK 1834
-
 // Controls of "Orbit Scale" (370)
 #define IDC_SCALE_ZOOM 1902
 #define IDC_SCALE_TEXT 1904
@@ -568,23 +565,8 @@
 #define IDC_ILLUSTRATIONS_EQUINOX_SOLSTICE 7034
 #define IDC_ILLUSTRATIONS_SEASONS 7036
 
-// The check boxes of "Select Planets" (300): each planet, then its orbital path
-#define IDC_SELECT_MERCURY 1802
-#define IDC_SELECT_VENUS 1804
-#define IDC_SELECT_EARTH 1806
-#define IDC_SELECT_MARS 1808
-#define IDC_SELECT_JUPITER 1810
-#define IDC_SELECT_SATURN 1812
-#define IDC_SELECT_URANUS 1814
-#define IDC_SELECT_NEPTUNE 1816
-#define IDC_SELECT_MERCURY_PATH 1818
-#define IDC_SELECT_VENUS_PATH 1820
-#define IDC_SELECT_EARTH_PATH 1822
-#define IDC_SELECT_MARS_PATH 1824
-#define IDC_SELECT_JUPITER_PATH 1826
-#define IDC_SELECT_SATURN_PATH 1828
-#define IDC_SELECT_URANUS_PATH 1830
-#define IDC_SELECT_NEPTUNE_PATH 1832
+// The controls of "Select Planets" (300), written from the body catalogue by the dialog script
+#include "SelectPlanetsIds.h"
 
 // The check boxes of "Ecliptic View" (301)
 #define IDC_ECLIPTIC_SUN 7114
@@ -638,7 +620,6 @@
 // The table pages' second month fields (the month's number) besides those named above
 
 // Group boxes and labels that carry an id of their own
-#define IDC_SELECT_PLANETS_GROUP 1800
 #define IDC_NOTES_GROUP 7050
 #define IDC_CALENDAR_DATE_GROUP 7100
 #define IDC_CALENDAR_MONTH_LABEL 7104

@@ -43,8 +43,8 @@ bool ProgramWindow(HWND window)
     return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)) == GetModuleHandleA(nullptr);
 }
 
-// A window of the program about to be activated behind the file dialog is disabled, put below
-// the window active now (the dialog, or a box over it) and left inactive; the owner once the
+// A window of the program about to be activated behind the file dialog is disabled and left
+// inactive (the dialog, or a box over it, keeps the activation and the keys); the owner once the
 // dialog has enabled it again as it closes is activated as usual.
 LRESULT CALLBACK RefuseActivationBehindDialog(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -56,9 +56,6 @@ LRESULT CALLBACK RefuseActivationBehindDialog(int code, WPARAM wParam, LPARAM lP
                 EnableWindow(window, FALSE);
                 g_fileDialog.disabledLater.push_back(window);
             }
-            HWND active = GetActiveWindow();
-            if (active && active != window && IsWindowVisible(window))
-                SetWindowPos(window, active, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             return 1;
         }
     }

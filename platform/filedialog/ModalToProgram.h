@@ -40,8 +40,8 @@ private:
 // window asks FileDialogIsUp and takes no command meanwhile, and neither does a Get of Quarnis.
 // Whatever window of the program opens meanwhile all the same (a timer's, a message posted from
 // outside) is kept from the input like the others: its activation is refused (a hook of the
-// thread on activation for the object's life) and it is disabled then, below the dialog, and
-// enabled again when the object ends. Every path that shows a window for the user to work in
+// thread on activation for the object's life) and it is disabled then, and enabled again when
+// the object ends. Every path that shows a window for the user to work in
 // activates it (ShowWindow, SetActiveWindow, a focus given to one of its controls, a click on it).
 // `owner` is the dialog's owner, which the dialog enables and activates again as it closes; the
 // windows of the system's libraries (the dialog itself, its boxes and menus) are let be.

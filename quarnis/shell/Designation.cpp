@@ -133,8 +133,9 @@ std::string UnpackedNumber(const std::string& text)
     return "";
 }
 
-// A periodic comet's number: "1P", "1P/Halley", packed "0001P" (D for a defunct one, I for an
-// interstellar object), the letter in any case.
+// A periodic or interstellar comet's number: "1P", "1P/Halley", "1I/2017 U1", packed "0001P" (D
+// for a defunct one, I for an interstellar object), a fragment of a split one after "-" ("73P-B"),
+// the letters in any case.
 std::string UnpackedPeriodicComet(const std::string& text)
 {
     std::size_t digits = 0;
@@ -142,11 +143,22 @@ std::string UnpackedPeriodicComet(const std::string& text)
         ++digits;
     if (digits == 0 || digits >= text.size())
         return "";
-    const char letter = Upper(text[digits]) ? text[digits] : static_cast<char>(text[digits] - 'a' + 'A');
-    if ((letter != 'P' && letter != 'D' && letter != 'I') || (digits + 1 != text.size() && text[digits + 1] != '/'))
+    const auto capital = [](char c) { return Lower(c) ? static_cast<char>(c - 'a' + 'A') : c; };
+    const char letter = capital(text[digits]);
+    if (letter != 'P' && letter != 'D' && letter != 'I')
+        return "";
+    std::size_t at = digits + 1;
+    std::string fragment;
+    if (at < text.size() && text[at] == '-') {
+        if (at + 1 >= text.size() || !Upper(capital(text[at + 1])))
+            return "";
+        fragment = std::string("-") + capital(text[at + 1]);
+        at += 2;
+    }
+    if (at != text.size() && text[at] != '/')
         return "";
     const std::string number = WithoutLeadingZeros(text.substr(0, digits));
-    return number.empty() ? "" : number + letter;
+    return number.empty() ? "" : number + letter + fragment;
 }
 
 bool CometType(char c) { return c == 'C' || c == 'P' || c == 'D' || c == 'X' || c == 'A' || c == 'I'; }
@@ -375,8 +387,13 @@ AskedObject ReadAskedObject(const std::string& typed)
         return object;
     }
     const ReadDesignation whole = ReadDesignationText(text);
-    if (whole.form != DesignationForm::None)
-        return take(whole, "");
+    if (whole.form != DesignationForm::None) {
+        // What follows a comet's number after "/" (its name, "1P/Halley", or its provisional
+        // designation, "1I/2017 U1") is not asked for: it stands as a name typed after it.
+        const std::size_t slash = text.find('/');
+        const bool named = whole.form == DesignationForm::PeriodicComet && slash != std::string::npos;
+        return take(whole, named ? OneBlankEach(text.substr(slash + 1)) : std::string());
+    }
     const std::vector<std::string> named = ListedDesignationsOfName(text);
     if (named.size() == 1)
         return take(ReadDesignationText(named[0]), "");

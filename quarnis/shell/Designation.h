@@ -1,7 +1,9 @@
 // The object a query asks for, read from the text typed or picked in a selection list as the
 // Minor Planet Center reads an object, and the designations that answers' records give.
-// Source: the Minor Planet Center's description of packed designations and its 80-column
-// observation format.
+// Source: the Minor Planet Center's pages "New- And Old-Style Minor Planet Designations" and
+// "Cometary Designation System", its description of packed designations and its 80-column
+// observation format. The designations that Quarnis and the stand-in service read alike are listed
+// in tests/quarnis/data/designations.txt.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,9 +13,9 @@
 // file name would read as anything but text.
 bool IsPlainDesignation(const std::string& designation);
 
-// The forms of a designation: a minor planet's number, a periodic comet's number ("1P"), a minor
-// planet's provisional or survey designation ("2015 AB1", "2040 P-L"), a comet's provisional
-// designation ("C/1995 O1").
+// The forms of a designation: a minor planet's number, a periodic or interstellar comet's number
+// ("1P", "1I", a fragment "73P-B"), a minor planet's provisional or survey designation
+// ("2015 AB1", "2040 P-L"), a comet's provisional designation ("C/1995 O1").
 enum class DesignationForm { None, Number, PeriodicComet, Provisional, CometProvisional };
 
 // A number or a periodic comet's number: the designation an object keeps for good.
@@ -30,7 +32,8 @@ struct ReadDesignation {
 // "00433"; "A0345" is 100345, "~0000" 620000), a minor planet's provisional designation ("2015 AB1",
 // "2015AB1", packed "K15A01B"; "J95X00A" is "1995 XA"), a survey designation ("2040 P-L", packed
 // "PLS2040"; "T1S3138" is "3138 T-1"), a periodic comet's number ("1P", "1P/Halley", packed "0001P";
-// D and I alike) and a comet's provisional designation ("C/1995 O1", packed "CJ95O010";
+// D and I alike: "1I/2017 U1", "2I/Borisov"; a fragment "73P-B") and a comet's provisional
+// designation ("C/1995 O1", packed "CJ95O010";
 // "PJ30J01b" is "P/1930 J1-B"). Blanks of any kind (tab, CR, LF) around it are dropped and a run of
 // them inside it is one blank; the letters of the unpacked forms are read in any case ("2015 ab1",
 // "1p", "0001p", "c/1995 o1"), those of the packed minor-planet forms as written (their case is
@@ -52,7 +55,8 @@ struct AskedObject {
 // Reads a typed or picked text as the service reads an object: the whole text a designation
 // (ReadDesignationText: "2015  ab1", "K15A01B", "1p", "C/1995 O1"); or the name of an object of the
 // built-in lists, any case ("eros"); or a designation followed by a name ("433 Eros", "(433) Eros",
-// "2015 AB1 Foo", "C/1995 O1 Hale-Bopp"). A name that two objects of the lists carry ("Tempel") and
+// "2015 AB1 Foo", "C/1995 O1 Hale-Bopp"; what follows a comet's number after "/" counts as such a
+// name: "Halley" of "1P/Halley", "2017 U1" of "1I/2017 U1"). A name that two objects of the lists carry ("Tempel") and
 // any other text name no object, with `problem` saying why.
 AskedObject ReadAskedObject(const std::string& typed);
 

@@ -13,6 +13,8 @@
 
 #include "DiskFile.h"
 
+#include "../common/ScratchFile.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -191,24 +193,11 @@ TEST(DiskFile, AFifoADeviceAndAFolderAreNoDiskFiles)
 
 #endif
 
-namespace {
-
-// A file of the test in the current folder (the build tree), removed when the test ends.
-struct TestFile {
-    std::string path;
-    TestFile(const std::string& name, const std::string& bytes) : path(name)
-    {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    }
-    ~TestFile() { std::remove(path.c_str()); }
-};
-
-} // namespace
 
 // The whole file within the bound; past it the file is refused by its size, not a byte read.
 TEST(DiskFile, AWholeFileIsReadWithinItsBound)
 {
-    const TestFile file("disk_file_bound_test.dat", std::string(1000, 'a') + std::string("\r\n\0end", 6));
+    const ScratchFile file("disk_file_bound_test.dat", std::string(1000, 'a') + std::string("\r\n\0end", 6));
     std::string text = "left from before";
     std::string reason;
     EXPECT_EQ(ReadDiskFile(file.path.c_str(), 1006, text, reason), DiskRead::Read) << reason;
@@ -221,13 +210,13 @@ TEST(DiskFile, AWholeFileIsReadWithinItsBound)
     EXPECT_EQ(reason, "it is larger than 1,005 bytes (1,006 bytes); it was not read.");
     EXPECT_EQ(ReadDiskFile(file.path.c_str(), 0, text, reason), DiskRead::TooLarge);
 
-    const TestFile empty("disk_file_empty_test.dat", "");
+    const ScratchFile empty("disk_file_empty_test.dat", "");
     EXPECT_EQ(ReadDiskFile(empty.path.c_str(), 0, text, reason), DiskRead::Read);
     EXPECT_EQ(text, "");
 
     // No file is Absent (a caller may go on without it); a device name is refused unopened.
-    EXPECT_EQ(ReadDiskFile("disk_file_no_such_file.dat", 100, text, reason), DiskRead::Absent);
-    EXPECT_EQ(ReadDiskFile("no_such_folder/x.dat", 100, text, reason), DiskRead::Absent);
+    EXPECT_EQ(ReadDiskFile((::testing::TempDir() + "disk_file_no_such_file.dat").c_str(), 100, text, reason), DiskRead::Absent);
+    EXPECT_EQ(ReadDiskFile((::testing::TempDir() + "no_such_folder/x.dat").c_str(), 100, text, reason), DiskRead::Absent);
     EXPECT_EQ(ReadDiskFile(nullptr, 100, text, reason), DiskRead::Refused);
     for (const char* device : {"com1", "COM1.ini", "aux", "COM\xB9.dat", "LPT\u00B3"}) {
         EXPECT_EQ(ReadDiskFile(device, 100, text, reason), DiskRead::Refused) << device;

@@ -121,15 +121,15 @@ TEST(FieldChecks, TableEntry)
         {1, {"", "2024", "", 0, 2, 0}, &years, "", 0},
     };
     for (const Case& c : cases) {
-        TableStart start = {-1, -1, -1, -1};
+        TableStart start = {{-1, -1, -1}, -1};
         const FieldChecks checks = CheckTableEntry(c.month, c.entry, *c.count, &start);
         EXPECT_EQ(FieldChecksMessage(checks), c.message) << c.entry.year;
         EXPECT_EQ(checks.firstBadField, c.first) << c.entry.year;
         if (c.first == 0) {
-            EXPECT_EQ(start.year, std::atoi(c.entry.year.c_str()));
-            EXPECT_EQ(start.month, c.month);
+            EXPECT_EQ(start.date.year, std::atoi(c.entry.year.c_str()));
+            EXPECT_EQ(start.date.month, c.month);
         } else {
-            EXPECT_EQ(start.year, -1);
+            EXPECT_EQ(start.date.year, -1);
         }
     }
 }

@@ -66,7 +66,7 @@ void ExpectEventsOfEachDate(const std::vector<LocalDateRow>& rows, const PlaceAt
                             const ObserverPlace& site, double tolerance)
 {
     for (const LocalDateRow& row : rows) {
-        SCOPED_TRACE(std::to_string(row.month) + "/" + std::to_string(row.day));
+        SCOPED_TRACE(std::to_string(row.date.month) + "/" + std::to_string(row.date.day));
         const Crossings expected = TrueScan(placeAt, site, row.start, row.start + 1, 10 * kSecond);
         const std::vector<double>* shown[3] = {&row.events.rises, &row.events.transits, &row.events.sets};
         const std::vector<double>* found[3] = {&expected.rises, &expected.transits, &expected.sets};
@@ -121,9 +121,7 @@ TEST(EventsByLocalDate, EveryEventOfADateWhenABodyComesRoundTwice)
     const std::vector<LocalDateRow> rows = EventsByLocalDate({2024, 12, 1}, 10, 0.0, site, FastBody);
     ASSERT_EQ(rows.size(), 10u);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(rows[i].year, 2024);
-        EXPECT_EQ(rows[i].month, 12);
-        EXPECT_EQ(rows[i].day, 1 + i);
+        EXPECT_EQ(rows[i].date, (CalendarDate{2024, 12, 1 + i}));
         EXPECT_DOUBLE_EQ(rows[i].start, kFirstDate + i);
     }
     ExpectEventsOfEachDate(rows, FastBody, site, 1 * kSecond);
@@ -167,7 +165,7 @@ TEST(EventsByLocalDate, AppearancesAndDisappearancesOfAFewMinutes)
         const std::vector<LocalDateRow> rows = EventsByLocalDate({2027, 6, 20}, 3, 0.0, ObserverAt(latitude, east, 0.0), still);
         ASSERT_EQ(rows.size(), 3u);
         for (const LocalDateRow& row : rows) {
-            SCOPED_TRACE(row.day);
+            SCOPED_TRACE(row.date.day);
             const double rise = WhenSiderealTime(ra * 15 - H0, east, row.start);
             const double set = WhenSiderealTime(ra * 15 + H0, east, row.start);
             // Each event on the date that holds it (the tables start at 0 h UT here).
@@ -187,7 +185,7 @@ TEST(EventsByLocalDate, AppearancesAndDisappearancesOfAFewMinutes)
 
 TEST(EventsByLocalDate, DaysAboveTheHorizon)
 {
-    LocalDateRow row{2027, 6, 16, 100.5, true, {}};
+    LocalDateRow row{{2027, 6, 16}, 100.5, true, {}};
     EXPECT_EQ(DaysAboveHorizon(row), 1.0);
     row.upAtStart = false;
     EXPECT_EQ(DaysAboveHorizon(row), 0.0);
@@ -210,11 +208,9 @@ TEST(EventsByLocalDate, DatesAndZones)
     // within its own local date.
     const std::vector<LocalDateRow> east = EventsByLocalDate({2024, 12, 30}, 4, 12.0, ObserverAt(0.0, 0.0, 0.0), FastBody);
     ASSERT_EQ(east.size(), 4u);
-    EXPECT_EQ(east[2].year, 2025);
-    EXPECT_EQ(east[2].month, 1);
-    EXPECT_EQ(east[2].day, 1);
+    EXPECT_EQ(east[2].date, (CalendarDate{2025, 1, 1}));
     for (const LocalDateRow& row : east) {
-        const double start = CAADate(row.year, row.month, row.day, true).Julian() - 12.0 / 24;
+        const double start = CAADate(row.date.year, row.date.month, row.date.day, true).Julian() - 12.0 / 24;
         EXPECT_DOUBLE_EQ(row.start, start);
         for (const std::vector<double>* kind : {&row.events.rises, &row.events.transits, &row.events.sets})
             for (double instant : *kind) {

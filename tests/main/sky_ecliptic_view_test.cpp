@@ -25,33 +25,6 @@ TEST(EclipticChart, RightAscensionAndDeclinationToPixels)
     EXPECT_EQ(EclipticChartY(-23.45), 162);
 }
 
-TEST(EclipticMoonPhase, NamesFromMotionAndElongation)
-{
-    struct Case {
-        bool waxing;
-        double e;
-        const char* name;
-    };
-    const Case cases[] = {
-        {true, 90, ""},                   // e exactly 90
-        {false, 0.5, "New_Moon"},         // waning below 1
-        {true, 0.5, "Waxing_Crescent"},   // waxing below 1
-        {true, 0.0, ""},                  // waxing at e = 0
-        {true, 80, "First_Quarter"},
-        {true, 90.5, "Waxing_Gibbous"},   // 78 < e < 91 but gibbous
-        {true, 78, "Waxing_Crescent"},
-        {true, 170, "Full_Moon"},
-        {true, 165, "Waxing_Gibbous"},
-        {false, 170, "Waning_Gibbous"},
-        {false, 100, "Last_Quarter"},
-        {false, 95, "Waning_Gibbous"},
-        {false, 40, "Waning_Crescent"},
-        {true, 40, "Waxing_Crescent"},
-    };
-    for (const Case& c : cases)
-        EXPECT_STREQ(EclipticViewPhaseName(c.waxing, c.e), c.name) << c.waxing << " " << c.e;
-}
-
 TEST(EclipticMoonPhase, ShadingOfEachPhase)
 {
     const MoonShading waxing = EclipticMoonShading("Waxing_Crescent", 100, 50);

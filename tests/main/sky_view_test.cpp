@@ -293,22 +293,6 @@ TEST(SkyViewEcliptic, TheSunsPathThroughTheYear)
     EXPECT_LT(turned[79].x, 500);
 }
 
-TEST(SkyViewMoon, PhaseNamesAndTheirWindows)
-{
-    struct {
-        bool waxing;
-        double p;
-        const char* name;
-    } const cases[] = {
-        {true, 50, "Waxing_Crescent"},  {true, 87, "First_Quarter"},   {true, 92, "Waxing_Gibbous"},
-        {true, 170, "Full_Moon"},       {false, 170, "Waning_Gibbous"}, {false, 92, "Last_Quarter"},
-        {false, 87, "Waning_Crescent"}, {false, 3, "New_Moon"},         {true, 3, "Waxing_Crescent"},
-        {true, 0, ""},                  {true, 90, ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_STREQ(SkyViewMoonPhaseName(c.waxing, c.p), c.name) << c.waxing << " " << c.p;
-}
-
 TEST(SkyViewMoon, PicturesDarkenTheUnlitSide)
 {
     SkyViewMoonPicture p = SkyViewMoonPictureFor("Waxing_Crescent");

@@ -84,7 +84,7 @@ TEST(Designation, ATypedTextIsReadAsTheServiceReadsAnObject)
         {"1P", "1P", DesignationForm::PeriodicComet, "1P Halley", ""},
         {"1p", "1P", DesignationForm::PeriodicComet, "1P Halley", ""},
         {"0001p", "1P", DesignationForm::PeriodicComet, "1P Halley", ""},
-        {"1P/Halley", "1P", DesignationForm::PeriodicComet, "1P Halley", ""},
+        {"1P/Halley", "1P", DesignationForm::PeriodicComet, "1P Halley", "Halley"},
         {"1P Halley", "1P", DesignationForm::PeriodicComet, "1P Halley", "Halley"},
         {"12P Pons-Brooks ", "12P", DesignationForm::PeriodicComet, "12P Pons-Brooks", "Pons-Brooks"},
         {"6P d'Arrest'", "6P", DesignationForm::PeriodicComet, "6P d'Arrest'", "d'Arrest'"},

@@ -4,11 +4,12 @@
 #include "ServiceSettings.h"
 #include "UserScriptText.h"
 
+#include "../common/ScratchFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #ifdef _WIN32
@@ -20,30 +21,20 @@
 
 namespace {
 
-// A file of the test in the current folder (the build tree), removed when the test ends.
-struct TestFile {
-    std::string path;
-    TestFile(const std::string& name, const std::string& bytes) : path(name)
-    {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    }
-    ~TestFile() { std::remove(path.c_str()); }
-};
-
 bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 } // namespace
 
 TEST(SettingsFile, IsReadOrLeftOutWithAMessageNamingIt)
 {
-    const TestFile ini("user_files_settings.ini", "[service]\r\norbit_service = http://127.0.0.1:8\r\n");
+    const ScratchFile ini("user_files_settings.ini", "[service]\r\norbit_service = http://127.0.0.1:8\r\n");
     ServiceSettings settings = DefaultServiceSettings();
     EXPECT_EQ(ApplySettingsFile(ini.path, settings), "");
     EXPECT_EQ(settings.orbitService, "http://127.0.0.1:8");
 
     // No file: the defaults serve, without a word.
     settings = DefaultServiceSettings();
-    EXPECT_EQ(ApplySettingsFile("user_files_no_such.ini", settings), "");
+    EXPECT_EQ(ApplySettingsFile(::testing::TempDir() + "user_files_no_such.ini", settings), "");
     EXPECT_EQ(settings.orbitService, DefaultServiceSettings().orbitService);
 
     // Device names (the three a new user tried), a superscript one among them: refused by name.
@@ -54,7 +45,7 @@ TEST(SettingsFile, IsReadOrLeftOutWithAMessageNamingIt)
     }
 
     // Larger than its bound: refused by its size.
-    const TestFile large("user_files_large.ini", std::string(kLargestSettingsBytes + 1, ';'));
+    const ScratchFile large("user_files_large.ini", std::string(kLargestSettingsBytes + 1, ';'));
     const std::string message = ApplySettingsFile(large.path, settings);
     EXPECT_TRUE(Holds(message, "It is larger than 64 KB (65,537 bytes)")) << message;
     EXPECT_EQ(settings.orbitService, DefaultServiceSettings().orbitService);
@@ -80,7 +71,7 @@ TEST(SettingsFile, ANamedPipeIsRefusedAtOnce)
 // A FIFO no process writes to: a plain fopen of it waited for ever.
 TEST(SettingsFile, AFifoIsRefusedAtOnce)
 {
-    const std::string fifo = "user_files_settings.fifo";
+    const std::string fifo = ::testing::TempDir() + "user_files_settings.fifo";
     unlink(fifo.c_str());
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ServiceSettings settings = DefaultServiceSettings();
@@ -128,23 +119,23 @@ TEST(UserScript, Utf16IsRunAsUtf8AndWhatPythonCannotRunIsRefused)
 TEST(UserScript, IsReadWithinItsBoundAndRefusedUnreadPastIt)
 {
     std::string message;
-    const TestFile utf16("user_files_utf16.py", std::string("\xFF\xFEx\0=\0""1\0", 8));
+    const ScratchFile utf16("user_files_utf16.py", std::string("\xFF\xFEx\0=\0""1\0", 8));
     EXPECT_EQ(ReadUserScript(utf16.path.c_str(), message), "x=1\n");
     EXPECT_EQ(message, "");
 
-    const TestFile largest("user_files_largest.py", std::string(kLargestUserScriptBytes - 1, '#') + "\n");
+    const ScratchFile largest("user_files_largest.py", std::string(kLargestUserScriptBytes - 1, '#') + "\n");
     EXPECT_EQ(ReadUserScript(largest.path.c_str(), message).size(), kLargestUserScriptBytes);
     EXPECT_EQ(message, "");
 
     // A script of 512 MB (sparse: no disk taken) is refused by its size; the message says the
     // size, which only the file's length gives (a reading would stop past the bound).
-    const TestFile huge("user_files_huge.py", "");
+    const ScratchFile huge("user_files_huge.py", "");
     std::filesystem::resize_file(huge.path, std::uintmax_t(512) << 20);
     EXPECT_EQ(ReadUserScript(huge.path.c_str(), message), "");
     EXPECT_EQ(message, "The script cannot be run:\r\n" + huge.path +
                            "\r\n\r\nIt is larger than 1 MB (536,870,912 bytes); it was not read.");
 
-    const TestFile zero("user_files_zero.py", std::string("a\0b", 3));
+    const ScratchFile zero("user_files_zero.py", std::string("a\0b", 3));
     EXPECT_EQ(ReadUserScript(zero.path.c_str(), message), "");
     EXPECT_TRUE(Holds(message, zero.path + "\r\n\r\nIt holds a zero byte (line 1)")) << message;
     EXPECT_EQ(ReadUserScript("com1.py", message), "");

@@ -295,6 +295,43 @@ TEST_F(QuarnisLists, ATypedProvisionalDesignationIsAskedOfEachServiceAndNamedInE
     ClickButton(QuarnisWindows().hEphEditor, "Close");
 }
 
+// Odd designations as the service writes them are asked whole and their records found: the
+// stand-in files them as the designations table says (tests/quarnis/data/designations.txt; "1I" was
+// filed under its provisional designation, so every record of it was left out as another
+// object's). What follows a comet's number after "/" is said to be unused.
+TEST_F(QuarnisLists, InterstellarFragmentAndSurveyDesignationsFindTheirObservations)
+{
+    TakeStandInLog();
+    const struct {
+        const char* typed;
+        const char* asked;
+        bool told; // the text typed was not all used
+    } cases[] = {
+        {"1I", "1I", false},      {"1I/2017 U1", "1I", true}, {"2I/Borisov", "2I", true},
+        {"73P-B", "73P-B", false}, {"2040 P-L", "2040 P-L", false}, {"C/1995 O1", "C/1995 O1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SendMessageA(MainWindow(), WM_COMMAND, IDM_SELECT_COMET, 0);
+        SetDlgItemTextA(QuarnisWindows().hSelectComet, IDC_COMET_COMBO, c.typed);
+        ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectComet, "Get Observations"));
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), c.told ? 1u : 0u);
+        if (c.told)
+            EXPECT_NE(boxes[0].text.find(std::string("You asked for \"") + c.typed + "\""), std::string::npos);
+        ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
+        const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+        EXPECT_EQ(text.substr(0, std::strlen(c.asked) + 5), std::string(c.asked) + "     ") << text;
+        EXPECT_EQ(CountLines(text), 4 + 5 + 1) << text;
+        EXPECT_EQ(text.find("left out"), std::string::npos) << text;
+        const std::vector<std::string> log = TakeStandInLog();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find(std::string("\\\"desigs\\\": [\\\"") + c.asked + "\\\"]"), std::string::npos) << log[0];
+        ClickButton(QuarnisWindows().hObsEditor, "Close");
+    }
+    ExpectNothingLeft();
+}
+
 // Names of the lists in any case, packed numbers and comets typed into Select a Minor Planet are
 // asked as the objects they are (before, each was sent as it stood and came back as holding no
 // usable value); a name typed after a designation that is not the object's is said over the list.

@@ -9,6 +9,7 @@
 #include "Query.h"
 #include "QuarnisWindows.h"
 #include "ResultCommands.h"
+#include "ResultWindow.h"
 #include "ScreenScale.h"
 #include "layout_checks.h"
 #include "resource.h"
@@ -181,8 +182,8 @@ TEST(QuarnisScreenScale, TheObservationRuleFitsTheListsWidth)
     answer.read = AnswerRead::Read;
     answer.listed = 1;
     answer.body = ObservationBody({"2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]"});
-    ShowObservationAnswer(MakeQuery(QueryAsked::Observations, ObjectKind::MinorPlanet, "433 Eros", ServiceSettings()),
-                          answer);
+    FinishResult(ShowObservationAnswer(
+        MakeQuery(QueryAsked::Observations, ObjectKind::MinorPlanet, "433 Eros", ServiceSettings()), answer));
     HWND dialog = QuarnisWindows().hObsEditor;
     ASSERT_TRUE(IsWindowVisible(dialog));
     Pump(100);

@@ -84,7 +84,7 @@ std::vector<std::string> MoonRiseTransitSetLines(const CalendarDate& start, int 
     // A date without a moonrise or moonset says whether the Moon stays up or down.
     for (const LocalDateRow& row :
          EventsByLocalDate(start, days, observer.timeZoneHours, observer, moonAt, kMoonPlaceStep))
-        AddRiseTransitSetDate(lines, "    " + DateText({row.year, row.month, row.day}), row, AllDayCells(row, "Moon"));
+        AddRiseTransitSetDate(lines, "    " + DateText(row.date), row, AllDayCells(row, "Moon"));
     return lines;
 }
 

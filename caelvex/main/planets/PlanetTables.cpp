@@ -92,6 +92,11 @@ std::string DateText(long year, long month, long day)
     return IntText(year) + "/" + TwoDigits(month) + "/" + TwoDigits(day);
 }
 
+std::string DateText(const CalendarDate& date)
+{
+    return DateText(date.year, date.month, date.day);
+}
+
 // Calendar date of an instant (Gregorian), year, month and day only.
 void DateOfInstant(double jd, long& year, long& month, long& day)
 {
@@ -274,7 +279,7 @@ TableLines PlanetRiseTransitSetLines(Planet planet, const CalendarDate& start, i
     const double zone = observer.timeZoneHours;
     // A date without a rise or set says whether the planet stays up or down.
     for (const LocalDateRow& row : EventsByLocalDate(start, count, zone, observer, planetAt, codes->placeStep))
-        AddRiseTransitSetDate(lines, "      " + DateText(row.year, row.month, row.day), row, AllDayCells(row, name));
+        AddRiseTransitSetDate(lines, "      " + DateText(row.date), row, AllDayCells(row, name));
     return lines;
 }
 

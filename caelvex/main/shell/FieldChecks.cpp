@@ -116,10 +116,10 @@ bool CheckDayField(FieldChecks* checks, int id, const std::string& text, int yea
 FieldChecks CheckTableEntry(int month, const TableEntry& entry, const FieldRange& count, TableStart* start)
 {
     FieldChecks checks;
-    TableStart s = {0, month, 0, 0};  // year, month, day, count
-    const bool yearOk = CheckWholeField(&checks, entry.yearId, entry.year, kYearField, &s.year);
+    TableStart s = {{0, month, 0}, 0};
+    const bool yearOk = CheckWholeField(&checks, entry.yearId, entry.year, kYearField, &s.date.year);
     if (entry.dayId)
-        CheckDayField(&checks, entry.dayId, entry.day, yearOk ? s.year : 2000, month, &s.day);
+        CheckDayField(&checks, entry.dayId, entry.day, yearOk ? s.date.year : 2000, month, &s.date.day);
     if (entry.countId)
         CheckWholeField(&checks, entry.countId, entry.count, count, &s.count);
     if (checks.problems.empty())

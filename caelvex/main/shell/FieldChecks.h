@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "CalendarDate.h"
+
 // What a field may hold: its name in the message, the accepted range (both ends included) and
 // whether only whole numbers are accepted.
 struct FieldRange {
@@ -69,7 +71,8 @@ struct TableEntry {
     int dayId, yearId, countId;
 };
 struct TableStart {
-    int year, month, day, count;  // day 0 and count 0 for the fields a table does not have
+    CalendarDate date;  // its day 0 for a table without a day field
+    int count = 0;      // 0 for a table without a count field
 };
 // The year first (within the program's range), then the day within its month, then the count
 // within the table's limit (count.low to count.high). *start is set when every field is good.

@@ -351,9 +351,7 @@ LocalDateRow DateRow(double date, double start, bool upAtStart)
     long y = 0, m = 0, d = 0, hour = 0, minute = 0;
     double second = 0;
     CAADate(date + 0.5, true).Get(y, m, d, hour, minute, second);
-    row.year = static_cast<int>(y);
-    row.month = static_cast<int>(m);
-    row.day = static_cast<int>(d);
+    row.date = {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
     row.start = start;
     row.upAtStart = upAtStart;
     return row;

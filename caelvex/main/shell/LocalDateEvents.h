@@ -46,7 +46,7 @@ struct DateEvents {
 // One date of a rising and setting table: the local date, the UT instant of its 00:00, whether
 // the body stands above its standard altitude then, and the date's events.
 struct LocalDateRow {
-    int year, month, day;
+    CalendarDate date;
     double start;
     bool upAtStart;
     DateEvents events;

@@ -7,6 +7,7 @@
 
 #include "AADate.h"
 #include "AADynamicalTime.h"
+#include "ChartMoonPhase.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetPlanetRADecByJulian.h"
 #include "MoonIllumination.h"
@@ -23,31 +24,6 @@ int EclipticChartX(double raDegrees)
 int EclipticChartY(double decDegrees)
 {
     return static_cast<int>(106 - 56.5 * decDegrees / 23.45);
-}
-
-const char* EclipticViewPhaseName(bool waxing, double e)
-{
-    const bool waning = !waxing;
-    const bool crescent = 0 < e && e < 90;
-    const bool gibbous = 90 < e && e < 180;
-    // The quarter windows do not overlap; each replaces the shape.
-    if (e < 1 && waning)
-        return "New_Moon";
-    if (78 < e && e < 91 && waxing && crescent)
-        return "First_Quarter";
-    if (165 < e && e < 180 && waxing && gibbous)
-        return "Full_Moon";
-    if (95 < e && e < 105 && waning && gibbous)
-        return "Last_Quarter";
-    if (waxing && crescent)
-        return "Waxing_Crescent";
-    if (waxing && gibbous)
-        return "Waxing_Gibbous";
-    if (waning && crescent)
-        return "Waning_Crescent";
-    if (waning && gibbous)
-        return "Waning_Gibbous";
-    return "";
 }
 
 MoonShading EclipticMoonShading(const char* phaseName, int x, int y)
@@ -118,7 +94,7 @@ void ComputeEclipticViewPlaces(const CalendarDate& date, EclipticViewPlaces* pla
     }
 
     const MoonIllumination today = MoonIlluminationAt(jd);
-    places->moonPhase = EclipticViewPhaseName(MoonWaxingAt(jd), 180 - today.phaseAngle);
+    places->moonPhase = ChartMoonPhaseName(MoonWaxingAt(jd), 180 - today.phaseAngle);
 }
 
 apc::NumIntStatus MinorPlanetPlace(const apc::NumIntElements& elements, const CalendarDate& date, double* raDegrees,

@@ -25,11 +25,6 @@ void ToEclipticChartEquinox(double fromYear, double* raDegrees, double* decDegre
 // The Julian year of a Julian day: 2000.0 + (jd - 2451545.0) / 365.25.
 double JulianYear(double julianDay);
 
-// The phase name from whether the Moon waxes at 0 h UT of the day (MoonWaxingAt) and e = 180 - i:
-// "New_Moon", "First_Quarter", "Full_Moon", "Last_Quarter", "Waxing_Crescent", "Waxing_Gibbous",
-// "Waning_Crescent", "Waning_Gibbous", or "" when none applies.
-const char* EclipticViewPhaseName(bool waxing, double e);
-
 // The shading of the Moon's disc for a phase name, at the Moon's chart position (x, y) (the disc
 // spans x - 2 to x + 12): black lines, then a black flood fill from the seed bounded by black, then
 // a grey line.
@@ -54,7 +49,7 @@ struct EclipticViewPlaces {
     double sunRA, sunDec;
     double moonRA, moonDec;
     double planetRA[kPlanetCount], planetDec[kPlanetCount];  // by PlanetIndex; the Earth's row NaN
-    const char* moonPhase;
+    const char* moonPhase;  // at 0 h UT of the day (ChartMoonPhaseName)
 };
 void ComputeEclipticViewPlaces(const CalendarDate& date, EclipticViewPlaces* places);
 

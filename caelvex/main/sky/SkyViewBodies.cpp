@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AADynamicalTime.h"
+#include "ChartMoonPhase.h"
 #include "GetLunarRaDecByJulian.h"
 #include "GetPlanetRADecByJulian.h"
 #include "MoonIllumination.h"
@@ -58,30 +59,6 @@ bool MinorPlanetPlaceKept(const apc::NumIntElements& elements, const CalendarDat
 }
 
 }  // namespace
-
-const char* SkyViewMoonPhaseName(bool waxing, double p)
-{
-    const bool waning = !waxing;
-    const bool crescent = 0 < p && p < 90;
-    const bool gibbous = 90 < p && p < 180;
-    if (waning && p < 5)
-        return "New_Moon";
-    if (waxing && crescent && 85 < p && p < 95)
-        return "First_Quarter";
-    if (waxing && gibbous && 165 < p && p < 180)
-        return "Full_Moon";
-    if (waning && gibbous && 85 < p && p < 95)
-        return "Last_Quarter";
-    if (waxing && crescent)
-        return "Waxing_Crescent";
-    if (waxing && gibbous)
-        return "Waxing_Gibbous";
-    if (waning && crescent)
-        return "Waning_Crescent";
-    if (waning && gibbous)
-        return "Waning_Gibbous";
-    return "";
-}
 
 SkyViewMoonPicture SkyViewMoonPictureFor(const char* phaseName)
 {
@@ -146,7 +123,7 @@ void ComputeSkyViewBodies(const SkyViewChart& at, const apc::NumIntElements* min
     GetLunarRaDecByJulian(at.instant.julianDayUt(), moonRA, moonDec);
     Place(at, g, moonRA, moonDec, &bodies->moon);
     const MoonIllumination now = MoonIlluminationAt(at.instant.julianDayUt());
-    bodies->moonPhase = SkyViewMoonPhaseName(MoonWaxingAt(at.instant.julianDayUt()), 180 - now.phaseAngle);
+    bodies->moonPhase = ChartMoonPhaseName(MoonWaxingAt(at.instant.julianDayUt()), 180 - now.phaseAngle);
 
     bodies->minorPlanet = false;
     if (minor) {

@@ -22,15 +22,10 @@ struct SkyViewBodies {
     double sunAngle;        // RASunXX: (Sun's right ascension - sidereal time) x 15, degrees
     SkyViewOutline mercuryOutline, venusOutline;
     SkyViewBody moon;
-    const char* moonPhase;  // "" when no phase is named: the Moon is then not drawn
+    const char* moonPhase;  // ChartMoonPhaseName; "" when none is named: the Moon is then not drawn
     bool minorPlanet;       // placed (elements given and the integration succeeded)
     SkyViewBody minor;
 };
-
-// The Moon's phase name from whether it waxes at the instant (MoonWaxingAt) and p = 180 - phase
-// angle: "New_Moon", "First_Quarter", "Full_Moon", "Last_Quarter", "Waxing_Crescent",
-// "Waxing_Gibbous", "Waning_Crescent", "Waning_Gibbous", or "" (p 0, 90 or 180 outside a window).
-const char* SkyViewMoonPhaseName(bool waxing, double p);
 
 // The Moon's picture for a phase name: a disc of half-size 7, light RGB(220, 220, 220) or dark
 // black, and vertical lines from (x + c, y - h) to (x + c, y + h) in the other shade.

@@ -85,8 +85,9 @@ std::string DayLengthText(const LocalDateRow& row)
 
 std::string RowDateText(const LocalDateRow& row)
 {
-    return "    " + std::to_string(row.year) + "/" + TwoDigits(std::to_string(row.month)) + "/" +
-           TwoDigits(std::to_string(row.day));
+    const CalendarDate& date = row.date;
+    return "    " + std::to_string(date.year) + "/" + TwoDigits(std::to_string(date.month)) + "/" +
+           TwoDigits(std::to_string(date.day));
 }
 
 std::string EclipseKind(unsigned flags)

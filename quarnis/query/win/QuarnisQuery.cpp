@@ -287,12 +287,8 @@ ShownResult RunQueryOfKind(const Query& query, const QueryKind& kind, HWND& answ
             RemoveIfPresent(name);
         if (!ran)
             return ShownResult();
-        ShownResult failed;
-        failed.message = ScriptFailureMessage(status, kind.service, QueryObjectText(query));
-        failed.caption = "Minor Planet Center Search";
-        failed.icon = MB_OK | MB_ICONERROR;
-        failed.messageOwner = QuarnisWindows().hMainWindow;
-        return failed;
+        return ResultMessage(ScriptFailureMessage(status, kind.service, QueryObjectText(query)),
+                             "Minor Planet Center Search", MB_OK | MB_ICONERROR);
     }
     return kind.show(query, answer);
 }

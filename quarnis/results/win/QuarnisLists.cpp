@@ -14,6 +14,7 @@
 #include "WorkFolder.h"
 #include "ResultTexts.h"
 #include "resource.h"
+#include "ScreenScale.h"
 
 #include "DecimalNumber.h"
 #include "QueryScripts.h"
@@ -155,7 +156,7 @@ ShownResult ShowEphemeris(bool comet, const std::string& object)
 {
     HWND dialog = QuarnisWindows().hEphEditor;
     HWND edit = GetDlgItem(dialog, IDC_EPHEMERIS_EDIT);
-    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
+    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont(DialogLayoutScale(dialog))), TRUE);
     SetEditTextInSlices(dialog, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
     AlignEphemerisColumnNames(edit, EphemerisResultColumnPlaces(comet));
     return ShowResultWindow(dialog, IDC_EPHEMERIS_EDIT, "Ephemeris Data", object);

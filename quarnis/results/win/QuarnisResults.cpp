@@ -12,6 +12,7 @@
 #include "WorkFolder.h"
 #include "ResultTexts.h"
 #include "resource.h"
+#include "ScreenScale.h"
 #include "VisibleText.h"
 
 namespace {
@@ -37,7 +38,8 @@ ElementsDialogs DialogsOf(ObjectKind kind)
 // Shows the elements of the object `answered` (ShowResultWindow).
 ShownResult ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs, const std::string& answered)
 {
-    SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont()), TRUE);
+    const HFONT font = ResultFont(DialogLayoutScale(dialogs.result));
+    SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     SetDlgItemTextA(dialogs.result, dialogs.edit, ElementsResultText(kind).c_str());
     return ShowResultWindow(dialogs.result, dialogs.edit, dialogs.title, answered);
 }

@@ -1,7 +1,6 @@
 // File > Open Python+Astroquery File.
 #include "UserScript.h"
 #include "Diagnostics.h"
-#include "DiskFile.h"
 #include "QueryScripts.h"
 #include "ScriptRunner.h"
 #include "Settings.h"

@@ -5,6 +5,7 @@
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
 
+#include <utility>
 #include <vector>
 
 std::string DialogItemText(HWND dialog, int id)
@@ -69,8 +70,14 @@ void DrawFailureText(const std::string& text)
     ReleaseDC(QuarnisWindows().hMainWindow, context);
 }
 
-HFONT ResultFont()
+HFONT ResultFont(double layoutScale)
 {
-    static HFONT font = CreateFontA(16, 8, 0, 0, 300, FALSE, FALSE, FALSE, 0, 0, 0, 0, 32, "Arial");
+    static std::vector<std::pair<int, HFONT>> fonts;
+    const int height = static_cast<int>(16 * (layoutScale > 0 ? layoutScale : 1) + 0.5);
+    for (const auto& font : fonts)
+        if (font.first == height)
+            return font.second;
+    HFONT font = CreateFontA(height, (height + 1) / 2, 0, 0, 300, FALSE, FALSE, FALSE, 0, 0, 0, 0, 32, "Arial");
+    fonts.push_back({height, font});
     return font;
 }

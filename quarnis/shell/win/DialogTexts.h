@@ -18,5 +18,7 @@ void SetEditTextInSlices(HWND dialog, int edit, const std::string& text);
 // taken for the purpose (the one of the last paint is no longer valid).
 void DrawFailureText(const std::string& text);
 
-// The result edits' font (Arial 16 x 8, weight 300), made once and kept for the program's life.
-HFONT ResultFont();
+// The result edits' font: Arial 16 x 8 pixels, weight 300, at a dialog whose layout is as at 96 DPI,
+// its size times `layoutScale` (DialogLayoutScale of the dialog) at another screen scale, so the
+// text keeps its place in the dialog's edit. Each size made once and kept for the program's life.
+HFONT ResultFont(double layoutScale);

@@ -74,7 +74,7 @@ void ComputeEphemeris(HWND dialog, int month)
     } else {
         std::vector<std::string> rows;
         const apc::NumIntStatus status = AppendMinorPlanetEphemerisRows(
-            IntegrationElements(*file), {start.year, start.month, start.day}, start.count, rows);
+            IntegrationElements(*file), start.date, start.count, rows);
         if (status == apc::NumInt_OK)
             lines.insert(lines.end(), rows.begin(), rows.end());
         FillTableList(list, lines);

@@ -135,7 +135,7 @@ INT_PTR MoonRiseTransitSetGo(HWND page)
     TableStart start{};
     if (ReadTableEntry(page, TableMonth(), IDC_MOON_RTS_DAY, IDC_MOON_RTS_YEAR, IDC_MOON_RTS_DAYS, kDaysCount, &start))
         FillTableList(GetDlgItem(page, IDC_MOON_RTS_LIST),
-                      MoonRiseTransitSetLines({start.year, start.month, start.day}, start.count, Observer()));
+                      MoonRiseTransitSetLines(start.date, start.count, Observer()));
     return TRUE;
 }
 
@@ -171,7 +171,7 @@ INT_PTR DailyTableGo(HWND page, int dayId, int yearId, int countId, int listId, 
 {
     TableStart start{};
     if (ReadTableEntry(page, TableMonth(), dayId, yearId, countId, kDaysCount, &start))
-        FillTableList(GetDlgItem(page, listId), table({start.year, start.month, start.day}, start.count));
+        FillTableList(GetDlgItem(page, listId), table(start.date, start.count));
     return TRUE;
 }
 
@@ -237,7 +237,7 @@ INT_PTR QuarterlyPhasesGo(HWND page)
     TableStart start{};
     if (!ReadTableEntry(page, TableMonth(), 0, IDC_QUARTERLY_YEAR, 0, kYearsCount, &start))
         return TRUE;
-    FillTableList(GetDlgItem(page, IDC_QUARTERLY_LIST), MoonQuarterlyPhaseLines(start.year, start.month));
+    FillTableList(GetDlgItem(page, IDC_QUARTERLY_LIST), MoonQuarterlyPhaseLines(start.date.year, start.date.month));
     return TRUE;
 }
 
@@ -324,10 +324,10 @@ INT_PTR LunarEclipseGo(HWND page)
     TableStart start{};
     if (!ReadTableEntry(page, TableMonth(), 0, IDC_LUNAR_ECLIPSE_YEAR, IDC_LUNAR_ECLIPSE_YEARS, kYearsCount, &start))
         return TRUE;
-    const int years = LimitEclipseYears(start.year, start.count);
+    const int years = LimitEclipseYears(start.date.year, start.count);
     if (years != start.count)
         SetField(page, IDC_LUNAR_ECLIPSE_YEARS, MoonInt(years));
-    FillTableList(GetDlgItem(page, IDC_LUNAR_ECLIPSE_LIST), LunarEclipseLines(start.year, start.month, years));
+    FillTableList(GetDlgItem(page, IDC_LUNAR_ECLIPSE_LIST), LunarEclipseLines(start.date.year, start.date.month, years));
     return TRUE;
 }
 
@@ -378,7 +378,7 @@ INT_PTR LunarCalendarGo(HWND dialog)
     TableStart start{};
     if (!ReadTableEntry(dialog, month, 0, IDC_CALENDAR_YEAR, 0, kYearsCount, &start))
         return TRUE;
-    const int year = start.year;
+    const int year = start.date.year;
     KeepLunarCalendarShown(year, month);
     g_painting = true;
     KeepCalendarPicture(dialog, year, month);
@@ -432,9 +432,7 @@ INT_PTR LunarLibrationGo(HWND dialog)
     TableStart start{};
     if (!ReadTableEntry(dialog, month, IDC_LIBRATION_DAY, IDC_LIBRATION_YEAR, 0, kYearsCount, &start))
         return TRUE;
-    const int year = start.year;
-    const int day = start.day;
-    const LunarLibration libration = ComputeLunarLibration({year, month, day});
+    const LunarLibration libration = ComputeLunarLibration(start.date);
     LibrationPictureData data;
     data.dot = LibrationDotPosition(libration.l, libration.b, libration.P);
     data.nearSide = LoadPictureSource(dialog, IDB_MOON_NEAR_SIDE, kLibrationPictureWidth, kLibrationPictureHeight);

@@ -172,7 +172,7 @@ INT_PTR PlanetEphemerisGo2(HWND page)
         return TRUE;
     SetPlanetEphemerisDays(start.count);
     FillTableList(GetDlgItem(page, IDC_PLANET_EPHEM_LIST),
-                   PlanetEphemerisLines(ChosenPlanet(), {start.year, start.month, start.day}, start.count));
+                   PlanetEphemerisLines(ChosenPlanet(), start.date, start.count));
     return TRUE;
 }
 
@@ -204,7 +204,7 @@ INT_PTR PlanetRiseTransitSetGo(HWND page)
                         kDaysCount, &start))
         return TRUE;
     FillTableList(GetDlgItem(page, IDC_PLANET_RTS_LIST),
-                  PlanetRiseTransitSetLines(ChosenPlanet(), {start.year, start.month, start.day}, start.count, Observer()));
+                  PlanetRiseTransitSetLines(ChosenPlanet(), start.date, start.count, Observer()));
     return TRUE;
 }
 
@@ -271,7 +271,7 @@ INT_PTR PlanetPhenomenaGo(HWND page)
         DefaultKindForPlanet(page, PhenomenaPlanet());
     }
     FillTableList(GetDlgItem(page, IDC_PHENOMENA_LIST),
-                  PlanetPhenomenaLines(PhenomenaPlanet(), ChosenPhenomenaKind(), start.year, start.count));
+                  PlanetPhenomenaLines(PhenomenaPlanet(), ChosenPhenomenaKind(), start.date.year, start.count));
     return TRUE;
 }
 
@@ -323,10 +323,10 @@ INT_PTR EquinoxSolsticeGo(HWND page)
     TableStart entry{};
     if (!ReadTableEntry(page, TablePages().tableMonthIndex + 1, 0, IDC_EQUINOX_YEAR, IDC_EQUINOX_YEARS, kYearsCount, &entry))
         return TRUE;
-    const int years = LimitEclipseYears(entry.year, entry.count);
+    const int years = LimitEclipseYears(entry.date.year, entry.count);
     if (years != entry.count)
         SetFieldInt(page, IDC_EQUINOX_YEARS, years);
-    FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(entry.year, years, Observer()));
+    FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(entry.date.year, years, Observer()));
     return TRUE;
 }
 
@@ -440,8 +440,9 @@ INT_PTR MoonsGo(HWND dialog, const MoonsDialog& d)
     TableStart start{};
     if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
         return TRUE;
-    const int day = start.day, year = start.year, hour = start.count;
-    const double jd = CAADate::DateToJD(year, month, day + hour / 24.0, true);
+    const CalendarDate& date = start.date;
+    const int hour = start.count;
+    const double jd = CAADate::DateToJD(date.year, date.month, date.day + hour / 24.0, true);
     const MoonsPicture picture = {dialog, d.planet, MoonMarks(d.planet, jd), PlanetPages().JupMoonsSwitchEW,
                                   PlanetPages().JupMoonsSwitchNS, MoonsPictureArea(dialog, d.picture)};
     KeepMoonsPicture(picture.marks);
@@ -458,7 +459,7 @@ INT_PTR MoonsStepHour(HWND dialog, const MoonsDialog& d, int delta)
     TableStart start{};
     if (!ReadTableEntry(dialog, month, d.day, d.year, d.hour, kMoonsHour, &start))
         return TRUE;
-    CalendarDate next = {start.year, month, start.day};
+    CalendarDate next = start.date;
     int hour = start.count;
     StepHours(&next, &hour, delta);
     SetFieldInt(dialog, d.year, next.year);
@@ -511,8 +512,7 @@ INT_PTR RingsGo(HWND dialog)
     TableStart start{};
     if (!ReadTableEntry(dialog, month, IDC_RINGS_DAY, IDC_RINGS_YEAR, 0, kDaysCount, &start))
         return TRUE;
-    const int day = start.day, year = start.year;
-    const double B = SaturnRingTilt({year, month, day});
+    const double B = SaturnRingTilt(start.date);
     KeepAndPaintView(dialog, View::SaturnsRings,
                      [&] { KeepViewPicture(View::SaturnsRings, dialog, kRingsPictureArea, RenderRings, &B); });
     return TRUE;

@@ -36,7 +36,7 @@ INT_PTR SunEphemerisGo(HWND page)
 {
     TableStart start{};
     if (ReadTableEntry(page, TablePages().tableMonthIndex + 1, IDC_SUN_EPHEM_DAY, IDC_SUN_EPHEM_YEAR, IDC_SUN_EPHEM_DAYS, kDaysCount, &start))
-        FillTableList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines({start.year, start.month, start.day}, start.count));
+        FillTableList(GetDlgItem(page, IDC_SUN_EPHEM_LIST), SunEphemerisLines(start.date, start.count));
     return TRUE;
 }
 
@@ -44,7 +44,7 @@ INT_PTR SunRiseTransitSetGo(HWND page)
 {
     TableStart start{};
     if (ReadTableEntry(page, TablePages().tableMonthIndex + 1, IDC_SUN_RTS_DAY, IDC_SUN_RTS_YEAR, IDC_SUN_RTS_DAYS, kDaysCount, &start))
-        FillTableList(GetDlgItem(page, IDC_SUN_RTS_LIST), SunRiseTransitSetLines({start.year, start.month, start.day}, start.count,
+        FillTableList(GetDlgItem(page, IDC_SUN_RTS_LIST), SunRiseTransitSetLines(start.date, start.count,
                                                                 Observer(), SunPages().sunRisingInLocalTime == 1));
     return TRUE;
 }
@@ -55,10 +55,10 @@ INT_PTR SolarEclipseGo(HWND page)
     TableStart start{};
     if (!ReadTableEntry(page, TablePages().tableMonthIndex + 1, 0, IDC_SOLAR_ECLIPSE_YEAR, IDC_SOLAR_ECLIPSE_YEARS, kYearsCount, &start))
         return TRUE;
-    const int years = LimitEclipseYears(start.year, start.count);
+    const int years = LimitEclipseYears(start.date.year, start.count);
     if (years != start.count)
         SetFieldInt(page, IDC_SOLAR_ECLIPSE_YEARS, years);
-    FillTableList(GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST), SolarEclipseLines(start.year, start.month, years));
+    FillTableList(GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST), SolarEclipseLines(start.date.year, start.date.month, years));
     return TRUE;
 }
 

@@ -115,7 +115,7 @@ std::optional<CalendarDate> TypedDate(HWND dialog)
     TableStart typed{};
     if (!ReadTableEntry(dialog, month, IDC_SELECT_DATE_DAY, IDC_SELECT_DATE_YEAR, 0, kNoCount, &typed))
         return std::nullopt;
-    return CalendarDate{typed.year, typed.month, typed.day};
+    return typed.date;
 }
 
 // The typed date applied by the clock's one verb, with the notices of what its rules replaced.

@@ -1,8 +1,9 @@
 #pragma once
 // The check boxes of "Select Planets": for each body of the catalogue the box that draws it and the
 // box that draws its orbit. Their control ids come from the body's place in the catalogue: the
-// drawn boxes from IDC_SELECT_MERCURY on, two apart, then the orbit boxes likewise; the resource's
-// names for them are checked against that here, and none may be another control of the dialog.
+// drawn boxes from IDC_SELECT_PLANETS_GROUP + 2 on, two apart, then the orbit boxes likewise. The
+// dialog script writes the resource's ids by the same rule from the same catalogue
+// (SelectPlanetsIds.h); the build stops here when they were written for another catalogue.
 // The dialog's commands and its reset find the boxes through this one table.
 #include <array>
 
@@ -15,10 +16,12 @@ struct SelectPlanetsBoxes {
     int pathBox;   // its orbit drawn (OrreryView::ShowOrbitPath)
 };
 
+constexpr int kFirstSelectPlanetsBox = IDC_SELECT_PLANETS_GROUP + 2;
+
 constexpr SelectPlanetsBoxes SelectPlanetsBoxesOf(Planet planet)
 {
-    return {planet, IDC_SELECT_MERCURY + 2 * PlanetIndex(planet),
-            IDC_SELECT_MERCURY + 2 * (kPlanetCount + PlanetIndex(planet))};
+    return {planet, kFirstSelectPlanetsBox + 2 * PlanetIndex(planet),
+            kFirstSelectPlanetsBox + 2 * (kPlanetCount + PlanetIndex(planet))};
 }
 
 constexpr std::array<SelectPlanetsBoxes, kPlanetCount> AllSelectPlanetsBoxes()
@@ -33,28 +36,6 @@ inline constexpr std::array<SelectPlanetsBoxes, kPlanetCount> kSelectPlanetsBoxe
 
 namespace select_planets_checks {
 
-// The resource's names of the boxes (the dialog template uses them).
-constexpr SelectPlanetsBoxes kNamedBoxes[] = {
-    {Planet::Mercury, IDC_SELECT_MERCURY, IDC_SELECT_MERCURY_PATH},
-    {Planet::Venus, IDC_SELECT_VENUS, IDC_SELECT_VENUS_PATH},
-    {Planet::Earth, IDC_SELECT_EARTH, IDC_SELECT_EARTH_PATH},
-    {Planet::Mars, IDC_SELECT_MARS, IDC_SELECT_MARS_PATH},
-    {Planet::Jupiter, IDC_SELECT_JUPITER, IDC_SELECT_JUPITER_PATH},
-    {Planet::Saturn, IDC_SELECT_SATURN, IDC_SELECT_SATURN_PATH},
-    {Planet::Uranus, IDC_SELECT_URANUS, IDC_SELECT_URANUS_PATH},
-    {Planet::Neptune, IDC_SELECT_NEPTUNE, IDC_SELECT_NEPTUNE_PATH},
-};
-
-constexpr bool NamesAreTheCatalogues()
-{
-    for (const SelectPlanetsBoxes& named : kNamedBoxes) {
-        const SelectPlanetsBoxes boxes = SelectPlanetsBoxesOf(named.planet);
-        if (named.orbitBox != boxes.orbitBox || named.pathBox != boxes.pathBox)
-            return false;
-    }
-    return true;
-}
-
 // The dialog's other controls.
 constexpr int kOtherControls[] = {IDC_SELECT_PLANETS_GROUP, IDC_SELECT_PLANETS_OK};
 
@@ -67,8 +48,12 @@ constexpr bool NoBoxIsAnotherControl()
     return true;
 }
 
-static_assert(InPlanetOrder(kNamedBoxes), "every body of the catalogue has its two boxes in the resource, in catalogue order");
-static_assert(NamesAreTheCatalogues(), "the resource's box ids are the catalogue's: IDC_SELECT_MERCURY + 2 k, then the orbit boxes");
+static_assert(SELECT_PLANETS_BODY_COUNT == kPlanetCount,
+              "Select Planets' ids were written for another body catalogue: run tools/gen_caelvex_dialogs.py");
+static_assert(SelectPlanetsBoxesOf(Planet::Mercury).orbitBox == IDC_SELECT_MERCURY &&
+                  SelectPlanetsBoxesOf(Planet::Mercury).pathBox == IDC_SELECT_MERCURY_PATH &&
+                  IDC_SELECT_PLANETS_OK == kFirstSelectPlanetsBox + 4 * kPlanetCount,
+              "the resource's box ids follow the catalogue as this table does: the group's id + 2 + 2 k, then the orbit boxes");
 static_assert(NoBoxIsAnotherControl(), "no box of Select Planets has the id of another control of the dialog");
 
 } // namespace select_planets_checks
