@@ -23,6 +23,19 @@ bool NextTextLine(const std::string& text, std::size_t& next, std::size_t& begin
     return true;
 }
 
+bool NextLineOfAnyEnd(const std::string& text, std::size_t& next, std::size_t& begin, std::size_t& end)
+{
+    if (next >= text.size())
+        return false;
+    std::size_t lineEnd = text.find_first_of("\r\n", next);
+    if (lineEnd == std::string::npos)
+        lineEnd = text.size();
+    begin = next;
+    end = lineEnd;
+    next = lineEnd + (text.compare(lineEnd, 2, "\r\n") == 0 ? 2 : 1);
+    return true;
+}
+
 std::vector<std::string> TextLines(const std::string& text)
 {
     std::vector<std::string> lines;

@@ -18,6 +18,10 @@ std::vector<std::string> TextLines(const std::string& text);
 // changed) when no line starts at `next`. Start with next = 0.
 bool NextTextLine(const std::string& text, std::size_t& next, std::size_t& begin, std::size_t& end);
 
+// The same for a text whose lines may also end in a bare CR (a page from an old Macintosh
+// server): LF, CR LF and CR each end a line.
+bool NextLineOfAnyEnd(const std::string& text, std::size_t& next, std::size_t& begin, std::size_t& end);
+
 // The text with a line break ("\r\n") put into each of its lines wider than `widest`, as `width`
 // measures a piece of a line: after the last path separator ('\\' or '/'), or in place of the
 // last blank, that keeps the line within it, or, with neither, after the last character that does

@@ -198,21 +198,6 @@ std::string NamedDesignation(const std::string& name)
 
 namespace {
 
-// The next line of a text whose lines end in LF, CR LF or a bare CR: text[begin, end); `next`
-// moves on past its line end. False when no line starts at `next`.
-bool NextLineOfAnyEnd(const std::string& text, std::size_t& next, std::size_t& begin, std::size_t& end)
-{
-    if (next >= text.size())
-        return false;
-    std::size_t lineEnd = text.find_first_of("\r\n", next);
-    if (lineEnd == std::string::npos)
-        lineEnd = text.size();
-    begin = next;
-    end = lineEnd;
-    next = lineEnd + (text.compare(lineEnd, 2, "\r\n") == 0 ? 2 : 1);
-    return true;
-}
-
 // The values of a line of the table, split at each comma.
 std::vector<std::string> CommaValues(const std::string& text, std::size_t begin, std::size_t end)
 {

@@ -299,11 +299,12 @@ TEST(OrbitalElementsFile, TheLastObservationDateLiesInTheAnswersYears)
         std::string message;
         EXPECT_EQ(ParseOrbitalElementsText(Replaced(kQuarnisCeres, "2024-09-25", c.date), file, message), c.taken)
             << c.date;
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_NE(message.find("the last observation date on line 13, \"" + std::string(c.date) +
                                    "\", is not a date of the calendar in the years 1000 to 3000"),
                       std::string::npos)
                 << message;
+        }
     }
 }
 

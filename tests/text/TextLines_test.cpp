@@ -30,6 +30,26 @@ TEST(TextLines, OneAtATimeGivesTheSameLines)
     }
 }
 
+TEST(TextLines, AnyLineEndCutsAtBareCrToo)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"a\rb\rc", {"a", "b", "c"}},
+        {"a\r\nb\nc\r", {"a", "b", "c"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        std::size_t next = 0, begin = 0, end = 0;
+        while (NextLineOfAnyEnd(c.text, next, begin, end))
+            lines.push_back(std::string(c.text).substr(begin, end - begin));
+        EXPECT_EQ(lines, c.lines) << c.text;
+    }
+}
+
 namespace {
 
 // A font of fixed pitch for the cases: 10 units a character.

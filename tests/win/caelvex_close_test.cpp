@@ -13,7 +13,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -192,10 +191,22 @@ TEST(ClosedViews, TheEclipticViewsChartIsFreedHoweverItCloses)
     TakeMessageBoxes();
 }
 
+// What a /proc file holds, as far as it could be read ("" when it could not be opened). Read with
+// ReadFile, not a stream: another process's entry can fail a read as that process ends (EINVAL
+// under a busy machine), which the C++ library's file buffer reports by throwing.
 std::string FileText(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "";
+    std::string text;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
+        text.append(chunk, got);
+    CloseHandle(file);
+    return text;
 }
 
 // The Linux status file of this process under Wine ("" on Windows). Wine opens files through its
@@ -235,11 +246,10 @@ std::string OwnLinuxStatusFile()
 double PrivateBytes()
 {
     static const std::string file = OwnLinuxStatusFile();
-    std::ifstream status(file);
-    std::string line;
-    while (!file.empty() && std::getline(status, line))
-        if (line.rfind("RssAnon:", 0) == 0)
-            return std::atof(line.c_str() + 8) * 1024.0;
+    const std::string status = file.empty() ? "" : FileText(file);
+    const std::size_t entry = status.find("\nRssAnon:");
+    if (entry != std::string::npos)
+        return std::atof(status.c_str() + entry + 9) * 1024.0;
     PROCESS_MEMORY_COUNTERS_EX counters = {};
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
