@@ -317,8 +317,9 @@ TEST_F(QuarnisLists, InterstellarFragmentAndSurveyDesignationsFindTheirObservati
         ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectComet, "Get Observations"));
         const std::vector<RecordedBox> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), c.told ? 1u : 0u);
-        if (c.told)
+        if (c.told) {
             EXPECT_NE(boxes[0].text.find(std::string("You asked for \"") + c.typed + "\""), std::string::npos);
+        }
         ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
         const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
         EXPECT_EQ(text.substr(0, std::strlen(c.asked) + 5), std::string(c.asked) + "     ") << text;
@@ -572,6 +573,31 @@ TEST_F(QuarnisLists, EveryAnswerWindowClosesWithEscapeAndEnter)
             ExpectNothingLeft();
             ShowWindow(dialog, SW_HIDE);
         }
+    }
+}
+
+// The two selection dialogs close with Escape as with their Close button (Escape did nothing):
+// the dialog hides, nothing is asked and no query runs; shown again it keeps its row.
+TEST_F(QuarnisLists, TheSelectionDialogsCloseWithEscape)
+{
+    const struct {
+        UINT menuCommand;
+        HWND QuarnisWindowState::*dialog;
+    } cases[] = {
+        {IDM_SELECT_MINOR_PLANET, &QuarnisWindowState::hSelectAsteroid},
+        {IDM_SELECT_COMET, &QuarnisWindowState::hSelectComet},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menuCommand);
+        SendMessageA(MainWindow(), WM_COMMAND, c.menuCommand, 0);
+        HWND dialog = QuarnisWindows().*c.dialog;
+        ASSERT_TRUE(IsWindowVisible(dialog));
+        PumpAsTheLoopDoes(100);
+        ASSERT_TRUE(GetFocus() && (GetFocus() == dialog || IsChild(dialog, GetFocus())));
+        PressKey(VK_ESCAPE);
+        EXPECT_FALSE(IsWindowVisible(dialog));
+        EXPECT_TRUE(TakeBoxes().empty());
+        EXPECT_TRUE(TakeStandInLog().empty());
     }
 }
 

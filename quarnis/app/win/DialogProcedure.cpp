@@ -25,6 +25,8 @@ const ClosingCommand kClosingCommands[] = {
     {&QuarnisWindowState::hCometTextEditor, IDC_COMET_ELEMENTS_CLOSE},
     {&QuarnisWindowState::hObsEditor, IDC_OBSERVATIONS_CLOSE},
     {&QuarnisWindowState::hEphEditor, IDC_EPHEMERIS_CLOSE},
+    {&QuarnisWindowState::hSelectAsteroid, IDC_ASTEROID_CLOSE},
+    {&QuarnisWindowState::hSelectComet, IDC_COMET_CLOSE},
 };
 
 // The closing command of a dialog; 0 when Escape leaves it open.
