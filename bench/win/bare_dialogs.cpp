@@ -26,6 +26,7 @@
 #include <cstring>
 #include <vector>
 
+#include "PageLayout.h"
 #include "ResourceIds.h"
 #include "bare_window.h"
 
@@ -106,28 +107,6 @@ INT_PTR CALLBACK BarePageProcedure(HWND, UINT message, WPARAM, LPARAM)
     return message == WM_INITDIALOG;
 }
 
-// A number of dialog units of the dialog across (x) and down (y), in pixels.
-SIZE DialogUnits(HWND dialog, int x, int y)
-{
-    RECT box = {0, 0, x, y};
-    MapDialogRect(dialog, &box);
-    return {box.right, box.bottom};
-}
-
-RECT PlaceInParent(HWND child)
-{
-    RECT place;
-    GetWindowRect(child, &place);
-    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
-
-void PlaceAt(HWND child, const RECT& place)
-{
-    SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // The page template made as a child dialog of `parent` (its caption and pop-up style taken off, a
 // nested dialog), as the program makes its pages.
 HWND MakeChildPage(HINSTANCE instance, int templateId, HWND parent)
@@ -149,45 +128,13 @@ HWND MakeChildPage(HINSTANCE instance, int templateId, HWND parent)
                                       BarePageProcedure, 0);
 }
 
-// The page's list takes the page's room, within 8 dialog units of its right edge and foot; the
-// controls below it within its width move down with its foot.
-void FillPageWithList(HWND page)
-{
-    HWND list = FindWindowExA(page, nullptr, "ListBox", nullptr);
-    if (!list)
-        return;
-    RECT client;
-    GetClientRect(page, &client);
-    const RECT box = PlaceInParent(list);
-    std::vector<HWND> below;
-    LONG foot = box.bottom;
-    for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        const RECT place = PlaceInParent(control);
-        if (control != list && place.top >= box.bottom && place.left < box.right && place.right > box.left) {
-            below.push_back(control);
-            foot = std::max(foot, place.bottom);
-        }
-    }
-    const SIZE margin = DialogUnits(page, 8, 8);
-    const LONG down = client.bottom - margin.cy - foot;
-    PlaceAt(list, {box.left, box.top, std::max(box.left + 1, client.right - margin.cx), box.bottom + down});
-    for (HWND control : below) {
-        const RECT place = PlaceInParent(control);
-        PlaceAt(control, {place.left, place.top + down, place.right, place.bottom + down});
-    }
-}
-
 // A tables window's inside: its tab control across the host down to above its "OK", within 4
 // dialog units, with the tabs (the first selected), and the data page in its display area.
 void MakeTabs(HINSTANCE instance, HWND host, const BareTabs& tabs)
 {
-    RECT client;
-    GetClientRect(host, &client);
-    const SIZE margin = DialogUnits(host, 4, 4);
-    HWND ok = GetDlgItem(host, tabs.okId);
-    const LONG bottom = (ok ? PlaceInParent(ok).top : client.bottom) - margin.cy;
-    HWND tab = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, margin.cx,
-                               margin.cy, client.right - 2 * margin.cx, bottom - margin.cy, host,
+    const RECT place = TabControlPlace(host, tabs.okId);
+    HWND tab = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.left,
+                               place.top, place.right - place.left, place.bottom - place.top, host,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(tabs.tabControlId)), instance, nullptr);
     SendMessageA(tab, WM_SETFONT, SendMessageA(host, WM_GETFONT, 0, 0), FALSE);
     for (std::size_t k = 0; k < tabs.tabs.size(); ++k) {
@@ -203,7 +150,7 @@ void MakeTabs(HINSTANCE instance, HWND host, const BareTabs& tabs)
     RECT display;
     GetClientRect(tab, &display);
     SendMessageA(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
-    PlaceAt(page, display);
+    PlaceChildAt(page, display);
     FillPageWithList(page);
     ShowWindow(page, SW_SHOW);
 }

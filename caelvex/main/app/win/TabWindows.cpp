@@ -5,6 +5,7 @@
 #include "TablePages.h"
 #include "TablesWindowState.h"
 #include "TabWindows.h"
+#include "PageLayout.h"
 
 #include <commctrl.h>
 
@@ -23,11 +24,6 @@
 #include "SolarEclipsePathWin.h"
 
 namespace {
-
-// The margins of the host's tab control (around it and above the host's OK) and of a page's list
-// (to the page's right edge and foot), in dialog units.
-constexpr int kTabMarginUnits = 4;
-constexpr int kListMarginUnits = 8;
 
 struct TabPage {
     const char* text;
@@ -89,87 +85,6 @@ RECT OuterRect(HWND window)
     if (window)
         GetWindowRect(window, &frame);
     return frame;
-}
-
-// Puts a child window at (x, y) of its parent's client area with the size given, unless it is
-// there already.
-void PlaceChild(HWND child, int x, int y, int width, int height)
-{
-    RECT place = OuterRect(child);
-    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
-    if (place.left != x || place.top != y || place.right - place.left != width || place.bottom - place.top != height)
-        SetWindowPos(child, nullptr, x, y, width, height, SWP_NOZORDER);
-}
-
-// A number of dialog units of the dialog across (x) and down (y), in pixels.
-SIZE DialogUnits(HWND dialog, int x, int y)
-{
-    RECT box = {0, 0, x, y};
-    MapDialogRect(dialog, &box);
-    return {box.right, box.bottom};
-}
-
-// A child's rectangle in its parent's client area.
-RECT PlaceInParent(HWND child)
-{
-    RECT place = OuterRect(child);
-    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
-
-// The place of a host's tab control in the host's client area: across it and down to above the
-// host's OK (okId), within a margin, in the host's dialog units (so at every scale the tabs end
-// above the OK).
-RECT TabControlPlace(HWND host, int okId)
-{
-    RECT client;
-    GetClientRect(host, &client);
-    const SIZE margin = DialogUnits(host, kTabMarginUnits, kTabMarginUnits);
-    HWND ok = GetDlgItem(host, okId);
-    const LONG bottom = ok ? PlaceInParent(ok).top : client.bottom;
-    return {margin.cx, margin.cy, client.right - margin.cx, bottom - margin.cy};
-}
-
-// Puts a child window at the rectangle of its parent's client area, unless it is there already.
-void PlaceChildAt(HWND child, const RECT& place)
-{
-    PlaceChild(child, place.left, place.top, place.right - place.left, place.bottom - place.top);
-}
-
-// The page's list (its one list box) takes the room the page has: its foot and right edge a margin
-// from the page's, and the controls below it (within its width) move down with its foot. The
-// templates lay the pages out for the least room a host gives; the host gives more.
-void FillPageWithList(HWND page)
-{
-    HWND list = nullptr;
-    for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        char name[16] = "";
-        GetClassNameA(control, name, sizeof name);
-        if (lstrcmpiA(name, "ListBox") == 0)
-            list = control;
-    }
-    if (!list)
-        return;
-    RECT client;
-    GetClientRect(page, &client);
-    const RECT box = PlaceInParent(list);
-    // The controls below the list and within its width, and the lowest foot among them and it.
-    std::vector<HWND> below;
-    LONG foot = box.bottom;
-    for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        const RECT place = PlaceInParent(control);
-        if (control != list && place.top >= box.bottom && place.left < box.right && place.right > box.left) {
-            below.push_back(control);
-            foot = std::max(foot, place.bottom);
-        }
-    }
-    const SIZE margin = DialogUnits(page, kListMarginUnits, kListMarginUnits);
-    const LONG down = client.bottom - margin.cy - foot;
-    PlaceChildAt(list, {box.left, box.top, std::max(box.left + 1, client.right - margin.cx), box.bottom + down});
-    for (HWND control : below) {
-        const RECT place = PlaceInParent(control);
-        PlaceChildAt(control, {place.left, place.top + down, place.right, place.bottom + down});
-    }
 }
 
 // Moves a page into a host's tab control, into the tab control's display area (below its tabs),
