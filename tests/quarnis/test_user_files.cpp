@@ -182,7 +182,8 @@ TEST(SettingsFile, AFifoIsRefusedAtOnce)
 #endif
 
 // UTF-16 with its byte-order mark becomes UTF-8 (the encodings of U+00E9, U+20AC and U+1D11E:
-// The Unicode Standard, tables 3-6 and 3-7); what Python cannot run is refused with why.
+// The Unicode Standard, tables 3-6 and 3-7); what Python cannot run is refused with the line and
+// why (the one text decoder's refusals).
 TEST(UserScript, Utf16IsRunAsUtf8AndWhatPythonCannotRunIsRefused)
 {
     const std::string utf8 = "print('\xC3\xA9 \xE2\x82\xAC \xF0\x9D\x84\x9E')\n";
@@ -193,8 +194,10 @@ TEST(UserScript, Utf16IsRunAsUtf8AndWhatPythonCannotRunIsRefused)
     EXPECT_EQ(problem, "");
     EXPECT_EQ(UserScriptFromBytes(big, problem), utf8);
     EXPECT_EQ(problem, "");
-    // UTF-8 stays as it is, its mark too (Python reads it); line ends become LF.
-    EXPECT_EQ(UserScriptFromBytes("\xEF\xBB\xBFx = 1\r\ny = 2", problem), "\xEF\xBB\xBFx = 1\ny = 2\n");
+    // UTF-8 stays as it is but for its mark (Python reads UTF-8 without one); every line end,
+    // a bare CR too, becomes LF.
+    EXPECT_EQ(UserScriptFromBytes("\xEF\xBB\xBFx = 1\r\ny = 2", problem), "x = 1\ny = 2\n");
+    EXPECT_EQ(UserScriptFromBytes("x = 1\ry = '\xC3\xA9'\r", problem), "x = 1\ny = '\xC3\xA9'\n");
     EXPECT_EQ(UserScriptFromBytes("", problem), "");
 
     const struct {
@@ -202,11 +205,13 @@ TEST(UserScript, Utf16IsRunAsUtf8AndWhatPythonCannotRunIsRefused)
         const char* why;
     } refused[] = {
         {little.substr(0, 35), "odd number of bytes"},
-        {std::string("\xFF\xFEp\0\x34\xD8p\0", 8), "lone surrogate (byte 4)"},
-        {std::string("\xFE\xFF\xDD\x1E", 4), "lone surrogate (byte 2)"},
+        {std::string("\xFF\xFEp\0\x34\xD8p\0", 8), "Line 1 holds half of a UTF-16 surrogate pair without its other half (D834 at byte 4"},
+        {std::string("\xFE\xFF\xDD\x1E", 4), "(DD1E at byte 2"},
         {std::string("\xFF\xFE\0\0p\0\0\0", 8), "UTF-32"},
         {std::string("\0\0\xFE\xFF\0\0\0p", 8), "UTF-32"},
-        {std::string("x = 1\r\np\0r\0", 11), "zero byte (line 2)"},
+        {std::string("x = 1\r\np\0r\0", 11), "Line 2 holds a NUL character (byte 8"},
+        // Windows-1252 (or a PEP 263 declaration of another encoding): not UTF-8.
+        {"# coding: cp1252\r\ns = 'caf\xE9'\r\n", "Line 2 holds bytes that are not UTF-8 (E9 27 0D"},
     };
     for (const auto& c : refused) {
         EXPECT_EQ(UserScriptFromBytes(c.bytes, problem), "");
@@ -235,7 +240,7 @@ TEST(UserScript, IsReadWithinItsBoundAndRefusedUnreadPastIt)
 
     const ScratchFile zero("user_files_zero.py", std::string("a\0b", 3));
     EXPECT_EQ(ReadUserScript(zero.path.c_str(), message), "");
-    EXPECT_TRUE(Holds(message, zero.path + "\r\n\r\nIt holds a zero byte (line 1)")) << message;
+    EXPECT_TRUE(Holds(message, zero.path + "\r\n\r\nLine 1 holds a NUL character (byte 1 of the file)")) << message;
     EXPECT_EQ(ReadUserScript("com1.py", message), "");
     EXPECT_TRUE(Holds(message, "com1.py\r\n\r\nIt names a device (COM1), not a file.")) << message;
 }
