@@ -1,6 +1,8 @@
-// The files Quarnis reads from the user: the settings file and a script of the user's own. Both go
-// through the disk-file reader: a device or a pipe is refused at once with a message naming it,
-// and each is bounded by its size before it is read.
+// The files Quarnis reads from outside: the settings file, a script of the user's own and the
+// services' answers. Each goes through the disk-file reader (a device or a pipe is refused at once
+// with a message naming it, and each is bounded by its size before it is read) and the one text
+// decoder.
+#include "AnswerFile.h"
 #include "ServiceSettings.h"
 #include "UserScriptText.h"
 
@@ -243,4 +245,40 @@ TEST(UserScript, IsReadWithinItsBoundAndRefusedUnreadPastIt)
     EXPECT_TRUE(Holds(message, zero.path + "\r\n\r\nLine 1 holds a NUL character (byte 1 of the file)")) << message;
     EXPECT_EQ(ReadUserScript("com1.py", message), "");
     EXPECT_TRUE(Holds(message, "com1.py\r\n\r\nIt names a device (COM1), not a file.")) << message;
+}
+
+// An answer file is read as text by the one decoder: its line ends, whichever, become LF, UTF-16
+// with its mark becomes UTF-8, a NUL is kept for the readers to mark; another encoding is no text.
+TEST(AnswerFile, IsReadAsTextWhateverItsLineEnds)
+{
+    const struct {
+        const char* form;
+        std::string bytes;
+    } forms[] = {
+        {"LF", "Date,RA\n2025-01-05,01 21 59.9\n"},
+        {"CR LF", "Date,RA\r\n2025-01-05,01 21 59.9\r\n"},
+        {"bare CR", "Date,RA\r2025-01-05,01 21 59.9\r"},
+        {"UTF-16 LE with its mark", Utf16WithMark(u"Date,RA\r\n2025-01-05,01 21 59.9\r\n", false)},
+    };
+    for (const auto& form : forms) {
+        const ScratchFile answer("user_files_answer.csv", form.bytes);
+        std::string text = "left over", problem;
+        EXPECT_EQ(ReadAnswerFile(answer.path, text, kLargestAnswerBytes, &problem), AnswerRead::Read) << form.form;
+        EXPECT_EQ(text, "Date,RA\n2025-01-05,01 21 59.9\n") << form.form;
+    }
+    // A text not decoded first has its line ends read alike too.
+    for (const char* bytes : {"a\nb", "a\r\nb\r\n", "a\rb\r"})
+        EXPECT_EQ(TextModeLines(bytes), "a\nb\n") << bytes;
+    const ScratchFile nul("user_files_nul.txt", std::string("<name>Er\0os</name>", 18));
+    std::string text, problem;
+    EXPECT_EQ(ReadAnswerFile(nul.path, text, kLargestAnswerBytes, &problem), AnswerRead::Read);
+    EXPECT_EQ(text, std::string("<name>Er\0os</name>", 18));
+
+    const ScratchFile latin("user_files_latin.txt", "<name>Ceres</name>\r\n<name>M\xFCnchen</name>\r\n");
+    EXPECT_EQ(ReadAnswerFile(latin.path, text, kLargestAnswerBytes, &problem), AnswerRead::NotText);
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(Holds(problem, "Line 2 holds bytes that are not UTF-8 (FC 6E 63")) << problem;
+    const std::string message = NotTextAnswerMessage("orbit", problem);
+    EXPECT_EQ(message, "The answer of the orbit query is no text Quarnis reads (UTF-8, or UTF-16 with its byte-order "
+                       "mark); it was not read.\r\n\r\n" + problem + "\r\n\r\nNothing was shown or saved.");
 }
