@@ -172,37 +172,8 @@ std::string CometEphemerisScript()
     return EphemerisScript("Fetches a 20-day ephemeris of a periodic comet from the Minor Planet Center.");
 }
 
-namespace {
-
-// What a failure message says of each query: what it asked for, which service answered, and
-// the setting that holds that service's address.
-struct QueryDescription {
-    const char* asked;
-    const char* service;
-    const char* setting;
-    const char* variable;
-};
-
-QueryDescription DescriptionOf(ScriptService service)
+std::string ScriptFailureMessage(int status, const QueryWords& query, bool sendsCredential, const std::string& object)
 {
-    switch (service) {
-    case ScriptService::Orbit:
-        return {"orbital elements", "orbit search", "orbit_service", "QUARNIS_ORBIT_SERVICE"};
-    case ScriptService::Observation:
-        return {"observations", "observation service", "observation_service", "QUARNIS_OBSERVATION_SERVICE"};
-    case ScriptService::Ephemeris:
-        return {"ephemeris", "ephemeris service", "ephemeris_service", "QUARNIS_EPHEMERIS_SERVICE"};
-    case ScriptService::None:
-        break;
-    }
-    return {"script", "service", "service address", "QUARNIS_*_SERVICE"};
-}
-
-} // namespace
-
-std::string ScriptFailureMessage(int status, ScriptService service, const std::string& object)
-{
-    const QueryDescription query = DescriptionOf(service);
     const std::string subject = std::string("the ") + query.asked + (object.empty() ? std::string() : " of " + object);
     if (status == kScriptCancelled)
         return "The query for " + subject + " was cancelled: Quarnis ended its script.\r\n\r\nNothing was listed "
@@ -218,7 +189,7 @@ std::string ScriptFailureMessage(int status, ScriptService service, const std::s
         return failed + center + " could not be reached.\r\n\r\nCheck the network connection and " + setting + "." +
             nothing;
     case kScriptRefused:
-        if (service == ScriptService::Orbit)
+        if (sendsCredential)
             return failed + center + " refused the query's credential (HTTP 401 or 403).\r\n\r\nCheck the user and "
                                      "password settings (quarnis.ini or QUARNIS_MPC_USER and QUARNIS_MPC_PASSWORD).";
         return failed + center + " refused the query (HTTP 401 or 403).\r\n\r\nThis query sends no credential; the "
@@ -278,19 +249,18 @@ std::string ScriptFailureMessage(int status, ScriptService service, const std::s
     }
 }
 
-std::string QueryRunningText(ScriptService service, const std::string& object, unsigned seconds)
+std::string QueryRunningText(const QueryWords* words, const std::string& object, unsigned seconds)
 {
     const std::string elapsed = "Running for " + std::to_string(seconds) + " s; Quarnis ends it after a minute.";
-    if (service == ScriptService::None)
+    if (!words)
         return "Your Python script is running.\r\n" + elapsed + "\r\nCancel ends it now.";
-    const QueryDescription query = DescriptionOf(service);
+    const QueryWords& query = *words;
     return std::string("Asking the Minor Planet Center's ") + query.service + " for the " + query.asked +
         (object.empty() ? std::string() : " of " + object) + ".\r\n" + elapsed + "\r\nCancel ends the query now.";
 }
 
-std::string QueryShowingText(ScriptService service, const std::string& object)
+std::string QueryShowingText(const QueryWords& query, const std::string& object)
 {
-    const QueryDescription query = DescriptionOf(service);
     return std::string("The Minor Planet Center's ") + query.service + " has answered.\r\nQuarnis is showing the " +
         query.asked + (object.empty() ? std::string() : " of " + object) + ".";
 }

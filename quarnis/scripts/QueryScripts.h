@@ -78,19 +78,29 @@ constexpr std::size_t kEchoLimit = 16384;
 // its last `limit` characters).
 std::string KeptEchoText(const std::string& shown, const std::string& script, std::size_t limit);
 
-// The message box text for a query run that ended with `status` (not 0): it names the query
-// (what it asked for, and of which object when one is given: as typed, or as the answer named
-// it), the service, which limit an answer passed, and advice that fits that query (credential
-// advice only for the orbit searches, which send one).
-std::string ScriptFailureMessage(int status, ScriptService service, const std::string& object);
+// The words that name a kind of query in its messages, each kind carrying its own: what it asks
+// for ("orbital elements"), the service that answers it ("orbit search"), the setting that holds
+// that service's address and its environment variable ("orbit_service", "QUARNIS_ORBIT_SERVICE").
+struct QueryWords {
+    const char* asked;
+    const char* service;
+    const char* setting;
+    const char* variable;
+};
+
+// The message box text for a query run of the kind `words` names that ended with `status` (not
+// 0): it names the query (what it asked for, and of which object when one is given: as typed, or
+// as the answer named it), the service, which limit an answer passed, and advice that fits that
+// query (credential advice only when it sent one, `sendsCredential`: ServiceSendsCredential).
+std::string ScriptFailureMessage(int status, const QueryWords& words, bool sendsCredential, const std::string& object);
 
 // The text of the window shown while a query runs: what it asks for (of `object` when given) and
 // of which service, for how many seconds it has run, and that Cancel ends it. A script of the
-// user's own (ScriptService::None) is named as such.
-std::string QueryRunningText(ScriptService service, const std::string& object, unsigned seconds);
+// user's own (no words) is named as such.
+std::string QueryRunningText(const QueryWords* words, const std::string& object, unsigned seconds);
 // The text of that window once the script has ended well and its answer is being shown: which
 // service answered, and what is shown (of `object` when given).
-std::string QueryShowingText(ScriptService service, const std::string& object);
+std::string QueryShowingText(const QueryWords& words, const std::string& object);
 
 // The message when a query is asked for while another one runs (`running` is its running text's
 // first line).

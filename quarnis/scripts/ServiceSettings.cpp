@@ -175,6 +175,14 @@ std::vector<std::pair<std::string, std::string>> ScriptEnvironment(const Service
     return {};
 }
 
+bool ServiceSendsCredential(ScriptService service)
+{
+    for (const auto& variable : ScriptEnvironment(ServiceSettings(), service))
+        if (variable.first == kUserVariable)
+            return true;
+    return false;
+}
+
 namespace {
 
 std::string UpperName(const std::string& entry)

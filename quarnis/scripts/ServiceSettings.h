@@ -81,6 +81,8 @@ void ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSettings& 
 // service's address, a user's own script none.
 std::vector<std::pair<std::string, std::string>> ScriptEnvironment(const ServiceSettings& settings,
                                                                    ScriptService service);
+// True when a script calling `service` is handed the credential (ScriptEnvironment).
+bool ServiceSendsCredential(ScriptService service);
 
 // The environment of a script: the entries ("NAME=value") of Quarnis's own environment less every
 // QUARNIS_ variable (so no setting reaches a script that does not use it), then the script's

@@ -11,6 +11,13 @@
 
 namespace {
 
+// The words of the three kinds of query, as the table of kinds gives them.
+const QueryWords kOrbitWords = {"orbital elements", "orbit search", "orbit_service", "QUARNIS_ORBIT_SERVICE"};
+const QueryWords kObservationWords = {"observations", "observation service", "observation_service",
+                                      "QUARNIS_OBSERVATION_SERVICE"};
+const QueryWords kEphemerisWords = {"ephemeris", "ephemeris service", "ephemeris_service",
+                                    "QUARNIS_EPHEMERIS_SERVICE"};
+
 std::map<std::string, std::string> g_environment;
 
 const char* LookUp(const char* name)
@@ -78,7 +85,7 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
     };
     std::set<std::string> messages;
     for (const Case& c : cases) {
-        const std::string message = ScriptFailureMessage(c.status, ScriptService::Orbit, "433");
+        const std::string message = ScriptFailureMessage(c.status, kOrbitWords, true, "433");
         EXPECT_NE(message.find(c.says), std::string::npos) << message;
         EXPECT_EQ(message.find(DefaultServiceSettings().password), std::string::npos);
         messages.insert(message);
@@ -93,29 +100,38 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
 TEST(QueryScripts, MessagesNameTheQueryTheServiceAndTheAdviceThatFitsIt)
 {
     struct Case {
-        ScriptService service;
+        QueryWords words;
+        bool credential;
         const char* query;   // what the message says failed
         const char* setting; // the address setting it points to
     } cases[] = {
-        {ScriptService::Orbit, "The query for the orbital elements of 1P Halley failed", "orbit_service setting"},
-        {ScriptService::Observation, "The query for the observations of 1P Halley failed", "observation_service setting"},
-        {ScriptService::Ephemeris, "The query for the ephemeris of 1P Halley failed", "ephemeris_service setting"},
+        {kOrbitWords, true, "The query for the orbital elements of 1P Halley failed", "orbit_service setting"},
+        {kObservationWords, false, "The query for the observations of 1P Halley failed", "observation_service setting"},
+        {kEphemerisWords, false, "The query for the ephemeris of 1P Halley failed", "ephemeris_service setting"},
+        // A kind of its own on the orbit search says its own words, never another kind's.
+        {{"orbit's uncertainty", "orbit search", "orbit_service", "QUARNIS_ORBIT_SERVICE"}, true,
+         "The query for the orbit's uncertainty of 1P Halley failed", "orbit_service setting"},
     };
     for (const Case& c : cases) {
         for (int status : {kScriptUnreachable, kScriptRefused, kScriptServerError, kScriptBadRequest, kScriptNoData,
                            kScriptTimedOut, kScriptCut, kScriptAnnouncedTooLarge, kScriptAnswerTooLarge,
                            kScriptUnpackedTooLarge, kScriptRedirected}) {
-            const std::string message = ScriptFailureMessage(status, c.service, "1P Halley");
+            const std::string message = ScriptFailureMessage(status, c.words, c.credential, "1P Halley");
             EXPECT_EQ(message.rfind(c.query, 0), 0u) << message;
             // Only the orbit searches send a credential: no other message speaks of a password.
             EXPECT_EQ(message.find("password") != std::string::npos,
-                      c.service == ScriptService::Orbit && status == kScriptRefused)
+                      c.credential && status == kScriptRefused)
                 << message;
         }
         for (int status : {kScriptUnreachable, kScriptBadRequest, kScriptRedirected})
-            EXPECT_NE(ScriptFailureMessage(status, c.service, "1P").find(c.setting), std::string::npos);
+            EXPECT_NE(ScriptFailureMessage(status, c.words, c.credential, "1P").find(c.setting), std::string::npos);
     }
-    EXPECT_NE(ScriptFailureMessage(kScriptRefused, ScriptService::Observation, "433").find("This query sends no credential"),
+    // Only the orbit search is handed the credential.
+    EXPECT_TRUE(ServiceSendsCredential(ScriptService::Orbit));
+    EXPECT_FALSE(ServiceSendsCredential(ScriptService::Observation));
+    EXPECT_FALSE(ServiceSendsCredential(ScriptService::Ephemeris));
+    EXPECT_FALSE(ServiceSendsCredential(ScriptService::None));
+    EXPECT_NE(ScriptFailureMessage(kScriptRefused, kObservationWords, false, "433").find("This query sends no credential"),
               std::string::npos);
 }
 
@@ -193,19 +209,19 @@ TEST(QueryScripts, TheEchoKeepsOnlyItsLastPart)
 
 TEST(QueryScripts, TheRunningWindowSaysWhatRunsForHowLongAndThatCancelEndsIt)
 {
-    EXPECT_EQ(QueryRunningText(ScriptService::Orbit, "1 Ceres", 12),
+    EXPECT_EQ(QueryRunningText(&kOrbitWords, "1 Ceres", 12),
               "Asking the Minor Planet Center's orbit search for the orbital elements of 1 Ceres.\r\n"
               "Running for 12 s; Quarnis ends it after a minute.\r\nCancel ends the query now.");
-    EXPECT_EQ(QueryRunningText(ScriptService::Ephemeris, "", 0).rfind(
+    EXPECT_EQ(QueryRunningText(&kEphemerisWords, "", 0).rfind(
                   "Asking the Minor Planet Center's ephemeris service for the ephemeris.\r\n", 0),
               0u);
-    EXPECT_EQ(QueryRunningText(ScriptService::None, "1 Ceres", 3),
+    EXPECT_EQ(QueryRunningText(nullptr, "1 Ceres", 3),
               "Your Python script is running.\r\nRunning for 3 s; Quarnis ends it after a minute.\r\n"
               "Cancel ends it now.");
-    EXPECT_EQ(QueryShowingText(ScriptService::Observation, "433 Eros"),
+    EXPECT_EQ(QueryShowingText(kObservationWords, "433 Eros"),
               "The Minor Planet Center's observation service has answered.\r\nQuarnis is showing the observations "
               "of 433 Eros.");
-    EXPECT_EQ(QueryShowingText(ScriptService::Ephemeris, ""),
+    EXPECT_EQ(QueryShowingText(kEphemerisWords, ""),
               "The Minor Planet Center's ephemeris service has answered.\r\nQuarnis is showing the ephemeris.");
     EXPECT_EQ(QueryAlreadyRunningMessage("Asking ...").rfind("A query is running:\r\nAsking ...\r\n\r\nWait", 0), 0u);
 }

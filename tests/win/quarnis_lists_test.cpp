@@ -221,19 +221,24 @@ TEST_F(QuarnisLists, MinorPlanetEphemerisHasItsHeading)
 }
 
 // Every kind of query of the table of kinds ends its run with the window of the running query
-// closed, whether its answer shows in a result window or a message says why there is none, and
-// asks its own service (a kind added to the table is run here too).
+// closed, whether its answer shows in a result window or a message says why there is none, asks
+// its own service, and its failure message names its own kind (a kind added to the table is run
+// here too).
 TEST_F(QuarnisLists, EveryKindOfQueryEndsWithItsRunningWindowClosed)
 {
     struct Service {
         QueryAsked asked;
         const char* path;
         HWND result;
+        const char* failed; // the start of its failure message
     };
     const Service services[] = {
-        {QueryAsked::Elements, "/web_service/search_orbits", QuarnisWindows().hTextEditor},
-        {QueryAsked::Observations, "/api/get-obs", QuarnisWindows().hObsEditor},
-        {QueryAsked::Ephemeris, "/cgi-bin/mpeph2.cgi", QuarnisWindows().hEphEditor},
+        {QueryAsked::Elements, "/web_service/search_orbits", QuarnisWindows().hTextEditor,
+         "The query for the orbital elements of 433 Eros failed: the Minor Planet Center's orbit search"},
+        {QueryAsked::Observations, "/api/get-obs", QuarnisWindows().hObsEditor,
+         "The query for the observations of 433 Eros failed: the Minor Planet Center's observation service"},
+        {QueryAsked::Ephemeris, "/cgi-bin/mpeph2.cgi", QuarnisWindows().hEphEditor,
+         "The query for the ephemeris of 433 Eros failed: the Minor Planet Center's ephemeris service"},
     };
     const std::vector<QueryAsked> kinds = QueryKindsAsked();
     ASSERT_FALSE(kinds.empty());
@@ -253,6 +258,10 @@ TEST_F(QuarnisLists, EveryKindOfQueryEndsWithItsRunningWindowClosed)
             } else {
                 ASSERT_EQ(boxes.size(), 1u);
                 EXPECT_NE(boxes[0].text.find("server error (HTTP 5xx)"), std::string::npos) << boxes[0].text;
+                EXPECT_EQ(boxes[0].text.rfind(service->failed, 0), 0u) << boxes[0].text;
+                const QueryWords words = QueryKindWords(asked);
+                EXPECT_EQ(boxes[0].text.rfind(std::string("The query for the ") + words.asked + " of 433 Eros", 0), 0u)
+                    << boxes[0].text;
             }
             const std::vector<std::string> log = TakeStandInLog();
             ASSERT_EQ(log.size(), 1u);

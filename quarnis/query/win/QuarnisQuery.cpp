@@ -196,7 +196,8 @@ void EmptyList(HWND listDialog, int edit)
 void EmptyObservations(const Query&) { EmptyList(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT); }
 void EmptyEphemeris(const Query&) { EmptyList(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT); }
 
-// Each kind of query: what it asks, the service its script calls, the script (its name in the
+// Each kind of query: what it asks, the service its script calls, the words that name it in its
+// messages (what it asks for, the service's name, its address setting), the script (its name in the
 // work folder and its text), how it is called, what stops it before anything runs, the answer
 // files it leaves, the result window it empties when it starts, its reader (off the window's
 // thread, touching no window) and its result window. RunQuery runs every kind alike and ends
@@ -204,6 +205,7 @@ void EmptyEphemeris(const Query&) { EmptyList(QuarnisWindows().hEphEditor, IDC_E
 struct QueryKind {
     QueryAsked asked;
     ScriptService service;
+    QueryWords words;
     const char* scriptName;
     std::string (*script)(ObjectKind kind);
     ScriptCall (*call)(const Query& query);
@@ -215,19 +217,22 @@ struct QueryKind {
 };
 
 const QueryKind kQueryKinds[] = {
-    {QueryAsked::Elements, ScriptService::Orbit, "mpc-fetch.py", OrbitScriptOf, OrbitCall, nullptr,
+    {QueryAsked::Elements, ScriptService::Orbit,
+     {"orbital elements", "orbit search", "orbit_service", "QUARNIS_ORBIT_SERVICE"}, "mpc-fetch.py", OrbitScriptOf, OrbitCall, nullptr,
      {"MPC_data.txt"}, EmptyElements,
      [](const Query& query, const ScriptCall&, QueryAnswer& answer, const volatile long*) {
          answer.elements = ReadElementsAnswerFile(query.kind);
      },
      [](const Query& query, const QueryAnswer& answer) { return ShowElementsAnswer(query, answer.elements); }},
-    {QueryAsked::Observations, ScriptService::Observation, "mpc-fetch-obs.py", ObservationScriptOf,
+    {QueryAsked::Observations, ScriptService::Observation,
+     {"observations", "observation service", "observation_service", "QUARNIS_OBSERVATION_SERVICE"}, "mpc-fetch-obs.py", ObservationScriptOf,
      ObservationCall, nullptr, {"MPC_obs_data.txt"}, EmptyObservations,
      [](const Query& query, const ScriptCall&, QueryAnswer& answer, const volatile long* stop) {
          answer.observations = ReadObservationAnswer(query.object.designation, stop);
      },
      [](const Query& query, const QueryAnswer& answer) { return ShowObservationAnswer(query, answer.observations); }},
-    {QueryAsked::Ephemeris, ScriptService::Ephemeris, "mpc-fetch.py", EphemerisScriptOf, EphemerisCall,
+    {QueryAsked::Ephemeris, ScriptService::Ephemeris,
+     {"ephemeris", "ephemeris service", "ephemeris_service", "QUARNIS_EPHEMERIS_SERVICE"}, "mpc-fetch.py", EphemerisScriptOf, EphemerisCall,
      EphemerisRefusal, {"MPC_data.csv", kRowsLeftOutFile}, EmptyEphemeris,
      [](const Query& query, const ScriptCall& call, QueryAnswer& answer, const volatile long* stop) {
          answer.ephemeris = ReadEphemerisAnswerFile(query, call.days, stop);
@@ -271,7 +276,7 @@ ShownResult RunQueryOfKind(const Query& query, const QueryKind& kind, HWND& answ
         return ShownResult();
     std::vector<std::string> arguments = {kind.scriptName};
     arguments.insert(arguments.end(), call.arguments.begin(), call.arguments.end());
-    const ScriptRun run = {kind.service, query.services, QueryObjectText(query)};
+    const ScriptRun run = {kind.service, query.services, QueryObjectText(query), &kind.words};
     int status = 0;
     QueryAnswer answer;
     const bool ran = RunPythonScript(QuarnisWindows().hMainWindow, run, arguments, status, nullptr, nullptr,
@@ -287,7 +292,8 @@ ShownResult RunQueryOfKind(const Query& query, const QueryKind& kind, HWND& answ
             RemoveIfPresent(name);
         if (!ran)
             return ShownResult();
-        return ResultMessage(ScriptFailureMessage(status, kind.service, QueryObjectText(query)),
+        return ResultMessage(ScriptFailureMessage(status, kind.words, ServiceSendsCredential(kind.service),
+                                                  QueryObjectText(query)),
                              "Minor Planet Center Search", MB_OK | MB_ICONERROR);
     }
     return kind.show(query, answer);
@@ -414,6 +420,12 @@ void RunQuery(const Query& query)
     if (answeredWindow && IsWindow(answeredWindow))
         DestroyWindow(answeredWindow);
     FinishResult(shown);
+}
+
+QueryWords QueryKindWords(QueryAsked asked)
+{
+    const QueryKind* kind = KindOf(asked);
+    return kind ? kind->words : QueryWords{"", "", "", ""};
 }
 
 std::vector<QueryAsked> QueryKindsAsked()

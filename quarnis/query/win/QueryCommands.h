@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Query.h"
+#include "QueryScripts.h"
 
 // Selection dialogs and built-in lists. The menu's Select commands hide the search and result
 // dialogs and show a selection dialog, its list filled.
@@ -25,3 +26,5 @@ void RunQuery(const Query& query);
 
 // What each kind of query asks, in the order of the table of kinds.
 std::vector<QueryAsked> QueryKindsAsked();
+// The words of a kind of query (its row of the table of kinds); empty words for no kind.
+QueryWords QueryKindWords(QueryAsked asked);

@@ -175,7 +175,7 @@ struct RunningQuery {
     bool running = false;
     bool cancelled = false;
     volatile long stopReading = 0; // set by Cancel for the answer's reader
-    ScriptService service = ScriptService::None;
+    const QueryWords* words = nullptr; // null for a user's own script
     std::string object;
     ULONGLONG started = 0;
     ScriptProcess script;
@@ -191,7 +191,7 @@ ScriptRunnerRecord g_runner;
 std::string RunningText()
 {
     const ULONGLONG elapsed = (GetTickCount64() - g_runner.query.started) / 1000;
-    return QueryRunningText(g_runner.query.service, g_runner.query.object, static_cast<unsigned>(elapsed));
+    return QueryRunningText(g_runner.query.words, g_runner.query.object, static_cast<unsigned>(elapsed));
 }
 
 INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM)
@@ -353,7 +353,7 @@ void KeepWindowWhileAnswerShown(HWND window)
 {
     KillTimer(window, 1);
     SetDlgItemTextA(window, IDC_QUERY_RUNNING_TEXT,
-                    QueryShowingText(g_runner.query.service, g_runner.query.object).c_str());
+                    g_runner.query.words ? QueryShowingText(*g_runner.query.words, g_runner.query.object).c_str() : "");
     EnableWindow(GetDlgItem(window, IDCANCEL), FALSE);
 }
 
@@ -416,8 +416,8 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
     // PATH in turn until one starts.
     g_runner.query = RunningQuery();
     g_runner.query.running = true;
-    g_runner.query.service = service;
-    g_runner.query.object = service == ScriptService::None ? std::string() : run.object;
+    g_runner.query.words = run.words;
+    g_runner.query.object = run.words ? run.object : std::string();
     g_runner.query.started = GetTickCount64();
     g_runner.query.window = ShowRunningWindow();
     AnswerSentMessagesAndPaint();

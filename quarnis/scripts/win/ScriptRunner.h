@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "QueryScripts.h"
 #include "ScriptErrorStream.h"
 #include "ServiceSettings.h"
 
@@ -36,11 +37,13 @@ void SetQueryDeadline(unsigned milliseconds);
 // when the script's run ends (*answeredWindow null).
 using AnswerReader = std::function<void(const volatile long* stop)>;
 // What a script run is for: the service it calls, the settings it runs with (the python setting
-// and the service's own), and the object the running window names ("" for a user's own script).
+// and the service's own), the object the running window names ("" for a user's own script), and
+// the words of its kind of query that the running window says (null for a user's own script).
 struct ScriptRun {
     ScriptService service = ScriptService::None;
     ServiceSettings settings;
     std::string object;
+    const QueryWords* words = nullptr;
 };
 //
 // `errorStream`, when given, receives the end of what the script wrote to its error stream
