@@ -257,8 +257,10 @@ def record_element(designation):
 
 
 def observation_record(ids, date, ra_text, dec_text):
-    return ("<optical>\n      %s\n      <obsTime>%s</obsTime>\n      <ra>%s</ra>\n      <dec>%s</dec>\n"
-            "      <stn>G96</stn>\n    </optical>" % (ids, date, ra_text, dec_text))
+    """An <optical> element with its elements in the order of the service's format (ADES): the
+    designations, the observing mode and the station, then the time and the place."""
+    return ("<optical>\n      %s\n      <mode>CCD</mode>\n      <stn>G96</stn>\n      <obsTime>%s</obsTime>\n"
+            "      <ra>%s</ra>\n      <dec>%s</dec>\n    </optical>" % (ids, date, ra_text, dec_text))
 
 
 def observation_records(designation, count, malformed=False, hexadecimal=False, others=0, packed=False,
@@ -284,8 +286,8 @@ def observation_records(designation, count, malformed=False, hexadecimal=False, 
         ra = (150.6259 + 0.37 * k) % 360
         dec = -7.5042 + 0.05 * (k % 1500)        # stays on the sky for any count
         if malformed:
-            records.append("<optical>\n      <permID>%s</permID>\n      <obsTime>%s</obsTime>\n    </optical>"
-                           % (designation, date))
+            records.append("<optical>\n      <permID>%s</permID>\n      <stn>G96</stn>\n      <obsTime>%s</obsTime>\n"
+                           "    </optical>" % (designation, date))
             continue
         ra_text = "0x1.8p7" if hexadecimal and k == 0 else "%.4f" % ra
         dec_text = "-0x1.4p3xyz" if hexadecimal and k == 1 else "%.4f" % dec

@@ -47,32 +47,3 @@ std::string TableCopyText(const std::vector<std::string>& lines, std::size_t hea
         text += lines[index] + "\r\n";
     return text;
 }
-
-std::string TabbedLine(const std::string& alignedLine)
-{
-    std::vector<std::string> cells;
-    std::string cell;
-    const auto endCell = [&]() {
-        const std::size_t first = cell.find_first_not_of(' ');
-        if (first != std::string::npos)
-            cells.push_back(cell.substr(first, cell.find_last_not_of(' ') - first + 1));
-        cell.clear();
-    };
-    for (std::size_t k = 0; k < alignedLine.size(); ++k) {
-        const std::size_t blanks = alignedLine.find_first_not_of(' ', k);
-        const std::size_t run = (blanks == std::string::npos ? alignedLine.size() : blanks) - k;
-        if (alignedLine[k] == '\t') {
-            endCell();
-        } else if (run >= 3) {
-            endCell();
-            k += run - 1;
-        } else {
-            cell += alignedLine[k];
-        }
-    }
-    endCell();
-    std::string line;
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        line += (k ? "\t" : "") + cells[k];
-    return line;
-}

@@ -19,9 +19,3 @@ std::size_t TableHeadingLines(const std::vector<std::string>& lines);
 // space the rows (empty, or blanks and tabs only) are no rows and are left out.
 std::string TableCopyText(const std::vector<std::string>& lines, std::size_t headingLines,
                           const std::vector<std::size_t>& chosen);
-
-// A line whose columns are laid out with blanks, as columns separated by single tabs: it is cut
-// at every tab and every run of three or more spaces (one or two spaces stay inside a cell:
-// "1 h  0 m  0 s"), and the cells trimmed ("Date\t\t    RA" and "2025-01-05    10 20 30.1" give
-// "Date\tRA" and "2025-01-05\t10 20 30.1"). A blank line gives "".
-std::string TabbedLine(const std::string& alignedLine);

@@ -37,7 +37,9 @@ bool ReadSexagesimal(const std::string& text, double low, double high, double& v
     return true;
 }
 
-bool DateReads(const std::string& date)
+// Reads "YYYY-MM-DD" of the years kFirstAnswerYear-kLastAnswerYear, optionally followed by a
+// blank and hh:mm:ss of 0-23 h, as the Julian date of that instant.
+bool ReadTime(const std::string& date, double& julianDate)
 {
     double year = 0.0, month = 0.0, day = 0.0, clock = 0.0;
     if (date.size() < 10 || date[4] != '-' || date[7] != '-' || !AllDecimalDigits(date.substr(0, 4)) ||
@@ -46,55 +48,68 @@ bool DateReads(const std::string& date)
         !ReadDecimalInRange(date.substr(5, 2), 1.0, 12.0, month) || !ReadDecimalInRange(date.substr(8, 2), 1.0, 31.0, day) ||
         !IsDateOfCalendar(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)))
         return false;
-    if (date.size() == 10)
-        return true;
-    return date[10] == ' ' && ReadSexagesimal(date.substr(11), 0.0, 23.0, clock) && clock >= 0.0;
-}
-
-// Each column's check: what is wrong with its value, "" when it reads.
-std::string DateProblem(const std::string& date)
-{
-    if (DateReads(date))
-        return "";
-    return "is no date YYYY-MM-DD of the years " + std::to_string(kFirstAnswerYear) + "-" +
-        std::to_string(kLastAnswerYear);
-}
-
-std::string RightAscensionProblem(const std::string& ra)
-{
-    double hours = 0.0;
-    if (ReadSexagesimal(ra, 0.0, 23.0, hours) && hours >= 0.0)
-        return "";
-    return "gives the right ascension \"" + VisibleText(ra, 40) + "\", which is not h:m:s within 0-24 h";
-}
-
-std::string DeclinationProblem(const std::string& dec)
-{
-    double degrees = 0.0;
-    if (ReadSexagesimal(dec, -90.0, 90.0, degrees) && std::fabs(degrees) <= 90.0)
-        return "";
-    return "gives the declination \"" + VisibleText(dec, 40) + "\", which is not d:m:s within -90 to +90 degrees";
+    if (date.size() > 10 && !(date[10] == ' ' && ReadSexagesimal(date.substr(11), 0.0, 23.0, clock) && clock >= 0.0))
+        return false;
+    julianDate = Convert_to_Julian(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)) - 0.5 +
+        clock / 24.0;
+    return true;
 }
 
 } // namespace
 
+std::string ReadEphemerisValue(EphemerisValueKind kind, const char* name, const std::string& text,
+                               EphemerisValue& value)
+{
+    double number = 0.0;
+    switch (kind) {
+    case EphemerisValueKind::Time:
+        if (!ReadTime(text, number))
+            return "is no date YYYY-MM-DD of the years " + std::to_string(kFirstAnswerYear) + "-" +
+                std::to_string(kLastAnswerYear);
+        break;
+    case EphemerisValueKind::Hours:
+        if (!(ReadSexagesimal(text, 0.0, 23.0, number) && number >= 0.0))
+            return "gives the right ascension \"" + VisibleText(text, 40) + "\", which is not h:m:s within 0-24 h";
+        break;
+    case EphemerisValueKind::Degrees:
+        if (!(ReadSexagesimal(text, -90.0, 90.0, number) && std::fabs(number) <= 90.0))
+            return "gives the declination \"" + VisibleText(text, 40) + "\", which is not d:m:s within -90 to +90 degrees";
+        break;
+    case EphemerisValueKind::Number:
+        if (!ReadDecimalNumber(text, number))
+            return std::string("gives the ") + name + " \"" + VisibleText(text, 40) + "\", which is not a decimal number";
+        break;
+    }
+    value.number = number;
+    value.text = text;
+    return "";
+}
+
+namespace {
+
+} // namespace
+
 const EphemerisColumn kEphemerisColumns[] = {
-    {"Date", true, "", "", DateProblem},
-    {"RA", true, "\t\t    ", "    ", RightAscensionProblem},
-    {"Dec", true, "\t   ", "    ", DeclinationProblem},
+    {"Date", true, "", "", EphemerisValueKind::Time},
+    {"RA", true, "\t\t    ", "    ", EphemerisValueKind::Hours},
+    {"Dec", true, "\t   ", "    ", EphemerisValueKind::Degrees},
 };
 const int kEphemerisColumnCount = static_cast<int>(sizeof kEphemerisColumns / sizeof kEphemerisColumns[0]);
 
 namespace {
 
-// Why a row's values (one for each of `columns`, the date first) cannot be listed ("" when they
-// can): the first column whose value does not read, told with the row's date.
-std::string RowProblem(const std::vector<std::string>& values, const std::vector<int>& columns)
+// Reads a row's texts (one for each of `columns`, the date first) into `values`; why they cannot
+// be listed ("" when they can): the first column whose value does not read, told with the row's
+// date.
+std::string ReadRowValues(const std::vector<std::string>& texts, const std::vector<int>& columns,
+                          std::vector<EphemerisValue>& values)
 {
-    for (std::size_t k = 0; k < columns.size() && k < values.size(); ++k) {
-        const std::string problem = kEphemerisColumns[columns[k]].problem(values[k]);
+    values.assign(texts.size(), EphemerisValue());
+    for (std::size_t k = 0; k < columns.size() && k < texts.size(); ++k) {
+        const EphemerisColumn& column = kEphemerisColumns[columns[k]];
+        const std::string problem = ReadEphemerisValue(column.kind, column.name, texts[k], values[k]);
         if (!problem.empty())
-            return "the day \"" + VisibleText(values.front(), 40) + "\" " + problem;
+            return "the day \"" + VisibleText(texts.front(), 40) + "\" " + problem;
     }
     return "";
 }
@@ -103,17 +118,14 @@ std::string RowProblem(const std::vector<std::string>& values, const std::vector
 
 std::string EphemerisDayProblem(const std::string& date, const std::string& ra, const std::string& dec)
 {
-    return RowProblem({date, ra, dec}, {0, 1, 2});
+    std::vector<EphemerisValue> values;
+    return ReadRowValues({date, ra, dec}, {0, 1, 2}, values);
 }
 
 namespace {
 
-// The Julian day number of a date field that EphemerisDayProblem took ("YYYY-MM-DD...").
-int DayNumberOfDate(const std::string& date)
-{
-    return Convert_to_Julian(std::atoi(date.substr(0, 4).c_str()), std::atoi(date.substr(5, 2).c_str()),
-                             std::atoi(date.substr(8, 2).c_str()));
-}
+// The Julian day number of the date of a time's Julian date.
+int DayNumberOfTime(const EphemerisValue& time) { return static_cast<int>(std::floor(time.number + 0.5)); }
 
 // YYYY-MM-DD of a Julian day number.
 std::string DateOfDayNumber(int dayNumber)
@@ -289,16 +301,17 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
                 firstOther = NamedDesignation(other);
             continue;
         }
-        EphemerisRow row;
+        std::vector<std::string> texts;
         for (std::size_t place : places)
-            row.values.push_back(values[place]);
-        const std::string problem = RowProblem(row.values, pieces.columns);
+            texts.push_back(values[place]);
+        EphemerisRow row;
+        const std::string problem = ReadRowValues(texts, pieces.columns, row.values);
         if (!problem.empty()) {
             if (leftOut++ == 0)
                 firstProblem = problem;
             continue;
         }
-        row.dayNumber = DayNumberOfDate(row.values[kDateColumn]);
+        row.dayNumber = DayNumberOfTime(row.values[kDateColumn]);
         switch (sorting.Place(row.dayNumber)) {
         case RowPlace::Listed:
             pieces.reordered = pieces.reordered || (!pieces.rows.empty() && row.dayNumber < pieces.rows.back().dayNumber);
@@ -519,20 +532,31 @@ std::string EphemerisHeading(bool comet, const std::string& name)
     return std::string("Ephemeris\r\n") + (comet ? "Comet: " : "Minor Planet: ") + name + "\r\n";
 }
 
-std::string EphemerisColumnLine(const EphemerisPieces& pieces)
+namespace {
+
+std::vector<ListCell> NameCells(const EphemerisPieces& pieces)
 {
-    std::string line;
+    std::vector<ListCell> cells;
     for (int column : pieces.columns)
-        line += std::string(kEphemerisColumns[column].beforeName) + kEphemerisColumns[column].name;
-    return line + "\r\n";
+        cells.push_back({kEphemerisColumns[column].beforeName, kEphemerisColumns[column].name});
+    return cells;
 }
+
+std::vector<ListCell> ValueCells(const EphemerisPieces& pieces, const EphemerisRow& row)
+{
+    std::vector<ListCell> cells;
+    for (std::size_t k = 0; k < pieces.columns.size() && k < row.values.size(); ++k)
+        cells.push_back({kEphemerisColumns[pieces.columns[k]].beforeValue, row.values[k].text});
+    return cells;
+}
+
+} // namespace
+
+std::string EphemerisColumnLine(const EphemerisPieces& pieces) { return ListLine(NameCells(pieces)); }
 
 std::string EphemerisRowLine(const EphemerisPieces& pieces, const EphemerisRow& row)
 {
-    std::string line;
-    for (std::size_t k = 0; k < pieces.columns.size() && k < row.values.size(); ++k)
-        line += kEphemerisColumns[pieces.columns[k]].beforeValue + row.values[k];
-    return line + "\r\n";
+    return ListLine(ValueCells(pieces, row));
 }
 
 std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces)
@@ -547,23 +571,24 @@ std::string EphemerisListText(const std::string& heading, const EphemerisPieces&
 
 EphemerisColumnPlaces EphemerisColumnPlacesOf(const std::string& heading, const EphemerisPieces& pieces)
 {
-    EphemerisColumnPlaces places;
     if (pieces.rows.empty())
-        return places;
-    // Each name follows the tabs and blanks that end the one before: "Date\t\t    RA\t   Dec".
-    int name = static_cast<int>(heading.size());
-    int value = name + static_cast<int>(EphemerisColumnLine(pieces).size());
-    const EphemerisRow& first = pieces.rows.front();
-    for (std::size_t k = 0; k < pieces.columns.size(); ++k) {
-        const EphemerisColumn& column = kEphemerisColumns[pieces.columns[k]];
-        name += static_cast<int>(std::string(column.beforeName).size());
-        value += static_cast<int>(std::string(column.beforeValue).size());
-        if (k > 0) {
-            places.names.push_back(name);
-            places.values.push_back(value);
-        }
-        name += static_cast<int>(std::string(column.name).size());
-        value += static_cast<int>(first.values[k].size());
-    }
-    return places;
+        return EphemerisColumnPlaces();
+    const int nameLine = static_cast<int>(heading.size());
+    std::vector<std::vector<ListCell>> rows;
+    for (const EphemerisRow& row : pieces.rows)
+        rows.push_back(ValueCells(pieces, row));
+    return ListColumnPlacesOf(nameLine, NameCells(pieces), nameLine + static_cast<int>(EphemerisColumnLine(pieces).size()),
+                              rows);
+}
+
+std::vector<std::string> EphemerisCopyLines(const std::string& heading, const EphemerisPieces& pieces)
+{
+    std::vector<std::string> lines = TextLines(heading);
+    if (!pieces.columns.empty())
+        lines.push_back(TabbedCells(NameCells(pieces)));
+    for (const EphemerisRow& row : pieces.rows)
+        lines.push_back(TabbedCells(ValueCells(pieces, row)));
+    for (const std::string& line : TextLines(EphemerisNotesText(pieces)))
+        lines.push_back(line);
+    return lines;
 }

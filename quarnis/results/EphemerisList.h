@@ -6,21 +6,25 @@
 #include <vector>
 
 #include "CalendarDate.h"
+#include "ListColumns.h"
 #include "QueryScripts.h"
+
+// What the values of a column are: a date with or without its clock (UT), a right ascension in
+// hours, a declination in degrees, or a plain decimal number.
+enum class EphemerisValueKind { Time, Hours, Degrees, Number };
 
 // One column of the list: the name the answer's table gives it (and the list's column line shows),
 // whether the list needs it (a table without it is refused; a column not needed is listed when the
 // table names it), what stands before its name in the column line and before its value in a day's
 // line (tabs and blanks that line the names up over the values; nothing before the first), and
-// the check of its value ("" when the value reads, otherwise what is wrong with it, e.g. "gives the
-// right ascension \"24:00:00.0\", which is not h:m:s within 0-24 h"). A new column of the list is
-// one row of kEphemerisColumns; the window's tab stops, the copy as a table and the notes follow.
+// what its values are, each read and checked by the reader of its kind. A new column of the list
+// is one row of kEphemerisColumns; the window's tab stops, Copy as Table and the notes follow.
 struct EphemerisColumn {
     const char* name;
     bool needed;
     const char* beforeName;
     const char* beforeValue;
-    std::string (*problem)(const std::string& value);
+    EphemerisValueKind kind;
 };
 extern const EphemerisColumn kEphemerisColumns[];
 extern const int kEphemerisColumnCount;
@@ -41,10 +45,25 @@ struct EphemerisRowObjects {
     std::vector<std::pair<std::string, long>> runs;
 };
 
-// A day of the list: its values as the answer gives them, one for each column the list shows, each
-// checked; and its date as a Julian day number.
+// A value of a day's row, read and checked once: what it is (`number`: for a time the Julian date
+// of its date and clock, UT; for a right ascension hours, 0 to below 24; for a declination
+// degrees, -90 to 90, its sign kept even at zero; for a number the number) and the text the answer
+// gave, which the list shows as it is: no digit of a value shown is changed, carried or rounded.
+struct EphemerisValue {
+    double number = 0.0;
+    std::string text;
+};
+
+// What is wrong with `text` as a value of `kind` ("" when it reads, `value` then set), e.g. "gives
+// the right ascension \"24:00:00.0\", which is not h:m:s within 0-24 h"; `name` is the column's
+// name, for a number's message.
+std::string ReadEphemerisValue(EphemerisValueKind kind, const char* name, const std::string& text,
+                               EphemerisValue& value);
+
+// A day of the list: its values, one for each column the list shows, each read and checked; and
+// its date as a Julian day number.
 struct EphemerisRow {
-    std::vector<std::string> values;
+    std::vector<EphemerisValue> values;
     int dayNumber = 0;
 };
 
@@ -141,13 +160,12 @@ std::string EphemerisRowLine(const EphemerisPieces& pieces, const EphemerisRow& 
 std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces);
 
 // Where the columns after the first begin in the list text of `heading` and `pieces`
-// (EphemerisListText), as character positions in the whole text (a CR LF counting two): their
-// names in the column line, and their values in the first day's line, one of each for each column
-// the list shows after the date. Empty when the list has no day. The column line puts its
-// names after tabs; the window sets its tab stops so that the names stand over the values,
-// measured in the list's font.
-struct EphemerisColumnPlaces {
-    std::vector<int> names;
-    std::vector<int> values;
-};
+// (EphemerisListText): their names in the column line and their values in the first day's line.
+// Empty when the list has no day.
+using EphemerisColumnPlaces = ListColumnPlaces;
 EphemerisColumnPlaces EphemerisColumnPlacesOf(const std::string& heading, const EphemerisPieces& pieces);
+
+// The lines Copy as Table gives for the list of EphemerisListText, one for each of its lines: the
+// heading's lines, the column names, each day's values as the answer gave them (from the row,
+// never cut out of the shown text), each note whole; cells separated by single tabs.
+std::vector<std::string> EphemerisCopyLines(const std::string& heading, const EphemerisPieces& pieces);

@@ -11,20 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
-
-void replaceAll(std::string& text, const std::string& search, const std::string& replacement)
-{
-    if (search.empty())
-        return;
-    std::size_t position = 0;
-    while ((position = text.find(search, position)) != std::string::npos) {
-        text.replace(position, search.size(), replacement);
-        position += replacement.size();
-    }
-}
 
 namespace {
 
@@ -79,52 +69,6 @@ bool ObservationPlaceInRange(double raDegrees, double decDegrees)
 {
     return std::isfinite(raDegrees) && std::isfinite(decDegrees) && raDegrees >= 0.0 && raDegrees < 360.0 &&
         decDegrees >= -90.0 && decDegrees <= 90.0;
-}
-
-RecordRead ReadObservationRecord(const std::string& record, std::string& line, std::string* problem)
-{
-    const auto refuse = [&](const std::string& why) {
-        if (problem)
-            *problem = why;
-        return RecordRead::LeftOut;
-    };
-    if (record.size() < 19 || !AllDecimalDigits(record.substr(0, 4)))
-        return refuse("the record \"" + VisibleText(record, 40) + "\" has no date and time");
-    if (std::atoi(record.substr(0, 4).c_str()) < yearObs)
-        return RecordRead::Old;
-    const std::string time = VisibleText(record.substr(0, 19), 19);
-    if (!ObservationTimeReads(record.substr(0, 19)))
-        return refuse("the observation of " + time + " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, "
-                      "the years " + std::to_string(kFirstAnswerYear) + "-" + std::to_string(kLastAnswerYear) +
-                      ", month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
-    const std::size_t raStart = record.find("<ra>");
-    const std::size_t raEnd = raStart == std::string::npos ? raStart : record.find("</ra>", raStart + 4);
-    const std::size_t decStart = record.find("<dec>");
-    if (raEnd == std::string::npos || decStart == std::string::npos)
-        return refuse("the observation of " + time + " has no right ascension or no declination");
-    // Each value is its whole field, read by the one number reader: a decimal, nothing else.
-    const std::string raText = record.substr(raStart + 4, raEnd - raStart - 4);
-    const std::string decText = record.substr(decStart + 5);
-    double ra = 0.0, dec = 0.0;
-    if (!ReadDecimalNumber(raText, ra))
-        return refuse("the observation of " + time + " gives the right ascension \"" + VisibleText(raText, 40) +
-                      "\", which is not a decimal number");
-    if (!ReadDecimalNumber(decText, dec))
-        return refuse("the observation of " + time + " gives the declination \"" + VisibleText(decText, 40) +
-                      "\", which is not a decimal number");
-    // Checked before any conversion to a whole number: a place off the sky is no observation.
-    if (!ObservationPlaceInRange(ra, dec))
-        return refuse("the observation of " + time + " lies off the sky (right ascension " + VisibleText(raText, 40) +
-                      ", declination " + VisibleText(decText, 40) + "; 0 to below 360 and -90 to 90 degrees)");
-    line = record.substr(0, 4) + "-" + record.substr(5, 2) + "-" + record.substr(8, 2) + " T " + record.substr(11, 2) +
-        ":" + record.substr(14, 2) + ":" + record.substr(17, 2) + std::string(15, ' ') + RightAscensionText(ra) +
-        std::string(7, ' ') + DeclinationText(dec);
-    return RecordRead::Listed;
-}
-
-bool ObservationLine(const std::string& record, std::string& line)
-{
-    return ReadObservationRecord(record, line, nullptr) == RecordRead::Listed;
 }
 
 namespace {
@@ -211,77 +155,145 @@ bool RecordOfObject(const RecordIds& ids, const ReadDesignation& asked, std::str
 
 } // namespace
 
-ObservationLines ReadObservationLines(const std::string& text, const std::string& start, const std::string& end,
-                                      std::size_t mostLines, const volatile long* stop, const std::string& asked)
+namespace {
+
+// The text of a record's element `tag` ("ra" for <ra>...</ra>), wherever it stands in the record,
+// up to its end tag ("</ra>", or "<\/ra>" as JSON may write the slash), its JSON escapes read;
+// false when the record has no such element with its end.
+bool TagValue(const std::string& record, const std::string& tag, std::string& value)
 {
-    ObservationLines read;
+    const std::string open = "<" + tag + ">";
+    const std::size_t start = record.find(open);
+    if (start == std::string::npos)
+        return false;
+    const std::size_t from = start + open.size();
+    const std::size_t end = std::min(record.find("</" + tag + ">", from), record.find("<\\/" + tag + ">", from));
+    if (end == std::string::npos)
+        return false;
+    value = JsonStringValue(record.substr(from, end - from));
+    return true;
+}
+
+} // namespace
+
+RecordRead ReadObservationRecord(const std::string& record, ObservationRow& row, std::string* problem)
+{
+    const auto refuse = [&](const std::string& why) {
+        if (problem)
+            *problem = why;
+        return RecordRead::LeftOut;
+    };
+    std::string stamp;
+    if (!TagValue(record, "obsTime", stamp))
+        return refuse("the record \"" + VisibleText(record, 40) + "\" has no date and time");
+    if (stamp.size() < 19 || !AllDecimalDigits(stamp.substr(0, 4)))
+        return refuse("the record \"" + VisibleText(stamp, 40) + "\" has no date and time");
+    if (std::atoi(stamp.substr(0, 4).c_str()) < yearObs)
+        return RecordRead::Old;
+    const std::string time = VisibleText(stamp.substr(0, 19), 19);
+    if (!ObservationTimeReads(stamp.substr(0, 19)))
+        return refuse("the observation of " + time + " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, "
+                      "the years " + std::to_string(kFirstAnswerYear) + "-" + std::to_string(kLastAnswerYear) +
+                      ", month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
+    std::string raText, decText;
+    if (!TagValue(record, "ra", raText) || !TagValue(record, "dec", decText))
+        return refuse("the observation of " + time + " has no right ascension or no declination");
+    // Each value is its whole field, read by the one number reader: a decimal, nothing else.
+    double ra = 0.0, dec = 0.0;
+    if (!ReadDecimalNumber(raText, ra))
+        return refuse("the observation of " + time + " gives the right ascension \"" + VisibleText(raText, 40) +
+                      "\", which is not a decimal number");
+    if (!ReadDecimalNumber(decText, dec))
+        return refuse("the observation of " + time + " gives the declination \"" + VisibleText(decText, 40) +
+                      "\", which is not a decimal number");
+    // Checked before any conversion to a whole number: a place off the sky is no observation.
+    if (!ObservationPlaceInRange(ra, dec))
+        return refuse("the observation of " + time + " lies off the sky (right ascension " + VisibleText(raText, 40) +
+                      ", declination " + VisibleText(decText, 40) + "; 0 to below 360 and -90 to 90 degrees)");
+    ObservationRow read;
+    const int fields[] = {0, 5, 8, 11, 14, 17};
+    int* values[] = {&read.year, &read.month, &read.day, &read.hour, &read.minute, &read.second};
+    for (int k = 0; k < 6; ++k)
+        *values[k] = std::atoi(stamp.substr(static_cast<std::size_t>(fields[k]), k == 0 ? 4 : 2).c_str());
+    read.rightAscension = ra;
+    read.declination = dec;
+    std::string station;
+    if (TagValue(record, "stn", station))
+        read.station = station;
+    row = read;
+    return RecordRead::Listed;
+}
+
+namespace {
+
+// Where the record starting at `start` (its "<optical>") ends: after its "</optical>" (or
+// "<\/optical>"), or at the next record's start, or at the text's end, whichever comes first.
+std::size_t RecordEnd(const std::string& text, std::size_t start)
+{
+    const std::string open = "<optical>";
+    const std::size_t next = std::min(text.find(open, start + open.size()), text.size());
+    for (const std::string close : {"</optical>", "<\\/optical>"}) {
+        const std::size_t end = FindWithin(text, close, start, next);
+        if (end < next)
+            return end + close.size();
+    }
+    return next;
+}
+
+} // namespace
+
+ObservationRows ReadObservationRows(const std::string& text, std::size_t mostRows, const volatile long* stop,
+                                   const std::string& asked)
+{
+    ObservationRows read;
     const ReadDesignation askedObject = ReadDesignationText(AskedObjectDesignation(asked));
-    std::size_t position = 0;
-    while (!start.empty() && !end.empty()) {
+    for (std::size_t start = text.find("<optical>"); start != std::string::npos;) {
         if (stop && *stop)
             break;
-        const std::size_t found = text.find(start, position);
-        if (found == std::string::npos)
-            break;
-        const std::size_t recordStart = found + start.size();
-        const std::size_t recordEnd = text.find(end, recordStart);
-        if (recordEnd == std::string::npos)
-            break;
+        const std::size_t end = RecordEnd(text, start);
+        const std::size_t next = text.find("<optical>", end);
         if (!asked.empty()) {
-            // The record's element ends at its "</optical>", never past the next record's start.
             std::string problem;
-            const std::size_t nextStart = text.find(start, recordEnd);
-            const std::size_t elementEnd =
-                FindWithin(text, "</optical>", recordEnd, nextStart == std::string::npos ? text.size() : nextStart);
-            if (!RecordOfObject(RecordDesignations(text, position, elementEnd), askedObject,
+            if (!RecordOfObject(RecordDesignations(text, start, end), askedObject,
                                 read.otherObjects == 0 ? &problem : nullptr)) {
                 if (read.otherObjects++ == 0)
                     read.firstOtherObject = problem;
-                position = recordEnd + end.size();
+                start = next;
                 continue;
             }
         }
-        const std::string record = text.substr(recordStart, recordEnd - recordStart);
-        std::string line;
+        ObservationRow row;
         std::string problem;
-        const RecordRead kind = ReadObservationRecord(record, line, read.leftOut == 0 ? &problem : nullptr);
+        const RecordRead kind =
+            ReadObservationRecord(text.substr(start, end - start), row, read.leftOut == 0 ? &problem : nullptr);
         if (kind == RecordRead::LeftOut) {
             if (read.leftOut++ == 0)
                 read.firstProblem = problem;
         } else if (kind == RecordRead::Listed) {
-            if (read.lines.size() < mostLines)
-                read.lines.push_back(line);
+            if (read.rows.size() < mostRows)
+                read.rows.push_back(std::move(row));
             else
                 ++read.beyondList;
         }
-        position = recordEnd + end.size();
+        start = next;
     }
     return read;
 }
 
-std::vector<std::string> ObservationLinesOfText(const std::string& text, const std::string& start,
-                                                const std::string& end, int* skipped)
+ObservationRows ObservationRowsOfAnswer(const std::string& answer, std::size_t mostRows, const std::string& asked,
+                                        const volatile long* stop)
 {
-    ObservationLines read = ReadObservationLines(text, start, end, static_cast<std::size_t>(-1));
-    if (skipped)
-        *skipped = static_cast<int>(read.leftOut);
-    return std::move(read.lines);
-}
-
-ObservationLines ObservationLinesOfAnswer(const std::string& answer, const std::string& start, const std::string& end,
-                                          std::size_t mostLines, const std::string& asked, const volatile long* stop)
-{
-    ObservationLines read = ReadObservationLines(TextModeLines(answer), start, end, mostLines, stop, asked);
+    ObservationRows read = ReadObservationRows(TextModeLines(answer), mostRows, stop, asked);
     if (read.leftOut > 0)
         std::cerr << "Left out " << read.leftOut << " malformed or out-of-range observation records" << std::endl;
     return read;
 }
 
-std::string ObservationNotesText(const ObservationLines& read)
+std::string ObservationNotesText(const ObservationRows& read)
 {
     std::string notes;
     if (read.beyondList > 0)
-        notes += "The list stops here: it shows the first " + std::to_string(read.lines.size()) +
+        notes += "The list stops here: it shows the first " + std::to_string(read.rows.size()) +
             " observations of the answer; " + std::to_string(read.beyondList) + " more were not listed.\r\n";
     if (read.leftOut > 0)
         notes += std::to_string(read.leftOut) + (read.leftOut == 1 ? " record was" : " records were") +
@@ -292,43 +304,109 @@ std::string ObservationNotesText(const ObservationLines& read)
     return notes;
 }
 
-std::vector<std::string> extract_multiple_between_substrings(const std::string& fileName, const std::string& start,
-                                                             const std::string& end)
+namespace {
+
+std::string TimeText(const ObservationRow& row)
 {
-    std::string answer;
-    const AnswerRead read = ReadAnswerFile(fileName, answer);
-    if (read != AnswerRead::Read) {
-        std::cerr << (read == AnswerRead::Missing    ? "Error: Could not open file "
-                      : read == AnswerRead::TooLarge ? "Error: Answer too large "
-                                                     : "Error: Answer is no text ")
-                  << fileName << std::endl;
-        return {};
-    }
-    return ObservationLinesOfAnswer(answer, start, end, static_cast<std::size_t>(-1), std::string()).lines;
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d T %02d:%02d:%02d", row.year, row.month, row.day, row.hour,
+                  row.minute, row.second);
+    return text;
 }
 
-std::string CleanedObservationLine(std::string line)
+std::string RightAscensionOf(const ObservationRow& row) { return RightAscensionText(row.rightAscension); }
+std::string DeclinationOf(const ObservationRow& row) { return DeclinationText(row.declination); }
+
+const char* const kTitle = "Observations Since the Year 2000";
+const char* const kBeforeTitle = "     ";
+
+} // namespace
+
+const ObservationColumn kObservationColumns[] = {
+    {"Date and Time", "", "", TimeText},
+    {"Right Ascension", "\t\t      ", "               ", RightAscensionOf},
+    {"Declination", "            ", "       ", DeclinationOf},
+};
+const int kObservationColumnCount = static_cast<int>(sizeof kObservationColumns / sizeof kObservationColumns[0]);
+
+namespace {
+
+std::vector<ListCell> NameCells()
 {
-    const std::pair<const char*, const char*> steps[] = {
-        {"<", " "}, {"\\", "  "}, {"n", " "}, {"obsTime", "       "}, {">", " "}, {"ra", "  "}, {"dec", "  "}, {"/", "  "},
-    };
-    for (const auto& step : steps)
-        replaceAll(line, step.first, step.second);
-    return line;
+    std::vector<ListCell> cells;
+    for (const ObservationColumn& column : kObservationColumns)
+        cells.push_back({column.beforeName, column.name});
+    return cells;
 }
+
+std::vector<ListCell> ValueCells(const ObservationRow& row)
+{
+    std::vector<ListCell> cells;
+    for (const ObservationColumn& column : kObservationColumns)
+        cells.push_back({column.beforeValue, column.text(row)});
+    return cells;
+}
+
+// The lines of the notes, each without its CR LF.
+std::vector<std::string> NoteLines(const std::string& notes)
+{
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < notes.size();) {
+        const std::size_t end = notes.find("\r\n", from);
+        lines.push_back(notes.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        from = end == std::string::npos ? notes.size() : end + 2;
+    }
+    return lines;
+}
+
+} // namespace
 
 std::string ObservationHeading(const std::string& name)
 {
-    return name + "     Observations Since the Year 2000" + "\r\n\r\n" + "Date and Time\t\t" +
-        "      Right Ascension    " + "        Declination" + "\r\n";
+    return name + kBeforeTitle + kTitle + "\r\n\r\n" + ListLine(NameCells());
 }
 
 std::string ObservationRule(std::size_t hyphens) { return std::string(hyphens, '-') + "\r\n"; }
 
-std::string ObservationBody(const std::vector<std::string>& lines, const std::string& notes)
+std::string ObservationRowLine(const ObservationRow& row) { return ListLine(ValueCells(row)); }
+
+std::string ObservationBody(const std::vector<ObservationRow>& rows, const std::string& notes)
 {
     std::string body;
-    for (const std::string& line : lines)
-        body += CleanedObservationLine(line) + "\r\n";
+    for (const ObservationRow& row : rows)
+        body += ObservationRowLine(row);
     return body + notes + std::string(9, ' ') + "\r\n";
+}
+
+std::string ObservationListText(const std::string& name, const std::vector<ObservationRow>& rows,
+                                const std::string& notes, std::size_t hyphens)
+{
+    return ObservationHeading(name) + ObservationRule(hyphens) + ObservationBody(rows, notes);
+}
+
+std::vector<std::string> ObservationCopyLines(const std::string& name, const std::vector<ObservationRow>& rows,
+                                              const std::string& notes, std::size_t hyphens)
+{
+    std::vector<std::string> lines = {name + "\t" + kTitle, "", TabbedCells(NameCells()), std::string(hyphens, '-')};
+    for (const ObservationRow& row : rows)
+        lines.push_back(TabbedCells(ValueCells(row)));
+    for (const std::string& note : NoteLines(notes))
+        lines.push_back(note);
+    lines.push_back("");
+    return lines;
+}
+
+ListColumnPlaces ObservationColumnPlacesOf(const std::string& name, const std::vector<ObservationRow>& rows,
+                                           std::size_t hyphens)
+{
+    if (rows.empty())
+        return ListColumnPlaces();
+    const std::string heading = ObservationHeading(name);
+    const std::string columnLine = ListLine(NameCells());
+    const int nameLine = static_cast<int>(heading.size() - columnLine.size());
+    const int rowLine = static_cast<int>(heading.size() + ObservationRule(hyphens).size());
+    std::vector<std::vector<ListCell>> cells;
+    for (const ObservationRow& row : rows)
+        cells.push_back(ValueCells(row));
+    return ListColumnPlacesOf(nameLine, NameCells(), rowLine, cells);
 }

@@ -1,15 +1,15 @@
-// The observation list: observation records cut out of the observation service's answer
-// (ADES XML carried inside JSON) and written as lines of date, right ascension and declination.
+// The observation list: the observation records of the observation service's answer (ADES XML
+// carried inside JSON) read into typed rows, each value by its element's tag, and laid out as the
+// list's lines by one table of the list's columns.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "ListColumns.h"
+
 // First year listed.
 constexpr int yearObs = 2000;
-
-// Replaces every occurrence of `search` in `text` by `replacement`, left to right; the
-// inserted text is never searched again. An empty search text changes nothing.
-void replaceAll(std::string& text, const std::string& search, const std::string& replacement);
 
 // True when `time` (19 characters) is a date and time of the calendar, YYYY-MM-DDThh:mm:ss: the
 // separators in their places, digits elsewhere, a year of kFirstAnswerYear-kLastAnswerYear (the
@@ -21,76 +21,108 @@ bool ObservationTimeReads(const std::string& time);
 // -90 to +90 degrees, both finite.
 bool ObservationPlaceInRange(double raDegrees, double decDegrees);
 
-// The most observation lines a list shows: far more than anyone reads, and few enough that the
-// list fills in a moment. The records beyond are counted, not kept.
+// The most observations a list shows: far more than anyone reads, and few enough that the list
+// fills in a moment. The records beyond are counted, not kept.
 constexpr std::size_t kMostObservationLines = 10000;
+
+// An observation, read and checked once from its record: its time (UT) to the whole second, the
+// fraction the record gives dropped; its place in degrees (right ascension 0 to below 360,
+// declination -90 to 90); the code of the station that made it ("" when the record names none).
+struct ObservationRow {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    double rightAscension = 0.0;
+    double declination = 0.0;
+    std::string station;
+};
 
 // What became of one record.
 enum class RecordRead { Listed, Old, LeftOut };
 
-// One record text (from after "<obsTime>" to before "</dec>") as an observation line: Listed with
-// `line` set; Old for a record older than yearObs; LeftOut when it is malformed (time shorter
-// than 19 characters, a year that is not a number, no "<ra>", "</ra>" or "<dec>", a value that is
-// not a plain decimal number as a whole field: ReadDecimalNumber) or out of range (a time that
-// ObservationTimeReads refuses, a place ObservationPlaceInRange refuses), with `problem` (when given) saying which observation and what is
-// wrong, its values shown with their control characters marked.
-RecordRead ReadObservationRecord(const std::string& record, std::string& line, std::string* problem);
-// The same, true for a listed record.
-bool ObservationLine(const std::string& record, std::string& line);
+// One record, the text of its <optical> element, as a row. Each value is read by its tag from
+// anywhere in the record, in whatever order the tags stand (the service puts the station before
+// the time): <obsTime>, <ra>, <dec> and <stn>, each the text up to its end tag ("</ra>", or
+// "<\/ra>" as JSON may write it), JSON escapes read. Listed with `row` set; Old for a record older
+// than yearObs; LeftOut when it is malformed (no time, or a time shorter than 19 characters or
+// whose year is not a number; no right ascension or declination; a value that is not a plain
+// decimal number as a whole field: ReadDecimalNumber) or out of range (a time that
+// ObservationTimeReads refuses, a place ObservationPlaceInRange refuses), with `problem` (when
+// given) saying which observation and what is wrong, its values shown with their control
+// characters marked. A record without a station is listed with none.
+RecordRead ReadObservationRecord(const std::string& record, ObservationRow& row, std::string* problem);
 
-// The observation lines of a text: at most `mostLines` kept in the text's order; the readable
+// The observation rows of a text: at most `mostRows` kept in the text's order; the readable
 // records beyond them counted in beyondList; the malformed and off-the-sky records counted in
 // leftOut, with why the first was left out (those before yearObs are not counted); the records
 // of other objects counted in otherObjects, with what the first names.
-struct ObservationLines {
-    std::vector<std::string> lines;
+struct ObservationRows {
+    std::vector<ObservationRow> rows;
     std::size_t beyondList = 0;
     std::size_t leftOut = 0;
     std::string firstProblem;
     std::size_t otherObjects = 0;
     std::string firstOtherObject;
 };
-// The records between `start` and the next `end`, in order. When `asked` (the designation the
-// query sent, or a name of the lists) is given, a record is read only when its <optical>
-// element's designations (<permID>, <provID>: packed or unpacked, JSON escapes read, blanks and
-// the case of unpacked letters aside) name that object (RecordNamesObject: by the permanent
-// designation when one is asked, by the provisional one otherwise); the others, and records that
-// name no object, are counted in otherObjects. Stops early, with what it has, once *stop (when
-// given) is not 0: another thread asks it to.
-ObservationLines ReadObservationLines(const std::string& text, const std::string& start, const std::string& end,
-                                      std::size_t mostLines, const volatile long* stop = nullptr,
-                                      const std::string& asked = std::string());
+// The records of the text, each an <optical> element (from "<optical>" to its "</optical>"), in
+// order; an element without its end is read to the next one's start. When `asked` (the
+// designation the query sent, or a name of the lists) is given, a record is read only when its
+// designations (<permID>, <provID>: packed or unpacked, JSON escapes read, blanks and the case of
+// unpacked letters aside) name that object (RecordNamesObject: by the permanent designation when
+// one is asked, by the provisional one otherwise); the others, and records that name no object,
+// are counted in otherObjects. Stops early, with what it has, once *stop (when given) is not 0:
+// another thread asks it to.
+ObservationRows ReadObservationRows(const std::string& text, std::size_t mostRows, const volatile long* stop = nullptr,
+                                   const std::string& asked = std::string());
 // The lines of the list that tell what it does not show: the records beyond the list's end, those
 // left out as unreadable with the first one's problem, and those of other objects with what the
 // first names. "" when it shows everything.
-std::string ObservationNotesText(const ObservationLines& read);
+std::string ObservationNotesText(const ObservationRows& read);
 
-// Observation lines of every record between `start` and the next `end` in `text`, in order.
-// `skipped` counts the malformed and out-of-range records left out (not those before yearObs).
-std::vector<std::string> ObservationLinesOfText(const std::string& text, const std::string& start,
-                                                const std::string& end, int* skipped = nullptr);
-
-// The observation lines of an answer's text read in binary: its lines as a text-mode reader gives
-// them, then ReadObservationLines for the object `asked`; the count of records left out on
+// The observation rows of an answer's text read in binary: its lines as a text-mode reader gives
+// them, then ReadObservationRows for the object `asked`; the count of records left out on
 // standard error.
-ObservationLines ObservationLinesOfAnswer(const std::string& answer, const std::string& start, const std::string& end,
-                                          std::size_t mostLines, const std::string& asked,
-                                          const volatile long* stop = nullptr);
+ObservationRows ObservationRowsOfAnswer(const std::string& answer, std::size_t mostRows, const std::string& asked,
+                                        const volatile long* stop = nullptr);
 
-// Reads the file (text mode, its lines joined again with LF) and returns its observation lines;
-// an unreadable file gives the line "Error: Could not open file " + name on standard error and
-// an empty list, a file larger than kLargestAnswerBytes (AnswerFile.h) an empty list unread.
-std::vector<std::string> extract_multiple_between_substrings(const std::string& fileName, const std::string& start,
-                                                             const std::string& end);
-
-// A line with the characters that never belong to one replaced (the cleaning of the list).
-std::string CleanedObservationLine(std::string line);
+// One column of the list: its name in the column line, what stands before its name there and
+// before its value in a row's line (tabs and blanks that line the names up over the values;
+// nothing before the first), and its value's text as the list shows it. A new column of the list
+// is one row of kObservationColumns (and the row's value it shows); the window's tab stops and
+// Copy as Table follow.
+struct ObservationColumn {
+    const char* name;
+    const char* beforeName;
+    const char* beforeValue;
+    std::string (*text)(const ObservationRow& row);
+};
+extern const ObservationColumn kObservationColumns[];
+extern const int kObservationColumnCount;
 
 // The heading of the list: title line, empty line and column line (each ended by CR LF).
 std::string ObservationHeading(const std::string& name);
 // The rule below the heading: `hyphens` hyphens and CR LF (the list's window passes as many as
 // fit one of its lines in its font; 127 for a text shown nowhere).
 std::string ObservationRule(std::size_t hyphens = 127);
-// The body: every cleaned line and CR LF, then `notes` (ObservationNotesText), then nine blanks and
-// CR LF.
-std::string ObservationBody(const std::vector<std::string>& lines, const std::string& notes = std::string());
+// A row's line: its value of each column, each after what stands before it, and CR LF.
+std::string ObservationRowLine(const ObservationRow& row);
+// The body: every row's line, then `notes` (ObservationNotesText), then nine blanks and CR LF.
+std::string ObservationBody(const std::vector<ObservationRow>& rows, const std::string& notes = std::string());
+// The whole list: heading, rule, body.
+std::string ObservationListText(const std::string& name, const std::vector<ObservationRow>& rows,
+                                const std::string& notes, std::size_t hyphens = 127);
+
+// The lines Copy as Table gives for the list of ObservationListText, one for each of its lines:
+// the name and the title as two cells, the column names, the rule, each row's values (from the
+// row, never cut out of the shown text), each note whole, the spacer line empty; cells separated
+// by single tabs.
+std::vector<std::string> ObservationCopyLines(const std::string& name, const std::vector<ObservationRow>& rows,
+                                              const std::string& notes, std::size_t hyphens = 127);
+
+// Where the columns after the first stand in the list text of ObservationListText (its column
+// line's names and its first row's values); empty when it has no row.
+ListColumnPlaces ObservationColumnPlacesOf(const std::string& name, const std::vector<ObservationRow>& rows,
+                                           std::size_t hyphens = 127);

@@ -64,7 +64,12 @@ EphemerisColumnPlaces EphemerisResultColumnPlaces(bool comet)
     return EphemerisColumnPlacesOf(EphemerisHeading(comet, State().objectText), State().ephemeris);
 }
 
-std::string ObservationResultText(const std::vector<std::string>& lines, const std::string& notes)
+std::vector<std::string> EphemerisResultCopyLines(bool comet)
 {
-    return ObservationHeading(State().objectText) + ObservationRule() + ObservationBody(lines, notes);
+    return EphemerisCopyLines(EphemerisHeading(comet, State().objectText), State().ephemeris);
+}
+
+std::string ObservationResultText(const std::vector<ObservationRow>& rows, const std::string& notes)
+{
+    return ObservationListText(State().objectText, rows, notes);
 }

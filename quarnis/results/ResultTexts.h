@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EphemerisList.h"
+#include "ObservationList.h"
 #include "OrbitalElements.h"
 
 // The object the results shown are of, as they name it (QueryObjectText of the last query, or
@@ -37,7 +38,9 @@ std::string EphemerisResultText(bool comet);
 // Where the kept ephemeris list's column names and its first day's values begin in
 // EphemerisResultText(comet) (EphemerisColumnPlacesOf).
 EphemerisColumnPlaces EphemerisResultColumnPlaces(bool comet);
+// The lines Copy as Table gives for that list (EphemerisCopyLines).
+std::vector<std::string> EphemerisResultCopyLines(bool comet);
 
-// The observation list of the answer's lines, headed with the object text, with `notes` after
-// the lines (ObservationNotesText).
-std::string ObservationResultText(const std::vector<std::string>& lines, const std::string& notes = std::string());
+// The observation list of the answer's rows, headed with the object text, with `notes` after the
+// rows (ObservationNotesText).
+std::string ObservationResultText(const std::vector<ObservationRow>& rows, const std::string& notes = std::string());

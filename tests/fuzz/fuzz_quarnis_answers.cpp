@@ -29,10 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    int skipped = 0;
-    const std::vector<std::string> observations = ObservationLinesOfText(text, "<obsTime>", "</dec>", &skipped);
-    FUZZ_CHECK(skipped >= 0);
-    (void)ObservationBody(observations);
+    const ObservationRows observations = ReadObservationRows(text, kMostObservationLines);
+    FUZZ_CHECK(observations.rows.size() <= kMostObservationLines);
+    const std::string list = ObservationListText("Fuzz", observations.rows, ObservationNotesText(observations));
+    // One copy line for each line the list shows.
+    std::size_t lineEnds = 0;
+    for (std::size_t at = list.find("\r\n"); at != std::string::npos; at = list.find("\r\n", at + 2))
+        ++lineEnds;
+    FUZZ_CHECK(ObservationCopyLines("Fuzz", observations.rows, ObservationNotesText(observations)).size() == lineEnds);
 
     // The text read as the script's report of the page too: the objects it gives each row (runs of
     // any count) never list more days than asked.

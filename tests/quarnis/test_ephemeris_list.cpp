@@ -48,7 +48,7 @@ TEST(EphemerisList, TwentyDaysGive23LinesWithOrWithoutFinalLineEnd)
             ++lines;
         EXPECT_EQ(lines, 23); // heading (2), column line, 20 days
         ASSERT_EQ(pieces.days, 20);
-        EXPECT_EQ(pieces.rows[19].values[0].substr(0, 10), "2025-01-20");
+        EXPECT_EQ(pieces.rows[19].values[0].text.substr(0, 10), "2025-01-20");
         EXPECT_EQ(pieces.rowsNotKept, 0);
     }
 }
@@ -218,7 +218,7 @@ TEST(EphemerisList, MissingEarlyLateAndRepeatedDaysAreSaid)
     // A page that starts a day early: that day left out, the last day asked for missing.
     pieces = ReadEphemerisAnswer(JanuaryDays(DaysFrom(4, 23)), kFromJanuary5);
     EXPECT_EQ(pieces.days, 19);
-    EXPECT_EQ(pieces.rows[1].values[0].substr(0, 10), "2025-01-06");
+    EXPECT_EQ(pieces.rows[1].values[0].text.substr(0, 10), "2025-01-06");
     EXPECT_EQ(EphemerisNotesText(pieces),
               "The service sent 1 row for days before the days asked for (2025-01-05 to 2025-01-24), the first for "
               "2025-01-04; it is not listed.\r\n1 day asked for has no row in the answer: 2025-01-24.\r\n");
@@ -305,7 +305,7 @@ TEST(EphemerisList, RowsOfAnotherObjectAreLeftOutByTheObjectTheirTableNames)
     EphemerisPieces pieces = ReadEphemerisAnswer(text, kFromJanuary5, objects);
     EXPECT_EQ(pieces.days, 20);
     EXPECT_EQ(pieces.rowsRepeated, 0);
-    EXPECT_EQ(pieces.rows[0].values[1].substr(0, 3), "8:0");
+    EXPECT_EQ(pieces.rows[0].values[1].text.substr(0, 3), "8:0");
     EXPECT_EQ(EphemerisListText("", pieces).find("18:0"), std::string::npos);
     EXPECT_EQ(EphemerisNotesText(pieces),
               "The service sent 20 rows of another object, the first of 2015 AB1 (K15A01B); they are not listed.\r\n");
@@ -328,8 +328,8 @@ TEST(EphemerisList, RowsOutOfDateOrderAreListedInOrderAndSaid)
     const EphemerisPieces pieces = ReadEphemerisAnswer(JanuaryDays(reverse), kFromJanuary5);
     EXPECT_EQ(pieces.days, 20);
     ASSERT_EQ(pieces.days, 20);
-    EXPECT_EQ(pieces.rows[0].values[0].substr(0, 10), "2025-01-05");
-    EXPECT_EQ(pieces.rows[19].values[0].substr(0, 10), "2025-01-24");
+    EXPECT_EQ(pieces.rows[0].values[0].text.substr(0, 10), "2025-01-05");
+    EXPECT_EQ(pieces.rows[19].values[0].text.substr(0, 10), "2025-01-24");
     EXPECT_EQ(EphemerisNotesText(pieces), "The service sent the rows out of date order; they are listed in date order.\r\n");
     // The same list as the page in order gives, but for that line.
     EXPECT_EQ(EphemerisListText("", pieces),

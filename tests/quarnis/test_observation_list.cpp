@@ -1,4 +1,4 @@
-// The observation list: records to lines, cleaning, and the displayed text.
+// The observation list: records to rows, rows to lines, and the displayed text.
 #include "ObservationList.h"
 
 #include <gtest/gtest.h>
@@ -8,23 +8,44 @@
 
 namespace {
 
-std::string Record(const std::string& time, const std::string& ra, const std::string& dec)
+// An <optical> element of the service's format (its JSON escapes as the answer carries them):
+// the designation elements, the station, then the time and the place.
+std::string Optical(const std::string& ids, const std::string& time, const std::string& ra = "150.6259",
+                    const std::string& dec = "-7.5042")
 {
-    return time + "</obsTime>\\n      <ra>" + ra + "</ra>\\n      <dec>" + dec;
+    return "<optical>\\n      " + ids + "\\n      <stn>G96</stn>\\n      <obsTime>" + time +
+        "</obsTime>\\n      <ra>" + ra + "</ra>\\n      <dec>" + dec + "</dec>\\n    </optical>";
 }
 
+std::string Record(const std::string& time, const std::string& ra, const std::string& dec)
+{
+    return Optical("<permID>433</permID>", time, ra, dec);
+}
+
+// The record's line in the list, without its line end.
 std::string LineOf(const std::string& record)
 {
-    std::string line;
-    EXPECT_TRUE(ObservationLine(record, line)) << record;
-    return line;
+    ObservationRow row;
+    EXPECT_EQ(ReadObservationRecord(record, row, nullptr), RecordRead::Listed) << record;
+    const std::string line = ObservationRowLine(row);
+    return line.substr(0, line.size() - 2);
 }
+
+std::vector<ObservationRow> RowsOf(const std::string& text, int* skipped = nullptr)
+{
+    const ObservationRows read = ReadObservationRows(text, kMostObservationLines);
+    if (skipped)
+        *skipped = static_cast<int>(read.leftOut);
+    return read.rows;
+}
+
+std::string DateOf(const ObservationRow& row) { return ObservationRowLine(row).substr(0, 10); }
 
 } // namespace
 
 TEST(ObservationLine, WorkedExamples)
 {
-    EXPECT_EQ(LineOf("2015-03-07T21:04:09.12Z</obsTime>\\n      <ra>150.6259</ra>\\n      <dec>-7.5042"),
+    EXPECT_EQ(LineOf(Record("2015-03-07T21:04:09.12Z", "150.6259", "-7.5042")),
               "2015-03-07 T 21:04:09               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]");
     EXPECT_EQ(LineOf(Record("2021-11-30T02:15:47.8Z", "45.0", "12.25")),
               "2021-11-30 T 02:15:47               3 h  0 m  0 s       12 \xB0  15 '  0 \" ");
@@ -55,21 +76,24 @@ TEST(ObservationLine, EdgeValues)
     EXPECT_EQ(LineOf(Record("2020-01-01T21:04:09.999Z", "0", "0")).substr(0, 21), "2020-01-01 T 21:04:09");
 }
 
-TEST(ObservationLinesOfText, YearsMalformedRecordsAndUnendedRecords)
+TEST(ObservationRows, YearsMalformedRecordsAndUnendedRecords)
 {
-    const std::string text = "[{\"XML\": \"<obsTime>" + Record("1999-12-31T23:59:59Z", "1", "1") + "</dec>\\n<obsTime>" +
-        Record("2000-01-01T00:00:00Z", "15", "1") + "</dec><obsTime>2001-01-01T00:00:00Z</obsTime></dec>" +
-        "<obsTime>20x1-01-01T00:00:00Z<ra>1</ra><dec>1</dec><obsTime>short</dec>" + "<obsTime>" +
-        Record("2002-02-02T02:02:02Z", "30", "2") + "</dec><obsTime>" + Record("2003-01-01T00:00:00Z", "1", "1") + "\"}]";
+    const std::string text = "[{\"XML\": \"" + Record("1999-12-31T23:59:59Z", "1", "1") +
+        Record("2000-01-01T00:00:00Z", "15", "1") + "<optical><obsTime>2001-01-01T00:00:00Z</obsTime></optical>" +
+        "<optical><obsTime>20x1-01-01T00:00:00Z</obsTime><ra>1</ra><dec>1</dec></optical>" +
+        "<optical><obsTime>short</obsTime><ra>1</ra><dec>1</dec></optical>" + Record("2002-02-02T02:02:02Z", "30", "2") +
+        "<optical><obsTime>2003-01-01T00:00:00Z</obsTime><ra>1</ra><dec>1</dec>\"}]";
     int skipped = 0;
-    const std::vector<std::string> lines = ObservationLinesOfText(text, "<obsTime>", "</dec>", &skipped);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].substr(0, 10), "2000-01-01");
-    EXPECT_EQ(lines[1].substr(0, 10), "2002-02-02");
-    EXPECT_EQ(skipped, 3); // no ra/dec, a year that is no number, a record too short
+    const std::vector<ObservationRow> rows = RowsOf(text, &skipped);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(DateOf(rows[0]), "2000-01-01");
+    EXPECT_EQ(DateOf(rows[1]), "2002-02-02");
+    // The last record has no end: it is read to the end of the text.
+    EXPECT_EQ(DateOf(rows[2]), "2003-01-01");
+    EXPECT_EQ(skipped, 3); // no ra/dec, a year that is no number, a time too short
 }
 
-TEST(ObservationLinesOfText, PlacesOffTheSkyAreSkippedAndCounted)
+TEST(ObservationRows, PlacesOffTheSkyAreSkippedAndCounted)
 {
     struct Case {
         const char* ra;
@@ -84,46 +108,56 @@ TEST(ObservationLinesOfText, PlacesOffTheSkyAreSkippedAndCounted)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ra) + " " + c.dec);
-        std::string line = "unchanged";
-        EXPECT_EQ(ObservationLine(Record("2020-01-01T00:00:00Z", c.ra, c.dec), line), c.listed);
+        ObservationRow row;
+        row.station = "unchanged";
+        EXPECT_EQ(ReadObservationRecord(Record("2020-01-01T00:00:00Z", c.ra, c.dec), row, nullptr) == RecordRead::Listed,
+                  c.listed);
         if (!c.listed) {
-            EXPECT_EQ(line, "unchanged");
+            EXPECT_EQ(row.station, "unchanged");
         }
-        const std::string text = "<obsTime>" + Record("2020-01-01T00:00:00Z", c.ra, c.dec) + "</dec><obsTime>" +
-            Record("2021-01-01T00:00:00Z", "15", "1") + "</dec>";
+        const std::string text = Record("2020-01-01T00:00:00Z", c.ra, c.dec) + Record("2021-01-01T00:00:00Z", "15", "1");
         int skipped = -1;
-        EXPECT_EQ(ObservationLinesOfText(text, "<obsTime>", "</dec>", &skipped).size(), c.listed ? 2u : 1u);
+        EXPECT_EQ(RowsOf(text, &skipped).size(), c.listed ? 2u : 1u);
         EXPECT_EQ(skipped, c.listed ? 0 : 1);
     }
 }
 
-TEST(ObservationLinesOfText, ARecordWithoutItsOwnEndTakesTheNextOnesValues)
+// Each value is read by its tag from its own record, in whatever order the record puts its
+// elements: the service's format puts the station before the time. Before, a record was the text
+// from "<obsTime>" to the next "</dec>": a record whose place came before its time was not read,
+// and a record without its place took the next record's.
+TEST(ObservationRows, EachValueIsReadByItsTagFromItsOwnRecordInAnyOrder)
 {
-    const std::string text = "<obsTime>2010-01-01T00:00:00Z</obsTime><obsTime>" + Record("2011-01-01T00:00:00Z", "15", "1") + "</dec>";
-    const std::vector<std::string> lines = ObservationLinesOfText(text, "<obsTime>", "</dec>");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].substr(0, 10), "2010-01-01");
-    EXPECT_NE(lines[0].find("1 h  0 m  0 s"), std::string::npos);
-}
-
-TEST(ReplaceAll, LeftToRightWithoutLooping)
-{
-    struct Case {
-        const char* text;
-        const char* search;
-        const char* replacement;
-        const char* result;
-    } cases[] = {
-        {"aaa", "a", "aa", "aaaaaa"}, {"aaa", "aa", "b", "ba"}, {"abc", "", "x", "abc"}, {"a/b/", "/", "  ", "a  b  "},
+    const std::string orders[] = {
+        "<optical><permID>433</permID><stn>G96</stn><obsTime>2015-03-07T21:04:09Z</obsTime><ra>45.0</ra>"
+        "<dec>12.25</dec></optical>",
+        "<optical><dec>12.25</dec><ra>45.0</ra><obsTime>2015-03-07T21:04:09Z</obsTime><stn>G96</stn>"
+        "<permID>433</permID></optical>",
+        "<optical>\\n <ra>45.0<\\/ra>\\n <obsTime>2015-03-07T21:04:09Z<\\/obsTime>\\n <stn>G96<\\/stn>\\n "
+        "<dec>12.25<\\/dec>\\n <\\/optical>",
     };
-    for (const Case& c : cases) {
-        std::string text = c.text;
-        replaceAll(text, c.search, c.replacement);
-        EXPECT_EQ(text, c.result);
+    for (const std::string& record : orders) {
+        const std::vector<ObservationRow> rows = RowsOf("[{\"XML\": \"" + record + "\"}]");
+        ASSERT_EQ(rows.size(), 1u) << record;
+        EXPECT_EQ(rows[0].station, "G96");
+        EXPECT_EQ(rows[0].rightAscension, 45.0);
+        EXPECT_EQ(rows[0].declination, 12.25);
+        EXPECT_EQ(ObservationRowLine(rows[0]), "2015-03-07 T 21:04:09               3 h  0 m  0 s       12 \xB0  15 '  0 \" \r\n");
     }
-    // A well-formed observation line holds nothing that cleaning changes.
-    const std::string line = LineOf(Record("2015-03-07T21:04:09.12Z", "150.6259", "-7.5042"));
-    EXPECT_EQ(CleanedObservationLine(line), line);
+    // A record without its place is left out; the next record's place is not its own.
+    int skipped = 0;
+    const std::vector<ObservationRow> rows =
+        RowsOf("<optical><obsTime>2010-01-01T00:00:00Z</obsTime></optical>" + Record("2011-01-01T00:00:00Z", "15", "1"),
+               &skipped);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(DateOf(rows[0]), "2011-01-01");
+    EXPECT_EQ(skipped, 1);
+    // A value is taken as it is, whatever letters it holds (the list's lines were once "cleaned" of
+    // every n, ra, dec, / < and >).
+    const std::vector<ObservationRow> odd =
+        RowsOf("<optical><stn>n/a</stn><obsTime>2011-01-01T00:00:00Z</obsTime><ra>15</ra><dec>1</dec></optical>");
+    ASSERT_EQ(odd.size(), 1u);
+    EXPECT_EQ(odd[0].station, "n/a");
 }
 
 TEST(ObservationText, HeadingRuleAndBody)
@@ -132,79 +166,56 @@ TEST(ObservationText, HeadingRuleAndBody)
                                               "Date and Time\t\t      Right Ascension            Declination\r\n");
     EXPECT_EQ(ObservationRule(), std::string(127, '-') + "\r\n");
     EXPECT_EQ(ObservationBody({}), "         \r\n");
-    EXPECT_EQ(ObservationBody({"a", "b"}), "a\r\nb\r\n         \r\n");
+    const std::vector<ObservationRow> rows = RowsOf(Record("2020-01-01T00:00:00Z", "45", "-0.5"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(ObservationBody(rows, "note\r\n"), ObservationRowLine(rows[0]) + "note\r\n         \r\n");
 }
 
-TEST(ExtractMultipleBetweenSubstrings, ReadsTheFileAndJoinsItsLines)
-{
-    const std::string path = testing::TempDir() + "quarnis_obs_fixture.txt";
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << "<obsTime>2015-03-07T21:04:09.12Z</obsTime>\r\n<ra>150.6259</ra>\r\n<dec>-7.5042</dec>\r\n";
-    }
-    const std::vector<std::string> lines = extract_multiple_between_substrings(path, "<obsTime>", "</dec>");
-    std::remove(path.c_str());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("10 h  2 m  30.22 s"), std::string::npos);
-    EXPECT_TRUE(extract_multiple_between_substrings(path, "<obsTime>", "</dec>").empty());
-}
-
-TEST(ObservationLinesOfText, AHexadecimalOrTrailedValueIsRefusedAndNamed)
+TEST(ObservationRows, AHexadecimalOrTrailedValueIsRefusedAndNamed)
 {
     // strtod would read 0x1.8p7 as 192 (12 h 48 m) and -0x1.4p3xyz as -10: neither is a decimal
     // number as a whole field, so neither record is listed, and the first is named.
-    const std::string text = "<obsTime>" + Record("2015-03-07T21:04:00.12Z", "0x1.8p7", "-7.5") + "</dec>" +
-        "<obsTime>" + Record("2015-03-08T21:04:01.12Z", "150.99", "-0x1.4p3xyz") + "</dec>" + "<obsTime>" +
-        Record("2015-03-09T21:04:02.12Z", "151.0", " -7.25 ") + "</dec>" + "<obsTime>" +
-        Record("2015-03-10T21:04:03.12Z", "151.0", std::string("-7\0", 3)) + "</dec>";
-    const ObservationLines read = ReadObservationLines(text, "<obsTime>", "</dec>", kMostObservationLines);
-    ASSERT_EQ(read.lines.size(), 1u);
-    EXPECT_EQ(read.lines[0].substr(0, 10), "2015-03-09");
+    const std::string text = Record("2015-03-07T21:04:00.12Z", "0x1.8p7", "-7.5") +
+        Record("2015-03-08T21:04:01.12Z", "150.99", "-0x1.4p3xyz") + Record("2015-03-09T21:04:02.12Z", "151.0", " -7.25 ") +
+        Record("2015-03-10T21:04:03.12Z", "151.0", std::string("-7\0", 3));
+    const ObservationRows read = ReadObservationRows(text, kMostObservationLines);
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(DateOf(read.rows[0]), "2015-03-09");
     EXPECT_EQ(read.leftOut, 3u);
     EXPECT_EQ(read.firstProblem, "the observation of 2015-03-07T21:04:00 gives the right ascension \"0x1.8p7\", which is "
                                  "not a decimal number");
-    std::string line, problem;
-    EXPECT_EQ(ReadObservationRecord(Record("2015-03-08T21:04:01.12Z", "150.99", "-0x1.4p3xyz"), line, &problem),
+    ObservationRow row;
+    std::string problem;
+    EXPECT_EQ(ReadObservationRecord(Record("2015-03-08T21:04:01.12Z", "150.99", "-0x1.4p3xyz"), row, &problem),
               RecordRead::LeftOut);
     EXPECT_NE(problem.find("gives the declination \"-0x1.4p3xyz\""), std::string::npos) << problem;
-    EXPECT_EQ(ReadObservationRecord(Record("2015-03-10T21:04:03.12Z", "151.0", std::string("-7\0", 3)), line, &problem),
+    EXPECT_EQ(ReadObservationRecord(Record("2015-03-10T21:04:03.12Z", "151.0", std::string("-7\0", 3)), row, &problem),
               RecordRead::LeftOut);
     EXPECT_NE(problem.find("\"-7[NUL]\""), std::string::npos) << problem;
     EXPECT_EQ(ObservationNotesText(read), "3 records were left out as unreadable; the first: " + read.firstProblem + ".\r\n");
 }
 
-TEST(ObservationLinesOfText, TheListStopsAtItsMostLinesAndSaysHowManyMore)
+TEST(ObservationRows, TheListStopsAtItsMostLinesAndSaysHowManyMore)
 {
     std::string text;
     for (int k = 0; k < 25; ++k)
-        text += "<obsTime>" + Record("2015-03-07T21:04:00Z", std::to_string(k), "1") + "</dec>";
-    const ObservationLines read = ReadObservationLines(text, "<obsTime>", "</dec>", 10);
-    EXPECT_EQ(read.lines.size(), 10u);
+        text += Record("2015-03-07T21:04:00Z", std::to_string(k), "1");
+    const ObservationRows read = ReadObservationRows(text, 10);
+    EXPECT_EQ(read.rows.size(), 10u);
     EXPECT_EQ(read.beyondList, 15u);
     EXPECT_EQ(ObservationNotesText(read),
               "The list stops here: it shows the first 10 observations of the answer; 15 more were not listed.\r\n");
-    // The notes stand after the lines, uncleaned (the cleaning would blank every "n" of them).
-    const std::string body = ObservationBody(read.lines, ObservationNotesText(read));
+    // The notes stand after the rows.
+    const std::string body = ObservationBody(read.rows, ObservationNotesText(read));
     EXPECT_NE(body.find("\r\nThe list stops here: it shows the first 10 observations"), std::string::npos);
     // Asked to stop (another thread's Cancel), the reading ends at once with what it has.
     const volatile long stop = 1;
-    EXPECT_TRUE(ReadObservationLines(text, "<obsTime>", "</dec>", 10, &stop).lines.empty());
+    EXPECT_TRUE(ReadObservationRows(text, 10, &stop).rows.empty());
 }
-
-namespace {
-
-// An <optical> element of the observation format with the given designation elements.
-std::string Optical(const std::string& ids, const std::string& time, const std::string& ra = "150.6259",
-                    const std::string& dec = "-7.5042")
-{
-    return "<optical>\\n      " + ids + "\\n      <obsTime>" + Record(time, ra, dec) + "</dec>\\n    </optical>";
-}
-
-} // namespace
 
 // An answer holding records of the object asked for and of others: only the object's are listed,
 // in whatever form (packed or unpacked, number or provisional designation) a record names it.
-TEST(ObservationLinesOfText, OnlyRecordsOfTheObjectAskedForAreListed)
+TEST(ObservationRows, OnlyRecordsOfTheObjectAskedForAreListed)
 {
     const std::string text = "[{\"XML\": \"" + Optical("<permID>1</permID>", "2015-03-07T21:04:00Z") +
         Optical("<permID>2</permID>", "2015-03-08T21:04:00Z") +
@@ -212,20 +223,20 @@ TEST(ObservationLinesOfText, OnlyRecordsOfTheObjectAskedForAreListed)
         Optical("<provID>K15A01B</provID>", "2015-03-10T21:04:00Z") +
         Optical("<permID>1</permID><provID>1943 XB</provID>", "2015-03-11T21:04:00Z") +
         Optical("", "2015-03-12T21:04:00Z") + Optical("<permID>10</permID>", "2015-03-13T21:04:00Z") + "\"}]";
-    const ObservationLines read = ReadObservationLines(text, "<obsTime>", "</dec>", kMostObservationLines, nullptr, "1");
-    ASSERT_EQ(read.lines.size(), 3u);
-    EXPECT_EQ(read.lines[0].substr(0, 10), "2015-03-07");
-    EXPECT_EQ(read.lines[1].substr(0, 10), "2015-03-09");
-    EXPECT_EQ(read.lines[2].substr(0, 10), "2015-03-11");
+    const ObservationRows read = ReadObservationRows(text, kMostObservationLines, nullptr, "1");
+    ASSERT_EQ(read.rows.size(), 3u);
+    EXPECT_EQ(DateOf(read.rows[0]), "2015-03-07");
+    EXPECT_EQ(DateOf(read.rows[1]), "2015-03-09");
+    EXPECT_EQ(DateOf(read.rows[2]), "2015-03-11");
     EXPECT_EQ(read.otherObjects, 4u);
     EXPECT_EQ(read.leftOut, 0u);
     EXPECT_EQ(ObservationNotesText(read), "4 records were left out as of another object than the one asked for; the "
                                           "first: it names \"2\".\r\n");
     // Asked by a provisional designation or by a listed name.
-    EXPECT_EQ(ReadObservationLines(text, "<obsTime>", "</dec>", 10, nullptr, "2015AB1").lines.size(), 1u);
-    EXPECT_EQ(ReadObservationLines(text, "<obsTime>", "</dec>", 10, nullptr, "Ceres").lines.size(), 3u);
+    EXPECT_EQ(ReadObservationRows(text, 10, nullptr, "2015AB1").rows.size(), 1u);
+    EXPECT_EQ(ReadObservationRows(text, 10, nullptr, "Ceres").rows.size(), 3u);
     // A record that names no object is no record of the object asked for.
-    EXPECT_EQ(ReadObservationLines(Optical("", "2015-03-12T21:04:00Z"), "<obsTime>", "</dec>", 10, nullptr, "1")
+    EXPECT_EQ(ReadObservationRows(Optical("", "2015-03-12T21:04:00Z"), 10, nullptr, "1")
                   .firstOtherObject,
               "it names no object");
 }
@@ -235,7 +246,7 @@ TEST(ObservationLinesOfText, OnlyRecordsOfTheObjectAskedForAreListed)
 // answer's JSON, or as it is), the case of a comet's letter, a "/" written "\\/". Before, a record
 // of 433 whose <provID> was "1" was listed under 1 Ceres, " 1 " was taken but "1\\t" was not, and
 // "1P/Halley" was taken but "1p" and "0001p" were not.
-TEST(ObservationLinesOfText, ARecordIsOfTheObjectItsDesignationsNameHoweverTheyAreSpelt)
+TEST(ObservationRows, ARecordIsOfTheObjectItsDesignationsNameHoweverTheyAreSpelt)
 {
     struct Case {
         const char* ids;
@@ -260,20 +271,20 @@ TEST(ObservationLinesOfText, ARecordIsOfTheObjectItsDesignationsNameHoweverTheyA
     };
     for (const Case& c : cases) {
         const std::string text = "[{\"XML\": \"" + Optical(c.ids, "2015-03-07T21:04:00Z") + "\"}]";
-        const ObservationLines read = ReadObservationLines(text, "<obsTime>", "</dec>", 10, nullptr, c.asked);
-        EXPECT_EQ(read.lines.size(), c.listed ? 1u : 0u) << c.ids << " asked " << c.asked;
+        const ObservationRows read = ReadObservationRows(text, 10, nullptr, c.asked);
+        EXPECT_EQ(read.rows.size(), c.listed ? 1u : 0u) << c.ids << " asked " << c.asked;
         EXPECT_EQ(read.otherObjects, c.listed ? 0u : 1u) << c.ids << " asked " << c.asked;
     }
     // The record of 433 is said to name 433, the one it names by its permanent designation.
     const std::string text = "[{\"XML\": \"" +
         Optical("<permID>433</permID><provID>1</provID>", "2015-03-07T21:04:00Z") + "\"}]";
-    EXPECT_EQ(ReadObservationLines(text, "<obsTime>", "</dec>", 10, nullptr, "1").firstOtherObject,
+    EXPECT_EQ(ReadObservationRows(text, 10, nullptr, "1").firstOtherObject,
               "it names \"433\"");
 }
 
 // Each part of the time within the calendar and the clock: a month 13, a day its month does not
 // have, 24 h, 60 min or 60 s is no time, and the record is left out and named.
-TEST(ObservationLinesOfText, TimesOutsideTheCalendarAreLeftOutAndNamed)
+TEST(ObservationRows, TimesOutsideTheCalendarAreLeftOutAndNamed)
 {
     struct Case {
         const char* time;
@@ -288,8 +299,9 @@ TEST(ObservationLinesOfText, TimesOutsideTheCalendarAreLeftOutAndNamed)
         {"9999-12-31T00:00:00Z", false},    {"3001-01-01T00:00:00Z", false}, {"3000-12-31T23:59:59Z", true},
     };
     for (const Case& c : cases) {
-        std::string line, problem;
-        const RecordRead read = ReadObservationRecord(Record(c.time, "10", "10"), line, &problem);
+        ObservationRow row;
+        std::string problem;
+        const RecordRead read = ReadObservationRecord(Record(c.time, "10", "10"), row, &problem);
         EXPECT_EQ(read, c.listed ? RecordRead::Listed : RecordRead::LeftOut) << c.time;
         if (!c.listed) {
             EXPECT_EQ(problem, "the observation of " + std::string(c.time).substr(0, 19) +

@@ -8,26 +8,13 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The list's lines as the copy reads them: cells split where the list lays out its columns.
-std::vector<std::string> TabbedLines(const std::string& text)
-{
-    std::vector<std::string> lines = TextLines(text);
-    for (std::string& line : lines)
-        line = TabbedLine(line);
-    return lines;
-}
-
-} // namespace
-
 TEST(ResultCopy, EphemerisDaysCopyAsTheAnswersFields)
 {
     // The fields of the service's CSV answer are the cells expected.
     const std::string answer = "Date,RA,Dec\n2025-01-05 00:00:00.000,01:02:03.4,+05:06:07\n"
                                "2025-01-06 00:00:00.000,01:03:04.5,-05:07:08\n";
     const std::vector<std::string> lines =
-        TabbedLines(EphemerisListText(EphemerisHeading(true, "1P Halley"), ReadEphemerisAnswer(answer)));
+        EphemerisCopyLines(EphemerisHeading(true, "1P Halley"), ReadEphemerisAnswer(answer));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(TableCopyText(lines, kEphemerisHeadingLines, {4}),
               "Ephemeris\r\nComet: 1P Halley\r\nDate\tRA\tDec\r\n"
@@ -41,10 +28,14 @@ TEST(ResultCopy, EphemerisDaysCopyAsTheAnswersFields)
 TEST(ResultCopy, ObservationsCopyAsDateRightAscensionAndDeclination)
 {
     // 150.6259 deg = 10 h 2 m 30.216 s (shown 30.22 s); -7.5042 deg = -7 deg 30 min 15.12 s.
-    std::string line;
-    ASSERT_TRUE(ObservationLine("2015-03-07T21:04:09.12Z</obsTime>\\n <ra>150.6259</ra>\\n <dec>-7.5042", line));
-    const std::string text = ObservationHeading("433 Eros") + ObservationRule() + ObservationBody({line});
-    const std::vector<std::string> lines = TabbedLines(text);
+    ObservationRow row;
+    ASSERT_EQ(ReadObservationRecord("<optical><stn>G96</stn><obsTime>2015-03-07T21:04:09.12Z</obsTime>\\n "
+                                    "<ra>150.6259</ra>\\n <dec>-7.5042</dec></optical>",
+                                    row, nullptr),
+              RecordRead::Listed);
+    const std::vector<std::string> lines = ObservationCopyLines("433 Eros", {row}, "");
+    // One copy line for each line the list shows.
+    ASSERT_EQ(lines.size(), TextLines(ObservationListText("433 Eros", {row}, "")).size());
     ASSERT_EQ(TableHeadingLines(lines), 4u);
     const std::vector<std::string> cells = {"2015-03-07 T 21:04:09", "10 h  2 m  30.22 s",
                                             "- [7 \xB0  30 '  15.12 \" ]"};

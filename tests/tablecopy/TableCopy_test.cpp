@@ -76,26 +76,3 @@ TEST(TableCopy, SpacerLinesAreLeftOut)
     // A table of spacers only copies its heading.
     EXPECT_EQ(TableCopyText({"T", "===", "", ""}, 2, {}), "T\r\n===\r\n");
 }
-
-TEST(TableCopy, CellsLaidOutWithBlanksBecomeTabSeparated)
-{
-    const struct {
-        const char* aligned;
-        const char* tabbed;
-    } cases[] = {
-        {"Date\t\t    RA\t   Dec", "Date\tRA\tDec"},
-        {"2025-01-05    10 20 30.1    +05 06 07", "2025-01-05\t10 20 30.1\t+05 06 07"},
-        {"         2000-01-03T05:12:33.12           123.45          -5.5   ", "2000-01-03T05:12:33.12\t123.45\t-5.5"},
-        {"Minor Planet: 1 Ceres", "Minor Planet: 1 Ceres"},
-        {"1 Ceres     Observations Since the Year 2000", "1 Ceres\tObservations Since the Year 2000"},
-        {"a \tb", "a\tb"},
-        {"2015-03-07 T 21:04:09               10 h  2 m  30.5 s       - [7 \xC2\xB0  30 '  15 \" ]",
-         "2015-03-07 T 21:04:09\t10 h  2 m  30.5 s\t- [7 \xC2\xB0  30 '  15 \" ]"},
-        {"a  b   c", "a  b\tc"},
-        {"         ", ""},
-        {"", ""},
-        {"-----", "-----"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TabbedLine(c.aligned), c.tabbed) << '"' << c.aligned << '"';
-}

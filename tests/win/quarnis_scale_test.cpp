@@ -5,7 +5,9 @@
 // its window gives it without being covered.
 #include "quarnis_support.h"
 
+#include "EphemerisList.h"
 #include "ObservationList.h"
+#include "ResultTexts.h"
 #include "Query.h"
 #include "QuarnisWindows.h"
 #include "ResultCommands.h"
@@ -36,6 +38,13 @@ void Pump(DWORD milliseconds)
         }
         Sleep(10);
     } while (GetTickCount() - start < milliseconds);
+}
+
+// An observation record of the service's format: the station, the time and the place.
+std::string Optical(const std::string& time, const std::string& ra, const std::string& dec)
+{
+    return "<optical><permID>433</permID><stn>G96</stn><obsTime>" + time + "</obsTime><ra>" + ra + "</ra><dec>" + dec +
+        "</dec></optical>";
 }
 
 // The main window after its first paint, which gives it its size at the scale.
@@ -181,7 +190,7 @@ TEST(QuarnisScreenScale, TheObservationRuleFitsTheListsWidth)
     ObservationAnswer answer;
     answer.read = AnswerRead::Read;
     answer.listed = 1;
-    answer.body = ObservationBody({"2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]"});
+    answer.rows = ReadObservationRows(Optical("2015-03-07T21:04:00Z", "150.6259", "-7.5042"), 10).rows;
     FinishResult(ShowObservationAnswer(
         MakeQuery(QueryAsked::Observations, ObjectKind::MinorPlanet, "433 Eros", ServiceSettings()), answer));
     HWND dialog = QuarnisWindows().hObsEditor;
@@ -218,6 +227,96 @@ TEST(QuarnisScreenScale, TheObservationRuleFitsTheListsWidth)
     EXPECT_LE(ruleSize.cx, format.right - format.left);
     EXPECT_GT(longerSize.cx, format.right - format.left);
     SendMessageA(dialog, WM_COMMAND, IDC_OBSERVATIONS_CLOSE, 0);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+namespace {
+
+// A list edit's lines as it lays them out: one for each line of its text, none wrapped; and
+// where a character of its text stands (client coordinates).
+int LaidOutLines(HWND edit) { return static_cast<int>(SendMessageA(edit, EM_GETLINECOUNT, 0, 0)); }
+int TextLineCount(const std::string& text)
+{
+    int lines = 1;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+        ++lines;
+    return lines;
+}
+POINT CharacterPlace(HWND edit, int character)
+{
+    const LRESULT place = SendMessageA(edit, EM_POSFROMCHAR, static_cast<WPARAM>(character), 0);
+    return {static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
+}
+
+// Each list's rows whole, one line each, and each column name standing over its column: its left
+// edge within 2 pixels of its first row's value (a name placed by the list's tab stops), or over
+// that value's text for a name the list places by blanks only (the rows, laid out with blanks in a
+// font of unequal widths, are ragged there by a few pixels: "Declination" stands 7 pixels right of
+// the first row's declination at 100 %).
+void ExpectWholeRowsUnderTheirNames(HWND edit, const std::string& text, const ListColumnPlaces& places)
+{
+    EXPECT_EQ(LaidOutLines(edit), TextLineCount(text)) << "a line of the list is wrapped:\n" << text.substr(0, 2000);
+    ASSERT_FALSE(places.names.empty());
+    for (std::size_t k = 0; k < places.names.size(); ++k) {
+        const POINT name = CharacterPlace(edit, places.names[k]);
+        const POINT value = CharacterPlace(edit, places.values[k]);
+        SCOPED_TRACE("column " + std::to_string(k + 1) + ": " + text.substr(static_cast<std::size_t>(places.names[k]), 12));
+        EXPECT_LT(name.y, value.y);
+        if (places.tabs[k] > 0) {
+            EXPECT_NEAR(name.x, value.x, 2);
+        } else {
+            // Over the value's text: from its left edge to its end (its last character before a
+            // run of blanks, a tab or the line's end).
+            std::size_t end = static_cast<std::size_t>(places.values[k]);
+            while (end < text.size() && text[end] != '\t' && text[end] != '\r' && text.compare(end, 3, "   ") != 0)
+                ++end;
+            EXPECT_GE(name.x, value.x - 2);
+            EXPECT_LT(name.x, CharacterPlace(edit, static_cast<int>(end)).x);
+        }
+        std::printf("column %d: name at %ld, value at %ld (%s)\n", static_cast<int>(k + 1), name.x, value.x,
+                    places.tabs[k] > 0 ? "tab stop" : "blanks");
+    }
+}
+
+} // namespace
+
+// Observation Data and Ephemeris Data lay out every row on one line of the list, under column
+// names that stand over their columns, at every scale; the lists are shown by the functions the
+// queries' branches call. The observations hold the widest places there are (23 h 59 m 59.99 s,
+// a declination of -89 degrees with two-digit minutes and seconds).
+TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
+{
+    PaintedMainWindow();
+    ObservationAnswer observations;
+    observations.read = AnswerRead::Read;
+    observations.rows = ReadObservationRows(Optical("2015-03-07T21:04:00Z", "150.6259", "-7.5042") +
+                                                Optical("2015-03-08T21:04:00Z", "359.9999", "-89.9999") +
+                                                Optical("2015-03-09T21:04:00Z", "0", "0"),
+                                            10).rows;
+    observations.listed = observations.rows.size();
+    ASSERT_EQ(observations.listed, 3u);
+    const Query query = MakeQuery(QueryAsked::Observations, ObjectKind::MinorPlanet, "433 Eros", ServiceSettings());
+    FinishResult(ShowObservationAnswer(query, observations));
+    Pump(100);
+    HWND edit = GetDlgItem(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+    const std::string observationText = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+    ExpectWholeRowsUnderTheirNames(edit, observationText,
+                                   ObservationColumnPlacesOf("433 Eros", observations.rows,
+                                                             CharactersFittingLine(edit, '-')));
+    SendMessageA(QuarnisWindows().hObsEditor, WM_COMMAND, IDC_OBSERVATIONS_CLOSE, 0);
+
+    EphemerisAnswer ephemeris;
+    ephemeris.read = AnswerRead::Read;
+    ephemeris.pieces = ReadEphemerisAnswer("Date,RA,Dec\n2025-01-05 00:00:00.000,1:21:59.9,25:24:59\n"
+                                           "2025-01-06 00:00:00.000,23:59:59.9,-89:59:59\n");
+    ASSERT_EQ(ephemeris.pieces.days, 2);
+    FinishResult(ShowEphemerisAnswer(
+        MakeQuery(QueryAsked::Ephemeris, ObjectKind::MinorPlanet, "433 Eros", ServiceSettings()), ephemeris));
+    Pump(100);
+    HWND list = GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
+    ExpectWholeRowsUnderTheirNames(list, ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT),
+                                   EphemerisResultColumnPlaces(false));
+    ShowWindow(QuarnisWindows().hEphEditor, SW_HIDE);
     EXPECT_TRUE(TakeBoxes().empty());
 }
 

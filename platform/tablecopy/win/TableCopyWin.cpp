@@ -26,6 +26,7 @@ constexpr WPARAM kCtrlC = 3; // the character Ctrl+C types
 struct CopySettings {
     TableColumns columns;
     int headingLines;
+    std::vector<std::string> givenLines; // TableColumns::Given: the owner's lines, UTF-8
 };
 
 std::string Utf8(const std::wstring& text)
@@ -113,9 +114,11 @@ std::wstring CopyText(HWND control, const CopySettings& settings)
         ReadListBox(control, lines, chosen);
     else
         ReadEdit(control, lines, chosen);
-    if (settings.columns == TableColumns::Aligned)
-        for (std::string& line : lines)
-            line = TabbedLine(line);
+    // The owner's lines stand for the lines shown while they are the lines it gave them for: the
+    // same count, and the text not typed into since.
+    if (settings.columns == TableColumns::Given && settings.givenLines.size() == lines.size() &&
+        !SendMessageW(control, EM_GETMODIFY, 0, 0))
+        lines = settings.givenLines;
     const std::size_t heading = settings.headingLines == kHeadingToFirstRule
                                     ? TableHeadingLines(lines)
                                     : static_cast<std::size_t>(settings.headingLines);
@@ -289,16 +292,33 @@ bool EnableTableCopy(HWND control, TableColumns columns, int headingLines)
     if (!control)
         return false;
     if (CopySettings* settings = SettingsOf(control)) {
-        *settings = {columns, headingLines};
+        settings->columns = columns;
+        settings->headingLines = headingLines;
         return true;
     }
-    auto* settings = new CopySettings{columns, headingLines};
+    auto* settings = new CopySettings{columns, headingLines, {}};
     if (SetPropW(control, kSettingsProperty, settings) &&
         SetWindowSubclass(control, CopySubclass, kSubclassId, reinterpret_cast<DWORD_PTR>(settings)))
         return true;
     RemovePropW(control, kSettingsProperty);
     delete settings;
     return false;
+}
+
+void SetTableCopyLines(HWND control, const std::vector<std::string>& lines)
+{
+    CopySettings* settings = SettingsOf(control);
+    if (!settings)
+        return;
+    settings->givenLines.clear();
+    for (const std::string& line : lines) {
+        // The program's code page, as the control's text was set, to UTF-8 as the copy's text is.
+        const int length = MultiByteToWideChar(CP_ACP, 0, line.data(), static_cast<int>(line.size()), nullptr, 0);
+        std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
+        if (length > 0)
+            MultiByteToWideChar(CP_ACP, 0, line.data(), static_cast<int>(line.size()), &wide[0], length);
+        settings->givenLines.push_back(Utf8(wide));
+    }
 }
 
 std::wstring TableCopyClipboardText(HWND control)

@@ -45,10 +45,11 @@ void CreateQuarnisDialogs(HWND window)
     for (const auto& edit : edits)
         if (edit.first)
             SendDlgItemMessageA(edit.first, edit.second, EM_SETLIMITTEXT, 0, 0);
-    // The observation and ephemeris lists copy as tables (Ctrl+C, the context menu's "Copy"): the
-    // observations' heading ends at their rule, the ephemeris's are its first lines.
-    EnableTableCopy(GetDlgItem(made.hObsEditor, IDC_OBSERVATIONS_EDIT), TableColumns::Aligned);
-    EnableTableCopy(GetDlgItem(made.hEphEditor, IDC_EPHEMERIS_EDIT), TableColumns::Aligned,
+    // The observation and ephemeris lists copy as tables (Ctrl+C, the context menu's "Copy") from
+    // the lines their windows give, made from their rows: the observations' heading ends at their
+    // rule, the ephemeris's are its first lines.
+    EnableTableCopy(GetDlgItem(made.hObsEditor, IDC_OBSERVATIONS_EDIT), TableColumns::Given);
+    EnableTableCopy(GetDlgItem(made.hEphEditor, IDC_EPHEMERIS_EDIT), TableColumns::Given,
                     kEphemerisHeadingLines);
     KeepCreatedWindows(window, made);
 }

@@ -15,6 +15,7 @@
 #include "ResultTexts.h"
 #include "resource.h"
 #include "ScreenScale.h"
+#include "TableCopyWin.h"
 
 #include "DecimalNumber.h"
 #include "QueryScripts.h"
@@ -32,71 +33,6 @@ void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultF
 }
 
 } // namespace
-
-ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile long* stop)
-{
-    ObservationAnswer answer;
-    std::string text;
-    answer.read = ReadQueryFile("MPC_obs_data.txt", text, &answer.notText);
-    if (answer.read != AnswerRead::Read)
-        return answer;
-    const ObservationLines read =
-        ObservationLinesOfAnswer(text, "<obsTime>", "</dec>", kMostObservationLines, asked, stop);
-    text.clear();
-    text.shrink_to_fit();
-    answer.listed = read.lines.size();
-    answer.leftOut = read.leftOut;
-    answer.firstProblem = read.firstProblem;
-    answer.notes = ObservationNotesText(read);
-    answer.body = ObservationBody(read.lines, answer.notes);
-    return answer;
-}
-
-ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& answer)
-{
-    RemoveIfPresent("MPC_obs_data.txt");
-    const std::string object = QueryObjectText(query);
-    const std::string of = object.empty() ? std::string() : " of " + VisibleText(object);
-    if (answer.read == AnswerRead::TooLarge)
-        return ResultMessage(OversizedAnswerMessage("observation"), "Observation Data", MB_OK | MB_ICONERROR);
-    if (answer.read == AnswerRead::NotText)
-        return ResultMessage(NotTextAnswerMessage("observation", answer.notText), "Observation Data",
-                             MB_OK | MB_ICONERROR);
-    if (answer.listed == 0) {
-        // Nothing to list: a message instead of an empty list that could be saved as data.
-        std::string message = answer.read == AnswerRead::Read
-            ? "The answer of the Minor Planet Center holds no observations since the year 2000" +
-                (of.empty() ? std::string(" for this object") : " for" + of.substr(3)) + "."
-            : "The observation query" + of + " left no answer to read.";
-        if (!answer.notes.empty())
-            message += "\r\n\r\n" + answer.notes.substr(0, answer.notes.size() - 2);
-        message += "\r\n\r\nNothing was listed or saved.";
-        return ResultMessage(message, "Observation Data", MB_OK | MB_ICONINFORMATION);
-    }
-    HWND dialog = QuarnisWindows().hObsEditor;
-    // The rule under the column names as wide as the list shows a line, in the list's font.
-    const std::size_t ruleWidth = CharactersFittingLine(GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT), '-');
-    const std::string list = ObservationHeading(object) + ObservationRule(ruleWidth) + answer.body;
-    SetEditTextInSlices(dialog, IDC_OBSERVATIONS_EDIT, list);
-    ShownResult shown = ShowResultWindow(dialog, IDC_OBSERVATIONS_EDIT, "Observation Data", object);
-    SayWhenTypedTextNotAllUsed(shown, query, object, "", "observations", "Observation Data");
-    return shown;
-}
-
-void OnSaveObservations()
-{
-    SaveListOf(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, SavedResult::Observations, "MPC_obs_data.txt");
-}
-
-void OnObservationsHelp(HWND dialog)
-{
-    QuarnisMessageBox(dialog,
-                      "This is a list of observations of a minor planet or comet obtained from the Minor Planet "
-                      "Center (MPC).\n\r\n\rThe list contains the observations since year 2000.\n\r\n\rThe "
-                      "observations listed here state the date and time, the right ascension (RA) and the "
-                      "Declination (Dec) of the selected minor planet or comet.\n\r\n\r",
-                      "Observation Help", MB_OK | MB_ICONINFORMATION);
-}
 
 namespace {
 
@@ -122,37 +58,136 @@ int AverageCharacterWidth(HWND edit)
     return (size.cx + 26) / 52;
 }
 
-// Sets the tab stops of the ephemeris list so that the names of its column line stand over the
-// first day's values, as the edit draws them in its own font (EM_POSFROMCHAR): each stop is moved
-// by the distance its name still lies off its value, until none moves (a stop counts in quarters
-// of the font's average width, so a name ends within an eighth of that of its value). The name of
-// each column after the first stands at the stop of its column's place; the first stop lies
-// halfway to the second: "Date" and its two tabs reach the second.
-void AlignEphemerisColumnNames(HWND edit, const EphemerisColumnPlaces& places)
+// Sets the tab stops of a list so that the names of its column line that follow tabs stand over
+// the first row's values, as the edit draws them in its own font (EM_POSFROMCHAR): each column's
+// last stop is moved by the distance its name still lies off its value, until none moves (a stop
+// counts in quarters of the font's average width, so a name ends within an eighth of that of its
+// value); a column's earlier tabs stand evenly between the stop before them and its own ("Date"
+// and its two tabs reach the second column's stop); and each stop stands past the widest cell of
+// any line from which a tab leads to it, so that no line's tab passes it. A column whose name
+// follows blanks only is not moved by a stop.
+void AlignColumnNames(HWND edit, const ListColumnPlaces& places)
 {
     const int average = AverageCharacterWidth(edit);
     const int count = static_cast<int>(places.names.size());
     if (count == 0 || average <= 0)
         return;
-    std::vector<int> stops = {16};
-    for (int column = 1; column <= count; ++column)
-        stops.push_back(column == 1 ? 32 : 64 + 32 * (column - 2));
+    // The stop of each tab of the column line, and for each column placed by tabs the stop of its
+    // last tab (-1 for a column placed by blanks only).
+    std::vector<int> stops;
+    std::vector<int> ownStop(static_cast<std::size_t>(count), -1);
+    for (int column = 0; column < count; ++column) {
+        for (int tab = 0; tab < places.tabs[static_cast<std::size_t>(column)]; ++tab)
+            stops.push_back(16 * static_cast<int>(stops.size() + 1));
+        if (places.tabs[static_cast<std::size_t>(column)] > 0)
+            ownStop[static_cast<std::size_t>(column)] = static_cast<int>(stops.size()) - 1;
+    }
+    if (stops.empty())
+        return;
     const auto toUnits = [average](int pixels) { return (pixels * 8 + (pixels < 0 ? -average : average)) / (2 * average); };
+    // Stops count from the left of the edit's formatting rectangle.
+    RECT format = {};
+    SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const int left = format.left;
     for (int round = 0; round < 8; ++round) {
         SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
         bool moved = false;
-        for (int column = 1; column <= count; ++column) {
-            const int off = toUnits(CharacterLeft(edit, places.values[column - 1]) -
-                                    CharacterLeft(edit, places.names[column - 1]));
+        int previous = -1; // the stop before the column's tabs
+        for (int column = 0; column < count; ++column) {
+            const int own = ownStop[static_cast<std::size_t>(column)];
+            if (own < 0)
+                continue;
+            const int off = toUnits(CharacterLeft(edit, places.values[static_cast<std::size_t>(column)]) -
+                                    CharacterLeft(edit, places.names[static_cast<std::size_t>(column)]));
             moved = moved || off != 0;
-            stops[column] = std::max(stops[column] + off, column == 1 ? 2 : stops[column - 1] + 1);
+            // Past the stop before it (and room for the column's earlier tabs), and past the widest
+            // cell a tab leads from to this column by one average width.
+            int floor = (previous < 0 ? 2 : stops[static_cast<std::size_t>(previous)] + 1) + own - previous - 1;
+            for (int end : places.endsBeforeTab[static_cast<std::size_t>(column)])
+                floor = std::max(floor, toUnits(CharacterLeft(edit, end) - left + average) + 1);
+            stops[static_cast<std::size_t>(own)] = std::max(stops[static_cast<std::size_t>(own)] + off, floor);
+            // The column's earlier tabs stand evenly between the stop before them and its own.
+            const int from = previous < 0 ? 0 : stops[static_cast<std::size_t>(previous)];
+            for (int tab = previous + 1; tab < own; ++tab)
+                stops[static_cast<std::size_t>(tab)] =
+                    from + (stops[static_cast<std::size_t>(own)] - from) * (tab - previous) / (own - previous);
+            previous = own;
         }
-        stops[0] = stops[1] / 2;
         if (!moved)
             break;
     }
     InvalidateRect(edit, nullptr, TRUE);
 }
+
+} // namespace
+
+ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile long* stop)
+{
+    ObservationAnswer answer;
+    std::string text;
+    answer.read = ReadQueryFile("MPC_obs_data.txt", text, &answer.notText);
+    if (answer.read != AnswerRead::Read)
+        return answer;
+    ObservationRows read = ObservationRowsOfAnswer(text, kMostObservationLines, asked, stop);
+    text.clear();
+    text.shrink_to_fit();
+    answer.listed = read.rows.size();
+    answer.leftOut = read.leftOut;
+    answer.firstProblem = read.firstProblem;
+    answer.notes = ObservationNotesText(read);
+    answer.rows = std::move(read.rows);
+    return answer;
+}
+
+ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& answer)
+{
+    RemoveIfPresent("MPC_obs_data.txt");
+    const std::string object = QueryObjectText(query);
+    const std::string of = object.empty() ? std::string() : " of " + VisibleText(object);
+    if (answer.read == AnswerRead::TooLarge)
+        return ResultMessage(OversizedAnswerMessage("observation"), "Observation Data", MB_OK | MB_ICONERROR);
+    if (answer.read == AnswerRead::NotText)
+        return ResultMessage(NotTextAnswerMessage("observation", answer.notText), "Observation Data",
+                             MB_OK | MB_ICONERROR);
+    if (answer.listed == 0) {
+        // Nothing to list: a message instead of an empty list that could be saved as data.
+        std::string message = answer.read == AnswerRead::Read
+            ? "The answer of the Minor Planet Center holds no observations since the year 2000" +
+                (of.empty() ? std::string(" for this object") : " for" + of.substr(3)) + "."
+            : "The observation query" + of + " left no answer to read.";
+        if (!answer.notes.empty())
+            message += "\r\n\r\n" + answer.notes.substr(0, answer.notes.size() - 2);
+        message += "\r\n\r\nNothing was listed or saved.";
+        return ResultMessage(message, "Observation Data", MB_OK | MB_ICONINFORMATION);
+    }
+    HWND dialog = QuarnisWindows().hObsEditor;
+    HWND edit = GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT);
+    // The rule under the column names as wide as the list shows a line, in the list's font.
+    const std::size_t ruleWidth = CharactersFittingLine(edit, '-');
+    SetEditTextInSlices(dialog, IDC_OBSERVATIONS_EDIT, ObservationListText(object, answer.rows, answer.notes, ruleWidth));
+    SetTableCopyLines(edit, ObservationCopyLines(object, answer.rows, answer.notes, ruleWidth));
+    AlignColumnNames(edit, ObservationColumnPlacesOf(object, answer.rows, ruleWidth));
+    ShownResult shown = ShowResultWindow(dialog, IDC_OBSERVATIONS_EDIT, "Observation Data", object);
+    SayWhenTypedTextNotAllUsed(shown, query, object, "", "observations", "Observation Data");
+    return shown;
+}
+
+void OnSaveObservations()
+{
+    SaveListOf(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, SavedResult::Observations, "MPC_obs_data.txt");
+}
+
+void OnObservationsHelp(HWND dialog)
+{
+    QuarnisMessageBox(dialog,
+                      "This is a list of observations of a minor planet or comet obtained from the Minor Planet "
+                      "Center (MPC).\n\r\n\rThe list contains the observations since year 2000.\n\r\n\rThe "
+                      "observations listed here state the date and time, the right ascension (RA) and the "
+                      "Declination (Dec) of the selected minor planet or comet.\n\r\n\r",
+                      "Observation Help", MB_OK | MB_ICONINFORMATION);
+}
+
+namespace {
 
 // Shows the kept ephemeris list of `object`, its column names over its columns.
 ShownResult ShowEphemeris(bool comet, const std::string& object)
@@ -161,7 +196,8 @@ ShownResult ShowEphemeris(bool comet, const std::string& object)
     HWND edit = GetDlgItem(dialog, IDC_EPHEMERIS_EDIT);
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont(DialogLayoutScale(dialog))), TRUE);
     SetEditTextInSlices(dialog, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
-    AlignEphemerisColumnNames(edit, EphemerisResultColumnPlaces(comet));
+    SetTableCopyLines(edit, EphemerisResultCopyLines(comet));
+    AlignColumnNames(edit, EphemerisResultColumnPlaces(comet));
     return ShowResultWindow(dialog, IDC_EPHEMERIS_EDIT, "Ephemeris Data", object);
 }
 

@@ -9,6 +9,7 @@
 
 #include "AnswerFile.h"
 #include "EphemerisList.h"
+#include "ObservationList.h"
 #include "OrbitalElements.h"
 #include "Query.h"
 #include "ResultWindow.h"
@@ -35,18 +36,18 @@ void OnCloseElements(ObjectKind kind);
 void OnElementsHelp(HWND dialog, ObjectKind kind);
 
 // Observation list. The answer is read in two steps: ReadObservationAnswer reads the answer file
-// and lays out the list's lines of the records of the object `asked` (the designation the query
-// sent), touching no window (the query runs it off the window's thread,
+// and reads the rows of the records of the object `asked` (the designation the query sent),
+// touching no window (the query runs it off the window's thread,
 // stopping early once *stop is not 0); ShowObservationAnswer then shows the list, or gives why there
 // is none, and removes the file.
 struct ObservationAnswer {
     AnswerRead read = AnswerRead::Missing;
     std::string notText;          // why the answer is no text (read NotText)
-    std::size_t listed = 0;       // lines in the list
+    std::size_t listed = 0;       // rows in the list
     std::size_t leftOut = 0;      // unreadable records left out
     std::string firstProblem;     // why the first was left out
     std::string notes;            // the list's lines that say what it does not show
-    std::string body;             // the lines of the list with the notes (ObservationBody)
+    std::vector<ObservationRow> rows; // the rows of the list
 };
 ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile long* stop);
 ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& answer);
