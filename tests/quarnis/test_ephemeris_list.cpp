@@ -397,3 +397,40 @@ TEST(EphemerisList, ColumnPlacesAreThoseOfTheListText)
     EXPECT_EQ(text.substr(places.values[1], 9), "+05:06:07");
     EXPECT_TRUE(EphemerisColumnPlacesOf(heading, ReadEphemerisAnswer("Date,RA,Dec\n")).names.empty());
 }
+
+// Each value of a day is read once into what it is, and keeps the text the answer gave, which the
+// list shows unchanged. Expected: 2025 January 5.0 UT is JD 2460680.5 (J2000.0, JD 2451545.0, is
+// 2000 January 1.5; 9136 days later, 7 leap days among the 25 years); the angles are their
+// sexagesimal sums.
+TEST(EphemerisList, ValuesAreTypedOnceAndShownAsTheAnswerGaveThem)
+{
+    struct Case {
+        EphemerisValueKind kind;
+        const char* text;
+        double number;
+    } cases[] = {
+        {EphemerisValueKind::Time, "2025-01-05 00:00:00.000", 2460680.5},
+        {EphemerisValueKind::Time, "2025-01-05 18:00:00", 2460681.25},
+        {EphemerisValueKind::Time, "2025-01-05", 2460680.5},
+        {EphemerisValueKind::Hours, "1:21:59.9", 1.0 + 21.0 / 60.0 + 59.9 / 3600.0},
+        {EphemerisValueKind::Hours, "01:02:03.4", 1.0 + 2.0 / 60.0 + 3.4 / 3600.0},
+        {EphemerisValueKind::Degrees, "-0:00:59", -59.0 / 3600.0},
+        {EphemerisValueKind::Degrees, "+05:06:07", 5.0 + 6.0 / 60.0 + 7.0 / 3600.0},
+        {EphemerisValueKind::Number, "1.5", 1.5},
+    };
+    for (const Case& c : cases) {
+        EphemerisValue value;
+        EXPECT_EQ(ReadEphemerisValue(c.kind, "Delta", c.text, value), "") << c.text;
+        EXPECT_NEAR(value.number, c.number, 1e-9) << c.text;
+        EXPECT_EQ(value.text, c.text);
+    }
+    EphemerisValue value;
+    EXPECT_EQ(ReadEphemerisValue(EphemerisValueKind::Number, "Delta", "1.5au", value),
+              "gives the Delta \"1.5au\", which is not a decimal number");
+    // A row's values read once: its date's day number from the time value, its texts listed as given.
+    const EphemerisPieces pieces = ReadEphemerisAnswer("Date,RA,Dec\n2025-01-05 00:00:00.000,01:02:03.4,-0:00:59\n");
+    ASSERT_EQ(pieces.rows.size(), 1u);
+    EXPECT_EQ(pieces.rows[0].dayNumber, 2460681);
+    EXPECT_LT(pieces.rows[0].values[2].number, 0.0);
+    EXPECT_EQ(EphemerisRowLine(pieces, pieces.rows[0]), "2025-01-05 00:00:00.000    01:02:03.4    -0:00:59\r\n");
+}
