@@ -162,14 +162,15 @@ int LabelsRightBesidePanel(int panelLeft);
 // takes them; so every place is the centre (panelLeft / 2, viewHeight / 2) plus the scale times a
 // fixed offset). At every scale it returns, each body whose place lies in the window
 // (InPanelWindow) keeps the clearance from the panel (ClearOfPanel). The reference is the largest
-// scale, at most kPanelReferenceScale, at which besides the loaded object (always) lies at least
-// kPanelClearance inside the part beside the panel; the requested scale's ratio to
-// kPanelReferenceScale is then applied to the reference along the scales the bodies allow, the
-// ones at which a body would lie under the panel or within the clearance of it being passed over.
-// So the drawing grows and shrinks with the requested scale at every step, in proportion where no
-// body stands at the panel, and jumps past the scales where one would. No panel (panelLeft 0 or at
-// least fullWidth), a centre outside the part beside the panel or a requested scale not above 0
-// give the requested scale.
+// scale, at most kPanelReferenceScale, at which the loaded object (always) lies at least
+// kPanelClearance inside the part beside the panel on every side and no body is in the window
+// but not clear of the panel. The requested scale's ratio to kPanelReferenceScale is then applied
+// to the reference along the scales the bodies allow, those at which a body would be in the window
+// but not clear of the panel being passed over whole. So the drawing grows and shrinks with the
+// requested scale at every step, in proportion where no body stands at the panel, and jumps past
+// the scales where one would (zoomed in past the loaded object, it leaves the window too). No
+// panel (panelLeft 0 or at least fullWidth), a centre not in the window or not clear of the panel,
+// or a requested scale not above 0 give the requested scale.
 double OrreryScaleBesidePanel(const PanelFrame& frame, double hDrag, double vDrag, double scale, double vOffset,
                               double hOffset, const FittedBody* bodies, int count);
 
