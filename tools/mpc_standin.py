@@ -72,6 +72,8 @@ request:
   crlf-eph     the ordinary ephemeris page with its lines ended by CR LF
   carry-eph    a 20-day page whose rows lie at the edge of a carry (CARRY_PLACES: 01 21 59.9,
                +25 24 59, 23 59 59.9, -00 00 59, ...), each row's place as the list must show it
+  cr-orbit     the ordinary orbit answer with its lines ended by a bare CR
+  crlf-orbit   the ordinary orbit answer with its lines ended by CR LF
   redirect     every answer a redirect (302) to the same path on 127.0.0.2
   redirect-self  every answer a redirect (302) to the very address asked
   silent       no answer at all: the request is read and the connection held open, silent,
@@ -630,6 +632,9 @@ class StandIn(BaseHTTPRequestHandler):
             text = orbit_answer(designation, comet, mode[0] == "short")
             if mode[0] in ("sized", "gzip-sized"):
                 text += "\n" * (int(mode[1]) - len(text))
+            line_ends = {"cr-orbit": "\r", "crlf-orbit": "\r\n"}
+            if mode[0] in line_ends:
+                text = text.replace("\n", line_ends[mode[0]])
             return self.answer(200, text, "application/xml")
         if url.path == "/api/get-obs":
             if mode[0] == "obs-4xx":

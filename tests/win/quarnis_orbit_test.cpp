@@ -89,6 +89,21 @@ TEST_F(QuarnisOrbit, MinorPlanetElementsAreFetchedShownAndSaved)
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
 }
 
+// An orbit answer's lines are read alike whatever their ends: with bare CRs it read as empty
+// (every element "missing"), as the ephemeris and observation answers never did.
+TEST_F(QuarnisOrbit, AnAnswerWithBareCrOrCrLfLineEndsGivesTheSameElements)
+{
+    for (const char* mode : {"cr-orbit", "crlf-orbit"}) {
+        SCOPED_TRACE(mode);
+        SetStandInMode(mode);
+        GetElements(false);
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+        EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
+        ClickButton(QuarnisWindows().hTextEditor, "Close");
+    }
+}
+
 TEST_F(QuarnisOrbit, ALongTypedNameInTheRealSaveDialogIsRefusedByNameAndQuarnisRuns)
 {
     // "D:\" and 290 characters typed and Enter: Wine's dialog overran its own stack on it and the

@@ -829,6 +829,57 @@ TEST_F(QuarnisProcess, ASettingsFileThatIsNoDiskFileIsNamedAndNothingRuns)
     CloseHandle(held);
 }
 
+// A settings file in each form Notepad saves is read (a file saved as "Unicode" or "UTF-8 with
+// BOM" was ignored, and the query went to the public service); another encoding, and a file
+// QUARNIS_INI names that is not there (which left the defaults without a word), are refused at
+// the query with a box naming the file and why, and nothing runs.
+TEST_F(QuarnisProcess, ASettingsFileIsReadInEveryEditorsFormAndAnyOtherIsNamedWithItsLine)
+{
+    VariableKept settingsFile("QUARNIS_INI");
+    const std::string base = "http://127.0.0.1:" + std::to_string(StandInPort());
+    const std::string path = WorkDirectory() + "\\settings-form.ini";
+    // UTF-16 LE after its mark, as Notepad's "Unicode" writes it (ASCII: each byte and a zero).
+    std::string unicode = "\xFF\xFE";
+    for (char c : "[service]\r\norbit_service = " + base + "\r\n")
+        unicode += std::string{c, '\0'};
+    const std::string marked = "\xEF\xBB\xBF[service]\rorbit_service = " + base + "\r";
+    _putenv(("QUARNIS_INI=" + path).c_str());
+    TakeBoxes();
+    TakeStandInLog();
+    for (const std::string& form : {unicode, marked}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << form;
+        Get(false, "1 Ceres", "Get Orbital Elements");
+        EXPECT_TRUE(TakeBoxes().empty());
+        EXPECT_EQ(TakeStandInLog().size(), 1u);
+        ClickButton(QuarnisWindows().hTextEditor, "Close");
+    }
+
+    const struct {
+        std::string named;
+        std::string bytes;
+        const char* why;
+    } refused[] = {
+        {path, "[service]\r\norbit_service = " + base + "\r\nuser = M\xFCller\r\n",
+         "Line 3 holds bytes that are not UTF-8 (FC 6C 6C, from byte "},
+        {WorkDirectory() + "\\no-such-settings.ini", "", "It could not be opened ("},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.named);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        _putenv(("QUARNIS_INI=" + c.named).c_str());
+        Get(false, "1 Ceres", "Get Orbital Elements");
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Settings File");
+        EXPECT_EQ(boxes[0].text.rfind("The settings file cannot be used:\r\n" + c.named + "\r\n\r\n" + c.why, 0), 0u)
+            << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find("Nothing was run."), std::string::npos) << boxes[0].text;
+        EXPECT_TRUE(TakeStandInLog().empty());
+        EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
+    }
+    std::remove(path.c_str());
+}
+
 // Starts a program; its process (the caller closes both handles), or no process when it failed.
 PROCESS_INFORMATION Start(std::string command)
 {
