@@ -70,10 +70,10 @@ request:
   repeat-eph   a page whose 6th day comes twice (21 rows)
   cr-eph       the ordinary ephemeris page with its lines ended by a bare CR (old Macintosh line ends)
   crlf-eph     the ordinary ephemeris page with its lines ended by CR LF
-  cr-orbit     the ordinary orbit answer with its lines ended by a bare CR
-  crlf-orbit   the ordinary orbit answer with its lines ended by CR LF
   carry-eph    a 20-day page whose rows lie at the edge of a carry (CARRY_PLACES: 01 21 59.9,
                +25 24 59, 23 59 59.9, -00 00 59, ...), each row's place as the list must show it
+  cr-orbit     the ordinary orbit answer with its lines ended by a bare CR
+  crlf-orbit   the ordinary orbit answer with its lines ended by CR LF
   redirect     every answer a redirect (302) to the same path on 127.0.0.2
   redirect-self  every answer a redirect (302) to the very address asked
   silent       no answer at all: the request is read and the connection held open, silent,
