@@ -58,6 +58,30 @@ int AverageCharacterWidth(HWND edit)
     return (size.cx + 26) / 52;
 }
 
+// The edit's text.
+std::string WindowText(HWND edit)
+{
+    const int length = GetWindowTextLengthA(edit);
+    std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(edit, &text[0], length + 1)));
+    return text;
+}
+
+// The width in pixels of the line of `text` that holds the character `end`, from the line's start
+// to that character, its tabs expanded to `stops` (in quarters of the average width `average`),
+// in the font selected into `context`.
+int LinePrefixWidth(HDC context, const std::string& text, int end, const std::vector<int>& stops, int average)
+{
+    const std::size_t at = std::min(static_cast<std::size_t>(end), text.size());
+    const std::size_t lineEnd = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
+    const std::size_t start = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    std::vector<int> pixels;
+    for (int stop : stops)
+        pixels.push_back(stop * average / 4);
+    return LOWORD(GetTabbedTextExtentA(context, text.c_str() + start, static_cast<int>(at - start),
+                                       static_cast<int>(pixels.size()), pixels.data()));
+}
+
 // Sets the tab stops of a list so that the names of its column line that follow tabs stand over
 // the first row's values, as the edit draws them in its own font (EM_POSFROMCHAR): each column's
 // last stop is moved by the distance its name still lies off its value, until none moves (a stop
@@ -85,10 +109,11 @@ void AlignColumnNames(HWND edit, const ListColumnPlaces& places)
     if (stops.empty())
         return;
     const auto toUnits = [average](int pixels) { return (pixels * 8 + (pixels < 0 ? -average : average)) / (2 * average); };
-    // Stops count from the left of the edit's formatting rectangle.
-    RECT format = {};
-    SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
-    const int left = format.left;
+    const std::string text = WindowText(edit);
+    HDC context = GetDC(edit);
+    if (!context)
+        return;
+    HGDIOBJ font = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
     for (int round = 0; round < 8; ++round) {
         SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
         bool moved = false;
@@ -99,13 +124,15 @@ void AlignColumnNames(HWND edit, const ListColumnPlaces& places)
                 continue;
             const int off = toUnits(CharacterLeft(edit, places.values[static_cast<std::size_t>(column)]) -
                                     CharacterLeft(edit, places.names[static_cast<std::size_t>(column)]));
-            moved = moved || off != 0;
             // Past the stop before it (and room for the column's earlier tabs), and past the widest
-            // cell a tab leads from to this column by one average width.
+            // cell a tab leads from to this column by one average width, measured with the stops
+            // before it (however the edit wraps its lines meanwhile).
             int floor = (previous < 0 ? 2 : stops[static_cast<std::size_t>(previous)] + 1) + own - previous - 1;
             for (int end : places.endsBeforeTab[static_cast<std::size_t>(column)])
-                floor = std::max(floor, toUnits(CharacterLeft(edit, end) - left + average) + 1);
-            stops[static_cast<std::size_t>(own)] = std::max(stops[static_cast<std::size_t>(own)] + off, floor);
+                floor = std::max(floor, toUnits(LinePrefixWidth(context, text, end, stops, average) + average) + 1);
+            const int stop = std::max(stops[static_cast<std::size_t>(own)] + off, floor);
+            moved = moved || stop != stops[static_cast<std::size_t>(own)];
+            stops[static_cast<std::size_t>(own)] = stop;
             // The column's earlier tabs stand evenly between the stop before them and its own.
             const int from = previous < 0 ? 0 : stops[static_cast<std::size_t>(previous)];
             for (int tab = previous + 1; tab < own; ++tab)
@@ -116,6 +143,8 @@ void AlignColumnNames(HWND edit, const ListColumnPlaces& places)
         if (!moved)
             break;
     }
+    SelectObject(context, font);
+    ReleaseDC(edit, context);
     InvalidateRect(edit, nullptr, TRUE);
 }
 
