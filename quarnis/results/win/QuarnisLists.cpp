@@ -116,6 +116,9 @@ void AlignColumnNames(HWND edit, const ListColumnPlaces& places)
     HGDIOBJ font = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
     for (int round = 0; round < 8; ++round) {
         SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
+        // Its lines laid out again with them: an edit keeps the line breaks it made with the stops
+        // before (a line wider with those is wrapped), and its font set again makes them anew.
+        SendMessageA(edit, WM_SETFONT, static_cast<WPARAM>(SendMessageA(edit, WM_GETFONT, 0, 0)), FALSE);
         bool moved = false;
         int previous = -1; // the stop before the column's tabs
         for (int column = 0; column < count; ++column) {
