@@ -127,20 +127,18 @@ void AlignColumnNames(HWND edit, const ListColumnPlaces& places)
                 continue;
             const int off = toUnits(CharacterLeft(edit, places.values[static_cast<std::size_t>(column)]) -
                                     CharacterLeft(edit, places.names[static_cast<std::size_t>(column)]));
-            // Past the stop before it (and room for the column's earlier tabs), and past the widest
-            // cell a tab leads from to this column by one average width, measured with the stops
-            // before it (however the edit wraps its lines meanwhile).
-            int floor = (previous < 0 ? 2 : stops[static_cast<std::size_t>(previous)] + 1) + own - previous - 1;
+            // Its tabs stand past the stop before them and past the widest cell a tab leads from to
+            // this column, by half an average width, measured with the stops before them (however
+            // the edit wraps its lines meanwhile); its own stop leaves room for its earlier tabs.
+            int start = previous < 0 ? 0 : stops[static_cast<std::size_t>(previous)];
             for (int end : places.endsBeforeTab[static_cast<std::size_t>(column)])
-                floor = std::max(floor, toUnits(LinePrefixWidth(context, text, end, stops, average) + average) + 1);
-            const int stop = std::max(stops[static_cast<std::size_t>(own)] + off, floor);
+                start = std::max(start, toUnits(LinePrefixWidth(context, text, end, stops, average) + average / 2));
+            const int stop = std::max(stops[static_cast<std::size_t>(own)] + off, start + own - previous);
             moved = moved || stop != stops[static_cast<std::size_t>(own)];
             stops[static_cast<std::size_t>(own)] = stop;
-            // The column's earlier tabs stand evenly between the stop before them and its own.
-            const int from = previous < 0 ? 0 : stops[static_cast<std::size_t>(previous)];
+            // The column's earlier tabs stand evenly between that start and its own stop.
             for (int tab = previous + 1; tab < own; ++tab)
-                stops[static_cast<std::size_t>(tab)] =
-                    from + (stops[static_cast<std::size_t>(own)] - from) * (tab - previous) / (own - previous);
+                stops[static_cast<std::size_t>(tab)] = start + (stop - start) * (tab - previous) / (own - previous);
             previous = own;
         }
         if (!moved)
