@@ -665,7 +665,7 @@ void OpenCeresElements(HWND window)
     SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
     SetFileChooser(nullptr);
     ShowWindow(Windows().hTextEditor, SW_HIDE);
-    ASSERT_NE(MinorPlanetState().drawn.a, 0.0);
+    ASSERT_TRUE(MinorPlanetDrawn(MinorPlanetState()));
 }
 
 // Ceres on 2025 January 25 at 13 h UT on the chart, from the reference place above.
@@ -674,16 +674,16 @@ ChartPlace CeresOnTheChart()
     return Place(MeanSiderealHours(2460700.5 + 13 / 24.0), 21.51264816, -22.2172593);
 }
 
-// Every number the loaded minor planet's record keeps, in one list.
+// Every number the loaded minor planet's record keeps, in one list: its origin, its file's
+// numbers and its perihelion date.
 std::vector<double> NumbersOf(const LoadedMinorPlanet& state)
 {
-    std::vector<double> numbers;
-    for (const MinorPlanetOrbit* orbit : {&state.loaded, &state.drawn})
-        numbers.insert(numbers.end(), {orbit->e, orbit->a, orbit->i, orbit->O, orbit->w, orbit->p, orbit->M, orbit->L,
-                                       orbit->year, orbit->month, orbit->day});
-    const MinorPlanetEphemerisInput& in = state.input;
-    numbers.insert(numbers.end(), {in.eccX, in.aX, in.incX, in.OX, in.wX, in.MoX, in.EquinoxX, double(in.yearQ),
-                                   double(in.monthQ), double(in.dayQ)});
+    const OrbitalElementsFile& f = state.file;
+    std::vector<double> numbers = {double(state.origin), f.e, f.a, f.i, f.node, f.peri, f.M, f.n, f.epochJd,
+                                   f.perihelionJd, f.periodYears};
+    if (state.perihelion)
+        numbers.insert(numbers.end(), {double(state.perihelion->year), double(state.perihelion->month),
+                                       state.perihelion->day});
     return numbers;
 }
 

@@ -22,6 +22,7 @@
 #include "OrreryView.h"
 #include "OrreryControlsCommands.h"
 #include "MenuCommands.h"
+#include "LoadedMinorPlanet.h"
 #include "MinorPlanetFileMenu.h"
 #include "ModalToProgram.h"
 #include "MoonTableCommands.h"

@@ -354,7 +354,7 @@ void ReserveBodyDiscs(const SkyViewBodies& bodies, bool minorPlanet)
 // loaded minor planet: opening its file made the drawn set.
 bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
 {
-    if (Orrery().ShowAstOrbit != 1 || MinorPlanetState().ObjectName.empty() || MinorPlanetState().drawn.a == 0)
+    if (Orrery().ShowAstOrbit != 1 || !MinorPlanetDrawn(MinorPlanetState()))
         return false;
     *day = Trunc(DisplayedDate().day + Sky().HOUR / 24.0 + Sky().MINUTE / 1440.0);
     return MinorPlanetElementsToIntegrate(elements);
