@@ -241,6 +241,37 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     EXPECT_EQ(lines[68].substr(0, 16), "2026/08/05 00.0\t");
 }
 
+// A file opened while the ephemeris is shown is what its Go lists, under its own name, also when
+// the file gives no perihelion date (the orrery then leaves it out): Go used to title the rows
+// with the name of the object opened before.
+TEST_F(MinorPlanet, GoAfterAnotherFileListsItUnderItsName)
+{
+    OpenFile(ceres);
+    Command(Windows().hTextEditor, IDC_EDITOR_EPHEMERIS);
+    ASSERT_TRUE(IsWindowVisible(Windows().hAsteroidEphem));
+    const std::string pallasText =
+        Replaced(Replaced(Replaced(kCeres, "1 Ceres", "2 Pallas"), "=  2460320.0693", "=  0"), "=  60.0789149", "=  0");
+    const std::string pallas = TempPath("caelvex_minor_pallas.dat");
+    WriteBytes(pallas, pallasText);
+    OpenFile(pallas);
+    std::remove(pallas.c_str());
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(MinorPlanetState().ObjectName, " 2 Pallas");
+    EXPECT_FALSE(MinorPlanetDrawn(MinorPlanetState())); // no perihelion date to draw it from
+
+    Command(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_GO);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    const std::vector<std::string> lines = ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
+    ASSERT_EQ(lines.size(), 4u + 2u * 33u);
+    EXPECT_EQ(lines[0], "Name :   2 Pallas    (J2000 astrometric coordinates for 0 hours TT)");
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ParseOrbitalElementsText(pallasText, file, message)) << message;
+    std::vector<std::string> expected;
+    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), {2026, 7, 4}, 32, expected), apc::NumInt_OK);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), expected);
+}
+
 TEST_F(MinorPlanet, GoRefusesAnInvalidStartDate)
 {
     OpenFile(ceres);
