@@ -96,8 +96,8 @@ TEST(LoadedMinorPlanet, NothingIsDrawnWithoutAFileAShapeOrAPerihelionDate)
 }
 
 // The integration's input: from a file with an epoch, at the epoch with the file's mean anomaly
-// (osculating elements hold at their epoch); from one without, at the perihelion date with M = 0. The Ceres fixture's
-// epoch JD 2460600.5 is 2024 October 17.0; its M 60.0789149 as written.
+// (osculating elements hold at their epoch); from one without, at the perihelion date with M = 0.
+// The Ceres fixture's epoch JD 2460600.5 is 2024 October 17.0; its M 60.0789149 as written.
 TEST(LoadedMinorPlanet, TheIntegrationInputIsMadeFromTheRecord)
 {
     struct Case {
