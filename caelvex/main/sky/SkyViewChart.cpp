@@ -96,9 +96,8 @@ SkyViewClockTexts SkyViewClockTextsOf(const SkyViewChart& chart)
 {
     const ClockTime& clock = chart.instant.time();
     std::string minutes = std::to_string(clock.minute);
-    if (chart.daysAfter != 0)
-        minutes += chart.daysAfter > 0 ? " (+" + std::to_string(chart.daysAfter) + "d)"
-                                       : " (" + std::to_string(chart.daysAfter) + "d)";
+    if (chart.daysAfter > 0)
+        minutes += " (+" + std::to_string(chart.daysAfter) + "d)";
     return SkyViewClockTexts{std::to_string(clock.hour), minutes};
 }
 
