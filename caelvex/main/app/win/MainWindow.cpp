@@ -22,7 +22,9 @@
 #include "OrreryView.h"
 #include "OrreryControlsCommands.h"
 #include "MenuCommands.h"
+#include "LoadedMinorPlanet.h"
 #include "MinorPlanetFileMenu.h"
+#include "ModalToProgram.h"
 #include "MoonTableCommands.h"
 #include "LocationDialogs.h"
 #include "ObserverLocation.h"
@@ -480,7 +482,7 @@ void OnTimer(HWND window, WPARAM timerId)
     }
     // A Save As asked for while a file dialog is up waits until it closes: no file dialog opens
     // over another.
-    if (!FileDialogUp() && TakeSaveAsRequest()) {
+    if (!FileDialogIsUp() && TakeSaveAsRequest()) {
         DoFileOpenSave(window, 1);
         return;
     }
@@ -757,7 +759,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             SaveSettings(window);
         return 0;
     case WM_COMMAND:
-        if (FileDialogUp()) // no command acts behind a file dialog (it is modal to the program)
+        if (FileDialogIsUp()) // no command acts behind a file dialog (it is modal to the program)
             return 0;
         BeginWaitCursor();
         BeginSceneCommand();

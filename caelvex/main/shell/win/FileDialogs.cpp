@@ -90,11 +90,6 @@ BOOL ChooseFileName(OPENFILENAMEA* dialog, int save)
     return chosen;
 }
 
-bool FileDialogUp()
-{
-    return FileDialogIsUp();
-}
-
 void SetFileChooser(FileChooser chooser)
 {
     g_chooser = chooser;
