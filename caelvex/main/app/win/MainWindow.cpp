@@ -12,6 +12,7 @@
 #include "DialogKeys.h"
 #include "DialogTable.h"
 #include "FileDialogs.h"
+#include "ModalToProgram.h"
 #include "FittedDialogs.h"
 #include "FrameConnections.h"
 #include "MainWindowMeasure.h"
@@ -480,7 +481,7 @@ void OnTimer(HWND window, WPARAM timerId)
     }
     // A Save As asked for while a file dialog is up waits until it closes: no file dialog opens
     // over another.
-    if (!FileDialogUp() && TakeSaveAsRequest()) {
+    if (!FileDialogIsUp() && TakeSaveAsRequest()) {
         DoFileOpenSave(window, 1);
         return;
     }
@@ -719,6 +720,8 @@ void OnDestroy(HWND window)
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (CommandRefusedBehindFileDialog(message, wParam)) // the file dialog is modal to the program
+        return 0;
     ApplyViewModeWhenChanged(window);
     switch (message) {
     case WM_CREATE:
@@ -757,8 +760,6 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             SaveSettings(window);
         return 0;
     case WM_COMMAND:
-        if (FileDialogUp()) // no command acts behind a file dialog (it is modal to the program)
-            return 0;
         BeginWaitCursor();
         BeginSceneCommand();
         OnMenuCommand(window, wParam);

@@ -194,7 +194,7 @@ void ClearAllMinorPlanet(HWND window)
     SetHeaderName("");
     CloseEditorFile();
     if (Windows().hAsteroidEphem)
-        EndDialogGivingKeysBack(Windows().hAsteroidEphem);
+        HideDialogGivingKeysBack(Windows().hAsteroidEphem);
     ForgetLoadedSet();
 }
 

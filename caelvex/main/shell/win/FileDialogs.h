@@ -15,10 +15,6 @@ typedef BOOL (*FileChooser)(OPENFILENAMEA* dialog, int save);
 // and any that opens meanwhile, is disabled until it closes.
 BOOL ChooseFileName(OPENFILENAMEA* dialog, int save);
 
-// True while a file dialog (or the test's chooser in its place) is up: the main window takes no
-// menu command meanwhile.
-bool FileDialogUp();
-
 // Loads the common dialogs' library (comdlg32, with the shell libraries it brings) if it is not
 // loaded yet: the program does so in its idle time after start-up, so that its first file dialog
 // does not wait for the loading (about a quarter of a second of the first File > Open under Wine).
