@@ -479,8 +479,8 @@ void OnTimer(HWND window, WPARAM timerId)
         EnableMenuItem(menu, IDM_TABLES_MOON, MF_BYCOMMAND | MF_ENABLED);
         EnableMenuItem(menu, IDM_TABLES_PLANET, MF_BYCOMMAND | MF_ENABLED);
     }
-    // A Save As asked for while a file dialog is up waits until it closes: no file dialog opens
-    // over another.
+    // The Orbital Data window's Save As, asked for by its button, opens at the frame's tick; one
+    // asked for just before a file dialog opened waits until it has closed (none opens over another).
     if (!FileDialogIsUp() && TakeSaveAsRequest()) {
         DoFileOpenSave(window, 1);
         return;
