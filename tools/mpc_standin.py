@@ -70,6 +70,10 @@ request:
   repeat-eph   a page whose 6th day comes twice (21 rows)
   cr-eph       the ordinary ephemeris page with its lines ended by a bare CR (old Macintosh line ends)
   crlf-eph     the ordinary ephemeris page with its lines ended by CR LF
+  carry-eph    a 20-day page whose rows lie at the edge of a carry (CARRY_PLACES: 01 21 59.9,
+               +25 24 59, 23 59 59.9, -00 00 59, ...), each row's place as the list must show it
+  cr-orbit     the ordinary orbit answer with its lines ended by a bare CR
+  crlf-orbit   the ordinary orbit answer with its lines ended by CR LF
   redirect     every answer a redirect (302) to the same path on 127.0.0.2
   redirect-self  every answer a redirect (302) to the very address asked
   silent       no answer at all: the request is read and the connection held open, silent,
@@ -329,20 +333,35 @@ ODD_ROWS = {
 }
 
 
-def ephemeris_row(date, k, other=False):
+# Places at the edge of a carry, each as the page writes it (right ascension h m s.s, declination
+# sign d m s): seconds of 59.9 and 59, minutes of 59, 23 59 59.9, and both signs near 0 degrees,
+# beside places far from any carry. The "carry-eph" page gives its k-th row the k-th of them.
+CARRY_PLACES = [
+    ("01 21 59.9", "+25 24 59"), ("23 59 59.9", "-00 00 59"), ("12 59 59.9", "-05 59 59"),
+    ("00 00 00.0", "+89 59 59"), ("09 09 59.9", "-00 59 59"), ("23 59 59.9", "+59 59 59"),
+    ("05 59 59.9", "-89 59 59"), ("00 59 59.9", "+00 00 00"), ("11 11 11.1", "-00 00 00"),
+    ("18 29 59.9", "+09 59 59"), ("03 03 03.0", "-45 00 00"), ("21 59 59.9", "+44 59 59"),
+    ("00 00 59.9", "-12 34 59"), ("14 14 59.9", "+00 00 01"), ("07 29 59.9", "-29 59 59"),
+    ("22 22 22.2", "+33 33 33"), ("16 59 59.9", "-67 59 59"), ("23 00 00.0", "+90 00 00"),
+    ("19 59 59.9", "-90 00 00"), ("10 00 59.9", "+01 01 59"),
+]
+
+
+def ephemeris_row(date, k, other=False, place=None):
     """One row of the page: the object moving steadily, k days after the first (its place starting
     again every 256 days, so that rows of any long page keep their columns); `other`, another
     object's, 10 hours of right ascension away. The columns are those of the service's page as
     astroquery's tests keep it (2P_ephemeris_500-a-t.html): date, h m s, sign d m s, the
-    distances, elongation, phase angle, magnitude, motion in "/min and its position angle."""
+    distances, elongation, phase angle, magnitude, motion in "/min and its position angle. `place`,
+    when given, is the row's right ascension and declination as the page writes them."""
     ra = 8.0 + 0.05 * (k % 256) + (10 if other else 0)   # hours
     dec = 5.0 + 0.25 * (k % 256)             # degrees
     tenths = int(round(ra * 36000))          # tenths of a second of time
     h, m, s = tenths // 36000, (tenths // 600) % 60, (tenths % 600) / 10
     seconds = int(round(dec * 3600))         # seconds of arc
     d, dm, ds = seconds // 3600, (seconds // 60) % 60, seconds % 60
-    return ("%04d %02d %02d 000000" % (date.year, date.month, date.day)
-            + " %02d %02d %04.1f" % (h, m, s) + " %s%02d %02d %02d" % ("+", d, dm, ds)
+    ra_text, dec_text = place or ("%02d %02d %04.1f" % (h, m, s), "%s%02d %02d %02d" % ("+", d, dm, ds))
+    return ("%04d %02d %02d 000000" % (date.year, date.month, date.day) + " " + ra_text + " " + dec_text
             + "%8.3f%8.3f%7.1f%6.1f%6.1f%8.2f%9.1f" % (1.234, 2.345, 100.0, 10.0, 8.5, 0.12, 100.0))
 
 
@@ -356,7 +375,7 @@ def ephemeris_page(target, start, number, malformed=False, odd=None, first_day=0
     "blank-sized" pads the page to `size` bytes with blanks on one line inside the table instead;
     "other" puts a row of another object (2015 AB1, named by its packed designation's line) before
     each of the object's rows; "reverse" lists the rows last day first; "two-tables" adds a second
-    table after the first, 20 rows of 2015 AB1."""
+    table after the first, 20 rows of 2015 AB1; "carry" gives the rows the places of CARRY_PLACES."""
     import datetime
     if malformed:
         return "<html><body><p>%s: no ephemeris.</p></body></html>" % target
@@ -373,7 +392,8 @@ def ephemeris_page(target, start, number, malformed=False, odd=None, first_day=0
             number, padding = number // 2, 1
     rows = []
     for k in range(number):
-        row = ephemeris_row(first + datetime.timedelta(days=k), k)
+        place = CARRY_PLACES[k % len(CARRY_PLACES)] if arrangement == "carry" else None
+        row = ephemeris_row(first + datetime.timedelta(days=k), k, place=place)
         if odd == "all" and 1 <= k <= len(ODD_ROWS):
             row = list(ODD_ROWS.values())[k - 1](row)
         elif odd == "every":
@@ -612,6 +632,9 @@ class StandIn(BaseHTTPRequestHandler):
             text = orbit_answer(designation, comet, mode[0] == "short")
             if mode[0] in ("sized", "gzip-sized"):
                 text += "\n" * (int(mode[1]) - len(text))
+            line_ends = {"cr-orbit": "\r", "crlf-orbit": "\r\n"}
+            if mode[0] in line_ends:
+                text = text.replace("\n", line_ends[mode[0]])
             return self.answer(200, text, "application/xml")
         if url.path == "/api/get-obs":
             if mode[0] == "obs-4xx":
@@ -636,7 +659,7 @@ class StandIn(BaseHTTPRequestHandler):
             number = int(mode[1]) if mode[0] == "many-eph" and len(mode) > 1 else int(fields.get("l", ["20"])[0])
             size = int(mode[1]) if mode[0] in ("sized", "gzip-sized", "blank-sized") else None
             arrangements = {"blank-sized": "blank-sized", "other-eph": "other", "reverse-eph": "reverse",
-                            "two-tables-eph": "two-tables"}
+                            "two-tables-eph": "two-tables", "carry-eph": "carry"}
             page = ephemeris_page(target, start, number - (mode[0] == "short-eph"), mode[0] == "malformed",
                                   mode[1] if mode[0] == "odd-eph" else None, -1 if mode[0] == "early-eph" else 0,
                                   5 if mode[0] == "repeat-eph" else None, size, arrangements.get(mode[0]))

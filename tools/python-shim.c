@@ -8,7 +8,7 @@
  * and its exit status is lost. So python3 runs under a small /bin/sh that writes its own process
  * id, then python3's exit status, into files of a unique name in the temporary folder; this
  * program waits for the status file (or for the shell to vanish) and returns the status. The
- * files hold numbers only. The command lines hold the status file's name and python3's own
+ * status files hold numbers only. The command lines hold the status file's name and python3's own
  * arguments, nothing else. python3 is ended when this program ends first. */
 #include <windows.h>
 #include <stdio.h>
@@ -23,17 +23,21 @@ typedef char*(CDECL* UnixNameFunction)(LPCWSTR dosName);
  * the Unix process, would not do. This program is found as the process (other than the Wine
  * server) that holds the file "<status file>.held" open; it has gone when its process has ended
  * (a zombie that nobody has reaped yet counts as ended). When the file is already gone, this
- * program ended before the script started, and the script is not started. */
+ * program ended before the script started, and the script is not started. python3's error stream
+ * goes to the file "<status file>.err", which this program passes on to its own error stream once
+ * python3 has ended: Wine gives a Unix process only the standard input and output of the program
+ * that starts it, never its error stream, so a caller that reads python.exe's error stream (Quarnis
+ * reads a user's script's) would find nothing there. */
 static const char kWrapper[] =
     "s=$1; shift; echo $$ > \"$s.pid\"; w=; "
     "for q in $(find /proc/[0-9]*/fd -maxdepth 1 -lname \"*/${s##*/}.held\" 2>/dev/null | cut -d/ -f3 | sort -u); do "
     "case \"$(tr '\\0' ' ' < /proc/$q/cmdline 2>/dev/null)\" in *wineserver*) ;; *) w=$q;; esac; done; "
     "alive() { t=$(sed 's/.*) //' /proc/$w/stat 2>/dev/null) && [ -n \"$t\" ] && [ \"${t%% *}\" != Z ]; }; "
     "[ -n \"$w\" ] || [ -e \"$s.held\" ] || { rm -f \"$s.pid\"; exit 0; }; "
-    "\"$@\" & p=$!; m=; "
+    "\"$@\" 2>\"$s.err\" & p=$!; m=; "
     "if [ -n \"$w\" ]; then (while alive; do sleep 0.2; done; kill -9 \"$p\" 2>/dev/null) & m=$!; fi; "
     "{ wait \"$p\"; c=$?; } 2>/dev/null; [ -n \"$m\" ] && kill \"$m\" 2>/dev/null; "
-    "if [ -z \"$w\" ] || alive; then echo $c > \"$s.part\"; mv \"$s.part\" \"$s\"; else rm -f \"$s\" \"$s.pid\"; fi";
+    "if [ -z \"$w\" ] || alive; then echo $c > \"$s.part\"; mv \"$s.part\" \"$s\"; else rm -f \"$s\" \"$s.pid\" \"$s.err\"; fi";
 
 /* Appends one argument to a command line, quoted as the C runtime (and Wine) split them. */
 static void AppendArgument(char* line, size_t size, const char* argument)
@@ -77,6 +81,25 @@ static int ReadNumber(const char* path, long* value)
 
 static int Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
+/* Writes the file's bytes to this program's error stream (nothing when it has none), then removes
+ * the file. */
+static void PassOnErrorStream(const char* path)
+{
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                              OPEN_EXISTING, 0, NULL);
+    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    if (file != INVALID_HANDLE_VALUE) {
+        char block[65536];
+        DWORD got = 0, written = 0;
+        while (ReadFile(file, block, sizeof block, &got, NULL) && got) {
+            if (!error || error == INVALID_HANDLE_VALUE || !WriteFile(error, block, got, &written, NULL))
+                break;
+        }
+        CloseHandle(file);
+    }
+    DeleteFileA(path);
+}
+
 int main(int argc, char** argv)
 {
     UnixNameFunction unixName =
@@ -87,7 +110,7 @@ int main(int argc, char** argv)
     }
     /* A status file name that no one else uses: GetTempFileName makes the file, the shell's
      * mv replaces it once python3 has ended. */
-    char folder[MAX_PATH], status[MAX_PATH], pidFile[MAX_PATH + 8], part[MAX_PATH + 8];
+    char folder[MAX_PATH], status[MAX_PATH], pidFile[MAX_PATH + 8], part[MAX_PATH + 8], errorFile[MAX_PATH + 8];
     if (!GetTempPathA(MAX_PATH, folder) || !GetTempFileNameA(folder, "qps", 0, status)) {
         fprintf(stderr, "python shim: no temporary file\n");
         return 127;
@@ -95,6 +118,7 @@ int main(int argc, char** argv)
     DeleteFileA(status);
     snprintf(pidFile, sizeof pidFile, "%s.pid", status);
     snprintf(part, sizeof part, "%s.part", status);
+    snprintf(errorFile, sizeof errorFile, "%s.err", status);
     WCHAR wide[MAX_PATH];
     MultiByteToWideChar(CP_ACP, 0, status, -1, wide, MAX_PATH);
     char* unixStatus = unixName(wide);
@@ -169,6 +193,7 @@ int main(int argc, char** argv)
     DeleteFileA(status);
     DeleteFileA(pidFile);
     DeleteFileA(part);
+    PassOnErrorStream(errorFile);
     if (held != INVALID_HANDLE_VALUE)
         CloseHandle(held);
     return (int)code;

@@ -251,6 +251,7 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
     DaySorting sorting(asked);
     RowObjectReader rowObjects(objects);
     std::vector<std::size_t> places;
+    std::size_t names = 0; // the columns the table names
     bool named = false;
     std::size_t next = 0, begin = 0, end = 0;
     while (NextLineOfAnyEnd(fileText, next, begin, end)) {
@@ -258,7 +259,9 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
             continue;
         if (!named) {
             // The column line: a table without a column the list needs is read no further.
-            if (!FindColumns(CommaValues(fileText, begin, end), pieces.columns, places, pieces.missingColumn)) {
+            const std::vector<std::string> columnNames = CommaValues(fileText, begin, end);
+            names = columnNames.size();
+            if (!FindColumns(columnNames, pieces.columns, places, pieces.missingColumn)) {
                 pieces.columns.clear();
                 return pieces;
             }
@@ -271,10 +274,14 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
         }
         const std::string other = rowObjects.NextOther();
         const std::vector<std::string> values = CommaValues(fileText, begin, end);
-        if (values.size() <= *std::max_element(places.begin(), places.end())) {
+        // A row of more values than its table names columns has a value that belongs to none:
+        // which of them is out of place cannot be told, so the row is left out like one short of
+        // a value.
+        if (values.size() != names) {
             if (leftOut++ == 0)
                 firstProblem = "the row \"" + VisibleText(fileText.substr(begin, end - begin), 100) +
-                    "\" has no value for each column its table names";
+                    (values.size() < names ? "\" has no value for each column its table names"
+                                           : "\" has more values than its table names columns");
             continue;
         }
         if (!other.empty()) {

@@ -85,8 +85,8 @@ std::string EphemerisDayProblem(const std::string& date, const std::string& ra, 
 // without a column the list needs is read no further: missingColumn names it; columns of its own
 // are not listed). The rows
 // of the first kMostEphemerisRows after the column line are read, those beyond counted; a row
-// without a value for each column named, or whose values do not read (each column's problem), is
-// left out and counted, with the first one's problem; a row of
+// without a value for each column named, with more values than columns named, or whose values do
+// not read (each column's problem), is left out and counted, with the first one's problem; a row of
 // another object (`objects`: its table's designation, unpacked, is not the one asked for,
 // AskedObjectDesignation; never when either is no designation) is left out and counted, with the
 // first one's designation. When the days asked for are known, a

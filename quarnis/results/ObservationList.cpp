@@ -298,7 +298,9 @@ std::vector<std::string> extract_multiple_between_substrings(const std::string& 
     std::string answer;
     const AnswerRead read = ReadAnswerFile(fileName, answer);
     if (read != AnswerRead::Read) {
-        std::cerr << (read == AnswerRead::Missing ? "Error: Could not open file " : "Error: Answer too large ")
+        std::cerr << (read == AnswerRead::Missing    ? "Error: Could not open file "
+                      : read == AnswerRead::TooLarge ? "Error: Answer too large "
+                                                     : "Error: Answer is no text ")
                   << fileName << std::endl;
         return {};
     }

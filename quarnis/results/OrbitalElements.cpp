@@ -41,10 +41,10 @@ std::vector<std::string> AnswerLines(const std::string& fileText)
 {
     std::vector<std::string> lines;
     std::size_t next = 0, begin = 0, end = 0;
-    while (lines.size() < kAnswerLinesRead && NextTextLine(fileText, next, begin, end))
+    while (lines.size() < kAnswerLinesRead && NextLineOfAnyEnd(fileText, next, begin, end))
         lines.emplace_back(fileText, begin, end - begin);
     // A text that ends with a line end reads one more, empty line; so does an empty text.
-    if (lines.size() < kAnswerLinesRead && (fileText.empty() || fileText.back() == '\n'))
+    if (lines.size() < kAnswerLinesRead && (fileText.empty() || fileText.back() == '\n' || fileText.back() == '\r'))
         lines.emplace_back();
     return lines;
 }

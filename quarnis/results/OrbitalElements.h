@@ -23,8 +23,9 @@ extern const ElementLayout kElementLayout[kElementCount];
 // than lead + tail holds no value: false.
 bool CutElementValue(const std::string& line, int lead, int tail, std::string& value);
 
-// The lines of an answer as a text-mode reader numbers them: a trailing CR of each line is
-// dropped, and a text ending with a line end gives one more, empty, line. Only the first
+// The lines of an answer as a text-mode reader numbers them, whatever its line ends: LF, CR LF
+// and a bare CR each end a line (as the other answers' readers take them), and a text ending with
+// a line end gives one more, empty, line. Only the first
 // kAnswerLinesRead lines are kept (the elements and the object's name lie within the first 60,
 // the answer's fields being the service's fixed set), so a long answer takes no more memory than
 // a short one.

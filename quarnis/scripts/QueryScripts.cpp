@@ -4,6 +4,8 @@
 #include "AnswerFile.h"
 #include "ScriptTexts.h"
 
+#include <cstdio>
+
 namespace {
 
 // Start of every script (py/imports.py): the whole run ends at the deadline that Quarnis hands it
@@ -152,6 +154,7 @@ std::string EphemerisScript(const char* kindComment)
     return WithCrLf(FilledScript(kScriptText_ephemeris, {{"COMMENT", kindComment},
                                                          {"IMPORTS", Imports(true)},
                                                          {"FETCH", FetchFunctions()},
+                                                         {"PLACES", kScriptText_places},
                                                          {"EPHEMERIS_DAYS", std::to_string(kEphemerisDays)},
                                                          {"KEPT_ROWS", std::to_string(kEphemerisRowsKept)},
                                                          {"ROWS_LEFT_OUT_FILE", kRowsLeftOutFile}}));
@@ -306,6 +309,34 @@ std::string UserScriptTimedOutMessage()
 std::string UserScriptCancelledMessage()
 {
     return "The script was cancelled: Quarnis ended it.";
+}
+
+std::string UserScriptEndedMessage(unsigned status, const std::vector<std::string>& errorLines)
+{
+    if (status == 0)
+        return "The script ran and ended well (exit status 0).";
+    std::string quoted;
+    if (errorLines.empty()) {
+        quoted = "It wrote nothing to its error stream.";
+    } else {
+        quoted = "The last lines it wrote to its error stream:\r\n";
+        for (const std::string& line : errorLines)
+            quoted += "\r\n" + line;
+    }
+    if (status == kPythonNotFoundStatus)
+        return "The script did not run: no Python was found (exit status 9009, which Windows gives when the "
+               "program asked for is not there, as the python.exe of the Microsoft Store's app alias does when "
+               "Python is not installed).\r\n\r\nInstall Python 3 with requests, astropy and astroquery, or name "
+               "its python.exe by its full path in the python setting (quarnis.ini or QUARNIS_PYTHON).\r\n\r\n" +
+            quoted;
+    std::string shown = std::to_string(status);
+    // A Windows status such as 0xC0000005 (an access violation) is read by its hexadecimal form.
+    if (status > 0xFFFF) {
+        char hexadecimal[16];
+        std::snprintf(hexadecimal, sizeof hexadecimal, "0x%08X", status);
+        shown += std::string(", ") + hexadecimal;
+    }
+    return "The script ended with an error (exit status " + shown + ").\r\n\r\n" + quoted;
 }
 
 std::string PythonMissingMessage()

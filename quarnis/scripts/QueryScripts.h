@@ -100,6 +100,14 @@ std::string QueryAlreadyRunningMessage(const std::string& running);
 std::string UserScriptTimedOutMessage();
 // The message box text when the user cancelled a script of the user's own.
 std::string UserScriptCancelledMessage();
+// The message box text when a script of the user's own ended by itself with exit status `status`
+// (the process's exit code, read as unsigned): 0, that it ran; 9009, that no Python was found
+// behind the python.exe started (Windows' own status for a command not found, which the app
+// alias of the Microsoft Store gives when Python is not installed); any other, that it ended with
+// an error, with that status. Each but the first quotes `errorLines`, the last lines the script
+// wrote to its error stream (LastErrorStreamLines), or says that it wrote none.
+constexpr unsigned kPythonNotFoundStatus = 9009;
+std::string UserScriptEndedMessage(unsigned status, const std::vector<std::string>& errorLines);
 
 // The message box texts when no Python can be run: none found on the PATH, a python setting that
 // is not a full path or names no program (".exe"), an interpreter that could not be started.

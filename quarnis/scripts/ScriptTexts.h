@@ -8,3 +8,4 @@ extern const char kScriptText_fetch[];        // reading an answer with its limi
 extern const char kScriptText_orbit[];        // the orbit searches
 extern const char kScriptText_observations[]; // the observations
 extern const char kScriptText_ephemeris[];    // the ephemeris
+extern const char kScriptText_places[];       // the ephemeris places written from their angles

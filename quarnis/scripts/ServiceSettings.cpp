@@ -1,7 +1,9 @@
 // Where the query scripts find the Minor Planet Center and with which credential.
 #include "ServiceSettings.h"
 #include "DiskFile.h"
+#include "TextDecoder.h"
 #include "TextLines.h"
+#include "VisibleText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,42 +54,90 @@ ServiceSettings DefaultServiceSettings()
 
 namespace {
 
+// The settings of "[service]" by their keys, in the order messages list them.
+const char* const kSettingKeys[] = {"orbit_service", "observation_service", "ephemeris_service", "user", "password",
+                                    "python"};
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 std::string* SettingOfKey(const std::string& key, ServiceSettings& settings)
 {
-    if (key == "orbit_service")
-        return &settings.orbitService;
-    if (key == "observation_service")
-        return &settings.observationService;
-    if (key == "ephemeris_service")
-        return &settings.ephemerisService;
-    if (key == "user")
-        return &settings.user;
-    if (key == "password")
-        return &settings.password;
-    if (key == "python")
-        return &settings.python;
+    std::string* const fields[] = {&settings.orbitService, &settings.observationService, &settings.ephemerisService,
+                                   &settings.user,         &settings.password,           &settings.python};
+    const std::string lower = LowerCase(key);
+    for (std::size_t k = 0; k < sizeof kSettingKeys / sizeof kSettingKeys[0]; ++k)
+        if (lower == kSettingKeys[k])
+            return fields[k];
     return nullptr;
+}
+
+std::string SettingKeyList()
+{
+    std::string list;
+    const std::size_t count = sizeof kSettingKeys / sizeof kSettingKeys[0];
+    for (std::size_t k = 0; k < count; ++k)
+        list += std::string(k == 0 ? "" : k + 1 == count ? " and " : ", ") + kSettingKeys[k];
+    return list;
+}
+
+// The section a line "[name]" opens, as written between its brackets; false when the line opens none.
+bool SectionOfLine(const std::string& line, std::string& section)
+{
+    const std::size_t close = line.find(']');
+    if (line.empty() || line[0] != '[' || close == std::string::npos)
+        return false;
+    section = Trimmed(line.substr(1, close - 1), " \t");
+    return true;
+}
+
+std::string LineProblem(std::size_t line, const std::string& what)
+{
+    return "Line " + std::to_string(line) + " " + what + ".";
 }
 
 } // namespace
 
-void ApplyIniText(const std::string& iniText, ServiceSettings& settings)
+std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
 {
+    std::string text;
+    TextProblem decoding;
+    if (!DecodeText(iniBytes, text, decoding, NulCharacters::Refused))
+        return TextProblemSentence(decoding);
+    ServiceSettings read = settings;
     bool inService = false;
-    for (std::string line : TextLines(iniText)) {
-        line = Trimmed(line, " \t\r");
+    std::size_t number = 0;
+    std::size_t next = 0, begin = 0, end = 0;
+    while (NextTextLine(text, next, begin, end)) {
+        ++number;
+        const std::string line = Trimmed(text.substr(begin, end - begin), " \t");
+        std::string section;
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
-        if (line[0] == '[') {
-            inService = line == "[service]";
+        if (SectionOfLine(line, section)) {
+            inService = LowerCase(section) == "service";
             continue;
         }
-        const std::size_t equals = line.find('=');
-        if (!inService || equals == std::string::npos)
+        if (!inService)
             continue;
-        if (std::string* setting = SettingOfKey(Trimmed(line.substr(0, equals), " \t\r"), settings))
-            *setting = Trimmed(line.substr(equals + 1), " \t\r");
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            return LineProblem(number, "of [service], \"" + VisibleText(line, 40) +
+                                           "\", sets nothing: a line there is a setting (key = value), a comment "
+                                           "(; or #) or empty");
+        const std::string key = Trimmed(line.substr(0, equals), " \t");
+        std::string* setting = SettingOfKey(key, read);
+        if (!setting)
+            return LineProblem(number, "sets \"" + VisibleText(key, 40) + "\", which is no setting of [service]; its "
+                                           "settings are " + SettingKeyList());
+        *setting = Trimmed(line.substr(equals + 1), " \t");
     }
+    settings = read;
+    return std::string();
 }
 
 void ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSettings& settings)
@@ -153,16 +203,24 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& parent
     return entries;
 }
 
-std::string ApplySettingsFile(const std::string& path, ServiceSettings& settings)
+std::string ApplySettingsFile(const std::string& path, SettingsFileOrigin origin, ServiceSettings& settings)
 {
     std::string ini;
     std::string reason;
     const DiskRead read = ReadDiskFile(path.c_str(), kLargestSettingsBytes, ini, reason);
+    std::string problem;
     if (read == DiskRead::Read)
-        ApplyIniText(ini, settings);
-    if (read == DiskRead::Read || read == DiskRead::Absent)
+        problem = ApplyIniText(ini, settings);
+    else if (read == DiskRead::Absent && origin == SettingsFileOrigin::Default)
         return std::string();
-    return "The settings file cannot be used:\r\n" + path + "\r\n\r\n" + ReasonSentence(reason) +
+    else if (read == DiskRead::Absent)
+        problem = ReasonSentence(reason) + " " + kSettingsFileVariable +
+            " names it, so it must be there; only the default file may be missing.";
+    else
+        problem = ReasonSentence(reason);
+    if (problem.empty())
+        return std::string();
+    return "The settings file cannot be used:\r\n" + path + "\r\n\r\n" + problem +
         "\r\n\r\nQuarnis reads its settings from the file that " + kSettingsFileVariable +
         " names, else from %APPDATA%\\Quarnis\\quarnis.ini. Nothing was run.";
 }

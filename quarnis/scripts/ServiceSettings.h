@@ -46,20 +46,32 @@ std::string EphemerisAddressProblem(const std::string& address);
 
 ServiceSettings DefaultServiceSettings();
 
-// Applies the keys of the "[service]" section of an ini text: orbit_service,
-// observation_service, ephemeris_service, user, password. Other sections, comments (";" or
-// "#") and unknown keys are ignored; blanks around keys and values are dropped.
-void ApplyIniText(const std::string& iniText, ServiceSettings& settings);
+// Reads the bytes of a settings file with the one text decoder (TextDecoder.h: UTF-8 with or
+// without its byte-order mark, UTF-16 LE or BE with its mark, lines ended by LF, CR LF or CR: every
+// form a Windows editor saves) and applies the keys of its "[service]" section: orbit_service,
+// observation_service, ephemeris_service, user, password, python. Sections and keys are named in
+// any case, as Windows' own profile reader takes them; blanks around keys and values are dropped;
+// comments (";" or "#") and empty lines are skipped; other sections are ignored whatever they
+// hold. Returns "" when the text was applied, else a sentence naming the line and what is wrong,
+// with `settings` unchanged: bytes that are not such a text, a NUL, a key of "[service]" that is
+// none of its settings, a line of it that sets nothing.
+std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings);
 
 // The largest settings file read: 64 KB. Its seven keys and their comments take under 1 KB; a
 // file far past that is no settings file.
 constexpr std::size_t kLargestSettingsBytes = std::size_t(64) << 10;
 
-// Applies the settings file at `path` (read through the disk-file reader, DiskFile.h) to
-// `settings`. Returns "" when it was read or there is none (the settings stay as they were), else
-// the message naming the file and why it was not read: a device name, a device or a pipe (whose
-// reading would wait for ever), larger than kLargestSettingsBytes, unreadable.
-std::string ApplySettingsFile(const std::string& path, ServiceSettings& settings);
+// Where the settings file's name comes from: QUARNIS_INI names it, or it is the default file of
+// the user's application data.
+enum class SettingsFileOrigin { Named, Default };
+
+// Applies the settings file at `path` (read through the disk-file reader, DiskFile.h, then
+// ApplyIniText) to `settings`. Returns "" when it was read, or when the default file is not there
+// (the settings stay as they were); else the message naming the file and why it was not used, with
+// `settings` unchanged: a named file that is not there, a device name, a device or a pipe (whose
+// reading would wait for ever), larger than kLargestSettingsBytes, unreadable, or ApplyIniText's
+// refusal with its line.
+std::string ApplySettingsFile(const std::string& path, SettingsFileOrigin origin, ServiceSettings& settings);
 
 // Applies the environment variables that are set and not empty; `lookup` is getenv or a stand-in.
 void ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSettings& settings);

@@ -47,6 +47,24 @@ TEST(ViewsTexts, StatusLineAtDefaultSettings)
     EXPECT_EQ(line[5].text, " Vertical-offset :    0.333333 au");
 }
 
+// The scale the orrery is drawn at beside an element list is rarely whole: named whole from 100
+// up and to three significant digits below, each 5 % step of a small drawing (9.48 to 9.95 px/AU
+// for Halley) reads differently. The Orbit Scales of the bar keep their texts.
+TEST(ViewsTexts, TheStatusLineNamesTheScaleDrawn)
+{
+    const struct {
+        double scale;
+        const char* text;
+    } cases[] = {
+        {100, "100"}, {350, "350"}, {310, "310"}, {10, "10"}, {2.5, "2.5"}, {752.75923820333696, "753"},
+        {99.96, "100"}, {87.98027553177009, "88"}, {9.476629914197888, "9.48"}, {9.950461409907782, "9.95"},
+        {0.947663, "0.948"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScalePercentText(c.scale), c.text) << c.scale;
+    EXPECT_EQ(StatusLine(1000, 800, 120, 180, 0.005, 9.476629914197888, 0, 0)[3].text, "Scale :    9.48 %");
+}
+
 // Texts 7 pixels a character wide: a status line of about 850 pixels on windows of every width.
 TEST(ViewsTexts, StatusLineStaysWithinANarrowWindow)
 {

@@ -62,17 +62,33 @@ TEST(EphemerisList, ExtraDaysStrayValuesAndBlankLinesStayInsideTheTable)
         EXPECT_EQ(pieces.rowsNotKept, count - 20);
         EXPECT_EQ(EphemerisListText("", pieces).find("2025-01-21"), std::string::npos);
     }
-    // A quoted comma gives its row one value more than the table names: that row does not read
-    // (its date is cut) and is left out, named; a blank line is no row; the day after them reads.
-    const EphemerisPieces shifted = ReadEphemerisAnswer(
-        "Date,RA,Dec\n\"2025-01-05, 00:00\",01:02:03.4,+05:06:07\n\n2025-01-06,01:03:04.5,+05:07:08\n");
-    EXPECT_EQ(shifted.days, 1);
-    EXPECT_EQ(shifted.rowsLeftOut, 1);
-    EXPECT_EQ(shifted.firstProblem, "the day \"\"2025-01-05\" is no date YYYY-MM-DD of the years 1000-3000");
-    // A row cut short has no value for each column.
-    const EphemerisPieces cut = ReadEphemerisAnswer("Date,RA,Dec\n2025-01-05,01:02:03.4,+05:06:07\n2025-01-06,01:03:04.5\n");
-    EXPECT_EQ(cut.days, 1);
-    EXPECT_EQ(cut.firstProblem, "the row \"2025-01-06,01:03:04.5\" has no value for each column its table names");
+    // A row of more values than its table names columns (a quoted comma, a value after the last
+    // column, an empty value anywhere) is left out and counted like a row cut short, named; a
+    // blank line is no row; the day after them reads. (A value after the last column was dropped
+    // and its row listed.)
+    const struct {
+        const char* row;
+        const char* problem;
+    } odd[] = {
+        {"\"2025-01-05, 00:00\",01:02:03.4,+05:06:07",
+         "the row \"\"2025-01-05, 00:00\",01:02:03.4,+05:06:07\" has more values than its table names columns"},
+        {"2025-01-05,01:02:03.4,+05:06:07,9.9",
+         "the row \"2025-01-05,01:02:03.4,+05:06:07,9.9\" has more values than its table names columns"},
+        {"2025-01-05,01:02:03.4,+05:06:07,",
+         "the row \"2025-01-05,01:02:03.4,+05:06:07,\" has more values than its table names columns"},
+        {"2025-01-05,,01:02:03.4,+05:06:07",
+         "the row \"2025-01-05,,01:02:03.4,+05:06:07\" has more values than its table names columns"},
+        {"2025-01-05,01:02:03.4", "the row \"2025-01-05,01:02:03.4\" has no value for each column its table names"},
+    };
+    for (const auto& c : odd) {
+        SCOPED_TRACE(c.row);
+        const EphemerisPieces pieces =
+            ReadEphemerisAnswer(std::string("Date,RA,Dec\n") + c.row + "\n\n2025-01-06,01:03:04.5,+05:07:08\n");
+        EXPECT_EQ(pieces.days, 1);
+        EXPECT_EQ(pieces.rowsLeftOut, 1);
+        EXPECT_EQ(pieces.firstProblem, c.problem);
+        EXPECT_NE(EphemerisNotesText(pieces).find(c.problem), std::string::npos) << EphemerisNotesText(pieces);
+    }
     // Only the header: no day.
     EXPECT_EQ(ReadEphemerisAnswer("Date,RA,Dec\n").days, 0);
     EXPECT_EQ(ReadEphemerisAnswer("").days, 0);

@@ -52,6 +52,28 @@ TEST(AnswerLines, NumbersLinesAsATextReaderDoes)
     EXPECT_EQ(AnswerLines(""), (std::vector<std::string>{""}));
 }
 
+// An answer's line ends are read alike, LF, CR LF or a bare CR (a bare CR read as an empty answer,
+// every element "missing"): the same answer gives the same 13-line file.
+TEST(AnswerLines, EveryLineEndReadsAlike)
+{
+    EXPECT_EQ(AnswerLines("a\rb\r"), (std::vector<std::string>{"a", "b", ""}));
+    EXPECT_EQ(AnswerLines("a\r\n\rb"), (std::vector<std::string>{"a", "", "b"}));
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        for (const auto& answer : {std::make_pair("ceres_answer.txt", ObjectKind::MinorPlanet),
+                                   std::make_pair("halley_answer.txt", ObjectKind::Comet)}) {
+            std::string text;
+            for (char c : ReadFixture(answer.first))
+                text += c == '\n' ? std::string(end) : std::string(1, c);
+            const ElementValues values = ParseElementsAnswer(AnswerLines(text), answer.second);
+            EXPECT_TRUE(UnusableElements(values).empty()) << answer.first << " " << (end[0] == '\r' ? "CR" : "LF")
+                                                          << UnusableAnswerMessage(values, UnusableElements(values), "1");
+            if (answer.second == ObjectKind::MinorPlanet) {
+                EXPECT_EQ(OrbitalElementsText(ObjectKind::MinorPlanet, "1 Ceres", values), kCeresText);
+            }
+        }
+    }
+}
+
 TEST(OrbitalElementsText, MinorPlanetAnswerGivesThe13LineFile)
 {
     const ElementValues values = ParseElementsAnswer(AnswerLines(ReadFixture("ceres_answer.txt")), ObjectKind::MinorPlanet);

@@ -5,6 +5,7 @@
 #ifndef _WIN32
 
 #include "AnswerFile.h"
+#include "EphemerisList.h"
 #include "QueryScripts.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ protected:
         for (const auto& parameter : parameters)
             WriteWhole(work + "/" + parameter.first, parameter.second);
         WriteWhole(work + "/script.py", script);
-        const std::string service = "http://127.0.0.1:" + std::to_string(port);
+        const std::string service = serviceAddress.empty() ? "http://127.0.0.1:" + std::to_string(port) : serviceAddress;
         std::vector<std::string> command = {kPython, "script.py"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         const pid_t pid = Start(command,
@@ -160,6 +161,7 @@ protected:
     }
 
     std::string errors;
+    std::string serviceAddress; // every service's address when not the stand-in's
 };
 
 std::string ScriptRuns::folder;
@@ -297,6 +299,60 @@ TEST_F(ScriptRuns, EveryColumnOfARowIsCheckedAndEachRowKeepsItsObject)
                                           "2025-01-05 00:00:00.000,8:00:00.0,5:00:00\n"),
               std::string::npos)
         << Result("MPC_data.csv");
+}
+
+// The places of the page reach the table as the page gives them: rows at the edge of a carry
+// (59.9 s, 59", 23 59 59.9 h, signs near 0 degrees) each in the list's form of the page's own
+// digits (a round trip), every day listed. astropy's Angle formatting (5.2.1) wrote 01 21 59.9 as
+// 1:22:00.0, +25 24 59 as 25:25:00 and 23 59 59.9 as 24:00:00.0, a day that the list then left
+// out.
+TEST_F(ScriptRuns, EphemerisPlacesAreWrittenAsThePageGivesThem)
+{
+    // tools/mpc_standin.py's CARRY_PLACES, as the page writes them, in the list's form.
+    const char* const places[] = {
+        "1:21:59.9,25:24:59",   "23:59:59.9,-0:00:59", "12:59:59.9,-5:59:59",  "0:00:00.0,89:59:59",
+        "9:09:59.9,-0:59:59",   "23:59:59.9,59:59:59", "5:59:59.9,-89:59:59",  "0:59:59.9,0:00:00",
+        "11:11:11.1,-0:00:00",  "18:29:59.9,9:59:59",  "3:03:03.0,-45:00:00",  "21:59:59.9,44:59:59",
+        "0:00:59.9,-12:34:59",  "14:14:59.9,0:00:01",  "7:29:59.9,-29:59:59",  "22:22:22.2,33:33:33",
+        "16:59:59.9,-67:59:59", "23:00:00.0,90:00:00", "19:59:59.9,-90:00:00", "10:00:59.9,1:01:59",
+    };
+    ASSERT_EQ(Run(CometEphemerisScript(), "carry-eph", {{"EphNumber.dat", "1P"}, {"EphDate.dat", "2025-1-5"}}), 0)
+        << errors;
+    const std::string table = Result("MPC_data.csv");
+    std::string expected = "Date,RA,Dec\n";
+    for (int k = 0; k < 20; ++k)
+        expected += "2025-01-" + std::string(k + 5 < 10 ? "0" : "") + std::to_string(k + 5) + " 00:00:00.000," +
+            places[k] + "\n";
+    EXPECT_EQ(table, expected);
+    // Quarnis lists every day, none left out.
+    const EphemerisPieces pieces = ReadEphemerisAnswer(table, AskedDays{CalendarDate{2025, 1, 5}, 20});
+    EXPECT_EQ(pieces.days, 20);
+    EXPECT_EQ(EphemerisNotesText(pieces), "");
+}
+
+// A service whose host cannot be reached in any way ends each script with the status of a refused
+// connection (the message "could not be reached"): a name that does not resolve, and a host that is
+// no host name (a 300-character label, an empty label), which requests let through as urllib3's
+// own error (the orbit and observation scripts ended with Python's status 1, the ephemeris with
+// "no data").
+TEST_F(ScriptRuns, AHostThatCannotBeReachedIsToldAsUnreachable)
+{
+    const std::map<std::string, std::string> files = {
+        {"obsName.dat", "433"}, {"EphNumber.dat", "433"}, {"EphDate.dat", "2025-1-5"}};
+    const std::string hosts[] = {
+        "http://" + std::string(300, 'a'),
+        "http://a..b",
+        "http://no-such-host.invalid",
+        "http://127.0.0.1:1",
+    };
+    for (const std::string& host : hosts) {
+        SCOPED_TRACE(host.substr(0, 40));
+        serviceAddress = host;
+        EXPECT_EQ(Run(MinorPlanetOrbitScript(), "ok", files), kScriptUnreachable) << errors;
+        EXPECT_EQ(Run(ObservationScript(), "ok", files), kScriptUnreachable) << errors;
+        EXPECT_EQ(Run(MinorPlanetEphemerisScript(), "ok", files), kScriptUnreachable) << errors;
+    }
+    serviceAddress.clear();
 }
 
 // A damaged deflate answer (the zlib format, or a raw deflate stream without its header) has its

@@ -228,9 +228,10 @@ TEST(ServiceSettings, DefaultsThenIniThenEnvironment)
     EXPECT_EQ(settings.user, "rvt_qe");
     EXPECT_EQ(settings.password, "tql##kz");
 
-    ApplyIniText("; service of the tests\r\n[other]\r\nuser=nobody\r\n[service]\r\n orbit_service = http://127.0.0.1:5000 \r\n"
-                 "password=s3cret\r\nunknown=1\r\n",
-                 settings);
+    EXPECT_EQ(ApplyIniText("; service of the tests\r\n[other]\r\nuser=nobody\r\nunknown=1\r\n[service]\r\n"
+                           " orbit_service = http://127.0.0.1:5000 \r\npassword=s3cret\r\n",
+                           settings),
+              "");
     EXPECT_EQ(settings.orbitService, "http://127.0.0.1:5000");
     EXPECT_EQ(settings.user, "rvt_qe");
     EXPECT_EQ(settings.password, "s3cret");
@@ -241,7 +242,7 @@ TEST(ServiceSettings, DefaultsThenIniThenEnvironment)
     EXPECT_EQ(settings.user, "rvt_qe"); // an empty variable changes nothing
 
     EXPECT_EQ(settings.python, "");
-    ApplyIniText("[service]\r\npython = C:\\Python312\\python.exe\r\n", settings);
+    EXPECT_EQ(ApplyIniText("[service]\r\npython = C:\\Python312\\python.exe\r\n", settings), "");
     EXPECT_EQ(settings.python, "C:\\Python312\\python.exe");
     g_environment = {{"QUARNIS_PYTHON", "D:\\py\\python.exe"}};
     ApplyEnvironment(LookUp, settings);

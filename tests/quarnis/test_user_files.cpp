@@ -1,6 +1,8 @@
-// The files Quarnis reads from the user: the settings file and a script of the user's own. Both go
-// through the disk-file reader: a device or a pipe is refused at once with a message naming it,
-// and each is bounded by its size before it is read.
+// The files Quarnis reads from outside: the settings file, a script of the user's own and the
+// services' answers. Each goes through the disk-file reader (a device or a pipe is refused at once
+// with a message naming it, and each is bounded by its size before it is read) and the one text
+// decoder.
+#include "AnswerFile.h"
 #include "ServiceSettings.h"
 #include "UserScriptText.h"
 
@@ -29,26 +31,124 @@ TEST(SettingsFile, IsReadOrLeftOutWithAMessageNamingIt)
 {
     const ScratchFile ini("user_files_settings.ini", "[service]\r\norbit_service = http://127.0.0.1:8\r\n");
     ServiceSettings settings = DefaultServiceSettings();
-    EXPECT_EQ(ApplySettingsFile(ini.path, settings), "");
+    EXPECT_EQ(ApplySettingsFile(ini.path, SettingsFileOrigin::Named, settings), "");
     EXPECT_EQ(settings.orbitService, "http://127.0.0.1:8");
 
-    // No file: the defaults serve, without a word.
+    // No default file: the defaults serve, without a word. A file QUARNIS_INI names must be there.
     settings = DefaultServiceSettings();
-    EXPECT_EQ(ApplySettingsFile(::testing::TempDir() + "user_files_no_such.ini", settings), "");
+    const std::string absent = ::testing::TempDir() + "user_files_no_such.ini";
+    EXPECT_EQ(ApplySettingsFile(absent, SettingsFileOrigin::Default, settings), "");
+    EXPECT_EQ(settings.orbitService, DefaultServiceSettings().orbitService);
+    const std::string named = ApplySettingsFile(absent, SettingsFileOrigin::Named, settings);
+    EXPECT_TRUE(Holds(named, "The settings file cannot be used:\r\n" + absent + "\r\n\r\nIt could not be opened (")) << named;
+    EXPECT_TRUE(Holds(named, "QUARNIS_INI names it, so it must be there; only the default file may be missing.")) << named;
+    EXPECT_TRUE(Holds(named, "Nothing was run.")) << named;
     EXPECT_EQ(settings.orbitService, DefaultServiceSettings().orbitService);
 
     // Device names (the three a new user tried), a superscript one among them: refused by name.
     for (const char* device : {"com1", "COM1.ini", "aux", "C:\\COM\xB9.ini"}) {
-        const std::string message = ApplySettingsFile(device, settings);
+        const std::string message = ApplySettingsFile(device, SettingsFileOrigin::Default, settings);
         EXPECT_TRUE(Holds(message, std::string("\r\n") + device + "\r\n")) << message;
         EXPECT_TRUE(Holds(message, "It names a device (")) << message;
     }
 
     // Larger than its bound: refused by its size.
     const ScratchFile large("user_files_large.ini", std::string(kLargestSettingsBytes + 1, ';'));
-    const std::string message = ApplySettingsFile(large.path, settings);
+    const std::string message = ApplySettingsFile(large.path, SettingsFileOrigin::Default, settings);
     EXPECT_TRUE(Holds(message, "It is larger than 64 KB (65,537 bytes)")) << message;
     EXPECT_EQ(settings.orbitService, DefaultServiceSettings().orbitService);
+}
+
+namespace {
+
+// The same settings file as each encoding writes it: UTF-16 from the text's own code units, in
+// either byte order, after its byte-order mark (FF FE little-endian, FE FF big-endian: the Unicode
+// Standard, 3.10), as Notepad's "Unicode" and "Unicode big endian" save it.
+std::string Utf16WithMark(const std::u16string& text, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+// A settings file that sets the orbit service and a user whose name holds U+00E9, its section
+// first (a mark before "[service]" hid the whole section), with the line end `end` (U+00E9 is
+// C3 A9 in UTF-8: the Unicode Standard, table 3-4's scheme).
+std::string SettingsText(const std::string& end)
+{
+    return "[service]" + end + "; the tests' own service" + end + "orbit_service = http://127.0.0.1:8" + end +
+        "user = t\xC3\xA9ster" + end;
+}
+
+} // namespace
+
+// Every form a Windows editor saves a settings file in is read alike: UTF-8 with or without its
+// mark, UTF-16 with its mark in either byte order, CR LF, LF or a bare CR (old Macintosh editors),
+// mixed too; sections and keys in any case, as Windows' profile reader takes them.
+TEST(SettingsFile, IsReadInEveryFormAnEditorSaves)
+{
+    const std::u16string utf16 = u"[service]\r\n; the tests' own service\r\norbit_service = http://127.0.0.1:8\r\n"
+                                 u"user = t\u00E9ster\r\n";
+    const struct {
+        const char* form;
+        std::string bytes;
+    } forms[] = {
+        {"UTF-8, CR LF", SettingsText("\r\n")},
+        {"UTF-8, LF", SettingsText("\n")},
+        {"UTF-8, bare CR", SettingsText("\r")},
+        {"UTF-8 with its mark, CR LF", "\xEF\xBB\xBF" + SettingsText("\r\n")},
+        {"UTF-8 with its mark, bare CR", "\xEF\xBB\xBF" + SettingsText("\r")},
+        {"UTF-16 LE with its mark", Utf16WithMark(utf16, false)},
+        {"UTF-16 BE with its mark", Utf16WithMark(utf16, true)},
+        {"UTF-8, mixed line ends", "[service]\r; the tests' own service\norbit_service = http://127.0.0.1:8\r\n"
+                                   "user = t\xC3\xA9ster"},
+        {"sections and keys in other cases", "[other]\r\nfoo = 1\r\n[ Service ]\r\nOrbit_Service = http://127.0.0.1:8"
+                                             "\r\nUSER=t\xC3\xA9ster\r\n"},
+    };
+    for (const auto& form : forms) {
+        const ScratchFile ini("user_files_form.ini", form.bytes);
+        ServiceSettings settings = DefaultServiceSettings();
+        EXPECT_EQ(ApplySettingsFile(ini.path, SettingsFileOrigin::Named, settings), "") << form.form;
+        EXPECT_EQ(settings.orbitService, "http://127.0.0.1:8") << form.form;
+        EXPECT_EQ(settings.user, "t\xC3\xA9ster") << form.form;
+        EXPECT_EQ(settings.password, DefaultServiceSettings().password) << form.form;
+    }
+}
+
+// Anything else is refused whole with a message naming the file, the line and what is wrong, and
+// no setting of it is taken (a query then runs not at all, rather than with the defaults).
+TEST(SettingsFile, AnyOtherFormIsRefusedNamingTheFileAndTheLine)
+{
+    const std::string head = "[service]\r\norbit_service = http://127.0.0.1:8\r\n";
+    const struct {
+        const char* form;
+        std::string bytes;
+        const char* why;
+    } refused[] = {
+        {"Windows-1252", head + "user = t\xE9ster\r\n", "Line 3 holds bytes that are not UTF-8 (E9 73 74, from byte 55"},
+        {"a NUL in a value", head + std::string("user = te\0ster\r\n", 17), "Line 3 holds a NUL character (byte 56"},
+        {"UTF-16 without its mark", std::string("[\0s\0e\0", 6), "Line 1 holds a NUL character (byte 1"},
+        {"UTF-32", std::string("\xFF\xFE\0\0[\0\0\0", 8), "Line 1 starts with the byte-order mark of UTF-32"},
+        {"UTF-16 cut short", Utf16WithMark(u"[service]\r\nuser = x", false) + "x", "Line 2 ends in half a UTF-16 character"},
+        {"a key [service] does not have", head + "\r\nusr = tester\r\n",
+         "Line 4 sets \"usr\", which is no setting of [service]; its settings are orbit_service, observation_service, "
+         "ephemeris_service, user, password and python."},
+        {"a line that sets nothing", head + "; the user\r\nuser tester\r", "Line 4 of [service], \"user tester\", sets nothing"},
+        {"a bad line after bare CRs", "[service]\rorbit_service = x\r\rpasword = y\r", "Line 4 sets \"pasword\""},
+    };
+    for (const auto& c : refused) {
+        const ScratchFile ini("user_files_refused.ini", c.bytes);
+        ServiceSettings settings = DefaultServiceSettings();
+        const std::string message = ApplySettingsFile(ini.path, SettingsFileOrigin::Default, settings);
+        EXPECT_TRUE(Holds(message, "The settings file cannot be used:\r\n" + ini.path + "\r\n\r\n" + c.why)) << c.form << ": "
+                                                                                                           << message;
+        EXPECT_TRUE(Holds(message, "Nothing was run.")) << c.form;
+        EXPECT_EQ(settings.orbitService, DefaultServiceSettings().orbitService) << c.form;
+        EXPECT_EQ(settings.user, DefaultServiceSettings().user) << c.form;
+    }
 }
 
 #ifdef _WIN32
@@ -60,7 +160,7 @@ TEST(SettingsFile, ANamedPipeIsRefusedAtOnce)
     HANDLE server = CreateNamedPipeA(name, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 2, 64, 64, 0, nullptr);
     ASSERT_NE(server, INVALID_HANDLE_VALUE);
     ServiceSettings settings = DefaultServiceSettings();
-    const std::string message = ApplySettingsFile(name, settings);
+    const std::string message = ApplySettingsFile(name, SettingsFileOrigin::Named, settings);
     EXPECT_TRUE(Holds(message, name)) << message;
     EXPECT_TRUE(Holds(message, "It is not a file on a disk")) << message;
     CloseHandle(server);
@@ -75,7 +175,7 @@ TEST(SettingsFile, AFifoIsRefusedAtOnce)
     unlink(fifo.c_str());
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ServiceSettings settings = DefaultServiceSettings();
-    const std::string message = ApplySettingsFile(fifo, settings);
+    const std::string message = ApplySettingsFile(fifo, SettingsFileOrigin::Named, settings);
     unlink(fifo.c_str());
     EXPECT_TRUE(Holds(message, "The settings file cannot be used:\r\n" + fifo + "\r\n")) << message;
     EXPECT_TRUE(Holds(message, "It is not a file on a disk")) << message;
@@ -84,7 +184,8 @@ TEST(SettingsFile, AFifoIsRefusedAtOnce)
 #endif
 
 // UTF-16 with its byte-order mark becomes UTF-8 (the encodings of U+00E9, U+20AC and U+1D11E:
-// The Unicode Standard, tables 3-6 and 3-7); what Python cannot run is refused with why.
+// The Unicode Standard, tables 3-6 and 3-7); what Python cannot run is refused with the line and
+// why (the one text decoder's refusals).
 TEST(UserScript, Utf16IsRunAsUtf8AndWhatPythonCannotRunIsRefused)
 {
     const std::string utf8 = "print('\xC3\xA9 \xE2\x82\xAC \xF0\x9D\x84\x9E')\n";
@@ -95,8 +196,10 @@ TEST(UserScript, Utf16IsRunAsUtf8AndWhatPythonCannotRunIsRefused)
     EXPECT_EQ(problem, "");
     EXPECT_EQ(UserScriptFromBytes(big, problem), utf8);
     EXPECT_EQ(problem, "");
-    // UTF-8 stays as it is, its mark too (Python reads it); line ends become LF.
-    EXPECT_EQ(UserScriptFromBytes("\xEF\xBB\xBFx = 1\r\ny = 2", problem), "\xEF\xBB\xBFx = 1\ny = 2\n");
+    // UTF-8 stays as it is but for its mark (Python reads UTF-8 without one); every line end,
+    // a bare CR too, becomes LF.
+    EXPECT_EQ(UserScriptFromBytes("\xEF\xBB\xBFx = 1\r\ny = 2", problem), "x = 1\ny = 2\n");
+    EXPECT_EQ(UserScriptFromBytes("x = 1\ry = '\xC3\xA9'\r", problem), "x = 1\ny = '\xC3\xA9'\n");
     EXPECT_EQ(UserScriptFromBytes("", problem), "");
 
     const struct {
@@ -104,11 +207,13 @@ TEST(UserScript, Utf16IsRunAsUtf8AndWhatPythonCannotRunIsRefused)
         const char* why;
     } refused[] = {
         {little.substr(0, 35), "odd number of bytes"},
-        {std::string("\xFF\xFEp\0\x34\xD8p\0", 8), "lone surrogate (byte 4)"},
-        {std::string("\xFE\xFF\xDD\x1E", 4), "lone surrogate (byte 2)"},
+        {std::string("\xFF\xFEp\0\x34\xD8p\0", 8), "Line 1 holds half of a UTF-16 surrogate pair without its other half (D834 at byte 4"},
+        {std::string("\xFE\xFF\xDD\x1E", 4), "(DD1E at byte 2"},
         {std::string("\xFF\xFE\0\0p\0\0\0", 8), "UTF-32"},
         {std::string("\0\0\xFE\xFF\0\0\0p", 8), "UTF-32"},
-        {std::string("x = 1\r\np\0r\0", 11), "zero byte (line 2)"},
+        {std::string("x = 1\r\np\0r\0", 11), "Line 2 holds a NUL character (byte 8"},
+        // Windows-1252 (or a PEP 263 declaration of another encoding): not UTF-8.
+        {"# coding: cp1252\r\ns = 'caf\xE9'\r\n", "Line 2 holds bytes that are not UTF-8 (E9 27 0D"},
     };
     for (const auto& c : refused) {
         EXPECT_EQ(UserScriptFromBytes(c.bytes, problem), "");
@@ -137,7 +242,43 @@ TEST(UserScript, IsReadWithinItsBoundAndRefusedUnreadPastIt)
 
     const ScratchFile zero("user_files_zero.py", std::string("a\0b", 3));
     EXPECT_EQ(ReadUserScript(zero.path.c_str(), message), "");
-    EXPECT_TRUE(Holds(message, zero.path + "\r\n\r\nIt holds a zero byte (line 1)")) << message;
+    EXPECT_TRUE(Holds(message, zero.path + "\r\n\r\nLine 1 holds a NUL character (byte 1 of the file)")) << message;
     EXPECT_EQ(ReadUserScript("com1.py", message), "");
     EXPECT_TRUE(Holds(message, "com1.py\r\n\r\nIt names a device (COM1), not a file.")) << message;
+}
+
+// An answer file is read as text by the one decoder: its line ends, whichever, become LF, UTF-16
+// with its mark becomes UTF-8, a NUL is kept for the readers to mark; another encoding is no text.
+TEST(AnswerFile, IsReadAsTextWhateverItsLineEnds)
+{
+    const struct {
+        const char* form;
+        std::string bytes;
+    } forms[] = {
+        {"LF", "Date,RA\n2025-01-05,01 21 59.9\n"},
+        {"CR LF", "Date,RA\r\n2025-01-05,01 21 59.9\r\n"},
+        {"bare CR", "Date,RA\r2025-01-05,01 21 59.9\r"},
+        {"UTF-16 LE with its mark", Utf16WithMark(u"Date,RA\r\n2025-01-05,01 21 59.9\r\n", false)},
+    };
+    for (const auto& form : forms) {
+        const ScratchFile answer("user_files_answer.csv", form.bytes);
+        std::string text = "left over", problem;
+        EXPECT_EQ(ReadAnswerFile(answer.path, text, kLargestAnswerBytes, &problem), AnswerRead::Read) << form.form;
+        EXPECT_EQ(text, "Date,RA\n2025-01-05,01 21 59.9\n") << form.form;
+    }
+    // A text not decoded first has its line ends read alike too.
+    for (const char* bytes : {"a\nb", "a\r\nb\r\n", "a\rb\r"})
+        EXPECT_EQ(TextModeLines(bytes), "a\nb\n") << bytes;
+    const ScratchFile nul("user_files_nul.txt", std::string("<name>Er\0os</name>", 18));
+    std::string text, problem;
+    EXPECT_EQ(ReadAnswerFile(nul.path, text, kLargestAnswerBytes, &problem), AnswerRead::Read);
+    EXPECT_EQ(text, std::string("<name>Er\0os</name>", 18));
+
+    const ScratchFile latin("user_files_latin.txt", "<name>Ceres</name>\r\n<name>M\xFCnchen</name>\r\n");
+    EXPECT_EQ(ReadAnswerFile(latin.path, text, kLargestAnswerBytes, &problem), AnswerRead::NotText);
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(Holds(problem, "Line 2 holds bytes that are not UTF-8 (FC 6E 63")) << problem;
+    const std::string message = NotTextAnswerMessage("orbit", problem);
+    EXPECT_EQ(message, "The answer of the orbit query is no text Quarnis reads (UTF-8, or UTF-16 with its byte-order "
+                       "mark); it was not read.\r\n\r\n" + problem + "\r\n\r\nNothing was shown or saved.");
 }

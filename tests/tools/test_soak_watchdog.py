@@ -61,7 +61,9 @@ class WatchdogSilence(unittest.TestCase):
 
     def test_a_pinger_that_ends_while_the_window_is_there_is_silent(self):
         watchdog = self.start(OK_LINE + "\nraise SystemExit(3)")
-        self.assertTrue(self.wait_for(watchdog.silence))
+        # Its end, not the silence limit, is what is reported: on a loaded machine Python may take
+        # longer than the start allowance to run the two lines.
+        self.assertTrue(self.wait_for(lambda: watchdog.process.poll() is not None, seconds=60))
         self.assertIn("ended (status 3)", watchdog.silence())
 
     def test_a_pinger_never_heard_from_is_silent_after_the_start_allowance(self):

@@ -408,21 +408,27 @@ BOOL AnswerWithCeres(OPENFILENAMEA* dialog, int)
     return TRUE;
 }
 
-// Writes the Ceres file into the temporary folder under fileName and opens it as File, Open does;
-// the Orbital Data window is hidden again so that the view shows whole.
-void OpenCeres(HWND window, const char* fileName)
+// Writes an elements file's text into the temporary folder under fileName and opens it as File,
+// Open does; the Orbital Data window is hidden again so that the view shows whole. The file is
+// removed with g_ceresPath's by the test.
+void OpenElementsFile(HWND window, const char* fileName, const char* text)
 {
     char dir[MAX_PATH];
     GetTempPathA(sizeof dir, dir);
     g_ceresPath = std::string(dir) + fileName;
     FILE* file = std::fopen(g_ceresPath.c_str(), "wb");
     ASSERT_NE(file, nullptr);
-    std::fputs(kCeresFile, file);
+    std::fputs(text, file);
     std::fclose(file);
     SetFileChooser(AnswerWithCeres);
     SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
     SetFileChooser(nullptr);
     ShowWindow(Windows().hTextEditor, SW_HIDE);
+}
+
+void OpenCeres(HWND window, const char* fileName)
+{
+    OpenElementsFile(window, fileName, kCeresFile);
 }
 
 // The texts of the frame painted next, each box inside the part of the frame the window shows,
@@ -735,6 +741,122 @@ TEST(MainWindowTexts, TheLoadedObjectIsShownBesideItsElementListAtEverySize)
     SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     std::remove(g_ceresPath.c_str());
     ShowWindow(window, SW_RESTORE);
+    SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
+                 SWP_SHOWWINDOW);
+    Pump(400);
+    TakeMessageBoxes();
+}
+
+// The x of the element list strip's edge line (its grey, 70 70 70) in the shot, in the frame's
+// 96-DPI pixels; -1 when there is none.
+LONG StripEdgeInShot(HWND window, const ClientPixels& shot)
+{
+    const double scale = PictureScale(WindowDpi(window));
+    const int y = static_cast<int>((29 + 100) * scale);
+    for (int x = shot.width - 1; x >= 0; --x)
+        if (shot.At(x, y) == 0x464646)
+            return static_cast<LONG>(x / scale + 0.5);
+    return -1;
+}
+
+// The scale the status line of the frame painted last names (percent), 0 when it names none.
+double NamedScale()
+{
+    for (const ViewText& text : LastFrameTexts())
+        if (text.text.rfind("Scale :", 0) == 0)
+            return std::atof(text.text.c_str() + 7);
+    return 0;
+}
+
+// The stand-in's 1P/Halley (JPL Small-Body Database elements at their epoch 1994 Feb 17.0 TT).
+const char kHalleyFile[] =
+    "Orbital Elements\r\n"
+    "Comet: 1P Halley\r\n"
+    "Eccentricity (e) =  0.9671429\r\n"
+    "Semi-major axis (a) (units au) =  17.8341443\r\n"
+    "Inclination (i) (units deg.) =  162.2626906\r\n"
+    "Long of ascending node (node) (units deg.) =  58.4200810\r\n"
+    "Arg of perihelion (peri) (units deg.) =  111.3324851\r\n"
+    "Mean anomaly at epoch (M) (units deg.) =  38.38425\r\n"
+    "Mean daily motion (n) (units deg./day) =  0.01308656\r\n"
+    "Epoch (tx) (Julian Day) =  2449400.5\r\n"
+    "Perihelion date (tp) (Julian Day) =  2446467.3953\r\n"
+    "Period =  75.32 years\r\n";
+
+// With 1P/Halley loaded on 2026-07-04 Saturn was not drawn at 1024 x 768, 1152 x 864 and
+// 1280 x 960: the orrery, shrunk for Halley, brought Saturn into the window under the element
+// list. Now every planet is marked and named together, Saturn among them; every name keeps the
+// clearance from the strip that the marks keep; and the status line names the scale drawn.
+TEST(MainWindowTexts, NoPlanetSitsUnderTheElementListWithHalley)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    RECT before;
+    GetWindowRect(window, &before);
+    const UINT dpi = WindowDpi(window);
+    OpenElementsFile(window, "caelvex_layout_halley.dat", kHalleyFile);
+    SetSimulationDate({2026, 7, 4});
+    const struct {
+        int width, height;
+    } sizes[] = {{1024, 768}, {1152, 864}, {1280, 960}};
+    for (const auto& size : sizes) {
+        const std::string when = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(size.width, dpi), ScaledPixels(size.height, dpi),
+                     SWP_SHOWWINDOW);
+        Pump(400);
+        Draw_Screens(window, nullptr);
+        const ClientPixels shot = CaptureClient(window);
+        SaveClientShot(shot, ("orrery-halley-" + when + "-2026-07-04").c_str());
+        EXPECT_TRUE(PlanetMarkInShot(shot, Planet::Saturn)) << when;
+        for (Planet planet : kPlanets)
+            EXPECT_EQ(NamedInLastFrame(PlanetRowOf(planet).name), PlanetMarkInShot(shot, planet))
+                << PlanetRowOf(planet).name << " at " << when;
+        const LONG edge = StripEdgeInShot(window, shot);
+        ASSERT_GT(edge, 0) << when;
+        for (const ViewText& text : LastFrameTexts())
+            for (Planet planet : kPlanets)
+                if (text.text == PlanetRowOf(planet).name)
+                    EXPECT_LE(text.box.right, edge - 20) << text.text << " at " << when;
+        const double named = NamedScale();
+        EXPECT_GT(named, 0) << when;
+        EXPECT_LT(named, 100) << when;
+    }
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_ceresPath.c_str());
+    SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
+                 SWP_SHOWWINDOW);
+    Pump(400);
+    TakeMessageBoxes();
+}
+
+// With Ceres at 1024 x 768 on 2027-03-01 the Orbit Scale's 100 % and 150 % drew the same picture
+// and 75 % shrank it to about a third, while the status line said the Orbit Scale. Now each step
+// of the bar changes the scale the status line names in the bar's direction.
+TEST(MainWindowTexts, OrbitScaleStepsTheDrawingBesideTheElementList)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    RECT before;
+    GetWindowRect(window, &before);
+    const UINT dpi = WindowDpi(window);
+    SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(1024, dpi), ScaledPixels(768, dpi), SWP_SHOWWINDOW);
+    OpenCeres(window, "caelvex_layout_ceres_steps.dat");
+    SetSimulationDate({2027, 3, 1});
+    const double asked[] = {50, 75, 95, 100, 105, 125, 150, 200, 300};
+    double previous = 0;
+    for (double scale : asked) {
+        SetScaleBarPosition(scale);
+        Draw_Screens(window, nullptr);
+        const double named = NamedScale();
+        EXPECT_GT(named, previous) << "Orbit Scale " << scale;
+        previous = named;
+        if (scale == 100)
+            SaveClientShot(CaptureClient(window), "orrery-ceres-1024x768-2027-03-01-scale-100");
+    }
+    SetScaleBarPosition(100);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_ceresPath.c_str());
+    SetSimulationDate({2026, 7, 4});
     SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
                  SWP_SHOWWINDOW);
     Pump(400);

@@ -189,6 +189,27 @@ TEST_F(QuarnisLists, EphemerisOfHalleyIsListedAndSaved)
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hEphEditor));
 }
 
+// Places at the edge of a carry are listed as the page gives them, and every day with them
+// (astropy's formatting listed 01 21 59.9 as 1:22:00.0 and +25 24 59 as 25:25:00, and made
+// 23 59 59.9 24:00:00.0, whose day was then left out with a note).
+TEST_F(QuarnisLists, EphemerisPlacesAtACarryAreListedAsThePageGivesThem)
+{
+    SetStandInMode("carry-eph");
+    GetForComet("Get Ephemeris");
+    EXPECT_TRUE(TakeBoxes().empty());
+    const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
+    EXPECT_EQ(CountLines(text), 23) << text;
+    const std::string start = "Ephemeris\r\nComet: 1P Halley\r\nDate\t\t    RA\t   Dec\r\n"
+                              "2025-01-05 00:00:00.000    1:21:59.9    25:24:59\r\n"
+                              "2025-01-06 00:00:00.000    23:59:59.9    -0:00:59\r\n"
+                              "2025-01-07 00:00:00.000    12:59:59.9    -5:59:59\r\n";
+    EXPECT_EQ(text.substr(0, start.size()), start);
+    EXPECT_EQ(EphemerisListedDayLine(20), "2025-01-24 00:00:00.000    10:00:59.9    1:01:59\r\n");
+    EXPECT_EQ(text.find("24:00:00"), std::string::npos) << text;
+    ExpectNothingLeft();
+    ClickButton(QuarnisWindows().hEphEditor, "Close");
+}
+
 TEST_F(QuarnisLists, MinorPlanetEphemerisHasItsHeading)
 {
     GetForMinorPlanet(kErosRow, "Get Ephemeris");

@@ -89,6 +89,21 @@ TEST_F(QuarnisOrbit, MinorPlanetElementsAreFetchedShownAndSaved)
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
 }
 
+// An orbit answer's lines are read alike whatever their ends: with bare CRs it read as empty
+// (every element "missing"), as the ephemeris and observation answers never did.
+TEST_F(QuarnisOrbit, AnAnswerWithBareCrOrCrLfLineEndsGivesTheSameElements)
+{
+    for (const char* mode : {"cr-orbit", "crlf-orbit"}) {
+        SCOPED_TRACE(mode);
+        SetStandInMode(mode);
+        GetElements(false);
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+        EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT), kCeresFile);
+        ClickButton(QuarnisWindows().hTextEditor, "Close");
+    }
+}
+
 TEST_F(QuarnisOrbit, ALongTypedNameInTheRealSaveDialogIsRefusedByNameAndQuarnisRuns)
 {
     // "D:\" and 290 characters typed and Enter: Wine's dialog overran its own stack on it and the
@@ -141,23 +156,29 @@ TEST_F(QuarnisOrbit, CometElementsAreFetchedShownAndSaved)
 
 TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
 {
+    static const std::string longHost = "http://" + std::string(300, 'a');
+    const char* const kLongHost = longHost.c_str();
     struct Case {
         const char* name;
         const char* mode;
-        bool serviceDown;
+        const char* service; // the orbit service's address, when not the stand-in's
         bool noPython;
         const char* message;
         const char* password; // the credential setting, when not the default
     } cases[] = {
-        {"stand-in down", "ok", true, false, "could not be reached", nullptr},
-        {"HTTP 401", "unauthorized", false, false, "refused the query's credential (HTTP 401 or 403)", nullptr},
-        {"HTTP 403", "forbidden", false, false, "refused the query's credential (HTTP 401 or 403)", nullptr},
-        {"HTTP 500 error page", "error-page", false, false, "server error (HTTP 5xx)", nullptr},
-        {"HTTP 400", "bad-request", false, false, "bad request, HTTP 4xx", nullptr},
-        {"HTML page with success status", "html-200", false, false, "holds no usable value", nullptr},
-        {"answer one line short", "short", false, false, "Semi-major axis (a)", nullptr},
-        {"Python missing", "ok", false, true, "Quarnis found no Python", nullptr},
-        {"credential setting the service does not know", "ok", false, false, "refused the query's credential",
+        {"stand-in down", "ok", "http://127.0.0.1:9", false, "could not be reached", nullptr},
+        // A host that is no host name, and one that does not resolve, are as unreachable (the
+        // first ended the script with Python's status 1).
+        {"300-character host", "ok", kLongHost, false, "could not be reached", nullptr},
+        {"host that does not resolve", "ok", "http://no-such-host.invalid", false, "could not be reached", nullptr},
+        {"HTTP 401", "unauthorized", nullptr, false, "refused the query's credential (HTTP 401 or 403)", nullptr},
+        {"HTTP 403", "forbidden", nullptr, false, "refused the query's credential (HTTP 401 or 403)", nullptr},
+        {"HTTP 500 error page", "error-page", nullptr, false, "server error (HTTP 5xx)", nullptr},
+        {"HTTP 400", "bad-request", nullptr, false, "bad request, HTTP 4xx", nullptr},
+        {"HTML page with success status", "html-200", nullptr, false, "holds no usable value", nullptr},
+        {"answer one line short", "short", nullptr, false, "Semi-major axis (a)", nullptr},
+        {"Python missing", "ok", nullptr, true, "Quarnis found no Python", nullptr},
+        {"credential setting the service does not know", "ok", nullptr, false, "refused the query's credential",
          "not-the-password"},
     };
     for (const Case& c : cases) {
@@ -173,11 +194,11 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
 
         SetStandInMode(c.mode);
         std::string path, service;
-        if (c.serviceDown) {
+        if (c.service) {
             char buffer[512] = "";
             GetEnvironmentVariableA("QUARNIS_ORBIT_SERVICE", buffer, sizeof buffer);
             service = buffer;
-            _putenv("QUARNIS_ORBIT_SERVICE=http://127.0.0.1:9");
+            _putenv((std::string("QUARNIS_ORBIT_SERVICE=") + c.service).c_str());
         }
         if (c.password)
             _putenv((std::string("QUARNIS_MPC_PASSWORD=") + c.password).c_str());
@@ -190,7 +211,7 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
         GetElements(false);
         // Back to what it was (unset: the settings file names this suite's stand-in), not to this
         // stand-in's port, which a later suite's stand-in no longer serves.
-        if (c.serviceDown)
+        if (c.service)
             _putenv(("QUARNIS_ORBIT_SERVICE=" + service).c_str());
         if (c.noPython)
             _putenv(("PATH=" + path).c_str());

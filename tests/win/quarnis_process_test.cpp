@@ -582,30 +582,64 @@ bool ChooseUserScript(HWND, char* path)
     return true;
 }
 
-TEST_F(QuarnisProcess, AUsersScriptIsHeldToTheMinuteAndOnlyAnEndedOneIsTold)
+// Every end of a user's script is told in one box: one ended at the deadline; one that ends by
+// itself with an error, with its exit status and the last lines it wrote to its error stream
+// (Python's own for a syntax error, the script's for one that exits 3); one that ran well, that it
+// ran. Before, only the first was told: a failing script and a working one looked alike. An error
+// stream of a megabyte neither stops the script (its pipe is read as it comes) nor fills the box.
+TEST_F(QuarnisProcess, AUsersScriptSaysHowItEnded)
 {
     SetOpenFileChooser(ChooseUserScript);
     SetQueryDeadline(6000);
     struct Case {
+        const char* name;
         const char* script;
-        std::size_t boxes;
+        const char* starts;    // the box's text starts so
+        const char* holds;     // and holds this (the last of the error stream's lines)
+        const char* holdsNot;  // and not this (a line before the last ones shown)
     } cases[] = {
         // Ended by Quarnis at the deadline. (Under Wine the interpreter behind the python.exe
         // shim runs on to the end of its sleep: kept short, so nothing waits for it long.)
-        {"import time\ntime.sleep(15)\n", 1},
-        {"import sys\nsys.exit(9)\n", 0},      // ends by itself, whatever its status
+        {"past the deadline", "import time\ntime.sleep(15)\n", "The script did not end within a minute.", "", nullptr},
+        {"syntax error", "print('never')\ndef (:\n", "The script ended with an error (exit status 1).",
+         "SyntaxError: ", nullptr},
+        {"exit 3 with words on its error stream",
+         "import sys\nfor k in range(20):\n    print('line', k, file=sys.stderr)\nsys.stderr.write('the last\\tone')\n"
+         "sys.exit(3)\n",
+         "The script ended with an error (exit status 3).\r\n\r\nThe last lines it wrote to its error stream:\r\n\r\n"
+         "line 13\r\nline 14\r\nline 15\r\nline 16\r\nline 17\r\nline 18\r\nline 19\r\nthe last[TAB]one",
+         "", "line 12"},
+        {"exit 2 after a megabyte on its error stream",
+         "import sys\nsys.stderr.write('x' * 1000000 + '\\nthe end\\n')\nsys.exit(2)\n",
+         "The script ended with an error (exit status 2).\r\n\r\nThe last lines it wrote to its error stream:\r\n\r\n",
+         "\r\nthe end", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+        {"exit 4 and no words", "import sys\nsys.exit(4)\n",
+         "The script ended with an error (exit status 4).\r\n\r\nIt wrote nothing to its error stream.", "", nullptr},
+        {"ran well", "import sys\nprint('hello')\nprint('a warning only', file=sys.stderr)\n",
+         "The script ran and ended well (exit status 0).", "", "warning"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
+        SCOPED_TRACE(c.name);
         g_userScript = WorkDirectory() + "\\user-script.py";
         std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << c.script;
         SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
         const std::vector<RecordedBox> boxes = TakeBoxes();
-        ASSERT_EQ(boxes.size(), c.boxes);
-        if (c.boxes) {
-            EXPECT_EQ(boxes[0].text, UserScriptTimedOutMessage());
-        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text.substr(0, std::string(c.starts).size()), c.starts) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find(c.holds), std::string::npos) << boxes[0].text;
+        if (c.holdsNot)
+            EXPECT_EQ(boxes[0].text.find(c.holdsNot), std::string::npos) << boxes[0].text;
     }
+    // Without any Python the box names that, as for a query.
+    {
+        VariableKept path("PATH");
+        _putenv("PATH=C:\\no-python-here");
+        SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+    }
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, PythonMissingMessage());
+    DeleteFileA(g_userScript.c_str());
     SetOpenFileChooser(nullptr);
 }
 
@@ -793,6 +827,57 @@ TEST_F(QuarnisProcess, ASettingsFileThatIsNoDiskFileIsNamedAndNothingRuns)
         EXPECT_TRUE(TakeStandInLog().empty());
     }
     CloseHandle(held);
+}
+
+// A settings file in each form Notepad saves is read (a file saved as "Unicode" or "UTF-8 with
+// BOM" was ignored, and the query went to the public service); another encoding, and a file
+// QUARNIS_INI names that is not there (which left the defaults without a word), are refused at
+// the query with a box naming the file and why, and nothing runs.
+TEST_F(QuarnisProcess, ASettingsFileIsReadInEveryEditorsFormAndAnyOtherIsNamedWithItsLine)
+{
+    VariableKept settingsFile("QUARNIS_INI");
+    const std::string base = "http://127.0.0.1:" + std::to_string(StandInPort());
+    const std::string path = WorkDirectory() + "\\settings-form.ini";
+    // UTF-16 LE after its mark, as Notepad's "Unicode" writes it (ASCII: each byte and a zero).
+    std::string unicode = "\xFF\xFE";
+    for (char c : "[service]\r\norbit_service = " + base + "\r\n")
+        unicode += std::string{c, '\0'};
+    const std::string marked = "\xEF\xBB\xBF[service]\rorbit_service = " + base + "\r";
+    _putenv(("QUARNIS_INI=" + path).c_str());
+    TakeBoxes();
+    TakeStandInLog();
+    for (const std::string& form : {unicode, marked}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << form;
+        Get(false, "1 Ceres", "Get Orbital Elements");
+        EXPECT_TRUE(TakeBoxes().empty());
+        EXPECT_EQ(TakeStandInLog().size(), 1u);
+        ClickButton(QuarnisWindows().hTextEditor, "Close");
+    }
+
+    const struct {
+        std::string named;
+        std::string bytes;
+        const char* why;
+    } refused[] = {
+        {path, "[service]\r\norbit_service = " + base + "\r\nuser = M\xFCller\r\n",
+         "Line 3 holds bytes that are not UTF-8 (FC 6C 6C, from byte "},
+        {WorkDirectory() + "\\no-such-settings.ini", "", "It could not be opened ("},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.named);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        _putenv(("QUARNIS_INI=" + c.named).c_str());
+        Get(false, "1 Ceres", "Get Orbital Elements");
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Settings File");
+        EXPECT_EQ(boxes[0].text.rfind("The settings file cannot be used:\r\n" + c.named + "\r\n\r\n" + c.why, 0), 0u)
+            << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find("Nothing was run."), std::string::npos) << boxes[0].text;
+        EXPECT_TRUE(TakeStandInLog().empty());
+        EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
+    }
+    std::remove(path.c_str());
 }
 
 // Starts a program; its process (the caller closes both handles), or no process when it failed.

@@ -172,6 +172,10 @@ TEST(QuarnisWindow, OpenPythonFileRunsACopyAndDeletesIt)
     }
     g_openPath = source;
     EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 0);
+    // It says that it ran.
+    std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The script ran and ended well (exit status 0).");
     // The copy runs in Quarnis's work folder.
     const std::string ran = QueryFolder() + "\\ran.txt";
     std::string copy;
@@ -184,7 +188,7 @@ TEST(QuarnisWindow, OpenPythonFileRunsACopyAndDeletesIt)
     g_openPath.clear();
     EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 1);
     // A cancelled dialog is told once, and nothing is opened after it.
-    const std::vector<RecordedBox> boxes = TakeBoxes();
+    boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No file selected.");
     SetOpenFileChooser(nullptr);

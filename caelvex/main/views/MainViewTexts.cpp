@@ -224,6 +224,18 @@ std::string DefaultNumber(double value)
     return stream.str();
 }
 
+std::string ScalePercentText(double scale)
+{
+    char text[32];
+    if (!std::isfinite(scale))
+        return "0";
+    if (std::fabs(scale) >= 99.95)
+        std::snprintf(text, sizeof text, "%.0f", scale);
+    else
+        std::snprintf(text, sizeof text, "%.3g", scale);
+    return text;
+}
+
 std::vector<PlacedText> StatusLine(int windowWidth, int windowHeight, double vCurPos, double hCurPos,
                                    double speed, double scale, double hOffset, double vOffset)
 {
@@ -234,7 +246,7 @@ std::vector<PlacedText> StatusLine(int windowWidth, int windowHeight, double vCu
     out.push_back({x0 - 30, y, "Tilt :   " + std::to_string(Truncate(vCurPos - 90)) + " \xB0"});
     out.push_back({x0 + 60, y, "Rotation :   " + std::to_string(Truncate(hCurPos)) + " \xB0"});
     out.push_back({x0 + 197, y, "Speed Setting :    " + SpeedName(speed)});
-    out.push_back({x0 + 385, y, "Scale :    " + DefaultNumber(scale) + " %"});
+    out.push_back({x0 + 385, y, "Scale :    " + ScalePercentText(scale) + " %"});
     out.push_back({x0 + 515, y, " Horizontal-offset :   " + DefaultNumber(hOffset) + " au"});
     out.push_back({x0 + 688, y, " Vertical-offset :    " + DefaultNumber(vOffset) + " au"});
     return out;

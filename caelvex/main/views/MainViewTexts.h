@@ -58,7 +58,12 @@ std::string SpeedName(double speed);
 // A number in the default notation of a string stream (6 significant digits).
 std::string DefaultNumber(double value);
 
-// The six items of the status line (windowWidth, windowHeight: outer size of the main window).
+// A scale (percent) as the status line names it: whole from 100 up, else to three significant
+// digits (45.3, 9.07), so that each step of a scale drawn small reads differently.
+std::string ScalePercentText(double scale);
+
+// The six items of the status line (windowWidth, windowHeight: outer size of the main window;
+// scale: the scale the orrery is drawn at).
 std::vector<PlacedText> StatusLine(int windowWidth, int windowHeight, double vCurPos, double hCurPos,
                                    double speed, double scale, double hOffset, double vOffset);
 

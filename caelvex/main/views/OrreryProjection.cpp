@@ -1,8 +1,10 @@
 #include "OrreryProjection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "CalculateDays.h"
 #include "KeplersEqn.h"
@@ -281,6 +283,21 @@ ScreenPoint FittedBodyPlace(const FittedBody& body, int viewWidth, int viewHeigh
     return ProjectTrueAnomaly(body.orbit, view, TrueAnomalyAfter(body.orbit, body.days));
 }
 
+bool InPanelWindow(const PanelFrame& frame, double px, double py)
+{
+    return px >= 0 && px < frame.fullWidth && py >= frame.top && py < frame.bottom;
+}
+
+bool ClearOfPanel(const PanelFrame& frame, double px)
+{
+    return px <= frame.panelLeft - kPanelClearance - 1;
+}
+
+int LabelsRightBesidePanel(int panelLeft)
+{
+    return panelLeft - kPanelClearance;
+}
+
 namespace {
 
 // The largest scale at which a coordinate centre + scale * d stays within [low, high]; infinite
@@ -294,6 +311,83 @@ double ScaleWithin(double centre, double d, double low, double high)
     return centre >= low && centre <= high ? HUGE_VAL : 0.0;
 }
 
+// Scales at which a body lies in the window but not clear of the panel: from low (where it reaches
+// the clearance; still clear there) to high (where it has left the window).
+struct ScaleGap {
+    double low = 0, high = 0;
+};
+
+// A place per unit of scale: place = centre + scale * (dx, dy).
+struct UnitOffset {
+    double dx = 0, dy = 0;
+};
+
+// The gap of a body moving out from the centre (cx, cy) along d, if it crosses the clearance
+// line while in the window. The ends are nudged outwards by a hair so that the body is clear at
+// low and out of the window at high despite rounding.
+bool GapOf(const PanelFrame& frame, double cx, double cy, UnitOffset d, ScaleGap* gap)
+{
+    if (!(d.dx > 0))
+        return false;
+    const double low = (frame.panelLeft - kPanelClearance - 1 - cx) / d.dx;
+    double high = (frame.fullWidth - cx) / d.dx;
+    if (d.dy > 0)
+        high = std::min(high, (frame.bottom - cy) / d.dy);
+    else if (d.dy < 0)
+        high = std::min(high, (frame.top - cy) / d.dy);
+    if (!(low < high))
+        return false;
+    gap->low = low * (1 - 1e-12);
+    gap->high = high * (1 + 1e-9);
+    return true;
+}
+
+// The gaps sorted by their low ends, the overlapping ones joined.
+std::vector<ScaleGap> JoinedGaps(std::vector<ScaleGap> gaps)
+{
+    std::sort(gaps.begin(), gaps.end(), [](const ScaleGap& a, const ScaleGap& b) { return a.low < b.low; });
+    std::vector<ScaleGap> joined;
+    for (const ScaleGap& gap : gaps) {
+        if (!joined.empty() && gap.low <= joined.back().high)
+            joined.back().high = std::max(joined.back().high, gap.high);
+        else
+            joined.push_back(gap);
+    }
+    return joined;
+}
+
+// The scale as far from `from` along the allowed scales as the ratio `ratio` (above 1 upwards,
+// below 1 downwards), counted in logarithms with the gaps left out: each gap is passed over whole,
+// to its far end (low going down, high going up).
+double WalkAllowedScales(const std::vector<ScaleGap>& gaps, double from, double ratio)
+{
+    double at = from;
+    double left = std::log(ratio);
+    if (left >= 0) {
+        for (const ScaleGap& gap : gaps) {
+            if (gap.high <= at)
+                continue;
+            const double room = std::log(std::max(gap.low, at) / at);
+            if (room >= left)
+                break;
+            left -= room;
+            at = gap.high;
+        }
+        return at * std::exp(left);
+    }
+    left = -left;
+    for (auto gap = gaps.rbegin(); gap != gaps.rend(); ++gap) {
+        if (gap->low >= at)
+            continue;
+        const double room = std::log(at / std::min(gap->high, at));
+        if (room >= left)
+            break;
+        left -= room;
+        at = gap->low;
+    }
+    return at / std::exp(left);
+}
+
 } // namespace
 
 double OrreryScaleBesidePanel(const PanelFrame& frame, double hDrag, double vDrag, double scale, double vOffset,
@@ -301,26 +395,37 @@ double OrreryScaleBesidePanel(const PanelFrame& frame, double hDrag, double vDra
 {
     if (!(scale > 0) || frame.panelLeft <= 0 || frame.panelLeft >= frame.fullWidth || !bodies)
         return scale;
-    const double m = kFittedBodyMargin;
-    double fitted = scale;
+    const double cx = frame.panelLeft / 2, cy = frame.viewHeight / 2;
+    if (!InPanelWindow(frame, cx, cy) || !ClearOfPanel(frame, cx))
+        return scale;
+    const double m = kPanelClearance;
+    double reference = kPanelReferenceScale;
+    std::vector<ScaleGap> gaps;
     for (int k = 0; k < count; ++k) {
         const FittedBody& body = bodies[k];
-        // Where the body is drawn at the requested scale, centred in the whole frame or beside the
-        // panel: a planet outside the frame's shown part in both is not brought in.
-        const auto inFrame = [&](int centredIn) {
-            const ScreenPoint p = FittedBodyPlace(body, centredIn, frame.viewHeight, hDrag, vDrag, scale, vOffset, hOffset);
-            return p.px >= 0 && p.px < frame.fullWidth && p.py >= frame.top && p.py < frame.bottom;
-        };
-        if (!body.always && !inFrame(frame.fullWidth) && !inFrame(frame.panelLeft))
-            continue;
-        // Its offset from the view's centre per unit of scale, beside the panel.
+        // Its offset from the centre beside the panel per unit of scale.
         const ScreenPoint unit = FittedBodyPlace(body, frame.panelLeft, frame.viewHeight, hDrag, vDrag, 1.0, vOffset, hOffset);
-        const double cx = frame.panelLeft / 2, cy = frame.viewHeight / 2;
-        const double across = ScaleWithin(cx, unit.px - cx, m, frame.panelLeft - m);
-        const double down = ScaleWithin(cy, unit.py - cy, frame.top + m, frame.bottom - m);
-        const double most = across < down ? across : down;
-        if (most > 0 && most < fitted)
-            fitted = most;
+        const UnitOffset d = {unit.px - cx, unit.py - cy};
+        if (!std::isfinite(d.dx) || !std::isfinite(d.dy))
+            continue;
+        ScaleGap gap;
+        if (GapOf(frame, cx, cy, d, &gap))
+            gaps.push_back(gap);
+        if (!body.always)
+            continue;
+        // The loaded object at the reference: inside the part beside the panel on every side.
+        const double across = ScaleWithin(cx, d.dx, m, frame.panelLeft - m - 1);
+        const double down = ScaleWithin(cy, d.dy, frame.top + m, frame.bottom - m);
+        const double most = std::min(across, down);
+        if (most > 0 && most < reference)
+            reference = most;
     }
-    return fitted;
+    gaps = JoinedGaps(gaps);
+    // The reference itself off the gaps: the low end of the one it falls in.
+    for (const ScaleGap& gap : gaps)
+        if (gap.low < reference && reference < gap.high)
+            reference = gap.low;
+    if (!(reference > 0))
+        return scale;
+    return WalkAllowedScales(gaps, reference, scale / kPanelReferenceScale);
 }

@@ -117,18 +117,19 @@ bool SunCoversEarth(double vDrag, double earthY, double yS);
 
 // ---- The orrery beside a panel --------------------------------------------------------------------
 // A body the orrery draws, for fitting the drawing beside a panel: its orbit, the days from its
-// elements' epoch to the date shown, and whether it is shown wherever its place is (the loaded
-// minor planet) or only when its place lies in the frame drawn without the panel (a planet).
+// elements' epoch to the date shown, and whether it is the loaded object the drawing is fitted to
+// (always = true) or a planet, kept clear of the panel only when its place lies in the window.
 struct FittedBody {
     OrbitShape orbit;
     double days = 0;
     bool always = false;
 };
 
-// The frame a panel at its right narrows: the width the orrery is drawn in without the panel (the
-// Sun centred in it) and beside it (x from 0 to panelLeft), the drawing's height (the Sun at half of
-// it), and the rows a body is seen in (top to bottom: below the date caption, above the status
-// line). Pixels of the frame's 96-DPI layout.
+// The frame a panel at its right narrows: the width the orrery's window has (x from 0 to
+// fullWidth, the panel's strip included) and the part beside the panel (x from 0 to panelLeft, the
+// Sun centred in it), the drawing's height (the Sun at half of it), and the rows a body is seen in
+// (top to bottom: below the date caption, above the status line). Pixels of the frame's 96-DPI
+// layout.
 struct PanelFrame {
     int fullWidth = 0;
     int panelLeft = 0;
@@ -136,20 +137,40 @@ struct PanelFrame {
     int top = 0, bottom = 0;
 };
 
-// Pixels kept between a fitted body's place and the edges of the part beside the panel: room for
-// its mark and its name (written 15 pixels up and left of the place).
-constexpr double kFittedBodyMargin = 20.0;
+// Pixels kept between the panel's edge and a body's place (its mark's centre) or its name, and
+// between the loaded object's place and the other edges of the part beside the panel.
+constexpr int kPanelClearance = 20;
 
-// The scale (pixels per AU) to draw the orrery at beside the panel, the Sun at panelLeft / 2 (plus
-// the offsets, which are in AU of the scale as MakeOrreryProjection takes them): the requested
-// scale when every body to show lies there already, else the largest smaller scale at which each
-// lies at least kFittedBodyMargin inside the part beside the panel (x 0 to panelLeft, y top to
-// bottom). The bodies to show are those marked always and those whose place at the requested scale
-// lies in the frame's shown part (x 0 to fullWidth, y top to bottom, the panel's strip included)
-// with the Sun centred in the whole frame or beside the panel. The offsets
-// shrink with the scale, so a smaller scale brings every place towards (panelLeft / 2,
-// viewHeight / 2). No panel (panelLeft 0 or at least fullWidth), no bodies or a requested scale not
-// above 0 give the requested scale.
+// The Orbit Scale (pixels per AU) the fitted drawing answers to: at it the orrery is drawn as
+// large as the loaded object and the bodies in the window allow, and any other Orbit Scale draws
+// that picture in proportion.
+constexpr double kPanelReferenceScale = 100.0;
+
+// Whether a place lies in the window where bodies are seen: x from 0 to fullWidth, rows from top
+// to bottom (each the first excluded).
+bool InPanelWindow(const PanelFrame& frame, double px, double py);
+
+// Whether a place keeps the clearance from the panel: x at most panelLeft - kPanelClearance - 1,
+// so that its mark's pixel lies left of LabelsRightBesidePanel.
+bool ClearOfPanel(const PanelFrame& frame, double px);
+
+// The right bound of the bodies' marks and names beside a panel whose edge is at panelLeft.
+int LabelsRightBesidePanel(int panelLeft);
+
+// The scale (pixels per AU) to draw the orrery at beside the panel for the requested Orbit Scale
+// `scale`, the Sun at panelLeft / 2 plus the offsets (in AU of the scale, as MakeOrreryProjection
+// takes them; so every place is the centre (panelLeft / 2, viewHeight / 2) plus the scale times a
+// fixed offset). At every scale it returns, each body whose place lies in the window
+// (InPanelWindow) keeps the clearance from the panel (ClearOfPanel). The reference is the largest
+// scale, at most kPanelReferenceScale, at which the loaded object (always) lies at least
+// kPanelClearance inside the part beside the panel on every side and no body is in the window
+// but not clear of the panel. The requested scale's ratio to kPanelReferenceScale is then applied
+// to the reference along the scales the bodies allow, those at which a body would be in the window
+// but not clear of the panel being passed over whole. So the drawing grows and shrinks with the
+// requested scale at every step, in proportion where no body stands at the panel, and jumps past
+// the scales where one would (zoomed in past the loaded object, it leaves the window too). No
+// panel (panelLeft 0 or at least fullWidth), a centre not in the window or not clear of the panel,
+// or a requested scale not above 0 give the requested scale.
 double OrreryScaleBesidePanel(const PanelFrame& frame, double hDrag, double vDrag, double scale, double vOffset,
                               double hOffset, const FittedBody* bodies, int count);
 
@@ -157,3 +178,4 @@ double OrreryScaleBesidePanel(const PanelFrame& frame, double hDrag, double vDra
 // plus the offsets: as the drawers put its mark.
 ScreenPoint FittedBodyPlace(const FittedBody& body, int viewWidth, int viewHeight, double hDrag, double vDrag,
                             double scale, double vOffset, double hOffset);
+

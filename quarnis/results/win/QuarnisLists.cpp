@@ -37,7 +37,7 @@ ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile
 {
     ObservationAnswer answer;
     std::string text;
-    answer.read = ReadQueryFile("MPC_obs_data.txt", text);
+    answer.read = ReadQueryFile("MPC_obs_data.txt", text, &answer.notText);
     if (answer.read != AnswerRead::Read)
         return answer;
     const ObservationLines read =
@@ -59,6 +59,9 @@ ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& a
     const std::string of = object.empty() ? std::string() : " of " + VisibleText(object);
     if (answer.read == AnswerRead::TooLarge)
         return ResultMessage(OversizedAnswerMessage("observation"), "Observation Data", MB_OK | MB_ICONERROR);
+    if (answer.read == AnswerRead::NotText)
+        return ResultMessage(NotTextAnswerMessage("observation", answer.notText), "Observation Data",
+                             MB_OK | MB_ICONERROR);
     if (answer.listed == 0) {
         // Nothing to list: a message instead of an empty list that could be saved as data.
         std::string message = answer.read == AnswerRead::Read
@@ -168,7 +171,7 @@ EphemerisAnswer ReadEphemerisAnswerFile(const Query& query, const AskedDays& ask
 {
     EphemerisAnswer answer;
     std::string fileText;
-    answer.read = ReadQueryFile("MPC_data.csv", fileText);
+    answer.read = ReadQueryFile("MPC_data.csv", fileText, &answer.notText);
     if (answer.read != AnswerRead::Read)
         return answer;
     // The script's report of the page: what it left out, and the object of each row it kept
@@ -199,9 +202,11 @@ ShownResult ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answe
             ": the query's script left none in the work folder.";
         shown = ResultMessage(failure, "Error", MB_OK | MB_ICONERROR);
         shown.failureText = failure;
-    } else if (read == AnswerRead::TooLarge) {
+    } else if (read == AnswerRead::TooLarge || read == AnswerRead::NotText) {
         RemoveIfPresent("MPC_data.csv");
-        shown = ResultMessage(OversizedAnswerMessage("ephemeris"), "Ephemeris Data", MB_OK | MB_ICONERROR);
+        shown = ResultMessage(read == AnswerRead::TooLarge ? OversizedAnswerMessage("ephemeris")
+                                                           : NotTextAnswerMessage("ephemeris", answer.notText),
+                              "Ephemeris Data", MB_OK | MB_ICONERROR);
     } else {
         const bool comet = query.kind == ObjectKind::Comet;
         const EphemerisPieces& pieces = answer.pieces;

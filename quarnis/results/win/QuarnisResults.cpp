@@ -50,7 +50,7 @@ ElementsAnswer ReadElementsAnswerFile(ObjectKind kind)
 {
     ElementsAnswer answer;
     std::string fileText;
-    answer.read = ReadQueryFile("MPC_data.txt", fileText);
+    answer.read = ReadQueryFile("MPC_data.txt", fileText, &answer.notText);
     if (answer.read != AnswerRead::Read)
         return answer;
     const std::vector<std::string> lines = AnswerLines(fileText);
@@ -76,6 +76,8 @@ ShownResult ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
         shown.failureText = failure;
     } else if (answer.read == AnswerRead::TooLarge) {
         shown = ResultMessage(OversizedAnswerMessage("orbit"), "Orbital Elements", MB_OK | MB_ICONERROR);
+    } else if (answer.read == AnswerRead::NotText) {
+        shown = ResultMessage(NotTextAnswerMessage("orbit", answer.notText), "Orbital Elements", MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
         KeepElementsAnswer(answer.values);

@@ -23,6 +23,7 @@
 // the file.
 struct ElementsAnswer {
     AnswerRead read = AnswerRead::Missing;
+    std::string notText;           // why the answer is no text (read NotText)
     ElementValues values;          // the values cut out of the answer
     std::vector<int> unusable;     // the elements that cannot be used (UnusableElements)
     std::string answerName;        // the name the answer gives the object ("" when none)
@@ -40,6 +41,7 @@ void OnElementsHelp(HWND dialog, ObjectKind kind);
 // is none, and removes the file.
 struct ObservationAnswer {
     AnswerRead read = AnswerRead::Missing;
+    std::string notText;          // why the answer is no text (read NotText)
     std::size_t listed = 0;       // lines in the list
     std::size_t leftOut = 0;      // unreadable records left out
     std::string firstProblem;     // why the first was left out
@@ -55,6 +57,7 @@ void OnObservationsHelp(HWND dialog);
 // AskedDays()), the rows the script left out of the page taken from its report.
 struct EphemerisAnswer {
     AnswerRead read = AnswerRead::Missing;
+    std::string notText;          // why the answer is no text (read NotText)
     EphemerisPieces pieces;
 };
 EphemerisAnswer ReadEphemerisAnswerFile(const Query& query, const AskedDays& asked, const volatile long* stop);

@@ -1,6 +1,7 @@
 # {{COMMENT}}
 {{IMPORTS}}
 {{FETCH}}
+{{PLACES}}
 EPHEMERIS_DAYS = {{EPHEMERIS_DAYS}}
 KEPT_ROWS = {{KEPT_ROWS}}
 ROWS_LEFT_OUT_FILE = "{{ROWS_LEFT_OUT_FILE}}"
@@ -250,12 +251,12 @@ try:
     # Always a fresh answer: a cached page would hide what the service says today.
     from astroquery.query import suspend_cache
     with suspend_cache(MPC):
-        table = MPC.get_ephemeris(target, start=start, step="1d", number=EPHEMERIS_DAYS,
-                                  ra_format={"sep": ":", "unit": "hourangle", "precision": 1},
-                                  dec_format={"sep": ":", "precision": 0})
+        # The places come as angles in degrees and are written here (places.py), not by
+        # astropy's Angle formatting, which carries seconds a step too soon in some versions.
+        table = MPC.get_ephemeris(target, start=start, step="1d", number=EPHEMERIS_DAYS)
 except requests.HTTPError:
     sys.exit(5)
-except requests.RequestException:
+except UNREACHABLE:
     print("Error: the ephemeris service could not be reached", file=sys.stderr)
     sys.exit(3)
 except Exception as error:
@@ -268,6 +269,8 @@ except Exception as error:
     print("Error: the ephemeris service gave no ephemeris:", error, file=sys.stderr)
     sys.exit(7)
 columns = table["Date", "RA", "Dec"]
+columns.replace_column("RA", [right_ascension_text(float(ra)) for ra in columns["RA"].quantity.to_value("deg")])
+columns.replace_column("Dec", [declination_text(float(dec)) for dec in columns["Dec"].quantity.to_value("deg")])
 print(columns)
 columns.write("MPC_data.csv", format="ascii.csv", overwrite=True)
 write_left_out()

@@ -136,11 +136,16 @@ def read_answer(response, *arguments, **keywords):
     response._content_consumed = True
     return response
 
+# What a request raises when the service cannot be reached: no connection, a name that does not
+# resolve, or a host that is no host name at all (a label over 63 characters, an empty label),
+# which urllib3 refuses with its own error, not one of requests'.
+UNREACHABLE = (requests.RequestException, urllib3.exceptions.LocationValueError)
+
 def fetch(method, url, **arguments):
     try:
         return requests.request(method, url, timeout=60, allow_redirects=False, stream=True,
                                 headers={"Accept-Encoding": "gzip, deflate"},
                                 hooks={"response": read_answer}, **arguments)
-    except requests.RequestException:
+    except UNREACHABLE:
         leave(3, "the service could not be reached:", url)
 

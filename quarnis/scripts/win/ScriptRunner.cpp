@@ -4,6 +4,7 @@
 #include "PythonCommand.h"
 #include "PythonSearch.h"
 #include "QueryScripts.h"
+#include "ScriptErrorStream.h"
 #include "Settings.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
@@ -34,18 +35,22 @@ struct ScriptProcess {
     HANDLE job = nullptr;
 };
 
+bool Usable(HANDLE handle) { return handle && handle != INVALID_HANDLE_VALUE; }
+
+// Starts the script: its error stream goes to `errorStream` when given (a pipe's inheritable end),
+// otherwise, as its other streams, to Quarnis's own when it has them.
 bool StartScriptProcess(const std::string& python, std::string commandLine, std::string environment,
-                        ScriptProcess& started)
+                        ScriptProcess& started, HANDLE errorStream)
 {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-    const bool handOnStreams = output && output != INVALID_HANDLE_VALUE && error && error != INVALID_HANDLE_VALUE;
+    HANDLE error = errorStream ? errorStream : GetStdHandle(STD_ERROR_HANDLE);
+    const bool handOnStreams = errorStream || (Usable(output) && Usable(error));
     if (handOnStreams) {
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-        startup.hStdOutput = output;
+        startup.hStdOutput = Usable(output) ? output : nullptr;
         startup.hStdError = error;
     }
     PROCESS_INFORMATION process = {};
@@ -69,6 +74,73 @@ bool StartScriptProcess(const std::string& python, std::string commandLine, std:
     ResumeThread(process.hThread);
     CloseHandle(process.hThread);
     return true;
+}
+
+// A script's error stream read as it comes, on a thread of its own, into the end kept of it (so
+// the script never waits for room in the pipe, whatever it writes): the pipe, its end the script
+// inherits (closed here once the script has started) and the reader.
+struct ErrorStreamCapture {
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+    HANDLE thread = nullptr;
+    volatile LONG stop = 0; // set once the script has ended: what waits is read, then no more
+    ErrorStreamTail* tail = nullptr;
+};
+
+DWORD WINAPI ReadErrorStream(void* parameter)
+{
+    auto* capture = static_cast<ErrorStreamCapture*>(parameter);
+    char block[4096];
+    for (;;) {
+        // Peeked first, so that a process the script started and left holding the pipe cannot
+        // keep this thread waiting once the script has ended.
+        DWORD waiting = 0;
+        if (!PeekNamedPipe(capture->read, nullptr, 0, nullptr, &waiting, nullptr))
+            break; // every writer gone, all read
+        if (waiting == 0) {
+            if (capture->stop)
+                break;
+            Sleep(20);
+            continue;
+        }
+        DWORD got = 0;
+        if (!ReadFile(capture->read, block, waiting < sizeof block ? waiting : sizeof block, &got, nullptr) || !got)
+            break;
+        KeepErrorStreamBytes(*capture->tail, block, got);
+    }
+    return 0;
+}
+
+// The pipe and its reader; false (nothing to close) when either cannot be made.
+bool StartErrorStreamCapture(ErrorStreamCapture& capture, ErrorStreamTail& tail)
+{
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    if (!CreatePipe(&capture.read, &capture.write, &inherited, 0))
+        return false;
+    SetHandleInformation(capture.read, HANDLE_FLAG_INHERIT, 0);
+    capture.tail = &tail;
+    capture.thread = CreateThread(nullptr, 0, ReadErrorStream, &capture, 0, nullptr);
+    if (!capture.thread) {
+        CloseHandle(capture.read);
+        CloseHandle(capture.write);
+        capture = ErrorStreamCapture();
+        return false;
+    }
+    return true;
+}
+
+// Once the script has ended: what it wrote is read to its end, the reader and the pipe closed.
+void EndErrorStreamCapture(ErrorStreamCapture& capture)
+{
+    if (!capture.thread)
+        return;
+    if (capture.write)
+        CloseHandle(capture.write);
+    InterlockedExchange(&capture.stop, 1);
+    WaitForSingleObject(capture.thread, INFINITE);
+    CloseHandle(capture.thread);
+    CloseHandle(capture.read);
+    capture = ErrorStreamCapture();
 }
 
 // Ends the script's process and every process it started.
@@ -319,7 +391,7 @@ bool RefuseWhileQueryRuns(HWND owner)
 
 bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::string>& scriptAndArguments,
                      int& status, bool* endedAtDeadline, bool* cancelled, const AnswerReader& readAnswer,
-                     HWND* answeredWindow)
+                     HWND* answeredWindow, ErrorStreamTail* errorStream)
 {
     if (answeredWindow)
         *answeredWindow = nullptr;
@@ -356,6 +428,9 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
     ScriptProcess script;
     bool started = false;
     bool quit = false;
+    ErrorStreamCapture capture;
+    if (errorStream && !StartErrorStreamCapture(capture, *errorStream))
+        DiagnosticError("The script's error stream cannot be read: " + std::to_string(GetLastError()));
     const AnswerReader start = [&](const volatile long* stop) {
         candidates = setPython.empty() ? PythonsOnPath(pathVariable, forbidden) : std::vector<std::string>{setPython};
         for (const std::string& python : candidates) {
@@ -363,7 +438,7 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
                 return;
             std::vector<std::string> arguments = {python};
             arguments.insert(arguments.end(), scriptAndArguments.begin(), scriptAndArguments.end());
-            if (StartScriptProcess(python, CommandLineOf(arguments), environment, script)) {
+            if (StartScriptProcess(python, CommandLineOf(arguments), environment, script, capture.write)) {
                 started = true;
                 return;
             }
@@ -372,6 +447,12 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
         }
     };
     const bool uncancelled = ReadAnswerOffThread(start, quit);
+    // Only the script holds the pipe's writing end now: once it and what it started have ended,
+    // the reader finds the pipe ended.
+    if (capture.write) {
+        CloseHandle(capture.write);
+        capture.write = nullptr;
+    }
     if (started && (!uncancelled || quit))
         EndScript(script, kScriptCancelled);
     if (!started || !uncancelled || quit) {
@@ -381,6 +462,7 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
             if (script.job)
                 CloseHandle(script.job);
         }
+        EndErrorStreamCapture(capture);
         const bool cancelledNow = g_runner.query.cancelled;
         if (g_runner.query.window && IsWindow(g_runner.query.window))
             DestroyWindow(g_runner.query.window);
@@ -402,6 +484,7 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
     g_runner.query.script = script;
     bool ended = false;
     status = AwaitScript(script, g_runner.deadline, ended, quit);
+    EndErrorStreamCapture(capture);
     // The answer is read, parsed and laid out off the window's thread, the running window still up.
     if (!quit && status == 0 && readAnswer && !ReadAnswerOffThread(readAnswer, quit) && !quit) {
         DiagnosticError("The query was cancelled while its answer was read.");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScriptErrorStream.h"
 #include "ServiceSettings.h"
 
 // How long a query may run, in milliseconds (0: the one minute of kQueryDeadlineMilliseconds);
@@ -41,9 +42,14 @@ struct ScriptRun {
     ServiceSettings settings;
     std::string object;
 };
+//
+// `errorStream`, when given, receives the end of what the script wrote to its error stream
+// (ScriptErrorStream.h: read through a pipe as it comes, only its last bytes kept); otherwise the
+// script's streams are Quarnis's own.
 bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::string>& scriptAndArguments,
                      int& status, bool* endedAtDeadline = nullptr, bool* cancelled = nullptr,
-                     const AnswerReader& readAnswer = nullptr, HWND* answeredWindow = nullptr);
+                     const AnswerReader& readAnswer = nullptr, HWND* answeredWindow = nullptr,
+                     ErrorStreamTail* errorStream = nullptr);
 
 // True while a query's script runs.
 bool QueryRunning();

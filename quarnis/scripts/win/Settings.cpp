@@ -24,7 +24,9 @@ namespace {
 ServiceSettings SettingsAndProblem(std::string& problem)
 {
     ServiceSettings settings = DefaultServiceSettings();
-    problem = ApplySettingsFile(SettingsFilePath(), settings);
+    const SettingsFileOrigin origin =
+        EnvironmentText(kSettingsFileVariable).empty() ? SettingsFileOrigin::Default : SettingsFileOrigin::Named;
+    problem = ApplySettingsFile(SettingsFilePath(), origin, settings);
     if (!g_environmentPassword.empty())
         settings.password = g_environmentPassword;
     ApplyEnvironment([](const char* name) -> const char* { return std::getenv(name); }, settings);

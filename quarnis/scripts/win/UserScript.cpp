@@ -2,6 +2,7 @@
 #include "UserScript.h"
 #include "Diagnostics.h"
 #include "QueryScripts.h"
+#include "ScriptErrorStream.h"
 #include "ScriptRunner.h"
 #include "Settings.h"
 #include "Surroundings.h"
@@ -40,17 +41,27 @@ int OpenPythonFile(HWND window)
     if (!SettingsForQuery(window, settings) || !PrepareWorkFolder(window) ||
         !WriteHiddenUserScript("mpc-fetch.py", script))
         return 1;
-    // Its own exit status says nothing to Quarnis: only a script that had to be ended, at the
-    // deadline or by Cancel, is told.
+    // Every end is told: a script ended at the deadline or by Cancel, and one that ended by
+    // itself, with its exit status and, when that is not 0, the last lines of its error stream.
     int status = 0;
     bool ended = false;
     bool cancelled = false;
+    ErrorStreamTail errors;
     const bool ran = RunPythonScript(window, {ScriptService::None, settings, ""}, {"mpc-fetch.py"}, status, &ended,
-                                     &cancelled);
+                                     &cancelled, nullptr, nullptr, &errors);
     DeleteQueryFile("mpc-fetch.py");
-    if (ran && ended)
+    if (!ran)
+        return 0;
+    if (ended) {
         QuarnisMessageBox(window, UserScriptTimedOutMessage().c_str(), "Open File", MB_OK | MB_ICONERROR);
-    else if (ran && cancelled)
+    } else if (cancelled) {
         QuarnisMessageBox(window, UserScriptCancelledMessage().c_str(), "Open File", MB_OK | MB_ICONINFORMATION);
+    } else {
+        const unsigned code = static_cast<unsigned>(status);
+        if (code != 0)
+            DiagnosticError("The user's script ended with exit status " + std::to_string(code));
+        QuarnisMessageBox(window, UserScriptEndedMessage(code, LastErrorStreamLines(errors)).c_str(), "Open File",
+                          MB_OK | (code == 0 ? MB_ICONINFORMATION : MB_ICONERROR));
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 // The work folders and their query files.
 #include "WorkFolder.h"
 #include "Diagnostics.h"
+#include "DiskFile.h"
 #include "Settings.h"
 #include "Surroundings.h"
 
@@ -288,9 +289,9 @@ bool QueryFileExists(const std::string& fileName)
     return GetFileAttributesA(WorkFile(fileName).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-AnswerRead ReadQueryFile(const std::string& fileName, std::string& text)
+AnswerRead ReadQueryFile(const std::string& fileName, std::string& text, std::string* problem)
 {
-    return ReadAnswerFile(WorkFile(fileName), text);
+    return ReadAnswerFile(WorkFile(fileName), text, kLargestAnswerBytes, problem);
 }
 
 namespace {
@@ -377,5 +378,6 @@ void RemoveIfPresent(const std::string& fileName)
 
 bool ReadWholeFile(const std::string& fileName, std::string& text)
 {
-    return ReadAnswerFile(fileName, text) == AnswerRead::Read;
+    std::string reason;
+    return ReadDiskFile(fileName.c_str(), kLargestAnswerBytes, text, reason) == DiskRead::Read;
 }

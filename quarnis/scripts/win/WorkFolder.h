@@ -49,11 +49,13 @@ void DeleteQueryFile(const std::string& fileName);
 // Deletes the file when it exists, without a line when it does not.
 void RemoveIfPresent(const std::string& fileName);
 bool QueryFileExists(const std::string& fileName);
-// Reads a query file of the work folder, refusing one larger than kLargestAnswerBytes.
-AnswerRead ReadQueryFile(const std::string& fileName, std::string& text);
+// Reads a query file of the work folder as text (ReadAnswerFile: refusing one larger than
+// kLargestAnswerBytes, decoded by the one text decoder, its line ends made LF; on NotText
+// `problem`, when given, says the line and why).
+AnswerRead ReadQueryFile(const std::string& fileName, std::string& text, std::string* problem = nullptr);
 
-// Reads a whole file (any path) in binary; false when it cannot be opened or is larger than
-// kLargestAnswerBytes.
+// Reads a whole file (any path) in binary, its bytes as they are, through the disk-file reader;
+// false when it cannot be opened as a disk file or is larger than kLargestAnswerBytes.
 bool ReadWholeFile(const std::string& fileName, std::string& text);
 
 // True when the path names an existing folder.

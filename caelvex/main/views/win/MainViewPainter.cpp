@@ -51,8 +51,8 @@ int eventLine = 1;  // the line of the frame's next phenomenon text, counted fro
 // The width of the frame's part the orrery is drawn in, from its left edge: the whole frame, or
 // what the element list's strip leaves.
 int orreryWidth = 0;
-// The scale the orbiting planets are drawn at: the Orbit Scale, or beside the element list a smaller
-// one that brings the loaded object and the planets in the window into the orrery's part.
+// The scale the orbiting planets are drawn at: the Orbit Scale, or beside the element list the one
+// that answers to it there (OrreryScaleBesidePanel); the status line names it.
 double drawnScale = 100;
 
 // A bitmap of width x height pixels for the next frame: the kept frame's, drawn over, when it has
@@ -243,10 +243,11 @@ bool ShowsMinorPlanet()
              view.OrbScale == 310 || MinorPlanetState().drawn.a == 0);
 }
 
-// The scale that keeps the loaded minor planet, and every planet whose place lies in the window (the
-// list's strip included) at the Orbit Scale, in the orrery's part left of the list
-// (OrreryScaleBesidePanel): the Orbit Scale when they are all there already. top, bottom: the rows the orrery shows, below the date caption and
-// above the status line.
+// The scale the orrery is drawn at beside the element list for the Orbit Scale
+// (OrreryScaleBesidePanel): fitted to the loaded minor planet at the Orbit Scale's 100 %, in
+// proportion at the others, and never with a planet's place in the window under the list or within
+// the clearance of it. top, bottom: the rows the orrery shows, below the date caption and above
+// the status line.
 double ScaleBesideElementList(int top, int bottom)
 {
     const OrreryDrawerArgs head = DrawerHead(Orrery().OrbScale);
@@ -353,21 +354,29 @@ RECT DateCaptionBox()
     return box;
 }
 
-// Writes the status line (when shown) and returns its top: the frame's lowest row other texts may
-// use above it (shownHeight when there is no status line).
-int WriteStatusLine(HWND window, int shownHeight)
+// The status line naming the scale drawn, laid out for the window: its items apart by two spaces
+// at least, and on a window too narrow for the centred row, centred in lines that fit; its lowest
+// row inside the part the window shows, above the horizontal scroll bar, however tall the window's
+// frame and menu bar are at this scale. None when it is not shown. top: its highest row
+// (shownHeight when there is none), the frame's lowest row other texts may use above it.
+struct StatusLineLayout {
+    std::vector<PlacedText> texts;
+    int top = 0;
+};
+
+StatusLineLayout LayOutStatusLine(HWND window, int shownHeight, double scale)
 {
     const OrreryView& view = Orrery();
+    StatusLineLayout layout;
+    layout.top = shownHeight;
     if (view.statusLineShown != 1 || view.mode == OrreryMode::Sky)
-        return shownHeight;
+        return layout;
     RECT client;
     GetClientRect(window, &client);
     client.right = UnscaledFramePixels(client.right);
     std::vector<PlacedText> line = StatusLine(MainWindowFrame().win_width, MainWindowFrame().win_height, view.tiltPosition,
-                                              view.rotationPosition, SimulationClockRate().daysPerTick, view.OrbScale, view.HoffsetMain,
+                                              view.rotationPosition, SimulationClockRate().daysPerTick, scale, view.HoffsetMain,
                                               view.VoffsetMain);
-    // Its items apart by two spaces at least, and on a window too narrow for the centred row,
-    // centred in lines that fit.
     HFONT font = CreateOrreryFont(12, 7);
     HGDIOBJ previous = SelectObject(hdcMemBlank, font);
     const auto width = [](const std::string& text) { return static_cast<int>(MeasureViewText(hdcMemBlank, text).cx); };
@@ -377,19 +386,21 @@ int WriteStatusLine(HWND window, int shownHeight)
     FitRowInWidth(line, width, 2 * space.cx, client.right - client.left, space.cy + 2);
     SelectObject(hdcMemBlank, previous);
     DeleteObject(font);
-    // Its lowest row stays inside the part the window shows, above the horizontal scroll bar, however
-    // tall the window's frame and menu bar are at this scale.
     int lowest = 0;
     for (const PlacedText& text : line)
         lowest = std::max(lowest, text.y + 12 + 2);
     if (lowest > shownHeight)
         for (PlacedText& text : line)
             text.y -= lowest - shownHeight;
-    WriteTexts(hdcMemBlank, line, 12, 7, RGB(240, 240, 240), 2);
-    int top = shownHeight;
     for (const PlacedText& text : line)
-        top = std::min(top, text.y);
-    return top;
+        layout.top = std::min(layout.top, text.y);
+    layout.texts = line;
+    return layout;
+}
+
+void WriteStatusLine(const StatusLineLayout& layout)
+{
+    WriteTexts(hdcMemBlank, layout.texts, 12, 7, RGB(240, 240, 240), 2);
 }
 
 // Steps 5 to 14 of a frame: the bodies of the current view.
@@ -470,7 +481,9 @@ bool DrawFrameOffScreen(HWND window)
     BeginViewTexts(shownWidth, shownHeight);
     // The status line first and the caption's and element list's places kept free: the bodies'
     // labels keep off them, and the element list keeps between the caption and the status line.
-    const int statusTop = WriteStatusLine(window, shownHeight);
+    // The status line names the scale drawn, which beside the element list depends on the rows
+    // the status line leaves: laid out for the Orbit Scale, then again for the scale drawn.
+    StatusLineLayout status = LayOutStatusLine(window, shownHeight, Orrery().OrbScale);
     const int captionBottom = Orrery().toolBarShown != 0 ? 26 : 16;
     ReserveViewArea(RECT{0, captionBottom - 16, 330, captionBottom});
     // The element list has a strip of its own at the right; the orrery is drawn in the rest, centred
@@ -478,13 +491,27 @@ bool DrawFrameOffScreen(HWND window)
     ElementListLayout elementList;
     orreryWidth = 0;
     drawnScale = Orrery().OrbScale;
+    const auto orreryBottom = [shownHeight](const StatusLineLayout& line) {
+        return line.top < shownHeight ? line.top - kStatusLineGap : shownHeight;
+    };
     if (ShowsMinorPlanet()) {
-        elementList = MinorPlanetElementList(shownWidth, captionBottom + 4, statusTop - 4);
-        ReserveElementListTexts(elementList.texts);
+        elementList = MinorPlanetElementList(shownWidth, captionBottom + 4, status.top - 4);
         orreryWidth = elementList.orreryWidth;
-        KeepViewLabelsLeftOf(orreryWidth);
-        drawnScale = ScaleBesideElementList(captionBottom, statusTop < shownHeight ? statusTop - kStatusLineGap : shownHeight);
+        drawnScale = ScaleBesideElementList(captionBottom, orreryBottom(status));
+        StatusLineLayout named = LayOutStatusLine(window, shownHeight, drawnScale);
+        if (named.top != status.top) {
+            elementList = MinorPlanetElementList(shownWidth, captionBottom + 4, named.top - 4);
+            orreryWidth = elementList.orreryWidth;
+            drawnScale = ScaleBesideElementList(captionBottom, orreryBottom(named));
+            named = LayOutStatusLine(window, shownHeight, drawnScale);
+        }
+        status = named;
+        ReserveElementListTexts(elementList.texts);
+        // The bodies' marks and names keep the same clearance from the strip.
+        KeepViewLabelsLeftOf(LabelsRightBesidePanel(orreryWidth));
     }
+    WriteStatusLine(status);
+    const int statusTop = status.top;
     const ClockCaption clock = ClockCaptionLook();
     // The orrery's lines and bodies stay in its area at every window size: above the status line,
     // left of the element list's strip and off the date caption. (The Sky View lays its chart out

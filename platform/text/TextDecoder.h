@@ -1,0 +1,36 @@
+#pragma once
+// The one decoder of text from outside (a settings file, a user's script, a service's answer),
+// after the disk-file reader has given its bytes: UTF-8 with or without its byte-order mark, or
+// UTF-16 little- or big-endian with its mark, its lines ended by LF, CR LF or a bare CR. The text
+// it gives is UTF-8 without a mark, each line end made one LF (a final line end stays, so a text
+// that ended with one still does). Anything else is refused with the line and why: bytes that are
+// not UTF-8 (another encoding, such as Windows-1252 or ISO 8859-1), UTF-16 that is not sound,
+// UTF-32, and, where the caller asks, a NUL.
+// Units: lines counted from 1 as an editor numbers them (LF, CR LF and CR each end one); byte
+// offsets from 0 in the file as read, its mark included.
+// Failure: false, `text` empty and `problem` set.
+// Source: The Unicode Standard, chapter 3: D92 and table 3-7 (the well-formed UTF-8 byte
+// sequences: no overlong form, no surrogate, nothing past U+10FFFF), D91 (UTF-16's surrogate
+// pairs), 3.10 and 23.8 (the byte-order marks of UTF-8, UTF-16 and UTF-32); 5.8 (LF, CR LF and
+// CR as line ends).
+#include <cstddef>
+#include <string>
+
+// Whether a NUL (U+0000) may stand in the text. No editor writes one into a text; in a file
+// without a mark it is what UTF-16 or UTF-32 without their marks look like.
+enum class NulCharacters { Kept, Refused };
+
+// Why a text is refused: the line it happens on and a clause completing "Line 3 ..." ("holds the
+// byte E9 (byte 57 of the file), which is not UTF-8: ...").
+struct TextProblem {
+    std::size_t line = 0;
+    std::string what;
+};
+
+// Decodes `bytes` into `text` as above. True when the bytes are such a text; false, `text` empty
+// and `problem` set otherwise.
+bool DecodeText(const std::string& bytes, std::string& text, TextProblem& problem,
+                NulCharacters nul = NulCharacters::Refused);
+
+// The problem as a sentence of its own: "Line 3 holds the byte E9 (...)."
+std::string TextProblemSentence(const TextProblem& problem);

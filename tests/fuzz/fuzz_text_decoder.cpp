@@ -1,0 +1,38 @@
+// The one decoder of text from outside: any bytes give a text or a refusal with its line. A text
+// given is UTF-8 without a CR (every line end one LF), which decodes again to itself (but for a
+// leading mark, which a second reading takes for the file's own); a NUL stands in it only where
+// the caller keeps NULs, and keeping them changes nothing else.
+#include <string>
+
+#include "TextDecoder.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::string refusing, keeping;
+    TextProblem problem, kept;
+    const bool read = DecodeText(bytes, refusing, problem, NulCharacters::Refused);
+    const bool readKept = DecodeText(bytes, keeping, kept, NulCharacters::Kept);
+    if (!read) {
+        FUZZ_CHECK(refusing.empty());
+        FUZZ_CHECK(problem.line >= 1 && problem.line <= size + 1);
+        FUZZ_CHECK(!problem.what.empty());
+        FUZZ_CHECK(TextProblemSentence(problem).rfind("Line ", 0) == 0);
+    } else {
+        FUZZ_CHECK(refusing.find('\0') == std::string::npos);
+        FUZZ_CHECK(readKept && keeping == refusing);
+    }
+    if (!readKept) {
+        FUZZ_CHECK(!read && keeping.empty());
+        return 0;
+    }
+    FUZZ_CHECK(keeping.find('\r') == std::string::npos);
+    FUZZ_CHECK(keeping.size() <= size + size / 2);
+    std::string again;
+    TextProblem none;
+    FUZZ_CHECK(DecodeText(keeping, again, none, NulCharacters::Kept));
+    const bool marked = keeping.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    FUZZ_CHECK(again == (marked ? keeping.substr(3) : keeping));
+    return 0;
+}
