@@ -1245,8 +1245,9 @@ def command_replay(args):
                 print(f"replay {attempt}: {verdict.upper()} after {sent_count} of {len(events)} events "
                       f"(the last: {session.last_input})")
             else:
-                print(f"replay {attempt}: no hang; {sent_count} of {len(events)} events sent, the main window "
-                      f"answered for {args.settle:.0f} s after the last")
+                print(f"replay {attempt}: no hang; {sent_count - len(missed)} of {len(events)} events sent "
+                      f"({len(missed)} found no window of theirs, named below), the main window answered for "
+                      f"{args.settle:.0f} s after the last")
             for text in missed:
                 print(f"replay {attempt}: its window was not there: {text}")
         finally:
