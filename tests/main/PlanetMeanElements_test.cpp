@@ -21,7 +21,6 @@ TEST(PlanetMeanElements, FillsTheElementsAndThePainterCopies)
     // The published mean semi-major axes: the Earth's 1.00000 AU, Jupiter's 5.2026 AU.
     EXPECT_NEAR(OrreryOrbits().planets[PlanetIndex(Planet::Earth)].drawn.a, 1.0, 1e-4);
     EXPECT_NEAR(OrreryOrbits().planets[PlanetIndex(Planet::Jupiter)].drawn.a, 5.2, 0.01);
-    EXPECT_EQ(OrreryOrbits().namePlanet, "Neptune");
 }
 
 TEST(UtcClock, AFixedInstantReplacesTheSystemClock)

@@ -87,21 +87,33 @@ TEST(PlanetPlace, FittedPlacesWithinAThousandthOfAnArcsecondOfTheFullSeries)
 TEST(PlanetPlace, RangesAndPlausibleDistancesForEveryPlanet)
 {
     struct Range {
+        Planet planet;
         double nearest, farthest;  // AU from the Earth
-    } const ranges[kSkyPlanetCount] = {{0.5, 1.5}, {0.25, 1.75}, {0.35, 2.7}, {3.9, 6.5},
-                                       {7.9, 11.1}, {17.2, 21.2}, {28.7, 31.4}};  // by kSkyPlanets
+    } const ranges[] = {{Planet::Mercury, 0.5, 1.5}, {Planet::Venus, 0.25, 1.75}, {Planet::Mars, 0.35, 2.7},
+                        {Planet::Jupiter, 3.9, 6.5}, {Planet::Saturn, 7.9, 11.1}, {Planet::Uranus, 17.2, 21.2},
+                        {Planet::Neptune, 28.7, 31.4}};
+    // A body new to the catalogue is named here until its row is added.
+    const auto rangeOf = [&ranges](Planet planet) -> const Range* {
+        for (const Range& range : ranges)
+            if (range.planet == planet)
+                return &range;
+        return nullptr;
+    };
+    for (Planet planet : kSkyPlanets)
+        ASSERT_NE(rangeOf(planet), nullptr) << PlanetRowOf(planet).name << " has no range of distances here";
     for (double JD = 2415020.0; JD < 2488070.0; JD += 3652.5 + 17.3) {
         const HeliocentricXYZ earth = EarthPositionAt(JD);
         for (int k = 0; k < kSkyPlanetCount; ++k) {
             const Planet planet = kSkyPlanets[k];
+            const Range& range = *rangeOf(planet);
             PlanetApparentPlace place;
             ASSERT_TRUE(ComputePlanetApparentPlace(planet, JD, earth, place));
             EXPECT_GT(place.RA, -180.0);
             EXPECT_LE(place.RA, 180.0);
             EXPECT_GE(place.Dec, -35.0);
             EXPECT_LE(place.Dec, 35.0);
-            EXPECT_GE(place.earthDistance, ranges[k].nearest) << k << " " << JD;
-            EXPECT_LE(place.earthDistance, ranges[k].farthest) << k << " " << JD;
+            EXPECT_GE(place.earthDistance, range.nearest) << k << " " << JD;
+            EXPECT_LE(place.earthDistance, range.farthest) << k << " " << JD;
         }
     }
 }

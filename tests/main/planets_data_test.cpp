@@ -189,8 +189,8 @@ int BoxGap(const TextBox& a, const TextBox& b)
 } // namespace
 
 // With the switches at 0 a satellite west of the planet (X > 0) is drawn left of it and one north
-// (Y > 0) below, f pixels a radius east-west and 2 f north-south; hidden only in front of the disc's
-// band and behind the planet.
+// (Y > 0) below, f pixels a radius east-west and 2 f north-south; hidden only behind the disc as
+// drawn.
 TEST(PlanetsMoons, Placement)
 {
     const MoonsLayout layout = Layout(GiantJupiter);
@@ -207,6 +207,124 @@ TEST(PlanetsMoons, Placement)
     EXPECT_FALSE(PlaceMoon(layout, MoonMarkAt(0.5, 0.0, -5.0), 0, 0).hidden); // in transit
     EXPECT_EQ(MoonMarks(GiantJupiter, 2460500.5).size(), 4u);
     EXPECT_EQ(MoonMarks(GiantSaturn, 2460500.5).size(), 8u);
+}
+
+// The planet hides a satellite only behind its disc as drawn: Z > 0 and the place inside the disc's
+// ellipse on both axes (a disc 1.5 radii across and 0.75 up and down, as Saturn's is drawn). In
+// front of the disc (transit), beside it, north or south of it, at Z = 0 or with coordinates that
+// are not numbers, the satellite is drawn.
+TEST(PlanetsMoons, HiddenOnlyBehindTheDiscAsDrawn)
+{
+    const DrawnDisc disc{1.5, 0.75};
+    const double nan = std::nan("");
+    const struct {
+        double X, Y, Z;
+        bool hidden;
+    } cases[] = {
+        {0.0, 0.0, 5.0, true},    {0.0, 0.0, -5.0, false},  {0.5, 0.0, 5.0, true},   {-1.4, 0.0, 5.0, true},
+        {1.6, 0.0, 5.0, false},   {-1.6, 0.0, 5.0, false},  {0.0, 0.7, 5.0, true},   {0.0, -0.7, 5.0, true},
+        {0.0, 0.8, 5.0, false},   {0.0, -0.8, 5.0, false},  {0.0, 1.68, 5.0, false}, {0.2, -1.68, 5.0, false},
+        {1.0, 0.5, 5.0, true},    {1.2, 0.5, 5.0, false},   {-1.2, -0.5, 5.0, false}, {0.0, 0.0, 0.0, false},
+        {0.0, 0.0, 1e-9, true},   {nan, 0.0, 5.0, false},   {0.0, nan, 5.0, false},  {0.0, 0.0, nan, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SatelliteHiddenByDisc(c.X, c.Y, c.Z, disc), c.hidden) << c.X << ", " << c.Y << ", " << c.Z;
+    // No disc hides nothing.
+    EXPECT_FALSE(SatelliteHiddenByDisc(0.0, 0.0, 5.0, DrawnDisc{0.0, 0.0}));
+}
+
+// The disc as each picture draws it: round in pixels, so half as many radii north-south as
+// east-west, and a satellite placed in the picture is hidden by that disc alone, whichever way the
+// picture is turned: one north of the disc (Dione's place of 2035 October 20) is drawn.
+TEST(PlanetsMoons, PlacedSatellitesAreHiddenByTheDrawnDisc)
+{
+    for (GiantPlanet planet : {GiantJupiter, GiantSaturn}) {
+        const MoonsLayout layout = Layout(planet);
+        const DrawnDisc disc = DrawnDiscOf(layout);
+        const double discPixels = (layout.disc.right - layout.disc.left) / 2.0;
+        EXPECT_DOUBLE_EQ(disc.halfX, discPixels / layout.pixelsPerRadius) << planet;
+        EXPECT_DOUBLE_EQ(disc.halfY, disc.halfX / 2) << planet;
+        EXPECT_NEAR(disc.halfX, planet == GiantJupiter ? 1.4 : 1.5, 0.1) << planet;
+        for (int ew = 0; ew <= 1; ++ew)
+            for (int ns = 0; ns <= 1; ++ns) {
+                EXPECT_FALSE(PlaceMoon(layout, MoonMarkAt(0.1, 1.68, 3.0), ew, ns).hidden) << planet << ew << ns;
+                EXPECT_FALSE(PlaceMoon(layout, MoonMarkAt(-0.3, -1.2, 3.0), ew, ns).hidden) << planet << ew << ns;
+                EXPECT_TRUE(PlaceMoon(layout, MoonMarkAt(0.1, 0.3, 3.0), ew, ns).hidden) << planet << ew << ns;
+                EXPECT_FALSE(PlaceMoon(layout, MoonMarkAt(0.1, 0.3, -3.0), ew, ns).hidden) << planet << ew << ns;
+            }
+    }
+}
+
+// Against independent ephemerides: on 2035 October 20 at 5 to 9 h UT Dione stands about 1.68
+// Saturn radii from the planet's centre along its axis (an independent ephemeris, at 6 h), close
+// to its meridian and behind it; with the rings' southern face towards us (B = -15 deg) a
+// satellite behind the planet in its equator is seen south of it. It is drawn, off the disc, at
+// the 96-DPI dialog's size and at twice it. On 1988 November 23 at 5 h 15 m UT Callisto passes
+// behind Jupiter 1.40 radii north of its centre (the textbook's exercise, its published X and Y):
+// drawn too. At the textbook's other instants (shared/data/astro: Jupiter 1992 December 16, 0 h
+// UT, all four in front of the planet by pymeeus's Z, and Ganymede in transit on 1988 November 23
+// at 7 h 28 m; Saturn JDE 2451439.50074, published X and Y) every satellite is drawn.
+TEST(PlanetsMoons, SatellitesOfIndependentEphemeridesAreDrawn)
+{
+    const TextBox twice = {20, 20, 1590, 574};
+    ASSERT_LT(SaturnRingTilt({2035, 10, 20}), -10.0);
+    for (double hour : {5.0, 6.0, 7.0, 8.0, 9.0}) {
+        const std::vector<MoonMark> computed = MoonMarks(GiantSaturn, 2464620.5 + hour / 24);
+        const MoonMark& dione = computed[3];
+        if (hour == 6.0) {
+            EXPECT_NEAR(std::abs(dione.Y), 1.68, 0.05);
+        }
+        EXPECT_LT(dione.Y, -1.5) << hour;           // south, as the tilt says
+        EXPECT_LT(std::abs(dione.X), 1.5) << hour;  // over the disc east-west
+        EXPECT_GT(dione.Z, 0.0) << hour;            // and behind the planet
+        for (const TextBox& area : {kDialogArea, twice}) {
+            const MoonsLayout layout = LayoutMoonsPicture(GiantSaturn, area, 0, 0, SevenPerCharacter, 13);
+            std::vector<MoonMark> marks = computed;
+            PlaceMoons(layout, &marks, 0, 0);
+            EXPECT_FALSE(marks[3].hidden) << hour;
+            EXPECT_FALSE(marks[3].offField) << hour;
+            EXPECT_LT(marks[3].y + layout.moonRadius, layout.disc.top) << hour; // clear of the disc
+        }
+    }
+    const double exercise = 2447488.5;
+    const struct {
+        double jd;
+        int satellite;
+        double X, Y;
+    } jupiter[] = {{exercise + 5.25 / 24, 3, 0.0002, 1.3990}, {exercise + (7 + 28 / 60.0) / 24, 2, 0.0032, -0.8042}};
+    for (const auto& at : jupiter) {
+        const MoonsLayout layout = Layout(GiantJupiter);
+        std::vector<MoonMark> marks = MoonMarks(GiantJupiter, at.jd);
+        PlaceMoons(layout, &marks, 0, 0);
+        const MoonMark& moon = marks[at.satellite];
+        EXPECT_NEAR(moon.X, at.X, 0.01) << moon.numeral;
+        EXPECT_NEAR(moon.Y, at.Y, 0.01) << moon.numeral;
+        EXPECT_FALSE(moon.hidden) << moon.numeral;
+    }
+    const struct {
+        GiantPlanet planet;
+        double jd;
+        std::vector<double> X, Y;
+    } instants[] = {
+        {GiantJupiter, 2448972.5, {-3.4503, 7.4418, 1.2010, 7.0720}, {0.2137, 0.2752, 0.5900, 1.0290}},
+        {GiantSaturn, 2451439.5,
+         {3.102, 3.823, 4.027, -5.365, -0.972, 14.568, -18.001, -48.760},
+         {-0.204, 0.318, -1.061, -1.148, -3.136, 4.738, -5.328, 4.137}},
+    };
+    for (const auto& at : instants) {
+        const MoonsLayout layout = Layout(at.planet);
+        std::vector<MoonMark> marks = MoonMarks(at.planet, at.jd);
+        ASSERT_EQ(marks.size(), at.X.size());
+        PlaceMoons(layout, &marks, 0, 0);
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            EXPECT_NEAR(marks[i].X, at.X[i], 0.01) << at.planet << " " << marks[i].numeral;
+            EXPECT_NEAR(marks[i].Y, at.Y[i], 0.01) << at.planet << " " << marks[i].numeral;
+            if (at.planet == GiantJupiter) {
+                EXPECT_LT(marks[i].Z, 0.0) << marks[i].numeral;
+            }
+            EXPECT_FALSE(marks[i].hidden) << at.planet << " " << marks[i].numeral;
+        }
+    }
 }
 
 // A satellite placed outside the field becomes a mark on the field's edge pointing its way, inside

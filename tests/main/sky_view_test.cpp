@@ -46,6 +46,50 @@ TEST(SkyViewChartTime, JulianDayAndSiderealTime)
     EXPECT_DOUBLE_EQ(at.instant.julianDayUt(), SkyViewChartFor({2024, 3, 5}, {20, 0, 0}, g).instant.julianDayUt());
 }
 
+// The time bar's clock carries a whole hour, as a clock does: 18 h 60 m reads 19 and 0, 5 h 60 m
+// reads 6 and 0; half a minute before midnight rounds to the next day's 0 h, and the bar's end
+// (24 h 60 m) is the next day's 1 h. The chart is drawn for the instant its text shows: the same
+// Julian day and sidereal time as the date and clock the text names (round trip).
+TEST(SkyViewClock, CarriesAWholeHourAndDrawsTheTimeItShows)
+{
+    const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);
+    struct Case {
+        ClockTime asked;
+        const char *hours, *minutes;
+        CalendarDate shows;
+    };
+    const Case table[] = {
+        {{18, 60, 0}, "19", "0", {2035, 10, 20}},     {{5, 60, 0}, "6", "0", {2035, 10, 20}},
+        {{0, 0, 0}, "0", "0", {2035, 10, 20}},        {{0, 60, 0}, "1", "0", {2035, 10, 20}},
+        {{23, 59, 0}, "23", "59", {2035, 10, 20}},    {{23, 59, 29}, "23", "59", {2035, 10, 20}},
+        {{23, 59, 30}, "0", "0 (+1d)", {2035, 10, 21}}, {{23, 60, 0}, "0", "0 (+1d)", {2035, 10, 21}},
+        {{24, 1, 0}, "0", "1 (+1d)", {2035, 10, 21}},  {{24, 60, 0}, "1", "0 (+1d)", {2035, 10, 21}},
+        {{12, 1, 0}, "12", "1", {2035, 10, 20}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(std::to_string(c.asked.hour) + " h " + std::to_string(c.asked.minute) + " m " +
+                     std::to_string(c.asked.second) + " s");
+        const SkyViewChart at = SkyViewChartFor({2035, 10, 20}, c.asked, g);
+        const SkyViewClockTexts texts = SkyViewClockTextsOf(at);
+        EXPECT_EQ(texts.hours, c.hours);
+        EXPECT_EQ(texts.minutes, c.minutes);
+        EXPECT_EQ(at.date.year, c.shows.year);
+        EXPECT_EQ(at.date.month, c.shows.month);
+        EXPECT_EQ(at.date.day, c.shows.day);
+        EXPECT_EQ(at.wholeHour, std::stoi(c.hours));
+        // The sky drawn is that of the date and clock the text shows (the minutes' number first).
+        const SkyViewChart shown = SkyViewChartFor(c.shows, {std::stoi(c.hours), std::stoi(c.minutes), 0}, g);
+        EXPECT_DOUBLE_EQ(at.instant.julianDayUt(), shown.instant.julianDayUt());
+        EXPECT_DOUBLE_EQ(at.siderealHours, shown.siderealHours);
+    }
+    // The last day of a month and of a year carry into the next.
+    const SkyViewChart newYear = SkyViewChartFor({2035, 12, 31}, {24, 30, 0}, g);
+    EXPECT_EQ(newYear.date.year, 2036);
+    EXPECT_EQ(newYear.date.month, 1);
+    EXPECT_EQ(newYear.date.day, 1);
+    EXPECT_EQ(SkyViewClockTextsOf(newYear).minutes, "30 (+1d)");
+}
+
 TEST(SkyViewGeometry, DiscAndPoleForTheWindowSize)
 {
     const SkyViewGeometry g = SkyViewGeometryFor(1000, 800);

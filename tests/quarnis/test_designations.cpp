@@ -58,8 +58,9 @@ TEST(Designation, TheDesignationsTableIsReadAsTheServiceWritesIt)
         const ReadDesignation written = ReadDesignationText(row.written);
         EXPECT_EQ(written.unpacked, row.unpacked);
         EXPECT_EQ(PermanentForm(written.form), row.record == "permID");
-        if (row.packed != "-")
+        if (row.packed != "-") {
             EXPECT_EQ(UnpackedDesignation(row.packed), row.unpacked) << row.packed;
+        }
         // A record that names the object in its element, unpacked or packed, is the object's; in
         // the other element it is not (a provisional designation is never a record's permID).
         for (const std::string& id : {row.unpacked, row.packed}) {

@@ -21,6 +21,7 @@
 #include "OrreryView.h"
 #include "PlanetMeanElements.h"
 #include "ObserverLocation.h"
+#include "LoadedMinorPlanet.h"
 #include "MinorPlanetFileMenu.h"
 #include "MainWindow.h"
 #include "PlanetPages.h"
@@ -379,10 +380,10 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     SetSkyViewTime(3, 4);
     SetChosenStar("Sirius", 6.75, -16.7);
     SetEclipticViewOption(&SkyViewState::Ecliptic_View_Sun_Flag, 0);
-    SetObjectName("1 Ceres");
-    MinorPlanetOrbit ceres;
-    ceres.a = 2.77;
-    SetLoadedOrbit(ceres);
+    OrbitalElementsFile ceres = {};
+    std::string problem;
+    ASSERT_TRUE(ParseOrbitalElementsText(kCeresElementsText, ceres, problem)) << problem;
+    LoadMinorPlanet(ceres);
     SetDataFilePath("C:\\ceres.dat");
     SetEditorFontSettings("Arial", 20, -27, 700, 1);
 
@@ -401,7 +402,8 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     EXPECT_EQ(Sky().StarName, start.sky.StarName);
     EXPECT_EQ(Sky().Ecliptic_View_Sun_Flag, start.sky.Ecliptic_View_Sun_Flag);
     EXPECT_EQ(MinorPlanetState().ObjectName, start.minorPlanet.ObjectName);
-    EXPECT_EQ(MinorPlanetState().loaded.a, start.minorPlanet.loaded.a);
+    EXPECT_EQ(MinorPlanetState().origin, start.minorPlanet.origin);
+    EXPECT_EQ(MinorPlanetState().file.a, start.minorPlanet.file.a);
     EXPECT_STREQ(TextEditorSettings().szFileName, start.textEditor.szFileName);
     EXPECT_EQ(TextEditorSettings().fontFace, start.textEditor.fontFace);
     EXPECT_EQ(TextEditorSettings().fontSize, start.textEditor.fontSize);

@@ -815,8 +815,9 @@ TEST(MainWindowTexts, NoPlanetSitsUnderTheElementListWithHalley)
         ASSERT_GT(edge, 0) << when;
         for (const ViewText& text : LastFrameTexts())
             for (Planet planet : kPlanets)
-                if (text.text == PlanetRowOf(planet).name)
+                if (text.text == PlanetRowOf(planet).name) {
                     EXPECT_LE(text.box.right, edge - 20) << text.text << " at " << when;
+                }
         const double named = NamedScale();
         EXPECT_GT(named, 0) << when;
         EXPECT_LT(named, 100) << when;

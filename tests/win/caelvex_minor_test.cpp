@@ -153,17 +153,21 @@ TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
     EXPECT_EQ(TextEditorSettings().openFilename, ceres);
     // Round trip: the numbers of the Ceres fixture (tests/common/CeresElementsText.h); the drawn longitude
     // of perihelion is node + argument of perihelion.
-    EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
-    EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.a, 2.7660857);
-    EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.p, 80.2502383 + 73.2917957);
-    EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.p, 80.2502383 + 73.2917957); // completed as it is loaded
+    const LoadedMinorPlanet& state = MinorPlanetState();
+    EXPECT_EQ(state.origin, MinorPlanetOrigin::File);
+    const MinorPlanetOrbit drawn = DrawnOrbitOf(state);
+    EXPECT_DOUBLE_EQ(state.file.e, 0.0789126);
+    EXPECT_DOUBLE_EQ(drawn.a, 2.7660857);
+    EXPECT_DOUBLE_EQ(drawn.p, 80.2502383 + 73.2917957);
     // The perihelion date 2460320.0693 is 2024-01-10 13:39:47.
-    EXPECT_EQ(MinorPlanetState().loaded.year, 2024.0);
-    EXPECT_EQ(MinorPlanetState().loaded.month, 1.0);
+    ASSERT_TRUE(state.perihelion.has_value());
+    EXPECT_EQ(state.perihelion->year, 2024);
+    EXPECT_EQ(state.perihelion->month, 1);
     // Worked by hand: JD 2460320.0693 is 2024 January 10.5693.
-    EXPECT_NEAR(MinorPlanetState().loaded.day, 10.5693, 1e-4);
-    EXPECT_EQ(MinorPlanetState().input.yearQ, 2024);
-    EXPECT_EQ(MinorPlanetState().input.dayQ, 10);
+    EXPECT_NEAR(state.perihelion->day, 10.5693, 1e-4);
+    // The orrery draws from the perihelion date.
+    EXPECT_EQ(drawn.year, 2024.0);
+    EXPECT_EQ(static_cast<int>(drawn.day), 10);
 }
 
 // The editor's commands that used to lie outside it: inside its client area, answering the mouse.
@@ -215,7 +219,9 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAY), "4");
     EXPECT_EQ(MinorPages().minorEphemerisMonthIndex, 6);
     EXPECT_EQ(ControlText(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_DAYS), "32");
-    EXPECT_EQ(MinorPlanetState().input.EquinoxX, 2000.0);
+    apc::NumIntElements input = {};
+    ASSERT_TRUE(IntegrationInputOf(MinorPlanetState(), &input));
+    EXPECT_EQ(input.equinox, 2000.0);
     EXPECT_EQ(ComboSelection(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_MONTH_LIST), 6);
     EXPECT_EQ(SimulatedTime().shown.date().year, 2026);
     EXPECT_EQ(SimulatedTime().shown.date().month, 7);
@@ -234,6 +240,37 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), expected);
     EXPECT_EQ(lines[4].substr(0, 16), "2026/07/04 00.0\t");
     EXPECT_EQ(lines[68].substr(0, 16), "2026/08/05 00.0\t");
+}
+
+// A file opened while the ephemeris is shown is what its Go lists, under its own name, also when
+// the file gives no perihelion date (the orrery then leaves it out): Go used to title the rows
+// with the name of the object opened before.
+TEST_F(MinorPlanet, GoAfterAnotherFileListsItUnderItsName)
+{
+    OpenFile(ceres);
+    Command(Windows().hTextEditor, IDC_EDITOR_EPHEMERIS);
+    ASSERT_TRUE(IsWindowVisible(Windows().hAsteroidEphem));
+    const std::string pallasText =
+        Replaced(Replaced(Replaced(kCeres, "1 Ceres", "2 Pallas"), "=  2460320.0693", "=  0"), "=  60.0789149", "=  0");
+    const std::string pallas = TempPath("caelvex_minor_pallas.dat");
+    WriteBytes(pallas, pallasText);
+    OpenFile(pallas);
+    std::remove(pallas.c_str());
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(MinorPlanetState().ObjectName, " 2 Pallas");
+    EXPECT_FALSE(MinorPlanetDrawn(MinorPlanetState())); // no perihelion date to draw it from
+
+    Command(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_GO);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    const std::vector<std::string> lines = ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
+    ASSERT_EQ(lines.size(), 4u + 2u * 33u);
+    EXPECT_EQ(lines[0], "Name :   2 Pallas    (J2000 astrometric coordinates for 0 hours TT)");
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ParseOrbitalElementsText(pallasText, file, message)) << message;
+    std::vector<std::string> expected;
+    ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), {2026, 7, 4}, 32, expected), apc::NumInt_OK);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), expected);
 }
 
 TEST_F(MinorPlanet, GoRefusesAnInvalidStartDate)
@@ -624,7 +661,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
                   " cannot be used: line 3: the eccentricity must be at least 0 and less than 1 (an elliptic orbit).");
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     // The fixture's numbers, kept (round trip).
-    EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.e, 0.0789126);
+    EXPECT_DOUBLE_EQ(MinorPlanetState().file.e, 0.0789126);
     EXPECT_EQ(WindowText(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT)), kCeres);
     EXPECT_EQ(TextEditorSettings().szFileName, ceres);
     std::remove(bad.c_str());
@@ -637,7 +674,7 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     // The fixture's a, kept (round trip).
-    EXPECT_DOUBLE_EQ(MinorPlanetState().loaded.a, 2.7660857);
+    EXPECT_DOUBLE_EQ(MinorPlanetState().file.a, 2.7660857);
 }
 
 TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)
@@ -739,8 +776,9 @@ TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
     EXPECT_EQ(ControlText(Windows().hTextEditor, IDC_EDITOR_TEXT), "");
     EXPECT_EQ(WindowText(Windows().hTextEditor), "");
     EXPECT_EQ(MinorPlanetState().ObjectName, "");
-    EXPECT_EQ(MinorPlanetState().loaded.a, 0.0);
-    EXPECT_EQ(MinorPlanetState().drawn.a, 0.0);
+    EXPECT_EQ(MinorPlanetState().origin, MinorPlanetOrigin::BuiltInDefault);
+    EXPECT_EQ(MinorPlanetState().file.a, 0.0);
+    EXPECT_EQ(DrawnOrbitOf(MinorPlanetState()).a, 0.0);
     EXPECT_EQ(TextEditorSettings().openFilename, "");
 
     // Save As of the empty editor: refused before any file is chosen.
@@ -1069,14 +1107,11 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     TakeMessageBoxes();
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_EARTH_MOON_SUN, 0);
     SetMinorPlanetShown(0);
-    MinorPlanetOrbit drawn = MinorPlanetState().drawn;
-    drawn.a = 0.0;
-    SetDrawnOrbit(drawn);
     Command(Windows().hTextEditor, IDC_EDITOR_SHOW_ORBIT);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(Orrery().ShowAstOrbit, 1);
     EXPECT_EQ(Orrery().mode, OrreryMode::OrbitingPlanets);
-    EXPECT_DOUBLE_EQ(MinorPlanetState().drawn.a, 2.7660857); // the file's semi-major axis, drawn again
+    EXPECT_DOUBLE_EQ(DrawnOrbitOf(MinorPlanetState()).a, 2.7660857); // the file's semi-major axis, drawn
     Pump(400);
     EXPECT_TRUE(MenuChecked(window, IDM_VIEW_MINOR_PLANET));
 

@@ -20,6 +20,7 @@
 #include "ResourceIds.h"
 #include "TablePages.h"
 #include "FittedDialogs.h"
+#include "ViewPictures.h"
 #include "caelvex_harness.h"
 
 using namespace harness;
@@ -376,6 +377,65 @@ TEST(LunarCalendarHeadings, TitleCentredOverTheGrid)
     }
     // "September 2026" is wider than "May 2026".
     EXPECT_GT(widths[9], widths[5]);
+}
+
+// The Lunar Calendar and the Lunar Libration opened again from the menu on the same month (the
+// simulated date, the same scale) show the picture they kept: nothing is drawn again. Another
+// month or day draws its own picture, and opening the first again draws it anew.
+TEST_F(MoonPages, AViewOpenedAgainOnTheSameMonthShowsThePictureItKept)
+{
+    const struct {
+        const char* name;
+        View view;
+        const HWND* window;
+        UINT menuItem;
+        int okButton;
+    } views[] = {
+        {"Lunar Calendar", View::LunarCalendar, &Windows().hLunarCalendar, IDM_DIALOGS_LUNAR_CALENDAR, IDC_CALENDAR_OK},
+        {"Lunar Libration", View::LunarLibration, &Windows().hLunarLibration, IDM_DIALOGS_LUNAR_LIBRATION,
+         IDC_LIBRATION_OK},
+    };
+    const auto open = [](UINT item) {
+        SendMessageA(MainWindow(), WM_COMMAND, item, 0);
+        Pump(100);
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        open(v.menuItem);
+        ASSERT_TRUE(IsViewOpen(v.view));
+        ASSERT_TRUE(HasViewPicture(v.view));
+        const int drawn = ViewPicturesRendered(v.view);
+        ClickControl(*v.window, v.okButton);
+        ASSERT_FALSE(IsViewOpen(v.view));
+        open(v.menuItem);
+        EXPECT_TRUE(IsViewOpen(v.view));
+        EXPECT_EQ(ViewPicturesRendered(v.view), drawn);
+        // The kept picture is on the window.
+        const ViewPictureSeen kept = KeptViewPicture(v.view);
+        ASSERT_TRUE(kept.bitmap);
+        HDC window = GetDC(*v.window);
+        HDC memory = CreateCompatibleDC(window);
+        HGDIOBJ old = SelectObject(memory, kept.bitmap);
+        const int x = (kept.area.right - kept.area.left) / 2, y = (kept.area.bottom - kept.area.top) / 2;
+        EXPECT_EQ(GetPixel(window, kept.area.left + x, kept.area.top + y), GetPixel(memory, x, y));
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        ReleaseDC(*v.window, window);
+        // Another month drawn, then the simulated one opened again: each drawn once.
+        const int other = ::MoonPages().lunarCalendarMonthIndex == 0 ? 1 : 0;
+        if (v.view == View::LunarCalendar)
+            SelectMonth(*v.window, IDC_CALENDAR_MONTH_LIST, other, SetLunarCalendarMonthIndex);
+        else
+            SetText(*v.window, IDC_LIBRATION_DAY, ControlText(*v.window, IDC_LIBRATION_DAY) == "1" ? "2" : "1");
+        ClickControl(*v.window, v.view == View::LunarCalendar ? IDC_CALENDAR_GO : IDC_LIBRATION_GO);
+        Pump(50);
+        EXPECT_EQ(ViewPicturesRendered(v.view), drawn + 1);
+        ClickControl(*v.window, v.okButton);
+        open(v.menuItem);
+        EXPECT_EQ(ViewPicturesRendered(v.view), drawn + 2);
+        ClickControl(*v.window, v.okButton);
+    }
+    EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
 TEST_F(MoonPages, LunarLibrationShowsAndDrawsItsDot)

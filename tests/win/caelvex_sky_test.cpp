@@ -511,6 +511,38 @@ void ExpectNameNearAndApart(const Canvas& canvas, const SkyViewGeometry& g, cons
 // 1987 April 10, 0 h UT: mean sidereal time 13 h 10 m 46.3668 s (the textbook's example). Spica
 // (13 h 25 m 11.6 s, -11 09' 41") and Arcturus (14 h 15 m 39.7 s, +19 10' 57") stand near the
 // meridian, below the pole; their dots are white.
+// The time bar at the top of an hour (18 h 60 m, 5 h 60 m as the bar sets them) draws the frame of
+// the whole hour (19 h 0 m, 6 h 0 m), its clock text included, pixel for pixel: the text reads
+// "Hours = 19 Minutes = 0", never "Minutes = 60", and the sky is that of the time it shows. The
+// bar's end (24 h 60 m) draws the next day's 1 h 0 m.
+TEST_F(SkyViewFrames, TheTopOfAnHourIsDrawnAsTheWholeHour)
+{
+    const struct {
+        CalendarDate barDate;
+        int hour, minute;
+        CalendarDate shownDate;
+        int shownHour;
+    } cases[] = {{{2035, 10, 20}, 18, 60, {2035, 10, 20}, 19}, {{2035, 10, 20}, 5, 60, {2035, 10, 20}, 6},
+                 {{2035, 10, 20}, 24, 60, {2035, 10, 21}, 1}};
+    for (const auto& c : cases) {
+        Canvas bar(1060, 820), whole(1060, 820);
+        Frame(whole, c.shownDate.year, c.shownDate.month, c.shownDate.day, c.shownHour, 0);
+        Frame(bar, c.barDate.year, c.barDate.month, c.barDate.day, c.hour, c.minute);
+        Frame(bar, c.barDate.year, c.barDate.month, c.barDate.day, c.hour, c.minute);
+        Frame(whole, c.shownDate.year, c.shownDate.month, c.shownDate.day, c.shownHour, 0);
+        GdiFlush();
+        int differing = 0;
+        for (int y = 0; y < bar.height; ++y)
+            for (int x = 0; x < bar.width; ++x)
+                differing += bar.At(x, y) != whole.At(x, y);
+        // The next day's frame carries its "(+1d)" beside the minutes; the rest is the same.
+        if (c.barDate.day == c.shownDate.day)
+            EXPECT_EQ(differing, 0) << c.hour << " h " << c.minute << " m";
+        else
+            EXPECT_LT(differing, 400) << c.hour << " h " << c.minute << " m";
+    }
+}
+
 TEST_F(SkyViewFrames, StarsOfTheChartWhereTheirPlacesPutThem)
 {
     ASSERT_EQ(MainWindowFrame().win_width, 1100);
@@ -665,7 +697,7 @@ void OpenCeresElements(HWND window)
     SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
     SetFileChooser(nullptr);
     ShowWindow(Windows().hTextEditor, SW_HIDE);
-    ASSERT_NE(MinorPlanetState().drawn.a, 0.0);
+    ASSERT_TRUE(MinorPlanetDrawn(MinorPlanetState()));
 }
 
 // Ceres on 2025 January 25 at 13 h UT on the chart, from the reference place above.
@@ -674,16 +706,16 @@ ChartPlace CeresOnTheChart()
     return Place(MeanSiderealHours(2460700.5 + 13 / 24.0), 21.51264816, -22.2172593);
 }
 
-// Every number the loaded minor planet's record keeps, in one list.
+// Every number the loaded minor planet's record keeps, in one list: its origin, its file's
+// numbers and its perihelion date.
 std::vector<double> NumbersOf(const LoadedMinorPlanet& state)
 {
-    std::vector<double> numbers;
-    for (const MinorPlanetOrbit* orbit : {&state.loaded, &state.drawn})
-        numbers.insert(numbers.end(), {orbit->e, orbit->a, orbit->i, orbit->O, orbit->w, orbit->p, orbit->M, orbit->L,
-                                       orbit->year, orbit->month, orbit->day});
-    const MinorPlanetEphemerisInput& in = state.input;
-    numbers.insert(numbers.end(), {in.eccX, in.aX, in.incX, in.OX, in.wX, in.MoX, in.EquinoxX, double(in.yearQ),
-                                   double(in.monthQ), double(in.dayQ)});
+    const OrbitalElementsFile& f = state.file;
+    std::vector<double> numbers = {double(state.origin), f.e, f.a, f.i, f.node, f.peri, f.M, f.n, f.epochJd,
+                                   f.perihelionJd, f.periodYears};
+    if (state.perihelion)
+        numbers.insert(numbers.end(), {double(state.perihelion->year), double(state.perihelion->month),
+                                       state.perihelion->day});
     return numbers;
 }
 

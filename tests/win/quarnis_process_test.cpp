@@ -627,8 +627,9 @@ TEST_F(QuarnisProcess, AUsersScriptSaysHowItEnded)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text.substr(0, std::string(c.starts).size()), c.starts) << boxes[0].text;
         EXPECT_NE(boxes[0].text.find(c.holds), std::string::npos) << boxes[0].text;
-        if (c.holdsNot)
+        if (c.holdsNot) {
             EXPECT_EQ(boxes[0].text.find(c.holdsNot), std::string::npos) << boxes[0].text;
+        }
     }
     // Without any Python the box names that, as for a query.
     {

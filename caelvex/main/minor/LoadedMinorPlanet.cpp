@@ -1,7 +1,6 @@
 #include "LoadedMinorPlanet.h"
 
 #include <cstdio>
-#include <initializer_list>
 
 #include "Scene.h"
 
@@ -14,60 +13,78 @@ const LoadedMinorPlanet& MinorPlanetState()
     return minorPlanet;
 }
 
-void SetObjectName(const std::string& name)
+LoadedMinorPlanet MinorPlanetFromFile(const OrbitalElementsFile& file)
 {
-    minorPlanet.ObjectName = name;
+    LoadedMinorPlanet state;
+    state.origin = MinorPlanetOrigin::File;
+    state.ObjectName = file.name;
+    std::snprintf(state.HeaderName, sizeof state.HeaderName, "%s", file.name);
+    state.file = file;
+    const double jd = PerihelionJulianDay(file);
+    if (jd != 0.0)
+        state.perihelion = GregorianFromJulianDay(jd);
+    return state;
+}
+
+void LoadMinorPlanet(const OrbitalElementsFile& file)
+{
+    minorPlanet = MinorPlanetFromFile(file);
     MarkSceneChanged(SceneChange::MinorPlanet);
 }
 
-void SetHeaderName(const std::string& name)
+void ForgetMinorPlanet()
 {
-    std::snprintf(minorPlanet.HeaderName, sizeof minorPlanet.HeaderName, "%s", name.c_str());
-}
-
-void SetLoadedOrbit(const MinorPlanetOrbit& orbit)
-{
-    minorPlanet.loaded = orbit;
-}
-
-void SetDrawnOrbit(const MinorPlanetOrbit& orbit)
-{
-    minorPlanet.drawn = orbit;
-}
-
-void CompleteLoadedOrbit()
-{
-    MinorPlanetOrbit& loaded = minorPlanet.loaded;
-    loaded.p = loaded.O + loaded.w;
-    if (loaded.p > 360)
-        loaded.p -= 360;
-    loaded.L = loaded.M + loaded.p;
-    if (loaded.L > 360)
-        loaded.L -= 360;
-}
-
-void DrawLoadedOrbit()
-{
-    MinorPlanetOrbit drawn = minorPlanet.loaded;
-    drawn.p = drawn.O + drawn.w;
-    drawn.L = drawn.M + drawn.p;
-    minorPlanet.drawn = drawn;
-}
-
-void ForgetMinorPlanetOrbit()
-{
-    for (MinorPlanetOrbit* orbit : {&minorPlanet.loaded, &minorPlanet.drawn}) {
-        orbit->e = orbit->a = 0.0;
-        orbit->year = orbit->month = orbit->day = 0.0;
-    }
-}
-
-void SetEphemerisInput(const MinorPlanetEphemerisInput& input)
-{
-    minorPlanet.input = input;
+    minorPlanet = LoadedMinorPlanet();
+    MarkSceneChanged(SceneChange::MinorPlanet);
 }
 
 void ResetMinorPlanet()
 {
     minorPlanet = LoadedMinorPlanet();
+}
+
+const OrbitalElementsFile* LoadedOrbitalElements()
+{
+    return minorPlanet.origin == MinorPlanetOrigin::File ? &minorPlanet.file : nullptr;
+}
+
+double LongitudeOfPerihelion(double node, double argument)
+{
+    const double p = node + argument;
+    return p > 360 ? p - 360 : p;
+}
+
+bool MinorPlanetDrawn(const LoadedMinorPlanet& state)
+{
+    // A perihelion date's month and day are never 0 (GregorianFromJulianDay of a date of the
+    // years 1000-3000).
+    return state.origin == MinorPlanetOrigin::File && state.perihelion && state.file.a != 0.0 && state.file.e != 0.0;
+}
+
+MinorPlanetOrbit DrawnOrbitOf(const LoadedMinorPlanet& state)
+{
+    MinorPlanetOrbit drawn;
+    if (!MinorPlanetDrawn(state))
+        return drawn;
+    const OrbitalElementsFile& file = state.file;
+    drawn.e = file.e;
+    drawn.a = file.a;
+    drawn.i = file.i;
+    drawn.O = file.node;
+    drawn.w = file.peri;
+    drawn.p = LongitudeOfPerihelion(file.node, file.peri);
+    drawn.M = 0.0;
+    drawn.L = drawn.p;
+    drawn.year = state.perihelion->year;
+    drawn.month = state.perihelion->month;
+    drawn.day = state.perihelion->day;
+    return drawn;
+}
+
+bool IntegrationInputOf(const LoadedMinorPlanet& state, apc::NumIntElements* elements)
+{
+    if (state.origin != MinorPlanetOrigin::File)
+        return false;
+    *elements = IntegrationElements(state.file);
+    return true;
 }

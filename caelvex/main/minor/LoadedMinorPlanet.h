@@ -1,53 +1,67 @@
 #pragma once
+// The minor planet or comet of the program: one record, the built-in default (no object) or what
+// File > Open copied from an orbital-elements file. Read it through MinorPlanetState(); only the
+// verbs below change it, each marking the change (SceneChange::MinorPlanet, Scene.h). What the
+// orrery draws and what the integration starts from are each made from the record by one function
+// (DrawnOrbitOf, IntegrationInputOf), so no copy of it can fall behind.
+#include <optional>
 #include <string>
 
-// The minor planet or comet loaded from an orbital-elements file: its elements as loaded, the copy
-// the views draw and the element set the ephemeris integrates from. Read it through
-// MinorPlanetState(); only the functions below change it (the views only read it).
+#include "NumInt.h"
+#include "OrbitalElementsFile.h"
 
-// An orbit: eccentricity, semi-major axis (AU), inclination, node, argument of perihelion,
-// longitude of perihelion, mean anomaly and mean longitude (degrees), and the date the elements
-// hold for (year, month, day with its fraction; the perihelion date, 0 without one).
+// Where the record came from.
+enum class MinorPlanetOrigin {
+    BuiltInDefault,  // the program's own: no object, nothing to draw or integrate
+    File,            // an orbital-elements file, opened and checked (ElementsFile.h)
+};
+
+struct LoadedMinorPlanet {
+    MinorPlanetOrigin origin = MinorPlanetOrigin::BuiltInDefault;
+    std::string ObjectName;      // the file's object name ("" for the built-in default)
+    char HeaderName[128] = {};   // the name the ephemeris list is titled with (ObjectName, cut)
+    OrbitalElementsFile file{};  // the file as read: its elements and the texts of its values
+    // The perihelion date the orrery draws the object from (PerihelionJulianDay as a calendar
+    // instant); none when the file gives none of the years 1000-3000.
+    std::optional<CalendarInstant> perihelion;
+};
+
+const LoadedMinorPlanet& MinorPlanetState();
+
+// The record an opened file makes: its origin File, its name, the file and its perihelion date.
+LoadedMinorPlanet MinorPlanetFromFile(const OrbitalElementsFile& file);
+
+// The checked file becomes the object (its record made once, MinorPlanetFromFile).
+void LoadMinorPlanet(const OrbitalElementsFile& file);
+// The object is forgotten: back to the built-in default.
+void ForgetMinorPlanet();
+// Back to the program image's (the built-in default) without marking a change: the tests' reset.
+void ResetMinorPlanet();
+
+// The elements of the object as read from its file; nullptr for the built-in default.
+const OrbitalElementsFile* LoadedOrbitalElements();
+
+// An orbit as the orrery's drawers take it: eccentricity, semi-major axis (AU), inclination,
+// node, argument of perihelion, longitude of perihelion, mean anomaly and mean longitude
+// (degrees), and the date the mean anomaly holds for (year, month, day with its fraction).
 struct MinorPlanetOrbit {
     double e = 0, a = 0, i = 0, O = 0, w = 0, p = 0, M = 0, L = 0;
     double year = 0, month = 0, day = 0;
 };
 
-// The set the ephemeris commands integrate from: eccentricity, semi-major axis (AU), inclination,
-// node, argument of perihelion, mean anomaly (degrees), the equinox (a year) and the start date.
-struct MinorPlanetEphemerisInput {
-    double eccX = 0, aX = 0, incX = 0, OX = 0, wX = 0, MoX = 0, EquinoxX = 0;
-    int yearQ = 0, monthQ = 0, dayQ = 0;
-};
+// The longitude of perihelion node + argument of perihelion (degrees), less 360 once when above it.
+double LongitudeOfPerihelion(double node, double argument);
 
-struct LoadedMinorPlanet {
-    std::string ObjectName;   // the file's object name ("" when none is loaded)
-    char HeaderName[128] = {};  // the name the ephemeris list is titled with
-    MinorPlanetOrbit loaded;  // as read from the file
-    MinorPlanetOrbit drawn;   // the copy the orrery and the views draw
-    MinorPlanetEphemerisInput input;
-};
+// True when the orrery and the charts draw the object: one from a file with a semi-major axis, an
+// eccentricity other than 0 and a perihelion date.
+bool MinorPlanetDrawn(const LoadedMinorPlanet& state);
 
-const LoadedMinorPlanet& MinorPlanetState();
+// The set the orrery's two-body drawing uses: the file's elements at the perihelion date, where
+// the mean anomaly is 0, so the mean longitude is the longitude of perihelion. All 0 (a = 0:
+// nothing to draw) when the object is not drawn (MinorPlanetDrawn).
+MinorPlanetOrbit DrawnOrbitOf(const LoadedMinorPlanet& state);
 
-// The object's name: a loaded minor planet has one, none is loaded without (the views that show
-// it are marked changed, Scene.h).
-void SetObjectName(const std::string& name);
-// The ephemeris list's title name (cut to its buffer).
-void SetHeaderName(const std::string& name);
-void SetLoadedOrbit(const MinorPlanetOrbit& orbit);
-void SetDrawnOrbit(const MinorPlanetOrbit& orbit);
-// The loaded orbit's longitude of perihelion (node + argument) and mean longitude (mean anomaly +
-// longitude of perihelion), each less 360 once when above it.
-void CompleteLoadedOrbit();
-// The drawn orbit becomes the loaded one, its longitude of perihelion node + argument and its mean
-// longitude mean anomaly + longitude of perihelion.
-void DrawLoadedOrbit();
-// Eccentricity, semi-major axis and date of the loaded and the drawn orbit back to 0: nothing to
-// draw or integrate.
-void ForgetMinorPlanetOrbit();
-
-void SetEphemerisInput(const MinorPlanetEphemerisInput& input);
-
-// Back to the program image's: nothing loaded.
-void ResetMinorPlanet();
+// The set the integration starts from (IntegrationElements: at the file's epoch with its mean
+// anomaly, a file without one at its perihelion date with M = 0; equinox 2000). False, with
+// *elements unchanged, for the built-in default.
+bool IntegrationInputOf(const LoadedMinorPlanet& state, apc::NumIntElements* elements);

@@ -185,9 +185,25 @@ MoonMark PlaceMoon(const MoonsLayout& layout, MoonMark mark, int switchEW, int s
         mark.y = std::max(lowY, std::min(highY, mark.y));
         MoveEdgeMarkOffCaptions(layout, &mark);
     }
-    const int discRadius = (layout.disc.right - layout.disc.left) / 2;
-    mark.hidden = !mark.offField && std::abs(mark.x - layout.centreX) < discRadius && mark.Z > 0.0;
+    mark.hidden = !mark.offField && SatelliteHiddenByDisc(mark.X, mark.Y, mark.Z, DrawnDiscOf(layout));
     return mark;
+}
+
+DrawnDisc DrawnDiscOf(const MoonsLayout& layout)
+{
+    const double discRadius = (layout.disc.right - layout.disc.left) / 2.0;
+    const double f = layout.pixelsPerRadius;
+    if (!(f > 0.0))
+        return DrawnDisc{0.0, 0.0};
+    return DrawnDisc{discRadius / f, discRadius / (2.0 * f)};
+}
+
+bool SatelliteHiddenByDisc(double X, double Y, double Z, const DrawnDisc& disc)
+{
+    if (!(Z > 0.0) || !(disc.halfX > 0.0) || !(disc.halfY > 0.0))
+        return false;
+    const double u = X / disc.halfX, v = Y / disc.halfY;
+    return u * u + v * v < 1.0;
 }
 
 void PlaceMoons(const MoonsLayout& layout, std::vector<MoonMark>* marks, int switchEW, int switchNS)

@@ -15,7 +15,7 @@ struct PictureRgb {
 
 struct MoonMark {
     int x, y;            // centre of the satellite's circle (or of its edge mark)
-    bool hidden;         // behind the planet's disc: not drawn
+    bool hidden;         // behind the planet's disc as drawn (SatelliteHiddenByDisc): not drawn
     bool offField;       // its place lies outside the field: drawn as a mark at the field's edge
     int edgeX, edgeY;    // the direction of the place from the edge mark: -1, 0 or +1 on each axis
     const char* numeral; // "I" .. "VIII"
@@ -63,6 +63,21 @@ std::vector<const char*> MoonLegendTexts(GiantPlanet planet);
 // Satellites of the planet at the UT Julian day (the theories evaluated at TT = UT + Delta T), with
 // their coordinates, numerals and colours, not yet placed: four for Jupiter, eight for Saturn.
 std::vector<MoonMark> MoonMarks(GiantPlanet planet, double jd);
+
+// The planet's disc as the picture draws it, in planet radii of the satellites' coordinates: its
+// half axes along X (east-west) and Y (north-south). The picture draws north-south at twice the
+// east-west scale and the disc round (no polar flattening drawn), so a disc of r pixels covers
+// r / f radii across and r / 2f up and down.
+struct DrawnDisc {
+    double halfX, halfY;
+};
+DrawnDisc DrawnDiscOf(const MoonsLayout& layout);
+
+// Whether the planet hides a satellite at X, Y, Z (planet radii; Z > 0 farther from the Earth than
+// the planet's centre): only when it is behind the disc (Z > 0) and its place lies over the disc
+// as drawn, on both axes ((X / halfX)^2 + (Y / halfY)^2 < 1). One in front of the disc (in transit)
+// or beside it is drawn; so is one whose coordinates are not numbers.
+bool SatelliteHiddenByDisc(double X, double Y, double Z, const DrawnDisc& disc);
 
 // Places one satellite in the layout, with the mirror switches (0 or 1). With a switch at 0 a
 // satellite west of the planet (X > 0) is drawn left and one north of it (Y > 0) below, as an

@@ -6,6 +6,7 @@
 
 #include "AADate.h"
 #include "AASidereal.h"
+#include "EventClock.h"
 #include "GetSkyViewData.h"
 #include "GetSkyViewXYPosition.h"
 #include "GetSolarRaDecByJulian.h"
@@ -81,9 +82,23 @@ SkyViewGeometry SkyViewGeometryFor(int winWidth, int winHeight)
 
 SkyViewChart SkyViewChartFor(const CalendarDate& date, const ClockTime& time, const SkyViewGeometry& geometry)
 {
-    const Instant instant = InstantAt(date, time);
-    return SkyViewChart{date, instant, static_cast<int>(time.hour + time.minute / 60.0),
+    // The minute the clock text shows, carried into the next hour and day by the clock rounding
+    // of the tables; the chart is drawn for that minute.
+    const MinuteOfDay shown = NearestMinute(InstantAt(date, time).julianDayUt());
+    const CalendarDate day = {static_cast<int>(shown.year), static_cast<int>(shown.month), static_cast<int>(shown.day)};
+    const Instant instant = InstantAt(day, {shown.hour, shown.minute, 0});
+    const int daysAfter = static_cast<int>(std::lround(shown.dayStart - InstantAt(date).julianDayUt()));
+    return SkyViewChart{instant.date(), instant, shown.hour, daysAfter,
                         CAASidereal::MeanGreenwichSiderealTime(instant.julianDayUt()), geometry};
+}
+
+SkyViewClockTexts SkyViewClockTextsOf(const SkyViewChart& chart)
+{
+    const ClockTime& clock = chart.instant.time();
+    std::string minutes = std::to_string(clock.minute);
+    if (chart.daysAfter > 0)
+        minutes += " (+" + std::to_string(chart.daysAfter) + "d)";
+    return SkyViewClockTexts{std::to_string(clock.hour), minutes};
 }
 
 SkyViewTint SkyViewTintAt(int month, int wholeHour)

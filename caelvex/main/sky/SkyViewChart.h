@@ -2,6 +2,7 @@
 // What the Sky View ("Sky View with Orbiting Planets") draws, computed apart from the painting: the
 // instant and its sidereal time, the chart's geometry for the window size, the daylight tint, the
 // hour set by the scroll bar, and every row of the built-in star chart as it is drawn.
+#include <string>
 #include <vector>
 
 #include "Instant.h"
@@ -21,18 +22,29 @@ struct SkyViewGeometry {
 };
 SkyViewGeometry SkyViewGeometryFor(int winWidth, int winHeight);
 
-// The chart of a frame: the displayed date, its instant at HOUR:MINUTE UT (hour 0 to 24, minute 0
-// to 60 as the scroll bar sets them; minute 60 is the next hour's 0, 24 h the next day's 0 h) and
-// the sidereal time there, on a disc. Computed from those inputs alone, by the painter for each
-// frame and by whoever checks what a frame shows.
+// The chart of a frame: the displayed date at HOUR:MINUTE UT (hour 0 to 24, minute 0 to 60 as the
+// scroll bar sets them), rounded to the nearest minute and carried into the next hour and day
+// (18 h 60 m is 19 h 0 m, 24 h 30 m the next day's 0 h 30 m), and the sidereal time there, on a
+// disc. One instant: the chart is drawn for it and its clock text (SkyViewClockTexts) shows it.
+// Computed from those inputs alone, by the painter for each frame and by whoever checks what a
+// frame shows.
 struct SkyViewChart {
-    CalendarDate date;        // YearP, MonthP, DayP: the date shown
-    Instant instant;          // JDXX: the date at HOUR:MINUTE UT
-    int wholeHour;            // HourP = HOUR + MINUTE / 60, truncated
+    CalendarDate date;        // YearP, MonthP, DayP: the date of the instant (the next day past 24 h)
+    Instant instant;          // JDXX: the date at HOUR:MINUTE UT, at a whole minute
+    int wholeHour;            // HourP: the instant's hour, 0 to 23
+    int daysAfter;            // 0, or 1 when the instant lies on the day after the date asked
     double siderealHours;     // GST: mean sidereal time of Greenwich, the chart's reference right ascension
     SkyViewGeometry geometry;
 };
 SkyViewChart SkyViewChartFor(const CalendarDate& date, const ClockTime& time, const SkyViewGeometry& geometry);
+
+// The time bar's clock texts of a chart, written after "Hours = " and "Minutes = ": the chart's
+// instant on a clock of 0 to 23 h and 0 to 59 m ("19" and "0", never "18" and "60"); an instant
+// on the day after the date shown says so: "0" and "30 (+1d)".
+struct SkyViewClockTexts {
+    std::string hours, minutes;
+};
+SkyViewClockTexts SkyViewClockTextsOf(const SkyViewChart& chart);
 
 // The disc's colour for the month and whole hour: night, twilight RGB(40, 40, 80) or day
 // RGB(80, 80, 150).

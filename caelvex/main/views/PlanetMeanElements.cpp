@@ -29,7 +29,6 @@ void ComputeMeanElementsOfPlanets(double jd)
     orbits.JD = jd;
     for (Planet planet : kPlanets) {
         OrbitOfBody& body = orbits.planets[PlanetIndex(planet)];
-        orbits.namePlanet = PlanetRowOf(planet).name;
         body.mean = MeanElementsOf(planet, jd);
         CopyForPainter(&body);
     }

@@ -1,10 +1,8 @@
 #pragma once
 // The elements the orrery draws from: the mean elements of date of the eight planets and of the
-// Moon, the painter's copies of them with the epochs they are drawn for, and the planet computed
-// last. Read them through OrreryOrbits(); only the functions below change them, each marking the
-// change (SceneChange::MeanOrbits, Scene.h) so the main view is drawn again once the command is done.
-#include <string>
-
+// Moon, and the painter's copies of them with the epochs they are drawn for. Read them through
+// OrreryOrbits(); only the functions below change them, each marking the change
+// (SceneChange::MeanOrbits, Scene.h) so the main view is drawn again once the command is done.
 #include "OrbElements.h"
 #include "Planet.h"
 
@@ -25,7 +23,6 @@ struct OrbitOfBody {
 struct OrreryElements {
     OrbitOfBody planets[kPlanetCount];  // indexed by PlanetIndex
     OrbitOfBody moon;                   // the Earth Moon Sun view's Moon
-    std::string namePlanet;             // the planet computed last
     double JD = 0;                      // the Julian day the planets' mean elements are of
 };
 

@@ -68,14 +68,13 @@ void ComputeEphemeris(HWND dialog, int month)
     // the message that says why there are none.
     HWND list = GetDlgItem(dialog, IDC_MINOR_EPHEM_LIST);
     std::vector<std::string> lines = MinorPlanetEphemerisTitleRows(MinorPlanetState().HeaderName);
-    const OrbitalElementsFile* file = LoadedOrbitalElements();
-    if (!file) {
+    apc::NumIntElements elements;
+    if (!IntegrationInputOf(MinorPlanetState(), &elements)) {
         FillTableList(list, lines);
         Notice(dialog, kNothingLoaded);
     } else {
         std::vector<std::string> rows;
-        const apc::NumIntStatus status = AppendMinorPlanetEphemerisRows(
-            IntegrationElements(*file), start.date, start.count, rows);
+        const apc::NumIntStatus status = AppendMinorPlanetEphemerisRows(elements, start.date, start.count, rows);
         if (status == apc::NumInt_OK)
             lines.insert(lines.end(), rows.begin(), rows.end());
         FillTableList(list, lines);
@@ -85,28 +84,9 @@ void ComputeEphemeris(HWND dialog, int month)
     ShowWindow(dialog, SW_SHOW);
 }
 
-// "Ephemeris": the loaded elements become the working set, the simulated date and 32 days the request.
+// "Ephemeris": the loaded object's ephemeris from the simulated date for 32 days.
 INT_PTR OnEphemeris()
 {
-    SetHeaderName(MinorPlanetState().ObjectName);
-    const OrbitalElementsFile* file = LoadedOrbitalElements();
-    MinorPlanetEphemerisInput input = MinorPlanetState().input;
-    if (file) {
-        const apc::NumIntElements start = IntegrationElements(*file);
-        input.yearQ = start.year;
-        input.monthQ = start.month;
-        input.dayQ = static_cast<int>(start.day);
-        input.MoX = start.M;
-    }
-    const MinorPlanetOrbit& loaded = MinorPlanetState().loaded;
-    input.aX = loaded.a;
-    input.eccX = loaded.e;
-    input.incX = loaded.i;
-    input.OX = loaded.O;
-    input.wX = loaded.w;
-    input.EquinoxX = 2000.0;
-    SetEphemerisInput(input);
-
     const Instant today = SimulatedDateNow();
     SetMinorEphemerisMonthIndex(today.date().month - 1);
     HWND dialog = MakeDialog(&ProgramWindows::hAsteroidEphem);

@@ -21,22 +21,12 @@
 
 namespace {
 
-
-OrbitalElementsFile g_loaded;
-bool g_hasLoaded = false;
 std::string g_openFolder; // the folder of the file last chosen in File > Open (opened or not), or kept from the last run
 HFONT g_fileFont = nullptr; // the font of height 18 that an opened file is shown in
 
-void ForgetLoadedSet()
-{
-    ForgetMinorPlanetOrbit();
-    g_hasLoaded = false;
-}
-
 void ForgetCurrentObject()
 {
-    SetObjectName("");
-    ForgetLoadedSet();
+    ForgetMinorPlanet();
     ForgetOpenFileName();
     ForgetDataFilePath();
 }
@@ -55,43 +45,6 @@ void SetFileFont(HWND edit)
     if (g_fileFont)
         DeleteObject(g_fileFont);
     g_fileFont = created;
-}
-
-// The loaded set's date is the perihelion date, the day with its fraction (0, 0, 0 without one).
-void SetLoadedDate(const OrbitalElementsFile& file)
-{
-    const double jd = PerihelionJulianDay(file);
-    const CalendarInstant tp = jd != 0.0 ? GregorianFromJulianDay(jd) : CalendarInstant{0, 0, 0.0};
-    MinorPlanetOrbit loaded = MinorPlanetState().loaded;
-    loaded.year = tp.year;
-    loaded.month = tp.month;
-    loaded.day = tp.day;
-    SetLoadedOrbit(loaded);
-}
-
-bool IsUsable()
-{
-    const MinorPlanetOrbit& loaded = MinorPlanetState().loaded;
-    return !MinorPlanetState().ObjectName.empty() && loaded.a != 0.0 && loaded.e != 0.0 && loaded.month != 0.0 &&
-           loaded.day != 0.0 && loaded.year != 0.0;
-}
-
-// The drawn set and the Show Orbit set take the object over.
-void TakeOverForDrawing()
-{
-    DrawLoadedOrbit();
-    SetHeaderName(MinorPlanetState().ObjectName);
-    const MinorPlanetOrbit& drawn = MinorPlanetState().drawn;
-    MinorPlanetEphemerisInput input = MinorPlanetState().input;
-    input.eccX = drawn.e;
-    input.aX = drawn.a;
-    input.OX = drawn.O;
-    input.incX = drawn.i;
-    input.wX = drawn.w;
-    input.monthQ = static_cast<int>(drawn.month);
-    input.dayQ = static_cast<int>(drawn.day);
-    input.yearQ = static_cast<int>(drawn.year);
-    SetEphemerisInput(input);
 }
 
 // The window's top left at the top left of the main window's client area: below its menu bar,
@@ -151,7 +104,6 @@ void OpenMinorPlanetFile(HWND window)
     SetDataFilePath(path);
     const char* kept = TextEditorSettings().szFileName;
     SetOpenFileName(kept);
-    SetObjectName(file.name);
 
     HWND editor = MakeDialog(&ProgramWindows::hTextEditor);
     HWND edit = GetDlgItem(editor, IDC_EDITOR_TEXT);
@@ -163,26 +115,14 @@ void OpenMinorPlanetFile(HWND window)
         return;
     }
     SetFileFont(edit);
-    SetLoadedDate(file);
     SetWindowTextA(editor, (std::string("Orbital Data: ") + kept).c_str());
     if (!IsWindowVisible(editor))
         PlaceBelowMenuBar(editor, window);
     ShowInFront(editor);
 
-    MinorPlanetOrbit loaded = MinorPlanetState().loaded;
-    loaded.e = file.e;
-    loaded.a = file.a;
-    loaded.i = file.i;
-    loaded.O = file.node;
-    loaded.w = file.peri;
-    SetLoadedOrbit(loaded);
-    CompleteLoadedOrbit(); // its longitudes of perihelion and mean longitude, once, as it is loaded
-    // The checked file can always be integrated (from its epoch); the orrery draws it only when it
-    // has a perihelion date to draw it from.
-    if (IsUsable())
-        TakeOverForDrawing();
-    g_loaded = file;
-    g_hasLoaded = true;
+    // The checked file becomes the object, copied once: it can always be integrated (from its
+    // epoch); the orrery draws it only when it has a perihelion date to draw it from.
+    LoadMinorPlanet(file);
     EnableWindow(GetDlgItem(editor, IDC_EDITOR_EPHEMERIS), TRUE);
 }
 
@@ -190,12 +130,10 @@ void ClearAllMinorPlanet(HWND window)
 {
     (void)window;
     ShowWindow(Windows().hTextEditor, SW_HIDE);
-    SetObjectName("");
-    SetHeaderName("");
     CloseEditorFile();
     if (Windows().hAsteroidEphem)
         HideDialogGivingKeysBack(Windows().hAsteroidEphem);
-    ForgetLoadedSet();
+    ForgetMinorPlanet();
 }
 
 void ShowEditorFileInTextEditor()
@@ -217,16 +155,10 @@ void KeepOpenFileFolder(const std::string& folder)
     g_openFolder = folder;
 }
 
-const OrbitalElementsFile* LoadedOrbitalElements()
-{
-    return g_hasLoaded ? &g_loaded : nullptr;
-}
-
 bool ShowMinorPlanetOrbit(HWND mainWindow)
 {
-    if (!g_hasLoaded || !IsUsable())
+    if (!MinorPlanetDrawn(MinorPlanetState()))
         return false;
-    TakeOverForDrawing();
     SetMinorPlanetShown(1);
     if (Orrery().mode != OrreryMode::OrbitingPlanets)
         ShowOrbitingPlanetsView(mainWindow);

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "OrbitalElementsFile.h"
 
 // Chooses an orbital-elements file, checks it, and makes it the current object shown in the
 // Text Editor. A cancelled choice or a refused file keeps the current object. The dialog starts
@@ -23,10 +22,7 @@ void ClearAllMinorPlanet(HWND window);
 // are empty.
 void ShowEditorFileInTextEditor();
 
-// The elements of the current object as read from its file; nullptr when there is none.
-const OrbitalElementsFile* LoadedOrbitalElements();
-
-// "Show Orbit" of the Text Editor: the current object's elements become the drawn set again and
-// the orrery shows it with its orbital path, in the Orbiting Planets view (switched to when
-// another view is shown). False, with nothing changed, when no object is loaded.
+// "Show Orbit" of the Text Editor: the orrery shows the current object (DrawnOrbitOf) with its
+// orbital path, in the Orbiting Planets view (switched to when another view is shown). False,
+// with nothing changed, when no object is drawn (none loaded, or its file gives no perihelion date).
 bool ShowMinorPlanetOrbit(HWND mainWindow);

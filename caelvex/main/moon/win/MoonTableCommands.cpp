@@ -359,14 +359,18 @@ void RenderCalendar(HDC dc, const void* data)
     PaintLunarDrawing(dc, *static_cast<const LunarDrawing*>(data));
 }
 
-// The calendar of the month drawn at the dialog's picture scale and kept.
+// The calendar of the month drawn at the dialog's picture scale and kept; the one kept already
+// when it shows that month at that scale.
 void KeepCalendarPicture(HWND dialog, int year, int month)
 {
+    const RECT area = {0, 0, 575, 500};
+    const PictureSubject subject = PictureSubjectOfDate(year, month, 0);
+    if (KeepsViewPictureOf(View::LunarCalendar, dialog, area, subject))
+        return;
     const LunarCalendarMonth calendar =
         ComputeLunarCalendarMonth(year, month, month >= 1 ? dayofweek({year, month, 1}) : 0);
     const LunarDrawing drawing = LunarCalendarDrawing(calendar);
-    const RECT area = {0, 0, 575, 500};
-    KeepViewPicture(View::LunarCalendar, dialog, area, RenderCalendar, &drawing);
+    KeepViewPicture(View::LunarCalendar, dialog, area, RenderCalendar, &drawing, subject);
 }
 
 INT_PTR LunarCalendarGo(HWND dialog)
@@ -415,6 +419,27 @@ struct LibrationPictureData {
     LibrationDot dot;
 };
 
+// The near side's picture, loaded from the resources once for the scale it was loaded at (its
+// twice-size source above 100 %); the Libration's own, kept while the program runs.
+struct NearSideSource {
+    HBITMAP bitmap = nullptr;
+    double scale = 0.0;
+};
+NearSideSource g_nearSide;
+
+HBITMAP NearSidePicture(HWND dialog)
+{
+    const double scale = DialogPictureScale(dialog);
+    const bool larger = scale > 1.0, wasLarger = g_nearSide.scale > 1.0;
+    if (g_nearSide.bitmap && larger == wasLarger)
+        return g_nearSide.bitmap;
+    if (g_nearSide.bitmap)
+        DeleteObject(g_nearSide.bitmap);
+    g_nearSide.bitmap = LoadPictureSource(dialog, IDB_MOON_NEAR_SIDE, kLibrationPictureWidth, kLibrationPictureHeight);
+    g_nearSide.scale = scale;
+    return g_nearSide.bitmap;
+}
+
 void RenderLibration(HDC dc, const void* data)
 {
     const LibrationPictureData* picture = static_cast<const LibrationPictureData*>(data);
@@ -432,16 +457,18 @@ INT_PTR LunarLibrationGo(HWND dialog)
     TableStart start{};
     if (!ReadTableEntry(dialog, month, IDC_LIBRATION_DAY, IDC_LIBRATION_YEAR, 0, kYearsCount, &start))
         return TRUE;
-    const LunarLibration libration = ComputeLunarLibration(start.date);
-    LibrationPictureData data;
-    data.dot = LibrationDotPosition(libration.l, libration.b, libration.P);
-    data.nearSide = LoadPictureSource(dialog, IDB_MOON_NEAR_SIDE, kLibrationPictureWidth, kLibrationPictureHeight);
     g_painting = true;
+    // The day's picture, drawn only when the one kept shows another day or scale.
     const RECT area = {kLibrationPictureX, kLibrationPictureY, kLibrationPictureX + kLibrationPictureWidth,
                        kLibrationPictureY + kLibrationPictureHeight};
-    KeepViewPicture(View::LunarLibration, dialog, area, RenderLibration, &data);
-    if (data.nearSide)
-        DeleteObject(data.nearSide);
+    const PictureSubject subject = PictureSubjectOfDate(start.date.year, start.date.month, start.date.day);
+    if (!KeepsViewPictureOf(View::LunarLibration, dialog, area, subject)) {
+        const LunarLibration libration = ComputeLunarLibration(start.date);
+        LibrationPictureData data;
+        data.dot = LibrationDotPosition(libration.l, libration.b, libration.P);
+        data.nearSide = NearSidePicture(dialog);
+        KeepViewPicture(View::LunarLibration, dialog, area, RenderLibration, &data, subject);
+    }
     ShowToBePaintedWhole(dialog);
     PaintViewPicture(View::LunarLibration, dialog);
     g_painting = false;

@@ -8,9 +8,23 @@ namespace {
 struct KeptPicture {
     HBITMAP bitmap = nullptr;
     RECT area = {0, 0, 0, 0};  // client-area rectangle the picture covers, in the dialog's pixels
+    double scale = 0.0;        // the picture scale it was drawn at
+    PictureSubject subject;    // what it shows
+    int rendered = 0;          // pictures rendered for the view
 };
 
 KeptPicture pictures[kViewCount];
+
+bool SameSubject(const PictureSubject& a, const PictureSubject& b)
+{
+    return !a.none && !b.none && a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+RECT ScaledArea(const RECT& area, double scale)
+{
+    const auto scaled = [scale](LONG pixels) { return static_cast<LONG>(pixels * scale + 0.5); };
+    return RECT{scaled(area.left), scaled(area.top), scaled(area.right), scaled(area.bottom)};
+}
 
 KeptPicture* PictureOf(View view)
 {
@@ -42,6 +56,7 @@ void FreeViewPicture(View view)
     if (picture->bitmap)
         DeleteObject(picture->bitmap);
     picture->bitmap = nullptr;
+    picture->subject = PictureSubject();
 }
 
 namespace {
@@ -49,13 +64,15 @@ namespace {
 // Renders into a new bitmap of the area (client pixels), filled first with the dialog background,
 // drawing at the scale (1: in client pixels), and keeps it as the view's picture.
 void KeepPictureOfArea(View view, HWND dialog, const RECT& pixelArea, double scale, PictureRenderer render,
-                       const void* data)
+                       const void* data, const PictureSubject& subject)
 {
     KeptPicture* picture = PictureOf(view);
     if (!picture)
         return;
     FreeViewPicture(view);
     picture->area = pixelArea;
+    picture->scale = scale;
+    ++picture->rendered;
     HDC screen = GetDC(dialog);
     if (!screen)
         return;
@@ -73,6 +90,7 @@ void KeepPictureOfArea(View view, HWND dialog, const RECT& pixelArea, double sca
         EndScaledDrawing(drawing);
         SelectObject(memory, old);
         picture->bitmap = bitmap;
+        picture->subject = subject;
     } else if (bitmap) {
         DeleteObject(bitmap);
     }
@@ -83,17 +101,42 @@ void KeepPictureOfArea(View view, HWND dialog, const RECT& pixelArea, double sca
 
 } // namespace
 
-void KeepViewPicture(View view, HWND dialog, const RECT& area, PictureRenderer render, const void* data)
+PictureSubject PictureSubjectOfDate(int year, int month, int day)
+{
+    PictureSubject subject;
+    subject.year = year;
+    subject.month = month;
+    subject.day = day;
+    subject.none = false;
+    return subject;
+}
+
+void KeepViewPicture(View view, HWND dialog, const RECT& area, PictureRenderer render, const void* data,
+                     const PictureSubject& subject)
 {
     const double scale = DialogPictureScale(dialog);
-    const auto scaled = [scale](LONG pixels) { return static_cast<LONG>(pixels * scale + 0.5); };
-    const RECT pixelArea = {scaled(area.left), scaled(area.top), scaled(area.right), scaled(area.bottom)};
-    KeepPictureOfArea(view, dialog, pixelArea, scale, render, data);
+    KeepPictureOfArea(view, dialog, ScaledArea(area, scale), scale, render, data, subject);
 }
 
 void KeepViewPictureInPixels(View view, HWND dialog, const RECT& pixelArea, PictureRenderer render, const void* data)
 {
-    KeepPictureOfArea(view, dialog, pixelArea, 1.0, render, data);
+    KeepPictureOfArea(view, dialog, pixelArea, 1.0, render, data, PictureSubject());
+}
+
+bool KeepsViewPictureOf(View view, HWND dialog, const RECT& area, const PictureSubject& subject)
+{
+    const KeptPicture* picture = PictureOf(view);
+    if (!picture || !picture->bitmap || !SameSubject(picture->subject, subject))
+        return false;
+    const double scale = DialogPictureScale(dialog);
+    const RECT pixelArea = ScaledArea(area, scale);
+    return picture->scale == scale && EqualRect(&picture->area, &pixelArea);
+}
+
+int ViewPicturesRendered(View view)
+{
+    const KeptPicture* picture = PictureOf(view);
+    return picture ? picture->rendered : 0;
 }
 
 bool HasViewPicture(View view)

@@ -20,8 +20,6 @@
 #include "WindowHandles.h"
 #include "OrreryView.h"
 #include "PlanetColours.h"
-#include "MinorPlanetFileMenu.h"
-#include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
 #include "ScreenScale.h"
 #include "ViewPictures.h"
@@ -265,45 +263,10 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks)
     DeleteObject(font);
 }
 
-namespace {
-
-// The working element set made from the drawn orbit: its elements, the equinox 2000 and its date.
-MinorPlanetEphemerisInput EphemerisInputOfDrawnOrbit(const MinorPlanetOrbit& drawn)
-{
-    MinorPlanetEphemerisInput input;
-    input.yearQ = static_cast<int>(drawn.year);
-    input.monthQ = static_cast<int>(drawn.month);
-    input.dayQ = static_cast<int>(drawn.day);
-    input.aX = drawn.a;
-    input.eccX = drawn.e;
-    input.incX = drawn.i;
-    input.OX = drawn.O;
-    input.wX = drawn.w;
-    input.MoX = drawn.M;
-    input.EquinoxX = 2000;
-    return input;
-}
-
-} // namespace
-
 bool MinorPlanetElementsToIntegrate(apc::NumIntElements* elements)
 {
-    const MinorPlanetOrbit& drawn = MinorPlanetState().drawn;
-    const double epoch[3] = {drawn.year, drawn.month, drawn.day};
-    for (double part : epoch)
-        if (!std::isfinite(part) || std::fabs(part) > 1e6)
-            return false;
-    const MinorPlanetEphemerisInput input = EphemerisInputOfDrawnOrbit(drawn);
-    // The integration starts where the osculating elements hold: at the file's epoch with its mean
-    // anomaly when the drawn orbit is the loaded file's, else at the drawn set's date with the
-    // fraction of its day.
-    *elements = apc::NumIntElements{input.aX, input.eccX,  input.incX,   input.OX,  input.wX,
-                                    input.MoX, input.yearQ, input.monthQ, drawn.day, input.EquinoxX};
-    const OrbitalElementsFile* file = LoadedOrbitalElements();
-    if (file && file->a == input.aX && file->e == input.eccX && file->i == input.incX && file->node == input.OX &&
-        file->peri == input.wX)
-        *elements = IntegrationElements(*file);
-    return true;
+    const LoadedMinorPlanet& state = MinorPlanetState();
+    return MinorPlanetDrawn(state) && IntegrationInputOf(state, elements);
 }
 
 void ReleaseEclipticViewBitmap()
@@ -329,8 +292,7 @@ bool PlaceMinorPlanet(const CalendarDate& date, EclipticViewMarks* marks)
     marks->minorPlanetRA = place.raDegrees;
     marks->minorPlanetDec = place.decDegrees;
     marks->minorPlanetName = MinorPlanetState().ObjectName.substr(0, 119); // as much of the name as is drawn
-    const MinorPlanetOrbit& loaded = MinorPlanetState().loaded;
-    return loaded.a != 0 && loaded.e != 0 && loaded.month != 0 && loaded.day != 0 && loaded.year != 0;
+    return true;
 }
 
 // The blank chart at the dialog's picture scale (kept for the next drawing at that scale).
@@ -408,7 +370,7 @@ int Projection_View(HWND, HDC)
     marks.drawSun = Sky().Ecliptic_View_Sun_Flag == 1;
     marks.drawMoon = Sky().Ecliptic_View_Moon_Flag == 1;
     marks.drawPlanets = Sky().Ecliptic_View_Planets_Flag == 1;
-    if (Orrery().ShowAstOrbit == 1 && !MinorPlanetState().ObjectName.empty())
+    if (Orrery().ShowAstOrbit == 1)
         marks.drawMinorPlanet = PlaceMinorPlanet({year, month, day}, &marks);
 
     PaintEclipticView(dialog, marks);

@@ -18,7 +18,7 @@ void DrawSkyViewChart();
 struct EclipticViewMarks {
     EclipticViewPlaces places;
     bool drawSun, drawMoon, drawPlanets;
-    bool drawMinorPlanet;        // the minor planet was placed and its loaded set is complete
+    bool drawMinorPlanet;        // the minor planet is drawn (MinorPlanetDrawn) and was placed
     double minorPlanetRA, minorPlanetDec;
     std::string minorPlanetName;
 };
@@ -32,10 +32,10 @@ void PaintEclipticMarks(HDC dc, const EclipticViewMarks& marks);
 // drawn) for another month or a bitmap that cannot be loaded.
 bool PaintMonthlySkyChart(HWND dialog, HDC dc, int month, int x, int y);
 
-// The drawn minor planet's elements as the views integrate them, read from MinorPlanetState()
-// without changing it. The integration starts at the loaded file's epoch with its mean anomaly
-// when the drawn orbit is that file's, else at the drawn set's date. False when that date is not a
-// usable number.
+// The loaded minor planet's elements as the views integrate them (IntegrationInputOf), read from
+// MinorPlanetState() without changing it: the integration starts at the file's epoch with its mean
+// anomaly. False when the object is not drawn (MinorPlanetDrawn: none loaded, or a file without a
+// perihelion date).
 bool MinorPlanetElementsToIntegrate(apc::NumIntElements* elements);
 
 // Releases the Ecliptic View's chart bitmap (the view's OK).

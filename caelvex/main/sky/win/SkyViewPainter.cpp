@@ -349,14 +349,14 @@ void ReserveBodyDiscs(const SkyViewBodies& bodies, bool minorPlanet)
         reserve(bodies.moon, 7);
 }
 
-// The drawn minor planet's elements and the day of the shown date it is placed for (the clock's
-// hours past midnight carried into the day); false when none is to be drawn. Only reads the
-// loaded minor planet: opening its file made the drawn set.
+// The drawn minor planet's elements and the day of the chart's month it is placed for (the day of
+// the chart's instant); false when none is to be drawn. Only reads the loaded minor planet:
+// opening its file made the drawn set.
 bool MinorPlanetToDraw(apc::NumIntElements* elements, int* day)
 {
-    if (Orrery().ShowAstOrbit != 1 || MinorPlanetState().ObjectName.empty() || MinorPlanetState().drawn.a == 0)
+    if (Orrery().ShowAstOrbit != 1 || !MinorPlanetDrawn(MinorPlanetState()))
         return false;
-    *day = Trunc(DisplayedDate().day + Sky().HOUR / 24.0 + Sky().MINUTE / 1440.0);
+    *day = g_chart.date.day;
     return MinorPlanetElementsToIntegrate(elements);
 }
 
@@ -375,7 +375,7 @@ void Sky_View_Chart(HWND mainWindow, HDC memDc)
 
     const SkyViewGeometry& g = g_chart.geometry;
     DrawDisc(memDc, g, RGB(40, 40, 40));
-    const SkyViewTint tint = SkyViewTintAt(shown.month, g_chart.wholeHour);
+    const SkyViewTint tint = SkyViewTintAt(g_chart.date.month, g_chart.wholeHour);
     if (tint != SkyViewTint::Night)
         DrawDisc(memDc, g, tint == SkyViewTint::Day ? RGB(80, 80, 150) : RGB(40, 40, 80));
     SetBkMode(memDc, TRANSPARENT);
@@ -434,11 +434,12 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
     // The clock's row, above the window's lowest shown row whatever its frame's height.
     const RECT client = LayoutClient(mainWindow);
     const int row = std::min(H - 131, static_cast<int>(client.bottom) - 29 - 16);
-    const std::string hours = std::to_string(Sky().HOUR), minutes = std::to_string(Sky().MINUTE);
+    // The clock of the instant the chart was drawn for.
+    const SkyViewClockTexts clock = SkyViewClockTextsOf(g_chart);
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 30, row, "Hours = ");
-    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 100, row, hours.c_str());
+    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 100, row, clock.hours.c_str());
     WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 140, row, "Minutes = ");
-    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 215, row, minutes.c_str());
+    WriteColoured(memDc, 14, 8, RGB(230, 230, 230), 215, row, clock.minutes.c_str());
     if (Orrery().tipsShown == 1)
         for (const PlacedText& line : TipsLines(TipsView::SkyView, H))
             WriteColoured(memDc, 12, 7, RGB(200, 200, 200), line.x, line.y, line.text.c_str());

@@ -15,7 +15,6 @@
 #include "PlanetMeanElements.h"
 #include "MainViewPainter.h"
 #include "MainViewTexts.h"
-#include "MinorPlanetFileMenu.h"
 #include "OrbitDrawers.h"
 #include "OrreryProjection.h"
 #include "ScreenScale.h"
@@ -240,7 +239,7 @@ bool ShowsMinorPlanet()
 {
     const OrreryView& view = Orrery();
     return !(view.mode != OrreryMode::OrbitingPlanets || view.ShowAstOrbit != 1 || view.OrbScale == 350 ||
-             view.OrbScale == 310 || MinorPlanetState().drawn.a == 0);
+             view.OrbScale == 310 || !MinorPlanetDrawn(MinorPlanetState()));
 }
 
 // The scale the orrery is drawn at beside the element list for the Orbit Scale
@@ -263,7 +262,7 @@ double ScaleBesideElementList(int top, int bottom)
         bodies.push_back({OrbitShape{in.e, in.a, in.node, in.incl, in.meanLong, in.periLong},
                           daysFrom(in.year, in.month, in.day), false});
     }
-    const MinorPlanetOrbit& minor = MinorPlanetState().drawn;
+    const MinorPlanetOrbit minor = DrawnOrbitOf(MinorPlanetState());
     bodies.push_back({OrbitShape{minor.e, minor.a, minor.O, minor.i, minor.L, minor.p},
                       daysFrom(minor.year, minor.month, minor.day), true});
     PanelFrame frame;
@@ -315,7 +314,7 @@ void DrawMinorPlanet()
 {
     if (!ShowsMinorPlanet())
         return;
-    const MinorPlanetOrbit& minor = MinorPlanetState().drawn;
+    const MinorPlanetOrbit minor = DrawnOrbitOf(MinorPlanetState());
     double out[3]; // the minor planet's place cells, not read afterwards
     Asteroid_Orbit(DrawerHead(drawnScale),
                    Elements(&out[0], &out[1], &out[2], minor.e, minor.a, minor.O, minor.i, minor.L, minor.p,
