@@ -875,7 +875,16 @@ EVENT_PATTERNS = [
     ("minimize", re.compile(r'^minimize "(.*)"$')),
     ("restore", re.compile(r'^restore "(.*)"$')),
     ("activate-main", re.compile(r"^main window not visible \((\w+)\); activating it$")),
+    # A click posted from outside the program to a button of a window of that title, hidden or
+    # shown, and a click posted to a Get button (of whichever window has it) of earlier soaks.
+    ("button-click", re.compile(r'^button-click "(.*)" in "(.*)"$')),
+    ("directed-query", re.compile(r"^directed-query (.+)$")),
 ]
+
+# Lines of a log that are no input: what the watchdog and earlier soaks noted beside the events
+# (their starts, verdicts and restarts), never sent.
+NOTE_PATTERNS = [re.compile(p) for p in (
+    r"^watchdog\b", r"^WATCHDOG\b", r"^START\b", r"^RESTART\b", r"^file dialog (not )?seen$")]
 
 
 def parse_event(text):
@@ -953,6 +962,9 @@ def send(session, text, log=True):
     elif kind == "activate-main":
         for wid in find_windows_named(session.process.pid, session.program["title"], visible_only=False):
             xdo("windowactivate", wid)
+    elif kind in ("button-click", "directed-query"):
+        caption, title = (g[0], g[1]) if kind == "button-click" else (g[0], "*")
+        return post_click(session, title, caption)
     else:
         wid = window_titled(session, g[0], visible_only=kind != "restore")
         if wid is None:
@@ -980,6 +992,17 @@ def send(session, text, log=True):
         elif kind == "restore":
             xdo("windowactivate", wid)
     return True
+
+
+def post_click(session, title, caption):
+    """BM_CLICK posted from another process (soak_ping click) to the button of that caption in a
+    window of that title ("*": any); False when the program has no such button now."""
+    args = ["wine", session.ping_exe, "click", os.path.basename(session.exe), title, caption]
+    try:
+        answer = subprocess.run(args, env=session.env, capture_output=True, text=True, timeout=30)
+    except subprocess.TimeoutExpired:
+        return False
+    return answer.returncode == 0 and answer.stdout.startswith("posted")
 
 
 # The titles of the programs' file dialogs (Open, and Save As of a result or a list).
@@ -1124,12 +1147,20 @@ def command_run(args):
 
 
 def read_log(path):
-    events = []
-    for line in open(path, encoding="utf-8"):
+    """The events of a log, as (time, text), and the lines that are neither an event nor a note,
+    as (line number, line): those cannot be sent. A line without a time continues the note before
+    it (a watchdog's verdict quotes the program's output)."""
+    events, unsendable = [], []
+    for number, line in enumerate(open(path, encoding="utf-8"), 1):
         m = re.match(r"^(\d\d:\d\d:\d\d) (\d+\.\d+) (.*)$", line.rstrip("\n"))
-        if m and parse_event(m.group(3))[0]:
-            events.append((float(m.group(2)), m.group(3)))
-    return events
+        if not m:
+            continue
+        text = m.group(3)
+        if parse_event(text)[0]:
+            events.append((float(m.group(2)), text))
+        elif not any(p.match(text) for p in NOTE_PATTERNS):
+            unsendable.append((number, line.rstrip("\n")))
+    return events, unsendable
 
 
 def first_main_geometry(events, title):
@@ -1141,7 +1172,9 @@ def first_main_geometry(events, title):
 
 
 def command_replay(args):
-    events = read_log(args.log)
+    events, unsendable = read_log(args.log)
+    for number, line in unsendable:
+        print(f"{args.log}:{number}: cannot send: {line}")
     if not events:
         print(f"{args.log}: no events to replay")
         return 2
@@ -1171,14 +1204,25 @@ def command_replay(args):
             shown = open(os.path.join(folder, "windows.log"), "w")
             start, previous, late = time.time(), events[0][0], 0.0
             sent_count = 0
+            missed = []
             for t, text in events:
                 late += max(t - previous - args.max_pause, 0.0)
                 previous = t
                 verdict = wait_watching(session, start + (t - events[0][0]) - late - time.time())
+                if verdict == "exit":
+                    # The program ended itself (File > Exit): started again, as the soak did.
+                    session.note(f"watchdog: the program ended (status {session.process.returncode}); "
+                                 "starting it again")
+                    session.stop()
+                    if not session.start():
+                        verdict = session.verdict() or "no-window"
+                    else:
+                        verdict = None
                 if verdict:
                     break
                 if not send(session, text):
                     session.note(f"watchdog: not sent (no such window): {text}")
+                    missed.append(text)
                 sent_count += 1
                 if args.shots:
                     screenshot(os.path.join(folder, f"after-{sent_count:03d}.png"))
@@ -1201,12 +1245,18 @@ def command_replay(args):
                 print(f"replay {attempt}: {verdict.upper()} after {sent_count} of {len(events)} events "
                       f"(the last: {session.last_input})")
             else:
-                print(f"replay {attempt}: no hang; all {len(events)} events sent, the main window answered "
-                      f"for {args.settle:.0f} s after the last")
+                print(f"replay {attempt}: no hang; {sent_count - len(missed)} of {len(events)} events sent "
+                      f"({len(missed)} found no window of theirs, named below), the main window answered for "
+                      f"{args.settle:.0f} s after the last")
+            for text in missed:
+                print(f"replay {attempt}: its window was not there: {text}")
         finally:
             session.close()
     print(f"{args.log}: {hung} of {args.times} replays hung or crashed")
-    return 1 if hung else 0
+    if unsendable:
+        print(f"{args.log}: {len(unsendable)} lines of the log were not sent (named above): the replay is "
+              "not the logged run")
+    return 1 if hung or unsendable else 0
 
 
 def main():

@@ -12,7 +12,15 @@
  *   miss HWND PID TID MS      no answer within the timeout (or the system already takes the
  *                             window for hung); MS is how long the call waited
  *   gone HWND PID TID         the window no longer exists; the helper ends
- * HWND, PID and TID (the process and the window's thread) are hexadecimal, as winedbg shows them. */
+ * HWND, PID and TID (the process and the window's thread) are hexadecimal, as winedbg shows them.
+ *
+ *   soak_ping click EXE TITLE CAPTION
+ *
+ * Posts BM_CLICK, from outside the program as another process's click would come, to the button
+ * captioned CAPTION of a top-level window titled TITLE ("*": any title) of the process whose image
+ * file is named EXE, hidden or shown (a shown one first). Writes "posted HWND" and ends with 0, or
+ * "none" and 1 when there is no such button. The soak's replay sends its button-click and
+ * directed-query lines this way. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -67,10 +75,66 @@ static HWND FindProgramWindow(const char* className, const char* exeName)
     return search.found;
 }
 
+struct ButtonSearch {
+    const char* exeName;
+    const char* title;
+    const char* caption;
+    BOOL shownOnly;
+    HWND found;
+};
+
+static BOOL CALLBACK TakeButton(HWND child, LPARAM data)
+{
+    struct ButtonSearch* search = (struct ButtonSearch*)data;
+    char text[256] = "";
+    char kind[32] = "";
+    GetWindowTextA(child, text, sizeof text);
+    GetClassNameA(child, kind, sizeof kind);
+    if (lstrcmpiA(kind, "Button") != 0 || lstrcmpA(text, search->caption) != 0)
+        return TRUE;
+    search->found = child;
+    return FALSE;
+}
+
+static BOOL CALLBACK SearchTopLevel(HWND window, LPARAM data)
+{
+    struct ButtonSearch* search = (struct ButtonSearch*)data;
+    char title[256] = "";
+    DWORD pid = 0;
+    if (search->shownOnly && !IsWindowVisible(window))
+        return TRUE;
+    GetWindowTextA(window, title, sizeof title);
+    if (lstrcmpA(search->title, "*") != 0 && lstrcmpA(title, search->title) != 0)
+        return TRUE;
+    GetWindowThreadProcessId(window, &pid);
+    if (!ProcessImageIs(pid, search->exeName))
+        return TRUE;
+    EnumChildWindows(window, TakeButton, data);
+    return search->found == NULL;
+}
+
+static int PostClick(const char* exeName, const char* title, const char* caption)
+{
+    struct ButtonSearch search = {exeName, title, caption, TRUE, NULL};
+    EnumWindows(SearchTopLevel, (LPARAM)&search);
+    if (!search.found) {
+        search.shownOnly = FALSE;
+        EnumWindows(SearchTopLevel, (LPARAM)&search);
+    }
+    if (!search.found || !PostMessageA(search.found, BM_CLICK, 0, 0)) {
+        printf("none\n");
+        return 1;
+    }
+    printf("posted %p\n", (void*)search.found);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 5 && strcmp(argv[1], "click") == 0)
+        return PostClick(argv[2], argv[3], argv[4]);
     if (argc != 5) {
-        fprintf(stderr, "usage: soak_ping CLASS EXE INTERVAL_MS TIMEOUT_MS\n");
+        fprintf(stderr, "usage: soak_ping CLASS EXE INTERVAL_MS TIMEOUT_MS | soak_ping click EXE TITLE CAPTION\n");
         return 2;
     }
     const char* className = argv[1];

@@ -27,15 +27,24 @@ BOOL CALLBACK OtherWindowsDisabled::Collect(HWND window, LPARAM self)
 
 namespace {
 
-// The file dialog up now (one at a time: it is modal): its owner, the thread's hook on activation,
-// and the program's windows disabled because they opened behind it.
-struct FileDialogUp {
+// A box kept until the file dialog closes, under its caption and text.
+struct KeptBox {
+    std::string key;
+    std::function<void()> show;
+};
+
+// The file dialog up now (one at a time: it is modal): its owner, the thread's hooks on activation
+// and on the messages it takes, the program's windows disabled because they opened behind it, and
+// the boxes asked for behind it.
+struct OpenFileDialog {
     int depth = 0;
     HWND owner = nullptr;
     HHOOK hook = nullptr;
+    HHOOK commandHook = nullptr;
     std::vector<HWND> disabledLater;
+    std::vector<KeptBox> keptBoxes;
 };
-FileDialogUp g_fileDialog;
+OpenFileDialog g_fileDialog;
 
 // A window of the program itself, made with its module: not one of the system's libraries.
 bool ProgramWindow(HWND window)
@@ -62,6 +71,18 @@ LRESULT CALLBACK RefuseActivationBehindDialog(int code, WPARAM wParam, LPARAM lP
     return CallNextHookEx(g_fileDialog.hook, code, wParam, lParam);
 }
 
+// A command posted to a window of the program while the file dialog is up becomes WM_NULL before
+// the dialog's loop dispatches it: it reaches no window. The dialog's own messages pass.
+LRESULT CALLBACK DropPostedCommands(int code, WPARAM removal, LPARAM lParam)
+{
+    if (code == HC_ACTION) {
+        MSG* posted = reinterpret_cast<MSG*>(lParam);
+        if (posted->hwnd && CommandRefusedBehindFileDialog(posted->message, posted->wParam) && ProgramWindow(posted->hwnd))
+            posted->message = WM_NULL;
+    }
+    return CallNextHookEx(g_fileDialog.commandHook, code, removal, lParam);
+}
+
 } // namespace
 
 FileDialogUpScope::FileDialogUpScope(HWND owner)
@@ -70,6 +91,7 @@ FileDialogUpScope::FileDialogUpScope(HWND owner)
         return;
     g_fileDialog.owner = owner;
     g_fileDialog.hook = SetWindowsHookExA(WH_CBT, RefuseActivationBehindDialog, nullptr, GetCurrentThreadId());
+    g_fileDialog.commandHook = SetWindowsHookExA(WH_GETMESSAGE, DropPostedCommands, nullptr, GetCurrentThreadId());
 }
 
 FileDialogUpScope::~FileDialogUpScope()
@@ -78,13 +100,39 @@ FileDialogUpScope::~FileDialogUpScope()
         return;
     if (g_fileDialog.hook)
         UnhookWindowsHookEx(g_fileDialog.hook);
+    if (g_fileDialog.commandHook)
+        UnhookWindowsHookEx(g_fileDialog.commandHook);
     for (HWND window : g_fileDialog.disabledLater)
         if (IsWindow(window))
             EnableWindow(window, TRUE);
-    g_fileDialog = FileDialogUp();
+    const std::vector<KeptBox> boxes = std::move(g_fileDialog.keptBoxes);
+    g_fileDialog = OpenFileDialog();
+    // The boxes asked for behind the dialog, now that it has closed, in the order they were asked.
+    for (const KeptBox& box : boxes)
+        box.show();
 }
 
 bool FileDialogIsUp() { return g_fileDialog.depth > 0; }
+
+bool CommandRefusedBehindFileDialog(UINT message, WPARAM wParam)
+{
+    if (!FileDialogIsUp())
+        return false;
+    if (message == WM_SYSCOMMAND)
+        return (wParam & 0xFFF0) == SC_CLOSE;
+    return message == WM_COMMAND || message == WM_CLOSE || message == BM_CLICK;
+}
+
+bool BoxWaitsForFileDialog(const std::string& key, std::function<void()> show)
+{
+    if (!FileDialogIsUp())
+        return false;
+    for (const KeptBox& box : g_fileDialog.keptBoxes)
+        if (box.key == key)
+            return true;
+    g_fileDialog.keptBoxes.push_back({key, std::move(show)});
+    return true;
+}
 
 HWND ModalOwner(HWND window, HWND fallback)
 {

@@ -17,6 +17,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 // Disables every shown and enabled top-level window of the calling thread but `keep` for the life
@@ -36,13 +38,17 @@ private:
 };
 
 // Marks a file dialog (or a test's chooser in its place) as up for the life of the object. A
-// message posted to the program is still dispatched by the dialog's own message loop, so the main
-// window asks FileDialogIsUp and takes no command meanwhile, and neither does a Get of Quarnis.
-// Whatever window of the program opens meanwhile all the same (a timer's, a message posted from
-// outside) is kept from the input like the others: its activation is refused (a hook of the
-// thread on activation for the object's life) and it is disabled then, and enabled again when
-// the object ends. Every path that shows a window for the user to work in
-// activates it (ShowWindow, SetActiveWindow, a focus given to one of its controls, a click on it).
+// message posted or sent to the program is still dispatched by the dialog's own message loop, so
+// while it is up no command of the program acts, however it arrives (CommandRefusedBehindFileDialog):
+// a command posted to any window of the program (from a timer's work, or from another process) is
+// dropped before it is dispatched (a hook of the thread on the messages it takes), and each window
+// procedure of the programs refuses one sent to it. A box asked for meanwhile waits until the dialog
+// has closed (BoxWaitsForFileDialog), and no second file dialog opens over it.
+// Whatever window of the program opens meanwhile all the same (a timer's work) is kept from the
+// input like the others: its activation is refused (a hook of the thread on activation for the
+// object's life) and it is disabled then, and enabled again when the object ends. Every path that
+// shows a window for the user to work in activates it (ShowWindow, SetActiveWindow, a focus given
+// to one of its controls, a click on it).
 // `owner` is the dialog's owner, which the dialog enables and activates again as it closes; the
 // windows of the system's libraries (the dialog itself, its boxes and menus) are let be.
 class FileDialogUpScope {
@@ -55,6 +61,19 @@ public:
 
 // True while a FileDialogUpScope lives.
 bool FileDialogIsUp();
+
+// True when `message` is a command and a file dialog is up: the window procedure that takes it
+// returns at once, acting on nothing. Commands are WM_COMMAND (menus, buttons, accelerators, and
+// whatever a control tells its dialog), WM_CLOSE, the window menu's Close (WM_SYSCOMMAND SC_CLOSE)
+// and a button's BM_CLICK; the window menu's other commands (minimize, restore: the window manager
+// sends them) move windows and act on nothing of the program.
+bool CommandRefusedBehindFileDialog(UINT message, WPARAM wParam);
+
+// When a file dialog is up, keeps `show` (a box for the user) to run once the dialog has closed
+// and returns true: no box stacks over the dialog, where it would take its keys. A box kept under
+// the same `key` (its caption and text) is kept once. False, and nothing kept, when no file dialog
+// is up: the caller shows its box now.
+bool BoxWaitsForFileDialog(const std::string& key, std::function<void()> show);
 
 // The owner a box or dialog gets: the top-level window that holds `window` (a control's dialog)
 // when it is shown, else the window that owns that one at the root (the program's main window);

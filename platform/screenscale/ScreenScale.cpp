@@ -1,6 +1,7 @@
 #include "ScreenScale.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -45,6 +46,23 @@ int ScaledPixels(int pixels96, UINT dpi)
 double PictureScale(UINT dpi)
 {
     return dpi > 0 ? static_cast<double>(dpi) / kBaseDpi : 1.0;
+}
+
+PictureWindowFit FitPictureWindow(SIZE picture96, UINT dpi, SIZE frame, const RECT& work)
+{
+    PictureWindowFit fit;
+    if (picture96.cx <= 0 || picture96.cy <= 0)
+        return fit;
+    const double roomX = std::max<LONG>(work.right - work.left - frame.cx, 0);
+    const double roomY = std::max<LONG>(work.bottom - work.top - frame.cy, 0);
+    fit.scale = std::min({PictureScale(dpi), roomX / picture96.cx, roomY / picture96.cy});
+    // Rounded to the nearest pixel as ScaledPixels rounds, never past the room.
+    const auto scaled = [&](LONG pixels96, double room) {
+        return static_cast<LONG>(std::min(std::floor(pixels96 * fit.scale + 0.5), room));
+    };
+    fit.picture = {scaled(picture96.cx, roomX), scaled(picture96.cy, roomY)};
+    fit.window = {fit.picture.cx + frame.cx, fit.picture.cy + frame.cy};
+    return fit;
 }
 
 namespace {

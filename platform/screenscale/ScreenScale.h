@@ -25,6 +25,19 @@ int ScaledPixels(int pixels96, UINT dpi);
 // The factor a 96-DPI picture is drawn at in the window: dpi / 96.
 double PictureScale(UINT dpi);
 
+// A window whose client area is one picture laid out in 96-DPI pixels, fitted to a work area: the
+// scale the picture is drawn at (the screen's, dpi / 96, or less when the window would not fit),
+// the picture's size at it, and the window's size (the picture and the frame around the client
+// area: borders, caption, menu bar, `frame` pixels in all). Scaled down, the picture keeps its
+// shape and the window fits the work area in both directions, so nothing of the picture (its
+// text included) is cut off. Units: pixels. Failure: none (an empty work area gives scale 0).
+struct PictureWindowFit {
+    double scale = 1.0;
+    SIZE picture = {};
+    SIZE window = {};
+};
+PictureWindowFit FitPictureWindow(SIZE picture96, UINT dpi, SIZE frame, const RECT& work);
+
 // How much larger a dialog's layout is than at 96 DPI: the growth of its font's base units (the
 // average width of the letters and the line height, which its dialog units follow) from the same
 // face and size at 96 DPI, the smaller of the two directions. Dialog units grow in steps of whole

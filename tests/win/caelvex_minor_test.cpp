@@ -23,6 +23,7 @@
 #include "MinorPlanetFileMenu.h"
 #include "OrbitalElementsFile.h"
 #include "ResourceIds.h"
+#include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "TextEditorFiles.h"
 #include "ViewPainters.h"
@@ -456,6 +457,97 @@ TEST_F(MinorPlanet, AWindowOpenedBehindTheRealOpenDialogIsDisabledUntilItCloses)
 
 namespace {
 
+std::size_t g_caelvexBoxesWhenAskedBehind = 99;
+
+// Two notices asked for behind the dialog (the clock's tick may ask one).
+void AskNoticesBehindTheDialog()
+{
+    CaelvexMessageBox(MainWindow(), "Behind the dialog.", "Notice", MB_OK);
+    CaelvexMessageBox(MainWindow(), "Behind the dialog.", "Notice", MB_OK);
+    g_caelvexBoxesWhenAskedBehind = TakeMessageBoxes().size();
+}
+
+} // namespace
+
+// No command of any window of Caelvex acts behind the real File > Open dialog, however it arrives
+// (posted from outside, as random input did): the Orbital Data window's "Close File" ended that
+// modeless window with EndDialog, which enabled the main window behind the dialog; its Save As,
+// Help and Close, and commands posted to hidden windows, showed windows and stacked boxes over it.
+// Two notices asked for behind it show once, after it has closed.
+TEST_F(MinorPlanet, NoCommandOfAnyWindowActsBehindTheRealOpenDialog)
+{
+    OpenFile(ceres);
+    TakeMessageBoxes();
+    HWND editor = Windows().hTextEditor;
+    ASSERT_TRUE(IsWindowVisible(editor));
+    HWND action = MakeActionWindow(AskNoticesBehindTheDialog);
+    g_caelvexBoxesWhenAskedBehind = 99;
+    SetFileChooser(nullptr);
+    FileDialogProbe probe;
+    probe.mainWindow = MainWindow();
+    probe.posted = {
+        {editor, WM_COMMAND, MAKEWPARAM(IDC_EDITOR_CLOSE_FILE, BN_CLICKED), 0},
+        {GetDlgItem(editor, IDC_EDITOR_CLOSE_FILE), BM_CLICK, 0, 0},
+        {editor, WM_COMMAND, MAKEWPARAM(IDC_EDITOR_SAVE_AS, BN_CLICKED), 0},
+        {editor, WM_COMMAND, MAKEWPARAM(IDC_EDITOR_HELP, BN_CLICKED), 0},
+        {editor, WM_SYSCOMMAND, SC_CLOSE, 0},
+        {editor, WM_CLOSE, 0, 0},
+        {Windows().hAbout, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0},
+        {Windows().hSelectDate, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0},
+        {MainWindow(), WM_COMMAND, IDM_TABLES_PLANET, 0},
+        {action, WM_APP, 0, 0},
+    };
+    HANDLE prober = StartProbingFileDialog("Open", probe);
+    Command(MainWindow(), IDM_FILE_OPEN);
+    FinishTyping(prober);
+    DestroyWindow(action);
+    ASSERT_TRUE(probe.sawDialog);
+    EXPECT_FALSE(probe.mainEnabled);
+    EXPECT_TRUE(probe.enabledLater.empty()) << probe.enabledLater.front();
+    EXPECT_EQ(g_caelvexBoxesWhenAskedBehind, 0u);
+    // The commands did nothing: the window is up with its file, no Save As is waiting.
+    Pump(100);
+    EXPECT_TRUE(IsWindowVisible(editor));
+    EXPECT_TRUE(IsWindowEnabled(editor));
+    EXPECT_EQ(WindowText(editor), "Orbital Data: " + ceres);
+    EXPECT_FALSE(TakeSaveAsRequest());
+    EXPECT_FALSE(IsWindowVisible(Windows().hPlanetTab));
+    EXPECT_TRUE(IsWindowEnabled(MainWindow()));
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << boxes.front().caption << ": " << boxes.front().text;
+    EXPECT_EQ(boxes[0].text, "Behind the dialog.");
+}
+
+// Closing a dialog leaves its owner as it was: every dialog of Caelvex is modeless, and EndDialog
+// (which "Close File", OK and Cancel called) enabled the main window that a box or a file dialog
+// had disabled.
+TEST_F(MinorPlanet, ClosingADialogLeavesTheMainWindowAsItWas)
+{
+    OpenFile(ceres);
+    TakeMessageBoxes();
+    struct Case {
+        const char* what;
+        HWND ProgramWindows::*dialog;
+        int command;
+    };
+    const Case cases[] = {
+        {"Orbital Data's Close File", &ProgramWindows::hTextEditor, IDC_EDITOR_CLOSE_FILE},
+        {"a conversion dialog's Cancel", &ProgramWindows::hConTransSiderealDateTime, IDCANCEL},
+        {"About's OK", &ProgramWindows::hAbout, IDOK},
+    };
+    for (const Case& c : cases) {
+        HWND dialog = ShowDialog(c.dialog);
+        EnableWindow(MainWindow(), FALSE);
+        Command(dialog, c.command);
+        EXPECT_FALSE(IsWindowVisible(dialog)) << c.what;
+        EXPECT_FALSE(IsWindowEnabled(MainWindow())) << c.what;
+        EnableWindow(MainWindow(), TRUE);
+    }
+    TakeMessageBoxes();
+}
+
+namespace {
+
 // What a file dialog asked for saw of the program: its owner, and the shown windows enabled.
 HWND g_dialogOwner = nullptr;
 std::vector<HWND> g_enabledBesideOwner;
@@ -533,8 +625,9 @@ BOOL AskForSaveAsBehindTheFirstDialog(OPENFILENAMEA*, int)
     return FALSE;
 }
 
-// A Save As clicked while File > Open is up opens after it closes, never over it.
-TEST_F(MinorPlanet, ASaveAsAskedForBehindAFileDialogWaitsForItToClose)
+// A Save As clicked while File > Open is up is refused, as every command behind a file dialog is:
+// no dialog opens over the first, and none after it closes.
+TEST_F(MinorPlanet, ASaveAsAskedForBehindAFileDialogIsRefused)
 {
     OpenFile(ceres);
     TakeMessageBoxes();
@@ -543,11 +636,15 @@ TEST_F(MinorPlanet, ASaveAsAskedForBehindAFileDialogWaitsForItToClose)
     Command(MainWindow(), IDM_FILE_OPEN);
     EXPECT_EQ(g_mostDialogsUp, 1);
     EXPECT_EQ(g_dialogsAsked, 1);
-    EXPECT_EQ(MinorPages().saveAsWaiting, 1);
-    SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0); // the next tick, the Open dialog closed
-    EXPECT_EQ(g_dialogsAsked, 2);
     EXPECT_EQ(MinorPages().saveAsWaiting, 0);
+    SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0); // the next tick, the Open dialog closed
+    EXPECT_EQ(g_dialogsAsked, 1);
     EXPECT_TRUE(TakeMessageBoxes().empty());
+    // Clicked now, it opens its dialog at the frame's next tick.
+    Command(Windows().hTextEditor, IDC_EDITOR_SAVE_AS);
+    SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
+    EXPECT_EQ(g_dialogsAsked, 2);
+    TakeMessageBoxes();
 }
 
 TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)

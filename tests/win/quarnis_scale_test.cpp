@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -139,6 +140,50 @@ TEST(QuarnisScreenScale, ShrinkingAveragesThePixelsEachCovers)
     EXPECT_EQ(PixelsOf(two, 2, 1), (std::vector<DWORD>{0x555555, 0x555555}));
     DeleteObject(two);
     DeleteObject(row);
+}
+
+namespace {
+
+// The main window's picture as its control holds it.
+BITMAP MainPictureSize(HWND main)
+{
+    HBITMAP picture = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(main, IDC_MAIN_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP size = {};
+    GetObjectA(picture, sizeof size, &size);
+    return size;
+}
+
+} // namespace
+
+// The main window lies on the work area with its whole picture in the client area, the picture's
+// bottom line of text ("FILE MENU: ...", rows 545 to 558 of the 650 the picture has at 96 DPI, as
+// tools/gen_quarnis_bitmaps.py draws it) included: at 200 % on a 1920x1200 screen the window was
+// 1692x1200 and the line was below the client area's bottom. The picture is drawn at the screen's
+// scale where the window fits, and keeps its shape where it is drawn smaller.
+TEST(QuarnisScreenScale, TheMainWindowAndItsPicturesTextFitTheWorkArea)
+{
+    HWND main = PaintedMainWindow();
+    RECT frame, client;
+    GetWindowRect(main, &frame);
+    GetClientRect(main, &client);
+    const RECT work = WorkAreaOf(main);
+    EXPECT_TRUE(Inside(frame, work)) << "main window " << Describe(frame) << " work area " << Describe(work);
+    const BITMAP size = MainPictureSize(main);
+    ASSERT_GT(size.bmHeight, 0);
+    EXPECT_EQ(size.bmWidth, client.right);
+    EXPECT_EQ(size.bmHeight, client.bottom);
+    const double scale = size.bmHeight / 650.0;
+    EXPECT_NEAR(size.bmWidth, 846 * scale, 1.0);
+    EXPECT_LE(size.bmHeight, ScaledPixels(650, WindowDpi(main)));
+    const int lastLineBottom = static_cast<int>(std::ceil(559 * scale));
+    EXPECT_LE(lastLineBottom, client.bottom);
+    // Drawn smaller than the screen's scale only when the window at that scale would not fit.
+    const bool atScreenScale = size.bmHeight == ScaledPixels(650, WindowDpi(main));
+    const bool againstAnEdge = frame.right - frame.left >= work.right - work.left - 1 ||
+                               frame.bottom - frame.top >= work.bottom - work.top - 1;
+    EXPECT_TRUE(atScreenScale || againstAnEdge) << "picture " << size.bmWidth << "x" << size.bmHeight;
+    std::printf("main window %ldx%ld on a work area of %ldx%ld, picture %ldx%ld\n", frame.right - frame.left,
+                frame.bottom - frame.top, work.right - work.left, work.bottom - work.top, size.bmWidth, size.bmHeight);
 }
 
 TEST(QuarnisScreenScale, TheProgramFollowsTheScreensScale)
@@ -394,14 +439,11 @@ TEST(QuarnisScreenScale, EachPictureFillsItsFrame)
     // The main picture covers the main window's client area (the window is made its size, no larger
     // than the work area): no band of the window is left without it.
     HWND main = PaintedMainWindow();
-    HBITMAP picture = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(main, IDC_MAIN_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
-    BITMAP size = {};
-    ASSERT_TRUE(GetObjectA(picture, sizeof size, &size));
+    const BITMAP size = MainPictureSize(main);
     RECT client;
     GetClientRect(main, &client);
     EXPECT_GE(size.bmWidth, client.right);
     EXPECT_GE(size.bmHeight, client.bottom);
-    EXPECT_EQ(size.bmWidth, ScaledPixels(846, WindowDpi(main)));
 
     // Each element's picture between the list of elements and the dialog's right edge, above its text.
     MenuCommand(IDM_ORBITAL_ELEMENTS);

@@ -488,6 +488,83 @@ TEST(QuarnisWindow, AGetBehindAFileDialogStartsNoQueryAndAWindowOpenedThereIsDis
     ShowWindow(w.hSelectAsteroid, SW_HIDE);
 }
 
+namespace {
+
+int g_saveDialogsAsked = 0;
+
+bool CountSaveDialog(HWND, char*)
+{
+    ++g_saveDialogsAsked;
+    return false;
+}
+
+std::size_t g_boxesWhenAskedBehind = 99;
+
+// Two notices asked for behind the dialog (a timer's or a finished query's work would ask them).
+void AskNoticesBehindTheDialog()
+{
+    QuarnisMessageBox(MainWindow(), "Behind the dialog.", "Notice", MB_OK);
+    QuarnisMessageBox(MainWindow(), "Behind the dialog.", "Notice", MB_OK);
+    g_boxesWhenAskedBehind = TakeBoxes().size();
+}
+
+} // namespace
+
+// No command of a result window or any other acts behind the real Open dialog, however it arrives:
+// Save As posted to a result window (shown, or hidden) asked for a second file dialog over the
+// first, as a click posted to its button did; Save As and Help posted to hidden windows; the
+// result window's Close by its window menu and by WM_CLOSE. No box shows over the dialog: the two
+// notices asked behind it show as one as it closes, before the Open command's own.
+TEST(QuarnisWindow, NoResultWindowCommandActsAndNoBoxShowsBehindAFileDialog)
+{
+    HWND window = MainWindow();
+    TakeBoxes();
+    const QuarnisWindowState& w = QuarnisWindows();
+    ShowWindow(w.hEphEditor, SW_SHOWNA);
+    for (HWND hidden : {w.hAbout, w.hObsEditor, w.hTextEditor, w.hOrbEle})
+        ShowWindow(hidden, SW_HIDE);
+    HWND action = MakeActionWindow(AskNoticesBehindTheDialog);
+    g_saveDialogsAsked = 0;
+    g_boxesWhenAskedBehind = 99;
+    SetSaveFileChooser(CountSaveDialog);
+    SetOpenFileChooser(nullptr);
+    FileDialogProbe probe;
+    probe.mainWindow = window;
+    probe.posted = {
+        {w.hEphEditor, WM_COMMAND, MAKEWPARAM(IDC_EPHEMERIS_SAVE, BN_CLICKED), 0},
+        {GetDlgItem(w.hEphEditor, IDC_EPHEMERIS_SAVE), BM_CLICK, 0, 0},
+        {w.hObsEditor, WM_COMMAND, MAKEWPARAM(IDC_OBSERVATIONS_SAVE, BN_CLICKED), 0},
+        {w.hTextEditor, WM_COMMAND, MAKEWPARAM(IDC_ELEMENTS_SAVE, BN_CLICKED), 0},
+        {w.hObsEditor, WM_COMMAND, MAKEWPARAM(IDC_OBSERVATIONS_HELP, BN_CLICKED), 0},
+        {w.hEphEditor, WM_SYSCOMMAND, SC_CLOSE, 0},
+        {w.hEphEditor, WM_CLOSE, 0, 0},
+        {action, WM_APP, 0, 0},
+    };
+    HANDLE prober = StartProbingFileDialog("Open", probe);
+    SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+    FinishTyping(prober);
+    DestroyWindow(action);
+    ASSERT_TRUE(probe.sawDialog);
+    EXPECT_FALSE(probe.mainEnabled);
+    EXPECT_TRUE(probe.enabledLater.empty()) << probe.enabledLater.front();
+    EXPECT_EQ(g_saveDialogsAsked, 0);
+    EXPECT_EQ(g_boxesWhenAskedBehind, 0u);
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_TRUE(IsWindowVisible(w.hEphEditor));
+    for (HWND hidden : {w.hAbout, w.hObsEditor, w.hTextEditor, w.hOrbEle})
+        EXPECT_FALSE(IsWindowVisible(hidden));
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Behind the dialog.");
+    EXPECT_EQ(boxes[1].text, "No file selected.");
+    // Once the dialog has closed, the result window's Save As asks for its dialog again.
+    SendMessageA(w.hEphEditor, WM_COMMAND, MAKEWPARAM(IDC_EPHEMERIS_SAVE, BN_CLICKED), 0);
+    EXPECT_EQ(g_saveDialogsAsked, 1);
+    SetSaveFileChooser(nullptr);
+    TakeBoxes();
+    ShowWindow(w.hEphEditor, SW_HIDE);
+}
+
 // Each selection opens with the focus on its object text, the text selected, so that a name typed
 // replaces it: the focus went back to the Get button pressed last, and a blank typed pressed it.
 TEST(QuarnisWindow, TheSelectionsOpenWithTheObjectTextFocusedAndSelected)

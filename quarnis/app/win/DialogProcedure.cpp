@@ -1,6 +1,7 @@
 // The one dialog procedure of Quarnis's dialogs: each command by its control id to the function
 // that does its work.
 #include "DialogFrame.h"
+#include "ModalToProgram.h"
 #include "HelpCommands.h"
 #include "QueryCommands.h"
 #include "ResultCommands.h"
@@ -42,6 +43,8 @@ int ClosingCommandOf(HWND dialog)
 
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
+    if (CommandRefusedBehindFileDialog(message, wParam)) // the file dialog is modal to the program
+        return TRUE;
     if (message != WM_COMMAND)
         return FALSE;
     const int id = LOWORD(wParam) == IDCANCEL ? ClosingCommandOf(dialog) : LOWORD(wParam);

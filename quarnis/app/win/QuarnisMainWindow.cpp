@@ -18,35 +18,65 @@
 namespace {
 
 const char kWindowClass[] = "WindowClass";
+// The main picture's size in 96-DPI pixels: the window's client area is this picture.
+constexpr SIZE kMainPicture96 = {846, 650};
+
+// The work area of the monitor the window is on (the primary one's when it has none).
+RECT WorkAreaOf(HWND window)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        return monitor.rcWork;
+    RECT work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+// The frame around the client area now (borders, caption, the menu bar in as many rows as it
+// takes at the window's width), in pixels.
+SIZE FrameOf(HWND window)
+{
+    RECT outer = {}, client = {};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
+// The window is its picture at the screen's scale, or smaller so that the window, its frame
+// included, lies on the monitor's work area with the whole picture (its bottom line of text too)
+// in the client area; the picture is drawn at the scale the window is given. The menu bar may take
+// another row in a narrower window, so the frame is measured again at the new width.
+void FitMainWindowToScreen(HWND window)
+{
+    const RECT work = WorkAreaOf(window);
+    PictureWindowFit fit;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const SIZE frame = FrameOf(window);
+        fit = FitPictureWindow(kMainPicture96, WindowDpi(window), frame, work);
+        const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+        const int left = work.left + std::max<int>(0, std::min<int>(workWidth / 4, workWidth - fit.window.cx));
+        const int top = work.top + std::max<int>(0, std::min<int>(workHeight / 5, workHeight - fit.window.cy));
+        SetWindowPos(window, nullptr, left, top, fit.window.cx, fit.window.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        const SIZE measured = FrameOf(window);
+        if (measured.cx == frame.cx && measured.cy == frame.cy)
+            break;
+    }
+    HWND picture = GetDlgItem(window, IDC_MAIN_PICTURE);
+    SetWindowPos(picture, nullptr, 0, 0, fit.picture.cx, fit.picture.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The picture keeps its bitmap until the window's size at the screen's scale changes.
+    if (!SetPictureScaled(picture, IDB_MAIN, fit.scale))
+        QuarnisMessageBox(window, "Failed to load bitmap!", "Error", MB_ICONERROR);
+}
 
 void OnCreate(HWND window)
 {
     SetMainWindow(window);
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, 846, 650, window,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MAIN_PICTURE)), instance, nullptr);
-    // The picture keeps its bitmap until the screen's scale changes.
-    if (!SetPictureAtScale(GetDlgItem(window, IDC_MAIN_PICTURE), IDB_MAIN))
-        QuarnisMessageBox(window, "Failed to load bitmap!", "Error", MB_ICONERROR);
+    CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, kMainPicture96.cx, kMainPicture96.cy,
+                    window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MAIN_PICTURE)), instance, nullptr);
+    FitMainWindowToScreen(window);
     CreateQuarnisDialogs(window);
-}
-
-void OnPaint(HWND window)
-{
-    PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    // The picture's size at the screen's scale, no larger than the work area and wholly on it.
-    const UINT dpi = WindowDpi(window);
-    RECT work = {0, 0, width, height};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    const int outerWidth = std::min<int>(ScaledPixels(846, dpi), work.right - work.left);
-    const int outerHeight = std::min<int>(ScaledPixels(650, dpi), work.bottom - work.top);
-    const int left = std::max<int>(work.left, std::min<int>(width / 4, work.right - outerWidth));
-    const int top = std::max<int>(work.top, std::min<int>(height / 5, work.bottom - outerHeight));
-    SetWindowPos(window, nullptr, left, top, outerWidth, outerHeight, SWP_NOZORDER);
-    EndPaint(window, &paint);
 }
 
 void OnMenuCommand(HWND window, int id)
@@ -71,18 +101,20 @@ void OnMenuCommand(HWND window, int id)
 
 LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (CommandRefusedBehindFileDialog(message, wParam)) // the file dialog is modal to the program
+        return 0;
     switch (message) {
     case WM_CREATE:
         OnCreate(window);
         return 0;
-    case WM_PAINT:
-        OnPaint(window);
-        return 0;
     case WM_SIZE:
         return 0;
-    case WM_DPICHANGED: // moved to a screen of another scale: the picture made for it
-        SetPictureAtScale(GetDlgItem(window, IDC_MAIN_PICTURE), IDB_MAIN);
-        return FollowDpiChange(window, lParam);
+    case WM_DPICHANGED: { // moved to a screen of another scale: the window and picture made for it
+        NoteWindowDpi(window, LOWORD(wParam));
+        const LRESULT result = FollowDpiChange(window, lParam);
+        FitMainWindowToScreen(window);
+        return result;
+    }
     case WM_CLOSE:
         DestroyWindow(window);
         return 0;
@@ -90,8 +122,6 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         PostQuitMessage(0);
         return 0;
     case WM_COMMAND:
-        if (FileDialogIsUp()) // no command acts behind a file dialog (it is modal to the program)
-            return 0;
         if (LOWORD(wParam) == IDM_OPEN_PYTHON_FILE)
             return OpenPythonFile(window);
         OnMenuCommand(window, LOWORD(wParam));

@@ -9,9 +9,13 @@
 // its size (bitmap IDB_TWICE_SIZE_OFFSET + bitmapId) brought to the scaled size (ShrinkBitmapToSize
 // up to 192 DPI, where it is its very pixels; stretched above); below, the bitmap shrunk. nullptr when it cannot be loaded.
 HBITMAP LoadPictureAtScale(HWND window, int bitmapId);
-// Sets that picture on a picture control at the control's scale and deletes the one the control
-// hands back; false (nothing changed) when it cannot be loaded.
+// The same picture drawn at `scale` times its 96-DPI size (a window fitted to the screen draws it
+// smaller than the screen's scale).
+HBITMAP LoadPictureScaled(int bitmapId, double scale);
+// Sets that picture on a picture control at the control's scale (or at `scale`) and deletes the
+// one the control hands back; false (nothing changed) when it cannot be loaded.
 bool SetPictureAtScale(HWND picture, int bitmapId);
+bool SetPictureScaled(HWND picture, int bitmapId, double scale);
 
 // Reference and help dialogs.
 void InitElementHelp(HWND dialog);

@@ -104,9 +104,12 @@ int ScaledBy(int pixels, double scale)
 
 HBITMAP LoadPictureAtScale(HWND window, int bitmapId)
 {
+    return LoadPictureScaled(bitmapId, PictureScaleIn(window, WindowDpi(window)));
+}
+
+HBITMAP LoadPictureScaled(int bitmapId, double scale)
+{
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    const UINT dpi = WindowDpi(window);
-    const double scale = PictureScaleIn(window, dpi);
     if (scale > 1.0) {
         // Twice the size halves exactly into the picture's 96-DPI size.
         HBITMAP larger = static_cast<HBITMAP>(
@@ -135,7 +138,12 @@ HBITMAP LoadPictureAtScale(HWND window, int bitmapId)
 
 bool SetPictureAtScale(HWND picture, int bitmapId)
 {
-    HBITMAP bitmap = LoadPictureAtScale(picture, bitmapId);
+    return SetPictureScaled(picture, bitmapId, PictureScaleIn(picture, WindowDpi(picture)));
+}
+
+bool SetPictureScaled(HWND picture, int bitmapId, double scale)
+{
+    HBITMAP bitmap = LoadPictureScaled(bitmapId, scale);
     if (!bitmap)
         return false;
     HBITMAP previous =

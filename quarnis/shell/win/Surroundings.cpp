@@ -117,6 +117,12 @@ void SetMessageBoxSink(MessageBoxSink sink) { g_surroundings.messageBoxSink = si
 
 int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
+    // Asked for behind a file dialog: shown once the dialog has closed (its boxes only inform).
+    const std::string shown = text ? text : "", title = caption ? caption : "";
+    if (BoxWaitsForFileDialog(title + '\n' + shown, [=] {
+            QuarnisMessageBox(IsWindow(owner) ? owner : nullptr, shown.c_str(), title.c_str(), type);
+        }))
+        return IDOK;
     HWND window = OwnerWindow(owner);
     const OtherWindowsDisabled others(window);
     if (g_surroundings.messageBoxSink)
@@ -133,6 +139,8 @@ namespace {
 // chosen are remembered, so that the interpreter search skips them.
 bool ChooseFile(HWND owner, char* path, FileChooser replacement, FileChooser dialog)
 {
+    if (FileDialogIsUp()) // one file dialog at a time: none opens over another
+        return false;
     HWND window = OwnerWindow(owner);
     const OtherWindowsDisabled others(window);
     const FileDialogUpScope up(window);

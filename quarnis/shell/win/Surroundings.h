@@ -27,7 +27,8 @@ void SetMessageBoxSink(MessageBoxSink sink);
 // window of Quarnis is disabled as well as the owner, so no menu, button or query can start
 // until it is closed; the box stays on top of the window it concerns. The box shown has each line
 // wider than half the screen's work area broken (after a path's separators first), so it keeps
-// to the screen; the sink is given the text as written.
+// to the screen; the sink is given the text as written. Asked for while a file dialog is up, the
+// box is shown once the dialog has closed (the same box once) and IDOK returned at once.
 int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // File dialogs: fill `path` (kFileNameChars characters, holding the proposed path) and return

@@ -37,6 +37,7 @@
 #include "SkyViewDialogs.h"
 #include "SunTableCommands.h"
 #include "TabWindows.h"
+#include "ModalToProgram.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
 #include "ViewPictures.h"
@@ -55,8 +56,7 @@ INT_PTR SharedCancel(HWND dialog)
         CloseIllustrations(dialog);
         return TRUE;
     }
-    EndDialog(dialog, IDCANCEL);
-    GiveKeysBackAfterHiding(dialog);
+    HideDialogGivingKeysBack(dialog);
     DropPendingDate();
     if (dialog == Windows().hSelectDate)
         ShowSimulatedDateInSelectDate(dialog);
@@ -375,12 +375,14 @@ INT_PTR SharedOkCommand(HWND dialog)
 {
     if (CloseTablesWindowOfPage(dialog) || CloseShownTablesWindow(dialog))
         return TRUE;
-    return EndDialogGivingKeysBack(dialog);
+    return HideDialogGivingKeysBack(dialog);
 }
 
 // Each message is one command of the scene: what it changed is redrawn once it is done.
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (CommandRefusedBehindFileDialog(message, wParam)) // the file dialog is modal to the program
+        return TRUE;
     BeginSceneCommand();
     if (!MayTakeLong(message, wParam, lParam)) {
         const INT_PTR result = HandleDialogMessage(dialog, message, wParam, lParam);

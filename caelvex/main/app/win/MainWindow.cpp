@@ -12,6 +12,7 @@
 #include "DialogKeys.h"
 #include "DialogTable.h"
 #include "FileDialogs.h"
+#include "ModalToProgram.h"
 #include "FittedDialogs.h"
 #include "FrameConnections.h"
 #include "MainWindowMeasure.h"
@@ -480,8 +481,8 @@ void OnTimer(HWND window, WPARAM timerId)
         EnableMenuItem(menu, IDM_TABLES_MOON, MF_BYCOMMAND | MF_ENABLED);
         EnableMenuItem(menu, IDM_TABLES_PLANET, MF_BYCOMMAND | MF_ENABLED);
     }
-    // A Save As asked for while a file dialog is up waits until it closes: no file dialog opens
-    // over another.
+    // The Orbital Data window's Save As, asked for by its button, opens at the frame's tick; one
+    // asked for just before a file dialog opened waits until it has closed (none opens over another).
     if (!FileDialogIsUp() && TakeSaveAsRequest()) {
         DoFileOpenSave(window, 1);
         return;
@@ -721,6 +722,8 @@ void OnDestroy(HWND window)
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (CommandRefusedBehindFileDialog(message, wParam)) // the file dialog is modal to the program
+        return 0;
     ApplyViewModeWhenChanged(window);
     switch (message) {
     case WM_CREATE:
@@ -759,8 +762,6 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             SaveSettings(window);
         return 0;
     case WM_COMMAND:
-        if (FileDialogIsUp()) // no command acts behind a file dialog (it is modal to the program)
-            return 0;
         BeginWaitCursor();
         BeginSceneCommand();
         OnMenuCommand(window, wParam);

@@ -124,7 +124,7 @@ void CloseTablesWindows(HWND window, bool request)
     // The shown tables window is the host of the latest tab control.
     HWND shown = GetParent(Windows().hTabCntrl);
     if (shown && shown != window && IsWindowVisible(shown))
-        EndDialog(shown, IDOK);
+        HideDialog(shown);
 }
 
 void ResetOffsets()
@@ -259,7 +259,7 @@ void SelectADate()
     ForgetInvalidYearNotice();
     ResetSharedDialogSettings();
     SelectDefaultSpeed();
-    EndDialog(Windows().hOrbitalMotion, IDOK);
+    HideDialog(Windows().hOrbitalMotion);
     HWND select = MakeDialog(&ProgramWindows::hSelectDate);
     ShowSimulatedDateInSelectDate(select);
     DropPendingDate();
@@ -274,7 +274,7 @@ void OrbitalSpeed(HWND window)
     CloseTablesWindows(window, true);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
     SetOrbitForward();
-    EndDialog(Windows().hPlanetEphem, IDOK);
+    HideDialog(Windows().hPlanetEphem);
     HWND speed = ShowDialog(&ProgramWindows::hOrbitalMotion);
     FocusAsAClickDoes(speed, IDC_SPEED_FORWARD);
     ResetDialog(speed);
@@ -287,12 +287,12 @@ void OrbitalSpeed(HWND window)
 void IncrementalMotion(HWND window)
 {
     CloseTablesWindows(window, true);
-    EndDialog(Windows().hSelectDate, IDOK);
+    HideDialog(Windows().hSelectDate);
     SelectDefaultSpeed();
     ShowWindow(Windows().hOrbitalMotion, SW_HIDE);
-    EndDialog(Windows().hPlanetEphem, IDOK);
+    HideDialog(Windows().hPlanetEphem);
     ShowWindow(Windows().hOrbitalIncrementalMotion, SW_HIDE);
-    EndDialog(Windows().hOrbitalIncrementalMotion, IDOK);
+    HideDialog(Windows().hOrbitalIncrementalMotion);
     HWND incremental = MakeDialog(&ProgramWindows::hOrbitalIncrementalMotion);
     SelectComboEntry(incremental, IDC_STEP_LIST, 0);
     ShowWindow(incremental, SW_SHOW);

@@ -106,7 +106,7 @@ INT_PTR OnSetLocationOk(HWND dialog)
                                                      IDC_LOCATION_TIME_ZONE)))
         return TRUE;
     SetObserver(PlaceOfSetLocation(state));
-    EndDialog(dialog, IDD_SET_LOCATION); // shown again filled from the place of record
+    HideDialog(dialog); // shown again filled from the place of record
     return TRUE;
 }
 

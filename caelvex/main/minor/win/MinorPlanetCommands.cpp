@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DialogFields.h"
+#include "DialogIdioms.h"
 #include "LoadedMinorPlanet.h"
 #include "Scene.h"
 #include "WindowHandles.h"
@@ -105,8 +106,7 @@ INT_PTR OnGo(HWND dialog)
 
 INT_PTR OnCloseFile(HWND dialog)
 {
-    ShowWindow(dialog, SW_HIDE);
-    EndDialog(dialog, IDOK);
+    HideDialog(dialog);
     SetFocus(Windows().hTextEditor);
     return TRUE;
 }

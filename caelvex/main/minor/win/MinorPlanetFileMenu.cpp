@@ -132,7 +132,7 @@ void ClearAllMinorPlanet(HWND window)
     ShowWindow(Windows().hTextEditor, SW_HIDE);
     CloseEditorFile();
     if (Windows().hAsteroidEphem)
-        EndDialogGivingKeysBack(Windows().hAsteroidEphem);
+        HideDialogGivingKeysBack(Windows().hAsteroidEphem);
     ForgetMinorPlanet();
 }
 

@@ -3,6 +3,7 @@
 
 #include "DateChecks.h"
 #include "DateChecksReset.h"
+#include "DialogIdioms.h"
 #include "ShellServices.h"
 #include "SimulationClock.h"
 #include "WindowHandles.h"
@@ -15,7 +16,7 @@ int CheckDate(const CalendarDate& date)
     CaelvexMessageBox(nullptr, notice, "Notice", MB_OK | MB_ICONINFORMATION);
     ResetDateToToday();
     // "Position Planets at a Date" closes; shown again, it shows today.
-    EndDialog(Windows().hSelectDate, IDOK);
+    HideDialog(Windows().hSelectDate);
     return 1;
 }
 

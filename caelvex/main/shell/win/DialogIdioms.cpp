@@ -74,9 +74,15 @@ int CheckYearRange(HWND dialog, int yearEditId)
     return CheckYearRange(dialog, yearEditId, year);
 }
 
-INT_PTR EndDialogGivingKeysBack(HWND dialog)
+void HideDialog(HWND dialog)
 {
-    EndDialog(dialog, IDOK);
+    if (dialog)
+        ShowWindow(dialog, SW_HIDE);
+}
+
+INT_PTR HideDialogGivingKeysBack(HWND dialog)
+{
+    HideDialog(dialog);
     GiveKeysBackAfterHiding(dialog);
     return TRUE;
 }

@@ -36,6 +36,11 @@ int SenderCheckState();
 // before any command runs).
 void NoteSenderCheckState(UINT message, LPARAM lParam);
 
-// "OK" of a dialog that has no command of its own for it: the dialog ends and the keyboard goes
-// back to the window below it. Nothing else changes.
-INT_PTR EndDialogGivingKeysBack(HWND dialog);
+// Closes a dialog: hides it (nothing when there is none). Every dialog of Caelvex is modeless, and
+// EndDialog, made for a modal one, also enables its owner, the main window, which a file dialog up
+// at the time keeps disabled: so no dialog is ended with it.
+void HideDialog(HWND dialog);
+
+// "OK" of a dialog that has no command of its own for it: the dialog is hidden and the keyboard
+// goes back to the window below it. Nothing else changes.
+INT_PTR HideDialogGivingKeysBack(HWND dialog);

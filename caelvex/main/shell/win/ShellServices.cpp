@@ -1,5 +1,8 @@
 #include "ShellServices.h"
 
+#include <string>
+
+#include "ModalToProgram.h"
 #include "WaitCursor.h"
 
 namespace {
@@ -13,6 +16,12 @@ void SetMessageBoxSink(MessageBoxSink sink)
 
 int CaelvexMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
+    // Asked for behind a file dialog: shown once the dialog has closed (its boxes only inform).
+    const std::string shown = text ? text : "", title = caption ? caption : "";
+    if (BoxWaitsForFileDialog(title + '\n' + shown, [=] {
+            CaelvexMessageBox(IsWindow(owner) ? owner : nullptr, shown.c_str(), title.c_str(), type);
+        }))
+        return IDOK;
     if (g_sink)
         return g_sink(owner, text, caption, type);
     CursorForUserTurn(true);

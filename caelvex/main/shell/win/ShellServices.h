@@ -5,6 +5,8 @@
 
 typedef int (*MessageBoxSink)(HWND owner, const char* text, const char* caption, UINT type);
 
+// Asked for while a file dialog is up, the box is shown once the dialog has closed (the same box
+// once) and IDOK returned at once: every box of the program only informs.
 int CaelvexMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // Sends every later message box to sink (nullptr: real message boxes again).
