@@ -33,6 +33,7 @@
 #include "generated_dialog_templates.h"
 #include "SelectPlanetsBoxes.h"
 #include "WindowHandles.h"
+#include "../common/HalleyElementsText.h"
 #include "Planet.h"
 #include "PlanetColours.h"
 #include "MainViewPainter.h"
@@ -768,20 +769,7 @@ double NamedScale()
     return 0;
 }
 
-// The stand-in's 1P/Halley (JPL Small-Body Database elements at their epoch 1994 Feb 17.0 TT).
-const char kHalleyFile[] =
-    "Orbital Elements\r\n"
-    "Comet: 1P Halley\r\n"
-    "Eccentricity (e) =  0.9671429\r\n"
-    "Semi-major axis (a) (units au) =  17.8341443\r\n"
-    "Inclination (i) (units deg.) =  162.2626906\r\n"
-    "Long of ascending node (node) (units deg.) =  58.4200810\r\n"
-    "Arg of perihelion (peri) (units deg.) =  111.3324851\r\n"
-    "Mean anomaly at epoch (M) (units deg.) =  38.38425\r\n"
-    "Mean daily motion (n) (units deg./day) =  0.01308656\r\n"
-    "Epoch (tx) (Julian Day) =  2449400.5\r\n"
-    "Perihelion date (tp) (Julian Day) =  2446467.3953\r\n"
-    "Period =  75.32 years\r\n";
+constexpr const auto& kHalleyFile = kHalleyElementsText;
 
 // With 1P/Halley loaded on 2026-07-04 Saturn was not drawn at 1024 x 768, 1152 x 864 and
 // 1280 x 960: the orrery, shrunk for Halley, brought Saturn into the window under the element
