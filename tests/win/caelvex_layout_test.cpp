@@ -468,6 +468,18 @@ void ExpectFrameTextsApart(HWND window, const char* view)
     }
 }
 
+// Ends a test that loaded an elements file: the file is cleared and removed, the window is put
+// back where it was, and the boxes it raised are taken.
+void ClearElementsAndRestore(HWND window, const RECT& before)
+{
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    std::remove(g_ceresPath.c_str());
+    SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
+                 SWP_SHOWWINDOW);
+    Pump(400);
+    TakeMessageBoxes();
+}
+
 // The element list has its strip: no pixel of an orbit's colours (the planets' paths, the minor
 // planet's, the apsis marks) lies right of the list's left edge, while the orrery left of it shows
 // them.
@@ -527,12 +539,7 @@ TEST(MainWindowTexts, TheElementListKeepsAboveTheStatusLineOfA640x480Window)
     ExpectFrameTextsApart(window, "640 x 480 with Ceres and its perihelion");
     ExpectNoOrbitBesideTheElementList(window);
     SendMessageA(window, WM_COMMAND, IDM_VIEW_PERIHELION, 0);
-    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
-    std::remove(g_ceresPath.c_str());
-    SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
-                 SWP_SHOWWINDOW);
-    Pump(400);
-    TakeMessageBoxes();
+    ClearElementsAndRestore(window, before);
 }
 
 // The element list's degree signs are drawn as the sign itself: the frame's pixels of the
@@ -644,12 +651,7 @@ TEST(MainWindowTexts, APlanetsMarkAndNameAreShownTogetherAt800x600WithCeres)
     SaveClientShot(CaptureClient(window), "orrery-800x600-ceres-2026-07-04");
     // Some of the dates take Jupiter's place under the caption or out of the frame.
     EXPECT_GT(framesWithoutJupiter, 0);
-    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
-    std::remove(g_ceresPath.c_str());
-    SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
-                 SWP_SHOWWINDOW);
-    Pump(400);
-    TakeMessageBoxes();
+    ClearElementsAndRestore(window, before);
 }
 
 // The left edge of the element list in the frame painted last (its heading's), 0 when none.
@@ -739,13 +741,8 @@ TEST(MainWindowTexts, TheLoadedObjectIsShownBesideItsElementListAtEverySize)
         }
     }
     SetSimulationDate({2026, 7, 4});
-    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
-    std::remove(g_ceresPath.c_str());
     ShowWindow(window, SW_RESTORE);
-    SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
-                 SWP_SHOWWINDOW);
-    Pump(400);
-    TakeMessageBoxes();
+    ClearElementsAndRestore(window, before);
 }
 
 // The x of the element list strip's edge line (its grey, 70 70 70) in the shot, in the frame's
@@ -810,12 +807,7 @@ TEST(MainWindowTexts, NoPlanetSitsUnderTheElementListWithHalley)
         EXPECT_GT(named, 0) << when;
         EXPECT_LT(named, 100) << when;
     }
-    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
-    std::remove(g_ceresPath.c_str());
-    SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
-                 SWP_SHOWWINDOW);
-    Pump(400);
-    TakeMessageBoxes();
+    ClearElementsAndRestore(window, before);
 }
 
 // With Ceres at 1024 x 768 on 2027-03-01 the Orbit Scale's 100 % and 150 % drew the same picture
@@ -843,13 +835,8 @@ TEST(MainWindowTexts, OrbitScaleStepsTheDrawingBesideTheElementList)
             SaveClientShot(CaptureClient(window), "orrery-ceres-1024x768-2027-03-01-scale-100");
     }
     SetScaleBarPosition(100);
-    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
-    std::remove(g_ceresPath.c_str());
     SetSimulationDate({2026, 7, 4});
-    SetWindowPos(window, HWND_TOP, before.left, before.top, before.right - before.left, before.bottom - before.top,
-                 SWP_SHOWWINDOW);
-    Pump(400);
-    TakeMessageBoxes();
+    ClearElementsAndRestore(window, before);
 }
 
 // At the default window size on the harness's "today" (2026 July 4) no planet's name lies on
