@@ -17,7 +17,9 @@
 #include "DecimalNumber.h"
 #include "DiskFile.h"
 #include "ElementRanges.h"
+#include "TextDecoder.h"
 #include "TextLines.h"
+#include "VisibleText.h"
 
 namespace {
 
@@ -80,15 +82,6 @@ void CopyToField(char* field, std::size_t size, const char* text)
     std::snprintf(field, size, "%s", text);
 }
 
-// The number of the line that holds text[offset] (first line 1).
-int LineOf(const std::string& text, std::size_t offset)
-{
-    int line = 1;
-    for (std::size_t k = 0; k < offset && k < text.size(); ++k)
-        line += text[k] == '\n';
-    return line;
-}
-
 bool Refuse(std::string& message, const std::string& reason)
 {
     message = kRefused + reason;
@@ -105,7 +98,6 @@ const char* const kKindLabels[] = {"Minor Planet", "Comet"};
 constexpr int kFirstValueLine = 3;                                        // line of the eccentricity
 constexpr int kLastValueLine = kFirstValueLine + kElementsValuesRead - 1; // line 12, the period
 constexpr int kLastLine = kFirstValueLine + kElementCount - 1;            // line 13, not read
-const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 // An element's label without the " = " that ends it in the file: "Eccentricity (e)".
 std::string LabelName(int element)
@@ -128,10 +120,11 @@ int ElementOfLabel(const std::string& label)
     return -1;
 }
 
-// A text as a message quotes it: at most 60 characters, a longer one cut with "...".
+// A text of the file as a message quotes it: its control characters marked (a Ctrl-Z an editor
+// left after a value is seen), at most 60 characters, a longer one cut with "[...]".
 std::string Quoted(const std::string& text)
 {
-    return "\"" + (text.size() > 60 ? text.substr(0, 60) + "..." : text) + "\"";
+    return "\"" + VisibleText(text, 60) + "\"";
 }
 
 // Why line `number` (the line of `element`, or a line after the last when element is
@@ -182,6 +175,9 @@ std::string ValueProblem(const std::string& line, int element, int number, doubl
     if (blank != std::string::npos && ReadDecimalNumber(text.substr(0, blank), parsed))
         return where + " has text after its number, " + Quoted(written) + "; the line should hold " +
             ExpectedStart(element) + " and one number" + (element == kPeriod ? " (with \"years\" after it)." : ".");
+    // A control character (a Ctrl-Z an editor left after the value) is shown, marked, with the value.
+    if (VisibleText(written, written.size()) != written)
+        return where + ", " + Quoted(written) + ", is not a number: it holds a control character.";
     return where + " is not a number.";
 }
 
@@ -234,10 +230,7 @@ std::string HeadingProblem(const std::vector<std::string>& lines, OrbitalElement
     const std::string needed = " (" + LineNumber(kLastValueLine) + " lines are needed).";
     if (lines.empty())
         return "line 1 is missing: it should read \"" + std::string(kTitle) + "\"" + needed;
-    std::string title = lines[0];
-    if (title.compare(0, 3, kUtf8Mark) == 0)
-        title.erase(0, 3); // the mark some editors put before a UTF-8 text
-    if (Trimmed(title, " \t") != kTitle)
+    if (Trimmed(lines[0], " \t") != kTitle)
         return "line 1 should read \"" + std::string(kTitle) + "\", the first line of an orbital elements file.";
     CopyToField(file.title, sizeof file.title, kTitle);
     if (lines.size() < 2)
@@ -255,20 +248,15 @@ std::string HeadingProblem(const std::vector<std::string>& lines, OrbitalElement
     return std::string();
 }
 
-// The reason a text cannot be used ("" when it can); `file` holds what was read from it.
-std::string ElementsTextProblem(const std::string& text, OrbitalElementsFile& file)
+// The reason a file's bytes cannot be used ("" when they can); `file` holds what was read from
+// them. They are made text by the one decoder first (a form an editor saves, its line ends made
+// LF; another encoding or a NUL refused naming the line, the encoding and what to save instead).
+std::string ElementsTextProblem(const std::string& bytes, OrbitalElementsFile& file)
 {
-    const std::size_t nul = text.find('\0');
-    if (nul != std::string::npos)
-        return "line " + LineNumber(LineOf(text, nul)) +
-            " holds a NUL byte (a character of code 0), which no orbital elements file holds.";
-    // A CR not followed by LF ends a line in an old Macintosh file; such a file is said to be one,
-    // not read as one long line whose second line is missing.
-    for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', cr + 1))
-        if (cr + 1 == text.size() ? text.find('\n') == std::string::npos : text[cr + 1] != '\n')
-            return "line " + LineNumber(LineOf(text, cr)) + " ends in a bare CR (a carriage return without a line "
-                   "feed, as old Macintosh files end their lines); an orbital elements file's lines end in CR LF or "
-                   "LF. Save the file again with Windows (CR LF) line ends.";
+    std::string text;
+    TextProblem decoding;
+    if (!DecodeText(bytes, text, decoding, NulCharacters::Refused))
+        return TextProblemClause(decoding) + ".";
     const std::vector<std::string> lines = TextLines(text);
     std::string problem = HeadingProblem(lines, file);
     double numbers[kElementsValuesRead] = {};

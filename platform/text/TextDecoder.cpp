@@ -97,7 +97,7 @@ bool NextCharacter(const std::string& bytes, std::size_t& at, Form form, unsigne
             for (std::size_t k = at; k < bytes.size() && k < at + 3; ++k)
                 shown += (shown.empty() ? "" : " ") + Hex(Byte(bytes, k), 2);
             what = "holds bytes that are not UTF-8 (" + shown + ", from byte " + std::to_string(at) +
-                " of the file): the file is in another encoding; " + kSaveAs;
+                " of the file): the file is in another encoding, such as Windows-1252 (Notepad's \"ANSI\"); " + kSaveAs;
             return false;
         }
         at += length;
@@ -144,17 +144,11 @@ bool DecodeText(const std::string& bytes, std::string& text, TextProblem& proble
     if (StartsWith(bytes, "\xFF\xFE\0\0", 4) || StartsWith(bytes, "\0\0\xFE\xFF", 4))
         return Refuse(1, std::string("starts with the byte-order mark of UTF-32, an encoding that is not read: ") +
                              kSaveAs, text, problem);
-    Form form = Form::Utf8;
-    std::size_t at = 0;
-    if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
-        at = 3;
-    } else if (StartsWith(bytes, "\xFF\xFE", 2)) {
-        form = Form::Utf16Little;
-        at = 2;
-    } else if (StartsWith(bytes, "\xFE\xFF", 2)) {
-        form = Form::Utf16Big;
-        at = 2;
-    }
+    const TextForm read = TextFormOf(bytes);
+    const Form form = read == TextForm::Utf16Little ? Form::Utf16Little
+                    : read == TextForm::Utf16Big    ? Form::Utf16Big
+                                                    : Form::Utf8;
+    std::size_t at = read == TextForm::Utf8 ? 0 : read == TextForm::Utf8WithMark ? 3 : 2;
     text.reserve(form == Form::Utf8 ? bytes.size() : bytes.size() + bytes.size() / 2);
     std::size_t line = 1;
     bool afterCr = false;
@@ -190,4 +184,57 @@ bool DecodeText(const std::string& bytes, std::string& text, TextProblem& proble
 std::string TextProblemSentence(const TextProblem& problem)
 {
     return "Line " + std::to_string(problem.line) + " " + problem.what + ".";
+}
+
+std::string TextProblemClause(const TextProblem& problem)
+{
+    return "line " + std::to_string(problem.line) + " " + problem.what;
+}
+
+TextForm TextFormOf(const std::string& bytes)
+{
+    if (StartsWith(bytes, "\xEF\xBB\xBF", 3))
+        return TextForm::Utf8WithMark;
+    if (StartsWith(bytes, "\xFF\xFE", 2))
+        return TextForm::Utf16Little;
+    if (StartsWith(bytes, "\xFE\xFF", 2))
+        return TextForm::Utf16Big;
+    return TextForm::Utf8;
+}
+
+namespace {
+
+void AppendUtf16Unit(unsigned long unit, bool bigEndian, std::string& out)
+{
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+}
+
+} // namespace
+
+std::string EncodedText(const std::string& text, TextForm form)
+{
+    if (form == TextForm::Utf8)
+        return text;
+    if (form == TextForm::Utf8WithMark)
+        return "\xEF\xBB\xBF" + text;
+    const bool bigEndian = form == TextForm::Utf16Big;
+    std::string out;
+    out.reserve(2 + 2 * text.size());
+    AppendUtf16Unit(0xFEFF, bigEndian, out);
+    for (std::size_t at = 0; at < text.size();) {
+        unsigned long code = 0;
+        const std::size_t length = Utf8Sequence(text, at, code);
+        at += length == 0 ? 1 : length;
+        if (length == 0)
+            code = 0xFFFD;
+        if (code < 0x10000) {
+            AppendUtf16Unit(code, bigEndian, out);
+        } else {
+            AppendUtf16Unit(0xD800 + ((code - 0x10000) >> 10), bigEndian, out);
+            AppendUtf16Unit(0xDC00 + ((code - 0x10000) & 0x3FF), bigEndian, out);
+        }
+    }
+    return out;
 }

@@ -34,3 +34,19 @@ bool DecodeText(const std::string& bytes, std::string& text, TextProblem& proble
 
 // The problem as a sentence of its own: "Line 3 holds the byte E9 (...)."
 std::string TextProblemSentence(const TextProblem& problem);
+
+// The problem as a clause within a sentence: "line 3 holds the byte E9 (...)" (no full stop).
+std::string TextProblemClause(const TextProblem& problem);
+
+// The forms of text the decoder reads, told apart by their byte-order marks: what a text was read
+// in, and so what it is written back in (a program that saves what it read keeps the file's form).
+enum class TextForm { Utf8, Utf8WithMark, Utf16Little, Utf16Big };
+
+// The form of `bytes` by their mark: UTF-8 without one when they have no mark (the bytes need not
+// be a text: DecodeText says whether they are).
+TextForm TextFormOf(const std::string& bytes);
+
+// `text` (UTF-8, as DecodeText gives it) written in `form`: its mark, then its characters. A byte
+// of `text` that starts no well-formed UTF-8 sequence is written as U+FFFD, the replacement
+// character. Line ends are written as they stand in `text`. No failure.
+std::string EncodedText(const std::string& text, TextForm form);

@@ -11,19 +11,40 @@
 #include "AnswerYears.h"
 #include "OrbitalElementsFile.h"
 #include "../common/CeresElementsText.h"
+#include "../common/ScratchFile.h"
 
 namespace {
 
 constexpr const auto& kQuarnisCeres = kCeresElementsText;
 
-// The text with every CR LF made a bare CR, as an old Macintosh file ends its lines.
-std::string WithBareCrs(const std::string& text)
+// The text with every `c` left out: without '\n' every CR LF becomes a bare CR (an old Macintosh
+// file), without '\r' an LF (a Unix file).
+std::string Without(const std::string& text, char c)
 {
     std::string out;
-    for (char c : text)
-        if (c != '\n')
-            out += c;
+    for (char each : text)
+        if (each != c)
+            out += each;
     return out;
+}
+
+// The UTF-16 form of a text (code units as written, Unicode's D91), little- or big-endian, with
+// its byte-order mark in front when `mark`: Notepad's "Unicode" and "Unicode big endian" saves.
+std::string Utf16(const std::u16string& text, bool bigEndian, bool mark = true)
+{
+    std::string bytes;
+    for (char16_t unit : (mark ? u"\uFEFF" : u"") + text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// An ASCII text as UTF-16 code units.
+std::u16string Widened(const std::string& ascii)
+{
+    return std::u16string(ascii.begin(), ascii.end());
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
@@ -71,6 +92,98 @@ TEST(OrbitalElementsFile, ReadsCometsAndLinefeedOnlyFiles)
     ASSERT_TRUE(ParseOrbitalElementsText(unix, file, message)) << message;
     EXPECT_STREQ(file.name, " 1P Halley");
     EXPECT_DOUBLE_EQ(file.a, 2.7660857);
+}
+
+// Every form an editor saves the file in is read, with the same values: Notepad's "UTF-8" and
+// "UTF-8 with BOM", its "Unicode" (UTF-16 LE with its mark) and "Unicode big endian", lines ended by
+// CR LF, LF or a bare CR. A name beyond ASCII is read as its characters (UTF-8). Before, a mark of
+// UTF-16 gave "line 1 holds a NUL byte" and bare CRs were refused.
+TEST(OrbitalElementsFile, IsReadInEveryFormAnEditorSaves)
+{
+    const std::string crlf = kQuarnisCeres;
+    const std::string named = Replaced(crlf, "1 Ceres", "1 C\xC3\xA9r\xC3\xA8s");
+    const struct {
+        const char* form;
+        std::string bytes;
+        const char* name;
+    } forms[] = {
+        {"UTF-8, CR LF", crlf, " 1 Ceres"},
+        {"UTF-8, LF", Without(crlf, '\r'), " 1 Ceres"},
+        {"UTF-8, bare CR", Without(crlf, '\n'), " 1 Ceres"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + crlf, " 1 Ceres"},
+        {"UTF-8 with its mark, bare CR", "\xEF\xBB\xBF" + Without(crlf, '\n'), " 1 Ceres"},
+        {"UTF-16 LE with its mark", Utf16(Widened(crlf), false), " 1 Ceres"},
+        {"UTF-16 BE with its mark", Utf16(Widened(crlf), true), " 1 Ceres"},
+        {"UTF-16 LE with its mark, LF", Utf16(Widened(Without(crlf, '\r')), false), " 1 Ceres"},
+        {"UTF-8, a name beyond ASCII", named, " 1 C\xC3\xA9r\xC3\xA8s"},
+        {"UTF-16 LE, a name beyond ASCII",
+         Utf16(Widened(crlf.substr(0, crlf.find("1 Ceres"))) + u"1 C\u00E9r\u00E8s" +
+                   Widened(crlf.substr(crlf.find("1 Ceres") + 7)), false),
+         " 1 C\xC3\xA9r\xC3\xA8s"},
+    };
+    for (const auto& form : forms) {
+        const ScratchFile saved("minor_form.dat", form.bytes);
+        OrbitalElementsFile file = {};
+        std::string message;
+        ASSERT_TRUE(ReadOrbitalElementsFile(saved.path.c_str(), file, message)) << form.form << ": " << message;
+        EXPECT_TRUE(message.empty()) << form.form;
+        EXPECT_STREQ(file.title, "Orbital Elements") << form.form;
+        EXPECT_STREQ(file.name, form.name) << form.form;
+        // The fixture's values (tests/common/CeresElementsText.h), read back whatever the form.
+        EXPECT_DOUBLE_EQ(file.e, 0.0789126) << form.form;
+        EXPECT_DOUBLE_EQ(file.a, 2.7660857) << form.form;
+        EXPECT_DOUBLE_EQ(file.M, 60.0789149) << form.form;
+        EXPECT_DOUBLE_EQ(file.epochJd, 2460600.5) << form.form;
+        EXPECT_DOUBLE_EQ(file.periodYears, 4.6) << form.form;
+        EXPECT_STREQ(file.values[ValuePeriod], "  4.6 years") << form.form;
+    }
+}
+
+// Any other encoding is refused naming it and what to save instead, and a control character of a
+// line is shown as a mark in the message. Before: a Windows-1252 name was read as its bytes, UTF-16
+// without its mark gave "holds a NUL byte ... which no orbital elements file holds" (no cause, no
+// remedy), and a Ctrl-Z after a value was invisible ("line 14 is labelled \"\"").
+TEST(OrbitalElementsFile, OtherEncodingsAreRefusedAndControlCharactersShown)
+{
+    const std::string crlf = kQuarnisCeres;
+    const struct {
+        const char* form;
+        std::string bytes;
+        const char* why;
+    } refused[] = {
+        {"Windows-1252", Replaced(crlf, "1 Ceres", "1 C\xE9r\xE8s"),
+         "line 2 holds bytes that are not UTF-8 (E9 72 E8, from byte 35 of the file): the file is in another "
+         "encoding, such as Windows-1252 (Notepad's \"ANSI\"); save it as UTF-8, or as UTF-16 with its byte-order "
+         "mark."},
+        {"UTF-16 LE without its mark", Utf16(Widened(crlf), false, false),
+         "line 1 holds a NUL character (byte 1 of the file), which no text holds: the file may be UTF-16 without "
+         "its byte-order mark; save it as UTF-8, or as UTF-16 with its byte-order mark."},
+        {"UTF-16 BE without its mark", Utf16(Widened(crlf), true, false), "line 1 holds a NUL character (byte 0 of"},
+        {"UTF-32", std::string("\xFF\xFE\0\0O\0\0\0", 8), "line 1 starts with the byte-order mark of UTF-32"},
+        {"Ctrl-Z after the last line", crlf + "\x1A",
+         "line 14 is labelled \"[0x1A]\"; an orbital elements file ends with line 13"},
+        {"Ctrl-Z after the date", Replaced(crlf, "2024-09-25", "2024-09-25\x1A"),
+         "the last observation date on line 13, \"2024-09-25[0x1A]\", is not a date of the calendar"},
+        {"Ctrl-Z after a number", Replaced(crlf, "0.0789126", "0.0789126\x1A"),
+         "the eccentricity on line 3, \"0.0789126[0x1A]\", is not a number: it holds a control character."},
+        {"a tab inside a label", Replaced(crlf, "Inclination (i)", "Incl\tination (i)"),
+         "line 5 is labelled \"Incl[TAB]ination (i) (units deg.)\""},
+        {"an escape in the kind", Replaced(crlf, "Minor Planet:", "Minor\x1B Planet:"),
+         "line 2 is labelled \"Minor[ESC] Planet\""},
+    };
+    for (const auto& form : refused) {
+        const ScratchFile saved("minor_refused_form.dat", form.bytes);
+        OrbitalElementsFile current = {};
+        current.a = 2.5;
+        std::string message;
+        EXPECT_FALSE(ReadOrbitalElementsFile(saved.path.c_str(), current, message)) << form.form;
+        EXPECT_EQ(message.rfind("The orbital elements file " + saved.path + " cannot be used: " + form.why, 0), 0u)
+            << form.form << ": " << message;
+        EXPECT_EQ(current.a, 2.5) << form.form;
+        // No control character reaches the message itself.
+        for (char c : message)
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 32 || c == 127) << form.form << ": " << message;
+    }
 }
 
 TEST(OrbitalElementsFile, ReadsTheCeresFixture)
@@ -219,15 +332,13 @@ TEST(OrbitalElementsFile, MalformedFilesAreRefusedAndTheCurrentObjectKept)
         {"perihelion -5", Replaced(full, "=  2460320.0693", "=  -5"), "perihelion date must be a Julian day from 0 to 5373484.5"},
         {"epoch in 4712 BC", Replaced(full, "=  2460600.5", "=  80.25"), "a Julian day of the years 1000 to 3000"},
         {"period 1e300", Replaced(full, "=  4.6 years", "=  1e300 years"), "period must be above 0 and at most"},
-        // A NUL anywhere: the Orbital Data window would show the text only up to it.
-        {"NUL inside a", Replaced(full, "=  2.7660857", std::string("=  2\0.766", 9)), "line 4 holds a NUL byte"},
-        {"NUL after e", Replaced(full, "=  0.0789126", std::string("=  0.0789126\0", 13)), "line 3 holds a NUL byte"},
+        // A NUL anywhere: the Orbital Data window would show the text only up to it. Its byte counted
+        // by hand: lines 1-3 take 72 bytes, "Semi-major axis (a) (units au) =  2" 35 more.
+        {"NUL inside a", Replaced(full, "=  2.7660857", std::string("=  2\0.766", 9)), "line 4 holds a NUL character (byte 107 of the file)"},
+        {"NUL after e", Replaced(full, "=  0.0789126", std::string("=  0.0789126\0", 13)), "line 3 holds a NUL character"},
         {"NUL in the label of line 8", Replaced(full, "Mean anomaly", std::string("Mean\0anomaly", 12)),
-         "line 8 holds a NUL byte"},
-        {"NUL after line 13", full + std::string("notes\0", 6), "line 14 holds a NUL byte"},
-        // Lines ended by bare CRs (an old Macintosh file) are said to be so, not "line 2 is missing".
-        {"CR-only line ends", WithBareCrs(full),
-         "line 1 ends in a bare CR (a carriage return without a line feed"},
+         "line 8 holds a NUL character"},
+        {"NUL after line 13", full + std::string("notes\0", 6), "line 14 holds a NUL character"},
         // Only the decimal forms that Quarnis writes and accepts.
         {"hexadecimal e", Replaced(full, "=  0.0789126", "=  0x1p-4"), "the eccentricity on line 3 is not a number"},
         {"nan", Replaced(full, "=  10.5868796", "=  nan"), "the inclination on line 5 is not a number"},
@@ -333,7 +444,7 @@ TEST(OrbitalElementsFile, EveryFailureToReadNamesTheFileAndTheReason)
         // The 12 lines and a tail of a million bytes: refused at the limit, never read whole.
         {"long tail", kQuarnisCeres + std::string(1000000, 'x'), "it is longer than 16 KB"},
         {"4 MB of blanks", std::string(4 << 20, ' '), "it is longer than 16 KB"},
-        {"NUL", Replaced(kQuarnisCeres, "Mean anomaly", std::string("Mean\0anomaly", 12)), "line 8 holds a NUL byte"},
+        {"NUL", Replaced(kQuarnisCeres, "Mean anomaly", std::string("Mean\0anomaly", 12)), "line 8 holds a NUL character (byte 276 of the file)"},
         {"cut", std::string(kQuarnisCeres).substr(0, std::string(kQuarnisCeres).find("Inclination")),
          "line 5 is missing"},
     };

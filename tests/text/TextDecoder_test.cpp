@@ -46,6 +46,31 @@ TEST(TextDecoder, ReadsTheUnicodeStandardsExampleInEachEncodingItTakes)
 }
 
 // LF, CR LF and a bare CR each end one line (the Unicode Standard, 5.8), in every encoding.
+// A text is written back in the form it was read in: the same table 3-4 bytes, mark and all, and
+// decoding them gives the text again (round trip). A byte that is no UTF-8 is written as U+FFFD.
+TEST(TextDecoder, WritesATextBackInTheFormItWasReadIn)
+{
+    const struct {
+        TextForm form;
+        std::string bytes;
+    } forms[] = {
+        {TextForm::Utf8, kTable34Utf8},
+        {TextForm::Utf8WithMark, "\xEF\xBB\xBF" + kTable34Utf8},
+        {TextForm::Utf16Big, Bytes("\xFE\xFF\x00\x4D\x04\x30\x4E\x8C\xD8\x00\xDF\x02", 12)},
+        {TextForm::Utf16Little, Bytes("\xFF\xFE\x4D\x00\x30\x04\x8C\x4E\x00\xD8\x02\xDF", 12)},
+    };
+    for (const auto& form : forms) {
+        EXPECT_EQ(TextFormOf(form.bytes), form.form);
+        EXPECT_EQ(EncodedText(kTable34Utf8, form.form), form.bytes);
+        std::string text;
+        TextProblem problem;
+        EXPECT_TRUE(DecodeText(EncodedText(kTable34Utf8 + "\r\n", form.form), text, problem));
+        EXPECT_EQ(text, kTable34Utf8 + "\n");
+    }
+    EXPECT_EQ(TextFormOf("plain"), TextForm::Utf8);
+    EXPECT_EQ(EncodedText("a\xE9", TextForm::Utf16Little), Bytes("\xFF\xFE" "a\x00\xFD\xFF", 6));
+}
+
 TEST(TextDecoder, EveryLineEndBecomesOneLf)
 {
     const struct {

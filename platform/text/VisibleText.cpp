@@ -21,18 +21,26 @@ std::string Mark(unsigned char c)
     return text;
 }
 
+// Whether a byte continues a UTF-8 sequence (10xxxxxx) rather than starting a character.
+bool Continues(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
+
 } // namespace
 
 std::string VisibleText(const std::string& text, std::size_t limit)
 {
     std::string shown;
-    const std::size_t kept = text.size() < limit ? text.size() : limit;
-    for (std::size_t k = 0; k < kept; ++k) {
+    std::size_t characters = 0, k = 0;
+    for (; k < text.size(); ++k) {
         const unsigned char c = static_cast<unsigned char>(text[k]);
+        if (!Continues(c) && characters++ == limit)
+            break;
         if (c < 32 || c == 127)
             shown += Mark(c);
         else
             shown += text[k];
     }
-    return text.size() > limit ? shown + "[...]" : shown;
+    return k < text.size() ? shown + "[...]" : shown;
 }
