@@ -213,6 +213,43 @@ void AppendUtf16Unit(unsigned long unit, bool bigEndian, std::string& out)
 
 } // namespace
 
+std::u16string Utf16Units(const std::string& text)
+{
+    std::u16string units;
+    units.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        unsigned long code = 0;
+        const std::size_t length = Utf8Sequence(text, at, code);
+        at += length == 0 ? 1 : length;
+        if (length == 0)
+            code = 0xFFFD;
+        if (code < 0x10000) {
+            units += static_cast<char16_t>(code);
+        } else {
+            units += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+    }
+    return units;
+}
+
+std::string Utf8Text(const std::u16string& units)
+{
+    std::string text;
+    text.reserve(units.size());
+    for (std::size_t at = 0; at < units.size(); ++at) {
+        unsigned long code = units[at];
+        const bool pair = code >= 0xD800 && code < 0xDC00 && at + 1 < units.size() && units[at + 1] >= 0xDC00 &&
+                          units[at + 1] < 0xE000;
+        if (pair)
+            code = 0x10000 + ((code - 0xD800) << 10) + (units[++at] - 0xDC00);
+        else if (code >= 0xD800 && code < 0xE000)
+            code = 0xFFFD;
+        AppendUtf8(code, text);
+    }
+    return text;
+}
+
 std::string EncodedText(const std::string& text, TextForm form)
 {
     if (form == TextForm::Utf8)
@@ -223,18 +260,7 @@ std::string EncodedText(const std::string& text, TextForm form)
     std::string out;
     out.reserve(2 + 2 * text.size());
     AppendUtf16Unit(0xFEFF, bigEndian, out);
-    for (std::size_t at = 0; at < text.size();) {
-        unsigned long code = 0;
-        const std::size_t length = Utf8Sequence(text, at, code);
-        at += length == 0 ? 1 : length;
-        if (length == 0)
-            code = 0xFFFD;
-        if (code < 0x10000) {
-            AppendUtf16Unit(code, bigEndian, out);
-        } else {
-            AppendUtf16Unit(0xD800 + ((code - 0x10000) >> 10), bigEndian, out);
-            AppendUtf16Unit(0xDC00 + ((code - 0x10000) & 0x3FF), bigEndian, out);
-        }
-    }
+    for (char16_t unit : Utf16Units(text))
+        AppendUtf16Unit(unit, bigEndian, out);
     return out;
 }

@@ -50,3 +50,9 @@ TextForm TextFormOf(const std::string& bytes);
 // of `text` that starts no well-formed UTF-8 sequence is written as U+FFFD, the replacement
 // character. Line ends are written as they stand in `text`. No failure.
 std::string EncodedText(const std::string& text, TextForm form);
+
+// UTF-8 text as UTF-16 code units (what Windows' wide-character functions take), and units back
+// as UTF-8. A byte that starts no well-formed UTF-8 sequence, and half a surrogate pair, become
+// U+FFFD. No failure.
+std::u16string Utf16Units(const std::string& text);
+std::string Utf8Text(const std::u16string& units);

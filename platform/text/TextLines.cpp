@@ -10,6 +10,18 @@ std::string Trimmed(const std::string& text, const char* cut)
     return text.substr(first, text.find_last_not_of(cut) - first + 1);
 }
 
+std::string WithCrLf(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 bool NextTextLine(const std::string& text, std::size_t& next, std::size_t& begin, std::size_t& end)
 {
     if (next >= text.size())

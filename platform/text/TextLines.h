@@ -9,6 +9,10 @@
 // The text without the characters of `cut` at its start and its end ("" when it holds no other).
 std::string Trimmed(const std::string& text, const char* cut = " \t\r\n");
 
+// The text with every LF made CR LF (a text whose lines end in LF, as the decoder gives it, as
+// Windows writes it and an edit control shows it; a CR LF already there would become CR CR LF).
+std::string WithCrLf(const std::string& text);
+
 // The lines of a text without their line ends, cut at LF or CR LF (a final line end starts no
 // further line; a CR elsewhere stays in its line).
 std::vector<std::string> TextLines(const std::string& text);

@@ -3,6 +3,7 @@
 
 #include "AnswerFile.h"
 #include "ScriptTexts.h"
+#include "TextLines.h"
 
 #include <cstdio>
 
@@ -99,18 +100,6 @@ std::string FilledScript(const std::string& text, const std::vector<std::pair<st
         filled += line;
     }
     return filled;
-}
-
-std::string WithCrLf(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
 }
 
 std::string KeptEchoText(const std::string& shown, const std::string& script, std::size_t limit)

@@ -51,9 +51,6 @@ constexpr const char* kRowsLeftOutFile = "MPC_left_out.txt";
 // its checked command line and its environment, never through the script's text.
 std::string FilledScript(const std::string& text, const std::vector<std::pair<std::string, std::string>>& values);
 
-// A text with every LF made CR LF, as the scripts are written.
-std::string WithCrLf(const std::string& text);
-
 // The orbit search's parameter for a designation of this form (the service's own names): "number"
 // for a number or a periodic comet's number ("433", "1P"), "designation" for a provisional one
 // ("2015 AB1", "C/1995 O1").

@@ -797,11 +797,11 @@ TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
     std::remove(target.c_str());
 }
 
-TEST_F(MinorPlanet, OpenModeLoadsRawTextWithTheEditorFont)
+TEST_F(MinorPlanet, OpenModeLoadsTextWithTheEditorFont)
 {
     SetFileChooser(AnswerFileDialog);
     const std::string raw = TempPath("caelvex_minor_raw.dat");
-    WriteBytes(raw, std::string("ab\r\ncd\0ef", 10)); // shown up to the zero byte
+    WriteBytes(raw, "ab\r\ncd");
     g_answer = raw;
     EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 1);
     EXPECT_EQ(g_askedSave, 0);
@@ -1122,4 +1122,181 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     EXPECT_EQ(boxes[0].text, "No minor planet is loaded. Open an orbital elements file with File, "
                              "\"Open Minor Planet Orbital Elements File...\" first.");
     EXPECT_EQ(boxes[0].owner, Windows().hTextEditor);
+}
+
+namespace {
+
+// The UTF-16 form of a text (its code units, Unicode's D91), little- or big-endian, with its
+// byte-order mark in front when `mark`: Notepad's "Unicode" and "Unicode big endian" saves.
+std::string Utf16(const std::u16string& text, bool bigEndian, bool mark = true)
+{
+    std::string bytes;
+    for (char16_t unit : (mark ? u"\uFEFF" : u"") + text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+std::u16string Widened(const std::string& ascii)
+{
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+// An edit's text as its wide characters, each as UTF-16 code units.
+std::u16string WideText(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return std::u16string(text.begin(), text.end());
+}
+
+} // namespace
+
+// An elements file that Notepad saved as "Unicode" (UTF-16 LE with its mark) opens: the object
+// is Ceres, the Orbital Data window shows the text, and Save writes it back as it was. Before,
+// it was refused: "line 1 holds a NUL byte (a character of code 0), which no orbital elements
+// file holds".
+TEST_F(MinorPlanet, OpenReadsANotepadUnicodeElementsFileAndSaveKeepsItsForm)
+{
+    const std::string unicode = Utf16(Widened(kCeres), false);
+    WriteBytes(ceres, unicode);
+    OpenFile(ceres);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(MinorPlanetState().origin, MinorPlanetOrigin::File);
+    EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
+    // The fixture's numbers (tests/common/CeresElementsText.h), read back.
+    EXPECT_DOUBLE_EQ(MinorPlanetState().file.e, 0.0789126);
+    EXPECT_DOUBLE_EQ(MinorPlanetState().file.a, 2.7660857);
+    EXPECT_DOUBLE_EQ(MinorPlanetState().file.M, 60.0789149);
+    HWND edit = GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT);
+    EXPECT_EQ(WideText(edit), Widened(kCeres));
+    EXPECT_EQ(TextEditorSettings().openFileForm, TextForm::Utf16Little);
+
+    // Save writes the same bytes back: the mark and UTF-16 kept, nothing turned into ANSI.
+    WriteBytes(ceres, "something else");
+    DoFileSave(MainWindow());
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(ReadBytes(ceres), unicode);
+}
+
+// Every form an editor saves a text in opens in each text dialog (the Text Editor, the Orbital
+// Data window, the Observation Log), shown as its characters with CR LF line ends, and its save
+// writes the form it was read in. Before, the bytes went into the edit as they were: a mark and
+// UTF-8 showed as ANSI ("Ã©"), UTF-16 up to its first zero byte, bare CRs and LFs as no line end.
+TEST_F(SaveFolder, TheTextDialogsReadEveryFormAnEditorSavesAndSaveKeepsIt)
+{
+    SetFileChooser(AnswerFileDialog);
+    const std::u16string shown = u"2024 01 10.5 \u00E9toile \u03A9\r\nnext line\r\n";
+    const std::string utf8 = "2024 01 10.5 \xC3\xA9toile \xCE\xA9\r\nnext line\r\n";
+    const struct {
+        const char* form;
+        std::string bytes;
+        std::string saved; // what Save writes back
+    } forms[] = {
+        {"UTF-8, CR LF", utf8, utf8},
+        {"UTF-8, LF", "2024 01 10.5 \xC3\xA9toile \xCE\xA9\nnext line\n", utf8},
+        {"UTF-8, bare CR", "2024 01 10.5 \xC3\xA9toile \xCE\xA9\rnext line\r", utf8},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, "\xEF\xBB\xBF" + utf8},
+        {"UTF-16 LE with its mark", Utf16(shown, false), Utf16(shown, false)},
+        {"UTF-16 BE with its mark", Utf16(shown, true), Utf16(shown, true)},
+    };
+    const TextDialogCase editor = {IDD_TEXT_EDITOR, &kTextEditorFiles, IDC_EDITOR_TEXT, IDC_EDITOR_TEXT,
+                                   "Text Editor", nullptr, 0};
+    for (const TextDialogCase& c : {editor, kTextDialogs[0], kTextDialogs[1]}) {
+        SCOPED_TRACE(c.caption);
+        HWND dialog = c.id == IDD_TEXT_EDITOR ? MakeDialog(&ProgramWindows::hTextEditor) : CreateTextDialog(c);
+        ASSERT_NE(dialog, nullptr);
+        for (const auto& form : forms) {
+            SCOPED_TRACE(form.form);
+            const std::string path = In("form.dat");
+            WriteBytes(path, form.bytes);
+            g_answer = path;
+            EXPECT_EQ(TextFileOpenSave(*c.files, MainWindow(), 0), 1);
+            EXPECT_TRUE(TakeMessageBoxes().empty());
+            EXPECT_EQ(WideText(GetDlgItem(dialog, c.edit)), shown);
+            EXPECT_EQ(SaveTextFileToCurrent(*c.files), 0);
+            EXPECT_TRUE(TakeMessageBoxes().empty());
+            EXPECT_EQ(ReadBytes(path), form.saved);
+            DeleteFileA(path.c_str());
+        }
+        if (c.id != IDD_TEXT_EDITOR)
+            DestroyTextDialog(c);
+    }
+}
+
+// Any other encoding, and a NUL, is refused naming the line, the encoding and what to save
+// instead; the edit keeps its text, and the refused file is not the one "Save" writes over (a
+// Save then left it as it was). Before, a Windows-1252 text was taken as ANSI, a UTF-16 text
+// without its mark showed its first character alone, and Save wrote the old text over it.
+TEST_F(SaveFolder, TheTextDialogsRefuseOtherEncodingsAndKeepTheFile)
+{
+    SetFileChooser(AnswerFileDialog);
+    const std::string kept = In("kept.dat");
+    WriteBytes(kept, "kept text\r\n");
+    const struct {
+        const char* form;
+        std::string bytes;
+        const char* why;
+    } refused[] = {
+        {"Windows-1252", "2024 01 10.5\r\n\xE9toile\r\n",
+         "Line 2 holds bytes that are not UTF-8 (E9 74 6F, from byte 14 of the file): the file is in another "
+         "encoding, such as Windows-1252 (Notepad's \"ANSI\"); save it as UTF-8, or as UTF-16 with its byte-order "
+         "mark."},
+        {"UTF-16 LE without its mark", Utf16(u"log\r\n", false, false),
+         "Line 1 holds a NUL character (byte 1 of the file), which no text holds: the file may be UTF-16 without "
+         "its byte-order mark; save it as UTF-8, or as UTF-16 with its byte-order mark."},
+        {"UTF-16 BE without its mark", Utf16(u"log\r\n", true, false), "Line 1 holds a NUL character (byte 0 of"},
+        {"a NUL", std::string("ab\r\ncd\0ef", 10), "Line 2 holds a NUL character (byte 6 of the file)"},
+    };
+    for (const TextDialogCase& c : kTextDialogs) {
+        SCOPED_TRACE(c.caption);
+        HWND dialog = CreateTextDialog(c);
+        ASSERT_NE(dialog, nullptr);
+        g_answer = kept;
+        ASSERT_EQ(TextFileOpenSave(*c.files, MainWindow(), 0), 1);
+        for (const auto& form : refused) {
+            SCOPED_TRACE(form.form);
+            const std::string path = In("refused.dat");
+            WriteBytes(path, form.bytes);
+            g_answer = path;
+            EXPECT_EQ(TextFileOpenSave(*c.files, MainWindow(), 0), 0);
+            const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text.rfind("Load of file failed.\n" + path + "\n\n" + form.why, 0), 0u) << boxes[0].text;
+            EXPECT_EQ(ControlText(dialog, c.edit), "kept text\r\n");
+            EXPECT_EQ(std::string(TextEditorSettings().open_Filename), kept);
+            SaveTextFileToCurrent(*c.files);
+            EXPECT_EQ(ReadBytes(path), form.bytes);
+            DeleteFileA(path.c_str());
+        }
+        DestroyTextDialog(c);
+    }
+}
+
+// A control character in a refused elements file is shown as a mark in the message: a Ctrl-Z an
+// editor left at the end, or after the last date. Before: `line 14 is labelled ""` and
+// `"2024-09-25", is not a date`, the character invisible.
+TEST_F(MinorPlanet, AControlCharacterOfARefusedFileIsShownAsAMark)
+{
+    const struct {
+        std::string bytes;
+        const char* shown;
+    } files[] = {
+        {kCeres + std::string("\x1A"), "line 14 is labelled \"[0x1A]\"; an orbital elements file ends with line 13"},
+        {Replaced(kCeres, "2024-09-25", "2024-09-25\x1A"),
+         "the last observation date on line 13, \"2024-09-25[0x1A]\", is not a date of the calendar"},
+    };
+    for (const auto& file : files) {
+        const std::string path = TempPath("caelvex_minor_ctrlz.dat");
+        WriteBytes(path, file.bytes);
+        OpenFile(path);
+        const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text.rfind("The orbital elements file " + path + " cannot be used: " + file.shown, 0), 0u)
+            << boxes[0].text;
+        EXPECT_EQ(boxes[0].text.find('\x1A'), std::string::npos);
+        std::remove(path.c_str());
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "FormatNumber.h"
 #include "Scene.h"
+#include "TextLines.h"
 
 namespace {
 TextEditorState state;
@@ -23,10 +24,29 @@ void SetOpenFileName(const char* path)
     CopyToBuffer(state.open_Filename, sizeof state.open_Filename, path);
 }
 
+void SetOpenFileForm(TextForm form)
+{
+    state.openFileForm = form;
+}
+
 void ForgetOpenFileName()
 {
     state.openFilename.clear();
     state.open_Filename[0] = '\0';
+    state.openFileForm = TextForm::Utf8;
+}
+
+bool EditorTextOfFile(const std::string& bytes, std::string& text, TextForm& form, std::string& reason)
+{
+    TextProblem problem;
+    if (!DecodeText(bytes, text, problem, NulCharacters::Refused)) {
+        reason = TextProblemClause(problem) + ".";
+        return false;
+    }
+    text = WithCrLf(text);
+    form = TextFormOf(bytes);
+    reason.clear();
+    return true;
 }
 
 void CloseEditorFile()

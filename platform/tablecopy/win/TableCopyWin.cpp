@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TableCopy.h"
+#include "TextDecoder.h"
 #include "TextLines.h"
 
 namespace {
@@ -31,23 +32,13 @@ struct CopySettings {
 
 std::string Utf8(const std::wstring& text)
 {
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &utf8[0], size, nullptr, nullptr);
-    return utf8;
+    return Utf8Text(std::u16string(text.begin(), text.end()));
 }
 
 std::wstring Utf16(const std::string& text)
 {
-    if (text.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], size);
-    return wide;
+    const std::u16string units = Utf16Units(text);
+    return std::wstring(units.begin(), units.end());
 }
 
 bool IsListBox(HWND control)

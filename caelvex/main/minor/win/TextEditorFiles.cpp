@@ -1,6 +1,8 @@
-// The text dialogs' file operations: whole files, raw text, no conversion of line ends.
+// The text dialogs' file operations: whole files, read by the one disk-file reader and the one
+// text decoder, shown and taken back as wide-character text, written in the form they were read in.
 #include "TextEditorFiles.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "WindowHandles.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
+#include "TextDecoder.h"
 #include "TextEditorState.h"
 
 namespace {
@@ -107,7 +110,7 @@ std::string ReadOnlyReason(const char* path)
 }
 
 // Writes all of text over the file at path; false on any failure or short write.
-bool WriteOver(const char* path, const char* text, DWORD length)
+bool WriteOver(const char* path, const std::string& bytes)
 {
     HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
@@ -116,8 +119,9 @@ bool WriteOver(const char* path, const char* text, DWORD length)
         CloseHandle(file);
         return false;
     }
+    const DWORD length = static_cast<DWORD>(bytes.size());
     DWORD written = 0;
-    bool ok = WriteFile(file, text, length, &written, nullptr) && written == length;
+    bool ok = WriteFile(file, bytes.data(), length, &written, nullptr) && written == length;
     ok = FlushFileBuffers(file) && ok;
     ok = CloseHandle(file) && ok;
     return ok;
@@ -211,16 +215,31 @@ void StartUpTextFileDialog(const TextFileDialog& files)
 
 namespace {
 
-// The file into the edit (shown up to its first zero byte, as an edit shows a text).
+// The edit's text as UTF-8 (its wide-character text: nothing is lost to the ANSI code page).
+std::string EditText(HWND edit)
+{
+    const int length = GetWindowTextLengthW(edit);
+    if (length <= 0)
+        return std::string();
+    std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(std::max(GetWindowTextW(edit, &wide[0], length + 1), 0)));
+    return Utf8Text(std::u16string(wide.begin(), wide.end()));
+}
+
+// The file into the edit: read within `largest`, decoded (TextDecoder.h; another encoding and a
+// NUL refused, the edit left as it was), its form kept for the saves.
 int LoadWithin(const TextFileDialog& files, const char* path, std::size_t largest, std::string* reason)
 {
     SetEditorFont(files);
     int result = 0;
-    std::string text;
-    std::string why;
-    if (ReadDiskFile(path, largest, text, why) == DiskRead::Read) {
-        result = SetWindowTextA(Edit(files), text.c_str()) ? 1 : 0;
-        if (!result)
+    std::string bytes, text, why;
+    TextForm form = TextForm::Utf8;
+    if (ReadDiskFile(path, largest, bytes, why) == DiskRead::Read && EditorTextOfFile(bytes, text, form, why)) {
+        const std::u16string units = Utf16Units(text);
+        result = SetWindowTextW(Edit(files), std::wstring(units.begin(), units.end()).c_str()) ? 1 : 0;
+        if (result)
+            SetOpenFileForm(form);
+        else
             why = "the window could not take its text.";
     }
     if (reason)
@@ -241,20 +260,16 @@ int SaveFile(HWND edit, const char* path)
 {
     if (!edit || !path || !*path || !DeviceNameIn(path).empty())
         return 0;
-    const int length = GetWindowTextLengthA(edit);
-    if (length <= 0)
+    const std::string text = EditText(edit);
+    if (text.empty())
         return 0; // nothing to write: the file is left as it is
-    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-    const int fetched = GetWindowTextA(edit, text.data(), length + 1);
-    if (fetched <= 0)
-        return 0;
 
     if (IsReadOnlyFile(path))
         return 0;
     char temporary[MAX_PATH];
     if (!CreateFileBeside(path, temporary))
         return 0;
-    if (!WriteOver(temporary, text.data(), static_cast<DWORD>(fetched)) ||
+    if (!WriteOver(temporary, EncodedText(text, TextEditorSettings().openFileForm)) ||
         !MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileA(temporary); // the file this save created, never another
         return 0;
@@ -275,13 +290,15 @@ int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save)
     KeepPath(files, path);
     if (!chosen)
         return 1;
-    SetOpenFileName(dialog.lpstrFile);
     std::string reason;
     if (!LoadTextFile(files, dialog.lpstrFile, &reason)) {
         const std::string message = std::string("Load of file failed.\n") + dialog.lpstrFile + "\n\n" + ReasonSentence(reason);
         CaelvexMessageBox(owner, message.c_str(), "Error", MB_OK | MB_ICONWARNING);
         return 0;
     }
+    // Only a file read becomes the one "Save" writes over: a refused one is never written over
+    // with the text the edit held before.
+    SetOpenFileName(dialog.lpstrFile);
     if (files.fontHeightAfterOpen != 0)
         SetEditFont(files, CreateFontA(files.fontHeightAfterOpen, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,

@@ -1,8 +1,12 @@
 #pragma once
 // The file operations of the text dialogs: the Text Editor (dialog 376, edit 5004), and the Orbital
 // Data (394, edit 838) and Observation Log (395, edit 7406) dialogs, which nothing shows yet. Files
-// are loaded and saved whole, as raw text. One implementation serves the three; a TextFileDialog
-// row holds what sets each apart.
+// are loaded and saved whole: read by the one disk-file reader and made text by the one decoder
+// (UTF-8 with or without its mark, UTF-16 LE or BE with its mark, lines ended by LF, CR LF or CR;
+// another encoding and a NUL refused, naming the line, the encoding and what to save instead), shown
+// as wide-character text with CR LF line ends, and saved in the form the text was read in (UTF-8
+// without a mark for a text from no file: for plain ASCII the bytes these dialogs always wrote).
+// One implementation serves the three; a TextFileDialog row holds what sets each apart.
 #include <windows.h>
 
 #include <cstddef>
@@ -36,20 +40,24 @@ extern const TextFileDialog kObservationLogFiles;
 // Clears the edit, gives it the editor font (Verdana 12 pt) and focuses the start-up control.
 void StartUpTextFileDialog(const TextFileDialog& files);
 
-// Reads the whole file (a disk file of at most files.largestBytes, DiskFile.h) into the edit and
-// gives it the editor font; the edit gets the focus. 1 when the file was read and the edit took
-// the text, else 0 and, when `reason` is given, why ("it is larger than 16 KB ...").
+// Reads the whole file (a disk file of at most files.largestBytes, DiskFile.h, then decoded,
+// TextDecoder.h) into the edit, keeps its form for the saves (TextEditorState.h) and gives the edit
+// the editor font; the edit gets the focus. 1 when the file was read and the edit took the text,
+// else 0, the edit as it was, and, when `reason` is given, why ("it is larger than 16 KB ...",
+// "line 2 holds bytes that are not UTF-8 ...").
 int LoadTextFile(const TextFileDialog& files, const char* path, std::string* reason = nullptr);
 
-// Writes the whole text of edit to path: into a new file of a unique name beside it first, which
+// Writes the whole text of edit to path, in the form of the text last read (TextEditorState.h's
+// openFileForm): into a new file of a unique name beside it first, which
 // then replaces path, so a failed save never truncates or loses the file, and no other file is
 // touched. 1 when a non-empty text was written completely, else 0 (an empty text and a file
 // marked read-only are refused).
 int SaveFile(HWND edit, const char* path);
 
 // The Open (save 0) or Save As (save non-zero) dialog, then the load or save; failures (a
-// target marked read-only named) are reported in a message box owned by owner. 0 after a reported failure, 1 otherwise (also when
-// the user cancels).
+// target marked read-only named, a file refused with why) are reported in a message box owned by
+// owner. A file opened becomes the one "Save" writes over only once it is read. 0 after a reported
+// failure, 1 otherwise (also when the user cancels).
 int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save);
 
 // Save As, then the title set to files.saveAsTitle and the path, also when the dialog was cancelled.
