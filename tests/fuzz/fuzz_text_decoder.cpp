@@ -1,7 +1,8 @@
 // The one decoder of text from outside: any bytes give a text or a refusal with its line. A text
 // given is UTF-8 without a CR (every line end one LF), which decodes again to itself (but for a
 // leading mark, which a second reading takes for the file's own); a NUL stands in it only where
-// the caller keeps NULs, and keeping them changes nothing else.
+// the caller keeps NULs, and keeping them changes nothing else. Written back in a form with its
+// mark (EncodedText), it reads again as itself.
 #include <string>
 
 #include "TextDecoder.h"
@@ -34,5 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(DecodeText(keeping, again, none, NulCharacters::Kept));
     const bool marked = keeping.compare(0, 3, "\xEF\xBB\xBF") == 0;
     FUZZ_CHECK(again == (marked ? keeping.substr(3) : keeping));
+    // Written back in each form with a mark, the text reads again as itself, in that form; its
+    // UTF-16 code units give it back too.
+    for (TextForm form : {TextForm::Utf8WithMark, TextForm::Utf16Little, TextForm::Utf16Big}) {
+        const std::string written = EncodedText(keeping, form);
+        FUZZ_CHECK(TextFormOf(written) == form);
+        FUZZ_CHECK(DecodeText(written, again, none, NulCharacters::Kept));
+        FUZZ_CHECK(again == keeping);
+    }
+    FUZZ_CHECK(Utf8Text(Utf16Units(keeping)) == keeping);
     return 0;
 }
