@@ -87,8 +87,11 @@ enum ElementsValue {
     ValuePeriod = kPeriod
 };
 
-// Parses the text of a file (LF or CR LF line ends). Each line is checked in the format's order:
-// line 1 reads "Orbital Elements" (a UTF-8 mark before it aside), line 2 starts with "Minor
+// Parses the bytes of a file. They are made text by the one text decoder first (TextDecoder.h):
+// UTF-8 with or without its mark, UTF-16 LE or BE with its mark (Notepad's "Unicode"), lines
+// ended by LF, CR LF or a bare CR; another encoding (Windows-1252 beyond ASCII, UTF-16 without its
+// mark, UTF-32) or a NUL anywhere is refused naming the line, the encoding and what to save
+// instead. Each line is then checked in the format's order: line 1 reads "Orbital Elements", line 2 starts with "Minor
 // Planet:" or "Comet:" and a name after it, lines 3 to 12 start with their element's label (ElementLabel, blanks
 // around the label and "=" aside) and hold one plain decimal number after the "=" (ReadDecimalNumber;
 // the period may be followed by "years"), line 13, when there, starts with its label and holds a
@@ -99,10 +102,11 @@ enum ElementsValue {
 // mean motion above 0 and below 360 degrees a day, period above 0 and at most 1e7 years, epoch 0
 // or a Julian day of the years 1000 to 3000, perihelion date 0 to 5373484.5), the elements are
 // dated (an epoch, or without one a perihelion date of the years 1000 to 3000) and the perihelion
-// a (1 - e) lies outside the Sun; a refusal names the line or lines. True when all holds;
-// otherwise false with a sentence for the user in message, and out is left unchanged. A NUL
-// anywhere is refused naming its line (the window that shows the file would end its text there);
-// so is a bare CR line end (an old Macintosh file).
+// a (1 - e) lies outside the Sun; a refusal names the line or lines, and a text of the file it
+// quotes shows each control character as a mark (VisibleText.h: a Ctrl-Z after a value is
+// "[0x1A]"). True when all holds; otherwise false with a sentence for the user in message, and
+// out is left unchanged. The texts kept (name, values) are UTF-8, cut to their fields between
+// characters.
 bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out, std::string& message);
 
 // True when `text` is a date of the calendar written YYYY-MM-DD ("2024-09-25"), as the last
@@ -111,7 +115,7 @@ bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out,
 // and "9999-12-31" are none).
 bool IsObservationDate(const std::string& text);
 
-// Reads and parses a file. A file that cannot be opened or read, that is no disk file (a device
+// Reads and parses a file (ParseOrbitalElementsText). A file that cannot be opened or read, that is no disk file (a device
 // such as COM1, a pipe: read not at all, DiskFile.h), or is larger than
 // kElementsFileMaxBytes (refused by its size, unread), is refused; every message names the file
 // and the reason.

@@ -288,6 +288,14 @@ TEST(OrbitalElementsFile, CircularOrbitAndLongNamesAreRead)
     const std::string longName(600, 'x');
     ASSERT_TRUE(ParseOrbitalElementsText(Replaced(kQuarnisCeres, " 1 Ceres", " " + longName), file, message));
     EXPECT_EQ(std::string(file.name).size(), std::size_t(kElementsTextSize - 1));
+
+    // A name of two-byte characters (U+00E9) is cut between them: after the blank, 127 whole
+    // characters fill 254 bytes, and half of the 128th is not kept.
+    std::string accents;
+    for (int k = 0; k < 300; ++k)
+        accents += "\xC3\xA9";
+    ASSERT_TRUE(ParseOrbitalElementsText(Replaced(kQuarnisCeres, " 1 Ceres", " " + accents), file, message));
+    EXPECT_EQ(std::string(file.name), " " + accents.substr(0, 254));
 }
 
 // Each malformed file is refused with a message naming the fault; the record passed in is kept.
