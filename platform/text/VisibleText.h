@@ -1,7 +1,7 @@
 // A text from outside (a service's answer, a typed name, a line of a file) as a message or a list
 // shows it: every control character made a visible mark, so that nothing of it is hidden or ends
 // the text early. Used by both programs' messages.
-// Units: characters (a UTF-8 sequence is one character; a byte that starts none counts as one).
+// Units: characters (a UTF-8 sequence is one character, its continuation bytes counted with it).
 // No failure.
 #pragma once
 #include <cstddef>

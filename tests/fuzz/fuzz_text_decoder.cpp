@@ -36,8 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool marked = keeping.compare(0, 3, "\xEF\xBB\xBF") == 0;
     FUZZ_CHECK(again == (marked ? keeping.substr(3) : keeping));
     // Written back in each form with a mark, the text reads again as itself, in that form; its
-    // UTF-16 code units give it back too.
+    // UTF-16 code units give it back too. (A text that starts with a NUL, which no saved text
+    // holds, written as UTF-16 LE starts with FF FE 00 00: UTF-32's mark, refused.)
     for (TextForm form : {TextForm::Utf8WithMark, TextForm::Utf16Little, TextForm::Utf16Big}) {
+        if (form == TextForm::Utf16Little && !keeping.empty() && keeping[0] == '\0')
+            continue;
         const std::string written = EncodedText(keeping, form);
         FUZZ_CHECK(TextFormOf(written) == form);
         FUZZ_CHECK(DecodeText(written, again, none, NulCharacters::Kept));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "DiskFile.h"
 #include "ElementsFile.h"
