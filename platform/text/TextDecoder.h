@@ -48,7 +48,9 @@ TextForm TextFormOf(const std::string& bytes);
 
 // `text` (UTF-8, as DecodeText gives it) written in `form`: its mark, then its characters. A byte
 // of `text` that starts no well-formed UTF-8 sequence is written as U+FFFD, the replacement
-// character. Line ends are written as they stand in `text`. No failure.
+// character. Line ends are written as they stand in `text`. (A text that starts with a NUL, which
+// no text the programs save holds, written as UTF-16 LE starts with the mark of UTF-32 LE.) No
+// failure.
 std::string EncodedText(const std::string& text, TextForm form);
 
 // UTF-8 text as UTF-16 code units (what Windows' wide-character functions take), and units back
