@@ -411,13 +411,14 @@ FittedBody ReportedBody(const ReportedObject& object, int year, int month, int d
 }
 
 // The areas as the program lays them out beside the object's element list (measured under Wine in
-// the Liberation fonts of the test prefix), and the view of its start: turn -330, tilt 60.
+// the Liberation fonts of the test prefix, OrreryAreaBesideElementList), and the view of its start:
+// turn -330, tilt 60.
 OrreryArea MeasuredArea(int width, int viewHeight, int bottom)
 {
     OrreryArea area;
     area.width = width;
     area.viewHeight = viewHeight;
-    area.top = 26;
+    area.top = 16;
     area.bottom = bottom;
     return area;
 }
@@ -431,8 +432,9 @@ OrreryArea MeasuredArea(int width, int viewHeight, int bottom)
 // out (unless it is 100 %).
 TEST(ViewsProjection, TheReportedObjectsAreShownAtTheStepChosenOnLoading)
 {
-    const OrreryArea areas[] = {MeasuredArea(414, 520, 474), MeasuredArea(542, 688, 642),
-                                MeasuredArea(798, 880, 834), MeasuredArea(1078, 934, 888)};
+    // 800 x 600, 1024 x 768, 1280 x 960 and maximised on a 1280 x 1024 screen.
+    const OrreryArea areas[] = {MeasuredArea(513, 520, 460), MeasuredArea(542, 688, 642),
+                                MeasuredArea(798, 880, 834), MeasuredArea(806, 952, 906)};
     OrreryFraming framing;
     framing.hDrag = -330;
     framing.vDrag = 60;

@@ -64,11 +64,11 @@ std::string SpeedName(double speed);
 std::string DefaultNumber(double value);
 
 // A scale (percent) as the status line names it: whole from 100 up, else to three significant
-// digits (45.3, 9.07), so that each step of a scale drawn small reads differently.
+// digits (85, 45.3, 9.07): the Orbit Scale's whole percent reads as the dialog's field shows it.
 std::string ScalePercentText(double scale);
 
 // The six items of the status line (windowWidth, windowHeight: outer size of the main window;
-// scale: the scale the orrery is drawn at).
+// scale: the scale the orrery is drawn at, the Orbit Scale).
 std::vector<PlacedText> StatusLine(int windowWidth, int windowHeight, double vCurPos, double hCurPos,
                                    double speed, double scale, double hOffset, double vOffset);
 
