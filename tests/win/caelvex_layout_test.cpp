@@ -41,6 +41,7 @@
 #include "Planet.h"
 #include "PlanetColours.h"
 #include "MainViewPainter.h"
+#include "MinorPlanetFileMenu.h"
 #include "SimulationClock.h"
 #include "SimulatedInstant.h"
 #include "ChartLabels.h"
@@ -895,6 +896,40 @@ TEST(MainWindowTexts, TheOrreryBesideTheElementListIsDrawnAtTheOrbitScaleChosen)
     ShowWindow(scaleDialog, SW_HIDE);
     SetScaleBarPosition(100);
     ShowWindow(window, SW_RESTORE);
+    ClearElementsAndRestore(window, before);
+}
+
+// The other views keep their scale when an object is loaded: the Apparent Sun view its 310, the Sky
+// View the Orbit Scale as it was. "Show Orbit" from there switches to the Orbiting Planets view,
+// which puts the scale back at 100 %, and sets it to show the object as loading does there.
+TEST(MainWindowTexts, LoadingInAnotherViewKeepsItsScaleAndShowOrbitShowsTheObject)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    RECT before;
+    GetWindowRect(window, &before);
+    const UINT dpi = WindowDpi(window);
+    SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(1024, dpi), ScaledPixels(768, dpi), SWP_SHOWWINDOW);
+    SetSimulationDate({2026, 7, 4});
+    Pump(400);
+    SendMessageA(window, WM_COMMAND, IDM_ORBITS_APPARENT_SUN, 0);
+    OpenElementsFile(window, "caelvex_layout_halley_views.dat", kHalleyElementsText);
+    EXPECT_EQ(Orrery().OrbScale, 310);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    SendMessageA(window, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
+    const double sky = Orrery().scaleBarPosition;
+    OpenElementsFile(window, "caelvex_layout_halley_views.dat", kHalleyElementsText);
+    EXPECT_EQ(Orrery().scaleBarPosition, sky);
+    ASSERT_TRUE(ShowMinorPlanetOrbit(window));
+    EXPECT_EQ(Orrery().mode, OrreryMode::OrbitingPlanets);
+    // Halley 35 AU out on 2026-07-04 beside the list of a 1024 x 768 window: below 100 %, the step
+    // that File > Open sets there.
+    const double shown = Orrery().scaleBarPosition;
+    EXPECT_LT(shown, 100);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    OpenElementsFile(window, "caelvex_layout_halley_views.dat", kHalleyElementsText);
+    EXPECT_EQ(Orrery().scaleBarPosition, shown);
+    SetScaleBarPosition(100);
     ClearElementsAndRestore(window, before);
 }
 

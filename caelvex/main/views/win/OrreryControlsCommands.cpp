@@ -59,8 +59,10 @@ void ShowOrbitScaleIn(HWND dialog)
 
 void ShowLoadedObjectInOrrery(HWND mainWindow)
 {
+    // The other views hold a scale of their own (Earth Moon Sun, Apparent Sun) or none (the Sky
+    // View's bar is its clock); switching back to this one puts the Orbit Scale at 100 %.
     const LoadedMinorPlanet& state = MinorPlanetState();
-    if (!MinorPlanetDrawn(state))
+    if (!MinorPlanetDrawn(state) || Orrery().mode != OrreryMode::OrbitingPlanets)
         return;
     // The object as the orrery draws it (DrawnOrbitOf), on the date shown.
     const MinorPlanetOrbit minor = DrawnOrbitOf(state);
